@@ -1,0 +1,17 @@
+# The third-party libraries, as imported targets. Their Debian packages are in packages.txt.
+find_package(Qt6 REQUIRED COMPONENTS Core Widgets PrintSupport SerialPort Sql Test)
+find_package(CURL REQUIRED)
+find_package(LibXml2 REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(qpdf REQUIRED IMPORTED_TARGET libqpdf)
+pkg_check_modules(xmlsec REQUIRED IMPORTED_TARGET xmlsec1-openssl)
+find_library(XLSXWRITER_LIBRARY xlsxwriter REQUIRED)
+find_library(ZINT_LIBRARY zint REQUIRED)

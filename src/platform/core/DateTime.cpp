@@ -1,0 +1,172 @@
+#include "platform/core/DateTime.h"
+
+#include "platform/core/Errors.h"
+
+#include <QDateTime>
+#include <QThread>
+
+namespace {
+
+constexpr qint64 JulianDayZero = 2'415'019;
+constexpr qint64 MillisecondsPerDay = 86'400'000;
+
+std::optional<TDateTime> stoppedAt;
+
+// Rounding to the millisecond first keeps 23:59:59.9999999 from falling on the wrong day.
+qint64 Milliseconds(TDateTime value)
+{
+    return std::llround(std::clamp(value.Days(), -1e9, 1e9) * MillisecondsPerDay);
+}
+
+qint64 TimeOfDay(TDateTime value)
+{
+    return (Milliseconds(value) % MillisecondsPerDay + MillisecondsPerDay) % MillisecondsPerDay;
+}
+
+qint64 DayNumber(TDateTime value)
+{
+    return (Milliseconds(value) - TimeOfDay(value)) / MillisecondsPerDay;
+}
+
+QDate ToDate(TDateTime value)
+{
+    return QDate::fromJulianDay(JulianDayZero + DayNumber(value));
+}
+
+TDateTime FromDate(QDate date)
+{
+    return TDateTime(static_cast<double>(date.toJulianDay() - JulianDayZero));
+}
+
+TDateTime FromMilliseconds(qint64 milliseconds)
+{
+    return TDateTime(static_cast<double>(milliseconds) / MillisecondsPerDay);
+}
+
+} // namespace
+
+bool TDateTime::HasTime() const
+{
+    return TimeOfDay(*this) != 0;
+}
+
+TDateTime TDateTime::DateOnly() const
+{
+    return FromDate(ToDate(*this));
+}
+
+TDateTime TDateTime::TimeOnly() const
+{
+    return FromMilliseconds(TimeOfDay(*this));
+}
+
+int TDateTime::Year() const
+{
+    return ToDate(*this).year();
+}
+
+int TDateTime::Month() const
+{
+    return ToDate(*this).month();
+}
+
+int TDateTime::Day() const
+{
+    return ToDate(*this).day();
+}
+
+int TDateTime::DayOfWeek() const
+{
+    return ToDate(*this).dayOfWeek() % 7 + 1;
+}
+
+int TDateTime::Hour() const
+{
+    return static_cast<int>(TimeOfDay(*this) / 3'600'000);
+}
+
+int TDateTime::Minute() const
+{
+    return static_cast<int>(TimeOfDay(*this) / 60'000 % 60);
+}
+
+int TDateTime::Second() const
+{
+    return static_cast<int>(TimeOfDay(*this) / 1000 % 60);
+}
+
+int TDateTime::Millisecond() const
+{
+    return static_cast<int>(TimeOfDay(*this) % 1000);
+}
+
+TDateTime TDateTime::AddMonths(int months) const
+{
+    return FromDate(ToDate(*this).addMonths(months)) + TimeOnly();
+}
+
+TDateTime TDateTime::StartOfMonth() const
+{
+    return DateOnly() - (Day() - 1);
+}
+
+TDateTime TDateTime::EndOfMonth() const
+{
+    return StartOfMonth().AddMonths(1) - 1;
+}
+
+bool IsValidDate(int year, int month, int day)
+{
+    return year >= 1 && year <= 9999 && QDate::isValid(year, month, day);
+}
+
+TDateTime EncodeDate(int year, int month, int day)
+{
+    if (!IsValidDate(year, month, day))
+        throw EConvertError(QString("'%1/%2/%3' não é uma data válida.").arg(day).arg(month).arg(year));
+    return FromDate(QDate(year, month, day));
+}
+
+TDateTime EncodeTime(int hour, int minute, int second, int millisecond)
+{
+    const QTime time(hour, minute, second, millisecond);
+    if (!time.isValid())
+        throw EConvertError(QString("'%1:%2:%3' não é uma hora válida.").arg(hour).arg(minute).arg(second));
+    return FromMilliseconds(time.msecsSinceStartOfDay());
+}
+
+TDateTime Now()
+{
+    if (stoppedAt)
+        return *stoppedAt;
+    const QDateTime now = QDateTime::currentDateTime();
+    return FromDate(now.date()) + FromMilliseconds(now.time().msecsSinceStartOfDay());
+}
+
+TDateTime Today()
+{
+    return Now().DateOnly();
+}
+
+int UtcOffsetMinutes()
+{
+    return QDateTime::currentDateTime().offsetFromUtc() / 60;
+}
+
+void Sleep(int milliseconds)
+{
+    if (stoppedAt)
+        stoppedAt = *stoppedAt + FromMilliseconds(milliseconds);
+    else
+        QThread::msleep(std::max(milliseconds, 0));
+}
+
+void Clock::Set(TDateTime moment)
+{
+    stoppedAt = moment;
+}
+
+void Clock::Release()
+{
+    stoppedAt.reset();
+}

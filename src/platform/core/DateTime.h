@@ -1,0 +1,67 @@
+// Dates and times as day numbers, and the clock.
+#pragma once
+
+#include <QtGlobal>
+
+#include <compare>
+
+/// Days since 30/12/1899, the time being the fraction. Day 0 also stands for "no date".
+class TDateTime {
+public:
+    constexpr TDateTime() = default;
+    constexpr explicit TDateTime(double days) : days(days) {}
+
+    constexpr double Days() const { return days; }
+    constexpr bool IsEmpty() const { return days == 0; }
+    bool HasTime() const;
+
+    TDateTime DateOnly() const;
+    TDateTime TimeOnly() const;
+
+    int Year() const;
+    int Month() const;
+    int Day() const;
+    /// 1 is Sunday.
+    int DayOfWeek() const;
+    int Hour() const;
+    int Minute() const;
+    int Second() const;
+    int Millisecond() const;
+
+    /// The same day of another month, or that month's last day.
+    TDateTime AddMonths(int months) const;
+    TDateTime StartOfMonth() const;
+    /// The month's last day, at midnight.
+    TDateTime EndOfMonth() const;
+
+    friend constexpr auto operator<=>(TDateTime, TDateTime) = default;
+    friend constexpr TDateTime operator+(TDateTime date, double days) { return TDateTime(date.days + days); }
+    friend constexpr TDateTime operator-(TDateTime date, double days) { return TDateTime(date.days - days); }
+    friend constexpr TDateTime operator+(TDateTime date, TDateTime time) { return date + time.days; }
+    friend constexpr double operator-(TDateTime a, TDateTime b) { return a.days - b.days; }
+
+private:
+    double days = 0;
+};
+
+bool IsValidDate(int year, int month, int day);
+
+/// These raise EConvertError for a date or time that does not exist.
+TDateTime EncodeDate(int year, int month, int day);
+TDateTime EncodeTime(int hour, int minute, int second = 0, int millisecond = 0);
+
+/// The local date and time.
+TDateTime Now();
+TDateTime Today();
+
+/// Minutes by which local time is ahead of UTC (-180 in Brasília).
+int UtcOffsetMinutes();
+
+/// Waits; a stopped clock is moved on instead.
+void Sleep(int milliseconds);
+
+namespace Clock {
+/// Stops the clock at a moment, for tests.
+void Set(TDateTime moment);
+void Release();
+} // namespace Clock

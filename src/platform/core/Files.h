@@ -1,0 +1,47 @@
+// Paths and files. Every routine here takes stored paths: with backslashes, and in any letter case.
+// Failures raise EInOutError, naming the file.
+#pragma once
+
+#include "platform/core/Encoding.h"
+
+#include <QStringList>
+
+/// The path on this machine: each part that exists in another letter case is replaced by it; the rest stays as given.
+/// Where there are no drives, "C:" is the folder "c" in the user's data folder.
+QString ResolvePath(const QString& path);
+
+/// The last component of a name that came from outside, fit to be joined to a folder. Raises when nothing usable is
+/// left ("", "." or "..").
+QString SafeFileName(const QString& name);
+
+QString JoinPath(const QString& folder, const QString& name);
+QString ExtractFileName(const QString& path);
+/// The folder, with its final separator.
+QString ExtractFilePath(const QString& path);
+/// With its dot.
+QString ExtractFileExt(const QString& path);
+QString ChangeFileExt(const QString& path, const QString& extension);
+
+/// These end with a separator.
+QString TempFolder();
+QString ProgramFolder();
+QString UserDataFolder();
+
+bool FileExists(const QString& path);
+bool DirectoryExists(const QString& path);
+void ForceDirectories(const QString& path);
+/// Whether a file was removed.
+bool DeleteFile(const QString& path);
+/// These replace an existing target.
+void CopyFile(const QString& from, const QString& to);
+void RenameFile(const QString& from, const QString& to);
+/// The names of the folder's files that match a wildcard pattern in any letter case, sorted.
+QStringList ListFiles(const QString& folder, const QString& pattern = "*");
+
+QByteArray ReadFile(const QString& path);
+QString ReadTextFile(const QString& path, Encoding encoding = Encoding::Windows1252);
+
+/// All or nothing: a failure leaves whatever was there before. The folder must exist.
+void WriteFile(const QString& path, const QByteArray& content);
+void WriteTextFile(const QString& path, const QString& text, Encoding encoding = Encoding::Windows1252);
+void AppendFile(const QString& path, const QByteArray& content);

@@ -1,0 +1,48 @@
+// Text by characters. Positions count from 1, as in the record layouts.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+inline constexpr char CRLF[] = "\r\n";
+
+/// At most `count` characters from `position` on; whatever lies outside the text is simply not there.
+QString Copy(const QString& text, qsizetype position, qsizetype count = std::numeric_limits<int>::max());
+
+/// Where `part` first occurs, or 0.
+int Pos(const QString& part, const QString& text);
+
+/// These take blanks and control characters off.
+QString Trim(const QString& text);
+QString TrimLeft(const QString& text);
+QString TrimRight(const QString& text);
+
+/// These change a-z only.
+QString UpperCase(const QString& text);
+QString LowerCase(const QString& text);
+
+/// These change accented letters too, and never the length.
+QString AnsiUpperCase(const QString& text);
+QString AnsiLowerCase(const QString& text);
+
+bool SameText(const QString& a, const QString& b);
+bool IsOneOf(const QString& text, std::initializer_list<const char*> choices);
+
+/// These fill up to `width` and never cut.
+QString PadLeft(const QString& text, qsizetype width, QChar fill = ' ');
+QString PadRight(const QString& text, qsizetype width, QChar fill = ' ');
+
+QString OnlyDigits(const QString& text);
+/// Whether the text is one or more of 0-9.
+bool IsDigits(const QString& text);
+
+/// Each accented letter becomes its base letter; the length stays.
+QString StripAccents(const QString& text);
+
+/// An SQL string literal: in single quotes, with inner ones doubled.
+QString QuotedStr(const QString& text);
+
+/// The lines of a text, ended by CR, LF or both. A final line end adds no empty line.
+QStringList SplitLines(const QString& text);
+/// Every line followed by CR LF.
+QString JoinLines(const QStringList& lines);

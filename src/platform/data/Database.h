@@ -1,0 +1,51 @@
+// The connection that queries run on, and its transactions.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/StringList.h"
+#include "platform/data/Session.h"
+
+class TDatabase : public TComponent {
+public:
+    explicit TDatabase(TComponent* owner = nullptr);
+    ~TDatabase() override;
+
+    /// Works on a session that somebody else owns.
+    void Attach(Session& session);
+    void Attach(std::unique_ptr<Session> session);
+    /// Closes its queries and lets the session go.
+    void Close();
+    bool Connected() const;
+    /// Raises when not connected.
+    Session& Handle() const;
+
+    /// Starts a transaction unless one is open.
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool InTransaction() const;
+
+    TStringList Params;
+    Event<> AfterConnect;
+};
+
+/// The connection of queries that name none, "Data_Base". Being hidden, it exists once in each library and in the host.
+__attribute__((visibility("hidden"))) inline TDatabase& DefaultDatabase()
+{
+    static TDatabase database;
+    return database;
+}
+
+/// Starts a transaction unless one is open, and rolls back at the end of the scope unless Commit() was reached.
+class [[nodiscard]] Transaction {
+public:
+    explicit Transaction(TDatabase& database = DefaultDatabase());
+    ~Transaction();
+
+    void Commit();
+
+private:
+    TDatabase& database;
+    bool committed = false;
+};

@@ -1,0 +1,55 @@
+// One column of a data set's current row.
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/data/Session.h"
+
+class TDataSet;
+
+/// A field keeps its identity, settings and handlers while its data set is closed and reopened.
+///
+///     if (Q_Veiculo["BLOQUEADO"].AsInteger() == 1) ...
+///     MainTable["PLACA"] = Q_Veiculo["PLACA"];
+class TField {
+public:
+    const QString& FieldName() const;
+    FieldType DataType() const;
+    int Size() const;
+    TDataSet& DataSet() const;
+
+    Variant Value() const;
+    operator Variant() const { return Value(); }
+    /// The value as it was read from the database.
+    Variant OldValue() const;
+
+    bool IsNull() const;
+    bool AsBoolean() const;
+    qint64 AsInteger() const;
+    double AsFloat() const;
+    Currency AsCurrency() const;
+    TDateTime AsDateTime() const;
+    QString AsString() const;
+    QByteArray AsBytes() const;
+
+    /// The value as a grid shows it: through DisplayFormat or EditMask.
+    QString DisplayText() const;
+    /// The value as an edit holds it, and back.
+    QString EditText() const;
+    void SetEditText(const QString& text);
+
+    /// Converts to the field's type or raises; "" is Null. The data set must be in edit or insert state.
+    TField& operator=(const Variant& value);
+    /// Copies the value.
+    TField& operator=(const TField& other);
+    void Clear();
+
+    QString DisplayLabel;
+    QString DisplayFormat;
+    QString EditMask;
+    bool ReadOnly = false;
+    bool Required = false;
+
+    /// Sees the new value, and refuses it by raising.
+    Event<TField&> OnValidate;
+    Event<TField&> OnChange;
+};

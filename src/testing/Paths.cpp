@@ -1,0 +1,34 @@
+#include "testing/Paths.h"
+
+#include "testing/Sandbox.h"
+
+#include <QDir>
+
+namespace {
+
+QString Under(const QString& folder, const QString& relative)
+{
+    return QDir::cleanPath(folder + '/' + relative);
+}
+
+} // namespace
+
+QString SourcePath(const QString& relative)
+{
+    return Under(PROJECT_DIR "/src", relative);
+}
+
+QString BuildPath(const QString& relative)
+{
+    return Under(BUILD_DIR, relative);
+}
+
+QString SharedPath(const QString& relative)
+{
+    return Under(qEnvironmentVariable("VARNOK_SHARED", PROJECT_DIR "/../shared"), relative);
+}
+
+QString TestPath(const QString& relative)
+{
+    return Under(Sandbox::Folder(), relative);
+}

@@ -1,0 +1,55 @@
+#include "testing/Sandbox.h"
+
+#include "platform/core/DateTime.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace {
+
+QString testFolder;
+
+const std::pair<const char*, const char*> Folders[] = {
+    {"TMPDIR", "tmp"},
+    {"XDG_CONFIG_HOME", "config"},
+    {"XDG_DATA_HOME", "data"},
+    {"XDG_RUNTIME_DIR", "run"},
+};
+
+} // namespace
+
+struct Sandbox::State {
+    QTemporaryDir root;
+    std::optional<QApplication> application;
+};
+
+Sandbox::Sandbox(int& argc, char** argv) : state(std::make_unique<State>())
+{
+    testFolder = state->root.filePath("test");
+    for (const auto& [variable, name] : Folders)
+        qputenv(variable, state->root.filePath(name).toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VARNOK_TEST_PLATFORM", "offscreen").toLocal8Bit());
+    qputenv("LC_ALL", "C.UTF-8");
+    Reset();
+    state->application.emplace(argc, argv);
+}
+
+Sandbox::~Sandbox() = default;
+
+void Sandbox::Reset()
+{
+    const auto recreate = [](const QString& folder) {
+        QDir(folder).removeRecursively();
+        QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    recreate(testFolder);
+    for (const auto& [variable, name] : Folders)
+        recreate(state->root.filePath(name));
+    Clock::Release();
+}
+
+QString Sandbox::Folder()
+{
+    return testFolder;
+}
