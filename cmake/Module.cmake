@@ -25,12 +25,15 @@ add_executable(embed cmake/embed.cpp)
 add_custom_target(generated_sources)
 add_custom_target(benchmarks)
 
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(PRECOMPILED
+    <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <set> <span> <sstream> <string> <utility> <vector>
+    <QByteArray> <QHash> <QList> <QMap> <QSet> <QString> <QStringList>)
+
 file(CONFIGURE OUTPUT ${GENERATED_ROOT}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${GENERATED_ROOT}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE Qt6::Core)
-target_precompile_headers(precompiled PRIVATE
-    <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <set> <span> <sstream> <string> <utility> <vector>
-    <QByteArray> <QHash> <QList> <QMap> <QSet> <QString> <QStringList>)
+target_precompile_headers(precompiled PRIVATE ${PRECOMPILED})
 
 # Declares the modules. Their files are included in one scope, so they may name each other in any order.
 macro(add_modules)
@@ -75,11 +78,9 @@ function(module)
         add_library(${target} MODULE ${sources})
     elseif(arg_SHARED)
         add_library(${target} SHARED ${sources})
+        set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET default)
     else()
         add_library(${target} STATIC ${sources})
-    endif()
-    if(NOT arg_SHARED)
-        set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden)
     endif()
     if(arg_NAME)
         set_target_properties(${target} PROPERTIES OUTPUT_NAME ${arg_NAME})
@@ -92,7 +93,13 @@ endfunction()
 
 function(_set_up target modules libraries)
     target_include_directories(${target} PRIVATE ${SOURCE_ROOT} ${GENERATED_ROOT})
-    target_precompile_headers(${target} REUSE_FROM precompiled)
+    get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+    if(visibility STREQUAL hidden)
+        target_precompile_headers(${target} REUSE_FROM precompiled)
+    else()
+        # A precompiled header serves one visibility only.
+        target_precompile_headers(${target} PRIVATE ${PRECOMPILED} <QApplication> <QPainter> <QWidget>)
+    endif()
     target_link_libraries(${target} PRIVATE Qt6::Core ${libraries})
     add_dependencies(${target} generated_sources)
     # Position-independent code is asked for once, for every target, so that all can share the precompiled header.
