@@ -11,11 +11,12 @@ bool IsValidCnpj(const QString& number);
 
 /// Amounts in Portuguese words: "mil duzentos e trinta e quatro reais e cinquenta centavos".
 struct TExtenso {
+    Currency Value;
     QString MoedaNoSingular = "real";
     QString MoedaNoPlural = "reais";
 
     /// In lower case, rounded to the cent; the sign is ignored.
-    QString Texto(Currency valor) const;
+    QString Text() const;
 };
 
 /// A whole number in words: "cento e um".

@@ -1,0 +1,185 @@
+#include "platform/core/Files.h"
+
+#include "platform/core/Errors.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+[[noreturn]] void Fail(const char* action, const QString& path)
+{
+    throw EInOutError(QString("Não foi possível %1 \"%2\".").arg(action, path));
+}
+
+qsizetype NameStart(const QString& path)
+{
+    return std::max({path.lastIndexOf('/'), path.lastIndexOf('\\'), path.lastIndexOf(':')}) + 1;
+}
+
+QString WithoutDrive(const QString& path)
+{
+#ifndef Q_OS_WIN
+    if (path.size() >= 2 && path[0].isLetter() && path[1] == ':') {
+        const QString drive = UserDataFolder() + path[0].toLower();
+        QDir().mkpath(drive);
+        return drive + (path.mid(2).startsWith('/') ? "" : "/") + path.mid(2);
+    }
+#endif
+    return path;
+}
+
+QString InAnyCase(const QString& folder, const QString& name)
+{
+    if (name.isEmpty() || QFileInfo::exists(folder + name))
+        return name;
+    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden, QDir::NoSort))
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return name;
+}
+
+} // namespace
+
+QString ResolvePath(const QString& path)
+{
+    const QString given = WithoutDrive(QString(path).replace('\\', '/'));
+    if (QFileInfo::exists(given))
+        return given;
+    QString resolved;
+    for (const QString& name : given.split('/'))
+        resolved += InAnyCase(resolved, name) + '/';
+    return resolved.chopped(1);
+}
+
+QString SafeFileName(const QString& name)
+{
+    QString safe = ExtractFileName(name).trimmed();
+    if (safe.count('.') == safe.size())
+        throw EInOutError("Nome de arquivo inválido: \"" + name + "\".");
+    for (QChar& character : safe)
+        if (character < ' ' || QStringView(u"<>\"|?*").contains(character))
+            character = '_';
+    return safe;
+}
+
+QString JoinPath(const QString& folder, const QString& name)
+{
+    const bool ready = folder.isEmpty() || folder.endsWith('/') || folder.endsWith('\\');
+    return ready ? folder + name : folder + '/' + name;
+}
+
+QString ExtractFileExt(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf('.');
+    return dot >= NameStart(path) ? path.mid(dot) : QString();
+}
+
+QString UserDataFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/varnok/";
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void ForceDirectories(const QString& path)
+{
+    if (!QDir().mkpath(ResolvePath(path)))
+        Fail("criar a pasta", path);
+}
+
+void CopyFile(const QString& from, const QString& to)
+{
+    WriteFile(to, ReadFile(from));
+}
+
+void RenameFile(const QString& from, const QString& to)
+{
+    if (ResolvePath(from) == ResolvePath(to) && FileExists(from))
+        return;
+    CopyFile(from, to);
+    if (!DeleteFile(from))
+        Fail("mover o arquivo", from);
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(ResolvePath(path));
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        Fail("abrir o arquivo", path);
+    const QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        Fail("ler o arquivo", path);
+    return content;
+}
+
+void WriteFile(const QString& path, const QByteArray& content)
+{
+    QSaveFile file(ResolvePath(path));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() || !file.commit())
+        Fail("gravar o arquivo", path);
+}
+
+void WriteTextFile(const QString& path, const QString& text, Encoding encoding)
+{
+    WriteFile(path, Encode(text, encoding));
+}
+
+void AppendFile(const QString& path, const QByteArray& content)
+{
+    QFile file(ResolvePath(path));
+    if (!file.open(QIODevice::Append) || file.write(content) != content.size() || !file.flush())
+        Fail("gravar o arquivo", path);
+}
+
+QString ReadTextFile(const QString& path, Encoding encoding)
+{
+    return Decode(ReadFile(path), encoding);
+}
+
+QString ExtractFileName(const QString& path)
+{
+    return path.mid(NameStart(path));
+}
+
+QString ExtractFilePath(const QString& path)
+{
+    return path.left(NameStart(path));
+}
+
+QString ChangeFileExt(const QString& path, const QString& extension)
+{
+    return path.chopped(ExtractFileExt(path).size()) + extension;
+}
+
+QString TempFolder()
+{
+    return QDir::tempPath() + '/';
+}
+
+QString ProgramFolder()
+{
+    return QCoreApplication::applicationDirPath() + '/';
+}
+
+bool FileExists(const QString& path)
+{
+    return QFileInfo(ResolvePath(path)).isFile();
+}
+
+bool DirectoryExists(const QString& path)
+{
+    return QFileInfo(ResolvePath(path)).isDir();
+}
+
+bool DeleteFile(const QString& path)
+{
+    return FileExists(path) && QFile::remove(ResolvePath(path));
+}
+
+QStringList ListFiles(const QString& folder, const QString& pattern)
+{
+    return QDir(ResolvePath(folder)).entryList({pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}

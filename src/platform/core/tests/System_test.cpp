@@ -1,0 +1,117 @@
+#include "platform/core/Desktop.h"
+#include "platform/core/Files.h"
+#include "platform/core/Guard.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/Secrets.h"
+#include "platform/core/SerialPort.h"
+#include "testing/Terminal.h"
+#include "testing/Test.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+TEST(Files, StoredPathsAreFoundInAnyCase)
+{
+    ForceDirectories(TestPath("Remessa/Itau"));
+    WriteTextFile(TestPath() + R"(\REMESSA\itau\Novo.REM)", "ação\r\n");
+    EXPECT_TRUE(QFile::exists(TestPath("Remessa/Itau/Novo.REM")));
+    EXPECT_EQ(ReadFile(TestPath("remessa/ITAU/novo.rem")), "a\xE7\xE3o\r\n");
+    EXPECT_TRUE(ResolvePath(R"(C:\Temp\a.txt)").startsWith(UserDataFolder()));
+}
+
+TEST(Files, AnOutsideNameCannotLeaveItsFolder)
+{
+    for (const char* name : {"../../a.pdf", R"(..\..\a.pdf)", "C:a.pdf", "/etc/a.pdf"})
+        EXPECT_EQ(SafeFileName(name), "a.pdf");
+    for (const char* name : {"", ".", "..", "a/..", "a/"})
+        EXPECT_THROW(SafeFileName(name), EInOutError) << name;
+}
+
+TEST(Files, AFailedWriteLeavesTheOldContent)
+{
+    const QString path = TestPath("a.rem");
+    WriteFile(path, "old");
+    {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit fullDisk{100, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &fullDisk);
+        Finally restore{[&] { setrlimit(RLIMIT_FSIZE, &usual); }};
+        EXPECT_THROW(WriteFile(path, QByteArray(1000, 'x')), EInOutError);
+    }
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(ListFiles(TestPath()), QStringList{"a.rem"});
+    EXPECT_ERROR(WriteFile(TestPath("missing/a.rem"), "x"), "missing/a.rem");
+}
+
+TEST(IniFile, EditsKeepTheRestOfTheFile)
+{
+    WriteFile(TestPath("a.ini"), "; nota\n[NFe]\nUF = SP\n;Senha=1\n\n[Mail]\nUrl=a=b\n");
+    TIniFile file(TestPath("a.ini"));
+    EXPECT_EQ(file.ReadString("nfe", "uf") + file.ReadString("NFe", "Url") + file.ReadString("Mail", "URL"), "SPa=b");
+    file.WriteString("NFE", "Senha", "x\n[Mail]");
+    file.WriteBool("Novo", "Ativo", true);
+    file.Save();
+    EXPECT_EQ(ReadTextFile(TestPath("a.ini")).remove('\r'),
+              "; nota\n[NFe]\nUF = SP\n;Senha=1\nSenha=x [Mail]\n\n[Mail]\nUrl=a=b\n[Novo]\nAtivo=1\n");
+}
+
+TEST(Secrets, OnlyThisUsersKeyRevealsThem)
+{
+    const QString stored = ProtectSecret("senha çã");
+    EXPECT_FALSE(stored.contains("senha"));
+    WriteSetting("Banco", "Senha", stored);
+    EXPECT_EQ(Setting("Banco", "Senha"), "senha çã");
+    EXPECT_FALSE(QFile::permissions(UserDataFolder() + "secret.key") & (QFile::ReadGroup | QFile::ReadOther));
+
+    DeleteFile(UserDataFolder() + "secret.key");
+    for (const QString& text : {stored, stored.left(10), QString("plain")})
+        EXPECT_EQ(RevealSecret(text), std::nullopt);
+}
+
+TEST(Guard, HidesTheAbortAndReportsTheFirstError)
+{
+    QStringList reported;
+    Temporarily handler{OnUnhandledError, [&](const std::exception& error) { reported << error.what(); }};
+    EXPECT_FALSE(Guarded(Abort));
+    Guarded([] {
+        Finally cleanUp{[] { Raise("consequence"); }};
+        Raise("cause");
+    });
+    EXPECT_EQ(reported, QStringList{"cause"});
+}
+
+TEST(Desktop, SpoolsBytesAndNamesUntouched)
+{
+    WriteFile(TestPath("lp"), "#!/bin/sh\nprintf '%s|' \"$@\" >\"$0.out\"; /bin/cat >>\"$0.out\"; [ \"$6\" != off ]\n");
+    QFile::setPermissions(TestPath("lp"), QFile::ReadOwner | QFile::ExeOwner);
+    Finally restore{[path = qgetenv("PATH")] { qputenv("PATH", path); }};
+    qputenv("PATH", TestPath().toLocal8Bit());
+
+    Desktop::Current->SpoolRaw("\x1B@", "a; $(b)", "Nota");
+    EXPECT_EQ(ReadFile(TestPath("lp.out")), "-o|raw|-t|Nota|-d|a; $(b)|\x1B@");
+    EXPECT_ERROR(Desktop::Current->SpoolRaw("x", "off", "Nota"), "recusou");
+}
+
+TEST(SerialPort, TalksToADevice)
+{
+    Terminal device;
+    TComPort port;
+    port.Port = device.Port();
+    QByteArray received;
+    port.OnRxChar = [&] { received += port.Read(); };
+    port.Open();
+
+    port.Write("\x05");
+    EXPECT_EQ(device.Receive(), "\x05");
+    device.Send("<34100011<\r");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return received == "<34100011<\r"; }));
+
+    port.Close();
+    port.Port = "COM99";
+    EXPECT_ERROR(port.Open(), "COM99");
+}

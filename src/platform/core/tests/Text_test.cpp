@@ -1,0 +1,90 @@
+#include "platform/core/Brazil.h"
+#include "platform/core/EditMask.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "testing/Test.h"
+
+TEST(Dates, AreDayNumbersWithBrazilianTexts)
+{
+    const TDateTime moment = EncodeDate(2024, 1, 31) + EncodeTime(7, 5, 9);
+    EXPECT_EQ(EncodeDate(1997, 10, 7).Days(), 35710);
+    EXPECT_EQ(DateTimeToStr({}), "30/12/1899");
+    EXPECT_EQ(DateTimeToStr(moment.AddMonths(1)), "29/02/2024 07:05:09");
+    EXPECT_EQ(FormatDateTime("DDMMYY hh:mm", moment), "310124 07:05");
+    EXPECT_EQ(FormatDateTime("dddd, d \"de\" mmmm 'de' yyyy", moment), "quarta-feira, 31 de janeiro de 2024");
+    EXPECT_EQ(TryIsoToDateTime("2024-01-31T07:05:09-03:00"), moment);
+
+    Clock::Set(moment);
+    EXPECT_EQ(StrToDate("1/2/99"), EncodeDate(1999, 2, 1));
+    EXPECT_EQ(StrToDate("1/2/30"), EncodeDate(2030, 2, 1));
+    EXPECT_EQ(StrToDateTime("31/01 7:05:09"), moment);
+    for (const char* text : {"", "  /  /    ", "29/02/2023", "1/13/2024", "01/01/2024 24:00", "2024-01-31"})
+        EXPECT_THROW(StrToDate(text), EConvertError) << text;
+}
+
+TEST(Text, IsCutAndCasedByCharacters)
+{
+    EXPECT_EQ(Copy("Conceição", 7, 10), "ção");
+    EXPECT_EQ(Copy("abc", 5, 2) + Copy("abc", 1, -1), "");
+    EXPECT_EQ(UpperCase("ação"), "AçãO");
+    EXPECT_EQ(AnsiUpperCase("ação ß"), "AÇÃO ß");
+    EXPECT_EQ(StripAccents("Ação nº"), "Acao nº");
+    EXPECT_EQ(SplitLines("a\r\n\rb\n"), QStringList({"a", "", "b"}));
+}
+
+TEST(EditMask, PlacesTheValueAmongItsLiterals)
+{
+    const EditMask cpf(R"(!000\.000\.000\-00;0; )");
+    EXPECT_EQ(cpf.Apply("52998224725"), "529.982.247-25");
+    EXPECT_EQ(cpf.Apply("725"), "   .   .  7-25");
+    EXPECT_EQ(cpf.ValueOf("529.982.247-25"), "52998224725");
+    EXPECT_FALSE(cpf.IsComplete(cpf.Apply("725")));
+    EXPECT_EQ(FormatMaskText("!99/99/0000;1;_", "1/12/2024"), "1 /12/2024");
+    EXPECT_EQ(FormatMaskText(">LLL-0A00;0", "abc1d23"), "ABC-1D23");
+}
+
+TEST(Encoding, Windows1252KeepsWidthsAndEveryByte)
+{
+    EXPECT_EQ(Encode("ç€😀"), QByteArray("\xE7\x80??"));
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte)
+        all += static_cast<char>(byte);
+    EXPECT_EQ(Encode(Decode(all)), all);
+    EXPECT_EQ(Decode("\xEF\xBB\xBFç", Encoding::Detect) + Decode("\xE7", Encoding::Detect), "çç");
+}
+
+TEST(Encoding, DamagedInputRaises)
+{
+    const QByteArray packed = Gzip(QByteArray(100'000, 'x'));
+    EXPECT_EQ(Gunzip(FromBase64(ToBase64(packed).insert(8, CRLF))), QByteArray(100'000, 'x'));
+    EXPECT_THROW(Gunzip(packed.chopped(5)), EConvertError);
+    EXPECT_THROW(Gunzip(packed, 50'000), EConvertError);
+    EXPECT_THROW(FromBase64("a*bc"), EConvertError);
+}
+
+TEST(Brazil, ChecksTaxNumbers)
+{
+    EXPECT_TRUE(IsValidCpf("529.982.247-25"));
+    EXPECT_TRUE(IsValidCnpj("11.222.333/0001-81"));
+    for (const char* number : {"", "52998224726", "11111111111", "11222333000191"})
+        EXPECT_FALSE(IsValidCpf(number) || IsValidCnpj(number)) << number;
+}
+
+TEST(Brazil, WritesAmountsInWords)
+{
+    const std::pair<Currency, const char*> cases[] = {
+        {0, "zero reais"},
+        {0.01, "um centavo"},
+        {1.5, "um real e cinquenta centavos"},
+        {100, "cem reais"},
+        {1100, "mil e cem reais"},
+        {1234.56, "mil duzentos e trinta e quatro reais e cinquenta e seis centavos"},
+        {2'000'000, "dois milhões de reais"},
+        {1'500'000, "um milhão e quinhentos mil reais"},
+        {1'101'016, "um milhão cento e um mil e dezesseis reais"},
+    };
+    for (const auto& [value, words] : cases)
+        EXPECT_EQ(TExtenso{value}.Text(), words);
+    EXPECT_EQ((TExtenso{2026, "", ""}.Text()), "dois mil e vinte e seis");
+}

@@ -1,0 +1,37 @@
+#include "testing/Terminal.h"
+
+#include "platform/core/Errors.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+Terminal::Terminal() : master(posix_openpt(O_RDWR | O_NOCTTY))
+{
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+        Raise("no pseudo-terminal");
+}
+
+Terminal::~Terminal()
+{
+    close(master);
+}
+
+QString Terminal::Port() const
+{
+    return ptsname(master);
+}
+
+void Terminal::Send(const QByteArray& bytes)
+{
+    if (write(master, bytes.constData(), bytes.size()) != bytes.size())
+        Raise("the pseudo-terminal took no input");
+}
+
+QByteArray Terminal::Receive()
+{
+    pollfd waiting{master, POLLIN, 0};
+    char buffer[4096];
+    const ssize_t count = poll(&waiting, 1, 5000) > 0 ? read(master, buffer, sizeof buffer) : 0;
+    return {buffer, std::max<ssize_t>(count, 0)};
+}
