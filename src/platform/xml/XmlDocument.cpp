@@ -1,0 +1,174 @@
+// Between text and tree: parsing, serialising and escaping.
+#include "platform/core/Encoding.h"
+#include "platform/xml/XmlNative.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+#include <libxml/SAX2.h>
+#include <libxml/c14n.h>
+#include <libxml/parser.h>
+#include <libxml/xmlsave.h>
+
+namespace {
+
+void RefuseDocumentType(void* context, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    auto* parser = static_cast<xmlParserCtxt*>(context);
+    static_cast<XmlErrorTrap*>(parser->_private)
+        ->errors.push_back({"DTD is prohibited", xmlSAX2GetLineNumber(parser), xmlSAX2GetColumnNumber(parser)});
+    xmlStopParser(parser);
+}
+
+XmlDocument Read(const QByteArray& bytes, const char* encoding)
+{
+    if (bytes.isEmpty())
+        throw EXmlParseError("Document is empty", 1, 1);
+
+    XmlErrorTrap trap;
+    const XmlOwned<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
+    parser->_private = &trap;
+    parser->sax->internalSubset = RefuseDocumentType;
+    const int options = XML_PARSE_NONET | XML_PARSE_BIG_LINES | (encoding ? XML_PARSE_IGNORE_ENC : 0);
+    XmlOwned<xmlDoc, xmlFreeDoc> document(
+        xmlCtxtReadMemory(parser.get(), bytes.constData(), static_cast<int>(bytes.size()), nullptr, encoding, options));
+    if (document && trap.errors.empty())
+        return XmlNative::Adopt(document.release());
+
+    // An error of the character decoder has no position; the parser's, which follows it, has.
+    const auto placed = std::ranges::find_if(trap.errors, [](const auto& error) { return error.line > 0; });
+    const auto position = placed != trap.errors.end() ? *placed : XmlErrorTrap::Error{{}, 1, 1};
+    throw EXmlParseError(trap.FirstMessage(), position.line, position.column);
+}
+
+QString Serialise(xmlNode* node)
+{
+    const XmlOwned<xmlBuffer, xmlBufferFree> buffer(xmlBufferCreate());
+    xmlSaveCtxt* writer = xmlSaveToBuffer(buffer.get(), "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
+    xmlSaveTree(writer, node);
+    xmlSaveClose(writer);
+    return FromXmlChars(xmlBufferContent(buffer.get()));
+}
+
+int LiesWithin(void* top, xmlNode* node, xmlNode* parent)
+{
+    for (xmlNode* at = node && node->type != XML_NAMESPACE_DECL ? node : parent; at; at = at->parent)
+        if (at == top)
+            return 1;
+    return 0;
+}
+
+QString ResolveReference(const QString& name)
+{
+    static const QMap<QString, QString> entities{{"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"apos", "'"}};
+    if (!name.startsWith('#'))
+        return entities.value(name);
+    const char32_t code = name[1] == 'x' ? name.mid(2).toUInt(nullptr, 16) : name.mid(1).toUInt();
+    return code > 0 && code <= QChar::LastValidCodePoint ? QString::fromUcs4(&code, 1) : QString();
+}
+
+} // namespace
+
+EXmlError::~EXmlError() = default;
+
+EXmlParseError::EXmlParseError(const QString& reason, int line, int column)
+    : EXmlError(reason + QString(" (line %1, column %2)").arg(line).arg(column)),
+      reason(reason),
+      line(line),
+      column(column)
+{}
+
+EXmlParseError::~EXmlParseError() = default;
+
+XmlDocument::XmlDocument() : XmlDocument(XmlNative::Adopt(xmlNewDoc(ToXmlChars("1.0")))) {}
+
+XmlDocument XmlDocument::Parse(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    XmlDocument document = Read(bytes, "UTF-8");
+    document.storage->source = bytes;
+    return document;
+}
+
+XmlDocument XmlDocument::Load(const QByteArray& bytes)
+{
+    XmlDocument document = Read(bytes, nullptr);
+    const xmlChar* declared = document.storage->document->encoding;
+    document.storage->source = bytes;
+    document.storage->sourceIsUtf8 = !declared || FromXmlChars(declared).startsWith("UTF", Qt::CaseInsensitive);
+    return document;
+}
+
+std::optional<XmlDocument> XmlDocument::TryParse(const QString& text)
+{
+    try {
+        return Parse(text);
+    } catch (const EXmlParseError&) {
+        return std::nullopt;
+    }
+}
+
+XmlNode XmlDocument::Root() const
+{
+    return XmlNative::Wrap(*this, xmlDocGetRootElement(XmlNative::Doc(*this)));
+}
+
+QString XmlDocument::SourceText() const
+{
+    if (!storage)
+        return {};
+    if (const auto marked = QStringConverter::encodingForData(storage->source, u'<'))
+        return QStringDecoder(*marked)(storage->source);
+    return Decode(storage->source, storage->sourceIsUtf8 ? Encoding::Utf8 : Encoding::Windows1252);
+}
+
+QString XmlDocument::XmlWithDeclaration() const
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>)" + Xml();
+}
+
+QString XmlNode::Xml() const
+{
+    if (Kind() == XmlKind::Document) {
+        QString text;
+        for (const XmlNode& node : Nodes())
+            text += Serialise(XmlNative::Node(node));
+        return text;
+    }
+    // A copy takes along the declarations that the element inherits.
+    if (Kind() == XmlKind::Element)
+        return Serialise(XmlNative::Node(XmlDocument().InsertCopy(*this)));
+    return native ? Serialise(XmlNative::Node(*this)) : QString();
+}
+
+QByteArray XmlNode::Canonical() const
+{
+    if (!native)
+        return {};
+    XmlErrorTrap trap;
+    const XmlOwned<xmlOutputBuffer, xmlOutputBufferClose> output(xmlAllocOutputBuffer(nullptr));
+    if (xmlC14NExecute(storage->document, LiesWithin, native, XML_C14N_1_0, nullptr, 0, output.get()) < 0)
+        throw EXmlError("The XML has no canonical form: " + trap.FirstMessage());
+    return {reinterpret_cast<const char*>(xmlOutputBufferGetContent(output.get())),
+            static_cast<qsizetype>(xmlOutputBufferGetSize(output.get()))};
+}
+
+QString XmlEscape(const QString& text)
+{
+    return text.toHtmlEscaped().replace('\'', "&apos;");
+}
+
+QString XmlUnescape(const QString& text)
+{
+    static const QRegularExpression reference("&(#[0-9]+|#x[0-9a-fA-F]+|[a-z]+);");
+    QString result;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : reference.globalMatch(text)) {
+        const QString resolved = ResolveReference(match.captured(1));
+        if (resolved.isEmpty())
+            continue;
+        result += text.mid(done, match.capturedStart() - done) + resolved;
+        done = match.capturedEnd();
+    }
+    return result + text.mid(done);
+}

@@ -1,0 +1,74 @@
+// The way from our handles to libxml2 and back. For the sources of platform/xml only.
+#pragma once
+
+#include "platform/xml/Xml.h"
+
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+
+struct XmlNode::Storage {
+    explicit Storage(xmlDoc* document) : document(document) {}
+    Storage(const Storage&) = delete;
+    ~Storage();
+
+    xmlDoc* document;
+    /// Nodes that left the tree die with it, since handles to them may remain.
+    std::vector<xmlNode*> removed;
+    QByteArray source;
+    bool sourceIsUtf8 = true;
+};
+
+struct XmlNative {
+    static xmlNode* Node(const XmlNode& node) { return static_cast<xmlNode*>(node.native); }
+    static xmlDoc* Doc(const XmlNode& node) { return node ? node.storage->document : nullptr; }
+
+    /// The handle of a node that lies in the same document as `relative`.
+    static XmlNode Wrap(const XmlNode& relative, void* node);
+    static XmlDocument DocumentOf(const XmlNode& node);
+    /// Takes over a document.
+    static XmlDocument Adopt(xmlDoc* document);
+};
+
+inline const xmlChar* ToXmlChars(const char* text)
+{
+    return reinterpret_cast<const xmlChar*>(text);
+}
+
+inline QString FromXmlChars(const xmlChar* text)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(text));
+}
+
+/// The same, for a text that the library allocated for us.
+QString TakeXmlChars(xmlChar* text);
+
+/// Owns an object of the library: `XmlOwned<xmlBuffer, xmlBufferFree>`.
+template <auto Free>
+struct XmlDeleter {
+    void operator()(auto* object) const { Free(object); }
+};
+template <class T, auto Free>
+using XmlOwned = std::unique_ptr<T, XmlDeleter<Free>>;
+
+/// While it lives, the library's errors come here instead of going to the console. Warnings are dropped.
+class XmlErrorTrap {
+public:
+    struct Error {
+        QString message;
+        int line = 0;
+        int column = 0;
+        xmlNode* node = nullptr;
+    };
+
+    XmlErrorTrap();
+    XmlErrorTrap(const XmlErrorTrap&) = delete;
+    ~XmlErrorTrap();
+
+    QString FirstMessage() const { return errors.empty() ? QString() : errors.front().message; }
+
+    std::vector<Error> errors;
+
+private:
+    xmlStructuredErrorFunc previousHandler;
+    void* previousContext;
+};
