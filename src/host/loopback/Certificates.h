@@ -1,0 +1,24 @@
+// Throw-away certificates, made on the spot, for servers on this machine and their clients.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+struct evp_pkey_st;
+struct x509_st;
+
+struct Certificate {
+    /// The authority that issues the others. There is one for the life of the process.
+    static const Certificate& Authority();
+    /// Valid for 127.0.0.1 and localhost. With a negative number of days it has expired.
+    static Certificate Issue(const QString& commonName, int validDays = 365);
+
+    QByteArray Pem() const;
+    /// With its private key and the authority's certificate.
+    QByteArray Pkcs12(const QString& password) const;
+
+    std::shared_ptr<x509_st> x509;
+    std::shared_ptr<evp_pkey_st> key;
+};

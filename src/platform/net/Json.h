@@ -1,0 +1,70 @@
+// JSON values that keep the order of their members.
+#pragma once
+
+#include "platform/core/Variant.h"
+
+#include <vector>
+
+/// A value, copied like one. Reading something absent gives null, down any chain: `reply["_dados"]["protocolo"]`.
+///
+///     Json::Object({{"nome", Q["NOME"].AsString()}, {"itens", Json::Array({1, 2})}})
+class Json {
+public:
+    enum class Kind { Null, Scalar, Array, Object };
+    struct Member;
+
+    Json() = default;
+    /// Numbers and Booleans stay what they are; any other value is its text.
+    Json(const Variant& value);
+    template <class T>
+        requires(!std::same_as<T, Json> && std::convertible_to<const T&, Variant>)
+    Json(const T& value) : Json(static_cast<Variant>(value))
+    {}
+
+    static Json Object(const std::vector<Member>& members);
+    static Json Object();
+    static Json Array(std::vector<Json> items = {});
+
+    /// Raises EConvertError for a text that is not JSON.
+    static Json Parse(const QString& text);
+    /// Compact unless an indentation is given. Accented letters are written as they are.
+    QString Text(int indent = -1) const;
+
+    bool IsNull() const { return kind == Kind::Null; }
+    bool IsArray() const { return kind == Kind::Array; }
+    bool IsObject() const { return kind == Kind::Object; }
+
+    /// A scalar's value; Null for anything else.
+    const Variant& Value() const { return value; }
+    /// A string as it is, null as "", and anything else as its JSON text.
+    QString AsString() const;
+    /// These read a number, or a string that holds one with a decimal point.
+    double AsFloat() const;
+    qint64 AsInteger() const;
+
+    /// An array's items, or an object's member values, in order.
+    const std::vector<Json>& Items() const { return items; }
+    const std::vector<QString>& Names() const { return names; }
+    int Count() const { return static_cast<int>(items.size()); }
+
+    bool Has(const QString& name) const;
+    const Json& operator[](const QString& name) const;
+    const Json& operator[](int index) const;
+    /// As [], but an absent member raises EConvertError.
+    const Json& Require(const QString& name) const;
+
+    /// Sets a member; one that exists keeps its place.
+    Json& Set(const QString& name, Json member);
+    Json& Add(Json item);
+
+private:
+    Kind kind = Kind::Null;
+    Variant value;
+    std::vector<QString> names;
+    std::vector<Json> items;
+};
+
+struct Json::Member {
+    QString name;
+    Json value;
+};

@@ -1,0 +1,121 @@
+#include "platform/core/Files.h"
+#include "platform/net/Json.h"
+#include "platform/net/Mail.h"
+#include "testing/Peers.h"
+#include "testing/Test.h"
+
+namespace {
+
+using Cause = ENetworkError::Cause;
+
+std::optional<Cause> FailureOf(const HttpClient& client, const QString& url)
+{
+    try {
+        client.Get(url);
+    } catch (const ENetworkError& error) {
+        return error.cause;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST(Http, SendsWhatItIsGivenAndCarriesARefusalBack)
+{
+    HttpPeer peer;
+    peer.On("PUT", "/contas", {"{\"erro\":\"inválida\"}", 400});
+    HttpClient client;
+    client.SetBasicAuthentication("Aladdin", "open sesame");
+    try {
+        client.Put(peer.Url("/contas?" + UrlEncodeForm({{"nome", "a&ç"}})), QByteArray("a\0b", 3));
+        FAIL();
+    } catch (const EHttpError& error) {
+        EXPECT_EQ(error.response.status, 400);
+        EXPECT_EQ(error.response.Text(), "{\"erro\":\"inválida\"}");
+    }
+    const PeerRequest sent = peer.Requests().at(0);
+    EXPECT_EQ(sent.query, "nome=a%26%C3%A7");
+    EXPECT_EQ(sent.body, QByteArray("a\0b", 3));
+    EXPECT_EQ(sent.headers.Value("authorization"), "Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==");
+
+    client.SetBearerToken("x\r\nHost: other");
+    EXPECT_ERROR(client.Get(peer.Url()), "Quebra de linha");
+}
+
+TEST(Http, EachFailureIsToldApart)
+{
+    HttpPeer peer;
+    peer.On("GET", "/mudo", {.fault = PeerReply::Fault::Silence});
+    peer.On("GET", "/metade", {.body = "0123456789", .fault = PeerReply::Fault::CutOff});
+    HttpClient client;
+    EXPECT_EQ(FailureOf(client, DeadAddress), Cause::Unreachable);
+    EXPECT_EQ(FailureOf(client, peer.Url("/metade")), Cause::CutOff);
+    EXPECT_EQ(FailureOf(client, "file:///etc/passwd"), Cause::Other);
+    EXPECT_THROW(client.Download(peer.Url("/metade"), TestPath("a.pdf")), ENetworkError);
+    EXPECT_FALSE(FileExists(TestPath("a.pdf")));
+    client.TimeoutMilliseconds = 100;
+    EXPECT_EQ(FailureOf(client, peer.Url("/mudo")), Cause::Timeout);
+}
+
+TEST(Http, BothSidesProveWhoTheyAre)
+{
+    HttpPeer peer(HttpPeer::Security::TlsWithClientCertificate);
+    peer.On("GET", "/", {"ok"});
+    HttpClient client;
+    client.ClientCertificate = Certificate::Issue("FRIGORIFICO").Pkcs12("1234");
+    client.ClientCertificatePassword = "1234";
+    EXPECT_EQ(FailureOf(client, peer.Url()), Cause::Certificate);
+
+    TrustPeers();
+    EXPECT_EQ(client.Get(peer.Url()).Text(), "ok");
+    EXPECT_NE(FailureOf(HttpClient(), peer.Url()), std::nullopt);
+}
+
+TEST(Http, GoesThroughTheProxy)
+{
+    HttpPeer proxy;
+    proxy.On("", "", {"ok"});
+    HttpClient client;
+    client.Proxy = proxy.Url();
+    client.ProxyUser = "u";
+    client.ProxyPassword = "p";
+    EXPECT_EQ(client.Get(DeadAddress + "/a").Text(), "ok");
+    EXPECT_EQ(proxy.Requests().at(0).headers.Value("Proxy-Authorization"), "Basic dTpw");
+}
+
+TEST(Mail, ReachesEveryRecipientWithItsAttachments)
+{
+    SmtpSink sink;
+    const SmtpClient client{.Server = "127.0.0.1", .Port = sink.Port(), .User = "nfe", .Password = "1234"};
+    WriteFile(TestPath("nota.pdf"), QByteArray(300, '\xFF'));
+    MailMessage message{.From = "Expedição <nfe@a.test>",
+                        .To = SplitAddresses("a@b.test; c@b.test,"),
+                        .Bcc = {"oculto@a.test"},
+                        .Subject = "Nota\r\nBcc: x@y.test",
+                        .Body = "Olá",
+                        .Attachments = {TestPath("nota.pdf")}};
+    client.Send(message);
+
+    const auto mail = sink.Received().at(0);
+    EXPECT_EQ(mail.login + ' ' + mail.from, "nfe:1234 nfe@a.test");
+    EXPECT_EQ(mail.recipients, QStringList({"a@b.test", "c@b.test", "oculto@a.test"}));
+    EXPECT_TRUE(mail.Carries("Olá") && mail.Carries(QByteArray(300, '\xFF')));
+    EXPECT_FALSE(mail.data.contains("Bcc") || mail.data.contains("oculto"));
+
+    message.To << "recusado@b.test";
+    EXPECT_THROW(client.Send(message), ENetworkError);
+}
+
+TEST(Json, KeepsOrderAndReadsAbsentMembersAsNull)
+{
+    const Json json = Json::Object({{"z", "ç\""}, {"a", Json::Array({1, 2.0, Currency(0.3), true, Null})}});
+    EXPECT_EQ(json.Text(), R"({"z":"ç\"","a":[1,2,0.3,true,null]})");
+
+    const Json read = Json::Parse(json.Text());
+    EXPECT_EQ(read.Text(), json.Text());
+    EXPECT_EQ(read["a"][2].AsString(), "0.3");
+    EXPECT_TRUE(read["x"]["y"][3].IsNull());
+    EXPECT_ERROR(read.Require("x"), "\"x\"");
+    for (const QString& text : {QString(), QString("{\"a\":"), QString("1e999"), QString(100'000, '[')})
+        EXPECT_THROW(Json::Parse(text), EConvertError);
+}
