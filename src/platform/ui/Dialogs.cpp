@@ -1,0 +1,245 @@
+#include "platform/ui/Dialogs.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+#include "platform/ui/Translation.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+
+namespace {
+
+using Type = DialogRequest::Type;
+
+DialogResponder currentResponder;
+
+struct MessageLook {
+    QMessageBox::Icon icon;
+    const char* title;
+};
+
+constexpr MessageLook MessageLooks[] = {
+    {QMessageBox::NoIcon, "Mensagem"}, {QMessageBox::Information, "Informação"}, {QMessageBox::Warning, "Aviso"},
+    {QMessageBox::Critical, "Erro"},   {QMessageBox::Question, "Confirmação"},
+};
+
+struct AnswerButton {
+    Answer answer;
+    const char* caption;
+    QMessageBox::ButtonRole role;
+};
+
+// The first is the default, and the last is what closing the dialog means.
+std::vector<AnswerButton> ButtonsFor(Answers offered)
+{
+    const AnswerButton ok{Answer::Ok, "&OK", QMessageBox::AcceptRole};
+    const AnswerButton cancel{Answer::Cancel, "&Cancelar", QMessageBox::RejectRole};
+    const AnswerButton yes{Answer::Yes, "&Sim", QMessageBox::YesRole};
+    const AnswerButton no{Answer::No, "&Não", QMessageBox::NoRole};
+    const std::vector<AnswerButton> sets[] = {{ok}, {ok, cancel}, {yes, no}, {yes, no, cancel}};
+    return sets[static_cast<int>(offered)];
+}
+
+// The wait cursor of long work must not stay over a question.
+struct ArrowCursor {
+    ArrowCursor() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
+    ~ArrowCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+// The texts that Qt puts in its own dialogs and menus.
+void TranslateQt()
+{
+    if (qApp->findChild<QTranslator*>("qtbase"))
+        return;
+    auto* translator = new QTranslator(qApp);
+    translator->setObjectName("qtbase");
+    if (translator->load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+void Prepare(QDialog& dialog, const DialogRequest& request)
+{
+    dialog.setWindowTitle(Translated(request.title));
+    // Not a child of the active window, which a timer may destroy while the dialog is up.
+    if (const QWidget* window = QApplication::activeWindow()) {
+        dialog.adjustSize();
+        dialog.move(window->geometry().center() - dialog.rect().center());
+    }
+}
+
+DialogReply RunMessage(const DialogRequest& request)
+{
+    QMessageBox box;
+    box.setIcon(MessageLooks[static_cast<int>(request.kind)].icon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(Translated(request.text).replace("\r\n", "\n").replace('\r', '\n'));
+
+    const auto buttons = ButtonsFor(request.offered);
+    QList<QPushButton*> widgets;
+    for (const AnswerButton& button : buttons)
+        widgets += box.addButton(Translated(button.caption), button.role);
+    box.setDefaultButton(widgets.first());
+    box.setEscapeButton(widgets.last());
+
+    Prepare(box, request);
+    box.exec();
+    const qsizetype clicked = widgets.indexOf(box.clickedButton());
+    return {clicked < 0 ? buttons.back().answer : buttons[clicked].answer};
+}
+
+DialogReply RunInput(const DialogRequest& request)
+{
+    QInputDialog dialog;
+    dialog.setLabelText(Translated(request.text));
+    dialog.setTextValue(request.proposal);
+    Prepare(dialog, request);
+    const bool accepted = dialog.exec();
+    return {accepted ? Answer::Ok : Answer::Cancel, dialog.textValue()};
+}
+
+QStringList NameFilters(const QString& filter)
+{
+    const QStringList parts = filter.split('|', Qt::SkipEmptyParts);
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QStringList patterns = parts.value(i + 1, parts[i]).split(';');
+        for (QString& pattern : patterns)
+            pattern = pattern == "*.*" ? "*" : "*." + pattern.section('.', -1);
+        filters += parts[i].section(" (", 0, 0) + " (" + patterns.join(' ') + ")";
+    }
+    return filters;
+}
+
+DialogReply RunFileDialog(const DialogRequest& request)
+{
+    QFileDialog dialog;
+    if (request.type == Type::Folder) {
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+    } else if (request.type == Type::SaveFile) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog.setNameFilters(NameFilters(request.filter.isEmpty() ? "Todos os arquivos|*.*" : request.filter));
+    dialog.setDefaultSuffix(request.extension);
+    if (DirectoryExists(request.proposal))
+        dialog.setDirectory(ResolvePath(request.proposal));
+    else if (!request.proposal.isEmpty())
+        dialog.selectFile(ResolvePath(request.proposal));
+
+    dialog.setWindowTitle(Translated(request.title));
+    const bool accepted = dialog.exec();
+    return {accepted ? Answer::Ok : Answer::Cancel, dialog.selectedFiles().value(0)};
+}
+
+DialogReply Ask(const DialogRequest& request)
+{
+    if (const DialogResponder responder = currentResponder)
+        return responder(request);
+
+    TranslateQt();
+    const ArrowCursor cursor;
+    if (request.type == Type::Message)
+        return RunMessage(request);
+    return request.type == Type::Input ? RunInput(request) : RunFileDialog(request);
+}
+
+std::optional<QString> AskForText(const DialogRequest& request)
+{
+    const DialogReply reply = Ask(request);
+    return reply.answer == Answer::Ok ? std::optional(reply.text) : std::nullopt;
+}
+
+std::optional<QString> AskFile(Type type, const FileChoice& choice, const QString& defaultTitle)
+{
+    const QString extension = choice.extension.section('.', -1);
+    auto path = AskForText({.type = type,
+                            .title = choice.title.isEmpty() ? defaultTitle : choice.title,
+                            .proposal = choice.folder.isEmpty() ? choice.name : JoinPath(choice.folder, choice.name),
+                            .filter = choice.filter,
+                            .extension = extension});
+    if (path && type == Type::SaveFile && !extension.isEmpty() && ExtractFileExt(*path).isEmpty())
+        *path += '.' + extension;
+    return path;
+}
+
+} // namespace
+
+DialogResponder SetDialogResponder(DialogResponder responder)
+{
+    return std::exchange(currentResponder, std::move(responder));
+}
+
+Answer MessageDlg(const QString& text, Msg kind, Answers offered, const QString& title)
+{
+    const QString shownTitle = title.isEmpty() ? MessageLooks[static_cast<int>(kind)].title : title;
+    return Ask({.kind = kind, .offered = offered, .title = shownTitle, .text = text}).answer;
+}
+
+void ShowMessage(const QString& text, const QString& title)
+{
+    MessageDlg(text, Msg::Plain, Answers::Ok, title);
+}
+
+void Inform(const QString& text, const QString& title)
+{
+    MessageDlg(text, Msg::Information, Answers::Ok, title);
+}
+
+void Warn(const QString& text, const QString& title)
+{
+    MessageDlg(text, Msg::Warning, Answers::Ok, title);
+}
+
+void ShowError(const QString& text, const QString& title)
+{
+    MessageDlg(text, Msg::Error, Answers::Ok, title);
+}
+
+bool Confirm(const QString& text, const QString& title)
+{
+    return Confirm(text, Msg::Confirmation, title);
+}
+
+bool Confirm(const QString& text, Msg kind, const QString& title)
+{
+    return MessageDlg(text, kind, Answers::YesNo, title) == Answer::Yes;
+}
+
+void ConfirmOrAbort(const QString& text, const QString& title)
+{
+    if (!Confirm(text, title))
+        Abort();
+}
+
+void Refuse(const QString& text, Msg kind, const QString& title)
+{
+    MessageDlg(text, kind, Answers::Ok, title);
+    Abort();
+}
+
+std::optional<QString> AskText(const QString& title, const QString& prompt, const QString& proposal)
+{
+    return AskForText({.type = Type::Input, .title = title, .text = prompt, .proposal = proposal});
+}
+
+std::optional<QString> AskFileToOpen(const FileChoice& choice)
+{
+    return AskFile(Type::OpenFile, choice, "Abrir");
+}
+
+std::optional<QString> AskFileToSave(const FileChoice& choice)
+{
+    return AskFile(Type::SaveFile, choice, "Salvar como");
+}
+
+std::optional<QString> AskFolder(const QString& title, const QString& start)
+{
+    return AskForText({.type = Type::Folder, .title = title, .proposal = start});
+}
