@@ -1,0 +1,52 @@
+// Buttons.
+#pragma once
+
+#include "platform/ui/Control.h"
+
+enum class ModalResult { None, Ok, Cancel, Yes, No };
+
+class TCustomButton : public TControl {
+public:
+    Icon Glyph() const { return icon; }
+    void SetIcon(Icon value);
+
+protected:
+    TCustomButton(TForm* form, QWidget* button, const QString& caption, Icon icon, const ControlOptions& options);
+
+    void ShowCaption(const QString& translated) override;
+    void Accelerate() override;
+    bool ClicksItself() const override { return true; }
+
+private:
+    Icon icon = Icon::None;
+};
+
+/// Takes the focus when it is pressed, so the exit handler of the active control runs first.
+class TButton : public TCustomButton {
+public:
+    TButton(TForm* form, const QString& caption, const ControlOptions& options = {});
+    TButton(TForm* form, const QString& caption, Icon icon, const ControlOptions& options = {});
+
+    void Click() override;
+
+    /// Given to the form before the click handler runs; an error in the handler takes it back.
+    ModalResult Result = ModalResult::None;
+    /// Whether Enter, or Esc, presses it from anywhere in the form.
+    bool IsDefault = false;
+    bool IsCancel = false;
+
+protected:
+    bool WantsKey(const KeyEvent& key) const override;
+    bool HandleKey(const KeyEvent& key) override;
+};
+
+/// Never takes the focus, so pressing it runs no exit handler.
+class TSpeedButton : public TCustomButton {
+public:
+    TSpeedButton(TForm* form, Icon icon, const ControlOptions& options = {});
+    TSpeedButton(TForm* form, const QString& caption, const ControlOptions& options = {});
+    TSpeedButton(TForm* form, const QString& caption, Icon icon, const ControlOptions& options = {});
+
+protected:
+    void ShowCaption(const QString& translated) override;
+};

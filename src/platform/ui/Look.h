@@ -1,0 +1,28 @@
+// The look that all windows share. For the platform's own widgets; screens do not need it.
+#pragma once
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Icon.h"
+
+#include <QSize>
+
+class QColor;
+class QIcon;
+
+namespace Look {
+
+/// Sets the application's style, font, colours and language, once. The first form does it by itself.
+void Install();
+
+QIcon IconOf(Icon icon);
+/// Invalid for Color::Default.
+QColor ColorOf(Color color);
+
+/// The height of an edit, and the width of that many average characters, in pixels.
+int LineHeight();
+int CharsWidth(int chars);
+
+/// The most that a window may take.
+QSize ScreenSize();
+
+} // namespace Look

@@ -1,0 +1,102 @@
+// The scripted user. It works through real key and mouse events, and fails the test when it is asked to use a control
+// that a person could not, when a dialog, an error or a modal form comes that it did not expect, and when an expected
+// one never comes. Expectations are met in the order given, so state them before the action:
+//
+//     user.Expect("Deseja excluir registro?", Answer::Yes);
+//     user.ExpectModal<TF_Motivo>([&](TF_Motivo& motivo) {
+//         user.Type(motivo.E_Texto, "Avaria");
+//         user.Click(motivo.B_Ok);
+//     });
+//     user.Click(form.B_Exclui);
+#pragma once
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
+
+#include <QPoint>
+
+class TChoiceControl;
+class TCheckBox;
+class TMenuItem;
+class TTimer;
+
+class User {
+public:
+    User();
+    ~User();
+
+    // ---- Actions. Each shows the control's form if need be, turns to its tab and, as a click would, takes the focus
+    // there; it goes no further when an exit handler keeps the focus elsewhere.
+
+    void Focus(TControl& control);
+    /// Replaces the control's text. In a memo "\n" starts a line.
+    void Type(TControl& control, const QString& text);
+    /// Then presses Tab.
+    void TypeAndLeave(TControl& control, const QString& text);
+    void Click(TControl& control);
+    void DoubleClick(TControl& control);
+    /// Clicks the box if it is not as wanted.
+    void Check(TCheckBox& box, bool checked = true);
+    /// The item with that caption, "&" apart, of a radio group, a list or either kind of combo box.
+    void Pick(TControl& control, const QString& caption);
+    void Pick(TChoiceControl& control, int item);
+    void OpenTab(TTabSheet& page);
+    void Choose(TMenuItem& item);
+
+    /// In the active form's active control, or in the one given.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Press(TControl& control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /// Types on from the caret; "\t" is Tab and "\n" Enter.
+    void Type(const QString& text);
+
+    /// With the window's own close button.
+    void Close(TForm& form);
+    /// Lets an enabled timer's interval pass.
+    void WaitFor(TTimer& timer);
+
+    /// For controls with parts, such as grids: Reach() tells whether the user can use the control, and fails the test
+    /// when not; the others act on a point of one of its widgets.
+    bool Reach(TControl& control);
+    void ClickAt(QWidget& widget, QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void DoubleClickAt(QWidget& widget, QPoint point);
+
+    // ---- Expectations
+
+    /// A message that holds this text, any line break being "\n". A question must be given its answer.
+    void Expect(const QString& text, Answer answer = Answer::Ok);
+    /// An error that holds this text reaches the application's exception handler. The user takes that handler's place,
+    /// unless another is installed after it.
+    void ExpectError(const QString& text);
+    /// An input dialog whose prompt holds this text, and any file or folder dialog. No reply cancels.
+    void ExpectInput(const QString& prompt, std::optional<QString> reply);
+    void ExpectFile(std::optional<QString> path);
+
+    /// A modal form of that class. The script must close it; what the script expects comes before what is still
+    /// waiting.
+    template <class T>
+    void ExpectModal(std::function<void(T&)> script)
+    {
+        ExpectModal(
+            typeid(T), [](TForm& form) { return dynamic_cast<T*>(&form) != nullptr; },
+            [script](TForm& form) { script(static_cast<T&>(form)); });
+    }
+
+    /// Fails the test if something expected has not come. The destructor does it too.
+    void Verify();
+    /// Every dialog so far, for checking a title or a kind.
+    const std::vector<DialogRequest>& Dialogs() const;
+
+    /// When set, these take what nobody expected, in place of a failure.
+    DialogResponder OnOtherDialog;
+    Event<TForm&> OnOtherModal;
+    Event<const std::exception&> OnOtherError;
+
+    /// Saves the form's picture as "screens/<name>.png" in the build folder, by default under its class name.
+    QString Screenshot(TForm& form, const QString& name = {});
+
+private:
+    void ExpectModal(const std::type_info& type, bool (*matches)(TForm&), std::function<void(TForm&)> script);
+
+    struct Script;
+    std::unique_ptr<Script> script;
+};
