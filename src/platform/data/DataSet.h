@@ -6,6 +6,22 @@
 #include "platform/data/Params.h"
 
 class DataLink;
+class RowFilter;
+
+enum class DataEvent { Active, Rows, Scroll, Field, State, UpdateData };
+
+/// The links attached to a data set or a data source.
+class DataLinks {
+public:
+    /// A link may come or go while the others are being told.
+    void Notify(DataEvent event, TField* field = nullptr);
+    /// Lets every link go, because what they follow is dying.
+    void Release();
+
+private:
+    friend class DataLink;
+    std::vector<DataLink*> links;
+};
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 
@@ -50,9 +66,11 @@ public:
     void Last();
     void Next();
     void Prior();
+    void MoveBy(int distance);
     bool Bof() const;
     bool Eof() const;
     bool IsEmpty() const;
+    /// The rows that pass the filter, and the one being inserted.
     int RecordCount() const;
     /// Counted from 1.
     int RecNo() const;
@@ -70,6 +88,7 @@ public:
 
     bool Locate(const NamedValues& keys, LocateOptions options = {});
     TBookmark Bookmark() const;
+    /// False, and no move, when the row is gone or hidden.
     bool GotoBookmark(TBookmark bookmark);
 
     /// Reads any row (counted from 1) without moving the cursor or firing events; for grids and look-ups.
@@ -80,17 +99,21 @@ public:
     void SetFilter(const QString& condition);
     void SetFiltered(bool filtered);
     bool Filtered() const;
-    /// Sorts the rows once.
+    /// Sorts the rows once; the current row stays current.
     void Sort(const std::vector<SortKey>& keys);
     /// Keeps the rows in this order as they change.
     void SetIndex(const std::vector<SortKey>& keys);
 
+    /// On an empty set this inserts.
     void Edit();
     void Insert();
     void Append();
+    /// These two do nothing unless a row is being edited.
     void Post();
     void Cancel();
     void Delete();
+    /// Posts the row being edited, or cancels it when it was not modified. Every move of the cursor does this first.
+    void CheckBrowseMode();
     /// Whether a field of the row being edited was assigned.
     bool Modified() const;
     /// Has the controls write what was typed into their fields.
@@ -106,26 +129,115 @@ public:
     Event<TDataSet&> OnCalcFields;
     /// The handler clears the flag to hide the row.
     Event<bool&> OnFilterRecord;
+
+protected:
+    /// The values of a row, one for each of Fields(); empty for a row that does not exist.
+    using Row = std::vector<Variant>;
+
+    virtual ResultSet Fetch() = 0;
+    virtual void Closed() {}
+    virtual void InitNewRow() {}
+    /// Sees a posted or deleted row before it is stored, and refuses it by raising.
+    virtual void Store(int /*row*/, const Row& /*before*/, const Row& /*after*/) {}
+    /// The row as it was read, where that is no longer what is stored.
+    virtual const Row* OriginalRow(int /*row*/) const { return nullptr; }
+    /// Names the data set in an error.
+    virtual QString Describe() const;
+
+    Row StoredRow(int row) const;
+    /// Puts a row back as it was, or takes it away. ShowRows() must follow.
+    void RestoreRow(int row, const Row& values);
+    /// Filters and orders the rows anew, staying on the current one where it is still shown.
+    void ShowRows();
+    /// Leaves edit or insert state without storing, and without events.
+    void DropEdit();
+    /// Drops the rows, and the edit, without their events.
+    void RemoveAllRows();
+    [[noreturn]] void Fail(const QString& problem) const;
+
+private:
+    friend class DataLink;
+    friend class TField;
+
+    void CheckActive() const;
+    void Notify(DataEvent event, TField* field = nullptr);
+    void SetState(DataSetState newState);
+
+    TField* KnownField(const QString& name) const;
+    bool HasColumns(const std::vector<ColumnInfo>& columns) const;
+    void BindFields(const std::vector<ColumnInfo>& columns);
+    void Load(ResultSet result);
+    void Unload();
+
+    Variant* Cells(int row) { return cells.data() + row * fields.size(); }
+    const Variant* Cells(int row) const { return cells.data() + row * fields.size(); }
+    int CurrentRow() const { return shown.empty() ? -1 : shown[position]; }
+    int PositionOf(int row) const;
+    void SetPosition(int wanted);
+    void BeginScroll();
+    void EndScroll();
+    bool Accepts(int row);
+    void CollectShownRows();
+    using RowOrder = std::function<bool(int, int)>;
+    RowOrder OrderBy(const std::vector<SortKey>& keys) const;
+    void SortRows(const std::vector<SortKey>& keys);
+    void MoveCurrentRowToItsPlace();
+    void Refilter();
+
+    void BeginInsert(bool atEnd);
+    void AddBlankRow(bool atEnd);
+    void StoreEditedRow();
+    void RemoveCurrentRow();
+    void LeaveEditing();
+    void Calculate(Variant* values);
+    void Assign(TField& field, Variant value);
+    Variant OldValue(const TField& field) const;
+
+    std::vector<std::unique_ptr<TField>> knownFields;
+    std::vector<TField*> fields; ///< the columns of the rows, then the calculated fields
+
+    // A row keeps its number, and its place in `cells`, until the set is closed.
+    std::vector<Variant> cells;
+    std::vector<bool> removed;
+    std::vector<int> order;
+    std::vector<int> shown; ///< of `order`, the rows that exist and pass the filter
+    Row edited;
+    Variant* current = nullptr; ///< what the fields read
+    int position = 0;           ///< in `shown`
+    int positionBeforeInsert = 0;
+
+    DataSetState state = DataSetState::Inactive;
+    bool bof = true;
+    bool eof = true;
+    bool modified = false;
+    bool inBeforePost = false;
+    bool calculating = false;
+
+    std::unique_ptr<RowFilter> filter;
+    bool filtered = false;
+    std::vector<SortKey> index;
+
+    DataLinks links;
+    int disabledCount = 0;
+    bool reopenedWhileDisabled = false;
+    DataSetState stateWhenDisabled = DataSetState::Inactive;
 };
 
 /// Keeps the controls still until the end of the scope.
 class [[nodiscard]] DisabledControls {
 public:
     explicit DisabledControls(TDataSet& set);
-    ~DisabledControls() noexcept(false);
 
 private:
-    TDataSet& set;
+    Finally enable;
 };
 
 /// Keeps the controls still, and returns to the current row at the end of the scope.
 class [[nodiscard]] KeptPosition {
 public:
     explicit KeptPosition(TDataSet& set);
-    ~KeptPosition() noexcept(false);
 
 private:
     DisabledControls disabled;
-    TDataSet& set;
-    TBookmark bookmark;
+    Finally restore;
 };

@@ -6,6 +6,8 @@
 #include "platform/core/StringList.h"
 #include "platform/data/Session.h"
 
+class TQuery;
+
 class TDatabase : public TComponent {
 public:
     explicit TDatabase(TComponent* owner = nullptr);
@@ -28,6 +30,15 @@ public:
 
     TStringList Params;
     Event<> AfterConnect;
+
+private:
+    friend class TQuery;
+
+    void TransactionEnded(bool committed);
+
+    Session* session = nullptr;
+    std::unique_ptr<Session> ownSession;
+    std::vector<TQuery*> queries;
 };
 
 /// The connection of queries that name none, "Data_Base". Being hidden, it exists once in each library and in the host.
@@ -42,6 +53,9 @@ class [[nodiscard]] Transaction {
 public:
     explicit Transaction(TDatabase& database = DefaultDatabase());
     ~Transaction();
+
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
 
     void Commit();
 

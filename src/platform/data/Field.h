@@ -12,6 +12,8 @@ class TDataSet;
 ///     MainTable["PLACA"] = Q_Veiculo["PLACA"];
 class TField {
 public:
+    TField(const TField&) = delete;
+
     const QString& FieldName() const;
     FieldType DataType() const;
     int Size() const;
@@ -33,11 +35,14 @@ public:
 
     /// The value as a grid shows it: through DisplayFormat or EditMask.
     QString DisplayText() const;
+    /// The same for a value of another row.
+    QString DisplayText(const Variant& value) const;
     /// The value as an edit holds it, and back.
     QString EditText() const;
     void SetEditText(const QString& text);
 
-    /// Converts to the field's type or raises; "" is Null. The data set must be in edit or insert state.
+    /// Converts to the field's type or raises; "" and "no date" are Null, and a text is cut to Size().
+    /// The data set must be in edit or insert state.
     TField& operator=(const Variant& value);
     /// Copies the value.
     TField& operator=(const TField& other);
@@ -52,4 +57,18 @@ public:
     /// Sees the new value, and refuses it by raising.
     Event<TField&> OnValidate;
     Event<TField&> OnChange;
+
+private:
+    friend class TDataSet;
+
+    TField(TDataSet& set, const QString& name);
+
+    const Variant& Current() const;
+    Variant Converted(const Variant& value) const;
+    QString Label() const;
+
+    TDataSet& set;
+    ColumnInfo info;
+    int column = -1; ///< in the rows; -1 while the data set has no such column
+    bool calculated = false;
 };

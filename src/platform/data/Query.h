@@ -1,11 +1,14 @@
 // A data set over an SQL statement.
 #pragma once
 
-#include "platform/data/DataSet.h"
+#include "platform/data/DataSource.h"
 #include "platform/data/Database.h"
 #include "platform/data/SqlText.h"
 
+class UpdateCache;
+
 /// The statements that write a query's changed rows. ":X" is field X of the row, ":OLD_X" its old value.
+/// A change whose statement is blank stays in memory.
 struct TUpdateSQL {
     QString InsertSQL;
     QString ModifySQL;
@@ -36,6 +39,10 @@ public:
     Variant& Param(const QString& name);
     bool HasParam(const QString& name) const;
     void SetParams(const NamedValues& values);
+    /// Says what a parameter holds, for a BLOB, a CLOB or an OUT value.
+    void SetParamType(const QString& name, FieldType type);
+    /// Those of the present text, in order of first appearance.
+    const std::vector<Binding>& Params() const;
 
     /// Closes, sets the parameters given, and opens.
     TQuery& Reopen(const NamedValues& values = {});
@@ -46,13 +53,48 @@ public:
     void SetMaster(TDataSet* master);
 
     /// With cached updates, posted and deleted rows wait until ApplyUpdates() writes them through UpdateObject.
+    /// Without, they are written at once.
     bool CachedUpdates = false;
     TUpdateSQL UpdateObject;
+    /// Whether a posted or deleted row is still to be written; the row being edited does not count.
     bool UpdatesPending() const;
+    /// Posts, then writes each pending row once. A rollback makes the rows pending again.
     void ApplyUpdates();
     /// Forgets the applied changes, once the transaction has committed.
     void CommitUpdates();
+    /// Cancels the edit, and puts the rows back as they were last committed.
     void CancelUpdates();
+
+protected:
+    ResultSet Fetch() override;
+
+private:
+    friend class TDatabase;
+
+    void Closed() override;
+    void InitNewRow() override;
+    void Store(int row, const Row& before, const Row& after) override;
+    const Row* OriginalRow(int row) const override;
+    QString Describe() const override;
+
+    Binding& ParamBinding(const QString& name);
+    Statement& Prepared();
+    void Disconnect();
+    bool TakeParamsFromMaster();
+    void FollowMaster();
+    void Write(const Row& before, const Row& after);
+    Binding RowBinding(const QString& name, const Row& before, const Row& after);
+    void TransactionEnded(bool committed);
+    void SettleUnlessInTransaction();
+
+    Watched<TDatabase> database;
+    QString text;
+    std::vector<Binding> params;
+    std::vector<Binding> formerParams; ///< of earlier texts, in case their names come back
+    std::unique_ptr<Statement> statement;
+    QString preparedText;
+    std::unique_ptr<DataLink> master;
+    std::unique_ptr<UpdateCache> cache;
 };
 
 /// Runs a statement or a block once; returns the number of rows changed.
