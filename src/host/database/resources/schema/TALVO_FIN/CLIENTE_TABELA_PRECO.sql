@@ -1,0 +1,6 @@
+-- The price tables of a customer; they take the place of the agent's.
+CREATE TABLE TALVO_FIN.CLIENTE_TABELA_PRECO (
+    CODIGO_CLIENTE NUMBER(10) NOT NULL,
+    SEQUENCIAL_TABELA_PRECO NUMBER(10) NOT NULL,
+    PADRAO NUMBER(1) DEFAULT 0
+);

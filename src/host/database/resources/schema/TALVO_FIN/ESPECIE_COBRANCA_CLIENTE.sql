@@ -1,0 +1,6 @@
+-- The charge species of a customer; they take the place of the agent's.
+CREATE TABLE TALVO_FIN.ESPECIE_COBRANCA_CLIENTE (
+    ID_ESPECIE_COBRANCA NUMBER(10) NOT NULL,
+    CODIGO_CLIENTE NUMBER(10) NOT NULL,
+    PADRAO NUMBER(1) DEFAULT 0
+);

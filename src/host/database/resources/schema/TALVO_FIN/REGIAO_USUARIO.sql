@@ -1,0 +1,5 @@
+-- The sales regions that a database user works in.
+CREATE TABLE TALVO_FIN.REGIAO_USUARIO (
+    SEQUENCIAL_REGIAO_VENDA NUMBER(10) NOT NULL,
+    USUARIO VARCHAR2(30) NOT NULL
+);

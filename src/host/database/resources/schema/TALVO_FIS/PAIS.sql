@@ -1,0 +1,7 @@
+-- Countries. CODIGO_PAIS is the dialling code (55 for Brazil).
+CREATE TABLE TALVO_FIS.PAIS (
+    ID_PAIS NUMBER(10) PRIMARY KEY,
+    CODIGO_PAIS NUMBER(10),
+    CODIGO_BACEN NUMBER(10),
+    NOME VARCHAR2(60)
+);

@@ -1,0 +1,6 @@
+-- Groups of budget items. TIPO: R revenue, D expense, I non-operating.
+CREATE TABLE TALVO_GER.GRUPO_EMPENHO (
+    CODIGO_GRUPO_EMPENHO NUMBER(10) PRIMARY KEY,
+    DESCRICAO VARCHAR2(60),
+    TIPO VARCHAR2(1)
+);
