@@ -23,6 +23,8 @@ public:
 class EXmlParseError : public EXmlError {
 public:
     EXmlParseError(const QString& reason, int line, int column);
+    /// The same error in other words.
+    EXmlParseError(const EXmlParseError& error, const QString& message);
     ~EXmlParseError() override;
 
     QString reason;

@@ -78,6 +78,10 @@ EXmlParseError::EXmlParseError(const QString& reason, int line, int column)
       column(column)
 {}
 
+EXmlParseError::EXmlParseError(const EXmlParseError& error, const QString& message)
+    : EXmlError(message), reason(error.reason), line(error.line), column(error.column)
+{}
+
 EXmlParseError::~EXmlParseError() = default;
 
 XmlDocument::XmlDocument() : XmlDocument(XmlNative::Adopt(xmlNewDoc(ToXmlChars("1.0")))) {}

@@ -1,6 +1,6 @@
 #include "platform/core/Files.h"
 #include "platform/xml/XmlSchema.h"
-#include "testing/Test.h"
+#include "testing/SharedData.h"
 
 namespace {
 
@@ -109,6 +109,20 @@ TEST(XmlSchema, ListsEveryViolation)
     EXPECT_CONTAINS(violations[1].message, "xs:int");
     EXPECT_TRUE(schema.Validate(XmlDocument::Parse("<x><list><n>1</n></list></x>").Find("list")).empty());
     EXPECT_ERROR(XmlSchema::Load(folder + "/absent.xsd"), "absent.xsd");
+}
+
+TEST(XmlSchema, JudgesANoteByTheAuthoritysSchema)
+{
+    REQUIRE_SHARED("fiscal");
+    const XmlSchema schema = XmlSchema::Load(SharedPath("fiscal/schemas/nfe/procNFe_v4.00.xsd"));
+    const XmlDocument note = XmlDocument::Load(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml")));
+    EXPECT_TRUE(schema.Validate(note).empty());
+
+    note.Find("CFOP").SetText("61");
+    const auto violations = schema.Validate(note);
+
+    ASSERT_FALSE(violations.empty());
+    EXPECT_EQ(violations.front().element.Name(), "CFOP");
 }
 
 } // namespace

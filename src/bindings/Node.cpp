@@ -1,0 +1,200 @@
+#include "bindings/Node.h"
+
+namespace {
+
+[[noreturn]] void RefuseIndex(int index)
+{
+    throw EXmlError(QString("List index out of bounds (%1)").arg(index));
+}
+
+/// The node that holds an element's text: null when it is empty. Any other kind of node holds its own.
+XmlNode TextHolder(const XmlNode& node)
+{
+    if (node.Kind() != XmlKind::Element)
+        return node;
+    XmlNode only = node.FirstNode();
+    if (only && (only.NextNode() || (only.Kind() != XmlKind::Text && only.Kind() != XmlKind::CData)))
+        throw EXmlError(QString("Element \"%1\" does not contain a single text node").arg(node.Name()));
+    return only;
+}
+
+} // namespace
+
+QString TXMLNode::NodeName() const
+{
+    switch (dom.Kind()) {
+    case XmlKind::Text:
+        return "#text";
+    case XmlKind::CData:
+        return "#cdata-section";
+    case XmlKind::Comment:
+        return "#comment";
+    default:
+        return dom.Name();
+    }
+}
+
+QString TXMLNode::Text() const
+{
+    return TextHolder(dom).Text();
+}
+
+void TXMLNode::SetText(const QString& text) const
+{
+    const XmlNode holder = TextHolder(dom);
+    (holder ? holder : dom).SetText(text);
+}
+
+Variant TXMLNode::NodeValue() const
+{
+    const QString text = Text();
+    return text.isEmpty() ? Variant() : Variant(text);
+}
+
+Variant TXMLNode::ChildValue(const XmlName& tag) const
+{
+    return Relative(Find(tag)).NodeValue();
+}
+
+TXMLNode TXMLNode::Child(const XmlName& tag) const
+{
+    if (XmlNode child = Find(tag))
+        return Relative(std::move(child));
+    RequireAutoCreate(tag);
+    return Relative(Create(tag));
+}
+
+QString TXMLNode::ChildText(const XmlName& tag) const
+{
+    return Child(tag).Text();
+}
+
+void TXMLNode::SetChildText(const XmlName& tag, const QString& text) const
+{
+    Child(tag).SetText(text);
+}
+
+TXMLNode TXMLNode::SignatureChild() const
+{
+    const char* const tag = "Signature";
+    if (!binding || !binding->signatureNamespace)
+        return Child(tag);
+    for (const XmlNode& child : dom.Children(tag))
+        if (child.NamespaceUri().compare(binding->signatureNamespace, Qt::CaseInsensitive) == 0)
+            return Relative(child);
+    RequireAutoCreate(tag);
+    return Relative(dom.Insert(tag, binding->signatureNamespace));
+}
+
+QString TXMLNode::Attribute(const XmlName& name) const
+{
+    if (const XmlNode attribute = dom.AttributeNode(name))
+        return attribute.Text();
+    RequireAutoCreate(name);
+    dom.SetAttribute(name, {});
+    return {};
+}
+
+TXMLNodeList TXMLNode::ChildNodes() const
+{
+    return TXMLNodeList(*this);
+}
+
+TXMLNodeCollection TXMLNode::Items(const char* tag) const
+{
+    return {*this, tag};
+}
+
+TXMLNode TXMLNode::Relative(XmlNode node) const
+{
+    TXMLNode relative;
+    relative.dom = std::move(node);
+    relative.binding = binding;
+    relative.autoCreate = autoCreate;
+    return relative;
+}
+
+XmlNode TXMLNode::Match(XmlNode node, const XmlName& tag) const
+{
+    while (node && !node.SharesNamespaceWith(dom) && !dom.NamespaceUri().isEmpty())
+        node = node.NextSibling(tag);
+    return node;
+}
+
+XmlNode TXMLNode::Create(const XmlName& tag, const XmlNode& before) const
+{
+    const QString prefix = dom.Prefix();
+    if (prefix.isEmpty())
+        return dom.Insert(tag, dom.NamespaceUri(), before);
+    return dom.Insert(prefix + ':' + QString::fromUtf8(tag.Utf8()).section(':', -1), dom.NamespaceUri(), before);
+}
+
+void TXMLNode::RequireAutoCreate(const XmlName& name) const
+{
+    if (!autoCreate || !IsElement())
+        throw EXmlError(QString("Node \"%1\" not found").arg(name.Utf8()));
+}
+
+int TXMLNodeList::Count() const
+{
+    return static_cast<int>(owner.dom.Nodes().size());
+}
+
+TXMLNode TXMLNodeList::operator[](int index) const
+{
+    const std::vector<XmlNode> nodes = owner.dom.Nodes();
+    if (index < 0 || index >= std::ssize(nodes))
+        RefuseIndex(index);
+    return owner.Relative(nodes[index]);
+}
+
+TXMLNode TXMLNodeCollection::GetNode(int index) const
+{
+    TXMLNode item = First();
+    for (int skipped = 0; item && skipped < index; ++skipped)
+        item = After(item);
+    if (index < 0 || !item)
+        RefuseIndex(index);
+    return item;
+}
+
+void TXMLNodeCollection::Clear() const
+{
+    for (const XmlNode& item : Elements())
+        item.Remove();
+}
+
+int TXMLNodeCollection::Remove(const TXMLNode& item) const
+{
+    const std::vector<XmlNode> items = Elements();
+    const auto found = std::ranges::find(items, item.dom);
+    if (found == items.end())
+        return -1;
+    found->Remove();
+    return static_cast<int>(found - items.begin());
+}
+
+TXMLNode TXMLNodeCollection::AddItem(int position) const
+{
+    const bool countsItems = binding && binding->insertCountsItems && binding->insertCountsItems(itemTag);
+    const std::vector<XmlNode> counted = countsItems ? Elements() : dom.Nodes();
+    if (position < AtEnd || position > std::ssize(counted))
+        throw EXmlError("Argument out of range");
+    const bool last = position == AtEnd || position == std::ssize(counted);
+    return Relative(Create(itemTag, last ? XmlNode() : counted[position]));
+}
+
+std::vector<XmlNode> TXMLNodeCollection::Elements() const
+{
+    std::vector<XmlNode> elements;
+    for (TXMLNode item = First(); item; item = After(item))
+        elements.push_back(item.dom);
+    return elements;
+}
+
+TXMLNode TXMLTextList::Insert(int position, const QString& text) const
+{
+    TXMLNode item = AddItem(position);
+    item.SetText(text);
+    return item;
+}

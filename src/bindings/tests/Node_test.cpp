@@ -1,0 +1,184 @@
+#include "bindings/procCTe_v200.h"
+#include "bindings/procNFe_v200.h"
+#include "bindings/procNFe_v310.h"
+#include "bindings/procNFe_v400.h"
+#include "platform/core/Files.h"
+#include "testing/Test.h"
+
+namespace {
+
+QString NFe(const QString& content)
+{
+    return R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/nfe"><NFe>)" + content + "</NFe></nfeProc>";
+}
+
+/// The document object is gone when this returns: the node alone keeps the tree.
+template <auto Getter = procNFe_v310::GetnfeProc>
+auto InfNFe(const QString& content)
+{
+    TXMLDocument document(NFe("<infNFe>" + content + "</infNFe>"));
+    return Getter(document).Get_NFe().Get_infNFe();
+}
+
+QString Names(const TXMLNode& parent)
+{
+    QStringList names;
+    for (TXMLNode node = parent.ChildNodes()[0]; node; node = node.NextSibling())
+        names << node.NodeName();
+    return names.join(' ');
+}
+
+TEST(BindingNode, TextPassesUnchangedAndMustStandAlone)
+{
+    const auto emit = InfNFe("<emit><CNPJ> 007 </CNPJ><xNome>A &amp; B</xNome><xFant><![CDATA[<C>]]></xFant><IE/>"
+                             "<IM>1<!-- old --></IM><CRT><x/></CRT></emit>")
+                          .Get_emit();
+
+    EXPECT_EQ(emit.Get_CNPJ(), " 007 ");
+    EXPECT_EQ(emit.Get_xNome(), "A & B");
+    EXPECT_EQ(emit.Get_xFant(), "<C>");
+    EXPECT_EQ(emit.Get_IE(), "");
+    EXPECT_ERROR(emit.Get_IM(), "Element \"IM\" does not contain a single text node");
+    EXPECT_ERROR(emit.Set_CRT("1"), "Element \"CRT\" does not contain a single text node");
+
+    emit.Set_xNome("&lt; Ação");
+    emit.Set_IE("ISENTO");
+    emit.Set_CNPJ("");
+    emit.Set_CPF("1");
+    EXPECT_EQ(emit.Get_xNome(), "&lt; Ação");
+    EXPECT_EQ(emit.Get_IE(), "ISENTO");
+    EXPECT_EQ(emit.Get_CNPJ(), "");
+    EXPECT_EQ(Names(emit), "CNPJ xNome xFant IE IM CRT CPF");
+}
+
+TEST(BindingNode, ReadingAddsWhatIsAbsentOnceButTheLoadedTextStays)
+{
+    const QString text = NFe(R"(<infNFe><dest><cnpj>1</cnpj><CNPJ xmlns="urn:other">2</CNPJ></dest></infNFe>)");
+    TXMLDocument document(text);
+    const auto infNFe = procNFe_v310::GetnfeProc(document).Get_NFe().Get_infNFe();
+    const auto dest = infNFe.Get_dest();
+
+    EXPECT_FALSE(dest.ChildNodes().FindNode("CNPJ"));
+    EXPECT_TRUE(dest.ChildValue("CPF").IsNull());
+    EXPECT_EQ(dest.Get_CNPJ() + dest.Get_CNPJ() + infNFe.Get_Id(), "");
+
+    EXPECT_EQ(Names(dest), "cnpj CNPJ CNPJ");
+    EXPECT_TRUE(infNFe.DOMNode().AttributeNode("Id"));
+    EXPECT_EQ(procNFe_v310::GetnfeProc(document).Get_NFe().Get_infNFe(), infNFe);
+    EXPECT_EQ(document.XML(), text);
+}
+
+TEST(BindingNode, WithoutAutoCreationOnlyAnAttributeCanBeAdded)
+{
+    TXMLDocument document(NFe("<infNFe><ide/></infNFe>"));
+    document.NodeAutoCreate = false;
+    const auto infNFe = procNFe_v400::GetnfeProc(document).Get_NFe().Get_infNFe();
+
+    EXPECT_ERROR(infNFe.Get_emit(), "Node \"emit\" not found");
+    EXPECT_ERROR(infNFe.Get_ide().Set_nNF("1"), "Node \"nNF\" not found");
+    EXPECT_ERROR(infNFe.Get_Id(), "Node \"Id\" not found");
+    infNFe.Set_Id("NFe1");
+    EXPECT_EQ(infNFe.Get_Id(), "NFe1");
+}
+
+TEST(BindingList, FollowsTheDocument)
+{
+    const auto infNFe = InfNFe(R"(<ide/><det nItem="9"/> <det nItem="2"/><total/><det nItem="5"/>)");
+    const auto items = infNFe.Get_det();
+
+    infNFe.Get_det().Add().Set_nItem("7");
+    ASSERT_EQ(items.Count(), 4);
+    EXPECT_EQ(items[3].Get_nItem(), "7");
+    EXPECT_ERROR(items[4], "List index out of bounds (4)");
+    EXPECT_ERROR(items[-1], "List index out of bounds (-1)");
+    EXPECT_ERROR(items.Insert(8), "Argument out of range");
+    EXPECT_ERROR(items.Insert(-2), "Argument out of range");
+
+    const auto removed = items[2];
+    EXPECT_EQ(items.Remove(removed), 2);
+    items.Delete(0);
+    EXPECT_EQ(items[0].Get_nItem() + items[1].Get_nItem() + removed.Get_nItem(), "275");
+    items.Clear();
+    EXPECT_EQ(Names(infNFe), "ide #text total");
+}
+
+TEST(BindingList, AnInsertPositionCountsItemsOrNodesByLayout)
+{
+    const auto inserted = [](const auto& list) {
+        list.Insert(1);
+        return Names(list);
+    };
+    const QString items = "<ide/> <det/><total/><det/>";
+
+    EXPECT_EQ(inserted(InfNFe<procNFe_v200::GetnfeProc>(items).Get_det()), "ide #text det total det det");
+    EXPECT_EQ(inserted(InfNFe<procNFe_v310::GetnfeProc>(items).Get_det()), "ide det #text det total det");
+    EXPECT_EQ(inserted(InfNFe<procNFe_v400::GetnfeProc>(items).Get_det()), "ide #text det total det det");
+    EXPECT_EQ(inserted(InfNFe<procNFe_v400::GetnfeProc>("<transp><a/><b/><vol/></transp>").Get_transp().Get_vol()),
+              "a vol b vol");
+}
+
+TEST(BindingList, AnEmptyTextItemReadsAsEmpty)
+{
+    const auto codes = InfNFe("<det><prod><NVE>AA0001</NVE><NVE/></prod></det>").Get_det()[0].Get_prod().Get_NVE();
+
+    codes.Add("AB0002");
+
+    EXPECT_EQ(codes.Get_Item(0), "AA0001");
+    EXPECT_EQ(codes.Get_Item(1), "");
+    EXPECT_EQ(codes.Get_Item(2), "AB0002");
+}
+
+TEST(BindingSignature, OnlyLayout400SeeksItInItsOwnNamespace)
+{
+    TXMLDocument document(NFe(R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"><SignedInfo><Reference URI="#N">
+        <Transforms><Transform Algorithm="a"/><Transform Algorithm="b"><XPath>p</XPath></Transform></Transforms>
+        </Reference></SignedInfo><SignatureValue>c2ln</SignatureValue></Signature>)"));
+
+    EXPECT_EQ(procNFe_v310::GetnfeProc(document).Get_NFe().Get_Signature().Get_SignatureValue().Text(), "");
+
+    const auto signature = procNFe_v400::GetnfeProc(document).Get_NFe().Get_Signature();
+    const auto transform = signature.Get_SignedInfo().Get_Reference().Get_Transforms().Get_Transform(1);
+    EXPECT_EQ(signature.Get_SignatureValue().Text(), "c2ln");
+    EXPECT_EQ(transform.Get_Algorithm() + transform.Get_XPath(0), "bp");
+}
+
+TEST(BindingDocument, RefusesAnyOtherRoot)
+{
+    for (const char* text : {R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"/>)", "<nfeProc/>", "<cteProc/>",
+                             R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/cte"/>)"}) {
+        TXMLDocument document(text);
+        EXPECT_ERROR(procNFe_v400::GetnfeProc(document), "Interface not supported") << text;
+        EXPECT_ERROR(procCTe_v200::GetcteProc(document), "Interface not supported") << text;
+    }
+}
+
+TEST(BindingDocument, AnEmptyOneGetsItsRootAndNewTextReplacesIt)
+{
+    TXMLDocument document;
+    const auto cteProc = procCTe_v200::GetcteProc(document);
+    cteProc.Get_CTe().Get_infCte().Set_Id("CTe1");
+    EXPECT_EQ(cteProc.DOMNode().Xml(),
+              R"(<cteProc xmlns="http://www.portalfiscal.inf.br/cte"><CTe><infCte Id="CTe1"/></CTe></cteProc>)");
+
+    document.SetXML(NFe("\n<infNFe></ide>"));
+    EXPECT_ERROR(procNFe_v400::GetnfeProc(document), "\r\nLine: 2\r\n<nfeProc xmlns=\"http://www.portalfiscal.");
+    EXPECT_FALSE(document.Active());
+}
+
+TEST(BindingDocument, LoadsAFileInItsDeclaredEncoding)
+{
+    const QString text =
+        R"(<?xml version="1.0" encoding="ISO-8859-1"?>)" + NFe("<infNFe><ide><natOp>Devolução</natOp></ide></infNFe>");
+    WriteFile(TestPath("good.xml"), text.toLatin1());
+    WriteFile(TestPath("cut.xml"), text.toLatin1().chopped(12));
+    TXMLDocument document;
+
+    document.LoadFromFile(TestPath("good.xml"));
+    EXPECT_EQ(procNFe_v400::GetnfeProc(document).Get_NFe().Get_infNFe().Get_ide().Get_natOp(), "Devolução");
+    EXPECT_EQ(document.XML(), text);
+
+    EXPECT_THROW(document.LoadFromFile(TestPath("cut.xml")), EXmlParseError);
+    EXPECT_THROW(procNFe_v400::GetnfeProc(document), EXmlParseError);
+}
+
+} // namespace
