@@ -1,7 +1,7 @@
 // The words in which a binding class declares its members. Each member is named by its tag, and gives `Get_<tag>`;
 // texts and attributes give `Set_<tag>` too. The alternatives of a choice stand side by side, and nothing enforces one.
 //
-// A class has no data and no constructor, so `TXMLDup{node}` views any node as one.
+// A class adds no data, so `TXMLDup{node}` views any node as one.
 #pragma once
 
 #include "bindings/Node.h"

@@ -5,6 +5,7 @@
 #include <libxml/xpathInternals.h>
 
 #include <cstring>
+#include <span>
 
 namespace {
 
