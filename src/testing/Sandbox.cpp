@@ -1,6 +1,7 @@
 #include "testing/Sandbox.h"
 
 #include "platform/core/DateTime.h"
+#include "testing/PrintCapture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +34,7 @@ Sandbox::Sandbox(int& argc, char** argv) : state(std::make_unique<State>())
     qputenv("LC_ALL", "C.UTF-8");
     Reset();
     state->application.emplace(argc, argv);
+    ForbidRealPrinting();
 }
 
 Sandbox::~Sandbox() = default;

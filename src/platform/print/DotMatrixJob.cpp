@@ -1,0 +1,108 @@
+#include "platform/print/DotMatrixJob.h"
+
+#include "platform/print/PrintDocument.h"
+
+namespace {
+
+constexpr double MmPerUnit = 25.4 / 120;
+constexpr double Margin = 5;
+
+const PlacedText* Find(const DotMatrixPage& page, int line, int column)
+{
+    const auto found = std::find_if(page.Texts.rbegin(), page.Texts.rend(),
+                                    [&](const PlacedText& text) { return text.Line == line && text.Column == column; });
+    return found == page.Texts.rend() ? nullptr : &*found;
+}
+
+int LastLine(const DotMatrixPage& page)
+{
+    return page.Texts.empty() ? 0 : std::ranges::max(page.Texts, {}, &PlacedText::Line).Line;
+}
+
+PaperSize PaperFor(const DotMatrixPage& page)
+{
+    qsizetype width = page.Columns * page.Pitch;
+    for (const PlacedText& text : page.Texts)
+        width = std::max(width, (text.Column - 1) * page.Pitch + text.Text.size() * page.CharacterWidth(text.Font));
+    const double inches = static_cast<double>(std::max(page.Lines, LastLine(page))) / int{page.LinesPerInch};
+    return {static_cast<double>(width) * MmPerUnit + 2 * Margin, inches * 25.4 + 2 * Margin};
+}
+
+// As on the printer, letters are equally tall in every pitch.
+PrintStyle StyleFor(const DotMatrixPage& page, TFonte font)
+{
+    PrintStyle style{.Size = 10,
+                     .Bold = font.Has(negrito),
+                     .Italic = font.Has(italico),
+                     .Underline = font.Has(sublinhado),
+                     .Anchor = TextAnchor::Middle,
+                     .Face = Typeface::Mono};
+    style.WidthScale = page.CharacterWidth(font) * MmPerUnit / style.WidthOf(u"0");
+    return style;
+}
+
+} // namespace
+
+QString DotMatrixPage::At(int line, int column) const
+{
+    const PlacedText* text = Find(*this, line, column);
+    return text ? text->Text : QString();
+}
+
+TFonte DotMatrixPage::FontAt(int line, int column) const
+{
+    const PlacedText* text = Find(*this, line, column);
+    return text ? text->Font : TFonte();
+}
+
+QString DotMatrixPage::LineText(int line) const
+{
+    QString result;
+    for (const PlacedText& text : Texts)
+        for (qsizetype i = 0; text.Line == line && i < text.Text.size(); ++i)
+            if (text.Text[i] != ' ') {
+                result.resize(std::max(result.size(), text.Column + i), ' ');
+                result[text.Column + i - 1] = text.Text[i];
+            }
+    return result;
+}
+
+QString DotMatrixPage::Text() const
+{
+    QStringList lines;
+    for (int line = 1, last = LastLine(*this); line <= last; ++line)
+        lines.append(LineText(line));
+    return lines.join('\n');
+}
+
+bool DotMatrixPage::Contains(const QString& text) const
+{
+    return std::ranges::any_of(Texts, [&](const PlacedText& placed) { return placed.Text.contains(text); });
+}
+
+int DotMatrixPage::CharacterWidth(TFonte font) const
+{
+    static constexpr std::pair<TTipoFonte, TTamanhoFonte> pitches[] = {
+        {normal, S10cpp}, {comp12, S12cpp}, {comp15, S15cpp}, {comp17, S17cpp}, {comp20, S20cpp}};
+
+    int width = Pitch;
+    for (const auto& [face, pitch] : pitches)
+        if (font.Has(face))
+            width = pitch;
+    // 5 characters an inch is already 10 expanded.
+    return font.Has(expandido) && width != S05cpp ? 2 * width : width;
+}
+
+PrintDocument DotMatrixJob::Document() const
+{
+    PrintDocument document{.Title = Title, .FitsToPaper = true};
+    for (const DotMatrixPage& page : Pages) {
+        PrintCanvas& canvas = document.AddPage(PaperFor(page));
+        canvas.SetOrigin(Margin, Margin);
+        const double lineHeight = 25.4 / int{page.LinesPerInch};
+        for (const PlacedText& text : page.Texts)
+            canvas.Text({(text.Column - 1) * page.Pitch * MmPerUnit, (text.Line - 1) * lineHeight, 0, lineHeight},
+                        text.Text, StyleFor(page, text.Font));
+    }
+    return document;
+}

@@ -1,0 +1,171 @@
+#include "platform/print/PrintDialogs.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFormLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace {
+
+class PrintDialog : public QDialog {
+public:
+    PrintDialog(const PrintQuestion& question, const QStringList& printers) : QDialog(QApplication::activeWindow())
+    {
+        setWindowTitle(question.Caption);
+        setMinimumWidth(380);
+        printer.addItems(printers);
+        printer.setPlaceholderText("Nenhuma impressora instalada");
+        printer.setCurrentText(question.Options.Printer);
+        copies.setRange(1, 99);
+        copies.setValue(question.Options.Copies);
+        SetUpPage(from, "Primeira", question.Options.FromPage);
+        SetUpPage(to, "Última", question.Options.ToPage);
+        sides.addItems({"Só frente", "Frente e verso, borda longa", "Frente e verso, borda curta"});
+        sides.setCurrentIndex(static_cast<int>(question.Options.Sides));
+        preview.setChecked(question.Preview);
+        Arrange(question);
+
+        const auto update = [this, canPrint = !printers.isEmpty() || !question.Port.isEmpty()] {
+            const bool inOrder = to.value() == 0 || from.value() <= to.value();
+            ok->setEnabled(inOrder && (canPrint || preview.isChecked()));
+        };
+        connect(&preview, &QCheckBox::toggled, update);
+        connect(&from, &QSpinBox::valueChanged, update);
+        connect(&to, &QSpinBox::valueChanged, update);
+        update();
+    }
+
+    void Answer(PrintQuestion& question) const
+    {
+        question.Options = {printer.currentText(), copies.value(), static_cast<PrintSides>(sides.currentIndex()),
+                            from.value(), to.value()};
+        question.Preview = preview.isChecked();
+    }
+
+private:
+    static void SetUpPage(QSpinBox& box, const QString& whenOpen, int page)
+    {
+        box.setRange(0, 9999);
+        box.setSpecialValueText(whenOpen);
+        box.setValue(page);
+    }
+
+    void Arrange(const PrintQuestion& question)
+    {
+        auto* form = new QFormLayout(this);
+        const auto add = [form](bool offered, const QString& label, QWidget& field, const char* name) {
+            field.setObjectName(name);
+            if (offered)
+                form->addRow(label, &field);
+        };
+        add(question.Port.isEmpty(), "&Impressora", printer, "printer");
+        if (!question.Port.isEmpty())
+            form->addRow("Porta", new QLabel(question.Port));
+        add(true, "Có&pias", copies, "copies");
+        add(question.OffersPages, "&Da página", from, "from");
+        add(question.OffersPages, "&Até a página", to, "to");
+        add(question.OffersSides, "&Lados", sides, "sides");
+        add(question.OffersPreview, "", preview, "preview");
+
+        auto* buttons = new QDialogButtonBox;
+        ok = buttons->addButton("&OK", QDialogButtonBox::AcceptRole);
+        ok->setObjectName("ok");
+        ok->setDefault(true);
+        buttons->addButton("&Cancelar", QDialogButtonBox::RejectRole);
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        form->addRow(buttons);
+    }
+
+    QComboBox printer;
+    QSpinBox copies;
+    QSpinBox from;
+    QSpinBox to;
+    QComboBox sides;
+    QCheckBox preview{"&Visualizar em vídeo"};
+    QPushButton* ok = nullptr;
+};
+
+class ProgressWindow : public QDialog {
+public:
+    explicit ProgressWindow(const QString& title)
+    {
+        setWindowTitle(title);
+        setWindowModality(Qt::ApplicationModal);
+        setMinimumWidth(300);
+        auto* bar = new QProgressBar;
+        bar->setRange(0, 0);
+        auto* cancel = new QPushButton("&Cancelar");
+        auto* column = new QVBoxLayout(this);
+        column->addWidget(&status);
+        column->addWidget(bar);
+        column->addWidget(cancel, 0, Qt::AlignRight);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+        connect(this, &QDialog::rejected, [this] { cancelled = true; });
+
+        // A layout may stop with its job still open, or show a dialog of its own. Either way an event loop takes over,
+        // and this modal window must get out of the way.
+        leave.setSingleShot(true);
+        connect(&leave, &QTimer::timeout, this, &QWidget::hide);
+    }
+
+    bool Continue(int page)
+    {
+        leave.stop();
+        status.setText(QString("Gerando a página %1...").arg(page));
+        if (!cancelled)
+            show();
+        QApplication::processEvents();
+        leave.start(0);
+        return !cancelled;
+    }
+
+private:
+    QLabel status;
+    QTimer leave;
+    bool cancelled = false;
+};
+
+// Most jobs end before a window would be worth showing.
+class DelayedProgress : public PrintProgress {
+public:
+    explicit DelayedProgress(const QString& title) : title(title) {}
+
+    bool Continue(int page) override
+    {
+        if (!sinceFirstPage.isValid())
+            sinceFirstPage.start();
+        if (!window && sinceFirstPage.hasExpired(400))
+            window = std::make_unique<ProgressWindow>(title);
+        return !window || window->Continue(page);
+    }
+
+private:
+    QString title;
+    QElapsedTimer sinceFirstPage;
+    std::unique_ptr<ProgressWindow> window;
+};
+
+} // namespace
+
+bool RunPrintDialog(PrintQuestion& question, const QStringList& printers)
+{
+    PrintDialog dialog(question, printers);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    dialog.Answer(question);
+    return true;
+}
+
+std::unique_ptr<PrintProgress> NewProgressWindow(const QString& title)
+{
+    return std::make_unique<DelayedProgress>(title);
+}

@@ -1,0 +1,73 @@
+#include "platform/print/PrintDocument.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+#include "platform/print/Painting.h"
+#include "platform/print/PrintSystem.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+void RequirePage(const PrintDocument& document, int page)
+{
+    if (page < 1 || page > document.PageCount())
+        Raise(QString("O documento não tem a página %1.").arg(page));
+}
+
+} // namespace
+
+QByteArray PrintDocument::Pdf() const
+{
+    RequirePage(*this, 1);
+    return PaintPdf(*this);
+}
+
+void PrintDocument::SavePdf(const QString& path) const
+{
+    WriteFile(path, Pdf());
+}
+
+PrintImage PrintDocument::PageImage(int page, int dotsPerInch) const
+{
+    RequirePage(*this, page);
+    const PrintCanvas& canvas = Pages[page - 1];
+    const QSizeF inches = QSizeF(canvas.Paper().Width, canvas.Paper().Height) / 25.4;
+    QImage image((inches * dotsPerInch).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintPage(painter, canvas, dotsPerInch);
+    painter.end();
+    return PrintImage(image);
+}
+
+void PrintDocument::Print(const PrintOptions& options) const
+{
+    RequirePage(*this, std::max(1, options.FromPage));
+    PrintOptions settled = options;
+    settled.Copies = std::max(1, options.Copies);
+    if (settled.Printer.isEmpty())
+        settled.Printer = CurrentPrinter();
+    if (settled.Printer.isEmpty())
+        throw EInOutError("Nenhuma impressora instalada.");
+    if (!InstalledPrinters().contains(settled.Printer))
+        throw EInOutError(QString("Impressora \"%1\" não encontrada.").arg(settled.Printer));
+    PrintSystem::Current().Print(*this, settled);
+}
+
+bool PrintDocument::PrintWithDialog(const PrintOptions& proposal) const
+{
+    PrintQuestion question{.Options = proposal, .OffersPages = true, .OffersSides = true};
+    if (!AskHowToPrint(question))
+        return false;
+    Print(question.Options);
+    return true;
+}
+
+void PrintDocument::Preview(const QString& caption) const
+{
+    RequirePage(*this, 1);
+    PrintSystem::Current().Preview(
+        {.Caption = caption, .Document = *this, .Print = [this] { return PrintWithDialog(); }});
+}

@@ -1,0 +1,31 @@
+// Finished pages, and the ways to get them out.
+#pragma once
+
+#include "platform/print/PrintCanvas.h"
+#include "platform/print/Printer.h"
+
+#include <deque>
+
+class PrintDocument {
+public:
+    QString Title; ///< names the print job, and the PDF
+    std::deque<PrintCanvas> Pages;
+    bool FitsToPaper = false; ///< a printer keeps its own paper, and the pages are reduced to fit it
+
+    /// The reference stays valid while more pages are added.
+    PrintCanvas& AddPage(PaperSize paper = {}) { return Pages.emplace_back(paper); }
+    int PageCount() const { return int(Pages.size()); }
+
+    /// Vector drawing with real text.
+    QByteArray Pdf() const;
+    void SavePdf(const QString& path) const;
+    /// Pages count from 1.
+    PrintImage PageImage(int page, int dotsPerInch = 96) const;
+
+    /// No dialog. An unknown printer, or one that refuses the job, raises an error.
+    void Print(const PrintOptions& options = {}) const;
+    /// The print dialog first; false when the user cancels it.
+    bool PrintWithDialog(const PrintOptions& proposal = {}) const;
+    /// A modal window with zoom, paging, print and save.
+    void Preview(const QString& caption = "Visualização") const;
+};

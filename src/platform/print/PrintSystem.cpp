@@ -1,0 +1,105 @@
+#include "platform/print/PrintSystem.h"
+
+#include "platform/core/Desktop.h"
+#include "platform/print/DotMatrixJob.h"
+#include "platform/print/Painting.h"
+#include "platform/print/PreviewWindow.h"
+#include "platform/print/PrintDialogs.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+
+PrintSystem* installed = nullptr;
+QString chosenPrinter;
+
+} // namespace
+
+PrintSystem& PrintSystem::Current()
+{
+    static PrintSystem real;
+    return installed ? *installed : real;
+}
+
+PrintSystem* PrintSystem::Install(PrintSystem* system)
+{
+    chosenPrinter.clear();
+    return std::exchange(installed, system);
+}
+
+QStringList PrintSystem::Printers()
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString PrintSystem::DefaultPrinter()
+{
+    const QString name = QPrinterInfo::defaultPrinterName();
+    return name.isEmpty() ? Printers().value(0) : name;
+}
+
+void PrintSystem::Print(const PrintDocument& document, const PrintOptions& options)
+{
+    QPrinter printer(QPrinterInfo::printerInfo(options.Printer), QPrinter::HighResolution);
+    PaintOnPrinter(printer, document, options);
+}
+
+void PrintSystem::PrintText(const DotMatrixJob& job, const PrintOptions& options, const QString& port)
+{
+    const QByteArray bytes = job.EscP().repeated(options.Copies);
+    if (port.isEmpty())
+        Desktop::Current->SpoolRaw(bytes, options.Printer, job.Title);
+    else
+        Desktop::Current->WriteToPort(bytes, port);
+}
+
+void PrintSystem::Preview(const PreviewRequest& request)
+{
+    RunPreviewWindow(request);
+}
+
+bool PrintSystem::Ask(PrintQuestion& question)
+{
+    return RunPrintDialog(question, Printers());
+}
+
+std::unique_ptr<PrintProgress> PrintSystem::StartProgress(const QString& title)
+{
+    return NewProgressWindow(title);
+}
+
+bool AskHowToPrint(PrintQuestion& question)
+{
+    if (question.Options.Printer.isEmpty())
+        question.Options.Printer = CurrentPrinter();
+    if (!PrintSystem::Current().Ask(question))
+        return false;
+    SetCurrentPrinter(question.Options.Printer);
+    return true;
+}
+
+QStringList InstalledPrinters()
+{
+    return PrintSystem::Current().Printers();
+}
+
+QString CurrentPrinter()
+{
+    return chosenPrinter.isEmpty() ? PrintSystem::Current().DefaultPrinter() : chosenPrinter;
+}
+
+void SetCurrentPrinter(const QString& name)
+{
+    chosenPrinter = name;
+}
+
+bool TPrintDialog::Execute()
+{
+    PrintQuestion question{.Options = *this, .OffersPages = PageNumbers};
+    question.Options.Printer = CurrentPrinter();
+    if (!AskHowToPrint(question))
+        return false;
+    static_cast<PrintOptions&>(*this) = question.Options;
+    return true;
+}

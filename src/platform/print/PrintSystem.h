@@ -1,0 +1,60 @@
+// Everything through which printing meets the user or a device. Tests put their own in its place.
+#pragma once
+
+#include "platform/print/Printer.h"
+
+#include <functional>
+#include <memory>
+
+class PrintDocument;
+struct DotMatrixJob;
+
+struct PreviewRequest {
+    QString Caption;
+    const PrintDocument& Document;
+    const DotMatrixJob* Job = nullptr; ///< what the document shows, when it is a dot-matrix job
+    std::function<bool()> Print;       ///< the print button, which is disabled without it; true when it printed
+    bool PrintVisible = true;
+};
+
+struct PrintQuestion {
+    QString Caption = "Imprimir";
+    PrintOptions Options;
+    bool OffersPages = false;
+    bool OffersSides = false;
+    bool OffersPreview = false; ///< only in the dot-matrix set-up
+    QString Port;               ///< shown in place of the printers when the job goes straight to a port
+    bool Preview = false;
+};
+
+class PrintProgress {
+public:
+    virtual ~PrintProgress() = default;
+    /// False once the user has cancelled.
+    virtual bool Continue(int page) = 0;
+};
+
+class PrintSystem {
+public:
+    /// The real windows and printers, unless another system is installed.
+    static PrintSystem& Current();
+    /// Null is the real one. Forgets the current printer, and returns the system that it replaces.
+    static PrintSystem* Install(PrintSystem* system);
+
+    virtual ~PrintSystem() = default;
+
+    virtual QStringList Printers();
+    virtual QString DefaultPrinter();
+    /// `options` name the printer.
+    virtual void Print(const PrintDocument& document, const PrintOptions& options);
+    /// As printer commands, to the printer that `options` name or else to `port`. The page range is already applied.
+    virtual void PrintText(const DotMatrixJob& job, const PrintOptions& options, const QString& port);
+
+    virtual void Preview(const PreviewRequest& request);
+    /// The answers replace the proposals; false when the user cancels.
+    virtual bool Ask(PrintQuestion& question);
+    virtual std::unique_ptr<PrintProgress> StartProgress(const QString& title);
+};
+
+/// Asks the current system, proposing the current printer; the one confirmed becomes current.
+bool AskHowToPrint(PrintQuestion& question);

@@ -1,0 +1,182 @@
+#include "platform/print/RDprint.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+#include "platform/print/PrintDocument.h"
+#include "platform/print/PrintSystem.h"
+
+namespace {
+
+// Laser and ink-jet printers would print ESC/P commands as rubbish; they get the pages drawn.
+bool NeedsGraphics(const QString& printer)
+{
+    static const char* const marks[] = {"GRAFICO", "HP",  "DESKJET", "LASERJET", "INKJET",
+                                        "STYLUS",  "EPL", "USB",     "PCL",      "PDF"};
+    return std::ranges::any_of(marks, [&](const char* mark) { return printer.contains(mark, Qt::CaseInsensitive); });
+}
+
+} // namespace
+
+TRDprint::TRDprint(TComponent* owner, int linhas, int colunas, TLinhasPorPolegada lpp, TTamanhoFonte fonte)
+    : TComponent(owner),
+      TamanhoQteLinhas(linhas),
+      TamanhoQteColunas(colunas),
+      TamanhoQteLPP(lpp),
+      FonteTamanhoPadrao(fonte)
+{}
+
+TRDprint::~TRDprint() = default;
+
+void TRDprint::Abrir()
+{
+    job = {TitulodoRelatorio, {DotMatrixPage()}};
+    range = {};
+    open = true;
+    cancelled = false;
+    progress = MostrarProgresso ? PrintSystem::Current().StartProgress(TitulodoRelatorio) : nullptr;
+}
+
+bool TRDprint::Setup()
+{
+    return Ask(true);
+}
+
+void TRDprint::Imp(int linha, int coluna, const QString& texto)
+{
+    ImpF(linha, coluna, texto, {});
+}
+
+void TRDprint::ImpF(int linha, int coluna, const QString& texto, TFonte fonte)
+{
+    DotMatrixPage& page = CurrentPage();
+    linha = std::max(1, linha);
+    for (const QString& text : SplitLines(texto)) {
+        if (!text.isEmpty())
+            page.Texts.push_back({linha, std::max(1, coluna), text, fonte});
+        ++linha;
+    }
+}
+
+void TRDprint::ImpD(int linha, int coluna, const QString& texto, TFonte fonte)
+{
+    const DotMatrixPage page{.Pitch = FonteTamanhoPadrao};
+    const int width = static_cast<int>(texto.size()) * page.CharacterWidth(fonte);
+    const int columns = (width + page.Pitch - 1) / page.Pitch;
+    ImpF(linha, coluna - columns + 1, texto, fonte);
+}
+
+void TRDprint::Novapagina()
+{
+    EndPage();
+    job.Pages.emplace_back();
+    ShowProgress();
+}
+
+void TRDprint::Fechar()
+{
+    if (!open)
+        return;
+    EndPage();
+    open = false;
+    job.Title = TitulodoRelatorio;
+    if (job.Pages.back().Texts.empty())
+        job.Pages.pop_back();
+    ShowProgress();
+    progress.reset();
+
+    if (cancelled || job.Pages.empty())
+        return;
+    if (OpcoesPreview.Preview)
+        ShowPreview();
+    else
+        Send();
+}
+
+void TRDprint::Abortar()
+{
+    open = false;
+    job.Pages.clear();
+    progress.reset();
+}
+
+DotMatrixPage& TRDprint::CurrentPage()
+{
+    if (!open)
+        Raise("A impressão não foi iniciada.");
+    return job.Pages.back();
+}
+
+void TRDprint::EndPage()
+{
+    DotMatrixPage& page = CurrentPage();
+    page.Lines = std::max(1, TamanhoQteLinhas);
+    page.Columns = std::max(1, TamanhoQteColunas);
+    page.LinesPerInch = TamanhoQteLPP;
+    page.Pitch = FonteTamanhoPadrao;
+}
+
+void TRDprint::ShowProgress()
+{
+    if (!progress || progress->Continue(static_cast<int>(job.Pages.size())))
+        return;
+    progress.reset();
+    cancelled = true;
+    OnCancel();
+}
+
+bool TRDprint::Ask(bool offerPreview)
+{
+    PrintQuestion question{.Caption = CaptionSetup,
+                           .Options = {.Copies = NumerodeCopias},
+                           .OffersPages = true,
+                           .OffersPreview = offerPreview,
+                           .Port = UsaGerenciadorImpr ? QString() : PortaComunicacao,
+                           .Preview = offerPreview && OpcoesPreview.Preview};
+    if (!AskHowToPrint(question))
+        return false;
+    range = question.Options;
+    NumerodeCopias = question.Options.Copies;
+    if (offerPreview)
+        OpcoesPreview.Preview = question.Preview;
+    return true;
+}
+
+void TRDprint::Send()
+{
+    DotMatrixJob chosen{job.Title, {}};
+    for (int number = 1; const DotMatrixPage& page : job.Pages)
+        if (range.Includes(number++))
+            chosen.Pages.push_back(page);
+    if (chosen.Pages.empty())
+        Raise(QString("O documento não tem a página %1.").arg(range.FromPage));
+
+    PrintOptions options{.Copies = std::max(1, NumerodeCopias)};
+    if (!UsaGerenciadorImpr) {
+        if (Trim(PortaComunicacao).isEmpty())
+            throw EInOutError("A porta da impressora não foi informada.");
+        return PrintSystem::Current().PrintText(chosen, options, Trim(PortaComunicacao));
+    }
+
+    options.Printer = CurrentPrinter();
+    if (NeedsGraphics(options.Printer))
+        chosen.Document().Print(options);
+    else
+        PrintSystem::Current().PrintText(chosen, options, {});
+}
+
+void TRDprint::ShowPreview()
+{
+    const PrintDocument document = job.Document();
+    PreviewRequest request{.Caption = OpcoesPreview.CaptionPreview,
+                           .Document = document,
+                           .Job = &job,
+                           .PrintVisible = OpcoesPreview.BotaoImprimir != Invisivel};
+    if (OpcoesPreview.BotaoImprimir == Ativo)
+        request.Print = [this] {
+            if (!Ask(false))
+                return false;
+            Send();
+            return true;
+        };
+    PrintSystem::Current().Preview(request);
+}

@@ -1,0 +1,77 @@
+// The dot-matrix printer: texts at lines and columns of a continuous, usually pre-printed, form.
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/print/DotMatrixJob.h"
+#include "platform/print/Printer.h"
+
+#include <memory>
+
+class PrintProgress;
+
+enum TEstadoBotao { Ativo, Inativo, Invisivel };
+
+struct TOpcoesPreview {
+    bool Preview = false;
+    TEstadoBotao BotaoImprimir = Ativo;
+    QString CaptionPreview = "Rdprint Preview";
+};
+
+class TRDprint : public TComponent {
+public:
+    explicit TRDprint(TComponent* owner = nullptr, int linhas = 66, int colunas = 80, TLinhasPorPolegada lpp = Seis,
+                      TTamanhoFonte fonte = S10cpp);
+    ~TRDprint() override;
+
+    /// Settings last from job to job. A page takes the geometry that holds when it ends, the job the rest at `Fechar`.
+    int TamanhoQteLinhas;
+    int TamanhoQteColunas;
+    TLinhasPorPolegada TamanhoQteLPP;
+    TTamanhoFonte FonteTamanhoPadrao;
+
+    bool UsaGerenciadorImpr = true;    ///< to the current printer through the spooler; otherwise to the port
+    QString PortaComunicacao = "LPT1"; ///< "LPTn", "COMn", a shared printer or a file
+    int NumerodeCopias = 1;
+    bool MostrarProgresso = true;
+    QString TitulodoRelatorio = "Gerado por RDprint";
+    QString CaptionSetup = "Rdprint Setup";
+    TOpcoesPreview OpcoesPreview;
+
+    /// The user cancelled in the progress window, which `Novapagina` and `Fechar` look at. The job will not print.
+    Event<> OnCancel;
+
+    /// Drops a job that was left open.
+    void Abrir();
+    /// Asks for printer, copies, pages and preview. When cancelled it only answers false: the job stays open.
+    bool Setup();
+
+    /// Nothing is clipped at the page size. A line end in the text goes on in the next line, at the same column.
+    void Imp(int linha, int coluna, const QString& texto);
+    void ImpF(int linha, int coluna, const QString& texto, TFonte fonte);
+    /// Right-aligned: the text ends at the column.
+    void ImpD(int linha, int coluna, const QString& texto, TFonte fonte = {});
+    void Novapagina();
+
+    /// Prints or previews the job, less a last page that stayed blank. Without an open job it does nothing.
+    void Fechar();
+    void Abortar();
+
+    bool Aberto() const { return open; }
+    /// The open job so far, or the last one closed.
+    const DotMatrixJob& Job() const { return job; }
+
+private:
+    DotMatrixPage& CurrentPage();
+    void EndPage();
+    void ShowProgress();
+    bool Ask(bool offerPreview);
+    void Send();
+    void ShowPreview();
+
+    DotMatrixJob job;
+    PrintOptions range;
+    std::unique_ptr<PrintProgress> progress;
+    bool open = false;
+    bool cancelled = false;
+};

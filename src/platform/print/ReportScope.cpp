@@ -1,0 +1,202 @@
+#include "platform/print/ReportScope.h"
+
+#include "platform/core/EditMask.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/print/Painting.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// "Itens.VALOR" is the field VALOR of the source Itens.
+std::pair<QString, QString> SplitName(const QString& name)
+{
+    const qsizetype dot = name.indexOf('.');
+    return {name.left(std::max<qsizetype>(dot, 0)), name.mid(dot + 1)};
+}
+
+std::optional<QString> ArgumentOf(const QString& call, const QString& function)
+{
+    if (!call.endsWith(')') || !call.startsWith(function + '('))
+        return std::nullopt;
+    return call.sliced(function.size() + 1).chopped(1);
+}
+
+QString Masked(const Variant& value, const QString& mask)
+{
+    static const QRegularExpression editMask(";[01];.?$");
+    if (value.IsNull() || mask.isEmpty())
+        return value.AsString();
+    if (value.Type() == Variant::Kind::DateTime)
+        return FormatDateTime(mask, value.AsDateTime());
+    if (mask.contains(';') && mask.contains(editMask))
+        return value.AsString().isEmpty() ? QString() : FormatMaskText(mask, value.AsString());
+    if (value.Type() == Variant::Kind::Currency)
+        return FormatFloat(mask, value.AsCurrency());
+    const std::optional<double> number = value.IsNumber() ? value.AsFloat() : TryStrToFloat(value.AsString());
+    return number ? FormatFloat(mask, *number) : value.AsString();
+}
+
+[[noreturn]] void NotFound(const Report& report, const QString& name)
+{
+    Raise(QString("O campo \"%1\" do relatório \"%2\" não foi encontrado.").arg(name, report.Name));
+}
+
+} // namespace
+
+ReportTotals::ReportTotals(const Report& report)
+{
+    for (const ReportBands* bands : {&report.PageHeaders, &report.PageFooters, &report.Backgrounds})
+        for (const ReportBand& band : *bands)
+            Follow(report, report, band);
+    Follow(report, report);
+}
+
+void ReportTotals::Follow(const Report& report, const ReportSection& section)
+{
+    std::vector<const ReportBands*> lists{&section.Titles, &section.ColumnHeaders, &section.Summaries};
+    for (const ReportGroup& group : section.Groups)
+        lists.insert(lists.end(), {&group.Headers, &group.Footers});
+    for (const ReportBands* bands : lists)
+        for (const ReportBand& band : *bands)
+            Follow(report, section, band);
+
+    for (const ReportSection::RowPart& part : section.Body)
+        part.Band ? Follow(report, section, *part.Band) : Follow(report, *part.Section);
+}
+
+void ReportTotals::Follow(const Report& report, const ReportSection& section, const ReportBand& band)
+{
+    static const QRegularExpression sum(R"(\{sum\(([^)]+)\))");
+    QString patterns = band.Condition;
+    for (const ReportItem& item : band.Items)
+        patterns += item.Condition + (item.Is == ReportItem::Kind::Label ? QString() : item.Caption);
+
+    for (const QRegularExpressionMatch& match : sum.globalMatch(patterns)) {
+        const auto [name, field] = SplitName(match.captured(1));
+        if (const auto source = name.isEmpty() ? section.Source : report.FindSource(name))
+            sums.insert({source->Identity(), field.toUpper()}, 0);
+    }
+}
+
+void ReportTotals::AddRow(const ReportSource& source)
+{
+    const void* rows = source.Identity();
+    ++sums[{rows, ""}];
+    for (auto sum = sums.upperBound({rows, ""}); sum != sums.end() && sum.key().first == rows; ++sum)
+        if (const Variant value = source.Value(sum.key().second); value.IsNumber() || !value.AsString().isEmpty())
+            *sum += value.AsFloat();
+}
+
+long double ReportTotals::Of(const ReportSource& source, const QString& field) const
+{
+    return sums.value({source.Identity(), field.toUpper()});
+}
+
+ReportScope::ReportScope(const Report& report, const ReportTotals& totals)
+    : report(report), totals(totals), atStart(totals)
+{
+    if (report.Source)
+        sources.push_back(report.Source.get());
+}
+
+ReportScope ReportScope::Enter(const ReportSection& section) const
+{
+    ReportScope inner = *this;
+    inner.atStart = totals;
+    if (section.Source)
+        inner.sources.insert(inner.sources.begin(), section.Source.get());
+    return inner;
+}
+
+QString ReportScope::Fill(const QString& pattern) const
+{
+    QString text;
+    for (qsizetype next = 0;;) {
+        const qsizetype open = pattern.indexOf('{', next);
+        const bool doubled = open >= 0 && pattern.sliced(open).startsWith("{{");
+        const qsizetype close = open < 0 ? -1 : doubled ? open + 1 : pattern.indexOf('}', open);
+        if (close < 0)
+            return text + pattern.sliced(next);
+        text += pattern.sliced(next, open - next);
+        text += doubled ? "{" : Placeholder(pattern.sliced(open + 1, close - open - 1));
+        next = close + 1;
+    }
+}
+
+Variant ReportScope::Evaluate(const QString& pattern) const
+{
+    static const QRegularExpression plain(R"(^\{([^{}:]+)\}$)");
+    const QRegularExpressionMatch match = plain.match(pattern);
+    return match.hasMatch() ? Read(match.captured(1)).value : Variant(Fill(pattern));
+}
+
+bool ReportScope::Holds(const QString& condition) const
+{
+    if (condition.isEmpty())
+        return true;
+    if (condition.startsWith('!'))
+        return !Holds(condition.sliced(1));
+    for (const QString comparison : {" = ", " <> "})
+        if (const qsizetype at = condition.indexOf(comparison); at >= 0) {
+            const bool equal = Trim(Fill(condition.first(at))) == Trim(Fill(condition.sliced(at + comparison.size())));
+            return equal == (comparison == " = ");
+        }
+    const QString text = Trim(Fill(condition));
+    return !text.isEmpty() && TryStrToFloat(text) != 0.0 && !SameText(text, "False");
+}
+
+bool ReportScope::HasTotals(const QString& pattern)
+{
+    return pattern.contains("{sum(") || pattern.contains("{count(");
+}
+
+QString ReportScope::Placeholder(const QString& text) const
+{
+    const qsizetype colon = text.indexOf(':');
+    const Reading reading = Read(text.left(colon));
+    if (colon >= 0)
+        return Masked(reading.value, text.sliced(colon + 1));
+    return reading.source ? reading.source->Text(reading.field) : reading.value.AsString();
+}
+
+ReportScope::Reading ReportScope::Read(QString name) const
+{
+    if (name == "page" || name == "pages")
+        return {QString(QChar(name == "page" ? PageNumberMark : PageCountMark))};
+    if (name == "now()")
+        return {Now()};
+    if (const auto source = ArgumentOf(name, "count"))
+        return {Total(*source, "")};
+    if (const auto summed = ArgumentOf(name, "sum"))
+        return {Total(SplitName(*summed).first, SplitName(*summed).second)};
+
+    const bool optional = name.startsWith('?');
+    if (optional)
+        name.remove(0, 1);
+    const auto [sourceName, field] = SplitName(name);
+    if (sourceName.isEmpty()) {
+        for (const ReportSource* source : sources)
+            if (source->Has(field))
+                return {source->Value(field), source, field};
+        if (const Variant* parameter = report.FindParameter(field))
+            return {*parameter};
+    } else if (const auto source = report.FindSource(sourceName); source && source->Has(field)) {
+        return {source->Value(field), source.get(), field};
+    }
+    if (!optional)
+        NotFound(report, name);
+    return {};
+}
+
+double ReportScope::Total(const QString& name, const QString& field) const
+{
+    const ReportSource* own = sources.empty() ? nullptr : sources.front();
+    const ReportSource* source = name.isEmpty() ? own : report.FindSource(name).get();
+    if (!source || (!field.isEmpty() && !source->Has(field)))
+        NotFound(report, field.isEmpty() ? name : field);
+    // The rounding drops the noise that adding binary fractions leaves, which could turn a tie or show in a bare sum.
+    return static_cast<double>(std::round((totals.Of(*source, field) - atStart.Of(*source, field)) * 1e6L) / 1e6L);
+}

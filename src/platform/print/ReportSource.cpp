@@ -1,0 +1,150 @@
+#include "platform/print/ReportSource.h"
+
+#include "platform/core/Text.h"
+#include "platform/data/DataSet.h"
+
+namespace {
+
+class DataSetSource : public ReportSource {
+public:
+    explicit DataSetSource(TDataSet& set) : set(set) {}
+
+    const void* Identity() const override { return &set; }
+
+    void Begin() override
+    {
+        set.Open();
+        start = set.IsEmpty() ? std::nullopt : std::optional(set.Bookmark());
+        set.First();
+    }
+
+    void End() override
+    {
+        if (start && set.Active())
+            set.GotoBookmark(*start);
+    }
+
+    bool IsEmpty() const override { return set.IsEmpty(); }
+
+    bool Next() override
+    {
+        set.Next();
+        return !set.Eof();
+    }
+
+    void Prior() override { set.Prior(); }
+
+    bool Has(const QString& field) const override { return Opened().FindField(field); }
+    Variant Value(const QString& field) const override { return Opened()[field].Value(); }
+    QString Text(const QString& field) const override { return Opened()[field].DisplayText(); }
+
+private:
+    // A source that is only read by name has no pass of its own to open it.
+    TDataSet& Opened() const
+    {
+        set.Open();
+        return set;
+    }
+
+    TDataSet& set;
+    std::optional<TBookmark> start;
+};
+
+const Variant* FindField(const ReportRow& row, const QString& name)
+{
+    const auto found = std::ranges::find_if(row.Fields, [&](const auto& field) {
+        return field.first.size() == name.size() && field.first.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return found == row.Fields.end() ? nullptr : &found->second;
+}
+
+class TableSource : public ReportSource {
+public:
+    TableSource(std::shared_ptr<const ReportTable> root, std::shared_ptr<const TableSource> master, QString name)
+        : root(std::move(root)), master(std::move(master)), name(std::move(name))
+    {}
+
+    void Begin() override { index = 0; }
+    void End() override { index = 0; }
+    bool IsEmpty() const override { return !Row(0); }
+
+    bool Next() override
+    {
+        if (!Row(index + 1))
+            return false;
+        ++index;
+        return true;
+    }
+
+    void Prior() override { --index; }
+
+    // A table that never has a row cannot tell its fields.
+    bool Has(const QString& field) const override { return fields.isEmpty() || fields.contains(field.toUpper()); }
+
+    Variant Value(const QString& field) const override
+    {
+        const ReportRow* row = Row(index);
+        const Variant* value = row ? FindField(*row, field) : nullptr;
+        return value ? *value : Null;
+    }
+
+    QString Text(const QString& field) const override { return Value(field).AsString(); }
+
+    QSet<QString> fields; // of any row, in capitals
+
+private:
+    const ReportTable* Table() const
+    {
+        if (!master)
+            return root.get();
+        if (const ReportRow* row = master->Row(master->index))
+            for (const ReportTable& detail : row->Details)
+                if (SameText(detail.Name, name))
+                    return &detail;
+        return nullptr;
+    }
+
+    const ReportRow* Row(size_t number) const
+    {
+        const ReportTable* table = Table();
+        return table && number < table->Rows.size() ? &table->Rows[number] : nullptr;
+    }
+
+    std::shared_ptr<const ReportTable> root;
+    std::shared_ptr<const TableSource> master;
+    QString name;
+    size_t index = 0;
+};
+
+using Sources = QHash<QString, std::shared_ptr<ReportSource>>;
+
+void Collect(Sources& sources, const std::shared_ptr<const ReportTable>& root, const ReportTable& table,
+             const std::shared_ptr<TableSource>& master)
+{
+    std::shared_ptr<ReportSource>& entry = sources[table.Name.toUpper()];
+    if (!entry)
+        entry = std::make_shared<TableSource>(root, master, table.Name);
+    const auto source = std::static_pointer_cast<TableSource>(entry);
+
+    for (const ReportRow& row : table.Rows) {
+        for (const auto& field : row.Fields)
+            source->fields.insert(field.first.toUpper());
+        for (const ReportTable& detail : row.Details)
+            Collect(sources, root, detail, source);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<ReportSource> ReportSourceOf(TDataSet& dataSet)
+{
+    return std::make_shared<DataSetSource>(dataSet);
+}
+
+Sources ReportSourcesOf(ReportTable table)
+{
+    const auto root = std::make_shared<const ReportTable>(std::move(table));
+    Sources sources;
+    Collect(sources, root, *root, nullptr);
+    return sources;
+}

@@ -1,0 +1,69 @@
+// Stands in for the printers, the preview and the print dialogs for as long as it lives, and keeps what they were
+// given.
+//
+//     PrintCapture prints;
+//     prints.Confirm();                  // the set-up or print dialog that is about to show
+//     ImprimeNota(...);
+//     EXPECT_EQ(prints.Job().Pages[0].At(4, 128), "000123");
+#pragma once
+
+#include "platform/print/DotMatrixJob.h"
+#include "platform/print/PrintDocument.h"
+#include "platform/print/PrintSystem.h"
+
+class PrintCapture : public PrintSystem {
+public:
+    struct Output {
+        bool Previewed = false; ///< shown on the screen, not sent to a printer
+        PrintOptions Options = {};
+        QString Port = {};
+        QString Caption = {};        ///< of the preview
+        bool CanPrint = false;       ///< from the preview
+        PrintDocument Document = {}; ///< empty for a dot-matrix job sent to a printer: use Job.Document()
+        DotMatrixJob Job = {};       ///< empty for a report
+
+        /// Every line of text on the pages, for a quick look without a PDF.
+        QString Text() const;
+    };
+
+    PrintCapture();
+    /// Fails the test when an answer was not asked for.
+    ~PrintCapture() override;
+
+    /// Answers for the next print or set-up dialogs, in order. A dialog without an answer fails the test.
+    void Confirm(std::function<void(PrintQuestion&)> change = {});
+    void ConfirmWithPreview();
+    void Cancel();
+
+    /// The last output; raises an error when there is none.
+    const Output& Last() const;
+    const DotMatrixJob& Job() const { return Last().Job; }
+    const PrintDocument& Document() const { return Last().Document; }
+
+    std::vector<Output> Outputs;
+    std::vector<PrintQuestion> Questions; ///< as they were proposed
+
+    QStringList Installed{"Epson LX-300", "Laser PCL"}; ///< the first is the default
+    bool ConfirmsAll = false;                           ///< dialogs without an answer are confirmed as proposed
+    bool PrintsFromPreview = false;                     ///< presses the preview's print button, when it is enabled
+    bool Refuses = false;                               ///< the printer refuses every job
+    int CancelAtPage = 0;                               ///< cancels in the progress window when it reaches this page
+
+    QStringList Printers() override { return Installed; }
+    QString DefaultPrinter() override { return Installed.value(0); }
+    void Print(const PrintDocument& document, const PrintOptions& options) override;
+    void PrintText(const DotMatrixJob& job, const PrintOptions& options, const QString& port) override;
+    void Preview(const PreviewRequest& request) override;
+    bool Ask(PrintQuestion& question) override;
+    std::unique_ptr<PrintProgress> StartProgress(const QString& title) override;
+
+private:
+    void Accept(Output output);
+
+    PrintSystem* replaced;
+    std::deque<std::function<bool(PrintQuestion&)>> answers;
+};
+
+/// From now on, outside a PrintCapture, there are no printers, and a print window or a job for anything but a file in
+/// the test's folder fails the test.
+void ForbidRealPrinting();
