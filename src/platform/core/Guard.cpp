@@ -21,7 +21,28 @@ void Report(const std::exception& error) noexcept
     std::fprintf(stderr, "%s\n", error.what());
 }
 
+std::vector<ErrorHandler*>& LivingHandlers()
+{
+    // Never destroyed, since a library's handler may go after this run-time's statics.
+    static auto* handlers = new std::vector<ErrorHandler*>;
+    return *handlers;
+}
+
 } // namespace
+
+ErrorHandler::ErrorHandler(Event<const std::exception&> handler)
+    : replaced(std::exchange(OnUnhandledError, std::move(handler)))
+{
+    LivingHandlers().push_back(this);
+}
+
+ErrorHandler::~ErrorHandler()
+{
+    auto& handlers = LivingHandlers();
+    const auto next = handlers.erase(std::ranges::find(handlers, this));
+    // Whoever came next holds this handler as the one to go back to.
+    (next == handlers.end() ? OnUnhandledError : (*next)->replaced) = replaced;
+}
 
 bool Guarded(const std::function<void()>& action) noexcept
 {

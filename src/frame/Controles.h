@@ -1,0 +1,32 @@
+// The global routines that work on forms and their controls.
+#pragma once
+
+#include <QString>
+
+class TContainer;
+class TControl;
+class TDBGrid;
+class TFieldControl;
+class TForm;
+class TToolBar;
+
+/// At any depth: text edits become read-only, and every other input is disabled; or the reverse.
+void HabilitaControles(TContainer& container, bool enabled);
+/// Makes one edit editable, or read-only and passed over by Tab.
+void HabilitaCampo(TControl& control, bool enabled);
+/// Opens the edit when the tax situation has deferral (-1 looks that up); otherwise locks it and zeroes its field.
+void HabilitaCampoDiferimento(const QString& cst, TFieldControl& edit, qint64 diferimento = -1);
+/// Turns to the control's tab first.
+void FocaCampo(TControl& control);
+
+void FechaQueries(TForm& form);
+/// Orders the buttons by their Tag.
+void OrganizaBarraFerramentas(TToolBar& toolBar);
+
+/// Asks for a file name, writes the spreadsheet and says so.
+void ExportaGridExcel(const TDBGrid& grid);
+
+/// The state of the unbound check boxes in the container, kept in the database for each user and form under the boxes'
+/// `.name`.
+void CarregaPreferenciaUsuario(const QString& form, TContainer& container);
+void GravaPreferenciaUsuario(const QString& form, const TContainer& container);

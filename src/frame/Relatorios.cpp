@@ -1,0 +1,77 @@
+#include "frame/Relatorios.h"
+
+#include "frame/U_TALVO.h"
+#include "platform/core/Format.h"
+#include "platform/print/Listing.h"
+#include "platform/ui/Grid.h"
+
+namespace {
+
+constexpr char Produto[] = "Talvo - Sistema de Gestão";
+
+/// A report is worth having even without its logo.
+PrintImage Logo()
+{
+    try {
+        return LogotipoEmpresa();
+    } catch (const EDatabaseError&) {
+        return {};
+    }
+}
+
+bool ShowsNumbers(const GridColumn& column)
+{
+    const FieldType type = column.Field()->DataType();
+    return (type == FieldType::Integer || type == FieldType::Float || type == FieldType::Currency) &&
+           !column.Has(Col::Check) && column.Definition().choices.items.empty();
+}
+
+Variant Printed(const GridColumn& column, const Variant& value)
+{
+    if (column.Has(Col::Check))
+        return column.IsChecked(value) ? "Sim" : "Não";
+    return column.Has(Col::Sum) ? value : column.TextOf(value);
+}
+
+} // namespace
+
+TF_Relatorio_Default::TF_Relatorio_Default(const QString& titulo, PaperSize paper)
+    : Report(titulo),
+      Cabecalho(PageHeader(18)),
+      Rodape(PageFooter(6)),
+      QRImage1(Cabecalho.Image({0, 0, 40, 14}, Logo())),
+      QRLabel1(Cabecalho.Label({}, titulo).Size(14).Right())
+{
+    Paper = paper;
+    Margins = {10, 10, 10, 10};
+    QRLabel1.Box = {42, 4, Width() - 42, 0};
+    Cabecalho.Line(0, 15.5, Width(), 15.5);
+
+    Rodape.Line(0, 1, Width(), 1);
+    Rodape.Label({0, 2}, Produto);
+    Rodape.Text({0, 2, Width(), 0}, "Emissão: {now():dd/mm/yyyy hh:nn}     Página: {page}").Right();
+}
+
+void ImprimeListagem(const TDBGrid& grid, const QString& titulo)
+{
+    auto shown = grid.VisibleColumns();
+    std::erase_if(shown, [](const GridColumn* column) { return !column->Field(); });
+
+    // A field can be in two columns, and its name can hold anything, so the report knows the columns by number.
+    std::vector<ListingColumn> columns;
+    for (const GridColumn* column : shown)
+        columns.push_back({.Title = column->Caption(),
+                           .Field = "C" + IntToStr(std::ssize(columns)),
+                           .Mask = column->Has(Col::Sum) ? column->Format() : "",
+                           .Sum = column->Has(Col::Sum),
+                           .Align = ShowsNumbers(*column) ? TextAlign::Right : TextAlign::Left});
+
+    ReportTable table{"LISTAGEM"};
+    for (const GridRow& row : grid.Rows()) {
+        auto& fields = table.Rows.emplace_back().Fields;
+        for (size_t i = 0; i < shown.size(); ++i)
+            fields.emplace_back(columns[i].Field, Printed(*shown[i], row[*shown[i]]));
+    }
+    Listing(titulo, ReportSourcesOf(std::move(table))["LISTAGEM"], columns, {.Logo = Logo(), .Footer = Produto})
+        .Preview();
+}

@@ -1,0 +1,23 @@
+// The look that the listings share. A report is previewed with its own Preview().
+#pragma once
+
+#include "platform/print/Report.h"
+
+class TDBGrid;
+
+/// A4 with the company's logo and the title over each page, and the date and the page number under it. The derived
+/// report gives it its rows and adds its column header and details.
+class TF_Relatorio_Default : public Report {
+public:
+    explicit TF_Relatorio_Default(const QString& titulo, PaperSize paper = {});
+
+    void SetDataSet(TDataSet& rows) { Source = ReportSourceOf(rows); }
+
+    ReportBand& Cabecalho;
+    ReportBand& Rodape;
+    ReportItem& QRImage1;
+    ReportItem& QRLabel1;
+};
+
+/// Previews the grid's visible columns, with its rows in the order shown and its sums.
+void ImprimeListagem(const TDBGrid& grid, const QString& titulo);

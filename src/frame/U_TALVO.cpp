@@ -1,0 +1,187 @@
+#include "frame/U_TALVO.h"
+
+#include "frame/U_TALVO.sql.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Text.h"
+
+using sql = U_TALVO_sql;
+
+QString FormAtual;
+
+TDateTime DataHoraServidor()
+{
+    return SelectValue(sql::DataHoraServidor).AsDateTime();
+}
+
+QString UsuarioBanco()
+{
+    return SelectValue(sql::UsuarioBanco).AsString();
+}
+
+qint64 CodigoUsuarioBanco()
+{
+    return SelectValue(sql::CodigoUsuarioBanco).AsInteger();
+}
+
+qint64 EmpresaAtual()
+{
+    return SelectValue(sql::EmpresaAtual).AsInteger();
+}
+
+QString NomeBancoDados()
+{
+    return SelectValue(sql::NomeBancoDados).AsString().toUpper();
+}
+
+QString NomeEstacao()
+{
+    const QString client = qEnvironmentVariable("CLIENTNAME");
+    const bool usable = client.size() >= 4 && !IsOneOf(client, {"Console", "MS Sans Serif"}) && !client.contains('?') &&
+                        !client.contains(u'ÿ');
+    return (usable ? client : ComputerName()).toUpper();
+}
+
+TRestricoes RestricoesUsuario()
+{
+    const auto row = CriaQuery(sql::Restricoes);
+    return {row["NO_INSERT"].AsInteger() == 1, row["NO_UPDATE"].AsInteger() == 1, row["NO_DELETE"].AsInteger() == 1};
+}
+
+Variant LeConfiguracao(const QString& column)
+{
+    return SelectValue("SELECT " + column + " FROM TALVO.CONFIG_TALVO");
+}
+
+Variant BuscaCampo(const QString& table, const QString& field, const QString& keyField, const Variant& key,
+                   const QString& condition, const NamedValues& values)
+{
+    const auto row = BuscaCampos(table, field, keyField, key, condition, values);
+    return row ? row->values.front().value : Null;
+}
+
+std::optional<TValores> BuscaCampos(const QString& table, const QString& fields, const QString& keyField,
+                                    const Variant& key, const QString& condition, const NamedValues& values)
+{
+    TQuery query{"SELECT " + fields + " FROM " + table + " WHERE " + keyField + " = :1"};
+    if (!Trim(condition).isEmpty())
+        query.AddSQL("AND (" + condition + ")");
+    // As text, the key suits a column of either kind.
+    query.Param("1") = key.AsString();
+    if (query.Reopen(values).IsEmpty())
+        return {};
+
+    TValores row;
+    for (const TField* field : query.Fields())
+        row.values.push_back({field->FieldName(), field->Value()});
+    return row;
+}
+
+qint64 ProximoSequencial(const QString& sequence)
+{
+    try {
+        return SelectValue("SELECT " + Trim(sequence) + ".NEXTVAL SEQUENCIAL FROM DUAL").AsInteger();
+    } catch (const EDatabaseError&) {
+        Raise("Sequence " + sequence + " não existe!");
+    }
+}
+
+Variant DireitoUsuario(const QString& column)
+{
+    return SelectValue("SELECT " + column + " FROM TALVO_RH.FUNCIONARIO WHERE UPPER(USERNAME) = TRIM(USER)");
+}
+
+bool UsuarioPode(const QString& column)
+{
+    return DireitoUsuario(column) == 1;
+}
+
+bool VerificaPermissao(const QString&, const QString&)
+{
+    return true;
+}
+
+void RegistraLogAuditoria(const QString& text, const QString& action, const QString& form)
+{
+    try {
+        ExecSQL(sql::RegistraLog, {{"FORM", form}, {"ACAO", action}, {"OBSERVACAO", text}});
+    } catch (const EDatabaseError&) {
+        // The work that is being logged goes on without its log.
+    }
+}
+
+QString TraduzMensagemErro(const QString& text)
+{
+    try {
+        const QString readable = SelectValue(sql::MensagemErro, {{"TEXTO", text}}).AsString();
+        return Trim(readable).isEmpty() ? text : readable;
+    } catch (const Exception&) {
+        // The connection itself may be what failed.
+        return text;
+    }
+}
+
+QString RamoAtividadeEmpresa(const Variant& empresa)
+{
+    return SelectValue(sql::RamoAtividade, {{"CODIGO_EMPRESA", empresa}}).AsString();
+}
+
+bool EntidadeAtiva(const Variant& idEntidade)
+{
+    return SelectValue(sql::EntidadeAtiva, {{"ID_ENTIDADE", idEntidade}}).AsInteger() != 0;
+}
+
+bool ConsultaSefazEntidade(const Variant& idEntidade)
+{
+    return SelectValue(sql::IgnoraConsultaSefaz, {{"ID_ENTIDADE", idEntidade}}).AsInteger() == 0;
+}
+
+bool ConsultaSefazHabilitada(const QString& origem, const Variant& idEntidade, const Variant& empresa)
+{
+    const Variant company = empresa == "" || empresa.AsInteger() == 0 ? Variant(EmpresaAtual()) : empresa;
+    const auto flags = CriaQuery(sql::ConsultasSefaz, {{"CODIGO_EMPRESA", company}});
+    const TField* flag = flags.FindField(origem);
+    return flag && flag->AsInteger() == 1 && ConsultaSefazEntidade(idEntidade);
+}
+
+bool ExisteIntegracaoApi(const QString& api, const QString& recurso)
+{
+    return Existe(sql::IntegracaoApi, {{"API", api}, {"RECURSO", recurso}});
+}
+
+bool SituacaoTributariaMonofasica(const QString& cst)
+{
+    return cst.size() >= 3 && IsOneOf(cst.right(2), {"02", "15", "53", "61"}) &&
+           Existe(sql::SituacaoMonofasica, {{"CST", cst}});
+}
+
+qint64 ProdutoTributacaoMonofasica(const QString& tipo, const Variant& produto)
+{
+    return SelectValue(sql::ProdutoMonofasico, {{"TIPO", tipo}, {"PRODUTO", produto}}).AsInteger();
+}
+
+QString UnidadeTributavelProduto(const Variant& produto)
+{
+    return SelectValue(sql::UnidadeTributavel, {{"PRODUTO", produto}}).AsString();
+}
+
+QString FormataNumeroTituloReceber(const Variant& empresa, const QString& numero, const Variant& parcela,
+                                   const QString& separador, const QString& formato)
+{
+    return SelectValue(sql::NumeroTituloReceber, {{"EMPRESA", empresa},
+                                                  {"NUMERO", numero},
+                                                  {"PARCELA", parcela},
+                                                  {"SEPARADOR", separador},
+                                                  {"FORMATO", formato}})
+        .AsString();
+}
+
+bool LiberacaoVencimentoPagar(const Variant& empresa, const Variant& fornecedor, const Variant& numeroTitulo,
+                              const QString& usuario, TDateTime vencimento)
+{
+    return SelectValue(sql::LiberacaoVencimento, {{"EMPRESA", empresa},
+                                                  {"FORNECEDOR", fornecedor},
+                                                  {"NUMERO", numeroTitulo},
+                                                  {"USUARIO", usuario},
+                                                  {"VENCIMENTO", vencimento}})
+               .AsInteger() != 0;
+}

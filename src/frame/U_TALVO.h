@@ -1,0 +1,107 @@
+// The global routines: the session, settings and rights, and the checks that several screens share.
+#pragma once
+
+#include "frame/Consultas.h"
+#include "frame/rotinas/Rotinas.h"
+
+class PrintImage;
+
+// The session
+
+TDateTime DataHoraServidor();
+QString UsuarioBanco();
+qint64 CodigoUsuarioBanco();
+qint64 EmpresaAtual();
+/// In upper case.
+QString NomeBancoDados();
+/// The remote desktop's client, or else this computer; in upper case.
+QString NomeEstacao();
+
+/// What the session's user may not do on any screen.
+struct TRestricoes {
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+};
+TRestricoes RestricoesUsuario();
+
+/// The name of the screen that was shown last.
+extern QString FormAtual;
+
+// Single values. The names of tables, columns and sequences come from the code, never from the user.
+
+/// A column of TALVO.CONFIG_TALVO. One that does not exist raises.
+Variant LeConfiguracao(const QString& column);
+
+/// The field in the first row that has that key and meets the condition, or Null. `values` are the condition's.
+Variant BuscaCampo(const QString& table, const QString& field, const QString& keyField, const Variant& key,
+                   const QString& condition = {}, const NamedValues& values = {});
+/// The same for several fields, parted by commas; nothing when there is no row.
+std::optional<TValores> BuscaCampos(const QString& table, const QString& fields, const QString& keyField,
+                                    const Variant& key, const QString& condition = {}, const NamedValues& values = {});
+
+qint64 ProximoSequencial(const QString& sequence);
+
+// Rights
+
+/// A column of the user's row in TALVO_RH.FUNCIONARIO; Null when the user is no employee.
+Variant DireitoUsuario(const QString& column);
+/// Whether that column is 1.
+bool UsuarioPode(const QString& column);
+/// Warns and aborts unless it is.
+void ExigeDireito(const QString& column, const QString& refusal);
+
+/// Every action is open to every user who can reach the screen.
+bool VerificaPermissao(const QString& action, const QString& form);
+/// Warns and aborts when the user may not invoice a CT-e.
+void VerificaPermissaoCTe();
+
+/// Writes the row and commits, whatever transaction is open. It never fails.
+void RegistraLogAuditoria(const QString& text, const QString& action, const QString& form);
+
+/// The database's readable version of an error text, or else the text itself.
+QString TraduzMensagemErro(const QString& text);
+
+// Companies, entities and products
+
+/// "FRIG", "AGRI"...; "" for an unknown company.
+QString RamoAtividadeEmpresa(const Variant& empresa);
+/// Of the current company; empty when it has none.
+PrintImage LogotipoEmpresa();
+/// False for an unknown entity.
+bool EntidadeAtiva(const Variant& idEntidade);
+/// Tells the user why not. No category at all (0) is fine.
+bool CategoriaPedidoAtiva(const Variant& categoria);
+
+bool ConsultaSefazEntidade(const Variant& idEntidade);
+/// The origins are "ENTIDADE", "PEDIDO", "ROMANEIO", "EXPEDICAO", "FATSAIDA", "OCORIGINACAO" and "FATORIGINACAO".
+/// Company 0 is the current one.
+bool ConsultaSefazHabilitada(const QString& origem, const Variant& idEntidade, const Variant& empresa = 0);
+
+/// Whether an API with an address, whose name contains `api`, has that resource.
+bool ExisteIntegracaoApi(const QString& api, const QString& recurso);
+
+bool SituacaoTributariaMonofasica(const QString& cst);
+qint64 ProdutoTributacaoMonofasica(const QString& tipo, const Variant& produto);
+QString UnidadeTributavelProduto(const Variant& produto);
+
+// Titles and boletos
+
+QString FormataNumeroTituloReceber(const Variant& empresa, const QString& numero, const Variant& parcela,
+                                   const QString& separador = {}, const QString& formato = {});
+bool LiberacaoVencimentoPagar(const Variant& empresa, const Variant& fornecedor, const Variant& numeroTitulo,
+                              const QString& usuario, TDateTime vencimento);
+
+/// Whether the account has an approval row for the charge species, be it still under approval.
+bool BoletoHomologado(const QString& numeroConta, bool avisa, const Variant& especieCobranca, const Variant& conta);
+QString MensagemBoletoNaoHomologado(const QString& numeroConta, const Variant& especieCobranca);
+/// Warns about each account and species of the invoice's titles that may not have boletos yet.
+bool PermiteImprimirBoletoNota(const Variant& notaSaida);
+
+// Files
+
+/// These are false when the file does not exist.
+bool AbreArquivo(const QString& path);
+bool ImprimeArquivo(const QString& path);
+/// Joins them into a file of that name in the temporary folder, and gives its path; "" for no files.
+QString JuntaArquivosPDF(const QStringList& files, const QString& name);

@@ -1,0 +1,237 @@
+#include "frame/forms/U_DetailGrid.h"
+
+#include "platform/ui/Grid.h"
+
+void TMainTable::operator=(TQuery& value)
+{
+    query = &value;
+    form.SetDataSet(&value);
+}
+
+TQuery& TMainTable::operator*() const
+{
+    if (!query)
+        Raise("A tela " + form.FormName() + " não tem um registro para editar.");
+    return *query;
+}
+
+TF_DetailGrid::TF_DetailGrid(const QString& caption) : TF_Single_Form(caption)
+{
+    AddButtons({B_Novo, B_Grava});
+    AddMenuItems({&Novo1, &Grava1});
+    B_Novo.OnClick = {this, &TF_DetailGrid::B_NovoClick};
+    B_Grava.OnClick = {this, &TF_DetailGrid::B_GravaClick};
+}
+
+void TF_DetailGrid::NovoRegistro(TQuery& query)
+{
+    Abre(query, &TRestricoes::NO_Insert, &TF_DetailGrid::Novo);
+}
+
+void TF_DetailGrid::AlteraRegistro(TQuery& query)
+{
+    Abre(query, &TRestricoes::NO_Update, &TF_DetailGrid::Altera);
+}
+
+void TF_DetailGrid::Abre(TQuery& query, bool TRestricoes::*restriction, void (TF_DetailGrid::*start)())
+{
+    LargaFoco();
+    for (const auto& restaura : std::exchange(restauracoes, {}))
+        restaura();
+    static_cast<TRestricoes&>(*this) = RestricoesUsuario();
+    SaveObjectsNow = this->*restriction;
+    MainTable = query;
+
+    // The form may free itself as it closes, and a handler may free the query's form.
+    Finally cancel{[edited = Watched(&query)] {
+        if (edited && edited->Editing())
+            edited->Cancel();
+    }};
+    (this->*start)();
+    ShowModal();
+}
+
+bool TF_DetailGrid::ExcluiRegistro(TQuery& query, bool pergunta, Answer retorno)
+{
+    if (query.IsEmpty() || !(pergunta ? Confirm("Deseja excluir registro?") : retorno == Answer::Yes))
+        return false;
+    MainTable = query;
+    try {
+        EmTransacao(
+            [&] {
+                query.Delete();
+                query.ApplyUpdates();
+                OnCommit(true);
+            },
+            query.Database());
+    } catch (...) {
+        query.CancelUpdates();
+        throw;
+    }
+    query.CommitUpdates();
+    return true;
+}
+
+void TF_DetailGrid::Novo()
+{
+    MainTable->Insert();
+}
+
+void TF_DetailGrid::Altera()
+{
+    MainTable->Edit();
+}
+
+void TF_DetailGrid::Grava()
+{
+    TQuery& query = MainTable;
+    try {
+        EmTransacao(
+            [&] {
+                query.ApplyUpdates();
+                OnCommit(false);
+            },
+            query.Database());
+    } catch (...) {
+        if (query.Active() && !query.Editing())
+            query.Edit();
+        throw;
+    }
+    query.CommitUpdates();
+}
+
+void TF_DetailGrid::Cancela()
+{
+    MainTable->CancelUpdates();
+    OnCancel();
+}
+
+void TF_DetailGrid::ExecutaOnExit()
+{
+    const Watched edit = dynamic_cast<TCustomEdit*>(ActiveControl());
+    if (!edit || !edit->IsBound())
+        return CommitActiveControl();
+    SetActiveControl(nullptr);
+    if (edit && !ActiveControl() && edit->CanFocus())
+        edit->SetFocus();
+}
+
+/// The field that was left in one row must not be checked against the next.
+void TF_DetailGrid::LargaFoco()
+{
+    if (TControl* control = ActiveControl()) {
+        Detached noCheck{control->OnExit};
+        SetActiveControl(nullptr);
+    }
+}
+
+void TF_DetailGrid::B_NovoClick()
+{
+    GravaPeloBotao();
+    LargaFoco();
+    Novo();
+    FormShow();
+    OnShow();
+}
+
+void TF_DetailGrid::B_GravaClick()
+{
+    GravaPeloBotao();
+    Close();
+}
+
+void TF_DetailGrid::FormShow()
+{
+    TF_Single_Form::FormShow();
+    if (FirstTabField && FirstTabField->CanFocus())
+        FirstTabField->SetFocus();
+    else if (!ActiveControl())
+        SelectNext();
+}
+
+void TF_DetailGrid::Desabilita(auto& control)
+{
+    if (!control.Enabled())
+        return;
+    control.SetEnabled(false);
+    restauracoes.push_back([watched = Watched(&control)] {
+        if (watched)
+            watched->SetEnabled(true);
+    });
+}
+
+void TF_DetailGrid::FormActivate()
+{
+    if (NO_Insert)
+        Desabilita(B_Novo);
+    if (!SaveObjectsNow)
+        return;
+
+    for (TSpeedButton* button : ComponentsOf<TSpeedButton>())
+        if (button != &B_Sair)
+            Desabilita(*button);
+    for (TMenuItem* item : ComponentsOf<TMenuItem>())
+        if (item != &Sair1)
+            Desabilita(*item);
+    for (TDBGrid* grid : ComponentsOf<TDBGrid>())
+        if (!grid->ReadOnly()) {
+            grid->SetReadOnly(true);
+            restauracoes.push_back([grid] { grid->SetReadOnly(false); });
+        }
+}
+
+bool TF_DetailGrid::TemAlteracoes()
+{
+    try {
+        CommitActiveControl();
+    } catch (const Exception&) {
+        // What was typed is not even a value, but it is a change, and the user may want to drop it.
+        return true;
+    }
+    return MainTable->UpdatesPending() || RegistroAlterado(*MainTable);
+}
+
+void TF_DetailGrid::FormClose(CloseAction& action)
+{
+    if (!MainTable || !MainTable->CachedUpdates || SaveObjectsNow || !TemAlteracoes())
+        return;
+    switch (MessageDlg("Dados alterados. Deseja gravar o registro?", Msg::Confirmation, Answers::YesNoCancel)) {
+    case Answer::Yes:
+        return Grava();
+    case Answer::No:
+        return Cancela();
+    default:
+        action = CloseAction::None;
+    }
+}
+
+TF_DetailGrid2::TF_DetailGrid2(const QString& caption) : TF_DetailGrid(caption)
+{
+    B_Novo.SetHint("Grava e insere um novo registro");
+    B_Grava.SetHint("Grava e fecha a tela");
+}
+
+void TF_DetailGrid2::Grava()
+{
+    ExecutaOnExit();
+    TF_DetailGrid::Grava();
+}
+
+TF_DetailGrid5::TF_DetailGrid5(const QString& caption) : TF_DetailGrid(caption)
+{
+    B_Novo.SetHint("Gravar e inserir um registro");
+    B_Grava.SetHint("Gravar e fechar a tela");
+}
+
+void TF_DetailGrid5::GravaPeloBotao()
+{
+    ExecutaOnExit();
+    Grava();
+}
+
+void TF_DetailGrid5::FormClose(CloseAction& action)
+{
+    if (MainTable && MainTable->Editing() && !SaveObjectsNow)
+        ExecutaOnExit();
+    TF_DetailGrid::FormClose(action);
+}

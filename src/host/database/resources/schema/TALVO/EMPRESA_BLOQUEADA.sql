@@ -1,0 +1,5 @@
+-- The companies that a user may not work in.
+CREATE TABLE TALVO.EMPRESA_BLOQUEADA (
+    USERNAME VARCHAR2(30) NOT NULL,
+    CODIGO_EMPRESA NUMBER(10) NOT NULL
+);

@@ -1,0 +1,4 @@
+-- Facts about the installation.
+CREATE TABLE TALVO.PARAMETROS_SISTEMA (
+    NOME_BANCO_DADOS VARCHAR2(30)
+);
