@@ -39,7 +39,8 @@ public:
     {
         const int pages = qpdf_get_num_pages(other.pdf);
         for (int page = 0; page < pages; ++page)
-            if (!Succeeded(qpdf_add_page(pdf, other.pdf, qpdf_get_page_n(other.pdf, page), QPDF_FALSE)))
+            if (const qpdf_oh handle = qpdf_get_page_n(other.pdf, page);
+                !other.IsReadable(handle) || !Succeeded(qpdf_add_page(pdf, other.pdf, handle, QPDF_FALSE)))
                 return false;
         return pages > 0;
     }
@@ -54,6 +55,18 @@ public:
 
 private:
     static bool Succeeded(QPDF_ERROR_CODE code) { return !(code & QPDF_ERRORS); }
+
+    // Unreadable contents are only a warning to the library, which would copy the page blank.
+    bool IsReadable(qpdf_oh page) const
+    {
+        while (qpdf_more_warnings(pdf))
+            qpdf_next_warning(pdf);
+        unsigned char* contents = nullptr;
+        size_t size = 0;
+        const QPDF_ERROR_CODE code = qpdf_oh_get_page_content_data(pdf, page, &contents, &size);
+        std::free(contents);
+        return Succeeded(code) && !qpdf_more_warnings(pdf);
+    }
 
     QByteArray content;
     qpdf_data pdf = qpdf_init();

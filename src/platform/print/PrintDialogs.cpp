@@ -134,22 +134,22 @@ private:
     bool cancelled = false;
 };
 
-// Most jobs end before a window would be worth showing.
 class DelayedProgress : public PrintProgress {
 public:
-    explicit DelayedProgress(const QString& title) : title(title) {}
+    DelayedProgress(const QString& title, int delay) : title(title), delay(delay) {}
 
     bool Continue(int page) override
     {
         if (!sinceFirstPage.isValid())
             sinceFirstPage.start();
-        if (!window && sinceFirstPage.hasExpired(400))
+        if (!window && sinceFirstPage.elapsed() >= delay)
             window = std::make_unique<ProgressWindow>(title);
         return !window || window->Continue(page);
     }
 
 private:
     QString title;
+    int delay;
     QElapsedTimer sinceFirstPage;
     std::unique_ptr<ProgressWindow> window;
 };
@@ -165,7 +165,7 @@ bool RunPrintDialog(PrintQuestion& question, const QStringList& printers)
     return true;
 }
 
-std::unique_ptr<PrintProgress> NewProgressWindow(const QString& title)
+std::unique_ptr<PrintProgress> NewProgressWindow(const QString& title, int delayMilliseconds)
 {
-    return std::make_unique<DelayedProgress>(title);
+    return std::make_unique<DelayedProgress>(title, delayMilliseconds);
 }

@@ -4,4 +4,5 @@
 #include "platform/print/PrintSystem.h"
 
 bool RunPrintDialog(PrintQuestion& question, const QStringList& printers);
-std::unique_ptr<PrintProgress> NewProgressWindow(const QString& title);
+/// Most jobs end before a window would be worth showing, so it waits that long after the first page.
+std::unique_ptr<PrintProgress> NewProgressWindow(const QString& title, int delayMilliseconds = 400);

@@ -177,16 +177,15 @@ ReportScope::Reading ReportScope::Read(QString name) const
     if (optional)
         name.remove(0, 1);
     const auto [sourceName, field] = SplitName(name);
-    if (sourceName.isEmpty()) {
-        for (const ReportSource* source : sources)
-            if (source->Has(field))
-                return {source->Value(field), source, field};
-        if (const Variant* parameter = report.FindParameter(field))
-            return {*parameter};
-    } else if (const auto source = report.FindSource(sourceName); source && source->Has(field)) {
-        return {source->Value(field), source.get(), field};
-    }
-    if (!optional)
+    const ReportSource* named = sourceName.isEmpty() ? nullptr : report.FindSource(sourceName).get();
+    const auto candidates = sourceName.isEmpty() ? std::span(sources) : std::span(&std::as_const(named), named ? 1 : 0);
+    for (const ReportSource* source : candidates)
+        if (source->Has(field))
+            return {source->Value(field), source, field};
+    if (const Variant* parameter = report.FindParameter(name))
+        return {*parameter};
+    // A table without rows cannot tell its fields.
+    if (!optional && std::ranges::none_of(candidates, &ReportSource::IsEmpty))
         NotFound(report, name);
     return {};
 }
@@ -195,7 +194,7 @@ double ReportScope::Total(const QString& name, const QString& field) const
 {
     const ReportSource* own = sources.empty() ? nullptr : sources.front();
     const ReportSource* source = name.isEmpty() ? own : report.FindSource(name).get();
-    if (!source || (!field.isEmpty() && !source->Has(field)))
+    if (!source || (!field.isEmpty() && !source->Has(field) && !source->IsEmpty()))
         NotFound(report, field.isEmpty() ? name : field);
     // The rounding drops the noise that adding binary fractions leaves, which could turn a tie or show in a bare sum.
     return static_cast<double>(std::round((totals.Of(*source, field) - atStart.Of(*source, field)) * 1e6L) / 1e6L);

@@ -78,8 +78,7 @@ public:
 
     void Prior() override { --index; }
 
-    // A table that never has a row cannot tell its fields.
-    bool Has(const QString& field) const override { return fields.isEmpty() || fields.contains(field.toUpper()); }
+    bool Has(const QString& field) const override { return fields.contains(field.toUpper()); }
 
     Variant Value(const QString& field) const override
     {

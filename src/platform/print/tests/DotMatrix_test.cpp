@@ -1,0 +1,348 @@
+#include "platform/core/Desktop.h"
+#include "platform/core/Files.h"
+#include "platform/print/RDprint.h"
+#include "testing/Pdf.h"
+#include "testing/PrintCapture.h"
+#include "testing/Test.h"
+
+namespace {
+
+// Follows ESC/P commands as a printer would, and notes where each run of letters lands:
+// "line:position in 120ths of an inch:letter width:faces:text", the lines counted from the first form's top.
+class Paper {
+public:
+    explicit Paper(const QByteArray& bytes)
+    {
+        for (const char* next = bytes.begin(); next != bytes.end(); ++next) {
+            if (*next > ' ') {
+                Strike(*next);
+                continue;
+            }
+            inWord = false;
+            *next == '\033' ? Escape(next) : Control(*next);
+        }
+    }
+
+    QStringList words;
+    int line = 1;
+    int linesPerInch = 0;
+
+private:
+    int Width() const { return (condensed ? (pitch == 12 ? 7 : 6) : pitch) * (expanded ? 2 : 1); }
+
+    void Strike(char letter)
+    {
+        if (!std::exchange(inWord, true))
+            words.append(QString("%1:%2:%3:%4:").arg(line).arg(head).arg(Width()).arg(faces));
+        words.last() += letter;
+        head += Width();
+    }
+
+    void Control(char code)
+    {
+        switch (code) {
+        case ' ':
+            head += Width();
+            break;
+        case '\r':
+            head = 0;
+            break;
+        case '\n':
+            ++line;
+            break;
+        case '\f':
+            line += formLines - (line - 1) % formLines;
+            break;
+        case 18:
+            condensed = false;
+            break;
+        case 20:
+            expanded = false;
+            break;
+        default:
+            ADD_FAILURE() << "control " << int(code);
+        }
+    }
+
+    void Escape(const char*& next)
+    {
+        switch (*++next) {
+        case '@':
+            break;
+        case '0':
+            linesPerInch = 8;
+            break;
+        case '2':
+            linesPerInch = 6;
+            break;
+        case 'C':
+            formLines = *++next;
+            break;
+        case 'P':
+            pitch = 12;
+            break;
+        case 'M':
+            pitch = 10;
+            break;
+        case 'g':
+            pitch = 8;
+            break;
+        case 14:
+            expanded = true;
+            break;
+        case 15:
+            condensed = true;
+            break;
+        case 'E':
+            faces += 'B';
+            break;
+        case 'F':
+            faces.remove('B');
+            break;
+        case '4':
+            faces += 'I';
+            break;
+        case '5':
+            faces.remove('I');
+            break;
+        case '-':
+            *++next == '1' ? faces.append('U') : faces.remove('U');
+            break;
+        default:
+            ADD_FAILURE() << "command " << int(*next);
+        }
+    }
+
+    int head = 0;
+    int formLines = 66;
+    int pitch = 12;
+    bool condensed = false;
+    bool expanded = false;
+    bool inWord = false;
+    QString faces;
+};
+
+QByteArray PrintedBytes(TRDprint& printer, const std::function<void()>& layout)
+{
+    printer.UsaGerenciadorImpr = false;
+    printer.PortaComunicacao = TestPath("port.prn");
+    printer.Abrir();
+    layout();
+    printer.Fechar();
+    return ReadFile(printer.PortaComunicacao);
+}
+
+void PrintPages(TRDprint& printer, int count)
+{
+    for (int page = 1; page <= count; ++page) {
+        printer.Imp(1, 1, QString("P%1").arg(page));
+        printer.Novapagina();
+    }
+}
+
+TEST(EscP, TextsLandWhereTheyWerePlacedInAnyOrderAndPitch)
+{
+    TRDprint printer(nullptr, 48, 80, Oito, S20cpp);
+    const Paper paper(PrintedBytes(printer, [&] {
+        printer.Imp(9, 52, "5.102");
+        printer.ImpF(9, 1, "VENDA", comp17);
+        printer.ImpF(4, 133, "000123", expandido);
+        printer.Imp(4, 96, "XX");
+        printer.ImpF(10, 2, "A\r\n\r\nB\r", {negrito, italico, sublinhado, normal});
+        printer.Imp(13, 1, "ab    cd");
+        printer.ImpF(13, 3, "over", comp15);
+        printer.ImpD(14, 80, "1,00", comp12);
+        printer.Imp(15, 1, "Ação\033@\fNº");
+    }));
+
+    EXPECT_EQ(paper.words.join(' '),
+              "4:570:6::XX 4:792:12::000123 9:0:7::VENDA 9:306:6::5.102 10:6:12:BIU:A 12:6:12:BIU:B "
+              "13:0:6::ab 13:36:6::cd 13:12:8::over 14:438:10::1,00 15:0:6::Acao 15:30:6::@ 15:42:6::No");
+    EXPECT_EQ(paper.linesPerInch, 8);
+    EXPECT_EQ(paper.line, 49);
+}
+
+TEST(EscP, ColumnsFollowEachDefaultPitch)
+{
+    for (const auto& [pitch, width] :
+         {std::pair{S05cpp, 24}, {S10cpp, 12}, {S12cpp, 10}, {S15cpp, 8}, {S17cpp, 7}, {S20cpp, 6}}) {
+        TRDprint printer;
+        const Paper paper(PrintedBytes(printer, [&, pitch = pitch] {
+            printer.Imp(1, 11, "X");
+            printer.FonteTamanhoPadrao = pitch;
+        }));
+        EXPECT_EQ(paper.words.join(' '), QString("1:%1:%2::X").arg(10 * width).arg(width));
+    }
+}
+
+TEST(EscP, EachPageStartsAtTheTopOfAForm)
+{
+    const struct {
+        int formLines, lastLine, nextFirstLine, expectedLine, endLine;
+    } cases[] = {
+        {48, 48, 1, 49, 97},    // a full page feeds no blank form
+        {48, 49, 3, 51, 97},    // one line too many wastes none either
+        {48, 52, 3, 99, 145},   // but the next page is not printed over it
+        {132, 10, 2, 134, 265}, // longer than the printer can be told
+    };
+    for (const auto& test : cases) {
+        TRDprint printer(nullptr, test.formLines);
+        const Paper paper(PrintedBytes(printer, [&] {
+            printer.Imp(test.lastLine, 1, "A");
+            printer.Novapagina();
+            printer.Imp(test.nextFirstLine, 1, "B");
+            printer.Novapagina();
+        }));
+        EXPECT_EQ(paper.words.join(' '), QString("%1:0:12::A %2:0:12::B").arg(test.lastLine).arg(test.expectedLine));
+        EXPECT_EQ(paper.line, test.endLine);
+    }
+}
+
+TEST(DotMatrix, PdfIsTrueToPitchAndSpacingAndClipsNothing)
+{
+    TRDprint printer(nullptr, 48, 80, Oito, S12cpp);
+    printer.Abrir();
+    printer.Imp(1, 1, "ORIGEM");
+    printer.ImpF(9, 25, "CONDENSADO", {comp20, negrito});
+    printer.ImpF(9, 49, "LARGO", expandido);
+    printer.Imp(49, 133, "Além");
+    PrintCapture prints;
+    printer.Fechar();
+
+    const PdfReader pdf(prints.Job().Document());
+    pdf.SavePictures("dot-matrix");
+    const MmRect origin = pdf.Find("ORIGEM");
+    const auto expectInches = [&](const QString& word, double x, double y, double width) {
+        const MmRect box = pdf.Find(word);
+        EXPECT_NEAR(box.X - origin.X, x * 25.4, 0.2) << word;
+        EXPECT_NEAR(box.Y - origin.Y, y * 25.4, 0.3) << word;
+        EXPECT_NEAR(box.Width, width * 25.4, 0.2) << word;
+    };
+    expectInches("CONDENSADO", 2, 1, 10 / 20.0);
+    expectInches("LARGO", 4, 1, 5 / 6.0);
+    expectInches("Além", 11, 6, 4 / 12.0);
+}
+
+TEST(DotMatrix, PlacementsCanBeQueriedAndBlanksEraseNothing)
+{
+    PrintCapture prints;
+    TRDprint printer;
+    printer.Abrir();
+    printer.ImpF(2, 4, "TOTAL", negrito);
+    printer.Imp(2, 1, "ab        10,00");
+    printer.Fechar();
+
+    const DotMatrixPage& page = prints.Job().Pages.at(0);
+    EXPECT_EQ(page.At(2, 4), "TOTAL");
+    EXPECT_EQ(page.FontAt(2, 4), negrito);
+    EXPECT_EQ(page.Text(), "\nab TOTAL  10,00");
+}
+
+TEST(DotMatrix, SetupChoosesPrinterCopiesAndPages)
+{
+    PrintCapture prints;
+    prints.Installed << "Epson FX-2170";
+    prints.Confirm([](PrintQuestion& setup) { setup.Options = {"Epson FX-2170", 2, PrintSides::One, 2, 3}; });
+    TRDprint printer;
+    printer.Abrir();
+    EXPECT_TRUE(printer.Setup());
+    PrintPages(printer, 4);
+    printer.Fechar();
+    ASSERT_EQ(prints.Job().Pages.size(), 2u);
+    EXPECT_EQ(prints.Job().Pages[0].At(1, 1), "P2");
+
+    // The printer and the copies last; the page range does not. A cancelled set-up leaves the job to the layout.
+    prints.Cancel();
+    printer.Abrir();
+    EXPECT_FALSE(printer.Setup());
+    PrintPages(printer, 4);
+    printer.Fechar();
+    EXPECT_EQ(prints.Job().Pages.size(), 4u);
+    EXPECT_EQ(prints.Last().Options.Printer, "Epson FX-2170");
+    EXPECT_EQ(prints.Last().Options.Copies, 2);
+}
+
+TEST(DotMatrix, PreviewPrintsOnlyThroughAnActiveButton)
+{
+    for (TEstadoBotao button : {Ativo, Inativo, Invisivel}) {
+        PrintCapture prints;
+        prints.PrintsFromPreview = prints.ConfirmsAll = true;
+        prints.ConfirmWithPreview();
+        TRDprint printer;
+        printer.Abrir();
+        printer.Setup();
+        printer.OpcoesPreview.BotaoImprimir = button;
+        PrintPages(printer, 1);
+        printer.Fechar();
+
+        EXPECT_TRUE(printer.OpcoesPreview.Preview);
+        EXPECT_TRUE(prints.Outputs.at(0).Previewed);
+        EXPECT_EQ(prints.Outputs.size(), button == Ativo ? 2u : 1u);
+    }
+}
+
+TEST(DotMatrix, CancelledAbortedAndEmptyJobsPrintNothing)
+{
+    PrintCapture prints;
+    TRDprint printer;
+    EXPECT_ERROR(printer.Imp(1, 1, "A"), "não foi iniciada");
+
+    printer.Abrir();
+    printer.Fechar();
+
+    printer.Abrir();
+    PrintPages(printer, 1);
+    printer.Abortar();
+    printer.Fechar();
+
+    prints.CancelAtPage = 3;
+    printer.OnCancel = Abort;
+    printer.Abrir();
+    EXPECT_THROW(PrintPages(printer, 5), EAbort);
+    printer.Fechar();
+    EXPECT_TRUE(prints.Outputs.empty());
+
+    prints.CancelAtPage = 0;
+    printer.Abrir();
+    PrintPages(printer, 2); // left open
+    printer.Abrir();
+    PrintPages(printer, 1);
+    printer.Fechar();
+    EXPECT_EQ(prints.Job().Pages.size(), 1u);
+}
+
+TEST(DotMatrix, ALaserPrinterGetsDrawnPages)
+{
+    PrintCapture prints;
+    SetCurrentPrinter("Laser PCL");
+    TRDprint printer;
+    printer.Abrir();
+    PrintPages(printer, 2);
+    printer.Fechar();
+    EXPECT_EQ(prints.Document().PageCount(), 2);
+}
+
+TEST(DotMatrix, CopiesGoRawToTheSpoolerAndARefusalIsAnError)
+{
+    struct Spooler : Desktop {
+        void SpoolRaw(const QByteArray& bytes, const QString& printer, const QString& title) override
+        {
+            job = QString("%1|%2|%3").arg(printer, title).arg(bytes.count("P1"));
+        }
+        QString job;
+    } spooler;
+    const Temporarily swap{Desktop::Current, &spooler};
+    const DotMatrixJob job{"Notas", {{.Texts = {{1, 1, "P1", {}}}}}};
+    PrintSystem().PrintText(job, {.Printer = "LX-300", .Copies = 3}, {});
+    EXPECT_EQ(spooler.job, "LX-300|Notas|3");
+
+    TRDprint printer;
+    printer.UsaGerenciadorImpr = false;
+    printer.PortaComunicacao = TestPath("nowhere/port.prn");
+    printer.Abrir();
+    PrintPages(printer, 1);
+    EXPECT_ERROR(printer.Fechar(), "port.prn");
+    EXPECT_FALSE(printer.Aberto());
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "platform/core/Files.h"
+#include "platform/print/PreviewWindow.h"
+#include "platform/print/PrintDialogs.h"
+#include "platform/ui/Dialogs.h"
+#include "testing/Pdf.h"
+#include "testing/Test.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Runs the script in the next modal window, and closes that if the script has not.
+void InNextWindow(const QString& pictureName, std::function<void(QDialog&)> script)
+{
+    QTimer::singleShot(0, [=] {
+        auto& window = *static_cast<QDialog*>(QApplication::activeModalWidget());
+        ForceDirectories(BuildPath("screens"));
+        window.grab().save(BuildPath("screens/" + pictureName + ".png"));
+        script(window);
+        if (window.isVisible())
+            window.reject();
+    });
+}
+
+PrintDocument ThreePages()
+{
+    PrintDocument document{.Title = "Pedidos 1/2"};
+    for (const char* code : {"PAGE-1", "PAGE-2", "PAGE-3"})
+        document.AddPage().Barcode({20, 20, 120, 30}, Symbology::Code128, code);
+    return document;
+}
+
+TEST(PreviewWindow, PagesZoomsPrintsAndSaves)
+{
+    const PrintDocument document = ThreePages();
+    int printed = 0;
+    const DialogResponder replaced = SetDialogResponder([](const DialogRequest& request) {
+        return DialogReply{Answer::Ok, TestPath(ExtractFileName(request.proposal))};
+    });
+
+    InNextWindow("PrintPreview", [&](QDialog& window) {
+        const auto action = [&](const char* name) { return window.findChild<QAction*>(name); };
+        QWidget& paper = *window.findChild<QScrollArea*>()->widget();
+        const auto shown = [&] { return ScanBarcodes(PrintImage(paper.grab().toImage())).join(""); };
+
+        EXPECT_FALSE(action("prior")->isEnabled());
+        action("last")->trigger();
+        action("prior")->trigger();
+        EXPECT_EQ(shown(), "PAGE-2");
+
+        const int fitted = paper.width();
+        action("zoomIn")->trigger();
+        EXPECT_GT(paper.width(), fitted);
+        window.findChild<QComboBox*>("zoom")->setCurrentText("Página inteira");
+        EXPECT_LE(paper.height(), paper.parentWidget()->height());
+
+        action("print")->trigger();
+        action("save")->trigger();
+    });
+    RunPreviewWindow({.Caption = "Visualização", .Document = document, .Print = [&] { return ++printed > 0; }});
+    SetDialogResponder(replaced);
+
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(PdfReader::FromFile(TestPath("Pedidos 1-2.pdf")).PageCount(), 3);
+
+    InNextWindow("PrintPreviewLocked", [](QDialog& window) {
+        EXPECT_FALSE(window.findChild<QAction*>("print")->isEnabled());
+        EXPECT_FALSE(window.findChild<QAction*>("save")->isEnabled());
+    });
+    RunPreviewWindow({.Document = document});
+}
+
+TEST(PrintDialog, GivesTheChoicesAndWithoutAPrinterOnlyThePreview)
+{
+    PrintQuestion setup{.Caption = "Rdprint Setup", .OffersPages = true, .OffersPreview = true};
+    InNextWindow("PrintSetupWithoutPrinter", [](QDialog& window) {
+        EXPECT_FALSE(window.findChild<QPushButton*>("ok")->isEnabled());
+        window.findChild<QCheckBox*>("preview")->click();
+        EXPECT_TRUE(window.findChild<QPushButton*>("ok")->isEnabled());
+    });
+    EXPECT_FALSE(RunPrintDialog(setup, {}));
+    EXPECT_FALSE(setup.Preview);
+
+    setup.Options.Printer = "B";
+    InNextWindow("PrintSetup", [](QDialog& window) {
+        window.findChild<QSpinBox*>("copies")->setValue(2);
+        window.findChild<QSpinBox*>("from")->setValue(3);
+        window.findChild<QPushButton*>("ok")->click();
+    });
+    EXPECT_TRUE(RunPrintDialog(setup, {"A", "B"}));
+    EXPECT_EQ(setup.Options.Printer, "B");
+    EXPECT_EQ(setup.Options.Copies, 2);
+    EXPECT_FALSE(setup.Options.Includes(2));
+    EXPECT_TRUE(setup.Options.Includes(9));
+}
+
+TEST(ProgressWindow, CancelsAndNeverOutstaysTheLayout)
+{
+    const auto progress = NewProgressWindow("Notas", 0);
+    EXPECT_TRUE(progress->Continue(1));
+    QWidget* window = QApplication::activeModalWidget();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }));
+
+    EXPECT_TRUE(progress->Continue(2));
+    window->findChild<QPushButton*>()->click();
+    EXPECT_FALSE(progress->Continue(3));
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
