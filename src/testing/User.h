@@ -1,6 +1,6 @@
 // The scripted user. It works through real key and mouse events, and fails the test when it is asked to use a control
 // that a person could not, when a dialog, an error or a modal form comes that it did not expect, and when an expected
-// one never comes. Expectations are met in the order given, so state them before the action:
+// one never comes. Expectations of one kind are met in the order given, so state them before the action:
 //
 //     user.Expect("Deseja excluir registro?", Answer::Yes);
 //     user.ExpectModal<TF_Motivo>([&](TF_Motivo& motivo) {

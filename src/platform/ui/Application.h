@@ -17,6 +17,9 @@ std::vector<TForm*> Forms();
 TForm* ActiveForm();
 TForm* ModalForm();
 
+/// Shows the form and runs the event loop until it is closed.
+void Run(TForm& mainForm);
+
 /// Lets windows repaint during long work. The user's keys and clicks wait.
 void ProcessMessages();
 

@@ -36,7 +36,6 @@ public:
     bool IsCancel = false;
 
 protected:
-    bool WantsKey(const KeyEvent& key) const override;
     bool HandleKey(const KeyEvent& key) override;
 };
 
@@ -46,7 +45,4 @@ public:
     TSpeedButton(TForm* form, Icon icon, const ControlOptions& options = {});
     TSpeedButton(TForm* form, const QString& caption, const ControlOptions& options = {});
     TSpeedButton(TForm* form, const QString& caption, Icon icon, const ControlOptions& options = {});
-
-protected:
-    void ShowCaption(const QString& translated) override;
 };

@@ -64,6 +64,7 @@ private:
 class TPageControl : public TContainer {
 public:
     explicit TPageControl(TForm* form, const ControlOptions& options = {});
+    ~TPageControl() override;
 
     void AddPage(TTabSheet& page);
     std::vector<TTabSheet*> Pages() const;

@@ -148,7 +148,6 @@ protected:
     virtual void Settle() {}
 
     virtual void ShowCaption(const QString& /*translated*/) {}
-    virtual void ShowEnabled();
     virtual void ShowVisible();
     virtual void ShowReadOnly() { ShowColors(); }
     virtual bool LooksLocked() const { return readOnly; }
@@ -158,6 +157,8 @@ protected:
     virtual bool InFront() const { return true; }
     virtual void BringToFront() {}
     virtual bool TakesFocus() const { return focusable; }
+    /// Takes the focus from whatever can no longer have it.
+    void AvailabilityChanged();
 
 private:
     friend class FocusKeeper;
@@ -168,12 +169,12 @@ private:
 
     void Unplace();
     void ShowTexts();
-    void AvailabilityChanged();
 
     TForm* form;
     TContainer* parent = nullptr;
     QWidget* widget;
     Watched<TControl> lookupButton;
+    Watched<TControl> unnamedLabel; ///< shown and hidden with this control
     Watched<TComponent> popupMenu;
     QString caption, hint;
     Color color, fontColor;
@@ -203,7 +204,7 @@ public:
     }
 
 protected:
-    TContainer(TForm* form, QWidget* widget, const ControlOptions& options);
+    TContainer(TForm* form, QWidget* widget, const ControlOptions& options, int padding = 0);
 
     void Adopt(TControl& child);
     void UnplaceAll();
@@ -213,6 +214,7 @@ private:
     friend class LayoutBuilder;
     friend class TControl;
 
+    const int padding;
     std::vector<TControl*> children;
     std::vector<std::unique_ptr<TControl>> unnamed; ///< the labels, groups and tabs that a layout made for it
 };

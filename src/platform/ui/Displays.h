@@ -21,6 +21,7 @@ protected:
 
 private:
     const Align align;
+    const QString format;
 };
 
 /// Shows a field as its caption. Takes the spare width unless `.chars` is given; with `.chars`, numbers go to the

@@ -38,13 +38,14 @@ protected:
     void Redisplay();
 
     virtual QString TextOf(const TField& field) const;
-    virtual void Write(TField& field) const;
+    virtual void Write(TField& field, const QString& value) const;
     /// The text while the focus is elsewhere.
     virtual QString Formatted() const;
     /// The typed text in its proper form; raises when it has none.
     virtual QString Validated() const;
     virtual bool SameValue(const QString& a, const QString& b) const { return a == b; }
     virtual bool IsNumeric() const;
+    virtual bool IsWhole() const;
     virtual void FitTo(const TField& field);
 
     void Load(const TField* field) override;
@@ -54,9 +55,11 @@ protected:
     void ShowReadOnly() override;
 
     const int chars; ///< 0 unless declared
+    QString format;  ///< its own, which goes before the field's
 
 private:
     void Edited();
+    QString TypedText() const;
     bool Take(const QString& value);
     void ApplyMask(const QString& value);
     void ApplyRules();
@@ -102,11 +105,15 @@ protected:
     QString Formatted() const override;
     QString Validated() const override;
     bool IsNumeric() const override { return true; }
+    bool IsWhole() const override { return Decimals() == 0; }
     void FitTo(const TField&) override {}
 
 private:
-    QString format;
-    int decimals; ///< -1 leaves them to the field
+    /// -1 when they are not limited.
+    int Decimals() const;
+
+    int decimals;
+    const int defaultDecimals;
     std::optional<std::pair<double, double>> range;
 };
 
@@ -157,7 +164,7 @@ protected:
     TDateEdit(TForm* form, const ControlOptions& options, const char* defaultFormat);
 
     QString TextOf(const TField& field) const override;
-    void Write(TField& field) const override;
+    void Write(TField& field, const QString& value) const override;
     QString Formatted() const override { return Text(); }
     QString Validated() const override;
     bool SameValue(const QString& a, const QString& b) const override;
@@ -167,9 +174,8 @@ protected:
 
 private:
     bool HasDate() const { return format.contains('/'); }
+    std::optional<TDateTime> Parse(const QString& value) const;
     void DropCalendar();
-
-    QString format;
 };
 
 class TDBDateEdit : public TDateEdit {

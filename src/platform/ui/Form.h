@@ -90,6 +90,7 @@ protected:
 
 private:
     friend class FormList;
+    friend class FormVarBase;
     friend class FormWindow;
     friend class InputRouter;
     friend class TControl;
@@ -98,12 +99,14 @@ private:
 
     void Open();
     void FitWindow();
+    void RunModalLoop();
     void Activate();
     CloseAction AskToClose();
     void CloseIfAsked();
     void SettleControls();
 
-    QWidget* storeroom; ///< the hidden parent of the widgets that have no place
+    std::shared_ptr<TForm> self; ///< owns nothing: it is what form variables watch
+    QWidget* storeroom;          ///< the hidden parent of the widgets that have no place
     std::unique_ptr<FocusKeeper> focus;
     std::unique_ptr<TDataSource> ownSource;
     Watched<TComponent> sharedSource;

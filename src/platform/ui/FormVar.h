@@ -29,7 +29,7 @@ public:
     FormVarBase(const FormVarBase&) = delete;
     FormVarBase& operator=(const FormVarBase&) = delete;
 
-    explicit operator bool() const { return form != nullptr; }
+    explicit operator bool() const { return !form.expired(); }
     /// Destroys the form, if there is one.
     void Free();
 
@@ -40,7 +40,11 @@ protected:
     TForm& Require(const std::type_info& type) const;
     void Set(TForm* value);
 
-    Watched<TComponent> form;
+private:
+    /// Called by each new form, for the variable that is making it.
+    static void Announce(TForm& made);
+
+    std::weak_ptr<TForm> form;
 };
 
 /// Frees its form at the end of the scope.

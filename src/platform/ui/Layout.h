@@ -66,7 +66,7 @@ private:
 
 inline namespace layout {
 
-using Items = std::initializer_list<Layout>;
+using LayoutItems = std::initializer_list<Layout>;
 
 /// Empty room that grows.
 extern const Layout Stretch;
@@ -74,52 +74,52 @@ extern const Layout Stretch;
 extern const Layout Divider;
 
 struct Row : Layout {
-    Row(Items items);
+    Row(LayoutItems items);
 };
 
 struct Column : Layout {
-    Column(Items items);
+    Column(LayoutItems items);
 };
 
 /// Lines of label and item, or of several such pairs, in aligned columns. A line's last item takes the remaining
 /// columns, and a line of one item takes them all. Forms that lie under one another align their first labels.
 struct Form : Layout {
-    Form(std::initializer_list<Items> lines);
+    Form(std::initializer_list<LayoutItems> lines);
 };
 
 /// A label above a row of items: `Titled{"Cliente", E_Cliente, B_Cliente}`.
 struct Titled : Layout {
-    Titled(Items labelAndItems);
+    Titled(LayoutItems labelAndItems);
 };
 
 /// A frame around a column of items. The first is its caption, or a TGroupBox.
 struct Group : Layout {
-    Group(Items boxAndItems);
+    Group(LayoutItems boxAndItems);
 };
 
 /// A TPanel, then the column of items in it. Hidden, it takes no room.
 struct Panel : Layout {
-    Panel(Items panelAndItems);
+    Panel(LayoutItems panelAndItems);
 };
 
 /// Pages, after the TPageControl when one is declared.
 struct Tabs : Layout {
-    Tabs(Items pages);
+    Tabs(LayoutItems pages);
 };
 
 /// A caption or a TTabSheet, then the column of items on it.
 struct Page : Layout {
-    Page(Items sheetAndItems);
+    Page(LayoutItems sheetAndItems);
 };
 
 /// Items under one another, with a bar between them that the user can drag.
 struct Split : Layout {
-    Split(Items items);
+    Split(LayoutItems items);
 };
 
 /// A column of items that scrolls when there is no room for it.
 struct Scroll : Layout {
-    Scroll(Items items);
+    Scroll(LayoutItems items);
 };
 
 /// Gives an item spare room in its row or column, in proportion to the weight.

@@ -52,6 +52,8 @@ public:
 
     bool Usable() const;
     void Click();
+    /// As the user's click: behind the error guard.
+    void Trigger();
 
     Event<> OnClick;
 

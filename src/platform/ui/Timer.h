@@ -17,11 +17,12 @@ public:
     int Interval() const;
     void SetInterval(int milliseconds);
 
+    /// What the passing of the interval does: runs the handler behind the error guard.
+    void Tick();
+
     Event<> OnTimer;
 
 private:
-    void Tick();
-
     std::unique_ptr<QTimer> timer;
     bool running = false;
 };

@@ -1,0 +1,125 @@
+#include "platform/ui/Application.h"
+
+#include "platform/ui/FormList.h"
+
+#include <QClipboard>
+#include <QTimer>
+
+FormList& FormList::Instance()
+{
+    static FormList list;
+    return list;
+}
+
+FormList::Entry& FormList::EntryOf(const TForm& form)
+{
+    return *std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.form == &form; });
+}
+
+void FormList::Remove(const TForm& form)
+{
+    std::erase_if(entries, [&](const Entry& entry) { return entry.form == &form; });
+    std::erase(modals, &form);
+    std::erase(activated, &form);
+}
+
+bool FormList::RunAction(TForm* form, const std::function<void()>& action)
+{
+    const Watched<TForm> watched = form;
+    if (watched)
+        ++watched->busy;
+    const bool completed = Guarded(action);
+    if (watched)
+        --watched->busy;
+    IdleSoon();
+    return completed;
+}
+
+void FormList::IdleSoon()
+{
+    if (std::exchange(idlePending, true))
+        return;
+    QTimer::singleShot(0, qApp, [this] {
+        idlePending = false;
+        Idle();
+    });
+}
+
+void FormList::Idle()
+{
+    if (!modals.empty() && !modals.back()->busy)
+        modals.back()->CloseIfAsked();
+
+    const auto isDue = [](const Entry& entry) { return entry.released && !entry.form->busy && !entry.form->modal; };
+    for (auto due = entries.begin(); (due = std::find_if(entries.begin(), entries.end(), isDue)) != entries.end();) {
+        due->released = false;
+        due->form->Free();
+    }
+
+    for (const Watched<TForm>& form : std::vector<Watched<TForm>>(activated.begin(), activated.end()))
+        if (form)
+            Guarded([&] { form->SettleControls(); });
+}
+
+std::vector<TForm*> Application::Forms()
+{
+    std::vector<TForm*> forms;
+    for (const FormList::Entry& entry : FormList::Instance().entries)
+        forms.push_back(entry.form);
+    return forms;
+}
+
+TForm* Application::ActiveForm()
+{
+    const auto& forms = FormList::Instance().activated;
+    return forms.empty() ? nullptr : forms.back();
+}
+
+TForm* Application::ModalForm()
+{
+    const auto& forms = FormList::Instance().modals;
+    return forms.empty() ? nullptr : forms.back();
+}
+
+void Application::Run(TForm& mainForm)
+{
+    const Watched<TForm> form = &mainForm;
+    form->Show();
+    while (form && form->Visible())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void Application::ProcessMessages()
+{
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Application::Idle()
+{
+    FormList::Instance().Idle();
+}
+
+QString Application::ClipboardText()
+{
+    return QApplication::clipboard()->text();
+}
+
+void Application::SetClipboardText(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+Application::ModalRunner Application::SetModalRunner(ModalRunner runner)
+{
+    return std::exchange(FormList::Instance().modalRunner, std::move(runner));
+}
+
+WaitCursor::WaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,269 @@
+#include "platform/ui/InputRouter.h"
+
+#include "platform/ui/FocusKeeper.h"
+#include "platform/ui/Menus.h"
+#include "platform/ui/Translation.h"
+#include "platform/ui/Widgets.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+KeyEvent KeyOf(const QKeyEvent& event)
+{
+    const int key = event.key() == Qt::Key_Enter     ? Qt::Key_Return
+                    : event.key() == Qt::Key_Backtab ? Qt::Key_Tab
+                                                     : event.key();
+    return {key, event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)};
+}
+
+QChar CharacterOf(const QKeyEvent& event)
+{
+    const bool typed = event.text().size() == 1 && event.key() != Qt::Key_Delete && event.key() != Qt::Key_Tab &&
+                       !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    return typed ? event.text().front() : QChar();
+}
+
+// Who hears a key, in order.
+std::vector<Watched<TControl>> Listeners(TForm& form)
+{
+    if (!form.ActiveControl())
+        return {&form};
+    if (!form.KeyPreview)
+        return {form.ActiveControl()};
+    return {&form, form.ActiveControl()};
+}
+
+bool PressButton(TForm& form, bool TButton::*role)
+{
+    for (TButton* button : form.ControlsOf<TButton>())
+        if (button->*role && button->Usable()) {
+            // Esc must get the user out of a field that refuses to be left.
+            if (!button->IsCancel)
+                button->SetFocus();
+            if (button->IsCancel || button->Focused())
+                button->Click();
+            return true;
+        }
+    return false;
+}
+
+bool IsRouted(QEvent::Type type)
+{
+    constexpr QEvent::Type routed[] = {QEvent::KeyPress,
+                                       QEvent::KeyRelease,
+                                       QEvent::ShortcutOverride,
+                                       QEvent::MouseButtonPress,
+                                       QEvent::MouseButtonRelease,
+                                       QEvent::MouseButtonDblClick,
+                                       QEvent::ContextMenu,
+                                       QEvent::Wheel,
+                                       QEvent::FocusIn};
+    return std::find(std::begin(routed), std::end(routed), type) != std::end(routed);
+}
+
+} // namespace
+
+void InputRouter::Install()
+{
+    static QPointer<InputRouter> router;
+    if (!router)
+        qApp->installEventFilter(router = new InputRouter(qApp));
+}
+
+bool InputRouter::eventFilter(QObject* receiver, QEvent* event)
+{
+    if (!IsRouted(event->type()) || event == delivering || !receiver->isWidgetType())
+        return false;
+    auto& widget = static_cast<QWidget&>(*receiver);
+    TControl* control = TControl::Of(&widget);
+    if (!control || qobject_cast<QMenuBar*>(receiver))
+        return false;
+    TForm& form = *control->ParentForm();
+
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: // Qt's own shortcuts would move the focus and click behind the form's back
+        event->accept();
+        return true;
+    case QEvent::KeyPress:
+        form.UserAction([&] { KeyDown(form, widget, static_cast<QKeyEvent&>(*event)); });
+        return true;
+    case QEvent::KeyRelease:
+        form.UserAction([&] { KeyUp(form, widget, static_cast<QKeyEvent&>(*event)); });
+        return true;
+    case QEvent::MouseButtonPress:
+        return !Press(*control, widget, static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseButtonDblClick:
+        return !Press(*control, widget, static_cast<QMouseEvent&>(*event)) ||
+               RunClick(*control, widget, static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseButtonRelease:
+        return RunClick(*control, widget, static_cast<QMouseEvent&>(*event));
+    case QEvent::ContextMenu:
+        return OpenPopupMenu(*control, widget);
+    case QEvent::Wheel: // a combo box or a tab that the mouse merely passes over must not change
+        return !control->Focused() && (widget.inherits("QComboBox") || widget.inherits("QTabBar"));
+    default:
+        if (control != form.ActiveControl())
+            QTimer::singleShot(0, form.Widget(), [&form] { form.focus->SyncWidgets(); });
+        return false;
+    }
+}
+
+void InputRouter::KeyDown(TForm& form, QWidget& receiver, QKeyEvent& event)
+{
+    KeyEvent key = KeyOf(event);
+    const Watched<TControl> active = form.ActiveControl();
+    const bool wanted = active && active->WantsKey(key);
+    if (wanted && key.key == Qt::Key_Escape)
+        return Deliver(form, receiver, event);
+    if (RunShortcut(form, key))
+        return;
+
+    // A handler that moves the focus has used the key up.
+    const auto focusMoved = [&] { return form.ActiveControl() != active; };
+    const QChar typed = CharacterOf(event);
+    QChar character = typed;
+    for (TControl* listener : Listeners(form)) {
+        listener->Fire([&] { listener->OnKeyDown(key); });
+        if (key.key == 0 && event.key() != 0)
+            return;
+        if (focusMoved())
+            return;
+    }
+    if (!typed.isNull())
+        for (TControl* listener : Listeners(form)) {
+            listener->Fire([&] { listener->OnKeyPress(character); });
+            if (character.isNull() || focusMoved())
+                return;
+        }
+
+    if ((active && active->HandleKey(key)) || (!wanted && RunFormKey(form, key)) || RunAccelerator(form, key))
+        return;
+    if (character == typed)
+        return Deliver(form, receiver, event);
+    QKeyEvent changed(QEvent::KeyPress, character.toUpper().unicode(), Qt::NoModifier, character);
+    Deliver(form, receiver, changed);
+}
+
+void InputRouter::KeyUp(TForm& form, QWidget& receiver, QKeyEvent& event)
+{
+    KeyEvent key = KeyOf(event);
+    for (TControl* listener : Listeners(form))
+        if (key.key != 0)
+            listener->Fire([&] { listener->OnKeyUp(key); });
+    Deliver(form, receiver, event);
+}
+
+void InputRouter::Deliver(TForm& form, QWidget& receiver, QKeyEvent& event)
+{
+    const TControl* active = form.ActiveControl();
+    if (!active)
+        return;
+    const Temporarily mark(delivering, &event);
+    QApplication::sendEvent(TControl::Of(&receiver) == active ? &receiver : active->FocusWidget(), &event);
+}
+
+bool InputRouter::RunShortcut(TForm& form, const KeyEvent& key)
+{
+    std::vector<const TMenu*> menus;
+    for (const TControl* control = form.ActiveControl() ? form.ActiveControl() : &form; control;
+         control = control->Parent())
+        if (control->PopupMenu())
+            menus.push_back(control->PopupMenu());
+    for (const TMenu* menu : form.ComponentsOf<TMainMenu>())
+        menus.push_back(menu);
+
+    for (const TMenu* menu : menus)
+        if (TMenuItem* item = menu->FindShortcut(key)) {
+            item->Click();
+            return true;
+        }
+    return false;
+}
+
+bool InputRouter::RunFormKey(TForm& form, const KeyEvent& key)
+{
+    const TControl* active = form.ActiveControl();
+    if (key.Is(Qt::Key_F3) && active && active->lookupButton && active->lookupButton->Usable()) {
+        active->lookupButton->Click();
+        return true;
+    }
+    if (key.Is(Qt::Key_Escape))
+        return PressButton(form, &TButton::IsCancel);
+    if (key.Is(Qt::Key_Return) && PressButton(form, &TButton::IsDefault))
+        return true;
+    const bool back = key.Is(Qt::Key_Tab, Qt::ShiftModifier);
+    if (!back && !key.Is(Qt::Key_Tab) && !(key.Is(Qt::Key_Return) && form.EnterAsTab))
+        return false;
+    form.SelectNext(!back);
+    return true;
+}
+
+bool InputRouter::RunAccelerator(TForm& form, const KeyEvent& key)
+{
+    if (key.modifiers != Qt::AltModifier)
+        return false;
+    const auto marks = [&](const QString& shown) { return key.key && AcceleratorOf(shown).unicode() == key.key; };
+    for (TControl* control : form.AllControls()) {
+        // Not Usable(), which a tab is only once it is the current one.
+        const bool offered = control->Visible() && control->Enabled() && control->Parent()->Usable();
+        if (offered && marks(Translated(control->Caption()))) {
+            control->Accelerate();
+            return true;
+        }
+    }
+    if (auto* bar = form.Widget()->findChild<QMenuBar*>())
+        for (QAction* action : bar->actions())
+            if (marks(action->text()))
+                bar->setActiveAction(action);
+    return true;
+}
+
+// Takes the focus to the control, and tells whether the widget may have the click.
+bool InputRouter::Press(TControl& control, const QWidget& receiver, const QMouseEvent& event)
+{
+    const bool onBackground = dynamic_cast<TContainer*>(&control) && &receiver != control.FocusWidget();
+    if (!control.focusable || onBackground || !control.CanFocus() || control.Focused())
+        return true;
+    const Watched<TControl> target = &control;
+    control.UserAction([&] { control.SetFocus(); });
+    // After a dialog the button is up again, and its release has gone elsewhere.
+    const bool stillDown = !event.spontaneous() || (QApplication::mouseButtons() & event.button());
+    return target && target->Focused() && stillDown;
+}
+
+// Tells whether the widget must be kept from seeing the click.
+bool InputRouter::RunClick(TControl& control, const QWidget& receiver, const QMouseEvent& event)
+{
+    const bool onFrame = receiver.inherits("QAbstractSlider") || qobject_cast<QHeaderView*>(receiver.parentWidget());
+    if (event.button() != Qt::LeftButton || onFrame || !control.Usable())
+        return false;
+    if (event.type() == QEvent::MouseButtonDblClick) {
+        if (!control.OnDblClick)
+            return false;
+        control.UserAction([&] { control.Fire(control.OnDblClick); });
+        return true;
+    }
+    const QPointer<const QWidget> alive = &receiver;
+    if (control.OnClick && !control.ClicksItself() && (!control.focusable || control.Focused()))
+        control.UserAction([&] { control.Click(); });
+    return !alive;
+}
+
+bool InputRouter::OpenPopupMenu(TControl& control, const QWidget& receiver)
+{
+    if (!control.PopupMenu() &&
+        (qobject_cast<const QLineEdit*>(&receiver) || control.Widget()->inherits("QPlainTextEdit")))
+        return false;
+    for (const TControl* holder = &control; holder; holder = holder->Parent())
+        if (TPopupMenu* menu = holder->PopupMenu()) {
+            control.UserAction([menu] { menu->Popup(); });
+            return true;
+        }
+    return false;
+}

@@ -1,0 +1,33 @@
+// Takes the keys and clicks of all forms before Qt acts on them. For the platform only.
+#pragma once
+
+#include "platform/ui/Form.h"
+
+#include <QObject>
+
+class QKeyEvent;
+class QMouseEvent;
+
+class InputRouter : public QObject {
+public:
+    static void Install();
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override;
+
+private:
+    using QObject::QObject;
+
+    void KeyDown(TForm& form, QWidget& receiver, QKeyEvent& event);
+    void KeyUp(TForm& form, QWidget& receiver, QKeyEvent& event);
+    void Deliver(TForm& form, QWidget& receiver, QKeyEvent& event);
+
+    static bool RunShortcut(TForm& form, const KeyEvent& key);
+    static bool RunAccelerator(TForm& form, const KeyEvent& key);
+    static bool RunFormKey(TForm& form, const KeyEvent& key);
+    static bool Press(TControl& control, const QWidget& receiver, const QMouseEvent& event);
+    static bool RunClick(TControl& control, const QWidget& receiver, const QMouseEvent& event);
+    static bool OpenPopupMenu(TControl& control, const QWidget& receiver);
+
+    const QEvent* delivering = nullptr; ///< the key that is being passed on to its widget
+};

@@ -1,0 +1,104 @@
+#include "platform/ui/Look.h"
+
+#include <QFontMetrics>
+#include <QLibraryInfo>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyleOption>
+#include <QTranslator>
+
+namespace {
+
+const QColor Accent(0x1F, 0x4E, 0x8C);
+
+class OfficeStyle : public QProxyStyle {
+public:
+    OfficeStyle() : QProxyStyle("Fusion") {}
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (!group || !(group->state & State_Enabled) || (widget && widget->testAttribute(Qt::WA_SetPalette)))
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        QStyleOptionGroupBox accented = *group;
+        accented.palette.setColor(QPalette::WindowText, Accent);
+        QProxyStyle::drawComplexControl(control, &accented, painter, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* result) const override
+    {
+        // A combo box drops a list under itself, rather than a menu over itself.
+        if (hint == SH_ComboBox_Popup || hint == SH_EtchDisabledText)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+};
+
+QPalette OfficePalette()
+{
+    QPalette palette(QColor(0xF3, 0xF4, 0xF6), QColor(0xF3, 0xF4, 0xF6));
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(0xF4, 0xF6, 0xF9));
+    palette.setColor(QPalette::Highlight, QColor(0x2F, 0x6F, 0xC0));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Mid, QColor(0xC4, 0xC8, 0xCE));
+    for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+        palette.setColor(role, QColor(0x1B, 0x1E, 0x22));
+        palette.setColor(QPalette::Disabled, role, QColor(0x8A, 0x8F, 0x96));
+    }
+    // A locked field still has to be read.
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x4A, 0x4F, 0x56));
+    palette.setColor(QPalette::Disabled, QPalette::Base, Look::ColorOf(Color::Locked));
+    palette.setColor(QPalette::PlaceholderText, palette.color(QPalette::Text));
+    return palette;
+}
+
+void TranslateQt()
+{
+    auto* translator = new QTranslator(qApp);
+    if (translator->load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+} // namespace
+
+void Look::Install()
+{
+    if (qApp->property("officeLook").isValid())
+        return;
+    qApp->setProperty("officeLook", true);
+    QApplication::setStyle(new OfficeStyle);
+    QApplication::setPalette(OfficePalette());
+    QFont font(QStringList{"Liberation Sans", "Arial"});
+    font.setPointSize(9);
+    QApplication::setFont(font);
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    TranslateQt();
+}
+
+QColor Look::ColorOf(Color color)
+{
+    if (color == Color::Default)
+        return {};
+    return color == Color::Window ? QColor(Qt::white) : QColor(static_cast<QRgb>(color));
+}
+
+int Look::LineHeight()
+{
+    return QFontMetrics(QApplication::font()).height() + 9;
+}
+
+int Look::CharsWidth(int chars)
+{
+    return chars * QFontMetrics(QApplication::font()).horizontalAdvance('0');
+}
+
+QSize Look::ScreenSize()
+{
+    // Off-screen windows get the smallest screen that the system is meant for.
+    const QSize screen =
+        QApplication::platformName() == "offscreen" ? QSize(1366, 768) : QApplication::primaryScreen()->availableSize();
+    return screen - QSize(16, 48); // the window's frame
+}
