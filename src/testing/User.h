@@ -10,6 +10,7 @@
 //     user.Click(form.B_Exclui);
 #pragma once
 
+#include "platform/core/Variant.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 
@@ -19,6 +20,18 @@ class TChoiceControl;
 class TCheckBox;
 class TMenuItem;
 class TTimer;
+
+class TDBGrid;
+
+/// A row of a grid: its place among those shown, from 0, or `{"CODIGO", 3}` for the first with that value.
+struct RowOf {
+    RowOf(int position) : position(position) {}
+    RowOf(QString field, Variant value) : field(std::move(field)), value(std::move(value)) {}
+
+    int position = -1;
+    QString field;
+    Variant value;
+};
 
 class User {
 public:
@@ -59,6 +72,24 @@ public:
     bool Reach(TControl& control);
     void ClickAt(QWidget& widget, QPoint point, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void DoubleClickAt(QWidget& widget, QPoint point);
+
+    // ---- Grids; a column is named by its field. To read what a grid shows, see GridTexts.h.
+
+    /// Clicks at the row's edge, so that no cell reacts.
+    void PickRow(TDBGrid& grid, const RowOf& row, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /// The first with a plain click, the others with Ctrl.
+    void PickRows(TDBGrid& grid, std::initializer_list<RowOf> rows);
+    void DoubleClickRow(TDBGrid& grid, const RowOf& row);
+    /// This is also how a check box is ticked and a link followed.
+    void ClickCell(TDBGrid& grid, const RowOf& row, const QString& field);
+    void ClickCellButton(TDBGrid& grid, const RowOf& row, const QString& field);
+    /// Replaces the cell's text, in that row or in the current one, and presses Enter. The row is not left.
+    void TypeInCell(TDBGrid& grid, const RowOf& row, const QString& field, const QString& text);
+    void TypeInCell(TDBGrid& grid, const QString& field, const QString& text);
+    void ClickTitle(TDBGrid& grid, const QString& field, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void ClickNewItemRow(TDBGrid& grid);
+    /// Unfolds the row's details, or folds them.
+    void ClickExpander(TDBGrid& grid, const RowOf& row);
 
     // ---- Expectations
 

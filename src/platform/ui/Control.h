@@ -144,6 +144,7 @@ protected:
     virtual void Accelerate() { SetFocus(); }
     /// Whether the widget calls Click() by itself; otherwise any mouse click does.
     virtual bool ClicksItself() const { return false; }
+    virtual bool DoubleClicksItself() const { return false; }
     /// Called when the form is shown and after each action of the user, to catch up with silent changes.
     virtual void Settle() {}
 

@@ -2,15 +2,15 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Look.h"
 #include "platform/ui/Translation.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTranslator>
 
 namespace {
 
@@ -50,17 +50,6 @@ struct ArrowCursor {
     ArrowCursor() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
     ~ArrowCursor() { QApplication::restoreOverrideCursor(); }
 };
-
-// The texts that Qt puts in its own dialogs and menus.
-void TranslateQt()
-{
-    if (qApp->findChild<QTranslator*>("qtbase"))
-        return;
-    auto* translator = new QTranslator(qApp);
-    translator->setObjectName("qtbase");
-    if (translator->load("qtbase_pt_BR", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
-}
 
 void Prepare(QDialog& dialog, const DialogRequest& request)
 {
@@ -143,7 +132,7 @@ DialogReply Ask(const DialogRequest& request)
     if (const DialogResponder responder = currentResponder)
         return responder(request);
 
-    TranslateQt();
+    Look::Install();
     const ArrowCursor cursor;
     if (request.type == Type::Message)
         return RunMessage(request);
@@ -221,6 +210,15 @@ void ConfirmOrAbort(const QString& text, const QString& title)
 void Refuse(const QString& text, Msg kind, const QString& title)
 {
     MessageDlg(text, kind, Answers::Ok, title);
+    Abort();
+}
+
+void Refuse(const QString& text, TControl& focus, Msg kind, const QString& title)
+{
+    const Watched<TControl> control(&focus);
+    MessageDlg(text, kind, Answers::Ok, title);
+    if (control)
+        control->SetFocus();
     Abort();
 }
 

@@ -122,8 +122,8 @@ protected:
     void CommitTyped() override;
     void FocusChanged(bool focused) override;
     bool WantsKey(const KeyEvent& key) const override;
-    bool HandleKey(const KeyEvent& key) override;
     bool ClicksItself() const override { return true; }
+    bool DoubleClicksItself() const override { return true; }
     void Settle() override;
     void ShowReadOnly() override;
 

@@ -132,6 +132,7 @@ public:
 
     /// How the column shows a value.
     QString TextOf(const Variant& value) const;
+    bool IsNumeric() const;
     bool IsChecked(const Variant& value) const;
     /// What the footer shows, over the rows that the grid shows.
     Variant Total() const;

@@ -244,7 +244,7 @@ bool InputRouter::RunClick(TControl& control, const QWidget& receiver, const QMo
     if (event.button() != Qt::LeftButton || onFrame || !control.Usable())
         return false;
     if (event.type() == QEvent::MouseButtonDblClick) {
-        if (!control.OnDblClick)
+        if (!control.OnDblClick || control.DoubleClicksItself())
             return false;
         control.UserAction([&] { control.Fire(control.OnDblClick); });
         return true;
@@ -257,6 +257,9 @@ bool InputRouter::RunClick(TControl& control, const QWidget& receiver, const QMo
 
 bool InputRouter::OpenPopupMenu(TControl& control, const QWidget& receiver)
 {
+    // The widget has already answered the click with a menu of its own.
+    if (QApplication::activePopupWidget())
+        return true;
     if (!control.PopupMenu() &&
         (qobject_cast<const QLineEdit*>(&receiver) || control.Widget()->inherits("QPlainTextEdit")))
         return false;

@@ -1,0 +1,57 @@
+// How wide a grid's columns are, and where they stand.
+#pragma once
+
+#include "platform/ui/GridColumn.h"
+
+#include <QRect>
+
+#include <map>
+
+class QFontMetrics;
+
+class GridLayout {
+public:
+    /// The room on each side of a cell's text.
+    static constexpr int Padding = 5;
+    static constexpr int ButtonWidth = 20;
+
+    struct Place {
+        GridColumn* column;
+        int left;
+        int width;
+        bool scrolls;
+    };
+
+    explicit GridLayout(const GridState& grid) : grid(grid) {}
+
+    void Forget();
+    /// Widens the columns for these rows. They never narrow by themselves, so that they do not dance.
+    void Fit(const std::vector<GridRow>& rows, const QFontMetrics& font);
+    void FitTotal(const GridColumn& column, const QString& text, const QFontMetrics& font);
+    /// The user's choice, which holds over any other.
+    void Resize(const GridColumn& column, int width);
+
+    /// Places the columns between two edges; spare room goes to the text columns.
+    void Arrange(int left, int right, int scroll);
+
+    const std::vector<Place>& Places() const { return places; }
+    const Place* At(int x) const;
+    const Place* Of(const GridColumn& column) const;
+    /// The part of a rectangle in that column which no fixed band covers.
+    QRect Uncovered(const Place& place, const QRect& rect) const;
+    /// How far the columns can scroll, and how much further they must for this one to show.
+    int Overflow() const { return overflow; }
+    int DistanceTo(const Place& place) const;
+
+    static Qt::Alignment AlignmentOf(const GridColumn& column);
+
+private:
+    void Widen(const GridColumn& column, int width);
+    int WidthOf(const GridColumn& column) const;
+    void Spread(int spare);
+
+    const GridState& grid;
+    std::map<const GridColumn*, int> fitted, resized;
+    std::vector<Place> places;
+    int scrollLeft = 0, scrollRight = 0, overflow = 0;
+};

@@ -1,0 +1,44 @@
+// Draws a grid that has been arranged.
+#pragma once
+
+#include "platform/ui/grid/GridView.h"
+
+#include <QPainter>
+
+class GridPainter {
+public:
+    explicit GridPainter(GridView& view);
+
+    void Paint();
+
+    static QFont Bold(QFont font);
+
+private:
+    enum class Highlight { None, Stripe, Current, Selected };
+
+    void Lines();
+    void Row(const GridLine& line, int index, int top);
+    void Details(const GridLine& line, int top);
+    void GroupHeading(int recNo, int top);
+    void Gutter(int top, int recNo = 0);
+    void Bands();
+    void Titles(const GridState& owner, const GridLayout& columns, int top);
+    void TitleMarks(const GridColumn& column, QRect& room);
+    void NewItemRow();
+    void Footer(const GridLayout& columns, int top, const std::function<Variant(const GridColumn&)>& total);
+    void EachCell(const GridLayout& columns, int top, const std::function<void(const GridColumn&, const QRect&)>& draw);
+
+    void Cell(const GridCell& cell, const QRect& rect, Highlight highlight);
+    void CheckBox(const QRect& rect, bool checked, bool enabled);
+    void Button(const QRect& rect, bool dropsDown);
+    void Heading(const QRect& rect);
+    void Box(const QRect& rect, const QColor& fill, const QColor& lines);
+    void Text(const QRect& rect, const QString& text, Qt::Alignment alignment, const QColor& color, const QFont& font);
+    void Triangle(QPointF center, QPointF direction, const QColor& color);
+
+    GridView& view;
+    GridState& grid;
+    QPainter painter;
+    const QFont font;
+    const int width, lineHeight;
+};

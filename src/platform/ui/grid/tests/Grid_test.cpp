@@ -1,0 +1,335 @@
+#include "platform/core/Files.h"
+#include "platform/data/MemoryTable.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Spreadsheet.h"
+#include "platform/ui/grid/GridState.h"
+#include "testing/GridTexts.h"
+#include "testing/Test.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QWidget>
+
+namespace {
+
+using enum FieldType;
+
+class TF_Pedidos : public TForm {
+public:
+    TF_Pedidos() : TForm("Pedidos")
+    {
+        Pedidos.Open();
+        Add(1, "Mercado Boa Vista", 1200.5, "A");
+        Add(2, "Açougue São Jorge", 0.1, "C");
+        Add(3, "atacadão Central", 0.2, "A");
+        Add(4, "Zona Sul Carnes", 30, "A");
+        Pedidos.First();
+
+        Grid.SetColumns({
+            Col::Band{"", Col::Band::FixedLeft},
+            {"NUMERO", "Nº", Col::Count},
+            Col::Band{"Pedido"},
+            {"CLIENTE", "Cliente", Col::Editable, Col::Button},
+            {"ENTREGA", "Entrega", Col::NoFocus},
+            {"VALOR", "Valor", ",0.00", Col::Sum, Col::Editable},
+            Col::Band{"Controle"},
+            {"SITUACAO", "Situação", Col::Editable, Col::Choices{{{"A", "Aprovado"}, {"C", "Cancelado"}}}},
+            Col::Band{"", Col::Band::FixedRight},
+            {"MARCA", "Imprime", Col::Mark},
+        });
+        SetBody(Column{Grid, E_Outro});
+        SetSize(100, 16);
+    }
+
+    void Add(int numero, const char* cliente, double valor, const char* situacao)
+    {
+        Pedidos.AppendRecord({{"NUMERO", numero}, {"CLIENTE", cliente}, {"VALOR", valor}, {"SITUACAO", situacao},
+                              {"ENTREGA", EncodeDate(2025, 3, 1) + numero}, {"MARCA", 0}});
+    }
+
+    TMemoryTable Pedidos{this, {{"NUMERO", Integer}, {"CLIENTE", String, 30}, {"ENTREGA", DateTime}, {"VALOR", Float},
+                                {"SITUACAO", String, 1}, {"MARCA", Integer}}};
+    TDBGrid Grid{this, Pedidos};
+    TEdit E_Outro{this};
+};
+
+class GridTest : public testing::Test {
+protected:
+    QString Numbers() const { return ColumnTexts(grid, "NUMERO").join(' '); }
+
+    QString SelectedNumbers()
+    {
+        QStringList numbers;
+        grid.ForEachSelected([&] { numbers += table["NUMERO"].AsString(); });
+        return numbers.join(' ');
+    }
+
+    User user;
+    TF_Pedidos form;
+    TDBGrid& grid = form.Grid;
+    TMemoryTable& table = form.Pedidos;
+};
+
+QString Output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(120'000)) << program;
+    return QString::fromUtf8(process.readAllStandardOutput()).remove('"').remove('\r');
+}
+
+} // namespace
+
+TEST_F(GridTest, TitlesSortWhatIsShownAndLeaveTheDataSetAlone)
+{
+    user.ClickTitle(grid, "CLIENTE");
+    EXPECT_EQ(Numbers(), "2 3 1 4");
+    EXPECT_EQ(table.RecNo(), 1);
+    user.Press(Qt::Key_Down);
+    EXPECT_EQ(table["NUMERO"].AsInteger(), 4);
+
+    user.ClickTitle(grid, "CLIENTE");
+    EXPECT_EQ(Numbers(), "4 1 3 2");
+    user.ClickTitle(grid, "SITUACAO");
+    user.ClickTitle(grid, "VALOR", Qt::ShiftModifier);
+    EXPECT_EQ(Numbers(), "3 4 1 2");
+    user.ClickTitle(grid, "SITUACAO", Qt::ControlModifier);
+    user.ClickTitle(grid, "VALOR", Qt::ControlModifier);
+    EXPECT_EQ(Numbers(), "1 2 3 4");
+
+    QString clicked;
+    grid.OnTitleClick = [&](GridColumn& column) { clicked = column.FieldName(); };
+    user.ClickTitle(grid, "VALOR");
+    EXPECT_EQ(clicked, "VALOR");
+    EXPECT_EQ(Numbers(), "1 2 3 4");
+}
+
+TEST_F(GridTest, AFilterNarrowsTheRowsTheTotalsAndTheSelection)
+{
+    grid.SetMultiSelect(true);
+    user.PickRows(grid, {2, 0});
+    EXPECT_EQ(FooterText(grid, "VALOR"), "1.230,80");
+
+    grid.FilterBy("NUMERO", {"2", "3"});
+
+    EXPECT_EQ(grid["VALOR"].Total().AsFloat(), 0.3);
+    EXPECT_EQ(FooterText(grid, "NUMERO"), "2");
+    EXPECT_EQ(table["NUMERO"].AsInteger(), 2);
+    EXPECT_EQ(SelectedNumbers(), "3");
+}
+
+TEST_F(GridTest, WalkingFollowsTheOrderShownEvenWhileItChangesThatOrder)
+{
+    grid.SortBy({{"VALOR", true}});
+    table.SetRecNo(3);
+    QStringList visited;
+    grid.ForEachRow([&] {
+        visited += table["NUMERO"].AsString();
+        table.Edit();
+        table["VALOR"] = visited.size();
+        table.Post();
+    });
+
+    EXPECT_EQ(visited.join(' '), "1 4 3 2");
+    EXPECT_EQ(Numbers(), "2 3 4 1");
+    EXPECT_EQ(table.RecNo(), 3);
+}
+
+TEST_F(GridTest, TheSelectionKeepsItsOrderAndLosesRowsThatGo)
+{
+    grid.SetMultiSelect(true);
+    EXPECT_FALSE(grid.CurrentRowSelected());
+    user.PickRows(grid, {3, 0, 2, 0});
+    EXPECT_EQ(SelectedNumbers(), "4 3");
+
+    user.PickRow(grid, 0);
+    user.PickRow(grid, 2, Qt::ShiftModifier);
+    table.Delete();
+    EXPECT_EQ(grid.SelectedCount(), 2);
+
+    table.Close();
+    table.Open();
+    EXPECT_EQ(grid.SelectedCount(), 0);
+}
+
+TEST_F(GridTest, ACellIsStoredWhenItIsLeftAndItsRowPostedWhenThatIsLeft)
+{
+    int posts = 0;
+    table.AfterPost = [&] { ++posts; };
+
+    user.TypeInCell(grid, 1, "CLIENTE", "Padaria");
+    EXPECT_TRUE(grid.IsInColumn("VALOR"));
+    user.Type("1.500,25\tc");
+    user.Focus(form.E_Outro);
+    EXPECT_EQ(table["SITUACAO"].AsString(), "C");
+    EXPECT_EQ(posts, 0);
+
+    user.PickRow(grid, 0);
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(CellOf(grid, 1, "CLIENTE").text, "Padaria");
+    EXPECT_EQ(FooterText(grid, "VALOR"), "2.730,95");
+
+    // A save button takes no focus: the post itself must fetch what is being typed.
+    user.ClickCell(grid, 0, "VALOR");
+    user.Type("7");
+    table.Post();
+    EXPECT_EQ(table["VALOR"].AsFloat(), 7);
+}
+
+TEST_F(GridTest, ARefusedValueKeepsTheUserInTheCellUntilEscape)
+{
+    grid["VALOR"].OnValidate = [](QString& text) {
+        if (text.startsWith('-'))
+            Refuse("Valor negativo!");
+    };
+    user.Expect("Valor negativo!");
+    user.TypeInCell(grid, 0, "VALOR", "-1");
+    user.Expect("Valor negativo!");
+    user.PickRow(grid, 2);
+    user.Expect("Valor negativo!");
+    user.Click(form.E_Outro);
+    user.ExpectError("abc");
+    user.TypeInCell(grid, "VALOR", "abc");
+    EXPECT_TRUE(grid.Focused() && grid.IsInColumn("VALOR"));
+
+    user.Press(Qt::Key_Escape);
+    user.Press(Qt::Key_Escape);
+    EXPECT_FALSE(table.Editing());
+    EXPECT_EQ(table["VALOR"].AsFloat(), 1200.5);
+}
+
+TEST_F(GridTest, ALookUpButtonReplacesWhatWasBeingTyped)
+{
+    grid["CLIENTE"].OnValidate = [] { Raise("Cliente desconhecido"); };
+    grid["CLIENTE"].OnButtonClick = [&] { table["CLIENTE"] = "Escolhido"; };
+    user.ClickCell(grid, 0, "CLIENTE");
+    user.Type("Esc");
+    user.ClickCellButton(grid, 0, "CLIENTE");
+    user.PickRow(grid, 1);
+    EXPECT_EQ(CellOf(grid, 0, "CLIENTE").text, "Escolhido");
+}
+
+TEST_F(GridTest, AMarkIsPostedAtOnceUnlessTheGridOrTheRowIsLocked)
+{
+    grid.OnCanEdit = [&](GridColumn&, bool& allowed) { allowed = table["SITUACAO"].AsString() == "A"; };
+    user.ClickCell(grid, 0, "MARCA");
+    EXPECT_FALSE(table.Editing());
+    user.ClickCell(grid, 1, "MARCA");
+    user.Press(Qt::Key_Down);
+    user.Press(Qt::Key_Space);
+    grid.SetReadOnly(true);
+    user.ClickCell(grid, 3, "MARCA");
+
+    EXPECT_EQ(ColumnTexts(grid, "MARCA").join(' '), "Sim Não Sim Não");
+}
+
+TEST_F(GridTest, RowsAreAddedAndDeletedOnlyWhereAllowed)
+{
+    user.PickRow(grid, 3);
+    user.Press(Qt::Key_Down);
+    user.Press(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(grid.RowCount(), 4);
+
+    grid.AllowInsert = grid.AllowDelete = true;
+    grid.SetNewItemRow("Clique aqui para incluir um novo registro");
+    grid.SortBy({{"CLIENTE"}});
+    user.ClickNewItemRow(grid);
+    user.TypeInCell(grid, "CLIENTE", "Novo");
+    user.Press(Qt::Key_Down);
+    EXPECT_TRUE(table.Inserting());
+    user.PickRow(grid, {"NUMERO", 2});
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.Press(Qt::Key_Delete, Qt::ControlModifier);
+
+    EXPECT_EQ(ColumnTexts(grid, "CLIENTE").join('|'), "atacadão Central|Mercado Boa Vista|Novo|Zona Sul Carnes");
+}
+
+TEST_F(GridTest, ADoubleClickActsOnRowsOnly)
+{
+    QString opened;
+    grid.OnDblClick = [&] { opened += table["NUMERO"].AsString(); };
+    user.DoubleClickRow(grid, 2);
+    user.DoubleClickAt(*grid.Widget()->findChild<QWidget*>("qt_scrollarea_viewport"), {100, 5});
+    EXPECT_EQ(opened, "3");
+}
+
+TEST_F(GridTest, DetailsUnfoldUnderTheirMasterAndGroupsGetHeadings)
+{
+    TMemoryTable itens{nullptr, {{"PEDIDO", Integer}, {"PRODUTO", String, 20}, {"PESO", Float}}};
+    itens.Open();
+    for (const int pedido : {1, 3, 1})
+        itens.AppendRecord({{"PEDIDO", pedido}, {"PRODUTO", "Picanha"}, {"PESO", 12.5}});
+    TDBGrid detail{&form, itens};
+    detail.SetColumns({{"PRODUTO", "Produto"}, {"PESO", "Peso", ",0.000", Col::Sum}});
+    grid.SetDetail(detail, "NUMERO", "PEDIDO");
+    grid["SITUACAO"].Set(Col::GroupBy, true);
+    grid.OnDrawCell = [](GridCell& cell) { cell.color = cell["SITUACAO"] == "C" ? Color::Red : Color::Default; };
+    const auto lines = [&] {
+        QString kinds;
+        for (const GridLine& line : grid.State().rows.Lines())
+            kinds += "RGtdf"[line.kind];
+        return kinds;
+    };
+
+    grid.ExpandAll();
+    EXPECT_EQ(lines(), "GRtddfRtdfRGR");
+    user.ClickExpander(grid, {"NUMERO", 3});
+    EXPECT_EQ(lines(), "GRtddfRRGR");
+    user.Screenshot(form, "Grid");
+}
+
+TEST_F(GridTest, WithoutDeclaredColumnsItFollowsTheFieldsAndOutlivesItsDataSet)
+{
+    grid.SetColumns({});
+    EXPECT_EQ(grid.Columns().size(), 6);
+    {
+        TMemoryTable other{nullptr, {{"NOME", String, 10}}};
+        other.Field("NOME").DisplayLabel = "Nome";
+        grid.SetDataSet(&other);
+        other.Open();
+        other.AppendRecord({{"NOME", "Ana"}});
+        user.ClickTitle(grid, "NOME");
+        EXPECT_EQ(TitleTexts(grid), QStringList{"Nome"});
+    }
+    user.Press(grid, Qt::Key_End);
+    EXPECT_FALSE(grid.Widget()->grab().isNull());
+    EXPECT_EQ(grid.RowCount(), 0);
+}
+
+TEST_F(GridTest, AnErrorWhileDrawingIsReportedOnce)
+{
+    user.Focus(grid);
+    grid.OnDrawCell = [](GridCell& cell) { (void)cell["INEXISTENTE"]; };
+    user.ExpectError("INEXISTENTE");
+    grid.Widget()->grab();
+    grid.Widget()->grab();
+    QCoreApplication::processEvents();
+}
+
+TEST_F(GridTest, ExportsWhatItShowsInBothFormats)
+{
+    form.Add(5, "=1+1", 2, "C");
+    grid.FilterBy("SITUACAO", {"Cancelado"});
+    grid["MARCA"].SetVisible(false);
+
+    grid.ExportTo(TestPath("a.xlsx"));
+    EXPECT_EQ(Output("xlsx2csv", {"-d;", "-f%d/%m/%Y", TestPath("a.xlsx")}),
+              "Nº;Cliente;Entrega;Valor;Situação\n2;Açougue São Jorge;03/03/2025;0.1;Cancelado\n5;=1+1;06/03/2025;2;Cancelado\n");
+    grid.ExportTo(TestPath("a.XLS"));
+    EXPECT_CONTAINS(Output("xls2csv", {"-dutf-8", "-c;", TestPath("a.XLS")}),
+                    "Nº;Cliente;Entrega;Valor;Situação\n2;Açougue São Jorge;45719;0.1;Cancelado\n5;=1+1;45722;2;Cancelado\n");
+
+    EXPECT_ERROR(grid.ExportTo(TestPath("a.ods")), "Extensão de arquivo não suportada!");
+}
+
+TEST(Spreadsheet, TheOldFormatHoldsManyMegabytesAndRefusesTooManyRows)
+{
+    Sheet sheet{{{"Texto"}}, 20'000, [](int row, int) { return Variant(QString(200, 'x') + QString::number(row)); }};
+    WriteSpreadsheet(TestPath("a.xls"), sheet);
+    EXPECT_TRUE(Output("xls2csv", {TestPath("a.xls")}).trimmed().endsWith("x19999"));
+
+    sheet.rowCount = 65'536;
+    EXPECT_ERROR(WriteSpreadsheet(TestPath("b.xls"), sheet), "no máximo 65536 linhas");
+    EXPECT_FALSE(FileExists(TestPath("b.xls")));
+}

@@ -1,0 +1,14 @@
+// What the user sees in a grid.
+#pragma once
+
+#include "platform/ui/Grid.h"
+#include "testing/User.h"
+
+/// The cell as it is drawn: its text, colours, hint and so on.
+GridCell CellOf(const TDBGrid& grid, const RowOf& row, const QString& field);
+
+/// From top to bottom.
+QStringList ColumnTexts(const TDBGrid& grid, const QString& field);
+/// The titles of the visible columns, from left to right.
+QStringList TitleTexts(const TDBGrid& grid);
+QString FooterText(const TDBGrid& grid, const QString& field);

@@ -1,0 +1,156 @@
+#include "platform/ui/grid/GridState.h"
+#include "platform/ui/grid/GridView.h"
+#include "testing/GridTexts.h"
+#include "testing/Test.h"
+
+namespace {
+
+int RecNoOf(const TDBGrid& grid, const RowOf& row)
+{
+    const std::vector<GridRow> rows = grid.Rows();
+    for (int i = 0; i < std::ssize(rows); ++i)
+        if (row.field.isEmpty() ? i == row.position : rows[i][row.field] == row.value)
+            return grid.State().rows.Shown()[i];
+    Raise("The grid shows no row " +
+          (row.field.isEmpty() ? QString::number(row.position) : row.field + " = " + row.value.AsString()));
+}
+
+const GridColumn& VisibleColumn(const TDBGrid& grid, const QString& field)
+{
+    if (!grid[field].Visible())
+        Raise("The user cannot see the column " + field);
+    return grid[field];
+}
+
+GridView& ViewOf(const TDBGrid& grid)
+{
+    return *grid.State().view;
+}
+
+QWidget& SurfaceOf(const TDBGrid& grid)
+{
+    return *ViewOf(grid).viewport();
+}
+
+QRect CellRect(const TDBGrid& grid, int recNo, const QString& field)
+{
+    return ViewOf(grid).CellRect(recNo, VisibleColumn(grid, field));
+}
+
+QPoint TextOf(const QRect& cell)
+{
+    return {cell.left() + GridLayout::Padding, cell.center().y()};
+}
+
+QPoint EdgeOf(const TDBGrid& grid, const RowOf& row)
+{
+    return {2, ViewOf(grid).ExpanderRect(RecNoOf(grid, row)).center().y()};
+}
+
+} // namespace
+
+void User::PickRow(TDBGrid& grid, const RowOf& row, Qt::KeyboardModifiers modifiers)
+{
+    if (Reach(grid))
+        ClickAt(SurfaceOf(grid), EdgeOf(grid, row), modifiers);
+}
+
+void User::PickRows(TDBGrid& grid, std::initializer_list<RowOf> rows)
+{
+    for (const RowOf& row : rows)
+        PickRow(grid, row, &row == rows.begin() ? Qt::NoModifier : Qt::ControlModifier);
+}
+
+void User::DoubleClickRow(TDBGrid& grid, const RowOf& row)
+{
+    if (Reach(grid))
+        DoubleClickAt(SurfaceOf(grid), EdgeOf(grid, row));
+}
+
+void User::ClickCell(TDBGrid& grid, const RowOf& row, const QString& field)
+{
+    if (Reach(grid))
+        ClickAt(SurfaceOf(grid), TextOf(CellRect(grid, RecNoOf(grid, row), field)));
+}
+
+void User::ClickCellButton(TDBGrid& grid, const RowOf& row, const QString& field)
+{
+    if (!Reach(grid))
+        return;
+    ASSERT_TRUE(CellOf(grid, row, field).button) << "The cell of " << field << " has no button";
+    ClickAt(SurfaceOf(grid), GridView::ButtonRect(CellRect(grid, RecNoOf(grid, row), field)).center());
+}
+
+void User::TypeInCell(TDBGrid& grid, const RowOf& row, const QString& field, const QString& text)
+{
+    if (!Reach(grid))
+        return;
+    const TBookmark wanted = grid.DataSet()->BookmarkAt(RecNoOf(grid, row));
+    PickRow(grid, row);
+    // Leaving the previous row may have been refused.
+    if (grid.DataSet()->Bookmark() == wanted)
+        TypeInCell(grid, field, text);
+}
+
+void User::TypeInCell(TDBGrid& grid, const QString& field, const QString& text)
+{
+    if (!Reach(grid))
+        return;
+    ASSERT_NE(grid.State().CurrentRecNo(), 0) << "The grid has no row to type in";
+    if (grid.Focused() && grid.IsInColumn(field) && ViewOf(grid).EditorIsOpen())
+        Press(Qt::Key_A, Qt::ControlModifier);
+    else
+        ClickAt(SurfaceOf(grid), TextOf(CellRect(grid, grid.State().CurrentRecNo(), field)));
+    if (!grid.Focused() || !grid.IsInColumn(field))
+        return;
+
+    Press(Qt::Key_Backspace);
+    ASSERT_TRUE(ViewOf(grid).EditorIsOpen()) << "The user cannot type in the column " << field;
+    Type(text + '\n');
+}
+
+void User::ClickTitle(TDBGrid& grid, const QString& field, Qt::KeyboardModifiers modifiers)
+{
+    if (Reach(grid))
+        ClickAt(SurfaceOf(grid), ViewOf(grid).TitleRect(VisibleColumn(grid, field)).center(), modifiers);
+}
+
+void User::ClickNewItemRow(TDBGrid& grid)
+{
+    ASSERT_FALSE(grid.State().newItemText.isEmpty()) << "The grid has no line for a new row";
+    if (Reach(grid))
+        ClickAt(SurfaceOf(grid), ViewOf(grid).NewItemRect().center());
+}
+
+void User::ClickExpander(TDBGrid& grid, const RowOf& row)
+{
+    if (Reach(grid))
+        ClickAt(SurfaceOf(grid), ViewOf(grid).ExpanderRect(RecNoOf(grid, row)).center());
+}
+
+GridCell CellOf(const TDBGrid& grid, const RowOf& row, const QString& field)
+{
+    return GridView::StyledCell(grid.State(), {*grid.DataSet(), RecNoOf(grid, row)}, VisibleColumn(grid, field), false);
+}
+
+QStringList ColumnTexts(const TDBGrid& grid, const QString& field)
+{
+    QStringList texts;
+    for (const GridRow& row : grid.Rows())
+        texts += GridView::StyledCell(grid.State(), row, VisibleColumn(grid, field), false).text;
+    return texts;
+}
+
+QStringList TitleTexts(const TDBGrid& grid)
+{
+    QStringList texts;
+    for (const GridColumn* column : grid.VisibleColumns())
+        texts += column->Caption();
+    return texts;
+}
+
+QString FooterText(const TDBGrid& grid, const QString& field)
+{
+    const GridColumn& column = VisibleColumn(grid, field);
+    return column.HasTotal() ? column.FooterText(column.Total()) : QString();
+}
