@@ -23,7 +23,9 @@ void ColumnDef::Take(const Col::CheckValues& value)
     flags |= Col::Check;
 }
 
-GridColumn::GridColumn(GridState& grid, ColumnDef definition, int band) : grid(grid), definition(std::move(definition)), band(band) {}
+GridColumn::GridColumn(GridState& grid, ColumnDef definition, int band)
+    : grid(grid), definition(std::move(definition)), band(band)
+{}
 
 void GridColumn::SetFieldName(const QString& name)
 {

@@ -36,7 +36,8 @@ void GridLayout::Widen(const GridColumn& column, int width)
 void GridLayout::Fit(const std::vector<GridRow>& rows, const QFontMetrics& font)
 {
     for (const GridColumn* column : grid.VisibleColumns()) {
-        int content = Look::CharsWidth(column->Definition().width ? column->Definition().width : CharactersToType(*column));
+        int content =
+            Look::CharsWidth(column->Definition().width ? column->Definition().width : CharactersToType(*column));
         if (!column->Definition().width && !column->Has(Col::Check)) {
             for (const GridRow& row : rows)
                 content = std::max(content, font.horizontalAdvance(column->TextOf(row[*column]).left(WidestText)));

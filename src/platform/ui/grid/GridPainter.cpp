@@ -33,7 +33,11 @@ QColor ColorOr(Color color, const QColor& fallback)
 } // namespace
 
 GridPainter::GridPainter(GridView& view)
-    : view(view), grid(*view.grid), painter(view.viewport()), font(view.font()), width(view.viewport()->width()),
+    : view(view),
+      grid(*view.grid),
+      painter(view.viewport()),
+      font(view.font()),
+      width(view.viewport()->width()),
       lineHeight(view.LineHeight())
 {}
 

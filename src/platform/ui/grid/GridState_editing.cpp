@@ -37,9 +37,8 @@ bool GridState::IsEditable(const GridColumn& column) const
 
 bool GridState::HasEditableColumn() const
 {
-    return std::ranges::any_of(VisibleColumns(), [this](const GridColumn* column) {
-        return IsEditable(*column) && !column->Has(Col::Mark);
-    });
+    return std::ranges::any_of(
+        VisibleColumns(), [this](const GridColumn* column) { return IsEditable(*column) && !column->Has(Col::Mark); });
 }
 
 bool GridState::HasButton(const GridColumn& column) const
@@ -67,7 +66,8 @@ bool GridState::BeginEdit()
 QString GridState::EditText() const
 {
     const GridColumn& column = *FocusedColumn();
-    return column.Definition().choices.items.empty() ? column.Field()->EditText() : column.TextOf(column.Field()->Value());
+    return column.Definition().choices.items.empty() ? column.Field()->EditText()
+                                                     : column.TextOf(column.Field()->Value());
 }
 
 void GridState::CommitEditor()

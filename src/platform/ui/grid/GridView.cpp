@@ -323,9 +323,8 @@ void GridView::Attempt(const std::function<void()>& drawing)
         drawing();
     } catch (...) {
         if (!std::exchange(failed, true))
-            QTimer::singleShot(0, this, [error = std::current_exception()] {
-                Guarded([error] { std::rethrow_exception(error); });
-            });
+            QTimer::singleShot(
+                0, this, [error = std::current_exception()] { Guarded([error] { std::rethrow_exception(error); }); });
     }
 }
 

@@ -10,8 +10,8 @@ namespace {
 
 bool IsTyping(const QKeyEvent& event)
 {
-    return (!event.text().isEmpty() && event.text().front().isPrint() &&
-            event.modifiers() != Qt::AltModifier && event.modifiers() != Qt::ControlModifier) ||
+    return (!event.text().isEmpty() && event.text().front().isPrint() && event.modifiers() != Qt::AltModifier &&
+            event.modifiers() != Qt::ControlModifier) ||
            event.key() == Qt::Key_Backspace || event.matches(QKeySequence::Paste);
 }
 

@@ -93,8 +93,9 @@ void GridView::PressCell(const Hit& hit, const QMouseEvent& event)
     TDBGrid& owner = grid->owner;
     GridColumn* column = hit.column;
     const bool wasFocused = hit.line.recNo == grid->CurrentRecNo() && column == grid->FocusedColumn();
-    const bool onButton = column && ((CellAt(hit).button && ButtonRect(hit.rect).contains(event.position().toPoint())) ||
-                                     (column->Has(Col::Link) && !CellAt(hit).text.isEmpty()));
+    const bool onButton =
+        column && ((CellAt(hit).button && ButtonRect(hit.rect).contains(event.position().toPoint())) ||
+                   (column->Has(Col::Link) && !CellAt(hit).text.isEmpty()));
     const bool onCheck = column && column->Has(Col::Check) && grid->IsEditable(*column);
     const bool twice = event.type() == QEvent::MouseButtonDblClick;
     if (twice && onButton)
@@ -180,13 +181,15 @@ void GridView::ShowTitleMenu(GridColumn& column, QPoint point)
     if (!grid->owner.OnTitleClick) {
         AddItem(menu, Translated("Ordem &crescente"), [this, field] { grid->SetSortKeys({{field}}); });
         AddItem(menu, Translated("Ordem &decrescente"), [this, field] { grid->SetSortKeys({{field, true}}); });
-        AddItem(menu, Translated("&Sem ordenação"), [this] { grid->SetSortKeys({}); })
-            ->setEnabled(!grid->rows.sortKeys.empty());
+        AddItem(menu, Translated("&Sem ordenação"), [this] {
+            grid->SetSortKeys({});
+        })->setEnabled(!grid->rows.sortKeys.empty());
         menu.addSeparator();
     }
     AddFilterItems(*menu.addMenu(Translated("&Filtrar")), column);
-    AddItem(menu, Translated("&Remover filtro"), [this, field] { grid->owner.FilterBy(field, {}); })
-        ->setEnabled(grid->rows.filters.contains(&column));
+    AddItem(menu, Translated("&Remover filtro"), [this, field] {
+        grid->owner.FilterBy(field, {});
+    })->setEnabled(grid->rows.filters.contains(&column));
     menu.popup(point);
 }
 

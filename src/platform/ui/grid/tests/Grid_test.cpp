@@ -44,12 +44,21 @@ public:
 
     void Add(int numero, const char* cliente, double valor, const char* situacao)
     {
-        Pedidos.AppendRecord({{"NUMERO", numero}, {"CLIENTE", cliente}, {"VALOR", valor}, {"SITUACAO", situacao},
-                              {"ENTREGA", EncodeDate(2025, 3, 1) + numero}, {"MARCA", 0}});
+        Pedidos.AppendRecord({{"NUMERO", numero},
+                              {"CLIENTE", cliente},
+                              {"VALOR", valor},
+                              {"SITUACAO", situacao},
+                              {"ENTREGA", EncodeDate(2025, 3, 1) + numero},
+                              {"MARCA", 0}});
     }
 
-    TMemoryTable Pedidos{this, {{"NUMERO", Integer}, {"CLIENTE", String, 30}, {"ENTREGA", DateTime}, {"VALOR", Float},
-                                {"SITUACAO", String, 1}, {"MARCA", Integer}}};
+    TMemoryTable Pedidos{this,
+                         {{"NUMERO", Integer},
+                          {"CLIENTE", String, 30},
+                          {"ENTREGA", DateTime},
+                          {"VALOR", Float},
+                          {"SITUACAO", String, 1},
+                          {"MARCA", Integer}}};
     TDBGrid Grid{this, Pedidos};
     TEdit E_Outro{this};
 };
@@ -314,11 +323,13 @@ TEST_F(GridTest, ExportsWhatItShowsInBothFormats)
     grid["MARCA"].SetVisible(false);
 
     grid.ExportTo(TestPath("a.xlsx"));
-    EXPECT_EQ(Output("xlsx2csv", {"-d;", "-f%d/%m/%Y", TestPath("a.xlsx")}),
-              "Nº;Cliente;Entrega;Valor;Situação\n2;Açougue São Jorge;03/03/2025;0.1;Cancelado\n5;=1+1;06/03/2025;2;Cancelado\n");
+    EXPECT_EQ(
+        Output("xlsx2csv", {"-d;", "-f%d/%m/%Y", TestPath("a.xlsx")}),
+        "Nº;Cliente;Entrega;Valor;Situação\n2;Açougue São Jorge;03/03/2025;0.1;Cancelado\n5;=1+1;06/03/2025;2;Cancelado\n");
     grid.ExportTo(TestPath("a.XLS"));
-    EXPECT_CONTAINS(Output("xls2csv", {"-dutf-8", "-c;", TestPath("a.XLS")}),
-                    "Nº;Cliente;Entrega;Valor;Situação\n2;Açougue São Jorge;45719;0.1;Cancelado\n5;=1+1;45722;2;Cancelado\n");
+    EXPECT_CONTAINS(
+        Output("xls2csv", {"-dutf-8", "-c;", TestPath("a.XLS")}),
+        "Nº;Cliente;Entrega;Valor;Situação\n2;Açougue São Jorge;45719;0.1;Cancelado\n5;=1+1;45722;2;Cancelado\n");
 
     EXPECT_ERROR(grid.ExportTo(TestPath("a.ods")), "Extensão de arquivo não suportada!");
 }
