@@ -1,0 +1,267 @@
+// Each kind of control, plain and bound, on a screen like those of the system.
+#include "platform/data/DataSource.h"
+#include "platform/data/MemoryTable.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Look.h"
+#include "testing/Test.h"
+#include "testing/User.h"
+
+#include <QIcon>
+#include <QWidget>
+
+namespace {
+
+const std::vector<ColumnInfo> OrderColumns = {
+    {"CLIENTE", FieldType::Integer},  {"NOME", FieldType::String, 60},   {"UF", FieldType::String, 2},
+    {"CEP", FieldType::String, 8},    {"VALOR", FieldType::Float},       {"ENTREGA", FieldType::DateTime},
+    {"MEDIDA", FieldType::String, 1}, {"URGENTE", FieldType::String, 1}, {"EMPRESA", FieldType::Integer},
+    {"OBS", FieldType::Memo},         {"FRETE", FieldType::String, 1},
+};
+
+struct TF_Amostra : TForm {
+    TMemoryTable Pedido{this, OrderColumns};
+    TMemoryTable Empresas{this, {{"CODIGO", FieldType::Integer}, {"NOME", FieldType::String, 40}}};
+
+    TToolBar Bar{this};
+    TSpeedButton B_Novo{this, "&Novo", Icon::New}, B_Grava{this, "&Grava", Icon::Save, {.enabled = false}};
+    TSpeedButton B_Sair{this, "&Sair", Icon::Exit}, B_Cliente{this, Icon::Search};
+    TSpeedButton B_Inclui{this, "Inclui", Icon::Add}, B_Exclui{this, "Exclui item", Icon::Remove};
+    TButton B_Ok{this, "&OK", Icon::Ok}, B_Cancela{this, "Cancela", Icon::Cancel};
+    TDBEdit E_Cliente{this, "CLIENTE"}, E_Cep{this, "CEP"}, E_Valor{this, "VALOR"};
+    TDBEdit E_Nome{this, "NOME", {.readOnly = true}}, E_Uf{this, "UF", {.upperCase = true}};
+    TDBText T_Nome{this, "NOME"}, T_Valor{this, "VALOR", {.chars = 12}};
+    TDBDateEdit E_Entrega{this, "ENTREGA"};
+    TDBTimeEdit E_Hora{this, "ENTREGA"};
+    TDBRadioGroup R_Medida{this, "MEDIDA", "Tipo de Medida", {{"Unidade", "U"}, {"Quilos", "P"}, {"Caixas", "C"}}};
+    TDBCheckBox C_Urgente{this, "URGENTE", "Urgente", {.values = "S;N"}};
+    TDBComboBox C_Frete{this, "FRETE", {{"Por conta do emitente", "C"}, {"Por conta do destinatário", "F"}}};
+    TDBLookupCombo L_Empresa{this, "EMPRESA", {Empresas, "CODIGO", "NOME"}};
+    TDBMemo M_Obs{this, "OBS", {.lines = 3}};
+    TPanel P_Secao{this};
+    TEdit E_Secao{this, {.chars = 9, .enabled = false}};
+    TNumEdit E_Numero{this};
+    TCurrencyEdit E_Desconto{this};
+    TSpinEdit E_Vias{this};
+    TDateEdit E_Inicio{this};
+    TComboBox C_Porta{this, {"COM1", "COM2"}, {.editable = true}};
+    TRadioButton R_Todos{this, "Todos", {.checked = true}}, R_Abertos{this, "Abertos"};
+    TListBox List{this, {"Picanha", "Alcatra"}, {.chars = 20}};
+    TLog Log{this};
+    TProgressBar Progress{this};
+    TStatusBar Status{this};
+
+    TF_Amostra() : TForm("Amostra")
+    {
+        Bar.Add({B_Novo, B_Sair});
+        Bar.InsertBefore(B_Sair, {B_Grava});
+        SetHeader(Bar);
+        SetBody(Column{
+            Row{Group{"Cliente",
+                      Form{{"Código", Row{E_Cliente, B_Cliente, T_Nome}},
+                           {"Razão social", E_Nome},
+                           {"CEP", E_Cep, "UF", E_Uf}},
+                      Panel{P_Secao, Form{{"Seção comercial", E_Secao}}}},
+                Column{R_Medida, Group{"Situação", Row{R_Todos, R_Abertos, C_Urgente}}}},
+            Group{"Entrega", Form{{"Empresa", L_Empresa, "Data", Row{E_Entrega, "às", E_Hora}},
+                                  {"Frete", C_Frete, "Valor", Row{E_Valor, T_Valor}},
+                                  {"Observação", M_Obs}}},
+            Row{Titled{"Número", E_Numero}, Titled{"Desconto", E_Desconto}, Titled{"Vias", E_Vias},
+                Titled{"Início", E_Inicio}, Titled{"Porta", C_Porta}, Progress},
+            Tabs{Page{"&Itens", Row{Log, List, Column{B_Inclui, B_Exclui}}}, Page{"&Fretes", "Nenhum frete."}},
+        });
+        SetFooter(Column{Row{Stretch, B_Ok, B_Cancela}, Status});
+        SetDataSet(&Pedido);
+
+        Empresas.AppendRecord({{"CODIGO", 1}, {"NOME", "Matriz"}});
+        Empresas.AppendRecord({{"CODIGO", 2}, {"NOME", "Filial"}});
+        Pedido.AppendRecord({{"CLIENTE", 7}, {"MEDIDA", "U"}, {"EMPRESA", 2}, {"FRETE", "X"}});
+        Pedido.AppendRecord({{"CLIENTE", 1042},
+                             {"NOME", "Açougue Silva & Filhos"},
+                             {"UF", "MS"},
+                             {"CEP", "79002000"},
+                             {"VALOR", 12345.6},
+                             {"ENTREGA", EncodeDate(2025, 3, 5) + EncodeTime(14, 30)},
+                             {"MEDIDA", "P"},
+                             {"URGENTE", "S"},
+                             {"EMPRESA", 1},
+                             {"FRETE", "F"}});
+        Pedido["VALOR"].DisplayFormat = ",0.00";
+        Pedido["CEP"].EditMask = "00000\\-000;0;_";
+    }
+};
+
+struct Controls : testing::Test {
+    Event<> Counter()
+    {
+        return [this] { ++fired; };
+    }
+
+    User user;
+    TF_Amostra form;
+    int fired = 0;
+};
+
+TEST_F(Controls, TypedTextReachesTheFieldInItsProperForm)
+{
+    const struct {
+        TCustomEdit& edit;
+        const char* typed;
+        Variant stored;
+        const char* shown;
+    } cases[] = {
+        {form.E_Cliente, "1a2,3", 123, "123"},
+        {form.E_Valor, "1.234,5", 1234.5, "1.234,50"},
+        {form.E_Valor, "2.5", 2.5, "2,50"},
+        {form.E_Valor, "", Null, ""},
+        {form.E_Uf, "spx", "SP", "SP"},
+        {form.E_Cep, "01310-100", "01310100", "01310-100"},
+        {form.E_Cep, "", Null, "_____-___"},
+        {form.E_Hora, "0815", EncodeDate(2025, 3, 5) + EncodeTime(8, 15), "08:15"},
+        {form.E_Entrega, "1/2/26", EncodeDate(2026, 2, 1), "01/02/2026"},
+        {form.E_Entrega, "", Null, "__/__/____"},
+        {form.E_Nome, "outro", "Açougue Silva & Filhos", "Açougue Silva & Filhos"},
+    };
+    for (const auto& each : cases) {
+        user.TypeAndLeave(each.edit, each.typed);
+        EXPECT_EQ(each.edit.Field()->Value(), each.stored) << each.typed;
+        EXPECT_EQ(each.edit.DisplayText(), each.shown);
+    }
+}
+
+TEST_F(Controls, ABadValueKeepsTheFocusUntilEscapeTakesItBack)
+{
+    form.Pedido["CLIENTE"].OnValidate = [] { Raise("recusado"); };
+    const std::tuple<TCustomEdit&, const char*, const char*> cases[] = {
+        {form.E_Entrega, "31022025", "não é uma data válida"},
+        {form.E_Cep, "123", "incompleto"},
+        {form.E_Cliente, "9", "recusado"}};
+    for (const auto& [edit, typed, error] : cases) {
+        const QString before = edit.Text();
+        user.ExpectError(error);
+        user.TypeAndLeave(edit, typed);
+        EXPECT_TRUE(edit.Focused());
+        user.Press(Qt::Key_Escape);
+        EXPECT_EQ(edit.Text(), before);
+    }
+}
+
+TEST_F(Controls, APostTakesWhatIsStillBeingTypedAndARefusedEditChangesNothing)
+{
+    user.Type(form.M_Obs, "um\ndois");
+    form.Pedido.Post();
+    EXPECT_EQ(form.Pedido["OBS"].AsString(), "um\r\ndois");
+
+    form.Pedido.BeforeEdit = [] { Abort(); };
+    user.Type(form.E_Cliente, "5");
+    user.Type(form.M_Obs, "x");
+    user.Click(form.C_Urgente);
+    user.Pick(form.R_Medida, "Unidade");
+    user.Pick(form.L_Empresa, "Filial");
+    EXPECT_EQ(form.E_Cliente.DisplayText() + form.M_Obs.Text() + form.R_Medida.Value() + form.L_Empresa.Text(),
+              "1042um\r\ndoisPMatriz");
+    EXPECT_TRUE(form.C_Urgente.Checked());
+}
+
+TEST_F(Controls, PlainNumbersAreRoundedFormattedAndKeptInRange)
+{
+    user.TypeAndLeave(form.E_Desconto, "1234,565");
+    EXPECT_EQ(form.E_Desconto.AsCurrency(), Currency(1234.57));
+    EXPECT_EQ(form.E_Desconto.DisplayText(), "1.234,57");
+
+    form.E_Numero.SetValue(12000);
+    EXPECT_EQ(form.E_Numero.DisplayText(), "12000");
+
+    form.E_Vias.SetRange(1, 3);
+    user.Type(form.E_Vias, "2");
+    user.Press(Qt::Key_Up);
+    user.Press(Qt::Key_Up);
+    EXPECT_EQ(form.E_Vias.AsInteger(), 3);
+}
+
+TEST_F(Controls, CodeFiresHandlersOnlyOnARealChange)
+{
+    form.C_Urgente.OnClick = form.E_Inicio.OnChange = form.R_Abertos.OnClick = Counter();
+    form.Pedido.Edit();
+    for (int twice = 0; twice < 2; ++twice) {
+        form.C_Urgente.SetChecked(false);
+        form.E_Inicio.SetDate(EncodeDate(2025, 1, 2));
+        form.R_Abertos.SetChecked(true);
+    }
+    EXPECT_EQ(fired, 3);
+    EXPECT_EQ(form.Pedido["URGENTE"].AsString(), "N");
+    EXPECT_FALSE(form.R_Todos.Checked());
+}
+
+TEST_F(Controls, ChoicesFollowTheRowSilentlyAndWriteWhatTheUserPicks)
+{
+    form.R_Medida.OnChange = form.C_Frete.OnChange = form.L_Empresa.OnCloseUp = Counter();
+    form.Pedido.First();
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(form.R_Medida.ItemIndex(), 0);
+    EXPECT_EQ(form.C_Frete.Text(), "X");
+    EXPECT_EQ(form.Empresas["NOME"].AsString(), "Filial");
+
+    form.R_Medida.SetItemEnabled(1, false);
+    user.Press(form.R_Medida, Qt::Key_Down);
+    user.Pick(form.C_Frete, "Por conta do emitente");
+    user.Pick(form.L_Empresa, "Matriz");
+    EXPECT_EQ(fired, 3);
+    EXPECT_EQ(form.Pedido["MEDIDA"].AsString() + form.Pedido["FRETE"].AsString() + form.Pedido["EMPRESA"].AsString(),
+              "CC1");
+    EXPECT_EQ(form.Empresas.RecNo(), 1);
+
+    form.Pedido["MEDIDA"].Clear();
+    EXPECT_EQ(form.R_Medida.ItemIndex(), -1);
+    user.Type(form.C_Porta, "LPT1");
+    user.Pick(form.List, "Alcatra");
+    EXPECT_EQ(form.C_Porta.Text() + form.List.Text(), "LPT1Alcatra");
+}
+
+TEST_F(Controls, CanBeTurnedToAnotherFormsDataAndFoundAtRunTime)
+{
+    {
+        TF_Amostra other;
+        TDataSource source{&other, &other.Pedido};
+        other.Pedido.First();
+        form.SetDataSource(&source);
+        EXPECT_EQ(form.E_Cliente.Text(), "7");
+    }
+    EXPECT_EQ(form.E_Cliente.Text(), "");
+
+    TEdit made{&form, {.name = "Loja_1"}};
+    form.P_Secao.SetContent(Row{"Loja", made});
+    user.Type(made, "x");
+    EXPECT_EQ(form.FindComponent("LOJA_1"), &made);
+    EXPECT_EQ(form.P_Secao.ControlsOf<TEdit>(), std::vector<TEdit*>{&made});
+    EXPECT_FALSE(form.E_Secao.Parent());
+}
+
+TEST_F(Controls, TheLayoutAlignsFieldsAndGivesSpareRoomToWhatWantsIt)
+{
+    form.Log.Add("Nota 1201 autorizada", Color::Green);
+    form.Log.Add("Nota 1202 rejeitada", Color::Red, true);
+    form.Progress.SetPosition(40);
+    form.Status.SetText("2 pedidos");
+    form.Status.SetText("Matriz", 1);
+    user.Screenshot(form, "Controls");
+    const auto place = [&](const TControl& control) {
+        return QRect(control.Widget()->mapTo(form.Widget(), QPoint()), control.Widget()->size());
+    };
+    EXPECT_EQ(place(form.E_Cliente).left(), place(form.E_Secao).left());
+    EXPECT_EQ(form.Log.LineColor(1), Color::Red);
+
+    const QSize edit = place(form.E_Cep).size(), log = place(form.Log).size();
+    form.Widget()->resize(form.Widget()->size() + QSize(300, 150));
+    user.Screenshot(form, "Controls_resized");
+    EXPECT_EQ(place(form.E_Cep).size(), edit);
+    EXPECT_EQ(place(form.Log).size(), log + QSize(300, 150));
+}
+
+TEST(Icons, AllExist)
+{
+    for (int icon = 1; icon <= static_cast<int>(Icon::Question); ++icon)
+        EXPECT_FALSE(Look::IconOf(static_cast<Icon>(icon)).pixmap(16).isNull()) << icon;
+}
+
+} // namespace

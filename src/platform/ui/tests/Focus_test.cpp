@@ -1,0 +1,203 @@
+// The order of enter and exit handlers, which the rules of every screen rest on.
+#include "platform/data/MemoryTable.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Layout.h"
+#include "testing/Test.h"
+#include "testing/User.h"
+
+#include <QWidget>
+
+namespace {
+
+struct TF_Foco : TForm {
+    TMemoryTable Table{this, {{"A", FieldType::Integer}}};
+    TDBEdit A{this, {Table, "A"}, {.name = "A"}};
+    TEdit B{this, {.name = "B"}}, C{this, {.name = "C"}}, D{this, {.name = "D"}};
+    TSpeedButton Lookup{this, Icon::Search, {.name = "Lookup"}};
+    TButton Ok{this, "&Ok", {.name = "Ok"}};
+    TPanel Box{this, {.name = "Box"}};
+    TPageControl Pages{this};
+    TTabSheet First{this, "&Um"}, Second{this, "&Dois"};
+    QStringList log;
+
+    TF_Foco()
+    {
+        SetBody(Column{Row{A, Lookup}, Panel{Box, "&Bê", B}, Tabs{Pages, Page{First, C}, Page{Second, D}}, Ok});
+        Table.AppendRecord({{"A", 1}});
+        A.SetLookupButton(Lookup);
+        for (TControl* control : std::initializer_list<TControl*>{&A, &B, &C, &D, &Box, &Ok, &Lookup}) {
+            control->OnEnter = [this] { log += "+" + Sender()->Name; };
+            control->OnExit = [this] { log += "-" + Sender()->Name; };
+            control->OnClick = [this] { log += "!" + Sender()->Name; };
+        }
+    }
+
+    QString Events() { return std::exchange(log, {}).join(' '); }
+};
+
+struct Focus : testing::Test {
+    void Start()
+    {
+        form.Show();
+        form.Events();
+    }
+
+    User user;
+    TF_Foco form;
+};
+
+TEST_F(Focus, RunsTheSameHandlersOnScreenAndOff)
+{
+    for (const bool shown : {false, true}) {
+        TF_Foco other;
+        if (shown)
+            other.Show();
+        other.A.SetFocus();
+        other.B.SetFocus();
+        other.D.SetFocus();
+        other.SetActiveControl(nullptr);
+        EXPECT_EQ(other.Events(), "+A -A +Box +B -B -Box +D -D");
+        EXPECT_TRUE(other.Second.IsCurrent());
+    }
+}
+
+TEST_F(Focus, TheExitHandlerSeesTheTypedValueAndTheDestination)
+{
+    form.A.OnExit = [&] {
+        EXPECT_EQ(form.Table["A"].AsInteger(), 42);
+        EXPECT_EQ(form.ActiveControl(), &form.B);
+    };
+    user.Type(form.A, "42");
+    EXPECT_TRUE(form.Table.Editing());
+    EXPECT_EQ(form.Table["A"].AsInteger(), 1);
+    user.Press(Qt::Key_Return);
+    EXPECT_EQ(form.Widget()->focusWidget(), form.B.Widget());
+}
+
+TEST_F(Focus, AnAbortOnExitKeepsTheFocusAndStopsWhateverTookItAway)
+{
+    Start();
+    const std::function<void()> refusals[] = {[] { Abort(); }, [&] { form.A.SetFocus(); }};
+    for (const auto& refusal : refusals) {
+        form.A.OnExit = refusal;
+        user.Press(Qt::Key_Tab);
+        user.Click(form.Ok);
+        user.OpenTab(form.Second);
+        user.Press(Qt::Key_O, Qt::AltModifier);
+        EXPECT_EQ(form.Events(), "");
+        EXPECT_TRUE(form.A.Focused() && form.First.IsCurrent());
+        EXPECT_EQ(form.Widget()->focusWidget(), form.A.Widget());
+    }
+    form.A.OnExit = [] { Raise("não"); };
+    EXPECT_ERROR(form.B.SetFocus(), "não");
+    EXPECT_TRUE(form.A.Focused());
+}
+
+TEST_F(Focus, AnExitHandlerThatMovesTheFocusHasTheLastWord)
+{
+    Start();
+    form.A.OnExit = [&] { Refuse("Falta C", form.C); };
+    user.Expect("Falta C");
+    user.Click(form.Ok);
+    EXPECT_EQ(form.Events(), "+C");
+}
+
+TEST_F(Focus, SpeedButtonsDialogsAndModalFormsRunNoExitHandler)
+{
+    Start();
+    form.Lookup.OnClick = [&] {
+        Warn("aviso");
+        TForm().ShowModal();
+        form.log += "done";
+    };
+    for (const bool byKey : {false, true}) {
+        user.Expect("aviso");
+        user.ExpectModal<TForm>([&](TForm& modal) { user.Close(modal); });
+        byKey ? user.Press(Qt::Key_F3) : user.Click(form.Lookup);
+        EXPECT_EQ(form.Events(), "done");
+    }
+    form.Lookup.SetEnabled(false);
+    user.Press(Qt::Key_F3);
+    EXPECT_EQ(form.Events(), "");
+}
+
+TEST_F(Focus, TabFollowsWhatTheExitHandlerEnablesAndGoesOnFromADisabledControl)
+{
+    Start();
+    form.A.OnExit = [&] { form.Box.SetEnabled(false); };
+    user.Press(Qt::Key_Tab);
+    EXPECT_TRUE(form.C.Focused());
+    EXPECT_TRUE(form.B.Enabled() && !form.B.CanFocus());
+
+    form.C.SetVisible(false);
+    EXPECT_EQ(form.ActiveControl(), nullptr);
+    user.Press(Qt::Key_Tab);
+    user.Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(form.Events(), "+C +Ok -Ok +A");
+}
+
+TEST_F(Focus, AcceleratorsReachFieldsTabsAndButtons)
+{
+    Start();
+    for (const Qt::Key key : {Qt::Key_B, Qt::Key_D, Qt::Key_O})
+        user.Press(key, Qt::AltModifier);
+    EXPECT_EQ(form.Events(), "-A +Box +B -B -Box +Ok !Ok");
+    EXPECT_TRUE(form.Second.IsCurrent());
+}
+
+TEST_F(Focus, ShowingAgainDoesNotCheckTheFieldThatWasLastActive)
+{
+    user.Focus(form.B);
+    form.Hide();
+    form.Events();
+    form.OnShow = [&] { form.A.SetFocus(); };
+    form.Show();
+    EXPECT_EQ(form.Events(), "+A");
+}
+
+TEST_F(Focus, AnOfferedTabIsNotTheCurrentOne)
+{
+    form.Pages.OnChange = [&] { form.log += "change"; };
+    form.Second.OnShow = [&] { form.log += "show"; };
+    user.Focus(form.C);
+    form.Events();
+    EXPECT_TRUE(form.Second.TabVisible() && !form.D.CanFocus());
+
+    form.Pages.SetActivePage(form.Second);
+    user.OpenTab(form.First);
+    EXPECT_EQ(form.Events(), "-C show +D -D change");
+
+    form.First.SetTabVisible(false);
+    EXPECT_EQ(form.Pages.ActivePage(), &form.Second);
+    form.Second.SetTabVisible(false);
+    form.Pages.SetActivePage(form.First);
+    user.Type(form.C, "passo");
+    EXPECT_EQ(form.C.Text(), "passo");
+    EXPECT_TRUE(form.C.Widget()->isVisible());
+}
+
+TEST_F(Focus, KeysGoToShortcutsThenTheFormThenTheControl)
+{
+    TMenuItem insert{&form, "&Incluir", "Ctrl+Ins"}, search{&form, form.Lookup, "F9"};
+    TPopupMenu menu{&form, {&insert, nullptr, &search}};
+    form.Box.SetPopupMenu(&menu);
+    insert.OnClick = [&] { form.log += "insert"; };
+    form.OnKeyDown = [](KeyEvent& key) {
+        if (key.Is(Qt::Key_X))
+            key.Swallow();
+    };
+    form.B.OnKeyPress = [](QChar& key) { key = key == '.' ? QChar(',') : key == '-' ? QChar() : key; };
+
+    user.Press(form.A, Qt::Key_Insert, Qt::ControlModifier);
+    user.Type(form.B, "1.x-5");
+    EXPECT_EQ(form.B.Text(), "1,5");
+    EXPECT_FALSE(form.Events().contains("insert"));
+
+    user.Press(Qt::Key_Insert, Qt::ControlModifier);
+    user.Choose(search);
+    form.Lookup.SetEnabled(false);
+    user.Press(Qt::Key_F9);
+    EXPECT_EQ(form.Events(), "insert !Lookup");
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// Showing, closing and destroying forms, and what the scripted user notices.
+#include "platform/data/DataSource.h"
+#include "platform/data/MemoryTable.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Layout.h"
+#include "testing/Test.h"
+#include "testing/User.h"
+
+#include <QWidget>
+#include <gtest/gtest-spi.h>
+
+namespace {
+
+struct TF_Filha;
+FormVar<TF_Filha> F_Filha;
+QStringList events;
+
+struct TF_Filha : TForm {
+    TButton Ok{this, "Ok"}, Cancel{this, "Cancela"};
+    TEdit Field{this};
+    bool mayClose = true;
+    bool knewItself = false;
+    CloseAction closeAction = CloseAction::Hide;
+
+    TF_Filha() : knewItself(F_Filha.Get() == this)
+    {
+        SetBody(Row{Field, Ok, Cancel});
+        Ok.Result = ModalResult::Ok;
+        Cancel.Result = ModalResult::Cancel;
+        Ok.IsDefault = Cancel.IsCancel = true;
+    }
+    ~TF_Filha() override { events += "destroy"; }
+
+    void FormShow() override { events += "show"; }
+    void FormActivate() override { events += "activate"; }
+    void FormCloseQuery(bool& canClose) override { canClose = mayClose; }
+    void FormClose(CloseAction& action) override
+    {
+        events += "close";
+        Close();
+        action = closeAction;
+    }
+};
+
+struct Forms : testing::Test {
+    void SetUp() override { events.clear(); }
+    void TearDown() override { UnloadForms(); }
+
+    User user;
+};
+
+TEST_F(Forms, AModalFormClosesAfterTheActionUnlessVetoed)
+{
+    user.ExpectModal<TF_Filha>([&](TF_Filha& form) {
+        form.mayClose = false;
+        user.Press(Qt::Key_Escape);
+        form.mayClose = true;
+        form.Ok.OnClick = [] { Abort(); };
+        user.Click(form.Ok);
+        EXPECT_TRUE(form.Visible());
+
+        user.ExpectModal<TForm>([&](TForm& inner) { user.Close(inner); });
+        form.Ok.OnClick = [&] {
+            form.Close();
+            EXPECT_EQ(TForm().ShowModal(), ModalResult::Cancel);
+            events += "clicked";
+        };
+        user.Press(form.Field, Qt::Key_Return);
+    });
+    EXPECT_EQ(F_Filha.Scoped()->ShowModal(), ModalResult::Ok);
+    EXPECT_EQ(events.join(' '), "show activate clicked close destroy");
+}
+
+TEST_F(Forms, ModalFormsAlsoEndUnderTheRealEventLoop)
+{
+    const auto runner = Application::SetModalRunner(nullptr);
+    TF_Filha outer, inner;
+    TTimer outerTimer{&outer, 1}, innerTimer{&inner, 1};
+    innerTimer.OnTimer = [&] { inner.SetModalResult(ModalResult::No); };
+    outerTimer.OnTimer = [&] {
+        innerTimer.SetEnabled(true);
+        outer.SetModalResult(inner.ShowModal());
+        outerTimer.SetEnabled(false);
+    };
+    outerTimer.SetEnabled(true);
+    EXPECT_EQ(outer.ShowModal(), ModalResult::No);
+    Application::SetModalRunner(runner);
+}
+
+TEST_F(Forms, AFormThatFreesItselfOnClosingOutlivesItsHandlerAndClearsItsVariable)
+{
+    TF_Filha& form = F_Filha.Create();
+    EXPECT_TRUE(form.knewItself);
+    EXPECT_EQ(form.FormName(), "F_Filha");
+    form.closeAction = CloseAction::Free;
+    form.Ok.OnClick = [&] {
+        form.Close();
+        Application::ProcessMessages();
+        events += "clicked";
+    };
+    user.Click(form.Ok);
+    EXPECT_EQ(events.join(' '), "show activate close clicked destroy");
+    EXPECT_FALSE(F_Filha);
+    EXPECT_ERROR(F_Filha->Show(), "TF_Filha não está aberta");
+}
+
+TEST_F(Forms, OwnersAndLibrariesTakeTheirFormsWithThem)
+{
+    {
+        TForm owner;
+        F_Filha.Create(owner).Show();
+    }
+    EXPECT_FALSE(F_Filha);
+
+    RegisterForms("Varnok", {{"TF_Filha", F_Filha}});
+    EXPECT_ERROR(CreateForm("TF_Filha", "Felmar"), "não está registrada");
+    CreateForm("TF_Filha").Show();
+    EXPECT_TRUE(F_Filha->Visible());
+    UnloadForms();
+    EXPECT_TRUE(Application::Forms().empty() && RegisteredForms().isEmpty());
+}
+
+TEST_F(Forms, AnErrorStopsAtTheGuardAndTheFormLivesOn)
+{
+    TF_Filha form;
+    form.OnShow = [] { Raise("ao abrir"); };
+    form.Ok.OnClick = [] { Raise("ao gravar"); };
+    user.ExpectError("ao abrir");
+    user.ExpectError("ao gravar");
+    user.Click(form.Ok);
+    EXPECT_TRUE(form.Visible());
+    EXPECT_ERROR(form.Ok.Click(), "ao gravar");
+}
+
+TEST_F(Forms, ItsPartsMayDieInAnyOrder)
+{
+    std::vector<int> order{0, 1, 2, 3, 4};
+    do {
+        auto form = std::make_unique<TForm>();
+        auto table = std::make_unique<TMemoryTable>(form.get(), std::vector<ColumnInfo>{{"A", FieldType::String}});
+        auto source = std::make_unique<TDataSource>(form.get(), table.get());
+        auto page = std::make_unique<TTabSheet>(form.get(), "Aba");
+        auto edit = std::make_unique<TDBEdit>(form.get(), FieldRef{*source, "A"});
+        table->AppendRecord({{"A", "x"}});
+        form->SetBody(Tabs{Page{*page, Group{"Grupo", "Campo", *edit}}, Page{"Outra", "Texto"}});
+        form->Show();
+        edit->OnExit = edit->OnChange = [] { ADD_FAILURE() << "a handler ran in a dying form"; };
+
+        std::unique_ptr<TComponent> parts[] = {std::move(form), std::move(table), std::move(source), std::move(page),
+                                               std::move(edit)};
+        for (const int part : order)
+            parts[part].reset();
+    } while (std::next_permutation(order.begin(), order.end()));
+    Application::ProcessMessages();
+}
+
+TEST_F(Forms, TheScriptedUserFailsATestRatherThanWaitOrCheat)
+{
+    TF_Filha form;
+    form.Cancel.SetEnabled(false);
+    EXPECT_NONFATAL_FAILURE(user.Click(form.Cancel), "disabled or hidden");
+    EXPECT_NONFATAL_FAILURE(Warn("surpresa"), "Unexpected dialog");
+    EXPECT_NONFATAL_FAILURE(TForm().ShowModal(), "Unexpected modal");
+    user.Expect("nunca");
+    EXPECT_NONFATAL_FAILURE(user.Verify(), "never came");
+    form.Close();
+    EXPECT_NONFATAL_FAILURE(user.Click(form.Ok), "was closed");
+}
+
+} // namespace
