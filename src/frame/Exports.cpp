@@ -1,10 +1,10 @@
 #include "frame/Library.h"
 
-void* (*FindExport)(const QString& name) = nullptr;
+void* (*FindExport)(const QString& name, const std::type_info& signature) = nullptr;
 
-void* EnderecoExportado(const QString& name)
+void* EnderecoExportado(const QString& name, const std::type_info& signature)
 {
-    void* address = FindExport ? FindExport(name.trimmed()) : nullptr;
+    void* address = FindExport ? FindExport(name.trimmed(), signature) : nullptr;
     if (!address)
         throw ErroCarregandoDll();
     return address;

@@ -3,6 +3,8 @@
 
 #include "platform/core/Errors.h"
 
+#include <typeinfo>
+
 class Session;
 class TForm;
 
@@ -27,8 +29,18 @@ public:
     ErroCarregandoDll() : Exception("erro tratado") {}
 };
 
-/// Looks a name up in this library's own export table, and gives null for an unknown one. The library sets it.
-extern void* (*FindExport)(const QString& name);
+/// Looks a name up in this library's own export table. It gives null for an unknown one, and for one that takes other
+/// arguments. The library sets it.
+extern void* (*FindExport)(const QString& name, const std::type_info& signature);
 
 /// The export of that exact name; raises ErroCarregandoDll when there is none.
-void* EnderecoExportado(const QString& name);
+void* EnderecoExportado(const QString& name, const std::type_info& signature);
+
+/// Calls the export that a setting names, as in `ChamaExportado(name, F_Nota_Faturada)`. The objects must have the very
+/// types that its routine declares; name them where they do not: `ChamaExportado<TDataSet, Printer>(...)`.
+template <class... Objects>
+void ChamaExportado(const QString& name, Objects&... objects)
+{
+    using Function = void(Objects * ...);
+    reinterpret_cast<Function*>(EnderecoExportado(name, typeid(Function)))(&objects...);
+}

@@ -133,7 +133,7 @@ void GridPainter::Details(const GridLine& line, int top)
 void GridPainter::GroupHeading(int recNo, int top)
 {
     const GridColumn& column = *grid.GroupColumn();
-    const QRect rect(view.RowsLeft(), top, width - view.RowsLeft(), lineHeight);
+    const QRect rect(GridView::IndicatorWidth, top, width - GridView::IndicatorWidth, lineHeight);
     Box(rect, BandFill, Rule);
     Text(rect, Translated(column.Caption()) + ": " + column.TextOf(GridRow(*grid.OpenSet(), recNo)[column]),
          Qt::AlignLeft, Ink, Bold(font));
@@ -209,11 +209,9 @@ void GridPainter::NewItemRow()
 void GridPainter::Footer(const GridLayout& columns, int top, const std::function<Variant(const GridColumn&)>& total)
 {
     EachCell(columns, top, [&](const GridColumn& column, const QRect& rect) {
-        painter.fillRect(rect, HeadingFill);
-        if (column.HasTotal()) {
-            Box(rect, HeadingFill, HeadingRule);
+        Box(rect.adjusted(0, 0, 1, 0), HeadingFill, HeadingRule);
+        if (column.HasTotal())
             Text(rect, column.FooterText(total(column)), Qt::AlignRight, Ink, Bold(font));
-        }
     });
 }
 

@@ -1,0 +1,3 @@
+#define LIBRARY_NAME "Varnok"
+#define LIBRARY_TABLE "libraries/varnok/exports.inc"
+#include "libraries/Definition.h"
