@@ -1,0 +1,99 @@
+#include "componentes/kit/KitArquivos.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+
+#include <QDir>
+#include <QtEndian>
+
+QString ObterDiretorioAtual()
+{
+    return ProgramFolder();
+}
+
+bool EhCaminhoAbsoluto(const QString& caminho)
+{
+    const bool temUnidade = caminho.size() > 1 && caminho[0].isLetter() && caminho[1] == ':';
+    return temUnidade || caminho.startsWith('/') || caminho.startsWith("\\\\");
+}
+
+QString ExpandirCaminho(const QString& caminho)
+{
+    if (caminho.isEmpty())
+        return {};
+    const auto existe = [](const QString& local) { return FileExists(local) || DirectoryExists(local); };
+
+    QString absoluto = caminho;
+    if (!EhCaminhoAbsoluto(caminho)) {
+        const QString relativo = caminho.startsWith('\\') ? caminho.mid(1) : caminho;
+        absoluto = ObterDiretorioAtual() + relativo;
+        if (const QString naPastaCorrente = JoinPath(QDir::currentPath(), relativo);
+            !existe(absoluto) && existe(naPastaCorrente))
+            absoluto = naPastaCorrente;
+    }
+    absoluto = ResolvePath(absoluto);
+    return DirectoryExists(absoluto) && !absoluto.endsWith('/') ? absoluto + '/' : absoluto;
+}
+
+QString ExpandirPasta(const QString& pasta)
+{
+    const QString absoluta = ExpandirCaminho(pasta);
+    return absoluta.isEmpty() || absoluta.endsWith('/') ? absoluta : absoluta + '/';
+}
+
+bool GarantirPasta(const QString& pasta)
+{
+    return !pasta.isEmpty() && QDir().mkpath(ResolvePath(pasta));
+}
+
+QStringList ListarArquivos(const QString& pasta, const QString& mascara, bool subpastas)
+{
+    const QString base = ExpandirPasta(pasta);
+    QStringList arquivos;
+    try {
+        for (const QString& nome : ListFiles(base, mascara))
+            arquivos << base + nome;
+    } catch (const EInOutError& erro) {
+        Raise("Não foi possível percorrer os arquivos das pastas " + erro.Message());
+    }
+    if (subpastas)
+        for (const QString& nome : QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+            arquivos << ListarArquivos(base + nome, mascara, true);
+    return arquivos;
+}
+
+bool EhArquivo(const QString& textoOuArquivo)
+{
+    return !textoOuArquivo.isEmpty() && !textoOuArquivo.contains('<') && !textoOuArquivo.contains('\n') &&
+           FileExists(textoOuArquivo);
+}
+
+QString TextoOuArquivo(const QString& textoOuArquivo)
+{
+    return EhArquivo(textoOuArquivo) ? ReadTextFile(textoOuArquivo, Encoding::Detect) : textoOuArquivo;
+}
+
+QByteArray PrimeiroArquivoDoZip(const QByteArray& zip)
+{
+    const auto campo = [&](qsizetype posicao, qsizetype tamanho) {
+        if (posicao < 0 || posicao + tamanho > zip.size())
+            throw EConvertError("O arquivo zip está danificado.");
+        return zip.mid(posicao, tamanho);
+    };
+    const auto numero = [&](qsizetype posicao, qsizetype tamanho) -> qsizetype {
+        return qFromLittleEndian<quint32>(campo(posicao, tamanho).leftJustified(4, 0).constData());
+    };
+
+    const qsizetype rodape = zip.lastIndexOf("PK\5\6");
+    if (rodape < 0)
+        throw EConvertError("O arquivo não é um zip.");
+    const qsizetype entrada = numero(rodape + 16, 4);
+    const qsizetype cabecalho = numero(entrada + 42, 4);
+    const QByteArray dados =
+        campo(cabecalho + 30 + numero(cabecalho + 26, 2) + numero(cabecalho + 28, 2), numero(entrada + 20, 4));
+    if (const bool armazenado = numero(entrada + 10, 2) == 0; armazenado)
+        return dados;
+    // A deflated entry, with its checksum and size behind it, is the body of a gzip stream.
+    return Gunzip(QByteArray::fromHex("1f8b0800000000000003") + dados + campo(entrada + 16, 4) +
+                  campo(entrada + 24, 4));
+}

@@ -1,0 +1,241 @@
+#include "componentes/kit/KitGovUtils.h"
+
+#include "componentes/kit/KitArquivos.h"
+#include "componentes/kit/KitTexto.h"
+#include "platform/core/Brazil.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Secrets.h"
+#include "platform/core/StringList.h"
+#include "platform/core/Text.h"
+#include "platform/xml/XmlSchema.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString EsquemaNaPasta(const XmlNode& raiz, const QString& pasta)
+{
+    const QString citado = raiz.Attribute("schemaLocation").simplified().section(' ', -1);
+    const QString versao = raiz.Select("descendant-or-self::*/@versao").Text();
+    const QString declaracao = "<xs:element name=\"" + raiz.LocalName() + '"';
+    const QStringList esquemas = ListarArquivos(pasta, "*.xsd", true);
+
+    for (const QString& esquema : esquemas)
+        if (SameText(ExtractFileName(esquema), ExtractFileName(citado)))
+            return esquema;
+    // The layout files, which name the same elements further down, hold types only.
+    for (const QString& esquema : esquemas)
+        if (esquema.endsWith("_v" + versao + ".xsd") && !ExtractFileName(esquema).startsWith("leiaute") &&
+            ReadTextFile(esquema, Encoding::Detect).contains(declaracao))
+            return esquema;
+    throw EXmlError(QString("Não há esquema para <%1> versão %2 na pasta %3").arg(raiz.LocalName(), versao, pasta));
+}
+
+} // namespace
+
+QString TKitGovUtils::GetLogFileName(const QString& suffix, const QString& id)
+{
+    // Batches are all numbered "1", so only the time keeps one batch's log from replacing another's.
+    static qint64 ultimo = 0;
+    ultimo = std::max(ultimo + 1, FormatDateTime("yyyymmddhhnnsszzz", Now()).toLongLong());
+
+    static const QRegularExpression improprio("[^0-9A-Za-z-]");
+    QString nome = QString::number(ultimo) + (id.isEmpty() ? QString() : '-' + id) + '-' + suffix;
+    return nome.replace(improprio, "_") + ".xml";
+}
+
+void TKitGovUtils::Log(const QString& content, const QString& kind, const QString& folder, QString fileName,
+                       const QString& id)
+{
+    if (fileName.isEmpty())
+        fileName = GetLogFileName(kind, id);
+    if (SaveLogToFile) {
+        const QString arquivo = ExpandirPasta(folder) + fileName;
+        SaveToFileUtf8(JoinLines(SplitLines(content)), arquivo);
+        OnLog(kind, id, arquivo);
+    }
+    OnLogContent(kind, id, fileName, content);
+}
+
+void TKitGovUtils::ValidateSchema(const QString& xml, const QString& uri, const QString& xsdFile)
+{
+    QStringList erros;
+    try {
+        const XmlDocument documento = XmlDocument::Parse(RemoveBOM(xml));
+        if (!uri.isEmpty() && documento.Root().NamespaceUri() != uri)
+            erros << "O documento não está no namespace " + uri;
+        for (const XmlViolation& violacao : XmlSchema::Load(ResolvePath(xsdFile)).Validate(documento))
+            erros << violacao.message;
+    } catch (const EXmlError& erro) {
+        erros << erro.Message();
+    }
+    ValidatorErrors = erros.join(CRLF);
+    if (!erros.isEmpty())
+        throw EXmlError("Falha na validação do esquema XML: " + ValidatorErrors);
+}
+
+void TKitGovUtils::ValidateSchemaByDirectory(const QString& xml, const QString& folder)
+{
+    QString esquema;
+    try {
+        esquema = EsquemaNaPasta(XmlDocument::Parse(RemoveBOM(xml)).Root(), folder);
+    } catch (const Exception& erro) {
+        ValidatorErrors = erro.Message();
+        throw;
+    }
+    ValidateSchema(xml, {}, esquema);
+}
+
+QString TKitGovUtils::GetValueTag(const QString& tag, const QString& xml, int index, const QString& parent)
+{
+    // Under one root, a batch of documents is a document too.
+    const auto documento = XmlDocument::TryParse(MontarTag("_", RemoveHeaderXml(xml)));
+    if (!documento)
+        return {};
+    for (const XmlNode& pai : documento->FindAll(parent.isEmpty() ? "_" : parent))
+        for (const XmlNode& elemento : pai.FindAll(tag))
+            if (index-- == 0)
+                return elemento.Text();
+    return {};
+}
+
+QStringList TKitGovUtils::XPathSelectNodes(const QString& xml, const QString& xpath, bool textContent,
+                                           const QString& namespaces)
+{
+    static const QRegularExpression declaracao(R"(xmlns:(\w+)=["']([^"']*))");
+    XmlNamespaces prefixos;
+    for (const auto& achado : declaracao.globalMatch(namespaces))
+        prefixos[achado.captured(1)] = achado.captured(2);
+
+    QStringList valores;
+    for (const XmlNode& no : XmlDocument::Parse(RemoveBOM(xml)).SelectAll(xpath, prefixos))
+        valores << (textContent || no.Kind() != XmlKind::Element ? no.Text() : no.Xml());
+    return valores;
+}
+
+std::optional<QString> TKitGovUtils::XPathSelectSingleNode(const QString& xml, const QString& xpath, bool textContent,
+                                                           const QString& namespaces)
+{
+    const QStringList valores = XPathSelectNodes(xml, '(' + xpath + ")[1]", textContent, namespaces);
+    return valores.isEmpty() ? std::nullopt : std::optional(valores.first());
+}
+
+QString TKitGovUtils::GetXMLNamespace(const QString& xml)
+{
+    return XmlDocument::Parse(RemoveBOM(xml)).Root().NamespaceUri();
+}
+
+QString TKitGovUtils::GetXMLAttributeByIndex(const QString& xml, int index)
+{
+    return XPathSelectNodes(xml, "/*/@*", true).value(index);
+}
+
+bool TKitGovUtils::IsValidXml(const QString& xml)
+{
+    return XmlDocument::TryParse(RemoveBOM(xml)).has_value();
+}
+
+QString TKitGovUtils::Escape(const QString& xml)
+{
+    return ReplaceAmpersandToEntity(RemoveBOM(xml));
+}
+
+QString TKitGovUtils::Unescape(const QString& text)
+{
+    return XmlUnescape(text);
+}
+
+QString TKitGovUtils::RemoveBOM(const QString& text)
+{
+    return text.startsWith(QChar::ByteOrderMark) ? text.mid(1) : text;
+}
+
+QString TKitGovUtils::RemoveAccents(const QString& text)
+{
+    return StripAccents(text).replace(u'º', u'o').replace(u'ª', u'a');
+}
+
+QString TKitGovUtils::DynamicRemoveAccents(const QString& text, const QString& characters)
+{
+    const QString semAcento = RemoveAccents(characters);
+    QString resultado = text;
+    for (QChar& letra : resultado)
+        if (letra.unicode() > 127)
+            if (const qsizetype posicao = characters.indexOf(letra); posicao >= 0)
+                letra = semAcento[posicao];
+    return resultado;
+}
+
+QString TKitGovUtils::Czro(const QString& text, int length)
+{
+    return PadLeft(text, length, '0');
+}
+
+QStringList TKitGovUtils::ParseString(const QString& text, const QString& separator)
+{
+    return text.split(separator, Qt::SkipEmptyParts);
+}
+
+QString TKitGovUtils::GetValueParam(const QString& parameters, const QString& name)
+{
+    return TStringList(SplitLines(parameters)).Value(name);
+}
+
+TDateTime TKitGovUtils::XsdDateTimeToDateTime(const QString& text)
+{
+    if (const auto momento = TryIsoToDateTime(text))
+        return *momento;
+    throw EConvertError("'" + text + "' não é uma data e hora válida");
+}
+
+bool TKitGovUtils::ValidateCPF(const QString& number)
+{
+    return IsValidCpf(number);
+}
+
+bool TKitGovUtils::ValidateCNPJ(const QString& number)
+{
+    return IsValidCnpj(number);
+}
+
+QString TKitGovUtils::ExpandPath(const QString& path)
+{
+    return ExpandirCaminho(path);
+}
+
+QString TKitGovUtils::LoadFromFile(const QString& path)
+{
+    return ReadTextFile(path, Encoding::Detect);
+}
+
+void TKitGovUtils::SaveToFileUtf8(const QString& text, const QString& path)
+{
+    GarantirPasta(ExtractFilePath(path));
+    WriteTextFile(path, text, Encoding::Utf8);
+}
+
+QString TKitGovUtils::CompressBase64Gz(const QString& text)
+{
+    return ToBase64(Gzip(text.toUtf8()));
+}
+
+QString TKitGovUtils::DecompressBase64Gz(const QString& base64)
+{
+    return Decode(Gunzip(FromBase64(base64)), Encoding::Detect);
+}
+
+QString TKitGovUtils::HashSha1Base64(const QString& text)
+{
+    return ToBase64(Sha1(text.toUtf8()));
+}
+
+QString TKitGovUtils::Encrypt(const QString& secret)
+{
+    return ProtectSecret(secret);
+}
+
+QString TKitGovUtils::Decrypt(const QString& stored)
+{
+    return RevealSecret(stored).value_or(stored);
+}

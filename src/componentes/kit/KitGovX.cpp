@@ -1,0 +1,183 @@
+#include "componentes/kit/KitGovX.h"
+
+#include "componentes/kit/KitArquivos.h"
+#include "componentes/kit/KitTexto.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/net/Mail.h"
+
+namespace {
+
+constexpr char RepositorioDeCertificados[] = "certificados do repositório do Windows, de cartão ou de token";
+
+HttpClient NewClient(const TKitHttpSettings& settings)
+{
+    HttpClient client;
+    client.TimeoutMilliseconds = settings.TimeOut;
+    client.Proxy = settings.Proxy;
+    client.ProxyUser = settings.ProxyUser;
+    client.ProxyPassword = settings.ProxyPassword;
+    client.VerifyServer = !settings.IgnoreInvalidCertificates;
+    return client;
+}
+
+void RaiseFailure(const HttpResponse& response, const XmlNode& reply)
+{
+    if (const XmlNode fault = reply.Child("Envelope").Child("Body").Child("Fault")) {
+        const XmlNode reason = fault.Child("Reason") ? fault.Child("Reason") : fault.Child("faultstring");
+        Raise("O servidor respondeu com uma falha SOAP: " + reason.Text().trimmed());
+    }
+    if (!response.Ok()) {
+        // HTTP/2 sends no phrase, and callers know a missing service by this one.
+        const QString phrase = response.status == 404 ? "Not Found" : response.statusLine.section(' ', 2);
+        Raise(QString("O servidor respondeu com erro: %1 (%2)").arg(phrase).arg(response.status));
+    }
+}
+
+SmtpClient::Tls Security(const TKitEmailSettings& settings)
+{
+    switch (settings.UseTLS) {
+    case utNoTLSSupport:
+        return SmtpClient::Tls::None;
+    case utUseImplicitTLS:
+        return SmtpClient::Tls::Implicit;
+    case utUseExplicitTLS:
+        return SmtpClient::Tls::WhenOffered;
+    case utUseRequireTLS:
+        break;
+    }
+    return settings.Porta == 465 ? SmtpClient::Tls::Implicit : SmtpClient::Tls::Required;
+}
+
+QByteArray ReadCertificateFile(const QString& path)
+{
+    if (!FileExists(ExpandirCaminho(path)))
+        throw ECertificateError("Arquivo do certificado digital não encontrado: " + path);
+    return ReadFile(ExpandirCaminho(path));
+}
+
+} // namespace
+
+const SigningCertificate& TKitGovX::Certificate()
+{
+    if (SignerSettings.CertificatePath.isEmpty()) {
+        if (SignerSettings.Kind != ckFile || !SignerSettings.CertificateName.isEmpty())
+            Unavailable(RepositorioDeCertificados);
+        throw ECertificateError("O arquivo do certificado digital não foi configurado.");
+    }
+    const QByteArray file = ReadCertificateFile(SignerSettings.CertificatePath);
+    if (!certificate || file != certificateFile || SignerSettings.CertificatePassword != certificatePassword) {
+        certificate = SigningCertificate::Load(file, SignerSettings.CertificatePassword);
+        certificateFile = file;
+        certificatePassword = SignerSettings.CertificatePassword;
+    }
+    return *certificate;
+}
+
+void TKitGovX::CheckCertificate()
+{
+    const SigningCertificate own = Certificate();
+    QString name = own.Subject();
+    OnCheckCertificate(name);
+    if (!own.IsCurrent())
+        throw ECertificateError(QString("O certificado digital está fora da validade (%1 a %2).")
+                                    .arg(DateToStr(own.ValidFrom()), DateToStr(own.ValidTo())));
+}
+
+TDateTime TKitGovX::CertificateExpiration()
+{
+    return Certificate().ValidTo();
+}
+
+TDateTime TKitGovX::CertificateValidFrom()
+{
+    return Certificate().ValidFrom();
+}
+
+QString TKitGovX::CertificateNameByPath(const QString& path, const QString& password)
+{
+    return (path.isEmpty() ? Certificate() : SigningCertificate::Load(ReadCertificateFile(path), password)).Subject();
+}
+
+QStringList TKitGovX::ListCertificates()
+{
+    Unavailable(RepositorioDeCertificados);
+}
+
+bool TKitGovX::RemoveCertificate(const QString&)
+{
+    Unavailable(RepositorioDeCertificados);
+}
+
+QString TKitGovX::SignXmlById(const QString& xml, const QString& id)
+{
+    // Requests travel without line breaks; one that was signed and then taken out would break the signature.
+    const XmlDocument document = XmlDocument::Parse(RemoverQuebrasDeLinha(RemoveHeaderXml(xml)));
+    Certificate().Sign(document, id.startsWith('#') ? id.mid(1) : id);
+    return document.Root().Xml();
+}
+
+QString TKitGovX::SignMessageRsaSha1Base64(const QString& text)
+{
+    return ToBase64(Certificate().SignRsaSha1(text.toUtf8()));
+}
+
+QString TKitGovX::PostSOAP(const QString& url, const QString& envelope, const QString& resultTag,
+                           const QString& soapAction)
+{
+    Certificate();
+    HttpClient client = NewClient(HttpSettings);
+    client.ClientCertificate = certificateFile;
+    client.ClientCertificatePassword = certificatePassword;
+    const bool soap11 = envelope.contains("http://schemas.xmlsoap.org/soap/envelope/");
+    client.Headers = {{"Content-Type", soap11 ? "text/xml; charset=utf-8" : "application/soap+xml; charset=utf-8"},
+                      {"SOAPAction", '"' + soapAction + '"'}};
+
+    const HttpResponse response = client.Send("POST", url, envelope.toUtf8());
+    const XmlNode reply = XmlDocument::TryParse(response.Text()).value_or(XmlDocument());
+    RaiseFailure(response, reply);
+    const XmlNode result = reply.Find(resultTag);
+    return result ? result.Xml() : response.Text();
+}
+
+void TKitGovX::UpdateResource(const QString& url, const QString& fileName)
+{
+    WriteFile(fileName, PrimeiroArquivoDoZip(NewClient(HttpSettings).Get(url).body));
+}
+
+QString TKitGovX::RequestAutoUpdaterLocal(const QString&, const QString&, const QString&)
+{
+    Unavailable("atualização automática de versão");
+}
+
+void TKitGovX::SendEmail(const QString& addresses, const QStringList& attachments)
+{
+    const TKitEmailSettings& mail = EmailSettings;
+    SmtpClient client;
+    client.Server = mail.ServidorSmtp;
+    if (mail.Porta > 0)
+        client.Port = mail.Porta;
+    client.Security = Security(mail);
+    client.TimeoutMilliseconds = mail.TimeOut;
+    if (mail.Autenticacao) {
+        client.User = mail.Usuario;
+        client.Password = mail.Senha;
+    }
+    const MailMessage message{.From = mail.EmailRemetente.isEmpty() ? mail.Usuario : mail.EmailRemetente,
+                              .To = SplitAddresses(addresses),
+                              .Cc = SplitAddresses(mail.CC),
+                              .Bcc = SplitAddresses(mail.CCo),
+                              .Subject = mail.Assunto,
+                              .Body = mail.Mensagem,
+                              .Html = mail.ConteudoHtml,
+                              .Attachments = attachments};
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return client.Send(message);
+        } catch (const ENetworkError& error) {
+            // After any other failure the message may have gone out, or would be refused again.
+            if (error.cause != ENetworkError::Cause::Unreachable || attempt >= mail.QtdeTentativas)
+                throw;
+        }
+    }
+}

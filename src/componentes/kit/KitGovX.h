@@ -1,0 +1,85 @@
+// The engines' signing and transmission service: the certificate, XML signatures, SOAP, e-mail and reports.
+#pragma once
+
+#include "componentes/kit/KitTypes.h"
+#include "platform/core/Event.h"
+#include "platform/xml/XmlSignature.h"
+
+#include <QStringList>
+
+struct TKitSignerSettings {
+    TCertificadoKind Kind = ckFile;
+    /// A PKCS#12 file. The certificate signs, and identifies us to the server.
+    QString CertificatePath;
+    QString CertificatePassword;
+    QString CertificateName;
+};
+
+struct TKitHttpSettings {
+    QString Proxy;
+    QString ProxyUser;
+    QString ProxyPassword;
+    int TimeOut = 0; ///< milliseconds; 0 is the default of the HTTP client
+    bool IgnoreInvalidCertificates = false;
+};
+
+/// What to render, and where to. The values stay from one report to the next.
+struct IPrintSettings {
+    QString ReportFile;
+    QString Printer; ///< empty for the default printer
+    QString SaveAs;
+    QString Xml;
+    QString Params;     ///< lines "name=value"
+    QString ReportData; ///< JSON
+    QString Logo;
+    int Copies = 1;
+    int ExportFormat = 1;
+    int Duplex = fvDesabilitado;
+};
+
+class TKitGovX {
+public:
+    TKitSignerSettings SignerSettings;
+    TKitHttpSettings HttpSettings;
+    TKitEmailSettings EmailSettings;
+
+    /// Fired with the certificate's name as it is checked.
+    Event<QString&> OnCheckCertificate;
+
+    /// Raises unless the configured certificate opens and is within its validity.
+    void CheckCertificate();
+    TDateTime CertificateExpiration();
+    TDateTime CertificateValidFrom();
+    /// With an empty path, of the configured certificate.
+    QString CertificateNameByPath(const QString& path, const QString& password);
+    /// These two need the certificate store of the operating system, and raise.
+    QStringList ListCertificates();
+    bool RemoveCertificate(const QString& name);
+
+    /// The document, without declaration, with the element of that Id ("#" may precede it) signed.
+    QString SignXmlById(const QString& xml, const QString& id);
+    QString SignMessageRsaSha1Base64(const QString& text);
+
+    /// Returns the reply's element `resultTag`, or the whole reply when it has none. A SOAP fault raises, and so does
+    /// an HTTP error, as "Not Found (404)".
+    QString PostSOAP(const QString& url, const QString& envelope, const QString& resultTag, const QString& soapAction);
+    /// Downloads a zip and saves the file that it holds.
+    void UpdateResource(const QString& url, const QString& fileName);
+    /// There is no updater service here: this raises.
+    QString RequestAutoUpdaterLocal(const QString& versao, const QString& documento, const QString& content);
+
+    /// To addresses parted by ";" or ",", with the files attached.
+    void SendEmail(const QString& addresses, const QStringList& attachments);
+
+    IPrintSettings& GetPrintSettings() { return printSettings; }
+
+private:
+    const SigningCertificate& Certificate();
+
+    IPrintSettings printSettings;
+
+    // Opening a certificate is slow by design, so it is kept until its file or its password changes.
+    std::optional<SigningCertificate> certificate;
+    QByteArray certificateFile;
+    QString certificatePassword;
+};

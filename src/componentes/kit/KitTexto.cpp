@@ -1,0 +1,221 @@
+#include "componentes/kit/KitTexto.h"
+
+#include "platform/core/Text.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+/// Where an element lies in a text.
+struct Trecho {
+    qsizetype inicio = -1;
+    qsizetype conteudo = 0;
+    qsizetype fimDoConteudo = 0;
+    qsizetype fim = 0;
+
+    explicit operator bool() const { return inicio >= 0; }
+};
+
+Trecho Localizar(const QString& tag, const QString& xml, qsizetype desde = 0)
+{
+    const QString abertura = '<' + tag;
+    for (qsizetype inicio = xml.indexOf(abertura, desde); inicio >= 0; inicio = xml.indexOf(abertura, inicio + 1)) {
+        const qsizetype aposNome = inicio + abertura.size();
+        const qsizetype fechaTag = xml.indexOf('>', aposNome);
+        if (fechaTag < 0)
+            break;
+        if (fechaTag != aposNome && xml[aposNome] != '/' && !xml[aposNome].isSpace())
+            continue;
+        if (xml[fechaTag - 1] == '/')
+            return {inicio, fechaTag + 1, fechaTag + 1, fechaTag + 1};
+        const qsizetype fechamento = xml.indexOf("</" + tag + '>', fechaTag);
+        if (fechamento < 0)
+            break;
+        return {inicio, fechaTag + 1, fechamento, fechamento + tag.size() + 3};
+    }
+    return {};
+}
+
+bool IniciaEntidade(const QString& texto, qsizetype posicao)
+{
+    static const QRegularExpression entidade("^&(amp|lt|gt|quot|apos|#[0-9]+|#x[0-9A-Fa-f]+);");
+    return entidade.match(texto.mid(posicao, 12)).hasMatch();
+}
+
+QString Escapar(const QString& texto, bool marcacao)
+{
+    QString escapado;
+    escapado.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t letra = texto[i].unicode();
+        if (letra == '<' && QStringView(texto).mid(i).startsWith(u"<![CDATA[")) {
+            if (const qsizetype fim = texto.indexOf("]]>", i); fim >= 0) {
+                escapado += QStringView(texto).mid(i, fim + 3 - i);
+                i = fim + 2;
+                continue;
+            }
+        }
+        if (letra == '&' && !IniciaEntidade(texto, i))
+            escapado += "&amp;";
+        else if (marcacao && letra == '<')
+            escapado += "&lt;";
+        else if (marcacao && letra == '>')
+            escapado += "&gt;";
+        else if (marcacao && letra == '"')
+            escapado += "&quot;";
+        else if (marcacao && letra == '\'')
+            escapado += "&apos;";
+        else
+            escapado += QChar(letra);
+    }
+    return escapado;
+}
+
+} // namespace
+
+QString Preencher(const QString& modelo, const QStringList& valores)
+{
+    const QStringList partes = modelo.split("%s");
+    QString texto = partes.first();
+    for (qsizetype i = 1; i < partes.size(); ++i)
+        texto += valores.value(i - 1) + partes[i];
+    return texto;
+}
+
+QStringList ExtrairElementos(const QString& tag, const QString& xml)
+{
+    QStringList elementos;
+    for (Trecho trecho = Localizar(tag, xml); trecho; trecho = Localizar(tag, xml, trecho.fim))
+        elementos << xml.mid(trecho.inicio, trecho.fim - trecho.inicio);
+    return elementos;
+}
+
+QString ExtrairElemento(const QString& tag, const QString& xml)
+{
+    const Trecho trecho = Localizar(tag, xml);
+    return trecho ? xml.mid(trecho.inicio, trecho.fim - trecho.inicio) : QString();
+}
+
+QString ExtrairValorTag(const QString& tag, const QString& xml)
+{
+    const Trecho trecho = Localizar(tag, xml);
+    return xml.mid(trecho.conteudo, trecho.fimDoConteudo - trecho.conteudo);
+}
+
+QString ExtrairValorTagFilho(const QString& pai, const QString& filho, const QString& xml)
+{
+    return ExtrairValorTag(filho, ExtrairValorTag(pai, xml));
+}
+
+QString ExtrairAtributo(const QString& tag, const QString& atributo, const QString& xml)
+{
+    const Trecho trecho = Localizar(tag, xml);
+    if (!trecho)
+        return {};
+    static const QRegularExpression par(R"(([^\s=]+)\s*=\s*(["'])(.*?)\2)");
+    for (const auto& achado : par.globalMatch(xml.mid(trecho.inicio, trecho.conteudo - trecho.inicio)))
+        if (achado.captured(1) == atributo)
+            return achado.captured(3);
+    return {};
+}
+
+QString MontarTag(const QString& tag, const QString& conteudo)
+{
+    return '<' + tag + '>' + conteudo + "</" + tag + '>';
+}
+
+QString MontarTagCNPJCPF(bool comTag, const QString& documento)
+{
+    return comTag ? MontarTag(documento.size() == 11 ? "CPF" : "CNPJ", documento) : documento;
+}
+
+QString TratarCaracteresEspeciaisXml(const QString& texto)
+{
+    return Escapar(texto, true);
+}
+
+QString ReplaceAmpersandToEntity(const QString& xml)
+{
+    return xml.contains('&') ? Escapar(xml, false) : xml;
+}
+
+QString RemoveHeaderXml(const QString& xml)
+{
+    static const QRegularExpression declaracao(R"(\x{FEFF}?<\?xml\s[^>]*\?>\s*|^\x{FEFF})");
+    return QString(xml).remove(declaracao);
+}
+
+QString RemoverQuebrasDeLinha(const QString& texto)
+{
+    return QString(texto).remove('\r').remove('\n');
+}
+
+bool PossuiAssinatura(const QString& xml)
+{
+    return xml.contains(QString("<Signature xmlns=\"%1\"").arg(NamespaceAssinatura));
+}
+
+QString RemoverEspacosAssinatura(const QString& xml)
+{
+    QString limpo = xml;
+    for (const char* tag : {"KeyInfo", "SignatureValue"}) {
+        const Trecho trecho = Localizar(tag, limpo);
+        const qsizetype tamanho = trecho.fimDoConteudo - trecho.conteudo;
+        limpo.replace(trecho.conteudo, tamanho, limpo.mid(trecho.conteudo, tamanho).remove("  "));
+    }
+    return limpo;
+}
+
+QString LimparXmlAssinado(const QString& xml)
+{
+    return RemoveHeaderXml(RemoverEspacosAssinatura(xml)).remove(CRLF);
+}
+
+bool ComparaDigestValueDigVal(const QString& documento, const QString& protocolo)
+{
+    return ExtrairValorTag("DigestValue", documento) == ExtrairValorTag("digVal", protocolo);
+}
+
+QStringList SepararTexto(const QString& texto, const QString& delimitadores)
+{
+    if (texto.isEmpty())
+        return {};
+    QStringList partes{QString()};
+    for (const QChar letra : texto) {
+        if (delimitadores.contains(letra))
+            partes << QString();
+        else
+            partes.last() += letra;
+    }
+    return partes;
+}
+
+bool SeguePadrao(const QString& texto, const QString& mascara)
+{
+    return std::ranges::equal(texto, mascara, [](QChar letra, QChar modelo) {
+        switch (modelo.unicode()) {
+        case '#':
+            return letra >= '0' && letra <= '9';
+        case '&':
+            return letra >= 'a' && letra <= 'z';
+        case '@':
+            return letra >= 'A' && letra <= 'Z';
+        default:
+            return letra == modelo;
+        }
+    });
+}
+
+bool EnderecoIPValido(const QString& texto)
+{
+    const QStringList partes = texto.split('.');
+    return partes.size() == 4 && std::ranges::all_of(partes, IsDigits);
+}
+
+int DigitoDaChave(const QString& digitos)
+{
+    int soma = 0;
+    for (qsizetype i = 0; i < digitos.size(); ++i)
+        soma += digitos[digitos.size() - 1 - i].digitValue() * static_cast<int>(2 + i % 8);
+    return soma % 11 < 2 ? 0 : 11 - soma % 11;
+}

@@ -1,0 +1,52 @@
+// Fiscal XML handled as text. Signed documents are cut and joined, never parsed and written again, so that their
+// signatures survive.
+#pragma once
+
+#include <QStringList>
+
+inline constexpr char NamespaceAssinatura[] = "http://www.w3.org/2000/09/xmldsig#";
+
+/// Puts the values, in order, in place of the "%s" of a template or message. Values left over are not used.
+QString Preencher(const QString& modelo, const QStringList& valores);
+
+/// Every element of that name, whole. It must have no prefix and must not nest in itself.
+QStringList ExtrairElementos(const QString& tag, const QString& xml);
+/// The first of them, or "".
+QString ExtrairElemento(const QString& tag, const QString& xml);
+
+/// What lies between the first start tag of that name and its end tag, still escaped; "" when there is none.
+QString ExtrairValorTag(const QString& tag, const QString& xml);
+QString ExtrairValorTagFilho(const QString& pai, const QString& filho, const QString& xml);
+/// An attribute of the first element of that name.
+QString ExtrairAtributo(const QString& tag, const QString& atributo, const QString& xml);
+
+/// `<tag>conteudo</tag>`; the content goes in as it is.
+QString MontarTag(const QString& tag, const QString& conteudo);
+/// With the flag, a CPF element for 11 characters and a CNPJ element otherwise; without it, the bare document.
+QString MontarTagCNPJCPF(bool comTag, const QString& documento);
+
+/// Escapes a free text, leaving entities and CDATA sections that it already has as they are.
+QString TratarCaracteresEspeciaisXml(const QString& texto);
+/// Escapes only the ampersands that start no entity, so well-formed XML comes back unchanged.
+QString ReplaceAmpersandToEntity(const QString& xml);
+
+/// Without byte-order mark and XML declarations.
+QString RemoveHeaderXml(const QString& xml);
+QString RemoverQuebrasDeLinha(const QString& texto);
+
+bool PossuiAssinatura(const QString& xml);
+/// Takes indentation out of KeyInfo and SignatureValue, which the signature does not cover.
+QString RemoverEspacosAssinatura(const QString& xml);
+/// A signed document fit to go inside a request.
+QString LimparXmlAssinado(const QString& xml);
+/// Whether the protocol was issued for this very signed document.
+bool ComparaDigestValueDigVal(const QString& documento, const QString& protocolo);
+
+/// Splits at each of the delimiter characters; an empty text gives no elements.
+QStringList SepararTexto(const QString& texto, const QString& delimitadores);
+/// In the mask "#" is a digit, "&" a lower-case and "@" an upper-case letter; anything else stands for itself.
+bool SeguePadrao(const QString& texto, const QString& mascara);
+/// Four dot-separated non-negative integers.
+bool EnderecoIPValido(const QString& texto);
+/// The check digit of an access key: modulo 11, weights 2 to 9 from the right.
+int DigitoDaChave(const QString& digitos);

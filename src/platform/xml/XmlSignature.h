@@ -1,0 +1,40 @@
+// Enveloped XML signatures in the profile of the tax authority: Canonical XML 1.0, SHA-1 and RSA.
+#pragma once
+
+#include "platform/core/DateTime.h"
+#include "platform/xml/Xml.h"
+
+class ECertificateError : public Exception {
+public:
+    using Exception::Exception;
+    ~ECertificateError() override;
+};
+
+/// A certificate with its private key. Copies share them.
+class SigningCertificate {
+public:
+    /// From the content of a PKCS#12 file. Raises ECertificateError.
+    static SigningCertificate Load(const QByteArray& pkcs12, const QString& password);
+
+    /// "CN=..., O=..."
+    QString Subject() const;
+    /// In local time.
+    TDateTime ValidFrom() const;
+    TDateTime ValidTo() const;
+    /// By the machine's own clock, as a server would judge it.
+    bool IsCurrent() const;
+
+    QByteArray SignRsaSha1(const QByteArray& message) const;
+
+    /// Signs the element with that Id attribute. The Signature becomes the last child of the element's parent, or of
+    /// the element when it is the root, and holds no white space. Raises EXmlError.
+    void Sign(const XmlDocument& document, const QString& id) const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state;
+};
+
+/// Whether the document's first signature fits its content and the certificate that it carries. Who issued that
+/// certificate is not examined.
+bool IsSignatureIntact(const XmlDocument& document);
