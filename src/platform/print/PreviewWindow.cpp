@@ -3,6 +3,8 @@
 #include "platform/core/Guard.h"
 #include "platform/print/Painting.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Look.h"
+#include "platform/ui/Translation.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,7 +12,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -62,14 +63,14 @@ public:
         : QDialog(QApplication::activeWindow(), Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
           request(request)
     {
-        setWindowTitle(request.Caption);
-        resize(QSize(1100, 900).boundedTo(screen()->availableSize() * 0.92));
+        setWindowTitle(Translated(request.Caption));
+        resize(QSize(1100, 900).boundedTo(Look::ScreenSize()));
 
         AddOutput();
         AddPaging();
         AddZoom();
         AddAction(
-            "close", "window-close", "&Fechar", {}, [this] { reject(); }, true);
+            "close", Icon::Exit, "&Fechar", {}, [this] { reject(); }, true);
 
         view.setWidget(sheet);
         view.setAlignment(Qt::AlignCenter);
@@ -101,10 +102,10 @@ protected:
     }
 
 private:
-    QAction* AddAction(const char* name, const char* icon, const QString& text, const QKeySequence& key,
+    QAction* AddAction(const char* name, Icon icon, const QString& text, const QKeySequence& key,
                        std::function<void()> run, bool captioned = false)
     {
-        QAction* action = tools.addAction(QIcon::fromTheme(icon), text);
+        QAction* action = tools.addAction(Look::IconOf(icon), Translated(text));
         action->setObjectName(name);
         action->setShortcut(key);
         connect(action, &QAction::triggered, [run = std::move(run)] { Guarded(run); });
@@ -118,9 +119,9 @@ private:
         // What must not be printed must not leave as a file either.
         for (QAction* action :
              {AddAction(
-                  "print", "document-print", "&Imprimir", QKeySequence::Print, [this] { request.Print(); }, true),
+                  "print", Icon::Print, "&Imprimir", QKeySequence::Print, [this] { request.Print(); }, true),
               AddAction(
-                  "save", "document-save", "&Salvar PDF", QKeySequence::Save, [this] { Save(); }, true)}) {
+                  "save", Icon::Pdf, "&Salvar PDF", QKeySequence::Save, [this] { Save(); }, true)}) {
             action->setEnabled(static_cast<bool>(request.Print));
             action->setVisible(request.PrintVisible);
         }
@@ -138,14 +139,14 @@ private:
         page.setKeyboardTracking(false);
 
         const QList<QAction*> back{
-            AddAction("first", "go-first", "Primeira página", Qt::CTRL | Qt::Key_Home, [this] { page.setValue(1); }),
-            AddAction("prior", "go-previous", "Página anterior", Qt::Key_PageUp,
+            AddAction("first", Icon::First, "Primeira página", Qt::CTRL | Qt::Key_Home, [this] { page.setValue(1); }),
+            AddAction("prior", Icon::Left, "Página anterior", Qt::Key_PageUp,
                       [this] { page.setValue(page.value() - 1); })};
         tools.addWidget(&page);
         tools.addWidget(new QLabel(QString(" de %1 ").arg(count)));
-        const QList<QAction*> forward{AddAction("next", "go-next", "Próxima página", Qt::Key_PageDown,
+        const QList<QAction*> forward{AddAction("next", Icon::Right, "Próxima página", Qt::Key_PageDown,
                                                 [this] { page.setValue(page.value() + 1); }),
-                                      AddAction("last", "go-last", "Última página", Qt::CTRL | Qt::Key_End,
+                                      AddAction("last", Icon::Last, "Última página", Qt::CTRL | Qt::Key_End,
                                                 [this, count] { page.setValue(count); })};
         tools.addSeparator();
 
@@ -164,15 +165,15 @@ private:
     void AddZoom()
     {
         zoom.setObjectName("zoom");
-        zoom.addItem("Largura da página", PageWidth);
-        zoom.addItem("Página inteira", WholePage);
+        zoom.addItem(Translated("Largura da página"), PageWidth);
+        zoom.addItem(Translated("Página inteira"), WholePage);
         for (int percent : Percents)
             zoom.addItem(QString("%1%").arg(percent), percent);
         connect(&zoom, &QComboBox::currentIndexChanged, [this] { Refresh(); });
 
-        AddAction("zoomOut", "zoom-out", "Diminuir", QKeySequence::ZoomOut, [this] { StepZoom(-1); });
+        AddAction("zoomOut", Icon::ZoomOut, "Diminuir", QKeySequence::ZoomOut, [this] { StepZoom(-1); });
         tools.addWidget(&zoom);
-        AddAction("zoomIn", "zoom-in", "Aumentar", QKeySequence::ZoomIn, [this] { StepZoom(1); });
+        AddAction("zoomIn", Icon::ZoomIn, "Aumentar", QKeySequence::ZoomIn, [this] { StepZoom(1); });
         tools.addSeparator();
     }
 
@@ -231,8 +232,8 @@ private:
 
     const PreviewRequest& request;
     QToolBar tools;
-    QSpinBox page;
-    QComboBox zoom;
+    QSpinBox& page = *new QSpinBox; // the tool bar owns these two
+    QComboBox& zoom = *new QComboBox;
     QScrollArea view;
     PaperView* sheet = new PaperView; // the view owns it
 };
@@ -241,5 +242,7 @@ private:
 
 void RunPreviewWindow(const PreviewRequest& request)
 {
+    Look::Install();
+    const Look::ArrowCursor cursor;
     PreviewWindow(request).exec();
 }

@@ -1,5 +1,8 @@
 #include "platform/print/PrintDialogs.h"
 
+#include "platform/ui/Look.h"
+#include "platform/ui/Translation.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,16 +22,17 @@ class PrintDialog : public QDialog {
 public:
     PrintDialog(const PrintQuestion& question, const QStringList& printers) : QDialog(QApplication::activeWindow())
     {
-        setWindowTitle(question.Caption);
+        setWindowTitle(Translated(question.Caption));
         setMinimumWidth(380);
         printer.addItems(printers);
-        printer.setPlaceholderText("Nenhuma impressora instalada");
+        printer.setPlaceholderText(Translated("Nenhuma impressora instalada"));
         printer.setCurrentText(question.Options.Printer);
         copies.setRange(1, 99);
         copies.setValue(question.Options.Copies);
         SetUpPage(from, "Primeira", question.Options.FromPage);
         SetUpPage(to, "Última", question.Options.ToPage);
-        sides.addItems({"Só frente", "Frente e verso, borda longa", "Frente e verso, borda curta"});
+        sides.addItems({Translated("Só frente"), Translated("Frente e verso, borda longa"),
+                        Translated("Frente e verso, borda curta")});
         sides.setCurrentIndex(static_cast<int>(question.Options.Sides));
         preview.setChecked(question.Preview);
         Arrange(question);
@@ -54,7 +58,7 @@ private:
     static void SetUpPage(QSpinBox& box, const QString& whenOpen, int page)
     {
         box.setRange(0, 9999);
-        box.setSpecialValueText(whenOpen);
+        box.setSpecialValueText(Translated(whenOpen));
         box.setValue(page);
     }
 
@@ -64,11 +68,11 @@ private:
         const auto add = [form](bool offered, const QString& label, QWidget& field, const char* name) {
             field.setObjectName(name);
             if (offered)
-                form->addRow(label, &field);
+                form->addRow(Translated(label), &field);
         };
         add(question.Port.isEmpty(), "&Impressora", printer, "printer");
         if (!question.Port.isEmpty())
-            form->addRow("Porta", new QLabel(question.Port));
+            form->addRow(Translated("Porta"), new QLabel(question.Port));
         add(true, "Có&pias", copies, "copies");
         add(question.OffersPages, "&Da página", from, "from");
         add(question.OffersPages, "&Até a página", to, "to");
@@ -76,10 +80,10 @@ private:
         add(question.OffersPreview, "", preview, "preview");
 
         auto* buttons = new QDialogButtonBox;
-        ok = buttons->addButton("&OK", QDialogButtonBox::AcceptRole);
+        ok = buttons->addButton(Translated("&OK"), QDialogButtonBox::AcceptRole);
         ok->setObjectName("ok");
         ok->setDefault(true);
-        buttons->addButton("&Cancelar", QDialogButtonBox::RejectRole);
+        buttons->addButton(Translated("&Cancelar"), QDialogButtonBox::RejectRole);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         form->addRow(buttons);
@@ -90,7 +94,7 @@ private:
     QSpinBox from;
     QSpinBox to;
     QComboBox sides;
-    QCheckBox preview{"&Visualizar em vídeo"};
+    QCheckBox preview{Translated("&Visualizar em vídeo")};
     QPushButton* ok = nullptr;
 };
 
@@ -103,7 +107,7 @@ public:
         setMinimumWidth(300);
         auto* bar = new QProgressBar;
         bar->setRange(0, 0);
-        auto* cancel = new QPushButton("&Cancelar");
+        auto* cancel = new QPushButton(Translated("&Cancelar"));
         auto* column = new QVBoxLayout(this);
         column->addWidget(&status);
         column->addWidget(bar);
@@ -120,7 +124,7 @@ public:
     bool Continue(int page)
     {
         leave.stop();
-        status.setText(QString("Gerando a página %1...").arg(page));
+        status.setText(Translated("Gerando a página %1...").arg(page));
         if (!cancelled)
             show();
         QApplication::processEvents();
@@ -158,6 +162,8 @@ private:
 
 bool RunPrintDialog(PrintQuestion& question, const QStringList& printers)
 {
+    Look::Install();
+    const Look::ArrowCursor cursor;
     PrintDialog dialog(question, printers);
     if (dialog.exec() != QDialog::Accepted)
         return false;

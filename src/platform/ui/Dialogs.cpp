@@ -45,12 +45,6 @@ std::vector<AnswerButton> ButtonsFor(Answers offered)
     return sets[static_cast<int>(offered)];
 }
 
-// The wait cursor of long work must not stay over a question.
-struct ArrowCursor {
-    ArrowCursor() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
-    ~ArrowCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 void Prepare(QDialog& dialog, const DialogRequest& request)
 {
     dialog.setWindowTitle(Translated(request.title));
@@ -133,7 +127,7 @@ DialogReply Ask(const DialogRequest& request)
         return responder(request);
 
     Look::Install();
-    const ArrowCursor cursor;
+    const Look::ArrowCursor cursor;
     if (request.type == Type::Message)
         return RunMessage(request);
     return request.type == Type::Input ? RunInput(request) : RunFileDialog(request);

@@ -102,3 +102,13 @@ QSize Look::ScreenSize()
         QApplication::platformName() == "offscreen" ? QSize(1366, 768) : QApplication::primaryScreen()->availableSize();
     return screen - QSize(16, 48); // the window's frame
 }
+
+Look::ArrowCursor::ArrowCursor()
+{
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+Look::ArrowCursor::~ArrowCursor()
+{
+    QApplication::restoreOverrideCursor();
+}

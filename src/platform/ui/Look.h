@@ -25,4 +25,10 @@ int CharsWidth(int chars);
 /// The most that a window may take.
 QSize ScreenSize();
 
+/// The wait cursor of long work must not stay over a question.
+struct [[nodiscard]] ArrowCursor {
+    ArrowCursor();
+    ~ArrowCursor();
+};
+
 } // namespace Look

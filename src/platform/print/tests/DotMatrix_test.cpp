@@ -144,7 +144,7 @@ TEST(EscP, TextsLandWhereTheyWerePlacedInAnyOrderAndPitch)
 {
     TRDprint printer(nullptr, 48, 80, Oito, S20cpp);
     const Paper paper(PrintedBytes(printer, [&] {
-        printer.Imp(9, 52, "5.102");
+        printer.Imp(9, 52, "CFOP");
         printer.ImpF(9, 1, "VENDA", comp17);
         printer.ImpF(4, 133, "000123", expandido);
         printer.Imp(4, 96, "XX");
@@ -156,7 +156,7 @@ TEST(EscP, TextsLandWhereTheyWerePlacedInAnyOrderAndPitch)
     }));
 
     EXPECT_EQ(paper.words.join(' '),
-              "4:570:6::XX 4:792:12::000123 9:0:7::VENDA 9:306:6::5.102 10:6:12:BIU:A 12:6:12:BIU:B "
+              "4:570:6::XX 4:792:12::000123 9:0:7::VENDA 9:306:6::CFOP 10:6:12:BIU:A 12:6:12:BIU:B "
               "13:0:6::ab 13:36:6::cd 13:12:8::over 14:438:10::1,00 15:0:6::Acao 15:30:6::@ 15:42:6::No");
     EXPECT_EQ(paper.linesPerInch, 8);
     EXPECT_EQ(paper.line, 49);

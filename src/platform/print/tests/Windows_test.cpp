@@ -34,8 +34,11 @@ void InNextWindow(const QString& pictureName, std::function<void(QDialog&)> scri
 PrintDocument ThreePages()
 {
     PrintDocument document{.Title = "Pedidos 1/2"};
-    for (const char* code : {"PAGE-1", "PAGE-2", "PAGE-3"})
-        document.AddPage().Barcode({20, 20, 120, 30}, Symbology::Code128, code);
+    for (const char* code : {"PAGE-1", "PAGE-2", "PAGE-3"}) {
+        PrintCanvas& page = document.AddPage();
+        page.Barcode({20, 20, 120, 30}, Symbology::Code128, code);
+        page.Text({20, 52}, QString("Página com o código %1").arg(code));
+    }
     return document;
 }
 
