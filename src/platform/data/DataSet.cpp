@@ -42,6 +42,7 @@ void TDataSet::Open()
         Unload();
         throw;
     }
+    ++openCount;
     Notify(DataEvent::Active);
     Notify(DataEvent::State);
     AfterOpen(*this);

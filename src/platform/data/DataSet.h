@@ -47,6 +47,8 @@ public:
     void Open();
     void Close();
     bool Active() const;
+    /// How often it was opened; bookmarks hold while this stays the same.
+    int OpenCount() const { return openCount; }
     DataSetState State() const;
     /// In edit or insert state.
     bool Editing() const;
@@ -219,6 +221,7 @@ private:
 
     DataLinks links;
     int disabledCount = 0;
+    int openCount = 0;
     bool reopenedWhileDisabled = false;
     DataSetState stateWhenDisabled = DataSetState::Inactive;
 };

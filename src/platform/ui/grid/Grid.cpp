@@ -147,7 +147,7 @@ void TDBGrid::FocusNextColumn()
 
 int TDBGrid::RowCount() const
 {
-    state->rows.CatchUp();
+    state->CatchUp();
     return int(state->rows.Shown().size());
 }
 
@@ -199,6 +199,7 @@ void TDBGrid::SetMultiSelect(bool multiSelect)
 
 const std::vector<TBookmark>& TDBGrid::SelectedRows() const
 {
+    state->CatchUp();
     return state->Selection();
 }
 
@@ -209,18 +210,20 @@ int TDBGrid::SelectedCount() const
 
 bool TDBGrid::CurrentRowSelected() const
 {
+    state->CatchUp();
     return state->CurrentRecNo() != 0 && state->IsSelected(DataSet()->Bookmark());
 }
 
 void TDBGrid::SelectCurrentRow(bool selected)
 {
+    state->CatchUp();
     if (state->CurrentRecNo() != 0)
         state->Select(DataSet()->Bookmark(), selected);
 }
 
 void TDBGrid::SelectAll()
 {
-    state->rows.CatchUp();
+    state->CatchUp();
     state->SelectOnly(state->rows.Shown());
 }
 
@@ -258,6 +261,7 @@ void TDBGrid::Expand(bool expanded)
 
 void TDBGrid::ExpandAll()
 {
+    state->CatchUp();
     for (const int recNo : std::vector(state->rows.Shown()))
         state->Unfold(recNo, true);
     std::erase_if(state->rows.unfolded, [](const auto& details) { return details.second.empty(); });

@@ -124,7 +124,7 @@ bool GridColumn::HasTotal() const
 
 Variant GridColumn::Total() const
 {
-    grid.rows.CatchUp();
+    grid.CatchUp();
     return grid.rows.Total(*this);
 }
 

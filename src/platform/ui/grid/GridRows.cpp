@@ -42,12 +42,6 @@ void GridRows::Invalidate()
     totals.clear();
 }
 
-void GridRows::CatchUp()
-{
-    if (const TDataSet* set = grid.OpenSet(); set && set->ControlsDisabled())
-        Invalidate();
-}
-
 const std::vector<int>& GridRows::Shown()
 {
     Update();

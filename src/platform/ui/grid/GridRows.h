@@ -23,8 +23,6 @@ public:
 
     void Invalidate();
     void InvalidateTotals() { totals.clear(); }
-    /// A data set whose controls are disabled changes without telling.
-    void CatchUp();
 
     /// Record numbers.
     const std::vector<int>& Shown();

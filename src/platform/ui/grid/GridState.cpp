@@ -44,18 +44,38 @@ void GridState::LookChanged()
     view->Refresh();
 }
 
+void GridState::CatchUp()
+{
+    if (const TDataSet* set = link.DataSet(); set && set->ControlsDisabled()) {
+        rows.Invalidate();
+        ForgetBookmarks();
+    }
+}
+
+void GridState::ForgetBookmarks()
+{
+    const decltype(opening) now{OpenSet(), OpenSet() ? OpenSet()->OpenCount() : 0};
+    if (std::exchange(opening, now) == now)
+        return;
+    rows.unfolded.clear();
+    selection.clear();
+    selectedSet.clear();
+    anchorRecNo = 0;
+}
+
 void GridState::ActiveChanged()
 {
     view->CloseEditor();
-    rows.unfolded.clear();
     currentRow.reset();
-    anchorRecNo = 0;
     if (showsAllFields)
         ShowAllFields();
     RowsChanged();
+
+    const bool hadSelection = !selection.empty();
+    ForgetBookmarks();
     // A data set that dies may be a member of a form that is half destroyed.
-    const Temporarily silent(owner.OnSelectionChanged, link.DataSet() ? owner.OnSelectionChanged : Event<>());
-    SelectOnly({});
+    if (hadSelection && selection.empty() && link.DataSet())
+        owner.OnSelectionChanged();
     Scrolled();
 }
 
@@ -336,6 +356,7 @@ void GridState::Unfold(int recNo, bool unfold)
 {
     if (!Detail() || recNo == 0)
         return;
+    CatchUp();
     const TBookmark row = OpenSet()->BookmarkAt(recNo);
     if (unfold)
         rows.unfolded[row] = LoadDetails(GridRow(*OpenSet(), recNo)[masterKey]);

@@ -17,6 +17,8 @@ public:
     int CurrentRecNo() const;
     void RowsChanged();
     void LookChanged();
+    /// A data set whose controls are disabled changes, and is even reopened, without telling.
+    void CatchUp();
 
     // Columns
 
@@ -96,6 +98,7 @@ public:
 
 private:
     void ActiveChanged();
+    void ForgetBookmarks();
     void DataSetChanged();
     void Scrolled();
     void FieldChanged(const TField& field);
@@ -105,6 +108,7 @@ private:
     void Store(GridColumn& column, const std::function<void(TField&)>& assign);
     CopiedRows LoadDetails(const Variant& key) const;
 
+    std::pair<const TDataSet*, int> opening; ///< to which the bookmarks belong
     GridColumn* focusedColumn = nullptr;
     std::optional<TBookmark> currentRow;
     std::vector<TBookmark> selection;

@@ -8,23 +8,26 @@
 
 namespace {
 
-void StoreText(const GridColumn& column, TField& field, QString text)
+QString Tidied(const GridColumn& column, QString text)
 {
-    const auto& choices = column.Definition().choices.items;
-    if (!choices.empty() && !text.isEmpty()) {
-        const auto starts = [&](const auto& item) { return item.second.startsWith(text, Qt::CaseInsensitive); };
-        const auto choice = std::ranges::find_if(choices, starts);
-        if (choice == choices.end())
-            Raise("'" + text + "' não é uma das opções de " + column.Caption() + ".");
-        field = choice->first;
-        return;
-    }
-
     // People type amounts as they read them, with points between the thousands.
     static const QRegularExpression grouped(R"(^\s*-?[1-9]\d{0,2}(\.\d{3})+(,\d*)?\s*$)");
     if (column.IsNumeric() && grouped.match(text).hasMatch())
-        text.remove('.');
-    field.SetEditText(text);
+        return text.remove('.');
+    return column.Has(Col::UpperCase) ? AnsiUpperCase(text) : text;
+}
+
+void StoreText(const GridColumn& column, TField& field, const QString& text)
+{
+    const auto& choices = column.Definition().choices.items;
+    if (choices.empty() || text.isEmpty())
+        return field.SetEditText(text);
+
+    const auto starts = [&](const auto& item) { return item.second.startsWith(text, Qt::CaseInsensitive); };
+    const auto choice = std::ranges::find_if(choices, starts);
+    if (choice == choices.end())
+        Raise("'" + text + "' não é uma das opções de " + column.Caption() + ".");
+    field = choice->first;
 }
 
 } // namespace
@@ -81,8 +84,7 @@ void GridState::CommitEditor()
 
     const Temporarily busy(committing, true);
     const auto row = currentRow;
-    if (column->Has(Col::UpperCase))
-        text = AnsiUpperCase(*text);
+    text = Tidied(*column, *text);
     column->OnValidate(*text);
     // The handler may have given the row up, or moved on.
     if (currentRow == row && FocusedColumn() == column && link.Edit())

@@ -142,7 +142,7 @@ QSize GridView::sizeHint() const
 
 void GridView::Arrange()
 {
-    grid->rows.CatchUp();
+    grid->CatchUp();
     if (arranged && !(grid->OpenSet() && grid->OpenSet()->ControlsDisabled()))
         return;
 

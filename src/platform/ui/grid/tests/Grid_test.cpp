@@ -160,6 +160,19 @@ TEST_F(GridTest, TheSelectionKeepsItsOrderAndLosesRowsThatGo)
     table.Close();
     table.Open();
     EXPECT_EQ(grid.SelectedCount(), 0);
+
+    // The grid hears of this reopening only afterwards.
+    form.Add(7, "Padaria", 1, "A");
+    grid.SelectAll();
+    {
+        const DisabledControls still(table);
+        table.Close();
+        table.Open();
+        EXPECT_EQ(grid.SelectedCount(), 0);
+        form.Add(8, "Hotel", 1, "A");
+        grid.SelectCurrentRow();
+    }
+    EXPECT_EQ(SelectedNumbers(), "8");
 }
 
 TEST_F(GridTest, ACellIsStoredWhenItIsLeftAndItsRowPostedWhenThatIsLeft)

@@ -1,0 +1,68 @@
+// The real dialogs, which the scripted user otherwise stands in for.
+#include "platform/core/Files.h"
+#include "platform/ui/Dialogs.h"
+#include "testing/Test.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> act)
+{
+    QTimer::singleShot(0, [act] { act(dynamic_cast<Dialog&>(*QApplication::activeModalWidget())); });
+}
+
+} // namespace
+
+TEST(Dialogs, EnterAgreesAndEscapeNeverDoes)
+{
+    const struct {
+        Answers offered;
+        const char* buttons;
+        Answer onEnter, onEscape;
+    } cases[] = {
+        {Answers::Ok, "&OK", Answer::Ok, Answer::Ok},
+        {Answers::OkCancel, "&Cancelar &OK", Answer::Ok, Answer::Cancel},
+        {Answers::YesNo, "&Não &Sim", Answer::Yes, Answer::No},
+        {Answers::YesNoCancel, "&Cancelar &Não &Sim", Answer::Yes, Answer::Cancel},
+    };
+    for (const auto& each : cases) {
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            WhenShown<QMessageBox>([&](QMessageBox& box) {
+                QStringList captions;
+                for (const QAbstractButton* button : box.buttons())
+                    captions += button->text();
+                captions.sort();
+                EXPECT_EQ(captions.join(' '), each.buttons);
+                EXPECT_EQ(box.text(), "<b>Gravar</b>\no registro?");
+                EXPECT_EQ(box.textFormat(), Qt::PlainText);
+                QTest::keyClick(&box, key);
+            });
+            EXPECT_EQ(MessageDlg("<b>Gravar</b>\ro registro?", Msg::Confirmation, each.offered),
+                      key == Qt::Key_Return ? each.onEnter : each.onEscape);
+        }
+    }
+}
+
+TEST(Dialogs, SavingStartsAtTheProposalAndAddsTheExtension)
+{
+    WhenShown<QFileDialog>([](QFileDialog& dialog) {
+        EXPECT_EQ(dialog.nameFilters(), (QStringList{"Arquivo PDF (*.pdf)", "Remessa (*.rem *.txt)", "Todos (*)"}));
+        EXPECT_EQ(dialog.labelText(QFileDialog::Reject).remove('&'), "Cancelar");
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(AskFileToSave({.filter = "Arquivo PDF (*.pdf)|*.pdf|Remessa|.rem;*.txt|Todos|*.*",
+                             .folder = TestPath(),
+                             .name = "boletos",
+                             .extension = ".pdf"}),
+              TestPath("boletos.pdf"));
+
+    WhenShown<QDialog>([](QDialog& dialog) { dialog.reject(); });
+    EXPECT_FALSE(AskFileToOpen());
+}
