@@ -1,8 +1,10 @@
 #include "testing/User.h"
 
+#include "platform/data/DataSet.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ClassName.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Look.h"
 #include "testing/Test.h"
 
 #include <QAbstractButton>
@@ -110,6 +112,17 @@ bool InMenu(const TMenu& menu, const TMenuItem& wanted)
     return std::any_of(items.begin(), items.end(), [&](const TMenuItem* item) {
         return item == &wanted || (item->Usable() && InMenu(*item, wanted));
     });
+}
+
+void ExpectPresentable(const TForm& form)
+{
+    const QSize least = form.Widget()->minimumSizeHint();
+    if (least.boundedTo(Look::ScreenSize()) != least)
+        ADD_FAILURE() << form.ClassName() << " needs " << least.width() << 'x' << least.height()
+                      << " pixels: move a part of it to a tab or into a Scroll";
+    for (const TFieldControl* control : form.ControlsOf<TFieldControl>())
+        if (control->Visible() && control->DataSet() && control->DataSet()->Active() && !control->Field())
+            ADD_FAILURE() << "The data set of " << Describe(*control) << " has no such field";
 }
 
 } // namespace
@@ -467,6 +480,7 @@ QString User::Screenshot(TForm& form, const QString& name)
     // Each level of a layout settles in a turn of its own.
     for (int turn = 0; turn < 3; ++turn)
         Settle();
+    ExpectPresentable(form);
     QDir().mkpath(BuildPath("screens"));
     const QString path = BuildPath("screens/" + (name.isEmpty() ? form.ClassName() : name) + ".png");
     EXPECT_TRUE(form.Widget()->grab().save(path)) << path;

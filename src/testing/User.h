@@ -122,7 +122,8 @@ public:
     Event<TForm&> OnOtherModal;
     Event<const std::exception&> OnOtherError;
 
-    /// Saves the form's picture as "screens/<name>.png" in the build folder, by default under its class name.
+    /// Saves the form's picture as "screens/<name>.png" in the build folder, by default under its class name. Fails
+    /// the test if the form cannot fit a screen of 1366x768, or shows a control whose open data set lacks its field.
     QString Screenshot(TForm& form, const QString& name = {});
 
 private:

@@ -93,6 +93,12 @@ TTabSheet::TTabSheet(TForm* form, const QString& caption, const ControlOptions& 
     SetCaption(caption);
 }
 
+TTabSheet::~TTabSheet()
+{
+    if (PageControl())
+        PageControl()->Drop(*this);
+}
+
 TPageControl* TTabSheet::PageControl() const
 {
     return dynamic_cast<TPageControl*>(Parent());
@@ -128,9 +134,8 @@ void TTabSheet::BringToFront()
 TPageControl::TPageControl(TForm* form, const ControlOptions& options) : TContainer(form, new QTabWidget, options)
 {
     QObject::connect(Tabs(), &QTabWidget::currentChanged, [this](int index) {
-        // Qt also changes the tab when a page's widget is taken away, which is nobody's choice.
         auto* page = dynamic_cast<TTabSheet*>(Of(Tabs()->widget(index)));
-        if (showing || !page || Tabs()->count() != std::ssize(Controls()) || !active || active->Parent() != this)
+        if (showing || !page)
             return;
         const Watched<TPageControl> alive = this;
         UserAction([&] { UserPicks(*page); });
@@ -162,6 +167,15 @@ void TPageControl::AddPage(TTabSheet& page)
     if (!active || (!active->Visible() && page.Visible()))
         active = &page;
     ShowTabs();
+}
+
+// No handler may run: the form is probably dying.
+void TPageControl::Drop(const TTabSheet& page)
+{
+    const Temporarily mark(showing, true);
+    Tabs()->removeTab(Tabs()->indexOf(page.Widget()));
+    if (active == &page)
+        active = dynamic_cast<TTabSheet*>(Of(Tabs()->currentWidget()));
 }
 
 std::vector<TTabSheet*> TPageControl::Pages() const

@@ -38,6 +38,7 @@ private:
 class TTabSheet : public TContainer {
 public:
     TTabSheet(TForm* form, const QString& caption, const ControlOptions& options = {});
+    ~TTabSheet() override;
 
     /// Whether the tab is offered; the same as Visible(). Code can make a tab current that is not offered.
     bool TabVisible() const { return Visible(); }
@@ -88,6 +89,7 @@ private:
     friend class TTabSheet;
 
     QTabWidget* Tabs() const;
+    void Drop(const TTabSheet& page);
     void Turn(TTabSheet& page);
     void UserPicks(TTabSheet& page);
     void OfferChanged(TTabSheet& page);

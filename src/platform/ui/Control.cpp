@@ -192,7 +192,7 @@ bool TControl::CanFocus() const
 
 bool TControl::Focused() const
 {
-    return form->ActiveControl() == this;
+    return form && form->ActiveControl() == this;
 }
 
 void TControl::SetFocus()

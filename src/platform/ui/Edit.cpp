@@ -13,7 +13,18 @@
 
 namespace {
 
-using LineWidget = Sized<QLineEdit>;
+class LineWidget : public Sized<QLineEdit> {
+protected:
+    // A click in an empty mask must not leave the caret in the middle of it.
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QLineEdit::mouseReleaseEvent(event);
+        const QString typed = text();
+        if (!inputMask().isEmpty() &&
+            std::none_of(typed.begin(), typed.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+            setCursorPosition(0);
+    }
+};
 
 constexpr int SpinButtonWidth = 15;
 

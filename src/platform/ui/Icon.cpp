@@ -1,7 +1,10 @@
 #include "platform/ui/Look.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmapCache>
 #include <QStandardPaths>
 
 namespace {
@@ -89,21 +92,53 @@ const std::map<Icon, const char*> BreezeNames = {
     {Icon::Question, "dialog-question"},
 };
 
+// The icons are line drawings in the text colour. A colour for each kind of action makes a toolbar quicker to read.
+const char* TintOf(Icon icon)
+{
+    const auto among = [icon](std::initializer_list<Icon> icons) {
+        return std::count(icons.begin(), icons.end(), icon);
+    };
+    if (among({Icon::New, Icon::Add, Icon::Ok, Icon::Run, Icon::Approve, Icon::Unlock, Icon::Money}))
+        return "#1e7e34";
+    return among({Icon::Remove, Icon::Cancel, Icon::Stop, Icon::Clear}) ? "#c62828" : "#1f569c";
+}
+
 // The files are read directly, because the desktop's own theme may lack these names or be made for a dark background.
-QIcon LoadIcon(const QString& name)
+QByteArray DrawingOf(Icon icon, int size)
 {
     static const QString theme =
         QStandardPaths::locate(QStandardPaths::GenericDataLocation, "icons/breeze", QStandardPaths::LocateDirectory);
-    for (const char* size : {"22", "16"})
-        for (const char* group : {"actions", "status", "places", "mimetypes"})
-            if (const QString file = QString("%1/%2/%3/%4.svg").arg(theme, group, size, name); QFile::exists(file))
-                return QIcon(file);
-    return QIcon::fromTheme(name);
+    for (const int drawnSize : {size, 22, 16})
+        for (const char* group : {"actions", "status", "places", "mimetypes"}) {
+            QFile file(QString("%1/%2/%3/%4.svg").arg(theme, group, QString::number(drawnSize), BreezeNames.at(icon)));
+            if (file.open(QFile::ReadOnly))
+                return file.readAll().replace("#232629", TintOf(icon));
+        }
+    return {};
+}
+
+QPixmap PictureOf(Icon icon, int size)
+{
+    const QString key = QString("icon/%1/%2").arg(BreezeNames.at(icon)).arg(size);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    QByteArray drawing = DrawingOf(icon, size);
+    QBuffer buffer(&drawing);
+    QImageReader reader(&buffer, "svg");
+    reader.setScaledSize({size, size});
+    picture = QPixmap::fromImage(reader.read());
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 } // namespace
 
 QIcon Look::IconOf(Icon icon)
 {
-    return icon == Icon::None ? QIcon() : LoadIcon(BreezeNames.at(icon));
+    QIcon result;
+    if (icon != Icon::None)
+        for (const int size : {16, 22, 32, 44})
+            result.addPixmap(PictureOf(icon, size));
+    return result;
 }

@@ -206,7 +206,7 @@ bool InputRouter::RunFormKey(TForm& form, const KeyEvent& key)
 
 bool InputRouter::RunAccelerator(TForm& form, const KeyEvent& key)
 {
-    if (key.modifiers != Qt::AltModifier)
+    if (key.modifiers != Qt::AltModifier || key.key > 0xFF)
         return false;
     const auto marks = [&](const QString& shown) { return key.key && AcceleratorOf(shown).unicode() == key.key; };
     for (TControl* control : form.AllControls()) {

@@ -136,6 +136,8 @@ Piece RowOf(Pieces pieces)
         piece.wide |= piece.weight || (!piece.widget && !piece.layout);
     auto* box = new QHBoxLayout;
     Piece row = Whole(box, pieces);
+    if (!pieces.empty())
+        row.forms = pieces.front().forms;
     row.titled = Any(pieces, &Piece::titled);
     row.oneLine = std::all_of(pieces.begin(), pieces.end(), std::mem_fn(&Piece::oneLine));
     for (const Piece& piece : pieces) {
@@ -154,7 +156,8 @@ Piece RowOf(Pieces pieces)
     return row;
 }
 
-Piece ColumnOf(Pieces pieces)
+// Beside a taller neighbour, a column of frames can end level with it.
+Piece ColumnOf(Pieces pieces, bool lastFrameFills = false)
 {
     for (Piece& piece : pieces)
         piece.tall |= piece.weight > 0;
@@ -167,7 +170,9 @@ Piece ColumnOf(Pieces pieces)
         column.forms.insert(column.forms.end(), piece.forms.begin(), piece.forms.end());
     }
     AlignForms(column.forms);
-    AppendFiller(*box, grows);
+    if (lastFrameFills && !grows && !pieces.empty() && pieces.back().framed)
+        box->setStretch(box->count() - 1, 1);
+    AppendFiller(*box, grows || box->stretch(box->count() - 1) > 0);
     column.framed = Any(pieces, &Piece::framed);
     column.titled = pieces.size() == 1 && pieces.front().titled;
     column.oneLine = pieces.size() == 1 && pieces.front().oneLine;
@@ -254,7 +259,7 @@ public:
         delete host.layout();
         qDeleteAll(host.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 
-        LayoutBuilder builder(container);
+        LayoutBuilder builder(container, items.data());
         Piece content = ColumnOf(builder.BuildAll(items, Qt::Horizontal));
         const int padding = container.padding;
         content.layout->setContentsMargins(padding, padding, padding, padding);
@@ -271,7 +276,7 @@ public:
 private:
     using Kind = Layout::Kind;
 
-    explicit LayoutBuilder(TContainer& container) : container(container) {}
+    LayoutBuilder(TContainer& container, const Layout* root) : container(container), root(root) {}
 
     // A divider lies in the direction given.
     Pieces BuildAll(Span items, Qt::Orientation dividers)
@@ -309,7 +314,7 @@ private:
         case Kind::Row:
             return RowOf(BuildAll(items, Qt::Vertical));
         case Kind::Column:
-            return ColumnOf(BuildAll(items, Qt::Horizontal));
+            return ColumnOf(BuildAll(items, Qt::Horizontal), &item != root);
         case Kind::Form:
             return BuildForm(items);
         case Kind::Titled:
@@ -455,6 +460,7 @@ private:
     }
 
     TContainer& container;
+    const Layout* root;
 };
 
 void TContainer::SetContent(const Layout& content)

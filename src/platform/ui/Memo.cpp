@@ -13,7 +13,7 @@ TMemo::TMemo(TForm* form, const ControlOptions& options)
 {
     ShowReadOnly();
     QObject::connect(Editor(), &QPlainTextEdit::textChanged, [this] {
-        if (!writing)
+        if (!writing && !Editor()->isReadOnly())
             UserAction([this] { Edited(); });
     });
 }

@@ -145,7 +145,8 @@ TEST_F(Forms, ItsPartsMayDieInAnyOrder)
         table->AppendRecord({{"A", "x"}});
         form->SetBody(Tabs{Page{*page, Group{"Grupo", "Campo", *edit}}, Page{"Outra", "Texto"}});
         form->Show();
-        edit->OnExit = edit->OnChange = [] { ADD_FAILURE() << "a handler ran in a dying form"; };
+        edit->OnExit = edit->OnChange =
+            page->PageControl()->OnChange = [] { ADD_FAILURE() << "a handler ran in a dying form"; };
 
         std::unique_ptr<TComponent> parts[] = {std::move(form), std::move(table), std::move(source), std::move(page),
                                                std::move(edit)};
