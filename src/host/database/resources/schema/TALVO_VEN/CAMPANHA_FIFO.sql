@@ -1,0 +1,5 @@
+-- Campaigns that sell the oldest stock first.
+CREATE TABLE TALVO_VEN.CAMPANHA_FIFO (
+    ID_CAMPANHA_FIFO NUMBER(10) PRIMARY KEY,
+    DESCRICAO VARCHAR2(60)
+);

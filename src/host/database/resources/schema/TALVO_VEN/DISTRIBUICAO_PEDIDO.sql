@@ -1,0 +1,5 @@
+-- Groupings of platform orders; SEQUENCIAL_PEDIDO is the order that a grouping generated.
+CREATE TABLE TALVO_VEN.DISTRIBUICAO_PEDIDO (
+    ID_DISTRIBUICAO_PEDIDO NUMBER(10) PRIMARY KEY,
+    SEQUENCIAL_PEDIDO NUMBER(10)
+);

@@ -1,0 +1,7 @@
+-- The ICMS rule of a product group for a destination region and an order category.
+CREATE TABLE TALVO_VEN.ITEM_GRUPO_ICMS (
+    SEQUENCIAL_GRUPO_ICMS NUMBER(10) NOT NULL,
+    DESTINO NUMBER(10),
+    SEQUENCIAL_CATEGORIA_PEDIDO NUMBER(10),
+    DESCONTO_SUFRAMA NUMBER(12,6)
+);

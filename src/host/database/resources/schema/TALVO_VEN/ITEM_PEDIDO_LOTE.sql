@@ -1,0 +1,5 @@
+-- The goods that expedition assigned to an order line.
+CREATE TABLE TALVO_VEN.ITEM_PEDIDO_LOTE (
+    ID_ITEM_PEDIDO_LOTE NUMBER(10) PRIMARY KEY,
+    SEQUENCIAL_ITEM_PEDIDO NUMBER(10) NOT NULL
+);

@@ -1,0 +1,5 @@
+-- Departments of a customer that buy on their own.
+CREATE TABLE TALVO_VEN.SECAO_COMERCIAL (
+    ID_SECAO_COMERCIAL NUMBER(10) PRIMARY KEY,
+    DESCRICAO VARCHAR2(60)
+);
