@@ -1,5 +1,6 @@
 #include "componentes/kit/KitException.h"
 
+#include "componentes/kit/KitArquivos.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 
@@ -13,6 +14,7 @@ EKitException::EKitException(const QString& message, const QString& logFolder, c
         QString("[%1] %2 - %3 : %4\r\n")
             .arg(FormatDateTime("dd/mm/yyyy hh:nn:ss:zzz", Now()),
                  QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId())), QString(className), message);
+    GarantirPasta(logFolder);
     try {
         AppendFile(JoinPath(logFolder.isEmpty() ? ProgramFolder() : logFolder, logFile), line.toUtf8());
     } catch (const EInOutError&) {

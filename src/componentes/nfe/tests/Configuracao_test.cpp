@@ -1,0 +1,125 @@
+#include "componentes/nfe/NFeException.h"
+#include "platform/core/Files.h"
+#include "testing/nfe/NFeTest.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+using Configuracao = NFeTest;
+
+/// A zip of one deflated file, cut from a gzip stream.
+QByteArray Zip(const QByteArray& conteudo)
+{
+    const auto numero = [](qsizetype valor) {
+        QByteArray bytes(4, 0);
+        qToLittleEndian<quint32>(valor, bytes.data());
+        return bytes;
+    };
+    const QByteArray gzip = Gzip(conteudo);
+    const QByteArray dados = gzip.mid(10).chopped(8);
+    const QByteArray comum = QByteArray::fromHex("14000000080000000000") + gzip.right(8).left(4) +
+                             numero(dados.size()) + gzip.right(4) + numero(1);
+    const QByteArray local = "PK\3\4" + comum + "a" + dados;
+    const QByteArray central = "PK\1\2\x14\3" + comum + QByteArray(14, 0) + "a";
+    return local + central + "PK\5\6" + QByteArray::fromHex("0000000001000100") + numero(central.size()) +
+           numero(local.size()) + QByteArray(2, 0);
+}
+
+TEST_F(Configuracao, AbsentKeysGiveTheDefaults)
+{
+    TIniFile ini = TIniFile::FromText("[NFE]\nPinCode=1234\nSenha=escrita à mão\nAmbiente=1");
+
+    nfe.LoadConfig(ini);
+
+    EXPECT_EQ(nfe.Ambiente, akProducao);
+    EXPECT_EQ(nfe.UF(), "SP");
+    EXPECT_EQ(nfe.Senha, "escrita à mão");
+    EXPECT_EQ(nfe.DiretorioEsquemas(), ProgramFolder() + "Esquemas/vm60/");
+    EXPECT_EQ(nfe.ArquivoServidores(), ProgramFolder() + "nfeServidoresProd.ini");
+    EXPECT_EQ(nfe.DiretorioLog(), TestPath("nfe/Log") + "/");
+    EXPECT_EQ(nfe.EmailSettings.TimeOut, 30000);
+    EXPECT_EQ(nfe.EmailSettings.UseTLS, utUseRequireTLS);
+    EXPECT_TRUE(nfe.DanfeSettings.MensagemIcmsDesonerado);
+    EXPECT_FALSE(nfe.DanfeSettings.ImprimirLocalRetiradaEntrega);
+    EXPECT_EQ(ini.ReadString("NFE", "PinCode", "ausente"), "");
+}
+
+TEST_F(Configuracao, SavesWhatItLoadsWithNoSecretInTheClear)
+{
+    nfe.CSRT = "segredo-csrt";
+    nfe.Senha = "segredo-proxy";
+    nfe.PinCode = "segredo-pin";
+    nfe.EmailSettings.Senha = "segredo-email";
+    nfe.TipoCertificado = ckSmartCard;
+    nfe.ModoOperacao = moSVCRS;
+    nfe.DanfeSettings.ImprimirFrenteVerso = fvHorizontal;
+    nfe.MaxSizeLoteEnvio = 7;
+    nfe.SetUF("mg");
+
+    nfe.SaveConfig();
+    TKitNFe outro;
+    outro.LoadConfig(TestPath("nfe"));
+
+    const QString texto = ReadTextFile(TestPath("nfe/nfeConfig.ini"));
+    EXPECT_FALSE(texto.contains("segredo") || texto.contains(SenhaDoCertificado));
+    EXPECT_CONTAINS(texto, "Repositorio=SMART_CARD_USER_STORE");
+    EXPECT_EQ((QStringList{outro.CSRT, outro.Senha, outro.PinCode, outro.EmailSettings.Senha, outro.SenhaCertificado,
+                           outro.UF()}),
+              (QStringList{"segredo-csrt", "segredo-proxy", "segredo-pin", "segredo-email", SenhaDoCertificado, "MG"}));
+    EXPECT_EQ(outro.ModoOperacao, moSVCRS);
+    EXPECT_EQ(outro.DanfeSettings.ImprimirFrenteVerso, fvHorizontal);
+    EXPECT_EQ(outro.DanfeSettings.FraseContingencia, nfe.DanfeSettings.FraseContingencia);
+    EXPECT_EQ(outro.MaxSizeLoteEnvio, 7);
+}
+
+TEST_F(Configuracao, NamesWhatIsWrong)
+{
+    nfe.CheckConfig();
+    EXPECT_ERROR(nfe.LoadConfig(TestPath("outro.ini")), "Arquivo " + TestPath("outro.ini") + " não foi encontrado");
+    EXPECT_ERROR(nfe.ObterCodigoUF("AN"), "UF AN não encontrada.");
+    EXPECT_ERROR(nfe.AtualizarVersao("1.2.3"), "Parâmetro aVersao com valor inválido.");
+    nfe.MaxSizeLoteEnvio = 0;
+    EXPECT_ERROR(nfe.CheckConfig(), "menor que um");
+    DeleteFile(nfe.ArquivoServidoresHom());
+    EXPECT_ERROR(nfe.CheckConfig(), "Caminho dos servidores de Homologação inválido.");
+    EXPECT_ERROR(nfe.StatusDoServico(), "\" de servidores de homologação não encontrado");
+
+    const std::pair<const char*, const char*> linhas[] = {
+        {"UF=XX", "Erro ao carregar configurações: a sigla da UF XX, é inválida."},
+        {"VersaoManual=7.0", "Versão do Manual informada: 7.0 não é suportada."},
+        {"ModoOperacao=SCAN", "Modo Operação informado: SCAN não é suportado."}};
+    for (const auto& linha : linhas) {
+        TIniFile ini = TIniFile::FromText(QString("[NFE]\n") + linha.first);
+        EXPECT_ERROR(nfe.LoadConfig(ini), linha.second);
+    }
+}
+
+TEST_F(Configuracao, OldServerListsAreReplacedOnlyByTwoGenuineOnes)
+{
+    HttpPeer recursos;
+    WriteSetting("Kit", "ServidorDeRecursos", recursos.Url());
+    const QByteArray homologacao = ReadFile(nfe.ArquivoServidoresHom());
+    const QByteArray producao = ReadFile(nfe.ArquivoServidoresProd());
+    recursos.On("GET", "/ini-servidores/nfe/nfeServidoresProd.zip", {Zip(producao + ";nova")});
+    recursos.On("GET", "/ini-servidores/nfe/nfeServidoresHom.zip", {Zip(producao)});
+
+    nfe.StatusDoServico();
+    EXPECT_TRUE(recursos.Requests().empty());
+
+    QFile lista(nfe.ArquivoServidoresHom());
+    ASSERT_TRUE(lista.open(QFile::Append));
+    lista.setFileTime(QDateTime::currentDateTime().addSecs(-4 * 3600), QFile::FileModificationTime);
+    nfe.StatusDoServico();
+    EXPECT_EQ(ReadFile(nfe.ArquivoServidoresProd()), producao);
+
+    recursos.On("GET", "/ini-servidores/nfe/nfeServidoresHom.zip", {Zip(homologacao + ";nova")});
+    nfe.StatusDoServico();
+    EXPECT_EQ(ReadFile(nfe.ArquivoServidoresProd()), producao + ";nova");
+    EXPECT_EQ(ReadFile(nfe.ArquivoServidoresHom()), homologacao + ";nova");
+    EXPECT_EQ(ListFiles(TestPath("nfe"), "nfeServidores*").size(), 2);
+}
+
+} // namespace

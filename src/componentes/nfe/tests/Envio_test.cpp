@@ -1,0 +1,227 @@
+#include "componentes/kit/KitTexto.h"
+#include "componentes/nfe/NFeException.h"
+#include "componentes/nfe/NFeUtils.h"
+#include "platform/core/Files.h"
+#include "testing/Peers.h"
+#include "testing/nfe/NFeTest.h"
+
+namespace {
+
+class Envio : public NFeTest {
+protected:
+    QString Arquivo(int numero) const { return nfe.DiretorioXmlDestinatario() + ChaveDaNota(numero) + "-nfe.xml"; }
+    QString Texto(int numero) const { return ReadTextFile(Arquivo(numero), Encoding::Utf8); }
+
+    void ExpectNoPasswordInTheLogs() const
+    {
+        for (const QString& pasta : {nfe.DiretorioLog(), nfe.DiretorioLogErro()})
+            for (const QString& log : ListFiles(pasta))
+                EXPECT_FALSE(ReadFile(pasta + log).contains(SenhaDoCertificado.toUtf8())) << log;
+    }
+};
+
+TEST_F(Envio, ABatchLeavesRecipientFilesThatOutsideToolsAccept)
+{
+    const QString nome = "Açougue \"Três Irmãos\" & D'Ávila <matriz> %s nº 1";
+    QStringList avisados;
+    nfe.OnXmlDestinatario = [&](const QString& arquivo) { avisados << arquivo; };
+    nfe.ValidarEsquemaAntesEnvio = true;
+    nfe.CaracteresRemoverAcentos = "ê";
+
+    const QString resposta = Emitir(NotaTx2(1, 3, {"xNome_E04=" + nome}) + NotaTx2(2));
+
+    EXPECT_TRUE(resposta.startsWith("<retConsReciNFe"));
+    ASSERT_EQ(avisados, (QStringList{Arquivo(1), Arquivo(2)}));
+    for (const QString& arquivo : avisados) {
+        EXPECT_TRUE(XmllintAceita(arquivo, "procNFe_v4.00.xsd"));
+        EXPECT_TRUE(XmlsecAceita(arquivo, "infNFe"));
+    }
+    EXPECT_EQ(TKitGovUtils::GetValueTag("xNome", Texto(1), 0, "dest"),
+              "Açougue \"Tres Irmãos\" & D'Ávila <matriz> %s no 1");
+    EXPECT_EQ(nfe.GerarXMLEnvioDestinatario(ChaveDaNota(2), nfe.ListarLogs(lfEnvLot).at(0),
+                                            ExtractFileName(nfe.ListarLogs(lfProRec).at(0))),
+              Texto(2));
+
+    QStringList erros;
+    EXPECT_TRUE(nfe.ValidarArquivoXmlDestinatario(Texto(1)));
+    EXPECT_FALSE(nfe.ValidarArquivoXmlDestinatario(
+        Texto(1).replace(ExtrairElemento("digVal", Texto(1)), ExtrairElemento("digVal", Texto(2))), &erros));
+    EXPECT_EQ(erros, QStringList{"O DigestValue da nota assinada, difere do digVal do protocolo processado"});
+    ExpectNoPasswordInTheLogs();
+}
+
+TEST_F(Envio, AnIndentedNoteKeepsItsSignatureThroughACompressedSynchronousSend)
+{
+    const QString indentada = nfe.ConverterLoteParaXml(NotaTx2(1)).replace("><", ">\r\n  <");
+
+    const QString resposta = nfe.EnviarNFSincrono("1", nfe.AssinarNota(indentada), true);
+
+    EXPECT_EQ(ExtrairValorTagFilho("infProt", "cStat", resposta), "100");
+    EXPECT_TRUE(XmlsecAceita(Arquivo(1), "infNFe"));
+    EXPECT_CONTAINS(sefaz.Peer().Requests().at(0).headers.Value("SOAPAction"), "NfeAutorizacao4/NfeAutorizacaoLoteZip");
+}
+
+TEST_F(Envio, OnlyAnAuthorisedNoteGetsTheRecipientsFile)
+{
+    sefaz.Julgar = [](const QString& nota) -> SefazLocal::Status {
+        const char* status[] = {"150", "302", "539"};
+        return {status[ExtrairValorTag("nNF", nota).toInt() - 1], "Motivo"};
+    };
+    const QString adulterada = Assinada(NotaTx2(4)).replace("BARRETOS", "BAURU");
+
+    const QString recibo =
+        ExtrairNumeroRecibo(nfe.EnviarNF("1", Assinada(NotaTx2(1) + NotaTx2(2) + NotaTx2(3)) + adulterada));
+    const QString resposta = nfe.ConsultarRecibo(recibo);
+
+    EXPECT_CONTAINS(resposta, "<cStat>539</cStat>");
+    EXPECT_CONTAINS(resposta, "<cStat>297</cStat>");
+    EXPECT_EQ(Arquivados(), (QStringList{ChaveDaNota(1) + "-nfe.xml", ChaveDaNota(2) + "-den.xml"}));
+    EXPECT_ERROR(nfe.GerarXMLEnvioDestinatario(ChaveDaNota(3), nfe.ListarLogs(lfEnvLot).at(0), resposta),
+                 "não foi autorizada");
+}
+
+TEST_F(Envio, TheSituationQueryFilesANoteButNeverADifferentOneOfTheSameKey)
+{
+    nfe.EnviarNF("1", Assinada(NotaTx2(1)));
+    EXPECT_EQ(ExtrairValorTag("cStat", nfe.ConsultarNF(ChaveDaNota(1))), "100");
+    const QString autorizada = Texto(1);
+
+    EXPECT_CONTAINS(Emitir(NotaTx2(1, 2)), "<cStat>204</cStat>");
+    nfe.ConsultarNF(ChaveDaNota(1));
+
+    EXPECT_EQ(Texto(1), autorizada);
+    EXPECT_EQ(nfe.ListarLogs(lfEnvLot).size(), 2);
+}
+
+TEST_F(Envio, WithoutLogsNothingIsWritten)
+{
+    QStringList tipos;
+    nfe.SalvarLogsEmDisco = false;
+    nfe.OnLog = [] { ADD_FAILURE(); };
+    nfe.OnLogContent = [&](const QString& tipo, const QString&, const QString&, const QString&) { tipos << tipo; };
+
+    EXPECT_CONTAINS(Emitir(NotaTx2(1)), "<cStat>100</cStat>");
+
+    EXPECT_EQ(tipos, (QStringList{"env-lot", "rec", "ped-rec", "pro-rec"}));
+    EXPECT_EQ(ListFiles(nfe.DiretorioXmlDestinatario()) + nfe.ListarLogs(lfXml), QStringList());
+}
+
+TEST_F(Envio, AFailedExchangeIsAClearErrorAndFilesNothing)
+{
+    const QString nota = Assinada(NotaTx2(1));
+    const QByteArray autorizada = "<retEnviNFe><cStat>104</cStat><protNFe><infProt><chNFe>" + ChaveDaNota(1).toUtf8() +
+                                  "</chNFe><cStat>100</cStat></infProt></protNFe>";
+    const std::pair<PeerReply, const char*> casos[] = {
+        {{"<s:Envelope xmlns:s='urn:s'><s:Body><s:Fault><faultstring>Em manutenção</faultstring></s:Fault></s:Body></s:Envelope>",
+          500},
+         "Erro ao enviar NF-e (síncrono): O servidor respondeu com uma falha SOAP: Em manutenção"},
+        {{"", 404}, "Not Found (404)"},
+        {{.body = autorizada + "</retEnviNFe>", .fault = PeerReply::Fault::CutOff}, "foi interrompida"},
+    };
+    for (const auto& caso : casos) {
+        sefaz.Peer().On("POST", "/", caso.first);
+        EXPECT_ERROR(nfe.EnviarNFSincrono("1", nota), caso.second);
+    }
+    sefaz.Peer().On("POST", "/", {autorizada});
+    EXPECT_EQ(nfe.EnviarNFSincrono("1", nota), autorizada);
+
+    nfe.TimeOut = 200;
+    sefaz.Peer().On("POST", "/", {.fault = PeerReply::Fault::Silence});
+    EXPECT_ERROR(nfe.EnviarNF("1", nota), "Erro ao enviar NF-e: Tempo esgotado");
+
+    EXPECT_EQ(Arquivados(), QStringList());
+    EXPECT_CONTAINS(ReadTextFile(nfe.DiretorioLogErro() + "nfe_exception.log"),
+                    "EKitNFeException : Erro ao enviar NF-e: ");
+    ExpectNoPasswordInTheLogs();
+}
+
+TEST_F(Envio, AReceiptNumberFromTheServerCannotSteerThePath)
+{
+    sefaz.Peer().On("POST", "/", {"<retEnviNFe><nRec>../fora</nRec></retEnviNFe>"});
+    nfe.EnviarNF("1", Assinada(NotaTx2(1)));
+    EXPECT_FALSE(FileExists(TestPath("nfe/fora")));
+}
+
+TEST_F(Envio, SignsTheResponsiblesHashIntoEachNote)
+{
+    // The example of technical note 2018.005.
+    nfe.CSRT = "G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO";
+    EXPECT_EQ(nfe.GerarHashCSRT("41180678393592000146558900000006041028190697", nfe.CSRT),
+              "aWv6LeEM4X6u4+qBI2OYZ8grigw=");
+
+    nfe.IdCSRT = "01";
+    const QStringList responsavel{"CNPJ_ZD02=11444777000161", "xContato_ZD04=Ana", "email_ZD05=ana@exemplo.com",
+                                  "fone_ZD06=1133334444"};
+    Emitir(NotaTx2(1, 1, responsavel) + NotaTx2(2, 1, responsavel + QStringList{"idCSRT_ZD08=09", "hashCSRT_ZD09=x"}) +
+           NotaTx2(3));
+
+    for (const int numero : {1, 2})
+        EXPECT_CONTAINS(Texto(numero), "</fone><idCSRT>01</idCSRT><hashCSRT>" +
+                                           nfe.GerarHashCSRT(ChaveDaNota(numero), nfe.CSRT) +
+                                           "</hashCSRT></infRespTec>");
+    EXPECT_FALSE(Texto(3).contains("CSRT"));
+}
+
+TEST_F(Envio, ContingencyGoesToItsOwnServers)
+{
+    const QString contingencia =
+        NotaTx2(1, 1, {"tpEmis_B22=6", "dhCont_B28=2024-05-02T10:00:00-03:00", "xJust_B29=SEFAZ FORA DO AR"});
+    nfe.ModoOperacao = moSVCAN;
+    Emitir(contingencia);
+    EXPECT_EQ(sefaz.Peer().Requests().at(0).path, "/SVCAN/NfeRecepcao4");
+
+    nfe.ModoOperacao = moEPEC;
+    EXPECT_ERROR(Assinada(contingencia), "No Modo Operação EPEC");
+    EXPECT_ERROR(nfe.StatusDoServico(), "Servidor para NfeStatusServico4 não definido no arquivo");
+}
+
+TEST_F(Envio, RefusesBeforeAnythingLeavesTheMachine)
+{
+    const QString xml = nfe.ConverterLoteParaXml(NotaTx2(1));
+    const QString nota = nfe.AssinarNota(xml);
+
+    EXPECT_THROW(nfe.AssinarNota(""), EKitSignatureException);
+    EXPECT_ERROR(nfe.AssinarNota("<a/>"), "Não foi possível encontrar notas");
+    EXPECT_THROW(nfe.AssinarNota(xml.repeated(51)), EKitNFeMaxSizeException);
+    EXPECT_ERROR(Assinada(NotaTx2(1, 1, {"Id_A03=NFe123"})), "Chave inválida");
+    EXPECT_ERROR(Assinada(NotaTx2(1, 1, {"Id_A03="})), "Campo Id não encontrado");
+    EXPECT_ERROR(Assinada(NotaTx2(1, 1, {"xJust_B29=SEFAZ FORA DO AR"})), "556 - Rejeição");
+    EXPECT_ERROR(Assinada(NotaTx2(1, 1, {"tpEmis_B22=5"})), "557 - Rejeição");
+    EXPECT_ERROR(Assinada(NotaTx2(1, 1, {"tpEmis_B22=5", "xJust_B29=CURTA"})), "no mínimo 15");
+    EXPECT_ERROR(nfe.EnviarNF("1", xml), "A nota não possui assinatura");
+    EXPECT_ERROR(nfe.EnviarNF("é", nota), "Numero do Lote não pode conter acento: é");
+    EXPECT_ERROR(nfe.EnviarNFSincrono("1", nota + nota), "somente uma NF-e");
+    EXPECT_ERROR(nfe.ConsultarRecibo("12345678901234"), "exatamente 15 dígitos");
+
+    nfe.ValidarEsquemaAntesEnvio = true;
+    EXPECT_THROW(nfe.EnviarNF("1", Assinada(NotaTx2(1, 1, {"UF_E12=XX", "CEP_C13=1"}))), EKitSchemaValidationException);
+    EXPECT_EQ(nfe.ErrosValidador.size(), 2);
+
+    nfe.MaxSizeLoteEnvio = 1;
+    nfe.ValidarTamanhoArquivoEnvio(QString(1000, 'x'));
+    EXPECT_ERROR(nfe.EnviarNF("1", QString(1001, 'x')), "possui 1,001 KB ultrapassando o limite de 1 KB.");
+    EXPECT_TRUE(sefaz.Peer().Requests().empty());
+}
+
+TEST_F(Envio, AnUnusableCertificateOrAnUntrustedServerIsAClearError)
+{
+    EXPECT_CONTAINS(nfe.NomeCertificado(), "CN=EMITENTE:" + CnpjDoEmitente);
+    EXPECT_NEAR(nfe.GetVencimentoCertificado() - Now(), 365, 1);
+
+    WriteSetting("Rede", "Autoridades", "");
+    EXPECT_ERROR(nfe.StatusDoServico(), "não é confiável");
+    nfe.IgnoreInvalidCertificates = true;
+    EXPECT_CONTAINS(nfe.StatusDoServico(), "<cStat>107</cStat>");
+
+    nfe.SenhaCertificado = SenhaDoCertificado + "x";
+    EXPECT_ERROR(nfe.StatusDoServico(), "A senha do certificado digital está incorreta.");
+    WriteFile(nfe.CaminhoCertificado, Certificate::Issue("VENCIDO", -1).Pkcs12(nfe.SenhaCertificado));
+    EXPECT_ERROR(Assinada(NotaTx2(1)), "fora da validade");
+    nfe.CaminhoCertificado.clear();
+    nfe.TipoCertificado = ckSmartCard;
+    EXPECT_THROW(nfe.VerificarCertificado(), EKitCertStoreException);
+    EXPECT_ERROR(nfe.ListarCertificados(), "token");
+    ExpectNoPasswordInTheLogs();
+}
+
+} // namespace

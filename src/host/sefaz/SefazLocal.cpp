@@ -1,0 +1,257 @@
+#include "host/sefaz/SefazLocal.h"
+
+#include "componentes/kit/KitGovUtils.h"
+#include "componentes/kit/KitTexto.h"
+#include "componentes/nfe/NFeUtils.h"
+#include "componentes/nfe/resources.h"
+#include "host/loopback/Certificates.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/Text.h"
+#include "platform/xml/XmlSchema.h"
+#include "platform/xml/XmlSignature.h"
+
+#include <QFile>
+
+namespace {
+
+using Status = SefazLocal::Status;
+
+const Status AssinaturaInvalida{"297", "Rejeição: Assinatura difere do calculado"};
+const QString Aplicativo = MontarTag("verAplic", "LOCAL");
+const QString CodigoUF = MontarTag("cUF", "35");
+
+QString Agora(const QString& tag)
+{
+    return MontarTag(tag, FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", Now()) + "-03:00");
+}
+
+QString Copiado(const QString& tag, const QString& pedido)
+{
+    return ExtrairElemento(tag, pedido);
+}
+
+QString Campos(const Status& status)
+{
+    return MontarTag("cStat", status.cStat) + MontarTag("xMotivo", XmlEscape(status.xMotivo));
+}
+
+QString Raiz(const QString& nome, const QString& versao, const QString& conteudo)
+{
+    return QString("<%1 xmlns=\"%2\" versao=\"%3\">%4</%1>").arg(nome, QString(NamespaceNFe), versao, conteudo);
+}
+
+bool BemAssinado(const QString& documento)
+{
+    return IsSignatureIntact(XmlDocument::Parse(documento));
+}
+
+PeerReply Envelope(const QString& corpo, int status = 200)
+{
+    const QString xml = R"(<?xml version="1.0" encoding="utf-8"?>)"
+                        R"(<soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope">)" +
+                        MontarTag("soap:Body", corpo) + "</soap:Envelope>";
+    return {xml.toUtf8(), status, "application/soap+xml; charset=utf-8"};
+}
+
+PeerReply Falha(const QString& motivo)
+{
+    return Envelope(MontarTag("soap:Fault", MontarTag("soap:Reason", MontarTag("soap:Text", XmlEscape(motivo)))), 500);
+}
+
+QString Instalavel(const QString& arquivo)
+{
+    return componentes_nfe_resources().Get("instalacao/" + arquivo).Text();
+}
+
+} // namespace
+
+SefazLocal::SefazLocal(const QString& esquemas) : esquemas(esquemas)
+{
+    Atender("consStatServ", "consStatServ_v4.00.xsd", [](const QString& pedido) {
+        return Retorno("retConsStatServ", "4.00", pedido, {"107", "Serviço em Operação"},
+                       Copiado("cUF", pedido) + Agora("dhRecbto"));
+    });
+    Atender("consGTIN", "consGTIN_v1.00.xsd", [](const QString& pedido) {
+        return Raiz("retConsGTIN", "1.00",
+                    Aplicativo + Campos({"9490", "Consulta realizada com sucesso"}) + Agora("dhResp") +
+                        Copiado("GTIN", pedido));
+    });
+    Atender("enviNFe", "enviNFe_v4.00.xsd", std::bind_front(&SefazLocal::ReceberLote, this));
+    Atender("consReciNFe", "consReciNFe_v4.00.xsd", std::bind_front(&SefazLocal::ConsultarRecibo, this));
+    Atender("consSitNFe", "consSitNFe_v4.00.xsd", std::bind_front(&SefazLocal::ConsultarSituacao, this));
+    Atender("inutNFe", "inutNFe_v4.00.xsd", std::bind_front(&SefazLocal::Inutilizar, this));
+    Atender("ConsCad", "consCad_v2.00.xsd", std::bind_front(&SefazLocal::ConsultarCadastro, this));
+    Atender("envEvento", "envEvento_v1.00.xsd", std::bind_front(&SefazLocal::ReceberEventos, this));
+    peer.On("POST", "/", std::bind_front(&SefazLocal::Responder, this));
+}
+
+QString SefazLocal::Instalar(const QString& pasta, const QString& cnpj, const QString& uf, const QString& senha) const
+{
+    const QString pastaDosEsquemas = JoinPath(pasta, "Esquemas/vm60/");
+    ForceDirectories(pastaDosEsquemas);
+    for (const QString& esquema : ListFiles(esquemas, "*.xsd"))
+        QFile::link(JoinPath(esquemas, esquema), pastaDosEsquemas + esquema);
+    WriteTextFile(pastaDosEsquemas + "Mapping.txt", Instalavel("Esquemas/vm60/Mapping.txt"));
+    WriteFile(JoinPath(pasta, "certificado.pfx"), Certificate::Issue("EMITENTE:" + cnpj).Pkcs12(senha));
+
+    TIniFile config(JoinPath(pasta, "nfeConfig.ini"));
+    for (const QString ambiente : {"Hom", "Prod"}) {
+        const QString nome = "nfeServidores" + ambiente + ".ini";
+        TIniFile lista = TIniFile::FromText(Instalavel(nome).replace("[SP]", '[' + uf + ']'));
+        for (const QString& secao : lista.Sections())
+            for (const QString& linha : lista.SectionValues(secao))
+                if (linha.endsWith('='))
+                    lista.WriteString(secao, linha.chopped(1), peer.Url('/' + secao + '/' + linha.chopped(1)));
+        WriteTextFile(JoinPath(pasta, nome), lista.Text());
+        config.WriteString("NFE", "ArquivoServidores" + ambiente, JoinPath(pasta, nome));
+    }
+    for (const QString subpasta : {"Log", "LogErro", "XmlDestinatario", "Downloads", "Esquemas", "Templates"})
+        config.WriteString("NFE", "Diretorio" + subpasta, JoinPath(pasta, subpasta));
+    config.WriteString("NFE", "CNPJ", cnpj);
+    config.WriteString("NFE", "UF", uf);
+    config.WriteString("NFE", "CaminhoCertificado", JoinPath(pasta, "certificado.pfx"));
+    config.WriteString("NFE", "SenhaCertificado", TKitGovUtils::Encrypt(senha));
+    config.Save();
+    return JoinPath(pasta, "nfeConfig.ini");
+}
+
+void SefazLocal::Atender(const QString& raiz, const QString& esquema, Servico servico)
+{
+    atendimentos[raiz] = {esquema, std::move(servico)};
+}
+
+QString SefazLocal::Retorno(const QString& raiz, const QString& versao, const QString& pedido, const Status& status,
+                            const QString& resto)
+{
+    return Raiz(raiz, versao, Copiado("tpAmb", pedido) + Aplicativo + Campos(status) + resto);
+}
+
+QString SefazLocal::NovoNumero()
+{
+    return "135" + FormatDateTime("yy", Today()) + PadLeft(IntToStr(++sequencia), 10, '0');
+}
+
+PeerReply SefazLocal::Responder(const PeerRequest& requisicao)
+{
+    const QString compactado = ExtrairValorTag("nfeDadosMsgZip", requisicao.Text());
+    const QString pedido = compactado.isEmpty() ? ExtrairValorTag("nfeDadosMsg", requisicao.Text())
+                                                : TKitGovUtils::DecompressBase64Gz(compactado);
+    const XmlDocument documento = XmlDocument::Parse(pedido);
+    const auto atendimento = atendimentos.constFind(documento.Root().LocalName());
+    if (atendimento == atendimentos.cend())
+        return Falha("Serviço desconhecido: " + documento.Root().LocalName());
+    const auto violacoes = XmlSchema::Load(JoinPath(esquemas, atendimento->esquema)).Validate(documento);
+    if (!violacoes.empty())
+        return Falha("Falha no schema XML: " + violacoes.front().message);
+    return Envelope(QString("<nfeResultMsg xmlns=\"%1/wsdl\">%2</nfeResultMsg>")
+                        .arg(QString(NamespaceNFe), atendimento->servico(pedido)));
+}
+
+QString SefazLocal::ReceberLote(const QString& pedido)
+{
+    QString protocolos;
+    for (const QString& nota : ExtrairElementos("NFe", pedido))
+        protocolos += Protocolar(nota);
+    const QString recebimento = CodigoUF + Agora("dhRecbto");
+    if (ExtrairValorTag("indSinc", pedido) == "1")
+        return Retorno("retEnviNFe", "4.00", pedido, {"104", "Lote processado"}, recebimento + protocolos);
+
+    const QString recibo = NovoNumero();
+    protocolosDoRecibo[recibo] = protocolos;
+    return Retorno("retEnviNFe", "4.00", pedido, {"103", "Lote recebido com sucesso"},
+                   recebimento + MontarTag("infRec", MontarTag("nRec", recibo) + MontarTag("tMed", "1")));
+}
+
+QString SefazLocal::Protocolar(const QString& nota)
+{
+    const QString chave = ExtrairChaveNFe(nota);
+    const Status status = !BemAssinado(nota)                 ? AssinaturaInvalida
+                          : protocoloDaChave.contains(chave) ? Status{"204", "Rejeição: Duplicidade de NF-e"}
+                                                             : Julgar(ExtrairElemento("infNFe", nota));
+    const bool registrada = StatusAutorizado(status.cStat) || StatusDenegado(status.cStat);
+    const QString protocolo =
+        "<protNFe versao=\"4.00\"><infProt>" + Copiado("tpAmb", nota) + Aplicativo + MontarTag("chNFe", chave) +
+        Agora("dhRecbto") + (registrada ? MontarTag("nProt", NovoNumero()) : QString()) +
+        MontarTag("digVal", ExtrairValorTag("DigestValue", nota)) + Campos(status) + "</infProt></protNFe>";
+    if (registrada)
+        protocoloDaChave[chave] = protocolo;
+    return protocolo;
+}
+
+QString SefazLocal::ConsultarRecibo(const QString& pedido) const
+{
+    const QString protocolos = protocolosDoRecibo.value(ExtrairNumeroRecibo(pedido));
+    const Status status =
+        protocolos.isEmpty() ? Status{"106", "Lote não localizado"} : Status{"104", "Lote processado"};
+    return Raiz("retConsReciNFe", "4.00",
+                Copiado("tpAmb", pedido) + Aplicativo + Copiado("nRec", pedido) + Campos(status) + CodigoUF +
+                    Agora("dhRecbto") + protocolos);
+}
+
+QString SefazLocal::ConsultarSituacao(const QString& pedido) const
+{
+    const QString chave = ExtrairValorTag("chNFe", pedido);
+    const QString protocolo = protocoloDaChave.value(chave);
+    Status status{ExtrairValorTag("cStat", protocolo), XmlUnescape(ExtrairValorTag("xMotivo", protocolo))};
+    if (protocolo.isEmpty())
+        status = {"217", "Rejeição: NF-e não consta na base de dados da SEFAZ"};
+    else if (canceladas.contains(chave))
+        status = {"101", "Cancelamento de NF-e homologado"};
+    return Retorno("retConsSitNFe", "4.00", pedido, status,
+                   CodigoUF + Agora("dhRecbto") + Copiado("chNFe", pedido) + protocolo);
+}
+
+QString SefazLocal::Inutilizar(const QString& pedido)
+{
+    const bool aceita = BemAssinado(pedido);
+    QString conteudo = Copiado("tpAmb", pedido) + Aplicativo +
+                       Campos(aceita ? Status{"102", "Inutilização de número homologado"} : AssinaturaInvalida);
+    for (const char* tag : {"cUF", "ano", "CNPJ", "mod", "serie", "nNFIni", "nNFFin"})
+        conteudo += Copiado(tag, pedido);
+    conteudo += Agora("dhRecbto") + (aceita ? MontarTag("nProt", NovoNumero()) : QString());
+    return Raiz("retInutNFe", "4.00", MontarTag("infInut", conteudo));
+}
+
+QString SefazLocal::ConsultarCadastro(const QString& pedido) const
+{
+    const QString uf = Copiado("UF", pedido);
+    const QString documento = Copiado("CNPJ", pedido) + Copiado("CPF", pedido) + Copiado("IE", pedido);
+    QString cadastros;
+    for (const Contribuinte& contribuinte : Cadastro) {
+        const QString numeros = MontarTag("IE", contribuinte.IE) + MontarTagCNPJCPF(true, contribuinte.CNPJ);
+        if (numeros.contains(documento))
+            cadastros += MontarTag("infCad", numeros + uf + MontarTag("cSit", contribuinte.habilitado ? "1" : "0") +
+                                                 MontarTag("indCredNFe", "1") + MontarTag("indCredCTe", "4") +
+                                                 MontarTag("xNome", XmlEscape(contribuinte.xNome)));
+    }
+    const Status status = cadastros.isEmpty()
+                              ? Status{"259", "Rejeição: CNPJ da consulta não cadastrado como contribuinte na UF"}
+                              : Status{"111", "Consulta cadastro com uma ocorrência"};
+    return Raiz(
+        "retConsCad", "2.00",
+        MontarTag("infCons", Aplicativo + Campos(status) + uf + documento + Agora("dhCons") + CodigoUF + cadastros));
+}
+
+QString SefazLocal::ReceberEventos(const QString& pedido)
+{
+    const auto cabecalho = [](const QString& origem) {
+        return Copiado("tpAmb", origem) + Aplicativo + Copiado("cOrgao", origem);
+    };
+    QString retornos;
+    for (const QString& evento : ExtrairElementos("evento", pedido)) {
+        const Status status =
+            BemAssinado(evento) ? JulgarEvento(ExtrairElemento("infEvento", evento)) : AssinaturaInvalida;
+        const bool registrado = IsOneOf(status.cStat, {"135", "136", "155"});
+        if (registrado && ExtrairValorTag("tpEvento", evento) == "110111")
+            canceladas << ExtrairValorTag("chNFe", evento);
+        retornos += "<retEvento versao=\"1.00\"><infEvento>" + cabecalho(evento) + Campos(status) +
+                    Copiado("chNFe", evento) + Copiado("tpEvento", evento) + Copiado("nSeqEvento", evento) +
+                    Agora("dhRegEvento") + (registrado ? MontarTag("nProt", NovoNumero()) : QString()) +
+                    "</infEvento></retEvento>";
+    }
+    return Raiz("retEnvEvento", "1.00",
+                Copiado("idLote", pedido) + cabecalho(pedido) + Campos({"128", "Lote de Evento Processado"}) +
+                    retornos);
+}

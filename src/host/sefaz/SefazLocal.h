@@ -1,0 +1,75 @@
+// A tax authority on this machine, for tests and for the sample company. Like the real one it demands a client
+// certificate, checks each request against the published schema and verifies its signatures.
+#pragma once
+
+#include "host/loopback/HttpPeer.h"
+#include "platform/xml/Xml.h"
+
+class SefazLocal {
+public:
+    struct Status {
+        QString cStat;
+        QString xMotivo;
+    };
+
+    struct Contribuinte {
+        QString CNPJ;
+        QString IE;
+        QString xNome;
+        bool habilitado = true;
+    };
+
+    /// From a request's XML to the reply's.
+    using Servico = std::function<QString(const QString& pedido)>;
+
+    /// `esquemas` is the folder of the authority's NF-e schemas.
+    explicit SefazLocal(const QString& esquemas);
+
+    /// Fills a folder with all that an issuer needs to work with this authority: server lists, schemas, a certificate
+    /// and the settings file, whose name is returned. Clients must still be told to trust Certificate::Authority().
+    QString Instalar(const QString& pasta, const QString& cnpj, const QString& uf, const QString& senha) const;
+
+    /// Answers the requests whose root element has that name, once they are valid against the schema file.
+    void Atender(const QString& raiz, const QString& esquema, Servico servico);
+    /// A reply's element with the fields that most replies begin with: tpAmb, verAplic, cStat and xMotivo.
+    static QString Retorno(const QString& raiz, const QString& versao, const QString& pedido, const Status& status,
+                           const QString& resto);
+
+    /// The verdict on an infNFe that is valid, well signed and new.
+    std::function<Status(const QString& nota)> Julgar = [](const QString&) {
+        return Status{"100", "Autorizado o uso da NF-e"};
+    };
+    /// The verdict on an infEvento that is valid and well signed.
+    std::function<Status(const QString& evento)> JulgarEvento = [](const QString&) {
+        return Status{"135", "Evento registrado e vinculado a NF-e"};
+    };
+    std::vector<Contribuinte> Cadastro;
+
+    /// Its `On` overrides the authority, to play a fault.
+    HttpPeer& Peer() { return peer; }
+
+private:
+    struct Atendimento {
+        QString esquema;
+        Servico servico;
+    };
+
+    PeerReply Responder(const PeerRequest& requisicao);
+    QString ReceberLote(const QString& pedido);
+    QString Protocolar(const QString& nota);
+    QString ConsultarRecibo(const QString& pedido) const;
+    QString ConsultarSituacao(const QString& pedido) const;
+    QString Inutilizar(const QString& pedido);
+    QString ConsultarCadastro(const QString& pedido) const;
+    QString ReceberEventos(const QString& pedido);
+    QString NovoNumero();
+
+    QString esquemas;
+    QMap<QString, Atendimento> atendimentos;
+    QMap<QString, QString> protocolosDoRecibo;
+    QMap<QString, QString> protocoloDaChave;
+    QSet<QString> canceladas;
+    int sequencia = 0;
+    /// Last, so that it stops answering before the rest is gone.
+    HttpPeer peer{HttpPeer::Security::TlsWithClientCertificate};
+};

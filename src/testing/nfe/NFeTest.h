@@ -1,0 +1,36 @@
+// An NF-e component that works with a tax authority on this machine, and notes to send it.
+#pragma once
+
+#include "componentes/nfe/KitNFe.h"
+#include "host/sefaz/SefazLocal.h"
+#include "testing/Test.h"
+
+inline const QString CnpjDoEmitente = "11222333000181";
+inline const QString SenhaDoCertificado = "s3nha-do-pfx";
+
+/// The key of the note that NotaTx2 writes for a number.
+QString ChaveDaNota(int numero);
+
+/// A valid sale in the test environment, of items of 100.00 each. The lines of `extras` are added to the note and those
+/// of `extrasDoItem` to each item, where they replace fields of the same name.
+QString NotaTx2(int numero, int itens = 1, const QStringList& extras = {}, const QStringList& extrasDoItem = {});
+
+/// xmllint's verdict on a file, against one of the published schemas.
+testing::AssertionResult XmllintAceita(const QString& arquivo, const QString& esquema);
+/// xmlsec1's verdict on the file's signature of the element of that name, and on the certificate's issuer.
+testing::AssertionResult XmlsecAceita(const QString& arquivo, const QString& elemento);
+
+/// The component is loaded from the settings that the authority installs in the test's folder.
+class NFeTest : public testing::Test {
+protected:
+    void SetUp() override;
+
+    QString Assinada(const QString& tx2);
+    /// Converts, signs and sends a batch, and returns the reply to its receipt.
+    QString Emitir(const QString& tx2);
+    /// The names of the XML files in the recipient folder.
+    QStringList Arquivados() const;
+
+    SefazLocal sefaz{SharedPath("fiscal/schemas/nfe")};
+    TKitNFe nfe;
+};
