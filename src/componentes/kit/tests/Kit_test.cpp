@@ -1,8 +1,10 @@
 #include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitGovX.h"
 #include "componentes/kit/KitTexto.h"
+#include "componentes/kit/KitValidadorClient.h"
 #include "host/loopback/Certificates.h"
 #include "host/loopback/HttpPeer.h"
+#include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
 #include "testing/Peers.h"
 #include "testing/Test.h"
@@ -34,6 +36,24 @@ TEST(KitGovUtils, QueriesXmlAndUnpacksIt)
               "<p xmlns=\"urn:a\"><c>1</c></p>");
     EXPECT_EQ(TKitGovUtils::XPathSelectSingleNode(xml, "//p", true), std::nullopt);
     EXPECT_EQ(TKitGovUtils::DecompressBase64Gz(TKitGovUtils::CompressBase64Gz("ação")), "ação");
+}
+
+TEST(KitValidador, ShowsAReportAsTextInTheSavedPage)
+{
+    struct Navegador : Desktop {
+        void Open(const QString& arquivo) override { pagina = ReadTextFile(arquivo); }
+        QString pagina;
+    } navegador;
+    const Temporarily troca{Desktop::Current, &navegador};
+    TKitValidadorClientX configurado, auditor;
+    configurado.TemplateHtml = TestPath("modelo.html");
+    WriteFile(configurado.TemplateHtml, "<body>%s</body>");
+    configurado.SaveConfig(TestPath("auditor.ini"));
+
+    auditor.LoadConfig(TestPath("auditor.ini"));
+    auditor.ShowHtml(R"(["<script>", "CEP"])");
+
+    EXPECT_EQ(navegador.pagina, "<body><p>&lt;script&gt;</p><p>CEP</p></body>");
 }
 
 TEST(KitGovX, ACertificateFileWithTheOldCiphersSignsAndConnects)

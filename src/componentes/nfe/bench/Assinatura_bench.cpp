@@ -58,7 +58,7 @@ private:
 
 const Benchmark assinatura{
     "nfe_sign", 3, [] {
-        const QString esquemas = SharedPath("fiscal/schemas/nfe/");
+        const QString esquemas = SharedPath("fiscal/schemas/nfe");
         TKitNFe nfe;
         nfe.LoadConfig(SefazLocal(esquemas).Instalar(TestPath("nfe"), CnpjDoEmitente, "SP", SenhaDoCertificado));
         nfe.ValidarEsquemaAntesEnvio = true;
@@ -68,7 +68,7 @@ const Benchmark assinatura{
         const auto nosso = [&] { nfe.ValidarLoteParaEnvio("1", nfe.AssinarNota(nfe.ConverterLoteParaXml(lote))); };
         nosso();
 
-        const Referencia referencia(nfe.CaminhoCertificado, esquemas + "nfe_v4.00.xsd");
+        const Referencia referencia(nfe.CaminhoCertificado, esquemas + "/nfe_v4.00.xsd");
         QList<QByteArray> notas;
         for (const QString& nota : ExtrairElementos("NFe", nfe.ConverterLoteParaXml(lote)))
             notas << nota.toUtf8();
