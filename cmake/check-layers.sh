@@ -2,7 +2,7 @@
 # Fails when an include points up the layers, or reaches for a library that its layer may not know.
 # Tests and benchmarks stand outside the layers.
 cd "$(dirname "$0")/../src" || exit
-grep -rnE '^\s*#\s*include' --include='*.cpp' --include='*.h' --exclude-dir={tests,bench,testing} . | awk '
+grep -rnE '^\s*#\s*include\s*["<]' --include='*.cpp' --include='*.h' --exclude-dir={tests,bench,testing} . | awk '
 BEGIN {
     layers = split("platform|contract|frame|componentes bindings services|" \
                    "sales finance fiscal purchasing logistics prints|libraries|host|testing", layer, "|")
