@@ -1,0 +1,75 @@
+// The SQLite file. All the sessions of a process share one connection to it, so they never wait for each other.
+#pragma once
+
+#include "host/database/values/Value.h"
+
+#include <QHash>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+/// What `call(n, ...)` runs in a translated query.
+using Callback = std::function<Variant(Arguments)>;
+
+/// The column of every table that identifies a row.
+inline const QString RowId = "\"$row\"";
+
+QString Quoted(const QString& name);
+/// A value as SQLite text.
+QString Literal(const Variant& value);
+
+/// A statement in SQLite's dialect, compiled when it is first run.
+class Compiled {
+public:
+    explicit Compiled(QString sql = {}) : sql(std::move(sql)) {}
+    Compiled(Compiled&& other) noexcept;
+    ~Compiled();
+
+private:
+    friend class Store;
+
+    QString sql;
+    sqlite3_stmt* handle = nullptr;
+    bool running = false;
+};
+
+class Store {
+public:
+    static std::shared_ptr<Store> Open(const QString& file);
+
+    Store(const QString& file, bool create);
+    Store(const Store&) = delete;
+    ~Store();
+
+    void Compile(Compiled& statement);
+    Rows Run(Compiled& statement, Arguments parameters, std::span<const Callback> callbacks = {});
+    Rows Run(const QString& sql, const Values& parameters = {});
+    qint64 LastRowId() const;
+
+    /// Other processes cannot write, and do not see our changes, until the last writer has left.
+    void AddWriter(bool wait);
+    void RemoveWriter();
+
+    /// Counts the changes of definitions, after which whatever was derived from them is stale.
+    int generation = 0;
+
+    // Shared with the functions that SQLite calls back.
+    std::span<const Callback> callbacks;
+    std::vector<Values> pipedRows;
+    std::exception_ptr failure;
+
+private:
+    [[noreturn]] void Throw();
+
+    sqlite3* connection = nullptr;
+    std::map<QString, Compiled> known;
+    int writers = 0;
+};
+
+} // namespace db

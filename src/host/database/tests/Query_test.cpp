@@ -1,0 +1,187 @@
+#include "host/database/tests/Fixture.h"
+
+namespace {
+
+const QString FromDual = "SELECT %1 FROM DUAL";
+
+TEST_F(Embedded, CalculatesAsOracleDoes)
+{
+    ExpectRows(
+        {{"5 / 2, 1 / 3 * 3, -2 * -3 + 1, MOD(-7, 3), MOD(5.5, 2)", "2,5|1|7|-1|1,5"},
+         {"CASE WHEN 0.1 + 0.2 = 0.3 AND 100.1 - 100 = 0.1 AND 1.1 * 1.1 = 1.21 THEN 'exact' END", "exact"},
+         {"ROUND(1.005, 2), ROUND(-2.5), ROUND(1250, -2), TRUNC(4.35 * 100), TRUNC(1.15, 2)", "1,01|-3|1300|435|1,15"},
+         {"1 / 0", "ORA-01476"},
+         {"'1,5' + 1, 0.5 || ''", "2,5|,5"},
+         {"'x' + 1", "ORA-01722"},
+         {"'', 'a' || NULL || 1, LENGTH(''), NVL(TRIM('  '), 'none')", "~|a1|~|none"},
+         {"DECODE(NULL, NULL, 'a', 'b'), DECODE(2, '1', 'a', '2', 'b'), DECODE(0, 0, 0, 1 / 0), DECODE(1, 2, 3)",
+          "a|b|0|~"},
+         {"NVL2(NULL, 1, 2), COALESCE(NULL, NULL, 3), GREATEST(1, NULL), LEAST(10, '9'), NULLIF(1, 1)", "2|3|~|9|~"},
+         {"NVL(SYSDATE, 0)", "ORA-00932"},
+         {"CASE 1 WHEN 1 THEN 1 ELSE 'a' END", "ORA-00932"},
+         {"CAST(1.256 AS NUMBER(5, 2)), CAST(7 AS VARCHAR2(3)) || 'x'", "1,26|7x"}},
+        FromDual);
+}
+
+TEST_F(Embedded, HasTheTextFunctions)
+{
+    ExpectRows({{"SUBSTR('ação', 2, 2), SUBSTR('abc', 0, 1), SUBSTR('abc', -2), SUBSTR('abc', 5)", "çã|a|bc|~"},
+                {"INSTR('a.b.c', '.', 1, 2), INSTR('a.b.c', '.', -1), INSTR('a', 'x')", "4|4|0"},
+                {"LPAD(7, 3, '0'), LPAD('abcd', 2), RPAD('a', 4, 'xy'), LPAD(NULL, 2)", "007|ab|axyx|~"},
+                {"TRIM(LEADING '0' FROM '0100'), RTRIM('abxy', 'yx'), REPLACE('a-b', '-'), TRANSLATE('a.b', 'a.', 'A')",
+                 "100|ab|ab|Ab"},
+                {"UPPER('ação'), INITCAP('SÃO PAULO'), 'd''água', REGEXP_REPLACE('a1b2', '[^[:digit:]]')",
+                 "AÇÃO|São Paulo|d'água|12"}},
+               FromDual);
+    ExpectRows({{"'Abc' LIKE 'a%'", "0"},
+                {"'abcbc' LIKE '_%bc'", "1"},
+                {"'a%' LIKE 'a!%' ESCAPE '!' AND 'ab' NOT LIKE 'a!%' ESCAPE '!'", "1"},
+                {"'' = '' OR 1 NOT IN (2, NULL)", "0"},
+                {"(1, 'a') IN ((2, 'b'), (1, 'a')) AND 2 BETWEEN 1 AND 3", "1"}},
+               "SELECT COUNT(*) FROM DUAL WHERE %1");
+}
+
+TEST_F(Embedded, FormatsAndReadsByMasks)
+{
+    ExpectRows(
+        {{"TO_CHAR(7, '09'), TO_CHAR(123, '99'), TO_CHAR(0, '999'), TO_CHAR(-5, '999')", " 07|###|   0|  -5"},
+         {"TO_CHAR(1234.5, 'FM999G999G990D00'), TO_CHAR(1234.5, '9,999.99')", "1.234,50| 1,234.50"},
+         {"TO_CHAR(0.5, '9.99'), TO_CHAR(0.456, '990.00'), TO_CHAR(5, 'FM9.99'), TO_CHAR(-1, '9MI')",
+          "  .50|   0.46|5.|1-"},
+         {"TO_NUMBER('1.234,5', '9G999D99'), TO_NUMBER('1.5', '9D9', 'NLS_NUMERIC_CHARACTERS=''.,''')", "1234,5|1,5"},
+         {"TO_CHAR(1, 'abc')", "ORA-01481"},
+         {"TO_CHAR(SYSDATE), TO_CHAR(SYSDATE, 'yyyymmdd hh24:mi:ss D')", "15/03/2024|20240315 14:05:09 6"},
+         {"TO_CHAR(SYSDATE, 'FMDD \"de\" Month'), TO_CHAR(SYSDATE, 'MONTH/mon/DY')", "15 de Março|MARÇO    /mar/SEX"},
+         {"TO_CHAR(TO_DATE('1-2-1500'), 'YYYY MM'), TO_DATE('05012024', 'DDMMYYYY'), TO_DATE('1/fev/99', 'DD/MON/RR')",
+          "1500 02|05/01/2024|01/02/1999"},
+         {"TO_DATE('30/02/2024')", "ORA-01839"},
+         {"TO_DATE('01/13/2024')", "ORA-01843"},
+         {"TO_DATE('01/01/2024 10:00')", "ORA-01830"},
+         {"TRUNC(SYSDATE) + 17, TRUNC(SYSDATE, 'MM') - 1, TRUNC(SYSDATE) - DATE '2024-03-01'",
+          "01/04/2024|29/02/2024|14"},
+         {"ADD_MONTHS(DATE '2024-02-29', 1), TO_CHAR(SYSDATE + 1 / 24, 'HH24:MI:SS'), EXTRACT(YEAR FROM SYSDATE)",
+          "31/03/2024|15:05:09|2024"}},
+        FromDual);
+    EXPECT_EQ(Rows("SELECT TO_CHAR(:V, 'FM' || :M) FROM DUAL", {{"v", 1.5}, {"m", "000.00"}}), "001.50");
+}
+
+TEST_F(Embedded, JoinsWithThePlusSign)
+{
+    ExpectRows({
+        {"SELECT P.ID, C.NOME, D.NOME FROM CIDADE D, PEDIDO P, CLIENTE C "
+         "WHERE D.ID(+) = C.CIDADE AND C.ID = P.CLIENTE(+) ORDER BY 2, 1",
+         "1|Ana|Bauru;2|Ana|Bauru;~|Beto|~;3|Caio|~"},
+        {"SELECT P.ID, D.NOME FROM CIDADE D, CLIENTE C, PEDIDO P "
+         "WHERE C.CIDADE = D.ID (+) AND C.ID(+) = NVL(P.ID, 0) + 1 - 1 AND C.NOME(+) <> 'Caio' ORDER BY 1",
+         "1|Bauru;2|~;3|~"},
+        {"SELECT C.NOME FROM CLIENTE C, PEDIDO P WHERE C.ID = P.CLIENTE(+) AND P.ID IS NULL", "Beto"},
+        {"SELECT C.ID, V.UM FROM CLIENTE C, (SELECT ID, 1 UM FROM PEDIDO WHERE ID = 2) V WHERE C.ID = V.ID(+) ORDER BY 1",
+         "1|~;2|1;3|~"},
+        {"SELECT COUNT(*) FROM CLIENTE C LEFT JOIN (PEDIDO P JOIN CIDADE D ON D.ID = P.ID * 10) ON P.CLIENTE = C.ID",
+         "3"},
+        {"SELECT COUNT(*) FROM CLIENTE C FULL OUTER JOIN CIDADE D ON D.ID = C.ID", "4"},
+        {"SELECT 1 FROM CLIENTE C, PEDIDO P WHERE C.ID = P.CLIENTE(+) AND C.ID(+) = P.ID", "ORA-01416"},
+        {"SELECT 1 FROM CLIENTE C, PEDIDO P WHERE C.ID = P.CLIENTE(+) OR 1 = 1", "ORA-01719"},
+    });
+}
+
+TEST_F(Embedded, OrdersNumbersAndGroups)
+{
+    ExpectRows({
+        {"SELECT CIDADE FROM CLIENTE ORDER BY CIDADE", "10;20;~"},
+        {"SELECT CIDADE X FROM CLIENTE ORDER BY X DESC", "~;20;10"},
+        {"SELECT NOME FROM CLIENTE WHERE ROWNUM <= 2 ORDER BY NOME DESC", "Beto;Ana"},
+        {"SELECT ROWNUM, T.* FROM (SELECT NOME FROM CLIENTE ORDER BY NOME DESC) T WHERE ROWNUM < 3", "1|Caio;2|Beto"},
+        {"SELECT NOME FROM CLIENTE WHERE ROWNUM > 1", ""},
+        {"SELECT COUNT(*) FROM CLIENTE WHERE ID > 1 AND ROWNUM = 1", "1"},
+        {"SELECT CLIENTE, SUM(VALOR), AVG(VALOR), COUNT(VALOR) FROM PEDIDO GROUP BY CLIENTE ORDER BY 1",
+         "1|30,3|15,15|2;3|~|~|0"},
+        {"SELECT NVL(CLIENTE, 0) + 1, 'a' FROM PEDIDO GROUP BY NVL(CLIENTE, 0), 7 HAVING COUNT(*) > 1", "2|a"},
+        {"SELECT ID, SUM(VALOR) OVER (ORDER BY ID), COUNT(*) OVER (), ROW_NUMBER() OVER (PARTITION BY CLIENTE ORDER BY ID DESC), "
+         "COUNT(DISTINCT CLIENTE) OVER () FROM PEDIDO ORDER BY ID",
+         "1|10,1|3|2|2;2|30,3|3|1|2;3|30,3|3|1|2"},
+        {"SELECT LISTAGG(NOME, ', ') WITHIN GROUP (ORDER BY CIDADE DESC), MAX(NOME) KEEP (DENSE_RANK FIRST ORDER BY ID) FROM CLIENTE",
+         "Beto, Caio, Ana|Ana"},
+        {"SELECT ID FROM CLIENTE UNION SELECT 9 FROM DUAL MINUS (SELECT CLIENTE FROM PEDIDO) ORDER BY ID DESC", "9;2"},
+        {"WITH T AS (SELECT ID FROM CLIENTE) SELECT COUNT(*) FROM T A, T B WHERE A.ID >= ALL (SELECT ID FROM T)", "3"},
+    });
+}
+
+TEST_F(Embedded, CorrelatesSubqueries)
+{
+    ExpectRows({
+        {"SELECT (SELECT SUM(VALOR) FROM PEDIDO P WHERE P.CLIENTE = C.ID), (SELECT NOME FROM CIDADE WHERE ID = C.CIDADE), "
+         "(SELECT P.ID FROM PEDIDO P WHERE P.CLIENTE = C.ID AND ROWNUM = 1) FROM CLIENTE C ORDER BY C.ID",
+         "30,3|Bauru|1;~|~|~;~|~|3"},
+        {"SELECT NOME FROM CLIENTE C WHERE NOT EXISTS (SELECT * FROM PEDIDO WHERE CLIENTE = C.ID)", "Beto"},
+        {"SELECT NOME FROM CLIENTE C WHERE ID IN (SELECT MAX(P.ID) FROM PEDIDO P WHERE P.CLIENTE = C.ID)", "Caio"},
+        {"SELECT CLIENTE, (SELECT NOME FROM CLIENTE C WHERE C.ID = P.CLIENTE) FROM PEDIDO P GROUP BY CLIENTE ORDER BY 2",
+         "1|Ana;3|Caio"},
+        {"SELECT X FROM (SELECT (SELECT COUNT(*) FROM (SELECT DISTINCT ID FROM PEDIDO WHERE CLIENTE = C.ID)) X FROM CLIENTE C) "
+         "WHERE X > 0 ORDER BY X + 0",
+         "1;2"},
+        {"SELECT (SELECT ID FROM PEDIDO) FROM DUAL", "ORA-01427"},
+    });
+}
+
+TEST_F(Embedded, TakesLongAndDeepQueries)
+{
+    EXPECT_EQ(Rows(FromDual.arg("0" + QString(" + 1").repeated(300) + ", LENGTH('a'" +
+                                QString(" || 'b'").repeated(300) + ")")),
+              "300|301");
+    QString query = "SELECT 1 X FROM DUAL";
+    for (int i = 0; i < 12; ++i)
+        query = "SELECT NVL((SELECT MAX(X) FROM (" + query + ")), 0) + 1 X FROM DUAL";
+    EXPECT_EQ(Rows(query), "13");
+}
+
+TEST_F(Embedded, ConvertsByTheTypeOfEachBoundValue)
+{
+    const auto statement = session->Prepare("SELECT COUNT(*) FROM CIDADE WHERE DDD = :D -- :NOT_ONE");
+    for (const auto& [value, count] : {std::pair<Variant, int>{17, 1}, {"17", 0}, {"017", 1}, {"", 0}, {17.0, 1}})
+        EXPECT_EQ(statement->Query(std::vector<Binding>{{"d", value}}).cells[0], Variant(count)) << value.AsString();
+    EXPECT_ERROR(statement->Query({}), "ORA-01008");
+    EXPECT_EQ(Rows("SELECT ID FROM PEDIDO WHERE ID = :1 AND TRUNC(DATA) = :2", {{"1", "2"}, {"2", Today()}}), "2");
+    EXPECT_EQ(Rows("SELECT ID FROM PEDIDO WHERE DATA < '01/02/2024'"), "1");
+}
+
+TEST_F(Embedded, DescribesColumnsWithoutRows)
+{
+    const auto columns =
+        session
+            ->Prepare("SELECT C.NOME \"Razão Social\", NVL(DATA, SYSDATE) + 1 DIA, nvl(valor, 0), C.ID "
+                      "FROM CLIENTE C, PEDIDO WHERE 1 = 0")
+            ->Query({})
+            .columns;
+    ASSERT_EQ(columns.size(), 4u);
+    EXPECT_EQ(columns[0].name, "Razão Social");
+    EXPECT_EQ(columns[0].size, 10);
+    EXPECT_EQ(columns[1].type, FieldType::DateTime);
+    EXPECT_EQ(columns[2].name, "NVL(VALOR,0)");
+    EXPECT_EQ(columns[2].type, FieldType::Float);
+}
+
+TEST_F(Embedded, RefusesWhatOracleRefuses)
+{
+    ExpectRows({
+        {"SELECT ID FROM CLIENTE LIMIT 1", "ORA-00933"},
+        {"SELECT ID FROM CLIENTE AS C", "ORA-00933"},
+        {"SELECT 1", "ORA-00923"},
+        {"SELECT 1 FROM DUAL;", "ORA-00911"},
+        {"SELECT 1 = 1 FROM DUAL", "ORA-00923"},
+        {"SELECT 1 FROM CLIENTE WHERE ID", "ORA-00920"},
+        {"SELECT NOME, COUNT(*) FROM CLIENTE GROUP BY CIDADE", "ORA-00979"},
+        {"SELECT NOME, COUNT(*) FROM CLIENTE", "ORA-00937"},
+        {"SELECT 1 FROM CLIENTE WHERE COUNT(*) > 1", "ORA-00934"},
+        {"SELECT DISTINCT NOME FROM CLIENTE ORDER BY ID", "ORA-01791"},
+        {"SELECT ID X FROM CLIENTE WHERE X = 1", "ORA-00904"},
+        {"SELECT IFNULL(ID, 0) FROM CLIENTE", "ORA-00904"},
+        {"SELECT ID FROM CLIENTE, PEDIDO", "ORA-00918"},
+        {"SELECT * FROM (SELECT ID, ID FROM CLIENTE)", "ORA-00918"},
+        {"SELECT ID FROM CLIENTE UNION SELECT NOME FROM CLIENTE", "ORA-01790"},
+        {"SELECT 1 FROM FIN.CLIENTE", "ORA-00942"},
+    });
+    EXPECT_ERROR(Run("SELECT ID,\n C.IDADE\n FROM CLIENTE C"), "\"C\".\"IDADE\": invalid identifier (line 2)");
+}
+
+} // namespace

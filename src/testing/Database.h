@@ -1,0 +1,34 @@
+// A private copy of the sample company for each test. Needs `testing/database` in the module's TEST_DEPENDS.
+#pragma once
+
+#include "platform/data/Session.h"
+#include "testing/Test.h"
+
+/// DefaultDatabase() is attached to it for as long as it lives.
+class SampleDatabase {
+public:
+    using Bindings = std::vector<Binding>;
+
+    explicit SampleDatabase(const QString& user = "ADMIN");
+    virtual ~SampleDatabase();
+
+    /// Runs one statement, and returns the number of rows changed.
+    qint64 Sql(const QString& sql, Bindings bindings = {});
+    /// Runs several statements, each ending in ";".
+    void SqlScript(const QString& script);
+    /// The first value of a query's only row. It raises for any other number of rows.
+    Variant Scalar(const QString& sql, const Bindings& bindings = {});
+    /// Each row as its values' texts with "|" between them, as in "1|Picanha|59,9|31/12/2025".
+    QStringList SqlRows(const QString& sql, const Bindings& bindings = {});
+
+    Session& DatabaseSession() { return *session; }
+    const QString& DatabaseFile() const { return file; }
+    /// Replaces the session by one of another user.
+    void ConnectAs(const QString& user);
+
+private:
+    QString file;
+    std::unique_ptr<Session> session;
+};
+
+class DatabaseTest : public testing::Test, public SampleDatabase {};

@@ -1,0 +1,92 @@
+#include "testing/Database.h"
+
+#include "host/database/EmbeddedDatabase.h"
+#include "platform/data/Database.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QLockFile>
+
+namespace {
+
+// The newest few are kept, since another test program may be copying one.
+void RemoveOldTemplates(const QDir& folder)
+{
+    for (const QFileInfo& old : folder.entryInfoList({"*.db"}, QDir::Files, QDir::Time).mid(8))
+        QFile::remove(old.filePath());
+}
+
+// The sample's dates are relative to the day on which it is built.
+QString Template()
+{
+    static const QString fingerprint = EmbeddedDatabase::Fingerprint();
+    const QDir folder(BuildPath("sample"));
+    const QString file = folder.filePath(QString("%1-%2.db").arg(fingerprint).arg(Today().Days()));
+    if (QFile::exists(file))
+        return file;
+
+    folder.mkpath(".");
+    QLockFile lock(folder.filePath("lock"));
+    lock.setStaleLockTime(0);
+    if (!lock.lock())
+        Raise("Cannot lock " + folder.path());
+    if (!QFile::exists(file)) {
+        RemoveOldTemplates(folder);
+        EmbeddedDatabase::Create(file);
+    }
+    return file;
+}
+
+} // namespace
+
+SampleDatabase::SampleDatabase(const QString& user) : file(TestPath("sample.db"))
+{
+    QFile::remove(file);
+    if (!QFile::copy(Template(), file))
+        Raise("Cannot copy the sample company to " + file);
+    ConnectAs(user);
+}
+
+SampleDatabase::~SampleDatabase()
+{
+    DefaultDatabase().Close();
+}
+
+void SampleDatabase::ConnectAs(const QString& user)
+{
+    auto next = EmbeddedDatabase::OpenTrusted(file, user);
+    DefaultDatabase().Close();
+    session = std::move(next);
+    DefaultDatabase().Attach(*session);
+}
+
+qint64 SampleDatabase::Sql(const QString& sql, Bindings bindings)
+{
+    return session->Prepare(sql)->Execute(bindings);
+}
+
+void SampleDatabase::SqlScript(const QString& script)
+{
+    EmbeddedDatabase::RunScript(*session, script);
+}
+
+Variant SampleDatabase::Scalar(const QString& sql, const Bindings& bindings)
+{
+    const ResultSet result = session->Prepare(sql)->Query(bindings);
+    if (result.cells.size() != result.columns.size())
+        Raise(QString("%1 rows instead of one from: ").arg(result.cells.size() / result.columns.size()) + sql);
+    return result.cells[0];
+}
+
+QStringList SampleDatabase::SqlRows(const QString& sql, const Bindings& bindings)
+{
+    const ResultSet result = session->Prepare(sql)->Query(bindings);
+    QStringList rows;
+    for (size_t i = 0; i < result.cells.size(); ++i) {
+        if (i % result.columns.size() == 0)
+            rows << result.cells[i].AsString();
+        else
+            rows.last() += '|' + result.cells[i].AsString();
+    }
+    return rows;
+}
