@@ -137,9 +137,9 @@ Translator::Sql Translator::Ranking(const Expr& call, Level& level)
 {
     const QString& name = call.name[0];
     if (!call.grouping.over)
-        Fail(30484, "missing window specification for this function");
+        Fail(30484, "missing OVER clause for this function");
     if (call.grouping.over->order.empty() && !name.endsWith("VALUE"))
-        Fail(30485, "missing ORDER BY expression in the window specification");
+        Fail(30485, "missing ORDER BY expression in the OVER clause");
     const bool neighbour = Neighbours.contains(name);
     const size_t least = neighbour || name == "NTILE";
     CheckCount(name, call.operands.size(), least, name == "LAG" || name == "LEAD" ? 3 : least);
