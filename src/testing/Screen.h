@@ -51,10 +51,8 @@ private:
 
     /// Comes before the user, who takes the place of the frame's error handler and must go first.
     struct RunningFrame {
-        RunningFrame(std::unique_ptr<Session> login);
+        RunningFrame(Session& session);
         ~RunningFrame();
-
-        std::unique_ptr<Session> session;
     } frame;
 
 protected:

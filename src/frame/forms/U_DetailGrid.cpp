@@ -35,7 +35,6 @@ void TF_DetailGrid::AlteraRegistro(TQuery& query)
 
 void TF_DetailGrid::Abre(TQuery& query, bool TRestricoes::*restriction, void (TF_DetailGrid::*start)())
 {
-    LargaFoco();
     for (const auto& restaura : std::exchange(restauracoes, {}))
         restaura();
     static_cast<TRestricoes&>(*this) = RestricoesUsuario();
@@ -130,7 +129,6 @@ void TF_DetailGrid::B_NovoClick()
     GravaPeloBotao();
     LargaFoco();
     Novo();
-    FormShow();
     OnShow();
 }
 

@@ -1,0 +1,160 @@
+#include "frame/dialogs/U_Erro.h"
+#include "frame/dialogs/U_FiltroGlobal.h"
+#include "frame/dialogs/U_Login_Confirmacao.h"
+#include "frame/dialogs/U_PesquisaGlobal.h"
+#include "frame/tests/Screens.h"
+
+namespace {
+
+using Dialogs = ScreenTest;
+
+constexpr char Titulos[] = R"(
+SELECT T.SEQUENCIAL_TITULO_RECEBER "Código", T.NUMERO_TITULO "Nº Título", B.NOME "Banco", T.VALOR "Valor",
+       T.DATA_VENCIMENTO + 0.5 "Vencimento"
+  FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.BANCO B
+ WHERE B.CODIGO_BANCO = T.CODIGO_BANCO AND T.SEQUENCIAL_TITULO_RECEBER <= :ULTIMO -- the sample's first titles)";
+
+} // namespace
+
+TEST_F(Dialogs, ACodeFieldIsFilledFromItsLookupWithTheKeyboard)
+{
+    auto& form = OpenNew(F_Agencia, Open(F_Agencias).MainTable);
+    user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+        user.Screenshot(lookup);
+        user.Type("itaú\n\n");
+    });
+    user.Press(form.Banco.Edit, Qt::Key_F3);
+    EXPECT_EQ(form.MainTable["CODIGO_BANCO"].Value(), 341);
+    EXPECT_EQ(form.Banco.Descricao.Caption(), "Itaú");
+    user.Screenshot(form);
+
+    ExpectLookup(Null);
+    user.Click(form.Banco.Button);
+    EXPECT_EQ(form.Banco.Codigo(), 341);
+}
+
+TEST_F(Dialogs, SearchesByColumnAndOperator)
+{
+    const struct {
+        TCriterio criterio;
+        Values found;
+    } cases[] = {
+        {{"Banco", "Contendo", " desc"}, {4}},     {{"Banco", "=", "bradesco"}, {4}},
+        {{"Nº Título", "Iniciado", "49"}, {3, 4}}, {{"Nº Título", "Finalizado", "6-01"}, {2}},
+        {{"Valor", "<=", "5.200,00"}, {1, 2}},     {{"Vencimento", "=", DateToStr(Today() + 10)}, {3}},
+        {{"Banco", "<>", ""}, {1, 2, 3, 4}},       {{"Banco", "=", "x' OR '1' = '1"}, {}},
+    };
+    user.ExpectModal<TF_PesquisaGlobal2>([&](TF_PesquisaGlobal2& lookup) {
+        EXPECT_EQ(lookup.CB_Campo.Text() + lookup.CB_Operador.Text(), "BancoIniciado");
+        const auto search = [&](const TCriterio& criterio) {
+            user.Pick(lookup.CB_Campo, criterio.Campo);
+            user.Pick(lookup.CB_Operador, criterio.Operador);
+            user.Type(lookup.E_Pesquisa, criterio.Valor);
+            user.Click(lookup.B_Pesquisar);
+        };
+        user.ExpectError("Valor Inválido!");
+        search({"Valor", ">", "1.5"});
+        for (const auto& [criterio, found] : cases) {
+            search(criterio);
+            EXPECT_EQ(ValoresDe(lookup.Query, "Código"), found) << criterio.Valor;
+        }
+        user.Click(lookup.B_OK);
+    });
+    EXPECT_EQ(F_PesquisaGlobal2->Open({.Sql = Titulos,
+                                       .Values = {{"ULTIMO", 4}},
+                                       .DefaultField = 3,
+                                       .DefaultOperator = 2,
+                                       .OrderField = "Código"}),
+              Null);
+    EXPECT_FALSE(F_PesquisaGlobal2->Query.Active());
+}
+
+TEST_F(Dialogs, TheOlderLookupFillsTheStatementsOwnParameter)
+{
+    user.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& lookup) {
+        user.Pick(lookup.RG_Modo, "Iniciado por");
+        user.Type(lookup.E_Pesquisa, "bra\n");
+        EXPECT_EQ(lookup.Query.RecordCount(), 1);
+        user.Screenshot(lookup);
+        user.Click(lookup.B_OK);
+    });
+    EXPECT_EQ(Pesquisar({.Sql = "SELECT NOME, CODIGO_BANCO FROM TALVO_FIN.BANCO WHERE UPPER(NOME) LIKE :wordsearch",
+                         .ResultField = 2}),
+              237);
+    EXPECT_EQ(F_PesquisaGlobal->GetResults()["NOME"], "Bradesco");
+}
+
+TEST_F(Dialogs, ChoosesSeveralAmongTheActiveRows)
+{
+    user.ExpectModal<TF_PesquisaGlobal5Report>([&](TF_PesquisaGlobal5Report& lookup) {
+        EXPECT_EQ(lookup.Query.RecordCount(), 1);
+        user.Check(lookup.CK_Ativos, false);
+        lookup.DBGrid1.SelectAll();
+        user.Click(lookup.B_OK);
+    });
+    EXPECT_EQ(F_PesquisaGlobal5Report->Open(
+                  {.Sql = "SELECT CODIGO_ENTIDADE, ATIVA FROM TALVO_VEN.ENTIDADE WHERE CODIGO_ENTIDADE IN (108, 109)",
+                   .OrderField = "CODIGO_ENTIDADE",
+                   .CampoAtivo = "ATIVA",
+                   .MultiplaSelecao = true}),
+              (Values{108, 109}));
+}
+
+TEST_F(Dialogs, TheFilterIsRememberedAndCanBeLifted)
+{
+    auto& lista = Open(F_Agencias);
+    const QString unfiltered = lista.MainTable.SQL();
+    user.ExpectModal<TF_FiltroGlobal>([&](TF_FiltroGlobal& filtro) {
+        user.Pick(filtro.Linhas[0].Campo, "Banco");
+        user.Pick(filtro.Linhas[0].Operador, ">");
+        user.Type(filtro.Linhas[0].Valor, "200");
+        user.Pick(filtro.Ordem, "Banco");
+        user.Check(filtro.Decrescente);
+        user.Screenshot(filtro);
+        user.Click(filtro.B_OK);
+    });
+    user.Click(lista.B_Filtro);
+    EXPECT_EQ(ValoresDe(lista.MainTable, "CODIGO_BANCO"), (Values{341, 237}));
+
+    user.ExpectModal<TF_FiltroGlobal>([&](TF_FiltroGlobal& filtro) {
+        EXPECT_EQ(filtro.Linhas[0].Valor.Text(), "200");
+        user.Click(filtro.B_Limpa);
+        user.Click(filtro.B_OK);
+    });
+    user.Click(lista.B_Filtro);
+    EXPECT_EQ(lista.MainTable.SQL(), unfiltered);
+}
+
+TEST_F(Dialogs, ASecondLoginNeedsItsPassword)
+{
+    user.ExpectModal<TF_Login_Confirmacao>([&](TF_Login_Confirmacao& login) {
+        EXPECT_EQ(login.Usuario.Text(), "ADMIN");
+        user.Type("errada");
+        user.Screenshot(login);
+        user.Expect("Senha e usuário não combinam !");
+        user.Click(login.B_OK);
+        EXPECT_TRUE(login.Senha.Focused());
+        user.Press(Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ConfirmaLogin());
+
+    ExpectLogin("gerente", "gerente");
+    EXPECT_EQ(ConfirmaLogin(), "GERENTE");
+    EXPECT_EQ(UsuarioBanco(), "ADMIN");
+}
+
+TEST_F(Dialogs, AnAccountingErrorListsItsInconsistenciesOnce)
+{
+    user.ExpectModal<TF_InconsistenciaContabil>([&](TF_InconsistenciaContabil& lista) {
+        EXPECT_EQ(ValoresDe(lista.Q_Inconsistencias, "MENSAGEM"), Values{"Conta sem histórico"});
+        user.Click(lista.B_Sair);
+    });
+    try {
+        EmTransacao([] { ExecSQL("BEGIN TALVO_FIS.PKG_INCONSISTENCIA_CONTABIL.RECUSA('Conta sem histórico'); END;"); });
+    } catch (const EDatabaseError& error) {
+        F_Erro->Translate(error);
+    }
+
+    user.ExpectModal<TF_Erro>([&](TF_Erro& erro) { user.Press(erro.B_OK, Qt::Key_Escape); });
+    F_Erro->Translate(Exception("CTB_ONLINE"));
+}

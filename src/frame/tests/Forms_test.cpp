@@ -1,0 +1,195 @@
+#include "frame/Library.h"
+#include "frame/Relatorios.h"
+#include "frame/dialogs/U_Erro.h"
+#include "frame/tests/Screens.h"
+#include "platform/core/Files.h"
+#include "platform/ui/Application.h"
+#include "testing/Pdf.h"
+
+namespace {
+
+using Forms = ScreenTest;
+
+constexpr char SaveQuestion[] = "Dados alterados. Deseja gravar o registro?";
+
+Variant StoredName(int key)
+{
+    return BuscaCampo("TALVO_FIN.AGENCIA", "NOME", "SEQUENCIAL_AGENCIA", key);
+}
+
+} // namespace
+
+TEST_F(Forms, ASaveThatFailsRollsBackAndKeepsWhatWasTyped)
+{
+    auto& form = OpenNew(F_Agencia, Open(F_Agencias).MainTable);
+    form.OnCommit = [] { ExecSQL("BEGIN RAISE_APPLICATION_ERROR(-20001, 'Período fechado.'); END;"); };
+    user.Type(form.E_Nome, "Centro");
+    {
+        ErrorHandler translated{[](const std::exception& error) { F_Erro->Translate(error); }};
+        user.ExpectModal<TF_Erro>([&](TF_Erro& erro) {
+            EXPECT_EQ(erro.Mensagem.Text(), "Período fechado.");
+            user.Choose(erro.Copiar1);
+            EXPECT_CONTAINS(Application::ClipboardText(), "ORA-20001");
+            user.Screenshot(erro);
+            user.Click(erro.B_OK);
+        });
+        user.Click(form.B_Grava);
+    }
+    EXPECT_TRUE(form.Visible());
+    EXPECT_EQ(form.E_Nome.Text(), "Centro");
+    EXPECT_FALSE(DefaultDatabase().InTransaction());
+    EXPECT_EQ(StoredName(901), Null);
+
+    form.OnCommit = nullptr;
+    user.Press(form.E_Nome, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(form.Visible());
+    EXPECT_EQ(StoredName(901), "Centro");
+}
+
+TEST_F(Forms, ClosingAsksOnlyWhenSomethingChanged)
+{
+    auto& lista = Open(F_Agencias);
+    const Variant before = StoredName(1);
+    user.ExpectModal<TF_Agencia>([&](TF_Agencia& form) { user.Click(form.B_Sair); });
+    user.Click(lista.B_Altera);
+
+    user.ExpectModal<TF_Agencia>([&](TF_Agencia& form) {
+        user.Type(form.E_Nome, "Outra");
+        user.Expect(SaveQuestion, Answer::Cancel);
+        user.Click(form.B_Sair);
+        EXPECT_EQ(form.E_Nome.Text(), "Outra");
+        user.Expect(SaveQuestion, Answer::No);
+        user.Click(form.B_Sair);
+    });
+    user.Click(lista.B_Altera);
+    EXPECT_EQ(StoredName(1), before);
+    EXPECT_EQ(lista.MainTable["NOME"].Value(), before);
+    EXPECT_FALSE(lista.MainTable.Editing());
+}
+
+TEST_F(Forms, SavingRunsThePendingCheckAndNewStartsOver)
+{
+    auto& form = OpenNew(F_Agencia, Open(F_Agencias).MainTable);
+    user.Type(form.Banco.Edit, "999");
+    user.Expect("Banco não cadastrado!");
+    user.Click(form.B_Novo);
+    EXPECT_TRUE(form.Banco.Edit.Focused());
+
+    user.Type(form.Banco.Edit, "237");
+    user.Click(form.B_Novo);
+    EXPECT_EQ(BuscaCampo("TALVO_FIN.AGENCIA", "CODIGO_BANCO", "SEQUENCIAL_AGENCIA", 901), 237);
+    EXPECT_TRUE(form.MainTable->Inserting());
+    EXPECT_TRUE(form.E_Nome.Focused());
+    EXPECT_EQ(form.Banco.Descricao.Caption(), "");
+}
+
+TEST_F(Forms, ADeletionThatFailsBringsTheRowBack)
+{
+    auto& lista = Open(F_Agencias);
+    const int rows = lista.MainTable.RecordCount();
+    F_Agencia->OnCommit = [](bool deleted) { Raise(deleted ? "Em uso." : "?"); };
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.ExpectError("Em uso.");
+    user.Click(lista.B_Exclui);
+
+    EXPECT_EQ(lista.MainTable.RecordCount(), rows);
+    EXPECT_FALSE(StoredName(1).IsNull());
+}
+
+TEST_F(Forms, ARestrictedUserOnlyLooks)
+{
+    LoginAs("CONSULTA");
+    auto& lista = Open(F_Agencias);
+    EXPECT_FALSE(lista.B_Novo.Enabled());
+    EXPECT_FALSE(lista.B_Exclui.Enabled());
+    user.ExpectModal<TF_Agencia>([&](TF_Agencia& form) {
+        EXPECT_FALSE(form.B_Grava.Enabled());
+        user.Type(form.E_Nome, "Outra");
+        user.Press(Qt::Key_S, Qt::ControlModifier);
+        user.Press(Qt::Key_Escape);
+    });
+    user.Click(lista.B_Altera);
+    EXPECT_NE(StoredName(1), "Outra");
+
+    Sql("DELETE FROM TALVO.RESTRICAO_USUARIO");
+    user.ExpectModal<TF_Agencia>([&](TF_Agencia& form) { user.Click(form.B_Grava); });
+    user.Click(lista.B_Altera);
+}
+
+TEST_F(Forms, AModalScreenNeedsTheClocksToAgree)
+{
+    user.ExpectModal<TF_Agencias>([&](TF_Agencias& lista) { user.Click(lista.B_Sair); });
+    ExibeFormulario(F_Agencias.Create(), true);
+    EXPECT_FALSE(F_Agencias);
+
+    ExibeFormulario(F_Agencias.Create(), false);
+    user.Click(F_Agencias->B_Sair);
+    EXPECT_FALSE(F_Agencias);
+    EXPECT_FALSE(F_Agencia);
+}
+
+TEST_F(Forms, ListsAndExportsTheGrid)
+{
+    auto& lista = Open(F_Agencias);
+    user.Click(lista.B_Print);
+    const PdfReader pdf{prints.Document()};
+    pdf.SavePictures("listagem");
+    EXPECT_CONTAINS(pdf.Text(), "Listagem Agências");
+    EXPECT_CONTAINS(pdf.Text(), SelectValue("SELECT SUM(CODIGO_BANCO) FROM TALVO_FIN.AGENCIA").AsString());
+
+    user.ExpectFile(TestPath("agencias.csv"));
+    EXPECT_ERROR(ExportaGridExcel(lista.DBGrid1), "Extensão de arquivo não suportada!");
+    user.ExpectFile(TestPath("agencias.XLS"));
+    user.Expect("Exportação do grid concluída.");
+    ExportaGridExcel(lista.DBGrid1);
+    EXPECT_TRUE(FileExists(TestPath("agencias.XLS")));
+}
+
+TEST_F(Forms, APrintDialogPreviewsOrPrintsOneJobAtATime)
+{
+    struct TF_Bancos : TF_Print_Form {
+        void B_ImprimeClick() override
+        {
+            EXPECT_THROW(B_Imprime.Click(), EAbort);
+            TQuery bancos{QString("SELECT NOME FROM TALVO_FIN.BANCO")};
+            TF_Relatorio_Default report{"Bancos"};
+            report.SetDataSet(bancos);
+            report.Detail(5).Field({}, "NOME");
+            Emite(report);
+        }
+    } form;
+
+    user.Click(form.B_Visualiza);
+    EXPECT_TRUE(prints.Last().Previewed);
+    prints.Confirm();
+    user.Click(form.B_Imprime);
+    EXPECT_FALSE(prints.Last().Previewed);
+    EXPECT_CONTAINS(prints.Last().Text(), "Bradesco");
+    EXPECT_CONTAINS(prints.Last().Text(), "Página: 1");
+    PdfReader(prints.Document()).SavePictures("relatorio");
+}
+
+TEST_F(Forms, LocksAContainerAndRemembersItsBoxes)
+{
+    struct TF_Opcoes : TFilter {
+        TF_Opcoes() { SetBody(Group{Box, Nome, Data, Resumo, Totais}); }
+
+        TGroupBox Box{this, "Opções"};
+        TEdit Nome{this};
+        TDateEdit Data{this};
+        TCheckBox Resumo{this, "Resumo", {.name = "ckResumo"}};
+        TCheckBox Totais{this, "Totais", {.checked = true, .name = "ckTotais"}};
+    } form, next;
+
+    GravaPreferenciaUsuario("F_Opcoes", form.Box);
+    form.Resumo.SetChecked(true);
+    form.Totais.SetChecked(false);
+    GravaPreferenciaUsuario("F_Opcoes", form.Box);
+    CarregaPreferenciaUsuario("F_Opcoes", next.Box);
+    EXPECT_TRUE(next.Resumo.Checked());
+    EXPECT_FALSE(next.Totais.Checked());
+
+    HabilitaControles(form.Box, false);
+    EXPECT_TRUE(form.Nome.ReadOnly() && form.Nome.Enabled());
+    EXPECT_FALSE(form.Data.Enabled() || form.Resumo.Enabled());
+}
