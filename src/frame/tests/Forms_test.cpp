@@ -116,7 +116,7 @@ TEST_F(Forms, ARestrictedUserOnlyLooks)
     user.Click(lista.B_Altera);
 }
 
-TEST_F(Forms, AModalScreenNeedsTheClocksToAgree)
+TEST_F(Forms, AnEntryPointsScreenIsFreedWhenItCloses)
 {
     user.ExpectModal<TF_Agencias>([&](TF_Agencias& lista) { user.Click(lista.B_Sair); });
     ExibeFormulario(F_Agencias.Create(), true);

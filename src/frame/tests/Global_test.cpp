@@ -27,7 +27,7 @@ TEST_F(Global, TakesTheHandOverRowsAndFollowsThem)
 
 TEST_F(Global, AFailingRoleDoesNotShowItsPassword)
 {
-    Sql("DROP ROLE TALVO_USER");
+    Sql("REVOKE TALVO_USER FROM ADMIN");
     WriteSetting("Banco", "SenhaRole", "segredo");
     try {
         PreparaSessao(DefaultDatabase(), 1);

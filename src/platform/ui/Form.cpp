@@ -229,6 +229,12 @@ void TForm::Open()
 void TForm::FitWindow()
 {
     QWidget& window = *Widget();
+    // Hidden layouts do not hear of what changed in them after they were placed, such as a tool bar's new buttons.
+    for (QWidget* part : window.findChildren<QWidget*>())
+        part->updateGeometry();
+    for (QLayout* layout : window.findChildren<QLayout*>())
+        layout->invalidate();
+
     const QSize wanted = chars ? QSize(Look::CharsWidth(chars), lines * Look::LineHeight()) : window.sizeHint();
     const QSize least(Look::CharsWidth(static_cast<int>(Caption().size()) + 20), 0);
     window.resize(Maximized ? Look::ScreenSize() : wanted.expandedTo(least).boundedTo(Look::ScreenSize()));
