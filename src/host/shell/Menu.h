@@ -1,0 +1,19 @@
+// What the host offers. The entries are in menu.inc.
+#pragma once
+
+#include "platform/ui/Icon.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+struct MenuEntry {
+    QString area;
+    QString caption;
+    Icon icon;
+    /// Shows the screen modally: most screens live in a global variable, and so cannot be open twice.
+    std::function<void()> open;
+};
+
+const std::vector<MenuEntry>& HostMenu();

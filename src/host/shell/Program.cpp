@@ -1,0 +1,117 @@
+#include "host/shell/Program.h"
+
+#include "host/database/EmbeddedDatabase.h"
+#include "host/shell/Host.h"
+#include "host/shell/SampleCompany.h"
+#include "host/shell/U_Entrada.h"
+#include "host/shell/U_Principal.h"
+#include "platform/core/Guard.h"
+#include "platform/data/OracleSession.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QCommandLineParser>
+#include <QEventLoop>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int WrongUsage = 2;
+
+struct Server {
+    QString name;
+    QString note;
+    QString proposedUser;
+    std::function<std::unique_ptr<Session>(const QString& user, const QString& password)> login;
+};
+
+void DeclareOptions(QCommandLineParser& options)
+{
+    options.setApplicationDescription("Loads the libraries Varnok and Felmar, and offers their screens.");
+    options.addOptions({
+        {"reset", "Create the sample company anew, losing its changes."},
+        {"oracle", "Work on this Oracle service or ODBC data source; the password is asked for.", "database"},
+        {"user", "The user that the login proposes.", "name"},
+        {"company", "The company that the login proposes.", "number", "1"},
+        {"language", "1 Portuguese, 2 Spanish, 3 English.", "number", "1"},
+        {{"h", "help"}, "Show this text."},
+    });
+}
+
+QString UsageError(QCommandLineParser& options, const QStringList& arguments)
+{
+    if (!options.parse(arguments))
+        return options.errorText();
+    if (!options.positionalArguments().isEmpty())
+        return "Unexpected argument '" + options.positionalArguments().first() + "'.";
+    if (options.isSet("reset") && options.isSet("oracle"))
+        return "--reset is for the sample company, and does not go with --oracle.";
+    if (options.value("company").toInt() < 1 || options.value("language").toInt() < 1)
+        return "--company and --language take a positive number.";
+    return {};
+}
+
+Server ChosenServer(const QCommandLineParser& options)
+{
+    if (const QString database = options.value("oracle"); options.isSet("oracle"))
+        return {database, "Banco de dados: " + database, {}, [database](const QString& user, const QString& password) {
+                    return OpenOracleSession({database, user, password});
+                }};
+
+    return {"empresa de exemplo",
+            "Empresa de exemplo: entre como ADMIN, GERENTE, VENDAS ou FINANCEIRO.\nA senha é o nome em minúsculas.",
+            "ADMIN", std::bind_front(EmbeddedDatabase::Login, PrepareSampleCompany(options.isSet("reset")))};
+}
+
+/// Null when the user gives up.
+std::unique_ptr<Host> LogIn(const Server& server, const QCommandLineParser& options)
+{
+    TF_Entrada form(server.note);
+    form.E_Usuario.SetText(options.isSet("user") ? options.value("user").toUpper() : server.proposedUser);
+    form.E_Empresa.SetValue(options.value("company").toInt());
+    (form.E_Usuario.IsEmpty() ? form.E_Usuario : form.E_Senha).SetFocus();
+
+    std::unique_ptr<Host> host;
+    form.OnLogin = [&] {
+        const HostLogin login{server.name, form.E_Usuario.Text().trimmed(), form.E_Empresa.AsInteger(),
+                              options.value("language").toInt()};
+        host = std::make_unique<Host>(server.login(login.user, form.E_Senha.Text()), login);
+    };
+    form.ShowModal();
+    return host;
+}
+
+void Work(const Host& host)
+{
+    QEventLoop loop;
+    TF_Principal window(host);
+    window.OnClose = [&loop] { loop.quit(); };
+    window.Show();
+    loop.exec();
+}
+
+} // namespace
+
+int RunHost(const QStringList& arguments)
+{
+    QCommandLineParser options;
+    DeclareOptions(options);
+    if (const QString error = UsageError(options, arguments); !error.isEmpty()) {
+        std::fprintf(stderr, "%s See --help.\n", qUtf8Printable(error));
+        return WrongUsage;
+    }
+    if (options.isSet("help")) {
+        std::fputs(qUtf8Printable(options.helpText()), stdout);
+        return EXIT_SUCCESS;
+    }
+
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Until a library installs its own.
+    const ErrorHandler handler([](const std::exception& error) { ShowError(error.what()); });
+    const bool completed = Guarded([&] {
+        if (const auto host = LogIn(ChosenServer(options), options))
+            Work(*host);
+    });
+    return completed ? EXIT_SUCCESS : EXIT_FAILURE;
+}

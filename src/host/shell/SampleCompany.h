@@ -1,0 +1,8 @@
+// The embedded database with the sample company, kept between runs in the user's data folder.
+#pragma once
+
+#include <QString>
+
+/// Gives the file, having created it where there is none or `reset` is set. One made by another version is replaced only
+/// if the user agrees.
+QString PrepareSampleCompany(bool reset);

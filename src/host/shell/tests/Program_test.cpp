@@ -1,0 +1,73 @@
+#include "host/database/EmbeddedDatabase.h"
+#include "host/shell/Program.h"
+#include "host/shell/SampleCompany.h"
+#include "host/shell/U_Entrada.h"
+#include "host/shell/U_Principal.h"
+#include "platform/core/Files.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Application.h"
+#include "testing/Test.h"
+#include "testing/User.h"
+
+#include <QTimer>
+
+namespace {
+
+/// Counts the runs in the sample company itself.
+qint64 CountRun(const QString& file)
+{
+    TDatabase database;
+    database.Attach(EmbeddedDatabase::OpenTrusted(file, "SYS"));
+    ExecSQL("INSERT INTO TALVO.LOG_TALVO (FORM) VALUES ('teste')", {}, database);
+    return SelectValue("SELECT COUNT(*) FROM TALVO.LOG_TALVO WHERE FORM = 'teste'", {}, database).AsInteger();
+}
+
+} // namespace
+
+TEST(HostProgram, LogsInAfterRefusalsAndWorksUntilItsWindowIsClosed)
+{
+    User user;
+    QTimer leave;
+    QString shown;
+    leave.callOnTimeout([&] {
+        if (auto* window = dynamic_cast<TF_Principal*>(Application::ActiveForm())) {
+            leave.stop();
+            shown = window->StatusBar.Text(0) + ", " + window->StatusBar.Text(1);
+            user.Choose(window->Sair1);
+        }
+    });
+
+    user.ExpectModal<TF_Entrada>([&](TF_Entrada& login) {
+        user.Screenshot(login);
+        user.Expect("ORA-01017");
+        user.Type("errada\n");
+        user.Expect("A empresa 77 não existe");
+        user.Type("vendas\n");
+        user.Type(login.E_Empresa, "2");
+        user.Type(login.E_Senha, "vendas\n");
+        leave.start(1);
+    });
+
+    EXPECT_EQ(RunHost({"host", "--user", "vendas", "--company", "77"}), 0);
+    EXPECT_EQ(shown, "Usuário: VENDAS, Empresa: 2");
+    EXPECT_TRUE(Application::Forms().empty());
+}
+
+TEST(HostProgram, RefusesOptionsThatMakeNoSense)
+{
+    for (const QString line : {"host --nada", "host sobra", "host --company x", "host --reset --oracle ERP"})
+        EXPECT_EQ(RunHost(line.split(' ')), 2) << line;
+}
+
+TEST(HostProgram, KeepsTheSampleCompanyUntilToldOtherwise)
+{
+    User user;
+    const QString file = PrepareSampleCompany(false);
+    EXPECT_EQ(CountRun(file), 1);
+    EXPECT_EQ(CountRun(PrepareSampleCompany(false)), 2);
+
+    WriteTextFile(ChangeFileExt(file, ".versao"), "outra");
+    user.Expect("outra versão", Answer::No);
+    EXPECT_EQ(CountRun(PrepareSampleCompany(false)), 3);
+    EXPECT_EQ(CountRun(PrepareSampleCompany(true)), 1);
+}

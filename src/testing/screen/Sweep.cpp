@@ -1,0 +1,161 @@
+#include "testing/Sweep.h"
+
+#include "platform/core/Desktop.h"
+#include "platform/ui/Application.h"
+#include "testing/Test.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+/// What the database and the platform say when the program, not the user, is at fault.
+bool TellsOfAFault(const QString& text)
+{
+    static const QRegularExpression fault(R"(ORA-(?!20\d\d\d)\d{5}|A tela \w+ não está|A grade não tem a coluna)");
+    return !text.contains("ORA-20") && text.contains(fault);
+}
+
+bool IsMeantForTheUser(const std::exception& error)
+{
+    if (const auto* refusal = dynamic_cast<const EDatabaseError*>(&error))
+        return refusal->Code() >= 20000 && refusal->Code() <= 20999;
+    return dynamic_cast<const Exception*>(&error) && !dynamic_cast<const EConvertError*>(&error) &&
+           !TellsOfAFault(error.what());
+}
+
+/// As Usable(), for a control whose tab need not be the current one.
+bool IsOffered(const TControl& control)
+{
+    for (const TControl* each = &control; each; each = each->Parent())
+        if (!each->Visible() || !each->Enabled())
+            return false;
+    return true;
+}
+
+struct SilentDesktop : Desktop {
+    void Open(const QString&) override {}
+    void PrintFile(const QString&, const QString&) override {}
+    void SpoolRaw(const QByteArray&, const QString&, const QString&) override {}
+    void WriteToPort(const QByteArray&, const QString&) override {}
+};
+
+class Sweeper {
+public:
+    Sweeper(User& user, const std::function<TForm&()>& open) : user(user), open(open)
+    {
+        user.OnOtherDialog = [this](const DialogRequest& request) { return Reply(request); };
+        user.OnOtherModal = [this](TForm& modal) { Dismiss(modal); };
+        user.OnOtherError = [](const std::exception& error) { EXPECT_TRUE(IsMeantForTheUser(error)) << error.what(); };
+        Reopen();
+    }
+
+    ~Sweeper()
+    {
+        FreeNewForms();
+        user.OnOtherDialog = nullptr;
+        user.OnOtherModal = nullptr;
+        user.OnOtherError = nullptr;
+    }
+
+    TForm* Screen() const { return form; }
+
+    void TakePictures()
+    {
+        user.Screenshot(*form);
+        int number = 1;
+        for (TTabSheet* page : form->ControlsOf<TTabSheet>()) {
+            if (page->IsCurrent() || !IsOffered(*page))
+                continue;
+            user.OpenTab(*page);
+            user.Screenshot(*form, QString("%1_%2").arg(form->ClassName()).arg(++number));
+        }
+    }
+
+    /// One press may close the screen or disable another button; only then is it opened anew.
+    void PressButtons()
+    {
+        Reopen();
+        std::vector<bool> offeredAtFirst;
+        for (const TCustomButton* button : form->ControlsOf<TCustomButton>())
+            offeredAtFirst.push_back(IsOffered(*button));
+
+        for (std::size_t i = 0; i < offeredAtFirst.size(); ++i) {
+            if (!form || !form->Visible() || (offeredAtFirst[i] && !OfferedButton(i)))
+                Reopen();
+            if (TCustomButton* button = OfferedButton(i)) {
+                SCOPED_TRACE(qUtf8Printable(QString("button %1: %2 %3").arg(i).arg(button->Caption(), button->Hint())));
+                dialogs = 0;
+                user.Click(*button);
+            }
+        }
+    }
+
+private:
+    TCustomButton* OfferedButton(std::size_t index) const
+    {
+        const auto buttons = form->ControlsOf<TCustomButton>();
+        return index < buttons.size() && IsOffered(*buttons[index]) ? buttons[index] : nullptr;
+    }
+
+    void Reopen()
+    {
+        FreeNewForms();
+        form = &open();
+        if (!form->Visible())
+            form->Show();
+    }
+
+    // The oldest first, so that a form takes its own children with it.
+    void FreeNewForms()
+    {
+        const auto forms = Application::Forms();
+        for (const Watched<TForm>& each : std::vector<Watched<TForm>>(forms.begin(), forms.end()))
+            if (each && std::ranges::find(formsBefore, each.Get()) == formsBefore.end())
+                each->Free();
+    }
+
+    DialogReply Reply(const DialogRequest& request)
+    {
+        EXPECT_FALSE(TellsOfAFault(request.text)) << request.text;
+        if (request.type != DialogRequest::Type::Message)
+            return {Answer::Cancel};
+
+        // A user who is asked over and over changes the answer, and at last gives up.
+        constexpr int Patience = 10;
+        if (++dialogs > 100 * Patience) {
+            ADD_FAILURE() << "The same action keeps asking: " << request.text;
+            Abort();
+        }
+        const bool agrees = dialogs <= Patience && !dismissing;
+        if (request.offered == Answers::YesNo || request.offered == Answers::YesNoCancel)
+            return {agrees ? Answer::Yes : Answer::No};
+        return {agrees || request.offered == Answers::Ok ? Answer::Ok : Answer::Cancel};
+    }
+
+    void Dismiss(TForm& modal)
+    {
+        const Temporarily leaving(dismissing, true);
+        user.Close(modal);
+    }
+
+    User& user;
+    const std::function<TForm&()>& open;
+    const std::vector<TForm*> formsBefore = Application::Forms();
+    Watched<TForm> form;
+    int dialogs = 0;
+    bool dismissing = false;
+};
+
+} // namespace
+
+void Sweep::Run(const QString& className, const std::function<TForm&()>& open)
+{
+    SilentDesktop desktop;
+    const Temporarily<Desktop*> swap(Desktop::Current, &desktop);
+    prints.ConfirmsAll = true;
+
+    Sweeper sweeper(user, open);
+    ASSERT_EQ(sweeper.Screen()->ClassName(), className);
+    sweeper.TakePictures();
+    sweeper.PressButtons();
+}
