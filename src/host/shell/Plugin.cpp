@@ -9,7 +9,8 @@
 #include <dlfcn.h>
 
 Plugin::Plugin(const QString& name)
-    : name(name), path(QCoreApplication::applicationDirPath() + "/lib" + name + ".so"),
+    : name(name),
+      path(QCoreApplication::applicationDirPath() + "/lib" + name + ".so"),
       handle(dlopen(QFile::encodeName(path), RTLD_NOW | RTLD_LOCAL))
 {
     if (!handle)

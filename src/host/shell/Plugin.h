@@ -33,7 +33,7 @@ public:
     template <class... Objects>
     void Call(const QString& entryPoint, Objects&... objects) const
     {
-        Entry<void(Objects*...)>(entryPoint)(&objects...);
+        Entry<void(Objects * ...)>(entryPoint)(&objects...);
     }
 
 private:

@@ -3,6 +3,6 @@
 
 #include <QString>
 
-/// Gives the file, having created it where there is none or `reset` is set. One made by another version is replaced only
-/// if the user agrees.
+/// Gives the file, having created it where there is none or `reset` is set. One made by another version is replaced
+/// only if the user agrees.
 QString PrepareSampleCompany(bool reset);

@@ -25,31 +25,32 @@ BEGIN
 END;
 /)";
 
-const Benchmark show{"grid_show", 1.5, [] {
-    const QString file = TestPath("titulos.db");
-    const Resource scripts[] = {{"schema/TALVO/TITULO.sql", Schema}};
-    EmbeddedDatabase::Create(file, scripts);
-    TDatabase database;
-    database.Attach(EmbeddedDatabase::OpenTrusted(file, "SYS"));
-    EmbeddedDatabase::RunScript(database.Handle(), Rows);
+const Benchmark show{
+    "grid_show", 1.5, [] {
+        const QString file = TestPath("titulos.db");
+        const Resource scripts[] = {{"schema/TALVO/TITULO.sql", Schema}};
+        EmbeddedDatabase::Create(file, scripts);
+        TDatabase database;
+        database.Attach(EmbeddedDatabase::OpenTrusted(file, "SYS"));
+        EmbeddedDatabase::RunScript(database.Handle(), Rows);
 
-    TQuery alone{"SELECT * FROM TALVO.TITULO", database};
-    TQuery listed{alone.SQL(), database};
-    TForm form;
-    TDBGrid grid{&form, listed};
-    grid.SetColumns({"CHAVE", "CLIENTE", "NOME", "VENCIMENTO", "SITUACAO", {"VALOR", "Valor", ",0.00", Col::Sum}});
-    bool painted = false;
-    grid.OnDrawCell = [&painted] { painted = true; };
-    form.SetBody(grid);
-    form.SetSize(150, 28);
-    form.Show();
+        TQuery alone{"SELECT * FROM TALVO.TITULO", database};
+        TQuery listed{alone.SQL(), database};
+        TForm form;
+        TDBGrid grid{&form, listed};
+        grid.SetColumns({"CHAVE", "CLIENTE", "NOME", "VENCIMENTO", "SITUACAO", {"VALOR", "Valor", ",0.00", Col::Sum}});
+        bool painted = false;
+        grid.OnDrawCell = [&painted] { painted = true; };
+        form.SetBody(grid);
+        form.SetSize(150, 28);
+        form.Show();
 
-    const auto openAndPaint = [&] {
-        listed.Reopen();
-        for (painted = false; !painted;)
-            Application::ProcessMessages();
-    };
-    return Ratio(openAndPaint, [&] { alone.Reopen(); });
-}};
+        const auto openAndPaint = [&] {
+            listed.Reopen();
+            for (painted = false; !painted;)
+                Application::ProcessMessages();
+        };
+        return Ratio(openAndPaint, [&] { alone.Reopen(); });
+    }};
 
 } // namespace

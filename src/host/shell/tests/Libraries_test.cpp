@@ -70,7 +70,8 @@ TEST_F(Libraries, ExportTheirTablesAndNothingElse)
         nm.start("llvm-nm-16", {"--dynamic", "--defined-only", "--format=just-symbols", library->Path()});
         ASSERT_TRUE(nm.waitForFinished());
 
-        QStringList expected = Matches(TableOf(*library), R"(^(?:SCREEN|ROUTINE\d)\((\w+))") << "DBSync" << "LibExit";
+        QStringList expected = Matches(TableOf(*library), R"(^(?:SCREEN|ROUTINE\d)\((\w+))") << "DBSync"
+                                                                                             << "LibExit";
         expected.sort();
         EXPECT_EQ(Matches(nm.readAllStandardOutput(), R"(^(\S+))"), expected);
         EXPECT_FALSE(library->Exports("system"));
