@@ -1,0 +1,45 @@
+#include "finance/boleto/arquivos/Arquivos.h"
+
+#include "platform/core/Errors.h"
+
+const ArquivosDoBanco ArquivosItau{
+    [](const Banco& banco, const TBolCobranca& cobranca, QStringList& remessa) {
+        remessa = GerarRemessaItau(banco, cobranca);
+        return true;
+    },
+    [](const Banco& banco, TBolCobranca& cobranca, const QStringList& retorno) {
+        LerRetornoItau(banco, cobranca, retorno);
+        return true;
+    },
+};
+
+const ArquivosDoBanco ArquivosCaixa{
+    [](const Banco& banco, const TBolCobranca& cobranca, QStringList& remessa) {
+        if (cobranca.LayoutArquivo == laOutro)
+            return false;
+        remessa = (cobranca.LayoutArquivo == laCNAB240 ? GerarRemessaCNAB240 : GerarRemessaCNAB400)(banco, cobranca);
+        return true;
+    },
+    [](const Banco& banco, TBolCobranca& cobranca, const QStringList& retorno) {
+        if (cobranca.LayoutArquivo == laCNAB240)
+            LerRetornoCNAB240(cobranca, retorno);
+        else
+            LerRetornoCNAB400(banco, cobranca, retorno);
+        return true;
+    },
+};
+
+const ArquivosDoBanco SemArquivos{
+    [](const Banco&, const TBolCobranca&, QStringList&) { return false; },
+    [](const Banco&, TBolCobranca&, const QStringList&) { return false; },
+};
+
+void ErroDoBanco(const char* mensagem, const Banco& banco)
+{
+    Raise(QString(mensagem).arg(banco.Codigo, banco.Nome));
+}
+
+void NaoERetorno(const TBolCobranca& cobranca, const char* layout)
+{
+    Raise(cobranca.NomeArquivo + " não é um arquivo de retorno de cobrança" + layout);
+}

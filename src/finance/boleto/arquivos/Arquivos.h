@@ -1,0 +1,32 @@
+// The banks' collection files. TBolCobranca has seen to it that there is a title to write, or three lines to read.
+#pragma once
+
+#include "finance/boleto/Cobranca.h"
+#include "finance/boleto/bancos/Bancos.h"
+
+struct ArquivosDoBanco {
+    bool (*GerarRemessa)(const Banco& banco, const TBolCobranca& ACobranca, QStringList& Remessa);
+    bool (*LerRetorno)(const Banco& banco, TBolCobranca& ACobranca, const QStringList& Retorno);
+};
+
+/// Bank 341's CNAB400, which bank 653 uses too.
+extern const ArquivosDoBanco ArquivosItau;
+/// CNAB240 or CNAB400, by the collection's layout.
+extern const ArquivosDoBanco ArquivosCaixa;
+/// Does nothing, and says so.
+extern const ArquivosDoBanco SemArquivos;
+
+QStringList GerarRemessaItau(const Banco& banco, const TBolCobranca& cobranca);
+void LerRetornoItau(const Banco& banco, TBolCobranca& cobranca, const QStringList& retorno);
+
+// Bank 104's.
+QStringList GerarRemessaCNAB240(const Banco& banco, const TBolCobranca& cobranca);
+QStringList GerarRemessaCNAB400(const Banco& banco, const TBolCobranca& cobranca);
+void LerRetornoCNAB240(TBolCobranca& cobranca, const QStringList& retorno);
+void LerRetornoCNAB400(const Banco& banco, TBolCobranca& cobranca, const QStringList& retorno);
+
+inline constexpr char InicioRetorno400[] = "02RETORNO01COBRANCA";
+
+/// The message takes the bank's code and name.
+[[noreturn]] void ErroDoBanco(const char* mensagem, const Banco& banco);
+[[noreturn]] void NaoERetorno(const TBolCobranca& cobranca, const char* layout = "");
