@@ -54,6 +54,7 @@ Scope& Interpreter::UnitOf(const ObjectPtr& object)
             Run(object->code.body, unit.scope);
     } catch (...) {
         unit.scope.declarations = nullptr;
+        unit.versions.pop_back();
         throw;
     }
     return unit.scope;

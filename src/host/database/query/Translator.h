@@ -77,7 +77,8 @@ private:
     void ExpandStar(const SelectItem& item, Level& level, std::vector<Output>& outputs);
     QString GroupBy(const Select& select, Level& level);
     QString OrderBy(const std::vector<SortKey>& order, const std::vector<Output>& outputs, bool distinct, Level& level);
-    QString NumberRows(const Exprs& conditions, Level& level);
+    QString RowNumberFilter(const Exprs& conditions, Level& level);
+    QString NumberedRows(const QString& rows, const Level& level);
     static const Output* AliasedOutput(const Expr& key, const std::vector<Output>& outputs);
     static QString Direction(const SortKey& key);
     QString Hoisted(const Relation& relation);
@@ -134,7 +135,7 @@ private:
     Plan plan;
     std::list<With> withs;
     QStringList hoisted, callbackKeys;
-    int aliases = 0;
+    int aliases = 0, tables = 0;
 };
 
 /// Whether `test` holds for the expression or one within it, sub-queries aside.

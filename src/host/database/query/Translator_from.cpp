@@ -8,6 +8,7 @@ namespace db {
 namespace {
 
 constexpr int DeepestView = 20;
+constexpr int MostMergedTables = 32;
 
 void CheckOuterCondition(const ExprPtr& condition, const std::set<size_t>& optional, const std::set<size_t>& used)
 {
@@ -110,6 +111,7 @@ Translator::Source Translator::SourceOf(const From& from, Level& level)
         source.owner.clear();
         source.name = from.alias;
     }
+    ++tables;
     source.alias = NewAlias('t');
     source.sql += ' ' + source.alias;
     return source;
@@ -143,6 +145,9 @@ Translator::Source Translator::DerivedSource(const NamedQuery& named, Level* out
         Fail(1730, "invalid number of column names specified");
     for (qsizetype i = 0; i < named.columns.size(); ++i)
         relation.columns[i].name = named.columns[i];
+    // SQLite merges such a query into the one around it unless it has an OFFSET, and cannot join more than 64 tables.
+    if (tables > MostMergedTables)
+        relation.sql = "SELECT * FROM " + Hoisted(relation) + " LIMIT -1 OFFSET 0";
     return {.name = named.name, .sql = Hoisted(relation), .columns = relation.columns};
 }
 

@@ -53,8 +53,13 @@ void Unite(std::vector<Column>& columns, const std::vector<Column>& more)
 
 bool Mentions(const ExprPtr& expr, bool (*test)(const Expr&))
 {
-    return expr &&
-           (test(*expr) || std::ranges::any_of(expr->operands, [&](auto& operand) { return Mentions(operand, test); }));
+    if (!expr)
+        return false;
+    const auto mentions = [&](const ExprPtr& inner) { return Mentions(inner, test); };
+    const Grouping& grouping = expr->grouping;
+    return test(*expr) || std::ranges::any_of(expr->operands, mentions) ||
+           std::ranges::any_of(grouping.within, mentions, &SortKey::value) ||
+           (grouping.over && std::ranges::any_of(grouping.over->order, mentions, &SortKey::value));
 }
 
 Plan Translate(const Query& query, const QString& schema, Catalog& catalog, Environment& environment)
@@ -144,7 +149,7 @@ Translator::Relation Translator::SelectOf(const Select& select, const std::vecto
     QString clauses;
     if (!onRowNumber.empty() || std::ranges::any_of(select.items, MentionsRowNumber, &SelectItem::value) ||
         std::ranges::any_of(order, MentionsRowNumber, &SortKey::value))
-        clauses = NumberRows(onRowNumber, level);
+        clauses = RowNumberFilter(onRowNumber, level);
     clauses += GroupBy(select, level);
 
     level.ungrouped.clear();
@@ -152,7 +157,7 @@ Translator::Relation Translator::SelectOf(const Select& select, const std::vecto
     if (select.having)
         clauses += " HAVING " + Condition(*select.having, level);
     level.mayAnalyze = level.mayAggregate;
-    const std::vector<Output> outputs = Outputs(select, level);
+    std::vector<Output> outputs = Outputs(select, level);
     clauses += OrderBy(order, outputs, select.distinct, level);
 
     const bool grouped = !select.groupBy.empty();
@@ -160,14 +165,13 @@ Translator::Relation Translator::SelectOf(const Select& select, const std::vecto
         Fail(grouped ? 979 : 937,
              (grouped ? "not a GROUP BY expression: " : "not a single-group group function: ") + level.ungrouped[0]);
 
-    if (!level.numbered.isEmpty()) {
-        QString numbering = "SELECT row_number() OVER () AS n";
-        for (qsizetype i = 0; i < level.exported.size(); ++i)
-            numbering += ", " + level.exported[i] + " AS c" + QString::number(i);
-        rows = " FROM " + Hoisted({numbering + rows}) + ' ' + level.numbered;
-    }
+    if (!level.numbered.isEmpty())
+        rows = NumberedRows(rows, level);
 
     Relation relation{.oneRow = level.aggregates && !grouped};
+    // Without GROUP BY, SQLite looks for an aggregate in the select list only.
+    if (relation.oneRow && (select.having || !order.empty()))
+        outputs[0].value.text = "iif(count(*) >= 0, " + outputs[0].value.text + ", NULL)";
     QStringList list;
     for (const Output& output : outputs) {
         list << output.value.text + " AS c" + QString::number(list.size());
@@ -178,7 +182,7 @@ Translator::Relation Translator::SelectOf(const Select& select, const std::vecto
 }
 
 // A row is numbered only once it passes, so a condition that fails for number 1 lets no row through.
-QString Translator::NumberRows(const Exprs& conditions, Level& level)
+QString Translator::RowNumberFilter(const Exprs& conditions, Level& level)
 {
     level.numbered = NewAlias('t');
     QStringList tests;
@@ -188,6 +192,14 @@ QString Translator::NumberRows(const Exprs& conditions, Level& level)
             tests << Condition(*condition, level);
     }
     return tests.isEmpty() ? QString() : " WHERE " + tests.join(" AND ");
+}
+
+QString Translator::NumberedRows(const QString& rows, const Level& level)
+{
+    QString numbering = "SELECT row_number() OVER () AS n";
+    for (qsizetype i = 0; i < level.exported.size(); ++i)
+        numbering += ", " + level.exported[i] + " AS c" + QString::number(i);
+    return " FROM " + Hoisted({numbering + rows}) + ' ' + level.numbered;
 }
 
 QString Translator::GroupBy(const Select& select, Level& level)

@@ -137,11 +137,12 @@ Rows Store::Run(Compiled& statement, Arguments parameters, std::span<const Callb
     for (int i = 0; i < used; ++i)
         Bind(handle, i + 1, parameters[i]);
 
+    // The first step compiles the statement anew if a table has changed, so the columns are counted after it.
+    int status = sqlite3_step(handle);
     const int width = sqlite3_column_count(handle);
     Rows rows{static_cast<size_t>(width)};
     rows.cells.reserve(rows.width);
-    int status;
-    while ((status = sqlite3_step(handle)) == SQLITE_ROW)
+    for (; status == SQLITE_ROW; status = sqlite3_step(handle))
         for (int column = 0; column < width; ++column)
             rows.cells.push_back(FromSqlite(sqlite3_column_value(handle, column)));
     if (status != SQLITE_DONE)

@@ -96,6 +96,7 @@ TEST_F(Embedded, OrdersNumbersAndGroups)
         {"SELECT COUNT(*) FROM CLIENTE WHERE ID > 1 AND ROWNUM = 1", "1"},
         {"SELECT CLIENTE, SUM(VALOR), AVG(VALOR), COUNT(VALOR) FROM PEDIDO GROUP BY CLIENTE ORDER BY 1",
          "1|30,3|15,15|2;3|~|~|0"},
+        {"SELECT 'many' FROM PEDIDO HAVING COUNT(*) > 1", "many"},
         {"SELECT NVL(CLIENTE, 0) + 1, 'a' FROM PEDIDO GROUP BY NVL(CLIENTE, 0), 7 HAVING COUNT(*) > 1", "2|a"},
         {"SELECT ID, SUM(VALOR) OVER (ORDER BY ID), COUNT(*) OVER (), ROW_NUMBER() OVER (PARTITION BY CLIENTE ORDER BY ID DESC), "
          "COUNT(DISTINCT CLIENTE) OVER () FROM PEDIDO ORDER BY ID",
@@ -133,6 +134,9 @@ TEST_F(Embedded, TakesLongAndDeepQueries)
     for (int i = 0; i < 12; ++i)
         query = "SELECT NVL((SELECT MAX(X) FROM (" + query + ")), 0) + 1 X FROM DUAL";
     EXPECT_EQ(Rows(query), "13");
+
+    const QString wide = "(SELECT 1 X FROM DUAL" + QString(", DUAL").repeated(40) + ")";
+    EXPECT_EQ(Rows("SELECT * FROM " + wide + " A, " + wide + " B"), "1|1");
 }
 
 TEST_F(Embedded, ConvertsByTheTypeOfEachBoundValue)
