@@ -7,6 +7,8 @@
 
 using sql = U_DataModule_Library_sql;
 
+// The connection is made first, so that it outlives a data module that was left without LibExit.
+[[maybe_unused]] static const TDatabase& connection = DefaultDatabase();
 std::unique_ptr<TDataModule_Library> DataModule_Library;
 
 namespace {

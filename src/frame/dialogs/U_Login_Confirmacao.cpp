@@ -7,6 +7,12 @@
 TF_Login_Confirmacao::TF_Login_Confirmacao() : TFilter("Confirmação de Login")
 {
     SetBody(Form{{"&Usuário", Usuario}, {"&Senha", Senha}});
+    Senha.OnKeyDown = [this](KeyEvent& key) {
+        if (key.Is(Qt::Key_Return)) {
+            key.Swallow();
+            B_OK.Click();
+        }
+    };
 }
 
 void TF_Login_Confirmacao::FormShow()

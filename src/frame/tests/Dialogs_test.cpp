@@ -132,7 +132,7 @@ TEST_F(Dialogs, ASecondLoginNeedsItsPassword)
         user.Type("errada");
         user.Screenshot(login);
         user.Expect("Senha e usuário não combinam !");
-        user.Click(login.B_OK);
+        user.Press(Qt::Key_Return);
         EXPECT_TRUE(login.Senha.Focused());
         user.Press(Qt::Key_Escape);
     });

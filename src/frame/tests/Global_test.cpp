@@ -1,6 +1,9 @@
 #include "frame/Library.h"
 #include "frame/U_DataModule_Library.h"
+#include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
+#include "platform/print/Report.h"
+#include "testing/Pdf.h"
 #include "testing/Screen.h"
 
 using Values = std::vector<Variant>;
@@ -138,4 +141,25 @@ TEST_F(Global, TheAuditLogNeverFails)
     RegistraLogAuditoria("Longa demais", "update", RepeteTexto("F", 500));
     EXPECT_EQ(SelectColumn("SELECT USUARIO || ' ' || FORM || ' ' || OBSERVACAO FROM TALVO.LOG_TALVO"),
               Values{"ADMIN F_Nota Nota 12 virou 13"});
+}
+
+TEST_F(Global, AnIntegrationNeedsItsResourceAndAnAddress)
+{
+    SqlScript(
+        "INSERT INTO TALVO_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, URL) VALUES (901, 'API Balança', 'http://127.0.0.1');"
+        "INSERT INTO TALVO_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO) VALUES (901, 901, 'Pesagem');");
+    EXPECT_TRUE(ExisteIntegracaoApi("balança", "PESAGEM"));
+    EXPECT_FALSE(ExisteIntegracaoApi("balança", "Pesa"));
+    Sql("UPDATE TALVO_MAT.INTEGRACAO_API SET URL = NULL");
+    EXPECT_FALSE(ExisteIntegracaoApi("balança", "PESAGEM"));
+}
+
+TEST_F(Global, JoinsPdfFilesInsideTheTemporaryFolder)
+{
+    Report("Uma página").SavePdf(TestPath("uma.pdf"));
+    const QString joined = JuntaArquivosPDF({TestPath("uma.pdf"), TestPath("uma.pdf")}, "../boletos.pdf");
+    EXPECT_EQ(joined, TempFolder() + "boletos.pdf");
+    EXPECT_EQ(PdfReader::FromFile(joined).PageCount(), 2);
+    EXPECT_EQ(JuntaArquivosPDF({}, "nada.pdf"), "");
+    EXPECT_FALSE(AbreArquivo(TestPath("nada.pdf")));
 }
