@@ -1,0 +1,254 @@
+#include "finance/boleto/Cobranca.h"
+#include "finance/boleto/tests/Exemplo.h"
+#include "finance/cnab/Record.h"
+#include "platform/core/Files.h"
+#include "platform/core/Text.h"
+#include "testing/Test.h"
+
+namespace {
+
+using Colunas = std::vector<std::pair<int, QString>>;
+
+QString Linha(int tamanho, const Colunas& colunas, QChar fundo = '0')
+{
+    QString linha(tamanho, fundo);
+    for (const auto& [coluna, texto] : colunas)
+        linha.replace(coluna - 1, texto.size(), texto);
+    return linha;
+}
+
+QString Header400(const QString& banco)
+{
+    return Linha(
+        400,
+        {{1, "02RETORNO01COBRANCA"}, {47, "BOA CARNE"}, {77, banco}, {95, "040325"}, {109, "   12"}, {390, "00013"}},
+        ' ');
+}
+
+class Cobranca : public testing::Test {
+protected:
+    Cobranca()
+    {
+        cobranca.NomeArquivo = TestPath("cobranca.txt");
+        cobranca.NumeroArquivo = 7;
+        cobranca.DataArquivo = EncodeDate(2025, 2, 3) + EncodeTime(14, 5, 9);
+    }
+
+    /// The first title's payer has a name that is longer in bytes than in characters.
+    void Inclui(const QString& banco)
+    {
+        TBolTitulo titulo = Exemplo(banco);
+        titulo.Sacado.Nome = "Ação nº 1 🐄 Ltda";
+        cobranca.Titulos.Add(titulo);
+        cobranca.Titulos.Add(Exemplo(banco));
+    }
+
+    QStringList Remessa(int tamanho)
+    {
+        EXPECT_TRUE(cobranca.GerarRemessa());
+        const QByteArray bytes = ReadFile(cobranca.NomeArquivo);
+        const QStringList linhas = SplitLines(QString::fromLatin1(bytes));
+        EXPECT_EQ(bytes.size(), linhas.size() * (tamanho + 2));
+        return linhas;
+    }
+
+    bool Le(const QStringList& linhas)
+    {
+        WriteTextFile(cobranca.NomeArquivo, JoinLines(linhas));
+        return cobranca.LerRetorno();
+    }
+
+    TBolTitulo& Titulo(int indice) { return cobranca.Titulos.GetItem(indice); }
+
+    TBolCobranca cobranca;
+};
+
+TEST_F(Cobranca, WritesBank341sRemittance)
+{
+    Inclui("341");
+    Titulo(1).TipoOcorrencia = toRemessaProtestar;
+    Titulo(1).DataDesconto = EncodeDate(2025, 2, 20);
+    Titulo(1).ValorDesconto = 12.34;
+    const QStringList linhas = Remessa(400);
+
+    ASSERT_EQ(linhas.size(), 4);
+    EXPECT_EQ(linhas[0], Linha(400,
+                               {{1, "01REMESSA01COBRANCA"},
+                                {27, "123400567893"},
+                                {47, "FRIGORIFICO BOA CARNE LTDA"},
+                                {77, "341BANCO ITAU S.A.030225"},
+                                {395, "000001"}},
+                               ' '));
+    EXPECT_EQ(linhas[1], Linha(400,
+                               {{1, "10211222333000181123400567893"},
+                                {38, "901"},
+                                {63, "024680130000000000000019"},
+                                {108, "I014512-1"},
+                                {121, "01032500000001234503410000005N010225"},
+                                {161, QString(58, '0')},
+                                {219, "0100052998224725ACAO N  1    LTDA"},
+                                {275, "RUA DAS FLORES 120"},
+                                {315, "CENTRO"},
+                                {327, "87013010MARINGA"},
+                                {350, "PR"},
+                                {395, "000002"}},
+                               ' '));
+    EXPECT_EQ(Cut(linhas[2], 109, 110) + Cut(linhas[2], 174, 192), "092002250000000001234");
+    EXPECT_EQ(linhas[3], Linha(400, {{1, "9"}, {395, "000004"}}, ' '));
+}
+
+TEST_F(Cobranca, WritesBank104sRemittanceIn400Columns)
+{
+    Inclui("104");
+    Titulo(0).Instrucoes = {"Não receber", "após o vencimento do título"};
+    const QStringList linhas = Remessa(400);
+
+    EXPECT_EQ(Cut(linhas[0], 27, 46) + Cut(linhas[0], 77, 94) + Cut(linhas[0], 390, 400),
+              "1234000000567893    104C ECON FEDERAL 00007000001");
+    EXPECT_EQ(Cut(linhas[1], 18, 40), "1234000000567893  00901");
+    EXPECT_EQ(Cut(linhas[1], 63, 120), "00024680133   NAO RECEBER  APOS O VENCIMENTO1901901       ");
+    EXPECT_EQ(Cut(linhas[2], 390, 400), "00001000003");
+}
+
+TEST_F(Cobranca, WritesBank104sRemittanceIn240Columns)
+{
+    Inclui("104");
+    cobranca.LayoutArquivo = laCNAB240;
+    cobranca.TipoMovimento = tmRemessaTeste;
+    Titulo(1).ValorMoraJuros = 1.5;
+    Titulo(1).DataProtesto = EncodeDate(2025, 3, 6);
+    Titulo(1).DataBaixa = EncodeDate(2025, 3, 31);
+    const QStringList linhas = Remessa(240);
+
+    ASSERT_EQ(linhas.size(), 8);
+    EXPECT_EQ(Cut(linhas[0], 143, 166) + Cut(linhas[0], 192, 204), "103022025140509000007030REMESSA-TESTE");
+    EXPECT_EQ(Cut(linhas[1], 1, 33) + Cut(linhas[1], 184, 199), "10400011R0100020 20112223330001810000000703022025");
+    EXPECT_EQ(linhas[2], Linha(240,
+                               {{1, "1040001300001P 0101234500000005678939"},
+                                {47, "000024680131112200000000901"},
+                                {78, "0103202500000000012345000000 17N010220254"},
+                                {119, QString(77, '0')},
+                                {196, "901"},
+                                {221, "300200009"}},
+                               ' '));
+    EXPECT_EQ(Cut(linhas[3], 1, 50), "1040001300002Q 011000052998224725ACAO N  1    LTDA");
+    EXPECT_EQ(Cut(linhas[4], 118, 141) + Cut(linhas[4], 221, 227), "1000000000000000000001501051030");
+    EXPECT_EQ(Cut(linhas[6], 1, 23), "10400015         000006");
+    EXPECT_EQ(Cut(linhas[7], 1, 29), "10499999         000001000008");
+}
+
+TEST_F(Cobranca, ARemittanceThatFailsLeavesNoFile)
+{
+    EXPECT_ERROR(cobranca.GerarRemessa(), "A coleção de títulos está vazia");
+    Inclui("237");
+    EXPECT_FALSE(cobranca.GerarRemessa());
+
+    const std::pair<const char*, const char*> erros[] = {
+        {"999", "Processamento de arquivos remessa / retorno para o banco 999 não está disponível"},
+        {"001", "Geração de arquivo remessa não está disponível para o banco 001 - Banco do Brasil SA"},
+        {"104", "O título (Nosso Número: 2468013) não pertence ao banco 104 (Caixa Econ. Federal)"},
+        {"653", "Titulo não pertence ao banco 653 - Banco Indusval S. A. - Voiter"},
+    };
+    cobranca.LayoutArquivo = laCNAB240;
+    for (const auto& [banco, erro] : erros) {
+        Titulo(0).Cedente.ContaBancaria.Banco.Codigo = banco;
+        EXPECT_ERROR(cobranca.GerarRemessa(), erro);
+    }
+    Titulo(0).TipoOcorrencia = toRetornoLiquidado;
+    EXPECT_ERROR(cobranca.GerarRemessa(), "Ocorrência inválida em remessa - Nosso número: 2468013 / Seu número: 901");
+    EXPECT_FALSE(FileExists(cobranca.NomeArquivo));
+}
+
+TEST_F(Cobranca, ReadsReturnsOf400Columns)
+{
+    const QString pago = Linha(400, {{1, "102"},
+                                     {63, "02468013"},
+                                     {109, "06"},
+                                     {153, "0000000123450"},
+                                     {174, "08"},
+                                     {176, "0000000000210"},
+                                     {267, "0000000000150"},
+                                     {296, "010570"}});
+    ASSERT_TRUE(Le({Header400("341"), pago, Linha(400, {{1, "4"}}), Linha(400, {{1, "1"}, {109, "77"}}), "9"}));
+    ASSERT_EQ(cobranca.Titulos.Count(), 2);
+    EXPECT_EQ(cobranca.NumeroArquivo, 12);
+    EXPECT_EQ(Titulo(0).EspecieDocumento, edDuplicataServico);
+    EXPECT_EQ(Titulo(1).TipoOcorrencia, toRetornoOutrasOcorrencias);
+    EXPECT_TRUE(Titulo(1).DataCredito.IsEmpty());
+    for (const char* linha : {"Data do arquivo  : 04/03/2025", "Tipo ocorrência  : O título foi liquidado",
+                              "Nosso número     : 02468013", "Data crédito     : 01/05/1970",
+                              "Valor do crédito : 1.233,90", " Nome / CNPJ     : BOA CARNE / 00.000.000/0000-00"})
+        EXPECT_CONTAINS(cobranca.Relatorio().Text(), linha);
+
+    // A byte-order mark does not count as columns.
+    const QString recusado = Linha(400, {{1, "1"}, {63, "0002468013"}, {80, "099"}, {294, "010569"}});
+    WriteFile(cobranca.NomeArquivo, "\xEF\xBB\xBF" + JoinLines({Header400("104"), recusado, "9"}).toUtf8());
+    ASSERT_TRUE(cobranca.LerRetorno());
+    EXPECT_EQ(cobranca.NumeroArquivo, 13);
+    EXPECT_EQ(Titulo(0).NossoNumero, "0002468013");
+    EXPECT_EQ(Titulo(0).TipoOcorrencia, toRetornoRegistroRecusado);
+    EXPECT_EQ(Titulo(0).MotivoRejeicaoComando, "099");
+    EXPECT_EQ(Titulo(0).DataCredito, EncodeDate(2069, 5, 1));
+}
+
+TEST_F(Cobranca, ReadsAReturnOf240ColumnsWithoutMixingItsTitles)
+{
+    const QString t = Linha(240, {{14, "T 06"}, {47, "0002468013"}, {74, "01032025000000000123450"}});
+    const QString u = Linha(240, {{14, "U"}, {18, "000000000000150"}, {146, "05032025"}});
+    ASSERT_TRUE(
+        Le({Linha(240, {{1, "104"}, {53, "01234"}, {143, "2"}}), Linha(240, {{9, "T01"}, {184, "0000001404032025"}}), t,
+            u, Linha(240, {{14, "W"}}), t, Linha(240, {{8, "5"}}), Linha(240, {{8, "9"}})}));
+
+    EXPECT_EQ(cobranca.LayoutArquivo, laCNAB240);
+    EXPECT_EQ(cobranca.NumeroArquivo, 14);
+    ASSERT_EQ(cobranca.Titulos.Count(), 2);
+    EXPECT_EQ(Titulo(0).TipoOcorrencia, toRetornoLiquidado);
+    EXPECT_EQ(Titulo(0).Conta().CodigoAgencia, "01234");
+    EXPECT_EQ(Titulo(0).ValorDocumento, Currency(1234.5));
+    EXPECT_EQ(Titulo(0).ValorMoraJuros, Currency(1.5));
+    EXPECT_EQ(Titulo(0).DataCredito, EncodeDate(2025, 3, 5));
+    EXPECT_EQ(Titulo(1).ValorMoraJuros, Currency(0));
+}
+
+TEST_F(Cobranca, AShortEmptyOrForeignReturnReadsNothing)
+{
+    EXPECT_ERROR(cobranca.LerRetorno(), "não foi localizado");
+    Inclui("341");
+    EXPECT_FALSE(Le({}));
+    EXPECT_FALSE(Le({Header400("341"), "9"}));
+    EXPECT_FALSE(Le({Header400("237"), Linha(400, {{1, "1"}}), "9"}));
+
+    const std::pair<QString, const char*> erros[] = {
+        {"<html>", "com layout CNAB240 ou CNAB400"},
+        {Linha(400, {}), "não é um arquivo de retorno de cobrança com layout CNAB400"},
+        {Linha(240, {}), "não é um arquivo de retorno de cobrança com layout CNAB240"},
+        {Linha(240, {{1, "341"}, {143, "2"}}), "não é um arquivo de retorno de cobrança"},
+        {Linha(240, {{1, "104"}, {8, "1"}, {143, "2"}}), "Este não é um registro HEADER válido"},
+        {Linha(240, {{1, "104"}, {143, "2"}}), "Este não é um lote de retorno de cobrança"},
+        {Header400("033"), "Processamento de arquivo retorno não está disponível para o banco 033 - Santander"},
+        {Header400("341"), "Registro incompleto"},
+    };
+    for (const auto& [header, erro] : erros)
+        EXPECT_ERROR(Le({header, Linha(160, {{1, "1"}}), "9"}), erro);
+    EXPECT_EQ(cobranca.Titulos.Count(), 0);
+}
+
+TEST_F(Cobranca, TheListKeepsACopyAndTheReportShowsOnlyWhatIsFilled)
+{
+    TBolTitulo titulo = Exemplo("237");
+    cobranca.Titulos.Add(titulo);
+    titulo.NossoNumero = "1";
+    EXPECT_EQ(Titulo(0).NossoNumero, "2468013");
+    EXPECT_EQ(Titulo(0).DataJuliana, "");
+    EXPECT_CONTAINS(cobranca.Relatorio().Text(), " Banco/Ag./Conta : 237-2 - BRADESCO S.A. / 1234 / 56789-3\r\n"
+                                                 " Código cedente  : 43210-8\r\n");
+    EXPECT_CONTAINS(cobranca.Relatorio().Text(), "Rua das Flores 120  - Centro - Maringá - PR - 87013-010");
+
+    cobranca.Titulos.Insert(0, std::make_unique<TBolTitulo>());
+    EXPECT_EQ(cobranca.Titulos.Remove(Titulo(1)), 1);
+    EXPECT_ERROR(Titulo(1), "Índice fora da lista");
+    // The heading, then occurrence, value and the two parties between their separators.
+    EXPECT_EQ(cobranca.Relatorio().size(), 9 + 9);
+}
+
+} // namespace
