@@ -64,6 +64,13 @@ Server ChosenServer(const QCommandLineParser& options)
             "ADMIN", std::bind_front(EmbeddedDatabase::Login, PrepareSampleCompany(options.isSet("reset")))};
 }
 
+void Report(const std::exception& error)
+{
+    constexpr int LoginDenied = 1017;
+    const auto* refusal = dynamic_cast<const EDatabaseError*>(&error);
+    ShowError(refusal && refusal->Code() == LoginDenied ? "Usuário ou senha inválidos." : error.what());
+}
+
 /// Null when the user gives up.
 std::unique_ptr<Host> LogIn(const Server& server, const QCommandLineParser& options)
 {
@@ -108,7 +115,7 @@ int RunHost(const QStringList& arguments)
 
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Until a library installs its own.
-    const ErrorHandler handler([](const std::exception& error) { ShowError(error.what()); });
+    const ErrorHandler handler(Report);
     const bool completed = Guarded([&] {
         if (const auto host = LogIn(ChosenServer(options), options))
             Work(*host);

@@ -39,6 +39,8 @@ public:
     ModalResult ShowModal();
     void Hide();
     bool IsModal() const { return modal; }
+    /// Whether one of the user's actions is still running in it.
+    bool IsBusy() const { return busy > 0; }
 
     /// Asks OnCloseQuery, then OnClose; either may veto. For a modal form that happens once the running action has
     /// ended, and Close() is SetModalResult(ModalResult::Cancel) unless a result was already given.

@@ -47,7 +47,7 @@ const Benchmark show{
 
         const auto openAndPaint = [&] {
             listed.Reopen();
-            for (painted = false; !painted;)
+            while (!std::exchange(painted, false))
                 Application::ProcessMessages();
         };
         return Ratio(openAndPaint, [&] { alone.Reopen(); });

@@ -39,7 +39,7 @@ TEST(HostProgram, LogsInAfterRefusalsAndWorksUntilItsWindowIsClosed)
 
     user.ExpectModal<TF_Entrada>([&](TF_Entrada& login) {
         user.Screenshot(login);
-        user.Expect("ORA-01017");
+        user.Expect("Usuário ou senha inválidos.");
         user.Type("errada\n");
         user.Expect("A empresa 77 não existe");
         user.Type("vendas\n");

@@ -2,6 +2,7 @@
 
 #include "platform/core/Text.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Spreadsheet.h"
 #include "platform/ui/Translation.h"
 #include "platform/ui/grid/GridState.h"
@@ -300,9 +301,12 @@ bool TDBGrid::WantsKey(const KeyEvent& key) const
     return state->view->WantsKey(key);
 }
 
-// A field's format or label changes without telling.
 void TDBGrid::Settle()
 {
+    // A running action may be walking the data set.
+    if (ParentForm() && !ParentForm()->IsBusy())
+        state->LeaveHiddenRow();
+    // A field's format or label changes without telling.
     state->LookChanged();
 }
 

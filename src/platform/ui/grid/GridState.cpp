@@ -195,7 +195,7 @@ void GridState::SetSortKeys(std::vector<SortKey> keys)
 
 void GridState::SetFilter(const GridColumn& column, const QStringList& texts)
 {
-    CommitEditor();
+    FinishRow();
     if (texts.isEmpty())
         rows.filters.erase(&column);
     else
@@ -206,9 +206,21 @@ void GridState::SetFilter(const GridColumn& column, const QStringList& texts)
     for (int recNo = 1; !selection.empty() && recNo <= OpenSet()->RecordCount(); ++recNo)
         if (rows.LineOf(recNo) < 0)
             Select(OpenSet()->BookmarkAt(recNo), false);
-    if (!rows.Shown().empty() && rows.LineOf(CurrentRecNo()) < 0)
-        MoveToRow(rows.Shown().front());
+    LeaveHiddenRow();
     view->RevealCursor();
+}
+
+void GridState::LeaveHiddenRow()
+{
+    if (rows.filters.empty() || CurrentRecNo() == 0 || OpenSet()->Editing() || OpenSet()->ControlsDisabled())
+        return;
+    // A filter that no longer matches anything is lifted.
+    if (rows.Shown().empty()) {
+        rows.filters.clear();
+        RowsChanged();
+    } else if (rows.LineOf(CurrentRecNo()) < 0) {
+        MoveToRow(rows.Shown().front());
+    }
 }
 
 GridColumn* GridState::FocusedColumn() const

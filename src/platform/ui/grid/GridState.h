@@ -45,6 +45,8 @@ public:
     /// Tells whether the row is still there after the one being edited was posted.
     bool MoveToRow(int recNo);
     void StepRow(int step);
+    /// Takes the cursor off a row that the user filtered out, lest a button act on it unseen.
+    void LeaveHiddenRow();
 
     // Selection
 

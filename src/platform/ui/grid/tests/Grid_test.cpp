@@ -126,6 +126,10 @@ TEST_F(GridTest, AFilterNarrowsTheRowsTheTotalsAndTheSelection)
     EXPECT_EQ(FooterText(grid, "NUMERO"), "2");
     EXPECT_EQ(table["NUMERO"].AsInteger(), 2);
     EXPECT_EQ(SelectedNumbers(), "3");
+
+    form.E_Outro.OnEnter = [&] { table.First(); };
+    user.Click(form.E_Outro);
+    EXPECT_EQ(table["NUMERO"].AsInteger(), 2);
 }
 
 TEST_F(GridTest, WalkingFollowsTheOrderShownEvenWhileItChangesThatOrder)
