@@ -4,10 +4,13 @@
 #include "host/database/values/Value.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 struct sqlite3;
 struct sqlite3_stmt;

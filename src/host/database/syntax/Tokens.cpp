@@ -2,6 +2,8 @@
 
 #include "host/database/values/Value.h"
 
+#include <QSet>
+
 namespace db {
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "host/database/values/Value.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <map>
