@@ -67,6 +67,9 @@ private:
     Kind kind = Kind::Null;
 };
 
+// A QList of them then grows in place, without copying.
+Q_DECLARE_TYPEINFO(Variant, Q_RELOCATABLE_TYPE);
+
 extern const Variant Null;
 
 /// Negative, 0 or positive. Null equals only Null and sorts first; a text beside a number or a date is converted.

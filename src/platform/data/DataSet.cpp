@@ -91,7 +91,7 @@ void TDataSet::Load(ResultSet result)
 void TDataSet::Unload()
 {
     state = DataSetState::Inactive;
-    cells = std::vector<Variant>();
+    cells = QList<Variant>();
     order.clear();
     shown.clear();
     modified = false;

@@ -199,7 +199,7 @@ private:
     std::vector<TField*> fields; ///< the columns of the rows, then the calculated fields
 
     // A row keeps its number, and its place in `cells`, until the set is closed.
-    std::vector<Variant> cells;
+    QList<Variant> cells;
     std::vector<bool> removed;
     std::vector<int> order;
     std::vector<int> shown; ///< of `order`, the rows that exist and pass the filter

@@ -19,5 +19,5 @@ private:
     ResultSet Fetch() override;
 
     std::vector<ColumnInfo> columns;
-    std::vector<Variant> cellsToLoad;
+    QList<Variant> cellsToLoad;
 };

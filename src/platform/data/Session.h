@@ -4,6 +4,8 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Variant.h"
 
+#include <QList>
+
 #include <memory>
 #include <span>
 #include <vector>
@@ -39,7 +41,7 @@ struct Binding {
 /// All the rows of a query, one after another.
 struct ResultSet {
     std::vector<ColumnInfo> columns;
-    std::vector<Variant> cells;
+    QList<Variant> cells; ///< unlike a vector, it does not touch twice its size in memory as it grows
 };
 
 /// A prepared statement. It may outlive its session, and then raises.

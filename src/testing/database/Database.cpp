@@ -73,7 +73,7 @@ void SampleDatabase::SqlScript(const QString& script)
 Variant SampleDatabase::Scalar(const QString& sql, const Bindings& bindings)
 {
     const ResultSet result = session->Prepare(sql)->Query(bindings);
-    if (result.cells.size() != result.columns.size())
+    if (result.cells.size() != std::ssize(result.columns))
         Raise(QString("%1 rows instead of one from: ").arg(result.cells.size() / result.columns.size()) + sql);
     return result.cells[0];
 }
@@ -82,7 +82,7 @@ QStringList SampleDatabase::SqlRows(const QString& sql, const Bindings& bindings
 {
     const ResultSet result = session->Prepare(sql)->Query(bindings);
     QStringList rows;
-    for (size_t i = 0; i < result.cells.size(); ++i) {
+    for (qsizetype i = 0; i < result.cells.size(); ++i) {
         if (i % result.columns.size() == 0)
             rows << result.cells[i].AsString();
         else

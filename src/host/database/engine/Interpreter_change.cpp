@@ -65,7 +65,8 @@ Interpreter::Flow Interpreter::Run(const Modify& command, Scope& scope)
             changings.back().table->PrepareToWrite(*work);
             Fire(changings.back(), true, nullptr);
             const Values record = change.record ? Operand(*change.record, scope).All() : Values();
-            rows.push_back(change.record ? Rows{record.size(), record} : Select(change.rows, scope).rows);
+            rows.push_back(change.record ? Rows{record.size(), {record.begin(), record.end()}}
+                                         : Select(change.rows, scope).rows);
             CheckWidth(changings.back(), rows.back().width);
         }
         for (size_t i = 0; i < changings.size(); ++i)

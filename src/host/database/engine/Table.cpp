@@ -105,7 +105,8 @@ void Table::Conform(Values& row, Action action) const
 
 Values Table::Read(qint64 rowId) const
 {
-    Values row = store.Run("SELECT * FROM " + storage + " WHERE " + RowId + " = ?", {rowId}).cells;
+    const Rows found = store.Run("SELECT * FROM " + storage + " WHERE " + RowId + " = ?", {rowId});
+    Values row(found.cells.begin(), found.cells.end());
     if (!row.empty())
         row.erase(row.begin());
     return row;
@@ -119,7 +120,8 @@ Values Table::Find(const Positions& positions, const Values& values) const
         tests << Quoted(columns[position].name) + " IS ?";
         converted.push_back(Convert(values[converted.size()], columns[position].type.base));
     }
-    return store.Run("SELECT " + RowId + " FROM " + storage + " WHERE " + tests.join(" AND "), converted).cells;
+    const Rows found = store.Run("SELECT " + RowId + " FROM " + storage + " WHERE " + tests.join(" AND "), converted);
+    return {found.cells.begin(), found.cells.end()};
 }
 
 void Table::PrepareToWrite(UnitOfWork& work) const

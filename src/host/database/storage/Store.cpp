@@ -7,6 +7,8 @@
 #include <QScopeGuard>
 
 #include <sqlite3.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace db {
 namespace {
@@ -36,6 +38,19 @@ void Bind(sqlite3_stmt* statement, int index, const Variant& value)
     default:
         sqlite3_bind_int64(statement, index, value.AsInteger());
     }
+}
+
+// Taking the memory for a large result page by page can cost more than reading its rows does.
+void PreferHugePages(const QList<Variant>& cells)
+{
+    constexpr size_t Large = 4 << 20;
+    const size_t bytes = cells.capacity() * sizeof(Variant);
+    if (bytes < Large)
+        return;
+    const auto start = reinterpret_cast<quintptr>(cells.constData());
+    // The hint takes in the allocator's own bytes at both ends, or it would split the block, which could then not grow.
+    const quintptr page = getpagesize(), intoPage = start % page;
+    madvise(reinterpret_cast<void*>(start - intoPage), intoPage + bytes + page, MADV_HUGEPAGE);
 }
 
 } // namespace
@@ -142,9 +157,13 @@ Rows Store::Run(Compiled& statement, Arguments parameters, std::span<const Callb
     const int width = sqlite3_column_count(handle);
     Rows rows{static_cast<size_t>(width)};
     rows.cells.reserve(rows.width);
-    for (; status == SQLITE_ROW; status = sqlite3_step(handle))
+    for (; status == SQLITE_ROW; status = sqlite3_step(handle)) {
+        const qsizetype room = rows.cells.capacity();
         for (int column = 0; column < width; ++column)
             rows.cells.push_back(FromSqlite(sqlite3_column_value(handle, column)));
+        if (rows.cells.capacity() != room)
+            PreferHugePages(rows.cells);
+    }
     if (status != SQLITE_DONE)
         Throw();
     return rows;

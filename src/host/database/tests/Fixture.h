@@ -43,7 +43,7 @@ protected:
         try {
             const ResultSet result = on.Prepare(sql)->Query(bindings);
             QString text;
-            for (size_t i = 0; i < result.cells.size(); ++i)
+            for (qsizetype i = 0; i < result.cells.size(); ++i)
                 text += (i == 0 ? "" : i % result.columns.size() ? "|" : ";") + result.cells[i].Or("~").AsString();
             return text;
         } catch (const EDatabaseError& error) {

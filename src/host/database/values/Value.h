@@ -3,6 +3,8 @@
 
 #include "platform/core/Variant.h"
 
+#include <QList>
+
 #include <optional>
 #include <span>
 #include <vector>
@@ -32,7 +34,7 @@ using Arguments = std::span<const Variant>;
 
 struct Rows {
     size_t width = 0;
-    Values cells;
+    QList<Variant> cells;
 
     size_t Count() const { return width ? cells.size() / width : 0; }
     Arguments operator[](size_t row) const { return Arguments(cells).subspan(row * width, width); }
