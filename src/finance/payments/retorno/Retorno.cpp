@@ -1,0 +1,176 @@
+#include "finance/payments/retorno/Retorno.h"
+
+#include "finance/cnab/Record.h"
+#include "finance/payments/retorno/Retorno.sql.h"
+#include "frame/Consultas.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Dialogs.h"
+
+using sql = Retorno_sql;
+
+QString LinhaRetorno::Texto(int de, int ate) const
+{
+    return Bruto(de, ate).trimmed();
+}
+
+QString LinhaRetorno::Bruto(int de, int ate) const
+{
+    return Cut(linha, de, ate);
+}
+
+Variant LinhaRetorno::Numero(int de, int ate) const
+{
+    const QString texto = Texto(de, ate);
+    return texto.isEmpty() ? Variant() : Variant(StrToInt(texto));
+}
+
+Variant LinhaRetorno::Valor(int de, int ate) const
+{
+    return Currency::FromUnits(StrToInt(Texto(de, ate)) * (Currency::Scale / 100));
+}
+
+bool SemData(const QString& texto)
+{
+    return texto.trimmed().isEmpty() || QString(texto).remove('0').isEmpty();
+}
+
+namespace {
+
+// A year of two digits falls in the hundred years that begin fifty years before this one.
+int Ano(const QString& texto)
+{
+    const int ano = static_cast<int>(StrToInt(texto));
+    if (texto.size() > 2)
+        return ano;
+    const int inicio = Today().Year() - 50;
+    const int seculo = inicio - inicio % 100 + ano;
+    return seculo < inicio ? seculo + 100 : seculo;
+}
+
+} // namespace
+
+Variant DataRetorno(const QString& texto, Ordem ordem)
+{
+    if (SemData(texto))
+        return {};
+    const int anoTamanho = texto.size() - 4;
+    const bool primeiro = ordem == Ordem::AnoMesDia;
+    const QString ano = primeiro ? texto.left(anoTamanho) : texto.mid(4);
+    const QString mes = texto.mid(primeiro ? anoTamanho : 2, 2);
+    const QString dia = primeiro ? texto.mid(anoTamanho + 2, 2) : texto.left(2);
+    const int a = Ano(ano), m = static_cast<int>(StrToInt(mes)), d = static_cast<int>(StrToInt(dia));
+    if (anoTamanho < 2 || !IsValidDate(a, m, d))
+        throw EConvertError("'" + texto + "' não é uma data válida");
+    return EncodeDate(a, m, d);
+}
+
+Variant DataOuNada(const QString& texto, Ordem ordem)
+{
+    try {
+        return DataRetorno(texto, ordem);
+    } catch (const EConvertError&) {
+        return {};
+    }
+}
+
+QString ContaExibida(const Colunas& colunas)
+{
+    const auto valor = [&](const char* nome) {
+        const auto found = std::ranges::find(colunas, nome, &Colunas::value_type::first);
+        return found == colunas.end() ? QString() : found->second.AsString();
+    };
+    return valor("BANCO") + "/" + valor("AGENCIA") + "-" + valor("DIGITO_AGENCIA") + "/" + valor("CONTA_CORRENTE") +
+           "-" + valor("DIGITO_CONTA_CORRENTE");
+}
+
+Variant ChaveNumerica(const QString& texto)
+{
+    const auto numero = TryStrToInt(texto.trimmed());
+    return numero ? Variant(*numero) : Variant();
+}
+
+LeituraRetorno::LeituraRetorno(F_Processar_Retorno_Var& form) : form(form)
+{
+    TQuery& retorno = Form().Q_Retorno;
+    retorno.Close();
+    retorno.Open();
+    while (!retorno.IsEmpty())
+        retorno.Delete();
+
+    QString texto = ReadTextFile(Form().Edit2.Text());
+    texto.replace("\r\n", "\n");
+    if (texto.endsWith('\n'))
+        texto.chop(1);
+    if (!texto.isEmpty())
+        linhas = texto.split('\n');
+}
+
+void LeituraRetorno::Confirma(int agendamento, const QString& legenda)
+{
+    Form().ConfirmacaoAgendamento = agendamento;
+    Form().Label8.SetCaption(legenda);
+}
+
+void LeituraRetorno::RecusaRemessa() const
+{
+    Warn("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!");
+    Abort();
+}
+
+std::optional<ItemRetorno> LeituraRetorno::Item(const Variant& sequencial) const
+{
+    if (sequencial.IsNull())
+        return {};
+    const auto item = CriaQuery(sql::Item, {{"SEQUENCIAL", sequencial}});
+    if (item.IsEmpty())
+        return {};
+    return ItemRetorno{ItemRetorno::Titulo, item["SEQUENCIAL_TITULO_PAGAR"].Value(),
+                       item["ID_TITULO_PAGAR_MODALIDADE"].Value()};
+}
+
+std::optional<ItemRetorno> LeituraRetorno::Transferencia(const Variant& id) const
+{
+    if (id.IsNull())
+        return {};
+    const auto item = CriaQuery(sql::Transferencia, {{"SEQUENCIAL", id}});
+    if (item.IsEmpty())
+        return {};
+    return ItemRetorno{ItemRetorno::Transferencia, item["ID_ITEM_PAGAMENTO_TRANSF"].Value(), {}};
+}
+
+std::optional<ItemRetorno> LeituraRetorno::Rastreamento(const QString& codigo) const
+{
+    const Variant modalidade = SelectValue(sql::Rastreamento, {{"CODIGO", codigo}});
+    if (modalidade.IsNull())
+        return {};
+    return ItemRetorno{ItemRetorno::Titulo, {}, modalidade};
+}
+
+void LeituraRetorno::Insere(const ItemRetorno& item, const Colunas& colunas) const
+{
+    TQuery& retorno = Form().Q_Retorno;
+    retorno.Append();
+    const bool transferencia = item.tipo == ItemRetorno::Transferencia;
+    retorno["TIPO"] = transferencia ? "T" : "D";
+    if (!item.titulo.IsNull())
+        retorno["NUMERO_TITULO"] = IntToStr(item.titulo.AsInteger());
+    if (!transferencia)
+        retorno["ID_TITULO_PAGAR_MODALIDADE"] = item.modalidade;
+    for (const auto& [coluna, valor] : colunas)
+        retorno[coluna] = valor;
+    retorno.Post();
+}
+
+void LeituraRetorno::Termina(bool habilita) const
+{
+    Form().Q_Retorno.First();
+    Form().b_processa.SetEnabled(habilita);
+}
+
+void LinhasDePagamento(const LeituraRetorno& leitura, const std::function<void(const LinhaRetorno&, int)>& le)
+{
+    for (int lidas = 0; lidas + 1 < leitura.L() && lidas < leitura.L() - 2; ++lidas)
+        le(LinhaRetorno{leitura.Linha(lidas + 1)}, lidas + 1);
+}

@@ -1,0 +1,84 @@
+// What the readers of the banks' payment return files share: the run over the file that the host's return form names,
+// the look-up of the items that the remittance carried, and the rows of the form's return table.
+#pragma once
+
+#include "contract/ProcessarRetorno.h"
+#include "platform/core/DateTime.h"
+
+#include <optional>
+
+/// The columns of a row of the return table, as a reader fills them. A column that is not named stays empty.
+using Colunas = std::vector<std::pair<QString, Variant>>;
+
+/// A payment item that the remittance carried.
+struct ItemRetorno {
+    enum Tipo { Titulo, Transferencia } tipo;
+    Variant titulo;     ///< the title's SEQUENCIAL_TITULO_PAGAR, or the transfer item's number
+    Variant modalidade; ///< the title's ID_TITULO_PAGAR_MODALIDADE; none for a transfer
+};
+
+/// A line of the file, read by columns counted from 1. Fields are trimmed of blanks.
+struct LinhaRetorno {
+    QString linha;
+
+    QString Texto(int de, int ate) const;
+    /// Without trimming.
+    QString Bruto(int de, int ate) const;
+    /// Null when empty; raises EConvertError when it is no number.
+    Variant Numero(int de, int ate) const;
+    /// Cents, as a value; raises EConvertError when the field is empty or no number.
+    Variant Valor(int de, int ate) const;
+};
+
+/// A date written day, month and year ("DDMMAAAA" or "DDMMAA"), or year first. Zeros or blanks are no date (Null).
+enum class Ordem { DiaMesAno, AnoMesDia };
+/// Raises EConvertError when the text is no valid date.
+Variant DataRetorno(const QString& texto, Ordem ordem = Ordem::DiaMesAno);
+/// The same, but an invalid date is no date either.
+Variant DataOuNada(const QString& texto, Ordem ordem = Ordem::DiaMesAno);
+/// Whether the text is a date that is none: blank, or zeros.
+bool SemData(const QString& texto);
+
+/// "BANCO/AGENCIA-DIGITO/CONTA-DIGITO", each part as the table keeps it.
+QString ContaExibida(const Colunas& colunas);
+
+/// One run of a reader. It empties the return table and reads the file when it is made.
+class LeituraRetorno {
+public:
+    explicit LeituraRetorno(F_Processar_Retorno_Var& form);
+
+    /// The form as its variable holds it now.
+    TF_Processar_Retorno& Form() const { return *form; }
+    const QStringList& Linhas() const { return linhas; }
+    /// The number of lines, as the counting pass gives it.
+    int L() const { return linhas.size(); }
+    /// The line, or "" past the end, as reading at the end of a file gives.
+    QString Linha(int index) const { return index < linhas.size() ? linhas[index] : QString(); }
+
+    void Confirma(int agendamento, const QString& legenda);
+    /// A remittance given back as a return: the user is told, and the run ends silently.
+    [[noreturn]] void RecusaRemessa() const;
+
+    /// The untouched item of SEQUENCIAL_ITEM_PAGAMENTO, or none. A key that is no number finds nothing; a database
+    /// error reaches the caller.
+    std::optional<ItemRetorno> Item(const Variant& sequencial) const;
+    std::optional<ItemRetorno> Transferencia(const Variant& id) const;
+    /// The modality whose tracking code that is.
+    std::optional<ItemRetorno> Rastreamento(const QString& codigo) const;
+
+    /// Inserts and posts a row: the columns of the item found, then those given.
+    void Insere(const ItemRetorno& item, const Colunas& colunas) const;
+    /// Goes to the first row, and enables or disables the process button.
+    void Termina(bool habilita) const;
+
+private:
+    F_Processar_Retorno_Var& form;
+    QStringList linhas;
+};
+
+/// The lines between the header and the trailer of a file of one line for each payment, with their places among them
+/// (1 for the second line). What the header says has already been read.
+void LinhasDePagamento(const LeituraRetorno& leitura, const std::function<void(const LinhaRetorno&, int)>& le);
+
+/// Reads an item key given as text: the number, or none when it is no number.
+Variant ChaveNumerica(const QString& texto);

@@ -1,0 +1,139 @@
+#include "finance/payments/retorno/tests/Retorno.h"
+
+namespace {
+
+QString Linha240(std::initializer_list<std::pair<int, QString>> campos)
+{
+    return Registro(240, campos);
+}
+
+const QString Cabecalho = Linha240({{1, "0010000"}, {8, "0"}});
+QString Lote(const QString& servico = "20", const QString& forma = "41")
+{
+    return Linha240({{1, "0010001"}, {8, "1"}, {9, "C"}, {10, servico}, {12, forma}});
+}
+const QString Trailer = Linha240({{1, "00199999"}});
+
+QString A(const QString& chave, const QString& ocorrencias, const QString& pagamento = "15032024")
+{
+    return Linha240({{1, "0010001"},
+                     {8, "3"},
+                     {14, "A"},
+                     {21, "001"},
+                     {24, "04321"},
+                     {29, "4"},
+                     {30, "000000012345"},
+                     {42, "7"},
+                     {44, "Frigorífico Araçá"},
+                     {74, chave},
+                     {94, "10032024"},
+                     {120, "000000000011111"},
+                     {155, pagamento},
+                     {163, "000000000012345"},
+                     {231, ocorrencias}});
+}
+const QString B = Linha240({{1, "0010001"}, {8, "3"}, {14, "B"}});
+
+QString J(const QString& chave, const QString& extra = " ", const QString& segmento = "  ")
+{
+    return Linha240({{1, "0010001"},
+                     {8, "3"},
+                     {14, "J"},
+                     {15, extra},
+                     {18, segmento == "  " ? "34191" : segmento},
+                     {62, "Cooperativa Boi Gordo"},
+                     {92, "31022024"},
+                     {100, "000000000050000"},
+                     {145, "20032024"},
+                     {153, "000000000049900"},
+                     {183, chave},
+                     {231, "00"}});
+}
+
+QString O(const QString& chave, const QString& banco)
+{
+    return Linha240({{1, "0010001"},
+                     {8, "3"},
+                     {14, "O"},
+                     {18, banco},
+                     {38, "2876"},
+                     {42, "0048871"},
+                     {62, "Energia Oeste"},
+                     {92, "05042024"},
+                     {100, "05042024"},
+                     {108, "000000000007850"},
+                     {123, chave},
+                     {231, "00"}});
+}
+
+QString N(const QString& chave)
+{
+    return Linha240({{1, "0010001"},
+                     {8, "3"},
+                     {14, "N"},
+                     {18, chave},
+                     {58, "Receita Federal"},
+                     {88, "22042024"},
+                     {96, "000000000100000"},
+                     {231, "BD"}});
+}
+
+const QStringList Colunas{"ID",
+                          "SITUACAO",
+                          "TIPO",
+                          "NUMERO_PAGAMENTO",
+                          "NUMERO_TITULO",
+                          "ID_TITULO_PAGAR_MODALIDADE",
+                          "FORNECEDOR",
+                          "CAMPO_TOTAL",
+                          "VALOR_PAGAMENTO",
+                          "DATA_VENCIMENTO",
+                          "DATA_PAGAMENTO",
+                          "AGENDAMENTO",
+                          "FORMA_PAGAMENTO",
+                          "IR1"};
+
+struct Cnab240 : RetornoTest {};
+
+} // namespace
+
+TEST_F(Cnab240, GivesARowForEachPaymentItFindsWithItsStatus)
+{
+    Le(ProcessarRetornoCNAB240, {
+                                    Cabecalho,
+                                    Lote(),
+                                    A("D101", "00"),
+                                    B,
+                                    A("D999", "00"),             // no such item: its number is used up
+                                    A("D102", "00"),             // already settled
+                                    A("D103", "BD"),             // rejected before, so sent again
+                                    A("D1234", "AE"),            // refused by the bank
+                                    A("T55", "00"),              // a transfer, not title item 55
+                                    A("D101", "00", "00000000"), // not paid yet
+                                    Lote("20", "31"),
+                                    J("D1234"),       // due on a day that does not exist
+                                    J("", " ", "52"), // the payer's segment of the J before
+                                    O("D101", "356"),
+                                    O("D103", "836"),
+                                    N("D1234"),
+                                    Linha240({{1, "0010001"}, {8, "5"}}),
+                                    Trailer,
+                                });
+
+    EXPECT_EQ(form.Q_Retorno.RecNo(), 1);
+    EXPECT_EQ(Linhas(Colunas),
+              (QStringList{
+                  "1|OK|D|101|5001|7001|Frigorífico Araçá|1/04321-4/12345-7|123,45|10/03/2024|15/03/2024|0|41|00",
+                  "4|OK|D|103|5003|7003|Frigorífico Araçá|1/04321-4/12345-7|123,45|10/03/2024|15/03/2024|1|41|BD",
+                  "5|REJEITADO|D|1234|5004|7004|Frigorífico Araçá|1/04321-4/12345-7|123,45|10/03/2024||0|41|AE",
+                  "6|OK|T|55|55||Frigorífico Araçá|1/04321-4/12345-7|123,45|10/03/2024|15/03/2024|0|41|00",
+                  "7||D|101|5001|7001|Frigorífico Araçá|1/04321-4/12345-7|123,45|10/03/2024|||41|00",
+                  "8|OK|D|1234|5004|7004|Cooperativa Boi Gordo|341/Cooperativa Boi Gordo|499||20/03/2024|0|31|00",
+                  "9|OK|D|101|5001|7001|Energia Oeste|356/2876-/48871-|78,5|05/04/2024|05/04/2024|0|31|00",
+                  "10|OK|D|103|5003|7003|Energia Oeste|836/Energia Oeste|78,5|05/04/2024|05/04/2024|0|31|00",
+                  "11|OK|D|1234|5004|7004|Receita Federal|1/-/-|1000|22/04/2024|22/04/2024|1|31|BD",
+              }));
+    EXPECT_EQ(form.Label8.Caption(), "Confirmação de Pagamentos");
+    EXPECT_EQ(form.ConfirmacaoAgendamento, 0);
+    EXPECT_TRUE(form.b_processa.Enabled());
+}

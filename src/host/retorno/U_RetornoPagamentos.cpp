@@ -1,0 +1,111 @@
+#include "host/retorno/U_RetornoPagamentos.h"
+
+#include "host/retorno/U_RetornoPagamentos.sql.h"
+#include "host/shell/Host.h"
+#include "platform/core/Errors.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Layout.h"
+
+using sql = U_RetornoPagamentos_sql;
+
+TF_RetornoPagamentos::TF_RetornoPagamentos() : TF_Processar_Retorno("Retorno de Pagamentos")
+{
+    F_Processar_Retorno = this;
+    Q_Bancos.SetSQL(sql::Q_Bancos);
+    Q_Retorno.SetSQL(sql::Q_Retorno);
+    Q_Retorno.CachedUpdates = true;
+    Q_LocalizaPagamento.SetSQL(sql::Q_LocalizaPagamento);
+    Q_Ocorrencias.SetSQL(sql::Q_Ocorrencias);
+    Arrange();
+
+    Q_Bancos.Open();
+    Q_Retorno.Open();
+    Q_Retorno.Delete();
+    Q_Retorno.AfterScroll = [this] { MostraOcorrencias(); };
+    B_Arquivo.OnClick = {this, &TF_RetornoPagamentos::B_ArquivoClick};
+    B_Ler.OnClick = {this, &TF_RetornoPagamentos::B_LerClick};
+    b_processa.OnClick = {this, &TF_RetornoPagamentos::b_processaClick};
+    B_Sair.OnClick = {this, &TForm::Close};
+    B_Sair.IsCancel = true;
+}
+
+void TF_RetornoPagamentos::Arrange()
+{
+    SetSize(130, 30);
+    SetBody(Column{
+        Form{{"Banco", Row{C_Banco, Stretch}}, {"Arquivo", Row{Edit2, B_Arquivo, B_Ler}}},
+        Label8,
+        G_Retorno,
+        Group{"Ocorrências", G_Ocorrencias},
+    });
+    SetFooter(Row{Stretch, b_processa, B_Sair});
+    G_Retorno.SetColumns({
+        {"ID", "Id"},
+        {"SITUACAO", "Situação", Col::Width{10}},
+        {"TIPO", "Tipo"},
+        {"NUMERO_PAGAMENTO", "Pagamento", Col::Width{10}},
+        {"NUMERO_TITULO", "Título", Col::Width{10}},
+        {"CGC", "CPF/CNPJ", Col::Width{15}},
+        {"FORNECEDOR", "Favorecido", Col::Width{30}},
+        {"CAMPO_TOTAL", "Banco/Agência/Conta", Col::Width{30}},
+        {"DATA_VENCIMENTO", "Vencimento"},
+        {"DATA_PAGAMENTO", "Pagamento"},
+        {"VALOR_DOCUMENTO", "Valor Documento", ",0.00", Col::Sum},
+        {"VALOR_PAGAMENTO", "Valor Pago", ",0.00", Col::Sum},
+        {"IR1", "Ocorrência", Col::Width{4}},
+        {"AGENDAMENTO", "Agendado"},
+    });
+    G_Ocorrencias.SetColumns({{"CODIGO", "Código"}, {"DESCRICAO", "Descrição", Col::Width{80}}});
+}
+
+void TF_RetornoPagamentos::B_ArquivoClick()
+{
+    if (const auto path = AskFileToOpen({.title = "Arquivo de retorno", .filter = "Retorno|*.ret;*.txt|Todos|*.*"}))
+        Edit2.SetText(*path);
+}
+
+void TF_RetornoPagamentos::B_LerClick()
+{
+    if (C_Banco.KeyValue().IsNull())
+        Refuse("Informe o banco.", C_Banco);
+    if (Edit2.Text().trimmed().isEmpty())
+        Refuse("Informe o arquivo de retorno.", Edit2);
+    b_processa.SetEnabled(false);
+    Host::Current().Felmar.Call(Q_Bancos["RETORNO_PAGAMENTO_ELETRONICO"].AsString(), F_Processar_Retorno);
+    MostraOcorrencias();
+}
+
+// The accepted payments are settled, and the rejected ones are marked so that they can be sent again.
+void TF_RetornoPagamentos::b_processaClick()
+{
+    Q_Retorno.CheckBrowseMode();
+    int baixados = 0;
+    Transaction transaction;
+    for (TDataSet& row : Q_Retorno) {
+        const QString situacao = row["SITUACAO"].AsString();
+        if (situacao.isEmpty() || (situacao == "OK" && row["AGENDAMENTO"].AsInteger() == 1))
+            continue;
+        const Variant retorno = situacao == "OK" ? "O" : "R";
+        if (row["TIPO"].AsString() == "T")
+            baixados += ExecSQL(sql::BaixaTransferencia,
+                                {{"RETORNO", retorno}, {"ID_ITEM_PAGAMENTO_TRANSF", row["NUMERO_TITULO"].Value()}});
+        else if (!row["ID_TITULO_PAGAR_MODALIDADE"].IsNull())
+            baixados +=
+                ExecSQL(sql::BaixaItem, {{"RETORNO", retorno},
+                                         {"ID_TITULO_PAGAR_MODALIDADE", row["ID_TITULO_PAGAR_MODALIDADE"].Value()}});
+    }
+    transaction.Commit();
+    b_processa.SetEnabled(false);
+    Inform(QString("Retorno processado: %1 pagamento(s) baixado(s).").arg(baixados));
+}
+
+void TF_RetornoPagamentos::MostraOcorrencias()
+{
+    Q_Ocorrencias.Reopen({{"CODIGO_BANCO", Q_Retorno["CODIGO_BANCO"].Value()},
+                          {"BANCO", C_Banco.KeyValue()},
+                          {"IR1", Q_Retorno["IR1"].Value()},
+                          {"IR2", Q_Retorno["IR2"].Value()},
+                          {"IR3", Q_Retorno["IR3"].Value()},
+                          {"IR4", Q_Retorno["IR4"].Value()},
+                          {"IR5", Q_Retorno["IR5"].Value()}});
+}

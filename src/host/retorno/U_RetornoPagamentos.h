@@ -1,0 +1,34 @@
+// The host's screen for the banks' payment return files: a library's reader fills its table, and the user books it.
+#pragma once
+
+#include "contract/ProcessarRetorno.h"
+#include "platform/ui/Grid.h"
+
+class TF_RetornoPagamentos : public TF_Processar_Retorno {
+public:
+    TF_RetornoPagamentos();
+
+    /// The banks whose return files a library reads.
+    TQuery Q_Bancos{this};
+    TLookupCombo C_Banco{this, {Q_Bancos, "CODIGO_BANCO", "NOME"}, {.chars = 30}};
+    TSpeedButton B_Arquivo{this, Icon::Open, {.hint = "Escolhe o arquivo de retorno"}};
+    TButton B_Ler{this, "&Ler Arquivo", Icon::Import};
+    TDataSource DS_Retorno{this, &Q_Retorno};
+    TDBGrid G_Retorno{this, DS_Retorno};
+    /// What the occurrence codes of the current row mean.
+    TQuery Q_Ocorrencias{this};
+    TDataSource DS_Ocorrencias{this, &Q_Ocorrencias};
+    TDBGrid G_Ocorrencias{this, DS_Ocorrencias};
+    TButton B_Sair{this, "&Sair", Icon::Exit};
+
+private:
+    void Arrange();
+    void B_ArquivoClick();
+    void B_LerClick();
+    void b_processaClick();
+    void MostraOcorrencias();
+};
+
+inline FormVar<TF_RetornoPagamentos> F_RetornoPagamentos;
+/// The variable whose address the readers take; each return screen puts itself in it.
+inline F_Processar_Retorno_Var F_Processar_Retorno;
