@@ -35,7 +35,7 @@ void TF_RetornoPagamentos::Arrange()
     SetBody(Column{
         Form{{"Banco", Row{C_Banco, Stretch}}, {"Arquivo", Row{Edit2, B_Arquivo, B_Ler}}},
         Label8,
-        G_Retorno,
+        Grow(G_Retorno, 3),
         Group{"Ocorrências", G_Ocorrencias},
     });
     SetFooter(Row{Stretch, b_processa, B_Sair});
@@ -79,24 +79,27 @@ void TF_RetornoPagamentos::B_LerClick()
 void TF_RetornoPagamentos::b_processaClick()
 {
     Q_Retorno.CheckBrowseMode();
-    int baixados = 0;
+    int baixados = 0, rejeitados = 0;
     Transaction transaction;
     for (TDataSet& row : Q_Retorno) {
         const QString situacao = row["SITUACAO"].AsString();
         if (situacao.isEmpty() || (situacao == "OK" && row["AGENDAMENTO"].AsInteger() == 1))
             continue;
-        const Variant retorno = situacao == "OK" ? "O" : "R";
+        const bool pago = situacao == "OK";
+        const Variant retorno = pago ? "O" : "R";
+        qint64 itens = 0;
         if (row["TIPO"].AsString() == "T")
-            baixados += ExecSQL(sql::BaixaTransferencia,
-                                {{"RETORNO", retorno}, {"ID_ITEM_PAGAMENTO_TRANSF", row["NUMERO_TITULO"].Value()}});
+            itens = ExecSQL(sql::BaixaTransferencia,
+                            {{"RETORNO", retorno}, {"ID_ITEM_PAGAMENTO_TRANSF", row["NUMERO_TITULO"].Value()}});
         else if (!row["ID_TITULO_PAGAR_MODALIDADE"].IsNull())
-            baixados +=
+            itens =
                 ExecSQL(sql::BaixaItem, {{"RETORNO", retorno},
                                          {"ID_TITULO_PAGAR_MODALIDADE", row["ID_TITULO_PAGAR_MODALIDADE"].Value()}});
+        (pago ? baixados : rejeitados) += static_cast<int>(itens);
     }
     transaction.Commit();
     b_processa.SetEnabled(false);
-    Inform(QString("Retorno processado: %1 pagamento(s) baixado(s).").arg(baixados));
+    Inform(QString("Retorno processado: %1 pagamento(s) baixado(s) e %2 rejeitado(s).").arg(baixados).arg(rejeitados));
 }
 
 void TF_RetornoPagamentos::MostraOcorrencias()

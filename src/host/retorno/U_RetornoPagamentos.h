@@ -18,7 +18,7 @@ public:
     /// What the occurrence codes of the current row mean.
     TQuery Q_Ocorrencias{this};
     TDataSource DS_Ocorrencias{this, &Q_Ocorrencias};
-    TDBGrid G_Ocorrencias{this, DS_Ocorrencias};
+    TDBGrid G_Ocorrencias{this, DS_Ocorrencias, {.lines = 5}};
     TButton B_Sair{this, "&Sair", Icon::Exit};
 
 private:

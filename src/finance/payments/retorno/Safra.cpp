@@ -58,12 +58,13 @@ void ProcessarRetornoSafra(F_Processar_Retorno_Var& F_Processar_Retorno)
         };
         QString pagamento = "000000";
         const auto conta = [&](int banco, int agencia, int conta) {
-            const QString exibida = linha.Texto(banco, banco + 2) + "/" + linha.Texto(agencia, agencia + 6) + "/" +
-                                    linha.Texto(conta, conta + 9);
-            colunas.insert(colunas.end(), {{"BANCO", linha.Numero(banco, banco + 2)},
-                                           {"AGENCIA", linha.Texto(agencia, agencia + 6)},
-                                           {"CONTA_CORRENTE", linha.Numero(conta, conta + 9)},
-                                           {"CAMPO_TOTAL", exibida}});
+            const Variant numeroBanco = linha.Numero(banco, banco + 2), numeroConta = linha.Numero(conta, conta + 9);
+            const QString codigoAgencia = linha.Texto(agencia, agencia + 6);
+            colunas.insert(colunas.end(), {{"BANCO", numeroBanco},
+                                           {"AGENCIA", codigoAgencia},
+                                           {"CONTA_CORRENTE", numeroConta},
+                                           {"CAMPO_TOTAL", numeroBanco.AsString() + "/" + codigoAgencia + "/" +
+                                                               numeroConta.AsString()}});
         };
         Variant documento = Currency(0), pago = Currency(0);
         if (forma == "C") {

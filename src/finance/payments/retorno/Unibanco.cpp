@@ -50,14 +50,16 @@ void ProcessarRetornoUnibanco(F_Processar_Retorno_Var& F_Processar_Retorno)
         if (registro == "1") {
             if (!(item = leitura.Item(ChaveNumerica(linha.Texto(273, 282)))))
                 continue;
-            const QString exibida = linha.Texto(215, 217) + "/" + linha.Texto(195, 198) + "/" + linha.Texto(199, 204) +
-                                    "-" + linha.Texto(205, 205) + "/" + linha.Texto(165, 194);
-            colunas.insert(colunas.end(), {{"FORNECEDOR", linha.Texto(165, 194)},
-                                           {"BANCO", linha.Numero(215, 217)},
-                                           {"AGENCIA", linha.Texto(195, 198)},
-                                           {"CONTA_CORRENTE", linha.Numero(199, 204)},
-                                           {"DIGITO_CONTA_CORRENTE", linha.Texto(205, 205)},
-                                           {"CAMPO_TOTAL", exibida},
+            const Variant banco = linha.Numero(215, 217), conta = linha.Numero(199, 204);
+            const QString fornecedor = linha.Texto(165, 194), agencia = linha.Texto(195, 198);
+            const QString digito = linha.Texto(205, 205);
+            colunas.insert(colunas.end(), {{"FORNECEDOR", fornecedor},
+                                           {"BANCO", banco},
+                                           {"AGENCIA", agencia},
+                                           {"CONTA_CORRENTE", conta},
+                                           {"DIGITO_CONTA_CORRENTE", digito},
+                                           {"CAMPO_TOTAL", banco.AsString() + "/" + agencia + "/" + conta.AsString() +
+                                                               "-" + digito + "/" + fornecedor},
                                            {"VALOR_DOCUMENTO", linha.Valor(405, 417)},
                                            {"VALOR_PAGAMENTO", linha.Valor(488, 500)}});
             processar = QStringList{"17", "22"}.contains(linha.Texto(376, 377)) ? 1 : 0;

@@ -137,3 +137,91 @@ TEST_F(Cnab240, GivesARowForEachPaymentItFindsWithItsStatus)
     EXPECT_EQ(form.ConfirmacaoAgendamento, 0);
     EXPECT_TRUE(form.b_processa.Enabled());
 }
+
+TEST_F(Cnab240, ADatabaseErrorStopsTheRunInsteadOfLeavingThePaymentOut)
+{
+    Sql("DROP TABLE TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO");
+
+    EXPECT_THROW(Le(ProcessarRetornoCNAB240, {Cabecalho, Lote(), A("D101", "00"), Trailer}), EDatabaseError);
+    EXPECT_FALSE(form.b_processa.Enabled());
+}
+
+TEST_F(Cnab240, RealTakesTheDueDateAsPaymentDateAndSchedulesNothing)
+{
+    Le(ProcessarRetornoReal, {Cabecalho, Lote(), A("101", "BD"), A("D103", "00"), Trailer});
+
+    EXPECT_EQ(Linhas({"ID", "SITUACAO", "VALOR_DOCUMENTO", "VALOR_PAGAMENTO", "DATA_PAGAMENTO", "AGENDAMENTO"}),
+              QStringList{"1|OK|111,11|111,11|10/03/2024|"});
+}
+
+TEST_F(Cnab240, ItauTellsPaymentsFromSchedulingsByTheirCodes)
+{
+    QString itau = A("101", "BD");
+    itau.replace(119, 15, "000000000011111");
+    Le(ProcessarRetornoItau, {Cabecalho, Lote(), A("101", "00"), itau, Trailer});
+    EXPECT_EQ(Linhas({"ID", "SITUACAO", "VALOR_DOCUMENTO", "VALOR_PAGAMENTO"}),
+              (QStringList{"1|OK|111,11|123,45", "2|OK|111,11|123,45"}));
+    EXPECT_EQ(form.Label8.Caption(), "Confirmação de Agendamento");
+    EXPECT_EQ(form.ConfirmacaoAgendamento, 0);
+    EXPECT_TRUE(form.b_processa.Enabled());
+
+    Le(ProcessarRetornoItau, {Cabecalho, Lote(), A("101", "BD"), A("1234", "BD"), Trailer});
+    EXPECT_EQ(Linhas({"SITUACAO"}), (QStringList{"OK", "OK"}));
+    EXPECT_EQ(form.ConfirmacaoAgendamento, 1);
+    EXPECT_FALSE(form.b_processa.Enabled());
+
+    Le(ProcessarRetornoItau, {Cabecalho, Lote(), A("101", "BD"), A("1234", "AE"), Trailer});
+    EXPECT_EQ(Linhas({"SITUACAO"}), (QStringList{"OK", "REJEITADO"}));
+    EXPECT_TRUE(form.b_processa.Enabled());
+}
+
+TEST_F(Cnab240, SantanderRefusesARemittanceAndBooksOnlyPayments)
+{
+    QString remessa = Cabecalho;
+    remessa[142] = '1';
+    user.Expect("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!");
+    EXPECT_THROW(Le(ProcessarRetornoSantander, {remessa, Lote(), A("101", "00"), Trailer}), EAbort);
+    EXPECT_TRUE(form.Q_Retorno.IsEmpty());
+    EXPECT_EQ(form.ConfirmacaoAgendamento, 1);
+
+    const QString i = Linha240({{1, "033"},
+                                {8, "3"},
+                                {14, "I"},
+                                {33, "Posto Rodovia"},
+                                {113, "000000000002500"},
+                                {128, "12042024"},
+                                {136, "1234"},
+                                {231, "BD"}});
+    Le(ProcessarRetornoSantander, {Cabecalho, Lote(), A("D101", "BD"), i, Trailer});
+    EXPECT_EQ(Linhas({"SITUACAO", "FORNECEDOR", "BANCO", "VALOR_PAGAMENTO", "DATA_VENCIMENTO", "CAMPO_TOTAL"}),
+              (QStringList{"REJEITADO|Frigorífico Araçá|1|123,45|10/03/2024|1/04321-4/12345-7",
+                           "REJEITADO|Posto Rodovia|33|25|12/04/2024|33/Posto Rodovia"}));
+    EXPECT_EQ(form.ConfirmacaoAgendamento, 1);
+    EXPECT_FALSE(form.b_processa.Enabled());
+}
+
+TEST_F(Cnab240, HsbcReadsAConsistencyFileAndTransferBatches)
+{
+    const QString consistencia = Registro(240, {{1, "3990000"}, {8, "0"}, {181, "1"}});
+    QString a = A("0000000000000101", "BD");
+    Le(ProcessarRetornoHSBC, {consistencia, Lote(), a, Lote("50", "01"), A("0000000000000055", "AG"), Trailer});
+    EXPECT_EQ(form.Label8.Caption(), "Consistência de Arquivo");
+    EXPECT_EQ(Linhas({"ID", "SITUACAO", "TIPO", "NUMERO_TITULO", "ID_TITULO_PAGAR_MODALIDADE", "TIPO_DOCUMENTO",
+                      "DATA_PAGAMENTO", "IR1", "IR2"}),
+              (QStringList{"1|OK|D|5001|7001|20|10/03/2024|BD|", "2|REJEITADO|T|55||50||AG|"}));
+    EXPECT_TRUE(form.b_processa.Enabled());
+
+    Le(ProcessarRetornoHSBC, {consistencia, Lote(), a, Trailer});
+    EXPECT_FALSE(form.b_processa.Enabled());
+}
+
+TEST_F(Cnab240, BradescoSkipsEveryJ52AndReadsTheDigitsOfTheKey)
+{
+    Sql("INSERT INTO TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR) "
+        "VALUES (0, 5000)");
+    Le(ProcessarRetornoBradescoCNAB240,
+       {Cabecalho, Lote(), J("D0001234"), J("", "X", "52"), A("", "00"), A("T55", "00"), Trailer});
+
+    EXPECT_EQ(Linhas({"ID", "NUMERO_PAGAMENTO", "NUMERO_TITULO", "TIPO"}),
+              (QStringList{"1|1234|5004|D", "2|0|5000|D", "3|55|55|T"}));
+}
