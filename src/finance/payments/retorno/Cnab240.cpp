@@ -354,6 +354,13 @@ bool EJ52(const Leiaute& leiaute, const LinhaRetorno& linha)
     return false;
 }
 
+/// The digits of the text as a number; 0 when it has none, or too many.
+Variant ValorSomenteDigitos(const QString& texto)
+{
+    const QString digitos = SomenteNumeros(texto);
+    return digitos.isEmpty() ? Variant(0) : Variant(TryStrToInt(digitos).value_or(0));
+}
+
 struct Chave {
     Variant numero;
     QString exibida;
@@ -369,7 +376,7 @@ Chave LeChave(const Leiaute& leiaute, const QString& campo)
     case Leiaute::Numero:
         return {ChaveNumerica(campo), campo};
     case Leiaute::DigitosOuZero: {
-        const Variant numero = digitos.isEmpty() ? Variant(0) : ChaveNumerica(digitos);
+        const Variant numero = ValorSomenteDigitos(campo);
         return {numero, numero.AsString(), leiaute.transferenciaPorLetra && campo.startsWith('T')};
     }
     }
