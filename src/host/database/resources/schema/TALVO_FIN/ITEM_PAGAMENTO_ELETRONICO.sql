@@ -1,4 +1,3 @@
--- The titles of an electronic payment, one row for each payable modality sent. RETORNO: O paid, R rejected.
 -- The titles of an electronic payment, each by the modality row that says how it is paid. RETORNO R: rejected.
 CREATE TABLE TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO (
     SEQUENCIAL_ITEM_PAGAMENTO NUMBER(10) PRIMARY KEY,

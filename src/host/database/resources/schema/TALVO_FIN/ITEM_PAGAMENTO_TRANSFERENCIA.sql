@@ -1,9 +1,3 @@
--- The transfers between accounts of an electronic payment. RETORNO: O paid, R rejected.
-CREATE TABLE TALVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (
-    ID_ITEM_PAGAMENTO_TRANSF NUMBER(10) PRIMARY KEY,
-    SEQUENCIAL_PAGAMENTO NUMBER(10),
-    RETORNO VARCHAR2(1)
-);
 -- The transfers of an electronic payment into another account of the group.
 CREATE TABLE TALVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (
     ID_ITEM_PAGAMENTO_TRANSF NUMBER(10) PRIMARY KEY,

@@ -1,10 +1,3 @@
--- How a payable title is paid: one row for each part of it, with its modality and the bank's tracking code.
-CREATE TABLE TALVO_FIN.TITULO_PAGAR_MODALIDADE (
-    ID_TITULO_PAGAR_MODALIDADE NUMBER(10) PRIMARY KEY,
-    SEQUENCIAL_TITULO_PAGAR NUMBER(10),
-    MODALIDADE_PAGAMENTO VARCHAR2(2),
-    CODIGO_RASTREAMENTO VARCHAR2(20)
-);
 -- How a payable title, or a part of it, is paid: the paying bank, the form of payment and the payee's account or boleto.
 CREATE TABLE TALVO_FIN.TITULO_PAGAR_MODALIDADE (
     ID_TITULO_PAGAR_MODALIDADE NUMBER(10) PRIMARY KEY,
