@@ -65,4 +65,46 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
     r.Grava(arquivo.trailerArquivo.Write(l));
 }
 
+namespace {
+
+/// A date that is not there is never on or after the day.
+bool NaoAntes(const TField& data, TDateTime dia)
+{
+    return !data.IsNull() && data.AsDateTime().DateOnly() >= dia.DateOnly();
+}
+
+} // namespace
+
+Currency Acrescimos(const Linha& l)
+{
+    if (l.Transferencia())
+        return {};
+    TDataSet& i = l.item;
+    return i["DESPESAS"].AsCurrency() + i["TAXA_BOLETO"].AsCurrency() + i["VALOR_MORA"].AsCurrency() +
+           i["MULTA"].AsCurrency();
+}
+
+Currency Deducoes(const Linha& l)
+{
+    if (l.Transferencia())
+        return {};
+    TDataSet& i = l.item;
+    const TDateTime pagamento = l.P()["DATA_PAGAMENTO"].AsDateTime();
+    Currency deducoes = i["ABATIMENTO"].AsCurrency();
+    if (NaoAntes(i["DATA_DESCONTO1"], pagamento))
+        deducoes += i["TIPO_DESCONTO"].AsString() == "P"
+                        ? i["VALOR_BRUTO"].AsCurrency() * i["DESCONTO"].AsCurrency() / 100
+                        : i["DESCONTO"].AsCurrency();
+    // The daily discount counts the days from today, not from the payment date.
+    const TDateTime original = i["DATA_VENCIMENTO_ORIGINAL"].AsDateTime().DateOnly();
+    if (NaoAntes(i["DATA_VENCIMENTO_ORIGINAL"], pagamento) && Today() < original)
+        deducoes += i["DESCONTO_DIARIO"].AsCurrency() * Trunc(original - Today());
+    return deducoes;
+}
+
+Currency ValorFace(const Linha& l)
+{
+    return l.item["VALOR_BRUTO"].AsCurrency() - Acrescimos(l) + Deducoes(l);
+}
+
 } // namespace remessa_pagamento

@@ -1,4 +1,6 @@
--- What the occurrence codes of the payment return files mean, for the banks whose returns are read.
+-- The banks' payment files: the layout version of the standard one, and what the codes of their returns mean.
+
+UPDATE TALVO_FIN.BANCO SET VERSAO_LEIAUTE_ARQUIVO_PAGFOR = '089' WHERE REMESSA_PAGAMENTO_ELETRONICO IS NOT NULL;
 
 INSERT INTO TALVO_FIN.OCORRENCIA_RETORNO (CODIGO_BANCO, CODIGO, DESCRICAO)
 SELECT B.CODIGO_BANCO, O.CODIGO, O.DESCRICAO

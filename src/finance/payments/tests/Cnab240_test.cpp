@@ -1,0 +1,158 @@
+// The standard CNAB240 payment file, checked column by column against its record tables.
+#include "finance/payments/Escritores.h"
+#include "frame/rotinas/Rotinas.h"
+#include "host/payments/U_Enviar_Pagamento_Banco.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "testing/Sandbox.h"
+#include "testing/Screen.h"
+
+namespace {
+
+/// Payment 2 of the sample company, paid from account 1, through the standard layout, with its credit alone.
+class Cnab240 : public ScreenTest {
+protected:
+    Cnab240()
+    {
+        Sql("DELETE FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2 AND "
+            "SEQUENCIAL_ITEM_PAGAMENTO <> 3");
+        ForceDirectories(pasta);
+        Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P", {{"P", pasta}});
+        envio.Q_Pagamento.Reopen({{"EMPRESA", 1}});
+        envio.Q_Pagamento.Locate({{"SEQUENCIAL_PAGAMENTO", 2}});
+    }
+
+    QStringList Gera()
+    {
+        PreparaEnvio(envio, senha);
+        user.Expect("Arquivo " + caminho + " gerado !");
+        GeraPagamentoEletronicoCNAB240(F_Enviar_Pagamento_Banco, senha);
+        const QByteArray bytes = ReadFile(caminho);
+        QStringList linhas = Decode(bytes).split("\r\n");
+        EXPECT_EQ(linhas.takeLast(), "");
+        for (const QString& linha : linhas)
+            EXPECT_EQ(Encode(linha).size(), 240) << linha;
+        return linhas;
+    }
+
+    /// Refused in the check of the items: the report, and no file.
+    QStringList Recusas()
+    {
+        PreparaEnvio(envio, senha);
+        user.Expect("Envio do arquivo cancelado !");
+        EXPECT_THROW(GeraPagamentoEletronicoCNAB240(F_Enviar_Pagamento_Banco, senha), EAbort);
+        EXPECT_FALSE(FileExists(caminho));
+        EXPECT_EQ(Situacao(), "A");
+        return SqlRows("SELECT OBSERVACAO FROM TALVO_FIN.LOG_REMESSA_PAGFOR ORDER BY OBSERVACAO");
+    }
+
+    QString Situacao()
+    {
+        return Scalar("SELECT SITUACAO FROM TALVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2").AsString();
+    }
+
+    static QString Colunas(const QString& linha, int de, int ate) { return linha.mid(de - 1, ate - de + 1); }
+
+    const QString pasta =
+        Sandbox::Folder() + "/" + testing::UnitTest::GetInstance()->current_test_info()->name() + "/Remessas/";
+    const QString caminho = pasta + "PG" + FormatDateTime("ddmm", Today()) + "00.REM";
+    TF_Enviar_Pagamento_Banco& envio = F_Enviar_Pagamento_Banco.Create();
+    TF_Enviar_Pagamento_Banco_Senha senha;
+};
+
+} // namespace
+
+TEST_F(Cnab240, WritesACreditAsSegmentsAAndBInOneBatch)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET COMP_TIPO_SERVICO = '05', RAZAO_SOCIAL_FAVORECIDO = "
+        "'Açougue São João', TIPO_PESSOA_FAVORECIDO = 'F', CNPJ_CPF_FAVORECIDO = '123.456.789-09' "
+        "WHERE ID_TITULO_PAGAR_MODALIDADE = 3");
+    const QStringList linhas = Gera();
+    ASSERT_EQ(linhas.size(), 6);
+
+    const QString header = linhas[0];
+    EXPECT_EQ(Colunas(header, 1, 8), "00100000");
+    EXPECT_EQ(Colunas(header, 143, 151), "1" + FormatDateTime("ddmmyyyy", Today()));
+    EXPECT_EQ(Colunas(header, 158, 171), "000032"
+                                         "089"
+                                         "01600");
+    EXPECT_EQ(Colunas(header, 172, 191), QString(20, ' '));
+
+    const QString lote = linhas[1];
+    EXPECT_EQ(Colunas(lote, 1, 17), "00100011C0101045 ");
+    EXPECT_EQ(Colunas(lote, 18, 32), Colunas(header, 18, 32));
+    EXPECT_EQ(Colunas(lote, 33, 52), "000284391" + QString(11, ' '));
+    EXPECT_EQ(Colunas(lote, 223, 224), "01");
+
+    const QString a = linhas[2];
+    EXPECT_EQ(Colunas(a, 1, 17), "0010001300001A000");
+    EXPECT_EQ(Colunas(a, 44, 73), QString("ACOUGUE SAO JOAO").leftJustified(30));
+    EXPECT_EQ(Colunas(a, 74, 93), QString("D3").leftJustified(20));
+    EXPECT_EQ(Colunas(a, 94, 104), FormatDateTime("ddmmyyyy", Today()) + "BRL");
+    EXPECT_EQ(Colunas(a, 120, 134), "000000002674000");
+    EXPECT_EQ(Colunas(a, 218, 224), "05"
+                                    "00001");
+
+    const QString b = linhas[3];
+    EXPECT_EQ(Colunas(b, 1, 14), "0010001300002B");
+    EXPECT_EQ(Colunas(b, 18, 32), "1"
+                                  "00012345678909");
+    EXPECT_EQ(Colunas(b, 136, 150), "000000002674000");
+
+    EXPECT_EQ(Colunas(linhas[4], 1, 41), "00100015" + QString(9, ' ') +
+                                             "000004"
+                                             "000000000002674000");
+    EXPECT_EQ(Colunas(linhas[5], 1, 35), "00199999" + QString(9, ' ') +
+                                             "000001"
+                                             "000006"
+                                             "000000");
+    EXPECT_EQ(Situacao(), "E");
+}
+
+TEST_F(Cnab240, RebuildsTheBarCodeOfABoletoWithoutItsValue)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '31', CODIGO_BANCO = 341, "
+        "CODIGO_BARRA_BOLETO = '34191000000000000001090000012345678901234567', VALOR_DOCUMENTO = 0 "
+        "WHERE ID_TITULO_PAGAR_MODALIDADE = 3");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET DATA_VENCIMENTO_ORIGINAL = DATE '2025-02-22', ABATIMENTO = 40, "
+        "MULTA = 12.5 WHERE SEQUENCIAL_TITULO_PAGAR = 3");
+    const QStringList linhas = Gera();
+    ASSERT_EQ(linhas.size(), 6);
+    EXPECT_EQ(Colunas(linhas[1], 12, 16), "31040");
+
+    const QString j = linhas[2];
+    const QString codigo = Colunas(j, 18, 61);
+    EXPECT_EQ(Colunas(codigo, 1, 4) + Colunas(codigo, 6, 44), "3419"
+                                                              "1000"
+                                                              "0002674000"
+                                                              "1090000012345678901234567");
+    EXPECT_TRUE(ValidaDVCodigoBarras(codigo));
+    EXPECT_EQ(Colunas(j, 92, 99), "22022025");
+    EXPECT_EQ(Colunas(j, 100, 144), "000000002676750"
+                                    "000000000004000"
+                                    "000000000001250");
+    EXPECT_EQ(Colunas(j, 183, 202), QString("D3").leftJustified(20));
+    EXPECT_EQ(Colunas(linhas[3], 14, 19), "J 0052");
+}
+
+TEST_F(Cnab240, RefusesItemsThatTheFileWouldLeaveOut)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '02', CODIGO_AGENCIA = '4321', "
+        "DIGITO_AGENCIA = '4' WHERE ID_TITULO_PAGAR_MODALIDADE = 3");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 3");
+
+    EXPECT_EQ(Recusas(), (QStringList{"\"Tipo de Serviço\" inválido ou não preenchido!",
+                                      "A modalidade de pagamento 02 não tem registro no arquivo CNAB240!"}));
+}
+
+TEST_F(Cnab240, AnErrorWhileWritingLeavesNoFileAndThePaymentUnsent)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '18', VALOR_RECEITA_BRUTA_ACUMULADA = 0 "
+        "WHERE ID_TITULO_PAGAR_MODALIDADE = 3");
+    PreparaEnvio(envio, senha);
+
+    EXPECT_ERROR(GeraPagamentoEletronicoCNAB240(F_Enviar_Pagamento_Banco, senha), "receita bruta acumulada");
+    EXPECT_FALSE(FileExists(caminho));
+    EXPECT_EQ(Situacao(), "A");
+}
