@@ -7,3 +7,4 @@ void GeraPagamentoEletronicoBradesco(TEnvio& envio, TSenha& senha);
 void GeraPagamentoEletronicoBrasil(TEnvio& envio, TSenha& senha);
 /// Any bank that takes the standard CNAB240 layout.
 void GeraPagamentoEletronicoCNAB240(TEnvio& envio, TSenha& senha);
+void GeraPagamentoEletronicoBradescoCNAB240(TEnvio& envio, TSenha& senha);

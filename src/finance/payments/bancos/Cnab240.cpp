@@ -85,11 +85,12 @@ bool Credito(const QString& modalidade)
     return Em(modalidade, {"01", "02", "03", "05", "41", "43", "44", "45", "47"});
 }
 
-QString VersaoLote(const Linha& l)
+/// The layout version of a batch; that of the credits is given.
+QString VersaoLote(const Linha& l, const QString& credito)
 {
     const QString m = ModalidadeLote(l);
     if (Credito(m))
-        return l.A()["CODIGO_BANCO"].AsInteger() == 41 ? Zeros(l.A()["VERSAO_LEIAUTE_ARQUIVO_PAGFOR"], 3) : "045";
+        return credito;
     if (Em(m, {"30", "31"}))
         return "040";
     if (Em(m, {"11", "16", "17", "18", "21", "22", "23", "24"}))
@@ -105,7 +106,11 @@ const Registro HeaderLote{
     {9, 9, "C"},
     {10, 11, Zeros, [](const Linha& l) { return l.L()["FINALIDADE_DOC"].Value(); }},
     {12, 13, Zeros, [](const Linha& l) { return ModalidadeLote(l); }},
-    {14, 16, Blank, VersaoLote},
+    {14, 16, Blank,
+     [](const Linha& l) {
+         return VersaoLote(l, l.A()["CODIGO_BANCO"].AsInteger() == 41 ? Zeros(l.A()["VERSAO_LEIAUTE_ARQUIVO_PAGFOR"], 3)
+                                                                      : "045");
+     }},
     {17, 17, Blank},
     {18, 32, HeaderArquivo},
     {33, 52, Blank, [](const Linha& l) { return Corta(l.A()["CODIGO_CONVENIO_PAGAMENTO"], 9); }},
@@ -420,6 +425,215 @@ void Verifica(Remessa& r, TDataSet& item)
         r.Rejeita("\"Tipo de Serviço\" inválido ou não preenchido!", item);
 }
 
+// Bradesco's CNAB240: the standard records with "237" in front, PIX transfers, and the state taxes.
+
+Registro DeBradesco(const Registro& registro, std::initializer_list<Registro::Entries::value_type> mudancas = {})
+{
+    return registro.With({{1, 3, "237"}}).With(mudancas);
+}
+
+bool Pix(const Linha& l)
+{
+    return Em(ModalidadeLote(l), {"45", "47"});
+}
+
+/// The payee's tax number, the ISPB of its bank and the type of its account.
+QString InformacaoPix(const Linha& l)
+{
+    return Corta(SomenteNumeros(DocumentoFavorecido(l)), 14) + l["CODIGO_ISPB"] + l["TIPO_CONTA"];
+}
+
+const Registro HeaderArquivoBradesco = DeBradesco(HeaderArquivo, {
+                                                                     {103, 132, Blank, "BANCO BRADESCO"},
+                                                                     {164, 166, "089"},
+                                                                     {167, 171, "01600"},
+                                                                 });
+
+const Registro HeaderLoteBradesco = DeBradesco(
+    HeaderLote,
+    {
+        {14, 16, Blank, [](const Linha& l) { return VersaoLote(l, "045"); }},
+        {18, 32, HeaderArquivoBradesco},
+        {33, 52, Blank, [](const Linha& l) { return l.A()["CODIGO_CONVENIO_PAGAMENTO"].AsString().left(9); }},
+        {53, 102, HeaderArquivoBradesco},
+        {223, 224, "01"},
+    });
+
+QString CamaraBradesco(const Linha& l)
+{
+    const QString m = ModalidadeLote(l);
+    if (Pix(l))
+        return "009";
+    if (l.item["CODIGO_BANCO_FORNECEDOR"].AsInteger() == 237)
+        return "000";
+    return m == "03" ? "700" : Em(m, {"41", "43", "44"}) ? "018" : "000";
+}
+
+const Registro SegmentoABradesco = DeBradesco(
+    SegmentoA,
+    {
+        {18, 20, Blank, CamaraBradesco},
+        {21, 23, Blank, [](const Linha& l) { return Pix(l) ? "   " : Zeros(l["CODIGO_BANCO_FORNECEDOR"], 3); }},
+        {24, 28, Blank, [](const Linha& l) { return Pix(l) ? Espacos(5) : Zeros(l["CODIGO_AGENCIA_FORNECEDOR"], 5); }},
+        {29, 29, Blank, [](const Linha& l) { return Pix(l) ? " " : Blank(l["DIGITO_AGENCIA_FORNECEDOR"].left(1), 1); }},
+        {30, 41, Blank, [](const Linha& l) { return Pix(l) ? Espacos(12) : Zeros(l["CONTA_CORRENTE"], 12); }},
+        {42, 42, Blank,
+         [](const Linha& l) { return Pix(l) ? QString() : l["DIGITO_CONTA_CORRENTE"].trimmed().mid(0, 1); }},
+        {43, 43, Blank,
+         [](const Linha& l) { return Pix(l) ? QString() : l["DIGITO_CONTA_CORRENTE"].trimmed().mid(1, 1); }},
+        {178, 217, Blank, [](const Linha& l) { return Pix(l) ? InformacaoPix(l) : QString(); }},
+        {218, 219, Blank,
+         [](const Linha& l) { return ModalidadeLote(l) == "03" ? Zeros(l["FINALIDADE_DOC"], 2) : ""; }},
+        {220, 224, Blank,
+         [](const Linha& l) {
+             return Em(ModalidadeLote(l), {"41", "43", "44"}) ? Zeros(l["FINALIDADE_DOC"], 5) : "";
+         }},
+        {225, 226, Blank,
+         [](const Linha& l) -> QString {
+             if (!Em(ModalidadeLote(l), {"03", "41", "43", "44"}))
+                 return {};
+             return Em(l["TIPO_CONTA_TITULO_PAGAR"].trimmed(), {"02", "12"}) ? "PP" : "CC";
+         }},
+    });
+
+const Registro SegmentoBBradesco = DeBradesco(SegmentoB, {{226, 226, "0"}, {227, 240, Blank}});
+
+const Registro SegmentoBPix = DeBradesco(SegmentoB, {
+                                                        {15, 17, Blank, Item("TIPO_CHAVE")},
+                                                        {33, 62, Blank,
+                                                         [](const Linha& l) {
+                                                             return ModalidadeLote(l) == "47"
+                                                                        ? Blank(l["PIX_QRCODE"], 30)
+                                                                        : R(l["ENDERECO_FORNECEDOR"], 30);
+                                                         }},
+                                                        {63, 127, Blank, InformacaoPix},
+                                                        {128, 226, Blank, Item("CHAVE_PIX")},
+                                                        {227, 240, Blank},
+                                                    });
+
+const Registro SegmentoJBradesco = DeBradesco(
+    SegmentoJ, {{18, 61, Zeros, [](const Linha& l) {
+                     return Pix(l) ? QString(44, '0') : MaiusculasAZ(RemoveCaracteresEspeciais(CodigoBarras(l)));
+                 }}});
+
+const Registro SegmentoJ52Bradesco =
+    DeBradesco(SegmentoJ52, {
+                                {16, 17, Blank, [](const Linha& l) { return Pix(l) ? "01" : "00"; }},
+                                {132, 240, Blank,
+                                 [](const Linha& l) -> QString {
+                                     const QString m = ModalidadeLote(l);
+                                     if (m == "47")
+                                         return Blank(l["PIX_QRCODE"], 79) + Blank(l["CHAVE_PIX"], 30);
+                                     if (m == "45")
+                                         return {};
+                                     return Pessoa("TIPO_PESSOA_SACADOR")(l).AsString() + D(l["CNPJ_CPF_SACADOR"], 15) +
+                                            R(l["RAZAO_SOCIAL_SACADOR"], 40);
+                                 }},
+                            });
+
+const Registro SegmentoOBradesco = DeBradesco(SegmentoO);
+const Registro SegmentoWBradesco = DeBradesco(SegmentoW);
+const Registro DarfBradesco = DeBradesco(Darf);
+const Registro GpsBradesco = DeBradesco(Gps);
+const Registro DarfSimplesBradesco = DeBradesco(DarfSimples);
+
+const Registro Darj = DeBradesco(SegmentoN, {
+                                                {133, 140, D, Item("INSCRICAO_ESTADUAL_TRIBUTO")},
+                                                {141, 156, D, Item("NUMERO_TITULO")},
+                                                {157, 171, C, Bruto},
+                                                {172, 186, "000000000000000"},
+                                                {187, 201, C, Item("VALOR_MORA")},
+                                                {202, 216, C, Item("MULTA")},
+                                                {217, 224, Data8, Vencimento},
+                                                {225, 230, Corta, Item("EXERCICIO")},
+                                            });
+
+const Registro TributoEstadual =
+    DeBradesco(SegmentoN, {
+                              {133, 134, Zeros, [](const Linha& l) { return ModalidadeLote(l); }},
+                              {135, 142, Data8, Vencimento},
+                              {143, 154, D, Item("INSCRICAO_ESTADUAL_TRIBUTO")},
+                              {155, 167, D, Item("CODIGO_DIVIDA_ATIVA")},
+                              {168, 173, Corta, Item("EXERCICIO")},
+                              {174, 186, D, Item("NUMERO_PARCELA_NOTIFICACAO")},
+                              {187, 201, C, Bruto},
+                              {202, 215, C, MoraEOutras},
+                              {216, 229, C, Item("MULTA")},
+                              {230, 230, Blank},
+                          });
+
+const Registro TrailerLoteBradesco = DeBradesco(TrailerLote);
+const Registro TrailerArquivoBradesco = DeBradesco(TrailerArquivo);
+
+std::vector<const Registro*> RegistrosBradesco(const QString& modalidade, bool fgts)
+{
+    if (Em(modalidade, {"01", "02", "03", "41", "43", "44"}))
+        return {&SegmentoABradesco, &SegmentoBBradesco};
+    if (Em(modalidade, {"45", "47"}))
+        return {&SegmentoABradesco, &SegmentoBPix, &SegmentoJBradesco, &SegmentoJ52Bradesco};
+    if (Em(modalidade, {"30", "31"}))
+        return {&SegmentoJBradesco, &SegmentoJ52Bradesco};
+    if (modalidade == "11")
+        return fgts ? std::vector<const Registro*>{&SegmentoOBradesco, &SegmentoWBradesco}
+                    : std::vector<const Registro*>{&SegmentoOBradesco};
+    if (modalidade == "16")
+        return {&DarfBradesco};
+    if (modalidade == "17")
+        return {&GpsBradesco};
+    if (modalidade == "18")
+        return {&DarfSimplesBradesco};
+    if (modalidade == "21")
+        return {&Darj};
+    if (Em(modalidade, {"22", "23", "24"}))
+        return {&TributoEstadual};
+    return {};
+}
+
+void VerificaBradesco(Remessa& r, TDataSet& item)
+{
+    const Linha l{r, item};
+    const QString m = l.Modalidade().trimmed();
+    const auto vazio = [&](const char* campo) { return !Preenchido(l[campo]); };
+    const auto contaIncompleta = [&] {
+        return vazio("CODIGO_AGENCIA_FORNECEDOR") || vazio("DIGITO_AGENCIA_FORNECEDOR") || vazio("CONTA_CORRENTE") ||
+               vazio("DIGITO_CONTA_CORRENTE");
+    };
+    const bool bradesco = item["CODIGO_BANCO_FORNECEDOR"].AsInteger() == 237;
+    if (!l.Transferencia())
+        r.VerificaLiquidado(item);
+    r.VerificaModalidade(item);
+    if (Em(m, {"03", "41", "43", "44", "31"}) && vazio("CODIGO_BANCO_FORNECEDOR"))
+        r.Rejeita("Código banco fornecedor incorreto!", item);
+    if (m == "31" && bradesco && contaIncompleta())
+        r.Rejeita("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!", item);
+    if (m == "02" && (vazio("CODIGO_AGENCIA_FORNECEDOR") || vazio("DIGITO_AGENCIA_FORNECEDOR")))
+        r.Rejeita("Verifique a Agencia e dígito da Agência!", item);
+    if (Em(m, {"01", "05"}) && contaIncompleta())
+        r.Rejeita("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!", item);
+    if (Em(m, {"03", "41", "43", "44"}) &&
+        (vazio("CODIGO_AGENCIA_FORNECEDOR") || vazio("CONTA_CORRENTE") || vazio("DIGITO_CONTA_CORRENTE")))
+        r.Rejeita("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!", item);
+    if (m == "31" && bradesco && vazio("CARTEIRA"))
+        r.Rejeita("O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!", item);
+    if (m == "31" && bradesco && vazio("NOSSO_NUMERO"))
+        r.Rejeita("O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!", item);
+    if (!l.Transferencia() && m == "01" && Em(l["TIPO_DOCUMENTO"], {"01", "03"}) && !TryStrToFloat(NumeroDocumento(l)))
+        r.Rejeita("Para a modalidade de pagamento 01 e tipo de documento 01 ou 03, este número de título não é válido!",
+                  item);
+    if (m == "31") {
+        const QString referencia = l[l["CODIGO_BANCO_FORNECEDOR"] == "237" ? "NOSSO_NUMERO" : "CAMPO_LIVRE"];
+        if (referencia.trimmed().size() < 5 || vazio("DIGITO_CODIGO_BARRA") || vazio("CODIGO_INDICE"))
+            r.Rejeita("A leitura do código de barras ou o preenchimento da linha digitável não ficou correto!", item);
+        if (vazio("FATOR_VENCIMENTO"))
+            r.Rejeita("O campo \"Fator Vencimento\" não pode ser zero, para títulos com modalidade pagamento 31!",
+                      item);
+    }
+    if (!m.isEmpty() && RegistrosBradesco(m, false).empty())
+        r.Rejeita("A modalidade de pagamento " + m + " não tem registro no arquivo CNAB240!", item);
+    if (vazio("FINALIDADE_DOC"))
+        r.Rejeita("\"Tipo de Serviço\" inválido ou não preenchido!", item);
+}
+
 } // namespace
 
 void GeraPagamentoEletronicoCNAB240(TEnvio& envio, TSenha& senha)
@@ -434,4 +648,19 @@ void GeraPagamentoEletronicoCNAB240(TEnvio& envio, TSenha& senha)
                                                                            l.item["PAGAMENTO_FGTS"].AsInteger() == 1);
                                                     }});
                                }});
+}
+
+void GeraPagamentoEletronicoBradescoCNAB240(TEnvio& envio, TSenha& senha)
+{
+    GeraRemessa(envio, senha,
+                {.Verifica = VerificaBradesco, .Escreve = [](Remessa& r) {
+                     EscreveLotes(r, {.headerArquivo = HeaderArquivoBradesco,
+                                      .headerLote = HeaderLoteBradesco,
+                                      .trailerLote = TrailerLoteBradesco,
+                                      .trailerArquivo = TrailerArquivoBradesco,
+                                      .registros = [](const Linha& l) {
+                                          return RegistrosBradesco(ModalidadeLote(l),
+                                                                   l.item["PAGAMENTO_FGTS"].AsInteger() == 1);
+                                      }});
+                 }});
 }

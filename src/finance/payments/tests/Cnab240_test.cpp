@@ -47,9 +47,11 @@ protected:
         return SqlRows("SELECT OBSERVACAO FROM TALVO_FIN.LOG_REMESSA_PAGFOR ORDER BY OBSERVACAO");
     }
 
-    QString Situacao()
+    QString Situacao(int pagamento = 2)
     {
-        return Scalar("SELECT SITUACAO FROM TALVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2").AsString();
+        return Scalar("SELECT SITUACAO FROM TALVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = :P",
+                      {{"P", pagamento}})
+            .AsString();
     }
 
     static QString Colunas(const QString& linha, int de, int ate) { return linha.mid(de - 1, ate - de + 1); }
@@ -155,4 +157,94 @@ TEST_F(Cnab240, AnErrorWhileWritingLeavesNoFileAndThePaymentUnsent)
     EXPECT_ERROR(GeraPagamentoEletronicoCNAB240(F_Enviar_Pagamento_Banco, senha), "receita bruta acumulada");
     EXPECT_FALSE(FileExists(caminho));
     EXPECT_EQ(Situacao(), "A");
+}
+
+namespace {
+
+/// Payment 1 of the sample company, paid from the account at Bradesco: a credit and a boleto to Bradesco, and a
+/// transfer to the account at Banco do Brasil.
+class BradescoCnab240 : public Cnab240 {
+protected:
+    BradescoCnab240()
+    {
+        Sql("UPDATE TALVO_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
+        envio.Q_Pagamento.Reopen({{"EMPRESA", 1}});
+        envio.Q_Pagamento.Locate({{"SEQUENCIAL_PAGAMENTO", 1}});
+    }
+
+    QStringList Gera()
+    {
+        PreparaEnvio(envio, senha);
+        user.Expect("Arquivo " + caminho + " gerado !");
+        GeraPagamentoEletronicoBradescoCNAB240(F_Enviar_Pagamento_Banco, senha);
+        QStringList linhas = Decode(ReadFile(caminho)).split("\r\n");
+        EXPECT_EQ(linhas.takeLast(), "");
+        for (const QString& linha : linhas) {
+            EXPECT_EQ(Encode(linha).size(), 240) << linha;
+            EXPECT_EQ(linha.left(3), "237");
+        }
+        return linhas;
+    }
+};
+
+} // namespace
+
+TEST_F(BradescoCnab240, WritesTheBanksOwnHeadersAndSegments)
+{
+    const QStringList linhas = Gera();
+    // Batches by service type and modality: 01/01 credit, 01/03 transfer, 01/31 boleto.
+    ASSERT_EQ(linhas.size(), 14);
+    EXPECT_EQ(Colunas(linhas[0], 103, 171), QString("BANCO BRADESCO").leftJustified(30) + QString(10, ' ') + "1" +
+                                                FormatDateTime("ddmmyyyy", Today()) + Colunas(linhas[0], 152, 157) +
+                                                "000031"
+                                                "089"
+                                                "01600");
+    EXPECT_EQ(Colunas(linhas[1], 1, 17), "23700011C0101045 ");
+    EXPECT_EQ(Colunas(linhas[1], 223, 224), "01");
+
+    const QString credito = linhas[2];
+    EXPECT_EQ(Colunas(credito, 14, 23), "A000000237");
+    EXPECT_EQ(Colunas(credito, 74, 93), QString("D1").leftJustified(20));
+    EXPECT_EQ(Colunas(credito, 120, 134), "000000000438060");
+    EXPECT_EQ(Colunas(linhas[3], 226, 240), "0" + QString(14, ' '));
+
+    EXPECT_EQ(Colunas(linhas[5], 12, 16), "03045");
+    const QString transferencia = linhas[6];
+    EXPECT_EQ(Colunas(transferencia, 14, 23), "A000700001");
+    EXPECT_EQ(Colunas(transferencia, 74, 93), QString("T1").leftJustified(20));
+    EXPECT_EQ(Colunas(transferencia, 218, 226), "01" + QString(5, ' ') + "CC");
+
+    EXPECT_EQ(Colunas(linhas[9], 12, 16), "31040");
+    EXPECT_EQ(Colunas(linhas[10], 18, 61), "23796123400001850002876090000012345600488710");
+    EXPECT_EQ(Colunas(linhas[11], 14, 19), "J 0052");
+    EXPECT_EQ(Colunas(linhas[13], 18, 29), "000003"
+                                           "000014");
+    EXPECT_EQ(Situacao(1), "E");
+}
+
+TEST_F(BradescoCnab240, APixTransferGoesOutAsFourRecords)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '45', TIPO_CHAVE = '03', "
+        "CHAVE_PIX = 'financeiro@guapuruvu.com.br' WHERE ID_TITULO_PAGAR_MODALIDADE = 1");
+    const QStringList linhas = Gera();
+    const auto pix = std::ranges::find_if(linhas, [](const QString& l) { return l.mid(11, 2) == "45"; });
+    ASSERT_NE(pix, linhas.end());
+    const QString a = *(pix + 1), b = *(pix + 2), j = *(pix + 3), j52 = *(pix + 4);
+    EXPECT_EQ(Colunas(a, 14, 43), "A000009" + QString(23, ' '));
+    EXPECT_EQ(Colunas(b, 14, 17), "B03 ");
+    EXPECT_EQ(Colunas(b, 128, 154), QString("financeiro@guapuruvu.com.br"));
+    EXPECT_EQ(Colunas(j, 14, 61), "J000" + QString(44, '0'));
+    EXPECT_EQ(Colunas(j52, 14, 19), "J 0152");
+    EXPECT_EQ(Colunas(j52, 132, 240), QString(109, ' '));
+}
+
+TEST_F(BradescoCnab240, RefusesAModalityWithoutRecords)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '05' WHERE ID_TITULO_PAGAR_MODALIDADE = 1");
+    PreparaEnvio(envio, senha);
+    user.Expect("Envio do arquivo cancelado !");
+    EXPECT_THROW(GeraPagamentoEletronicoBradescoCNAB240(F_Enviar_Pagamento_Banco, senha), EAbort);
+    EXPECT_EQ(SqlRows("SELECT OBSERVACAO FROM TALVO_FIN.LOG_REMESSA_PAGFOR"),
+              QStringList{"A modalidade de pagamento 05 não tem registro no arquivo CNAB240!"});
+    EXPECT_FALSE(FileExists(caminho));
 }
