@@ -136,49 +136,37 @@ const Leiaute Real{
         },
 };
 
+const Segmento ItauA = ComValores(A, {120, 134}, {163, 177}, {155, 162});
+const Segmento ItauJ = ComValores(J, {100, 114}, {153, 167}, {145, 152});
+
+// The bill and the tax keep their fields further on.
+Segmento ItauO()
+{
+    Segmento o = ComValores(O, {122, 136}, {122, 136}, {137, 144});
+    o.chave = {175, 194};
+    o.fornecedor = {66, 95};
+    o.vencimento = {96, 103};
+    return o;
+}
+
+Segmento ItauN()
+{
+    Segmento n = ComValores(N, {44, 58}, {86, 100}, {100, 107});
+    n.chave = {196, 215};
+    n.fornecedor = {166, 195};
+    n.vencimento = {100, 107};
+    return n;
+}
+
+/// The same segment, with the bank's code at the start of the line.
+Segmento ComBancoNoInicio(Segmento segmento)
+{
+    segmento.banco = {1, 3};
+    return segmento;
+}
+
 const Leiaute Itau{
-    .segmentos =
-        {
-            {'A',
-             ChaveA,
-             {44, 73},
-             {21, 23},
-             {24, 28},
-             {29, 29},
-             {30, 41},
-             {42, 42},
-             {120, 134},
-             {163, 177},
-             VencimentoA,
-             {155, 162}},
-            {'J',
-             ChaveJ,
-             {62, 91},
-             {18, 20},
-             {},
-             {},
-             {},
-             {},
-             {100, 114},
-             {153, 167},
-             VencimentoJO,
-             {145, 152},
-             Segmento::Nome},
-            {'O',
-             {175, 194},
-             {66, 95},
-             {18, 20},
-             {38, 41},
-             {},
-             {42, 48},
-             {},
-             {122, 136},
-             {122, 136},
-             {96, 103},
-             {137, 144},
-             Segmento::ContaDoBanco},
-            {'N', {196, 215}, {166, 195}, {1, 3}, {}, {}, {}, {}, {44, 58}, {86, 100}, {100, 107}, {100, 107}},
-        },
+    .segmentos = {ItauA, ItauJ, ItauO(), ItauN()},
     .bancoContaO = 341,
     .j52 = Leiaute::SemTesteJ52,
     .chave = Leiaute::Numero,
@@ -208,51 +196,11 @@ const Leiaute Itau{
         },
 };
 
+const Segmento SantanderI{'I',        {136, 155}, {33, 72},   {1, 3},        {}, {}, {}, {}, {113, 127},
+                          {113, 127}, {128, 135}, {128, 135}, Segmento::Nome};
+
 const Leiaute Santander{
-    .segmentos =
-        {
-            ComValores(A, {120, 134}, {163, 177}, {155, 162}),
-            {'I',
-             {136, 155},
-             {33, 72},
-             {1, 3},
-             {},
-             {},
-             {},
-             {},
-             {113, 127},
-             {113, 127},
-             {128, 135},
-             {128, 135},
-             Segmento::Nome},
-            {'J',
-             ChaveJ,
-             {62, 91},
-             {1, 3},
-             {},
-             {},
-             {},
-             {},
-             {100, 114},
-             {153, 167},
-             VencimentoJO,
-             {145, 152},
-             Segmento::Nome},
-            {'O',
-             ChaveO,
-             {62, 91},
-             {1, 3},
-             {},
-             {},
-             {},
-             {},
-             {108, 122},
-             {108, 122},
-             VencimentoJO,
-             {100, 107},
-             Segmento::Nome},
-            N,
-        },
+    .segmentos = {ItauA, SantanderI, ComBancoNoInicio(ItauJ), ComBancoNoInicio(O), N},
     .cabecalhoAntes = true,
     .inicio =
         [](Execucao& run) {
@@ -279,35 +227,17 @@ const Leiaute Santander{
         },
 };
 
+// The payment date of a credit is its due date; cents follow the whole digits.
+Segmento HsbcA()
+{
+    Segmento a = ComValores(A, {122, 134}, {122, 134}, VencimentoA);
+    a.chave = {74, 89};
+    a.digitoAgencia = {};
+    return a;
+}
+
 const Leiaute HSBC{
-    .segmentos =
-        {
-            {'A',
-             {74, 89},
-             {44, 73},
-             {21, 23},
-             {24, 28},
-             {},
-             {30, 41},
-             {42, 42},
-             {122, 134},
-             {122, 134},
-             VencimentoA,
-             VencimentoA},
-            {'J',
-             ChaveJ,
-             {62, 91},
-             {18, 20},
-             {},
-             {},
-             {},
-             {},
-             {155, 167},
-             {155, 167},
-             VencimentoJO,
-             {145, 152},
-             Segmento::Nome},
-        },
+    .segmentos = {HsbcA(), ComValores(J, {155, 167}, {155, 167}, {145, 152})},
     .j52 = Leiaute::SemTesteJ52,
     .chave = Leiaute::Numero,
     .cabecalhoAntes = true,

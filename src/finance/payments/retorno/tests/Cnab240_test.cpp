@@ -225,3 +225,34 @@ TEST_F(Cnab240, BradescoSkipsEveryJ52AndReadsTheDigitsOfTheKey)
     EXPECT_EQ(Linhas({"ID", "NUMERO_PAGAMENTO", "NUMERO_TITULO", "TIPO"}),
               (QStringList{"1|1234|5004|D", "2|0|5000|D", "3|55|55|T"}));
 }
+
+TEST_F(Cnab240, ItauKeepsTheFieldsOfBillsAndTaxesFurtherOn)
+{
+    const auto o = [](const QString& banco) {
+        return Linha240({{1, "3410001"},
+                         {8, "3"},
+                         {14, "O"},
+                         {18, banco},
+                         {38, "2876"},
+                         {42, "0048871"},
+                         {66, "Energia Oeste"},
+                         {122, "000000000007850"},
+                         {137, "05042024"},
+                         {175, "101"},
+                         {231, "00"}});
+    };
+    const QString n = Linha240({{1, "341"},
+                                {8, "3"},
+                                {14, "N"},
+                                {44, "000000000100000"},
+                                {86, "000000000100990"},
+                                {100, "22042024"},
+                                {166, "Receita Federal"},
+                                {196, "1234"},
+                                {231, "00"}});
+    Le(ProcessarRetornoItau, {Cabecalho, Lote(), o("341"), o("356"), n, Trailer});
+
+    EXPECT_EQ(Linhas({"CAMPO_TOTAL", "VALOR_DOCUMENTO", "VALOR_PAGAMENTO", "DATA_PAGAMENTO", "NUMERO_TITULO"}),
+              (QStringList{"341/2876-/48871-|78,5|78,5|05/04/2024|5001", "356/Energia Oeste|78,5|78,5|05/04/2024|5001",
+                           "341/-/-|1000|1009,92|22/04/2024|5004"}));
+}
