@@ -8,3 +8,4 @@ void GeraPagamentoEletronicoBrasil(TEnvio& envio, TSenha& senha);
 /// Any bank that takes the standard CNAB240 layout.
 void GeraPagamentoEletronicoCNAB240(TEnvio& envio, TSenha& senha);
 void GeraPagamentoEletronicoBradescoCNAB240(TEnvio& envio, TSenha& senha);
+void GeraPagamentoEletronicoSantander(TEnvio& envio, TSenha& senha);

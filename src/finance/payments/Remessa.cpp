@@ -175,5 +175,5 @@ void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute)
                 {{"NOME", remessa.NomeArquivo}, {"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
         ExecSQL(sql::Enviado, {{"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
     });
-    Inform("Arquivo " + remessa.ArquivoRemessa + " gerado !");
+    Inform("Arquivo " + remessa.ArquivoRemessa + leiaute.gerado);
 }

@@ -26,6 +26,8 @@ struct Leiaute {
     /// Empties TALVO_FIN.LOG_REMESSA_PAGFOR before the items are checked.
     bool limpaLog = false;
     QString extensao = ".REM";
+    /// What the final message says after the path.
+    QString gerado = " gerado !";
 
     /// The checks of the current item; each refusal goes to Remessa::Rejeita.
     std::function<void(Remessa&, TDataSet& item)> Verifica;

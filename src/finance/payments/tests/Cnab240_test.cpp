@@ -248,3 +248,84 @@ TEST_F(BradescoCnab240, RefusesAModalityWithoutRecords)
               QStringList{"A modalidade de pagamento 05 não tem registro no arquivo CNAB240!"});
     EXPECT_FALSE(FileExists(caminho));
 }
+
+namespace {
+
+/// Payment 2, paid from an account at Santander.
+class Santander : public Cnab240 {
+protected:
+    Santander()
+    {
+        SqlScript(R"(
+            INSERT INTO TALVO_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA, DIGITO_AGENCIA, NOME)
+            VALUES (9, 33, 3344, NULL, 'Santander Prudente');
+            INSERT INTO TALVO_FIN.CONTA_CORRENTE
+                   (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, SEQUENCIAL_AGENCIA, NUMERO_CONTA, DIGITO_CONTA, NOME, ATIVA)
+            VALUES (9, 1, 9, 130012345, '7', 'Santander Pagamentos', 'S');
+            INSERT INTO TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO
+                   (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_PAGA_ELETRONICO, IDENTIFICACAO_EMPRESA)
+            VALUES (9, 0, '8877');
+            UPDATE TALVO_FIN.PAGAMENTO_ELETRONICO SET SEQUENCIAL_CONTA_CORRENTE = 9 WHERE SEQUENCIAL_PAGAMENTO = 2;
+            DELETE FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_ITEM_PAGAMENTO = 4;
+        )");
+        Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P", {{"P", pasta}});
+        envio.Q_Pagamento.Reopen({{"EMPRESA", 1}});
+        envio.Q_Pagamento.Locate({{"SEQUENCIAL_PAGAMENTO", 2}});
+    }
+
+    QStringList GeraSantander()
+    {
+        PreparaEnvio(envio, senha);
+        const QString arquivo = ChangeFileExt(caminho, ".TXT");
+        user.Expect("Arquivo " + arquivo + " gerado!");
+        GeraPagamentoEletronicoSantander(F_Enviar_Pagamento_Banco, senha);
+        QStringList linhas = Decode(ReadFile(arquivo)).split("\r\n");
+        EXPECT_EQ(linhas.takeLast(), "");
+        for (const QString& linha : linhas)
+            EXPECT_EQ(Encode(linha).size(), 240) << linha;
+        return linhas;
+    }
+};
+
+} // namespace
+
+TEST_F(Santander, WritesTheCreditWithTheItemsOwnNumber)
+{
+    const QStringList linhas = GeraSantander();
+    ASSERT_EQ(linhas.size(), 6);
+    EXPECT_EQ(Colunas(linhas[0], 1, 72), "03300000" + QString(9, ' ') + "2" + Colunas(linhas[0], 19, 32) +
+                                             "00"
+                                             "333344000000008877"
+                                             "03344"
+                                             "0"
+                                             "000130012345"
+                                             "7 ");
+    EXPECT_EQ(Colunas(linhas[0], 103, 132), QString("Banco Santander").leftJustified(30));
+    EXPECT_EQ(Colunas(linhas[1], 1, 17), "03300011C0101031 ");
+    EXPECT_EQ(Colunas(linhas[2], 1, 17), "0330001300001A000");
+    EXPECT_EQ(Colunas(linhas[2], 74, 93), QString("3").leftJustified(20));
+    EXPECT_EQ(Colunas(linhas[3], 226, 230), "01830");
+    EXPECT_EQ(Situacao(), "E");
+}
+
+TEST_F(Santander, AVehicleTaxOfModality25KeepsItsColumns)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '25', EXERCICIO = '2025', "
+        "RENAVAM = '123456789', UNIDADE_FEDERATIVA = 'SP', CODIGO_MUNICIPIO = '3541', PLACA = 'ABC1234', "
+        "NUMERO_PARCELA_NOTIFICACAO = '3', NOVO_RENAVAM = '001234567890', NOME_CONTRIBUINTE = 'Frigorífico' "
+        "WHERE ID_TITULO_PAGAR_MODALIDADE = 3");
+    const QStringList linhas = GeraSantander();
+    ASSERT_EQ(linhas.size(), 6);
+    const QString n = linhas[2];
+    EXPECT_EQ(Colunas(n, 14, 14), "N");
+    EXPECT_EQ(Colunas(n, 133, 175), "25"
+                                    "2025"
+                                    "123456789"
+                                    "SP"
+                                    "03541"
+                                    "0001234"
+                                    "3"
+                                    " "
+                                    "001234567890");
+    EXPECT_EQ(Colunas(linhas[3], 14, 14), "B");
+}
