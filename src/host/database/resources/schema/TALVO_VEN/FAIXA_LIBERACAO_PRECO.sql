@@ -1,0 +1,8 @@
+-- The discounts that users may release: per cent of the previous price, or an amount when TIPO_FAIXA is V.
+CREATE TABLE TALVO_VEN.FAIXA_LIBERACAO_PRECO (
+    ID_FAIXA_LIBERACAO_PRECO NUMBER(10) PRIMARY KEY,
+    DESCRICAO VARCHAR2(60),
+    PERCENTUAL_MINIMO NUMBER(15,4),
+    PERCENTUAL_MAXIMO NUMBER(15,4),
+    TIPO_FAIXA VARCHAR2(1) DEFAULT 'P'
+);

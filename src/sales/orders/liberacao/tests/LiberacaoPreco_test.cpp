@@ -1,0 +1,275 @@
+#include "sales/orders/liberacao/RegrasLiberacao.h"
+#include "sales/orders/liberacao/U_LiberacaoPreco.h"
+#include "sales/orders/liberacao/U_LiberacaoPrecoDetalhe.h"
+#include "sales/orders/liberacao/U_LiberacaoPrecoProduto.h"
+
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+namespace {
+
+// Picanha (1001) is 62,90 on the Varejo table (100) of agent 201, which has no payment condition.
+struct LiberacaoPreco : ScreenTest {
+    TF_LiberacaoPreco& Lista() { return Open(F_LiberacaoPreco); }
+
+    /// A new release typed by the user, up to the released price.
+    TF_LiberacaoPrecoDetalhe& Digita(const QString& liberado, const QString& cliente = "104")
+    {
+        auto& detalhe = OpenNew(F_LiberacaoPrecoDetalhe, Lista().MainTable);
+        user.TypeAndLeave(detalhe.DBEdit3, "201");
+        user.TypeAndLeave(detalhe.DBEdit1, cliente);
+        user.TypeAndLeave(detalhe.DBEdit5, "100");
+        user.TypeAndLeave(detalhe.DBEdit2, "1001");
+        user.TypeAndLeave(detalhe.AdrockDBDateTimeEdit1, DateToStr(Today()));
+        user.Type(detalhe.DBEdit4, liberado);
+        return detalhe;
+    }
+
+    static Variant Liberado(const QString& coluna)
+    {
+        return SelectValue("SELECT " + coluna +
+                           " FROM TALVO_VEN.LIBERACAO_PRECO WHERE ID_LIBERACAO_PRECO = "
+                           "(SELECT MAX(ID_LIBERACAO_PRECO) FROM TALVO_VEN.LIBERACAO_PRECO)");
+    }
+};
+
+} // namespace
+
+TEST_F(LiberacaoPreco, ANewReleaseTakesTheAgentsTableAndItsPriceAndIsStored)
+{
+    LoginAs("GERENTE");
+    auto& detalhe = Digita("60");
+    EXPECT_EQ(detalhe.MainTable["NUMERO_TABELA"].Value(), 100);
+    EXPECT_EQ(detalhe.MainTable["CLIENTE"].Value(), "Açougue Três Irmãos");
+    EXPECT_EQ(detalhe.DBText4.Caption(), "62,9000");
+    EXPECT_TRUE(detalhe.DBEdit6.ReadOnly());
+    user.Screenshot(detalhe);
+
+    user.Click(detalhe.B_Grava);
+
+    EXPECT_EQ(Liberado("PRECO_LIBERADO"), 60);
+    EXPECT_EQ(Liberado("PRECO_ANTERIOR"), 62.9);
+    EXPECT_EQ(Liberado("CODIGO_CLIENTE"), 104);
+    EXPECT_EQ(Liberado("USUARIO"), "GERENTE");
+    EXPECT_EQ(Liberado("LIBERADO_PRECO_FORA_ALCADA"), 0);
+    EXPECT_TRUE(Liberado("SEQUENCIAL_CONDICAO_PAGAMENTO").IsNull());
+}
+
+TEST_F(LiberacaoPreco, TheUsersBandsDecide)
+{
+    Sql("INSERT INTO TALVO_VEN.FAIXA_LIBERACAO_PRECO VALUES (9, 'Por quilo', 4, 5, 'V')");
+    Sql("INSERT INTO TALVO_VEN.FAIXA_LIBERACAO_PRECO_USER VALUES (9, 'AGENTE')");
+    struct Caso {
+        const char* usuario;
+        double liberado;
+        bool agrupadas;
+        TFaixaLiberacao esperado;
+    };
+    const Caso casos[] = {
+        {"VENDAS", 61.5, false, {}},
+        {"VENDAS", 60, false, {false, false, "Usuário não tem permissão de liberação de preço de 4,61%"}},
+        {"GERENTE", 60, false, {}},
+        {"GERENTE", 50, false, {.foraAlcada = true}},
+        {"ADMIN", 50, false, {.foraAlcada = true}},
+        {"CONSULTA", 62, false, {false, false, "Usuário não tem permissão para liberação de preço."}},
+        {"AGENTE", 58.5, false, {}},
+        {"AGENTE", 60, false, {false, false, "Usuário não tem permissão de liberação de preço de R$ 60,0000"}},
+        {"AGENTE", 60, true, {false, false, "Usuário não tem permissão de liberação de preço de R$ 60,0000"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(QString("%1 %2").arg(caso.usuario).arg(caso.liberado).toStdString());
+        LoginAs(caso.usuario);
+        const TFaixaLiberacao faixa = AvaliaFaixaLiberacao(62.9, caso.liberado, caso.agrupadas);
+        EXPECT_EQ(faixa.aceita, caso.esperado.aceita);
+        EXPECT_EQ(faixa.foraAlcada, caso.esperado.foraAlcada);
+        EXPECT_EQ(faixa.recusa, caso.esperado.recusa);
+    }
+}
+
+TEST_F(LiberacaoPreco, GroupedOnlyTheLastKindOfBandDecides)
+{
+    // Grouped, VENDAS's bands are 0 to 3 % of the price, then 0 to 9 a kilogram: the amount band is the last.
+    Sql("INSERT INTO TALVO_VEN.FAIXA_LIBERACAO_PRECO VALUES (9, 'Por quilo', 2, 9, 'V')");
+    Sql("INSERT INTO TALVO_VEN.FAIXA_LIBERACAO_PRECO_USER VALUES (9, 'VENDAS')");
+    LoginAs("VENDAS");
+    EXPECT_TRUE(AvaliaFaixaLiberacao(62.9, 56, true).aceita);
+    EXPECT_FALSE(AvaliaFaixaLiberacao(62.9, 62, true).aceita);
+    EXPECT_TRUE(AvaliaFaixaLiberacao(62.9, 62, false).aceita);
+}
+
+TEST_F(LiberacaoPreco, APostIsRefusedForEachMissingOrWrongValue)
+{
+    struct Caso {
+        const char* causa;
+        NamedValues valores;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"inactive customer", {{"CODIGO_ENTIDADE_CLIENTE", 109}}, ClienteInativo},
+        {"no product", {{"SEQUENCIAL_PRODUTO", Null}}, "Não foi informado o produto. Por favor, verifique!"},
+        {"no price", {{"PRECO_LIBERADO", Null}}, "Não foi informado o Preço Liberado. Por favor, verifique!"},
+        {"cancelled table",
+         {{"NUMERO_TABELA", "77"}},
+         "Tabela de Preço não existente ou não permitida para a empresa selecionada! "},
+        {"condition of no situation",
+         {{"NUMERO_TABELA", "200"}, {"SEQUENCIAL_TABELA_PRECO", 2}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", 2}},
+         CondicaoNaoCadastrada},
+        {"no expected quantity",
+         {{"VARIACAO_UNIDADE_VENDIDA", 1}},
+         "A Tabela de Preço informada exige que seja informado a Quantidade Prevista. Por favor verifique."},
+    };
+    auto& lista = Lista();
+    OpenNew(F_LiberacaoPrecoDetalhe, lista.MainTable);
+    const NamedValues valida{
+        {"CODIGO_ENTIDADE_CLIENTE", 104}, {"CODIGO_CLIENTE", 104},  {"CODIGO_ENTIDADE_REPRESENTANTE", 201},
+        {"CODIGO_REPRESENTANTE", 201},    {"NUMERO_TABELA", "100"}, {"SEQUENCIAL_TABELA_PRECO", 1},
+        {"SEQUENCIAL_PRODUTO", 1},        {"PRECO_LIBERADO", 62.9}};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.causa);
+        for (const auto& [campo, valor] : valida)
+            lista.MainTable[campo] = valor;
+        for (const auto& [campo, valor] : caso.valores)
+            lista.MainTable[campo] = valor;
+        user.Expect(caso.mensagem);
+        EXPECT_ERROR(lista.MainTable.Post(), "");
+        EXPECT_TRUE(lista.MainTable.Inserting());
+        user.Verify();
+    }
+}
+
+TEST_F(LiberacaoPreco, TheBandsAreJudgedAgainstThePriceAsRecomputed)
+{
+    // Without its previous price the release looks like no discount; the table's price makes it one of 20 %.
+    LoginAs("VENDAS");
+    auto& lista = Lista();
+    OpenNew(F_LiberacaoPrecoDetalhe, lista.MainTable);
+    for (const auto& [campo, valor] : NamedValues{{"CODIGO_CLIENTE", 104},
+                                                  {"CODIGO_REPRESENTANTE", 201},
+                                                  {"NUMERO_TABELA", "100"},
+                                                  {"SEQUENCIAL_TABELA_PRECO", 1},
+                                                  {"SEQUENCIAL_PRODUTO", 1},
+                                                  {"PRECO_LIBERADO", 50}})
+        lista.MainTable[campo] = valor;
+
+    user.Expect("Usuário não tem permissão de liberação de preço de 20,51%");
+    EXPECT_ERROR(lista.MainTable.Post(), "");
+    EXPECT_EQ(lista.MainTable["PRECO_ANTERIOR"].Value(), 62.9);
+}
+
+TEST_F(LiberacaoPreco, TheReleasedPriceWarnsAtOnceButTheSaveDecides)
+{
+    LoginAs("VENDAS");
+    auto& detalhe = Digita("60");
+    user.Expect("Usuário não tem permissão de liberação de preço de 4,61%");
+    user.Press(Qt::Key_Tab);
+    user.Verify();
+
+    user.Expect("Usuário não tem permissão de liberação de preço de 4,61%");
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO"), 1);
+}
+
+TEST_F(LiberacaoPreco, OrderEntryLeavesOnlyThePriceOpen)
+{
+    // As order entry does: the list stays hidden, and is searched for the order's company.
+    auto& lista = F_LiberacaoPreco.Create();
+    lista.DBLookupComboBox1.SetKeyValue(1);
+    lista.B_LocalizaClick();
+    auto& detalhe = *F_LiberacaoPrecoDetalhe;
+    TLiberacaoTelaPedido pedido;
+    pedido.CODIGO_CLIENTE = 104;
+    pedido.CODIGO_REPRESENTANTE = 201;
+    pedido.CODIGO_EMPRESA = 1;
+    pedido.NUMERO_TABELA = "100";
+    pedido.CODIGO_PRODUTO = "1001";
+    pedido.PRECO_ANTERIOR = 0;
+    pedido.PRECO_LIBERADO = 61.9;
+    pedido.DATA = Today();
+    pedido.SEQUENCIAL_ITEM_PEDIDO = 7;
+    detalhe.vLiberacaoTelaPedido = {pedido};
+    OpenNew(F_LiberacaoPrecoDetalhe, lista.MainTable);
+
+    EXPECT_EQ(lista.MainTable["PRECO_ANTERIOR"].Value(), 62.9);
+    EXPECT_EQ(lista.MainTable["PRECO_LIBERADO"].Value(), 61.9);
+    for (TControl* fechado : std::initializer_list<TControl*>{&detalhe.DBEdit3, &detalhe.DBEdit1, &detalhe.DBEdit5,
+                                                              &detalhe.DBEdit2, &detalhe.SpeedButton1})
+        EXPECT_FALSE(fechado->Enabled());
+    EXPECT_TRUE(detalhe.DBEdit4.Enabled());
+    EXPECT_TRUE(detalhe.DBChk_VendaLiberada.Enabled());
+    EXPECT_FALSE(detalhe.B_Novo.Enabled());
+
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(Liberado("SEQUENCIAL_ITEM_PEDIDO"), 7);
+}
+
+TEST_F(LiberacaoPreco, AQuantityPricedTableTakesTheBandOfTheExpectedQuantity)
+{
+    Sql("UPDATE TALVO_VEN.TABELA_PRECO SET VARIACAO_UNIDADE_VENDIDA = 1 WHERE SEQUENCIAL_TABELA_PRECO = 1");
+    // The discounted price, 59,755, less 1,00 from 100 kg and 2,00 from 500 kg.
+    const std::pair<double, double> faixas[] = {{50, 59.755}, {100, 59.755}, {300, 58.755}, {800, 57.755}};
+    for (const auto& [quantidade, preco] : faixas)
+        EXPECT_NEAR(PrecoAnteriorTabela(1, 1, Null, quantidade)->PRECO.AsFloat(), preco, 1e-9) << quantidade;
+    EXPECT_EQ(PrecoAnteriorTabela(1, 1, Null, 0)->PRECO_CUSTO, 50.32);
+    EXPECT_FALSE(PrecoAnteriorTabela(1, 99, Null, 0));
+}
+
+TEST_F(LiberacaoPreco, TheWorksheetListsTheDefaultProductsAndStoresARowWhenItIsLeft)
+{
+    LoginAs("GERENTE");
+    auto& planilha = Open(F_LiberacaoPrecoProduto);
+    EXPECT_FALSE(planilha.DTVProduto.Enabled());
+    user.TypeAndLeave(planilha.NumEdit2, "104");
+    EXPECT_EQ(planilha.NumEdit1.Text(), "201");
+    EXPECT_EQ(planilha.NumEdit3.Text(), "100");
+    EXPECT_FALSE(planilha.NumEdit4.Enabled());
+    user.Click(planilha.b_execute);
+    user.Screenshot(planilha);
+
+    // Picanha has this month's release; the minced meat is a default product priced at its minimum.
+    EXPECT_EQ(ColumnTexts(planilha.DTVProduto, "CODIGO_PRODUTO"), (QStringList{"1001", "2001"}));
+    EXPECT_EQ(ColumnTexts(planilha.DTVProduto, "PRECO_LIBERADO"), (QStringList{"60,00", "0,00"}));
+    EXPECT_EQ(ColumnTexts(planilha.DTVProduto, "PRECO_ANTERIOR"), (QStringList{"62,90", "23,56"}));
+    EXPECT_FALSE(planilha.B_Exclui.Enabled());
+
+    user.TypeInCell(planilha.DTVProduto, {"CODIGO_PRODUTO", "2001"}, "PRECO_LIBERADO", "23");
+    user.PickRow(planilha.DTVProduto, {"CODIGO_PRODUTO", "1001"});
+    const auto liberada = CriaQuery("SELECT * FROM TALVO_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_PRODUTO = 5");
+    EXPECT_EQ(liberada["PRECO_LIBERADO"].Value(), 23);
+    EXPECT_EQ(liberada["DATA_VENCIMENTO_FINAL"].AsDateTime(), Today());
+    EXPECT_EQ(liberada["CODIGO_EMPRESA"].Value(), 1);
+}
+
+TEST_F(LiberacaoPreco, TheWorksheetDeletesTheReleasesOfAProductThatIsNoDefault)
+{
+    auto& planilha = Open(F_LiberacaoPrecoProduto);
+    user.TypeAndLeave(planilha.NumEdit2, "104");
+    user.Press(Qt::Key_F9);
+    user.Click(planilha.B_Adiciona);
+    user.TypeInCell(planilha.DTVProduto, "CODIGO_PRODUTO", "1002");
+    user.TypeInCell(planilha.DTVProduto, "PRECO_LIBERADO", "30");
+    user.Click(planilha.b_execute);
+    EXPECT_EQ(ColumnTexts(planilha.DTVProduto, "CODIGO_PRODUTO"), (QStringList{"1001", "1002", "2001"}));
+
+    user.PickRow(planilha.DTVProduto, {"CODIGO_PRODUTO", "1002"});
+    ASSERT_TRUE(planilha.B_Exclui.Enabled());
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.Click(planilha.B_Exclui);
+    EXPECT_EQ(ColumnTexts(planilha.DTVProduto, "CODIGO_PRODUTO"), (QStringList{"1001", "2001"}));
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_PRODUTO = 2"), 0);
+}
+
+TEST_F(LiberacaoPreco, DefaultProductsAreAddedOnceAndRemoved)
+{
+    auto& padrao = Open(F_LiberacaoPrecoProdutoPadrao);
+    EXPECT_EQ(ColumnTexts(padrao.DBGrid1, "CODIGO_PRODUTO"), (QStringList{"1001", "2001"}));
+
+    ExpectLookup("4001");
+    user.Click(padrao.B_Adiciona);
+    EXPECT_EQ(ColumnTexts(padrao.DBGrid1, "CODIGO_PRODUTO"), (QStringList{"1001", "2001", "4001"}));
+
+    user.PickRow(padrao.DBGrid1, {"CODIGO_PRODUTO", "1001"});
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.Click(padrao.B_Exclui);
+    EXPECT_EQ(ColumnTexts(padrao.DBGrid1, "CODIGO_PRODUTO"), (QStringList{"2001", "4001"}));
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_PRODUTO = 1"), 1);
+}
