@@ -62,6 +62,33 @@ QString DocumentoFavorecido(const Linha& l)
     return l.item["RAZAO_SOCIAL_FAVORECIDO"].IsNull() ? l["CGC_FORNECEDOR"] : l["CNPJ_FAVORECIDO"];
 }
 
+QString NumeroDocumento(const Linha& l)
+{
+    QString numero = l["NUMERO_TITULO"];
+    numero.remove(numero.indexOf('-'), numero.contains('-') ? 1 : 0);
+    numero.remove(numero.indexOf('/'), numero.contains('/') ? 1 : 0);
+    return numero.left(10);
+}
+
+void EscreveItens(Remessa& r, const std::function<QString(const Linha&)>& header,
+                  const std::function<QString(const Linha&)>& item, const std::function<QString(const Linha&)>& trailer)
+{
+    TDataSet& itens = r.Arquivo();
+    Linha l{r, itens, 1};
+    r.Grava(header(l));
+    r.Senha.SomaValoresPagamento = 0;
+    r.QtdeTitulosGerados = 0;
+    r.Senha.ValorTotalPagar = itens["VALOR_TOTAL"].AsCurrency();
+    for (TDataSet& atual : itens) {
+        ++l.sequencia;
+        r.Senha.SomaValoresPagamento += atual["VALOR_BRUTO"].AsCurrency();
+        ++r.QtdeTitulosGerados;
+        r.Grava(item(l));
+    }
+    ++l.sequencia;
+    r.Grava(trailer(l));
+}
+
 QString CodigoPessoa(const QString& tipoPessoa)
 {
     return tipoPessoa == "F" ? "1" : "2";

@@ -42,6 +42,8 @@ QString SomenteLetrasDigitos(const QString& texto);
 QString NomeFavorecido(const Linha& l);
 QString TipoPessoaFavorecido(const Linha& l);
 QString DocumentoFavorecido(const Linha& l);
+/// The first ten characters of the title's number without its first "-" and "/".
+QString NumeroDocumento(const Linha& l);
 /// "1" for a person ("F"), else "2".
 QString CodigoPessoa(const QString& tipoPessoa);
 
@@ -68,6 +70,12 @@ inline bool Preenchido(const QString& texto)
 }
 
 bool Em(const QString& valor, std::initializer_list<const char*> valores);
+
+/// A file of a header, a record for each item and a trailer, numbered from 1: counts the items, sums what they pay, and
+/// takes the payment's total for the check.
+void EscreveItens(Remessa& remessa, const std::function<QString(const Linha&)>& header,
+                  const std::function<QString(const Linha&)>& item,
+                  const std::function<QString(const Linha&)>& trailer);
 
 /// What is added to and taken from a title's amount.
 struct Ajustes {

@@ -11,6 +11,7 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
     senha.ValorTotalPagar = pagamento["VALOR_TOTAL"].AsCurrency();
     senha.SomaValoresPagamento = 0;
     senha.QtdeRegistros = 0;
+    senha.QtdeRegistrosControle = 0;
     r.QtdeTitulosGerados = 0;
 
     lotes.Close();
@@ -23,18 +24,22 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
             ++senha.QtdeRegistrosControle;
     };
 
+    const auto header = [&] {
+        r.Grava(arquivo.headerArquivo.Write(l));
+        conta(true);
+    };
+    if (arquivo.numeroPorItem)
+        header();
     for (TDataSet& lote : lotes) {
-        if (lote.RecNo() == 1) {
-            r.Grava(arquivo.headerArquivo.Write(l));
-            conta(true);
-        }
+        if (lote.RecNo() == 1 && !arquivo.numeroPorItem)
+            header();
         r.Grava(arquivo.headerLote.Write(l));
         ++l.registrosLote;
         conta(true);
 
         itens.Close();
-        itens.SetSQL(r.Envio().SqlArquivo + "\nWHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO\n"
-                                            "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC");
+        itens.SetSQL(r.Envio().SqlArquivo + "\nWHERE V.FINALIDADE_DOC = :FINALIDADE_DOC\n"
+                                            "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
         itens.SetParams({{"SEQUENCIAL_PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()},
                          {"DATA_PAGAMENTO", pagamento["DATA_PAGAMENTO"].Value()},
                          {"MODALIDADE_PAGAMENTO", lote["MODALIDADE_PAGAMENTO"].AsString()},
@@ -43,15 +48,18 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
         l.sequencia = 0;
         for (TDataSet& item : itens) {
             const std::vector<const Registro240*> registros = arquivo.registros(l);
-            for (const Registro240* registro : registros) {
+            if (arquivo.numeroPorItem)
                 ++l.sequencia;
+            for (const Registro240* registro : registros) {
+                if (!arquivo.numeroPorItem)
+                    ++l.sequencia;
                 r.Grava(registro->Write(l));
                 ++r.QtdeTitulosGerados;
                 ++l.registrosLote;
                 conta(false);
             }
             if (!registros.empty()) {
-                l.valorLote += item["VALOR_BRUTO"].AsCurrency();
+                l.valorLote += arquivo.valorNoLote ? arquivo.valorNoLote(l) : item["VALOR_BRUTO"].AsCurrency();
                 senha.SomaValoresPagamento += item["VALOR_BRUTO"].AsCurrency();
             }
         }

@@ -9,3 +9,6 @@ void GeraPagamentoEletronicoBrasil(TEnvio& envio, TSenha& senha);
 void GeraPagamentoEletronicoCNAB240(TEnvio& envio, TSenha& senha);
 void GeraPagamentoEletronicoBradescoCNAB240(TEnvio& envio, TSenha& senha);
 void GeraPagamentoEletronicoSantander(TEnvio& envio, TSenha& senha);
+void GeraPagamentoEletronicoReal(TEnvio& envio, TSenha& senha);
+void GeraPagamentoEletronicoSafra(TEnvio& envio, TSenha& senha);
+void GeraPagamentoEletronicoHSBC(TEnvio& envio, TSenha& senha);

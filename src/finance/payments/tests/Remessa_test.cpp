@@ -48,6 +48,17 @@ protected:
         return linhas;
     }
 
+    /// Each line must be `tamanho` characters long; gives columns 1-14 of each, without the blanks at their end.
+    static QStringList Tipos(const QStringList& linhas, int tamanho = 240)
+    {
+        QStringList tipos;
+        for (const QString& linha : linhas) {
+            EXPECT_EQ(linha.size(), tamanho);
+            tipos << linha.left(14).trimmed();
+        }
+        return tipos;
+    }
+
     QString Situacao(int pagamento)
     {
         return SqlRows("SELECT SITUACAO || '|' || NOME_ARQUIVO FROM TALVO_FIN.PAGAMENTO_ELETRONICO "
@@ -284,13 +295,9 @@ TEST_F(Envio, WritesTheBancoDoBrasilFileInBatches)
     GeraPagamentoEletronicoBrasil(F_Enviar_Pagamento_Banco, senha);
 
     const QStringList linhas = Linhas(caminho);
-    QStringList tipos;
-    for (const QString& linha : linhas) {
-        EXPECT_EQ(linha.size(), 240);
-        tipos << linha.mid(3, 5) + linha.mid(13, 1).trimmed();
-    }
-    EXPECT_EQ(tipos, QStringList({"00000", "000110", "00013A", "00013B", "00015", "000210", "00023J", "00023J", "00025",
-                                  "99999"}));
+    EXPECT_EQ(Tipos(linhas),
+              QStringList({"00100000", "00100011C01010", "0010001300001A", "0010001300002B", "00100015",
+                           "00100021C98310", "0010002300001J", "0010002300002J", "00100025", "00199999"}));
 
     EXPECT_EQ(linhas[0].mid(17, 35), "2"
                                      "48217365000107"
@@ -303,7 +310,6 @@ TEST_F(Envio, WritesTheBancoDoBrasilFileInBatches)
                                      "7 ");
     // Only a to z are made capitals before the accents go.
     EXPECT_EQ(linhas[0].mid(72, 30), "FRIGORiFICO VALE DO JATOBa LTD");
-    EXPECT_EQ(linhas[1].mid(8, 8), "C0101020");
 
     // The supplier at Banco do Brasil itself: no clearing house.
     const QString a = linhas[2];
@@ -370,4 +376,166 @@ TEST_F(Envio, RefusesBancoDoBrasilFormsOfLaunchThatDoNotFitTheService)
                            "4|Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento "
                            "diversos)!"}));
     EXPECT_TRUE(ListFiles(pasta).isEmpty());
+}
+
+TEST_F(Envio, WritesTheBancoRealFileAfterEmptyingTheLog)
+{
+    GravaLogRemessaPagfor("de uma remessa anterior", 1, 402);
+    Prepara(3);
+    const QString caminho = pasta + Nome() + ".REM";
+    user.Expect("Arquivo " + caminho + " gerado !");
+    GeraPagamentoEletronicoReal(F_Enviar_Pagamento_Banco, senha);
+
+    const QStringList linhas = Linhas(caminho);
+    EXPECT_EQ(Tipos(linhas), QStringList({"35600000", "35600011C01030", "3560001300001A", "3560001300002B", "35600015",
+                                          "35600021C01160", "3560002300001N", "35600025", "35699999"}));
+    EXPECT_EQ(linhas[0].mid(32, 20), "1503"
+                                     "5831204"
+                                     "PG       ");
+    EXPECT_EQ(linhas[0].mid(102, 30), QString("ABN AMRO REAL S.A.").leftJustified(30));
+    EXPECT_EQ(linhas[1].mid(13, 3), "030");
+    EXPECT_EQ(linhas[5].mid(13, 3), "010") << "a tax";
+
+    // Paid three days late: the fine and the interest are taken from the amount, as the bank's table has it.
+    const QString a = linhas[2];
+    EXPECT_EQ(a.mid(17, 26), "700"
+                             "237"
+                             "01184"
+                             "3"
+                             "000000093026"
+                             "1 ");
+    EXPECT_EQ(a.mid(93, 8), FormatDateTime("ddmmyyyy", Today() - 3));
+    EXPECT_EQ(a.mid(119, 15), "000000000210055");
+    EXPECT_EQ(linhas[3].mid(127, 98), "00000000"
+                                      "000000000000000"
+                                      "000000000000000"
+                                      "000000000000000"
+                                      "000000000000645"
+                                      "000000000004300" +
+                                          QString(15, ' '));
+    EXPECT_EQ(linhas[4].mid(17, 24), "000004"
+                                     "000000000000210055");
+
+    const QString n = linhas[6];
+    EXPECT_EQ(n.mid(110, 64), "5952  "
+                              "01"
+                              "57913026000148"
+                              "16"
+                              "31052025"
+                              "00000000000000000"
+                              "000000000098000");
+    EXPECT_EQ(linhas[8].mid(17, 12), "000002"
+                                     "000009");
+    EXPECT_EQ(Situacao(3), "E|" + Nome());
+}
+
+TEST_F(Envio, WritesTheSafraFileWithAFormForEachKindOfPayment)
+{
+    Prepara(5);
+    const QString caminho = pasta + Nome() + ".REM";
+    user.Expect("Arquivo " + caminho + " gerado !");
+    GeraPagamentoEletronicoSafra(F_Enviar_Pagamento_Banco, senha);
+
+    const QStringList linhas = Linhas(caminho);
+    ASSERT_EQ(linhas.size(), 4);
+    for (const QString& linha : linhas)
+        EXPECT_EQ(linha.size(), 400);
+    EXPECT_EQ(linhas[0].left(46), "01REMESSA11PAGTOS FORNECED40871230S  0000095  ");
+    EXPECT_EQ(linhas[0].mid(46, 48), QString("FRIGORIFICO VALE DO JATOBA LTDA").left(30) + "422BANCO SAFRA    ");
+    EXPECT_EQ(linhas[0].right(13), "S000035000001");
+
+    // A TED to the supplier's account at Banco do Brasil.
+    const QString ted = linhas[1];
+    EXPECT_EQ(ted.left(37), "102"
+                            "48217365000107"
+                            "40871230"
+                            "   "
+                            "0000095"
+                            "  ");
+    EXPECT_EQ(ted.mid(37, 25), "D000000000000000000000008");
+    EXPECT_EQ(ted.mid(62, 14), "57913026000148");
+    EXPECT_EQ(ted.mid(76, 14), "01 90533     1");
+    EXPECT_EQ(ted.mid(106, 36), "2C030000000008" + FormatDateTime("ddmmyy", Today()) + "0000001840000TED");
+    EXPECT_EQ(ted.mid(142, 23), "001"
+                                "0002936"
+                                "000"
+                                "0000070415");
+    EXPECT_EQ(ted.mid(208, 8), "00000000");
+    EXPECT_EQ(ted.mid(263, 30), QString("AGROPECUARIA CAMPO SERENO LTDA"));
+    EXPECT_EQ(ted.mid(360, 23), FormatDateTime("ddmmyy", Today()) + "0000001840000R$  ");
+    EXPECT_EQ(ted.right(6), "000002");
+
+    // A boleto of another bank: the bar code as read, and its bank.
+    const QString boleto = linhas[2];
+    EXPECT_EQ(boleto.mid(106, 1), " ");
+    EXPECT_EQ(boleto.mid(139, 6), "COB237");
+    EXPECT_EQ(boleto.mid(303, 44), "23791000000000000002876090000012399100488710");
+    EXPECT_EQ(boleto.mid(250, 13), "0000000000000");
+
+    EXPECT_EQ(linhas[3].mid(124, 15), "000000001960000");
+    EXPECT_EQ(linhas[3].right(6), "000004");
+    EXPECT_EQ(Situacao(5), "E|" + Nome());
+}
+
+TEST_F(Envio, WritesTheHsbcFile)
+{
+    Prepara(4);
+    const QString caminho = pasta + Nome() + ".REM";
+    user.Expect("Arquivo " + caminho + " gerado !");
+    GeraPagamentoEletronicoHSBC(F_Enviar_Pagamento_Banco, senha);
+
+    const QStringList linhas = Linhas(caminho);
+    EXPECT_EQ(Tipos(linhas),
+              QStringList({"39900000", "39900011C01030", "3990001300001A", "3990001300001B", "39900015", "39999999"}));
+    // The account's check digit "45": the account takes all of it but its last character.
+    EXPECT_EQ(linhas[0].mid(17, 55), "2"
+                                     "48217365000107"
+                                     "318820" +
+                                         QString(14, ' ') +
+                                         "00472"
+                                         " "
+                                         "000000019374"
+                                         "5"
+                                         " ");
+    EXPECT_EQ(linhas[0].mid(102, 30), QString("HSBC BANK BRASIL").leftJustified(30));
+    EXPECT_EQ(linhas[0].mid(163, 14), "02001600CPGY2K");
+    EXPECT_EQ(linhas[1].mid(222, 1), "N");
+
+    const QString a = linhas[2];
+    EXPECT_EQ(a.mid(17, 26), "700"
+                             "237"
+                             "01184"
+                             " "
+                             "000000093026"
+                             "1"
+                             " ");
+    EXPECT_EQ(a.mid(43, 30), QString("EMBALAGENS GUAPURUVU LTDA").leftJustified(30));
+    EXPECT_EQ(a.mid(73, 16), QString("7").leftJustified(16));
+    EXPECT_EQ(a.mid(101, 34), "R$ " + QString(17, ' ') +
+                                  "0000000532075"
+                                  "N");
+    EXPECT_EQ(linhas[3].mid(17, 15), "2"
+                                     "44068371000180");
+    EXPECT_EQ(linhas[3].mid(117, 8), "13015904");
+
+    EXPECT_EQ(linhas[4].mid(17, 24), "000004"
+                                     "   "
+                                     "000000000532075");
+    EXPECT_EQ(linhas[5].mid(17, 12), "000001"
+                                     "000006");
+    EXPECT_EQ(Situacao(4), "E|" + Nome());
+}
+
+TEST_F(Envio, AnHsbcPaymentWithoutBatchesIsNotSent)
+{
+    // Only the file's header and trailer are written, and the check misses the batch.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 7");
+    Prepara(4);
+    user.Expect("Problemas com o Header do Lote, tente gerá-lo novamente!");
+    GeraPagamentoEletronicoHSBC(F_Enviar_Pagamento_Banco, senha);
+    const QStringList linhas = Linhas(pasta + Nome() + ".REM");
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[1].mid(17, 12), "000000"
+                                     "000002");
+    EXPECT_EQ(Situacao(4), "A|");
 }
