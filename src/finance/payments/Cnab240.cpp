@@ -83,7 +83,7 @@ bool NaoAntes(const TField& data, TDateTime dia)
 
 } // namespace
 
-Currency Acrescimos(const Linha& l)
+Currency AcrescimosDoTitulo(const Linha& l)
 {
     if (l.Transferencia())
         return {};
@@ -92,7 +92,7 @@ Currency Acrescimos(const Linha& l)
            i["MULTA"].AsCurrency();
 }
 
-Currency Deducoes(const Linha& l)
+Currency DeducoesDoTitulo(const Linha& l)
 {
     if (l.Transferencia())
         return {};
@@ -110,9 +110,9 @@ Currency Deducoes(const Linha& l)
     return deducoes;
 }
 
-Currency ValorFace(const Linha& l)
+Currency ValorDeFace(const Linha& l)
 {
-    return l.item["VALOR_BRUTO"].AsCurrency() - Acrescimos(l) + Deducoes(l);
+    return l.item["VALOR_BRUTO"].AsCurrency() - AcrescimosDoTitulo(l) + DeducoesDoTitulo(l);
 }
 
 } // namespace remessa_pagamento

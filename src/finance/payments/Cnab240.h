@@ -29,10 +29,10 @@ void EscreveLotes(Remessa& remessa, const Arquivo240& arquivo);
 // The amounts of a title as the CNAB240 layouts state them; a transfer has none.
 
 /// Charges, fee, interest and fine.
-Currency Acrescimos(const Linha& l);
+Currency AcrescimosDoTitulo(const Linha& l);
 /// The abatement, the discount up to its date, and the daily discount from today to the due date.
-Currency Deducoes(const Linha& l);
+Currency DeducoesDoTitulo(const Linha& l);
 /// The title's face value: the amount paid less the additions, plus the deductions.
-Currency ValorFace(const Linha& l);
+Currency ValorDeFace(const Linha& l);
 
 } // namespace remessa_pagamento

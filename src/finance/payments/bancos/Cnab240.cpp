@@ -185,7 +185,7 @@ const Registro SegmentoB =
                      {128, 135, Data8, Vencimento},
                      {136, 150, C, Bruto},
                      {151, 165, C, Item("ABATIMENTO")},
-                     {166, 180, C, [](const Linha& l) { return Deducoes(l); }},
+                     {166, 180, C, [](const Linha& l) { return DeducoesDoTitulo(l); }},
                      {181, 195, C, Item("VALOR_MORA")},
                      {196, 210, Zeros, "0"},
                      {211, 225, Blank},
@@ -217,9 +217,9 @@ const Registro SegmentoJ = Detalhe(
              {18, 61, Zeros, [](const Linha& l) { return RemoveCaracteresEspeciais(CodigoBarras(l)).toUpper(); }},
              {62, 91, Texto, Favorecido},
              {92, 99, Data8, Item("DATA_VENCIMENTO_ORIGINAL")},
-             {100, 114, C, [](const Linha& l) { return ValorFace(l); }},
-             {115, 129, C, [](const Linha& l) { return Deducoes(l); }},
-             {130, 144, C, [](const Linha& l) { return Acrescimos(l); }},
+             {100, 114, C, [](const Linha& l) { return ValorDeFace(l); }},
+             {115, 129, C, [](const Linha& l) { return DeducoesDoTitulo(l); }},
+             {130, 144, C, [](const Linha& l) { return AcrescimosDoTitulo(l); }},
              {145, 152, Data8, Pagamento},
              {153, 167, C, Bruto},
              {168, 182, Zeros, "0"},
@@ -370,15 +370,6 @@ std::vector<const Registro*> RegistrosDe(const QString& modalidade, bool fgts)
     if (modalidade == "18")
         return {&DarfSimples};
     return {};
-}
-
-/// The title number's first ten characters, without its first "-" and then its first "/".
-QString NumeroDocumento(const Linha& l)
-{
-    QString numero = l["NUMERO_TITULO"];
-    numero.remove(numero.indexOf('-'), numero.contains('-') ? 1 : 0);
-    numero.remove(numero.indexOf('/'), numero.contains('/') ? 1 : 0);
-    return numero.left(10);
 }
 
 void Verifica(Remessa& r, TDataSet& item)
