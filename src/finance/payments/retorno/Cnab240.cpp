@@ -4,6 +4,7 @@
 
 #include "finance/cnab/Record.h"
 #include "frame/rotinas/Rotinas.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 
 namespace {
@@ -61,8 +62,16 @@ struct Execucao {
     TF_Processar_Retorno& Form() const { return leitura.Form(); }
 };
 
+/// Where only zeros say that nothing was paid, a blank date is no valid date either.
+bool SemPagamento(const QString& data)
+{
+    return data == "00000000";
+}
+
 void Situacao(Colunas& colunas, bool ok, const QString& pagamento, const Variant& agendamento = {})
 {
+    if (ok && pagamento.isEmpty())
+        throw EConvertError("A data de pagamento do registro está em branco.");
     colunas.emplace_back("SITUACAO", ok ? "OK" : "REJEITADO");
     if (!agendamento.IsNull())
         colunas.emplace_back("AGENDAMENTO", agendamento);
@@ -131,7 +140,7 @@ const Leiaute Real{
     .inicio = ConfirmaPagamentos,
     .situacao =
         [](Execucao&, Colunas& colunas, const Codigos& codigos, const QString& pagamento) {
-            if (!SemData(pagamento))
+            if (!SemPagamento(pagamento))
                 Situacao(colunas, codigos[0] == "00" || codigos[0] == "BD", pagamento);
         },
 };
@@ -183,7 +192,7 @@ const Leiaute Itau{
         },
     .situacao =
         [](Execucao& run, Colunas& colunas, const Codigos& codigos, const QString& pagamento) {
-            if (SemData(pagamento))
+            if (SemPagamento(pagamento))
                 return;
             const bool ok = run.Form().ConfirmacaoAgendamento != 1 || codigos.Tem("BD");
             run.rejeicaoVista |= !ok;
@@ -217,7 +226,7 @@ const Leiaute Santander{
         },
     .situacao =
         [](Execucao&, Colunas& colunas, const Codigos& codigos, const QString& pagamento) {
-            if (!SemData(pagamento))
+            if (!SemPagamento(pagamento))
                 Situacao(colunas, codigos.Tem("00"), pagamento);
         },
     .fim =
@@ -251,7 +260,7 @@ const Leiaute HSBC{
         },
     .situacao =
         [](Execucao& run, Colunas& colunas, const Codigos& codigos, const QString& pagamento) {
-            if (SemData(pagamento))
+            if (SemPagamento(pagamento))
                 return;
             const bool consistencia = run.Form().ConfirmacaoAgendamento == 1;
             const bool ok = codigos[0] == (consistencia ? "BD" : "00");

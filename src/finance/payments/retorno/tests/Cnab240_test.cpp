@@ -152,6 +152,13 @@ TEST_F(Cnab240, RealTakesTheDueDateAsPaymentDateAndSchedulesNothing)
 
     EXPECT_EQ(Linhas({"ID", "SITUACAO", "VALOR_DOCUMENTO", "VALOR_PAGAMENTO", "DATA_PAGAMENTO", "AGENDAMENTO"}),
               QStringList{"1|OK|111,11|111,11|10/03/2024|"});
+
+    // Only zeros say that nothing was paid.
+    QString semData = A("101", "00");
+    semData.replace(93, 8, QString(8, ' '));
+    form.b_processa.SetEnabled(false);
+    EXPECT_THROW(Le(ProcessarRetornoReal, {Cabecalho, Lote(), semData, Trailer}), EConvertError);
+    EXPECT_FALSE(form.b_processa.Enabled());
 }
 
 TEST_F(Cnab240, ItauTellsPaymentsFromSchedulingsByTheirCodes)
