@@ -171,18 +171,21 @@ void TF_DigitacaoPedido::MainTableBeforePost()
         Refuse("Esta Condição de Pagamento não possui parcelas cadastradas !", Msg::Error);
 
     if (Q_Parametros["BUSCA_ESPECIE_COBRANCA_VENDA"].AsInteger() == 0) {
-        const NamedValues especie{{"ID_ESPECIE_COBRANCA", P["ID_ESPECIE_COBRANCA"]},
-                                  {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao},
-                                  {"CODIGO_CLIENTE", P["CODIGO_CLIENTE"]},
-                                  {"CODIGO_REPRESENTANTE", P["CODIGO_REPRESENTANTE"]}};
+        NamedValues especie{{"ID_ESPECIE_COBRANCA", P["ID_ESPECIE_COBRANCA"]},
+                            {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}};
+        const auto de = [&](const char* campo) {
+            NamedValues valores = especie;
+            valores.push_back({campo, P[campo]});
+            return valores;
+        };
         if (detalhe && detalhe->especie_pagamento_cliente) {
-            if (!Existe(sql::EspecieDoCliente, especie)) {
+            if (!Existe(sql::EspecieDoCliente, de("CODIGO_CLIENTE"))) {
                 HabilitaCampo(detalhe->DBEdit11, true);
                 Refuse("Essa Espécie Cobrança não é autorizada para este Cliente ou não permitida para a Condição de "
                        "Pagamento!",
                        detalhe->DBEdit11, Msg::Error);
             }
-        } else if (!Existe(sql::EspecieDoRepresentante, especie)) {
+        } else if (!Existe(sql::EspecieDoRepresentante, de("CODIGO_REPRESENTANTE"))) {
             Refuse("Essa Espécie Cobrança não é desse Representante ou não permitida para a Condição de Pagamento!",
                    Msg::Error);
         }
