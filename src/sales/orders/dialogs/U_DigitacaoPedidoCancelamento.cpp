@@ -30,7 +30,7 @@ RespostaCheckout PassoCheckout(const QString& metodo, const QString& rotulo, con
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& erro) {
-        throw Exception("Erro cancelamento Cielo" + rotulo + " \r" + erro.Message());
+        throw Exception(rotulo + "\r" + erro.Message());
     }
     if (resposta.status != "OK")
         Warn(resposta.status);
@@ -86,12 +86,13 @@ bool TF_DigitacaoPedidoCancelamento::CancelaPagamentoCartao(const QString& pedid
 
     QString numero = Q_Pedido["ORDER_NUMBER_LINK"].AsString();
     if (numero.isEmpty()) {
-        const auto pagamentos = PassoCheckout("ConsultarPagamentoIDLink", " (ConsultarPagamentoIDLink)", pedidoTexto);
+        const auto pagamentos = PassoCheckout("ConsultarPagamentoIDLink",
+                                              "Erro cancelamento Cielo (ConsultarPagamentoIDLink) ", pedidoTexto);
         if (pagamentos.status == "OK")
             numero = CampoJson(pagamentos.json, "orderNumber");
     }
     if (!numero.isEmpty())
-        PassoCheckout("CancelarTransacao", " (CancelarTransacao)", pedidoTexto);
-    PassoCheckout("ExcluirLinkPagamento", "(ExcluirLinkPagamento)", pedidoTexto);
+        PassoCheckout("CancelarTransacao", "Erro cancelamento Cielo (CancelarTransacao) ", pedidoTexto);
+    PassoCheckout("ExcluirLinkPagamento", "Erro cancelamento Cielo(ExcluirLinkPagamento) ", pedidoTexto);
     return true;
 }

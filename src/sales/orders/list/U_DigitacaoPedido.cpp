@@ -11,7 +11,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido() : TF_EntryGrid5("Digitação Pedido Ven
     Arrange();
     SetGrid(grd_Pedido);
     LigaCabecalho();
-    MainTable.BeforePost = {this, &TF_DigitacaoPedido::MainTableBeforePost};
+    LigaGravacao();
 
     Q_ItemPedido.SetSQL(sql::Q_ItemPedido);
     Q_ItemPedido.BeforeOpen = [this] {

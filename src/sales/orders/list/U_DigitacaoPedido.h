@@ -209,7 +209,10 @@ private:
     bool PedidoCancelado() const;
 
     // The save checks
+    void LigaGravacao();
     void MainTableBeforePost();
+    void VerificaGrupoIcmsItens();
+    void VerificaEndereco(const QString& consulta, const QString& semCep, const QString& semCidade);
 
     // The header record
     void LigaCabecalho();

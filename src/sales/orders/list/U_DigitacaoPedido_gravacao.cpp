@@ -28,13 +28,21 @@ std::optional<std::pair<QString, qint64>> UltimoBloqueio(const Variant& cliente)
     return std::pair{bloqueio["TIPO"].AsString(), bloqueio["TIPO_MOTIVO"].AsInteger()};
 }
 
-/// The state taxpayer register's answer for the customer: 0 enabled, 1 not enabled, -1 no usable answer.
-int ConsultaCNPJ(const QString& /*cgc*/, const QString& /*uf*/, const Variant& /*empresa*/)
+/// The state taxpayer register's answer for the customer (0 enabled, 1 not enabled, -1 no usable answer), and the
+/// document it answered with.
+std::pair<int, QString> ConsultaCNPJ(const QString& /*cgc*/, const QString& /*uf*/, const Variant& /*empresa*/)
 {
     Unavailable("a consulta do cadastro de contribuintes da SEFAZ");
 }
 
 } // namespace
+
+void TF_DigitacaoPedido::LigaGravacao()
+{
+    MainTable.BeforePost = {this, &TF_DigitacaoPedido::MainTableBeforePost};
+    Q_EspecieCobranca.SetSQL(sql::Q_EspecieCobranca);
+    Q_AcordoComercial.SetSQL(sql::Q_AcordoComercial);
+}
 
 void TF_DigitacaoPedido::MainTableBeforePost()
 {
@@ -53,6 +61,18 @@ void TF_DigitacaoPedido::MainTableBeforePost()
             Abort();
         }
     P["TIPO_FRETE"] = IsOneOf(P["CODIGO_MODALIDADE_FRETE"].AsInteger(), {1, 2, 4}) ? "F" : "C";
+
+    if (!inserindo && Alterado(P, "SEQUENCIAL_CATEGORIA_PEDIDO") && !P["SEQUENCIAL_CATEGORIA_PEDIDO"].IsNull())
+        VerificaGrupoIcmsItens();
+    if (!P["CODIGO_CLIENTE"].IsNull()) {
+        VerificaEndereco(
+            sql::EnderecoEntidadeCliente,
+            "Verifique o cadastro de entidade!\nCEP da entidade do cliente não informado!",
+            "Verifique o cadastro de CEP!\nCidade não informada para o CEP da entidade do cliente!\nCEP: ");
+        VerificaEndereco(sql::EnderecoCliente,
+                         "Verifique o detalhe do cliente no cadastro de entidade!\nCEP do cliente não informado!",
+                         "Verifique o cadastro de CEP!\nCidade não informada para o CEP do cliente!\nCEP: ");
+    }
 
     if (P["SEQUENCIAL_REGIAO_VENDA"].AsInteger() == 0) {
         const Variant regiao =
@@ -169,6 +189,9 @@ void TF_DigitacaoPedido::MainTableBeforePost()
         Refuse("Esta Condição de Pagamento não é autorizada para este Cliente!", Msg::Error);
     if (!Existe(sql::ParcelasCondicao, {{"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}}))
         Refuse("Esta Condição de Pagamento não possui parcelas cadastradas !", Msg::Error);
+    if (!Existe(sql::CondicaoDaTabela,
+                {{"NUMERO_TABELA", P["NUMERO_TABELA"]}, {"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}}))
+        Refuse("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !");
 
     if (Q_Parametros["BUSCA_ESPECIE_COBRANCA_VENDA"].AsInteger() == 0) {
         NamedValues especie{{"ID_ESPECIE_COBRANCA", P["ID_ESPECIE_COBRANCA"]},
@@ -191,6 +214,29 @@ void TF_DigitacaoPedido::MainTableBeforePost()
         }
     }
 
+    if (vFiltro_digitacao_pedido == "R") {
+        Q_EspecieCobranca.Reopen({{"SEQUENCIAL_REGIAO_VENDA", regiao}});
+        const auto especies = ValoresDe(Q_EspecieCobranca, "ID_ESPECIE_COBRANCA");
+        const bool qualquer = std::find(especies.begin(), especies.end(), Variant(0)) != especies.end();
+        if (!especies.empty() && !qualquer &&
+            std::find(especies.begin(), especies.end(), P["ID_ESPECIE_COBRANCA"].Value()) == especies.end())
+            Refuse("Espécie de Cobrança não permitida para esta Região de Venda! ", Msg::Error);
+        const bool agenteDaRegiao =
+            Existe(sql::AgenteDaRegiao, {{"SEQUENCIAL_REGIAO_VENDA", regiao},
+                                         {"CODIGO_ENTIDADE_REPRESENTANTE", P["CODIGO_ENTIDADE_REPRESENTANTE"]}});
+        const bool regiaoDoUsuario = Existe(sql::RegiaoDoUsuario, {{"SEQUENCIAL_REGIAO_VENDA", regiao}});
+        if (permissao("VISUALIZAR_PEDIDOS") != 0) {
+            if (!agenteDaRegiao)
+                Refuse("Este agente não é permitido para a região do cliente!", Msg::Information);
+            if (permissao("VISUALIZAR_REGIOES") == 0 && !regiaoDoUsuario)
+                Refuse("Região de Venda não permitida para o usuário!\nUsuário sem permissão de visualizar todas as "
+                       "regiões de venda",
+                       Msg::Information);
+        } else if (!agenteDaRegiao || !regiaoDoUsuario) {
+            Refuse("Este não é um agente válido ou \nRegião de Venda não permitida para o usuário! ", Msg::Information);
+        }
+    }
+
     const qint64 modo =
         BuscaCampo("TALVO_VEN.PARAMETROS", "FILTRO_CATEGORIA_PEDIDO", "CODIGO_EMPRESA", ComboEmpresa.KeyValue())
             .AsInteger();
@@ -210,6 +256,26 @@ void TF_DigitacaoPedido::MainTableBeforePost()
     if (!Existe(sql::ClienteDoAgentePorEntidade, {{"CODIGO_REPRESENTANTE", P["CODIGO_REPRESENTANTE"]},
                                                   {"CODIGO_ENTIDADE_CLIENTE", P["CODIGO_ENTIDADE_CLIENTE"]}}))
         Refuse("Este Cliente não pertence ao Agente informado! ", Msg::Information);
+    if (categoria["RETORNO_BENEF_TERCEIRO"].AsInteger() == 1 &&
+        !Existe(sql::AlmoxarifadoTerceiro, {{"CODIGO_ENTIDADE_CLIENTE", P["CODIGO_ENTIDADE_CLIENTE"]}}))
+        Refuse("Não existe almoxarifado cadastrado com o tipo 'Estoque de Terceiro' para o terceiro " +
+                   P["CODIGO_ENTIDADE_CLIENTE"].AsString() + " - " + P["RAZAO_SOCIAL_CLIENTE"].AsString(),
+               Msg::Error);
+
+    if (!inserindo && IsOneOf(P["SITUACAO_PED"].AsString(), {"Expedido", "Em Expedição"}) &&
+        Alterado(P, "SEQUENCIAL_CATEGORIA_PEDIDO")) {
+        const Variant anterior = P["SEQUENCIAL_CATEGORIA_PEDIDO"].OldValue();
+        const Variant nova = P["SEQUENCIAL_CATEGORIA_PEDIDO"].Value();
+        if (SelectValue(sql::GeraConsistenciaEntrada, {{"SEQUENCIAL_CATEGORIA_PEDIDO", anterior}}) !=
+            SelectValue(sql::GeraConsistenciaEntrada, {{"SEQUENCIAL_CATEGORIA_PEDIDO", nova}}))
+            Refuse("Não é permitido alterar a Categoria Pedido " + anterior.AsString() + " para categoria " +
+                       nova.AsString() +
+                       ", pois divergem no parâmetro Gera Consistência Entrada.\nInforme uma categoria com o parâmetro "
+                       "Gera Consistência Entrada, parametrizado conforme a categoria anterior, ou caso \nseja "
+                       "necessário gere um novo pedido com a categoria desejada, e transfira as caixas expedidas pelo "
+                       "programa de \"Exportação Produtos Expedidos\".",
+                   Msg::Information);
+    }
 
     if (detalhe) {
         if ((inserindo && P["VALOR_TOTAL"].AsFloat() != 0) ||
@@ -257,6 +323,30 @@ void TF_DigitacaoPedido::MainTableBeforePost()
                Msg::Error);
     }
 
+    if (!inserindo && !(detalhe && detalhe->modifica_item) && P["PEDIDO_PLATAFORMA"].AsInteger() == 1 &&
+        LeConfiguracao("UTILIZA_PEDIDO_PLATAFORMA").AsString() == "1") {
+        const auto agrupado = CriaQuery(sql::PedidoAgrupado, {{"SEQUENCIAL_PEDIDO", P["SEQUENCIAL_PEDIDO"]}});
+        if (agrupado["TOTAL"].AsInteger() > 0 && agrupado["ATIVOS"].AsInteger() == 1)
+            Refuse("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!",
+                   Msg::Error);
+    }
+    if (!inserindo && Alterado(P, "SITUACAO")) {
+        const auto faturado = CriaQuery(sql::SituacaoFaturada, {{"SEQUENCIAL_PEDIDO", P["SEQUENCIAL_PEDIDO"]}});
+        if (faturado["SITUACAO"].AsString() == "F" && faturado["SITUACAO_NFE"].AsString() != "D")
+            Refuse("Alteração não permitida! O Pedido já foi faturado e a Nota Fiscal transmitida!", Msg::Error);
+    }
+    if (detalhe && detalhe->Tab_Exp.Visible() && detalhe->Q_Item_Pedido.Active() && !detalhe->Q_Item_Pedido.IsEmpty() &&
+        SelectValue(sql::VendaExportacaoIndireta, {{"SEQUENCIAL_CATEGORIA_PEDIDO", P["SEQUENCIAL_CATEGORIA_PEDIDO"]}})
+                .AsInteger() > 0 &&
+        !P["SEQUENCIAL_PORTO"].IsNull() &&
+        BuscaCampo("TALVO_VEN.PORTO", "SEQUENCIAL_PORTO", "SEQUENCIAL_PORTO", P["SEQUENCIAL_PORTO"]).IsNull()) {
+        detalhe->PageControl1.SetActivePageIndex(5);
+        Refuse(
+            "ATENÇÃO: O campo Porto de Origem na aba Exportação precisa ser preenchido com um valor válido! Por favor "
+            "verifique.",
+            detalhe->DBEdit14);
+    }
+
     if (detalhe && (inserindo || AlteradoAlgum(P, {"CODIGO_CLIENTE", "SEQUENCIAL_CATEGORIA_PEDIDO"})) &&
         detalhe->ativaConsultaSEFAZ(P["SEQUENCIAL_CATEGORIA_PEDIDO"])) {
         P["SITUACAO_SINTEGRA"] = ConsultaSituacaoCadastral(P["CODIGO_CLIENTE"], ComboEmpresa.KeyValue());
@@ -272,6 +362,18 @@ void TF_DigitacaoPedido::MainTableBeforePost()
 
     if (vFiltro_digitacao_pedido == "E" && P["ORIGEM"].AsString() == "R" && P["CODIGO_EQUIPE_VENDA"].IsNull())
         Refuse("Atenção! Informe a Equipe de Venda!");
+
+    if (inserindo || AlteradoAlgum(P, {"CODIGO_EMPRESA", "CODIGO_CLIENTE", "CODIGO_REPRESENTANTE",
+                                       "ID_ESPECIE_COBRANCA", "SEQUENCIAL_CONDICAO_PAGAMENTO", "ID_SECAO_COMERCIAL"})) {
+        Q_AcordoComercial.Reopen({{"CODIGO_EMPRESA", P["CODIGO_EMPRESA"]},
+                                  {"CODIGO_CLIENTE", P["CODIGO_CLIENTE"]},
+                                  {"CODIGO_REPRESENTANTE", P["CODIGO_REPRESENTANTE"]},
+                                  {"ID_ESPECIE_COBRANCA", P["ID_ESPECIE_COBRANCA"]},
+                                  {"SEQUENCIAL_CONDICAO_PAGAMENTO", P["SEQUENCIAL_CONDICAO_PAGAMENTO"]},
+                                  {"ID_SECAO_COMERCIAL", P["ID_SECAO_COMERCIAL"].AsFloat()}});
+        P["CONDICAO_DESCONTO_VALOR"] = Q_AcordoComercial["CONDICAO_DESCONTO_VALOR"].Value();
+        P["CONDICAO_DESCONTO_ACRESCER"] = Q_AcordoComercial["CONDICAO_DESCONTO_ACRESCER"].Value();
+    }
 
     if (detalhe && P["NOTA_DEVOLUCAO"].IsNull() && detalhe->pnlNotaDevolucao.Visible())
         Refuse("Atenção! Categoria utilizada exige que a nota de devolução seja informada! Por Favor verifique!",
@@ -306,6 +408,40 @@ void TF_DigitacaoPedido::MainTableBeforePost()
         Refuse("Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! ", Msg::Error);
 }
 
+void TF_DigitacaoPedido::VerificaGrupoIcmsItens()
+{
+    const QString categoria = MainTable["SEQUENCIAL_CATEGORIA_PEDIDO"].AsString();
+    const QString destino = MainTable["CODIGO_REGIAO_UF"].AsString();
+    QStringList produtos;
+    QString grupo;
+    for (TDataSet& item : CriaQuery(sql::ItensSemGrupoIcms, {{"SEQUENCIAL_PEDIDO", MainTable["SEQUENCIAL_PEDIDO"]},
+                                                             {"CODIGO_REGIAO_UF", MainTable["CODIGO_REGIAO_UF"]},
+                                                             {"SEQUENCIAL_CATEGORIA_PEDIDO", categoria.toDouble()}})) {
+        produtos << item["CODIGO_PRODUTO"].AsString() + " " + item["DESCRICAO"].AsString();
+        grupo = item["CODIGO_GRUPO_ICMS"].AsString();
+    }
+    if (!produtos.isEmpty())
+        Refuse("Operação cancelada! Os seguintes itens não possuem grupo de icms informado para a categoria " +
+                   categoria + " e destino " + destino + "\nGrupo ICMS: " + grupo + "\nProdutos: \n" +
+                   produtos.join("\n"),
+               Msg::Warning, Caption());
+}
+
+void TF_DigitacaoPedido::VerificaEndereco(const QString& consulta, const QString& semCep, const QString& semCidade)
+{
+    auto endereco = CriaQuery(consulta, {{"CODIGO_CLIENTE", MainTable["CODIGO_CLIENTE"]}});
+    if (endereco.IsEmpty())
+        return;
+    endereco.Last();
+    if (endereco["CEP"].IsNull())
+        Refuse(semCep);
+    if (endereco["ID_CIDADE"].IsNull())
+        Refuse(semCidade + endereco["CEP"].AsString());
+    if (endereco["CODIGO_MUNICIPIO_IBGE"].IsNull())
+        Refuse("Verifique o cadastro de cidade!\nCódigo do município no IBGE não informado!\nCidade: " +
+               endereco["ID_CIDADE"].AsString() + " - " + endereco["CIDADE"].AsString());
+}
+
 void TF_DigitacaoPedido::geraRegistroNumeroReservado()
 {
     const Variant pedido = MainTable["SEQUENCIAL_PEDIDO"].Value();
@@ -331,8 +467,17 @@ QString TF_DigitacaoPedido::ConsultaSituacaoCadastral(const Variant& cliente, co
     if (dados["TIPO_PESSOA"].AsString() != "J")
         return "H";
     try {
-        const int resposta = ConsultaCNPJ(dados["CGC"].AsString(), dados["UF"].AsString(), empresa);
-        return IsOneOf(resposta, {0, 2, -1}) ? "H" : resposta == 1 ? "B" : "N";
+        const auto [resposta, documento] = ConsultaCNPJ(dados["CGC"].AsString(), dados["UF"].AsString(), empresa);
+        if (!IsOneOf(resposta, {0, 1, 2, -1}))
+            return "N";
+        ExecSQL(sql::RegistraOcorrenciaConsulta,
+                {{"CODIGO_CLIENTE", cliente},
+                 {"NOME_ARQUIVO", dados["CGC"].AsString() + FormatDateTime("ddmmyyyy", Now()) + ".xml"},
+                 {"ARQUIVO", documento}});
+        if (resposta != 1)
+            return "H";
+        ExecSQL(sql::BloqueiaClienteInativoSefaz, {{"CODIGO_CLIENTE", cliente}});
+        return "B";
     } catch (const EAbort&) {
         throw;
     } catch (const Exception&) {

@@ -106,9 +106,13 @@ void TF_DigitacaoPedidoParametroRelatorio::FormShow()
 void TF_DigitacaoPedidoParametroRelatorio::B_ImprimeClick()
 {
     Q_Pedidos.Close();
-    if (RadioGroup1.ItemIndex() == Distribuicao && CheckBox2.Checked() && ModeloImpressao() != "B")
-        Q_Pedidos.SetFilter("IMPRESSO = 0");
-    Q_Pedidos.SetFiltered(RadioGroup1.ItemIndex() == Distribuicao && CheckBox2.Checked());
+    // Once applied, the "not printed" filter stays for the later prints of this dialog.
+    if (ModeloImpressao() != "B" && RadioGroup1.ItemIndex() == Distribuicao && CheckBox2.Checked() &&
+        !filtroNaoImpressos) {
+        Q_Pedidos.SetFilter(" IMPRESSO = 0 ");
+        Q_Pedidos.SetFiltered(true);
+        filtroNaoImpressos = true;
+    }
     Q_Pedidos.Open();
     if (ModeloImpressao() == "B")
         ImprimeRelatorio(ModeloB);

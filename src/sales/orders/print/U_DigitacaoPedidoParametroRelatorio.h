@@ -26,6 +26,8 @@ public:
     int vQtdePedidos = 0;
 
 private:
+    bool filtroNaoImpressos = false;
+
     enum Layout { Venda, Matricial, Distribuicao, ModeloB };
 
     void ImprimeRelatorio(Layout layout);

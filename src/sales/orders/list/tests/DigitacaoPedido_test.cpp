@@ -167,6 +167,19 @@ TEST_F(Pedidos, ACardOrderWithoutCheckoutIntegrationIsCancelledWithoutTheCardSte
     EXPECT_EQ(Gravado(1, "SITUACAO"), "C");
 }
 
+TEST_F(Pedidos, AFailedCardStepKeepsTheOrder)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 6, ID_LINK = 'abc' WHERE SEQUENCIAL_PEDIDO = 1");
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = 1 WHERE ID_ESPECIE_COBRANCA = 6");
+    auto& dialogo = Open(F_DigitacaoPedidoCancelamento);
+    dialogo.pedido = 1;
+    user.Pick(dialogo.cmbMotivo, "Falta de estoque");
+    user.ExpectError("Erro cancelamento Cielo (ConsultarPagamentoIDLink) \n");
+    user.Click(dialogo.B_Confirmar);
+    EXPECT_EQ(Gravado(1, "SITUACAO"), "A");
+    EXPECT_TRUE(dialogo.Visible());
+}
+
 TEST_F(Pedidos, ARouteReturnAsksOnceMore)
 {
     Sql("INSERT INTO TALVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO VALUES (5, 31, 1, 1)");

@@ -61,6 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Recusa{"UPDATE TALVO_VEN.PEDIDO SET CODIGO_MODALIDADE_FRETE = 1, COBRAR_FRETE_VENDA = 1",
                "Atenção! Só é permitido cobrar frete do cliente caso a modalidade for ZERO ou TRÊS! "},
+        Recusa{"UPDATE TALVO_FIN.CLIENTE SET CEP = NULL WHERE CODIGO_CLIENTE = 104",
+               "Verifique o detalhe do cliente no cadastro de entidade!\nCEP do cliente não informado!"},
+        Recusa{"INSERT INTO TALVO_FIN.REGIAO_ESPECIE_COBRANCA (SEQUENCIAL_REGIAO_VENDA, ID_ESPECIE_COBRANCA) "
+               "VALUES (1, 2)",
+               "Espécie de Cobrança não permitida para esta Região de Venda! "},
+        Recusa{"DELETE FROM TALVO_FIN.REGIAO_REPRESENTANTE WHERE CODIGO_REPRESENTANTE = 201",
+               "Este agente não é permitido para a região do cliente!"},
         Recusa{"DELETE FROM TALVO_FIN.CLIENTE_REPRESENTANTE WHERE CODIGO_CLIENTE = 104",
                "Esse Cliente não é deste Representante!"},
         Recusa{"INSERT INTO TALVO_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO_CLIENTE, CODIGO_CLIENTE, DATA, "

@@ -49,6 +49,23 @@ TEST_F(Impressao, PrintsTheFocusedOrderOrTheMarkedOnes)
     EXPECT_EQ(SelectValue("SELECT SUM(IMPRESSO) FROM TALVO_VEN.PEDIDO"), 3);
 }
 
+TEST_F(Impressao, TheDistributionLayoutCanLeaveOutPrintedOrders)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET IMPRESSO = 1 WHERE SEQUENCIAL_PEDIDO = 1");
+    user.Click(lista.B_Localiza);
+    user.ClickCell(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 1}, "SELECIONA");
+    user.ClickCell(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 2}, "SELECIONA");
+    Imprime([&](TF_DigitacaoPedidoParametroRelatorio& dialogo) {
+        EXPECT_FALSE(dialogo.CheckBox2.Enabled());
+        user.Pick(dialogo.RadioGroup1, "Distribuição");
+        user.Check(dialogo.CheckBox2);
+    });
+    const QString texto = prints.Last().Text();
+    EXPECT_CONTAINS(texto, "Qtde. Solicitada");
+    EXPECT_CONTAINS(texto, "Número Pedido: 2");
+    EXPECT_FALSE(texto.contains("Número Pedido: 1"));
+}
+
 TEST_F(Impressao, TheDotMatrixLayoutPutsTwoOrdersOnAPage)
 {
     user.Click(lista.B_Localiza);
