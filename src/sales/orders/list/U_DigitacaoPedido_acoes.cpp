@@ -301,23 +301,26 @@ bool TF_DigitacaoPedido::validaClienteInadimplenteRomaneio(double codigoCliente,
     if (MessageDlg(pergunta, Msg::Confirmation, Answers::YesNo, ".:Aviso:.") != Answer::Yes)
         return false;
 
-    std::optional<QString> usuario;
+    bool conectou = false, permitido = false;
+    QString usuario;
     try {
-        usuario = ConfirmaLogin();
-    } catch (const EAbort&) {
-        throw;
+        const auto login = F_Login_Confirmacao.Scoped();
+        login->ShowModal();
+        conectou = login->conectou;
+        permitido = login->permiteClienteDevRomaneio;
+        usuario = login->current_user;
     } catch (const Exception&) {
         Abort();
     }
-    if (!usuario)
+    if (!conectou)
         return false;
-    if (BuscaCampo("TALVO_RH.FUNCIONARIO", "PERMITE_CLIENTE_DEV_ROMANEIO", "USERNAME", *usuario).AsInteger() != 1) {
+    if (!permitido) {
         MessageDlg(
             "O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!",
             Msg::Error, Answers::Ok, ".:Aviso:.");
         return false;
     }
-    usuarioInclusaoRomaneio = *usuario;
+    usuarioInclusaoRomaneio = usuario;
     dataInclusaoRomaneio = DataHoraServidor();
     return true;
 }
