@@ -202,6 +202,7 @@ private:
     void LigaAcoes();
     void ReabreLista();
     void AtualizaBotoesPedido();
+    void AlteraMarcas(const std::function<std::optional<int>(int)>& nova);
     void B_Pesquisa_PrincipalClick();
     void B_CancelaClick();
     void B_MoverPedidoClick();

@@ -142,25 +142,16 @@ void TF_DigitacaoPedido::B_PrintClick()
 
 void TF_DigitacaoPedido::MarcaSelecao(int valor)
 {
-    const int linha = MainTable.RecNo();
-    MainTable.DisableControls();
-    Finally fim{[&] {
-        vSelecao = false;
-        MainTable.SetRecNo(linha);
-        MainTable.EnableControls();
-    }};
-    for (const GridRow& mostrada : grd_Pedido.Rows()) {
-        if (mostrada["SELECIONA"].AsInteger() == valor)
-            continue;
-        MainTable.Locate({{"SEQUENCIAL_PEDIDO", mostrada["SEQUENCIAL_PEDIDO"]}});
-        MainTable.Edit();
-        MainTable["SELECIONA"] = valor;
-        vSelecao = true;
-        MainTable.Post();
-    }
+    AlteraMarcas([valor](int marca) { return marca == valor ? std::nullopt : std::optional(valor); });
 }
 
 void TF_DigitacaoPedido::InverteSelecao()
+{
+    AlteraMarcas([](int marca) { return std::optional(marca == 1 ? 0 : 1); });
+}
+
+/// Walks the rows as the grid shows them, and posts each mark that changes. Such posts skip the header's rules.
+void TF_DigitacaoPedido::AlteraMarcas(const std::function<std::optional<int>(int)>& nova)
 {
     const int linha = MainTable.RecNo();
     MainTable.DisableControls();
@@ -170,9 +161,12 @@ void TF_DigitacaoPedido::InverteSelecao()
         MainTable.EnableControls();
     }};
     for (const GridRow& mostrada : grd_Pedido.Rows()) {
+        const auto marca = nova(mostrada["SELECIONA"].AsInteger());
+        if (!marca)
+            continue;
         MainTable.Locate({{"SEQUENCIAL_PEDIDO", mostrada["SEQUENCIAL_PEDIDO"]}});
         MainTable.Edit();
-        MainTable["SELECIONA"] = MainTable["SELECIONA"].AsInteger() == 1 ? 0 : 1;
+        MainTable["SELECIONA"] = *marca;
         vSelecao = true;
         MainTable.Post();
     }

@@ -156,12 +156,25 @@ TEST_F(Pedidos, OrdersThatCannotBeCancelled)
     }
 }
 
+namespace {
+
+/// Order 1 paid by card through a payment link, whose charge species has that integration or another.
+TF_DigitacaoPedidoCancelamento& CancelamentoCartao(Pedidos& teste, int integracao)
+{
+    teste.Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 6, ID_LINK = 'abc' WHERE SEQUENCIAL_PEDIDO = 1");
+    teste.Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = " + QString::number(integracao) +
+              " WHERE ID_ESPECIE_COBRANCA = 6");
+    auto& dialogo = F_DigitacaoPedidoCancelamento.Create();
+    dialogo.Show();
+    dialogo.pedido = 1;
+    return dialogo;
+}
+
+} // namespace
+
 TEST_F(Pedidos, ACardOrderWithoutCheckoutIntegrationIsCancelledWithoutTheCardStep)
 {
-    Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 6, ID_LINK = 'abc' WHERE SEQUENCIAL_PEDIDO = 1");
-    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = 2 WHERE ID_ESPECIE_COBRANCA = 6");
-    auto& dialogo = Open(F_DigitacaoPedidoCancelamento);
-    dialogo.pedido = 1;
+    auto& dialogo = CancelamentoCartao(*this, 2);
     user.Pick(dialogo.cmbMotivo, "Falta de estoque");
     user.Click(dialogo.B_Confirmar);
     EXPECT_EQ(Gravado(1, "SITUACAO"), "C");
@@ -169,10 +182,7 @@ TEST_F(Pedidos, ACardOrderWithoutCheckoutIntegrationIsCancelledWithoutTheCardSte
 
 TEST_F(Pedidos, AFailedCardStepKeepsTheOrder)
 {
-    Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 6, ID_LINK = 'abc' WHERE SEQUENCIAL_PEDIDO = 1");
-    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = 1 WHERE ID_ESPECIE_COBRANCA = 6");
-    auto& dialogo = Open(F_DigitacaoPedidoCancelamento);
-    dialogo.pedido = 1;
+    auto& dialogo = CancelamentoCartao(*this, 1);
     user.Pick(dialogo.cmbMotivo, "Falta de estoque");
     user.ExpectError("Erro cancelamento Cielo (ConsultarPagamentoIDLink) \n");
     user.Click(dialogo.B_Confirmar);
