@@ -250,3 +250,47 @@ TEST_F(Pedidos, WithNoOtherCompanyTheMoveIsRefused)
     user.Click(lista.B_MoverPedido);
     EXPECT_EQ(Gravado(2, "SITUACAO"), "A");
 }
+
+TEST_F(Pedidos, AlteringAShippedOrApprovedOrderNeedsItsRight)
+{
+    struct Caso {
+        const char* causa;
+        const char* direito;
+        const char* mensagem;
+    };
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET NECESSITA_APROVACAO = 'S'");
+    Sql("INSERT INTO TALVO_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (40, 1)");
+    for (const Caso& caso : {
+             Caso{"UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 40 WHERE SEQUENCIAL_PEDIDO = 6", "ALTERAR_PEDIDOS",
+                  "ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do "
+                  "funcionário!"},
+             Caso{"UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL", "ALTERA_PEDIDO_APROVADO",
+                  "ATENÇÃO! Usuário sem permissão para alterar pedido Aprovado! Verifique as permissões do "
+                  "funcionário!"},
+         }) {
+        Sql(caso.causa);
+        Sql("UPDATE TALVO_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 1, ALTERA_PEDIDO_APROVADO = 1 WHERE USERNAME = 'ADMIN'");
+        Sql(QString("UPDATE TALVO_RH.FUNCIONARIO SET %1 = 0 WHERE USERNAME = 'ADMIN'").arg(caso.direito));
+        Seleciona(6);
+        user.Expect(caso.mensagem);
+        user.Click(lista.B_Altera);
+        EXPECT_EQ(lista.MainTable["SEQUENCIAL_PEDIDO"].Value(), 6);
+    }
+}
+
+TEST_F(Pedidos, AnOrderUnderContractIsOpenedOnlyByADoubleClick)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET ID_CONTRATO = 9 WHERE SEQUENCIAL_PEDIDO = 3");
+    Seleciona(3);
+    EXPECT_FALSE(lista.B_Altera.Enabled());
+    user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 4});
+    EXPECT_TRUE(lista.B_Altera.Enabled());
+
+    bool aberto = false;
+    user.ExpectModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& detalhe) {
+        aberto = true;
+        user.Close(detalhe);
+    });
+    user.DoubleClickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 3});
+    EXPECT_TRUE(aberto);
+}

@@ -114,3 +114,17 @@ TEST_F(Impressao, TheStockBalanceOfTheSearchedRegion)
     EXPECT_CONTAINS(prints.Last().Text(), "Saldo Estoque");
     EXPECT_CONTAINS(prints.Last().Text(), "Região de Venda: 001 -");
 }
+
+TEST_F(Impressao, PrintModelBIsAlwaysOneOrderAPageWithItsTaxes)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET MODELO_IMPRESSAO_PEDIDO = 'B'");
+    user.Click(lista.B_Localiza);
+    user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 2});
+    Imprime([](TF_DigitacaoPedidoParametroRelatorio& dialogo) {
+        EXPECT_FALSE(dialogo.RadioGroup1.Enabled());
+        EXPECT_EQ(dialogo.RadioGroup2.ItemIndex(), 1);
+    });
+    const QString texto = prints.Last().Text();
+    EXPECT_CONTAINS(texto, "Total Item");
+    EXPECT_CONTAINS(texto, "Usuário: VENDAS");
+}
