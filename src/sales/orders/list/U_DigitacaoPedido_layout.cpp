@@ -49,7 +49,7 @@ void TF_DigitacaoPedido::Arrange()
     grd_Pedido.SetColumns({
         Col::Band{"", Col::Band::FixedLeft},
         {"CODIGO_EMPRESA", "Emp."},
-        {"NUMERO_PEDIDO", "Nº Pedido", Col::Sum},
+        {"NUMERO_PEDIDO", "Nº Pedido", Col::Count},
         {"SITUACAO_PED", "Situação"},
         {"DESCRICAO_SITUACAO_PRODUCAO", "Encomenda", Col::Hidden},
         Col::Band{"Pedido"},
@@ -94,6 +94,7 @@ void TF_DigitacaoPedido::Arrange()
         {"SELECIONA", "Imprime", Col::Mark},
     });
     grd_Pedido.SetFooterCaption("Quantidade->");
+    // Each row is one order (QTD_PEDIDOS), so their sum is the rows' count.
     grd_Pedido["NUMERO_PEDIDO"].OnFooterText = [](const Variant&, QString& texto) {
         texto = texto == "0" || texto.isEmpty() ? QString() : texto + " Pedidos";
     };

@@ -35,6 +35,7 @@ TEST_F(Pedidos, OpensEmptyAndListsTodaysOrdersOnSearch)
     Localiza();
     EXPECT_EQ(Listados(), (Values{6, 5, 4, 3, 2, 1}));
     EXPECT_EQ(ColumnTexts(lista.grd_Pedido, "SITUACAO_PED").value(1), "Cancelado");
+    EXPECT_EQ(FooterText(lista.grd_Pedido, "NUMERO_PEDIDO"), "6 Pedidos");
     user.Screenshot(lista);
 }
 
