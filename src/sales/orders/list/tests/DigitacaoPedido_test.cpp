@@ -295,3 +295,33 @@ TEST_F(Pedidos, AnOrderUnderContractIsOpenedOnlyByADoubleClick)
     user.DoubleClickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 3});
     EXPECT_TRUE(aberto);
 }
+
+TEST_F(Pedidos, TheSearchFieldNamesWhatWasTyped)
+{
+    user.Pick(lista.ComboCampo, "Cliente");
+    EXPECT_TRUE(lista.pnPesqCliente.Visible());
+    user.TypeAndLeave(lista.Word_Search, "104");
+    EXPECT_EQ(lista.lbCliente.Caption(), BuscaCampo("TALVO_FIN.CLIENTE", "NOME_FANTAZIA", "CODIGO_CLIENTE", 104));
+    Localiza();
+    EXPECT_EQ(Listados(), (Values{2, 1}));
+
+    user.Pick(lista.ComboCampo, "Equipe de Venda");
+    EXPECT_EQ(lista.lbCliente.Caption(), "");
+    EXPECT_EQ(lista.EqpVenda(), "");
+    EXPECT_EQ(lista.RegVenda(), "0");
+    user.TypeAndLeave(lista.Word_Search, "10");
+    EXPECT_EQ(lista.lbEquipeVendas.Caption(), "Interior");
+}
+
+TEST_F(Pedidos, ANewOrderTypedWhileAFuturePeriodIsShownIsEmittedOnItsFirstDay)
+{
+    const TDateTime hoje = DataHoraServidor().DateOnly();
+    for (const auto& [periodo, emissao] : {std::pair{hoje + 1, hoje + 1}, std::pair{hoje - 1, hoje}}) {
+        lista.Data.SetDate(periodo);
+        lista.MainTable.Insert();
+        EXPECT_EQ(lista.MainTable["DATA_EMISSAO"].AsDateTime(), emissao);
+        EXPECT_EQ(lista.MainTable["SEQUENCIAL_REGIAO_VENDA"].AsInteger(), 0);
+        EXPECT_EQ(lista.MainTable["SITUACAO"].AsString(), "A");
+        lista.MainTable.Cancel();
+    }
+}
