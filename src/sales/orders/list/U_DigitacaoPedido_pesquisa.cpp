@@ -30,6 +30,21 @@ const CampoPesquisa Campos[] = {
 
 const char* const Operadores[] = {"LIKE", "LIKE", "LIKE", "=", "<", "<=", ">", ">=", "<>"};
 
+/// Restricts the column to the chosen values, each bound, unless none or all of the `todos` are chosen.
+void FiltraEntre(TQuery& query, const QString& marcador, const QString& coluna, const QStringList& escolhidos,
+                 int todos, NamedValues& valores)
+{
+    if (escolhidos.isEmpty() || escolhidos.size() >= todos)
+        return;
+    QStringList parametros;
+    for (const QString& escolhido : escolhidos) {
+        const QString nome = "ESCOLHIDO" + QString::number(valores.size());
+        parametros << ":" + nome;
+        valores.push_back({nome, escolhido});
+    }
+    query.ReplaceSQL(marcador, "AND " + coluna + " IN (" + parametros.join(", ") + ")");
+}
+
 } // namespace
 
 std::pair<TDateTime, TDateTime> PeriodoPesquisa(int periodo, TDateTime hoje, TDateTime data, TDateTime dataFinal)
@@ -173,39 +188,22 @@ void TF_DigitacaoPedido::B_LocalizaClick()
                        {{"TIPO_DATA", ComboTipoData.ItemIndex()}, {"DATA", inicio}, {"DATA_FINAL", fim}});
 
         // None checked lists every situation, the same as all eight.
-        QStringList marcadas;
+        QStringList situacoes;
         for (TCheckBox* box : Situacoes())
-            if (box->Checked()) {
-                const QString nome = "SITUACAO" + QString::number(marcadas.size());
-                marcadas << ":" + nome;
-                valores.push_back({nome, SituacaoDaCaixa(box->Caption())});
-            }
-        if (!marcadas.isEmpty() && marcadas.size() < 8)
-            MainTable.ReplaceSQL("/*FILTRO_SITUACAO*/", "AND T.SITUACAO_PED IN (" + marcadas.join(", ") + ")");
-        else
-            valores.erase(std::remove_if(valores.begin(), valores.end(),
-                                         [](const auto& valor) { return valor.name.startsWith("SITUACAO"); }),
-                          valores.end());
+            if (box->Checked())
+                situacoes << SituacaoDaCaixa(box->Caption());
+        FiltraEntre(MainTable, "/*FILTRO_SITUACAO*/", "T.SITUACAO_PED", situacoes, 8, valores);
     } else {
         valores.insert(valores.end(),
                        {{"DATA", MainTable.Param("DATA")}, {"DATA_FINAL", MainTable.Param("DATA_FINAL")}});
     }
 
     if (ckbProducaoSobEncomenda.Checked() && pnlProducaoEncomenda.Visible()) {
-        QStringList marcadas;
+        QStringList producoes;
         for (TCheckBox* box : ProducoesEncomenda())
-            if (box->Checked()) {
-                const QString nome = "PRODUCAO" + QString::number(marcadas.size());
-                marcadas << ":" + nome;
-                valores.push_back({nome, Trim(box->Caption())});
-            }
-        if (marcadas.size() < 4)
-            MainTable.ReplaceSQL("/*FILTRO_PRODUCAO_ENCOMENDA*/",
-                                 "AND T.DESCRICAO_SITUACAO_PRODUCAO IN (" + marcadas.join(", ") + ")");
-        else
-            valores.erase(std::remove_if(valores.begin(), valores.end(),
-                                         [](const auto& valor) { return valor.name.startsWith("PRODUCAO"); }),
-                          valores.end());
+            if (box->Checked())
+                producoes << Trim(box->Caption());
+        FiltraEntre(MainTable, "/*FILTRO_PRODUCAO_ENCOMENDA*/", "T.DESCRICAO_SITUACAO_PRODUCAO", producoes, 4, valores);
     }
 
     valores.push_back({"SOMENTE_AGUARDANDO_LIBERACAO",
