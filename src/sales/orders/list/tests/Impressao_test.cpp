@@ -46,7 +46,18 @@ TEST_F(Impressao, PrintsTheFocusedOrderOrTheMarkedOnes)
     EXPECT_CONTAINS(marcados, "Número Pedido: 2");
     EXPECT_CONTAINS(marcados, "Número Pedido: 6");
     EXPECT_FALSE(marcados.contains("Número Pedido: 1"));
+    EXPECT_EQ(prints.Document().PageCount(), 2);
     EXPECT_EQ(SelectValue("SELECT SUM(IMPRESSO) FROM TALVO_VEN.PEDIDO"), 3);
+}
+
+TEST_F(Impressao, AUnitValueOfFourDecimalsShowsThemAll)
+{
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 1.2345 WHERE SEQUENCIAL_ITEM_PEDIDO = 2");
+    user.Click(lista.B_Localiza);
+    user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 1});
+    Imprime();
+    EXPECT_CONTAINS(prints.Last().Text(), "1,2345");
+    EXPECT_CONTAINS(prints.Last().Text(), "62,9000");
 }
 
 TEST_F(Impressao, TheDistributionLayoutCanLeaveOutPrintedOrders)
