@@ -56,7 +56,7 @@ void TF_DigitacaoPedido::MainTableBeforePost()
 
     if (inserindo || Alterado(P, "SEQUENCIAL_CATEGORIA_PEDIDO"))
         if (!CategoriaPedidoAtiva(P["SEQUENCIAL_CATEGORIA_PEDIDO"])) {
-            if (detalhe)
+            if (detalhe && detalhe->DBEdit3.CanFocus())
                 detalhe->DBEdit3.SetFocus();
             Abort();
         }
