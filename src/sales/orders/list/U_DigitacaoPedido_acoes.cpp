@@ -258,7 +258,7 @@ void TF_DigitacaoPedido::B_CarregamentoClick()
         for (const GridRow& linha : grd_Pedido.Rows())
             GravaClausulaIn(2, linha["SEQUENCIAL_PEDIDO"]);
     }
-    Finally atualiza{[this] { ReabreLista(); }};
+    // The load-list screen takes the list's filter mode and the keys of list 2; the list is searched again after it.
     Unavailable(Q_Parametros["UTILIZA_ORDEM_CARREGAMENTO"].AsInteger() != 0
                     ? "a tela de ordem de carregamento do romaneio"
                     : "a tela Adiciona Pedido ao Romaneio");
