@@ -325,3 +325,12 @@ TEST_F(Pedidos, ANewOrderTypedWhileAFuturePeriodIsShownIsEmittedOnItsFirstDay)
         lista.MainTable.Cancel();
     }
 }
+
+TEST_F(Pedidos, GeneratingALoadListNeedsItsRight)
+{
+    Sql("UPDATE TALVO_RH.FUNCIONARIO SET PERMITE_GERAR_ROM_TELA_PEDIDO = 0 WHERE USERNAME = 'ADMIN'");
+    Localiza();
+    ASSERT_TRUE(lista.B_Carregamento.Visible());
+    user.Expect("Atenção! Usuário sem permissão para gerar romaneio! Verifique!");
+    user.Click(lista.B_Carregamento);
+}
