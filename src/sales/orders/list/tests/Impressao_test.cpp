@@ -50,6 +50,16 @@ TEST_F(Impressao, PrintsTheFocusedOrderOrTheMarkedOnes)
     EXPECT_EQ(SelectValue("SELECT SUM(IMPRESSO) FROM TALVO_VEN.PEDIDO"), 3);
 }
 
+TEST_F(Impressao, TwoOrdersAPageShareEachPage)
+{
+    user.Click(lista.B_Localiza);
+    lista.MarcaSelecao(1);
+    Imprime();
+    EXPECT_LT(prints.Document().PageCount(), 3);
+    Imprime([](TF_DigitacaoPedidoParametroRelatorio& dialogo) { dialogo.RadioGroup2.SetItemIndex(2); });
+    EXPECT_EQ(prints.Document().PageCount(), 3);
+}
+
 TEST_F(Impressao, AUnitValueOfFourDecimalsShowsThemAll)
 {
     Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 1.2345 WHERE SEQUENCIAL_ITEM_PEDIDO = 2");
