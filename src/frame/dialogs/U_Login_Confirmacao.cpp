@@ -18,6 +18,7 @@ TF_Login_Confirmacao::TF_Login_Confirmacao() : TFilter("Confirmação de Login")
 void TF_Login_Confirmacao::FormShow()
 {
     conectou = false;
+    permiteClienteDevRomaneio = false;
     Usuario.SetText(UsuarioBanco());
     Senha.Clear();
     Senha.SetFocus();
@@ -35,6 +36,8 @@ void TF_Login_Confirmacao::B_OKClick()
     }
     current_user = user;
     conectou = true;
+    permiteClienteDevRomaneio =
+        BuscaCampo("TALVO_RH.FUNCIONARIO", "PERMITE_CLIENTE_DEV_ROMANEIO", "USERNAME", user).AsInteger() == 1;
     TFilter::B_OKClick();
 }
 

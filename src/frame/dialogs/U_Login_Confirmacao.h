@@ -12,6 +12,8 @@ public:
 
     bool conectou = false;
     QString current_user;
+    /// The user who logged in may put an overdue customer's order on a load list.
+    bool permiteClienteDevRomaneio = false;
 
     TEdit Usuario{this, {.chars = 26, .upperCase = true}};
     TEdit Senha{this, {.chars = 26, .password = true}};

@@ -27,6 +27,14 @@ QString AnsiLowerCase(const QString& text);
 
 bool SameText(const QString& a, const QString& b);
 bool IsOneOf(const QString& text, std::initializer_list<const char*> choices);
+/// Whether the number is one of those, as in `IsOneOf(modalidade, {1, 2, 4})`.
+constexpr bool IsOneOf(qint64 value, std::initializer_list<qint64> choices)
+{
+    for (const qint64 choice : choices)
+        if (choice == value)
+            return true;
+    return false;
+}
 
 /// These fill up to `width` and never cut.
 QString PadLeft(const QString& text, qsizetype width, QChar fill = ' ');

@@ -10,9 +10,17 @@ inline double CodigoIndiceAtual = 0;
 /// Whether the company is in the country (5860) where orders may be priced in a foreign currency.
 bool UsaMoedaEstrangeira();
 
+/// The route planner's return of an order; both 0 when it has none.
+struct TRetornoPedido {
+    qint64 idRoteirizador = 0;
+    qint64 idRoteirizadorPedido = 0;
+};
+
 class TF_DigitacaoPedido : public TF_EntryGrid5 {
 public:
     TF_DigitacaoPedido();
+
+    void FormShow() override;
 
     // ---- The company, its parameters and the user's rights
 
@@ -59,15 +67,154 @@ public:
     QString EqpVenda() const;
     QString RegVenda() const;
 
+    void B_LocalizaClick() override;
+    /// Enables or greys together the period, the date type, the price-release box and the situation boxes.
+    void HabilitaFiltrosPeriodo(bool enabled);
+
+    TComboBox ComboPeriodo{
+        this, {"Hoje", "Ontem", "Esta Semana", "Semana Passada", "Este Mês", "Mês Passado", "Periodo Personalizado"}};
+    TPanel pnData{this, {.visible = false}};
     TDateEdit Data{this};
+    TLabel lb1{this, "a"};
     TDateEdit DataFinal{this};
+    TComboBox ComboTipoData{this, {"Emitidos", "Faturados"}};
+    TComboBox ComboCampo{this,
+                         {"Número Pedido", "Categoria", "Romaneio", "Cliente", "CNPJ/CPF Cliente", "Equipe de Venda",
+                          "Região de Venda"}};
+    TComboBox ComboOperador{this, {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}};
+    TEdit Word_Search{this, {.chars = 18, .upperCase = true}};
+    TPanel pnPesqCliente{this, {.visible = false}};
+    TSpeedButton btnPesquisaCliente{this, Icon::Search, {.hint = "Pesquisar Cliente"}};
+    TLabel lbCliente{this, "", {.stretch = true}};
+    TPanel pnPesqEquipeVendas{this, {.visible = false}};
+    TSpeedButton btnPesqEquipeVendas{this, Icon::Search, {.hint = "Pesquisar Equipe de Vendas"}};
+    TLabel lbEquipeVendas{this, "", {.stretch = true}};
+    TPanel pnPesqRegiaoVenda{this, {.visible = false}};
+    TSpeedButton btnPesqRegiaoVenda{this, Icon::Search, {.hint = "Pesquisar Região de Vendas"}};
     TLabel lbRegiaoVenda{this, "", {.stretch = true}};
+    TPanel pnl_aguardando_liberacao_preco{this, {.visible = false}};
+    TCheckBox cb_somente_aguardando_liberacao{this, "Somente Pedidos aguardando li&beração de preço"};
+
+    TGroupBox gbSituacoes{this, "Situações"};
+    TCheckBox cbSituacoes{this, " &Todas Situações ", {.checked = true, .name = "cbSituacoes"}};
+    TCheckBox cbIncompletos{this, " Incompletos", {.checked = true, .fontColor = Color::Red}};
+    TCheckBox cbPendentes{this, " Pendentes", {.checked = true, .fontColor = Rgb(30, 144, 255)}};
+    TCheckBox cbAprovados{this, " Aprovados", {.checked = true, .fontColor = Color::Blue}};
+    TCheckBox cbEmExpedicao{this, " Em Expedição", {.checked = true, .fontColor = Rgb(0, 255, 128)}};
+    TCheckBox cbFaturados{this, " Faturados", {.checked = true, .fontColor = Color::Gray}};
+    TCheckBox cbCancelados{this, " Cancelados", {.checked = true, .fontColor = Rgb(140, 0, 140)}};
+    TCheckBox cbReprovados{this, " Reprovados", {.checked = true, .fontColor = Rgb(255, 111, 40)}};
+    TCheckBox cbExpedidos{this, " Expedidos", {.checked = true, .fontColor = Color::Green}};
+
+    TPanel pnlProducaoEncomenda{this, {.visible = false}};
+    TGroupBox gbProducaoEncomenda{this, "Encomenda"};
+    TCheckBox ckbProducaoSobEncomenda{this, "&Produção sob Encomenda", {.checked = true}};
+    TCheckBox ckbProducaoSobEncomendaPlanejamento{this, "Planejamento", {.checked = true}};
+    TCheckBox ckbProducaoSobEncomendaProduzindo{this, "Produzindo", {.checked = true}};
+    TCheckBox ckbProducaoSobEncomendaFinalizado{this, "Finalizado", {.checked = true}};
+    TCheckBox ckbProducaoSobEncomendaEstoque{this, "Estoque", {.checked = true}};
+
+    /// A search is re-run after the detail or the load-list screen closed: a single hit is not opened.
+    bool ChamadaTelaDetalhe = false;
+
+    // ---- The list and its actions
+
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_PrintClick() override;
+    void Ativa_Desativa_Botoes() override;
+    void MarcaSelecao(int valor);
+    void InverteSelecao();
+    /// The rows shown by the grid whose print mark is set.
+    int QuantidadeSelecionados() const;
+
+    TQuery Q_ItemPedido{this};
+    TQuery Q_Funcionario{this};
+    TDBGrid view_ItemPedido{this, Q_ItemPedido};
+    TDBGrid grd_Pedido{this, MainTable};
+
+    TSpeedButton B_Pesquisa_Principal{this, "Est&oque", Icon::Package, {.hint = "Consulta Saldo Estoque"}};
+    TSpeedButton B_Carregamento{this, "&Gerar Romaneio", Icon::Run, {.hint = "Gerar Romaneio"}};
+    TSpeedButton B_Cancela{this, "&Cancela", Icon::Cancel, {.hint = "Cancelar Pedido"}};
+    TSpeedButton B_MoverPedido{this, "&Mover", Icon::Swap, {.hint = "Mover o pedido para outra Empresa"}};
+    TSpeedButton b_SelecionarTodos{this, Icon::SelectAll, {.hint = "Selecionar Todos"}};
+    TSpeedButton b_DesmarcarTodos{this, Icon::SelectNone, {.hint = "Desmarcar Todos"}};
+    TSpeedButton b_InverterSelecao{this, Icon::Refresh, {.hint = "Inverter Seleção"}};
+    TSpeedButton btnExportaExcel{this, Icon::Spreadsheet, {.hint = "Exportar para Excel"}};
+    TSpeedButton b_Expandir{this, Icon::Down, {.hint = "Expandir Ítens"}};
+    TSpeedButton b_Retrair{this, Icon::Up, {.hint = "Retrair Ítens"}};
+    TMenuItem Localiza1{this, "Localiza"};
+    TMenuItem Estoque1{this, "Estoque"};
+
+    // ---- Cancelling and moving
+
+    void Cancela_Pedido(double pedido);
+    TRetornoPedido verificaPedidoTemRoteirizador(qint64 empresa, qint64 pedido);
+    /// Reopens the list as it was searched, on the same row.
+    void AtualizaPedidos();
+
+    // ---- Load lists
+
+    bool ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio);
+    bool validaClienteInadimplenteRomaneio(double codigoCliente, double codigoEmpresa);
+
+    QString usuarioInclusaoRomaneio;
+    TDateTime dataInclusaoRomaneio;
+
+    // ---- The header's save checks
+
+    void geraRegistroNumeroReservado();
+    /// "H" enabled (or no legal entity), "B" blocked, "N" the register gave no answer.
+    QString ConsultaSituacaoCadastral(const Variant& cliente, const Variant& empresa);
+
+    TQuery Q_EspecieCobranca{this};
+    TQuery Q_AcordoComercial{this};
+    double codigo_agente = 0;
+    double CODIGO_CLIENTE_REFATURAMENTO = 0;
 
     // ---- Tax registration
 
     void ConsultaClienteNotaRemessaSituacaoSEFAZ();
 
 private:
+    void Arrange();
+    void CarregaItensPedidos();
+    void Q_EmpresaAfterScroll();
+
+    // The search
+    void LigaPesquisa();
+    QString SqlItemPedido;
+    /// The situation boxes in the order in which the search counts them.
+    std::vector<TCheckBox*> Situacoes();
+    std::vector<TCheckBox*> ProducoesEncomenda();
+    void ComboCampoCloseUp();
+    void ComboPeriodoCloseUp();
+    void Word_SearchExit();
+    void Word_SearchKeyDown(KeyEvent& key);
+    void PesquisaCodigo(const QString& sql, const NamedValues& valores);
+    void SituacaoClick(TCheckBox& box);
+    void verificaTodasSituacoes();
+    void verificaTodasProducaoEncomenda(TCheckBox& box);
+    void cxButton1Click();
+    TSpeedButton cxButton1{this, "Salvar filtros", {.visible = false}};
+
+    // The actions
+    void LigaAcoes();
+    void ReabreLista();
+    void AtualizaBotoesPedido();
+    void AlteraMarcas(const std::function<std::optional<int>(int)>& nova);
+    void B_Pesquisa_PrincipalClick();
+    void B_CancelaClick();
+    void B_MoverPedidoClick();
+    void B_CarregamentoClick();
+    bool PedidoCancelado() const;
+
+    // The save checks
+    void LigaGravacao();
+    void MainTableBeforePost();
+    void VerificaGrupoIcmsItens();
+    void VerificaEndereco(const QString& consulta, const QString& semCep, const QString& semCidade);
+
     // The header record
     void LigaCabecalho();
     void MainTableAfterInsert();

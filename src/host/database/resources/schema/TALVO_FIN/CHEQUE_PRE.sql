@@ -1,0 +1,10 @@
+-- Post-dated cheques received from customers. A cheque is open until it has DATA_BAIXA.
+CREATE TABLE TALVO_FIN.CHEQUE_PRE (
+    ID_CHEQUE_PRE NUMBER(10) PRIMARY KEY,
+    CODIGO_EMPRESA NUMBER(10),
+    CODIGO_CLIENTE NUMBER(10),
+    NUMERO_CHEQUE NUMBER(10),
+    VENCIMENTO DATE,
+    VALOR NUMBER(15,2),
+    DATA_BAIXA DATE
+);

@@ -1,0 +1,5 @@
+-- The banks' reasons for returning a cheque.
+CREATE TABLE TALVO_FIN.MOTIVO_DEVOLUCAO (
+    ID_MOTIVO_DEVOLUCAO NUMBER(10) PRIMARY KEY,
+    DESCRICAO VARCHAR2(100)
+);

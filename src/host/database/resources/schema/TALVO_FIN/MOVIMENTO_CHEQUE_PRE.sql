@@ -1,0 +1,8 @@
+-- What happened to a post-dated cheque. TIPO 2 is a return by the bank.
+CREATE TABLE TALVO_FIN.MOVIMENTO_CHEQUE_PRE (
+    ID_MOVIMENTO_CHEQUE_PRE NUMBER(10) PRIMARY KEY,
+    ID_CHEQUE_PRE NUMBER(10),
+    TIPO NUMBER(2),
+    ID_MOTIVO_DEVOLUCAO NUMBER(10),
+    DATA DATE
+);

@@ -1,0 +1,7 @@
+-- The parts of a composed product, and the warehouse where it is composed.
+CREATE TABLE TALVO_VEN.COMPOSICAO (
+    SEQUENCIAL_PRODUTO NUMBER(10) NOT NULL,
+    SEQUENCIAL_PRODUTO_FILHO NUMBER(10),
+    QUANTIDADE NUMBER(15,4),
+    CODIGO_ALMOXARIFADO NUMBER(10),
+);

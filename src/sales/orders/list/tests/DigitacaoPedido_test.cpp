@@ -1,0 +1,336 @@
+#include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "sales/orders/dialogs/U_DigitacaoPedidoCancelamento.h"
+#include "sales/orders/dialogs/U_DigitacaoPedidoMover.h"
+#include "sales/orders/list/U_DigitacaoPedido.h"
+#include "sales/orders/list/U_DigitacaoPedido_pesquisa.h"
+
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+namespace {
+
+using Values = std::vector<Variant>;
+
+struct Pedidos : ScreenTest {
+    TF_DigitacaoPedido& lista = Open(F_DigitacaoPedido);
+
+    Values Listados() const { return ValoresDe(lista.MainTable, "SEQUENCIAL_PEDIDO"); }
+    void Localiza() { user.Click(lista.B_Localiza); }
+    void Seleciona(int pedido)
+    {
+        Localiza();
+        user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", pedido});
+    }
+    static Variant Gravado(int pedido, const QString& coluna)
+    {
+        return BuscaCampo("TALVO_VEN.PEDIDO", coluna, "SEQUENCIAL_PEDIDO", pedido);
+    }
+};
+
+} // namespace
+
+TEST_F(Pedidos, OpensEmptyAndListsTodaysOrdersOnSearch)
+{
+    EXPECT_TRUE(lista.MainTable.IsEmpty());
+    Localiza();
+    EXPECT_EQ(Listados(), (Values{6, 5, 4, 3, 2, 1}));
+    EXPECT_EQ(ColumnTexts(lista.grd_Pedido, "SITUACAO_PED").value(1), "Cancelado");
+    EXPECT_EQ(FooterText(lista.grd_Pedido, "NUMERO_PEDIDO"), "6 Pedidos");
+    user.Screenshot(lista);
+}
+
+TEST_F(Pedidos, AnOrderNumberTypedWithEnterOpensThatOrder)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(SYSDATE) - 40 WHERE SEQUENCIAL_PEDIDO = 2");
+    bool aberto = false;
+    user.ExpectModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& detalhe) {
+        aberto = detalhe.MainTable["SEQUENCIAL_PEDIDO"].AsInteger() == 2;
+        user.Close(detalhe);
+    });
+    user.Type(lista.Word_Search, "2");
+    user.Press(lista.Word_Search, Qt::Key_Return);
+
+    // The number is found whatever the period, and the period is greyed while it is typed.
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(Listados(), (Values{2}));
+    EXPECT_FALSE(lista.ComboPeriodo.Enabled());
+    EXPECT_TRUE(lista.altera);
+}
+
+TEST_F(Pedidos, AQuoteInTheSearchIsOnlyText)
+{
+    user.Pick(lista.ComboCampo, "CNPJ/CPF Cliente");
+    user.Pick(lista.ComboOperador, "Contendo");
+    user.Type(lista.Word_Search, "1' OR '1' = '1");
+    Localiza();
+    EXPECT_TRUE(lista.MainTable.IsEmpty());
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO"), 6);
+}
+
+TEST_F(Pedidos, SituationBoxesNarrowTheList)
+{
+    user.Check(lista.cbSituacoes, false);
+    EXPECT_FALSE(lista.cbAprovados.Checked());
+    // None checked lists every situation, as all do.
+    Localiza();
+    EXPECT_EQ(Listados().size(), 6u);
+
+    user.Check(lista.cbCancelados);
+    Localiza();
+    EXPECT_EQ(Listados(), (Values{5}));
+
+    for (TCheckBox* box : {&lista.cbIncompletos, &lista.cbPendentes, &lista.cbAprovados, &lista.cbEmExpedicao,
+                           &lista.cbFaturados, &lista.cbReprovados, &lista.cbExpedidos})
+        user.Check(*box);
+    EXPECT_TRUE(lista.cbSituacoes.Checked());
+}
+
+TEST(PeriodoPesquisa, WeeksBeginOnMondayAndMonthsOnTheFirst)
+{
+    const TDateTime segunda = EncodeDate(2026, 3, 2), primeiroMarco = EncodeDate(2026, 3, 1);
+    struct Caso {
+        int periodo;
+        TDateTime hoje, inicio, fim;
+    };
+    for (const Caso& caso : {
+             Caso{1, segunda, EncodeDate(2026, 3, 1), EncodeDate(2026, 3, 1)},
+             Caso{2, EncodeDate(2026, 3, 4), segunda, EncodeDate(2026, 3, 4)},
+             Caso{3, segunda, EncodeDate(2026, 2, 23), EncodeDate(2026, 3, 1)},
+             Caso{5, primeiroMarco, EncodeDate(2026, 2, 1), EncodeDate(2026, 2, 28)},
+         }) {
+        const auto [inicio, fim] = PeriodoPesquisa(caso.periodo, caso.hoje, {}, {});
+        EXPECT_EQ(inicio, caso.inicio) << caso.periodo;
+        EXPECT_EQ(fim, caso.fim) << caso.periodo;
+    }
+}
+
+TEST_F(Pedidos, RightsAreReadForTheUserNameExactly)
+{
+    // An underscore in a name must not take another employee's rights.
+    lista.Q_VerificaPermissao.Reopen({{"USUARIO", "ADMI_"}});
+    EXPECT_TRUE(lista.Q_VerificaPermissao.IsEmpty());
+    lista.BuscaPermissaoUsuario();
+    EXPECT_EQ(lista.Q_VerificaPermissao["CANCELAR_PEDIDO"].Value(), 1);
+}
+
+TEST_F(Pedidos, CancellingWithAReasonTurnsTheRowCancelled)
+{
+    Seleciona(1);
+    user.Expect("Deseja cancelar o pedido selecionado ?", Answer::Yes);
+    user.ExpectModal<TF_DigitacaoPedidoCancelamento>([&](TF_DigitacaoPedidoCancelamento& dialogo) {
+        user.Expect("É Necessário Informar o Motivo de Cancelamento!");
+        user.Click(dialogo.B_Confirmar);
+        user.Pick(dialogo.cmbMotivo, "Desistência do cliente");
+        user.Screenshot(dialogo);
+        user.Click(dialogo.B_Confirmar);
+    });
+    user.Click(lista.B_Cancela);
+
+    EXPECT_EQ(lista.MainTable["SEQUENCIAL_PEDIDO"].Value(), 1);
+    EXPECT_EQ(lista.MainTable["SITUACAO_PED"].Value(), "Cancelado");
+    EXPECT_EQ(Gravado(1, "SEQUENCIAL_MOTIVO_CANCELAMENTO"), 2);
+    EXPECT_FALSE(lista.B_Cancela.Enabled());
+}
+
+TEST_F(Pedidos, OrdersThatCannotBeCancelled)
+{
+    struct Caso {
+        const char* causa;
+        const char* mensagem;
+    };
+    for (const Caso& caso : {
+             Caso{"INSERT INTO TALVO_VEN.BOLETIM_PEDIDO_REFATURADO (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO) "
+                  "VALUES (77, 1)",
+                  "Não é possivel Cancelar o Pedido 1, ele esta vinculado ao Boletim de Ocorrencia 77"},
+             Caso{"INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, SITUACAO) "
+                  "VALUES (900, 1, 'I')",
+                  "É necessário cancelar a(s) nota(s) referente(s) a este pedido! "},
+         }) {
+        Sql(caso.causa);
+        Seleciona(1);
+        user.Expect("Deseja cancelar o pedido selecionado ?", Answer::Yes);
+        user.Expect(caso.mensagem);
+        user.Click(lista.B_Cancela);
+        EXPECT_EQ(Gravado(1, "SITUACAO"), "A") << caso.causa;
+        Sql("DELETE FROM TALVO_VEN.BOLETIM_PEDIDO_REFATURADO");
+        Sql("DELETE FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900");
+    }
+}
+
+namespace {
+
+/// Order 1 paid by card through a payment link, whose charge species has that integration or another.
+TF_DigitacaoPedidoCancelamento& CancelamentoCartao(Pedidos& teste, int integracao)
+{
+    teste.Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 6, ID_LINK = 'abc' WHERE SEQUENCIAL_PEDIDO = 1");
+    teste.Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = " + QString::number(integracao) +
+              " WHERE ID_ESPECIE_COBRANCA = 6");
+    auto& dialogo = F_DigitacaoPedidoCancelamento.Create();
+    dialogo.Show();
+    dialogo.pedido = 1;
+    return dialogo;
+}
+
+} // namespace
+
+TEST_F(Pedidos, ACardOrderWithoutCheckoutIntegrationIsCancelledWithoutTheCardStep)
+{
+    auto& dialogo = CancelamentoCartao(*this, 2);
+    user.Pick(dialogo.cmbMotivo, "Falta de estoque");
+    user.Click(dialogo.B_Confirmar);
+    EXPECT_EQ(Gravado(1, "SITUACAO"), "C");
+}
+
+TEST_F(Pedidos, AFailedCardStepKeepsTheOrder)
+{
+    auto& dialogo = CancelamentoCartao(*this, 1);
+    user.Pick(dialogo.cmbMotivo, "Falta de estoque");
+    user.ExpectError("Erro cancelamento Cielo (ConsultarPagamentoIDLink) \n");
+    user.Click(dialogo.B_Confirmar);
+    EXPECT_EQ(Gravado(1, "SITUACAO"), "A");
+    EXPECT_TRUE(dialogo.Visible());
+}
+
+TEST_F(Pedidos, ARouteReturnAsksOnceMore)
+{
+    Sql("INSERT INTO TALVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO VALUES (5, 31, 1, 1)");
+    Seleciona(1);
+    const TRetornoPedido retorno = lista.verificaPedidoTemRoteirizador(1, 1);
+    EXPECT_EQ(retorno.idRoteirizador, 31);
+    user.Expect("Deseja cancelar o pedido selecionado ?", Answer::Yes);
+    user.Expect("O pedido que está tentando cancelar está vinculado ao roteirizador 31, deseja realmente cancelar o "
+                "pedido?",
+                Answer::No);
+    user.Click(lista.B_Cancela);
+    EXPECT_EQ(Gravado(1, "SITUACAO"), "A");
+}
+
+TEST_F(Pedidos, OnlyAClosedOrderOffTheLoadListsMoves)
+{
+    struct Caso {
+        int pedido;
+        const char* mensagem;
+    };
+    Sql("INSERT INTO TALVO_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (40, 1)");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 40 WHERE SEQUENCIAL_PEDIDO = 6");
+    for (const Caso& caso : {
+             Caso{6, "Atenção! Não é possível mover este pedido pois o mesmo já foi adicionado no Romaneio 40! Por "
+                     "favor verifique."},
+             Caso{5, "Atenção! Não é possível mover este pedido pois o mesmo encontra-se cancelado! Por favor "
+                     "verifique."},
+             Caso{1, "Atenção! Não é possível mover este pedido pois o mesmo encontra-se aberto! Por favor verifique."},
+         }) {
+        Seleciona(caso.pedido);
+        user.Expect(caso.mensagem);
+        user.Click(lista.B_MoverPedido);
+    }
+
+    Seleciona(2);
+    user.ExpectModal<TF_DigitacaoPedidoMover>([&](TF_DigitacaoPedidoMover& mover) {
+        EXPECT_EQ(mover.txtPedido.Caption(), "2");
+        user.Screenshot(mover);
+        user.Expect("O Pedido 2 será cancelado na Empresa 1 e será movido para a Empresa 2. Confirma a operação?",
+                    Answer::Yes);
+        user.Click(mover.B_Confirmar);
+    });
+    user.Click(lista.B_MoverPedido);
+    EXPECT_EQ(Gravado(2, "SITUACAO"), "C");
+    EXPECT_EQ(SelectValue("SELECT CODIGO_EMPRESA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = 2"), 2);
+}
+
+TEST_F(Pedidos, WithNoOtherCompanyTheMoveIsRefused)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_PEDIDO <> 2");
+    Sql("DELETE FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2");
+    Seleciona(2);
+    user.ExpectModal<TF_DigitacaoPedidoMover>([&](TF_DigitacaoPedidoMover& mover) {
+        user.Expect("Atenção! Informe a Empresa Destino do pedido!");
+        user.Click(mover.B_Confirmar);
+        user.Close(mover);
+    });
+    user.Click(lista.B_MoverPedido);
+    EXPECT_EQ(Gravado(2, "SITUACAO"), "A");
+}
+
+TEST_F(Pedidos, AlteringAShippedOrApprovedOrderNeedsItsRight)
+{
+    struct Caso {
+        const char* causa;
+        const char* direito;
+        const char* mensagem;
+    };
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET NECESSITA_APROVACAO = 'S'");
+    Sql("INSERT INTO TALVO_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (40, 1)");
+    for (const Caso& caso : {
+             Caso{"UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 40 WHERE SEQUENCIAL_PEDIDO = 6", "ALTERAR_PEDIDOS",
+                  "ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do "
+                  "funcionário!"},
+             Caso{"UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = NULL", "ALTERA_PEDIDO_APROVADO",
+                  "ATENÇÃO! Usuário sem permissão para alterar pedido Aprovado! Verifique as permissões do "
+                  "funcionário!"},
+         }) {
+        Sql(caso.causa);
+        Sql("UPDATE TALVO_RH.FUNCIONARIO SET ALTERAR_PEDIDOS = 1, ALTERA_PEDIDO_APROVADO = 1 WHERE USERNAME = 'ADMIN'");
+        Sql(QString("UPDATE TALVO_RH.FUNCIONARIO SET %1 = 0 WHERE USERNAME = 'ADMIN'").arg(caso.direito));
+        Seleciona(6);
+        user.Expect(caso.mensagem);
+        user.Click(lista.B_Altera);
+        EXPECT_EQ(lista.MainTable["SEQUENCIAL_PEDIDO"].Value(), 6);
+    }
+}
+
+TEST_F(Pedidos, AnOrderUnderContractIsOpenedOnlyByADoubleClick)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET ID_CONTRATO = 9 WHERE SEQUENCIAL_PEDIDO = 3");
+    Seleciona(3);
+    EXPECT_FALSE(lista.B_Altera.Enabled());
+    user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 4});
+    EXPECT_TRUE(lista.B_Altera.Enabled());
+
+    bool aberto = false;
+    user.ExpectModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& detalhe) {
+        aberto = true;
+        user.Close(detalhe);
+    });
+    user.DoubleClickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 3});
+    EXPECT_TRUE(aberto);
+}
+
+TEST_F(Pedidos, TheSearchFieldNamesWhatWasTyped)
+{
+    user.Pick(lista.ComboCampo, "Cliente");
+    EXPECT_TRUE(lista.pnPesqCliente.Visible());
+    user.TypeAndLeave(lista.Word_Search, "104");
+    EXPECT_EQ(lista.lbCliente.Caption(), BuscaCampo("TALVO_FIN.CLIENTE", "NOME_FANTAZIA", "CODIGO_CLIENTE", 104));
+    Localiza();
+    EXPECT_EQ(Listados(), (Values{2, 1}));
+
+    user.Pick(lista.ComboCampo, "Equipe de Venda");
+    EXPECT_EQ(lista.lbCliente.Caption(), "");
+    EXPECT_EQ(lista.EqpVenda(), "");
+    EXPECT_EQ(lista.RegVenda(), "0");
+    user.TypeAndLeave(lista.Word_Search, "10");
+    EXPECT_EQ(lista.lbEquipeVendas.Caption(), "Interior");
+}
+
+TEST_F(Pedidos, ANewOrderTypedWhileAFuturePeriodIsShownIsEmittedOnItsFirstDay)
+{
+    const TDateTime hoje = DataHoraServidor().DateOnly();
+    for (const auto& [periodo, emissao] : {std::pair{hoje + 1, hoje + 1}, std::pair{hoje - 1, hoje}}) {
+        lista.Data.SetDate(periodo);
+        lista.MainTable.Insert();
+        EXPECT_EQ(lista.MainTable["DATA_EMISSAO"].AsDateTime(), emissao);
+        EXPECT_EQ(lista.MainTable["SEQUENCIAL_REGIAO_VENDA"].AsInteger(), 0);
+        EXPECT_EQ(lista.MainTable["SITUACAO"].AsString(), "A");
+        lista.MainTable.Cancel();
+    }
+}
+
+TEST_F(Pedidos, GeneratingALoadListNeedsItsRight)
+{
+    Sql("UPDATE TALVO_RH.FUNCIONARIO SET PERMITE_GERAR_ROM_TELA_PEDIDO = 0 WHERE USERNAME = 'ADMIN'");
+    Localiza();
+    ASSERT_TRUE(lista.B_Carregamento.Visible());
+    user.Expect("Atenção! Usuário sem permissão para gerar romaneio! Verifique!");
+    user.Click(lista.B_Carregamento);
+}

@@ -1,0 +1,151 @@
+#include "sales/orders/list/U_DigitacaoPedido.h"
+#include "sales/orders/print/U_DigitacaoPedidoParametroRelatorio.h"
+#include "sales/orders/print/U_DigitacaoPedidoParametroRelatorio.sql.h"
+#include "sales/orders/stock/U_DigitacaoPedidoConsultaSaldo.h"
+
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+namespace {
+
+using sql = U_DigitacaoPedidoParametroRelatorio_sql;
+
+struct Impressao : ScreenTest {
+    TF_DigitacaoPedido& lista = Open(F_DigitacaoPedido);
+
+    /// Prints the list's current order, or its marked ones, through the dialog.
+    void Imprime(const std::function<void(TF_DigitacaoPedidoParametroRelatorio&)>& escolhe = {})
+    {
+        user.ExpectModal<TF_DigitacaoPedidoParametroRelatorio>([&](TF_DigitacaoPedidoParametroRelatorio& dialogo) {
+            if (escolhe)
+                escolhe(dialogo);
+            user.Click(dialogo.B_Visualiza);
+            user.Close(dialogo);
+        });
+        user.Click(lista.B_Print);
+    }
+};
+
+} // namespace
+
+TEST_F(Impressao, PrintsTheFocusedOrderOrTheMarkedOnes)
+{
+    user.Click(lista.B_Localiza);
+    user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 1});
+    Imprime();
+    const QString texto = prints.Last().Text();
+    EXPECT_CONTAINS(texto, "Pedidos de Venda");
+    EXPECT_CONTAINS(texto, "Número Pedido: 1");
+    EXPECT_FALSE(texto.contains("Número Pedido: 2"));
+
+    user.ClickCell(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 2}, "SELECIONA");
+    user.ClickCell(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 6}, "SELECIONA");
+    EXPECT_EQ(lista.QuantidadeSelecionados(), 2);
+    Imprime([](TF_DigitacaoPedidoParametroRelatorio& dialogo) { dialogo.RadioGroup2.SetItemIndex(1); });
+    const QString marcados = prints.Last().Text();
+    EXPECT_CONTAINS(marcados, "Número Pedido: 2");
+    EXPECT_CONTAINS(marcados, "Número Pedido: 6");
+    EXPECT_FALSE(marcados.contains("Número Pedido: 1"));
+    EXPECT_EQ(prints.Document().PageCount(), 2);
+    EXPECT_EQ(SelectValue("SELECT SUM(IMPRESSO) FROM TALVO_VEN.PEDIDO"), 3);
+}
+
+TEST_F(Impressao, TwoOrdersAPageShareEachPage)
+{
+    user.Click(lista.B_Localiza);
+    lista.MarcaSelecao(1);
+    Imprime();
+    EXPECT_LT(prints.Document().PageCount(), 3);
+    Imprime([](TF_DigitacaoPedidoParametroRelatorio& dialogo) { dialogo.RadioGroup2.SetItemIndex(2); });
+    EXPECT_EQ(prints.Document().PageCount(), 3);
+}
+
+TEST_F(Impressao, AUnitValueOfFourDecimalsShowsThemAll)
+{
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 1.2345 WHERE SEQUENCIAL_ITEM_PEDIDO = 2");
+    user.Click(lista.B_Localiza);
+    user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 1});
+    Imprime();
+    EXPECT_CONTAINS(prints.Last().Text(), "1,2345");
+    EXPECT_CONTAINS(prints.Last().Text(), "62,9000");
+}
+
+TEST_F(Impressao, TheDistributionLayoutCanLeaveOutPrintedOrders)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET IMPRESSO = 1 WHERE SEQUENCIAL_PEDIDO = 1");
+    user.Click(lista.B_Localiza);
+    user.ClickCell(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 1}, "SELECIONA");
+    user.ClickCell(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 2}, "SELECIONA");
+    Imprime([&](TF_DigitacaoPedidoParametroRelatorio& dialogo) {
+        EXPECT_FALSE(dialogo.CheckBox2.Enabled());
+        user.Pick(dialogo.RadioGroup1, "Distribuição");
+        user.Check(dialogo.CheckBox2);
+    });
+    const QString texto = prints.Last().Text();
+    EXPECT_CONTAINS(texto, "Qtde. Solicitada");
+    EXPECT_CONTAINS(texto, "Número Pedido: 2");
+    EXPECT_FALSE(texto.contains("Número Pedido: 1"));
+}
+
+TEST_F(Impressao, TheDotMatrixLayoutPutsTwoOrdersOnAPage)
+{
+    user.Click(lista.B_Localiza);
+    lista.MarcaSelecao(1);
+    Imprime([&](TF_DigitacaoPedidoParametroRelatorio& dialogo) {
+        user.Pick(dialogo.RadioGroup1, "Venda (Matricial)");
+        EXPECT_EQ(dialogo.RadioGroup2.ItemIndex(), 2);
+        user.Expect("Opção não permitida para \"Venda (Matricial)\"");
+        user.Pick(dialogo.RadioGroup2, "Contínuo");
+        EXPECT_EQ(dialogo.RadioGroup2.ItemIndex(), 2);
+    });
+    const auto& paginas = prints.Job().Pages;
+    ASSERT_EQ(paginas.size(), 3u);
+    EXPECT_EQ(paginas[0].At(2, 2), "PEDIDO 1");
+    EXPECT_EQ(paginas[0].At(36, 2), "PEDIDO 2");
+    EXPECT_EQ(paginas[1].At(2, 2), "PEDIDO 3");
+}
+
+TEST_F(Impressao, TheFreightIsSharedByLineValueAndAnOrderWorthNothingSharesNone)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET TIPO_FRETE = 'C', VALOR_FRETE = 100 WHERE SEQUENCIAL_PEDIDO IN (1, 3)");
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 0 WHERE SEQUENCIAL_PEDIDO = 3");
+    QStringList rateio;
+    for (TDataSet& linha : CriaQuery(sql::Q_ItemPedido, {{"SEQUENCIAL_PEDIDO", 1}}))
+        rateio << linha["RATEIO_FRETE"].AsString();
+    // Order 1: 5 boxes of 20 kg at 62,90 = 6.290,00 and 120 kg at 24,80 = 2.976,00, of 9.266,00.
+    EXPECT_EQ(rateio, (QStringList{"67,88", "32,12"}));
+    for (TDataSet& linha : CriaQuery(sql::Q_ItemPedido, {{"SEQUENCIAL_PEDIDO", 3}})) {
+        EXPECT_EQ(linha["RATEIO_FRETE"].AsFloat(), 0);
+        EXPECT_EQ(linha["VALOR_IPI"].AsFloat(), 0);
+    }
+}
+
+TEST_F(Impressao, TheStockBalanceOfTheSearchedRegion)
+{
+    user.Pick(lista.ComboCampo, "Região de Venda");
+    user.Type(lista.Word_Search, "1");
+    user.ExpectModal<TF_DigitacaoPedidoConsultaSaldo>([&](TF_DigitacaoPedidoConsultaSaldo& saldo) {
+        EXPECT_EQ(ColumnTexts(saldo.DBGrid1, "DISPONIVEL").size(), 2);
+        EXPECT_CONTAINS(ColumnTexts(saldo.DBGrid1, "DISPONIVEL").join("|"), "-6,000");
+        user.Screenshot(saldo);
+        user.Click(saldo.SpeedButton1);
+        user.Close(saldo);
+    });
+    user.Click(lista.B_Pesquisa_Principal);
+    EXPECT_CONTAINS(prints.Last().Text(), "Saldo Estoque");
+    EXPECT_CONTAINS(prints.Last().Text(), "Região de Venda: 001 -");
+}
+
+TEST_F(Impressao, PrintModelBIsAlwaysOneOrderAPageWithItsTaxes)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET MODELO_IMPRESSAO_PEDIDO = 'B'");
+    user.Click(lista.B_Localiza);
+    user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 2});
+    Imprime([](TF_DigitacaoPedidoParametroRelatorio& dialogo) {
+        EXPECT_FALSE(dialogo.RadioGroup1.Enabled());
+        EXPECT_EQ(dialogo.RadioGroup2.ItemIndex(), 1);
+    });
+    const QString texto = prints.Last().Text();
+    EXPECT_CONTAINS(texto, "Total Item");
+    EXPECT_CONTAINS(texto, "Usuário: VENDAS");
+}
