@@ -73,6 +73,50 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
     r.Grava(arquivo.trailerArquivo.Write(l));
 }
 
+Registro240 Detalhe240(const Source<Linha>& banco, const char* segmento,
+                       std::initializer_list<Registro240::Entries::value_type> resto)
+{
+    const Registro240 registro{
+        {1, 3, Zeros, banco},
+        {4, 7, Zeros, [](const Linha& l) { return l.L()["NUMERO_LOTE"].Value(); }},
+        {8, 8, "3"},
+        {9, 13, Zeros, [](const Linha& l) { return l.sequencia; }},
+        {14, 14, Blank, segmento},
+        {15, 240, Blank},
+    };
+    return registro.With(resto);
+}
+
+Registro240 TrailerLote240(const Source<Linha>& banco)
+{
+    return {
+        {1, 3, Zeros, banco},
+        {4, 7, Zeros, [](const Linha& l) { return l.L()["NUMERO_LOTE"].Value(); }},
+        {8, 8, "5"},
+        {9, 17, Blank},
+        {18, 23, Zeros, [](const Linha& l) { return l.registrosLote; }},
+        {24, 41, C, [](const Linha& l) { return l.valorLote; }},
+        {42, 59, Zeros, "0"},
+        {60, 65, "000000"},
+        {66, 240, Blank},
+    };
+}
+
+Registro240 TrailerArquivo240(const Source<Linha>& banco)
+{
+    return {
+        {1, 3, Zeros, banco},
+        {4, 7, "9999"},
+        {8, 8, "9"},
+        {9, 17, Blank},
+        {18, 23, Zeros,
+         [](const Linha& l) { return l.lote && !l.lote->IsEmpty() ? l.L()["QTDE_LOTES"].AsInteger() : 0; }},
+        {24, 29, Zeros, [](const Linha& l) { return l.remessa.Senha.QtdeRegistros; }},
+        {30, 35, "000000"},
+        {36, 240, Blank},
+    };
+}
+
 namespace {
 
 /// A date that is not there is never on or after the day.

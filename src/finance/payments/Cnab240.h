@@ -26,6 +26,18 @@ struct Arquivo240 {
 /// of the items written, so that an item left out makes the check refuse the file.
 void EscreveLotes(Remessa& remessa, const Arquivo240& arquivo);
 
+// Records that the banks' layouts share, with the bank's code in columns 1-3.
+
+/// A detail record: bank, batch, "3", the record's number and the segment, blank after that, then `resto`.
+Registro240 Detalhe240(const Source<Linha>& banco, const char* segmento,
+                       std::initializer_list<Registro240::Entries::value_type> resto);
+/// The batch trailer: its records and its amount.
+Registro240 TrailerLote240(const Source<Linha>& banco);
+/// The file trailer: the batches and the records.
+Registro240 TrailerArquivo240(const Source<Linha>& banco);
+/// The payer and beneficiary segment of the standard layout, which some banks take as it is. Once the program runs.
+const Registro240& SegmentoJ52Padrao();
+
 // The amounts of a title as the CNAB240 layouts state them; a transfer has none.
 
 /// Charges, fee, interest and fine.

@@ -46,7 +46,6 @@ Source<Linha> Pessoa(const char* campo)
 
 const Source<Linha> Banco = Par("CODIGO_BANCO");
 const Source<Linha> Lote = [](const Linha& l) { return l.L()["NUMERO_LOTE"].Value(); };
-const Source<Linha> Sequencia = [](const Linha& l) { return l.sequencia; };
 const Source<Linha> Pagamento = [](const Linha& l) { return l.P()["DATA_PAGAMENTO"].Value(); };
 const Source<Linha> Vencimento = Item("DATA_VENCIMENTO_SEM_FORMATO");
 const Source<Linha> Bruto = [](const Linha& l) { return l.item["VALOR_BRUTO"].Value(); };
@@ -126,14 +125,9 @@ const Registro HeaderLote{
     {225, 240, Blank},
 };
 
-/// The first columns of every detail record.
 Registro Detalhe(const char* segmento, std::initializer_list<Registro::Entries::value_type> resto)
 {
-    const Registro registro{
-        {1, 3, Zeros, Banco},      {4, 7, Zeros, Lote},       {8, 8, "3"},
-        {9, 13, Zeros, Sequencia}, {14, 14, Blank, segmento}, {15, 240, Blank},
-    };
-    return registro.With(resto);
+    return Detalhe240(Banco, segmento, resto);
 }
 
 const Registro SegmentoA =
@@ -331,28 +325,8 @@ const Registro DarfSimples = SegmentoN.With({
     {210, 230, Blank},
 });
 
-const Registro TrailerLote{
-    {1, 3, Zeros, Banco},
-    {4, 7, Zeros, Lote},
-    {8, 8, "5"},
-    {9, 17, Blank},
-    {18, 23, Zeros, [](const Linha& l) { return l.registrosLote; }},
-    {24, 41, C, [](const Linha& l) { return l.valorLote; }},
-    {42, 59, Zeros, "0"},
-    {60, 65, "000000"},
-    {66, 240, Blank},
-};
-
-const Registro TrailerArquivo{
-    {1, 3, Zeros, Banco},
-    {4, 7, "9999"},
-    {8, 8, "9"},
-    {9, 17, Blank},
-    {18, 23, Zeros, [](const Linha& l) { return l.lote && !l.lote->IsEmpty() ? l.L()["QTDE_LOTES"].AsInteger() : 0; }},
-    {24, 29, Zeros, [](const Linha& l) { return l.remessa.Senha.QtdeRegistros; }},
-    {30, 35, "000000"},
-    {36, 240, Blank},
-};
+const Registro TrailerLote = TrailerLote240(Banco);
+const Registro TrailerArquivo = TrailerArquivo240(Banco);
 
 /// The records of an item of that modality; none for a modality that this layout does not write.
 std::vector<const Registro*> RegistrosDe(const QString& modalidade, bool fgts)
@@ -626,6 +600,11 @@ void VerificaBradesco(Remessa& r, TDataSet& item)
 }
 
 } // namespace
+
+const Registro240& remessa_pagamento::SegmentoJ52Padrao()
+{
+    return SegmentoJ52;
+}
 
 void GeraPagamentoEletronicoCNAB240(TEnvio& envio, TSenha& senha)
 {

@@ -94,7 +94,6 @@ Source<Linha> Primeiros(const char* campo, int quantos)
 }
 
 const Source<Linha> Lote = [](const Linha& l) { return l.L()["NUMERO_LOTE"].Value(); };
-const Source<Linha> Sequencia = [](const Linha& l) { return l.sequencia; };
 const Source<Linha> Pagamento = [](const Linha& l) { return l.P()["DATA_PAGAMENTO"].Value(); };
 const Source<Linha> Vencimento = Item("DATA_VENCIMENTO_SEM_FORMATO");
 const Source<Linha> Bruto = [](const Linha& l) { return l.item["VALOR_BRUTO"].Value(); };
@@ -166,11 +165,7 @@ const Registro HeaderLote{
 
 Registro Detalhe(const char* segmento, std::initializer_list<Registro::Entries::value_type> resto)
 {
-    const Registro registro{
-        {1, 3, "033"},    {4, 7, Zeros, Lote}, {8, 8, "3"}, {9, 13, Zeros, Sequencia}, {14, 14, Blank, segmento},
-        {15, 240, Blank},
-    };
-    return registro.With(resto);
+    return Detalhe240("033", segmento, resto);
 }
 
 const Registro SegmentoA =
@@ -249,24 +244,6 @@ const Registro SegmentoJ = Detalhe("J", {
                                             {203, 222, Zeros, Identificacao},
                                             {223, 240, Blank},
                                         });
-
-const Registro SegmentoJ52 =
-    Detalhe("J", {
-                     {1, 3, Zeros, Par("CODIGO_BANCO")},
-                     {15, 15, Blank},
-                     {16, 17, "00"},
-                     {18, 19, "52"},
-                     {20, 20, Blank, [](const Linha& l) { return CodigoPessoa(l["TIPO_PESSOA_PAGADOR"]); }},
-                     {21, 35, D, Item("CNPJ_CPF_PAGADOR")},
-                     {36, 75, R, Item("RAZAO_SOCIAL_PAGADOR")},
-                     {76, 76, Blank, [](const Linha& l) { return CodigoPessoa(TipoPessoaFavorecido(l)); }},
-                     {77, 91, D, [](const Linha& l) { return DocumentoFavorecido(l); }},
-                     {92, 131, R, [](const Linha& l) { return NomeFavorecido(l); }},
-                     {132, 132, Blank, [](const Linha& l) { return CodigoPessoa(l["TIPO_PESSOA_SACADOR"]); }},
-                     {133, 147, D, Item("CNPJ_CPF_SACADOR")},
-                     {148, 187, R, Item("RAZAO_SOCIAL_SACADOR")},
-                     {188, 240, Blank},
-                 });
 
 const Registro SegmentoO = Detalhe("O", {
                                             {15, 17, "000"},
@@ -371,27 +348,8 @@ const Registro Veiculo = SegmentoN.With({
     {176, 230, Blank},
 });
 
-const Registro TrailerLote{
-    {1, 3, "033"},
-    {4, 7, Zeros, Lote},
-    {8, 8, "5"},
-    {9, 17, Blank},
-    {18, 23, Zeros, [](const Linha& l) { return l.registrosLote; }},
-    {24, 41, C, [](const Linha& l) { return l.valorLote; }},
-    {42, 59, Zeros, "0"},
-    {60, 65, "000000"},
-    {66, 240, Blank},
-};
-
-const Registro TrailerArquivo{
-    {1, 3, "033"},
-    {4, 7, "9999"},
-    {8, 8, "9"},
-    {9, 17, Blank},
-    {18, 23, Zeros, [](const Linha& l) { return l.lote && !l.lote->IsEmpty() ? l.L()["QTDE_LOTES"].AsInteger() : 0; }},
-    {24, 29, Zeros, [](const Linha& l) { return l.remessa.Senha.QtdeRegistros; }},
-    {30, 240, Blank},
-};
+const Registro TrailerLote = TrailerLote240("033");
+const Registro TrailerArquivo = TrailerArquivo240("033").With({{30, 240, Blank}});
 
 std::vector<const Registro*> Registros(const Linha& l)
 {
@@ -401,7 +359,7 @@ std::vector<const Registro*> Registros(const Linha& l)
     if (m == "35")
         return {&SegmentoI};
     if (Em(m, {"30", "31"}))
-        return {&SegmentoJ, &SegmentoJ52};
+        return {&SegmentoJ, &SegmentoJ52Padrao()};
     if (m == "17")
         return {&Gps, &SegmentoB};
     if (m == "16")
