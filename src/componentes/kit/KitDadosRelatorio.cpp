@@ -30,9 +30,11 @@ void TKitReportDataSet::Append()
 {
     rows.emplace_back(fields.size());
     current = static_cast<int>(rows.size()) - 1;
-    rowsByKeyValid = false;
     if (master && master->current >= 0 && HasField(keyField))
         rows.back()[Index(keyField)] = master->Get(keyField);
+    // Kept up to date, so that a filler that looks at its master's rows after each one stays linear.
+    if (rowsByKeyValid)
+        rowsByKey[HasField(keyField) ? rows.back()[Index(keyField)] : QString()] << current;
 }
 
 void TKitReportDataSet::EmptyDataSet()
@@ -75,9 +77,8 @@ QList<int> TKitReportDataSet::RowsWithKey(const QString& key) const
     // Built once for the walk of a detail under each of its master's rows.
     if (!rowsByKeyValid) {
         rowsByKey.clear();
-        const int key = Index(keyField);
         for (int row = 0; row < RecordCount(); ++row)
-            rowsByKey[rows[row][key]] << row;
+            rowsByKey[HasField(keyField) ? rows[row][Index(keyField)] : QString()] << row;
         rowsByKeyValid = true;
     }
     return rowsByKey.value(key);

@@ -89,6 +89,10 @@ protected:
     void AplicarModeloDanfe(const QString& modelo, const QString& xml);
     QString ObterXmlOuCaminho(const QString& texto) const;
     void DefinirParametro(const QString& nome, const QString& valor);
+    /// A note and its cancellation event must have the same key.
+    void MontarXmlNotaCancelada(const QString& xml) const;
+    /// An EPEC DANFE needs the event's protocol and time, and the note.
+    void ValidarParametrosEPEC(const QString& protocolo, const QString& dataHora, const QString& xml) const;
     /// The settings to the DANFE component, and the XML.
     TKitNFeDanfe& EntregarAoDanfe(const QString& xml);
 

@@ -147,6 +147,16 @@ QString TKitCustomNFe::ObterXmlOuCaminho(const QString& texto) const
     return EhArquivo(texto) ? texto : TKitGovUtils::Escape(TKitGovUtils::RemoveBOM(texto));
 }
 
+void TKitCustomNFe::MontarXmlNotaCancelada(const QString& xml) const
+{
+    const QString raiz = EmElementoRaiz(RemoveHeaderXml(xml).trimmed());
+    const QString nota = ExtrairElemento("nfeProc", raiz);
+    const QString chave = ExtrairValorTag("chNFe", ExtrairValorTag("infEvento", ExtrairValorTag("evento", raiz)));
+    if (!nota.contains(chave, Qt::CaseInsensitive))
+        throw EKitNFeReportException("Os XMLs de envio e cancelamento informados não pertencem a mesma NF-e",
+                                     DiretorioLogErro());
+}
+
 void TKitCustomNFe::PreparaImpressao(const QString& loteNotas, const QString& arquivoModelo, bool cnpjDeTerceiro)
 {
     MontarParametrosImpressao(cnpjDeTerceiro);
@@ -160,12 +170,7 @@ void TKitCustomNFe::PreparaImpressao(const QString& loteNotas, const QString& ar
         return TKitGovUtils::GetValueParam(JoinLines(PrintSettings), nome);
     };
     if (EhNotaCancelada(texto)) {
-        const QString raiz = EmElementoRaiz(RemoveHeaderXml(texto).trimmed());
-        const QString nota = ExtrairElemento("nfeProc", raiz);
-        const QString chave = ExtrairValorTag("chNFe", ExtrairValorTag("infEvento", ExtrairValorTag("evento", raiz)));
-        if (!nota.contains(chave, Qt::CaseInsensitive))
-            throw EKitNFeReportException("Os XMLs de envio e cancelamento informados não pertencem a mesma NF-e",
-                                         DiretorioLogErro());
+        MontarXmlNotaCancelada(texto);
         DefinirParametro("ImprimirTarjaCancelada", "1");
     } else if (EhEventoCancelamento(texto)) {
         const QString modelo = !arquivoModelo.isEmpty() ? arquivoModelo
@@ -296,21 +301,26 @@ void TKitCustomNFe::ImprimirDanfeXmlDiretorio(const QString& diretorioXml, const
     }
 }
 
-void TKitCustomNFe::VisualizarEPEC(const QString& loteNotas, const QString& protEPEC, const QString& dataHoraEPEC,
-                                   const QString& arquivoModelo)
+void TKitCustomNFe::ValidarParametrosEPEC(const QString& protocolo, const QString& dataHora, const QString& xml) const
 {
-    if (protEPEC.isEmpty())
+    if (protocolo.isEmpty())
         throw EKitCheckParams("Número de Protocolo do EPEC não foi informado", DiretorioLogErro());
-    if (dataHoraEPEC.isEmpty())
+    if (dataHora.isEmpty())
         throw EKitCheckParams("Data Hora do EPEC não foi informado", DiretorioLogErro());
-    if (loteNotas.isEmpty())
+    if (xml.isEmpty())
         throw EKitCheckParams("O XML informado de EPEC está vazio", DiretorioLogErro());
-    QString limpo = TextoOuArquivo(loteNotas).remove("\r\n");
+    QString limpo = TextoOuArquivo(xml).remove("\r\n");
     for (const char* declaracao : {"<?xml version=\"1.0\"?>", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
                                    "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>"})
         limpo.remove(declaracao, Qt::CaseInsensitive);
     if (!TKitGovUtils::XPathSelectSingleNode(limpo, "//*[local-name()=\"infNFe\"]", false))
         throw EKitCheckParams("O XML informado de EPEC é inválido", DiretorioLogErro());
+}
+
+void TKitCustomNFe::VisualizarEPEC(const QString& loteNotas, const QString& protEPEC, const QString& dataHoraEPEC,
+                                   const QString& arquivoModelo)
+{
+    ValidarParametrosEPEC(protEPEC, dataHoraEPEC, loteNotas);
     MontarParametrosImpressao(false);
     AplicarModeloDanfe(arquivoModelo, loteNotas);
     DefinirParametro("ProtocoloEPEC", protEPEC);

@@ -229,7 +229,7 @@ QString TKitNFeDanfeDados::FormatarValor(const QString& valor)
     return inteiro + texto.mid(virgula);
 }
 
-QString TKitNFeDanfeDados::Grupo(const QString& tag, const QString& texto, bool comDelimitador) const
+QString TKitNFeDanfeDados::ExtrairGrupoTag(const QString& tag, const QString& texto, bool comDelimitador) const
 {
     QString grupo = '<' + tag + '>' + ExtrairValorTag(tag, texto) + "</" + tag + '>';
     if (comDelimitador && !LineDelimiter.isEmpty())
@@ -559,9 +559,9 @@ void TKitNFeDanfeDados::CarregarResumoVolumes()
 
 void TKitNFeDanfeDados::CarregarVeiculoTransporte()
 {
-    QString grupo = Grupo("veicTransp", xmlNF);
+    QString grupo = ExtrairGrupoTag("veicTransp", xmlNF);
     if (grupo == "<veicTransp></veicTransp>")
-        grupo = Grupo("reboque", xmlNF);
+        grupo = ExtrairGrupoTag("reboque", xmlNF);
     Dados.Set("VeiCodigoANTT", Valor("RNTC", grupo));
     Dados.Set("VeiPlaca", Valor("placa", grupo));
     Dados.Set("VeiUF", Valor("UF", grupo));
@@ -604,7 +604,7 @@ std::optional<TKitNFeDanfeDados::Placa> TKitNFeDanfeDados::ExtrairPlacaInfCpl()
 
 void TKitNFeDanfeDados::CarregarEnderecoEntrega()
 {
-    const QString entrega = Grupo("entrega", xmlNF);
+    const QString entrega = ExtrairGrupoTag("entrega", xmlNF);
     const QString cnpj = Valor("CNPJ", entrega);
     Dados.Set("EntCNPJ", cnpj.isEmpty() ? Valor("CPF", entrega) : cnpj);
     for (const auto& [campo, tag] : {std::pair{"EntEnd", "xLgr"},

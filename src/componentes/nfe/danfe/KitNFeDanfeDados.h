@@ -95,7 +95,7 @@ private:
     QList<TKitReportDataSet*> TodosOsDataSets();
     bool Desde(TVersaoManual v) const { return versao >= v; }
     bool V60() const { return versao > vm50a; }
-    QString Grupo(const QString& tag, const QString& texto, bool comDelimitador = false) const;
+    QString ExtrairGrupoTag(const QString& tag, const QString& texto, bool comDelimitador = false) const;
     TKitReportDataSet& Lotes() { return V60() ? *DadosLotesRastreabilidade : *DadosLotesMedicamento; }
 
     void DefinirCampos();

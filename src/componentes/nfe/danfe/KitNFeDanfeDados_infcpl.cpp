@@ -40,7 +40,7 @@ QString ComoMontante(double valor)
 void TKitNFeDanfeDados::CarregarInformacoesAdicionais()
 {
     const QStringList partilha = CarregarPartilhaIcms();
-    const QString informacoes = Grupo("infAdic", xmlNF, true);
+    const QString informacoes = ExtrairGrupoTag("infAdic", xmlNF, true);
     QString fisco = RemoverCDATA(Valor("infAdFisco", informacoes));
     const QString obsCont = TKitGovUtils::Unescape(RemoverCDATA(MontarTextoObsCont(informacoes)));
     const QString duplicatas =
@@ -150,7 +150,7 @@ QString TKitNFeDanfeDados::MontarTextoTotaisFCP() const
 
 QString TKitNFeDanfeDados::MontarTextoIcmsDesonerado() const
 {
-    const QString valor = Montante("vICMSDeson", Grupo("ICMSTot", xmlNF, true));
+    const QString valor = Montante("vICMSDeson", ExtrairGrupoTag("ICMSTot", xmlNF, true));
     bool numero = false;
     const double desonerado = QString(valor).remove('.').remove(',').toDouble(&numero);
     return numero && desonerado > 0 ? " Valor do ICMS Desonerado: " + valor : QString();

@@ -83,7 +83,7 @@ void TKitNFeDanfeDados::CarregarItem(QString det, const QString& item)
                                      {"ItemCBarraTributada", "cBarraTrib"},
                                      {"ItemNFCI", "nFCI"}})
         DadosItens.Set(campo, Valor(tag, det));
-    DadosItens.Set("ItemDescricao", Valor("xProd", Grupo("xProd", det, true)));
+    DadosItens.Set("ItemDescricao", Valor("xProd", ExtrairGrupoTag("xProd", det, true)));
     if (ImprimirUnidadeTributada) {
         DadosItens.Set("ItemUnidadeTributada", Valor("uTrib", det));
         DadosItens.Set("ItemQuantidadeTributada", Montante("qTrib", det));
@@ -284,8 +284,8 @@ void TKitNFeDanfeDados::CarregarVeiculoNovo(const QString& det)
 
 void TKitNFeDanfeDados::MontarObsItem(const QString& det)
 {
-    QString obs = Valor("infAdProd", Grupo("infAdProd", det, true));
-    const QString icms = Grupo("ICMS", det);
+    QString obs = Valor("infAdProd", ExtrairGrupoTag("infAdProd", det, true));
+    const QString icms = ExtrairGrupoTag("ICMS", det);
     QString fcp;
     if (MensagemFCP) {
         const auto v = [&](const char* tag) { return Montante(tag, icms); };

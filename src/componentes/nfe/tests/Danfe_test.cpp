@@ -4,6 +4,7 @@
 #include "componentes/nfe/NFeUtils.h"
 #include "componentes/nfe/danfe/KitNFeDanfe.h"
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 #include "platform/print/ReportSource.h"
 #include "testing/Pdf.h"
 #include "testing/nfe/NFeTest.h"
@@ -34,6 +35,35 @@ QString NotaAutorizada(const QStringList& itens)
                    "</ICMSTot></total></infNFe></NFe><protNFe><infProt><cStat>%2</cStat><nProt>135240000000001"
                    "</nProt></infProt></protNFe></nfeProc>")
         .arg(dets, "100");
+}
+
+const QString ChaveDaAmostra = "26180875335849000115550010000016871192213331";
+
+/// The cancellation of a note, as the authority registers it.
+QString Cancelamento(const QString& chave)
+{
+    return QString(
+               "<procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\"><evento versao=\"1.00\">"
+               "<infEvento Id=\"ID110111%1%2\"><cOrgao>26</cOrgao><tpAmb>1</tpAmb><CNPJ>75335849000115</CNPJ>"
+               "<chNFe>%1</chNFe><dhEvento>2018-08-17T10:00:00-03:00</dhEvento><tpEvento>110111</tpEvento>"
+               "<nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\"><descEvento>"
+               "Cancelamento</descEvento><nProt>126180042806970</nProt><xJust>Pedido desfeito pelo cliente"
+               "</xJust></detEvento></infEvento></evento><retEvento versao=\"1.00\"><infEvento><tpAmb>1</tpAmb>"
+               "<cStat>135</cStat><xMotivo>Evento registrado e vinculado a NF-e</xMotivo><chNFe>%1</chNFe>"
+               "<tpEvento>110111</tpEvento><nSeqEvento>1</nSeqEvento><dhRegEvento>2018-08-17T10:00:05-03:00"
+               "</dhRegEvento><nProt>126180042900001</nProt></infEvento></retEvento></procEventoNFe>")
+        .arg(chave, "01");
+}
+
+QString Resumo(int numero)
+{
+    return QString("<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>%1</chNFe>"
+                   "<CNPJ>75335849000115</CNPJ><xNome>FORNECEDOR %2</xNome><IE>306412330</IE>"
+                   "<dhEmi>2018-08-16T16:28:18-03:00</dhEmi><tpNF>1</tpNF><vNF>1234.5</vNF><digVal>abc=</digVal>"
+                   "<dhRecbto>2018-08-16T16:45:05-03:00</dhRecbto><nProt>12618004280697%2</nProt><cSitNFe>1</cSitNFe>"
+                   "</resNFe>")
+        .arg(ChaveDaNota(numero))
+        .arg(numero);
 }
 
 class Danfe : public NFeTest {
@@ -101,6 +131,103 @@ TEST_F(Danfe, AnExportInAnotherFormatLeavesTheNextOneAPdf)
     EXPECT_EQ(nfe.Danfe().PrintSettings().ExportFormat, 2);
     EXPECT_EQ(PdfReader::FromFile(Exportar(nota)).PageCount(), 1);
     EXPECT_EQ(nfe.Danfe().PrintSettings().ExportFormat, 1);
+}
+
+TEST_F(Danfe, TheKindOfDocumentDecidesThePrintAndItsStripe)
+{
+    const QString nota = TKitGovUtils::LoadFromFile(Amostra("nfe-3-items.xml"));
+    struct Caso {
+        const char* documento;
+        QString xml;
+        QStringList textos;
+        QString codigo;
+    };
+    const QString resumos = "<lote>" + Resumo(1) + Resumo(2) + Resumo(3) + "</lote>";
+    for (const Caso& caso :
+         {Caso{"cancelamento",
+               Cancelamento(ChaveDaAmostra),
+               {"COMPROVANTE DE CANCELAMENTO DE NF-e", "Pedido desfeito pelo cliente", "126180042900001"},
+               ChaveDaAmostra},
+          Caso{"nota cancelada", nota + Cancelamento(ChaveDaAmostra), {"DANFE", "CANCELADA"}, ChaveDaAmostra},
+          Caso{"nota denegada",
+               QString(nota).replace("<cStat>100<", "<cStat>302<"),
+               {"NFe SEM VALOR FISCAL"},
+               ChaveDaAmostra},
+          Caso{"resumos", resumos, {"RESUMO DE NOTAS FISCAIS", "FORNECEDOR 3", "1.234,50", "Notas: 3"}, {}}}) {
+        SCOPED_TRACE(caso.documento);
+        const PdfReader pdf = PdfReader::FromFile(Exportar(caso.xml));
+        pdf.SavePictures(QString("danfe-%1").arg(caso.documento).replace(' ', '-'));
+        for (const QString& texto : caso.textos)
+            EXPECT_TRUE(pdf.Text().contains(texto)) << texto.toStdString() << "\n" << pdf.Text().toStdString();
+        if (!caso.codigo.isEmpty())
+            EXPECT_EQ(pdf.Barcodes(1), QStringList{caso.codigo});
+    }
+    EXPECT_FALSE(PdfReader::FromFile(Exportar(nota)).Text().contains("CANCELADA"));
+    EXPECT_ERROR(Exportar(nota + Cancelamento(ChaveDaNota(7))),
+                 "Os XMLs de envio e cancelamento informados não pertencem a mesma NF-e");
+}
+
+TEST_F(Danfe, ModelsAreFoundInTheTemplatesOrRefused)
+{
+    const QString nota = Amostra("nfe-3-items.xml");
+    nfe.DanfeSimplificado = true;
+    EXPECT_ERROR(Exportar(TKitGovUtils::LoadFromFile(nota).replace("<tpEmis>1<", "<tpEmis>9<")),
+                 "Uso do Modelo RTM Danfe Simplificado apenas para NFe em modo Normal ou Scan.");
+    nfe.DanfeSettings.ModeloDanfeSimplificado = nfe.DiretorioTemplates() + "Danfe/Simplificado.rtm";
+    EXPECT_TRUE(PdfReader::FromFile(Exportar(nota)).Text().contains("DANFE SIMPLIFICADO"));
+    nfe.DanfeSimplificado = false;
+
+    nfe.ExportarDanfe("1", nota, {}, 1, TestPath("terceiro.pdf"), true);
+    EXPECT_TRUE(nfe.PrintSettings.contains("LogotipoEmitente=")) << "no logo on a note of another issuer";
+
+    QFile::remove(nfe.DiretorioTemplates() + "Danfe/Retrato.rtm");
+    EXPECT_ERROR(Exportar(nota), "Arquivo de modelo Retrato não encontrado: \"Retrato.rtm\"");
+}
+
+TEST_F(Danfe, AFolderOfNotesBecomesPdfsAndABrokenFileDoesNotStopTheOthers)
+{
+    const QString pasta = TestPath("notas"), saida = TestPath("pdfs");
+    ForceDirectories(pasta + "/sub");
+    ForceDirectories(saida);
+    QFile::copy(Amostra("nfe-3-items.xml"), pasta + "/a.xml");
+    WriteTextFile(pasta + "/b.xml", "<nfeProc><quebrado>", Encoding::Utf8);
+    QFile::copy(Amostra("nfe-21-items.xml"), pasta + "/sub/c.xml");
+
+    nfe.ImprimirDanfeXmlDiretorio(pasta, {}, saida);
+
+    EXPECT_TRUE(FileExists(saida + "/a.pdf"));
+    EXPECT_TRUE(FileExists(saida + "/c.pdf"));
+    EXPECT_FALSE(FileExists(saida + "/b.pdf"));
+    EXPECT_TRUE(
+        ReadTextFile(nfe.DiretorioLogErro() + "nfe_exception.log", Encoding::Utf8).contains("b.xml com problema(s)"));
+    EXPECT_ERROR(nfe.ImprimirDanfeXmlDiretorio(pasta, {}, TestPath("nenhuma")), "Diretório inválido ou inexistente.");
+}
+
+TEST_F(Danfe, TheParameterTextSetsTheRendererAndTheData)
+{
+    TKitNFeDanfe danfe;
+    const QString retrato = nfe.DiretorioTemplates() + "Danfe/Retrato.rtm";
+    danfe.SetXML(TKitGovUtils::LoadFromFile(Amostra("nfe-3-items.xml")));
+    danfe.SetParams(JoinLines({"ModeloRetrato=" + retrato, "ImprimirTarjaCancelada=True", "ImprimirVolume=True",
+                               "ImprimirFrenteVerso=horizontal", "LogotipoEmitente=/nao/existe.png",
+                               "FormatoExportacao=1", "QtdeCopias=3"}));
+    danfe.AplicarParametros();
+    EXPECT_FALSE(danfe.Dados().ImprimirTarjaCancelada) << "only 1 turns the stripe on";
+    EXPECT_TRUE(danfe.Dados().ImprimirVolume);
+    EXPECT_EQ(danfe.PrintSettings().Duplex, fvHorizontal);
+    EXPECT_EQ(danfe.PrintSettings().Logo, "");
+    EXPECT_EQ(danfe.PrintSettings().Printer, "");
+    EXPECT_EQ(danfe.PrintSettings().Copies, 3);
+    EXPECT_EQ(danfe.PrintSettings().ExportFormat, 1);
+
+    danfe.SetXML(danfe.XML().replace("<tpImp>1<", "<tpImp>2<"));
+    danfe.SetParams(JoinLines({"ModeloRetrato=" + retrato, "EmailEmitente=nfe@exemplo.com.br"}));
+    EXPECT_ERROR(danfe.AplicarParametros(), "Arquivo RTM não definido.");
+    EXPECT_EQ(danfe.Dados().EmailEmitente, "") << "nothing after the model check";
+    danfe.SetParams("ModeloPaisagem=/nao/existe.rtm");
+    EXPECT_ERROR(danfe.AplicarParametros(), "Arquivo RTM \"/nao/existe.rtm\" não encontrado.");
+    danfe.SetParams("ModeloPaisagem=" + retrato + "\nImprimirVolume=talvez");
+    EXPECT_ERROR(danfe.AplicarParametros(), "talvez");
 }
 
 TEST(DanfeDados, EachItemCarriesItsOwnDesoneration)
