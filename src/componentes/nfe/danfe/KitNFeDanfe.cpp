@@ -104,7 +104,10 @@ void TKitCCeDadosImpressao::CarregarDados()
     Dados.Set("xCorrecao", correcao);
     const QString destinatario = ExtrairValorTag("CNPJDest", evento);
     Dados.Set("CPFCNPJDest", destinatario.isEmpty() ? ExtrairValorTag("CPFDest", evento) : destinatario);
-    if (const QString infEvento = ExtrairValorTag("infEvento", evento); !infEvento.isEmpty())
+    // The reason is the reply's; the request's group, which comes first, has none.
+    const QString resposta = ExtrairValorTag("retEvento", evento);
+    if (const QString infEvento = ExtrairValorTag("infEvento", resposta.isEmpty() ? evento : resposta);
+        !infEvento.isEmpty())
         Dados.Set("xMotivo", Valor("xMotivo", infEvento));
 }
 

@@ -230,6 +230,77 @@ TEST_F(Danfe, TheParameterTextSetsTheRendererAndTheData)
     EXPECT_ERROR(danfe.AplicarParametros(), "talvez");
 }
 
+TEST(DanfeDados, TheHeaderOfANote)
+{
+    TKitNFeDanfeDados dados;
+    dados.ValidarRegrasNegocio = false;
+    dados.ImprimirVolume = true;
+    dados.Xml = NotaAutorizada({""})
+                    .replace("</ide>", "</ide><dest><idEstrangeiro>X-99</idEstrangeiro><CNPJ>11444777000161</CNPJ>"
+                                       "<xNome>IMPORTADORA</xNome></dest>")
+                    .replace("</total>", "</total><transp><modFrete>9</modFrete><veicTransp></veicTransp><reboque>"
+                                         "<placa></placa><UF>PR</UF><RNTC>123</RNTC></reboque><vol><qVol>1</qVol>"
+                                         "<esp>CAIXA</esp><pesoB>10.500</pesoB></vol><vol><qVol>2</qVol><esp>FARDO"
+                                         "</esp><pesoB>2.000</pesoB></vol></transp><infAdic><infCpl>Pedido 10 "
+                                         "[Placa: ABC-1234 SP] obs</infCpl></infAdic>");
+    dados.PopulaDataSet();
+    const TKitReportDataSet& d = dados.Dados;
+    EXPECT_EQ(d["DestCNPJ"], "X-99");
+    EXPECT_EQ(d["TraDescMod"], "9-Sem Frete");
+    EXPECT_EQ(d["VeiCodigoANTT"], "123") << "the trailer stands in for an empty vehicle";
+    EXPECT_EQ(d["VeiPlaca"], "ABC1234");
+    EXPECT_EQ(d["VeiUF"], "SP");
+    EXPECT_EQ(d["VolEspecie"], "VER INF. COMP.");
+    EXPECT_EQ(d["VolQuantidade"], "3");
+    EXPECT_EQ(d["VolPesoBruto"], "12,500");
+    EXPECT_EQ(d["ObsContribuinte"], "Esp.: CAIXA Marca:  Num.:  Qtd.: 1 P.Liq.: \r\nEsp.: FARDO Marca:  Num.:  Qtd.: 2 "
+                                    "P.Liq.: \r\nPedido 10  obs\r\n");
+    EXPECT_EQ(d["FraseHomologacao"], QString("PREVISÃO DE DANFE. SEM VALOR FISCAL"));
+    EXPECT_EQ(dados.DadosCobranca.RecordCount(), 0);
+    EXPECT_EQ(dados.DadosPagamento->RecordCount(), 1);
+    EXPECT_EQ(dados.DadosLocalRetirada.RecordCount(), 1);
+    EXPECT_EQ(dados.DadosLotesRastreabilidade->RecordCount(), 1) << "every item has a batch row";
+}
+
+TEST(DanfeDados, VersionsBefore60HaveMedicineBatchesAndFewerItemFields)
+{
+    TKitNFeDanfeDados antigo(vm50a), atual(vm60);
+    EXPECT_EQ(antigo.DadosItens.FieldNames().size(), 69);
+    EXPECT_EQ(atual.DadosItens.FieldNames().size(), 89);
+    EXPECT_EQ(atual.Dados.FieldNames().size(), 136);
+    EXPECT_TRUE(antigo.DataSet("DadosLotesMedicamento"));
+    EXPECT_FALSE(antigo.DataSet("DadosPagamento"));
+    EXPECT_FALSE(atual.DataSet("DadosLotesMedicamento"));
+    EXPECT_TRUE(atual.DadosItens.HasField("itemiivbc"));
+}
+
+TEST_F(Danfe, TheCorrectionLetterPrintsItsLastCorrection)
+{
+    QString eventos;
+    for (const int sequencia : {1, 3, 2})
+        eventos += QString("<procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\"><evento><infEvento>"
+                           "<CNPJ>75335849000115</CNPJ><chNFe>%1</chNFe><tpEvento>110110</tpEvento><nSeqEvento>%2"
+                           "</nSeqEvento><detEvento><xCorrecao>Correção %2|segunda linha</xCorrecao></detEvento>"
+                           "</infEvento></evento><retEvento><infEvento><xMotivo>Evento registrado</xMotivo><nProt>"
+                           "12618000000000%2</nProt><dhRegEvento>2018-08-17T10:00:05-03:00</dhRegEvento></infEvento>"
+                           "</retEvento></procEventoNFe>")
+                       .arg(ChaveDaAmostra)
+                       .arg(sequencia);
+    TKitNFeDanfe danfe;
+    danfe.SetXML("<lote>" + eventos + "</lote>");
+    danfe.SetParams(JoinLines({"ArquivoRtm=" + nfe.DiretorioTemplates() + "Danfe/CCe.rtm", "LineDelimiter=|",
+                               "SalvarComo=" + TestPath("cce.pdf")}));
+    danfe.Exportar();
+
+    const PdfReader pdf = PdfReader::FromFile(TestPath("cce.pdf"));
+    pdf.SavePictures("cce");
+    EXPECT_TRUE(pdf.Text().contains("CARTA DE CORREÇÃO ELETRÔNICA"));
+    EXPECT_TRUE(pdf.Text().contains("Correção 3\nsegunda linha"));
+    EXPECT_TRUE(pdf.Text().contains("126180000000003"));
+    EXPECT_TRUE(pdf.Text().contains("Evento registrado"));
+    EXPECT_EQ(pdf.Barcodes(1), QStringList{ChaveDaAmostra});
+}
+
 TEST(DanfeDados, EachItemCarriesItsOwnDesoneration)
 {
     TKitNFeDanfeDados dados;
