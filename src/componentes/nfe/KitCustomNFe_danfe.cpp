@@ -31,8 +31,11 @@ bool EhNotaCancelada(const QString& xml)
     return xml.contains("<tpEvento>110111</tpEvento>") && !ExtrairValorTag("xLgr", xml).isEmpty();
 }
 
-std::optional<QString> PerguntarArquivoPdf()
+/// The file named, or else the one the user chooses; none when the user gives up.
+std::optional<QString> ArquivoPdf(const QString& nome)
 {
+    if (!nome.isEmpty())
+        return nome;
     return AskFileToSave({.filter = "Arquivo PDF (*.pdf)|*.pdf", .extension = "pdf"});
 }
 
@@ -219,16 +222,12 @@ void TKitCustomNFe::EditarModeloDanfe(const QString&, const QString& loteNotas, 
 void TKitCustomNFe::ExportarDanfe(const QString&, const QString& loteNotas, const QString& arquivoModelo, int formato,
                                   const QString& exportarParaArquivo, bool cnpjDeTerceiro)
 {
-    QString arquivo = exportarParaArquivo;
-    if (arquivo.isEmpty()) {
-        const auto escolhido = PerguntarArquivoPdf();
-        if (!escolhido)
-            return;
-        arquivo = *escolhido;
-    }
+    const auto arquivo = ArquivoPdf(exportarParaArquivo);
+    if (!arquivo)
+        return;
     PreparaImpressao(loteNotas, arquivoModelo, cnpjDeTerceiro);
     DefinirParametro("FormatoExportacao", QString::number(formato));
-    DefinirParametro("SalvarComo", arquivo);
+    DefinirParametro("SalvarComo", *arquivo);
     EntregarAoDanfe({}).Exportar();
 }
 
@@ -252,17 +251,13 @@ void TKitCustomNFe::ExportarPreverDanfe(const QString& loteNotas, const QString&
                                         const QString& localNomeArquivo)
 {
     FalhandoComo<EKitNFeExportarPreverDanfeException>("Falha ao Exportar o PDF de previsão: ", DiretorioLogErro(), [&] {
-        QString arquivo = localNomeArquivo;
-        if (arquivo.isEmpty()) {
-            const auto escolhido = PerguntarArquivoPdf();
-            if (!escolhido)
-                return;
-            arquivo = *escolhido;
-        }
+        const auto arquivo = ArquivoPdf(localNomeArquivo);
+        if (!arquivo)
+            return;
         PreparaImpressao(ParaPrevisao(loteNotas, CaracteresRemoverAcentos), arquivoModelo, false);
         DefinirParametro("ValidarRegrasNegocio", "0");
         DefinirParametro("FormatoExportacao", "1");
-        DefinirParametro("SalvarComo", arquivo);
+        DefinirParametro("SalvarComo", *arquivo);
         EntregarAoDanfe({}).Exportar();
     });
 }

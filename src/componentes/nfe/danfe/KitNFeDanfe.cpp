@@ -1,5 +1,7 @@
 #include "componentes/nfe/danfe/KitNFeDanfe.h"
 
+#include "componentes/nfe/danfe/KitNFeDanfeLeitura.h"
+
 #include "componentes/kit/KitArquivos.h"
 #include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
@@ -7,6 +9,8 @@
 #include "platform/core/Files.h"
 
 #include <QDateTime>
+
+using danfe::Valor;
 
 namespace {
 
@@ -31,11 +35,6 @@ int ComoInteiro(const QString& texto)
     if (!numero)
         Raise(QString("'%1' não é um número inteiro válido").arg(texto));
     return valor;
-}
-
-QString Valor(const QString& tag, const QString& texto)
-{
-    return TKitGovUtils::Unescape(ExtrairValorTag(tag, texto));
 }
 
 QString CnpjOuCpf(const QString& texto)

@@ -1,4 +1,5 @@
 #include "componentes/nfe/danfe/KitNFeDanfeDados.h"
+#include "componentes/nfe/danfe/KitNFeDanfeLeitura.h"
 
 #include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
@@ -6,6 +7,8 @@
 #include "componentes/nfe/NFeUtils.h"
 
 #include <QRegularExpression>
+
+using namespace danfe;
 
 namespace {
 
@@ -78,26 +81,9 @@ void Definir(TKitReportDataSet& set, const QStringList& campos)
         set.AddField(campo);
 }
 
-/// A tag's value as text, its escapes undone.
-QString Valor(const QString& tag, const QString& texto)
-{
-    const QString valor = ExtrairValorTag(tag, texto);
-    return valor.contains('&') ? TKitGovUtils::Unescape(valor) : valor;
-}
-
-QString Montante(const QString& tag, const QString& texto)
-{
-    return TKitNFeDanfeDados::FormatarValor(ExtrairValorTag(tag, texto));
-}
-
 QString SimNao(bool valor)
 {
     return valor ? "1" : "0";
-}
-
-QString RemoverCDATA(QString texto)
-{
-    return texto.remove("<![CDATA[", Qt::CaseInsensitive).remove("]]>");
 }
 
 bool VersaoComDataHora(const QString& xml)
@@ -511,7 +497,7 @@ const char* const CamposVolume[] = {"VolQuantidade", "VolEspecie",   "VolMarca",
                                     "VolNumeracao",  "VolPesoBruto", "VolPesoLiquido"};
 
 /// A display text as a number, in the Brazilian form of the DANFE.
-double Numero(const QString& texto)
+double NumeroExibido(const QString& texto)
 {
     return QString(texto).remove('.').replace(',', '.').toDouble();
 }
@@ -546,9 +532,9 @@ void TKitNFeDanfeDados::CarregarResumoVolumes()
         Dados.Set(campo, "VER INF. COMP.");
     double quantidade = 0, bruto = 0, liquido = 0;
     for (const int linha : linhas) {
-        quantidade += Numero(Volumes.Value(linha, "VolQuantidade"));
-        bruto += Numero(Volumes.Value(linha, "VolPesoBruto"));
-        liquido += Numero(Volumes.Value(linha, "VolPesoLiquido"));
+        quantidade += NumeroExibido(Volumes.Value(linha, "VolQuantidade"));
+        bruto += NumeroExibido(Volumes.Value(linha, "VolPesoBruto"));
+        liquido += NumeroExibido(Volumes.Value(linha, "VolPesoLiquido"));
     }
     Dados.Set("VolQuantidade", QString::number(quantidade));
     if (bruto > 0)

@@ -1,33 +1,13 @@
 #include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/danfe/KitNFeDanfeDados.h"
+#include "componentes/nfe/danfe/KitNFeDanfeLeitura.h"
 
 #include <QRegularExpression>
 
+using namespace danfe;
+
 namespace {
-
-QString Valor(const QString& tag, const QString& texto)
-{
-    const QString valor = ExtrairValorTag(tag, texto);
-    return valor.contains('&') ? TKitGovUtils::Unescape(valor) : valor;
-}
-
-QString Montante(const QString& tag, const QString& texto)
-{
-    return TKitNFeDanfeDados::FormatarValor(ExtrairValorTag(tag, texto));
-}
-
-double Numero(const QString& tag, const QString& texto)
-{
-    bool numero = false;
-    const double valor = ExtrairValorTag(tag, texto).toDouble(&numero);
-    return numero ? valor : 0;
-}
-
-QString RemoverCDATA(QString texto)
-{
-    return texto.remove("<![CDATA[", Qt::CaseInsensitive).remove("]]>");
-}
 
 /// A number in plain decimal form, through the amount format.
 QString ComoMontante(double valor)

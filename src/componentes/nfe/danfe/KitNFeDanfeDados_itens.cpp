@@ -2,21 +2,13 @@
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeUtils.h"
 #include "componentes/nfe/danfe/KitNFeDanfeDados.h"
+#include "componentes/nfe/danfe/KitNFeDanfeLeitura.h"
 
 #include <cmath>
 
+using namespace danfe;
+
 namespace {
-
-QString Valor(const QString& tag, const QString& texto)
-{
-    const QString valor = ExtrairValorTag(tag, texto);
-    return valor.contains('&') ? TKitGovUtils::Unescape(valor) : valor;
-}
-
-QString Montante(const QString& tag, const QString& texto)
-{
-    return TKitNFeDanfeDados::FormatarValor(ExtrairValorTag(tag, texto));
-}
 
 /// An XML number above zero; anything that is no number is not.
 bool Positivo(const QString& tag, const QString& texto)
