@@ -165,7 +165,7 @@ TKitNFeDanfeDados::Partes TKitNFeDanfeDados::QuebrarInfCpl(const QString& texto,
     QStringList linhas = texto.split(QRegularExpression("\r\n|\r|\n"));
     Partes partes;
     if (InfCplQuebrarLinhaAut) {
-        partes = QuebrarTextoAutomatico(maxCol, maxRow, linhas.join("\r\n"));
+        partes = QuebrarTextoAutomatico(maxCol, maxRow, linhas.join("\r\n") + "\r\n");
     } else {
         // A width below one column would never end the cut.
         const int colunas = maxCol < 1 ? 68 : maxCol;
@@ -195,9 +195,14 @@ TKitNFeDanfeDados::Partes TKitNFeDanfeDados::QuebrarInfCpl(const QString& texto,
 
 TKitNFeDanfeDados::Partes TKitNFeDanfeDados::QuebrarTextoAutomatico(int maxCol, int maxRow, const QString& texto)
 {
-    QString corrido = QString(texto).replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
+    // The text's final line break stays a word of its own, so that the continuation ends with it.
+    const bool quebraFinal = texto.endsWith("\r\n");
+    QString corrido = quebraFinal ? texto.chopped(2) : texto;
+    corrido.replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
     corrido.replace("  ", " ");
-    const QStringList palavras = corrido.split(' ');
+    QStringList palavras = corrido.split(' ');
+    if (quebraFinal)
+        palavras << "\r\n";
     Partes partes;
     QString linha;
     QStringList lista;

@@ -87,6 +87,7 @@ TEST_F(Danfe, ExportsTheSamplesWithKeyItemsTotalsAndFurtherPages)
         int paginas;
     };
     for (const Caso& caso : {Caso{"nfe-3-items.xml", "26180875335849000115550010000016871192213331", "", "5.780,00", 1},
+                             Caso{"nfe-21-items.xml", "", "", "173,01", 1},
                              Caso{"nfe-41-items.xml", "", "8 GRAOS CASTANHAS BRASILEIRAS 250G", "3.251,92", 2}}) {
         SCOPED_TRACE(caso.arquivo.toStdString());
         const QString xml = TKitGovUtils::LoadFromFile(Amostra(caso.arquivo));
@@ -153,6 +154,7 @@ TEST_F(Danfe, TheKindOfDocumentDecidesThePrintAndItsStripe)
                QString(nota).replace("<cStat>100<", "<cStat>302<"),
                {"NFe SEM VALOR FISCAL"},
                ChaveDaAmostra},
+          Caso{"paisagem", QString(nota).replace("<tpImp>1<", "<tpImp>2<"), {"DANFE", "FOLHA 1/1"}, ChaveDaAmostra},
           Caso{"resumos", resumos, {"RESUMO DE NOTAS FISCAIS", "FORNECEDOR 3", "1.234,50", "Notas: 3"}, {}}}) {
         SCOPED_TRACE(caso.documento);
         const PdfReader pdf = PdfReader::FromFile(Exportar(caso.xml));
@@ -161,6 +163,7 @@ TEST_F(Danfe, TheKindOfDocumentDecidesThePrintAndItsStripe)
             EXPECT_TRUE(pdf.Text().contains(texto)) << texto.toStdString() << "\n" << pdf.Text().toStdString();
         if (!caso.codigo.isEmpty())
             EXPECT_EQ(pdf.Barcodes(1), QStringList{caso.codigo});
+        EXPECT_EQ(pdf.Paper().Width > pdf.Paper().Height, caso.documento == QString("paisagem"));
     }
     EXPECT_FALSE(PdfReader::FromFile(Exportar(nota)).Text().contains("CANCELADA"));
     EXPECT_ERROR(Exportar(nota + Cancelamento(ChaveDaNota(7))),
@@ -348,6 +351,19 @@ TEST(DanfeDados, TheFixedCutOfTheBoxTakesDefaultColumnsBelowOne)
         EXPECT_EQ(box[2], "fim") << "blank lines vanish";
         EXPECT_TRUE(partes.continuacao.startsWith("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES\r\na"));
     }
+}
+
+TEST(DanfeDados, TheWordWrapOfTheBoxSendsTheRestToTheContinuation)
+{
+    const auto partes = TKitNFeDanfeDados::QuebrarTextoAutomatico(10, 2, "aaaa bbbb cccc dddd eeee\r\n");
+    EXPECT_EQ(partes.box, "aaaa bbbb \r\n");
+    EXPECT_EQ(partes.continuacao, "cccc dddd eeee \r\n ");
+
+    TKitNFeDanfeDados dados;
+    dados.InfCplQuebrarLinhaAut = true;
+    const auto caixa = dados.QuebrarInfCpl("um dois tres\r\nquatro", 68, 7);
+    EXPECT_EQ(caixa.box, "um dois tres quatro \r\n \r\n");
+    EXPECT_EQ(caixa.continuacao, "");
 }
 
 TEST(DanfeDados, AmountsAndItemSumsInTheBrazilianForm)
