@@ -304,6 +304,22 @@ TEST_F(Danfe, TheCorrectionLetterPrintsItsLastCorrection)
     EXPECT_EQ(pdf.Barcodes(1), QStringList{ChaveDaAmostra});
 }
 
+TEST_F(Danfe, APreviewOfAnUnsentNoteNeedsNoProtocol)
+{
+    const QString nota = RemoveHeaderXml(nfe.ConverterLoteParaXml(NotaTx2(5, 3)));
+    nfe.ExportarPreverDanfe(nota, {}, TestPath("previa.pdf"));
+    const PdfReader pdf = PdfReader::FromFile(TestPath("previa.pdf"));
+    EXPECT_EQ(pdf.Barcodes(1), QStringList{ChaveDaNota(5)});
+    EXPECT_TRUE(pdf.Text().contains("CORTE BOVINO 3"));
+    EXPECT_TRUE(nfe.Danfe().Params().contains("ValidarRegrasNegocio=0"));
+
+    EXPECT_ERROR(nfe.ExportarPreverDanfe("<NFe><quebrado>", {}, TestPath("previa.pdf")),
+                 "Falha ao Exportar o PDF de previsão: XML para exportação do Danfe inválido.");
+    EXPECT_ERROR(nfe.ExportarDanfe("1", nota, {}, 1, TestPath("sem-protocolo.pdf")),
+                 "O Xml não é válido para impressão em modo Normal / SCAN");
+    EXPECT_ERROR(nfe.EditarModeloDanfe("1", Amostra("nfe-3-items.xml")), "designer de relatórios");
+}
+
 TEST(DanfeDados, EachItemCarriesItsOwnDesoneration)
 {
     TKitNFeDanfeDados dados;
