@@ -93,6 +93,9 @@ protected:
     void MontarXmlNotaCancelada(const QString& xml) const;
     /// An EPEC DANFE needs the event's protocol and time, and the note.
     void ValidarParametrosEPEC(const QString& protocolo, const QString& dataHora, const QString& xml) const;
+    /// The DANFE component, ready to print, preview or export the DANFE of a note sent in EPEC.
+    TKitNFeDanfe& PrepararEPEC(const QString& loteNotas, const QString& protEPEC, const QString& dataHoraEPEC,
+                               const QString& arquivoModelo);
     /// The settings to the DANFE component, and the XML.
     TKitNFeDanfe& EntregarAoDanfe(const QString& xml);
 

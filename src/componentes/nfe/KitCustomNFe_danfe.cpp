@@ -312,13 +312,19 @@ void TKitCustomNFe::ValidarParametrosEPEC(const QString& protocolo, const QStrin
         throw EKitCheckParams("O XML informado de EPEC é inválido", DiretorioLogErro());
 }
 
-void TKitCustomNFe::VisualizarEPEC(const QString& loteNotas, const QString& protEPEC, const QString& dataHoraEPEC,
-                                   const QString& arquivoModelo)
+TKitNFeDanfe& TKitCustomNFe::PrepararEPEC(const QString& loteNotas, const QString& protEPEC,
+                                          const QString& dataHoraEPEC, const QString& arquivoModelo)
 {
     ValidarParametrosEPEC(protEPEC, dataHoraEPEC, loteNotas);
     MontarParametrosImpressao(false);
     AplicarModeloDanfe(arquivoModelo, loteNotas);
     DefinirParametro("ProtocoloEPEC", protEPEC);
     DefinirParametro("DataHoraEPEC", dataHoraEPEC);
-    EntregarAoDanfe(loteNotas).Visualizar();
+    return EntregarAoDanfe(loteNotas);
+}
+
+void TKitCustomNFe::VisualizarEPEC(const QString& loteNotas, const QString& protEPEC, const QString& dataHoraEPEC,
+                                   const QString& arquivoModelo)
+{
+    PrepararEPEC(loteNotas, protEPEC, dataHoraEPEC, arquivoModelo).Visualizar();
 }

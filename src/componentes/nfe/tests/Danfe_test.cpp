@@ -320,6 +320,30 @@ TEST_F(Danfe, APreviewOfAnUnsentNoteNeedsNoProtocol)
     EXPECT_ERROR(nfe.EditarModeloDanfe("1", Amostra("nfe-3-items.xml")), "designer de relatórios");
 }
 
+TEST_F(Danfe, AnEpecDanfeNeedsItsProtocolTimeAndNote)
+{
+    const QString nota = TKitGovUtils::LoadFromFile(Amostra("nfe-3-items.xml"));
+    for (const auto& [protocolo, dataHora, xml, erro] :
+         std::initializer_list<std::tuple<QString, QString, QString, QString>>{
+             {"", "2024-05-02T10:00:00-03:00", nota, "Número de Protocolo do EPEC não foi informado"},
+             {"891240000000001", "", nota, "Data Hora do EPEC não foi informado"},
+             {"891240000000001", "2024-05-02T10:00:00-03:00", "", "O XML informado de EPEC está vazio"},
+             {"891240000000001", "2024-05-02T10:00:00-03:00", "<?xml version=\"1.0\"?><evento/>",
+              "O XML informado de EPEC é inválido"}})
+        EXPECT_ERROR(nfe.VisualizarEPEC(xml, protocolo, dataHora), erro);
+
+    TKitNFeDanfeDados dados;
+    dados.ValidarRegrasNegocio = false;
+    dados.ProtocoloDPEC = "DPEC-1";
+    dados.ProtocoloEPEC = "891240000000001";
+    dados.DataHoraEPEC = "2024-05-02T10:00:00-03:00";
+    dados.Xml = QString(nota).replace("<tpEmis>1<", "<tpEmis>4<");
+    dados.PopulaDataSet();
+    EXPECT_EQ(dados.Dados["nProtEpec"], "891240000000001");
+    EXPECT_EQ(dados.Dados["dhRecbto"], "2024-05-02T10:00:00-03:00");
+    EXPECT_EQ(dados.Dados["nProt"], "");
+}
+
 TEST(DanfeDados, EachItemCarriesItsOwnDesoneration)
 {
     TKitNFeDanfeDados dados;
