@@ -177,7 +177,10 @@ TEST_F(Danfe, ModelsAreFoundInTheTemplatesOrRefused)
     EXPECT_ERROR(Exportar(TKitGovUtils::LoadFromFile(nota).replace("<tpEmis>1<", "<tpEmis>9<")),
                  "Uso do Modelo RTM Danfe Simplificado apenas para NFe em modo Normal ou Scan.");
     nfe.DanfeSettings.ModeloDanfeSimplificado = nfe.DiretorioTemplates() + "Danfe/Simplificado.rtm";
-    EXPECT_TRUE(PdfReader::FromFile(Exportar(nota)).Text().contains("DANFE SIMPLIFICADO"));
+    const PdfReader simplificado = PdfReader::FromFile(Exportar(nota));
+    simplificado.SavePictures("danfe-simplificado");
+    EXPECT_TRUE(simplificado.Text().contains("DANFE SIMPLIFICADO"));
+    EXPECT_EQ(simplificado.Barcodes(1), QStringList{ChaveDaAmostra});
     nfe.DanfeSimplificado = false;
 
     nfe.ExportarDanfe("1", nota, {}, 1, TestPath("terceiro.pdf"), true);
@@ -426,16 +429,31 @@ TEST(DanfeDados, AmountsAndItemSumsInTheBrazilianForm)
 TEST(DanfeDados, TheReportDataNestsDetailsUnderTheirMaster)
 {
     TKitNFeDanfeDados dados;
-    dados.Xml = NotaAutorizada({"", ""});
+    dados.ValidarRegrasNegocio = false;
+    const QString nota = NotaAutorizada({"", ""});
+    dados.Xml = nota + QString(nota).replace("<nNF>1<", "<nNF>2<") + QString(nota).replace("<nNF>1<", "<nNF>3<");
     dados.PopulaDataSet();
+    ASSERT_EQ(dados.Dados.RecordCount(), 3);
+    EXPECT_EQ(dados.Dados.Value(2, "nNF"), "000000003");
+    EXPECT_EQ(dados.DadosItens.RowsWithKey("000000002").size(), 2);
+    dados.Dados.Set("ObsContribuinte", QString(300, 'x'));
+    dados.Dados.Set("NatOper", QString(300, 'x'));
+    EXPECT_EQ(dados.Dados["ObsContribuinte"].size(), 300);
+    EXPECT_EQ(dados.Dados["NatOper"].size(), 255);
     const QString json = SerializarDataSetsJSON(dados.DataSources());
     ASSERT_TRUE(json.startsWith("[{\"Items\":[[{\"Name\":\"CodBarra\""));
     EXPECT_TRUE(json.contains("\"Name\":\"DadosItens\",\"Type\":\"dataset\",\"IndexFieldNames\":\"nNF\","
                               "\"MasterFields\":\"nNF\""));
     const std::vector<ReportTable> tabelas = ReportTablesFromJson(json);
     ASSERT_EQ(tabelas.size(), 1u);
-    EXPECT_EQ(tabelas[0].Name, "Dados");
+    ASSERT_EQ(tabelas[0].Rows.size(), 3u);
+    const auto itens = std::ranges::find(tabelas[0].Rows[1].Details, QString("DadosItens"), &ReportTable::Name);
+    ASSERT_NE(itens, tabelas[0].Rows[1].Details.end());
+    EXPECT_EQ(itens->Rows.size(), 2u);
     EXPECT_TRUE(SerializarDataSetsJSON({}).isEmpty());
+    const QString base64 = CodificarBase64(QString(100, u'ç'));
+    EXPECT_EQ(base64.indexOf("\r\n"), 76);
+    EXPECT_EQ(QString::fromUtf8(QByteArray::fromBase64(base64.toLatin1())), QString(100, u'ç'));
 
     TKitReportDataSet vazio("Vazio");
     vazio.AddField("a/b");
