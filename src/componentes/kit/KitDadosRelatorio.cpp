@@ -182,9 +182,11 @@ bool EhDataSetDetalhe(const QList<TKitReportDataSet*>& dataSets, const TKitRepor
     });
 }
 
+/// A row that holds nothing but its link to the master stands for a missing detail, and is left out.
 ReportTable TableOf(const Json& dataSet)
 {
     ReportTable table{dataSet["Name"].AsString(), {}};
+    const QString key = dataSet["IndexFieldNames"].AsString();
     for (const Json& items : dataSet["Items"].Items()) {
         ReportRow row;
         bool filled = false;
@@ -193,9 +195,10 @@ ReportTable TableOf(const Json& dataSet)
                 row.Details.push_back(TableOf(item));
                 continue;
             }
+            const QString name = item["Name"].AsString();
             const QString value = item["Value"].AsString();
-            filled = filled || !value.isEmpty();
-            row.Fields.emplace_back(item["Name"].AsString(), value);
+            filled = filled || (!value.isEmpty() && name != key);
+            row.Fields.emplace_back(name, value);
         }
         if (filled)
             table.Rows.push_back(std::move(row));

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -166,6 +167,30 @@ TEST_F(Danfe, TheKindOfDocumentDecidesThePrintAndItsStripe)
         EXPECT_EQ(pdf.Paper().Width > pdf.Paper().Height, caso.documento == QString("paisagem"));
     }
     EXPECT_FALSE(PdfReader::FromFile(Exportar(nota)).Text().contains("CANCELADA"));
+
+    const QString entrega = QString(nota).replace(
+        "</dest>", "</dest><entrega><CNPJ>11444777000161</CNPJ><xNome>DEPOSITO SUL</xNome><xLgr>RUA B</xLgr>"
+                   "<nro>9</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP</UF>"
+                   "</entrega>");
+    EXPECT_FALSE(PdfReader::FromFile(Exportar(entrega)).Text().contains("DEPOSITO SUL"));
+    nfe.DanfeSettings.ImprimirLocalRetiradaEntrega = true;
+    const PdfReader comEntrega = PdfReader::FromFile(Exportar(entrega));
+    comEntrega.SavePictures("danfe-entrega");
+    EXPECT_TRUE(comEntrega.Text().contains("INFORMAÇÕES DO LOCAL DE ENTREGA"));
+    EXPECT_TRUE(comEntrega.Text().contains("DEPOSITO SUL"));
+    EXPECT_FALSE(comEntrega.Text().contains("LOCAL DE RETIRADA"));
+
+    QString longa = nota;
+    longa.replace(QRegularExpression("<infCpl>[^<]*</infCpl>"),
+                  "<infCpl>" +
+                      QStringList({"linha um", "linha dois", "linha tres", "linha quatro", "linha cinco", "linha seis",
+                                   "linha sete", "linha oito", "linha nove"})
+                          .join('|') +
+                      "</infCpl>");
+    const PdfReader continuada = PdfReader::FromFile(Exportar(longa));
+    continuada.SavePictures("danfe-continuacao");
+    EXPECT_TRUE(continuada.Text().contains("linha cinco")) << "the duplicates take two of the box's lines";
+    EXPECT_TRUE(continuada.Text().contains("CONTINUAÇÃO DAS INFORMAÇÕES COMPLEMENTARES\nlinha seis\nlinha sete"));
     EXPECT_ERROR(Exportar(nota + Cancelamento(ChaveDaNota(7))),
                  "Os XMLs de envio e cancelamento informados não pertencem a mesma NF-e");
 }
