@@ -58,8 +58,10 @@ QString DataHoraLocal(const QString& xsd)
 
 TKitDadosImpressao::TKitDadosImpressao(const QStringList& campos)
 {
+    static const QHash<QString, int> Tamanhos{
+        {"xCorrecao", 1000}, {"xMotivo", 1000}, {"CPFCNPJDest", 14}, {"tpEvento", 14}};
     for (const QString& campo : campos)
-        Dados.AddField(campo, campo == "xCorrecao" || campo == "xMotivo" ? 1000 : 255);
+        Dados.AddField(campo, Tamanhos.value(campo, 255));
 }
 
 QString TKitDadosImpressao::Texto() const
