@@ -72,6 +72,13 @@ public:
     void SendEmail(const QString& addresses, const QStringList& attachments);
 
     IPrintSettings& GetPrintSettings() { return printSettings; }
+    // These render the model that the print settings name, in UTF-8, with their JSON report data.
+    void PrintReport();
+    void PreviewReport();
+    /// To SaveAs, in ExportFormat: 1, PDF, is the only format here.
+    void ExportReport();
+    /// There is no report designer here: this raises.
+    void EditReport();
 
 private:
     const SigningCertificate& Certificate();

@@ -13,6 +13,7 @@
 #include "platform/xml/XmlSignature.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -94,6 +95,12 @@ QString SefazLocal::Instalar(const QString& pasta, const QString& cnpj, const QS
     for (const QString& esquema : ListFiles(esquemas, "*.xsd"))
         QFile::link(JoinPath(esquemas, esquema), pastaDosEsquemas + esquema);
     WriteTextFile(pastaDosEsquemas + "Mapping.txt", Instalavel("Esquemas/vm60/Mapping.txt"));
+    for (const Resource& recurso : componentes_nfe_resources())
+        if (const QString caminho = recurso.path; caminho.startsWith("instalacao/Templates/")) {
+            const QString destino = JoinPath(pasta, caminho.mid(QString("instalacao/").size()));
+            ForceDirectories(QFileInfo(destino).path());
+            WriteFile(destino, recurso.Bytes());
+        }
     WriteFile(JoinPath(pasta, "certificado.pfx"), Certificate::Issue("EMITENTE:" + cnpj).Pkcs12(senha));
 
     TIniFile config(JoinPath(pasta, "nfeConfig.ini"));

@@ -1,0 +1,82 @@
+// The report data of the engines' prints: named tables of texts, linked master to detail, and the JSON text in which
+// they reach the renderer.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+#include <vector>
+
+struct ReportTable;
+
+/// Every value is a text. Field names ignore letter case. A detail keeps all its rows and shows, through its link
+/// field, those of its master's current row.
+class TKitReportDataSet {
+public:
+    explicit TKitReportDataSet(const QString& name) : name(name) {}
+
+    TKitReportDataSet(const TKitReportDataSet&) = delete;
+    TKitReportDataSet& operator=(const TKitReportDataSet&) = delete;
+
+    const QString& Name() const { return name; }
+
+    void ClearFields();
+    void AddField(const QString& field, int size = 255);
+    bool HasField(const QString& field) const { return indexes.contains(field.toLower()); }
+    const QStringList& FieldNames() const { return fields; }
+    int FieldSize(int index) const { return sizes[index]; }
+
+    /// The link field is both this set's index field and its master's field.
+    void LinkTo(TKitReportDataSet& master, const QString& keyField);
+    TKitReportDataSet* Master() const { return master; }
+    const QString& KeyField() const { return keyField; }
+    const std::vector<TKitReportDataSet*>& Details() const { return details; }
+
+    /// A new current row; a detail's takes the key of its master's current row.
+    void Append();
+    /// Appending does the work; this only marks the end of a row's filling.
+    void Post() {}
+    void EmptyDataSet();
+
+    /// Of the current row. A value is cut to the field's size; writing an unknown field raises.
+    void Set(const QString& field, const QString& value);
+    QString Get(const QString& field) const;
+    QString operator[](const QString& field) const { return Get(field); }
+    /// Of any row.
+    QString Value(int row, const QString& field) const;
+
+    int RecordCount() const { return static_cast<int>(rows.size()); }
+    bool IsEmpty() const { return rows.empty(); }
+    int RecNo() const { return current; }
+    void SetRecNo(int row) { current = row; }
+    void First() { current = rows.empty() ? -1 : 0; }
+    /// Those of this set's rows that belong to the current row of the master; all of them for a set without master.
+    QList<int> VisibleRows() const;
+    /// The rows whose link field holds the key, in order.
+    QList<int> RowsWithKey(const QString& key) const;
+
+private:
+    int Index(const QString& field) const;
+
+    QString name;
+    QStringList fields;
+    std::vector<int> sizes;
+    QHash<QString, int> indexes;
+    std::vector<std::vector<QString>> rows;
+    int current = -1;
+    TKitReportDataSet* master = nullptr;
+    QString keyField;
+    std::vector<TKitReportDataSet*> details;
+    mutable QHash<QString, QList<int>> rowsByKey;
+    mutable bool rowsByKeyValid = false;
+};
+
+/// The array of the sets of the list that are no detail of another of them, each with its details nested in its rows.
+/// An empty list gives an empty text.
+QString SerializarDataSetsJSON(const QList<TKitReportDataSet*>& dataSets);
+/// That text read back for the report engine, without the empty rows that stand for a missing detail range.
+std::vector<ReportTable> ReportTablesFromJson(const QString& json);
+
+/// The UTF-8 of the text in Base64, with a line break after every 76 characters.
+QString CodificarBase64(const QString& text);

@@ -1,0 +1,341 @@
+#include "componentes/kit/KitGovUtils.h"
+#include "componentes/kit/KitTexto.h"
+#include "componentes/nfe/NFeUtils.h"
+#include "componentes/nfe/danfe/KitNFeDanfeDados.h"
+#include "componentes/nfe/danfe/KitNFeDanfeLeitura.h"
+
+#include <cmath>
+
+using namespace danfe;
+
+namespace {
+
+/// An XML number above zero; anything that is no number is not.
+bool Positivo(const QString& tag, const QString& texto)
+{
+    bool numero = false;
+    const double valor = ExtrairValorTag(tag, texto).toDouble(&numero);
+    return numero && valor > 0;
+}
+
+/// A DANFE amount in units of 0.0001: "1.234,5" is 12345000. An empty or invalid text counts 0.
+qint64 Unidades(const QString& texto)
+{
+    bool numero = false;
+    const double valor = QString(texto).remove('.').replace(',', '.').toDouble(&numero);
+    return numero ? std::llround(valor * 10000) : 0;
+}
+
+/// "#,##0.00" in the Brazilian form.
+QString ComoMontante(qint64 unidades)
+{
+    const qint64 centavos = (unidades >= 0 ? unidades + 50 : unidades - 50) / 100;
+    return TKitNFeDanfeDados::FormatarValor(QString::number(centavos / 100.0, 'f', 2));
+}
+
+const std::pair<const char*, const char*> TotaisDosItens[] = {
+    {"ItemBCalcIcms", "TotalItemBCalcIcms"},         {"ItemBCalcPIS", "TotalItemBCalcPIS"},
+    {"ItemBCalcCOFINS", "TotalItemBCalcCOFINS"},     {"ItemBCalcIcmsST", "TotalItemBCalcIcmsST"},
+    {"ItemBcalcFCP", "TotalItemBcalcFCP"},           {"ItemBcalcFCPST", "TotalItemBcalcFCPST"},
+    {"ItemBcalcFCPSTRet", "TotalItemBcalcFCPSTRet"}, {"ItemVBcEfet", "TotalItemVBcEfet"},
+    {"ItemVBCSTRet", "TotalItemVBCSTRet"},           {"ItemIIvBC", "TotalItemIIvBC"},
+};
+
+} // namespace
+
+void TKitNFeDanfeDados::CarregarItens(const QString& nota)
+{
+    static const QString Declaracao = QString(" xmlns=\"%1\"").arg(NamespaceNFe);
+    for (QString det : ExtrairElementos("det", nota)) {
+        DadosItens.Append();
+        det.remove(det.indexOf(Declaracao), det.contains(Declaracao) ? Declaracao.size() : 0);
+        CarregarItem(det, ExtrairAtributo("det", "nItem", det));
+        DadosItens.Post();
+    }
+}
+
+void TKitNFeDanfeDados::CarregarItem(QString det, const QString& item)
+{
+    const QString prodRecebido = "<prod>" + ExtrairValorTag("prod", det) + "</prod>";
+    det.remove("<![CDATA[", Qt::CaseInsensitive).remove("]]>");
+    DadosItens.Set("Item", item);
+    for (const auto& [campo, tag] : {std::pair{"ItemCodigo", "cProd"},
+                                     {"ItemEAN", "cEAN"},
+                                     {"ItemCBarra", "cBarra"},
+                                     {"ItemNCM", "NCM"},
+                                     {"ItemCEST", "CEST"},
+                                     {"ItemPedido", "xPed"},
+                                     {"ItemCST", "CST"},
+                                     {"ItemEX_TIPI", "EXTIPI"},
+                                     {"ItemNumeroPed", "nItemPed"},
+                                     {"ItemORIG", "orig"},
+                                     {"ItemCFOP", "CFOP"},
+                                     {"ItemUnidade", "uCom"},
+                                     {"ItemEANTributada", "cEANTrib"},
+                                     {"ItemCBarraTributada", "cBarraTrib"},
+                                     {"ItemNFCI", "nFCI"}})
+        DadosItens.Set(campo, Valor(tag, det));
+    DadosItens.Set("ItemDescricao", Valor("xProd", ExtrairGrupoTag("xProd", det, true)));
+    if (ImprimirUnidadeTributada) {
+        DadosItens.Set("ItemUnidadeTributada", Valor("uTrib", det));
+        DadosItens.Set("ItemQuantidadeTributada", Montante("qTrib", det));
+        DadosItens.Set("ItemVUnitTributado", Montante("vUnTrib", det));
+    }
+    for (const auto& [campo, tag] : {std::pair{"ItemQuantidade", "qCom"},
+                                     {"ItemVUnit", "vUnCom"},
+                                     {"ItemVTotal", "vProd"},
+                                     {"ItemVDesc", "vDesc"},
+                                     {"ItemVSeg", "vSeg"},
+                                     {"ItemVFrete", "vFrete"},
+                                     {"ItemVOutro", "vOutro"},
+                                     {"ItemVTotTrib", "vTotTrib"}})
+        DadosItens.Set(campo, Montante(tag, det));
+
+    if (!V60())
+        CarregarMedicamentos(prodRecebido);
+    CarregarLoteItem(det);
+    CarregarVeiculoNovo(det);
+
+    const QString ipi = ExtrairValorTag("IPI", det);
+    DadosItens.Set("ItemAliqIPI", Montante("pIPI", ipi));
+    DadosItens.Set("ItemVIPI", Montante("vIPI", ipi));
+    for (const auto& [campo, tag] : {std::pair{"ItemClEnq", "clEnq"},
+                                     {"ItemCNPJProd", "CNPJProd"},
+                                     {"ItemCSelo", "cSelo"},
+                                     {"ItemQCelo", "qSelo"},
+                                     {"ItemCEnq", "cEnq"}})
+        DadosItens.Set(campo, Valor(tag, ipi));
+    DadosItens.Set("ItemPDevol", Valor("pDevol", det));
+    DadosItens.Set("ItemVIPIDevol", Valor("vIPIDevol", det));
+
+    MontarObsItem(det);
+    CarregarIcmsItem(det);
+    CarregarImpostoItem(
+        "PIS", det, {"ItemVPIS", "ItemBCalcPIS", "ItemAliqPIS", "ItemCSTPIS", "ItemQBCProdPIS", "ItemVAliqProdPIS"});
+    CarregarImpostoItem("COFINS", det,
+                        {"ItemVCOFINS", "ItemBCalcCOFINS", "ItemAliqCOFINS", "ItemCSTCOFINS", "ItemQBCProdCOFINS",
+                         "ItemVAliqProdCOFINS"});
+    CarregarImpostoImportacaoItem(det);
+    SomarTotaisItens();
+
+    if (Desde(vm40)) {
+        if (const QString csosn = Valor("CSOSN", det); !csosn.isEmpty())
+            DadosItens.Set("ItemCST", csosn);
+        if (det.contains("<ISSQN>"))
+            DadosItens.Set("ItemCST", {});
+    }
+    if (V60()) {
+        CarregarRastros(prodRecebido);
+        CarregarDeclaracoesImportacao(prodRecebido);
+    }
+}
+
+void TKitNFeDanfeDados::CarregarMedicamentos(const QString& prod)
+{
+    const QStringList medicamentos = ExtrairElementos("med", ExtrairValorTag("prod", prod));
+    for (const QString& med : medicamentos) {
+        DadosLotesMedicamento->Append();
+        DadosLotesMedicamento->Set("nLote", Valor("nLote", med));
+        DadosLotesMedicamento->Set("qLote", Valor("qLote", med));
+        DadosLotesMedicamento->Set("dFab", FormatarDataXml(Valor("dFab", med), DiretorioLogErro));
+        DadosLotesMedicamento->Set("dVal", FormatarDataXml(Valor("dVal", med), DiretorioLogErro));
+        DadosLotesMedicamento->Set("vPMC", Montante("vPMC", med));
+        DadosLotesMedicamento->Post();
+    }
+    // Every item has at least one batch row.
+    if (DadosLotesMedicamento->VisibleRows().isEmpty()) {
+        DadosLotesMedicamento->Append();
+        DadosLotesMedicamento->Post();
+    }
+}
+
+void TKitNFeDanfeDados::CarregarLoteItem(const QString& det)
+{
+    DadosItens.Set("ItemNLote", Valor("nLote", det));
+    DadosItens.Set("ItemVPMC", Montante("vPMC", det));
+    if (V60()) {
+        DadosItens.Set("ItemXMotivoIsencao", Valor("xMotivoIsencao", det));
+        DadosItens.Set("ItemCProdANVISA", Valor("cProdANVISA", det));
+        return;
+    }
+    for (const auto& [campo, tag] : {std::pair{"ItemQLote", "qLote"}, {"ItemDFab", "dFab"}, {"ItemDVal", "dVal"}})
+        DadosItens.Set(campo, Valor(tag, det));
+}
+
+void TKitNFeDanfeDados::CarregarRastros(const QString& prod)
+{
+    for (const QString& rastro : ExtrairElementos("rastro", ExtrairValorTag("prod", prod))) {
+        DadosLotesRastreabilidade->Append();
+        for (const char* tag : {"nLote", "qLote", "cAgreg"})
+            DadosLotesRastreabilidade->Set(tag, Valor(tag, rastro));
+        DadosLotesRastreabilidade->Set("dFab", FormatarDataXml(Valor("dFab", rastro), DiretorioLogErro));
+        DadosLotesRastreabilidade->Set("dVal", FormatarDataXml(Valor("dVal", rastro), DiretorioLogErro));
+        DadosLotesRastreabilidade->Post();
+    }
+    if (DadosLotesRastreabilidade->VisibleRows().isEmpty()) {
+        DadosLotesRastreabilidade->Append();
+        DadosLotesRastreabilidade->Post();
+    }
+}
+
+void TKitNFeDanfeDados::CarregarDeclaracoesImportacao(const QString& prod)
+{
+    TKitReportDataSet& declaracoes = *DadosDeclaracoesImportacao;
+    for (const QString& di : ExtrairElementos("DI", ExtrairValorTag("prod", prod))) {
+        const auto cabecalho = [&] {
+            declaracoes.Append();
+            for (const char* tag :
+                 {"nDI", "xLocDesemb", "UFDesemb", "tpViaTransp", "tpIntermedio", "CNPJ", "UFTerceiro", "cExportador"})
+                declaracoes.Set(tag, Valor(tag, di));
+            declaracoes.Set("dDI", FormatarDataXml(Valor("dDI", di), DiretorioLogErro));
+            declaracoes.Set("dDesemb", FormatarDataXml(Valor("dDesemb", di), DiretorioLogErro));
+            declaracoes.Set("vAFRMM", Montante("vAFRMM", di));
+        };
+        // Each declaration carries its own additions only, and one that has none still gets its row.
+        const QStringList adicoes = ExtrairElementos("adi", di);
+        if (adicoes.isEmpty()) {
+            cabecalho();
+            declaracoes.Post();
+        }
+        for (const QString& adi : adicoes) {
+            cabecalho();
+            for (const char* tag : {"nAdicao", "nSeqAdic", "cFabricante", "nDraw"})
+                declaracoes.Set(tag, Valor(tag, adi));
+            declaracoes.Set("vDescDI", Montante("vDescDI", adi));
+            declaracoes.Post();
+        }
+    }
+    if (declaracoes.VisibleRows().isEmpty()) {
+        declaracoes.Append();
+        declaracoes.Post();
+    }
+}
+
+void TKitNFeDanfeDados::CarregarIcmsItem(const QString& det)
+{
+    const QString icms = ExtrairValorTag("ICMS", det);
+    DadosItens.Set("ItemVIcms", Valor("motDesICMS", icms) == "7" ? QString() : Montante("vICMS", icms));
+    QList<std::pair<const char*, const char*>> campos{{"ItemBCalcIcms", "vBC"},
+                                                      {"ItemAliqIcms", "pICMS"},
+                                                      {"ItemAliqIcmsST", "pICMSST"},
+                                                      {"ItemVIcmsST", "vICMSST"},
+                                                      {"ItemBCalcIcmsST", "vBCST"},
+                                                      {"ItemPercMargemValorAdiICMSST", "pMVAST"},
+                                                      {"ItemVIcmsDesonerado", "vICMSDeson"}};
+    if (V60())
+        campos += {{"ItemBcalcFCP", "vBCFCP"},
+                   {"ItemAliqFCP", "pFCP"},
+                   {"ItemVFCP", "vFCP"},
+                   {"ItemBcalcFCPST", "vBCFCPST"},
+                   {"ItemAliqFCPST", "pFCPST"},
+                   {"ItemVFCPST", "vFCPST"},
+                   {"ItemBcalcFCPSTRet", "vBCFCPSTRet"},
+                   {"ItemAliqFCPSTRet", "pFCPSTRet"},
+                   {"ItemVFCPSTRet", "vFCPSTRet"},
+                   {"ItemPRedBcEfet", "pRedBCEfet"},
+                   {"ItemVBcEfet", "vBCEfet"},
+                   {"ItemPImcsEfet", "pICMSEfet"},
+                   {"ItemVIcmsEfet", "vICMSEfet"},
+                   {"ItemAliqSuport", "pST"},
+                   {"ItemVBCSTRet", "vBCSTRet"},
+                   {"ItemVICMSSubstituto", "vICMSSubstituto"},
+                   {"ItemPCredSN", "pCredSN"},
+                   {"ItemVCredICMSSN", "vCredICMSSN"}};
+    for (const auto& [campo, tag] : campos)
+        DadosItens.Set(campo, Montante(tag, icms));
+    // The item's own desoneration, not the note's total.
+    DadosItens.Set("ItemMotivoDesoneracaoICMS", Valor("motDesICMS", icms));
+}
+
+void TKitNFeDanfeDados::CarregarImpostoItem(const QString& grupo, const QString& det, const QStringList& campos)
+{
+    const QString imposto = ExtrairValorTag(grupo, det);
+    const QStringList tags{'v' + grupo, "vBC", 'p' + grupo, "CST", "qBCProd", "vAliqProd"};
+    for (qsizetype i = 0; i < campos.size(); ++i)
+        DadosItens.Set(campos[i], Montante(tags[i], imposto));
+}
+
+void TKitNFeDanfeDados::CarregarImpostoImportacaoItem(const QString& det)
+{
+    const QString ii = ExtrairValorTag("II", det);
+    for (const auto& [campo, tag] :
+         {std::pair{"ItemIIvBC", "vBC"}, {"ItemIIvDespAdu", "vDespAdu"}, {"ItemIIvII", "vII"}, {"ItemIIvIOF", "vIOF"}})
+        DadosItens.Set(campo, Montante(tag, ii));
+}
+
+void TKitNFeDanfeDados::CarregarVeiculoNovo(const QString& det)
+{
+    const QString veiculo = ExtrairValorTag("veicProd", det);
+    DadosVeiculosNovos.Append();
+    for (const char* campo : {"tpOp",   "chassi", "cCor",    "xCor", "pot",      "cilin",   "pesoL",  "pesoB",
+                              "nSerie", "tpComb", "nMotor",  "CMT",  "dist",     "RENAVAM", "anoMod", "anoFab",
+                              "tpPint", "tpVeic", "espVeic", "VIN",  "condVeic", "cMod",    "lota",   "cCorDENATRAN"})
+        DadosVeiculosNovos.Set(campo, Valor(campo, veiculo));
+    DadosVeiculosNovos.Post();
+}
+
+void TKitNFeDanfeDados::MontarObsItem(const QString& det)
+{
+    QString obs = Valor("infAdProd", ExtrairGrupoTag("infAdProd", det, true));
+    const QString icms = ExtrairGrupoTag("ICMS", det);
+    QString fcp;
+    if (MensagemFCP) {
+        const auto v = [&](const char* tag) { return Montante(tag, icms); };
+        if (Positivo("vFCP", icms))
+            fcp += Preencher("Base de Cálculo FCP: R$%s\r\nAlíquota FCP: %s%\r\nValor FCP: R$%s",
+                             {v(Valor("CST", icms) == "00" ? "vBC" : "vBCFCP"), v("pFCP"), v("vFCP")});
+        if (Positivo("vFCPST", icms))
+            fcp += Preencher("\r\nBase de Cálculo FCP ST: R$%s\r\nAlíquota FCP ST: %s%\r\nValor FCP ST: R$%s",
+                             {v("vBCFCPST"), v("pFCPST"), v("vFCPST")});
+        if (Positivo("vFCPSTRet", icms))
+            fcp += Preencher("\r\nBase Cálculo FCP ST Retido Ant. R$%s\r\nAlíquota FCP ST Retido Ant.: "
+                             "%s%\r\nValor FCP ST Retido Ant. R$: %s",
+                             {v("vBCFCPSTRet"), v("pFCPSTRet"), v("vFCPSTRet")});
+    }
+    QString monofasico;
+    if (MensagemIcmsMonofasico) {
+        bool numero = false;
+        const int cst = Valor("CST", icms).toInt(&numero);
+        const auto frase = [&](const char* modelo, const char* base, const char* aliquota, const char* valor) {
+            return Preencher(modelo, {Montante(base, icms), Montante(aliquota, icms), Montante(valor, icms)});
+        };
+        const char* const Proprio = "ICMS monofásico próprio: BC %s (em litros); Alíquota: R$ %s; ICMS mono: R$ %s";
+        switch (numero ? cst : -1) {
+        case 2:
+            if (Positivo("qBCMono", icms))
+                monofasico = frase(Proprio, "qBCMono", "adRemICMS", "vICMSMono");
+            break;
+        case 15:
+            if (Positivo("qBCMono", icms))
+                monofasico = frase(Proprio, "qBCMono", "adRemICMS", "vICMSMono");
+            if (Positivo("qBCMonoReten", icms)) {
+                if (!monofasico.isEmpty())
+                    monofasico += "\r\n";
+                monofasico += frase("ICMS monofásico sujeito a retenção: BC %s (em litros); Alíquota: R$ %s; "
+                                    "ICMS mono: R$ %s",
+                                    "qBCMonoReten", "adRemICMSReten", "vICMSMonoReten");
+            }
+            break;
+        case 53:
+            monofasico = "ICMS monofásico sobre combustíveis diferido conforme Convênio ICMS 199/2022";
+            break;
+        case 61:
+            monofasico = "ICMS monofásico sobre combustíveis cobrado anteriormente conforme Convênio ICMS 199/2022";
+            break;
+        default:
+            break;
+        }
+    }
+    if (!fcp.isEmpty())
+        obs += "\r\n" + fcp;
+    if (!monofasico.isEmpty())
+        obs += "\r\n" + monofasico;
+    DadosItens.Set("ItemObs", obs);
+}
+
+void TKitNFeDanfeDados::SomarTotaisItens()
+{
+    for (const auto& [item, total] : TotaisDosItens)
+        if (DadosItens.HasField(item))
+            Dados.Set(total, ComoMontante(Unidades(DadosItens[item]) + Unidades(Dados[total])));
+}

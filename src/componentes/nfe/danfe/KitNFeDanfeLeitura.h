@@ -1,0 +1,35 @@
+// How the DANFE filler reads a note: values as text, amounts in the Brazilian form of the print.
+#pragma once
+
+#include "componentes/kit/KitGovUtils.h"
+#include "componentes/kit/KitTexto.h"
+#include "componentes/nfe/danfe/KitNFeDanfeDados.h"
+
+namespace danfe {
+
+/// A tag's value as text, its escapes undone.
+inline QString Valor(const QString& tag, const QString& texto)
+{
+    const QString valor = ExtrairValorTag(tag, texto);
+    return valor.contains('&') ? TKitGovUtils::Unescape(valor) : valor;
+}
+
+inline QString Montante(const QString& tag, const QString& texto)
+{
+    return TKitNFeDanfeDados::FormatarValor(ExtrairValorTag(tag, texto));
+}
+
+/// An XML number, 0 when it is none.
+inline double Numero(const QString& tag, const QString& texto)
+{
+    bool numero = false;
+    const double valor = ExtrairValorTag(tag, texto).toDouble(&numero);
+    return numero ? valor : 0;
+}
+
+inline QString RemoverCDATA(QString texto)
+{
+    return texto.remove("<![CDATA[", Qt::CaseInsensitive).remove("]]>");
+}
+
+} // namespace danfe
