@@ -1,0 +1,52 @@
+#include "host/payments/U_Enviar_Pagamento_Banco.h"
+#include "host/shell/Host.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Event.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Layout.h"
+
+TF_EnvioPagamentos::TF_EnvioPagamentos()
+{
+    F_Enviar_Pagamento_Banco = this;
+    SetSize(120, 20);
+    SetBody(Column{Grid, Row{B_Enviar, Stretch, B_Sair}});
+    Grid.SetColumns({
+        {"NUMERO_PAGAMENTO", "Pagamento"},
+        {"DATA_PAGAMENTO", "Data"},
+        {"NOME_BANCO", "Banco", Col::Width{20}},
+        {"NUMERO_CONTA", "Conta"},
+        {"ITENS", "Itens"},
+        {"VALOR_TOTAL", "Valor", ",0.00", Col::Sum},
+        {"SITUACAO", "Situação", Col::Center},
+        {"NOME_ARQUIVO", "Arquivo", Col::Width{14}},
+    });
+
+    B_Enviar.OnClick = [this] { Envia(); };
+    B_Sair.OnClick = [this] { Close(); };
+    B_Sair.IsCancel = true;
+    Q_Pagamento.Reopen({{"EMPRESA", Host::Current().Login().company}});
+}
+
+void TF_EnvioPagamentos::Envia()
+{
+    if (Q_Pagamento.IsEmpty())
+        Refuse("Nenhum pagamento a enviar.");
+    const Variant escolhido = Q_Pagamento["SEQUENCIAL_PAGAMENTO"].Value();
+    if (Q_Pagamento["SITUACAO"].AsString() == "E" &&
+        !Confirm("O pagamento " + Q_Pagamento["NUMERO_PAGAMENTO"].AsString() +
+                 " já foi enviado. Deseja enviá-lo novamente?"))
+        Abort();
+
+    TF_Enviar_Pagamento_Banco_Senha senha;
+    PreparaEnvio(*this, senha);
+    const QString escritor = senha.Q_Banco["REMESSA_PAGAMENTO_ELETRONICO"].AsString();
+    if (escritor.isEmpty())
+        Refuse("O banco " + Q_Pagamento["NOME_BANCO"].AsString() + " não tem arquivo de pagamento.");
+
+    const Finally relista([&] {
+        Q_Pagamento.Reopen({{"EMPRESA", Host::Current().Login().company}});
+        Q_Pagamento.Locate({{"SEQUENCIAL_PAGAMENTO", escolhido}});
+    });
+    Host::Current().Felmar.Call(escritor, F_Enviar_Pagamento_Banco, senha);
+}
