@@ -1,0 +1,6 @@
+// The payment-file writers, one for each bank layout, behind Felmar's exports.
+#pragma once
+
+#include "finance/payments/Remessa.h"
+
+void GeraPagamentoEletronicoBradesco(TEnvio& envio, TSenha& senha);

@@ -1,0 +1,179 @@
+#include "finance/payments/Remessa.h"
+
+#include "finance/payments/Remessa.sql.h"
+#include "frame/Relatorios.h"
+#include "frame/U_TALVO.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+
+using sql = Remessa_sql;
+
+Remessa::Remessa(TEnvio& envio, TSenha& senha) : Senha(senha), envio(envio) {}
+
+void Remessa::Rejeita(const QString& mensagem, TDataSet& item) const
+{
+    const bool titulo = item["TIPO"].AsString() == "D";
+    GravaLogRemessaPagfor(mensagem, titulo ? item["SEQUENCIAL_TITULO_PAGAR"].Value() : Variant(0),
+                          item["CODIGO_FORNECEDOR"].Value());
+}
+
+void Remessa::VerificaLiquidado(TDataSet& item) const
+{
+    auto liquidado = CriaQuery(sql::TituloLiquidado, {{"TITULO", item["SEQUENCIAL_TITULO_PAGAR"].Value()}});
+    if (!liquidado.IsEmpty())
+        GravaLogRemessaPagfor("Título já está liquidado!", liquidado["SEQUENCIAL_TITULO_PAGAR"].Value(),
+                              liquidado["CODIGO_FORNECEDOR"].Value());
+}
+
+void Remessa::VerificaDocumento(TDataSet& item) const
+{
+    // An empty setting checks nothing, as a 0 does.
+    if (LeConfiguracao("VALIDAR_CNPJ_CPF").AsString().trimmed() != "1")
+        return;
+    const QString numero = item["CGC_FORNECEDOR"].AsString();
+    const bool pessoa =
+        BuscaCampo("TALVO_MAT.FORNECEDOR", "TIPO_PESSOA", "CODIGO_FORNECEDOR", item["CODIGO_FORNECEDOR"].Value())
+            .AsString() == "F";
+    TCheckDocumento& check = pessoa ? Senha.CheckCPF1 : Senha.CheckCGC1;
+    check.Numero = numero;
+    if (!check.Valido())
+        Rejeita((pessoa ? "CPF " : "CNPJ ") + numero + " está inválido!", item);
+}
+
+void Remessa::VerificaModalidade(TDataSet& item) const
+{
+    if (item["MODALIDADE_PAGAMENTO"].AsString().trimmed().isEmpty())
+        Rejeita("Modalidade de pagamento inválida ou não preenchida!", item);
+}
+
+void GravaLogRemessaPagfor(const QString& mensagem, const Variant& titulo, const Variant& fornecedor)
+{
+    ExecSQL(sql::GravaLog, {{"SEQUENCIAL", titulo}, {"CODIGO", fornecedor}, {"MENSAGEM", mensagem}});
+}
+
+QString CompletaZerosEsquerda(const QString& texto, qsizetype tamanho)
+{
+    return texto.size() >= tamanho ? texto : QString(tamanho - texto.size(), '0') + texto;
+}
+
+QString CompletaEspacosDireita(const QString& texto, qsizetype tamanho)
+{
+    return texto.size() >= tamanho ? texto : texto + QString(tamanho - texto.size(), ' ');
+}
+
+void MostraRelatorioLogRemessa(TF_Enviar_Pagamento_Banco& envio)
+{
+    TQuery Q_Relatorio{sql::Q_Relatorio};
+    Q_Relatorio.Open();
+
+    TF_Relatorio_Default relatorio("Inconsistências Arquivo Remessa Pag-For");
+    relatorio.SetDataSet(Q_Relatorio);
+    TQuery& pagamento = envio.Q_Pagamento;
+    ReportBand& titulo = relatorio.Title(17);
+    titulo.Label({0, 1}, "Empresa: " + pagamento["RAZAO_SOCIAL_EMPRESA"].AsString());
+    titulo.Label({0, 6}, "Número Pagamento: " + pagamento["SEQUENCIAL_PAGAMENTO"].AsString());
+    titulo.Label({0, 11}, "Data Pagamento: " + FormatDateTime("dd/mm/yyyy", pagamento["DATA_PAGAMENTO"].AsDateTime()));
+    titulo.Line(0, 16, relatorio.Width(), 16);
+
+    const double w = relatorio.Width();
+    ReportBand& colunas = relatorio.ColumnHeader(6);
+    colunas.Label({0, 1, 18, 0}, "Chave").Underline();
+    colunas.Label({20, 1, 30, 0}, "Título").Underline();
+    colunas.Label({52, 1, 80, 0}, "Fornecedor").Underline();
+    colunas.Label({134, 1, w - 134, 0}, "Observação").Underline();
+
+    ReportBand& detalhe = relatorio.Detail(5);
+    detalhe.Field({0, 0, 18, 0}, "SEQUENCIAL_TITULO_PAGAR");
+    detalhe.Field({20, 0, 30, 0}, "NUMERO_TITULO");
+    detalhe.Field({52, 0, 14, 0}, "CODIGO_FORNECEDOR").Right();
+    detalhe.Field({68, 0, 64, 0}, "RAZAO_SOCIAL").Squeeze();
+    detalhe.Field({134, 0, w - 134, 0}, "OBSERVACAO").Grow();
+    relatorio.Preview();
+}
+
+namespace {
+
+/// The folder as stored, and the file's own name in upper case: what is tested is what is created.
+QString CaminhoArquivo(const QString& caminho)
+{
+    return caminho.left(caminho.size() - ExtractFileName(caminho).size()) + ExtractFileName(caminho).toUpper();
+}
+
+QString SemExtensao(const QString& caminho)
+{
+    const QString nome = ExtractFileName(caminho);
+    return nome.left(nome.size() - ExtractFileExt(nome).size());
+}
+
+} // namespace
+
+void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute)
+{
+    Remessa remessa(envio, senha);
+    TQuery& pagamento = remessa.Pagamento();
+    if (leiaute.limpaLog)
+        ExecSQL(sql::LimpaLog);
+
+    TQuery& itens = remessa.Arquivo();
+    itens.Close();
+    itens.SetSQL(envio->SqlArquivo);
+    itens.SetParams({{"SEQUENCIAL_PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()},
+                     {"DATA_PAGAMENTO", pagamento["DATA_PAGAMENTO"].Value()}});
+    itens.Open();
+
+    for (TDataSet& item : itens)
+        leiaute.Verifica(remessa, item);
+    if (Existe(sql::ExisteLog)) {
+        MostraRelatorioLogRemessa(*envio);
+        Inform("Envio do arquivo cancelado !");
+        Abort();
+    }
+    if (leiaute.semItens == Leiaute::SemItens::AntesDoNome && itens.IsEmpty())
+        return;
+
+    TQuery& numero = envio->Q_Remessa;
+    numero.Close();
+    numero.SetParams({{"DATA", pagamento["DATA_PAGAMENTO"].Value()}});
+    numero.Open();
+    const QString pasta = remessa.Parametro()["DIRETORIO_ARQUIVO_REMESSA"].AsString();
+    if (pasta.isEmpty()) {
+        ShowError("É necessário parametrizar o diretório do arquivo de remessa!");
+        Abort();
+    }
+    remessa.NomeArquivo =
+        "PG" + FormatDateTime("ddmm", Today()) + CompletaZerosEsquerda(numero["REMESSA"].AsString(), 2);
+    remessa.ArquivoRemessa = CaminhoArquivo(pasta + remessa.NomeArquivo + leiaute.extensao);
+
+    // Cancelling leaves the file that is there alone.
+    while (FileExists(remessa.ArquivoRemessa)) {
+        Warn("O arquivo " + remessa.ArquivoRemessa + " já existe no diretório! Por favor, digite outro nome!");
+        senha.OpenDialog1.FileName = remessa.ArquivoRemessa;
+        if (!senha.OpenDialog1.Execute())
+            Abort();
+        remessa.ArquivoRemessa = CaminhoArquivo(senha.OpenDialog1.FileName);
+        remessa.NomeArquivo = SemExtensao(remessa.ArquivoRemessa);
+        if (leiaute.existente == Leiaute::Existente::PerguntaUmaVez)
+            break;
+    }
+    if (leiaute.semItens == Leiaute::SemItens::DepoisDoNome && itens.IsEmpty())
+        return;
+
+    // The records are made first and the file written in one piece, so that an error on the way, a missing folder or
+    // a full disk leaves no half file behind.
+    remessa.ErroRemessa = 0;
+    itens.First();
+    leiaute.Escreve(remessa);
+    WriteFile(remessa.ArquivoRemessa, Encode(remessa.linhas.join("\r\n") + "\r\n"));
+
+    ValidaArquivoRemessa(remessa);
+    if (remessa.ErroRemessa != 0)
+        return;
+    EmTransacao([&] {
+        ExecSQL(sql::ContaArquivo, {{"CONTA", pagamento["SEQUENCIAL_CONTA_CORRENTE"].Value()}});
+        ExecSQL(sql::NomeArquivo,
+                {{"NOME", remessa.NomeArquivo}, {"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
+        ExecSQL(sql::Enviado, {{"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
+    });
+    Inform("Arquivo " + remessa.ArquivoRemessa + " gerado !");
+}

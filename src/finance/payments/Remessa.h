@@ -1,0 +1,97 @@
+// What every payment-file writer shares: one run from the payment's items to the file in the account's folder.
+//
+// A writer is a Leiaute: its checks of an item, and its records. The run selects the items, has each checked, stops
+// with the reject report when any was refused, names the file, has the records written, writes them to disk in one
+// piece, reads the file back with ValidaArquivoRemessa, and only then raises the account's counter and marks the
+// payment sent.
+#pragma once
+
+#include "contract/PagamentoEletronico.h"
+
+#include <functional>
+
+using TEnvio = FormVar<TF_Enviar_Pagamento_Banco>;
+using TSenha = TF_Enviar_Pagamento_Banco_Senha;
+
+class Remessa;
+
+struct Leiaute {
+    /// Once: a file that the user then chooses in the dialog is overwritten. Or again until the path is free.
+    enum class Existente { PerguntaUmaVez, PerguntaAteLivre };
+    /// Where an empty item list ends the run without a file; or not at all, and the file is written without details.
+    enum class SemItens { AntesDoNome, DepoisDoNome, NaoTesta };
+
+    Existente existente = Existente::PerguntaAteLivre;
+    SemItens semItens = SemItens::NaoTesta;
+    /// Empties TALVO_FIN.LOG_REMESSA_PAGFOR before the items are checked.
+    bool limpaLog = false;
+    QString extensao = ".REM";
+
+    /// The checks of the current item; each refusal goes to Remessa::Rejeita.
+    std::function<void(Remessa&, TDataSet& item)> Verifica;
+    /// Header, the records of every item, trailer: each through Remessa::Grava. Sets the counters of the confirmation
+    /// form and QtdeTitulosGerados.
+    std::function<void(Remessa&)> Escreve;
+};
+
+/// Runs the whole flow. Refusals end it silently, after their message; other errors go up.
+void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute);
+
+class Remessa {
+public:
+    Remessa(TEnvio& envio, TSenha& senha);
+
+    /// The sending form is read anew at each use.
+    TF_Enviar_Pagamento_Banco& Envio() const { return *envio; }
+    TQuery& Pagamento() const { return envio->Q_Pagamento; }
+    TQuery& Parametro() const { return envio->Q_Parametro; }
+    TQuery& Arquivo() const { return envio->Q_Arquivo; }
+    TSenha& Senha;
+
+    // Checks
+
+    /// Logs the refusal with the item's title and supplier; a transfer has neither.
+    void Rejeita(const QString& mensagem, TDataSet& item) const;
+    /// "Título já está liquidado!"
+    void VerificaLiquidado(TDataSet& item) const;
+    /// The supplier's CPF or CNPJ, when the configuration asks for it.
+    void VerificaDocumento(TDataSet& item) const;
+    /// "Modalidade de pagamento inválida ou não preenchida!"
+    void VerificaModalidade(TDataSet& item) const;
+
+    // Writing
+
+    /// One record, without its line end.
+    void Grava(const QString& registro) { linhas.append(registro); }
+    qsizetype Registros() const { return linhas.size(); }
+
+    /// The detail records written, as the writer counts them.
+    qint64 QtdeTitulosGerados = 0;
+    /// 1 once the check of the written file found a fault.
+    int ErroRemessa = 0;
+    /// The file as it is created: the folder as stored, the name in upper case.
+    QString ArquivoRemessa;
+    /// Without folder and extension, as NOME_ARQUIVO keeps it.
+    QString NomeArquivo;
+
+private:
+    friend void GeraRemessa(TEnvio&, TSenha&, const Leiaute&);
+
+    TEnvio& envio;
+    QStringList linhas;
+};
+
+// The routines that the writers share.
+
+/// Stored at once, and kept whatever happens to the run.
+void GravaLogRemessaPagfor(const QString& mensagem, const Variant& titulo, const Variant& fornecedor);
+/// Neither cuts a longer text.
+QString CompletaZerosEsquerda(const QString& texto, qsizetype tamanho);
+QString CompletaEspacosDireita(const QString& texto, qsizetype tamanho);
+
+/// Reads the written file again and compares it with what the writer says it wrote: a message, and ErroRemessa, for
+/// each fault.
+void ValidaArquivoRemessa(Remessa& remessa);
+
+/// The rejected titles, over the payment-sending form.
+void MostraRelatorioLogRemessa(TF_Enviar_Pagamento_Banco& envio);

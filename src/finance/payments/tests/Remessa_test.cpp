@@ -1,0 +1,276 @@
+#include "finance/payments/Escritores.h"
+#include "host/payments/U_Enviar_Pagamento_Banco.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "testing/Sandbox.h"
+#include "testing/Screen.h"
+
+namespace {
+
+class Envio : public ScreenTest {
+protected:
+    Envio()
+    {
+        pasta = Pasta("Bradesco/");
+        ForceDirectories(pasta);
+        Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P", {{"P", pasta}});
+    }
+
+    /// A folder of this test's own.
+    static QString Pasta(const QString& nome)
+    {
+        return Sandbox::Folder() + "/" + testing::UnitTest::GetInstance()->current_test_info()->name() + "/" + nome;
+    }
+
+    /// The host's forms, on that payment.
+    TF_Enviar_Pagamento_Banco& Prepara(int pagamento)
+    {
+        TF_Enviar_Pagamento_Banco& envio = F_Enviar_Pagamento_Banco.Create();
+        envio.Q_Pagamento.Reopen({{"EMPRESA", 1}});
+        envio.Q_Pagamento.Locate({{"SEQUENCIAL_PAGAMENTO", pagamento}});
+        PreparaEnvio(envio, senha);
+        return envio;
+    }
+
+    QString Nome(int numero = 0) const
+    {
+        return "PG" + FormatDateTime("ddmm", Today()) + QString("%1").arg(numero, 2, 10, QChar('0'));
+    }
+
+    QStringList Linhas(const QString& caminho) const
+    {
+        const QByteArray bytes = ReadFile(caminho);
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        QStringList linhas = Decode(bytes).split("\r\n");
+        linhas.removeLast();
+        return linhas;
+    }
+
+    QString Situacao(int pagamento)
+    {
+        return SqlRows("SELECT SITUACAO || '|' || NOME_ARQUIVO FROM TALVO_FIN.PAGAMENTO_ELETRONICO "
+                       "WHERE SEQUENCIAL_PAGAMENTO = :P",
+                       {{"P", pagamento}})
+            .value(0);
+    }
+
+    QString pasta;
+    TF_Enviar_Pagamento_Banco_Senha senha;
+};
+
+} // namespace
+
+TEST_F(Envio, WritesTheBradescoFileAndMarksThePaymentSent)
+{
+    Prepara(1);
+    const QString caminho = pasta + Nome() + ".REM";
+    user.Expect("Arquivo " + caminho + " gerado !");
+    GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha);
+
+    const QStringList linhas = Linhas(caminho);
+    ASSERT_EQ(linhas.size(), 5);
+    for (const QString& linha : linhas)
+        EXPECT_EQ(linha.size(), 500);
+    EXPECT_EQ(ReadFile(caminho).size(), 5 * 502) << "one byte for each character";
+
+    const QString header = linhas[0];
+    EXPECT_EQ(header.mid(0, 10), "0047182652");
+    EXPECT_EQ(header.mid(10, 15), "048217365000107");
+    EXPECT_EQ(header.mid(25, 40), QString("FRIGORIFICO VALE DO JATOBA LTDA").leftJustified(40));
+    EXPECT_EQ(header.mid(65, 13), "2010003100000");
+    EXPECT_EQ(header.mid(78, 8), FormatDateTime("yyyymmdd", Today()));
+    EXPECT_EQ(header.right(6), "000001");
+
+    // Supplier 402 is paid into its account at Bradesco.
+    const QString credito = linhas[1];
+    EXPECT_EQ(credito.mid(0, 17), "1"
+                                  "2"
+                                  "044068371000180");
+    EXPECT_EQ(credito.mid(17, 30), QString("EMBALAGENS GUAPURUVU LTDA").leftJustified(30));
+    EXPECT_EQ(credito.mid(95, 3), "237");
+    EXPECT_EQ(credito.mid(98, 21), "01184"
+                                   "3"
+                                   "0000000093026"
+                                   "1 ");
+    EXPECT_EQ(credito.mid(119, 16), QString("D1").leftJustified(16));
+    EXPECT_EQ(credito.mid(194, 10), "0000438060");
+    EXPECT_EQ(credito.mid(204, 15), "000000000438060");
+    EXPECT_EQ(credito.mid(249, 12), "01"
+                                    "0000721513")
+        << "the title's number without '-' and '/'";
+    EXPECT_EQ(credito.mid(263, 2), "01");
+    EXPECT_EQ(credito.mid(265, 8), FormatDateTime("yyyymmdd", Today()));
+    EXPECT_EQ(credito.mid(479, 7), "0048871");
+    EXPECT_EQ(credito.right(6), "000002");
+
+    // Farmer 403, a person, is paid by a Bradesco boleto.
+    const QString boleto = linhas[2];
+    EXPECT_EQ(boleto.mid(0, 17), "1"
+                                 "1"
+                                 "0538164920000"
+                                 "15")
+        << "the CPF's check digits apart";
+    EXPECT_EQ(boleto.mid(135, 15), "009"
+                                   "000000123456");
+    EXPECT_EQ(boleto.mid(190, 4), "1234");
+    EXPECT_EQ(boleto.mid(194, 10), "0000185000");
+    EXPECT_EQ(boleto.mid(249, 2), "04");
+    EXPECT_EQ(boleto.mid(373, 40), "2876090000012345600488710"
+                                   "6"
+                                   "9" +
+                                       QString(13, ' '));
+
+    // The transfer to the account at Banco do Brasil.
+    const QString transferencia = linhas[3];
+    EXPECT_EQ(transferencia.mid(95, 24), "001"
+                                         "04321"
+                                         "4"
+                                         "0000000015230"
+                                         "7 ");
+    EXPECT_EQ(transferencia.mid(119, 16), QString("T1").leftJustified(16));
+    EXPECT_EQ(transferencia.mid(194, 25), "0000000000000000001500000");
+    EXPECT_EQ(transferencia.mid(249, 2), "01");
+
+    const QString trailer = linhas[4];
+    EXPECT_EQ(trailer.mid(0, 24), "9000005"
+                                  "00000000002123060");
+    EXPECT_EQ(trailer.right(6), "000005");
+
+    EXPECT_EQ(Situacao(1), "E|" + Nome());
+    EXPECT_EQ(Scalar("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                     "WHERE SEQUENCIAL_CONTA_CORRENTE = 2")
+                  .AsInteger(),
+              8);
+    EXPECT_EQ(Scalar("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                     "WHERE SEQUENCIAL_CONTA_CORRENTE = 1")
+                  .AsInteger(),
+              12)
+        << "only the paying account's counter";
+}
+
+TEST_F(Envio, APaidTitleGivesTheRejectReportAndNoFile)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET DATA_BAIXA = TRUNC(SYSDATE) WHERE SEQUENCIAL_TITULO_PAGAR = 2");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET CARTEIRA = NULL WHERE ID_TITULO_PAGAR_MODALIDADE = 2");
+    Prepara(1);
+    user.Expect("Envio do arquivo cancelado !");
+    EXPECT_THROW(GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha), EAbort);
+
+    ASSERT_TRUE(prints.Last().Previewed);
+    const QString relatorio = prints.Last().Text();
+    EXPECT_TRUE(relatorio.contains("Inconsistências Arquivo Remessa Pag-For"));
+    EXPECT_TRUE(relatorio.contains("Número Pagamento: 1"));
+    EXPECT_TRUE(relatorio.contains("Título já está liquidado!"));
+    EXPECT_TRUE(relatorio.contains("NP-0088"));
+    EXPECT_TRUE(relatorio.contains("Benedito Faria Toledo"));
+    EXPECT_EQ(SqlRows("SELECT OBSERVACAO FROM TALVO_FIN.LOG_REMESSA_PAGFOR ORDER BY OBSERVACAO"),
+              QStringList({"O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 31!",
+                           "Título já está liquidado!"}));
+    EXPECT_TRUE(ListFiles(pasta).isEmpty());
+    EXPECT_EQ(Situacao(1), "A|");
+}
+
+TEST_F(Envio, CancellingTheNewNameLeavesTheExistingFileAlone)
+{
+    // The folder keeps its case; only the name is upper case, and that very path is tested.
+    pasta = Pasta("Bradesco/Junho/");
+    ForceDirectories(pasta);
+    Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P", {{"P", pasta}});
+    const QString caminho = pasta + Nome() + ".REM";
+    WriteFile(caminho, "anterior");
+
+    Prepara(1);
+    user.Expect("O arquivo " + caminho + " já existe no diretório! Por favor, digite outro nome!");
+    user.ExpectFile(std::nullopt);
+    EXPECT_THROW(GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha), EAbort);
+
+    EXPECT_EQ(ReadFile(caminho), "anterior");
+    EXPECT_EQ(ListFiles(pasta), QStringList{Nome() + ".REM"});
+    EXPECT_EQ(Situacao(1), "A|");
+}
+
+TEST_F(Envio, AnotherNameChosenForAnExistingFileIsStored)
+{
+    WriteFile(pasta + Nome() + ".REM", "anterior");
+    Prepara(1);
+    user.Expect("já existe no diretório!");
+    user.ExpectFile(pasta + "bradesco_extra.rem");
+    user.Expect("Arquivo " + pasta + "BRADESCO_EXTRA.REM gerado !");
+    GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha);
+
+    EXPECT_EQ(Linhas(pasta + "BRADESCO_EXTRA.REM").size(), 5);
+    EXPECT_EQ(Situacao(1), "E|BRADESCO_EXTRA");
+}
+
+TEST_F(Envio, AMissingFolderChangesNothing)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P",
+        {{"P", Pasta("NaoExiste/")}});
+    Prepara(1);
+    EXPECT_ERROR(GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha), "NaoExiste");
+    EXPECT_EQ(Situacao(1), "A|");
+
+    Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = NULL");
+    Prepara(1);
+    user.Expect("É necessário parametrizar o diretório do arquivo de remessa!");
+    EXPECT_THROW(GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha), EAbort);
+    EXPECT_EQ(Situacao(1), "A|");
+}
+
+TEST_F(Envio, AnErrorHalfwayLeavesNoFileAndNoUpdate)
+{
+    Prepara(1);
+    const Leiaute quebra{.Verifica = [](Remessa&, TDataSet&) {},
+                         .Escreve =
+                             [](Remessa& r) {
+                                 r.Grava(QString(240, '0'));
+                                 Raise("Disco cheio");
+                             }};
+    EXPECT_ERROR(GeraRemessa(F_Enviar_Pagamento_Banco, senha, quebra), "Disco cheio");
+    EXPECT_TRUE(ListFiles(pasta).isEmpty());
+    EXPECT_EQ(Situacao(1), "A|");
+}
+
+TEST_F(Envio, AFileThatFailsItsCheckIsKeptButNotSent)
+{
+    // The next run meets that file, and proposes the same name.
+    Prepara(1);
+    const Leiaute curto{.Verifica = [](Remessa&, TDataSet&) {},
+                        .Escreve =
+                            [](Remessa& r) {
+                                r.Grava("0" + QString(497, ' ') + "1");
+                                r.Senha.ValorTotalPagar = 10;
+                            }};
+    user.Expect("Arquivo com erro na linha 1 (Tamanho inválido).\nTente gerá-lo novamente!");
+    user.Expect("Problemas com o final do arquivo, faltando o registro Trailler! Tente gerá-lo novamente!");
+    user.Expect("A quantidade de títulos que deveriam ser enviados ao banco,\nnão confere com a quantidade gerada!");
+    user.Expect("O Valor Total a Pagar não confere com a soma \ndos valores de pagamento de cada título!");
+    GeraRemessa(F_Enviar_Pagamento_Banco, senha, curto);
+    EXPECT_TRUE(FileExists(pasta + Nome() + ".REM"));
+    EXPECT_EQ(Situacao(1), "A|");
+}
+
+TEST_F(Envio, ChecksTheSupplierDocumentOnlyWhenAsked)
+{
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET CGC = '05381649200' WHERE CODIGO_FORNECEDOR = 403");
+    for (const char* valor : {"NULL", "0"}) {
+        Sql(QString("UPDATE TALVO.CONFIG_TALVO SET VALIDAR_CNPJ_CPF = %1").arg(valor));
+        Prepara(1);
+        Remessa remessa(F_Enviar_Pagamento_Banco, senha);
+        for (TDataSet& item : CriaQuery(F_Enviar_Pagamento_Banco->SqlArquivo,
+                                        {{"SEQUENCIAL_PAGAMENTO", 1}, {"DATA_PAGAMENTO", Today()}}))
+            remessa.VerificaDocumento(item);
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.LOG_REMESSA_PAGFOR").AsInteger(), 0) << valor;
+    }
+
+    Sql("UPDATE TALVO.CONFIG_TALVO SET VALIDAR_CNPJ_CPF = 1");
+    Remessa remessa(F_Enviar_Pagamento_Banco, senha);
+    for (TDataSet& item :
+         CriaQuery(F_Enviar_Pagamento_Banco->SqlArquivo, {{"SEQUENCIAL_PAGAMENTO", 1}, {"DATA_PAGAMENTO", Today()}}))
+        if (item["TIPO"].AsString() == "D")
+            remessa.VerificaDocumento(item);
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || CODIGO_FORNECEDOR || '|' || OBSERVACAO "
+                      "FROM TALVO_FIN.LOG_REMESSA_PAGFOR"),
+              QStringList{"2|403|CPF 05381649200 está inválido!"});
+}
