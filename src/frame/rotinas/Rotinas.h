@@ -77,6 +77,9 @@ QString DigitoAgenciaConta(const QString& number);
 /// These check a bank bar code of 44 digits and a typed line of 47. Anything but digits raises EConvertError.
 bool ValidaDVCodigoBarras(const QString& barCode);
 bool ValidaLinhaDigitavel(const QString& line);
+/// The general check digit (position 5) of a bar code of 44 digits, 1 to 9. The text is cut or filled with zeros to 44
+/// characters, and anything but a digit counts as 0.
+int DigitoCodigoBarras(const QString& barCode);
 
 /// What was typed for an invoice, to be compared with its access key.
 struct TDadosChaveAcesso {

@@ -71,6 +71,16 @@ bool ValidaDVCodigoBarras(const QString& barCode)
     return Copy(barCode, 5, 1) == IntToStr(digit == 0 ? 1 : digit);
 }
 
+int DigitoCodigoBarras(const QString& barCode)
+{
+    QString code = barCode.trimmed().left(44).leftJustified(44, '0');
+    for (QChar& character : code)
+        if (character < '0' || character > '9')
+            character = '0';
+    const int remainder = Remainder11(RemoveTrecho(code, 5, 1));
+    return remainder == 0 || remainder == 1 || remainder == 10 ? 1 : 11 - remainder;
+}
+
 bool ValidaLinhaDigitavel(const QString& line)
 {
     RequireDigits(line);

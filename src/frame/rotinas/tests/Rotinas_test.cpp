@@ -57,6 +57,13 @@ TEST(Rotinas, ChecksTheDigitsOfABoleto)
     EXPECT_TRUE(ValidaLinhaDigitavel("00190500954014481606906809350314337370000000100"));
     EXPECT_FALSE(ValidaLinhaDigitavel("00190500954014481606906809350315337370000000100"));
     EXPECT_THROW(ValidaLinhaDigitavel("00190.50095"), EConvertError);
+
+    // The digit of the code above, whatever stands in its place; a remainder of 0, 1 or 10 gives 1, of 9 gives 2.
+    EXPECT_EQ(DigitoCodigoBarras("00190373700000001000500940144816060680935031"), 3);
+    EXPECT_EQ(DigitoCodigoBarras("00193373700000001000500940144816060680935031777"), 3) << "cut to 44";
+    EXPECT_EQ(DigitoCodigoBarras("0019 3737 0000"), DigitoCodigoBarras("00190373700000")) << "a blank counts as 0";
+    EXPECT_EQ(DigitoCodigoBarras(""), 1);
+    EXPECT_EQ(DigitoCodigoBarras("2"), 3);
     // 1×2 + 2×7 + 3×6 + 4×5 + 5×4 + 6×3 + 7×2 = 106, which leaves 7.
     EXPECT_EQ(DigitoAgenciaConta("1234567"), "4");
 }
