@@ -11,9 +11,14 @@ struct Linha {
     Remessa& remessa;
     TDataSet& item;
     qint64 sequencia = 0;
+    /// The batch of a CNAB240 file: the row of Q_Lote, and what its trailer counts.
+    TDataSet* lote = nullptr;
+    qint64 registrosLote = 0;
+    Currency valorLote;
 
     TDataSet& P() const { return remessa.Pagamento(); }
     TDataSet& A() const { return remessa.Parametro(); }
+    TDataSet& L() const { return *lote; }
     QString operator[](const QString& campo) const { return item[campo].AsString(); }
     bool Transferencia() const { return item["TIPO"].AsString() == "T"; }
     QString Modalidade() const { return item["MODALIDADE_PAGAMENTO"].AsString(); }
@@ -29,6 +34,30 @@ QString Texto(const Variant& valor, int tamanho);
 /// Cut to the width, then filled with zeros in front.
 QString Corta(const Variant& valor, int tamanho);
 
+/// Only a to z become capitals; accented letters are left to RemoveCaracteresEspeciais.
+QString MaiusculasAZ(QString texto);
+QString SomenteLetrasDigitos(const QString& texto);
+
+/// Who receives the money: the item's own payee, or else the title's supplier.
+QString NomeFavorecido(const Linha& l);
+QString TipoPessoaFavorecido(const Linha& l);
+QString DocumentoFavorecido(const Linha& l);
+/// "1" for a person ("F"), else "2".
+QString CodigoPessoa(const QString& tipoPessoa);
+
+// The fill rules of the CNAB240 tables.
+
+/// The first n characters, a to z in upper case, blanks behind, then accents and symbols replaced.
+QString T(const Variant& valor, int tamanho);
+/// Accents and symbols replaced first, then the first n characters, a to z in upper case, blanks behind.
+QString R(const Variant& valor, int tamanho);
+/// The digits only, the first n of them, zeros in front.
+QString D(const Variant& valor, int tamanho);
+/// An amount in whole centavos, zeros in front.
+QString C(const Variant& valor, int tamanho);
+/// DDMMYYYY; zeros for no date.
+QString Data8(const Variant& valor, int tamanho);
+
 /// "0.00" without its separator: 1234.5 is "123450".
 QString Valor(Currency valor);
 
@@ -39,5 +68,13 @@ inline bool Preenchido(const QString& texto)
 }
 
 bool Em(const QString& valor, std::initializer_list<const char*> valores);
+
+/// What is added to and taken from a title's amount.
+struct Ajustes {
+    Currency acrescimos;
+    Currency deducoes;
+};
+/// Charges, interest, abatement and discounts, as of the payment date; nothing for a transfer, or when asked.
+Ajustes AjustesDoTitulo(const Linha& l, bool semAjustes = false);
 
 } // namespace remessa_pagamento

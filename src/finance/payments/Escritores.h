@@ -4,3 +4,4 @@
 #include "finance/payments/Remessa.h"
 
 void GeraPagamentoEletronicoBradesco(TEnvio& envio, TSenha& senha);
+void GeraPagamentoEletronicoBrasil(TEnvio& envio, TSenha& senha);

@@ -8,62 +8,10 @@ using namespace remessa_pagamento;
 
 namespace {
 
-/// What is added to and taken from an item's amount.
-struct Ajustes {
-    Currency acrescimos;
-    Currency deducoes;
-};
-
-/// A date that is not there lies before any payment date.
-bool NaoAntes(const TField& data, TDateTime pagamento)
-{
-    return !data.IsNull() && data.AsDateTime().DateOnly() >= pagamento.DateOnly();
-}
-
+/// Charges and discounts, but none for a boleto that states no amount.
 Ajustes AjustesDe(const Linha& l)
 {
-    if (l.Transferencia())
-        return {};
-    TDataSet& i = l.item;
-    const TDateTime pagamento = l.P()["DATA_PAGAMENTO"].AsDateTime();
-
-    Currency encargos, juros, abatimento, desconto;
-    if (i["DESPESAS"].AsCurrency() != 0)
-        encargos = i["DESPESAS"].AsCurrency();
-    if (i["DIAS_ATRASO"].AsInteger() > 0) {
-        if (encargos == 0) {
-            encargos = i["MULTA"].AsCurrency();
-            juros = i["VALOR_MORA"].AsCurrency();
-        } else if (i["MULTA"].AsCurrency() > 0) {
-            juros = i["MULTA"].AsCurrency();
-        } else if (i["MORA_DIARIA"].AsCurrency() > 0) {
-            juros = i["VALOR_MORA"].AsCurrency();
-        }
-    }
-    if (i["ABATIMENTO"].AsCurrency() > 0)
-        abatimento = i["ABATIMENTO"].AsCurrency();
-
-    const Currency fixo = i["TIPO_DESCONTO"].AsString() == "P"
-                              ? i["VALOR_BRUTO"].AsCurrency() * i["DESCONTO"].AsCurrency() / 100
-                              : i["DESCONTO"].AsCurrency();
-    const bool diario = NaoAntes(i["DATA_VENCIMENTO_ORIGINAL"], pagamento) && i["DESCONTO_DIARIO"].AsCurrency() > 0;
-    const Currency porDia =
-        i["DESCONTO_DIARIO"].AsCurrency() * Trunc(i["DATA_VENCIMENTO_ORIGINAL"].AsDateTime().DateOnly() - Today());
-    if (abatimento > 0) {
-        if (NaoAntes(i["DATA_DESCONTO1"], pagamento) && i["DESCONTO"].AsCurrency() > 0)
-            desconto = fixo;
-        else if (diario)
-            desconto = porDia;
-    } else {
-        // Without an abatement the fixed discount takes its place.
-        if (NaoAntes(i["DATA_DESCONTO1"], pagamento))
-            abatimento = fixo;
-        if (diario)
-            desconto = porDia;
-    }
-    if (l.Modalidade() == "31" && i["VALOR_DOCUMENTO"].AsCurrency() == 0)
-        return {};
-    return {encargos + juros, abatimento + desconto};
+    return AjustesDoTitulo(l, l.Modalidade() == "31" && l.item["VALOR_DOCUMENTO"].AsCurrency() == 0);
 }
 
 bool BoletoBradesco(const Linha& l)

@@ -1,4 +1,5 @@
 #include "finance/payments/Escritores.h"
+#include "frame/rotinas/Rotinas.h"
 #include "host/payments/U_Enviar_Pagamento_Banco.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
@@ -273,4 +274,100 @@ TEST_F(Envio, ChecksTheSupplierDocumentOnlyWhenAsked)
     EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || CODIGO_FORNECEDOR || '|' || OBSERVACAO "
                       "FROM TALVO_FIN.LOG_REMESSA_PAGFOR"),
               QStringList{"2|403|CPF 05381649200 está inválido!"});
+}
+
+TEST_F(Envio, WritesTheBancoDoBrasilFileInBatches)
+{
+    Prepara(2);
+    const QString caminho = pasta + Nome() + ".REM";
+    user.Expect("Arquivo " + caminho + " gerado !");
+    GeraPagamentoEletronicoBrasil(F_Enviar_Pagamento_Banco, senha);
+
+    const QStringList linhas = Linhas(caminho);
+    QStringList tipos;
+    for (const QString& linha : linhas) {
+        EXPECT_EQ(linha.size(), 240);
+        tipos << linha.mid(3, 5) + linha.mid(13, 1).trimmed();
+    }
+    EXPECT_EQ(tipos, QStringList({"00000", "000110", "00013A", "00013B", "00015", "000210", "00023J", "00023J", "00025",
+                                  "99999"}));
+
+    EXPECT_EQ(linhas[0].mid(17, 35), "2"
+                                     "48217365000107"
+                                     "000284391"
+                                     "0126"
+                                     "       ");
+    EXPECT_EQ(linhas[0].mid(52, 20), "04321"
+                                     "4"
+                                     "000000015230"
+                                     "7 ");
+    // Only a to z are made capitals before the accents go.
+    EXPECT_EQ(linhas[0].mid(72, 30), "FRIGORiFICO VALE DO JATOBa LTD");
+    EXPECT_EQ(linhas[1].mid(8, 8), "C0101020");
+
+    // The supplier at Banco do Brasil itself: no clearing house.
+    const QString a = linhas[2];
+    EXPECT_EQ(a.mid(8, 5), "00001");
+    EXPECT_EQ(a.mid(17, 26), "000"
+                             "001"
+                             "02936"
+                             "0"
+                             "000000070415"
+                             "6 ");
+    EXPECT_EQ(a.mid(43, 30), "AGROPECUaRIA CAMPO SERENO LTDA");
+    EXPECT_EQ(a.mid(73, 20), QString("3").leftJustified(20));
+    EXPECT_EQ(a.mid(93, 8), FormatDateTime("ddmmyyyy", Today()));
+    EXPECT_EQ(a.mid(119, 15), "000000002674000");
+    EXPECT_EQ(linhas[3].mid(8, 5), "00002");
+    EXPECT_EQ(linhas[3].mid(17, 15), "2"
+                                     "57913026000148");
+    EXPECT_EQ(linhas[4].mid(17, 24), "000004"
+                                     "000000000002674000");
+
+    // A boleto of Itaú without a stated amount: the code is rebuilt, with a factor of four digits after 21/02/2025.
+    const QString j = linhas[6];
+    const QString codigo = j.mid(17, 44);
+    qint64 fator = Trunc(Today() + 5 - EncodeDate(1997, 10, 7));
+    fator = fator > 9999 ? (fator - 1000) % 9000 + 1000 : fator;
+    EXPECT_EQ(codigo.left(5 - 1), "3419");
+    EXPECT_EQ(codigo.mid(5, 14), QString("%1").arg(fator, 4, 10, QChar('0')) + "0000327540");
+    EXPECT_EQ(codigo.right(25), "1090012345678102945512000");
+    EXPECT_TRUE(ValidaDVCodigoBarras(codigo));
+    EXPECT_EQ(j.mid(222, 2), "09");
+    EXPECT_EQ(linhas[7].mid(17, 3), "52"
+                                    "2");
+    EXPECT_EQ(linhas[7].mid(75, 16), "2"
+                                     "026541839000120");
+
+    EXPECT_EQ(linhas[9].mid(17, 12), "000002"
+                                     "000010");
+    EXPECT_EQ(Situacao(2), "E|" + Nome());
+}
+
+TEST_F(Envio, AnItemInNoBatchKeepsTheBancoDoBrasilPaymentFromBeingSent)
+{
+    // Without a service type the title falls in no batch; its amount is then missing from the file.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 3");
+    Prepara(2);
+    user.Expect("O Valor Total a Pagar não confere com a soma \ndos valores de pagamento de cada título!");
+    GeraPagamentoEletronicoBrasil(F_Enviar_Pagamento_Banco, senha);
+    EXPECT_EQ(Linhas(pasta + Nome() + ".REM").size(), 6);
+    EXPECT_EQ(Situacao(2), "A|");
+}
+
+TEST_F(Envio, RefusesBancoDoBrasilFormsOfLaunchThatDoNotFitTheService)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET FINALIDADE_DOC = '20' WHERE SEQUENCIAL_TITULO_PAGAR = 3");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '05' WHERE ID_TITULO_PAGAR_MODALIDADE = 3");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET FINALIDADE_DOC = '01' WHERE SEQUENCIAL_TITULO_PAGAR = 4");
+    Prepara(2);
+    user.Expect("Envio do arquivo cancelado !");
+    EXPECT_THROW(GeraPagamentoEletronicoBrasil(F_Enviar_Pagamento_Banco, senha), EAbort);
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || OBSERVACAO FROM TALVO_FIN.LOG_REMESSA_PAGFOR "
+                      "ORDER BY SEQUENCIAL_TITULO_PAGAR"),
+              QStringList({"3|Modalidade (credito em conta poupança) não deve ser utilizada com o seviço (pagamento de "
+                           "fornecedor)!",
+                           "4|Modalidade (pagamento título BB/Outros) deve ser utilizada com o seviço (pagamento "
+                           "diversos)!"}));
+    EXPECT_TRUE(ListFiles(pasta).isEmpty());
 }
