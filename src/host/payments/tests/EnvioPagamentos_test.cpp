@@ -1,0 +1,48 @@
+// Sending a payment from the host, through Felmar's own file.
+#include "host/payments/U_Enviar_Pagamento_Banco.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "testing/HostTest.h"
+#include "testing/Sandbox.h"
+
+namespace {
+
+class EnvioPagamentos : public HostTest {};
+
+} // namespace
+
+TEST_F(EnvioPagamentos, SendsTheChosenPaymentAndMarksItSent)
+{
+    const QString pasta = Sandbox::Folder() + "/Remessas/";
+    ForceDirectories(pasta);
+    Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P", {{"P", pasta}});
+    const QString caminho = pasta + "PG" + FormatDateTime("ddmm", Today()) + "00.REM";
+
+    Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
+        user.Screenshot(form);
+        user.PickRow(form.Grid, {"NUMERO_PAGAMENTO", 31});
+        user.Expect("Arquivo " + caminho + " gerado !");
+        user.Click(form.B_Enviar);
+        EXPECT_EQ(form.Q_Pagamento["SITUACAO"].AsString(), "E") << "the list shows it sent";
+        user.Click(form.B_Sair);
+    });
+
+    EXPECT_EQ(ReadFile(caminho).size(), 5 * 502);
+    EXPECT_EQ(SqlRows("SELECT SITUACAO || '|' || NOME_ARQUIVO FROM TALVO_FIN.PAGAMENTO_ELETRONICO "
+                      "WHERE SEQUENCIAL_PAGAMENTO = 1"),
+              QStringList{"E|PG" + FormatDateTime("ddmm", Today()) + "00"});
+}
+
+TEST_F(EnvioPagamentos, APaidTitleStopsTheSendingWithTheReport)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET DATA_BAIXA = TRUNC(SYSDATE) WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
+        user.PickRow(form.Grid, {"NUMERO_PAGAMENTO", 31});
+        user.Expect("Envio do arquivo cancelado !");
+        user.Click(form.B_Enviar);
+        user.Click(form.B_Sair);
+    });
+    EXPECT_TRUE(prints.Last().Text().contains("Título já está liquidado!"));
+    EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"),
+              QStringList{"A"});
+}
