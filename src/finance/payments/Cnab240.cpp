@@ -11,6 +11,7 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
     senha.ValorTotalPagar = pagamento["VALOR_TOTAL"].AsCurrency();
     senha.SomaValoresPagamento = 0;
     senha.QtdeRegistros = 0;
+    senha.QtdeRegistrosControle = 0;
     r.QtdeTitulosGerados = 0;
 
     lotes.Close();
@@ -51,7 +52,7 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
                 conta(false);
             }
             if (!registros.empty()) {
-                l.valorLote += item["VALOR_BRUTO"].AsCurrency();
+                l.valorLote += arquivo.valorNoLote ? arquivo.valorNoLote(l) : item["VALOR_BRUTO"].AsCurrency();
                 senha.SomaValoresPagamento += item["VALOR_BRUTO"].AsCurrency();
             }
         }

@@ -15,6 +15,8 @@ struct Arquivo240 {
     const Registro240& trailerArquivo;
     /// The detail records of the current item in the current batch; none for a form of launch without a record.
     std::function<std::vector<const Registro240*>(const Linha&)> registros;
+    /// What an item adds to its batch's amount; VALOR_BRUTO when not given.
+    std::function<Currency(const Linha&)> valorNoLote = {};
 };
 
 /// Writes the file and counts it for the check: QtdeRegistros every record, QtdeRegistrosControle the headers and

@@ -1,7 +1,7 @@
 // Banco do Brasil's CNAB240 payment file: a batch for each service type and form of launch, with segments A and B for
 // credits, J and J-52 for boletos, O and W for bills and N for taxes.
+#include "finance/payments/bancos/Brasil.h"
 #include "finance/cnab/FatorVencimento.h"
-#include "finance/payments/Cnab240.h"
 #include "finance/payments/Escritores.h"
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Format.h"
@@ -10,7 +10,7 @@
 
 using namespace remessa_pagamento;
 
-namespace {
+namespace brasil {
 
 using Registro = Registro240;
 
@@ -102,7 +102,7 @@ const Source<Linha> Favorecido = [](const Linha& l) { return NomeFavorecido(l); 
 const Source<Linha> ChaveItem = [](const Linha& l) { return l["SEQUENCIAL_ITEM_PAGAMENTO"].trimmed(); };
 
 /// A digit of one or two characters, one column each.
-Source<Linha> Digito(const char* campo, int posicao, TDataSet& (Linha::*origem)() const = nullptr)
+Source<Linha> Digito(const char* campo, int posicao, TDataSet& (Linha::*origem)() const)
 {
     return [=](const Linha& l) {
         const QString digito = (origem ? (l.*origem)()[campo].AsString() : l[campo]).trimmed();
@@ -391,8 +391,21 @@ const Registro TrailerArquivo{
     {36, 240, Blank},
 };
 
+const Tabelas240& TabelasBrasil()
+{
+    static const Tabelas240 tabelas{HeaderArquivo, HeaderLote, SegmentoA, SegmentoB,   SegmentoJ,
+                                    SegmentoO,     SegmentoW,  SegmentoN, TrailerLote, TrailerArquivo};
+    return tabelas;
+}
+
+} // namespace brasil
+
+namespace {
+
+using namespace brasil;
+
 /// The records of one item, by the batch's form of launch; none for a form that has no record.
-std::vector<const Registro*> Registros(const Linha& l)
+std::vector<const Registro*> RegistrosDoItem(const Linha& l)
 {
     const QString m = ModalidadeLote(l);
     if (Em(m, {"01", "02", "03", "04", "05", "10"}))
@@ -444,6 +457,6 @@ void GeraPagamentoEletronicoBrasil(TEnvio& envio, TSenha& senha)
                                                     .headerLote = HeaderLote,
                                                     .trailerLote = TrailerLote,
                                                     .trailerArquivo = TrailerArquivo,
-                                                    .registros = Registros});
+                                                    .registros = RegistrosDoItem});
                                }});
 }

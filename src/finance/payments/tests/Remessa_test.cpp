@@ -371,3 +371,58 @@ TEST_F(Envio, RefusesBancoDoBrasilFormsOfLaunchThatDoNotFitTheService)
                            "diversos)!"}));
     EXPECT_TRUE(ListFiles(pasta).isEmpty());
 }
+
+TEST_F(Envio, WritesTheBancoRealFileAfterEmptyingTheLog)
+{
+    GravaLogRemessaPagfor("de uma remessa anterior", 1, 402);
+    Prepara(3);
+    const QString caminho = pasta + Nome() + ".REM";
+    user.Expect("Arquivo " + caminho + " gerado !");
+    GeraPagamentoEletronicoReal(F_Enviar_Pagamento_Banco, senha);
+
+    const QStringList linhas = Linhas(caminho);
+    QStringList tipos;
+    for (const QString& linha : linhas) {
+        EXPECT_EQ(linha.size(), 240);
+        tipos << linha.left(3) + linha.mid(7, 1) + linha.mid(13, 1).trimmed();
+    }
+    EXPECT_EQ(tipos, QStringList({"3560", "35610", "3563A", "3563B", "3565", "35610", "3563N", "3565", "3569"}));
+    EXPECT_EQ(linhas[0].mid(32, 20), "1503"
+                                     "5831204"
+                                     "PG       ");
+    EXPECT_EQ(linhas[0].mid(102, 30), QString("ABN AMRO REAL S.A.").leftJustified(30));
+    EXPECT_EQ(linhas[1].mid(9, 7), "0103030");
+    EXPECT_EQ(linhas[5].mid(9, 7), "0116010");
+
+    // Paid three days late: the fine and the interest are taken from the amount, as the bank's table has it.
+    const QString a = linhas[2];
+    EXPECT_EQ(a.mid(17, 26), "700"
+                             "237"
+                             "01184"
+                             "3"
+                             "000000093026"
+                             "1 ");
+    EXPECT_EQ(a.mid(93, 8), FormatDateTime("ddmmyyyy", Today() - 3));
+    EXPECT_EQ(a.mid(119, 15), "000000000210055");
+    EXPECT_EQ(linhas[3].mid(127, 98), "00000000"
+                                      "000000000000000"
+                                      "000000000000000"
+                                      "000000000000000"
+                                      "000000000000645"
+                                      "000000000004300" +
+                                          QString(15, ' '));
+    EXPECT_EQ(linhas[4].mid(17, 24), "000004"
+                                     "000000000000210055");
+
+    const QString n = linhas[6];
+    EXPECT_EQ(n.mid(110, 64), "5952  "
+                              "01"
+                              "57913026000148"
+                              "16"
+                              "31052025"
+                              "00000000000000000"
+                              "000000000098000");
+    EXPECT_EQ(linhas[8].mid(17, 12), "000002"
+                                     "000009");
+    EXPECT_EQ(Situacao(3), "E|" + Nome());
+}
