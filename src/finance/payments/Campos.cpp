@@ -62,6 +62,14 @@ QString DocumentoFavorecido(const Linha& l)
     return l.item["RAZAO_SOCIAL_FAVORECIDO"].IsNull() ? l["CGC_FORNECEDOR"] : l["CNPJ_FAVORECIDO"];
 }
 
+QString NumeroDocumento(const Linha& l)
+{
+    QString numero = l["NUMERO_TITULO"];
+    numero.remove(numero.indexOf('-'), numero.contains('-') ? 1 : 0);
+    numero.remove(numero.indexOf('/'), numero.contains('/') ? 1 : 0);
+    return numero.left(10);
+}
+
 QString CodigoPessoa(const QString& tipoPessoa)
 {
     return tipoPessoa == "F" ? "1" : "2";

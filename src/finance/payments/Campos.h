@@ -42,6 +42,8 @@ QString SomenteLetrasDigitos(const QString& texto);
 QString NomeFavorecido(const Linha& l);
 QString TipoPessoaFavorecido(const Linha& l);
 QString DocumentoFavorecido(const Linha& l);
+/// The first ten characters of the title's number without its first "-" and "/".
+QString NumeroDocumento(const Linha& l);
 /// "1" for a person ("F"), else "2".
 QString CodigoPessoa(const QString& tipoPessoa);
 

@@ -19,15 +19,6 @@ bool BoletoBradesco(const Linha& l)
     return l.Modalidade() == "31" && l["CODIGO_BANCO_FORNECEDOR"] == "237";
 }
 
-/// The title's number without its first "-" and "/", in ten columns.
-QString NumeroDocumento(const Linha& l)
-{
-    QString numero = l["NUMERO_TITULO"];
-    numero.remove(numero.indexOf('-'), numero.contains('-') ? 1 : 0);
-    numero.remove(numero.indexOf('/'), numero.contains('/') ? 1 : 0);
-    return numero.left(10);
-}
-
 bool DocumentoNumerado(const Linha& l)
 {
     return !l.Transferencia() && l.Modalidade() == "01" && Em(l["TIPO_DOCUMENTO"], {"01", "03"});

@@ -426,3 +426,51 @@ TEST_F(Envio, WritesTheBancoRealFileAfterEmptyingTheLog)
                                      "000009");
     EXPECT_EQ(Situacao(3), "E|" + Nome());
 }
+
+TEST_F(Envio, WritesTheSafraFileWithAFormForEachKindOfPayment)
+{
+    Prepara(5);
+    const QString caminho = pasta + Nome() + ".REM";
+    user.Expect("Arquivo " + caminho + " gerado !");
+    GeraPagamentoEletronicoSafra(F_Enviar_Pagamento_Banco, senha);
+
+    const QStringList linhas = Linhas(caminho);
+    ASSERT_EQ(linhas.size(), 4);
+    for (const QString& linha : linhas)
+        EXPECT_EQ(linha.size(), 400);
+    EXPECT_EQ(linhas[0].left(46), "01REMESSA11PAGTOS FORNECED40871230S  0000095  ");
+    EXPECT_EQ(linhas[0].mid(46, 48), QString("FRIGORIFICO VALE DO JATOBA LTDA").left(30) + "422BANCO SAFRA    ");
+    EXPECT_EQ(linhas[0].right(13), "S000035000001");
+
+    // A TED to the supplier's account at Banco do Brasil.
+    const QString ted = linhas[1];
+    EXPECT_EQ(ted.left(37), "102"
+                            "48217365000107"
+                            "40871230"
+                            "   "
+                            "0000095"
+                            "  ");
+    EXPECT_EQ(ted.mid(37, 25), "D000000000000000000000008");
+    EXPECT_EQ(ted.mid(62, 14), "57913026000148");
+    EXPECT_EQ(ted.mid(76, 14), "01 90533     1");
+    EXPECT_EQ(ted.mid(106, 36), "2C030000000008" + FormatDateTime("ddmmyy", Today()) + "0000001840000TED");
+    EXPECT_EQ(ted.mid(142, 23), "001"
+                                "0002936"
+                                "000"
+                                "0000070415");
+    EXPECT_EQ(ted.mid(208, 8), "00000000");
+    EXPECT_EQ(ted.mid(263, 30), QString("AGROPECUARIA CAMPO SERENO LTDA"));
+    EXPECT_EQ(ted.mid(360, 23), FormatDateTime("ddmmyy", Today()) + "0000001840000R$  ");
+    EXPECT_EQ(ted.right(6), "000002");
+
+    // A boleto of another bank: the bar code as read, and its bank.
+    const QString boleto = linhas[2];
+    EXPECT_EQ(boleto.mid(106, 1), " ");
+    EXPECT_EQ(boleto.mid(139, 6), "COB237");
+    EXPECT_EQ(boleto.mid(303, 44), "23791000000000000002876090000012399100488710");
+    EXPECT_EQ(boleto.mid(250, 13), "0000000000000");
+
+    EXPECT_EQ(linhas[3].mid(124, 15), "000000001960000");
+    EXPECT_EQ(linhas[3].right(6), "000004");
+    EXPECT_EQ(Situacao(5), "E|" + Nome());
+}
