@@ -24,11 +24,15 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
             ++senha.QtdeRegistrosControle;
     };
 
+    const auto header = [&] {
+        r.Grava(arquivo.headerArquivo.Write(l));
+        conta(true);
+    };
+    if (arquivo.numeroPorItem)
+        header();
     for (TDataSet& lote : lotes) {
-        if (lote.RecNo() == 1) {
-            r.Grava(arquivo.headerArquivo.Write(l));
-            conta(true);
-        }
+        if (lote.RecNo() == 1 && !arquivo.numeroPorItem)
+            header();
         r.Grava(arquivo.headerLote.Write(l));
         ++l.registrosLote;
         conta(true);
@@ -44,8 +48,11 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
         l.sequencia = 0;
         for (TDataSet& item : itens) {
             const std::vector<const Registro240*> registros = arquivo.registros(l);
-            for (const Registro240* registro : registros) {
+            if (arquivo.numeroPorItem)
                 ++l.sequencia;
+            for (const Registro240* registro : registros) {
+                if (!arquivo.numeroPorItem)
+                    ++l.sequencia;
                 r.Grava(registro->Write(l));
                 ++r.QtdeTitulosGerados;
                 ++l.registrosLote;

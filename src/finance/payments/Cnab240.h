@@ -17,6 +17,8 @@ struct Arquivo240 {
     std::function<std::vector<const Registro240*>(const Linha&)> registros;
     /// What an item adds to its batch's amount; VALOR_BRUTO when not given.
     std::function<Currency(const Linha&)> valorNoLote = {};
+    /// The records of one item share its number, and the file header comes even without a batch.
+    bool numeroPorItem = false;
 };
 
 /// Writes the file and counts it for the check: QtdeRegistros every record, QtdeRegistrosControle the headers and

@@ -7,3 +7,4 @@ void GeraPagamentoEletronicoBradesco(TEnvio& envio, TSenha& senha);
 void GeraPagamentoEletronicoBrasil(TEnvio& envio, TSenha& senha);
 void GeraPagamentoEletronicoReal(TEnvio& envio, TSenha& senha);
 void GeraPagamentoEletronicoSafra(TEnvio& envio, TSenha& senha);
+void GeraPagamentoEletronicoHSBC(TEnvio& envio, TSenha& senha);

@@ -474,3 +474,70 @@ TEST_F(Envio, WritesTheSafraFileWithAFormForEachKindOfPayment)
     EXPECT_EQ(linhas[3].right(6), "000004");
     EXPECT_EQ(Situacao(5), "E|" + Nome());
 }
+
+TEST_F(Envio, WritesTheHsbcFile)
+{
+    Prepara(4);
+    const QString caminho = pasta + Nome() + ".REM";
+    user.Expect("Arquivo " + caminho + " gerado !");
+    GeraPagamentoEletronicoHSBC(F_Enviar_Pagamento_Banco, senha);
+
+    const QStringList linhas = Linhas(caminho);
+    QStringList tipos;
+    for (const QString& linha : linhas) {
+        EXPECT_EQ(linha.size(), 240);
+        tipos << (linha.left(3) + linha.mid(7, 7)).trimmed();
+    }
+    EXPECT_EQ(tipos, QStringList({"3990", "3991C01030", "399300001A", "399300001B", "3995", "3999"}));
+    // The account's check digit "45": the account takes all of it but its last character.
+    EXPECT_EQ(linhas[0].mid(17, 55), "2"
+                                     "48217365000107"
+                                     "318820" +
+                                         QString(14, ' ') +
+                                         "00472"
+                                         " "
+                                         "000000019374"
+                                         "5"
+                                         " ");
+    EXPECT_EQ(linhas[0].mid(102, 30), QString("HSBC BANK BRASIL").leftJustified(30));
+    EXPECT_EQ(linhas[0].mid(163, 14), "02001600CPGY2K");
+    EXPECT_EQ(linhas[1].mid(222, 1), "N");
+
+    const QString a = linhas[2];
+    EXPECT_EQ(a.mid(17, 26), "700"
+                             "237"
+                             "01184"
+                             " "
+                             "000000093026"
+                             "1"
+                             " ");
+    EXPECT_EQ(a.mid(43, 30), QString("EMBALAGENS GUAPURUVU LTDA").leftJustified(30));
+    EXPECT_EQ(a.mid(73, 16), QString("7").leftJustified(16));
+    EXPECT_EQ(a.mid(101, 34), "R$ " + QString(17, ' ') +
+                                  "0000000532075"
+                                  "N");
+    EXPECT_EQ(linhas[3].mid(17, 15), "2"
+                                     "44068371000180");
+    EXPECT_EQ(linhas[3].mid(117, 8), "13015904");
+
+    EXPECT_EQ(linhas[4].mid(17, 24), "000004"
+                                     "   "
+                                     "000000000532075");
+    EXPECT_EQ(linhas[5].mid(17, 12), "000001"
+                                     "000006");
+    EXPECT_EQ(Situacao(4), "E|" + Nome());
+}
+
+TEST_F(Envio, AnHsbcPaymentWithoutBatchesIsNotSent)
+{
+    // Only the file's header and trailer are written, and the check misses the batch.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 7");
+    Prepara(4);
+    user.Expect("Problemas com o Header do Lote, tente gerá-lo novamente!");
+    GeraPagamentoEletronicoHSBC(F_Enviar_Pagamento_Banco, senha);
+    const QStringList linhas = Linhas(pasta + Nome() + ".REM");
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[1].mid(17, 12), "000000"
+                                     "000002");
+    EXPECT_EQ(Situacao(4), "A|");
+}
