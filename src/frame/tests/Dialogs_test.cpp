@@ -114,7 +114,7 @@ TEST_F(Dialogs, TheFilterIsRememberedAndCanBeLifted)
         user.Click(filtro.B_OK);
     });
     user.Click(lista.B_Filtro);
-    EXPECT_EQ(ValoresDe(lista.MainTable, "CODIGO_BANCO"), (Values{341, 237}));
+    EXPECT_EQ(ValoresDe(lista.MainTable, "CODIGO_BANCO"), (Values{422, 399, 356, 341, 237}));
 
     user.ExpectModal<TF_FiltroGlobal>([&](TF_FiltroGlobal& filtro) {
         EXPECT_EQ(filtro.Linhas[0].Valor.Text(), "200");
