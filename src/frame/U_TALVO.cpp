@@ -95,6 +95,11 @@ bool UsuarioPode(const QString& column)
     return DireitoUsuario(column) == 1;
 }
 
+bool UsuarioPossuiRole(const QString& role)
+{
+    return Existe(sql::UsuarioPossuiRole, {{"ROLE", role}});
+}
+
 bool VerificaPermissao(const QString&, const QString&)
 {
     return true;

@@ -50,6 +50,8 @@ Variant DireitoUsuario(const QString& column);
 bool UsuarioPode(const QString& column);
 /// Warns and aborts unless it is.
 void ExigeDireito(const QString& column, const QString& refusal);
+/// Whether the role was granted to the session's user itself; a role held through another role does not count.
+bool UsuarioPossuiRole(const QString& role);
 
 /// Every action is open to every user who can reach the screen.
 bool VerificaPermissao(const QString& action, const QString& form);

@@ -99,6 +99,21 @@ TEST_F(Global, RightsFollowTheUser)
     EXPECT_THROW(VerificaPermissaoCTe(), EAbort);
 }
 
+TEST_F(Global, SeesTheRolesGrantedToTheUser)
+{
+    Sql("CREATE ROLE TALVO_ADMIN");
+    Sql("CREATE ROLE TALVO_SUPORTE");
+    Sql("GRANT TALVO_ADMIN TO ADMIN");
+    Sql("GRANT TALVO_SUPORTE TO FINANCEIRO");
+    EXPECT_TRUE(UsuarioPossuiRole("TALVO_ADMIN"));
+    EXPECT_FALSE(UsuarioPossuiRole("TALVO_SUPORTE"));
+    EXPECT_FALSE(UsuarioPossuiRole("NAO_EXISTE"));
+
+    LoginAs("FINANCEIRO");
+    EXPECT_TRUE(UsuarioPossuiRole("TALVO_SUPORTE"));
+    EXPECT_FALSE(UsuarioPossuiRole("TALVO_ADMIN"));
+}
+
 TEST_F(Global, ConsultsTheTaxOfficeByOriginUnlessTheEntityIsExempt)
 {
     Sql("UPDATE TALVO_VEN.PARAMETROS SET CONSULTAR_SEFAZ_PEDIDO = 1 WHERE CODIGO_EMPRESA = 1");

@@ -1,0 +1,14 @@
+-- Oracle's own tables of users, roles and grants, as far as the libraries read them: roles are numbered after the
+-- users, and only the roles that someone holds are listed.
+
+CREATE VIEW SYS.USER$ AS
+SELECT USER_ID USER#, USERNAME NAME FROM SYS.ALL_USERS
+UNION ALL
+SELECT 1000000 + ROW_NUMBER() OVER (ORDER BY R.GRANTED_ROLE), R.GRANTED_ROLE
+  FROM (SELECT DISTINCT GRANTED_ROLE FROM SYS.DBA_ROLE_PRIVS) R;
+
+CREATE VIEW SYS.SYSAUTH$ AS
+SELECT U.USER# GRANTEE#, R.USER# PRIVILEGE#
+  FROM SYS.DBA_ROLE_PRIVS G, SYS.USER$ U, SYS.USER$ R
+ WHERE U.NAME = G.GRANTEE
+   AND R.NAME = G.GRANTED_ROLE;
