@@ -38,8 +38,8 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
         conta(true);
 
         itens.Close();
-        itens.SetSQL(r.Envio().SqlArquivo + "\nWHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO\n"
-                                            "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC");
+        itens.SetSQL(r.Envio().SqlArquivo + "\nWHERE V.FINALIDADE_DOC = :FINALIDADE_DOC\n"
+                                            "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
         itens.SetParams({{"SEQUENCIAL_PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()},
                          {"DATA_PAGAMENTO", pagamento["DATA_PAGAMENTO"].Value()},
                          {"MODALIDADE_PAGAMENTO", lote["MODALIDADE_PAGAMENTO"].AsString()},

@@ -1,7 +1,6 @@
 #include "finance/payments/Remessa.h"
 
 #include "finance/payments/Remessa.sql.h"
-#include "frame/Relatorios.h"
 #include "frame/U_TALVO.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
@@ -62,33 +61,42 @@ QString CompletaEspacosDireita(const QString& texto, qsizetype tamanho)
     return texto.size() >= tamanho ? texto : texto + QString(tamanho - texto.size(), ' ');
 }
 
-void MostraRelatorioLogRemessa(TF_Enviar_Pagamento_Banco& envio)
+TF_Relatorio_Log_Remessa_Pagfor::TF_Relatorio_Log_Remessa_Pagfor()
+    : TF_Relatorio_Default("Inconsistências Arquivo Remessa Pag-For"),
+      Q_Relatorio(sql::Q_Relatorio),
+      Titulo(Title(17)),
+      QRLabel2(Titulo.Label({0, 1})),
+      QRLabel11(Titulo.Label({0, 6})),
+      QRLabel3(Titulo.Label({0, 11}))
 {
-    TQuery Q_Relatorio{sql::Q_Relatorio};
-    Q_Relatorio.Open();
+    SetDataSet(Q_Relatorio);
+    const double w = Width();
+    Titulo.Line(0, 16, w, 16);
 
-    TF_Relatorio_Default relatorio("Inconsistências Arquivo Remessa Pag-For");
-    relatorio.SetDataSet(Q_Relatorio);
-    TQuery& pagamento = envio.Q_Pagamento;
-    ReportBand& titulo = relatorio.Title(17);
-    titulo.Label({0, 1}, "Empresa: " + pagamento["RAZAO_SOCIAL_EMPRESA"].AsString());
-    titulo.Label({0, 6}, "Número Pagamento: " + pagamento["SEQUENCIAL_PAGAMENTO"].AsString());
-    titulo.Label({0, 11}, "Data Pagamento: " + FormatDateTime("dd/mm/yyyy", pagamento["DATA_PAGAMENTO"].AsDateTime()));
-    titulo.Line(0, 16, relatorio.Width(), 16);
-
-    const double w = relatorio.Width();
-    ReportBand& colunas = relatorio.ColumnHeader(6);
+    ReportBand& colunas = ColumnHeader(6);
     colunas.Label({0, 1, 18, 0}, "Chave").Underline();
     colunas.Label({20, 1, 30, 0}, "Título").Underline();
     colunas.Label({52, 1, 80, 0}, "Fornecedor").Underline();
     colunas.Label({134, 1, w - 134, 0}, "Observação").Underline();
 
-    ReportBand& detalhe = relatorio.Detail(5);
+    ReportBand& detalhe = Detail(5);
     detalhe.Field({0, 0, 18, 0}, "SEQUENCIAL_TITULO_PAGAR");
     detalhe.Field({20, 0, 30, 0}, "NUMERO_TITULO");
     detalhe.Field({52, 0, 14, 0}, "CODIGO_FORNECEDOR").Right();
     detalhe.Field({68, 0, 64, 0}, "RAZAO_SOCIAL").Squeeze();
     detalhe.Field({134, 0, w - 134, 0}, "OBSERVACAO").Grow();
+}
+
+void MostraRelatorioLogRemessa(TF_Enviar_Pagamento_Banco& envio)
+{
+    TF_Relatorio_Log_Remessa_Pagfor relatorio;
+    TQuery& pagamento = envio.Q_Pagamento;
+    relatorio.QRLabel2.Caption = "Empresa: " + pagamento["RAZAO_SOCIAL_EMPRESA"].AsString();
+    relatorio.QRLabel11.Caption = "Número Pagamento: " + pagamento["SEQUENCIAL_PAGAMENTO"].AsString();
+    relatorio.QRLabel3.Caption =
+        "Data Pagamento: " + FormatDateTime("dd/mm/yyyy", pagamento["DATA_PAGAMENTO"].AsDateTime());
+    relatorio.Q_Relatorio.Close();
+    relatorio.Q_Relatorio.Open();
     relatorio.Preview();
 }
 

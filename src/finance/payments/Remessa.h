@@ -7,6 +7,7 @@
 #pragma once
 
 #include "contract/PagamentoEletronico.h"
+#include "frame/Relatorios.h"
 
 #include <functional>
 
@@ -93,5 +94,18 @@ QString CompletaEspacosDireita(const QString& texto, qsizetype tamanho);
 /// each fault.
 void ValidaArquivoRemessa(Remessa& remessa);
 
-/// The rejected titles, over the payment-sending form.
+/// The rejected titles of a run, with the payment in the title.
+class TF_Relatorio_Log_Remessa_Pagfor : public TF_Relatorio_Default {
+public:
+    TF_Relatorio_Log_Remessa_Pagfor();
+
+    TQuery Q_Relatorio;
+    ReportBand& Titulo;
+    /// Company, payment number and payment date.
+    ReportItem& QRLabel2;
+    ReportItem& QRLabel11;
+    ReportItem& QRLabel3;
+};
+
+/// Previews the report over the sending form's payment.
 void MostraRelatorioLogRemessa(TF_Enviar_Pagamento_Banco& envio);

@@ -36,10 +36,10 @@ struct Regras {
                 return 100;
             return std::nullopt;
         }
-        for (int tamanho : {320, 400, 500, 600})
-            if (leiaute == QString("CNAB %1").arg(tamanho))
-                return tamanho;
-        return 0;
+        static const std::map<QString, qsizetype> tamanhos{
+            {"CNAB 320", 320}, {"CNAB 400", 400}, {"CNAB 500", 500}, {"CNAB 600", 600}};
+        const auto tamanho = tamanhos.find(leiaute);
+        return tamanho == tamanhos.end() ? 0 : tamanho->second;
     }
 };
 

@@ -20,6 +20,7 @@ public:
 };
 
 inline FormVar<TF_Enviar_Pagamento_Banco> F_Enviar_Pagamento_Banco;
+inline FormVar<TF_Enviar_Pagamento_Banco_Senha> F_Enviar_Pagamento_Banco_Senha;
 inline FormVar<TF_EnvioPagamentos> F_EnvioPagamentos;
 
 /// Opens the forms' data sets on the payment; the item statement waits in SqlArquivo, as the writers expect it.

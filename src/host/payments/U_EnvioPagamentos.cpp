@@ -38,9 +38,9 @@ void TF_EnvioPagamentos::Envia()
                  " já foi enviado. Deseja enviá-lo novamente?"))
         Abort();
 
-    TF_Enviar_Pagamento_Banco_Senha senha;
-    PreparaEnvio(*this, senha);
-    const QString escritor = senha.Q_Banco["REMESSA_PAGAMENTO_ELETRONICO"].AsString();
+    const auto senha = F_Enviar_Pagamento_Banco_Senha.Scoped();
+    PreparaEnvio(*this, *senha);
+    const QString escritor = senha->Q_Banco["REMESSA_PAGAMENTO_ELETRONICO"].AsString();
     if (escritor.isEmpty())
         Refuse("O banco " + Q_Pagamento["NOME_BANCO"].AsString() + " não tem arquivo de pagamento.");
 
@@ -48,5 +48,5 @@ void TF_EnvioPagamentos::Envia()
         Q_Pagamento.Reopen({{"EMPRESA", Host::Current().Login().company}});
         Q_Pagamento.Locate({{"SEQUENCIAL_PAGAMENTO", escolhido}});
     });
-    Host::Current().Felmar.Call(escritor, F_Enviar_Pagamento_Banco, senha);
+    Host::Current().Felmar.Call(escritor, F_Enviar_Pagamento_Banco, *senha);
 }
