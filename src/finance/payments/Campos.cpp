@@ -70,6 +70,25 @@ QString NumeroDocumento(const Linha& l)
     return numero.left(10);
 }
 
+void EscreveItens(Remessa& r, const std::function<QString(const Linha&)>& header,
+                  const std::function<QString(const Linha&)>& item, const std::function<QString(const Linha&)>& trailer)
+{
+    TDataSet& itens = r.Arquivo();
+    Linha l{r, itens, 1};
+    r.Grava(header(l));
+    r.Senha.SomaValoresPagamento = 0;
+    r.QtdeTitulosGerados = 0;
+    r.Senha.ValorTotalPagar = itens["VALOR_TOTAL"].AsCurrency();
+    for (TDataSet& atual : itens) {
+        ++l.sequencia;
+        r.Senha.SomaValoresPagamento += atual["VALOR_BRUTO"].AsCurrency();
+        ++r.QtdeTitulosGerados;
+        r.Grava(item(l));
+    }
+    ++l.sequencia;
+    r.Grava(trailer(l));
+}
+
 QString CodigoPessoa(const QString& tipoPessoa)
 {
     return tipoPessoa == "F" ? "1" : "2";

@@ -71,6 +71,12 @@ inline bool Preenchido(const QString& texto)
 
 bool Em(const QString& valor, std::initializer_list<const char*> valores);
 
+/// A file of a header, a record for each item and a trailer, numbered from 1: counts the items, sums what they pay, and
+/// takes the payment's total for the check.
+void EscreveItens(Remessa& remessa, const std::function<QString(const Linha&)>& header,
+                  const std::function<QString(const Linha&)>& item,
+                  const std::function<QString(const Linha&)>& trailer);
+
 /// What is added to and taken from a title's amount.
 struct Ajustes {
     Currency acrescimos;

@@ -259,20 +259,9 @@ void Verifica(Remessa& r, TDataSet& item)
 
 void Escreve(Remessa& r)
 {
-    TDataSet& itens = r.Arquivo();
-    Linha l{r, itens, 1};
-    r.Grava(Header.Write(l));
-    r.Senha.SomaValoresPagamento = 0;
-    r.QtdeTitulosGerados = 0;
-    r.Senha.ValorTotalPagar = itens["VALOR_TOTAL"].AsCurrency();
-    for (TDataSet& item : itens) {
-        ++l.sequencia;
-        r.Senha.SomaValoresPagamento += item["VALOR_BRUTO"].AsCurrency();
-        ++r.QtdeTitulosGerados;
-        r.Grava(Transacao.Write(l));
-    }
-    ++l.sequencia;
-    r.Grava(Trailer.Write(l));
+    EscreveItens(
+        r, [](const Linha& l) { return Header.Write(l); }, [](const Linha& l) { return Transacao.Write(l); },
+        [](const Linha& l) { return Trailer.Write(l); });
 }
 
 } // namespace

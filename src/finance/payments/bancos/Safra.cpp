@@ -106,7 +106,19 @@ const Registro Detalhe{
     {395, 400, Zeros, [](const Linha& l) { return l.sequencia; }},
 };
 
-const Registro Credito = Detalhe.With({
+/// What the three forms share: who is paid, when and how much.
+const Registro Pago = Detalhe.With({
+    {143, 263, Blank},
+    {264, 293, Texto, Nome},
+    {294, 347, Blank},
+    {348, 360, Zeros, "0"},
+    {361, 366, Zeros, Pagamento},
+    {367, 379, Blank, Centavos("VALOR_BRUTO")},
+    {380, 383, Blank, "R$"},
+    {384, 394, Blank},
+});
+
+const Registro Credito = Pago.With({
     {143, 145, Zeros, Item("CODIGO_BANCO_FORNECEDOR")},
     {146, 152, Corta, Item("CODIGO_AGENCIA_FORNECEDOR")},
     {153, 155, "000"},
@@ -117,33 +129,20 @@ const Registro Credito = Detalhe.With({
     {209, 216, Corta, Item("CODIGO_ISPB")},
     {217, 247, Blank},
     {248, 263, Zeros, "0"},
-    {264, 293, Texto, Nome},
-    {294, 347, Blank},
-    {348, 360, Zeros, "0"},
-    {361, 366, Zeros, Pagamento},
-    {367, 379, Blank, Centavos("VALOR_BRUTO")},
-    {380, 383, Blank, "R$"},
     {384, 391, Blank},
     {392, 392, Blank, [](const Linha& l) { return l["DIGITO_AGENCIA_FORNECEDOR"].left(1); }},
     {393, 394, Blank},
 });
 
-const Registro Cheque = Detalhe.With({
+const Registro Cheque = Pago.With({
     {143, 165, Zeros, "0"},
     {166, 185, Blank},
     {186, 192, Zeros, "0"},
     {193, 247, Blank},
     {248, 263, Zeros, "0"},
-    {264, 293, Texto, Nome},
-    {294, 347, Blank},
-    {348, 360, Zeros, "0"},
-    {361, 366, Zeros, Pagamento},
-    {367, 379, Blank, Centavos("VALOR_BRUTO")},
-    {380, 383, Blank, "R$"},
-    {384, 394, Blank},
 });
 
-const Registro Boleto = Detalhe.With({
+const Registro Boleto = Pago.With({
     {143, 145, Corta, Item("CODIGO_BANCO_FORNECEDOR")},
     {146, 165, Zeros, "0"},
     {166, 185, Blank},
@@ -152,14 +151,9 @@ const Registro Boleto = Detalhe.With({
     {209, 247, Blank},
     {248, 250, Zeros, Item("CODIGO_BANCO_FORNECEDOR")},
     {251, 263, Blank, [](const Linha& l) { return Centavos(AjustesDe(l).deducoes); }},
-    {264, 293, Texto, Nome},
     {294, 303, Blank},
     {304, 347, Corta, Item("CODIGO_BARRA_BOLETO")},
     {348, 360, Blank, [](const Linha& l) { return Centavos(AjustesDe(l).acrescimos); }},
-    {361, 366, Zeros, Pagamento},
-    {367, 379, Blank, Centavos("VALOR_BRUTO")},
-    {380, 383, Blank, "R$"},
-    {384, 394, Blank},
 });
 
 QString Centavos15(Currency valor)
@@ -168,7 +162,7 @@ QString Centavos15(Currency valor)
 }
 
 struct Rodape {
-    Linha& l;
+    const Linha& l;
     Totais totais;
 };
 
@@ -197,30 +191,22 @@ void Verifica(Remessa& r, TDataSet& item)
 
 void Escreve(Remessa& r)
 {
-    TDataSet& itens = r.Arquivo();
-    Linha l{r, itens, 1};
-    r.Grava(Header.Write(l));
-    r.Senha.SomaValoresPagamento = 0;
-    r.QtdeTitulosGerados = 0;
-    r.Senha.ValorTotalPagar = itens["VALOR_TOTAL"].AsCurrency();
     Totais totais;
-    for (TDataSet& item : itens) {
-        ++l.sequencia;
-        r.Senha.SomaValoresPagamento += item["VALOR_BRUTO"].AsCurrency();
-        ++r.QtdeTitulosGerados;
-        if (DeConta(l)) {
-            r.Grava(Credito.Write(l));
-        } else if (DeCheque(l)) {
-            r.Grava(Cheque.Write(l));
-        } else {
+    EscreveItens(
+        r, [](const Linha& l) { return Header.Write(l); },
+        [&](const Linha& l) {
+            if (DeConta(l))
+                return Credito.Write(l);
+            if (DeCheque(l))
+                return Cheque.Write(l);
             const Ajustes a = AjustesDe(l);
             totais.acrescimos += a.acrescimos;
             totais.deducoes += a.deducoes;
-            r.Grava(Boleto.Write(l));
-        }
-    }
-    ++l.sequencia;
-    r.Grava(Trailer.Write({l, totais}));
+            return Boleto.Write(l);
+        },
+        [&](const Linha& l) {
+            return Trailer.Write({l, totais});
+        });
 }
 
 } // namespace

@@ -48,6 +48,17 @@ protected:
         return linhas;
     }
 
+    /// Each line must be `tamanho` characters long; gives columns 1-14 of each, without the blanks at their end.
+    static QStringList Tipos(const QStringList& linhas, int tamanho = 240)
+    {
+        QStringList tipos;
+        for (const QString& linha : linhas) {
+            EXPECT_EQ(linha.size(), tamanho);
+            tipos << linha.left(14).trimmed();
+        }
+        return tipos;
+    }
+
     QString Situacao(int pagamento)
     {
         return SqlRows("SELECT SITUACAO || '|' || NOME_ARQUIVO FROM TALVO_FIN.PAGAMENTO_ELETRONICO "
@@ -284,13 +295,9 @@ TEST_F(Envio, WritesTheBancoDoBrasilFileInBatches)
     GeraPagamentoEletronicoBrasil(F_Enviar_Pagamento_Banco, senha);
 
     const QStringList linhas = Linhas(caminho);
-    QStringList tipos;
-    for (const QString& linha : linhas) {
-        EXPECT_EQ(linha.size(), 240);
-        tipos << linha.mid(3, 5) + linha.mid(13, 1).trimmed();
-    }
-    EXPECT_EQ(tipos, QStringList({"00000", "000110", "00013A", "00013B", "00015", "000210", "00023J", "00023J", "00025",
-                                  "99999"}));
+    EXPECT_EQ(Tipos(linhas),
+              QStringList({"00100000", "00100011C01010", "0010001300001A", "0010001300002B", "00100015",
+                           "00100021C98310", "0010002300001J", "0010002300002J", "00100025", "00199999"}));
 
     EXPECT_EQ(linhas[0].mid(17, 35), "2"
                                      "48217365000107"
@@ -303,7 +310,6 @@ TEST_F(Envio, WritesTheBancoDoBrasilFileInBatches)
                                      "7 ");
     // Only a to z are made capitals before the accents go.
     EXPECT_EQ(linhas[0].mid(72, 30), "FRIGORiFICO VALE DO JATOBa LTD");
-    EXPECT_EQ(linhas[1].mid(8, 8), "C0101020");
 
     // The supplier at Banco do Brasil itself: no clearing house.
     const QString a = linhas[2];
@@ -381,18 +387,14 @@ TEST_F(Envio, WritesTheBancoRealFileAfterEmptyingTheLog)
     GeraPagamentoEletronicoReal(F_Enviar_Pagamento_Banco, senha);
 
     const QStringList linhas = Linhas(caminho);
-    QStringList tipos;
-    for (const QString& linha : linhas) {
-        EXPECT_EQ(linha.size(), 240);
-        tipos << linha.left(3) + linha.mid(7, 1) + linha.mid(13, 1).trimmed();
-    }
-    EXPECT_EQ(tipos, QStringList({"3560", "35610", "3563A", "3563B", "3565", "35610", "3563N", "3565", "3569"}));
+    EXPECT_EQ(Tipos(linhas), QStringList({"35600000", "35600011C01030", "3560001300001A", "3560001300002B", "35600015",
+                                          "35600021C01160", "3560002300001N", "35600025", "35699999"}));
     EXPECT_EQ(linhas[0].mid(32, 20), "1503"
                                      "5831204"
                                      "PG       ");
     EXPECT_EQ(linhas[0].mid(102, 30), QString("ABN AMRO REAL S.A.").leftJustified(30));
-    EXPECT_EQ(linhas[1].mid(9, 7), "0103030");
-    EXPECT_EQ(linhas[5].mid(9, 7), "0116010");
+    EXPECT_EQ(linhas[1].mid(13, 3), "030");
+    EXPECT_EQ(linhas[5].mid(13, 3), "010") << "a tax";
 
     // Paid three days late: the fine and the interest are taken from the amount, as the bank's table has it.
     const QString a = linhas[2];
@@ -483,12 +485,8 @@ TEST_F(Envio, WritesTheHsbcFile)
     GeraPagamentoEletronicoHSBC(F_Enviar_Pagamento_Banco, senha);
 
     const QStringList linhas = Linhas(caminho);
-    QStringList tipos;
-    for (const QString& linha : linhas) {
-        EXPECT_EQ(linha.size(), 240);
-        tipos << (linha.left(3) + linha.mid(7, 7)).trimmed();
-    }
-    EXPECT_EQ(tipos, QStringList({"3990", "3991C01030", "399300001A", "399300001B", "3995", "3999"}));
+    EXPECT_EQ(Tipos(linhas),
+              QStringList({"39900000", "39900011C01030", "3990001300001A", "3990001300001B", "39900015", "39999999"}));
     // The account's check digit "45": the account takes all of it but its last character.
     EXPECT_EQ(linhas[0].mid(17, 55), "2"
                                      "48217365000107"
