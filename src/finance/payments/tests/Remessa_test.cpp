@@ -220,7 +220,8 @@ TEST_F(Envio, AMissingFolderChangesNothing)
     Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P",
         {{"P", Pasta("NaoExiste/")}});
     Prepara(1);
-    EXPECT_ERROR(GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha), "NaoExiste");
+    EXPECT_ERROR(GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha),
+                 "gravar o arquivo \"" + Pasta("NaoExiste/"));
     EXPECT_EQ(Situacao(1), "A|");
 
     Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = NULL");
