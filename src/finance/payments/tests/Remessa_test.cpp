@@ -1,3 +1,4 @@
+#include "finance/payments/Campos.h"
 #include "finance/payments/Escritores.h"
 #include "frame/rotinas/Rotinas.h"
 #include "host/payments/U_Enviar_Pagamento_Banco.h"
@@ -539,4 +540,40 @@ TEST_F(Envio, AnHsbcPaymentWithoutBatchesIsNotSent)
     EXPECT_EQ(linhas[1].mid(17, 12), "000000"
                                      "000002");
     EXPECT_EQ(Situacao(4), "A|");
+}
+
+TEST_F(Envio, ChargesAndDiscountsOfATitle)
+{
+    struct Caso {
+        const char* titulo;
+        Currency acrescimos, deducoes;
+    };
+    // Title 1 pays 4380,60; the dates count from today, the payment's date.
+    const Caso casos[] = {
+        {"ABATIMENTO = 10, DESCONTO = 5, DATA_DESCONTO1 = TRUNC(SYSDATE) + 5, DESCONTO_DIARIO = 1, "
+         "DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) + 5",
+         0, 15},
+        {"DESCONTO = 5, DATA_DESCONTO1 = TRUNC(SYSDATE) + 5, DESCONTO_DIARIO = 1, "
+         "DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) + 5",
+         0, 10},
+        {"DESCONTO = 10, TIPO_DESCONTO = 'P', DATA_DESCONTO1 = TRUNC(SYSDATE)", 0, Currency(438.06)},
+        {"DESCONTO = 5, DATA_DESCONTO1 = TRUNC(SYSDATE) - 1", 0, 0},
+        {"DATA_VENCIMENTO = TRUNC(SYSDATE) - 2, DESPESAS = 7, MULTA = 3, VALOR_MORA = 2", 10, 0},
+        {"DATA_VENCIMENTO = TRUNC(SYSDATE) - 2, MULTA = 3, VALOR_MORA = 2", 5, 0},
+        {"DATA_VENCIMENTO = TRUNC(SYSDATE) - 2, DESPESAS = 7, MORA_DIARIA = 1, VALOR_MORA = 2", 9, 0},
+        {"DESPESAS = 7, MULTA = 3, VALOR_MORA = 2", 7, 0},
+    };
+    Prepara(1);
+    for (const Caso& caso : casos) {
+        Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET DESPESAS = 0, MULTA = 0, VALOR_MORA = 0, MORA_DIARIA = 0, ABATIMENTO = 0, "
+            "DESCONTO = 0, TIPO_DESCONTO = NULL, DATA_DESCONTO1 = NULL, DESCONTO_DIARIO = 0, "
+            "DATA_VENCIMENTO = TRUNC(SYSDATE), DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+        Sql(QString("UPDATE TALVO_FIN.TITULO_PAGAR SET %1 WHERE SEQUENCIAL_TITULO_PAGAR = 1").arg(caso.titulo));
+        Remessa remessa(F_Enviar_Pagamento_Banco, senha);
+        auto itens = CriaQuery(F_Enviar_Pagamento_Banco->SqlArquivo + " WHERE V.SEQUENCIAL_TITULO_PAGAR = 1",
+                               {{"SEQUENCIAL_PAGAMENTO", 1}, {"DATA_PAGAMENTO", Today()}});
+        const remessa_pagamento::Ajustes ajustes = remessa_pagamento::AjustesDoTitulo({remessa, itens});
+        EXPECT_EQ(ajustes.acrescimos, caso.acrescimos) << caso.titulo;
+        EXPECT_EQ(ajustes.deducoes, caso.deducoes) << caso.titulo;
+    }
 }
