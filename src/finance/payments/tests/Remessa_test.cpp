@@ -577,3 +577,16 @@ TEST_F(Envio, ChargesAndDiscountsOfATitle)
         EXPECT_EQ(ajustes.deducoes, caso.deducoes) << caso.titulo;
     }
 }
+
+TEST_F(Envio, NumbersTheFilesOfAPaymentDateOneAfterAnother)
+{
+    Prepara(1);
+    user.Expect("Arquivo " + pasta + Nome(0) + ".REM gerado !");
+    GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha);
+    F_Enviar_Pagamento_Banco.Free();
+
+    Prepara(2);
+    user.Expect("Arquivo " + pasta + Nome(1) + ".REM gerado !");
+    GeraPagamentoEletronicoBrasil(F_Enviar_Pagamento_Banco, senha);
+    EXPECT_EQ(Situacao(2), "E|" + Nome(1));
+}
