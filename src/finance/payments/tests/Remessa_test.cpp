@@ -590,3 +590,23 @@ TEST_F(Envio, NumbersTheFilesOfAPaymentDateOneAfterAnother)
     GeraPagamentoEletronicoBrasil(F_Enviar_Pagamento_Banco, senha);
     EXPECT_EQ(Situacao(2), "E|" + Nome(1));
 }
+
+TEST_F(Envio, RefusesHsbcItemsWithoutTheirBankData)
+{
+    // An HSBC boleto needs its wallet and the bank's number; a DOC needs the payee's account.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '31', CODIGO_BANCO = 399 "
+        "WHERE ID_TITULO_PAGAR_MODALIDADE = 7");
+    Sql("INSERT INTO TALVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA "
+        "(ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, "
+        "FINALIDADE_DOC, VALOR) VALUES (2, 4, 1, '03', '01', 100)");
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET DIGITO_CONTA = NULL WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    Prepara(4);
+    user.Expect("Envio do arquivo cancelado !");
+    EXPECT_THROW(GeraPagamentoEletronicoHSBC(F_Enviar_Pagamento_Banco, senha), EAbort);
+    EXPECT_EQ(
+        SqlRows("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || OBSERVACAO FROM TALVO_FIN.LOG_REMESSA_PAGFOR "
+                "ORDER BY SEQUENCIAL_TITULO_PAGAR, OBSERVACAO"),
+        QStringList({"0|Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!",
+                     "7|O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!",
+                     "7|O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!"}));
+}
