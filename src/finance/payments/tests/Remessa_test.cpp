@@ -1,3 +1,4 @@
+#include "finance/payments/Campos.h"
 #include "finance/payments/Escritores.h"
 #include "frame/rotinas/Rotinas.h"
 #include "host/payments/U_Enviar_Pagamento_Banco.h"
@@ -220,7 +221,8 @@ TEST_F(Envio, AMissingFolderChangesNothing)
     Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P",
         {{"P", Pasta("NaoExiste/")}});
     Prepara(1);
-    EXPECT_ERROR(GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha), "NaoExiste");
+    EXPECT_ERROR(GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha),
+                 "gravar o arquivo \"" + Pasta("NaoExiste/"));
     EXPECT_EQ(Situacao(1), "A|");
 
     Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = NULL");
@@ -538,4 +540,73 @@ TEST_F(Envio, AnHsbcPaymentWithoutBatchesIsNotSent)
     EXPECT_EQ(linhas[1].mid(17, 12), "000000"
                                      "000002");
     EXPECT_EQ(Situacao(4), "A|");
+}
+
+TEST_F(Envio, ChargesAndDiscountsOfATitle)
+{
+    struct Caso {
+        const char* titulo;
+        Currency acrescimos, deducoes;
+    };
+    // Title 1 pays 4380,60; the dates count from today, the payment's date.
+    const Caso casos[] = {
+        {"ABATIMENTO = 10, DESCONTO = 5, DATA_DESCONTO1 = TRUNC(SYSDATE) + 5, DESCONTO_DIARIO = 1, "
+         "DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) + 5",
+         0, 15},
+        {"DESCONTO = 5, DATA_DESCONTO1 = TRUNC(SYSDATE) + 5, DESCONTO_DIARIO = 1, "
+         "DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) + 5",
+         0, 10},
+        {"DESCONTO = 10, TIPO_DESCONTO = 'P', DATA_DESCONTO1 = TRUNC(SYSDATE)", 0, Currency(438.06)},
+        {"DESCONTO = 5, DATA_DESCONTO1 = TRUNC(SYSDATE) - 1", 0, 0},
+        {"DATA_VENCIMENTO = TRUNC(SYSDATE) - 2, DESPESAS = 7, MULTA = 3, VALOR_MORA = 2", 10, 0},
+        {"DATA_VENCIMENTO = TRUNC(SYSDATE) - 2, MULTA = 3, VALOR_MORA = 2", 5, 0},
+        {"DATA_VENCIMENTO = TRUNC(SYSDATE) - 2, DESPESAS = 7, MORA_DIARIA = 1, VALOR_MORA = 2", 9, 0},
+        {"DESPESAS = 7, MULTA = 3, VALOR_MORA = 2", 7, 0},
+    };
+    Prepara(1);
+    for (const Caso& caso : casos) {
+        Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET DESPESAS = 0, MULTA = 0, VALOR_MORA = 0, MORA_DIARIA = 0, ABATIMENTO = 0, "
+            "DESCONTO = 0, TIPO_DESCONTO = NULL, DATA_DESCONTO1 = NULL, DESCONTO_DIARIO = 0, "
+            "DATA_VENCIMENTO = TRUNC(SYSDATE), DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+        Sql(QString("UPDATE TALVO_FIN.TITULO_PAGAR SET %1 WHERE SEQUENCIAL_TITULO_PAGAR = 1").arg(caso.titulo));
+        Remessa remessa(F_Enviar_Pagamento_Banco, senha);
+        auto itens = CriaQuery(F_Enviar_Pagamento_Banco->SqlArquivo + " WHERE V.SEQUENCIAL_TITULO_PAGAR = 1",
+                               {{"SEQUENCIAL_PAGAMENTO", 1}, {"DATA_PAGAMENTO", Today()}});
+        const remessa_pagamento::Ajustes ajustes = remessa_pagamento::AjustesDoTitulo({remessa, itens});
+        EXPECT_EQ(ajustes.acrescimos, caso.acrescimos) << caso.titulo;
+        EXPECT_EQ(ajustes.deducoes, caso.deducoes) << caso.titulo;
+    }
+}
+
+TEST_F(Envio, NumbersTheFilesOfAPaymentDateOneAfterAnother)
+{
+    Prepara(1);
+    user.Expect("Arquivo " + pasta + Nome(0) + ".REM gerado !");
+    GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha);
+    F_Enviar_Pagamento_Banco.Free();
+
+    Prepara(2);
+    user.Expect("Arquivo " + pasta + Nome(1) + ".REM gerado !");
+    GeraPagamentoEletronicoBrasil(F_Enviar_Pagamento_Banco, senha);
+    EXPECT_EQ(Situacao(2), "E|" + Nome(1));
+}
+
+TEST_F(Envio, RefusesHsbcItemsWithoutTheirBankData)
+{
+    // An HSBC boleto needs its wallet and the bank's number; a DOC needs the payee's account.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '31', CODIGO_BANCO = 399 "
+        "WHERE ID_TITULO_PAGAR_MODALIDADE = 7");
+    Sql("INSERT INTO TALVO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA "
+        "(ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_DESTINO, MODALIDADE_PAGAMENTO, "
+        "FINALIDADE_DOC, VALOR) VALUES (2, 4, 1, '03', '01', 100)");
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET DIGITO_CONTA = NULL WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    Prepara(4);
+    user.Expect("Envio do arquivo cancelado !");
+    EXPECT_THROW(GeraPagamentoEletronicoHSBC(F_Enviar_Pagamento_Banco, senha), EAbort);
+    EXPECT_EQ(
+        SqlRows("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || OBSERVACAO FROM TALVO_FIN.LOG_REMESSA_PAGFOR "
+                "ORDER BY SEQUENCIAL_TITULO_PAGAR, OBSERVACAO"),
+        QStringList({"0|Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!",
+                     "7|O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!",
+                     "7|O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!"}));
 }
