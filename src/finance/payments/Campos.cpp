@@ -136,7 +136,7 @@ bool NaoAntes(const TField& data, TDateTime pagamento)
 
 } // namespace
 
-Ajustes AjustesDoTitulo(const Linha& l, bool semAjustes)
+Ajustes AjustesDoTitulo(const Linha& l, bool semAjustes, bool diarioAteVespera)
 {
     if (l.Transferencia())
         return {};
@@ -174,7 +174,7 @@ Ajustes AjustesDoTitulo(const Linha& l, bool semAjustes)
         // Without an abatement the fixed discount takes its place.
         if (NaoAntes(i["DATA_DESCONTO1"], pagamento))
             abatimento = fixo;
-        if (diario)
+        if (diario && (!diarioAteVespera || Today() < i["DATA_VENCIMENTO_ORIGINAL"].AsDateTime().DateOnly()))
             desconto = porDia;
     }
     if (semAjustes)

@@ -15,6 +15,8 @@ struct Linha {
     TDataSet* lote = nullptr;
     qint64 registrosLote = 0;
     Currency valorLote;
+    /// Further sums of the batch, for the banks whose trailer has them.
+    Currency acrescimosLote, deducoesLote;
 
     TDataSet& P() const { return remessa.Pagamento(); }
     TDataSet& A() const { return remessa.Parametro(); }
@@ -82,7 +84,8 @@ struct Ajustes {
     Currency acrescimos;
     Currency deducoes;
 };
-/// Charges, interest, abatement and discounts, as of the payment date; nothing for a transfer, or when asked.
-Ajustes AjustesDoTitulo(const Linha& l, bool semAjustes = false);
+/// Charges, interest, abatement and discounts, as of the payment date; nothing for a transfer, or when asked. Some
+/// banks give the daily discount of a title without abatement only until the day before its original due date.
+Ajustes AjustesDoTitulo(const Linha& l, bool semAjustes = false, bool diarioAteVespera = false);
 
 } // namespace remessa_pagamento

@@ -35,6 +35,7 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
             header();
         r.Grava(arquivo.headerLote.Write(l));
         ++l.registrosLote;
+        l.acrescimosLote = l.deducoesLote = 0;
         conta(true);
 
         itens.Close();
@@ -60,6 +61,8 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
             }
             if (!registros.empty()) {
                 l.valorLote += arquivo.valorNoLote ? arquivo.valorNoLote(l) : item["VALOR_BRUTO"].AsCurrency();
+                if (arquivo.somaItem)
+                    arquivo.somaItem(l);
                 senha.SomaValoresPagamento += item["VALOR_BRUTO"].AsCurrency();
             }
         }

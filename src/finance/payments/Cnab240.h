@@ -19,6 +19,8 @@ struct Arquivo240 {
     std::function<Currency(const Linha&)> valorNoLote = {};
     /// The records of one item share its number, and the file header comes even without a batch.
     bool numeroPorItem = false;
+    /// After an item's records: what else the batch's trailer adds up, in Linha's batch sums.
+    std::function<void(Linha&)> somaItem = nullptr;
 };
 
 /// Writes the file and counts it for the check: QtdeRegistros every record, QtdeRegistrosControle the headers and

@@ -12,3 +12,4 @@ void GeraPagamentoEletronicoSantander(TEnvio& envio, TSenha& senha);
 void GeraPagamentoEletronicoReal(TEnvio& envio, TSenha& senha);
 void GeraPagamentoEletronicoSafra(TEnvio& envio, TSenha& senha);
 void GeraPagamentoEletronicoHSBC(TEnvio& envio, TSenha& senha);
+void GeraPagamentoEletronicoItau(TEnvio& envio, TSenha& senha);

@@ -609,4 +609,130 @@ TEST_F(Envio, RefusesHsbcItemsWithoutTheirBankData)
         QStringList({"0|Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!",
                      "7|O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!",
                      "7|O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!"}));
+TEST_F(Envio, WritesTheItauFileInBatchesOfTheirOwnForms)
+{
+    Prepara(41);
+    const QString caminho = pasta + Nome() + ".REM";
+    user.Expect("Arquivo " + caminho + " gerado !");
+    GeraPagamentoEletronicoItau(F_Enviar_Pagamento_Banco, senha);
+
+    const QStringList linhas = Linhas(caminho);
+    QStringList tipos;
+    for (const QString& linha : linhas) {
+        EXPECT_EQ(linha.size(), 240);
+        tipos << linha.mid(3, 5) + linha.mid(13, 1).trimmed();
+    }
+    EXPECT_EQ(tipos, QStringList({"00000", "000110", "00013A", "00013B", "00015", "000210", "00023N", "00023B", "00025",
+                                  "000310", "00033J", "00033J", "00033B", "00035", "99999"}));
+    EXPECT_EQ(ReadFile(caminho).size(), 15 * 242) << "one byte for each character";
+
+    const QString header = linhas[0];
+    EXPECT_EQ(header.mid(14, 18), "080"
+                                  "2"
+                                  "48217365000107");
+    EXPECT_EQ(header.mid(52, 20), "07412"
+                                  " "
+                                  "000000030562"
+                                  " "
+                                  "0");
+    EXPECT_EQ(header.mid(72, 60), "FRIGORiFICO VALE DO JATOBa LTD" + QString("BANCO ITAU SA").leftJustified(30));
+    EXPECT_EQ(header.mid(142, 9), "1" + FormatDateTime("ddmmyyyy", Today()));
+    EXPECT_EQ(linhas[1].mid(8, 9), "C2041040 ");
+
+    // The credit goes to Campo Sereno's account at Banco do Brasil.
+    const QString a = linhas[2];
+    EXPECT_EQ(a.mid(8, 9), "00001A000");
+    EXPECT_EQ(a.mid(17, 26), "000"
+                             "001"
+                             "02936"
+                             " "
+                             "000000070415"
+                             " 6");
+    EXPECT_EQ(a.mid(43, 30), "AGROPECUaRIA CAMPO SERENO LTDA");
+    EXPECT_EQ(a.mid(73, 20), QString("41").leftJustified(20));
+    EXPECT_EQ(a.mid(93, 11), FormatDateTime("ddmmyyyy", Today()) + "009");
+    EXPECT_EQ(a.mid(119, 15), "000000001825000");
+    EXPECT_EQ(a.mid(203, 14), "57913026000148");
+    const QString b = linhas[3];
+    EXPECT_EQ(b.mid(17, 15), "2"
+                             "57913026000148");
+    EXPECT_EQ(b.mid(127, 100), QString("FINANCEIRO@CAMPOSERENO.EXAMPLE").leftJustified(100));
+    EXPECT_EQ(linhas[4].mid(17, 42), "000004"
+                                     "000000000001825000"
+                                     "000000000000000000");
+
+    // The federal tax, in its DARF form.
+    const QString n = linhas[6];
+    EXPECT_EQ(n.mid(17, 29), "02"
+                             "1708"
+                             "2"
+                             "48217365000107"
+                             "30112026");
+    EXPECT_EQ(n.mid(46, 17), "00000000000000771");
+    EXPECT_EQ(n.mid(63, 56), "00000000051230"
+                             "00000000000000"
+                             "00000000000000"
+                             "00000000051230");
+    EXPECT_EQ(n.mid(165, 30), QString("FRIGORiFICO VALE DO JATOBa").leftJustified(30));
+    EXPECT_EQ(linhas[7].mid(14, 18), QString(18, ' '));
+    EXPECT_EQ(linhas[8].mid(17, 62), "000004"
+                                     "00000000051230"
+                                     "00000000000000"
+                                     "00000000000000"
+                                     "00000000051230");
+
+    // Rota Fria's boleto, three days late: the face value is paid, and the interest is told apart.
+    const QString j = linhas[10];
+    EXPECT_EQ(j.mid(17, 44), "3419"
+                             "5"
+                             "1000"
+                             "0000120000"
+                             "1090012345678102945512000");
+    EXPECT_EQ(j.mid(99, 45), "000000000120000"
+                             "000000000000000"
+                             "000000000000480");
+    EXPECT_EQ(j.mid(152, 15), "000000000120000");
+    EXPECT_EQ(linhas[11].mid(17, 3), "52"
+                                     "2");
+    EXPECT_EQ(linhas[12].mid(8, 6), "00003B");
+    EXPECT_EQ(linhas[13].mid(17, 24), "000005"
+                                      "000000000000120000");
+
+    EXPECT_EQ(linhas[14].mid(17, 12), "000003"
+                                      "000015");
+    EXPECT_EQ(Situacao(41), "E|" + Nome());
+}
+
+TEST_F(Envio, APixByQrCodeTakesFourRecordsOfItsOwn)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '47', "
+        "PIX_QRCODE = '00020126580014br.gov.bcb.pix', CHAVE_PIX = 'campo@sereno.example' "
+        "WHERE ID_TITULO_PAGAR_MODALIDADE = 41");
+    Sql("DELETE TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_ITEM_PAGAMENTO IN (42, 43)");
+    Prepara(41);
+    user.Expect("gerado !");
+    GeraPagamentoEletronicoItau(F_Enviar_Pagamento_Banco, senha);
+
+    const QStringList linhas = Linhas(pasta + Nome() + ".REM");
+    ASSERT_EQ(linhas.size(), 8);
+    for (int registro = 1; registro <= 4; ++registro)
+        EXPECT_EQ(linhas[1 + registro].mid(8, 5).toInt(), registro);
+    EXPECT_EQ(linhas[4].mid(17, 44), QString(44, '0'));
+    EXPECT_EQ(linhas[5].mid(131, 109), QString("00020126580014br.gov.bcb.pix").leftJustified(77) +
+                                           QString("campo@sereno.example").leftJustified(32));
+    EXPECT_EQ(linhas[6].mid(17, 6), "000006");
+}
+
+TEST_F(Envio, RefusesItauItemsWithoutServiceOrTypedLine)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET FINALIDADE_DOC = NULL WHERE SEQUENCIAL_TITULO_PAGAR = 41");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '13' WHERE ID_TITULO_PAGAR_MODALIDADE = 42");
+    Prepara(41);
+    user.Expect("Envio do arquivo cancelado !");
+    EXPECT_THROW(GeraPagamentoEletronicoItau(F_Enviar_Pagamento_Banco, senha), EAbort);
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || OBSERVACAO FROM TALVO_FIN.LOG_REMESSA_PAGFOR "
+                      "ORDER BY SEQUENCIAL_TITULO_PAGAR"),
+              QStringList({"41|\"Tipo de Serviço\" inválido ou não preenchido!",
+                           "42|\"Pagamento\" obriga que seja informado a linha digitável do boleto!"}));
+    EXPECT_EQ(Situacao(41), "A|");
 }
