@@ -13,3 +13,5 @@ void GeraPagamentoEletronicoReal(TEnvio& envio, TSenha& senha);
 void GeraPagamentoEletronicoSafra(TEnvio& envio, TSenha& senha);
 void GeraPagamentoEletronicoHSBC(TEnvio& envio, TSenha& senha);
 void GeraPagamentoEletronicoItau(TEnvio& envio, TSenha& senha);
+void GeraPagamentoEletronicoUnibanco(TEnvio& envio, TSenha& senha);
+void GeraPagamentoEletronicoCitiBank(TEnvio& envio, TSenha& senha);

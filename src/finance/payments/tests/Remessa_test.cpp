@@ -736,3 +736,105 @@ TEST_F(Envio, RefusesItauItemsWithoutServiceOrTypedLine)
                            "42|\"Pagamento\" obriga que seja informado a linha digitável do boleto!"}));
     EXPECT_EQ(Situacao(41), "A|");
 }
+
+TEST_F(Envio, WritesTheUnibancoFileWithItsControlNumbers)
+{
+    Prepara(42);
+    const QString caminho = pasta + Nome() + ".REM";
+    user.Expect("Arquivo " + caminho + " gerado !");
+    GeraPagamentoEletronicoUnibanco(F_Enviar_Pagamento_Banco, senha);
+
+    const QStringList linhas = Linhas(caminho);
+    ASSERT_EQ(linhas.size(), 4);
+    for (int i = 0; i < linhas.size(); ++i) {
+        EXPECT_EQ(linhas[i].size(), 320);
+        EXPECT_EQ(linhas[i].right(6).toInt(), i + 1);
+    }
+    EXPECT_EQ(linhas[0].left(36), "01REMESSA08CONTAS A PAGAR0512887766"
+                                  "3");
+    EXPECT_EQ(linhas[0].mid(66, 18), QString("409UNIBANCO").leftJustified(18));
+
+    // The fine of the late credit is taken from what Guapuruvu is paid.
+    const QString credito = linhas[1];
+    EXPECT_EQ(credito.left(12), "2"
+                                "0512"
+                                "887766"
+                                "3");
+    EXPECT_EQ(credito.mid(29, 25), "904"
+                                   "0237"
+                                   "1184"
+                                   "0000093026"
+                                   "40"
+                                   "71");
+    EXPECT_EQ(credito.mid(54, 13), "0000000311750");
+    EXPECT_EQ(credito.mid(94, 30), QString("EMBALAGENS GUAPURUVU LTDA").leftJustified(30));
+    EXPECT_EQ(credito.mid(196, 20), QString("AGENCIA BRADESCO").leftJustified(20));
+    EXPECT_EQ(credito.mid(262, 18), "165982880002833432");
+    EXPECT_EQ(credito.mid(280, 16), "02"
+                                    "44068371000180");
+    EXPECT_EQ(credito.mid(312, 2), "31");
+
+    const QString boleto = linhas[2];
+    EXPECT_EQ(boleto.mid(124, 44), "34198101400000980001090012345678102945512000");
+    EXPECT_EQ(boleto.mid(262, 18), QString(18, '0')) << "no clearing house, so nothing to multiply by";
+
+    EXPECT_EQ(linhas[3].left(26), "9"
+                                  "000002"
+                                  "0000000409750"
+                                  "000004");
+    EXPECT_EQ(Situacao(42), "E|" + Nome());
+}
+
+TEST_F(Envio, RefusesUnibancoItemsThatTheFormOfLaunchDoesNotAllow)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '02', CODIGO_COMPENSACAO = '018' "
+        "WHERE ID_TITULO_PAGAR_MODALIDADE = 44");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET MODALIDADE_PAGAMENTO = '30', NOSSO_NUMERO = '.' "
+        "WHERE ID_TITULO_PAGAR_MODALIDADE = 45");
+    Sql("INSERT INTO TALVO_FIN.LOG_REMESSA_PAGFOR (OBSERVACAO) VALUES ('de um envio anterior')");
+    Prepara(42);
+    user.Expect("Envio do arquivo cancelado !");
+    EXPECT_THROW(GeraPagamentoEletronicoUnibanco(F_Enviar_Pagamento_Banco, senha), EAbort);
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || OBSERVACAO FROM TALVO_FIN.LOG_REMESSA_PAGFOR "
+                      "ORDER BY SEQUENCIAL_TITULO_PAGAR, OBSERVACAO"),
+              QStringList({"44|Para esta modalidade Crédito em Conta deve ser informado no campo \"Câmaras de "
+                           "Compensação\" a opção DOC ou TED!",
+                           "44|Para esta modalidade Crédito em Conta o banco do favorecido deve ser 409-Unibanco!",
+                           "45|É necessário informar o \"Nosso Número\" na modalidade de pagamento!"}));
+    EXPECT_TRUE(ListFiles(pasta).isEmpty());
+}
+
+TEST_F(Envio, WritesTheCitibankFilePayingLessTheFineButTotallingTheGrossValues)
+{
+    Prepara(43);
+    const QString caminho = pasta + Nome() + ".REM";
+    user.Expect("Arquivo " + caminho + " gerado !");
+    GeraPagamentoEletronicoCitiBank(F_Enviar_Pagamento_Banco, senha);
+
+    const QStringList linhas = Linhas(caminho);
+    ASSERT_EQ(linhas.size(), 2);
+    const QString pagamento = linhas[0];
+    ASSERT_EQ(pagamento.size(), 600);
+    EXPECT_EQ(pagamento.left(25), "PAY"
+                                  "076"
+                                  "0005533221" +
+                                      FormatDateTime("yymmdd", Today()) + "018");
+    EXPECT_EQ(pagamento.mid(25, 23), "000000000000046"
+                                     "00000002");
+    EXPECT_EQ(pagamento.mid(75, 15), "000000000010000");
+    EXPECT_EQ(pagamento.mid(166, 30), QString("TRANSPORTES ROTA FRIA LTDA").leftJustified(30));
+    EXPECT_EQ(pagamento.mid(312, 26), "001"
+                                      "4321"
+                                      "    "
+                                      "000000000022871");
+    EXPECT_EQ(pagamento.mid(433, 12), "0000000000"
+                                      "00");
+
+    ASSERT_EQ(linhas[1].size(), 100);
+    EXPECT_EQ(linhas[1].left(63), "TRL"
+                                  "000000000000001"
+                                  "000000000011000"
+                                  "000000000000000"
+                                  "000000000000001");
+    EXPECT_EQ(Situacao(43), "E|" + Nome());
+}
