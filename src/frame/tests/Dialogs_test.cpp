@@ -114,7 +114,11 @@ TEST_F(Dialogs, TheFilterIsRememberedAndCanBeLifted)
         user.Click(filtro.B_OK);
     });
     user.Click(lista.B_Filtro);
-    EXPECT_EQ(ValoresDe(lista.MainTable, "CODIGO_BANCO"), (Values{422, 399, 356, 341, 237}));
+    // The sample company's agencies of banks above 200, whichever banks it has.
+    EXPECT_EQ(ValoresDe(lista.MainTable, "CODIGO_BANCO"),
+              SelectColumn("SELECT CODIGO_BANCO FROM TALVO_FIN.AGENCIA WHERE CODIGO_BANCO > 200 "
+                           "ORDER BY CODIGO_BANCO DESC"));
+    EXPECT_EQ(ValoresDe(lista.MainTable, "CODIGO_BANCO").back(), 237);
 
     user.ExpectModal<TF_FiltroGlobal>([&](TF_FiltroGlobal& filtro) {
         EXPECT_EQ(filtro.Linhas[0].Valor.Text(), "200");
