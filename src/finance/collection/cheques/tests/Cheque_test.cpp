@@ -1,0 +1,177 @@
+#include "finance/collection/cheques/Extenso.h"
+#include "finance/collection/cheques/U_Impressao_Cheque_Dialogos.h"
+#include "finance/collection/cheques/U_Impressao_Cheque_Pellaston.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/Event.h"
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+namespace {
+
+struct Impressora : Desktop {
+    void SpoolRaw(const QByteArray& bytes, const QString&, const QString& title) override
+    {
+        enviados.push_back({title, Decode(bytes)});
+    }
+    std::vector<std::pair<QString, QString>> enviados;
+};
+
+// The account at Banco do Brasil holds two cheques still to be numbered and two printed last week, 99 and 000120.
+struct Cheques : ScreenTest {
+    TF_Impressao_Cheque_Pellaston& tela = Open(F_Impressao_Cheque_Pellaston);
+
+    void EscolheConta()
+    {
+        user.TypeAndLeave(tela.AdrockSpinEdit1, "1");
+        user.Click(tela.b_executa);
+    }
+    static QString Documento(int movimento)
+    {
+        return SelectValue("SELECT DOCUMENTO FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = " +
+                           QString::number(movimento))
+            .AsString();
+    }
+};
+
+} // namespace
+
+TEST(Extenso, FillsItsTwoLinesWithStarsBetweenParentheses)
+{
+    struct Caso {
+        int tamanho;
+        const char* primeira;
+        const char* segunda;
+    };
+    // The words end with one place passed over, then stars to the line's last place and a parenthesis.
+    const Caso casos[] = {
+        {52, "*)", "(******************************************************)"},
+        {53, ")", "(*******************************************************)"},
+        {54, "", "*****************************************************)"},
+    };
+    for (const Caso& caso : casos) {
+        const QString palavras(caso.tamanho, 'X');
+        const LinhasExtenso linhas = LinhasDoExtenso(palavras, false, {});
+        EXPECT_EQ(linhas.primeira, "(" + palavras + caso.primeira) << caso.tamanho;
+        EXPECT_EQ(linhas.segunda, caso.segunda) << caso.tamanho;
+    }
+
+    const LinhasExtenso comValor = LinhasDoExtenso("CEM REAIS", true, "100,00");
+    EXPECT_EQ(comValor.primeira, "(100,00)(CEM REAIS" + QString(46 - 11, '*') + ")");
+    EXPECT_EQ(comValor.segunda, "(" + QString(111 - 6 - 48, '*') + ")");
+    EXPECT_EQ(PalavrasDoValor(780.4), "SETECENTOS E OITENTA REAIS E QUARENTA CENTAVOS");
+}
+
+TEST_F(Cheques, TheAccountBringsItsChequesAndTheNextNumberCountedAsNumbers)
+{
+    EscolheConta();
+    user.Screenshot(tela);
+
+    EXPECT_EQ(tela.Edit2.Text(), "Banco do Brasil");
+    EXPECT_EQ(tela.Edit1.Text(), "4321");
+    EXPECT_EQ(tela.AdrockSpinEdit2.AsInteger(), 15230);
+    EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NOMINAL"),
+              (QStringList{"Agropecuária Campo Sereno Ltda", "Posto Rodoviário Santa Luzia"}));
+    EXPECT_EQ(tela.E_ValorTotal.Caption(), "4.280,40");
+    EXPECT_EQ(tela.AdrockSpinEdit3.AsInteger(), 121) << "000120 is the greatest number used, not 99";
+    EXPECT_TRUE(tela.B_Print.Enabled());
+}
+
+TEST_F(Cheques, PrintsTheFrontsNumbersTheMovementsAndListsThem)
+{
+    EscolheConta();
+    user.Type(tela.AdrockSpinEdit4, "122");
+    prints.Confirm();
+    user.Expect("Deseja imprimir o(s) cheque(s) ?", Answer::Yes);
+    user.Expect("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", Answer::No);
+    user.Expect("Deseja imprimir a(s) cópia(s) de cheque(s) ?", Answer::No);
+    user.Expect("Deseja imprimir a relação de cheques emitidos ?", Answer::Yes);
+    user.Click(tela.B_Print);
+
+    const DotMatrixJob& frentes = prints.Outputs.at(0).Job;
+    ASSERT_EQ(frentes.Pages.size(), 2u) << "one cheque a form";
+    const DotMatrixPage& primeira = frentes.Pages[0];
+    EXPECT_EQ(primeira.At(1, 58), "(3.500,00)");
+    EXPECT_EQ(primeira.At(3, 12), "(TRÊS MIL E QUINHENTOS REAIS" + QString(55 - 29, '*') + ")");
+    EXPECT_TRUE(primeira.At(7, 4).startsWith("Agropecuária Campo Sereno Ltda*****"));
+    EXPECT_EQ(primeira.At(9, 72), QString::number(Today().Year()));
+    EXPECT_TRUE(primeira.At(9, 30).startsWith("Presidente Prudente, "));
+    EXPECT_EQ(Documento(1), "121");
+    EXPECT_EQ(Documento(2), "122");
+
+    EXPECT_CONTAINS(prints.Last().Text(), "Relação Cheques Emitidos");
+    EXPECT_CONTAINS(prints.Last().Text(), "Banco: Banco do Brasil");
+    EXPECT_CONTAINS(prints.Last().Text(), "3.500,00");
+    EXPECT_TRUE(tela.TB_Work_Cheque.IsEmpty()) << "the printed cheques leave the list";
+    EXPECT_FALSE(tela.B_Print.Enabled());
+}
+
+TEST_F(Cheques, RefusesARangeThatIsZeroOrUpsideDown)
+{
+    EscolheConta();
+    user.Type(tela.AdrockSpinEdit3, "130");
+    user.Type(tela.AdrockSpinEdit4, "125");
+    user.Expect("Número inicial não pode ser maior que o final !");
+    user.Click(tela.B_Print);
+    user.Type(tela.AdrockSpinEdit3, "0");
+    user.Expect("Número inicial e/ou final não pode ser ZERO !");
+    user.Click(tela.B_Print);
+    EXPECT_EQ(Documento(1), "-");
+}
+
+TEST_F(Cheques, TheBackAndTheCopyNameTheTitlesPaid)
+{
+    Impressora impressora;
+    const Temporarily<Desktop*> troca(Desktop::Current, &impressora);
+    EscolheConta();
+    prints.Confirm();
+    user.Click(tela.b_verso);
+    const DotMatrixPage& verso = prints.Last().Job.Pages.at(0);
+    EXPECT_EQ(verso.At(3, 5), "Este cheque destina-se ao pagamento de: ");
+    EXPECT_EQ(verso.At(3, 46), "DUP-90511, DUP-00778");
+    EXPECT_EQ(verso.At(4, 5), "12");
+
+    user.ExpectModal<TF_Impressao_Cheque_Pellaston_Numero>([&](TF_Impressao_Cheque_Pellaston_Numero& numero) {
+        user.Type(numero.AdrockSpinEdit1, "7");
+        user.Click(numero.B_OK);
+    });
+    user.Click(tela.SpeedButton1);
+    ASSERT_EQ(impressora.enviados.size(), 1u);
+    const QStringList copia = impressora.enviados[0].second.split("\r\n");
+    EXPECT_EQ(copia[0], QString(46, ' ') + "Copia: 7/1");
+    EXPECT_CONTAINS(copia[7], "TRÊS MIL E QUINHENTOS REAIS");
+    // The number comes padded to ten, so right-aligning it in eight adds nothing.
+    EXPECT_EQ(copia[12].left(15), "     DUP 90511 ");
+    EXPECT_CONTAINS(copia[12], "Agropecuária Campo Sereno Ltda");
+    EXPECT_EQ(tela.inicial_copia, 7);
+}
+
+TEST_F(Cheques, AddsBackAPrintedChequeOfThePeriod)
+{
+    EscolheConta();
+    user.ExpectModal<TF_Impressao_Cheque_Adiciona_Pellaston>([&](TF_Impressao_Cheque_Adiciona_Pellaston& adiciona) {
+        user.Pick(adiciona.AdrockRadioGroup1, "Impressos");
+        user.Type(adiciona.AdrockDateTimeEdit1, DateToStr(Today()));
+        user.Type(adiciona.AdrockDateTimeEdit2, DateToStr(Today() - 10));
+        user.Expect("Período inicial não pode ser maior que o final !");
+        user.Click(adiciona.b_executa);
+
+        user.Type(adiciona.AdrockDateTimeEdit1, DateToStr(Today() - 10));
+        user.Type(adiciona.AdrockDateTimeEdit2, DateToStr(Today()));
+        user.Click(adiciona.b_executa);
+        EXPECT_EQ(ColumnTexts(adiciona.DBGrid1, "DOCUMENTO"), (QStringList{"000120", "99"}));
+        user.PickRow(adiciona.DBGrid1, {"DOCUMENTO", "99"});
+        user.Click(adiciona.B_Sair);
+        EXPECT_EQ(ColumnTexts(adiciona.DBGrid1, "DOCUMENTO"), (QStringList{"000120"}));
+        user.Click(adiciona.b_cancela);
+    });
+    user.Click(tela.b_adiciona);
+    EXPECT_EQ(ColumnTexts(tela.DBGrid1, "DOCUMENTO"), (QStringList{"-", "-", "99"}));
+}
+
+TEST_F(Cheques, AReceiptNeedsChosenCheques)
+{
+    EscolheConta();
+    user.Expect("ATENÇÃO: É necessário selecionar os cheques pra emitir o recibo !");
+    user.Click(tela.SpeedButton2);
+}
