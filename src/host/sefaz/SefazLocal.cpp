@@ -85,15 +85,24 @@ SefazLocal::SefazLocal(const QString& esquemas) : esquemas(esquemas)
     Atender("inutNFe", "inutNFe_v4.00.xsd", std::bind_front(&SefazLocal::Inutilizar, this));
     Atender("ConsCad", "consCad_v2.00.xsd", std::bind_front(&SefazLocal::ConsultarCadastro, this));
     Atender("envEvento", "envEvento_v1.00.xsd", std::bind_front(&SefazLocal::ReceberEventos, this));
+    Atender("distDFeInt", "distDFeInt_v1.01.xsd", std::bind_front(&SefazLocal::Distribuir, this));
+    Atender("consNFeDest", "consNFeDest_v1.01.xsd", [](const QString& pedido) {
+        return Retorno("retConsNFeDest", "1.01", pedido, {"137", "Nenhum documento localizado para o destinatário"},
+                       Agora("dhResp") + MontarTag("indCont", "0") + MontarTag("ultNSU", "0"));
+    });
+    Atender("downloadNFe", "downloadNFe_v1.00.xsd", std::bind_front(&SefazLocal::BaixarNotas, this));
     peer.On("POST", "/", std::bind_front(&SefazLocal::Responder, this));
 }
 
 QString SefazLocal::Instalar(const QString& pasta, const QString& cnpj, const QString& uf, const QString& senha) const
 {
     const QString pastaDosEsquemas = JoinPath(pasta, "Esquemas/vm60/");
-    ForceDirectories(pastaDosEsquemas);
-    for (const QString& esquema : ListFiles(esquemas, "*.xsd"))
-        QFile::link(JoinPath(esquemas, esquema), pastaDosEsquemas + esquema);
+    // The EPEC has a package of its own, beside those of the manuals.
+    for (const QString& destino : {pastaDosEsquemas, JoinPath(pasta, "Esquemas/epec/")}) {
+        ForceDirectories(destino);
+        for (const QString& esquema : ListFiles(esquemas, "*.xsd"))
+            QFile::link(JoinPath(esquemas, esquema), destino + esquema);
+    }
     WriteTextFile(pastaDosEsquemas + "Mapping.txt", Instalavel("Esquemas/vm60/Mapping.txt"));
     for (const Resource& recurso : componentes_nfe_resources())
         if (const QString caminho = recurso.path; caminho.startsWith("instalacao/Templates/")) {
@@ -152,6 +161,16 @@ PeerReply SefazLocal::Responder(const PeerRequest& requisicao)
     const auto violacoes = XmlSchema::Load(JoinPath(esquemas, atendimento->esquema)).Validate(documento);
     if (!violacoes.empty())
         return Falha("Falha no schema XML: " + violacoes.front().message);
+    // Each event's own details have a schema of their own.
+    for (const QString& detalhe : ExtrairElementos("detEvento", pedido)) {
+        const QString esquema = JoinPath(esquemas, "e" + ExtrairValorTag("tpEvento", pedido) + "_v1.00.xsd");
+        if (!FileExists(esquema))
+            continue;
+        const QString xml =
+            QString(detalhe).replace("<detEvento ", QString("<detEvento xmlns=\"%1\" ").arg(NamespaceNFe));
+        if (const auto erros = XmlSchema::Load(esquema).Validate(XmlDocument::Parse(xml)); !erros.empty())
+            return Falha("Falha no schema XML: " + erros.front().message);
+    }
     return Envelope(QString("<nfeResultMsg xmlns=\"%1/wsdl\">%2</nfeResultMsg>")
                         .arg(QString(NamespaceNFe), atendimento->servico(pedido)));
 }
@@ -182,8 +201,11 @@ QString SefazLocal::Protocolar(const QString& nota)
         "<protNFe versao=\"4.00\"><infProt>" + Copiado("tpAmb", nota) + Aplicativo + MontarTag("chNFe", chave) +
         Agora("dhRecbto") + (registrada ? MontarTag("nProt", NovoNumero()) : QString()) +
         MontarTag("digVal", ExtrairValorTag("DigestValue", nota)) + Campos(status) + "</infProt></protNFe>";
-    if (registrada)
+    if (registrada) {
         protocoloDaChave[chave] = protocolo;
+        notaDaChave[chave] = nota;
+        Distribuidos << Raiz("nfeProc", "4.00", nota + protocolo);
+    }
     return protocolo;
 }
 
@@ -261,4 +283,43 @@ QString SefazLocal::ReceberEventos(const QString& pedido)
     return Raiz("retEnvEvento", "1.00",
                 Copiado("idLote", pedido) + cabecalho(pedido) + Campos({"128", "Lote de Evento Processado"}) +
                     retornos);
+}
+
+QString SefazLocal::Distribuir(const QString& pedido) const
+{
+    const QString chave = ExtrairValorTagFilho("consChNFe", "chNFe", pedido);
+    const qint64 ultimo = ExtrairValorTag("ultNSU", pedido).toLongLong();
+    QString documentos;
+    qint64 nsu = 0;
+    for (const QString& documento : Distribuidos) {
+        ++nsu;
+        if (chave.isEmpty() ? nsu <= ultimo : ExtrairValorTag("chNFe", documento) != chave)
+            continue;
+        const QString raiz = XmlDocument::Parse(documento).Root().LocalName();
+        documentos += QString("<docZip NSU=\"%1\" schema=\"%2_v1.00.xsd\">%3</docZip>")
+                          .arg(PadLeft(IntToStr(nsu), 15, '0'), raiz, TKitGovUtils::CompressBase64Gz(documento));
+    }
+    const Status status =
+        documentos.isEmpty() ? Status{"137", "Nenhum documento localizado"} : Status{"138", "Documento localizado"};
+    const QString numero =
+        MontarTag("ultNSU", PadLeft(IntToStr(nsu), 15, '0')) + MontarTag("maxNSU", PadLeft(IntToStr(nsu), 15, '0'));
+    return Retorno("retDistDFeInt", "1.01", pedido, status,
+                   Agora("dhResp") + numero +
+                       (documentos.isEmpty() ? QString() : MontarTag("loteDistDFeInt", documentos)));
+}
+
+QString SefazLocal::BaixarNotas(const QString& pedido) const
+{
+    QString notas;
+    for (const QString& chave : ExtrairElementos("chNFe", pedido)) {
+        const QString numero = ExtrairValorTag("chNFe", chave);
+        const QString nota = notaDaChave.value(numero);
+        const Status status =
+            nota.isEmpty() ? Status{"653", "Rejeição: NF-e inexistente"} : Status{"140", "Download disponibilizado"};
+        notas += "<retNFe>" + MontarTag("chNFe", numero) + Campos(status) +
+                 (nota.isEmpty() ? QString()
+                                 : MontarTag("procNFe", Raiz("nfeProc", "4.00", nota + protocoloDaChave[numero]))) +
+                 "</retNFe>";
+    }
+    return Retorno("retDownloadNFe", "1.00", pedido, {"139", "Pedido de download processado"}, Agora("dhResp") + notas);
 }

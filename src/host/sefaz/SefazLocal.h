@@ -40,10 +40,15 @@ public:
         return Status{"100", "Autorizado o uso da NF-e"};
     };
     /// The verdict on an infEvento that is valid and well signed.
-    std::function<Status(const QString& evento)> JulgarEvento = [](const QString&) {
+    std::function<Status(const QString& evento)> JulgarEvento = [](const QString& evento) {
+        // An EPEC stands for a note that the authority has not seen yet.
+        if (evento.contains("<tpEvento>110140</tpEvento>"))
+            return Status{"136", "Evento registrado, mas não vinculado a NF-e"};
         return Status{"135", "Evento registrado e vinculado a NF-e"};
     };
     std::vector<Contribuinte> Cadastro;
+    /// The documents that the distribution hands out, in the order of their NSU. Each authorised note joins them.
+    QStringList Distribuidos;
 
     /// Its `On` overrides the authority, to play a fault.
     HttpPeer& Peer() { return peer; }
@@ -62,12 +67,15 @@ private:
     QString Inutilizar(const QString& pedido);
     QString ConsultarCadastro(const QString& pedido) const;
     QString ReceberEventos(const QString& pedido);
+    QString Distribuir(const QString& pedido) const;
+    QString BaixarNotas(const QString& pedido) const;
     QString NovoNumero();
 
     QString esquemas;
     QMap<QString, Atendimento> atendimentos;
     QMap<QString, QString> protocolosDoRecibo;
     QMap<QString, QString> protocoloDaChave;
+    QMap<QString, QString> notaDaChave;
     QSet<QString> canceladas;
     int sequencia = 0;
     /// Last, so that it stops answering before the rest is gone.
