@@ -4,8 +4,8 @@
 
 #include "componentes/nfe/KitCustomNFe.h"
 #include "componentes/nfe/conversao/KitNFeDataSets.h"
+#include "componentes/nfe/eventos/KitNFeEventos.h"
 
-class TKitNFeEventos;
 struct TKitNFeXmlDestinatario;
 
 // clang-format off
@@ -101,6 +101,107 @@ public:
     QString LerLog(const QString& arquivo) const;
     bool AtualizarVersao(const QString& versao, TAutoUpdaterNFeOptions opcoes = {});
 
+    // Events. Each hands this component's settings to the events component first, and returns the reply.
+    QString EnviarCCe(const QString& chave, const QString& textoCorrecao, const QString& dataHora, const QString& orgao,
+                      const QString& idLote, int sequencia, const QString& fuso);
+    QString EnviarCCe(const QString& idLote, const QString& xmlCCe);
+    QString AssinarCCe(const QString& xmlCCe);
+    QString CancelarNFeEvento(const QString& chave, const QString& protocolo, const QString& justificativa,
+                              const QString& dataHora, int sequencia, const QString& fuso, const QString& idLote);
+    /// `orgao` is not used: the manifestation goes to the national environment.
+    QString EnviarManifestacaoDestinatario(int tipo, const QString& chave, const QString& cnpjCpf,
+                                           const QString& justificativa, const QString& dataHora, int sequencia,
+                                           const QString& fuso, const QString& orgao);
+    QString AssinarEPEC(const QString& xmlEpec);
+    QString EnviarEPEC(const QString& xmlEpecAssinado);
+    QString EnviarPedidoProrrogacao(const QString& idLote, const QString& chave, const QString& protocolo,
+                                    const QString& dataHora, const QString& orgao, TTipoPedidoProrrogacao tipo,
+                                    int sequencia, const QString& fuso);
+    QString EnviarPedidoProrrogacao(const QString& idLote, const QString& xml);
+    QString CancelarPedidoProrrogacao(const QString& idLote, const QString& chave, const QString& protocolo,
+                                      const QString& dataHora, TTipoCancelamentoPedidoProrrogacao tipo, int sequencia,
+                                      const QString& fuso);
+    /// For the next extension request.
+    void AdicionarItens(const QString& numItem, const QString& quantidade);
+    QString EnviarComprovanteEntrega(const QString& chave, const QString& orgao, const QString& dataHora,
+                                     const QString& idLote, const QString& orgaoAutor, const QString& dataHoraEntrega,
+                                     const QString& versaoAplicativo, const QString& fuso, const QString& numDocIdent,
+                                     const QString& nomeAssinante, const QString& latitude, const QString& longitude,
+                                     const QString& imagem, int sequencia, TTipoAutor tpAutor);
+    QString EnviarComprovanteEntrega(const QString& idLote, const QString& xml);
+    QString CancelarComprovanteEntrega(const QString& idLote, const QString& chave, const QString& protocoloEvento,
+                                       const QString& orgao, const QString& orgaoAutor, const QString& versaoAplicativo,
+                                       const QString& dataHora, const QString& fuso, int sequencia, TTipoAutor tpAutor);
+    QString CancelarComprovanteEntrega(const QString& idLote, const QString& xml);
+    QString EnviarInsucessoEntrega(const QString& chave, const QString& orgao, const QString& dataHora,
+                                   const QString& idLote, const QString& orgaoAutor, const QString& dataHoraTentativa,
+                                   const QString& versaoAplicativo, const QString& fuso, const QString& numTentativa,
+                                   const QString& latitude, const QString& longitude, const QString& imagem,
+                                   const QString& justMotivo, int sequencia, TTipoMotivoInsucesso motivo);
+    QString EnviarInsucessoEntrega(const QString& idLote, const QString& xml);
+    QString CancelarInsucessoEntrega(const QString& idLote, const QString& chave, const QString& protocoloEvento,
+                                     const QString& orgao, const QString& orgaoAutor, const QString& versaoAplicativo,
+                                     const QString& dataHora, const QString& fuso, int sequencia);
+    QString CancelarInsucessoEntrega(const QString& idLote, const QString& xml);
+    QString EnviarConciliacaoFinanceira(const QString& chave, const QString& orgao, const QString& versaoAplicativo,
+                                        const QString& dataHora, const QString& idLote, const QString& fuso,
+                                        int sequencia, const QString& indicadorPagamento, const QString& tipoPagamento,
+                                        const QString& descricaoPagamento, const QString& valorPagamento,
+                                        const QString& dataPagamento, const QString& cnpjPagamento,
+                                        const QString& ufPagamento, const QString& cnpjInstituicaoFinanceira,
+                                        const QString& bandeira, const QString& numeroAutorizacao,
+                                        const QString& cnpjRecebedor, const QString& ufRecebedor);
+    QString EnviarConciliacaoFinanceira(const QString& idLote, const QString& xml);
+    QString CancelarConciliacaoFinanceira(const QString& chave, const QString& orgao, const QString& versaoAplicativo,
+                                          const QString& dataHora, const QString& idLote, const QString& fuso,
+                                          int sequencia, const QString& protocoloEvento);
+    QString CancelarConciliacaoFinanceira(const QString& idLote, const QString& xml);
+    QString EnviarAtorInteressado(const QString& chave, const QString& orgao, const QString& dataHora,
+                                  const QString& idLote, const QString& orgaoAutor, const QString& cnpjCpfAutorizado,
+                                  const QString& versaoAplicativo, int sequencia, TTipoAutorAtorInteressado tpAutor,
+                                  TTipoAutorizacao tpAutorizacao, const QString& fuso);
+    QString EnviarAtorInteressado(const QString& idLote, const QString& xml);
+    QString ConsultarDistribuicaoDFe(const QString& codigoUF, const QString& cnpjCpf, const QString& nsu,
+                                     TNSUKind tipo);
+    QString ConsultarDistribuicaoDFeChave(const QString& codigoUF, const QString& cnpjCpf, const QString& chave);
+    /// Files each document of a distribution reply that found some, in the folder given or under the recipient
+    /// folder's "DFe".
+    void TratarXMLRetornoDFe(const QString& xml, const QString& diretorio = {});
+
+    // The recipient documents of events, from the logs of a request and its reply.
+    QString GerarXMLCCeDestinatario(const QString& idEvento, const QString& logEvento, const QString& logRetEvento,
+                                    const QString& salvarComo = {});
+    QString GerarXMLManifestoDestinatario(const QString& idEvento, const QString& logEvento,
+                                          const QString& logRetEvento, const QString& salvarComo = {});
+    QString GerarXMLAtorInteressadoDestinatario(const QString& idEvento, const QString& logEvento,
+                                                const QString& logRetEvento, const QString& salvarComo = {});
+    QString GerarXMLComprovanteEntregaDestinatario(const QString& idEvento, const QString& logEvento,
+                                                   const QString& logRetEvento, const QString& salvarComo = {});
+    QString GerarXMLCancelamentoComprovanteEntregaDestinatario(const QString& idEvento, const QString& logEvento,
+                                                               const QString& logRetEvento,
+                                                               const QString& salvarComo = {});
+    QString GerarXMLCancelamentoInsucessoEntregaDestinatario(const QString& idEvento, const QString& logEvento,
+                                                             const QString& logRetEvento,
+                                                             const QString& salvarComo = {});
+    QString GerarXMLConciliacaoFinanceiraDestinatario(const QString& idEvento, const QString& logEvento,
+                                                      const QString& logRetEvento, const QString& salvarComo = {});
+    QString GerarXMLCancelamentoConciliacaoFinanceiraDestinatario(const QString& idEvento, const QString& logEvento,
+                                                                  const QString& logRetEvento,
+                                                                  const QString& salvarComo = {});
+
+    // The correction letter and the EPEC DANFE
+    /// "ID110110", the key and the sequence in at least two digits.
+    QString GerarIdCCe(const QString& chave, int sequencia) const;
+    /// Mails a letter, given by its file or by its name in the recipient folder without "-cce.xml".
+    void EnviarCCeDestinatario(const QString& cce);
+    virtual void ImprimirCCe(const QString& xmlCCe, const QString& impressora);
+    virtual void ExportarCCe(const QString& xmlCCe, const QString& salvarComo);
+    virtual void EditarModeloCCe(const QString& xmlCCe);
+    void ImprimirEPEC(const QString& loteNotas, const QString& protEPEC, const QString& dataHoraEPEC,
+                      const QString& arquivoModelo, const QString& impressora);
+    void ExportarEPEC(const QString& loteNotas, const QString& protEPEC, const QString& dataHoraEPEC,
+                      const QString& arquivoModelo, int formato, const QString& exportarParaArquivo);
+
     // Obsolete: each raises an error that names its successor.
     [[noreturn]] void CancelarNF() const;
     [[noreturn]] void GerarNotasAleatorias() const;
@@ -120,6 +221,10 @@ private:
     TKitNFeEventos& ConfigurarEventos();
     /// The same, for an event that is to be sent: the server list must be there.
     TKitNFeEventos& ObterNFeEventos();
+    /// The same, switched to the national environment, after the contingency mode when one is named.
+    TKitNFeEventos& ObterEventosNacionais(bool svcrs = false);
+    /// A free text fit to go into an event.
+    QString TextoDoEvento(const QString& texto, bool escapar) const;
 
     TKitNFeXmlDestinatario Destinatario() const;
     void AtualizarArquivosServidores();

@@ -49,7 +49,76 @@ constexpr Documento Documentos[] = {
     {"envio_manifestacaodestinatario.xml", LoteDeEventos},
     {"eventoxml_dest.xml", EventoProcessado},
     {"manxmlevento_dest.xml", EventoProcessado},
+
+    {"eventoCCe.xml",
+     R"(<infEvento Id="%s"><cOrgao>%s</cOrgao><tpAmb>%s</tpAmb>%s<chNFe>%s</chNFe><dhEvento>%s</dhEvento>)"
+     R"(<tpEvento>110110</tpEvento><nSeqEvento>%s</nSeqEvento><verEvento>1.00</verEvento><detEvento versao="1.00">)"
+     "<descEvento>Carta de Correcao</descEvento><xCorrecao>%s</xCorrecao><xCondUso>A Carta de Correcao e disciplinada "
+     "pelo paragrafo 1o-A do art. 7o do Convenio S/N, de 15 de dezembro de 1970 e pode ser utilizada para "
+     "regularizacao de erro ocorrido na emissao de documento fiscal, desde que o erro nao esteja relacionado com: I - "
+     "as variaveis que determinam o valor do imposto tais como: base de calculo, aliquota, diferenca de preco, "
+     "quantidade, valor da operacao ou da prestacao; II - a correcao de dados cadastrais que implique mudanca do "
+     "remetente ou do destinatario; III - a data de emissao ou de saida.</xCondUso></detEvento></infEvento>"},
+    {"evento_cancelar.xml", "{evento}<descEvento>Cancelamento</descEvento><nProt>%s</nProt><xJust>%s</xJust>{/evento}"},
+    // A manifestation names the recipient in the issuer's place.
+    {"evento_manifestacaodestinatariocnpj.xml",
+     R"(<infEvento Id="%s"><cOrgao>%s</cOrgao><tpAmb>%s</tpAmb><CNPJ>%s</CNPJ>{manifestacao})"},
+    {"evento_manifestacaodestinatariocpf.xml",
+     R"(<infEvento Id="%s"><cOrgao>%s</cOrgao><tpAmb>%s</tpAmb><CPF>%s</CPF>{manifestacao})"},
+    {"evento_pedidoprorrogacao.xml",
+     "{evento}<descEvento>Pedido de Prorrogacao</descEvento><nProt>%s</nProt>%s{/evento}"},
+    {"evento_cancelarpedidoprorrogacao.xml", "{evento}<descEvento>Cancelamento de Pedido de Prorrogacao</descEvento>"
+                                             "<idPedidoCancelado>%s</idPedidoCancelado><nProt>%s</nProt>{/evento}"},
+    {"evento_enviocomprovanteentrega.xml",
+     "{evento}<descEvento>Comprovante de Entrega da NF-e</descEvento><cOrgaoAutor>%s</cOrgaoAutor>"
+     "<tpAutor>%s</tpAutor><verAplic>%s</verAplic><dhEntrega>%s</dhEntrega><nDoc>%s</nDoc><xNome>%s</xNome>%s%s"
+     "<hashComprovante>%s</hashComprovante><dhHashComprovante>%s</dhHashComprovante>{/evento}"},
+    {"evento_cancelacomprovanteentrega.xml",
+     "{evento}<descEvento>Cancelamento Comprovante de Entrega da NF-e</descEvento><cOrgaoAutor>%s</cOrgaoAutor>"
+     "<tpAutor>%s</tpAutor><verAplic>%s</verAplic><nProtEvento>%s</nProtEvento>{/evento}"},
+    {"evento_insucessoentrega.xml",
+     "{evento}<descEvento>Insucesso na Entrega da NF-e</descEvento><cOrgaoAutor>%s</cOrgaoAutor>"
+     "<verAplic>%s</verAplic><dhTentativaEntrega>%s</dhTentativaEntrega>%s<tpMotivo>%s</tpMotivo>%s%s%s"
+     "<hashTentativaEntrega>%s</hashTentativaEntrega><dhHashTentativaEntrega>%s</dhHashTentativaEntrega>{/evento}"},
+    {"evento_cancelainsucessoentrega.xml",
+     "{evento}<descEvento>Cancelamento Insucesso na Entrega da NF-e</descEvento><cOrgaoAutor>%s</cOrgaoAutor>"
+     "<verAplic>%s</verAplic><nProtEvento>%s</nProtEvento>{/evento}"},
+    {"evento_conciliacaofinanceira.xml",
+     "{evento}<descEvento>ECONF</descEvento><verAplic>%s</verAplic><detPag>%s</detPag>{/evento}"},
+    {"evento_cancelaconciliacaofinanceira.xml",
+     "{evento}<descEvento>Cancelamento Conciliação Financeira</descEvento><verAplic>%s</verAplic>"
+     "<nProtEvento>%s</nProtEvento>{/evento}"},
+    {"evento_envioatorinteressado.xml",
+     R"(<evento {ns} versao="1.00">{evento}<descEvento>Ator interessado na NF-e</descEvento>)"
+     "<cOrgaoAutor>%s</cOrgaoAutor><tpAutor>%s</tpAutor><verAplic>%s</verAplic><autXML>{autor}</autXML>"
+     "<tpAutorizacao>%s</tpAutorizacao>%s{/evento}</evento>"},
+    {"evento_epec.xml",
+     R"(<evento {ns} versao="1.00"><infEvento Id="%s"><cOrgao>91</cOrgao><tpAmb>%s</tpAmb>%s<chNFe>%s</chNFe>)"
+     R"(<dhEvento>%s</dhEvento><tpEvento>110140</tpEvento><nSeqEvento>1</nSeqEvento><verEvento>1.00</verEvento>)"
+     R"(<detEvento versao="1.00"><descEvento>EPEC</descEvento><cOrgaoAutor>%s</cOrgaoAutor><tpAutor>1</tpAutor>)"
+     "<verAplic>1</verAplic><dhEmi>%s</dhEmi><tpNF>%s</tpNF><IE>%s</IE><dest><UF>%s</UF>%s%s<vNF>%s</vNF>"
+     "<vICMS>%s</vICMS><vST>%s</vST></dest></detEvento></infEvento>"
+     R"(<Signature xmlns="http://www.w3.org/2000/09/xmldsig#"/></evento>)"},
+
+    {"consulta_distribuicaodfe.xml",
+     R"(<distDFeInt {ns} versao="1.01"><tpAmb>%s</tpAmb><cUFAutor>%s</cUFAutor>%s%s</distDFeInt>)"},
+    {"consulta_nfdestinadas.xml",
+     R"(<consNFeDest {ns} versao="1.01"><tpAmb>%s</tpAmb><xServ>CONSULTAR NFE DEST</xServ>{autor})"
+     "<indNFe>%s</indNFe><indEmi>%s</indEmi><ultNSU>%s</ultNSU></consNFeDest>"},
+    {"evento_downloadNFe.xml",
+     R"(<downloadNFe {ns} versao="1.00"><tpAmb>%s</tpAmb><xServ>DOWNLOAD NFE</xServ>{autor}%s</downloadNFe>)"},
+    {"resposta_eventoDownloadNFe.xml",
+     R"(<?xml version="1.0" encoding="UTF-8"?><nfeProc {ns} versao="{versao}">%s%s</nfeProc>)"},
 };
+
+/// The head that every event of the component's own shares, up to the event's own details.
+constexpr char CabecaDoEvento[] =
+    R"(<infEvento Id="%s"><cOrgao>%s</cOrgao><tpAmb>%s</tpAmb>{autor}<chNFe>%s</chNFe><dhEvento>%s</dhEvento>)"
+    R"(<tpEvento>%s</tpEvento><nSeqEvento>%s</nSeqEvento><verEvento>1.00</verEvento><detEvento versao="1.00">)";
+constexpr char RestoDaManifestacao[] =
+    R"(<chNFe>%s</chNFe><dhEvento>%s</dhEvento><tpEvento>%s</tpEvento><nSeqEvento>%s</nSeqEvento>)"
+    R"(<verEvento>1.00</verEvento><detEvento versao="1.00"><descEvento>%s</descEvento><xJust>%s</xJust>)"
+    "</detEvento></infEvento>";
 
 struct EnvelopeSoap {
     const char* nome;
@@ -82,6 +151,9 @@ constexpr EnvelopeSoap Envelopes[] = {
 QString TextoDe(const Documento& documento, TVersaoManual manual)
 {
     return QString(documento.texto)
+        .replace("{manifestacao}", RestoDaManifestacao)
+        .replace("{evento}", CabecaDoEvento)
+        .replace("{/evento}", "</detEvento></infEvento>")
         .replace("{ns}", QString("xmlns=\"%1\"").arg(NamespaceNFe))
         .replace("{versao}", manual == vm60 ? "4.00" : "3.10")
         // Manual 6.0 admits a CPF, so there the caller brings the element.

@@ -12,6 +12,7 @@ struct TKitEventos::Servico {
     QString envelope;
     QString resultado;
     QString acao;
+    bool desenvelopar = true;
 };
 
 namespace {
@@ -90,9 +91,10 @@ QString TKitEventos::Endereco(const QString& chave) const
     return Trim(componente.GetServersIni().ReadString(secao, chave));
 }
 
-QString TKitEventos::Postar(const Servico& servico, const QString& pedido, const Logs& logs) const
+TKitEventos::Troca TKitEventos::Postar(const Servico& servico, const QString& pedido, const Logs& logs) const
 {
-    componente.SalvarLog(pedido, logs.pedido, logs.id);
+    Troca troca{pedido};
+    troca.logPedido = componente.SalvarLog(pedido, logs.pedido, logs.id);
     const QString url = Endereco(servico.endereco);
     if (url.isEmpty())
         throw EKitEventosAddressException(Preencher("Servidor para %s não definido no arquivo: %s",
@@ -109,12 +111,12 @@ QString TKitEventos::Postar(const Servico& servico, const QString& pedido, const
             throw;
         resposta = postar();
     }
-    resposta = DesenveloparSOAP(resposta);
-    componente.SalvarLog(resposta, logs.resposta, logs.id);
-    return resposta;
+    troca.resposta = servico.desenvelopar ? DesenveloparSOAP(resposta) : resposta;
+    troca.logResposta = componente.SalvarLog(troca.resposta, logs.resposta, logs.id);
+    return troca;
 }
 
-TKitEventos::Troca TKitEventos::EnviarRecepcaoEvento(const QString& lote, const Logs& logs) const
+TKitEventos::Troca TKitEventos::EnviarRecepcaoEvento(const QString& lote, const Logs& logs, bool desenvelopar) const
 {
     QString chave = "nfeRecepcaoEvento4";
     QString destino = componente.GetServersIni().ReadString(UFWS, "TargetNamespaceCCe", Wsdl + "NFeRecepcaoEvento4");
@@ -122,8 +124,9 @@ TKitEventos::Troca TKitEventos::EnviarRecepcaoEvento(const QString& lote, const 
         chave = Endereco("nfeRecepcaoEvento3").isEmpty() ? "nfeRecepcaoEvento" : "nfeRecepcaoEvento3";
         destino = Wsdl + "RecepcaoEvento";
     }
-    return {lote, Postar({chave, "evento_recepcao.soap", "nfeRecepcaoEventoResult", destino + "/nfeRecepcaoEvento"},
-                         lote, logs)};
+    return Postar(
+        {chave, "evento_recepcao.soap", "nfeRecepcaoEventoResult", destino + "/nfeRecepcaoEvento", desenvelopar}, lote,
+        logs);
 }
 
 TKitEventos::Troca TKitEventos::EnviarEventoComLog(const QString& idLote, const QString& modelo,
@@ -151,7 +154,7 @@ QString TKitEventos::Consultar(const Servico& servico, const QString& pedido, co
 {
     componente.VerificarCertificado();
     ValidarEsquemaPorComando(pedido, comando);
-    return Postar(servico, pedido, logs);
+    return Postar(servico, pedido, logs).resposta;
 }
 
 QString TKitEventos::EnviarConsultaDFe(const QString& pedido) const

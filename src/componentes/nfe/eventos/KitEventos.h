@@ -32,6 +32,9 @@ public:
     struct Troca {
         QString pedido;
         QString resposta;
+        /// The names of their logs in the log folder.
+        QString logPedido;
+        QString logResposta;
     };
 
     struct Logs {
@@ -53,8 +56,8 @@ public:
 
     /// The envEvento of a template around signed events.
     QString MontarLote(const QString& modelo, const QString& idLote, const QString& eventosAssinados) const;
-    /// Logs a batch, posts it to the event reception and logs the reply.
-    Troca EnviarRecepcaoEvento(const QString& lote, const Logs& logs) const;
+    /// Logs a batch, posts it to the event reception and logs the reply, taken out of its envelope unless told not to.
+    Troca EnviarRecepcaoEvento(const QString& lote, const Logs& logs, bool desenvelopar = true) const;
     /// MontarLote, ValidarXmlEvento and EnviarRecepcaoEvento.
     Troca EnviarEventoComLog(const QString& idLote, const QString& modelo, const QString& eventosAssinados,
                              const QString& comando, const Logs& logs) const;
@@ -81,6 +84,6 @@ private:
     struct Servico;
 
     QString Endereco(const QString& chave) const;
-    QString Postar(const Servico& servico, const QString& pedido, const Logs& logs) const;
+    Troca Postar(const Servico& servico, const QString& pedido, const Logs& logs) const;
     QString Consultar(const Servico& servico, const QString& pedido, const QString& comando, const Logs& logs) const;
 };

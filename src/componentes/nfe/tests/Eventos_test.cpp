@@ -1,0 +1,281 @@
+#include "componentes/kit/KitTexto.h"
+#include "componentes/nfe/NFeUtils.h"
+#include "platform/core/Files.h"
+#include "platform/xml/Xml.h"
+#include "testing/nfe/NFeTest.h"
+
+namespace {
+
+const QString Protocolo = "135240000000001";
+const QString Agora = "2024-05-02T10:11:12";
+
+class Eventos : public NFeTest {
+protected:
+    QString Chave() const { return ChaveDaNota(7); }
+
+    /// The single log of a kind, which must be valid against its published schema.
+    QString Log(const QString& tipo)
+    {
+        const QStringList logs = nfe.ListarLogs(lfCustom, "*-" + tipo + ".xml");
+        return logs.size() == 1 ? logs[0] : QString();
+    }
+
+    QString Destinatario(const QString& sufixo) const { return nfe.DiretorioXmlDestinatario() + Chave() + sufixo; }
+
+    QString Comprovante(const QString& nome, const QString& documento)
+    {
+        return nfe.EnviarComprovanteEntrega(Chave(), "35", Agora, "1", "35", Agora, "1.0", "", documento, nome, "", "",
+                                            "aW1hZ2Vt", 1, taEmitente);
+    }
+
+    /// An events component with this one's settings, for the operations that the component does not offer.
+    TKitNFeEventos Componente()
+    {
+        TKitNFeEventos eventos(nfe);
+        eventos.CNPJ = CnpjDoEmitente;
+        eventos.UF = eventos.UFWS = "SP";
+        eventos.DiretorioLog = nfe.DiretorioLog();
+        eventos.DiretorioLogErro = nfe.DiretorioLogErro();
+        eventos.DiretorioEsquemas = nfe.DiretorioEsquemas();
+        eventos.DiretorioXmlDestinatario = nfe.DiretorioXmlDestinatario();
+        eventos.DiretorioDownloads = nfe.DiretorioDownloads();
+        return eventos;
+    }
+
+    /// A reply of the authority, in place of its own, for every post to that service.
+    void Responder(const QString& caminho, const QString& resposta)
+    {
+        sefaz.Peer().On("POST", caminho,
+                        {("<soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/soap-envelope\"><soap:Body>" +
+                          resposta + "</soap:Body></soap:Envelope>")
+                             .toUtf8()});
+    }
+};
+
+TEST_F(Eventos, EveryKindIsRegisteredAndLeavesItsLogsAndRecipientDocument)
+{
+    const QString chave = Chave();
+    nfe.AdicionarItens("1", "4.0000");
+    const std::tuple<const char*, std::function<QString()>, const char*, const char*, const char*> casos[] = {
+        {"CC-e", [&] { return nfe.EnviarCCe(chave, "Corrige o endereço & o número", Agora, "35", "1", 1, ""); },
+         "env-lot", "envCCe_v1.00.xsd", "-cce.xml"},
+        {"cancelamento",
+         [&] { return nfe.CancelarNFeEvento(chave, Protocolo, "Pedido cancelado pelo cliente", Agora, 1, "", "1"); },
+         "caneve-env", "envEventoCancNFe_v1.00.xsd", "-caneve.xml"},
+        {"manifestação",
+         [&] { return nfe.EnviarManifestacaoDestinatario(1, chave, "11444777000161", "", Agora, 1, "", "91"); },
+         "mandest-env", "envConfRecebto_v1.00.xsd", "-co-mde.xml"},
+        {"comprovante", [&] { return Comprovante("JOSE DA SILVA", "12345678"); }, "cent-env",
+         "envEventoEntregaNFe_v1.00.xsd", "-cent.xml"},
+        {"cancelamento do comprovante",
+         [&] {
+             return nfe.CancelarComprovanteEntrega("1", chave, Protocolo, "35", "35", "1.0", Agora, "", 1, taEmitente);
+         },
+         "canccent-env", "envEventoCancEntregaNFe_v1.00.xsd", "-canccent.xml"},
+        {"insucesso",
+         [&] {
+             return nfe.EnviarInsucessoEntrega(chave, "92", Agora, "1", "35", Agora, "1.0", "", "2", "", "", "aW1hZ2Vt",
+                                               "Portão fechado, ninguém atendeu no local", 1, tmiOutros);
+         },
+         "ient-env", "envEventoInsucessoNFe_v1.00.xsd", "-ient.xml"},
+        {"cancelamento do insucesso",
+         [&] { return nfe.CancelarInsucessoEntrega("1", chave, Protocolo, "92", "35", "1.0", Agora, "", 1); },
+         "cancient-env", "envEventoCancInsucessoNFe_v1.00.xsd", "-cancient.xml"},
+        {"conciliação",
+         [&] {
+             return nfe.EnviarConciliacaoFinanceira(chave, "92", "1.0", Agora, "1", "", 1, "0", "03", "", "100.00",
+                                                    "2024-05-02", "", "", "", "", "", "", "");
+         },
+         "econf-env", "envEventoEConf_v1.00.xsd", "-econf.xml"},
+        {"cancelamento da conciliação",
+         [&] { return nfe.CancelarConciliacaoFinanceira(chave, "92", "1.0", Agora, "1", "", 1, Protocolo); },
+         "canceconf-env", "envEventoCancEConf_v1.00.xsd", "-canceconf.xml"},
+        {"ator interessado",
+         [&] {
+             return nfe.EnviarAtorInteressado(chave, "35", Agora, "1", "35", "11444777000161", "1.0", 1, taiEmitente,
+                                              tazPermite, "");
+         },
+         "atorint-env", "envEventoAtorInteressado_v1.00.xsd", "-atorint.xml"},
+        {"prorrogação",
+         [&] { return nfe.EnviarPedidoProrrogacao("1", chave, Protocolo, Agora, "35", tppPrimeiroPrazo, 1, ""); },
+         "eppenv-lot", "envRemIndus_v1.00.xsd", nullptr},
+        {"cancelamento da prorrogação",
+         [&] { return nfe.CancelarPedidoProrrogacao("1", chave, Protocolo, Agora, tcpPrimeiroPrazo, 1, ""); },
+         "canepp-env", "envRemIndus_v1.00.xsd", nullptr},
+    };
+    for (const auto& [nome, enviar, log, esquema, sufixo] : casos) {
+        SCOPED_TRACE(nome);
+        EXPECT_CONTAINS(enviar(), "<cStat>135</cStat>");
+        EXPECT_TRUE(XmllintAceita(Log(log), esquema));
+        if (sufixo) {
+            EXPECT_TRUE(XmllintAceita(Destinatario(sufixo), "procEventoNFe_v1.00.xsd"));
+            EXPECT_TRUE(XmlsecAceita(Destinatario(sufixo), "infEvento"));
+        }
+    }
+    EXPECT_TRUE(sefaz.Peer().Requests()[5].path.startsWith("/SVCRS/")) << "the delivery failure goes in SVC-RS";
+    EXPECT_TRUE(sefaz.Peer().Requests()[2].path.startsWith("/AN/"));
+    EXPECT_TRUE(sefaz.Peer().Requests()[0].path.startsWith("/SP/")) << "the mode is handed over again";
+}
+
+TEST_F(Eventos, TheEPECOfABatchIsSignedSentAndFiled)
+{
+    const QString nota = nfe.ConverterLoteParaXml(
+        NotaTx2(7, 1, {"CNPJ_E02=", "CPF_E03=52998224725", "IE_E17=ISENTO", "indIEDest_E16a=9"}));
+    TKitNFeEventos eventos = Componente();
+    const QString lote = eventos.MontarXmlEPEC("5", nota, Agora, "-03:00");
+    EXPECT_CONTAINS(lote, "<dest><UF>SP</UF><CPF>52998224725</CPF><vNF>");
+
+    nfe.ValidarEsquemaAntesEnvio = true;
+    const QString resposta = nfe.EnviarEPEC(nfe.AssinarEPEC(lote));
+
+    EXPECT_CONTAINS(resposta, "<cStat>136</cStat>");
+    EXPECT_TRUE(XmllintAceita(Log("epec-env"), "envEPEC_v1.00.xsd"));
+    EXPECT_TRUE(XmllintAceita(Destinatario("-epec.xml"), "procEventoNFe_v1.00.xsd"));
+    EXPECT_ERROR(eventos.MontarXmlEPEC("A", nota, Agora, "-03:00"), "idLote deve conter apenas números.");
+    EXPECT_ERROR(eventos.MontarXmlEPEC("5", nota, Agora, ""), "Fuso Horario do evento inválido");
+}
+
+TEST_F(Eventos, FreeTextsOfDeliveryAndPaymentAreEscapedOnce)
+{
+    Comprovante("Açougue & Cia <Sul>", "RG&amp;1");
+    nfe.EnviarInsucessoEntrega(Chave(), "92", Agora, "1", "35", Agora, "1.0", "", "", "", "", "aW1hZ2Vt",
+                               "Cliente \"ausente\" & portão <fechado>", 1, tmiAusente);
+    nfe.EnviarConciliacaoFinanceira(Chave(), "92", "1.0", Agora, "1", "", 1, "", "99", "Cartão & <Pix>", "100.00",
+                                    "2024-05-02", "", "", "", "", "", "", "");
+
+    const auto texto = [&](const char* log, const char* tag) {
+        return XmlDocument::Parse(ReadTextFile(Log(log), Encoding::Utf8))
+            .Select(QString("//*[local-name()='%1']").arg(tag))
+            .Text();
+    };
+    EXPECT_EQ(texto("cent-env", "xNome"), "Açougue & Cia <Sul>");
+    EXPECT_EQ(texto("cent-env", "nDoc"), "RG&1");
+    EXPECT_EQ(texto("ient-env", "xJustMotivo"), "Cliente \"ausente\" & portão <fechado>");
+    EXPECT_EQ(texto("econf-env", "xPag"), "Cartão & <Pix>");
+    EXPECT_TRUE(XmllintAceita(Destinatario("-econf.xml"), "procEventoNFe_v1.00.xsd"));
+}
+
+TEST_F(Eventos, AReceivedKeyNamesAFileOnlyWhenItIsAllDigits)
+{
+    // It would land beside the recipient folder.
+    const QString estranha = "../" + Chave().left(41);
+    const QString retorno =
+        "<nfeResultMsg><retEnvEvento versao=\"1.00\"><idLote>1</idLote><cStat>128</cStat><retEvento versao=\"1.00\">"
+        "<infEvento><cStat>135</cStat><chNFe>%1</chNFe><tpEvento>110130</tpEvento></infEvento></retEvento>"
+        "</retEnvEvento></nfeResultMsg>";
+    Responder("/AN/nfeRecepcaoEvento4", QString(retorno).arg(estranha));
+    EXPECT_CONTAINS(Comprovante("JOSE DA SILVA", "12345678"), estranha);
+    EXPECT_TRUE(Arquivados().isEmpty());
+    EXPECT_TRUE(ListFiles(TestPath("nfe"), "*.xml").isEmpty());
+
+    // A download: the odd note is left out, the genuine one is saved.
+    Emitir(NotaTx2(7));
+    const QString nota = ReadTextFile(nfe.DiretorioXmlDestinatario() + Chave() + "-nfe.xml", Encoding::Utf8);
+    const QString no =
+        "<retNFe><chNFe>%1</chNFe><cStat>140</cStat><procNFe>" + RemoveHeaderXml(nota) + "</procNFe></retNFe>";
+    Responder("/SP/nfeDownloadNF", "<nfeDownloadNFResult><retDownloadNFe><cStat>139</cStat>" + no.arg(estranha) +
+                                       no.arg(Chave()) + "</retDownloadNFe></nfeDownloadNFResult>");
+    TKitNFeEventos eventos = Componente();
+    QStringList baixados;
+    eventos.OnDownloadNFe = [&](const QString& arquivo) { baixados << arquivo; };
+    EXPECT_CONTAINS(eventos.DownloadNFe(Chave()), estranha);
+    EXPECT_EQ(baixados, QStringList{eventos.DiretorioDownloads + Chave() + "-NFe.xml"});
+    EXPECT_TRUE(XmllintAceita(baixados.value(0), "procNFe_v4.00.xsd"));
+
+    // A distribution: a summary, an event and a note, of which only those named by digits are filed.
+    const auto zip = [](const QString& documento) {
+        return MontarTag("docZip", TKitGovUtils::CompressBase64Gz(documento));
+    };
+    const QString evento = "<procEventoNFe versao=\"1.00\"><chNFe>%1</chNFe><tpEvento>%2</tpEvento></procEventoNFe>";
+    nfe.TratarXMLRetornoDFe("<retDistDFeInt><cStat>138</cStat><loteDistDFeInt>" +
+                            zip("<resNFe versao=\"1.01\"><chNFe>" + Chave() + "</chNFe></resNFe>") +
+                            zip(evento.arg(Chave(), "210200")) + zip(evento.arg(Chave(), "../../x")) +
+                            zip(evento.arg(estranha, "110110")) + zip(nota) + zip("<resNFe ><x/></resNFe>") +
+                            "</loteDistDFeInt></retDistDFeInt>");
+    const QString dfe = nfe.DiretorioXmlDestinatario() + "DFe/";
+    EXPECT_EQ(ListFiles(dfe, "*.xml"), (QStringList{Chave() + "-co-mde.xml", Chave() + "-nfe.xml"}));
+    EXPECT_EQ(ListFiles(dfe + "Resumo/", "*.xml"), QStringList{Chave() + ".xml"});
+    EXPECT_TRUE(ListFiles(TestPath("nfe"), "*.xml").isEmpty());
+    EXPECT_EQ(Arquivados(), QStringList{Chave() + "-nfe.xml"});
+}
+
+TEST_F(Eventos, TheDistributionHandsOutTheNotesOfTheCompany)
+{
+    Emitir(NotaTx2(7));
+    const QString porNsu = nfe.ConsultarDistribuicaoDFe("35", CnpjDoEmitente, "000000000000000", nkUltimo);
+    EXPECT_CONTAINS(porNsu, "<cStat>138</cStat>");
+    EXPECT_EQ(nfe.DescompactarXMLZip(ExtrairValorTag("docZip", porNsu)).left(7), "<nfePro");
+
+    nfe.ConsultarDistribuicaoDFeChave("35", CnpjDoEmitente, Chave());
+    EXPECT_TRUE(XmllintAceita(nfe.DiretorioDownloads() + Chave() + "-nfe.xml", "procNFe_v4.00.xsd"));
+    EXPECT_CONTAINS(nfe.ConsultarDistribuicaoDFeChave("35", CnpjDoEmitente, ChaveDaNota(8)), "<cStat>137</cStat>");
+
+    TKitNFeEventos eventos = Componente();
+    EXPECT_CONTAINS(eventos.ConsultarNFeDestinadas(0, 0, ""), "<ultNSU>0</ultNSU>");
+    EXPECT_TRUE(XmllintAceita(Log("cons-env"), "consNFeDest_v1.01.xsd"));
+}
+
+TEST_F(Eventos, RefusesBadArgumentsBeforeAnythingIsSent)
+{
+    const QString chave = Chave();
+    const auto cce = [&](const QString& c, const QString& orgao, int seq, const QString& fuso, const QString& lote) {
+        return nfe.EnviarCCe(c, "Texto de correção válido", Agora, orgao, lote, seq, fuso);
+    };
+    EXPECT_ERROR(cce("", "35", 1, "", "1"), "Erro ao enviar CCe: Chave da NF-e está vazia.");
+    EXPECT_ERROR(cce(chave.left(43) + "A", "35", 1, "", "1"), "deve conter apenas números.");
+    EXPECT_ERROR(cce(chave.left(43), "35", 1, "", "1"), "exatamente 44 dígitos.");
+    for (const char* orgao : {"18", "34", "54", "92"})
+        EXPECT_ERROR(cce(chave, orgao, 1, "", "1"), "Código do Órgão incorreto.");
+    EXPECT_ERROR(cce(chave, "3", 1, "", "1"), "Código do Órgão deve conter exatamente 2 dígitos");
+    EXPECT_ERROR(cce(chave, "35", 21, "", "1"), "Sequência mínima de 1 e máxima de 20.");
+    for (const char* fuso : {"-3:00", "-0300", "03:00-"})
+        EXPECT_ERROR(cce(chave, "35", 1, fuso, "1"), "Fuso Horario do evento inválido");
+    EXPECT_ERROR(cce(chave, "35", 1, "+03:00", "Lóte"), "Numero do Lote não pode conter acentos: Lóte");
+    EXPECT_ERROR(nfe.EnviarCCe(chave, "Curto demais.", Agora, "35", "1", 1, ""), "no mínimo 15 Caracteres");
+    EXPECT_ERROR(Comprovante("J", "12345678"), "Nome do assinante deve ser de 2 a 60.");
+    EXPECT_ERROR(nfe.CancelarInsucessoEntrega("1", chave, Protocolo, "91", "35", "1.0", Agora, "", 1),
+                 "Código do Órgão incorreto.");
+    EXPECT_ERROR(nfe.CancelarComprovanteEntrega("1", chave, "123", "35", "35", "1.0", Agora, "", 1, taEmitente),
+                 "deve conter exatamente 15 dígitos.");
+
+    const QString contingencia = chave.left(34) + "9" + chave.mid(35);
+    EXPECT_ERROR(nfe.CancelarNFeEvento(contingencia, Protocolo, "Pedido cancelado pelo cliente", Agora, 1, "", "1"),
+                 "com código de tpEmis inválido");
+    EXPECT_ERROR(nfe.CancelarNFeEvento(chave, "", "Pedido cancelado pelo cliente", Agora, 1, "", "1"),
+                 "Código do Protocolo não pode ser vazio.");
+    EXPECT_ERROR(nfe.EnviarManifestacaoDestinatario(4, chave, "11444777000161", " curta ", Agora, 1, "", ""),
+                 "no mínimo 15 caracteres.");
+    EXPECT_ERROR(nfe.EnviarManifestacaoDestinatario(1, chave, "11444777000160", "", Agora, 1, "", ""),
+                 "Um problema foi encontrado durante o Envio de Manifestação do Destinatário: \"CNPJ é inválido.\"");
+    EXPECT_ERROR(nfe.EnviarPedidoProrrogacao("1", chave, Protocolo, Agora, "35", tppPrimeiroPrazo, 1, ""),
+                 "Nenhum item encontrado,favor adicione utilizando o método: AdicionarItens.");
+    EXPECT_ERROR(nfe.ConsultarDistribuicaoDFe("35", CnpjDoEmitente, "123", nkEspecifico),
+                 "NSU deve conter 15 dígitos.");
+    TKitNFeEventos eventos = Componente();
+    EXPECT_ERROR(eventos.DownloadNFe(QStringList(11, chave).join(',')), "no máximo 10 notas");
+    EXPECT_ERROR(eventos.ConsultarNFeDestinadas(0, 0, QString(16, '1')), "no máximo 15 dígitos.");
+    EXPECT_TRUE(sefaz.Peer().Requests().empty());
+    EXPECT_TRUE(nfe.ListarLogs(lfCustom, "*.xml").isEmpty());
+}
+
+TEST_F(Eventos, BuildsTheIdOfACorrectionLetter)
+{
+    EXPECT_EQ(nfe.GerarIdCCe(Chave(), 1), "ID110110" + Chave() + "01");
+    EXPECT_EQ(nfe.GerarIdCCe(Chave(), 12).right(2), "12");
+    EXPECT_EQ(nfe.GerarIdCCe(Chave(), 100).right(3), "100");
+    EXPECT_ERROR(nfe.GerarIdCCe(Chave(), 0), "Sequência Evento inválida para Gerar ID da CCe.");
+    EXPECT_ERROR(nfe.GerarIdCCe("123", 1), "Chave inválida para Gerar ID da CCe.");
+}
+
+TEST_F(Eventos, ALetterThatWasNotRegisteredIsNeitherFiledNorPrinted)
+{
+    sefaz.JulgarEvento = [](const QString&) { return SefazLocal::Status{"573", "Rejeição: Duplicidade de evento"}; };
+    nfe.EnviarCCe(Chave(), "Corrige o endereço do destinatário", Agora, "35", "1", 1, "");
+
+    EXPECT_TRUE(Arquivados().isEmpty());
+    EXPECT_ERROR(nfe.GerarXMLCCeDestinatario("ID", Log("env-lot"), Log("rec")),
+                 "Não foi possível gerar o XML Destinatário: A CCe não está autorizada.");
+    EXPECT_ERROR(nfe.ImprimirCCe(Log("rec"), ""), "A CCe não está Autorizada.");
+}
+
+} // namespace
