@@ -6,13 +6,34 @@
 #include "componentes/kit/KitTexto.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
+#include "platform/core/IniFile.h"
 #include "platform/core/Text.h"
 #include "platform/net/Json.h"
 #include "platform/xml/Xml.h"
 
-QString TKitValidadorClientX::ValidarXml(const QString& xml, const QString& delimitador)
+#include <mutex>
+
+namespace {
+
+/// Making and freeing validators is serialised, as the engines of every kind share them.
+std::mutex travaDoValidador;
+
+/// The validator of this system: the published schemas of the folder, and no business rules.
+class TKitValidadorLocal : public IKitValidadorClientX {
+public:
+    QString ValidarXml(const QString& xml, const QString& delimitador) override;
+    void ShowHtml(const QString& relatorio) override;
+    void LoadConfig(const QString& arquivo) override;
+    void SaveConfig(const QString& arquivo) override;
+    void DownloadRegras() override;
+
+private:
+    void Chaves(const TKitIni& ini);
+};
+
+QString TKitValidadorLocal::ValidarXml(const QString& xml, const QString& delimitador)
 {
-    if (ModoOperacao == moCliente)
+    if (ModoOperacao == 1)
         Unavailable("auditoria on-line das regras de negócio");
 
     TKitGovUtils utils;
@@ -24,12 +45,12 @@ QString TKitValidadorClientX::ValidarXml(const QString& xml, const QString& deli
             rejeicoes << "Rejeição: Falha no Schema XML - " + erro;
     }
     TotalRejeicao = QString::number(rejeicoes.size());
-    if (TipoResposta == trTexto)
+    if (TipoResposta == 0)
         return rejeicoes.join(delimitador);
     return Json::Array({rejeicoes.begin(), rejeicoes.end()}).Text();
 }
 
-void TKitValidadorClientX::ShowHtml(const QString& relatorio)
+void TKitValidadorLocal::ShowHtml(const QString& relatorio)
 {
     QString lista;
     const Json rejeicoes = relatorio.startsWith('[') ? Json::Parse(relatorio) : Json::Array({relatorio});
@@ -46,7 +67,7 @@ void TKitValidadorClientX::ShowHtml(const QString& relatorio)
     Desktop::Current->Open(pagina);
 }
 
-void TKitValidadorClientX::Chaves(const TKitIni& ini)
+void TKitValidadorLocal::Chaves(const TKitIni& ini)
 {
     ini.Opcional("DiretorioEsquemas", DiretorioEsquemas);
     ini.Opcional("TemplateHtml", TemplateHtml);
@@ -54,20 +75,108 @@ void TKitValidadorClientX::Chaves(const TKitIni& ini)
     ini.Chave("WidthHtml", WidthHtml, WidthHtml);
 }
 
-void TKitValidadorClientX::LoadConfig(const QString& arquivo)
+void TKitValidadorLocal::LoadConfig(const QString& arquivo)
 {
     TIniFile ini(arquivo);
     Chaves({ini, TKitIni::Ler, "AUDITOR"});
 }
 
-void TKitValidadorClientX::SaveConfig(const QString& arquivo)
+void TKitValidadorLocal::SaveConfig(const QString& arquivo)
 {
     TIniFile ini(arquivo);
     Chaves({ini, TKitIni::Gravar, "AUDITOR"});
     ini.Save();
 }
 
-void TKitValidadorClientX::DownloadRegras()
+void TKitValidadorLocal::DownloadRegras()
 {
     Unavailable("regras de negócio do auditor");
+}
+
+} // namespace
+
+TKitValidadorClientX::~TKitValidadorClientX()
+{
+    LiberarValidadorClient();
+}
+
+QString TKitValidadorClientX::Servidor()
+{
+    if (servidor.isEmpty())
+        servidor = "http://" + Setting("Kit", "ServidorValidador", "localhost") + ":8181/validadorgui/validar";
+    return servidor;
+}
+
+void TKitValidadorClientX::CriarValidadorClient()
+{
+    const std::lock_guard trava(travaDoValidador);
+    validador = std::make_unique<TKitValidadorLocal>();
+}
+
+void TKitValidadorClientX::LiberarValidadorClient()
+{
+    const std::lock_guard trava(travaDoValidador);
+    validador.reset();
+}
+
+IKitValidadorClientX& TKitValidadorClientX::ObterValidadorClient()
+{
+    if (!validador)
+        CriarValidadorClient();
+    IKitValidadorClientX& v = *validador;
+    v.Senha = Senha;
+    v.Login = Login;
+    v.Servidor = servidor;
+    v.ExibirRegrasValidacao = ExibirRegrasValidacao;
+    v.AtualizarRegrasAutomaticamente = AtualizarRegrasAutomaticamente;
+    v.TimeOut = Timeout;
+    v.CodigoProduto = CodigoProduto;
+    v.Estagio = Estagio == esTeste ? 2 : 1;
+    v.TemplateHtml = TemplateHtml;
+    v.HeigthHtml = HeigthHtml;
+    v.WidthHtml = WidthHtml;
+    v.HtmlBaseUrl = HtmlBaseUrl;
+    v.TipoResposta = TipoResposta == trJSON ? 1 : 0;
+    if (!v.TotalRejeicao.isEmpty())
+        TotalRejeicao = v.TotalRejeicao;
+    v.LinguagemResposta = LinguagemResposta;
+    v.ModoOperacao = ModoOperacao == moCliente ? 1 : 0;
+    v.DiretorioRegras = DiretorioRegras;
+    v.DiretorioEsquemas = DiretorioEsquemas;
+    v.DiretorioTemplates = DiretorioTemplates;
+    v.DiretorioLogErro = DiretorioLogErro;
+    return v;
+}
+
+QString TKitValidadorClientX::ValidarXml(const QString& xml, const QString& delimitador)
+{
+    const QString relatorio = ObterValidadorClient().ValidarXml(xml, delimitador);
+    TotalRejeicao = validador->TotalRejeicao;
+    return relatorio;
+}
+
+void TKitValidadorClientX::ShowHtml(const QString& relatorio)
+{
+    ObterValidadorClient().ShowHtml(relatorio);
+}
+
+void TKitValidadorClientX::LoadConfig(const QString& arquivo)
+{
+    IKitValidadorClientX& v = ObterValidadorClient();
+    v.LoadConfig(arquivo);
+    // What the file holds stays in force at the next push.
+    DiretorioEsquemas = v.DiretorioEsquemas;
+    TemplateHtml = v.TemplateHtml;
+    HeigthHtml = v.HeigthHtml;
+    WidthHtml = v.WidthHtml;
+}
+
+void TKitValidadorClientX::SaveConfig(const QString& arquivo)
+{
+    ObterValidadorClient().SaveConfig(arquivo);
+}
+
+void TKitValidadorClientX::DownloadRegras()
+{
+    ObterValidadorClient().DownloadRegras();
 }

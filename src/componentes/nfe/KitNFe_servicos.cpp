@@ -40,7 +40,7 @@ QString TKitNFe::AuditarXml(const QString& xml, const QString& delimitador, cons
             *medida = static_cast<int>(StrToInt(ini.ReadString("AUDITOR", chave, "500")));
     auditor.Estagio = TKitValidadorClientX::esProducao;
     auditor.CodigoProduto = 1;
-    auditor.Servidor = servidor;
+    auditor.SetServidor(servidor);
     auditor.TipoResposta = TKitValidadorClientX::trJSON;
     auditor.LinguagemResposta = TKitValidadorClientX::tlJavaScript;
     auditor.ExibirRegrasValidacao = exibirRegra;

@@ -56,6 +56,20 @@ TEST(KitValidador, ShowsAReportAsTextInTheSavedPage)
     EXPECT_EQ(navegador.pagina, "<body><p>&lt;script&gt;</p><p>CEP</p></body>");
 }
 
+TEST(KitValidador, HandsItsSettingsToTheValidatorAtEveryCall)
+{
+    TKitValidadorClientX auditor;
+    auditor.DiretorioEsquemas = TestPath("vazia");
+    EXPECT_CONTAINS(auditor.ValidarXml("<a/>", "|"), "Não há esquema para <a>");
+    EXPECT_EQ(auditor.TotalRejeicao, "1");
+
+    auditor.TipoResposta = TKitValidadorClientX::trJSON;
+    EXPECT_TRUE(auditor.ValidarXml("<a/>", "|").startsWith("[\"Rejeição"));
+    EXPECT_EQ(auditor.Servidor(), "http://localhost:8181/validadorgui/validar");
+    auditor.ModoOperacao = TKitValidadorClientX::moCliente;
+    EXPECT_ERROR(auditor.ValidarXml("<a/>", "|"), "auditoria on-line");
+}
+
 TEST(KitGovX, ACertificateFileWithTheOldCiphersSignsAndConnects)
 {
     const QString atual = TestPath("atual.pfx"), pem = TestPath("chave.pem"), antigo = TestPath("antigo.pfx");
