@@ -26,36 +26,36 @@ QString TKitNFeEventos::GerarDestinatario(const char* naoAutorizado, const QStri
                                           const QString& logRetorno, const QString& salvarComo, const QString& modelo)
 {
     if (!EventoAutorizado(logRetorno))
-        throw EKitEventoXmlDestinatario(QString("Não foi possível gerar o XML Destinatário: ") + naoAutorizado,
-                                        DiretorioLogErro);
+        throw EKitEventoXmlDestinatario(naoAutorizado, DiretorioLogErro);
     return GerarDocumentoDestinatario(idEvento, logEvento, logRetorno, salvarComo, modelo);
 }
 
 QString TKitNFeEventos::GerarXMLCCeDestinatario(const QString& idEvento, const QString& logEvento,
                                                 const QString& logRetorno, const QString& salvarComo)
 {
-    return GerarDestinatario("A CCe não está autorizada.", idEvento, logEvento, logRetorno, salvarComo);
+    return GerarDestinatario("Não foi possível gerar o XML Destinatário: A CCe não está autorizada.", idEvento,
+                             logEvento, logRetorno, salvarComo);
 }
 
 QString TKitNFeEventos::GerarXMLManifestoDestinatario(const QString& idEvento, const QString& logEvento,
                                                       const QString& logRetorno, const QString& salvarComo)
 {
-    return GerarDestinatario("A Manifestação não está autorizada.", idEvento, logEvento, logRetorno, salvarComo,
-                             "manxmlevento_dest.xml");
+    return GerarDestinatario("Não foi possível gerar o XML Destinatário: A Manifestação não está autorizada.", idEvento,
+                             logEvento, logRetorno, salvarComo, "manxmlevento_dest.xml");
 }
 
 QString TKitNFeEventos::GerarXMLEPECDestinatario(const QString& idEvento, const QString& logEvento,
                                                  const QString& logRetorno, const QString& salvarComo)
 {
-    return GerarDestinatario("O EPEC não está autorizado.", idEvento, logEvento, logRetorno, salvarComo,
-                             "manxmlevento_dest.xml");
+    return GerarDestinatario("Não foi possível gerar o XML Destinatário: O EPEC não está autorizado.", idEvento,
+                             logEvento, logRetorno, salvarComo, "manxmlevento_dest.xml");
 }
 
 QString TKitNFeEventos::GerarXMLDestinatarioComprovanteEntrega(const QString& idEvento, const QString& logEvento,
                                                                const QString& logRetorno, const QString& salvarComo)
 {
-    return GerarDestinatario("O comprovante de entrega não está autorizado.", idEvento, logEvento, logRetorno,
-                             salvarComo);
+    return GerarDestinatario("Não foi possível gerar o XML Destinatário: O comprovante de entrega não está autorizado.",
+                             idEvento, logEvento, logRetorno, salvarComo);
 }
 
 QString TKitNFeEventos::GerarXMLDestinatarioCancelamentoComprovanteEntrega(const QString& idEvento,
@@ -63,15 +63,16 @@ QString TKitNFeEventos::GerarXMLDestinatarioCancelamentoComprovanteEntrega(const
                                                                            const QString& logRetorno,
                                                                            const QString& salvarComo)
 {
-    return GerarDestinatario("O cancelamento do comprovante de entrega não está autorizado.", idEvento, logEvento,
-                             logRetorno, salvarComo);
+    return GerarDestinatario(
+        "Não foi possível gerar o XML Destinatário: O cancelamento do comprovante de entrega não está autorizado.",
+        idEvento, logEvento, logRetorno, salvarComo);
 }
 
 QString TKitNFeEventos::GerarXMLDestinatarioInsucessoEntrega(const QString& idEvento, const QString& logEvento,
                                                              const QString& logRetorno, const QString& salvarComo)
 {
-    return GerarDestinatario("O insucesso na entrega não está autorizado.", idEvento, logEvento, logRetorno,
-                             salvarComo);
+    return GerarDestinatario("Não foi possível gerar o XML Destinatário: O insucesso na entrega não está autorizado.",
+                             idEvento, logEvento, logRetorno, salvarComo);
 }
 
 QString TKitNFeEventos::GerarXMLDestinatarioCancelamentoInsucessoEntrega(const QString& idEvento,
@@ -79,15 +80,16 @@ QString TKitNFeEventos::GerarXMLDestinatarioCancelamentoInsucessoEntrega(const Q
                                                                          const QString& logRetorno,
                                                                          const QString& salvarComo)
 {
-    return GerarDestinatario("O cancelamento do Insucesso na entrega não está autorizado.", idEvento, logEvento,
-                             logRetorno, salvarComo);
+    return GerarDestinatario(
+        "Não foi possível gerar o XML Destinatário: O cancelamento do Insucesso na entrega não está autorizado.",
+        idEvento, logEvento, logRetorno, salvarComo);
 }
 
 QString TKitNFeEventos::GerarXMLDestinatarioConciliacaoFinanceira(const QString& idEvento, const QString& logEvento,
                                                                   const QString& logRetorno, const QString& salvarComo)
 {
-    return GerarDestinatario("A Conciliação Financeira não está autorizada.", idEvento, logEvento, logRetorno,
-                             salvarComo);
+    return GerarDestinatario("Não foi possível gerar o XML Destinatário: A Conciliação Financeira não está autorizada.",
+                             idEvento, logEvento, logRetorno, salvarComo);
 }
 
 QString TKitNFeEventos::GerarXMLDestinatarioCancelamentoConciliacaoFinanceira(const QString& idEvento,
@@ -95,15 +97,17 @@ QString TKitNFeEventos::GerarXMLDestinatarioCancelamentoConciliacaoFinanceira(co
                                                                               const QString& logRetorno,
                                                                               const QString& salvarComo)
 {
-    return GerarDestinatario("O cancelamento da Conciliação Financeira não está autorizado.", idEvento, logEvento,
-                             logRetorno, salvarComo);
+    return GerarDestinatario(
+        "Não foi possível gerar o XML Destinatário: O cancelamento da Conciliação Financeira não está autorizado.",
+        idEvento, logEvento, logRetorno, salvarComo);
 }
 
 QString TKitNFeEventos::GerarXMLDestinatarioAtorInteressado(const QString& idEvento, const QString& logEvento,
                                                             const QString& logRetorno, const QString& salvarComo)
 {
-    return GerarDestinatario("O evento Ator Interessado não está autorizado.", idEvento, logEvento, logRetorno,
-                             salvarComo);
+    return GerarDestinatario(
+        "Não foi possível gerar o XML Destinatário: O evento Ator Interessado não está autorizado.", idEvento,
+        logEvento, logRetorno, salvarComo);
 }
 
 // The correction letter's output

@@ -43,18 +43,18 @@ void Regras::ChaveSemPonto(const QString& chave) const
 
 void Regras::Orgao(const QString& codigo, Orgaos aceitos, bool autor) const
 {
-    const QString nome = autor ? "Órgão Autor" : "Órgão";
-    Exigir(!codigo.isEmpty(), "Favor Preencher " + nome + '.');
-    Exigir(codigo.size() == 2, "Código do " + nome + " deve conter exatamente 2 dígitos");
+    Exigir(!codigo.isEmpty(), autor ? "Favor Preencher Órgão Autor." : "Favor Preencher Órgão.");
+    Exigir(codigo.size() == 2, autor ? "Código do Órgão Autor deve conter exatamente 2 dígitos"
+                                     : "Código do Órgão deve conter exatamente 2 dígitos");
     const int valor = StrToIntDef(codigo, 0);
     Exigir(aceitos == Orgaos::SoNacional92 ? valor == 92 : EstadoOuNacional(valor),
-           "Código do " + nome + " incorreto.");
+           autor ? "Código do Órgão Autor incorreto." : "Código do Órgão incorreto.");
 }
 
 void Regras::Sequencia(int sequencia, int maxima) const
 {
     Exigir(sequencia >= 1 && sequencia <= maxima,
-           Preencher("Sequência mínima de 1 e máxima de %s.", {IntToStr(maxima)}));
+           maxima == 20 ? "Sequência mínima de 1 e máxima de 20." : "Sequência mínima de 1 e máxima de 99.");
 }
 
 bool Regras::DataHoraValida(const QString& dataHora)

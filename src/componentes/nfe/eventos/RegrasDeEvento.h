@@ -24,6 +24,7 @@ struct Regras {
     void Chave(const QString& chave) const;
     void ChaveSemPonto(const QString& chave) const;
     void Orgao(const QString& codigo, Orgaos aceitos, bool autor = false) const;
+    /// The most is 20 or 99.
     void Sequencia(int sequencia, int maxima) const;
     /// Blank, the mask "####-##-##T##:##:##", or any date and time that the library reads.
     template <class Erro = EKitEventoCheckParams>
