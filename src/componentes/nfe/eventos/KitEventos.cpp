@@ -195,13 +195,25 @@ QString TKitEventos::GerarDocumentoDestinatario(const QString& idEvento, const Q
     if (!TKitGovUtils::IsValidXml(pedido))
         throw EKitEventoRetException("O log de envio do evento está inválido ou não foi possível encontrá-lo",
                                      DiretorioLogErro);
-    const QString evento = ExtrairElemento("evento", pedido);
+    // A batch may hold several events: the one of that Id, and the answer about its note.
+    QString evento;
+    for (const QString& candidato : ExtrairElementos("evento", pedido)) {
+        const QString id = ExtrairAtributo("infEvento", "Id", candidato);
+        if (idEvento.isEmpty() || id == idEvento || id == "ID" + idEvento) {
+            evento = candidato;
+            break;
+        }
+    }
     if (evento.isEmpty())
         throw EKitEventoXmlDestinatario(Preencher("Evento Id: %s não encontrada no Log : %s ", {idEvento, logPedido}),
                                         DiretorioLogErro);
-    const QString retorno = ExtrairElemento("retEvento", LoadLog(logResposta));
-    if (retorno.isEmpty())
+    const QStringList retornos = ExtrairElementos("retEvento", LoadLog(logResposta));
+    if (retornos.isEmpty())
         throw EKitEventoRetException("Não foi possível encontrar a tag RetEvento do XML.", DiretorioLogErro);
+    QString retorno = retornos.front();
+    for (const QString& candidato : retornos)
+        if (ExtrairValorTag("chNFe", candidato) == ExtrairValorTag("chNFe", evento))
+            retorno = candidato;
 
     const QString documento = Templates().Preenchido(modelo, {evento, retorno});
     if (!salvarComo.isEmpty())

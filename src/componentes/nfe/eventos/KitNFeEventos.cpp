@@ -86,7 +86,11 @@ QString TKitNFeEventos::EnviarAssinado(const Catalogo& envio, const QString& idL
     if (idLote != TKitGovUtils::RemoveAccents(idLote))
         throw EKitEventoCheckParams(Preencher(envio.loteComAcento, {idLote}), DiretorioLogErro);
     ValidarTamanhoLote(assinado, 500);
-    const QString lote = MontarLote(envio.envelope, idLote, assinado);
+    // Before manual 5.0a the letter's envelope lies in the letter's own folder.
+    const QString lote =
+        &envio == &catalogo::CCe && VersaoManual < vm50a
+            ? RemoveHeaderXml(Preencher(CarregarTemplateCCe(envio.envelope), {XmlEscape(idLote), assinado}))
+            : MontarLote(envio.envelope, idLote, assinado);
     if (envio.conferirAssinatura)
         ValidarXmlEvento(lote, envio.comando);
     else
