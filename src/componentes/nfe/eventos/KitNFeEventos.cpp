@@ -13,6 +13,12 @@
 using namespace eventos;
 using Catalogo = TKitNFeEventos::Catalogo;
 
+namespace {
+
+constexpr char ErroDeMontagem[] = "Um problema foi encontrado durante a geração do XML de envio: \"%s\"";
+
+} // namespace
+
 namespace catalogo {
 
 const Catalogo CCe{"envioCCe.xml", "ENVIOCCE", true, "env-lot", "rec", "-cce.xml"};
@@ -151,7 +157,7 @@ QString TKitNFeEventos::MontarXmlCCe(const QString& chave, const QString& textoC
     regras.DataHora(dataHora);
     regras.Fuso(zona);
 
-    return Montando("Um problema foi encontrado durante a geração do XML de envio: \"%s\"", DiretorioLogErro, [&] {
+    return Montando(ErroDeMontagem, DiretorioLogErro, [&] {
         const QString modelo =
             VersaoManual >= vm50a ? Templates().LoadTemplate("eventoCCe.xml") : CarregarTemplateCCe("eventoCCe.xml");
         const QString texto =
@@ -223,13 +229,9 @@ QString TKitNFeEventos::CancelarNFeEvento(const QString& idLote, const QString& 
     GarantirPasta(DiretorioLogErro);
 
     tpEvento = "110111";
-    const QString evento =
-        Montando("Um problema foi encontrado durante a geração do XML de envio: \"%s\"", DiretorioLogErro, [&] {
-            return Templates().Preenchido("evento_cancelar.xml",
-                                          {GerarIdEvento(tpEvento, chave, sequencia), CodigoIbgeUF(UF),
-                                           AmbienteToStr(Ambiente), Autor(), chave, DataHoraXml(dataHora, fuso),
-                                           tpEvento, IntToStr(sequencia), protocolo, justificativa});
-        });
+    const QString evento = MontarEvento(ErroDeMontagem, "evento_cancelar.xml",
+                                        {chave, CodigoIbgeUF(UF), Orgaos::Livre, nullptr, sequencia, 0, dataHora, fuso},
+                                        {protocolo, justificativa});
     const QString assinado = RemoverEspacosAssinatura(AssinarEventos(evento));
     ValidarTamanhoLote(assinado, 500);
     const Troca troca = EnviarCancelamentoPorEvento(lote, chave, assinado);
@@ -337,18 +339,14 @@ QString TKitNFeEventos::EnviarPedidoProrrogacao(const QString& idLote, const QSt
     regras.Exigir(!tipo.isEmpty(), "Favor preencher tpEvento.");
     regras.Exigir(IsDigits(tipo), "tpEvento deve conter apenas números.");
 
+    QString itens;
+    // Items and quantities are paired by position; an item without a quantity is sent with none.
+    for (qsizetype i = 0; i < lista.itens.size(); ++i)
+        itens += Preencher("<itemPedido numItem=\"%s\"><qtdeItem>%s</qtdeItem></itemPedido>",
+                           {lista.itens[i], lista.quantidade.value(i)});
     const QString evento =
-        Montando("Um problema foi encontrado durante a geração do XML de envio: \"%s\"", DiretorioLogErro, [&] {
-            QString itens;
-            // Items and quantities are paired by position; an item without a quantity is sent with none.
-            for (qsizetype i = 0; i < lista.itens.size(); ++i)
-                itens += Preencher("<itemPedido numItem=\"%s\"><qtdeItem>%s</qtdeItem></itemPedido>",
-                                   {lista.itens[i], lista.quantidade.value(i)});
-            return Templates().Preenchido("evento_pedidoprorrogacao.xml",
-                                          {GerarIdEvento(tipo, chave, sequencia), orgao, AmbienteToStr(Ambiente),
-                                           Autor(), chave, DataHoraXml(dataHora, zona), tipo, IntToStr(sequencia),
-                                           protocolo, itens});
-        });
+        MontarEvento(ErroDeMontagem, "evento_pedidoprorrogacao.xml",
+                     {chave, orgao, Orgaos::Estados, nullptr, sequencia, 20, dataHora, zona}, {protocolo, itens});
     return EnviarPedidoProrrogacao(idLote, AssinarEventos(evento));
 }
 
@@ -370,13 +368,9 @@ QString TKitNFeEventos::CancelarPedidoProrrogacao(const QString& idLote, const Q
 
     tpEvento = tipo;
     const QString pedido = GerarIdEvento(tipo == "111502" ? "111500" : "111501", chave, sequencia);
-    const QString evento =
-        Montando("Um problema foi encontrado durante a geração do XML de envio: \"%s\"", DiretorioLogErro, [&] {
-            return Templates().Preenchido("evento_cancelarpedidoprorrogacao.xml",
-                                          {GerarIdEvento(tipo, chave, sequencia), CodigoIbgeUF(UF),
-                                           AmbienteToStr(Ambiente), Autor(), chave, DataHoraXml(dataHora, fuso), tipo,
-                                           IntToStr(sequencia), pedido, protocolo});
-        });
+    const QString evento = MontarEvento(ErroDeMontagem, "evento_cancelarpedidoprorrogacao.xml",
+                                        {chave, CodigoIbgeUF(UF), Orgaos::Livre, nullptr, sequencia, 0, dataHora, fuso},
+                                        {pedido, protocolo});
     return CancelarPedidoProrrogacao(lote, RemoverEspacosAssinatura(AssinarEventos(evento)));
 }
 

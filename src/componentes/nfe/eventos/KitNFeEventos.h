@@ -7,6 +7,10 @@
 
 #include <QStringList>
 
+namespace eventos {
+struct Cabecalho;
+}
+
 enum TNSUKind { nkUltimo, nkEspecifico, nkConsChNFe };
 enum TTipoPedidoProrrogacao { tppPrimeiroPrazo, tppSegundoPrazo };
 enum TTipoCancelamentoPedidoProrrogacao { tcpPrimeiroPrazo, tcpSegundoPrazo };
@@ -212,6 +216,10 @@ private:
     /// Before manual 5.0a, the user's files in the templates folder.
     QString CarregarTemplateCCe(const QString& nome) const;
     QString ModeloEPEC(const QString& nome) const;
+    /// Fills the template with the head and the event's own values. A failure is raised in the message, which has a
+    /// "%s" for the error's.
+    QString MontarEvento(const char* falha, const QString& modelo, const eventos::Cabecalho& cabecalho,
+                         const QStringList& proprios);
 
     QString EnviarAssinado(const Catalogo& envio, const QString& idLote, const QString& assinado);
     /// Files the recipient's document of an event that the reply registers.

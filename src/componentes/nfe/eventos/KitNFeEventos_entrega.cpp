@@ -30,6 +30,19 @@ QString Opcional(const QString& tag, const QString& valor)
 
 } // namespace
 
+QString TKitNFeEventos::MontarEvento(const char* falha, const QString& modelo, const Cabecalho& cabecalho,
+                                     const QStringList& proprios)
+{
+    return Montando(falha, DiretorioLogErro, [&] {
+        return Templates().Preenchido(modelo,
+                                      QStringList{GerarIdEvento(tpEvento, cabecalho.chave, cabecalho.sequencia),
+                                                  cabecalho.orgao, AmbienteToStr(Ambiente), Autor(), cabecalho.chave,
+                                                  DataHoraXml(cabecalho.dataHora, cabecalho.fuso), tpEvento,
+                                                  IntToStr(cabecalho.sequencia)} +
+                                          proprios);
+    });
+}
+
 QString TKitNFeEventos::EnviarComprovanteEntrega(const QString& chave, const QString& orgao, const QString& dataHora,
                                                  const QString& idLote, const QString& orgaoAutor,
                                                  const QString& dataHoraEntrega, const QString& versaoAplicativo,
@@ -39,16 +52,11 @@ QString TKitNFeEventos::EnviarComprovanteEntrega(const QString& chave, const QSt
                                                  const QString& imagem, int sequencia)
 {
     tpEvento = "110130";
-    const QString zona = FusoOuPadrao(Trim(fuso));
+    const Cabecalho cabecalho{
+        chave, orgao,    Orgaos::Estados,          &orgaoAutor,      sequencia,
+        20,    dataHora, FusoOuPadrao(Trim(fuso)), &dataHoraEntrega, "Data/Hora da entrega inválida"};
     const Regras regras{DiretorioLogErro};
-    regras.Chave(chave);
-    regras.Orgao(orgao, Orgaos::Estados);
-    regras.Orgao(orgaoAutor, Orgaos::Estados, true);
-    regras.Sequencia(sequencia, 20);
-    regras.DataHora(dataHora);
-    regras.DataHora(dataHoraEntrega, "Data/Hora da entrega inválida");
-    regras.Fuso(zona);
-    regras.Emissor(CNPJ);
+    regras.Conferir(cabecalho, CNPJ);
     regras.Exigir(!Trim(dataHoraEntrega).isEmpty(), "Favor preencher a Data da Entrega do Comprovante.");
     regras.Exigir(!Trim(numDocIdent).isEmpty(),
                   "Favor preencher o Documento de Identificação do assinante do comprovante de entrega.");
@@ -60,19 +68,14 @@ QString TKitNFeEventos::EnviarComprovanteEntrega(const QString& chave, const QSt
     regras.VersaoAplicativo(versaoAplicativo);
     regras.Exigir(!Trim(imagem).isEmpty(), "Favor preencher o caminho da imagem capturada do comprovante de entrega.");
 
+    // The signer's name and document are free texts.
     const QString evento =
-        Montando("Um problema foi encontrado durante a geração do XML de envio comprovante entrega: \"%s\"",
-                 DiretorioLogErro, [&] {
-                     const QString dhEvento = DataHoraXml(dataHora, zona);
-                     // The signer's name and document are free texts.
-                     return Templates().Preenchido(
-                         "evento_enviocomprovanteentrega.xml",
-                         {GerarIdEvento(tpEvento, chave, sequencia), orgao, AmbienteToStr(Ambiente), Autor(), chave,
-                          dhEvento, tpEvento, IntToStr(sequencia), orgaoAutor, tpAutor, versaoAplicativo,
-                          DataHoraXml(dataHoraEntrega, zona), TratarCaracteresEspeciaisXml(numDocIdent),
-                          TratarCaracteresEspeciaisXml(nomeAssinante), Opcional("latGPS", latitude),
-                          Opcional("longGPS", longitude), HashDaImagem(chave, imagem), dhEvento});
-                 });
+        MontarEvento("Um problema foi encontrado durante a geração do XML de envio comprovante entrega: \"%s\"",
+                     "evento_enviocomprovanteentrega.xml", cabecalho,
+                     {orgaoAutor, tpAutor, versaoAplicativo, DataHoraXml(dataHoraEntrega, cabecalho.fuso),
+                      TratarCaracteresEspeciaisXml(numDocIdent), TratarCaracteresEspeciaisXml(nomeAssinante),
+                      Opcional("latGPS", latitude), Opcional("longGPS", longitude), HashDaImagem(chave, imagem),
+                      DataHoraXml(dataHora, cabecalho.fuso)});
     return EnviarComprovanteEntrega(idLote, AssinarEventos(evento));
 }
 
@@ -88,28 +91,18 @@ QString TKitNFeEventos::CancelarComprovanteEntrega(const QString& idLote, const 
                                                    const QString& fuso, int sequencia)
 {
     tpEvento = "110131";
-    const QString zona = FusoOuPadrao(Trim(fuso));
+    const Cabecalho cabecalho{chave,     orgao, Orgaos::Estados, &orgaoAutor,
+                              sequencia, 20,    dataHora,        FusoOuPadrao(Trim(fuso))};
     const Regras regras{DiretorioLogErro};
-    regras.Chave(chave);
-    regras.Orgao(orgao, Orgaos::Estados);
-    regras.Orgao(orgaoAutor, Orgaos::Estados, true);
-    regras.Sequencia(sequencia, 20);
-    regras.DataHora(dataHora);
-    regras.Fuso(zona);
-    regras.Emissor(CNPJ);
+    regras.Conferir(cabecalho, CNPJ);
     regras.VersaoAplicativo(versaoAplicativo);
     regras.Exigir(protocoloEvento.size() == 15, "O Tamanho do campo Protocolo de autorização do evento de entrega "
                                                 "deve conter exatamente 15 dígitos.");
 
-    const QString evento = Montando("Um problema foi encontrado durante a geração do XML de envio do cancelamento "
-                                    "comprovante entrega: \"%s\"",
-                                    DiretorioLogErro, [&] {
-                                        return Templates().Preenchido(
-                                            "evento_cancelacomprovanteentrega.xml",
-                                            {GerarIdEvento(tpEvento, chave, sequencia), orgao, AmbienteToStr(Ambiente),
-                                             Autor(), chave, DataHoraXml(dataHora, zona), tpEvento, IntToStr(sequencia),
-                                             orgaoAutor, tpAutor, versaoAplicativo, protocoloEvento});
-                                    });
+    const QString evento = MontarEvento("Um problema foi encontrado durante a geração do XML de envio do cancelamento "
+                                        "comprovante entrega: \"%s\"",
+                                        "evento_cancelacomprovanteentrega.xml", cabecalho,
+                                        {orgaoAutor, tpAutor, versaoAplicativo, protocoloEvento});
     return CancelarComprovanteEntrega(idLote, AssinarEventos(evento));
 }
 
@@ -126,32 +119,23 @@ QString TKitNFeEventos::EnviarInsucessoEntrega(const QString& chave, const QStri
                                                const QString& tpMotivo, const QString& justMotivo, int sequencia)
 {
     tpEvento = "110192";
-    const QString zona = FusoOuPadrao(Trim(fuso));
+    const Cabecalho cabecalho{
+        chave, orgao,    Orgaos::SoNacional92,     &orgaoAutor,        sequencia,
+        99,    dataHora, FusoOuPadrao(Trim(fuso)), &dataHoraTentativa, "Data/Hora da tentativa de entrega inválida"};
     const Regras regras{DiretorioLogErro};
-    regras.Chave(chave);
-    regras.Orgao(orgao, Orgaos::SoNacional92);
-    regras.Orgao(orgaoAutor, Orgaos::Estados, true);
-    regras.Sequencia(sequencia, 99);
-    regras.DataHora(dataHora);
-    regras.DataHora(dataHoraTentativa, "Data/Hora da tentativa de entrega inválida");
-    regras.Fuso(zona);
-    regras.Emissor(CNPJ);
+    regras.Conferir(cabecalho, CNPJ);
     regras.Exigir(!Trim(dataHoraTentativa).isEmpty(), "Favor preencher a Data da tentativa de entrega.");
     regras.VersaoAplicativo(versaoAplicativo);
     regras.Exigir(!Trim(imagem).isEmpty(), "Favor preencher o caminho da imagem capturada da tentativa de entrega.");
 
-    const QString evento = Montando(
-        "Um problema foi encontrado durante a geração do XML de envio insucesso na entrega: \"%s\"", DiretorioLogErro,
-        [&] {
-            const QString dhEvento = DataHoraXml(dataHora, zona);
-            return Templates().Preenchido(
-                "evento_insucessoentrega.xml",
-                {GerarIdEvento(tpEvento, chave, sequencia), orgao, AmbienteToStr(Ambiente), Autor(), chave, dhEvento,
-                 tpEvento, IntToStr(sequencia), orgaoAutor, versaoAplicativo, DataHoraXml(dataHoraTentativa, zona),
-                 Opcional("nTentativa", numTentativa), tpMotivo,
-                 Opcional("xJustMotivo", TratarCaracteresEspeciaisXml(justMotivo)), Opcional("latGPS", latitude),
-                 Opcional("longGPS", longitude), HashDaImagem(chave, imagem), dhEvento});
-        });
+    // The reason is a free text.
+    const QString evento = MontarEvento(
+        "Um problema foi encontrado durante a geração do XML de envio insucesso na entrega: \"%s\"",
+        "evento_insucessoentrega.xml", cabecalho,
+        {orgaoAutor, versaoAplicativo, DataHoraXml(dataHoraTentativa, cabecalho.fuso),
+         Opcional("nTentativa", numTentativa), tpMotivo,
+         Opcional("xJustMotivo", TratarCaracteresEspeciaisXml(justMotivo)), Opcional("latGPS", latitude),
+         Opcional("longGPS", longitude), HashDaImagem(chave, imagem), DataHoraXml(dataHora, cabecalho.fuso)});
     return EnviarInsucessoEntrega(idLote, AssinarEventos(evento));
 }
 
@@ -166,28 +150,18 @@ QString TKitNFeEventos::CancelarInsucessoEntrega(const QString& idLote, const QS
                                                  const QString& dataHora, const QString& fuso, int sequencia)
 {
     tpEvento = "110193";
-    const QString zona = FusoOuPadrao(Trim(fuso));
+    const Cabecalho cabecalho{chave, orgao,    Orgaos::SoNacional92,    &orgaoAutor, sequencia,
+                              99,    dataHora, FusoOuPadrao(Trim(fuso))};
     const Regras regras{DiretorioLogErro};
-    regras.Chave(chave);
-    regras.Orgao(orgao, Orgaos::SoNacional92);
-    regras.Orgao(orgaoAutor, Orgaos::Estados, true);
-    regras.Sequencia(sequencia, 99);
-    regras.DataHora(dataHora);
-    regras.Fuso(zona);
-    regras.Emissor(CNPJ);
+    regras.Conferir(cabecalho, CNPJ);
     regras.VersaoAplicativo(versaoAplicativo);
     regras.Exigir(protocoloEvento.size() == 15, "O Tamanho do campo Protocolo de autorização do evento de insucesso "
                                                 "na entrega deve conter exatamente 15 dígitos.");
 
-    const QString evento = Montando("Um problema foi encontrado durante a geração do XML de envio do cancelamento de "
-                                    "insucesso na entrega: \"%s\"",
-                                    DiretorioLogErro, [&] {
-                                        return Templates().Preenchido(
-                                            "evento_cancelainsucessoentrega.xml",
-                                            {GerarIdEvento(tpEvento, chave, sequencia), orgao, AmbienteToStr(Ambiente),
-                                             Autor(), chave, DataHoraXml(dataHora, zona), tpEvento, IntToStr(sequencia),
-                                             orgaoAutor, versaoAplicativo, protocoloEvento});
-                                    });
+    const QString evento =
+        MontarEvento("Um problema foi encontrado durante a geração do XML de envio do cancelamento "
+                     "de insucesso na entrega: \"%s\"",
+                     "evento_cancelainsucessoentrega.xml", cabecalho, {orgaoAutor, versaoAplicativo, protocoloEvento});
     return CancelarInsucessoEntrega(idLote, AssinarEventos(evento));
 }
 
@@ -202,15 +176,11 @@ QString TKitNFeEventos::EnviarConciliacaoFinanceira(const QString& chave, const 
                                                     const TPagamentoConciliacao& pagamento)
 {
     tpEvento = "110750";
-    const QString zona = FusoOuPadrao(Trim(fuso));
-    const Regras regras{DiretorioLogErro};
-    regras.Chave(chave);
-    regras.Orgao(orgao, Orgaos::SoNacional92);
-    regras.Sequencia(sequencia, 99);
-    regras.DataHora(dataHora);
-    regras.Fuso(zona);
-    regras.Emissor(CNPJ);
+    const Cabecalho cabecalho{chave, orgao,    Orgaos::SoNacional92,    nullptr, sequencia,
+                              99,    dataHora, FusoOuPadrao(Trim(fuso))};
+    Regras{DiretorioLogErro}.Conferir(cabecalho, CNPJ);
 
+    // Optional elements are left out when empty, required ones are written all the same. The values are free texts.
     const struct {
         const char* tag;
         const QString& valor;
@@ -235,13 +205,8 @@ QString TKitNFeEventos::EnviarConciliacaoFinanceira(const QString& chave, const 
             detPag += MontarTag(campo.tag, TratarCaracteresEspeciaisXml(campo.valor));
 
     const QString evento =
-        Montando("Um problema foi encontrado durante a geração do XML de envio de Conciliação Financeira: \"%s\"",
-                 DiretorioLogErro, [&] {
-                     return Templates().Preenchido(
-                         "evento_conciliacaofinanceira.xml",
-                         {GerarIdEvento(tpEvento, chave, sequencia), orgao, AmbienteToStr(Ambiente), Autor(), chave,
-                          DataHoraXml(dataHora, zona), tpEvento, IntToStr(sequencia), versaoAplicativo, detPag});
-                 });
+        MontarEvento("Um problema foi encontrado durante a geração do XML de envio de Conciliação Financeira: \"%s\"",
+                     "evento_conciliacaofinanceira.xml", cabecalho, {versaoAplicativo, detPag});
     return EnviarConciliacaoFinanceira(idLote, AssinarEventos(evento));
 }
 
@@ -256,27 +221,18 @@ QString TKitNFeEventos::CancelarConciliacaoFinanceira(const QString& chave, cons
                                                       const QString& protocoloEvento)
 {
     tpEvento = "110751";
-    const QString zona = FusoOuPadrao(Trim(fuso));
+    const Cabecalho cabecalho{chave, orgao,    Orgaos::SoNacional92,    nullptr, sequencia,
+                              99,    dataHora, FusoOuPadrao(Trim(fuso))};
     const Regras regras{DiretorioLogErro};
-    regras.Chave(chave);
-    regras.Orgao(orgao, Orgaos::SoNacional92);
-    regras.Sequencia(sequencia, 99);
-    regras.DataHora(dataHora);
-    regras.Fuso(zona);
-    regras.Emissor(CNPJ);
+    regras.Conferir(cabecalho, CNPJ);
     regras.VersaoAplicativo(versaoAplicativo);
     regras.Exigir(protocoloEvento.size() == 15, "O Tamanho do campo Protocolo de autorização do evento de Conciliação "
                                                 "Financeira deve conter exatamente 15 dígitos.");
 
-    const QString evento = Montando("Um problema foi encontrado durante a geração do XML de envio do Cancelamento de "
-                                    "Conciliação Financeira: \"%s\"",
-                                    DiretorioLogErro, [&] {
-                                        return Templates().Preenchido(
-                                            "evento_cancelaconciliacaofinanceira.xml",
-                                            {GerarIdEvento(tpEvento, chave, sequencia), orgao, AmbienteToStr(Ambiente),
-                                             Autor(), chave, DataHoraXml(dataHora, zona), tpEvento, IntToStr(sequencia),
-                                             versaoAplicativo, protocoloEvento});
-                                    });
+    const QString evento =
+        MontarEvento("Um problema foi encontrado durante a geração do XML de envio do Cancelamento "
+                     "de Conciliação Financeira: \"%s\"",
+                     "evento_cancelaconciliacaofinanceira.xml", cabecalho, {versaoAplicativo, protocoloEvento});
     return CancelarConciliacaoFinanceira(idLote, AssinarEventos(evento));
 }
 
@@ -292,42 +248,31 @@ QString TKitNFeEventos::EnviarAtorInteressado(const QString& chave, const QStrin
                                               int sequencia, const QString& fuso)
 {
     tpEvento = "110150";
-    const QString zona = FusoOuPadrao(Trim(fuso));
+    const Cabecalho cabecalho{chave,     orgao, Orgaos::Estados, &orgaoAutor,
+                              sequencia, 20,    dataHora,        FusoOuPadrao(Trim(fuso))};
     const Regras regras{DiretorioLogErro};
-    regras.Chave(chave);
-    regras.Orgao(orgao, Orgaos::Estados);
-    regras.Orgao(orgaoAutor, Orgaos::Estados, true);
-    regras.Sequencia(sequencia, 20);
-    regras.DataHora(dataHora);
-    regras.Fuso(zona);
-    regras.Emissor(CNPJ);
+    regras.Conferir(cabecalho, CNPJ);
     regras.Exigir(!Trim(cnpjCpfAutorizado).isEmpty(), "Favor preencher CNPJ/CPF do Autorizado.");
     regras.Exigir(IsDigits(cnpjCpfAutorizado), "CNPJ/CPF do Autorizado deve conter apenas números.");
     regras.Exigir(cnpjCpfAutorizado.size() == 11 || cnpjCpfAutorizado.size() == 14,
                   "CNPJ do Autorizado deve conter 14 dígitos ou 11 dígitos quando for CPF.");
 
-    const QString evento =
-        Montando("Um problema foi encontrado durante a geração do XML de envio: \"%s\"", DiretorioLogErro, [&] {
-            const QString condicao =
-                tpAutorizacao == "1"
-                    ? MontarTag("xCondUso",
-                                "O emitente ou destinatário da NF-e, declara que permite o transportador declarado no "
-                                "campo CNPJ/CPF deste evento a autorizar os transportadores subcontratados ou "
-                                "redespachados a terem acesso ao download da NF-e")
-                    : QString();
-            QString xml = Templates().Preenchido(
-                "evento_envioatorinteressado.xml",
-                {GerarIdEvento(tpEvento, chave, sequencia), orgao, AmbienteToStr(Ambiente), Autor(), chave,
-                 DataHoraXml(dataHora, zona), tpEvento, IntToStr(sequencia), orgaoAutor, tpAutor, versaoAplicativo,
-                 MontarTagCNPJCPF(VersaoManual == vm60, cnpjCpfAutorizado), tpAutorizacao, condicao});
-            // A carrier may not hand on the right to fetch the note.
-            if (tpAutor == "3") {
-                xml.remove(QRegularExpression("<tpAutorizacao>.*?</tpAutorizacao>",
-                                              QRegularExpression::CaseInsensitiveOption));
-                xml.remove(QRegularExpression("<xCondUso>.*?</xCondUso>", QRegularExpression::CaseInsensitiveOption));
-            }
-            return xml;
-        });
+    const QString condicao =
+        tpAutorizacao == "1"
+            ? MontarTag("xCondUso", "O emitente ou destinatário da NF-e, declara que permite o transportador declarado "
+                                    "no campo CNPJ/CPF deste evento a autorizar os transportadores subcontratados ou "
+                                    "redespachados a terem acesso ao download da NF-e")
+            : QString();
+    QString evento = MontarEvento("Um problema foi encontrado durante a geração do XML de envio: \"%s\"",
+                                  "evento_envioatorinteressado.xml", cabecalho,
+                                  {orgaoAutor, tpAutor, versaoAplicativo,
+                                   MontarTagCNPJCPF(VersaoManual == vm60, cnpjCpfAutorizado), tpAutorizacao, condicao});
+    // A carrier may not hand on the right to fetch the note.
+    if (tpAutor == "3") {
+        const auto opcao = QRegularExpression::CaseInsensitiveOption;
+        evento.remove(QRegularExpression("<tpAutorizacao>.*?</tpAutorizacao>", opcao));
+        evento.remove(QRegularExpression("<xCondUso>.*?</xCondUso>", opcao));
+    }
     return EnviarAtorInteressado(idLote, AssinarEventos(evento));
 }
 

@@ -80,6 +80,20 @@ void Regras::VersaoAplicativo(const QString& versao) const
     Exigir(!versao.isEmpty() && versao.size() <= 20, "O Tamanho do campo Versão Aplicativo deve ser de 1 a 20.");
 }
 
+void Regras::Conferir(const Cabecalho& cabecalho, const QString& cnpj) const
+{
+    Chave(cabecalho.chave);
+    Orgao(cabecalho.orgao, cabecalho.orgaos);
+    if (cabecalho.orgaoAutor)
+        Orgao(*cabecalho.orgaoAutor, Orgaos::Estados, true);
+    Sequencia(cabecalho.sequencia, cabecalho.maxima);
+    DataHora(cabecalho.dataHora);
+    if (cabecalho.outraData)
+        DataHora(*cabecalho.outraData, cabecalho.outraDataInvalida);
+    Fuso(cabecalho.fuso);
+    Emissor(cnpj);
+}
+
 void Regras::Comum(const QString& fuso, const QString& dataHora, const QString& chave) const
 {
     Fuso<EKitNFeEventosFusoHorarioInvalidException>(fuso);

@@ -10,6 +10,23 @@ namespace eventos {
 
 enum class Orgaos { Estados, SoNacional92, Livre };
 
+/// The head of an event of the delivery family, whose checks run in one order.
+struct Cabecalho {
+    QString chave;
+    QString orgao;
+    Orgaos orgaos;
+    /// Null for an event without an author's Órgão.
+    const QString* orgaoAutor;
+    int sequencia;
+    int maxima;
+    QString dataHora;
+    /// Already defaulted.
+    QString fuso;
+    /// A second date, checked after the event's, with its message.
+    const QString* outraData = nullptr;
+    const char* outraDataInvalida = nullptr;
+};
+
 struct Regras {
     const QString& logErro;
 
@@ -39,6 +56,8 @@ struct Regras {
     }
     void Emissor(const QString& cnpj) const;
     void VersaoAplicativo(const QString& versao) const;
+    /// Key, Órgãos, sequence, dates, time zone and issuer.
+    void Conferir(const Cabecalho& cabecalho, const QString& cnpj) const;
     /// The time zone, the date, the key and the emission type of cancellations and manifestations.
     void Comum(const QString& fuso, const QString& dataHora, const QString& chave) const;
 
