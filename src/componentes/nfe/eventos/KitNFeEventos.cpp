@@ -217,16 +217,22 @@ QString TKitNFeEventos::Autor() const
 
 // Cancellation by event
 
-QString TKitNFeEventos::CancelarNFeEvento(const QString& idLote, const QString& chave, const QString& protocolo,
-                                          const QString& justificativa, const QString& dataHora, int sequencia,
-                                          QString fuso)
+QString TKitNFeEventos::ConferirCancelamento(const QString& idLote, const QString& chave, const QString& protocolo,
+                                             const QString& dataHora, const QString& fuso) const
 {
-    const QString lote = Trim(idLote).isEmpty() ? "1" : idLote;
-    fuso = FusoOuPadrao(fuso);
     const Regras regras{DiretorioLogErro};
     regras.Comum(fuso, dataHora, chave);
     regras.Exigir<EKitNFeEventosNumeroProtException>(!protocolo.isEmpty(), "Código do Protocolo não pode ser vazio.");
     GarantirPasta(DiretorioLogErro);
+    return Trim(idLote).isEmpty() ? "1" : idLote;
+}
+
+QString TKitNFeEventos::CancelarNFeEvento(const QString& idLote, const QString& chave, const QString& protocolo,
+                                          const QString& justificativa, const QString& dataHora, int sequencia,
+                                          QString fuso)
+{
+    fuso = FusoOuPadrao(fuso);
+    const QString lote = ConferirCancelamento(idLote, chave, protocolo, dataHora, fuso);
 
     tpEvento = "110111";
     const QString evento = MontarEvento(ErroDeMontagem, "evento_cancelar.xml",
@@ -359,12 +365,8 @@ QString TKitNFeEventos::CancelarPedidoProrrogacao(const QString& idLote, const Q
                                                   const QString& dataHora, const QString& tipo, int sequencia,
                                                   QString fuso)
 {
-    const QString lote = Trim(idLote).isEmpty() ? "1" : idLote;
     fuso = FusoOuPadrao(fuso);
-    const Regras regras{DiretorioLogErro};
-    regras.Comum(fuso, dataHora, chave);
-    regras.Exigir<EKitNFeEventosNumeroProtException>(!protocolo.isEmpty(), "Código do Protocolo não pode ser vazio.");
-    GarantirPasta(DiretorioLogErro);
+    const QString lote = ConferirCancelamento(idLote, chave, protocolo, dataHora, fuso);
 
     tpEvento = tipo;
     const QString pedido = GerarIdEvento(tipo == "111502" ? "111500" : "111501", chave, sequencia);

@@ -216,6 +216,9 @@ private:
     /// Before manual 5.0a, the user's files in the templates folder.
     QString CarregarTemplateCCe(const QString& nome) const;
     QString ModeloEPEC(const QString& nome) const;
+    /// The checks that a cancellation of a note or of a request shares. Returns the batch number.
+    QString ConferirCancelamento(const QString& idLote, const QString& chave, const QString& protocolo,
+                                 const QString& dataHora, const QString& fuso) const;
     /// Fills the template with the head and the event's own values. A failure is raised in the message, which has a
     /// "%s" for the error's.
     QString MontarEvento(const char* falha, const QString& modelo, const eventos::Cabecalho& cabecalho,
