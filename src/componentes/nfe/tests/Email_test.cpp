@@ -93,4 +93,17 @@ TEST_F(Email, ReportsWhatKeepsAMessageFromGoingOut)
     EXPECT_ERROR(nfe.EnviarNotaDestinatario(ChaveDaNota(1)), "O campo Assunto da configuração de e-mail está vazio.");
 }
 
+TEST_F(Email, SendsARegisteredCorrectionLetter)
+{
+    const QString chave = ChaveDaNota(1);
+    nfe.EnviarCCe(chave, "Corrige o endereço do destinatário", {}, "35", "1", 1, {});
+
+    nfe.EnviarCCeDestinatario(chave);
+    ASSERT_EQ(smtp.Received().size(), 1u);
+    EXPECT_TRUE(smtp.Received().at(0).Carries(ReadFile(Arquivado("-cce.xml"))));
+    EXPECT_ERROR(nfe.EnviarCCeDestinatario(ChaveDaNota(2)), "Erro ao enviar CCe ao destinatario: Arquivo: [" +
+                                                                nfe.DiretorioXmlDestinatario() + ChaveDaNota(2) +
+                                                                "-cce.xml] XML da CCe não foi encontrado");
+}
+
 } // namespace

@@ -114,7 +114,8 @@ TEST_F(Eventos, EveryKindIsRegisteredAndLeavesItsLogsAndRecipientDocument)
     }
     EXPECT_TRUE(sefaz.Peer().Requests()[5].path.startsWith("/SVCRS/")) << "the delivery failure goes in SVC-RS";
     EXPECT_TRUE(sefaz.Peer().Requests()[2].path.startsWith("/AN/"));
-    EXPECT_TRUE(sefaz.Peer().Requests()[0].path.startsWith("/SP/")) << "the mode is handed over again";
+    nfe.EnviarCCe(chave, "Corrige outra vez o endereço", Agora, "35", "1", 2, "");
+    EXPECT_TRUE(sefaz.Peer().Requests().back().path.startsWith("/SP/")) << "the mode is handed over again";
 }
 
 TEST_F(Eventos, TheEPECOfABatchIsSignedSentAndFiled)
