@@ -108,7 +108,9 @@ QString TKitNFeEventos::DownloadNFe(const QString& chaves)
     ValidarEmissor(CNPJ, DiretorioLogErro);
     const Regras regras{DiretorioLogErro};
     regras.Exigir<EKitNFeEventosChaveInvalidException>(!Trim(chaves).isEmpty(), "Nenhuma Chave de NF-e foi informada.");
-    const QStringList lista = SepararTexto(QString(chaves).remove('"'), ", ");
+    // Commas and blanks part the keys, as in a comma text; a blank after a comma parts nothing more.
+    QStringList lista = SepararTexto(QString(chaves).remove('"'), ", ");
+    lista.removeAll(QString());
     regras.Exigir<EKitNFeEventoDownloadLimitNotasException>(
         lista.size() <= 10, "São permitidas no máximo 10 notas por solicitação de download.");
     QString elementos;

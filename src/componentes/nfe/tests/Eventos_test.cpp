@@ -207,11 +207,16 @@ TEST_F(Eventos, TheDistributionHandsOutTheNotesOfTheCompany)
     EXPECT_CONTAINS(porNsu, "<cStat>138</cStat>");
     EXPECT_EQ(nfe.DescompactarXMLZip(ExtrairValorTag("docZip", porNsu)).left(7), "<nfePro");
 
+    TKitNFeEventos eventos = Componente();
+    EXPECT_CONTAINS(eventos.DownloadNFe(Chave() + ", " + ChaveDaNota(8)), "<cStat>653</cStat>");
+    EXPECT_TRUE(XmllintAceita(eventos.DiretorioDownloads + Chave() + "-NFe.xml", "procNFe_v4.00.xsd"));
+    EXPECT_TRUE(XmlsecAceita(eventos.DiretorioDownloads + Chave() + "-NFe.xml", "infNFe"));
+    // The same file, for a system whose file names ignore case.
+    DeleteFile(eventos.DiretorioDownloads + Chave() + "-NFe.xml");
     nfe.ConsultarDistribuicaoDFeChave("35", CnpjDoEmitente, Chave());
     EXPECT_TRUE(XmllintAceita(nfe.DiretorioDownloads() + Chave() + "-nfe.xml", "procNFe_v4.00.xsd"));
     EXPECT_CONTAINS(nfe.ConsultarDistribuicaoDFeChave("35", CnpjDoEmitente, ChaveDaNota(8)), "<cStat>137</cStat>");
 
-    TKitNFeEventos eventos = Componente();
     EXPECT_CONTAINS(eventos.ConsultarNFeDestinadas(0, 0, ""), "<ultNSU>0</ultNSU>");
     EXPECT_TRUE(XmllintAceita(Log("cons-env"), "consNFeDest_v1.01.xsd"));
 }
