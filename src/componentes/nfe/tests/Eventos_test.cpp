@@ -1,6 +1,7 @@
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeUtils.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/xml/Xml.h"
 #include "testing/nfe/NFeTest.h"
 
@@ -114,6 +115,7 @@ TEST_F(Eventos, EveryKindIsRegisteredAndLeavesItsLogsAndRecipientDocument)
     }
     EXPECT_TRUE(sefaz.Peer().Requests()[5].path.startsWith("/SVCRS/")) << "the delivery failure goes in SVC-RS";
     EXPECT_TRUE(sefaz.Peer().Requests()[2].path.startsWith("/AN/"));
+    EXPECT_FALSE(ReadTextFile(Log("mandest-env")).contains("xJust")) << "only type 4 gives its reason";
     nfe.EnviarCCe(chave, "Corrige outra vez o endereço", Agora, "35", "1", 2, "");
     EXPECT_TRUE(sefaz.Peer().Requests().back().path.startsWith("/SP/")) << "the mode is handed over again";
 }
@@ -262,6 +264,19 @@ TEST_F(Eventos, RefusesBadArgumentsBeforeAnythingIsSent)
     EXPECT_ERROR(eventos.ConsultarNFeDestinadas(0, 0, QString(16, '1')), "no máximo 15 dígitos.");
     EXPECT_TRUE(sefaz.Peer().Requests().empty());
     EXPECT_TRUE(nfe.ListarLogs(lfCustom, "*.xml").isEmpty());
+}
+
+TEST_F(Eventos, WritesTheLetterInTheLayoutsForms)
+{
+    TKitNFeEventos eventos = Componente();
+    const QString carta = eventos.MontarXmlCCe(Chave(), "Troca – do item\r\nsegundo & <ultimo>", "02/05/2024 10:11:12",
+                                               "35", 12, "+03:00");
+    EXPECT_EQ(ExtrairAtributo("infEvento", "Id", carta), "ID110110" + Chave() + "12");
+    EXPECT_CONTAINS(carta, "<dhEvento>2024-05-02T10:11:12+03:00</dhEvento>");
+    EXPECT_CONTAINS(carta, "<nSeqEvento>12</nSeqEvento>");
+    EXPECT_CONTAINS(carta, "<xCorrecao>Troca &#8208; do item segundo &amp; &lt;ultimo&gt;</xCorrecao>");
+    EXPECT_CONTAINS(eventos.MontarXmlCCe(Chave(), "Texto de correção válido", "", "35", 1, ""),
+                    "<dhEvento>" + FormatDateTime("yyyy-mm-dd", Now()));
 }
 
 TEST_F(Eventos, BuildsTheIdOfACorrectionLetter)
