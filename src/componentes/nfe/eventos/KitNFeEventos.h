@@ -77,6 +77,8 @@ struct TKitAdicionaPedidoProrrogacao {
 class TKitNFeEventos : public TKitEventos {
 public:
     using TKitEventos::TKitEventos;
+    TKitNFeEventos(const TKitNFeEventos&) = default;
+    virtual ~TKitNFeEventos() = default;
 
     TKitImpressaoCCeSettings ImpressaoCCeSettings;
     TKitAdicionaPedidoProrrogacao ItensQuantidade;
@@ -203,8 +205,6 @@ public:
     virtual void ExportarCCe(const QString& xmlCCe, const QString& salvarComo);
     /// Mails the letter's file to the recipient of the e-mail settings, with its PDF when AnexarDanfePDF is on.
     void EnviarCCeDestinatario(const QString& arquivo);
-
-    virtual ~TKitNFeEventos() = default;
 
     /// How a signed event goes out, and what is kept of a registered one.
     struct Catalogo;
