@@ -88,7 +88,7 @@ SefazLocal::SefazLocal(const QString& esquemas) : esquemas(esquemas)
     Atender("distDFeInt", "distDFeInt_v1.01.xsd", std::bind_front(&SefazLocal::Distribuir, this));
     Atender("consNFeDest", "consNFeDest_v1.01.xsd", [](const QString& pedido) {
         return Retorno("retConsNFeDest", "1.01", pedido, {"137", "Nenhum documento localizado para o destinatário"},
-                       Agora("dhResp") + MontarTag("indCont", "0") + MontarTag("ultNSU", "0"));
+                       Agora("dhResp") + MontarTag("indCont", "0"));
     });
     Atender("downloadNFe", "downloadNFe_v1.00.xsd", std::bind_front(&SefazLocal::BaixarNotas, this));
     peer.On("POST", "/", std::bind_front(&SefazLocal::Responder, this));
@@ -296,8 +296,11 @@ QString SefazLocal::Distribuir(const QString& pedido) const
         if (chave.isEmpty() ? nsu <= ultimo : ExtrairValorTag("chNFe", documento) != chave)
             continue;
         const QString raiz = XmlDocument::Parse(documento).Root().LocalName();
-        documentos += QString("<docZip NSU=\"%1\" schema=\"%2_v1.00.xsd\">%3</docZip>")
-                          .arg(PadLeft(IntToStr(nsu), 15, '0'), raiz, TKitGovUtils::CompressBase64Gz(documento));
+        const QString esquema = raiz == "nfeProc"         ? "procNFe_v4.00.xsd"
+                                : raiz == "procEventoNFe" ? "procEventoNFe_v1.00.xsd"
+                                                          : raiz + "_v1.01.xsd";
+        documentos += QString("<docZip NSU=\"%1\" schema=\"%2\">%3</docZip>")
+                          .arg(PadLeft(IntToStr(nsu), 15, '0'), esquema, TKitGovUtils::CompressBase64Gz(documento));
     }
     const Status status =
         documentos.isEmpty() ? Status{"137", "Nenhum documento localizado"} : Status{"138", "Documento localizado"};
@@ -318,7 +321,8 @@ QString SefazLocal::BaixarNotas(const QString& pedido) const
             nota.isEmpty() ? Status{"653", "Rejeição: NF-e inexistente"} : Status{"140", "Download disponibilizado"};
         notas += "<retNFe>" + MontarTag("chNFe", numero) + Campos(status) +
                  (nota.isEmpty() ? QString()
-                                 : MontarTag("procNFe", Raiz("nfeProc", "4.00", nota + protocoloDaChave[numero]))) +
+                                 : "<procNFe schema=\"procNFe_v4.00.xsd\">" +
+                                       Raiz("nfeProc", "4.00", nota + protocoloDaChave[numero]) + "</procNFe>") +
                  "</retNFe>";
     }
     return Retorno("retDownloadNFe", "1.00", pedido, {"139", "Pedido de download processado"}, Agora("dhResp") + notas);

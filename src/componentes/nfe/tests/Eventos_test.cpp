@@ -116,6 +116,7 @@ TEST_F(Eventos, EveryKindIsRegisteredAndLeavesItsLogsAndRecipientDocument)
     EXPECT_TRUE(sefaz.Peer().Requests()[5].path.startsWith("/SVCRS/")) << "the delivery failure goes in SVC-RS";
     EXPECT_TRUE(sefaz.Peer().Requests()[2].path.startsWith("/AN/"));
     EXPECT_FALSE(ReadTextFile(Log("mandest-env")).contains("xJust")) << "only type 4 gives its reason";
+    EXPECT_TRUE(XmllintAceita(Log("rec"), "retEnvEvento_v1.00.xsd"));
     nfe.EnviarCCe(chave, "Corrige outra vez o endereço", Agora, "35", "1", 2, "");
     EXPECT_TRUE(sefaz.Peer().Requests().back().path.startsWith("/SP/")) << "the mode is handed over again";
 }
@@ -207,6 +208,7 @@ TEST_F(Eventos, TheDistributionHandsOutTheNotesOfTheCompany)
     Emitir(NotaTx2(7));
     const QString porNsu = nfe.ConsultarDistribuicaoDFe("35", CnpjDoEmitente, "000000000000000", nkUltimo);
     EXPECT_CONTAINS(porNsu, "<cStat>138</cStat>");
+    EXPECT_TRUE(XmllintAceita(Log("ret-dfe"), "retDistDFeInt_v1.01.xsd"));
     EXPECT_EQ(nfe.DescompactarXMLZip(ExtrairValorTag("docZip", porNsu)).left(7), "<nfePro");
 
     TKitNFeEventos eventos = Componente();
@@ -219,8 +221,11 @@ TEST_F(Eventos, TheDistributionHandsOutTheNotesOfTheCompany)
     EXPECT_TRUE(XmllintAceita(nfe.DiretorioDownloads() + Chave() + "-nfe.xml", "procNFe_v4.00.xsd"));
     EXPECT_CONTAINS(nfe.ConsultarDistribuicaoDFeChave("35", CnpjDoEmitente, ChaveDaNota(8)), "<cStat>137</cStat>");
 
-    EXPECT_CONTAINS(eventos.ConsultarNFeDestinadas(0, 0, ""), "<ultNSU>0</ultNSU>");
+    EXPECT_CONTAINS(eventos.ConsultarNFeDestinadas(0, 0, ""), "<cStat>137</cStat>");
+    EXPECT_CONTAINS(ReadTextFile(Log("cons-env")), "<ultNSU>0</ultNSU>");
     EXPECT_TRUE(XmllintAceita(Log("cons-env"), "consNFeDest_v1.01.xsd"));
+    EXPECT_TRUE(XmllintAceita(Log("cons-ret"), "retconsNFeDest_v1.01.xsd"));
+    EXPECT_TRUE(XmllintAceita(Log("down-ret"), "retDownloadNFe_v1.00.xsd"));
 }
 
 TEST_F(Eventos, RefusesBadArgumentsBeforeAnythingIsSent)
