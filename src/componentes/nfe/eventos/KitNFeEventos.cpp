@@ -126,8 +126,12 @@ void TKitNFeEventos::ArquivarDestinatario(const Catalogo& envio, const QString& 
     if (arquivo.isEmpty())
         return;
     const QString id = ExtrairAtributo("infEvento", "Id", assinado);
-    const QString logPedido = pastaDosLogs + troca.logPedido;
-    const QString logResposta = pastaDosLogs + troca.logResposta;
+    // Logs that were not kept on disk are taken as the texts that went and came.
+    const auto log = [&](const QString& arquivo, const QString& texto) {
+        return FileExists(pastaDosLogs + arquivo) ? pastaDosLogs + arquivo : texto;
+    };
+    const QString logPedido = log(troca.logPedido, troca.pedido);
+    const QString logResposta = log(troca.logResposta, troca.resposta);
     if (&envio == &catalogo::CCe)
         GerarXMLCCeDestinatario(id, logPedido, logResposta, arquivo);
     else

@@ -121,6 +121,15 @@ TEST_F(Eventos, EveryKindIsRegisteredAndLeavesItsLogsAndRecipientDocument)
     EXPECT_TRUE(sefaz.Peer().Requests().back().path.startsWith("/SP/")) << "the mode is handed over again";
 }
 
+TEST_F(Eventos, WithoutLogsOnDiskTheRecipientStillGetsItsDocument)
+{
+    nfe.SalvarLogsEmDisco = false;
+    Comprovante("JOSE DA SILVA", "12345678");
+
+    EXPECT_TRUE(nfe.ListarLogs(lfCustom, "*.xml").isEmpty());
+    EXPECT_TRUE(XmllintAceita(Destinatario("-cent.xml"), "procEventoNFe_v1.00.xsd"));
+}
+
 TEST_F(Eventos, TheEPECOfABatchIsSignedSentAndFiled)
 {
     const QString nota = nfe.ConverterLoteParaXml(
