@@ -30,7 +30,8 @@ TKitNFeEventos& TKitNFe::ObterEventosNacionais(bool svcrs)
 QString TKitNFe::TextoDoEvento(const QString& texto, bool escapar) const
 {
     const QString semAcentos = TKitGovUtils::DynamicRemoveAccents(texto, CaracteresRemoverAcentos);
-    return escapar ? TKitGovUtils::Escape(semAcentos) : semAcentos;
+    // A justification is a free text: its "<" would break the event as much as its "&".
+    return escapar ? TratarCaracteresEspeciaisXml(semAcentos) : semAcentos;
 }
 
 QString TKitNFe::EnviarCCe(const QString& chave, const QString& textoCorrecao, const QString& dataHora,

@@ -166,6 +166,9 @@ TEST_F(Eventos, FreeTextsOfDeliveryAndPaymentAreEscapedOnce)
     EXPECT_EQ(texto("ient-env", "xJustMotivo"), "Cliente \"ausente\" & portão <fechado>");
     EXPECT_EQ(texto("econf-env", "xPag"), "Cartão & <Pix>");
     EXPECT_TRUE(XmllintAceita(Destinatario("-econf.xml"), "procEventoNFe_v1.00.xsd"));
+
+    nfe.CancelarNFeEvento(Chave(), Protocolo, "Erro de digitação <valor> & &amp; outros", Agora, 1, "", "1");
+    EXPECT_EQ(texto("caneve-env", "xJust"), "Erro de digitacao <valor> & & outros");
 }
 
 TEST_F(Eventos, AReceivedKeyNamesAFileOnlyWhenItIsAllDigits)
