@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "platform/ui/Dialogs.h"
 
 #include <QDir>
 #include <QtEndian>
@@ -96,4 +97,11 @@ QByteArray PrimeiroArquivoDoZip(const QByteArray& zip)
     // A deflated entry, with its checksum and size behind it, is the body of a gzip stream.
     return Gunzip(QByteArray::fromHex("1f8b0800000000000003") + dados + campo(entrada + 16, 4) +
                   campo(entrada + 24, 4));
+}
+
+std::optional<QString> ArquivoPdf(const QString& nome)
+{
+    if (!nome.isEmpty())
+        return nome;
+    return AskFileToSave({.filter = "Arquivo PDF (*.pdf)|*.pdf", .extension = "pdf"});
 }

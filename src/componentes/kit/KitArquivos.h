@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 /// The program's folder, with its final separator.
 QString ObterDiretorioAtual();
 
@@ -23,6 +25,9 @@ bool EhArquivo(const QString& textoOuArquivo);
 /// The file's text when the argument names one; otherwise the argument.
 QString TextoOuArquivo(const QString& textoOuArquivo);
 bool EhCaminhoAbsoluto(const QString& caminho);
+
+/// The PDF file named, or else the one the user chooses; none when the user gives up.
+std::optional<QString> ArquivoPdf(const QString& nome);
 
 /// The first file of a zip archive.
 QByteArray PrimeiroArquivoDoZip(const QByteArray& zip);

@@ -5,7 +5,6 @@
 #include "componentes/nfe/danfe/KitNFeDanfe.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
-#include "platform/ui/Dialogs.h"
 
 #include <QFileInfo>
 
@@ -29,14 +28,6 @@ bool EhEventoCancelamento(const QString& xml)
 bool EhNotaCancelada(const QString& xml)
 {
     return xml.contains("<tpEvento>110111</tpEvento>") && !ExtrairValorTag("xLgr", xml).isEmpty();
-}
-
-/// The file named, or else the one the user chooses; none when the user gives up.
-std::optional<QString> ArquivoPdf(const QString& nome)
-{
-    if (!nome.isEmpty())
-        return nome;
-    return AskFileToSave({.filter = "Arquivo PDF (*.pdf)|*.pdf", .extension = "pdf"});
 }
 
 } // namespace
