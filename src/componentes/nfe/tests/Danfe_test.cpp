@@ -319,8 +319,9 @@ TEST_F(Danfe, TheCorrectionLetterPrintsItsLastCorrection)
                        .arg(sequencia);
     TKitNFeDanfe danfe;
     danfe.SetXML("<lote>" + eventos + "</lote>");
-    danfe.SetParams(JoinLines({"ArquivoRtm=" + nfe.DiretorioTemplates() + "Danfe/CCe.rtm", "LineDelimiter=|",
-                               "SalvarComo=" + TestPath("cce.pdf")}));
+    danfe.SetParams(
+        JoinLines({"ArquivoRtm=" + RemoverPastaVersaoManual(nfe.DiretorioTemplates()) + "cce/Impressao/ModeloCCe.rtm",
+                   "LineDelimiter=|", "SalvarComo=" + TestPath("cce.pdf")}));
     danfe.Exportar();
 
     const PdfReader pdf = PdfReader::FromFile(TestPath("cce.pdf"));
