@@ -102,6 +102,7 @@ TKitNFeEventos& TKitNFe::ConfigurarEventos()
     eventos->DiretorioDownloads = DiretorioDownloads();
     eventos->ImpressaoCCeSettings = {DanfeSettings.QtdeCopias, DanfeSettings.LogotipoEmitente,
                                      DanfeSettings.ModeloRTMCCe, DanfeSettings.LineDelimiter};
+    eventos->DanfeNFe = &Danfe();
     eventos->OnXmlCanDestinatario = OnXmlCanDestinatario;
     eventos->OnDownloadNFe = OnDownloadNFe;
     return *eventos;

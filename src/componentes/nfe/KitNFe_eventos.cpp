@@ -4,6 +4,7 @@
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/KitNFe.h"
 #include "componentes/nfe/NFeException.h"
+#include "componentes/nfe/danfe/KitNFeDanfe.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
@@ -385,12 +386,33 @@ void TKitNFe::EditarModeloCCe(const QString& xmlCCe)
     ConfigurarEventos().EditarModeloCCe(xmlCCe);
 }
 
-void TKitNFe::ImprimirEPEC(const QString&, const QString&, const QString&, const QString&, const QString&)
+void TKitNFe::ImprimirEPEC(const QString& loteNotas, const QString& protEPEC, const QString& dataHoraEPEC,
+                           const QString& arquivoModelo, const QString& impressora)
 {
-    Unavailable("impressão do DANFE do EPEC pelo componente do DANFE");
+    ValidarParametrosEPEC(protEPEC, dataHoraEPEC, loteNotas);
+    MontarParametrosImpressao(false);
+    DefinirParametro("Impressora", impressora);
+    PrintSettings << "ProtocoloEPEC=" + protEPEC << "DataHoraEPEC=" + dataHoraEPEC;
+    if (!arquivoModelo.isEmpty()) {
+        DefinirParametro("ModeloRetrato", arquivoModelo);
+        DefinirParametro("ModeloPaisagem", arquivoModelo);
+    }
+    EntregarAoDanfe(loteNotas).Imprimir();
 }
 
-void TKitNFe::ExportarEPEC(const QString&, const QString&, const QString&, const QString&, int, const QString&)
+void TKitNFe::ExportarEPEC(const QString& loteNotas, const QString& protEPEC, const QString& dataHoraEPEC,
+                           const QString& arquivoModelo, int formato, const QString& exportarParaArquivo)
 {
-    Unavailable("exportação do DANFE do EPEC pelo componente do DANFE");
+    ValidarParametrosEPEC(protEPEC, dataHoraEPEC, loteNotas);
+    MontarParametrosImpressao(false);
+    AplicarModeloDanfe(arquivoModelo, loteNotas);
+    DefinirParametro("ProtocoloEPEC", protEPEC);
+    DefinirParametro("DataHoraEPEC", dataHoraEPEC);
+    DefinirParametro("FormatoExportacao", IntToStr(formato));
+    // Without a name, nothing is exported.
+    const auto arquivo = ArquivoPdf(exportarParaArquivo);
+    if (!arquivo)
+        return;
+    DefinirParametro("SalvarComo", *arquivo);
+    EntregarAoDanfe(loteNotas).Exportar();
 }

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+class TKitNFeDanfe;
+
 namespace eventos {
 struct Cabecalho;
 }
@@ -82,6 +84,8 @@ public:
 
     TKitImpressaoCCeSettings ImpressaoCCeSettings;
     TKitAdicionaPedidoProrrogacao ItensQuantidade;
+    /// The NF-e component's, which lays the correction letter out; not owned.
+    TKitNFeDanfe* DanfeNFe = nullptr;
     QString DiretorioDownloads;
     QString DiretorioTemporario;
     bool AnexarDanfePDF = false;
@@ -239,7 +243,8 @@ private:
     QString EnviarCancelamentoProrrogacao(const QString& idLote, const QString& xml);
     /// Raises unless the letter was registered, and makes the print parameters.
     void ExigirCCeAutorizada(const QString& xmlCCe);
-    void Renderizar(const QString& xmlCCe);
+    /// Hands the letter and the print parameters to the DANFE component, and runs one of its operations.
+    void Renderizar(const QString& xmlCCe, void (TKitNFeDanfe::*operacao)());
 
     QString tpEvento;
     QStringList printSettings;

@@ -3,6 +3,7 @@
 #include "componentes/kit/KitArquivos.h"
 #include "componentes/kit/KitComponente.h"
 #include "componentes/kit/KitTexto.h"
+#include "componentes/nfe/danfe/KitNFeDanfe.h"
 #include "componentes/nfe/eventos/RegrasDeEvento.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -129,43 +130,46 @@ void TKitNFeEventos::ExigirCCeAutorizada(const QString& xmlCCe)
     MontarParametrosImpressaoCCe();
 }
 
-void TKitNFeEventos::Renderizar(const QString& xmlCCe)
+void TKitNFeEventos::Renderizar(const QString& xmlCCe, void (TKitNFeDanfe::*operacao)())
 {
-    // The letter is laid out by the report of the DANFE component, with these parameters.
-    Q_UNUSED(xmlCCe);
-    Unavailable("impressão da Carta de Correção pelo componente do DANFE");
+    if (!DanfeNFe)
+        throw EKitCCeReportException("Componente do DANFE não informado para a impressão da CCe.", DiretorioLogErro);
+    DanfeNFe->SetXML(xmlCCe);
+    DanfeNFe->SetParams(JoinLines(printSettings));
+    (DanfeNFe->*operacao)();
 }
 
 void TKitNFeEventos::ImprimirCCe(const QString& xmlCCe, const QString& impressora)
 {
     ExigirCCeAutorizada(xmlCCe);
     printSettings << "Impressora=" + impressora;
-    Renderizar(xmlCCe);
+    Renderizar(xmlCCe, &TKitNFeDanfe::Imprimir);
 }
 
 void TKitNFeEventos::VisualizarCCe(const QString& xmlCCe)
 {
     ExigirCCeAutorizada(xmlCCe);
-    Renderizar(xmlCCe);
+    Renderizar(xmlCCe, &TKitNFeDanfe::Visualizar);
 }
 
 void TKitNFeEventos::EditarModeloCCe(const QString& xmlCCe)
 {
     ExigirCCeAutorizada(xmlCCe);
-    Renderizar(xmlCCe);
+    Renderizar(xmlCCe, &TKitNFeDanfe::Editar);
 }
 
 void TKitNFeEventos::ExportarCCe(const QString& xmlCCe, const QString& salvarComo)
 {
     ExigirCCeAutorizada(xmlCCe);
     ImpressaoCCeSettings.SalvarComo = salvarComo;
-    if (salvarComo.isEmpty())
-        Unavailable("escolha do arquivo da Carta de Correção");
+    const auto arquivo = ArquivoPdf(salvarComo);
+    if (!arquivo)
+        return;
     // The extension is compared as it is written.
-    if (salvarComo.endsWith(".htm") || salvarComo.endsWith(".html"))
+    if (arquivo->endsWith(".htm") || arquivo->endsWith(".html"))
         printSettings << "FormatoExportacao=2";
-    printSettings << "SalvarComo=" + salvarComo;
-    Renderizar(xmlCCe);
+    printSettings << "SalvarComo=" + *arquivo;
+    Renderizar(xmlCCe, &TKitNFeDanfe::Exportar);
 }
 
 void TKitNFeEventos::EnviarCCeDestinatario(const QString& arquivo)

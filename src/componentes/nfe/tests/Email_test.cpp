@@ -101,6 +101,11 @@ TEST_F(Email, SendsARegisteredCorrectionLetter)
     nfe.EnviarCCeDestinatario(chave);
     ASSERT_EQ(smtp.Received().size(), 1u);
     EXPECT_TRUE(smtp.Received().at(0).Carries(ReadFile(Arquivado("-cce.xml"))));
+    nfe.AnexarDanfePDF = true;
+    nfe.EnviarCCeDestinatario(Arquivado("-cce.xml"));
+    const QString pdf = nfe.DiretorioTemporario() + ChaveDaNota(1) + "-cce.pdf";
+    ASSERT_EQ(smtp.Received().size(), 2u);
+    EXPECT_TRUE(smtp.Received().at(1).Carries(ReadFile(pdf)));
     EXPECT_ERROR(nfe.EnviarCCeDestinatario(ChaveDaNota(2)), "Erro ao enviar CCe ao destinatario: Arquivo: [" +
                                                                 nfe.DiretorioXmlDestinatario() + ChaveDaNota(2) +
                                                                 "-cce.xml] XML da CCe não foi encontrado");

@@ -1,8 +1,10 @@
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeUtils.h"
+#include "componentes/nfe/danfe/KitNFeDanfe.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/xml/Xml.h"
+#include "testing/Pdf.h"
 #include "testing/nfe/NFeTest.h"
 
 namespace {
@@ -133,7 +135,9 @@ TEST_F(Eventos, WithoutLogsOnDiskTheRecipientStillGetsItsDocument)
 TEST_F(Eventos, TheEPECOfABatchIsSignedSentAndFiled)
 {
     const QString nota = nfe.ConverterLoteParaXml(
-        NotaTx2(7, 1, {"CNPJ_E02=", "CPF_E03=52998224725", "IE_E17=ISENTO", "indIEDest_E16a=9"}));
+        NotaTx2(7, 1,
+                {"CNPJ_E02=", "CPF_E03=52998224725", "IE_E17=ISENTO", "indIEDest_E16a=9", "tpEmis_B22=4",
+                 "dhCont_B28=2024-05-02T10:00:00-03:00", "xJust_B29=Sem comunicacao com a autorizadora"}));
     TKitNFeEventos eventos = Componente();
     const QString lote = eventos.MontarXmlEPEC("5", nota, Agora, "-03:00");
     EXPECT_CONTAINS(lote, "<dest><UF>SP</UF><CPF>52998224725</CPF><vNF>");
@@ -144,6 +148,14 @@ TEST_F(Eventos, TheEPECOfABatchIsSignedSentAndFiled)
     EXPECT_CONTAINS(resposta, "<cStat>136</cStat>");
     EXPECT_TRUE(XmllintAceita(Log("epec-env"), "envEPEC_v1.00.xsd"));
     EXPECT_TRUE(XmllintAceita(Destinatario("-epec.xml"), "procEventoNFe_v1.00.xsd"));
+    const QString protocolo = ExtrairValorTag("nProt", resposta);
+    nfe.ExportarEPEC(nota, protocolo, ExtrairValorTag("dhRegEvento", resposta), {}, 1, TestPath("epec.pdf"));
+    const PdfReader pdf = PdfReader::FromFile(TestPath("epec.pdf"));
+    EXPECT_TRUE(pdf.Text().contains(ExtrairValorTag("dhRegEvento", resposta)));
+    EXPECT_CONTAINS(nfe.Danfe().Params(), "ProtocoloEPEC=" + protocolo);
+    EXPECT_EQ(pdf.Barcodes(1).value(0), ChaveDaNota(7));
+    EXPECT_ERROR(nfe.ImprimirEPEC(nota, "", Agora, {}, {}), "Número de Protocolo do EPEC não foi informado");
+
     EXPECT_ERROR(eventos.MontarXmlEPEC("A", nota, Agora, "-03:00"), "idLote deve conter apenas números.");
     EXPECT_ERROR(eventos.MontarXmlEPEC("5", nota, Agora, ""), "Fuso Horario do evento inválido");
 }
@@ -305,6 +317,19 @@ TEST_F(Eventos, BuildsTheIdOfACorrectionLetter)
     EXPECT_ERROR(nfe.GerarIdCCe("123", 1), "Chave inválida para Gerar ID da CCe.");
 }
 
+TEST_F(Eventos, ARegisteredLetterIsExportedWithItsCorrection)
+{
+    nfe.EnviarCCe(Chave(), "Corrige o endereço do destinatário", Agora, "35", "1", 1, "");
+
+    nfe.ExportarCCe(Destinatario("-cce.xml"), TestPath("cce.pdf"));
+    const PdfReader pdf = PdfReader::FromFile(TestPath("cce.pdf"));
+    pdf.SavePictures("cce-enviada");
+    EXPECT_TRUE(pdf.Text().contains("CARTA DE CORREÇÃO ELETRÔNICA"));
+    EXPECT_TRUE(pdf.Text().contains("Corrige o endereco do destinatario"));
+    EXPECT_EQ(pdf.Barcodes(1), QStringList{Chave()});
+    EXPECT_FALSE(nfe.Danfe().Params().contains("FormatoExportacao=2"));
+}
+
 TEST_F(Eventos, ALetterThatWasNotRegisteredIsNeitherFiledNorPrinted)
 {
     sefaz.JulgarEvento = [](const QString&) { return SefazLocal::Status{"573", "Rejeição: Duplicidade de evento"}; };
@@ -314,6 +339,7 @@ TEST_F(Eventos, ALetterThatWasNotRegisteredIsNeitherFiledNorPrinted)
     EXPECT_ERROR(nfe.GerarXMLCCeDestinatario("ID", Log("env-lot"), Log("rec")),
                  "Não foi possível gerar o XML Destinatário: A CCe não está autorizada.");
     EXPECT_ERROR(nfe.ImprimirCCe(Log("rec"), ""), "A CCe não está Autorizada.");
+    EXPECT_TRUE(nfe.Danfe().XML().isEmpty());
 }
 
 } // namespace
