@@ -290,6 +290,10 @@ public:
     bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);
     bool UltrapassouLimitePedido(double valorPendente);
     bool UltrapassouLimiteDia(double valorPendente);
+    /// The three checks in turn, as a change that adds that value asks them: a refusal is shown and aborts.
+    void ExigeLimitesCliente(double valorPendente);
+    /// The customer's limit per order or per day; 0 is none.
+    double LimitePedido() const;
 
     TQuery Q_Credito_Cliente{this};
 
@@ -382,6 +386,9 @@ private:
     void LigaLimites();
     /// The statement of Q_Credito_Cliente: the standard one, or that over the replicated history.
     QString SqlCreditoCliente() const;
+    void Q_Credito_ClienteAfterOpen();
+    void btnAtualizaLimiteCreditoClick();
+    void B_SolicitaCreditoClick();
 
     // _cartao
     void LigaCartao();

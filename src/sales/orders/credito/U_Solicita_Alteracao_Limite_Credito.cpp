@@ -1,0 +1,107 @@
+#include "sales/orders/credito/U_Solicita_Alteracao_Limite_Credito.h"
+
+#include "sales/orders/credito/U_Solicita_Alteracao_Limite_Credito.sql.h"
+#include "sales/orders/credito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
+
+using sql = U_Solicita_Alteracao_Limite_Credito_sql;
+
+Variant PesquisaClienteSolicitacao()
+{
+    return Pesquisar({.Sql = sql::PesquisaCliente, .DefaultField = 2});
+}
+
+TF_Solicita_Alteracao_Limite_Credito::TF_Solicita_Alteracao_Limite_Credito()
+    : TF_EntryGrid5("Solicitação de Limite de Crédito", sql::MainTable)
+{
+    Arrange();
+    SetGrid(cxGrid);
+    SetEditor(F_Solicita_Alteracao_Limite_Credito_Detalhe.Create());
+
+    MainTable.UpdateObject = {sql::IncluiSolicitacao, sql::AlteraSolicitacao, sql::ExcluiSolicitacao};
+    MainTable.AfterInsert = [this] { MainTableAfterInsert(); };
+    edtDataInicio.SetDate(Today());
+    edtDataFinal.SetDate(Today());
+    LigaPesquisa(edtCliente, btnCliente, PesquisaClienteSolicitacao);
+    edtCliente.OnExit = [this] { edtClienteExit(); };
+    cxGrid.OnDrawCell = [](GridCell& cell) {
+        if (cell["INFO_SITUACAO"] == "Pendente")
+            cell.color = Color::Red;
+    };
+}
+
+void TF_Solicita_Alteracao_Limite_Credito::FormShow()
+{
+    MainTable.SetParams({{"CODIGO_CLIENTE", edtCliente.AsInteger()},
+                         {"DATA_INICIO", edtDataInicio.Date()},
+                         {"DATA_FINAL", edtDataFinal.Date()}});
+    TF_EntryGrid5::FormShow();
+
+    const auto direitos =
+        CriaQuery(sql::Q_ValidaUsuario, {{"CODIGO_EMPRESA", EmpresaAtual()}, {"USUARIO", UsuarioBanco()}});
+    if (direitos["ATIVAR_CONTROLE_ANALI_CREDITO"].AsInteger() == 0) {
+        ShowError(
+            "Atenção! Só é permitido utilizar esse programa se o Parâmetro de Vendas \"Ativar Controle de Análise "
+            "de Crédito\" estiver marcado. Por favor, verifique!");
+        Close();
+    } else if (direitos["SOLICITAR_CREDITO"].AsInteger() == 0) {
+        ShowError("Atenção! Usuário concectado não possui permissão para Solicitar Crédito! Por favor, verifique em "
+                  "Parâmetros de Vendas, abas Crédito e Cobrança, Análise de Crédito.");
+        Close();
+    }
+}
+
+void TF_Solicita_Alteracao_Limite_Credito::FormClose(CloseAction& action)
+{
+    TF_EntryGrid5::FormClose(action);
+    if (action != CloseAction::None)
+        MainTable.Close();
+}
+
+void TF_Solicita_Alteracao_Limite_Credito::B_NovoClick()
+{
+    TF_EntryGrid5::B_NovoClick();
+    B_LocalizaClick();
+}
+
+void TF_Solicita_Alteracao_Limite_Credito::B_LocalizaClick()
+{
+    TF_EntryGrid5::B_LocalizaClick();
+    MainTable.Reopen({{"CODIGO_CLIENTE", edtCliente.AsInteger()},
+                      {"DATA_INICIO", edtDataInicio.Date()},
+                      {"DATA_FINAL", edtDataFinal.Date()}});
+    edtClienteExit();
+}
+
+void TF_Solicita_Alteracao_Limite_Credito::MainTableAfterOpen()
+{
+    TF_EntryGrid5::MainTableAfterOpen();
+    MainTable["VALOR_SOLICITADO"].DisplayFormat = "###,###,##0.00";
+    MainTable["VALOR_APROVADO"].DisplayFormat = "###,###,##0.00";
+}
+
+void TF_Solicita_Alteracao_Limite_Credito::edtClienteExit()
+{
+    if (edtCliente.AsInteger() == 0) {
+        lbCliente.SetCaption("< Todos >");
+        return;
+    }
+    const Variant nome = BuscaCampo("TALVO_FIN.CLIENTE", "RAZAO_SOCIAL", "CODIGO_CLIENTE", edtCliente.AsInteger());
+    if (nome.IsNull()) {
+        Warn("Cliente não Cadastrado no Sistema!");
+        edtCliente.SetText("");
+        lbCliente.SetCaption("< Todos >");
+        edtCliente.SetFocus();
+        return;
+    }
+    lbCliente.SetCaption(nome.AsString());
+}
+
+void TF_Solicita_Alteracao_Limite_Credito::MainTableAfterInsert()
+{
+    MainTable["ID_LIMITE_SOLICITACAO"] = ProximoSequencial("TALVO_FIN.SQ_LIMITE_SOLICITACAO");
+    MainTable["DATA"] = DataHoraServidor();
+    MainTable["USUARIO"] = UsuarioBanco();
+    MainTable["SITUACAO"] = "P";
+    MainTable["INFO_SITUACAO"] = "Pendente";
+    MainTable["ORIGEM"] = "MA";
+}

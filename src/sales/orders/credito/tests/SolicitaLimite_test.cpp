@@ -1,0 +1,96 @@
+#include "sales/orders/credito/U_Solicita_Alteracao_Limite_Credito.h"
+#include "sales/orders/credito/U_Solicita_Alteracao_Limite_Credito_Detalhe.h"
+
+#include "testing/Screen.h"
+
+namespace {
+
+using Detalhe = TF_Solicita_Alteracao_Limite_Credito_Detalhe;
+
+struct SolicitaLimite : ScreenTest {
+    static Variant Coluna(const QString& coluna, const QString& condicao)
+    {
+        return SelectValue("SELECT " + coluna + " FROM TALVO_FIN.LIMITE_SOLICITACAO WHERE " + condicao);
+    }
+};
+
+} // namespace
+
+TEST_F(SolicitaLimite, ARequestFromAnOrderIsPendingAndComesFromTheOrder)
+{
+    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+        EXPECT_FALSE(detalhe.edtCodigoCliente.Enabled());
+        EXPECT_FALSE(detalhe.B_Novo.Enabled());
+        EXPECT_EQ(detalhe.edtRazaoSocial.Text(), "Casa de Carnes Três Irmãos Ltda");
+        user.TypeAndLeave(detalhe.edtValorSolicitado, "120000");
+        user.Type(detalhe.mmMotivo, "Nova loja");
+        user.Screenshot(detalhe);
+        user.Click(detalhe.B_Grava);
+    });
+    const auto lista = F_Solicita_Alteracao_Limite_Credito.Scoped();
+    F_Solicita_Alteracao_Limite_Credito_Detalhe->DadosCliente("PD", 104);
+
+    const QString nova = "CODIGO_CLIENTE = 104";
+    EXPECT_EQ(Coluna("ORIGEM", nova), "PD");
+    EXPECT_EQ(Coluna("SITUACAO", nova), "P");
+    EXPECT_EQ(Coluna("VALOR_SOLICITADO", nova), 120000);
+    EXPECT_EQ(Coluna("MOTIVO", nova), "Nova loja");
+    EXPECT_EQ(Coluna("USUARIO", nova), "ADMIN");
+}
+
+TEST_F(SolicitaLimite, ListsTheWholeFinalDayAndFiltersByCustomer)
+{
+    auto& lista = Open(F_Solicita_Alteracao_Limite_Credito);
+    user.Screenshot(lista);
+    EXPECT_EQ(ValoresDe(lista.MainTable, "ID_LIMITE_SOLICITACAO"), std::vector<Variant>{1});
+    EXPECT_EQ(lista.MainTable["INFO_SITUACAO"].Value(), "Pendente");
+
+    user.TypeAndLeave(lista.edtCliente, "104");
+    EXPECT_EQ(lista.lbCliente.Caption(), "Casa de Carnes Três Irmãos Ltda");
+    user.Click(lista.B_Localiza);
+    EXPECT_TRUE(lista.MainTable.IsEmpty());
+
+    user.Expect("Cliente não Cadastrado no Sistema!");
+    user.TypeAndLeave(lista.edtCliente, "999");
+    EXPECT_EQ(lista.lbCliente.Caption(), "< Todos >");
+}
+
+TEST_F(SolicitaLimite, AnApprovedRequestCanBeSeenButNotChanged)
+{
+    Sql("UPDATE TALVO_FIN.LIMITE_SOLICITACAO SET SITUACAO = 'A', VALOR_APROVADO = 12000");
+    auto& lista = Open(F_Solicita_Alteracao_Limite_Credito);
+    auto& detalhe = OpenEdit(F_Solicita_Alteracao_Limite_Credito_Detalhe, lista.MainTable);
+    EXPECT_FALSE(detalhe.B_Grava.Enabled());
+    EXPECT_FALSE(detalhe.mmMotivo.Enabled());
+    EXPECT_EQ(detalhe.txtSituacao.Caption(), "Aprovada");
+    // Customer 105 belongs to no network.
+    EXPECT_FALSE(detalhe.txtLimitePedidoRede.Visible());
+}
+
+TEST_F(SolicitaLimite, RefusesUsersWithoutTheRight)
+{
+    struct Caso {
+        QString preparo, usuario, mensagem;
+    };
+    const Caso casos[] = {
+        {"UPDATE TALVO_VEN.PARAMETROS SET ATIVAR_CONTROLE_ANALI_CREDITO = 0", "ADMIN",
+         "Atenção! Só é permitido utilizar esse programa se o Parâmetro de Vendas \"Ativar Controle de Análise de "
+         "Crédito\" estiver marcado. Por favor, verifique!"},
+        // Without a permission row the parameter cannot be read either.
+        {"DELETE FROM TALVO_VEN.PERMISSAO_ANALISE_CREDITO WHERE USUARIO = 'CONSULTA'", "CONSULTA",
+         "Atenção! Só é permitido utilizar esse programa se o Parâmetro de Vendas \"Ativar Controle de Análise de "
+         "Crédito\" estiver marcado. Por favor, verifique!"},
+        {"UPDATE TALVO_VEN.PARAMETROS SET ATIVAR_CONTROLE_ANALI_CREDITO = 1", "AGENTE",
+         "Atenção! Usuário concectado não possui permissão para Solicitar Crédito! Por favor, verifique em Parâmetros "
+         "de Vendas, abas Crédito e Cobrança, Análise de Crédito."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.usuario);
+        Sql(caso.preparo);
+        LoginAs(caso.usuario);
+        user.Expect(caso.mensagem);
+        auto& lista = Open(F_Solicita_Alteracao_Limite_Credito);
+        EXPECT_FALSE(lista.Visible());
+        F_Solicita_Alteracao_Limite_Credito.Free();
+    }
+}
