@@ -22,6 +22,9 @@ public:
 
     void FormShow() override;
     void FormActivate() override;
+    void PageControl1Change();
+    /// The delivery date can be typed only while "Data Entrega" is checked; unchecking it clears the date.
+    void HabilitaDataEntrega();
     /// A column of the company's sales parameters.
     Variant Parametro(const QString& coluna) const { return Lista.Q_Parametros[coluna]; }
     /// Those columns of the header, as the values of a statement whose parameters have the same names.
@@ -36,6 +39,13 @@ public:
     bool vProducaoSobEncomenda = false, vPERMITE_LIBERAR_PRECO_VENDA = false;
     qint64 vUtilizaLimiteCreditoRpl = 0;
     qint64 limite_itens_pedido = 0, v_codigo_pais_empresa = 0, v_total_itens_nota = 0;
+    /// Whose categories an order may take: 0 the agent's, 1 the customer's, 2 and 3 both.
+    qint64 vFiltroCategoriaVenda = 0;
+    qint64 vUtilizaReplicacaoDados = 0;
+    /// The customer's state, "EX" for a foreign customer.
+    QString vUf_Cliente;
+    /// The customer at the start of the current entry, and after the last exit of its field.
+    Variant vcodClienteAntigo, vcodClienteNovo;
 
     TDBText DBText13{this, "NUMERO_PEDIDO", {.align = Align::Left, .bold = true, .chars = 8, .fontSize = 12}};
     TDBText txtSituacaoPedido{
@@ -81,6 +91,14 @@ public:
     QString vTipoRepresentante;
     /// Agent and customer can be chosen only until the order is saved, or has lines.
     void HabilitaAgenteCliente(bool livre);
+    void b_representanteClick();
+    void DBEdit1Exit();
+    void DBEdit9Exit();
+    void dbEquipeVendaExit();
+    /// The user's one sales team that has the agent as a member; empty for none or several.
+    QString EquipeVendaPadrao(const Variant& representante);
+
+    TQuery Q_Entidade{this};
 
     TPanel Panel_EquipeVenda{this}, Panel_AgenteCliente{this}, Panel_Secao{this, Oculto};
     TDBEdit dbEquipeVenda{this, "CODIGO_EQUIPE_VENDA", Codigo};
@@ -100,7 +118,16 @@ public:
     /// Reopens Q_Cliente and Q_Credito_Cliente.
     void AtualizaSituacaoCliente();
 
+    void B_ClienteClick();
+    void DBEdit4Exit();
+    /// Fills the customer's code, name and sales region after a choice, and the agent when only one serves it.
+    void CarregaRegiaoRepresentanteCliente();
+    /// The customer's or the network's credit figures.
+    void ExibeLimiteRede();
+
     TQuery Q_Cliente{this};
+    /// The state of the customer being typed; vUf_Cliente is the one read when the screen was shown.
+    QString v_UF_Cliente;
     qint64 vExigeInfPedidoCompraXML = 0;
     /// The replicated credit history was brought up to date for the order as it is now.
     bool vExecutouAtualizacaoLimiteCredCliente = false;
@@ -116,6 +143,13 @@ public:
     /// The statement, without parameters, of the tables open to the order: kind "L" has only description and number.
     QString alimentaSqlTabelaPreco(const QString& tipo);
     bool ValidaTabelaPreco();
+    void DBEdit3Exit();
+    void DBEdit5Exit();
+    /// The export and remittance tabs follow the category.
+    void ConfiguraAbasCategoria();
+    void ConfiguraNumeroReservado();
+    /// The currency index of the order's price table, in the country where prices may be in a foreign currency.
+    void ValidaIndiceDolar();
 
     TQuery Q_Categoria{this};
     qint64 vExigeInfQtdeAuxiliar = 0;
@@ -133,9 +167,17 @@ public:
     static qint64 QuantidadeItensPedido(const Variant& pedido);
     /// The condition can change only while the order has no stored line.
     void HabilitaCondicaoPagamento();
+    void DBEdit6Exit();
+    void DBEdit11Exit();
+    /// The customer's species admitted by the condition, the default one; else that of its last invoiced order of the
+    /// category; else the company's.
+    Variant buscaEspecieCobrancaPadrao(const Variant& condicao, const Variant& categoria, const Variant& cliente,
+                                       const Variant& empresa);
 
     /// How many of the customer's own species the payment condition admits.
     qint64 especie_pagamento_cliente = 0;
+    /// How many of those are the customer's defaults.
+    qint64 especie_pagamento_cliente_padrao = 0;
 
     TDBEdit DBEdit6{this, "CODIGO_CONDICAO_PAGAMENTO", Codigo};
     TSpeedButton B_CondicaoPagamento{this, Icon::Search, Pesquisa};
@@ -198,6 +240,12 @@ public:
 
     // ---- _frete: freight and commissions
 
+    /// A new order takes the customer's freight modality, or the company's.
+    void CarregaModalidadeFretePadrao();
+    /// Only freight by the sender (0 and 3) may be charged to the customer.
+    void dblkModalidadeFreteCloseUp();
+    void cxDBCheckBox1PropertiesChange();
+
     TQuery Q_ModalidadePadrao{this};
     TQuery Q_ItemComissao{this};
 
@@ -210,6 +258,14 @@ public:
     TDBGrid cxGridComissao{this, Q_ItemComissao};
 
     // ---- _gravacao: saving and leaving
+
+    /// Refuses an order below the minimum value of its charge species for the agent.
+    void ValidaPedidoMinimoEspecie();
+    /// Writes a corrected purchase-order number of a generated order at once.
+    void DBEdit12Exit();
+    TQuery Q_ExcluirPedido{this};
+    /// Lines marked shipped that have no shipped quantity.
+    qint64 qtd_item_expedido = 0;
 
     void B_GravaClick() override;
     void B_NovoClick() override;
@@ -231,6 +287,34 @@ public:
     bool alterarPedido();
     /// Whether the customer's tax registration is to be consulted for an order of that category.
     bool ativaConsultaSEFAZ(const Variant& categoriaPedido);
+
+    void B_FecharPedidoClick();
+    void FecharPedido();
+    void ReabrirPedido();
+    /// The close button's caption, and the negotiated-mix box, from FECHADO.
+    void AtualizaBotaoFecharPedido();
+    /// Refuses an order without the purchase-order number that its customer requires.
+    void ValidaPedidoCliente();
+    void btnHabilitaPedidoClick();
+    void RegistraOcorrenciaHabilitacao(const QString& motivo, const Variant& cliente);
+    void VerificaOrdemTransferencia(const Variant& pedido);
+    void BloqueiaPedidoOrdemTransferencia();
+    /// The generated order was made by a transfer order, and may only be looked at.
+    bool v_gerado_automatico_ordem_transferencia = false;
+
+    /// Reads the order's situation and condition again, and what may be edited follows.
+    void atualizaSituacao();
+    void atualizaCorSituacaoPedido();
+    void HabilitaEdicaoPedido();
+    void HabilitaObservacoesDistribuicao();
+    /// An open order that is already on a load list is closed before the user leaves it.
+    void ValidaFecharAutomatico();
+    /// Whether the purchase-order number of a generated order may still be corrected.
+    bool PermiteAlterarPedidoCliente();
+    /// The commit step of every save: the observations go with the header.
+    void GravaObservacoesPedido(bool excluindo);
+
+    TQuery Q_BuscaSituacao{this};
 
     TSpeedButton B_FecharPedido{this, "&Fechar", Icon::Lock, {.hint = "Fechar Pedido"}};
     TGroupBox gbConsultaSefaz{this, "Situação Cliente Sefaz"};
@@ -349,21 +433,62 @@ private:
     Layout Entrega();
     void DefineColunas();
 
+    // Opening
+    void ConfiguraBotoesItens();
+    void ConfiguraCreditoCliente();
+
     // _agente
     void LigaAgente();
+    NamedValues FiltroRepresentantes(const Variant& representante, const Variant& cliente);
+    /// The database user as the agent of a new order.
+    void PreencheRepresentanteConectado();
 
     // _cliente
     void LigaCliente();
+    void Q_ClienteAfterOpen();
+    NamedValues RegioesDoRepresentante(bool mesmaRegiao);
+    void AtribuiRegiaoCliente();
+    void VerificaClienteDoRepresentante();
+    void CarregaCliente();
+    void VerificaEndereco(const QString& consulta, const QString& semCep, const QString& semCidade);
+    void AtualizaHistoricoCredito(const Variant& cliente, const Variant& empresa);
 
     // _categoria and _tabela
     void LigaCategoria();
     void LigaTabelaPreco();
+    NamedValues FiltroCategorias(const Variant& categoria, bool daEmpresa);
+    NamedValues FiltroTabelas();
+    void AplicaNegociacaoTabela(const Variant& tipoQuantidade, const Variant& variacao);
+    void PropoeCategoria();
+    void PropoeTabelaPreco();
 
-    // _pagamento
+    // _condicao
     void LigaPagamento();
+    NamedValues FiltroEspecies(bool doCliente, bool daCondicao);
+    void AplicaEspecie(const TDataSet& especie);
+    void PropoeCondicaoPagamento();
+    void PropoeEspecieCobranca();
+    void DetalhaEspeciesCliente();
 
     // _entrega
     void LigaEntrega();
+    void AbreLocaisEntrega(bool outro);
+    void MostraLocalEntrega();
+    void ReabreLocalEntrega();
+
+    // _situacao
+    void LigaSituacao();
+    bool CabecalhoCompleto() const;
+    /// In a new order, the first header field that is still to be accepted.
+    void FocaCampoPendente();
+
+    // _condicao, on activation
+    void VerificaEspecieAutorizada();
+
+    // _gravacao
+    void LigaGravacao();
+    /// On a save, an order that is on no load list may be closed at once.
+    void PerguntaFecharPedido();
 
     // _frete
     void LigaFrete();
