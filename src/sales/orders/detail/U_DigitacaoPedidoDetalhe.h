@@ -128,6 +128,8 @@ public:
     TQuery Q_Cliente{this};
     /// The state of the customer being typed; vUf_Cliente is the one read when the screen was shown.
     QString v_UF_Cliente;
+    /// The customer that Q_Cliente last read.
+    Variant clienteAberto;
     qint64 vExigeInfPedidoCompraXML = 0;
     /// The replicated credit history was brought up to date for the order as it is now.
     bool vExecutouAtualizacaoLimiteCredCliente = false;
@@ -457,7 +459,7 @@ private:
     void LigaCategoria();
     void LigaTabelaPreco();
     NamedValues FiltroCategorias(const Variant& categoria, bool daEmpresa);
-    NamedValues FiltroTabelas();
+    NamedValues FiltroTabelas(const char* dono, const Variant& empresa);
     void AplicaNegociacaoTabela(const Variant& tipoQuantidade, const Variant& variacao);
     void PropoeCategoria();
     void PropoeTabelaPreco();

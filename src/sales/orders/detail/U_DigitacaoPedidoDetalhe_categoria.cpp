@@ -152,12 +152,11 @@ bool TF_DigitacaoPedidoDetalhe::ValidaTabelaPreco()
     }
 }
 
-NamedValues TF_DigitacaoPedidoDetalhe::FiltroTabelas()
+NamedValues TF_DigitacaoPedidoDetalhe::FiltroTabelas(const char* dono, const Variant& empresa)
 {
-    return {{"CODIGO_CLIENTE", MainTable["CODIGO_CLIENTE"].Value()},
-            {"CODIGO_REPRESENTANTE", MainTable["CODIGO_REPRESENTANTE"].Value()},
+    return {{dono, MainTable[dono].Value()},
             {"DESCENTRALIZADA", Parametro("TABELA_PRECO_DESCENTRALIZADA").AsInteger()},
-            {"CODIGO_EMPRESA", Lista.ComboEmpresa.KeyValue()}};
+            {"CODIGO_EMPRESA", empresa}};
 }
 
 void TF_DigitacaoPedidoDetalhe::AplicaNegociacaoTabela(const Variant& tipoQuantidade, const Variant& variacao)
@@ -185,13 +184,14 @@ void TF_DigitacaoPedidoDetalhe::PropoeTabelaPreco()
         TabelaPreco_OK = true;
     };
 
-    auto doCliente = CriaQuery(sql::TabelasCliente, FiltroTabelas());
+    const Variant empresa = Lista.ComboEmpresa.KeyValue();
+    auto doCliente = CriaQuery(sql::TabelasCliente, FiltroTabelas("CODIGO_CLIENTE", empresa));
     if (!doCliente.IsEmpty())
         usa(doCliente, doCliente.RecordCount() < 2);
     else
         LiberaCampo(DBEdit5, B_TabelaPreco, true);
     if (MainTable["NUMERO_TABELA"].IsNull()) {
-        auto doRepresentante = CriaQuery(sql::TabelasRepresentante, FiltroTabelas());
+        auto doRepresentante = CriaQuery(sql::TabelasRepresentante, FiltroTabelas("CODIGO_REPRESENTANTE", empresa));
         if (doRepresentante.RecordCount() == 1)
             usa(doRepresentante, true);
         else if (doRepresentante.IsEmpty())
@@ -212,9 +212,9 @@ void TF_DigitacaoPedidoDetalhe::DBEdit5Exit()
 
     if (SelectValue(sql::TabelaBloqueada, {{"NUMERO_TABELA", numero}}).AsString() == "B")
         Refuse("Não é possível realizar esta operação com uma Tabela Bloqueada!", DBEdit5);
-    NamedValues filtro = FiltroTabelas();
-    filtro.push_back({"NUMERO_TABELA", numero});
-    filtro[3].value = MainTable["CODIGO_EMPRESA"].Value();
+    NamedValues filtro = FiltroTabelas("CODIGO_CLIENTE", MainTable["CODIGO_EMPRESA"]);
+    filtro.insert(filtro.end(),
+                  {{"NUMERO_TABELA", numero}, {"CODIGO_REPRESENTANTE", MainTable["CODIGO_REPRESENTANTE"]}});
     const auto tabela = CriaQuery(sql::TabelaDoPedido, filtro);
     if (tabela.IsEmpty())
         Refuse("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!", DBEdit5);

@@ -42,7 +42,11 @@ void TF_DigitacaoPedidoDetalhe::ReabreCliente()
 
 void TF_DigitacaoPedidoDetalhe::Q_ClienteAfterOpen()
 {
-    if (MainTable->Editing()) {
+    // Refreshing the same customer leaves the fields as its exit step set them.
+    const Variant cliente = Q_Cliente.IsEmpty() ? Variant() : Q_Cliente["CODIGO_CLIENTE"].Value();
+    const bool outroCliente = !(cliente == clienteAberto);
+    clienteAberto = cliente;
+    if (outroCliente && MainTable->Editing()) {
         const qint64 secoes = Q_Cliente["TEM_SECAO"].AsInteger();
         if (secoes > 0)
             Panel_Secao.SetVisible(true);

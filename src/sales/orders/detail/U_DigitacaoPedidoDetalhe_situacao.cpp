@@ -68,8 +68,12 @@ void TF_DigitacaoPedidoDetalhe::HabilitaEdicaoPedido()
         if (!fechado && !IsOneOf(condicao, {"FATURADO", "CANCELADO"}) &&
             MainTable["PEDIDO_REFATURADO"].AsInteger() != 1) {
             B_FecharPedido.SetCaption("&Fechar");
-            if (!derivado)
+            if (!derivado) {
                 HabilitaControles(*this, true);
+                // What the whole screen's unlocking must not open.
+                btnHabilitaPedido.SetEnabled(MainTable["SITUACAO_SINTEGRA"].AsString() == "N");
+                ConfiguraCreditoCliente();
+            }
             ckbDistribuicaoRede.SetEnabled(!derivado && (!Q_Cliente.Active() || !Q_Cliente["CGC_MATRIZ"].IsNull()));
             LiberaCampo(DBEdit9, b_secao, MainTable->Inserting());
             HabilitaCondicaoPagamento();
@@ -114,6 +118,10 @@ void TF_DigitacaoPedidoDetalhe::HabilitaEdicaoPedido()
             }
         }
         HabilitaObservacoesDistribuicao();
+        if (v_gerado_automatico_ordem_transferencia) {
+            HabilitaControles(*this, false);
+            B_Sair.SetEnabled(true);
+        }
     } catch (const Exception&) {
         // What could be decided stands; the screen stays as it is.
     }

@@ -1,0 +1,172 @@
+#include "sales/orders/EditarPedido.h"
+#include "sales/orders/testing/PedidoTest.h"
+
+namespace {
+
+struct Cabecalho : PedidoTest {};
+
+} // namespace
+
+TEST_F(Cabecalho, EditarPedidoObeysAUserWhoMayNotUpdate)
+{
+    Sql("INSERT INTO TALVO.RESTRICAO_USUARIO (USERNAME, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES ('VENDAS', 0, 1, 0)");
+    LoginAs("VENDAS");
+    bool visto = false;
+    user.ExpectModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& form) {
+        visto = true;
+        EXPECT_TRUE(form.SaveObjectsNow);
+        EXPECT_FALSE(form.B_Grava.Enabled());
+        EXPECT_FALSE(form.B_FecharPedido.Enabled());
+        EXPECT_FALSE(form.B_Adiciona.Enabled());
+        EXPECT_TRUE(form.B_Sair.Enabled());
+        user.Click(form.B_Sair);
+    });
+    EditarPedido(EmpresaAtual(), 1, Today());
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(Gravado(1, "FECHADO"), 0);
+}
+
+TEST_F(Cabecalho, ASavedOrderKeepsItsAgentAndCustomerAndANewOneChoosesThem)
+{
+    auto& form = AbrePedido(1);
+    EXPECT_FALSE(form.DBEdit1.Enabled());
+    EXPECT_FALSE(form.DBEdit4.Enabled());
+    EXPECT_EQ(form.txtCliente.Text(), "Açougue Três Irmãos");
+
+    auto& novo = NovoPedido();
+    EXPECT_TRUE(novo.DBEdit1.Enabled());
+    EXPECT_TRUE(novo.DBEdit4.Enabled());
+    EXPECT_FALSE(novo.TabSheet1.TabVisible());
+}
+
+TEST_F(Cabecalho, AgentAndCustomerProposeTheRestOfTheHeader)
+{
+    auto& form = NovoPedido();
+    user.TypeAndLeave(form.DBEdit1, "201");
+    EXPECT_EQ(form.MainTable["NOME_FANTASIA_REPRESENTANTE"].AsString(), "Pontal Representações");
+    user.TypeAndLeave(form.DBEdit4, "104");
+    user.Screenshot(form);
+
+    EXPECT_EQ(form.MainTable["CODIGO_CLIENTE"], 104);
+    EXPECT_EQ(form.MainTable["SEQUENCIAL_REGIAO_VENDA"], 1);
+    EXPECT_EQ(form.MainTable["SEQUENCIAL_CATEGORIA_PEDIDO"], 1);
+    // The agent has one price table, which is locked; the customer's situation has several conditions, of which the
+    // principal one is proposed and stays open.
+    EXPECT_EQ(form.MainTable["NUMERO_TABELA"], 100);
+    EXPECT_FALSE(form.DBEdit5.Enabled());
+    EXPECT_EQ(form.MainTable["SEQUENCIAL_CONDICAO_PAGAMENTO"], 3);
+    EXPECT_TRUE(form.DBEdit6.Enabled());
+    EXPECT_TRUE(form.Cliente_OK && form.Categoria_OK && form.TabelaPreco_OK);
+}
+
+TEST_F(Cabecalho, ACustomerOfAnotherAgentIsRefused)
+{
+    auto& form = NovoPedido();
+    user.TypeAndLeave(form.DBEdit1, "202");
+    user.Expect("Este Cliente não é deste Representante ou o Cliente não pertence a Região de Venda informada!");
+    user.TypeAndLeave(form.DBEdit4, "104");
+    EXPECT_TRUE(form.DBEdit4.Focused());
+    EXPECT_TRUE(form.MainTable["CODIGO_ENTIDADE_CLIENTE"].IsNull());
+}
+
+// The team code is what the user typed, and reaches the agent checks as a value.
+TEST_F(Cabecalho, ATeamCodeWithAQuoteOnlyFailsToMatch)
+{
+    Parametros("FILTRO_DIGITACAO_PEDIDO = 'E'");
+    auto& form = NovoPedido();
+    ASSERT_TRUE(form.Panel_EquipeVenda.Visible());
+
+    const QString recusa = "Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !";
+    user.TypeAndLeave(form.dbEquipeVenda, "10' OR '1' = '1");
+    EXPECT_EQ(form.MainTable["DESCRICAO_EQUIPE_VENDA"].AsString(), "");
+    user.Expect(recusa);
+    user.TypeAndLeave(form.DBEdit1, "201");
+    EXPECT_TRUE(form.DBEdit1.Focused());
+
+    user.TypeAndLeave(form.DBEdit1, "");
+    user.TypeAndLeave(form.dbEquipeVenda, "10");
+    EXPECT_EQ(form.MainTable["DESCRICAO_EQUIPE_VENDA"].AsString(), "Interior");
+    user.Expect(recusa);
+    user.TypeAndLeave(form.DBEdit1, "202");
+    user.TypeAndLeave(form.DBEdit1, "201");
+    EXPECT_EQ(form.MainTable["CODIGO_REPRESENTANTE"], 201);
+}
+
+// The purchase-order number of a generated order stays open while none of its own invoices is authorised. The header's
+// NOTA_SAIDA counts the invoices, and so must not be taken for the key of one.
+TEST_F(Cabecalho, APurchaseOrderNumberIsCorrectedWhileTheOrdersOwnInvoicesAreNotAuthorised)
+{
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO) "
+        "VALUES (70, 1, 1, 'A')");
+    const struct {
+        const char* caso;
+        QString origem, notaDoPedido;
+        bool permite;
+    } casos[]{
+        {"sem pedido de origem", "NULL", "", false},
+        {"sem nota", "2", "", true},
+        {"nota própria cancelada", "2", "C", true},
+        {"nota própria autorizada", "2", "A", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        Sql("DELETE FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 71");
+        Sql("DELETE FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 50");
+        if (!caso.notaDoPedido.isEmpty()) {
+            Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, NOTA_SAIDA, ID_NOTA_FISCAL) "
+                "VALUES (50, 1, 4711, 71)");
+            Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO) "
+                "VALUES (71, 50, 1, '" +
+                caso.notaDoPedido + "')");
+        }
+        AlteraPedido(1, "SEQUENCIAL_PEDIDO_ORIGEM = " + caso.origem);
+        auto& form = AbrePedido(1);
+        EXPECT_EQ(form.PermiteAlterarPedidoCliente(), caso.permite);
+        Descarta();
+    }
+}
+
+TEST_F(Cabecalho, ACorrectedPurchaseOrderNumberIsWrittenAtOnce)
+{
+    AlteraPedido(1, "SEQUENCIAL_PEDIDO_ORIGEM = 2");
+    auto& form = AbrePedido(1);
+    user.OpenTab(form.Tab_LocalEntrega);
+    user.TypeAndLeave(form.DBEdit12, "OC-3321");
+    EXPECT_EQ(Gravado(1, "PEDIDO_CLIENTE"), "OC-3321");
+}
+
+TEST_F(Cabecalho, SavingAsksToCloseAndRefusesAnOrderBelowTheSpeciesMinimum)
+{
+    auto& form = AbrePedido(1);
+    user.Type(form.edtObsCont, "Entregar pela manhã");
+    user.Expect("Fechar o pedido?", Answer::No);
+    user.Click(form.B_Grava);
+    EXPECT_EQ(Gravado(1, "OBS_CONT"), "Entregar pela manhã");
+    EXPECT_EQ(Gravado(1, "FECHADO"), 0);
+
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA_REPRES SET PEDIDO_MINIMO = 100000 WHERE CODIGO_REPRESENTANTE = 201");
+    auto& outra = AbrePedido(1);
+    user.Type(outra.edtObsCont, "Outra");
+    user.Expect("O Valor do pedido está abaixo do valor mínimo ( 100.000,00 ) para a Espécie Pagamento ( 1 )!");
+    user.Click(outra.B_Grava);
+    EXPECT_EQ(Gravado(1, "OBS_CONT"), "Entregar pela manhã");
+    EXPECT_EQ(outra.edtObsCont.Text(), "Outra");
+}
+
+TEST_F(Cabecalho, OnlyFreightBySenderMayBeChargedToTheCustomer)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_FRETE_PEDIDO = 1");
+    auto& form = AbrePedido(1);
+    user.OpenTab(form.TabFretes);
+    EXPECT_TRUE(form.chkCobrarFrete.Enabled());
+    user.Check(form.chkCobrarFrete);
+    EXPECT_FALSE(form.edtValorFrete.ReadOnly());
+    user.TypeAndLeave(form.edtValorFrete, "150");
+
+    form.MainTable["CODIGO_MODALIDADE_FRETE"] = 1;
+    form.dblkModalidadeFreteCloseUp();
+    EXPECT_FALSE(form.chkCobrarFrete.Enabled());
+    EXPECT_EQ(form.MainTable["COBRAR_FRETE_VENDA"], 0);
+    EXPECT_EQ(form.MainTable["VALOR_FRETE"], 0);
+    EXPECT_TRUE(form.edtValorFrete.ReadOnly());
+}
