@@ -13,6 +13,7 @@ void LiberaCampo(TControl& edit, TControl& button, bool livre)
 TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe() : TF_DetailGrid5("Detalhe Pedido")
 {
     Arrange();
+    B_Sair.SetHint("Fechar a janela");
     LigaAgente();
     LigaCliente();
     LigaCategoria();

@@ -88,6 +88,7 @@ public:
 
     /// The user is an agent, of that type.
     bool vRepresentanteDigitando = false;
+    qint64 vCodigoRepresentanteConectado = 0;
     QString vTipoRepresentante;
     /// Agent and customer can be chosen only until the order is saved, or has lines.
     void HabilitaAgenteCliente(bool livre);

@@ -148,6 +148,7 @@ void TF_DigitacaoPedidoDetalhe::PreencheRepresentanteConectado()
     const auto conectado = CriaQuery(sql::RepresentanteConectado);
     vRepresentanteDigitando = !conectado.IsEmpty();
     vTipoRepresentante = vRepresentanteDigitando ? conectado["TIPO_AGENTE"].AsString() : QString();
+    vCodigoRepresentanteConectado = vRepresentanteDigitando ? conectado["CODIGO_ENTIDADE"].AsInteger() : 0;
     const bool novo = MainTable->Inserting();
     const bool aberto = !IsOneOf(MainTable["CONDICAO_PEDIDO"].AsString(), {"FATURADO", "CANCELADO"}) &&
                         MainTable["PEDIDO_REFATURADO"].AsInteger() != 1;

@@ -14,6 +14,11 @@ void TF_DigitacaoPedidoDetalhe::LigaFrete()
         for (const char* campo : {"VALOR_BASE", "ALIQUOTA_COMISSAO", "VALOR_COMISSAO"})
             Q_ItemComissao.Field(campo).DisplayFormat = "###,###0.00";
     };
+    // The footer is the signed total: credits add, everything else is taken off.
+    cxGridComissao["VALOR_COMISSAO"].OnFooterText = [this](const Variant&, QString& texto) {
+        texto = Q_ItemComissao.IsEmpty() ? QString()
+                                         : FormatFloat("###,##0.00", Q_ItemComissao["VALOR_COMISSAO_TOTAL"].AsFloat());
+    };
     dblkModalidadeFrete.OnCloseUp = {this, &TF_DigitacaoPedidoDetalhe::dblkModalidadeFreteCloseUp};
     chkCobrarFrete.OnChange = {this, &TF_DigitacaoPedidoDetalhe::cxDBCheckBox1PropertiesChange};
 }

@@ -1,5 +1,6 @@
 #include "sales/orders/EditarPedido.h"
 #include "sales/orders/testing/PedidoTest.h"
+#include "testing/GridTexts.h"
 
 namespace {
 
@@ -169,4 +170,33 @@ TEST_F(Cabecalho, OnlyFreightBySenderMayBeChargedToTheCustomer)
     EXPECT_EQ(form.MainTable["COBRAR_FRETE_VENDA"], 0);
     EXPECT_EQ(form.MainTable["VALOR_FRETE"], 0);
     EXPECT_TRUE(form.edtValorFrete.ReadOnly());
+}
+
+TEST_F(Cabecalho, TheCommissionTabTotalsCreditsLessDebits)
+{
+    Sql("INSERT INTO TALVO_FIN.ESPECIE_COMISSAO (SEQUENCIAL_ESPECIE_COMISSAO, NOME, OPERACAO) "
+        "SELECT 91, 'Comissão sobre venda', 'C' FROM DUAL UNION ALL SELECT 92, 'Estorno de devolução', 'D' FROM DUAL");
+    Sql("INSERT INTO TALVO_FIN.CONTA_CORRENTE_AGENTE (SEQUENCIAL_CONTA_AGENTE, CODIGO_REPRESENTANTE, SEQUENCIAL_PEDIDO, "
+        "SEQUENCIAL_ESPECIE_COMISSAO, VALOR_BASE, VALOR, ALIQUOTA_COMISSAO) "
+        "SELECT 1, 201, 1, 91, 6666.67, 100, 1.5 FROM DUAL UNION ALL SELECT 2, 201, 1, 92, 2000, 30, 1.5 FROM DUAL");
+    auto& form = AbrePedido(1);
+    user.OpenTab(form.tabComissao);
+    EXPECT_EQ(form.Q_ItemComissao.RecordCount(), 2);
+    EXPECT_EQ(FooterText(form.cxGridComissao, "VALOR_COMISSAO"), "70,00");
+}
+
+TEST_F(Cabecalho, ACustomerThatRequiresItsPurchaseOrderNumberGetsIt)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET EXIGE_INF_PEDIDO_COMPRA_XML = 1 WHERE CODIGO_CLIENTE = 104");
+    auto& form = AbrePedido(1);
+    user.Expect("Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!");
+    user.Click(form.B_Grava);
+    EXPECT_TRUE(form.Visible());
+
+    user.OpenTab(form.Tab_LocalEntrega);
+    user.TypeAndLeave(form.DBEdit12, "OC-1200");
+    user.Expect("Fechar o pedido?", Answer::Yes);
+    user.Click(form.B_Grava);
+    EXPECT_EQ(Gravado(1, "PEDIDO_CLIENTE"), "OC-1200");
+    EXPECT_EQ(Gravado(1, "FECHADO"), 1);
 }
