@@ -282,12 +282,16 @@ void TF_DigitacaoPedidoDetalhe::FocaCampoPendente()
             return campo->SetFocus();
 }
 
-void TF_DigitacaoPedidoDetalhe::FocaCabecalho()
+void FocaPrimeiro(std::initializer_list<TControl*> controles)
 {
-    for (TControl* controle :
-         std::initializer_list<TControl*>{&DBEdit1, &dbEquipeVenda, &Panel_AgenteCliente, &PageControl1})
+    for (TControl* controle : controles)
         if (controle->CanFocus())
             return controle->SetFocus();
+}
+
+void TF_DigitacaoPedidoDetalhe::FocaCabecalho()
+{
+    FocaPrimeiro({&DBEdit1, &dbEquipeVenda, &Panel_AgenteCliente, &PageControl1});
 }
 
 void TF_DigitacaoPedidoDetalhe::HabilitaAgenteCliente(bool livre)

@@ -7,6 +7,8 @@
 
 /// Enables, or locks, a code's edit together with its look-up button.
 void LiberaCampo(TControl& edit, TControl& button, bool livre);
+/// Focuses the first of these that can take the focus.
+void FocaPrimeiro(std::initializer_list<TControl*> controles);
 
 class TF_DigitacaoPedidoDetalhe : public TF_DetailGrid5 {
     static constexpr ControlOptions Codigo{.chars = 8};
@@ -467,6 +469,7 @@ private:
 
     // _condicao
     void LigaPagamento();
+    NamedValues FiltroCondicoes(bool principal);
     NamedValues FiltroEspecies(bool doCliente, bool daCondicao);
     void AplicaEspecie(const TDataSet& especie);
     void PropoeCondicaoPagamento();
@@ -477,6 +480,7 @@ private:
     void LigaEntrega();
     void AbreLocaisEntrega(bool outro);
     void MostraLocalEntrega();
+    void MostraEnderecoEntrega(bool mostra);
     void ReabreLocalEntrega();
 
     // _situacao

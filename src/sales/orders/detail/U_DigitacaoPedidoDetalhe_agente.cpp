@@ -17,33 +17,17 @@ bool Preenchido(const Variant& codigo)
 void TF_DigitacaoPedidoDetalhe::LigaAgente()
 {
     Q_Entidade.SetSQL(sql::Q_Entidade);
-    for (auto [edit, button] : {std::pair<TDBEdit*, TSpeedButton*>{&dbEquipeVenda, &b_EquipeVenda},
-                                {&DBEdit1, &b_representante},
-                                {&DBEdit9, &b_secao}})
-        edit->SetLookupButton(*button);
-
-    b_EquipeVenda.OnClick = [this] {
-        dbEquipeVenda.SetFocus();
-        const Variant equipe = Pesquisar({.Sql = sql::EquipesUsuario, .DefaultField = 2, .DefaultOperator = 1});
-        if (equipe.IsNull())
-            return;
-        MainTable["CODIGO_EQUIPE_VENDA"] = equipe;
-        dbEquipeVendaExit();
-    };
+    LigaPesquisa(dbEquipeVenda, b_EquipeVenda, {.Sql = sql::EquipesUsuario, .DefaultField = 2, .DefaultOperator = 1});
+    DBEdit1.SetLookupButton(b_representante);
     dbEquipeVenda.OnExit = {this, &TF_DigitacaoPedidoDetalhe::dbEquipeVendaExit};
     b_representante.OnClick = {this, &TF_DigitacaoPedidoDetalhe::b_representanteClick};
     DBEdit1.OnExit = {this, &TF_DigitacaoPedidoDetalhe::DBEdit1Exit};
-    b_secao.OnClick = [this] {
-        DBEdit9.SetFocus();
-        const Variant secao = Pesquisar({.Sql = sql::SecoesCliente,
-                                         .Values = DoPedido({"CODIGO_CLIENTE"}),
-                                         .ResultField = 2,
-                                         .DefaultOperator = 3});
-        if (secao.IsNull())
-            return;
-        MainTable["ID_SECAO_COMERCIAL"] = secao;
-        DBEdit9Exit();
-    };
+    LigaPesquisa(DBEdit9, b_secao, [this] {
+        return Pesquisar({.Sql = sql::SecoesCliente,
+                          .Values = DoPedido({"CODIGO_CLIENTE"}),
+                          .ResultField = 2,
+                          .DefaultOperator = 3});
+    });
     DBEdit9.OnExit = {this, &TF_DigitacaoPedidoDetalhe::DBEdit9Exit};
 }
 

@@ -26,33 +26,21 @@ void TF_DigitacaoPedidoDetalhe::LigaCategoria()
             !Q_Categoria.IsEmpty() && metodoM ? Q_Categoria["INFORMAR_QTDE_AUX_MOV_ESTOQUE"].AsInteger() : 0;
         vValidarCotaEstoqueComercial = Q_Categoria["UTILIZA_COTA_ESTOQUE"].AsInteger() == 1;
     };
-    DBEdit3.SetLookupButton(B_Categoria);
-    B_Categoria.OnClick = [this] {
-        DBEdit3.SetFocus();
-        const Variant categoria = Pesquisar({.Sql = sql::Categorias,
-                                             .Values = FiltroCategorias(Variant(), true),
-                                             .DefaultField = 2,
-                                             .DefaultOperator = 3});
-        if (categoria.IsNull())
-            return;
-        MainTable["SEQUENCIAL_CATEGORIA_PEDIDO"] = categoria;
-        DBEdit3Exit();
-    };
+    LigaPesquisa(DBEdit3, B_Categoria, [this] {
+        return Pesquisar({.Sql = sql::Categorias,
+                          .Values = FiltroCategorias(Variant(), true),
+                          .DefaultField = 2,
+                          .DefaultOperator = 3});
+    });
     DBEdit3.OnExit = {this, &TF_DigitacaoPedidoDetalhe::DBEdit3Exit};
 }
 
 void TF_DigitacaoPedidoDetalhe::LigaTabelaPreco()
 {
-    DBEdit5.SetLookupButton(B_TabelaPreco);
-    B_TabelaPreco.OnClick = [this] {
-        DBEdit5.SetFocus();
-        const Variant tabela =
-            Pesquisar({.Sql = alimentaSqlTabelaPreco("L"), .ResultField = 2, .DefaultField = 1, .DefaultOperator = 3});
-        if (tabela.IsNull())
-            return;
-        MainTable["NUMERO_TABELA"] = tabela;
-        DBEdit5Exit();
-    };
+    LigaPesquisa(DBEdit5, B_TabelaPreco, [this] {
+        return Pesquisar(
+            {.Sql = alimentaSqlTabelaPreco("L"), .ResultField = 2, .DefaultField = 1, .DefaultOperator = 3});
+    });
     DBEdit5.OnExit = {this, &TF_DigitacaoPedidoDetalhe::DBEdit5Exit};
 }
 

@@ -27,10 +27,7 @@ void TF_DigitacaoPedidoDetalhe::LigaCliente()
         if (!key.Is(Qt::Key_Escape))
             return;
         key.Swallow();
-        if (DBEdit1.CanFocus())
-            DBEdit1.SetFocus();
-        else
-            Panel_AgenteCliente.SetFocus();
+        FocaPrimeiro({&DBEdit1, &Panel_AgenteCliente});
     };
 }
 
@@ -111,10 +108,7 @@ void TF_DigitacaoPedidoDetalhe::CarregaRegiaoRepresentanteCliente()
     const auto representantes = SelectColumn(sql::RepresentantesCliente, DoPedido({"CODIGO_CLIENTE"}));
     if (representantes.empty()) {
         Warn("Não existe Representante relacionado com este cliente!");
-        if (DBEdit4.CanFocus())
-            DBEdit4.SetFocus();
-        else
-            Panel_AgenteCliente.SetFocus();
+        FocaPrimeiro({&DBEdit4, &Panel_AgenteCliente});
         Abort();
     }
     if (!MainTable["CODIGO_ENTIDADE_REPRESENTANTE"].AsString().isEmpty() && representantes.size() == 1) {

@@ -18,25 +18,15 @@ QString DescricaoValorMinimo(const TDataSet& especie)
 
 void TF_DigitacaoPedidoDetalhe::LigaPagamento()
 {
-    DBEdit6.SetLookupButton(B_CondicaoPagamento);
-    B_CondicaoPagamento.OnClick = [this] {
-        DBEdit6.SetFocus();
-        NamedValues filtro = DoPedido({"CODIGO_CLIENTE", "CODIGO_EMPRESA", "NUMERO_TABELA"});
-        filtro.insert(filtro.end(), {{"PRINCIPAL", 0}, {"CODIGO_CONDICAO_PAGAMENTO", Variant()}});
-        const Variant condicao =
-            Pesquisar({.Sql = sql::CondicoesCliente, .Values = filtro, .ResultField = 2, .DefaultOperator = 3});
-        if (condicao.IsNull())
-            return;
-        MainTable["CODIGO_CONDICAO_PAGAMENTO"] = condicao;
-        DBEdit6Exit();
-    };
+    LigaPesquisa(DBEdit6, B_CondicaoPagamento, [this] {
+        return Pesquisar(
+            {.Sql = sql::CondicoesCliente, .Values = FiltroCondicoes(false), .ResultField = 2, .DefaultOperator = 3});
+    });
     DBEdit6.OnExit = {this, &TF_DigitacaoPedidoDetalhe::DBEdit6Exit};
 
-    DBEdit11.SetLookupButton(B_EspeciePagamento);
-    B_EspeciePagamento.OnClick = [this] {
+    LigaPesquisa(DBEdit11, B_EspeciePagamento, [this] {
         if (Parametro("BUSCA_ESPECIE_COBRANCA_VENDA").AsInteger() != 0)
-            return;
-        DBEdit11.SetFocus();
+            return Variant();
         const bool doCliente = especie_pagamento_cliente != 0;
         const NamedValues filtro = FiltroEspecies(doCliente, true);
         if (!Existe(sql::EspeciesPermitidas, filtro))
@@ -44,14 +34,16 @@ void TF_DigitacaoPedidoDetalhe::LigaPagamento()
                                "verifique!"
                              : "As Espécies de Cobrança permitidas neste Representante não estão cadastradas na "
                                "Condição, verifique!");
-        const Variant especie =
-            Pesquisar({.Sql = sql::EspeciesPermitidas, .Values = filtro, .ResultField = 2, .DefaultOperator = 3});
-        if (especie.IsNull())
-            return;
-        MainTable["ID_ESPECIE_COBRANCA"] = especie;
-        DBEdit11Exit();
-    };
+        return Pesquisar({.Sql = sql::EspeciesPermitidas, .Values = filtro, .ResultField = 2, .DefaultOperator = 3});
+    });
     DBEdit11.OnExit = {this, &TF_DigitacaoPedidoDetalhe::DBEdit11Exit};
+}
+
+NamedValues TF_DigitacaoPedidoDetalhe::FiltroCondicoes(bool principal)
+{
+    NamedValues filtro = DoPedido({"CODIGO_CLIENTE", "CODIGO_EMPRESA", "NUMERO_TABELA"});
+    filtro.insert(filtro.end(), {{"PRINCIPAL", principal ? 1 : 0}, {"CODIGO_CONDICAO_PAGAMENTO", Variant()}});
+    return filtro;
 }
 
 NamedValues TF_DigitacaoPedidoDetalhe::FiltroEspecies(bool doCliente, bool daCondicao)
@@ -94,7 +86,10 @@ void TF_DigitacaoPedidoDetalhe::DBEdit6Exit()
         Refuse("Esta Condição de Pagamento não é autorizada para este Cliente!", Msg::Error);
     if (!Existe(sql::CondicaoComParcelas, {{"CODIGO_CONDICAO_PAGAMENTO", codigo}}))
         Refuse("Esta Condição de Pagamento não possui parcelas cadastradas !");
-    if (!Existe(sql::CondicaoDaTabela, DoPedido({"NUMERO_TABELA", "SEQUENCIAL_CONDICAO_PAGAMENTO"})))
+    // The two checks above hold by now, so that the condition is among the customer's only if the table admits it.
+    NamedValues daTabela = FiltroCondicoes(false);
+    daTabela.back().value = codigo;
+    if (!Existe(sql::CondicoesCliente, daTabela))
         Refuse("Esta Condição de Pagamento não está cadastrada para a tabela de preço informada !");
     CondicaoPagamento_OK = true;
     if (MainTable->Inserting())
@@ -173,22 +168,19 @@ Variant TF_DigitacaoPedidoDetalhe::buscaEspecieCobrancaPadrao(const Variant& con
 
 void TF_DigitacaoPedidoDetalhe::PropoeCondicaoPagamento()
 {
-    NamedValues filtro = DoPedido({"CODIGO_CLIENTE", "CODIGO_EMPRESA", "NUMERO_TABELA"});
-    filtro.insert(filtro.end(), {{"PRINCIPAL", 0}, {"CODIGO_CONDICAO_PAGAMENTO", Variant()}});
     const auto usa = [this](const TDataSet& condicao) {
         MainTable["CODIGO_CONDICAO_PAGAMENTO"] = condicao["Código"].Value();
         MainTable["DESCRICAO_CONDICAO_PAGAMENTO"] = condicao["Descrição"].Value();
         MainTable["SEQUENCIAL_CONDICAO_PAGAMENTO"] = condicao["SEQUENCIAL_CONDICAO_PAGAMENTO"].Value();
     };
-    const auto condicoes = CriaQuery(sql::CondicoesCliente, filtro);
+    const auto condicoes = CriaQuery(sql::CondicoesCliente, FiltroCondicoes(false));
     if (condicoes.RecordCount() == 1) {
         usa(condicoes);
         LiberaCampo(DBEdit6, B_CondicaoPagamento, false);
         CondicaoPagamento_OK = true;
         return;
     }
-    filtro[3].value = 1;
-    const auto principal = CriaQuery(sql::CondicoesCliente, filtro);
+    const auto principal = CriaQuery(sql::CondicoesCliente, FiltroCondicoes(true));
     if (!principal.IsEmpty())
         usa(principal);
 }

@@ -32,10 +32,7 @@ void TF_DigitacaoPedidoDetalhe::LigaEntrega()
     B_Local_Entrega.OnClick = [this] {
         if (MainTable["CODIGO_CLIENTE"].IsNull()) {
             Warn("É necessário informar o Cliente!");
-            if (DBEdit4.CanFocus())
-                DBEdit4.SetFocus();
-            else
-                Panel_AgenteCliente.SetFocus();
+            FocaPrimeiro({&DBEdit4, &Panel_AgenteCliente});
             Abort();
         }
         DBLookupComboBox2.SetFocus();
@@ -74,15 +71,7 @@ void TF_DigitacaoPedidoDetalhe::LigaEntrega()
             GravaCabecalho();
     };
 
-    DBEdit14.SetLookupButton(b_porto);
-    b_porto.OnClick = [this] {
-        DBEdit14.SetFocus();
-        const Variant porto = Pesquisar({.Sql = sql::Portos, .DefaultField = 2, .DefaultOperator = 1});
-        if (porto.IsNull())
-            return;
-        MainTable["SEQUENCIAL_PORTO"] = porto;
-        DBEdit14.OnExit();
-    };
+    LigaPesquisa(DBEdit14, b_porto, {.Sql = sql::Portos, .DefaultField = 2, .DefaultOperator = 1});
     DBEdit14.OnExit = [this] {
         if (!DBEdit14.Text().isEmpty())
             MainTable["DESCRICAO_PORTO"] =
@@ -90,21 +79,15 @@ void TF_DigitacaoPedidoDetalhe::LigaEntrega()
                     .AsString();
     };
 
-    DBEdit15.SetLookupButton(SpeedButton4);
-    SpeedButton4.OnClick = [this] {
-        DBEdit15.SetFocus();
+    LigaPesquisa(DBEdit15, SpeedButton4, [this] {
         const Variant representante = MainTable["CODIGO_REPRESENTANTE"];
-        const Variant cliente = Pesquisar(
+        return Pesquisar(
             {.Sql = sql::ClientesRemessa,
              .Values = {{"CODIGO_REPRESENTANTE",
                          representante.IsNull() ? Variant() : Variant(StrToIntDef(representante.AsString(), 0))}},
              .DefaultField = 2,
              .DefaultOperator = 3});
-        if (cliente.IsNull())
-            return;
-        MainTable["CODIGO_CLIENTE_REMESSA"] = cliente;
-        DBEdit15.OnExit();
-    };
+    });
     DBEdit15.OnExit = [this] {
         if (MainTable["CODIGO_CLIENTE_REMESSA"].IsNull())
             return tabRemessaContaOrdemPanelSituacaoSEFAZ.SetVisible(false);
@@ -131,13 +114,8 @@ void TF_DigitacaoPedidoDetalhe::HabilitaDataEntrega()
 void TF_DigitacaoPedidoDetalhe::AbreLocaisEntrega(bool outro)
 {
     Q_LocalEntrega.Close();
-    if (!outro) {
-        for (TLabel* rotulo :
-             {&lb_bairro_local_entrega, &lb_cidade_local_entrega, &lb_cep_local_entrega, &lb_uf_local_entrega})
-            rotulo->SetCaption({});
-        if (MainTable->Editing())
-            MainTable["SEQUENCIAL_LOCAL_ENTREGA"].Clear();
-    }
+    if (!outro && MainTable->Editing())
+        MainTable["SEQUENCIAL_LOCAL_ENTREGA"].Clear();
     Q_LocalEntrega.Reopen({{"CODIGO_CLIENTE", MainTable["CODIGO_CLIENTE"]},
                            {"SEQUENCIAL_LOCAL_ENTREGA", 0},
                            {"LOCAL_ENTREGA", outro ? 1 : 0}});
@@ -146,7 +124,12 @@ void TF_DigitacaoPedidoDetalhe::AbreLocaisEntrega(bool outro)
 
 void TF_DigitacaoPedidoDetalhe::MostraLocalEntrega()
 {
-    const bool mostra = !Q_LocalEntrega.IsEmpty() && !MainTable["SEQUENCIAL_LOCAL_ENTREGA"].IsNull();
+    MostraEnderecoEntrega(!MainTable["SEQUENCIAL_LOCAL_ENTREGA"].IsNull());
+}
+
+void TF_DigitacaoPedidoDetalhe::MostraEnderecoEntrega(bool mostra)
+{
+    mostra = mostra && !Q_LocalEntrega.IsEmpty();
     const std::pair<TLabel*, const char*> rotulos[]{{&lb_bairro_local_entrega, "BAIRRO_LOCAL_ENTREGA"},
                                                     {&lb_cidade_local_entrega, "CIDADE_LOCAL_ENTREGA"},
                                                     {&lb_cep_local_entrega, "CEP_LOCAL_ENTREGA"},
@@ -168,16 +151,7 @@ void TF_DigitacaoPedidoDetalhe::ReabreLocalEntrega()
         DBLookupComboBox2.SetEnabled(outro);
         B_Local_Entrega.SetEnabled(outro);
     }
-    if (Q_LocalEntrega.IsEmpty())
-        for (TLabel* rotulo :
-             {&lb_bairro_local_entrega, &lb_cidade_local_entrega, &lb_cep_local_entrega, &lb_uf_local_entrega})
-            rotulo->SetCaption({});
-    else {
-        lb_bairro_local_entrega.SetCaption(Q_LocalEntrega["BAIRRO_LOCAL_ENTREGA"].AsString());
-        lb_cidade_local_entrega.SetCaption(Q_LocalEntrega["CIDADE_LOCAL_ENTREGA"].AsString());
-        lb_cep_local_entrega.SetCaption(Q_LocalEntrega["CEP_LOCAL_ENTREGA"].AsString());
-        lb_uf_local_entrega.SetCaption(Q_LocalEntrega["UF_LOCAL_ENTREGA"].AsString());
-    }
+    MostraEnderecoEntrega(true);
 }
 
 void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos()
