@@ -194,36 +194,28 @@ void TF_DigitacaoPedidoDetalhe::Visualiza_Descontos()
     if (semDescontos)
         return;
 
+    // A value of the conditions is written and locked; otherwise the agent's right opens the field, or zeroes it.
+    const auto aplica = [&](const char* campo, std::initializer_list<TControl*> controles, TDBEdit& edit,
+                            bool permitido, double valor) {
+        mostra(controles, permitido);
+        edit.SetEnabled(permitido);
+        if (!permitido)
+            escreve(campo, 0);
+        if (valor > 0) {
+            escreve(campo, valor);
+            mostra(controles, true);
+            edit.SetEnabled(false);
+        }
+    };
     if (suframa) {
+        // The free-trade-zone rate stands for the promotional discount, whatever the agent may grant.
         mostra({&Label4, &DBEdit2, &Label34}, true);
         DBEdit2.SetEnabled(false);
         escreve("DESCONTO_PROMOCIONAL", d["ALIQUOTA_SUFRAMA"].Value());
-    } else {
-        mostra({&Label14, &DBEdit2, &Label19}, promocional);
-        if (promocional)
-            DBEdit2.SetEnabled(true);
-        else
-            escreve("DESCONTO_PROMOCIONAL", 0);
-    }
-    if (valorPromocional > 0) {
-        escreve("DESCONTO_PROMOCIONAL", valorPromocional);
-        mostra({&Label14, &DBEdit2, &Label19}, true);
-        DBEdit2.SetEnabled(false);
-    }
-    mostra({&Label16, &DBEdit8, &Label22}, concedido);
-    if (!concedido)
-        escreve("DESCONTO_DUPLICATA", 0);
-    if (valorFinanceiro > 0) {
-        escreve("DESCONTO_DUPLICATA", valorFinanceiro);
-        mostra({&Label16, &DBEdit8, &Label22}, true);
-        DBEdit8.SetEnabled(false);
-    }
-    mostra({&Label15, &DBEdit7, &Label21}, especial);
-    if (!especial)
-        escreve("DESCONTO_ESPECIAL", 0);
-    if (valorEspecial > 0) {
-        escreve("DESCONTO_ESPECIAL", valorEspecial);
-        mostra({&Label15, &DBEdit7, &Label21}, true);
-        DBEdit7.SetEnabled(false);
-    }
+        if (valorPromocional > 0)
+            aplica("DESCONTO_PROMOCIONAL", {&Label14, &DBEdit2, &Label19}, DBEdit2, true, valorPromocional);
+    } else
+        aplica("DESCONTO_PROMOCIONAL", {&Label14, &DBEdit2, &Label19}, DBEdit2, promocional, valorPromocional);
+    aplica("DESCONTO_DUPLICATA", {&Label16, &DBEdit8, &Label22}, DBEdit8, concedido, valorFinanceiro);
+    aplica("DESCONTO_ESPECIAL", {&Label15, &DBEdit7, &Label21}, DBEdit7, especial, valorEspecial);
 }

@@ -200,3 +200,29 @@ TEST_F(Cabecalho, ACustomerThatRequiresItsPurchaseOrderNumberGetsIt)
     EXPECT_EQ(Gravado(1, "PEDIDO_CLIENTE"), "OC-1200");
     EXPECT_EQ(Gravado(1, "FECHADO"), 1);
 }
+
+TEST_F(Cabecalho, TheDiscountsTabShowsWhatTheOrderMayCarry)
+{
+    EXPECT_FALSE(AbrePedido(1).TabSheet1.TabVisible());
+
+    Sql("INSERT INTO TALVO_VEN.CONDICAO_DESCONTO (ID_CONDICAO_DESCONTO, CODIGO_CLIENTE, DESCONTO_FINANCEIRO, "
+        "DESCONTO_FINANCEIRO_ATE) VALUES (1, 104, 2, 5)");
+    auto& financeiro = AbrePedido(1);
+    EXPECT_TRUE(financeiro.TabSheet1.TabVisible());
+    EXPECT_TRUE(financeiro.DBEdit8.Visible());
+    EXPECT_FALSE(financeiro.DBEdit8.Enabled());
+    EXPECT_FALSE(financeiro.DBEdit7.Visible());
+    EXPECT_EQ(financeiro.MainTable["DESCONTO_DUPLICATA"], 2);
+    EXPECT_EQ(financeiro.financeiro_ate, 5);
+
+    // A valid free-trade-zone registration gives its rate as the promotional discount.
+    Sql("UPDATE TALVO_FIN.CLIENTE SET SUFRAMA = '200123456', DATA_VALIDADE_SUFRAMA = SYSDATE + 30 "
+        "WHERE CODIGO_CLIENTE = 104");
+    Sql("UPDATE TALVO_MAT.ESTADO SET CODIGO_REGIAO_UF = 3 WHERE UF = (SELECT UF FROM TALVO_FIN.CLIENTE WHERE "
+        "CODIGO_CLIENTE = 104)");
+    Sql("INSERT INTO TALVO_VEN.ITEM_GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESTINO, SEQUENCIAL_CATEGORIA_PEDIDO, "
+        "DESCONTO_SUFRAMA) VALUES (1, 3, 1, 7)");
+    auto& suframa = AbrePedido(1);
+    EXPECT_TRUE(suframa.Label34.Visible());
+    EXPECT_EQ(suframa.MainTable["DESCONTO_PROMOCIONAL"], 7);
+}
