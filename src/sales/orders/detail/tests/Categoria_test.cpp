@@ -1,0 +1,82 @@
+#include "sales/orders/testing/PedidoTest.h"
+
+namespace {
+
+struct Categoria : PedidoTest {};
+
+} // namespace
+
+TEST_F(Categoria, TheCategoryDecidesTheReturnInvoiceKeyAndTheRemittanceAndExportTabs)
+{
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET FATURAMENTO_PRODUTO_FALTA = 1, GERAR_NOTA_REMESSA = 1 "
+        "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 3");
+    auto& form = AbrePedido(1);
+    EXPECT_FALSE(form.pnlNotaDevolucao.Visible());
+    EXPECT_FALSE(form.Tab_Exp.TabVisible());
+
+    user.TypeAndLeave(form.DBEdit3, "3");
+    EXPECT_EQ(form.txtCategoria.Text(), "Troca de Mercadoria");
+    EXPECT_TRUE(form.pnlNotaDevolucao.Visible());
+    EXPECT_FALSE(form.NotaDevolucao_Ok);
+    EXPECT_TRUE(form.tabRemessaContaOrdem.TabVisible());
+
+    // Leaving the charge species for the category, the user is taken to the delivery date first.
+    user.Focus(form.CheckBox1);
+    user.TypeAndLeave(form.DBEdit3, "4");
+    EXPECT_FALSE(form.pnlNotaDevolucao.Visible());
+    EXPECT_TRUE(form.NotaDevolucao_Ok);
+    EXPECT_FALSE(form.tabRemessaContaOrdem.TabVisible());
+    EXPECT_TRUE(form.Tab_Exp.TabVisible());
+
+    user.Focus(form.CheckBox1);
+    user.Expect("Categoria não localizada! Verifique se a Categoria pertence a este Cliente ou Representante, ou se "
+                "está ativa!");
+    user.TypeAndLeave(form.DBEdit3, "77");
+    EXPECT_TRUE(form.DBEdit3.Focused());
+}
+
+TEST_F(Categoria, ATableMustBeTheCustomersAndNotBlocked)
+{
+    // Customer 101 has two tables of its own, so the field stays open; without a delivery date the item form waits.
+    Parametros("LAYOUT_EXPORTACAO_DADOS = 3");
+    Sql("INSERT INTO TALVO_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (101, 1, 0)");
+    auto& form = NovoPedido();
+    user.TypeAndLeave(form.DBEdit1, "202");
+    user.TypeAndLeave(form.DBEdit4, "101");
+    EXPECT_EQ(form.MainTable["NUMERO_TABELA"], 200);
+    ASSERT_TRUE(form.DBEdit5.Enabled());
+
+    user.Expect("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!");
+    user.TypeAndLeave(form.DBEdit5, "300");
+    EXPECT_TRUE(form.DBEdit5.Focused());
+
+    Sql("INSERT INTO TALVO_VEN.OCORRENCIA_TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO) "
+        "SELECT 1, SYSDATE - 10, 'L' FROM DUAL UNION ALL SELECT 1, SYSDATE - 1, 'B' FROM DUAL");
+    user.Expect("Não é possível realizar esta operação com uma Tabela Bloqueada!");
+    user.TypeAndLeave(form.DBEdit5, "100");
+
+    Sql("INSERT INTO TALVO_VEN.OCORRENCIA_TABELA_PRECO (SEQUENCIAL_TABELA_PRECO, DATA, SITUACAO) "
+        "VALUES (1, SYSDATE, 'L')");
+    user.TypeAndLeave(form.DBEdit5, "100");
+    EXPECT_EQ(form.txtTabelaPreco.Text(), "Varejo");
+}
+
+TEST_F(Categoria, APaymentConditionMustBeAuthorisedForTheCustomersSituation)
+{
+    Sql("DELETE FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1");
+    // A condition without installments is not one that the customer's situation authorises.
+    Sql("DELETE FROM TALVO_VEN.PARCELA_CONDICAO WHERE SEQUENCIAL_CONDICAO_PAGAMENTO = 4");
+    auto& form = AbrePedido(1);
+    ASSERT_TRUE(form.DBEdit6.Enabled());
+    const auto codigo = [](int condicao) {
+        return BuscaCampo("TALVO_VEN.CONDICAO_PAGAMENTO", "CODIGO_CONDICAO_PAGAMENTO", "SEQUENCIAL_CONDICAO_PAGAMENTO",
+                          condicao)
+            .AsString();
+    };
+
+    user.Expect("Esta Condição de Pagamento não é autorizada para este Cliente!");
+    user.TypeAndLeave(form.DBEdit6, codigo(4));
+    user.TypeAndLeave(form.DBEdit6, codigo(1));
+    EXPECT_EQ(form.MainTable["SEQUENCIAL_CONDICAO_PAGAMENTO"], 1);
+    EXPECT_TRUE(form.CondicaoPagamento_OK);
+}
