@@ -226,3 +226,34 @@ TEST_F(Cabecalho, TheDiscountsTabShowsWhatTheOrderMayCarry)
     EXPECT_TRUE(suframa.Label34.Visible());
     EXPECT_EQ(suframa.MainTable["DESCONTO_PROMOCIONAL"], 7);
 }
+
+TEST_F(Cabecalho, NovoSavesTheOrderAndStartsAnother)
+{
+    auto& form = AbrePedido(1);
+    user.Type(form.edtObsCont, "Portaria 2");
+    user.Expect("Fechar o pedido?", Answer::No);
+    user.Click(form.B_Novo);
+
+    EXPECT_EQ(Gravado(1, "OBS_CONT"), "Portaria 2");
+    EXPECT_TRUE(form.MainTable->Inserting());
+    EXPECT_TRUE(form.DBEdit1.Enabled());
+    EXPECT_TRUE(form.DBEdit4.Enabled());
+    EXPECT_TRUE(form.Q_Item_Pedido.IsEmpty());
+}
+
+TEST_F(Cabecalho, LeavingAnOrderBelowTheMinimumMayDropItsLines)
+{
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA_REPRES SET PEDIDO_MINIMO = 100000 WHERE CODIGO_REPRESENTANTE = 201");
+    auto& form = AbrePedido(1);
+    const QString aviso = "O Valor do pedido está abaixo do valor mínimo ( 100.000,00 ) para a Espécie Pagamento ( 1 "
+                          ")!\nDeseja continuar digitando o pedido?";
+    user.Expect(aviso, Answer::Ok);
+    user.Click(form.B_Sair);
+    EXPECT_TRUE(form.Visible());
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1"), 2);
+
+    user.Expect(aviso, Answer::Cancel);
+    user.Click(form.B_Sair);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1"), 0);
+    EXPECT_FALSE(F_DigitacaoPedidoDetalhe && F_DigitacaoPedidoDetalhe->Visible());
+}

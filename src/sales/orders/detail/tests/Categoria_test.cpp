@@ -45,6 +45,9 @@ TEST_F(Categoria, ATableMustBeTheCustomersAndNotBlocked)
     user.TypeAndLeave(form.DBEdit4, "101");
     EXPECT_EQ(form.MainTable["NUMERO_TABELA"], 200);
     ASSERT_TRUE(form.DBEdit5.Enabled());
+    // The customer's one charge species is taken, and locked.
+    EXPECT_EQ(form.MainTable["ID_ESPECIE_COBRANCA"], 2);
+    EXPECT_FALSE(form.DBEdit11.Enabled());
 
     user.Expect("Essa Tabela de Preço não pertence ao Cliente ou ao Representante!");
     user.TypeAndLeave(form.DBEdit5, "300");
