@@ -1,6 +1,7 @@
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.sql.h"
 
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "sales/orders/liberacao/U_LiberacaoPreco.h"
 
 using sql = U_DigitacaoPedidoDetalhe_sql;
 
@@ -32,6 +33,8 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe() : TF_DetailGrid5("Detalhe
     LigaSituacao();
     PageControl1.OnChange = {this, &TF_DigitacaoPedidoDetalhe::PageControl1Change};
     OnCommit = [this](bool excluindo) { GravaObservacoesPedido(excluindo); };
+    // Kept, unshown, for the release of a line's price; it dies with the screen.
+    F_LiberacaoPreco.Create(*this);
 }
 
 NamedValues TF_DigitacaoPedidoDetalhe::DoPedido(std::initializer_list<const char*> colunas) const
