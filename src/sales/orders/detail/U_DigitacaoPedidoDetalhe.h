@@ -56,6 +56,8 @@ public:
     TDBText txtEmissao{this, "DATA_EMISSAO", {.chars = 11}};
     TDBText txtRegiao{this, "REGIAO_VENDA"};
     TDBText txtCriacao{this, "CRIACAO", {.chars = 20}};
+    /// Stands for both the customer's and the network's balance, of which one is shown.
+    TLabel lbSaldo{this, "Saldo"};
 
     TPageControl PageControl1{this};
     TTabSheet Tab_Produto{this, "&Produtos"};

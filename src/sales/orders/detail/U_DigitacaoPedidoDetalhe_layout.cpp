@@ -76,7 +76,7 @@ Layout TF_DigitacaoPedidoDetalhe::SituacaoCliente()
                   {"Situação Cliente", Row{dbSituacaoCliente, lbTitularCredito}},
                   {"Limite Crédito", dbLimiteCredito, "Tolerância Categ.", dbTolerancia},
                   {"Débito", dbDebito, "Pedidos Pendentes", dbPedidosPendentes},
-                  {"Saldo", Row{dbSaldoC, dbSaldoR}, lbLimitePedido, Row{dbLimitePedidoC, dbLimitePedidoR}},
+                  {lbSaldo, Row{dbSaldoC, dbSaldoR}, lbLimitePedido, Row{dbLimitePedidoC, dbLimitePedidoR}},
                   {"Vencimentos", dbVencimentos},
               },
               Panel{pnlSituacaoPagamento, Row{"Situação Pagamento", txtSituacaoPagamento, btnSituacaoPagamento}},

@@ -257,3 +257,15 @@ TEST_F(Cabecalho, LeavingAnOrderBelowTheMinimumMayDropItsLines)
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1"), 0);
     EXPECT_FALSE(F_DigitacaoPedidoDetalhe && F_DigitacaoPedidoDetalhe->Visible());
 }
+
+TEST_F(Cabecalho, AnOrderClosedFromInvoicingOffersNoNewOrder)
+{
+    user.ExpectModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& form) {
+        EXPECT_TRUE(form.FEdicaoDoRomaneio);
+        user.Click(form.B_FecharPedido);
+        EXPECT_FALSE(form.B_Novo.Enabled());
+        user.Click(form.B_Sair);
+    });
+    EditarPedido(EmpresaAtual(), 1, Today());
+    EXPECT_EQ(Gravado(1, "FECHADO"), 1);
+}
