@@ -269,3 +269,13 @@ TEST_F(Cabecalho, AnOrderClosedFromInvoicingOffersNoNewOrder)
     EditarPedido(EmpresaAtual(), 1, Today());
     EXPECT_EQ(Gravado(1, "FECHADO"), 1);
 }
+
+TEST_F(Cabecalho, AReplicatedCreditPositionIsBroughtUpToDateOnceForTheOrder)
+{
+    Parametros("UTILIZA_LIMITE_CREDITO_RPL = 1");
+    auto& form = AbrePedido(1);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.HISTORICO_LIMITE_CREDITO_RPL WHERE CODIGO_CLIENTE = 104"), 1);
+    EXPECT_TRUE(form.vExecutouAtualizacaoLimiteCredCliente);
+    form.AtualizaSituacaoCliente();
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.HISTORICO_LIMITE_CREDITO_RPL WHERE CODIGO_CLIENTE = 104"), 1);
+}
