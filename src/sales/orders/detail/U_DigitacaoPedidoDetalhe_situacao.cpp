@@ -70,9 +70,12 @@ void TF_DigitacaoPedidoDetalhe::HabilitaEdicaoPedido()
             B_FecharPedido.SetCaption("&Fechar");
             if (!derivado) {
                 HabilitaControles(*this, true);
-                // What the whole screen's unlocking must not open.
+                // What the whole screen's unlocking must not open: a saved order keeps its agent and customer.
                 btnHabilitaPedido.SetEnabled(MainTable["SITUACAO_SINTEGRA"].AsString() == "N");
                 ConfiguraCreditoCliente();
+                if (!MainTable->Inserting())
+                    HabilitaAgenteCliente(false);
+                LiberaCampo(DBEdit3, B_Categoria, MainTable["SITUACAO"].AsString() != "F");
             }
             ckbDistribuicaoRede.SetEnabled(!derivado && (!Q_Cliente.Active() || !Q_Cliente["CGC_MATRIZ"].IsNull()));
             LiberaCampo(DBEdit9, b_secao, MainTable->Inserting());

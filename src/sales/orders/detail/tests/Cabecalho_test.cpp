@@ -32,6 +32,11 @@ TEST_F(Cabecalho, ASavedOrderKeepsItsAgentAndCustomerAndANewOneChoosesThem)
     auto& form = AbrePedido(1);
     EXPECT_FALSE(form.DBEdit1.Enabled());
     EXPECT_FALSE(form.DBEdit4.Enabled());
+    EXPECT_FALSE(form.b_representante.Enabled());
+    EXPECT_FALSE(form.B_Cliente.Enabled());
+    user.Click(form.B_FecharPedido);
+    user.Click(form.B_FecharPedido);
+    EXPECT_FALSE(form.B_Cliente.Enabled());
     EXPECT_EQ(form.txtCliente.Text(), "Açougue Três Irmãos");
 
     auto& novo = NovoPedido();
