@@ -6,6 +6,7 @@ TF_MotivoSintegra::TF_MotivoSintegra() : TF_Single_Form5("Motivo para Liberaçã
 {
     B_Sair.SetCaption("&Ok");
     B_Sair.SetHint("Ok e Fechar a tela");
+    B_Sair.SetIcon(Icon::Approve);
     AddButtons({SpeedButton1});
     SetBody(Column{Memo1});
 
