@@ -83,3 +83,29 @@ TEST_F(Categoria, APaymentConditionMustBeAuthorisedForTheCustomersSituation)
     EXPECT_EQ(form.MainTable["SEQUENCIAL_CONDICAO_PAGAMENTO"], 1);
     EXPECT_TRUE(form.CondicaoPagamento_OK);
 }
+
+TEST_F(Categoria, ACardSpeciesWaitsForItsPaymentLink)
+{
+    auto& form = AbrePedido(1);
+    ASSERT_TRUE(form.DBEdit11.Enabled());
+    EXPECT_FALSE(form.pnlSituacaoPagamento.Visible());
+    user.TypeAndLeave(form.DBEdit11, "6");
+    EXPECT_EQ(form.MainTable["TIPO_ESPECIE_COBRANCA"].AsString(), "CT");
+    EXPECT_TRUE(form.pnlSituacaoPagamento.Visible());
+    EXPECT_EQ(form.MainTable["DESCRICAO_CARTAO_SITUACAO"].AsString(), "Aguardando geração do link.");
+    EXPECT_TRUE(form.CheckBox1.Focused());
+}
+
+TEST_F(Categoria, ASpeciesThatIsNotTheCustomersIsPointedOutOnOpening)
+{
+    Sql("INSERT INTO TALVO_FIN.ESPECIE_COBRANCA_CLIENTE (CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, PADRAO) VALUES (104, 2, 1)");
+    user.Expect("Essa Espécie Cobrança não é autorizada para este Cliente!");
+    auto& form = AbrePedido(1);
+    EXPECT_TRUE(form.DBEdit11.Enabled());
+    EXPECT_TRUE(form.DBEdit11.Focused());
+
+    user.Expect("Essa Espécie Cobrança não é autorizada para este Cliente!");
+    user.TypeAndLeave(form.DBEdit11, "3");
+    user.TypeAndLeave(form.DBEdit11, "2");
+    EXPECT_TRUE(form.EspeciePagamento_OK);
+}
