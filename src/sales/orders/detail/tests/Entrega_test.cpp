@@ -49,4 +49,8 @@ TEST_F(Entrega, TheRemittanceCustomerMustBeTheAgents)
     user.TypeAndLeave(form.DBEdit15, "101");
     EXPECT_TRUE(form.MainTable["CODIGO_CLIENTE_REMESSA"].IsNull());
     EXPECT_FALSE(form.tabRemessaContaOrdemPanelSituacaoSEFAZ.Visible());
+
+    user.TypeAndLeave(form.DBEdit15, "105");
+    EXPECT_EQ(form.MainTable["RAZAO_CLIENTE_REMESSA"].AsString(),
+              BuscaCampo("TALVO_VEN.ENTIDADE", "NOME", "CODIGO_ENTIDADE", 105).AsString());
 }
