@@ -170,6 +170,20 @@ TEST_F(Fechamento, AnEnablingThatCannotBeSavedIsShownAndUndoneOnScreen)
     EXPECT_TRUE(form.btnHabilitaPedido.Enabled());
 }
 
+TEST_F(Fechamento, ACancelledReasonEnablesNothingAndSaysNothing)
+{
+    SemConsultaSefaz();
+    auto& form = AbrePedido(1);
+    user.TypeAndLeave(form.edtObsCont, "Sem consulta");
+    ExpectLogin("GERENTE", "gerente");
+    user.ExpectModal<TF_MotivoSintegra>([&](TF_MotivoSintegra& motivo) { user.Click(motivo.SpeedButton1); });
+    user.Click(form.btnHabilitaPedido);
+
+    EXPECT_EQ(Gravado(1, "SITUACAO_SINTEGRA"), "N");
+    EXPECT_EQ(Gravado(1, "OBS_CONT"), "Sem consulta");
+    EXPECT_TRUE(form.btnHabilitaPedido.Enabled());
+}
+
 TEST_F(Fechamento, EnablingNeedsTheRight)
 {
     SemConsultaSefaz();
