@@ -284,3 +284,17 @@ TEST_F(Cabecalho, AReplicatedCreditPositionIsBroughtUpToDateOnceForTheOrder)
     form.AtualizaSituacaoCliente();
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.HISTORICO_LIMITE_CREDITO_RPL WHERE CODIGO_CLIENTE = 104"), 1);
 }
+
+TEST_F(Cabecalho, TheCustomerLookUpOffersTheAgentsCustomersOfItsRegions)
+{
+    auto& form = NovoPedido();
+    user.TypeAndLeave(form.DBEdit1, "201");
+    // Agent 201 serves regions 1 and 3; customers 101 to 103 are of region 2.
+    const auto oferecidos = SelectColumn("SELECT E.CODIGO_ENTIDADE FROM TALVO_VEN.ENTIDADE E, TALVO_FIN.CLIENTE C "
+                                         "WHERE C.ID_ENTIDADE = E.ID_ENTIDADE AND C.SEQUENCIAL_REGIAO_VENDA IN (1, 3) "
+                                         "ORDER BY E.FANTASIA");
+    ExpectLookupAmong(oferecidos, 105);
+    user.Click(form.B_Cliente);
+    EXPECT_EQ(form.MainTable["CODIGO_CLIENTE"], 105);
+    EXPECT_EQ(form.txtCliente.Text(), "Brasa do Oeste");
+}
