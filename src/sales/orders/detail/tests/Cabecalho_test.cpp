@@ -298,3 +298,21 @@ TEST_F(Cabecalho, TheCustomerLookUpOffersTheAgentsCustomersOfItsRegions)
     EXPECT_EQ(form.MainTable["CODIGO_CLIENTE"], 105);
     EXPECT_EQ(form.txtCliente.Text(), "Brasa do Oeste");
 }
+
+TEST_F(Cabecalho, AUserWhoSeesEveryRegionIsOfferedEveryAgent)
+{
+    auto& form = NovoPedido();
+    ExpectLookupAmong({201, 202}, Variant());
+    user.Click(form.b_representante);
+    EXPECT_TRUE(form.MainTable["CODIGO_REPRESENTANTE"].IsNull());
+}
+
+TEST_F(Cabecalho, AUserWhoSeesOnlyHisRegionsIsOfferedOnlyTheirAgents)
+{
+    LoginAs("VENDAS");
+    auto& form = NovoPedido();
+    ExpectLookupAmong({201}, 201);
+    user.Click(form.b_representante);
+    EXPECT_EQ(form.MainTable["CODIGO_REPRESENTANTE"], 201);
+    EXPECT_TRUE(form.Agente_OK);
+}
