@@ -28,6 +28,8 @@ void TF_DigitacaoPedidoDetalhe::CarregaModalidadeFretePadrao()
     Q_ModalidadePadrao.Reopen(DoPedido({"CODIGO_CLIENTE", "CODIGO_EMPRESA"}));
     if (Q_ModalidadePadrao.IsEmpty() || !MainTable->Inserting())
         return;
+    // The combo keeps its list on the order's modality; the default is the first row.
+    Q_ModalidadePadrao.First();
     MainTable["CODIGO_MODALIDADE_FRETE"] = Q_ModalidadePadrao["CODIGO_MODALIDADE_FRETE"].Value();
     const bool cobrar = Q_ModalidadePadrao["COBRAR_FRETE_VENDA"].AsInteger() == 1;
     dblkModalidadeFreteCloseUp();

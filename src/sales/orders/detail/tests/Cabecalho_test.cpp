@@ -316,3 +316,15 @@ TEST_F(Cabecalho, AUserWhoSeesOnlyHisRegionsIsOfferedOnlyTheirAgents)
     EXPECT_EQ(form.MainTable["CODIGO_REPRESENTANTE"], 201);
     EXPECT_TRUE(form.Agente_OK);
 }
+
+TEST_F(Cabecalho, ANewOrderTakesTheCustomersFreightModality)
+{
+    // Without a company default; with one, the lower of the two codes would come first.
+    Parametros("UTILIZA_FRETE_PEDIDO = 1, FRETE_PADRAO = NULL");
+    auto& form = NovoPedido();
+    user.TypeAndLeave(form.DBEdit1, "201");
+    user.TypeAndLeave(form.DBEdit4, "107");
+    EXPECT_EQ(form.MainTable["CODIGO_MODALIDADE_FRETE"], 1);
+    EXPECT_FALSE(form.chkCobrarFrete.Enabled());
+    EXPECT_EQ(form.MainTable["COBRAR_FRETE_VENDA"], 0);
+}
