@@ -457,7 +457,6 @@ private:
     void AtribuiRegiaoCliente();
     void VerificaClienteDoRepresentante();
     void CarregaCliente();
-    void VerificaEndereco(const QString& consulta, const QString& semCep, const QString& semCidade);
     void AtualizaHistoricoCredito(const Variant& cliente, const Variant& empresa);
 
     // _categoria and _tabela

@@ -160,14 +160,7 @@ void TF_DigitacaoPedidoDetalhe::DBEdit4Exit()
         if (!sair)
             DetalhaEspeciesCliente();
         if (!sair) {
-            VerificaEndereco(sql::EnderecoEntidade,
-                             "Verifique o cadastro de entidade!\rCEP da entidade do cliente não "
-                             "informado!",
-                             "Verifique o cadastro de CEP!\rCidade não informada para o CEP da entidade do cliente!"
-                             "\rCEP: ");
-            VerificaEndereco(sql::EnderecoCliente,
-                             "Verifique o detalhe do cliente no cadastro de entidade!\rCEP do cliente não informado!",
-                             "Verifique o cadastro de CEP!\rCidade não informada para o CEP do cliente!\rCEP: ");
+            Lista.VerificaEnderecosCliente();
             pnlSituacaoPagamento.SetVisible(MainTable["TIPO_ESPECIE_COBRANCA"].AsString() == "CT");
             if (MainTable->Inserting() && Agente_OK) {
                 if (CabecalhoCompleto())
@@ -232,21 +225,6 @@ void TF_DigitacaoPedidoDetalhe::CarregaCliente()
     ReabreLocalEntrega();
     if (MainTable["SEQUENCIAL_REGIAO_VENDA"].AsInteger() == 0 || vcodClienteAntigo != vcodClienteNovo)
         AtribuiRegiaoCliente();
-}
-
-void TF_DigitacaoPedidoDetalhe::VerificaEndereco(const QString& consulta, const QString& semCep,
-                                                 const QString& semCidade)
-{
-    const auto endereco = CriaQuery(consulta, DoPedido({"CODIGO_CLIENTE"}));
-    if (endereco.IsEmpty())
-        return;
-    if (Trim(endereco["CEP"].AsString()).isEmpty())
-        Refuse(semCep);
-    if (endereco["ID_CIDADE"].IsNull())
-        Refuse(semCidade + endereco["CEP"].AsString());
-    if (endereco["CODIGO_MUNICIPIO_IBGE"].IsNull())
-        Refuse("Verifique o cadastro de cidade!\rCódigo do município no IBGE não informado!\rCidade: " +
-               endereco["ID_CIDADE"].AsString() + " - " + endereco["CIDADE"].AsString());
 }
 
 void TF_DigitacaoPedidoDetalhe::ExibeLimiteRede()

@@ -46,6 +46,8 @@ public:
     /// Narrows MainTable to one order, for a caller that does not show the list.
     void AbrePedido(const Variant& empresa, const Variant& pedido, TDateTime emissao);
     void MainTableAfterOpen() override;
+    /// Refuses a customer whose entity's or own postal code, city or municipality code is missing.
+    void VerificaEnderecosCliente();
     void MainTableAfterPost() override;
 
     /// The observation texts of one order, which are saved with its header.

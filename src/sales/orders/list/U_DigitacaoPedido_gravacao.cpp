@@ -64,15 +64,8 @@ void TF_DigitacaoPedido::MainTableBeforePost()
 
     if (!inserindo && Alterado(P, "SEQUENCIAL_CATEGORIA_PEDIDO") && !P["SEQUENCIAL_CATEGORIA_PEDIDO"].IsNull())
         VerificaGrupoIcmsItens();
-    if (!P["CODIGO_CLIENTE"].IsNull()) {
-        VerificaEndereco(
-            sql::EnderecoEntidadeCliente,
-            "Verifique o cadastro de entidade!\nCEP da entidade do cliente não informado!",
-            "Verifique o cadastro de CEP!\nCidade não informada para o CEP da entidade do cliente!\nCEP: ");
-        VerificaEndereco(sql::EnderecoCliente,
-                         "Verifique o detalhe do cliente no cadastro de entidade!\nCEP do cliente não informado!",
-                         "Verifique o cadastro de CEP!\nCidade não informada para o CEP do cliente!\nCEP: ");
-    }
+    if (!P["CODIGO_CLIENTE"].IsNull())
+        VerificaEnderecosCliente();
 
     if (P["SEQUENCIAL_REGIAO_VENDA"].AsInteger() == 0) {
         const Variant regiao =
@@ -425,6 +418,16 @@ void TF_DigitacaoPedido::VerificaGrupoIcmsItens()
                    categoria + " e destino " + destino + "\nGrupo ICMS: " + grupo + "\nProdutos: \n" +
                    produtos.join("\n"),
                Msg::Warning, Caption());
+}
+
+void TF_DigitacaoPedido::VerificaEnderecosCliente()
+{
+    VerificaEndereco(sql::EnderecoEntidadeCliente,
+                     "Verifique o cadastro de entidade!\nCEP da entidade do cliente não informado!",
+                     "Verifique o cadastro de CEP!\nCidade não informada para o CEP da entidade do cliente!\nCEP: ");
+    VerificaEndereco(sql::EnderecoCliente,
+                     "Verifique o detalhe do cliente no cadastro de entidade!\nCEP do cliente não informado!",
+                     "Verifique o cadastro de CEP!\nCidade não informada para o CEP do cliente!\nCEP: ");
 }
 
 void TF_DigitacaoPedido::VerificaEndereco(const QString& consulta, const QString& semCep, const QString& semCidade)

@@ -328,3 +328,13 @@ TEST_F(Cabecalho, ANewOrderTakesTheCustomersFreightModality)
     EXPECT_FALSE(form.chkCobrarFrete.Enabled());
     EXPECT_EQ(form.MainTable["COBRAR_FRETE_VENDA"], 0);
 }
+
+TEST_F(Cabecalho, ACustomerWithoutAPostalCodeIsPointedOut)
+{
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET CEP = NULL WHERE CODIGO_ENTIDADE = 104");
+    auto& form = NovoPedido();
+    user.TypeAndLeave(form.DBEdit1, "201");
+    user.Expect("Verifique o cadastro de entidade!\nCEP da entidade do cliente não informado!");
+    user.TypeAndLeave(form.DBEdit4, "104");
+    EXPECT_EQ(form.MainTable["CODIGO_CLIENTE"], 104);
+}
