@@ -109,3 +109,25 @@ TEST_F(Categoria, ASpeciesThatIsNotTheCustomersIsPointedOutOnOpening)
     user.TypeAndLeave(form.DBEdit11, "2");
     EXPECT_TRUE(form.EspeciePagamento_OK);
 }
+
+// In the country whose prices may be in a foreign currency, the table names its currency and the category may reserve
+// the invoice number.
+TEST_F(Categoria, WherePricesMayBeInAForeignCurrencyTheTableNamesItsIndex)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_PAIS_EMPRESA = 5860");
+    Sql("UPDATE TALVO_VEN.TABELA_PRECO SET CODIGO_INDICE = 2 WHERE NUMERO_TABELA = 100");
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET UTILIZA_NUMERACAO_NF_RESERVADA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    Sql("INSERT INTO TALVO_FIN.CLIENTE_TABELA_PRECO (CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, PADRAO) VALUES (101, 1, 0)");
+    Parametros("LAYOUT_EXPORTACAO_DADOS = 3");
+
+    auto& aberto = AbrePedido(1);
+    EXPECT_EQ(CodigoIndiceAtual, 2);
+    EXPECT_TRUE(aberto.pnlNumeroReservado.Visible());
+
+    auto& form = NovoPedido();
+    user.TypeAndLeave(form.DBEdit1, "202");
+    user.TypeAndLeave(form.DBEdit4, "101");
+    user.TypeAndLeave(form.DBEdit5, "100");
+    EXPECT_EQ(form.txtTabelaPreco.Text(), "Varejo - Dólar");
+    EXPECT_EQ(CodigoIndiceAtual, 2);
+}
