@@ -142,15 +142,7 @@ void TF_DigitacaoPedidoDetalhe::FormShow()
     PreencheRepresentanteConectado();
     TabFretes.SetTabVisible(true);
 
-    if (!novo) {
-        LiberaCampo(DBEdit1, b_representante, false);
-        LiberaCampo(DBEdit4, B_Cliente, false);
-    } else {
-        DBEdit1.SetEnabled(true);
-        b_representante.SetEnabled(!(vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando) ||
-                                   IsOneOf(vTipoRepresentante, {"S", "G"}));
-        LiberaCampo(DBEdit4, B_Cliente, true);
-    }
+    HabilitaRepresentanteCliente();
     B_Altera.SetEnabled(true);
     cxGridItens["QUANTIDADE_EXPEDIDO"].SetVisible(false);
     try {

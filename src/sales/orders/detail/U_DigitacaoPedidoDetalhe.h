@@ -449,6 +449,8 @@ private:
     NamedValues FiltroRepresentantes(const Variant& representante, const Variant& cliente);
     /// The database user as the agent of a new order.
     void PreencheRepresentanteConectado();
+    /// Agent and customer can be chosen in a new order only, and by an agent user of a team only if he supervises.
+    void HabilitaRepresentanteCliente();
 
     // _cliente
     void LigaCliente();

@@ -162,6 +162,15 @@ void TF_DigitacaoPedidoDetalhe::PreencheRepresentanteConectado()
     }
 }
 
+void TF_DigitacaoPedidoDetalhe::HabilitaRepresentanteCliente()
+{
+    if (!MainTable->Inserting())
+        return HabilitaAgenteCliente(false);
+    HabilitaAgenteCliente(true);
+    b_representante.SetEnabled(!(vFiltro_digitacao_pedido == "E" && vRepresentanteDigitando) ||
+                               IsOneOf(vTipoRepresentante, {"S", "G"}));
+}
+
 void TF_DigitacaoPedidoDetalhe::DBEdit9Exit()
 {
     if (MainTable["ID_SECAO_COMERCIAL"].IsNull() || !RegistroAlterado(*MainTable))

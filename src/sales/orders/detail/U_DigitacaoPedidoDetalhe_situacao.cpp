@@ -70,11 +70,11 @@ void TF_DigitacaoPedidoDetalhe::HabilitaEdicaoPedido()
             B_FecharPedido.SetCaption("&Fechar");
             if (!derivado) {
                 HabilitaControles(*this, true);
-                // What the whole screen's unlocking must not open: a saved order keeps its agent and customer.
+                // What the whole screen's unlocking must not open: a saved order keeps its agent and customer, and an
+                // agent typing a team's order keeps himself.
                 btnHabilitaPedido.SetEnabled(MainTable["SITUACAO_SINTEGRA"].AsString() == "N");
                 ConfiguraCreditoCliente();
-                if (!MainTable->Inserting())
-                    HabilitaAgenteCliente(false);
+                HabilitaRepresentanteCliente();
                 LiberaCampo(DBEdit3, B_Categoria, MainTable["SITUACAO"].AsString() != "F");
             }
             ckbDistribuicaoRede.SetEnabled(!derivado && (!Q_Cliente.Active() || !Q_Cliente["CGC_MATRIZ"].IsNull()));

@@ -338,3 +338,21 @@ TEST_F(Cabecalho, ACustomerWithoutAPostalCodeIsPointedOut)
     user.TypeAndLeave(form.DBEdit4, "104");
     EXPECT_EQ(form.MainTable["CODIGO_CLIENTE"], 104);
 }
+
+// In a sales team's order an agent types his own orders, unless he supervises or manages.
+TEST_F(Cabecalho, AnAgentTypesHisOwnOrders)
+{
+    Parametros("FILTRO_DIGITACAO_PEDIDO = 'E'");
+    LoginAs("AGENTE");
+    for (const auto& [tipo, trocaAgente] : {std::pair{"R", false}, {"S", true}, {"G", true}}) {
+        SCOPED_TRACE(tipo);
+        Sql(QString("UPDATE TALVO_FIN.REPRESENTANTE SET TIPO_AGENTE = '%1' WHERE CODIGO_REPRESENTANTE = 202")
+                .arg(tipo));
+        auto& form = NovoPedido();
+        EXPECT_TRUE(form.vRepresentanteDigitando);
+        EXPECT_EQ(form.MainTable["CODIGO_REPRESENTANTE"], 202);
+        EXPECT_EQ(form.MainTable["CODIGO_EQUIPE_VENDA"].AsString(), "20");
+        EXPECT_EQ(form.b_representante.Enabled(), trocaAgente);
+        Descarta();
+    }
+}
