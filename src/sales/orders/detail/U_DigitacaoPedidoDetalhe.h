@@ -314,6 +314,8 @@ public:
     void atualizaCorSituacaoPedido();
     void HabilitaEdicaoPedido();
     void HabilitaObservacoesDistribuicao();
+    /// After the whole screen was unlocked, closes again what its own rules keep closed.
+    void RestauraTravasCabecalho();
     /// An open order that is already on a load list is closed before the user leaves it.
     void ValidaFecharAutomatico();
     /// Whether the purchase-order number of a generated order may still be corrected.

@@ -70,12 +70,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaEdicaoPedido()
             B_FecharPedido.SetCaption("&Fechar");
             if (!derivado) {
                 HabilitaControles(*this, true);
-                // What the whole screen's unlocking must not open: a saved order keeps its agent and customer, and an
-                // agent typing a team's order keeps himself.
-                btnHabilitaPedido.SetEnabled(MainTable["SITUACAO_SINTEGRA"].AsString() == "N");
-                ConfiguraCreditoCliente();
-                HabilitaRepresentanteCliente();
-                LiberaCampo(DBEdit3, B_Categoria, MainTable["SITUACAO"].AsString() != "F");
+                RestauraTravasCabecalho();
             }
             ckbDistribuicaoRede.SetEnabled(!derivado && (!Q_Cliente.Active() || !Q_Cliente["CGC_MATRIZ"].IsNull()));
             LiberaCampo(DBEdit9, b_secao, MainTable->Inserting());
@@ -128,6 +123,20 @@ void TF_DigitacaoPedidoDetalhe::HabilitaEdicaoPedido()
     } catch (const Exception&) {
         // What could be decided stands; the screen stays as it is.
     }
+}
+
+void TF_DigitacaoPedidoDetalhe::RestauraTravasCabecalho()
+{
+    // What unlocking the whole screen must not open: a saved order keeps its agent and customer, an agent typing a
+    // team's order keeps himself, and the fields that wait for a box or a right stay closed.
+    btnHabilitaPedido.SetEnabled(MainTable["SITUACAO_SINTEGRA"].AsString() == "N");
+    ConfiguraCreditoCliente();
+    HabilitaRepresentanteCliente();
+    LiberaCampo(DBEdit3, B_Categoria, MainTable["SITUACAO"].AsString() != "F");
+    HabilitaDataEntrega();
+    DBLookupComboBox2.SetEnabled(check_outro.Checked());
+    B_Local_Entrega.SetEnabled(check_outro.Checked());
+    btnCalcular.SetEnabled(MainTable["FECHADO"].AsInteger() != 1 && !Q_Item_Pedido.IsEmpty());
 }
 
 void TF_DigitacaoPedidoDetalhe::HabilitaObservacoesDistribuicao()

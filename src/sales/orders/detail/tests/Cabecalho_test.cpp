@@ -37,6 +37,9 @@ TEST_F(Cabecalho, ASavedOrderKeepsItsAgentAndCustomerAndANewOneChoosesThem)
     user.Click(form.B_FecharPedido);
     user.Click(form.B_FecharPedido);
     EXPECT_FALSE(form.B_Cliente.Enabled());
+    EXPECT_FALSE(form.DBLookupComboBox2.Enabled());
+    user.Check(form.CheckBox1, false);
+    EXPECT_FALSE(form.AdrockDBDateTimeEdit1.Enabled());
     EXPECT_EQ(form.txtCliente.Text(), "Açougue Três Irmãos");
 
     auto& novo = NovoPedido();
