@@ -334,13 +334,27 @@ public:
 
     /// Reopens Q_Item_Pedido and Q_Peso for the order.
     void ReabreItens();
+    /// Opens Q_PPL_TABELA_PRECO, the candidate prices of a product for the order's terms and the current line.
+    void AbrePrecosProduto(const Variant& tabela, const Variant& produto, const Variant& linha, double peso,
+                           double quantidadePrevista);
+    /// The price ceiling of a line, over prices rounded to 4 places: returns, or aborts the post.
+    void VerificaPrecoMaximo(double valorUnitario, double precoLiberado, double precoMaximo);
 
     TQuery Q_Item_Pedido{this};
     TQuery Q_Peso{this};
+    TQuery Q_PPL_TABELA_PRECO{this};
     /// An existing line is being changed in the item form.
     bool modifica_item = false;
     /// 1 while the order has no lines.
     int realiza_consulta = 1;
+    /// The product line of the product chosen last in the item form.
+    Variant sequencial_linha;
+    /// The product of the line before it was changed.
+    Variant old_sequencial_produto;
+    /// The order's category needs approval; set by the price ceiling.
+    bool necessitaAprovacao = false;
+    /// The item form has closed.
+    bool inseriu = false;
 
     TDBGrid cxGridItens{this, Q_Item_Pedido, {.lines = 4}};
     TPanel Panel2{this};
@@ -512,6 +526,22 @@ private:
     void LigaItens();
     /// Chooses whether a changed line also writes its commission.
     void DefineGravacaoItens();
+    void Q_Item_PedidoBeforeOpen();
+    void Q_Item_PedidoAfterOpen();
+    void Q_Item_PedidoBeforeInsert();
+    void Q_Item_PedidoAfterInsert();
+    void Q_Item_PedidoAfterScroll();
+    void Q_Item_PedidoAfterPost();
+    void Q_Item_PedidoBeforeDelete();
+    void Q_Item_PedidoAfterDelete();
+    void B_AdicionaClick();
+    void B_ExcluiClick();
+    /// Agent and customer stay as they are once the order has lines.
+    void TravaAgenteCliente();
+    void GravaDistribuicaoItem();
+
+    // _itens_regras: the checks before a line is written
+    void Q_Item_PedidoBeforePost();
 
     // _acoes
     void LigaAcoes();

@@ -1,0 +1,6 @@
+-- Blocks and releases of a material; the latest counts. TIPO B: blocked.
+CREATE TABLE TALVO_MAT.HISTORICO_BLOQUEIO_MATERIAL (
+    CODIGO_MATERIAL NUMBER(10) NOT NULL,
+    DATA DATE DEFAULT SYSDATE,
+    TIPO VARCHAR2(1)
+);

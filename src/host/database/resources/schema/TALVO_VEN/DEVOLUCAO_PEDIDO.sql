@@ -1,0 +1,5 @@
+-- Returns of goods, by the order they came back from.
+CREATE TABLE TALVO_VEN.DEVOLUCAO_PEDIDO (
+    ID_DEVOLUCAO_PEDIDO NUMBER(10) PRIMARY KEY,
+    SEQUENCIAL_PEDIDO NUMBER(10)
+);

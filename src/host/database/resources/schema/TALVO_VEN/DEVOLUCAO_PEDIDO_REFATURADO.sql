@@ -1,0 +1,5 @@
+-- The orders that invoice again what a return brought back.
+CREATE TABLE TALVO_VEN.DEVOLUCAO_PEDIDO_REFATURADO (
+    ID_DEVOLUCAO_PEDIDO NUMBER(10) NOT NULL,
+    SEQUENCIAL_PEDIDO NUMBER(10) NOT NULL
+);

@@ -1,0 +1,6 @@
+-- Kinds of price table. PERMITIR_ALTERAR_PRECO 0: the line takes the table's price, whatever the user types.
+CREATE TABLE TALVO_VEN.TIPO_TABELA (
+    ID_TIPO_TABELA NUMBER(10) PRIMARY KEY,
+    DESCRICAO VARCHAR2(60),
+    PERMITIR_ALTERAR_PRECO NUMBER(1) DEFAULT 1
+);
