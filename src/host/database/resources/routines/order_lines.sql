@@ -30,7 +30,8 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_TABELA_PRECO AS
     END;
 
     -- The candidate prices of a product. The sample keeps them on the price row: the minimum is the price less the
-    -- discount allowed, the maximum half as much again unless the row names one; a FIFO campaign has its own price.
+    -- discount allowed, the maximum half as much again unless the row names one. A released price is the customer's
+    -- release for the day, and a FIFO campaign has its own price.
     FUNCTION PPL_TABELA_PRECO(P_SEQ_TABELA_PRECO NUMBER, P_SEQ_PRODUTO NUMBER, P_CODIGO_EMPRESA NUMBER,
                               P_CODIGO_CLIENTE NUMBER, P_SEQ_CONDICAO_PAGAMENTO NUMBER, P_DATA DATE,
                               P_SEQUENCIAL_LINHA NUMBER, P_SEQUENCIAL_REGIAO_VENDA NUMBER,
@@ -41,7 +42,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_TABELA_PRECO AS
     BEGIN
         FOR I IN (SELECT NVL(I.VENDA_LIBERADA, 1) VENDA_LIBERADA, I.PRECO_MAXIMO,
                          DECODE(I.PERMITE_DESCONTO, 1, NVL(I.DESCONTO, 0), 0) DESCONTO,
-                         I.PRECO_PROMOCAO, I.PRECO_ACORDO, I.PRECO_LIBERADO, I.PESO_MINIMO_NEGOCIADO,
+                         I.PRECO_PROMOCAO, I.PRECO_ACORDO, I.PESO_MINIMO_NEGOCIADO,
                          T.SEQUENCIAL_TABELA_BASE, B.NUMERO_TABELA NUMERO_TABELA_BASE,
                          PRECO_ITEM(I.SEQUENCIAL_TABELA_PRECO, I.SEQUENCIAL_PRODUTO, P_SEQ_CONDICAO_PAGAMENTO,
                                     P_SEQUENCIAL_LINHA) PRECO
@@ -59,7 +60,15 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_TABELA_PRECO AS
                 R.PRECO_MAXIMO := NVL(I.PRECO_MAXIMO, ROUND(I.PRECO * 1.5, 4));
                 R.PRECO_PROMOCAO := NVL(I.PRECO_PROMOCAO, 0);
                 R.PRECO_ACORDO := NVL(I.PRECO_ACORDO, 0);
-                R.PRECO_LIBERADO := NVL(I.PRECO_LIBERADO, 0);
+                SELECT NVL(MAX(L.PRECO_LIBERADO), 0)
+                  INTO R.PRECO_LIBERADO
+                  FROM TALVO_VEN.LIBERACAO_PRECO L
+                 WHERE L.CODIGO_EMPRESA = P_CODIGO_EMPRESA
+                   AND L.CODIGO_CLIENTE = P_CODIGO_CLIENTE
+                   AND L.SEQUENCIAL_TABELA_PRECO = P_SEQ_TABELA_PRECO
+                   AND L.SEQUENCIAL_PRODUTO = P_SEQ_PRODUTO
+                   AND NVL(L.SEQUENCIAL_CONDICAO_PAGAMENTO, P_SEQ_CONDICAO_PAGAMENTO) = P_SEQ_CONDICAO_PAGAMENTO
+                   AND TRUNC(P_DATA) BETWEEN L.DATA_VENCIMENTO AND NVL(L.DATA_VENCIMENTO_FINAL, L.DATA_VENCIMENTO);
                 R.PESO_MINIMO_NEGOCIADO := I.PESO_MINIMO_NEGOCIADO;
                 R.TABELA_PRECO_BASE := NVL(I.SEQUENCIAL_TABELA_BASE, 0);
                 R.NUMERO_TABELA_BASE := I.NUMERO_TABELA_BASE;
