@@ -1,0 +1,182 @@
+// The item form: prices, averages, commission, campaigns, export links and saving.
+#include "sales/orders/item/tests/ItemPedido.h"
+
+TEST_F(ItemPedido, TheReleasedPriceWinsThenTheAgreementThenThePromotionThenTheTable)
+{
+    // A table whose price the user may not change prices every new line.
+    Sql("BEGIN INSERT INTO TALVO_VEN.TIPO_TABELA (ID_TIPO_TABELA, DESCRICAO, PERMITIR_ALTERAR_PRECO) "
+        "VALUES (1, 'Preço fixo', 0); UPDATE TALVO_VEN.TABELA_PRECO SET ID_TIPO_TABELA = 1; END;");
+    // Picanha on the retail table.
+    const auto candidatos = [this](const QString& colunas) {
+        Sql("UPDATE TALVO_VEN.ITEM_PRECO SET " + colunas +
+            " WHERE SEQUENCIAL_TABELA_PRECO = 1 AND SEQUENCIAL_PRODUTO = 1");
+    };
+    struct Caso {
+        const char* candidatos;
+        bool liberado;
+        double preco;
+        const char* rotulo;
+    };
+    const Caso casos[] = {
+        {"PRECO_ACORDO = 9.5", true, 10, "(*Preço Liberado*) - Valor Tabela: 59,7550"},
+        {"PRECO_PROMOCAO = 8, PRECO_ACORDO = 9.5", false, 9.5,
+         "(*Acordo Comercial sobre Preço Tabela*) - Valor Tabela: 59,7550"},
+        {"PRECO_PROMOCAO = 8, PRECO_ACORDO = NULL", false, 8, "(*Preço Promocional*) - Valor Tabela: 59,7550"},
+        {"PRECO_PROMOCAO = NULL", false, 59.755, ""},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.candidatos);
+        candidatos(caso.candidatos);
+        Sql(caso.liberado ? "INSERT INTO TALVO_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, "
+                            "CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO_LIBERADO, "
+                            "DATA_VENCIMENTO) VALUES (1, 1, 104, 1, 1, 10, TRUNC(SYSDATE))"
+                          : "DELETE FROM TALVO_VEN.LIBERACAO_PRECO");
+        auto& pedido = AbrePedido(1);
+        auto& item = NovaLinha(pedido);
+        user.TypeAndLeave(item.Codigo_Produto, "1001");
+        EXPECT_EQ(item.MainTable["VALOR_UNITARIO"].AsFloat(), caso.preco);
+        EXPECT_EQ(item.lb_descricao_preco.Caption(), caso.rotulo);
+        user.Click(item.B_Sair);
+    }
+}
+
+TEST_F(ItemPedido, AveragesAndTotalFollowTheUnitOfTheLine)
+{
+    auto& pedido = AbrePedido(1);
+    auto& item = AlteraLinha(pedido, 2);
+    TQuery& linha = item.MainTable;
+    // The hindquarter weighs 60 kg a piece.
+    for (const auto& [quilos, pecas] : {std::pair{120.0, 2}, {150.0, 3}, {20.0, 1}, {0.4, 1}}) {
+        linha["QUANTIDADE"] = quilos;
+        item.CalculaMedia();
+        EXPECT_EQ(item.MediaQuantidade, pecas) << quilos;
+        EXPECT_EQ(item.lbDescMedia.Caption(), "Unidade Média :");
+    }
+
+    // Boxes priced by the kilogram: 3 boxes of 20 kg at 10,00.
+    auto& caixas = AlteraLinha(pedido, 1);
+    caixas.MainTable["QUANTIDADE"] = 3;
+    caixas.MainTable["VALOR_UNITARIO"] = 10;
+    caixas.Valor_Total();
+    EXPECT_EQ(caixas.MainTable["VALOR_TOTAL"].AsFloat(), 600);
+    EXPECT_EQ(caixas.lbMedia.Caption(), "20,000");
+}
+
+TEST_F(ItemPedido, TheCommissionRightComparesWithTheStoredCommissionWithoutAProductExit)
+{
+    Parametros("ALTERA_COMISSAO_ITEM_PEDIDO = 1");
+    struct Caso {
+        int modo;
+        const char* comissao;
+        const char* recusa;
+    };
+    // Line 1 was stored with 1,5 %.
+    const Caso casos[] = {
+        {1, "1,5", nullptr}, {1, "2", "Usuário não possui permissão para aumentar o percentual de comissão!"},
+        {0, "1,5", nullptr}, {0, "1", "Usuário não possui permissão para reduzir o percentual de comissão!"},
+        {2, "0,5", nullptr},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.comissao);
+        Sql("UPDATE TALVO_RH.FUNCIONARIO SET MODO_ALTERACAO_COMISSAO = " + IntToStr(caso.modo) +
+            " WHERE USERNAME = 'ADMIN'");
+        auto& pedido = AbrePedido(1);
+        auto& item = AlteraLinha(pedido, 1);
+        ASSERT_TRUE(item.DBEdit1.Visible());
+        user.Type(item.DBEdit2, "4");
+        user.Type(item.DBEdit1, caso.comissao);
+        if (caso.recusa)
+            user.Expect(caso.recusa);
+        user.Click(item.B_Grava);
+        EXPECT_EQ(Linha(1, "QUANTIDADE"), caso.recusa ? 5 : 4);
+        Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET QUANTIDADE = 5, COMISSAO = 1.5 WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
+    }
+}
+
+TEST_F(ItemPedido, ACampaignIsOfferedToItsAgentAndPricesTheLine)
+{
+    auto& pedido = AbrePedido(1);
+    auto& item = NovaLinha(pedido);
+    user.TypeAndLeave(item.Codigo_Produto, "1004");
+    EXPECT_TRUE(item.PnlItemPedidoCampanhaFIFO.Visible());
+    EXPECT_TRUE(item.edtI_CamanhaFIFO.Focused());
+    user.TypeAndLeave(item.edtI_CamanhaFIFO, "1");
+    EXPECT_EQ(item.MainTable["DESCRICAO_CAMPANHA"].AsString(), "Acém do Estoque Antigo");
+
+    user.Focus(item.edtI_CamanhaFIFO);
+    user.Expect("Não foi localizado Campanha. Por favor verifique.");
+    user.TypeAndLeave(item.edtI_CamanhaFIFO, "7");
+    EXPECT_TRUE(item.edtI_CamanhaFIFO.Focused());
+
+    // A campaign that ended yesterday is refused although it exists.
+    Sql("UPDATE TALVO_VEN.CAMPANHA_FIFO SET DATA_VIGENCIA_FINAL = TRUNC(SYSDATE) - 1");
+    user.Expect("Data de vigência da campanha 1 está fora da data de emissão deste pedido!");
+    user.TypeAndLeave(item.edtI_CamanhaFIFO, "1");
+    user.Click(item.B_Sair);
+
+    // The other agent's order sees no campaign.
+    auto& outro = AbrePedido(3);
+    auto& linha = NovaLinha(outro);
+    user.TypeAndLeave(linha.Codigo_Produto, "1004");
+    EXPECT_FALSE(linha.PnlItemPedidoCampanhaFIFO.Visible());
+}
+
+TEST_F(ItemPedido, TheExportLinksMustAddUpToTheLineRoundedToThreePlaces)
+{
+    // Three boxes of 20,0001 kg: 60,0003 kg, which is 60,000 to three places.
+    Sql("BEGIN UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_INDIRETA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 4;"
+        " UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 4 WHERE SEQUENCIAL_PEDIDO = 1;"
+        " UPDATE TALVO_VEN.ITEM_PEDIDO SET QUANTIDADE = 3, PESO_MEDIO_ESTOQUE = 20.0001 WHERE SEQUENCIAL_ITEM_PEDIDO = 1;"
+        " INSERT INTO TALVO_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, "
+        "QUANTIDADE_EXPORTADA, NUMERO_RE) VALUES (1, 1, 60, '2026000001'); END;");
+    auto& pedido = AbrePedido(1);
+    auto& item = AlteraLinha(pedido, 1);
+    ASSERT_TRUE(item.TabSheetExport.TabVisible());
+    ASSERT_TRUE(item.GroupBoxExp.Visible());
+    EXPECT_EQ(item.MainTable["MODO_EMBARQUE"].AsString(), "B");
+    item.validaQuantidadeExpIndireta();
+
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO_EXPORTACAO SET QUANTIDADE_EXPORTADA = 59.5");
+    user.Expect("Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do "
+                "item do Pedido! Quantidade exportada:59,5, Quantidade do pedido:60.  Por Favor verifique!");
+    user.Click(item.B_Grava);
+    EXPECT_TRUE(item.Visible());
+}
+
+TEST_F(ItemPedido, AFailedSaveOfTheNextLineButtonIsReported)
+{
+    Sql("CREATE OR REPLACE TRIGGER TALVO_VEN.ITEM_PEDIDO_RECUSA BEFORE UPDATE ON TALVO_VEN.ITEM_PEDIDO FOR EACH ROW "
+        "BEGIN RAISE_APPLICATION_ERROR(-20001, 'Linha bloqueada para alteração'); END;");
+    auto& pedido = AbrePedido(1);
+    auto& item = AlteraLinha(pedido, 1);
+    user.Type(item.DBEdit2, "4");
+    user.ExpectError("Linha bloqueada para alteração");
+    user.Click(item.B_Novo);
+
+    EXPECT_TRUE(item.MainTable->Editing());
+    EXPECT_FALSE(item.Gravou);
+    EXPECT_EQ(item.MainTable["QUANTIDADE"].AsFloat(), 4);
+    EXPECT_EQ(Linha(1, "QUANTIDADE"), 5);
+}
+
+TEST_F(ItemPedido, ANewLineIsStoredAndTotalled)
+{
+    auto& pedido = AbrePedido(1);
+    auto& item = NovaLinha(pedido);
+    user.TypeAndLeave(item.Codigo_Produto, "1002");
+    EXPECT_EQ(item.MainTable["NOME"].AsString(), "Contrafilé Resfriado");
+    user.Type(item.DBEdit2, "2");
+    user.Type(item.DBEdit3, "38,5");
+    user.Click(item.B_Grava);
+
+    const auto linha = CriaQuery("SELECT * FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1 AND "
+                                 "SEQUENCIAL_PRODUTO = 2");
+    ASSERT_FALSE(linha.IsEmpty());
+    EXPECT_EQ(linha["QUANTIDADE"].AsFloat(), 2);
+    EXPECT_EQ(linha["QUANTIDADE_ORIGINAL"].AsFloat(), 2);
+    EXPECT_EQ(linha["TIPO_UNIDADE_MEDIDA"].AsString(), "U");
+    EXPECT_EQ(linha["VALOR_UNITARIO_MINIMO"].AsFloat(), 36.575);
+    // Two boxes of 25 kg at 38,50 on top of 9.266,00.
+    pedido.ReabreItens();
+    EXPECT_EQ(pedido.Q_Item_Pedido["VALOR_TOTAL_GERAL_PEDIDO"].AsFloat(), 9266 + 1925);
+}
