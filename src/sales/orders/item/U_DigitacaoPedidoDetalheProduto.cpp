@@ -8,14 +8,19 @@ using sql = U_DigitacaoPedidoDetalheProduto_sql;
 
 namespace {
 
-/// The statement with the order's payment condition and returned invoice, where they restrict the products.
-QString RestringeProdutos(QString texto, TQuery& pedido)
+/// The statement with the order's payment condition and returned invoice where they restrict the products, and its
+/// values.
+std::pair<QString, NamedValues> RestringeProdutos(QString texto, NamedValues valores, TQuery& pedido)
 {
-    if (pedido["TIPO_PRECO"].AsString() == "CO")
+    if (pedido["TIPO_PRECO"].AsString() == "CO") {
         texto.replace("/*CONDICAO*/", sql::DaCondicao);
-    if (pedido["NOTA_DEVOLUCAO"].AsInteger() > 0)
+        valores.push_back({"SEQUENCIAL_CONDICAO_PAGAMENTO", pedido["SEQUENCIAL_CONDICAO_PAGAMENTO"]});
+    }
+    if (pedido["NOTA_DEVOLUCAO"].AsInteger() > 0) {
         texto.replace("/*DEVOLUCAO*/", sql::DaNotaDevolucao);
-    return texto;
+        valores.push_back({"NOTA_DEVOLUCAO", pedido["NOTA_DEVOLUCAO"]});
+    }
+    return {texto, valores};
 }
 
 double LeQuantidade(const TField& campo)
@@ -56,12 +61,11 @@ void TF_DigitacaoPedidoDetalheProduto::LigaProduto()
     LigaPesquisa(Codigo_Produto, B_Produto, [this]() -> Variant {
         if (!B_Produto.Enabled())
             return Null;
-        return Pesquisar({.Sql = RestringeProdutos(sql::PesquisaProdutos, Pedido),
-                          .Values = {{"CODIGO_REPRESENTANTE", Pedido["CODIGO_REPRESENTANTE"]},
-                                     {"SEQUENCIAL_TABELA_PRECO", vSequencialTabelaPreco},
-                                     {"SEQUENCIAL_CONDICAO_PAGAMENTO", Pedido["SEQUENCIAL_CONDICAO_PAGAMENTO"]},
-                                     {"NOTA_DEVOLUCAO", Pedido["NOTA_DEVOLUCAO"]}},
-                          .ResultField = 2});
+        auto [texto, valores] = RestringeProdutos(sql::PesquisaProdutos,
+                                                  {{"CODIGO_REPRESENTANTE", Pedido["CODIGO_REPRESENTANTE"]},
+                                                   {"SEQUENCIAL_TABELA_PRECO", vSequencialTabelaPreco}},
+                                                  Pedido);
+        return Pesquisar({.Sql = texto, .Values = valores, .ResultField = 2});
     });
 
     dbRgTipoUnidadeMedida.OnClick = [this] {
@@ -314,11 +318,10 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
         New_produto = linha["CODIGO_PRODUTO"].AsString();
         const Variant codigo = linha["CODIGO_PRODUTO"];
 
-        if (!Existe(RestringeProdutos(sql::ProdutoNaTabelaPreco, Pedido),
-                    {{"CODIGO_PRODUTO", codigo},
-                     {"SEQUENCIAL_TABELA_PRECO", vSequencialTabelaPreco},
-                     {"SEQUENCIAL_CONDICAO_PAGAMENTO", Pedido["SEQUENCIAL_CONDICAO_PAGAMENTO"]},
-                     {"NOTA_DEVOLUCAO", Pedido["NOTA_DEVOLUCAO"]}})) {
+        const auto [naTabela, valores] = RestringeProdutos(
+            sql::ProdutoNaTabelaPreco,
+            {{"CODIGO_PRODUTO", codigo}, {"SEQUENCIAL_TABELA_PRECO", vSequencialTabelaPreco}}, Pedido);
+        if (!Existe(naTabela, valores)) {
             linha["CODIGO_PRODUTO"].Clear();
             linha["NOME"].Clear();
             Refuse("Este produto não pertence à tabela de preço selecionada ! ", Codigo_Produto);

@@ -29,7 +29,7 @@ TEST_F(ItemPedido, TheReleasedPriceWinsThenTheAgreementThenThePromotionThenTheTa
         candidatos(caso.candidatos);
         Sql(caso.liberado ? "INSERT INTO TALVO_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, "
                             "CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO_LIBERADO, "
-                            "DATA_VENCIMENTO) VALUES (1, 1, 104, 1, 1, 10, TRUNC(SYSDATE))"
+                            "DATA_VENCIMENTO) VALUES (900, 1, 104, 1, 1, 10, TRUNC(SYSDATE))"
                           : "DELETE FROM TALVO_VEN.LIBERACAO_PRECO");
         auto& pedido = AbrePedido(1);
         auto& item = NovaLinha(pedido);
