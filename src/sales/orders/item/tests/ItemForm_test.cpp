@@ -17,8 +17,9 @@ TEST_F(ItemPedido, TheReleasedPriceWinsThenTheAgreementThenThePromotionThenTheTa
         double preco;
         const char* rotulo;
     };
+    // Customer 104 has picanha released at 60,00 this month.
     const Caso casos[] = {
-        {"PRECO_ACORDO = 9.5", true, 10, "(*Preço Liberado*) - Valor Tabela: 59,7550"},
+        {"PRECO_ACORDO = 9.5", true, 60, "(*Preço Liberado*) - Valor Tabela: 59,7550"},
         {"PRECO_PROMOCAO = 8, PRECO_ACORDO = 9.5", false, 9.5,
          "(*Acordo Comercial sobre Preço Tabela*) - Valor Tabela: 59,7550"},
         {"PRECO_PROMOCAO = 8, PRECO_ACORDO = NULL", false, 8, "(*Preço Promocional*) - Valor Tabela: 59,7550"},
@@ -27,10 +28,8 @@ TEST_F(ItemPedido, TheReleasedPriceWinsThenTheAgreementThenThePromotionThenTheTa
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.candidatos);
         candidatos(caso.candidatos);
-        Sql(caso.liberado ? "INSERT INTO TALVO_VEN.LIBERACAO_PRECO (ID_LIBERACAO_PRECO, CODIGO_EMPRESA, "
-                            "CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO_LIBERADO, "
-                            "DATA_VENCIMENTO) VALUES (900, 1, 104, 1, 1, 10, TRUNC(SYSDATE))"
-                          : "DELETE FROM TALVO_VEN.LIBERACAO_PRECO");
+        if (!caso.liberado)
+            Sql("DELETE FROM TALVO_VEN.LIBERACAO_PRECO");
         auto& pedido = AbrePedido(1);
         auto& item = NovaLinha(pedido);
         user.TypeAndLeave(item.Codigo_Produto, "1001");
@@ -166,8 +165,11 @@ TEST_F(ItemPedido, ANewLineIsStoredAndTotalled)
     user.TypeAndLeave(item.Codigo_Produto, "1002");
     EXPECT_EQ(item.MainTable["NOME"].AsString(), "Contrafilé Resfriado");
     user.Type(item.DBEdit2, "2");
-    user.Type(item.DBEdit3, "38,5");
-    user.Click(item.B_Grava);
+    // Leaving the price stores the line and starts the next one.
+    user.TypeAndLeave(item.DBEdit3, "38,5");
+    EXPECT_TRUE(item.MainTable->Inserting());
+    EXPECT_TRUE(item.Codigo_Produto.Focused());
+    user.Click(item.B_Sair);
 
     const auto linha = CriaQuery("SELECT * FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1 AND "
                                  "SEQUENCIAL_PRODUTO = 2");

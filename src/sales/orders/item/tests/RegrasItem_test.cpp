@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The table allows 5 % off 62,90.
         Recusa{"PrecoMinimo", "", "4", "59,75", "", "", "Valor unitário não pode ser menor que 59,7550 !"},
         Recusa{"PrecoMaximo",
-               "UPDATE TALVO_VEN.ITEM_PRECO SET PRECO_MAXIMO = 70 WHERE SEQUENCIAL_TABELA_PRECO = 1 AND "
-               "SEQUENCIAL_PRODUTO = 1",
+               "BEGIN UPDATE TALVO_VEN.ITEM_PRECO SET PRECO_MAXIMO = 70 WHERE SEQUENCIAL_TABELA_PRECO = 1 AND "
+               "SEQUENCIAL_PRODUTO = 1; DELETE FROM TALVO_VEN.LIBERACAO_PRECO; END;",
                "4", "70,0001", "", "", "O valor máximo permitido é de R$ 70,0000"},
         Recusa{"UnidadeFaturamento", "", "4", "", "PC", "",
                "Unidade de Medida não permitida! É preciso cadastrar esta unidade de medida nas conversões de unidade "
@@ -127,7 +127,8 @@ TEST_F(ItemPedido, TheFloorComparesTheTablePriceCutAndTheMinimumRounded)
 {
     // A table derived from a base table compares its price with the unit price cut to 4 places.
     Sql("BEGIN UPDATE TALVO_VEN.TABELA_PRECO SET SEQUENCIAL_TABELA_BASE = 2 WHERE SEQUENCIAL_TABELA_PRECO = 1; "
-        "UPDATE TALVO_VEN.ITEM_PRECO SET PRECO = 10, PERMITE_DESCONTO = 0 WHERE SEQUENCIAL_PRODUTO = 1; END;");
+        "UPDATE TALVO_VEN.ITEM_PRECO SET PRECO = 10, PERMITE_DESCONTO = 0 WHERE SEQUENCIAL_PRODUTO = 1; "
+        "DELETE FROM TALVO_VEN.LIBERACAO_PRECO; END;");
     auto& pedido = AbrePedido(1);
     auto& item = AlteraLinha(pedido, 1);
     item.MainTable["VALOR_UNITARIO"] = 9.99999;
@@ -191,7 +192,8 @@ TEST_F(ItemPedido, AnEditedLineIsPricedInItsOwnProductLine)
     pedido.Lista.vQtdeNegociadaPorItem = true;
     auto& outra = AlteraLinha(pedido, 1);
     user.TypeAndLeave(outra.DBEdit2, "3");
-    EXPECT_EQ(outra.MainTable["VALOR_UNITARIO"].AsFloat(), 62.9);
+    // The customer's release for picanha.
+    EXPECT_EQ(outra.MainTable["VALOR_UNITARIO"].AsFloat(), 60);
 }
 
 TEST_F(ItemPedido, ARefusedLineAddsNothingToTheOrdersRunningTotal)
