@@ -9,9 +9,10 @@ TEST_F(ItemPedido, ALineAddedFromTheOrderLocksItsAgentAndCustomer)
     user.ExpectModal<Item>([&](Item& item) {
         user.TypeAndLeave(item.Codigo_Produto, "1003");
         user.Type(item.DBEdit2, "4");
-        user.Type(item.DBEdit3, "35,5");
         user.Screenshot(item);
-        user.Click(item.B_Grava);
+        // Leaving the price stores the line and starts the next, which the user leaves empty.
+        user.TypeAndLeave(item.DBEdit3, "35,5");
+        user.Press(item.Codigo_Produto, Qt::Key_Return);
     });
     user.Click(pedido.B_Adiciona);
 
@@ -31,7 +32,7 @@ TEST_F(ItemPedido, NoLineIsAddedForACustomerBlockedAtTheTaxAuthority)
 {
     AlteraPedido(1, "SITUACAO_SINTEGRA = 'B'");
     auto& pedido = AbrePedido(1);
-    user.ExpectError("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz");
+    user.Expect("Operação não permitida! O Cliente está com a Situação Bloqueado na Sefaz");
     user.Click(pedido.B_Adiciona);
     EXPECT_EQ(pedido.Q_Item_Pedido.RecordCount(), 2);
     EXPECT_TRUE(pedido.B_Adiciona.OnClick);

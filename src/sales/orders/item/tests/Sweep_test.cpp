@@ -12,5 +12,5 @@
 SWEEP(TF_DigitacaoPedidoDetalheProduto, OpenEdit(F_DigitacaoPedidoDetalheProduto, LINHAS_DO_PEDIDO))
 SWEEP(TF_DigitacaoPedidoDetalheProdutoExportacao,
       OpenEdit(F_DigitacaoPedidoDetalheProdutoExportacao,
-               (static_cast<void>(LINHAS_DO_PEDIDO),
+               (static_cast<void>(OpenEdit(F_DigitacaoPedidoDetalheProduto, LINHAS_DO_PEDIDO)),
                 F_DigitacaoPedidoDetalheProduto->Q_ItemPedidoExportacao.Reopen({{"SEQUENCIAL_ITEM_PEDIDO", 1}}))))
