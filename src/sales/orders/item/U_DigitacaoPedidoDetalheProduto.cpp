@@ -173,6 +173,10 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
             controle->SetVisible(true);
     pnlDesativarValidacaoOrdemVenda.SetVisible(Q_Parametro_Funcionario["PERMITE_DESATIVAR_VALIDACAO"].AsInteger() == 1);
     TabSheet2.SetTabVisible(Q_Parametro_Funcionario["VISUALIZA_CRITERIO_EXPEDICAO"].AsInteger() == 1);
+    AtualizaCriterios();
+    AtualizaDadosReserva();
+    situacao_alteracao = 0;
+    criterio = 0;
 
     const auto parametros = CriaQuery(sql::ParametrosItem, {{"CODIGO_EMPRESA", Pedido["CODIGO_EMPRESA"]}});
     vVisualizaCriterioFat = parametros["HABILITA_CRITERIO_FATURAMENTO"].AsInteger();
@@ -194,9 +198,9 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
     AdrockDBRadioGroup2.SetEnabled(!editando && !Lista.ProcessoSimplificadoExpedicaoManual);
 
     const bool semLotes = linha["EXPEDIDO"].AsInteger() <= 0;
-    for (TControl* controle :
-         std::initializer_list<TControl*>{&DBCheckBox1, &Label18, &DBEdit9, &b_OrdemVenda, &DBText9, &Label28,
-                                          &dbedtDestinoAbate, &btnDestinoAbate, &DBText15})
+    for (TControl* controle : std::initializer_list<TControl*>{&DBCheckBox1, &Label18, &DBEdit9, &b_OrdemVenda,
+                                                               &DBText9, &Label28, &dbedtDestinoAbate, &btnDestinoAbate,
+                                                               &DBText15, &B_Adiciona, &B_Altera, &B_Exclui})
         controle->SetEnabled(semLotes);
 
     Gravou = false;
@@ -204,6 +208,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
     pnlItemPedidoQtdeAuxiliar.SetVisible(Detalhe.vExigeInfQtdeAuxiliar == 1 && AdrockDBRadioGroup2.ItemIndex() == 1);
 
     HabilitaEdicao();
+    ConfiguraCriterio();
     ConfiguraExportacao();
     TravaCampanha();
 

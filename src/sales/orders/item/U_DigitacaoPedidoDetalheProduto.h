@@ -168,6 +168,43 @@ public:
     TDBLookupCombo cmbTabelaPreco{
         this, "SEQUENCIAL_TABELA_PRECO", {Q_TabelaPreco, "SEQUENCIAL_TABELA_PRECO", "DESCRICAO"}, {.chars = 40}};
 
+    // ---- _criterios: shipping criteria and reservations
+
+    void AtualizaCriterios();
+    void ConfiguraCriterio();
+    void ConfiguraColunasCriterio();
+    void AtualizaDadosReserva();
+
+    TQuery Q_CriterioExpedicao{this};
+    TQuery Q_ReservaPallet{this};
+    TQuery Q_ReservaCaixa{this};
+    TQuery Q_Reserva{this};
+    /// 1 once the criterion dialog was shown or a criterion deleted.
+    int criterio = 0;
+    /// 0 while a criterion is added, 1 while one is altered.
+    int situacao_alteracao = 0;
+    /// The quantity of the criterion being altered.
+    qint64 peso_anterior = 0;
+    /// The line's quantity in units, its product's composition counted.
+    double quantidade_pedido = 0;
+
+    TGroupBox gbCriterio{this, " FIFO / FEFO "};
+    TRadioButton RBDataProducao{this, "Data de Produção", {.checked = true}};
+    TRadioButton RbDataValidade{this, "Data de Validade"};
+    TDBGrid DBGrid1{this, Q_CriterioExpedicao, {.lines = 4}};
+    TSpeedButton B_Adiciona{this, Icon::Add, {.hint = "Inclui Itens Pedido"}};
+    TSpeedButton B_Altera{this, Icon::Edit, {.hint = "Altera Itens Pedido"}};
+    TSpeedButton B_Exclui{this, Icon::Remove, {.hint = "Exclui Itens Pedido"}};
+    TGroupBox gbReservas{this, " Reservas "};
+    TDBGrid DBGridResrvaPallet{this, Q_ReservaPallet, {.lines = 3}};
+    TDBGrid DBGridReservaCaixas{this, Q_ReservaCaixa, {.lines = 3}};
+    TSpeedButton btnReservaPallet{this, Icon::Add, {.hint = "Inclui Itens Pedido"}};
+    TSpeedButton btnExcluiReservaPallet{this, Icon::Remove, {.hint = "Exclui Itens Pedido"}};
+    TSpeedButton btnReservaCaixa{this, Icon::Add, {.hint = "Inclui Itens Pedido"}};
+    TSpeedButton btnExcluiReservaCaixa{this, Icon::Remove, {.hint = "Exclui Itens Pedido"}};
+    TLabel lblTotalDoITemValor{this, "00", {.bold = true}};
+    TLabel lblFaltamValor{this, "0", {.bold = true, .fontColor = Color::Red}};
+
     // ---- _campanha: FIFO campaigns
 
     bool CampanhaValidaProduto(const QString& codigoProduto);
@@ -223,6 +260,9 @@ private:
     void cmbTabelaPrecoMuda(bool escolhida);
     void CarregaTabelasPreco();
     void EditaExportacao(bool nova, bool exclui);
+    void EditaCriterio(bool altera);
+    void ExcluiCriterio();
+    void Q_CriterioExpedicaoBeforePost();
 };
 
 inline FormVar<TF_DigitacaoPedidoDetalheProduto> F_DigitacaoPedidoDetalheProduto;

@@ -4,7 +4,7 @@
 
 void TF_DigitacaoPedidoDetalheProduto::Arrange()
 {
-    SetSize(110, 30);
+    SetSize(120, 26);
     SetBody(Tabs{
         PageControl1,
         Page{TabSheet1,
@@ -28,15 +28,22 @@ void TF_DigitacaoPedidoDetalheProduto::Arrange()
                        Form{{"Volumes", txtCotaCaixas}, {"Quantidade", Row{txtCotaPeso, txtCotaUnidade}}},
                        Row{Stretch, SpeedButton1}},
                  Stretch, Form{{"Total do Item", DBText3}, {"Total do Pedido", DBText4}}}},
-        Page{TabSheet2,
-             Column{
-                 DBCheckBox1,
-                 Panel{pnlDesativarValidacaoOrdemVenda, DBCheckBox2},
-                 Form{
-                     {Label18, Row{DBEdit9, b_OrdemVenda, DBText9}},
-                     {Label28, Row{dbedtDestinoAbate, btnDestinoAbate, DBText15}},
-                 },
-             }},
+        Page{
+            TabSheet2,
+            Column{
+                Row{DBCheckBox1, Panel{pnlDesativarValidacaoOrdemVenda, DBCheckBox2}, Stretch},
+                Form{
+                    {Label18, Row{DBEdit9, b_OrdemVenda, DBText9}},
+                    {Label28, Row{dbedtDestinoAbate, btnDestinoAbate, DBText15}},
+                },
+                Row{Grow{Group{gbCriterio,
+                               Row{"Critério", RBDataProducao, RbDataValidade, Stretch, B_Adiciona, B_Altera, B_Exclui},
+                               DBGrid1}},
+                    Grow{Group{gbReservas, Row{"Pallets", Stretch, btnReservaPallet, btnExcluiReservaPallet},
+                               DBGridResrvaPallet, Row{"Caixas", Stretch, btnReservaCaixa, btnExcluiReservaCaixa},
+                               DBGridReservaCaixas,
+                               Row{"Total do Ítem:", lblTotalDoITemValor, "Faltam:", lblFaltamValor, Stretch}}}},
+            }},
         Page{TabSheet3,
              Form{
                  {"Produto Faturamento", Row{DBEdit4, b_DescFaturamento, txtProdutoFaturamento}},

@@ -1,0 +1,6 @@
+-- Problems found while a pallet was being picked; open until reversed.
+CREATE TABLE TALVO_VEN.LOTE_SEPARACAO_OCORRENCIA (
+    ID_LOTE_SEPARACAO_OCORRENCIA NUMBER(10) PRIMARY KEY,
+    ID_PALLET NUMBER(10),
+    DATA_ESTORNO DATE
+);

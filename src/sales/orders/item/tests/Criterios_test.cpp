@@ -1,0 +1,70 @@
+// The shipping criteria of a line and the stock reserved for it.
+#include "sales/orders/item/U_DigitacaoPedidoDetalheProdutoReserva.h"
+#include "sales/orders/item/tests/ItemPedido.h"
+
+using Criterio = TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao;
+using Pallets = TF_DigitacaoPedidoDetalheReservaPallet;
+using Caixas = TF_DigitacaoPedidoDetalheReservaCaixa;
+
+TEST_F(ItemPedido, TheCriteriaOfAUnitLineMayNotExceedItsQuantity)
+{
+    auto& pedido = AbrePedido(1);
+    auto& item = AlteraLinha(pedido, 1);
+    user.ExpectModal<Criterio>([&](Criterio& criterio) {
+        EXPECT_TRUE(criterio.pnlData.Visible());
+        user.Type(criterio.DBEdit4, "6");
+        user.Expect("Quantidade do critério(6) deve ser menor ou igual a quantidade do Pedido(5)!!\r\rObs: Aqui é "
+                    "considerado a quantidade da composição do produto.");
+        user.Click(criterio.B_Grava);
+        user.Type(criterio.DBEdit4, "5");
+        user.Click(criterio.B_Grava);
+    });
+    user.Click(item.B_Adiciona);
+
+    ASSERT_EQ(item.Q_CriterioExpedicao.RecordCount(), 1);
+    EXPECT_EQ(item.Q_CriterioExpedicao["CRITERIO"].AsString(), "P");
+    EXPECT_EQ(item.Q_CriterioExpedicao["USUARIO_CRIACAO"].AsString(), "ADMIN");
+    // The first criterion fixes the kind of the others.
+    EXPECT_FALSE(item.RBDataProducao.Enabled());
+    EXPECT_FALSE(item.DBGrid1["QUANTIDADE"].Visible());
+}
+
+TEST_F(ItemPedido, ACampaignLineGetsItsCriteriaByItself)
+{
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET ID_CAMPANHA_FIFO = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
+    auto& pedido = AbrePedido(1);
+    auto& item = AlteraLinha(pedido, 1);
+    user.Expect("Para a campanha FIFO o critério de Expedição será incluido automaticamente!");
+    user.Click(item.B_Adiciona);
+}
+
+TEST_F(ItemPedido, PalletsAreReservedUpToWhatTheLineStillLacks)
+{
+    // Picanha moves by box: each of its two pallets holds four.
+    Sql("BEGIN UPDATE TALVO_VEN.PRODUTO SET FORMA_MOVIMENTACAO = 'U' WHERE SEQUENCIAL_PRODUTO = 1; "
+        "UPDATE TALVO_VEN.ITEM_PEDIDO SET QUANTIDADE = 6 WHERE SEQUENCIAL_ITEM_PEDIDO = 1; END;");
+    auto& pedido = AbrePedido(1);
+    auto& item = AlteraLinha(pedido, 1);
+    EXPECT_EQ(item.lblFaltamValor.Caption(), "06");
+
+    user.ExpectModal<Pallets>([&](Pallets& dialogo) {
+        EXPECT_EQ(dialogo.Q_Selecao.RecordCount(), 2);
+        user.Click(dialogo.b_SelecionarTodos);
+        user.Screenshot(dialogo);
+        user.Expect("Deseja incluir os Pallet's selecionados na reserva?", Answer::Yes);
+        user.Click(dialogo.B_Grava);
+    });
+    user.Click(item.btnReservaPallet);
+
+    EXPECT_EQ(SelectColumn("SELECT QUANTIDADE_RESERVADA FROM TALVO_VEN.ITEM_RESERVA_PALLET ORDER BY ID_PALLET"),
+              (std::vector<Variant>{4, 2}));
+    EXPECT_EQ(item.lblFaltamValor.Caption(), "0");
+    EXPECT_EQ(item.lblTotalDoITemValor.Caption(), "06");
+
+    // Reserved pallets are offered no more, nor their boxes.
+    user.ExpectModal<Caixas>([&](Caixas& dialogo) {
+        EXPECT_TRUE(dialogo.Q_Selecao.IsEmpty());
+        user.Click(dialogo.B_Sair);
+    });
+    user.Click(item.btnReservaCaixa);
+}
