@@ -560,13 +560,7 @@ void TF_DigitacaoPedidoDetalheProduto::B_GravaClick()
     validaQuantidadeExpIndireta();
     Valor_Total();
     Gravou = true;
-    try {
-        TF_DetailGrid5::B_GravaClick();
-    } catch (...) {
-        Estoque_Vendas();
-        Gravou = false;
-        throw;
-    }
+    GravaLinha([this] { TF_DetailGrid5::B_GravaClick(); });
 }
 
 void TF_DigitacaoPedidoDetalheProduto::B_NovoClick()
@@ -584,8 +578,13 @@ void TF_DigitacaoPedidoDetalheProduto::B_NovoClick()
         PnlItemPedidoCampanhaFIFO.SetVisible(false);
     // A failed save is reported as the save and close reports it: the rules have shown their own messages and end
     // silently, while a database error still reaches the user.
+    GravaLinha([this] { TF_DetailGrid5::B_NovoClick(); });
+}
+
+void TF_DigitacaoPedidoDetalheProduto::GravaLinha(const std::function<void()>& grava)
+{
     try {
-        TF_DetailGrid5::B_NovoClick();
+        grava();
     } catch (...) {
         Estoque_Vendas();
         Gravou = false;

@@ -253,6 +253,8 @@ private:
     void DBEdit3Exit();
     void DBEdit1Exit();
     void ConfirmaItem();
+    /// Saves the line; a failure refreshes the stock and passes on.
+    void GravaLinha(const std::function<void()>& grava);
     void dbRgTipoUnidadeMedidaExit();
     void AdrockDBRadioGroup2Click();
     void EditabilidadeDaLinha();

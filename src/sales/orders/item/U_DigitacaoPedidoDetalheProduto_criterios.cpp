@@ -34,16 +34,16 @@ void TF_DigitacaoPedidoDetalheProduto::LigaCriterios()
     });
     DBGridResrvaPallet.SetColumns({
         {"ID_PALLET", "Pallet"},
-        {"CAMARA", "Câmara", Col::Width{20}},
-        {"ENDERECO", "Endereço", Col::Width{16}},
+        {"CAMARA", "Câmara", Col::Width{14}},
+        {"ENDERECO", "Endereço", Col::Width{12}},
         {"QUANTIDADE", "Qtde.", ",0.000"},
         {"DATA_RESERVA", "Reserva"},
     });
     DBGridReservaCaixas.SetColumns({
         {"ID_LOTE_ENTRADA", "Número Caixa"},
         {"ID_PALLET", "Pallet"},
-        {"CAMARA", "Câmara", Col::Width{20}},
-        {"ENDERECO", "Endereço", Col::Width{16}},
+        {"CAMARA", "Câmara", Col::Width{14}},
+        {"ENDERECO", "Endereço", Col::Width{12}},
     });
     RBDataProducao.OnClick = [this] { ConfiguraColunasCriterio(); };
     RbDataValidade.OnClick = [this] { ConfiguraColunasCriterio(); };
@@ -283,7 +283,7 @@ TF_DigitacaoPedidoDetalheReserva::TF_DigitacaoPedidoDetalheReserva(const QString
     b_SelecionarTodos.OnClick = [this] { MarcaTodos(1); };
     b_DesmarcarTodos.OnClick = [this] { MarcaTodos(0); };
     Q_Selecao.CachedUpdates = true;
-    SetSize(100, 24);
+    SetSize(110, 24);
     SetBody(Column{Row{Word_Search, B_Pesquisa, Stretch, b_SelecionarTodos, b_DesmarcarTodos}, Grid});
 }
 

@@ -109,15 +109,15 @@ double TF_DigitacaoPedidoDetalheProduto::RetornaPrecoProduto(const QString& codi
     const auto candidato = [&](const char* coluna) { return Arredonda(4, precos[coluna].AsFloat()); };
 
     v_preco_tabela = candidato("PRECO_MINIMO") > 0 ? candidato("PRECO_MINIMO") : candidato("PRECO_TABELA");
-    const QString tabela = " - Valor Tabela: " + FormatFloat("###,###,##0.0000", v_preco_tabela);
+    const QString tabela = FormatFloat("###,###,##0.0000", v_preco_tabela);
     double preco = 0;
     const bool liberado = candidato("PRECO_LIBERADO") > 0;
     if (liberado) {
         preco = candidato("PRECO_LIBERADO");
-        lb_descricao_preco.SetCaption("(*Preço Liberado*)" + tabela);
+        lb_descricao_preco.SetCaption("(*Preço Liberado*) - Valor Tabela: " + tabela);
     } else if (candidato("PRECO_PROMOCAO") > 0) {
         preco = candidato("PRECO_PROMOCAO");
-        lb_descricao_preco.SetCaption("(*Preço Promocional*)" + tabela);
+        lb_descricao_preco.SetCaption("(*Preço Promocional*) - Valor Tabela: " + tabela);
     }
     if (preco == 0) {
         lb_descricao_preco.SetCaption("");
@@ -126,7 +126,7 @@ double TF_DigitacaoPedidoDetalheProduto::RetornaPrecoProduto(const QString& codi
     // An agreement wins over the promotion and the table, and loses against a released price.
     if (candidato("PRECO_ACORDO") > 0 && !liberado) {
         preco = candidato("PRECO_ACORDO");
-        lb_descricao_preco.SetCaption("(*Acordo Comercial sobre Preço Tabela*)" + tabela);
+        lb_descricao_preco.SetCaption("(*Acordo Comercial sobre Preço Tabela*) - Valor Tabela: " + tabela);
     }
     return preco;
 }
