@@ -182,3 +182,13 @@ TEST_F(ItemPedido, ANewLineIsStoredAndTotalled)
     pedido.ReabreItens();
     EXPECT_EQ(pedido.Q_Item_Pedido["VALOR_TOTAL_GERAL_PEDIDO"].AsFloat(), 9266 + 1925);
 }
+
+TEST_F(ItemPedido, AQuoteTypedAsAProductIsOnlyAnUnknownProduct)
+{
+    auto& pedido = AbrePedido(1);
+    auto& item = NovaLinha(pedido);
+    user.Expect("Este produto não pertence à tabela de preço selecionada ! ");
+    user.TypeAndLeave(item.Codigo_Produto, "1' OR '1'='1");
+    EXPECT_TRUE(item.MainTable["CODIGO_PRODUTO"].IsNull());
+    EXPECT_TRUE(item.Codigo_Produto.Focused());
+}
