@@ -40,7 +40,8 @@ public:
     TDBGrid Grid{this, Q_Selecao, {.lines = 12}};
 
 protected:
-    TF_DigitacaoPedidoDetalheReserva(const QString& caption, const QString& pesquisa, const QString& chave);
+    TF_DigitacaoPedidoDetalheReserva(const QString& caption, const QString& pesquisa, const QString& chave,
+                                     const QString& pergunta);
 
     /// Writes the reservations of the marked rows.
     virtual void Reserva() = 0;
@@ -51,7 +52,7 @@ private:
     void Pesquisa();
     void MarcaTodos(int valor);
 
-    const QString chave;
+    const QString chave, pergunta;
 };
 
 class TF_DigitacaoPedidoDetalheReservaPallet : public TF_DigitacaoPedidoDetalheReserva {

@@ -317,6 +317,8 @@ void TF_DigitacaoPedidoDetalheReserva::MarcaTodos(int valor)
 void TF_DigitacaoPedidoDetalheReserva::B_GravaClick()
 {
     Q_Selecao.CheckBrowseMode();
+    if (!Confirm(pergunta))
+        return;
     const Finally atualiza{[this] {
         Item.AtualizaDadosReserva();
         Close();
@@ -337,7 +339,8 @@ QString ComCandidatas(QString texto, bool pesquisa, const QString& condicao)
 } // namespace
 
 TF_DigitacaoPedidoDetalheReservaPallet::TF_DigitacaoPedidoDetalheReservaPallet()
-    : TF_DigitacaoPedidoDetalheReserva("Detalhe - Seleção de Pallet", "&Pesquisar Pallet", "ID_PALLET")
+    : TF_DigitacaoPedidoDetalheReserva("Detalhe - Seleção de Pallet", "&Pesquisar Pallet", "ID_PALLET",
+                                       "Deseja incluir os Pallet's selecionados na reserva?")
 {
     Grid.SetColumns({
         {"SELECIONADO", "", Col::Mark},
@@ -357,8 +360,6 @@ QString TF_DigitacaoPedidoDetalheReservaPallet::Selecao(bool pesquisa) const
 
 void TF_DigitacaoPedidoDetalheReservaPallet::Reserva()
 {
-    if (!Confirm("Deseja incluir os Pallet's selecionados na reserva?"))
-        return;
     TQuery& linha = Item.MainTable;
     Item.Q_Reserva.Reopen({{"SEQUENCIAL_ITEM_PEDIDO", linha["SEQUENCIAL_ITEM_PEDIDO"]}});
     double faltam = ArredondaMoeda(Currency(linha["QUANTIDADE"].AsFloat())) -
@@ -377,7 +378,8 @@ void TF_DigitacaoPedidoDetalheReservaPallet::Reserva()
 }
 
 TF_DigitacaoPedidoDetalheReservaCaixa::TF_DigitacaoPedidoDetalheReservaCaixa()
-    : TF_DigitacaoPedidoDetalheReserva("Detalhe - Seleção de Caixas", "&Pesquisar Caixa", "ID_LOTE_ENTRADA")
+    : TF_DigitacaoPedidoDetalheReserva("Detalhe - Seleção de Caixas", "&Pesquisar Caixa", "ID_LOTE_ENTRADA",
+                                       "Deseja incluir as Caixas selecionados na reserva?")
 {
     Grid.SetColumns({
         {"SELECIONADO", "", Col::Mark},
@@ -397,8 +399,6 @@ QString TF_DigitacaoPedidoDetalheReservaCaixa::Selecao(bool pesquisa) const
 
 void TF_DigitacaoPedidoDetalheReservaCaixa::Reserva()
 {
-    if (!Confirm("Deseja incluir as Caixas selecionados na reserva?"))
-        return;
     for (TDataSet& caixa : Q_Selecao)
         if (caixa["SELECIONADO"].AsInteger() == 1)
             ExecSQL(sql::ReservaCaixa, {{"SEQUENCIAL_ITEM_PEDIDO", Item.MainTable["SEQUENCIAL_ITEM_PEDIDO"]},
