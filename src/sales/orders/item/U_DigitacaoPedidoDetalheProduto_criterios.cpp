@@ -263,11 +263,12 @@ void TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao::B_GravaClick()
 // ---- The reservation dialogs
 
 TF_DigitacaoPedidoDetalheReserva::TF_DigitacaoPedidoDetalheReserva(const QString& caption, const QString& pesquisa,
-                                                                   const QString& chave)
+                                                                   const QString& chave, const QString& pergunta)
     : TF_DetailGrid5(caption),
       Item(*F_DigitacaoPedidoDetalheProduto),
       B_Pesquisa{this, pesquisa, Icon::Search},
-      chave(chave)
+      chave(chave),
+      pergunta(pergunta)
 {
     B_Novo.SetVisible(false);
     B_Grava.SetCaption("&Reservar");
