@@ -135,7 +135,7 @@ public:
     TDBEdit DBEdit8{this, "VALOR_UNITARIO_FATURAMENTO", Numero};
     TDBText DBText8{this, "VALOR_TOTAL_FATURAMENTO", {.bold = true, .chars = 14}};
 
-    TDBMemo DBMemo1{this, "OBSERVACAO", {.lines = 6}};
+    TDBMemo DBMemo1{this, "OBSERVACAO", {.lines = 14}};
 
     // ---- _preco: price table, price, averages, total and commission
 

@@ -101,6 +101,9 @@ TEST_F(ItemPedido, ACampaignIsOfferedToItsAgentAndPricesTheLine)
     EXPECT_TRUE(item.edtI_CamanhaFIFO.Focused());
     user.TypeAndLeave(item.edtI_CamanhaFIFO, "1");
     EXPECT_EQ(item.MainTable["DESCRICAO_CAMPANHA"].AsString(), "Acém do Estoque Antigo");
+    // The campaign's own price.
+    EXPECT_EQ(item.MainTable["VALOR_UNITARIO"].AsFloat(), 20.5);
+    user.Screenshot(item, "Campanha");
 
     user.Focus(item.edtI_CamanhaFIFO);
     user.Expect("Não foi localizado Campanha. Por favor verifique.");
@@ -134,6 +137,9 @@ TEST_F(ItemPedido, TheExportLinksMustAddUpToTheLineRoundedToThreePlaces)
     ASSERT_TRUE(item.GroupBoxExp.Visible());
     EXPECT_EQ(item.MainTable["MODO_EMBARQUE"].AsString(), "B");
     item.validaQuantidadeExpIndireta();
+    user.OpenTab(item.TabSheetExport);
+    EXPECT_EQ(item.lblpesoexpr.Caption(), "Unidade");
+    user.Screenshot(item, "Exportacao");
 
     Sql("UPDATE TALVO_VEN.ITEM_PEDIDO_EXPORTACAO SET QUANTIDADE_EXPORTADA = 59.5");
     user.Expect("Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do "
