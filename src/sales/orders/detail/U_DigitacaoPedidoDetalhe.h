@@ -334,9 +334,10 @@ public:
 
     /// Reopens Q_Item_Pedido and Q_Peso for the order.
     void ReabreItens();
-    /// Opens Q_PPL_TABELA_PRECO, the candidate prices of a product for the order's terms and the current line.
+    /// Opens Q_PPL_TABELA_PRECO, the candidate prices of a product for the order's terms and a line: the current one
+    /// of Q_Item_Pedido unless another row is given. Without a company, the list's.
     void AbrePrecosProduto(const Variant& tabela, const Variant& produto, const Variant& linha, double peso,
-                           double quantidadePrevista);
+                           double quantidadePrevista, const TDataSet* item = nullptr, const Variant& empresa = {});
     /// The price ceiling of a line, over prices rounded to 4 places: returns, or aborts the post.
     void VerificaPrecoMaximo(double valorUnitario, double precoLiberado, double precoMaximo);
 

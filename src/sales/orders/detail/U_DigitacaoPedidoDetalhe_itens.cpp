@@ -59,12 +59,14 @@ void TF_DigitacaoPedidoDetalhe::ReabreItens()
 }
 
 void TF_DigitacaoPedidoDetalhe::AbrePrecosProduto(const Variant& tabela, const Variant& produto, const Variant& linha,
-                                                  double peso, double quantidadePrevista)
+                                                  double peso, double quantidadePrevista, const TDataSet* item,
+                                                  const Variant& empresa)
 {
+    const TDataSet& linhaPedido = item ? *item : Q_Item_Pedido;
     Q_PPL_TABELA_PRECO.Reopen({
         {"SEQ_TABELA_PRECO", tabela},
         {"SEQ_PRODUTO", produto},
-        {"CODIGO_EMPRESA", Lista.Q_Empresa["CODIGO_EMPRESA"]},
+        {"CODIGO_EMPRESA", empresa.IsNull() ? Lista.Q_Empresa["CODIGO_EMPRESA"].Value() : empresa},
         {"CODIGO_CLIENTE", MainTable["CODIGO_CLIENTE"]},
         {"SEQ_CONDICAO_PAGAMENTO", MainTable["SEQUENCIAL_CONDICAO_PAGAMENTO"]},
         {"DATA", MainTable["DATA_EMISSAO"]},
@@ -75,8 +77,8 @@ void TF_DigitacaoPedidoDetalhe::AbrePrecosProduto(const Variant& tabela, const V
         {"ID_SECAO_COMERCIAL", MainTable["ID_SECAO_COMERCIAL"]},
         {"PESO", peso},
         {"QUANTIDADE_PREVISTA", quantidadePrevista},
-        {"SEQUENCIAL_ITEM_PEDIDO", Q_Item_Pedido["SEQUENCIAL_ITEM_PEDIDO"]},
-        {"ID_CAMPANHA_FIFO", Q_Item_Pedido["ID_CAMPANHA_FIFO"]},
+        {"SEQUENCIAL_ITEM_PEDIDO", linhaPedido["SEQUENCIAL_ITEM_PEDIDO"]},
+        {"ID_CAMPANHA_FIFO", linhaPedido["ID_CAMPANHA_FIFO"]},
     });
 }
 
