@@ -31,7 +31,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_TABELA_PRECO AS
 
     -- The candidate prices of a product. The sample keeps them on the price row: the minimum is the price less the
     -- discount allowed, the maximum half as much again unless the row names one. A released price is the customer's
-    -- release for the day, and a FIFO campaign has its own price.
+    -- release for the day, and a FIFO campaign has its own price, which it offers as the promotion.
     FUNCTION PPL_TABELA_PRECO(P_SEQ_TABELA_PRECO NUMBER, P_SEQ_PRODUTO NUMBER, P_CODIGO_EMPRESA NUMBER,
                               P_CODIGO_CLIENTE NUMBER, P_SEQ_CONDICAO_PAGAMENTO NUMBER, P_DATA DATE,
                               P_SEQUENCIAL_LINHA NUMBER, P_SEQUENCIAL_REGIAO_VENDA NUMBER,
@@ -82,6 +82,10 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_TABELA_PRECO AS
                   FROM TALVO_VEN.CAMPANHA_FIFO_ITEM F
                  WHERE F.ID_CAMPANHA_FIFO = P_ID_CAMPANHA_FIFO
                    AND F.SEQUENCIAL_PRODUTO = P_SEQ_PRODUTO;
+                -- A line under a campaign is offered the campaign's price.
+                IF R.PRECO_FIFO > 0 THEN
+                    R.PRECO_PROMOCAO := R.PRECO_FIFO;
+                END IF;
                 PIPE ROW (R);
             END IF;
         END LOOP;
