@@ -198,3 +198,17 @@ TEST_F(ItemPedido, AQuoteTypedAsAProductIsOnlyAnUnknownProduct)
     EXPECT_TRUE(item.MainTable["CODIGO_PRODUTO"].IsNull());
     EXPECT_TRUE(item.Codigo_Produto.Focused());
 }
+
+TEST_F(ItemPedido, TheCommercialStockBoxShowsTheProductsBoxesInEitherVersion)
+{
+    for (const char* versao : {"1", "2"}) {
+        SCOPED_TRACE(versao);
+        Sql(QString("UPDATE TALVO.CONFIG_TALVO SET VERSAO_ESTOQUE_COMERCIAL = ") + versao);
+        auto& pedido = AbrePedido(1);
+        auto& item = AlteraLinha(pedido, 1);
+        ASSERT_TRUE(item.gbEstoqueVirtual.Visible());
+        EXPECT_EQ(item.Q_Estoque_venda["DISPONIVEL_CAIXA"].AsFloat(), 12);
+        EXPECT_NEAR(item.Q_Estoque_venda["DISPONIVEL_PESO"].AsFloat(), 240, 1e-9);
+        EXPECT_EQ(item.txtEstoqueUnidade.Caption(), "KG");
+    }
+}
