@@ -524,10 +524,13 @@ void TF_DigitacaoPedidoDetalheProduto::Estoque_Vendas()
     Variant embarque = Pedido["DATA_EMBARQUE"].Value().Or(Pedido["DATA_ENTREGA"]);
     if (embarque.IsNull())
         embarque = DataHoraServidor().DateOnly();
-    Q_Estoque_venda.Reopen({{"CODIGO_EMPRESA", Pedido["CODIGO_EMPRESA"]},
-                            {"CODIGO_ALMOXARIFADO", Codigo_Almoxarifado},
-                            {"CODIGO_PRODUTO", Codigo_Produto.Text()},
-                            {"DATA_EMBARQUE", embarque}});
+    // The commercial version of the stock is not kept by company.
+    NamedValues valores{{"CODIGO_ALMOXARIFADO", Codigo_Almoxarifado},
+                        {"CODIGO_PRODUTO", Codigo_Produto.Text()},
+                        {"DATA_EMBARQUE", embarque}};
+    if (Q_Estoque_venda.HasParam("CODIGO_EMPRESA"))
+        valores.push_back({"CODIGO_EMPRESA", Pedido["CODIGO_EMPRESA"]});
+    Q_Estoque_venda.Reopen(valores);
     for (const char* campo : {"DISPONIVEL_CAIXA", "DISPONIVEL_PESO"})
         Q_Estoque_venda[campo].DisplayFormat = ",0.000";
 }
