@@ -46,6 +46,7 @@ TEST_F(ItemPedido, DeletingALineTakesItsExportLinksAndStoresAndLowersTheTotal)
         "VALUES (1, 2); END;");
     auto& pedido = AbrePedido(1);
     const double total = pedido.MainTable["VALOR_TOTAL"].AsFloat();
+    user.Screenshot(pedido, "Itens");
     ASSERT_TRUE(pedido.Q_Item_Pedido.Locate({{"SEQUENCIAL_ITEM_PEDIDO", 2}}));
     user.Expect("Deseja excluir registro?", Answer::Yes);
     user.Click(pedido.B_Exclui);

@@ -214,3 +214,38 @@ TEST_F(ItemPedido, ARefusedLineAddsNothingToTheOrdersRunningTotal)
     // One more box of 20 kg at 62,90.
     EXPECT_EQ(pedido.MainTable["VALOR_TOTAL"].AsFloat(), total + 1258);
 }
+
+TEST_F(ItemPedido, ACampaignLineSellsAtNoLessThanTheCampaignPrice)
+{
+    // Line 1 sells acém under the campaign, at its price of 20,50.
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET SEQUENCIAL_PRODUTO = 4, ID_CAMPANHA_FIFO = 1, VALOR_UNITARIO = 20.5 "
+        "WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
+    auto& pedido = AbrePedido(1);
+    auto& item = AlteraLinha(pedido, 1);
+    EXPECT_FALSE(item.DBEdit3.Enabled());
+    EXPECT_TRUE(item.PnlItemPedidoCampanhaFIFO.Visible());
+
+    // Half a ten-thousandth below passes, and the campaign's price is stored.
+    item.MainTable["VALOR_UNITARIO"] = 20.49996;
+    user.Click(item.B_Grava);
+    EXPECT_EQ(Linha(1, "VALOR_UNITARIO"), 20.5);
+
+    auto& abaixo = AlteraLinha(pedido, 1);
+    abaixo.MainTable["VALOR_UNITARIO"] = 20.4;
+    user.Expect("Valor unitário não pode ser menor que o valor cadastrado na Campanha Fifo (R$ 20,5000 ) !");
+    user.Click(abaixo.B_Grava);
+    EXPECT_TRUE(abaixo.MainTable["QUANTIDADE"].IsNull());
+    EXPECT_TRUE(abaixo.MainTable["VALOR_UNITARIO"].IsNull());
+    EXPECT_EQ(Linha(1, "VALOR_UNITARIO"), 20.5);
+}
+
+TEST_F(ItemPedido, AClosedOrderOnlyLetsItsLinesBeLookedAt)
+{
+    auto& pedido = AbrePedido(2);
+    EXPECT_FALSE(pedido.B_Adiciona.Enabled());
+    EXPECT_FALSE(pedido.B_Exclui.Enabled());
+    EXPECT_FALSE(pedido.btnCortarProdutoPedido.Enabled());
+    auto& item = AlteraLinha(pedido, 3);
+    for (TControl* campo : std::initializer_list<TControl*>{&item.Codigo_Produto, &item.DBEdit2, &item.DBEdit3})
+        EXPECT_FALSE(campo->Enabled()) << campo->Caption().toStdString();
+}
