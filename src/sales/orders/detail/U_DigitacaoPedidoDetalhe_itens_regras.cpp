@@ -183,7 +183,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost()
         } else if (R4(candidato("PRECO_ACORDO")) > R4(T4(vu)))
             piso(R4(candidato("PRECO_ACORDO")));
         teto();
-    } else if (LeConfiguracao("UTILIZA_TABELA_PRECO").AsString() == "1") {
+    } else if (ValidaTabelaPreco()) {
         if (preco["TABELA_PRECO_BASE"].AsInteger() != 0) {
             if (preco["SEQUENCIAL_PRODUTO_BASE"].IsNull()) {
                 MessageDlg("O Produto " + q["CODIGO_PRODUTO"].AsString() + " não está informado na Tabela Base " +
