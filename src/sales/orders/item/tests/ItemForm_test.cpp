@@ -146,6 +146,12 @@ TEST_F(ItemPedido, TheExportLinksMustAddUpToTheLineRoundedToThreePlaces)
                 "item do Pedido! Quantidade exportada:59,5, Quantidade do pedido:60.  Por Favor verifique!");
     user.Click(item.B_Grava);
     EXPECT_TRUE(item.Visible());
+
+    // Nor can the form be left while the links fall short.
+    user.Expect("Atenção! Na aba exportação, a quantidade informada que será exportada está menor que a quantidade do "
+                "item do Pedido! Quantidade exportada:59,5, Quantidade do pedido:60.  Por Favor verifique!");
+    user.Click(item.B_Sair);
+    EXPECT_TRUE(item.Visible());
 }
 
 TEST_F(ItemPedido, AFailedSaveOfTheNextLineButtonIsReported)
