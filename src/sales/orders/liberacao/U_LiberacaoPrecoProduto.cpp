@@ -53,7 +53,11 @@ TF_LiberacaoPrecoProduto::TF_LiberacaoPrecoProduto() : TF_Single_Form5("Planilha
 
     b_execute.OnClick = {this, &TF_LiberacaoPrecoProduto::b_executeClick};
     AdrockDateTimeEdit2.OnExit = {this, &TF_LiberacaoPrecoProduto::b_executeClick};
-    dblEmpresa.OnChange = {this, &TF_LiberacaoPrecoProduto::b_executeClick};
+    dblEmpresa.OnChange = [this] {
+        // Rows are stored for the company whose releases are listed; "<Todas>" (0) keeps the one of the opening.
+        v_codigo_empresa = dblEmpresa.KeyValue().AsFloat() != 0 ? dblEmpresa.KeyValue().AsFloat() : empresaAbertura;
+        b_executeClick();
+    };
     NumEdit2.OnExit = {this, &TF_LiberacaoPrecoProduto::NumEdit2Exit};
     NumEdit1.OnExit = {this, &TF_LiberacaoPrecoProduto::NumEdit1Exit};
     NumEdit3.OnExit = {this, &TF_LiberacaoPrecoProduto::NumEdit3Exit};
@@ -110,7 +114,7 @@ void TF_LiberacaoPrecoProduto::LigaPesquisas()
 void TF_LiberacaoPrecoProduto::FormShow()
 {
     TF_Single_Form5::FormShow();
-    v_codigo_empresa = EmpresaAtual();
+    empresaAbertura = v_codigo_empresa = EmpresaAtual();
     AdrockDateTimeEdit1.SetDate(DataHoraServidor().DateOnly());
     AdrockDateTimeEdit2.SetDate(DataHoraServidor().DateOnly());
     QEmpresa.Reopen();

@@ -50,6 +50,8 @@ public:
     TLabel Panel1{this, "", {.stretch = true}};
 
 private:
+    double empresaAbertura = 0;
+
     void Arrange();
     void LigaPesquisas();
     /// Representative, customer and table are chosen.

@@ -239,6 +239,26 @@ TEST_F(LiberacaoPreco, TheWorksheetListsTheDefaultProductsAndStoresARowWhenItIsL
     EXPECT_EQ(liberada["CODIGO_EMPRESA"].Value(), 1);
 }
 
+TEST_F(LiberacaoPreco, TheWorksheetStoresTheReleasesForTheCompanyItLists)
+{
+    LoginAs("GERENTE");
+    Sql("UPDATE TALVO_VEN.TABELA_PRECO SET CODIGO_EMPRESA = 2 WHERE NUMERO_TABELA = '100'");
+    auto& planilha = Open(F_LiberacaoPrecoProduto);
+    user.Pick(planilha.dblEmpresa,
+              SelectValue("SELECT '(' || TO_CHAR(2, '09') || ') ' || RAZAO_SOCIAL FROM TALVO_FIS.EMPRESA "
+                          "WHERE CODIGO_EMPRESA = 2")
+                  .AsString());
+    user.TypeAndLeave(planilha.NumEdit2, "104");
+    user.Click(planilha.b_execute);
+    user.TypeInCell(planilha.DTVProduto, {"CODIGO_PRODUTO", "2001"}, "PRECO_LIBERADO", "23");
+    user.PickRow(planilha.DTVProduto, {"CODIGO_PRODUTO", "1001"});
+
+    EXPECT_EQ(SelectValue("SELECT CODIGO_EMPRESA FROM TALVO_VEN.LIBERACAO_PRECO WHERE SEQUENCIAL_PRODUTO = 5"), 2);
+    EXPECT_EQ(planilha.v_codigo_empresa, 2);
+    user.Pick(planilha.dblEmpresa, "<Todas>");
+    EXPECT_EQ(planilha.v_codigo_empresa, 1);
+}
+
 TEST_F(LiberacaoPreco, TheWorksheetDeletesTheReleasesOfAProductThatIsNoDefault)
 {
     auto& planilha = Open(F_LiberacaoPrecoProduto);
