@@ -1,5 +1,7 @@
 #include "sales/orders/list/U_DigitacaoPedido.h"
 
+#include "sales/invoicing/U_SEFAZ.h"
+
 #include "sales/orders/list/U_DigitacaoPedido.sql.h"
 #include "sales/orders/list/U_DigitacaoPedido_cabecalho.sql.h"
 
@@ -37,6 +39,7 @@ TF_DigitacaoPedido::TF_DigitacaoPedido() : TF_EntryGrid5("Digitação Pedido Ven
 
     LigaPesquisa();
     LigaAcoes();
+    F_SEFAZ.Create(*this);
 }
 
 void TF_DigitacaoPedido::FormShow()

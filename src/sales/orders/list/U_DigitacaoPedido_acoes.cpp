@@ -6,6 +6,7 @@
 #include "sales/orders/dialogs/U_DigitacaoPedidoMover.h"
 #include "sales/orders/list/U_DigitacaoPedido_acoes.sql.h"
 #include "sales/orders/print/U_DigitacaoPedidoParametroRelatorio.h"
+#include "sales/orders/romaneio/U_Adiciona_Pedido_Romaneio.h"
 #include "sales/orders/stock/U_DigitacaoPedidoConsultaSaldo.h"
 
 #include "frame/dialogs/U_Login_Confirmacao.h"
@@ -249,19 +250,34 @@ void TF_DigitacaoPedido::B_CarregamentoClick()
     if (SelectValue(sql::PermiteGerarRomaneio).AsInteger() != 1)
         Refuse("Atenção! Usuário sem permissão para gerar romaneio! Verifique!");
     LimpaClausulaIn(2);
+    bool restrito = false;
     if (MainTable.Active() && !MainTable.IsEmpty()) {
         MainTable.DisableControls();
         Finally fim{[this] {
             MainTable.First();
             MainTable.EnableControls();
         }};
-        for (const GridRow& linha : grd_Pedido.Rows())
+        for (const GridRow& linha : grd_Pedido.Rows()) {
             GravaClausulaIn(2, linha["SEQUENCIAL_PEDIDO"]);
+            restrito = true;
+        }
     }
-    // The load-list screen takes the list's filter mode and the keys of list 2; the list is searched again after it.
-    Unavailable(Q_Parametros["UTILIZA_ORDEM_CARREGAMENTO"].AsInteger() != 0
-                    ? "a tela de ordem de carregamento do romaneio"
-                    : "a tela Adiciona Pedido ao Romaneio");
+    auto abre = [&](TF_AdicionaPedidoRomaneio& tela) {
+        tela.vFiltro_digitacao_pedido = vFiltro_digitacao_pedido;
+        if (restrito)
+            for (TQuery* consulta : {&tela.Q_PedidosRegiao, &tela.Q_PedidosEquipe})
+                SubstituiTextoSQL(*consulta, "/*FILTRO_PEDIDOS*/",
+                                  " AND EXISTS (SELECT 1 FROM TALVO.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = "
+                                  "PEDIDO.SEQUENCIAL_PEDIDO) ");
+        tela.ShowModal();
+    };
+    {
+        Finally atualiza{[this] { ReabreLista(); }};
+        if (Q_Parametros["UTILIZA_ORDEM_CARREGAMENTO"].AsInteger() != 0)
+            abre(*F_AdicionaPedidoRomaneioCarregamento.Scoped());
+        else
+            abre(*F_AdicionaPedidoRomaneio.Scoped());
+    }
 }
 
 bool TF_DigitacaoPedido::ValidaTipoFretePedidoRomaneio(double pSequencialRomaneio)

@@ -1,6 +1,7 @@
 // The checks before an order header is posted, and the columns that they complete. Each refusal stops the save.
 #include "sales/orders/list/U_DigitacaoPedido.h"
 
+#include "sales/invoicing/U_SEFAZ.h"
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
 #include "sales/orders/list/U_DigitacaoPedido_gravacao.sql.h"
 
@@ -30,9 +31,10 @@ std::optional<std::pair<QString, qint64>> UltimoBloqueio(const Variant& cliente)
 
 /// The state taxpayer register's answer for the customer (0 enabled, 1 not enabled, -1 no usable answer), and the
 /// document it answered with.
-std::pair<int, QString> ConsultaCNPJ(const QString& /*cgc*/, const QString& /*uf*/, const Variant& /*empresa*/)
+std::pair<int, QString> ConsultaCNPJ(const QString& cgc, const QString& uf, const Variant& empresa)
 {
-    Unavailable("a consulta do cadastro de contribuintes da SEFAZ");
+    const int resposta = F_SEFAZ->ConsultaCNPJ(cgc, uf, empresa);
+    return {resposta, F_SEFAZ->XMLCadastro.XML};
 }
 
 } // namespace

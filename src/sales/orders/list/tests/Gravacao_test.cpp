@@ -1,5 +1,7 @@
+#include "sales/invoicing/U_SEFAZ.h"
 #include "sales/orders/list/U_DigitacaoPedido.h"
 
+#include "testing/Paths.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -129,7 +131,11 @@ TEST_F(Gravacao, ANaturalPersonNeedsNoTaxRegistrationCheck)
 {
     Sql("UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = 'F' WHERE CODIGO_CLIENTE = 104");
     EXPECT_EQ(lista.ConsultaSituacaoCadastral(104, 1), "H");
-    Sql("UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = 'J' WHERE CODIGO_CLIENTE = 104");
-    EXPECT_EQ(lista.ConsultaSituacaoCadastral(104, 1), "N");
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 104"), 0);
+
+    // A register that cannot be reached gives no answer, which is filed and lets the order go on.
+    Sql("UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = 'J' WHERE CODIGO_CLIENTE = 104");
+    F_SEFAZ->ArquivoConfiguracao = TestPath("ausente/nfeConfig.ini");
+    EXPECT_EQ(lista.ConsultaSituacaoCadastral(104, 1), "H");
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.OCORRENCIA_CLIENTE WHERE CODIGO_CLIENTE = 104"), 1);
 }

@@ -1,0 +1,5 @@
+#include "testing/Sweep.h"
+
+#include "sales/invoicing/U_ExpedicaoNovoConsultaClienteSefaz.h"
+
+SWEEP(TF_ExpedicaoNovoConsultaClienteSefaz, Open(F_ExpedicaoNovoConsultaClienteSefaz))

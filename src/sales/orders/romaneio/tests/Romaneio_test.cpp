@@ -1,0 +1,434 @@
+#include "sales/invoicing/U_ExpedicaoNovoConsultaClienteSefaz.h"
+#include "sales/invoicing/testing/SefazTest.h"
+#include "sales/orders/list/U_DigitacaoPedido.h"
+#include "sales/orders/romaneio/U_Adiciona_Pedido_Romaneio.h"
+#include "sales/orders/romaneio/U_DigitacaoPedidoSelecionaRomaneio.h"
+
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+namespace {
+
+using Values = std::vector<Variant>;
+using Chooser = TF_DigitacaoPedidoSelecionaRomaneio;
+
+// Orders 1, 2, 4 and 6 of today are closed and may be loaded; the company works without a loading order unless a test
+// says otherwise.
+struct Romaneio : ScreenTest {
+    Romaneio()
+    {
+        Sql("UPDATE TALVO_VEN.PEDIDO SET FECHADO = 1, SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO IN (1, 4)");
+        Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 0");
+        Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 0");
+    }
+
+    TF_DigitacaoPedido& lista = Open(F_DigitacaoPedido);
+
+    template <class T>
+    T& Tela(FormVar<T>& variavel)
+    {
+        T& tela = variavel.Create();
+        tela.vFiltro_digitacao_pedido = "R";
+        tela.Show();
+        return tela;
+    }
+    TF_AdicionaPedidoRomaneio& Tela() { return Tela(F_AdicionaPedidoRomaneio); }
+
+    /// Load list 40 of today, of region 1, owned by the user, with these orders in these positions.
+    void Lista40(std::initializer_list<std::pair<int, int>> pedidos)
+    {
+        Sql("INSERT INTO TALVO_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, SEQUENCIAL_REGIAO_VENDA, "
+            "USUARIO_VISTO, EXPEDIDO, OBSERVACOES) VALUES (40, 1, SYSDATE, 1, 'ADMIN', 0, 'Doca 3')");
+        for (const auto& [pedido, ordem] : pedidos)
+            Sql(QString("UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 40, ORDEM_CARREGAMENTO = %1 "
+                        "WHERE SEQUENCIAL_PEDIDO = %2")
+                    .arg(ordem)
+                    .arg(pedido));
+    }
+    void Escolhe40()
+    {
+        user.Expect("Deseja gerar um novo romaneio? ", Answer::No);
+        user.ExpectModal<Chooser>([&](Chooser& seletor) {
+            user.Type(seletor.NumEdit1, "40");
+            user.Press(Qt::Key_Return);
+        });
+    }
+
+    static Variant Pedido(int pedido, const QString& coluna)
+    {
+        return BuscaCampo("TALVO_VEN.PEDIDO", coluna, "SEQUENCIAL_PEDIDO", pedido);
+    }
+    static Values Ordens(std::initializer_list<int> pedidos)
+    {
+        Values ordens;
+        for (const int pedido : pedidos)
+            ordens.push_back(Pedido(pedido, "ORDEM_CARREGAMENTO"));
+        return ordens;
+    }
+    static Variant Lista(const QString& coluna, int romaneio = 1000)
+    {
+        return BuscaCampo("TALVO_VEN.ROMANEIO", coluna, "SEQUENCIAL_ROMANEIO", romaneio);
+    }
+};
+
+} // namespace
+
+TEST_F(Romaneio, FromTheOrderListOrdersGoOnAListInLoadingOrderAndAreHandedOver)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1");
+    lista.Q_Parametros.Reopen({{"CODIGO_EMPRESA", 1}});
+    user.Click(lista.B_Localiza);
+
+    user.ExpectModal<TF_AdicionaPedidoRomaneioCarregamento>([&](TF_AdicionaPedidoRomaneioCarregamento& tela) {
+        // The loading-order screen lists every order of the period that is not cancelled, whatever was handed over.
+        EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NUMERO_PEDIDO"), (QStringList{"1", "2", "3", "4", "6"}));
+        user.Expect("Deseja gerar um novo romaneio? ", Answer::Yes);
+        user.PickRows(tela.DBGrid1, {{"SEQUENCIAL_PEDIDO", 2}, {"SEQUENCIAL_PEDIDO", 6}});
+        user.Click(tela.b_Adiciona);
+        EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NUMERO_PEDIDO"), (QStringList{"1", "3", "4"}));
+        EXPECT_EQ(ColumnTexts(tela.DBGrid2, "NUMERO_PEDIDO"), (QStringList{"2", "6"}));
+        EXPECT_EQ(tela.GroupBox2.Caption(), " Romaneio Número - 1000");
+        EXPECT_EQ(tela.Label4.Caption(), "2");
+        // Order 2: 10 boxes of 26 kg and 20 of 3,6 kg; order 6: 12 boxes of 23 kg.
+        EXPECT_EQ(tela.Label5.Caption(), "608,000 KG");
+        EXPECT_FALSE(tela.B_Sair.Enabled());
+        user.Screenshot(tela);
+
+        user.PickRow(tela.DBGrid2, {"SEQUENCIAL_PEDIDO", 2});
+        EXPECT_FALSE(tela.b_Sobe.Enabled());
+        user.Click(tela.b_Desce);
+        EXPECT_EQ(ColumnTexts(tela.DBGrid2, "NUMERO_PEDIDO"), (QStringList{"6", "2"}));
+
+        user.Type(tela.Edit1, "Carga da manhã");
+        user.Click(tela.b_enviar);
+        EXPECT_FALSE(tela.Q_Pedido_Romaneio.Active());
+        EXPECT_TRUE(tela.B_Sair.Enabled());
+        user.Click(tela.B_Sair);
+    });
+    user.Click(lista.B_Carregamento);
+
+    EXPECT_EQ(Lista("EXPEDIDO"), 1);
+    EXPECT_EQ(Lista("OBSERVACOES"), "Carga da manhã");
+    EXPECT_EQ(Lista("USUARIO_VISTO"), "ADMIN");
+    EXPECT_EQ(Ordens({6, 2}), (Values{1, 2}));
+    EXPECT_EQ(Pedido(2, "USUARIO_INCLUSAO_ROMANEIO"), "ADMIN");
+}
+
+TEST_F(Romaneio, OrdersHandedOverByTheOrderListAreTheOnlyOnesOffered)
+{
+    Sql("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (2, 6)");
+    auto& tela = F_AdicionaPedidoRomaneio.Create();
+    tela.vFiltro_digitacao_pedido = "R";
+    SubstituiTextoSQL(tela.Q_PedidosRegiao, "/*FILTRO_PEDIDOS*/",
+                      " AND EXISTS (SELECT 1 FROM TALVO.CLAUSULA_IN WHERE CHAVE = 2 AND NUMERO = "
+                      "PEDIDO.SEQUENCIAL_PEDIDO) ");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET DATA_EMISSAO = TRUNC(SYSDATE) - 30 WHERE SEQUENCIAL_PEDIDO = 6");
+    tela.Show();
+    EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NUMERO_PEDIDO"), (QStringList{"6"}));
+    EXPECT_TRUE(tela.chkMeusPedidos.Enabled());
+    user.Screenshot(tela);
+}
+
+TEST_F(Romaneio, AListMadeHereIsNumberedAfterEachAddAndDeletedWithItsLastOrder)
+{
+    auto& tela = Tela();
+    EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NUMERO_PEDIDO"), (QStringList{"1", "2", "4", "6"}));
+    EXPECT_FALSE(tela.b_Romaneio.Visible());
+
+    user.Expect("Selecione o(s) pedido(s) mantendo a tecla CTRL pressionada e clicando na linha desejada !");
+    user.Click(tela.b_Adiciona);
+
+    user.Expect("Deseja gerar um novo romaneio? ", Answer::Yes);
+    user.PickRows(tela.DBGrid1, {{"SEQUENCIAL_PEDIDO", 6}, {"SEQUENCIAL_PEDIDO", 2}});
+    user.Click(tela.b_Adiciona);
+    EXPECT_EQ(Ordens({2, 6}), (Values{1, 2}));
+    EXPECT_EQ(Lista("CODIGO_MODALIDADE_FRETE"), 0);
+
+    user.PickRow(tela.DBGrid1, {"SEQUENCIAL_PEDIDO", 1});
+    user.Click(tela.b_Adiciona);
+    EXPECT_EQ(Ordens({2, 6, 1}), (Values{1, 2, 3}));
+    EXPECT_EQ(tela.Label4.Caption(), "3");
+
+    Sql("UPDATE TALVO_VEN.PEDIDO SET SITUACAO = 'F' WHERE SEQUENCIAL_PEDIDO = 6");
+    user.PickRow(tela.DBGrid2, {"SEQUENCIAL_PEDIDO", 2});
+    user.Click(tela.b_Remove);
+    EXPECT_EQ(Ordens({6, 1, 2}), (Values{1, 2, 0}));
+    EXPECT_TRUE(Pedido(2, "SEQUENCIAL_ROMANEIO").IsNull());
+
+    user.Expect("Operação não Permitida! O Pedido (6), está Faturado!");
+    user.Click(tela.b_Remove_Todos);
+    EXPECT_EQ(Pedido(1, "SEQUENCIAL_ROMANEIO"), 1000);
+
+    Sql("UPDATE TALVO_VEN.PEDIDO SET SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = 6");
+    tela.Q_Pedido_Romaneio.Close();
+    tela.Q_Pedido_Romaneio.Open();
+    user.Click(tela.b_Remove_Todos);
+    EXPECT_TRUE(Lista("SEQUENCIAL_ROMANEIO").IsNull());
+    EXPECT_EQ(tela.Label4.Caption(), "0");
+    EXPECT_EQ(tela.Label5.Caption(), "0.000");
+    EXPECT_EQ(tela.GroupBox2.Caption(), "Romaneio");
+    EXPECT_TRUE(tela.B_Sair.Enabled());
+}
+
+TEST_F(Romaneio, AllOrdersAddedToAChosenListComeAfterItsOwn)
+{
+    Lista40({{2, 1}, {6, 2}});
+    auto& tela = Tela();
+    EXPECT_TRUE(tela.b_Romaneio.Visible());
+    Escolhe40();
+    user.Click(tela.b_Adiciona_Todos);
+
+    EXPECT_EQ(Ordens({2, 6, 1, 4}), (Values{1, 2, 3, 4}));
+    EXPECT_EQ(ColumnTexts(tela.DBGrid2, "NUMERO_PEDIDO"), (QStringList{"2", "6", "1", "4"}));
+    EXPECT_TRUE(tela.existe_romaneio);
+}
+
+TEST_F(Romaneio, AnOrderRefusedByTheJoinChecksGetsNoPosition)
+{
+    Sql("UPDATE TALVO_PCP.PARAMETROS SET UTILIZA_PRODUCAO_ENCOMENDA = 1");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET SITUACAO_PRODUCAO = 'PR' WHERE SEQUENCIAL_PEDIDO = 1");
+    lista.Q_Empresa.Reopen();
+    Lista40({{2, 1}});
+    auto& tela = Tela();
+    Escolhe40();
+    user.Expect("Atenção! Pedido 1 está em produção! É necessário fazer a Liberação para Expedição antes de incluir "
+                "no Romaneio.");
+    user.PickRows(tela.DBGrid1, {{"SEQUENCIAL_PEDIDO", 1}, {"SEQUENCIAL_PEDIDO", 4}});
+    user.Click(tela.b_Adiciona);
+
+    EXPECT_EQ(Ordens({1}), (Values{0}));
+    EXPECT_TRUE(Pedido(1, "SEQUENCIAL_ROMANEIO").IsNull());
+    EXPECT_EQ(Pedido(4, "SEQUENCIAL_ROMANEIO"), 40);
+}
+
+TEST_F(Romaneio, ClosingTheChooserWithoutALoadListAddsNothing)
+{
+    Lista40({{2, 1}});
+    auto& tela = Tela();
+    user.Expect("Deseja gerar um novo romaneio? ", Answer::No);
+    user.ExpectModal<Chooser>([&](Chooser& seletor) {
+        user.Expect("Atenção! Romaneio não encontrado.");
+        user.Type(seletor.NumEdit1, "41");
+        user.Click(seletor.B_Sair);
+        user.Close(seletor);
+    });
+    user.PickRow(tela.DBGrid1, {"SEQUENCIAL_PEDIDO", 4});
+    user.Click(tela.b_Adiciona);
+
+    EXPECT_TRUE(Pedido(4, "SEQUENCIAL_ROMANEIO").IsNull());
+    EXPECT_FALSE(tela.Q_Pedido_Romaneio.Active());
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 1);
+}
+
+TEST_F(Romaneio, AnOverdueCustomersOrderJoinsOnlyWithASupervisorsLogin)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 1");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET CODIGO_CLIENTE = 105 WHERE SEQUENCIAL_PEDIDO = 6");
+    const QString pergunta = "O cliente \"105 - " +
+                             BuscaCampo("TALVO_FIN.CLIENTE", "RAZAO_SOCIAL", "CODIGO_CLIENTE", 105).AsString() +
+                             "\" possui título vencido desde " + FormatDateTime("dd/mm/yyyy", Today() - 40) +
+                             ". Confirma a inclusão deste pedido no Romaneio?";
+    auto& tela = Tela();
+
+    user.Expect("Deseja gerar um novo romaneio? ", Answer::Yes);
+    user.Expect(pergunta, Answer::No);
+    user.PickRows(tela.DBGrid1, {{"SEQUENCIAL_PEDIDO", 2}, {"SEQUENCIAL_PEDIDO", 6}});
+    user.Click(tela.b_Adiciona);
+    EXPECT_TRUE(Pedido(6, "SEQUENCIAL_ROMANEIO").IsNull());
+    EXPECT_EQ(Pedido(2, "SEQUENCIAL_ROMANEIO"), 1000);
+
+    user.Expect(pergunta, Answer::Yes);
+    ExpectLogin("GERENTE", "gerente");
+    user.PickRow(tela.DBGrid1, {"SEQUENCIAL_PEDIDO", 6});
+    user.Click(tela.b_Adiciona);
+    EXPECT_EQ(Pedido(6, "SEQUENCIAL_ROMANEIO"), 1000);
+    EXPECT_EQ(Pedido(6, "USUARIO_INCLUSAO_ROMANEIO"), "GERENTE");
+}
+
+TEST_F(Romaneio, MixedFreightModalitiesAreNotHandedOver)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET VALIDAR_TIPO_FRETE_ROMANEIO = 1");
+    lista.Q_Parametros.Reopen({{"CODIGO_EMPRESA", 1}});
+    Lista40({{2, 1}, {4, 2}});
+    auto& tela = Tela();
+    ExpectLookup(40);
+    user.Click(tela.b_Romaneio);
+    EXPECT_EQ(tela.GroupBox2.Caption(), " Romaneio Número - 40");
+
+    user.Expect("Atenção!\rNão podem ser misturados em um mesmo Romaneio pedidos com Modalidades de Frete diferentes. "
+                "Verifique!");
+    user.Click(tela.b_enviar);
+    EXPECT_EQ(Lista("EXPEDIDO", 40), 0);
+    EXPECT_TRUE(tela.Q_Pedido_Romaneio.Active());
+}
+
+TEST_F(Romaneio, AHandOverThatFailsHalfwayChangesNothing)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_ORDEM_ENTREGA = 1");
+    Lista40({{2, 1}, {6, 2}, {1, 3}});
+    auto& tela = Tela();
+    ExpectLookup(40);
+    user.Click(tela.b_Romaneio);
+
+    user.Type(tela.Edit1, QString(2001, 'x'));
+    user.ExpectError("ORA-12899");
+    user.Click(tela.b_enviar);
+    EXPECT_EQ(Lista("EXPEDIDO", 40), 0);
+    EXPECT_EQ(Ordens({2, 6, 1}), (Values{1, 2, 3}));
+
+    // The observation stored with a list chosen here stays when none is typed; the last loaded goes first.
+    user.Type(tela.Edit1, "");
+    user.Click(tela.b_enviar);
+    EXPECT_EQ(Lista("EXPEDIDO", 40), 1);
+    EXPECT_EQ(Lista("OBSERVACOES", 40), "Doca 3");
+    EXPECT_EQ(Ordens({2, 6, 1}), (Values{3, 2, 1}));
+    EXPECT_FALSE(tela.b_Romaneio.Visible());
+}
+
+TEST_F(Romaneio, ClosingAskWhetherToHandOverAndNoEmptiesTheListUnlessItHasBatches)
+{
+    Sql("INSERT INTO TALVO_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (1, 3)");
+    Lista40({{2, 1}, {6, 2}});
+    auto& tela = Tela();
+    ExpectLookup(40);
+    user.Click(tela.b_Romaneio);
+    EXPECT_FALSE(tela.b_Remove_Todos.Enabled());
+
+    user.Expect("Deseja enviar o romaneio gerado para expedição ?", Answer::No);
+    user.Close(tela);
+    EXPECT_TRUE(tela.Visible());
+    EXPECT_EQ(Pedido(2, "SEQUENCIAL_ROMANEIO"), 40);
+
+    Sql("DELETE FROM TALVO_VEN.ITEM_PEDIDO_LOTE");
+    tela.Q_Pedido_Romaneio.Close();
+    tela.Q_Pedido_Romaneio.Open();
+    user.Expect("Deseja enviar o romaneio gerado para expedição ?", Answer::No);
+    user.Close(tela);
+    EXPECT_TRUE(Pedido(2, "SEQUENCIAL_ROMANEIO").IsNull());
+    EXPECT_TRUE(Lista("SEQUENCIAL_ROMANEIO", 40).IsNull());
+}
+
+TEST_F(Romaneio, SwitchingTheDeliveryDateFilterOffListsAllOrdersAgain)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET DATA_ENTREGA = TRUNC(SYSDATE) WHERE SEQUENCIAL_PEDIDO = 4");
+    auto& tela = Tela();
+    user.Check(tela.CHK_FiltroData);
+    EXPECT_TRUE(tela.B_Filtrar.Enabled());
+    user.Click(tela.B_Filtrar);
+    EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NUMERO_PEDIDO"), (QStringList{"4"}));
+
+    user.Check(tela.CHK_FiltroData, false);
+    EXPECT_FALSE(tela.B_Filtrar.Enabled());
+    EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NUMERO_PEDIDO"), (QStringList{"1", "2", "4", "6"}));
+}
+
+TEST_F(Romaneio, TitlesSortAndCustomersAreNamedAsChosen)
+{
+    auto& tela = Tela();
+    user.ClickTitle(tela.DBGrid1, "CODIGO_CLIENTE");
+    user.ClickTitle(tela.DBGrid1, "NUMERO_PEDIDO");
+    EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NUMERO_PEDIDO"), (QStringList{"1", "2", "4", "6"}));
+    user.Pick(tela.rdgNomeSocialRazaoSocial, "Razão Social");
+    EXPECT_EQ(tela.DBGrid1.Columns()[5]->FieldName(), "RAZAO_SOCIAL_CLIENTE");
+    EXPECT_EQ(tela.DBGrid1.Columns()[5]->Caption(), "Razão Social");
+}
+
+TEST_F(Romaneio, AnAddOfMoreOrdersThanItMayJoinChangesNothing)
+{
+    Sql("BEGIN FOR I IN 1..1000 LOOP "
+        "INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+        "CODIGO_REPRESENTANTE, SEQUENCIAL_REGIAO_VENDA, ID_ESPECIE_COBRANCA, SITUACAO, FECHADO, DATA_EMISSAO, "
+        "ORDEM_CARREGAMENTO) VALUES (100 + I, 100 + I, 1, 104, 201, 1, 1, 'A', 1, TRUNC(SYSDATE), 0); "
+        "INSERT INTO TALVO_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+        "TIPO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO) VALUES (100 + I, 100 + I, 5, 'P', 100, 20); "
+        "END LOOP; END;");
+    auto& tela = Tela();
+    user.Expect("Atenção! Não é possível incluir mais de 1000 pedidos no Romaneio de uma só vez.");
+    user.Click(tela.b_Adiciona_Todos);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 0);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL"), 0);
+}
+
+TEST_F(Romaneio, InLoadingOrderRemovingAllLeavesTheOrdersWithBatchesAndACostObjectMustMatch)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 1");
+    Sql("INSERT INTO TALVO_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (1, 3)");
+    Sql("INSERT INTO TALVO_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO) VALUES (2, 9)");
+    Lista40({{2, 1}, {6, 2}});
+    auto& tela = Tela(F_AdicionaPedidoRomaneioCarregamento);
+    ExpectLookup(40);
+    user.Click(tela.b_Romaneio);
+    user.Close(tela);
+    EXPECT_TRUE(tela.Visible());
+
+    // Every order has batches, so there is nothing to take off; the list is closed all the same.
+    EXPECT_FALSE(tela.b_Remove_Todos.Enabled());
+    tela.b_Remove_TodosClick();
+    EXPECT_EQ(Pedido(2, "SEQUENCIAL_ROMANEIO"), 40);
+    EXPECT_EQ(Pedido(6, "SEQUENCIAL_ROMANEIO"), 40);
+    EXPECT_FALSE(tela.Q_Pedido_Romaneio.Active());
+
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET CODIGO_OBJETO_CUSTO = 2 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET CODIGO_OBJETO_CUSTO = 1");
+    Escolhe40();
+    user.Expect("A categoria do pedido (1) não possui o mesmo objeto de custo do romaneio!");
+    user.PickRows(tela.DBGrid1, {{"SEQUENCIAL_PEDIDO", 1}, {"SEQUENCIAL_PEDIDO", 4}});
+    user.Click(tela.b_Adiciona);
+    EXPECT_TRUE(Pedido(4, "SEQUENCIAL_ROMANEIO").IsNull());
+}
+
+namespace {
+
+// List 40 holds orders 2 (customer 104) and 6 (customer 102, whom the register does not know), of a category that
+// asks the register, in a company that asks it before a hand-over.
+struct RomaneioSefaz : SefazTest {
+    void SetUp() override
+    {
+        SefazTest::SetUp();
+        Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 0, CONSULTAR_SEFAZ_ROMANEIO = 1");
+        Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1");
+        Sql("INSERT INTO TALVO_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, USUARIO_VISTO, EXPEDIDO) "
+            "VALUES (40, 1, SYSDATE, 'ADMIN', 0)");
+        Sql("UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 40 WHERE SEQUENCIAL_PEDIDO IN (2, 6)");
+        Open(F_DigitacaoPedido);
+        F_SEFAZ->ArquivoConfiguracao = configuracao;
+        tela = &F_AdicionaPedidoRomaneio.Create();
+        tela->vFiltro_digitacao_pedido = "R";
+        tela->Show();
+        ExpectLookup(40);
+        user.Click(tela->b_Romaneio);
+        user.ExpectModal<TF_ExpedicaoNovoConsultaClienteSefaz>(
+            [&](TF_ExpedicaoNovoConsultaClienteSefaz& consulta) { user.Click(consulta.B_Sair); });
+    }
+
+    TF_AdicionaPedidoRomaneio* tela = nullptr;
+};
+
+} // namespace
+
+TEST_F(RomaneioSefaz, ACustomerNotEnabledInTheRegisterStopsTheHandOver)
+{
+    Inabilita();
+    user.Expect("OPERAÇÃO NÃO PERMITIDA! O Romaneio (40) possui Cliente(s) Bloqueado(s). \r"
+                "Pedido 2 - Cliente 104 - " +
+                BuscaCampo("TALVO_FIN.CLIENTE", "RAZAO_SOCIAL", "CODIGO_CLIENTE", 104).AsString() +
+                ": NÃO HABILITADO NA SEFAZ\r");
+    user.Click(tela->b_enviar);
+    EXPECT_EQ(BuscaCampo("TALVO_VEN.ROMANEIO", "EXPEDIDO", "SEQUENCIAL_ROMANEIO", 40), 0);
+}
+
+TEST_F(RomaneioSefaz, OrdersThatCouldNotBeConsultedGoOnlyWithASecondLogin)
+{
+    const QString pergunta =
+        "Existem pedidos que não puderam ser consultados na Sefaz. Deseja Liberar o Romaneio para Expedição?";
+    user.Expect(pergunta, Answer::No);
+    user.Click(tela->b_enviar);
+    EXPECT_EQ(BuscaCampo("TALVO_VEN.ROMANEIO", "EXPEDIDO", "SEQUENCIAL_ROMANEIO", 40), 0);
+
+    user.ExpectModal<TF_ExpedicaoNovoConsultaClienteSefaz>(
+        [&](TF_ExpedicaoNovoConsultaClienteSefaz& consulta) { user.Click(consulta.B_Sair); });
+    user.Expect(pergunta, Answer::Yes);
+    ExpectLogin("GERENTE", "gerente");
+    user.Click(tela->b_enviar);
+    EXPECT_EQ(BuscaCampo("TALVO_VEN.ROMANEIO", "EXPEDIDO", "SEQUENCIAL_ROMANEIO", 40), 1);
+}
