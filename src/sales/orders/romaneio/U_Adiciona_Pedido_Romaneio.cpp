@@ -70,14 +70,8 @@ void TF_AdicionaPedidoRomaneio::Liga()
 {
     DBGrid1.SetMultiSelect(true);
     DBGrid2.SetMultiSelect(true);
-    Q_Pedidos.BeforeOpen = [this] {
-        if (carregamento)
-            return;
-        TF_DigitacaoPedido& pedidos = *F_DigitacaoPedido;
-        if (!pedidos.Q_VerificaPermissao.Active())
-            pedidos.BuscaPermissaoUsuario();
-        Define(Q_Pedidos, "VISUALIZA_PEDIDOS_USUARIO", chkMeusPedidos.Checked() ? 1 : 0);
-    };
+    if (!carregamento)
+        Q_Pedidos.BeforeOpen = {this, &TF_AdicionaPedidoRomaneio::Q_PedidosBeforeOpen};
     Q_Pedidos.AfterOpen = {this, &TF_AdicionaPedidoRomaneio::Q_PedidosAfterOpen};
     Q_Pedido_Romaneio.AfterOpen = {this, &TF_AdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterOpen};
     Q_Pedido_Romaneio.AfterScroll = {this, &TF_AdicionaPedidoRomaneio::Q_Pedido_RomaneioAfterScroll};
@@ -160,6 +154,14 @@ void TF_AdicionaPedidoRomaneio::ReabrePedidos()
     Q_Pedidos.Close();
     AtribuiParametrosPedidos();
     Q_Pedidos.Open();
+}
+
+void TF_AdicionaPedidoRomaneio::Q_PedidosBeforeOpen()
+{
+    TF_DigitacaoPedido& pedidos = *F_DigitacaoPedido;
+    if (!pedidos.Q_VerificaPermissao.Active())
+        pedidos.BuscaPermissaoUsuario();
+    Define(Q_Pedidos, "VISUALIZA_PEDIDOS_USUARIO", chkMeusPedidos.Checked() ? 1 : 0);
 }
 
 void TF_AdicionaPedidoRomaneio::Q_PedidosAfterOpen()

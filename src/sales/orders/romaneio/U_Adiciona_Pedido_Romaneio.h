@@ -102,6 +102,7 @@ private:
     void B_FiltrarClick();
     void CliqueTitulo(TQuery& query, const QString& campo);
     void rdgNomeSocialRazaoSocialPropertiesChange();
+    void Q_PedidosBeforeOpen();
     void Q_PedidosAfterOpen();
     bool EhMarchant(const TDataSet& pedido) const;
     QString FSQLRomaneio;

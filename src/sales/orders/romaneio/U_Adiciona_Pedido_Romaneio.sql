@@ -122,17 +122,18 @@ SELECT /*PRG# 0231*/ X.*,
 /* Clausula ORDER BY */
  ORDER BY X.SEQUENCIAL_PEDIDO, X.DATA_EMISSAO, X.VALOR_TOTAL, X.CODIGO_CLIENTE, X.FANTASIA, X.LOCAL_ENTREGA
 
--- The orders of the current load list, in loading order. The sections ROMANEIO and CARREGAMENTO are the screens'.
+-- The orders of the current load list, in loading order: those without a position (0) come last in the first screen
+-- (:ORDEM_SEM_POSICAO 9999) and first in the loading-order screen (0). QDTE_EXPEDIDO counts the batches of the whole
+-- list, or of each order in the loading-order screen.
 -- name: Q_Pedido_Romaneio
 SELECT /*PRG# 0231*/ *
   FROM (SELECT V.*,
                TALVO_VEN.CALCULA_PESO_ITENS_PEDIDO(V.SEQUENCIAL_PEDIDO) PESO_TOTAL_PEDIDO,
-               ROW_NUMBER() OVER (ORDER BY DECODE(V.ORDEM_CARREGAMENTO, 0, 9999, V.ORDEM_CARREGAMENTO), V.NUMERO_PEDIDO,
-                                           V.DATA_EMISSAO, V.VALOR_TOTAL, V.CODIGO_CLIENTE, V.LOCAL_ENTREGA) POSICAO,
-               /*ROMANEIO(I)*/ SUM(V.ITEM_EXPEDIDO) OVER () QDTE_EXPEDIDO /*ROMANEIO(F)*/
-               /*CARREGAMENTO(I)*/
-               SUM(V.ITEM_EXPEDIDO) OVER (PARTITION BY V.SEQUENCIAL_PEDIDO) QDTE_EXPEDIDO
-               /*CARREGAMENTO(F)*/
+               ROW_NUMBER() OVER (ORDER BY DECODE(V.ORDEM_CARREGAMENTO, 0, :ORDEM_SEM_POSICAO, V.ORDEM_CARREGAMENTO),
+                                           V.NUMERO_PEDIDO, V.DATA_EMISSAO, V.VALOR_TOTAL, V.CODIGO_CLIENTE,
+                                           /*CARREGAMENTO(I)*/ V.FANTASIA, /*CARREGAMENTO(F)*/ V.LOCAL_ENTREGA) POSICAO,
+               SUM(V.ITEM_EXPEDIDO) OVER (/*CARREGAMENTO(I)*/ PARTITION BY V.SEQUENCIAL_PEDIDO /*CARREGAMENTO(F)*/)
+                   QDTE_EXPEDIDO
           FROM (SELECT PEDIDO.*,
                        CLI.CGC CGC_CLIENTE,
                        CLI.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE,
@@ -215,13 +216,8 @@ SELECT /*PRG# 0231*/ *
                    AND PEDIDO.SEQUENCIAL_ROMANEIO = :ROMANEIO) V)
 /* Clausula WHERE */
 /* Clausula ORDER BY */
-/*ROMANEIO(I)*/
- ORDER BY DECODE(ORDEM_CARREGAMENTO, 0, 9999, ORDEM_CARREGAMENTO), NUMERO_PEDIDO, DATA_EMISSAO, VALOR_TOTAL,
-          CODIGO_CLIENTE, LOCAL_ENTREGA
-/*ROMANEIO(F)*/
-/*CARREGAMENTO(I)*/
- ORDER BY ORDEM_CARREGAMENTO, NUMERO_PEDIDO, DATA_EMISSAO, VALOR_TOTAL, CODIGO_CLIENTE, FANTASIA, LOCAL_ENTREGA
-/*CARREGAMENTO(F)*/
+ ORDER BY DECODE(ORDEM_CARREGAMENTO, 0, :ORDEM_SEM_POSICAO, ORDEM_CARREGAMENTO), NUMERO_PEDIDO, DATA_EMISSAO,
+          VALOR_TOTAL, CODIGO_CLIENTE, /*CARREGAMENTO(I)*/ FANTASIA, /*CARREGAMENTO(F)*/ LOCAL_ENTREGA
 
 -- name: Q_OrdemCarregamento
 select /*PRG# 0231*/ max(ordem_carregamento) ordem_carregamento
@@ -260,7 +256,7 @@ SELECT PERMITE_ALTERAR_ROM_INTEGRADO
 SELECT /*PRG# 0231*/ 1 FROM talvo_ven.romaneio WHERE usuario_visto = USER AND expedido = 0
 
 -- name: PesquisaRomaneiosAbertos
-SELECT sequencial_romaneio "Romaneio", data "Data"
+SELECT /*PRG# 0231*/ sequencial_romaneio "Romaneio", data "Data"
   FROM talvo_ven.romaneio
  WHERE usuario_visto = USER
    AND expedido = 0

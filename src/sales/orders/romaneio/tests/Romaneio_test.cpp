@@ -220,6 +220,43 @@ TEST_F(Romaneio, ClosingTheChooserWithoutALoadListAddsNothing)
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 1);
 }
 
+TEST_F(Romaneio, AMarchantOrderTravelsOnAListOfItsOwn)
+{
+    // Agent 202 sells on "Repasse" to himself as the customer of orders 6 and 1.
+    Sql("INSERT INTO TALVO_FIN.TIPO_COMISSAO (ID_TIPO_COMISSAO, DESCRICAO, COMPOSICAO) VALUES (3, 'Repasse', 'R')");
+    Sql("UPDATE TALVO_FIN.REPRESENTANTE SET ID_TIPO_COMISSAO = 3 WHERE CODIGO_REPRESENTANTE = 202");
+    Sql("UPDATE TALVO_FIN.CLIENTE SET ID_ENTIDADE = 5202 WHERE CODIGO_CLIENTE = 102");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET CODIGO_CLIENTE = 102, CODIGO_REPRESENTANTE = 202, SEQUENCIAL_REGIAO_VENDA = 2 "
+        "WHERE SEQUENCIAL_PEDIDO = 1");
+    auto& tela = Tela();
+    EXPECT_EQ(ColumnTexts(tela.DBGrid1, "DESCRICAO_COMPOSICAO").value(3), "Repasse");
+
+    user.Expect(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant ! ");
+    user.PickRows(tela.DBGrid1, {{"SEQUENCIAL_PEDIDO", 1}, {"SEQUENCIAL_PEDIDO", 6}});
+    user.Click(tela.b_Adiciona);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 0);
+
+    user.Expect(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant! Os pedidos: 6, "
+                "não serão incluidos no romaneio!");
+    user.Expect("Deseja gerar um novo romaneio? ", Answer::Yes);
+    user.PickRows(tela.DBGrid1, {{"SEQUENCIAL_PEDIDO", 2}, {"SEQUENCIAL_PEDIDO", 6}});
+    user.Click(tela.b_Adiciona);
+    EXPECT_EQ(Pedido(2, "SEQUENCIAL_ROMANEIO"), 1000);
+    EXPECT_TRUE(Pedido(6, "SEQUENCIAL_ROMANEIO").IsNull());
+
+    user.Expect("Deseja enviar o romaneio gerado para expedição ?", Answer::Yes);
+    user.Close(tela);
+    user.Expect("Deseja gerar um novo romaneio? ", Answer::Yes);
+    auto& outra = Tela();
+    user.PickRow(outra.DBGrid1, {"SEQUENCIAL_PEDIDO", 6});
+    user.Click(outra.b_Adiciona);
+    EXPECT_EQ(Pedido(6, "SEQUENCIAL_ROMANEIO"), 1001);
+    user.Expect("O Romaneio já possui um representante Marchant. Crie um novo Romaneio!! ");
+    user.PickRow(outra.DBGrid1, {"SEQUENCIAL_PEDIDO", 4});
+    user.Click(outra.b_Adiciona);
+    EXPECT_TRUE(Pedido(4, "SEQUENCIAL_ROMANEIO").IsNull());
+}
+
 TEST_F(Romaneio, AnOverdueCustomersOrderJoinsOnlyWithASupervisorsLogin)
 {
     Sql("UPDATE TALVO_VEN.PARAMETROS SET VALIDA_CLIENTE_DEV_ROMANEIO = 1");
