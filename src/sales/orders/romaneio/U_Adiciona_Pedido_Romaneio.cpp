@@ -237,8 +237,3 @@ void TF_AdicionaPedidoRomaneio::rdgNomeSocialRazaoSocialPropertiesChange()
         sexta.SetCaption(razao ? "Razão Social" : "Nome Fantasia");
     }
 }
-
-bool TF_AdicionaPedidoRomaneio::EhMarchant(const TDataSet& pedido) const
-{
-    return pedido["COMPOSICAO"].AsString() == "R" && pedido["QTDE_MARCHANT"].AsInteger() > 0;
-}

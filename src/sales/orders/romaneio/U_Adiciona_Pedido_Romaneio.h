@@ -104,7 +104,6 @@ private:
     void rdgNomeSocialRazaoSocialPropertiesChange();
     void Q_PedidosBeforeOpen();
     void Q_PedidosAfterOpen();
-    bool EhMarchant(const TDataSet& pedido) const;
     QString FSQLRomaneio;
     bool FIsRegiao = false, FIsEquipe = false;
     bool filtrarPorPedido = false;
@@ -122,6 +121,14 @@ private:
     /// Stops an add that would join more orders than it may, before anything is created or changed.
     void LimitaInclusao(size_t quantidade) const;
     void IncluiPedidosRomaneio(const std::vector<Inclusao>& pedidos);
+    /// The orders with the positions that follow ordem_carregamento, or with none; their keys go to clausula_in.
+    std::vector<Inclusao> Posicoes(const std::vector<double>& pedidos, bool numera);
+    /// Joins the orders to the list just created or chosen.
+    void JuntaNovo(const std::vector<double>& pedidos, bool numera);
+    std::vector<Inclusao> MesmaPosicao(const std::vector<Variant>& pedidos);
+    void JuntaUmAUm(const std::vector<Variant>& pedidos);
+    /// Counts and weighs the list, which can no longer be left without handing it over or emptying it.
+    void FimInclusao();
     void ReposicionaRegistro();
     void Q_Pedido_RomaneioAfterOpen();
     void Q_Pedido_RomaneioAfterScroll();

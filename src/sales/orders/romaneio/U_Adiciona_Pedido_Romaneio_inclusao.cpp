@@ -31,16 +31,60 @@ QString Chave(const Variant& pedido)
     return QString::number(pedido.AsInteger());
 }
 
+/// A Marchant order travels on a load list of its own.
+bool EhMarchant(const TDataSet& pedido)
+{
+    return pedido["COMPOSICAO"].AsString() == "R" && pedido["QTDE_MARCHANT"].AsInteger() > 0;
+}
+
 /// The orders sorted into ordinary and Marchant ones, in the order walked.
 struct Triagem {
     std::vector<double> ordinarios, marchants;
     QString textoMarchant;
+
+    void Separa(const TDataSet& pedido)
+    {
+        const double chave = pedido["SEQUENCIAL_PEDIDO"].AsFloat();
+        if (EhMarchant(pedido)) {
+            marchants.push_back(chave);
+            textoMarchant += Chave(chave) + ", ";
+        } else {
+            ordinarios.push_back(chave);
+        }
+    }
 
     QString Mensagem() const
     {
         return " É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant! Os pedidos: " +
                textoMarchant + "não serão incluidos no romaneio!";
     }
+
+    /// For a new load list: one Marchant order may have it to itself, several may not, and among ordinary orders
+    /// they are left out.
+    void ConfereNovo() const
+    {
+        if (marchants.size() > 1 && ordinarios.empty())
+            Refuse(UmRomaneioPorMarchant, Msg::Error);
+        if (!marchants.empty() && !ordinarios.empty())
+            Inform(Mensagem());
+    }
+
+    /// For the open load list, which takes no Marchant order.
+    void ConfereAberto(const TDataSet& romaneio, const TDataSet& focado) const
+    {
+        if (romaneio["MARCHANT"].AsInteger() > 0) {
+            Inform("O Romaneio já possui um representante Marchant. Crie um novo Romaneio!! ");
+            Abort();
+        }
+        if (EhMarchant(focado)) {
+            Inform(Mensagem());
+            if (ordinarios.empty())
+                Abort();
+        }
+    }
+
+    /// Those that a new load list takes: the ordinary orders, or else the one Marchant order.
+    const std::vector<double>& ParaNovo() const { return ordinarios.empty() ? marchants : ordinarios; }
 };
 
 } // namespace
@@ -257,6 +301,29 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<Inclusao
 
 // ---- Adding
 
+std::vector<TF_AdicionaPedidoRomaneio::Inclusao> TF_AdicionaPedidoRomaneio::Posicoes(const std::vector<double>& pedidos,
+                                                                                     bool numera)
+{
+    std::vector<Inclusao> inclusoes;
+    for (const double pedido : pedidos) {
+        clausula_in.push_back(pedido);
+        ++ordem_carregamento;
+        inclusoes.push_back({pedido, numera ? std::optional(ordem_carregamento) : std::nullopt});
+    }
+    return inclusoes;
+}
+
+void TF_AdicionaPedidoRomaneio::JuntaNovo(const std::vector<double>& pedidos, bool numera)
+{
+    ordem_carregamento = MaiorOrdem();
+    IncluiPedidosRomaneio(Posicoes(pedidos, numera));
+    ReabrePedidos();
+    ReabreRomaneio();
+    // A list made just now is numbered as it is listed.
+    if (!existe_romaneio)
+        Numera("POSICAO");
+}
+
 void TF_AdicionaPedidoRomaneio::b_AdicionaClick()
 {
     if (carregamento) {
@@ -269,58 +336,24 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick()
 
     const TBookmark focado = Q_Pedidos.Bookmark();
     Triagem triagem;
-    DBGrid1.ForEachSelected([&] {
-        const double pedido = Q_Pedidos["SEQUENCIAL_PEDIDO"].AsFloat();
-        if (EhMarchant(Q_Pedidos)) {
-            triagem.marchants.push_back(pedido);
-            triagem.textoMarchant += Chave(pedido) + ", ";
-        } else {
-            triagem.ordinarios.push_back(pedido);
-        }
-    });
+    for (const Variant& pedido : Selecionados(DBGrid1)) {
+        Q_Pedidos.Locate({{"SEQUENCIAL_PEDIDO", pedido}});
+        triagem.Separa(Q_Pedidos);
+    }
     Q_Pedidos.GotoBookmark(focado);
     LimitaInclusao(std::max(triagem.ordinarios.size(), triagem.marchants.size()));
 
     if (!Q_Pedido_Romaneio.Active()) {
         ordem = 1;
         sequencial_romaneio.clear();
-        if (triagem.marchants.size() > 1 && triagem.ordinarios.empty())
-            Refuse(UmRomaneioPorMarchant, Msg::Error);
-        if (!triagem.marchants.empty() && !triagem.ordinarios.empty())
-            Inform(triagem.Mensagem());
+        triagem.ConfereNovo();
         CriaOuEscolheRomaneio(Q_Pedidos);
-        ordem_carregamento = MaiorOrdem();
-        const auto& juntar = triagem.ordinarios.empty() ? triagem.marchants : triagem.ordinarios;
-        std::vector<Inclusao> inclusoes;
-        for (const double pedido : juntar) {
-            inclusoes.push_back({pedido, existe_romaneio ? std::optional(ordem_carregamento + 1) : std::nullopt});
-            clausula_in.push_back(pedido);
-            ++ordem_carregamento;
-        }
-        IncluiPedidosRomaneio(inclusoes);
-        ReabrePedidos();
-        ReabreRomaneio();
-        if (!existe_romaneio)
-            Numera("POSICAO");
+        JuntaNovo(triagem.ParaNovo(), existe_romaneio);
     } else {
-        if (Q_Pedido_Romaneio["MARCHANT"].AsInteger() > 0) {
-            Inform("O Romaneio já possui um representante Marchant. Crie um novo Romaneio!! ");
-            Abort();
-        }
-        if (EhMarchant(Q_Pedidos)) {
-            Inform(triagem.Mensagem());
-            if (triagem.ordinarios.empty())
-                Abort();
-        }
+        triagem.ConfereAberto(Q_Pedido_Romaneio, Q_Pedidos);
         ordem_carregamento = MaiorOrdem();
         clausula_in.clear();
-        std::vector<Inclusao> inclusoes;
-        for (const double pedido : triagem.ordinarios) {
-            inclusoes.push_back({pedido, existe_romaneio ? std::optional(ordem_carregamento + 1) : std::nullopt});
-            clausula_in.push_back(pedido);
-            ++ordem_carregamento;
-        }
-        IncluiPedidosRomaneio(inclusoes);
+        IncluiPedidosRomaneio(Posicoes(triagem.ordinarios, existe_romaneio));
         ReabrePedidos();
         ReabreRomaneio();
         if (!existe_romaneio) {
@@ -328,9 +361,7 @@ void TF_AdicionaPedidoRomaneio::b_AdicionaClick()
             Q_Pedido_Romaneio.Last();
         }
     }
-    ContaEPesa();
-    B_Sair.SetEnabled(false);
-    b_enviar.SetEnabled(true);
+    FimInclusao();
     ReabreRomaneio();
 }
 
@@ -343,71 +374,64 @@ void TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick()
     clausula_in.clear();
     ReabrePedidos();
     Triagem triagem;
-    for (TDataSet& pedido : Q_Pedidos) {
-        const double chave = pedido["SEQUENCIAL_PEDIDO"].AsFloat();
-        if (EhMarchant(pedido)) {
-            triagem.marchants.push_back(chave);
-            triagem.textoMarchant += Chave(chave) + ", ";
-        } else {
-            triagem.ordinarios.push_back(chave);
-        }
-    }
+    for (TDataSet& pedido : Q_Pedidos)
+        triagem.Separa(pedido);
     Q_Pedidos.First();
     LimitaInclusao(std::max(triagem.ordinarios.size(), triagem.marchants.size()));
 
     if (!Q_Pedido_Romaneio.Active()) {
-        if (triagem.marchants.size() > 1 && triagem.ordinarios.empty())
-            Refuse(UmRomaneioPorMarchant, Msg::Error);
-        if (!triagem.marchants.empty() && !triagem.ordinarios.empty())
-            Inform(triagem.Mensagem());
+        triagem.ConfereNovo();
         sequencial_romaneio.clear();
         CriaOuEscolheRomaneio(Q_Pedidos);
-        ordem_carregamento = MaiorOrdem();
-        const auto& juntar = triagem.ordinarios.empty() ? triagem.marchants : triagem.ordinarios;
         // Numbered after the list's highest position, so that the orders already on a chosen list keep theirs.
-        std::vector<Inclusao> inclusoes;
-        for (const double pedido : juntar) {
-            clausula_in.push_back(pedido);
-            inclusoes.push_back({pedido, ordem_carregamento + static_cast<int>(inclusoes.size()) + 1});
-        }
-        IncluiPedidosRomaneio(inclusoes);
-        ReabrePedidos();
-        ReabreRomaneio();
-        if (!existe_romaneio)
-            Numera("POSICAO");
+        JuntaNovo(triagem.ParaNovo(), true);
     } else {
-        if (Q_Pedido_Romaneio["MARCHANT"].AsInteger() > 0) {
-            Inform("O Romaneio já possui um representante Marchant. Crie um novo Romaneio!! ");
-            Abort();
-        }
-        if (EhMarchant(Q_Pedidos)) {
-            Inform(triagem.Mensagem());
-            if (triagem.ordinarios.empty())
-                Abort();
-        }
-        ordem_carregamento = MaiorOrdem();
-        for (const double pedido : triagem.ordinarios) {
-            ReabreRomaneio();
-            int posicao = ordem_carregamento + 1;
-            if (!existe_romaneio) {
-                if (Q_Pedido_Romaneio.IsEmpty())
-                    continue;
-                Q_Pedido_Romaneio.Last();
-                posicao = ordem_carregamento =
-                    static_cast<int>(Q_Pedido_Romaneio["ORDEM_CARREGAMENTO"].AsInteger()) + 1;
-            }
-            IncluiPedidosRomaneio({{pedido, posicao}});
-            ++ordem_carregamento;
-        }
+        triagem.ConfereAberto(Q_Pedido_Romaneio, Q_Pedidos);
+        JuntaUmAUm({triagem.ordinarios.begin(), triagem.ordinarios.end()});
         ReabrePedidos();
         ReabreRomaneio();
     }
+    FimInclusao();
+}
+
+/// Each order joins the open list alone: after the highest position when the list was chosen, else after the list's
+/// last order, and not at all while the list holds none.
+void TF_AdicionaPedidoRomaneio::JuntaUmAUm(const std::vector<Variant>& pedidos)
+{
+    ordem_carregamento = MaiorOrdem();
+    for (const Variant& pedido : pedidos) {
+        ReabreRomaneio();
+        if (existe_romaneio) {
+            IncluiPedidosRomaneio({{pedido.AsFloat(), ordem_carregamento + 1}});
+        } else if (!Q_Pedido_Romaneio.IsEmpty()) {
+            Q_Pedido_Romaneio.Last();
+            ordem_carregamento = static_cast<int>(Q_Pedido_Romaneio["ORDEM_CARREGAMENTO"].AsInteger()) + 1;
+            IncluiPedidosRomaneio({{pedido.AsFloat(), ordem_carregamento}});
+        }
+        ++ordem_carregamento;
+    }
+}
+
+void TF_AdicionaPedidoRomaneio::FimInclusao()
+{
     ContaEPesa();
     B_Sair.SetEnabled(false);
     b_enviar.SetEnabled(true);
 }
 
 // The loading-order screen: no sorting into two lists, and each order joins with its position.
+
+/// The orders of one join share the position that follows them all: the list's highest plus their number.
+std::vector<TF_AdicionaPedidoRomaneio::Inclusao>
+TF_AdicionaPedidoRomaneio::MesmaPosicao(const std::vector<Variant>& pedidos)
+{
+    ordem_carregamento = MaiorOrdem() + static_cast<int>(pedidos.size());
+    clausula_in = pedidos;
+    std::vector<Inclusao> inclusoes;
+    for (const Variant& pedido : pedidos)
+        inclusoes.push_back({pedido.AsFloat(), ordem_carregamento});
+    return inclusoes;
+}
 
 void TF_AdicionaPedidoRomaneio::AdicionaSelecionadosCarregamento()
 {
@@ -429,15 +453,7 @@ void TF_AdicionaPedidoRomaneio::AdicionaSelecionadosCarregamento()
         Inform("O Romaneio já possui um represente Marchant. Crie um novo Romaneio!! ");
         Abort();
     }
-    ordem_carregamento = MaiorOrdem();
-    const std::vector<Variant> selecionados = Selecionados(DBGrid1);
-    ordem_carregamento += static_cast<int>(selecionados.size());
-    std::vector<Inclusao> inclusoes;
-    for (const Variant& pedido : selecionados) {
-        clausula_in.push_back(pedido);
-        inclusoes.push_back({pedido.AsFloat(), ordem_carregamento});
-    }
-    IncluiPedidosRomaneio(inclusoes);
+    IncluiPedidosRomaneio(MesmaPosicao(Selecionados(DBGrid1)));
     ReabrePedidos();
     ReabreRomaneio();
     if (!existe_romaneio) {
@@ -450,9 +466,7 @@ void TF_AdicionaPedidoRomaneio::AdicionaSelecionadosCarregamento()
             Q_Pedido_Romaneio.Last();
         }
     }
-    ContaEPesa();
-    B_Sair.SetEnabled(false);
-    b_enviar.SetEnabled(true);
+    FimInclusao();
     ReabreRomaneio();
 }
 
@@ -469,40 +483,17 @@ void TF_AdicionaPedidoRomaneio::AdicionaTodosCarregamento()
         sequencial_romaneio.clear();
         Q_Pedidos.First();
         CriaOuEscolheRomaneio(Q_Pedidos);
-        ordem_carregamento = MaiorOrdem();
-        std::vector<Inclusao> inclusoes;
-        for (TDataSet& pedido : Q_Pedidos) {
-            clausula_in.push_back(pedido["SEQUENCIAL_PEDIDO"].Value());
-            ++ordem_carregamento;
-        }
-        for (const Variant& pedido : clausula_in)
-            inclusoes.push_back({pedido.AsFloat(), ordem_carregamento});
-        IncluiPedidosRomaneio(inclusoes);
+        IncluiPedidosRomaneio(MesmaPosicao(ValoresDe(Q_Pedidos, "SEQUENCIAL_PEDIDO")));
         ReabrePedidos();
         ReabreRomaneio();
         if (!existe_romaneio)
             Numera("POSICAO");
     } else {
-        ordem_carregamento = MaiorOrdem();
-        const std::vector<Variant> pedidos = ValoresDe(Q_Pedidos, "SEQUENCIAL_PEDIDO");
-        for (const Variant& pedido : pedidos) {
-            ReabreRomaneio();
-            if (existe_romaneio) {
-                IncluiPedidosRomaneio({{pedido.AsFloat(), ordem_carregamento + 1}});
-            } else if (!Q_Pedido_Romaneio.IsEmpty()) {
-                Q_Pedido_Romaneio.Last();
-                ordem_carregamento = static_cast<int>(Q_Pedido_Romaneio["ORDEM_CARREGAMENTO"].AsInteger()) + 1;
-                sequencial_romaneio = Q_Pedido_Romaneio["SEQUENCIAL_ROMANEIO"].AsString();
-                IncluiPedidosRomaneio({{pedido.AsFloat(), ordem_carregamento}});
-            }
-            ++ordem_carregamento;
-        }
+        JuntaUmAUm(ValoresDe(Q_Pedidos, "SEQUENCIAL_PEDIDO"));
         ReabrePedidos();
         ReabreRomaneio();
     }
-    ContaEPesa();
-    B_Sair.SetEnabled(false);
-    b_enviar.SetEnabled(true);
+    FimInclusao();
 }
 
 // ---- Removing
