@@ -201,6 +201,34 @@ TEST_F(Romaneio, AnOrderRefusedByTheJoinChecksGetsNoPosition)
     EXPECT_EQ(Pedido(4, "SEQUENCIAL_ROMANEIO"), 40);
 }
 
+TEST_F(Romaneio, AListTakenOverByTheRoutePlannerChangesOnlyWithTheRight)
+{
+    Lista40({{2, 1}});
+    Sql("INSERT INTO TALVO_VEN.PEDIDO_INTEGRACAO (SEQUENCIAL_PEDIDO, SITUACAO_INTEGRACAO) VALUES (2, 'E')");
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET LAYOUT_EXPORTACAO_DADOS = 3");
+    Sql("UPDATE TALVO_RH.FUNCIONARIO SET PERMITE_ALTERAR_ROM_INTEGRADO = 0 WHERE USERNAME = 'ADMIN'");
+    auto& tela = Tela();
+    const QString recusa =
+        "Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no Pathfind! Verifique!";
+
+    Escolhe40();
+    user.Expect(recusa);
+    user.PickRow(tela.DBGrid1, {"SEQUENCIAL_PEDIDO", 4});
+    user.Click(tela.b_Adiciona);
+    EXPECT_TRUE(Pedido(4, "SEQUENCIAL_ROMANEIO").IsNull());
+
+    ExpectLookup(40);
+    user.Expect(recusa);
+    user.Click(tela.b_Romaneio);
+    EXPECT_FALSE(tela.Q_Pedido_Romaneio.Active());
+
+    Sql("UPDATE TALVO_RH.FUNCIONARIO SET PERMITE_ALTERAR_ROM_INTEGRADO = 1 WHERE USERNAME = 'ADMIN'");
+    ExpectLookup(40);
+    user.Click(tela.b_Romaneio);
+    EXPECT_TRUE(tela.b_Adiciona.Enabled());
+    EXPECT_FALSE(tela.b_Sobe.Enabled());
+}
+
 TEST_F(Romaneio, ClosingTheChooserWithoutALoadListAddsNothing)
 {
     Lista40({{2, 1}});
