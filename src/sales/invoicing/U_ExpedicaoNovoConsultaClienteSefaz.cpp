@@ -9,6 +9,7 @@ using sql = U_ExpedicaoNovoConsultaClienteSefaz_sql;
 
 TF_ExpedicaoNovoConsultaClienteSefaz::TF_ExpedicaoNovoConsultaClienteSefaz() : TF_Single_Form5("Consulta Cliente Sefaz")
 {
+    SetSize(130, 16);
     SetBody(DBGrid1);
     DBGrid1.SetColumns({
         {"NUMERO_PEDIDO", "Pedido"},
