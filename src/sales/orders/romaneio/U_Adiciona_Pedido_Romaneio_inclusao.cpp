@@ -271,7 +271,9 @@ void TF_AdicionaPedidoRomaneio::IncluiPedidosRomaneio(const std::vector<Inclusao
     TF_DigitacaoPedido& lista = *F_DigitacaoPedido;
     const bool producaoEncomenda = lista.Q_Empresa["UTILIZA_PRODUCAO_ENCOMENDA"].AsInteger() == 1;
     for (const Inclusao& inclusao : pedidos) {
-        Q_Pedidos.Locate({{"SEQUENCIAL_PEDIDO", inclusao.pedido}});
+        // An order that has left the list since it was chosen is not joined.
+        if (!Q_Pedidos.Locate({{"SEQUENCIAL_PEDIDO", inclusao.pedido}}))
+            continue;
         const QString producao = Q_Pedidos["SITUACAO_PRODUCAO"].AsString();
         if (!producao.isEmpty() && producaoEncomenda && !IsOneOf(producao, {"ES", "FI"})) {
             Inform("Atenção! Pedido " + Chave(inclusao.pedido) +
