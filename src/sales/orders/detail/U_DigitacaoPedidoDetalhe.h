@@ -368,6 +368,9 @@ public:
 
     // ---- _acoes: changing and cutting a line, and the returned invoice
 
+    /// Whether the line may be cut: not while it is being shipped.
+    bool PermiteCortarItem(const Variant& item);
+
     TSpeedButton btnListaCortesProdutos{this, Icon::List, {.hint = "Lista de Cortes de Produtos"}};
     TSpeedButton btnCortarProdutoPedido{this, Icon::Cut, {.hint = "Cortar Produto do Pedido"}};
     TLabel pnlMensagemGrid{
@@ -437,6 +440,10 @@ public:
     // ---- _distribuicao: the split over a network's stores
 
     void MontaGradeDistribuicaoRede();
+    /// Gives every line a row of the split, with the order's stores.
+    void SincronizaDistribuicaoRede();
+    /// The total of the current row if that column, counted from 1, held the value.
+    double calculaTotalDistribuido(const Variant& novoValor, int coluna);
     /// The stores' orders were already generated from this one.
     bool DistribuicaoRedeGerada();
     /// This order was generated from a distribution order.
@@ -546,6 +553,14 @@ private:
 
     // _acoes
     void LigaAcoes();
+    void B_AlteraClick();
+    /// The lines, and the customer's credit, once a cut changed them.
+    void AtualizaAposCorte();
+    void cxGridItensDBTVCustomDrawCell(GridCell& cell);
+    void ckbDistribuicaoRedeClick();
+    void b_nota_devClick();
+    void DBNotaDevolucaoExit();
+    bool alterandoItem = false;
 
     // _mix
     void LigaMix();
@@ -563,6 +578,8 @@ private:
 
     // _distribuicao
     void LigaDistribuicao();
+    void btnDestinosClick();
+    void Q_ItemDistribuicaoRedeBeforePost();
 };
 
 inline FormVar<TF_DigitacaoPedidoDetalhe> F_DigitacaoPedidoDetalhe;

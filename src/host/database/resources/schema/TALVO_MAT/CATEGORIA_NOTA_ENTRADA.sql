@@ -1,0 +1,6 @@
+-- Categories of incoming invoices. One that asks for an occurrence report is a customer's return.
+CREATE TABLE TALVO_MAT.CATEGORIA_NOTA_ENTRADA (
+    SEQUENCIAL_CATEGORIA_ENTRADA NUMBER(10) PRIMARY KEY,
+    DESCRICAO VARCHAR2(60),
+    SOLICITAR_BOLETIM_OCORRENCIA NUMBER(1) DEFAULT 0
+);
