@@ -1,0 +1,6 @@
+-- The payment links waiting to be sent to the customers.
+CREATE TABLE TALVO_VEN.NOTIFICACAO_LINK_PAGAMENTO (
+    SEQUENCIAL_PEDIDO NUMBER(10) NOT NULL,
+    DATA DATE,
+    URL_LINK VARCHAR2(500)
+);
