@@ -11,11 +11,16 @@ namespace {
 QString Verbo(TOperacaoIntegracao operacao)
 {
     switch (operacao) {
-    case TOperacaoIntegracao::Inclusao: return "POST";
-    case TOperacaoIntegracao::Alteracao: return "PUT";
-    case TOperacaoIntegracao::Consulta: return "GET";
-    case TOperacaoIntegracao::Exclusao: return "DELETE";
-    case TOperacaoIntegracao::Patch: return "PATCH";
+    case TOperacaoIntegracao::Inclusao:
+        return "POST";
+    case TOperacaoIntegracao::Alteracao:
+        return "PUT";
+    case TOperacaoIntegracao::Consulta:
+        return "GET";
+    case TOperacaoIntegracao::Exclusao:
+        return "DELETE";
+    case TOperacaoIntegracao::Patch:
+        return "PATCH";
     }
     return "PATCH";
 }
@@ -36,30 +41,24 @@ TBrantovaCheckoutConn::TBrantovaCheckoutConn()
 
 bool TBrantovaCheckoutConn::RecursoHabilitado(const QString& AIdAPI, const QString& ANomeRecurso)
 {
-    return Existe(sql::RecursoHabilitadoApi, {{"ID_INTEGRACAO_API", AIdAPI}, {"RECURSO", ANomeRecurso}},
-                  FDConnection);
+    return Existe(sql::RecursoHabilitadoApi, {{"ID_INTEGRACAO_API", AIdAPI}, {"RECURSO", ANomeRecurso}}, FDConnection);
 }
 
 QString TBrantovaCheckoutConn::RetornaNomeServico(const QString& AIdAPI, const QString& ANomeRecurso)
 {
-    const auto servicos = SelectColumn(sql::NomeServicoApi,
-                                       {{"ID_INTEGRACAO_API", StrToInt(AIdAPI)}, {"RECURSO", ANomeRecurso}},
-                                       FDConnection);
+    const auto servicos = SelectColumn(
+        sql::NomeServicoApi, {{"ID_INTEGRACAO_API", StrToInt(AIdAPI)}, {"RECURSO", ANomeRecurso}}, FDConnection);
     return servicos.empty() || servicos.front().IsNull() ? ANomeRecurso : servicos.front().AsString();
 }
 
 Json TBrantovaCheckoutConn::RetornaJsonExpirado()
 {
     const QString agora = AgoraIso();
-    const Json pagamento = Json::Object({{"$id", "3"},
-                                         {"price", "0"},
-                                         {"numberOfPayments", "1"},
-                                         {"createdDate", agora},
-                                         {"status", "EXPIRED"}});
+    const Json pagamento = Json::Object(
+        {{"$id", "3"}, {"price", "0"}, {"numberOfPayments", "1"}, {"createdDate", agora}, {"status", "EXPIRED"}});
     const Json pedido =
         Json::Object({{"$id", "2"}, {"orderNumber", ""}, {"createdDate", agora}, {"payment", pagamento}});
-    return Json::Object(
-        {{"$id", "1"}, {"productId", ""}, {"createdDate", agora}, {"orders", Json::Array({pedido})}});
+    return Json::Object({{"$id", "1"}, {"productId", ""}, {"createdDate", agora}, {"orders", Json::Array({pedido})}});
 }
 
 QString TBrantovaCheckoutConn::RequestJson(const QString& AIdAPI, const QString& AOperacao, const QString& AServico,

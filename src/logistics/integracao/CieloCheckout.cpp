@@ -38,8 +38,8 @@ Json LinkPagamento(const Pedido& pedido, bool criacao)
 {
     const QString numero = pedido["NUMERO_PEDIDO"].AsString();
     QString descricao;
-    for (TDataSet& linha : CriaQuery(sql::LinhasDescricao, {{"SEQUENCIAL_PEDIDO", pedido.Chave()}},
-                                     pedido.conexao.FDConnection))
+    for (TDataSet& linha :
+         CriaQuery(sql::LinhasDescricao, {{"SEQUENCIAL_PEDIDO", pedido.Chave()}}, pedido.conexao.FDConnection))
         descricao += linha["LINHA"].AsString();
     descricao = descricao.left(512).replace("|,", "|");
 
@@ -128,13 +128,17 @@ struct Registro {
 std::optional<Registro> RegistroDoStatus(int status, const QString& operacaoPaga)
 {
     switch (status) {
-    case 3: return Registro{"C", "R", "C"};
+    case 3:
+        return Registro{"C", "R", "C"};
     case 4:
     case 5:
-    case 8: return Registro{"C", "C", "C"};
+    case 8:
+        return Registro{"C", "C", "C"};
     case 2:
-    case 7: return Registro{"A", "A", operacaoPaga};
-    default: return std::nullopt;
+    case 7:
+        return Registro{"A", "A", operacaoPaga};
+    default:
+        return std::nullopt;
     }
 }
 
@@ -198,12 +202,10 @@ void GravaRetornoTransacao(const Pedido& pedido, const QString& retorno, bool ca
         Raise(RetornoVazio);
     const qint64 status = Json::Parse(retorno).Require("status").AsInteger();
     if (captura) {
-        static const std::map<qint64, QString> recusas{{1, "Transação em processamento"},
-                                                        {6, "Transação em processamento"},
-                                                        {3, "Transação não autorizada"},
-                                                        {4, "Transação expirada"},
-                                                        {5, "Transação cancelada pelo logista"},
-                                                        {8, "Transação cancelada pelo cliente"}};
+        static const std::map<qint64, QString> recusas{
+            {1, "Transação em processamento"},       {6, "Transação em processamento"},
+            {3, "Transação não autorizada"},         {4, "Transação expirada"},
+            {5, "Transação cancelada pelo logista"}, {8, "Transação cancelada pelo cliente"}};
         if (const auto recusa = recusas.find(status); recusa != recusas.end())
             Raise("Erro ao capturar a transação: " + recusa->second);
     }
@@ -292,11 +294,10 @@ QString TCieloCheckout::Executa(const Operacao& operacao, const QString& AIdPedi
                 AtualizaToken(pedido);
                 const bool vigencia = operacao.tratamento == Tratamento::PagamentosLink;
                 int status = 0;
-                resultado = conexao.RequestJson(api, operacao.verbo, conexao.RetornaNomeServico(api, operacao.recurso),
-                                                operacao.recurso, AIdPedido, operacao.corpo(pedido),
-                                                operacao.parametro(pedido), status, AJsonRetorno, operacao.verbo,
-                                                TAutenticacao::OAUTH2, vigencia,
-                                                vigencia ? AutorizacaoVigente(pedido) : true);
+                resultado = conexao.RequestJson(
+                    api, operacao.verbo, conexao.RetornaNomeServico(api, operacao.recurso), operacao.recurso, AIdPedido,
+                    operacao.corpo(pedido), operacao.parametro(pedido), status, AJsonRetorno, operacao.verbo,
+                    TAutenticacao::OAUTH2, vigencia, vigencia ? AutorizacaoVigente(pedido) : true);
             } catch (const EAbort&) {
                 throw;
             } catch (const Exception& falha) {
@@ -306,11 +307,21 @@ QString TCieloCheckout::Executa(const Operacao& operacao, const QString& AIdPedi
         if (resultado != "OK")
             return resultado;
         switch (operacao.tratamento) {
-        case Tratamento::Link: GravaRetornoLink(pedido, AJsonRetorno, operacao.tipo); break;
-        case Tratamento::PagamentosLink: GravaRetornoPagamentosLink(pedido, AJsonRetorno); break;
-        case Tratamento::Pagamento: GravaRetornoPagamento(pedido, AJsonRetorno); break;
-        case Tratamento::Captura: GravaRetornoTransacao(pedido, AJsonRetorno, true); break;
-        case Tratamento::Estorno: GravaRetornoTransacao(pedido, AJsonRetorno, false); break;
+        case Tratamento::Link:
+            GravaRetornoLink(pedido, AJsonRetorno, operacao.tipo);
+            break;
+        case Tratamento::PagamentosLink:
+            GravaRetornoPagamentosLink(pedido, AJsonRetorno);
+            break;
+        case Tratamento::Pagamento:
+            GravaRetornoPagamento(pedido, AJsonRetorno);
+            break;
+        case Tratamento::Captura:
+            GravaRetornoTransacao(pedido, AJsonRetorno, true);
+            break;
+        case Tratamento::Estorno:
+            GravaRetornoTransacao(pedido, AJsonRetorno, false);
+            break;
         }
         return "OK";
     } catch (const EAbort&) {
@@ -411,9 +422,9 @@ QString TCieloCheckout::CancelarTransacao(const QString& AIdPedido, QString& AJs
 int TCieloCheckout::RetornaStatusPagamento(const QString& status)
 {
     static const std::map<QString, int> numeros{
-        {"PENDENTE", 1}, {"PENDING", 1},       {"PAGO", 2},       {"PAID", 2},     {"NEGADO", 3},
-        {"DENIED", 3},   {"EXPIRADO", 4},      {"EXPIRED", 4},    {"CANCELADO", 5}, {"CANCELED", 5},
-        {"ANULADO", 5},  {"VOIDED", 5},        {"NÃO FINALIZADO", 6}, {"NOT FINISHED", 6}, {"AUTORIZADO", 7},
+        {"PENDENTE", 1},   {"PENDING", 1},   {"PAGO", 2},           {"PAID", 2},         {"NEGADO", 3},
+        {"DENIED", 3},     {"EXPIRADO", 4},  {"EXPIRED", 4},        {"CANCELADO", 5},    {"CANCELED", 5},
+        {"ANULADO", 5},    {"VOIDED", 5},    {"NÃO FINALIZADO", 6}, {"NOT FINISHED", 6}, {"AUTORIZADO", 7},
         {"AUTHORIZED", 7}, {"CHARGEBACK", 8}};
     const auto numero = numeros.find(status.toUpper());
     return numero == numeros.end() ? 0 : numero->second;

@@ -21,11 +21,16 @@ QString SemBarraFinal(QString url)
 QString Verbo(TOperacaoIntegracao operacao)
 {
     switch (operacao) {
-    case TOperacaoIntegracao::Inclusao: return "POST";
-    case TOperacaoIntegracao::Alteracao: return "PUT";
-    case TOperacaoIntegracao::Consulta: return "GET";
-    case TOperacaoIntegracao::Exclusao: return "DELETE";
-    case TOperacaoIntegracao::Patch: return "PATCH";
+    case TOperacaoIntegracao::Inclusao:
+        return "POST";
+    case TOperacaoIntegracao::Alteracao:
+        return "PUT";
+    case TOperacaoIntegracao::Consulta:
+        return "GET";
+    case TOperacaoIntegracao::Exclusao:
+        return "DELETE";
+    case TOperacaoIntegracao::Patch:
+        return "PATCH";
     }
     return "PATCH";
 }
@@ -49,11 +54,16 @@ TOperacaoIntegracao RetornaTipoOperacao(const QString& operacao)
 QString IdentificadorOperacao(TOperacaoIntegracao operacao)
 {
     switch (operacao) {
-    case TOperacaoIntegracao::Inclusao: return "INCLUSÃO";
-    case TOperacaoIntegracao::Alteracao: return "ALTERAÇÃO";
-    case TOperacaoIntegracao::Consulta: return "CONSULTA";
-    case TOperacaoIntegracao::Exclusao: return "EXCLUSÃO";
-    case TOperacaoIntegracao::Patch: return "PATCH";
+    case TOperacaoIntegracao::Inclusao:
+        return "INCLUSÃO";
+    case TOperacaoIntegracao::Alteracao:
+        return "ALTERAÇÃO";
+    case TOperacaoIntegracao::Consulta:
+        return "CONSULTA";
+    case TOperacaoIntegracao::Exclusao:
+        return "EXCLUSÃO";
+    case TOperacaoIntegracao::Patch:
+        return "PATCH";
     }
     return "PATCH";
 }
@@ -79,8 +89,7 @@ SituacaoIntegracao SituacaoDoStatus(int status)
 int StatusDaFalha(const Exception& falha)
 {
     const auto* rede = dynamic_cast<const ENetworkError*>(&falha);
-    if ((rede && rede->cause == ENetworkError::Cause::Unreachable) ||
-        falha.Message().trimmed().mid(15, 5) == "10061")
+    if ((rede && rede->cause == ENetworkError::Cause::Unreachable) || falha.Message().trimmed().mid(15, 5) == "10061")
         return 10061;
     return 404;
 }
@@ -195,8 +204,8 @@ void TConexao::GravaLog(const QString& servico, TOperacaoIntegracao operacao, in
         prefixo.isEmpty() ? IdentificadorOperacao(operacao) : prefixo + " " + IdentificadorOperacao(operacao);
     const SituacaoIntegracao situacao = SituacaoDoStatus(status);
 
-    const auto recurso = CriaQuery(
-        sql::RecursoDoServico, {{"NOME_RECURSO", RetornaNomeRecurso(api, servico)}, {"SERVICO", servico}}, Conexao);
+    const auto recurso = CriaQuery(sql::RecursoDoServico,
+                                   {{"NOME_RECURSO", RetornaNomeRecurso(api, servico)}, {"SERVICO", servico}}, Conexao);
     if (recurso.IsEmpty())
         return;
     qint64 id = 0;

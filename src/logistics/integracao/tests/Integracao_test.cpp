@@ -18,10 +18,7 @@ struct Integracao : ScreenTest {
                                    Json::Object({{"documento", "Reclassificacao"}}), status, operacao, retorno);
     }
 
-    static TOpenQuery Logs()
-    {
-        return CriaQuery("SELECT * FROM TALVO_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG");
-    }
+    static TOpenQuery Logs() { return CriaQuery("SELECT * FROM TALVO_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG"); }
     static Variant Recurso(const QString& coluna)
     {
         return BuscaCampo("TALVO_MAT.INTEGRACAO_RECURSO", coluna, "ID_INTEGRACAO_RECURSO", 1);
