@@ -564,6 +564,8 @@ private:
 
     // _mix
     void LigaMix();
+    // _liberacao
+    void btnLiberarPrecoVendaClick();
 
     // _limites
     void LigaLimites();

@@ -4,7 +4,7 @@
 void TF_DigitacaoPedidoDetalhe::LigaMix()
 {
     btnCalcular.OnClick = [] { Unavailable("btnCalcularClick"); };
-    btnLiberarPrecoVenda.OnClick = [] { Unavailable("btnLiberarPrecoVendaClick"); };
+    btnLiberarPrecoVenda.OnClick = [this] { btnLiberarPrecoVendaClick(); };
 }
 
 void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoItens()
