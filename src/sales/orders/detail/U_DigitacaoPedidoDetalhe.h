@@ -3,6 +3,7 @@
 // and its controls their handlers.
 #pragma once
 
+#include "sales/orders/detail/Mix.h"
 #include "sales/orders/list/U_DigitacaoPedido.h"
 
 /// Enables, or locks, a code's edit together with its look-up button.
@@ -388,6 +389,15 @@ public:
 
     /// Fills the lines' column "Preço Mínimo".
     void AtualizaPrecoMinimoItens();
+    /// The price table's minimum for the line, for the order's terms, that quantity and that company and table. The
+    /// line's own product line is priced, whichever product the item form chose last.
+    TPrecoMinimo ConsultaPrecoMinimo(const TDataSet& item, double quantidadePrevista, const Variant& empresa,
+                                     const Variant& tabela);
+    /// To 2 or 4 places, ties to even; and cut to that many places.
+    static double Arredondar(int casas, double valor);
+    static double TruncarCasas(int casas, double valor);
+    /// What the column "Preço Mínimo" shows, by line.
+    std::map<qint64, double> precoMinimoItens;
 
     TGroupBox gbQtdeNegociadaMixProduto{this, "Quantidade Negociada Por Pedido (Mix de Produtos)", Oculto};
     TDBEdit edtQuantidadePrevista{this, "QUANTIDADE_PREVISTA", {.chars = 10}};
@@ -564,6 +574,8 @@ private:
 
     // _mix
     void LigaMix();
+    void edtQuantidadePrevistaExit();
+    void btnCalcularClick();
     // _liberacao
     void btnLiberarPrecoVendaClick();
 

@@ -70,10 +70,13 @@ void TF_DigitacaoPedidoDetalhe::cxGridItensDBTVCustomDrawCell(GridCell& cell)
     else if (cell["QUANTIDADE"].AsFloat() == 0 && cell["QUANTIDADE_CORTE"].AsFloat() > 0)
         cell.color = Color::Green;
 
-    if (vPERMITE_LIBERAR_PRECO_VENDA && !Q_Item_Pedido.Editing()) {
-        const auto minimo = TryStrToFloat(cell["PRECO_MINIMO"].AsString());
+    const auto minimo = precoMinimoItens.find(cell["SEQUENCIAL_ITEM_PEDIDO"].AsInteger());
+    if (cell.column.FieldName() == "PRECO_MINIMO" && minimo != precoMinimoItens.end())
+        cell.text = FormatFloat("###,##0.0000", minimo->second);
+    if (vPERMITE_LIBERAR_PRECO_VENDA && !Q_Item_Pedido.Editing() && minimo != precoMinimoItens.end()) {
+        // As the grid shows them: the minimum to 4 places, the price as its column formats it.
         const auto unitario = TryStrToFloat(cxGridItens["VALOR_UNITARIO"].TextOf(cell["VALOR_UNITARIO"]));
-        if (minimo && unitario && *unitario < *minimo) {
+        if (unitario && *unitario < RoundHalfAway(minimo->second, 4)) {
             cell.color = Color::Red;
             pnlMensagemGrid.SetVisible(true);
         }
