@@ -1,0 +1,6 @@
+-- The kinds of item of the digital tax books.
+CREATE TABLE TALVO_FIS.TIPO_ITEM_EFD (
+    ID_TIPO_ITEM_EFD NUMBER(10) PRIMARY KEY,
+    CODIGO VARCHAR2(2),
+    DESCRICAO VARCHAR2(60)
+);
