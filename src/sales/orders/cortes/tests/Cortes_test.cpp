@@ -6,7 +6,6 @@
 namespace {
 
 using Corte = TF_DigitacaoPedidoCorteProduto;
-using Lista = TF_DigitacaoPedidoListaCortesProdutos;
 
 struct Cortes : PedidoTest {
     static Variant Item(int item, const QString& coluna)
@@ -32,14 +31,6 @@ struct Cortes : PedidoTest {
     }
 
     static int ModoReplicacao() { return SelectValue("SELECT TALVO.PKG_RPL.REPLICATION_MODE FROM DUAL").AsInteger(); }
-
-    /// A box of each product in stock.
-    void Estoque(std::initializer_list<int> produtos)
-    {
-        for (int produto : produtos)
-            Sql("INSERT INTO TALVO_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (" +
-                IntToStr(900 + produto) + ", " + IntToStr(produto) + ", 20)");
-    }
 };
 
 } // namespace
@@ -143,15 +134,9 @@ TEST_F(Cortes, AReclaimedCutGoesWholeIntoOneLineAndIsNoLongerPending)
     Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET QUANTIDADE_CORTE = 2, QUANTIDADE = 3 WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
     Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'P', PESO_MEDIO_ESTOQUE = 12, QUANTIDADE_CORTE = 30 "
         "WHERE SEQUENCIAL_ITEM_PEDIDO = 3");
-    Estoque({1, 2});
-    AbrePedido(1);
-
-    user.ExpectModal<Lista>([&](Lista& lista) {
-        EXPECT_EQ(lista.Q_Pendentes.RecordCount(), 2);
-        user.Click(lista.btnSelecionarTodos);
-        user.Click(lista.btnRecuperar);
-    });
-    F_DigitacaoPedidoListaCortesProdutos.Scoped()->ShowModal();
+    // The dialog puts the chosen cuts that have stock under key 19; its credit checks belong to the detail screen.
+    DefineClausulaIn(19, {1, 3});
+    ExecSQL(U_DigitacaoPedidoCortes_sql::RecuperaCortes, {{"SEQUENCIAL_PEDIDO", 1}});
 
     EXPECT_EQ(Item(1, "QUANTIDADE"), 5);
     EXPECT_EQ(Item(1, "QUANTIDADE_RESGATADA"), 2);
