@@ -8,23 +8,6 @@ using sql = Integracao_sql;
 
 namespace {
 
-QString Verbo(TOperacaoIntegracao operacao)
-{
-    switch (operacao) {
-    case TOperacaoIntegracao::Inclusao:
-        return "POST";
-    case TOperacaoIntegracao::Alteracao:
-        return "PUT";
-    case TOperacaoIntegracao::Consulta:
-        return "GET";
-    case TOperacaoIntegracao::Exclusao:
-        return "DELETE";
-    case TOperacaoIntegracao::Patch:
-        return "PATCH";
-    }
-    return "PATCH";
-}
-
 QString AgoraIso()
 {
     return FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss.zzz\"Z\"", Now());
@@ -88,12 +71,10 @@ QString TBrantovaCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
             else
                 http.SetBearerToken(api["TOKEN"].AsString());
             http.Headers.Set("Content-Type", "application/json");
-            QString url = api["URL"].AsString();
-            if (url.endsWith('/'))
-                url.chop(1);
+            const QString url = EnderecoBase(api["URL"].AsString());
             const QString recurso = AParametro.isEmpty() ? AServico : AServico + "/" + AParametro;
             try {
-                const HttpResponse resposta = http.Send(Verbo(tipo), url + "/" + recurso, envio.toUtf8());
+                const HttpResponse resposta = http.Send(VerboHttp(tipo), url + "/" + recurso, envio.toUtf8());
                 AJsonRetorno = resposta.Text();
                 AStatusCode = resposta.status;
                 if (resposta.status > 299) {

@@ -11,14 +11,16 @@ namespace {
 const QString JsonForaDoPadrao = "Atenção Json fora do padrão esperado pelo Brantova ERP! Campos esperados: status e "
                                  "message, por favor verifique!";
 
-QString SemBarraFinal(QString url)
+} // namespace
+
+QString EnderecoBase(QString url)
 {
     if (url.endsWith('/'))
         url.chop(1);
     return url;
 }
 
-QString Verbo(TOperacaoIntegracao operacao)
+QString VerboHttp(TOperacaoIntegracao operacao)
 {
     switch (operacao) {
     case TOperacaoIntegracao::Inclusao:
@@ -34,8 +36,6 @@ QString Verbo(TOperacaoIntegracao operacao)
     }
     return "PATCH";
 }
-
-} // namespace
 
 TOperacaoIntegracao RetornaTipoOperacao(const QString& operacao)
 {
@@ -153,7 +153,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         http.Headers.Set("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
         http.SetBasicAuthentication(api["USUARIO"].AsString(), api["SENHA"].AsString());
         const HttpResponse resposta =
-            http.Send(Verbo(tipo), SemBarraFinal(api["URL"].AsString()) + "/" + AServico, envio.toUtf8());
+            http.Send(VerboHttp(tipo), EnderecoBase(api["URL"].AsString()) + "/" + AServico, envio.toUtf8());
         AStatusCode = resposta.status;
         QString retorno = resposta.Text();
 

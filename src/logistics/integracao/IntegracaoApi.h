@@ -9,8 +9,12 @@
 enum class TOperacaoIntegracao { Inclusao, Alteracao, Consulta, Exclusao, Patch };
 
 TOperacaoIntegracao RetornaTipoOperacao(const QString& operacao);
+/// POST, PUT, GET, DELETE and PATCH.
+QString VerboHttp(TOperacaoIntegracao operacao);
 /// "INCLUSÃO", "ALTERAÇÃO", "CONSULTA", "EXCLUSÃO", "PATCH".
 QString IdentificadorOperacao(TOperacaoIntegracao operacao);
+/// An API's address, to which a "/" and the service path are added.
+QString EnderecoBase(QString url);
 /// {"errorCode":"404","status":"Erro","message":...}
 QString RetornaJsonErro(const QString& mensagem);
 
