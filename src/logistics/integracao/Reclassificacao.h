@@ -24,7 +24,8 @@ Json LinhaParaJson(const TDataSet& linha);
 
 class TReclassificacao {
 public:
-    /// Pushes the reclassification of that key and kind ("NF" an incoming invoice, "FAT" a load list); `AOperacao` is
+    /// Pushes the reclassification of that key and kind ("OP" or "EP" a production table, "NF" an incoming invoice,
+    /// "FAT" a load list); `AOperacao` is
     /// "I", "U" or "D". Gives "OK" or a message; a reclassification that is not found, or an API that is not set up,
     /// sends nothing and is "OK".
     QString Post_Reclassificacao(const QString& AId_Reclassificacao, const QString& AOperacao,

@@ -94,3 +94,43 @@ TEST_F(Reclassificacao, AnIncomingInvoiceSendsWhatWasReceivedInPlaceOfTheCompose
     EXPECT_EQ(item["quantidade"].AsInteger(), 2);
     EXPECT_EQ(item["peso"].AsFloat(), 41);
 }
+
+TEST_F(Reclassificacao, AProductionTableSendsItsLotsAndItsBoningWeighings)
+{
+    // Table 5 turned product 1 into product 3 boxes; table 6 boned product 2, whose part is product 1.
+    Sql("INSERT INTO TALVO_PCP.TABELA_PCP (ID_TABELA_PCP, CODIGO_EMPRESA, OPERACAO, DATA_CRIACAO) "
+        "SELECT 5, 1, 'C', TRUNC(SYSDATE) FROM DUAL UNION ALL SELECT 6, 1, 'P', TRUNC(SYSDATE) FROM DUAL");
+    Sql("INSERT INTO TALVO_PCP.ORDEM_PRODUCAO (ID_ORDEM_PRODUCAO, ID_TABELA_PCP, SEQUENCIAL_PRODUTO, "
+        "CODIGO_ALMOXARIFADO) SELECT 1, 5, 1, 1 FROM DUAL UNION ALL SELECT 2, 6, 4, 2 FROM DUAL");
+    Sql("INSERT INTO TALVO_PCP.ITEM_TABELA_PCP (ID_ITEM_TABELA_PCP, ID_ORDEM_PRODUCAO, SEQUENCIAL_PRODUTO) "
+        "VALUES (1, 1, 3)");
+    Sql("INSERT INTO TALVO_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, ID_ITEM_TABELA_PCP, "
+        "CODIGO_ALMOXARIFADO, QUANTIDADE) SELECT 801, 3, 1, 1, 22 FROM DUAL UNION ALL SELECT 802, 3, 1, 1, 23 FROM DUAL");
+    Sql("INSERT INTO TALVO_PEC.PESAGEM_DESOSSA (ID_PESAGEM_DESOSSA, ID_ORDEM_PRODUCAO, SEQUENCIAL_PRODUTO, PESO) "
+        "VALUES (1, 2, 2, 30)");
+    Sql("INSERT INTO TALVO_VEN.COMPOSICAO (ID_COMPOSICAO, SEQUENCIAL_PRODUTO_COMPOSTO, SEQUENCIAL_PRODUTO, QUANTIDADE) "
+        "VALUES (1, 2, 1, 1)");
+    Sql("INSERT INTO TALVO_MAT.TIPO_MOVIMENTO (ID_TIPO_MOVIMENTO, DESCRICAO, CLASSIFICACAO) VALUES (1, 'Reclass.', 'R')");
+    Sql("INSERT INTO TALVO_MAT.CONTA_CORRENTE_PRODUTO (ID_CONTA_CORRENTE_PRODUTO, SEQUENCIAL_PRODUTO, OPERACAO, "
+        "ID_TIPO_MOVIMENTO, DOCUMENTO, ID_PESAGEM_DESOSSA, QUANTIDADE, PESO) VALUES (9, 1, 'S', 1, 6, 1, 1, 30)");
+    peer.On("POST", "/api/reclassificacao", PeerReply{R"({"status":"OK","message":"ok"})"});
+
+    EXPECT_EQ(TReclassificacao().Post_Reclassificacao("5", "I", "OP", "N"), "OK");
+    Json envio = Json::Parse(peer.Requests().back().Text());
+    EXPECT_EQ(envio["dados"]["documento"].AsString(), "OP5");
+    EXPECT_EQ(envio["dados"]["itens"][0]["codigo_produto_origem"].AsString(), "1001");
+    EXPECT_EQ(envio["dados"]["itens"][0]["codigo_produto_destino"].AsString(), "1003");
+    EXPECT_EQ(envio["dados"]["itens"][0]["quantidade"].AsInteger(), 2);
+    EXPECT_EQ(envio["dados"]["itens"][0]["peso"].AsFloat(), 45);
+
+    EXPECT_EQ(TReclassificacao().Post_Reclassificacao("6", "I", "EP", "N"), "OK");
+    envio = Json::Parse(peer.Requests().back().Text());
+    EXPECT_EQ(envio["dados"]["documento"].AsString(), "EP6");
+    EXPECT_EQ(envio["dados"]["itens"][0]["codigo_produto_origem"].AsString(), "901");
+    EXPECT_EQ(envio["dados"]["itens"][0]["codigo_produto_destino"].AsString(), "1004");
+    EXPECT_EQ(envio["dados"]["itens"][0]["codigo_almoxarifado_destino"].AsInteger(), 2);
+
+    // A table that is no reclassification sends nothing.
+    EXPECT_EQ(TReclassificacao().Post_Reclassificacao("6", "I", "OP", "N"), "OK");
+    EXPECT_EQ(peer.Requests().size(), 2u);
+}

@@ -1,0 +1,7 @@
+-- Production tables. OPERACAO C: a reclassification of goods in stock.
+CREATE TABLE TALVO_PCP.TABELA_PCP (
+    ID_TABELA_PCP NUMBER(10) PRIMARY KEY,
+    CODIGO_EMPRESA NUMBER(10),
+    OPERACAO VARCHAR2(1),
+    DATA_CRIACAO DATE
+);
