@@ -568,7 +568,6 @@ private:
     void AtualizaAposCorte();
     void cxGridItensDBTVCustomDrawCell(GridCell& cell);
     void ckbDistribuicaoRedeClick();
-    void b_nota_devClick();
     void DBNotaDevolucaoExit();
     bool alterandoItem = false;
 

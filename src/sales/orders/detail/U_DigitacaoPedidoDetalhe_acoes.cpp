@@ -24,12 +24,12 @@ void TF_DigitacaoPedidoDetalhe::LigaAcoes()
         F_DigitacaoPedidoCorteProduto.Scoped()->ShowModal();
     };
     ckbDistribuicaoRede.OnClick = [this] { ckbDistribuicaoRedeClick(); };
-    b_nota_dev.OnClick = [this] { b_nota_devClick(); };
+    // The button and F3 search; the chosen invoice is entered and checked as if typed.
+    LigaPesquisa(DBNotaDevolucao, b_nota_dev, [this] {
+        return Pesquisar(
+            {.Sql = sql::NotasDevolucao, .Values = DoPedido({"CODIGO_EMPRESA"}), .ResultField = 1, .DefaultField = 4});
+    });
     DBNotaDevolucao.OnExit = [this] { DBNotaDevolucaoExit(); };
-    DBNotaDevolucao.OnKeyDown = [this](KeyEvent& key) {
-        if (key.Is(Qt::Key_F3) && b_nota_dev.Enabled())
-            b_nota_dev.Click();
-    };
 }
 
 void TF_DigitacaoPedidoDetalhe::B_AlteraClick()
@@ -107,19 +107,6 @@ void TF_DigitacaoPedidoDetalhe::ckbDistribuicaoRedeClick()
         Q_ItemDistribuicaoRede.Reopen(DoPedido({"SEQUENCIAL_PEDIDO"}));
     else
         Q_ItemDistribuicaoRede.Close();
-}
-
-void TF_DigitacaoPedidoDetalhe::b_nota_devClick()
-{
-    DBNotaDevolucao.SetFocus();
-    const Variant nota = Pesquisar(
-        {.Sql = sql::NotasDevolucao, .Values = DoPedido({"CODIGO_EMPRESA"}), .ResultField = 1, .DefaultField = 4});
-    if (nota.IsNull())
-        return;
-    if (!MainTable->Editing())
-        MainTable->Edit();
-    MainTable["NOTA_DEVOLUCAO"] = nota;
-    DBNotaDevolucaoExit();
 }
 
 void TF_DigitacaoPedidoDetalhe::DBNotaDevolucaoExit()
