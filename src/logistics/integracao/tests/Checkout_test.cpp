@@ -178,6 +178,39 @@ TEST_F(Checkout, APaymentFoundThroughTheLinkAuthorisesTheOrder)
     EXPECT_EQ(TCieloCheckout::getCamposJsonString(retorno, "ORDERNUMBER"), "ord-10");
 }
 
+TEST_F(Checkout, APaymentFoundThroughTheOrderNumberRecordsItsBrandAndAuthorisation)
+{
+    Autorizado();
+    peer.On("GET", "/api/orders/ord-9",
+            PeerReply{R"({"cart":{"items":[{"unitPrice":"926600"}]},"payment":{"status":"Authorized",)"
+                      R"("createdDate":"2026-12-20T10:00:00Z","finishedDate":"2026-12-20T10:05:00Z",)"
+                      R"("brand":"Visa","authorizationCode":"A1B2"}})"});
+    EXPECT_EQ(checkout.ConsultarPagamentoCheckoutOrderNumber("1", retorno), "OK");
+    auto historico = Historico();
+    EXPECT_EQ(historico["OPERACAO"].Value(), "F");
+    EXPECT_EQ(historico["STATUS"].Value(), 7);
+    EXPECT_EQ(historico["VALOR"].AsFloat(), 9266);
+    EXPECT_EQ(historico["BANDEIRA"].Value(), "Visa");
+    EXPECT_EQ(historico["CODIGO_AUTORIZACAO"].Value(), "A1B2");
+    EXPECT_EQ(historico["VIGENCIA_AUTORIZACAO"].AsDateTime(), StrToDateTime("04/01/2027 10:05:00"));
+    // The order's situation is the link's, and stays.
+    EXPECT_EQ(Pedido("SITUACAO"), "A");
+}
+
+TEST_F(Checkout, AChangedLinkIsSentWithoutShowingItsDescription)
+{
+    Autorizado();
+    peer.On("PUT", "/api/links/lnk-1", PeerReply{R"({"id":"lnk-1","shortUrl":"https://pag.example/lnk-1","price":1})"});
+    EXPECT_EQ(checkout.AtualizarLinkPagamento("1", retorno), "OK");
+    EXPECT_FALSE(Json::Parse(peer.Requests().back().Text()).Has("showDescription"));
+
+    peer.On("DELETE", "/api/links/lnk-1", PeerReply{"", 204});
+    EXPECT_EQ(checkout.ExcluirLinkPagamento("1", retorno), "OK");
+    EXPECT_TRUE(Pedido("ID_LINK").IsNull());
+    EXPECT_EQ(Pedido("CARTAO_SITUACAO"), "C");
+    EXPECT_EQ(Historico()["STATUS"].Value(), 5);
+}
+
 TEST(CieloCheckout, ReadsNamesAndStatuses)
 {
     const QString json = R"({"orders":[{"a":{"orderNumber":"1"}},{"only":"x"}],"z":"ç"})";
