@@ -8,6 +8,8 @@ namespace {
 using Corte = TF_DigitacaoPedidoCorteProduto;
 
 struct Cortes : PedidoTest {
+    Cortes() { Parametros("CORTE_AUTOMATICO_PEDIDO = 1"); }
+
     static Variant Item(int item, const QString& coluna)
     {
         return BuscaCampo("TALVO_VEN.ITEM_PEDIDO", coluna, "SEQUENCIAL_ITEM_PEDIDO", item);
@@ -159,4 +161,44 @@ TEST_F(Cortes, AFailedReclaimWritesNothingAndEndsReplicationMode)
     EXPECT_THROW(ExecSQL(U_DigitacaoPedidoCortes_sql::RecuperaCortes, {{"SEQUENCIAL_PEDIDO", 1}}), Exception);
     EXPECT_EQ(Item(1, "QUANTIDADE"), 3);
     EXPECT_EQ(ModoReplicacao(), 0);
+}
+
+TEST_F(Cortes, AReclaimThatTheCustomersCreditCoversRestoresTheLine)
+{
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET QUANTIDADE_CORTE = 2, QUANTIDADE = 3 WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
+    Sql("INSERT INTO TALVO_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (901, 1, 20)");
+    AbrePedido(1);
+    user.ExpectModal<TF_DigitacaoPedidoListaCortesProdutos>([&](TF_DigitacaoPedidoListaCortesProdutos& lista) {
+        user.Click(lista.btnSelecionarTodos);
+        user.Click(lista.btnRecuperar);
+    });
+    user.Click(F_DigitacaoPedidoDetalhe->btnListaCortesProdutos);
+    EXPECT_EQ(Item(1, "QUANTIDADE"), 5);
+    EXPECT_EQ(Item(1, "QUANTIDADE_RESGATADA"), 2);
+
+    // Nothing is left to reclaim.
+    user.ExpectModal<TF_DigitacaoPedidoListaCortesProdutos>([&](TF_DigitacaoPedidoListaCortesProdutos& lista) {
+        EXPECT_FALSE(lista.btnRecuperar.Enabled());
+        user.Click(lista.B_Sair);
+    });
+    user.Click(F_DigitacaoPedidoDetalhe->btnListaCortesProdutos);
+}
+
+TEST_F(Cortes, AReclaimBeyondTheCustomersCreditIsRefused)
+{
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET QUANTIDADE_CORTE = 2, QUANTIDADE = 3, PESO_MEDIO_ESTOQUE = 20 "
+        "WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
+    Sql("INSERT INTO TALVO_PCP.LOTE_ENTRADA (ID_LOTE_ENTRADA, SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (901, 1, 20)");
+    // Of 104's 26.000 of credit its title and its open orders take 25.415; the cut is worth 2.516.
+    Sql("UPDATE TALVO_FIN.CLIENTE SET LIMITE_CREDITO = 26000 WHERE CODIGO_CLIENTE = 104");
+    AbrePedido(1);
+    user.ExpectModal<TF_DigitacaoPedidoListaCortesProdutos>([&](TF_DigitacaoPedidoListaCortesProdutos& lista) {
+        user.Click(lista.btnSelecionarTodos);
+        user.Expect("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !");
+        user.Click(lista.btnRecuperar);
+        EXPECT_EQ(lista.Q_Pendentes.RecordCount(), 1);
+        user.Click(lista.B_Sair);
+    });
+    user.Click(F_DigitacaoPedidoDetalhe->btnListaCortesProdutos);
+    EXPECT_EQ(Item(1, "QUANTIDADE"), 3);
 }

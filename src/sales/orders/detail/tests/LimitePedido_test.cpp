@@ -41,7 +41,7 @@ TEST_F(LimitePedido, TheStoreWithoutALimitOfItsOwnTakesTheHeadOfficesAndBelowZer
 
 TEST_F(LimitePedido, ACardOrderHasNoLimitPerOrder)
 {
-    AlteraPedido(6, "ID_ESPECIE_COBRANCA = 6");
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET TIPO = 'CT' WHERE ID_ESPECIE_COBRANCA = 2");
     auto& detalhe = Abre(0, 10000);
     EXPECT_FALSE(detalhe.UltrapassouLimitePedido(5000));
 }
