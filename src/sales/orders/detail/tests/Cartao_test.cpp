@@ -2,6 +2,7 @@
 #include "sales/orders/testing/PedidoTest.h"
 
 #include "testing/GridTexts.h"
+#include "testing/Peers.h"
 
 namespace {
 
@@ -30,4 +31,30 @@ TEST_F(Cartao, TheHistoryNamesOperationsStatusesAndReasons)
         user.Click(historico.B_Sair);
     });
     user.Click(detalhe.btnSituacaoPagamento);
+}
+
+TEST_F(Cartao, ACardOrderGetsItsPaymentLinkAndARefusalStopsTheClose)
+{
+    HttpPeer peer;
+    Sql("UPDATE TALVO_MAT.INTEGRACAO_API SET URL = '" + peer.Url() +
+        "', TOKEN = 't', VALIDADE_TOKEN = SYSDATE + 1 WHERE ID_INTEGRACAO_API = 2");
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET TIPO = 'CT', ID_INTEGRACAO_API = 2, TIPO_INTEGRACAO_API = 1 "
+        "WHERE ID_ESPECIE_COBRANCA = 1");
+    peer.On("POST", "/api/links", PeerReply{R"({"id":"lnk-1","shortUrl":"https://pag.example/lnk-1","price":926600})"});
+    auto& detalhe = AbrePedido(1);
+    detalhe.GeraSuperLinkCartao();
+    EXPECT_EQ(Gravado(1, "URL_LINK"), "https://pag.example/lnk-1");
+    EXPECT_EQ(Gravado(1, "CARTAO_SITUACAO"), "P");
+
+    peer.On("POST", "/api/links", PeerReply{.body = R"({"message":"Loja suspensa"})", .status = 403});
+    EXPECT_ERROR(detalhe.GeraSuperLinkCartao(), "Erro ao comunicar com a Cielo");
+    EXPECT_ERROR(detalhe.GeraSuperLinkCartao(), "Loja suspensa");
+}
+
+TEST_F(Cartao, ASpeciesWithoutTheCheckoutAsksForNoLink)
+{
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET TIPO = 'CT', TIPO_INTEGRACAO_API = 0 WHERE ID_ESPECIE_COBRANCA = 1");
+    auto& detalhe = AbrePedido(1);
+    detalhe.GeraSuperLinkCartao();
+    EXPECT_TRUE(Gravado(1, "ID_LINK").IsNull());
 }
