@@ -97,8 +97,11 @@ void TF_DigitacaoPedidoDetalhe::AtualizaPrecoMinimoItens()
 TPrecoMinimo TF_DigitacaoPedidoDetalhe::ConsultaPrecoMinimo(const TDataSet& item, double quantidadePrevista,
                                                             const Variant& empresa, const Variant& tabela)
 {
-    (void)item, (void)quantidadePrevista, (void)empresa, (void)tabela;
-    Unavailable("preços mínimos da tabela de preços");
+    // The line's own product line is priced, not that of the product chosen last in the item form.
+    AbrePrecosProduto(tabela, item["SEQUENCIAL_PRODUTO"], item["SEQUENCIAL_LINHA"], 0, quantidadePrevista, &item,
+                      empresa);
+    return {Q_PPL_TABELA_PRECO["PRECO_MINIMO"].AsFloat(), Q_PPL_TABELA_PRECO["PRECO_MINIMO_TABELA"].AsFloat(),
+            Q_PPL_TABELA_PRECO["PESO_MINIMO_NEGOCIADO"].AsFloat()};
 }
 
 double TF_DigitacaoPedidoDetalhe::Arredondar(int casas, double valor)
