@@ -569,7 +569,6 @@ private:
     void cxGridItensDBTVCustomDrawCell(GridCell& cell);
     void ckbDistribuicaoRedeClick();
     void DBNotaDevolucaoExit();
-    bool alterandoItem = false;
 
     // _mix
     void LigaMix();

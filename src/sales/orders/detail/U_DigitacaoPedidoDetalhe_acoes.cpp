@@ -5,6 +5,7 @@
 #include "sales/orders/cortes/U_DigitacaoPedidoListaCortesProdutos.h"
 #include "sales/orders/detail/DistribuicaoRede.h"
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "sales/orders/item/U_DigitacaoPedidoDetalheProduto.h"
 
 using sql = U_DigitacaoPedidoDetalhe_acoes_sql;
 
@@ -40,20 +41,20 @@ void TF_DigitacaoPedidoDetalhe::B_AlteraClick()
     }
     realiza_consulta = 0;
     // A second click, while the item form is open, does nothing.
-    if (alterandoItem)
-        return;
-    alterandoItem = true;
-    const Finally religa{[&] {
-        alterandoItem = false;
+    Detached umaVez{B_Altera.OnClick};
+    const Finally depois{[this] {
         Q_Peso.Reopen(DoPedido({"SEQUENCIAL_PEDIDO"}));
+        F_DigitacaoPedidoDetalheProduto.Free();
     }};
+    auto& item = F_DigitacaoPedidoDetalheProduto.Create(*this);
     if (!B_Altera.Enabled())
         return;
     if (MainTable->Editing()) {
         modifica_item = true;
         GravaOuCancelaCabecalho();
     }
-    Unavailable("formulário do item do pedido");
+    item.AlteraRegistro(Q_Item_Pedido);
+    Q_Item_Pedido.Reopen(DoPedido({"SEQUENCIAL_PEDIDO"}));
 }
 
 void TF_DigitacaoPedidoDetalhe::AtualizaAposCorte()

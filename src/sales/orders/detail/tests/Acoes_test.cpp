@@ -1,0 +1,48 @@
+#include "sales/orders/item/U_DigitacaoPedidoDetalheProduto.h"
+#include "sales/orders/testing/PedidoTest.h"
+
+#include "testing/GridTexts.h"
+
+namespace {
+
+using Item = TF_DigitacaoPedidoDetalheProduto;
+
+struct Acoes : PedidoTest {};
+
+} // namespace
+
+TEST_F(Acoes, ChangingALineOpensTheItemFormOnIt)
+{
+    auto& detalhe = AbrePedido(1);
+    ASSERT_TRUE(detalhe.Q_Item_Pedido.Locate({{"SEQUENCIAL_ITEM_PEDIDO", 2}}));
+    user.ExpectModal<Item>([&](Item& item) {
+        EXPECT_EQ(item.MainTable["SEQUENCIAL_ITEM_PEDIDO"].Value(), 2);
+        EXPECT_FALSE(detalhe.B_Altera.OnClick);
+        user.Click(item.B_Sair);
+    });
+    user.Click(detalhe.B_Altera);
+    EXPECT_TRUE(detalhe.B_Altera.OnClick);
+    EXPECT_FALSE(F_DigitacaoPedidoDetalheProduto);
+    EXPECT_EQ(detalhe.realiza_consulta, 0);
+}
+
+TEST_F(Acoes, ChangingAnOrderWithoutLinesOnlyNotesIt)
+{
+    Sql("DELETE FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 1");
+    auto& detalhe = AbrePedido(1);
+    detalhe.realiza_consulta = 0;
+    user.Click(detalhe.B_Altera);
+    EXPECT_EQ(detalhe.realiza_consulta, 1);
+}
+
+TEST_F(Acoes, CancelledAndFullyCutLinesAreColoured)
+{
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET ROTULO = 'CANCELADO', QUANTIDADE_CORTE = 1 WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET QUANTIDADE = 0, QUANTIDADE_CORTE = 120 WHERE SEQUENCIAL_ITEM_PEDIDO = 2");
+    auto& detalhe = AbrePedido(1);
+    const auto cor = [&](int item) {
+        return CellOf(detalhe.cxGridItens, {"SEQUENCIAL_ITEM_PEDIDO", item}, "NOME").color;
+    };
+    EXPECT_EQ(cor(1), Color::Red);
+    EXPECT_EQ(cor(2), Color::Green);
+}
