@@ -45,3 +45,21 @@ TEST_F(LimitePedido, ACardOrderHasNoLimitPerOrder)
     auto& detalhe = Abre(0, 10000);
     EXPECT_FALSE(detalhe.UltrapassouLimitePedido(5000));
 }
+
+TEST_F(LimitePedido, CreditIsRefusedOnlyWhereTheCategoryAndTheCustomerBothBlock)
+{
+    // Of 104's 30.000 of credit its title and its two open orders take 27.931.
+    Sql("UPDATE TALVO_FIN.CLIENTE SET LIMITE_CREDITO = 30000 WHERE CODIGO_CLIENTE = 104");
+    auto& detalhe = AbrePedido(1);
+    EXPECT_TRUE(detalhe.UltrapassouLimiteCredito(true, 2100));
+    EXPECT_EQ(detalhe.Q_Item_Pedido["LIMITE_CREDITO_CLIENTE"].AsFloat(), 30000 - 7480 - 9266 - 11185);
+    EXPECT_FALSE(detalhe.UltrapassouLimiteCredito(false, 2000));
+    // The header's own save adds nothing.
+    EXPECT_FALSE(detalhe.UltrapassouLimiteCredito(false, 0));
+
+    Sql("UPDATE TALVO_FIN.CLIENTE SET BLOQUEIO_LIMITE = 0 WHERE CODIGO_CLIENTE = 104");
+    EXPECT_FALSE(detalhe.UltrapassouLimiteCredito(false, 2100));
+    Sql("UPDATE TALVO_FIN.CLIENTE SET BLOQUEIO_LIMITE = 1 WHERE CODIGO_CLIENTE = 104");
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET BLOQUEIO_POR_LIMITE = 0");
+    EXPECT_FALSE(detalhe.UltrapassouLimiteCredito(false, 2100));
+}
