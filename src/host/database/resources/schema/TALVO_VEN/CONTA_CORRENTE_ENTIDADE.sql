@@ -1,0 +1,9 @@
+-- The movements of an entity's current account, with the document that caused each one.
+CREATE TABLE TALVO_VEN.CONTA_CORRENTE_ENTIDADE (
+    ID_CONTA_CORRENTE_ENTIDADE NUMBER(10) PRIMARY KEY,
+    ID_ENTIDADE NUMBER(10),
+    SEQUENCIAL_NOTA_SAIDA NUMBER(10),
+    DOCUMENTO VARCHAR2(30),
+    DATA_MOVIMENTO DATE,
+    VALOR NUMBER(15,2)
+);

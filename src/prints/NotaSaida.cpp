@@ -1,0 +1,469 @@
+#include "prints/NotaSaida.h"
+
+#include "prints/NotaSaida.sql.h"
+
+#include <cmath>
+
+using sql = NotaSaida_sql;
+
+namespace nota_saida {
+
+// ---- Values and formats
+
+Formato ComoTexto()
+{
+    return [](const TField& field) { return field.AsString(); };
+}
+
+Formato Mascara(const QString& mask)
+{
+    return [mask](const TField& field) { return FormatFloat(mask, field.AsFloat()); };
+}
+
+Formato MascaraDireita(const QString& mask, int largura)
+{
+    return [mask, largura](const TField& field) {
+        return TF_Nota_Faturada::RetRec(FormatFloat(mask, field.AsFloat()), largura);
+    };
+}
+
+Formato Primeiros(int caracteres)
+{
+    return [caracteres](const TField& field) { return field.AsString().left(caracteres); };
+}
+
+Formato Trecho(int de, int ate)
+{
+    return [de, ate](const TField& field) { return field.AsString().trimmed().mid(de - 1, ate - de + 1); };
+}
+
+Valor Nota(const QString& coluna, Formato formato)
+{
+    return [coluna, formato](const Impressao& impressao) { return formato(impressao.N(coluna)); };
+}
+
+Valor Item(const QString& coluna, Formato formato)
+{
+    return [coluna, formato](const Impressao& impressao) { return formato(impressao.I(coluna)); };
+}
+
+Valor Texto(const QString& texto)
+{
+    return [texto](const Impressao&) { return texto; };
+}
+
+Valor NumeroNota(const QString& mask)
+{
+    return [mask](const Impressao& impressao) { return FormatFloat(mask, impressao.numero); };
+}
+
+Valor Se(std::function<bool(const Impressao&)> condicao, Valor valor, Valor senao)
+{
+    return [condicao, valor, senao](const Impressao& impressao) {
+        if (condicao(impressao))
+            return valor(impressao);
+        return senao ? senao(impressao) : QString();
+    };
+}
+
+namespace {
+
+bool TemDigito(const QString& texto)
+{
+    return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
+}
+
+/// A number without any digit would not convert: it prints as it is stored.
+QString FormataDocumento(const QString& numero, bool cnpj)
+{
+    if (!TemDigito(numero))
+        return numero;
+    return cnpj ? FormataCNPJ(numero) : FormataCPF(numero);
+}
+
+} // namespace
+
+Valor DocumentoCliente(const QString& estrangeiro)
+{
+    return [estrangeiro](const Impressao& impressao) {
+        QString tipo = impressao.N("TIPO_PESSOA").AsString();
+        if (!estrangeiro.isEmpty() && tipo == "E")
+            return estrangeiro;
+        return FormataDocumento(impressao.N("CGC_CLIENTE").AsString(), tipo == "J");
+    };
+}
+
+Valor DocumentoTransportadora()
+{
+    return [](const Impressao& impressao) {
+        QString tipo = impressao.N("TIPO_PESSOA_TRANSP").AsString();
+        QString numero = impressao.N("CGC_TRANSPORTADORA").AsString();
+        if (tipo != "J" && tipo != "F")
+            return numero;
+        return FormataDocumento(numero, tipo == "J");
+    };
+}
+
+// ---- The invoice at hand
+
+Impressao::Impressao(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& impressora)
+    : form(form), edicao(edicao), rd(impressora)
+{}
+
+void Impressao::Imp(int linhaTexto, int colunaTexto, const QString& texto)
+{
+    rd.Imp(linhaTexto, colunaTexto, texto);
+}
+
+void Impressao::ImpF(int linhaTexto, int colunaTexto, const QString& texto, TFonte fonte)
+{
+    rd.ImpF(linhaTexto, colunaTexto, texto, fonte);
+}
+
+void Impressao::Imprime(const Bloco& bloco)
+{
+    for (const Campo& campo : bloco) {
+        QString texto = campo.valor(*this);
+        if (texto.isEmpty())
+            continue;
+        int l = campo.linha == 0 ? linha : campo.linha;
+        if (campo.comEstilo || campo.fonte != TFonte{})
+            ImpF(l, campo.coluna, texto, campo.fonte);
+        else
+            Imp(l, campo.coluna, texto);
+    }
+}
+
+int Impressao::PaginasPara(int total) const
+{
+    const Paginacao& p = edicao.paginacao;
+    if (p.tipo != Paginacao::Transporte || total <= p.linhas)
+        return 1;
+    int seguintes = std::max(1, p.linhasContinuacao > 0 ? p.linhasContinuacao : p.linhas);
+    return 1 + (total - p.linhas + seguintes - 1) / seguintes;
+}
+
+void Impressao::ContaLinha(bool haMais)
+{
+    ++linhas;
+    const Paginacao& p = edicao.paginacao;
+    if (p.tipo != Paginacao::Transporte || !haMais)
+        return;
+    int capacidade = pagina == 1 ? p.linhas : (p.linhasContinuacao > 0 ? p.linhasContinuacao : p.linhas);
+    if (linhas < capacidade)
+        return;
+    if (edicao.aoTransportar)
+        edicao.aoTransportar(*this);
+    rd.Novapagina();
+    ++pagina;
+    linhas = 0;
+    Imprime(edicao.cabecalho);
+    if (edicao.aoContinuar)
+        edicao.aoContinuar(*this);
+}
+
+void Impressao::VerificaLimite() const
+{
+    const Paginacao& p = edicao.paginacao;
+    if (p.tipo == Paginacao::Limite && linhas > p.linhas) {
+        Inform(p.mensagem);
+        Abort();
+    }
+}
+
+void Impressao::ImprimeTextoBlocos(const QString& texto, int colunaTexto, int largura, int pedacos)
+{
+    QString linhaUnica = TextoEmUmaLinha(texto);
+    for (int i = 0; i < pedacos; ++i) {
+        QString pedaco = linhaUnica.mid(i * largura, largura);
+        if (pedaco.isEmpty())
+            continue;
+        Imp(linha, colunaTexto, pedaco);
+        ++linha;
+        ContaLinha();
+    }
+}
+
+void Impressao::ImprimeTextoLinhas(const QString& texto, int colunaTexto)
+{
+    QString limpo = RemoveCaracteresEspeciais(texto);
+    if (!limpo.contains('\r')) {
+        Imp(linha, colunaTexto, limpo);
+        return;
+    }
+    qsizetype inicio = 0;
+    for (qsizetype cr = limpo.indexOf('\r'); cr >= 0; cr = limpo.indexOf('\r', inicio)) {
+        // The CR stays in the piece, as the form's driver expects it; the line feeds go.
+        Imp(linha, colunaTexto, SubstituiTexto(limpo.mid(inicio, cr - inicio + 1), "\n", ""));
+        ++linha;
+        ContaLinha();
+        inicio = cr + 1;
+    }
+    Imp(linha, colunaTexto, SubstituiTexto(limpo.mid(inicio), "\n", ""));
+}
+
+void Impressao::ParcelasCorridas(int primeiraLinha, int limite, int intervalo)
+{
+    TQuery& fatura = form.Q_Fatura;
+    fatura.Close();
+    fatura.Param("SEQUENCIAL_NOTA_SAIDA") = N("SEQUENCIAL_NOTA_SAIDA").Value();
+    fatura.Open();
+    int linhaParcela = primeiraLinha;
+    coluna = 1;
+    for (TDataSet& titulo : fatura) {
+        QString entrada = titulo["NUMERO_TITULO"].AsString() + "  " + titulo["DATA_VENCIMENTO"].AsString() + "  " +
+                          FormatFloat("###,###,##0.00", titulo["VALOR"].AsFloat());
+        if (entrada.size() + coluna > limite) {
+            ++linhaParcela;
+            coluna = 1;
+        }
+        Imp(linhaParcela, coluna, entrada);
+        coluna += static_cast<int>(entrada.size()) + intervalo;
+    }
+}
+
+QString Impressao::FreteNota(const QString& mask) const
+{
+    TQuery& frete = form.Q_Frete;
+    frete.Close();
+    frete.Param("SEQUENCIAL_NOTA_SAIDA") = N("SEQUENCIAL_NOTA_SAIDA").Value();
+    frete.Param("TIPO_FRETE") = form.Q_Item_Nota.Active() ? form.Q_Item_Nota["TIPO_FRETE"].Value() : Variant{};
+    frete.Open();
+    if (form.Q_Parametros["IMPRIME_FRETE_NOTA"].AsInteger() == 0 && frete["TIPO_FRETE"].AsInteger() != 1)
+        return "0,00";
+    return FormatFloat(mask, N("FRETE").AsFloat());
+}
+
+// ---- The run
+
+namespace {
+
+bool ValidaSuframa(const Impressao& impressao)
+{
+    return impressao.N("VALIDA_SUFRAMA").AsInteger() != 0 && !impressao.N("SUFRAMA").IsNull() &&
+           !impressao.N("DATA_VALIDADE_SUFRAMA").IsNull() &&
+           impressao.N("DATA_EMISSAO").AsDateTime() <= impressao.N("DATA_VALIDADE_SUFRAMA").AsDateTime();
+}
+
+void AbreSelecao(TF_Nota_Faturada& form, const Edicao& edicao)
+{
+    TQuery& notas = form.Q_Imprime_Nota;
+    notas.Close();
+    if (edicao.selecao == Selecao::ClausulaIn) {
+        notas.SetSQL(form.sql_impressao);
+        notas.AddSQL(sql::SelecaoClausulaIn);
+    } else {
+        notas.SetSQL(edicao.sqlSelecao);
+        notas.AddSQL(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (" + form.clausula_in + ")");
+    }
+    notas.AddSQL(sql::OrdemNota);
+    notas.Open();
+    notas.First();
+}
+
+/// Whether the list field holds only keys, so that it can stand in the statement.
+bool ListaValida(const QString& lista)
+{
+    if (lista.trimmed().isEmpty())
+        return false;
+    for (const QString& chave : lista.split(',')) {
+        bool ok = false;
+        chave.trimmed().toLongLong(&ok);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+void PreparaImpressora(TRDprint& rd, const Geometria& g)
+{
+    rd.TamanhoQteLinhas = g.linhas;
+    rd.TamanhoQteColunas = g.colunas;
+    rd.TamanhoQteLPP = g.lpp;
+    rd.FonteTamanhoPadrao = g.fonte;
+    rd.UsaGerenciadorImpr = g.gerenciador;
+}
+
+/// Opens the job; a declined set-up that the edition requires ends the call.
+void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
+{
+    rd.Abrir();
+    if (edicao.confirmacao == Confirmacao::Setup || edicao.confirmacao == Confirmacao::SetupObrigatorio) {
+        bool confirmou = rd.Setup();
+        if (!confirmou && edicao.confirmacao == Confirmacao::SetupObrigatorio) {
+            rd.Abortar();
+            Abort();
+        }
+    }
+    // A preview must not be printed from its window: only a recorded print reaches the form.
+    rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? Inativo : Ativo;
+}
+
+/// The sequence's next number for the invoice's company, read under the lock. A company without a row has no number
+/// to give, and nothing may be printed under a made-up one.
+double ProximaNota(const Impressao& impressao)
+{
+    ExecSQL(sql::TravaSequencia);
+    Variant proxima = SelectValue(sql::ProximaNota, {{"EMPRESA", impressao.N("CODIGO_EMPRESA").Value()}});
+    if (proxima.IsNull())
+        Raise("Não há sequência de notas fiscais cadastrada para a empresa " +
+              impressao.N("CODIGO_EMPRESA").AsString() + "!");
+    return proxima.AsFloat();
+}
+
+double PulaZero(double numero)
+{
+    QString texto = QString::number(static_cast<qint64>(numero));
+    if (texto.size() > 6 && texto.right(6).toLongLong() == 0)
+        return numero + 1;
+    return numero;
+}
+
+void RenumeraTitulos(Impressao& impressao)
+{
+    TQuery& q = impressao.form.Q_Atualiza_Titulo;
+    q.Close();
+    q.ExecSQL({{"NOTA", static_cast<qint64>(impressao.numero)},
+               {"SEQUENCIAL_PEDIDO", impressao.N("SEQUENCIAL_PEDIDO").Value()},
+               {"SEQUENCIAL_NOTA_SAIDA", impressao.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
+}
+
+/// Whether this invoice's print is recorded; only then does it renumber titles or keep its number.
+bool SeraRegistrada(const Impressao& impressao)
+{
+    switch (impressao.edicao.registro) {
+    case Registro::AtualizaNotaC:
+        return !impressao.previa && !impressao.impressa;
+    case Registro::AtualizaNota:
+    case Registro::Proprio:
+        return !impressao.impressa || impressao.edicao.numeracao == Numeracao::Armazenada;
+    case Registro::Nenhum:
+        return false;
+    }
+    return false;
+}
+
+void Registra(Impressao& impressao)
+{
+    TF_Nota_Faturada& form = impressao.form;
+    NamedValues comuns{{"NOTA", static_cast<qint64>(impressao.numero)},
+                       {"SEQUENCIAL_PEDIDO", impressao.N("SEQUENCIAL_PEDIDO").Value()},
+                       {"SEQUENCIAL_NOTA_SAIDA", impressao.N("SEQUENCIAL_NOTA_SAIDA").Value()},
+                       {"EMPRESA", impressao.N("CODIGO_EMPRESA").Value()}};
+    switch (impressao.edicao.registro) {
+    case Registro::AtualizaNotaC:
+        comuns.push_back({"SERIE", impressao.N("SERIE_CATEGORIA").Value()});
+        comuns.push_back({"ESPECIE", impressao.N("ESPECIE_CATEGORIA").Value()});
+        form.Q_Atualiza_NotaC.Close();
+        form.Q_Atualiza_NotaC.ExecSQL(comuns);
+        break;
+    case Registro::AtualizaNota:
+        form.Q_Atualiza_Nota.Close();
+        form.Q_Atualiza_Nota.ExecSQL(comuns);
+        break;
+    case Registro::Proprio:
+        impressao.edicao.registra(impressao);
+        break;
+    case Registro::Nenhum:
+        break;
+    }
+}
+
+/// One invoice, from its number to its recording, in one transaction.
+void ImprimeNota(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& rd)
+{
+    Impressao impressao(form, edicao, rd);
+    impressao.previa = rd.OpcoesPreview.Preview;
+    impressao.impressa = impressao.N("SITUACAO").AsString() == "I";
+    impressao.suframa = ValidaSuframa(impressao);
+    bool registra = SeraRegistrada(impressao);
+
+    // Rolled back by every way out but the recording's commit.
+    std::optional<Transaction> transacao;
+    if (registra)
+        transacao.emplace();
+    if (edicao.numeracao == Numeracao::Armazenada || impressao.impressa) {
+        // A reprint keeps the number it was given and takes none from the sequence.
+        impressao.numero = impressao.N("NOTA_SAIDA").AsFloat();
+    } else if (form.controla_formulario <= 0) {
+        // Without a recording to come, the lock need not outlast the reading.
+        std::optional<Transaction> leitura;
+        if (!registra)
+            leitura.emplace();
+        impressao.numero = ProximaNota(impressao);
+        if (edicao.numeracao == Numeracao::SequenciaPulaZero)
+            impressao.numero = PulaZero(impressao.numero);
+    } else {
+        impressao.numero = form.numero_nota_inicial;
+    }
+    form.numero_nota_inicial = impressao.numero;
+
+    impressao.Imprime(edicao.cabecalho);
+    if (registra && edicao.renumeraTitulos && edicao.registro == Registro::AtualizaNotaC)
+        RenumeraTitulos(impressao);
+    if (edicao.parcelas)
+        edicao.parcelas(impressao);
+    if (edicao.itens)
+        edicao.itens(impressao);
+    if (edicao.observacoes)
+        edicao.observacoes(impressao);
+    impressao.VerificaLimite();
+
+    form.Q_Parametros.Close();
+    form.Q_Parametros.Param("CODIGO_EMPRESA") = EmpresaAtual();
+    form.Q_Parametros.Open();
+    impressao.Imprime(edicao.totais);
+    impressao.Imprime(edicao.transporte);
+    if (edicao.rodape)
+        edicao.rodape(impressao);
+
+    if (registra) {
+        Registra(impressao);
+        transacao->Commit();
+        if (form.controla_formulario > 0)
+            form.numero_nota_inicial = impressao.numero + 1;
+    }
+}
+
+} // namespace
+
+void Imprime(TF_Nota_Faturada& form, const Edicao& edicao)
+{
+    if (edicao.despacho && edicao.despacho(form))
+        Abort();
+
+    if (edicao.selecao == Selecao::ListaCampo && !ListaValida(form.clausula_in))
+        return; // no invoice of this kind was marked
+    if (edicao.confirmacao == Confirmacao::DialogoImpressao && !form.PrintDialog1.Execute())
+        return;
+
+    TRDprint& rd = form.*edicao.impressora;
+    PreparaImpressora(rd, edicao.geometria);
+    AbreSelecao(form, edicao);
+    TQuery& notas = form.Q_Imprime_Nota;
+
+    try {
+        if (edicao.trabalho == Trabalho::PorExecucao)
+            AbreTrabalho(rd, edicao);
+        while (!notas.Eof()) {
+            if (edicao.trabalho == Trabalho::PorNota)
+                AbreTrabalho(rd, edicao);
+            ImprimeNota(form, edicao, rd);
+            notas.Next();
+            if (edicao.trabalho == Trabalho::PorNota)
+                rd.Fechar();
+            else if (!notas.Eof())
+                rd.Novapagina();
+        }
+        if (edicao.trabalho == Trabalho::PorExecucao)
+            rd.Fechar();
+    } catch (...) {
+        if (rd.Aberto())
+            rd.Fechar();
+        notas.Close();
+        throw;
+    }
+    notas.Close();
+}
+
+} // namespace nota_saida

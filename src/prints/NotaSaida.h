@@ -1,0 +1,191 @@
+// The print of outgoing invoices on pre-printed dot-matrix forms. One procedure runs every edition: it selects the
+// invoices that the invoiced-notes browser marked, gives each its fiscal number, prints it and records the print. An
+// edition is a policy (which printer and page, one job per invoice or per run, where the number comes from, how the
+// print is recorded, how items page) with tables of placements and a few hooks for what no table says.
+//
+// The fiscal number of an invoice, its titles' new numbers and its recording are one transaction: the sequence stays
+// locked from the moment the number is read until the recording commits, and a print that is not recorded (a preview,
+// a reprint, a cancel, an error) leaves the sequence and the titles as they were.
+#pragma once
+
+#include "sales/invoicing/U_Nota_Faturada.h"
+
+#include <functional>
+
+namespace nota_saida {
+
+class Impressao;
+
+/// What a placement prints, computed for the invoice (and item row) at hand.
+using Valor = std::function<QString(const Impressao&)>;
+
+/// A text at (line, column); line 0 is the running line of the item area.
+struct Campo {
+    int linha;
+    int coluna;
+    Valor valor;
+    TFonte fonte = {};
+    /// Printed with ImpF even without a style.
+    bool comEstilo = false;
+};
+using Bloco = std::vector<Campo>;
+
+/// A field formatted: what the tables write as "first 40 characters", "###,###,##0.00" and the like.
+using Formato = std::function<QString(const TField&)>;
+
+Formato ComoTexto();
+Formato Mascara(const QString& mask);
+/// The mask, then blanks in front up to the width (`RetRec`, `CompletaEspacosEsquerda`, `AlinhaDireita`).
+Formato MascaraDireita(const QString& mask, int largura);
+Formato Primeiros(int caracteres);
+/// Characters `de` to `ate`, counted from 1, of the trimmed text.
+Formato Trecho(int de, int ate);
+
+/// A column of the invoice (Q_Imprime_Nota) or of the item row at hand (Q_Item_Nota).
+Valor Nota(const QString& coluna, Formato formato = ComoTexto());
+Valor Item(const QString& coluna, Formato formato = ComoTexto());
+Valor Texto(const QString& texto);
+/// The fiscal number being printed.
+Valor NumeroNota(const QString& mask = "000000");
+/// The value only when the condition holds, else nothing is printed.
+Valor Se(std::function<bool(const Impressao&)> condicao, Valor valor, Valor senao = {});
+
+/// The customer's tax number: the CNPJ mask for kind "J", the CPF mask otherwise; `estrangeiro` for kind "E" where the
+/// edition tests it. A number without digits (or ".") prints as it stands.
+Valor DocumentoCliente(const QString& estrangeiro = {});
+/// The same for the carrier, kinds "J" and "F"; any other kind prints the number unchanged.
+Valor DocumentoTransportadora();
+
+enum class Trabalho {
+    PorNota,    ///< Abrir and Setup for each invoice, Fechar after it
+    PorExecucao ///< one job, Novapagina between invoices
+};
+
+enum class Confirmacao {
+    Setup,            ///< the pack's set-up; its answer is ignored
+    SetupObrigatorio, ///< a cancelled set-up ends the call silently
+    DialogoImpressao, ///< the form's print dialog; without a yes nothing at all is done
+    Nenhuma,
+};
+
+enum class Selecao {
+    ClausulaIn, ///< sql_impressao with the invoices of key 0 of TALVO.CLAUSULA_IN
+    ListaCampo, ///< the edition's statement with the form's clausula_in
+};
+
+enum class Numeracao {
+    Sequencia,         ///< Max + 1 of the company's sequence under a lock, or the typed number
+    SequenciaPulaZero, ///< the same, skipping a number whose last six digits are 0
+    Armazenada,        ///< the invoice's stored NOTA_SAIDA
+};
+
+enum class Registro {
+    AtualizaNotaC, ///< Q_Atualiza_NotaC, neither in preview nor for an invoice already printed
+    AtualizaNota,  ///< Q_Atualiza_Nota, for every invoice
+    Proprio,       ///< the edition's own `registra` hook
+    Nenhum,
+};
+
+/// How the item area pages. `Limite`: rows beyond `linhas` end the run with `mensagem`. `Transporte`: a page holds
+/// `linhas` rows, a continuation page `linhasContinuacao`; a new page starts exactly when a page is full and another
+/// row follows, through the hooks `aoTransportar` and `aoContinuar`.
+struct Paginacao {
+    enum Tipo { Livre, Limite, Transporte } tipo = Livre;
+    int linhas = 0;
+    int linhasContinuacao = 0;
+    QString mensagem = "A nota possui mais itens que o permitido!";
+};
+
+struct Geometria {
+    int linhas;
+    int colunas;
+    TLinhasPorPolegada lpp;
+    TTamanhoFonte fonte;
+    bool gerenciador = true;
+};
+
+struct Edicao {
+    TRDprint TF_Nota_Faturada::*impressora = &TF_Nota_Faturada::RDprint;
+    Geometria geometria;
+    Trabalho trabalho = Trabalho::PorNota;
+    Confirmacao confirmacao = Confirmacao::Setup;
+    Selecao selecao = Selecao::ClausulaIn;
+    /// For Selecao::ListaCampo: the statement, which ends in its WHERE clause.
+    QString sqlSelecao = {};
+    Numeracao numeracao = Numeracao::Sequencia;
+    Registro registro = Registro::AtualizaNotaC;
+    /// Renumbers the titles before the instalments print (the standard step), in the invoice's transaction.
+    bool renumeraTitulos = true;
+    Paginacao paginacao = {};
+
+    /// Hands the whole call to another edition; true ends this one with the silent abort.
+    std::function<bool(TF_Nota_Faturada&)> despacho = {};
+
+    Bloco cabecalho = {};
+    std::function<void(Impressao&)> parcelas = {};
+    std::function<void(Impressao&)> itens = {};
+    std::function<void(Impressao&)> observacoes = {};
+    Bloco totais = {};
+    Bloco transporte = {};
+    /// Anything else the edition prints, after the carrier block.
+    std::function<void(Impressao&)> rodape = {};
+    std::function<void(Impressao&)> aoTransportar = {};
+    std::function<void(Impressao&)> aoContinuar = {};
+    std::function<void(Impressao&)> registra = {};
+};
+
+/// The run of one edition over the marked invoices. Entry for every edition's routine.
+void Imprime(TF_Nota_Faturada& form, const Edicao& edicao);
+
+/// The state of the invoice being printed, which the hooks and the values read.
+class Impressao {
+public:
+    Impressao(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& impressora);
+
+    TF_Nota_Faturada& form;
+    const Edicao& edicao;
+    TRDprint& rd;
+
+    TQuery& NotaQuery() const { return form.Q_Imprime_Nota; }
+    const TField& N(const QString& coluna) const { return form.Q_Imprime_Nota[coluna]; }
+    const TField& I(const QString& coluna) const { return form.Q_Item_Nota[coluna]; }
+
+    /// The fiscal number printed on this invoice.
+    double numero = 0;
+    bool previa = false;
+    /// Already printed ("I"): it keeps its number and is not recorded again.
+    bool impressa = false;
+    /// The customer's SUFRAMA exemption holds for this invoice.
+    bool suframa = false;
+
+    int linha = 0;  ///< the running line of the item area
+    int linhas = 0; ///< the rows the item area used
+    int coluna = 1; ///< next free column of a flowing list
+    double acumulado = 0;
+    int pagina = 1;
+    int paginas = 1;
+
+    void Imp(int linhaTexto, int colunaTexto, const QString& texto);
+    void ImpF(int linhaTexto, int colunaTexto, const QString& texto, TFonte fonte);
+    /// Prints each placement; those of line 0 go on the running line.
+    void Imprime(const Bloco& bloco);
+
+    /// Counts a row of the item area for the edition's paging. With `Transporte`, when the page is full and `haMais`,
+    /// it carries the page over first.
+    void ContaLinha(bool haMais = false);
+    /// The pages that `total` rows take on this edition's pages.
+    int PaginasPara(int total) const;
+    /// With `Limite`: the run stops with the message when the rows passed the limit.
+    void VerificaLimite() const;
+
+    /// Joins the text into one line and prints it in pieces of `largura`, at most `pedacos`, one a line.
+    void ImprimeTextoBlocos(const QString& texto, int colunaTexto, int largura, int pedacos);
+    /// Prints a text that may hold line breaks: each piece up to a CR on its own line, the rest on the current one.
+    void ImprimeTextoLinhas(const QString& texto, int colunaTexto);
+    /// The instalments as one flowing list: each title's number, due date and value, wrapped before `limite`.
+    void ParcelasCorridas(int primeiraLinha, int limite, int intervalo);
+    /// "0,00" when the company does not print the freight and the price is not of type 1; else the invoice's freight.
+    QString FreteNota(const QString& mask = "###,###,##0.00") const;
+};
+
+} // namespace nota_saida

@@ -1,0 +1,7 @@
+// The outgoing-invoice layouts of the customer editions, each reached through its export with the address of the
+// invoiced-notes browser's form variable.
+#pragma once
+
+#include "sales/invoicing/U_Nota_Faturada.h"
+
+void ImprimeNotaSaidaLowmoor(FormVar<TF_Nota_Faturada>& form);

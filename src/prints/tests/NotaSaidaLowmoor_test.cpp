@@ -1,0 +1,248 @@
+#include "prints/NotaSaidaLayouts.h"
+#include "sales/invoicing/U_Faturamento.h"
+#include "sales/invoicing/U_Nota_Faturada.h"
+
+#include "frame/Library.h"
+
+#include "testing/Screen.h"
+#include <QRegularExpression>
+
+namespace {
+
+/// The library's export of the layout, as its table gives it.
+void ex_ImpressaoNotaSaidaLowmoor(FormVar<TF_Nota_Faturada>* form)
+{
+    ImprimeNotaSaidaLowmoor(*form);
+}
+
+void* Exportado(const QString& name, const std::type_info& signature)
+{
+    if (name == "ex_ImpressaoNotaSaidaLowmoor" && signature == typeid(decltype(ex_ImpressaoNotaSaidaLowmoor)))
+        return reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaLowmoor);
+    return nullptr;
+}
+
+// Load list 1 invoiced: order 7 (two instalments) and order 8 (one), company 1 whose last number is 1520.
+struct Lowmoor : ScreenTest {
+    Lowmoor()
+    {
+        FindExport = Exportado;
+        Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = 'ex_ImpressaoNotaSaidaLowmoor', CONTROLA_FORMULARIO = 0");
+        FaturaRomaneio(1);
+    }
+
+    TF_Nota_Faturada& Notas()
+    {
+        auto& notas = Open(F_Nota_Faturada);
+        notas.AbreRomaneio(1);
+        return notas;
+    }
+
+    void Imprime(TF_Nota_Faturada& notas, std::initializer_list<RowOf> marcadas)
+    {
+        user.PickRows(notas.DBGrid1, marcadas);
+        user.Click(notas.b_imprime_nota);
+    }
+
+    ~Lowmoor() override { FindExport = nullptr; }
+
+    Variant Nota(int pedido, const QString& coluna)
+    {
+        return SelectValue("SELECT " + coluna +
+                           " FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = " + QString::number(pedido));
+    }
+
+    QStringList Titulos(int pedido)
+    {
+        QStringList numeros;
+        for (const Variant& numero :
+             SelectColumn("SELECT T.NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER T, "
+                          "TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_TITULO_RECEBER = "
+                          "T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_PEDIDO = " +
+                          QString::number(pedido) + " ORDER BY T.NUMERO_TITULO"))
+            numeros << numero.AsString();
+        return numeros;
+    }
+
+    qint64 Sequencia(int empresa = 1)
+    {
+        return SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " +
+                           QString::number(empresa))
+            .AsInteger();
+    }
+};
+
+} // namespace
+
+TEST_F(Lowmoor, TwoInvoicesTakeConsecutiveNumbersEachInItsOwnJob)
+{
+    auto& notas = Notas();
+    prints.Confirm();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
+
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    const DotMatrixPage& primeira = prints.Outputs[0].Job.Pages.at(0);
+    const DotMatrixPage& segunda = prints.Outputs[1].Job.Pages.at(0);
+    EXPECT_EQ(primeira.At(4, 128), "001521");
+    EXPECT_EQ(primeira.FontAt(4, 128), TFonte(expandido));
+    EXPECT_EQ(segunda.At(4, 128), "001522");
+    EXPECT_EQ(primeira.At(4, 96), "XX");
+
+    EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "I");
+    EXPECT_EQ(Nota(7, "NOTA_SAIDA").AsInteger(), 1521);
+    EXPECT_EQ(Nota(8, "NOTA_SAIDA").AsInteger(), 1522);
+    EXPECT_EQ(Titulos(7), (QStringList{"1521-1", "1521-2"}));
+    EXPECT_EQ(Titulos(8), (QStringList{"1522-1"}));
+    EXPECT_EQ(Sequencia(), 1522);
+    EXPECT_FALSE(SelectValue("SELECT DATA_IMPRESSAO_NOTA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7").IsNull());
+
+    // The instalments flow on line 18 under the invoice's new number; the browser shows the invoices printed.
+    EXPECT_TRUE(primeira.LineText(18).trimmed().startsWith("1521-1  "));
+    EXPECT_EQ(notas.Q_Nota_Fiscal["DESCRICAO_SITUACAO"].AsString(), "Impressa");
+}
+
+TEST_F(Lowmoor, PlacesTheInvoiceAsItsTableSays)
+{
+    Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET CGC = '12345678000195' WHERE SEQUENCIAL_TRANSPORTADORA = 301");
+    auto& notas = Notas();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+
+    const DotMatrixPage& page = prints.Job().Pages.at(0);
+    auto cliente = CriaQuery("SELECT E.CODIGO_ENTIDADE || ' - ' || E.NOME NOME, E.CPF_CNPJ, C.TIPO_PESSOA FROM "
+                             "TALVO_FIN.CLIENTE C, TALVO_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE AND "
+                             "C.CODIGO_CLIENTE = 107");
+    EXPECT_EQ(page.At(12, 1), cliente["NOME"].AsString());
+    EXPECT_EQ(page.At(9, 52), "6.101"); // a sale to Paraná
+    QString digitos = cliente["CPF_CNPJ"].AsString().remove(QRegularExpression("\\D"));
+    EXPECT_EQ(page.At(12, 96), cliente["TIPO_PESSOA"].AsString() == "J" ? FormataCNPJ(digitos) : FormataCPF(digitos));
+    EXPECT_EQ(page.At(12, 138), FormatDateTime("dd/mm/yyyy", Today()));
+
+    // 905,6 kg of product 2002 at 16,54: 14.978,62; the freight of 350,00 is printed in the body.
+    EXPECT_EQ(page.At(22, 97), " 905,60");
+    EXPECT_EQ(page.At(22, 127), " 14.978,62");
+    EXPECT_EQ(page.At(41, 140), "14.978,62");
+    // One line after the rows, and one more for an invoice of fewer than 12 rows.
+    EXPECT_EQ(page.At(23, 9), "NUMERO DO LACRE..........:  0045871");
+    EXPECT_TRUE(page.LineText(25).contains("FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 350,00"));
+    EXPECT_EQ(page.At(43, 19), "0,00"); // no freight price for the city: the freight box stays empty
+    EXPECT_EQ(page.At(46, 73), "2");
+    EXPECT_EQ(page.At(46, 79), "VGP7C08");
+    EXPECT_EQ(page.FontAt(46, 79), TFonte(comp12));
+    EXPECT_EQ(page.At(51, 23), "Pedido No. - 8");
+}
+
+TEST_F(Lowmoor, APreviewRecordsNothing)
+{
+    auto& notas = Notas();
+    prints.ConfirmWithPreview();
+    prints.ConfirmWithPreview();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
+
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    EXPECT_TRUE(prints.Outputs[0].Previewed);
+    EXPECT_FALSE(prints.Outputs[0].CanPrint);
+    // Nothing is recorded, so both show the same next number.
+    EXPECT_EQ(prints.Outputs[0].Job.Pages.at(0).At(4, 128), "001521");
+    EXPECT_EQ(prints.Outputs[1].Job.Pages.at(0).At(4, 128), "001521");
+    EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "F");
+    EXPECT_TRUE(Nota(7, "NOTA_SAIDA").IsNull());
+    EXPECT_EQ(Titulos(7), (QStringList{"7-1", "7-2"}));
+    EXPECT_EQ(Sequencia(), 1520);
+}
+
+TEST_F(Lowmoor, AReprintKeepsItsNumberAndTakesNone)
+{
+    auto& notas = Notas();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}});
+    ASSERT_EQ(Nota(7, "NOTA_SAIDA").AsInteger(), 1521);
+
+    prints.Confirm();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
+    ASSERT_EQ(prints.Outputs.size(), 3u);
+    EXPECT_EQ(prints.Outputs[1].Job.Pages.at(0).At(4, 128), "001521");
+    EXPECT_EQ(prints.Outputs[2].Job.Pages.at(0).At(4, 128), "001522");
+    EXPECT_EQ(Titulos(7), (QStringList{"1521-1", "1521-2"}));
+    EXPECT_EQ(Nota(8, "NOTA_SAIDA").AsInteger(), 1522);
+    EXPECT_EQ(Sequencia(), 1522);
+}
+
+TEST_F(Lowmoor, TypedNumbersCountOnFromTheFirst)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
+    auto& notas = Notas();
+    user.ExpectInput("Número da Nota", "2000");
+    user.Expect("A última Nota de Saída impressa foi a 1520.\nConfirma a Impressão da Nota de número: 2000?",
+                Answer::Yes);
+    prints.Confirm();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
+
+    EXPECT_EQ(prints.Outputs.at(0).Job.Pages.at(0).At(4, 128), "002000");
+    EXPECT_EQ(prints.Outputs.at(1).Job.Pages.at(0).At(4, 128), "002001");
+    EXPECT_EQ(Nota(8, "NOTA_SAIDA").AsInteger(), 2001);
+    EXPECT_EQ(notas.numero_nota_inicial, 2002);
+}
+
+TEST_F(Lowmoor, ACompanyWithoutSequenceStopsBeforePrinting)
+{
+    Sql("DELETE FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA");
+    auto& notas = Notas();
+    prints.Confirm();
+    user.ExpectError("Não há sequência de notas fiscais cadastrada para a empresa 1!");
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}});
+
+    EXPECT_TRUE(prints.Outputs.empty() || prints.Job().Pages.empty() || prints.Job().Pages[0].At(4, 128).isEmpty());
+    EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "F");
+    EXPECT_EQ(Titulos(7), (QStringList{"7-1", "7-2"}));
+}
+
+TEST_F(Lowmoor, ThirteenRowsPrintAndTheFourteenthStopsTheRunUnrecorded)
+{
+    // Order 8 has one product row and the freight line; observation pieces fill the rest.
+    auto com = [&](int linhas) {
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES = NULL, OBSERVACOES_CORPO = NULL WHERE SEQUENCIAL_PEDIDO = 8");
+        QString corpo;
+        for (int i = 0; i < linhas; ++i)
+            corpo += "LINHA " + QString::number(i + 1) + "\r\n";
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = '" + corpo + "' WHERE SEQUENCIAL_PEDIDO = 8");
+    };
+    // Rows: the product, the seal number, the body text and each of its line breaks, the freight line.
+    com(9);
+    auto& notas = Notas();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+    EXPECT_EQ(Nota(8, "SITUACAO").AsString(), "I");
+
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F', NOTA_SAIDA = NULL WHERE SEQUENCIAL_PEDIDO = 8");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1520");
+    com(10);
+    prints.Confirm();
+    user.Expect("A nota possui mais itens que o permitido!");
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+    EXPECT_EQ(Nota(8, "SITUACAO").AsString(), "F");
+    EXPECT_EQ(Titulos(8), (QStringList{"1521-1"})); // as the first print left them
+    EXPECT_EQ(Sequencia(), 1520);
+}
+
+TEST_F(Lowmoor, AnEmptyOrUnknownExportSaysSo)
+{
+    auto& notas = Notas();
+    for (const char* nome : {"", "ex_impressao_nota_saida_inexistente"}) {
+        Sql(QString("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = '") + nome + "'");
+        user.Expect("Não foi possível executar a impressão da(s) nota(s)!");
+        Imprime(notas, {{"NUMERO_PEDIDO", 7}});
+    }
+    EXPECT_TRUE(prints.Outputs.empty());
+}
+
+TEST_F(Lowmoor, NoMarkedInvoiceIsRefused)
+{
+    auto& notas = Notas();
+    user.Expect("ATENÇÃO: É necessário selecionar a(s) nota(s) !");
+    user.Click(notas.b_imprime_nota);
+    EXPECT_TRUE(prints.Outputs.empty());
+}

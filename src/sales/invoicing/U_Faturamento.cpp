@@ -1,0 +1,109 @@
+#include "sales/invoicing/U_Faturamento.h"
+
+#include "sales/invoicing/U_Faturamento.sql.h"
+#include "sales/invoicing/U_Nota_Faturada.h"
+#include "sales/orders/EditarPedido.h"
+
+using sql = U_Faturamento_sql;
+
+void FaturaRomaneio(const Variant& romaneio)
+{
+    // The package's arguments are the load list alone; this is the one place that calls it.
+    EmTransacao([&] {
+        ExecSQL(sql::Faturamento, {{"SEQUENCIAL_ROMANEIO", romaneio}});
+        for (const Variant& vinculado : SelectColumn(sql::RomaneiosVinculados, {{"ROMANEIO", romaneio}}))
+            ExecSQL(sql::Faturamento, {{"SEQUENCIAL_ROMANEIO", vinculado}});
+    });
+}
+
+TF_Faturamento::TF_Faturamento() : TF_Single_Form5("Faturamento")
+{
+    Q_Empresa.SetSQL(sql::Q_Empresa);
+    Q_Romaneio.SetSQL(sql::Q_Romaneio);
+    Q_Pedidos.SetSQL(sql::Q_Pedidos);
+    Arrange();
+
+    Q_Romaneio.AfterScroll = {this, &TF_Faturamento::Q_RomaneioAfterScroll};
+    ComboEmpresa.OnChange = {this, &TF_Faturamento::AbreRomaneios};
+    b_faturar.OnClick = {this, &TF_Faturamento::b_faturarClick};
+    b_notas.OnClick = {this, &TF_Faturamento::b_notasClick};
+    b_editar_pedido.OnClick = {this, &TF_Faturamento::b_editar_pedidoClick};
+    GridPedidos.OnDblClick = {this, &TF_Faturamento::b_editar_pedidoClick};
+}
+
+void TF_Faturamento::FormShow()
+{
+    Q_Empresa.Reopen();
+    ComboEmpresa.SetKeyValue(EmpresaAtual());
+    AbreRomaneios();
+    TF_Single_Form5::FormShow();
+}
+
+void TF_Faturamento::AbreRomaneios()
+{
+    Variant atual = Q_Romaneio.Active() ? Q_Romaneio["SEQUENCIAL_ROMANEIO"].Value() : Variant{};
+    Q_Romaneio.Reopen({{"EMPRESA", ComboEmpresa.KeyValue()}});
+    if (!atual.IsNull())
+        Q_Romaneio.Locate({{"SEQUENCIAL_ROMANEIO", atual}});
+    Q_RomaneioAfterScroll(Q_Romaneio);
+}
+
+void TF_Faturamento::Q_RomaneioAfterScroll(TDataSet&)
+{
+    Q_Pedidos.Reopen({{"ROMANEIO", Q_Romaneio["SEQUENCIAL_ROMANEIO"].Value()}});
+}
+
+void TF_Faturamento::b_faturarClick()
+{
+    if (Q_Romaneio.IsEmpty())
+        Refuse("Atenção! Nenhum romaneio selecionado!");
+    Variant romaneio = Q_Romaneio["SEQUENCIAL_ROMANEIO"].Value();
+    if (Q_Romaneio["FATURADO"].AsInteger() == 1)
+        Refuse("Atenção! Romaneio já faturado!");
+    ConfirmOrAbort("Confirma o faturamento do romaneio " + romaneio.AsString() + "?");
+    FaturaRomaneio(romaneio);
+    AbreRomaneios();
+    Inform("Faturamento concluído!");
+}
+
+void TF_Faturamento::b_notasClick()
+{
+    if (Q_Romaneio.IsEmpty())
+        Refuse("Atenção! Nenhum romaneio selecionado!");
+    auto notas = F_Nota_Faturada.Scoped();
+    notas->AbreRomaneio(Q_Romaneio["SEQUENCIAL_ROMANEIO"].Value());
+    notas->ShowModal();
+}
+
+void TF_Faturamento::b_editar_pedidoClick()
+{
+    if (Q_Pedidos.IsEmpty())
+        Refuse("Atenção! Nenhum pedido selecionado!");
+    EditarPedido(Q_Pedidos["CODIGO_EMPRESA"].Value(), Q_Pedidos["SEQUENCIAL_PEDIDO"].Value(),
+                 Q_Pedidos["DATA_EMISSAO"].AsDateTime());
+    Q_RomaneioAfterScroll(Q_Romaneio);
+}
+
+bool TF_Faturamento::AcabouFaixaNN(const Variant& banco, const Variant& conta)
+{
+    auto numeracao = CriaQuery(sql::NumeracaoBoleto, {{"BANCO", banco}, {"CONTA", conta}});
+    if (numeracao.IsEmpty())
+        return false;
+    QString campo =
+        numeracao["TIPO_NUMERACAO_BOLETO"].AsString() == "C" ? "NUMERO_BOLETO_CONTA" : "NUMERO_BOLETO_BANCO";
+    qint64 atual = numeracao[campo].AsInteger();
+    qint64 fim = numeracao["NOSSO_NUMERO_FIM"].AsInteger();
+    if (numeracao["NOSSO_NUMERO_FIM"].IsNull())
+        return false;
+    QString detalhe = "Nosso número atual: " + QString::number(atual) +
+                      "\nNosso número final: " + QString::number(fim) +
+                      "\nEntre em contato com o banco para solicitar uma nova faixa de Nosso Número.\n\n";
+    QString contaTexto = numeracao["NUMERO_CONTA"].AsString();
+    if (atual >= fim) {
+        Warn(detalhe + "A faixa de Nosso Número da conta " + contaTexto + " acabou!");
+        return true;
+    }
+    if (numeracao["FLAG_MENSAGEM"].AsInteger() == 1 && fim - atual <= numeracao["QUANTIDADE_RESTA_MSG"].AsInteger())
+        Warn(detalhe + "A faixa de Nosso Número da conta " + contaTexto + " está acabando!!");
+    return false;
+}

@@ -1,0 +1,40 @@
+// The invoicing of load lists: a company's lists handed to expedition, the orders of the current one, and the
+// database's invoicing of a list with those under it.
+#pragma once
+
+#include "frame/Frame.h"
+
+/// Invoices the load list and every list under it, in one transaction: all of them or none.
+void FaturaRomaneio(const Variant& romaneio);
+
+class TF_Faturamento : public TF_Single_Form5 {
+public:
+    TF_Faturamento();
+
+    void FormShow() override;
+
+    /// Whether the account's range of our numbers has run out; warns also when it is running out.
+    static bool AcabouFaixaNN(const Variant& banco, const Variant& conta);
+
+    TQuery Q_Empresa{this};
+    TQuery Q_Romaneio{this};
+    TQuery Q_Pedidos{this};
+
+    TLookupCombo ComboEmpresa{this, {Q_Empresa, "CODIGO_EMPRESA", "RAZAO_SOCIAL"}, {.chars = 44}};
+    TDBGrid GridRomaneio{this, Q_Romaneio};
+    TDBGrid GridPedidos{this, Q_Pedidos};
+    TSpeedButton b_faturar{this, "&Faturar", Icon::Run, {.hint = "Fatura o romaneio e os vinculados a ele"}};
+    TSpeedButton b_notas{this, "&Notas Faturadas", Icon::List, {.hint = "Notas do romaneio"}};
+    TSpeedButton b_editar_pedido{this, "&Editar Pedido", Icon::Edit, {.hint = "Abre o pedido selecionado"}};
+
+    void b_faturarClick();
+    void b_notasClick();
+    void b_editar_pedidoClick();
+
+private:
+    void Arrange();
+    void AbreRomaneios();
+    void Q_RomaneioAfterScroll(TDataSet&);
+};
+
+inline FormVar<TF_Faturamento> F_Faturamento;

@@ -1,0 +1,33 @@
+#include "sales/invoicing/U_Faturamento.h"
+
+#include "platform/ui/Layout.h"
+
+void TF_Faturamento::Arrange()
+{
+    SetSize(130, 30);
+    AddButtons({b_faturar, b_notas, b_editar_pedido});
+    SetBody(Column{
+        Form{{"Empresa", Row{ComboEmpresa, Stretch}}},
+        Group{"Romaneios", GridRomaneio},
+        Group{"Pedidos do romaneio", GridPedidos},
+    });
+    GridRomaneio.SetColumns({
+        {"SEQUENCIAL_ROMANEIO", "Romaneio"},
+        {"DATA_ROMANEIO", "Data"},
+        {"PLACA_VEICULO", "Placa"},
+        {"NUMERO_LACRE", "Lacre"},
+        {"QUANTIDADE_PEDIDOS", "Pedidos"},
+        {"QUANTIDADE_VINCULADOS", "Vinculados"},
+        {"DESCRICAO_FATURADO", "Faturado", Col::Center},
+        {"USUARIO_VISTO", "Usuário"},
+    });
+    GridPedidos.SetColumns({
+        {"SEQUENCIAL_ROMANEIO", "Romaneio"},
+        {"ORDEM_CARREGAMENTO", "Ordem"},
+        {"NUMERO_PEDIDO", "Pedido"},
+        {"DATA_EMISSAO", "Emissão"},
+        {"CODIGO_CLIENTE", "Cliente"},
+        {"NOME_CLIENTE", "Nome", Col::Width{40}},
+        {"DESCRICAO_SITUACAO", "Situação"},
+    });
+}

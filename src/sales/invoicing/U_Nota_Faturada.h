@@ -1,0 +1,75 @@
+// The invoiced notes of a load list, from which they are printed. Every outgoing-invoice layout works on this form:
+// its queries hold what the layouts print, its fields what the run has chosen, its printers the form's geometry.
+#pragma once
+
+#include "frame/Frame.h"
+#include "platform/core/Brazil.h"
+#include "platform/print/Printer.h"
+#include "platform/print/RDprint.h"
+
+class TF_Nota_Faturada : public TF_Single_Form5 {
+public:
+    TF_Nota_Faturada();
+
+    void FormShow() override;
+    /// Lists the invoices of that load list, keeping the current one where it still is.
+    void AbreRomaneio(const Variant& romaneio);
+
+    /// Hands the marked invoices to the configured layout.
+    void b_imprime_notaClick();
+    /// Rec with blanks in front up to QUANT characters; a longer text whole.
+    static QString RetRec(const QString& Rec, int QUANT);
+    void RDprintCancel();
+
+    TQuery Q_Nota_Fiscal{this};
+    TQuery Q_Total{this};
+    TQuery Q_Imprime_Nota{this};
+    TQuery Q_Item_Nota{this};
+    TQuery Q_Item_Nota_Frig{this};
+    TQuery Q_Fatura{this};
+    TQuery Q_Observacao{this};
+    TQuery Q_Observacao_MetodoC{this};
+    TQuery Q_ObservacaoMarchant{this};
+    TQuery Q_VerificaMarchant{this};
+    TQuery Q_VerificaDistribuicao{this};
+    TQuery Q_Parametros{this};
+    TQuery Q_Frete{this};
+    TQuery Q_PesoNota{this};
+    TQuery Q_Atualiza_Titulo{this};
+    TQuery Q_Atualiza_NotaC{this};
+    TQuery Q_Atualiza_Nota{this};
+
+    TRDprint RDprint{this, 72, 170, Seis, S20cpp};
+    TRDprint RDprint1{this, 64, 80, Oito, S17cpp};
+    TRDprint RDprint4{this, 66, 80, Seis, S10cpp};
+    TPrintDialog PrintDialog1;
+    TExtenso Extenso1;
+
+    TDBGrid DBGrid1{this, Q_Nota_Fiscal};
+    TDBText T_Total{this, {Q_Total, "VALOR_TOTAL"}};
+    TDBText T_Quantidade{this, {Q_Total, "QUANTIDADE"}};
+    TSpeedButton b_imprime_nota{this, "Nota Fiscal", Icon::Print, {.hint = "Imprime as notas marcadas"}};
+    TMenuItem NotaFiscal1{this, b_imprime_nota, "F9"};
+
+    /// The design text of Q_Imprime_Nota: it ends in its WHERE clause, for a layout to add to.
+    QString sql_impressao;
+    /// The marked invoices of companies outside "FRIG" and "SOAP", parted by commas.
+    QString clausula_in;
+    QString extenso;
+    /// The fiscal number of the invoice being printed.
+    double numero_nota_inicial = 0;
+    /// 0: numbers come from the company's sequence; above 0: the user gives the first.
+    double controla_formulario = 0;
+    int utiliza_nfe = 0;
+    /// 1 production, 2 test.
+    int tipo_ambiente = 1;
+    QString tipo_emissor;
+
+private:
+    void Arrange();
+    /// Asks for the first number; false when the user does not confirm it.
+    bool PerguntaNumeroInicial();
+    Variant romaneio;
+};
+
+inline FormVar<TF_Nota_Faturada> F_Nota_Faturada;

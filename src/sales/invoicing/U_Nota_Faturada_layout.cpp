@@ -1,0 +1,22 @@
+#include "sales/invoicing/U_Nota_Faturada.h"
+
+#include "platform/ui/Layout.h"
+
+void TF_Nota_Faturada::Arrange()
+{
+    SetSize(130, 22);
+    AddButtons({b_imprime_nota});
+    AddMenuItems({&NotaFiscal1});
+    SetBody(Column{DBGrid1, Row{Stretch, Form{{"Notas", T_Quantidade}}, Form{{"Valor total", T_Total}}}});
+    DBGrid1.SetColumns({
+        {"NOTA_SAIDA", "Nota"},
+        {"SERIE", "Série"},
+        {"DESCRICAO_SITUACAO", "Situação"},
+        {"DATA_EMISSAO", "Emissão"},
+        {"NUMERO_PEDIDO", "Pedido"},
+        {"CODIGO_CLIENTE", "Cliente"},
+        {"NOME_CLIENTE", "Nome", Col::Width{40}},
+        {"VALOR_TOTAL", "Valor", ",0.00", Col::Sum},
+        {"RAZAO_SOCIAL_EMPRESA", "Empresa", Col::Width{30}},
+    });
+}
