@@ -1,0 +1,84 @@
+#include "host/database/EmbeddedDatabase.h"
+#include "prints/NotaSaidaLayouts.h"
+#include "sales/invoicing/U_Faturamento.h"
+#include "sales/invoicing/U_Nota_Faturada.h"
+
+#include "testing/Screen.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Concorrencia : ScreenTest {};
+
+/// Prints those invoices on a connection of its own to the same file, in a process of its own. Exits 0 when all went
+/// through.
+pid_t ImprimeEmOutroProcesso(const QString& file, const std::vector<qint64>& notas, int inicio)
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    int code = 1;
+    try {
+        const auto session = EmbeddedDatabase::OpenTrusted(file, "ADMIN");
+        DefaultDatabase().Attach(*session);
+        PrintCapture prints;
+        prints.ConfirmsAll = true;
+        TF_Nota_Faturada& form = F_Nota_Faturada.Create();
+        form.AbreRomaneio(1);
+        form.controla_formulario = 0;
+        // Each print takes one invoice, so that the two processes take turns at the sequence.
+        for (std::size_t k = inicio; k < notas.size(); k += 2) {
+            LimpaClausulaIn(0);
+            GravaClausulaIn(0, notas[k]);
+            ImprimeNotaSaidaLowmoor(F_Nota_Faturada);
+        }
+        code = 0;
+    } catch (const std::exception& e) {
+        fprintf(stderr, "%s\n", e.what());
+        code = 2;
+    }
+    _exit(code);
+}
+
+} // namespace
+
+TEST_F(Concorrencia, TwoProcessesNeverTakeOneNumberTwiceNorSkipOne)
+{
+    for (int k = 0; k < 10; ++k) {
+        const QString pedido = QString::number(100 + k);
+        Sql("INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NUMERO_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+            "SEQUENCIAL_CONDICAO_PAGAMENTO, SEQUENCIAL_CATEGORIA_PEDIDO, ID_ESPECIE_COBRANCA, SITUACAO, "
+            "SEQUENCIAL_ROMANEIO, TIPO_FRETE, DATA_EMISSAO) VALUES (" +
+            pedido + ", " + pedido + ", 1, 104, 3, 1, 1, 'A', 1, 'C', TRUNC(SYSDATE))");
+        Sql("INSERT INTO TALVO_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, "
+            "TIPO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, QUANTIDADE_PESO) VALUES (" +
+            pedido + ", " + pedido + ", 5, 'P', 100, 24.8, 101.5)");
+    }
+    FaturaRomaneio(1);
+    std::vector<qint64> notas;
+    for (const Variant& nota : SelectColumn("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "
+                                            "ORDER BY SEQUENCIAL_NOTA_SAIDA"))
+        notas.push_back(nota.AsInteger());
+    ASSERT_EQ(notas.size(), 13u);
+
+    const pid_t primeiro = ImprimeEmOutroProcesso(DatabaseFile(), notas, 0);
+    const pid_t segundo = ImprimeEmOutroProcesso(DatabaseFile(), notas, 1);
+    for (pid_t child : {primeiro, segundo}) {
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    QStringList numeros;
+    for (const Variant& numero : SelectColumn("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA ORDER BY NOTA_SAIDA"))
+        numeros << numero.AsString();
+    QStringList esperados;
+    for (int n = 1521; n <= 1533; ++n)
+        esperados << QString::number(n);
+    EXPECT_EQ(numeros, esperados);
+    EXPECT_EQ(
+        SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").AsInteger(),
+        1533);
+}

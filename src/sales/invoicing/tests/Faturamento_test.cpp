@@ -1,0 +1,108 @@
+#include "sales/invoicing/U_Faturamento.h"
+#include "sales/invoicing/U_Nota_Faturada.h"
+#include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
+
+#include "testing/Screen.h"
+
+namespace {
+
+struct Faturamento : ScreenTest {
+    QStringList Rows(const QString& sql) { return SqlRows(sql); }
+
+    QStringList Titulos()
+    {
+        return Rows("SELECT R.SEQUENCIAL_PEDIDO, T.NUMERO_TITULO, T.VALOR, T.DATA_VENCIMENTO - TRUNC(SYSDATE) "
+                    "FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R "
+                    "WHERE R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER ORDER BY 1, 2");
+    }
+};
+
+} // namespace
+
+TEST_F(Faturamento, InvoicesTheListAndThoseUnderItWithTheirTitles)
+{
+    FaturaRomaneio(1);
+
+    // Order 7: 161,4 kg at 62,90 and 118,25 kg at 24,80 = 10.152,06 + 2.932,60, paid in 14 and 28 days.
+    EXPECT_EQ(Rows("SELECT SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SITUACAO, TOTAL_PRODUTOS, VALOR_TOTAL "
+                   "FROM TALVO_MAT.NOTA_SAIDA ORDER BY 1"),
+              (QStringList{"7|1|F|13084,66|13084,66", "8|1|F|14978,62|14978,62", "9|2|F|1170|1170"}));
+    EXPECT_EQ(Titulos(), (QStringList{"7|7-1|6542,33|14", "7|7-2|6542,33|28", "8|8-1|14978,62|28", "9|9-1|1170|28"}));
+    EXPECT_EQ(Rows("SELECT SEQUENCIAL_PEDIDO, SITUACAO FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO >= 7 "
+                   "ORDER BY 1"),
+              (QStringList{"7|F", "8|F", "9|F"}));
+    EXPECT_EQ(Rows("SELECT SEQUENCIAL_ROMANEIO, FATURADO FROM TALVO_VEN.ROMANEIO ORDER BY 1"),
+              (QStringList{"1|1", "2|1"}));
+}
+
+TEST_F(Faturamento, IsAllOrNothingAndNeverTwice)
+{
+    // The list under it cannot be invoiced: neither is the first.
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET FATURADO = 1 WHERE SEQUENCIAL_ROMANEIO = 2");
+    EXPECT_ERROR(FaturaRomaneio(1), "Romaneio já faturado!");
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA").AsInteger(), 0);
+    EXPECT_EQ(SelectValue("SELECT FATURADO FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1").AsInteger(), 0);
+
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET FATURADO = 0");
+    FaturaRomaneio(1);
+    EXPECT_ERROR(FaturaRomaneio(1), "Romaneio já faturado!");
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA").AsInteger(), 3);
+}
+
+TEST_F(Faturamento, TheScreenInvoicesTheCurrentListAndShowsItsOrders)
+{
+    auto& tela = Open(F_Faturamento);
+    EXPECT_EQ(tela.Q_Romaneio["SEQUENCIAL_ROMANEIO"].AsInteger(), 1);
+    EXPECT_EQ(tela.Q_Pedidos.RecordCount(), 3);
+
+    user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
+    user.Expect("Faturamento concluído!");
+    user.Click(tela.b_faturar);
+    EXPECT_EQ(tela.Q_Romaneio["DESCRICAO_FATURADO"].AsString(), "Sim");
+    EXPECT_EQ(tela.Q_Pedidos["DESCRICAO_SITUACAO"].AsString(), "Faturado");
+
+    user.Expect("Atenção! Romaneio já faturado!");
+    user.Click(tela.b_faturar);
+    user.Screenshot(tela);
+}
+
+TEST_F(Faturamento, EditarPedidoOpensTheCurrentOrder)
+{
+    auto& tela = Open(F_Faturamento);
+    user.PickRow(tela.GridPedidos, {"NUMERO_PEDIDO", 8});
+    qint64 aberto = 0;
+    user.ExpectModal<TF_DigitacaoPedidoDetalhe>([&](TF_DigitacaoPedidoDetalhe& detalhe) {
+        aberto = detalhe.MainTable["SEQUENCIAL_PEDIDO"].AsInteger();
+        user.Close(detalhe);
+    });
+    user.Click(tela.b_editar_pedido);
+    EXPECT_EQ(aberto, 8);
+}
+
+TEST_F(Faturamento, TheOurNumberRangeWarnsWhenItEndsAndWhenItRunsOut)
+{
+    struct Caso {
+        qint64 atual, fim;
+        int avisa;
+        QString termina; // empty: no warning
+        bool acabou;
+    };
+    for (const Caso& caso : std::initializer_list<Caso>{
+             {100, 500, 1, "", false},
+             {495, 500, 1, "está acabando!!", false},
+             {495, 500, 0, "", false},
+             {500, 500, 0, "acabou!", true},
+         }) {
+        Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = " + QString::number(caso.atual) +
+            ", NOSSO_NUMERO_FIM = " + QString::number(caso.fim) + ", FLAG_MENSAGEM = " + QString::number(caso.avisa) +
+            ", QUANTIDADE_RESTA_MSG = 10 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+        Sql("UPDATE TALVO_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1");
+        if (!caso.termina.isEmpty())
+            user.Expect("Nosso número atual: " + QString::number(caso.atual) +
+                        "\nNosso número final: " + QString::number(caso.fim) +
+                        "\nEntre em contato com o banco para solicitar uma nova faixa de Nosso Número.\n\n"
+                        "A faixa de Nosso Número da conta 15230 " +
+                        caso.termina);
+        EXPECT_EQ(TF_Faturamento::AcabouFaixaNN(1, 1), caso.acabou) << caso.atual;
+    }
+}
