@@ -446,6 +446,8 @@ void Imprime(TF_Nota_Faturada& form, const Edicao& edicao)
         if (edicao.trabalho == Trabalho::PorExecucao)
             AbreTrabalho(rd, edicao);
         while (!notas.Eof()) {
+            if (edicao.antesDaNota)
+                edicao.antesDaNota(form);
             if (edicao.trabalho == Trabalho::PorNota)
                 AbreTrabalho(rd, edicao);
             ImprimeNota(form, edicao, rd);

@@ -120,6 +120,8 @@ struct Edicao {
 
     /// Hands the whole call to another edition; true ends this one with the silent abort.
     std::function<bool(TF_Nota_Faturada&)> despacho = {};
+    /// Checks an invoice (Q_Imprime_Nota's current row) before its job is opened or anything of it is printed.
+    std::function<void(TF_Nota_Faturada&)> antesDaNota = {};
 
     Bloco cabecalho = {};
     std::function<void(Impressao&)> parcelas = {};

@@ -1,0 +1,113 @@
+#include "prints/NotaSaida.h"
+#include "sales/invoicing/U_Faturamento.h"
+
+#include "testing/Screen.h"
+
+using namespace nota_saida;
+
+namespace {
+
+// The procedure under a made-up edition: its rows are counted, not read.
+struct Procedimento : ScreenTest {
+    Procedimento()
+    {
+        FaturaRomaneio(1);
+        form.AbreRomaneio(1);
+        GravaClausulaIn(0, SelectValue("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "
+                                       "WHERE SEQUENCIAL_PEDIDO = 8"));
+    }
+
+    /// The pages of an invoice of that many item rows, each page as its rows' texts.
+    std::vector<QStringList> Paginas(int linhas)
+    {
+        const Edicao edicao{
+            .geometria = {30, 80, Seis, S10cpp},
+            .registro = Registro::Nenhum,
+            .paginacao = {.tipo = Paginacao::Transporte, .linhas = 3, .linhasContinuacao = 2},
+            .cabecalho = {{1, 1,
+                           [](const Impressao& i) {
+                               return "Folha " + QString::number(i.pagina) + "/" + QString::number(i.paginas);
+                           }}},
+            .itens =
+                [linhas](Impressao& i) {
+                    i.paginas = i.PaginasPara(linhas);
+                    i.Imp(1, 1, "Folha 1/" + QString::number(i.paginas));
+                    for (int k = 1; k <= linhas; ++k) {
+                        i.Imp(10 + i.linhas, 1, "ITEM " + QString::number(k));
+                        i.ContaLinha(k < linhas);
+                    }
+                },
+            .aoTransportar = [](Impressao& i) { i.Imp(20, 1, "A TRANSPORTAR"); },
+        };
+        prints.Confirm();
+        Imprime(form, edicao);
+        std::vector<QStringList> paginas;
+        for (const DotMatrixPage& page : prints.Job().Pages) {
+            QStringList textos;
+            for (int l = 1; l <= 20; ++l)
+                if (!page.LineText(l).trimmed().isEmpty())
+                    textos << page.LineText(l).trimmed();
+            paginas.push_back(textos);
+        }
+        return paginas;
+    }
+
+    TF_Nota_Faturada& form = Open(F_Nota_Faturada);
+};
+
+} // namespace
+
+TEST_F(Procedimento, ANewPageStartsOnlyWhenAPageIsFullAndAnotherRowFollows)
+{
+    // Exactly a page: no carry-over, no second page.
+    EXPECT_EQ(Paginas(3), (std::vector<QStringList>{{"Folha 1/1", "ITEM 1", "ITEM 2", "ITEM 3"}}));
+    // One row more starts a continuation page, which holds two rows.
+    EXPECT_EQ(Paginas(4), (std::vector<QStringList>{{"Folha 1/2", "ITEM 1", "ITEM 2", "ITEM 3", "A TRANSPORTAR"},
+                                                    {"Folha 2/2", "ITEM 4"}}));
+    // Three pages: 3 + 2 + 2 rows, and the count of pages printed is the real one.
+    auto tres = Paginas(7);
+    ASSERT_EQ(tres.size(), 3u);
+    EXPECT_EQ(tres[1], (QStringList{"Folha 2/3", "ITEM 4", "ITEM 5", "A TRANSPORTAR"}));
+    EXPECT_EQ(tres[2], (QStringList{"Folha 3/3", "ITEM 6", "ITEM 7"}));
+}
+
+TEST_F(Procedimento, AnEmptyListOfTheFieldPrintsNothing)
+{
+    form.clausula_in = "";
+    Imprime(
+        form,
+        Edicao{.geometria = {30, 80, Seis, S10cpp}, .selecao = Selecao::ListaCampo, .sqlSelecao = form.sql_impressao});
+    EXPECT_TRUE(prints.Outputs.empty());
+}
+
+TEST_F(Procedimento, AnErrorEndsTheOpenJobAndPassesOn)
+{
+    prints.Confirm();
+    EXPECT_ERROR(
+        Imprime(form, Edicao{.geometria = {30, 80, Seis, S10cpp}, .itens = [](Impressao&) { Raise("Falha no item"); }}),
+        "Falha no item");
+    EXPECT_FALSE(form.RDprint.Aberto());
+    EXPECT_EQ(SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA").AsInteger(), 1520);
+}
+
+TEST_F(Procedimento, ATaxNumberWithoutDigitsPrintsAsItIs)
+{
+    struct Caso {
+        QString tipo, numero, impresso;
+    };
+    for (const Caso& caso : std::initializer_list<Caso>{
+             {"J", "12345678000195", "12.345.678/0001-95"},
+             {"F", "12345678909", "123.456.789-09"},
+             {"J", "", ""},
+             {"F", ".", "."},
+             {"X", "ABC", "ABC"},
+         }) {
+        Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET TIPO_PESSOA = '" + caso.tipo + "', CGC = '" + caso.numero +
+            "' WHERE SEQUENCIAL_TRANSPORTADORA = 301");
+        prints.Confirm();
+        Imprime(form, Edicao{.geometria = {30, 80, Seis, S10cpp},
+                             .registro = Registro::Nenhum,
+                             .transporte = {{5, 1, DocumentoTransportadora()}, {6, 1, Texto("-")}}});
+        EXPECT_EQ(prints.Job().Pages.at(0).LineText(5).trimmed(), caso.impresso) << caso.numero;
+    }
+}
