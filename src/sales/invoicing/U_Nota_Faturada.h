@@ -26,6 +26,10 @@ public:
     TQuery Q_Imprime_Nota{this};
     TQuery Q_Item_Nota{this};
     TQuery Q_Item_Nota_Frig{this};
+    TQuery Q_Item_Nota_MetodoC{this};
+    TQuery Q_Item_Nota_Orlesca{this};
+    TQuery Q_Item_Nota_Ansbrook{this};
+    TQuery Q_Item_Nota_Geral{this};
     TQuery Q_Fatura{this};
     TQuery Q_Observacao{this};
     TQuery Q_Observacao_MetodoC{this};
@@ -35,6 +39,9 @@ public:
     TQuery Q_Parametros{this};
     TQuery Q_Frete{this};
     TQuery Q_PesoNota{this};
+    TQuery Q_Resumo{this};
+    TQuery Q_VerificaPauta{this};
+    TQuery Q_VerificaReducao{this};
     TQuery Q_Atualiza_Titulo{this};
     TQuery Q_Atualiza_NotaC{this};
     TQuery Q_Atualiza_Nota{this};

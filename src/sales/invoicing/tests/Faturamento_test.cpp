@@ -106,3 +106,46 @@ TEST_F(Faturamento, TheOurNumberRangeWarnsWhenItEndsAndWhenItRunsOut)
         EXPECT_EQ(TF_Faturamento::AcabouFaixaNN(1, 1), caso.acabou) << caso.atual;
     }
 }
+
+TEST_F(Faturamento, TheItemQueriesGiveTheInvoicesRowsOfEachKind)
+{
+    FaturaRomaneio(1);
+    const Variant nota =
+        SelectValue("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7");
+    Sql("INSERT INTO TALVO_MAT.DESCONTO_NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) "
+        "VALUES (" +
+        nota.AsString() + ", 'PR', 2, 261.69)");
+    Sql("INSERT INTO TALVO_MAT.DESCONTO_NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) "
+        "VALUES (" +
+        nota.AsString() + ", 'IC', 0, 100)");
+    auto& notas = Open(F_Nota_Faturada);
+
+    // Products by code first, then the discount, the seal and the waived ICMS.
+    TQuery& frig = notas.Q_Item_Nota_Frig;
+    frig.Reopen({{"SEQUENCIAL_NOTA_SAIDA", nota}});
+    QStringList linhas;
+    for (TDataSet& row : frig)
+        linhas << row["TIPO"].AsString() + "|" + row["CODIGO_PRODUTO"].AsString() + "|" + row["DESCRICAO"].AsString() +
+                      "|" + row["OBSERVACAO_CORPO"].AsString() + "|" + row["TOTAL_ITEM"].AsString() + "|" +
+                      row["QUANTIDADE_REGISTROS"].AsString();
+    EXPECT_EQ(linhas,
+              (QStringList{
+                  "1|1001|" +
+                      BuscaCampo("TALVO_VEN.PRODUTO", "NVL(DESCRICAO_FATURAMENTO, DESCRICAO)", "CODIGO_PRODUTO", "1001")
+                          .AsString() +
+                      "||10152,06|5",
+                  "1|2001|" +
+                      BuscaCampo("TALVO_VEN.PRODUTO", "NVL(DESCRICAO_FATURAMENTO, DESCRICAO)", "CODIGO_PRODUTO", "2001")
+                          .AsString() +
+                      "||2932,6|5",
+                  "2||DESCONTO PROMOCIONAL.....:  2%||261,69|5", "3||NUMERO DO LACRE..........:  0045871|||5",
+                  "11|||ICMS DISPENSADO||5"}));
+
+    // Only products; and for the other two the waived ICMS is one more discount.
+    EXPECT_EQ(notas.Q_Item_Nota_MetodoC.Reopen({{"SEQUENCIAL_NOTA_SAIDA", nota}}).RecordCount(), 2);
+    for (TQuery* donor : {&notas.Q_Item_Nota_Ansbrook, &notas.Q_Item_Nota_Geral})
+        EXPECT_EQ(donor->Reopen({{"SEQUENCIAL_NOTA_SAIDA", nota}}).RecordCount(), 5);
+    EXPECT_EQ(notas.Q_Item_Nota_Orlesca.Reopen({{"SEQ_NOTA", nota}}).RecordCount(), 3);
+    EXPECT_EQ(notas.Q_Resumo.Reopen({{"SEQUENCIAL_NOTA_SAIDA", nota}})["CODIGO_NATUREZA_OPERACAO"].AsString(), "5101");
+    EXPECT_EQ(notas.Q_PesoNota.Reopen({{"SEQUENCIAL_NOTA_SAIDA", nota}})["PESO_LIQUIDO"].AsFloat(), 279.65);
+}

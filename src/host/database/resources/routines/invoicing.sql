@@ -1,7 +1,7 @@
 -- Invoicing a load list: its orders become outgoing invoices, with their lines and their receivable titles.
 
 CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
-    -- Invoices the approved orders of one load list and marks them and the list invoiced. Each instalment of the
+    -- Invoices the approved orders of one load list, with their lines and taxes, and marks them and the list invoiced. Each instalment of the
     -- order's payment condition becomes a title numbered "order-instalment": the print gives it the invoice's number
     -- in place of the order's. The caller's transaction makes it all or nothing.
     PROCEDURE FATURAMENTO(P_SEQUENCIAL_ROMANEIO NUMBER) IS
@@ -91,6 +91,15 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
                                            FROM TALVO_MAT.ITEM_NOTA_SAIDA I
                                           WHERE I.SEQUENCIAL_NOTA_SAIDA = V_NOTA)
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
+
+            INSERT INTO TALVO_MAT.TRIBUTACAO_NOTA_SAIDA
+                   (SEQUENCIAL_NOTA_SAIDA, TIPO_IMPOSTO, TIPO_TRIBUTACAO, CODIGO_NATUREZA_OPERACAO, BASE_CALCULO,
+                    ALIQUOTA, IMPOSTO_DEBITADO)
+            SELECT V_NOTA, 1, 1, TO_NUMBER(TALVO_VEN.CODIGO_NATUREZA(V_NOTA)), SUM(BASE_ICMS), ALIQUOTA_ICMS,
+                   SUM(VALOR_ICMS)
+              FROM TALVO_MAT.ITEM_NOTA_SAIDA
+             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA
+             GROUP BY ALIQUOTA_ICMS;
 
             -- The last instalment takes what the rounding of the others left.
             SELECT COUNT(*)

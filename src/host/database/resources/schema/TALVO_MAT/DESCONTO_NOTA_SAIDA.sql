@@ -1,0 +1,8 @@
+-- The discounts of an outgoing invoice. TIPO_DESCONTO: PR promotional, CO conceded, ES special, P2 second
+-- promotional, SF SUFRAMA ICMS, IC ICMS waived, SP SUFRAMA PIS, SC SUFRAMA Cofins.
+CREATE TABLE TALVO_MAT.DESCONTO_NOTA_SAIDA (
+    SEQUENCIAL_NOTA_SAIDA NUMBER(10) NOT NULL,
+    TIPO_DESCONTO VARCHAR2(2) NOT NULL,
+    PERCENTUAL NUMBER(9,4),
+    VALOR NUMBER(15,2)
+);
