@@ -10,6 +10,11 @@ namespace nota_saida {
 
 // ---- Values and formats
 
+QString CompletaEspacosEsquerda(const QString& text, int n)
+{
+    return TF_Nota_Faturada::RetRec(text, n);
+}
+
 Formato ComoTexto()
 {
     return [](const TField& field) { return field.AsString(); };
@@ -23,7 +28,7 @@ Formato Mascara(const QString& mask)
 Formato MascaraDireita(const QString& mask, int largura)
 {
     return [mask, largura](const TField& field) {
-        return TF_Nota_Faturada::RetRec(FormatFloat(mask, field.AsFloat()), largura);
+        return CompletaEspacosEsquerda(FormatFloat(mask, field.AsFloat()), largura);
     };
 }
 

@@ -33,9 +33,12 @@ using Bloco = std::vector<Campo>;
 /// A field formatted: what the tables write as "first 40 characters", "###,###,##0.00" and the like.
 using Formato = std::function<QString(const TField&)>;
 
+/// The text with blanks in front up to n characters; a longer text whole.
+QString CompletaEspacosEsquerda(const QString& text, int n);
+
 Formato ComoTexto();
 Formato Mascara(const QString& mask);
-/// The mask, then blanks in front up to the width (`RetRec`, `CompletaEspacosEsquerda`, `AlinhaDireita`).
+/// The mask, then blanks in front up to the width, as `CompletaEspacosEsquerda` and `RetRec` put them.
 Formato MascaraDireita(const QString& mask, int largura);
 Formato Primeiros(int caracteres);
 /// Characters `de` to `ate`, counted from 1, of the trimmed text.
