@@ -16,7 +16,6 @@ TF_Nota_Faturada::TF_Nota_Faturada() : TF_Single_Form5("Notas Faturadas")
              {&Q_Item_Nota_MetodoC, &sql::Q_Item_Nota_MetodoC},
              {&Q_Item_Nota_Orlesca, &sql::Q_Item_Nota_Orlesca},
              {&Q_Item_Nota_Ansbrook, &sql::Q_Item_Nota_Ansbrook},
-             {&Q_Item_Nota_Geral, &sql::Q_Item_Nota_Geral},
              {&Q_Fatura, &sql::Q_Fatura},
              {&Q_Observacao, &sql::Q_Observacao},
              {&Q_Observacao_MetodoC, &sql::Q_Observacao_MetodoC},
@@ -34,6 +33,9 @@ TF_Nota_Faturada::TF_Nota_Faturada() : TF_Single_Form5("Notas Faturadas")
              {&Q_Atualiza_Nota, &sql::Q_Atualiza_Nota},
          })
         query->SetSQL(*text);
+    // The rows of Q_Item_Nota_Ansbrook and the observations of the items' ICMS groups.
+    Q_Item_Nota_Geral.SetSQL(sql::Q_Item_Nota_Ansbrook);
+    Q_Item_Nota_Geral.ReplaceSQL("/*OBSERVACOES_GRUPO*/", sql::ObservacoesGrupoIcms);
     sql_impressao = Q_Imprime_Nota.SQL();
 
     Arrange();
