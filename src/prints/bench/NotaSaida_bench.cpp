@@ -2,6 +2,7 @@
 #include "frame/Library.h"
 #include "prints/NotaSaidaLayouts.h"
 #include "sales/invoicing/U_Faturamento.h"
+#include "sales/invoicing/testing/Romaneio.h"
 #include "testing/Benchmark.h"
 #include "testing/Database.h"
 #include "testing/PrintCapture.h"
@@ -13,6 +14,7 @@ constexpr int Notas = 1000;
 double Mede()
 {
     SampleDatabase database;
+    PreparaRomaneio(database);
     StartLibrary(&database.DatabaseSession());
     database.Sql(
         QString("BEGIN FOR K IN 1..%1 LOOP "

@@ -3,6 +3,7 @@
 #include "sales/invoicing/U_Faturamento.h"
 #include "sales/invoicing/U_Nota_Faturada.h"
 
+#include "sales/invoicing/testing/Romaneio.h"
 #include "testing/Screen.h"
 
 #include <sys/wait.h>
@@ -10,7 +11,9 @@
 
 namespace {
 
-struct Concorrencia : ScreenTest {};
+struct Concorrencia : ScreenTest {
+    Concorrencia() { PreparaRomaneio(*this); }
+};
 
 /// Prints those invoices on a connection of its own to the same file, in a process of its own. Exits 0 when all went
 /// through.

@@ -1,6 +1,7 @@
 // Invoicing a load list and printing its invoices, the way a user does it from the host's menu.
 #include "sales/invoicing/U_Faturamento.h"
 #include "sales/invoicing/U_Nota_Faturada.h"
+#include "sales/invoicing/testing/Romaneio.h"
 #include "testing/HostTest.h"
 
 namespace {
@@ -9,6 +10,7 @@ class Faturamento : public HostTest {
 protected:
     Faturamento()
     {
+        PreparaRomaneio(*this);
         Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = 'ex_ImpressaoNotaSaidaLowmoor', CONTROLA_FORMULARIO = 0");
     }
 

@@ -4,6 +4,7 @@
 
 #include "frame/Library.h"
 
+#include "sales/invoicing/testing/Romaneio.h"
 #include "testing/Screen.h"
 #include <QRegularExpression>
 
@@ -28,6 +29,7 @@ struct Lowmoor : ScreenTest {
     {
         FindExport = Exportado;
         Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = 'ex_ImpressaoNotaSaidaLowmoor', CONTROLA_FORMULARIO = 0");
+        PreparaRomaneio(*this);
         FaturaRomaneio(1);
     }
 

@@ -1,6 +1,7 @@
 #include "prints/NotaSaida.h"
 #include "sales/invoicing/U_Faturamento.h"
 
+#include "sales/invoicing/testing/Romaneio.h"
 #include "testing/Screen.h"
 
 using namespace nota_saida;
@@ -11,6 +12,7 @@ namespace {
 struct Procedimento : ScreenTest {
     Procedimento()
     {
+        PreparaRomaneio(*this);
         FaturaRomaneio(1);
         form.AbreRomaneio(1);
         GravaClausulaIn(0, SelectValue("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "

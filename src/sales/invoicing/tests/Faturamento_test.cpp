@@ -2,11 +2,14 @@
 #include "sales/invoicing/U_Nota_Faturada.h"
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
 
+#include "sales/invoicing/testing/Romaneio.h"
 #include "testing/Screen.h"
 
 namespace {
 
 struct Faturamento : ScreenTest {
+    Faturamento() { PreparaRomaneio(*this); }
+
     QStringList Rows(const QString& sql) { return SqlRows(sql); }
 
     QStringList Titulos()
