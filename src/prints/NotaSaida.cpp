@@ -387,8 +387,11 @@ void ImprimeNota(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& rd)
     std::optional<Transaction> transacao;
     if (registra)
         transacao.emplace();
-    if (edicao.numeracao == Numeracao::Armazenada || impressao.impressa) {
-        // A reprint keeps the number it was given and takes none from the sequence.
+    if (edicao.numeracao == Numeracao::Armazenada) {
+        impressao.numero = impressao.N("NOTA_SAIDA").AsFloat();
+        form.numero_nota_inicial = impressao.numero;
+    } else if (impressao.impressa) {
+        // A reprint keeps the number it was given: it takes none, and the run's next number stays.
         impressao.numero = impressao.N("NOTA_SAIDA").AsFloat();
     } else if (form.controla_formulario <= 0) {
         // Without a recording to come, the lock need not outlast the reading.
@@ -398,10 +401,10 @@ void ImprimeNota(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& rd)
         impressao.numero = ProximaNota(impressao);
         if (edicao.numeracao == Numeracao::SequenciaPulaZero)
             impressao.numero = PulaZero(impressao.numero);
+        form.numero_nota_inicial = impressao.numero;
     } else {
         impressao.numero = form.numero_nota_inicial;
     }
-    form.numero_nota_inicial = impressao.numero;
 
     impressao.Imprime(edicao.cabecalho);
     if (registra && edicao.renumeraTitulos && edicao.registro == Registro::AtualizaNotaC)

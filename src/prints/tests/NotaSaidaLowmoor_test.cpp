@@ -189,6 +189,24 @@ TEST_F(Lowmoor, TypedNumbersCountOnFromTheFirst)
     EXPECT_EQ(notas.numero_nota_inicial, 2002);
 }
 
+TEST_F(Lowmoor, AReprintAmongTypedNumbersLeavesTheRunningNumberAlone)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
+    auto& notas = Notas();
+    user.ExpectInput("Número da Nota", "1521");
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}});
+
+    user.ExpectInput("Número da Nota", "1522");
+    prints.Confirm();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
+    EXPECT_EQ(prints.Outputs.at(1).Job.Pages.at(0).At(4, 128), "001521");
+    EXPECT_EQ(prints.Outputs.at(2).Job.Pages.at(0).At(4, 128), "001522");
+    EXPECT_EQ(Nota(8, "NOTA_SAIDA").AsInteger(), 1522);
+    EXPECT_EQ(notas.numero_nota_inicial, 1523);
+}
+
 TEST_F(Lowmoor, ACompanyWithoutSequenceStopsBeforePrinting)
 {
     Sql("DELETE FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA");
