@@ -102,6 +102,7 @@ TEST_F(Lowmoor, TwoInvoicesTakeConsecutiveNumbersEachInItsOwnJob)
     // The instalments flow on line 18 under the invoice's new number; the browser shows the invoices printed.
     EXPECT_TRUE(primeira.LineText(18).trimmed().startsWith("1521-1  "));
     EXPECT_EQ(notas.Q_Nota_Fiscal["DESCRICAO_SITUACAO"].AsString(), "Impressa");
+    user.Screenshot(notas);
 }
 
 TEST_F(Lowmoor, PlacesTheInvoiceAsItsTableSays)

@@ -62,6 +62,7 @@ void TF_Nota_Faturada::AbreRomaneio(const Variant& value)
     if (!atual.IsNull())
         Q_Nota_Fiscal.Locate({{"SEQUENCIAL_NOTA_SAIDA", atual}});
     Q_Total.Reopen({{"ROMANEIO", romaneio}});
+    Q_Total["VALOR_TOTAL"].DisplayFormat = ",0.00";
     Q_Parametros.Reopen({{"CODIGO_EMPRESA", EmpresaAtual()}});
     Q_VerificaMarchant.Reopen({{"SEQUENCIAL_ROMANEIO", romaneio}});
     Q_VerificaDistribuicao.Reopen({{"SEQUENCIAL_ROMANEIO", romaneio}});
