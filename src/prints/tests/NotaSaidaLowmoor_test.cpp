@@ -267,3 +267,27 @@ TEST_F(Lowmoor, NoMarkedInvoiceIsRefused)
     user.Click(notas.b_imprime_nota);
     EXPECT_TRUE(prints.Outputs.empty());
 }
+
+TEST_F(Lowmoor, AValidSuframaExemptionLeavesTheRateOutAndPrintsItsDeduction)
+{
+    const QString nota = Nota(8, "SEQUENCIAL_NOTA_SAIDA").AsString();
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET ALIQUOTA_ICMS = 12 WHERE SEQUENCIAL_NOTA_SAIDA = " + nota);
+    Sql("INSERT INTO TALVO_MAT.DESCONTO_NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, TIPO_DESCONTO, PERCENTUAL, VALOR) VALUES (" +
+        nota + ", 'SF', 7, 1048.5)");
+    auto& notas = Notas();
+    prints.ConfirmWithPreview();
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+    EXPECT_EQ(prints.Job().Pages.at(0).At(22, 145), "12,0");
+    EXPECT_FALSE(prints.Last().Text().contains("Suframa"));
+
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET VALIDA_SUFRAMA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    Sql("UPDATE TALVO_FIN.CLIENTE SET SUFRAMA = '200123456', DATA_VALIDADE_SUFRAMA = TRUNC(SYSDATE) "
+        "WHERE CODIGO_CLIENTE = 107");
+    prints.ConfirmWithPreview();
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+    const DotMatrixPage& page = prints.Job().Pages.at(0);
+    EXPECT_EQ(page.At(22, 145), "");
+    // Product, seal, then the deduction with its value on the same line.
+    EXPECT_EQ(page.At(24, 11), "Desconto Referente ICMS Suframa");
+    EXPECT_EQ(page.At(24, 135), "  1.048,50");
+}
