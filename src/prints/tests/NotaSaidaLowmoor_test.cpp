@@ -291,3 +291,25 @@ TEST_F(Lowmoor, AValidSuframaExemptionLeavesTheRateOutAndPrintsItsDeduction)
     EXPECT_EQ(page.At(24, 11), "Desconto Referente ICMS Suframa");
     EXPECT_EQ(page.At(24, 135), "  1.048,50");
 }
+
+TEST_F(Lowmoor, TheCustomersTaxNumberFollowsItsKind)
+{
+    struct Caso {
+        QString tipo, numero, documento, inscricao;
+    };
+    auto& notas = Notas();
+    for (const Caso& caso : std::initializer_list<Caso>{
+             {"J", "12.345.678/0001-95", "12.345.678/0001-95", "562038488118"},
+             {"F", "123.456.789-09", "123.456.789-09", "562038488118"},
+             {"E", "", "00.000.000/0000-00", "ISENTO"},
+         }) {
+        Sql("UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = '" + caso.tipo + "' WHERE CODIGO_CLIENTE = 104");
+        Sql("UPDATE TALVO_VEN.ENTIDADE SET CPF_CNPJ = '" + caso.numero +
+            "', RG_INSCRICAO = '562038488118' "
+            "WHERE ID_ENTIDADE = 5104");
+        prints.ConfirmWithPreview();
+        Imprime(notas, {{"NUMERO_PEDIDO", 7}});
+        EXPECT_EQ(prints.Job().Pages.at(0).At(12, 96), caso.documento) << caso.tipo;
+        EXPECT_EQ(prints.Job().Pages.at(0).At(16, 96), caso.inscricao) << caso.tipo;
+    }
+}
