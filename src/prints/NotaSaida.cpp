@@ -425,6 +425,9 @@ void ImprimeNota(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& rd)
     if (edicao.rodape)
         edicao.rodape(impressao);
 
+    // A job of its own goes to the printer before the recording: a cancel or a refusal there leaves it unrecorded.
+    if (edicao.trabalho == Trabalho::PorNota)
+        rd.Fechar();
     if (registra) {
         Registra(impressao);
         transacao->Commit();
@@ -460,9 +463,7 @@ void Imprime(TF_Nota_Faturada& form, const Edicao& edicao)
                 AbreTrabalho(rd, edicao);
             ImprimeNota(form, edicao, rd);
             notas.Next();
-            if (edicao.trabalho == Trabalho::PorNota)
-                rd.Fechar();
-            else if (!notas.Eof())
+            if (edicao.trabalho == Trabalho::PorExecucao && !notas.Eof())
                 rd.Novapagina();
         }
         if (edicao.trabalho == Trabalho::PorExecucao)

@@ -249,6 +249,19 @@ TEST_F(Lowmoor, ThirteenRowsPrintAndTheFourteenthStopsTheRunUnrecorded)
     EXPECT_EQ(Sequencia(), 1520);
 }
 
+TEST_F(Lowmoor, ACancelInTheProgressStopsTheRunAndRecordsNothingOfThatInvoice)
+{
+    auto& notas = Notas();
+    prints.Confirm(); // the second invoice never comes
+    prints.CancelAtPage = 1;
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
+
+    EXPECT_TRUE(prints.Outputs.empty());
+    EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "F");
+    EXPECT_EQ(Titulos(7), (QStringList{"7-1", "7-2"}));
+    EXPECT_EQ(Sequencia(), 1520);
+}
+
 TEST_F(Lowmoor, AnEmptyOrUnknownExportSaysSo)
 {
     auto& notas = Notas();
