@@ -8,7 +8,7 @@
 // a reprint, a cancel, an error) leaves the sequence and the titles as they were.
 #pragma once
 
-#include "sales/invoicing/U_Nota_Faturada.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
 #include <functional>
 

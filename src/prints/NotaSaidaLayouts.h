@@ -2,6 +2,6 @@
 // invoiced-notes browser's form variable.
 #pragma once
 
-#include "sales/invoicing/U_Nota_Faturada.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
 void ImprimeNotaSaidaLowmoor(FormVar<TF_Nota_Faturada>& form);

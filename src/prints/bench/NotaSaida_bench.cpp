@@ -1,8 +1,8 @@
 // Printing a run of outgoing invoices grows with the run: a thousand cost about ten times a hundred.
 #include "frame/Library.h"
 #include "prints/NotaSaidaLayouts.h"
-#include "sales/invoicing/U_Faturamento.h"
-#include "sales/invoicing/testing/Romaneio.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Benchmark.h"
 #include "testing/Database.h"
 #include "testing/PrintCapture.h"

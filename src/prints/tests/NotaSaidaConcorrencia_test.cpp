@@ -1,9 +1,9 @@
 #include "host/database/EmbeddedDatabase.h"
 #include "prints/NotaSaidaLayouts.h"
-#include "sales/invoicing/U_Faturamento.h"
-#include "sales/invoicing/U_Nota_Faturada.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
-#include "sales/invoicing/testing/Romaneio.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Screen.h"
 
 #include <sys/wait.h>

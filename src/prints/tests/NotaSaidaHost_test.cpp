@@ -1,7 +1,7 @@
 // Invoicing a load list and printing its invoices, the way a user does it from the host's menu.
-#include "sales/invoicing/U_Faturamento.h"
-#include "sales/invoicing/U_Nota_Faturada.h"
-#include "sales/invoicing/testing/Romaneio.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/HostTest.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "prints/NotaSaidaLayouts.h"
-#include "sales/invoicing/U_Faturamento.h"
-#include "sales/invoicing/U_Nota_Faturada.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
 #include "frame/Library.h"
 
-#include "sales/invoicing/testing/Romaneio.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Screen.h"
 #include <QRegularExpression>
 

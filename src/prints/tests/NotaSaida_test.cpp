@@ -1,7 +1,7 @@
 #include "prints/NotaSaida.h"
-#include "sales/invoicing/U_Faturamento.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
 
-#include "sales/invoicing/testing/Romaneio.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Screen.h"
 
 using namespace nota_saida;

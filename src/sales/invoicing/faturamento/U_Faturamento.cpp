@@ -1,7 +1,7 @@
-#include "sales/invoicing/U_Faturamento.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
 
-#include "sales/invoicing/U_Faturamento.sql.h"
-#include "sales/invoicing/U_Nota_Faturada.h"
+#include "sales/invoicing/faturamento/U_Faturamento.sql.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 #include "sales/orders/EditarPedido.h"
 
 using sql = U_Faturamento_sql;

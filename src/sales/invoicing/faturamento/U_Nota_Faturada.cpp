@@ -1,7 +1,7 @@
-#include "sales/invoicing/U_Nota_Faturada.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
 #include "frame/Library.h"
-#include "sales/invoicing/U_Nota_Faturada.sql.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.sql.h"
 
 using sql = U_Nota_Faturada_sql;
 

@@ -1,4 +1,4 @@
-#include "sales/invoicing/U_Faturamento.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
 
 #include "platform/ui/Layout.h"
 

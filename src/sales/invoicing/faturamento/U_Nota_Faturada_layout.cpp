@@ -1,4 +1,4 @@
-#include "sales/invoicing/U_Nota_Faturada.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
 #include "platform/ui/Layout.h"
 

@@ -1,8 +1,8 @@
-#include "sales/invoicing/U_Faturamento.h"
-#include "sales/invoicing/U_Nota_Faturada.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
 
-#include "sales/invoicing/testing/Romaneio.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Screen.h"
 
 namespace {

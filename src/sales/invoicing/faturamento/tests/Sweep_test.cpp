@@ -1,0 +1,7 @@
+#include "testing/Sweep.h"
+
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
+
+SWEEP(TF_Faturamento, Open(F_Faturamento))
+SWEEP(TF_Nota_Faturada, Open(F_Nota_Faturada))
