@@ -207,6 +207,64 @@ void Impressao::ImprimeTextoLinhas(const QString& texto, int colunaTexto)
     Imp(linha, colunaTexto, SubstituiTexto(limpo.mid(inicio), "\n", ""));
 }
 
+QStringList QuebraLinhas(const QString& texto, int largura)
+{
+    // Words are the runs between blanks and tabs, a quoted passage counting as one word with what it touches.
+    QStringList palavras;
+    QString palavra;
+    QChar aspas;
+    for (QChar c : texto) {
+        if (aspas.isNull() && (c == ' ' || c == '\t')) {
+            if (!palavra.isEmpty())
+                palavras << palavra;
+            palavra.clear();
+            continue;
+        }
+        if (c == '"' || c == '\'')
+            aspas = aspas.isNull() ? c : (aspas == c ? QChar() : aspas);
+        palavra += c;
+    }
+    if (!palavra.isEmpty())
+        palavras << palavra;
+
+    QStringList linhas;
+    QString atual;
+    for (const QString& p : palavras) {
+        if (!atual.isEmpty() && atual.size() + 1 + p.size() > largura) {
+            linhas << atual;
+            atual.clear();
+        }
+        atual += (atual.isEmpty() ? "" : " ") + p;
+    }
+    if (!atual.isEmpty())
+        linhas << atual;
+    return linhas;
+}
+
+void Impressao::AbreObservacoes()
+{
+    TQuery& observacao = form.Q_Observacao;
+    observacao.Close();
+    bool padrao = form.Q_VerificaMarchant["QUANTIDADE"].AsInteger() <= 0 &&
+                  form.Q_VerificaDistribuicao["QUANTIDADE"].AsInteger() <= 0;
+    observacao.SetSQL(padrao ? form.Q_Observacao_MetodoC.SQL() : form.Q_ObservacaoMarchant.SQL());
+    observacao.Param("SEQUENCIAL_NOTA_SAIDA") = N("SEQUENCIAL_NOTA_SAIDA").Value();
+    observacao.Open();
+}
+
+void Impressao::ImprimeQuebrado(const QString& texto, int colunaTexto, int largura, TFonte fonte, int ultimaLinha)
+{
+    for (const QString& pedaco : QuebraLinhas(TextoEmUmaLinha(texto), largura)) {
+        if (ultimaLinha > 0 && linha > ultimaLinha)
+            return;
+        if (fonte != TFonte{})
+            ImpF(linha, colunaTexto, pedaco, fonte);
+        else
+            Imp(linha, colunaTexto, pedaco);
+        ++linha;
+    }
+}
+
 void Impressao::ParcelasCorridas(int primeiraLinha, int limite, int intervalo)
 {
     TQuery& fatura = form.Q_Fatura;
@@ -341,7 +399,8 @@ bool SeraRegistrada(const Impressao& impressao)
         return !impressao.previa && !impressao.impressa;
     case Registro::AtualizaNota:
     case Registro::Proprio:
-        return !impressao.impressa || impressao.edicao.numeracao == Numeracao::Armazenada;
+        return !impressao.impressa || impressao.edicao.numeracao == Numeracao::Armazenada ||
+               impressao.edicao.reimpressaoRenumera;
     case Registro::Nenhum:
         return false;
     }
@@ -390,7 +449,7 @@ void ImprimeNota(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& rd)
     if (edicao.numeracao == Numeracao::Armazenada) {
         impressao.numero = impressao.N("NOTA_SAIDA").AsFloat();
         form.numero_nota_inicial = impressao.numero;
-    } else if (impressao.impressa) {
+    } else if (impressao.impressa && !edicao.reimpressaoRenumera) {
         // A reprint keeps the number it was given: it takes none, and the run's next number stays.
         impressao.numero = impressao.N("NOTA_SAIDA").AsFloat();
     } else if (form.controla_formulario <= 0) {

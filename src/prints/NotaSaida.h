@@ -53,6 +53,10 @@ Valor NumeroNota(const QString& mask = "000000");
 /// The value only when the condition holds, else nothing is printed.
 Valor Se(std::function<bool(const Impressao&)> condicao, Valor valor, Valor senao = {});
 
+/// The text cut into lines of at most `largura` characters at blanks and tabs; a passage between quote characters is
+/// never cut, and a word longer than a line stands whole on its own.
+QStringList QuebraLinhas(const QString& texto, int largura);
+
 /// The customer's tax number: the CNPJ mask for kind "J", the CPF mask otherwise; `estrangeiro` for kind "E" where the
 /// edition tests it. A number without digits (or ".") prints as it stands.
 Valor DocumentoCliente(const QString& estrangeiro = {});
@@ -119,6 +123,8 @@ struct Edicao {
     Registro registro = Registro::AtualizaNotaC;
     /// Renumbers the titles before the instalments print (the standard step), in the invoice's transaction.
     bool renumeraTitulos = true;
+    /// An invoice already printed takes a new number and is recorded again, instead of keeping its stored one.
+    bool reimpressaoRenumera = false;
     Paginacao paginacao = {};
 
     /// Hands the whole call to another edition; true ends this one with the silent abort.
@@ -187,6 +193,12 @@ public:
     void ImprimeTextoBlocos(const QString& texto, int colunaTexto, int largura, int pedacos);
     /// Prints a text that may hold line breaks: each piece up to a CR on its own line, the rest on the current one.
     void ImprimeTextoLinhas(const QString& texto, int colunaTexto);
+    /// Opens Q_Observacao for the invoice with the standard statement: the Marchant one when the load list holds
+    /// Marchant or distribution orders, else that of the standard method.
+    void AbreObservacoes();
+    /// Prints the text joined into one line and word-wrapped at `largura`, a line each from the running line on,
+    /// while the running line is at most `ultimaLinha` (0: no limit).
+    void ImprimeQuebrado(const QString& texto, int colunaTexto, int largura, TFonte fonte = {}, int ultimaLinha = 0);
     /// The instalments as one flowing list: each title's number, due date and value, wrapped before `limite`.
     void ParcelasCorridas(int primeiraLinha, int limite, int intervalo);
     /// "0,00" when the company does not print the freight and the price is not of type 1; else the invoice's freight.

@@ -61,14 +61,8 @@ void Itens(Impressao& i)
 
 void Observacoes(Impressao& i)
 {
-    TF_Nota_Faturada& f = i.form;
-    f.Q_Observacao.Close();
-    bool padrao =
-        f.Q_VerificaMarchant["QUANTIDADE"].AsInteger() <= 0 && f.Q_VerificaDistribuicao["QUANTIDADE"].AsInteger() <= 0;
-    f.Q_Observacao.SetSQL(padrao ? f.Q_Observacao_MetodoC.SQL() : f.Q_ObservacaoMarchant.SQL());
-    f.Q_Observacao.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
-    f.Q_Observacao.Open();
-    for (TDataSet& observacao : f.Q_Observacao)
+    i.AbreObservacoes();
+    for (TDataSet& observacao : i.form.Q_Observacao)
         i.ImprimeTextoBlocos(observacao["OBSERVACAO"].AsString(), 11, 143, 3);
 
     if (i.linhas < 12)
