@@ -5,3 +5,5 @@
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
 void ImprimeNotaSaidaLowmoor(FormVar<TF_Nota_Faturada>& form);
+void ImprimeNotaSaidaTiller(FormVar<TF_Nota_Faturada>& form);
+void ImprimeNotaSaidaTillerNorte(FormVar<TF_Nota_Faturada>& form);
