@@ -16,6 +16,9 @@ namespace nota_saida {
 
 class Impressao;
 
+/// The money mask of the forms.
+inline const QString Moeda = "###,###,##0.00";
+
 /// What a placement prints, computed for the invoice (and item row) at hand.
 using Valor = std::function<QString(const Impressao&)>;
 

@@ -7,3 +7,5 @@
 void ImprimeNotaSaidaLowmoor(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaTiller(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaTillerNorte(FormVar<TF_Nota_Faturada>& form);
+void ImprimeNotaSaidaOstrel(FormVar<TF_Nota_Faturada>& form);
+void ImprimeNotaSaidaFeldis(FormVar<TF_Nota_Faturada>& form);

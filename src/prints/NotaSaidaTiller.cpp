@@ -14,8 +14,6 @@ using sql = NotaSaidaTiller_sql;
 namespace nota_saida {
 namespace {
 
-const QString Valor = "###,###,##0.00";
-
 /// The plants that the slaughter note names, by the company that slaughtered.
 const QString PlantaTiller = "BARRETOS/SP - CNPJ 12.345.678/0001-95";
 const QString PlantaHalvern = "ANDRADINA/SP - CNPJ 98.765.432/0001-98";
@@ -195,7 +193,7 @@ const Forma Matriz{
             {0, 57, Item("QUANTIDADE", MascaraDireita("00#.###", 7)), comp12},
             {0, 65, Item("PESO_LIQUIDO", MascaraDireita("#####.00", 6)), comp12},
             {0, 72, Item("VALOR_UNITARIO", MascaraDireita("###,##0.00", 8)), comp12},
-            {0, 83, Item("TOTAL_ITEM", MascaraDireita(Valor, 10)), comp12},
+            {0, 83, Item("TOTAL_ITEM", MascaraDireita(Moeda, 10)), comp12},
             {0, 94, Item("ALIQUOTA_ICMS", Mascara("#0")), comp12},
         },
     .canhoto =
@@ -204,7 +202,7 @@ const Forma Matriz{
             {62, 86, Se(NumeroCurto, NumeroNota()), comp12},
             {62, 86, Se(NumeroLongo, UltimosSeis)},
             {64, 20, Nota("NOME_CLIENTE"), comp12},
-            {64, 75, [](const Impressao& i) { return "R$ " + FormatFloat(Valor, i.N("VALOR_TOTAL").AsFloat()); },
+            {64, 75, [](const Impressao& i) { return "R$ " + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat()); },
              comp12},
         },
 };
@@ -227,7 +225,7 @@ const Forma Norte{
             {0, 56, Item("QUANTIDADE", MascaraDireita("00#.###", 7))},
             {0, 64, Item("PESO_LIQUIDO", MascaraDireita("#####.00", 6))},
             {0, 72, Item("VALOR_UNITARIO", MascaraDireita("###,##0.00", 8))},
-            {0, 83, Item("TOTAL_ITEM", MascaraDireita(Valor, 10))},
+            {0, 83, Item("TOTAL_ITEM", MascaraDireita(Moeda, 10))},
             {0, 94, Item("ALIQUOTA_ICMS", Mascara("#0"))},
         },
     .canhoto =
@@ -235,7 +233,7 @@ const Forma Norte{
             {61, 54, Texto("RG:")},
             {61, 86, NumeroNota()},
             {63, 20, Nota("NOME_CLIENTE")},
-            {63, 75, [](const Impressao& i) { return "R$ " + FormatFloat(Valor, i.N("VALOR_TOTAL").AsFloat()); }},
+            {63, 75, [](const Impressao& i) { return "R$ " + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat()); }},
         },
 };
 
@@ -284,16 +282,16 @@ const Edicao Tiller{
     .totais =
         {
             {39, 40, Nota("OBSERVACOES")},
-            {41, 8, Nota("BASE_ICMS", Mascara(Valor)), normal},
-            {41, 24, Nota("IMPOSTO_ICMS", Mascara(Valor)), normal},
+            {41, 8, Nota("BASE_ICMS", Mascara(Moeda)), normal},
+            {41, 24, Nota("IMPOSTO_ICMS", Mascara(Moeda)), normal},
             {41, 50, Texto("0,00"), normal},
             {41, 70, Texto("0,00"), normal},
-            {41, 82, Nota("TOTAL_PRODUTOS", Mascara(Valor)), normal},
+            {41, 82, Nota("TOTAL_PRODUTOS", Mascara(Moeda)), normal},
             {43, 8, [](const Impressao& i) { return i.FreteNota(); }, normal},
             {43, 24, Texto("0,00"), normal},
-            {43, 50, Nota("DESPESAS_ACESSORIAS", Mascara(Valor)), normal},
-            {43, 70, Nota("VALOR_TOTAL_IPI", Mascara(Valor)), normal},
-            {43, 82, Nota("VALOR_TOTAL", Mascara(Valor)), normal},
+            {43, 50, Nota("DESPESAS_ACESSORIAS", Mascara(Moeda)), normal},
+            {43, 70, Nota("VALOR_TOTAL_IPI", Mascara(Moeda)), normal},
+            {43, 82, Nota("VALOR_TOTAL", Mascara(Moeda)), normal},
         },
     .transporte =
         {
@@ -346,16 +344,16 @@ const Edicao TillerNorte{
     .totais =
         {
             {38, 40, Nota("OBSERVACOES")},
-            {40, 8, Nota("BASE_ICMS", Mascara(Valor))},
-            {40, 24, Nota("IMPOSTO_ICMS", Mascara(Valor))},
+            {40, 8, Nota("BASE_ICMS", Mascara(Moeda))},
+            {40, 24, Nota("IMPOSTO_ICMS", Mascara(Moeda))},
             {40, 50, Texto("0,00")},
             {40, 70, Texto("0,00")},
-            {40, 82, Nota("TOTAL_PRODUTOS", Mascara(Valor))},
+            {40, 82, Nota("TOTAL_PRODUTOS", Mascara(Moeda))},
             {42, 8, [](const Impressao& i) { return i.FreteNota(); }},
             {42, 24, Texto("0,00")},
-            {42, 50, Nota("DESPESAS_ACESSORIAS", Mascara(Valor))},
-            {42, 70, Nota("VALOR_TOTAL_IPI", Mascara(Valor))},
-            {42, 82, Nota("VALOR_TOTAL", Mascara(Valor))},
+            {42, 50, Nota("DESPESAS_ACESSORIAS", Mascara(Moeda))},
+            {42, 70, Nota("VALOR_TOTAL_IPI", Mascara(Moeda))},
+            {42, 82, Nota("VALOR_TOTAL", Mascara(Moeda))},
         },
     .transporte =
         {
