@@ -9,3 +9,4 @@ void ImprimeNotaSaidaTiller(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaTillerNorte(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaOstrel(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaFeldis(FormVar<TF_Nota_Faturada>& form);
+void ImprimeNotaSaidaBramwick(FormVar<TF_Nota_Faturada>& form);

@@ -1,6 +1,7 @@
-// The Tiller editions: the main plant's 96-column form on RDprint4, after the print dialog, and the northern plant's
-// wider form on RDprint, after the set-up. Both print the run in one job, take their numbers from the company's
-// sequence, record every page with Q_Atualiza_Nota and close with a slaughter note that names the producing plant.
+// The editions of one form family: Tiller's main plant on a 96-column form on RDprint4 after the print dialog, its
+// northern plant on the wider form on RDprint after the set-up, and Bramwick on that wider form after the print
+// dialog. All print the run in one job, take their numbers from the company's sequence and record every page with
+// Q_Atualiza_Nota; Tiller's close with a slaughter note that names the producing plant, Bramwick's with a tax block.
 #include "prints/NotaSaida.h"
 #include "prints/NotaSaidaLayouts.h"
 
@@ -21,18 +22,23 @@ const QString FirmaHalvern = "GADO ABATIDO NO FRIGORIFICO HALVERN LTDA ";
 
 /// What the two forms place apart from their tables.
 struct Forma {
+    /// The invoicing method under which the items are read with the standard method's statement.
+    QString metodoItens;
     int primeiroItem;
     /// Where the body observation starts after fewer than 10 rows, 11 or 12 rows, and more than 12.
     int corpo[3];
+    /// The load list's observations, in condensed type in their own box; 0: in the body, after its own.
     int primeiraObservacao;
     int ultimaObservacao;
-    /// The line of the slaughter note's firm; the plant goes on the next one.
+    /// The line of the slaughter note's firm, the plant going on the next one; 0: none.
     int abate;
     /// Company 1's firm line, as each form has it.
     QString firmaTiller;
     TFonte fonteAbate;
     /// The due dates of a collection in portfolio, on the northern form.
     bool vencimentos;
+    /// What the form prints under the carrier before the stub.
+    std::function<void(Impressao&)> impostos;
     Bloco item;
     Bloco canhoto;
 };
@@ -90,6 +96,8 @@ QString PesoLiquido(const Impressao& i)
 std::optional<std::pair<QString, QString>> Abate(const Impressao& i, const Forma& forma)
 {
     int empresa = i.N("CODIGO_EMPRESA").AsInteger();
+    if (forma.abate == 0)
+        return std::nullopt;
     if (empresa == 1 && i.N("CATEGORIA_PEDIDO_NOTA").AsInteger() < 210)
         return std::pair{forma.firmaTiller, PlantaTiller};
     if (empresa == 2)
@@ -101,7 +109,7 @@ void Itens(Impressao& i, const Forma& forma)
 {
     TQuery& itens = i.form.Q_Item_Nota;
     itens.Close();
-    if (LeConfiguracao("CALCULO_FATURAMENTO").AsString() == "METODO_E")
+    if (LeConfiguracao("CALCULO_FATURAMENTO").AsString() == forma.metodoItens)
         itens.SetSQL(i.form.Q_Item_Nota_MetodoC.SQL());
     itens.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     itens.Open();
@@ -126,9 +134,13 @@ void Itens(Impressao& i, const Forma& forma)
         i.ImprimeQuebrado(i.N("OBSERVACOES_CORPO").AsString(), 11, 61);
 }
 
-void Observacoes(Impressao& i)
+void Observacoes(Impressao& i, const Forma& forma)
 {
     i.AbreObservacoes();
+    if (forma.primeiraObservacao == 0) {
+        for (TDataSet& observacao : i.form.Q_Observacao)
+            i.ImprimeQuebrado(observacao["OBSERVACAO"].AsString(), 11, 61);
+    }
     TQuery& peso = i.form.Q_PesoNota;
     peso.Close();
     peso.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
@@ -152,9 +164,13 @@ QString Vencimentos(Impressao& i)
 
 void Rodape(Impressao& i, const Forma& forma)
 {
-    i.linha = forma.primeiraObservacao;
-    for (TDataSet& observacao : i.form.Q_Observacao)
-        i.ImprimeQuebrado(observacao["OBSERVACAO"].AsString(), 2, 61, comp17, forma.ultimaObservacao);
+    if (forma.primeiraObservacao > 0) {
+        i.linha = forma.primeiraObservacao;
+        for (TDataSet& observacao : i.form.Q_Observacao)
+            i.ImprimeQuebrado(observacao["OBSERVACAO"].AsString(), 2, 61, comp17, forma.ultimaObservacao);
+    }
+    if (forma.impostos)
+        forma.impostos(i);
 
     auto abate = Abate(i, forma);
     if (forma.vencimentos) {
@@ -176,6 +192,7 @@ void Rodape(Impressao& i, const Forma& forma)
 }
 
 const Forma Matriz{
+    .metodoItens = "METODO_E",
     .primeiroItem = 19,
     .corpo = {35, 36, 37},
     .primeiraObservacao = 53,
@@ -208,6 +225,7 @@ const Forma Matriz{
 };
 
 const Forma Norte{
+    .metodoItens = "METODO_E",
     .primeiroItem = 23,
     .corpo = {34, 35, 36},
     .primeiraObservacao = 52,
@@ -278,7 +296,7 @@ const Edicao Tiller{
             {16, 10, Selo, normal},
         },
     .itens = [](Impressao& i) { Itens(i, Matriz); },
-    .observacoes = Observacoes,
+    .observacoes = [](Impressao& i) { Observacoes(i, Matriz); },
     .totais =
         {
             {39, 40, Nota("OBSERVACOES")},
@@ -340,7 +358,7 @@ const Edicao TillerNorte{
             {15, 10, Selo},
         },
     .itens = [](Impressao& i) { Itens(i, Norte); },
-    .observacoes = Observacoes,
+    .observacoes = [](Impressao& i) { Observacoes(i, Norte); },
     .totais =
         {
             {38, 40, Nota("OBSERVACOES")},
@@ -373,6 +391,153 @@ const Edicao TillerNorte{
     .rodape = [](Impressao& i) { Rodape(i, Norte); },
 };
 
+QString Valor12(double valor)
+{
+    return AlinhaDireita(FormatFloat("#,###,##0.00", valor), 12);
+}
+
+/// Under Bramwick's carrier: the freight service's ICMS when the base is reduced, else the ICMS summary.
+void ImpostosBramwick(Impressao& i)
+{
+    TF_Nota_Faturada& f = i.form;
+    double percentual = f.Q_Parametros["PERCENTUAL_BASE"].AsFloat();
+    bool imprimeFrete = f.Q_Parametros["IMPRIME_FRETE_NOTA"].AsInteger() == 1;
+    double frete = i.N("FRETE").AsFloat();
+    double aliquotaFrete = f.Q_Frete.Active() ? f.Q_Frete["ALIQUOTA_ICMS"].AsFloat() : 0;
+
+    if (percentual != 0) {
+        if (percentual > 0 && imprimeFrete) {
+            double base = percentual * frete / 100;
+            i.Imp(52, 2, "SERVICO DE TRANSPORTE(CONV.ICMS No 25/90 CLAUSULA 2a)");
+            i.Imp(53, 5, "VALOR DA PRESTACAO R$        " + Valor12(frete));
+            i.Imp(54, 5, "BASE DE CALCULO    R$        " + Valor12(base));
+            i.Imp(55, 5, "ICMS A SER RETIDO  R$        " + Valor12(aliquotaFrete * base / 100));
+        }
+        return;
+    }
+
+    i.Imp(52, 2, "Nat Op Base Calc ICMS  Valor do ICMS Aliq");
+    i.linha = 52;
+    TQuery& resumo = f.Q_Resumo;
+    resumo.Close();
+    resumo.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
+    resumo.Open();
+    for (TDataSet& linha : resumo) {
+        ++i.linha;
+        i.Imp(i.linha, 2, AlinhaDireita(linha["CODIGO_NATUREZA_OPERACAO"].AsString(), 7));
+        if (!imprimeFrete) {
+            i.Imp(i.linha, 10, Valor12(linha["BASE_CALCULO"].AsFloat()));
+            i.Imp(i.linha, 25, Valor12(linha["IMPOSTO_DEBITADO"].AsFloat()));
+            i.Imp(i.linha, 39, FormatFloat("##0.00", linha["ALIQUOTA"].AsFloat()));
+        } else {
+            i.Imp(i.linha, 11, Valor12(linha["BASE_CALCULO"].AsFloat() - frete));
+            i.Imp(i.linha, 24, AlinhaEsquerda(linha["OBSERVACAO"].AsString(), 22));
+            i.Imp(i.linha, 49, Valor12(linha["IMPOSTO_DEBITADO"].AsFloat() - aliquotaFrete * frete / 100));
+            i.Imp(i.linha, 66, FormatFloat("##0.00", linha["ALIQUOTA"].AsFloat()));
+        }
+    }
+    if (imprimeFrete) {
+        ++i.linha;
+        i.Imp(i.linha, 2, "Base de Cálculo do Frete: ");
+        i.Imp(i.linha, 31, Valor12(frete));
+        i.Imp(i.linha, 57, "ICMS Frete: ");
+        i.Imp(i.linha, 66, Valor12(aliquotaFrete * frete / 100));
+    }
+}
+
+const Forma FormaBramwick{
+    .metodoItens = "METODO_J",
+    .primeiroItem = 23,
+    .corpo = {34, 35, 36},
+    .primeiraObservacao = 0,
+    .ultimaObservacao = 0,
+    .abate = 0,
+    .firmaTiller = {},
+    .fonteAbate = {},
+    .vencimentos = false,
+    .impostos = ImpostosBramwick,
+    .item =
+        {
+            {0, 1, Item("CODIGO_PRODUTO", MascaraDireita("#####", 5))},
+            {0, 7, Item("DESCRICAO", Primeiros(40))},
+            {0, 51, Item("CODIGO_SITUACAO_TRIBUTARIA")},
+            {0, 55, Item("CODIGO_UNIDADE_MEDIDA", Primeiros(3))},
+            {0, 57, Item("QUANTIDADE", MascaraDireita("00#.###", 7))},
+            {0, 65, Item("PESO_LIQUIDO", MascaraDireita("#####.00", 6))},
+            {0, 72, Item("VALOR_UNITARIO", MascaraDireita("###,##0.00", 8))},
+            {0, 83, Item("TOTAL_ITEM", MascaraDireita(Moeda, 10))},
+            {0, 94, Item("ALIQUOTA_ICMS", Mascara("#0"))},
+        },
+    .canhoto =
+        {
+            {61, 86, NumeroNota()},
+            {63, 20, Nota("NOME_CLIENTE")},
+            {63, 75, [](const Impressao& i) { return "R$ " + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat()); }},
+        },
+};
+
+const Edicao Bramwick{
+    .impressora = &TF_Nota_Faturada::RDprint,
+    .geometria = {66, 166, Seis, S12cpp},
+    .trabalho = Trabalho::PorExecucao,
+    .confirmacao = Confirmacao::DialogoImpressao,
+    .numeracao = Numeracao::Sequencia,
+    .registro = Registro::AtualizaNota,
+    .reimpressaoRenumera = true,
+    .cabecalho =
+        {
+            {2, 61, Texto("XX")},
+            {2, 88, NumeroNota()},
+            {7, 2, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(28))},
+            {7, 31, Nota("CODIGO_NATUREZA_OPERACAO")},
+            {10, 2, Nota("NOME_ENTIDADE_CLIENTE")},
+            {10, 62, DocumentoCliente()},
+            {10, 86, Nota("DATA_EMISSAO")},
+            {12, 2, Nota("ENDERECO_CLIENTE")},
+            {12, 53, Nota("BAIRRO_CLIENTE")},
+            {12, 73, Nota("CEP_CLIENTE")},
+            {12, 86, Nota("DATA_SAIDA")},
+            {14, 2, Nota("CIDADE_CLIENTE")},
+            {14, 37, Nota("FONE_CLIENTE")},
+            {14, 57, Nota("UF_CLIENTE")},
+            {14, 62, InscricaoFormatada},
+            {15, 10, Selo},
+        },
+    .itens = [](Impressao& i) { Itens(i, FormaBramwick); },
+    .observacoes = [](Impressao& i) { Observacoes(i, FormaBramwick); },
+    .totais =
+        {
+            {38, 40, Nota("OBSERVACOES")},
+            {40, 14, Nota("BASE_ICMS", Mascara(Moeda))},
+            {40, 30, Nota("IMPOSTO_ICMS", Mascara(Moeda))},
+            {40, 55, Texto("0,00")},
+            {40, 70, Texto("0,00")},
+            {40, 82, Nota("TOTAL_PRODUTOS", Mascara(Moeda))},
+            {42, 14, [](const Impressao& i) { return i.FreteNota(); }},
+            {42, 30, Texto("0,00")},
+            {42, 55, Nota("DESPESAS_ACESSORIAS", Mascara(Moeda))},
+            {42, 70, Nota("VALOR_TOTAL_IPI", Mascara(Moeda))},
+            {42, 82, Nota("VALOR_TOTAL", Mascara(Moeda))},
+        },
+    .transporte =
+        {
+            {45, 2, Nota("RAZAO_SOCIAL_TRANSPORTADORA")},
+            {45, 57, Nota("TIPO_FRETE")},
+            {45, 59, Nota("PLACA_VEICULO")},
+            {45, 75, Nota("CGC_TRANSPORTADORA")},
+            {47, 2, Nota("ENDERECO_TRANSPORTADORA")},
+            {47, 48, Nota("CIDADE_TRANSPORTADORA")},
+            {47, 70, Nota("UF_TRANSPORTADORA")},
+            {47, 75, Nota("INSCRICAO_ESTADUAL_TRANSP")},
+            {49, 10, Nota("QUANTIDADE_VOLUMES")},
+            {49, 20, EspecieVolumes},
+            {49, 67, Nota("PESO_BRUTO", Mascara("###.000"))},
+            {49, 84, PesoLiquido},
+            {51, 20, [](const Impressao& i) { return "Pedido No. - " + i.N("NUMERO_PEDIDO").AsString(); }},
+        },
+    .rodape = [](Impressao& i) { Rodape(i, FormaBramwick); },
+};
+
 } // namespace
 } // namespace nota_saida
 
@@ -384,4 +549,9 @@ void ImprimeNotaSaidaTiller(FormVar<TF_Nota_Faturada>& form)
 void ImprimeNotaSaidaTillerNorte(FormVar<TF_Nota_Faturada>& form)
 {
     nota_saida::Imprime(*form, nota_saida::TillerNorte);
+}
+
+void ImprimeNotaSaidaBramwick(FormVar<TF_Nota_Faturada>& form)
+{
+    nota_saida::Imprime(*form, nota_saida::Bramwick);
 }

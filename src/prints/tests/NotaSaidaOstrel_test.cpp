@@ -36,7 +36,8 @@ TEST_F(Ostrel, EachInvoiceIsItsOwnJobWithItsInstalmentsSideBySide)
     EXPECT_FALSE(pagina.At(35, 20).isEmpty());
     EXPECT_FALSE(pagina.At(35, 157).isEmpty()); // the ICMS rate, without SUFRAMA
 
-    // Without SUFRAMA and without a reduced base, the ICMS summary of the invoicing's taxes and the product classifications.
+    // Without SUFRAMA and without a reduced base, the ICMS summary of the invoicing's taxes and the product
+    // classifications.
     EXPECT_EQ(pagina.At(78, 97), "Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota");
     EXPECT_FALSE(pagina.At(79, 104).isEmpty());
     EXPECT_TRUE(pagina.At(85, 97).contains('-'));
