@@ -6,8 +6,6 @@
 namespace nota_saida {
 namespace {
 
-const QString Valor = "###,###,##0.00";
-
 bool Estrangeiro(const Impressao& i)
 {
     return i.N("TIPO_PESSOA").AsString() == "E";
@@ -28,15 +26,15 @@ void Itens(Impressao& i)
         {0, 84, Item("CODIGO_SITUACAO_TRIBUTARIA")},
         {0, 93, Item("CODIGO_UNIDADE_MEDIDA", Primeiros(3))},
         {0, 97, Item("PESO_LIQUIDO", MascaraDireita("#####.00", 7))},
-        {0, 108, Item("VALOR_UNITARIO", MascaraDireita(Valor, 10))},
-        {0, 127, Item("TOTAL_ITEM", MascaraDireita(Valor, 10))},
+        {0, 108, Item("VALOR_UNITARIO", MascaraDireita(Moeda, 10))},
+        {0, 127, Item("TOTAL_ITEM", MascaraDireita(Moeda, 10))},
         {0, 145, Se([](const Impressao& i) { return !i.suframa; }, Item("ALIQUOTA_ICMS", Mascara("#0.0")))},
     };
     static const Bloco desconto{
         {0, 9, Item("DESCRICAO", Primeiros(40))},
         {0, 135,
          Se([](const Impressao& i) { return i.I("TOTAL_ITEM").AsFloat() > 0; },
-            Item("TOTAL_ITEM", MascaraDireita(Valor, 10)))},
+            Item("TOTAL_ITEM", MascaraDireita(Moeda, 10)))},
     };
 
     i.linha = 21;
@@ -51,7 +49,7 @@ void Itens(Impressao& i)
         } else {
             i.ImprimeTextoLinhas(i.I("OBSERVACAO_CORPO").AsString(), 11);
             if (i.I("DESCONTO_SUFRAMA").AsFloat() != 0)
-                i.Imp(i.linha, 135, MascaraDireita(Valor, 10)(i.I("DESCONTO_SUFRAMA")));
+                i.Imp(i.linha, 135, MascaraDireita(Moeda, 10)(i.I("DESCONTO_SUFRAMA")));
         }
     }
     // The freight rule reads the last row's freight type.
@@ -105,16 +103,16 @@ const Edicao Lowmoor{
     .observacoes = Observacoes,
     .totais =
         {
-            {41, 19, Nota("BASE_ICMS", Mascara(Valor))},
-            {41, 50, Nota("IMPOSTO_ICMS", Mascara(Valor))},
+            {41, 19, Nota("BASE_ICMS", Mascara(Moeda))},
+            {41, 50, Nota("IMPOSTO_ICMS", Mascara(Moeda))},
             {41, 85, Texto("0,00")},
             {41, 115, Texto("0,00")},
-            {41, 140, Nota("TOTAL_PRODUTOS", Mascara(Valor))},
+            {41, 140, Nota("TOTAL_PRODUTOS", Mascara(Moeda))},
             {43, 19, [](const Impressao& i) { return i.FreteNota(); }},
             {43, 50, Texto("0,00")},
-            {43, 85, Nota("DESPESAS_ACESSORIAS", Mascara(Valor))},
-            {43, 115, Nota("VALOR_TOTAL_IPI", Mascara(Valor))},
-            {43, 140, Nota("VALOR_TOTAL", Mascara(Valor))},
+            {43, 85, Nota("DESPESAS_ACESSORIAS", Mascara(Moeda))},
+            {43, 115, Nota("VALOR_TOTAL_IPI", Mascara(Moeda))},
+            {43, 140, Nota("VALOR_TOTAL", Mascara(Moeda))},
         },
     .transporte =
         {

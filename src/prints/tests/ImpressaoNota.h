@@ -4,11 +4,12 @@
 #pragma once
 
 #include "prints/NotaSaidaLayouts.h"
-#include "sales/invoicing/U_Faturamento.h"
-#include "sales/invoicing/U_Nota_Faturada.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
 #include "frame/Library.h"
 
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Screen.h"
 
 #include <map>
@@ -22,6 +23,7 @@ public:
         Rotinas()[exportacao] = rotina;
         FindExport = Exportado;
         Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = '" + exportacao + "', CONTROLA_FORMULARIO = 0");
+        PreparaRomaneio(*this);
         FaturaRomaneio(1);
     }
     ~ImpressaoNota() override { FindExport = nullptr; }

@@ -1,77 +1,11 @@
-#include "prints/NotaSaidaLayouts.h"
-#include "sales/invoicing/faturamento/U_Faturamento.h"
-#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
+#include "prints/tests/ImpressaoNota.h"
 
-#include "frame/Library.h"
-
-#include "sales/invoicing/faturamento/testing/Romaneio.h"
-#include "testing/Screen.h"
 #include <QRegularExpression>
 
 namespace {
 
-/// The library's export of the layout, as its table gives it.
-void ex_ImpressaoNotaSaidaLowmoor(FormVar<TF_Nota_Faturada>* form)
-{
-    ImprimeNotaSaidaLowmoor(*form);
-}
-
-void* Exportado(const QString& name, const std::type_info& signature)
-{
-    if (name == "ex_ImpressaoNotaSaidaLowmoor" && signature == typeid(decltype(ex_ImpressaoNotaSaidaLowmoor)))
-        return reinterpret_cast<void*>(&ex_ImpressaoNotaSaidaLowmoor);
-    return nullptr;
-}
-
-// Load list 1 invoiced: order 7 (two instalments) and order 8 (one), company 1 whose last number is 1520.
-struct Lowmoor : ScreenTest {
-    Lowmoor()
-    {
-        FindExport = Exportado;
-        Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = 'ex_ImpressaoNotaSaidaLowmoor', CONTROLA_FORMULARIO = 0");
-        PreparaRomaneio(*this);
-        FaturaRomaneio(1);
-    }
-
-    TF_Nota_Faturada& Notas()
-    {
-        auto& notas = Open(F_Nota_Faturada);
-        notas.AbreRomaneio(1);
-        return notas;
-    }
-
-    void Imprime(TF_Nota_Faturada& notas, std::initializer_list<RowOf> marcadas)
-    {
-        user.PickRows(notas.DBGrid1, marcadas);
-        user.Click(notas.b_imprime_nota);
-    }
-
-    ~Lowmoor() override { FindExport = nullptr; }
-
-    Variant Nota(int pedido, const QString& coluna)
-    {
-        return SelectValue("SELECT " + coluna +
-                           " FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = " + QString::number(pedido));
-    }
-
-    QStringList Titulos(int pedido)
-    {
-        QStringList numeros;
-        for (const Variant& numero :
-             SelectColumn("SELECT T.NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER T, "
-                          "TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_TITULO_RECEBER = "
-                          "T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_PEDIDO = " +
-                          QString::number(pedido) + " ORDER BY T.NUMERO_TITULO"))
-            numeros << numero.AsString();
-        return numeros;
-    }
-
-    qint64 Sequencia(int empresa = 1)
-    {
-        return SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " +
-                           QString::number(empresa))
-            .AsInteger();
-    }
+struct Lowmoor : ImpressaoNota {
+    Lowmoor() : ImpressaoNota("ex_ImpressaoNotaSaidaLowmoor", ImprimeNotaSaidaLowmoor) {}
 };
 
 } // namespace
