@@ -1,0 +1,237 @@
+#include "finance/collection/boletoweb/Registro.h"
+
+#include "finance/collection/boletoweb/BoletoWeb.sql.h"
+#include "finance/collection/boletoweb/Campos.h"
+#include "finance/collection/boletoweb/Servicos.h"
+#include "frame/Consultas.h"
+#include "logistics/integracoes/FMXUtils.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataSet.h"
+#include "platform/ui/Dialogs.h"
+
+using sql = BoletoWeb_sql;
+
+namespace {
+
+constexpr int LinhasDeMensagem = 8;
+constexpr int TamanhoDaLinha = 70;
+
+/// Each placeholder keeps its place when its look-up fails.
+void Substitui(QString& texto, const QString& marcador, const std::function<QString()>& valor)
+{
+    if (!texto.contains(marcador))
+        return;
+    try {
+        texto.replace(marcador, valor());
+    } catch (const std::exception&) {
+    }
+}
+
+QString Observacao(const TDataSet& titulos, TDataSet& observacao)
+{
+    observacao.Close();
+    observacao.Open();
+    QString texto = observacao["OBSERVACAO_BOLETO"].AsString();
+    const Variant titulo = titulos["SEQUENCIAL_TITULO_RECEBER"].Value();
+    Substitui(texto, "<numero nota>", [&] { return SelectValue(sql::NotaDoTitulo, {{"TITULO", titulo}}).AsString(); });
+    Substitui(texto, "<numero pedido>", [&] {
+        return SelectValue(sql::PedidoDoTitulo, {{"TITULO", titulo}}).AsString();
+    });
+    Substitui(texto, "<codigo cliente>", [&] {
+        return CriaQuery(sql::ClienteAgente, {{"TITULO", titulo}})["CODIGO_CLIENTE"].AsString();
+    });
+    Substitui(texto, "<codigo agente>", [&] {
+        return CriaQuery(sql::ClienteAgente, {{"TITULO", titulo}})["CODIGO_REPRESENTANTE"].AsString();
+    });
+    Substitui(texto, "<valor abatimento>", [&] {
+        const double abatimento = titulos["DESCONTO_ABATIMENTO"].AsFloat();
+        return abatimento > 0
+                   ? " Conceder Abatimento de R$" + FormatFloat(",0.00", abatimento) + " sobre o Valor do Título"
+                   : QString();
+    });
+    Substitui(texto, "<valor_multa>", [&] { return FormatFloat("####0.00", titulos["VALOR_MULTA"].AsFloat()); });
+    Substitui(texto, "<dias protesto>", [&] {
+        const qint64 dias = titulos["DIAS_PROTESTO"].AsInteger();
+        return dias > 0 ? "Sujeito a Protesto após " + IntToStr(dias) + " dias do Vencimento" : QString();
+    });
+    return texto;
+}
+
+/// Sentence by sentence, each ending at its period; what follows the last period is dropped.
+void AdicionaMensagens(Json& boleto, QString texto)
+{
+    if (Trim(texto).isEmpty())
+        return;
+    texto.remove('\r').remove('\n');
+    for (int linha = 1; linha <= LinhasDeMensagem; ++linha) {
+        const qsizetype ponto = texto.indexOf('.');
+        if (ponto < 0)
+            break;
+        const QString mensagem = TFMXUtils::RemoveAcento(Trim(texto.left(ponto + 1)).left(TamanhoDaLinha));
+        texto.remove(0, ponto + 1);
+        if (!mensagem.isEmpty())
+            boleto.Set("TituloMensagem" + FormatFloat("00", linha), mensagem);
+    }
+}
+
+const Json& Primeiro(const Json& lista)
+{
+    if (!lista.IsArray() || lista.Count() == 0)
+        throw EConvertError("Resposta do BoletoWeb sem o item esperado.");
+    return lista[0];
+}
+
+/// What one title came to.
+struct Desfecho {
+    QString resultado = "Sucesso";
+    QString mensagem;
+};
+
+class Registro {
+public:
+    Registro(TDataSet& titulos, TLog* log) : titulos(titulos), log(log), http(CriaHTTPBoletoWeb(titulos))
+    {
+        DefineAmbiente(titulos, servicos);
+    }
+
+    void Envia(const Json& boleto)
+    {
+        const QString corpo = "[" + boleto.Text() + "]";
+        const double titulo = titulos["SEQUENCIAL_TITULO_RECEBER"].AsFloat();
+        QString retorno;
+        Desfecho desfecho;
+        try {
+            const RespostaBoletoWeb resposta = EnviaBoletoWeb(http, "POST", servicos.IncluiServicoBoleto(), corpo);
+            retorno = resposta.texto;
+            if (resposta.status == 200)
+                desfecho = Le(LeResposta(retorno));
+        } catch (const EHttpError& erro) {
+            retorno = CorpoDoErro(erro);
+            Recusado(erro.response.status, retorno);
+            desfecho = {"Erro", retorno};
+        } catch (const std::exception& erro) {
+            GravaLogBoleto(corpo, retorno, titulo, "Erro", erro.what());
+            throw;
+        }
+        GravaLogBoleto(corpo, retorno, titulo, desfecho.resultado, desfecho.mensagem);
+    }
+
+    void Relata() const
+    {
+        if (!log) {
+            if (!erros.isEmpty())
+                Raise(erros.join('\n') + '\n');
+            return;
+        }
+        if (!erros.isEmpty())
+            AdicionaMensagemLog(*log, erros.join('\n'), CorErro);
+        if (!sucessos.isEmpty())
+            AdicionaMensagemLog(*log, sucessos.join('\n'), CorSucesso);
+    }
+
+private:
+    QString NossoNumero() const { return titulos["NUMERO_TITULO_BANCO"].AsString(); }
+
+    void Vincula(const QString& id)
+    {
+        AtualizaIntegracaoTitulo(id, titulos["SEQUENCIAL_TITULO_RECEBER"].AsFloat(),
+                                 TipoRemessaConta(titulos["SEQ_CONTA_CORRENTE_DEFAULT"].Value()));
+    }
+
+    Desfecho Le(const Json& resposta)
+    {
+        const Json& dados = resposta.Require("_dados");
+        if (dados.Require("_sucesso").Text() != "[]") {
+            Vincula(Primeiro(dados["_sucesso"]).Require("idintegracao").AsString());
+            const QString linha = "Boleto com título nosso número " + NossoNumero() + " foi incluído.";
+            sucessos << linha;
+            return {"Sucesso", linha};
+        }
+        const Json& falha = Primeiro(dados.Require("_falha"));
+        // A boleto that the service already holds comes back as a failure that carries its id.
+        if (const QString id = falha["_dados"]["idintegracao"].AsString(); !id.isEmpty()) {
+            Vincula(id);
+            return {"Erro", Detalhes(falha)};
+        }
+        const QString detalhes = Detalhes(falha);
+        erros << "Ocorreu um erro:" + detalhes;
+        return {"Erro", detalhes};
+    }
+
+    static QString Detalhes(const Json& falha)
+    {
+        return TFMXUtils::ReplaceHexToString(falha.Require("_erro").Require("erros").Text()).remove('{').remove('}');
+    }
+
+    void Recusado(int status, const QString& corpo)
+    {
+        const QString nossoNumero = NossoNumero();
+        if (status == 400) {
+            Avisa({"Boleto com o título nosso número " + nossoNumero + " não foi incluído. ",
+                   "Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. "
+                   "Campos Obrigatórios. "},
+                  " Boleto " + nossoNumero + " não Gerado, Verifique os campos Cedente Conta Número, " +
+                      "Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios.");
+        } else if (status == 403) {
+            Avisa({"Boleto com título nosso número " + nossoNumero + " não foi incluído. ",
+                   "Número do Banco, Conta e/ou Dígito Verificador Inválidos. "},
+                  " Boleto " + nossoNumero + " não Gerado, Número do Banco, Conta e/ou Dígito Verificador Inválidos. ");
+        } else {
+            // Any other refusal must reach the caller too, or the title would pass for registered.
+            erros << "Boleto com título nosso número " + nossoNumero + " não foi incluído. " + corpo;
+        }
+    }
+
+    void Avisa(const QStringList& linhas, const QString& aviso)
+    {
+        if (log)
+            erros << linhas;
+        else
+            MessageDlg(aviso, Msg::Warning);
+    }
+
+    TDataSet& titulos;
+    TLog* log;
+    HttpClient http;
+    TServicosBoletoWeb servicos;
+    QStringList erros, sucessos;
+};
+
+} // namespace
+
+QString MontaJSONBoletos(TDataSet& titulos, const TListaCampos& lista, TDataSet& observacao)
+{
+    Json boletos = Json::Array();
+    for (TDataSet& titulo : titulos) {
+        Json boleto = Json::Object();
+        AdicionaCampos(boleto, lista, titulo, Carga::Boleto);
+        AdicionaMensagens(boleto, Observacao(titulo, observacao));
+        boletos.Add(boleto);
+    }
+    return boletos.Text();
+}
+
+void IncluiBoletos(TDataSet& titulos, TDataSet& observacao, TLog* log)
+{
+    Registro registro(titulos, log);
+    const Json boletos =
+        Json::Parse(TFMXUtils::ReplaceHexToString(MontaJSONBoletos(titulos, ListaCamposBoleto, observacao)));
+    titulos.First();
+    for (const Json& boleto : boletos.Items()) {
+        if (Trim(titulos["ID_INTEGRACAO_BOLETOWEB"].AsString()).isEmpty())
+            registro.Envia(boleto);
+        titulos.Next();
+    }
+    registro.Relata();
+}
+
+void AtualizaIntegracaoTitulo(const QString& id, double titulo, const QString& tipoRemessa)
+{
+    ExecSQL(sql::AtualizaIntegracaoTitulo, {{"ID_INTEGRACAO", id}, {"TITULO", titulo}, {"TIPO_REMESSA", tipoRemessa}});
+}
+
+QString TipoRemessaConta(const Variant& conta)
+{
+    return SelectValue(sql::TipoRemessaConta, {{"CONTA", conta}}).AsString();
+}

@@ -1,0 +1,133 @@
+#include "finance/collection/boletoweb/Campos.h"
+#include "finance/collection/boletoweb/Registro.h"
+#include "finance/collection/boletoweb/tests/BoletoWebTest.h"
+#include "platform/net/Json.h"
+#include "platform/ui/Edits.h"
+#include "platform/ui/Layout.h"
+
+namespace {
+
+using Registro = BoletoWebTest;
+
+struct TelaComLog : TForm {
+    TLog Log{this};
+    TelaComLog() { SetBody(Log); }
+};
+
+} // namespace
+
+TEST_F(Registro, RegistersEachTitleAndKeepsTheServicesId)
+{
+    IncluiBoletos(titulos, observacao);
+
+    const auto registrados = servico.Boletos();
+    ASSERT_EQ(registrados.size(), 2);
+    EXPECT_EQ(IdDoTitulo(3), registrados.firstKey());
+    EXPECT_EQ(SqlRows("SELECT TIPO_REMESSA FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER IN (3, 4)"),
+              QStringList({"PM", "PM"}));
+    EXPECT_EQ(Historico(3), QStringList{"Sucesso|Boleto com título nosso número 00000003 foi incluído."});
+    EXPECT_EQ(registrados.first().valor, "7.480,00");
+
+    // A title that already has its id is not sent again.
+    Reabre();
+    IncluiBoletos(titulos, observacao);
+    EXPECT_EQ(servico.Homologacao().Requests().size(), 2u);
+
+    const Json boleto = Json::Parse(servico.Homologacao().Requests().at(0).Text())[0];
+    EXPECT_EQ(boleto.Count(), ListaCamposBoleto.Count() + 2);
+    EXPECT_EQ(boleto.Names().front(), "TituloLocalPagamento");
+    EXPECT_EQ(boleto["SacadoEnderecoPais"].AsString(), "Brasil");
+    EXPECT_EQ(boleto["TituloCodDesconto2"].AsString(), "");
+    EXPECT_EQ(boleto["hibrido"].Value(), false);
+    EXPECT_EQ(boleto["TituloMensagem01"].AsString(), "Multa de R$ 10,00 apos o vencimento.");
+    // What follows the last period, the protest days among it, is dropped.
+    EXPECT_EQ(boleto["TituloMensagem02"].AsString(), "Sujeito a cobranca.");
+    EXPECT_FALSE(boleto.Has("TituloMensagem03"));
+}
+
+TEST_F(Registro, ABoletoTheServiceAlreadyHoldsIsLinkedToItsId)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '00000007' WHERE SEQUENCIAL_TITULO_RECEBER IN (3, 4)");
+    Reabre();
+    IncluiBoletos(titulos, observacao);
+    EXPECT_EQ(servico.Boletos().size(), 1);
+    EXPECT_EQ(IdDoTitulo(4), IdDoTitulo(3));
+    EXPECT_EQ(Historico(4), QStringList{"Erro|\"TituloNossoNumero\":\"Boleto já cadastrado.\""});
+}
+
+TEST_F(Registro, EachRefusalReachesTheUserAndLeavesTheTitleAsItWas)
+{
+    struct Caso {
+        PeerReply resposta;
+        QString dialogo; ///< shown while the run goes on
+        QString erro;    ///< raised at its end
+    };
+    const Caso casos[] = {
+        {{R"({"_mensagem":"Campo obrigat\u00f3rio"})", 400}, "Boleto 00000003 não Gerado, Verifique os campos", ""},
+        {{R"({"_mensagem":"Conta inv\u00e1lida"})", 403}, "Boleto 00000003 não Gerado, Número do Banco", ""},
+        {{R"({"_mensagem":"Falha interna"})", 500},
+         "",
+         "Boleto com título nosso número 00000003 não foi incluído. {\"_mensagem\":\"Falha interna\"}"},
+        {{.fault = PeerReply::Fault::Silence}, "", "Tempo esgotado"},
+        {{"{\"_dados\": {"}, "", "não pôde ser lido"},
+    };
+    for (const Caso& caso : casos) {
+        servico.Homologacao().On("POST", "/api/v1/boletos/lote", [&](const PeerRequest& pedido) {
+            return Json::Parse(pedido.Text())[0]["TituloNossoNumero"].AsString() == "00000003"
+                       ? caso.resposta
+                       : PeerReply{R"({"_dados":{"_sucesso":[{"idintegracao":"outro"}],"_falha":[]}})"};
+        });
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_INTEGRACAO_BOLETOWEB = NULL");
+        Sql("DELETE FROM TALVO_FIN.HISTORICO_BOLETOWEB");
+        Reabre();
+        if (!caso.dialogo.isEmpty())
+            user.Expect(caso.dialogo);
+        if (caso.erro.isEmpty())
+            IncluiBoletos(titulos, observacao);
+        else
+            EXPECT_ERROR(IncluiBoletos(titulos, observacao), caso.erro);
+        user.Verify();
+
+        EXPECT_EQ(IdDoTitulo(3), Null) << caso.resposta.status;
+        EXPECT_EQ(Historico(3).size(), 1) << caso.resposta.status;
+        EXPECT_TRUE(Historico(3).value(0).startsWith("Erro|")) << caso.resposta.status;
+        // An HTTP refusal lets the run go on; a failure of the link or of the reply stops it.
+        EXPECT_EQ(IdDoTitulo(4), caso.resposta.fault == PeerReply::Fault::None && caso.resposta.status != 200
+                                     ? Variant("outro")
+                                     : Variant())
+            << caso.resposta.status;
+    }
+
+    // Neither the history nor anything shown carries a token.
+    for (const QString& linha : SqlRows("SELECT JSON || JSON_RETORNO || MENSAGEM FROM TALVO_FIN.HISTORICO_BOLETOWEB"))
+        EXPECT_FALSE(linha.contains(servico.Token()));
+    for (const DialogRequest& dialogo : user.Dialogs())
+        EXPECT_FALSE(dialogo.text.contains(servico.Token()));
+}
+
+TEST_F(Registro, ALogShowsTheRefusedTitlesInRedAndTheOthersInGreen)
+{
+    servico.Homologacao().On("POST", "/api/v1/boletos/lote", [](const PeerRequest& pedido) {
+        return Json::Parse(pedido.Text())[0]["TituloNossoNumero"].AsString() == "00000003"
+                   ? PeerReply{"{}", 403}
+                   : PeerReply{R"({"_dados":{"_sucesso":[{"idintegracao":"X1"}],"_falha":[]}})"};
+    });
+    TelaComLog tela;
+    IncluiBoletos(titulos, observacao, &tela.Log);
+
+    EXPECT_EQ(tela.Log.Lines(), QStringList({"Boleto com título nosso número 00000003 não foi incluído. ",
+                                             "Número do Banco, Conta e/ou Dígito Verificador Inválidos. ",
+                                             "Boleto com título nosso número 00000004 foi incluído."}));
+    EXPECT_EQ(tela.Log.LineColor(0), Rgb(255, 0, 0));
+    EXPECT_EQ(tela.Log.LineColor(2), Rgb(0, 128, 0));
+}
+
+TEST_F(Registro, ARefusedFieldIsToldWithItsMessage)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET CGC = NULL WHERE CODIGO_CLIENTE = 104");
+    Reabre();
+    EXPECT_ERROR(IncluiBoletos(titulos, observacao),
+                 "Ocorreu um erro:\"SacadoCPFCNPJ\":\"Informe o CPF ou CNPJ do sacado.\"\n");
+    EXPECT_EQ(IdDoTitulo(3), Null);
+    EXPECT_NE(IdDoTitulo(4), Null);
+}

@@ -1,0 +1,211 @@
+#include "host/boletoweb/BoletoWebLocal.h"
+
+#include "platform/core/Encoding.h"
+#include "platform/core/Secrets.h"
+#include "platform/net/Json.h"
+
+namespace {
+
+constexpr char CnpjHomologacao[] = "99888777000166";
+constexpr char CnpjCedente[] = "12345678000195";
+
+PeerReply Responde(const Json& json, int status = 200)
+{
+    return {json.Text().toUtf8(), status};
+}
+
+PeerReply Erro(int status, const QString& mensagem)
+{
+    return Responde(Json::Object({{"_status", "erro"}, {"_mensagem", mensagem}}), status);
+}
+
+QString NovoToken()
+{
+    return QString::fromLatin1(RandomBytes(16).toHex());
+}
+
+/// A one-page document that names each boleto; the comment line has bytes above 127, as real PDFs do.
+QByteArray Pdf(const QStringList& linhas)
+{
+    QByteArray texto = "BT /F1 12 Tf 72 760 Td";
+    for (const QString& linha : linhas)
+        texto += " (" + linha.toLatin1() + ") Tj 0 -16 Td";
+    texto += " ET";
+    const QList<QByteArray> objetos{
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
+        "/Resources << /Font << /F1 5 0 R >> >> >>",
+        "<< /Length " + QByteArray::number(texto.size()) + " >>\nstream\n" + texto + "\nendstream",
+        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
+    };
+    QByteArray pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    QList<qsizetype> posicoes;
+    for (int at = 0; at < objetos.size(); ++at) {
+        posicoes << pdf.size();
+        pdf += QByteArray::number(at + 1) + " 0 obj\n" + objetos[at] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objetos.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype posicao : posicoes)
+        pdf += QByteArray::number(posicao).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objetos.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+} // namespace
+
+BoletoWebLocal::BoletoWebLocal() : token(NovoToken()), tokenHomologacao(NovoToken())
+{
+    for (auto [servico, ehHomologacao] : {std::pair{&producao, false}, std::pair{&homologacao, true}})
+        servico->On("", "/",
+                    [this, ehHomologacao](const PeerRequest& pedido) { return Atende(pedido, ehHomologacao); });
+}
+
+std::vector<std::pair<QString, QString>> BoletoWebLocal::Configuracao() const
+{
+    return {
+        {"Servico", producao.Url()},
+        {"Cobranca", producao.Url()},
+        {"ServicoHomologacao", homologacao.Url()},
+        {"CobrancaHomologacao", homologacao.Url()},
+        {"CnpjSoftwareHouse", CnpjSoftwareHouse()},
+        {"TokenSoftwareHouse", ProtectSecret(token)},
+        {"CnpjHomologacao", CnpjHomologacao},
+        {"TokenHomologacao", ProtectSecret(tokenHomologacao)},
+        {"CnpjCedenteHomologacao", CnpjCedente},
+    };
+}
+
+QMap<QString, BoletoWebLocal::Boleto> BoletoWebLocal::Boletos() const
+{
+    const std::lock_guard lock(mutex);
+    return boletos;
+}
+
+void BoletoWebLocal::DefineSituacao(const QString& id, const QString& situacao)
+{
+    const std::lock_guard lock(mutex);
+    boletos[id].situacao = situacao;
+}
+
+PeerReply BoletoWebLocal::Atende(const PeerRequest& pedido, bool ehHomologacao)
+{
+    const QString cnpj = pedido.headers.Value("cnpj-sh");
+    const QString chave = pedido.headers.Value("token-sh");
+    const bool softwareHouse = cnpj == CnpjSoftwareHouse() && chave == token;
+    const bool identidadeDeTeste = ehHomologacao && cnpj == CnpjHomologacao && chave == tokenHomologacao;
+    if (!softwareHouse && !identidadeDeTeste)
+        return Erro(401, "Software house não autorizada.");
+    if (pedido.headers.Value("cnpj-cedente").size() != 14)
+        return Erro(401, "Cedente não informado.");
+
+    const std::lock_guard lock(mutex);
+    const auto e = [&](const char* verbo, const char* caminho) {
+        return pedido.verb == verbo && pedido.path == caminho;
+    };
+    if (e("POST", "/api/v1/boletos/lote"))
+        return Registra(pedido);
+    if (e("GET", "/api/v1/boletos"))
+        return Consulta(pedido);
+    if (e("POST", "/api/v1/boletos/impressao/lote"))
+        return SolicitaPdf(pedido);
+    if (pedido.verb == "GET" && pedido.path.startsWith("/api/v1/boletos/impressao/lote/"))
+        return EntregaPdf(pedido);
+    if (e("POST", "/api/v1/boletos/descarta/lote"))
+        return Descarta(pedido);
+    return Erro(404, "Recurso não encontrado.");
+}
+
+PeerReply BoletoWebLocal::Registra(const PeerRequest& pedido)
+{
+    const Json lote = Json::Parse(pedido.Text());
+    Json sucesso = Json::Array(), falha = Json::Array();
+    for (const Json& boleto : lote.Items()) {
+        for (const char* campo : {"CedenteContaNumero", "CedenteContaCodigoBanco", "CedenteConvenioNumero"})
+            if (boleto[campo].AsString().trimmed().isEmpty())
+                return Erro(400, QString("O campo %1 é obrigatório.").arg(campo));
+        bool banco = false;
+        if (boleto["CedenteContaCodigoBanco"].AsString().toInt(&banco) > 999 || !banco)
+            return Erro(403, "Conta do cedente inválida.");
+
+        const QString nossoNumero = boleto["TituloNossoNumero"].AsString();
+        const auto existente = std::ranges::find_if(boletos, [&](const Boleto& b) {
+            return !nossoNumero.isEmpty() && b.nossoNumero == nossoNumero && b.situacao != "DESCARTADO";
+        });
+        if (existente != boletos.end()) {
+            falha.Add(Json::Object(
+                {{"_dados", Json::Object({{"idintegracao", existente->idintegracao}})},
+                 {"_erro",
+                  Json::Object({{"erros", Json::Object({{"TituloNossoNumero", "Boleto já cadastrado."}})}})}}));
+        } else if (boleto["SacadoCPFCNPJ"].AsString().trimmed().isEmpty()) {
+            falha.Add(Json::Object(
+                {{"_dados", Json::Object({{"idintegracao", ""}})},
+                 {"_erro", Json::Object({{"erros", Json::Object({{"SacadoCPFCNPJ", "Informe o CPF ou CNPJ do "
+                                                                                   "sacado."}})}})}}));
+        } else {
+            const QString id = QString("Bw%1").arg(++sequencia, 8, 10, QChar('0'));
+            boletos[id] = {id, "EMITIDO", nossoNumero, boleto["TituloValor"].AsString()};
+            sucesso.Add(
+                Json::Object({{"idintegracao", id}, {"situacao", "SALVO"}, {"TituloNossoNumero", nossoNumero}}));
+        }
+    }
+    return Responde(
+        Json::Object({{"_status", "sucesso"}, {"_dados", Json::Object({{"_sucesso", sucesso}, {"_falha", falha}})}}));
+}
+
+PeerReply BoletoWebLocal::Consulta(const PeerRequest& pedido) const
+{
+    Json encontrados = Json::Array();
+    const QString ids = pedido.query.section("IdIntegracao=", 1).section('&', 0, 0);
+    for (const QString& id : ids.split(',', Qt::SkipEmptyParts)) {
+        if (!boletos.contains(id))
+            continue;
+        const Boleto& boleto = boletos[id];
+        encontrados.Add(Json::Object({{"IdIntegracao", boleto.idintegracao},
+                                      {"idintegracao", boleto.idintegracao},
+                                      {"situacao", boleto.situacao},
+                                      {"TituloNossoNumero", boleto.nossoNumero},
+                                      {"TituloValor", boleto.valor}}));
+    }
+    return Responde(Json::Object({{"_status", "sucesso"}, {"_dados", encontrados}}));
+}
+
+PeerReply BoletoWebLocal::SolicitaPdf(const PeerRequest& pedido)
+{
+    QStringList ids;
+    bool falha = false;
+    for (const Json& id : Json::Parse(pedido.Text())["Boletos"].Items()) {
+        ids << id.AsString();
+        falha = falha || boletos.value(id.AsString()).situacao == "FALHA";
+    }
+    const QString protocolo = QString("Pr%1").arg(++sequencia, 8, 10, QChar('0'));
+    protocolos[protocolo] = ids;
+    return Responde(Json::Object(
+        {{"_status", "sucesso"},
+         {"_dados", Json::Object({{"situacao", falha ? "FALHA" : "PROCESSANDO"}, {"protocolo", protocolo}})}}));
+}
+
+PeerReply BoletoWebLocal::EntregaPdf(const PeerRequest& pedido) const
+{
+    const QString protocolo = pedido.path.section('/', -1);
+    if (!protocolos.contains(protocolo))
+        return Erro(404, "Protocolo não encontrado.");
+    QStringList linhas;
+    for (const QString& id : protocolos[protocolo])
+        linhas << "Boleto " + id + " nosso numero " + boletos.value(id).nossoNumero;
+    return {Pdf(linhas), 200, "application/pdf"};
+}
+
+PeerReply BoletoWebLocal::Descarta(const PeerRequest& pedido)
+{
+    Json descartados = Json::Array();
+    for (const Json& id : Json::Parse(pedido.Text()).Items())
+        if (boletos.contains(id.AsString())) {
+            boletos[id.AsString()].situacao = "DESCARTADO";
+            descartados.Add(Json::Object({{"idintegracao", id.AsString()}}));
+        }
+    return Responde(Json::Object(
+        {{"_status", "sucesso"}, {"_dados", Json::Object({{"_sucesso", descartados}, {"_falha", Json::Array()}})}}));
+}

@@ -1,0 +1,53 @@
+// A boleto-registration service on this machine, for tests and for the sample company. It answers as the outside
+// service does: batch replies with `_sucesso` and `_falha`, protocols for PDFs, and refusals by HTTP status.
+#pragma once
+
+#include "host/loopback/HttpPeer.h"
+
+#include <QMap>
+
+#include <mutex>
+
+class BoletoWebLocal {
+public:
+    struct Boleto {
+        QString idintegracao;
+        QString situacao; ///< "EMITIDO", or "FALHA" to play a boleto that the bank refused
+        QString nossoNumero;
+        QString valor;
+    };
+
+    BoletoWebLocal();
+
+    /// The settings of section "BoletoWeb" that make the client talk to this service, tokens protected.
+    std::vector<std::pair<QString, QString>> Configuracao() const;
+
+    QString CnpjSoftwareHouse() const { return "11222333000181"; }
+    QString Token() const { return token; }
+    QString TokenHomologacao() const { return tokenHomologacao; }
+
+    /// Those registered so far, by id.
+    QMap<QString, Boleto> Boletos() const;
+    void DefineSituacao(const QString& id, const QString& situacao);
+
+    /// Their `On` overrides the service, to play a fault. Accounts not yet approved by their bank talk to homologation.
+    HttpPeer& Homologacao() { return homologacao; }
+    HttpPeer& Producao() { return producao; }
+
+private:
+    PeerReply Atende(const PeerRequest& pedido, bool homologacao);
+    PeerReply Registra(const PeerRequest& pedido);
+    PeerReply Consulta(const PeerRequest& pedido) const;
+    PeerReply SolicitaPdf(const PeerRequest& pedido);
+    PeerReply EntregaPdf(const PeerRequest& pedido) const;
+    PeerReply Descarta(const PeerRequest& pedido);
+
+    QString token, tokenHomologacao;
+    mutable std::mutex mutex;
+    QMap<QString, Boleto> boletos;
+    QMap<QString, QStringList> protocolos;
+    int sequencia = 0;
+    /// Last, so that they stop answering before the rest is gone.
+    HttpPeer producao;
+    HttpPeer homologacao;
+};

@@ -1,0 +1,93 @@
+#include "logistics/integracoes/FMXUtils.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/Text.h"
+
+namespace {
+
+std::optional<char16_t> HexUnit(QStringView digits)
+{
+    bool ok = false;
+    const uint code = digits.toUInt(&ok, 16);
+    if (!ok || digits.size() != 4 || digits.startsWith('+') || digits.startsWith('-'))
+        return std::nullopt;
+    return static_cast<char16_t>(code);
+}
+
+/// Those that a JSON string cannot hold as they are.
+bool MustStayEscaped(char16_t unit)
+{
+    return unit < 0x20 || unit == '"' || unit == '\\';
+}
+
+} // namespace
+
+QString TFMXUtils::StringToHex(const QString& S)
+{
+    QString hex;
+    for (const QChar c : S)
+        hex += QString::number(c.unicode(), 16).toUpper().rightJustified(2, '0');
+    return hex;
+}
+
+QString TFMXUtils::HexToString(const QString& H)
+{
+    QString text;
+    for (qsizetype at = 0; at + 1 < H.size(); at += 2) {
+        bool ok = false;
+        const uint code = H.mid(at, 2).toUInt(&ok, 16);
+        if (!ok)
+            throw EConvertError("'" + H.mid(at, 2) + "' não é um valor hexadecimal válido.");
+        text += QChar(static_cast<char16_t>(code));
+    }
+    return text.mid(1, 100);
+}
+
+QString TFMXUtils::ReplaceHexToString(const QString& H)
+{
+    QString text;
+    text.reserve(H.size());
+    for (qsizetype at = 0; at < H.size(); ++at) {
+        if (H[at] != '\\' || at + 1 >= H.size()) {
+            text += H[at];
+            continue;
+        }
+        const auto unit = H[at + 1] == 'u' ? HexUnit(QStringView(H).mid(at + 2, 4)) : std::nullopt;
+        if (!unit || MustStayEscaped(*unit)) {
+            // Any other escape, an escaped backslash among them, is copied whole so that its second character is not
+            // read as the start of another.
+            text += H.mid(at, unit ? 6 : 2);
+            at += unit ? 5 : 1;
+            continue;
+        }
+        at += 5;
+        if (QChar::isHighSurrogate(*unit) && H.mid(at + 1, 2) == "\\u") {
+            if (const auto low = HexUnit(QStringView(H).mid(at + 3, 4)); low && QChar::isLowSurrogate(*low)) {
+                text += QChar(*unit);
+                text += QChar(*low);
+                at += 6;
+                continue;
+            }
+        }
+        // A lone surrogate would make the text invalid UTF-16, so it keeps its escape.
+        if (QChar::isSurrogate(*unit))
+            text += H.mid(at - 5, 6);
+        else
+            text += QChar(*unit);
+    }
+    return text;
+}
+
+QString TFMXUtils::ReplaceCommaText(const QString& ALista)
+{
+    return QString(ALista).remove('"');
+}
+
+QString TFMXUtils::RemoveAcento(const QString& AInputString)
+{
+    QString text = StripAccents(AInputString);
+    for (QChar& c : text)
+        if (c.unicode() > 0x7F)
+            c = '?';
+    return text;
+}

@@ -1,0 +1,37 @@
+#include "logistics/integracoes/FMXUtils.h"
+#include "platform/net/Json.h"
+#include "testing/Test.h"
+
+TEST(FMXUtils, ResolvesEscapesFromAllFourDigitsAndKeepsTheJsonValid)
+{
+    struct Caso {
+        QString texto;
+        QString resolvido;
+    };
+    const Caso casos[] = {
+        {R"({"a":"cora\u00e7\u00e3o \u00e7"})", u"{\"a\":\"coração ç\"}"_qs},
+        {R"("de 1 \u2013 2")", u"\"de 1 – 2\""_qs},
+        {R"("\ud83d\ude00")", u"\"😀\""_qs},
+        // The quote, the backslash and control characters must stay escaped, as must an escaped backslash.
+        {R"("diz \u0022oi\u0022")", R"("diz \u0022oi\u0022")"},
+        {R"("c:\\u00e7")", R"("c:\\u00e7")"},
+        {R"("a\u005cb\u000ac")", R"("a\u005cb\u000ac")"},
+        {R"("linha\n\"x\"")", R"("linha\n\"x\"")"},
+    };
+    for (const Caso& caso : casos) {
+        const QString resolvido = TFMXUtils::ReplaceHexToString(caso.texto);
+        EXPECT_EQ(resolvido, caso.resolvido) << caso.texto;
+        EXPECT_EQ(Json::Parse(resolvido).Text(), Json::Parse(caso.texto).Text()) << caso.texto;
+    }
+}
+
+TEST(FMXUtils, ConvertsHexAndText)
+{
+    EXPECT_EQ(TFMXUtils::StringToHex("A1"), "4131");
+    EXPECT_EQ(TFMXUtils::StringToHex(u"–"_qs), "2013");
+    EXPECT_EQ(TFMXUtils::HexToString("414243"), "BC");
+    EXPECT_EQ(TFMXUtils::HexToString("41424"), "B");
+    EXPECT_ERROR(TFMXUtils::HexToString("41ZZ"), "hexadecimal");
+    EXPECT_EQ(TFMXUtils::ReplaceCommaText(R"("1","2")"), "1,2");
+    EXPECT_EQ(TFMXUtils::RemoveAcento(u"Ação – Ñandú"_qs), "Acao ? Nandu");
+}
