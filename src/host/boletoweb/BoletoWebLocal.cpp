@@ -176,7 +176,8 @@ PeerReply BoletoWebLocal::SolicitaPdf(const PeerRequest& pedido)
 {
     QStringList ids;
     bool falha = false;
-    for (const Json& id : Json::Parse(pedido.Text())["Boletos"].Items()) {
+    const Json solicitados = Json::Parse(pedido.Text())["Boletos"];
+    for (const Json& id : solicitados.Items()) {
         ids << id.AsString();
         falha = falha || boletos.value(id.AsString()).situacao == "FALHA";
     }
@@ -201,7 +202,8 @@ PeerReply BoletoWebLocal::EntregaPdf(const PeerRequest& pedido) const
 PeerReply BoletoWebLocal::Descarta(const PeerRequest& pedido)
 {
     Json descartados = Json::Array();
-    for (const Json& id : Json::Parse(pedido.Text()).Items())
+    const Json ids = Json::Parse(pedido.Text());
+    for (const Json& id : ids.Items())
         if (boletos.contains(id.AsString())) {
             boletos[id.AsString()].situacao = "DESCARTADO";
             descartados.Add(Json::Object({{"idintegracao", id.AsString()}}));
