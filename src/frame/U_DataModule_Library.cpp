@@ -28,9 +28,9 @@ void EnableRole(TDatabase& database)
     }
 }
 
-qint64 DefaultCompany(const TDatabase& database)
+qint64 DefaultCompany(const TDatabase& database, qint64 fallback = 1)
 {
-    return StrToIntDef(database.Params.Value("DEFAULT COMPANY"), 1);
+    return StrToIntDef(database.Params.Value("DEFAULT COMPANY"), fallback);
 }
 
 TStringList TakeHandOver()
@@ -51,12 +51,12 @@ void PreparaSessao(TDatabase& database, qint64 empresa)
     ExecSQL(sql::SetEmpresa, {{"EMPRESA", empresa}}, database);
 }
 
-void AbreSegundaConexao(TDatabase& database)
+void AbreSegundaConexao(TDatabase& database, qint64 semEmpresa)
 {
     database.Params = DefaultDatabase().Params;
     database.Attach(DefaultDatabase().Handle().OpenAnother());
     try {
-        PreparaSessao(database, DefaultCompany(database));
+        PreparaSessao(database, DefaultCompany(database, semEmpresa));
     } catch (...) {
         database.Close();
         throw;

@@ -25,5 +25,6 @@ extern std::unique_ptr<TDataModule_Library> DataModule_Library;
 /// Enables the application's role, whose password is the setting [Banco] SenhaRole, and sets formats and company.
 void PreparaSessao(TDatabase& database, qint64 empresa);
 
-/// Gives `database` a prepared session of its own, with the shared connection's login and default company.
-void AbreSegundaConexao(TDatabase& database);
+/// Gives `database` a prepared session of its own, with the shared connection's login and default company, or
+/// `semEmpresa` where the login names none.
+void AbreSegundaConexao(TDatabase& database, qint64 semEmpresa = 1);
