@@ -1,5 +1,6 @@
 #include "host/shell/Program.h"
 
+#include "host/boletoweb/BoletoWebLocal.h"
 #include "host/database/EmbeddedDatabase.h"
 #include "host/shell/Host.h"
 #include "host/shell/SampleCompany.h"
@@ -64,6 +65,15 @@ Server ChosenServer(const QCommandLineParser& options)
             "ADMIN", std::bind_front(EmbeddedDatabase::Login, PrepareSampleCompany(options.isSet("reset")))};
 }
 
+/// The sample company registers its boletos with a service on this machine, which lives as long as the host.
+std::unique_ptr<BoletoWebLocal> StartSampleServices()
+{
+    auto boletoWeb = std::make_unique<BoletoWebLocal>();
+    for (const auto& [key, value] : boletoWeb->Configuracao())
+        qputenv(("VARNOK_BOLETOWEB_" + key.toUpper()).toLatin1(), value.toUtf8());
+    return boletoWeb;
+}
+
 void Report(const std::exception& error)
 {
     constexpr int LoginDenied = 1017;
@@ -116,6 +126,7 @@ int RunHost(const QStringList& arguments)
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Until a library installs its own.
     const ErrorHandler handler(Report);
+    const auto sampleServices = options.isSet("oracle") ? nullptr : StartSampleServices();
     const bool completed = Guarded([&] {
         if (const auto host = LogIn(ChosenServer(options), options))
             Work(*host);
