@@ -115,6 +115,12 @@ PeerReply BoletoWebLocal::Atende(const PeerRequest& pedido, bool ehHomologacao)
         return EntregaPdf(pedido);
     if (e("POST", "/api/v1/boletos/descarta/lote"))
         return Descarta(pedido);
+    if (e("POST", "/api/v1/remessas/lote"))
+        return GeraRemessa(pedido);
+    if (e("POST", "/api/v1/retornos"))
+        return RecebeRetorno(pedido);
+    if (pedido.verb == "GET" && pedido.path.startsWith("/api/v1/retornos/"))
+        return LeRetorno(pedido);
     return Erro(404, "Recurso não encontrado.");
 }
 
@@ -163,11 +169,24 @@ PeerReply BoletoWebLocal::Consulta(const PeerRequest& pedido) const
         if (!boletos.contains(id))
             continue;
         const Boleto& boleto = boletos[id];
-        encontrados.Add(Json::Object({{"IdIntegracao", boleto.idintegracao},
-                                      {"idintegracao", boleto.idintegracao},
-                                      {"situacao", boleto.situacao},
-                                      {"TituloNossoNumero", boleto.nossoNumero},
-                                      {"TituloValor", boleto.valor}}));
+        encontrados.Add(Json::Object(
+            {{"IdIntegracao", boleto.idintegracao},
+             {"idintegracao", boleto.idintegracao},
+             {"situacao", boleto.situacao},
+             {"TituloNossoNumero", boleto.nossoNumero},
+             {"TituloValor", boleto.valor},
+             {"PagamentoRealizado", boleto.pago.isEmpty() ? "false" : "true"},
+             {"PagamentoValorPago", boleto.pago.isEmpty() ? "0,00" : boleto.pago},
+             {"PagamentoData", boleto.pago.isEmpty() ? "null" : boleto.dataPagamento},
+             {"PagamentoDataCredito", "null"},
+             {"PagamentoValorOutrasDespesas", "2,50"},
+             {"TituloNumeroDocumento", boleto.nossoNumero},
+             {"CedenteCarteira", "17"},
+             {"TituloMovimentos", boleto.pago.isEmpty() ? Json::Array()
+                                                        : Json::Array({Json::Object({{"codigo", "6"},
+                                                                                     {"mensagem", "Liquidação"},
+                                                                                     {"data", boleto.dataPagamento},
+                                                                                     {"taxa", "2,50"}})})}}));
     }
     return Responde(Json::Object({{"_status", "sucesso"}, {"_dados", encontrados}}));
 }
@@ -210,4 +229,75 @@ PeerReply BoletoWebLocal::Descarta(const PeerRequest& pedido)
         }
     return Responde(Json::Object(
         {{"_status", "sucesso"}, {"_dados", Json::Object({{"_sucesso", descartados}, {"_falha", Json::Array()}})}}));
+}
+
+QString BoletoWebLocal::LinhaRetorno(const QString& nossoNumero, const QString& pago, const QString& data)
+{
+    return nossoNumero + ';' + pago + ';' + data + "\r\n";
+}
+
+PeerReply BoletoWebLocal::GeraRemessa(const PeerRequest& pedido)
+{
+    Json sucesso = Json::Array(), falha = Json::Array();
+    QString conteudo;
+    const Json ids = Json::Parse(pedido.Text());
+    for (const Json& id : ids.Items()) {
+        if (boletos.contains(id.AsString()))
+            conteudo += "1" + boletos[id.AsString()].nossoNumero.rightJustified(20, '0') + "\r\n";
+        else
+            falha.Add(Json::Object(
+                {{"idintegracao", id.AsString()},
+                 {"_erro", Json::Object({{"erros", Json::Object({{"idintegracao", "Boleto não encontrado."}})}})}}));
+    }
+    if (!conteudo.isEmpty())
+        sucesso.Add(Json::Object({{"arquivo", QString("CB%1.REM").arg(++sequencia, 6, 10, QChar('0'))},
+                                  {"remessa", ToBase64(conteudo.toLatin1())},
+                                  {"situacao", "GERADA"},
+                                  {"mensagem", "Remessa gerada"}}));
+    return Responde(
+        Json::Object({{"_status", "sucesso"}, {"_dados", Json::Object({{"_sucesso", sucesso}, {"_falha", falha}})}}));
+}
+
+PeerReply BoletoWebLocal::RecebeRetorno(const PeerRequest& pedido)
+{
+    const QString arquivo = Decode(FromBase64(Json::Parse(pedido.Text())["Arquivo"].AsString()));
+    const QString protocolo = QString("Rt%1").arg(++sequencia, 8, 10, QChar('0'));
+    retornos[protocolo] = arquivo;
+    return Responde(Json::Object({{"_status", "sucesso"}, {"_dados", Json::Object({{"protocolo", protocolo}})}}));
+}
+
+PeerReply BoletoWebLocal::LeRetorno(const PeerRequest& pedido)
+{
+    const QString protocolo = pedido.path.section('/', -1);
+    if (!retornos.contains(protocolo))
+        return Erro(404, "Protocolo não encontrado.");
+    Json conciliados = Json::Array(), naoConciliados = Json::Array();
+    for (const QString& linha : retornos[protocolo].split("\r\n", Qt::SkipEmptyParts)) {
+        const QStringList campos = linha.split(';');
+        const QString nossoNumero = campos.value(0);
+        const auto boleto =
+            std::ranges::find_if(boletos, [&](const Boleto& b) { return b.nossoNumero == nossoNumero; });
+        if (boleto != boletos.end()) {
+            boleto->pago = campos.value(1);
+            boleto->dataPagamento = campos.value(2);
+            boleto->situacao = "LIQUIDADO";
+            conciliados.Add(Json::Object({{"idIntegracao", boleto->idintegracao}}));
+            continue;
+        }
+        naoConciliados.Add(Json::Object({{"Ocorrencias", Json::Array({"Título não encontrado no BoletoWeb"})},
+                                         {"CodigoMovimento", "6"},
+                                         {"TituloNossoNumero", nossoNumero},
+                                         {"PagamentoValorPago", campos.value(1)},
+                                         {"PagamentoData", campos.value(2)},
+                                         {"PagamentoRealizado", "true"},
+                                         {"PagamentoDataCredito", "null"},
+                                         {"TituloNumeroDocumento", nossoNumero},
+                                         {"PagamentoValorTaxaCobranca", "1,90"},
+                                         {"TituloIdentificacaoEmpresa", nossoNumero}}));
+    }
+    const QString mensagem = conciliados.Count() + naoConciliados.Count() ? "Retorno lido" : "Arquivo sem títulos";
+    return Responde(Json::Object({{"_status", "sucesso"},
+                                  {"_dados", Json::Object({{"titulos", conciliados},
+                                                           {"titulosNaoConciliados", naoConciliados},
+                                                           {"mensagem", mensagem}})}}));
 }

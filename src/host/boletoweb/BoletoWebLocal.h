@@ -15,6 +15,8 @@ public:
         QString situacao; ///< "EMITIDO", or "FALHA" to play a boleto that the bank refused
         QString nossoNumero;
         QString valor;
+        QString pago; ///< what the return file says was paid, when it named the boleto
+        QString dataPagamento;
     };
 
     BoletoWebLocal();
@@ -26,6 +28,9 @@ public:
     QString Token() const { return token; }
     QString TokenHomologacao() const { return tokenHomologacao; }
 
+    /// A return file has a line for each payment: our-number, the amount paid and the date, parted by ";".
+    static QString LinhaRetorno(const QString& nossoNumero, const QString& pago, const QString& data);
+
     /// Those registered so far, by id.
     QMap<QString, Boleto> Boletos() const;
     void DefineSituacao(const QString& id, const QString& situacao);
@@ -34,18 +39,24 @@ public:
     HttpPeer& Homologacao() { return homologacao; }
     HttpPeer& Producao() { return producao; }
 
-private:
+    /// The service's own answer, for a test's rule to fall back on.
     PeerReply Atende(const PeerRequest& pedido, bool homologacao);
+
+private:
     PeerReply Registra(const PeerRequest& pedido);
     PeerReply Consulta(const PeerRequest& pedido) const;
     PeerReply SolicitaPdf(const PeerRequest& pedido);
     PeerReply EntregaPdf(const PeerRequest& pedido) const;
     PeerReply Descarta(const PeerRequest& pedido);
+    PeerReply GeraRemessa(const PeerRequest& pedido);
+    PeerReply RecebeRetorno(const PeerRequest& pedido);
+    PeerReply LeRetorno(const PeerRequest& pedido);
 
     QString token, tokenHomologacao;
     mutable std::mutex mutex;
     QMap<QString, Boleto> boletos;
     QMap<QString, QStringList> protocolos;
+    QMap<QString, QString> retornos; ///< the files, by protocol
     int sequencia = 0;
     /// Last, so that they stop answering before the rest is gone.
     HttpPeer producao;

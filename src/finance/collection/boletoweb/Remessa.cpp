@@ -1,0 +1,364 @@
+#include "finance/collection/boletoweb/Remessa.h"
+
+#include "finance/collection/boletoweb/Servicos.h"
+#include "finance/collection/boletoweb/U_Global_Library.h"
+#include "frame/Consultas.h"
+#include "logistics/integracoes/FMXUtils.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+#include "platform/data/DataSet.h"
+#include "platform/ui/Dialogs.h"
+
+using sql = Remessa_sql;
+
+namespace {
+
+/// A number that the service may send as text, written the Brazilian way.
+double Numero(const Json& valor)
+{
+    if (valor.Value().IsNumber())
+        return valor.AsFloat();
+    return StrToFloatDef(valor.AsString().remove('.'), 0);
+}
+
+/// Only the date of a day/month/year text; null for anything else.
+Variant Data(const QString& texto)
+{
+    const auto data = TryStrToDateTime(Trim(texto));
+    return data ? Variant(data->DateOnly()) : Variant();
+}
+
+QString Hoje()
+{
+    return FormatDateTime("dd/mm/yyyy", Now());
+}
+
+/// The name of a file that the service gave, in the folder; an unusable name fails as a file that cannot be written.
+QString ArquivoNaPasta(const QString& pasta, const QString& nome)
+{
+    return pasta + SafeFileName(nome);
+}
+
+QString SituacaoDaRemessa(const QString& situacao)
+{
+    if (situacao == "GERADA")
+        return "G";
+    return situacao == "FALHA" ? "F" : "E";
+}
+
+void GravaFalhas(const Json& falhas, double remessa)
+{
+    for (const Json& falha : falhas.Items())
+        GravaErroRemessa(remessa, falha["idintegracao"].AsString() + falha["_erro"].Text());
+}
+
+struct Retorno {
+    double chave;
+    double empresa;
+    Variant banco;
+    double conta;
+};
+
+class LeituraRetorno {
+public:
+    LeituraRetorno(const TDataSet& dados, const InsercoesRetorno& insercoes)
+        : retorno{dados["SEQUENCIAL_RETORNO"].AsFloat(), dados["CODIGO_EMPRESA"].AsFloat(),
+                  dados["CODIGO_BANCO"].Value(), dados["SEQUENCIAL_CONTA_CORRENTE"].AsFloat()},
+          insercoes(insercoes)
+    {}
+
+    void Consulta()
+    {
+        const QString resposta =
+            EnviaBoletoWeb(http, "GET", servicos.ConsultaArquivoRetornoRemessa() + TokenRetorno(retorno.chave)).texto;
+        const Json dados = LeResposta(resposta).Require("_dados");
+        const Json titulos = dados.Require("titulos");
+        const Json naoConciliados = dados.Require("titulosNaoConciliados");
+        for (const Json& titulo : titulos.Items())
+            GravaTituloConciliado(titulo["idIntegracao"].AsString());
+        for (const Json& titulo : naoConciliados.Items())
+            GravaTituloNaoConciliado(titulo);
+        if (titulos.Text() == "[]" && naoConciliados.Text() == "[]")
+            ShowError("Ocorreu um Erro ao Tentar Consultar o Arquivo " + dados["mensagem"].AsString() + " ");
+        if (!ilegiveis.isEmpty())
+            ShowError("Não foi possível consultar no BoletoWeb os títulos de id de integração " + ilegiveis.join(", ") +
+                      ". Suas linhas não entraram no retorno.");
+    }
+
+private:
+    NamedValues Comuns() const
+    {
+        return {{"SEQUENCIAL_RETORNO", retorno.chave},
+                {"CODIGO_EMPRESA", retorno.empresa},
+                {"CODIGO_EMPRESA_BANCO", Variant()},
+                {"EXECUTA_RET_INSTRUCAO", 1},
+                {"ATUALIZA_NOSSO_NUMERO", 0},
+                {"REJEITADO", 0},
+                {"PROCESSADO", 0},
+                {"VALOR_ENCARGOS", 0},
+                {"VALOR_BRUTO", 0},
+                {"SELECIONA", 0},
+                {"SEQUENCIAL_CONTA_CORRENTE", retorno.conta},
+                {"SEQUENCIAL_CONTA_ORIGINAL", retorno.conta}};
+    }
+
+    void GravaTituloConciliado(const QString& id)
+    {
+        Json boleto;
+        try {
+            boleto = LeResposta(EnviaBoletoWeb(http, "GET",
+                                               servicos.ConsultaBoleto() + "?IdIntegracao=" + QString(id).remove('\''))
+                                    .texto)
+                         .Require("_dados")[0];
+        } catch (const EHttpError&) {
+            // The other titles are still read; the user learns which were not.
+            ilegiveis << id;
+            return;
+        }
+        const QString nossoNumero = boleto["TituloNossoNumero"].AsString();
+        const double titulo = TituloDoBanco(nossoNumero);
+        const QString pagamento =
+            boleto["PagamentoData"].AsString() == "null" ? Hoje() : boleto["PagamentoData"].AsString();
+        const QString credito = boleto["PagamentoDataCredito"].AsString();
+        NamedValues linha = Comuns();
+        linha.insert(linha.end(), {{"EXECUTA_MOV_BANCARIO", boleto["PagamentoRealizado"].AsString() == "true" &&
+                                                                    boleto["situacao"].AsString() == "LIQUIDADO"
+                                                                ? 1
+                                                                : 0},
+                                   {"VALOR_PAGO", Numero(boleto["PagamentoValorPago"])},
+                                   {"VALOR_TITULO", Numero(boleto["TituloValor"])},
+                                   {"VALOR_DESPESA", Numero(boleto["PagamentoValorOutrasDespesas"])},
+                                   {"VALOR_ACRESCIMO", Numero(boleto["TituloValorJuros"])},
+                                   {"VALOR_DESCONTO", Numero(boleto["TituloValorDesconto"])},
+                                   {"SEU_NUMERO", boleto["TituloNossoNumeroImpressao"].AsString()},
+                                   {"NOSSO_NUMERO", nossoNumero},
+                                   {"NUMERO_TITULO", boleto["TituloNumeroDocumento"].AsString()},
+                                   {"NUMERO_CONTA_CORRENTE", boleto["CedenteConta"].AsString()},
+                                   {"DIGITO_CONTA_CORRENTE", boleto["CedenteContaNumeroDV"].AsString()},
+                                   {"NUMERO_AGENCIA", boleto["CedenteAgencia"].AsString()},
+                                   {"DIGITO_AGENCIA", boleto["CedenteAgenciaDV"].AsString()},
+                                   {"SEQUENCIAL_TITULO_RECEBER", titulo},
+                                   {"DATA_OPERACAO", Data(pagamento)},
+                                   {"DATA_CREDITO", Data(credito == "null" ? pagamento : credito)},
+                                   {"CARTEIRA_TITULO", boleto["CedenteCarteira"].AsString()}});
+
+        const Json movimentos = boleto["TituloMovimentos"];
+        if (movimentos.Text() == "[]" || movimentos.IsNull()) {
+            GravaArquivoRetorno(linha, "2", "Entrada Confirmada", Hoje(), {}, boleto);
+            return;
+        }
+        for (const Json& movimento : movimentos.Items()) {
+            GravaArquivoRetorno(linha, movimento["codigo"].AsString(),
+                                TFMXUtils::RemoveAcento(movimento["mensagem"].AsString()), movimento["data"].AsString(),
+                                movimento["taxa"].AsString(), boleto);
+            AtualizaDespesasTitulo(Numero(boleto["PagamentoValorOutrasDespesas"]), titulo);
+        }
+    }
+
+    void GravaArquivoRetorno(NamedValues linha, const QString& codigo, const QString& mensagem, const QString& data,
+                             const QString& taxa, const Json& boleto)
+    {
+        linha.insert(linha.end(),
+                     {{"COMPLEMENTO", taxa == "0,00" ? QString() : taxa},
+                      {"DATA_MOVIMENTO", Data(data.isEmpty() ? boleto["TituloDataEmissao"].AsString() : data)},
+                      {"CODIGO_OCORRENCIA", InstrucaoDaOcorrencia(codigo)},
+                      {"DESCRICAO_OCORRENCIA", mensagem}});
+        ExecSQL(insercoes.conciliado, linha, *conexao);
+    }
+
+    void GravaTituloNaoConciliado(const Json& titulo)
+    {
+        const QString nossoNumero = titulo["TituloNossoNumero"].AsString();
+        const QString pagamento = titulo["PagamentoData"].AsString();
+        const QString credito = titulo["PagamentoDataCredito"].AsString();
+        const auto conta = CriaQuery(sql::ContaDoRetorno, {{"CONTA", retorno.conta}}, *conexao);
+        // Only this return's lines of the our-number are replaced; other returns keep theirs.
+        ExecSQL(sql::ExcluiArquivoRetorno, {{"NOSSO_NUMERO", nossoNumero}, {"RETORNO", retorno.chave}}, *conexao);
+        NamedValues linha = Comuns();
+        linha.insert(linha.end(),
+                     {{"EXECUTA_MOV_BANCARIO", titulo["PagamentoRealizado"].AsString() == "true" ? 1 : 0},
+                      {"VALOR_PAGO", Numero(titulo["PagamentoValorPago"])},
+                      {"VALOR_DESPESA", Numero(titulo["PagamentoValorTaxaCobranca"])},
+                      {"VALOR_ACRESCIMO", 0},
+                      {"VALOR_DESCONTO", 0},
+                      {"COMPLEMENTO", Variant()},
+                      {"SEU_NUMERO", titulo["TituloIdentificacaoEmpresa"].AsString()},
+                      {"NOSSO_NUMERO", nossoNumero},
+                      {"NUMERO_TITULO", titulo["TituloNumeroDocumento"].AsString()},
+                      {"NUMERO_CONTA_CORRENTE", conta["NUMERO_CONTA"].Value()},
+                      {"DIGITO_CONTA_CORRENTE", conta["DIGITO"].Value()},
+                      {"NUMERO_AGENCIA", conta["CODIGO_AGENCIA"].Value()},
+                      {"DIGITO_AGENCIA", conta["DIGITO_AGENCIA"].Value()},
+                      {"SEQUENCIAL_TITULO_RECEBER", LocalizaTituloNossoNumero(nossoNumero, 0, retorno.banco)},
+                      {"DATA_OPERACAO", Data(pagamento)},
+                      {"DATA_CREDITO", Data(credito == "null" ? pagamento : credito)},
+                      {"DATA_MOVIMENTO", Data(pagamento)},
+                      {"CODIGO_OCORRENCIA", InstrucaoDaOcorrencia(titulo["CodigoMovimento"].AsString())},
+                      {"DESCRICAO_OCORRENCIA", titulo["Ocorrencias"][0].AsString()},
+                      {"CONCILIADO", "N"}});
+        ExecSQL(insercoes.naoConciliado, linha, *conexao);
+    }
+
+    /// Only a title of the return's bank, or one that it collects for.
+    double TituloDoBanco(const QString& nossoNumero) const
+    {
+        return SelectValue(sql::TituloDoBanco, {{"NOSSO_NUMERO", nossoNumero}, {"BANCO", retorno.banco}}, *conexao)
+            .AsFloat();
+    }
+
+    const Retorno retorno;
+    const InsercoesRetorno& insercoes;
+    ConexaoServico conexao;
+    HttpClient http = CriaHTTPHomologacao();
+    TServicosBoletoWeb servicos;
+    QStringList ilegiveis;
+};
+
+} // namespace
+
+void GeraRemessaBoletoWeb(const QStringList& ids, double remessa, double empresa, int automatico, const QString& pasta)
+{
+    Json corpo = Json::Array();
+    for (const QString& id : ids)
+        corpo.Add(TFMXUtils::ReplaceCommaText(id));
+    const QString resposta =
+        EnviaBoletoWeb(CriaHTTPHomologacao(), "POST", TServicosBoletoWeb().GeraArquivoRemessa(), corpo.Text()).texto;
+    if (automatico == 0) {
+        SalvaArquivosRemessa(resposta, remessa, empresa, pasta);
+        return;
+    }
+    const Json dados = LeResposta(resposta).Require("_dados");
+    GravaFalhas(dados["_falha"], remessa);
+    if (dados["_sucesso"].Count() == 0 && dados["_falha"].Count() > 0) {
+        ShowError("O BoletoWeb não gerou a remessa automática. Os erros foram gravados na remessa.",
+                  "BoletoWeb Automático");
+        return;
+    }
+    GravaRemessaAutomatica(resposta, remessa);
+    Inform("Remessa Automática enviada ao BoletoWeb com sucesso!", "BoletoWeb Automático");
+}
+
+void SalvaArquivosRemessa(const QString& resposta, double remessa, double empresa, const QString& pasta)
+{
+    const Json dados = LeResposta(resposta).Require("_dados");
+    // Refused boletos are recorded even when others went into the file.
+    GravaFalhas(dados.Require("_falha"), remessa);
+    for (const Json& sucesso : dados.Require("_sucesso").Items()) {
+        QString nome = sucesso["arquivo"].AsString();
+        const QByteArray conteudo = FromBase64(sucesso["remessa"].AsString());
+        QString gravado;
+        if (!pasta.isEmpty()) {
+            gravado = ArquivoNaPasta(pasta, nome);
+            WriteFile(gravado, conteudo);
+            Inform("Arquivo de Remessa salvo em: " + pasta);
+        } else if (const auto escolhido = AskFileToSave({.name = SafeFileName(nome), .extension = "txt"})) {
+            gravado = *escolhido;
+            WriteFile(gravado, conteudo);
+            nome = gravado;
+        }
+        AtualizaRemessa(SituacaoDaRemessa(sucesso["situacao"].AsString()), Decode(conteudo),
+                        sucesso["mensagem"].AsString(), remessa, nome);
+        if (!gravado.isEmpty()) {
+            const ConexaoServico conexao;
+            ExecSQL(sql::DiretorioRemessa, {{"DIRETORIO", ExtractFilePath(gravado)}, {"EMPRESA", empresa}}, *conexao);
+        }
+    }
+}
+
+void AtualizaRemessa(const QString& situacao, const QString& arquivo, const QString& mensagem, double remessa,
+                     const QString& nomeArquivo)
+{
+    const ConexaoServico conexao;
+    ExecSQL(sql::AtualizaRemessa,
+            {{"SITUACAO", situacao},
+             {"ARQUIVO", arquivo},
+             {"MENSAGEM", mensagem},
+             {"NOME_ARQUIVO", nomeArquivo},
+             {"USUARIO", UsuarioConexaoServico()},
+             {"REMESSA", remessa}},
+            *conexao);
+}
+
+void GravaErroRemessa(double remessa, const QString& erro)
+{
+    const ConexaoServico conexao;
+    ExecSQL(
+        sql::GravaErroRemessa,
+        {{"ID", ProximoValorSequence("talvo_fin.sq_erros_remessa_boletoweb")}, {"REMESSA", remessa}, {"ERRO", erro}},
+        *conexao);
+}
+
+void GravaRemessaAutomatica(const QString& arquivo, double remessa)
+{
+    const QString local = ProgramFolder() + "BRANTOVARemessaAutomatica.txt";
+    DeleteFile(local);
+    WriteTextFile(local, arquivo);
+    AtualizaRemessa("E", arquivo, "Remessa Encaminhada ao Banco", remessa, "Remessa Automatica " + FloatToStr(remessa));
+}
+
+void EnviaArquivoRetorno(const TDataSet& retorno, const QString& arquivo)
+{
+    const Json corpo = Json::Object({{"Arquivo", ToBase64(Encode(arquivo))}});
+    QString resposta;
+    try {
+        resposta = EnviaBoletoWeb(CriaHTTPHomologacao(), "POST", TServicosBoletoWeb().UploadArquivoRetornoRemessa(),
+                                  corpo.Text())
+                       .texto;
+    } catch (const EHttpError& erro) {
+        ShowError("Ocorreu o Erro " + CorpoDoErro(erro));
+        Abort();
+    }
+    const QString protocolo = ProtocoloDaResposta(resposta);
+    {
+        const ConexaoServico conexao;
+        ExecSQL(sql::GravaTokenRetorno, {{"TOKEN", protocolo}, {"RETORNO", retorno["SEQUENCIAL_RETORNO"].Value()}},
+                *conexao);
+    }
+    Inform("Arquivo de Retorno Importado com sucesso.", "BoletoWeb");
+}
+
+QString TokenRetorno(double retorno)
+{
+    const ConexaoServico conexao;
+    return SelectValue(sql::TokenRetorno, {{"RETORNO", retorno}}, *conexao).AsString();
+}
+
+void ConsultaRetornoBoletoWeb(const TDataSet& retorno, const InsercoesRetorno& insercoes)
+{
+    LeituraRetorno(retorno, insercoes).Consulta();
+}
+
+double LocalizaTituloNossoNumero(const QString& nossoNumero, double titulo, const Variant& banco)
+{
+    const ConexaoServico conexao;
+    if (titulo > 0)
+        if (const Variant chave = SelectValue(sql::TituloPorChave, {{"TITULO", titulo}}, *conexao); !chave.IsNull())
+            return chave.AsFloat();
+    // By the digits alone, so that "000123" is found for 123.
+    const QString digitos = OnlyDigits(nossoNumero);
+    if (!digitos.isEmpty())
+        for (TDataSet& candidato : CriaQuery(sql::TitulosDoBanco, {{"BANCO", banco}}, *conexao)) {
+            const QString seus = OnlyDigits(candidato["NUMERO_TITULO_BANCO"].AsString());
+            if (!seus.isEmpty() && seus.toDouble() == digitos.toDouble())
+                return candidato["SEQUENCIAL_TITULO_RECEBER"].AsFloat();
+        }
+    return SelectValue(sql::TituloExato, {{"NOSSO_NUMERO", nossoNumero}, {"BANCO", banco}}, *conexao).AsFloat();
+}
+
+qint64 InstrucaoDaOcorrencia(const QString& codigo)
+{
+    const ConexaoServico conexao;
+    const Variant instrucao =
+        SelectValue(sql::InstrucaoDaOcorrencia, {{"OCORRENCIA", StrToIntDef(codigo, 0)}}, *conexao);
+    if (instrucao.IsNull())
+        Raise("Verifique em Codigo Instrucao Cobranca, a Ocorrencia do Boleto Web");
+    return instrucao.AsInteger();
+}
+
+void AtualizaDespesasTitulo(double despesas, double titulo)
+{
+    const ConexaoServico conexao;
+    ExecSQL(sql::AtualizaDespesasTitulo, {{"DESPESAS", despesas}, {"TITULO", titulo}}, *conexao);
+}

@@ -1,0 +1,175 @@
+#include "finance/collection/boletoweb/Registro.h"
+#include "finance/collection/boletoweb/Remessa.h"
+#include "finance/collection/boletoweb/U_Global_Library.h"
+#include "finance/collection/boletoweb/tests/BoletoWebTest.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/net/Json.h"
+
+namespace {
+
+struct Remessa : BoletoWebTest {
+    Remessa()
+    {
+        IncluiBoletos(titulos, observacao);
+        Sql("INSERT INTO TALVO_FIN.REMESSA (SEQUENCIAL_REMESSA, CODIGO_EMPRESA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, "
+            "NUMERO_REMESSA, SITUACAO) VALUES (7, 1, 1, 1, 3, 'G')");
+        Sql("INSERT INTO TALVO_FIN.RETORNO (SEQUENCIAL_RETORNO, CODIGO_EMPRESA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, "
+            "NOME_ARQUIVO) VALUES (5, 1, 1, 1, '.')");
+        Sql("INSERT INTO TALVO_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, OCORRENCIA_BOLETOWEB) "
+            "SELECT 2, 'Entrada confirmada', 2 FROM DUAL UNION ALL SELECT 6, 'Liquidação', 6 FROM DUAL");
+        retorno.Open();
+    }
+
+    QStringList Remessa7()
+    {
+        return SqlRows(
+            "SELECT SITUACAO, NOME_ARQUIVO, MENSAGEM, USUARIO FROM TALVO_FIN.REMESSA WHERE SEQUENCIAL_REMESSA = 7");
+    }
+    QStringList Erros()
+    {
+        return SqlRows("SELECT ERRO FROM TALVO_FIN.ERROS_REMESSA_BOLETOWEB WHERE SEQUENCIAL_REMESSA = 7");
+    }
+    QStringList Ids() { return {IdDoTitulo(3).AsString(), IdDoTitulo(4).AsString(), "desconhecido"}; }
+
+    void Responde(const QString& arquivo)
+    {
+        servico.Homologacao().On(
+            "POST", "/api/v1/remessas/lote",
+            PeerReply{Json::Object({{"_dados", Json::Object({{"_sucesso",
+                                                              Json::Array({Json::Object({{"arquivo", arquivo},
+                                                                                         {"remessa", ToBase64("1\r\n")},
+                                                                                         {"situacao", "FALHA"},
+                                                                                         {"mensagem", "ok"}})})},
+                                                             {"_falha", Json::Array()}})}})
+                          .Text()
+                          .toUtf8()});
+    }
+
+    TQuery retorno{"SELECT * FROM TALVO_FIN.RETORNO WHERE SEQUENCIAL_RETORNO = 5"};
+};
+
+} // namespace
+
+TEST_F(Remessa, AManualRemittanceIsSavedInTheFolderAndItsRefusalsAreKept)
+{
+    const QString pasta = TestPath() + "/";
+    user.Expect("Arquivo de Remessa salvo em: " + pasta);
+    GeraRemessaBoletoWeb(Ids(), 7, 1, 0, pasta);
+
+    EXPECT_EQ(Remessa7(), QStringList{"G|CB000003.REM|Remessa gerada|ADMIN"});
+    EXPECT_EQ(ReadFile(pasta + "CB000003.REM"), "100000000000000000003\r\n100000000000000000004\r\n");
+    EXPECT_EQ(SelectValue("SELECT ARQUIVO FROM TALVO_FIN.REMESSA WHERE SEQUENCIAL_REMESSA = 7"),
+              "100000000000000000003\r\n100000000000000000004\r\n");
+    EXPECT_EQ(Erros(), QStringList{u"desconhecido{\"erros\":{\"idintegracao\":\"Boleto não encontrado.\"}}"_qs});
+    EXPECT_EQ(SelectValue("SELECT DIRETORIO_REMESSA FROM TALVO_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), pasta);
+}
+
+TEST_F(Remessa, TheServicesFileNameStaysInTheFolder)
+{
+    const QString pasta = TestPath("remessas") + "/";
+    ForceDirectories(pasta);
+    Responde("..\\../C:/fora.rem");
+    user.Expect("Arquivo de Remessa salvo em:");
+    GeraRemessaBoletoWeb(Ids(), 7, 1, 0, pasta);
+    EXPECT_EQ(ListFiles(pasta), QStringList{"fora.rem"});
+    EXPECT_FALSE(FileExists(TestPath("fora.rem")));
+    EXPECT_EQ(Remessa7().value(0).left(2), "F|");
+
+    for (const QString nome : {"..", "", "pasta/."}) {
+        Responde(nome);
+        EXPECT_THROW(GeraRemessaBoletoWeb(Ids(), 7, 1, 0, pasta), EInOutError) << nome;
+    }
+    EXPECT_EQ(ListFiles(pasta), QStringList{"fora.rem"});
+}
+
+TEST_F(Remessa, AnAutomaticRemittanceIsMarkedSentOnlyWhenTheServiceTookIt)
+{
+    user.Expect("O BoletoWeb não gerou a remessa automática.");
+    GeraRemessaBoletoWeb({"desconhecido"}, 7, 1, 1, {});
+    EXPECT_EQ(Remessa7(), QStringList{"G|||"});
+    EXPECT_EQ(Erros().size(), 1);
+
+    user.Expect("Remessa Automática enviada ao BoletoWeb com sucesso!");
+    GeraRemessaBoletoWeb(Ids(), 7, 1, 1, {});
+    EXPECT_EQ(Remessa7(), QStringList{"E|Remessa Automatica 7|Remessa Encaminhada ao Banco|ADMIN"});
+    EXPECT_EQ(Erros().size(), 2);
+    DeleteFile(ProgramFolder() + "BRANTOVARemessaAutomatica.txt");
+}
+
+TEST_F(Remessa, AReturnIsUploadedAndItsLinesAreRead)
+{
+    // Another bank's title with the same our-number must be left alone.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '00000003', DESPESAS = 0 "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_BANCO = 237 WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+    Sql("INSERT INTO TALVO_FIN.ARQUIVO_RETORNO (ID_ARQUIVO_RETORNO, SEQUENCIAL_RETORNO, NOSSO_NUMERO) "
+        "SELECT 901, 5, '0099' FROM DUAL UNION ALL SELECT 902, 4, '0099' FROM DUAL");
+    const QString ilegivel = IdDoTitulo(4).AsString();
+    servico.Homologacao().On("GET", "/api/v1/boletos", [&](const PeerRequest& pedido) {
+        return pedido.query.contains(ilegivel) ? PeerReply{"{}", 500} : servico.Atende(pedido, true);
+    });
+
+    user.Expect("Arquivo de Retorno Importado com sucesso.");
+    EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("00000003", "7.480,00", "05/03/2024") +
+                                     BoletoWebLocal::LinhaRetorno("00000004", "100,00", "05/03/2024") +
+                                     BoletoWebLocal::LinhaRetorno("0099", "50,00", "06/03/2024"));
+    EXPECT_EQ(SelectValue("SELECT TOKEN_RETORNO_BOLETOWEB FROM TALVO_FIN.RETORNO WHERE SEQUENCIAL_RETORNO = 5"),
+              "Rt00000003");
+
+    user.Expect("Não foi possível consultar no BoletoWeb os títulos de id de integração " + ilegivel);
+    ConsultaRetornoBoletoWeb(retorno);
+
+    EXPECT_EQ(SqlRows("SELECT ID_ARQUIVO_RETORNO, SEQUENCIAL_RETORNO, NOSSO_NUMERO, SEQUENCIAL_TITULO_RECEBER, "
+                      "EXECUTA_MOV_BANCARIO, VALOR_PAGO, VALOR_TITULO, VALOR_DESPESA, CODIGO_OCORRENCIA, "
+                      "DESCRICAO_OCORRENCIA, DATA_OPERACAO, NVL(CONCILIADO, '-'), NUMERO_CONTA_CORRENTE "
+                      "FROM TALVO_FIN.ARQUIVO_RETORNO ORDER BY SEQUENCIAL_RETORNO, NOSSO_NUMERO"),
+              QStringList({"902|4|0099|||||||||-|", "1|5|00000003|3|1|7480|7480|2,5|6|Liquidacao|05/03/2024|-|",
+                           u"2|5|0099|0|1|50||1,9|6|Título não encontrado no BoletoWeb|06/03/2024|N|15230"_qs}));
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_RECEBER || '=' || DESPESAS FROM TALVO_FIN.TITULO_RECEBER "
+                      "WHERE SEQUENCIAL_TITULO_RECEBER IN (1, 3) ORDER BY 1"),
+              QStringList({"1=0", "3=2,5"}));
+}
+
+TEST_F(Remessa, ARefusedUploadIsToldAndKeepsNoToken)
+{
+    servico.Homologacao().On("POST", "/api/v1/retornos", PeerReply{R"({"_mensagem":"Arquivo inv\u00e1lido"})", 422});
+    user.Expect(u"Ocorreu o Erro {\"_mensagem\":\"Arquivo inválido\"}"_qs);
+    EXPECT_THROW(EnviaArquivoRetorno(retorno, "x"), EAbort);
+    EXPECT_EQ(SelectValue("SELECT TOKEN_RETORNO_BOLETOWEB FROM TALVO_FIN.RETORNO WHERE SEQUENCIAL_RETORNO = 5"), Null);
+}
+
+TEST_F(Remessa, FindsATitleByTheDigitsOfItsOurNumber)
+{
+    EXPECT_EQ(LocalizaTituloNossoNumero("3", 0, 1), 3);
+    EXPECT_EQ(LocalizaTituloNossoNumero("3", 0, 237), 0);
+    EXPECT_EQ(LocalizaTituloNossoNumero("x", 4, 1), 4);
+    EXPECT_ERROR(InstrucaoDaOcorrencia("9"), "Verifique em Codigo Instrucao Cobranca, a Ocorrencia do Boleto Web");
+}
+
+TEST_F(Remessa, TheServiceConnectionIsItsOwnAndLastsForItsRoutine)
+{
+    {
+        const ConexaoServico conexao;
+        EXPECT_EQ(UsuarioConexaoServico(), "ADMIN");
+        EXPECT_EQ(SelectValue("SELECT TALVO.PKG_TALVO.GET_EMPRESA FROM DUAL", {}, *conexao), 0)
+            << "a login without a default company";
+        EXPECT_GT(ProximoValorSequence(" TALVO_FIN.SQ_REMESSA "), 0);
+        EXPECT_ERROR(ProximoValorSequence(" TALVO_FIN.SQ_NADA "), "Sequence TALVO_FIN.SQ_NADA não existe!");
+    }
+    EXPECT_EQ(Global_Library, nullptr);
+
+    SaveLog("INICIO do envio", "Teste_");
+    SaveLog("boleto enviado", "Teste_");
+    SaveLog("FIM do envio", "Teste_");
+    const QString arquivo = ProgramFolder() + "LogPDV/Teste_" + FormatDateTime("yymmdd", Now()) + ".txt";
+    const QStringList linhas = ReadTextFile(arquivo).split("\r\n");
+    DeleteFile(arquivo);
+    ASSERT_EQ(linhas.size(), 5);
+    EXPECT_EQ(linhas[0], "INICIO do envio");
+    EXPECT_TRUE(linhas[1].endsWith(" - boleto enviado"));
+    EXPECT_EQ(linhas[1].size(), QString("dd/mm/yyyy hh:nn:ss - boleto enviado").size());
+    EXPECT_EQ(linhas[2], "FIM do envio");
+    EXPECT_EQ(linhas[3], "");
+}
