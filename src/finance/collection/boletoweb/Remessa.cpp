@@ -118,7 +118,7 @@ private:
             return;
         }
         const QString nossoNumero = boleto["TituloNossoNumero"].AsString();
-        const double titulo = TituloDoBanco(nossoNumero);
+        const double titulo = TituloPorNossoNumero(nossoNumero);
         const QString pagamento =
             boleto["PagamentoData"].AsString() == "null" ? Hoje() : boleto["PagamentoData"].AsString();
         const QString credito = boleto["PagamentoDataCredito"].AsString();
@@ -202,9 +202,9 @@ private:
     }
 
     /// Only a title of the return's bank, or one that it collects for.
-    double TituloDoBanco(const QString& nossoNumero) const
+    double TituloPorNossoNumero(const QString& nossoNumero) const
     {
-        return SelectValue(sql::TituloDoBanco, {{"NOSSO_NUMERO", nossoNumero}, {"BANCO", retorno.banco}}, *conexao)
+        return SelectValue(sql::TituloPorNossoNumero, {{"NOSSO_NUMERO", nossoNumero}, {"BANCO", retorno.banco}}, *conexao)
             .AsFloat();
     }
 
