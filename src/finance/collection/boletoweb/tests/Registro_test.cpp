@@ -1,6 +1,8 @@
 #include "finance/collection/boletoweb/Campos.h"
 #include "finance/collection/boletoweb/Registro.h"
 #include "finance/collection/boletoweb/tests/BoletoWebTest.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Format.h"
 #include "platform/net/Json.h"
 #include "platform/ui/Edits.h"
 #include "platform/ui/Layout.h"
@@ -37,6 +39,7 @@ TEST_F(Registro, RegistersEachTitleAndKeepsTheServicesId)
     EXPECT_EQ(boleto.Count(), ListaCamposBoleto.Count() + 2);
     EXPECT_EQ(boleto.Names().front(), "TituloLocalPagamento");
     EXPECT_EQ(boleto["SacadoEnderecoPais"].AsString(), "Brasil");
+    EXPECT_EQ(boleto["TituloDataVencimento"].AsString(), FormatDateTime("dd/mm/yyyy", Today() + 10));
     EXPECT_EQ(boleto["TituloCodDesconto2"].AsString(), "");
     EXPECT_EQ(boleto["hibrido"].Value(), false);
     EXPECT_EQ(boleto["TituloMensagem01"].AsString(), "Multa de R$ 10,00 apos o vencimento.");
