@@ -204,7 +204,8 @@ private:
     /// Only a title of the return's bank, or one that it collects for.
     double TituloPorNossoNumero(const QString& nossoNumero) const
     {
-        return SelectValue(sql::TituloPorNossoNumero, {{"NOSSO_NUMERO", nossoNumero}, {"BANCO", retorno.banco}}, *conexao)
+        return SelectValue(sql::TituloPorNossoNumero, {{"NOSSO_NUMERO", nossoNumero}, {"BANCO", retorno.banco}},
+                           *conexao)
             .AsFloat();
     }
 
