@@ -278,9 +278,12 @@ PeerReply BoletoWebLocal::LeRetorno(const PeerRequest& pedido)
         const auto boleto =
             std::ranges::find_if(boletos, [&](const Boleto& b) { return b.nossoNumero == nossoNumero; });
         if (boleto != boletos.end()) {
-            boleto->pago = campos.value(1);
-            boleto->dataPagamento = campos.value(2);
-            boleto->situacao = "LIQUIDADO";
+            // A line without payment only confirms that the bank has the boleto.
+            if (campos.value(1) != "0,00") {
+                boleto->pago = campos.value(1);
+                boleto->dataPagamento = campos.value(2);
+                boleto->situacao = "LIQUIDADO";
+            }
             conciliados.Add(Json::Object({{"idIntegracao", boleto->idintegracao}}));
             continue;
         }

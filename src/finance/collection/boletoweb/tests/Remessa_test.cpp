@@ -2,6 +2,7 @@
 #include "finance/collection/boletoweb/Remessa.h"
 #include "finance/collection/boletoweb/U_Global_Library.h"
 #include "finance/collection/boletoweb/tests/BoletoWebTest.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -130,6 +131,20 @@ TEST_F(Remessa, AReturnIsUploadedAndItsLinesAreRead)
     EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_RECEBER || '=' || DESPESAS FROM TALVO_FIN.TITULO_RECEBER "
                       "WHERE SEQUENCIAL_TITULO_RECEBER IN (1, 3) ORDER BY 1"),
               QStringList({"1=0", "3=2,5"}));
+}
+
+TEST_F(Remessa, ABoletoWithoutMovementsIsConfirmedToday)
+{
+    Sql("UPDATE TALVO_FIN.RETORNO SET CODIGO_BANCO = 237, SEQUENCIAL_CONTA_CORRENTE = 2");
+    retorno.Close();
+    retorno.Open();
+    user.Expect("Arquivo de Retorno Importado com sucesso.");
+    EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("00000004", "0,00", ""));
+    ConsultaRetornoBoletoWeb(retorno);
+    EXPECT_EQ(
+        SqlRows("SELECT SEQUENCIAL_TITULO_RECEBER, EXECUTA_MOV_BANCARIO, CODIGO_OCORRENCIA, DESCRICAO_OCORRENCIA, "
+                "DATA_MOVIMENTO FROM TALVO_FIN.ARQUIVO_RETORNO"),
+        QStringList{"4|0|2|Entrada Confirmada|" + FormatDateTime("dd/mm/yyyy", Today())});
 }
 
 TEST_F(Remessa, ARefusedUploadIsToldAndKeepsNoToken)
