@@ -170,6 +170,9 @@ TEST_F(Remessa, TheServiceConnectionIsItsOwnAndLastsForItsRoutine)
         EXPECT_EQ(UsuarioConexaoServico(), "ADMIN");
         EXPECT_EQ(SelectValue("SELECT TALVO.PKG_TALVO.GET_EMPRESA FROM DUAL", {}, *conexao), 0)
             << "a login without a default company";
+        Global_Library->SetEmpresa(2);
+        EXPECT_EQ(SelectValue("SELECT TALVO.PKG_TALVO.GET_EMPRESA FROM DUAL", {}, *conexao), 2);
+        EXPECT_EQ(EmpresaAtual(), 1) << "the shared connection keeps its company";
         EXPECT_GT(ProximoValorSequence(" TALVO_FIN.SQ_REMESSA "), 0);
         EXPECT_ERROR(ProximoValorSequence(" TALVO_FIN.SQ_NADA "), "Sequence TALVO_FIN.SQ_NADA não existe!");
     }
