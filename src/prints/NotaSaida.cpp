@@ -189,22 +189,31 @@ void Impressao::ImprimeTextoBlocos(const QString& texto, int colunaTexto, int la
     }
 }
 
-void Impressao::ImprimeTextoLinhas(const QString& texto, int colunaTexto)
+QStringList PedacosPorLinha(const QString& texto)
 {
     QString limpo = RemoveCaracteresEspeciais(texto);
-    if (!limpo.contains('\r')) {
-        Imp(linha, colunaTexto, limpo);
-        return;
-    }
+    if (!limpo.contains('\r'))
+        return {limpo};
+    QStringList pedacos;
     qsizetype inicio = 0;
     for (qsizetype cr = limpo.indexOf('\r'); cr >= 0; cr = limpo.indexOf('\r', inicio)) {
-        // The CR stays in the piece, as the form's driver expects it; the line feeds go.
-        Imp(linha, colunaTexto, SubstituiTexto(limpo.mid(inicio, cr - inicio + 1), "\n", ""));
-        ++linha;
-        ContaLinha();
+        pedacos << SubstituiTexto(limpo.mid(inicio, cr - inicio + 1), "\n", "");
         inicio = cr + 1;
     }
-    Imp(linha, colunaTexto, SubstituiTexto(limpo.mid(inicio), "\n", ""));
+    pedacos << SubstituiTexto(limpo.mid(inicio), "\n", "");
+    return pedacos;
+}
+
+void Impressao::ImprimeTextoLinhas(const QString& texto, int colunaTexto)
+{
+    const QStringList pedacos = PedacosPorLinha(texto);
+    for (qsizetype p = 0; p < pedacos.size(); ++p) {
+        Imp(linha, colunaTexto, pedacos[p]);
+        if (p + 1 < pedacos.size()) {
+            ++linha;
+            ContaLinha();
+        }
+    }
 }
 
 QStringList QuebraLinhas(const QString& texto, int largura)

@@ -60,6 +60,10 @@ Valor Se(std::function<bool(const Impressao&)> condicao, Valor valor, Valor sena
 /// never cut, and a word longer than a line stands whole on its own.
 QStringList QuebraLinhas(const QString& texto, int largura);
 
+/// A text that may hold line breaks, cleaned and cut after each CR: every piece but the last ends a line of its own,
+/// with its CR kept (the form's driver expects it) and the line feeds gone.
+QStringList PedacosPorLinha(const QString& texto);
+
 /// The customer's tax number: the CNPJ mask for kind "J", the CPF mask otherwise; `estrangeiro` for kind "E" where the
 /// edition tests it. A number without digits (or ".") prints as it stands.
 Valor DocumentoCliente(const QString& estrangeiro = {});

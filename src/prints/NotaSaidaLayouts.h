@@ -1,8 +1,10 @@
 // The outgoing-invoice layouts of the customer editions, each reached through its export with the address of the
-// invoiced-notes browser's form variable.
+// invoiced-notes browser's form variable; the service invoices with the host's document and printer.
 #pragma once
 
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
+
+#include "contract/NotaServico.h"
 
 void ImprimeNotaSaidaLowmoor(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaTiller(FormVar<TF_Nota_Faturada>& form);
@@ -10,3 +12,5 @@ void ImprimeNotaSaidaTillerNorte(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaOstrel(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaFeldis(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaBramwick(FormVar<TF_Nota_Faturada>& form);
+/// The Dellows edition's standalone service invoices: every invoice of the host's document, on the host's printer.
+void ImprimeNotaSaidaAvulsaServicoDellows(TDocumentoNotaServico& documento, TRDprint& impressora);

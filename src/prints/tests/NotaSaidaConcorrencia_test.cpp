@@ -62,7 +62,7 @@ TEST_F(Concorrencia, TwoProcessesNeverTakeOneNumberTwiceNorSkipOne)
     FaturaRomaneio(1);
     std::vector<qint64> notas;
     for (const Variant& nota : SelectColumn("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "
-                                            "ORDER BY SEQUENCIAL_NOTA_SAIDA"))
+                                            "WHERE SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY SEQUENCIAL_NOTA_SAIDA"))
         notas.push_back(nota.AsInteger());
     ASSERT_EQ(notas.size(), 13u);
 
@@ -75,7 +75,8 @@ TEST_F(Concorrencia, TwoProcessesNeverTakeOneNumberTwiceNorSkipOne)
     }
 
     QStringList numeros;
-    for (const Variant& numero : SelectColumn("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA ORDER BY NOTA_SAIDA"))
+    for (const Variant& numero : SelectColumn(
+             "SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY NOTA_SAIDA"))
         numeros << numero.AsString();
     QStringList esperados;
     for (int n = 1521; n <= 1533; ++n)
