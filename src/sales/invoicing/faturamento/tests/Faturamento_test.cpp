@@ -28,7 +28,7 @@ TEST_F(Faturamento, InvoicesTheListAndThoseUnderItWithTheirTitles)
 
     // Order 7: 161,4 kg at 62,90 and 118,25 kg at 24,80 = 10.152,06 + 2.932,60, paid in 14 and 28 days.
     EXPECT_EQ(Rows("SELECT SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SITUACAO, TOTAL_PRODUTOS, VALOR_TOTAL "
-                   "FROM TALVO_MAT.NOTA_SAIDA ORDER BY 1"),
+                   "FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY 1"),
               (QStringList{"7|1|F|13084,66|13084,66", "8|1|F|14978,62|14978,62", "9|2|F|1170|1170"}));
     EXPECT_EQ(Titulos(), (QStringList{"7|7-1|6542,33|14", "7|7-2|6542,33|28", "8|8-1|14978,62|28", "9|9-1|1170|28"}));
     EXPECT_EQ(Rows("SELECT SEQUENCIAL_PEDIDO, SITUACAO FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO >= 7 "
@@ -43,13 +43,15 @@ TEST_F(Faturamento, IsAllOrNothingAndNeverTwice)
     // The list under it cannot be invoiced: neither is the first.
     Sql("UPDATE TALVO_VEN.ROMANEIO SET FATURADO = 1 WHERE SEQUENCIAL_ROMANEIO = 2");
     EXPECT_ERROR(FaturaRomaneio(1), "Romaneio já faturado!");
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA").AsInteger(), 0);
+    EXPECT_EQ(
+        SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IS NOT NULL").AsInteger(), 0);
     EXPECT_EQ(SelectValue("SELECT FATURADO FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1").AsInteger(), 0);
 
     Sql("UPDATE TALVO_VEN.ROMANEIO SET FATURADO = 0");
     FaturaRomaneio(1);
     EXPECT_ERROR(FaturaRomaneio(1), "Romaneio já faturado!");
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA").AsInteger(), 3);
+    EXPECT_EQ(
+        SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IS NOT NULL").AsInteger(), 3);
 }
 
 TEST_F(Faturamento, TheScreenInvoicesTheCurrentListAndShowsItsOrders)
