@@ -28,7 +28,7 @@ public:
     {
         linha = 55;
         iniciada = false;
-        Cabecalho();
+        ImprimeCabecalhoNota();
         iniciada = true;
         Itens();
         Observacoes();
@@ -45,7 +45,7 @@ private:
     const TField& N(const QString& coluna) const { return documento.Notas[coluna]; }
 
     /// The header, once the running line reached the foot of the item area: on a new page after the first.
-    void Cabecalho()
+    void ImprimeCabecalhoNota()
     {
         if (linha < LinhaDoCabecalho)
             return;
@@ -82,13 +82,13 @@ private:
             rd.Imp(linha, 31, AlinhaEsquerda(descricao.left(84), 84));
             for (int pedaco = 1; pedaco < 4 && descricao.size() > 84 * pedaco; ++pedaco) {
                 ++linha;
-                Cabecalho();
+                ImprimeCabecalhoNota();
                 rd.Imp(linha, 31, descricao.mid(84 * pedaco, 84));
             }
             rd.Imp(linha, 124, Valor(item["VALOR_UNITARIO"], nota_saida::Moeda, 10));
             rd.Imp(linha, 150, Valor(item["VALOR_TOTAL"], nota_saida::Moeda, 10));
             ++linha;
-            Cabecalho();
+            ImprimeCabecalhoNota();
         }
     }
 
