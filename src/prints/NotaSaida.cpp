@@ -148,15 +148,14 @@ int Impressao::PaginasPara(int total) const
     return 1 + (total - p.linhas + seguintes - 1) / seguintes;
 }
 
-void Impressao::ContaLinha(bool haMais)
+int Impressao::Capacidade() const
 {
-    ++linhas;
     const Paginacao& p = edicao.paginacao;
-    if (p.tipo != Paginacao::Transporte || !haMais)
-        return;
-    int capacidade = pagina == 1 ? p.linhas : (p.linhasContinuacao > 0 ? p.linhasContinuacao : p.linhas);
-    if (linhas < capacidade)
-        return;
+    return pagina == 1 ? p.linhas : (p.linhasContinuacao > 0 ? p.linhasContinuacao : p.linhas);
+}
+
+void Impressao::Transporta()
+{
     if (edicao.aoTransportar)
         edicao.aoTransportar(*this);
     rd.Novapagina();
@@ -165,6 +164,22 @@ void Impressao::ContaLinha(bool haMais)
     Imprime(edicao.cabecalho);
     if (edicao.aoContinuar)
         edicao.aoContinuar(*this);
+}
+
+void Impressao::ContaLinha(bool haMais)
+{
+    ++linhas;
+    if (edicao.paginacao.tipo != Paginacao::Transporte || !haMais)
+        return;
+    if (linhas >= Capacidade())
+        Transporta();
+}
+
+void Impressao::NovaLinha()
+{
+    if (edicao.paginacao.tipo == Paginacao::Transporte && linhas >= Capacidade())
+        Transporta();
+    ++linhas;
 }
 
 void Impressao::VerificaLimite() const

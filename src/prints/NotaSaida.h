@@ -191,6 +191,9 @@ public:
     /// Counts a row of the item area for the edition's paging. With `Transporte`, when the page is full and `haMais`,
     /// it carries the page over first.
     void ContaLinha(bool haMais = false);
+    /// Counts a row that is about to print on the running line. With `Transporte`, when the page is already full it
+    /// carries the page over first, so that a page breaks exactly when another row follows.
+    void NovaLinha();
     /// The pages that `total` rows take on this edition's pages.
     int PaginasPara(int total) const;
     /// With `Limite`: the run stops with the message when the rows passed the limit.
@@ -210,6 +213,11 @@ public:
     void ParcelasCorridas(int primeiraLinha, int limite, int intervalo);
     /// "0,00" when the company does not print the freight and the price is not of type 1; else the invoice's freight.
     QString FreteNota(const QString& mask = "###,###,##0.00") const;
+
+private:
+    int Capacidade() const;
+    /// Ends the page through `aoTransportar`, starts the next with the header, then `aoContinuar`.
+    void Transporta();
 };
 
 } // namespace nota_saida
