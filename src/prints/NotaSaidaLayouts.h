@@ -12,5 +12,11 @@ void ImprimeNotaSaidaTillerNorte(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaOstrel(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaFeldis(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaBramwick(FormVar<TF_Nota_Faturada>& form);
+void ImprimeNotaSaidaVespraQuarnby(FormVar<TF_Nota_Faturada>& form);
+void ImprimeNotaSaidaVespraSelwyn(FormVar<TF_Nota_Faturada>& form);
+void ImprimeNotaSaidaVespra(FormVar<TF_Nota_Faturada>& form);
+void ImprimeNotaSaidaVespraContinuo(FormVar<TF_Nota_Faturada>& form);
+void ImprimeNotaSaidaVespraCalder(FormVar<TF_Nota_Faturada>& form);
+void ImprimeNotaSaidaVespraTuvell(FormVar<TF_Nota_Faturada>& form);
 /// The Dellows edition's standalone service invoices: every invoice of the host's document, on the host's printer.
 void ImprimeNotaSaidaAvulsaServicoDellows(TDocumentoNotaServico& documento, TRDprint& impressora);
