@@ -488,6 +488,10 @@ void ImprimeNota(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& rd)
     } else {
         impressao.numero = form.numero_nota_inicial;
     }
+    if (registra && edicao.registraAntes) {
+        Registra(impressao);
+        transacao->Commit();
+    }
 
     impressao.Imprime(edicao.cabecalho);
     if (registra && edicao.renumeraTitulos && edicao.registro == Registro::AtualizaNotaC)
@@ -512,8 +516,10 @@ void ImprimeNota(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& rd)
     if (edicao.trabalho == Trabalho::PorNota)
         rd.Fechar();
     if (registra) {
-        Registra(impressao);
-        transacao->Commit();
+        if (!edicao.registraAntes) {
+            Registra(impressao);
+            transacao->Commit();
+        }
         if (form.controla_formulario > 0)
             form.numero_nota_inicial = impressao.numero + 1;
     }

@@ -132,6 +132,8 @@ struct Edicao {
     bool renumeraTitulos = true;
     /// An invoice already printed takes a new number and is recorded again, instead of keeping its stored one.
     bool reimpressaoRenumera = false;
+    /// Records the invoice, and commits, as soon as it has its number, before anything of it is printed.
+    bool registraAntes = false;
     Paginacao paginacao = {};
 
     /// Hands the whole call to another edition; true ends this one with the silent abort.
