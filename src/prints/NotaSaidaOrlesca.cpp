@@ -1,0 +1,310 @@
+// The Orlesca edition: a 68-line form at 8 lines per inch in one job for the run, for the companies outside
+// refrigeration. The customer's address is that of the order's rural property when it has one; each invoice is
+// numbered and recorded before it prints, and a long item list goes on over pages of 20 counted rows with its running
+// total carried over. OrlescaNovo is the same print on the newer form with the IPI columns.
+#include "prints/NotaSaida.h"
+#include "prints/NotaSaidaLayouts.h"
+
+#include "prints/NotaSaidaOrlesca.sql.h"
+
+using sql = NotaSaidaOrlesca_sql;
+
+namespace nota_saida {
+namespace {
+
+const QString Dinheiro = "###,###,##0.00";
+
+/// The number as text, its last six characters when it is longer.
+Valor Numero()
+{
+    return [](const Impressao& i) { return QString::number(static_cast<qint64>(i.numero)).right(6); };
+}
+
+/// The amount right-aligned in `largura`.
+Valor Direita(const QString& coluna, int largura, const QString& mask = Dinheiro)
+{
+    return [=](const Impressao& i) { return AlinhaDireita(FormatFloat(mask, i.N(coluna).AsFloat()), largura); };
+}
+
+/// A rate as "12%", or only "%" without one, right-aligned in `largura`.
+QString Taxa(const TField& taxa, const QString& semTaxa, int largura)
+{
+    return AlinhaDireita(taxa.IsNull() ? FormatFloat(semTaxa, 0) : FormatFloat("0%", taxa.AsFloat()), largura);
+}
+
+bool Juridica(const Impressao& i)
+{
+    return i.N("TIPO_PESSOA").AsString() == "J";
+}
+
+bool CargaPropria(const Impressao& i)
+{
+    return i.N("TIPO_TRANSPORTE").AsString() == "PR";
+}
+
+/// Product columns from the tax situation on, which the two forms place differently.
+using ColunasProduto = std::function<void(Impressao&)>;
+
+struct Formulario {
+    /// The customer's tax number with its mask.
+    Valor documento;
+    ColunasProduto produto;
+};
+
+void ImprimeParcela(Impressao& i)
+{
+    auto titulo = CriaQuery(sql::PrimeiroTitulo, {{"SEQUENCIAL_PEDIDO", i.N("SEQUENCIAL_PEDIDO").Value()}});
+    if (titulo.IsEmpty())
+        return;
+    QString numero = titulo["NUMERO_TITULO"].AsString();
+    QString parcela = numero.contains('-') ? numero.section('-', 1) : QString();
+    i.Imp(16, 45,
+          "Titulo : " + QString::number(static_cast<qint64>(i.numero)) + "-" + parcela +
+              "  VENC : " + titulo["DATA_VENCIMENTO"].AsString() + " Valor : " + titulo["VALOR"].AsString());
+}
+
+/// The rows of a page: 20 counted, a discount and an observation counting two; a new page starts when the page is
+/// full and another row follows.
+void ImprimeItens(Impressao& i, const Formulario& f)
+{
+    TQuery& itens = i.form.Q_Item_Nota_Orlesca;
+    itens.Close();
+    itens.Param("SEQ_NOTA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
+    itens.Open();
+    const int total = itens.RecordCount();
+    i.linha = 18;
+    i.linhas = 0;
+    i.acumulado = 0;
+    int k = 0;
+    for (itens.First(); !itens.Eof(); itens.Next(), ++k) {
+        ++i.linha;
+        int peso = 1;
+        if (itens["ID_ITEM_SAIDA_PRODUTO"].AsInteger() != 0) {
+            i.Imp(i.linha, 20, itens["CODIGO_GRUPO"].AsString());
+            i.Imp(i.linha, 24, AlinhaDireita(FormatFloat("######", itens["CODIGO_PRODUTO"].AsFloat()), 7));
+            i.Imp(i.linha, 33, itens["NOME_PRODUTO"].AsString().left(25));
+            i.Imp(i.linha, 60, AlinhaDireita(FormatFloat("###", itens["QUANTIDADE"].AsFloat()), 3));
+            i.Imp(i.linha, 65, "PC");
+            f.produto(i);
+            i.acumulado += itens["VALOR_TOTAL_PRODUTO"].AsFloat();
+        } else if (itens["OBSERVACAO"].IsNull()) {
+            i.Imp(i.linha, 33, itens["NOME_PRODUTO"].AsString().left(35));
+            i.Imp(i.linha, 101, AlinhaDireita(FormatFloat(Dinheiro, itens["VALOR_TOTAL_PRODUTO"].AsFloat()), 11));
+            peso = 2;
+        } else {
+            i.Imp(i.linha, 24, TextoEmUmaLinha(itens["OBSERVACAO"].AsString()));
+            ++i.linha;
+            peso = 2;
+        }
+        i.linhas += peso - 1;
+        i.ContaLinha(k + 1 < total);
+    }
+
+    if (!i.N("OBSERVACAO_NOTA").IsNull()) {
+        ++i.linha;
+        i.Imp(i.linha, 24, TextoEmUmaLinha(i.N("OBSERVACAO_NOTA").AsString()));
+        ++i.linha;
+    }
+    if (!i.N("OBSERVACOES").IsNull())
+        i.Imp(39, 45, i.N("OBSERVACOES").AsString());
+}
+
+/// What the foot of every page holds: the order, the fiscal post, the representative and the stub's number.
+const Bloco Rodape{
+    {50, 64, Texto("DIVERSAS")},
+    {50, 83, Nota("NUMERO_PEDIDO")},
+    {51, 55,
+     Se(
+         [](const Impressao& i) {
+             QString pedido = i.N("PEDIDO_CLIENTE").AsString();
+             return pedido != "S/N" && pedido != "-";
+         },
+         [](const Impressao& i) { return "Ref. Pedido Nº " + i.N("PEDIDO_CLIENTE").AsString(); })},
+    {53, 78,
+     [](const Impressao&) { return "CODIGO DO POSTO FISCAL: " + LeConfiguracao("POSTO_FISCAL_NOTA").AsString(); }},
+    {59, 78, Nota("REPRESENTANTE_FANTASIA")},
+    {64, 124, Numero()},
+};
+
+const Bloco Anulados{
+    {41, 24, Texto("******")},
+    {41, 52, Texto("******")},
+    {41, 72, Texto("******")},
+    {41, 94, Texto("******")},
+    {41, 115, Texto("******")},
+    {43, 24, Texto("******")},
+    {43, 52, Texto("******")},
+    {43, 94, Texto("******")},
+    {43, 115, Texto("******")},
+    {46, 24, Texto("****************")},
+    {46, 95, Texto("*******")},
+    {46, 114, Texto("********")},
+    {48, 24, Texto("****************")},
+    {48, 81, Texto("*******")},
+    {48, 114, Texto("*********")},
+    {50, 30, Texto("***")},
+    {50, 46, Texto("*****")},
+    {50, 102, Texto("*******")},
+    {50, 119, Texto("*******")},
+};
+
+void Transporta(Impressao& i)
+{
+    ++i.linha;
+    i.Imp(i.linha, 32, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", i.acumulado));
+    i.Imprime(Anulados);
+    i.Imprime(Rodape);
+}
+
+void Continua(Impressao& i)
+{
+    i.linha = 18;
+    // The carried total opens the page and takes one of its rows.
+    if (i.acumulado != 0) {
+        ++i.linha;
+        i.Imp(i.linha, 32, "DE TRANSPORTE .....  " + FormatFloat(Dinheiro, i.acumulado));
+        i.linhas = 1;
+    }
+}
+
+void Registra(Impressao& i)
+{
+    // With typed numbers this form records nothing.
+    if (i.form.controla_formulario > 0)
+        return;
+    TQuery& q = i.form.Q_Atualiza_Nota;
+    q.Close();
+    q.ExecSQL({{"NOTA", static_cast<qint64>(i.numero)},
+               {"EMPRESA", i.N("CODIGO_EMPRESA").Value()},
+               {"SEQUENCIAL_PEDIDO", i.N("SEQUENCIAL_PEDIDO").Value()},
+               {"SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
+}
+
+Edicao Orlesca(const Formulario& f)
+{
+    return {
+        .impressora = &TF_Nota_Faturada::RDprint1,
+        .geometria = {68, 80, Oito, S17cpp, false},
+        .trabalho = Trabalho::PorExecucao,
+        .confirmacao = Confirmacao::Nenhuma,
+        .selecao = Selecao::ListaCampo,
+        .sqlSelecao = sql::NotasOrlesca,
+        .numeracao = Numeracao::SequenciaPulaZero,
+        .registro = Registro::Proprio,
+        .renumeraTitulos = false,
+        .registraAntes = true,
+        .paginacao = {.tipo = Paginacao::Transporte, .linhas = 20},
+        .cabecalho =
+            {
+                {3, 104, Texto("X")},
+                {3, 130, Numero()},
+                {8, 24, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(25))},
+                {8, 50, Nota("CODIGO_NATUREZA_OPERACAO")},
+                {11, 24,
+                 [](const Impressao& i) {
+                     return i.N("CODIGO_CLIENTE").AsString() + "- " + i.N("RAZAO_SOCIAL_CLIENTE").AsString();
+                 }},
+                {11, 101, f.documento},
+                {11, 126, Nota("DATA_EMISSAO")},
+                {13, 24, Nota("ENDERECO_CLIENTE")},
+                {13, 81, Nota("BAIRRO_CLIENTE")},
+                {13, 109, Nota("CEP_CLIENTE")},
+                {13, 126, Nota("DATA_SAIDA", Trecho(1, 10))},
+                {15, 24, Nota("CIDADE_CLIENTE")},
+                {15, 75, Nota("FONE_CLIENTE")},
+                {15, 92, Nota("UF_CLIENTE")},
+                {15, 102, Nota("INSCRICAO_ESTADUAL_CLIENTE")},
+                {15, 126, Nota("DATA_SAIDA", Trecho(11, 30))},
+            },
+        .parcelas = ImprimeParcela,
+        .itens = [f](Impressao& i) { ImprimeItens(i, f); },
+        .totais =
+            {
+                {41, 24, Direita("BASE_ICMS", 15)},
+                {41, 41, Direita("IMPOSTO_ICMS", 15)},
+                {41, 72, Direita("BASE_ICMS_SUBSTITUICAO", 15)},
+                {41, 94, Direita("IMPOSTO_ICMS_SUBSTITUICAO", 15)},
+                {41, 105, Direita("TOTAL_PRODUTOS", 21)},
+                {43, 24, Direita("FRETE", 15)},
+                {43, 52, Texto("0,00")},
+                {43, 94, Texto("0,00")},
+                {43, 105, Direita("VALOR_TOTAL", 21)},
+            },
+        .transporte =
+            {
+                {44, 65, Se(CargaPropria, Texto("CARGA PROPRIA"))},
+                {46, 24, Nota("RAZAO_SOCIAL_TRANSPORTADORA")},
+                {46, 91, Se([](const Impressao& i) { return !CargaPropria(i); }, Nota("TIPO_FRETE"))},
+                {46, 95, Nota("PLACA_VEICULO")},
+                {46, 109, Nota("UF_TRANSPORTADORA")},
+                {46, 114, Nota("CGC_TRANSPORTADORA")},
+                {48, 24, Nota("ENDERECO_TRANSPORTADORA")},
+                {48, 81, Nota("CIDADE_TRANSPORTADORA")},
+                {48, 114, Nota("INSCRICAO_ESTADUAL_TRANSP")},
+                {50, 30, Nota("QUANTIDADE_VOLUMES")},
+                {50, 46, Nota("ESPECIE_VOLUMES")},
+                {50, 102, Direita("PESO_BRUTO", 9, "#,##0.000")},
+                {50, 119, Direita("PESO_LIQUIDO", 9, "#,##0.000")},
+            },
+        .rodape =
+            [](Impressao& i) {
+                i.Imprime(Rodape);
+                double icms = i.N("VALOR_ICMS_FRETE").AsFloat();
+                if (icms != 0) {
+                    i.Imp(58, 24, "ICMS do Frete R$ " + FormatFloat(Dinheiro, icms) + " , a ser recolhido em conta");
+                    i.Imp(59, 24, " grafica.");
+                }
+            },
+        .aoTransportar = Transporta,
+        .aoContinuar = Continua,
+        .registra = Registra,
+    };
+}
+
+const Edicao OrlescaEdicao = Orlesca({
+    DocumentoCliente(),
+    [](Impressao& i) {
+        TQuery& itens = i.form.Q_Item_Nota_Orlesca;
+        i.Imp(i.linha, 89, itens["CODIGO_SITUACAO_TRIBUTARIA"].AsString());
+        i.Imp(i.linha, 93, itens["CODIGO_UNIDADE_MEDIDA"].AsString());
+        i.Imp(i.linha, 95, AlinhaDireita(FormatFloat("##0.000#", itens["PESO_LIQUIDO"].AsFloat()), 10));
+        i.Imp(i.linha, 107, AlinhaDireita(FormatFloat(Dinheiro, itens["VALOR_UNITARIO"].AsFloat()), 10));
+        i.Imp(i.linha, 122, AlinhaDireita(FormatFloat(Dinheiro, itens["VALOR_TOTAL_PRODUTO"].AsFloat()), 11));
+        i.Imp(i.linha, 133, Taxa(itens["ALIQUOTA_ICMS"], "###%", 5));
+    },
+});
+
+/// The newer form: the spooler, the property's CNPJ for a person invoiced on a farm, and the IPI columns.
+const Edicao OrlescaNovoEdicao = [] {
+    Edicao e = Orlesca({
+        // A person invoiced on a farm that has a CNPJ: the tax number is the farm's.
+        Se([](const Impressao& i) { return !Juridica(i) && !i.N("CNPJ_PR").AsString().isEmpty(); },
+           Nota("CGC_CLIENTE", [](const TField& cnpj) { return FormataCNPJ(cnpj.AsString()); }), DocumentoCliente()),
+        [](Impressao& i) {
+            TQuery& itens = i.form.Q_Item_Nota_Orlesca;
+            i.Imp(i.linha, 80, itens["CODIGO_SITUACAO_TRIBUTARIA"].AsString());
+            i.Imp(i.linha, 88, itens["CODIGO_UNIDADE_MEDIDA"].AsString());
+            i.Imp(i.linha, 89, AlinhaDireita(FormatFloat("##0.000#", itens["PESO_LIQUIDO"].AsFloat()), 10));
+            i.Imp(i.linha, 96, AlinhaDireita(FormatFloat(Dinheiro, itens["VALOR_UNITARIO"].AsFloat()), 10));
+            i.Imp(i.linha, 111, AlinhaDireita(FormatFloat(Dinheiro, itens["VALOR_TOTAL_PRODUTO"].AsFloat()), 11));
+            i.Imp(i.linha, 123, Taxa(itens["ALIQUOTA_ICMS"], "##%", 3));
+            i.Imp(i.linha, 127, Taxa(itens["ALIQUOTA_IPI"], "##%", 3));
+            i.Imp(i.linha, 129, AlinhaDireita(FormatFloat("###,##0.00", itens["VALOR_IPI"].AsFloat()), 9));
+        },
+    });
+    e.geometria.gerenciador = true;
+    return e;
+}();
+
+} // namespace
+} // namespace nota_saida
+
+void ImprimeNotaSaidaOrlesca(FormVar<TF_Nota_Faturada>& form)
+{
+    nota_saida::Imprime(*form, nota_saida::OrlescaEdicao);
+}
+
+void ImprimeNotaSaidaOrlescaNovo(FormVar<TF_Nota_Faturada>& form)
+{
+    nota_saida::Imprime(*form, nota_saida::OrlescaNovoEdicao);
+}

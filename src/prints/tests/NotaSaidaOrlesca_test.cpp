@@ -1,0 +1,149 @@
+#include "prints/tests/Edicoes.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The Orlesca forms print the companies outside refrigeration, whose invoices the browser lists in its field.
+struct Orlesca : Edicoes {
+    Orlesca()
+    {
+        Sql("UPDATE TALVO_FIS.EMPRESA SET RAMO_ATIVIDADE = 'COME'");
+        // Only the product rows, so that a test counts them.
+        Sql("DELETE FROM TALVO_MAT.DESCONTO_NOTA_SAIDA");
+        Sql("UPDATE TALVO_VEN.GRUPO_ICMS SET OBSERVACAO = NULL");
+    }
+
+    /// Order 8 with that many product rows.
+    void Produtos(int quantos)
+    {
+        Sql("DELETE FROM TALVO_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_ITEM_NOTA_SAIDA >= 5000");
+        for (int k = 1; k < quantos; ++k)
+            Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, "
+                "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, "
+                "QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS) SELECT " +
+                QString::number(5000 + k) + ", SEQUENCIAL_NOTA_SAIDA, " + QString::number(5000 + k) +
+                ", SEQUENCIAL_PRODUTO, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, 1, 10, 2, 20, "
+                "ALIQUOTA_ICMS FROM TALVO_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = (SELECT "
+                "SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8) AND "
+                "SEQUENCIAL_ITEM_NOTA_SAIDA < 5000");
+    }
+};
+
+} // namespace
+
+TEST_F(Orlesca, OneJobNumbersAndRecordsEachInvoiceBeforeItPrints)
+{
+    Sql("UPDATE TALVO_VEN.PEDIDO SET ID_PROPRIEDADE_RURAL = 1 WHERE SEQUENCIAL_PEDIDO = 8");
+    Imprime("ex_impressao_nota_saida_orlesca", {7, 8}, false);
+
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    const auto& pages = prints.Job().Pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].At(3, 104), "X");
+    EXPECT_EQ(pages[0].At(3, 130), "1521");
+    EXPECT_EQ(pages[1].At(3, 130), "1522");
+    EXPECT_EQ(Nota(7, "NOTA_SAIDA").AsInteger(), 1521);
+    EXPECT_EQ(Nota(8, "SERIE").AsString(), "1");
+    EXPECT_EQ(Nota(8, "SITUACAO").AsString(), "I");
+
+    // The first title under the new number; the farm's address and CNPJ in place of the customer's.
+    EXPECT_TRUE(pages[1].At(16, 45).startsWith("Titulo : 1522-1  VENC : "));
+    EXPECT_EQ(pages[1].At(11, 24),
+              "107- " +
+                  SelectValue("SELECT RAZAO_SOCIAL FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 107").AsString());
+    EXPECT_EQ(pages[1].At(11, 101), "07.526.557/0001-00");
+    EXPECT_EQ(pages[1].At(13, 24), "Estrada do Pinhal km 12");
+    EXPECT_EQ(pages[1].At(15, 24), "Guarapuava");
+    EXPECT_EQ(pages[0].At(13, 24).isEmpty(), false);
+    EXPECT_NE(pages[0].At(13, 24), "Estrada do Pinhal km 12");
+
+    // Order 8: 905,6 kg at 16,54; its freight always in the box.
+    EXPECT_EQ(pages[1].At(19, 33), "Dianteiro Bovino com Osso");
+    EXPECT_EQ(pages[1].At(19, 65), "PC");
+    EXPECT_EQ(pages[1].At(19, 122), "  14.978,62");
+    EXPECT_EQ(pages[1].At(41, 105), AlinhaDireita("14.978,62", 21));
+    EXPECT_EQ(pages[1].At(43, 24), AlinhaDireita("350,00", 15));
+    EXPECT_EQ(pages[1].At(50, 64), "DIVERSAS");
+    EXPECT_EQ(pages[1].At(53, 78), "CODIGO DO POSTO FISCAL: 0231");
+    EXPECT_EQ(pages[1].At(64, 124), "1522");
+}
+
+TEST_F(Orlesca, NothingMarkedForTheListPrintsNothing)
+{
+    Sql("UPDATE TALVO_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG'");
+    Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_orlesca'");
+    auto& notas = Open(F_Nota_Faturada);
+    notas.AbreRomaneio(1);
+    user.PickRow(notas.DBGrid1, {"NUMERO_PEDIDO", 7});
+    user.Click(notas.b_imprime_nota);
+    EXPECT_TRUE(prints.Outputs.empty());
+    EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "F");
+}
+
+TEST_F(Orlesca, TypedNumbersCountOnAndRecordNothing)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
+    user.ExpectInput("Número da Nota", "2000");
+    user.Expect("A última Nota de Saída impressa foi a 1520.\nConfirma a Impressão da Nota de número: 2000?",
+                Answer::Yes);
+    Imprime("ex_impressao_nota_saida_orlesca", {7, 8}, false);
+    const auto& pages = prints.Job().Pages;
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].At(3, 130), "2000");
+    EXPECT_EQ(pages[1].At(3, 130), "2001");
+    EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "F");
+    EXPECT_EQ(Sequencia(), 1520);
+}
+
+TEST_F(Orlesca, CarriesTheTotalOverExactlyWhenAPageIsFull)
+{
+    struct Caso {
+        int produtos;
+        size_t paginas;
+    };
+    // A first page holds 20 rows; the next ones the carried total and 19.
+    for (Caso caso : {Caso{20, 1}, Caso{21, 2}, Caso{20 + 19 + 1, 3}}) {
+        SCOPED_TRACE(caso.produtos);
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F', NOTA_SAIDA = NULL");
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1520 WHERE CODIGO_EMPRESA = 1");
+        Produtos(caso.produtos);
+        prints.Outputs.clear();
+        Imprime("ex_impressao_nota_saida_orlesca", {8}, false);
+
+        const auto& pages = prints.Job().Pages;
+        ASSERT_EQ(pages.size(), caso.paginas);
+        double acumulado = 14978.62;
+        for (size_t p = 0; p + 1 < pages.size(); ++p) {
+            const int ultima = 38; // the page's last row
+            acumulado += 19 * 20.0;
+            EXPECT_FALSE(pages[p].At(ultima, 33).isEmpty());
+            EXPECT_EQ(pages[p].At(ultima + 1, 32), "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", acumulado));
+            EXPECT_EQ(pages[p].At(41, 24), "******");
+            EXPECT_EQ(pages[p].At(50, 64), "DIVERSAS");
+            EXPECT_EQ(pages[p].At(64, 124), "1521");
+            EXPECT_EQ(pages[p + 1].At(3, 130), "1521");
+            EXPECT_EQ(pages[p + 1].At(16, 45), ""); // the title line only on the first page
+            EXPECT_EQ(pages[p + 1].At(19, 32), "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", acumulado));
+            EXPECT_FALSE(pages[p + 1].At(20, 33).isEmpty());
+        }
+        EXPECT_EQ(pages.back().At(41, 24),
+                  AlinhaDireita(FormatFloat("###,###,##0.00", Nota(8, "BASE_ICMS").AsFloat()), 15));
+    }
+}
+
+TEST_F(Orlesca, TheNewFormPrintsTheFarmsCnpjForAPersonAndTheIpiColumns)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET TIPO_PESSOA = 'F' WHERE CODIGO_CLIENTE IN (104, 107)");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET ID_PROPRIEDADE_RURAL = 1 WHERE SEQUENCIAL_PEDIDO = 8");
+    Imprime("ex_ImpressaoNotaSaidaOrlescaNovo", {7, 8}, false);
+    const auto& pages = prints.Job().Pages;
+    ASSERT_EQ(pages.size(), 2u);
+    QString cpf = SelectValue("SELECT CGC FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 104").AsString();
+    cpf.remove(QRegularExpression("\\D"));
+    EXPECT_EQ(pages[0].At(11, 101), FormataCPF(cpf));
+    EXPECT_EQ(pages[1].At(11, 101), "07.526.557/0001-00");
+    EXPECT_EQ(pages[1].At(19, 111), "  14.978,62");
+    EXPECT_EQ(pages[1].At(19, 127), " 0%");
+    EXPECT_EQ(pages[1].At(19, 129), "     0,00");
+}
