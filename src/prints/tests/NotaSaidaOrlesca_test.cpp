@@ -147,3 +147,21 @@ TEST_F(Orlesca, TheNewFormPrintsTheFarmsCnpjForAPersonAndTheIpiColumns)
     EXPECT_EQ(pages[1].At(19, 127), " 0%");
     EXPECT_EQ(pages[1].At(19, 129), "     0,00");
 }
+
+TEST_F(Orlesca, AReprintKeepsItsNumberAndANumberEndingInSixZerosIsSkipped)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1999999 WHERE CODIGO_EMPRESA = 1");
+    Imprime("ex_impressao_nota_saida_orlesca", {8}, false);
+    EXPECT_EQ(prints.Job().Pages.at(0).At(3, 130), "000001"); // 2000001, its last six characters
+    EXPECT_EQ(Nota(8, "NOTA_SAIDA").AsInteger(), 2000001);
+
+    Imprime("ex_impressao_nota_saida_orlesca", {7, 8}, false);
+    const auto& pages = prints.Outputs.back().Job.Pages;
+    ASSERT_EQ(pages.size(), 2u);
+    // Invoices print in the order of their stored numbers, the unnumbered last.
+    EXPECT_EQ(pages[0].At(3, 130), "000001");
+    EXPECT_EQ(pages[1].At(3, 130), "000002");
+    EXPECT_EQ(Nota(8, "NOTA_SAIDA").AsInteger(), 2000001);
+    EXPECT_EQ(Nota(7, "NOTA_SAIDA").AsInteger(), 2000002);
+    EXPECT_EQ(Sequencia(), 2000002);
+}
