@@ -28,6 +28,9 @@ public:
     }
     ~ImpressaoNota() override { FindExport = nullptr; }
 
+    /// Makes one more layout reachable by its export name, for a test that compares layouts.
+    void AdicionaRotina(const QString& exportacao, RotinaNota rotina) { Rotinas()[exportacao] = rotina; }
+
     TF_Nota_Faturada& Notas()
     {
         auto& notas = Open(F_Nota_Faturada);

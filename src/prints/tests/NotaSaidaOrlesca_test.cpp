@@ -13,21 +13,6 @@ struct Orlesca : Edicoes {
         Sql("DELETE FROM TALVO_MAT.DESCONTO_NOTA_SAIDA");
         Sql("UPDATE TALVO_VEN.GRUPO_ICMS SET OBSERVACAO = NULL");
     }
-
-    /// Order 8 with that many product rows.
-    void Produtos(int quantos)
-    {
-        Sql("DELETE FROM TALVO_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_ITEM_NOTA_SAIDA >= 5000");
-        for (int k = 1; k < quantos; ++k)
-            Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, "
-                "SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, "
-                "QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM, ALIQUOTA_ICMS) SELECT " +
-                QString::number(5000 + k) + ", SEQUENCIAL_NOTA_SAIDA, " + QString::number(5000 + k) +
-                ", SEQUENCIAL_PRODUTO, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, 1, 10, 2, 20, "
-                "ALIQUOTA_ICMS FROM TALVO_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = (SELECT "
-                "SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8) AND "
-                "SEQUENCIAL_ITEM_NOTA_SAIDA < 5000");
-    }
 };
 
 } // namespace
@@ -107,16 +92,16 @@ TEST_F(Orlesca, CarriesTheTotalOverExactlyWhenAPageIsFull)
         SCOPED_TRACE(caso.produtos);
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F', NOTA_SAIDA = NULL");
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1520 WHERE CODIGO_EMPRESA = 1");
-        Produtos(caso.produtos);
+        ComLinhas(8, caso.produtos);
         prints.Outputs.clear();
         Imprime("ex_impressao_nota_saida_orlesca", {8}, false);
 
         const auto& pages = prints.Job().Pages;
         ASSERT_EQ(pages.size(), caso.paginas);
-        double acumulado = 14978.62;
+        double acumulado = 0;
         for (size_t p = 0; p + 1 < pages.size(); ++p) {
             const int ultima = 38; // the page's last row
-            acumulado += 19 * 20.0;
+            acumulado += (p == 0 ? 20 : 19) * 20.0;
             EXPECT_FALSE(pages[p].At(ultima, 33).isEmpty());
             EXPECT_EQ(pages[p].At(ultima + 1, 32), "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", acumulado));
             EXPECT_EQ(pages[p].At(41, 24), "******");
