@@ -13,6 +13,8 @@ struct Edicoes : ImpressaoNota {
         AdicionaRotina("ex_impressao_nota_saida_vespra_tuvell", ImprimeNotaSaidaVespraTuvell);
         AdicionaRotina("ex_impressao_nota_saida_orlesca", ImprimeNotaSaidaOrlesca);
         AdicionaRotina("ex_ImpressaoNotaSaidaOrlescaNovo", ImprimeNotaSaidaOrlescaNovo);
+        // The load list travels with its driver, whom some forms name.
+        Sql("UPDATE TALVO_VEN.ROMANEIO SET CODIGO_MOTORISTA = 11 WHERE SEQUENCIAL_ROMANEIO = 1");
     }
 
     /// Prints the invoices of those orders with the layout, with the cursor on the last; `confirma` answers the set-up

@@ -1,8 +1,3 @@
--- Load list 1 travels with its driver, whom the invoice prints name.
-UPDATE TALVO_VEN.ROMANEIO
-   SET CODIGO_MOTORISTA = 11
- WHERE SEQUENCIAL_ROMANEIO = 1;
-
 -- The fiscal post that the Orlesca forms name.
 UPDATE TALVO.CONFIG_TALVO
    SET POSTO_FISCAL_NOTA = '0231';
