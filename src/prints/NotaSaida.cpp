@@ -289,6 +289,27 @@ void Impressao::ImprimeQuebrado(const QString& texto, int colunaTexto, int largu
     }
 }
 
+void Impressao::AbreItens(const TQuery& fonte)
+{
+    TQuery& itens = form.Q_Item_Nota;
+    itens.Close();
+    itens.SetSQL(fonte.SQL());
+    itens.Param("SEQUENCIAL_NOTA_SAIDA") = N("SEQUENCIAL_NOTA_SAIDA").Value();
+    itens.Open();
+}
+
+double Impressao::PrecoPauta(const Variant& tabela) const
+{
+    TQuery& pauta = form.Q_VerificaPauta;
+    pauta.Close();
+    pauta.Param("SEQUENCIAL_PRODUTO") = I("SEQUENCIAL_PRODUTO").Value();
+    pauta.Param("SEQUENCIAL_TABELA_PRECO") = tabela;
+    pauta.Open();
+    if (pauta.IsEmpty() || pauta["PRECO"].AsFloat() <= I("VALOR_UNITARIO").AsFloat())
+        return 0;
+    return pauta["PRECO"].AsFloat();
+}
+
 void Impressao::ParcelasCorridas(int primeiraLinha, int limite, int intervalo)
 {
     TQuery& fatura = form.Q_Fatura;

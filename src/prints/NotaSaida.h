@@ -211,6 +211,10 @@ public:
     /// Prints the text joined into one line and word-wrapped at `largura`, a line each from the running line on,
     /// while the running line is at most `ultimaLinha` (0: no limit).
     void ImprimeQuebrado(const QString& texto, int colunaTexto, int largura, TFonte fonte = {}, int ultimaLinha = 0);
+    /// Opens Q_Item_Nota for the invoice with the statement of `fonte`.
+    void AbreItens(const TQuery& fonte);
+    /// The price of Q_Item_Nota's row at hand in the guideline table, when it is above the row's unit price; else 0.
+    double PrecoPauta(const Variant& tabela) const;
     /// The instalments as one flowing list: each title's number, due date and value, wrapped before `limite`.
     void ParcelasCorridas(int primeiraLinha, int limite, int intervalo);
     /// "0,00" when the company does not print the freight and the price is not of type 1; else the invoice's freight.
