@@ -56,15 +56,6 @@ bool DespachaPorEmpresa(TF_Nota_Faturada& form)
     }
 }
 
-void AbreItens(Impressao& i)
-{
-    TQuery& itens = i.form.Q_Item_Nota;
-    itens.Close();
-    itens.SetSQL(i.form.Q_Item_Nota_Frig.SQL());
-    itens.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
-    itens.Open();
-}
-
 bool LinhaDeTexto(const Impressao& i)
 {
     return i.I("CODIGO_PRODUTO").IsNull() && !i.I("OBSERVACAO_CORPO").IsNull();
@@ -210,19 +201,15 @@ void ImprimePauta(Impressao& i, const Adicionais& a)
 {
     Variant tabela = SelectValue(sql::TabelaPauta);
     TQuery& itens = i.form.Q_Item_Nota;
-    TQuery& pauta = i.form.Q_VerificaPauta;
     const int porColuna = a.ultimaPauta - a.linhaCabecalhoPauta;
     const int maximo = std::min(12, 3 * porColuna);
     int linha = a.linhaCabecalhoPauta;
     int codigo = a.colunaCodigo;
-    int preco = a.colunaPreco;
+    int colunaPreco = a.colunaPreco;
     int entradas = 0;
     for (itens.First(); !itens.Eof(); itens.Next()) {
-        pauta.Close();
-        pauta.Param("SEQUENCIAL_PRODUTO") = itens["SEQUENCIAL_PRODUTO"].Value();
-        pauta.Param("SEQUENCIAL_TABELA_PRECO") = tabela;
-        pauta.Open();
-        if (pauta.IsEmpty() || pauta["PRECO"].AsFloat() <= itens["VALOR_UNITARIO"].AsFloat())
+        double preco = i.PrecoPauta(tabela);
+        if (preco == 0)
             continue;
         if (++entradas > maximo)
             break;
@@ -232,11 +219,11 @@ void ImprimePauta(Impressao& i, const Adicionais& a)
             i.Imp(linha, codigo, "Produto   Valor Pauta");
         ++linha;
         i.Imp(linha, codigo, AlinhaDireita(itens["CODIGO_PRODUTO"].AsString(), 7));
-        i.Imp(linha, preco, AlinhaDireita(FormatFloat("#,###,##0.00", pauta["PRECO"].AsFloat()), 12));
+        i.Imp(linha, colunaPreco, AlinhaDireita(FormatFloat("#,###,##0.00", preco), 12));
         if (linha >= a.ultimaPauta) {
             linha = a.linhaCabecalhoPauta;
             codigo += a.passoPauta;
-            preco += a.passoPauta;
+            colunaPreco += a.passoPauta;
         }
     }
 }

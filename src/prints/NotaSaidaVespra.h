@@ -29,9 +29,6 @@ bool DespachaPorEmpresa(TF_Nota_Faturada& form);
 extern const Edicao Quarnby;
 extern const Edicao Selwyn;
 
-/// Q_Item_Nota opened with the rows of the refrigeration method.
-void AbreItens(Impressao& i);
-
 struct ColunasItem {
     int codigo, descricao, quantidade, larguraQuantidade, classificacao, situacao, unidade, peso, larguraPeso, unitario,
         total, aliquota, outraDescricao, outroTotal, texto;

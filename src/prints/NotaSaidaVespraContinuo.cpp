@@ -94,7 +94,7 @@ void Frete(Impressao& i, const Continuo& c)
 
 void ImprimeItens(Impressao& i, const Continuo& c)
 {
-    AbreItens(i);
+    i.AbreItens(i.form.Q_Item_Nota_Frig);
     TQuery& itens = i.form.Q_Item_Nota;
     i.linha = c.antesDaPrimeira;
     i.linhas = 0;

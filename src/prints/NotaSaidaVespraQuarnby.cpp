@@ -17,7 +17,7 @@ struct AreaItens {
 /// The item rows, each counted towards the limit, then the observations, the blank line and the freight line.
 void ImprimeItens(Impressao& i, const AreaItens& area)
 {
-    AbreItens(i);
+    i.AbreItens(i.form.Q_Item_Nota_Frig);
     TQuery& itens = i.form.Q_Item_Nota;
     i.linha = area.antesDaPrimeira;
     i.linhas = 0;
