@@ -42,14 +42,39 @@ bool CargaPropria(const Impressao& i)
     return i.N("TIPO_TRANSPORTE").AsString() == "PR";
 }
 
-/// Product columns from the tax situation on, which the two forms place differently.
-using ColunasProduto = std::function<void(Impressao&)>;
+/// Where a form puts the product columns from the tax situation on.
+struct ColunasProduto {
+    int situacao, unidade, peso, unitario, total;
+    int icms, larguraIcms;
+    /// The mask of a rate that is missing, which prints only its "%".
+    QString semTaxa;
+    /// The IPI rate, its width and the IPI amount; 0 on a form without them.
+    int ipi = 0, larguraIpi = 0, valorIpi = 0;
+};
 
 struct Formulario {
     /// The customer's tax number with its mask.
     Valor documento;
     ColunasProduto produto;
 };
+
+void ImprimeProduto(Impressao& i, const ColunasProduto& c)
+{
+    TQuery& itens = i.form.Q_Item_Nota_Orlesca;
+    auto direita = [&](const QString& coluna, const QString& mask, int largura) {
+        return AlinhaDireita(FormatFloat(mask, itens[coluna].AsFloat()), largura);
+    };
+    i.Imp(i.linha, c.situacao, itens["CODIGO_SITUACAO_TRIBUTARIA"].AsString());
+    i.Imp(i.linha, c.unidade, itens["CODIGO_UNIDADE_MEDIDA"].AsString());
+    i.Imp(i.linha, c.peso, direita("PESO_LIQUIDO", "##0.000#", 10));
+    i.Imp(i.linha, c.unitario, direita("VALOR_UNITARIO", Dinheiro, 10));
+    i.Imp(i.linha, c.total, direita("VALOR_TOTAL_PRODUTO", Dinheiro, 11));
+    i.Imp(i.linha, c.icms, Taxa(itens["ALIQUOTA_ICMS"], c.semTaxa, c.larguraIcms));
+    if (c.ipi > 0) {
+        i.Imp(i.linha, c.ipi, Taxa(itens["ALIQUOTA_IPI"], c.semTaxa, c.larguraIpi));
+        i.Imp(i.linha, c.valorIpi, direita("VALOR_IPI", "###,##0.00", 9));
+    }
+}
 
 void ImprimeParcela(Impressao& i)
 {
@@ -85,7 +110,7 @@ void ImprimeItens(Impressao& i, const Formulario& f)
             i.Imp(i.linha, 33, itens["NOME_PRODUTO"].AsString().left(25));
             i.Imp(i.linha, 60, AlinhaDireita(FormatFloat("###", itens["QUANTIDADE"].AsFloat()), 3));
             i.Imp(i.linha, 65, "PC");
-            f.produto(i);
+            ImprimeProduto(i, f.produto);
             i.acumulado += itens["VALOR_TOTAL_PRODUTO"].AsFloat();
         } else if (itens["OBSERVACAO"].IsNull()) {
             i.Imp(i.linha, 33, itens["NOME_PRODUTO"].AsString().left(35));
@@ -261,18 +286,7 @@ Edicao Orlesca(const Formulario& f)
     };
 }
 
-const Edicao OrlescaEdicao = Orlesca({
-    DocumentoCliente(),
-    [](Impressao& i) {
-        TQuery& itens = i.form.Q_Item_Nota_Orlesca;
-        i.Imp(i.linha, 89, itens["CODIGO_SITUACAO_TRIBUTARIA"].AsString());
-        i.Imp(i.linha, 93, itens["CODIGO_UNIDADE_MEDIDA"].AsString());
-        i.Imp(i.linha, 95, AlinhaDireita(FormatFloat("##0.000#", itens["PESO_LIQUIDO"].AsFloat()), 10));
-        i.Imp(i.linha, 107, AlinhaDireita(FormatFloat(Dinheiro, itens["VALOR_UNITARIO"].AsFloat()), 10));
-        i.Imp(i.linha, 122, AlinhaDireita(FormatFloat(Dinheiro, itens["VALOR_TOTAL_PRODUTO"].AsFloat()), 11));
-        i.Imp(i.linha, 133, Taxa(itens["ALIQUOTA_ICMS"], "###%", 5));
-    },
-});
+const Edicao OrlescaEdicao = Orlesca({DocumentoCliente(), {89, 93, 95, 107, 122, 133, 5, "###%"}});
 
 /// The newer form: the spooler, the property's CNPJ for a person invoiced on a farm, and the IPI columns.
 const Edicao OrlescaNovoEdicao = [] {
@@ -280,17 +294,7 @@ const Edicao OrlescaNovoEdicao = [] {
         // A person invoiced on a farm that has a CNPJ: the tax number is the farm's.
         Se([](const Impressao& i) { return !Juridica(i) && !i.N("CNPJ_PR").AsString().isEmpty(); },
            Nota("CGC_CLIENTE", [](const TField& cnpj) { return FormataCNPJ(cnpj.AsString()); }), DocumentoCliente()),
-        [](Impressao& i) {
-            TQuery& itens = i.form.Q_Item_Nota_Orlesca;
-            i.Imp(i.linha, 80, itens["CODIGO_SITUACAO_TRIBUTARIA"].AsString());
-            i.Imp(i.linha, 88, itens["CODIGO_UNIDADE_MEDIDA"].AsString());
-            i.Imp(i.linha, 89, AlinhaDireita(FormatFloat("##0.000#", itens["PESO_LIQUIDO"].AsFloat()), 10));
-            i.Imp(i.linha, 96, AlinhaDireita(FormatFloat(Dinheiro, itens["VALOR_UNITARIO"].AsFloat()), 10));
-            i.Imp(i.linha, 111, AlinhaDireita(FormatFloat(Dinheiro, itens["VALOR_TOTAL_PRODUTO"].AsFloat()), 11));
-            i.Imp(i.linha, 123, Taxa(itens["ALIQUOTA_ICMS"], "##%", 3));
-            i.Imp(i.linha, 127, Taxa(itens["ALIQUOTA_IPI"], "##%", 3));
-            i.Imp(i.linha, 129, AlinhaDireita(FormatFloat("###,##0.00", itens["VALOR_IPI"].AsFloat()), 9));
-        },
+        {80, 88, 89, 96, 111, 123, 3, "##%", 127, 3, 129},
     });
     e.geometria.gerenciador = true;
     return e;
