@@ -1,5 +1,7 @@
 #include "prints/tests/Edicoes.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 struct Vespra : Edicoes {};
@@ -322,4 +324,42 @@ TEST_F(Vespra, TuvellMovesTheFormUpAndPrintsTheNumberByTheStub)
     EXPECT_EQ(pages[0].At(69, 108), "");
     EXPECT_EQ(pages[1].At(52, 145), "14.978,62");
     EXPECT_EQ(pages[1].At(65, 3), "Pedido No. - 8");
+}
+
+TEST_F(Vespra, EachFormPrintsAsManyTitlesAsItHasPlacesFor)
+{
+    // Order 7 gets eleven titles in all.
+    for (int k = 3; k <= 11; ++k) {
+        QString chave = QString::number(9000 + k);
+        Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, DATA_VENCIMENTO, VALOR) "
+            "VALUES (" +
+            chave + ", '7-" + QString::number(k) + "', TRUNC(SYSDATE) + " + QString::number(14 * k) + ", 10)");
+        Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
+            "VALUES (" +
+            chave + ", 7)");
+    }
+    struct Caso {
+        QString exportacao;
+        int titulos;
+        int linha, coluna; ///< where the last of them stands
+    };
+    for (const Caso& caso :
+         {Caso{"ex_impressao_nota_saida_vespra_quarnby", 5, 19, 79},
+          Caso{"ex_impressao_nota_saida_vespra_selwyn", 4, 18, 79}, Caso{"ex_impressao_nota_saida_vespra", 5, 29, 101},
+          Caso{"ex_impressao_nota_saida_vespra_continuo", 4, 24, 107},
+          Caso{"ex_impressao_nota_saida_calder", 9, 26, 60},
+          Caso{"ex_impressao_nota_saida_vespra_tuvell", 6, 24, 107}}) {
+        SCOPED_TRACE(caso.exportacao.toStdString());
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F', NOTA_SAIDA = NULL");
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1520 WHERE CODIGO_EMPRESA = 1");
+        prints.Outputs.clear();
+        Imprime(caso.exportacao, {7});
+
+        const DotMatrixPage& page = Pagina();
+        int titulos = 0;
+        for (const PlacedText& texto : page.Texts)
+            titulos += QRegularExpression("^1521-\\d+$").match(texto.Text).hasMatch();
+        EXPECT_EQ(titulos, caso.titulos);
+        EXPECT_TRUE(page.At(caso.linha, caso.coluna).startsWith("1521-"));
+    }
 }
