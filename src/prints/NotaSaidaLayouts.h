@@ -18,7 +18,7 @@ void ImprimeNotaSaidaVespra(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaVespraContinuo(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaVespraCalder(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaVespraTuvell(FormVar<TF_Nota_Faturada>& form);
-/// The Dellows edition's standalone service invoices: every invoice of the host's document, on the host's printer.
-void ImprimeNotaSaidaAvulsaServicoDellows(TDocumentoNotaServico& documento, TRDprint& impressora);
 void ImprimeNotaSaidaOrlesca(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaOrlescaNovo(FormVar<TF_Nota_Faturada>& form);
+/// The Dellows edition's standalone service invoices: every invoice of the host's document, on the host's printer.
+void ImprimeNotaSaidaAvulsaServicoDellows(TDocumentoNotaServico& documento, TRDprint& impressora);
