@@ -2,7 +2,8 @@
 
 #include "sales/orders/dialogs/U_DigitacaoPedidoDialogos.sql.h"
 
-#include "platform/net/Json.h"
+#include "logistics/integracao/CieloCheckout.h"
+
 #include "platform/ui/Layout.h"
 
 using sql = U_DigitacaoPedidoDialogos_sql;
@@ -15,9 +16,18 @@ struct RespostaCheckout {
 };
 
 /// One call to the card-checkout service, on a client of its own.
-RespostaCheckout ChamaCheckout(const QString& metodo, const QString& /*pedido*/)
+RespostaCheckout ChamaCheckout(const QString& metodo, const QString& pedido)
 {
-    Unavailable("o cliente do checkout de cartão (" + metodo + ")");
+    using Operacao = QString (TCieloCheckout::*)(const QString&, QString&);
+    static const std::map<QString, Operacao> operacoes{
+        {"ConsultarPagamentoIDLink", &TCieloCheckout::ConsultarPagamentoIDLink},
+        {"CancelarTransacao", &TCieloCheckout::CancelarTransacao},
+        {"ExcluirLinkPagamento", &TCieloCheckout::ExcluirLinkPagamento},
+    };
+    TCieloCheckout checkout;
+    RespostaCheckout resposta;
+    resposta.status = (checkout.*operacoes.at(metodo))(pedido, resposta.json);
+    return resposta;
 }
 
 /// Runs one step of the card undoing; its failure is reported under the step's name, and a status other than "OK"
@@ -35,12 +45,6 @@ RespostaCheckout PassoCheckout(const QString& metodo, const QString& rotulo, con
     if (resposta.status != "OK")
         Warn(resposta.status);
     return resposta;
-}
-
-/// The value of a text member of a JSON answer.
-QString CampoJson(const QString& json, const QString& campo)
-{
-    return Json::Parse(json)[campo].AsString();
 }
 
 } // namespace
@@ -89,7 +93,7 @@ bool TF_DigitacaoPedidoCancelamento::CancelaPagamentoCartao(const QString& pedid
         const auto pagamentos = PassoCheckout("ConsultarPagamentoIDLink",
                                               "Erro cancelamento Cielo (ConsultarPagamentoIDLink) ", pedidoTexto);
         if (pagamentos.status == "OK")
-            numero = CampoJson(pagamentos.json, "orderNumber");
+            numero = TCieloCheckout::getCamposJsonString(pagamentos.json, "orderNumber");
     }
     if (!numero.isEmpty())
         PassoCheckout("CancelarTransacao", "Erro cancelamento Cielo (CancelarTransacao) ", pedidoTexto);

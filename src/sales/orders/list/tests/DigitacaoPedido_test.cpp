@@ -5,6 +5,7 @@
 #include "sales/orders/list/U_DigitacaoPedido_pesquisa.h"
 
 #include "testing/GridTexts.h"
+#include "testing/Peers.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -181,14 +182,46 @@ TEST_F(Pedidos, ACardOrderWithoutCheckoutIntegrationIsCancelledWithoutTheCardSte
     EXPECT_EQ(Gravado(1, "SITUACAO"), "C");
 }
 
-TEST_F(Pedidos, AFailedCardStepKeepsTheOrder)
+TEST_F(Pedidos, ACardOrderIsVoidedAndItsLinkDeletedBeforeItIsCancelled)
 {
+    HttpPeer peer;
+    Sql("UPDATE TALVO_MAT.INTEGRACAO_API SET URL = '" + peer.Url() +
+        "', TOKEN = 'segredo', VALIDADE_TOKEN = SYSDATE + 1 WHERE ID_INTEGRACAO_API = 2");
     auto& dialogo = CancelamentoCartao(*this, 1);
+    Sql("UPDATE TALVO_VEN.PEDIDO SET CARTAO_SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = 1");
+    peer.On("GET", "/api/links/abc/payments",
+            PeerReply{R"({"orders":[{"orderNumber":"ord-9","payment":{"status":"Paid","price":"926600",)"
+                      R"("createdDate":"2026-12-20T10:00:00Z"}}]})"});
+    peer.On("PUT", "/api/orders/ord-9/void", PeerReply{R"({"status":5})"});
+    peer.On("DELETE", "/api/links/abc", PeerReply{"", 204});
+
     user.Pick(dialogo.cmbMotivo, "Falta de estoque");
-    user.ExpectError("Erro cancelamento Cielo (ConsultarPagamentoIDLink) \n");
     user.Click(dialogo.B_Confirmar);
-    EXPECT_EQ(Gravado(1, "SITUACAO"), "A");
-    EXPECT_TRUE(dialogo.Visible());
+    QStringList chamadas;
+    for (const auto& pedido : peer.Requests())
+        chamadas << pedido.verb + " " + pedido.path;
+    EXPECT_EQ(chamadas,
+              (QStringList{"GET /api/links/abc/payments", "PUT /api/orders/ord-9/void", "DELETE /api/links/abc"}));
+    EXPECT_EQ(Gravado(1, "SITUACAO"), "C");
+}
+
+TEST_F(Pedidos, AnUnansweredPaymentQuerySkipsTheVoidAndStillCancels)
+{
+    HttpPeer peer;
+    Sql("UPDATE TALVO_MAT.INTEGRACAO_API SET URL = '" + peer.Url() +
+        "', TOKEN = 'segredo', VALIDADE_TOKEN = SYSDATE + 1 WHERE ID_INTEGRACAO_API = 2");
+    auto& dialogo = CancelamentoCartao(*this, 1);
+    peer.On("GET", "/api/links/abc/payments", PeerReply{R"({"message":"erro interno"})", 500});
+    peer.On("DELETE", "/api/links/abc", PeerReply{"", 204});
+
+    user.Pick(dialogo.cmbMotivo, "Falta de estoque");
+    user.Expect(R"({"errorCode":"404","status":"Erro","message":"Erro ao executar {\"message\":\"erro interno\"}"})");
+    user.Click(dialogo.B_Confirmar);
+    QStringList chamadas;
+    for (const auto& pedido : peer.Requests())
+        chamadas << pedido.verb + " " + pedido.path;
+    EXPECT_EQ(chamadas, (QStringList{"GET /api/links/abc/payments", "DELETE /api/links/abc"}));
+    EXPECT_EQ(Gravado(1, "SITUACAO"), "C");
 }
 
 TEST_F(Pedidos, ARouteReturnAsksOnceMore)
