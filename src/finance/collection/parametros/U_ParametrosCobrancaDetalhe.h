@@ -1,0 +1,290 @@
+// The collection parameters of one bank account for one charge species: the agreement, the boleto, the remittance
+// and the return. It edits the list's current row in place, and the list's update object saves it.
+#pragma once
+
+#include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.sql.h"
+#include "frame/Frame.h"
+
+class TF_ParametrosCobranca;
+
+class TF_ParametrosCobrancaDetalhe : public TF_DetailGrid5 {
+    using sql = U_ParametrosCobrancaDetalhe_sql;
+
+public:
+    TF_ParametrosCobrancaDetalhe();
+
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+    void B_SairClick() override;
+    /// Each page control to its first page.
+    void PrimeirasPaginas();
+
+    /// Creates the wallet, the charge species, the wallet of the bank and the account's species of a new row.
+    void AtualizaTabelas();
+    /// Creates those of an edited row that are missing; existing ones stay as they are.
+    void Pr_InsereCarteira(const Variant& P_IdEspecieCobranca, const Variant& P_CodigoCarteira);
+    /// Refuses, at the first difference, when the row's stored values no longer match the account, the bank, the
+    /// wallet or the charge species.
+    void Pr_ValidaParametroCobrancaOrigem();
+    /// Shows the account's current boleto number while the tab "Boleto" is shown.
+    void Pr_AtualizaNumeroBoleto();
+
+    double SequencialCC = 0;
+    double CodigoBanco = 0;
+    double FSequencialContaCredito = 0;
+    bool ContaValida = false;
+    bool ValidaCamposEssenciais = false;
+    /// When true, the list passes over the checks of the our-number range.
+    bool SituacaoHomolocacao = false;
+    bool Usuario_admin = false;
+
+    TQuery Q_Conta{this, sql::Q_Conta};
+    TQuery Q_InformacoesConta{this, sql::Q_InformacoesConta};
+    TQuery Q_CodigoProtesto{this, sql::Q_CodigoProtesto};
+    TQuery Q_ParametrosEmpresa{this, sql::Q_ParametrosEmpresa};
+
+    // Header
+    TLabel LBL_Empresa{this, "", {.bold = true}};
+    TEdit EDT_ContaCorrente{this, {.chars = 12, .mask = "9999999999999"}};
+    TSpeedButton B_ContaCorrente{this, Icon::Search, {.hint = "Pesquisa contas correntes"}};
+    TLabel LBL_Digito{this};
+    TLabel LBL_NomeConta{this};
+    TLabel LBL_Banco{this};
+    TLabel LBL_Agencia{this};
+    TDBComboBox DBCMB_TipoConta{this, "TIPO_COBRANCA_CONTA", {{"Brantova", "S"}, {"BoletoWeb", "P"}}};
+    TGroupBox GBX_Situacao{this, "Situação"};
+    TDBText T_Situacao{this, "SITUACAO_DESC", {.bold = true}};
+    TDBText T_DataHomolog{this, "DATA_HOMOLOG"};
+    TDBText T_UsuarioHomolog{this, "USUARIO_HOMOLOG"};
+
+    TPageControl PGC_Main{this};
+    TTabSheet TBS_Convenio{this, "Convênio"};
+    TTabSheet TBS_Boleto{this, "Boleto"};
+    TTabSheet TBS_Remessa{this, "Remessa"};
+    TTabSheet TBS_Retorno{this, "Retorno"};
+
+    // Convênio
+    TDBRadioGroup DBRDG_TipoCobranca{
+        this,
+        "TIPO_COBRANCA_CARTEIRA",
+        "Tipo Cobrança",
+        {{"Simples", "0"}, {"Descontada", "2"}, {"Vinculada", "4"}, {"Caucionada", "1"}, {"Vendor", "3"}},
+        {.columns = 5}};
+    TDBEdit DBEIdentificacao{this, "IDENTIFICACAO_EMPRESA_COBRANCA"};
+    TDBNumEdit DBEMulta{this, "MULTA", {.decimals = 2}};
+    TDBNumEdit DBEMora{this, "PERCENTUAL_MORA_DIARIA", {.decimals = 2}};
+    TDBRadioGroup DBRDG_ImprimeBoleto{
+        this, "IMPRIME_BOLETO", "Imprime Boleto", {{"No Banco", "0"}, {"Na Empresa", "1"}}, {.columns = 2}};
+    TDBEdit DBECodigoEmpresaBanco{this, "CODIGO_EMPRESA_BANCO"};
+    TDBEdit DBEVariacao{this, "VARIACAO", {.upperCase = true}};
+    TDBEdit DBEEspecieBoleto{this, "ESPECIE_BOLETO"};
+    TDBEdit DBEDescricao{this, "DESCRICAO", {.chars = 50, .maxLength = 100, .upperCase = true}};
+    TDBSpinEdit CXDBSPE_DiasDevolucao{this, "DIAS_DEVOLUCAO"};
+    TDBSpinEdit CXDBSPE_DiasProtesto{this, "DIAS_PROTESTO"};
+    TDBLookupCombo cxDBLookupComboBoxCodigoProtesto{
+        this, "CODIGO_PROTESTO", {Q_CodigoProtesto, "CODIGO", "DESCRICAO"}, {.chars = 34}};
+    TDBEdit DBECarteiraRemessa{this, "CARTEIRA_REMESSA"};
+    TDBEdit DBEInstrucao1{this, "INSTRUCAO_1"};
+    TDBEdit DBEInstrucao2{this, "INSTRUCAO_2"};
+    TDBEdit DBEContaContabil{this, "CODIGO_EMPENHO", {.chars = 10}};
+    TSpeedButton B_ContaContabil{this, Icon::Search};
+    TDBText T_ContaContabil{this, "DESCRICAO_EMPENHO"};
+    TDBEdit DBEInstrucaoRegistro{this, "CODIGO_INSTRUCAO_COBRANCA", {.chars = 10}};
+    TSpeedButton B_InstrucaoRegistro{this, Icon::Search};
+    TDBText T_InstrucaoRegistro{this, "DESCRICAO_INSTRUCAO_TITULO"};
+    TDBEdit DBECodigo{this, "CODIGO_CARTEIRA", {.chars = 10}};
+    TDBText T_Carteira{this, "DESCRICAO_CARTEIRA"};
+    TDBEdit DBEPrefixoBoletoCarteira{this, "PREFIXO_BOLETO_CARTEIRA"};
+    TDBEdit DBECarteiraBoleto{this, "CARTEIRA_IMPRESSAO"};
+    TDBEdit DBEEspecie{this, "ESPECIE_COBRANCA", {.chars = 10, .upperCase = true}};
+    TSpeedButton B_Especie{this, Icon::Search};
+    TDBText T_Especie{this, "DESCRICAO_ESPECIE_COBRANCA"};
+    TDBRadioGroup DBRDG_ImpressaoVencimento{this,
+                                            "IMPRESSAO_VENCIMENTO_FAT",
+                                            "Impressão Vencimento",
+                                            {{"Data Vencimento", "C"}, {"Data Vencimento Original", "O"}},
+                                            {.columns = 2}};
+    TDBCheckBox DBCHK_NaoEmiteBoleto{this, "NAO_EMITE_BOLETO_FATURAMENTO", "Não Imprimir/Enviar Boleto no Faturamento"};
+    TLabel lbVencimento{this, "Dias Para Recebimento Após Vencimento "};
+    TDBSpinEdit cxDiasVencimento{this, "DIAS_RECEB_APOS_VENCIMENTO"};
+
+    // Boleto
+    TDBRadioGroup DBRDG_NumeroDocumento{this,
+                                        "NUMERO_DOCUMENTO_BOLETO",
+                                        "Número do Documento",
+                                        {{"Título", "T"}, {"Nota", "N"}, {"Pedido", "P"}},
+                                        {.columns = 3}};
+    TDBEdit DBEPostoAgencia{this, "POSTO_AGENCIA"};
+    TDBComboBox DBCMB_Aceite{this, "ACEITE_COBRANCA", {{"S", "S"}, {"N", "N"}}};
+    TDBEdit DBEUsoBanco{this, "USO_BANCO_COBRANCA"};
+    TDBEdit DBEPrefixoN{this, "PREFIXO_BOLETO_CONTA"};
+    TDBEdit DBECIP{this, "CIP"};
+    TDBEdit DBELocalPagamento{this, "LOCAL_PAGAMENTO", {.chars = 50}};
+    TDBCheckBox DBCHK_LinhaDigitavel{this, "LINHA_DIGITAVEL_RECIB_PAGADOR",
+                                     "Imprime Linha Digitável no Recibo do Pagador"};
+    TDBEdit DBECodigoOperacao{this, "CODIGO_OPERACAO"};
+    TGroupBox GBX_NossoNumero{this, "Nosso Número"};
+    TDBEdit DBEInicioFaixa{this, "NOSSO_NUMERO_INI", {.chars = 15}};
+    TDBEdit DBEFimFaixa{this, "NOSSO_NUMERO_FIM", {.chars = 15}};
+    TDBEdit DBEPrefixoConvenio{this, "PREFIXO_BOLETO_CONTA"};
+    TDBEdit DBEQuantidadeAviso{this, "QUANTIDADE_RESTA_MSG", {.chars = 8}};
+    TDBCheckBox DBCHK_FlagMensagem{this, "FLAG_MENSAGEM", "Exibir Aviso de Término da Faixa"};
+    TDBCheckBox DBCHK_RegraPadrao{this, "NOSSO_NUMERO_REGRA_PADRAO", "Seguir Regra Padrão para Nosso Número"};
+    TLabel lblNumeroBoleto{this, "0", {.bold = true}};
+    TPageControl PGC_Boleto{this};
+    TTabSheet TBS_Beneficiario{this, "Beneficiário"};
+    TTabSheet TBS_SacadorAvalista{this, "Sacador/Avalista"};
+    TTabSheet TBS_Observacoes{this, "Observações  "};
+    TDBEdit DBECedente{this, "CODIGO_CEDENTE", {.upperCase = true}};
+    TDBEdit DBEDigitoCedente{this, "DIGITO_CEDENTE", {.upperCase = true}};
+    TDBEdit DBENomeBeneficiario{this, "NOME_BENEFICIARIO", {.chars = 50, .upperCase = true}};
+    TDBEdit DBEConvenioPagamento{this, "CODIGO_CONVENIO_PAGAMENTO", {.upperCase = true}};
+    TDBCheckBox DBCHK_ImprimeEndereco{this, "IMPRIME_ENDERECO_CEDENTE", "Imprime Endereço Beneficiário"};
+    TGroupBox GBX_Beneficiario{this, ""};
+    TDBEdit DBEEndereco{this, "ENDERECO", {.chars = 50, .upperCase = true}};
+    TDBEdit DBENumero{this, "NUMERO", {.upperCase = true}};
+    TDBEdit DBEBairro{this, "BAIRRO", {.chars = 30, .upperCase = true}};
+    TDBEdit DBECidade{this, "CIDADE", {.chars = 30, .upperCase = true}};
+    TDBEdit DBEUF{this, "UF", {.chars = 3, .upperCase = true}};
+    TSpeedButton B_UF{this, Icon::Search};
+    TDBText T_UF{this, "DESCRICAO_UF"};
+    TDBEdit DBECEP{this, "CEP", {.chars = 9}};
+    TSpeedButton B_CEP{this, Icon::Search};
+    TDBCheckBox DBCHK_ImprimeSacador{this, "IMPRIME_SACADOR_AVALISTA", "Imprime Sacador / Avalista"};
+    TGroupBox GBX_SacadorAvalista{this, ""};
+    TDBRadioGroup DBRDG_Responsabilidade{this,
+                                         "BOLETO_RESPONSABILIDADE",
+                                         "Responsabilidade Instruções",
+                                         {{"Beneficiário", "B"}, {"Sacador / Avalista", "S"}},
+                                         {.columns = 2}};
+    TDBRadioGroup DBRDG_TipoPessoa{
+        this, "TIPO_PESSOA_AVALISTA", "Tipo Pessoa", {{"Física", "F"}, {"Jurídica", "J"}}, {.columns = 2}};
+    TDBEdit DBESacador{this, "SACADOR_AVALISTA", {.chars = 50}};
+    TDBEdit DBECpfCnpj{this, "CPF_CNPJ_AVALISTA", {.chars = 20}};
+    TDBMemo DBMObsBoleto{this, "OBSERVACAO_BOLETO", {.lines = 5, .maxLength = 302}};
+    TSpeedButton b_VariaveisOBS{this, "Campos de Substituição", Icon::Add, {.hint = "Campos de Substituição"}};
+    TDBCheckBox DBCHK_GerarObsPadrao{this, "GERAR_OBS_PADRAO_VARIAVEIS",
+                                     "Gerar observação padrão para as variáveis: <valor_abatimento>, <dias protesto> e "
+                                     "campos Desconto, Mora Diária e Data Protesto"};
+
+    // Remessa
+    TComboBox CMB_TipoRemessa{this, {}, {.chars = 24}};
+    TDBRadioGroup DBRDG_TipoCnpjRemessa{this,
+                                        "TIPO_CNPJ_REMESSA",
+                                        "CNPJ Inscrição Empresa",
+                                        {{"Empresa", "E"}, {"Agência", "A"}, {"Sacador/Avalista", "S"}},
+                                        {.columns = 3}};
+    TDBCheckBox DBCHK_NumeracaoAnual{this, "NUMERACAO_REMESSA_ANUAL", "Reinicia Numeração Remessa Anualmente"};
+    TDBRadioGroup CXRDG_CNAB{this,
+                             "LAYOUT_REMESSA",
+                             "Padrão CNAB",
+                             {{"240 Febraban", "0"}, {"240 Autbank", "3"}, {"400", "1"}, {"444", "2"}},
+                             {.columns = 4}};
+    TDBEdit DBEGeraRemessa{this, "REMESSA_COBRANCA_ELETRONICA", {.chars = 30}};
+    TDBEdit DBEPrefixoRemessa{this, "PREFIXO_REMESSA", {.chars = 30}};
+    TSpeedButton btnVariaveisPrefixo{this, Icon::Add, {.hint = "Variáveis"}};
+    TDBCheckBox DBCHK_IgnorarPrefixo{this, "IGNORAR_PREFIXO_REMESSA", "Ignorar Padrões do Sistema"};
+    TDBEdit DBEExtensaoRemessa{this, "EXTENSAO_REMESSA", {.chars = 30}};
+    TSpeedButton btnVariaveisExtensao{this, Icon::Add, {.hint = "Variáveis"}};
+    TDBCheckBox DBCHK_IgnorarExtensao{this, "IGNORAR_EXTENSAO_REMESSA", "Ignorar Padrões do Sistema"};
+    TDBEdit DBEDensidade{this, "DENSIDADE_GRAVACAO"};
+    TDBEdit DBEVersaoArquivo{this, "VERSAO_LEIAUTE_ARQUIVO"};
+    TDBEdit DBEVersaoLote{this, "VERSAO_LEIAUTE_LOTE"};
+    TDBEdit DBEDiretorioRemessa{this, "DIRETORIO_REMESSA_CONTA", {.chars = 50}};
+    TSpeedButton btnDiretorio{this, Icon::Folder, {.hint = "Selecione o diretório"}};
+    TDBCheckBox DBCHK_RemessaXml{this, "GERAR_REMESSA_XML_NFE", "Gerar Remessa dos XMLs das NFEs"};
+    TGroupBox GBX_Remessa{this, ""};
+    TDBEdit DBEAutoTexto{this, "ID_AUTO_TEXTO", {.chars = 8}};
+    TSpeedButton B_AutoTextoRemessa{this, Icon::Search};
+    TDBText T_AutoTexto{this, "DESCRICAO_AUTO_TEXTO"};
+    TDBEdit DBEEmail{this, "EMAIL_NOTIFICACAO", {.chars = 50}};
+
+    // Retorno
+    TDBEdit DBEContaCreditoRetorno{this, "NUMERO_CONTA_CREDITO", {.chars = 12}};
+    TSpeedButton B_ContaCreditoRetorno{this, Icon::Search};
+    TDBText T_ContaCredito{this, "NOME_CONTA_CREDITO"};
+    TDBRadioGroup DBRDG_DataBaixa{this,
+                                  "RETORNO_DATA_BAIXA_TITULO",
+                                  "Baixar o Título Com",
+                                  {{"Data Crédito na Conta", "C"}, {"Data Movimentação Bancária", "D"}},
+                                  {.columns = 2}};
+    TDBRadioGroup DBRDG_ValorLiquidar{this,
+                                      "VALOR_LIQUIDAR_RETORNO",
+                                      "Valor a Liquidar",
+                                      {{"Valor Arquivo", "P"}, {"Valor Aberto Título", "A"}},
+                                      {.columns = 2}};
+    TPanel PNL_ArquivoRetorno{this};
+    TDBEdit DBEProcessaRetorno{this, "RETORNO_COBRANCA_ELETRONICA", {.chars = 30}};
+    TDBRadioGroup CXRDG_CNABRetorno{this,
+                                    "LAYOUT_RETORNO",
+                                    "Padrão CNAB",
+                                    {{"240 Febraban", "0"}, {"240 Autbank", "3"}, {"400", "1"}, {"444", "2"}},
+                                    {.columns = 4}};
+    TDBCheckBox DBCHK_ValidaPrefixo{this, "VALIDA_PREFIXO_EXT_RETORNO", "Validar Prefixo e Extensão do Arquivo"};
+    TGroupBox grpValidaExtensaoRetorno{this, ""};
+    TDBEdit DBEPrefixoRetorno{this, "PREFIXO_RETORNO", {.chars = 30}};
+    TDBEdit DBEExtensaoRetorno{this, "EXTENSAO_RETORNO", {.chars = 30}};
+    TDBCheckBox DBCHK_CobrancaCaucionada{this, "COBRANCA_CAUCIONADA", "Cobrança Caucionada"};
+    TGroupBox GBX_CobrancaCaucionada{this, ""};
+    TDBRadioGroup DBRDG_TipoCaucionada{
+        this, "TIPO_COBRANCA_CAUCIONADA", "Tipo Cobrança", {{"Por Conta", "C"}, {"Por Carteira", "A"}}, {.columns = 2}};
+    TDBEdit DBE_DiasCobrancaCaucionada{this, "DIAS_CREDITO_CAUCIONADA", {.chars = 6}};
+
+private:
+    void Arrange();
+    /// The list whose current row this edits.
+    static TF_ParametrosCobranca& Lista();
+    /// The row is being edited, not inserted.
+    bool EmEdicao() const { return MainTable->Editing() && !MainTable->Inserting(); }
+    Variant Empresa() const;
+
+    void ResetaCabecalho(bool foco);
+    void TravaCabecalho();
+    void CarregaContaCorrente(const Variant& conta);
+    void CarregaPadroesBanco(const Variant& conta);
+    void MostraConta();
+    void MostraVencimento();
+    void EDT_ContaCorrenteExit();
+    void ProcuraConta(const QString& numero);
+    void MostraCodigoProtesto();
+    /// The account's boletos and files are the system's own, not the web service's.
+    bool Propria() const;
+    void AlternaCaucionada();
+    void AlternaSacador();
+    void B_ContaCorrenteClick();
+    void DBCMB_TipoContaChange();
+    void HabilitaLayouts();
+    void PreencheTipoRemessa();
+    void CMB_TipoRemessaChange();
+    void PGC_MainChange();
+    void AlternaGrupo(TGroupBox& group, bool enabled);
+    void PreparaGrupos();
+
+    void DBEEspecieExit();
+    void DBEContaContabilExit();
+    void DBEInstrucaoRegistroExit();
+    void CXDBSPE_DiasProtestoExit();
+    void CXDBSPE_DiasDevolucaoExit();
+    void DBEInicioFaixaExit();
+    void DBCHK_ImprimeEnderecoClick();
+    void DBECEPExit();
+    void DBEUFExit();
+    void DBCHK_ImprimeSacadorClick();
+    void InsereVariavelObservacao();
+    void AcrescentaVariavel(const QString& field, TDBEdit& edit);
+    void EscolheDiretorio();
+    void DBEAutoTextoExit();
+    void DBEContaCreditoRetornoExit();
+    void B_ContaCreditoRetornoClick();
+    void CriaCarteira();
+    void CriaEspecie(bool meioPagamento);
+    void CriaCarteiraBanco();
+
+    bool FContaDuplicada = false;
+    bool FContaCreditoDuplicada = false;
+    QString FFaixaInicial;
+};
+
+inline FormVar<TF_ParametrosCobrancaDetalhe> F_ParametrosCobrancaDetalhe;

@@ -1,0 +1,315 @@
+#include "finance/collection/parametros/U_Login_Homologacao.h"
+#include "finance/collection/parametros/U_Login_ParametrosCobranca.h"
+#include "finance/collection/parametros/U_ParametrosCobranca.h"
+#include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+namespace {
+
+using Detalhe = TF_ParametrosCobrancaDetalhe;
+using Login = TF_Login_ParametrosCobranca;
+
+// Banco do Brasil's agreement is being homologated and Bradesco's is homologated; the Itaú account has none.
+struct ParametrosCobranca : ScreenTest {
+    TF_ParametrosCobranca& lista = Open(F_ParametrosCobranca);
+
+    static Variant Valor(const QString& sql) { return SelectValue(sql); }
+    static int Bloqueio(int empresa)
+    {
+        return SelectValue("SELECT PARAMETROS_COB_BLOQUEADOS FROM TALVO_FIN.PARAMETROS WHERE CODIGO_EMPRESA = " +
+                           QString::number(empresa))
+            .AsInteger();
+    }
+    void Administrador(const QString& usuario = "ADMIN")
+    {
+        Sql("CREATE ROLE TALVO_ADMIN");
+        Sql("GRANT TALVO_ADMIN TO " + usuario);
+    }
+    void Entra(const QString& senha)
+    {
+        user.ExpectModal<Login>([=, this](Login& login) {
+            user.Type(login.EDT_PW, senha);
+            user.Click(login.B_OK);
+        });
+    }
+    void Edita(int conta) { ASSERT_TRUE(lista.MainTable.Locate({{"SEQUENCIAL_CONTA_CORRENTE", conta}})); }
+};
+
+} // namespace
+
+TEST_F(ParametrosCobranca, ListsTheCompanysAgreementsWithTheirHomologation)
+{
+    user.Screenshot(lista);
+    EXPECT_EQ(ColumnTexts(lista.CXG_ContasDeCobranca, "CONTA"), (QStringList{"15230-7", "48871-2"}));
+    EXPECT_EQ(ColumnTexts(lista.CXG_ContasDeCobranca, "IS_HOMOLOGADA"), (QStringList{"Não", "Sim"}));
+    EXPECT_EQ(ColumnTexts(lista.CXG_ContasDeCobranca, "PADRAO_CNAB"), (QStringList{"240", "240"}));
+    EXPECT_EQ(lista.MainTable["SITUACAO_DESC"].AsString(), "EM HOMOLOGAÇÃO");
+
+    // Both accounts have rows that allow their boletos, so neither may be deleted.
+    EXPECT_FALSE(lista.B_Exclui.Enabled());
+
+    user.Pick(lista.DBLKEmpresa, "( 02) Frigorífico Vale do Jatobá Ltda - Filial MS");
+    EXPECT_EQ(lista.MainTable.RecordCount(), 0);
+}
+
+TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomologated)
+{
+    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+        user.TypeAndLeave(detalhe.EDT_ContaCorrente, "30562");
+        EXPECT_CONTAINS(detalhe.LBL_Banco.Caption(), "Itaú");
+        user.OpenTab(detalhe.TBS_Convenio);
+        user.TypeAndLeave(detalhe.DBEDescricao, "Itaú cobrança registrada");
+        user.TypeAndLeave(detalhe.DBECarteiraBoleto, "109");
+        user.TypeAndLeave(detalhe.DBECarteiraRemessa, "109");
+        user.TypeAndLeave(detalhe.DBEEspecie, "1");
+        user.TypeAndLeave(detalhe.DBEContaContabil, "3101");
+        user.TypeAndLeave(detalhe.DBEInstrucaoRegistro, "1");
+        EXPECT_EQ(detalhe.T_Especie.Caption(), "Duplicata");
+        user.OpenTab(detalhe.TBS_Boleto);
+        user.Expect("O Início da Faixa dos Boletos foi alterado. Deseja atualizar o Número Boleto?", Answer::Yes);
+        user.TypeAndLeave(detalhe.DBEInicioFaixa, "1000");
+        user.TypeAndLeave(detalhe.DBEFimFaixa, "99999");
+        EXPECT_EQ(detalhe.lblNumeroBoleto.Caption(), "999");
+        user.Screenshot(detalhe);
+        user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?",
+                    Answer::Yes);
+        user.Click(detalhe.B_Grava);
+    });
+    user.Click(lista.B_Novo);
+
+    ASSERT_TRUE(lista.MainTable.Locate({{"SEQUENCIAL_CONTA_CORRENTE", 3}}));
+    EXPECT_EQ(lista.MainTable["SITUACAO_DESC"].AsString(), "EM HOMOLOGAÇÃO");
+    EXPECT_EQ(lista.MainTable["CODIGO_BANCO"].AsInteger(), 341);
+    const Variant especie = lista.MainTable["ID_ESPECIE_COBRANCA"].Value();
+    const Variant carteira = lista.MainTable["CODIGO_CARTEIRA"].Value();
+    EXPECT_EQ(lista.MainTable["CONVENIO"].AsString(), especie.AsString() + " - ITAÚ COBRANÇA REGISTRADA");
+
+    const auto e =
+        CriaQuery("SELECT * FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :ID", {{"ID", especie}});
+    EXPECT_EQ(e["TIPO"].AsString(), "CO");
+    EXPECT_EQ(e["COBRANCA_ELETRONICA"].AsInteger(), 1);
+    EXPECT_EQ(e["MEIO_PAGAMENTO_SEFAZ"].AsInteger(), 15);
+    EXPECT_EQ(e["CODIGO_BANCO"].AsInteger(), 341);
+    EXPECT_EQ(e["CODIGO_CARTEIRA"].Value(), carteira);
+    EXPECT_EQ(e["SEQUENCIAL_ESPECIE_TITULO"].AsInteger(), 1);
+    const auto c = CriaQuery("SELECT * FROM TALVO_FIN.CARTEIRA WHERE CODIGO_CARTEIRA = :C", {{"C", carteira}});
+    EXPECT_EQ(c["DESCRICAO"].AsString(), "ITAÚ COBRANÇA REGISTRADA");
+    EXPECT_EQ(c["CARTEIRA_IMPRESSAO"].AsString(), "109");
+    EXPECT_EQ(
+        SelectValue("SELECT COUNT(*) FROM TALVO_FIN.CARTEIRA_BANCO WHERE CODIGO_BANCO = 341 AND CODIGO_CARTEIRA = "
+                    ":C",
+                    {{"C", carteira}}),
+        1);
+    EXPECT_EQ(SelectValue("SELECT CODIGO_EMPRESA FROM TALVO_FIN.CONTA_CORRENTE_ESPECIE WHERE ID_ESPECIE_COBRANCA = :E "
+                          "AND SEQUENCIAL_CONTA_CORRENTE = 3",
+                          {{"E", especie}}),
+              1);
+
+    // The boleto run reads the account's copy of the range.
+    const auto conta = CriaQuery("SELECT * FROM TALVO_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = 3");
+    EXPECT_EQ(conta["NOSSO_NUMERO_INI"].AsInteger(), 1000);
+    EXPECT_EQ(conta["NOSSO_NUMERO_FIM"].AsInteger(), 99999);
+    EXPECT_EQ(conta["TIPO_REMESSA"].AsString(), "SM");
+}
+
+TEST_F(ParametrosCobranca, RefusesASaveWithoutTheRequiredFieldsOrAnAccount)
+{
+    auto& detalhe = OpenNew(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.Expect("Atenção! É obrigatório preencher as informações do cabeçalho para continuar. Por Favor, verifique.");
+    user.Click(detalhe.B_Grava);
+
+    user.Expect("Conta não encontrada ou não pertence a esta empresa, ou não está homologada! Por favor, "
+                "verifique!");
+    user.TypeAndLeave(detalhe.EDT_ContaCorrente, "11900");
+    EXPECT_FALSE(detalhe.ContaValida);
+
+    user.TypeAndLeave(detalhe.EDT_ContaCorrente, "30562");
+    user.Expect("Por favor, informe a Descrição!");
+    user.Click(detalhe.B_Grava);
+    EXPECT_TRUE(detalhe.TBS_Convenio.IsCurrent());
+    EXPECT_TRUE(detalhe.DBEDescricao.Focused());
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.PARAMETROS_COBRANCA"), 2);
+}
+
+TEST_F(ParametrosCobranca, AnEmptiedCreditAccountIsStoredAsNone)
+{
+    Edita(1);
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.OpenTab(detalhe.TBS_Retorno);
+    user.TypeAndLeave(detalhe.DBEContaCreditoRetorno, "48871");
+    EXPECT_EQ(detalhe.T_ContaCredito.Caption(), "Bradesco Cobrança");
+    user.TypeAndLeave(detalhe.DBEContaCreditoRetorno, "");
+    user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?",
+                Answer::Yes);
+    user.Click(detalhe.B_Grava);
+    EXPECT_TRUE(Valor("SELECT SEQ_CONTA_CREDITO FROM TALVO_FIN.PARAMETROS_COBRANCA WHERE "
+                      "SEQUENCIAL_PARAMETRO_COBRANCA = 1")
+                    .IsNull());
+
+    Edita(1);
+    OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.OpenTab(detalhe.TBS_Retorno);
+    user.TypeAndLeave(detalhe.DBEContaCreditoRetorno, "48871");
+    user.Expect("Alguns campos considerados como essenciais não foram preenchidos.\nDeseja gravar mesmo assim?",
+                Answer::Yes);
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(
+        Valor("SELECT SEQ_CONTA_CREDITO FROM TALVO_FIN.PARAMETROS_COBRANCA WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1"),
+        2);
+}
+
+TEST_F(ParametrosCobranca, TheWebServiceOffersItsOwnLayoutsAndRemittanceTypes)
+{
+    Edita(1);
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET HOMOLOGADA = 0");
+    auto& detalhe = OpenNew(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.TypeAndLeave(detalhe.EDT_ContaCorrente, "30562");
+    user.Pick(detalhe.DBCMB_TipoConta, "BoletoWeb");
+    user.OpenTab(detalhe.TBS_Remessa);
+    user.Screenshot(detalhe);
+    EXPECT_EQ(lista.MainTable["TIPO_REMESSA"].AsString(), "PM");
+    EXPECT_FALSE(detalhe.DBEVersaoArquivo.Enabled());
+    EXPECT_FALSE(detalhe.DBEGeraRemessa.Enabled());
+    EXPECT_TRUE(detalhe.cxDBLookupComboBoxCodigoProtesto.Visible());
+
+    user.Pick(detalhe.CMB_TipoRemessa, "BoletoWeb Automático");
+    EXPECT_EQ(lista.MainTable["TIPO_REMESSA"].AsString(), "PA");
+
+    user.Pick(detalhe.DBCMB_TipoConta, "Brantova");
+    EXPECT_EQ(lista.MainTable["TIPO_REMESSA"].AsString(), "SM");
+    EXPECT_TRUE(detalhe.DBEGeraRemessa.Enabled());
+
+    // Protest days on a web-service account ask the bank to protest on working days.
+    user.Pick(detalhe.DBCMB_TipoConta, "BoletoWeb");
+    user.OpenTab(detalhe.TBS_Convenio);
+    user.TypeAndLeave(detalhe.CXDBSPE_DiasProtesto, "5");
+    EXPECT_EQ(lista.MainTable["CODIGO_PROTESTO"].AsInteger(), 2);
+    user.TypeAndLeave(detalhe.CXDBSPE_DiasProtesto, "0");
+    EXPECT_EQ(lista.MainTable["CODIGO_PROTESTO"].AsInteger(), 0);
+}
+
+TEST_F(ParametrosCobranca, AHomologatedAgreementOpensReadOnly)
+{
+    Edita(2);
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.Screenshot(detalhe);
+    EXPECT_EQ(detalhe.T_Situacao.Caption(), "HOMOLOGADA");
+    EXPECT_TRUE(detalhe.DBEDescricao.ReadOnly());
+    EXPECT_TRUE(detalhe.B_Sair.Enabled());
+}
+
+TEST_F(ParametrosCobranca, AnEditedRowMustStillAgreeWithItsCatalogues)
+{
+    Edita(1);
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    detalhe.Pr_ValidaParametroCobrancaOrigem();
+
+    // Line breaks do not count, and the CIP is reported under the label of the acceptance.
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET OBSERVACAO_BOLETO = 'NÃO RECEBER' || CHR(13) || CHR(10) || 'APÓS'");
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET OBSERVACAO_BOLETO = 'NÃO RECEBER' || CHR(10) || 'APÓS', "
+        "UTILIZA_OBSERVACAO_BOLETO = 1, CIP = '123' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    user.Close(detalhe);
+    user.Click(lista.B_Localiza);
+    Edita(1);
+    OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.Expect("O Valor antigo do campo \"Aceite\" dos Parametros de Cobrança está diferente do valor gravado no "
+                "Cadastro de Conta Corrente! Favor verificar e corrigir antes de fazer qualquer alteração!");
+    EXPECT_THROW(detalhe.Pr_ValidaParametroCobrancaOrigem(), EAbort);
+}
+
+TEST_F(ParametrosCobranca, LockingNeedsAnAdministratorsLoginAndRefusesAWrongPassword)
+{
+    Administrador();
+    user.OpenTab(lista.TBS_ParametrosGerais);
+    EXPECT_EQ(lista.B_Bloqueio.Caption(), "Gravar e Bloquear");
+    user.TypeAndLeave(lista.DBEDiretorioRemessa, "D:\\BANCOS\\REMESSA");
+
+    user.ExpectModal<Login>([this](Login& login) {
+        EXPECT_EQ(login.EDT_User.Text(), "ADMIN");
+        EXPECT_TRUE(login.EDT_PW.Focused());
+        user.Expect("Senha e usuário não combinam !");
+        user.Type(login.EDT_PW, "errada");
+        user.Click(login.B_OK);
+        EXPECT_TRUE(login.EDT_PW.Focused());
+        // The password reaches the database in lower case.
+        user.Type(login.EDT_PW, "ADMIN");
+        user.Click(login.B_OK);
+    });
+    user.Click(lista.B_Bloqueio);
+    user.Screenshot(lista);
+
+    EXPECT_EQ(Bloqueio(1), 1);
+    EXPECT_EQ(Valor("SELECT DIRETORIO_REMESSA FROM TALVO_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+              "D:\\BANCOS\\REMESSA");
+    EXPECT_EQ(lista.B_Bloqueio.Caption(), "Desbloquear");
+    EXPECT_TRUE(lista.DBEDiretorioRemessa.ReadOnly());
+
+    // A user without the role is refused even with the right password.
+    Sql("CREATE USER TESOURARIA IDENTIFIED BY tesouraria");
+    user.ExpectModal<Login>([this](Login& login) {
+        user.Type(login.EDT_User, "TESOURARIA");
+        user.Type(login.EDT_PW, "tesouraria");
+        user.Expect("Você não possui permissões para realizar essa operação.");
+        user.Click(login.B_OK);
+    });
+    user.Click(lista.B_Bloqueio);
+    EXPECT_EQ(Bloqueio(1), 1);
+
+    Entra("admin");
+    user.Click(lista.B_Bloqueio);
+    EXPECT_EQ(Bloqueio(1), 0);
+    EXPECT_EQ(lista.B_Bloqueio.Caption(), "Gravar e Bloquear");
+}
+
+TEST_F(ParametrosCobranca, LocksTheCompanyChosenInTheSelector)
+{
+    Administrador();
+    user.Pick(lista.DBLKEmpresa, "( 02) Frigorífico Vale do Jatobá Ltda - Filial MS");
+    user.OpenTab(lista.TBS_ParametrosGerais);
+    user.TypeAndLeave(lista.DBEDiretorioRetorno, "E:\\FILIAL\\RETORNO");
+    Entra("admin");
+    user.Click(lista.B_Bloqueio);
+
+    EXPECT_EQ(Bloqueio(2), 1);
+    EXPECT_EQ(Valor("SELECT DIRETORIO_RETORNO FROM TALVO_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 2"),
+              "E:\\FILIAL\\RETORNO");
+    EXPECT_EQ(Bloqueio(1), 0);
+    EXPECT_EQ(Valor("SELECT DIRETORIO_RETORNO FROM TALVO_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+              "C:\\COBRANCA\\RETORNO");
+}
+
+TEST_F(ParametrosCobranca, AnUnknownAccountLeavesTheLockAndTheValuesAsTheyWere)
+{
+    Administrador();
+    user.OpenTab(lista.TBS_ParametrosGerais);
+    user.TypeAndLeave(lista.DBEDiretorioRemessa, "D:\\OUTRA");
+    user.TypeAndLeave(lista.DBEContaCorrente, "77777");
+    Entra("admin");
+    user.Expect("Conta Corrente Inexistente !");
+    user.Click(lista.B_Bloqueio);
+
+    EXPECT_EQ(Bloqueio(1), 0);
+    EXPECT_EQ(Valor("SELECT DIRETORIO_REMESSA FROM TALVO_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1"),
+              "C:\\COBRANCA\\REMESSA");
+    EXPECT_EQ(lista.B_Bloqueio.Caption(), "Gravar e Bloquear");
+}
+
+TEST_F(ParametrosCobranca, TheHomologationLoginAdmitsOnlyTheConnectedUser)
+{
+    Sql("CREATE USER TESOURARIA IDENTIFIED BY tesouraria");
+    auto login = F_Login_Homologacao.Scoped();
+    user.ExpectModal<TF_Login_Homologacao>([this](TF_Login_Homologacao& form) {
+        user.Type(form.EDT_User, "TESOURARIA");
+        user.Type(form.EDT_PW, "tesouraria");
+        user.Expect("Credenciais incompatíveis. Tente novamente.");
+        user.Click(form.B_OK);
+    });
+    EXPECT_EQ(login->ShowModal(), ModalResult::Cancel);
+
+    user.ExpectModal<TF_Login_Homologacao>([this](TF_Login_Homologacao& form) {
+        user.Type(form.EDT_PW, "admin");
+        user.Click(form.B_OK);
+    });
+    EXPECT_EQ(login->ShowModal(), ModalResult::Ok);
+}
