@@ -74,6 +74,7 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe() : TF_DetailGrid5("D
             AlternaGrupo(grpValidaExtensaoRetorno, DBCHK_ValidaPrefixo.Checked());
     };
     DBCHK_CobrancaCaucionada.OnClick = {this, &TF_ParametrosCobrancaDetalhe::AlternaCaucionada};
+    LigaGradesRetorno();
     DBRDG_TipoCaucionada.OnClick = {this, &TF_ParametrosCobrancaDetalhe::AlternaCaucionada};
 }
 
@@ -161,6 +162,9 @@ void TF_ParametrosCobrancaDetalhe::FormClose(CloseAction& action)
     TF_DetailGrid5::FormClose(action);
     if (action == CloseAction::None)
         return;
+    for (TQuery* grade : {&Q_ContaCarteiraCaucionada, &Q_Liquidacao_Carteira})
+        if (grade->Active() && grade->Editing())
+            grade->Post();
     Lista().VerificaMensagemGerarObservacaoPadraoVariaveis = 1;
 }
 
@@ -170,6 +174,8 @@ void TF_ParametrosCobrancaDetalhe::PGC_MainChange()
         CarregaPadroesBanco(SequencialCC);
     if (TBS_Boleto.IsCurrent())
         Pr_AtualizaNumeroBoleto();
+    if (TBS_Retorno.IsCurrent())
+        AbreGradesRetorno();
     if (TBS_Convenio.IsCurrent())
         DBECodigo.SetEnabled(false);
 }
@@ -388,8 +394,13 @@ void TF_ParametrosCobrancaDetalhe::AlternaCaucionada()
 {
     const bool caucionada = DBCHK_CobrancaCaucionada.Checked();
     AlternaGrupo(GBX_CobrancaCaucionada, caucionada);
-    if (caucionada)
-        DBE_DiasCobrancaCaucionada.SetEnabled(MainTable["TIPO_COBRANCA_CAUCIONADA"].AsString() != "A");
+    // By account the days are typed here; by wallet they are the grid's.
+    const bool porCarteira = MainTable["TIPO_COBRANCA_CAUCIONADA"].AsString() == "A";
+    DBE_DiasCobrancaCaucionada.SetEnabled(caucionada && !porCarteira);
+    CXG_CobrancaCaucionada.SetEnabled(caucionada && porCarteira);
+    CXG_CobrancaCaucionada.SetReadOnly(!(caucionada && porCarteira));
+    B_AddParamsCobCaucionada.SetEnabled(caucionada && porCarteira);
+    B_RemoveParamsCobCaucionada.SetEnabled(caucionada && porCarteira);
 }
 
 // Brings every group that follows a check box or the collection type in line with the row.

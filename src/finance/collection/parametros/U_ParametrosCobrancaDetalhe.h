@@ -44,6 +44,9 @@ public:
     TQuery Q_InformacoesConta{this, sql::Q_InformacoesConta};
     TQuery Q_CodigoProtesto{this, sql::Q_CodigoProtesto};
     TQuery Q_ParametrosEmpresa{this, sql::Q_ParametrosEmpresa};
+    TQuery Q_Liquidacao_Carteira{this, sql::Q_Liquidacao_Carteira};
+    TQuery Q_ContaCarteiraCaucionada{this, sql::Q_ContaCarteiraCaucionada};
+    TQuery Q_Criterio{this, sql::Q_Criterio};
 
     // Header
     TLabel LBL_Empresa{this, "", {.bold = true}};
@@ -226,11 +229,20 @@ public:
     TGroupBox grpValidaExtensaoRetorno{this, ""};
     TDBEdit DBEPrefixoRetorno{this, "PREFIXO_RETORNO", {.chars = 30}};
     TDBEdit DBEExtensaoRetorno{this, "EXTENSAO_RETORNO", {.chars = 30}};
+    TGroupBox GBX_Liquidacao{this, "Parâmetros Liquidação por Carteira"};
+    TSpeedButton B_AddParamsLiqCarteira{this, Icon::Add, {.hint = "Incluir"}};
+    TSpeedButton B_RemoveParamsLiqCarteira{this, Icon::Remove, {.hint = "Excluir"}};
+    TDBGrid CXG_ParametrosLiquidacao{this, Q_Liquidacao_Carteira, {.lines = 5}};
     TDBCheckBox DBCHK_CobrancaCaucionada{this, "COBRANCA_CAUCIONADA", "Cobrança Caucionada"};
     TGroupBox GBX_CobrancaCaucionada{this, ""};
     TDBRadioGroup DBRDG_TipoCaucionada{
         this, "TIPO_COBRANCA_CAUCIONADA", "Tipo Cobrança", {{"Por Conta", "C"}, {"Por Carteira", "A"}}, {.columns = 2}};
     TDBEdit DBE_DiasCobrancaCaucionada{this, "DIAS_CREDITO_CAUCIONADA", {.chars = 6}};
+    TPanel PNL_CobrancaCaucionada{this};
+    TPanel PNL_BotoesCobCaucionada{this};
+    TSpeedButton B_AddParamsCobCaucionada{this, Icon::Add, {.hint = "Incluir"}};
+    TSpeedButton B_RemoveParamsCobCaucionada{this, Icon::Remove, {.hint = "Excluir"}};
+    TDBGrid CXG_CobrancaCaucionada{this, Q_ContaCarteiraCaucionada, {.lines = 4}};
 
 private:
     void Arrange();
@@ -278,6 +290,12 @@ private:
     void DBEAutoTextoExit();
     void DBEContaCreditoRetornoExit();
     void B_ContaCreditoRetornoClick();
+    void LigaGradesRetorno();
+    void AbreGradesRetorno();
+    /// A look-up of a grid's cell, which works only on a row that is being inserted.
+    void PesquisaNaGrade(TQuery& query, const QString& sql, const std::function<void(const Variant&)>& escolhido);
+    void SalvaNovaLinha();
+    void Q_Liquidacao_CarteiraBeforePost();
     void CriaCarteira();
     void CriaEspecie(bool meioPagamento);
     void CriaCarteiraBanco();

@@ -93,9 +93,31 @@ void TF_ParametrosCobrancaDetalhe::Arrange()
                               Row{CXRDG_CNABRetorno, Stretch}, DBCHK_ValidaPrefixo,
                               Group{grpValidaExtensaoRetorno,
                                     Form{{"Prefixo", DBEPrefixoRetorno, "Extensão", DBEExtensaoRetorno}}}},
+                        Group{GBX_Liquidacao, Row{B_AddParamsLiqCarteira, B_RemoveParamsLiqCarteira, Stretch},
+                              CXG_ParametrosLiquidacao},
                         DBCHK_CobrancaCaucionada,
-                        Group{GBX_CobrancaCaucionada, Row{DBRDG_TipoCaucionada, Stretch},
-                              Form{{"Dias", DBE_DiasCobrancaCaucionada}}}}}},
+                        Group{GBX_CobrancaCaucionada,
+                              Panel{PNL_CobrancaCaucionada, Row{DBRDG_TipoCaucionada, Stretch},
+                                    Form{{"Dias", DBE_DiasCobrancaCaucionada}}},
+                              Panel{PNL_BotoesCobCaucionada,
+                                    Row{B_AddParamsCobCaucionada, B_RemoveParamsCobCaucionada, Stretch}},
+                              CXG_CobrancaCaucionada}}}},
         "* Campos essenciais. A obrigatoriedade depende de cada Banco",
+    });
+    CXG_ParametrosLiquidacao.SetColumns({
+        {"CRITERIO_CARTEIRA", "Critério", Col::Editable,
+         Col::Choices{{{"T", "Carteira Título"}, {"B", "Carteira Banco"}}}},
+        {"CODIGO_CARTEIRA_BANCO", "Carteira Banco", Col::Editable},
+        {"CODIGO_CARTEIRA", "Carteira", Col::Editable, Col::Button},
+        {"CODIGO_TIPO_BAIXA", "Tipo Baixa", Col::Editable, Col::Button},
+        {"DESC_TIPO_BAIXA", "Descrição"},
+        {"NUMERO_CONTA", "Conta Corrente", Col::Editable, Col::Button},
+        {"DESC_CONTA", "Descrição"},
+        {"CODIGO_HISTORICO_BANCARIO", "Histórico", Col::Editable, Col::Button},
+        {"DESC_HISTORICO", "Descrição"},
+    });
+    CXG_CobrancaCaucionada.SetColumns({
+        {"NUMERO_CARTEIRA", "Carteira", Col::Editable, Col::Button},
+        {"DIAS_CREDITO", "Dias", Col::Editable},
     });
 }

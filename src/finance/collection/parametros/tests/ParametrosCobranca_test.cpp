@@ -313,3 +313,55 @@ TEST_F(ParametrosCobranca, TheHomologationLoginAdmitsOnlyTheConnectedUser)
     });
     EXPECT_EQ(login->ShowModal(), ModalResult::Ok);
 }
+
+TEST_F(ParametrosCobranca, EachWalletsLiquidationNeedsItsAccountAndForTheBanksWalletItsCode)
+{
+    Edita(1);
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.OpenTab(detalhe.TBS_Retorno);
+    TDBGrid& grade = detalhe.CXG_ParametrosLiquidacao;
+    user.Click(detalhe.B_AddParamsLiqCarteira);
+    user.TypeInCell(grade, "CODIGO_CARTEIRA", "1");
+    user.TypeInCell(grade, "CODIGO_TIPO_BAIXA", "1");
+    user.TypeInCell(grade, "CODIGO_HISTORICO_BANCARIO", "1");
+    // No active account bears this number.
+    user.TypeInCell(grade, "NUMERO_CONTA", "11900");
+    EXPECT_EQ(detalhe.Q_Liquidacao_Carteira["DESC_CONTA"].AsString(), "BB Encerrada");
+    user.Expect("A Conta Corrente precisa ser informada!");
+    EXPECT_THROW(detalhe.Q_Liquidacao_Carteira.Post(), EAbort);
+
+    user.TypeInCell(grade, "NUMERO_CONTA", "15230");
+    detalhe.Q_Liquidacao_Carteira["CRITERIO_CARTEIRA"] = "B";
+    user.Expect("Para critério do tipo \"Carteira Banco\", é necessário informar o campo Carteira Banco. Por favor "
+                "verifique.");
+    EXPECT_THROW(detalhe.Q_Liquidacao_Carteira.Post(), EAbort);
+
+    user.TypeInCell(grade, "CODIGO_CARTEIRA_BANCO", "17");
+    detalhe.Q_Liquidacao_Carteira.Post();
+    user.Screenshot(detalhe);
+    EXPECT_EQ(SelectValue("SELECT SEQUENCIAL_CONTA_LIQUIDACAO FROM TALVO_FIN.CONTA_CORRENTE_RETORNO WHERE "
+                          "SEQUENCIAL_CONTA_CORRENTE = 1 AND CRITERIO_CARTEIRA = 'B'"),
+              1);
+}
+
+TEST_F(ParametrosCobranca, PledgedWalletsTakeTheirDaysFromTheGridOrFromTheAccount)
+{
+    Edita(1);
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.OpenTab(detalhe.TBS_Retorno);
+    EXPECT_FALSE(detalhe.DBE_DiasCobrancaCaucionada.Enabled());
+    user.Check(detalhe.DBCHK_CobrancaCaucionada);
+    EXPECT_TRUE(detalhe.DBE_DiasCobrancaCaucionada.Enabled());
+    EXPECT_FALSE(detalhe.B_AddParamsCobCaucionada.Enabled());
+
+    user.Pick(detalhe.DBRDG_TipoCaucionada, "Por Carteira");
+    EXPECT_FALSE(detalhe.DBE_DiasCobrancaCaucionada.Enabled());
+    user.Click(detalhe.B_AddParamsCobCaucionada);
+    user.Expect("Carteira não encontrada. Por Favor, Verifique.");
+    user.TypeInCell(detalhe.CXG_CobrancaCaucionada, "NUMERO_CARTEIRA", "77");
+    user.TypeInCell(detalhe.CXG_CobrancaCaucionada, "NUMERO_CARTEIRA", "2");
+    user.TypeInCell(detalhe.CXG_CobrancaCaucionada, "DIAS_CREDITO", "30");
+    detalhe.Q_ContaCarteiraCaucionada.Post();
+    EXPECT_EQ(SelectValue("SELECT DIAS_CREDITO FROM TALVO_FIN.CONTA_CARTEIRA_CAUCIONADA WHERE NUMERO_CARTEIRA = 2"),
+              30);
+}
