@@ -196,6 +196,7 @@ const Essencial Essenciais[] = {
 TF_ParametrosCobranca::TF_ParametrosCobranca() : TF_EntryGrid5("Parâmetros de Cobrança", sql::Q_ParametrosCobranca)
 {
     Arrange();
+    Maximized = true;
     SetGrid(CXG_ContasDeCobranca);
     MainTable.UpdateObject = AtualizacaoParametros();
     MainTable.AfterInsert = {this, &TF_ParametrosCobranca::MainTableAfterInsert};
@@ -226,7 +227,6 @@ void TF_ParametrosCobranca::FormShow()
 void TF_ParametrosCobranca::FormActivate()
 {
     TF_EntryGrid5::FormActivate();
-    Maximized = true;
     AjustaExclui();
 }
 
@@ -557,22 +557,16 @@ void TF_ParametrosCobranca::AlternaBloqueioParametros()
     const bool bloqueados = p["PARAMETROS_COB_BLOQUEADOS"].AsInteger() != 0;
     EmTransacao([&] {
         ExecSQL(sql::AlternaBloqueio, {{"BLOQUEADOS", bloqueados ? 0 : 1}, {"CODIGO_EMPRESA", Empresa()}});
-        ExecSQL(
-            sql::Q_AtualizaParametros,
-            {{"IMPRIME_COMPROVANTE_ENTREGA", p["IMPRIME_COMPROVANTE_ENTREGA"].Value()},
-             {"ENVIAR_EMAIL_BOLETO", p["ENVIAR_EMAIL_BOLETO"].Value()},
-             {"ID_AUTO_TEXTO", p["ID_AUTO_TEXTO"].Value()},
-             {"BANCO_PADRAO", p["BANCO_PADRAO"].Value()},
-             {"CODIGO_HISTORICO", p["CODIGO_HISTORICO"].Value()},
-             {"CODIGO_TIPO_BAIXA", p["CODIGO_TIPO_BAIXA"].Value()},
-             {"DIRETORIO_REMESSA", p["DIRETORIO_REMESSA"].Value()},
-             {"DIRETORIO_RETORNO", p["DIRETORIO_RETORNO"].Value()},
-             {"TIPO_DESCONTO_COBRANCA", p["TIPO_DESCONTO_COBRANCA"].Value()},
-             {"TIPO_ACRESCIMO_COBRANCA", p["TIPO_ACRESCIMO_COBRANCA"].Value()},
-             {"SEQUENCIAL_CONTA_CORRENTE", conta},
-             {"INSTRUCAO_ABATIMENTO_COBRANCA",
-              p["TIPO_DESCONTO_COBRANCA"].AsString() == "I" ? p["INSTRUCAO_ABATIMENTO_COBRANCA"].Value() : Variant()},
-             {"CODIGO_EMPRESA", Empresa()}});
+        NamedValues valores =
+            CamposDaLinha(p, {"IMPRIME_COMPROVANTE_ENTREGA", "ENVIAR_EMAIL_BOLETO", "ID_AUTO_TEXTO", "BANCO_PADRAO",
+                              "CODIGO_HISTORICO", "CODIGO_TIPO_BAIXA", "DIRETORIO_REMESSA", "DIRETORIO_RETORNO",
+                              "TIPO_DESCONTO_COBRANCA", "TIPO_ACRESCIMO_COBRANCA"});
+        valores.push_back({"SEQUENCIAL_CONTA_CORRENTE", conta});
+        valores.push_back({"INSTRUCAO_ABATIMENTO_COBRANCA", p["TIPO_DESCONTO_COBRANCA"].AsString() == "I"
+                                                                ? p["INSTRUCAO_ABATIMENTO_COBRANCA"].Value()
+                                                                : Variant()});
+        valores.push_back({"CODIGO_EMPRESA", Empresa()});
+        ExecSQL(sql::Q_AtualizaParametros, valores);
     });
 }
 

@@ -50,7 +50,7 @@ public:
 
     // Header
     TLabel LBL_Empresa{this, "", {.bold = true}};
-    TEdit EDT_ContaCorrente{this, {.chars = 12, .mask = "9999999999999"}};
+    TEdit EDT_ContaCorrente{this, {.chars = 12}};
     TSpeedButton B_ContaCorrente{this, Icon::Search, {.hint = "Pesquisa contas correntes"}};
     TLabel LBL_Digito{this};
     TLabel LBL_NomeConta{this};
@@ -274,6 +274,9 @@ private:
     void AlternaGrupo(TGroupBox& group, bool enabled);
     void PreparaGrupos();
 
+    /// Describes the code typed in the edit, or clears both when it is empty; false, with both cleared, when the code
+    /// is unknown.
+    bool DescreveCodigo(TDBEdit& edit, const QString& descricao, const QString& table, const QString& key);
     void DBEEspecieExit();
     void DBEContaContabilExit();
     void DBEInstrucaoRegistroExit();
@@ -306,3 +309,6 @@ private:
 };
 
 inline FormVar<TF_ParametrosCobrancaDetalhe> F_ParametrosCobrancaDetalhe;
+
+/// The values of the row's fields, each under its field's name, for a statement's parameters.
+NamedValues CamposDaLinha(const TDataSet& row, const QStringList& fields);

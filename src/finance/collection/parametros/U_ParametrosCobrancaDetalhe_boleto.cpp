@@ -4,22 +4,32 @@
 
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 
+bool TF_ParametrosCobrancaDetalhe::DescreveCodigo(TDBEdit& edit, const QString& descricao, const QString& table,
+                                                  const QString& key)
+{
+    const QString codigo = edit.DataField();
+    if (edit.Text().trimmed().isEmpty()) {
+        MainTable[codigo] = Variant();
+        MainTable[descricao] = Variant();
+        return true;
+    }
+    const Variant achada = BuscaCampo(table, "DESCRICAO", key, MainTable[codigo].Value());
+    if (achada.IsNull()) {
+        MainTable[codigo] = Variant();
+        MainTable[descricao] = Variant();
+        return false;
+    }
+    MainTable[descricao] = achada;
+    return true;
+}
+
 void TF_ParametrosCobrancaDetalhe::DBEEspecieExit()
 {
-    if (DBEEspecie.Text().trimmed().isEmpty()) {
-        MainTable["ESPECIE_COBRANCA"] = Variant();
-        MainTable["DESCRICAO_ESPECIE_COBRANCA"] = Variant();
-        return;
-    }
-    const Variant descricao = BuscaCampo("TALVO_FIN.ESPECIE_TITULO", "DESCRICAO", "SEQUENCIAL_ESPECIE_TITULO",
-                                         MainTable["ESPECIE_COBRANCA"].Value());
-    if (descricao.IsNull()) {
-        MainTable["ESPECIE_COBRANCA"] = Variant();
-        MainTable["DESCRICAO_ESPECIE_COBRANCA"] = Variant();
+    if (!DescreveCodigo(DBEEspecie, "DESCRICAO_ESPECIE_COBRANCA", "TALVO_FIN.ESPECIE_TITULO",
+                        "SEQUENCIAL_ESPECIE_TITULO")) {
         DBEEspecie.Clear();
         Refuse("Atenção! Essa espécie é invalida. Por Favor, Verifique!", DBEEspecie);
     }
-    MainTable["DESCRICAO_ESPECIE_COBRANCA"] = descricao;
 }
 
 void TF_ParametrosCobrancaDetalhe::DBEContaContabilExit()
@@ -51,19 +61,9 @@ void TF_ParametrosCobrancaDetalhe::DBEContaContabilExit()
 
 void TF_ParametrosCobrancaDetalhe::DBEInstrucaoRegistroExit()
 {
-    if (DBEInstrucaoRegistro.Text().trimmed().isEmpty()) {
-        MainTable["CODIGO_INSTRUCAO_COBRANCA"] = Variant();
-        MainTable["DESCRICAO_INSTRUCAO_TITULO"] = Variant();
-        return;
-    }
-    const Variant descricao = BuscaCampo("TALVO_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA",
-                                         MainTable["CODIGO_INSTRUCAO_COBRANCA"].Value());
-    if (descricao.IsNull()) {
-        MainTable["CODIGO_INSTRUCAO_COBRANCA"] = Variant();
-        MainTable["DESCRICAO_INSTRUCAO_TITULO"] = Variant();
+    if (!DescreveCodigo(DBEInstrucaoRegistro, "DESCRICAO_INSTRUCAO_TITULO", "TALVO_FIN.INSTRUCAO_COBRANCA",
+                        "CODIGO_INSTRUCAO_COBRANCA"))
         Refuse("Instrução de Cobrança não encontrada, por favor, Verifique!", Msg::Error);
-    }
-    MainTable["DESCRICAO_INSTRUCAO_TITULO"] = descricao;
 }
 
 void TF_ParametrosCobrancaDetalhe::CXDBSPE_DiasProtestoExit()

@@ -147,38 +147,33 @@ bool Iguais(const Variant& a, const Variant& b, Forma forma)
 
 } // namespace
 
+NamedValues CamposDaLinha(const TDataSet& row, const QStringList& fields)
+{
+    NamedValues values;
+    for (const QString& field : fields)
+        values.push_back({field, row[field].Value()});
+    return values;
+}
+
 void TF_ParametrosCobrancaDetalhe::CriaCarteira()
 {
-    ExecSQL(sql::InsereCarteira, {{"CODIGO_CARTEIRA", MainTable["CODIGO_CARTEIRA"].Value()},
-                                  {"TIPO_COBRANCA_CARTEIRA", MainTable["TIPO_COBRANCA_CARTEIRA"].Value()},
-                                  {"IMPRIME_BOLETO", MainTable["IMPRIME_BOLETO"].Value()},
-                                  {"DESCRICAO", MainTable["DESCRICAO"].Value()},
-                                  {"CARTEIRA_IMPRESSAO", MainTable["CARTEIRA_IMPRESSAO"].Value()},
-                                  {"CARTEIRA_REMESSA", MainTable["CARTEIRA_REMESSA"].Value()},
-                                  {"DIAS_PROTESTO", MainTable["DIAS_PROTESTO"].Value()},
-                                  {"INSTRUCAO_1", MainTable["INSTRUCAO_1"].Value()},
-                                  {"INSTRUCAO_2", MainTable["INSTRUCAO_2"].Value()},
-                                  {"VARIACAO", MainTable["VARIACAO"].Value()},
-                                  {"ESPECIE_BOLETO", MainTable["ESPECIE_BOLETO"].Value()},
-                                  {"DIAS_DEVOLUCAO", MainTable["DIAS_DEVOLUCAO"].Value()},
-                                  {"PREFIXO_BOLETO_CARTEIRA", MainTable["PREFIXO_BOLETO_CARTEIRA"].Value()}});
+    ExecSQL(sql::InsereCarteira,
+            CamposDaLinha(*MainTable,
+                          {"CODIGO_CARTEIRA", "TIPO_COBRANCA_CARTEIRA", "IMPRIME_BOLETO", "DESCRICAO",
+                           "CARTEIRA_IMPRESSAO", "CARTEIRA_REMESSA", "DIAS_PROTESTO", "INSTRUCAO_1", "INSTRUCAO_2",
+                           "VARIACAO", "ESPECIE_BOLETO", "DIAS_DEVOLUCAO", "PREFIXO_BOLETO_CARTEIRA"}));
 }
 
 void TF_ParametrosCobrancaDetalhe::CriaEspecie(bool meioPagamento)
 {
-    ExecSQL(sql::InsereEspecie, {{"ID_ESPECIE_COBRANCA", MainTable["ID_ESPECIE_COBRANCA"].Value()},
-                                 {"DESCRICAO", MainTable["DESCRICAO"].Value()},
-                                 {"CODIGO_EMPENHO", MainTable["CODIGO_EMPENHO"].Value()},
-                                 {"PERCENTUAL_MORA_DIARIA", MainTable["PERCENTUAL_MORA_DIARIA"].Value()},
-                                 {"MULTA", MainTable["MULTA"].Value()},
-                                 {"IMPRESSAO_VENCIMENTO_FAT", MainTable["IMPRESSAO_VENCIMENTO_FAT"].Value()},
-                                 {"NAO_EMITE_BOLETO_FATURAMENTO", MainTable["NAO_EMITE_BOLETO_FATURAMENTO"].Value()},
-                                 {"CODIGO_CARTEIRA", MainTable["CODIGO_CARTEIRA"].Value()},
-                                 {"CODIGO_INSTRUCAO_COBRANCA", MainTable["CODIGO_INSTRUCAO_COBRANCA"].Value()},
-                                 {"CODIGO_BANCO", CodigoBanco},
-                                 {"ESPECIE_COBRANCA", MainTable["ESPECIE_COBRANCA"].Value()},
-                                 // Boleto, as the fiscal means of payment.
-                                 {"MEIO_PAGAMENTO_SEFAZ", meioPagamento ? Variant(15) : Variant()}});
+    NamedValues valores =
+        CamposDaLinha(*MainTable, {"ID_ESPECIE_COBRANCA", "DESCRICAO", "CODIGO_EMPENHO", "PERCENTUAL_MORA_DIARIA",
+                                   "MULTA", "IMPRESSAO_VENCIMENTO_FAT", "NAO_EMITE_BOLETO_FATURAMENTO",
+                                   "CODIGO_CARTEIRA", "CODIGO_INSTRUCAO_COBRANCA", "ESPECIE_COBRANCA"});
+    valores.push_back({"CODIGO_BANCO", CodigoBanco});
+    // Boleto, as the fiscal means of payment.
+    valores.push_back({"MEIO_PAGAMENTO_SEFAZ", meioPagamento ? Variant(15) : Variant()});
+    ExecSQL(sql::InsereEspecie, valores);
 }
 
 void TF_ParametrosCobrancaDetalhe::CriaCarteiraBanco()
