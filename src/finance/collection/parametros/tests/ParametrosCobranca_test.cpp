@@ -365,3 +365,18 @@ TEST_F(ParametrosCobranca, PledgedWalletsTakeTheirDaysFromTheGridOrFromTheAccoun
     EXPECT_EQ(SelectValue("SELECT DIAS_CREDITO FROM TALVO_FIN.CONTA_CARTEIRA_CAUCIONADA WHERE NUMERO_CARTEIRA = 2"),
               30);
 }
+
+TEST_F(ParametrosCobranca, ANumberThatTwoAccountsShareIsChosenInTheLookup)
+{
+    Sql("INSERT INTO TALVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, SEQUENCIAL_AGENCIA, "
+        "ID_TIPO_CONTA, NUMERO_CONTA, DIGITO_CONTA, NOME, ATIVA) VALUES (60, 1, 3, 1, 15230, '1', 'Itaú Cobrança', 'S')");
+    auto& detalhe = OpenNew(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.Expect("Existe mais de uma conta com esse número, por favor, use a pesquisa.");
+    ExpectLookupAmong({1, 60}, 60);
+    user.TypeAndLeave(detalhe.EDT_ContaCorrente, "15230");
+
+    EXPECT_EQ(detalhe.SequencialCC, 60);
+    EXPECT_CONTAINS(detalhe.LBL_Banco.Caption(), "Itaú");
+    // Bank 341 has no days for receiving after the due date.
+    EXPECT_FALSE(detalhe.cxDiasVencimento.Visible());
+}
