@@ -380,3 +380,21 @@ TEST_F(ParametrosCobranca, ANumberThatTwoAccountsShareIsChosenInTheLookup)
     // Bank 341 has no days for receiving after the due date.
     EXPECT_FALSE(detalhe.cxDiasVencimento.Visible());
 }
+
+TEST_F(ParametrosCobranca, TheTestDefaultsOfTheHomologationAreSavedAsTheyAreLeftEvenWhenLocked)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET PARAMETROS_COB_BLOQUEADOS = 1");
+    user.Click(lista.B_Localiza);
+    user.OpenTab(lista.TBS_ParametrosGerais);
+    user.OpenTab(lista.TBS_TestesHomologacao);
+    user.Expect("Cliente não encontrado ou não existe. Por Favor, Verifique.");
+    user.TypeAndLeave(lista.DBEClienteHomolog, "999");
+    EXPECT_EQ(lista.DBEClienteHomolog.Text(), "");
+
+    user.TypeAndLeave(lista.DBEClienteHomolog, "104");
+    user.TypeAndLeave(lista.DBEQuantidadeHomolog, "3");
+    const auto p = CriaQuery("SELECT * FROM TALVO_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1");
+    EXPECT_EQ(p["CODIGO_CLIENTE_HOMOLOG"].AsInteger(), 104);
+    EXPECT_EQ(p["QT_TITULOS_HOMOLOG"].AsInteger(), 3);
+    EXPECT_FALSE(lista.T_ClienteHomolog.Caption().isEmpty());
+}
