@@ -99,6 +99,7 @@ public:
     TDBText T_InstrucaoRegistro{this, "DESCRICAO_INSTRUCAO_TITULO"};
     TDBEdit DBECodigo{this, "CODIGO_CARTEIRA", {.chars = 10}};
     TDBText T_Carteira{this, "DESCRICAO_CARTEIRA"};
+    TDBText T_Convenio{this, "CONVENIO"};
     TDBEdit DBEPrefixoBoletoCarteira{this, "PREFIXO_BOLETO_CARTEIRA"};
     TDBEdit DBECarteiraBoleto{this, "CARTEIRA_IMPRESSAO"};
     TDBEdit DBEEspecie{this, "ESPECIE_COBRANCA", {.chars = 10, .upperCase = true}};

@@ -23,6 +23,7 @@ void TF_ParametrosCobrancaDetalhe::Arrange()
                      Form{
                          {"Descrição *", DBEDescricao},
                          {"Convênio", Row{DBECodigo, T_Carteira}},
+                         {"Esp. Cobrança", T_Convenio},
                          {"Identificação Empresa *", DBEIdentificacao, "Código Empresa no Banco *",
                           DBECodigoEmpresaBanco},
                          {"Multa *", Row{DBEMulta, "%"}, "Mora Diária *", Row{DBEMora, "%"}},
