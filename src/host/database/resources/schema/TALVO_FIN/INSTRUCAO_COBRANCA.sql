@@ -1,12 +1,9 @@
 -- The collection instructions that a company gives its bank, and the web service's movement code of each.
+-- CAMPO_MODIFICACAO A: the instruction changes the rebate.
 CREATE TABLE TALVO_FIN.INSTRUCAO_COBRANCA (
     CODIGO_INSTRUCAO_COBRANCA NUMBER(10) PRIMARY KEY,
     DESCRICAO VARCHAR2(100),
     OCORRENCIA_BOLETOWEB NUMBER(10)
--- The instructions that a title can carry to the bank. CAMPO_MODIFICACAO A: it changes the rebate.
-CREATE TABLE TALVO_FIN.INSTRUCAO_COBRANCA (
-    CODIGO_INSTRUCAO_COBRANCA NUMBER(10) PRIMARY KEY,
-    DESCRICAO VARCHAR2(60),
     GERA_REMESSA NUMBER(1) DEFAULT 1,
     CAMPO_MODIFICACAO VARCHAR2(1),
     TIPO_COMPLEMENTO VARCHAR2(1)
