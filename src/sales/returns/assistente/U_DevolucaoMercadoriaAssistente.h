@@ -1,0 +1,156 @@
+// The wizard that leads a user through the consequences of a return prepared on the host's return screen: the return
+// recorded against the returned order, then the steps that settle it.
+#pragma once
+
+#include "contract/DevolucaoMercadoria.h"
+#include "frame/Frame.h"
+#include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.sql.h"
+
+/// The return screen that opened the wizard.
+inline FormVar<TF_DevolucaoMercadoria> F_DevolucaoMercadoria;
+
+/// The return types that the order update fixes, by kind of return and weight break.
+QString TipoDevolucao(int tipo, bool quebraPeso);
+
+class TF_DevolucaoMercadoriaAssistente : public TForm {
+    using sql = U_DevolucaoMercadoriaAssistente_sql;
+
+public:
+    TF_DevolucaoMercadoriaAssistente();
+
+    void FormShow() override;
+
+    /// Key of the replacement order made in the order record.
+    double pedido = 0;
+    double sequencial_pedido_abatimento = 0;
+    bool atualiza_item = false;
+    bool titulo_devolucao = false;
+    double gerou_titulo = 0;
+    QString tipo_devolucao;
+
+    TQuery Q_Verifica_Categoria{this, sql::Q_Verifica_Categoria};
+    TQuery Q_PedidoAgrupado{this, sql::Q_PedidoAgrupado};
+    TQuery Q_ValidaPedido{this, sql::Q_ValidaPedido};
+
+    // The reason.
+    TPanel Pagina6{this};
+    TNumEdit CurrencyEdit1{this, {.chars = 8, .format = "0"}};
+    TSpeedButton SpeedButton17{this, Icon::Search, {.hint = "Pesquisa motivos"}};
+    TLabel Label16{this, "-", {.stretch = true}};
+    TSpeedButton SpeedButton21{this, Icon::Edit, {.hint = "Cadastro de motivos"}};
+    TSpeedButton SpeedButton14{this, "&Avançar>", Icon::Right};
+    TSpeedButton SpeedButton13{this, "&Cancelar", Icon::Cancel};
+
+    // The order of another sale, for an abatement there.
+    TPanel Pagina10{this};
+    TNumEdit CurrencyEdit2{this, {.chars = 10, .format = "0", .readOnly = true}};
+    TSpeedButton SpeedButton38{this, Icon::Search, {.hint = "Pesquisa pedidos"}};
+    TSpeedButton SpeedButton39{this, "&Avançar >", Icon::Right};
+    TSpeedButton SpeedButton40{this, "< &Voltar", Icon::Left};
+    TSpeedButton SpeedButton41{this, "&Cancelar", Icon::Cancel};
+
+    // The update of the returned order.
+    TPanel Pagina0{this};
+    TSpeedButton B_GerarPedido{this, "&Atualiza Pedido Devolvido", Icon::Save};
+    TSpeedButton SpeedButton2{this, "&Avançar >", Icon::Right};
+    TSpeedButton SpeedButton1{this, "< &Voltar", Icon::Left};
+    TSpeedButton SpeedButton25{this, "&Cancelar", Icon::Cancel};
+
+    // An abatement instruction.
+    TPanel Pagina1{this};
+    TSpeedButton B_Instrucao{this, "&Instrução", Icon::Edit};
+    TSpeedButton SpeedButton3{this, "&Concluir", Icon::Ok};
+    TSpeedButton SpeedButton5{this, "< &Voltar", Icon::Left};
+    TSpeedButton SpeedButton6{this, "&Cancelar", Icon::Cancel};
+
+    // A receivable title.
+    TPanel Pagina7{this};
+    TSpeedButton SpeedButton20{this, "&Título a Receber", Icon::Money};
+    TSpeedButton SpeedButton18{this, "&Concluir", Icon::Ok};
+    TSpeedButton SpeedButton19{this, "< &Voltar", Icon::Left};
+    TSpeedButton SpeedButton26{this, "&Cancelar", Icon::Cancel};
+
+    // The replacement order.
+    TPanel Pagina4{this};
+    TSpeedButton b_Pedido{this, "&Gerar Pedido", Icon::New};
+    TSpeedButton SpeedButton15{this, "&Avançar >", Icon::Right};
+    TSpeedButton SpeedButton16{this, "< &Voltar", Icon::Left};
+    TSpeedButton SpeedButton27{this, "&Cancelar", Icon::Cancel};
+
+    // The products already shipped.
+    TPanel Pagina8{this};
+    TSpeedButton SpeedButton22{this, "Exportação dos Produtos Expedidos", Icon::Send};
+    TSpeedButton b_ExpManual{this, "Exportação dos Produtos - Manual", Icon::Edit};
+    TSpeedButton SpeedButton23{this, "&Avançar >", Icon::Right};
+    TSpeedButton SpeedButton24{this, "< &Voltar", Icon::Left};
+    TSpeedButton SpeedButton28{this, "&Cancelar", Icon::Cancel};
+
+    // How a re-billing is settled.
+    TPanel Pagina11{this};
+    TRadioGroup cxRadioGroup1{this, "", {{"Instrução", 0}, {"Título a Pagar", 1}}};
+    TSpeedButton SpeedButton42{this, "&Avançar >", Icon::Right};
+    TSpeedButton SpeedButton43{this, "< &Voltar", Icon::Left};
+    TSpeedButton SpeedButton44{this, "&Cancelar", Icon::Cancel};
+
+    // An instruction.
+    TPanel Pagina5{this};
+    TSpeedButton SpeedButton4{this, "&Instrução", Icon::Edit};
+    TSpeedButton SpeedButton8{this, "&Concluir", Icon::Ok};
+    TSpeedButton SpeedButton11{this, "< &Voltar", Icon::Left};
+    TSpeedButton SpeedButton12{this, "&Cancelar", Icon::Cancel};
+
+    // An instruction, or a payable title of the discount.
+    TPanel Pagina9{this};
+    TSpeedButton SpeedButton33{this, "&Instrução", Icon::Edit};
+    TSpeedButton SpeedButton37{this, "&Título Pagar", Icon::Money};
+    TSpeedButton SpeedButton34{this, "&Concluir", Icon::Ok};
+    TSpeedButton SpeedButton35{this, "< &Voltar", Icon::Left};
+    TSpeedButton SpeedButton36{this, "&Cancelar", Icon::Cancel};
+
+    /// The page shown; the others are hidden.
+    TPanel* Pagina() const { return pagina; }
+    void MostraPagina(TPanel& page);
+
+private:
+    void Arrange();
+    TF_DevolucaoMercadoria& Devolucao() const { return *F_DevolucaoMercadoria; }
+    int Tipo() const { return Devolucao().Tipo(); }
+    Variant PedidoDevolvido() const { return Devolucao().Devolucao("SEQUENCIAL_PEDIDO"); }
+
+    void Conclui();
+    void Cancela(bool pergunta);
+
+    // The reason and the abatement order.
+    void PesquisaMotivo();
+    void CurrencyEdit1Exit();
+    void PesquisaPedidoAbatimento();
+    void CurrencyEdit2Exit();
+
+    // The order update.
+    void B_GerarPedidoClick();
+    void AtualizaPedido();
+
+    // Navigation.
+    void SpeedButton14Click();
+    void SpeedButton2Click();
+    void VoltaDaInstrucao();
+    void SpeedButton3Click();
+    void SpeedButton42Click();
+    void SpeedButton8Click();
+
+    // The settlement steps.
+    void Instrucao();
+    void TituloPagar();
+    void TituloPagarDoDesconto();
+    void TituloReceber();
+    void GeraPedido();
+    void ExportaProdutosExpedidos();
+    void ExportaProdutosManual();
+
+    TPanel* pagina = nullptr;
+};
+
+inline FormVar<TF_DevolucaoMercadoriaAssistente> F_DevolucaoMercadoriaAssistente;
+
+/// What the host's return screen calls: shows the wizard over it.
+void AssistenteDevolucao(TF_DevolucaoMercadoria& devolucao);

@@ -1,0 +1,48 @@
+// The steps that settle a return: instructions and titles on the order's receivables and payables, the replacement
+// order and the goods already shipped.
+#include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
+
+void TF_DevolucaoMercadoriaAssistente::Instrucao()
+{
+    SpeedButton37.SetEnabled(false);
+    // As when the instruction form reports an error, the finishing buttons follow the step.
+    const Finally botoes([this] {
+        SpeedButton35.SetEnabled(false);
+        SpeedButton5.SetEnabled(false);
+        for (TSpeedButton* conclui : {&SpeedButton34, &SpeedButton3, &SpeedButton8})
+            conclui->SetEnabled(true);
+    });
+    Unavailable("Instrução de cobrança dos títulos a receber");
+}
+
+void TF_DevolucaoMercadoriaAssistente::TituloPagar()
+{
+    gerou_titulo = 0;
+    Unavailable("Títulos a pagar");
+}
+
+void TF_DevolucaoMercadoriaAssistente::TituloPagarDoDesconto()
+{
+    SpeedButton33.SetEnabled(false);
+    TituloPagar();
+}
+
+void TF_DevolucaoMercadoriaAssistente::TituloReceber()
+{
+    Unavailable("Títulos a receber");
+}
+
+void TF_DevolucaoMercadoriaAssistente::GeraPedido()
+{
+    Unavailable("x");
+}
+
+void TF_DevolucaoMercadoriaAssistente::ExportaProdutosExpedidos()
+{
+    Unavailable("x");
+}
+
+void TF_DevolucaoMercadoriaAssistente::ExportaProdutosManual()
+{
+    Unavailable("x");
+}

@@ -1,0 +1,210 @@
+#include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
+
+#include "testing/Screen.h"
+
+namespace {
+
+// Order 2 of customer 104 is returned: product 2 in units and product 8 by the box.
+struct Assistente : ScreenTest {
+    TF_DevolucaoMercadoria& devolucao = Open(F_DevolucaoMercadoria);
+
+    explicit Assistente(int tipo = 0, const QString& itens = "2, 8")
+    {
+        devolucao.AdrockRadioGroup1.SetItemIndex(tipo);
+        devolucao.RG_Abrangencia.SetItemIndex(0);
+        devolucao.Q_Devolucao.SetSQL("SELECT 2 SEQUENCIAL_PEDIDO, 77 SEQUENCIAL_NOTA_SAIDA, 0 PEDIDO_AGRUPADO, "
+                                     "1 CODIGO_EMPRESA, 104 CODIGO_CLIENTE FROM DUAL");
+        devolucao.Q_Devolucao.Open();
+        Itens(itens);
+        devolucao.ExcluiItem = [this] { devolucao.Q_WorkItemPedido.Delete(); };
+    }
+
+    void Itens(const QString& produtos)
+    {
+        TQuery& itens = devolucao.Q_WorkItemPedido;
+        itens.Close();
+        itens.CachedUpdates = true;
+        itens.SetSQL("SELECT P.SEQUENCIAL_PRODUTO, 1 QUANTIDADE, 2.5 DESCONTO FROM TALVO_VEN.PRODUTO P "
+                     "WHERE P.SEQUENCIAL_PRODUTO IN (" +
+                     produtos + ") ORDER BY P.SEQUENCIAL_PRODUTO");
+        itens.Open();
+    }
+
+    TF_DevolucaoMercadoriaAssistente& Mostra() { return Open(F_DevolucaoMercadoriaAssistente); }
+
+    void InformaMotivo(TF_DevolucaoMercadoriaAssistente& assistente, const QString& codigo = "2")
+    {
+        user.TypeAndLeave(assistente.CurrencyEdit1, codigo);
+        user.Click(assistente.SpeedButton14);
+    }
+
+    void AtualizaPedido(TF_DevolucaoMercadoriaAssistente& assistente)
+    {
+        user.Expect("Confirma atualização do pedido? ", Answer::Yes);
+        user.Expect("Processamento Concluído!");
+        user.Click(assistente.B_GerarPedido);
+    }
+
+    qint64 Devolucoes() { return SelectValue("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_PEDIDO").AsInteger(); }
+};
+
+} // namespace
+
+TEST(TipoDevolucao, FollowsTheKindAndTheWeightBreak)
+{
+    const struct {
+        int tipo;
+        bool quebra;
+        const char* esperado;
+    } casos[] = {{1, true, "Q"},  {0, true, "Q"},  {3, false, "B"}, {4, false, "B"}, {1, false, "R"},
+                 {8, false, "O"}, {0, false, "D"}, {6, false, "D"}, {7, false, "D"}};
+    for (const auto& caso : casos)
+        EXPECT_EQ(TipoDevolucao(caso.tipo, caso.quebra), caso.esperado) << caso.tipo << " " << caso.quebra;
+}
+
+TEST_F(Assistente, ARequiredReasonEnablesAdvancingAndTheUpdateRecordsTheReturn)
+{
+    auto& assistente = Mostra();
+    EXPECT_EQ(devolucao.AssistenteAtivo, 1);
+    EXPECT_FALSE(assistente.SpeedButton14.Enabled());
+
+    user.Expect("É necessário informar o motivo da Devolução! ");
+    user.TypeAndLeave(assistente.CurrencyEdit1, "0");
+    EXPECT_TRUE(assistente.CurrencyEdit1.Focused());
+    EXPECT_FALSE(assistente.SpeedButton14.Enabled());
+
+    ExpectLookup(2);
+    user.Click(assistente.SpeedButton17);
+    EXPECT_EQ(assistente.Label16.Caption(), "Quebra de peso no transporte");
+    user.Screenshot(assistente);
+    user.Click(assistente.SpeedButton14);
+    EXPECT_EQ(assistente.Pagina(), &assistente.Pagina0);
+    EXPECT_FALSE(assistente.SpeedButton2.Enabled());
+
+    AtualizaPedido(assistente);
+    user.Screenshot(assistente);
+    EXPECT_TRUE(assistente.atualiza_item);
+    EXPECT_FALSE(assistente.B_GerarPedido.Enabled());
+    EXPECT_FALSE(assistente.SpeedButton1.Enabled());
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_PEDIDO || '|' || SEQUENCIAL_NOTA_SAIDA || '|' || CODIGO_MOTIVO_DEVOLUCAO || "
+                      "'|' || SEQUENCIAL_PEDIDO_ABATIMENTO || '|' || TIPO_DEVOLUCAO || '|' || ID_DEVOLUCAO_PEDIDO "
+                      "FROM TALVO_VEN.DEVOLUCAO_PEDIDO"),
+              QStringList{"2|77|2||D|" + devolucao.ID_DEVOLUCAO_PEDIDO.AsString()});
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_PRODUTO || '|' || QUANTIDADE_DEVOLVIDA || '|' || DESCONTO || '|' || "
+                      "TIPO_DEVOLUCAO FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2 "
+                      "ORDER BY SEQUENCIAL_PRODUTO"),
+              (QStringList{"2|1|2,5|D", "8|1|2,5|D"}));
+
+    user.Click(assistente.SpeedButton2);
+    EXPECT_EQ(assistente.Pagina(), &assistente.Pagina1);
+    EXPECT_EQ(assistente.SpeedButton3.Caption(), "&Concluir");
+    EXPECT_FALSE(assistente.SpeedButton3.Enabled());
+}
+
+TEST_F(Assistente, AnErrorInTheOrderUpdateIsShownAndRecordsNoReturn)
+{
+    Itens("2, 5, 8"); // product 5 is no line of order 2
+    auto& assistente = Mostra();
+    InformaMotivo(assistente);
+
+    for (int vez = 0; vez < 2; ++vez) {
+        user.Expect("Confirma atualização do pedido? ", Answer::Yes);
+        user.ExpectError("Produto 5 não pertence ao pedido 2.");
+        user.Click(assistente.B_GerarPedido);
+
+        EXPECT_EQ(Devolucoes(), 0);
+        EXPECT_TRUE(devolucao.ID_DEVOLUCAO_PEDIDO.IsNull());
+        EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ITEM_PEDIDO WHERE QUANTIDADE_DEVOLVIDA IS NOT NULL"), 0);
+        EXPECT_TRUE(assistente.B_GerarPedido.Enabled());
+        EXPECT_TRUE(assistente.SpeedButton1.Enabled());
+        EXPECT_FALSE(assistente.SpeedButton2.Enabled());
+        EXPECT_FALSE(assistente.atualiza_item);
+    }
+}
+
+TEST_F(Assistente, CancellingEmptiesTheReturnedItemsButKeepsTheRecordedReturn)
+{
+    auto& assistente = Mostra();
+    InformaMotivo(assistente);
+    AtualizaPedido(assistente);
+
+    user.Expect("Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ", Answer::No);
+    user.Click(assistente.SpeedButton25);
+    EXPECT_TRUE(assistente.Visible());
+
+    user.Expect("Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ", Answer::Yes);
+    user.Click(assistente.SpeedButton25);
+    EXPECT_FALSE(assistente.Visible());
+    EXPECT_TRUE(devolucao.Q_WorkItemPedido.IsEmpty());
+    EXPECT_FALSE(devolucao.Concluido);
+    EXPECT_EQ(Devolucoes(), 1);
+}
+
+struct AssistenteRetornoBonificacao : Assistente {
+    AssistenteRetornoBonificacao() : Assistente(4) {}
+};
+
+TEST_F(AssistenteRetornoBonificacao, ABonusOrderFinishesRightAfterTheUpdate)
+{
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET OPERACAO = 'B' WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 1 WHERE SEQUENCIAL_PEDIDO = 2");
+    auto& assistente = Mostra();
+    InformaMotivo(assistente);
+    AtualizaPedido(assistente);
+    EXPECT_EQ(SelectValue("SELECT TIPO_DEVOLUCAO FROM TALVO_VEN.DEVOLUCAO_PEDIDO"), "B");
+
+    user.Click(assistente.SpeedButton2);
+    EXPECT_TRUE(devolucao.Concluido);
+    EXPECT_FALSE(assistente.Visible());
+}
+
+struct AssistenteInstrucoes : Assistente {
+    AssistenteInstrucoes() : Assistente(2) {}
+};
+
+TEST_F(AssistenteInstrucoes, OpensOnTheInstructionWithNothingToFinishYet)
+{
+    auto& assistente = Mostra();
+    EXPECT_EQ(assistente.Pagina(), &assistente.Pagina5);
+    EXPECT_FALSE(assistente.SpeedButton11.Enabled());
+    EXPECT_FALSE(assistente.SpeedButton8.Enabled());
+}
+
+struct AssistenteRejeitada : Assistente {
+    AssistenteRejeitada() : Assistente(5) {}
+};
+
+TEST_F(AssistenteRejeitada, CannotGoPastTheReason)
+{
+    auto& assistente = Mostra();
+    InformaMotivo(assistente);
+    EXPECT_EQ(assistente.Pagina(), &assistente.Pagina6);
+}
+
+struct AssistenteAbatimento : Assistente {
+    AssistenteAbatimento() : Assistente(8) {}
+};
+
+TEST_F(AssistenteAbatimento, AnAbatementOrderMustHaveAnOpenTitleOfTheCustomerAndAgent)
+{
+    auto& assistente = Mostra();
+    InformaMotivo(assistente);
+    EXPECT_EQ(assistente.Pagina(), &assistente.Pagina10);
+    EXPECT_FALSE(assistente.SpeedButton39.Enabled());
+
+    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
+        "VALUES (3, 1)");
+    ExpectLookupAmong({1}, 1);
+    user.Click(assistente.SpeedButton38);
+    EXPECT_TRUE(assistente.SpeedButton39.Enabled());
+    EXPECT_EQ(assistente.sequencial_pedido_abatimento, 1);
+
+    user.Click(assistente.SpeedButton39);
+    AtualizaPedido(assistente);
+    EXPECT_EQ(SelectValue("SELECT TIPO_DEVOLUCAO || '|' || SEQUENCIAL_PEDIDO_ABATIMENTO FROM "
+                          "TALVO_VEN.DEVOLUCAO_PEDIDO"),
+              "O|1");
+    user.Click(assistente.SpeedButton2);
+    EXPECT_EQ(assistente.Pagina(), &assistente.Pagina5);
+    EXPECT_FALSE(assistente.SpeedButton8.Enabled());
+}

@@ -1,0 +1,3 @@
+#include "testing/Sweep.h"
+
+#include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
