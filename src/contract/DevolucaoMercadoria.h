@@ -28,25 +28,20 @@ public:
                                    {"Devolução Rejeitada", 5},
                                    {"Classificação", 6},
                                    {"Devolução com Título a Pagar", 7},
-                                   {"Devolução com Abatimento Outra Venda", 8}}};
+                                   {"Devolução com Abatimento Outra Venda", 8}},
+                                  {.columns = 3}};
     /// 0 "Parcial", 1 "Integral".
     TRadioGroup RG_Abrangencia{this, "Abrangência", {{"Parcial", 0}, {"Integral", 1}}};
     TCheckBox CB_QuebraPeso{this, "Quebra de Peso"};
 
     /// One row: SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA, PEDIDO_AGRUPADO (1 when the invoice belongs to a
-    /// distribution order), CODIGO_EMPRESA (the company chosen), CODIGO_CLIENTE, CODIGO_FORNECEDOR (the customer's
-    /// supplier code), VALOR_DEVOLUCAO, and the returned shipment's PLACA_VEICULO, NUMERO_LACRE and
-    /// SEQUENCIAL_TRANSPORTADORA.
+    /// distribution order), CODIGO_EMPRESA (the company chosen), CODIGO_CLIENTE, and the returned shipment's
+    /// PLACA_VEICULO, NUMERO_LACRE and SEQUENCIAL_TRANSPORTADORA.
     TQuery Q_Devolucao{this};
     /// A row for each returned product: SEQUENCIAL_PRODUTO, TIPO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_CAIXAS,
     /// DESCONTO, VALOR_UNITARIO, VALOR_UNITARIO_TABELA and the billing UNIDADE_MEDIDA_FATURAMENTO,
     /// QUANTIDADE_FATURAMENTO and VALOR_UNITARIO_FATURAMENTO.
     TQuery Q_WorkItemPedido{this};
-    /// The company's collection parameters: codigo_instrucao_parcial, codigo_instrucao_integral, CODIGO_BONIFICACAO,
-    /// CLASSIFICACAO_SEM_ENVIO and devolucao_outra_venda_s_envio.
-    TQuery Q_Parametros{this};
-    /// The statement of the order's receivable titles, with the parameter SEQUENCIAL_PEDIDO.
-    QString SqlTitulos;
     /// Removes the current returned product.
     std::function<void()> ExcluiItem;
 

@@ -1,0 +1,64 @@
+#include "host/devolucao/U_DevolucaoProdutos.h"
+
+#include "host/devolucao/U_DevolucaoProdutos.sql.h"
+#include "host/shell/Host.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Layout.h"
+
+using sql = U_DevolucaoProdutos_sql;
+
+TF_DevolucaoProdutos::TF_DevolucaoProdutos()
+{
+    Q_Devolucao.SetSQL(sql::Q_Devolucao);
+    Q_WorkItemPedido.SetSQL(sql::Q_WorkItemPedido);
+    Q_WorkItemPedido.CachedUpdates = true;
+
+    SetSize(110, 24);
+    SetBody(Column{
+        Form{{"Pedido", Row{E_Pedido, T_Cliente}}},
+        Row{AdrockRadioGroup1, Column{RG_Abrangencia, CB_QuebraPeso, Stretch}},
+        Grid,
+        Row{B_ExcluiItem, Stretch, B_Assistente, B_Sair},
+    });
+    Grid.SetColumns({
+        {"CODIGO_PRODUTO", "Produto"},
+        {"NOME", "Descrição", Col::Width{40}},
+        {"TIPO_UNIDADE_MEDIDA", "Und", Col::Center},
+        {"QUANTIDADE", "Quantidade", ",0.00", Col::Editable},
+        {"DESCONTO", "Desconto", ",0.00", Col::Editable},
+        {"VALOR_UNITARIO", "Unitário", ",0.00"},
+    });
+    AdrockRadioGroup1.SetItemIndex(0);
+    RG_Abrangencia.SetItemIndex(0);
+
+    ExcluiItem = [this] {
+        if (!Q_WorkItemPedido.IsEmpty())
+            Q_WorkItemPedido.Delete();
+    };
+    E_Pedido.OnExit = [this] { AbrePedido(); };
+    B_ExcluiItem.OnClick = ExcluiItem;
+    B_Assistente.OnClick = [this] { Assistente(); };
+    B_Sair.OnClick = [this] { Close(); };
+    B_Sair.IsCancel = true;
+}
+
+void TF_DevolucaoProdutos::AbrePedido()
+{
+    Q_Devolucao.Reopen({{"SEQUENCIAL_PEDIDO", E_Pedido.AsInteger()}});
+    Q_WorkItemPedido.Reopen({{"SEQUENCIAL_PEDIDO", E_Pedido.AsInteger()}});
+    ID_DEVOLUCAO_PEDIDO = {};
+    Concluido = false;
+}
+
+void TF_DevolucaoProdutos::Assistente()
+{
+    if (!Q_Devolucao.Active() || Q_Devolucao.IsEmpty())
+        Refuse("Informe o pedido devolvido.", E_Pedido);
+    if (Q_WorkItemPedido.IsEmpty())
+        Refuse("Nenhum produto devolvido.");
+    if (Q_WorkItemPedido.Editing())
+        Q_WorkItemPedido.Post();
+    Host::Current().Varnok.Call("ex_devolucao_mercadoria_assistente", static_cast<TF_DevolucaoMercadoria&>(*this));
+    if (Concluido)
+        Inform("Devolução " + ID_DEVOLUCAO_PEDIDO.AsString() + " concluída.");
+}
