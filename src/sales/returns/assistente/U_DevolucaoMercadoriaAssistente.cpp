@@ -46,6 +46,7 @@ void AssistenteDevolucao(TF_DevolucaoMercadoria& devolucao)
 TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente() : TForm("Assistente - Devolução Mercadoria")
 {
     Arrange();
+    LigaPedido();
 
     LigaPesquisa(CurrencyEdit1, SpeedButton17,
                  [] { return Pesquisar({.Sql = sql::Q_Motivos, .ResultField = 1, .DefaultField = 2}); });

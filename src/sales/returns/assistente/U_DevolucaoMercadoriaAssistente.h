@@ -5,6 +5,7 @@
 #include "contract/DevolucaoMercadoria.h"
 #include "frame/Frame.h"
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.sql.h"
+#include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente_pedido.sql.h"
 
 /// The return screen that opened the wizard.
 inline FormVar<TF_DevolucaoMercadoria> F_DevolucaoMercadoria;
@@ -27,6 +28,10 @@ public:
     bool titulo_devolucao = false;
     double gerou_titulo = 0;
     QString tipo_devolucao;
+
+    /// The order record that the replacement-order screen edits.
+    TQuery Q_Pedido{this, U_DevolucaoMercadoriaAssistente_pedido_sql::Q_Pedido};
+    TDataSource DS_Pedido{this, &Q_Pedido};
 
     TQuery Q_Verifica_Categoria{this, sql::Q_Verifica_Categoria};
     TQuery Q_PedidoAgrupado{this, sql::Q_PedidoAgrupado};
@@ -147,7 +152,17 @@ private:
     void ExportaProdutosExpedidos();
     void ExportaProdutosManual();
 
+    // The order record.
+    void LigaPedido();
+    void Q_PedidoAfterOpen();
+    void Q_PedidoAfterInsert();
+    void Q_PedidoBeforePost();
+    void VerificaEquipe();
+    void VerificaCategoria();
+    void VerificaCondicaoEspecie();
+
     TPanel* pagina = nullptr;
+    int v_controla_numeracao_pedido = 0;
 };
 
 inline FormVar<TF_DevolucaoMercadoriaAssistente> F_DevolucaoMercadoriaAssistente;

@@ -1,6 +1,7 @@
 // The steps that settle a return: instructions and titles on the order's receivables and payables, the replacement
 // order and the goods already shipped.
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
+#include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
 
 void TF_DevolucaoMercadoriaAssistente::Instrucao()
 {
@@ -34,7 +35,14 @@ void TF_DevolucaoMercadoriaAssistente::TituloReceber()
 
 void TF_DevolucaoMercadoriaAssistente::GeraPedido()
 {
-    Unavailable("x");
+    const Finally botoes([this] {
+        SpeedButton16.SetEnabled(false);
+        SpeedButton15.SetEnabled(true);
+    });
+    Q_Pedido.Close();
+    Q_Pedido.Reopen({{"SEQUENCIAL_PEDIDO", PedidoDevolvido()}});
+    LimpaClausulaIn(0);
+    F_DevolucaoDigitacaoPedido.Scoped()->NovoRegistro(Q_Pedido);
 }
 
 void TF_DevolucaoMercadoriaAssistente::ExportaProdutosExpedidos()

@@ -1,0 +1,230 @@
+// The lines of a replacement order, copied from the returned products, and what leaving the screen writes.
+#include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
+
+#include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
+
+namespace {
+
+constexpr int Refaturamento = 1;
+
+bool Refatura()
+{
+    return F_DevolucaoMercadoria->Tipo() == Refaturamento;
+}
+
+/// Prices are compared in cents, ties to the even cent.
+double PrecoArredondado(const Variant& value)
+{
+    return RoundHalfEven(value.AsFloat(), 2);
+}
+
+} // namespace
+
+void TF_DevolucaoDigitacaoPedido::AbreItens()
+{
+    const Variant pedido = Pedido()["SEQUENCIAL_PEDIDO"].Value();
+    Q_Item_Pedido.Reopen({{"SEQUENCIAL_PEDIDO", pedido}});
+    Q_Peso.Reopen({{"SEQUENCIAL_PEDIDO", pedido}});
+    for (const char* campo : {"VALOR_TOTAL", "DESCONTO"})
+        Q_Item_Pedido[campo].DisplayFormat = "#,###,###,##0.00";
+    for (const char* campo : {"VALOR_UNITARIO", "VALOR_TOTAL_GERAL", "PRECO_CUSTO", "QUANTIDADE",
+                              "VALOR_UNITARIO_FATURAMENTO", "QUANTIDADE_FATURAMENTO"})
+        Q_Item_Pedido[campo].DisplayFormat = "###,##0.00";
+}
+
+void TF_DevolucaoDigitacaoPedido::b_adicionaClick()
+{
+    if (!b_adiciona.Enabled())
+        return;
+    if (Pedido().Editing()) {
+        GravaCabecalho();
+        ExecSQL(sql::IncluiRefaturado, {{"ID_DEVOLUCAO_PEDIDO", F_DevolucaoMercadoria->ID_DEVOLUCAO_PEDIDO},
+                                        {"SEQUENCIAL_PEDIDO", Pedido()["SEQUENCIAL_PEDIDO"].Value()}});
+    }
+    const Variant pedido = Pedido()["SEQUENCIAL_PEDIDO"].Value();
+    for (TDataSet& devolvido : F_DevolucaoMercadoria->Q_WorkItemPedido) {
+        const Variant produto = devolvido["SEQUENCIAL_PRODUTO"].Value();
+        const Variant permite = SelectValue(sql::PermiteCarregar, {{"SEQUENCIAL_PRODUTO", produto}});
+        Variant linha;
+        try {
+            linha = BuscaCampo("TALVO_VEN.ITEM_PEDIDO", "SEQUENCIAL_ITEM_PEDIDO", "SEQUENCIAL_PRODUTO", produto,
+                               " SEQUENCIAL_PEDIDO = " + pedido.AsString());
+        } catch (const Exception&) {
+            // Counted as no line: the product is copied.
+        }
+        if (!linha.IsNull())
+            continue;
+        const bool unidades = devolvido["TIPO_UNIDADE_MEDIDA"].AsString() == "U";
+        ExecSQL(sql::IncluiItem,
+                {{"SEQUENCIAL_ITEM_PEDIDO", ProximoSequencial("TALVO_VEN.SQ_ITEM_PEDIDO")},
+                 {"SEQUENCIAL_PEDIDO", pedido},
+                 {"SEQUENCIAL_PRODUTO", produto},
+                 {"QUANTIDADE", devolvido[unidades ? "QUANTIDADE_CAIXAS" : "QUANTIDADE"].Value()},
+                 {"VALOR_UNITARIO",
+                  devolvido["UNIDADE_MEDIDA_FATURAMENTO"].IsNull() ? Variant(0) : devolvido["VALOR_UNITARIO"].Value()},
+                 {"TIPO_UNIDADE_MEDIDA", devolvido["TIPO_UNIDADE_MEDIDA"].Value()},
+                 {"PERMITE_CARREGAR_PRODUCAO_DIA", permite},
+                 {"UNIDADE_MEDIDA_FATURAMENTO", devolvido["UNIDADE_MEDIDA_FATURAMENTO"].Value()},
+                 {"VALOR_UNITARIO_FATURAMENTO", devolvido["VALOR_UNITARIO_FATURAMENTO"].Value()},
+                 {"QUANTIDADE_FATURAMENTO", devolvido["QUANTIDADE_FATURAMENTO"].Value()},
+                 {"VALOR_UNITARIO_TABELA", Refatura() ? devolvido["VALOR_UNITARIO_TABELA"].Value() : Variant()}});
+    }
+    AbreItens();
+    if (!Q_Item_Pedido.IsEmpty())
+        Q_Item_Pedido.Edit();
+    DBGrid1.FocusColumn("QUANTIDADE");
+    b_adiciona.SetEnabled(false);
+}
+
+void TF_DevolucaoDigitacaoPedido::SpeedButton4Click()
+{
+    if (Q_Item_Pedido.IsEmpty())
+        return;
+    Q_Item_Pedido.Delete();
+    AplicaAlteracoes(Q_Item_Pedido);
+    Q_Peso.Reopen({{"SEQUENCIAL_PEDIDO", Pedido()["SEQUENCIAL_PEDIDO"].Value()}});
+    b_adiciona.SetEnabled(true);
+}
+
+void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost()
+{
+    TQuery& item = Q_Item_Pedido;
+    const QString unidade = item["TIPO_UNIDADE_MEDIDA"].AsString();
+    if (unidade == "KG")
+        item["TIPO_UNIDADE_MEDIDA"] = "P";
+    else if (unidade == "UN")
+        item["TIPO_UNIDADE_MEDIDA"] = "U";
+
+    // Lines come only from the returned products and their components, so the limit keeps a line from being
+    // saved only when the order already holds more lines than allowed.
+    if (LimiteItensPedido > 0 &&
+        SelectValue(sql::ItensGravados, {{"SEQUENCIAL_PEDIDO", Pedido()["SEQUENCIAL_PEDIDO"].Value()}}).AsInteger() >
+            LimiteItensPedido)
+        Refuse("Quantidade de itens maior que a quantidade permitida.");
+    if (!Existe(sql::ProdutoNaTabela, {{"SEQUENCIAL_PRODUTO", item["SEQUENCIAL_PRODUTO"].Value()},
+                                       {"SEQUENCIAL_TABELA_PRECO", Pedido()["SEQUENCIAL_TABELA_PRECO"].Value()}}))
+        Refuse("Este produto não pertence à esta tabela! ", Msg::Error);
+
+    const Variant tabelaAnterior = item["VALOR_UNITARIO_TABELA"].Value();
+    Variant precoMinimo = 0;
+    if (LeConfiguracao("UTILIZA_TABELA_PRECO").AsInteger() == 1)
+        precoMinimo = VerificaPreco();
+
+    if (Refatura()) {
+        item["VALOR_UNITARIO_TABELA"] = tabelaAnterior;
+        return;
+    }
+    if (SelectValue(sql::ComposicaoComissao, {{"CODIGO_REPRESENTANTE", Pedido()["CODIGO_REPRESENTANTE"].Value()}})
+            .AsString() != "O")
+        return;
+    if (LeConfiguracao("VALOR_UNITARIO_TABELA_PRECO").AsString() == "T")
+        item["VALOR_UNITARIO_TABELA"] =
+            SelectValue(sql::ValorUnitarioTabela,
+                        {{"SEQUENCIAL_TABELA_PRECO", Pedido()["SEQUENCIAL_TABELA_PRECO"].Value()},
+                         {"SEQUENCIAL_PRODUTO", item["SEQUENCIAL_PRODUTO"].Value()},
+                         {"SEQUENCIAL_LINHA", item["SEQUENCIAL_LINHA"].Value()},
+                         {"SEQUENCIAL_CONDICAO_PAGAMENTO", Pedido()["SEQUENCIAL_CONDICAO_PAGAMENTO"].Value()},
+                         {"CODIGO_CLIENTE", Pedido()["CODIGO_CLIENTE"].Value()},
+                         {"SEQUENCIAL_REGIAO_VENDA", Pedido()["SEQUENCIAL_REGIAO_VENDA"].Value()}});
+    else
+        item["VALOR_UNITARIO_TABELA"] = precoMinimo;
+}
+
+Variant TF_DevolucaoDigitacaoPedido::VerificaPreco()
+{
+    TQuery& item = Q_Item_Pedido;
+    const Variant tabela = Pedido()["SEQUENCIAL_TABELA_PRECO"].Value();
+    const bool peso = item["TIPO_UNIDADE_MEDIDA"].AsString() == "P";
+    auto preco = CriaQuery(
+        sql::Q_PPL_TABELA_PRECO,
+        {{"SEQ_TABELA_PRECO", tabela},
+         {"SEQ_PRODUTO", item["SEQUENCIAL_PRODUTO"].Value()},
+         {"CODIGO_EMPRESA", Pedido()["CODIGO_EMPRESA"].Value()},
+         {"CODIGO_CLIENTE", Pedido()["CODIGO_CLIENTE"].Value()},
+         {"SEQ_CONDICAO_PAGAMENTO",
+          SelectValue(sql::CondicaoDoPreco,
+                      {{"SEQUENCIAL_CONDICAO_PAGAMENTO", Pedido()["SEQUENCIAL_CONDICAO_PAGAMENTO"].Value()},
+                       {"SEQUENCIAL_TABELA_PRECO", tabela}})},
+         {"DATA", Pedido()["DATA_EMISSAO"].Value()},
+         {"SEQUENCIAL_LINHA", item["SEQUENCIAL_LINHA"].Value()},
+         {"SEQUENCIAL_REGIAO_VENDA", Pedido()["SEQUENCIAL_REGIAO_VENDA"].Value()},
+         {"CODIGO_REPRESENTANTE", Pedido()["CODIGO_REPRESENTANTE"].Value()},
+         {"SEQ_ESPECIE_COBRANCA", Pedido()["ID_ESPECIE_COBRANCA"].Value()},
+         {"ID_SECAO_COMERCIAL", Pedido()["ID_SECAO_COMERCIAL"].Value()},
+         {"PESO", peso ? item["QUANTIDADE"].AsFloat() : item["QUANTIDADE"].AsFloat() * item["PESO_BRUTO"].AsFloat()}});
+    const double unitario = PrecoArredondado(item["VALOR_UNITARIO"].Value());
+    const auto recusa = [](const Variant& governa) {
+        Refuse(QString("Valor unitário não pode ser menor que %1 !").arg(governa.AsFloat(), 0, 'f', 2));
+    };
+    if (preco["TABELA_PRECO_BASE"].AsFloat() != 0) {
+        if (preco["SEQUENCIAL_PRODUTO_BASE"].IsNull())
+            Refuse("O Produto " + item["CODIGO_PRODUTO"].AsString() + " não está informado na Tabela Base " +
+                   preco["NUMERO_TABELA_BASE"].AsString() + " .Verifique!");
+        if (PrecoArredondado(preco["PRECO_BASE"].Value()) > unitario) {
+            if (preco["PRECO_LIBERADO"].AsFloat() > 0) {
+                if (PrecoArredondado(preco["PRECO_LIBERADO"].Value()) > unitario)
+                    recusa(preco["PRECO_LIBERADO"].Value());
+            } else if (PrecoArredondado(preco["PRECO_PROMOCAO"].Value()) <= 0)
+                recusa(preco["PRECO_BASE"].Value());
+            else if (unitario < PrecoArredondado(preco["PRECO_PROMOCAO"].Value()))
+                recusa(preco["PRECO_PROMOCAO"].Value());
+        }
+    } else if (PrecoArredondado(preco["PRECO_MINIMO"].Value()) > unitario)
+        recusa(preco["PRECO_MINIMO"].Value());
+    item["VALOR_UNITARIO_TABELA"] = preco["PRECO_MINIMO"].Value();
+    item["PESO_MINIMO_NEGOCIADO"] = preco["PESO_MINIMO_NEGOCIADO"].Value();
+    item["VALOR_UNITARIO_MINIMO"] = preco["PRECO_MINIMO"].Value();
+    return preco["PRECO_MINIMO"].Value();
+}
+
+void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoAfterPost()
+{
+    const Variant linha = Q_Item_Pedido["SEQUENCIAL_ITEM_PEDIDO"].Value();
+    AplicaAlteracoes(Q_Item_Pedido);
+    AbreItens();
+    Q_Item_Pedido.Locate({{"SEQUENCIAL_ITEM_PEDIDO", linha}});
+    DBGrid1.FocusColumn("QUANTIDADE");
+    Q_Item_Pedido.Edit();
+}
+
+void TF_DevolucaoDigitacaoPedido::FechaPedido(CloseAction& action)
+{
+    // Opened only to be looked at, the order stays as it is.
+    if (somente_consulta)
+        return;
+    if (Q_Item_Pedido.Editing())
+        Q_Item_Pedido.Post();
+    TF_DevolucaoMercadoria& devolucao = *F_DevolucaoMercadoria;
+    const NamedValues chaves{{"SEQUENCIAL_PEDIDO", F_DevolucaoMercadoriaAssistente->pedido},
+                             {"ID_DEVOLUCAO_PEDIDO", devolucao.ID_DEVOLUCAO_PEDIDO}};
+    AbreItens();
+    if (Q_Item_Pedido.IsEmpty())
+        ExecSQL(sql::ExcluiPedidoVazio, chaves);
+    else
+        for (TDataSet& item : Q_Item_Pedido)
+            if (item["VALOR_UNITARIO"].AsFloat() <= 0) {
+                if (!Confirm("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será "
+                             "excluído. Deseja continuar?")) {
+                    action = CloseAction::None;
+                    return;
+                }
+                ExecSQL(sql::ExcluiPedidoZerado, {{"SEQUENCIAL_PEDIDO", Pedido()["SEQUENCIAL_PEDIDO"].Value()},
+                                                  {"ID_DEVOLUCAO_PEDIDO", devolucao.ID_DEVOLUCAO_PEDIDO}});
+                break;
+            }
+
+    // A load list needs an order to join it.
+    if (!efetivado || SelectValue(sql::PedidosDaLista).AsInteger() == 0)
+        return;
+    const qint64 romaneio = ProximoSequencial("Talvo_Ven.SQ_Romaneio");
+    ExecSQL(sql::IncluiRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio},
+                                  {"CODIGO_EMPRESA", Pedido()["CODIGO_EMPRESA"].Value()},
+                                  {"DATA_SAIDA", Pedido()["DATA_EMISSAO"].Value()},
+                                  {"SEQUENCIAL_REGIAO_VENDA", Pedido()["SEQUENCIAL_REGIAO_VENDA"].Value()},
+                                  {"USUARIO_VISTO", UsuarioBanco()},
+                                  {"OBSERVACOES", Memo1.Text()},
+                                  {"PLACA_VEICULO", devolucao.Devolucao("PLACA_VEICULO")},
+                                  {"NUMERO_LACRE", devolucao.Devolucao("NUMERO_LACRE")},
+                                  {"SEQUENCIAL_TRANSPORTADORA", devolucao.Devolucao("SEQUENCIAL_TRANSPORTADORA")}});
+    ExecSQL(sql::JuntaAoRomaneio, {{"SEQUENCIAL_ROMANEIO", romaneio}});
+}

@@ -1,0 +1,138 @@
+#include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
+#include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
+
+#include "testing/Screen.h"
+
+namespace {
+
+using Tela = TF_DevolucaoDigitacaoPedido;
+
+// A re-billing of products 2 (in boxes) and 8 of order 2, on the truck ABC1D23.
+struct Refaturamento : ScreenTest {
+    TF_DevolucaoMercadoria& devolucao = Open(F_DevolucaoMercadoria);
+    TF_DevolucaoMercadoriaAssistente* assistente = nullptr;
+
+    Refaturamento()
+    {
+        devolucao.AdrockRadioGroup1.SetItemIndex(1);
+        devolucao.Q_Devolucao.SetSQL("SELECT 2 SEQUENCIAL_PEDIDO, 77 SEQUENCIAL_NOTA_SAIDA, 0 PEDIDO_AGRUPADO, "
+                                     "1 CODIGO_EMPRESA, 104 CODIGO_CLIENTE, 'ABC1D23' PLACA_VEICULO, "
+                                     "'L-9' NUMERO_LACRE, 301 SEQUENCIAL_TRANSPORTADORA FROM DUAL");
+        devolucao.Q_Devolucao.Open();
+        devolucao.Q_WorkItemPedido.SetSQL(
+            "SELECT I.SEQUENCIAL_PRODUTO, I.TIPO_UNIDADE_MEDIDA, 40 QUANTIDADE, 2 QUANTIDADE_CAIXAS, 0 DESCONTO, "
+            "I.VALOR_UNITARIO, 30 VALOR_UNITARIO_TABELA, DECODE(I.SEQUENCIAL_PRODUTO, 2, 'CX') "
+            "UNIDADE_MEDIDA_FATURAMENTO, 2 QUANTIDADE_FATURAMENTO, I.VALOR_UNITARIO VALOR_UNITARIO_FATURAMENTO "
+            "FROM TALVO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = 2 ORDER BY I.SEQUENCIAL_PRODUTO");
+        devolucao.Q_WorkItemPedido.Open();
+        assistente = &Open(F_DevolucaoMercadoriaAssistente);
+        user.TypeAndLeave(assistente->CurrencyEdit1, "1");
+        user.Click(assistente->SpeedButton14);
+        user.Expect("Confirma atualização do pedido? ", Answer::Yes);
+        user.Expect("Processamento Concluído!");
+        user.Click(assistente->B_GerarPedido);
+        user.Click(assistente->SpeedButton2);
+    }
+
+    void Cabecalho(Tela& tela)
+    {
+        user.TypeAndLeave(tela.DBEdit1, "201");
+        user.Expect("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?", Answer::Yes);
+        user.TypeAndLeave(tela.DBEdit4, "104");
+        user.TypeAndLeave(tela.DBEdit3, "1");
+        user.TypeAndLeave(tela.DBEdit5, "100");
+        user.TypeAndLeave(tela.DBEdit6, "30");
+        user.TypeAndLeave(tela.DBEdit11, "1");
+    }
+
+    QStringList Linhas(const Variant& pedido)
+    {
+        return SqlRows("SELECT SEQUENCIAL_PRODUTO || '|' || QUANTIDADE || '|' || TIPO_UNIDADE_MEDIDA || '|' || "
+                       "VALOR_UNITARIO || '|' || VALOR_UNITARIO_TABELA FROM TALVO_VEN.ITEM_PEDIDO "
+                       "WHERE SEQUENCIAL_PEDIDO = :P ORDER BY SEQUENCIAL_PRODUTO",
+                       {{"P", pedido}});
+    }
+};
+
+} // namespace
+
+TEST_F(Refaturamento, ANewOrderOfTheReturnedProductsStandsOnANewLoadList)
+{
+    EXPECT_EQ(assistente->Pagina(), &assistente->Pagina4);
+    Variant pedido;
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        pedido = tela.MainTable["SEQUENCIAL_PEDIDO"].Value();
+        Cabecalho(tela);
+        user.Click(tela.b_adiciona);
+        user.Screenshot(tela);
+        EXPECT_FALSE(tela.b_adiciona.Enabled());
+        // Product 2 was billed in boxes and keeps its price; product 8 had no billing unit.
+        EXPECT_EQ(Linhas(pedido), (QStringList{"2|2|U|38,5|30", "8|2|U|0|30"}));
+
+        user.TypeInCell(tela.DBGrid1, {"CODIGO_PRODUTO", "4001"}, "VALOR_UNITARIO", "80");
+        user.Click(tela.B_Grava);
+    });
+    user.Click(assistente->b_Pedido);
+
+    EXPECT_EQ(assistente->pedido, pedido.AsFloat());
+    EXPECT_EQ(Linhas(pedido), (QStringList{"2|2|U|38,5|30", "8|2|U|80|30"}));
+    EXPECT_EQ(SqlRows("SELECT ID_DEVOLUCAO_PEDIDO || '|' || SEQUENCIAL_PEDIDO FROM "
+                      "TALVO_VEN.DEVOLUCAO_PEDIDO_REFATURADO"),
+              QStringList{devolucao.ID_DEVOLUCAO_PEDIDO.AsString() + "|" + pedido.AsString()});
+    EXPECT_EQ(SqlRows("SELECT R.PLACA_VEICULO || '|' || R.NUMERO_LACRE || '|' || R.SEQUENCIAL_TRANSPORTADORA || '|' "
+                      "|| R.LIBERADO || '|' || R.USUARIO_VISTO || '|' || P.ORDEM_CARREGAMENTO "
+                      "FROM TALVO_VEN.ROMANEIO R, TALVO_VEN.PEDIDO P "
+                      "WHERE P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO AND P.SEQUENCIAL_PEDIDO = :P",
+                      {{"P", pedido}}),
+              QStringList{"ABC1D23|L-9|301|1|ADMIN|0"});
+    EXPECT_TRUE(assistente->SpeedButton15.Enabled());
+}
+
+TEST_F(Refaturamento, LeavingAZeroPricedOrderDeletesItWithItsReturnLinkAndMakesNoLoadList)
+{
+    Variant pedido;
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        pedido = tela.MainTable["SEQUENCIAL_PEDIDO"].Value();
+        Cabecalho(tela);
+        user.Click(tela.b_adiciona);
+
+        const QString pergunta = "Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será "
+                                 "excluído. Deseja continuar?";
+        user.Expect(pergunta, Answer::No);
+        user.Click(tela.B_Sair);
+        EXPECT_TRUE(tela.Visible());
+        EXPECT_EQ(Linhas(pedido).size(), 2);
+
+        user.Expect(pergunta, Answer::Yes);
+        user.Click(tela.B_Grava);
+    });
+    user.Click(assistente->b_Pedido);
+
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}}), 0);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_PEDIDO_REFATURADO"), 0);
+    EXPECT_EQ(Linhas(pedido).size(), 0);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 0);
+}
+
+TEST_F(Refaturamento, ARefusedSaveMakesNoLoadList)
+{
+    Variant pedido;
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        pedido = tela.MainTable["SEQUENCIAL_PEDIDO"].Value();
+        Cabecalho(tela);
+        user.Click(tela.b_adiciona);
+        user.TypeInCell(tela.DBGrid1, {"CODIGO_PRODUTO", "4001"}, "VALOR_UNITARIO", "80");
+
+        Sql("INSERT INTO TALVO_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO_CLIENTE, CODIGO_CLIENTE, DATA, "
+            "TIPO) VALUES (99, 104, SYSDATE, 'B')");
+        user.Expect("Não é possível realizar esta operação com um Cliente Bloqueado!");
+        user.Click(tela.B_Grava);
+        EXPECT_TRUE(tela.Visible());
+        EXPECT_FALSE(tela.efetivado);
+
+        user.Click(tela.B_Sair);
+    });
+    user.Click(assistente->b_Pedido);
+    EXPECT_EQ(Linhas(pedido).size(), 2);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 0);
+}
