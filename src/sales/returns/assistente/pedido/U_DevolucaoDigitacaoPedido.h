@@ -27,8 +27,6 @@ public:
     /// The product line given to the price functions: the current line's own.
     int sequencial_linha = 0;
     bool efetivado = false;
-    /// Opened for consultation: closing deletes and creates nothing.
-    bool somente_consulta = false;
 
     /// The charge species must be the customer's own, when it has any, or else the agent's.
     void VerificaEspecie();

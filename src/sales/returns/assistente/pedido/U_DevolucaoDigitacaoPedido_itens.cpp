@@ -189,9 +189,6 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoAfterPost()
 
 void TF_DevolucaoDigitacaoPedido::FechaPedido(CloseAction& action)
 {
-    // Opened only to be looked at, the order stays as it is.
-    if (somente_consulta)
-        return;
     if (Q_Item_Pedido.Editing())
         Q_Item_Pedido.Post();
     TF_DevolucaoMercadoria& devolucao = *F_DevolucaoMercadoria;

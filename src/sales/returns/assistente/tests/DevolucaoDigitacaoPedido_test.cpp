@@ -136,3 +136,37 @@ TEST_F(Refaturamento, ARefusedSaveMakesNoLoadList)
     EXPECT_EQ(Linhas(pedido).size(), 2);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 0);
 }
+
+TEST_F(Refaturamento, TheUserRightsAreThoseOfTheUserNamedAndNoOther)
+{
+    // "AD_IN" as a pattern would also match ADMIN, who may see every order.
+    Sql("INSERT INTO TALVO_RH.FUNCIONARIO (CODIGO_FUNCIONARIO, USERNAME, VISUALIZAR_PEDIDOS) VALUES (90, 'AD_IN', 0)");
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        tela.Q_VerificaPermissao.Reopen({{"USUARIO", "AD_IN"}});
+        EXPECT_EQ(tela.Q_VerificaPermissao.RecordCount(), 1);
+        EXPECT_EQ(tela.Q_VerificaPermissao["VISUALIZAR_PEDIDOS"].Value(), 0);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(tela.B_Sair);
+    });
+    user.Click(assistente->b_Pedido);
+}
+
+TEST_F(Refaturamento, TheSalesTeamTypedIsAValueNotPartOfTheAgentCheck)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET FILTRO_DIGITACAO_PEDIDO = 'E' WHERE CODIGO_EMPRESA = 1");
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_TRUE(tela.Panel_EquipeVenda.Visible());
+        EXPECT_FALSE(tela.Panel_RegiaoVenda.Visible());
+        user.TypeAndLeave(tela.dbEquipeVenda, "1' OR 'X'='X");
+        user.Expect("Este representante não existe ou não está relacionado\ncom a Equipe de Venda informada !");
+        user.TypeAndLeave(tela.DBEdit1, "201");
+        EXPECT_TRUE(tela.DBEdit1.Focused());
+
+        tela.MainTable["CODIGO_EQUIPE_VENDA"] = "10";
+        user.TypeAndLeave(tela.DBEdit1, "201");
+        EXPECT_EQ(tela.MainTable["CODIGO_REPRESENTANTE"].Value(), 201);
+        tela.MainTable->Cancel();
+        user.Click(tela.B_Sair);
+    });
+    user.Click(assistente->b_Pedido);
+}
