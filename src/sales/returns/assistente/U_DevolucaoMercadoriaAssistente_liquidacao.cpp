@@ -1,6 +1,7 @@
 // The steps that settle a return: instructions and titles on the order's receivables and payables, the replacement
 // order and the goods already shipped.
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
+#include "sales/returns/assistente/manual/U_DevolucaoExportacaoProdutosManual.h"
 #include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
 
 void TF_DevolucaoMercadoriaAssistente::Instrucao()
@@ -47,10 +48,10 @@ void TF_DevolucaoMercadoriaAssistente::GeraPedido()
 
 void TF_DevolucaoMercadoriaAssistente::ExportaProdutosExpedidos()
 {
-    Unavailable("x");
+    Unavailable("Exportação dos produtos expedidos");
 }
 
 void TF_DevolucaoMercadoriaAssistente::ExportaProdutosManual()
 {
-    Unavailable("x");
+    F_DevolucaoExportacaoProdutosManual.Scoped()->ShowModal();
 }

@@ -1,4 +1,5 @@
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
+#include "sales/returns/assistente/manual/U_DevolucaoExportacaoProdutosManual.h"
 #include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
 
 #include "testing/Screen.h"
@@ -169,4 +170,34 @@ TEST_F(Refaturamento, TheSalesTeamTypedIsAValueNotPartOfTheAgentCheck)
         user.Click(tela.B_Sair);
     });
     user.Click(assistente->b_Pedido);
+}
+
+TEST_F(Refaturamento, TheShippedQuantitiesOfTheSavedReplacementOrderAreTypedByHand)
+{
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        Cabecalho(tela);
+        user.Click(tela.b_adiciona);
+        user.TypeInCell(tela.DBGrid1, {"CODIGO_PRODUTO", "4001"}, "VALOR_UNITARIO", "80");
+        user.Click(tela.B_Grava);
+    });
+    user.Click(assistente->b_Pedido);
+    user.Click(assistente->SpeedButton15);
+
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_E'");
+    user.Click(assistente->SpeedButton24);
+    user.Click(assistente->SpeedButton15);
+    ASSERT_TRUE(assistente->b_ExpManual.Visible());
+    user.ExpectModal<TF_DevolucaoExportacaoProdutosManual>([&](TF_DevolucaoExportacaoProdutosManual& manual) {
+        EXPECT_EQ(manual.EditPedido.AsInteger(), qint64(assistente->pedido));
+        EXPECT_EQ(manual.Label4.Caption(),
+                  SelectValue("SELECT RAZAO_SOCIAL FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 104"));
+        user.TypeInCell(manual.DBGrid1, {"CODIGO_PRODUTO", "1002"}, "QUANTIDADE_EXPEDIDO", "2");
+        user.TypeInCell(manual.DBGrid1, {"CODIGO_PRODUTO", "1002"}, "QUANTIDADE_PESO", "51,3");
+        user.Click(manual.B_Sair);
+    });
+    user.Click(assistente->b_ExpManual);
+    EXPECT_EQ(SelectValue("SELECT QUANTIDADE_EXPEDIDO || '|' || QUANTIDADE_PESO || '|' || QUANTIDADE_FATURAR FROM "
+                          "TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P AND SEQUENCIAL_PRODUTO = 2",
+                          {{"P", assistente->pedido}}),
+              "2|51,3|2");
 }

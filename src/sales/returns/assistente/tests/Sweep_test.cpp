@@ -1,6 +1,7 @@
 #include "testing/Sweep.h"
 
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
+#include "sales/returns/assistente/manual/U_DevolucaoExportacaoProdutosManual.h"
 #include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
 
 namespace {
@@ -32,3 +33,4 @@ SWEEP(TF_DevolucaoMercadoriaAssistente, (Devolve(Open(F_DevolucaoMercadoria)), O
 SWEEP(TF_DevolucaoDigitacaoPedido,
       OpenNew(F_DevolucaoDigitacaoPedido,
               PedidoDevolvido((Devolve(Open(F_DevolucaoMercadoria)), Open(F_DevolucaoMercadoriaAssistente)))))
+SWEEP(TF_DevolucaoExportacaoProdutosManual, Open(F_DevolucaoExportacaoProdutosManual))
