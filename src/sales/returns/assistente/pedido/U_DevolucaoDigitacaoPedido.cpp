@@ -38,6 +38,7 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido() : TF_DetailGrid2("Dig
     };
     b_adiciona.OnClick = {this, &TF_DevolucaoDigitacaoPedido::b_adicionaClick};
     SpeedButton4.OnClick = {this, &TF_DevolucaoDigitacaoPedido::SpeedButton4Click};
+    b_Composicao.OnClick = {this, &TF_DevolucaoDigitacaoPedido::b_ComposicaoClick};
 }
 
 void TF_DevolucaoDigitacaoPedido::FormShow()

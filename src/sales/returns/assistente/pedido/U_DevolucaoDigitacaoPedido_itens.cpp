@@ -64,6 +64,7 @@ void TF_DevolucaoDigitacaoPedido::b_adicionaClick()
                   devolvido["UNIDADE_MEDIDA_FATURAMENTO"].IsNull() ? Variant(0) : devolvido["VALOR_UNITARIO"].Value()},
                  {"TIPO_UNIDADE_MEDIDA", devolvido["TIPO_UNIDADE_MEDIDA"].Value()},
                  {"PERMITE_CARREGAR_PRODUCAO_DIA", permite},
+                 {"EXPEDIDO", 1},
                  {"UNIDADE_MEDIDA_FATURAMENTO", devolvido["UNIDADE_MEDIDA_FATURAMENTO"].Value()},
                  {"VALOR_UNITARIO_FATURAMENTO", devolvido["VALOR_UNITARIO_FATURAMENTO"].Value()},
                  {"QUANTIDADE_FATURAMENTO", devolvido["QUANTIDADE_FATURAMENTO"].Value()},
@@ -74,6 +75,42 @@ void TF_DevolucaoDigitacaoPedido::b_adicionaClick()
         Q_Item_Pedido.Edit();
     DBGrid1.FocusColumn("QUANTIDADE");
     b_adiciona.SetEnabled(false);
+    b_Composicao.SetEnabled(true);
+}
+
+void TF_DevolucaoDigitacaoPedido::b_ComposicaoClick()
+{
+    if (Q_Item_Pedido.IsEmpty() || Q_Item_Pedido.Inserting())
+        return;
+    if (Pedido().Editing())
+        GravaCabecalho();
+    auto componentes =
+        CriaQuery(sql::Q_Composicao, {{"SEQUENCIAL_PRODUTO", Q_Item_Pedido["SEQUENCIAL_PRODUTO"].Value()}});
+    if (componentes.IsEmpty())
+        Refuse("Este produto não possui composição!", Msg::Information);
+    if (Q_Item_Pedido.Editing())
+        Q_Item_Pedido.Cancel();
+    SpeedButton4Click();
+    // The components start without quantity or price, in the unit of the returned product shown on the return.
+    const Variant unidade = F_DevolucaoMercadoria->Q_WorkItemPedido["TIPO_UNIDADE_MEDIDA"].Value();
+    for (TDataSet& componente : componentes)
+        ExecSQL(sql::IncluiItem,
+                {{"SEQUENCIAL_ITEM_PEDIDO", ProximoSequencial("TALVO_VEN.SQ_ITEM_PEDIDO")},
+                 {"SEQUENCIAL_PEDIDO", Pedido()["SEQUENCIAL_PEDIDO"].Value()},
+                 {"SEQUENCIAL_PRODUTO", componente["SEQUENCIAL_PRODUTO_FILHO"].Value()},
+                 {"QUANTIDADE", 0},
+                 {"VALOR_UNITARIO", 0},
+                 {"TIPO_UNIDADE_MEDIDA", unidade},
+                 {"PERMITE_CARREGAR_PRODUCAO_DIA", componente["PERMITE_CARREGAR_PRODUCAO_DIA"].Value()},
+                 {"EXPEDIDO", 0},
+                 {"UNIDADE_MEDIDA_FATURAMENTO", Variant()},
+                 {"VALOR_UNITARIO_FATURAMENTO", Variant()},
+                 {"QUANTIDADE_FATURAMENTO", Variant()},
+                 {"VALOR_UNITARIO_TABELA", Variant()}});
+    AbreItens();
+    if (!Q_Item_Pedido.IsEmpty())
+        Q_Item_Pedido.Edit();
+    DBGrid1.FocusColumn("QUANTIDADE");
 }
 
 void TF_DevolucaoDigitacaoPedido::SpeedButton4Click()
@@ -154,7 +191,7 @@ Variant TF_DevolucaoDigitacaoPedido::VerificaPreco()
          {"PESO", peso ? item["QUANTIDADE"].AsFloat() : item["QUANTIDADE"].AsFloat() * item["PESO_BRUTO"].AsFloat()}});
     const double unitario = PrecoArredondado(item["VALOR_UNITARIO"].Value());
     const auto recusa = [](const Variant& governa) {
-        Refuse(QString("Valor unitário não pode ser menor que %1 !").arg(governa.AsFloat(), 0, 'f', 2));
+        Refuse(QString::asprintf("Valor unitário não pode ser menor que %.2F !", governa.AsFloat()));
     };
     if (preco["TABELA_PRECO_BASE"].AsFloat() != 0) {
         if (preco["SEQUENCIAL_PRODUTO_BASE"].IsNull())

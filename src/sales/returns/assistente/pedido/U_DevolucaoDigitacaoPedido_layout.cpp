@@ -20,7 +20,8 @@ void TF_DevolucaoDigitacaoPedido::Arrange()
         },
         Tabs{PageControl1,
              Page{TabProdutos, Row{DBGrid1, Column{SpeedButton4, Stretch}},
-                  Row{b_adiciona, Stretch, "Valor Total Pedido", T_ValorTotal, "Peso Total Pedido", T_PesoTotal}},
+                  Row{b_adiciona, b_Composicao, Stretch, "Valor Total Pedido", T_ValorTotal, "Peso Total Pedido",
+                      T_PesoTotal}},
              Page{TabObservacoes, Group{" Obs. Faturamento ", DBMemo1}, Group{" Obs. Expedição ", DBMemo2},
                   Group{" Obs. Romaneio ", Memo1}}},
     });

@@ -201,3 +201,31 @@ TEST_F(Refaturamento, TheShippedQuantitiesOfTheSavedReplacementOrderAreTypedByHa
                           {{"P", assistente->pedido}}),
               "2|51,3|2");
 }
+
+TEST_F(Refaturamento, AComposedProductGivesWayToItsComponents)
+{
+    Sql("INSERT INTO TALVO_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) "
+        "SELECT 8, 3, 10 FROM DUAL UNION ALL SELECT 8, 4, 26 FROM DUAL");
+    Variant pedido;
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        pedido = tela.MainTable["SEQUENCIAL_PEDIDO"].Value();
+        Cabecalho(tela);
+        EXPECT_FALSE(tela.b_Composicao.Enabled());
+        user.Click(tela.b_adiciona);
+
+        user.PickRow(tela.DBGrid1, {"CODIGO_PRODUTO", "1002"});
+        user.Expect("Este produto não possui composição!");
+        user.Click(tela.b_Composicao);
+
+        user.PickRow(tela.DBGrid1, {"CODIGO_PRODUTO", "4001"});
+        user.Click(tela.b_Composicao);
+        EXPECT_TRUE(tela.b_adiciona.Enabled());
+        EXPECT_EQ(Linhas(pedido), (QStringList{"2|2|U|38,5|30", "3|0|U|0|", "4|0|U|0|"}));
+
+        user.Expect("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será excluído. Deseja "
+                    "continuar?",
+                    Answer::Yes);
+        user.Click(tela.B_Sair);
+    });
+    user.Click(assistente->b_Pedido);
+}
