@@ -26,6 +26,7 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido() : TF_DetailGrid2("Dig
             DBEdit1.SetFocus();
         }
     };
+    DBEdit9.OnExit = {this, &TF_DevolucaoDigitacaoPedido::DBEdit9Exit};
     DBEdit3.OnExit = {this, &TF_DevolucaoDigitacaoPedido::DBEdit3Exit};
     DBEdit5.OnExit = {this, &TF_DevolucaoDigitacaoPedido::DBEdit5Exit};
     DBEdit6.OnExit = {this, &TF_DevolucaoDigitacaoPedido::DBEdit6Exit};
@@ -58,10 +59,16 @@ void TF_DevolucaoDigitacaoPedido::FormShow()
                                        .AsInteger();
     LimiteItensPedido = LeConfiguracao("LIMITE_ITENS_PEDIDO").AsInteger();
 
-    CheckBox1.SetChecked(Pedido().State() == DataSetState::Edit && !Pedido()["DATA_ENTREGA"].IsNull());
+    if (Pedido().State() == DataSetState::Edit) {
+        CheckBox1.SetChecked(!Pedido()["DATA_ENTREGA"].IsNull());
+        Visualiza_Descontos();
+    } else
+        TabSheet3.SetTabVisible(false);
     CheckBox1Click();
 
+    Panel_Secao.SetVisible(false);
     Q_Cliente.Reopen({{"CODIGO_ENTIDADE", Pedido()["CODIGO_ENTIDADE_CLIENTE"].Value()}});
+    RegraSecao();
     AbreItens();
     Q_VerificaPermissao.Reopen({{"USUARIO", Usuario()}});
 

@@ -28,6 +28,8 @@ public:
     int sequencial_linha = 0;
     bool efetivado = false;
 
+    /// Offers the discounts that the agent may grant, and clears those that he may not.
+    void Visualiza_Descontos();
     /// The charge species must be the customer's own, when it has any, or else the agent's.
     void VerificaEspecie();
 
@@ -57,6 +59,10 @@ public:
     TDBEdit DBEdit4{this, "CODIGO_ENTIDADE_CLIENTE", {.chars = 8}};
     TSpeedButton b_Cliente{this, Icon::Search};
     TDBText DBText18{this, "NOME_FANTASIA_CLIENTE"};
+    TPanel Panel_Secao{this};
+    TDBEdit DBEdit9{this, "ID_SECAO_COMERCIAL", {.chars = 6}};
+    TSpeedButton b_secao{this, Icon::Search};
+    TDBText DBText30{this, "DESCRICAO_SECAO_COMERCIAL"};
     TDBEdit DBEdit3{this, "SEQUENCIAL_CATEGORIA_PEDIDO", {.chars = 6}};
     TSpeedButton B_Categoria{this, Icon::Search};
     TDBText DBText1{this, "DESCRICAO_CATEGORIA"};
@@ -76,6 +82,10 @@ public:
     TDBMemo DBMemo1{this, "OBSERVACAO_NOTA", {.lines = 3}};
     TDBMemo DBMemo2{this, "OBSERVACAO", {.lines = 3}};
     TMemo Memo1{this, {.lines = 3}};
+    TTabSheet TabSheet3{this, "Descontos"};
+    TDBSpinEdit AdrockDBSpinEdit1{this, "DESCONTO_PROMOCIONAL", {.decimals = 2}};
+    TDBSpinEdit AdrockDBSpinEdit2{this, "DESCONTO_ESPECIAL", {.decimals = 2}};
+    TDBSpinEdit AdrockDBSpinEdit3{this, "DESCONTO_DUPLICATA", {.decimals = 2}};
 
     TDBGrid DBGrid1{this, Q_Item_Pedido};
     TSpeedButton b_adiciona{this, "&Adiciona Itens", Icon::Add};
@@ -96,6 +106,8 @@ private:
     void dbEquipeVendaExit();
     void DBEdit1Exit();
     void DBEdit4Exit();
+    void DBEdit9Exit();
+    void RegraSecao();
     void DBEdit3Exit();
     void DBEdit5Exit();
     void DBEdit6Exit();

@@ -43,6 +43,12 @@ void TF_DevolucaoDigitacaoPedido::Pesquisas()
                                               {"SEQUENCIAL_REGIAO_VENDA", Pedido()["SEQUENCIAL_REGIAO_VENDA"].Value()}},
                                    .DefaultField = 2};
     });
+    pesquisa(DBEdit9, b_secao, [this] {
+        return TParametrosPesquisa{.Sql = sql::Secoes,
+                                   .Values = {{"CODIGO_CLIENTE", Pedido()["CODIGO_CLIENTE"].Value()}},
+                                   .ResultField = 2,
+                                   .DefaultOperator = 2};
+    });
     pesquisa(DBEdit3, B_Categoria, [this] {
         return TParametrosPesquisa{.Sql = sql::Categorias,
                                    .Values = {{"FILTRO", vFiltroCategoriaVenda},
@@ -115,6 +121,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit1Exit()
     Pedido()["FORMA_PEDIDO"] = BuscaCampo("TALVO_FIN.REPRESENTANTE", "VENDA_PADRAO", "CODIGO_REPRESENTANTE",
                                           Pedido()["CODIGO_REPRESENTANTE"].Value())
                                    .AsString();
+    Visualiza_Descontos();
 }
 
 void TF_DevolucaoDigitacaoPedido::DBEdit4Exit()
@@ -122,6 +129,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit()
     if (!Preenchido(Pedido()["CODIGO_ENTIDADE_CLIENTE"]) || !RegistroAlterado(Pedido()))
         return;
     Q_Cliente.Reopen({{"CODIGO_ENTIDADE", Pedido()["CODIGO_ENTIDADE_CLIENTE"].Value()}});
+    RegraSecao();
     const Variant cliente = Q_Cliente["CODIGO_CLIENTE"].Value();
     if (Existe(sql::PedidoNoDia, {{"CODIGO_CLIENTE", cliente}}))
         ConfirmOrAbort("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?");
@@ -133,6 +141,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit()
         Refuse("Esse Cliente não é desse Representante!", Msg::Error);
     Pedido()["CODIGO_CLIENTE"] = cliente;
     Pedido()["NOME_FANTASIA_CLIENTE"] = Q_Cliente["FANTASIA"].Value();
+    Visualiza_Descontos();
 
     if (Q_Cliente["TEM_SECAO"].AsInteger() == 0 && Pedido()["NUMERO_TABELA"].IsNull()) {
         const Variant tabela = SelectValue(sql::TabelaDoCliente, {{"CODIGO_CLIENTE", cliente}});
@@ -162,8 +171,57 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit()
             }
         }
     }
-    if (DBEdit3.Enabled())
+    if (Panel_Secao.Visible() && DBEdit9.Enabled())
+        DBEdit9.SetFocus();
+    else if (DBEdit3.Enabled())
         DBEdit3.SetFocus();
+}
+
+void TF_DevolucaoDigitacaoPedido::RegraSecao()
+{
+    if (!Pedido().Editing())
+        return;
+    const bool temSecao = Q_Cliente.Active() && Q_Cliente["TEM_SECAO"].AsInteger() > 0;
+    Panel_Secao.SetVisible(temSecao);
+    if (Pedido().Inserting()) {
+        HabilitaCampo(DBEdit5, !temSecao);
+        B_TabelaPreco.SetEnabled(!temSecao);
+    }
+}
+
+void TF_DevolucaoDigitacaoPedido::DBEdit9Exit()
+{
+    if (!Preenchido(Pedido()["ID_SECAO_COMERCIAL"]) || !RegistroAlterado(Pedido()))
+        return;
+    auto secao = CriaQuery(sql::SecaoDoCliente, {{"codigo_cliente", Pedido()["CODIGO_CLIENTE"].Value()},
+                                                 {"id_secao_comercial", Pedido()["ID_SECAO_COMERCIAL"].Value()}});
+    if (secao.IsEmpty())
+        return;
+    for (const char* campo : {"DESCRICAO_SECAO_COMERCIAL", "NUMERO_TABELA", "DESCRICAO_TABELA_PRECO"})
+        Pedido()[campo] = secao[campo].Value();
+}
+
+void TF_DevolucaoDigitacaoPedido::Visualiza_Descontos()
+{
+    auto descontos = CriaQuery(sql::Descontos, {{"CODIGO_CLIENTE", Pedido()["CODIGO_CLIENTE"].Value()},
+                                                {"CODIGO_REPRESENTANTE", Pedido()["CODIGO_REPRESENTANTE"].Value()}});
+    const auto concedido = [&](const char* campo) { return !descontos.IsEmpty() && descontos[campo].AsInteger() == 1; };
+    const bool promocional = concedido("DESCONTO_PROMOCIONAL");
+    const bool financeiro = concedido("DESCONTO_CONCEDIDO");
+    const bool especial = concedido("DESCONTO_ESPECIAL") && concedido("CLIENTE_PERMITE_ESPECIAL");
+    if (!promocional && !financeiro && !especial) {
+        TabSheet3.SetTabVisible(false);
+        return;
+    }
+    TabSheet3.SetTabVisible(true);
+    const auto oferece = [&](TDBSpinEdit& edit, bool oferecido) {
+        edit.SetVisible(oferecido);
+        if (!oferecido && Pedido().Editing())
+            Pedido()[edit.DataField()] = 0;
+    };
+    oferece(AdrockDBSpinEdit1, promocional);
+    oferece(AdrockDBSpinEdit3, financeiro);
+    oferece(AdrockDBSpinEdit2, especial);
 }
 
 void TF_DevolucaoDigitacaoPedido::DBEdit3Exit()

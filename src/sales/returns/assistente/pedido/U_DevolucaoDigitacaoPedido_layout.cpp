@@ -13,6 +13,9 @@ void TF_DevolucaoDigitacaoPedido::Arrange()
         Form{
             {"Agente", Row{DBEdit1, b_representante, DBText19}},
             {"Cliente", Row{DBEdit4, b_Cliente, DBText18}},
+        },
+        Panel{Panel_Secao, Form{{"Seção", Row{DBEdit9, b_secao, DBText30}}}},
+        Form{
             {"Categoria", Row{DBEdit3, B_Categoria, DBText1}},
             {"Tabela Preço", Row{DBEdit5, B_TabelaPreco, DBText3}},
             {"Condição Pagamento", Row{DBEdit6, B_CondicaoPagamento, DBText4}},
@@ -23,7 +26,10 @@ void TF_DevolucaoDigitacaoPedido::Arrange()
                   Row{b_adiciona, b_Composicao, Stretch, "Valor Total Pedido", T_ValorTotal, "Peso Total Pedido",
                       T_PesoTotal}},
              Page{TabObservacoes, Group{" Obs. Faturamento ", DBMemo1}, Group{" Obs. Expedição ", DBMemo2},
-                  Group{" Obs. Romaneio ", Memo1}}},
+                  Group{" Obs. Romaneio ", Memo1}},
+             Page{TabSheet3, Form{{"Desconto Promocional (%)", AdrockDBSpinEdit1},
+                                  {"Desconto Especial (%)", AdrockDBSpinEdit2},
+                                  {"Desconto Financeiro (%)", AdrockDBSpinEdit3}}}},
     });
     DBGrid1.SetColumns({
         {"CODIGO_PRODUTO", "Produto"},

@@ -229,3 +229,34 @@ TEST_F(Refaturamento, AComposedProductGivesWayToItsComponents)
     });
     user.Click(assistente->b_Pedido);
 }
+
+TEST_F(Refaturamento, TheAgentsDiscountsAndTheCustomersSectionShapeTheHeader)
+{
+    Sql("UPDATE TALVO_FIN.REPRESENTANTE SET DESCONTO_PROMOCIONAL = 1, DESCONTO_ESPECIAL = 1 "
+        "WHERE CODIGO_REPRESENTANTE = 201");
+    Sql("INSERT INTO TALVO_VEN.SECAO_COMERCIAL (ID_SECAO_COMERCIAL, DESCRICAO) VALUES (7, 'Açougue')");
+    Sql("INSERT INTO TALVO_VEN.SECAO_COMERCIAL_CLIENTE (ID_SECAO_COMERCIAL, CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO) "
+        "VALUES (7, 104, 1)");
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_FALSE(tela.TabSheet3.TabVisible()) << "a new order offers no discounts before its agent";
+        user.TypeAndLeave(tela.DBEdit1, "201");
+        EXPECT_TRUE(tela.TabSheet3.TabVisible());
+        EXPECT_TRUE(tela.AdrockDBSpinEdit1.Visible());
+        EXPECT_FALSE(tela.AdrockDBSpinEdit3.Visible());
+        EXPECT_FALSE(tela.AdrockDBSpinEdit2.Visible()) << "customer 104 may not have the special discount";
+
+        user.Expect("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?", Answer::Yes);
+        user.TypeAndLeave(tela.DBEdit4, "104");
+        EXPECT_TRUE(tela.Panel_Secao.Visible());
+        EXPECT_TRUE(tela.DBEdit5.ReadOnly()) << "the section decides the price table";
+        EXPECT_FALSE(tela.B_TabelaPreco.Enabled());
+        ExpectLookup(7);
+        user.Click(tela.b_secao);
+        EXPECT_EQ(tela.MainTable["NUMERO_TABELA"].AsString(), "100");
+        EXPECT_EQ(tela.MainTable["DESCRICAO_SECAO_COMERCIAL"].AsString(), "Açougue");
+
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(tela.B_Sair);
+    });
+    user.Click(assistente->b_Pedido);
+}
