@@ -45,7 +45,10 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido() : TF_DetailGrid2("Dig
 void TF_DevolucaoDigitacaoPedido::FormShow()
 {
     TF_DetailGrid2::FormShow();
-    const Variant empresaDevolucao = F_DevolucaoMercadoria->Devolucao("CODIGO_EMPRESA");
+    // Looked at from a title, there is no return being made: the order's own company stands for the one chosen.
+    const Variant empresaDevolucao = F_DevolucaoMercadoria
+                                         ? F_DevolucaoMercadoria->Devolucao("CODIGO_EMPRESA")
+                                         : F_DevolucaoMercadoriaAssistente->Q_Pedido["CODIGO_EMPRESA"].Value();
     vFiltroCategoriaVenda =
         BuscaCampo("TALVO_VEN.PARAMETROS", "FILTRO_CATEGORIA_PEDIDO", "CODIGO_EMPRESA", empresaDevolucao).AsInteger();
     vFiltro_digitacao_pedido =
@@ -86,6 +89,10 @@ void TF_DevolucaoDigitacaoPedido::FormShow()
     for (const char* coluna : {"UNIDADE_MEDIDA_FATURAMENTO", "QUANTIDADE_FATURAMENTO", "VALOR_UNITARIO_FATURAMENTO"})
         DBGrid1[coluna].SetVisible(faturamento);
     RepresentanteConectado();
+    if (consulta) {
+        HabilitaControles(*this, false);
+        B_Sair.SetEnabled(true);
+    }
     DBEdit2.SetFocus();
 }
 
@@ -140,6 +147,14 @@ void TF_DevolucaoDigitacaoPedido::FormClose(CloseAction& action)
     if (action == CloseAction::None)
         return;
     FechaPedido(action);
+}
+
+void TF_DevolucaoDigitacaoPedido::Consulta(TQuery& pedido)
+{
+    consulta = true;
+    HabilitaControles(*this, false);
+    B_Sair.SetEnabled(true);
+    AlteraRegistro(pedido);
 }
 
 void TF_DevolucaoDigitacaoPedido::GravaCabecalho()

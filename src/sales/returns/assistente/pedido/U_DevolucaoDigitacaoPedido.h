@@ -15,6 +15,8 @@ public:
     void FormClose(CloseAction& action) override;
     void B_NovoClick() override;
     void B_GravaClick() override;
+    /// Shows the order to be looked at only: nothing can be changed, and leaving deletes and creates nothing.
+    void Consulta(TQuery& pedido);
 
     QString vFiltro_digitacao_pedido;
     int vFiltroCategoriaVenda = 0;
@@ -27,6 +29,7 @@ public:
     /// The product line given to the price functions: the current line's own.
     int sequencial_linha = 0;
     bool efetivado = false;
+    bool consulta = false;
 
     /// Offers the discounts that the agent may grant, and clears those that he may not.
     void Visualiza_Descontos();

@@ -226,6 +226,9 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoAfterPost()
 
 void TF_DevolucaoDigitacaoPedido::FechaPedido(CloseAction& action)
 {
+    // Only looked at, the order stays as it is, whatever its lines.
+    if (consulta)
+        return;
     if (Q_Item_Pedido.Editing())
         Q_Item_Pedido.Post();
     TF_DevolucaoMercadoria& devolucao = *F_DevolucaoMercadoria;

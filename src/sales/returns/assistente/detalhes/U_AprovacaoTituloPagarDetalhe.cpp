@@ -1,0 +1,49 @@
+#include "sales/returns/assistente/detalhes/U_AprovacaoTituloPagarDetalhe.h"
+
+#include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
+#include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
+
+TF_AprovacaoTituloPagarDetalhe::TF_AprovacaoTituloPagarDetalhe() : TF_Consult_Form("Detalhes da Devolução")
+{
+    Arrange();
+    B_Localiza.SetVisible(false);
+    b_detalhe.SetCaption("&Título Receber");
+    b_imprime.SetCaption("&Pedido");
+    b_detalhe.OnClick = {this, &TF_AprovacaoTituloPagarDetalhe::b_detalheClick};
+    b_imprime.OnClick = {this, &TF_AprovacaoTituloPagarDetalhe::b_imprimeClick};
+}
+
+void TF_AprovacaoTituloPagarDetalhe::FormShow()
+{
+    TF_Consult_Form::FormShow();
+    Q_Detalhes.Reopen({{"sequencial_titulo_receber", sequencial_titulo_receber}});
+    Q_Instrucao.Reopen({{"SEQUENCIAL_TITULO_RECEBER", Q_Detalhes["SEQUENCIAL_TITULO_RECEBER"].Value()}});
+    const Variant pedido = titulo_historico ? sequencial_pedido : Q_Detalhes["SEQUENCIAL_PEDIDO"].Value();
+    Q_Comissao.Reopen({{"sequencial_pedido", pedido}});
+    Q_ContaCorrente.Reopen({{"sequencial_pedido", pedido}});
+    for (const char* campo : {"Qtd Devolvida", "Desconto", "Desc. Comissão"})
+        Q_Comissao[campo].DisplayFormat = "##,###,##0.00";
+    for (const char* campo :
+         {"VALOR", "VALOR_BASE", "ALIQUOTA_COMISSAO", "VALOR_PEDIDO", "VALOR_COMISSAO", "EXTORNO_COMISSAO"})
+        Q_ContaCorrente[campo].DisplayFormat = "##,###,##0.00";
+    PageControl1.SetActivePage(TabInstrucoes);
+    b_imprime.SetEnabled(!titulo_historico);
+}
+
+void TF_AprovacaoTituloPagarDetalhe::b_detalheClick()
+{
+    if (!titulo_historico)
+        Unavailable("Consulta do título a receber da aprovação de títulos a pagar");
+    Unavailable("Títulos a receber");
+}
+
+void TF_AprovacaoTituloPagarDetalhe::b_imprimeClick()
+{
+    if (titulo_historico)
+        return;
+    const auto assistente = F_DevolucaoMercadoriaAssistente.Scoped();
+    const auto tela = F_DevolucaoDigitacaoPedido.Scoped();
+    assistente->Q_Pedido.Close();
+    assistente->Q_Pedido.Reopen({{"SEQUENCIAL_PEDIDO", Q_Detalhes["SEQUENCIAL_PEDIDO"].Value()}});
+    tela->Consulta(assistente->Q_Pedido);
+}

@@ -1,0 +1,66 @@
+#include "sales/returns/assistente/detalhes/U_AprovacaoTituloPagarDetalhe.h"
+#include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
+
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+namespace {
+
+// Title 3 of customer 104 came from order 2, of which product 2 was returned with a discount.
+struct Detalhes : ScreenTest {
+    Detalhes()
+    {
+        Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
+            "VALUES (3, 2)");
+        Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET DESCONTO = 12.5, QUANTIDADE_DEVOLVIDA = 2, TIPO_DEVOLUCAO = 'Q', "
+            "CODIGO_MOTIVO_DEVOLUCAO = 2 WHERE SEQUENCIAL_PEDIDO = 2 AND SEQUENCIAL_PRODUTO = 2");
+        Sql("INSERT INTO TALVO_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO) VALUES (4, 'Abatimento')");
+        Sql("INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (ID_INSTRUCAO_TITULO, SEQUENCIAL_TITULO_RECEBER, DATA, "
+            "CODIGO_INSTRUCAO_COBRANCA, USUARIO) VALUES (1, 3, SYSDATE, 4, 'FINANCEIRO')");
+        Sql("INSERT INTO TALVO_FIN.ESPECIE_COMISSAO (SEQUENCIAL_ESPECIE_COMISSAO, NOME, OPERACAO) "
+            "SELECT 1, 'Venda', 'C' FROM DUAL UNION ALL SELECT 2, 'Estorno', 'D' FROM DUAL");
+        Sql("INSERT INTO TALVO_FIN.CONTA_CORRENTE_AGENTE (SEQUENCIAL_CONTA_AGENTE, CODIGO_REPRESENTANTE, "
+            "SEQUENCIAL_PEDIDO, SEQUENCIAL_ESPECIE_COMISSAO, VALOR_BASE, VALOR, TIPO_LIBERACAO) "
+            "SELECT 1, 201, 2, 1, 1000, 15, 'C' FROM DUAL UNION ALL SELECT 2, 201, 2, 2, 100, -1.5, 'D' FROM DUAL");
+    }
+
+    TF_AprovacaoTituloPagarDetalhe& Mostra()
+    {
+        auto& detalhes = F_AprovacaoTituloPagarDetalhe.Create();
+        detalhes.sequencial_titulo_receber = 3;
+        detalhes.Show();
+        return detalhes;
+    }
+};
+
+} // namespace
+
+TEST_F(Detalhes, ShowsTheInstructionsTheDiscountedLinesAndTheCommissionOfTheTitlesOrder)
+{
+    auto& detalhes = Mostra();
+    user.Screenshot(detalhes);
+    EXPECT_EQ(detalhes.T_Pedido.Text(), "2");
+    EXPECT_CONTAINS(detalhes.T_Agente.Text(), "00000201 - ");
+    EXPECT_EQ(ColumnTexts(detalhes.GridInstrucao, "DESCRICAO"), QStringList{"Abatimento"});
+    EXPECT_EQ(ColumnTexts(detalhes.GridComissao, "Tipo"), QStringList{"Quebra de Peso"}) << "only discounted lines";
+    EXPECT_EQ(ColumnTexts(detalhes.GridComissao, "Desc. Comissão"), QStringList{"-1,50"});
+    EXPECT_EQ(detalhes.T_ValorPedido.Text(), "1.000,00");
+    EXPECT_EQ(detalhes.T_Extorno.Text(), "-1,50");
+    EXPECT_TRUE(detalhes.b_imprime.Enabled());
+}
+
+TEST_F(Detalhes, TheOrderIsOnlyLookedAtAndLeavingItDeletesNothing)
+{
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 0 WHERE SEQUENCIAL_PEDIDO = 2 AND SEQUENCIAL_PRODUTO = 8");
+    auto& detalhes = Mostra();
+    user.ExpectModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& tela) {
+        EXPECT_EQ(tela.MainTable["SEQUENCIAL_PEDIDO"].Value(), 2);
+        EXPECT_TRUE(tela.DBEdit4.ReadOnly());
+        EXPECT_FALSE(tela.b_adiciona.Enabled());
+        EXPECT_TRUE(tela.B_Sair.Enabled());
+        user.Click(tela.B_Sair);
+    });
+    user.Click(detalhes.b_imprime);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2"), 2);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2"), 1);
+}
