@@ -291,7 +291,7 @@ SELECT *
                                                          :CODIGO_CLIENTE, :SEQ_CONDICAO_PAGAMENTO, :DATA,
                                                          :SEQUENCIAL_LINHA, :SEQUENCIAL_REGIAO_VENDA,
                                                          :CODIGO_REPRESENTANTE, :SEQ_ESPECIE_COBRANCA,
-                                                         :ID_SECAO_COMERCIAL, :PESO))
+                                                         :ID_SECAO_COMERCIAL, :PESO, NULL, NULL, NULL))
 
 -- A cash price table is priced at the cash condition, when there is one.
 -- name: CondicaoDoPreco

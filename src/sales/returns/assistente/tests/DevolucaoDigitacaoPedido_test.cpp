@@ -204,8 +204,8 @@ TEST_F(Refaturamento, TheShippedQuantitiesOfTheSavedReplacementOrderAreTypedByHa
 
 TEST_F(Refaturamento, AComposedProductGivesWayToItsComponents)
 {
-    Sql("INSERT INTO TALVO_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, QUANTIDADE) "
-        "SELECT 8, 3, 10 FROM DUAL UNION ALL SELECT 8, 4, 26 FROM DUAL");
+    Sql("INSERT INTO TALVO_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_FILHO, SEQUENCIAL_PRODUTO_COMPONENTE, "
+        "QUANTIDADE) SELECT 8, 3, 3, 10 FROM DUAL UNION ALL SELECT 8, 4, 4, 26 FROM DUAL");
     Variant pedido;
     user.ExpectModal<Tela>([&](Tela& tela) {
         pedido = tela.MainTable["SEQUENCIAL_PEDIDO"].Value();
