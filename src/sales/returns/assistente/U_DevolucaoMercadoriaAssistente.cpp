@@ -191,15 +191,17 @@ void TF_DevolucaoMercadoriaAssistente::CurrencyEdit1Exit()
 
 // ---- The abatement order ----
 
+NamedValues TF_DevolucaoMercadoriaAssistente::PedidosAbatimento(const Variant& pedido) const
+{
+    return {{"CODIGO_CLIENTE", Devolucao().Devolucao("CODIGO_CLIENTE")},
+            {"CODIGO_REPRESENTANTE", SelectValue(sql::RepresentantePedido, {{"SEQUENCIAL_PEDIDO", PedidoDevolvido()}})},
+            {"SEQUENCIAL_PEDIDO", pedido}};
+}
+
 void TF_DevolucaoMercadoriaAssistente::PesquisaPedidoAbatimento()
 {
     CurrencyEdit2.SetFocus();
-    const Variant escolhido = Pesquisar({
-        .Sql = sql::Q_PedidosAbatimento,
-        .Values = {{"CODIGO_CLIENTE", Devolucao().Devolucao("CODIGO_CLIENTE")},
-                   {"CODIGO_REPRESENTANTE",
-                    SelectValue(sql::RepresentantePedido, {{"SEQUENCIAL_PEDIDO", PedidoDevolvido()}})}},
-    });
+    const Variant escolhido = Pesquisar({.Sql = sql::Q_PedidosAbatimento, .Values = PedidosAbatimento({})});
     if (escolhido.IsNull())
         return;
     CurrencyEdit2.SetValue(escolhido);
@@ -210,11 +212,7 @@ void TF_DevolucaoMercadoriaAssistente::CurrencyEdit2Exit()
 {
     if (CurrencyEdit2.Value() <= 0)
         return;
-    Q_ValidaPedido.Reopen({
-        {"CODIGO_CLIENTE", Devolucao().Devolucao("CODIGO_CLIENTE")},
-        {"CODIGO_REPRESENTANTE", SelectValue(sql::RepresentantePedido, {{"SEQUENCIAL_PEDIDO", PedidoDevolvido()}})},
-        {"SEQUENCIAL_PEDIDO", CurrencyEdit2.AsInteger()},
-    });
+    Q_ValidaPedido.Reopen(PedidosAbatimento(CurrencyEdit2.AsInteger()));
     if (!Q_ValidaPedido.IsEmpty())
         sequencial_pedido_abatimento = CurrencyEdit2.Value();
     SpeedButton39.SetEnabled(!Q_ValidaPedido.IsEmpty());

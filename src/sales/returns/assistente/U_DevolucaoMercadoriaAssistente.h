@@ -35,7 +35,7 @@ public:
 
     TQuery Q_Verifica_Categoria{this, sql::Q_Verifica_Categoria};
     TQuery Q_PedidoAgrupado{this, sql::Q_PedidoAgrupado};
-    TQuery Q_ValidaPedido{this, sql::Q_ValidaPedido};
+    TQuery Q_ValidaPedido{this, sql::Q_PedidosAbatimento};
 
     // The reason.
     TPanel Pagina6{this};
@@ -128,6 +128,8 @@ private:
     // The reason and the abatement order.
     void PesquisaMotivo();
     void CurrencyEdit1Exit();
+    /// The customer's and agent's orders open for an abatement; only that one, when given.
+    NamedValues PedidosAbatimento(const Variant& pedido) const;
     void PesquisaPedidoAbatimento();
     void CurrencyEdit2Exit();
 

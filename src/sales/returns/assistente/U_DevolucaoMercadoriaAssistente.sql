@@ -5,7 +5,8 @@ SELECT CODIGO_MOTIVO_DEVOLUCAO_VENDA "Código", DESCRICAO "Descrição"
 -- name: DescricaoMotivo
 SELECT DESCRICAO FROM TALVO_VEN.MOTIVO_DEVOLUCAO_VENDA WHERE CODIGO_MOTIVO_DEVOLUCAO_VENDA = :CODIGO
 
--- Orders of the customer and of the returned order's agent that still have a receivable title to settle.
+-- Orders of the customer and of the returned order's agent that still have a receivable title to settle: all of
+-- them, or the one asked for.
 -- name: Q_PedidosAbatimento
 SELECT DISTINCT P.SEQUENCIAL_PEDIDO "Pedido", P.CODIGO_EMPRESA "Empresa", P.SEQUENCIAL_ROMANEIO "Romaneio",
        P.DATA_EMISSAO "Emissão"
@@ -15,16 +16,7 @@ SELECT DISTINCT P.SEQUENCIAL_PEDIDO "Pedido", P.CODIGO_EMPRESA "Empresa", P.SEQU
    AND T.DATA_BAIXA IS NULL
    AND P.CODIGO_CLIENTE = :CODIGO_CLIENTE
    AND P.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
-
--- name: Q_ValidaPedido
-SELECT P.SEQUENCIAL_PEDIDO
-  FROM TALVO_VEN.PEDIDO P, TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R, TALVO_FIN.TITULO_RECEBER T
- WHERE R.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
-   AND T.SEQUENCIAL_TITULO_RECEBER = R.SEQUENCIAL_TITULO_RECEBER
-   AND T.DATA_BAIXA IS NULL
-   AND P.CODIGO_CLIENTE = :CODIGO_CLIENTE
-   AND P.CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE
-   AND P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
+   AND (:SEQUENCIAL_PEDIDO IS NULL OR P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
 
 -- The invoices of the distribution order that holds the returned order, when it has receivable titles.
 -- name: Q_PedidoAgrupado
