@@ -1,6 +1,8 @@
 // The steps that settle a return: instructions and titles on the order's receivables and payables, the replacement
 // order and the goods already shipped.
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
+
+#include "fiscal/expedidos/U_ExportacaoProdutosExpedidos.h"
 #include "sales/returns/assistente/manual/U_DevolucaoExportacaoProdutosManual.h"
 #include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
 
@@ -48,7 +50,28 @@ void TF_DevolucaoMercadoriaAssistente::GeraPedido()
 
 void TF_DevolucaoMercadoriaAssistente::ExportaProdutosExpedidos()
 {
-    Unavailable("Exportação dos produtos expedidos");
+    const qint64 origem = PedidoDevolvido().AsInteger();
+    const qint64 destino = qint64(pedido);
+    if (Tipo() == 1 && Devolucao().Integral()) {
+        if (!Confirm("Deseja exportar todas as caixas do pedido origem (" + QString::number(origem) +
+                     ") para o pedido destino (" + QString::number(destino) + ") gerado?"))
+            return;
+        const auto exportacao = F_ExportacaoProdutosExpedidos.Scoped();
+        exportacao->executandoDevolucao = true;
+        exportacao->nedtPedOrigem.SetValue(origem);
+        exportacao->nedtPedOrigem.OnExit();
+        exportacao->nedtPedDestino.SetValue(destino);
+        exportacao->nedtPedDestino.OnExit();
+        exportacao->Show();
+        exportacao->Hide();
+        exportacao->btnOrigemDestinoTodos.Click();
+        return;
+    }
+    const auto exportacao = F_ExportacaoProdutosExpedidos.Scoped();
+    exportacao->executandoDevolucao = true;
+    exportacao->nedtPedOrigem.SetValue(origem);
+    exportacao->nedtPedDestino.SetValue(destino);
+    exportacao->ShowModal();
 }
 
 void TF_DevolucaoMercadoriaAssistente::ExportaProdutosManual()

@@ -260,3 +260,33 @@ TEST_F(Refaturamento, TheAgentsDiscountsAndTheCustomersSectionShapeTheHeader)
     });
     user.Click(assistente->b_Pedido);
 }
+
+TEST_F(Refaturamento, AnIntegralReturnMovesTheShippedBoxesToTheReplacementOrder)
+{
+    devolucao.RG_Abrangencia.SetItemIndex(1);
+    Sql("INSERT INTO TALVO_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_PRODUTO, PESO, SEQUENCIAL_ITEM_PEDIDO) "
+        "SELECT 1, 2, 25.1, 3 FROM DUAL UNION ALL SELECT 2, 2, 24.7, 3 FROM DUAL UNION ALL "
+        "SELECT 3, 8, 3.2, 4 FROM DUAL");
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        Cabecalho(tela);
+        user.Click(tela.b_adiciona);
+        user.PickRow(tela.DBGrid1, {"CODIGO_PRODUTO", "4001"});
+        user.Click(tela.SpeedButton4); // product 8 is not re-billed
+        user.Click(tela.B_Grava);
+    });
+    user.Click(assistente->b_Pedido);
+    user.Click(assistente->SpeedButton15);
+
+    const QString pergunta = "Deseja exportar todas as caixas do pedido origem (2) para o pedido destino (" +
+                             QString::number(qint64(assistente->pedido)) + ") gerado?";
+    user.Expect(pergunta, Answer::No);
+    user.Click(assistente->SpeedButton22);
+    const QString onde = "SELECT I.SEQUENCIAL_PEDIDO FROM TALVO_VEN.ITEM_PEDIDO_LOTE L, TALVO_VEN.ITEM_PEDIDO I "
+                         "WHERE I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO ORDER BY L.ID_ITEM_PEDIDO_LOTE";
+    EXPECT_EQ(SqlRows(onde), (QStringList{"2", "2", "2"}));
+
+    user.Expect(pergunta, Answer::Yes);
+    user.Click(assistente->SpeedButton22);
+    const QString novo = QString::number(qint64(assistente->pedido));
+    EXPECT_EQ(SqlRows(onde), (QStringList{novo, novo, "2"})) << "a product that the new order lacks stays";
+}

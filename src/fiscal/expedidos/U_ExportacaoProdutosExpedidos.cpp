@@ -1,0 +1,33 @@
+#include "fiscal/expedidos/U_ExportacaoProdutosExpedidos.h"
+
+TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos() : TF_Single_Form("Exportação dos Produtos Expedidos")
+{
+    Arrange();
+    nedtPedOrigem.OnExit = [this] { Abre(nedtPedOrigem, lblClienteOrigem, Q_Origem); };
+    nedtPedDestino.OnExit = [this] { Abre(nedtPedDestino, lblClienteDestino, Q_Destino); };
+    btnOrigemDestinoTodos.OnClick = [this] { MoveTodos(); };
+}
+
+void TF_ExportacaoProdutosExpedidos::FormShow()
+{
+    TF_Single_Form::FormShow();
+    // The return chose the replacement order that receives the goods.
+    nedtPedDestino.SetReadOnly(executandoDevolucao);
+    Abre(nedtPedOrigem, lblClienteOrigem, Q_Origem);
+    Abre(nedtPedDestino, lblClienteDestino, Q_Destino);
+}
+
+void TF_ExportacaoProdutosExpedidos::Abre(TNumEdit& pedido, TLabel& cliente, TQuery& expedidos)
+{
+    cliente.SetCaption(SelectValue(sql::ClienteDoPedido, {{"SEQUENCIAL_PEDIDO", pedido.AsInteger()}}).AsString());
+    expedidos.Reopen({{"SEQUENCIAL_PEDIDO", pedido.AsInteger()}});
+}
+
+void TF_ExportacaoProdutosExpedidos::MoveTodos()
+{
+    if (nedtPedOrigem.AsInteger() == 0 || nedtPedDestino.AsInteger() == 0)
+        Refuse("Informe os pedidos de origem e de destino.");
+    ExecSQL(sql::MoveTodos, {{"ORIGEM", nedtPedOrigem.AsInteger()}, {"DESTINO", nedtPedDestino.AsInteger()}});
+    Abre(nedtPedOrigem, lblClienteOrigem, Q_Origem);
+    Abre(nedtPedDestino, lblClienteDestino, Q_Destino);
+}
