@@ -17,6 +17,7 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido() : TF_DetailGrid2("Dig
 
     CheckBox1.OnClick = {this, &TF_DevolucaoDigitacaoPedido::CheckBox1Click};
     DBEdit2.OnExit = {this, &TF_DevolucaoDigitacaoPedido::DBEdit2Exit};
+    DBEdit7.OnExit = {this, &TF_DevolucaoDigitacaoPedido::DBEdit7Exit};
     dbEquipeVenda.OnExit = {this, &TF_DevolucaoDigitacaoPedido::dbEquipeVendaExit};
     DBEdit1.OnExit = {this, &TF_DevolucaoDigitacaoPedido::DBEdit1Exit};
     DBEdit4.OnExit = {this, &TF_DevolucaoDigitacaoPedido::DBEdit4Exit};

@@ -106,6 +106,7 @@ private:
     void Pesquisas();
     void CheckBox1Click();
     void DBEdit2Exit();
+    void DBEdit7Exit();
     void dbEquipeVendaExit();
     void DBEdit1Exit();
     void DBEdit4Exit();

@@ -84,6 +84,25 @@ void TF_DevolucaoDigitacaoPedido::DBEdit2Exit()
         BuscaCampo("TALVO_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", Pedido()["CODIGO_EMPRESA"].Value());
 }
 
+void TF_DevolucaoDigitacaoPedido::DBEdit7Exit()
+{
+    const TField& regiao = Pedido()["SEQUENCIAL_REGIAO_VENDA"];
+    if (!Preenchido(regiao)) {
+        Pedido()["REGIAO_VENDA"].Clear();
+        return;
+    }
+    if (Q_VerificaPermissao["VISUALIZAR_PEDIDOS"].AsInteger() != 0) {
+        Pedido()["REGIAO_VENDA"] =
+            BuscaCampo("TALVO_FIN.REGIAO_VENDA", "NOME", "SEQUENCIAL_REGIAO_VENDA", regiao.Value());
+        return;
+    }
+    // A region that is not the user's is only cleared, and the user stays on it.
+    const Variant nome = SelectValue(sql::RegiaoDoUsuario, {{"SEQUENCIAL_REGIAO_VENDA", regiao.Value()}});
+    Pedido()["REGIAO_VENDA"] = nome;
+    if (nome.IsNull())
+        DBEdit7.SetFocus();
+}
+
 void TF_DevolucaoDigitacaoPedido::dbEquipeVendaExit()
 {
     if (!Preenchido(Pedido()["CODIGO_EQUIPE_VENDA"]) || !RegistroAlterado(Pedido()))

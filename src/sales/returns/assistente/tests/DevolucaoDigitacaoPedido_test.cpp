@@ -290,3 +290,23 @@ TEST_F(Refaturamento, AnIntegralReturnMovesTheShippedBoxesToTheReplacementOrder)
     const QString novo = QString::number(qint64(assistente->pedido));
     EXPECT_EQ(SqlRows(onde), (QStringList{novo, novo, "2"})) << "a product that the new order lacks stays";
 }
+
+struct RegiaoDoUsuario : ScreenTest {};
+
+TEST_F(RegiaoDoUsuario, ARegionOutsideTheUsersIsClearedWithoutAWordForAUserWithoutTheRight)
+{
+    LoginAs("VENDAS"); // types orders in region 1 only
+    auto& devolucao = Open(F_DevolucaoMercadoria);
+    devolucao.Q_Devolucao.SetSQL("SELECT 2 SEQUENCIAL_PEDIDO, 1 CODIGO_EMPRESA FROM DUAL");
+    devolucao.Q_Devolucao.Open();
+    auto& assistente = Open(F_DevolucaoMercadoriaAssistente);
+    assistente.Q_Pedido.Reopen({{"SEQUENCIAL_PEDIDO", 2}});
+    auto& tela = OpenNew(F_DevolucaoDigitacaoPedido, assistente.Q_Pedido);
+
+    user.TypeAndLeave(tela.DBEdit7, "2");
+    EXPECT_TRUE(tela.MainTable["REGIAO_VENDA"].IsNull());
+    EXPECT_TRUE(tela.DBEdit7.Focused());
+    user.TypeAndLeave(tela.DBEdit7, "1");
+    EXPECT_EQ(tela.MainTable["REGIAO_VENDA"].Value(),
+              SelectValue("SELECT NOME FROM TALVO_FIN.REGIAO_VENDA WHERE SEQUENCIAL_REGIAO_VENDA = 1"));
+}
