@@ -14,7 +14,6 @@ struct Detalhes : ScreenTest {
             "VALUES (3, 2)");
         Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET DESCONTO = 12.5, QUANTIDADE_DEVOLVIDA = 2, TIPO_DEVOLUCAO = 'Q', "
             "CODIGO_MOTIVO_DEVOLUCAO = 2 WHERE SEQUENCIAL_PEDIDO = 2 AND SEQUENCIAL_PRODUTO = 2");
-        Sql("INSERT INTO TALVO_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO) VALUES (4, 'Abatimento')");
         Sql("INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (ID_INSTRUCAO_TITULO, SEQUENCIAL_TITULO_RECEBER, DATA, "
             "CODIGO_INSTRUCAO_COBRANCA, USUARIO) VALUES (1, 3, SYSDATE, 4, 'FINANCEIRO')");
         Sql("INSERT INTO TALVO_FIN.ESPECIE_COMISSAO (SEQUENCIAL_ESPECIE_COMISSAO, NOME, OPERACAO) "
@@ -41,7 +40,7 @@ TEST_F(Detalhes, ShowsTheInstructionsTheDiscountedLinesAndTheCommissionOfTheTitl
     user.Screenshot(detalhes);
     EXPECT_EQ(detalhes.T_Pedido.Text(), "2");
     EXPECT_CONTAINS(detalhes.T_Agente.Text(), "00000201 - ");
-    EXPECT_EQ(ColumnTexts(detalhes.GridInstrucao, "DESCRICAO"), QStringList{"Abatimento"});
+    EXPECT_EQ(ColumnTexts(detalhes.GridInstrucao, "DESCRICAO"), QStringList{"Concessão de Abatimento"});
     EXPECT_EQ(ColumnTexts(detalhes.GridComissao, "Tipo"), QStringList{"Quebra de Peso"}) << "only discounted lines";
     EXPECT_EQ(ColumnTexts(detalhes.GridComissao, "Desc. Comissão"), QStringList{"-1,50"});
     EXPECT_EQ(detalhes.T_ValorPedido.Text(), "1.000,00");
