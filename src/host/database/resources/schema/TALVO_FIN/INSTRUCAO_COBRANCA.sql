@@ -1,14 +1,10 @@
--- The collection instructions that a company gives its bank, and the web service's movement code of each.
--- CAMPO_MODIFICACAO A: the instruction changes the rebate.
+-- The collection instructions that a title may be given and a company sends its bank, with the web service's
+-- movement code of each. CAMPO_MODIFICACAO A: the instruction changes the rebate.
 CREATE TABLE TALVO_FIN.INSTRUCAO_COBRANCA (
     CODIGO_INSTRUCAO_COBRANCA NUMBER(10) PRIMARY KEY,
     DESCRICAO VARCHAR2(100),
-    OCORRENCIA_BOLETOWEB NUMBER(10)
+    OCORRENCIA_BOLETOWEB NUMBER(10),
     GERA_REMESSA NUMBER(1) DEFAULT 1,
     CAMPO_MODIFICACAO VARCHAR2(1),
     TIPO_COMPLEMENTO VARCHAR2(1)
--- Collection instructions that a title may be given.
-CREATE TABLE TALVO_FIN.INSTRUCAO_COBRANCA (
-    CODIGO_INSTRUCAO_COBRANCA NUMBER(10) PRIMARY KEY,
-    DESCRICAO VARCHAR2(60)
 );
