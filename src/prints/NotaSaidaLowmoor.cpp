@@ -14,10 +14,7 @@ bool Estrangeiro(const Impressao& i)
 void Itens(Impressao& i)
 {
     TQuery& itens = i.form.Q_Item_Nota;
-    itens.Close();
-    itens.SetSQL(i.form.Q_Item_Nota_Frig.SQL());
-    itens.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
-    itens.Open();
+    i.AbreItens(i.form.Q_Item_Nota_Frig);
 
     static const Bloco produto{
         {0, 1, Item("CODIGO_PRODUTO", MascaraDireita("#####", 5))},

@@ -101,10 +101,7 @@ void Itens(Impressao& i, const Forma& forma)
 {
     TQuery& itens = i.form.Q_Item_Nota;
     i.form.Q_Fatura.Close();
-    itens.Close();
-    itens.SetSQL(i.form.Q_Item_Nota_Frig.SQL());
-    itens.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
-    itens.Open();
+    i.AbreItens(i.form.Q_Item_Nota_Frig);
 
     i.linha = forma.antesDosItens;
     i.linhas = 0;
@@ -159,16 +156,12 @@ void Pauta(Impressao& i, const Forma& forma)
 {
     Variant tabela = SelectValue(sql::TabelaPauta);
     TQuery& itens = i.form.Q_Item_Nota;
-    TQuery& pauta = i.form.Q_VerificaPauta;
     int entradas = 0;
     int linha = forma.pauta + 2;
     int coluna = 12;
     for (itens.First(); !itens.Eof() && entradas < 12; itens.Next()) {
-        pauta.Close();
-        pauta.Param("SEQUENCIAL_PRODUTO") = itens["SEQUENCIAL_PRODUTO"].Value();
-        pauta.Param("SEQUENCIAL_TABELA_PRECO") = tabela;
-        pauta.Open();
-        if (pauta.IsEmpty() || pauta["PRECO"].AsFloat() <= itens["VALOR_UNITARIO"].AsFloat())
+        const double preco = i.PrecoPauta(tabela);
+        if (preco == 0)
             continue;
         if (entradas++ == 0) {
             i.Imp(forma.pauta, 12, "Pauta Fiscal:");
@@ -179,7 +172,7 @@ void Pauta(Impressao& i, const Forma& forma)
             coluna += 24;
         }
         i.Imp(linha, coluna, AlinhaDireita(itens["CODIGO_PRODUTO"].AsString(), 7));
-        i.Imp(linha, coluna + 9, AlinhaDireita(FormatFloat("#,###,##0.00", pauta["PRECO"].AsFloat()), 12));
+        i.Imp(linha, coluna + 9, AlinhaDireita(FormatFloat("#,###,##0.00", preco), 12));
         ++linha;
     }
 }
