@@ -1,0 +1,14 @@
+-- What the Dunmere family of outgoing-invoice prints asks of the database besides its queries.
+
+-- The number of the export contract that the invoice's order belongs to.
+CREATE OR REPLACE FUNCTION TALVO_PCP.NUMERO_CONTRATO(P_SEQUENCIAL_NOTA_SAIDA NUMBER) RETURN VARCHAR2 IS
+    V_CONTRATO NUMBER(10);
+BEGIN
+    SELECT MAX(P.ID_CONTRATO)
+      INTO V_CONTRATO
+      FROM TALVO_MAT.NOTA_SAIDA N, TALVO_VEN.PEDIDO P
+     WHERE P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO
+       AND N.SEQUENCIAL_NOTA_SAIDA = P_SEQUENCIAL_NOTA_SAIDA;
+    RETURN TO_CHAR(V_CONTRATO);
+END;
+/

@@ -1,0 +1,6 @@
+-- Commercial invoices of export sales.
+CREATE TABLE TALVO_VEN.INVOICE (
+    ID_INVOICE NUMBER(10) PRIMARY KEY,
+    ID_ORDEM_VENDA NUMBER(10),
+    NUMERO VARCHAR2(30)
+);

@@ -1,0 +1,6 @@
+-- Kinds of invoicing, with the printer port their invoices go to.
+CREATE TABLE TALVO_VEN.TIPO_FATURAMENTO (
+    ID_TIPO_FATURAMENTO NUMBER(10) PRIMARY KEY,
+    DESCRICAO VARCHAR2(60),
+    PORTA_IMPRESSORA VARCHAR2(100)
+);

@@ -1,0 +1,139 @@
+#include "prints/tests/ImpressaoNota.h"
+
+namespace {
+
+struct Dunmere : ImpressaoNota {
+    Dunmere() : ImpressaoNota("ex_impressao_nota_saida_dunmere", ImprimeNotaSaidaDunmere)
+    {
+        // The invoices bear their numbers before they are printed.
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 3000 + SEQUENCIAL_PEDIDO, SERIE = NULL");
+    }
+
+    QString Serie(int pedido) { return Nota(pedido, "SERIE").AsString(); }
+};
+
+} // namespace
+
+TEST_F(Dunmere, PrintsEachInvoiceUnderItsOwnNumberAndMarksItPrinted)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET SERIE = 'U', UTILIZA_SELO_FISCAL = 1");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SELO_FISCAL = '778899', OBSERVACOES = 'ENTREGAR PELA MANHA'");
+    auto& notas = Notas();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
+
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    EXPECT_EQ(prints.Outputs[0].Port, "LPT1");
+    const DotMatrixPage& primeira = prints.Outputs[0].Job.Pages.at(0);
+    EXPECT_EQ(primeira.At(4, 106), "XX");
+    EXPECT_EQ(primeira.At(4, 144), "003007");
+    EXPECT_EQ(primeira.FontAt(4, 144), TFonte(expandido));
+    EXPECT_EQ(prints.Outputs[1].Job.Pages.at(0).At(4, 144), "003008");
+    EXPECT_EQ(primeira.FontAt(9, 2), TFonte(comp17));
+    EXPECT_EQ(primeira.At(12, 148), FormatDateTime("dd/mm/yyyy", Today()));
+    EXPECT_EQ(primeira.At(17, 10), "ESTA NF ACOMPANHA SELO FISCAL N. 778899");
+    EXPECT_EQ(primeira.At(38, 40), "ENTREGAR PELA MANHA");
+    EXPECT_TRUE(primeira.At(49, 30).startsWith("Pedido No. - "));
+    EXPECT_EQ(primeira.At(62, 144), "003007");
+    EXPECT_TRUE(primeira.At(61, 30).startsWith("Cliente: "));
+    EXPECT_EQ(primeira.At(41, 138), FormatFloat("###,###,##0.00", Nota(7, "VALOR_TOTAL").AsFloat()));
+    // A single page shows no page count and no authorisation line.
+    EXPECT_TRUE(primeira.LineText(56).trimmed().isEmpty());
+    EXPECT_TRUE(primeira.At(36, 88).isEmpty());
+
+    // Marked printed under the company's series; no number is taken and no title renumbered.
+    EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "I");
+    EXPECT_EQ(Serie(7), "U");
+    EXPECT_EQ(Nota(8, "NOTA_SAIDA").AsInteger(), 3008);
+    EXPECT_FALSE(SelectValue("SELECT DATA_IMPRESSAO_NOTA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7").IsNull());
+    EXPECT_EQ(Sequencia(), 1520);
+    EXPECT_EQ(Titulos(8), Titulos(8).filter("-"));
+    EXPECT_FALSE(Titulos(8).join(",").contains("3008"));
+}
+
+TEST_F(Dunmere, TheProductRowFollowsItsTable)
+{
+    ComLinhas(8, 1);
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET QUANTIDADE = 0, ALIQUOTA_ICMS = 12");
+    auto& notas = Notas();
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+
+    const DotMatrixPage& pagina = prints.Job().Pages.at(0);
+    EXPECT_EQ(pagina.LineText(20).mid(57, 7), "  10,00");
+    EXPECT_EQ(pagina.LineText(20).mid(99, 10), "      2,00");
+    EXPECT_EQ(pagina.LineText(20).mid(119, 10), "     20,00");
+    EXPECT_EQ(pagina.At(20, 136), "12,0");
+    EXPECT_TRUE(pagina.At(20, 87).isEmpty()); // a quantity of 0 is left blank
+    // The seal number is a row of its own, after the products.
+    EXPECT_EQ(pagina.At(21, 12), "NUMERO DO LACRE..........:  0045871");
+    EXPECT_TRUE(pagina.LineText(22).trimmed().startsWith("NCM: "));
+}
+
+TEST_F(Dunmere, CarriesTheTotalOverExactlyAsManyPagesAsTheRowsNeed)
+{
+    auto& notas = Notas();
+    // 14 rows on the first page, 13 after the carried total on each further one; the seal row is one of them.
+    for (auto [linhas, paginas] : {std::pair{14, 1}, {15, 2}, {27, 2}, {28, 3}, {40, 3}}) {
+        ComLinhas(8, linhas - 1);
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = NULL");
+        Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+        const auto& folhas = prints.Job().Pages;
+        ASSERT_EQ(static_cast<int>(folhas.size()), paginas) << linhas << " rows";
+        if (paginas == 1) {
+            EXPECT_TRUE(folhas[0].LineText(34).trimmed().startsWith("NCM: ")) << linhas;
+            continue;
+        }
+        QString total = QString::number(paginas).rightJustified(2, '0');
+        EXPECT_EQ(folhas[0].At(34, 28), "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", 14 * 20));
+        EXPECT_EQ(folhas[0].At(56, 2), "Folha 01 / " + total + " - Continua...");
+        EXPECT_EQ(folhas[0].At(39, 138), "******");
+        EXPECT_EQ(folhas[0].At(36, 12), "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+        EXPECT_EQ(folhas[1].At(20, 10), "DE TRANSPORTE .....  " + FormatFloat("###,###,##0.00", 14 * 20));
+        EXPECT_FALSE(folhas[1].At(21, 12).isEmpty());
+        EXPECT_EQ(folhas[1].At(4, 144), "003008");
+        EXPECT_TRUE(folhas[1].At(17, 10).isEmpty());
+        const DotMatrixPage& ultima = folhas.back();
+        EXPECT_EQ(ultima.At(56, 2), "Folha " + total + " / " + total) << linhas;
+        EXPECT_EQ(ultima.At(36, 88), "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+        EXPECT_NE(ultima.At(39, 138), "******");
+        int ultimaLinha = 20 + (linhas - 14 - 13 * (paginas - 2));
+        EXPECT_TRUE(ultima.At(ultimaLinha, 12).startsWith("NUMERO DO LACRE")) << linhas;
+        EXPECT_TRUE(ultima.LineText(ultimaLinha + 1).trimmed().startsWith("NCM: ")) << linhas;
+    }
+}
+
+TEST_F(Dunmere, AMissingSeriesStopsTheRunBeforeTheInvoiceIsPrinted)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET SERIE = NULL");
+    auto& notas = Notas();
+    user.Expect("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, para a "
+                "empresa 1.");
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}});
+
+    EXPECT_TRUE(prints.Outputs.empty());
+    EXPECT_NE(Nota(7, "SITUACAO").AsString(), "I");
+}
+
+TEST_F(Dunmere, AKindOfInvoicingWithoutAPortStopsTheRun)
+{
+    Sql("DELETE FROM TALVO_VEN.TIPO_FATURAMENTO WHERE ID_TIPO_FATURAMENTO = 3");
+    auto& notas = Notas();
+    user.Expect("Não há cadastro de porta para impressão para o tipo de faturamento.");
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
+
+    EXPECT_TRUE(prints.Outputs.empty());
+    EXPECT_NE(Nota(7, "SITUACAO").AsString(), "I");
+}
+
+TEST_F(Dunmere, ABonusInvoiceGoesToItsOwnPortWithoutABrand)
+{
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 99 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = "
+        "(SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8)");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 99");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET ESPECIE = 'NS' WHERE SEQUENCIAL_PEDIDO = 8");
+    auto& notas = Notas();
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+
+    EXPECT_EQ(prints.Last().Port, "LPT2");
+    EXPECT_TRUE(prints.Job().Pages.at(0).At(48, 50).isEmpty());
+    EXPECT_EQ(Nota(8, "SITUACAO").AsString(), "I");
+}
