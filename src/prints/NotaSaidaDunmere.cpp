@@ -65,14 +65,14 @@ QString Selo(const Impressao& i)
     return "ESTA NF ACOMPANHA SELO FISCAL N. " + i.N("SELO_FISCAL").AsString();
 }
 
-QString Cliente(const Impressao& i)
+Valor Cliente(int largura)
 {
-    return ("Cliente: " + i.N("NOME_CLIENTE").AsString()).left(60);
+    return [largura](const Impressao& i) { return ("Cliente: " + i.N("NOME_CLIENTE").AsString()).left(largura); };
 }
 
-QString ValorTotal(const Impressao& i)
+Valor Total(const QString& rotulo)
 {
-    return "Valor Total: " + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat());
+    return [rotulo](const Impressao& i) { return rotulo + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat()); };
 }
 
 QString LocalEntrega(const Impressao& i)
@@ -87,25 +87,66 @@ QString Paginas(int pagina, int paginas)
     return "Folha " + FormatFloat("00", pagina) + " / " + FormatFloat("00", paginas);
 }
 
+/// A piece of a long text: its width and the column it prints at.
+struct Pedaco {
+    int largura;
+    int coluna;
+};
+
 /// What the family's forms place apart from their tables.
 struct Forma {
     /// The running line at the top of each page; the first row goes on the line below.
     int topo;
-    /// The column of the observation rows and the body texts.
+    int linhasPagina;
+    /// The column of the observation rows.
     int colunaTexto;
-    /// Where the ICMS group observations start, and whether they print only when the base differs from the products.
+    /// A seal row without a seal number, which the form neither prints nor counts.
+    bool omiteLacreVazio;
+    /// The ICMS group observations: their first line, whether they print only when the base differs from the
+    /// products, and the form's own statements (standard, Marchant) in place of the browser's.
     int observacoes;
     bool observacoesSoComReducao;
+    const SqlText* sqlObservacao;
+    const SqlText* sqlObservacaoMarchant;
+    const SqlText* sqlCorpo;
     int corpoPedido;
+    /// How the observations and the body note are cut, one piece a line.
+    std::vector<Pedaco> pedacos;
     /// The "EMISSAO AUTORIZADA" line of an invoice of several pages; line 0 for none.
     int portaria;
     Bloco cabecalho;
     Bloco produto;
-    Bloco descricao;
-    /// What voids the totals and the carrier of a page that continues, and the footer of each page.
+    /// What voids the totals and the carrier of a page that continues, where its page count goes, and its footer.
     Bloco anulados;
+    Campo folhaContinua;
+    Bloco rodapeContinua;
     Bloco rodape;
-    int colunaFolhaContinua;
+    Bloco totais;
+    Bloco transporte;
+    int pedido;
+    /// The ICMS summary's heading line and column.
+    int resumo;
+    int colunaResumo;
+    /// The fiscal-price zone: its heading line (one lower when the summary reached it) and last usable line.
+    int pauta;
+    int ultimaPauta;
+    /// What a domestic invoice prints after its fiscal-price zone.
+    std::function<void(Impressao&)> aposPauta;
+    /// Prints in place of the fiscal-price zone, when it returns true.
+    std::function<bool(Impressao&)> emLugarDaPauta;
+    /// The export note's first line and its pieces of 73 characters, and the exchange rate's line.
+    int notaExportacao;
+    int pedacosExportacao;
+    int cotacao;
+    /// Where the running line stands after the additional data of a domestic and of an export invoice.
+    int finalNacional;
+    int finalExportacao;
+    /// The page count of an invoice of several pages (line 0: the running line).
+    int linhaFolha;
+    int colunaFolha;
+    /// Whether the running line advances before the classification legend, and the legend's first column.
+    bool avancaLegenda;
+    int colunaLegenda;
 };
 
 /// The rows of the invoice's fiscal classifications: code and NCM.
@@ -117,6 +158,33 @@ std::vector<std::pair<QString, QString>> Classificacoes(const Impressao& i)
     return lista;
 }
 
+bool Omitida(const Impressao& i, const Forma& forma)
+{
+    return forma.omiteLacreVazio && i.I("DESCRICAO").AsString() == "NUMERO DO LACRE..........:  .";
+}
+
+/// The text made one line and printed in the form's pieces, one a line; an empty piece takes no line.
+void ImprimeBlocos(Impressao& i, const QString& texto, const Forma& forma)
+{
+    QString linha = TextoEmUmaLinha(texto);
+    int inicio = 0;
+    for (const Pedaco& p : forma.pedacos) {
+        QString pedaco = linha.mid(inicio, p.largura);
+        inicio += p.largura;
+        if (pedaco.isEmpty())
+            continue;
+        i.Imp(i.linha, p.coluna, pedaco);
+        ++i.linha;
+    }
+}
+
+const Bloco Descricao{
+    {0, 12, Item("DESCRICAO", Primeiros(40))},
+    {0, 120,
+     Se([](const Impressao& i) { return i.I("TOTAL_ITEM").AsFloat() > 0; },
+        Item("TOTAL_ITEM", MascaraDireita(Moeda, 10)))},
+};
+
 void Itens(Impressao& i, const Forma& forma)
 {
     TQuery& itens = i.form.Q_Item_Nota;
@@ -125,16 +193,25 @@ void Itens(Impressao& i, const Forma& forma)
     itens.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     itens.Open();
 
-    i.paginas = i.PaginasPara(itens.RecordCount());
+    int contadas = 0;
+    for (; !itens.Eof(); itens.Next())
+        contadas += Omitida(i, forma) ? 0 : 1;
+    i.paginas = i.PaginasPara(contadas);
     i.linha = forma.topo;
     i.linhas = 0;
     i.acumulado = 0;
+    auto passaOmitidas = [&] {
+        while (!itens.Eof() && Omitida(i, forma))
+            itens.Next();
+    };
+    itens.First();
+    passaOmitidas();
     while (!itens.Eof()) {
         ++i.linha;
         if (!i.I("CODIGO_PRODUTO").IsNull()) {
             i.Imprime(forma.produto);
         } else if (i.I("OBSERVACAO_CORPO").IsNull()) {
-            i.Imprime(forma.descricao);
+            i.Imprime(Descricao);
         } else {
             // An observation of several lines is still one row of the page.
             int linhas = i.linhas;
@@ -143,6 +220,7 @@ void Itens(Impressao& i, const Forma& forma)
         }
         i.acumulado += i.I("TOTAL_ITEM").AsFloat();
         itens.Next();
+        passaOmitidas();
         i.ContaLinha(!itens.Eof());
     }
     // The freight rule reads the last row.
@@ -154,8 +232,8 @@ void Transporta(Impressao& i, const Forma& forma)
     ++i.linha;
     i.Imp(i.linha, 28, "A TRANSPORTAR....    " + FormatFloat(ContaTransportada, i.acumulado));
     i.Imprime(forma.anulados);
-    i.Imp(56, forma.colunaFolhaContinua, Paginas(i.pagina, i.paginas) + " - Continua...");
-    i.Imprime(forma.rodape);
+    i.Imp(forma.folhaContinua.linha, forma.folhaContinua.coluna, Paginas(i.pagina, i.paginas) + " - Continua...");
+    i.Imprime(forma.rodapeContinua);
 }
 
 void Continua(Impressao& i, const Forma& forma)
@@ -167,27 +245,42 @@ void Continua(Impressao& i, const Forma& forma)
     }
 }
 
+void AbreObservacoes(Impressao& i, const Forma& forma)
+{
+    if (!forma.sqlObservacao) {
+        i.AbreObservacoes();
+        return;
+    }
+    TQuery& observacao = i.form.Q_Observacao;
+    observacao.Close();
+    bool padrao = i.form.Q_VerificaMarchant["QUANTIDADE"].AsInteger() <= 0 &&
+                  i.form.Q_VerificaDistribuicao["QUANTIDADE"].AsInteger() <= 0;
+    observacao.SetSQL(padrao ? *forma.sqlObservacao : *forma.sqlObservacaoMarchant);
+    observacao.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
+    observacao.Open();
+}
+
 void Observacoes(Impressao& i, const Forma& forma)
 {
     ++i.linha;
     QStringList ncm;
-    for (const auto& [codigo, classificacao] : Classificacoes(i))
-        ncm << classificacao;
+    for (const auto& classificacao : Classificacoes(i))
+        ncm << classificacao.second;
     i.Imp(i.linha, 2, "NCM: " + ncm.join(" / "));
 
     i.linha = forma.observacoes;
-    i.AbreObservacoes();
+    AbreObservacoes(i, forma);
     if (!forma.observacoesSoComReducao || i.N("TOTAL_PRODUTOS").AsFloat() != i.N("BASE_ICMS").AsFloat())
         for (TDataSet& observacao : i.form.Q_Observacao)
-            i.ImprimeTextoBlocos(observacao["OBSERVACAO"].AsString(), forma.colunaTexto, 143, 3);
+            ImprimeBlocos(i, observacao["OBSERVACAO"].AsString(), forma);
 
     // The order's body note is an extra: a failure to read it leaves the invoice to print without it.
     try {
-        auto corpo = CriaQuery(sql::CorpoPedido, {{"SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
+        auto corpo = CriaQuery(*forma.sqlCorpo, {{"SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
         if (!corpo.IsEmpty()) {
             i.linha = forma.corpoPedido;
             for (TDataSet& nota : corpo)
-                i.ImprimeTextoBlocos(nota["OBSERVACAO"].AsString(), forma.colunaTexto, 143, 3);
+                ImprimeBlocos(i, nota["OBSERVACAO"].AsString(), forma);
         }
     } catch (const Exception&) {
     }
@@ -198,10 +291,10 @@ void Observacoes(Impressao& i, const Forma& forma)
         i.Imp(38, 40, i.N("OBSERVACOES").AsString());
 }
 
-void Resumo(Impressao& i)
+void Resumo(Impressao& i, const Forma& forma)
 {
-    i.Imp(50, 2, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
-    i.linha = 50;
+    i.Imp(forma.resumo, forma.colunaResumo, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+    i.linha = forma.resumo;
     TQuery& resumo = i.form.Q_Resumo;
     resumo.Close();
     resumo.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
@@ -217,10 +310,10 @@ void Resumo(Impressao& i)
 }
 
 /// The ICMS on the difference between the fiscal list price and the price sold, for each product sold below it.
-void Pauta(Impressao& i)
+void Pauta(Impressao& i, const Forma& forma)
 {
-    int cabecalho = i.linha == 52 ? 53 : 52;
-    int ultima = i.paginas <= 1 ? 56 : 55;
+    int cabecalho = i.linha == forma.pauta ? forma.pauta + 1 : forma.pauta;
+    int ultima = i.paginas <= 1 ? forma.ultimaPauta : forma.ultimaPauta - 1;
     i.linha = cabecalho;
     Variant tabela = SelectValue(sql::TabelaPauta);
     TQuery& itens = i.form.Q_Item_Nota;
@@ -249,28 +342,28 @@ void Pauta(Impressao& i)
         i.Imp(i.linha, 28, AlinhaDireita(FormatFloat(Valores, base), 12));
         i.Imp(i.linha, 35, AlinhaDireita(FormatFloat(Valores, base * aliquota), 12));
     }
-    i.linha = 56;
+    i.linha = forma.ultimaPauta;
 }
 
-void DadosExportacao(Impressao& i)
+void DadosExportacao(Impressao& i, const Forma& forma)
 {
-    i.linha = 50;
-    i.Imp(49, 60,
+    i.Imp(forma.pedido, 60,
           SelectValue(sql::NumeroContrato, {{"SEQ_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}}).AsString());
     QString nota = SelectValue(sql::ObservacaoNota, {{"SEQUENCIAL", i.N("SEQUENCIAL_PEDIDO").Value()}}).AsString();
-    for (int pedaco = 0; pedaco < 3 && nota.size() > pedaco * 73; ++pedaco)
-        i.Imp(50 + pedaco, 2, nota.mid(pedaco * 73, 73));
+    for (int pedaco = 0; pedaco < forma.pedacosExportacao && nota.size() > pedaco * 73; ++pedaco)
+        i.Imp(forma.notaExportacao + pedaco, 2, nota.mid(pedaco * 73, 73));
     auto cotacao = CriaQuery(sql::Cotacao, {{"SEQUENCIAL_PEDIDO", i.N("SEQUENCIAL_PEDIDO").Value()}});
     if (!cotacao.IsEmpty())
-        i.Imp(53, 2,
+        i.Imp(forma.cotacao, 2,
               cotacao["DESC_COTACAO"].AsString() + FormatFloat("###,###,##0.000", cotacao["VALOR_COTACAO"].AsFloat()));
-    i.linha = 58;
+    i.linha = forma.finalExportacao;
 }
 
-void Legenda(Impressao& i, int colunaPrimeira)
+void Legenda(Impressao& i, const Forma& forma)
 {
-    const int colunas[] = {colunaPrimeira, 18, 34, 50};
-    ++i.linha;
+    const int colunas[] = {forma.colunaLegenda, 18, 34, 50};
+    if (forma.avancaLegenda)
+        ++i.linha;
     int n = 0;
     for (const auto& [codigo, classificacao] : Classificacoes(i)) {
         if (n == 8)
@@ -283,22 +376,36 @@ void Legenda(Impressao& i, int colunaPrimeira)
 
 void DadosAdicionais(Impressao& i, const Forma& forma)
 {
-    i.Imp(49, 30, "Pedido No. - " + i.N("NUMERO_PEDIDO").AsString());
+    i.Imp(forma.pedido, 30, "Pedido No. - " + i.N("NUMERO_PEDIDO").AsString());
     if (Exportacao(i)) {
-        DadosExportacao(i);
+        DadosExportacao(i, forma);
     } else {
         if (i.form.Q_Parametros["PERCENTUAL_BASE"].AsFloat() == 0)
-            Resumo(i);
-        Pauta(i);
+            Resumo(i, forma);
+        if (!forma.emLugarDaPauta || !forma.emLugarDaPauta(i))
+            Pauta(i, forma);
+        if (forma.aposPauta)
+            forma.aposPauta(i);
+        i.linha = forma.finalNacional;
     }
     if (i.paginas > 1)
-        i.Imp(i.linha, 2, Paginas(i.paginas, i.paginas));
-    Legenda(i, 2);
+        i.Imp(forma.linhaFolha > 0 ? forma.linhaFolha : i.linha, forma.colunaFolha, Paginas(i.paginas, i.paginas));
+    Legenda(i, forma);
     i.Imprime(forma.rodape);
 }
 
-/// The printer port of the invoice's kind of invoicing, and the series that its recording will need: both are
-/// settled before anything of the invoice reaches the printer.
+/// The series that the recording will need, checked before anything of the invoice reaches the printer.
+void VerificaSerie(TF_Nota_Faturada& form)
+{
+    TQuery& nota = form.Q_Imprime_Nota;
+    if (CriaQuery(sql::SerieEmpresa, {{"EMPRESA", nota["CODIGO_EMPRESA"].Value()}})["SERIE"].IsNull()) {
+        Warn("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, para a empresa " +
+             nota["CODIGO_EMPRESA"].AsString() + ".");
+        Abort();
+    }
+}
+
+/// The printer port of the invoice's kind of invoicing (bonus, sample or sale), then the series.
 void PreparaNota(TF_Nota_Faturada& form)
 {
     TQuery& nota = form.Q_Imprime_Nota;
@@ -311,51 +418,125 @@ void PreparaNota(TF_Nota_Faturada& form)
         Abort();
     }
     form.RDprint.PortaComunicacao = porta["PORTA_IMPRESSORA"].AsString();
-
-    if (CriaQuery(sql::SerieEmpresa, {{"EMPRESA", nota["CODIGO_EMPRESA"].Value()}})["SERIE"].IsNull()) {
-        Warn("É necessário informar a Série no Cadastro de Parâmetros de Vendas, na aba Faturamento, para a empresa " +
-             nota["CODIGO_EMPRESA"].AsString() + ".");
-        Abort();
-    }
+    VerificaSerie(form);
 }
 
 void RegistraImpressao(Impressao& i)
 {
     auto parametros = CriaQuery(sql::SerieEmpresa, {{"EMPRESA", i.N("CODIGO_EMPRESA").Value()}});
+    // Committed with the rest of the invoice's transaction.
     ExecSQL(sql::RegistraImpressao, {{"SERIE", parametros["SERIE"].Value()},
                                      {"SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()},
                                      {"SEQUENCIAL_PEDIDO", i.N("SEQUENCIAL_PEDIDO").Value()}});
 }
 
-bool DaEmpresa6(TF_Nota_Faturada& form)
+Edicao Familia(const Forma& f, Geometria geometria, Confirmacao confirmacao,
+               std::function<void(TF_Nota_Faturada&)> antesDaNota)
 {
-    Variant empresa =
-        SelectValue(sql::EmpresaNota, {{"NOTA_SAIDA", form.Q_Nota_Fiscal["SEQUENCIAL_NOTA_SAIDA"].Value()}});
-    if (empresa.AsInteger() != 6)
-        return false;
-    ImprimeNotaSaidaDunmereEmpresa6(form);
-    return true;
+    return {
+        .geometria = geometria,
+        .confirmacao = confirmacao,
+        .numeracao = Numeracao::Armazenada,
+        .registro = Registro::Proprio,
+        .renumeraTitulos = false,
+        .paginacao = {.tipo = Paginacao::Transporte, .linhas = f.linhasPagina, .linhasContinuacao = f.linhasPagina - 1},
+        .antesDaNota = std::move(antesDaNota),
+        .cabecalho = f.cabecalho,
+        .itens = [&f](Impressao& i) { Itens(i, f); },
+        .observacoes = [&f](Impressao& i) { Observacoes(i, f); },
+        .totais = f.totais,
+        .transporte = f.transporte,
+        .rodape = [&f](Impressao& i) { DadosAdicionais(i, f); },
+        .aoTransportar = [&f](Impressao& i) { Transporta(i, f); },
+        .aoContinuar = [&f](Impressao& i) { Continua(i, f); },
+        .registra = RegistraImpressao,
+    };
 }
 
-const Bloco Totais{
-    {39, 12, Nota("BASE_ICMS", Mascara(Moeda))},
-    {39, 44, Nota("IMPOSTO_ICMS", Mascara(Moeda))},
-    {39, 80, Texto("0,00")},
-    {39, 110, Texto("0,00")},
-    {39, 138, Nota("TOTAL_PRODUTOS", Mascara(Moeda))},
-    {41, 12, [](const Impressao& i) { return i.FreteNota(); }},
-    {41, 44, Texto("0,00")},
-    {41, 80, Nota("DESPESAS_ACESSORIAS", Mascara(Moeda))},
-    {41, 110, Nota("VALOR_TOTAL_IPI", Mascara(Moeda))},
-    {41, 138, Nota("VALOR_TOTAL", Mascara(Moeda))},
-};
+Bloco Totais(int linha)
+{
+    return {
+        {linha, 12, Nota("BASE_ICMS", Mascara(Moeda))},
+        {linha, 44, Nota("IMPOSTO_ICMS", Mascara(Moeda))},
+        {linha, 80, Texto("0,00")},
+        {linha, 110, Texto("0,00")},
+        {linha, 138, Nota("TOTAL_PRODUTOS", Mascara(Moeda))},
+        {linha + 2, 12, [](const Impressao& i) { return i.FreteNota(); }},
+        {linha + 2, 44, Texto("0,00")},
+        {linha + 2, 80, Nota("DESPESAS_ACESSORIAS", Mascara(Moeda))},
+        {linha + 2, 110, Nota("VALOR_TOTAL_IPI", Mascara(Moeda))},
+        {linha + 2, 138, Nota("VALOR_TOTAL", Mascara(Moeda))},
+    };
+}
+
+/// The columns of the carrier block: name, freight type, plate, tax number; address, city, state, registration;
+/// volumes, kind, brand, gross and net weight.
+using Colunas = std::array<int, 13>;
+
+Bloco Transporte(int linha, const Colunas& c)
+{
+    return {
+        {linha, c[0], Nota("RAZAO_SOCIAL_TRANSPORTADORA")},
+        {linha, c[1], Nota("TIPO_FRETE")},
+        {linha, c[2], Nota("PLACA_VEICULO"), comp12},
+        {linha, c[3], Nota("CGC_TRANSPORTADORA")},
+        {linha + 2, c[4], Nota("ENDERECO_TRANSPORTADORA")},
+        {linha + 2, c[5], Nota("CIDADE_TRANSPORTADORA")},
+        {linha + 2, c[6], Nota("UF_TRANSPORTADORA")},
+        {linha + 2, c[7], Nota("INSCRICAO_ESTADUAL_TRANSP")},
+        {linha + 4, c[8],
+         Se([](const Impressao& i) { return i.N("QUANTIDADE_VOLUMES").AsFloat() != 0; }, Nota("QUANTIDADE_VOLUMES"))},
+        {linha + 4, c[9], Nota("ESPECIE_VOLUMES")},
+        {linha + 4, c[10], Se(ComMarca, Nota("MARCA"))},
+        {linha + 4, c[11], Nota("PESO_BRUTO", Mascara("###.00"))},
+        {linha + 4, c[12], Nota("PESO_LIQUIDO", Mascara("###.00"))},
+    };
+}
+
+/// The asterisks over the totals and the carrier fields of a page that continues; the brand stays as it is.
+Bloco Anulados(int totais, int transporte, const Colunas& c)
+{
+    Bloco b;
+    for (int linha : {totais, totais + 2})
+        for (int coluna : {12, 44, 80, 110, 138})
+            b.push_back({linha, coluna, Texto("******")});
+    const std::pair<int, const char*> campos[] = {
+        {0, "****************"}, {1, "**"},       {2, "********"},  {3, "********"}, {4, "****************"},
+        {5, "****************"}, {6, "***"},      {7, "*********"}, {8, "***"},      {9, "*****"},
+        {11, "*******"},         {12, "*******"},
+    };
+    for (const auto& [campo, marca] : campos)
+        b.push_back({transporte + campo / 4 * 2, c[campo], Texto(marca)});
+    return b;
+}
+
+Valor QuantidadeNaoNula()
+{
+    return Se([](const Impressao& i) { return i.I("QUANTIDADE").AsFloat() != 0; },
+              Item("QUANTIDADE", MascaraDireita("00#.###", 7)));
+}
+
+Valor InscricaoCliente()
+{
+    return Se(Estrangeiro, Texto("ISENTO"), Nota("INSCRICAO_ESTADUAL_CLIENTE"));
+}
+
+const Colunas TransporteDunmere{2, 99, 102, 128, 2, 82, 120, 128, 12, 20, 50, 116, 142};
+/// The voided freight type sits a column before the printed one.
+const Colunas AnuladosDunmere{2, 98, 102, 128, 2, 82, 120, 128, 12, 20, 50, 116, 142};
 
 const Forma Dunmere{
     .topo = 19,
+    .linhasPagina = 14,
     .colunaTexto = 2,
+    .omiteLacreVazio = false,
     .observacoes = 34,
     .observacoesSoComReducao = true,
+    .sqlObservacao = nullptr,
+    .sqlObservacaoMarchant = nullptr,
+    .sqlCorpo = &sql::CorpoPedido,
     .corpoPedido = 36,
+    .pedacos = {{143, 2}, {143, 2}, {143, 2}},
     .portaria = 36,
     .cabecalho =
         {
@@ -373,7 +554,7 @@ const Forma Dunmere{
             {16, 4, Nota("CIDADE_CLIENTE")},
             {16, 66, Nota("FONE_CLIENTE")},
             {16, 95, Nota("UF_CLIENTE")},
-            {16, 106, Se(Estrangeiro, Texto("ISENTO"), Nota("INSCRICAO_ESTADUAL_CLIENTE"))},
+            {16, 106, InscricaoCliente()},
             {17, 10, Selo},
         },
     .produto =
@@ -384,93 +565,265 @@ const Forma Dunmere{
             {0, 70, Item("CODIGO_CLASSIFICACAO", Primeiros(4))},
             {0, 75, Item("CODIGO_SITUACAO_TRIBUTARIA")},
             {0, 81, Item("CODIGO_UNIDADE_MEDIDA", Primeiros(3))},
-            {0, 87,
-             Se([](const Impressao& i) { return i.I("QUANTIDADE").AsFloat() != 0; },
-                Item("QUANTIDADE", MascaraDireita("00#.###", 7)))},
+            {0, 87, QuantidadeNaoNula()},
             {0, 100, Item("VALOR_UNITARIO", MascaraDireita(Moeda, 10))},
             {0, 120, Item("TOTAL_ITEM", MascaraDireita(Moeda, 10))},
             {0, 136, Item("ALIQUOTA_ICMS", Mascara("#0.0"))},
         },
-    .descricao =
-        {
-            {0, 12, Item("DESCRICAO", Primeiros(40))},
-            {0, 120,
-             Se([](const Impressao& i) { return i.I("TOTAL_ITEM").AsFloat() > 0; },
-                Item("TOTAL_ITEM", MascaraDireita(Moeda, 10)))},
-        },
     .anulados =
+        [] {
+            Bloco b = Anulados(39, 44, AnuladosDunmere);
+            b.push_back({36, 12, Texto(Portaria)});
+            return b;
+        }(),
+    .folhaContinua = {56, 2, {}},
+    .rodapeContinua =
         {
-            {36, 12, Texto(Portaria)},
-            {39, 12, Texto("******")},
-            {39, 44, Texto("******")},
-            {39, 80, Texto("******")},
-            {39, 110, Texto("******")},
-            {39, 138, Texto("******")},
-            {41, 12, Texto("******")},
-            {41, 44, Texto("******")},
-            {41, 80, Texto("******")},
-            {41, 110, Texto("******")},
-            {41, 138, Texto("******")},
-            {44, 2, Texto("****************")},
-            {44, 98, Texto("**")},
-            {44, 102, Texto("********")},
-            {44, 128, Texto("********")},
-            {46, 2, Texto("****************")},
-            {46, 82, Texto("****************")},
-            {46, 120, Texto("***")},
-            {46, 128, Texto("*********")},
-            {48, 12, Texto("***")},
-            {48, 20, Texto("*****")},
-            {48, 116, Texto("*******")},
-            {48, 142, Texto("*******")},
-        },
-    .rodape =
-        {
-            {61, 30, Cliente},
-            {61, 95, ValorTotal},
+            {61, 30, Cliente(60)},
+            {61, 95, Total("Valor Total: ")},
             {62, 30, LocalEntrega},
             {62, 144, NumeroNota(), expandido},
         },
-    .colunaFolhaContinua = 2,
+    .rodape =
+        {
+            {61, 30, Cliente(60)},
+            {61, 95, Total("Valor Total: ")},
+            {62, 30, LocalEntrega},
+            {62, 144, NumeroNota(), expandido},
+        },
+    .totais = Totais(39),
+    .transporte = Transporte(44, TransporteDunmere),
+    .pedido = 49,
+    .resumo = 50,
+    .colunaResumo = 2,
+    .pauta = 52,
+    .ultimaPauta = 56,
+    .aposPauta = {},
+    .emLugarDaPauta = {},
+    .notaExportacao = 50,
+    .pedacosExportacao = 3,
+    .cotacao = 53,
+    .finalNacional = 56,
+    .finalExportacao = 58,
+    .linhaFolha = 0,
+    .colunaFolha = 2,
+    .avancaLegenda = true,
+    .colunaLegenda = 2,
 };
 
-Edicao Familia(const Forma& f, Geometria geometria, int linhasPagina)
+/// "Data Vencimento: " and the invoice's due dates: one alone, or each after " / ".
+void Vencimentos(Impressao& i)
 {
-    return {
-        .geometria = geometria,
-        .confirmacao = Confirmacao::Nenhuma,
-        .numeracao = Numeracao::Armazenada,
-        .registro = Registro::Proprio,
-        .renumeraTitulos = false,
-        .paginacao = {.tipo = Paginacao::Transporte, .linhas = linhasPagina, .linhasContinuacao = linhasPagina - 1},
-        .antesDaNota = PreparaNota,
-        .cabecalho = f.cabecalho,
-        .itens = [&f](Impressao& i) { Itens(i, f); },
-        .observacoes = [&f](Impressao& i) { Observacoes(i, f); },
-        .totais = Totais,
-        .transporte =
-            {
-                {44, 2, Nota("RAZAO_SOCIAL_TRANSPORTADORA")},
-                {44, 99, Nota("TIPO_FRETE")},
-                {44, 102, Nota("PLACA_VEICULO"), comp12},
-                {44, 128, Nota("CGC_TRANSPORTADORA")},
-                {46, 2, Nota("ENDERECO_TRANSPORTADORA")},
-                {46, 82, Nota("CIDADE_TRANSPORTADORA")},
-                {46, 120, Nota("UF_TRANSPORTADORA")},
-                {46, 128, Nota("INSCRICAO_ESTADUAL_TRANSP")},
-                {48, 12,
-                 Se([](const Impressao& i) { return i.N("QUANTIDADE_VOLUMES").AsFloat() != 0; },
-                    Nota("QUANTIDADE_VOLUMES"))},
-                {48, 20, Nota("ESPECIE_VOLUMES")},
-                {48, 50, Se(ComMarca, Nota("MARCA"))},
-                {48, 116, Nota("PESO_BRUTO", Mascara("###.00"))},
-                {48, 142, Nota("PESO_LIQUIDO", Mascara("###.00"))},
-            },
-        .rodape = [&f](Impressao& i) { DadosAdicionais(i, f); },
-        .aoTransportar = [&f](Impressao& i) { Transporta(i, f); },
-        .aoContinuar = [&f](Impressao& i) { Continua(i, f); },
-        .registra = RegistraImpressao,
-    };
+    auto datas = CriaQuery(sql::Vencimentos, {{"CODIGO_EMPRESA", i.N("CODIGO_EMPRESA").Value()},
+                                              {"SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
+    QString texto = "Data Vencimento: ";
+    if (datas.RecordCount() <= 1) {
+        texto += datas.IsEmpty() ? QString() : datas["DATA_VENCIMENTO"].AsString();
+    } else {
+        for (TDataSet& data : datas)
+            texto += " / " + data["DATA_VENCIMENTO"].AsString();
+    }
+    i.linha = 56;
+    i.Imp(56, 5, texto.left(60));
+}
+
+const Colunas TransporteEmpresa6{4, 100, 104, 128, 4, 84, 122, 128, 12, 22, 52, 118, 144};
+
+const Bloco RodapeEmpresa6{
+    {61, 31, Cliente(60)},
+    {61, 96, Total("Valor Total: ")},
+    {62, 31, LocalEntrega},
+    {62, 142, NumeroNota(), expandido},
+};
+
+/// Company 6's form: wider, 15 rows a page, the IPI in the item line and a due-date line.
+const Forma Empresa6{
+    .topo = 19,
+    .linhasPagina = 15,
+    .colunaTexto = 3,
+    .omiteLacreVazio = true,
+    .observacoes = 36,
+    .observacoesSoComReducao = false,
+    .sqlObservacao = &sql::ObservacaoEmpresa6,
+    .sqlObservacaoMarchant = &sql::ObservacaoEmpresa6Marchant,
+    .sqlCorpo = &sql::CorpoPedidoEmpresa6,
+    .corpoPedido = 37,
+    .pedacos = {{150, 3}, {145, 3}, {150, 6}},
+    .portaria = 0,
+    .cabecalho =
+        {
+            {4, 108, Texto("XX")},
+            {4, 144, NumeroNota(), expandido},
+            {9, 5, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40)), comp17},
+            {9, 50, NaturezaComPonto},
+            {12, 5, Nota("NOME_CLIENTE")},
+            {12, 105, DocumentoDunmere},
+            {12, 148, Nota("DATA_EMISSAO")},
+            {14, 5, Nota("ENDERECO_CLIENTE")},
+            {14, 90, Nota("BAIRRO_CLIENTE")},
+            {14, 124, Nota("CEP_CLIENTE")},
+            {14, 148, Nota("DATA_SAIDA")},
+            {16, 5, Nota("CIDADE_CLIENTE")},
+            {16, 66, Nota("FONE_CLIENTE")},
+            {16, 96, Nota("UF_CLIENTE")},
+            {16, 106, InscricaoCliente()},
+        },
+    .produto =
+        {
+            {0, 6, Item("CODIGO_PRODUTO", MascaraDireita("#######", 7))},
+            {0, 22, Item("DESCRICAO", Primeiros(40))},
+            {0, 63, Item("CODIGO_CLASSIFICACAO", Primeiros(4))},
+            {0, 67, Item("CODIGO_SITUACAO_TRIBUTARIA")},
+            {0, 75, Item("CODIGO_UNIDADE_MEDIDA", Primeiros(3))},
+            {0, 82, QuantidadeNaoNula()},
+            {0, 97, Item("VALOR_UNITARIO", MascaraDireita(Moeda, 10))},
+            {0, 112, Item("TOTAL_ITEM", MascaraDireita(Moeda, 10))},
+            {0, 135, Item("ALIQUOTA_ICMS", Mascara("#0"))},
+            {0, 142, Item("ALIQUOTA_IPI", Mascara("#0"))},
+            {0, 150, Item("VALOR_IPI", Mascara(Moeda))},
+        },
+    .anulados = Anulados(39, 44, TransporteEmpresa6),
+    .folhaContinua = {56, 3, {}},
+    .rodapeContinua = RodapeEmpresa6,
+    .rodape = RodapeEmpresa6,
+    .totais = Totais(39),
+    .transporte = Transporte(44, TransporteEmpresa6),
+    .pedido = 50,
+    .resumo = 51,
+    .colunaResumo = 3,
+    .pauta = 52,
+    .ultimaPauta = 56,
+    .aposPauta = Vencimentos,
+    .emLugarDaPauta = {},
+    .notaExportacao = 51,
+    .pedacosExportacao = 2,
+    .cotacao = 53,
+    .finalNacional = 56,
+    .finalExportacao = 56,
+    .linhaFolha = 56,
+    .colunaFolha = 45,
+    .avancaLegenda = true,
+    .colunaLegenda = 3,
+};
+
+/// On a bonus invoice the taller form gives the issuer's new registration and address in place of the fiscal prices.
+bool NovoEndereco(Impressao& i)
+{
+    if (i.N("ESPECIE").AsString() != "NS" || i.N("CATEGORIA_PEDIDO_NOTA").AsInteger() != 99)
+        return false;
+    auto emitente = CriaQuery(sql::Emitente, {{"EMPRESA", i.N("CODIGO_EMPRESA").Value()}});
+    i.Imp(++i.linha, 2, "NOVA INSCRIÇÃO ESTADUAL: " + emitente["INSCRICAO_ESTADUAL"].AsString());
+    i.Imp(++i.linha, 2, "NOVO ENDEREÇO: " + emitente["ENDERECO"].AsString());
+    i.Imp(++i.linha, 2,
+          emitente["BAIRRO"].AsString() + " - " + emitente["CIDADE"].AsString() + "/" + emitente["UF"].AsString() +
+              " - CEP " + emitente["CEP"].AsString());
+    return true;
+}
+
+/// The Dunmere form moved down a taller sheet: 13 rows a page.
+const Forma DunmereCP{
+    .topo = 24,
+    .linhasPagina = 13,
+    .colunaTexto = 3,
+    .omiteLacreVazio = false,
+    .observacoes = 37,
+    .observacoesSoComReducao = false,
+    .sqlObservacao = nullptr,
+    .sqlObservacaoMarchant = nullptr,
+    .sqlCorpo = &sql::CorpoPedido,
+    .corpoPedido = 39,
+    .pedacos = {{143, 3}, {143, 3}, {143, 3}},
+    .portaria = 39,
+    .cabecalho =
+        {
+            {4, 144, NumeroNota(), expandido},
+            {8, 102, Texto("XX")},
+            {14, 2, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40)), comp17},
+            {14, 49, NaturezaComPonto},
+            {17, 2, Nota("NOME_CLIENTE")},
+            {17, 104, DocumentoDunmere},
+            {17, 148, Nota("DATA_EMISSAO")},
+            {19, 4, Nota("ENDERECO_CLIENTE")},
+            {19, 79, Nota("BAIRRO_CLIENTE")},
+            {19, 124, Nota("CEP_CLIENTE")},
+            {19, 148, Nota("DATA_SAIDA")},
+            {21, 4, Nota("CIDADE_CLIENTE")},
+            {21, 66, Nota("FONE_CLIENTE")},
+            {21, 95, Nota("UF_CLIENTE")},
+            {21, 106, InscricaoCliente()},
+            {22, 10, Selo},
+        },
+    .produto =
+        {
+            {0, 2, Item("CODIGO_PRODUTO", MascaraDireita("#######", 7))},
+            {0, 12, Item("DESCRICAO", Primeiros(40))},
+            {0, 72, Item("PESO_LIQUIDO", MascaraDireita("#####.00", 7))},
+            {0, 83, Item("CODIGO_CLASSIFICACAO", Primeiros(4))},
+            {0, 88, Item("CODIGO_SITUACAO_TRIBUTARIA")},
+            {0, 94, Item("CODIGO_UNIDADE_MEDIDA", Primeiros(3))},
+            {0, 99, QuantidadeNaoNula()},
+            {0, 119, Item("VALOR_UNITARIO", MascaraDireita(Moeda, 10))},
+            {0, 145, Item("TOTAL_ITEM", MascaraDireita(Moeda, 10))},
+            {0, 156, Item("ALIQUOTA_ICMS", Mascara("#0.0"))},
+        },
+    .anulados =
+        [] {
+            Bloco b = Anulados(42, 47, AnuladosDunmere);
+            b.push_back({39, 12, Texto(Portaria)});
+            return b;
+        }(),
+    .folhaContinua = {52, 2, {}},
+    .rodapeContinua =
+        {
+            {63, 63, Cliente(50)},
+            {63, 115, Total("Valor Total: ")},
+            {63, 144, NumeroNota(), expandido},
+            {64, 30, LocalEntrega},
+        },
+    .rodape =
+        {
+            {63, 63, Cliente(50)},
+            {63, 115, Total("Total: ")},
+            {63, 144, NumeroNota(), expandido},
+            {64, 30, LocalEntrega},
+        },
+    .totais = Totais(42),
+    .transporte = Transporte(47, TransporteDunmere),
+    .pedido = 52,
+    .resumo = 53,
+    .colunaResumo = 2,
+    .pauta = 55,
+    .ultimaPauta = 60,
+    .aposPauta = {},
+    .emLugarDaPauta = NovoEndereco,
+    .notaExportacao = 53,
+    .pedacosExportacao = 7,
+    .cotacao = 55,
+    .finalNacional = 60,
+    .finalExportacao = 60,
+    .linhaFolha = 52,
+    .colunaFolha = 2,
+    .avancaLegenda = false,
+    .colunaLegenda = 2,
+};
+
+/// Company 6's invoices of the Dunmere edition, which has no export of its own.
+void ImprimeDunmereEmpresa6(TF_Nota_Faturada& form)
+{
+    static const Edicao edicao =
+        Familia(Empresa6, {66, 166, Seis, S20cpp, true}, Confirmacao::DialogoImpressao, VerificaSerie);
+    Imprime(form, edicao);
+}
+
+/// The browser's current invoice, not the marked ones, says whether the run goes to company 6's form.
+bool DaEmpresa6(TF_Nota_Faturada& form)
+{
+    Variant empresa =
+        SelectValue(sql::EmpresaNota, {{"NOTA_SAIDA", form.Q_Nota_Fiscal["SEQUENCIAL_NOTA_SAIDA"].Value()}});
+    if (empresa.AsInteger() != 6)
+        return false;
+    ImprimeDunmereEmpresa6(form);
+    return true;
 }
 
 } // namespace
@@ -478,15 +831,18 @@ Edicao Familia(const Forma& f, Geometria geometria, int linhasPagina)
 
 void ImprimeNotaSaidaDunmere(FormVar<TF_Nota_Faturada>& form)
 {
-    static const nota_saida::Edicao dunmere = [] {
-        nota_saida::Edicao e = nota_saida::Familia(nota_saida::Dunmere, {66, 96, Seis, S20cpp, false}, 14);
+    static const nota_saida::Edicao edicao = [] {
+        nota_saida::Edicao e = nota_saida::Familia(nota_saida::Dunmere, {66, 96, Seis, S20cpp, false},
+                                                   nota_saida::Confirmacao::Nenhuma, nota_saida::PreparaNota);
         e.despacho = nota_saida::DaEmpresa6;
         return e;
     }();
-    nota_saida::Imprime(*form, dunmere);
+    nota_saida::Imprime(*form, edicao);
 }
 
-void ImprimeNotaSaidaDunmereEmpresa6(TF_Nota_Faturada&)
+void ImprimeNotaSaidaDunmereCP(FormVar<TF_Nota_Faturada>& form)
 {
-    Unavailable("a impressão de notas da empresa 6");
+    static const nota_saida::Edicao edicao = nota_saida::Familia(
+        nota_saida::DunmereCP, {66, 96, Seis, S20cpp, true}, nota_saida::Confirmacao::Setup, nota_saida::PreparaNota);
+    nota_saida::Imprime(*form, edicao);
 }

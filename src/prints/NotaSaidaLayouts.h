@@ -23,5 +23,4 @@ void ImprimeNotaSaidaOrlescaNovo(FormVar<TF_Nota_Faturada>& form);
 /// The Dellows edition's standalone service invoices: every invoice of the host's document, on the host's printer.
 void ImprimeNotaSaidaAvulsaServicoDellows(TDocumentoNotaServico& documento, TRDprint& impressora);
 void ImprimeNotaSaidaDunmere(FormVar<TF_Nota_Faturada>& form);
-/// The Dunmere edition's form for company 6, to which that edition hands the invoices of company 6.
-void ImprimeNotaSaidaDunmereEmpresa6(TF_Nota_Faturada& form);
+void ImprimeNotaSaidaDunmereCP(FormVar<TF_Nota_Faturada>& form);
