@@ -137,3 +137,144 @@ TEST_F(Dunmere, ABonusInvoiceGoesToItsOwnPortWithoutABrand)
     EXPECT_TRUE(prints.Job().Pages.at(0).At(48, 50).isEmpty());
     EXPECT_EQ(Nota(8, "SITUACAO").AsString(), "I");
 }
+
+namespace {
+
+/// The browser's current invoice belongs to company 6, so the run goes to that company's form.
+struct DunmereEmpresa6 : Dunmere {
+    DunmereEmpresa6() { Sql("INSERT INTO TALVO_VEN.PARAMETROS (CODIGO_EMPRESA, SERIE) VALUES (6, '6')"); }
+
+    /// The browser as it was opened, its invoices then moved to company 6.
+    TF_Nota_Faturada& Notas()
+    {
+        auto& notas = Dunmere::Notas();
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 6");
+        return notas;
+    }
+};
+
+struct DunmereCP : ImpressaoNota {
+    DunmereCP() : ImpressaoNota("ex_impressao_nota_saida_dunmerecp", ImprimeNotaSaidaDunmereCP)
+    {
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 4000 + SEQUENCIAL_PEDIDO");
+    }
+};
+
+} // namespace
+
+TEST_F(DunmereEmpresa6, PrintsOnItsOwnFormAfterThePrintDialog)
+{
+    auto& notas = Notas();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
+
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    const DotMatrixPage& primeira = prints.Outputs[0].Job.Pages.at(0);
+    EXPECT_EQ(primeira.At(4, 108), "XX");
+    EXPECT_EQ(primeira.At(4, 144), "003007");
+    EXPECT_EQ(primeira.At(62, 142), "003007");
+    EXPECT_TRUE(primeira.At(50, 30).startsWith("Pedido No. - "));
+    EXPECT_FALSE(primeira.At(20, 22).isEmpty());
+    EXPECT_EQ(primeira.At(20, 150), FormatFloat("###,###,##0.00", 0));
+
+    // Every due date of an invoice of several titles, each after " / "; a single one alone.
+    QStringList datas;
+    for (const Variant& data :
+         SelectColumn("SELECT DISTINCT T.DATA_VENCIMENTO FROM TALVO_FIN.TITULO_RECEBER T, "
+                      "TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_TITULO_RECEBER = "
+                      "T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_PEDIDO = 7 ORDER BY 1"))
+        datas << FormatDateTime("dd/mm/yyyy", data.AsDateTime());
+    ASSERT_EQ(datas.size(), 2);
+    EXPECT_EQ(primeira.At(56, 5), "Data Vencimento:  / " + datas.join(" / "));
+    EXPECT_TRUE(prints.Outputs[1].Job.Pages.at(0).At(56, 5).startsWith("Data Vencimento: "));
+    EXPECT_FALSE(prints.Outputs[1].Job.Pages.at(0).At(56, 5).contains(" / "));
+
+    EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "I");
+    EXPECT_EQ(Nota(7, "SERIE").AsString(), "6");
+}
+
+TEST_F(DunmereEmpresa6, ASealRowWithoutANumberIsNeitherPrintedNorCounted)
+{
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET NUMERO_LACRE = '.'");
+    auto& notas = Notas();
+    for (auto [linhas, paginas] : {std::pair{15, 1}, {16, 2}}) {
+        ComLinhas(8, linhas);
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = NULL");
+        prints.Confirm();
+        Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+        const auto& folhas = prints.Job().Pages;
+        ASSERT_EQ(static_cast<int>(folhas.size()), paginas) << linhas;
+        EXPECT_FALSE(prints.Last().Text().contains("NUMERO DO LACRE"));
+        if (paginas == 2) {
+            EXPECT_EQ(folhas[0].At(56, 3), "Folha 01 / 02 - Continua...");
+            EXPECT_EQ(folhas[0].At(35, 28), "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", 15 * 20));
+            EXPECT_EQ(folhas[1].At(56, 45), "Folha 02 / 02");
+        }
+    }
+}
+
+TEST_F(DunmereEmpresa6, ACancelledPrintDialogPrintsAndMarksNothing)
+{
+    auto& notas = Notas();
+    prints.Cancel();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}});
+
+    EXPECT_TRUE(prints.Outputs.empty());
+    EXPECT_NE(Nota(7, "SITUACAO").AsString(), "I");
+}
+
+TEST_F(DunmereCP, PrintsLowerOnTheTallerFormAfterTheSetUpOfEachInvoice)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET OBSERVACOES = 'CARGA PALETIZADA'");
+    auto& notas = Notas();
+    prints.Confirm();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
+
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    const DotMatrixPage& pagina = prints.Outputs[0].Job.Pages.at(0);
+    EXPECT_EQ(pagina.At(8, 102), "XX");
+    EXPECT_EQ(pagina.At(4, 144), "004007");
+    EXPECT_FALSE(pagina.At(25, 12).isEmpty());
+    EXPECT_EQ(pagina.At(42, 138), FormatFloat("###,###,##0.00", Nota(7, "TOTAL_PRODUTOS").AsFloat()));
+    EXPECT_EQ(pagina.At(38, 40), "CARGA PALETIZADA");
+    EXPECT_TRUE(pagina.At(52, 30).startsWith("Pedido No. - "));
+    // The final footer reads "Total: ".
+    EXPECT_EQ(pagina.At(63, 115), "Total: " + FormatFloat("###,###,##0.00", Nota(7, "VALOR_TOTAL").AsFloat()));
+    EXPECT_EQ(pagina.At(63, 144), "004007");
+    EXPECT_EQ(Nota(8, "SITUACAO").AsString(), "I");
+}
+
+TEST_F(DunmereCP, ContinuesAfterThirteenRowsWithTheContinuationFooter)
+{
+    auto& notas = Notas();
+    ComLinhas(8, 13); // and the seal row: 14 rows
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+
+    const auto& folhas = prints.Job().Pages;
+    ASSERT_EQ(folhas.size(), 2u);
+    EXPECT_EQ(folhas[0].At(52, 2), "Folha 01 / 02 - Continua...");
+    EXPECT_EQ(folhas[0].At(63, 115), "Valor Total: " + FormatFloat("###,###,##0.00", Nota(8, "VALOR_TOTAL").AsFloat()));
+    EXPECT_EQ(folhas[0].At(42, 12), "******");
+    EXPECT_TRUE(folhas[1].At(25, 10).startsWith("DE TRANSPORTE"));
+    EXPECT_TRUE(folhas[1].At(26, 12).startsWith("NUMERO DO LACRE"));
+    EXPECT_EQ(folhas[1].At(52, 2), "Folha 02 / 02");
+}
+
+TEST_F(DunmereCP, ABonusInvoiceGivesTheIssuersNewAddressInPlaceOfTheFiscalPrices)
+{
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 99 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = "
+        "(SELECT SEQUENCIAL_CATEGORIA_PEDIDO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8)");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 99, ESPECIE = 'NS'");
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET PERCENTUAL_BASE = 0");
+    auto& notas = Notas();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+
+    QString texto = prints.Last().Text();
+    auto emitente = CriaQuery("SELECT INSCRICAO_ESTADUAL, ENDERECO FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+    EXPECT_TRUE(texto.contains("NOVA INSCRIÇÃO ESTADUAL: " + emitente["INSCRICAO_ESTADUAL"].AsString()));
+    EXPECT_TRUE(texto.contains("NOVO ENDEREÇO: " + emitente["ENDERECO"].AsString()));
+    EXPECT_EQ(prints.Job().Pages.at(0).At(53, 2).left(8), "Nat. Op.");
+}
