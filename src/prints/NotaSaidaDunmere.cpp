@@ -808,7 +808,7 @@ const Forma DunmereCP{
 };
 
 /// Company 6's invoices of the Dunmere edition, which has no export of its own.
-void ImprimeDunmereEmpresa6(TF_Nota_Faturada& form)
+void ImprimeNotaSaidaDunmereEmpresa6(TF_Nota_Faturada& form)
 {
     static const Edicao edicao =
         Familia(Empresa6, {66, 166, Seis, S20cpp, true}, Confirmacao::DialogoImpressao, VerificaSerie);
@@ -822,7 +822,7 @@ bool DaEmpresa6(TF_Nota_Faturada& form)
         SelectValue(sql::EmpresaNota, {{"NOTA_SAIDA", form.Q_Nota_Fiscal["SEQUENCIAL_NOTA_SAIDA"].Value()}});
     if (empresa.AsInteger() != 6)
         return false;
-    ImprimeDunmereEmpresa6(form);
+    ImprimeNotaSaidaDunmereEmpresa6(form);
     return true;
 }
 

@@ -24,3 +24,4 @@ void ImprimeNotaSaidaOrlescaNovo(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaAvulsaServicoDellows(TDocumentoNotaServico& documento, TRDprint& impressora);
 void ImprimeNotaSaidaDunmere(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaDunmereCP(FormVar<TF_Nota_Faturada>& form);
+void ImprimeNotaSaidaTrevane(FormVar<TF_Nota_Faturada>& form);

@@ -1,0 +1,348 @@
+// The Trevane edition: a 160-column continuous form after the print dialog, one job per invoice under the number the
+// invoice already bears, 17 rows on the first sheet and 16 after the carried total on each further one. Every line of
+// a body observation is a row of its own, so an observation may run on to the next sheet. Each print marks the
+// invoice printed, a reprint included.
+#include "prints/NotaSaida.h"
+#include "prints/NotaSaidaLayouts.h"
+
+#include "prints/NotaSaidaTrevane.sql.h"
+
+#include "frame/Consultas.h"
+#include "frame/rotinas/Rotinas.h"
+
+using sql = NotaSaidaTrevane_sql;
+
+namespace nota_saida {
+namespace {
+
+const QString Portaria = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
+
+QString Folha(int pagina, int paginas)
+{
+    return "Folha " + FormatFloat("00", pagina) + " / " + FormatFloat("00", paginas);
+}
+
+bool PrimeiraFolha(const Impressao& i)
+{
+    return i.pagina == 1;
+}
+
+bool Quilo(const Impressao& i)
+{
+    return i.I("CODIGO_UNIDADE_MEDIDA").AsString() == "KG";
+}
+
+/// The customer's number cut into the CNPJ's or the CPF's groups, digits as stored; a foreigner's as blank CNPJ.
+QString Documento(const Impressao& i)
+{
+    QString tipo = i.N("TIPO_PESSOA").AsString();
+    if (tipo == "E")
+        return "00.000.000/0000-00";
+    QString n = i.N("CGC_CLIENTE").AsString();
+    if (tipo == "J")
+        return n.mid(0, 2) + "." + n.mid(2, 3) + "." + n.mid(5, 3) + "/" + n.mid(8, 4) + "-" + n.mid(12, 2);
+    return n.mid(0, 3) + "." + n.mid(3, 3) + "." + n.mid(6, 3) + "-" + n.mid(9, 2);
+}
+
+/// The lines of a body observation: its pieces between carriage returns, line feeds dropped; a text that ends in a
+/// carriage return leaves no line after it.
+QStringList LinhasObservacao(const Impressao& i)
+{
+    QStringList linhas = SubstituiTexto(i.I("OBSERVACAO_CORPO").AsString(), "\n", "").split('\r');
+    if (linhas.size() > 1 && linhas.last().isEmpty())
+        linhas.removeLast();
+    return linhas;
+}
+
+const Bloco Produto{
+    {0, 2, Item("CODIGO_PRODUTO", MascaraDireita("#######", 7))},
+    {0, 14,
+     [](const Impressao& i) {
+         QString descricao = i.I("DESCRICAO").AsString().left(40);
+         if (Quilo(i))
+             descricao += " - " + FormatFloat("00#.###", i.I("QUANTIDADE").AsFloat());
+         return descricao;
+     }},
+    {0, 70, Item("CODIGO_CLASSIFICACAO", Primeiros(4))},
+    {0, 77, Item("CODIGO_SITUACAO_TRIBUTARIA")},
+    {0, 85, Item("CODIGO_UNIDADE_MEDIDA", Primeiros(3))},
+    {0, 91, Se(Quilo, Item("PESO_LIQUIDO", MascaraDireita("#,###,###.000", 12)))},
+    {0, 94,
+     Se([](const Impressao& i) { return !Quilo(i) && i.I("QUANTIDADE").AsFloat() != 0; },
+        Item("QUANTIDADE", MascaraDireita("00#.###", 7)))},
+    {0, 106, Item("VALOR_UNITARIO", MascaraDireita("###,###,##0.0000", 10))},
+    {0, 126, Item("TOTAL_ITEM", MascaraDireita(Moeda, 10))},
+    {0, 140, Item("ALIQUOTA_ICMS", Mascara("#0.0"))},
+};
+
+const Bloco Descricao{
+    {0, 14, Item("DESCRICAO", Primeiros(40))},
+    {0, 126,
+     Se([](const Impressao& i) { return i.I("TOTAL_ITEM").AsFloat() > 0; },
+        Item("TOTAL_ITEM", MascaraDireita(Moeda, 10)))},
+};
+
+void Itens(Impressao& i)
+{
+    TQuery& itens = i.form.Q_Item_Nota;
+    itens.Close();
+    itens.SetSQL(i.form.Q_Item_Nota_Frig.SQL());
+    itens.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
+    itens.Open();
+
+    int total = 0;
+    for (; !itens.Eof(); itens.Next())
+        total += i.I("CODIGO_PRODUTO").IsNull() && !i.I("OBSERVACAO_CORPO").IsNull()
+                     ? static_cast<int>(LinhasObservacao(i).size())
+                     : 1;
+    i.paginas = i.PaginasPara(total);
+    i.linha = 18;
+    i.linhas = 0;
+    i.acumulado = 0;
+    int impressas = 0;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        QStringList linhas;
+        if (i.I("CODIGO_PRODUTO").IsNull() && !i.I("OBSERVACAO_CORPO").IsNull())
+            linhas = LinhasObservacao(i);
+        int unidades = linhas.isEmpty() ? 1 : static_cast<int>(linhas.size());
+        for (int u = 0; u < unidades; ++u) {
+            ++i.linha;
+            if (!i.I("CODIGO_PRODUTO").IsNull())
+                i.Imprime(Produto);
+            else if (linhas.isEmpty())
+                i.Imprime(Descricao);
+            else if (!linhas[u].isEmpty())
+                i.Imp(i.linha, 1, linhas[u]);
+            if (u == unidades - 1)
+                i.acumulado += i.I("TOTAL_ITEM").AsFloat();
+            i.ContaLinha(++impressas < total);
+        }
+    }
+    // The freight rule reads the last row.
+    itens.Last();
+}
+
+QString Cliente(const Impressao& i)
+{
+    return ("Cliente: " + i.N("NOME_CLIENTE").AsString()).left(60);
+}
+
+const Bloco Rodape{
+    {63, 40, Cliente},
+    {63, 105, [](const Impressao& i) { return "Valor Total: " + FormatFloat(Moeda, i.N("VALOR_TOTAL").AsFloat()); }},
+    {63, 144, NumeroNota(), expandido},
+};
+
+Bloco Anulados()
+{
+    Bloco b{{39, 12, Texto(Portaria)}};
+    for (int linha : {42, 44})
+        for (int coluna : {12, 44, 80, 110, 138})
+            b.push_back({linha, coluna, Texto("******")});
+    b.insert(b.end(), {
+                          {47, 2, Texto("****************")},
+                          {47, 94, Texto("**")},
+                          {47, 102, Texto("********")},
+                          {47, 128, Texto("********")},
+                          {49, 2, Texto("****************")},
+                          {49, 82, Texto("****************")},
+                          {49, 120, Texto("***")},
+                          {49, 128, Texto("*********")},
+                          {51, 5, Texto("***")},
+                          {51, 20, Texto("*****")},
+                          {51, 116, Texto("*******")},
+                          {51, 142, Texto("*******")},
+                      });
+    b.insert(b.end(), Rodape.begin(), Rodape.end());
+    return b;
+}
+
+void Transporta(Impressao& i)
+{
+    static const Bloco anulados = Anulados();
+    ++i.linha;
+    i.Imp(i.linha, 28, "A TRANSPORTAR....    " + FormatFloat("##,###,##0.00", i.acumulado));
+    i.Imprime(anulados);
+    i.Imp(59, 2, Folha(i.pagina, i.paginas) + " - Continua...");
+}
+
+void Continua(Impressao& i)
+{
+    i.linha = 18;
+    if (i.acumulado > 0) {
+        ++i.linha;
+        i.Imp(i.linha, 10, "DE TRANSPORTE .....  " + FormatFloat(Moeda, i.acumulado));
+    }
+}
+
+void Observacoes(Impressao& i)
+{
+    i.linha = 37;
+    TQuery& observacao = i.form.Q_Observacao;
+    observacao.Close();
+    observacao.SetSQL(i.form.Q_Observacao_MetodoC.SQL());
+    observacao.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
+    observacao.Open();
+    if (i.N("TOTAL_PRODUTOS").AsFloat() != i.N("BASE_ICMS").AsFloat())
+        for (TDataSet& linha : observacao)
+            i.ImprimeTextoBlocos(linha["OBSERVACAO"].AsString(), 1, 152, 3);
+    if (i.paginas > 1)
+        i.Imp(39, 12, Portaria);
+}
+
+void Exportacao(Impressao& i)
+{
+    i.linha = 54;
+    i.Imp(52, 60,
+          SelectValue(sql::NumeroContrato, {{"SEQ_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}}).AsString());
+    auto nota = CriaQuery(sql::ObservacaoNota, {{"SEQUENCIAL", i.N("SEQUENCIAL_PEDIDO").Value()}});
+    if (!nota.IsEmpty()) {
+        QString texto = TextoEmUmaLinha(RemoveCaracteresEspeciais(nota["OBSERVACAO"].AsString()));
+        for (int pedaco = 0; pedaco < 5 && texto.size() > pedaco * 79; ++pedaco) {
+            if (pedaco > 0)
+                ++i.linha;
+            i.Imp(i.linha, 1, texto.mid(pedaco * 79, 79));
+        }
+    }
+    i.linha = 58;
+}
+
+void Resumo(Impressao& i)
+{
+    i.Imp(54, 1, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+    i.linha = 54;
+    TQuery& resumo = i.form.Q_Resumo;
+    resumo.Close();
+    resumo.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
+    resumo.Open();
+    for (TDataSet& linha : resumo) {
+        ++i.linha;
+        i.Imp(i.linha, 1, AlinhaDireita(linha["CODIGO_NATUREZA_OPERACAO"].AsString(), 7));
+        i.Imp(i.linha, 10, AlinhaDireita(FormatFloat("#,###,##0.00", linha["BASE_CALCULO"].AsFloat()), 12));
+        i.Imp(i.linha, 23, AlinhaEsquerda(linha["OBSERVACAO"].AsString(), 22));
+        i.Imp(i.linha, 48, AlinhaDireita(FormatFloat("#,###,##0.00", linha["IMPOSTO_DEBITADO"].AsFloat()), 12));
+        i.Imp(i.linha, 65, FormatFloat("##0.00", linha["ALIQUOTA"].AsFloat()));
+    }
+}
+
+void Fechamento(Impressao& i)
+{
+    i.Imp(52, 30, "Pedido No. - " + i.N("NUMERO_PEDIDO").AsString());
+    if (i.N("UF_CLIENTE").AsString().isEmpty())
+        Exportacao(i);
+    else if (i.form.Q_Parametros["PERCENTUAL_BASE"].AsFloat() == 0)
+        Resumo(i);
+    if (i.paginas > 1)
+        i.Imp(i.linha, 2, Folha(i.paginas, i.paginas));
+
+    const int colunas[] = {1, 18, 34, 50};
+    ++i.linha;
+    int n = 0;
+    for (TDataSet& c : CriaQuery(sql::Classificacoes, {{"SEQ_NOTA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}})) {
+        if (n == 8)
+            break;
+        if (n == 4)
+            ++i.linha;
+        i.Imp(i.linha, colunas[n++ % 4],
+              c["CODIGO_CLASSIFICACAO"].AsString() + "-" + c["CLASSIFICACAO_FISCAL"].AsString());
+    }
+    i.Imprime(Rodape);
+}
+
+/// Marks the invoice printed under the company's series, or series "1" where the company does not control its
+/// numbering; the invoice's transaction commits it.
+void Registra(Impressao& i)
+{
+    auto parametros = CriaQuery(sql::SerieEmpresa, {{"EMPRESA", i.N("CODIGO_EMPRESA").Value()}});
+    Variant serie =
+        parametros["CONTROLA_NUMERACAO_NOTA"].AsInteger() != 0 ? parametros["SERIE"].Value() : Variant(QString("1"));
+    ExecSQL(sql::RegistraImpressao, {{"SERIE", serie},
+                                     {"SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()},
+                                     {"SEQUENCIAL_PEDIDO", i.N("SEQUENCIAL_PEDIDO").Value()}});
+}
+
+const Edicao Trevane{
+    .geometria = {66, 160, Seis, S20cpp, true},
+    .confirmacao = Confirmacao::DialogoImpressao,
+    .numeracao = Numeracao::Armazenada,
+    .registro = Registro::Proprio,
+    .renumeraTitulos = false,
+    .paginacao = {.tipo = Paginacao::Transporte, .linhas = 17, .linhasContinuacao = 16},
+    .cabecalho =
+        {
+            {3, 103, Texto("XX"), comp12},
+            {3, 144, NumeroNota(), expandido},
+            {8, 1, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40)), comp17},
+            {8, 56,
+             [](const Impressao& i) {
+                 QString codigo = i.N("CODIGO_NATUREZA_OPERACAO").AsString().trimmed();
+                 return codigo.left(1) + "." + codigo.mid(1, 15);
+             }},
+            {11, 1, Nota("NOME_CLIENTE")},
+            {11, 104, Documento},
+            {11, 146, Se(PrimeiraFolha, Nota("DATA_EMISSAO"))},
+            {11, 148, Se([](const Impressao& i) { return !PrimeiraFolha(i); }, Nota("DATA_EMISSAO"))},
+            {13, 1, Nota("ENDERECO_CLIENTE")},
+            {13, 80, Nota("BAIRRO_CLIENTE")},
+            {13, 124, Nota("CEP_CLIENTE")},
+            {13, 146, Nota("DATA_SAIDA")},
+            {15, 1, Nota("CIDADE_CLIENTE")},
+            {15, 66, Nota("FONE_CLIENTE")},
+            {15, 97, Nota("UF_CLIENTE")},
+            {15, 106,
+             Se([](const Impressao& i) { return i.N("TIPO_PESSOA").AsString() == "E"; }, Texto("ISENTO"),
+                Nota("INSCRICAO_ESTADUAL_CLIENTE"))},
+            {16, 10,
+             [](const Impressao& i) {
+                 TQuery& parametros = i.form.Q_Parametros;
+                 if (!PrimeiraFolha(i) || !parametros.Active() || parametros["UTILIZA_SELO_FISCAL"].AsInteger() != 1)
+                     return QString();
+                 return "ESTA NF ACOMPANHA SELO FISCAL N. " + i.N("SELO_FISCAL").AsString();
+             }},
+        },
+    .itens = Itens,
+    .observacoes = Observacoes,
+    .totais =
+        {
+            {42, 12, Nota("BASE_ICMS", Mascara(Moeda))},
+            {42, 44, Nota("IMPOSTO_ICMS", Mascara(Moeda))},
+            {42, 80, Texto("0,00")},
+            {42, 110, Texto("0,00")},
+            {42, 138, Nota("TOTAL_PRODUTOS", Mascara(Moeda))},
+            {44, 12, [](const Impressao& i) { return i.FreteNota(); }},
+            {44, 44, Texto("0,00")},
+            {44, 80, Nota("DESPESAS_ACESSORIAS", Mascara(Moeda))},
+            {44, 110, Nota("VALOR_TOTAL_IPI", Mascara(Moeda))},
+            {44, 138, Nota("VALOR_TOTAL", Mascara(Moeda))},
+        },
+    .transporte =
+        {
+            {47, 1, Nota("RAZAO_SOCIAL_TRANSPORTADORA")},
+            {47, 94, Nota("TIPO_FRETE")},
+            {47, 102, Nota("PLACA_VEICULO"), comp12},
+            {47, 128, DocumentoTransportadora()},
+            {49, 1, Nota("ENDERECO_TRANSPORTADORA")},
+            {49, 82, Nota("CIDADE_TRANSPORTADORA")},
+            {49, 120, Nota("UF_TRANSPORTADORA")},
+            {49, 128, Nota("INSCRICAO_ESTADUAL_TRANSP")},
+            {51, 5,
+             Se([](const Impressao& i) { return i.N("QUANTIDADE_VOLUMES").AsFloat() != 0; },
+                Nota("QUANTIDADE_VOLUMES"))},
+            {51, 20, Nota("ESPECIE_VOLUMES")},
+            {51, 54, Nota("MARCA")},
+            {51, 116, Nota("PESO_BRUTO", Mascara("###.00"))},
+            {51, 142, Nota("PESO_LIQUIDO", Mascara("###.00"))},
+        },
+    .rodape = Fechamento,
+    .aoTransportar = Transporta,
+    .aoContinuar = Continua,
+    .registra = Registra,
+};
+
+} // namespace
+} // namespace nota_saida
+
+void ImprimeNotaSaidaTrevane(FormVar<TF_Nota_Faturada>& form)
+{
+    nota_saida::Imprime(*form, nota_saida::Trevane);
+}
