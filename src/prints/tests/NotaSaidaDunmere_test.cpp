@@ -1,5 +1,7 @@
 #include "prints/tests/ImpressaoNota.h"
 
+#include "frame/rotinas/Rotinas.h"
+
 namespace {
 
 struct Dunmere : ImpressaoNota {
@@ -135,6 +137,53 @@ TEST_F(Dunmere, ABonusInvoiceGoesToItsOwnPortWithoutABrand)
 
     EXPECT_EQ(prints.Last().Port, "LPT2");
     EXPECT_TRUE(prints.Job().Pages.at(0).At(48, 50).isEmpty());
+    EXPECT_EQ(Nota(8, "SITUACAO").AsString(), "I");
+}
+
+TEST_F(Dunmere, AnExportInvoiceGivesItsContractNoteAndExchangeRate)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET UF = NULL WHERE CODIGO_CLIENTE = 107");
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET UF = NULL WHERE ID_ENTIDADE = (SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE "
+        "WHERE CODIGO_CLIENTE = 107)");
+    QString nota = QString(80, 'A') + QString(80, 'B');
+    Sql("UPDATE TALVO_VEN.PEDIDO SET ID_CONTRATO = 77, OBSERVACAO_NOTA = '" + nota + "' WHERE SEQUENCIAL_PEDIDO = 8");
+    Sql("INSERT INTO TALVO_VEN.ORDEM_VENDA (ID_ORDEM_VENDA, DESCRICAO, CODIGO_MOEDA) VALUES (1, 'EXPORTACAO', 2)");
+    Sql("INSERT INTO TALVO_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA, NUMERO) VALUES (1, 1, 'INV-1')");
+    Sql("INSERT INTO TALVO_VEN.CONTAINER (SEQUENCIAL_CONTAINER, SEQUENCIAL_PEDIDO, ID_CONTAINER, ID_INVOICE, "
+        "VALOR_TAXA_CAMBIO) VALUES (1, 8, 1, 1, 5.4321)");
+    Sql("INSERT INTO TALVO_VEN.CONTAINER_PRODUTO (ID_CONTAINER_PRODUTO, ID_CONTAINER, SEQUENCIAL_PRODUTO) "
+        "VALUES (1, 1, 1)");
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET PERCENTUAL_BASE = 0");
+    auto& notas = Notas();
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+
+    const DotMatrixPage& pagina = prints.Job().Pages.at(0);
+    EXPECT_EQ(pagina.At(49, 60), "77");
+    EXPECT_EQ(pagina.At(50, 2), nota.left(73));
+    EXPECT_EQ(pagina.At(51, 2), nota.mid(73, 73));
+    EXPECT_EQ(pagina.At(52, 2), nota.mid(146));
+    EXPECT_EQ(pagina.At(53, 2), "COTACAO Dólar R$" + FormatFloat("###,###,##0.000", 5.4321));
+    // No ICMS summary for a foreign customer; the legend starts on line 59.
+    EXPECT_FALSE(prints.Last().Text().contains("Nat. Op."));
+    EXPECT_FALSE(pagina.LineText(59).trimmed().isEmpty());
+}
+
+TEST_F(Dunmere, ADomesticInvoiceGivesItsIcmsSummaryAndIsRecordedEvenInPreview)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET PERCENTUAL_BASE = 0");
+    auto& notas = Notas();
+    notas.RDprint.OpcoesPreview.Preview = true;
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+
+    const DotMatrixPage& pagina = prints.Job().Pages.at(0);
+    EXPECT_EQ(pagina.At(50, 2), "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+    auto resumo = CriaQuery("SELECT BASE_CALCULO FROM TALVO_MAT.TRIBUTACAO_NOTA_SAIDA WHERE TIPO_IMPOSTO = 1 AND "
+                            "TIPO_TRIBUTACAO = 1 AND SEQUENCIAL_NOTA_SAIDA = (SELECT SEQUENCIAL_NOTA_SAIDA FROM "
+                            "TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8)");
+    ASSERT_FALSE(resumo.IsEmpty());
+    EXPECT_EQ(pagina.LineText(51).mid(10, 12),
+              AlinhaDireita(FormatFloat("#,###,##0.00", resumo["BASE_CALCULO"].AsFloat()), 12));
+    EXPECT_TRUE(prints.Last().Previewed);
     EXPECT_EQ(Nota(8, "SITUACAO").AsString(), "I");
 }
 
