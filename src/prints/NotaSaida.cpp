@@ -109,6 +109,43 @@ Valor DocumentoTransportadora()
     };
 }
 
+Valor DocumentoEmGrupos()
+{
+    return [](const Impressao& impressao) {
+        QString tipo = impressao.N("TIPO_PESSOA").AsString();
+        if (tipo == "E")
+            return QString("00.000.000/0000-00");
+        QString n = impressao.N("CGC_CLIENTE").AsString();
+        if (tipo == "J")
+            return n.mid(0, 2) + "." + n.mid(2, 3) + "." + n.mid(5, 3) + "/" + n.mid(8, 4) + "-" + n.mid(12, 2);
+        return n.mid(0, 3) + "." + n.mid(3, 3) + "." + n.mid(6, 3) + "-" + n.mid(9, 2);
+    };
+}
+
+Valor NaturezaComPonto()
+{
+    return [](const Impressao& impressao) {
+        QString codigo = impressao.N("CODIGO_NATUREZA_OPERACAO").AsString().trimmed();
+        return codigo.left(1) + "." + codigo.mid(1, 15);
+    };
+}
+
+Bloco TotaisPadrao(int linha, std::array<int, 5> c)
+{
+    return {
+        {linha, c[0], Nota("BASE_ICMS", Mascara(Moeda))},
+        {linha, c[1], Nota("IMPOSTO_ICMS", Mascara(Moeda))},
+        {linha, c[2], Texto("0,00")},
+        {linha, c[3], Texto("0,00")},
+        {linha, c[4], Nota("TOTAL_PRODUTOS", Mascara(Moeda))},
+        {linha + 2, c[0], [](const Impressao& i) { return i.FreteNota(); }},
+        {linha + 2, c[1], Texto("0,00")},
+        {linha + 2, c[2], Nota("DESPESAS_ACESSORIAS", Mascara(Moeda))},
+        {linha + 2, c[3], Nota("VALOR_TOTAL_IPI", Mascara(Moeda))},
+        {linha + 2, c[4], Nota("VALOR_TOTAL", Mascara(Moeda))},
+    };
+}
+
 // ---- The invoice at hand
 
 Impressao::Impressao(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& impressora)

@@ -10,6 +10,7 @@
 
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
+#include <array>
 #include <functional>
 
 namespace nota_saida {
@@ -69,6 +70,14 @@ QStringList PedacosPorLinha(const QString& texto);
 Valor DocumentoCliente(const QString& estrangeiro = {});
 /// The same for the carrier, kinds "J" and "F"; any other kind prints the number unchanged.
 Valor DocumentoTransportadora();
+/// The customer's number cut as stored into the CNPJ's groups for kind "J", the CPF's otherwise; "00.000.000/0000-00"
+/// for a foreigner (kind "E").
+Valor DocumentoEmGrupos();
+/// The nature of the operation as the forms print it: the trimmed code's first character, a point, then the rest.
+Valor NaturezaComPonto();
+/// The standard two lines of totals (ICMS base and tax, the two substitution boxes, products; freight, insurance,
+/// expenses, IPI, invoice total) at the five columns, the second line two below the first.
+Bloco TotaisPadrao(int linha, std::array<int, 5> colunas);
 
 enum class Trabalho {
     PorNota,    ///< Abrir and Setup for each invoice, Fechar after it
