@@ -19,25 +19,7 @@ namespace {
 const QString ContaTransportada = "##,###,##0.00";
 const QString Portaria = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
 const QString Valores = "#,###,##0.00";
-
-/// The nature code as the form prints it: its first character, a point, then the rest.
-QString NaturezaComPonto(const Impressao& i)
-{
-    QString codigo = i.N("CODIGO_NATUREZA_OPERACAO").AsString().trimmed();
-    return codigo.left(1) + "." + codigo.mid(1, 15);
-}
-
-/// The customer's number cut into the CNPJ's or the CPF's groups, digits as stored; a foreigner's as blank CNPJ.
-QString DocumentoDunmere(const Impressao& i)
-{
-    QString tipo = i.N("TIPO_PESSOA").AsString();
-    if (tipo == "E")
-        return "00.000.000/0000-00";
-    QString n = i.N("CGC_CLIENTE").AsString();
-    if (tipo == "J")
-        return n.mid(0, 2) + "." + n.mid(2, 3) + "." + n.mid(5, 3) + "/" + n.mid(8, 4) + "-" + n.mid(12, 2);
-    return n.mid(0, 3) + "." + n.mid(3, 3) + "." + n.mid(6, 3) + "-" + n.mid(9, 2);
-}
+const std::array<int, 5> ColunasTotais{12, 44, 80, 110, 138};
 
 bool Estrangeiro(const Impressao& i)
 {
@@ -453,22 +435,6 @@ Edicao Familia(const Forma& f, Geometria geometria, Confirmacao confirmacao,
     };
 }
 
-Bloco Totais(int linha)
-{
-    return {
-        {linha, 12, Nota("BASE_ICMS", Mascara(Moeda))},
-        {linha, 44, Nota("IMPOSTO_ICMS", Mascara(Moeda))},
-        {linha, 80, Texto("0,00")},
-        {linha, 110, Texto("0,00")},
-        {linha, 138, Nota("TOTAL_PRODUTOS", Mascara(Moeda))},
-        {linha + 2, 12, [](const Impressao& i) { return i.FreteNota(); }},
-        {linha + 2, 44, Texto("0,00")},
-        {linha + 2, 80, Nota("DESPESAS_ACESSORIAS", Mascara(Moeda))},
-        {linha + 2, 110, Nota("VALOR_TOTAL_IPI", Mascara(Moeda))},
-        {linha + 2, 138, Nota("VALOR_TOTAL", Mascara(Moeda))},
-    };
-}
-
 /// The columns of the carrier block: name, freight type, plate, tax number; address, city, state, registration;
 /// volumes, kind, brand, gross and net weight.
 using Colunas = std::array<int, 13>;
@@ -498,7 +464,7 @@ Bloco Anulados(int totais, int transporte, const Colunas& c)
 {
     Bloco b;
     for (int linha : {totais, totais + 2})
-        for (int coluna : {12, 44, 80, 110, 138})
+        for (int coluna : ColunasTotais)
             b.push_back({linha, coluna, Texto("******")});
     const std::pair<int, const char*> campos[] = {
         {0, "****************"}, {1, "**"},       {2, "********"},  {3, "********"}, {4, "****************"},
@@ -543,9 +509,9 @@ const Forma Dunmere{
             {4, 106, Texto("XX")},
             {4, 144, NumeroNota(), expandido},
             {9, 2, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40)), comp17},
-            {9, 49, NaturezaComPonto},
+            {9, 49, NaturezaComPonto()},
             {12, 2, Nota("NOME_CLIENTE")},
-            {12, 104, DocumentoDunmere},
+            {12, 104, DocumentoEmGrupos()},
             {12, 148, Nota("DATA_EMISSAO")},
             {14, 4, Nota("ENDERECO_CLIENTE")},
             {14, 90, Nota("BAIRRO_CLIENTE")},
@@ -591,7 +557,7 @@ const Forma Dunmere{
             {62, 30, LocalEntrega},
             {62, 144, NumeroNota(), expandido},
         },
-    .totais = Totais(39),
+    .totais = TotaisPadrao(39, ColunasTotais),
     .transporte = Transporte(44, TransporteDunmere),
     .pedido = 49,
     .resumo = 50,
@@ -655,9 +621,9 @@ const Forma Empresa6{
             {4, 108, Texto("XX")},
             {4, 144, NumeroNota(), expandido},
             {9, 5, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40)), comp17},
-            {9, 50, NaturezaComPonto},
+            {9, 50, NaturezaComPonto()},
             {12, 5, Nota("NOME_CLIENTE")},
-            {12, 105, DocumentoDunmere},
+            {12, 105, DocumentoEmGrupos()},
             {12, 148, Nota("DATA_EMISSAO")},
             {14, 5, Nota("ENDERECO_CLIENTE")},
             {14, 90, Nota("BAIRRO_CLIENTE")},
@@ -686,7 +652,7 @@ const Forma Empresa6{
     .folhaContinua = {56, 3, {}},
     .rodapeContinua = RodapeEmpresa6,
     .rodape = RodapeEmpresa6,
-    .totais = Totais(39),
+    .totais = TotaisPadrao(39, ColunasTotais),
     .transporte = Transporte(44, TransporteEmpresa6),
     .pedido = 50,
     .resumo = 51,
@@ -739,9 +705,9 @@ const Forma DunmereCP{
             {4, 144, NumeroNota(), expandido},
             {8, 102, Texto("XX")},
             {14, 2, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40)), comp17},
-            {14, 49, NaturezaComPonto},
+            {14, 49, NaturezaComPonto()},
             {17, 2, Nota("NOME_CLIENTE")},
-            {17, 104, DocumentoDunmere},
+            {17, 104, DocumentoEmGrupos()},
             {17, 148, Nota("DATA_EMISSAO")},
             {19, 4, Nota("ENDERECO_CLIENTE")},
             {19, 79, Nota("BAIRRO_CLIENTE")},
@@ -787,7 +753,7 @@ const Forma DunmereCP{
             {63, 144, NumeroNota(), expandido},
             {64, 30, LocalEntrega},
         },
-    .totais = Totais(42),
+    .totais = TotaisPadrao(42, ColunasTotais),
     .transporte = Transporte(47, TransporteDunmere),
     .pedido = 52,
     .resumo = 53,

@@ -32,18 +32,6 @@ bool Quilo(const Impressao& i)
     return i.I("CODIGO_UNIDADE_MEDIDA").AsString() == "KG";
 }
 
-/// The customer's number cut into the CNPJ's or the CPF's groups, digits as stored; a foreigner's as blank CNPJ.
-QString Documento(const Impressao& i)
-{
-    QString tipo = i.N("TIPO_PESSOA").AsString();
-    if (tipo == "E")
-        return "00.000.000/0000-00";
-    QString n = i.N("CGC_CLIENTE").AsString();
-    if (tipo == "J")
-        return n.mid(0, 2) + "." + n.mid(2, 3) + "." + n.mid(5, 3) + "/" + n.mid(8, 4) + "-" + n.mid(12, 2);
-    return n.mid(0, 3) + "." + n.mid(3, 3) + "." + n.mid(6, 3) + "-" + n.mid(9, 2);
-}
-
 /// The lines of a body observation: its pieces between carriage returns, line feeds dropped; a text that ends in a
 /// carriage return leaves no line after it.
 QStringList LinhasObservacao(const Impressao& i)
@@ -273,13 +261,9 @@ const Edicao Trevane{
             {3, 103, Texto("XX"), comp12},
             {3, 144, NumeroNota(), expandido},
             {8, 1, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40)), comp17},
-            {8, 56,
-             [](const Impressao& i) {
-                 QString codigo = i.N("CODIGO_NATUREZA_OPERACAO").AsString().trimmed();
-                 return codigo.left(1) + "." + codigo.mid(1, 15);
-             }},
+            {8, 56, NaturezaComPonto()},
             {11, 1, Nota("NOME_CLIENTE")},
-            {11, 104, Documento},
+            {11, 104, DocumentoEmGrupos()},
             {11, 146, Se(PrimeiraFolha, Nota("DATA_EMISSAO"))},
             {11, 148, Se([](const Impressao& i) { return !PrimeiraFolha(i); }, Nota("DATA_EMISSAO"))},
             {13, 1, Nota("ENDERECO_CLIENTE")},
@@ -302,19 +286,7 @@ const Edicao Trevane{
         },
     .itens = Itens,
     .observacoes = Observacoes,
-    .totais =
-        {
-            {42, 12, Nota("BASE_ICMS", Mascara(Moeda))},
-            {42, 44, Nota("IMPOSTO_ICMS", Mascara(Moeda))},
-            {42, 80, Texto("0,00")},
-            {42, 110, Texto("0,00")},
-            {42, 138, Nota("TOTAL_PRODUTOS", Mascara(Moeda))},
-            {44, 12, [](const Impressao& i) { return i.FreteNota(); }},
-            {44, 44, Texto("0,00")},
-            {44, 80, Nota("DESPESAS_ACESSORIAS", Mascara(Moeda))},
-            {44, 110, Nota("VALOR_TOTAL_IPI", Mascara(Moeda))},
-            {44, 138, Nota("VALOR_TOTAL", Mascara(Moeda))},
-        },
+    .totais = TotaisPadrao(42, {12, 44, 80, 110, 138}),
     .transporte =
         {
             {47, 1, Nota("RAZAO_SOCIAL_TRANSPORTADORA")},
