@@ -427,6 +427,8 @@ void PreparaImpressora(TRDprint& rd, const Geometria& g)
     rd.TamanhoQteLPP = g.lpp;
     rd.FonteTamanhoPadrao = g.fonte;
     rd.UsaGerenciadorImpr = g.gerenciador;
+    if (g.previa)
+        rd.OpcoesPreview.Preview = true;
 }
 
 /// Opens the job; a declined set-up that the edition requires ends the call.
@@ -441,7 +443,7 @@ void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
         }
     }
     // A preview must not be printed from its window: only a recorded print reaches the form.
-    rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview ? Inativo : Ativo;
+    rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview && !edicao.geometria.previa ? Inativo : Ativo;
 }
 
 /// The sequence's next number for the invoice's company, read under the lock. A company without a row has no number

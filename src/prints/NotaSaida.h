@@ -125,6 +125,9 @@ struct Geometria {
     TLinhasPorPolegada lpp;
     TTamanhoFonte fonte;
     bool gerenciador = true;
+    /// Every print is shown in the preview first, and printed from there: for an edition that records each print
+    /// whether previewed or not.
+    bool previa = false;
 };
 
 struct Edicao {
