@@ -25,3 +25,4 @@ void ImprimeNotaSaidaAvulsaServicoDellows(TDocumentoNotaServico& documento, TRDp
 void ImprimeNotaSaidaDunmere(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaDunmereCP(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaTrevane(FormVar<TF_Nota_Faturada>& form);
+void ImprimeNotaSaidaCorvale(FormVar<TF_Nota_Faturada>& form);
