@@ -62,3 +62,14 @@ TEST_F(Corvale, CarriesOverAfterTwentyRows)
     EXPECT_EQ(paginas[1].At(89, 153), "02 / 02");
     EXPECT_FALSE(paginas[1].At(78, 2).isEmpty());
 }
+
+TEST_F(Corvale, ACarrierTaxNumberWithoutDigitsPrintsAsItStands)
+{
+    Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET TIPO_PESSOA = 'J', CGC = 'ISENTO'");
+    auto& notas = Notas();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+
+    EXPECT_EQ(prints.Job().Pages.at(0).At(67, 135), "ISENTO");
+    EXPECT_EQ(Nota(8, "SITUACAO").AsString(), "I");
+}

@@ -84,7 +84,7 @@ TEST_F(Trevane, CarriesOverAfterSeventeenRowsAndCountsTheRealSheets)
 
 TEST_F(Trevane, ACarrierTaxNumberWithoutDigitsPrintsAsItStands)
 {
-    Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET CGC = 'ISENTO'");
+    Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET TIPO_PESSOA = 'F', CGC = 'ISENTO'");
     auto& notas = Notas();
     prints.Confirm();
     Imprime(notas, {{"NUMERO_PEDIDO", 8}});
