@@ -26,3 +26,4 @@ void ImprimeNotaSaidaDunmere(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaDunmereCP(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaTrevane(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaCorvale(FormVar<TF_Nota_Faturada>& form);
+void ImprimeNotaSaidaAnsbrook(FormVar<TF_Nota_Faturada>& form);

@@ -1,0 +1,8 @@
+-- The taxes of outgoing invoices by rate, with the fiscal note that goes with a reduced base.
+CREATE TABLE TALVO_FIS.TRIBUTACAO_SAIDA (
+    SEQUENCIAL_TRIBUTACAO_SAIDA NUMBER(10) PRIMARY KEY,
+    SEQUENCIAL_NOTA_SAIDA NUMBER(10),
+    ALIQUOTA NUMBER(9,4),
+    BASE_CALCULO NUMBER(15,2),
+    OBSERVACOES VARCHAR2(400)
+);
