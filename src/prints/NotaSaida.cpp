@@ -2,6 +2,8 @@
 
 #include "prints/NotaSaida.sql.h"
 
+#include "frame/Consultas.h"
+
 #include <cmath>
 
 using sql = NotaSaida_sql;
@@ -377,6 +379,20 @@ QString Impressao::FreteNota(const QString& mask) const
     if (form.Q_Parametros["IMPRIME_FRETE_NOTA"].AsInteger() == 0 && frete["TIPO_FRETE"].AsInteger() != 1)
         return "0,00";
     return FormatFloat(mask, N("FRETE").AsFloat());
+}
+
+void PortaDoFaturamento(TF_Nota_Faturada& form)
+{
+    TQuery& nota = form.Q_Imprime_Nota;
+    QString especie = nota["ESPECIE"].AsString();
+    QString categoria = nota["CATEGORIA_PEDIDO_NOTA"].AsString();
+    int tipo = especie == "NS" && categoria == "99" ? 4 : (especie == "NA" && categoria == "150" ? 5 : 3);
+    auto porta = CriaQuery(sql::PortaImpressora, {{"TIPO_FATURAMENTO", tipo}});
+    if (porta.IsEmpty()) {
+        Warn("Não há cadastro de porta para impressão para o tipo de faturamento.");
+        Abort();
+    }
+    form.RDprint.PortaComunicacao = porta["PORTA_IMPRESSORA"].AsString();
 }
 
 // ---- The run

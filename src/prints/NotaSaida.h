@@ -166,6 +166,10 @@ struct Edicao {
     std::function<void(Impressao&)> registra = {};
 };
 
+/// For `antesDaNota`: sets RDprint's port to the one of the invoice's kind of invoicing (bonus, sample or sale); a kind
+/// without a port ends the run with the message.
+void PortaDoFaturamento(TF_Nota_Faturada& form);
+
 /// The run of one edition over the marked invoices. Entry for every edition's routine.
 void Imprime(TF_Nota_Faturada& form, const Edicao& edicao);
 

@@ -15,3 +15,7 @@ SELECT MAX(SEQUENCIA_NOTA) + 1 PROXIMA_NOTA
 -- name: OrdemNota
 -- fragment
  ORDER BY NOTA_SAIDA.NOTA_SAIDA
+
+-- name: PortaImpressora
+ SELECT porta_impressora FROM TALVO_VEN.TIPO_FATURAMENTO
+  WHERE id_tipo_faturamento = :tipo_faturamento

@@ -429,21 +429,6 @@ void FechamentoAnsbrook(Impressao& i)
     i.Imprime(CanhotoAnsbrook);
 }
 
-/// The printer port of the invoice's kind of invoicing: bonus, sample or sale.
-void PortaDoFaturamento(TF_Nota_Faturada& form)
-{
-    TQuery& nota = form.Q_Imprime_Nota;
-    QString especie = nota["ESPECIE"].AsString();
-    QString categoria = nota["CATEGORIA_PEDIDO_NOTA"].AsString();
-    int tipo = especie == "NS" && categoria == "99" ? 4 : (especie == "NA" && categoria == "150" ? 5 : 3);
-    auto porta = CriaQuery(sql::PortaImpressora, {{"TIPO_FATURAMENTO", tipo}});
-    if (porta.IsEmpty()) {
-        Warn("Não há cadastro de porta para impressão para o tipo de faturamento.");
-        Abort();
-    }
-    form.RDprint.PortaComunicacao = porta["PORTA_IMPRESSORA"].AsString();
-}
-
 const Edicao Ansbrook{
     .geometria = {72, 83, Seis, S10cpp, true, true},
     .confirmacao = Confirmacao::Setup,

@@ -23,10 +23,6 @@ select controla_numeracao_nota, serie from talvo_ven.parametros
   WHERE SEQUENCIAL_PEDIDO = :sequencial_pedido;
  END;
 
--- name: PortaImpressora
- SELECT porta_impressora FROM TALVO_VEN.TIPO_FATURAMENTO
-  WHERE id_tipo_faturamento = :tipo_faturamento
-
 -- name: IcmsDescontado
  SELECT SUM(V.VALOR_ICMS) VALOR_ICMS
    FROM (

@@ -7,10 +7,6 @@
 SELECT /*PRG#6197*/ C.tabela_pauta
   FROM talvo.config_talvo C
 
--- name: PortaImpressora
- SELECT /*PRG#6197*/ porta_impressora FROM TALVO_VEN.TIPO_FATURAMENTO
-  WHERE id_tipo_faturamento = :tipo_faturamento
-
 -- name: Classificacoes
  SELECT /*PRG#6197*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao,
         CF.CODIGO_NCM Classificacao_Fiscal
