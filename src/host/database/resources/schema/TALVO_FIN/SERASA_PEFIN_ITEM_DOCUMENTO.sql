@@ -1,0 +1,5 @@
+-- The receivable titles that one credit-bureau communication covers.
+CREATE TABLE TALVO_FIN.SERASA_PEFIN_ITEM_DOCUMENTO (
+    ID_SERASA_PEFIN_ITEM NUMBER(10) NOT NULL,
+    SEQUENCIAL_TITULO_RECEBER NUMBER(10) NOT NULL
+);
