@@ -1,0 +1,81 @@
+// The list of receivable titles. Its query holds the title that the title editor edits, so other screens make this
+// form, set the query's parameters EMPRESA and CHAVE, and show it or work through its editor.
+#pragma once
+
+#include "frame/Frame.h"
+
+class TF_Titulo_Receber_Novo : public TF_EntryGrid2 {
+public:
+    TF_Titulo_Receber_Novo();
+
+    void FormShow() override;
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_PrintClick() override;
+
+    /// Searches with the screen's criteria: the chosen company, no key, the status boxes.
+    void Pesquisa();
+
+    TQuery& Q_Titulo_Receber = MainTable;
+    TQuery Q_Empresa{this};
+
+    /// The statement as designed, put back before every opening.
+    QString sql_anterior;
+    /// The ORDER BY list of the grid's sorted columns; empty for the database's order.
+    QString OrdenacaoCxGrid;
+    /// True while only "Gerar" marks are being changed: the save rules then do nothing.
+    bool vSelecao = false;
+    bool consulta = false;
+    bool ConsultaParametrosCobranca = false;
+    qint64 plano_contas_unificado = 0;
+    double id_adiantamento_fornecedor = 0;
+    /// The last choices of the boleto options dialog: "V" view or "I" print, the base date, the justification and
+    /// the document value option.
+    QString ImprimeVisualiza;
+    TDateTime ImpressaoBoletoDataBase;
+    QString ImpressaoBoletoJustificativa;
+    int ImpressaoBoletoValorDocumento = 0;
+    /// The marked titles without a boleto in the boleto batch that is running.
+    int BoletosNovos = 0;
+
+    TSpeedButton b_reabertura{this, "&Reabertura", Icon::Undo, {.enabled = false, .visible = false}};
+    TSpeedButton b_exportar{this, "E&xportar", Icon::Export, {.hint = "Exportar os títulos marcados"}};
+    TSpeedButton b_Boleto{this, "&Boleto", Icon::Print, {.hint = "Gerar os boletos dos títulos marcados"}};
+    TMenuItem Exportar1{this, b_exportar};
+
+    TLookupCombo DBLookupComboBox1{this, {Q_Empresa, "CODIGO_EMPRESA", "RAZAO_SOCIAL"}, {.chars = 40}};
+    TComboBox ComboBox1{this, {}, {.chars = 26}};
+    TComboBox ComboBox2{this, {}, {.chars = 10}};
+    TEdit Word_Search{this, {.chars = 24}};
+    TPanel pnlPeriodo{this, {.visible = false}};
+    TDateEdit edtDataInicial{this};
+    TDateEdit edtDataFinal{this};
+    TRadioButton rbMaiusculas{this, "&Maiúsculas"};
+    TRadioButton rbMinusculas{this, "Minúsc&ulas"};
+    TRadioButton rbIdentico{this, "I&dêntico"};
+    TCheckBox cbAbertos{this, "Abertos", {.checked = true}};
+    TCheckBox cbLiquidados{this, "Liquidados"};
+    TCheckBox cbVencidos{this, "Vencidos"};
+    TButton B_Pesquisa{this, "&Pesquisar", {.hint = "Pesquisar os títulos (F9)"}};
+    TButton b_SelecionarTodos{this, "Selecionar Todos"};
+    TButton b_DesmarcarTodos{this, "Desmarcar Todos"};
+    TButton b_InverterSelecao{this, "Inverter Seleção"};
+    TDBGrid grd_TituloReceber{this, Q_Titulo_Receber, {.lines = 12}};
+    /// The columns of the printed listing.
+    TDBGrid grd_Listagem{this, Q_Titulo_Receber, {.visible = false}};
+
+private:
+    void Arrange();
+    void Q_Titulo_ReceberBeforeOpen();
+    void Q_Titulo_ReceberAfterOpen();
+    void ComboBox1Change();
+    void Word_SearchExit();
+    void CliqueCheck(TCheckBox& clicado);
+    void MarcaTodos(int marca);
+    void InverteSelecao();
+    void OrdenacaoAlterada();
+    /// Opens the list as the parameters now say.
+    void Abre(const Variant& empresa, const Variant& chave, bool aberto, bool liquidado, bool vencido);
+};
+
+inline FormVar<TF_Titulo_Receber_Novo> F_Titulo_Receber_Novo;

@@ -1,0 +1,70 @@
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+
+#include "platform/ui/Layout.h"
+
+void TF_Titulo_Receber_Novo::Arrange()
+{
+    SetSize(170, 32);
+    AddButtons({b_reabertura, b_exportar, b_Boleto});
+    PopupMenu1.Add({&Exportar1});
+
+    SetBody(Column{
+        Row{"Em&presa", DBLookupComboBox1, Stretch},
+        Group{"Critérios",
+              Row{"&Campo", ComboBox1, "&Operador", ComboBox2, "Con&teúdo", Word_Search,
+                  Panel{pnlPeriodo, Row{edtDataInicial, "e", edtDataFinal}}, Stretch},
+              Row{rbMaiusculas, rbMinusculas, rbIdentico, cbAbertos, cbLiquidados, cbVencidos, B_Pesquisa, Stretch}},
+        grd_TituloReceber,
+        Row{b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, Stretch},
+    });
+
+    grd_TituloReceber.SetMultiSelect(true);
+    grd_TituloReceber.SetColumns({
+        Col::Band{"", Col::Band::FixedLeft},
+        {"CODIGO_EMPRESA", "Empresa"},
+        {"CHAVE", "Chave"},
+        {"CODIGO_ESPECIE", "Esp."},
+        {"NUMERO_TITULO", "Número"},
+        {"CODIGO_CLIENTE", "Cliente"},
+        {"DESCRICAO_TITULO", "Favorecido", Col::Width{30}},
+        {"CIDADE_CLIENTE", "Cidade"},
+        {"DATA_VENCIMENTO", "Vencimento"},
+        {"CIFRA", "Moeda"},
+        {"VALOR", "Valor", ",0.00;-R$ ,0.00", Col::Sum},
+        Col::Band{"Boleto"},
+        {"check", "Gerar", Col::Mark, Col::NoSort},
+        {"GERADO", "Gerado", Col::Center},
+        {"DESCRICAO_ESPECIE_COBRANCA", "Espécie Cobrança"},
+        Col::Band{""},
+        {"VALOR_CANCELADO", "Valor Cancelado", ",0.00;-R$ ,0.00", Col::Sum},
+        {"VALOR_RECEBIDO_GRID", "Valor Recebido", ",0.00;-R$ ,0.00", Col::Sum},
+        {"VALOR_ATUALIZADO", "Valor Atualizado", ",0.00;-R$ ,0.00", Col::Sum},
+        {"DATA_EMISSAO", "Emissão"},
+        {"CODIGO_TIPO_BAIXA", "Tipo Baixa"},
+        {"CODIGO_EMPENHO", "Empenho"},
+        {"DATA_BAIXA", "Liquidacao"},
+        {"SEQUENCIAL_BORDERO", "Borderô"},
+        {"TIPO_COBRANCA", "", Col::Hidden},
+        {"QTDE_INCONSISTENCIAS", "", Col::Hidden},
+        {"QTDE_BOLETOS", "", Col::Hidden},
+    });
+
+    grd_Listagem.SetColumns({
+        {"CODIGO_EMPRESA", "Emp."},
+        {"CHAVE", "Chave"},
+        {"CODIGO_ESPECIE", "Esp."},
+        {"NUMERO_TITULO", "Número"},
+        {"DESCRICAO_TITULO", "Favorecido"},
+        {"DATA_EMISSAO", "Emissão"},
+        {"DATA_VENCIMENTO", "Vencimento"},
+        {"VALOR", "Vr. Original", ",0.00", Col::Sum},
+        {"VALOR_RECEBIDO_GRID", "Vr. Recebido", ",0.00", Col::Sum},
+        {"VALOR_ATUALIZADO", "Vr. Atualizado", ",0.00", Col::Sum},
+    });
+
+    // Open titles: red once due, blue before.
+    grd_TituloReceber.OnDrawCell = [](GridCell& cell) {
+        if (cell["DATA_BAIXA"].IsNull())
+            cell.color = cell["DATA_VENCIMENTO"].AsDateTime() < Today() ? Color::Red : Color::Blue;
+    };
+}

@@ -1,0 +1,138 @@
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+namespace {
+
+using Values = std::vector<Variant>;
+
+struct TitulosReceber : ScreenTest {
+    Values Listed(TF_Titulo_Receber_Novo& lista) const { return ValoresDe(lista.MainTable, "CHAVE"); }
+};
+
+} // namespace
+
+TEST_F(TitulosReceber, ShowsTheOpenTitlesNotYetDueAndTheStatusBoxesChooseOthers)
+{
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    user.Screenshot(lista);
+    EXPECT_EQ(Listed(lista), (Values{3, 4}));
+
+    user.Check(lista.cbVencidos);
+    user.Click(lista.B_Pesquisa);
+    EXPECT_EQ(Listed(lista), (Values{1, 2, 3, 4}));
+
+    user.Check(lista.cbAbertos, false);
+    user.Click(lista.B_Pesquisa);
+    EXPECT_EQ(Listed(lista), (Values{1, 2})); // overdue only
+
+    user.Check(lista.cbVencidos, false);
+    EXPECT_TRUE(lista.cbAbertos.Checked()); // none may end unchecked
+    user.Check(lista.cbLiquidados);
+    user.Check(lista.cbAbertos, false);
+    user.Click(lista.B_Pesquisa);
+    EXPECT_EQ(Listed(lista), (Values{5}));
+}
+
+TEST_F(TitulosReceber, AnOpenerThatSetsAKeyGetsThatTitleWhateverTheStatus)
+{
+    auto& lista = F_Titulo_Receber_Novo.Create(ThisLibrary());
+    lista.MainTable.SetParams({{"EMPRESA", 1}, {"CHAVE", 5}, {"ABERTO", "S"}, {"LIQUIDADO", "S"}, {"VENCIDO", "S"}});
+    lista.Show();
+    EXPECT_EQ(Listed(lista), (Values{5}));
+
+    // A search of the user's own goes back to the screen's criteria.
+    user.Click(lista.B_Pesquisa);
+    EXPECT_EQ(Listed(lista), (Values{3, 4}));
+}
+
+TEST_F(TitulosReceber, SearchesAFieldByItsOperatorAndCase)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = 'abc-01' WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    user.Check(lista.cbVencidos);
+    user.Check(lista.cbLiquidados);
+
+    struct Caso {
+        QString campo, operador, texto;
+        TRadioButton TF_Titulo_Receber_Novo::*caixa;
+        Values chaves;
+    };
+    const std::vector<Caso> casos{
+        {"Numero Titulo", "Iniciado", "48", &TF_Titulo_Receber_Novo::rbMaiusculas, {1, 2}},
+        {"Numero Titulo", "Contendo", "abc", &TF_Titulo_Receber_Novo::rbMaiusculas, {}}, // compared as stored
+        {"Numero Titulo", "Contendo", "ABC", &TF_Titulo_Receber_Novo::rbMinusculas, {4}},
+        {"Numero Titulo", "Finalizado", "76-01", &TF_Titulo_Receber_Novo::rbIdentico, {2}},
+        {"Valor", "<=", "3150,5", &TF_Titulo_Receber_Novo::rbMaiusculas, {2, 5}},
+        {"Chave", "<>", "1", &TF_Titulo_Receber_Novo::rbMaiusculas, {2, 3, 4, 5}},
+        {"Boleto Gerado", "=", "não", &TF_Titulo_Receber_Novo::rbMaiusculas, {1, 2, 3, 4, 5}},
+    };
+    for (const Caso& caso : casos) {
+        user.Pick(lista.ComboBox1, caso.campo);
+        user.Pick(lista.ComboBox2, caso.operador);
+        user.Click(lista.*caso.caixa);
+        user.TypeAndLeave(lista.Word_Search, caso.texto);
+        user.Click(lista.B_Pesquisa);
+        EXPECT_EQ(Listed(lista), caso.chaves) << caso.campo.toStdString() << " " << caso.texto.toStdString();
+    }
+    EXPECT_EQ(lista.Word_Search.Text(), "Não");
+}
+
+TEST_F(TitulosReceber, TheFieldChoosesItsOperatorsAndThePeriodItsDates)
+{
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    EXPECT_EQ(lista.ComboBox2.Text(), "Contendo");
+
+    user.Pick(lista.ComboBox1, "Data Vencimento");
+    EXPECT_EQ(lista.ComboBox2.Text(), "=");
+    EXPECT_EQ(lista.ComboBox2.Items().size(), 6u);
+
+    user.Pick(lista.ComboBox1, "Data Vencimento (Período)");
+    EXPECT_EQ(lista.ComboBox2.Items().size(), 1u);
+    EXPECT_FALSE(lista.Word_Search.Visible());
+    EXPECT_TRUE(lista.pnlPeriodo.Visible());
+    user.Check(lista.cbVencidos);
+    user.TypeAndLeave(lista.edtDataInicial, DateToStr(lista.edtDataInicial.Date() - 15));
+    user.TypeAndLeave(lista.edtDataFinal, DateToStr(lista.edtDataFinal.Date() + 15));
+    user.Click(lista.B_Pesquisa);
+    EXPECT_EQ(Listed(lista), (Values{2, 3}));
+}
+
+TEST_F(TitulosReceber, MarksAllInvertsAndClearsTheBoletoMarks)
+{
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    user.Click(lista.b_SelecionarTodos);
+    EXPECT_EQ(ValoresDe(lista.MainTable, "CHAVE", "check"), (Values{3, 4}));
+    EXPECT_TRUE(lista.vSelecao);
+
+    user.ClickCell(lista.grd_TituloReceber, {"CHAVE", 3}, "check");
+    user.Click(lista.b_InverterSelecao);
+    EXPECT_EQ(ValoresDe(lista.MainTable, "CHAVE", "check"), (Values{3}));
+
+    user.Click(lista.b_DesmarcarTodos);
+    EXPECT_EQ(ValoresDe(lista.MainTable, "CHAVE", "check"), (Values{}));
+}
+
+TEST_F(TitulosReceber, ShowsTheRecordsDerivedValues)
+{
+    auto& lista = F_Titulo_Receber_Novo.Create(ThisLibrary());
+    lista.MainTable.SetParams({{"EMPRESA", 0}, {"CHAVE", 1}});
+    lista.Show();
+    const TQuery& q = lista.MainTable;
+    EXPECT_EQ(q["VALOR_ABERTO"].AsCurrency(), Currency(5200));
+    EXPECT_EQ(q["VALOR_ATUALIZADO"].AsCurrency(), Currency(5373.2));
+    EXPECT_EQ(q["GERADO"].AsString(), "Não");
+    EXPECT_EQ(q["DESCRICAO_SITUACAO_APROVACAO"].AsString(), "Aprovado");
+    EXPECT_EQ(q["USUARIO_APROVA"].AsString(), "GERENTE");
+    EXPECT_EQ(q["VALOR_CONVERTIDO"].AsCurrency(), Currency(5200));
+}
+
+TEST_F(TitulosReceber, PrintsTheListingOfTheTitlesShown)
+{
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    user.Click(lista.B_Print);
+    EXPECT_CONTAINS(prints.Last().Text(), "Listagem de Títulos a Receber");
+    EXPECT_CONTAINS(prints.Last().Text(), "Vr. Atualizado");
+    EXPECT_CONTAINS(prints.Last().Text(), "49.795,90");
+}
