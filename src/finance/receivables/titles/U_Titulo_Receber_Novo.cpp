@@ -1,6 +1,7 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.sql.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/Relatorios.h"
 
 using sql = U_Titulo_Receber_Novo_sql;
@@ -120,8 +121,56 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo() : TF_EntryGrid2("Títulos a Rec
     sql_anterior = Q_Titulo_Receber.SQL();
     Q_Titulo_Receber.CachedUpdates = true;
     Q_Titulo_Receber.SetParams({{"EMPRESA", 0}, {"CHAVE", 0}, {"ABERTO", "S"}, {"LIQUIDADO", "N"}, {"VENCIDO", "N"}});
+    // The approval columns, the creation audit and the bank number are the database's; MANUAL is set when the row
+    // is inserted.
+    Q_Titulo_Receber.UpdateObject = UpdateTable("TALVO_FIN.TITULO_RECEBER", {"SEQUENCIAL_TITULO_RECEBER"},
+                                                {"NUMERO_TITULO",
+                                                 "ORIGEM",
+                                                 "CODIGO_EMPRESA",
+                                                 "CODIGO_EMPRESA_LOCAL",
+                                                 "CODIGO_EMPRESA_ORIGEM",
+                                                 "CODIGO_CLIENTE",
+                                                 "CODIGO_CLIENTE_EMITENTE",
+                                                 "CODIGO_CEDENTE",
+                                                 "CODIGO_REPRESENTANTE",
+                                                 "CODIGO_REPRESENTANTE_BAIXA",
+                                                 "CODIGO_EMPENHO",
+                                                 "CODIGO_OBJETO_CUSTO",
+                                                 "SEQUENCIAL_ESPECIE_TITULO",
+                                                 "CODIGO_INDICE",
+                                                 "DATA_EMISSAO",
+                                                 "DATA_VENCIMENTO_ORIGINAL",
+                                                 "DATA_VENCIMENTO",
+                                                 "DATA_DESCONTO",
+                                                 "VALOR",
+                                                 "ABATIMENTO",
+                                                 "DESPESAS",
+                                                 "COMISSAO",
+                                                 "DESCONTO",
+                                                 "MULTA",
+                                                 "MORA_DIARIA",
+                                                 "VALOR_FECHAMENTO_CAMBIO",
+                                                 "VALOR_LUCRO_PERDA",
+                                                 "CODIGO_INDICE_LUCRO_PERDA",
+                                                 "DATA_LUCRO_PERDA",
+                                                 "TERMO_RESPONSABILIDADE",
+                                                 "ID_ESPECIE_COBRANCA",
+                                                 "CODIGO_BANCO",
+                                                 "SEQUENCIAL_CONTA_CORRENTE",
+                                                 "BANCO_CORRESPONDENTE",
+                                                 "SEQ_CONTA_CORRESPONDENTE",
+                                                 "NUMERO_COBRANCA",
+                                                 "SEQUENCIAL_ROMANEIO",
+                                                 "OBSERVACAO",
+                                                 "JUSTIFICATIVA"});
     Q_Titulo_Receber.BeforeOpen = {this, &TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen};
     Q_Titulo_Receber.AfterOpen = {this, &TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterOpen};
+    Q_Titulo_Receber.AfterInsert = {this, &TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert};
+    Q_Titulo_Receber.AfterEdit = {this, &TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterEdit};
+    Q_Titulo_Receber.BeforePost = {this, &TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost};
+    Q_Titulo_Receber.AfterPost = {this, &TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost};
+    SetGrid(grd_TituloReceber);
+    SetEditor(F_Titulo_Receber_Novo_Detalhe.Create(*this));
 
     Q_Empresa.SetSQL(sql::Q_Empresa);
     Q_Empresa.Open();
@@ -180,12 +229,24 @@ void TF_Titulo_Receber_Novo::FormShow()
 
 void TF_Titulo_Receber_Novo::B_NovoClick()
 {
-    Unavailable("Detalhe do título a receber");
+    F_Titulo_Receber_Novo_Detalhe->b_parcela.SetEnabled(true);
+    F_Titulo_Receber_Novo_Detalhe->NovoRegistro(Q_Titulo_Receber);
 }
 
 void TF_Titulo_Receber_Novo::B_AlteraClick()
 {
-    Unavailable("Detalhe do título a receber");
+    F_Titulo_Receber_Novo_Detalhe->b_parcela.SetEnabled(false);
+    F_Titulo_Receber_Novo_Detalhe->AlteraRegistro(Q_Titulo_Receber);
+}
+
+void TF_Titulo_Receber_Novo::B_ExcluiClick()
+{
+    F_Titulo_Receber_Novo_Detalhe->ExcluiRegistro(Q_Titulo_Receber);
+}
+
+void TF_Titulo_Receber_Novo::GeraRelatorio(const Variant&, TDateTime)
+{
+    Unavailable("Relatório de aprovação do título a receber");
 }
 
 void TF_Titulo_Receber_Novo::Pesquisa()
@@ -323,10 +384,11 @@ void TF_Titulo_Receber_Novo::CliqueCheck(TCheckBox& clicado)
     (&clicado == &cbAbertos ? cbLiquidados : cbAbertos).SetChecked(true);
 }
 
+// Each post clears vSelecao, so each mark sets it again: a mark alone never runs the save rules.
 void TF_Titulo_Receber_Novo::MarcaTodos(int marca)
 {
-    vSelecao = true;
     grd_TituloReceber.ForEachRow([&] {
+        vSelecao = true;
         Q_Titulo_Receber.Edit();
         Q_Titulo_Receber["check"] = marca;
         Q_Titulo_Receber.Post();
@@ -335,8 +397,8 @@ void TF_Titulo_Receber_Novo::MarcaTodos(int marca)
 
 void TF_Titulo_Receber_Novo::InverteSelecao()
 {
-    vSelecao = true;
     grd_TituloReceber.ForEachRow([&] {
+        vSelecao = true;
         Q_Titulo_Receber.Edit();
         Q_Titulo_Receber["check"] = Q_Titulo_Receber["check"].AsInteger() != 0 ? 0 : 1;
         Q_Titulo_Receber.Post();

@@ -11,10 +11,18 @@ public:
     void FormShow() override;
     void B_NovoClick() override;
     void B_AlteraClick() override;
+    void B_ExcluiClick() override;
     void B_PrintClick() override;
 
     /// Searches with the screen's criteria: the chosen company, no key, the status boxes.
     void Pesquisa();
+
+    /// Whether the emission date of the title may be typed: a new title keyed by hand, where the accounting
+    /// parameter allows so many days back.
+    bool habilitarDataEmissao(const TDataSet& titulo) const;
+    bool ValidaDataEmissao(const TDataSet& titulo);
+    /// Stores the title's approval report.
+    void GeraRelatorio(const Variant& chave, TDateTime data);
 
     TQuery& Q_Titulo_Receber = MainTable;
     TQuery Q_Empresa{this};
@@ -25,6 +33,8 @@ public:
     QString OrdenacaoCxGrid;
     /// True while only "Gerar" marks are being changed: the save rules then do nothing.
     bool vSelecao = false;
+    /// True while the editor only reloads the row from the database: the save rules then do nothing either.
+    bool atualizandoLinha = false;
     bool consulta = false;
     bool ConsultaParametrosCobranca = false;
     qint64 plano_contas_unificado = 0;
@@ -68,6 +78,10 @@ private:
     void Arrange();
     void Q_Titulo_ReceberBeforeOpen();
     void Q_Titulo_ReceberAfterOpen();
+    void Q_Titulo_ReceberAfterInsert();
+    void Q_Titulo_ReceberAfterEdit();
+    void Q_Titulo_ReceberBeforePost();
+    void Q_Titulo_ReceberAfterPost();
     void ComboBox1Change();
     void Word_SearchExit();
     void CliqueCheck(TCheckBox& clicado);

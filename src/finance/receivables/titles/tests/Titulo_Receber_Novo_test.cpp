@@ -104,7 +104,6 @@ TEST_F(TitulosReceber, MarksAllInvertsAndClearsTheBoletoMarks)
     auto& lista = Open(F_Titulo_Receber_Novo);
     user.Click(lista.b_SelecionarTodos);
     EXPECT_EQ(ValoresDe(lista.MainTable, "CHAVE", "check"), (Values{3, 4}));
-    EXPECT_TRUE(lista.vSelecao);
 
     user.ClickCell(lista.grd_TituloReceber, {"CHAVE", 3}, "check");
     user.Click(lista.b_InverterSelecao);

@@ -245,8 +245,9 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_TITULO_RECEBER AS
 END;
 /
 
--- Amounts are never stored empty. A new title is manual when keyed by hand ("D"), whatever its row says, gets
--- its creation audit, and waits in "P" when its company approves manual titles; an approval or a rejection is dated.
+-- Amounts are never stored empty. A new title is manual when keyed by hand ("D"), whatever its row says, gets its
+-- creation audit and "." for a bank number, and waits in "P" when its company approves manual titles; an approval or
+-- a rejection is dated.
 CREATE OR REPLACE TRIGGER TALVO_FIN.TITULO_RECEBER_GRAVACAO BEFORE INSERT OR UPDATE ON TALVO_FIN.TITULO_RECEBER
 FOR EACH ROW
 DECLARE
@@ -268,6 +269,7 @@ BEGIN
         :NEW.MANUAL := CASE WHEN :NEW.ORIGEM = 'D' THEN 1 ELSE 0 END;
         :NEW.DATA_CRIACAO := NVL(:NEW.DATA_CRIACAO, SYSDATE);
         :NEW.USUARIO_CRIACAO := NVL(:NEW.USUARIO_CRIACAO, USER);
+        :NEW.NUMERO_TITULO_BANCO := NVL(:NEW.NUMERO_TITULO_BANCO, '.');
         IF :NEW.ORIGEM = 'D' AND :NEW.SITUACAO_APROVACAO IS NULL THEN
             SELECT NVL(MAX(OBRIG_APROV_RECEBER_MANUAIS), 0) INTO V_APROVA
               FROM TALVO_FIN.PARAMETROS

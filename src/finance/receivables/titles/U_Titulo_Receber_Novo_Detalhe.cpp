@@ -1,0 +1,313 @@
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+
+#include "finance/receivables/titles/U_GerarParcelasContasReceber.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+
+namespace {
+
+TF_Titulo_Receber_Novo& Lista()
+{
+    return *F_Titulo_Receber_Novo;
+}
+
+bool ConsultaDaLista()
+{
+    return F_Titulo_Receber_Novo && Lista().consulta;
+}
+
+} // namespace
+
+TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe() : TF_DetailGrid2("Detalhes do Título a Receber")
+{
+    std::vector<Choice> origens{
+        {"Diversos", "D"}, {"Previsões", "P"}, {"Faturamento", "F"}, {"Contrato", "T"}, {"Adiantamento", "A"}};
+    if (LeConfiguracao("UTILIZA_ACADEMICO").AsInteger() == 1)
+        origens.push_back({"Mensalidades", "M"});
+    origens.push_back({"Conversão", "O"});
+    R_Origem.SetItems(origens);
+    Arrange();
+    LigaCampos();
+    F_GerarParcelasContasReceber.Create(*this);
+
+    b_parcela.OnClick = {this, &TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick};
+    B_EnviarAprovacao.OnClick = {this, &TF_Titulo_Receber_Novo_Detalhe::EnviarAprovacaoClick};
+    R_Origem.OnClick = {this, &TF_Titulo_Receber_Novo_Detalhe::OrigemMudou};
+}
+
+int TF_Titulo_Receber_Novo_Detalhe::IndiceOrigem(const QString& codigo) const
+{
+    const auto& itens = R_Origem.Items();
+    for (size_t i = 0; i < itens.size(); ++i)
+        if (itens[i].value == codigo)
+            return int(i);
+    return -1;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FormShow()
+{
+    TQuery& titulo = Lista().Q_Titulo_Receber;
+    PesquisarConta = false;
+    mora = multa = 0;
+    plano_contas_unificado = LeConfiguracao("PLANO_CONTAS_UNIFICADO").AsInteger();
+    nUtilizaEmpresaLocal = LeConfiguracao("UTILIZA_EMPRESA_LOCAL").AsInteger();
+    L_Empenho.SetCaption(plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
+
+    Q_Parametros.Reopen({{"EMPRESA", titulo["CODIGO_EMPRESA"].Value()}});
+    Q_Parametro.Reopen({{"EMPRESA", titulo["CODIGO_EMPRESA"].Value()}});
+    L_Emissao.SetCaption(Q_Parametros["CODIGO_ESPECIE_COBRANCA"].AsInteger() == 0 ? "Movimento" : "Emissão");
+
+    FirstTabField = &Local.Edit;
+    if (!ImpressaoBoletoPelaTelaTituloReceber)
+        TF_DetailGrid2::FormShow();
+    MainTable = titulo;
+    if (titulo.State() != DataSetState::Insert && plano_contas_unificado == 1)
+        Unavailable("Plano de contas unificado nos títulos a receber");
+
+    pnlCorrespondente.SetVisible(!titulo["SEQ_CONTA_CORRESPONDENTE"].IsNull());
+    const Variant cgc = BuscaCampo("TALVO_FIN.CLIENTE", "CGC", "CODIGO_CLIENTE", titulo["CODIGO_CLIENTE"].Value());
+    L_CGC.SetCaption(cgc.AsString());
+    PageControl1.SetActivePage(TabDocumento);
+
+    AplicaEdicao();
+
+    // A boleto species keyed by hand forces its bank.
+    if (titulo["ORIGEM"].AsString() == "D" && !titulo["ID_ESPECIE_COBRANCA"].IsNull()) {
+        const bool boleto = BuscaCampo("TALVO_FIN.ESPECIE_COBRANCA", "TIPO", "ID_ESPECIE_COBRANCA",
+                                       titulo["ID_ESPECIE_COBRANCA"].Value())
+                                .AsString() == "CO";
+        if (boleto && titulo["BANCO_CORRESPONDENTE"].IsNull())
+            Banco.SetEnabled(false);
+        else if (!ConsultaDaLista())
+            Banco.SetEnabled(true);
+    }
+    gerou_parcela = 0;
+    gerou_abatimento_integral = 0;
+
+    if (!ConsultaDaLista() && R_Origem.Value() == "D")
+        Emitente.SetEnabled(LeConfiguracao("UTILIZA_EMITENTE_TITULO").AsInteger() != 0);
+    const bool mostraConta = LeConfiguracao("CONTA_CORRENTE_TITULO_RECEBER").AsInteger() == 1;
+    for (TControl* controle : std::initializer_list<TControl*>{&E_Conta, &b_conta, &T_NomeConta, &L_Conta})
+        controle->SetVisible(mostraConta);
+    if (Moeda.Button.Enabled() && !ConsultaDaLista())
+        Moeda.SetEnabled(!Existe(sql::PossuiRecebimento, {{"TITULO", titulo["CHAVE"].Value()}}));
+
+    old_banco = titulo["CODIGO_BANCO"].AsFloat();
+    old_conta = titulo["SEQUENCIAL_CONTA_CORRENTE"].AsFloat();
+
+    // A new title is keyed by hand or forecast; an existing one keeps its origin.
+    const bool novo = titulo.State() == DataSetState::Insert && titulo["ORIGEM"].AsString() != "F";
+    for (size_t i = 0; i < R_Origem.Items().size(); ++i)
+        R_Origem.SetItemEnabled(int(i), novo && i < 2);
+
+    if (titulo["SEQUENCIAL_ROMANEIO"].AsFloat() > 0) {
+        R_Origem.SetEnabled(false);
+        Cliente.SetEnabled(false);
+        Local.SetEnabled(false);
+        Empresa.SetEnabled(false);
+    }
+    E_DataEmissao.SetReadOnly(!Lista().habilitarDataEmissao(titulo));
+    MostraAprovacao();
+
+    if (titulo["MANUAL"].AsInteger() == 1 && titulo["ORIGEM"].AsString() == "D" &&
+        titulo["SITUACAO_APROVACAO"].AsString() != "P")
+        BloqueiaEmAprovacao();
+    else if (Lista().ConsultaParametrosCobranca)
+        HabilitaControles(*this, false);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::Libera(std::initializer_list<TControl*> controles, bool liberado)
+{
+    for (TControl* controle : controles)
+        controle->SetReadOnly(!liberado);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AplicaEdicao()
+{
+    TQuery& titulo = Lista().Q_Titulo_Receber;
+    const QString origem = titulo["ORIGEM"].AsString();
+    const auto campo = [](TCampoCodigo& campo, bool liberado) {
+        campo.Edit.SetReadOnly(!liberado);
+        campo.Button.SetEnabled(liberado);
+    };
+    const auto codigos = [&](bool liberado) {
+        for (TCampoCodigo* c : {&Agente, &Cliente, &Empenho, &ObjetoCusto, &EspecieCobranca, &Especie})
+            campo(*c, liberado);
+    };
+    const auto datas = [&](bool liberado) { Libera({&E_DataEmissao, &E_VencimentoOriginal, &E_Vencimento}, liberado); };
+    const bool replicacao = LeConfiguracao("UTILIZA_REPLICACAO_DADOS").AsInteger() != 1;
+
+    if (titulo.State() == DataSetState::Insert) {
+        codigos(true);
+        datas(true);
+        Libera({&E_Numero, &E_Valor, &E_Mora, &E_Multa}, true);
+        Moeda.SetEnabled(true);
+        campo(Empresa, true);
+        campo(Banco, true);
+        if (Lista().id_adiantamento_fornecedor != 0)
+            campo(Cliente, false);
+        return;
+    }
+    if (ConsultaDaLista())
+        return;
+    campo(Empresa, replicacao);
+    campo(Banco, true);
+    if (origem == "F" || origem == "M") {
+        Libera({&E_Numero}, false);
+        for (TCampoCodigo* c : {&Agente, &Cliente, &Empenho, &ObjetoCusto})
+            campo(*c, false);
+        Moeda.SetEnabled(false);
+        datas(false);
+        Libera({&E_Valor}, false); // the manual invoice screen, which alone may change it, is not open
+        if (Q_Parametros["CODIGO_ESPECIE_COBRANCA"].AsInteger() == 0) {
+            const bool importado =
+                origem == "F" && !titulo["DATA_INTEGRACAO"].IsNull() && !titulo["NUMERO_RECNO_DATAFLEX"].IsNull();
+            Libera({&E_Mora}, importado);
+            campo(EspecieCobranca, importado);
+            if (importado) {
+                campo(Cliente, true);
+                campo(Agente, true);
+            }
+        }
+        return;
+    }
+    if (origem == "P") {
+        codigos(true);
+        campo(Cliente, false);
+        datas(true);
+        Libera({&E_Numero, &E_Valor, &E_Mora}, true);
+        Moeda.SetEnabled(true);
+        return;
+    }
+    const bool pode = DireitoUsuario("ALTERAR_TITULO").AsString() == "1";
+    codigos(pode);
+    campo(Especie, true);
+    datas(pode);
+    Libera({&E_Numero, &E_Valor, &E_Mora}, pode);
+    Moeda.SetEnabled(pode);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::BloqueiaEmAprovacao()
+{
+    Libera({&E_Numero, &Agente.Edit, &Cliente.Edit, &ObjetoCusto.Edit, &E_DataEmissao, &E_VencimentoOriginal,
+            &E_Vencimento, &E_Valor, &E_Multa, &E_Desconto, &E_DataDesconto, &E_Despesas},
+           false);
+    for (TControl* botao : {&Agente.Button, &Cliente.Button, &ObjetoCusto.Button})
+        botao->SetEnabled(false);
+    Banco.SetEnabled(true);
+    Moeda.SetEnabled(false);
+    const bool livre = R_Origem.Value() == "D" && Q_Parametros["OBRIG_APROV_RECEBER_MANUAIS"].AsInteger() == 0;
+    Empenho.Edit.SetReadOnly(!livre);
+    Empenho.Button.SetEnabled(livre);
+    ObjetoCusto.Edit.SetReadOnly(!livre);
+    Empresa.SetEnabled(LeConfiguracao("UTILIZA_REPLICACAO_DADOS").AsInteger() != 1);
+    if (Q_Parametros["CODIGO_ESPECIE_COBRANCA"].AsInteger() == 0) {
+        E_Mora.SetReadOnly(true);
+        EspecieCobranca.Edit.SetReadOnly(true);
+        EspecieCobranca.Button.SetEnabled(false);
+    }
+    b_parcela.SetEnabled(false);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick()
+{
+    TF_DetailGrid2::B_NovoClick();
+    L_CGC.SetCaption("");
+    b_parcela.SetEnabled(true);
+    mora = multa = 0;
+    Empresa.SetEnabled(true);
+    Lista().id_adiantamento_fornecedor = 0;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick()
+{
+    ExecutaOnExit();
+    TF_DetailGrid2::B_GravaClick();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::FormClose(CloseAction& action)
+{
+    TF_DetailGrid2::FormClose(action);
+    if (action == CloseAction::None)
+        return;
+    TF_Titulo_Receber_Novo& lista = Lista();
+    if (gerou_abatimento_integral == 1)
+        lista.Pesquisa();
+    if (gerou_parcela == 1) {
+        lista.MainTable.Param("CHAVE") = 0;
+        lista.DBLookupComboBox1.SetKeyValue(0);
+        lista.cbAbertos.SetChecked(true);
+        lista.cbLiquidados.SetChecked(false);
+        lista.cbVencidos.SetChecked(false);
+        lista.ComboBox1.SetItemIndex(0);
+        lista.ComboBox2.SetItemIndex(0);
+        lista.Word_Search.SetText(numero_parcelado);
+        lista.Pesquisa();
+    }
+    lista.id_adiantamento_fornecedor = 0;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::AtualizaTituloReceber()
+{
+    TF_Titulo_Receber_Novo& lista = Lista();
+    TQuery& titulo = lista.Q_Titulo_Receber;
+    auto atual = CriaQuery(sql::Q_AtualizaTitulo, {{"TITULO", titulo["CHAVE"].Value()}});
+    if (atual.IsEmpty())
+        return;
+    LimpaClausulaIn(43);
+    const QString alteracao = titulo.UpdateObject.ModifySQL;
+    lista.atualizandoLinha = true;
+    Finally restaura{[&] {
+        titulo.UpdateObject.ModifySQL = alteracao;
+        lista.atualizandoLinha = false;
+    }};
+    titulo.UpdateObject.ModifySQL = sql::AtualizacaoInofensiva;
+    if (!titulo.Editing())
+        titulo.Edit();
+    for (const TField* campo : atual.Fields())
+        if (TField* destino = titulo.FindField(campo->FieldName()))
+            *destino = campo->Value();
+    titulo.Post();
+    titulo.ApplyUpdates();
+    titulo.CommitUpdates();
+    titulo.Edit();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick()
+{
+    TQuery& titulo = Lista().Q_Titulo_Receber;
+    if (E_Valor.IsEmpty())
+        Refuse("Valor deve ser digitado !", E_Valor);
+    if (titulo.Editing())
+        Grava();
+    numero_parcelado = titulo["NUMERO_TITULO"].AsString();
+
+    TF_GerarParcelasContasReceber& parcelas = *F_GerarParcelasContasReceber;
+    parcelas.Label3.SetCaption(DateToStr(titulo["DATA_VENCIMENTO"].AsDateTime()));
+    parcelas.Label7.SetCaption(FormatFloat("##,###,##0.00", titulo["VALOR"].AsFloat()));
+    parcelas.Edit1.SetText("1");
+    parcelas.AdrockRadioGroup1.SetItemIndex(1);
+    parcelas.ShowModal();
+
+    const Variant chave = parcelas.v_new_sequencial != 0 ? Variant(parcelas.v_new_sequencial) : titulo["CHAVE"].Value();
+    titulo.Close();
+    titulo.SetParams({{"EMPRESA", 0}, {"CHAVE", chave}, {"ABERTO", "S"}, {"LIQUIDADO", "S"}, {"VENCIDO", "S"}});
+    titulo.Open();
+    titulo.Edit();
+    PageControl1.SetActivePage(TabDocumento);
+    E_VencimentoOriginal.SetFocus();
+    gerou_parcela = 1;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::OrigemMudou()
+{
+    MostraAprovacao();
+    const QString origem = R_Origem.Value();
+    Cliente.SetEnabled(true);
+    Empenho.SetEnabled(true);
+    Banco.SetEnabled(true);
+    if (origem == "P" && MainTable->Editing())
+        MainTable["CODIGO_CLIENTE"] = Null;
+    Emitente.SetEnabled(origem == "F" || origem == "P" || LeConfiguracao("UTILIZA_EMITENTE_TITULO").AsInteger() != 0);
+    E_Conta.SetEnabled(Banco.Edit.Enabled());
+    b_conta.SetEnabled(Banco.Edit.Enabled());
+}

@@ -1,0 +1,40 @@
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+
+#include "platform/ui/Layout.h"
+
+void TF_Titulo_Receber_Novo_Detalhe::Arrange()
+{
+    SetSize(130, 34);
+    AddButtons({b_parcela, B_EnviarAprovacao});
+
+    SetBody(Column{
+        Panel{pnlSituacaoAprovacao, Row{lblAprovacao, lblSituacaoAprovacao}},
+        Form{
+            {"Local", Local},
+            {"Empresa", Empresa},
+            {"Espécie", Row{Especie, "Número", E_Numero, Stretch}},
+            {"Cliente", Row{Cliente, L_CGC}},
+            {"Emitente", Emitente},
+            {"Cedente", Cedente},
+            {"Agente", Agente},
+            {L_Empenho, Empenho},
+            {"Objeto Custo", ObjetoCusto},
+            {"Espécie Cobrança", EspecieCobranca},
+            {"Banco", Banco},
+            {L_Conta, Row{E_Conta, b_conta, T_NomeConta}},
+        },
+        Panel{pnlCorrespondente, Row{"Banco Correspondente", T_BancoCorrespondente, "Conta", T_ContaCorrespondente,
+                                     T_NomeContaCorrespondente, Stretch}},
+        R_Origem,
+        Tabs{PageControl1,
+             Page{TabDocumento,
+                  Form{
+                      {L_Emissao, Row{E_DataEmissao, "Vencimento Original", E_VencimentoOriginal, "Vencimento",
+                                      E_Vencimento, Stretch}},
+                      {"Valor", Row{E_Valor, "Multa", E_Multa, "Mora Diária", E_Mora, Stretch}},
+                      {"Desconto", Row{E_Desconto, "Data Desconto", E_DataDesconto, "Despesas", E_Despesas, Stretch}},
+                      {"Moeda", Moeda},
+                      {"Observação", M_Observacao},
+                  }}},
+    });
+}

@@ -1,0 +1,177 @@
+#include "finance/receivables/titles/U_GerarParcelasContasReceber.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+
+#include "testing/Screen.h"
+
+namespace {
+
+using Detalhe = TF_Titulo_Receber_Novo_Detalhe;
+
+struct TituloDetalhe : ScreenTest {
+    TF_Titulo_Receber_Novo& lista = Open(F_Titulo_Receber_Novo);
+
+    /// The editor over a new title with what every title needs.
+    Detalhe& NovoTitulo(const QString& numero, const QString& valor)
+    {
+        auto& detalhe = OpenNew(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+        user.TypeAndLeave(detalhe.E_Numero, numero);
+        user.TypeAndLeave(detalhe.Cliente.Edit, "104");
+        user.TypeAndLeave(detalhe.Empenho.Edit, "3101");
+        user.TypeAndLeave(detalhe.E_VencimentoOriginal, DateToStr(Today() + 10));
+        user.TypeAndLeave(detalhe.E_Valor, valor);
+        return detalhe;
+    }
+    QString Coluna(const QString& numero, const QString& coluna)
+    {
+        return Scalar("SELECT " + coluna + " FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = :N", {{"N", numero}})
+            .AsString();
+    }
+};
+
+} // namespace
+
+TEST_F(TituloDetalhe, ANewTitleIsKeyedByHandPendingAndWithoutABankNumber)
+{
+    auto& detalhe = NovoTitulo("5100-01", "1.500,00");
+    EXPECT_EQ(lista.MainTable["ORIGEM"].AsString(), "D");
+    EXPECT_EQ(lista.MainTable["CODIGO_EMPRESA"].AsInteger(), 1);
+    EXPECT_EQ(lista.MainTable["RAZAO_SOCIAL_CEDENTE"].AsString(), lista.MainTable["RAZAO_SOCIAL_CLIENTE"].AsString());
+    EXPECT_EQ(lista.MainTable["DATA_VENCIMENTO"].AsDateTime(), Today() + 10);
+    EXPECT_FALSE(detalhe.R_Origem.Items()[2].enabled); // "Faturamento" cannot be chosen
+    user.Screenshot(detalhe);
+    user.Click(detalhe.B_Grava);
+
+    EXPECT_EQ(Coluna("5100-01", "ORIGEM || MANUAL || SITUACAO_APROVACAO || NUMERO_TITULO_BANCO"), "D1P.");
+    EXPECT_EQ(Coluna("5100-01", "USUARIO_CRIACAO"), "ADMIN");
+    EXPECT_EQ(Coluna("5100-01", "CODIGO_CEDENTE"), "104");
+    EXPECT_EQ(Coluna("5100-01", "TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY')"), DateToStr(Today()));
+    EXPECT_EQ(Coluna("5100-01", "SEQUENCIAL_ESPECIE_TITULO"),
+              Scalar("SELECT SEQUENCIAL_ESPECIE_TITULO FROM TALVO_FIN.ESPECIE_TITULO WHERE CODIGO_ESPECIE = "
+                     "(SELECT MAX(CODIGO_ESPECIE) FROM TALVO_FIN.ESPECIE_TITULO)")
+                  .AsString());
+}
+
+TEST_F(TituloDetalhe, ATitleIsRepeatedAsParcelsThatFallDueThirtyDaysApart)
+{
+    auto& detalhe = NovoTitulo("5100-01", "1.000,01");
+    user.ExpectModal<TF_GerarParcelasContasReceber>([&](TF_GerarParcelasContasReceber& parcelas) {
+        EXPECT_EQ(parcelas.Label7.Caption(), "1.000,01");
+        user.TypeAndLeave(parcelas.Edit1, "3");
+        user.Screenshot(parcelas);
+        user.Expect("Confirma a criação das parcelas?", Answer::Yes);
+        user.Expect("Parcelas geradas com sucesso !");
+        user.Click(parcelas.B_OK);
+        user.Click(parcelas.B_Sair);
+    });
+    user.Click(detalhe.b_parcela);
+
+    EXPECT_EQ(SqlRows("SELECT NUMERO_TITULO, VALOR, DATA_VENCIMENTO - TRUNC(SYSDATE), ORIGEM, CODIGO_CLIENTE "
+                      "FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO LIKE '5100%' ORDER BY NUMERO_TITULO"),
+              (QStringList{"5100-01|1000,01|10|D|104", "5100-02|1000,01|40|D|104", "5100-03|1000,01|70|D|104",
+                           "5100-04|1000,01|100|D|104"}));
+    EXPECT_EQ(lista.MainTable["NUMERO_TITULO"].AsString(), "5100-04");
+
+    user.Press(Qt::Key_Escape);
+    EXPECT_EQ(lista.Word_Search.Text(), "5100-01");
+    EXPECT_EQ(ValoresDe(lista.MainTable, "NUMERO_TITULO").size(), 1u); // the first: "Contendo" the original number
+}
+
+TEST_F(TituloDetalhe, SendingForApprovalLocksTheTitle)
+{
+    auto& detalhe = NovoTitulo("5100-01", "800,00");
+    user.Click(detalhe.B_Grava);
+    ASSERT_TRUE(lista.MainTable.Locate({{"NUMERO_TITULO", "5100-01"}}));
+
+    OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_TRUE(detalhe.B_EnviarAprovacao.Visible());
+    EXPECT_EQ(detalhe.lblSituacaoAprovacao.Caption(), "Pendente");
+    EXPECT_FALSE(detalhe.E_Valor.ReadOnly());
+
+    user.Expect("Deseja Enviar para Aprovação o Título à Receber?", Answer::Yes);
+    user.ExpectError("Recurso não disponível neste sistema: Relatório de aprovação do título a receber");
+    user.Click(detalhe.B_EnviarAprovacao);
+    user.Screenshot(detalhe);
+
+    EXPECT_EQ(Coluna("5100-01", "SITUACAO_APROVACAO"), "N");
+    EXPECT_EQ(detalhe.lblSituacaoAprovacao.Caption(), "Aguardando Aprovação");
+    EXPECT_EQ(detalhe.B_EnviarAprovacao.Caption(), "Retornar Edição");
+    EXPECT_TRUE(detalhe.E_Valor.ReadOnly());
+    EXPECT_TRUE(detalhe.Cliente.Edit.ReadOnly());
+    EXPECT_FALSE(detalhe.Banco.Edit.ReadOnly());
+
+    user.Expect("Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de "
+                "Aprovação para Reabrir e realizar novas alterações!.");
+    user.Click(detalhe.B_EnviarAprovacao);
+}
+
+TEST_F(TituloDetalhe, AnApprovedTitleReturnsToEditingWithoutItsApproval)
+{
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_TRUE(detalhe.E_Valor.ReadOnly()); // approved titles are locked
+    EXPECT_EQ(detalhe.B_EnviarAprovacao.Caption(), "Retornar Edição");
+
+    user.Expect("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?", Answer::Yes);
+    user.Click(detalhe.B_EnviarAprovacao);
+    EXPECT_EQ(SqlRows("SELECT SITUACAO_APROVACAO || NVL(USUARIO_APROVACAO, '-') FROM TALVO_FIN.TITULO_RECEBER "
+                      "WHERE SEQUENCIAL_TITULO_RECEBER = 3"),
+              QStringList{"P-"});
+    EXPECT_FALSE(detalhe.E_Valor.ReadOnly());
+}
+
+TEST_F(TituloDetalhe, ASettledTitleCannotBeSentOrReturned)
+{
+    user.Check(lista.cbLiquidados);
+    user.Click(lista.B_Pesquisa);
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 5}}));
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    user.Expect("Operação não permitida! O Título já foi baixado.");
+    user.Click(detalhe.B_EnviarAprovacao);
+}
+
+// Every save from the editor runs the checks, an existing title's too; a mark in the list runs none.
+TEST_F(TituloDetalhe, SavingAnExistingTitleChecksItButMarkingItDoesNot)
+{
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET ATIVA = 0 WHERE ID_ENTIDADE = (SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE "
+        "WHERE CODIGO_CLIENTE = 101)");
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 4}}));
+    user.ClickCell(lista.grd_TituloReceber, {"CHAVE", 4}, "check");
+    EXPECT_EQ(lista.MainTable["check"].AsInteger(), 1);
+
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    detalhe.AtualizaTituloReceber();
+    EXPECT_FALSE(RegistroAlterado(lista.MainTable));
+
+    user.TypeAndLeave(detalhe.M_Observacao, "Cobrar na sexta");
+    user.Expect("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(Scalar("SELECT NVL(OBSERVACAO, '-') FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 4"),
+              "-");
+}
+
+TEST_F(TituloDetalhe, AContractTitleOfAUserWhoMayNotChangeTitlesKeepsOnlyItsBankOpen)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ORIGEM = 'T' WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    Sql("UPDATE TALVO_RH.FUNCIONARIO SET ALTERAR_TITULO = 0 WHERE USERNAME = 'ADMIN'");
+    lista.Pesquisa();
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    for (TControl* fechado : std::initializer_list<TControl*>{&detalhe.E_Numero, &detalhe.Cliente.Edit,
+                                                              &detalhe.E_Valor, &detalhe.EspecieCobranca.Edit})
+        EXPECT_TRUE(fechado->ReadOnly());
+    EXPECT_FALSE(detalhe.Banco.Edit.ReadOnly());
+}
+
+TEST_F(TituloDetalhe, ABoletoSpeciesForcesItsBankAndProposesItsInterest)
+{
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET PERCENTUAL_MORA_DIARIA = 2, MULTA = 2 WHERE ID_ESPECIE_COBRANCA = 1");
+    auto& detalhe = NovoTitulo("5100-01", "1.000,00");
+    user.TypeAndLeave(detalhe.EspecieCobranca.Edit, "1");
+    EXPECT_EQ(lista.MainTable["CODIGO_BANCO"].AsInteger(), 1);
+    EXPECT_FALSE(detalhe.Banco.Edit.Enabled());
+    user.TypeAndLeave(detalhe.E_Valor, "1.000,00");
+    EXPECT_EQ(lista.MainTable["MORA_DIARIA"].AsFloat(), 20); // CALCULO_MORA is not "METODO_C": a percentage
+    EXPECT_EQ(lista.MainTable["MULTA"].AsFloat(), 2);
+}

@@ -1,0 +1,7 @@
+-- Advances paid to suppliers, through a payable title, and reimbursed by receivable titles.
+CREATE TABLE TALVO_FIN.ADIANTAMENTO_FORNECEDOR (
+    ID_ADIANTAMENTO_FORNECEDOR NUMBER(10) PRIMARY KEY,
+    SEQUENCIAL_TITULO_PAGAR NUMBER(10),
+    VALOR_ADIANTAMENTO NUMBER(15,2),
+    DATA_CRIACAO DATE
+);
