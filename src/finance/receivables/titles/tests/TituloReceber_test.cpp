@@ -162,18 +162,18 @@ TEST_F(TituloReceber, AnInstructionChangesWhatItsCatalogueNames)
                 .arg(complemento)
                 .arg(conta));
     };
-    instrui(5, "15/03/2031");
-    instrui(4, "150.50");
-    instrui(4, " 20,25");
-    instrui(6, "70.00");
-    instrui(8, "Cliente pede segunda via", "3");
+    instrui(11, "15/03/2031");
+    instrui(12, "150.50");
+    instrui(12, " 20,25");
+    instrui(13, "70.00");
+    instrui(15, "Cliente pede segunda via", "3");
 
     EXPECT_EQ(Coluna(3, "TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY')"), "15/03/2031");
     EXPECT_EQ(Coluna(3, "ABATIMENTO"), "100,75");
     EXPECT_EQ(Coluna(3, "SEQUENCIAL_CONTA_CORRENTE || '/' || CODIGO_BANCO"), "3/341");
     EXPECT_EQ(Scalar("SELECT TALVO_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO(3) FROM DUAL"), 0);
 
-    instrui(2, "");
+    instrui(19, "");
     EXPECT_EQ(Scalar("SELECT TALVO_FIN.PKG_TITULO_RECEBER.POSSUI_RETIRADA_BANCO(3) FROM DUAL"), 1);
 }
 
