@@ -27,6 +27,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe() : TF_DetailGrid
     R_Origem.SetItems(origens);
     Arrange();
     LigaCampos();
+    LigaListas();
     F_GerarParcelasContasReceber.Create(*this);
 
     b_parcela.OnClick = {this, &TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick};
@@ -66,6 +67,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     pnlCorrespondente.SetVisible(!titulo["SEQ_CONTA_CORRESPONDENTE"].IsNull());
     const Variant cgc = BuscaCampo("TALVO_FIN.CLIENTE", "CGC", "CODIGO_CLIENTE", titulo["CODIGO_CLIENTE"].Value());
     L_CGC.SetCaption(cgc.AsString());
+    AbreListas();
     PageControl1.SetActivePage(TabDocumento);
 
     AplicaEdicao();
@@ -221,7 +223,14 @@ void TF_Titulo_Receber_Novo_Detalhe::B_NovoClick()
 void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick()
 {
     ExecutaOnExit();
+    // The observations are written with the title, in its transaction.
+    if (Q_Observacao.Editing())
+        Q_Observacao.Post();
+    const auto gravaObservacoes = [this](bool) { Q_Observacao.ApplyUpdates(); };
+    OnCommit = gravaObservacoes;
+    Finally solta{[this] { OnCommit = {}; }};
     TF_DetailGrid2::B_GravaClick();
+    Q_Observacao.CommitUpdates();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::FormClose(CloseAction& action)

@@ -69,6 +69,23 @@ public:
     TCampoCodigo Moeda{this, "CODIGO_INDICE", "DESCRICAO_INDICE"};
     TDBMemo M_Observacao{this, "OBSERVACAO", {.lines = 3}};
 
+    TQuery Q_Observacao{this, sql::Q_Observacao};
+    TTabSheet TabObservacoes{this, "Observações"};
+    TDBGrid grdObservacao{this, Q_Observacao, {.lines = 6}};
+    TButton b_AdicionaObservacao{this, "Adiciona"};
+    TButton b_ModificaObservacao{this, "Modifica"};
+    TButton b_ExcluiObservacao{this, "Exclui"};
+
+    TQuery Q_Comentario{this, sql::Q_Comentario};
+    TQuery QParametroVenda{this, sql::QParametroVenda};
+    TTabSheet TabComentarios{this, "Comentários"};
+    TDBGrid grdComentario{this, Q_Comentario, {.hint = "Duplo clique para visualizar o comentário", .lines = 6}};
+    TButton b_AdicionaComentario{this, "Adiciona"};
+    TButton b_ModificaComentario{
+        this, "Modifica", {.hint = "O comentário só poderá ser alterado pelo mesmo usuário que criou."}};
+    TButton b_ExcluiComentario{
+        this, "Exclui", {.hint = "A exclusão só será possível caso os paramêtros de venda estejam configurados."}};
+
     TSpeedButton b_parcela{this, "G&erar Parcelas", Icon::Add, {.hint = "Gera as parcelas do Título"}};
     TSpeedButton B_EnviarAprovacao{this, "Enviar Aprovação", Icon::Send, {.hint = "Enviar Título para Aprovação"}};
     TPanel pnlSituacaoAprovacao{this, {.color = Rgb(43, 120, 228)}};
@@ -104,6 +121,11 @@ private:
     void DescontoSaiu();
     void VencimentoOriginalSaiu();
     void OrigemMudou();
+    void LigaListas();
+    void AbreListas();
+    void AdicionaObservacao();
+    void ModificaComentario();
+    void ExcluiComentario();
     /// The bank of the title, and its local company where accounts are kept by local company.
     NamedValues ValoresConta() const;
     /// Locks or opens the editable fields of a rule of the editor.

@@ -35,6 +35,23 @@ void TF_Titulo_Receber_Novo_Detalhe::Arrange()
                       {"Desconto", Row{E_Desconto, "Data Desconto", E_DataDesconto, "Despesas", E_Despesas, Stretch}},
                       {"Moeda", Moeda},
                       {"Observação", M_Observacao},
-                  }}},
+                  }},
+             Page{TabObservacoes,
+                  Row{grdObservacao, Column{b_AdicionaObservacao, b_ModificaObservacao, b_ExcluiObservacao, Stretch}}},
+             Page{TabComentarios,
+                  Row{grdComentario, Column{b_AdicionaComentario, b_ModificaComentario, b_ExcluiComentario, Stretch}}}},
+    });
+
+    grdObservacao.SetColumns({
+        {"OBSERVACAO1", "Dia", Col::Editable},
+        {"OBSERVACAO2", "Nota Nº", Col::Editable},
+        {"OBSERVACAO3", "Série", Col::Editable},
+        {"OBSERVACAO4", "Valor", Col::Editable, Col::Right},
+    });
+    grdComentario.SetColumns({
+        {"DATA_OCORRENCIA", "Data", "dd/mm/yyyy hh:nn"},
+        {"COMENTARIO_GRID", "Comentário", Col::Width{60}},
+        {"DATA_PROX_OCORRENCIA", "Próx. Acompanhamento"},
+        {"USUARIO", "Usuário"},
     });
 }

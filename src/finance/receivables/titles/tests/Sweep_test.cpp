@@ -1,5 +1,6 @@
 #include "testing/Sweep.h"
 
+#include "finance/receivables/titles/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/titles/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
@@ -8,3 +9,6 @@ SWEEP(TF_Titulo_Receber_Novo, Open(F_Titulo_Receber_Novo))
 SWEEP(TF_Titulo_Receber_Novo_Detalhe, OpenEdit(F_Titulo_Receber_Novo_Detalhe, Open(F_Titulo_Receber_Novo).MainTable))
 SWEEP(TF_GerarParcelasContasReceber, (OpenEdit(F_Titulo_Receber_Novo_Detalhe, Open(F_Titulo_Receber_Novo).MainTable),
                                       F_GerarParcelasContasReceber->Show(), *F_GerarParcelasContasReceber))
+SWEEP(TF_Acompanhamento_Titulo_Receber,
+      (OpenEdit(F_Titulo_Receber_Novo_Detalhe, Open(F_Titulo_Receber_Novo).MainTable),
+       OpenNew(F_Acompanhamento_Titulo_Receber, F_Titulo_Receber_Novo_Detalhe->Q_Comentario)))

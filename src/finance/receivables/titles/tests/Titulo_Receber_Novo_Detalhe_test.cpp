@@ -1,3 +1,4 @@
+#include "finance/receivables/titles/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/titles/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
@@ -174,4 +175,61 @@ TEST_F(TituloDetalhe, ABoletoSpeciesForcesItsBankAndProposesItsInterest)
     user.TypeAndLeave(detalhe.E_Valor, "1.000,00");
     EXPECT_EQ(lista.MainTable["MORA_DIARIA"].AsFloat(), 20); // CALCULO_MORA is not "METODO_C": a percentage
     EXPECT_EQ(lista.MainTable["MULTA"].AsFloat(), 2);
+}
+
+TEST_F(TituloDetalhe, InvoiceReferencesAreSavedWithTheTitleAndOnesWithoutDayOrValueAreDropped)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_COOPERATIVA = 1");
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_TRUE(detalhe.TabObservacoes.TabVisible());
+
+    user.Click(detalhe.b_AdicionaObservacao);
+    detalhe.Q_Observacao["OBSERVACAO1"] = "12";
+    detalhe.Q_Observacao["OBSERVACAO2"] = "4931";
+    detalhe.Q_Observacao["OBSERVACAO4"] = "7480,00";
+    user.Click(detalhe.b_AdicionaObservacao);
+    detalhe.Q_Observacao["OBSERVACAO2"] = "4932"; // no day
+    detalhe.Q_Observacao.Post();
+    user.Click(detalhe.B_Grava);
+
+    EXPECT_EQ(SqlRows("SELECT OBSERVACAO1, OBSERVACAO2, OBSERVACAO4 FROM TALVO_FIN.TITULO_RECEBER_OBSERVACAO "
+                      "WHERE SEQUENCIAL_TITULO_RECEBER = 3"),
+              QStringList{"12|4931|7480,00"});
+}
+
+TEST_F(TituloDetalhe, OnlyItsAuthorChangesACommentAndTheSalesParametersSayWhoDeletesIt)
+{
+    Sql("INSERT INTO TALVO_FIN.COMENTARIO_TITULO_RECEBER (ID_COMENTARIO_TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+        "COMENTARIO, DATA_OCORRENCIA, USUARIO) VALUES (1, 3, 'Cliente pediu prazo', SYSDATE - 1, 'FINANCEIRO')");
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+
+    const QString longo = QString("Prometeu pagar na próxima semana. ").repeated(8);
+    user.ExpectModal<TF_Acompanhamento_Titulo_Receber>([&](TF_Acompanhamento_Titulo_Receber& acompanhamento) {
+        EXPECT_FALSE(acompanhamento.E_Proximo.Enabled());
+        user.TypeAndLeave(acompanhamento.M_Comentario, longo);
+        user.Check(acompanhamento.CK_Proximo);
+        user.TypeAndLeave(acompanhamento.E_Proximo, DateToStr(Today() + 7));
+        user.Click(acompanhamento.B_Grava);
+    });
+    user.Click(detalhe.b_AdicionaComentario);
+    EXPECT_EQ(Scalar("SELECT LENGTH(COMENTARIO) FROM TALVO_FIN.COMENTARIO_TITULO_RECEBER WHERE USUARIO = 'ADMIN'"),
+              longo.size());
+    EXPECT_EQ(detalhe.Q_Comentario["COMENTARIO_GRID"].AsString().size(), 200);
+
+    ASSERT_TRUE(detalhe.Q_Comentario.Locate({{"ID_COMENTARIO_TITULO_RECEBER", 1}}));
+    user.Expect("Não foi possível alterar o comentário. Apenas o usuário de criação poderá altera-lo!");
+    user.Click(detalhe.b_ModificaComentario);
+    user.Expect("Não foi possível excluir o comentário. Por favor, verifique os parametros de \"Crédito e Cobrança\" "
+                "nos Parâmetros de Vendas!");
+    user.Click(detalhe.b_ExcluiComentario);
+
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET BO_PERMITE_OUTROS_EXCLUIR = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("INSERT INTO TALVO_VEN.PARAMETROS_USUARIO_COBRANCA (CODIGO_EMPRESA, USUARIO) VALUES (1, 'ADMIN')");
+    detalhe.QParametroVenda.Reopen();
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.Click(detalhe.b_ExcluiComentario);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.COMENTARIO_TITULO_RECEBER WHERE ID_COMENTARIO_TITULO_RECEBER = 1"),
+              0);
 }
