@@ -28,6 +28,7 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe() : TF_DetailGrid
     Arrange();
     LigaCampos();
     LigaListas();
+    LigaInstrucoes();
     F_GerarParcelasContasReceber.Create(*this);
 
     b_parcela.OnClick = {this, &TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick};

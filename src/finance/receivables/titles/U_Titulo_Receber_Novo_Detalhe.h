@@ -69,6 +69,16 @@ public:
     TCampoCodigo Moeda{this, "CODIGO_INDICE", "DESCRICAO_INDICE"};
     TDBMemo M_Observacao{this, "OBSERVACAO", {.lines = 3}};
 
+    TQuery Q_Instrucao{this, sql::Q_Instrucao};
+    TTabSheet TabInstrucoes{this, "Instruções"};
+    TDBGrid grdInstrucao{this, Q_Instrucao, {.hint = "Duplo clique para mostrar a observação", .lines = 6}};
+    TButton b_AdicionaInstrucao{this, "Adiciona"};
+    TButton b_ModificaInstrucao{this, "Modifica"};
+    TButton b_ExcluiInstrucao{this, "Exclui"};
+    TMenuItem AdicionaInstrucao1{this, b_AdicionaInstrucao};
+    TMenuItem ExcluiInstrucao1{this, b_ExcluiInstrucao};
+    TPopupMenu PopupInstrucao{this};
+
     TQuery Q_Observacao{this, sql::Q_Observacao};
     TTabSheet TabObservacoes{this, "Observações"};
     TDBGrid grdObservacao{this, Q_Observacao, {.lines = 6}};
@@ -122,6 +132,15 @@ private:
     void VencimentoOriginalSaiu();
     void OrigemMudou();
     void LigaListas();
+    void LigaInstrucoes();
+    void InstrucaoMudou();
+    void AdicionaInstrucao();
+    void ModificaInstrucao();
+    void ExcluiInstrucao();
+    void Q_InstrucaoBeforePost(TDataSet& instrucao);
+    void Q_InstrucaoBeforeDelete(TDataSet& instrucao);
+    /// Discount and local company follow the instructions of the title.
+    void HabilitaPorInstrucoes();
     void AbreListas();
     void AdicionaObservacao();
     void ModificaComentario();

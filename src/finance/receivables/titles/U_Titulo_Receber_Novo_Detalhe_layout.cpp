@@ -36,12 +36,34 @@ void TF_Titulo_Receber_Novo_Detalhe::Arrange()
                       {"Moeda", Moeda},
                       {"Observação", M_Observacao},
                   }},
+             Page{TabInstrucoes,
+                  Row{grdInstrucao, Column{b_AdicionaInstrucao, b_ModificaInstrucao, b_ExcluiInstrucao, Stretch}}},
              Page{TabObservacoes,
                   Row{grdObservacao, Column{b_AdicionaObservacao, b_ModificaObservacao, b_ExcluiObservacao, Stretch}}},
              Page{TabComentarios,
                   Row{grdComentario, Column{b_AdicionaComentario, b_ModificaComentario, b_ExcluiComentario, Stretch}}}},
     });
 
+    PopupInstrucao.Add({&AdicionaInstrucao1, &ExcluiInstrucao1});
+    grdInstrucao.SetPopupMenu(&PopupInstrucao);
+    grdInstrucao.SetColumns({
+        {"SEQUENCIAL_INSTRUCAO_RECEBER", "Chave"},
+        {"DATA", "Data", "dd/mm/yyyy hh:nn"},
+        {"USERNAME", "Usuário"},
+        {"CODIGO_INSTRUCAO_COBRANCA", "Instrução"},
+        {"DESCRICAO", "Descrição"},
+        {"COMPLEMENTO", "Complemento"},
+        {"OBSERVACAO_MOSTRAR", "Observação", Col::Width{30}},
+        {"NUMERO_REMESSA", "Remessa"},
+        {"RETORNO", "Retorno"},
+        {"DATA_REMESSA", "Data Remessa"},
+        {"DATA_RETORNO", "Data Retorno"},
+        {"USUARIO_VISTO", "Usuário Visto"},
+        {"DATA_VISTO", "Data Visto"},
+        {"USUARIO_APROVACAO", "Usuário Aprovação"},
+        {"DATA_APROVACAO", "Data Aprovação"},
+        {"DATA_CRIACAO", "Data Criação"},
+    });
     grdObservacao.SetColumns({
         {"OBSERVACAO1", "Dia", Col::Editable},
         {"OBSERVACAO2", "Nota Nº", Col::Editable},

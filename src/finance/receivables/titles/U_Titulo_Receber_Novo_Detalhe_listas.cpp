@@ -55,6 +55,9 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaListas()
 void TF_Titulo_Receber_Novo_Detalhe::AbreListas()
 {
     const Variant titulo = MainTable["CHAVE"].Value();
+    Q_Instrucao.Reopen({{"TITULO", titulo}});
+    InstrucaoMudou();
+    HabilitaPorInstrucoes();
     Q_Observacao.Reopen({{"TITULO", titulo}});
     TabObservacoes.SetTabVisible(LeConfiguracao("CODIGO_COOPERATIVA").AsInteger() > 0);
     Q_Comentario.Reopen({{"TITULO", titulo}});

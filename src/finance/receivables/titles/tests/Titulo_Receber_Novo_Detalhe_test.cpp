@@ -2,6 +2,7 @@
 #include "finance/receivables/titles/U_GerarParcelasContasReceber.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 
 #include "testing/Screen.h"
 
@@ -232,4 +233,65 @@ TEST_F(TituloDetalhe, OnlyItsAuthorChangesACommentAndTheSalesParametersSayWhoDel
     user.Click(detalhe.b_ExcluiComentario);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.COMENTARIO_TITULO_RECEBER WHERE ID_COMENTARIO_TITULO_RECEBER = 1"),
               0);
+}
+
+TEST_F(TituloDetalhe, AnInstructionIsSavedAndTheTitleReadAgainWithWhatItChanged)
+{
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    using Instrucao = TF_Titulo_Receber_Novo_Detalhe_Instrucao;
+
+    user.ExpectModal<Instrucao>([&](Instrucao& instrucao) {
+        EXPECT_FALSE(instrucao.AdrockDBDateTimeEdit1.Enabled());
+        user.Expect("A instrução de cobrança informada não é válida.");
+        user.TypeAndLeave(instrucao.DBEdit1, "14"); // changes the species: not offered on titles
+        user.TypeAndLeave(instrucao.DBEdit1, "11");
+        EXPECT_EQ(instrucao.DBText3.Text(), "Prorrogação de Vencimento");
+        user.TypeAndLeave(instrucao.DBEdit2, "20/03/2031");
+        user.Click(instrucao.B_Grava);
+    });
+    user.Click(detalhe.b_AdicionaInstrucao);
+    EXPECT_EQ(lista.MainTable["DATA_VENCIMENTO"].AsDateTime(), EncodeDate(2031, 3, 20));
+    EXPECT_FALSE(RegistroAlterado(lista.MainTable));
+
+    user.ExpectModal<Instrucao>([&](Instrucao& instrucao) {
+        user.TypeAndLeave(instrucao.DBEdit1, "12");
+        user.TypeAndLeave(instrucao.DBEdit2, "100.00");
+        user.Click(instrucao.B_Grava);
+    });
+    user.Click(detalhe.b_AdicionaInstrucao);
+    EXPECT_EQ(lista.MainTable["ABATIMENTO"].AsFloat(), 100);
+
+    // Instructions that change the title go back newest first.
+    Sql("UPDATE TALVO_RH.FUNCIONARIO SET PERMITE_EXCLUIR_INSTRUCOES = 1 WHERE USERNAME = 'ADMIN'");
+    Sql("UPDATE TALVO_FIN.INSTRUCAO_TITULO SET DATA_CRIACAO = DATA_CRIACAO - 1 WHERE CODIGO_INSTRUCAO_COBRANCA = 11");
+    detalhe.Q_Instrucao.Reopen();
+    ASSERT_TRUE(detalhe.Q_Instrucao.Locate({{"CODIGO_INSTRUCAO_COBRANCA", 11}}));
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.Expect("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
+                "excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser "
+                "excluída.");
+    user.Click(detalhe.b_ExcluiInstrucao);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 3"), 2);
+}
+
+TEST_F(TituloDetalhe, AnInstructionSentToTheBankOrOfAUserWithoutTheRightStays)
+{
+    Sql("INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+        "CODIGO_INSTRUCAO_COBRANCA, DATA, DATA_CRIACAO, COMPLEMENTO, SEQUENCIAL_REMESSA) "
+        "VALUES (1, 3, 15, SYSDATE, SYSDATE, 'Ligar antes', 7)");
+    Sql("INSERT INTO TALVO_FIN.REMESSA (SEQUENCIAL_REMESSA, CODIGO_EMPRESA, CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, "
+        "NUMERO_REMESSA, SITUACAO) VALUES (7, 1, 1, 1, 3, 'G')");
+    Sql("INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, SEQUENCIAL_TITULO_RECEBER, "
+        "CODIGO_INSTRUCAO_COBRANCA, DATA, DATA_CRIACAO, COMPLEMENTO) VALUES (2, 3, 15, SYSDATE, SYSDATE, 'Segunda via')");
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+
+    ASSERT_TRUE(detalhe.Q_Instrucao.Locate({{"SEQUENCIAL_INSTRUCAO_RECEBER", 1}}));
+    EXPECT_FALSE(detalhe.b_ExcluiInstrucao.Enabled());
+    ASSERT_TRUE(detalhe.Q_Instrucao.Locate({{"SEQUENCIAL_INSTRUCAO_RECEBER", 2}}));
+    EXPECT_TRUE(detalhe.b_ExcluiInstrucao.Enabled());
+    Sql("UPDATE TALVO_RH.FUNCIONARIO SET PERMITE_EXCLUIR_INSTRUCOES = 0 WHERE USERNAME = 'ADMIN'");
+    user.Expect("Usuário não possui permissão para excluir a Instrução !");
+    user.Click(detalhe.b_ExcluiInstrucao);
 }
