@@ -52,6 +52,29 @@ void GridLayout::FitTotal(const GridColumn& column, const QString& text, const Q
     Widen(column, font.horizontalAdvance(text));
 }
 
+void GridLayout::FitCaptions(const QFontMetrics& bold)
+{
+    const auto columns = grid.VisibleColumns();
+    const auto fit = [&](auto first, auto last, const QString& caption) {
+        if (first == last || caption.isEmpty())
+            return;
+        int width = 0;
+        for (auto column = first; column != last; ++column)
+            width += WidthOf(**column);
+        const int needed = bold.horizontalAdvance(Translated(caption)) + 2 * Padding + 2;
+        if (width < needed && !resized.contains(*std::prev(last)))
+            fitted[*std::prev(last)] = WidthOf(**std::prev(last)) + needed - width;
+    };
+    for (auto first = columns.begin(); first != columns.end();) {
+        const int band = (*first)->Band();
+        const auto last = std::find_if(first, columns.end(), [band](const GridColumn* c) { return c->Band() != band; });
+        fit(first, last, grid.bands[band].caption);
+        first = last;
+    }
+    if (const auto total = std::ranges::find_if(columns, &GridColumn::HasTotal); total != columns.end())
+        fit(columns.begin(), total, grid.footerCaption);
+}
+
 void GridLayout::Resize(const GridColumn& column, int width)
 {
     resized[&column] = std::max(width, Narrowest);

@@ -28,6 +28,9 @@ public:
     /// Widens the columns for these rows. They never narrow by themselves, so that they do not dance.
     void Fit(const std::vector<GridRow>& rows, const QFontMetrics& font);
     void FitTotal(const GridColumn& column, const QString& text, const QFontMetrics& font);
+    /// Widens the last column of each captioned band, and the last before the first total, so that the band's caption
+    /// and the footer's caption, which are drawn in `bold`, are not cut.
+    void FitCaptions(const QFontMetrics& bold);
     /// The user's choice, which holds over any other.
     void Resize(const GridColumn& column, int width);
 

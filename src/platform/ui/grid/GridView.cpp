@@ -185,6 +185,7 @@ void GridView::FitColumns()
     for (const GridColumn* column : grid->VisibleColumns())
         if (column->HasTotal())
             columns->FitTotal(*column, column->FooterText(grid->rows.Total(*column)), bold);
+    columns->FitCaptions(bold);
 }
 
 void GridView::FitDetails()

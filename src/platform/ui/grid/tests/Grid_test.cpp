@@ -3,6 +3,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Spreadsheet.h"
+#include "platform/ui/grid/GridLayout.h"
+#include "platform/ui/grid/GridPainter.h"
 #include "platform/ui/grid/GridState.h"
 #include "testing/GridTexts.h"
 #include "testing/Test.h"
@@ -112,6 +114,30 @@ TEST_F(GridTest, TitlesSortWhatIsShownAndLeaveTheDataSetAlone)
     user.ClickTitle(grid, "VALOR");
     EXPECT_EQ(clicked, "VALOR");
     EXPECT_EQ(Numbers(), "1 2 3 4");
+}
+
+TEST_F(GridTest, BandAndFooterCaptionsAreNotCutByNarrowColumns)
+{
+    const QString banda = "Situação do pedido no faturamento", rodape = "Quantidade de pedidos->";
+    grid.SetColumns({
+        {"ENTREGA", "Entrega"},
+        {"NUMERO", "Nº", Col::Count},
+        Col::Band{banda},
+        {"SITUACAO", "S."},
+        {"MARCA", "M.", Col::Mark},
+    });
+    grid.SetFooterCaption(rodape);
+
+    GridLayout layout(grid.State());
+    const QFontMetrics bold(GridPainter::Bold(grid.Widget()->font()));
+    layout.Fit(grid.Rows(), QFontMetrics(grid.Widget()->font()));
+    layout.FitCaptions(bold);
+    layout.Arrange(0, 0, 0);
+    const auto width = [&](const char* field) { return layout.Of(grid[field])->width; };
+
+    EXPECT_GT(width("SITUACAO") + width("MARCA"), bold.horizontalAdvance(banda));
+    EXPECT_LT(width("SITUACAO"), width("MARCA")) << "the band's last column takes the room";
+    EXPECT_GT(width("ENTREGA"), bold.horizontalAdvance(rodape));
 }
 
 TEST_F(GridTest, AFilterNarrowsTheRowsTheTotalsAndTheSelection)
