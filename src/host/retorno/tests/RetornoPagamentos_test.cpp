@@ -1,14 +1,10 @@
-#include "host/payments/U_Enviar_Pagamento_Banco.h"
-#include "host/retorno/U_RetornoPagamentos.h"
+#include "host/retorno/tests/Banco.h"
 
-#include "platform/core/Files.h"
-#include "platform/core/Format.h"
 #include "testing/GridTexts.h"
-#include "testing/HostTest.h"
 
 namespace {
 
-struct RetornoPagamentos : HostTest {
+struct RetornoPagamentos : PagamentoHostTest {
     RetornoPagamentos()
     {
         SqlScript(R"(
@@ -56,10 +52,7 @@ TEST_F(RetornoPagamentos, ListsTheBanksAnswerThroughTheLibraryAndBooksIt)
                                        A("D101", "00"), A("D102", "AG"), Linha({{1, "00199999"}, {8, "9"}})}
                                .join("\r\n"));
 
-    Open<TF_RetornoPagamentos>("Retorno de pagamentos", [&](TF_RetornoPagamentos& form) {
-        user.Pick(form.C_Banco, "Banco do Brasil");
-        user.TypeAndLeave(form.Edit2, arquivo);
-        user.Click(form.B_Ler);
+    LeRetorno("Banco do Brasil", arquivo, [&](TF_RetornoPagamentos& form) {
         user.Screenshot(form);
 
         EXPECT_EQ(ColumnTexts(form.G_Retorno, "SITUACAO"), (QStringList{"OK", "REJEITADO"}));
@@ -70,7 +63,6 @@ TEST_F(RetornoPagamentos, ListsTheBanksAnswerThroughTheLibraryAndBooksIt)
         user.Expect("Retorno processado: 1 pagamento(s) baixado(s) e 1 rejeitado(s).");
         user.Click(form.b_processa);
         EXPECT_FALSE(form.b_processa.Enabled());
-        user.Close(form);
     });
 
     EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO "
@@ -80,42 +72,17 @@ TEST_F(RetornoPagamentos, ListsTheBanksAnswerThroughTheLibraryAndBooksIt)
 
 TEST_F(RetornoPagamentos, TheBankGivesTheSentFileBackPaid)
 {
-    const QString pasta = TestPath("remessas") + "/";
-    ForceDirectories(pasta);
-    Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P", {{"P", pasta}});
     Sql("UPDATE TALVO_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = 'ex_gera_pagamento_eletronico_cnab240', "
         "RETORNO_PAGAMENTO_ELETRONICO = 'ex_processar_retorno_cnab240' WHERE CODIGO_BANCO = 1");
-    const QString remessa = pasta + "PG" + FormatDateTime("ddmm", Today()) + "00.REM";
-    Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
-        user.PickRow(form.Grid, {"NUMERO_PAGAMENTO", 32});
-        user.Expect("Arquivo " + remessa + " gerado !");
-        user.Click(form.B_Enviar);
-        user.Click(form.B_Sair);
-    });
+    const QString remessa = Envia(32, TestPath("remessas") + "/");
 
     // The bank answers on each payment with "00" and the day on which it paid.
-    QStringList linhas = ReadTextFile(remessa).split("\r\n");
-    const QString hoje = FormatDateTime("ddmmyyyy", Today());
-    for (QString& linha : linhas) {
-        if (linha.mid(7, 1) != "3")
-            continue;
-        if (linha.mid(13, 1) == "A")
-            linha.replace(154, 8, hoje).replace(162, 15, linha.mid(119, 15));
-        linha.replace(230, 2, "00");
-    }
-    const QString retorno = ChangeFileExt(remessa, ".RET");
-    WriteTextFile(retorno, linhas.join("\r\n"));
-
-    Open<TF_RetornoPagamentos>("Retorno de pagamentos", [&](TF_RetornoPagamentos& form) {
-        user.Pick(form.C_Banco, "Banco do Brasil");
-        user.TypeAndLeave(form.Edit2, retorno);
-        user.Click(form.B_Ler);
+    LeRetorno("Banco do Brasil", RespondePago(remessa), [&](TF_RetornoPagamentos& form) {
         user.Screenshot(form, "TF_RetornoPagamentos_pago");
 
         EXPECT_EQ(ColumnTexts(form.G_Retorno, "NUMERO_TITULO"), (QStringList{"3", "4"}));
         EXPECT_EQ(ColumnTexts(form.G_Retorno, "SITUACAO"), (QStringList{"OK", "OK"}));
         EXPECT_EQ(ColumnTexts(form.G_Retorno, "DATA_PAGAMENTO"), (QStringList{DateToStr(Today()), DateToStr(Today())}));
         EXPECT_TRUE(form.b_processa.Enabled());
-        user.Close(form);
     });
 }
