@@ -1,0 +1,5 @@
+-- The charge species that a settlement type may not settle.
+CREATE TABLE TALVO_FIN.TIPO_BAIXA_ESPECIE_COBRANCA (
+    CODIGO_TIPO_BAIXA NUMBER(10) NOT NULL,
+    ID_ESPECIE_COBRANCA NUMBER(10) NOT NULL
+);
