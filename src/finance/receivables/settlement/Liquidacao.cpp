@@ -170,6 +170,33 @@ QString TitulosBloqueados(int tipoBaixa, const std::vector<Variant>& titulos)
     return numeros.join(", ");
 }
 
+QString TipoDaBaixa(int tipoBaixa)
+{
+    return SelectValue(sql::TipoDaBaixa, {{"TIPO_BAIXA", tipoBaixa}}).AsString();
+}
+
+bool TipoValido(const QString& tipo)
+{
+    return tipo.size() == 1 && QString("NFDBCV").contains(tipo);
+}
+
+bool TipoMultiplo(const QString& tipo)
+{
+    return tipo.size() == 1 && QString("BCV").contains(tipo);
+}
+
+void RegistraRecebimentoFatura(qint64 titulo)
+{
+    ExecSQL(sql::InsereRecebimentoFatura, {{"TITULO", titulo}});
+}
+
+void CancelaRecebimentoFatura(qint64 recebimentoFatura, bool confirma)
+{
+    NaTransacao(confirma, [&] {
+        ExecSQL(sql::ExcluiRecebimentoFatura, {{"sequencial_recebimento_fatura", recebimentoFatura}});
+    });
+}
+
 qint64 RegistraMovimento(const Movimento& m)
 {
     qint64 chave = m.chave;

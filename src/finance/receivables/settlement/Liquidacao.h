@@ -65,6 +65,17 @@ void GravaProposta(const Proposta& proposta, int empresaLocal);
 /// every title that is about to be settled.
 QString TitulosBloqueados(int tipoBaixa, const std::vector<Variant>& titulos);
 
+/// The kind letter of a settlement type that the user may use on receivables, "" when there is none.
+QString TipoDaBaixa(int tipoBaixa);
+/// Whether the kind is one the settlement screen takes: single titles (N, F, D) or several together (B, C, V).
+bool TipoValido(const QString& tipo);
+bool TipoMultiplo(const QString& tipo);
+
+/// Records a single-kind settlement (cash, payroll, cancellation) of one title from its work row, as one statement.
+void RegistraRecebimentoFatura(qint64 titulo);
+/// Cancels a single-kind settlement.
+void CancelaRecebimentoFatura(qint64 recebimentoFatura, bool confirma = true);
+
 /// The bank movement that a settlement of kind B records.
 struct Movimento {
     qint64 chave = 0; // drawn in advance, or 0 to draw it now

@@ -138,3 +138,23 @@ UPDATE TALVO_FIN.MOVIMENTO_BANCARIO
 
 -- name: ExcluiRecebimentosMovimento
 delete from talvo_fin.recebimento_titulo where sequencial_movimento_bancario = :MOVIMENTO
+
+-- name: TipoDaBaixa
+SELECT TIPO
+  FROM TALVO_FIN.TIPO_BAIXA
+ WHERE CODIGO_TIPO_BAIXA = :TIPO_BAIXA
+   AND RECEBER = 1 AND talvo_fin.pkg_tipo_baixa.permissao_usuario(codigo_tipo_baixa) = 1
+
+-- name: InsereRecebimentoFatura
+INSERT INTO TALVO_FIN.RECEBIMENTO_FATURA(SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO,
+       ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, CONTA_DESCONTO1,
+       CONTA_DESCONTO2, OBSERVACAO)
+SELECT SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1,
+       DESCONTO2, DATA, NVL(CONTA_ACRESCIMO1, 0), NVL(CONTA_ACRESCIMO2, 0), NVL(CONTA_DESCONTO1, 0),
+       NVL(CONTA_DESCONTO2, 0), OBSERVACAO
+  FROM work_recebimento
+ WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO
+
+-- name: ExcluiRecebimentoFatura
+delete from talvo_fin.recebimento_fatura
+ where sequencial_recebimento_fatura = :sequencial_recebimento_fatura

@@ -187,3 +187,39 @@ TEST_F(Liquidacao, TheBlockListChecksEveryTitleToBeSettledMarkedOrCurrent)
     EXPECT_EQ(TitulosBloqueados(1, {Variant(1)}), "");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 1").AsInteger(), 0);
 }
+
+TEST_F(Liquidacao, OnlyTheSixKindsOfReceivableTypesAreTakenAndThreeOfThemSettleSeveralTitles)
+{
+    Sql("INSERT INTO TALVO_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) VALUES (7, 'Compensação', 'X')");
+    Sql("INSERT INTO TALVO_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO, RECEBER) VALUES (8, 'Pagar', 'D', 0)");
+
+    EXPECT_EQ(TipoDaBaixa(1), "B");
+    EXPECT_EQ(TipoDaBaixa(8), "");
+    EXPECT_EQ(TipoDaBaixa(99), "");
+    EXPECT_FALSE(TipoValido(TipoDaBaixa(7)));
+    for (const QString tipo : {"N", "F", "D", "B", "C", "V"})
+        EXPECT_TRUE(TipoValido(tipo)) << tipo.toStdString();
+    for (const QString tipo : {"B", "C", "V"})
+        EXPECT_TRUE(TipoMultiplo(tipo)) << tipo.toStdString();
+    EXPECT_FALSE(TipoMultiplo("D"));
+}
+
+TEST_F(Liquidacao, ACashSettlementIsOneRowThatClosesTheTitleAndItsCancellationReopensIt)
+{
+    CriaTabelaTrabalho();
+    const Proposta p = liquidacao::Propoe(*LeTituloAberto(3, Hoje()), *LeParametros(1), 2, Hoje());
+    GravaProposta(p, 1);
+
+    RegistraRecebimentoFatura(3);
+
+    EXPECT_EQ(SqlRows("SELECT VALOR_BRUTO, CODIGO_TIPO_BAIXA, CONTA_ACRESCIMO1 FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE "
+                      "SEQUENCIAL_TITULO_RECEBER = 3"),
+              QStringList{"7480|2|0"});
+    EXPECT_FALSE(LeTituloAberto(3, Hoje()));
+
+    CancelaRecebimentoFatura(
+        Scalar("SELECT SEQUENCIAL_RECEBIMENTO_FATURA FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER "
+               "= 3")
+            .AsInteger());
+    EXPECT_TRUE(LeTituloAberto(3, Hoje()));
+}
