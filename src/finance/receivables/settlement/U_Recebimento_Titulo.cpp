@@ -1,0 +1,208 @@
+#include "finance/receivables/settlement/U_Recebimento_Titulo.h"
+
+#include "finance/receivables/settlement/Liquidacao.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
+
+using sql = U_Recebimento_Titulo_sql;
+using namespace liquidacao;
+
+TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de Títulos")
+{
+    Arrange();
+    AddButtons({b_baixar});
+    AddMenuItems({&ExecutaConsulta1});
+    Q_Titulo_Aberto.SetSQL(sql::Q_Titulo_Aberto);
+    sql_anterior_titulo = Q_Titulo_Aberto.SQL();
+    Q_Titulo_Aberto.AfterOpen = [this] {
+        for (const char* valor : {"VALOR", "VALOR_ABERTO", "VALOR_ATUALIZADO"})
+            Q_Titulo_Aberto.Field(valor).DisplayFormat = "##,###,##0.00";
+    };
+    CriaTabelaTrabalho();
+
+    ComboBox1.SetItemIndex(0);
+    ComboBox1.OnChange = {this, &TF_Recebimento_Titulo::ComboBox1Change};
+    DBLookupComboBox1.OnCloseUp = [this] { DBLookupComboBox3.SetKeyValue(DBLookupComboBox1.KeyValue()); };
+    Edit1.OnExit = {this, &TF_Recebimento_Titulo::Edit1Exit};
+    b_executa.OnClick = {this, &TF_Recebimento_Titulo::b_executaClick};
+    Edit3.OnExit = {this, &TF_Recebimento_Titulo::Edit3Exit};
+    LigaPesquisa(Edit3, b_tipobaixa, {.Sql = sql::PesquisaTipoBaixa, .ResultField = 2});
+    b_baixar.OnClick = {this, &TF_Recebimento_Titulo::b_baixarClick};
+    DataBase.OnEnter = {this, &TF_Recebimento_Titulo::DataBaseEnter};
+    DataBase.OnExit = {this, &TF_Recebimento_Titulo::DataBaseExit};
+}
+
+void TF_Recebimento_Titulo::FormShow()
+{
+    TF_Single_Form::FormShow();
+    Q_Empresa.Open();
+    Q_Local.Open();
+    DBLookupComboBox1.SetKeyValue(EmpresaAtual());
+    DBLookupComboBox3.SetKeyValue(0);
+    DataBase.SetDate(TDateTime(SelectValue("SELECT TRUNC(SYSDATE) FROM DUAL").AsDateTime()));
+    ComboBox1Change();
+    b_baixar.SetEnabled(false);
+    permite_cancelar = static_cast<int>(SelectValue(sql::PermiteCancelar).AsInteger());
+    DataBase.SetFocus();
+}
+
+int TF_Recebimento_Titulo::EmpresaLocal() const
+{
+    if (devolucao && Q_Titulo_Aberto.Active() && !Q_Titulo_Aberto.IsEmpty())
+        return static_cast<int>(Q_Titulo_Aberto["CODIGO_EMPRESA_LOCAL"].AsInteger());
+    return static_cast<int>(DBLookupComboBox1.KeyValue().AsInteger());
+}
+
+void TF_Recebimento_Titulo::ComboBox1Change()
+{
+    clausula_in_titulo.clear();
+    Q_Titulo_Aberto.Close();
+    const bool chave = ComboBox1.Text() == "Chave";
+    Edit1.SetVisible(chave);
+    for (TControl* periodo : std::initializer_list<TControl*>{&DateEdit1, &DateEdit2, &b_executa}) {
+        periodo->SetVisible(!chave);
+    }
+    DateEdit1.Clear();
+    DateEdit2.Clear();
+}
+
+void TF_Recebimento_Titulo::AbreTitulos(const QString& filtro, const NamedValues& extras)
+{
+    Q_Titulo_Aberto.Close();
+    Q_Titulo_Aberto.SetSQL(sql_anterior_titulo);
+    Q_Titulo_Aberto.ReplaceSQL("/*CHAVES*/", filtro);
+    HabilitaTrechoSQL(Q_Titulo_Aberto, {"PERIODO"}, ComboBox1.Text() == "Período");
+    NamedValues valores{{"EMPRESA", DBLookupComboBox3.KeyValue().AsInteger()},
+                        {"LOCAL", DBLookupComboBox1.KeyValue().AsInteger()},
+                        {"DATA_BASE", DataBase.Date()}};
+    valores.insert(valores.end(), extras.begin(), extras.end());
+    Q_Titulo_Aberto.Reopen(valores);
+}
+
+void TF_Recebimento_Titulo::Edit1Exit()
+{
+    const qint64 chave = Edit1.Text().trimmed().toLongLong();
+    if (chave == 0)
+        return;
+    if (!Existe(sql::TituloDaChave, {{"chave", chave},
+                                     {"codigo_empresa", DBLookupComboBox3.KeyValue().AsInteger()},
+                                     {"codigo_empresa_local", DBLookupComboBox1.KeyValue().AsInteger()}}))
+        Refuse("Título receber inexistente nesta empresa ou já liquidado !", Edit1, Msg::Error);
+    // The key has just been read back from the database as a number, so it may stand in the statement.
+    clausula_in_titulo << QString::number(chave);
+    AbreTitulos("AND SEQUENCIAL_TITULO_RECEBER IN (" + clausula_in_titulo.join(",") + ")");
+    Edit1.Clear();
+    Edit1.SetFocus();
+}
+
+void TF_Recebimento_Titulo::b_executaClick()
+{
+    if (ComboBox1.Text() != "Período")
+        return;
+    if (DateEdit2.Date() < DateEdit1.Date()) {
+        DateEdit1.Clear();
+        Refuse("Data Inicial não pode ser maior que Data Final !", DateEdit1, Msg::Error);
+    }
+    AbreTitulos({}, {{"INICIAL", DateEdit1.Date()}, {"FINAL", DateEdit2.Date()}});
+}
+
+void TF_Recebimento_Titulo::Reativa_Sql()
+{
+    if (!Q_Titulo_Aberto.Active())
+        return;
+    Q_Titulo_Aberto.SetParams({{"DATA_BASE", DataBase.Date()}});
+    Q_Titulo_Aberto.Close();
+    Q_Titulo_Aberto.Open();
+}
+
+void TF_Recebimento_Titulo::DataBaseEnter()
+{
+    v_data_base = DataBase.Date();
+}
+
+void TF_Recebimento_Titulo::DataBaseExit()
+{
+    if (DataBase.Date() != v_data_base)
+        Reativa_Sql();
+}
+
+void TF_Recebimento_Titulo::Edit3Exit()
+{
+    const int tipo = Edit3.Text().trimmed().toInt();
+    b_baixar.SetEnabled(false);
+    if (tipo == 0)
+        return;
+    Label4.SetCaption(SelectValue(sql::DescricaoTipo, {{"TIPO_BAIXA", tipo}}).AsString());
+    v_tipo_baixa = TipoDaBaixa(tipo);
+    if (v_tipo_baixa.isEmpty())
+        return;
+    if (!TipoValido(v_tipo_baixa))
+        Refuse("Tipo de baixa inválida !\nSó serão permitidas os tipos de baixa 'Cheque Pré-Datado', 'Banco', "
+               "'Cancelamento', 'Desconto Folha', 'Conversão' e 'A Vista'.",
+               Edit3, Msg::Information);
+    DBGrid3.SetMultiSelect(TipoMultiplo(v_tipo_baixa));
+    b_baixar.SetEnabled(true);
+}
+
+std::vector<Variant> TF_Recebimento_Titulo::TitulosABaixar()
+{
+    std::vector<Variant> titulos;
+    if (TipoMultiplo(v_tipo_baixa))
+        DBGrid3.ForEachSelected([&] { titulos.push_back(Q_Titulo_Aberto["SEQUENCIAL_TITULO_RECEBER"].Value()); });
+    // With no title marked, and always when titles are taken by key, the current one is settled too.
+    const Variant atual = Q_Titulo_Aberto["SEQUENCIAL_TITULO_RECEBER"].Value();
+    if (std::find(titulos.begin(), titulos.end(), atual) == titulos.end() &&
+        (titulos.empty() || ComboBox1.Text() == "Chave"))
+        titulos.push_back(atual);
+    return titulos;
+}
+
+void TF_Recebimento_Titulo::b_baixarClick()
+{
+    const int tipo = Edit3.Text().trimmed().toInt();
+    if (tipo == 0) {
+        b_baixar.SetEnabled(false);
+        Refuse("Tipo de baixa inválida !", Edit3, Msg::Information);
+    }
+    Edit3Exit();
+    if (!b_baixar.Enabled() || !Q_Titulo_Aberto.Active() || Q_Titulo_Aberto.IsEmpty())
+        return;
+    EsvaziaTabelaTrabalho();
+
+    const std::vector<Variant> titulos = TitulosABaixar();
+    const QString bloqueados = TitulosBloqueados(tipo, titulos);
+    if (!bloqueados.isEmpty())
+        Refuse("O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): " + bloqueados +
+                   "!",
+               Msg::Information);
+    const std::optional<Parametros> parametros = LeParametros(EmpresaLocal());
+    if (!parametros)
+        Refuse("Atenção! É preciso configurar a tabela de parâmetros financeiros!", Msg::Warning);
+
+    if (v_tipo_baixa != "B")
+        Unavailable("a baixa de títulos por cheque, conversão ou título a título");
+
+    Currency total;
+    for (const Variant& titulo : titulos) {
+        const std::optional<TituloAberto> aberto = LeTituloAberto(titulo.AsInteger(), DataBase.Date());
+        if (!aberto)
+            continue;
+        const Proposta proposta = Propoe(*aberto, *parametros, tipo, DataBase.Date());
+        GravaProposta(proposta, EmpresaLocal());
+        total += proposta.liquido;
+    }
+    DBGrid3.ClearSelection();
+
+    auto banco = F_Recebimento_Titulo_Banco.Scoped();
+    banco->DateEdit1.SetDate(DataBase.Date());
+    banco->Q_Work_Recebimento.Open();
+    banco->AtualizaTotal();
+    banco->Edit7.SetText(banco->Q_Work_Recebimento.RecordCount() < 2
+                             ? banco->Q_Work_Recebimento["NUMERO_TITULO"].AsString()
+                             : "DIVERSOS");
+    const auto empresa = CriaQuery(sql::HistoricoEmpresa, {{"EMPRESA", EmpresaLocal()}});
+    banco->Edit5.SetText(empresa["CODIGO_HISTORICO_RECEBIMENTO"].AsString());
+    banco->Label_Indice.SetCaption(empresa["DESCRICAO"].AsString());
+    banco->operacao = "N";
+    banco->ShowModal();
+    Reativa_Sql();
+}

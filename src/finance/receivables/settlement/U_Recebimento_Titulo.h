@@ -1,0 +1,59 @@
+// The settlement of open receivable titles: the user lists them by a criterion, chooses a settlement type, marks the
+// titles and settles them. The proposed amounts wait in the work table for the dialog of the settlement's kind.
+#pragma once
+
+#include "finance/receivables/settlement/U_Recebimento_Titulo.sql.h"
+#include "frame/Frame.h"
+
+class TF_Recebimento_Titulo : public TF_Single_Form {
+public:
+    TF_Recebimento_Titulo();
+
+    void FormShow() override;
+    /// Runs the open-titles query again, as it stands.
+    void Reativa_Sql();
+    /// The company whose ledger accounts and parameters a settlement takes.
+    int EmpresaLocal() const;
+
+    bool devolucao = false;
+    bool devolucao_integral = false;
+    QString v_tipo_baixa;
+    int permite_cancelar = 0;
+
+    TQuery Q_Local{this, U_Recebimento_Titulo_sql::Q_Local};
+    TQuery Q_Empresa{this, U_Recebimento_Titulo_sql::Q_Empresa};
+    TQuery Q_Titulo_Aberto{this};
+    TLookupCombo DBLookupComboBox1{this, {Q_Local, "CODIGO_EMPRESA", "DESCRICAO"}};
+    TLookupCombo DBLookupComboBox3{this, {Q_Empresa, "CODIGO_EMPRESA", "DESCRICAO"}};
+    TDateEdit DataBase{this};
+    TComboBox ComboBox1{this, {"Chave", "Período"}};
+    TEdit Edit1{this, {.chars = 10}};
+    TDateEdit DateEdit1{this};
+    TDateEdit DateEdit2{this};
+    TSpeedButton b_executa{this, Icon::Run, {.hint = "Executa Consulta"}};
+    TMenuItem ExecutaConsulta1{this, b_executa, "F9"};
+    TEdit Edit3{this, {.chars = 4}};
+    TSpeedButton b_tipobaixa{this, Icon::Search, {.hint = "Pesquisa tipos de baixa"}};
+    TLabel Label4{this};
+    TSpeedButton b_baixar{this, "&Baixar", Icon::Approve};
+    TDBGrid DBGrid3{this, Q_Titulo_Aberto, {.lines = 14}};
+
+private:
+    void Arrange();
+    void ComboBox1Change();
+    void Edit1Exit();
+    void b_executaClick();
+    void Edit3Exit();
+    void b_tipobaixaClick();
+    void b_baixarClick();
+    void DataBaseEnter();
+    void DataBaseExit();
+    void AbreTitulos(const QString& filtro, const NamedValues& extras = {});
+    std::vector<Variant> TitulosABaixar();
+
+    QString sql_anterior_titulo;
+    QStringList clausula_in_titulo;
+    TDateTime v_data_base;
+};
+
+inline FormVar<TF_Recebimento_Titulo> F_Recebimento_Titulo;

@@ -1,0 +1,136 @@
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
+
+#include "finance/receivables/settlement/Liquidacao.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.sql.h"
+
+using sql = U_Recebimento_Titulo_Banco_sql;
+
+TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco() : TFilter("Recebimento Título")
+{
+    Arrange();
+    Q_Work_Recebimento.SetSQL(sql::Q_Work_Recebimento);
+    Q_Work_Recebimento.AfterOpen = [this] {
+        for (const char* valor : {"VALOR_BRUTO", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO"})
+            Q_Work_Recebimento.Field(valor).DisplayFormat = "##,###,##0.00";
+    };
+    geraDocumento = LeConfiguracao("GERA_DOC_SEQUENCIAL_BANCARIO").AsInteger() == 1;
+    utilizaEmpresaLocal = LeConfiguracao("UTILIZA_EMPRESA_LOCAL").AsInteger() == 1;
+
+    Edit3.OnExit = {this, &TF_Recebimento_Titulo_Banco::Edit3Exit};
+    Edit5.OnExit = [this] { Edit5Exit(true); };
+    Edit7.OnExit = {this, &TF_Recebimento_Titulo_Banco::Edit7Exit};
+    LigaPesquisa(Edit3, b_conta, [] {
+        return Pesquisar({.Sql = sql::PesquisaConta, .Values = {{"tipo_baixa", F_Recebimento_Titulo->Edit3.Text()}}});
+    });
+    LigaPesquisa(Edit5, b_historico, {.Sql = sql::PesquisaHistorico, .ResultField = 2});
+    LigaPesquisa(Edit6, b_especie, {.Sql = sql::PesquisaEspecie, .Style = pgSingle});
+    b_exclui.OnClick = {this, &TF_Recebimento_Titulo_Banco::b_excluiClick};
+}
+
+void TF_Recebimento_Titulo_Banco::FormShow()
+{
+    TFilter::FormShow();
+    if (geraDocumento) {
+        seq_movimento_bancario = ProximoSequencial("talvo_fin.sq_movimento_bancario");
+        Edit7.SetText(QString::number(seq_movimento_bancario));
+    }
+    const auto tipo = CriaQuery(sql::PropostaDoTipo, {{"tipo_baixa", F_Recebimento_Titulo->Edit3.Text().trimmed()}});
+    Edit3.SetText(tipo["NUMERO_CONTA"].AsString());
+    const bool alteraConta = tipo["PERMITE_ALTERAR_CONTA"].AsInteger() != 0;
+    Edit3.SetReadOnly(!alteraConta);
+    b_conta.SetEnabled(alteraConta);
+    if (!tipo["CODIGO_HISTORICO_BANCARIO"].IsNull())
+        Edit5.SetText(tipo["CODIGO_HISTORICO_BANCARIO"].AsString());
+    const bool alteraHistorico = tipo["PERMITE_ALTERAR_HISTORICO"].AsInteger() != 0;
+    Edit5.SetReadOnly(!alteraHistorico);
+    b_historico.SetEnabled(alteraHistorico);
+    Edit5Exit(false);
+    if (!Edit3.Text().isEmpty())
+        Edit3Exit();
+}
+
+void TF_Recebimento_Titulo_Banco::Edit3Exit()
+{
+    TQuery conta(sql::ContaCorrente);
+    HabilitaTrechoSQL(conta, {"EMPRESA_LOCAL"}, utilizaEmpresaLocal);
+    NamedValues valores{{"numero_conta", Edit3.Text().trimmed()},
+                        {"tipo_baixa", F_Recebimento_Titulo->Edit3.Text().trimmed().toInt()}};
+    if (utilizaEmpresaLocal)
+        valores.push_back({"codigo_empresa", F_Recebimento_Titulo->EmpresaLocal()});
+    conta.Reopen(valores);
+    if (conta.IsEmpty()) {
+        seq_conta = 0;
+        Refuse("Número de Conta Corrente Inválido !", Edit3, Msg::Error);
+    }
+    seq_conta = conta["SEQUENCIAL_CONTA_CORRENTE"].AsInteger();
+    Label_Nome_Conta.SetCaption(conta["NOME"].AsString());
+    Label_Banco.SetCaption(conta["CODIGO_BANCO"].AsString() + " - " + conta["NOME_BANCO"].AsString());
+    Label_Agencia.SetCaption(conta["CODIGO_AGENCIA"].AsString() + " - " + conta["NOME_AGENCIA"].AsString());
+}
+
+void TF_Recebimento_Titulo_Banco::Edit5Exit(bool avisa)
+{
+    if (Edit5.Text().trimmed().isEmpty()) {
+        Label_Historico.SetCaption("-");
+        if (avisa)
+            Refuse("Histórico Inexistente !", Edit5, Msg::Error);
+        return;
+    }
+    const auto historico = CriaQuery(sql::Historico, {{"codigo", Edit5.Text().trimmed()}});
+    Label_Historico.SetCaption(historico["DESCRICAO"].AsString());
+    Edit6.SetText(historico["CODIGO_ESPECIE_MOVIMENTO"].AsString());
+    const bool alteraEspecie = historico["PERMITE_ALTERAR_ESPECIE"].AsInteger() != 0;
+    Edit6.SetReadOnly(!alteraEspecie);
+    b_especie.SetEnabled(alteraEspecie);
+}
+
+void TF_Recebimento_Titulo_Banco::Edit7Exit()
+{
+    if (geraDocumento &&
+        Existe(sql::DocumentoRepetido,
+               {{"conta", seq_conta}, {"documento", Edit7.Text().trimmed()}, {"especie", Edit6.Text().trimmed()}}))
+        Refuse("ATENÇÃO: Já existe este nº de documento para esta espécie e conta bancária !", Edit7, Msg::Error);
+}
+
+void TF_Recebimento_Titulo_Banco::AtualizaTotal()
+{
+    Currency total;
+    for (TDataSet& row : Q_Work_Recebimento)
+        total += row["VALOR_LIQUIDO"].AsCurrency();
+    Label_Total.SetCaption(FormatFloat("#,###,###,##0.00", total));
+}
+
+void TF_Recebimento_Titulo_Banco::b_excluiClick()
+{
+    if (Q_Work_Recebimento.IsEmpty() || !Confirm("Deseja excluir registro?"))
+        return;
+    EmTransacao([&] {
+        ExecSQL(sql::ExcluiTrabalho, {{"titulo", Q_Work_Recebimento["SEQUENCIAL_TITULO_RECEBER"].Value()}});
+    });
+    Q_Work_Recebimento.Close();
+    Q_Work_Recebimento.Open();
+    AtualizaTotal();
+}
+
+void TF_Recebimento_Titulo_Banco::B_OKClick()
+{
+    Edit3Exit();
+    Edit7Exit();
+    if (Edit3.Text().trimmed().isEmpty() || Edit6.Text().trimmed().isEmpty() || DateEdit1.Date().IsEmpty() ||
+        Edit5.Text().trimmed().isEmpty())
+        Refuse("Falta Dados !", Msg::Error);
+    liquidacao::RegistraMovimento({.chave = geraDocumento ? seq_movimento_bancario : 0,
+                                   .contaCorrente = seq_conta,
+                                   .data = DateEdit1.Date(),
+                                   .historico = Edit5.Text().trimmed().toInt(),
+                                   .especie = Edit6.Text().trimmed(),
+                                   .documento = Edit7.Text().trimmed()});
+    F_Recebimento_Titulo->Reativa_Sql();
+    TFilter::B_OKClick();
+}
+
+void TF_Recebimento_Titulo_Banco::B_CancelaClick()
+{
+    TFilter::B_CancelaClick();
+}

@@ -1,0 +1,51 @@
+// The settlement of titles by bank movement: the proposed rows of the work table become one credit on a bank account
+// and one receipt for each title.
+#pragma once
+
+#include "frame/Frame.h"
+
+class TF_Recebimento_Titulo_Banco : public TFilter {
+public:
+    TF_Recebimento_Titulo_Banco();
+
+    void FormShow() override;
+    void B_OKClick() override;
+    void B_CancelaClick() override;
+
+    QString operacao;
+    qint64 seq_conta = 0;
+    qint64 seq_movimento_bancario = 0;
+
+    TQuery Q_Work_Recebimento{this};
+    TLabel Label_Banco{this};
+    TLabel Label_Agencia{this};
+    TLabel Label_Nome_Conta{this};
+    TEdit Edit3{this, {.chars = 12}};
+    TSpeedButton b_conta{this, Icon::Search, {.hint = "Pesquisa contas correntes"}};
+    TEdit Edit6{this, {.chars = 4, .upperCase = true}};
+    TSpeedButton b_especie{this, Icon::Search, {.hint = "Pesquisa espécies de movimento"}};
+    TDateEdit DateEdit1{this};
+    TLabel Label_Total{this, "", {.bold = true}};
+    TEdit Edit5{this, {.chars = 4}};
+    TSpeedButton b_historico{this, Icon::Search, {.hint = "Pesquisa históricos bancários"}};
+    TLabel Label_Historico{this};
+    TLabel Label_Indice{this};
+    TEdit Edit7{this, {.chars = 10}};
+    TDBGrid DBGrid1{this, Q_Work_Recebimento, {.lines = 8}};
+    TSpeedButton b_exclui{this, "Exclui", Icon::Delete};
+
+    /// The total net of the rows, as the label shows it.
+    void AtualizaTotal();
+
+private:
+    void Arrange();
+    void Edit3Exit();
+    void Edit5Exit(bool avisa);
+    void Edit7Exit();
+    void b_excluiClick();
+
+    bool geraDocumento = false;
+    bool utilizaEmpresaLocal = false;
+};
+
+inline FormVar<TF_Recebimento_Titulo_Banco> F_Recebimento_Titulo_Banco;

@@ -1,0 +1,53 @@
+#include "finance/receivables/settlement/U_Recebimento_Titulo.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
+
+#include "platform/ui/Layout.h"
+
+void TF_Recebimento_Titulo::Arrange()
+{
+    SetSize(130, 30);
+    SetBody(Column{
+        Row{Form{{"&Local", DBLookupComboBox1}, {"&Empresa", DBLookupComboBox3}},
+            Form{{"Da&ta Base", DataBase}, {"&Critério", ComboBox1}},
+            Form{{"Chave", Edit1}, {"Período", Row{DateEdit1, DateEdit2, b_executa}}},
+            Form{{"T&ipo Baixa", Row{Edit3, b_tipobaixa, Label4}}}, Stretch},
+        Group{"Títulos Pendentes", DBGrid3},
+    });
+    DBGrid3.SetColumns({
+        {"CODIGO_EMPRESA", "Empresa"},
+        {"SEQUENCIAL_TITULO_RECEBER", "Chave"},
+        {"CODIGO_ESPECIE", "Espécie"},
+        {"NUMERO_TITULO", "Título"},
+        {"DESCRICAO", "Favorecido", Col::Width{40}},
+        {"DATA_VENCIMENTO", "Vencimento"},
+        {"VALOR", "Valor"},
+        {"VALOR_ABERTO", "Valor Aberto"},
+        {"VALOR_ATUALIZADO", "Valor Atualizado"},
+    });
+}
+
+void TF_Recebimento_Titulo_Banco::Arrange()
+{
+    SetBody(Column{
+        Form{
+            {"Banco", Label_Banco},
+            {"Agência", Label_Agencia},
+            {"Conta", Row{Edit3, b_conta, Label_Nome_Conta}},
+            {"Espécie", Row{Edit6, b_especie}},
+            {"Data", DateEdit1},
+            {"Total", Label_Total},
+            {"Histórico", Row{Edit5, b_historico, Label_Historico}},
+            {"", Label_Indice},
+            {"Documento", Edit7},
+        },
+        Group{"Títulos Selecionados", Column{DBGrid1, Row{b_exclui, Stretch}}},
+    });
+    DBGrid1.SetColumns({
+        {"CODIGO_ESPECIE", "Espécie"},
+        {"NUMERO_TITULO", "Título"},
+        {"VALOR_BRUTO", "Bruto", Col::Sum},
+        {"ACRESCIMOS", "Acréscimos"},
+        {"DESCONTOS", "Descontos"},
+        {"VALOR_LIQUIDO", "Líquido", Col::Sum},
+    });
+}

@@ -1,0 +1,89 @@
+#include "finance/receivables/settlement/U_Recebimento_Titulo.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
+
+#include "testing/Screen.h"
+
+namespace {
+
+using Banco = TF_Recebimento_Titulo_Banco;
+
+struct Recebimento : ScreenTest {
+    TF_Recebimento_Titulo& tela = Open(F_Recebimento_Titulo);
+
+    void Lista(std::initializer_list<int> chaves)
+    {
+        for (int chave : chaves)
+            user.TypeAndLeave(tela.Edit1, QString::number(chave));
+    }
+    int Conta(const QString& sql) { return static_cast<int>(SelectValue(sql).AsInteger()); }
+};
+
+} // namespace
+
+TEST_F(Recebimento, ThreeTitlesSettledByBankAreOneMovementOfTheirNetsAndThreeReceipts)
+{
+    Lista({1, 2, 3});
+    EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 3);
+    user.TypeAndLeave(tela.Edit3, "1");
+    EXPECT_EQ(tela.Label4.Caption(), "Crédito em Banco");
+    user.PickRows(
+        tela.DBGrid3,
+        {{"SEQUENCIAL_TITULO_RECEBER", 1}, {"SEQUENCIAL_TITULO_RECEBER", 2}, {"SEQUENCIAL_TITULO_RECEBER", 3}});
+    user.Screenshot(tela);
+
+    QString total;
+    user.ExpectModal<Banco>([&](Banco& banco) {
+        EXPECT_EQ(banco.Edit3.Text(), "15230");
+        EXPECT_EQ(banco.Edit7.Text(), "DIVERSOS");
+        EXPECT_EQ(banco.Edit6.Text(), "CRE");
+        EXPECT_EQ(banco.Q_Work_Recebimento.RecordCount(), 3);
+        total = banco.Label_Total.Caption();
+        user.Screenshot(banco);
+        user.Click(banco.B_OK);
+    });
+    user.Click(tela.b_baixar);
+
+    EXPECT_EQ(SqlRows("SELECT TO_CHAR(VALOR, 'FM9G999G999G990D00'), DOCUMENTO, SEQUENCIAL_CONTA_CORRENTE FROM "
+                      "TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'"),
+              QStringList{total + "|DIVERSOS|1"});
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_TITULO R, TALVO_FIN.MOVIMENTO_BANCARIO M WHERE "
+                    "M.SEQUENCIAL_MOVIMENTO_BANCARIO = R.SEQUENCIAL_MOVIMENTO_BANCARIO AND M.ORIGEM = 'R'"),
+              3);
+    EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 0); // all three are settled
+}
+
+TEST_F(Recebimento, AKeyOfASettledTitleIsRefused)
+{
+    user.Expect("Título receber inexistente nesta empresa ou já liquidado !");
+    user.TypeAndLeave(tela.Edit1, "5");
+    EXPECT_TRUE(tela.Edit1.Focused());
+}
+
+TEST_F(Recebimento, TheCurrentTitleIsCheckedAgainstTheBlockListEvenWhenNotMarked)
+{
+    Sql("INSERT INTO TALVO_FIN.TIPO_BAIXA_ESPECIE_COBRANCA (CODIGO_TIPO_BAIXA, ID_ESPECIE_COBRANCA) VALUES (1, 1)");
+    Lista({2});
+    user.TypeAndLeave(tela.Edit3, "1");
+
+    user.Expect("O tipo de baixa selecionado não é permitido para a espécie de cobrança do(s) título(s): 4876-01!");
+    user.Click(tela.b_baixar);
+
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_TITULO"), 0);
+}
+
+TEST_F(Recebimento, AnAccountOfAnotherCompanyIsRefusedWhereOnlyTheLocalCompanysAccountsCount)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET UTILIZA_EMPRESA_LOCAL = 1");
+    Lista({3});
+    user.TypeAndLeave(tela.Edit3, "1");
+
+    user.ExpectModal<Banco>([&](Banco& banco) {
+        user.Expect("Número de Conta Corrente Inválido !");
+        user.TypeAndLeave(banco.Edit3, "15480");
+        EXPECT_TRUE(banco.Edit3.Focused());
+        user.Close(banco);
+    });
+    user.Click(tela.b_baixar);
+
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'"), 0);
+}
