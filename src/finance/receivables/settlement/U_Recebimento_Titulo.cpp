@@ -29,6 +29,23 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de
     b_baixar.OnClick = {this, &TF_Recebimento_Titulo::b_baixarClick};
     DataBase.OnEnter = {this, &TF_Recebimento_Titulo::DataBaseEnter};
     DataBase.OnExit = {this, &TF_Recebimento_Titulo::DataBaseExit};
+
+    Q_Baixa.SetSQL(sql::Q_Baixa);
+    Q_Baixa.AfterOpen = [this] {
+        for (const char* valor : {"VALOR", "VALOR_TOTAL"})
+            Q_Baixa.Field(valor).DisplayFormat = "##,###,##0.00";
+    };
+    Q_Baixa.AfterScroll = [this] { Q_BaixaAfterScroll(); };
+    Q_Recebimento.SetSQL(sql::Q_Recebimento);
+    Q_Recebimento.AfterOpen = [this] {
+        for (const char* valor : {"VALOR_BRUTO", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO"})
+            Q_Recebimento.Field(valor).DisplayFormat = ",0.00";
+    };
+    SpeedButton1.OnClick = {this, &TF_Recebimento_Titulo::SpeedButton1Click};
+    b_cancelar.OnClick = {this, &TF_Recebimento_Titulo::b_cancelarClick};
+    SpeedButton2.OnClick = {this, &TF_Recebimento_Titulo::SpeedButton2Click};
+    b_cancelar.SetEnabled(false);
+    SpeedButton2.SetEnabled(false);
 }
 
 void TF_Recebimento_Titulo::FormShow()
@@ -42,6 +59,9 @@ void TF_Recebimento_Titulo::FormShow()
     ComboBox1Change();
     b_baixar.SetEnabled(false);
     permite_cancelar = static_cast<int>(SelectValue(sql::PermiteCancelar).AsInteger());
+    PageControl1.SetActivePage(TabPendentes);
+    Q_Tipo_Baixa.Open();
+    DBLookupComboBox2.SetKeyValue(0);
     DataBase.SetFocus();
 }
 

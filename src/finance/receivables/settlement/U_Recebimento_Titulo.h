@@ -38,6 +38,24 @@ public:
     TSpeedButton b_baixar{this, "&Baixar", Icon::Approve};
     TDBGrid DBGrid3{this, Q_Titulo_Aberto, {.lines = 14}};
 
+    // "Títulos Liquidados": what was settled in a period, and its cancellation.
+    TQuery Q_Baixa{this};
+    TQuery Q_Recebimento{this};
+    TQuery Q_Tipo_Baixa{this, U_Recebimento_Titulo_sql::Q_Tipo_Baixa};
+    TPageControl PageControl1{this};
+    TTabSheet TabPendentes{this, "Títulos Pendentes"};
+    TTabSheet TabLiquidados{this, "Títulos Liquidados"};
+    TDateEdit DateEdit3{this};
+    TDateEdit DateEdit4{this};
+    TLookupCombo DBLookupComboBox2{this, {Q_Tipo_Baixa, "CODIGO_TIPO_BAIXA", "DESCRICAO"}};
+    TSpeedButton SpeedButton1{this, Icon::Run, {.hint = "Executa Consulta"}};
+    TDBGrid DBGrid1{this, Q_Baixa, {.lines = 8}};
+    TDBText T_Valor_Total{this, {Q_Baixa, "VALOR_TOTAL"}};
+    TDBText T_Quantidade{this, {Q_Baixa, "QUANTIDADE_TOTAL"}};
+    TSpeedButton b_cancelar{this, "C&ancelar", Icon::Cancel};
+    TDBGrid DBGrid2{this, Q_Recebimento, {.lines = 6}};
+    TSpeedButton SpeedButton2{this, "Ca&ncelar", Icon::Cancel};
+
 private:
     void Arrange();
     void ComboBox1Change();
@@ -50,6 +68,10 @@ private:
     void DataBaseExit();
     void AbreTitulos(const QString& filtro, const NamedValues& extras = {});
     std::vector<Variant> TitulosABaixar();
+    void SpeedButton1Click();
+    void Q_BaixaAfterScroll();
+    void b_cancelarClick();
+    void SpeedButton2Click();
 
     QString sql_anterior_titulo;
     QStringList clausula_in_titulo;

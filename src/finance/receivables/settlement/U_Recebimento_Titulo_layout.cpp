@@ -11,7 +11,37 @@ void TF_Recebimento_Titulo::Arrange()
             Form{{"Da&ta Base", DataBase}, {"&Critério", ComboBox1}},
             Form{{"Chave", Edit1}, {"Período", Row{DateEdit1, DateEdit2, b_executa}}},
             Form{{"T&ipo Baixa", Row{Edit3, b_tipobaixa, Label4}}}, Stretch},
-        Group{"Títulos Pendentes", DBGrid3},
+        Tabs{
+            PageControl1,
+            Page{TabPendentes, DBGrid3},
+            Page{TabLiquidados,
+                 Column{
+                     Row{Form{{"Período", Row{DateEdit3, DateEdit4}}}, Form{{"Tipo Baixa", DBLookupComboBox2}},
+                         SpeedButton1, Stretch},
+                     Group{"Movimento",
+                           Column{DBGrid1, Row{b_cancelar, Stretch,
+                                               Form{{"Valor Total", T_Valor_Total}, {"Quantidade", T_Quantidade}}}}},
+                     Group{"Detalhes do Movimento", Column{DBGrid2, Row{SpeedButton2, Stretch}}},
+                 }},
+        },
+    });
+    DBGrid1.SetColumns({
+        {"DATA", "Data"},
+        {"CODIGO_TIPO_BAIXA", "Tipo"},
+        {"ESPECIE", "Esp."},
+        {"DOCUMENTO", "Documento"},
+        {"DESCRICAO_HISTORICO", "Histórico", Col::Width{35}},
+        {"VALOR", "Valor"},
+    });
+    DBGrid2.SetColumns({
+        {"CODIGO_ESPECIE", "Espécie"},
+        {"NUMERO_TITULO", "Título"},
+        {"CODIGO_CLIENTE", "Cliente"},
+        {"DESCRICAO", "Sacado", Col::Width{35}},
+        {"VALOR_BRUTO", "Bruto"},
+        {"ACRESCIMOS", "Acrésc."},
+        {"DESCONTOS", "Desc."},
+        {"VALOR_LIQUIDO", "Líquido"},
     });
     DBGrid3.SetColumns({
         {"CODIGO_EMPRESA", "Empresa"},

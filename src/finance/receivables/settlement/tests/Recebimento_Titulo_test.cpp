@@ -87,3 +87,56 @@ TEST_F(Recebimento, AnAccountOfAnotherCompanyIsRefusedWhereOnlyTheLocalCompanysA
 
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'"), 0);
 }
+
+TEST_F(Recebimento, CancellingOneTitleOfAMovementShrinksItAndReopensThatTitle)
+{
+    Lista({1, 2, 3});
+    user.TypeAndLeave(tela.Edit3, "1");
+    user.PickRows(
+        tela.DBGrid3,
+        {{"SEQUENCIAL_TITULO_RECEBER", 1}, {"SEQUENCIAL_TITULO_RECEBER", 2}, {"SEQUENCIAL_TITULO_RECEBER", 3}});
+    user.ExpectModal<Banco>([&](Banco& banco) { user.Click(banco.B_OK); });
+    user.Click(tela.b_baixar);
+
+    user.OpenTab(tela.TabLiquidados);
+    const QString hoje = SelectValue("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL").AsString();
+    user.TypeAndLeave(tela.DateEdit3, hoje);
+    user.TypeAndLeave(tela.DateEdit4, hoje);
+    user.Click(tela.SpeedButton1);
+    ASSERT_EQ(tela.Q_Baixa.RecordCount(), 1);
+    EXPECT_EQ(tela.Q_Recebimento.RecordCount(), 3);
+
+    user.PickRow(tela.DBGrid2, {"SEQUENCIAL_TITULO_RECEBER", 2});
+    user.Click(tela.SpeedButton2);
+    user.Screenshot(tela);
+
+    EXPECT_EQ(SelectValue("SELECT VALOR - (SELECT SUM(VALOR_LIQUIDO) FROM TALVO_FIN.RECEBIMENTO_TITULO) FROM "
+                          "TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R'")
+                  .AsCurrency(),
+              Currency());
+    EXPECT_EQ(tela.Q_Recebimento.RecordCount(), 2);
+    EXPECT_EQ(SqlRows("SELECT VALOR_RECEBIDO || '|' || NVL(TO_CHAR(DATA_BAIXA), '-') FROM TALVO_FIN.TITULO_RECEBER "
+                      "WHERE SEQUENCIAL_TITULO_RECEBER = 2"),
+              QStringList{"0|-"});
+}
+
+TEST_F(Recebimento, WithoutTheRightToCancelNeitherCancelButtonIsEnabled)
+{
+    Sql("UPDATE TALVO_RH.FUNCIONARIO SET CANCELAR_LIQUIDACAO = 0 WHERE USERNAME = USER");
+    user.Close(tela);
+    TF_Recebimento_Titulo& tela = Open(F_Recebimento_Titulo);
+    user.TypeAndLeave(tela.Edit1, "3");
+    user.TypeAndLeave(tela.Edit3, "1");
+    user.ExpectModal<Banco>([&](Banco& banco) { user.Click(banco.B_OK); });
+    user.Click(tela.b_baixar);
+
+    user.OpenTab(tela.TabLiquidados);
+    const QString hoje = SelectValue("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL").AsString();
+    user.TypeAndLeave(tela.DateEdit3, hoje);
+    user.TypeAndLeave(tela.DateEdit4, hoje);
+    user.Click(tela.SpeedButton1);
+
+    ASSERT_EQ(tela.Q_Baixa.RecordCount(), 1);
+    EXPECT_FALSE(tela.b_cancelar.Enabled());
+    EXPECT_FALSE(tela.SpeedButton2.Enabled());
+}

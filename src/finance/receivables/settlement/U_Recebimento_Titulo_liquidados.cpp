@@ -1,0 +1,50 @@
+#include "finance/receivables/settlement/Liquidacao.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo.h"
+
+using sql = U_Recebimento_Titulo_sql;
+
+void TF_Recebimento_Titulo::SpeedButton1Click()
+{
+    if (DateEdit3.Date().IsEmpty() || DateEdit4.Date().IsEmpty())
+        return;
+    Q_Baixa.Reopen({{"EMPRESA", DBLookupComboBox3.KeyValue().AsInteger()},
+                    {"LOCAL", DBLookupComboBox1.KeyValue().AsInteger()},
+                    {"DATA_INICIAL", DateEdit3.Date()},
+                    {"DATA_FINAL", DateEdit4.Date()},
+                    {"TIPO_BAIXA", DBLookupComboBox2.KeyValue().AsInteger()}});
+    Q_BaixaAfterScroll();
+}
+
+void TF_Recebimento_Titulo::Q_BaixaAfterScroll()
+{
+    const bool linha = Q_Baixa.Active() && !Q_Baixa.IsEmpty();
+    const bool movimento = linha && Q_Baixa["MOVIMENTO_BANCARIO"].AsInteger() != 0;
+    Q_Recebimento.Reopen(
+        {{"MOVIMENTO", linha ? Q_Baixa["MOVIMENTO_BANCARIO"].AsInteger() : 0},
+         {"RECEBIMENTO_FATURA", linha && !movimento ? Q_Baixa["SEQUENCIAL_RECEBIMENTO_FATURA"].AsInteger() : 0}});
+    b_cancelar.SetEnabled(linha && permite_cancelar == 1);
+    SpeedButton2.SetEnabled(movimento && permite_cancelar == 1 && !Q_Recebimento.IsEmpty());
+}
+
+void TF_Recebimento_Titulo::b_cancelarClick()
+{
+    if (!Q_Baixa.Active() || Q_Baixa.IsEmpty() || !Confirm("Deseja Realmente Cancelar a Baixa ?"))
+        return;
+    if (Q_Baixa["MOVIMENTO_BANCARIO"].AsInteger() != 0)
+        liquidacao::CancelaMovimento(Q_Baixa["MOVIMENTO_BANCARIO"].AsInteger(), !devolucao);
+    else
+        liquidacao::CancelaRecebimentoFatura(Q_Baixa["SEQUENCIAL_RECEBIMENTO_FATURA"].AsInteger(), !devolucao);
+    Reativa_Sql();
+    SpeedButton1Click();
+}
+
+void TF_Recebimento_Titulo::SpeedButton2Click()
+{
+    if (Q_Recebimento.IsEmpty())
+        return;
+    const qint64 movimento = Q_Baixa["MOVIMENTO_BANCARIO"].AsInteger();
+    liquidacao::CancelaTituloDoMovimento(movimento, Q_Recebimento["SEQUENCIAL_TITULO_RECEBER"].AsInteger(), !devolucao);
+    Reativa_Sql();
+    SpeedButton1Click();
+    Q_Baixa.Locate({{"MOVIMENTO_BANCARIO", movimento}});
+}
