@@ -15,15 +15,6 @@ bool Marcado(const TDataSet& row, const QString& field)
     return row[field].AsInteger() == 1;
 }
 
-/// A ledger account number becomes its code among the local company's accounts; no number, 0, or an amount of 0
-/// store no account.
-Variant CodigoConta(const QString& conta, Currency valor, int empresaLocal)
-{
-    if (valor == Currency() || conta.trimmed().isEmpty() || conta.trimmed() == "0")
-        return Variant();
-    return SelectValue(sql::CodigoConta, {{"CONTA", conta.trimmed()}, {"EMPRESA", empresaLocal}});
-}
-
 /// A transaction of our own unless the caller has one open; `confirma` false leaves it open for the caller.
 void NaTransacao(bool confirma, const std::function<void()>& action)
 {
@@ -42,6 +33,13 @@ void NaTransacao(bool confirma, const std::function<void()>& action)
 }
 
 } // namespace
+
+Variant CodigoConta(const QString& conta, Currency valor, int empresaLocal)
+{
+    if (valor == Currency() || conta.trimmed().isEmpty() || conta.trimmed() == "0")
+        return Variant();
+    return SelectValue(sql::CodigoConta, {{"CONTA", conta.trimmed()}, {"EMPRESA", empresaLocal}});
+}
 
 std::optional<Parametros> LeParametros(int empresaLocal)
 {

@@ -60,6 +60,9 @@ void EsvaziaTabelaTrabalho();
 /// Stores the row with ledger account codes of the local company or its branches; an account whose amount is 0 is
 /// stored empty.
 void GravaProposta(const Proposta& proposta, int empresaLocal);
+/// The code of a ledger account number among the accounts of the local company and its branches; none for an amount
+/// of 0, for no number or for 0.
+Variant CodigoConta(const QString& conta, Currency valor, int empresaLocal);
 
 /// The numbers of the titles whose charge species the settlement type may not settle, "" when there are none. Pass
 /// every title that is about to be settled.

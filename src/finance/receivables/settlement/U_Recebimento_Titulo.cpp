@@ -2,6 +2,7 @@
 
 #include "finance/receivables/settlement/Liquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
 using sql = U_Recebimento_Titulo_sql;
 using namespace liquidacao;
@@ -18,6 +19,18 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de
             Q_Titulo_Aberto.Field(valor).DisplayFormat = "##,###,##0.00";
     };
     CriaTabelaTrabalho();
+    Q_Recebimento_Titulo.SetSQL(sql::Q_Recebimento_Titulo);
+    Q_Recebimento_Titulo.CachedUpdates = true;
+    Q_Recebimento_Titulo.UpdateObject = UpdateTable(
+        "WORK_RECEBIMENTO", {"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_CHEQUE_PRE", "SEQUENCIAL_TITULO_RECEBER"},
+        {"CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2",
+         "DESCONTO1", "DESCONTO2", "DATA", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2", "OBSERVACAO"});
+    Q_Recebimento_Titulo.BeforePost = [this] { Q_Recebimento_TituloBeforePost(); };
+    Q_Recebimento_Titulo.AfterOpen = [this] {
+        for (const char* valor : {"VALOR", "VALOR_ABERTO", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2",
+                                  "DESCONTO1", "DESCONTO2", "ACRESCIMOS", "DESCONTOS"})
+            Q_Recebimento_Titulo.Field(valor).DisplayFormat = "##,###,##0.00";
+    };
 
     ComboBox1.SetItemIndex(0);
     ComboBox1.OnChange = {this, &TF_Recebimento_Titulo::ComboBox1Change};
@@ -198,8 +211,13 @@ void TF_Recebimento_Titulo::b_baixarClick()
     if (!parametros)
         Refuse("Atenção! É preciso configurar a tabela de parâmetros financeiros!", Msg::Warning);
 
+    if (!TipoMultiplo(v_tipo_baixa)) {
+        BaixaUnica(tipo, *parametros);
+        Reativa_Sql();
+        return;
+    }
     if (v_tipo_baixa != "B")
-        Unavailable("a baixa de títulos por cheque, conversão ou título a título");
+        Unavailable("a baixa de títulos por cheque pré-datado ou por conversão");
 
     Currency total;
     for (const Variant& titulo : titulos) {
@@ -225,4 +243,35 @@ void TF_Recebimento_Titulo::b_baixarClick()
     banco->operacao = "N";
     banco->ShowModal();
     Reativa_Sql();
+}
+
+void TF_Recebimento_Titulo::Q_Recebimento_TituloBeforePost()
+{
+    // Users see and type account numbers; the row stores their codes.
+    const std::pair<const char*, const char*> contas[] = {{"CONTA_CA1", "ACRESCIMO1"},
+                                                          {"CONTA_CA2", "ACRESCIMO2"},
+                                                          {"CONTA_CD1", "DESCONTO1"},
+                                                          {"CONTA_CD2", "DESCONTO2"}};
+    for (const auto& [numero, valor] : contas)
+        Q_Recebimento_Titulo[QString("CONTA_") + valor] = CodigoConta(
+            Q_Recebimento_Titulo[numero].AsString(), Q_Recebimento_Titulo[valor].AsCurrency(), EmpresaLocal());
+    Q_Recebimento_Titulo["DATA"] = Q_Recebimento_Titulo["DATA"].AsDateTime().DateOnly();
+}
+
+void TF_Recebimento_Titulo::BaixaUnica(int tipo, const Parametros& parametros)
+{
+    const qint64 titulo = Q_Titulo_Aberto["SEQUENCIAL_TITULO_RECEBER"].AsInteger();
+    const std::optional<TituloAberto> aberto = LeTituloAberto(titulo, DataBase.Date());
+    if (!aberto)
+        return;
+    GravaProposta(devolucao_integral ? PropostaDevolucaoIntegral(titulo, tipo, DataBase.Date())
+                                     : Propoe(*aberto, parametros, tipo, DataBase.Date()),
+                  EmpresaLocal());
+    Q_Recebimento_Titulo.Reopen({{"TITULO", titulo}});
+
+    auto detalhe = F_Recebimento_Titulo_Banco_Detalhe.Scoped();
+    detalhe->AdrockDBDateTimeEdit1.SetEnabled(true);
+    detalhe->AlteraRegistro(Q_Recebimento_Titulo);
+    if (detalhe->Tag == 1)
+        RegistraRecebimentoFatura(titulo);
 }

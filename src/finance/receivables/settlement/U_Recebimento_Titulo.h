@@ -2,6 +2,7 @@
 // titles and settles them. The proposed amounts wait in the work table for the dialog of the settlement's kind.
 #pragma once
 
+#include "finance/receivables/settlement/Liquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.sql.h"
 #include "frame/Frame.h"
 
@@ -23,6 +24,9 @@ public:
     TQuery Q_Local{this, U_Recebimento_Titulo_sql::Q_Local};
     TQuery Q_Empresa{this, U_Recebimento_Titulo_sql::Q_Empresa};
     TQuery Q_Titulo_Aberto{this};
+    /// The proposed settlement rows, as the detail dialog edits them.
+    TQuery Q_Recebimento_Titulo{this};
+    TDataSource DS_Recebimento_Titulo{this, &Q_Recebimento_Titulo};
     TLookupCombo DBLookupComboBox1{this, {Q_Local, "CODIGO_EMPRESA", "DESCRICAO"}};
     TLookupCombo DBLookupComboBox3{this, {Q_Empresa, "CODIGO_EMPRESA", "DESCRICAO"}};
     TDateEdit DataBase{this};
@@ -68,6 +72,8 @@ private:
     void DataBaseExit();
     void AbreTitulos(const QString& filtro, const NamedValues& extras = {});
     std::vector<Variant> TitulosABaixar();
+    void BaixaUnica(int tipo, const liquidacao::Parametros& parametros);
+    void Q_Recebimento_TituloBeforePost();
     void SpeedButton1Click();
     void Q_BaixaAfterScroll();
     void b_cancelarClick();

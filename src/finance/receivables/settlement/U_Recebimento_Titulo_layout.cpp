@@ -1,5 +1,6 @@
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
 #include "platform/ui/Layout.h"
 
@@ -79,5 +80,26 @@ void TF_Recebimento_Titulo_Banco::Arrange()
         {"ACRESCIMOS", "Acréscimos"},
         {"DESCONTOS", "Descontos"},
         {"VALOR_LIQUIDO", "Líquido", Col::Sum},
+    });
+}
+
+void TF_Recebimento_Titulo_Banco_Detalhe::Arrange()
+{
+    SetBody(Column{
+        Form{
+            {"Título", Row{T_Especie, T_Titulo, Stretch}},
+            {"Vencimento", T_Vencimento},
+            {"Valor", T_Valor},
+            {"Valor em Aberto", T_Aberto},
+            {"", Row{Radio_Bruto, Radio_Liquido}},
+            {"Bruto", DBEdit1},
+            {"Líquido", DBEdit6},
+            {"Acréscimo 1", Row{DBEdit7, DBEdit11, b_ca1, L_CA1}},
+            {"Acréscimo 2", Row{DBEdit8, DBEdit12, b_ca2, L_CA2}},
+            {"Desconto 1", Row{DBEdit9, DBEdit13, b_cd1, L_CD1}},
+            {"Desconto 2", Row{DBEdit10, DBEdit14, b_cd2, L_CD2}},
+            {"Data", AdrockDBDateTimeEdit1},
+            {"Observações", DBMemo1},
+        },
     });
 }

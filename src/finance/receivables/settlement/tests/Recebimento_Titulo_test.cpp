@@ -1,11 +1,13 @@
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
 #include "testing/Screen.h"
 
 namespace {
 
 using Banco = TF_Recebimento_Titulo_Banco;
+using Detalhe = TF_Recebimento_Titulo_Banco_Detalhe;
 
 struct Recebimento : ScreenTest {
     TF_Recebimento_Titulo& tela = Open(F_Recebimento_Titulo);
@@ -139,4 +141,57 @@ TEST_F(Recebimento, WithoutTheRightToCancelNeitherCancelButtonIsEnabled)
     ASSERT_EQ(tela.Q_Baixa.RecordCount(), 1);
     EXPECT_FALSE(tela.b_cancelar.Enabled());
     EXPECT_FALSE(tela.SpeedButton2.Enabled());
+}
+
+TEST_F(Recebimento, ACashSettlementRecordsTheValuesConfirmedInTheDetailDialog)
+{
+    Lista({3});
+    user.TypeAndLeave(tela.Edit3, "2");
+    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+        EXPECT_TRUE(detalhe.AdrockDBDateTimeEdit1.Enabled());
+        user.TypeAndLeave(detalhe.DBEdit9, "80");
+        user.TypeAndLeave(detalhe.DBEdit13, "4301");
+        EXPECT_EQ(detalhe.L_CD1.Caption(), "Descontos Concedidos");
+        user.Screenshot(detalhe);
+        user.Click(detalhe.B_Grava);
+    });
+    user.Click(tela.b_baixar);
+
+    EXPECT_EQ(SqlRows("SELECT VALOR_BRUTO, VALOR_LIQUIDO, DESCONTO1, CONTA_DESCONTO1, CONTA_ACRESCIMO1 FROM "
+                      "TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 3"),
+              QStringList{"7480|7400|80|6|0"});
+}
+
+TEST_F(Recebimento, AMissingAccountForADiscountStopsTheDetailDialogAndLeavingItRecordsNothing)
+{
+    Lista({3});
+    user.TypeAndLeave(tela.Edit3, "2");
+    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+        user.TypeAndLeave(detalhe.DBEdit10, "5");
+        user.Expect("Falta Conta Desconto 2 !");
+        user.Click(detalhe.B_Grava);
+        EXPECT_TRUE(detalhe.DBEdit14.Focused());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(detalhe.B_Sair);
+    });
+    user.Click(tela.b_baixar);
+
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 3"), 0);
+}
+
+TEST_F(Recebimento, InReturnModeTheEditedRowIsTheOneRecorded)
+{
+    tela.devolucao = true;
+    Lista({3});
+    user.TypeAndLeave(tela.Edit3, "2");
+    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+        user.Click(detalhe.Radio_Liquido);
+        user.TypeAndLeave(detalhe.DBEdit6, "7000");
+        user.Click(detalhe.B_Grava);
+    });
+    user.Click(tela.b_baixar);
+
+    EXPECT_EQ(SqlRows("SELECT VALOR_BRUTO, VALOR_LIQUIDO FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE "
+                      "SEQUENCIAL_TITULO_RECEBER = 3"),
+              QStringList{"7000|7000"});
 }
