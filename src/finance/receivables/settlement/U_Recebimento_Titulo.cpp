@@ -10,8 +10,8 @@ using namespace liquidacao;
 TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de Títulos")
 {
     Arrange();
-    AddButtons({b_baixar});
-    AddMenuItems({&ExecutaConsulta1});
+    AddButtons({b_baixar, b_detalhes});
+    AddMenuItems({&ExecutaConsulta1, &InsereTitulos1});
     Q_Titulo_Aberto.SetSQL(sql::Q_Titulo_Aberto);
     sql_anterior_titulo = Q_Titulo_Aberto.SQL();
     Q_Titulo_Aberto.AfterOpen = [this] {
@@ -36,6 +36,22 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de
     ComboBox1.OnChange = {this, &TF_Recebimento_Titulo::ComboBox1Change};
     DBLookupComboBox1.OnCloseUp = [this] { DBLookupComboBox3.SetKeyValue(DBLookupComboBox1.KeyValue()); };
     Edit1.OnExit = {this, &TF_Recebimento_Titulo::Edit1Exit};
+    Edit4.OnExit = {this, &TF_Recebimento_Titulo::Edit4Exit};
+    Edit2.OnExit = {this, &TF_Recebimento_Titulo::Edit2Exit};
+    Edit_Mes.OnExit = {this, &TF_Recebimento_Titulo::b_executaClick};
+    InsereTitulos1.OnClick = [this] {
+        if (Edit1.Visible())
+            Edit1Exit();
+        else if (Edit4.Visible())
+            Edit4Exit();
+    };
+    LigaPesquisa(Edit2, b_cliente, [this] {
+        return Pesquisar({.Sql = ComboBox1.Text() == "Cliente" ? sql::PesquisaCliente : sql::PesquisaRepresentante,
+                          .ResultField = 2});
+    });
+    // The titles list is another developer's screen, reached by its class name once it is there.
+    b_detalhes.OnClick = [] { Unavailable("a lista de títulos a receber (TF_Titulo_Receber_Novo)"); };
+    DBGrid3.OnDblClick = [this] { b_detalhes.Click(); };
     b_executa.OnClick = {this, &TF_Recebimento_Titulo::b_executaClick};
     Edit3.OnExit = {this, &TF_Recebimento_Titulo::Edit3Exit};
     LigaPesquisa(Edit3, b_tipobaixa, {.Sql = sql::PesquisaTipoBaixa, .ResultField = 2});
@@ -71,6 +87,7 @@ void TF_Recebimento_Titulo::FormShow()
     DataBase.SetDate(TDateTime(SelectValue("SELECT TRUNC(SYSDATE) FROM DUAL").AsDateTime()));
     ComboBox1Change();
     b_baixar.SetEnabled(false);
+    b_detalhes.SetEnabled(false);
     permite_cancelar = static_cast<int>(SelectValue(sql::PermiteCancelar).AsInteger());
     PageControl1.SetActivePage(TabPendentes);
     Q_Tipo_Baixa.Open();
@@ -89,11 +106,17 @@ void TF_Recebimento_Titulo::ComboBox1Change()
 {
     clausula_in_titulo.clear();
     Q_Titulo_Aberto.Close();
-    const bool chave = ComboBox1.Text() == "Chave";
-    Edit1.SetVisible(chave);
-    for (TControl* periodo : std::initializer_list<TControl*>{&DateEdit1, &DateEdit2, &b_executa}) {
-        periodo->SetVisible(!chave);
-    }
+    b_detalhes.SetEnabled(false);
+    const QString criterio = ComboBox1.Text();
+    const bool codigo = criterio == "Cliente" || criterio == "Representante";
+    const bool periodo = criterio == "Período";
+    Edit1.SetVisible(criterio == "Chave");
+    Edit4.SetVisible(criterio == "Número Título" || criterio == "Código Barras");
+    for (TControl* c : std::initializer_list<TControl*>{&Edit2, &b_cliente, &Label2, &Edit_Mes})
+        c->SetVisible(codigo);
+    DateEdit1.SetVisible(periodo);
+    DateEdit2.SetVisible(periodo);
+    b_executa.SetVisible(codigo || periodo);
     DateEdit1.Clear();
     DateEdit2.Clear();
 }
@@ -120,22 +143,66 @@ void TF_Recebimento_Titulo::Edit1Exit()
                                      {"codigo_empresa", DBLookupComboBox3.KeyValue().AsInteger()},
                                      {"codigo_empresa_local", DBLookupComboBox1.KeyValue().AsInteger()}}))
         Refuse("Título receber inexistente nesta empresa ou já liquidado !", Edit1, Msg::Error);
-    // The key has just been read back from the database as a number, so it may stand in the statement.
-    clausula_in_titulo << QString::number(chave);
-    AbreTitulos("AND SEQUENCIAL_TITULO_RECEBER IN (" + clausula_in_titulo.join(",") + ")");
+    AcumulaTitulo(chave);
     Edit1.Clear();
     Edit1.SetFocus();
 }
 
+void TF_Recebimento_Titulo::AcumulaTitulo(const Variant& chave)
+{
+    // The key has just been read back from the database as a number, so it may stand in the statement.
+    clausula_in_titulo << QString::number(chave.AsInteger());
+    AbreTitulos("AND SEQUENCIAL_TITULO_RECEBER IN (" + clausula_in_titulo.join(",") + ")");
+    b_detalhes.SetEnabled(!Q_Titulo_Aberto.IsEmpty());
+}
+
+void TF_Recebimento_Titulo::Edit4Exit()
+{
+    const QString numero = Edit4.Text().trimmed();
+    if (numero.isEmpty())
+        return;
+    const bool banco = ComboBox1.Text() == "Código Barras";
+    const Variant chave = SelectValue(banco ? sql::TituloDoBanco : sql::TituloDoNumero,
+                                      {{"numero", numero},
+                                       {"codigo_empresa", DBLookupComboBox3.KeyValue().AsInteger()},
+                                       {"codigo_empresa_local", DBLookupComboBox1.KeyValue().AsInteger()}});
+    if (chave.IsNull())
+        Refuse(banco ? "Título receber inexistente nesta empresa!"
+                     : "Título receber inexistente nesta empresa ou já liquidado!",
+               Edit4, Msg::Error);
+    AcumulaTitulo(chave);
+    Edit4.Clear();
+    Edit4.SetFocus();
+}
+
+void TF_Recebimento_Titulo::Edit2Exit()
+{
+    const bool cliente = ComboBox1.Text() == "Cliente";
+    Label2.SetCaption(SelectValue(cliente ? sql::NomeCliente : sql::NomeRepresentante,
+                                  {{"codigo", Edit2.Text().trimmed().toLongLong()}})
+                          .AsString());
+}
+
 void TF_Recebimento_Titulo::b_executaClick()
 {
-    if (ComboBox1.Text() != "Período")
+    const QString criterio = ComboBox1.Text();
+    if (criterio == "Cliente" || criterio == "Representante") {
+        const qint64 codigo = Edit2.Text().trimmed().toLongLong();
+        if (codigo == 0)
+            return;
+        AbreTitulos(criterio == "Cliente" ? sql::PorCliente : sql::PorRepresentante,
+                    {{"codigo", codigo}, {"MES", QString("%1").arg(Edit_Mes.AsInteger(), 2, 10, QChar('0'))}});
+        b_detalhes.SetEnabled(!Q_Titulo_Aberto.IsEmpty());
+        return;
+    }
+    if (criterio != "Período")
         return;
     if (DateEdit2.Date() < DateEdit1.Date()) {
         DateEdit1.Clear();
         Refuse("Data Inicial não pode ser maior que Data Final !", DateEdit1, Msg::Error);
     }
     AbreTitulos({}, {{"INICIAL", DateEdit1.Date()}, {"FINAL", DateEdit2.Date()}});
+    b_detalhes.SetEnabled(!Q_Titulo_Aberto.IsEmpty());
 }
 
 void TF_Recebimento_Titulo::Reativa_Sql()

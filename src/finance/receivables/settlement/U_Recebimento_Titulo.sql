@@ -138,3 +138,42 @@ SELECT WORK_RECEBIMENTO.*, T.CODIGO_ESPECIE, T.CODIGO_CLIENTE, T.CODIGO_EMPENHO,
    AND WORK_RECEBIMENTO.SEQUENCIAL_CHEQUE_PRE > 0
    AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER > 0
    AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER = :TITULO
+
+-- name: TituloDoNumero
+select sequencial_titulo_receber
+  from talvo_fin.titulo_receber
+ where numero_titulo = :numero
+   and codigo_empresa = decode(:codigo_empresa, 0, codigo_empresa, :codigo_empresa)
+   and codigo_empresa_local = :codigo_empresa_local
+   and data_baixa is null
+
+-- name: TituloDoBanco
+select sequencial_titulo_receber
+  from talvo_fin.titulo_receber
+ where numero_titulo_banco = :numero
+   and codigo_empresa = decode(:codigo_empresa, 0, codigo_empresa, :codigo_empresa)
+   and codigo_empresa_local = :codigo_empresa_local
+
+-- name: PorCliente
+AND CODIGO_CLIENTE = :codigo 
+AND TO_CHAR(Data_Vencimento, 'MM') = DECODE( :MES, 0, TO_CHAR(Data_Vencimento, 'MM'), :MES ) 
+
+-- name: PorRepresentante
+AND CODIGO_REPRESENTANTE = :codigo 
+AND TO_CHAR(Data_Vencimento, 'MM') = DECODE( :MES, 0, TO_CHAR(Data_Vencimento, 'MM'), :MES ) 
+
+-- name: NomeCliente
+SELECT razao_social FROM TALVO_FIN.Cliente WHERE codigo_cliente = :codigo
+
+-- name: NomeRepresentante
+SELECT razao_social FROM TALVO_FIN.Representante WHERE codigo_representante = :codigo
+
+-- name: PesquisaCliente
+SELECT razao_social "Razão Social", codigo_cliente "Código", nome_fantazia "Fantasia"
+  FROM TALVO_FIN.Cliente
+ WHERE UPPER(razao_social) LIKE UPPER(:WORDSEARCH)
+
+-- name: PesquisaRepresentante
+SELECT razao_social "Razão Social", codigo_representante "Código", nome_fantasia "Fantasia"
+  FROM TALVO_FIN.Representante
+ WHERE UPPER(razao_social) LIKE UPPER(:WORDSEARCH)

@@ -10,8 +10,12 @@ void TF_Recebimento_Titulo::Arrange()
     SetBody(Column{
         Row{Form{{"&Local", DBLookupComboBox1}, {"&Empresa", DBLookupComboBox3}},
             Form{{"Da&ta Base", DataBase}, {"&Critério", ComboBox1}},
-            Form{{"Chave", Edit1}, {"Período", Row{DateEdit1, DateEdit2, b_executa}}},
-            Form{{"T&ipo Baixa", Row{Edit3, b_tipobaixa, Label4}}}, Stretch},
+            Form{{"Chave", Edit1},
+                 {"Título", Edit4},
+                 {"Código", Row{Edit2, b_cliente, Label2}},
+                 {"Mês &Vencimento", Edit_Mes},
+                 {"Período", Row{DateEdit1, DateEdit2}}},
+            b_executa, Form{{"T&ipo Baixa", Row{Edit3, b_tipobaixa, Label4}}}, Stretch},
         Tabs{
             PageControl1,
             Page{TabPendentes, DBGrid3},

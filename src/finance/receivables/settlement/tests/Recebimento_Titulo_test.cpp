@@ -195,3 +195,37 @@ TEST_F(Recebimento, InReturnModeTheEditedRowIsTheOneRecorded)
                       "SEQUENCIAL_TITULO_RECEBER = 3"),
               QStringList{"7000|7000"});
 }
+
+TEST_F(Recebimento, TitlesAreFoundByNumberByCustomerAndMonthAndByDuePeriod)
+{
+    user.Pick(tela.ComboBox1, "Número Título");
+    user.TypeAndLeave(tela.Edit4, "4931-01");
+    EXPECT_EQ(ValoresDe(tela.Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER"), std::vector<Variant>{3});
+    user.Expect("Título receber inexistente nesta empresa ou já liquidado!");
+    user.TypeAndLeave(tela.Edit4, "4790-01");
+    user.TypeAndLeave(tela.Edit4, "");
+
+    user.Pick(tela.ComboBox1, "Cliente");
+    user.TypeAndLeave(tela.Edit2, "0");
+    user.Click(tela.b_executa);
+    EXPECT_FALSE(tela.Q_Titulo_Aberto.Active());
+    user.TypeAndLeave(tela.Edit2, "105");
+    EXPECT_EQ(tela.Label2.Caption(), "Churrascaria Brasa do Oeste Ltda");
+    user.Click(tela.b_executa);
+    EXPECT_EQ(ValoresDe(tela.Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER"), (std::vector<Variant>{1, 2}));
+    const QString mes = SelectValue("SELECT TO_NUMBER(TO_CHAR(DATA_VENCIMENTO, 'MM')) FROM TALVO_FIN.TITULO_RECEBER "
+                                    "WHERE SEQUENCIAL_TITULO_RECEBER = 1")
+                            .AsString();
+    user.TypeAndLeave(tela.Edit_Mes, mes);
+    EXPECT_EQ(ValoresDe(tela.Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER").front(), Variant(1));
+    for (TDataSet& titulo : tela.Q_Titulo_Aberto)
+        EXPECT_EQ(titulo["DATA_VENCIMENTO"].AsDateTime().Month(), mes.toInt());
+
+    user.Pick(tela.ComboBox1, "Período");
+    const QString hoje = SelectValue("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL").AsString();
+    user.TypeAndLeave(tela.DateEdit1, hoje);
+    user.TypeAndLeave(tela.DateEdit2, SelectValue("SELECT TO_CHAR(SYSDATE - 1, 'DD/MM/YYYY') FROM DUAL").AsString());
+    user.Expect("Data Inicial não pode ser maior que Data Final !");
+    user.Click(tela.b_executa);
+    EXPECT_TRUE(tela.DateEdit1.IsEmpty());
+}
