@@ -18,6 +18,32 @@ struct Recebimento : ScreenTest {
             user.TypeAndLeave(tela.Edit1, QString::number(chave));
     }
     int Conta(const QString& sql) { return static_cast<int>(SelectValue(sql).AsInteger()); }
+    /// Title 3 settled in cash (type 2), as the detail dialog's script leaves it.
+    void BaixaEmDinheiro(std::function<void(Detalhe&)> script)
+    {
+        Lista({3});
+        user.TypeAndLeave(tela.Edit3, "2");
+        user.ExpectModal<Detalhe>(std::move(script));
+        user.Click(tela.b_baixar);
+    }
+    void BaixaNoBanco(std::initializer_list<int> titulos)
+    {
+        Lista(titulos);
+        user.TypeAndLeave(tela.Edit3, "1");
+        for (int titulo : titulos)
+            user.PickRow(tela.DBGrid3, {"SEQUENCIAL_TITULO_RECEBER", titulo}, Qt::ControlModifier);
+        user.ExpectModal<Banco>([&](Banco& banco) { user.Click(banco.B_OK); });
+        user.Click(tela.b_baixar);
+    }
+    void ConsultaLiquidadosDeHoje() { ConsultaLiquidadosDeHoje(tela); }
+    void ConsultaLiquidadosDeHoje(TF_Recebimento_Titulo& em)
+    {
+        user.OpenTab(em.TabLiquidados);
+        const QString hoje = SelectValue("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL").AsString();
+        user.TypeAndLeave(em.DateEdit3, hoje);
+        user.TypeAndLeave(em.DateEdit4, hoje);
+        user.Click(em.SpeedButton1);
+    }
 };
 
 } // namespace
@@ -131,12 +157,7 @@ TEST_F(Recebimento, WithoutTheRightToCancelNeitherCancelButtonIsEnabled)
     user.TypeAndLeave(tela.Edit3, "1");
     user.ExpectModal<Banco>([&](Banco& banco) { user.Click(banco.B_OK); });
     user.Click(tela.b_baixar);
-
-    user.OpenTab(tela.TabLiquidados);
-    const QString hoje = SelectValue("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL").AsString();
-    user.TypeAndLeave(tela.DateEdit3, hoje);
-    user.TypeAndLeave(tela.DateEdit4, hoje);
-    user.Click(tela.SpeedButton1);
+    ConsultaLiquidadosDeHoje(tela);
 
     ASSERT_EQ(tela.Q_Baixa.RecordCount(), 1);
     EXPECT_FALSE(tela.b_cancelar.Enabled());
@@ -145,9 +166,7 @@ TEST_F(Recebimento, WithoutTheRightToCancelNeitherCancelButtonIsEnabled)
 
 TEST_F(Recebimento, ACashSettlementRecordsTheValuesConfirmedInTheDetailDialog)
 {
-    Lista({3});
-    user.TypeAndLeave(tela.Edit3, "2");
-    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+    BaixaEmDinheiro([&](Detalhe& detalhe) {
         EXPECT_TRUE(detalhe.AdrockDBDateTimeEdit1.Enabled());
         user.TypeAndLeave(detalhe.DBEdit9, "80");
         user.TypeAndLeave(detalhe.DBEdit13, "4301");
@@ -155,7 +174,6 @@ TEST_F(Recebimento, ACashSettlementRecordsTheValuesConfirmedInTheDetailDialog)
         user.Screenshot(detalhe);
         user.Click(detalhe.B_Grava);
     });
-    user.Click(tela.b_baixar);
 
     EXPECT_EQ(SqlRows("SELECT VALOR_BRUTO, VALOR_LIQUIDO, DESCONTO1, CONTA_DESCONTO1, CONTA_ACRESCIMO1 FROM "
                       "TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 3"),
@@ -164,9 +182,7 @@ TEST_F(Recebimento, ACashSettlementRecordsTheValuesConfirmedInTheDetailDialog)
 
 TEST_F(Recebimento, AMissingAccountForADiscountStopsTheDetailDialogAndLeavingItRecordsNothing)
 {
-    Lista({3});
-    user.TypeAndLeave(tela.Edit3, "2");
-    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+    BaixaEmDinheiro([&](Detalhe& detalhe) {
         user.TypeAndLeave(detalhe.DBEdit10, "5");
         user.Expect("Falta Conta Desconto 2 !");
         user.Click(detalhe.B_Grava);
@@ -174,7 +190,6 @@ TEST_F(Recebimento, AMissingAccountForADiscountStopsTheDetailDialogAndLeavingItR
         user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Click(detalhe.B_Sair);
     });
-    user.Click(tela.b_baixar);
 
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 3"), 0);
 }
@@ -182,14 +197,11 @@ TEST_F(Recebimento, AMissingAccountForADiscountStopsTheDetailDialogAndLeavingItR
 TEST_F(Recebimento, InReturnModeTheEditedRowIsTheOneRecorded)
 {
     tela.devolucao = true;
-    Lista({3});
-    user.TypeAndLeave(tela.Edit3, "2");
-    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+    BaixaEmDinheiro([&](Detalhe& detalhe) {
         user.Click(detalhe.Radio_Liquido);
         user.TypeAndLeave(detalhe.DBEdit6, "7000");
         user.Click(detalhe.B_Grava);
     });
-    user.Click(tela.b_baixar);
 
     EXPECT_EQ(SqlRows("SELECT VALOR_BRUTO, VALOR_LIQUIDO FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE "
                       "SEQUENCIAL_TITULO_RECEBER = 3"),
