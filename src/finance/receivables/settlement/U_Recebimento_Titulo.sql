@@ -155,10 +155,12 @@ select sequencial_titulo_receber
    and codigo_empresa_local = :codigo_empresa_local
 
 -- name: PorCliente
+-- fragment: appended to Q_Titulo_Aberto
 AND CODIGO_CLIENTE = :codigo 
 AND TO_CHAR(Data_Vencimento, 'MM') = DECODE( :MES, 0, TO_CHAR(Data_Vencimento, 'MM'), :MES ) 
 
 -- name: PorRepresentante
+-- fragment: appended to Q_Titulo_Aberto
 AND CODIGO_REPRESENTANTE = :codigo 
 AND TO_CHAR(Data_Vencimento, 'MM') = DECODE( :MES, 0, TO_CHAR(Data_Vencimento, 'MM'), :MES ) 
 
