@@ -248,10 +248,10 @@ std::vector<Variant> TF_Recebimento_Titulo::TitulosABaixar()
     std::vector<Variant> titulos;
     if (TipoMultiplo(v_tipo_baixa))
         DBGrid3.ForEachSelected([&] { titulos.push_back(Q_Titulo_Aberto["SEQUENCIAL_TITULO_RECEBER"].Value()); });
-    // With no title marked, and always when titles are taken by key, the current one is settled too.
+    // With no title marked, and always when titles are taken one by one, the current one is settled too.
     const Variant atual = Q_Titulo_Aberto["SEQUENCIAL_TITULO_RECEBER"].Value();
     if (std::find(titulos.begin(), titulos.end(), atual) == titulos.end() &&
-        (titulos.empty() || ComboBox1.Text() == "Chave"))
+        (titulos.empty() || QStringList{"Chave", "Número Título", "Código Barras"}.contains(ComboBox1.Text())))
         titulos.push_back(atual);
     return titulos;
 }
@@ -287,6 +287,7 @@ void TF_Recebimento_Titulo::b_baixarClick()
         Unavailable("a baixa de títulos por cheque pré-datado ou por conversão");
 
     Currency total;
+    QStringList propostos;
     for (const Variant& titulo : titulos) {
         const std::optional<TituloAberto> aberto = LeTituloAberto(titulo.AsInteger(), DataBase.Date());
         if (!aberto)
@@ -294,22 +295,34 @@ void TF_Recebimento_Titulo::b_baixarClick()
         const Proposta proposta = Propoe(*aberto, *parametros, tipo, DataBase.Date());
         GravaProposta(proposta, EmpresaLocal());
         total += proposta.liquido;
+        propostos << QString::number(aberto->chave);
     }
     DBGrid3.ClearSelection();
+    AbreTrabalho(
+        "AND (WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO = 1) AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER IN (",
+        propostos);
 
     auto banco = F_Recebimento_Titulo_Banco.Scoped();
     banco->DateEdit1.SetDate(DataBase.Date());
-    banco->Q_Work_Recebimento.Open();
-    banco->AtualizaTotal();
-    banco->Edit7.SetText(banco->Q_Work_Recebimento.RecordCount() < 2
-                             ? banco->Q_Work_Recebimento["NUMERO_TITULO"].AsString()
-                             : "DIVERSOS");
+    banco->Label_Total.SetCaption(FormatFloat("#,###,###,##0.00", total));
+    banco->Edit7.SetText(Q_Recebimento_Titulo.RecordCount() < 2 ? Q_Recebimento_Titulo["NUMERO_TITULO"].AsString()
+                                                                : "DIVERSOS");
     const auto empresa = CriaQuery(sql::HistoricoEmpresa, {{"EMPRESA", EmpresaLocal()}});
     banco->Edit5.SetText(empresa["CODIGO_HISTORICO_RECEBIMENTO"].AsString());
     banco->Label_Indice.SetCaption(empresa["DESCRICAO"].AsString());
     banco->operacao = "N";
     banco->ShowModal();
+    Q_Recebimento_Titulo.CancelUpdates();
     Reativa_Sql();
+}
+
+void TF_Recebimento_Titulo::AbreTrabalho(const QString& filtro, const QStringList& titulos)
+{
+    Q_Recebimento_Titulo.Close();
+    Q_Recebimento_Titulo.SetSQL(sql::Q_Recebimento_Titulo);
+    // The keys were read back from the open titles as numbers, so they may stand in the statement.
+    Q_Recebimento_Titulo.ReplaceSQL("/*FILTRO*/", filtro + (titulos.isEmpty() ? "0" : titulos.join(",")) + ")");
+    Q_Recebimento_Titulo.Open();
 }
 
 void TF_Recebimento_Titulo::Q_Recebimento_TituloBeforePost()
@@ -334,7 +347,7 @@ void TF_Recebimento_Titulo::BaixaUnica(int tipo, const Parametros& parametros)
     GravaProposta(devolucao_integral ? PropostaDevolucaoIntegral(titulo, tipo, DataBase.Date())
                                      : Propoe(*aberto, parametros, tipo, DataBase.Date()),
                   EmpresaLocal());
-    Q_Recebimento_Titulo.Reopen({{"TITULO", titulo}});
+    AbreTrabalho("AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER IN (", {QString::number(titulo)});
 
     auto detalhe = F_Recebimento_Titulo_Banco_Detalhe.Scoped();
     detalhe->AdrockDBDateTimeEdit1.SetEnabled(true);

@@ -81,6 +81,8 @@ private:
     void DataBaseEnter();
     void DataBaseExit();
     void AbreTitulos(const QString& filtro, const NamedValues& extras = {});
+    /// Lists the proposed rows of these titles in the work query.
+    void AbreTrabalho(const QString& filtro, const QStringList& titulos);
     std::vector<Variant> TitulosABaixar();
     void BaixaUnica(int tipo, const liquidacao::Parametros& parametros);
     void Q_Recebimento_TituloBeforePost();

@@ -3,17 +3,15 @@
 #include "finance/receivables/settlement/Liquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.sql.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
 using sql = U_Recebimento_Titulo_Banco_sql;
 
 TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco() : TFilter("Recebimento Título")
 {
     Arrange();
-    Q_Work_Recebimento.SetSQL(sql::Q_Work_Recebimento);
-    Q_Work_Recebimento.AfterOpen = [this] {
-        for (const char* valor : {"VALOR_BRUTO", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO"})
-            Q_Work_Recebimento.Field(valor).DisplayFormat = "##,###,##0.00";
-    };
+    DBGrid1.SetDataSource(&F_Recebimento_Titulo->DS_Recebimento_Titulo);
+    F_Recebimento_Titulo_Banco_Detalhe.Create(*this);
     geraDocumento = LeConfiguracao("GERA_DOC_SEQUENCIAL_BANCARIO").AsInteger() == 1;
     utilizaEmpresaLocal = LeConfiguracao("UTILIZA_EMPRESA_LOCAL").AsInteger() == 1;
 
@@ -26,6 +24,8 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco() : TFilter("Recebiment
     LigaPesquisa(Edit5, b_historico, {.Sql = sql::PesquisaHistorico, .ResultField = 2});
     LigaPesquisa(Edit6, b_especie, {.Sql = sql::PesquisaEspecie, .Style = pgSingle});
     b_exclui.OnClick = {this, &TF_Recebimento_Titulo_Banco::b_excluiClick};
+    b_modifica.OnClick = {this, &TF_Recebimento_Titulo_Banco::b_modificaClick};
+    DBGrid1.OnDblClick = [this] { b_modifica.Click(); };
 }
 
 void TF_Recebimento_Titulo_Banco::FormShow()
@@ -96,20 +96,26 @@ void TF_Recebimento_Titulo_Banco::Edit7Exit()
 void TF_Recebimento_Titulo_Banco::AtualizaTotal()
 {
     Currency total;
-    for (TDataSet& row : Q_Work_Recebimento)
+    for (TDataSet& row : F_Recebimento_Titulo->Q_Recebimento_Titulo)
         total += row["VALOR_LIQUIDO"].AsCurrency();
     Label_Total.SetCaption(FormatFloat("#,###,###,##0.00", total));
 }
 
+void TF_Recebimento_Titulo_Banco::b_modificaClick()
+{
+    TQuery& trabalho = F_Recebimento_Titulo->Q_Recebimento_Titulo;
+    if (trabalho.IsEmpty())
+        return;
+    F_Recebimento_Titulo_Banco_Detalhe->AlteraRegistro(trabalho);
+    AtualizaTotal();
+}
+
 void TF_Recebimento_Titulo_Banco::b_excluiClick()
 {
-    if (Q_Work_Recebimento.IsEmpty() || !Confirm("Deseja excluir registro?"))
+    TQuery& trabalho = F_Recebimento_Titulo->Q_Recebimento_Titulo;
+    if (trabalho.IsEmpty() || !b_exclui.Enabled())
         return;
-    EmTransacao([&] {
-        ExecSQL(sql::ExcluiTrabalho, {{"titulo", Q_Work_Recebimento["SEQUENCIAL_TITULO_RECEBER"].Value()}});
-    });
-    Q_Work_Recebimento.Close();
-    Q_Work_Recebimento.Open();
+    F_Recebimento_Titulo_Banco_Detalhe->ExcluiRegistro(trabalho);
     AtualizaTotal();
 }
 

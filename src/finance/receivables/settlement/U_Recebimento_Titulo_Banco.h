@@ -16,7 +16,6 @@ public:
     qint64 seq_conta = 0;
     qint64 seq_movimento_bancario = 0;
 
-    TQuery Q_Work_Recebimento{this};
     TLabel Label_Banco{this};
     TLabel Label_Agencia{this};
     TLabel Label_Nome_Conta{this};
@@ -31,8 +30,10 @@ public:
     TLabel Label_Historico{this};
     TLabel Label_Indice{this};
     TEdit Edit7{this, {.chars = 10}};
-    TDBGrid DBGrid1{this, Q_Work_Recebimento, {.lines = 8}};
+    TDBGrid DBGrid1{this, {.lines = 8}};
+    TSpeedButton b_modifica{this, "Modifica", Icon::Edit};
     TSpeedButton b_exclui{this, "Exclui", Icon::Delete};
+    TMenuItem Exclui1{this, b_exclui, "Ctrl+Del"};
 
     /// The total net of the rows, as the label shows it.
     void AtualizaTotal();
@@ -43,6 +44,7 @@ private:
     void Edit5Exit(bool avisa);
     void Edit7Exit();
     void b_excluiClick();
+    void b_modificaClick();
 
     bool geraDocumento = false;
     bool utilizaEmpresaLocal = false;

@@ -1,11 +1,3 @@
--- name: Q_Work_Recebimento
-SELECT W.*, T.NUMERO_TITULO, T.CODIGO_EMPRESA, E.CODIGO_ESPECIE,
-       NVL(W.ACRESCIMO1 + W.ACRESCIMO2, 0) ACRESCIMOS, NVL(W.DESCONTO1 + W.DESCONTO2, 0) DESCONTOS
-  FROM work_recebimento W, TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.ESPECIE_TITULO E
- WHERE T.SEQUENCIAL_TITULO_RECEBER = W.SEQUENCIAL_TITULO_RECEBER
-   AND E.SEQUENCIAL_ESPECIE_TITULO(+) = T.SEQUENCIAL_ESPECIE_TITULO
- ORDER BY T.NUMERO_TITULO
-
 -- name: PropostaDoTipo
 SELECT cc.numero_conta, t.permite_alterar_conta, t.codigo_historico_bancario, t.permite_alterar_historico
   FROM TALVO_FIN.TIPO_BAIXA t, TALVO_FIN.CONTA_CORRENTE cc
@@ -55,6 +47,3 @@ select 1 from talvo_fin.movimento_bancario
  where sequencial_conta_corrente = :conta
    and documento = :documento
    and codigo_especie_movimento = :especie
-
--- name: ExcluiTrabalho
-delete from work_recebimento where sequencial_titulo_receber = :titulo

@@ -75,7 +75,7 @@ void TF_Recebimento_Titulo_Banco::Arrange()
             {"", Label_Indice},
             {"Documento", Edit7},
         },
-        Group{"Títulos Selecionados", Column{DBGrid1, Row{b_exclui, Stretch}}},
+        Group{"Títulos Selecionados", Column{DBGrid1, Row{b_modifica, b_exclui, Stretch}}},
     });
     DBGrid1.SetColumns({
         {"CODIGO_ESPECIE", "Espécie"},

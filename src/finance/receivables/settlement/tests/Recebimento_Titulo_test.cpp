@@ -64,7 +64,7 @@ TEST_F(Recebimento, ThreeTitlesSettledByBankAreOneMovementOfTheirNetsAndThreeRec
         EXPECT_EQ(banco.Edit3.Text(), "15230");
         EXPECT_EQ(banco.Edit7.Text(), "DIVERSOS");
         EXPECT_EQ(banco.Edit6.Text(), "CRE");
-        EXPECT_EQ(banco.Q_Work_Recebimento.RecordCount(), 3);
+        EXPECT_EQ(tela.Q_Recebimento_Titulo.RecordCount(), 3);
         total = banco.Label_Total.Caption();
         user.Screenshot(banco);
         user.Click(banco.B_OK);
@@ -240,4 +240,43 @@ TEST_F(Recebimento, TitlesAreFoundByNumberByCustomerAndMonthAndByDuePeriod)
     user.Expect("Data Inicial não pode ser maior que Data Final !");
     user.Click(tela.b_executa);
     EXPECT_TRUE(tela.DateEdit1.IsEmpty());
+}
+
+TEST_F(Recebimento, ARowRemovedFromTheBankDialogLeavesTheWorkTableAtOnceAndIsNotSettled)
+{
+    Lista({1, 3});
+    user.TypeAndLeave(tela.Edit3, "1");
+    user.PickRows(tela.DBGrid3, {{"SEQUENCIAL_TITULO_RECEBER", 1}, {"SEQUENCIAL_TITULO_RECEBER", 3}});
+    user.ExpectModal<Banco>([&](Banco& banco) {
+        user.PickRow(banco.DBGrid1, {"SEQUENCIAL_TITULO_RECEBER", 1});
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Click(banco.b_exclui);
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM work_recebimento"), 1);
+        EXPECT_EQ(banco.Label_Total.Caption(), "7.480,00");
+        user.Click(banco.B_OK);
+    });
+    user.Click(tela.b_baixar);
+
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.RECEBIMENTO_TITULO"), QStringList{"3"});
+}
+
+TEST_F(Recebimento, ARowChangedFromTheBankDialogIsSettledAsChanged)
+{
+    Lista({3});
+    user.TypeAndLeave(tela.Edit3, "1");
+    user.ExpectModal<Banco>([&](Banco& banco) {
+        user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+            EXPECT_FALSE(detalhe.AdrockDBDateTimeEdit1.Enabled());
+            user.TypeAndLeave(detalhe.DBEdit9, "10");
+            user.TypeAndLeave(detalhe.DBEdit13, "4301");
+            user.Click(detalhe.B_Grava);
+        });
+        user.Click(banco.b_modifica);
+        EXPECT_EQ(banco.Label_Total.Caption(), "7.470,00");
+        user.Click(banco.B_OK);
+    });
+    user.Click(tela.b_baixar);
+
+    EXPECT_EQ(SqlRows("SELECT VALOR_LIQUIDO, DESCONTO1, CONTA_DESCONTO1 FROM TALVO_FIN.RECEBIMENTO_TITULO"),
+              QStringList{"7470|10|6"});
 }
