@@ -280,3 +280,21 @@ TEST_F(Recebimento, ARowChangedFromTheBankDialogIsSettledAsChanged)
     EXPECT_EQ(SqlRows("SELECT VALOR_LIQUIDO, DESCONTO1, CONTA_DESCONTO1 FROM TALVO_FIN.RECEBIMENTO_TITULO"),
               QStringList{"7470|10|6"});
 }
+
+TEST_F(Recebimento, WhereTheMovementKeyIsTheDocumentItIsDrawnWhenTheDialogOpens)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET GERA_DOC_SEQUENCIAL_BANCARIO = 1");
+    Lista({3});
+    user.TypeAndLeave(tela.Edit3, "1");
+    QString documento;
+    user.ExpectModal<Banco>([&](Banco& banco) {
+        documento = banco.Edit7.Text();
+        user.Click(banco.B_OK);
+    });
+    user.Click(tela.b_baixar);
+
+    EXPECT_EQ(
+        SqlRows("SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, DOCUMENTO FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = "
+                "'R'"),
+        QStringList{documento + "|" + documento});
+}
