@@ -283,9 +283,6 @@ void TF_Recebimento_Titulo::b_baixarClick()
         Reativa_Sql();
         return;
     }
-    if (v_tipo_baixa != "B")
-        Unavailable("a baixa de títulos por cheque pré-datado ou por conversão");
-
     Currency total;
     QStringList propostos;
     for (const Variant& titulo : titulos) {
@@ -301,6 +298,14 @@ void TF_Recebimento_Titulo::b_baixarClick()
     AbreTrabalho(
         "AND (WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO = 1) AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER IN (",
         propostos);
+
+    if (v_tipo_baixa == "C")
+        Unavailable("a baixa de títulos por cheque pré-datado");
+    if (v_tipo_baixa == "V") {
+        if (SelectColumn(sql::ClientesTrabalho).size() > 1)
+            Refuse("ATENÇÃO: Os titulos devem ser do mesmo cliente !", Msg::Error);
+        Unavailable("a conversão de títulos em novos títulos");
+    }
 
     auto banco = F_Recebimento_Titulo_Banco.Scoped();
     banco->DateEdit1.SetDate(DataBase.Date());

@@ -179,3 +179,7 @@ SELECT razao_social "Razão Social", codigo_cliente "Código", nome_fantazia "Fa
 SELECT razao_social "Razão Social", codigo_representante "Código", nome_fantasia "Fantasia"
   FROM TALVO_FIN.Representante
  WHERE UPPER(razao_social) LIKE UPPER(:WORDSEARCH)
+
+-- name: ClientesTrabalho
+select distinct t.codigo_cliente from work_recebimento w, talvo_fin.titulo_receber t
+ where t.sequencial_titulo_receber = w.sequencial_titulo_receber 

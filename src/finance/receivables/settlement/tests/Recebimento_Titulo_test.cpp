@@ -298,3 +298,16 @@ TEST_F(Recebimento, WhereTheMovementKeyIsTheDocumentItIsDrawnWhenTheDialogOpens)
                 "'R'"),
         QStringList{documento + "|" + documento});
 }
+
+TEST_F(Recebimento, TitlesOfTwoCustomersAreNotConvertedTogetherButTheirProposalsStay)
+{
+    Lista({1, 3});
+    user.TypeAndLeave(tela.Edit3, "6");
+    user.PickRows(tela.DBGrid3, {{"SEQUENCIAL_TITULO_RECEBER", 1}, {"SEQUENCIAL_TITULO_RECEBER", 3}});
+
+    user.Expect("ATENÇÃO: Os titulos devem ser do mesmo cliente !");
+    user.Click(tela.b_baixar);
+
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM work_recebimento"), 2);
+    EXPECT_EQ(tela.DBGrid3.SelectedCount(), 0);
+}
