@@ -195,6 +195,14 @@ void CancelaRecebimentoFatura(qint64 recebimentoFatura, bool confirma)
     });
 }
 
+void CancelaConversao(qint64 conversao, bool confirma)
+{
+    NaTransacao(confirma, [&] {
+        ExecSQL(sql::ExcluiItensConversao, {{"sequencial_conversao", conversao}});
+        ExecSQL(sql::ExcluiConversao, {{"sequencial_conversao", conversao}});
+    });
+}
+
 qint64 RegistraMovimento(const Movimento& m)
 {
     qint64 chave = m.chave;

@@ -158,3 +158,9 @@ SELECT SEQUENCIAL_TITULO_RECEBER, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO,
 -- name: ExcluiRecebimentoFatura
 delete from talvo_fin.recebimento_fatura
  where sequencial_recebimento_fatura = :sequencial_recebimento_fatura
+
+-- name: ExcluiItensConversao
+ delete from talvo_fin.item_conversao_receber i  where i.sequencial_conversao = :sequencial_conversao
+
+-- name: ExcluiConversao
+ delete from talvo_fin.conversao_titulo_receber c  where c.sequencial_conversao = :sequencial_conversao

@@ -73,6 +73,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de
     SpeedButton1.OnClick = {this, &TF_Recebimento_Titulo::SpeedButton1Click};
     b_cancelar.OnClick = {this, &TF_Recebimento_Titulo::b_cancelarClick};
     SpeedButton2.OnClick = {this, &TF_Recebimento_Titulo::SpeedButton2Click};
+    B_Imprime.OnClick = {this, &TF_Recebimento_Titulo::B_ImprimeClick};
     b_cancelar.SetEnabled(false);
     SpeedButton2.SetEnabled(false);
 }

@@ -64,6 +64,7 @@ public:
     TDBText T_Valor_Total{this, {Q_Baixa, "VALOR_TOTAL"}};
     TDBText T_Quantidade{this, {Q_Baixa, "QUANTIDADE_TOTAL"}};
     TSpeedButton b_cancelar{this, "C&ancelar", Icon::Cancel};
+    TSpeedButton B_Imprime{this, "Im&prime", Icon::Print, {.hint = "Imprime os titulos"}};
     TDBGrid DBGrid2{this, Q_Recebimento, {.lines = 6}};
     TSpeedButton SpeedButton2{this, "Ca&ncelar", Icon::Cancel};
 
@@ -90,6 +91,9 @@ private:
     void Q_BaixaAfterScroll();
     void b_cancelarClick();
     void SpeedButton2Click();
+    void B_ImprimeClick();
+    /// A line of the settled list that a conversion recorded: its key is the conversion's.
+    bool LinhaConversao() const;
 
     QString sql_anterior_titulo;
     QStringList clausula_in_titulo;

@@ -24,7 +24,7 @@ void TF_Recebimento_Titulo::Arrange()
                      Row{Form{{"Período", Row{DateEdit3, DateEdit4}}}, Form{{"Tipo Baixa", DBLookupComboBox2}},
                          SpeedButton1, Stretch},
                      Group{"Movimento",
-                           Column{DBGrid1, Row{b_cancelar, Stretch,
+                           Column{DBGrid1, Row{b_cancelar, B_Imprime, Stretch,
                                                Form{{"Valor Total", T_Valor_Total}, {"Quantidade", T_Quantidade}}}}},
                      Group{"Detalhes do Movimento", Column{DBGrid2, Row{SpeedButton2, Stretch}}},
                  }},

@@ -1,3 +1,4 @@
+#include "finance/receivables/promissoria/U_RRelatorioNotaPromissoria.h"
 #include "finance/receivables/settlement/Liquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 
@@ -15,15 +16,25 @@ void TF_Recebimento_Titulo::SpeedButton1Click()
     Q_BaixaAfterScroll();
 }
 
+bool TF_Recebimento_Titulo::LinhaConversao() const
+{
+    return Q_Baixa.Active() && !Q_Baixa.IsEmpty() && Q_Baixa["SEQUENCIAL_RECEBIMENTO_FATURA"].AsInteger() != 0 &&
+           Q_Baixa["TITULO"].AsInteger() == 0 && Q_Baixa["MOVIMENTO_BANCARIO"].AsInteger() == 0 &&
+           Q_Baixa["CHEQUE_PRE"].AsInteger() == 0;
+}
+
 void TF_Recebimento_Titulo::Q_BaixaAfterScroll()
 {
     const bool linha = Q_Baixa.Active() && !Q_Baixa.IsEmpty();
     const bool movimento = linha && Q_Baixa["MOVIMENTO_BANCARIO"].AsInteger() != 0;
-    Q_Recebimento.Reopen(
-        {{"MOVIMENTO", linha ? Q_Baixa["MOVIMENTO_BANCARIO"].AsInteger() : 0},
-         {"RECEBIMENTO_FATURA", linha && !movimento ? Q_Baixa["SEQUENCIAL_RECEBIMENTO_FATURA"].AsInteger() : 0}});
+    const bool conversao = LinhaConversao();
+    const qint64 chave = linha ? Q_Baixa["SEQUENCIAL_RECEBIMENTO_FATURA"].AsInteger() : 0;
+    Q_Recebimento.Reopen({{"MOVIMENTO", linha ? Q_Baixa["MOVIMENTO_BANCARIO"].AsInteger() : 0},
+                          {"RECEBIMENTO_FATURA", linha && !movimento && !conversao ? chave : 0},
+                          {"CONVERSAO", conversao ? chave : 0}});
     b_cancelar.SetEnabled(linha && permite_cancelar == 1);
     SpeedButton2.SetEnabled(movimento && permite_cancelar == 1 && !Q_Recebimento.IsEmpty());
+    B_Imprime.SetVisible(conversao);
 }
 
 void TF_Recebimento_Titulo::b_cancelarClick()
@@ -32,10 +43,20 @@ void TF_Recebimento_Titulo::b_cancelarClick()
         return;
     if (Q_Baixa["MOVIMENTO_BANCARIO"].AsInteger() != 0)
         liquidacao::CancelaMovimento(Q_Baixa["MOVIMENTO_BANCARIO"].AsInteger(), !devolucao);
+    else if (LinhaConversao())
+        liquidacao::CancelaConversao(Q_Baixa["SEQUENCIAL_RECEBIMENTO_FATURA"].AsInteger(), !devolucao);
     else
         liquidacao::CancelaRecebimentoFatura(Q_Baixa["SEQUENCIAL_RECEBIMENTO_FATURA"].AsInteger(), !devolucao);
     Reativa_Sql();
     SpeedButton1Click();
+}
+
+void TF_Recebimento_Titulo::B_ImprimeClick()
+{
+    if (!LinhaConversao())
+        return;
+    ImprimeNotaPromissoria(
+        SelectColumn(sql::TitulosDestino, {{"CONVERSAO", Q_Baixa["SEQUENCIAL_RECEBIMENTO_FATURA"].AsInteger()}}));
 }
 
 void TF_Recebimento_Titulo::SpeedButton2Click()

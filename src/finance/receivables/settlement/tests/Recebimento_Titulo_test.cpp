@@ -311,3 +311,38 @@ TEST_F(Recebimento, TitlesOfTwoCustomersAreNotConvertedTogetherButTheirProposals
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM work_recebimento"), 2);
     EXPECT_EQ(tela.DBGrid3.SelectedCount(), 0);
 }
+
+TEST_F(Recebimento, AConversionIsListedPrintsTheNotesOfItsNewTitlesAndCancelsWithItsItems)
+{
+    // Titles 1 and 2 of customer 105 converted today into title 5, as the conversion dialog records them.
+    SqlScript(
+        "INSERT INTO TALVO_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER,"
+        "       CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA)"
+        "SELECT 81, 1, 6, 5200, 5200, SYSDATE FROM DUAL UNION ALL SELECT 82, 2, 6, 3150.5, 3150.5, SYSDATE FROM DUAL;"
+        "INSERT INTO TALVO_FIN.CONVERSAO_TITULO_RECEBER (SEQUENCIAL_CONVERSAO, DATA, CODIGO_CLIENTE)"
+        "SELECT 7, TRUNC(SYSDATE), 105 FROM DUAL;"
+        "INSERT INTO TALVO_FIN.ITEM_CONVERSAO_RECEBER (SEQUENCIAL_ITEM_CONVERSAO, SEQUENCIAL_CONVERSAO,"
+        "       SEQUENCIAL_TITULO_ORIGEM, SEQUENCIAL_TITULO_DESTINO)"
+        "SELECT 1, 7, 1, NULL FROM DUAL UNION ALL SELECT 2, 7, 2, NULL FROM DUAL UNION ALL "
+        "SELECT 3, 7, NULL, 5 FROM DUAL;");
+    ConsultaLiquidadosDeHoje();
+
+    user.PickRow(tela.DBGrid1, {"ESPECIE", "CONV."});
+    EXPECT_EQ(tela.Q_Baixa["DOCUMENTO"].AsString(), "7");
+    EXPECT_EQ(tela.Q_Baixa["VALOR"].AsCurrency(), Currency(2150));
+    EXPECT_EQ(tela.Q_Baixa["DESCRICAO_HISTORICO"].AsString(), QString("CONVERSÃO DE TÍTULOS"));
+    EXPECT_EQ(tela.Q_Recebimento.RecordCount(), 2); // the origin titles
+    ASSERT_TRUE(tela.B_Imprime.Visible());
+
+    user.Click(tela.B_Imprime);
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_TRUE(prints.Last().Text().contains("Nº 4790-01")) << prints.Last().Text();
+
+    user.Expect("Deseja Realmente Cancelar a Baixa ?", Answer::Yes);
+    user.Click(tela.b_cancelar);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.ITEM_CONVERSAO_RECEBER WHERE SEQUENCIAL_CONVERSAO = 7"), 0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.CONVERSAO_TITULO_RECEBER"), 0);
+    EXPECT_EQ(
+        Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_RECEBIMENTO_FATURA IN (81, 82)"),
+        2); // as written: the origins' settlements are the database's to undo
+}
