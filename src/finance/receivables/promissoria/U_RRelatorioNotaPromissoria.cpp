@@ -11,6 +11,14 @@ namespace {
 constexpr char Referente[] = "Nota Promissória referente ao(s) Título(s) :";
 constexpr char Valores[] = ",0.00";
 
+/// The dotted lines under a text of two lines whose first starts at `x`, past a caption.
+void Pauta(ReportBand& banda, double x, double y, double fim)
+{
+    const PrintPen pontilhado{.Pattern = Dash::Dotted};
+    banda.Line(x, y + 4.5, fim, y + 4.5, pontilhado);
+    banda.Line(4, y + 10.5, fim, y + 10.5, pontilhado);
+}
+
 } // namespace
 
 LinhasNota QuebraEmDuasLinhas(const QString& texto, const PrintStyle& fonte, double largura)
@@ -39,7 +47,6 @@ TF_RRelatorioNotaPromissoria::TF_RRelatorioNotaPromissoria()
     Rodape.Visible = false;
     SetDataSet(Q_Relatorio);
     const double w = Width();
-    const PrintPen pontilhado{.Pattern = Dash::Dotted};
 
     ReportBand& nota = *Body.front().Band;
     nota.Frame({0, 0, w, 88});
@@ -47,24 +54,25 @@ TF_RRelatorioNotaPromissoria::TF_RRelatorioNotaPromissoria()
     nota.Text({4, 10, 90, 0}, "Nº {NUMERO_TITULO}").Size(12).Bold();
     nota.Field({w - 64, 10, 60, 0}, "VALOR", "R$,0.00").Size(12).Bold().Right();
     nota.Label({4, 20, 14, 0}, "Ao (s)");
-    nota.Line(18, 24.5, w - 4, 24.5, pontilhado);
-    nota.Line(4, 30.5, w - 4, 30.5, pontilhado);
+    Pauta(nota, 18, 20, w - 4);
     nota.Label({4, 32, w - 8, 0}, "pagarei por esta única via de NOTA PROMISSÓRIA");
     nota.Label({4, 38, 8, 0}, "ao");
     nota.Field({12, 38, 112, 0}, "RAZAO_SOCIAL_EMPRESA").Bold();
     nota.Label({126, 38, 18, 0}, "CPF/CNPJ");
     nota.Field({144, 38, w - 148, 0}, "CGC_EMPRESA");
     nota.Label({4, 44, 52, 0}, "ou à sua ordem, a quantia de");
-    nota.Line(56, 48.5, w - 4, 48.5, pontilhado);
-    nota.Line(4, 54.5, w - 4, 54.5, pontilhado);
+    Pauta(nota, 56, 44, w - 4);
     nota.Text({4, 57, w - 8, 0}, "em moeda corrente deste país, pagável em {CIDADE_UF}");
-    nota.Label({4, 66, 20, 0}, "Emitente:");
-    nota.Field({24, 66, 96, 0}, "RAZAO_SOCIAL_CLIENTE").Squeeze();
-    nota.Label({4, 71, 20, 0}, "CPF/CNPJ:");
-    nota.Field({24, 71, 40, 0}, "CGC_CLIENTE");
+    // The issuer: the customer.
+    const std::tuple<double, const char*, const char*, double> emitente[] = {
+        {66, "Emitente:", "RAZAO_SOCIAL_CLIENTE", 96},
+        {71, "CPF/CNPJ:", "CGC_CLIENTE", 40},
+        {76, "Endereço:", "ENDERECO_CLIENTE", 96}};
+    for (const auto& [y, rotulo, campo, largura] : emitente) {
+        nota.Label({4, y, 20, 0}, rotulo);
+        nota.Field({24, y, largura, 0}, campo).Squeeze();
+    }
     nota.Field({66, 71, 54, 0}, "RG_CLIENTE");
-    nota.Label({4, 76, 20, 0}, "Endereço:");
-    nota.Field({24, 76, 96, 0}, "ENDERECO_CLIENTE").Squeeze();
     nota.Field({w - 66, 70, 62, 0}, "DATA_EMISSAO").Center().Squeeze();
     nota.Line(w - 66, 81, w - 4, 81);
     nota.OnBeforePrint = [this] {
