@@ -76,6 +76,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de
     B_Imprime.OnClick = {this, &TF_Recebimento_Titulo::B_ImprimeClick};
     b_cancelar.SetEnabled(false);
     SpeedButton2.SetEnabled(false);
+    B_Imprime.SetVisible(false);
 }
 
 void TF_Recebimento_Titulo::FormShow()

@@ -333,6 +333,7 @@ TEST_F(Recebimento, AConversionIsListedPrintsTheNotesOfItsNewTitlesAndCancelsWit
     EXPECT_EQ(tela.Q_Baixa["DESCRICAO_HISTORICO"].AsString(), QString("CONVERSÃO DE TÍTULOS"));
     EXPECT_EQ(tela.Q_Recebimento.RecordCount(), 2); // the origin titles
     ASSERT_TRUE(tela.B_Imprime.Visible());
+    user.Screenshot(tela);
 
     user.Click(tela.B_Imprime);
     EXPECT_TRUE(prints.Last().Previewed);
