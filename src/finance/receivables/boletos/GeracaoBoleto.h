@@ -1,0 +1,51 @@
+// The boleto run of the receivable titles: for the titles or invoices in a key list, our number, bar code, PDF,
+// stored copy and notification of each, and the stored boletos merged at the end.
+#pragma once
+
+#include "finance/boleto/Titulo.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Variant.h"
+
+#include <QStringList>
+
+class TDataSet;
+
+class TF_eDocImpressaoBoleto {
+public:
+    /// "A" takes the invoices of key list 9, anything else the titles of key list 10. "N" produces and sends; any
+    /// other operation shows. Option 0 charges the face value, 1 the open value, 2 the value at the base date.
+    bool GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor, TDateTime DataBase,
+                     const QString& Justificativa, bool regerar, bool Enviar, bool SomenteLinhaDigitavel);
+
+    // Stored boletos
+
+    bool ExisteBoletoGerado(const Variant& titulo) const;
+    /// Writes the newest stored boleto of the title into the temporary folder and gives its path; "" for none.
+    QString carregarBoleto(const Variant& titulo) const;
+    bool GravaBoletoGerado(const QString& caminho, const QString& origem, const QStringList& mensagem,
+                           const QString& localPagamento, const QStringList& linhas, const QString& linhaDigitavel,
+                           const QString& justificativa, const Variant& valor, const Variant& titulo) const;
+    /// Merges the files and opens or prints the merged one.
+    bool ImprimeBoletosGerados(const QStringList& boletos);
+    bool GerarNotificacaoEnvioBoleto(const Variant& titulo, const QString& caminho, bool enviar);
+
+    /// Set when the run starts from the receivable titles screens: every failure is raised instead of shown.
+    bool ImpressaoBoletoPelaTelaTituloReceber = false;
+    int Faturamento = 0;
+    int Imprimir = 1;
+    int EnviaBoletoApenasSeNaoExistir = 0;
+    Variant ID_SERASA_PEFIN_ITEM = 0;
+
+    TBolTitulo ObjetoBoleto;
+    QString NumeroBoletoTitulo;
+    Variant Seq_Titulo, Codigo_Banco, Banco_Correspondente, conta_correspondente;
+    bool VDivergenciaHomologacao = false;
+
+private:
+    [[noreturn]] void Falha(const QString& texto) const;
+    QString GeraNossoNumero(const Variant& titulo);
+    void PreencheBoleto(const TDataSet& row, int OpcaoValor);
+};
+
+/// The file name of a stored name, without any drive or folder, so that it stays in the folder it is written to.
+QString NomeArquivoSemPasta(const QString& nome);

@@ -1,0 +1,31 @@
+-- What the boleto run asks of the database: the bank's number of a title.
+
+CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_TITULO_RECEBER AS
+    -- A title keeps the number that it has; otherwise it takes the next one of its own account, else of its bank's
+    -- default account. The account's counter makes the numbers of one account unique.
+    PROCEDURE GERANOSSONUMERO(P_SEQUENCIAL_TITULO_RECEBER NUMBER) IS
+        V_ATUAL VARCHAR2(30);
+        V_CONTA NUMBER;
+        V_NUMERO NUMBER;
+    BEGIN
+        SELECT T.NUMERO_TITULO_BANCO, NVL(T.SEQUENCIAL_CONTA_CORRENTE, B.SEQUENCIAL_CONTA_CORRENTE)
+          INTO V_ATUAL, V_CONTA
+          FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.BANCO B
+         WHERE T.CODIGO_BANCO = B.CODIGO_BANCO(+)
+           AND T.SEQUENCIAL_TITULO_RECEBER = P_SEQUENCIAL_TITULO_RECEBER;
+        IF V_ATUAL IS NOT NULL AND TRIM(V_ATUAL) <> '.' THEN
+            RETURN;
+        END IF;
+        IF V_CONTA IS NULL THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Título sem conta corrente para o nosso número!');
+        END IF;
+        UPDATE TALVO_FIN.CONTA_CORRENTE
+           SET NUMERO_BOLETO = GREATEST(NVL(NUMERO_BOLETO, 0), NVL(NOSSO_NUMERO_INI, 1) - 1) + 1
+         WHERE SEQUENCIAL_CONTA_CORRENTE = V_CONTA;
+        SELECT NUMERO_BOLETO INTO V_NUMERO FROM TALVO_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = V_CONTA;
+        UPDATE TALVO_FIN.TITULO_RECEBER
+           SET NUMERO_TITULO_BANCO = TO_CHAR(V_NUMERO)
+         WHERE SEQUENCIAL_TITULO_RECEBER = P_SEQUENCIAL_TITULO_RECEBER;
+    END;
+END;
+/
