@@ -1,6 +1,7 @@
 #include "finance/receivables/boletos/GeracaoBoleto.h"
 
 #include "finance/receivables/boletos/GeracaoBoleto.sql.h"
+#include "finance/receivables/boletos/Notificacao.h"
 #include "frame/Consultas.h"
 #include "frame/U_TALVO.h"
 #include "platform/core/Errors.h"
@@ -306,8 +307,64 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& boletos)
 
 bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(const Variant& titulo, const QString& caminho, bool enviar)
 {
+    NotificacaoEnfileirada = false;
     if (!enviar || !Existe(sql::EnviaEmailBoleto, {{"TITULO", titulo}}))
         return true;
-    (void)caminho;
-    Unavailable("a notificação por e-mail dos boletos");
+
+    auto dados = CriaQuery(sql::qryDadosEmail, {{"SEQUENCIAL_TITULO_RECEBER", titulo}});
+    if (dados.IsEmpty()) {
+        const QString texto = "Esta empresa não está com parâmetros de Notificação configurados.";
+        if (ImpressaoBoletoPelaTelaTituloReceber)
+            Raise("ATENÇÃO! " + texto);
+        MessageDlg("ATENÇÃO! " + texto, Msg::Warning);
+        return true;
+    }
+    QStringList destinatarios;
+    for (TDataSet& email : CriaQuery(sql::qryEntidade, {{"ID_ENTIDADE", dados["ID_ENTIDADE"].Value()}}))
+        destinatarios << email["EMAIL"].AsString();
+
+    TNotificacoes notificacao;
+    notificacao.chave = titulo;
+    notificacao.tabela = "TALVO_FIN.TITULO_RECEBER";
+    notificacao.remetente = dados["REMETENTE_DEFAULT"].AsString();
+    notificacao.destinatario = destinatarios.join(";");
+    notificacao.assunto = dados["ASSUNTO"].AsString();
+    notificacao.mensagem = dados["MENSAGEM"].AsString();
+    notificacao.nome = dados["RAZAO_SOCIAL"].AsString();
+    notificacao.codigoEmpresa = dados["CODIGO_EMPRESA"].Value();
+    notificacao.idProcesso = dados["ID_PROCESSO_NOTIFICACAO"].Value();
+    TEntidade& entidade = notificacao.Entidade;
+    entidade.idEntidade = dados["ID_ENTIDADE"].Value();
+    for (const auto& [tag, coluna] :
+         std::vector<std::pair<QString, QString>>{{"<EMPRESA_CNPJ>", "EMPRESA_CNPJ"},
+                                                  {"<EMPRESA_RAZAO_SOCIAL>", "EMPRESA_RAZAO_SOCIAL"},
+                                                  {"<EMPRESA_ENDERECO>", "EMPRESA_ENDERECO"},
+                                                  {"<EMPRESA_CEP>", "EMPRESA_CEP"},
+                                                  {"<EMPRESA_UF>", "EMPRESA_UF"},
+                                                  {"<EMPRESA_CIDADE>", "EMPRESA_CIDADE"},
+                                                  {"<CLIENTE_CNPJ>", "CLIENTE_CNPJ"},
+                                                  {"<CLIENTE_RAZAO_SOCIAL>", "RAZAO_SOCIAL"}})
+        entidade.adicionarTag(tag, dados[coluna].AsString());
+    for (const char* vazia : {"<CLIENTE_LISTA_ATRASADOS>", "<CLIENTE_TOTAL_ATRASADOS>", "<CLIENTE_LISTA_VENCER>",
+                              "<CLIENTE_TOTAL_VENCER>", "<CLIENTE_LISTA_ABERTOS>", "<CLIENTE_TOTAL_ABERTOS>",
+                              "<CLIENTE_LIMITE_CREDITO>", "<CLIENTE_SALDO_LIMITE_CREDITO>"})
+        entidade.adicionarTag(vazia, "");
+    entidade.adicionarTag("<TITULO_DATA_VENCIMENTO>", dados["DATA_VENCIMENTO"].AsString());
+    entidade.adicionarTag("<TITULO_NUMERO_NOTA>", dados["NOTA_SAIDA"].AsString());
+
+    const QString arquivo = caminho.isEmpty() ? carregarBoleto(titulo) : caminho;
+    if (!arquivo.isEmpty()) {
+        const QString nome = QFileInfo(arquivo).fileName();
+        notificacao.ListaAnexos.push_back({nome, arquivo, getTamanhoArquivoFormatado(arquivo), 0});
+        entidade.adicionarTag("<LISTA_ANEXO>", nome);
+    }
+
+    if (!destinatarios.join(";").trimmed().isEmpty() && !notificacao.remetente.trimmed().isEmpty()) {
+        std::vector<TNotificacoes> lista{notificacao};
+        const bool ok = notificar(lista);
+        NotificacaoEnfileirada = ok;
+        return ok;
+    }
+    // Without the console of the electronic documents there is nobody to tell of the missing addresses here.
+    return true;
 }

@@ -40,6 +40,8 @@ public:
     QString NumeroBoletoTitulo;
     Variant Seq_Titulo, Codigo_Banco, Banco_Correspondente, conta_correspondente;
     bool VDivergenciaHomologacao = false;
+    /// Whether the last call of GerarNotificacaoEnvioBoleto put an e-mail in the queue.
+    bool NotificacaoEnfileirada = false;
 
 private:
     [[noreturn]] void Falha(const QString& texto) const;

@@ -16,11 +16,13 @@ struct GeracaoBoleto : ScreenTest {
 
     GeracaoBoleto() { run.Faturamento = 1; }
 
-    bool Gera(const std::vector<Variant>& titulos, const QString& operacao = "I", bool regerar = true)
+    bool Gera(const std::vector<Variant>& titulos, const QString& operacao = "I", bool regerar = true,
+              bool enviar = false)
     {
         ClausulaIn chaves{10, titulos};
-        return run.GerarBoleto("M", operacao, 0, Today(), "", regerar, false, false);
+        return run.GerarBoleto("M", operacao, 0, Today(), "", regerar, enviar, false);
     }
+    qint64 Conta(const QString& tabela) { return SelectValue("SELECT COUNT(*) FROM " + tabela).AsInteger(); }
     QString Coluna(int titulo, const QString& coluna)
     {
         return SelectValue(QString("SELECT %1 FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %2")
@@ -116,6 +118,44 @@ TEST_F(GeracaoBoleto, WritesAStoredBoletoOnlyIntoTheTemporaryFolder)
     EXPECT_EQ(QFileInfo(caminho).fileName(), "fora.pdf");
     QFile::remove(caminho);
     EXPECT_EQ(run.carregarBoleto(4), "");
+}
+
+TEST_F(GeracaoBoleto, SendingQueuesOneEmailWithThePdfForTheCustomersFinanceAddress)
+{
+    Gera({3}, "N", true, true);
+    EXPECT_EQ(Conta("TALVO.NOTIFICACAO"), 0) << "the company does not send boletos by e-mail";
+
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 1 WHERE CODIGO_EMPRESA = 1");
+    EXPECT_TRUE(Gera({3}, "N", true, true));
+    ASSERT_EQ(Conta("TALVO.NOTIFICACAO"), 1);
+    auto email = CriaQuery("SELECT * FROM TALVO.NOTIFICACAO");
+    EXPECT_EQ(email["DESTINATARIO"].AsString(), "contas@tresirmaos.example");
+    EXPECT_EQ(email["REMETENTE"].AsString(), "cobranca@boacarne.example");
+    EXPECT_EQ(email["TABELA"].AsString(), "TALVO_FIN.TITULO_RECEBER");
+    EXPECT_EQ(email["CHAVE"].AsInteger(), 3);
+    EXPECT_EQ(email["ENVIADO"].AsInteger(), 0);
+    const QString cliente =
+        SelectValue("SELECT RAZAO_SOCIAL FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 104").AsString();
+    EXPECT_CONTAINS(email["MENSAGEM"].AsString(), "Prezado cliente " + cliente);
+    EXPECT_FALSE(email["MENSAGEM"].AsString().contains("<"));
+
+    auto anexo = CriaQuery("SELECT * FROM TALVO.NOTIFICACAO_ANEXO");
+    EXPECT_EQ(anexo["ANEXO"].AsBytes(),
+              SelectValue("SELECT BOLETO_IMPRESSO FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsBytes());
+    EXPECT_CONTAINS(email["MENSAGEM"].AsString(), anexo["NOME_ARQUIVO"].AsString());
+    EXPECT_TRUE(run.NotificacaoEnfileirada);
+}
+
+TEST_F(GeracaoBoleto, AFailedNotificationFailsTheRunWhateverComesAfterIt)
+{
+    Gera({3});
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("DROP TABLE TALVO.NOTIFICACAO_ANEXO");
+    user.Expect("Erro ao gerar Anexo Notificação. Erro: ");
+    user.Expect("Erro ao gerar Anexo Notificação. Erro: ");
+    // Title 3 sends its stored boleto again and fails; title 4 is produced after it.
+    EXPECT_FALSE(Gera({3, 4}, "N", false, true));
+    EXPECT_FALSE(Coluna(4, "LINHA_DIGITAVEL_BOLETO").isEmpty());
 }
 
 } // namespace

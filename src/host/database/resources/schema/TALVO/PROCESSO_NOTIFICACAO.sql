@@ -1,0 +1,6 @@
+-- The kinds of e-mail that the system queues, each with its default sender.
+CREATE TABLE TALVO.PROCESSO_NOTIFICACAO (
+    ID_PROCESSO_NOTIFICACAO NUMBER(10) PRIMARY KEY,
+    DESCRICAO VARCHAR2(100),
+    REMETENTE_DEFAULT VARCHAR2(200)
+);
