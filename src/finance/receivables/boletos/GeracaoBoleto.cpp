@@ -270,6 +270,17 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& caminho, const QSt
     if (!arquivo.open(QIODevice::ReadOnly))
         Raise("Não foi possível ler o boleto " + caminho);
     const QByteArray conteudo = arquivo.readAll();
+    if (ID_SERASA_PEFIN_ITEM.AsInteger() != 0) {
+        NamedValues item{{"ITEM", ID_SERASA_PEFIN_ITEM},
+                         {"BOLETO", conteudo},
+                         {"NOME_ARQUIVO", QFileInfo(caminho).fileName()},
+                         {"LINHA", linhaDigitavel},
+                         {"LOCAL", localPagamento}};
+        for (int i = 0; i < 8; ++i)
+            item.push_back({QString("L%1").arg(i + 1), linhas.value(i)});
+        ExecSQL(sql::GravaBoletoPefin, item);
+        return true;
+    }
     NamedValues valores{{"TITULO", titulo},
                         {"NOME_ARQUIVO", QFileInfo(caminho).fileName()},
                         {"BOLETO", conteudo},
@@ -281,7 +292,6 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& caminho, const QSt
         valores.push_back({QString("L%1").arg(i + 1), linhas.value(i)});
     ExecSQL(sql::GravaBoleto, valores);
     ExecSQL(sql::GravaLinhaDigitavel, {{"LINHA", linhaDigitavel}, {"TITULO", titulo}});
-    (void)localPagamento;
     return true;
 }
 
