@@ -1,0 +1,185 @@
+#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+
+#include "finance/receivables/boletos/LoteBoleto.h"
+#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.sql.h"
+
+using sql = U_Titulo_Receber_Novo_Detalhe_Boleto_sql;
+
+namespace {
+
+const QString semDataBase = "ATENÇÃO: É necessário informar a Data Base. Por favor verifique.";
+
+bool DataVazia(TDateTime data)
+{
+    return data == TDateTime();
+}
+
+} // namespace
+
+TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto() : TF_Print_Form5("Impressão Boleto")
+{
+    Arrange();
+    AddButtons({B_Envia});
+    B_Envia.OnClick = [this] { B_EnviaClick(); };
+    rdgValorDocumento.OnClick = [this] { rdgValorDocumentoClick(); };
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::FormShow()
+{
+    TF_Print_Form5::FormShow();
+    edtDataBase.SetDate(DataHoraServidor().DateOnly());
+    mmJustificativa.Clear();
+    rdgValorDocumento.SetItemIndex(0);
+    const bool envia = SelectValue(sql::qryParametrosFinanceiro, {{"TITULO", SequencialTitulo}}).AsInteger() == 1;
+    B_Envia.SetEnabled(envia);
+    B_Envia.SetVisible(envia);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::setSequencialTitulo(const Variant& vSequencialTitulo)
+{
+    SequencialTitulo = vSequencialTitulo;
+    DefineClausulaIn(10, {vSequencialTitulo});
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::LiberaDataBase(bool habilitar)
+{
+    if (habilitar)
+        edtDataBase.SetDate(DataHoraServidor().DateOnly());
+    else
+        edtDataBase.SetText("");
+    edtDataBase.SetReadOnly(!habilitar);
+    rdgValorDocumento.SetItemIndex(0);
+    rdgValorDocumento.SetEnabled(habilitar);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::habilitaOpcaoValorDocumento(bool habilitar)
+{
+    LiberaDataBase(!habilitar);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::HabilitaDesabilitaComponentes(bool habilitar)
+{
+    LiberaDataBase(habilitar);
+    mmJustificativa.SetEnabled(habilitar);
+}
+
+TDateTime TF_Titulo_Receber_Novo_Detalhe_Boleto::VencimentoOriginal() const
+{
+    return BuscaCampo("TALVO_FIN.TITULO_RECEBER", "DATA_VENCIMENTO_ORIGINAL", "SEQUENCIAL_TITULO_RECEBER",
+                      SequencialTitulo)
+        .AsDateTime();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::rdgValorDocumentoClick()
+{
+    if (rdgValorDocumento.ItemIndex() != 2)
+        return;
+    const TDateTime hoje = DataHoraServidor().DateOnly();
+    const TDateTime original = VencimentoOriginal();
+    edtDataBase.SetDate(original >= hoje ? original : hoje);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::ValidaDataBase()
+{
+    if (rdgValorDocumento.ItemIndex() != 2)
+        return;
+    const TDateTime hoje = DataHoraServidor().DateOnly();
+    const TDateTime original = VencimentoOriginal();
+    if (original >= hoje && edtDataBase.Date() < original) {
+        Inform("A Data Base não pode ser menor que a data de vencimento!");
+        Abort();
+    }
+    if (original < hoje && edtDataBase.Date() < hoje) {
+        Inform("A Data Base não pode ser menor que a data corrente!");
+        Abort();
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_VisualizaClick()
+{
+    Gera(true);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_ImprimeClick()
+{
+    Gera(false);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(bool visualiza)
+{
+    F_eDocImpressaoBoleto.ImpressaoBoletoPelaTelaTituloReceber = ImpressaoBoletoPelaTelaTituloReceber;
+    if (ImpressaoBoletoPelaTelaTituloReceber)
+        NovoBoletoGerado = false;
+    if (!edtDataBase.ReadOnly()) {
+        if (DataVazia(edtDataBase.Date())) {
+            Warn(semDataBase);
+            return;
+        }
+        if (mmJustificativa.Text().size() < 10) {
+            Warn("ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.");
+            return;
+        }
+    }
+    F_eDocImpressaoBoleto.Imprimir = visualiza ? 0 : 1;
+    try {
+        ValidaDataBase();
+        const QString tipo = SelectValue(sql::TipoRemessaTitulo, {{"TITULO", SequencialTitulo}}).AsString();
+        const bool servico = tipo == "PM" || tipo == "PA" || (visualiza && tipo == "PB");
+        if (servico)
+            Unavailable("o registro de boletos pelo serviço web do banco");
+        if (NovoBoletoGerado) {
+            const QString caminho = F_eDocImpressaoBoleto.carregarBoleto(SequencialTitulo);
+            if (!caminho.isEmpty())
+                visualiza ? AbreArquivo(caminho) : ImprimeArquivo(caminho);
+        } else {
+            NovoBoletoGerado =
+                F_eDocImpressaoBoleto.GerarBoleto("M", visualiza ? "V" : "I", rdgValorDocumento.ItemIndex(),
+                                                  edtDataBase.Date(), mmJustificativa.Text(), true, true, false);
+        }
+        rdgValorDocumento.SetEnabled(false);
+        if (ImpressaoBoletoPelaTelaTituloReceber)
+            Close();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& e) {
+        if (!ImpressaoBoletoPelaTelaTituloReceber)
+            throw;
+        InsereInconsistencia(e.Message(), SequencialTitulo);
+        Close();
+    }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::Notifica(const QString& falha)
+{
+    // The notification reports success also when it had nobody to write to; only a queued e-mail counts here.
+    const bool ok = F_eDocImpressaoBoleto.GerarNotificacaoEnvioBoleto(SequencialTitulo, {}, true) &&
+                    F_eDocImpressaoBoleto.NotificacaoEnfileirada;
+    if (ok)
+        Inform("Notificação de Envio de E-mail gerado com sucesso!");
+    else
+        ShowError(falha);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::B_EnviaClick()
+{
+    if (!B_Envia.Enabled())
+        return;
+    if (NovoBoletoGerado) {
+        Notifica("Não foi possível gerar a notificação. Verifique se o email do destinatário para o tipo Financeiro "
+                 "está preenchido!");
+        return;
+    }
+    if (DataVazia(edtDataBase.Date()) && !edtDataBase.ReadOnly()) {
+        Warn(semDataBase);
+        return;
+    }
+    if (mmJustificativa.Text().size() < 10) {
+        Warn("ATENÇÃO: Ajustificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.");
+        return;
+    }
+    // Produced without its own e-mail, so that the one below is the only one queued.
+    NovoBoletoGerado = F_eDocImpressaoBoleto.GerarBoleto("M", "N", rdgValorDocumento.ItemIndex(), edtDataBase.Date(),
+                                                         mmJustificativa.Text(), true, false, false);
+    if (NovoBoletoGerado)
+        Notifica("Falha ao gerar Notificação de Envio de E-mail.");
+}

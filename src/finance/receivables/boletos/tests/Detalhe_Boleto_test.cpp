@@ -1,0 +1,89 @@
+#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+
+#include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
+#include "testing/Screen.h"
+
+namespace {
+
+struct Abertos : Desktop {
+    QStringList abertos;
+    void Open(const QString& target) override { abertos << target; }
+    void PrintFile(const QString& path, const QString&) override { abertos << path; }
+};
+
+struct DetalheBoleto : ScreenTest {
+    Abertos desktop;
+    Temporarily<Desktop*> swap{Desktop::Current, &desktop};
+
+    TF_Titulo_Receber_Novo_Detalhe_Boleto& Abre(int titulo)
+    {
+        auto& form = F_Titulo_Receber_Novo_Detalhe_Boleto.Create(ThisLibrary());
+        form.setSequencialTitulo(titulo);
+        form.Show();
+        return form;
+    }
+    qint64 Emails() { return SelectValue("SELECT COUNT(*) FROM TALVO.NOTIFICACAO").AsInteger(); }
+};
+
+TEST_F(DetalheBoleto, SendQueuesExactlyOneEmailWithTheNewBoleto)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 1 WHERE CODIGO_EMPRESA = 1");
+    auto& form = Abre(3);
+    ASSERT_TRUE(form.B_Envia.Visible());
+
+    user.Expect("ATENÇÃO: Ajustificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.");
+    user.Click(form.B_Envia);
+    EXPECT_EQ(Emails(), 0);
+
+    user.Type(form.mmJustificativa, "Segunda via pedida pelo cliente");
+    user.Expect("Notificação de Envio de E-mail gerado com sucesso!");
+    user.Click(form.B_Envia);
+    EXPECT_EQ(Emails(), 1);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO.NOTIFICACAO_ANEXO").AsInteger(), 1);
+    EXPECT_TRUE(form.getNovoBoletoGerado());
+    EXPECT_EQ(SelectValue("SELECT JUSTIFICATIVA FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsString(),
+              "Segunda via pedida pelo cliente");
+    user.Screenshot(form);
+}
+
+TEST_F(DetalheBoleto, SendReportsAFailureWhenNobodyCouldBeWritten)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("DELETE FROM TALVO_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 5104");
+    auto& form = Abre(3);
+    user.Type(form.mmJustificativa, "Segunda via pedida pelo cliente");
+    user.Expect("Falha ao gerar Notificação de Envio de E-mail.");
+    user.Click(form.B_Envia);
+    EXPECT_EQ(Emails(), 0);
+}
+
+TEST_F(DetalheBoleto, ViewProducesOnceAndThenShowsTheStoredBoleto)
+{
+    auto& form = Abre(3);
+    EXPECT_FALSE(form.B_Envia.Visible()) << "the company does not send boletos by e-mail";
+    user.Type(form.mmJustificativa, "Boleto do pedido 4931");
+    user.Click(form.B_Visualiza);
+    EXPECT_TRUE(form.getNovoBoletoGerado());
+    EXPECT_FALSE(form.rdgValorDocumento.Enabled());
+    user.Click(form.B_Visualiza);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 1);
+    EXPECT_EQ(desktop.abertos.size(), 2);
+}
+
+TEST_F(DetalheBoleto, RefusesABaseDateBeforeTheDueDateForTheUpdatedValue)
+{
+    auto& form = Abre(3);
+    user.Type(form.mmJustificativa, "Boleto do pedido 4931");
+    form.rdgValorDocumento.SetItemIndex(2);
+    EXPECT_EQ(form.edtDataBase.Date(),
+              SelectValue("SELECT DATA_VENCIMENTO_ORIGINAL FROM TALVO_FIN.TITULO_RECEBER WHERE "
+                          "SEQUENCIAL_TITULO_RECEBER = 3")
+                  .AsDateTime());
+    form.edtDataBase.SetDate(DataHoraServidor().DateOnly());
+    user.Expect("A Data Base não pode ser menor que a data de vencimento!");
+    user.Click(form.B_Imprime);
+    EXPECT_FALSE(form.getNovoBoletoGerado());
+}
+
+} // namespace
