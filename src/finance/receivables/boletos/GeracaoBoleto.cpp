@@ -61,6 +61,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     // Once a notification has failed, the run reports the failure whatever comes after it.
     bool falhouNotificacao = false;
     bool imprimeAoFinal = false;
+    bool impressoPorComponente = false;
     VDivergenciaHomologacao = false;
 
     const bool porNota = Origem == "A";
@@ -121,8 +122,15 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             conta_correspondente = row["SEQ_CONTA_CORRESPONDENTE"].Value();
             NumeroBoletoTitulo = GeraNossoNumero(titulo);
 
-            if (row["UTILIZA_COBREBEMX"].AsInteger() == 1)
-                Unavailable("o componente externo de boletos CobreBemX.ContaCorrente");
+            if (row["UTILIZA_COBREBEMX"].AsInteger() == 1) {
+                if (Codigo_Banco.AsInteger() == 104)
+                    NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
+                // The component prints the title itself: nothing is stored, sent or merged for it, and the run
+                // ends silently once the other titles are done.
+                ImprimeBoletoCobreBemX(row);
+                impressoPorComponente = true;
+                continue;
+            }
 
             PreencheBoleto(row, OpcaoValor);
             const QString linhaDigitavel = ObjetoBoleto.CodigoBarra().LinhaDigitavel();
@@ -148,9 +156,18 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             Boletos << caminho;
     }
 
-    if (imprimeAoFinal && Faturamento == 0)
+    if (imprimeAoFinal && Faturamento == 0 && !(impressoPorComponente && Boletos.isEmpty()))
         result = ImprimeBoletosGerados(Boletos);
+    if (impressoPorComponente)
+        Abort();
     return result && !falhouNotificacao;
+}
+
+void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX(const TDataSet& row)
+{
+    if (!ComponenteExterno)
+        Raise("O componente de boletos CobreBemX.ContaCorrente não está instalado nesta estação.");
+    ComponenteExterno->ImprimeBoletosSemPreview(row, NumeroBoletoTitulo);
 }
 
 QString TF_eDocImpressaoBoleto::GeraNossoNumero(const Variant& titulo)

@@ -10,6 +10,16 @@
 
 class TDataSet;
 
+/// The outside boleto component, which lays out and prints a title by itself, for the accounts that use it.
+class ComponenteBoletoExterno {
+public:
+    virtual ~ComponenteBoletoExterno() = default;
+    virtual void ImprimeBoletosSemPreview(const TDataSet& titulo, const QString& nossoNumero) = 0;
+};
+
+/// None on a workstation that does not have the component installed.
+inline ComponenteBoletoExterno* ComponenteExterno = nullptr;
+
 class TF_eDocImpressaoBoleto {
 public:
     /// "A" takes the invoices of key list 9, anything else the titles of key list 10. "N" produces and sends; any
@@ -45,6 +55,7 @@ public:
 
 private:
     [[noreturn]] void Falha(const QString& texto) const;
+    void ImprimeBoletoCobreBemX(const TDataSet& row);
     QString GeraNossoNumero(const Variant& titulo);
     void PreencheBoleto(const TDataSet& row, int OpcaoValor);
 };

@@ -1,6 +1,8 @@
 #include "finance/receivables/boletos/GeracaoBoleto.h"
 
 #include "frame/Consultas.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "testing/Pdf.h"
 #include "testing/Screen.h"
@@ -156,6 +158,61 @@ TEST_F(GeracaoBoleto, AFailedNotificationFailsTheRunWhateverComesAfterIt)
     // Title 3 sends its stored boleto again and fails; title 4 is produced after it.
     EXPECT_FALSE(Gera({3, 4}, "N", false, true));
     EXPECT_FALSE(Coluna(4, "LINHA_DIGITAVEL_BOLETO").isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+struct Gravador : ComponenteBoletoExterno {
+    QStringList impressos;
+    void ImprimeBoletosSemPreview(const TDataSet& titulo, const QString& nossoNumero) override
+    {
+        impressos << titulo["SEQUENCIAL_TITULO_RECEBER"].AsString() + ":" + nossoNumero;
+    }
+};
+
+TEST_F(GeracaoBoleto, TitlesOfTheOutsideComponentArePrintedByItAndTheOthersStillProduced)
+{
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    try {
+        Gera({3});
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "O componente de boletos CobreBemX.ContaCorrente não está instalado nesta estação.");
+    }
+
+    Gravador gravador;
+    Temporarily<ComponenteBoletoExterno*> instalado{ComponenteExterno, &gravador};
+    // Titles 1 to 3 are of the account that uses the component, title 4 of another.
+    EXPECT_THROW(Gera({1, 3, 4}), EAbort);
+    EXPECT_EQ(gravador.impressos,
+              (QStringList{"1:" + Coluna(1, "NUMERO_TITULO_BANCO"), "3:" + Coluna(3, "NUMERO_TITULO_BANCO")}));
+    EXPECT_EQ(SelectColumn("SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER_BOLETO"),
+              std::vector<Variant>{4});
+}
+
+} // namespace
+
+namespace {
+
+struct Abertos : Desktop {
+    QStringList abertos;
+    void Open(const QString& target) override { abertos << target; }
+};
+
+TEST_F(GeracaoBoleto, ATitleWithAStoredBoletoIsOnlyLeftOutOfTheFinalOutput)
+{
+    Gera({3});
+    Abertos desktop;
+    Temporarily<Desktop*> swap{Desktop::Current, &desktop};
+    run.Faturamento = 0;
+    run.Imprimir = 0;
+    run.EnviaBoletoApenasSeNaoExistir = 1;
+
+    EXPECT_TRUE(Gera({1, 3}));
+    ASSERT_EQ(desktop.abertos.size(), 1);
+    EXPECT_EQ(PdfReader::FromFile(desktop.abertos[0]).PageCount(), 1) << "only the new boleto of title 1";
 }
 
 } // namespace
