@@ -1,16 +1,11 @@
 #include "finance/receivables/boletos/BoletoPefin.h"
 
-#include "platform/core/Desktop.h"
+#include "finance/receivables/boletos/tests/Abertos.h"
 #include "platform/core/Event.h"
 #include "testing/Pdf.h"
 #include "testing/Screen.h"
 
 namespace {
-
-struct Abertos : Desktop {
-    QStringList abertos;
-    void Open(const QString& target) override { abertos << target; }
-};
 
 struct BoletoPefin : ScreenTest {
     Abertos desktop;

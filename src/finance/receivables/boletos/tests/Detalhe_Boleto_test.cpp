@@ -1,16 +1,10 @@
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 
-#include "platform/core/Desktop.h"
+#include "finance/receivables/boletos/tests/Abertos.h"
 #include "platform/core/Event.h"
 #include "testing/Screen.h"
 
 namespace {
-
-struct Abertos : Desktop {
-    QStringList abertos;
-    void Open(const QString& target) override { abertos << target; }
-    void PrintFile(const QString& path, const QString&) override { abertos << path; }
-};
 
 struct DetalheBoleto : ScreenTest {
     Abertos desktop;

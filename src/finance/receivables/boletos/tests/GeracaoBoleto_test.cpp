@@ -1,7 +1,7 @@
 #include "finance/receivables/boletos/GeracaoBoleto.h"
 
+#include "finance/receivables/boletos/tests/Abertos.h"
 #include "frame/Consultas.h"
-#include "platform/core/Desktop.h"
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "testing/Pdf.h"
@@ -195,11 +195,6 @@ TEST_F(GeracaoBoleto, TitlesOfTheOutsideComponentArePrintedByItAndTheOthersStill
 } // namespace
 
 namespace {
-
-struct Abertos : Desktop {
-    QStringList abertos;
-    void Open(const QString& target) override { abertos << target; }
-};
 
 TEST_F(GeracaoBoleto, ATitleWithAStoredBoletoIsOnlyLeftOutOfTheFinalOutput)
 {
