@@ -312,6 +312,19 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& caminho, const QSt
     return true;
 }
 
+bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(const Variant& titulo, bool Visualizar) const
+{
+    try {
+        const QString caminho = carregarBoleto(titulo);
+        if (caminho.isEmpty())
+            return false;
+        Visualizar ? AbreArquivo(caminho) : ImprimeArquivo(caminho);
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
 bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& boletos)
 {
     try {

@@ -35,6 +35,8 @@ public:
     bool GravaBoletoGerado(const QString& caminho, const QString& origem, const QStringList& mensagem,
                            const QString& localPagamento, const QStringList& linhas, const QString& linhaDigitavel,
                            const QString& justificativa, const Variant& valor, const Variant& titulo) const;
+    /// Opens or prints the newest stored boleto of the title; false when it has none.
+    bool ImprimeBoletoGerado(const Variant& titulo, bool Visualizar) const;
     /// Merges the files and opens or prints the merged one.
     bool ImprimeBoletosGerados(const QStringList& boletos);
     bool GerarNotificacaoEnvioBoleto(const Variant& titulo, const QString& caminho, bool enviar);

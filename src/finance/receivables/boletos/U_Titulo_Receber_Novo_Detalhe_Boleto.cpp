@@ -128,9 +128,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(bool visualiza)
         if (servico)
             Unavailable("o registro de boletos pelo serviço web do banco");
         if (NovoBoletoGerado) {
-            const QString caminho = F_eDocImpressaoBoleto.carregarBoleto(SequencialTitulo);
-            if (!caminho.isEmpty())
-                visualiza ? AbreArquivo(caminho) : ImprimeArquivo(caminho);
+            F_eDocImpressaoBoleto.ImprimeBoletoGerado(SequencialTitulo, visualiza);
         } else {
             NovoBoletoGerado =
                 F_eDocImpressaoBoleto.GerarBoleto("M", visualiza ? "V" : "I", rdgValorDocumento.ItemIndex(),
