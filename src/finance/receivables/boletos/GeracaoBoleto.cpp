@@ -170,6 +170,12 @@ void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX(const TDataSet& row)
     ComponenteExterno->ImprimeBoletosSemPreview(row, NumeroBoletoTitulo);
 }
 
+bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel)
+{
+    // The console of the electronic documents is not open here, so the selection is always by invoice.
+    return GerarBoleto("A", Operacao == opVisualizar ? "I" : "N", 0, Today(), "", false, Enviar, SomenteLinhaDigitavel);
+}
+
 QString TF_eDocImpressaoBoleto::GeraNossoNumero(const Variant& titulo)
 {
     EmTransacao([&] { ExecutaBloco(sql::GeraNossoNumero, {{"TITULO", titulo}}); });

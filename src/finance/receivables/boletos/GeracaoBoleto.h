@@ -20,8 +20,13 @@ public:
 /// None on a workstation that does not have the component installed.
 inline ComponenteBoletoExterno* ComponenteExterno = nullptr;
 
+enum TOperacaoBoleto { opVisualizar, opEnviar, opReenviar };
+
 class TF_eDocImpressaoBoleto {
 public:
+    /// For the invoices of key list 9, at today's face value: viewing prints them, the other operations produce and
+    /// send them.
+    bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
     /// "A" takes the invoices of key list 9, anything else the titles of key list 10. "N" produces and sends; any
     /// other operation shows. Option 0 charges the face value, 1 the open value, 2 the value at the base date.
     bool GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor, TDateTime DataBase,

@@ -211,3 +211,22 @@ TEST_F(GeracaoBoleto, ATitleWithAStoredBoletoIsOnlyLeftOutOfTheFinalOutput)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GeracaoBoleto, AfterInvoicingProducesTheBoletosOfTheInvoicesTitles)
+{
+    Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA) VALUES (700, 4931)");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_NOTA_SAIDA = 700 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    ClausulaIn notas{9, {700}};
+
+    EXPECT_TRUE(run.GerenciarGeracaoBoleto(opVisualizar, false, false));
+    EXPECT_EQ(SelectColumn("SELECT SEQUENCIAL_TITULO_RECEBER || ORIGEM FROM TALVO_FIN.TITULO_RECEBER_BOLETO"),
+              std::vector<Variant>{"3A"});
+
+    // Viewing again reuses the stored boleto.
+    EXPECT_TRUE(run.GerenciarGeracaoBoleto(opVisualizar, false, false));
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 1);
+}
+
+} // namespace
