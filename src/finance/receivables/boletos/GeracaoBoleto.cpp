@@ -135,9 +135,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             PreencheBoleto(row, OpcaoValor);
             const QString linhaDigitavel = ObjetoBoleto.CodigoBarra().LinhaDigitavel();
             const QString localPagamento = ObjetoBoleto.LocalPagamento.left(70);
-            QStringList linhas = ObjetoBoleto.Instrucoes.mid(0, 8);
-            while (linhas.size() < 8)
-                linhas << QString();
+            const QStringList linhas = LinhasInstrucao(observacaoTitulo, ObjetoBoleto.Instrucoes);
 
             if (!VDivergenciaHomologacao) {
                 MensagemInstrucao.clear();
@@ -238,6 +236,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor)
         b.ValorMoraJuros = mora == "METODO_C" ? Currency(row["VALOR"].AsFloat() * row["MORA_DIARIA"].AsFloat() / 100)
                                               : row["MORA_DIARIA"].AsCurrency();
     }
+    ObservacaoBanco(row);
+
     const QString especie = row["ESPECIE_BOLETO"].AsString().trimmed();
     if (especie == "DM")
         b.EspecieDocumento = edDuplicataMercantil;
@@ -256,6 +256,76 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor)
     b.Sacado.Endereco.Bairro = row["BAIRRO"].AsString();
     b.Sacado.Endereco.Cidade = row["CIDADE"].AsString();
     b.Sacado.Endereco.Estado = row["UF"].AsString();
+}
+
+void TF_eDocImpressaoBoleto::ObservacaoBanco(const TDataSet& row)
+{
+    TBolTitulo& b = ObjetoBoleto;
+    b.GeraObsevacaoPadraoVariaveis = 0;
+    b.Instrucoes.clear();
+    V_ObservacaoBoleto.clear();
+    observacaoTitulo.clear();
+    const QString correspondente = b.Cedente.ContaBancaria.BancoCorrespondente;
+    auto obs = CriaQuery(sql::Q_Observacao_Banco,
+                         {{"BANCO", correspondente.isEmpty() ? Codigo_Banco : Variant(correspondente.toLongLong())},
+                          {"SEQUENCIAL_CONTA_CORRENTE", row["SEQ_CONTA_CORRENTE_DEFAULT"].Value()}});
+    if (obs.IsEmpty() || obs["OBSERVACAO_BOLETO"].IsNull())
+        return;
+    V_ObservacaoBoleto = obs["OBSERVACAO_BOLETO"].AsString();
+    if (correspondente != "320")
+        b.Instrucoes << "  ";
+    const bool padrao = obs["GERAR_OBS_PADRAO_VARIAVEIS"].AsInteger() == 1;
+    b.GeraObsevacaoPadraoVariaveis = padrao ? 1 : 0;
+
+    auto numero = [&](const char* campo) { return FormatFloat("####0.00", row[campo].AsFloat()); };
+    auto data = [&](const char* campo) {
+        return row[campo].IsNull() ? QString() : FormatDateTime("dd/mm/yyyy", row[campo].AsDateTime());
+    };
+    const qint64 dias = row["DIAS_PROTESTO"].AsInteger();
+    QString diasProtesto = QString::number(dias);
+    if (padrao)
+        diasProtesto = dias > 0 ? "Sujeito a Protesto após " + QString::number(dias) + " dias do Vencimento" : "";
+    const std::vector<std::pair<QString, QString>> trocas{
+        {"<numero nota>", row["NOTA_SAIDA"].AsString()},
+        {"<codigo cliente>", row["CODIGO_CLIENTE"].AsString()},
+        {"<codigo agente>", row["CODIGO_REPRESENTANTE"].AsString()},
+        {"<valor_multa>", numero("VALOR_MULTA")},
+        {"<dias protesto>", diasProtesto},
+        {"<valor multa>", numero("VALOR_MULTA")},
+        {"<multa>", numero("MULTA")},
+        {"<percentual multa>", numero("MULTA")},
+        {"<valor mora diaria>", numero("MORA_DIARIA")},
+        {"<percentual mora diaria>", numero("PERCENTUAL_MORA_DIARIA")},
+        {"<valor desconto>", numero("VALOR_DESCONTO")},
+        {"<percentual desconto>", numero("DESCONTO")},
+        {"<data desconto>", data("DATA_DESCONTO")},
+        {"<data protesto>", row["DATA_PROTESTO"].AsString()}};
+    QString texto = V_ObservacaoBoleto;
+    for (const auto& [marca, valor] : trocas)
+        texto.replace(marca, valor);
+    observacaoTitulo = texto;
+    b.Instrucoes << texto;
+}
+
+QStringList LinhasInstrucao(const QString& observacao, const QStringList& instrucoes)
+{
+    QStringList linhas;
+    if (observacao.trimmed().isEmpty()) {
+        for (int i = 0; i < 8; ++i)
+            linhas << instrucoes.value(i).left(70);
+        return linhas;
+    }
+    QString texto = QString(observacao).remove('\r').remove('\n');
+    for (int i = 0; i < 8; ++i) {
+        const qsizetype ponto = texto.indexOf('.');
+        if (ponto < 0) {
+            linhas << QString();
+            continue;
+        }
+        linhas << texto.left(ponto + 1).trimmed().left(70);
+        texto = texto.mid(ponto + 1).trimmed();
+    }
+    return linhas;
 }
 
 bool TF_eDocImpressaoBoleto::ExisteBoletoGerado(const Variant& titulo) const

@@ -57,15 +57,24 @@ public:
     QString NumeroBoletoTitulo;
     Variant Seq_Titulo, Codigo_Banco, Banco_Correspondente, conta_correspondente;
     bool VDivergenciaHomologacao = false;
+    QString V_ObservacaoBoleto;
     /// Whether the last call of GerarNotificacaoEnvioBoleto put an e-mail in the queue.
     bool NotificacaoEnfileirada = false;
 
 private:
+    /// The bank's observation as printed on the current title.
+    QString observacaoTitulo;
+
     [[noreturn]] void Falha(const QString& texto) const;
     void ImprimeBoletoCobreBemX(const TDataSet& row);
     QString GeraNossoNumero(const Variant& titulo);
     void PreencheBoleto(const TDataSet& row, int OpcaoValor);
+    void ObservacaoBanco(const TDataSet& row);
 };
+
+/// The eight stored instruction lines: the sentences of the bank's observation, each cut at 70 characters, or,
+/// without an observation, the boleto's instructions.
+QStringList LinhasInstrucao(const QString& observacao, const QStringList& instrucoes);
 
 /// The file name of a stored name, without any drive or folder, so that it stays in the folder it is written to.
 QString NomeArquivoSemPasta(const QString& nome);

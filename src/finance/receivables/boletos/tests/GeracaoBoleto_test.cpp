@@ -230,3 +230,22 @@ TEST_F(GeracaoBoleto, AfterInvoicingProducesTheBoletosOfTheInvoicesTitles)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GeracaoBoleto, StoresTheSentencesOfTheBanksObservationAsInstructionLines)
+{
+    Sql("UPDATE TALVO_FIN.BANCO SET OBSERVACAO_BOLETO = 'Após o vencimento cobrar multa de <multa>%. "
+        "Cliente <codigo cliente>. Sem ponto final' WHERE CODIGO_BANCO = 1");
+    Gera({1});
+    auto boleto = CriaQuery("SELECT * FROM TALVO_FIN.TITULO_RECEBER_BOLETO");
+    EXPECT_EQ(boleto["LINHA_INSTRUCAO_1"].AsString(), "Após o vencimento cobrar multa de 2,00%.");
+    EXPECT_EQ(boleto["LINHA_INSTRUCAO_2"].AsString(), "Cliente 105.");
+    EXPECT_EQ(boleto["LINHA_INSTRUCAO_3"].AsString(), "");
+    EXPECT_CONTAINS(boleto["MENSAGEM_COMPLETA"].AsString(), "Cliente 105. Sem ponto final");
+
+    EXPECT_EQ(LinhasInstrucao("", {"  ", QString(80, 'x')}),
+              (QStringList{"  ", QString(70, 'x'), "", "", "", "", "", ""}));
+}
+
+} // namespace
