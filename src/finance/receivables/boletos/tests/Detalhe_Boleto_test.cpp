@@ -54,6 +54,7 @@ TEST_F(DetalheBoleto, SendReportsAFailureWhenNobodyCouldBeWritten)
 
 TEST_F(DetalheBoleto, ViewProducesOnceAndThenShowsTheStoredBoleto)
 {
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
     auto& form = Abre(3);
     EXPECT_FALSE(form.B_Envia.Visible()) << "the company does not send boletos by e-mail";
     user.Type(form.mmJustificativa, "Boleto do pedido 4931");

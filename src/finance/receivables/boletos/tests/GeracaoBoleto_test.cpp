@@ -124,6 +124,7 @@ TEST_F(GeracaoBoleto, WritesAStoredBoletoOnlyIntoTheTemporaryFolder)
 
 TEST_F(GeracaoBoleto, SendingQueuesOneEmailWithThePdfForTheCustomersFinanceAddress)
 {
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
     Gera({3}, "N", true, true);
     EXPECT_EQ(Conta("TALVO.NOTIFICACAO"), 0) << "the company does not send boletos by e-mail";
 
