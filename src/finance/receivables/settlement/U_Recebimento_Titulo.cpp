@@ -1,5 +1,8 @@
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+#include "frame/Controles.h"
+
 #include "finance/receivables/settlement/Liquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
@@ -49,8 +52,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de
         return Pesquisar({.Sql = ComboBox1.Text() == "Cliente" ? sql::PesquisaCliente : sql::PesquisaRepresentante,
                           .ResultField = 2});
     });
-    // The titles list is another developer's screen, reached by its class name once it is there.
-    b_detalhes.OnClick = [] { Unavailable("a lista de títulos a receber (TF_Titulo_Receber_Novo)"); };
+    b_detalhes.OnClick = {this, &TF_Recebimento_Titulo::MostraDetalhes};
     DBGrid3.OnDblClick = [this] { b_detalhes.Click(); };
     b_executa.OnClick = {this, &TF_Recebimento_Titulo::b_executaClick};
     Edit3.OnExit = {this, &TF_Recebimento_Titulo::Edit3Exit};
@@ -361,4 +363,24 @@ void TF_Recebimento_Titulo::BaixaUnica(int tipo, const Parametros& parametros)
     detalhe->AlteraRegistro(Q_Recebimento_Titulo);
     if (detalhe->Tag == 1)
         RegistraRecebimentoFatura(titulo);
+}
+
+void TF_Recebimento_Titulo::MostraDetalhes()
+{
+    // The titles list, on the chosen title only, to be looked at.
+    auto lista = F_Titulo_Receber_Novo.Scoped();
+    lista->MainTable.Close();
+    lista->MainTable.SetParams({{"EMPRESA", Q_Titulo_Aberto["CODIGO_EMPRESA"].Value()},
+                                {"CHAVE", Q_Titulo_Aberto["SEQUENCIAL_TITULO_RECEBER"].Value()},
+                                {"ABERTO", "S"},
+                                {"LIQUIDADO", "S"},
+                                {"VENCIDO", "S"}});
+    lista->MainTable.Open();
+    // After the list's own showing, which enables its buttons by its rules.
+    TF_Titulo_Receber_Novo& tela = *lista;
+    lista->OnShow = [&tela] {
+        HabilitaControles(tela, false);
+        tela.B_Sair.SetEnabled(true);
+    };
+    lista->ShowModal();
 }

@@ -77,6 +77,8 @@ private:
     void AcumulaTitulo(const Variant& chave);
     void b_executaClick();
     void Edit3Exit();
+    /// "&Detalhes": the titles list on the current open title, read-only but its exit.
+    void MostraDetalhes();
     void b_tipobaixaClick();
     void b_baixarClick();
     void DataBaseEnter();

@@ -1,6 +1,7 @@
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 
 #include "testing/Screen.h"
 
@@ -346,4 +347,17 @@ TEST_F(Recebimento, AConversionIsListedPrintsTheNotesOfItsNewTitlesAndCancelsWit
     EXPECT_EQ(
         Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_RECEBIMENTO_FATURA IN (81, 82)"),
         2); // as written: the origins' settlements are the database's to undo
+}
+
+TEST_F(Recebimento, DetailsShowTheChosenOpenTitleInTheTitlesListToBeLookedAt)
+{
+    Lista({3, 4});
+    user.PickRow(tela.DBGrid3, {"SEQUENCIAL_TITULO_RECEBER", 4});
+    user.ExpectModal<TF_Titulo_Receber_Novo>([&](TF_Titulo_Receber_Novo& lista) {
+        EXPECT_EQ(lista.MainTable.RecordCount(), 1);
+        EXPECT_EQ(lista.MainTable["SEQUENCIAL_TITULO_RECEBER"].AsInteger(), 4);
+        EXPECT_FALSE(lista.B_Novo.Enabled());
+        user.Click(lista.B_Sair);
+    });
+    user.Click(tela.b_detalhes);
 }
