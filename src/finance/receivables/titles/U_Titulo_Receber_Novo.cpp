@@ -1,8 +1,11 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 
+#include "finance/receivables/titles/ExportacaoTitulos.h"
+
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.sql.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/Relatorios.h"
+#include "platform/core/Files.h"
 
 using sql = U_Titulo_Receber_Novo_sql;
 
@@ -202,7 +205,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo() : TF_EntryGrid2("Títulos a Rec
     b_InverterSelecao.OnClick = {this, &TF_Titulo_Receber_Novo::InverteSelecao};
     grd_TituloReceber["check"].OnChange = [this] { vSelecao = true; };
     grd_TituloReceber.OnSortChanged = {this, &TF_Titulo_Receber_Novo::OrdenacaoAlterada};
-    b_exportar.OnClick = [] { Unavailable("Exportação dos títulos a receber"); };
+    b_exportar.OnClick = {this, &TF_Titulo_Receber_Novo::b_exportarClick};
     b_Boleto.OnClick = [] { Unavailable("Geração de boletos dos títulos a receber"); };
 }
 
@@ -418,4 +421,24 @@ void TF_Titulo_Receber_Novo::OrdenacaoAlterada()
 void TF_Titulo_Receber_Novo::B_PrintClick()
 {
     ImprimeListagem(grd_Listagem, "Listagem de Títulos a Receber");
+}
+
+void TF_Titulo_Receber_Novo::b_exportarClick()
+{
+    const std::optional<QString> arquivo = AskFileToOpen();
+    if (!arquivo)
+        return;
+    if (arquivo->trimmed().isEmpty())
+        Refuse("ATENÇÃO: Escolha um arquivo de saída válido !");
+    if (MainTable.IsEmpty()) {
+        Inform("Não há dados para serem gerados !");
+        return;
+    }
+    QString texto = CabecalhoExportacao() + "\r\n";
+    const TBookmark marca = MainTable.Bookmark();
+    const Finally volta([&] { MainTable.GotoBookmark(marca); });
+    for (TDataSet& titulo : MainTable)
+        texto += LinhaExportacao(titulo) + "\r\n";
+    WriteTextFile(*arquivo + ".csv", texto);
+    Inform("Arquivo gerado !");
 }

@@ -23,6 +23,8 @@ public:
     bool ValidaDataEmissao(const TDataSet& titulo);
     /// Stores the title's approval report.
     void GeraRelatorio(const Variant& chave, TDateTime data);
+    /// "E&xportar": the listed titles into a comma-separated file.
+    void b_exportarClick();
 
     TQuery& Q_Titulo_Receber = MainTable;
     TQuery Q_Empresa{this};

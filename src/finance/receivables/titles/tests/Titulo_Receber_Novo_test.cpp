@@ -1,7 +1,10 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 
 #include "testing/GridTexts.h"
+#include "testing/Sandbox.h"
 #include "testing/Screen.h"
+
+#include "platform/core/Files.h"
 
 namespace {
 
@@ -134,4 +137,22 @@ TEST_F(TitulosReceber, PrintsTheListingOfTheTitlesShown)
     EXPECT_CONTAINS(prints.Last().Text(), "Listagem de Títulos a Receber");
     EXPECT_CONTAINS(prints.Last().Text(), "Vr. Atualizado");
     EXPECT_CONTAINS(prints.Last().Text(), "49.795,90");
+}
+
+TEST_F(TitulosReceber, ExportsTheListedTitlesToACommaSeparatedFile)
+{
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    const QString arquivo = Sandbox::Folder() + "/titulos";
+    user.ExpectFile(arquivo);
+    user.Expect("Arquivo gerado !");
+    user.Click(lista.b_exportar);
+
+    const QStringList linhas = ReadTextFile(arquivo + ".csv").split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_TRUE(linhas[0].startsWith("Empresa ,Chave ,Espécie ,Titulo ,"));
+    EXPECT_TRUE(linhas[1].startsWith("1,3,"));
+    EXPECT_TRUE(linhas[2].startsWith("1,4,"));
+
+    user.ExpectFile(std::nullopt);
+    user.Click(lista.b_exportar); // cancelled: nothing more
 }
