@@ -2,6 +2,7 @@
 // order and the goods already shipped.
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
 
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "fiscal/expedidos/U_ExportacaoProdutosExpedidos.h"
 #include "sales/returns/assistente/manual/U_DevolucaoExportacaoProdutosManual.h"
 #include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
@@ -33,7 +34,18 @@ void TF_DevolucaoMercadoriaAssistente::TituloPagarDoDesconto()
 
 void TF_DevolucaoMercadoriaAssistente::TituloReceber()
 {
-    Unavailable("Títulos a receber");
+    const auto titulos = F_Titulo_Receber_Novo.Scoped();
+    titulos->Q_Empresa.Reopen();
+    titulos->Q_Titulo_Receber.Close();
+    titulos->Q_Titulo_Receber.SetParams({{"EMPRESA", titulos->Q_Empresa["CODIGO_EMPRESA"].Value()},
+                                         {"CHAVE", 0},
+                                         {"ABERTO", "S"},
+                                         {"LIQUIDADO", "S"},
+                                         {"VENCIDO", "S"}});
+    titulos->Q_Titulo_Receber.Open();
+    titulo_devolucao = true;
+    titulos->B_Novo.Click();
+    SpeedButton18.SetEnabled(true);
 }
 
 void TF_DevolucaoMercadoriaAssistente::GeraPedido()

@@ -1,5 +1,7 @@
 #include "sales/returns/assistente/detalhes/U_AprovacaoTituloPagarDetalhe.h"
 
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
 #include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
 
@@ -34,7 +36,23 @@ void TF_AprovacaoTituloPagarDetalhe::b_detalheClick()
 {
     if (!titulo_historico)
         Unavailable("Consulta do título a receber da aprovação de títulos a pagar");
-    Unavailable("Títulos a receber");
+    const auto titulos = F_Titulo_Receber_Novo.Scoped();
+    titulos->Q_Titulo_Receber.Close();
+    titulos->Q_Titulo_Receber.SetParams({{"EMPRESA", EmpresaAtual()},
+                                         {"CHAVE", sequencial_titulo_receber},
+                                         {"ABERTO", "S"},
+                                         {"LIQUIDADO", "S"},
+                                         {"VENCIDO", "S"}});
+    titulos->Q_Titulo_Receber.Open();
+    // The title is only looked at: its editor may be left, and nothing else.
+    TF_Titulo_Receber_Novo_Detalhe& detalhe = *F_Titulo_Receber_Novo_Detalhe;
+    HabilitaControles(detalhe, false);
+    detalhe.B_Sair.SetEnabled(true);
+    detalhe.Novo1.SetVisible(false);
+    detalhe.Grava1.SetVisible(false);
+    detalhe.b_parcela.SetVisible(false);
+    detalhe.R_Origem.SetReadOnly(true);
+    titulos->B_Altera.Click();
 }
 
 void TF_AprovacaoTituloPagarDetalhe::b_imprimeClick()

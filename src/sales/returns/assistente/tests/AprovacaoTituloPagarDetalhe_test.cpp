@@ -1,3 +1,4 @@
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "sales/returns/assistente/detalhes/U_AprovacaoTituloPagarDetalhe.h"
 #include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
 
@@ -23,10 +24,12 @@ struct Detalhes : ScreenTest {
             "SELECT 1, 201, 2, 1, 1000, 15, 'C' FROM DUAL UNION ALL SELECT 2, 201, 2, 2, 100, -1.5, 'D' FROM DUAL");
     }
 
-    TF_AprovacaoTituloPagarDetalhe& Mostra()
+    TF_AprovacaoTituloPagarDetalhe& Mostra(bool historico = false)
     {
         auto& detalhes = F_AprovacaoTituloPagarDetalhe.Create();
+        detalhes.titulo_historico = historico;
         detalhes.sequencial_titulo_receber = 3;
+        detalhes.sequencial_pedido = 2;
         detalhes.Show();
         return detalhes;
     }
@@ -62,4 +65,22 @@ TEST_F(Detalhes, TheOrderIsOnlyLookedAtAndLeavingItDeletesNothing)
     user.Click(detalhes.b_imprime);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = 2"), 2);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2"), 1);
+}
+
+TEST_F(Detalhes, FromTheReplacementOrderTheTitleIsShownAgainOnlyToBeLookedAt)
+{
+    auto& detalhes = Mostra(true);
+    EXPECT_FALSE(detalhes.b_imprime.Enabled());
+    user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& titulo) {
+        EXPECT_EQ(titulo.MainTable["NUMERO_TITULO"].AsString(), "4931-01");
+        EXPECT_TRUE(titulo.E_Valor.ReadOnly());
+        EXPECT_FALSE(titulo.B_Grava.Enabled());
+        EXPECT_FALSE(titulo.b_parcela.Visible());
+        EXPECT_TRUE(titulo.R_Origem.ReadOnly());
+        EXPECT_TRUE(titulo.B_Sair.Enabled());
+        user.Screenshot(titulo);
+        user.Click(titulo.B_Sair);
+    });
+    user.Click(detalhes.b_detalhe);
+    EXPECT_EQ(SelectValue("SELECT VALOR FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3"), 7480);
 }

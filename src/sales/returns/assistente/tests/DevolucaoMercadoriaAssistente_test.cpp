@@ -1,3 +1,4 @@
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
 
 #include "testing/Screen.h"
@@ -156,6 +157,34 @@ TEST_F(AssistenteRetornoBonificacao, ABonusOrderFinishesRightAfterTheUpdate)
     user.Click(assistente.SpeedButton2);
     EXPECT_TRUE(devolucao.Concluido);
     EXPECT_FALSE(assistente.Visible());
+}
+
+TEST_F(AssistenteRetornoBonificacao, TheReturnIsSettledWithANewReceivableTitleAndThenFinishes)
+{
+    auto& assistente = Mostra();
+    InformaMotivo(assistente);
+    AtualizaPedido(assistente);
+    user.Click(assistente.SpeedButton2);
+    // The collection instruction, whose screen is not part of this test, is what lets the return go on.
+    assistente.SpeedButton3.SetEnabled(true);
+    user.Click(assistente.SpeedButton3);
+    ASSERT_EQ(assistente.Pagina(), &assistente.Pagina7);
+    EXPECT_FALSE(assistente.SpeedButton18.Enabled());
+
+    user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& titulo) {
+        EXPECT_TRUE(titulo.b_parcela.Enabled());
+        user.TypeAndLeave(titulo.E_Numero, "5300-01");
+        user.TypeAndLeave(titulo.Cliente.Edit, "104");
+        user.TypeAndLeave(titulo.Empenho.Edit, "3101");
+        user.TypeAndLeave(titulo.E_VencimentoOriginal, DateToStr(Today() + 10));
+        user.TypeAndLeave(titulo.E_Valor, "250,00");
+        user.Click(titulo.B_Grava);
+    });
+    user.Click(assistente.SpeedButton20);
+
+    EXPECT_EQ(SelectValue("SELECT VALOR FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = '5300-01'"), 250);
+    EXPECT_TRUE(assistente.titulo_devolucao);
+    EXPECT_TRUE(assistente.SpeedButton18.Enabled());
 }
 
 struct AssistenteInstrucoes : Assistente {
