@@ -54,12 +54,12 @@ TEST_F(TituloDetalhe, ANewTitleIsKeyedByHandPendingAndWithoutABankNumber)
                   .AsString());
 }
 
-TEST_F(TituloDetalhe, ATitleIsRepeatedAsParcelsThatFallDueThirtyDaysApart)
+TEST_F(TituloDetalhe, ATitleIsSplitIntoParcelsThatAddUpToTheCentAndFallDueThirtyDaysApart)
 {
-    auto& detalhe = NovoTitulo("5100-01", "1.000,01");
+    auto& detalhe = NovoTitulo("5100-01", "100,00");
     user.ExpectModal<TF_GerarParcelasContasReceber>([&](TF_GerarParcelasContasReceber& parcelas) {
-        EXPECT_EQ(parcelas.Label7.Caption(), "1.000,01");
-        user.TypeAndLeave(parcelas.Edit1, "3");
+        EXPECT_EQ(parcelas.Label7.Caption(), "100,00");
+        user.TypeAndLeave(parcelas.Edit1, "2");
         user.Screenshot(parcelas);
         user.Expect("Confirma a criação das parcelas?", Answer::Yes);
         user.Expect("Parcelas geradas com sucesso !");
@@ -68,15 +68,40 @@ TEST_F(TituloDetalhe, ATitleIsRepeatedAsParcelsThatFallDueThirtyDaysApart)
     });
     user.Click(detalhe.b_parcela);
 
+    // The title and its two new parcels share its value; the last takes the remainder.
     EXPECT_EQ(SqlRows("SELECT NUMERO_TITULO, VALOR, DATA_VENCIMENTO - TRUNC(SYSDATE), ORIGEM, CODIGO_CLIENTE "
                       "FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO LIKE '5100%' ORDER BY NUMERO_TITULO"),
-              (QStringList{"5100-01|1000,01|10|D|104", "5100-02|1000,01|40|D|104", "5100-03|1000,01|70|D|104",
-                           "5100-04|1000,01|100|D|104"}));
-    EXPECT_EQ(lista.MainTable["NUMERO_TITULO"].AsString(), "5100-04");
+              (QStringList{"5100-01|33,33|10|D|104", "5100-02|33,33|40|D|104", "5100-03|33,34|70|D|104"}));
+    EXPECT_EQ(lista.MainTable["NUMERO_TITULO"].AsString(), "5100-03");
 
     user.Press(Qt::Key_Escape);
     EXPECT_EQ(lista.Word_Search.Text(), "5100-01");
     EXPECT_EQ(ValoresDe(lista.MainTable, "NUMERO_TITULO").size(), 1u); // the first: "Contendo" the original number
+}
+
+TEST_F(TituloDetalhe, AClashHalfwayLeavesTheParcelsMadeAndTheTitleOwingTheRest)
+{
+    auto& detalhe = NovoTitulo("5200-01", "1.000,00");
+    user.Click(detalhe.B_Grava);
+    Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, "
+        "SEQUENCIAL_ESPECIE_TITULO, DATA_EMISSAO, CODIGO_CLIENTE, VALOR, ORIGEM) "
+        "SELECT TALVO_FIN.SQ_TITULO_RECEBER.NEXTVAL, '5200-04', CODIGO_EMPRESA, SEQUENCIAL_ESPECIE_TITULO, "
+        "DATA_EMISSAO, CODIGO_CLIENTE, 5, ORIGEM FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = '5200-01'");
+    ASSERT_TRUE(lista.MainTable.Locate({{"NUMERO_TITULO", "5200-01"}}));
+    auto& edicao = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    user.ExpectModal<TF_GerarParcelasContasReceber>([&](TF_GerarParcelasContasReceber& parcelas) {
+        user.TypeAndLeave(parcelas.Edit1, "4");
+        user.Expect("Confirma a criação das parcelas?", Answer::Yes);
+        user.Expect("Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data "
+                    "emissão, espécie e empresa!");
+        user.Click(parcelas.B_OK);
+        user.Click(parcelas.B_Sair);
+    });
+    user.Click(edicao.b_parcela);
+
+    EXPECT_EQ(SqlRows("SELECT NUMERO_TITULO, VALOR FROM TALVO_FIN.TITULO_RECEBER "
+                      "WHERE NUMERO_TITULO IN ('5200-01', '5200-02', '5200-03') ORDER BY NUMERO_TITULO"),
+              (QStringList{"5200-01|600", "5200-02|200", "5200-03|200"}));
 }
 
 TEST_F(TituloDetalhe, SendingForApprovalLocksTheTitle)
