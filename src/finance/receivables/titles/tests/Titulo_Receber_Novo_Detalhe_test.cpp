@@ -24,6 +24,19 @@ struct TituloDetalhe : ScreenTest {
         user.TypeAndLeave(detalhe.E_Valor, valor);
         return detalhe;
     }
+    /// Asks for `quantidade` parcels of the title being edited, confirms, and expects `fim` from the screen.
+    void GeraParcelas(Detalhe& detalhe, const QString& quantidade, const QString& fim)
+    {
+        user.ExpectModal<TF_GerarParcelasContasReceber>([&](TF_GerarParcelasContasReceber& parcelas) {
+            user.TypeAndLeave(parcelas.Edit1, quantidade);
+            user.Screenshot(parcelas);
+            user.Expect("Confirma a criação das parcelas?", Answer::Yes);
+            user.Expect(fim);
+            user.Click(parcelas.B_OK);
+            user.Click(parcelas.B_Sair);
+        });
+        user.Click(detalhe.b_parcela);
+    }
     QString Coluna(const QString& numero, const QString& coluna)
     {
         return Scalar("SELECT " + coluna + " FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = :N", {{"N", numero}})
@@ -57,16 +70,8 @@ TEST_F(TituloDetalhe, ANewTitleIsKeyedByHandPendingAndWithoutABankNumber)
 TEST_F(TituloDetalhe, ATitleIsSplitIntoParcelsThatAddUpToTheCentAndFallDueThirtyDaysApart)
 {
     auto& detalhe = NovoTitulo("5100-01", "100,00");
-    user.ExpectModal<TF_GerarParcelasContasReceber>([&](TF_GerarParcelasContasReceber& parcelas) {
-        EXPECT_EQ(parcelas.Label7.Caption(), "100,00");
-        user.TypeAndLeave(parcelas.Edit1, "2");
-        user.Screenshot(parcelas);
-        user.Expect("Confirma a criação das parcelas?", Answer::Yes);
-        user.Expect("Parcelas geradas com sucesso !");
-        user.Click(parcelas.B_OK);
-        user.Click(parcelas.B_Sair);
-    });
-    user.Click(detalhe.b_parcela);
+    GeraParcelas(detalhe, "2", "Parcelas geradas com sucesso !");
+    EXPECT_EQ(F_GerarParcelasContasReceber->Label7.Caption(), "100,00");
 
     // The title and its two new parcels share its value; the last takes the remainder.
     EXPECT_EQ(SqlRows("SELECT NUMERO_TITULO, VALOR, DATA_VENCIMENTO - TRUNC(SYSDATE), ORIGEM, CODIGO_CLIENTE "
@@ -89,15 +94,9 @@ TEST_F(TituloDetalhe, AClashHalfwayLeavesTheParcelsMadeAndTheTitleOwingTheRest)
         "DATA_EMISSAO, CODIGO_CLIENTE, 5, ORIGEM FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = '5200-01'");
     ASSERT_TRUE(lista.MainTable.Locate({{"NUMERO_TITULO", "5200-01"}}));
     auto& edicao = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
-    user.ExpectModal<TF_GerarParcelasContasReceber>([&](TF_GerarParcelasContasReceber& parcelas) {
-        user.TypeAndLeave(parcelas.Edit1, "4");
-        user.Expect("Confirma a criação das parcelas?", Answer::Yes);
-        user.Expect("Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data "
-                    "emissão, espécie e empresa!");
-        user.Click(parcelas.B_OK);
-        user.Click(parcelas.B_Sair);
-    });
-    user.Click(edicao.b_parcela);
+    GeraParcelas(edicao, "4",
+                 "Operação não permitida! Já existe um título a receber com este mesmo número, cliente, data "
+                 "emissão, espécie e empresa!");
 
     EXPECT_EQ(SqlRows("SELECT NUMERO_TITULO, VALOR FROM TALVO_FIN.TITULO_RECEBER "
                       "WHERE NUMERO_TITULO IN ('5200-01', '5200-02', '5200-03') ORDER BY NUMERO_TITULO"),
