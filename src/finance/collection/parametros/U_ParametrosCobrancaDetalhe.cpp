@@ -76,6 +76,7 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe() : TF_DetailGrid5("D
     DBCHK_CobrancaCaucionada.OnClick = {this, &TF_ParametrosCobrancaDetalhe::AlternaCaucionada};
     LigaGradesRetorno();
     DBRDG_TipoCaucionada.OnClick = {this, &TF_ParametrosCobrancaDetalhe::AlternaCaucionada};
+    LigaHomologacao();
 }
 
 TF_ParametrosCobranca& TF_ParametrosCobrancaDetalhe::Lista()
@@ -92,6 +93,7 @@ void TF_ParametrosCobrancaDetalhe::PrimeirasPaginas()
 {
     PGC_Main.SetActivePageIndex(0);
     PGC_Boleto.SetActivePageIndex(0);
+    PGC_Homolog.SetActivePageIndex(0);
 }
 
 // ---- Showing, saving and closing ----
@@ -123,6 +125,7 @@ void TF_ParametrosCobrancaDetalhe::FormShow()
     }
     MostraVencimento();
     PreparaGrupos();
+    PreparaAbaHomologacao();
     if (MainTable["HOMOLOGADA"].AsInteger() == 1) {
         HabilitaControles(*this, false);
         B_Sair.SetEnabled(true);
@@ -178,6 +181,8 @@ void TF_ParametrosCobrancaDetalhe::PGC_MainChange()
         AbreGradesRetorno();
     if (TBS_Convenio.IsCurrent())
         DBECodigo.SetEnabled(false);
+    if (TBS_Homolog.IsCurrent())
+        AbreAbaHomologacao();
 }
 
 // ---- The header ----

@@ -14,6 +14,7 @@ public:
     TF_ParametrosCobrancaDetalhe();
 
     void FormShow() override;
+    void FormActivate() override;
     void FormClose(CloseAction& action) override;
     void B_NovoClick() override;
     void B_GravaClick() override;
@@ -245,6 +246,69 @@ public:
     TSpeedButton B_RemoveParamsCobCaucionada{this, Icon::Remove, {.hint = "Excluir"}};
     TDBGrid CXG_CobrancaCaucionada{this, Q_ContaCarteiraCaucionada, {.lines = 4}};
 
+    // Homologação
+    /// Runs TALVO_FIN.PKG_PARAMETROS_COBRANCA.ExcluiTitulosHomolog for the account and the row's charge species.
+    void ExcluiTitulosHomologacao(const Variant& conta);
+    /// Step n is done (1) or open (0) on the row, with who did it and when; the row is then saved.
+    void MarcaPassoHomologacao(int n, const QString& acao);
+    void AlternaPassoHomologacao(int n);
+    bool PassoHomologacaoDisponivel(int n) const;
+    bool PassosHomologacaoConcluidos() const;
+    bool PodeFinalizarHomologacao();
+    void AtualizaBotoesPassos();
+    /// The last synchronisation with the web service did not succeed, or none was made.
+    bool FBadSync = false;
+
+    TQuery Q_BoletosHomolog{this, sql::Q_BoletosHomolog};
+
+    TTabSheet TBS_Homolog{this, "Homologação"};
+    TSpeedButton CheckGlyph{this, Icon::Ok, {.visible = false}};
+    TSpeedButton RefreshGlyph{this, Icon::Refresh, {.visible = false}};
+    TGroupBox GBX_HomologSync{this, "Passo 1 - Sincronizar Conta Corrente e Convênio BoletoWeb"};
+    TSpeedButton B_Sync{this, "Sincronizar", {.hint = "Sincronizar Conta Corrente e Convênio com o BoletoWeb"}};
+    TDBText T_UsuarioSync{this, "USUARIO_SINCRONIZACAO"};
+    TDBText T_DataSync{this, "DATA_SINCRONIZACAO"};
+    TDBText T_ArquivoSync{this, "NOME_ARQUIVO_SYNC"};
+    TSpeedButton B_P1{this, Icon::Ok, {.tag = 1}};
+    TGroupBox GBX_HomologGerarBoletos{this, "Passo 2 - Gerar Boletos"};
+    TEdit EDT_SalvarBoletosEm{this, {.chars = 40}};
+    TSpeedButton B_SalvarBoletosEm{this, Icon::Folder};
+    TSpeedButton B_GerarBoletos{this, "Gerar Boletos"};
+    TSpeedButton B_P2{this, Icon::Ok, {.tag = 2}};
+    TGroupBox GBX_HomologBoletosGerados{this, "Boletos Gerados"};
+    TDBGrid CXG_BoletosHomolog{this, Q_BoletosHomolog, {.lines = 5}};
+    TSpeedButton B_VisualizaBoleto{this, Icon::Print, {.hint = "Visualizar Boleto"}};
+    TSpeedButton B_DetalhesBoletoGerado{this, Icon::Search, {.hint = "Detalhes do Título"}};
+    TPageControl PGC_Homolog{this};
+    TTabSheet TBS_HomologGerarRemessa{this, "Passo 3 - Gerar Remessa"};
+    TDBEdit DBENumeroRemessa{this, "NUMERO_REMESSA", {.chars = 10}};
+    TSpeedButton SpdB_GerarRemessa{this, Icon::Search};
+    TDBText DBTArquivoRemessaGerado{this, "NOME_ARQUIVO_REMESSA"};
+    TDBText T_DataRemessa{this, "DATA_REMESSA"};
+    TDBText T_UsuarioRemessa{this, "USUARIO_REMESSA"};
+    TSpeedButton B_P3{this, Icon::Ok, {.tag = 3}};
+    TTabSheet TBS_HomologProcessarRetorno{this, "Passo 4 - Processar Retorno"};
+    TPanel PNL_Passo4TOP{this};
+    TDBEdit DBEdit_NumeroRetorno{this, "SEQUENCIAL_RETORNO", {.chars = 10, .readOnly = true}};
+    TSpeedButton SpdB_ProcessarRetorno{this, Icon::Search};
+    TDBText T_ArquivoRetorno{this, "NOME_ARQUIVO_RETORNO"};
+    TDBText T_DataRetorno{this, "DATA_RETORNO"};
+    TSpeedButton B_P4{this, Icon::Ok, {.tag = 4}};
+    TTabSheet TBS_HomologFinalizar{this, "Passo 5 - Finalizar Homologação"};
+    TGroupBox GBX_Termo{this, "Termo de Responsabilidade"};
+    TCheckBox CHK_Termo{this, ""};
+    TLabel LBL_Termo{this,
+                     "Concordo que conferi atentamente todas as informações dessa tela, executei os Passos de 1 a 5 "
+                     "da Homologação e obtive o retorno  da validação bem sucedida do Banco.",
+                     {.wrap = true}};
+    TDBText T_UsuarioTermo{this, "USUARIO_TERMO"};
+    TDBText T_DataTermo{this, "DATA_TERMO"};
+    TGroupBox GBX_Finalizar{this, "Finalizar"};
+    TDBText T_DataFinalizar{this, "DATA_HOMOLOG"};
+    TDBText T_UsuarioFinalizar{this, "USUARIO_HOMOLOG"};
+    TButton B_FinalizarHomolog{this, "Finalizar Homologação"};
+    TButton B_ExcluirTitulos{this, "Excluir Títulos", {.hint = "Excluir Títulos de Teste", .visible = false}};
+
 private:
     void Arrange();
     /// The list whose current row this edits.
@@ -303,6 +367,38 @@ private:
     void CriaCarteira();
     void CriaEspecie(bool meioPagamento);
     void CriaCarteiraBanco();
+
+    // Homologação
+    void LigaHomologacao();
+    bool WebService() const;
+    int Passo(int n) const;
+    /// Saves the row and puts it back into edit state.
+    void GravaEReedita();
+    void HabilitaPassoHomologacao(int n, bool on);
+    void BloqueiaPassosSeguintes(int n);
+    void HabilitaAbaPasso(TTabSheet& page, bool on);
+    TSpeedButton& BotaoPasso(int n);
+    void AtualizaBotaoPasso(int n);
+    void AtualizaPassosHomologacao();
+    void AtualizaGruposPassos();
+    void AjustaPastaBoletos();
+    void PreparaAbaHomologacao();
+    void AbreAbaHomologacao();
+    void PGC_HomologChange();
+    void GravaTermoResponsabilidade(bool ticked);
+    void GravaHomologacao(int value);
+    void AtualizaHomologacaoBoleto(int value, const Variant& especie, const Variant& conta);
+    void HabilitaEdicaoForm(bool on);
+    void AjustaBotaoFinalizar();
+    void B_FinalizarHomologClick();
+    void B_ExcluirTitulosClick();
+    void HabilitaExcluirTitulos();
+    void PassoClick(int n);
+    void DBENumeroRemessaExit();
+    void DBEdit_NumeroRetornoExit();
+    void EscolheRemessa();
+    void EscolheRetorno();
+    void AbreArquivoRemessa();
 
     bool FContaDuplicada = false;
     bool FContaCreditoDuplicada = false;

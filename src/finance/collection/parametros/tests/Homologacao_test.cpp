@@ -1,0 +1,165 @@
+#include "finance/collection/parametros/U_Login_Homologacao.h"
+#include "finance/collection/parametros/U_ParametrosCobranca.h"
+#include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Files.h"
+#include "platform/core/Guard.h"
+#include "testing/Screen.h"
+
+namespace {
+
+using Detalhe = TF_ParametrosCobrancaDetalhe;
+
+// Banco do Brasil's agreement (account 1, charge species 1, own files) is being homologated. Its two remittances
+// were sent; the older one, number 7, is the one the homologation uses. One test title awaits the end.
+struct Homologacao : ScreenTest {
+    TF_ParametrosCobranca& lista = Open(F_ParametrosCobranca);
+
+    Homologacao()
+    {
+        Sql("INSERT INTO TALVO_FIN.REMESSA (SEQUENCIAL_REMESSA, CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, "
+            "NUMERO_REMESSA, SITUACAO, ARQUIVO, NOME_ARQUIVO, DATA_ENVIO, USUARIO) "
+            "SELECT 901, 1, 1, 7, 'G', 'REMESSA SETE', '..\\..\\CB0107.REM', SYSDATE - 2, 'FINANCEIRO' FROM DUAL "
+            "UNION ALL SELECT 902, 1, 1, 8, 'G', 'REMESSA OITO', 'CB0108.REM', SYSDATE - 1, 'FINANCEIRO' FROM DUAL");
+        Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, "
+            "VALOR, ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE, HOMOLOGACAO) "
+            "VALUES (9901, 'HML-1', 1, 10, 1, 1, 1)");
+        Sql("INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (ID_INSTRUCAO_TITULO, SEQUENCIAL_TITULO_RECEBER, "
+            "SEQUENCIAL_REMESSA, NUMERO_REMESSA) SELECT 9901, 9901, 901, 7 FROM DUAL UNION ALL "
+            "SELECT 9902, 9901, 902, 8 FROM DUAL");
+        Rele();
+    }
+
+    void Rele()
+    {
+        lista.MainTable.Reopen();
+        EXPECT_TRUE(lista.MainTable.Locate({{"SEQUENCIAL_CONTA_CORRENTE", 1}}));
+    }
+
+    static int Coluna(const QString& coluna)
+    {
+        return SelectValue("SELECT NVL(" + coluna +
+                           ", 0) FROM TALVO_FIN.PARAMETROS_COBRANCA WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1")
+            .AsInteger();
+    }
+    void Entra()
+    {
+        user.ExpectModal<TF_Login_Homologacao>([this](TF_Login_Homologacao& form) {
+            user.Type(form.EDT_PW, "admin");
+            user.Click(form.B_OK);
+        });
+    }
+    void Detalhe(const std::function<void(Detalhe&)>& action)
+    {
+        user.ExpectModal<::Detalhe>([&](::Detalhe& detalhe) {
+            user.OpenTab(detalhe.TBS_Homolog);
+            action(detalhe);
+            user.Click(detalhe.B_Sair);
+        });
+        user.Click(lista.B_Altera);
+    }
+};
+
+} // namespace
+
+TEST_F(Homologacao, AnOwnFilesAgreementGoesFromTheBoletosToTheEndAndLosesItsTestTitles)
+{
+    Detalhe([&](::Detalhe& detalhe) {
+        EXPECT_FALSE(detalhe.B_P1.Enabled());
+        EXPECT_EQ(detalhe.Q_BoletosHomolog.RecordCount(), 1);
+        user.Click(detalhe.B_P2);
+        EXPECT_EQ(Coluna("PASSO2"), 1);
+
+        user.OpenTab(detalhe.TBS_HomologGerarRemessa);
+        user.Expect("Por Favor, informe o Número da Remessa!");
+        user.Click(detalhe.B_P3);
+        EXPECT_EQ(Coluna("PASSO3"), 0);
+
+        user.Expect("Remessa não encontrada para a conta informada! Por favor, verifique!");
+        user.TypeAndLeave(detalhe.DBENumeroRemessa, "6");
+        user.TypeAndLeave(detalhe.DBENumeroRemessa, "7");
+        EXPECT_EQ(Coluna("SEQUENCIAL_REMESSA"), 901);
+        user.Click(detalhe.B_P3);
+        user.OpenTab(detalhe.TBS_HomologProcessarRetorno);
+        user.Click(detalhe.B_P4);
+        user.OpenTab(detalhe.TBS_HomologFinalizar);
+        user.Screenshot(detalhe);
+
+        EXPECT_FALSE(detalhe.B_FinalizarHomolog.Enabled());
+        user.Click(detalhe.CHK_Termo);
+        EXPECT_EQ(Coluna("TERMO_RESPONSABILIDADE"), 1);
+        EXPECT_EQ(Coluna("PASSO5"), 1);
+        ASSERT_TRUE(detalhe.B_FinalizarHomolog.Enabled());
+        Entra();
+        user.Click(detalhe.B_FinalizarHomolog);
+
+        EXPECT_EQ(detalhe.B_FinalizarHomolog.Caption(), "Desfazer Homologação");
+        EXPECT_TRUE(detalhe.DBEDescricao.ReadOnly());
+        EXPECT_TRUE(detalhe.B_Sair.Enabled());
+    });
+    EXPECT_EQ(Coluna("HOMOLOGADA"), 1);
+    EXPECT_EQ(Coluna("PASSO5"), 1);
+    EXPECT_EQ(SelectValue("SELECT HOMOLOGADO FROM TALVO_FIN.HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE = 1 "
+                          "AND ID_ESPECIE_COBRANCA = 1")
+                  .AsInteger(),
+              1);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE HOMOLOGACAO = 1").AsInteger(), 0);
+}
+
+TEST_F(Homologacao, UndoingAStepKeepsTheLaterOnesButDisablesTheirButtons)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET PASSO2 = 1, PASSO5 = 1 WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1");
+    Rele();
+    Detalhe([&](::Detalhe& detalhe) {
+        EXPECT_TRUE(detalhe.B_P3.Enabled());
+        user.Click(detalhe.B_P2);
+        EXPECT_EQ(Coluna("PASSO2"), 0);
+        EXPECT_EQ(Coluna("PASSO5"), 1);
+        EXPECT_FALSE(detalhe.B_P3.Enabled());
+        EXPECT_FALSE(detalhe.B_P4.Enabled());
+        EXPECT_EQ(detalhe.B_P2.Hint(), "Passo 2 concluído com sucesso!");
+    });
+}
+
+TEST_F(Homologacao, OnlyAnAdministratorMayUndoOnceARealTitleExists)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET PASSO2 = 1, PASSO3 = 1, PASSO4 = 1, PASSO5 = 1, "
+        "TERMO_RESPONSABILIDADE = 1, HOMOLOGADA = 1 WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1");
+    Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, VALOR, "
+        "ID_ESPECIE_COBRANCA, SEQUENCIAL_CONTA_CORRENTE, HOMOLOGACAO) VALUES (9902, '1001', 1, 10, 1, 1, 0)");
+    Rele();
+    Detalhe([&](::Detalhe& detalhe) { EXPECT_FALSE(detalhe.B_FinalizarHomolog.Enabled()); });
+
+    Sql("CREATE ROLE TALVO_ADMIN");
+    Sql("GRANT TALVO_ADMIN TO ADMIN");
+    Detalhe([&](::Detalhe& detalhe) {
+        ASSERT_TRUE(detalhe.B_FinalizarHomolog.Enabled());
+        Entra();
+        user.Click(detalhe.B_FinalizarHomolog);
+        EXPECT_EQ(detalhe.B_FinalizarHomolog.Caption(), "Finalizar Homologação");
+        EXPECT_FALSE(detalhe.DBEDescricao.ReadOnly());
+    });
+    EXPECT_EQ(Coluna("HOMOLOGADA"), 0);
+    EXPECT_EQ(Coluna("TERMO_RESPONSABILIDADE"), 0);
+    EXPECT_EQ(Coluna("PASSO5"), 0);
+    EXPECT_EQ(Coluna("PASSO4"), 1);
+}
+
+TEST_F(Homologacao, TheRemittanceLinkOpensTheChosenRemittanceInsideTheTemporaryFolder)
+{
+    struct Shell : Desktop {
+        void Open(const QString& target) override { aberto = target; }
+        QString aberto;
+    } shell;
+    const Temporarily swap{Desktop::Current, &shell};
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET SEQUENCIAL_REMESSA = 901, NOME_ARQUIVO_REMESSA = 'CB0107.REM' "
+        "WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1");
+    Rele();
+    Detalhe([&](::Detalhe& detalhe) {
+        user.OpenTab(detalhe.TBS_HomologGerarRemessa);
+        user.Click(detalhe.DBTArquivoRemessaGerado);
+    });
+    const QString pasta = TempFolder() + "BRANTOVA\\";
+    EXPECT_EQ(shell.aberto, JoinPath(pasta, "CB0107.REM"));
+    EXPECT_EQ(ReadFile(shell.aberto), QByteArray("REMESSA SETE\r\n"));
+}
