@@ -256,6 +256,14 @@ public:
     bool PassosHomologacaoConcluidos() const;
     bool PodeFinalizarHomologacao();
     void AtualizaBotoesPassos();
+    /// Checks the company's homologation defaults; the first that is empty is refused.
+    void ValidaParametrosHomologacao();
+    /// Creates the test titles of the agreement, each with its inclusion instruction and its our-number.
+    void GeraTitulosHomologacao(int quantidade);
+    /// The first parcel: one after the suffix of the newest test title of the database, or 1.
+    int ProximaParcelaHomologacao();
+    /// Writes the stored boleto of each test title to a file of its own in the chosen folder.
+    void SalvaBoletosHomologacao();
     /// The last synchronisation with the web service did not succeed, or none was made.
     bool FBadSync = false;
 
@@ -399,6 +407,8 @@ private:
     void EscolheRemessa();
     void EscolheRetorno();
     void AbreArquivoRemessa();
+    void B_SalvarBoletosEmClick();
+    void B_GerarBoletosClick();
 
     bool FContaDuplicada = false;
     bool FContaCreditoDuplicada = false;
@@ -406,6 +416,11 @@ private:
 };
 
 inline FormVar<TF_ParametrosCobrancaDetalhe> F_ParametrosCobrancaDetalhe;
+
+/// A test title's whole amount, drawn from the agreement's fine up to 50 (50 excluded).
+int ValorTesteHomologacao(int multa);
+/// One after the parcel suffix of a title number: what follows its first "-", or else its separator.
+int ProximaParcelaHomologacao(const QString& numero, const QString& separador);
 
 /// The values of the row's fields, each under its field's name, for a statement's parameters.
 NamedValues CamposDaLinha(const TDataSet& row, const QStringList& fields);

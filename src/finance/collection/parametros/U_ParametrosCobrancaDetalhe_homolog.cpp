@@ -49,10 +49,8 @@ void TF_ParametrosCobrancaDetalhe::LigaHomologacao()
             }
         };
     DBTArquivoRemessaGerado.OnClick = {this, &TF_ParametrosCobrancaDetalhe::AbreArquivoRemessa};
-    B_SalvarBoletosEm.OnClick = [this] {
-        if (auto pasta = AskFolder("Salvar Em", EDT_SalvarBoletosEm.Text()))
-            EDT_SalvarBoletosEm.SetText(*pasta);
-    };
+    B_SalvarBoletosEm.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_SalvarBoletosEmClick};
+    B_GerarBoletos.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_GerarBoletosClick};
     // Both go through the receivable title screens, which this system does not have yet.
     B_VisualizaBoleto.OnClick = [this] {
         if (!Q_BoletosHomolog.IsEmpty())

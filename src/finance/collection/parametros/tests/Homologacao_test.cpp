@@ -1,6 +1,7 @@
 #include "finance/collection/parametros/U_Login_Homologacao.h"
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
+#include "frame/Consultas.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
 #include "platform/core/Guard.h"
@@ -162,4 +163,78 @@ TEST_F(Homologacao, TheRemittanceLinkOpensTheChosenRemittanceInsideTheTemporaryF
     const QString pasta = TempFolder() + "BRANTOVA\\";
     EXPECT_EQ(shell.aberto, JoinPath(pasta, "CB0107.REM"));
     EXPECT_EQ(ReadFile(shell.aberto), QByteArray("REMESSA SETE\r\n"));
+}
+
+TEST(HomologacaoBoletos, TheNextParcelFollowsTheSuffixOfTheNewestTestTitle)
+{
+    EXPECT_EQ(ProximaParcelaHomologacao("HML1-3", "-"), 4);
+    EXPECT_EQ(ProximaParcelaHomologacao("HML/12", "/"), 13);
+    EXPECT_EQ(ProximaParcelaHomologacao("7", "/"), 8);
+    EXPECT_EQ(ProximaParcelaHomologacao("", "-"), 1);
+}
+
+TEST(HomologacaoBoletos, TheAmountIsDrawnFromTheFineUpToFifty)
+{
+    for (int i = 0; i < 50; ++i) {
+        const int valor = ValorTesteHomologacao(2);
+        EXPECT_TRUE(valor >= 2 && valor < 50) << valor;
+        const int acima = ValorTesteHomologacao(60);
+        EXPECT_TRUE(acima >= 50 && acima < 60) << acima;
+    }
+    EXPECT_EQ(ValorTesteHomologacao(50), 50);
+}
+
+TEST_F(Homologacao, TheTestTitlesNeedTheDefaultsAndAFolderAndFallTenDaysApart)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET MULTA = 2, PERCENTUAL_MORA_DIARIA = 1 "
+        "WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1");
+    Rele();
+    Detalhe([&](::Detalhe& detalhe) {
+        user.Expect("Por Favor, informe o Prefixo na aba de Parametros Gerais.");
+        user.Click(detalhe.B_GerarBoletos);
+
+        Sql("UPDATE TALVO_FIN.PARAMETROS SET N_PREFIXO_HOMOLOG = 'HML', CODIGO_CLIENTE_HOMOLOG = 1, "
+            "CODIGO_AGENTE_HOMOLOG = 1, CODIGO_MOEDA_HOMOLOG = 1, CONTA_CONTABIL_HOMOLOG = 3101, "
+            "QT_TITULOS_HOMOLOG = 3 WHERE CODIGO_EMPRESA = 1");
+        lista.Q_ParametrosGerais.Reopen({{"CODIGO_EMPRESA", 1}});
+        user.Expect("Caminho para salvar boletos vazio ou não existente. Por Favor, Verifique.");
+        user.Click(detalhe.B_GerarBoletos);
+        EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE HOMOLOGACAO = 1").AsInteger(), 1);
+
+        EXPECT_THROW(detalhe.GeraTitulosHomologacao(3), EUnavailable);
+    });
+    const auto dias = SelectColumn("SELECT ROUND(DATA_VENCIMENTO - TRUNC(SYSDATE)) FROM TALVO_FIN.TITULO_RECEBER "
+                                   "WHERE HOMOLOGACAO = 1 AND SEQUENCIAL_TITULO_RECEBER <> 9901 "
+                                   "ORDER BY SEQUENCIAL_TITULO_RECEBER");
+    ASSERT_EQ(dias.size(), 3u);
+    EXPECT_EQ(dias[0].AsInteger(), 31);
+    EXPECT_EQ(dias[2].AsInteger(), 51);
+    // Without the configuration's method C the fine stays as it is and the interest is a share of the amount.
+    auto titulos = CriaQuery("SELECT VALOR, MULTA, MORA_DIARIA, NUMERO_TITULO_BANCO FROM TALVO_FIN.TITULO_RECEBER "
+                             "WHERE HOMOLOGACAO = 1 AND SEQUENCIAL_TITULO_RECEBER <> 9901");
+    for (TDataSet& titulo : titulos) {
+        EXPECT_EQ(titulo["MULTA"].AsFloat(), 2);
+        EXPECT_DOUBLE_EQ(titulo["MORA_DIARIA"].AsFloat(), titulo["VALOR"].AsFloat() / 100);
+        EXPECT_FALSE(titulo["NUMERO_TITULO_BANCO"].IsNull());
+    }
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.INSTRUCAO_TITULO WHERE OBSERVACAO = "
+                          "'Instrução de Remessa de Inclusão p/ Boletos de Homologação'")
+                  .AsInteger(),
+              3);
+}
+
+TEST_F(Homologacao, TheStoredBoletosAreWrittenByteForByteOneFileEach)
+{
+    Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, "
+        "NOME_ARQUIVO, BOLETO_IMPRESSO) VALUES (1, 9901, 'a.pdf', HEXTORAW('25504446FF000A0D'))");
+    const QString pasta = TempFolder() + "homologacao_boletos\\";
+    ForceDirectories(pasta);
+    Detalhe([&](::Detalhe& detalhe) {
+        detalhe.EDT_SalvarBoletosEm.SetText(pasta);
+        user.Expect("Boletos salvos em: " + pasta);
+        detalhe.SalvaBoletosHomologacao();
+    });
+    const QStringList arquivos = ListFiles(pasta, "boletoHomolog_1-1_*.pdf");
+    ASSERT_EQ(arquivos.size(), 1);
+    EXPECT_EQ(ReadFile(JoinPath(pasta, arquivos[0])), QByteArray::fromHex("25504446FF000A0D") + "\r\n");
 }

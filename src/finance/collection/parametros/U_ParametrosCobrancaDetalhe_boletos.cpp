@@ -1,0 +1,175 @@
+// Step 2 of the homologation: the test titles of the agreement, made from the company's homologation defaults, and
+// the files of their boletos.
+#include "finance/collection/parametros/U_ParametrosCobranca.h"
+#include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+
+#include <map>
+
+#include <QRandomGenerator>
+#include <QScopeGuard>
+
+namespace {
+
+struct ParametroHomologacao {
+    const char* coluna;
+    const char* mensagem;
+};
+
+const ParametroHomologacao ParametrosHomologacao[] = {
+    {"N_PREFIXO_HOMOLOG", "Por Favor, informe o Prefixo na aba de Parametros Gerais."},
+    {"CODIGO_CLIENTE_HOMOLOG", "Por Favor, informe o Código do Cliente na aba de Parametros Gerais."},
+    {"CODIGO_AGENTE_HOMOLOG", "Por Favor, informe o Código do Agente na aba de Parametros Gerais."},
+    {"CODIGO_MOEDA_HOMOLOG", "Por Favor, informe o Código da Moeda na aba de Parametros Gerais."},
+    {"CONTA_CONTABIL_HOMOLOG", "Por Favor, informe a Conta Contábil na aba de Parametros Gerais."},
+    {"QT_TITULOS_HOMOLOG", "Por Favor, informe a Quantidade de Títulos na aba de Parametros Gerais."},
+};
+
+QString Configuracao(const QString& coluna)
+{
+    try {
+        return LeConfiguracao(coluna).AsString().toUpper();
+    } catch (const Exception&) {
+        return {};
+    }
+}
+
+} // namespace
+
+int ValorTesteHomologacao(int multa)
+{
+    // From the fine up to 50, 50 excluded; a fine above 50 gives the range from 50 up to it.
+    const int de = std::min(multa, 50), ate = std::max(multa, 50);
+    return de == ate ? de : static_cast<int>(QRandomGenerator::global()->bounded(de, ate));
+}
+
+int ProximaParcelaHomologacao(const QString& numero, const QString& separador)
+{
+    qsizetype p = numero.indexOf('-');
+    if (p < 0)
+        p = separador.isEmpty() ? -1 : numero.indexOf(separador);
+    QString sufixo = numero.mid(std::max<qsizetype>(p, 0));
+    sufixo.remove('-');
+    if (!separador.isEmpty())
+        sufixo.remove(separador);
+    return (sufixo.isEmpty() ? 0 : sufixo.toInt()) + 1;
+}
+
+void TF_ParametrosCobrancaDetalhe::B_SalvarBoletosEmClick()
+{
+    if (auto nome = AskFileToSave({.filter = "pdf|*.pdf", .name = "boletosHomolog.pdf", .extension = "pdf"}))
+        EDT_SalvarBoletosEm.SetText(ExtractFilePath(*nome));
+}
+
+void TF_ParametrosCobrancaDetalhe::ValidaParametrosHomologacao()
+{
+    TDataSet& gerais = Lista().Q_ParametrosGerais;
+    for (const ParametroHomologacao& parametro : ParametrosHomologacao)
+        if (gerais[parametro.coluna].AsString().trimmed().isEmpty())
+            Refuse(parametro.mensagem);
+}
+
+void TF_ParametrosCobrancaDetalhe::B_GerarBoletosClick()
+{
+    ValidaParametrosHomologacao();
+    const QString pasta = EDT_SalvarBoletosEm.Text().trimmed();
+    if (pasta.isEmpty() || !DirectoryExists(pasta)) {
+        MessageDlg("Caminho para salvar boletos vazio ou não existente. Por Favor, Verifique.", Msg::Warning,
+                   Answers::Ok, ".::Atenção::.");
+        Abort();
+    }
+    Q_BoletosHomolog.Close();
+    const auto reabre = qScopeGuard([this] { Q_BoletosHomolog.Reopen(); });
+    GeraTitulosHomologacao(Lista().Q_ParametrosGerais["QT_TITULOS_HOMOLOG"].AsInteger());
+}
+
+int TF_ParametrosCobrancaDetalhe::ProximaParcelaHomologacao()
+{
+    auto ultimo = CriaQuery(sql::UltimoTituloHomologacao);
+    if (ultimo.IsEmpty())
+        return 1;
+    return ::ProximaParcelaHomologacao(ultimo["NUMERO_TITULO"].AsString(), ultimo["SEPARADOR"].AsString());
+}
+
+void TF_ParametrosCobrancaDetalhe::GeraTitulosHomologacao(int quantidade)
+{
+    const bool moraC = Configuracao("CALCULO_MORA") == "METODO_C";
+    const bool multaC = Configuracao("CALCULO_MULTA") == "METODO_C";
+    TDataSet& gerais = Lista().Q_ParametrosGerais;
+
+    std::map<QString, Variant> titulo{
+        {"ID_ESPECIE_COBRANCA", MainTable["ID_ESPECIE_COBRANCA"].Value()},
+        {"CODIGO_INDICE", gerais["CODIGO_MOEDA_HOMOLOG"].Value()},
+        {"CODIGO_EMPENHO", MainTable["CODIGO_EMPENHO"].Value()},
+        {"CODIGO_CLIENTE", gerais["CODIGO_CLIENTE_HOMOLOG"].Value()},
+        {"DATA_EMISSAO", Today()},
+        {"CODIGO_EMPRESA", Empresa()},
+        {"CODIGO_EMPRESA_LOCAL", MainTable["CODIGO_EMPRESA"].Value()},
+        {"SEQUENCIAL_ESPECIE_TITULO", MainTable["ESPECIE_COBRANCA"].Value()},
+        {"CODIGO_REPRESENTANTE", gerais["CODIGO_AGENTE_HOMOLOG"].Value()},
+        {"CODIGO_BANCO", MainTable["CODIGO_BANCO"].Value()},
+        {"SEQUENCIAL_CONTA_CORRENTE", MainTable["SEQUENCIAL_CONTA_CORRENTE"].Value()},
+        {"BANCO_CORRESPONDENTE", Variant()},
+        {"SEQ_CONTA_CORRESPONDENTE", Variant()},
+    };
+    // An account with a correspondent issues its titles on the correspondent's account.
+    auto conta = CriaQuery(sql::Correspondente, {{"CONTA", MainTable["SEQUENCIAL_CONTA_CORRENTE"].Value()},
+                                                 {"BANCO", MainTable["CODIGO_BANCO"].Value()}});
+    if (!conta.IsEmpty() && conta["CONTA"].AsFloat() != 0 && conta["BANCO"].AsFloat() != 0 &&
+        conta["CONTA_CORRESPONDENTE"].AsFloat() != 0 && conta["BANCO_CORRESPONDENTE"].AsFloat() != 0) {
+        titulo["CODIGO_BANCO"] = conta["BANCO_CORRESPONDENTE"].Value();
+        titulo["SEQUENCIAL_CONTA_CORRENTE"] = conta["CONTA_CORRESPONDENTE"].Value();
+        titulo["BANCO_CORRESPONDENTE"] = conta["BANCO"].Value();
+        titulo["SEQ_CONTA_CORRESPONDENTE"] = conta["CONTA"].Value();
+    }
+
+    LimpaClausulaIn(10);
+    LimpaClausulaIn(66);
+    const TDateTime base = (Now() + 31).DateOnly();
+    int parcela = ProximaParcelaHomologacao();
+    const double multa = std::max(MainTable["MULTA"].AsFloat(), 0.0);
+    const double mora = std::max(MainTable["PERCENTUAL_MORA_DIARIA"].AsFloat(), 0.0);
+    for (int i = 1; i <= quantidade; ++i) {
+        const int valor = ValorTesteHomologacao(MainTable["MULTA"].AsInteger());
+        const qint64 chave = ProximoSequencial("TALVO_FIN.SQ_TITULO_RECEBER");
+        titulo["SEQUENCIAL_TITULO_RECEBER"] = chave;
+        titulo["DATA_VENCIMENTO"] = base + 10 * (i - 1);
+        titulo["VALOR"] = valor;
+        titulo["MULTA"] = multa != 0 && multaC ? valor * multa / 100 : multa;
+        titulo["MORA_DIARIA"] = mora != 0 && !moraC ? valor * mora / 100 : mora;
+        titulo["NUMERO_TITULO"] =
+            FormataNumeroTituloReceber(Empresa(), gerais["N_PREFIXO_HOMOLOG"].AsString(), parcela, "", "");
+        NamedValues valores;
+        for (const auto& [coluna, conteudo] : titulo)
+            valores.push_back({coluna, conteudo});
+        ExecSQL(sql::Q_TituloReceber, valores);
+        ++parcela;
+        ExecSQL(sql::Q_InstrucaoTitulo, {{"TITULO", chave}});
+        ExecutaBloco(sql::GeraNossoNumero, {{"P_SEQUENCIAL_TITULO_RECEBER", chave}});
+        GravaClausulaIn(10, chave);
+    }
+    // The boletos come from the web service or from the own boleto engine, neither of which this step reaches yet.
+    Unavailable("a emissão dos boletos dos títulos de homologação");
+}
+
+void TF_ParametrosCobrancaDetalhe::SalvaBoletosHomologacao()
+{
+    LimpaClausulaIn(65);
+    if (!Q_BoletosHomolog.Active())
+        Q_BoletosHomolog.Reopen();
+    for (TDataSet& boleto : Q_BoletosHomolog)
+        GravaClausulaIn(65, boleto["SEQUENCIAL_TITULO_RECEBER"].Value());
+    const int total = Q_BoletosHomolog.RecordCount();
+    const QString pasta = EDT_SalvarBoletosEm.Text();
+    const QString data = FormatDateTime("dd/mm/yyyy", Today()).replace('/', '-');
+    int i = 0;
+    // The stored document is binary: its bytes are written as they are, followed by the usual line break.
+    for (TDataSet& armazenado : CriaQuery(sql::BoletosArmazenados)) {
+        ++i;
+        WriteFile(
+            JoinPath(pasta, "boletoHomolog_" + QString::number(i) + "-" + QString::number(total) + "_" + data + ".pdf"),
+            armazenado["BOLETO_IMPRESSO"].Value().AsBytes() + "\r\n");
+    }
+    Inform("Boletos salvos em: " + pasta);
+}
