@@ -404,8 +404,8 @@ private:
     void PassoClick(int n);
     void DBENumeroRemessaExit();
     void DBEdit_NumeroRetornoExit();
-    void EscolheRemessa();
-    void EscolheRetorno();
+    void EscolheNumero(const QString& consulta, int coluna, const QString& campo,
+                       void (TF_ParametrosCobrancaDetalhe::*saida)());
     void AbreArquivoRemessa();
     void B_SalvarBoletosEmClick();
     void B_GerarBoletosClick();

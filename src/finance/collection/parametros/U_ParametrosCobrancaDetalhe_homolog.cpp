@@ -38,8 +38,13 @@ void TF_ParametrosCobrancaDetalhe::LigaHomologacao()
     PGC_Homolog.OnChange = {this, &TF_ParametrosCobrancaDetalhe::PGC_HomologChange};
     DBENumeroRemessa.OnExit = {this, &TF_ParametrosCobrancaDetalhe::DBENumeroRemessaExit};
     DBEdit_NumeroRetorno.OnExit = {this, &TF_ParametrosCobrancaDetalhe::DBEdit_NumeroRetornoExit};
-    SpdB_GerarRemessa.OnClick = {this, &TF_ParametrosCobrancaDetalhe::EscolheRemessa};
-    SpdB_ProcessarRetorno.OnClick = {this, &TF_ParametrosCobrancaDetalhe::EscolheRetorno};
+    SpdB_GerarRemessa.OnClick = [this] {
+        EscolheNumero(sql::PesquisaRemessas, 2, "NUMERO_REMESSA", &TF_ParametrosCobrancaDetalhe::DBENumeroRemessaExit);
+    };
+    SpdB_ProcessarRetorno.OnClick = [this] {
+        EscolheNumero(sql::PesquisaRetornos, 1, "SEQUENCIAL_RETORNO",
+                      &TF_ParametrosCobrancaDetalhe::DBEdit_NumeroRetornoExit);
+    };
     for (auto [edit, button] : {std::pair<TDBEdit*, TSpeedButton*>{&DBENumeroRemessa, &SpdB_GerarRemessa},
                                 {&DBEdit_NumeroRetorno, &SpdB_ProcessarRetorno}})
         edit->OnKeyDown = [button](KeyEvent& key) {
@@ -520,32 +525,20 @@ void TF_ParametrosCobrancaDetalhe::DBEdit_NumeroRetornoExit()
     GravaEReedita();
 }
 
-void TF_ParametrosCobrancaDetalhe::EscolheRemessa()
+// The look-ups of the account's remittances and returns: a choice is entered in the row as if it had been typed.
+void TF_ParametrosCobrancaDetalhe::EscolheNumero(const QString& consulta, int coluna, const QString& campo,
+                                                 void (TF_ParametrosCobrancaDetalhe::*saida)())
 {
-    const Variant numero = Pesquisar({.Sql = sql::PesquisaRemessas,
+    const Variant numero = Pesquisar({.Sql = consulta,
                                       .Values = {{"CONTA", MainTable["SEQUENCIAL_CONTA_CORRENTE"].Value()},
                                                  {"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()}},
-                                      .ResultField = 2,
+                                      .ResultField = coluna,
                                       .DefaultField = 2,
                                       .DefaultOperator = 2});
     if (numero.IsNull())
         return;
-    MainTable["NUMERO_REMESSA"] = numero;
-    DBENumeroRemessaExit();
-}
-
-void TF_ParametrosCobrancaDetalhe::EscolheRetorno()
-{
-    const Variant numero = Pesquisar({.Sql = sql::PesquisaRetornos,
-                                      .Values = {{"CONTA", MainTable["SEQUENCIAL_CONTA_CORRENTE"].Value()},
-                                                 {"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()}},
-                                      .ResultField = 1,
-                                      .DefaultField = 2,
-                                      .DefaultOperator = 2});
-    if (numero.IsNull())
-        return;
-    MainTable["SEQUENCIAL_RETORNO"] = numero;
-    DBEdit_NumeroRetornoExit();
+    MainTable[campo] = numero;
+    (this->*saida)();
 }
 
 void TF_ParametrosCobrancaDetalhe::AbreArquivoRemessa()

@@ -238,3 +238,20 @@ TEST_F(Homologacao, TheStoredBoletosAreWrittenByteForByteOneFileEach)
     ASSERT_EQ(arquivos.size(), 1);
     EXPECT_EQ(ReadFile(JoinPath(pasta, arquivos[0])), QByteArray::fromHex("25504446FF000A0D") + "\r\n");
 }
+
+TEST_F(Homologacao, TheRemittanceIsChosenAmongTheAccountsSentOnes)
+{
+    Sql("INSERT INTO TALVO_FIN.REMESSA (SEQUENCIAL_REMESSA, CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, NUMERO_REMESSA, "
+        "SITUACAO, NOME_ARQUIVO, DATA_ENVIO) VALUES (903, 1, 2, 9, 'G', 'CB0109.REM', SYSDATE)");
+    Sql("INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (ID_INSTRUCAO_TITULO, SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_REMESSA) "
+        "VALUES (9903, 9901, 903)");
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET PASSO2 = 1 WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1");
+    Rele();
+    Detalhe([&](::Detalhe& detalhe) {
+        user.OpenTab(detalhe.TBS_HomologGerarRemessa);
+        ExpectLookupAmong({8, 7}, 7);
+        user.Click(detalhe.SpdB_GerarRemessa);
+        EXPECT_EQ(detalhe.DBTArquivoRemessaGerado.Text(), "..\\..\\CB0107.REM");
+    });
+    EXPECT_EQ(Coluna("SEQUENCIAL_REMESSA"), 901);
+}
