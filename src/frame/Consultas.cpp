@@ -3,6 +3,7 @@
 #include "frame/Consultas.sql.h"
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Text.h"
+#include "platform/ui/Application.h"
 
 using sql = Consultas_sql;
 
@@ -129,6 +130,24 @@ std::vector<Variant> ValoresDe(const TDataSet& dataSet, const QString& field, co
 void SubstituiTextoSQL(TQuery& query, const QString& from, const QString& to)
 {
     query.SetSQL(SubstituiTexto(query.SQL(), from, to));
+}
+
+void OrdenaPorTitulo(TQuery& query, const QString& campo, Ordem ordem)
+{
+    constexpr char Marcador[] = "/* Clausula ORDER BY */";
+    WaitCursor ampulheta;
+    QString sql = query.SQL();
+    const qsizetype marcador = sql.lastIndexOf(Marcador);
+    const QString anterior = marcador >= 0 ? sql.mid(marcador) : QString();
+    sql = marcador >= 0 ? sql.left(marcador) : "SELECT * FROM (" + sql + ") X\n";
+
+    QString clausula = "ORDER BY \"" + campo + '"';
+    if (ordem == Ordem::Alterna) {
+        const QString crescente = clausula + " ASC /* ORDER ASC */";
+        clausula = anterior.contains(crescente) ? clausula + " DESC /* ORDER DESC */" : crescente;
+    }
+    query.SetSQL(sql + Marcador + '\n' + clausula);
+    query.Reopen();
 }
 
 void HabilitaTrechoSQL(TQuery& query, const QStringList& names, bool on)

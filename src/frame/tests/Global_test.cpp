@@ -1,3 +1,4 @@
+#include "frame/Consultas.h"
 #include "frame/Library.h"
 #include "frame/U_DataModule_Library.h"
 #include "platform/core/Files.h"
@@ -85,6 +86,27 @@ TEST_F(Global, SwitchesSectionsOfAStatement)
 
     HabilitaTrechoSQL(query, {"UM"}, true);
     EXPECT_EQ(query.SQL(), sql);
+}
+
+TEST_F(Global, ATitleClickOrdersTheQueryByItsColumn)
+{
+    const auto primeiro = [](TQuery& query) { return query["CODIGO_BANCO"].AsInteger(); };
+    TQuery query{"SELECT CODIGO_BANCO FROM TALVO_FIN.BANCO WHERE CODIGO_BANCO > :MINIMO"};
+    query.Reopen({{"MINIMO", 0}});
+    const int menor = SelectValue("SELECT MIN(CODIGO_BANCO) FROM TALVO_FIN.BANCO").AsInteger();
+    const int maior = SelectValue("SELECT MAX(CODIGO_BANCO) FROM TALVO_FIN.BANCO").AsInteger();
+
+    OrdenaPorTitulo(query, "CODIGO_BANCO");
+    EXPECT_TRUE(query.SQL().startsWith("SELECT * FROM (SELECT CODIGO_BANCO"));
+    EXPECT_EQ(primeiro(query), menor);
+    for (const auto& [clique, esperado] : {std::pair{1, menor}, {2, maior}, {3, menor}}) {
+        OrdenaPorTitulo(query, "CODIGO_BANCO", Ordem::Alterna);
+        EXPECT_EQ(primeiro(query), esperado) << "click " << clique;
+    }
+    EXPECT_EQ(query.SQL().count("/* Clausula ORDER BY */"), 1);
+    EXPECT_EQ(query.SQL().count("SELECT * FROM ("), 1);
+    EXPECT_TRUE(query.SQL().endsWith("ORDER BY \"CODIGO_BANCO\" ASC /* ORDER ASC */"));
+    EXPECT_EQ(query.Param("MINIMO"), 0);
 }
 
 TEST_F(Global, RightsFollowTheUser)
