@@ -132,7 +132,7 @@ void SubstituiTextoSQL(TQuery& query, const QString& from, const QString& to)
     query.SetSQL(SubstituiTexto(query.SQL(), from, to));
 }
 
-void OrdenaPorTitulo(TQuery& query, const QString& campo, Ordem ordem)
+void OrdenaPorTitulo(TQuery& query, const QString& campo, OrdemTitulo ordem)
 {
     constexpr char Marcador[] = "/* Clausula ORDER BY */";
     WaitCursor ampulheta;
@@ -142,7 +142,7 @@ void OrdenaPorTitulo(TQuery& query, const QString& campo, Ordem ordem)
     sql = marcador >= 0 ? sql.left(marcador) : "SELECT * FROM (" + sql + ") X\n";
 
     QString clausula = "ORDER BY \"" + campo + '"';
-    if (ordem == Ordem::Alterna) {
+    if (ordem == OrdemTitulo::Alterna) {
         const QString crescente = clausula + " ASC /* ORDER ASC */";
         clausula = anterior.contains(crescente) ? clausula + " DESC /* ORDER DESC */" : crescente;
     }

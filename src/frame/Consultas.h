@@ -74,8 +74,8 @@ void SubstituiTextoSQL(TQuery& query, const QString& from, const QString& to);
 /// The title click of a grid: orders its query by the column and reopens it, keeping the parameters. The statement is
 /// cut at "/* Clausula ORDER BY */" when it has one, otherwise wrapped as "SELECT * FROM (...) X". `Alterna` gives
 /// ascending, then descending when the column was already ascending.
-enum class Ordem { Simples, Alterna };
-void OrdenaPorTitulo(TQuery& query, const QString& campo, Ordem ordem = Ordem::Simples);
+enum class OrdemTitulo { Simples, Alterna };
+void OrdenaPorTitulo(TQuery& query, const QString& campo, OrdemTitulo ordem = OrdemTitulo::Simples);
 
 /// Switches optional sections. One that is on stands between "/*NAME(I)*/" and "/*NAME(F)*/"; one that is off between
 /// "/*NAME(R)" and "NAME(R)*/", with its colons doubled.

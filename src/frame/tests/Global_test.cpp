@@ -100,7 +100,7 @@ TEST_F(Global, ATitleClickOrdersTheQueryByItsColumn)
     EXPECT_TRUE(query.SQL().startsWith("SELECT * FROM (SELECT CODIGO_BANCO"));
     EXPECT_EQ(primeiro(query), menor);
     for (const auto& [clique, esperado] : {std::pair{1, menor}, {2, maior}, {3, menor}}) {
-        OrdenaPorTitulo(query, "CODIGO_BANCO", Ordem::Alterna);
+        OrdenaPorTitulo(query, "CODIGO_BANCO", OrdemTitulo::Alterna);
         EXPECT_EQ(primeiro(query), esperado) << "click " << clique;
     }
     EXPECT_EQ(query.SQL().count("/* Clausula ORDER BY */"), 1);

@@ -28,7 +28,7 @@ double Mede()
             .arg(Notas));
     FaturaRomaneio(1);
     std::vector<Variant> chaves = SelectColumn("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "
-                                               "ORDER BY SEQUENCIAL_NOTA_SAIDA");
+                                               "WHERE SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY SEQUENCIAL_NOTA_SAIDA");
     chaves.resize(Notas);
 
     PrintCapture prints;

@@ -81,6 +81,6 @@ double Mede()
     return Ratio([&] { remessas.Envia(902, Grande); }, [&] { remessas.Envia(901, Pequeno); }, 3);
 }
 
-const Benchmark escala{"remittance_scale", 12, Mede};
+const Benchmark escala{"remittance_write_scale", 12, Mede};
 
 } // namespace
