@@ -61,13 +61,15 @@ public:
     /// Whether the last call of GerarNotificacaoEnvioBoleto put an e-mail in the queue.
     bool NotificacaoEnfileirada = false;
 
+    /// Draws the title's our-number in a transaction of its own; a failure is rolled back and passed on.
+    QString GeraNossoNumero(const Variant& titulo);
+
 private:
     /// The bank's observation as printed on the current title.
     QString observacaoTitulo;
 
     [[noreturn]] void Falha(const QString& texto) const;
     void ImprimeBoletoCobreBemX(const TDataSet& row);
-    QString GeraNossoNumero(const Variant& titulo);
     void PreencheBoleto(const TDataSet& row, int OpcaoValor);
     void ObservacaoBanco(const TDataSet& row);
 };

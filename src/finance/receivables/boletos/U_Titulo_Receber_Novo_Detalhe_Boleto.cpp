@@ -1,5 +1,7 @@
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 
+#include "finance/collection/boletoweb/Impressao.h"
+#include "finance/collection/boletoweb/Registro.h"
 #include "finance/receivables/boletos/LoteBoleto.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.sql.h"
 
@@ -16,8 +18,13 @@ bool DataVazia(TDateTime data)
 
 } // namespace
 
-TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto() : TF_Print_Form5("Impressão Boleto")
+TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto()
+    : TF_Print_Form5("Impressão Boleto"),
+      Q_ParametrosBoletoWeb{this, sql::Q_ParametrosBoletoWeb},
+      Q_Obs_Banco{this, sql::Q_Obs_Banco},
+      Q_SolicitaBoletoWeb{this, sql::Q_SolicitaBoletoWeb}
 {
+    Q_Obs_Banco.SetMaster(&Q_ParametrosBoletoWeb);
     Arrange();
     AddButtons({B_Envia});
     B_Envia.OnClick = [this] { B_EnviaClick(); };
@@ -125,9 +132,9 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(bool visualiza)
         ValidaDataBase();
         const QString tipo = SelectValue(sql::TipoRemessaTitulo, {{"TITULO", SequencialTitulo}}).AsString();
         const bool servico = tipo == "PM" || tipo == "PA" || (visualiza && tipo == "PB");
-        if (servico)
-            Unavailable("o registro de boletos pelo serviço web do banco");
-        if (NovoBoletoGerado) {
+        if (servico) {
+            RegistraBoletoWeb(visualiza);
+        } else if (NovoBoletoGerado) {
             F_eDocImpressaoBoleto.ImprimeBoletoGerado(SequencialTitulo, visualiza);
         } else {
             NovoBoletoGerado =
@@ -145,6 +152,28 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(bool visualiza)
         InsereInconsistencia(e.Message(), SequencialTitulo);
         Close();
     }
+}
+
+void TF_Titulo_Receber_Novo_Detalhe_Boleto::RegistraBoletoWeb(bool visualiza)
+{
+    const Variant dataBase = DataVazia(edtDataBase.Date()) ? Variant() : Variant(edtDataBase.Date());
+    const NamedValues parametros{
+        {"OPCAO_VALOR", rdgValorDocumento.ItemIndex()}, {"DATA_BASE", dataBase}, {"TITULO_RECEBER", SequencialTitulo}};
+    Q_ParametrosBoletoWeb.Reopen(parametros);
+    const QString nossoNumero = Q_ParametrosBoletoWeb["NUMERO_TITULO_BANCO"].AsString();
+    if (Trim(nossoNumero).isEmpty() || nossoNumero == ".") {
+        // A title without its our-number is not registered: the failure stops the action like any other.
+        for (TDataSet& row : Q_ParametrosBoletoWeb)
+            F_eDocImpressaoBoleto.GeraNossoNumero(row["SEQUENCIAL_TITULO_RECEBER"]);
+        Q_ParametrosBoletoWeb.Reopen(parametros);
+    }
+    IncluiBoletos(Q_ParametrosBoletoWeb, Q_Obs_Banco);
+    Q_SolicitaBoletoWeb.Reopen({{"TITULO_RECEBER", SequencialTitulo}});
+    GeraPDFBoletos(Q_SolicitaBoletoWeb, "FINANCEIRO", "TITULOS_RECEBER", mmJustificativa.Text());
+    if (visualiza)
+        F_eDocImpressaoBoleto.ImprimeBoletoGerado(SequencialTitulo, true);
+    else
+        ImprimeBoletos(Q_SolicitaBoletoWeb, "Print");
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::Notifica(const QString& falha)

@@ -28,12 +28,17 @@ public:
 
     TF_eDocImpressaoBoleto F_eDocImpressaoBoleto;
 
+    TQuery Q_ParametrosBoletoWeb;
+    TQuery Q_Obs_Banco;
+    TQuery Q_SolicitaBoletoWeb;
+
 private:
     Variant SequencialTitulo;
     bool NovoBoletoGerado = false;
 
     void Arrange();
     void Gera(bool visualiza);
+    void RegistraBoletoWeb(bool visualiza);
     void B_EnviaClick();
     void rdgValorDocumentoClick();
     void ValidaDataBase();

@@ -1,0 +1,93 @@
+#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+
+#include "finance/receivables/boletos/tests/Abertos.h"
+#include "host/boletoweb/BoletoWebLocal.h"
+#include "platform/core/Event.h"
+#include "platform/core/IniFile.h"
+#include "testing/Screen.h"
+
+namespace {
+
+// Title 3 goes to the bank through the boleto web service.
+struct DetalheBoletoWeb : ScreenTest {
+    DetalheBoletoWeb()
+    {
+        for (const auto& [chave, valor] : servico.Configuracao())
+            WriteSetting("BoletoWeb", chave, valor);
+        WriteSetting("BoletoWeb", "TempoLimite", "300");
+        Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
+        Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE IN (1, 2)");
+    }
+
+    TF_Titulo_Receber_Novo_Detalhe_Boleto& Abre(int titulo)
+    {
+        auto& form = F_Titulo_Receber_Novo_Detalhe_Boleto.Create(ThisLibrary());
+        form.setSequencialTitulo(titulo);
+        form.Show();
+        user.Type(form.mmJustificativa, "Boleto pedido pelo cliente");
+        return form;
+    }
+    Variant IdDoTitulo3()
+    {
+        return SelectValue(
+            "SELECT ID_INTEGRACAO_BOLETOWEB FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    }
+
+    BoletoWebLocal servico;
+    Abertos desktop;
+    Temporarily<Desktop*> swap{Desktop::Current, &desktop};
+};
+
+TEST_F(DetalheBoletoWeb, ViewRegistersTheTitleAndStoresItsPdf)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    auto& form = Abre(3);
+    user.Click(form.B_Visualiza);
+
+    const Variant id = IdDoTitulo3();
+    ASSERT_FALSE(id.IsNull());
+    const auto boletos = servico.Boletos();
+    ASSERT_TRUE(boletos.contains(id.AsString()));
+    EXPECT_FALSE(boletos[id.AsString()].nossoNumero.isEmpty()) << "the our-number was drawn before registering";
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 3")
+                  .AsInteger(),
+              1);
+    EXPECT_EQ(desktop.abertos.size(), 1);
+    EXPECT_FALSE(form.rdgValorDocumento.Enabled());
+}
+
+TEST_F(DetalheBoletoWeb, ThePdfRequestOfAnApprovedAccountCarriesItsApprovalAndTaxNumber)
+{
+    Sql("INSERT INTO TALVO_FIN.PARAMETROS_COBRANCA (SEQUENCIAL_PARAMETRO_COBRANCA, CODIGO_EMPRESA, "
+        "SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, HOMOLOGADA) "
+        "SELECT 900, CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, ID_ESPECIE_COBRANCA, 1 "
+        "FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    auto& form = Abre(3);
+    form.Q_ParametrosBoletoWeb.Reopen({{"OPCAO_VALOR", 0}, {"DATA_BASE", Variant()}, {"TITULO_RECEBER", 3}});
+    form.Q_SolicitaBoletoWeb.Reopen({{"TITULO_RECEBER", 3}});
+
+    EXPECT_EQ(form.Q_ParametrosBoletoWeb["conta_homologada"].AsString(), "1");
+    EXPECT_EQ(form.Q_SolicitaBoletoWeb["conta_homologada"].AsString(), "1");
+    EXPECT_EQ(form.Q_SolicitaBoletoWeb["CNPJ"].AsString(),
+              SelectValue("SELECT E.CGC FROM TALVO_FIS.EMPRESA E, TALVO_FIN.CONTA_CORRENTE C "
+                          "WHERE E.CODIGO_EMPRESA = C.CODIGO_EMPRESA AND C.SEQUENCIAL_CONTA_CORRENTE = 1")
+                  .AsString());
+}
+
+TEST_F(DetalheBoletoWeb, ATitleWhoseOurNumberCannotBeDrawnIsNotRegistered)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '.', SEQUENCIAL_CONTA_CORRENTE = NULL "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET ID_CONVENIO_BOLETOWEB = 1 WHERE ID_ESPECIE_COBRANCA = "
+        "(SELECT ID_ESPECIE_COBRANCA FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3)");
+    Sql("UPDATE TALVO_FIN.BANCO SET SEQUENCIAL_CONTA_CORRENTE = NULL");
+    auto& form = Abre(3);
+    user.ExpectError("Título sem conta corrente para o nosso número!");
+    user.Click(form.B_Visualiza);
+
+    EXPECT_TRUE(IdDoTitulo3().IsNull());
+    EXPECT_TRUE(servico.Homologacao().Requests().empty());
+    EXPECT_TRUE(servico.Producao().Requests().empty());
+}
+
+} // namespace
