@@ -1,0 +1,42 @@
+#include "finance/receivables/instrucoes/Instrucao.h"
+
+#include <gtest/gtest.h>
+
+using namespace instrucao;
+
+TEST(Instrucao, TruncarRoundsHalfUpOnTheThousandths)
+{
+    EXPECT_DOUBLE_EQ(Truncar(10.125), 10.13);
+    EXPECT_DOUBLE_EQ(Truncar(10.124), 10.12);
+    EXPECT_DOUBLE_EQ(Truncar(7), 7);
+}
+
+TEST(Instrucao, ReturnComplementFollowsTheReturn)
+{
+    const TituloInstruido titulo{.valor = 5000, .abatimento = 100, .valorAberto = 4900};
+    struct Caso {
+        Devolucao devolucao;
+        QString esperado;
+    } casos[] = {
+        {{.composicao = "O", .descontoSobrepreco = 10.125}, "10,13"},
+        // A total of 1000 or more must read back as a number: no thousands separator.
+        {{.escolha = 1, .totalDesconto2 = 1200.5, .totalValorIcmsSt = 34.25}, "1234,75"},
+        {{.tipo = 3, .totalDesconto2 = 10, .totalValorIcmsSt = 0}, "10,00"},
+        {{.escolha = 1, .totalDesconto2 = 6000, .totalValorIcmsSt = 0}, "4900"},
+        {{.escolha = 0, .totalGeral = 1500.5}, "1500,5"},
+        {{.agrupamento = 1, .totalDesconto = 300}, "300"},
+        {{.agrupamento = 1, .totalDesconto = 4950}, "4900"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(ComplementoDevolucao(caso.devolucao, titulo), caso.esperado) << caso.esperado.toStdString();
+}
+
+TEST(Instrucao, EachChargeFollowsItsOwnSetting)
+{
+    const Encargos c = EncargosEspecie(1000, 0.5, 2, "metodo_c", "");
+    EXPECT_DOUBLE_EQ(c.moraDiaria, 0.5);
+    EXPECT_DOUBLE_EQ(c.multa, 2);
+    const Encargos m = EncargosEspecie(1000, 0.5, 2, "", "METODO_C");
+    EXPECT_DOUBLE_EQ(m.moraDiaria, 5);
+    EXPECT_DOUBLE_EQ(m.multa, 20);
+}
