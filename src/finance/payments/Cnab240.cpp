@@ -39,12 +39,17 @@ void EscreveLotes(Remessa& r, const Arquivo240& arquivo)
         conta(true);
 
         itens.Close();
-        itens.SetSQL(r.Envio().SqlArquivo + "\nWHERE V.FINALIDADE_DOC = :FINALIDADE_DOC\n"
-                                            "  AND V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO ");
-        itens.SetParams({{"SEQUENCIAL_PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()},
-                         {"DATA_PAGAMENTO", pagamento["DATA_PAGAMENTO"].Value()},
-                         {"MODALIDADE_PAGAMENTO", lote["MODALIDADE_PAGAMENTO"].AsString()},
-                         {"FINALIDADE_DOC", lote["FINALIDADE_DOC"].AsString()}});
+        // A batch without a finality holds the items that have none.
+        const QString finalidade = lote["FINALIDADE_DOC"].AsString();
+        itens.SetSQL(
+            r.Envio().SqlArquivo + "\nWHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO \n" +
+            (finalidade.isEmpty() ? "  AND V.FINALIDADE_DOC is null " : "  AND V.FINALIDADE_DOC = :FINALIDADE_DOC "));
+        NamedValues parametros{{"SEQUENCIAL_PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()},
+                               {"DATA_PAGAMENTO", pagamento["DATA_PAGAMENTO"].Value()},
+                               {"MODALIDADE_PAGAMENTO", lote["MODALIDADE_PAGAMENTO"].AsString()}};
+        if (!finalidade.isEmpty())
+            parametros.push_back({"FINALIDADE_DOC", finalidade});
+        itens.SetParams(parametros);
         itens.Open();
         l.sequencia = 0;
         for (TDataSet& item : itens) {
