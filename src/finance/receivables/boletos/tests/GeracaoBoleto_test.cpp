@@ -143,8 +143,10 @@ TEST_F(GeracaoBoleto, SendingQueuesOneEmailWithThePdfForTheCustomersFinanceAddre
     EXPECT_FALSE(email["MENSAGEM"].AsString().contains("<"));
 
     auto anexo = CriaQuery("SELECT * FROM TALVO.NOTIFICACAO_ANEXO");
-    EXPECT_EQ(anexo["ANEXO"].AsBytes(),
-              SelectValue("SELECT BOLETO_IMPRESSO FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsBytes());
+    // The first run stored a boleto too: the one sent is the newest.
+    EXPECT_EQ(anexo["ANEXO"].AsBytes(), SelectValue("SELECT BOLETO_IMPRESSO FROM TALVO_FIN.TITULO_RECEBER_BOLETO "
+                                                    "ORDER BY ID_TITULO_RECEBER_BOLETO DESC")
+                                            .AsBytes());
     EXPECT_CONTAINS(email["MENSAGEM"].AsString(), anexo["NOME_ARQUIVO"].AsString());
     EXPECT_TRUE(run.NotificacaoEnfileirada);
 }
