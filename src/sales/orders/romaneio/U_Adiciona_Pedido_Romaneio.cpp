@@ -1,6 +1,7 @@
 // The left side of the load-list screens: the orders that may still be loaded, their filters, sorting and naming.
 #include "sales/orders/romaneio/U_Adiciona_Pedido_Romaneio.h"
 
+#include "frame/Consultas.h"
 #include "sales/orders/list/U_DigitacaoPedido.h"
 #include "sales/orders/romaneio/U_Adiciona_Pedido_Romaneio.sql.h"
 
@@ -80,9 +81,9 @@ void TF_AdicionaPedidoRomaneio::Liga()
     CHK_FiltroData.OnClick = {this, &TF_AdicionaPedidoRomaneio::CHK_FiltroDataClick};
     B_Filtrar.OnClick = {this, &TF_AdicionaPedidoRomaneio::B_FiltrarClick};
     rdgNomeSocialRazaoSocial.OnClick = {this, &TF_AdicionaPedidoRomaneio::rdgNomeSocialRazaoSocialPropertiesChange};
-    DBGrid1.OnTitleClick = [this](GridColumn& coluna) { CliqueTitulo(Q_Pedidos, coluna.FieldName()); };
+    DBGrid1.OnTitleClick = [this](GridColumn& coluna) { OrdenaPorTitulo(Q_Pedidos, coluna.FieldName()); };
     if (carregamento)
-        DBGrid2.OnTitleClick = [this](GridColumn& coluna) { CliqueTitulo(Q_Pedido_Romaneio, coluna.FieldName()); };
+        DBGrid2.OnTitleClick = [this](GridColumn& coluna) { OrdenaPorTitulo(Q_Pedido_Romaneio, coluna.FieldName()); };
     DBGrid1.OnDblClick = {this, &TF_AdicionaPedidoRomaneio::b_AdicionaClick};
 
     b_Adiciona.OnClick = {this, &TF_AdicionaPedidoRomaneio::b_AdicionaClick};
@@ -208,24 +209,6 @@ void TF_AdicionaPedidoRomaneio::B_FiltrarClick()
     }
     Q_Pedidos.SetSQL(FSQLRomaneio);
     ReabrePedidos();
-}
-
-void TF_AdicionaPedidoRomaneio::CliqueTitulo(TQuery& query, const QString& campo)
-{
-    WaitCursor ampulheta;
-    QStringList linhas = query.SQL().split('\n');
-    qsizetype ordem = -1;
-    for (qsizetype i = linhas.size() - 1; i >= 0 && ordem < 0; --i)
-        if (linhas[i].contains("/* Clausula ORDER BY */"))
-            ordem = i;
-    if (ordem > 0)
-        linhas.resize(ordem);
-    else if (ordem < 0)
-        linhas << "/* Clausula WHERE */";
-    linhas << "/* Clausula ORDER BY */"
-           << "ORDER BY \"" + campo + "\"";
-    query.SetSQL(linhas.join('\n'));
-    query.Open();
 }
 
 void TF_AdicionaPedidoRomaneio::rdgNomeSocialRazaoSocialPropertiesChange()

@@ -100,7 +100,6 @@ private:
     void chkMeusPedidosClick();
     void CHK_FiltroDataClick();
     void B_FiltrarClick();
-    void CliqueTitulo(TQuery& query, const QString& campo);
     void rdgNomeSocialRazaoSocialPropertiesChange();
     void Q_PedidosBeforeOpen();
     void Q_PedidosAfterOpen();

@@ -497,3 +497,19 @@ TEST_F(RomaneioSefaz, OrdersThatCouldNotBeConsultedGoOnlyWithASecondLogin)
     user.Click(tela->b_enviar);
     EXPECT_EQ(BuscaCampo("TALVO_VEN.ROMANEIO", "EXPEDIDO", "SEQUENCIAL_ROMANEIO", 40), 1);
 }
+
+namespace {
+
+TEST_F(Romaneio, ATitleClickOrdersTheOfferedOrdersByThatColumn)
+{
+    auto& tela = Tela();
+    user.ClickTitle(tela.DBGrid1, "NUMERO_PEDIDO");
+    user.ClickTitle(tela.DBGrid1, "NUMERO_PEDIDO");
+    const QStringList numeros = ColumnTexts(tela.DBGrid1, "NUMERO_PEDIDO");
+    EXPECT_EQ(numeros.size(), 4);
+    EXPECT_TRUE(std::ranges::is_sorted(numeros, {}, [](const QString& n) { return n.toInt(); })) << numeros.join(' ');
+    EXPECT_EQ(tela.Q_Pedidos.SQL().count("/* Clausula ORDER BY */"), 1);
+    EXPECT_TRUE(tela.Q_Pedidos.SQL().endsWith("ORDER BY \"NUMERO_PEDIDO\""));
+}
+
+} // namespace
