@@ -169,7 +169,10 @@ std::vector<ObjectPtr> Catalog::Dependents(const Object& table)
 void Catalog::Record(const QString& owner, const Define& define, const QString& origin, int line)
 {
     const QString name = define.name.last();
-    if (Exists(owner, name) && Named(name)[owner].kind != define.kind)
+    // Stored code may come in several definitions, but a table or a sequence is created once: ALTER TABLE adds to it.
+    const bool again =
+        (define.kind == ObjectKind::Table || define.kind == ObjectKind::Sequence) && define.verb == Define::Create;
+    if (Exists(owner, name) && (again || Named(name)[owner].kind != define.kind))
         Fail(955, "name is already used by an existing object: " + owner + '.' + name);
     store.Run("INSERT INTO definitions VALUES (?, ?, ?, ?, ?, ?)",
               {name, owner, static_cast<int>(define.kind), origin, line, define.source});

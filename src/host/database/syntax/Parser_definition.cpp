@@ -225,45 +225,38 @@ void Parser::ReadTable(Definition& definition)
     }
 }
 
-// A merge by union leaves commas missing or in excess, and may repeat the heading.
+// As Oracle reads them: a comma between the elements, and each column once. A schema file that a merge left with a
+// comma missing, a column twice or its heading repeated is refused where it goes wrong.
 void Parser::ReadTableElements(TableDefinition& table)
 {
-    while (!Accept(")")) {
-        if (Accept("CREATE")) {
-            ReadHeading(*this);
-            DottedName();
-            Expect("(", 906);
-        } else if (!Accept(",")) {
-            AtConstraint() ? ReadConstraint(table, {}) : ReadColumn(table);
-            if (!AtAny({",", ")"}) && !Peek().startsLine)
-                Refuse(907, "missing right parenthesis");
-        }
-    }
+    do
+        AtConstraint() ? ReadConstraint(table, {}) : ReadColumn(table);
+    while (Accept(","));
+    if (!Accept(")"))
+        Refuse(907, "missing right parenthesis");
 }
 
 void Parser::ReadColumn(TableDefinition& table)
 {
     TableColumn column{{Identifier()}};
+    if (std::ranges::count(table.columns, column.name, &Column::name) > 0)
+        Refuse(957, "duplicate column name");
     const auto type = BuiltInType();
     if (!type || type->base == Type::Boolean)
         Refuse(902, "invalid datatype");
     column.type = *type;
 
-    TableDefinition own;
     for (;;) {
         if (Accept("DEFAULT"))
             column.initial = Sum();
         else if (Accept("NOT NULL"))
             column.required = true;
         else if (At("REFERENCES") || (AtConstraint() && !Peek().startsLine))
-            ReadConstraint(own, column.name);
+            ReadConstraint(table, column.name);
         else if (!AcceptAny({"NULL", "ENABLE"}))
             break;
     }
-    if (std::ranges::count(table.columns, column.name, &Column::name) == 0) {
-        table.columns.push_back(column);
-        std::ranges::move(own.constraints, std::back_inserter(table.constraints));
-    }
+    table.columns.push_back(column);
 }
 
 bool Parser::AtConstraint() const

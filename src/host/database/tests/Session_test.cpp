@@ -115,16 +115,36 @@ TEST_F(Embedded, CreatesAndDropsTablesAtRunTime)
     EXPECT_EQ(Run("UPDATE FIN.CLIENTE SET CIDADE = ID"), 3);
 }
 
-TEST_F(Embedded, UnitesWhatAMergeLeaves)
+// What a merge by union may leave in a schema file is refused as Oracle refuses it, with the file and the line.
+TEST_F(Embedded, RefusesWhatAMergeLeaves)
 {
-    const Resource merged[] = {{"schema/VEN/T.sql", "CREATE TABLE VEN.T (\n A NUMBER,\n B DATE\n B NUMBER,\n"
-                                                    "CREATE TABLE T (\n C NUMBER\n PRIMARY KEY (A),\n);\n);\n"
-                                                    "CREATE TABLE VEN.T (\n A NUMBER,\n D NUMBER\n);\n"
-                                                    "CREATE SEQUENCE S;\nCREATE SEQUENCE S;"}};
-    EmbeddedDatabase::Create(TestPath("merged.db"), merged);
-    EXPECT_EQ(Rows(*EmbeddedDatabase::OpenTrusted(TestPath("merged.db"), "SYS"),
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"CREATE TABLE VEN.T (\n A NUMBER,\n B DATE\n C NUMBER\n);", "ORA-00907: missing right parenthesis (line 4"},
+        {"CREATE TABLE VEN.T (\n A NUMBER,\n B DATE,\n B NUMBER\n);", "ORA-00957: duplicate column name (line 4"},
+        {"CREATE TABLE VEN.T (\n A NUMBER,\nCREATE TABLE VEN.T (\n B NUMBER\n);",
+         "ORA-00904: CREATE is a reserved word (line 3"},
+        {"CREATE TABLE VEN.T (\n A NUMBER\nCREATE TABLE VEN.T (\n B NUMBER\n);",
+         "ORA-00907: missing right parenthesis (line 3"},
+        {"CREATE TABLE VEN.T (\n A NUMBER,\n PRIMARY KEY (A),\n);", "ORA-00904: invalid identifier (line 4"},
+        {"CREATE TABLE VEN.T (\n A NUMBER\n);\nCREATE TABLE VEN.T (\n B NUMBER\n);", "ORA-00955"},
+        {"CREATE TABLE VEN.T (A NUMBER);\nCREATE SEQUENCE VEN.S;\nCREATE SEQUENCE VEN.S;", "ORA-00955"},
+    };
+    for (const auto& [script, error] : cases) {
+        const Resource merged[] = {{"schema/VEN/T.sql", script}};
+        EXPECT_ERROR(EmbeddedDatabase::Create(TestPath("merged.db"), merged), error) << script;
+        EXPECT_ERROR(EmbeddedDatabase::Create(TestPath("merged.db"), merged), "in schema/VEN/T.sql") << script;
+    }
+
+    const Resource tidy[] = {{"schema/VEN/T.sql",
+                              "CREATE TABLE VEN.T (\n A NUMBER PRIMARY KEY,\n B DATE\n);\n"
+                              "ALTER TABLE VEN.T ADD (C NUMBER, UNIQUE (B));\nCREATE SEQUENCE VEN.S;"}};
+    EmbeddedDatabase::Create(TestPath("tidy.db"), tidy);
+    EXPECT_EQ(Rows(*EmbeddedDatabase::OpenTrusted(TestPath("tidy.db"), "SYS"),
                    "SELECT COLUMN_NAME, DATA_TYPE FROM ALL_TAB_COLUMNS WHERE TABLE_NAME = 'T' ORDER BY COLUMN_ID"),
-              "A|NUMBER;B|DATE;C|NUMBER;D|NUMBER");
+              "A|NUMBER;B|DATE;C|NUMBER");
 
     const Resource wrong[] = {{"sample/01.sql", "\nINSERT INTO NADA VALUES (1);"}};
     EXPECT_ERROR(EmbeddedDatabase::Create(TestPath("wrong.db"), wrong), "in sample/01.sql:2");
