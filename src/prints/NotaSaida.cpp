@@ -337,6 +337,26 @@ void Impressao::AbreItens(const TQuery& fonte)
     itens.Open();
 }
 
+void Impressao::ImprimeItens(const Bloco& produto, const Bloco& descricao, int colunaTexto, int colunaSuframa)
+{
+    TQuery& itens = form.Q_Item_Nota;
+    linhas = 0;
+    for (; !itens.Eof(); itens.Next()) {
+        ++linha;
+        ContaLinha();
+        if (!I("CODIGO_PRODUTO").IsNull()) {
+            Imprime(produto);
+        } else if (I("OBSERVACAO_CORPO").IsNull()) {
+            Imprime(descricao);
+        } else {
+            ImprimeTextoLinhas(I("OBSERVACAO_CORPO").AsString(), colunaTexto);
+            if (I("DESCONTO_SUFRAMA").AsFloat() != 0)
+                Imp(linha, colunaSuframa, MascaraDireita(Moeda, 10)(I("DESCONTO_SUFRAMA")));
+        }
+    }
+    itens.Last();
+}
+
 double Impressao::PrecoPauta(const Variant& tabela) const
 {
     TQuery& pauta = form.Q_VerificaPauta;

@@ -229,6 +229,10 @@ public:
     void ImprimeQuebrado(const QString& texto, int colunaTexto, int largura, TFonte fonte = {}, int ultimaLinha = 0);
     /// Opens Q_Item_Nota for the invoice with the statement of `fonte`.
     void AbreItens(const TQuery& fonte);
+    /// Prints Q_Item_Nota's rows a line each after the running one: a product with `produto`, a row without a
+    /// product with `descricao`, or its observation of several lines at `colunaTexto` with the SUFRAMA discount at
+    /// `colunaSuframa`. It leaves the query on its last row, which the freight rule reads.
+    void ImprimeItens(const Bloco& produto, const Bloco& descricao, int colunaTexto, int colunaSuframa);
     /// The price of Q_Item_Nota's row at hand in the guideline table, when it is above the row's unit price; else 0.
     double PrecoPauta(const Variant& tabela) const;
     /// The instalments as one flowing list: each title's number, due date and value, wrapped before `limite`.

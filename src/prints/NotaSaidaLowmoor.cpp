@@ -13,7 +13,6 @@ bool Estrangeiro(const Impressao& i)
 
 void Itens(Impressao& i)
 {
-    TQuery& itens = i.form.Q_Item_Nota;
     i.AbreItens(i.form.Q_Item_Nota_Frig);
 
     static const Bloco produto{
@@ -35,22 +34,7 @@ void Itens(Impressao& i)
     };
 
     i.linha = 21;
-    i.linhas = 0;
-    for (; !itens.Eof(); itens.Next()) {
-        ++i.linha;
-        i.ContaLinha();
-        if (!i.I("CODIGO_PRODUTO").IsNull()) {
-            i.Imprime(produto);
-        } else if (i.I("OBSERVACAO_CORPO").IsNull()) {
-            i.Imprime(desconto);
-        } else {
-            i.ImprimeTextoLinhas(i.I("OBSERVACAO_CORPO").AsString(), 11);
-            if (i.I("DESCONTO_SUFRAMA").AsFloat() != 0)
-                i.Imp(i.linha, 135, MascaraDireita(Moeda, 10)(i.I("DESCONTO_SUFRAMA")));
-        }
-    }
-    // The freight rule reads the last row's freight type.
-    itens.Last();
+    i.ImprimeItens(produto, desconto, 11, 135);
     ++i.linha;
 }
 

@@ -99,27 +99,11 @@ const Bloco Descricao{
 
 void Itens(Impressao& i, const Forma& forma)
 {
-    TQuery& itens = i.form.Q_Item_Nota;
     i.form.Q_Fatura.Close();
     i.AbreItens(i.form.Q_Item_Nota_Frig);
 
     i.linha = forma.antesDosItens;
-    i.linhas = 0;
-    for (; !itens.Eof(); itens.Next()) {
-        ++i.linha;
-        i.ContaLinha();
-        if (!i.I("CODIGO_PRODUTO").IsNull()) {
-            i.Imprime(Produto);
-        } else if (i.I("OBSERVACAO_CORPO").IsNull()) {
-            i.Imprime(Descricao);
-        } else {
-            i.ImprimeTextoLinhas(i.I("OBSERVACAO_CORPO").AsString(), 20);
-            if (i.I("DESCONTO_SUFRAMA").AsFloat() != 0)
-                i.Imp(i.linha, 145, MascaraDireita(Moeda, 10)(i.I("DESCONTO_SUFRAMA")));
-        }
-    }
-    // The freight rule reads the last row.
-    itens.Last();
+    i.ImprimeItens(Produto, Descricao, 20, 145);
 }
 
 void Observacoes(Impressao& i)
