@@ -328,11 +328,11 @@ void Impressao::ImprimeQuebrado(const QString& texto, int colunaTexto, int largu
     }
 }
 
-void Impressao::AbreItens(const TQuery& fonte)
+void Impressao::AbreItens(const QString& sql)
 {
     TQuery& itens = form.Q_Item_Nota;
     itens.Close();
-    itens.SetSQL(fonte.SQL());
+    itens.SetSQL(sql);
     itens.Param("SEQUENCIAL_NOTA_SAIDA") = N("SEQUENCIAL_NOTA_SAIDA").Value();
     itens.Open();
 }

@@ -228,7 +228,8 @@ public:
     /// while the running line is at most `ultimaLinha` (0: no limit).
     void ImprimeQuebrado(const QString& texto, int colunaTexto, int largura, TFonte fonte = {}, int ultimaLinha = 0);
     /// Opens Q_Item_Nota for the invoice with the statement of `fonte`.
-    void AbreItens(const TQuery& fonte);
+    void AbreItens(const TQuery& fonte) { AbreItens(fonte.SQL()); }
+    void AbreItens(const QString& sql);
     /// Prints Q_Item_Nota's rows a line each after the running one: a product with `produto`, a row without a
     /// product with `descricao`, or its observation of several lines at `colunaTexto` with the SUFRAMA discount at
     /// `colunaSuframa`. It leaves the query on its last row, which the freight rule reads.

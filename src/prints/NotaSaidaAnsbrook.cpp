@@ -117,10 +117,7 @@ bool ImprimeLacre(const Impressao& i)
 void Itens(Impressao& i, const QString& sqlItens, const Linhas& forma)
 {
     TQuery& itens = i.form.Q_Item_Nota;
-    itens.Close();
-    itens.SetSQL(sqlItens);
-    itens.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
-    itens.Open();
+    i.AbreItens(sqlItens);
 
     i.paginas = i.PaginasPara(itens.RecordCount());
     i.linha = forma.topo;

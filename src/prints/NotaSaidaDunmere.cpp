@@ -170,10 +170,7 @@ const Bloco Descricao{
 void Itens(Impressao& i, const Forma& forma)
 {
     TQuery& itens = i.form.Q_Item_Nota;
-    itens.Close();
-    itens.SetSQL(i.form.Q_Item_Nota_Frig.SQL());
-    itens.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
-    itens.Open();
+    i.AbreItens(i.form.Q_Item_Nota_Frig);
 
     int contadas = 0;
     for (; !itens.Eof(); itens.Next())

@@ -73,10 +73,7 @@ const Bloco Descricao{
 void Itens(Impressao& i)
 {
     TQuery& itens = i.form.Q_Item_Nota;
-    itens.Close();
-    itens.SetSQL(i.form.Q_Item_Nota_Frig.SQL());
-    itens.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
-    itens.Open();
+    i.AbreItens(i.form.Q_Item_Nota_Frig);
 
     int total = 0;
     for (; !itens.Eof(); itens.Next())
