@@ -3,6 +3,7 @@
 
 #include "sales/invoicing/U_SEFAZ.h"
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
+#include "sales/orders/list/U_DigitacaoPedido_cabecalho.sql.h"
 #include "sales/orders/list/U_DigitacaoPedido_gravacao.sql.h"
 
 using sql = U_DigitacaoPedido_gravacao_sql;
@@ -450,7 +451,7 @@ void TF_DigitacaoPedido::VerificaEndereco(const QString& consulta, const QString
 void TF_DigitacaoPedido::geraRegistroNumeroReservado()
 {
     const Variant pedido = MainTable["SEQUENCIAL_PEDIDO"].Value();
-    ExecSQL(sql::ExcluiNumeroReservado, {{"SEQUENCIAL_PEDIDO", pedido}});
+    ExecSQL(U_DigitacaoPedido_cabecalho_sql::LiberaNumeroReservado, {{"SEQUENCIAL_PEDIDO", pedido}});
     const Variant numero = MainTable["NUMERO_RESERVADO_NOTA"].Value();
     if (numero.IsNull() || numero.AsFloat() == 0)
         return;
