@@ -6,6 +6,7 @@
 #include "prints/NotaSaidaLayouts.h"
 
 #include "prints/NotaSaidaAnsbrook.sql.h"
+#include "prints/NotaSaidaDunmere.sql.h"
 
 #include "frame/Consultas.h"
 #include "frame/U_TALVO.h"
@@ -203,7 +204,8 @@ void Fechamento(Impressao& i)
         i.Imp(89, 153, Paginas(i.paginas, i.paginas));
     i.linha = i.paginas > 1 ? 78 : 77;
     int n = 0;
-    for (TDataSet& c : CriaQuery(sql::Classificacoes, {{"SEQ_NOTA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}})) {
+    for (TDataSet& c :
+         CriaQuery(NotaSaidaDunmere_sql::Classificacoes, {{"SEQ_NOTA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}})) {
         if (n++ == 8)
             break;
         i.Imp(i.linha++, 2, c["CODIGO_CLASSIFICACAO"].AsString() + "-" + c["CLASSIFICACAO_FISCAL"].AsString());
@@ -415,7 +417,8 @@ void FechamentoAnsbrook(Impressao& i)
     }
     const int colunas[] = {2, 18, 34, 50};
     int n = 0;
-    for (TDataSet& c : CriaQuery(sql::Classificacoes, {{"SEQ_NOTA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}})) {
+    for (TDataSet& c :
+         CriaQuery(NotaSaidaDunmere_sql::Classificacoes, {{"SEQ_NOTA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}})) {
         if (n == 8)
             break;
         if (n == 4)

@@ -1,13 +1,3 @@
--- name: Classificacoes
- SELECT /*PRG#6197*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao,
-        CF.CODIGO_NCM Classificacao_Fiscal
-   FROM Talvo_Fis.Classificacao_Fiscal CF,
-        TALVO_VEN.PRODUTO P,
-        TALVO_VEN.ITEM_SAIDA_PRODUTO NS
-  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal
-    AND P.Sequencial_Produto                = NS.Sequencial_Produto
-    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA
-
 -- name: SerieEmpresa
 select controla_numeracao_nota, serie from talvo_ven.parametros
  where codigo_empresa = :empresa
