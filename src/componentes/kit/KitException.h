@@ -36,3 +36,16 @@ decltype(auto) FalhandoComo(const QString& prefix, const QString& logFolder, Act
         throw Error(prefix + error.Message(), logFolder);
     }
 }
+
+/// The same, with the message between `prefix` and `suffix`.
+template <class Error, class Action>
+decltype(auto) FalhandoComo(const QString& prefix, const QString& suffix, const QString& logFolder, Action&& action)
+{
+    try {
+        return action();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& error) {
+        throw Error(prefix + error.Message() + suffix, logFolder);
+    }
+}
