@@ -279,51 +279,46 @@ QString TKitNFeEventos::ManifestacaoDestinatario(int tipo, const QString& chave,
         regras.Exigir<EKitNFeEventosJustificativaInvalidException>(
             Trim(justificativa).size() >= 15, "Justificativa deve possuir no mínimo 15 caracteres.");
 
-    try {
-        tpEvento = codigo;
-        QString modelo;
-        if (cnpjCpf.size() == 14 && IsDigits(cnpjCpf)) {
-            regras.Exigir<EKitNFeEventosCNPJInvalidException>(TKitGovUtils::ValidateCNPJ(cnpjCpf), "CNPJ é inválido.");
-            modelo = Templates().LoadTemplate("evento_manifestacaodestinatariocnpj.xml");
-        } else if (cnpjCpf.size() == 11 && IsDigits(cnpjCpf)) {
-            regras.Exigir<EKitNFeEventosCPFInvalidException>(TKitGovUtils::ValidateCPF(cnpjCpf), "CPF é inválido.");
-            modelo = Templates().LoadTemplate("evento_manifestacaodestinatariocpf.xml");
-        } else {
-            regras.Exigir<EKitNFeEventosCNPJCPFInvalidException>(false, "Campo CNPJ/CPF é inválido.");
-        }
-        QStringList valores{GerarIdEvento(codigo, chave, sequencia),
-                            CodigoIbgeUF(UF),
-                            AmbienteToStr(Ambiente),
-                            cnpjCpf,
-                            chave,
-                            DataHoraXml(dataHora, fuso),
-                            codigo,
-                            IntToStr(sequencia),
-                            DescricaoEventoManifestacao(codigo)};
-        if (codigo == "210240")
-            valores << justificativa;
-        else
-            modelo.remove("<xJust>%s</xJust>");
+    return FalhandoComo<EKitNFeEventosException>(
+        "Um problema foi encontrado durante o Envio de Manifestação do Destinatário: \"", "\"", DiretorioLogErro, [&] {
+            tpEvento = codigo;
+            QString modelo;
+            if (cnpjCpf.size() == 14 && IsDigits(cnpjCpf)) {
+                regras.Exigir<EKitNFeEventosCNPJInvalidException>(TKitGovUtils::ValidateCNPJ(cnpjCpf),
+                                                                  "CNPJ é inválido.");
+                modelo = Templates().LoadTemplate("evento_manifestacaodestinatariocnpj.xml");
+            } else if (cnpjCpf.size() == 11 && IsDigits(cnpjCpf)) {
+                regras.Exigir<EKitNFeEventosCPFInvalidException>(TKitGovUtils::ValidateCPF(cnpjCpf), "CPF é inválido.");
+                modelo = Templates().LoadTemplate("evento_manifestacaodestinatariocpf.xml");
+            } else {
+                regras.Exigir<EKitNFeEventosCNPJCPFInvalidException>(false, "Campo CNPJ/CPF é inválido.");
+            }
+            QStringList valores{GerarIdEvento(codigo, chave, sequencia),
+                                CodigoIbgeUF(UF),
+                                AmbienteToStr(Ambiente),
+                                cnpjCpf,
+                                chave,
+                                DataHoraXml(dataHora, fuso),
+                                codigo,
+                                IntToStr(sequencia),
+                                DescricaoEventoManifestacao(codigo)};
+            if (codigo == "210240")
+                valores << justificativa;
+            else
+                modelo.remove("<xJust>%s</xJust>");
 
-        const QString assinado = RemoverEspacosAssinatura(AssinarEventos(Preencher(modelo, valores)));
-        const QString resposta = EnviarAssinado(catalogo::Manifestacao, "1", assinado);
-        const auto cStat = TKitGovUtils::XPathSelectSingleNode(
-            resposta, R"(//*[local-name()="retEvento"]//*[local-name()="cStat"])", true);
-        if (cStat && IsOneOf(*cStat, {"135", "136"})) {
-            const QString pasta = ExpandirPasta(DiretorioXmlDestinatario);
-            const bool salvar = componente.ObterUtils().SaveLogToFile && GarantirPasta(pasta);
-            GerarXmlManifestacaoDestinatario(codigo, GerarIdEvento(codigo, chave, sequencia).mid(2), assinado, resposta,
-                                             salvar ? pasta + chave + Sufixos[tipo - 1] : QString());
-        }
-        return resposta;
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& erro) {
-        throw EKitNFeEventosException(
-            Preencher("Um problema foi encontrado durante o Envio de Manifestação do Destinatário: \"%s\"",
-                      {erro.Message()}),
-            DiretorioLogErro);
-    }
+            const QString assinado = RemoverEspacosAssinatura(AssinarEventos(Preencher(modelo, valores)));
+            const QString resposta = EnviarAssinado(catalogo::Manifestacao, "1", assinado);
+            const auto cStat = TKitGovUtils::XPathSelectSingleNode(
+                resposta, R"(//*[local-name()="retEvento"]//*[local-name()="cStat"])", true);
+            if (cStat && IsOneOf(*cStat, {"135", "136"})) {
+                const QString pasta = ExpandirPasta(DiretorioXmlDestinatario);
+                const bool salvar = componente.ObterUtils().SaveLogToFile && GarantirPasta(pasta);
+                GerarXmlManifestacaoDestinatario(codigo, GerarIdEvento(codigo, chave, sequencia).mid(2), assinado,
+                                                 resposta, salvar ? pasta + chave + Sufixos[tipo - 1] : QString());
+            }
+            return resposta;
+        });
 }
 
 // Extension of an ICMS suspension

@@ -54,27 +54,23 @@ QString TKitNFeEventos::ConsultarDistribuicaoDFe(const QString& codigoUF, const 
     regras.Exigir<EKitNFeDFeChaveInvalidaException>(chaveConsultada.isEmpty() || chaveConsultada.size() == 44,
                                                     "Chave da consulta precisa ter 44 digitos");
 
-    try {
-        const QString grupo = tipo == nkUltimo       ? "<distNSU><ultNSU>" + nsu + "</ultNSU></distNSU>"
-                              : tipo == nkEspecifico ? "<consNSU><NSU>" + nsu + "</NSU></consNSU>"
-                                                     : "<consChNFe><chNFe>" + chaveConsultada + "</chNFe></consChNFe>";
-        const QString pedido =
-            Templates().Preenchido("consulta_distribuicaodfe.xml",
-                                   {AmbienteToStr(Ambiente), Trim(codigoUF), MontarTagCNPJCPF(true, cnpjCpf), grupo});
-        const QString resposta = EnviarConsultaDFe(Trim(pedido));
-        if (tipo == nkConsChNFe && resposta.contains("docZip", Qt::CaseInsensitive)) {
-            const QString lote = ExtrairElemento("loteDistDFeInt", resposta);
-            const QString nota = TKitGovUtils::DecompressBase64Gz(ExtrairValorTag("docZip", lote));
-            TKitGovUtils::SaveToFileUtf8(nota, PastaDeDownloads() + chaveConsultada + "-nfe.xml");
-        }
-        return resposta;
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& erro) {
-        throw EKitNFeEventosException(
-            Preencher("Um problema foi encontrado durante a Consulta de Distribuição DF-e: \"%s\"", {erro.Message()}),
-            DiretorioLogErro);
-    }
+    return FalhandoComo<EKitNFeEventosException>(
+        "Um problema foi encontrado durante a Consulta de Distribuição DF-e: \"", "\"", DiretorioLogErro, [&] {
+            const QString grupo = tipo == nkUltimo ? "<distNSU><ultNSU>" + nsu + "</ultNSU></distNSU>"
+                                  : tipo == nkEspecifico
+                                      ? "<consNSU><NSU>" + nsu + "</NSU></consNSU>"
+                                      : "<consChNFe><chNFe>" + chaveConsultada + "</chNFe></consChNFe>";
+            const QString pedido =
+                Templates().Preenchido("consulta_distribuicaodfe.xml", {AmbienteToStr(Ambiente), Trim(codigoUF),
+                                                                        MontarTagCNPJCPF(true, cnpjCpf), grupo});
+            const QString resposta = EnviarConsultaDFe(Trim(pedido));
+            if (tipo == nkConsChNFe && resposta.contains("docZip", Qt::CaseInsensitive)) {
+                const QString lote = ExtrairElemento("loteDistDFeInt", resposta);
+                const QString nota = TKitGovUtils::DecompressBase64Gz(ExtrairValorTag("docZip", lote));
+                TKitGovUtils::SaveToFileUtf8(nota, PastaDeDownloads() + chaveConsultada + "-nfe.xml");
+            }
+            return resposta;
+        });
 }
 
 QString TKitNFeEventos::ConsultarNFeDestinadas(int indNFe, int indEmi, const QString& ultNSU)
@@ -91,16 +87,12 @@ QString TKitNFeEventos::ConsultarNFeDestinadas(int indNFe, int indEmi, const QSt
     regras.Exigir<EKitNFeEventosUltNSUInvalidException>(nsu.size() <= 15,
                                                         "Último NSU (ultNSU) deve conter apenas no máximo 15 dígitos.");
 
-    try {
-        return EnviarConsultaEvento(Templates().Preenchido(
-            "consulta_nfdestinadas.xml", {AmbienteToStr(Ambiente), Autor(), IntToStr(indNFe), IntToStr(indEmi), nsu}));
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& erro) {
-        throw EKitNFeEventosException(
-            Preencher("Um problema foi encontrado durante a Consulta de NF Destinadas: \"%s\"", {erro.Message()}),
-            DiretorioLogErro);
-    }
+    return FalhandoComo<EKitNFeEventosException>(
+        "Um problema foi encontrado durante a Consulta de NF Destinadas: \"", "\"", DiretorioLogErro, [&] {
+            return EnviarConsultaEvento(
+                Templates().Preenchido("consulta_nfdestinadas.xml",
+                                       {AmbienteToStr(Ambiente), Autor(), IntToStr(indNFe), IntToStr(indEmi), nsu}));
+        });
 }
 
 QString TKitNFeEventos::DownloadNFe(const QString& chaves)
@@ -122,53 +114,44 @@ QString TKitNFeEventos::DownloadNFe(const QString& chaves)
         elementos += MontarTag("chNFe", chave);
     }
 
-    try {
-        const QString resposta = EnviarDownloadNFe(
-            Templates().Preenchido("evento_downloadNFe.xml", {AmbienteToStr(Ambiente), Autor(), elementos}));
-        if (ExtrairValorTag("cStat", resposta) == "139")
-            ArquivarDownload(resposta);
-        return resposta;
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& erro) {
-        throw EKitNFeEventoDownloadNFeException(
-            Preencher("Um problema foi encontrado durante o Download da NFe: \"%s\"", {erro.Message()}),
-            DiretorioLogErro);
-    }
+    return FalhandoComo<EKitNFeEventoDownloadNFeException>(
+        "Um problema foi encontrado durante o Download da NFe: \"", "\"", DiretorioLogErro, [&] {
+            const QString resposta = EnviarDownloadNFe(
+                Templates().Preenchido("evento_downloadNFe.xml", {AmbienteToStr(Ambiente), Autor(), elementos}));
+            if (ExtrairValorTag("cStat", resposta) == "139")
+                ArquivarDownload(resposta);
+            return resposta;
+        });
 }
 
 void TKitNFeEventos::ArquivarDownload(const QString& resposta)
 {
-    try {
-        const QString pasta = PastaDeDownloads();
-        for (const QString& no : TKitGovUtils::XPathSelectNodes(resposta, R"(//*[local-name()="retNFe"])", false)) {
-            if (ExtrairValorTag("cStat", no) != "140")
-                continue;
-            QString nota, protocolo;
-            if (no.contains("NFeZip", Qt::CaseInsensitive)) {
-                nota = TKitGovUtils::DecompressBase64Gz(ExtrairValorTag("NFeZip", no));
-                protocolo = TKitGovUtils::DecompressBase64Gz(ExtrairValorTag("protNFeZip", no));
-                if (const int fim = protocolo.indexOf("?>"); fim >= 0)
-                    protocolo = protocolo.mid(fim + 2);
-            } else if (no.contains("procNFe")) {
-                nota = TKitGovUtils::XPathSelectSingleNode(no, R"(//*[local-name()="NFe"])", false).value_or("");
-                protocolo =
-                    TKitGovUtils::XPathSelectSingleNode(no, R"(//*[local-name()="protNFe"])", false).value_or("");
+    return FalhandoComo<EKitNFeEventoDownloadNFeException>(
+        "Um problema foi encontrado durante da descompactação das NFe: \"", "\"", DiretorioLogErro, [&] {
+            const QString pasta = PastaDeDownloads();
+            for (const QString& no : TKitGovUtils::XPathSelectNodes(resposta, R"(//*[local-name()="retNFe"])", false)) {
+                if (ExtrairValorTag("cStat", no) != "140")
+                    continue;
+                QString nota, protocolo;
+                if (no.contains("NFeZip", Qt::CaseInsensitive)) {
+                    nota = TKitGovUtils::DecompressBase64Gz(ExtrairValorTag("NFeZip", no));
+                    protocolo = TKitGovUtils::DecompressBase64Gz(ExtrairValorTag("protNFeZip", no));
+                    if (const int fim = protocolo.indexOf("?>"); fim >= 0)
+                        protocolo = protocolo.mid(fim + 2);
+                } else if (no.contains("procNFe")) {
+                    nota = TKitGovUtils::XPathSelectSingleNode(no, R"(//*[local-name()="NFe"])", false).value_or("");
+                    protocolo =
+                        TKitGovUtils::XPathSelectSingleNode(no, R"(//*[local-name()="protNFe"])", false).value_or("");
+                }
+                // The key comes from the reply, and is not to steer the file elsewhere.
+                const QString chave = ExtrairValorTag("chNFe", no);
+                if (!ServeDeNome(chave))
+                    continue;
+                const QString arquivo = pasta + chave + "-NFe.xml";
+                TKitGovUtils::SaveToFileUtf8(
+                    Templates().Preenchido("resposta_eventoDownloadNFe.xml", {RemoveHeaderXml(nota), protocolo}),
+                    arquivo);
+                OnDownloadNFe(arquivo);
             }
-            // The key comes from the reply, and is not to steer the file elsewhere.
-            const QString chave = ExtrairValorTag("chNFe", no);
-            if (!ServeDeNome(chave))
-                continue;
-            const QString arquivo = pasta + chave + "-NFe.xml";
-            TKitGovUtils::SaveToFileUtf8(
-                Templates().Preenchido("resposta_eventoDownloadNFe.xml", {RemoveHeaderXml(nota), protocolo}), arquivo);
-            OnDownloadNFe(arquivo);
-        }
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& erro) {
-        throw EKitNFeEventoDownloadNFeException(
-            Preencher("Um problema foi encontrado durante da descompactação das NFe: \"%s\"", {erro.Message()}),
-            DiretorioLogErro);
-    }
+        });
 }
