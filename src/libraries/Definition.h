@@ -6,8 +6,10 @@
 //     ROUTINE1(ex_processar_retorno_itau, RetornoItau)         one that forwards to `void RetornoItau(A&)`
 //     ROUTINE2(ex_impressao_boleto_x, ImprimeBoleto<X>)        one that forwards to `void Routine(A&, B&)`
 //     FORM(TF_MotivoDevolucao, F_MotivoDevolucao)              a screen that the host makes by its class name
+//     SETUP(InstalaBoletosDosTitulos)                          a routine that DBSync runs, by which a module hands
+//                                                              its work to the modules under it
 //
-// The build links the modules whose headers the table includes. The table is read three times; its headers, once.
+// The build links the modules whose headers the table includes. The table is read four times; its headers, once.
 #pragma once
 
 #include "libraries/EntryPoints.h"
@@ -32,6 +34,7 @@
         EntryPoint::Forward(#name, &__VA_ARGS__, first, second);                                                       \
     }
 #define FORM(name, variable)
+#define SETUP(routine)
 #include LIBRARY_TABLE
 #undef SCREEN
 #undef ROUTINE1
@@ -64,6 +67,16 @@ static std::vector<FormClass> OwnForms()
 #include LIBRARY_TABLE
     };
 }
+#undef FORM
+#undef SETUP
+
+// The set-up routines.
+
+#define FORM(name, variable)
+#define SETUP(routine) routine();
+static void SetUp(){
+#include LIBRARY_TABLE
+}
 
 EXPORTED EntryPoint::DBSync DBSync;
 EXPORTED EntryPoint::LibExit LibExit;
@@ -73,6 +86,7 @@ void DBSync(void*, Session* session, void*)
     StartLibrary(session);
     FindExport = FindOwnExport;
     RegisterForms(LIBRARY_NAME, OwnForms());
+    SetUp();
 }
 
 void LibExit()
