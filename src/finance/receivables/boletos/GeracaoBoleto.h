@@ -51,6 +51,8 @@ public:
     int Faturamento = 0;
     int Imprimir = 1;
     int EnviaBoletoApenasSeNaoExistir = 0;
+    /// The company of the caller's documents; the run takes the company of each title it selects.
+    Variant Empresa = 0;
     Variant ID_SERASA_PEFIN_ITEM = 0;
 
     TBolTitulo ObjetoBoleto;

@@ -1,18 +1,19 @@
-// The list's boleto batch on the marked receivable titles, which records why a title gets no boleto.
+// The boleto batch of the receivable titles list, which the list reaches through the actions that this module
+// installs: the new boletos of the marked titles, and the stored ones again.
 #pragma once
 
-#include "platform/core/DateTime.h"
-#include "platform/core/Variant.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 
-#include "finance/receivables/titles/ExportacaoTitulos.h"
+/// Hands the title screens the boleto actions of this module. Each library does this when it starts.
+void InstalaBoletosDosTitulos();
 
-#include <vector>
+/// The marked titles of the list without a boleto: each that passes the checks is issued through one options dialog,
+/// shown for the first and filled with its choices for the rest; the others get the reason as an inconsistency.
+void GeraNovosBoletos(TF_Titulo_Receber_Novo& lista);
 
-class TDataSet;
+/// A marked title with a stored boleto: through the options dialog the first time in the batch, afterwards viewed or
+/// printed again as chosen there.
+void ReimprimeBoleto(TF_Titulo_Receber_Novo& lista, const Variant& chave, const Variant& empresa);
 
-void InsereInconsistencia(const QString& msg, const Variant& sequencial_titulo_receber);
-
-/// Produces the boleto of each title in turn. A title that may not have one, or whose run fails, gets the reason as
-/// an inconsistency instead, and the batch goes on.
-void GeraBoletosMarcados(const std::vector<Variant>& titulos, int OpcaoValor, TDateTime DataBase,
-                         const QString& Justificativa);
+/// "Só é possível visualizar o boleto se a Nota Fiscal ... estiver Autorizada!": raised in a batch, else shown.
+void VerificaSituacaoNota(const Variant& titulo, bool lote);

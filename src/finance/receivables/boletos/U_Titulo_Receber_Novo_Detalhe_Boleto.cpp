@@ -4,6 +4,7 @@
 #include "finance/collection/boletoweb/Registro.h"
 #include "finance/receivables/boletos/LoteBoleto.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.sql.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
 using sql = U_Titulo_Receber_Novo_Detalhe_Boleto_sql;
 
@@ -127,7 +128,18 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(bool visualiza)
             return;
         }
     }
+    // The list keeps the choice, for the later titles of its batch.
+    if (F_Titulo_Receber_Novo) {
+        F_Titulo_Receber_Novo->ImprimeVisualiza = visualiza ? "V" : "I";
+        F_Titulo_Receber_Novo->ImpressaoBoletoDataBase = edtDataBase.Date();
+        F_Titulo_Receber_Novo->ImpressaoBoletoJustificativa = mmJustificativa.Text();
+        F_Titulo_Receber_Novo->ImpressaoBoletoValorDocumento = rdgValorDocumento.ItemIndex();
+    }
     F_eDocImpressaoBoleto.Imprimir = visualiza ? 0 : 1;
+    const auto homologacao = [&] {
+        if (ImpressaoBoletoPelaTelaTituloReceber && F_Titulo_Receber_Novo_Detalhe)
+            F_Titulo_Receber_Novo_Detalhe->vErroHomologacao = F_eDocImpressaoBoleto.VDivergenciaHomologacao;
+    };
     try {
         ValidaDataBase();
         const QString tipo = SelectValue(sql::TipoRemessaTitulo, {{"TITULO", SequencialTitulo}}).AsString();
@@ -142,6 +154,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(bool visualiza)
                                                   edtDataBase.Date(), mmJustificativa.Text(), true, true, false);
         }
         rdgValorDocumento.SetEnabled(false);
+        homologacao();
         if (ImpressaoBoletoPelaTelaTituloReceber)
             Close();
     } catch (const EAbort&) {
@@ -149,6 +162,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(bool visualiza)
     } catch (const Exception& e) {
         if (!ImpressaoBoletoPelaTelaTituloReceber)
             throw;
+        homologacao();
         InsereInconsistencia(e.Message(), SequencialTitulo);
         Close();
     }

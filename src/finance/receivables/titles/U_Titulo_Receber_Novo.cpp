@@ -206,7 +206,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo() : TF_EntryGrid2("Títulos a Rec
     grd_TituloReceber["check"].OnChange = [this] { vSelecao = true; };
     grd_TituloReceber.OnSortChanged = {this, &TF_Titulo_Receber_Novo::OrdenacaoAlterada};
     b_exportar.OnClick = {this, &TF_Titulo_Receber_Novo::b_exportarClick};
-    b_Boleto.OnClick = [] { Unavailable("Geração de boletos dos títulos a receber"); };
+    b_Boleto.OnClick = {this, &TF_Titulo_Receber_Novo::b_BoletoClick};
 }
 
 void TF_Titulo_Receber_Novo::FormShow()

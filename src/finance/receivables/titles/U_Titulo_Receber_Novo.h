@@ -25,6 +25,13 @@ public:
     void GeraRelatorio(const Variant& chave, TDateTime data);
     /// "E&xportar": the listed titles into a comma-separated file.
     void b_exportarClick();
+    /// "&Boleto": new boletos for the marked titles that have none, and the stored ones again for the others; a
+    /// title that gets none is given the reason as an inconsistency.
+    void b_BoletoClick();
+    /// Of the rows held by the grid: those marked "Gerar", and those of them without a boleto.
+    int QuantidadeSelecionados() const;
+    int QuantidadeBoletosNovos() const;
+    void ExibeDivergenciasHomologacao();
 
     TQuery& Q_Titulo_Receber = MainTable;
     TQuery Q_Empresa{this};
@@ -95,3 +102,6 @@ private:
 };
 
 inline FormVar<TF_Titulo_Receber_Novo> F_Titulo_Receber_Novo;
+
+/// Records why the title got no boleto. It leaves the transaction to the caller.
+void InsereInconsistencia(const QString& msg, const Variant& sequencial_titulo_receber);

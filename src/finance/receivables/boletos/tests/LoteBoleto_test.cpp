@@ -1,52 +1,165 @@
 #include "finance/receivables/boletos/LoteBoleto.h"
 
+#include "finance/receivables/boletos/GeracaoBoleto.h"
+#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/boletos/tests/Abertos.h"
 #include "frame/Consultas.h"
+#include "platform/core/Event.h"
+#include "testing/Pdf.h"
 #include "testing/Screen.h"
+
+#include <QRegularExpression>
 
 namespace {
 
+using Values = std::vector<Variant>;
+
 struct LoteBoleto : ScreenTest {
-    std::vector<Variant> Inconsistencias(int titulo)
+    Abertos desktop;
+    Temporarily<Desktop*> swap{Desktop::Current, &desktop};
+
+    LoteBoleto()
+    {
+        InstalaBoletosDosTitulos();
+        Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
+    }
+
+    /// The list with the open titles not yet due and the settled one.
+    TF_Titulo_Receber_Novo& Lista()
+    {
+        auto& lista = Open(F_Titulo_Receber_Novo);
+        user.Check(lista.cbLiquidados);
+        user.Click(lista.B_Pesquisa);
+        return lista;
+    }
+    void Marca(TF_Titulo_Receber_Novo& lista, std::initializer_list<int> titulos)
+    {
+        for (int titulo : titulos)
+            user.ClickCell(lista.grd_TituloReceber, {"CHAVE", titulo}, "check");
+    }
+    /// The options dialog as the user fills it the one time that the batch shows it.
+    void EscolheNoDialogo(const QString& botao = "Imprime")
+    {
+        user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([this, botao](auto& dialogo) {
+            user.Type(dialogo.mmJustificativa, "Boletos do fechamento do mês");
+            user.Click(botao == "Visualiza" ? dialogo.B_Visualiza : dialogo.B_Imprime);
+        });
+    }
+    Values Inconsistencias(int titulo)
     {
         return SelectColumn(QString("SELECT MENSAGEM FROM TALVO_FIN.TITULO_RECEB_INCONSISTENCIA "
-                                    "WHERE SEQUENCIAL_TITULO_RECEBER = %1")
+                                    "WHERE SEQUENCIAL_TITULO_RECEBER = %1 ORDER BY ID_TITULO_RECEB_INCONSISTENCIA")
                                 .arg(titulo));
+    }
+    QString Coluna(int titulo, const QString& coluna)
+    {
+        return SelectValue(QString("SELECT %1 FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = %2")
+                               .arg(coluna)
+                               .arg(titulo))
+            .AsString();
+    }
+    qint64 Boletos(int titulo)
+    {
+        return SelectValue(QString("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO "
+                                   "WHERE SEQUENCIAL_TITULO_RECEBER = %1")
+                               .arg(titulo))
+            .AsInteger();
     }
 };
 
-TEST_F(LoteBoleto, ProducesTheOpenTitlesAndRecordsWhyTheOthersGetNone)
+TEST_F(LoteBoleto, GivesTheOpenTitleItsBoletoAndListsTheSettledOneAsAnInconsistency)
 {
-    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 3 WHERE SEQUENCIAL_TITULO_RECEBER = 1");
-    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'P' WHERE SEQUENCIAL_TITULO_RECEBER = 2");
-    Sql("INSERT INTO TALVO_FIN.TITULO_RECEB_INCONSISTENCIA (ID_TITULO_RECEB_INCONSISTENCIA, "
-        "SEQUENCIAL_TITULO_RECEBER, MENSAGEM) VALUES (999, 3, 'antiga')");
+    auto& lista = Lista();
+    Marca(lista, {3, 5});
 
-    GeraBoletosMarcados({1, 2, 3, 5}, 0, Today(), "");
+    user.Expect("Confirma a geração dos boletos dos Títulos selecionados?", Answer::Yes);
+    EscolheNoDialogo();
+    user.Click(lista.b_Boleto);
 
-    EXPECT_EQ(Inconsistencias(1),
-              (std::vector<Variant>{"Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo "
-                                    "Cobrança!"}));
-    EXPECT_EQ(Inconsistencias(2), (std::vector<Variant>{"Atenção! Não é permitido gerar Boleto de Títulos a Receber "
-                                                        "originados de Notas de Saída não autorizada!"}));
-    EXPECT_EQ(Inconsistencias(3), std::vector<Variant>{});
-    EXPECT_EQ(Inconsistencias(5), (std::vector<Variant>{"Não é permitido gerar boleto de títulos liquidados!"}));
-    EXPECT_EQ(SelectColumn("SELECT DISTINCT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER_BOLETO"),
-              std::vector<Variant>{3});
+    const QString nosso = Coluna(3, "NUMERO_TITULO_BANCO");
+    EXPECT_FALSE(nosso.isEmpty());
+    EXPECT_NE(nosso, ".");
+    const QString linha = Coluna(3, "LINHA_DIGITAVEL_BOLETO");
+    ASSERT_FALSE(linha.isEmpty());
+    const QStringList barras = PdfReader(SelectValue("SELECT BOLETO_IMPRESSO FROM TALVO_FIN.TITULO_RECEBER_BOLETO "
+                                                     "WHERE SEQUENCIAL_TITULO_RECEBER = 3")
+                                             .AsBytes())
+                                   .Barcodes();
+    ASSERT_EQ(barras.size(), 1);
+    // The digit line is the bar code with the check digit and the due factor moved, and its free field split.
+    QString digitos = linha;
+    digitos.remove(QRegularExpression("[^0-9]"));
+    EXPECT_EQ(digitos.left(4) + digitos.mid(32, 1) + digitos.mid(33) + digitos.mid(4, 5) + digitos.mid(10, 10) +
+                  digitos.mid(21, 10),
+              barras[0]);
+    EXPECT_EQ(Inconsistencias(3), Values{});
+
+    EXPECT_EQ(Inconsistencias(5), Values{"Não é permitido gerar boleto de títulos liquidados!"});
+    EXPECT_EQ(Boletos(5), 0);
+    EXPECT_EQ(lista.ImprimeVisualiza, "I");
+    EXPECT_EQ(desktop.abertos.size(), 1) << "the new boleto is printed";
+
+    // The list was read again: the title shows its boleto.
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+    EXPECT_EQ(lista.MainTable["GERADO"].AsString(), "Sim");
+    user.Screenshot(lista);
 }
 
-TEST_F(LoteBoleto, ExportQuotesAFieldWithACommaSoThatTheColumnsStay)
+TEST_F(LoteBoleto, ShowsTheDialogOnceAndGivesTheLaterTitlesTheSameChoice)
 {
-    EXPECT_EQ(CampoExportacao("Açougue Silva"), "Açougue Silva");
-    EXPECT_EQ(CampoExportacao("Silva, \"Filhos\" & Cia"), "\"Silva, \"\"Filhos\"\" & Cia\"");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TRUNC(SYSDATE) + 5 WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+    auto& lista = Lista();
+    Marca(lista, {1, 3});
 
-    auto titulo = CriaQuery("SELECT 1 CODIGO_EMPRESA, 3 CHAVE, 'DUP' CODIGO_ESPECIE, '4931-01' NUMERO_TITULO, "
-                            "'Venda, balcão' DESCRICAO_TITULO, 104 CODIGO_CLIENTE, 3101 CODIGO_EMPENHO, "
-                            "NULL DATA_EMISSAO, NULL DATA_VENCIMENTO, NULL DATA_VENCIMENTO_ORIGINAL, 7480.5 VALOR, "
-                            "NULL DATA_BAIXA, 0 VALOR_RECEBIDO, NULL CODIGO_TIPO_BAIXA, "
-                            "'Boleto Banco do Brasil' DESCRICAO_ESPECIE_COBRANCA FROM DUAL");
-    EXPECT_EQ(LinhaExportacao(titulo),
-              "1,3,DUP,4931-01,\"Venda, balcão\",104,3101,,,,7480.50,,0.00,, Boleto Banco do Brasil");
-    EXPECT_EQ(CabecalhoExportacao().count(','), LinhaExportacao(titulo).count(',') - 1);
+    user.Expect("Confirma a geração dos boletos dos Títulos selecionados?", Answer::Yes);
+    EscolheNoDialogo("Visualiza");
+    user.Click(lista.b_Boleto);
+
+    EXPECT_EQ(Boletos(1), 1);
+    EXPECT_EQ(Boletos(3), 1);
+    EXPECT_NE(Coluna(1, "NUMERO_TITULO_BANCO"), Coluna(3, "NUMERO_TITULO_BANCO"));
+    EXPECT_EQ(SelectColumn("SELECT JUSTIFICATIVA FROM TALVO_FIN.TITULO_RECEBER_BOLETO ORDER BY 1"),
+              (Values{"Boletos do fechamento do mês", "Boletos do fechamento do mês"}));
+    EXPECT_EQ(desktop.abertos.size(), 2) << "each boleto shown, as the first choice said";
+
+    // Again: both have boletos now, so they are reprinted, the dialog shown for the first only.
+    Marca(lista, {1, 3});
+    user.Expect("Confirma a geração dos boletos dos Títulos selecionados?", Answer::Yes);
+    user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([this](auto& dialogo) { user.Click(dialogo.B_Visualiza); });
+    user.Click(lista.b_Boleto);
+    EXPECT_EQ(desktop.abertos.size(), 4);
+}
+
+TEST_F(LoteBoleto, RecordsWhyATitleGetsNoBoletoAndReplacesTheOldReasons)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_VENCIMENTO = TRUNC(SYSDATE) + 5 WHERE SEQUENCIAL_TITULO_RECEBER "
+        "IN (1, 2)");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 3 WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_CONTA_CORRENTE = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 2");
+    Sql("INSERT INTO TALVO_FIN.TITULO_RECEB_INCONSISTENCIA (ID_TITULO_RECEB_INCONSISTENCIA, "
+        "SEQUENCIAL_TITULO_RECEBER, MENSAGEM) VALUES (999, 2, 'antiga')");
+    auto& lista = Lista();
+    Marca(lista, {1, 2});
+
+    user.Expect("Confirma a geração dos boletos dos Títulos selecionados?", Answer::Yes);
+    user.Click(lista.b_Boleto);
+
+    EXPECT_EQ(Inconsistencias(1),
+              Values{"Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!"});
+    EXPECT_EQ(Inconsistencias(2), Values{"Não foi informado a Conta Corrente no Título a Receber!"});
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 0);
+}
+
+TEST_F(LoteBoleto, AsksNothingWithoutAMarkAndStopsWhenTheUserSaysNo)
+{
+    auto& lista = Lista();
+    user.Expect("Nenhum título foi selecionado.");
+    user.Click(lista.b_Boleto);
+
+    Marca(lista, {3});
+    user.Expect("Confirma a geração do boleto do Título selecionado?", Answer::No);
+    user.Click(lista.b_Boleto);
+    EXPECT_EQ(Boletos(3), 0);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 
+#include "finance/receivables/titles/ExportacaoTitulos.h"
+#include "frame/Consultas.h"
+
 #include "testing/GridTexts.h"
 #include "testing/Sandbox.h"
 #include "testing/Screen.h"
@@ -155,4 +158,19 @@ TEST_F(TitulosReceber, ExportsTheListedTitlesToACommaSeparatedFile)
 
     user.ExpectFile(std::nullopt);
     user.Click(lista.b_exportar); // cancelled: nothing more
+}
+
+TEST_F(TitulosReceber, ExportQuotesAFieldWithACommaSoThatTheColumnsStay)
+{
+    EXPECT_EQ(CampoExportacao("Açougue Silva"), "Açougue Silva");
+    EXPECT_EQ(CampoExportacao("Silva, \"Filhos\" & Cia"), "\"Silva, \"\"Filhos\"\" & Cia\"");
+
+    auto titulo = CriaQuery("SELECT 1 CODIGO_EMPRESA, 3 CHAVE, 'DUP' CODIGO_ESPECIE, '4931-01' NUMERO_TITULO, "
+                            "'Venda, balcão' DESCRICAO_TITULO, 104 CODIGO_CLIENTE, 3101 CODIGO_EMPENHO, "
+                            "NULL DATA_EMISSAO, NULL DATA_VENCIMENTO, NULL DATA_VENCIMENTO_ORIGINAL, 7480.5 VALOR, "
+                            "NULL DATA_BAIXA, 0 VALOR_RECEBIDO, NULL CODIGO_TIPO_BAIXA, "
+                            "'Boleto Banco do Brasil' DESCRICAO_ESPECIE_COBRANCA FROM DUAL");
+    EXPECT_EQ(LinhaExportacao(titulo),
+              "1,3,DUP,4931-01,\"Venda, balcão\",104,3101,,,,7480.50,,0.00,, Boleto Banco do Brasil");
+    EXPECT_EQ(CabecalhoExportacao().count(','), LinhaExportacao(titulo).count(',') - 1);
 }
