@@ -9,6 +9,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/data/DataSet.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
 using sql = Remessa_sql;
@@ -331,21 +332,36 @@ void ConsultaRetornoBoletoWeb(const TDataSet& retorno, const InsercoesRetorno& i
     LeituraRetorno(retorno, insercoes).Consulta();
 }
 
-double LocalizaTituloNossoNumero(const QString& nossoNumero, double titulo, const Variant& banco)
+double LocalizaTitulo(const QString& nossoNumero, double titulo, const Variant& banco, TDatabase& base, bool exato)
 {
-    const ConexaoServico conexao;
     if (titulo > 0)
-        if (const Variant chave = SelectValue(sql::TituloPorChave, {{"TITULO", titulo}}, *conexao); !chave.IsNull())
+        if (const Variant chave = SelectValue(sql::TituloPorChave, {{"TITULO", titulo}}, base); !chave.IsNull())
             return chave.AsFloat();
     // By the digits alone, so that "000123" is found for 123.
     const QString digitos = OnlyDigits(nossoNumero);
-    if (!digitos.isEmpty())
-        for (TDataSet& candidato : CriaQuery(sql::TitulosDoBanco, {{"BANCO", banco}}, *conexao)) {
-            const QString seus = OnlyDigits(candidato["NUMERO_TITULO_BANCO"].AsString());
-            if (!seus.isEmpty() && seus.toDouble() == digitos.toDouble())
-                return candidato["SEQUENCIAL_TITULO_RECEBER"].AsFloat();
-        }
-    return SelectValue(sql::TituloExato, {{"NOSSO_NUMERO", nossoNumero}, {"BANCO", banco}}, *conexao).AsFloat();
+    const auto porDigitos = [&]() -> double {
+        if (!digitos.isEmpty())
+            for (TDataSet& candidato : CriaQuery(sql::TitulosDoBanco, {{"BANCO", banco}}, base)) {
+                const QString seus = OnlyDigits(candidato["NUMERO_TITULO_BANCO"].AsString());
+                if (!seus.isEmpty() && seus.toDouble() == digitos.toDouble())
+                    return candidato["SEQUENCIAL_TITULO_RECEBER"].AsFloat();
+            }
+        return 0;
+    };
+    double achado = porDigitos();
+    if (achado == 0)
+        achado = SelectValue(sql::TituloPorNossoNumeroImpresso, {{"NOSSO_NUMERO", nossoNumero}, {"BANCO", banco}}, base)
+                     .AsFloat();
+    if (achado == 0 && exato)
+        achado = SelectValue(sql::TituloExato, {{"NOSSO_NUMERO", nossoNumero}, {"BANCO", banco}}, base).AsFloat();
+    Application::ProcessMessages();
+    return achado;
+}
+
+double LocalizaTituloNossoNumero(const QString& nossoNumero, double titulo, const Variant& banco)
+{
+    const ConexaoServico conexao;
+    return LocalizaTitulo(nossoNumero, titulo, banco, *conexao, true);
 }
 
 qint64 InstrucaoDaOcorrencia(const QString& codigo)

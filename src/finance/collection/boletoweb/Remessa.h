@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class TDataSet;
+class TDatabase;
 class Variant;
 
 /// Asks the service for the remittance of the boletos; a manual one (automatico 0) is saved in the folder, or where
@@ -32,7 +33,10 @@ void ConsultaRetornoBoletoWeb(const TDataSet& retorno,
                               const InsercoesRetorno& insercoes = {Remessa_sql::qryInserirConciliado,
                                                                    Remessa_sql::qryInserirNaoConciliado});
 
-/// 0 when no title has that our-number at the bank.
+/// 0 when no title has that our-number at the bank. Tried in turn: the key, the digits of the stored number, the
+/// number as the bank prints it for the title's wallet and, when `exato`, the stored number itself.
+double LocalizaTitulo(const QString& nossoNumero, double titulo, const Variant& banco, TDatabase& base, bool exato);
+/// The same through the finance service connection, exact match included.
 double LocalizaTituloNossoNumero(const QString& nossoNumero, double titulo, const Variant& banco);
 qint64 InstrucaoDaOcorrencia(const QString& codigo);
 void AtualizaDespesasTitulo(double despesas, double titulo);

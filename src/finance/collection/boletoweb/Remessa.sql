@@ -88,3 +88,61 @@ VALUES (TALVO_FIN.SQ_ARQUIVO_RETORNO.NEXTVAL, :SEQUENCIAL_RETORNO, :CODIGO_EMPRE
         :SEU_NUMERO, :NOSSO_NUMERO, :NUMERO_TITULO, :NUMERO_CONTA_CORRENTE, :DIGITO_CONTA_CORRENTE, :NUMERO_AGENCIA,
         :DIGITO_AGENCIA, :SEQUENCIAL_TITULO_RECEBER, :SEQUENCIAL_CONTA_CORRENTE, :SEQUENCIAL_CONTA_ORIGINAL,
         :DATA_CREDITO, :DATA_OPERACAO, :CODIGO_OCORRENCIA, :DESCRICAO_OCORRENCIA, :DATA_MOVIMENTO, :CONCILIADO)
+
+-- The open title of the bank whose our-number, as the bank prints it for the title's wallet, is the one given. A
+-- wallet whose boletos the bank prints has the stored number; BICBANCO's printed number is not known here.
+-- name: TituloPorNossoNumeroImpresso
+SELECT MIN(SEQUENCIAL_TITULO_RECEBER)
+  FROM (SELECT T.SEQUENCIAL_TITULO_RECEBER,
+               TRIM(CASE
+                        WHEN CA.IMPRIME_BOLETO = 0 THEN T.NUMERO_TITULO_BANCO
+                        WHEN CA.IMPRIME_BOLETO = 1 THEN
+                            CASE
+                                WHEN A.CODIGO_BANCO = 1 THEN
+                                    TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_BRASIL(T.NUMERO_TITULO_BANCO,
+                                                                               LENGTH(C.CODIGO_EMPRESA_BANCO))
+                                WHEN A.CODIGO_BANCO = 104 THEN
+                                    TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_BANCO_CEF(
+                                        NVL(CA.CARTEIRA_REMESSA, CA.CARTEIRA_IMPRESSAO), T.NUMERO_TITULO_BANCO,
+                                        C.UTILIZA_COBREBEMX)
+                                WHEN A.CODIGO_BANCO IN (237, 633, 229, 653)
+                                  OR (A.CODIGO_BANCO = 224 AND T.CODIGO_BANCO = 237) THEN
+                                    TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_BRADESCO(
+                                        NVL(CA.CARTEIRA_REMESSA, CA.CARTEIRA_IMPRESSAO), T.NUMERO_TITULO_BANCO)
+                                WHEN A.CODIGO_BANCO = 246 THEN
+                                    CASE WHEN T.CODIGO_BANCO = 237 THEN
+                                        TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_BRADESCO(CA.CARTEIRA_IMPRESSAO,
+                                                                                     T.NUMERO_TITULO_BANCO)
+                                    END
+                                WHEN A.CODIGO_BANCO = 348 THEN
+                                    TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_BRADESCO(CA.CARTEIRA_IMPRESSAO,
+                                                                                 T.NUMERO_TITULO_BANCO)
+                                WHEN A.CODIGO_BANCO = 707 THEN
+                                    TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_BRADESCO(CA.VARIACAO, T.NUMERO_TITULO_BANCO)
+                                WHEN A.CODIGO_BANCO IN (399, 637) THEN
+                                    TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_HSBC(T.NUMERO_TITULO_BANCO)
+                                WHEN A.CODIGO_BANCO = 409 THEN
+                                    TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_UNIBANCO(T.NUMERO_TITULO_BANCO)
+                                WHEN A.CODIGO_BANCO = 422 THEN
+                                    TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_SAFRA(T.NUMERO_TITULO_BANCO)
+                                WHEN A.CODIGO_BANCO = 453 THEN
+                                    TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_RURAL(C.IDENTIFICACAO_EMPRESA_COBRANCA,
+                                                                              SUBSTR(T.NUMERO_TITULO_BANCO, -7))
+                                WHEN A.CODIGO_BANCO = 745 THEN
+                                    TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_CITIBANK(T.NUMERO_TITULO_BANCO)
+                                WHEN A.CODIGO_BANCO IN (353, 33, 4) THEN
+                                    TALVO_FIN.PKG_REMESSA.NUMERO_TITULO_SANTANDER(T.NUMERO_TITULO_BANCO)
+                                WHEN A.CODIGO_BANCO = 320 THEN NULL
+                                ELSE T.NUMERO_TITULO_BANCO
+                            END
+                    END) IMPRESSO
+          FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.CONTA_CORRENTE C, TALVO_FIN.ESPECIE_COBRANCA E,
+               TALVO_FIN.CARTEIRA CA, TALVO_FIN.AGENCIA A
+         WHERE C.SEQUENCIAL_CONTA_CORRENTE = T.SEQUENCIAL_CONTA_CORRENTE
+           AND E.ID_ESPECIE_COBRANCA = T.ID_ESPECIE_COBRANCA
+           AND CA.CODIGO_CARTEIRA = E.CODIGO_CARTEIRA
+           AND A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA
+           AND A.CODIGO_BANCO = :BANCO
+           AND T.DATA_BAIXA IS NULL
+           AND NVL(T.NUMERO_TITULO_BANCO, '.') <> '.')
+ WHERE IMPRESSO = TRIM(:NOSSO_NUMERO)

@@ -3,12 +3,14 @@
 #pragma once
 
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.sql.h"
+#include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_retornoweb.sql.h"
 #include "frame/Frame.h"
 
 class TF_ParametrosCobranca;
 
 class TF_ParametrosCobrancaDetalhe : public TF_DetailGrid5 {
     using sql = U_ParametrosCobrancaDetalhe_sql;
+    using retorno_sql = U_ParametrosCobrancaDetalhe_retornoweb_sql;
 
 public:
     TF_ParametrosCobrancaDetalhe();
@@ -317,6 +319,36 @@ public:
     TButton B_FinalizarHomolog{this, "Finalizar Homologação"};
     TButton B_ExcluirTitulos{this, "Excluir Títulos", {.hint = "Excluir Títulos de Teste", .visible = false}};
 
+    // The homologation's own remittance and return, produced and read through the web service
+    /// Inserts a remittance of the account, with that number, and gives it the test titles' instructions.
+    void GeraRemessaHomologacao(const Variant& numero);
+    void VinculaInstrucoesRemessa(const Variant& remessa);
+    QString IdIntegracaoTitulo(const Variant& titulo);
+    /// Uploads a chosen return file to the web service and loads its reading as the rows of the return.
+    void ImportaRetornoBoletoWeb();
+    QString DiretorioRetornoEmpresa(const Variant& empresa);
+    void GravaDiretorioRetorno(const QString& diretorio, const Variant& empresa);
+    void GravaNomeArquivoRetorno(const QString& arquivo, const Variant& retorno);
+    /// Refuses a return into which no file was imported.
+    void ExigeArquivoRetorno(const Variant& retorno);
+    void MarcaRetornoProcessado(const Variant& retorno);
+    double LocalizaTituloRetorno(const QString& nossoNumero, double titulo, const Variant& banco);
+    bool InstrucaoTituloExiste(const Variant& instrucao, const Variant& titulo);
+    void AtualizaDataInstrucao(const Variant& titulo, const Variant& instrucao);
+
+    TQuery Q_Remessa{this, retorno_sql::Q_Remessa};
+    TQuery Q_Retorno{this, retorno_sql::Q_Retorno};
+    TQuery Q_ProcessaRetorno{this, retorno_sql::Q_ProcessaRetorno};
+    TSpeedButton B_GeraArquivoHomolog{this, "Gerar Arquivo", {.hint = "Gerar o arquivo de remessa pelo BoletoWeb"}};
+    TPanel PNL_SalvarRemessaEm{this};
+    TEdit EDT_SalvarRemessaEm{this, {.chars = 40}};
+    TSpeedButton B_SalvarRemessaEm{this, Icon::Folder};
+    TSpeedButton B_ImportarArquivoRetorno{this, "Importar Arquivo", {.hint = "Importar o arquivo de retorno"}};
+    TSpeedButton B_ProcessarRetorno{this, "Processar Retorno", {.hint = "Baixar os títulos do retorno"}};
+    TDBGrid CXG_ProcessaRetorno{this, Q_ProcessaRetorno, {.lines = 6}};
+    QString DiretorioRetorno;
+    QString ArquivoImportado;
+
 private:
     void Arrange();
     /// The list whose current row this edits.
@@ -409,6 +441,17 @@ private:
     void AbreArquivoRemessa();
     void B_SalvarBoletosEmClick();
     void B_GerarBoletosClick();
+    void LigaRetornoWeb();
+    /// The web service's operations are offered for its accounts only.
+    void MostraOperacoesWeb();
+    void AbreRetornoHomologacao();
+    void HabilitaOperacoesRetorno();
+    void B_GeraArquivoHomologClick();
+    void B_SalvarRemessaEmClick();
+    void B_ImportarArquivoRetornoClick();
+    void B_ProcessarRetornoClick();
+    /// Books one row; false, after the message, when its complement does not fit its instruction.
+    bool ProcessaLinhaRetorno(const TDataSet& linha, const TDataSet& parametros, const QString& dataBaixa);
 
     bool FContaDuplicada = false;
     bool FContaCreditoDuplicada = false;
@@ -424,3 +467,16 @@ int ProximaParcelaHomologacao(const QString& numero, const QString& separador);
 
 /// The values of the row's fields, each under its field's name, for a statement's parameters.
 NamedValues CamposDaLinha(const TDataSet& row, const QStringList& fields);
+
+/// What a return's row books against its title.
+struct ValoresRetorno {
+    Currency titulo, pago, desconto, acrescimo, bruto;
+};
+/// Splits the paid amount into gross, discount and surcharge. The title's percent discount is taken only when it is
+/// allowed at the movement's date and no receipt was booked yet; otherwise an underpayment counts as discount.
+ValoresRetorno ValoresDoRetorno(Currency titulo, Currency pago, bool descontoPermitido, double percentual,
+                                int recebimentos);
+/// A row that asks for a movement is held, with nothing booked, when the company takes no underpayment ("N"), no
+/// surcharge before the due date ("N") or no surcharge at all ("T").
+bool RetornoRetido(const QString& tipoDesconto, const QString& tipoAcrescimo, int executaMovimento,
+                   const ValoresRetorno& valores, int vencido);

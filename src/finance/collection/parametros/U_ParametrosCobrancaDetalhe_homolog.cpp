@@ -24,6 +24,7 @@ void TF_ParametrosCobrancaDetalhe::FormActivate()
 void TF_ParametrosCobrancaDetalhe::LigaHomologacao()
 {
     PGC_Homolog.SetActivePageIndex(0);
+    LigaRetornoWeb();
     for (int n = 1; n <= 4; ++n)
         BotaoPasso(n).OnClick = [this, n] { PassoClick(n); };
     CHK_Termo.OnClick = [this] {
@@ -285,6 +286,7 @@ void TF_ParametrosCobrancaDetalhe::AtualizaGruposPassos()
         B_P4.SetEnabled(PassoHomologacaoDisponivel(4));
     }
     GBX_HomologGerarBoletos.SetEnabled(true);
+    HabilitaOperacoesRetorno();
 }
 
 // ---- Showing the tab ----
@@ -308,6 +310,7 @@ void TF_ParametrosCobrancaDetalhe::AbreAbaHomologacao()
     if (MainTable["HOMOLOGADA"].AsInteger() != 1 && (MainTable->Editing() || MainTable->Inserting()) &&
         RegistroAlterado(*MainTable))
         GravaEReedita();
+    MostraOperacoesWeb();
     AtualizaGruposPassos();
     if (Passo(1) == 0)
         AtualizaPassosHomologacao();
@@ -329,6 +332,7 @@ void TF_ParametrosCobrancaDetalhe::PGC_HomologChange()
         HabilitaAbaPasso(TBS_HomologGerarRemessa, Passo(2) == 1 && Passo(3) == 0 && aberta);
         B_P3.SetEnabled(PassoHomologacaoDisponivel(3));
     } else if (TBS_HomologProcessarRetorno.IsCurrent()) {
+        AbreRetornoHomologacao();
         HabilitaAbaPasso(TBS_HomologProcessarRetorno, Passo(3) == 1 && Passo(4) == 0);
         B_P4.SetEnabled(PassoHomologacaoDisponivel(4));
     } else if (TBS_HomologFinalizar.IsCurrent()) {
