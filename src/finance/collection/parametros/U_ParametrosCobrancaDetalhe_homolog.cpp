@@ -513,12 +513,19 @@ void TF_ParametrosCobrancaDetalhe::DBEdit_NumeroRetornoExit()
         for (const QString& campo : campos)
             MainTable[campo].Clear();
     };
+    // Whatever the outcome, the grid shows the rows of the return that the row names.
+    const auto reabre = [this] {
+        Q_ProcessaRetorno.Reopen({{"SEQUENCIAL_RETORNO", MainTable["SEQUENCIAL_RETORNO"].Value()}});
+    };
     const QString numero = DBEdit_NumeroRetorno.Text().trimmed();
-    if (numero.isEmpty())
-        return limpa();
+    if (numero.isEmpty()) {
+        limpa();
+        return reabre();
+    }
     auto retorno = CriaQuery(sql::RetornoHomologacao, {{"RETORNO", numero}});
     if (retorno.IsEmpty()) {
         limpa();
+        reabre();
         Refuse("Retorno não encontrado para a conta informada! Por favor, verifique!", DBEdit_NumeroRetorno,
                Msg::Error);
     }
@@ -527,6 +534,7 @@ void TF_ParametrosCobrancaDetalhe::DBEdit_NumeroRetornoExit()
     MainTable["NOME_ARQUIVO_RETORNO"] = retorno["NOME_ARQUIVO"].Value();
     MainTable["USUARIO_RETORNO"] = UsuarioBanco();
     GravaEReedita();
+    reabre();
 }
 
 // The look-ups of the account's remittances and returns: a choice is entered in the row as if it had been typed.
