@@ -145,7 +145,7 @@ void TF_ParametrosCobrancaDetalhe::B_GeraArquivoHomologClick()
 
 QString TF_ParametrosCobrancaDetalhe::DiretorioRetornoEmpresa(const Variant& empresa)
 {
-    return SelectValue(retorno_sql::DiretorioRetornoEmpresa, {{"EMPRESA", empresa}}).AsString();
+    return SelectValue(retorno_sql::Q_DirRemessa, {{"EMPRESA", empresa}}).AsString();
 }
 
 void TF_ParametrosCobrancaDetalhe::GravaDiretorioRetorno(const QString& diretorio, const Variant& empresa)

@@ -163,6 +163,30 @@ TEST_F(Remessa, FindsATitleByTheDigitsOfItsOurNumber)
     EXPECT_ERROR(InstrucaoDaOcorrencia("9"), "Verifique em Codigo Instrucao Cobranca, a Ocorrencia do Boleto Web");
 }
 
+// The number that the bank sends back carries its check digit: Banco do Brasil's modulo 11 over eleven digits, or
+// none for an agreement of seven; Bradesco's base-7 digit over the wallet and eleven digits.
+TEST_F(Remessa, FindsAnOpenTitleByTheOurNumberThatItsBankPrints)
+{
+    Sql("INSERT INTO TALVO_FIN.CARTEIRA (CODIGO_CARTEIRA, DESCRICAO, CARTEIRA_REMESSA, IMPRIME_BOLETO) "
+        "VALUES (901, 'Registrada', '09', 1)");
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET CODIGO_CARTEIRA = 901 WHERE ID_ESPECIE_COBRANCA IN (1, 2)");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '123', DATA_BAIXA = NULL, CODIGO_BANCO = 1, "
+        "ID_ESPECIE_COBRANCA = 1, SEQUENCIAL_CONTA_CORRENTE = 1 WHERE SEQUENCIAL_TITULO_RECEBER = 1");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '456', DATA_BAIXA = NULL, CODIGO_BANCO = 237, "
+        "ID_ESPECIE_COBRANCA = 2, SEQUENCIAL_CONTA_CORRENTE = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 2");
+
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET CODIGO_EMPRESA_BANCO = '123456' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    EXPECT_EQ(LocalizaTituloNossoNumero("000000001236", 0, 1), 1);
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET CODIGO_EMPRESA_BANCO = '1234567' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    EXPECT_EQ(LocalizaTituloNossoNumero("000000001236", 0, 1), 0);
+    EXPECT_EQ(LocalizaTituloNossoNumero("000000004569", 0, 237), 0);
+    EXPECT_EQ(LocalizaTituloNossoNumero("000000004564", 0, 237), 2);
+
+    // Written off, it is no longer looked for by the printed number.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_RECEBER = 2");
+    EXPECT_EQ(LocalizaTituloNossoNumero("000000004564", 0, 237), 0);
+}
+
 TEST_F(Remessa, TheServiceConnectionIsItsOwnAndLastsForItsRoutine)
 {
     {

@@ -265,3 +265,27 @@ TEST_F(RetornoWeb, ACancelledFileChoiceEndsTheImport)
               QStringList{"RET5.RET|Rt1"});
     EXPECT_EQ(SqlRows("SELECT ID_ARQUIVO_RETORNO FROM TALVO_FIN.ARQUIVO_RETORNO"), QStringList{"1"});
 }
+
+TEST_F(RetornoWeb, ARebateKindBooksTheDiscountAsARebateInstructionWithTheWalletsLiquidation)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = 100 WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET TIPO_DESCONTO_COBRANCA = 'I', INSTRUCAO_ABATIMENTO_COBRANCA = 2 "
+        "WHERE CODIGO_EMPRESA = 1");
+    Sql("INSERT INTO TALVO_FIN.CONTA_CORRENTE_RETORNO (ID_CONTA_CORRENTE_RETORNO, SEQUENCIAL_CONTA_CORRENTE, "
+        "CRITERIO_CARTEIRA, CODIGO_CARTEIRA_BANCO, CODIGO_TIPO_BAIXA, CODIGO_HISTORICO_BANCARIO) "
+        "VALUES (1, 1, 'B', '17', 2, 1)");
+    Retorno(5, "SYSDATE");
+    Linha(1, 5, 4, "95");
+    Sql("UPDATE TALVO_FIN.ARQUIVO_RETORNO SET CARTEIRA_TITULO = '17'");
+    Detalhe([&](::Detalhe& detalhe) {
+        user.OpenTab(detalhe.TBS_HomologProcessarRetorno);
+        Processa(detalhe, "Processamento concluído!\rForam processadas 1 linhas.");
+    });
+    EXPECT_EQ(Recebimentos(), QStringList{"4|95|95|0|0"});
+    EXPECT_EQ(SelectValue("SELECT CODIGO_TIPO_BAIXA FROM TALVO_FIN.RECEBIMENTO_TITULO"), 2);
+    EXPECT_EQ(SqlRows("SELECT I.CODIGO_INSTRUCAO_COBRANCA, I.COMPLEMENTO FROM TALVO_FIN.INSTRUCAO_TITULO I, "
+                      "TALVO_FIN.RELAC_ABATIMENTO_COBRANCA A, TALVO_FIN.RECEBIMENTO_TITULO R "
+                      "WHERE A.SEQUENCIAL_INSTRUCAO_RECEBER = I.SEQUENCIAL_INSTRUCAO_RECEBER "
+                      "AND R.ID_RECEBIMENTO_TITULO = A.ID_RECEBIMENTO_TITULO"),
+              QStringList{"2|5"});
+}
