@@ -472,6 +472,7 @@ void TF_ParametrosCobrancaDetalhe::B_ExcluirTitulosClick()
         ExcluiTitulosHomologacao(correspondente.isEmpty() ? Q_BoletosHomolog["SEQUENCIAL_CONTA_CORRENTE"].Value()
                                                           : Q_BoletosHomolog["SEQ_CONTA_CORRESPONDENTE"].Value());
         Q_BoletosHomolog.Reopen();
+        Q_ProcessaRetorno.Reopen();
     }
     HabilitaExcluirTitulos();
 }
@@ -514,9 +515,7 @@ void TF_ParametrosCobrancaDetalhe::DBEdit_NumeroRetornoExit()
             MainTable[campo].Clear();
     };
     // Whatever the outcome, the grid shows the rows of the return that the row names.
-    const auto reabre = [this] {
-        Q_ProcessaRetorno.Reopen({{"SEQUENCIAL_RETORNO", MainTable["SEQUENCIAL_RETORNO"].Value()}});
-    };
+    const auto reabre = [this] { Q_ProcessaRetorno.Reopen(); };
     const QString numero = DBEdit_NumeroRetorno.Text().trimmed();
     if (numero.isEmpty()) {
         limpa();

@@ -43,6 +43,18 @@ void TF_ParametrosCobrancaDetalhe::LigaRetornoWeb()
     B_SalvarRemessaEm.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_SalvarRemessaEmClick};
     B_ImportarArquivoRetorno.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_ImportarArquivoRetornoClick};
     B_ProcessarRetorno.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_ProcessarRetornoClick};
+    Q_Remessa.BeforeOpen = [this](TDataSet&) {
+        Q_Remessa.SetParams(
+            {{"CODIGO_BANCO", CodigoBanco}, {"SEQUENCIAL_CT_CORRENTE", SequencialCC}, {"EMPRESA", Empresa()}});
+    };
+    Q_Retorno.BeforeOpen = [this](TDataSet&) {
+        Q_Retorno.SetParams({{"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()},
+                             {"BANCO", CodigoBanco},
+                             {"SEQUENCIAL_CONTA_CORRENTE", SequencialCC}});
+    };
+    Q_ProcessaRetorno.BeforeOpen = [this](TDataSet&) {
+        Q_ProcessaRetorno.SetParams({{"SEQUENCIAL_RETORNO", MainTable["SEQUENCIAL_RETORNO"].Value()}});
+    };
     Q_ProcessaRetorno.AfterOpen = [](TDataSet& linhas) {
         for (const char* valor : {"VALOR_PAGO", "VALOR_TITULO", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "VALOR_BRUTO"})
             linhas[valor].DisplayFormat = ",0.00";
@@ -59,11 +71,9 @@ void TF_ParametrosCobrancaDetalhe::MostraOperacoesWeb()
 
 void TF_ParametrosCobrancaDetalhe::AbreRetornoHomologacao()
 {
-    Q_Remessa.Reopen({{"CODIGO_BANCO", CodigoBanco}, {"SEQUENCIAL_CT_CORRENTE", SequencialCC}, {"EMPRESA", Empresa()}});
-    Q_Retorno.Reopen({{"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()},
-                      {"BANCO", CodigoBanco},
-                      {"SEQUENCIAL_CONTA_CORRENTE", SequencialCC}});
-    Q_ProcessaRetorno.Reopen({{"SEQUENCIAL_RETORNO", MainTable["SEQUENCIAL_RETORNO"].Value()}});
+    Q_Remessa.Reopen();
+    Q_Retorno.Reopen();
+    Q_ProcessaRetorno.Reopen();
 }
 
 void TF_ParametrosCobrancaDetalhe::HabilitaOperacoesRetorno()
@@ -84,7 +94,7 @@ void TF_ParametrosCobrancaDetalhe::GeraRemessaHomologacao(const Variant& numero)
                                          {"NUMERO_REMESSA", numero},
                                          {"USUARIO", UsuarioBanco()},
                                          {"SEQUENCIAL_CONTA_CORRENTE", SequencialCC}});
-    Q_Remessa.Reopen({{"CODIGO_BANCO", CodigoBanco}, {"SEQUENCIAL_CT_CORRENTE", SequencialCC}, {"EMPRESA", Empresa()}});
+    Q_Remessa.Reopen();
     VinculaInstrucoesRemessa(Q_Remessa["SEQUENCIAL_REMESSA"].Value());
 }
 
@@ -119,7 +129,7 @@ void TF_ParametrosCobrancaDetalhe::B_GeraArquivoHomologClick()
     }
     if (!pasta.endsWith('/') && !pasta.endsWith('\\'))
         pasta += '/';
-    Q_Remessa.Reopen({{"CODIGO_BANCO", CodigoBanco}, {"SEQUENCIAL_CT_CORRENTE", SequencialCC}, {"EMPRESA", Empresa()}});
+    Q_Remessa.Reopen();
     GeraRemessaHomologacao(Q_Remessa.IsEmpty() ? Variant(0) : Q_Remessa["NUMERO_REMESSA"].Value());
 
     QStringList ids;

@@ -198,6 +198,10 @@ TEST_F(RetornoWeb, ARowAlreadyBookedIsNotBookedAgainWhileHeldRowsAre)
     });
     EXPECT_EQ(Recebimentos(), QStringList({"3|7480|7480|0|0", "4|100|10|90|0"}));
     EXPECT_EQ(Movimentos(), 2);
+    // The second run found title 3's instruction of the first and only refreshed it.
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = 3 "
+                          "AND CODIGO_INSTRUCAO_COBRANCA = 6"),
+              1);
     EXPECT_EQ(SqlRows("SELECT ID_ARQUIVO_RETORNO, PROCESSADO FROM TALVO_FIN.ARQUIVO_RETORNO ORDER BY 1"),
               QStringList({"1|1", "2|1"}));
 }
