@@ -293,3 +293,18 @@ TEST_F(RetornoWeb, ARebateKindBooksTheDiscountAsARebateInstructionWithTheWallets
                       "AND R.ID_RECEBIMENTO_TITULO = A.ID_RECEBIMENTO_TITULO"),
               QStringList{"2|5"});
 }
+
+TEST_F(RetornoWeb, APaymentOfNoKnownTitleIsAnInconsistencyAndBooksNothing)
+{
+    Retorno(5, "SYSDATE");
+    Linha(1, 5, 3, "7480");
+    Sql("UPDATE TALVO_FIN.ARQUIVO_RETORNO SET SEQUENCIAL_TITULO_RECEBER = 0, NOSSO_NUMERO = '0099'");
+    Detalhe([&](::Detalhe& detalhe) {
+        user.OpenTab(detalhe.TBS_HomologProcessarRetorno);
+        Processa(detalhe, "Existe 1 linha(s) com inconsistência no Retorno.\rAcerte essas inconsistências e tente "
+                          "processar novamente.");
+    });
+    EXPECT_EQ(Movimentos(), 0);
+    EXPECT_EQ(SqlRows("SELECT NVL(SITUACAO, '-') || PROCESSADO FROM TALVO_FIN.ARQUIVO_RETORNO"), QStringList{"-0"});
+    EXPECT_TRUE(SelectValue("SELECT SITUACAO_BOLETOWEB FROM TALVO_FIN.RETORNO").IsNull());
+}
