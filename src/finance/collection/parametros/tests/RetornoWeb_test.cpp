@@ -294,17 +294,21 @@ TEST_F(RetornoWeb, ARebateKindBooksTheDiscountAsARebateInstructionWithTheWallets
               QStringList{"2|5"});
 }
 
-TEST_F(RetornoWeb, APaymentOfNoKnownTitleIsAnInconsistencyAndBooksNothing)
+TEST_F(RetornoWeb, NothingIsBookedForAPaymentOfNoKnownTitleNorForATitleWrittenOff)
 {
     Retorno(5, "SYSDATE");
     Linha(1, 5, 3, "7480");
     Sql("UPDATE TALVO_FIN.ARQUIVO_RETORNO SET SEQUENCIAL_TITULO_RECEBER = 0, NOSSO_NUMERO = '0099'");
+    Linha(2, 5, 4, "10");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_BAIXA = SYSDATE WHERE SEQUENCIAL_TITULO_RECEBER = 4");
     Detalhe([&](::Detalhe& detalhe) {
         user.OpenTab(detalhe.TBS_HomologProcessarRetorno);
         Processa(detalhe, "Existe 1 linha(s) com inconsistência no Retorno.\rAcerte essas inconsistências e tente "
                           "processar novamente.");
     });
     EXPECT_EQ(Movimentos(), 0);
-    EXPECT_EQ(SqlRows("SELECT NVL(SITUACAO, '-') || PROCESSADO FROM TALVO_FIN.ARQUIVO_RETORNO"), QStringList{"-0"});
+    EXPECT_EQ(SqlRows("SELECT ID_ARQUIVO_RETORNO, NVL(SITUACAO, '-'), PROCESSADO FROM TALVO_FIN.ARQUIVO_RETORNO "
+                      "ORDER BY 1"),
+              QStringList({"1|-|0", "2|O|0"}));
     EXPECT_TRUE(SelectValue("SELECT SITUACAO_BOLETOWEB FROM TALVO_FIN.RETORNO").IsNull());
 }
