@@ -247,11 +247,6 @@ void TF_Titulo_Receber_Novo::B_ExcluiClick()
     F_Titulo_Receber_Novo_Detalhe->ExcluiRegistro(Q_Titulo_Receber);
 }
 
-void TF_Titulo_Receber_Novo::GeraRelatorio(const Variant&, TDateTime)
-{
-    Unavailable("Relatório de aprovação do título a receber");
-}
-
 void TF_Titulo_Receber_Novo::Pesquisa()
 {
     if (!Trim(Word_Search.Text()).isEmpty())

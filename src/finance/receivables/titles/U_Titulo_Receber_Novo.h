@@ -21,8 +21,8 @@ public:
     /// parameter allows so many days back.
     bool habilitarDataEmissao(const TDataSet& titulo) const;
     bool ValidaDataEmissao(const TDataSet& titulo);
-    /// Stores the title's approval report.
-    void GeraRelatorio(const Variant& chave, TDateTime data);
+    /// The title's approval sheet at that date: 1 stores it as the title's attachment, 0 shows it.
+    void GeraRelatorio(int GeraArquivo, TDateTime Data, const Variant& Chave);
     /// "E&xportar": the listed titles into a comma-separated file.
     void b_exportarClick();
     /// "&Boleto": new boletos for the marked titles that have none, and the stored ones again for the others; a

@@ -81,5 +81,5 @@ void TF_Titulo_Receber_Novo_Detalhe::EnviarAprovacaoClick()
     // The code is committed and shown before the report is stored, so that a report that fails leaves the title
     // locked as it is in the database.
     if (envia)
-        F_Titulo_Receber_Novo->GeraRelatorio(titulo["CHAVE"].Value(), DataHoraServidor());
+        F_Titulo_Receber_Novo->GeraRelatorio(1, DataHoraServidor(), titulo["CHAVE"].Value());
 }

@@ -4,7 +4,10 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
 
+#include "testing/Pdf.h"
 #include "testing/Screen.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -115,7 +118,6 @@ TEST_F(TituloDetalhe, SendingForApprovalLocksTheTitle)
     EXPECT_FALSE(detalhe.E_Valor.ReadOnly());
 
     user.Expect("Deseja Enviar para Aprovação o Título à Receber?", Answer::Yes);
-    user.ExpectError("Recurso não disponível neste sistema: Relatório de aprovação do título a receber");
     user.Click(detalhe.B_EnviarAprovacao);
     user.Screenshot(detalhe);
 
@@ -125,6 +127,21 @@ TEST_F(TituloDetalhe, SendingForApprovalLocksTheTitle)
     EXPECT_TRUE(detalhe.E_Valor.ReadOnly());
     EXPECT_TRUE(detalhe.Cliente.Edit.ReadOnly());
     EXPECT_FALSE(detalhe.Banco.Edit.ReadOnly());
+
+    // The approval sheet is stored with the title, once, under the name that the approvers look for.
+    const QString chave = lista.MainTable["CHAVE"].AsString();
+    auto anexo = CriaQuery("SELECT NOME_RELATORIO, RELATORIO_APROVACAO FROM TALVO_FIN.TITULO_RECEBER_ANEXO "
+                           "WHERE SEQUENCIAL_TITULO_RECEBER = " +
+                           chave);
+    ASSERT_EQ(anexo.RecordCount(), 1);
+    EXPECT_TRUE(QRegularExpression("^TR" + chave + "_\\d{8}_\\d{6}\\.PDF$")
+                    .match(anexo["NOME_RELATORIO"].AsString())
+                    .hasMatch())
+        << anexo["NOME_RELATORIO"].AsString();
+    const QString folha = PdfReader(anexo["RELATORIO_APROVACAO"].AsBytes()).Text();
+    EXPECT_TRUE(folha.contains("Título a Receber Manual"));
+    EXPECT_TRUE(folha.contains("Número 5100-01"));
+    EXPECT_TRUE(folha.contains("Valor 800,00"));
 
     user.Expect("Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de "
                 "Aprovação para Reabrir e realizar novas alterações!.");

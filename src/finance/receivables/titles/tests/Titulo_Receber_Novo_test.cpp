@@ -4,6 +4,7 @@
 #include "frame/Consultas.h"
 
 #include "testing/GridTexts.h"
+#include "testing/Pdf.h"
 #include "testing/Sandbox.h"
 #include "testing/Screen.h"
 
@@ -173,4 +174,22 @@ TEST_F(TitulosReceber, ExportQuotesAFieldWithACommaSoThatTheColumnsStay)
     EXPECT_EQ(LinhaExportacao(titulo),
               "1,3,DUP,4931-01,\"Venda, balcão\",104,3101,,,,7480.50,,0.00,, Boleto Banco do Brasil");
     EXPECT_EQ(CabecalhoExportacao().count(','), LinhaExportacao(titulo).count(',') - 1);
+}
+
+TEST_F(TitulosReceber, ShowsATitlesApprovalSheetAndSaysSoWhenThereIsNone)
+{
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    lista.GeraRelatorio(0, Today(), 3);
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_TRUE(prints.Outputs[0].Previewed);
+    const PdfReader pdf(prints.Outputs[0].Document);
+    pdf.SavePictures("TF_Titulo_Receber_Novo_aprovacao");
+    const QString folha = pdf.Text();
+    EXPECT_TRUE(folha.contains("Título a Receber Manual"));
+    EXPECT_TRUE(folha.contains("Número 4931-01"));
+
+    user.Expect("Não Existe dados para ser impresso.");
+    lista.GeraRelatorio(0, Today(), 999);
+    lista.GeraRelatorio(1, Today(), 999); // nothing stored, nothing said
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_ANEXO").AsInteger(), 0);
 }
