@@ -99,6 +99,8 @@ bool BoletoHomologado(const QString& numeroConta, bool avisa, const Variant& esp
 QString MensagemBoletoNaoHomologado(const QString& numeroConta, const Variant& especieCobranca);
 /// Warns about each account and species of the invoice's titles that may not have boletos yet.
 bool PermiteImprimirBoletoNota(const Variant& notaSaida);
+/// Whether the account's range of our numbers has run out; warns also when it is running out.
+bool AcabouFaixaNN(const Variant& banco, const Variant& conta);
 
 // Files
 

@@ -70,3 +70,27 @@ bool PermiteImprimirBoletoNota(const Variant& notaSaida)
         permite = PermiteImprimirBoleto(grupo) && permite;
     return permite;
 }
+
+bool AcabouFaixaNN(const Variant& banco, const Variant& conta)
+{
+    auto numeracao = CriaQuery(sql::NumeracaoBoleto, {{"BANCO", banco}, {"CONTA", conta}});
+    if (numeracao.IsEmpty())
+        return false;
+    QString campo =
+        numeracao["TIPO_NUMERACAO_BOLETO"].AsString() == "C" ? "NUMERO_BOLETO_CONTA" : "NUMERO_BOLETO_BANCO";
+    qint64 atual = numeracao[campo].AsInteger();
+    qint64 fim = numeracao["NOSSO_NUMERO_FIM"].AsInteger();
+    if (numeracao["NOSSO_NUMERO_FIM"].IsNull())
+        return false;
+    QString detalhe = "Nosso número atual: " + QString::number(atual) +
+                      "\nNosso número final: " + QString::number(fim) +
+                      "\nEntre em contato com o banco para solicitar uma nova faixa de Nosso Número.\n\n";
+    QString contaTexto = numeracao["NUMERO_CONTA"].AsString();
+    if (atual >= fim) {
+        Warn(detalhe + "A faixa de Nosso Número da conta " + contaTexto + " acabou!");
+        return true;
+    }
+    if (numeracao["FLAG_MENSAGEM"].AsInteger() == 1 && fim - atual <= numeracao["QUANTIDADE_RESTA_MSG"].AsInteger())
+        Warn(detalhe + "A faixa de Nosso Número da conta " + contaTexto + " está acabando!!");
+    return false;
+}
