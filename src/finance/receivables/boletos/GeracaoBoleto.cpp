@@ -21,15 +21,6 @@ const QString semBoletos = "Não há boletos a serem impressos!";
 const QString naoAutorizado =
     "Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de Notas de Saída não autorizada!";
 
-QString Digitos(const QString& texto, int tamanho)
-{
-    QString digitos;
-    for (QChar c : texto)
-        if (c.isDigit())
-            digitos += c;
-    return digitos.isEmpty() ? QString() : digitos.rightJustified(tamanho, '0');
-}
-
 } // namespace
 
 QString NomeArquivoSemPasta(const QString& nome)
@@ -51,6 +42,59 @@ void TF_eDocImpressaoBoleto::Falha(const QString& texto) const
     Abort();
 }
 
+TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto()
+{
+    Metodo_Faturamento = SelectValue(sql::ConfiguracaoFaturamento).AsString();
+    Calculo_Mora = LeConfiguracao("calculo_mora").AsString();
+    Calculo_Multa = LeConfiguracao("calculo_multa").AsString();
+}
+
+QString TF_eDocImpressaoBoleto::Selecao(bool porNota, const QString& ordem)
+{
+    // The standalone-invoice variant belongs to the console of the electronic documents, which is never open here.
+    QString texto = HabilitaTrechoSQL(sql::sql_boleto_laser, {"CRITERIO-00", "CRITERIO-01"}, false);
+    return HabilitaTrechoSQL(texto, {porNota ? "CRITERIO-01" : "CRITERIO-00"}, true) + ordem;
+}
+
+void TF_eDocImpressaoBoleto::VerificaPrimeira(const TDataSet& selecao) const
+{
+    if (selecao.IsEmpty())
+        Falha(semBoletos);
+    if (!selecao["SUPPLIER_CODIGO_AUTORIZACAO"].AsString().trimmed().isEmpty())
+        return;
+    if (selecao["CODIGO_BANCO"].IsNull())
+        Falha("O título referente a nota " + selecao["NOTA_SAIDA"].AsString() +
+              " não esta relacionado a nenhum banco!");
+    if (selecao["CONTA_CORRENTE_DEFAULT"].IsNull())
+        Falha("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!");
+}
+
+void TF_eDocImpressaoBoleto::AbreParametros(const TDataSet& primeira)
+{
+    Q_ParametrosFinanceiro.Reopen({{"CODIGO_EMPRESA", primeira["CODIGO_EMPRESA"].Value()}});
+    Q_Parametros.Reopen({{"CODIGO_EMPRESA", primeira["CODIGO_EMPRESA"].Value()}});
+    Q_DadosCedente.Reopen({{"EMPRESA", primeira["EMPRESA_LOCAL"].Value()}});
+}
+
+void TF_eDocImpressaoBoleto::NumeraTitulo(const TDataSet& row)
+{
+    Seq_Titulo = row["SEQUENCIAL_TITULO_RECEBER"].Value();
+    Codigo_Banco = row["CODIGO_BANCO"].Value();
+    Banco_Correspondente = row["BANCO_CORRESPONDENTE"].Value();
+    conta_correspondente = row["SEQ_CONTA_CORRESPONDENTE"].Value();
+    Q_AgenciaBoleto.Reopen({{"SEQUENCIAL_CONTA_CORRENTE", row["SEQ_CONTA_CORRENTE_DEFAULT"].Value()},
+                            {"SEQ_CONTA_CORRESPONDENTE", row["SEQ_CONTA_CORRESPONDENTE"].Value()}});
+    NumeroBoletoTitulo = GeraNossoNumero(Seq_Titulo);
+    const bool correspondente = !Banco_Correspondente.IsNull();
+    banco_NN = correspondente ? Banco_Correspondente : Codigo_Banco;
+    sequencial_conta =
+        correspondente ? row["SEQ_CONTA_CORRESPONDENTE"].Value() : row["SEQ_CONTA_CORRENTE_DEFAULT"].Value();
+    // It only warns: the title still gets its boleto.
+    AcabouFaixaNN(banco_NN, sequencial_conta);
+    if (row["UTILIZA_COBREBEMX"].AsInteger() == 1 && Codigo_Banco.AsInteger() == 104)
+        NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
+}
+
 bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor,
                                          TDateTime DataBase, const QString& Justificativa, bool regerar, bool Enviar,
                                          bool SomenteLinhaDigitavel)
@@ -65,21 +109,11 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     VDivergenciaHomologacao = false;
 
     const bool porNota = Origem == "A";
-    QString texto = HabilitaTrechoSQL(sql::sql_boleto_laser, {"CRITERIO-00", "CRITERIO-01"}, false);
-    texto = HabilitaTrechoSQL(texto, {porNota ? "CRITERIO-01" : "CRITERIO-00"}, true);
-    texto +=
-        porNota ? " ORDER BY t.nota_saida, t.sequencial_titulo_receber " : " ORDER BY t.sequencial_titulo_receber ";
-    auto selecao = CriaQuery(texto, {{"DATA_BASE", DataBase}, {"OPCAO_VALOR", OpcaoValor}});
-    if (selecao.IsEmpty())
-        Falha(semBoletos);
-
-    if (selecao["SUPPLIER_CODIGO_AUTORIZACAO"].AsString().trimmed().isEmpty()) {
-        if (selecao["CODIGO_BANCO"].IsNull())
-            Falha("O título referente a nota " + selecao["NOTA_SAIDA"].AsString() +
-                  " não esta relacionado a nenhum banco!");
-        if (selecao["CONTA_CORRENTE_DEFAULT"].IsNull())
-            Falha("Não existe Conta Corrente cadastrada no título e nenhuma conta default neste banco!");
-    }
+    auto selecao = CriaQuery(Selecao(porNota, porNota ? " ORDER BY t.nota_saida, t.sequencial_titulo_receber "
+                                                      : " ORDER BY t.sequencial_titulo_receber "),
+                             {{"DATA_BASE", DataBase}, {"OPCAO_VALOR", OpcaoValor}});
+    VerificaPrimeira(selecao);
+    AbreParametros(selecao);
 
     for (TDataSet& row : selecao) {
         const Variant titulo = row["SEQUENCIAL_TITULO_RECEBER"].Value();
@@ -100,6 +134,9 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         } else {
             imprimeAoFinal = true;
         }
+        V_DadosAgenciaBoleto.clear();
+        V_PostoAgencia.clear();
+        V_ObservacaoBoleto.clear();
 
         if (!row["SUPPLIER_CODIGO_AUTORIZACAO"].AsString().trimmed().isEmpty())
             regerar = false;
@@ -116,15 +153,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
         }
 
         if (regerar || !existe) {
-            Seq_Titulo = titulo;
-            Codigo_Banco = row["CODIGO_BANCO"].Value();
-            Banco_Correspondente = row["BANCO_CORRESPONDENTE"].Value();
-            conta_correspondente = row["SEQ_CONTA_CORRESPONDENTE"].Value();
-            NumeroBoletoTitulo = GeraNossoNumero(titulo);
-
+            NumeraTitulo(row);
             if (row["UTILIZA_COBREBEMX"].AsInteger() == 1) {
-                if (Codigo_Banco.AsInteger() == 104)
-                    NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
                 // The component prints the title itself: nothing is stored, sent or merged for it, and the run
                 // ends silently once the other titles are done.
                 ImprimeBoletoCobreBemX(row);
@@ -136,18 +166,17 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             const QString linhaDigitavel = ObjetoBoleto.CodigoBarra().LinhaDigitavel();
             const QString localPagamento = ObjetoBoleto.LocalPagamento.left(70);
             const QStringList linhas = LinhasInstrucao(observacaoTitulo, ObjetoBoleto.Instrucoes);
+            VDivergenciaHomologacao = false;
 
-            if (!VDivergenciaHomologacao) {
-                MensagemInstrucao.clear();
-                caminho = ObjetoBoleto.GerarPDF("X", Origem, MensagemInstrucao);
-                GravaBoletoGerado(caminho, Origem, MensagemInstrucao, localPagamento, linhas, linhaDigitavel,
-                                  Justificativa, row["VALOR"].Value(), titulo);
-                const bool notificou = porNota ? GerarNotificacaoEnvioBoleto(titulo, {}, enviar)
-                                               : GerarNotificacaoEnvioBoleto(titulo, caminho, enviar);
-                if (porNota && !notificou) {
-                    imprimeAoFinal = false;
-                    falhouNotificacao = true;
-                }
+            MensagemInstrucao.clear();
+            caminho = ObjetoBoleto.GerarPDF("X", Origem, MensagemInstrucao);
+            GravaBoletoGerado(caminho, Origem, MensagemInstrucao, localPagamento, linhas, linhaDigitavel, Justificativa,
+                              row["VALOR"].Value(), titulo);
+            const bool notificou = porNota ? GerarNotificacaoEnvioBoleto(titulo, {}, enviar)
+                                           : GerarNotificacaoEnvioBoleto(titulo, caminho, enviar);
+            if (porNota && !notificou) {
+                imprimeAoFinal = false;
+                falhouNotificacao = true;
             }
         }
         if (listar && !caminho.isEmpty())
@@ -159,6 +188,31 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     if (impressoPorComponente)
         Abort();
     return result && !falhouNotificacao;
+}
+
+void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick()
+{
+    auto selecao =
+        CriaQuery(Selecao(true, " ORDER BY t.nota_saida "), {{"DATA_BASE", DataHoraServidor()}, {"OPCAO_VALOR", 0}});
+    VerificaPrimeira(selecao);
+    AbreParametros(selecao);
+    bool impressoPorComponente = false;
+    for (TDataSet& row : selecao) {
+        NumeraTitulo(row);
+        if (row["UTILIZA_COBREBEMX"].AsInteger() == 1) {
+            // Printed by the component; the titles after it are still printed, and the print then ends silently.
+            ImprimeBoletoCobreBemX(row);
+            impressoPorComponente = true;
+            continue;
+        }
+        PreencheBoleto(row, 0, true);
+        if (Imprimir == 0)
+            ObjetoBoleto.Visualizar();
+        else
+            ObjetoBoleto.Imprimir();
+    }
+    if (impressoPorComponente)
+        Abort();
 }
 
 void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX(const TDataSet& row)
@@ -179,153 +233,6 @@ QString TF_eDocImpressaoBoleto::GeraNossoNumero(const Variant& titulo)
     EmTransacao([&] { ExecutaBloco(sql::GeraNossoNumero, {{"TITULO", titulo}}); });
     return BuscaCampo("TALVO_FIN.TITULO_RECEBER", "NUMERO_TITULO_BANCO", "SEQUENCIAL_TITULO_RECEBER", titulo)
         .AsString();
-}
-
-void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor)
-{
-    ObjetoBoleto = {};
-    TBolTitulo& b = ObjetoBoleto;
-    const qint64 banco = row["CODIGO_BANCO"].AsInteger();
-
-    b.LocalPagamento = row["LOCAL_PAGAMENTO"].AsString();
-    if (row["LOCAL_PAGAMENTO"].IsNull())
-        b.LocalPagamento = banco == 341 ? "APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ" : row["CIDADE"].AsString();
-    b.Cedente.LinhaDigitavelRecibPagador = row["LINHA_DIGITAVEL_RECIB_PAGADOR"].AsString();
-    b.DataVencimento = row["DATA_VENCIMENTO"].AsDateTime();
-    b.DataJuliana = row["VENCIMENTO_JULIANO"].AsString();
-    b.TipoIdentificadorBoleto = row["TIPO_IDENTIFICADOR_BOLETO"].AsInteger();
-    b.CobrancaRegistrada = row["COBRANCA_REGISTRADA"].AsInteger();
-
-    TBolContaBancaria& conta = b.Cedente.ContaBancaria;
-    conta.Banco.Codigo = banco == 107 || banco == 741 ? QString("237") : QString::number(banco);
-    b.Cedente.Nome =
-        row["NOME_CEDENTE"].AsString().isEmpty() ? row["NOME_EMPRESA"].AsString() : row["NOME_CEDENTE"].AsString();
-    b.Cedente.IdentificacaoEmpresa = row["IDENTIFICACAO_EMPRESA_COBRANCA"].AsString();
-    b.Cedente.CodigoEmpresaBanco = row["CODIGO_EMPRESA_BANCO"].AsString();
-    const QString cedente = row["CODIGO_CEDENTE"].AsString();
-    const bool santanderCurto = banco == 33 && cedente.size() <= 7;
-    b.Cedente.CodigoCedente = Digitos(cedente, santanderCurto ? 7 : 9);
-    b.Cedente.DigitoCodigoCedente = row["DIGITO_CEDENTE"].AsString();
-    b.Cedente.CodigoConvenio = row["CODIGO_EMPRESA_BANCO"].AsString();
-    b.Cedente.Cedente7posicoes = banco == 104 && cedente.size() == 7;
-    b.Cedente.NumeroCPFCGC = row["CNPJ"].AsString();
-    b.Cedente.TipoInscricao = tiPessoaJuridica;
-
-    conta.NumeroConta = row["CONTA_CORRENTE_DEFAULT"].AsString();
-    conta.DigitoConta = row["DIGITO_CONTA_CORRENTE_DEFAULT"].AsString();
-    conta.TipoConta = row["TIPO_CONTA"].AsString();
-    conta.BancoCorrespondente = row["BANCO_CORRESPONDENTE"].AsString();
-    conta.UsoBanco = row["USO_BANCO_COBRANCA"].AsString();
-    conta.CIP = row["CIP"].AsString();
-    conta.NossoNumeroRegraPadrao = row["NOSSO_NUMERO_REGRA_PADRAO"].AsInteger();
-    conta.CodigoAgencia = row["CODIGO_AGENCIA"].AsString();
-    conta.DigitoAgencia = row["DIGITO_AGENCIA"].AsString();
-    b.AceiteDocumento = row["ACEITE_COBRANCA"].AsString() == "S" ? adSim : adNao;
-
-    b.DataDocumento = row["DATA_EMISSAO"].AsDateTime();
-    b.NumeroDocumento = row["NUMERO_TITULO"].AsString();
-    b.DataProcessamento = Now();
-    b.NossoNumero = NumeroBoletoTitulo;
-    b.Carteira = row["CARTEIRA_IMPRESSAO"].IsNull() ? row["CARTEIRA"].AsString() : row["CARTEIRA_IMPRESSAO"].AsString();
-
-    b.ValorDocumento = row["VALOR"].AsCurrency();
-    if (OpcaoValor != 2) {
-        b.DataDesconto = row["DATA_DESCONTO"].AsDateTime();
-        b.ValorDesconto = row["VALOR_DESCONTO"].AsCurrency();
-        const QString mora = LeConfiguracao("CALCULO_MORA").AsString();
-        b.ValorMoraJuros = mora == "METODO_C" ? Currency(row["VALOR"].AsFloat() * row["MORA_DIARIA"].AsFloat() / 100)
-                                              : row["MORA_DIARIA"].AsCurrency();
-    }
-    ObservacaoBanco(row);
-
-    const QString especie = row["ESPECIE_BOLETO"].AsString().trimmed();
-    if (especie == "DM")
-        b.EspecieDocumento = edDuplicataMercantil;
-    else if (especie == "DMI")
-        b.EspecieDocumento = edDuplicataMercantialIndicacao;
-    if (OpcaoValor == 2) {
-        b.Instrucoes << "ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO.";
-        b.Instrucoes << "VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.";
-    }
-
-    b.Sacado.Nome = row["NOME_CLIENTE"].AsString();
-    b.Sacado.TipoInscricao = row["TIPO_INSCRICAO"].AsString() == "F" ? tiPessoaFisica : tiPessoaJuridica;
-    b.Sacado.NumeroCPFCGC = row["CNPJ_CLIENTE"].AsString();
-    b.Sacado.Endereco.Rua = row["ENDERECO"].AsString();
-    b.Sacado.Endereco.CEP = row["CEP"].AsString();
-    b.Sacado.Endereco.Bairro = row["BAIRRO"].AsString();
-    b.Sacado.Endereco.Cidade = row["CIDADE"].AsString();
-    b.Sacado.Endereco.Estado = row["UF"].AsString();
-}
-
-void TF_eDocImpressaoBoleto::ObservacaoBanco(const TDataSet& row)
-{
-    TBolTitulo& b = ObjetoBoleto;
-    b.GeraObsevacaoPadraoVariaveis = 0;
-    b.Instrucoes.clear();
-    V_ObservacaoBoleto.clear();
-    observacaoTitulo.clear();
-    const QString correspondente = b.Cedente.ContaBancaria.BancoCorrespondente;
-    auto obs = CriaQuery(sql::Q_Observacao_Banco,
-                         {{"BANCO", correspondente.isEmpty() ? Codigo_Banco : Variant(correspondente.toLongLong())},
-                          {"SEQUENCIAL_CONTA_CORRENTE", row["SEQ_CONTA_CORRENTE_DEFAULT"].Value()}});
-    if (obs.IsEmpty() || obs["OBSERVACAO_BOLETO"].IsNull())
-        return;
-    V_ObservacaoBoleto = obs["OBSERVACAO_BOLETO"].AsString();
-    if (correspondente != "320")
-        b.Instrucoes << "  ";
-    const bool padrao = obs["GERAR_OBS_PADRAO_VARIAVEIS"].AsInteger() == 1;
-    b.GeraObsevacaoPadraoVariaveis = padrao ? 1 : 0;
-
-    auto numero = [&](const char* campo) { return FormatFloat("####0.00", row[campo].AsFloat()); };
-    auto data = [&](const char* campo) {
-        return row[campo].IsNull() ? QString() : FormatDateTime("dd/mm/yyyy", row[campo].AsDateTime());
-    };
-    const qint64 dias = row["DIAS_PROTESTO"].AsInteger();
-    QString diasProtesto = QString::number(dias);
-    if (padrao)
-        diasProtesto = dias > 0 ? "Sujeito a Protesto após " + QString::number(dias) + " dias do Vencimento" : "";
-    const std::vector<std::pair<QString, QString>> trocas{
-        {"<numero nota>", row["NOTA_SAIDA"].AsString()},
-        {"<codigo cliente>", row["CODIGO_CLIENTE"].AsString()},
-        {"<codigo agente>", row["CODIGO_REPRESENTANTE"].AsString()},
-        {"<valor_multa>", numero("VALOR_MULTA")},
-        {"<dias protesto>", diasProtesto},
-        {"<valor multa>", numero("VALOR_MULTA")},
-        {"<multa>", numero("MULTA")},
-        {"<percentual multa>", numero("MULTA")},
-        {"<valor mora diaria>", numero("MORA_DIARIA")},
-        {"<percentual mora diaria>", numero("PERCENTUAL_MORA_DIARIA")},
-        {"<valor desconto>", numero("VALOR_DESCONTO")},
-        {"<percentual desconto>", numero("DESCONTO")},
-        {"<data desconto>", data("DATA_DESCONTO")},
-        {"<data protesto>", row["DATA_PROTESTO"].AsString()}};
-    QString texto = V_ObservacaoBoleto;
-    for (const auto& [marca, valor] : trocas)
-        texto.replace(marca, valor);
-    observacaoTitulo = texto;
-    b.Instrucoes << texto;
-}
-
-QStringList LinhasInstrucao(const QString& observacao, const QStringList& instrucoes)
-{
-    QStringList linhas;
-    if (observacao.trimmed().isEmpty()) {
-        for (int i = 0; i < 8; ++i)
-            linhas << instrucoes.value(i).left(70);
-        return linhas;
-    }
-    QString texto = QString(observacao).remove('\r').remove('\n');
-    for (int i = 0; i < 8; ++i) {
-        const qsizetype ponto = texto.indexOf('.');
-        if (ponto < 0) {
-            linhas << QString();
-            continue;
-        }
-        linhas << texto.left(ponto + 1).trimmed().left(70);
-        texto = texto.mid(ponto + 1).trimmed();
-    }
-    return linhas;
 }
 
 bool TF_eDocImpressaoBoleto::ExisteBoletoGerado(const Variant& titulo) const

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "finance/boleto/Titulo.h"
+#include "finance/receivables/boletos/GeracaoBoleto.sql.h"
+#include "frame/Consultas.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Variant.h"
 
@@ -24,6 +26,9 @@ enum TOperacaoBoleto { opVisualizar, opEnviar, opReenviar };
 
 class TF_eDocImpressaoBoleto {
 public:
+    /// Reads the billing, interest and fine methods of the installation.
+    TF_eDocImpressaoBoleto();
+
     /// For the invoices of key list 9, at today's face value: viewing prints them, the other operations produce and
     /// send them.
     bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
@@ -31,6 +36,9 @@ public:
     /// other operation shows. Option 0 charges the face value, 1 the open value, 2 the value at the base date.
     bool GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor, TDateTime DataBase,
                      const QString& Justificativa, bool regerar, bool Enviar, bool SomenteLinhaDigitavel);
+    /// The direct print: the boletos of the invoices of key list 9 shown or printed one by one, at face value,
+    /// without storing, merging or sending anything.
+    void B_ImpressaoLaserClick();
 
     // Stored boletos
 
@@ -49,19 +57,35 @@ public:
     /// Set when the run starts from the receivable titles screens: every failure is raised instead of shown.
     bool ImpressaoBoletoPelaTelaTituloReceber = false;
     int Faturamento = 0;
+    /// 0 shows the final output and the direct print instead of printing them.
     int Imprimir = 1;
     int EnviaBoletoApenasSeNaoExistir = 0;
     /// The company of the caller's documents; the run takes the company of each title it selects.
     Variant Empresa = 0;
     Variant ID_SERASA_PEFIN_ITEM = 0;
 
+    /// The configuration's billing calculation ("METODO_B", "METODO_E", ...) and its interest and fine methods.
+    QString Metodo_Faturamento, Calculo_Mora, Calculo_Multa;
+
     TBolTitulo ObjetoBoleto;
     QString NumeroBoletoTitulo;
     Variant Seq_Titulo, Codigo_Banco, Banco_Correspondente, conta_correspondente;
+    /// The bank and the account whose range of our numbers the current title uses.
+    Variant banco_NN, sequencial_conta;
     bool VDivergenciaHomologacao = false;
-    QString V_ObservacaoBoleto;
+    /// Set when the bank's observation already states the rebate, or the protest days.
+    int ObservacaoValorAbatimento = 0, ObservacaoDiasProtesto = 0;
+    /// What the approval check of the boleto settings reads of the current title.
+    QString V_PostoAgencia, V_DadosAgenciaBoleto, V_ObservacaoBoleto;
     /// Whether the last call of GerarNotificacaoEnvioBoleto put an e-mail in the queue.
     bool NotificacaoEnfileirada = false;
+
+    /// The company's parameters and the beneficiary's data, opened with the first title of a run.
+    TQuery Q_Parametros{GeracaoBoleto_sql::Q_Parametros};
+    TQuery Q_ParametrosFinanceiro{GeracaoBoleto_sql::Q_ParametrosFinanceiro};
+    TQuery Q_DadosCedente{GeracaoBoleto_sql::Q_DadosCedente};
+    /// The agencies of the current title's account and correspondent account.
+    TQuery Q_AgenciaBoleto{GeracaoBoleto_sql::Q_AgenciaBoleto};
 
     /// Draws the title's our-number in a transaction of its own; a failure is rolled back and passed on.
     QString GeraNossoNumero(const Variant& titulo);
@@ -71,9 +95,19 @@ private:
     QString observacaoTitulo;
 
     [[noreturn]] void Falha(const QString& texto) const;
+    /// The selection's statement, by invoice or by title, in that order.
+    static QString Selecao(bool porNota, const QString& ordem);
+    /// A selection without rows, or whose first title has no bank or account, is refused.
+    void VerificaPrimeira(const TDataSet& selecao) const;
+    /// The company's parameters for the whole run, from the first row.
+    void AbreParametros(const TDataSet& primeira);
+    /// The title's keys, its agencies, its our number and the warning about the number range.
+    void NumeraTitulo(const TDataSet& row);
     void ImprimeBoletoCobreBemX(const TDataSet& row);
-    void PreencheBoleto(const TDataSet& row, int OpcaoValor);
-    void ObservacaoBanco(const TDataSet& row);
+    /// The rules by which a row becomes the boleto. The direct print fills a few things otherwise.
+    void PreencheBoleto(const TDataSet& row, int OpcaoValor, bool direta = false);
+    void ObservacaoBanco(const TDataSet& row, int OpcaoValor);
+    void LinhasMetodo(const TDataSet& row, int OpcaoValor, bool observacao, bool direta);
 };
 
 /// The eight stored instruction lines: the sentences of the bank's observation, each cut at 70 characters, or,

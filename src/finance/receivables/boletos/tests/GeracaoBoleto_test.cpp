@@ -220,7 +220,8 @@ namespace {
 TEST_F(GeracaoBoleto, AfterInvoicingProducesTheBoletosOfTheInvoicesTitles)
 {
     Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA) VALUES (700, 4931)");
-    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_NOTA_SAIDA = 700 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+        "VALUES (3, 700)");
     ClausulaIn notas{9, {700}};
 
     EXPECT_TRUE(run.GerenciarGeracaoBoleto(opVisualizar, false, false));
@@ -249,6 +250,59 @@ TEST_F(GeracaoBoleto, StoresTheSentencesOfTheBanksObservationAsInstructionLines)
 
     EXPECT_EQ(LinhasInstrucao("", {"  ", QString(80, 'x')}),
               (QStringList{"  ", QString(70, 'x'), "", "", "", "", "", ""}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GeracaoBoleto, WarnsThatTheAccountsNumberRangeIsUsedUpAndStillProducesTheBoleto)
+{
+    Sql("UPDATE TALVO_FIN.BANCO SET TIPO_NUMERACAO_BOLETO = 'C' WHERE CODIGO_BANCO = 1");
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = 5, NOSSO_NUMERO_INI = NULL, NOSSO_NUMERO_FIM = 6 "
+        "WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    user.Expect("Nosso número atual: 6\nNosso número final: 6\nEntre em contato com o banco para solicitar uma nova "
+                "faixa de Nosso Número.\n\nA faixa de Nosso Número da conta 15230 acabou!");
+    EXPECT_TRUE(Gera({3}));
+    EXPECT_EQ(Coluna(3, "NUMERO_TITULO_BANCO"), "6");
+    EXPECT_EQ(Conta("TALVO_FIN.TITULO_RECEBER_BOLETO"), 1);
+}
+
+/// The invoice of titles 1 to 4, whose boletos the direct print takes.
+struct ImpressaoDireta : GeracaoBoleto {
+    ImpressaoDireta()
+    {
+        Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA) VALUES (700, 4931)");
+        Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+            "SELECT SEQUENCIAL_TITULO_RECEBER, 700 FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER <= 4");
+        DefineClausulaIn(9, {700});
+    }
+};
+
+TEST_F(ImpressaoDireta, PrintsEachBoletoOfTheInvoiceWithoutStoringIt)
+{
+    run.B_ImpressaoLaserClick();
+    ASSERT_EQ(prints.Outputs.size(), 4u);
+    EXPECT_FALSE(prints.Outputs[0].Previewed);
+    EXPECT_EQ(Conta("TALVO_FIN.TITULO_RECEBER_BOLETO"), 0);
+    EXPECT_EQ(Coluna(1, "LINHA_DIGITAVEL_BOLETO"), "") << "nor is the digit line written";
+    EXPECT_NE(Coluna(1, "NUMERO_TITULO_BANCO"), ".");
+
+    run.Imprimir = 0;
+    run.B_ImpressaoLaserClick();
+    ASSERT_EQ(prints.Outputs.size(), 8u);
+    EXPECT_TRUE(prints.Outputs[4].Previewed);
+}
+
+TEST_F(ImpressaoDireta, GoesOnWithTheOtherTitlesAfterOnePrintedByTheOutsideComponent)
+{
+    Gravador gravador;
+    Temporarily<ComponenteBoletoExterno*> instalado{ComponenteExterno, &gravador};
+    // Titles 1 to 3 are of the account that uses the component, title 4 of another.
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    EXPECT_THROW(run.B_ImpressaoLaserClick(), EAbort);
+    EXPECT_EQ(gravador.impressos.size(), 3);
+    EXPECT_EQ(prints.Outputs.size(), 1u) << "title 4 printed on the boleto layout";
 }
 
 } // namespace

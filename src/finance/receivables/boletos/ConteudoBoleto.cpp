@@ -1,0 +1,366 @@
+// The rules by which a row of the boleto run's selection becomes the boleto: beneficiary and account for each bank,
+// portfolio, values, payer, guarantor and the texts printed, and the instruction lines stored with it.
+#include "finance/receivables/boletos/GeracaoBoleto.h"
+
+#include "frame/U_TALVO.h"
+#include "frame/rotinas/Rotinas.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
+
+using sql = GeracaoBoleto_sql;
+
+namespace {
+
+/// A code as so many digits, its other characters dropped; empty for a code without digits.
+QString Digitos(const QString& texto, int tamanho)
+{
+    const QString digitos = SomenteNumeros(texto);
+    return digitos.isEmpty() ? QString() : digitos.rightJustified(tamanho, '0');
+}
+
+/// A number as it reads without a format: "2", "2.5".
+QString Numero(const Variant& valor)
+{
+    return QString::number(valor.AsFloat(), 'g', 15);
+}
+
+QString Data(const Variant& valor)
+{
+    return valor.IsNull() ? QString() : FormatDateTime("dd/mm/yyyy", valor.AsDateTime());
+}
+
+/// The 15 digits of the guarantor's tax number, which the layouts print as they stand.
+QString DocumentoAvalista(const QString& documento)
+{
+    const QString digitos = SomenteNumeros(documento);
+    if (digitos.isEmpty())
+        return QString(15, '0');
+    return digitos.size() >= 14 ? digitos : digitos.rightJustified(14, '0');
+}
+
+} // namespace
+
+void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor, bool direta)
+{
+    ObjetoBoleto = {};
+    ObservacaoValorAbatimento = 0;
+    ObservacaoDiasProtesto = 0;
+    TBolTitulo& b = ObjetoBoleto;
+    TBolContaBancaria& conta = b.Cedente.ContaBancaria;
+    const qint64 banco = row["CODIGO_BANCO"].AsInteger();
+
+    b.LocalPagamento = row["LOCAL_PAGAMENTO"].AsString();
+    if (row["LOCAL_PAGAMENTO"].IsNull())
+        b.LocalPagamento = banco == 341 ? "APÓS O VENCIMENTO PAGUE SOMENTE NO ITAÚ" : row["CIDADE"].AsString();
+    b.Cedente.LinhaDigitavelRecibPagador = row["LINHA_DIGITAVEL_RECIB_PAGADOR"].AsString();
+    b.DataVencimento = row["DATA_VENCIMENTO"].AsDateTime();
+    b.DataJuliana = row["VENCIMENTO_JULIANO"].AsString();
+    b.Parcela = row["PARCELA"].AsString();
+    b.TipoIdentificadorBoleto = row["TIPO_IDENTIFICADOR_BOLETO"].AsInteger();
+    b.CobrancaRegistrada = row["COBRANCA_REGISTRADA"].AsInteger();
+
+    // Banks 107 and 741 issue on the rules of bank 237.
+    conta.Banco.Codigo = banco == 107 || banco == 741 ? QString("237") : QString::number(banco);
+    const QString regra = conta.Banco.Codigo;
+
+    const QString empresa = Q_DadosCedente["CEDENTE"].AsString();
+    b.Cedente.Nome = row["NOME_CEDENTE"].AsString().isEmpty() ? empresa : row["NOME_CEDENTE"].AsString();
+    if (banco == 604 && !direta)
+        b.Cedente.Nome = row["NOME_BENEFICIARIO"].AsString();
+    if (row["IMPRIME_ENDERECO_CEDENTE"].AsInteger() == 1)
+        b.Cedente.EnderecoCedente = row["ENDERECO_CEDENTE"].AsString();
+    b.Cedente.IdentificacaoEmpresa = row["IDENTIFICACAO_EMPRESA_COBRANCA"].AsString();
+    b.Cedente.CodigoEmpresaBanco = row["CODIGO_EMPRESA_BANCO"].AsString();
+    b.Cedente.NumeroCPFCGC = row["CNPJ"].AsString();
+    b.Cedente.TipoInscricao = tiPessoaJuridica;
+
+    const QString cedente = row["CODIGO_CEDENTE"].AsString();
+    b.Cedente.CodigoCedente = Digitos(cedente, 9);
+    b.Cedente.DigitoCodigoCedente = row["DIGITO_CEDENTE"].AsString();
+    b.Cedente.CodigoConvenio = row["CODIGO_EMPRESA_BANCO"].AsString();
+    if (!direta) {
+        if (banco == 707) {
+            b.Cedente.CodigoCedente = Digitos(row["CODIGO_CEDENTE_DAYCOVAL"].AsString(), 9);
+            b.Cedente.DigitoCodigoCedente = row["DIGITO_CEDENTE_DAYCOVAL"].AsString();
+        }
+        if (banco == 707 || banco == 224)
+            b.Cedente.CodigoConvenio = row["OPERACAO_DAYCOVAL"].AsString();
+        if (banco == 33 && cedente.size() <= 7)
+            b.Cedente.CodigoCedente = Digitos(cedente, 7);
+        b.Cedente.Cedente7posicoes = banco == 104 && cedente.size() == 7;
+    }
+
+    conta.NumeroConta = row["CONTA_CORRENTE_DEFAULT"].AsString();
+    conta.DigitoConta = row["DIGITO_CONTA_CORRENTE_DEFAULT"].AsString();
+    conta.TipoConta = row["TIPO_CONTA"].AsString();
+    conta.BancoCorrespondente = Banco_Correspondente.IsNull() ? QString() : Banco_Correspondente.AsString();
+    conta.UsoBanco = row["USO_BANCO_COBRANCA"].AsString();
+    conta.ImprimirDigitoBoleto = row["IMPRIME_DIGITO_VERIFICADOR"].AsInteger();
+    conta.CIP = row["CIP"].AsString();
+    conta.NossoNumeroRegraPadrao = row["NOSSO_NUMERO_REGRA_PADRAO"].AsInteger();
+    conta.BoletoResponsabilidade =
+        row["BOLETO_RESPONSABILIDADE"].IsNull() ? QString("B") : row["BOLETO_RESPONSABILIDADE"].AsString();
+    b.AceiteDocumento = row["ACEITE_COBRANCA"].AsString() == "S" ? adSim : adNao;
+    if (banco == 246 || banco == 643)
+        b.Cedente.CodigoConvenio = row["CODIGO_CONVENIO_PAGAMENTO"].AsString();
+    if (banco == 453) {
+        const QString identificacao = row["IDENTIFICACAO_EMPRESA_COBRANCA"].AsString();
+        conta.TipoContrato = identificacao.mid(4, 2);
+        conta.NumeroContrato = identificacao.mid(6, 7);
+        conta.DigitoContrato = identificacao.mid(13, 1);
+    }
+    if (conta.BancoCorrespondente == "320") {
+        b.Cedente.RazaoSocial = empresa;
+        b.Cedente.NumeroCPFCGC = FormataCpfCnpj15(Q_DadosCedente["CGC"].AsString());
+        b.Cedente.Endereco.Rua = Q_DadosCedente["ENDERECO"].AsString();
+        b.Cedente.Endereco.CEP = Q_DadosCedente["CEP"].AsString();
+        b.Cedente.Endereco.Bairro = Q_DadosCedente["BAIRRO"].AsString();
+        b.Cedente.Endereco.Cidade = Q_DadosCedente["CIDADE"].AsString();
+        b.Cedente.Endereco.Estado = Q_DadosCedente["UF"].AsString();
+    }
+    if (regra == "399" && row["COBRANCA_REGISTRADA"].AsInteger() == 0) {
+        b.Cedente.Endereco.Rua = row["ENDERECO_CEDENTE"].AsString();
+        b.Cedente.Endereco.Complemento = row["COMPLEMENTO_CEDENTE"].AsString();
+    }
+
+    const TDataSet& agencia = Q_AgenciaBoleto;
+    conta.CodigoAgencia = agencia["CODIGO_AGENCIA_DEFAULT"].AsString();
+    conta.DigitoAgencia = agencia["DIGITO_AGENCIA_DEFAULT"].AsString();
+    conta.CodigoAgenciaCorrespondente = agencia["CODIGO_AGENCIA_CORRESPONDENTE"].AsString();
+    conta.DigitoAgenciaCorrespondente = agencia["DIGITO_AGENCIA_CORRESPONDENTE"].AsString();
+    conta.NumeroContaCorrespondente = agencia["NUMERO_CONTA_CORRESPONDENTE"].AsString();
+    conta.DigitoContaCorrespondente = agencia["DIGITO_CONTA_CORRESPONDENTE"].AsString();
+    conta.PostoAgencia = agencia["POSTO_AGENCIA"].AsString();
+    if (!direta) {
+        V_PostoAgencia = agencia["POSTO_AGENCIA"].AsString();
+        QStringList dados;
+        for (const char* campo :
+             {"CODIGO_AGENCIA_DEFAULT", "DIGITO_AGENCIA_DEFAULT", "CODIGO_AGENCIA_CORRESPONDENTE",
+              "DIGITO_AGENCIA_CORRESPONDENTE", "NUMERO_CONTA_CORRESPONDENTE", "DIGITO_CONTA_CORRESPONDENTE"})
+            dados << agencia[campo].AsString();
+        V_DadosAgenciaBoleto = dados.join("|");
+    }
+    Q_AgenciaBoleto.Close();
+
+    b.DataDocumento = row["DATA_EMISSAO"].AsDateTime();
+    b.NumeroDocumento = NomeArquivoValido(row["NUMERO_TITULO"].AsString());
+    b.DataProcessamento = Now();
+    b.NossoNumero = NumeroBoletoTitulo;
+
+    const qint64 registrada = row["COBRANCA_REGISTRADA"].AsInteger();
+    const bool semTipo = row["TIPO_COBRANCA_CARTEIRA"].AsInteger() == 0;
+    if (!row["CARTEIRA_IMPRESSAO"].IsNull()) {
+        if (banco == 741)
+            b.Carteira = "19";
+        else if (banco == 399 && semTipo && registrada == 1)
+            b.Carteira = "CSB";
+        else if (banco == 399 && semTipo && registrada == 0)
+            b.Carteira = "CNR";
+        else
+            b.Carteira = row["CARTEIRA_IMPRESSAO"].AsString();
+    } else if (banco == 453) {
+        b.Carteira = "CS-46";
+    } else if (banco == 422 && Metodo_Faturamento == "METODO_H") {
+        b.Carteira = "02";
+    } else if (banco == 399) {
+        b.Carteira = registrada == 1 ? "CSB" : "CNR";
+    } else if (banco == 741) {
+        b.Carteira = "19";
+    } else {
+        b.Carteira = row["CARTEIRA"].AsString();
+    }
+
+    b.ValorDocumento = row["VALOR"].AsCurrency();
+    if (OpcaoValor != 2) {
+        if (IsOneOf(Metodo_Faturamento, {"METODO_C", "METODO_H", "METODO_E"})) {
+            b.ValorAbatimento = row["VALOR_DESCONTO"].AsCurrency();
+            if (Metodo_Faturamento == "METODO_E")
+                b.DataAbatimento = row["DATA_DESCONTO"].AsDateTime();
+        } else {
+            b.DataDesconto = row["DATA_DESCONTO"].AsDateTime();
+            b.ValorDesconto = row["VALOR_DESCONTO"].AsCurrency();
+        }
+        b.ValorMoraJuros = Calculo_Mora == "METODO_C"
+                               ? Currency(row["VALOR"].AsFloat() * row["MORA_DIARIA"].AsFloat() / 100)
+                               : row["MORA_DIARIA"].AsCurrency();
+    }
+
+    ObservacaoBanco(row, OpcaoValor);
+    const bool observacao = !observacaoTitulo.isEmpty();
+    if (direta)
+        V_ObservacaoBoleto.clear();
+
+    const QString especie = row["ESPECIE_BOLETO"].AsString().trimmed();
+    if (especie == "DM")
+        b.EspecieDocumento = edDuplicataMercantil;
+    else if (especie == "DMI")
+        b.EspecieDocumento = edDuplicataMercantialIndicacao;
+    LinhasMetodo(row, OpcaoValor, observacao, direta);
+    if (OpcaoValor == 2 && !direta) {
+        b.Instrucoes << "ESTE BOLETO DESTINA-SE A PAGAMENTO EXCLUSIVO ATÉ A DATA EXPRESSA NO CAMPO VENCIMENTO.";
+        b.Instrucoes << "VALOR COBRADO ATUALIZADO COM JUROS, MULTA E DEDUÇÕES DEVIDOS.";
+    }
+
+    b.Sacado.Nome = row["NOME_CLIENTE"].AsString();
+    if (row["TIPO_INSCRICAO"].AsString() == "F") {
+        b.Sacado.TipoInscricao = tiPessoaFisica;
+        b.Sacado.NumeroCPFCGC = row["CNPJ_CLIENTE"].AsString();
+    } else {
+        b.Sacado.TipoInscricao = tiPessoaJuridica;
+        b.Sacado.NumeroCPFCGC = FormataCpfCnpj15(row["CNPJ_CLIENTE"].AsString());
+    }
+    b.Sacado.Endereco.Rua = row["ENDERECO"].AsString();
+    b.Sacado.Endereco.CEP = row["CEP"].AsString();
+    b.Sacado.Endereco.Bairro = row["BAIRRO"].AsString();
+    b.Sacado.Endereco.Cidade = row["CIDADE"].AsString();
+    b.Sacado.Endereco.Estado = row["UF"].AsString();
+
+    if (Q_Parametros["DESCONTO_ABATIMENTO_BOLETO"].AsInteger() == 1 && ObservacaoValorAbatimento == 0)
+        b.DescontoAbatimento = row["DESCONTO_ABATIMENTO"].AsCurrency();
+    if (!Banco_Correspondente.IsNull() || row["IMPRIME_SACADOR_AVALISTA"].AsInteger() == 1) {
+        b.SacadoAvalista.Nome = row["SACADOR_AVALISTA"].AsString();
+        b.SacadoAvalista.NumeroCPFCGC = DocumentoAvalista(row["SACADOR_AVALISTA_CNPJ"].AsString());
+    }
+    if (!Q_ParametrosFinanceiro.IsEmpty())
+        b.ImprimeComprovanteEntrega =
+            Q_ParametrosFinanceiro["IMPRIME_COMPROVANTE_ENTREGA"].AsInteger() == 1 ? aSim : aNao;
+}
+
+void TF_eDocImpressaoBoleto::ObservacaoBanco(const TDataSet& row, int OpcaoValor)
+{
+    TBolTitulo& b = ObjetoBoleto;
+    b.GeraObsevacaoPadraoVariaveis = 0;
+    b.Instrucoes.clear();
+    V_ObservacaoBoleto.clear();
+    observacaoTitulo.clear();
+    const QString correspondente = b.Cedente.ContaBancaria.BancoCorrespondente;
+    auto obs = CriaQuery(sql::Q_Observacao_Banco,
+                         {{"BANCO", correspondente.isEmpty() ? Codigo_Banco : Variant(correspondente.toLongLong())},
+                          {"SEQUENCIAL_CONTA_CORRENTE", row["SEQ_CONTA_CORRENTE_DEFAULT"].Value()}});
+    if (obs.IsEmpty() || obs["OBSERVACAO_BOLETO"].IsNull())
+        return;
+    V_ObservacaoBoleto = obs["OBSERVACAO_BOLETO"].AsString();
+    if (correspondente != "320")
+        b.Instrucoes << "  ";
+    const bool padrao = obs["GERAR_OBS_PADRAO_VARIAVEIS"].AsInteger() == 1;
+    b.GeraObsevacaoPadraoVariaveis = padrao ? 1 : 0;
+
+    auto numero = [&](const char* campo) { return FormatFloat("####0.00", row[campo].AsFloat()); };
+    const double abatimento = row["DESCONTO_ABATIMENTO"].AsFloat();
+    QString valorAbatimento = FormatFloat(",0.00", abatimento);
+    if (padrao)
+        valorAbatimento = abatimento > 0 && OpcaoValor == 0
+                              ? " Conceder Abatimento de R$" + valorAbatimento + " sobre o Valor do Título"
+                              : QString();
+    const qint64 dias = row["DIAS_PROTESTO"].AsInteger();
+    QString diasProtesto = QString::number(dias);
+    if (padrao)
+        diasProtesto = dias > 0 ? "Sujeito a Protesto após " + QString::number(dias) + " dias do Vencimento" : "";
+
+    struct Troca {
+        const char* marca;
+        QString valor;
+        int* sinal = nullptr;
+    };
+    const std::vector<Troca> trocas{
+        {"<numero nota>", row["NOTA_SAIDA"].IsNull() ? QString() : Numero(row["NOTA_SAIDA"])},
+        {"<numero pedido>", row["NUMERO_PEDIDO"].IsNull() ? QString() : Numero(row["NUMERO_PEDIDO"])},
+        {"<codigo cliente>", row["CODIGO_CLIENTE"].AsString()},
+        {"<codigo agente>", row["CODIGO_REPRESENTANTE"].AsString()},
+        {"<valor abatimento>", valorAbatimento, &ObservacaoValorAbatimento},
+        {"<valor_multa>", numero("VALOR_MULTA")},
+        {"<dias protesto>", diasProtesto, &ObservacaoDiasProtesto},
+        {"<valor multa>", numero("VALOR_MULTA")},
+        {"<multa>", numero("MULTA")},
+        {"<percentual multa>", numero("MULTA")},
+        {"<valor mora diaria>", numero("MORA_DIARIA")},
+        {"<percentual mora diaria>", numero("PERCENTUAL_MORA_DIARIA")},
+        {"<valor desconto>", numero("VALOR_DESCONTO")},
+        {"<percentual desconto>", numero("DESCONTO")},
+        {"<data desconto>", Data(row["DATA_DESCONTO"])},
+        {"<data protesto>", row["DATA_PROTESTO"].AsString()}};
+    QString texto = V_ObservacaoBoleto;
+    for (const Troca& troca : trocas) {
+        if (troca.sinal)
+            *troca.sinal = texto.contains(troca.marca) ? 1 : 0;
+        texto.replace(troca.marca, troca.valor);
+    }
+    observacaoTitulo = texto;
+    b.Instrucoes << texto;
+}
+
+void TF_eDocImpressaoBoleto::LinhasMetodo(const TDataSet& row, int OpcaoValor, bool observacao, bool direta)
+{
+    TBolTitulo& b = ObjetoBoleto;
+    const qint64 banco = row["CODIGO_BANCO"].AsInteger();
+    const QString multa = "Apos o vencimento cobrar " + Numero(row["MULTA"]) + "%";
+    if (Metodo_Faturamento == "METODO_B" && row["EMPRESA_LOCAL"].AsInteger() == 1) {
+        b.Instrucoes << "  ";
+        if (!direta) {
+            b.Instrucoes << (row["VALOR"].AsFloat() > 300 ? "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO"
+                                                          : "PROTESTAR APOS 20 DIAS CORRIDOS DO VENCIMENTO");
+            b.Instrucoes << "  ";
+        }
+        b.Instrucoes << "C.N.P.J./CEDENTE - " + Q_DadosCedente["CGC"].AsString();
+        b.Instrucoes << "  ";
+        if (!observacao)
+            b.Instrucoes << "  "
+                         << "  ";
+        b.Instrucoes << "(" + row["CODIGO_CLIENTE_REPRESENTANTE"].AsString() + ") (NF: " + Numero(row["NOTA_SAIDA"]) +
+                            ")";
+    } else if (Metodo_Faturamento == "METODO_E" && !observacao) {
+        if (banco == 453) {
+            b.EspecieDocumento = edFatura;
+            if (OpcaoValor != 2)
+                b.Instrucoes << multa;
+            b.Instrucoes << "Sujeito a protesto apos 05 dias do vencimento";
+            return;
+        }
+        if (b.Cedente.ContaBancaria.BancoCorrespondente != "320")
+            b.EspecieDocumento = edFatura;
+        if (direta) {
+            if (b.Cedente.ContaBancaria.BancoCorrespondente == "320")
+                return;
+            b.Instrucoes << multa;
+            if (ObservacaoDiasProtesto == 0)
+                b.Instrucoes << "Sujeito a protesto apos 03 dias do vencimento";
+            b.Instrucoes << "***Ordem de pagamento nao quita o boleto***";
+            return;
+        }
+        if (banco == 1)
+            return;
+        if (OpcaoValor != 2)
+            b.Instrucoes << multa;
+        b.Instrucoes << "***Ordem de pagamento nao quita o boleto***";
+        if (ObservacaoDiasProtesto == 0)
+            b.Instrucoes << "Sujeito a protesto apos 03 dias do vencimento";
+    } else if (Metodo_Faturamento == "METODO_H" && banco == 107) {
+        b.EspecieDocumento = edFatura;
+        if (OpcaoValor != 2)
+            b.Instrucoes << "Após o vencimento cobrar R$" +
+                                FormatFloat(",0.00", row["VALOR"].AsFloat() * row["MULTA"].AsFloat()) +
+                                " diários, referentes a mora.";
+        b.Instrucoes << "Crédito empenhado ao banco BBM o pagamento somente pode ser feito por este boleto.";
+    }
+}
+
+QStringList LinhasInstrucao(const QString& observacao, const QStringList& instrucoes)
+{
+    QStringList linhas;
+    if (observacao.trimmed().isEmpty()) {
+        for (int i = 0; i < 8; ++i)
+            linhas << instrucoes.value(i).left(70);
+        return linhas;
+    }
+    QString texto = QString(observacao).remove('\r').remove('\n');
+    for (int i = 0; i < 8; ++i) {
+        const qsizetype ponto = texto.indexOf('.');
+        if (ponto < 0) {
+            linhas << QString();
+            continue;
+        }
+        linhas << texto.left(ponto + 1).trimmed().left(70);
+        texto = texto.mid(ponto + 1).trimmed();
+    }
+    return linhas;
+}
