@@ -43,16 +43,19 @@ void TF_eDocImpressaoBoleto::Falha(const QString& texto) const
 }
 
 TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto()
+    : sql_boleto_laser(sql::sql_boleto_laser),
+      sql_boleto_avulso(HabilitaTrechoSQL(HabilitaTrechoSQL(sql::sql_boleto_laser, {"LASER"}, false), {"AVULSA"}, true))
 {
     Metodo_Faturamento = SelectValue(sql::ConfiguracaoFaturamento).AsString();
     Calculo_Mora = LeConfiguracao("calculo_mora").AsString();
     Calculo_Multa = LeConfiguracao("calculo_multa").AsString();
 }
 
-QString TF_eDocImpressaoBoleto::Selecao(bool porNota, const QString& ordem)
+QString TF_eDocImpressaoBoleto::Selecao(bool porNota, const QString& ordem) const
 {
-    // The standalone-invoice variant belongs to the console of the electronic documents, which is never open here.
-    QString texto = HabilitaTrechoSQL(sql::sql_boleto_laser, {"CRITERIO-00", "CRITERIO-01"}, false);
+    // The standalone-invoice variant is taken while the console of the electronic documents shows its invoices, and
+    // that console is never open here.
+    QString texto = HabilitaTrechoSQL(sql_boleto_laser, {"CRITERIO-00", "CRITERIO-01"}, false);
     return HabilitaTrechoSQL(texto, {porNota ? "CRITERIO-01" : "CRITERIO-00"}, true) + ordem;
 }
 

@@ -66,6 +66,8 @@ public:
 
     /// The configuration's billing calculation ("METODO_B", "METODO_E", ...) and its interest and fine methods.
     QString Metodo_Faturamento, Calculo_Mora, Calculo_Multa;
+    /// The selection's statement, and its variant for the standalone invoices of the electronic documents' console.
+    QString sql_boleto_laser, sql_boleto_avulso;
 
     TBolTitulo ObjetoBoleto;
     QString NumeroBoletoTitulo;
@@ -96,7 +98,7 @@ private:
 
     [[noreturn]] void Falha(const QString& texto) const;
     /// The selection's statement, by invoice or by title, in that order.
-    static QString Selecao(bool porNota, const QString& ordem);
+    QString Selecao(bool porNota, const QString& ordem) const;
     /// A selection without rows, or whose first title has no bank or account, is refused.
     void VerificaPrimeira(const TDataSet& selecao) const;
     /// The company's parameters for the whole run, from the first row.

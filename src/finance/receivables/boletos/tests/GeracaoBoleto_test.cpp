@@ -306,3 +306,20 @@ TEST_F(ImpressaoDireta, GoesOnWithTheOtherTitlesAfterOnePrintedByTheOutsideCompo
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImpressaoDireta, TheStandaloneInvoiceVariantTakesOnlyInvoicedTitlesWithTheTaxNumberAsStored)
+{
+    Sql("DELETE FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER <> 3");
+    const QString texto = HabilitaTrechoSQL(run.sql_boleto_avulso, {"CRITERIO-00"}, false);
+    auto selecao = CriaQuery(HabilitaTrechoSQL(texto, {"CRITERIO-01"}, false) + " ORDER BY t.sequencial_titulo_receber",
+                             {{"DATA_BASE", Today()}, {"OPCAO_VALOR", 0}});
+    ASSERT_EQ(selecao.RecordCount(), 1);
+    EXPECT_EQ(selecao["SEQUENCIAL_TITULO_RECEBER"].AsInteger(), 3);
+    EXPECT_EQ(selecao["CNPJ_CLIENTE"].AsString(),
+              SelectValue("SELECT CGC FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 104").AsString());
+    EXPECT_EQ(selecao["PARCELA"].AsString(), "001");
+}
+
+} // namespace
