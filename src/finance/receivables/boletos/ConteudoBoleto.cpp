@@ -38,6 +38,16 @@ QString DocumentoAvalista(const QString& documento)
     return digitos.size() >= 14 ? digitos : digitos.rightJustified(14, '0');
 }
 
+/// The company's and the payer's addresses come in columns of the same names.
+void PreencheEndereco(TBolEndereco& endereco, const TDataSet& dados)
+{
+    endereco.Rua = dados["ENDERECO"].AsString();
+    endereco.CEP = dados["CEP"].AsString();
+    endereco.Bairro = dados["BAIRRO"].AsString();
+    endereco.Cidade = dados["CIDADE"].AsString();
+    endereco.Estado = dados["UF"].AsString();
+}
+
 } // namespace
 
 void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor, bool direta)
@@ -112,11 +122,7 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
     if (conta.BancoCorrespondente == "320") {
         b.Cedente.RazaoSocial = empresa;
         b.Cedente.NumeroCPFCGC = FormataCpfCnpj15(Q_DadosCedente["CGC"].AsString());
-        b.Cedente.Endereco.Rua = Q_DadosCedente["ENDERECO"].AsString();
-        b.Cedente.Endereco.CEP = Q_DadosCedente["CEP"].AsString();
-        b.Cedente.Endereco.Bairro = Q_DadosCedente["BAIRRO"].AsString();
-        b.Cedente.Endereco.Cidade = Q_DadosCedente["CIDADE"].AsString();
-        b.Cedente.Endereco.Estado = Q_DadosCedente["UF"].AsString();
+        PreencheEndereco(b.Cedente.Endereco, Q_DadosCedente);
     }
     if (regra == "399" && row["COBRANCA_REGISTRADA"].AsInteger() == 0) {
         b.Cedente.Endereco.Rua = row["ENDERECO_CEDENTE"].AsString();
@@ -209,11 +215,7 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
         b.Sacado.TipoInscricao = tiPessoaJuridica;
         b.Sacado.NumeroCPFCGC = FormataCpfCnpj15(row["CNPJ_CLIENTE"].AsString());
     }
-    b.Sacado.Endereco.Rua = row["ENDERECO"].AsString();
-    b.Sacado.Endereco.CEP = row["CEP"].AsString();
-    b.Sacado.Endereco.Bairro = row["BAIRRO"].AsString();
-    b.Sacado.Endereco.Cidade = row["CIDADE"].AsString();
-    b.Sacado.Endereco.Estado = row["UF"].AsString();
+    PreencheEndereco(b.Sacado.Endereco, row);
 
     if (Q_Parametros["DESCONTO_ABATIMENTO_BOLETO"].AsInteger() == 1 && ObservacaoValorAbatimento == 0)
         b.DescontoAbatimento = row["DESCONTO_ABATIMENTO"].AsCurrency();
