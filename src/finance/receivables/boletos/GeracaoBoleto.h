@@ -36,6 +36,8 @@ public:
     /// other operation shows. Option 0 charges the face value, 1 the open value, 2 the value at the base date.
     bool GerarBoleto(const QString& Origem, const QString& Operacao, int OpcaoValor, TDateTime DataBase,
                      const QString& Justificativa, bool regerar, bool Enviar, bool SomenteLinhaDigitavel);
+    /// Previews the duplicates of the invoices of key list 8, two copies to a page; false when they have none.
+    bool ImprimeDuplicatas();
     /// The direct print: the boletos of the invoices of key list 9 shown or printed one by one, at face value,
     /// without storing, merging or sending anything.
     void B_ImpressaoLaserClick();

@@ -323,3 +323,33 @@ TEST_F(ImpressaoDireta, TheStandaloneInvoiceVariantTakesOnlyInvoicedTitlesWithTh
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GeracaoBoleto, PrintsEachDuplicateOfAnInvoiceTwiceOnItsPageAndTheOrdersOnesForTheWholeInvoice)
+{
+    Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, VALOR_TOTAL) "
+        "VALUES (700, 4931, 90, 1234.5)");
+    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA, "
+        "SEQUENCIAL_PEDIDO) VALUES (3, 700, 90)");
+    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
+        "VALUES (4, 90)");
+    EXPECT_FALSE(run.ImprimeDuplicatas()) << "nothing in key list 8";
+
+    ClausulaIn notas{8, {700}};
+    EXPECT_TRUE(run.ImprimeDuplicatas());
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    const PdfReader pdf(prints.Outputs[0].Document);
+    pdf.SavePictures("Duplicata");
+    ASSERT_EQ(pdf.PageCount(), 2);
+    const QString titulo = pdf.Text(1);
+    EXPECT_EQ(titulo.count("N° Ordem"), 2) << titulo;
+    EXPECT_TRUE(titulo.contains("1ª Via") && titulo.contains("2ª Via"));
+    EXPECT_TRUE(titulo.contains("7.480,00"));
+    EXPECT_TRUE(titulo.contains("**SETE MIL QUATROCENTOS E OITENTA REAIS**"));
+    // Title 4 belongs to the invoice's order without an invoice of its own: it stands for the whole invoice.
+    const QString doPedido = pdf.Text(2);
+    EXPECT_TRUE(doPedido.contains("**MIL DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA CENTAVOS**")) << doPedido;
+}
+
+} // namespace

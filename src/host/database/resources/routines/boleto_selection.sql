@@ -1,5 +1,5 @@
--- What the boleto run's selection asks of the database besides the tables: the parcel of a title and the
--- beneficiary code as the bank writes it.
+-- What the boleto engine asks of the database besides the tables: the parcel of a title, the beneficiary code as the
+-- bank writes it, and an amount in words.
 
 -- The parcel as the boleto prints it: the number after the title number's last dash, in three digits.
 CREATE OR REPLACE FUNCTION TALVO_FIN.PARCELA(P_SEQUENCIAL_TITULO_RECEBER NUMBER) RETURN VARCHAR2 IS
@@ -26,5 +26,78 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_REMESSA AS
     BEGIN
         RETURN TRIM(P_CODIGO_CEDENTE);
     END;
+END;
+/
+
+-- Up to 999 in words, for the amount in words below.
+CREATE OR REPLACE FUNCTION TALVO.EXTENSO_CENTENA(P_NUMERO NUMBER) RETURN VARCHAR2 IS
+    V_CENTENA NUMBER := TRUNC(P_NUMERO / 100);
+    V_RESTO NUMBER := MOD(P_NUMERO, 100);
+    V_TEXTO VARCHAR2(200);
+    V_DEZENA VARCHAR2(50);
+BEGIN
+    IF P_NUMERO = 100 THEN
+        RETURN 'CEM';
+    END IF;
+    V_TEXTO := CASE V_CENTENA WHEN 1 THEN 'CENTO' WHEN 2 THEN 'DUZENTOS' WHEN 3 THEN 'TREZENTOS'
+                              WHEN 4 THEN 'QUATROCENTOS' WHEN 5 THEN 'QUINHENTOS' WHEN 6 THEN 'SEISCENTOS'
+                              WHEN 7 THEN 'SETECENTOS' WHEN 8 THEN 'OITOCENTOS' WHEN 9 THEN 'NOVECENTOS' END;
+    IF V_RESTO = 0 THEN
+        RETURN V_TEXTO;
+    END IF;
+    IF V_RESTO < 20 THEN
+        V_DEZENA := CASE V_RESTO WHEN 1 THEN 'UM' WHEN 2 THEN 'DOIS' WHEN 3 THEN 'TRÊS' WHEN 4 THEN 'QUATRO'
+                                 WHEN 5 THEN 'CINCO' WHEN 6 THEN 'SEIS' WHEN 7 THEN 'SETE' WHEN 8 THEN 'OITO'
+                                 WHEN 9 THEN 'NOVE' WHEN 10 THEN 'DEZ' WHEN 11 THEN 'ONZE' WHEN 12 THEN 'DOZE'
+                                 WHEN 13 THEN 'TREZE' WHEN 14 THEN 'QUATORZE' WHEN 15 THEN 'QUINZE'
+                                 WHEN 16 THEN 'DEZESSEIS' WHEN 17 THEN 'DEZESSETE' WHEN 18 THEN 'DEZOITO'
+                                 ELSE 'DEZENOVE' END;
+    ELSE
+        V_DEZENA := CASE TRUNC(V_RESTO / 10) WHEN 2 THEN 'VINTE' WHEN 3 THEN 'TRINTA' WHEN 4 THEN 'QUARENTA'
+                                             WHEN 5 THEN 'CINQUENTA' WHEN 6 THEN 'SESSENTA' WHEN 7 THEN 'SETENTA'
+                                             WHEN 8 THEN 'OITENTA' ELSE 'NOVENTA' END;
+        IF MOD(V_RESTO, 10) > 0 THEN
+            V_DEZENA := V_DEZENA || ' E ' || TALVO.EXTENSO_CENTENA(MOD(V_RESTO, 10));
+        END IF;
+    END IF;
+    IF V_TEXTO IS NULL THEN
+        RETURN V_DEZENA;
+    END IF;
+    RETURN V_TEXTO || ' E ' || V_DEZENA;
+END;
+/
+
+-- An amount of reais in capital words, as the duplicates print it.
+CREATE OR REPLACE FUNCTION TALVO.EXTENSO(P_VALOR NUMBER) RETURN VARCHAR2 IS
+    V_REAIS NUMBER := TRUNC(NVL(P_VALOR, 0));
+    V_CENTAVOS NUMBER := ROUND((NVL(P_VALOR, 0) - TRUNC(NVL(P_VALOR, 0))) * 100);
+    V_MILHOES NUMBER := TRUNC(V_REAIS / 1000000);
+    V_MILHARES NUMBER := TRUNC(MOD(V_REAIS, 1000000) / 1000);
+    V_UNIDADES NUMBER := MOD(V_REAIS, 1000);
+    V_TEXTO VARCHAR2(1000);
+BEGIN
+    IF V_MILHOES > 0 THEN
+        V_TEXTO := TALVO.EXTENSO_CENTENA(V_MILHOES) || CASE WHEN V_MILHOES = 1 THEN ' MILHÃO' ELSE ' MILHÕES' END;
+    END IF;
+    IF V_MILHARES > 0 THEN
+        V_TEXTO := V_TEXTO || CASE WHEN V_TEXTO IS NOT NULL THEN ' ' END
+                   || CASE WHEN V_MILHARES = 1 THEN 'MIL' ELSE TALVO.EXTENSO_CENTENA(V_MILHARES) || ' MIL' END;
+    END IF;
+    IF V_UNIDADES > 0 THEN
+        -- "mil e cem", "mil e oitenta", but "mil duzentos e trinta".
+        V_TEXTO := V_TEXTO || CASE WHEN V_TEXTO IS NULL THEN NULL
+                                   WHEN V_UNIDADES < 100 OR MOD(V_UNIDADES, 100) = 0 THEN ' E '
+                                   ELSE ' ' END || TALVO.EXTENSO_CENTENA(V_UNIDADES);
+    END IF;
+    IF V_REAIS > 0 THEN
+        V_TEXTO := V_TEXTO || CASE WHEN V_REAIS = 1 THEN ' REAL'
+                                   WHEN V_UNIDADES = 0 AND V_MILHARES = 0 THEN ' DE REAIS'
+                                   ELSE ' REAIS' END;
+    END IF;
+    IF V_CENTAVOS > 0 THEN
+        V_TEXTO := V_TEXTO || CASE WHEN V_TEXTO IS NOT NULL THEN ' E ' END || TALVO.EXTENSO_CENTENA(V_CENTAVOS)
+                   || CASE WHEN V_CENTAVOS = 1 THEN ' CENTAVO' ELSE ' CENTAVOS' END;
+    END IF;
+    RETURN V_TEXTO;
 END;
 /
