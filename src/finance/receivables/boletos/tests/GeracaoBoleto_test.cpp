@@ -193,6 +193,15 @@ TEST_F(GeracaoBoleto, TitlesOfTheOutsideComponentArePrintedByItAndTheOthersStill
               (QStringList{"1:" + Coluna(1, "NUMERO_TITULO_BANCO"), "3:" + Coluna(3, "NUMERO_TITULO_BANCO")}));
     EXPECT_EQ(SelectColumn("SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER_BOLETO"),
               std::vector<Variant>{4});
+
+    // Outside invoicing the other titles' boletos are still output at the end, before the silent end.
+    Abertos desktop;
+    Temporarily<Desktop*> swap{Desktop::Current, &desktop};
+    run.Faturamento = 0;
+    run.Imprimir = 0;
+    EXPECT_THROW(Gera({1, 4}), EAbort);
+    ASSERT_EQ(desktop.abertos.size(), 1);
+    EXPECT_EQ(PdfReader::FromFile(desktop.abertos[0]).PageCount(), 1) << "title 4's boleto only";
 }
 
 } // namespace
