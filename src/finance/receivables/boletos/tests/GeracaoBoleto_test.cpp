@@ -362,3 +362,65 @@ TEST_F(GeracaoBoleto, PrintsEachDuplicateOfAnInvoiceTwiceOnItsPageAndTheOrdersOn
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GeracaoBoleto, TheSelectionCarriesWhatTheApprovalKeyOfTheBoletoSettingsReads)
+{
+    ClausulaIn chave{10, {3}};
+    auto selecao = CriaQuery(HabilitaTrechoSQL(run.sql_boleto_laser, {"CRITERIO-01"}, false),
+                             {{"DATA_BASE", Today()}, {"OPCAO_VALOR", 0}});
+    for (const char* coluna : {"NUMERO_DOCUMENTO_BOLETO",
+                               "IMPRESSAO_VENCIMENTO_FAT",
+                               "COMPLEMENTO_CEDENTE",
+                               "VALOR_MINIMO_BOLETO",
+                               "NAO_EMITE_BOLETO_FATURAMENTO",
+                               "TAXA_ADICIONAL",
+                               "PERCENTUAL_MORA_DIARIA",
+                               "LOCAL_PAGAMENTO",
+                               "CARTEIRA",
+                               "CARTEIRA_IMPRESSAO",
+                               "ESPECIE_BOLETO",
+                               "NOME_CEDENTE",
+                               "IMPRIME_ENDERECO_CEDENTE",
+                               "ENDERECO_CEDENTE",
+                               "IMPRIME_SACADOR_AVALISTA",
+                               "USO_BANCO_COBRANCA",
+                               "IMPRIME_DIGITO_VERIFICADOR",
+                               "NOSSO_NUMERO_REGRA_PADRAO",
+                               "ACEITE_COBRANCA",
+                               "CODIGO_CEDENTE_FORMATADO",
+                               "CODIGO_CEDENTE",
+                               "DIGITO_CEDENTE",
+                               "CODIGO_EMPRESA_BANCO",
+                               "IDENTIFICACAO_EMPRESA_COBRANCA",
+                               "SEQ_CONTA_CORRENTE_DEFAULT",
+                               "CONTA_CORRENTE_DEFAULT",
+                               "DIGITO_CONTA_CORRENTE_DEFAULT",
+                               "TIPO_CONTA",
+                               "MULTA",
+                               "TIPO_IDENTIFICADOR_BOLETO",
+                               "COBRANCA_REGISTRADA",
+                               "TIPO_COBRANCA_CARTEIRA",
+                               "CIP",
+                               "BOLETO_RESPONSABILIDADE",
+                               "DIAS_PROTESTO",
+                               "CODIGO_CONVENIO_PAGAMENTO",
+                               "LINHA_DIGITAVEL_RECIB_PAGADOR",
+                               "OPERACAO_DAYCOVAL",
+                               "CODIGO_CEDENTE_DAYCOVAL",
+                               "DIGITO_CEDENTE_DAYCOVAL",
+                               "NOME_BENEFICIARIO",
+                               "SEQ_CONTA_CORRESPONDENTE",
+                               "BANCO_CORRESPONDENTE",
+                               "NOSSO_NUMERO_INI",
+                               "NOSSO_NUMERO_FIM",
+                               "PREFIXO_BOLETO",
+                               "QUANTIDADE_RESTA_MSG",
+                               "FLAG_MENSAGEM"})
+        EXPECT_NE(selecao.FindField(coluna), nullptr) << coluna;
+    ASSERT_EQ(selecao.RecordCount(), 1);
+    EXPECT_EQ(selecao["CONTA_CORRENTE_DEFAULT"].AsString(), "15230");
+}
+
+} // namespace
