@@ -120,4 +120,23 @@ TEST_F(ConteudoBoleto, TheBanksObservationTellsTheApprovalCheckWhatItSaidAndTheA
     EXPECT_TRUE(run.V_DadosAgenciaBoleto.startsWith(run.ObjetoBoleto.Cedente.ContaBancaria.CodigoAgencia + "|"));
 }
 
+TEST_F(ConteudoBoleto, BillingMethodBWritesTheProtestTheBeneficiarysTaxNumberAndTheInvoice)
+{
+    Sql("UPDATE TALVO_FIN.BANCO SET OBSERVACAO_BOLETO = NULL");
+    Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA) VALUES (700, 4931)");
+    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+        "VALUES (3, 700)");
+    run.Metodo_Faturamento = "METODO_B";
+    const QString cnpj =
+        "C.N.P.J./CEDENTE - " + SelectValue("SELECT CGC FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+    EXPECT_EQ(QStringList(Preenche().Instrucoes), (QStringList{"  ", "PROTESTAR APOS 05 DIAS CORRIDOS DO VENCIMENTO",
+                                                               "  ", cnpj, "  ", "  ", "  ", "(104/) (NF: 4931)"}));
+
+    // The direct print leaves out the protest and the blank line after it.
+    DefineClausulaIn(9, {700});
+    run.B_ImpressaoLaserClick();
+    EXPECT_EQ(QStringList(run.ObjetoBoleto.Instrucoes),
+              (QStringList{"  ", cnpj, "  ", "  ", "  ", "(104/) (NF: 4931)"}));
+}
+
 } // namespace
