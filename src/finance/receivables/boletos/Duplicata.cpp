@@ -25,18 +25,18 @@ void Copia(ReportBand& band, double largura, double y, const QString& via, Repor
     band.Field({largura - 26, y + 9, 24, 0}, "DATA_EMISSAO", "dd/mm/yyyy").Size(12).Bold();
 
     const double t = y + 28;
-    band.Frame({3, t, 60, 20});
-    band.Label({3, t + 1, 60, 0}, "F A T U R A").Bold().Center();
-    band.Label({5, t + 7, 26, 0}, "Valor R$");
-    band.Label({35, t + 7, 26, 0}, "Número");
-    band.Field({5, t + 13, 26, 0}, "VALOR_FATURA", Valor).Right();
-    band.Field({35, t + 13, 26, 0}, "NUMERO_FATURA");
-    band.Frame({65, t, 60, 20});
-    band.Label({65, t + 1, 60, 0}, "D U P L I C A T A").Bold().Center();
-    band.Label({67, t + 7, 26, 0}, "Valor R$");
-    band.Label({97, t + 7, 26, 0}, "N° Ordem");
-    band.Field({67, t + 13, 26, 0}, "VALOR_DUPLICATA", Valor).Right();
-    band.Field({97, t + 13, 26, 0}, "NUMERO_DUPLICATA");
+    // The invoice's box and the duplicate's, each a value and a number under its heading.
+    const auto caixa = [&](double x, const char* titulo, const char* numero, const char* campoValor,
+                           const char* campoNumero) {
+        band.Frame({x, t, 60, 20});
+        band.Label({x, t + 1, 60, 0}, titulo).Bold().Center();
+        band.Label({x + 2, t + 7, 26, 0}, "Valor R$");
+        band.Label({x + 32, t + 7, 26, 0}, numero);
+        band.Field({x + 2, t + 13, 26, 0}, campoValor, Valor).Right();
+        band.Field({x + 32, t + 13, 26, 0}, campoNumero);
+    };
+    caixa(3, "F A T U R A", "Número", "VALOR_FATURA", "NUMERO_FATURA");
+    caixa(65, "D U P L I C A T A", "N° Ordem", "VALOR_DUPLICATA", "NUMERO_DUPLICATA");
     band.Frame({127, t, 30, 20});
     band.Label({127, t + 1, 30, 0}, "VENCIMENTO").Bold().Center();
     band.Field({127, t + 10, 30, 0}, "DATA_VENCIMENTO", "dd/mm/yyyy").Size(11).Bold().Center();
