@@ -4,6 +4,7 @@
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/boletos/tests/Abertos.h"
 #include "frame/Consultas.h"
+#include "frame/U_TALVO.h"
 #include "platform/core/Event.h"
 #include "testing/Pdf.h"
 #include "testing/Screen.h"
@@ -148,6 +149,20 @@ TEST_F(LoteBoleto, RecordsWhyATitleGetsNoBoletoAndReplacesTheOldReasons)
               Values{"Somente é permitido gerar boletos para títulos de Espécie Cobrança do Tipo Cobrança!"});
     EXPECT_EQ(Inconsistencias(2), Values{"Não foi informado a Conta Corrente no Título a Receber!"});
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 0);
+}
+
+TEST_F(LoteBoleto, ATitleOfAnAccountWhoseBoletosAreNotApprovedGetsTheReasonAndNoBoleto)
+{
+    Sql("DELETE FROM TALVO_FIN.HOMOLOGACAO_BOLETO");
+    auto& lista = Lista();
+    Marca(lista, {3});
+
+    user.Expect("Confirma a geração do boleto do Título selecionado?", Answer::Yes);
+    user.ExpectError("Relatório de divergências da homologação de boletos");
+    user.Click(lista.b_Boleto);
+
+    EXPECT_EQ(Inconsistencias(3), Values{MensagemBoletoNaoHomologado("15230", 1)});
+    EXPECT_EQ(Boletos(3), 0);
 }
 
 TEST_F(LoteBoleto, AsksNothingWithoutAMarkAndStopsWhenTheUserSaysNo)
