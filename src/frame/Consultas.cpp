@@ -132,12 +132,11 @@ void SubstituiTextoSQL(TQuery& query, const QString& from, const QString& to)
     query.SetSQL(SubstituiTexto(query.SQL(), from, to));
 }
 
-void OrdenaPorTitulo(TQuery& query, const QString& campo, OrdemTitulo ordem)
+void OrdenaPorTitulo(TQuery& query, const QString& campo, OrdemTitulo ordem, const QString& marca)
 {
-    constexpr char Marcador[] = "/* Clausula ORDER BY */";
     WaitCursor ampulheta;
     QString sql = query.SQL();
-    const qsizetype marcador = sql.lastIndexOf(Marcador);
+    const qsizetype marcador = sql.lastIndexOf(marca);
     const QString anterior = marcador >= 0 ? sql.mid(marcador) : QString();
     sql = marcador >= 0 ? sql.left(marcador) : "SELECT * FROM (" + sql + ") X\n";
 
@@ -146,7 +145,7 @@ void OrdenaPorTitulo(TQuery& query, const QString& campo, OrdemTitulo ordem)
         const QString crescente = clausula + " ASC /* ORDER ASC */";
         clausula = anterior.contains(crescente) ? clausula + " DESC /* ORDER DESC */" : crescente;
     }
-    query.SetSQL(sql + Marcador + '\n' + clausula);
+    query.SetSQL(sql + marca + '\n' + clausula);
     query.Reopen();
 }
 

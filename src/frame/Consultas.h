@@ -73,9 +73,10 @@ void SubstituiTextoSQL(TQuery& query, const QString& from, const QString& to);
 
 /// The title click of a grid: orders its query by the column and reopens it, keeping the parameters. The statement is
 /// cut at "/* Clausula ORDER BY */" when it has one, otherwise wrapped as "SELECT * FROM (...) X". `Alterna` gives
-/// ascending, then descending when the column was already ascending.
+/// ascending, then descending when the column was already ascending. A screen that keeps a marker of its own names it.
 enum class OrdemTitulo { Simples, Alterna };
-void OrdenaPorTitulo(TQuery& query, const QString& campo, OrdemTitulo ordem = OrdemTitulo::Simples);
+void OrdenaPorTitulo(TQuery& query, const QString& campo, OrdemTitulo ordem = OrdemTitulo::Simples,
+                     const QString& marca = "/* Clausula ORDER BY */");
 
 /// Switches optional sections. One that is on stands between "/*NAME(I)*/" and "/*NAME(F)*/"; one that is off between
 /// "/*NAME(R)" and "NAME(R)*/", with its colons doubled.
