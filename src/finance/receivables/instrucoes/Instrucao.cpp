@@ -32,6 +32,26 @@ QString ComplementoDevolucao(const Devolucao& devolucao, const TituloInstruido& 
     return FloatToStr(devolucao.totalDesconto);
 }
 
+double ComplementoNumerico(const QString& complemento)
+{
+    const QString texto = QString(complemento).remove(' ').replace('.', ',');
+    return StrToFloatDef(texto, 0);
+}
+
+qint64 InstrucaoDevolucao(const Devolucao& d, const ParametrosDevolucao& p, bool eletronica)
+{
+    qint64 codigo = 0;
+    if ((d.tipo == 0 && d.classificacao) || d.tipo == 6)
+        codigo = eletronica ? p.classificacaoComEnvio : p.classificacaoSemEnvio;
+    else if ((d.tipo == 0 || d.tipo == 1) && d.escolha == 0)
+        codigo = eletronica ? p.parcial : p.parcialDeposito;
+    else if (d.tipo == 0 || d.tipo == 1)
+        codigo = eletronica ? p.integral : p.integralDeposito;
+    if (d.tipo == 8)
+        codigo = eletronica ? p.outraVendaComEnvio : p.outraVendaSemEnvio;
+    return codigo;
+}
+
 Encargos EncargosEspecie(double valorTitulo, double percentualMoraDiaria, double multa, const QString& calculoMora,
                          const QString& calculoMulta)
 {
