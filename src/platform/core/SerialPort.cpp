@@ -33,10 +33,17 @@ void TComPort::Open()
     device->setPortName(PortDevice(Port));
     device->setBaudRate(BaudRate);
     device->setDataBits(static_cast<QSerialPort::DataBits>(std::clamp(DataBits, 5, 8)));
-    device->setStopBits(StopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
-    device->setParity(ParityBits == Parity::Odd    ? QSerialPort::OddParity
-                      : ParityBits == Parity::Even ? QSerialPort::EvenParity
-                                                   : QSerialPort::NoParity);
+    device->setStopBits(StopBits == 2     ? QSerialPort::TwoStop
+                        : StopBits == 1.5 ? QSerialPort::OneAndHalfStop
+                                          : QSerialPort::OneStop);
+    device->setParity(ParityBits == Parity::Odd     ? QSerialPort::OddParity
+                      : ParityBits == Parity::Even  ? QSerialPort::EvenParity
+                      : ParityBits == Parity::Mark  ? QSerialPort::MarkParity
+                      : ParityBits == Parity::Space ? QSerialPort::SpaceParity
+                                                    : QSerialPort::NoParity);
+    device->setFlowControl(Flow == FlowControl::Hardware   ? QSerialPort::HardwareControl
+                           : Flow == FlowControl::Software ? QSerialPort::SoftwareControl
+                                                           : QSerialPort::NoFlowControl);
     if (!device->open(QIODevice::ReadWrite))
         throw EInOutError("Não foi possível abrir a porta serial \"" + Port + "\".");
 }
@@ -68,4 +75,31 @@ QByteArray TComPort::Read(int waitMilliseconds)
     if (device->bytesAvailable() == 0)
         device->waitForReadyRead(waitMilliseconds);
     return device->readAll();
+}
+
+TComDataPacket::TComDataPacket(TComponent* owner, TComPort& port) : TComponent(owner), port(port)
+{
+    port.OnRxChar = [this] { Received(); };
+}
+
+void TComDataPacket::Received()
+{
+    buffer += port.Read();
+    for (;;) {
+        const qsizetype start = buffer.indexOf(StartString);
+        if (start < 0) {
+            // Keep what may be the beginning of a start string.
+            buffer = buffer.right(std::max<qsizetype>(StartString.size() - 1, 0));
+            return;
+        }
+        const qsizetype from = start + StartString.size();
+        const qsizetype stop = StopString.isEmpty() ? -1 : buffer.indexOf(StopString, from);
+        if (stop < 0) {
+            buffer = buffer.mid(start);
+            return;
+        }
+        const QByteArray packet = buffer.mid(from, stop - from);
+        buffer = buffer.mid(stop + StopString.size());
+        OnPacket(packet);
+    }
 }

@@ -8,7 +8,8 @@ class QSerialPort;
 
 class TComPort : public TComponent {
 public:
-    enum class Parity { None, Odd, Even };
+    enum class Parity { None, Odd, Even, Mark, Space };
+    enum class FlowControl { None, Hardware, Software };
 
     explicit TComPort(TComponent* owner = nullptr);
     ~TComPort() override;
@@ -25,12 +26,31 @@ public:
     QString Port = "COM1"; ///< "COMn" or a device
     int BaudRate = 9600;
     int DataBits = 8;
-    int StopBits = 1;
+    double StopBits = 1; ///< 1, 1.5 or 2
     Parity ParityBits = Parity::None;
+    FlowControl Flow = FlowControl::None;
 
     /// Bytes have arrived, and Read() gives them.
     Event<> OnRxChar;
 
 private:
     std::unique_ptr<QSerialPort> device;
+};
+
+/// Cuts what a port receives into packets: the text between a start and a stop string, both left out. Bytes before a
+/// start string are dropped. It takes the port's OnRxChar.
+class TComDataPacket : public TComponent {
+public:
+    TComDataPacket(TComponent* owner, TComPort& port);
+
+    QByteArray StartString;
+    QByteArray StopString;
+
+    Event<const QByteArray&> OnPacket;
+
+private:
+    void Received();
+
+    TComPort& port;
+    QByteArray buffer;
 };

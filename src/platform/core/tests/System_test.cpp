@@ -115,3 +115,23 @@ TEST(SerialPort, TalksToADevice)
     port.Port = "COM99";
     EXPECT_ERROR(port.Open(), "COM99");
 }
+
+TEST(SerialPort, CutsWhatArrivesIntoPacketsBetweenTheirStartAndStopStrings)
+{
+    Terminal device;
+    TComPort port;
+    port.Port = device.Port();
+    port.ParityBits = TComPort::Parity::Mark;
+    port.StopBits = 1.5;
+    TComDataPacket packet(nullptr, port);
+    packet.StartString = "\x02<";
+    packet.StopString = ":\x03";
+    std::vector<QByteArray> packets;
+    packet.OnPacket = [&](const QByteArray& received) { packets.push_back(received); };
+    port.Open();
+
+    device.Send("noise\x02<0012");
+    device.Send("3<:\x03\x02<9:\x03\x02<4");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return packets.size() == 2; }));
+    EXPECT_EQ(packets, (std::vector<QByteArray>{"00123<", "9"}));
+}
