@@ -203,6 +203,24 @@ void CancelaConversao(qint64 conversao, bool confirma)
     });
 }
 
+std::optional<ContaDaBaixa> LeContaDaBaixa(const QString& numero, int tipoBaixa, std::optional<int> empresaLocal)
+{
+    TQuery conta(sql::ContaCorrente);
+    HabilitaTrechoSQL(conta, {"EMPRESA_LOCAL"}, empresaLocal.has_value());
+    NamedValues valores{{"numero_conta", numero.trimmed()}, {"tipo_baixa", tipoBaixa}};
+    if (empresaLocal)
+        valores.push_back({"codigo_empresa", *empresaLocal});
+    conta.Reopen(valores);
+    if (conta.IsEmpty())
+        return std::nullopt;
+    return ContaDaBaixa{.chave = conta["SEQUENCIAL_CONTA_CORRENTE"].AsInteger(),
+                        .nome = conta["NOME"].AsString(),
+                        .codigoBanco = conta["CODIGO_BANCO"].AsString(),
+                        .nomeBanco = conta["NOME_BANCO"].AsString(),
+                        .codigoAgencia = conta["CODIGO_AGENCIA"].AsString(),
+                        .nomeAgencia = conta["NOME_AGENCIA"].AsString()};
+}
+
 qint64 RegistraMovimento(const Movimento& m)
 {
     qint64 chave = m.chave;

@@ -81,6 +81,15 @@ void CancelaRecebimentoFatura(qint64 recebimentoFatura, bool confirma = true);
 /// Removes a conversion with its items.
 void CancelaConversao(qint64 conversao, bool confirma = true);
 
+/// An account that a settlement type may move.
+struct ContaDaBaixa {
+    qint64 chave = 0;
+    QString nome, codigoBanco, nomeBanco, codigoAgencia, nomeAgencia;
+};
+/// The active account of that number that the type may move; where only the local company's accounts count, one of
+/// that company or of a company that has it as a branch. None when there is no such account.
+std::optional<ContaDaBaixa> LeContaDaBaixa(const QString& numero, int tipoBaixa, std::optional<int> empresaLocal);
+
 /// The bank movement that a settlement of kind B records.
 struct Movimento {
     qint64 chave = 0; // drawn in advance, or 0 to draw it now

@@ -164,3 +164,18 @@ delete from talvo_fin.recebimento_fatura
 
 -- name: ExcluiConversao
  delete from talvo_fin.conversao_titulo_receber c  where c.sequencial_conversao = :sequencial_conversao
+
+-- name: ContaCorrente
+select C.sequencial_conta_corrente, C.numero_conta, C.nome, B.codigo_banco, B.nome nome_banco, A.codigo_agencia,
+       A.nome nome_agencia
+  from TALVO_FIN.CONTA_CORRENTE C, TALVO_FIN.AGENCIA A, TALVO_FIN.BANCO B
+ where A.sequencial_agencia = C.sequencial_agencia
+   and B.codigo_banco = A.codigo_banco
+   and C.numero_conta = :numero_conta
+   and C.Ativa = 'S'
+/*EMPRESA_LOCAL(I)*/
+  AND (    (c.codigo_empresa = :codigo_empresa)
+        OR (c.codigo_empresa IN (SELECT e.codigo_empresa FROM TALVO_FIS.FILIAL e
+                                  WHERE e.codigo_empresa_filial = :codigo_empresa)))
+/*EMPRESA_LOCAL(F)*/
+  AND talvo_fin.pkg_tipo_baixa.permissao_conta_corrente(:tipo_baixa, c.sequencial_conta_corrente) = 1

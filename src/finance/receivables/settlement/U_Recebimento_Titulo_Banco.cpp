@@ -52,21 +52,15 @@ void TF_Recebimento_Titulo_Banco::FormShow()
 
 void TF_Recebimento_Titulo_Banco::Edit3Exit()
 {
-    TQuery conta(sql::ContaCorrente);
-    HabilitaTrechoSQL(conta, {"EMPRESA_LOCAL"}, utilizaEmpresaLocal);
-    NamedValues valores{{"numero_conta", Edit3.Text().trimmed()},
-                        {"tipo_baixa", F_Recebimento_Titulo->Edit3.Text().trimmed().toInt()}};
-    if (utilizaEmpresaLocal)
-        valores.push_back({"codigo_empresa", F_Recebimento_Titulo->EmpresaLocal()});
-    conta.Reopen(valores);
-    if (conta.IsEmpty()) {
-        seq_conta = 0;
+    const std::optional<liquidacao::ContaDaBaixa> conta = liquidacao::LeContaDaBaixa(
+        Edit3.Text(), F_Recebimento_Titulo->Edit3.Text().trimmed().toInt(),
+        utilizaEmpresaLocal ? std::optional<int>(F_Recebimento_Titulo->EmpresaLocal()) : std::nullopt);
+    seq_conta = conta ? conta->chave : 0;
+    if (!conta)
         Refuse("Número de Conta Corrente Inválido !", Edit3, Msg::Error);
-    }
-    seq_conta = conta["SEQUENCIAL_CONTA_CORRENTE"].AsInteger();
-    Label_Nome_Conta.SetCaption(conta["NOME"].AsString());
-    Label_Banco.SetCaption(conta["CODIGO_BANCO"].AsString() + " - " + conta["NOME_BANCO"].AsString());
-    Label_Agencia.SetCaption(conta["CODIGO_AGENCIA"].AsString() + " - " + conta["NOME_AGENCIA"].AsString());
+    Label_Nome_Conta.SetCaption(conta->nome);
+    Label_Banco.SetCaption(conta->codigoBanco + " - " + conta->nomeBanco);
+    Label_Agencia.SetCaption(conta->codigoAgencia + " - " + conta->nomeAgencia);
 }
 
 void TF_Recebimento_Titulo_Banco::Edit5Exit(bool avisa)

@@ -4,21 +4,6 @@ SELECT cc.numero_conta, t.permite_alterar_conta, t.codigo_historico_bancario, t.
  WHERE cc.sequencial_conta_corrente(+) = t.sequencial_conta_corrente
    AND t.codigo_tipo_baixa = :tipo_baixa
 
--- name: ContaCorrente
-select C.sequencial_conta_corrente, C.numero_conta, C.nome, B.codigo_banco, B.nome nome_banco, A.codigo_agencia,
-       A.nome nome_agencia
-  from TALVO_FIN.CONTA_CORRENTE C, TALVO_FIN.AGENCIA A, TALVO_FIN.BANCO B
- where A.sequencial_agencia = C.sequencial_agencia
-   and B.codigo_banco = A.codigo_banco
-   and C.numero_conta = :numero_conta
-   and C.Ativa = 'S'
-/*EMPRESA_LOCAL(I)*/
-  AND (    (c.codigo_empresa = :codigo_empresa)
-        OR (c.codigo_empresa IN (SELECT e.codigo_empresa FROM TALVO_FIS.FILIAL e
-                                  WHERE e.codigo_empresa_filial = :codigo_empresa)))
-/*EMPRESA_LOCAL(F)*/
-  AND talvo_fin.pkg_tipo_baixa.permissao_conta_corrente(:tipo_baixa, c.sequencial_conta_corrente) = 1
-
 -- name: PesquisaConta
 select C.numero_conta "Conta", C.nome "Nome", A.codigo_agencia "Agência"
   from TALVO_FIN.CONTA_CORRENTE C, TALVO_FIN.AGENCIA A
