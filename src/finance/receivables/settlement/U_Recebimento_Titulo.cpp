@@ -72,6 +72,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de
         for (const char* valor : {"VALOR_BRUTO", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO"})
             Q_Recebimento.Field(valor).DisplayFormat = ",0.00";
     };
+    PreparaCheques();
     SpeedButton1.OnClick = {this, &TF_Recebimento_Titulo::SpeedButton1Click};
     b_cancelar.OnClick = {this, &TF_Recebimento_Titulo::b_cancelarClick};
     SpeedButton2.OnClick = {this, &TF_Recebimento_Titulo::SpeedButton2Click};
@@ -303,8 +304,12 @@ void TF_Recebimento_Titulo::b_baixarClick()
         "AND (WORK_RECEBIMENTO.SEQUENCIAL_MOVIMENTO_BANCARIO = 1) AND WORK_RECEBIMENTO.SEQUENCIAL_TITULO_RECEBER IN (",
         propostos);
 
-    if (v_tipo_baixa == "C")
-        Unavailable("a baixa de títulos por cheque pré-datado");
+    if (v_tipo_baixa == "C") {
+        BaixaPorCheque();
+        Q_Recebimento_Titulo.CancelUpdates();
+        Reativa_Sql();
+        return;
+    }
     if (v_tipo_baixa == "V") {
         if (SelectColumn(sql::ClientesTrabalho).size() > 1)
             Refuse("ATENÇÃO: Os titulos devem ser do mesmo cliente !", Msg::Error);

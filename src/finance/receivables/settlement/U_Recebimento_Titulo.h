@@ -27,6 +27,11 @@ public:
     /// The proposed settlement rows, as the detail dialog edits them.
     TQuery Q_Recebimento_Titulo{this};
     TDataSource DS_Recebimento_Titulo{this, &Q_Recebimento_Titulo};
+    /// The cheques of the settlement in progress, as the cheque dialog edits them.
+    TQuery Q_Cheque_Pre{this};
+    TDataSource DS_Cheque_Pre{this, &Q_Cheque_Pre};
+    /// The cheques there were when the one being added was begun.
+    double v_total_cheques_inserido = 0;
     TLookupCombo DBLookupComboBox1{this, {Q_Local, "CODIGO_EMPRESA", "DESCRICAO"}};
     TLookupCombo DBLookupComboBox3{this, {Q_Empresa, "CODIGO_EMPRESA", "DESCRICAO"}};
     TDateEdit DataBase{this};
@@ -96,8 +101,14 @@ private:
     void B_ImprimeClick();
     /// A line of the settled list that a conversion recorded: its key is the conversion's.
     bool LinhaConversao() const;
+    void PreparaCheques();
+    void Q_Cheque_PreAfterInsert();
+    void Q_Cheque_PreBeforePost();
+    /// The marked titles' proposals, settled by the cheques that the user enters.
+    void BaixaPorCheque();
 
     QString sql_anterior_titulo;
+    QString sql_anterior_cheque;
     QStringList clausula_in_titulo;
     TDateTime v_data_base;
 };

@@ -1,0 +1,224 @@
+#include "finance/receivables/settlement/LeitorCheque.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Cheque.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Cheque_Detalhe.h"
+
+#include "frame/U_TALVO.h"
+#include "testing/Screen.h"
+#include "testing/Terminal.h"
+
+#include "platform/ui/Application.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+
+using Cheques = TF_Recebimento_Titulo_Cheque;
+using Cheque = TF_Recebimento_Titulo_Cheque_Detalhe;
+
+// A cheque of Banco do Brasil's agency 2345, number 001234, drawn on account 0000123456, as its CMC-7 line reads.
+const QString LinhaCMC7 = "<00123456<0180012345>700001234569:";
+
+/// What a reader sends arrives in its own time.
+bool Aguarda(const std::function<bool()>& pronto)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!pronto() && tempo.elapsed() < 3000) {
+        QThread::msleep(5);
+        Application::ProcessMessages();
+    }
+    return pronto();
+}
+
+struct RecebimentoCheque : ScreenTest {
+    TF_Recebimento_Titulo& tela = Open(F_Recebimento_Titulo);
+    const QString amanha = SelectValue("SELECT TO_CHAR(SYSDATE + 30, 'DD/MM/YYYY') FROM DUAL").AsString();
+
+    /// The titles settled with the cheque type, in its dialog.
+    void BaixaPorCheque(std::initializer_list<int> titulos, std::function<void(Cheques&)> script)
+    {
+        for (int titulo : titulos)
+            user.TypeAndLeave(tela.Edit1, QString::number(titulo));
+        user.TypeAndLeave(tela.Edit3, "3");
+        user.ExpectModal<Cheques>(std::move(script));
+        user.Click(tela.b_baixar);
+    }
+    /// A cheque typed in the editor, for the value that it proposes unless one is given.
+    void Adiciona(Cheques& cheques, const QString& valor = {})
+    {
+        user.ExpectModal<Cheque>([&](Cheque& cheque) {
+            user.TypeAndLeave(cheque.DBEdit1, "1");
+            user.TypeAndLeave(cheque.DBEdit7, "2345");
+            user.TypeAndLeave(cheque.DBEdit2, "123456");
+            user.TypeAndLeave(cheque.DBEdit3, "1234");
+            if (!valor.isEmpty())
+                user.TypeAndLeave(cheque.DBEdit9, valor);
+            user.TypeAndLeave(cheque.DBDateEdit1, amanha);
+            user.Click(cheque.B_Grava);
+        });
+        user.Click(cheques.SpeedButton1);
+    }
+    int Conta(const QString& sql) { return static_cast<int>(SelectValue(sql).AsInteger()); }
+};
+
+} // namespace
+
+TEST_F(RecebimentoCheque, ATitleSettledByACheckedAccountsChequeIsRecordedLinkedAndClosed)
+{
+    // Another company's account of the same number: the cheque must not land on it.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET UTILIZA_EMPRESA_LOCAL = 1");
+    Sql("INSERT INTO TALVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, SEQUENCIAL_AGENCIA, "
+        "NUMERO_CONTA, NOME, ATIVA) VALUES (0, 2, 2, 15230, 'Bradesco MS', 'S')");
+    BaixaPorCheque({3}, [&](Cheques& cheques) {
+        EXPECT_EQ(cheques.Edit3.Text(), "15230");
+        EXPECT_EQ(cheques.Label_NomeConta.Caption(), "BB Movimento");
+        EXPECT_EQ(cheques.Label_Total.Caption(), "7.480,00");
+        user.ExpectModal<Cheque>([&](Cheque& cheque) {
+            EXPECT_EQ(cheque.MainTable["VALOR"].AsCurrency(), Currency(7480)); // the first proposes the whole net
+            EXPECT_EQ(cheque.T_Cliente.Caption(), "104");
+            user.TypeAndLeave(cheque.DBEdit1, "1");
+            EXPECT_EQ(cheque.Label_Banco.Caption(), "Banco do Brasil");
+            user.TypeAndLeave(cheque.DBEdit7, "2345");
+            user.TypeAndLeave(cheque.DBEdit2, "123456");
+            user.TypeAndLeave(cheque.DBEdit3, "1234");
+            user.TypeAndLeave(cheque.DBEdit5, "Casa de Carnes Três Irmãos");
+            user.TypeAndLeave(cheque.DBDateEdit1, amanha);
+            EXPECT_EQ(cheque.DBDateEdit2.Text(), amanha);
+            user.Screenshot(cheque);
+            user.Click(cheque.B_Grava);
+        });
+        user.Click(cheques.SpeedButton1);
+        EXPECT_EQ(cheques.lbTotalCheque.Caption(), "7.480,00");
+        user.Screenshot(cheques);
+        user.Click(cheques.B_OK);
+    });
+
+    EXPECT_EQ(SqlRows("SELECT CODIGO_BANCO, CODIGO_AGENCIA, NUMERO_CONTA, NUMERO_CHEQUE, VALOR, "
+                      "SEQUENCIAL_CONTA_CORRENTE, CODIGO_CLIENTE, SEQUENCIAL_ESPECIE_TITULO, SEQUENCIAL_AGENCIA, "
+                      "TO_CHAR(VENCIMENTO, 'DD/MM/YYYY') FROM TALVO_FIN.CHEQUE_PRE"),
+              QStringList{"1|2345|123456|1234|7480|1|104|2||" + amanha});
+    EXPECT_EQ(SqlRows("SELECT R.SEQUENCIAL_TITULO_RECEBER, R.VALOR_LIQUIDO, R.CODIGO_TIPO_BAIXA FROM "
+                      "TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE R, TALVO_FIN.LINK_RECEBIMENTO_CHEQUE L, "
+                      "TALVO_FIN.CHEQUE_PRE C WHERE L.ID_RECEBIMENTO_TITULO_CHEQUE = R.ID_RECEBIMENTO_TITULO_CHEQUE "
+                      "AND C.SEQUENCIAL_CHEQUE_PRE = L.SEQUENCIAL_CHEQUE_PRE"),
+              QStringList{"3|7480|3"});
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3 AND "
+                    "DATA_BAIXA IS NOT NULL"),
+              1);
+    EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 0);
+}
+
+TEST_F(RecebimentoCheque, WithoutAnAcceptedAccountNoChequeIsAdded)
+{
+    BaixaPorCheque({3}, [&](Cheques& cheques) {
+        user.Expect("Número de Conta Corrente Inválido !");
+        user.TypeAndLeave(cheques.Edit3, "99999");
+        EXPECT_EQ(cheques.seq_conta, 0);
+        user.Expect("Número de Conta Corrente Inválido !");
+        user.Click(cheques.SpeedButton1);
+        EXPECT_TRUE(tela.Q_Cheque_Pre.IsEmpty());
+        user.TypeAndLeave(cheques.Edit3, "15230");
+        user.Click(cheques.B_Cancela);
+    });
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.CHEQUE_PRE"), 0);
+}
+
+TEST_F(RecebimentoCheque, ChequesThatDoNotAddUpToTheNetAreRefusedAndCancelTakesThemAway)
+{
+    BaixaPorCheque({3}, [&](Cheques& cheques) {
+        Adiciona(cheques, "7000");
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.CHEQUE_PRE"), 1); // saved as it was entered
+        user.Expect("Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\rProcessamento "
+                    "Cancelado.");
+        user.Click(cheques.B_OK);
+        user.Click(cheques.B_Cancela);
+    });
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.CHEQUE_PRE"), 0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE"), 0);
+    EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 1);
+}
+
+TEST_F(RecebimentoCheque, SeveralTitlesAreSettledByASingleChequeThatPaysThemAll)
+{
+    for (int titulo : {1, 2})
+        user.TypeAndLeave(tela.Edit1, QString::number(titulo));
+    user.TypeAndLeave(tela.Edit3, "3");
+    user.PickRows(tela.DBGrid3, {{"SEQUENCIAL_TITULO_RECEBER", 1}, {"SEQUENCIAL_TITULO_RECEBER", 2}});
+    user.ExpectModal<Cheques>([&](Cheques& cheques) {
+        EXPECT_EQ(tela.Q_Recebimento_Titulo.RecordCount(), 2);
+        Adiciona(cheques);
+        EXPECT_FALSE(cheques.SpeedButton1.Enabled());
+        user.Click(cheques.B_OK);
+    });
+    user.Click(tela.b_baixar);
+
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.CHEQUE_PRE"), 1);
+    EXPECT_EQ(SqlRows("SELECT R.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE R, "
+                      "TALVO_FIN.LINK_RECEBIMENTO_CHEQUE L WHERE L.ID_RECEBIMENTO_TITULO_CHEQUE = "
+                      "R.ID_RECEBIMENTO_TITULO_CHEQUE ORDER BY 1"),
+              (QStringList{"1", "2"}));
+}
+
+TEST(LeitorCheque, TheFieldsOfACMC7LineLieAtTheirPositionsOnceItIsCleaned)
+{
+    const leitor_cheque::CMC7 cheque = leitor_cheque::LeCMC7(LinhaCMC7);
+    EXPECT_EQ(cheque.codigo, "001234560180012345700001234569");
+    EXPECT_EQ(cheque.banco, "001");
+    EXPECT_EQ(cheque.agencia, "2345");
+    EXPECT_EQ(cheque.cheque, "001234");
+    EXPECT_EQ(cheque.conta, "123456");
+}
+
+TEST_F(RecebimentoCheque, AChequeIsReadFromTheSerialReaderOfTheWorkstation)
+{
+    Terminal leitor;
+    Sql("UPDATE TALVO.CONFIG_TALVO SET UTILIZA_LEITOR_CHEQUE = 1");
+    ExecSQL("INSERT INTO TALVO_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, TIPO_LEITOR, PORTA_LEITOR, "
+            "BITS_SEGUNDOS_LEITOR, BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) "
+            "VALUES (1, :ESTACAO, 'S', :PORTA, 9600, 7, 1, 'Nenhum', 'Nenhum')",
+            {{"ESTACAO", NomeEstacao()}, {"PORTA", leitor.Port()}});
+    BaixaPorCheque({3}, [&](Cheques& cheques) {
+        user.ExpectModal<Cheque>([&](Cheque& cheque) {
+            EXPECT_TRUE(cheque.ComPort1.Connected());
+            EXPECT_EQ(cheque.ComLed1.Hint(), "Leitor Ativado");
+            EXPECT_TRUE(cheque.DBEdit1.ReadOnly());
+            leitor.Send("\x02" + LinhaCMC7.toLatin1() + "\x03");
+            ASSERT_TRUE(Aguarda([&] { return !cheque.MainTable["CODIGO_BARRA"].IsNull(); }));
+            EXPECT_EQ(cheque.DBEdit1.Text(), "1");
+            EXPECT_EQ(cheque.DBEdit7.Text(), "2345");
+            EXPECT_EQ(cheque.DBEdit3.Text(), "1234");
+            EXPECT_EQ(cheque.DBEdit2.Text(), "123456");
+            EXPECT_TRUE(cheque.DBDateEdit1.Focused());
+            user.TypeAndLeave(cheque.DBDateEdit1, amanha);
+            user.Click(cheque.B_Grava);
+        });
+        user.Click(cheques.SpeedButton1);
+        user.Click(cheques.B_OK);
+    });
+    EXPECT_EQ(SqlRows("SELECT CODIGO_BARRA, NUMERO_CONTA FROM TALVO_FIN.CHEQUE_PRE"),
+              QStringList{"001234560180012345700001234569|123456"});
+}
+
+TEST_F(RecebimentoCheque, ABarCodeTypedByAReaderMustHoldThirtyDigits)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET UTILIZA_LEITOR_CHEQUE = 1");
+    ExecSQL("INSERT INTO TALVO_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, TIPO_LEITOR) VALUES (1, :ESTACAO, 'L')",
+            {{"ESTACAO", NomeEstacao()}});
+    BaixaPorCheque({3}, [&](Cheques& cheques) {
+        user.ExpectModal<Cheque>([&](Cheque& cheque) {
+            EXPECT_FALSE(cheque.DBEdit4.ReadOnly());
+            user.Expect("Quantidade de caracteres inválida para o código de barras !");
+            user.TypeAndLeave(cheque.DBEdit4, "<00123456<0180012345>70000123456:"); // 29 digits
+            EXPECT_EQ(cheque.DBEdit2.Text(), "123456");                             // filled before the check
+            EXPECT_TRUE(cheque.DBEdit4.Focused());
+            user.TypeAndLeave(cheque.DBEdit4, LinhaCMC7);
+            EXPECT_TRUE(cheque.DBDateEdit1.Focused());
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(cheque);
+        });
+        user.Click(cheques.SpeedButton1);
+        user.Click(cheques.B_Cancela);
+    });
+}
