@@ -195,6 +195,11 @@ void CancelaRecebimentoFatura(qint64 recebimentoFatura, bool confirma)
     });
 }
 
+void CancelaCheque(qint64 cheque, bool confirma)
+{
+    NaTransacao(confirma, [&] { ExecSQL(sql::ExcluiCheque, {{"sequencial_cheque_pre", cheque}}); });
+}
+
 void CancelaConversao(qint64 conversao, bool confirma)
 {
     NaTransacao(confirma, [&] {

@@ -78,6 +78,8 @@ bool TipoMultiplo(const QString& tipo);
 void RegistraRecebimentoFatura(qint64 titulo);
 /// Cancels a single-kind settlement.
 void CancelaRecebimentoFatura(qint64 recebimentoFatura, bool confirma = true);
+/// Removes a post-dated cheque with the settlements that it paid.
+void CancelaCheque(qint64 cheque, bool confirma = true);
 /// Removes a conversion with its items.
 void CancelaConversao(qint64 conversao, bool confirma = true);
 

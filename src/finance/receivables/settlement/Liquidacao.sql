@@ -179,3 +179,8 @@ select C.sequencial_conta_corrente, C.numero_conta, C.nome, B.codigo_banco, B.no
                                   WHERE e.codigo_empresa_filial = :codigo_empresa)))
 /*EMPRESA_LOCAL(F)*/
   AND talvo_fin.pkg_tipo_baixa.permissao_conta_corrente(:tipo_baixa, c.sequencial_conta_corrente) = 1
+
+-- name: ExcluiCheque
+BEGIN
+talvo_fin.pkg_cheque_pre.excluir(:sequencial_cheque_pre);
+END;

@@ -15,6 +15,10 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe()
     Arrange();
     ToolBar.InsertBefore(B_Sair, {B_Porta});
     FirstTabField = &DBEdit1;
+    // The reader's usual line, until the workstation's settings say otherwise.
+    ComPort1.Port = "COM2";
+    ComPort1.BaudRate = 2400;
+    ComPort1.DataBits = 7;
     ComDataPacket1.StartString = leitor_cheque::InicioPacote;
     ComDataPacket1.StopString = leitor_cheque::FimPacote;
     ComDataPacket1.OnPacket = [this](const QByteArray& pacote) {

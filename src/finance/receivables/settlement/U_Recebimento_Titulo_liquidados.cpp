@@ -31,7 +31,8 @@ void TF_Recebimento_Titulo::Q_BaixaAfterScroll()
     const qint64 chave = linha ? Q_Baixa["SEQUENCIAL_RECEBIMENTO_FATURA"].AsInteger() : 0;
     Q_Recebimento.Reopen({{"MOVIMENTO", linha ? Q_Baixa["MOVIMENTO_BANCARIO"].AsInteger() : 0},
                           {"RECEBIMENTO_FATURA", linha && !movimento && !conversao ? chave : 0},
-                          {"CONVERSAO", conversao ? chave : 0}});
+                          {"CONVERSAO", conversao ? chave : 0},
+                          {"CHEQUE", linha ? Q_Baixa["CHEQUE_PRE"].AsInteger() : 0}});
     b_cancelar.SetEnabled(linha && permite_cancelar == 1);
     SpeedButton2.SetEnabled(movimento && permite_cancelar == 1 && !Q_Recebimento.IsEmpty());
     B_Imprime.SetVisible(conversao);
@@ -43,6 +44,8 @@ void TF_Recebimento_Titulo::b_cancelarClick()
         return;
     if (Q_Baixa["MOVIMENTO_BANCARIO"].AsInteger() != 0)
         liquidacao::CancelaMovimento(Q_Baixa["MOVIMENTO_BANCARIO"].AsInteger(), !devolucao);
+    else if (Q_Baixa["CHEQUE_PRE"].AsInteger() != 0)
+        liquidacao::CancelaCheque(Q_Baixa["CHEQUE_PRE"].AsInteger(), !devolucao);
     else if (LinhaConversao())
         liquidacao::CancelaConversao(Q_Baixa["SEQUENCIAL_RECEBIMENTO_FATURA"].AsInteger(), !devolucao);
     else

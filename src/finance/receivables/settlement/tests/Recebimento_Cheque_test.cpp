@@ -222,3 +222,28 @@ TEST_F(RecebimentoCheque, ABarCodeTypedByAReaderMustHoldThirtyDigits)
         user.Click(cheques.B_Cancela);
     });
 }
+
+TEST_F(RecebimentoCheque, ASettlementByChequeIsListedAmongTheSettledAndCancelsWithItsReceipts)
+{
+    BaixaPorCheque({3}, [&](Cheques& cheques) {
+        Adiciona(cheques);
+        user.Click(cheques.B_OK);
+    });
+    user.OpenTab(tela.TabLiquidados);
+    const QString hoje = SelectValue("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL").AsString();
+    user.TypeAndLeave(tela.DateEdit3, hoje);
+    user.TypeAndLeave(tela.DateEdit4, hoje);
+    user.Click(tela.SpeedButton1);
+    ASSERT_EQ(tela.Q_Baixa.RecordCount(), 1);
+    EXPECT_EQ(tela.Q_Baixa["ESPECIE"].AsString(), "P R E");
+    EXPECT_EQ(tela.Q_Baixa["DOCUMENTO"].AsString(), "1234");
+    EXPECT_EQ(ValoresDe(tela.Q_Recebimento, "SEQUENCIAL_TITULO_RECEBER"), std::vector<Variant>{3});
+
+    user.Expect("Deseja Realmente Cancelar a Baixa ?", Answer::Yes);
+    user.Click(tela.b_cancelar);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.CHEQUE_PRE"), 0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE"), 0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3 AND "
+                    "DATA_BAIXA IS NULL"),
+              1);
+}
