@@ -84,6 +84,7 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque() : TFilter("Detalhes
 void TF_Recebimento_Titulo_Cheque::FormShow()
 {
     TFilter::FormShow();
+    encerrando = false;
     if (operacao_cheque != "N")
         for (TSpeedButton* botao : {&SpeedButton1, &SpeedButton3, &b_exclui})
             botao->SetEnabled(false);
@@ -103,6 +104,11 @@ void TF_Recebimento_Titulo_Cheque::FormKeyDown(KeyEvent& key)
 {
     if (key.Is(Qt::Key_F4))
         key.Swallow();
+}
+
+void TF_Recebimento_Titulo_Cheque::FormCloseQuery(bool& canClose)
+{
+    canClose = encerrando;
 }
 
 void TF_Recebimento_Titulo_Cheque::Edit3Exit(bool avisa)
@@ -200,6 +206,7 @@ void TF_Recebimento_Titulo_Cheque::B_OKClick()
     }
     ConfirmaTransacao(DefaultDatabase());
     F_Recebimento_Titulo->b_executa.Click();
+    encerrando = true;
     TFilter::B_OKClick();
 }
 
@@ -222,6 +229,7 @@ void TF_Recebimento_Titulo_Cheque::RegistraRecebimentos()
 
 void TF_Recebimento_Titulo_Cheque::B_CancelaClick()
 {
+    encerrando = true;
     TFilter::B_CancelaClick();
     if (DefaultDatabase().InTransaction())
         CancelaTransacao(DefaultDatabase());

@@ -10,6 +10,8 @@ public:
 
     void FormShow() override;
     void FormKeyDown(KeyEvent& key) override;
+    /// It ends by OK or Cancel only.
+    void FormCloseQuery(bool& canClose) override;
     void B_OKClick() override;
     void B_CancelaClick() override;
 
@@ -53,6 +55,7 @@ private:
     void RegistraRecebimentos();
 
     bool utilizaEmpresaLocal = false;
+    bool encerrando = false;
 };
 
 inline FormVar<TF_Recebimento_Titulo_Cheque> F_Recebimento_Titulo_Cheque;

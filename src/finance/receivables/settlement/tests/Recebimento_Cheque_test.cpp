@@ -148,8 +148,17 @@ TEST_F(RecebimentoCheque, SeveralTitlesAreSettledByASingleChequeThatPaysThemAll)
     user.PickRows(tela.DBGrid3, {{"SEQUENCIAL_TITULO_RECEBER", 1}, {"SEQUENCIAL_TITULO_RECEBER", 2}});
     user.ExpectModal<Cheques>([&](Cheques& cheques) {
         EXPECT_EQ(tela.Q_Recebimento_Titulo.RecordCount(), 2);
-        Adiciona(cheques);
+        user.ExpectModal<Cheque>([&](Cheque& cheque) {
+            user.TypeAndLeave(cheque.DBEdit1, "1");
+            user.TypeAndLeave(cheque.DBEdit3, "1234");
+            user.TypeAndLeave(cheque.DBDateEdit1, amanha);
+            user.Click(cheque.B_Novo); // saves this one; a second is dropped at once
+        });
+        user.Click(cheques.SpeedButton1);
+        EXPECT_EQ(tela.Q_Cheque_Pre.RecordCount(), 1);
         EXPECT_FALSE(cheques.SpeedButton1.Enabled());
+        user.Press(Qt::Key_Insert);
+        EXPECT_EQ(tela.Q_Cheque_Pre.RecordCount(), 1);
         user.Click(cheques.B_OK);
     });
     user.Click(tela.b_baixar);
