@@ -312,7 +312,8 @@ QString TF_Instrucao_Titulo::BaseDaPesquisa() const
         return sql_anterior_titulo + '\n' +
                (Radio_Emissao.Checked() ? sql::Q_Titulo_Emissao : sql::Q_Titulo_Vencimento).Text();
     if (CheckBox2.Checked())
-        return QString(sql::Q_PastasFechadas) + (CheckBox3.Checked() ? '\n' + QString(sql::PorEspecie) : QString());
+        return sql_anterior_titulo + '\n' + sql::Q_PastasFechadas.Text() +
+               (CheckBox3.Checked() ? '\n' + sql::PorEspecie.Text() : QString());
     return sql_anterior_titulo;
 }
 

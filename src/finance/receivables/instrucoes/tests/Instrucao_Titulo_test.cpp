@@ -185,3 +185,24 @@ TEST_F(Instrucoes, InReturnModeNoToTheClosingQuestionTakesBackOnlyThisScreensIns
     user.Close(tela);
     EXPECT_FALSE(F_Instrucao_Titulo && F_Instrucao_Titulo->Visible());
 }
+
+TEST_F(Instrucoes, ClosedFoldersListTheBankTitlesOfSettledLoadListsThatNoInstructionHasSentYet)
+{
+    SqlScript("INSERT INTO TALVO_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA_BAIXA) SELECT 71, TRUNC(SYSDATE) FROM DUAL;"
+              "UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 71 WHERE SEQUENCIAL_PEDIDO = 1;"
+              "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
+              "SELECT 3, 1 FROM DUAL UNION ALL SELECT 4, 1 FROM DUAL;"
+              "UPDATE TALVO_FIN.ESPECIE_TITULO SET REMESSA_BANCARIA = 1 WHERE SEQUENCIAL_ESPECIE_TITULO = 1;"
+              "INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, "
+              "SEQUENCIAL_TITULO_RECEBER, DATA) SELECT 60, 19, 4, SYSDATE FROM DUAL;");
+    auto& tela = Open(F_Instrucao_Titulo);
+    user.Check(tela.CheckBox2);
+    EXPECT_TRUE(tela.CheckBox3.Visible());
+    user.Click(tela.B_Pesquisa);
+    EXPECT_EQ(Listados(tela), std::vector<Variant>{3}); // title 4 went to the bank already
+
+    user.Check(tela.CheckBox3);
+    user.TypeAndLeave(tela.edEspecie, "NP");
+    user.Click(tela.B_Pesquisa);
+    EXPECT_TRUE(Listados(tela).empty());
+}

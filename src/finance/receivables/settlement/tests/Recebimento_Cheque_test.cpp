@@ -1,10 +1,9 @@
 #include "finance/receivables/settlement/LeitorCheque.h"
-#include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Cheque.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Cheque_Detalhe.h"
 
+#include "finance/receivables/settlement/tests/Recebimento.h"
 #include "frame/U_TALVO.h"
-#include "testing/Screen.h"
 #include "testing/Terminal.h"
 
 #include "platform/ui/Application.h"
@@ -32,15 +31,13 @@ bool Aguarda(const std::function<bool()>& pronto)
     return pronto();
 }
 
-struct RecebimentoCheque : ScreenTest {
-    TF_Recebimento_Titulo& tela = Open(F_Recebimento_Titulo);
+struct RecebimentoCheque : Recebimento {
     const QString amanha = SelectValue("SELECT TO_CHAR(SYSDATE + 30, 'DD/MM/YYYY') FROM DUAL").AsString();
 
     /// The titles settled with the cheque type, in its dialog.
     void BaixaPorCheque(std::initializer_list<int> titulos, std::function<void(Cheques&)> script)
     {
-        for (int titulo : titulos)
-            user.TypeAndLeave(tela.Edit1, QString::number(titulo));
+        Lista(titulos);
         user.TypeAndLeave(tela.Edit3, "3");
         user.ExpectModal<Cheques>(std::move(script));
         user.Click(tela.b_baixar);
@@ -60,7 +57,6 @@ struct RecebimentoCheque : ScreenTest {
         });
         user.Click(cheques.SpeedButton1);
     }
-    int Conta(const QString& sql) { return static_cast<int>(SelectValue(sql).AsInteger()); }
 };
 
 } // namespace
@@ -142,8 +138,7 @@ TEST_F(RecebimentoCheque, ChequesThatDoNotAddUpToTheNetAreRefusedAndCancelTakesT
 
 TEST_F(RecebimentoCheque, SeveralTitlesAreSettledByASingleChequeThatPaysThemAll)
 {
-    for (int titulo : {1, 2})
-        user.TypeAndLeave(tela.Edit1, QString::number(titulo));
+    Lista({1, 2});
     user.TypeAndLeave(tela.Edit3, "3");
     user.PickRows(tela.DBGrid3, {{"SEQUENCIAL_TITULO_RECEBER", 1}, {"SEQUENCIAL_TITULO_RECEBER", 2}});
     user.ExpectModal<Cheques>([&](Cheques& cheques) {
@@ -238,11 +233,7 @@ TEST_F(RecebimentoCheque, ASettlementByChequeIsListedAmongTheSettledAndCancelsWi
         Adiciona(cheques);
         user.Click(cheques.B_OK);
     });
-    user.OpenTab(tela.TabLiquidados);
-    const QString hoje = SelectValue("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL").AsString();
-    user.TypeAndLeave(tela.DateEdit3, hoje);
-    user.TypeAndLeave(tela.DateEdit4, hoje);
-    user.Click(tela.SpeedButton1);
+    ConsultaLiquidadosDeHoje();
     ASSERT_EQ(tela.Q_Baixa.RecordCount(), 1);
     EXPECT_EQ(tela.Q_Baixa["ESPECIE"].AsString(), "P R E");
     EXPECT_EQ(tela.Q_Baixa["DOCUMENTO"].AsString(), "1234");

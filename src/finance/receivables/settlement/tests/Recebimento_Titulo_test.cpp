@@ -1,53 +1,5 @@
-#include "finance/receivables/settlement/U_Recebimento_Titulo.h"
-#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
-#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/settlement/tests/Recebimento.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
-
-#include "testing/Screen.h"
-
-namespace {
-
-using Banco = TF_Recebimento_Titulo_Banco;
-using Detalhe = TF_Recebimento_Titulo_Banco_Detalhe;
-
-struct Recebimento : ScreenTest {
-    TF_Recebimento_Titulo& tela = Open(F_Recebimento_Titulo);
-
-    void Lista(std::initializer_list<int> chaves)
-    {
-        for (int chave : chaves)
-            user.TypeAndLeave(tela.Edit1, QString::number(chave));
-    }
-    int Conta(const QString& sql) { return static_cast<int>(SelectValue(sql).AsInteger()); }
-    /// Title 3 settled in cash (type 2), as the detail dialog's script leaves it.
-    void BaixaEmDinheiro(std::function<void(Detalhe&)> script)
-    {
-        Lista({3});
-        user.TypeAndLeave(tela.Edit3, "2");
-        user.ExpectModal<Detalhe>(std::move(script));
-        user.Click(tela.b_baixar);
-    }
-    void BaixaNoBanco(std::initializer_list<int> titulos)
-    {
-        Lista(titulos);
-        user.TypeAndLeave(tela.Edit3, "1");
-        for (int titulo : titulos)
-            user.PickRow(tela.DBGrid3, {"SEQUENCIAL_TITULO_RECEBER", titulo}, Qt::ControlModifier);
-        user.ExpectModal<Banco>([&](Banco& banco) { user.Click(banco.B_OK); });
-        user.Click(tela.b_baixar);
-    }
-    void ConsultaLiquidadosDeHoje() { ConsultaLiquidadosDeHoje(tela); }
-    void ConsultaLiquidadosDeHoje(TF_Recebimento_Titulo& em)
-    {
-        user.OpenTab(em.TabLiquidados);
-        const QString hoje = SelectValue("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL").AsString();
-        user.TypeAndLeave(em.DateEdit3, hoje);
-        user.TypeAndLeave(em.DateEdit4, hoje);
-        user.Click(em.SpeedButton1);
-    }
-};
-
-} // namespace
 
 TEST_F(Recebimento, ThreeTitlesSettledByBankAreOneMovementOfTheirNetsAndThreeReceipts)
 {
