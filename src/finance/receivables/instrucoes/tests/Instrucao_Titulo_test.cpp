@@ -206,3 +206,31 @@ TEST_F(Instrucoes, ClosedFoldersListTheBankTitlesOfSettledLoadListsThatNoInstruc
     user.Click(tela.B_Pesquisa);
     EXPECT_TRUE(Listados(tela).empty());
 }
+
+TEST_F(Instrucoes, SearchAndIncludeListsEveryTitleFoundSinceShownAndTakesTheFirst)
+{
+    auto& tela = Open(F_Instrucao_Titulo);
+    user.TypeAndLeave(tela.Edit_Instrucao, "19");
+    auto confirma = [&] {
+        user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+            EXPECT_FALSE(detalhe.DBEdit1.Enabled()); // no complement
+            EXPECT_EQ(detalhe.DBEdit1.Text(), ".");
+            user.Click(detalhe.B_OK);
+        });
+    };
+    user.Pick(tela.ComboBox1, "Numero");
+    user.TypeAndLeave(tela.Edit_Pesquisa, "4931");
+    confirma();
+    user.Click(tela.SpeedButton2);
+    EXPECT_EQ(ValoresDe(tela.Q_Instrucao, "SEQUENCIAL_TITULO_RECEBER"), std::vector<Variant>{3});
+    EXPECT_TRUE(Listados(tela).empty());
+
+    user.TypeAndLeave(tela.Edit_Pesquisa, "4");
+    user.Pick(tela.ComboBox2, "Iniciado");
+    confirma();
+    user.Click(tela.SpeedButton2);
+    EXPECT_EQ(tela.Q_Instrucao.RecordCount(), 2);
+    user.ClickTitle(tela.DBGrid1, "Numero");
+    EXPECT_EQ(Listados(tela), (std::vector<Variant>{2, 4})); // found, not yet listed, in the clicked order
+    EXPECT_TRUE(tela.Q_Titulo.SQL().contains("/* Clausula ORDER BY T */"));
+}
