@@ -40,3 +40,35 @@ TEST(Instrucao, EachChargeFollowsItsOwnSetting)
     EXPECT_DOUBLE_EQ(m.moraDiaria, 5);
     EXPECT_DOUBLE_EQ(m.multa, 20);
 }
+
+TEST(Instrucao, AReturnProposesTheInstructionOfItsKindWithOrWithoutSending)
+{
+    const ParametrosDevolucao p{.parcial = 1,
+                                .integral = 2,
+                                .parcialDeposito = 3,
+                                .integralDeposito = 4,
+                                .classificacaoSemEnvio = 5,
+                                .classificacaoComEnvio = 6,
+                                .outraVendaComEnvio = 7,
+                                .outraVendaSemEnvio = 8};
+    struct Caso {
+        Devolucao devolucao;
+        qint64 comEnvio, semEnvio;
+    } casos[] = {
+        {{.tipo = 0, .classificacao = true}, 6, 5}, {{.tipo = 6, .escolha = 1}, 6, 5},
+        {{.tipo = 0, .escolha = 0}, 1, 3},          {{.tipo = 1, .escolha = 1}, 2, 4},
+        {{.tipo = 8, .escolha = 1}, 7, 8},          {{.tipo = 3}, 0, 0},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(InstrucaoDevolucao(caso.devolucao, p, true), caso.comEnvio) << caso.devolucao.tipo;
+        EXPECT_EQ(InstrucaoDevolucao(caso.devolucao, p, false), caso.semEnvio) << caso.devolucao.tipo;
+    }
+}
+
+TEST(Instrucao, AComplementIsReadBackWithItsPointAsTheDecimalComma)
+{
+    EXPECT_DOUBLE_EQ(ComplementoNumerico("1234.75"), 1234.75);
+    EXPECT_DOUBLE_EQ(ComplementoNumerico(" 12,5 "), 12.5);
+    EXPECT_DOUBLE_EQ(ComplementoNumerico(""), 0);
+    EXPECT_DOUBLE_EQ(ComplementoNumerico("1.234,75"), 0); // which is why complements carry no thousands separator
+}

@@ -247,3 +247,19 @@ TEST_F(RecebimentoCheque, ASettlementByChequeIsListedAmongTheSettledAndCancelsWi
                     "DATA_BAIXA IS NULL"),
               1);
 }
+
+TEST_F(RecebimentoCheque, AFailureWhileRecordingLeavesNoReceiptAndTheDialogOpen)
+{
+    Sql("CREATE OR REPLACE TRIGGER TALVO_FIN.TRG_RECUSA_LINK BEFORE INSERT ON TALVO_FIN.LINK_RECEBIMENTO_CHEQUE "
+        "FOR EACH ROW BEGIN RAISE_APPLICATION_ERROR(-20001, 'Cheque recusado'); END;");
+    BaixaPorCheque({3}, [&](Cheques& cheques) {
+        Adiciona(cheques);
+        user.ExpectError("Cheque recusado");
+        user.Click(cheques.B_OK);
+        EXPECT_TRUE(cheques.Visible());
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE"), 0);
+        user.Click(cheques.B_Cancela);
+    });
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.CHEQUE_PRE"), 0);
+    EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 1);
+}
