@@ -46,6 +46,9 @@ void TComPort::Open()
                                                            : QSerialPort::NoFlowControl);
     if (!device->open(QIODevice::ReadWrite))
         throw EInOutError("Não foi possível abrir a porta serial \"" + Port + "\".");
+    device->setDataTerminalReady(Dtr);
+    if (Flow != FlowControl::Hardware)
+        device->setRequestToSend(Rts);
 }
 
 void TComPort::Close()

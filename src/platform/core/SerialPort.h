@@ -29,6 +29,9 @@ public:
     double StopBits = 1; ///< 1, 1.5 or 2
     Parity ParityBits = Parity::None;
     FlowControl Flow = FlowControl::None;
+    /// The lines that the port raises once open; a reader may want them down.
+    bool Dtr = true;
+    bool Rts = true;
 
     /// Bytes have arrived, and Read() gives them.
     Event<> OnRxChar;
