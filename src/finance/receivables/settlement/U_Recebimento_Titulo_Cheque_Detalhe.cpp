@@ -19,6 +19,8 @@ TF_Recebimento_Titulo_Cheque_Detalhe::TF_Recebimento_Titulo_Cheque_Detalhe()
     ComPort1.Port = "COM2";
     ComPort1.BaudRate = 2400;
     ComPort1.DataBits = 7;
+    ComPort1.Dtr = false;
+    ComPort1.Rts = false;
     ComDataPacket1.StartString = leitor_cheque::InicioPacote;
     ComDataPacket1.StopString = leitor_cheque::FimPacote;
     ComDataPacket1.OnPacket = [this](const QByteArray& pacote) {
