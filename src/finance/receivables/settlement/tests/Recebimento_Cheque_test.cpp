@@ -4,6 +4,7 @@
 
 #include "finance/receivables/settlement/tests/Recebimento.h"
 #include "frame/U_TALVO.h"
+#include "frame/dialogs/U_ConfiguraPorta.h"
 #include "testing/Terminal.h"
 
 #include "platform/ui/Application.h"
@@ -196,6 +197,15 @@ TEST_F(RecebimentoCheque, AChequeIsReadFromTheSerialReaderOfTheWorkstation)
             EXPECT_EQ(cheque.DBEdit2.Text(), "123456");
             EXPECT_TRUE(cheque.DBDateEdit1.Focused());
             user.TypeAndLeave(cheque.DBDateEdit1, amanha);
+
+            user.ExpectModal<TF_ConfiguraPorta>([&](TF_ConfiguraPorta& porta) {
+                EXPECT_EQ(porta.C_Dados.Text(), "7");
+                user.Pick(porta.C_Velocidade, "19200");
+                user.Click(porta.B_OK);
+            });
+            user.Click(cheque.B_Porta);
+            EXPECT_EQ(cheque.ComPort1.BaudRate, 19200);
+            EXPECT_TRUE(cheque.ComPort1.Connected());
             user.Click(cheque.B_Grava);
         });
         user.Click(cheques.SpeedButton1);
