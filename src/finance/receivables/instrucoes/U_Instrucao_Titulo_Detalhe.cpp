@@ -30,6 +30,14 @@ void TF_Instrucao_Titulo_Detalhe::FormShow()
     DBEdit1.SetFocus();
 }
 
+void TF_Instrucao_Titulo_Detalhe::FormKeyDown(KeyEvent& key)
+{
+    if (!key.Is(Qt::Key_Insert))
+        return;
+    key.Swallow();
+    B_OK.Click();
+}
+
 void TF_Instrucao_Titulo_Detalhe::B_OKClick()
 {
     CommitActiveControl();

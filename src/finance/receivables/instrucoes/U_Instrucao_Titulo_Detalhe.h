@@ -10,6 +10,8 @@ public:
     explicit TF_Instrucao_Titulo_Detalhe(TDataSet& instrucoes);
 
     void FormShow() override;
+    /// Ins confirms, as Esc cancels.
+    void FormKeyDown(KeyEvent& key) override;
     void B_OKClick() override;
 
     /// The complement's type, from the instruction: "N" a number, "D" a date, other types as typed.

@@ -37,7 +37,6 @@ public:
     TSpeedButton SpeedButton1{this, "Adiciona", Icon::Add};
     TSpeedButton SpeedButton2{this, "Modifica", Icon::Edit};
     TSpeedButton SpeedButton3{this, "Exclui", Icon::Delete};
-    TMenuItem Adiciona1{this, SpeedButton1, "Ins"};
     TLabel lbTotalCheque{this, "0,00", {.bold = true}};
 
 private:

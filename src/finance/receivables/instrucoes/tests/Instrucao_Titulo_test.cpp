@@ -71,7 +71,7 @@ TEST_F(Instrucoes, MarkedTitlesShareOneComplementAndCancellingAddsNone)
         user.TypeAndLeave(detalhe.DBEdit1, "31/02/2030");
         user.Click(detalhe.B_OK);
         user.TypeAndLeave(detalhe.DBEdit1, "30/06/2030");
-        user.Click(detalhe.B_OK);
+        user.Press(Qt::Key_Insert);
     });
     user.Click(tela.b_adiciona);
     EXPECT_EQ(tela.Q_Instrucao.RecordCount(), 2);
@@ -233,4 +233,17 @@ TEST_F(Instrucoes, SearchAndIncludeListsEveryTitleFoundSinceShownAndTakesTheFirs
     user.ClickTitle(tela.DBGrid1, "Numero");
     EXPECT_EQ(Listados(tela), (std::vector<Variant>{2, 4})); // found, not yet listed, in the clicked order
     EXPECT_TRUE(tela.Q_Titulo.SQL().contains("/* Clausula ORDER BY T */"));
+}
+
+TEST_F(Instrucoes, TheCompanysHighestCodeBoundsTheInstructionsOffered)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET CODIGO_INSTRUCAO_COBRANCA = 11 WHERE CODIGO_EMPRESA = 1");
+    auto& tela = Open(F_Instrucao_Titulo);
+    ExpectLookupAmong({1, 4, 9, 11}, 11);
+    user.Click(tela.b_instrucao);
+    EXPECT_EQ(tela.Lb_Instrucao.Caption(), "Prorrogação de Vencimento");
+
+    user.Expect("Instrução cobrança inválida !");
+    user.TypeAndLeave(tela.Edit_Instrucao, "77");
+    EXPECT_TRUE(tela.Edit_Instrucao.Focused());
 }

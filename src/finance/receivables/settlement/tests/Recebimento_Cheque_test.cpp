@@ -43,8 +43,9 @@ struct RecebimentoCheque : Recebimento {
         user.ExpectModal<Cheques>(std::move(script));
         user.Click(tela.b_baixar);
     }
-    /// A cheque typed in the editor, for the value that it proposes unless one is given.
-    void Adiciona(Cheques& cheques, const QString& valor = {})
+    /// A cheque typed in the editor, for the value that it proposes unless one is given; Ins adds it as the button
+    /// does.
+    void Adiciona(const QString& valor = {})
     {
         user.ExpectModal<Cheque>([&](Cheque& cheque) {
             user.TypeAndLeave(cheque.DBEdit1, "1");
@@ -56,7 +57,7 @@ struct RecebimentoCheque : Recebimento {
             user.TypeAndLeave(cheque.DBDateEdit1, amanha);
             user.Click(cheque.B_Grava);
         });
-        user.Click(cheques.SpeedButton1);
+        user.Press(Qt::Key_Insert);
     }
 };
 
@@ -125,7 +126,7 @@ TEST_F(RecebimentoCheque, WithoutAnAcceptedAccountNoChequeIsAdded)
 TEST_F(RecebimentoCheque, ChequesThatDoNotAddUpToTheNetAreRefusedAndCancelTakesThemAway)
 {
     BaixaPorCheque({3}, [&](Cheques& cheques) {
-        Adiciona(cheques, "7000");
+        Adiciona("7000");
         EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.CHEQUE_PRE"), 1); // saved as it was entered
         user.Expect("Valores do(s) Recebimento(s) e do(s) Cheque(s) não podem ser diferentes !\rProcessamento "
                     "Cancelado.");
@@ -240,7 +241,7 @@ TEST_F(RecebimentoCheque, ABarCodeTypedByAReaderMustHoldThirtyDigits)
 TEST_F(RecebimentoCheque, ASettlementByChequeIsListedAmongTheSettledAndCancelsWithItsReceipts)
 {
     BaixaPorCheque({3}, [&](Cheques& cheques) {
-        Adiciona(cheques);
+        Adiciona();
         user.Click(cheques.B_OK);
     });
     ConsultaLiquidadosDeHoje();
@@ -263,7 +264,7 @@ TEST_F(RecebimentoCheque, AFailureWhileRecordingLeavesNoReceiptAndTheDialogOpen)
     Sql("CREATE OR REPLACE TRIGGER TALVO_FIN.TRG_RECUSA_LINK BEFORE INSERT ON TALVO_FIN.LINK_RECEBIMENTO_CHEQUE "
         "FOR EACH ROW BEGIN RAISE_APPLICATION_ERROR(-20001, 'Cheque recusado'); END;");
     BaixaPorCheque({3}, [&](Cheques& cheques) {
-        Adiciona(cheques);
+        Adiciona();
         user.ExpectError("Cheque recusado");
         user.Click(cheques.B_OK);
         EXPECT_TRUE(cheques.Visible());
