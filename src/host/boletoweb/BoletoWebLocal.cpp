@@ -84,6 +84,18 @@ QMap<QString, BoletoWebLocal::Boleto> BoletoWebLocal::Boletos() const
     return boletos;
 }
 
+QMap<qint64, QString> BoletoWebLocal::Contas() const
+{
+    const std::lock_guard lock(mutex);
+    return contas;
+}
+
+QMap<qint64, QString> BoletoWebLocal::Convenios() const
+{
+    const std::lock_guard lock(mutex);
+    return convenios;
+}
+
 void BoletoWebLocal::DefineSituacao(const QString& id, const QString& situacao)
 {
     const std::lock_guard lock(mutex);
@@ -121,6 +133,10 @@ PeerReply BoletoWebLocal::Atende(const PeerRequest& pedido, bool ehHomologacao)
         return RecebeRetorno(pedido);
     if (pedido.verb == "GET" && pedido.path.startsWith("/api/v1/retornos/"))
         return LeRetorno(pedido);
+    if (pedido.path.startsWith("/api/v1/cedentes/contas/convenios"))
+        return Cadastra(pedido, convenios, "Convênio");
+    if (pedido.path.startsWith("/api/v1/cedentes/contas"))
+        return Cadastra(pedido, contas, "Conta");
     return Erro(404, "Recurso não encontrado.");
 }
 
@@ -303,4 +319,26 @@ PeerReply BoletoWebLocal::LeRetorno(const PeerRequest& pedido)
                                   {"_dados", Json::Object({{"titulos", conciliados},
                                                            {"titulosNaoConciliados", naoConciliados},
                                                            {"mensagem", mensagem}})}}));
+}
+
+PeerReply BoletoWebLocal::Cadastra(const PeerRequest& pedido, QMap<qint64, QString>& cadastro, const QString& nome)
+{
+    const Json dados = Json::Parse(pedido.Text());
+    if (&cadastro == &contas && dados["ContaCodigoBanco"].AsString().size() != 3)
+        return Erro(400, "O campo ContaCodigoBanco é obrigatório.");
+    if (&cadastro == &convenios && !contas.contains(dados["Conta"].AsInteger()))
+        return Erro(400, "Conta não encontrada para o convênio.");
+    qint64 id = 0;
+    if (pedido.verb == "POST" && !pedido.path.endsWith('/')) {
+        id = ++sequencia;
+    } else if (pedido.verb == "PUT") {
+        id = pedido.path.section('/', -1).toLongLong();
+        if (!cadastro.contains(id))
+            return Erro(404, nome + " não encontrado.");
+    } else {
+        return Erro(404, "Recurso não encontrado.");
+    }
+    cadastro[id] = pedido.Text();
+    return Responde(Json::Object(
+        {{"_status", "sucesso"}, {"_mensagem", nome + " salvo."}, {"_dados", Json::Object({{"id", id}})}}));
 }

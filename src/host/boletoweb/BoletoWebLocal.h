@@ -33,6 +33,9 @@ public:
 
     /// Those registered so far, by id.
     QMap<QString, Boleto> Boletos() const;
+    /// The bank accounts and agreements as last sent, by the id the service gave them.
+    QMap<qint64, QString> Contas() const;
+    QMap<qint64, QString> Convenios() const;
     void DefineSituacao(const QString& id, const QString& situacao);
 
     /// Their `On` overrides the service, to play a fault. Accounts not yet approved by their bank talk to homologation.
@@ -51,12 +54,15 @@ private:
     PeerReply GeraRemessa(const PeerRequest& pedido);
     PeerReply RecebeRetorno(const PeerRequest& pedido);
     PeerReply LeRetorno(const PeerRequest& pedido);
+    /// POST registers an account or agreement, PUT with its id changes it.
+    PeerReply Cadastra(const PeerRequest& pedido, QMap<qint64, QString>& cadastro, const QString& nome);
 
     QString token, tokenHomologacao;
     mutable std::mutex mutex;
     QMap<QString, Boleto> boletos;
     QMap<QString, QStringList> protocolos;
     QMap<QString, QString> retornos; ///< the files, by protocol
+    QMap<qint64, QString> contas, convenios;
     int sequencia = 0;
     /// Last, so that they stop answering before the rest is gone.
     HttpPeer producao;
