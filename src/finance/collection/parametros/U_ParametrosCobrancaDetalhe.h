@@ -4,13 +4,18 @@
 
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.sql.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_retornoweb.sql.h"
+#include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_boletos.sql.h"
+#include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_sync.sql.h"
 #include "frame/Frame.h"
 
 class TF_ParametrosCobranca;
+class TF_Titulo_Receber_Novo;
 
 class TF_ParametrosCobrancaDetalhe : public TF_DetailGrid5 {
     using sql = U_ParametrosCobrancaDetalhe_sql;
     using retorno_sql = U_ParametrosCobrancaDetalhe_retornoweb_sql;
+    using sync_sql = U_ParametrosCobrancaDetalhe_sync_sql;
+    using boletos_sql = U_ParametrosCobrancaDetalhe_boletos_sql;
 
 public:
     TF_ParametrosCobrancaDetalhe();
@@ -266,10 +271,41 @@ public:
     int ProximaParcelaHomologacao();
     /// Writes the stored boleto of each test title to a file of its own in the chosen folder.
     void SalvaBoletosHomologacao();
+    /// The web service's boletos of the test titles: registered, their PDFs stored and one PDF in the folder.
+    void EmiteBoletosWeb();
+    /// The own engine's boletos of the titles made in this run, written one file each into the folder.
+    void EmiteBoletosProprios();
+    /// The test title has a stored boleto.
+    bool BoletoArmazenado(const Variant& titulo);
+    /// Opens the stored boleto of the grid's title, or has one made for it.
+    void B_VisualizaBoletoClick();
+    /// Shows the grid's title in its editor, read-only.
+    void B_DetalhesBoletoGeradoClick();
     /// The last synchronisation with the web service did not succeed, or none was made.
     bool FBadSync = false;
 
+    /// Registers the account and its agreement at the web service, or changes them there, and records it.
+    void B_SyncClick();
+    bool ContaSemIdBoletoWeb(const Variant& conta);
+    bool ConvenioSemIdBoletoWeb(const Variant& especie);
+    double IdContaBoletoWeb(const Variant& conta);
+    double IdConvenioBoletoWeb(const Variant& especie);
+    /// Keep the id of a successful reply of the service; anything else is refused with the reply.
+    void GravaIdContaBoletoWeb(const QString& resposta);
+    void GravaIdConvenioBoletoWeb(const QString& resposta, const Variant& especie);
+    /// Records who synchronised and when, with the service's replies, and completes step 1.
+    void RegistraSincronizacao(const QString& usuario, const QString& prefixo, const Variant& chave, TDateTime quando,
+                               const QString& arquivo);
+    /// Opens the synchronisation's replies as a file.
+    void DBTArquivoSyncClick();
+
+    TQuery TContaCorrente{this, sync_sql::TContaCorrente};
+    TQuery TConvenioConta{this, sync_sql::TConvenioConta};
+
     TQuery Q_BoletosHomolog{this, sql::Q_BoletosHomolog};
+    TQuery Q_BoletoWeb{this, boletos_sql::Q_BoletoWeb};
+    TQuery Q_Obs_Banco{this, boletos_sql::Q_Obs_Banco};
+    TQuery Q_SolicitaBoletoWeb{this, boletos_sql::Q_SolicitaBoletoWeb};
 
     TTabSheet TBS_Homolog{this, "Homologação"};
     TSpeedButton CheckGlyph{this, Icon::Ok, {.visible = false}};
@@ -278,7 +314,7 @@ public:
     TSpeedButton B_Sync{this, "Sincronizar", {.hint = "Sincronizar Conta Corrente e Convênio com o BoletoWeb"}};
     TDBText T_UsuarioSync{this, "USUARIO_SINCRONIZACAO"};
     TDBText T_DataSync{this, "DATA_SINCRONIZACAO"};
-    TDBText T_ArquivoSync{this, "NOME_ARQUIVO_SYNC"};
+    TDBText DBTArquivoSync{this, "NOME_ARQUIVO_SYNC"};
     TSpeedButton B_P1{this, Icon::Ok, {.tag = 1}};
     TGroupBox GBX_HomologGerarBoletos{this, "Passo 2 - Gerar Boletos"};
     TEdit EDT_SalvarBoletosEm{this, {.chars = 40}};
@@ -452,6 +488,9 @@ private:
     void B_ProcessarRetornoClick();
     /// Books one row; false, after the message, when its complement does not fit its instruction.
     bool ProcessaLinhaRetorno(const TDataSet& linha, const TDataSet& parametros, const QString& dataBaixa);
+    /// Puts the listed test titles under the key.
+    void ListaTitulosHomologacao(int chave);
+    void ConsultaTitulo(const std::function<void(TF_Titulo_Receber_Novo&)>& acao);
 
     bool FContaDuplicada = false;
     bool FContaCreditoDuplicada = false;

@@ -1,7 +1,12 @@
 // Step 2 of the homologation: the test titles of the agreement, made from the company's homologation defaults, and
 // the files of their boletos.
+#include "finance/collection/boletoweb/Impressao.h"
+#include "finance/collection/boletoweb/Registro.h"
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
+#include "finance/receivables/boletos/GeracaoBoleto.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 
@@ -149,8 +154,95 @@ void TF_ParametrosCobrancaDetalhe::GeraTitulosHomologacao(int quantidade)
         ExecutaBloco(sql::GeraNossoNumero, {{"P_SEQUENCIAL_TITULO_RECEBER", chave}});
         GravaClausulaIn(10, chave);
     }
-    // The boletos come from the web service or from the own boleto engine, neither of which this step reaches yet.
-    Unavailable("a emissão dos boletos dos títulos de homologação");
+    if (MainTable["TIPO_COBRANCA_CONTA"].AsString() == "P")
+        EmiteBoletosWeb();
+    else
+        EmiteBoletosProprios();
+}
+
+void TF_ParametrosCobrancaDetalhe::ListaTitulosHomologacao(int chave)
+{
+    LimpaClausulaIn(chave);
+    Q_BoletosHomolog.Reopen();
+    for (TDataSet& boleto : Q_BoletosHomolog)
+        GravaClausulaIn(chave, boleto["SEQUENCIAL_TITULO_RECEBER"].Value());
+}
+
+// Every test title of the agreement is registered once: those of earlier runs already have their id. Their PDFs
+// are stored with each title, and one PDF of them all is written into the chosen folder.
+void TF_ParametrosCobrancaDetalhe::EmiteBoletosWeb()
+{
+    ListaTitulosHomologacao(66);
+    Q_BoletoWeb.Reopen({{"DATA_BASE", Today()}, {"OPCAO_VALOR", 0}});
+    Q_Obs_Banco.Reopen({{"SEQUENCIAL_CONTA_CORRENTE", SequencialCC}, {"BANCO", CodigoBanco}});
+    IncluiBoletos(Q_BoletoWeb, Q_Obs_Banco);
+    B_P2.SetEnabled(true);
+    ListaTitulosHomologacao(55);
+    Q_SolicitaBoletoWeb.Reopen();
+    GeraPDFBoletos(Q_SolicitaBoletoWeb, "FINANCEIRO", "TITULOS_RECEBER", {});
+    ImprimeBoletos(Q_SolicitaBoletoWeb, {}, nullptr, EDT_SalvarBoletosEm.Text());
+}
+
+void TF_ParametrosCobrancaDetalhe::EmiteBoletosProprios()
+{
+    {
+        // The run tells its own failures; one that stops it stops the files too.
+        const auto limpa = qScopeGuard([] { LimpaClausulaIn(10); });
+        TF_eDocImpressaoBoleto boletos;
+        boletos.GerarBoleto("M", "N", 0, Now(), "Boleto p/ Homologação", false, true, false);
+    }
+    SalvaBoletosHomologacao();
+}
+
+// ---- The boletos and titles of the grid ----
+
+bool TF_ParametrosCobrancaDetalhe::BoletoArmazenado(const Variant& titulo)
+{
+    return Existe(boletos_sql::BoletoArmazenado, {{"TITULO", titulo}});
+}
+
+// The title alone in the titles list, to be looked at: nothing of it can be changed from here.
+void TF_ParametrosCobrancaDetalhe::ConsultaTitulo(const std::function<void(TF_Titulo_Receber_Novo&)>& acao)
+{
+    auto lista = F_Titulo_Receber_Novo.Scoped();
+    lista->MainTable.Close();
+    lista->MainTable.SetParams({{"EMPRESA", Empresa()},
+                                {"CHAVE", Q_BoletosHomolog["SEQUENCIAL_TITULO_RECEBER"].Value()},
+                                {"ABERTO", "S"},
+                                {"LIQUIDADO", "S"},
+                                {"VENCIDO", "S"}});
+    lista->MainTable.Open();
+    lista->consulta = true;
+    lista->ConsultaParametrosCobranca = true;
+    TF_Titulo_Receber_Novo_Detalhe& detalhe = *F_Titulo_Receber_Novo_Detalhe;
+    HabilitaControles(detalhe, false);
+    detalhe.Novo1.SetVisible(false);
+    detalhe.Grava1.SetVisible(false);
+    detalhe.b_parcela.SetVisible(false);
+    detalhe.R_Origem.SetReadOnly(true);
+    // The editor locks itself for this look, its way out included, when it is shown.
+    detalhe.OnShow = [&detalhe] { detalhe.B_Sair.SetEnabled(true); };
+    acao(*lista);
+}
+
+void TF_ParametrosCobrancaDetalhe::B_VisualizaBoletoClick()
+{
+    if (Q_BoletosHomolog.IsEmpty())
+        return;
+    const Variant titulo = Q_BoletosHomolog["SEQUENCIAL_TITULO_RECEBER"].Value();
+    if (BoletoArmazenado(titulo)) {
+        TF_eDocImpressaoBoleto boleto;
+        boleto.ImprimeBoletoGerado(titulo, true);
+        return;
+    }
+    // A test title without its boleto gets one the way the title's own screen makes it.
+    Unavailable("o novo boleto pela tela do título a receber");
+}
+
+void TF_ParametrosCobrancaDetalhe::B_DetalhesBoletoGeradoClick()
+{
+    if (!Q_BoletosHomolog.IsEmpty())
+        ConsultaTitulo([](TF_Titulo_Receber_Novo& lista) { lista.B_Altera.Click(); });
 }
 
 void TF_ParametrosCobrancaDetalhe::SalvaBoletosHomologacao()
@@ -164,7 +256,8 @@ void TF_ParametrosCobrancaDetalhe::SalvaBoletosHomologacao()
     const QString pasta = EDT_SalvarBoletosEm.Text();
     const QString data = FormatDateTime("dd/mm/yyyy", Today()).replace('/', '-');
     int i = 0;
-    // The stored document is binary: its bytes are written as they are, followed by the usual line break.
+    // The stored document is binary: its bytes are written as they are, followed by the usual line break. A file
+    // that cannot be written stops here, and the user is not told that the boletos were saved.
     for (TDataSet& armazenado : CriaQuery(sql::BoletosArmazenados)) {
         ++i;
         WriteFile(

@@ -55,17 +55,12 @@ void TF_ParametrosCobrancaDetalhe::LigaHomologacao()
             }
         };
     DBTArquivoRemessaGerado.OnClick = {this, &TF_ParametrosCobrancaDetalhe::AbreArquivoRemessa};
+    B_Sync.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_SyncClick};
+    DBTArquivoSync.OnClick = {this, &TF_ParametrosCobrancaDetalhe::DBTArquivoSyncClick};
     B_SalvarBoletosEm.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_SalvarBoletosEmClick};
     B_GerarBoletos.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_GerarBoletosClick};
-    // Both go through the receivable title screens, which this system does not have yet.
-    B_VisualizaBoleto.OnClick = [this] {
-        if (!Q_BoletosHomolog.IsEmpty())
-            Unavailable("a visualização do boleto pelas telas de títulos a receber");
-    };
-    B_DetalhesBoletoGerado.OnClick = [this] {
-        if (!Q_BoletosHomolog.IsEmpty())
-            Unavailable("os detalhes do título pelas telas de títulos a receber");
-    };
+    B_VisualizaBoleto.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_VisualizaBoletoClick};
+    B_DetalhesBoletoGerado.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_DetalhesBoletoGeradoClick};
     Q_BoletosHomolog.AfterOpen = [](TDataSet& boletos) { boletos["VALOR"].DisplayFormat = ",0.00"; };
 }
 

@@ -108,7 +108,7 @@ void TF_ParametrosCobrancaDetalhe::Arrange()
                 Scroll{
                     Row{Group{GBX_HomologSync,
                               Row{B_Sync,
-                                  Form{{"Usuário", T_UsuarioSync, "Data", T_DataSync}, {"Arquivo", T_ArquivoSync}},
+                                  Form{{"Usuário", T_UsuarioSync, "Data", T_DataSync}, {"Arquivo", DBTArquivoSync}},
                                   Stretch, B_P1}},
                         CheckGlyph, RefreshGlyph},
                     Group{GBX_HomologGerarBoletos, Row{Form{{"Salvar Em", Row{EDT_SalvarBoletosEm, B_SalvarBoletosEm}}},

@@ -4,6 +4,7 @@
 #include "frame/Consultas.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/core/Guard.h"
 #include "testing/Screen.h"
 
@@ -193,15 +194,30 @@ TEST_F(Homologacao, TheTestTitlesNeedTheDefaultsAndAFolderAndFallTenDaysApart)
         user.Expect("Por Favor, informe o Prefixo na aba de Parametros Gerais.");
         user.Click(detalhe.B_GerarBoletos);
 
-        Sql("UPDATE TALVO_FIN.PARAMETROS SET N_PREFIXO_HOMOLOG = 'HML', CODIGO_CLIENTE_HOMOLOG = 1, "
-            "CODIGO_AGENTE_HOMOLOG = 1, CODIGO_MOEDA_HOMOLOG = 1, CONTA_CONTABIL_HOMOLOG = 3101, "
+        Sql("UPDATE TALVO_FIN.PARAMETROS SET N_PREFIXO_HOMOLOG = 'HML', CODIGO_CLIENTE_HOMOLOG = 101, "
+            "CODIGO_AGENTE_HOMOLOG = 201, CODIGO_MOEDA_HOMOLOG = 1, CONTA_CONTABIL_HOMOLOG = 3101, "
             "QT_TITULOS_HOMOLOG = 3 WHERE CODIGO_EMPRESA = 1");
         lista.Q_ParametrosGerais.Reopen({{"CODIGO_EMPRESA", 1}});
         user.Expect("Caminho para salvar boletos vazio ou não existente. Por Favor, Verifique.");
         user.Click(detalhe.B_GerarBoletos);
         EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE HOMOLOGACAO = 1").AsInteger(), 1);
 
-        EXPECT_THROW(detalhe.GeraTitulosHomologacao(3), EUnavailable);
+        // The own engine stores a boleto for each new title, and each is written to a file of its own.
+        struct Spooler : Desktop {
+            void PrintFile(const QString& path, const QString&) override { impressos << path; }
+            QStringList impressos;
+        } spooler;
+        const Temporarily swap{Desktop::Current, &spooler};
+        const QString pasta = TempFolder() + "homologacao_proprios\\";
+        ForceDirectories(pasta);
+        detalhe.EDT_SalvarBoletosEm.SetText(pasta);
+        user.Expect("Boletos salvos em: " + pasta);
+        user.Click(detalhe.B_GerarBoletos);
+        EXPECT_EQ(detalhe.Q_BoletosHomolog.RecordCount(), 4);
+        const QStringList arquivos = ListFiles(pasta, "boletoHomolog_*.pdf");
+        EXPECT_EQ(arquivos.size(), 3);
+        EXPECT_TRUE(arquivos.contains("boletoHomolog_3-4_" + FormatDateTime("dd-mm-yyyy", Today()) + ".pdf"))
+            << arquivos.join(' ');
     });
     const auto dias = SelectColumn("SELECT ROUND(DATA_VENCIMENTO - TRUNC(SYSDATE)) FROM TALVO_FIN.TITULO_RECEBER "
                                    "WHERE HOMOLOGACAO = 1 AND SEQUENCIAL_TITULO_RECEBER <> 9901 "
@@ -221,6 +237,16 @@ TEST_F(Homologacao, TheTestTitlesNeedTheDefaultsAndAFolderAndFallTenDaysApart)
                           "'Instrução de Remessa de Inclusão p/ Boletos de Homologação'")
                   .AsInteger(),
               3);
+}
+
+TEST_F(Homologacao, AFolderThatCannotBeWrittenIsAnErrorAndNotASave)
+{
+    Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER_BOLETO (ID_TITULO_RECEBER_BOLETO, SEQUENCIAL_TITULO_RECEBER, "
+        "NOME_ARQUIVO, BOLETO_IMPRESSO) VALUES (1, 9901, 'a.pdf', HEXTORAW('255044460A'))");
+    Detalhe([&](::Detalhe& detalhe) {
+        detalhe.EDT_SalvarBoletosEm.SetText(TempFolder() + "nao_existe\\");
+        EXPECT_THROW(detalhe.SalvaBoletosHomologacao(), Exception);
+    });
 }
 
 TEST_F(Homologacao, TheStoredBoletosAreWrittenByteForByteOneFileEach)

@@ -1,0 +1,218 @@
+#include "finance/collection/parametros/U_Login_Homologacao.h"
+#include "finance/collection/parametros/U_ParametrosCobranca.h"
+#include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "frame/Consultas.h"
+#include "host/boletoweb/BoletoWebLocal.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Files.h"
+#include "platform/core/Guard.h"
+#include "platform/core/IniFile.h"
+#include "platform/net/Json.h"
+#include "testing/Screen.h"
+
+namespace {
+
+using Detalhe = TF_ParametrosCobrancaDetalhe;
+
+struct Shell : Desktop {
+    void Open(const QString& target) override { abertos << target; }
+    QStringList abertos;
+};
+
+// Banco do Brasil's agreement (account 1, charge species 1) registers its boletos through the web service, which
+// answers from this machine. The company has its homologation defaults.
+struct HomologacaoWeb : ScreenTest {
+    BoletoWebLocal servico;
+    TF_ParametrosCobranca& lista = Open(F_ParametrosCobranca);
+    Shell shell;
+    const Temporarily<Desktop*> troca{Desktop::Current, &shell};
+    const QString pasta = TempFolder() + "homologacao_web\\";
+
+    HomologacaoWeb()
+    {
+        for (const auto& [chave, valor] : servico.Configuracao())
+            WriteSetting("BoletoWeb", chave, valor);
+        Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+        Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET TIPO_COBRANCA_CONTA = 'P', TIPO_REMESSA = 'PM', "
+            "LAYOUT_REMESSA = '3' WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1");
+        Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET DESCRICAO = 'BB D''OESTE' WHERE ID_ESPECIE_COBRANCA = 1");
+        Sql("UPDATE TALVO_FIN.PARAMETROS SET N_PREFIXO_HOMOLOG = 'HML', CODIGO_CLIENTE_HOMOLOG = 101, "
+            "CODIGO_AGENTE_HOMOLOG = 201, CODIGO_MOEDA_HOMOLOG = 1, CONTA_CONTABIL_HOMOLOG = 3101, "
+            "QT_TITULOS_HOMOLOG = 2 WHERE CODIGO_EMPRESA = 1");
+        ForceDirectories(pasta);
+        Rele();
+    }
+
+    void Rele()
+    {
+        lista.MainTable.Reopen();
+        lista.Q_ParametrosGerais.Reopen({{"CODIGO_EMPRESA", 1}});
+        EXPECT_TRUE(lista.MainTable.Locate({{"SEQUENCIAL_CONTA_CORRENTE", 1}}));
+    }
+
+    static Variant Coluna(const QString& coluna)
+    {
+        return SelectValue("SELECT " + coluna +
+                           " FROM TALVO_FIN.PARAMETROS_COBRANCA WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1");
+    }
+    static Variant IdConta()
+    {
+        return SelectValue(
+            "SELECT ID_CONTA_BOLETOWEB FROM TALVO_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    }
+    static Variant IdConvenio()
+    {
+        return SelectValue(
+            "SELECT ID_CONVENIO_BOLETOWEB FROM TALVO_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = 1");
+    }
+    static int TitulosDeTeste()
+    {
+        return SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE HOMOLOGACAO = 1").AsInteger();
+    }
+    /// The verbs and paths that reached the service, as "PUT /api/v1/cedentes/contas/1".
+    QStringList Cadastros()
+    {
+        QStringList chamadas;
+        for (const PeerRequest& pedido : servico.Homologacao().Requests())
+            if (pedido.path.startsWith("/api/v1/cedentes"))
+                chamadas << pedido.verb + ' ' + pedido.path;
+        return chamadas;
+    }
+
+    void Detalhe(const std::function<void(Detalhe&)>& action)
+    {
+        user.ExpectModal<::Detalhe>([&](::Detalhe& detalhe) {
+            user.OpenTab(detalhe.TBS_Homolog);
+            action(detalhe);
+            user.Click(detalhe.B_Sair);
+        });
+        user.Click(lista.B_Altera);
+    }
+    void Sincroniza(::Detalhe& detalhe)
+    {
+        user.Expect("Dados Sincronizados com Sucesso!");
+        user.Click(detalhe.B_Sync);
+    }
+};
+
+} // namespace
+
+TEST_F(HomologacaoWeb, TheFirstSynchronisationRegistersAccountAndAgreementAndALaterOneChangesThem)
+{
+    Detalhe([&](::Detalhe& detalhe) {
+        ASSERT_TRUE(detalhe.B_Sync.Enabled());
+        EXPECT_TRUE(detalhe.FBadSync);
+        Sincroniza(detalhe);
+        EXPECT_FALSE(detalhe.FBadSync);
+        EXPECT_EQ(detalhe.DBTArquivoSync.Text(), "arq_json_sincronizacao.txt_1");
+        EXPECT_EQ(detalhe.B_P1.Hint(), "Desfazer passo 1.");
+        user.Screenshot(detalhe);
+    });
+    EXPECT_EQ(Coluna("NVL(PASSO1, 0)").AsInteger(), 1);
+    EXPECT_EQ(Coluna("USUARIO_SINCRONIZACAO").AsString(), "ADMIN");
+    ASSERT_EQ(servico.Contas().size(), 1);
+    ASSERT_EQ(servico.Convenios().size(), 1);
+    EXPECT_EQ(IdConta().AsInteger(), servico.Contas().firstKey());
+    EXPECT_EQ(IdConvenio().AsInteger(), servico.Convenios().firstKey());
+
+    const Json conta = Json::Parse(servico.Contas().first());
+    EXPECT_EQ(conta.Names(),
+              (std::vector<QString>{"ContaCodigoBanco", "ContaNumero", "ContaAgencia", "ContaAgenciaDV",
+                                    "ContaNumeroDV", "ContaTipo", "ContaCodigoBeneficiario", "ContaCodigoEmpresa"}));
+    EXPECT_EQ(conta["ContaCodigoBanco"].Value(), Variant("001"));
+    EXPECT_EQ(conta["ContaTipo"].Value(), Variant("CORRENTE"));
+    // The 240 of the other bank-software layout, no remittance yet, and the apostrophe left out.
+    const Json convenio = Json::Parse(servico.Convenios().first());
+    EXPECT_EQ(convenio["ConvenioDescricao"].Value(), Variant("BB DOESTE"));
+    EXPECT_EQ(convenio["ConvenioPadraoCNAB"].Value(), Variant("240"));
+    EXPECT_EQ(convenio["ConvenioNumeroRemessa"].Value(), Variant("1"));
+    EXPECT_EQ(convenio["ConvenioReiniciarDiariamente"].Value(), Variant(false));
+    EXPECT_EQ(convenio["Conta"].AsInteger(), IdConta().AsInteger());
+    const QStringList respostas = Coluna("ARQUIVO_SYNC").AsString().split("     ");
+    ASSERT_EQ(respostas.size(), 2);
+    EXPECT_EQ(Json::Parse(respostas[1])["_dados"]["id"].AsInteger(), IdConvenio().AsInteger());
+
+    // The file link shows both replies.
+    Detalhe([&](::Detalhe& detalhe) { user.Click(detalhe.DBTArquivoSync); });
+    ASSERT_EQ(shell.abertos.size(), 1);
+    EXPECT_EQ(ExtractFileName(shell.abertos[0]), "arq_json_sincronizacao.txt_1");
+    EXPECT_EQ(ReadTextFile(shell.abertos[0]), Coluna("ARQUIVO_SYNC").AsString() + "\r\n");
+
+    Sql("INSERT INTO TALVO_FIN.REMESSA (SEQUENCIAL_REMESSA, CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, NUMERO_REMESSA, "
+        "DATA, SITUACAO) VALUES (901, 1, 1, 7, SYSDATE, 'G')");
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET PASSO1 = 0 WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1");
+    Rele();
+    Detalhe([&](::Detalhe& detalhe) { Sincroniza(detalhe); });
+    const QString conta1 = QString::number(IdConta().AsInteger()),
+                  convenio1 = QString::number(IdConvenio().AsInteger());
+    EXPECT_EQ(Cadastros(), (QStringList{"POST /api/v1/cedentes/contas", "POST /api/v1/cedentes/contas/convenios",
+                                        "PUT /api/v1/cedentes/contas/" + conta1,
+                                        "PUT /api/v1/cedentes/contas/convenios/" + convenio1}));
+    EXPECT_EQ(Json::Parse(servico.Convenios().first())["ConvenioNumeroRemessa"].Value(), Variant("7"));
+}
+
+TEST_F(HomologacaoWeb, AFailedSynchronisationIsToldAndRecordsNothing)
+{
+    struct Caso {
+        PeerReply resposta;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {{R"({"_status":"erro","_mensagem":"Agência inválida"})", 500},
+         R"(Houve um erro ao Sincronizar a Conta e Convênio com o BoletoWeb:{"_status":"erro","_mensagem":"Agência inválida"})"},
+        {{R"({"_status":"erro","_dados":{}})", 200},
+         R"(Ocorreu um erro ao salvar o ID_CONTA_BOLETOWEB, Verifique: {"_status":"erro","_dados":{}})"},
+        {{R"({"_status":"sucesso","_dados":{"id":"A1"}})", 200}, "Ocorreu um erro ao salvar o ID_CONTA_BOLETOWEB"},
+    };
+    for (const Caso& caso : casos) {
+        servico.Homologacao().On("POST", "/api/v1/cedentes/contas", caso.resposta);
+        Detalhe([&](::Detalhe& detalhe) {
+            user.ExpectError(caso.mensagem);
+            user.Click(detalhe.B_Sync);
+            EXPECT_TRUE(detalhe.FBadSync);
+            // Nothing to open yet.
+            user.Click(detalhe.DBTArquivoSync);
+        });
+        EXPECT_TRUE(Coluna("DATA_SINCRONIZACAO").IsNull()) << caso.mensagem;
+        EXPECT_EQ(Coluna("NVL(PASSO1, 0)").AsInteger(), 0);
+        EXPECT_TRUE(IdConta().IsNull());
+    }
+    EXPECT_TRUE(shell.abertos.isEmpty());
+}
+
+TEST_F(HomologacaoWeb, TheTestBoletosAreRegisteredStoredAndSavedAndTheGridOpensThem)
+{
+    Detalhe([&](::Detalhe& detalhe) {
+        Sincroniza(detalhe);
+        detalhe.EDT_SalvarBoletosEm.SetText(pasta);
+        user.Click(detalhe.B_GerarBoletos);
+        ASSERT_EQ(detalhe.Q_BoletosHomolog.RecordCount(), 2);
+        EXPECT_TRUE(detalhe.B_P2.Enabled());
+
+        user.Click(detalhe.B_VisualizaBoleto);
+        user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& titulo) {
+            EXPECT_EQ(titulo.E_Numero.Text(), detalhe.Q_BoletosHomolog["NUMERO_TITULO"].AsString());
+            EXPECT_FALSE(titulo.E_Valor.Enabled());
+            EXPECT_FALSE(titulo.b_parcela.Visible());
+            user.Click(titulo.B_Sair);
+        });
+        user.Click(detalhe.B_DetalhesBoletoGerado);
+    });
+    EXPECT_EQ(servico.Boletos().size(), 2);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE HOMOLOGACAO = 1 "
+                          "AND ID_INTEGRACAO_BOLETOWEB IS NOT NULL")
+                  .AsInteger(),
+              2);
+    // Each title keeps its PDF, and the folder gets one of them all, which the grid's button opens.
+    EXPECT_EQ(SelectValue("SELECT COUNT(DISTINCT B.SEQUENCIAL_TITULO_RECEBER) FROM TALVO_FIN.TITULO_RECEBER_BOLETO B, "
+                          "TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = B.SEQUENCIAL_TITULO_RECEBER "
+                          "AND T.HOMOLOGACAO = 1")
+                  .AsInteger(),
+              2);
+    const QStringList pdfs = ListFiles(pasta, "*.pdf");
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(ReadFile(JoinPath(pasta, pdfs[0])).startsWith("%PDF"));
+    ASSERT_EQ(shell.abertos.size(), 1);
+    EXPECT_TRUE(ReadFile(shell.abertos[0]).startsWith("%PDF"));
+}
