@@ -2,7 +2,32 @@
 
 #include "host/database/EmbeddedDatabase.h"
 #include "platform/core/Files.h"
+#include "platform/core/IniFile.h"
 #include "platform/ui/Dialogs.h"
+
+namespace {
+
+/// The administrator of the sample company, who may lock collection parameters. Its password is a setting, so that
+/// none is written here; without it there is no administrator. The collection logins compare passwords in lower case.
+void PrepareAdministrator(const QString& file)
+{
+    const QString password = Setting("EmpresaExemplo", "SenhaSupervisor").toLower();
+    if (password.isEmpty())
+        return;
+    if (password.contains('"'))
+        Raise("A senha do SUPERVISOR da empresa de exemplo não pode conter aspas.");
+    const auto session = EmbeddedDatabase::OpenTrusted(file, "SYS");
+    const QString identified = " IDENTIFIED BY \"" + password + "\";";
+    try {
+        EmbeddedDatabase::RunScript(*session, "ALTER USER SUPERVISOR" + identified);
+    } catch (const EDatabaseError&) {
+        EmbeddedDatabase::RunScript(*session, "CREATE USER SUPERVISOR" + identified +
+                                                  "\nCREATE ROLE TALVO_ADMIN;\nGRANT TALVO_USER TO SUPERVISOR;\n"
+                                                  "GRANT TALVO_ADMIN TO SUPERVISOR;");
+    }
+}
+
+} // namespace
 
 QString PrepareSampleCompany(bool reset)
 {
@@ -18,5 +43,6 @@ QString PrepareSampleCompany(bool reset)
         EmbeddedDatabase::Create(file);
         WriteTextFile(stamp, version);
     }
+    PrepareAdministrator(file);
     return file;
 }

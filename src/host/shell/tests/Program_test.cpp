@@ -4,6 +4,7 @@
 #include "host/shell/U_Entrada.h"
 #include "host/shell/U_Principal.h"
 #include "platform/core/Files.h"
+#include "platform/core/IniFile.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
 #include "testing/Test.h"
@@ -57,6 +58,28 @@ TEST(HostProgram, RefusesOptionsThatMakeNoSense)
 {
     for (const QString line : {"host --nada", "host sobra", "host --company x", "host --reset --oracle ERP"})
         EXPECT_EQ(RunHost(line.split(' ')), 2) << line;
+}
+
+TEST(HostProgram, TheSampleCompanyHasAnAdministratorOnlyWithItsPasswordSet)
+{
+    const QString file = PrepareSampleCompany(true);
+    EXPECT_THROW(EmbeddedDatabase::Login(file, "SUPERVISOR", "cofre"), EDatabaseError);
+
+    WriteSetting("EmpresaExemplo", "SenhaSupervisor", "Cofre");
+    PrepareSampleCompany(false);
+    TDatabase database;
+    database.Attach(EmbeddedDatabase::Login(file, "SUPERVISOR", "cofre"));
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM SYS.USER$ U, SYS.SYSAUTH$ A, SYS.USER$ R WHERE U.NAME = 'SUPERVISOR' "
+                          "AND A.GRANTEE# = U.USER# AND A.PRIVILEGE# = R.USER# AND R.NAME = 'TALVO_ADMIN'",
+                          {}, database)
+                  .AsInteger(),
+              1);
+
+    // A changed setting changes the password.
+    WriteSetting("EmpresaExemplo", "SenhaSupervisor", "outra");
+    PrepareSampleCompany(false);
+    EXPECT_THROW(EmbeddedDatabase::Login(file, "SUPERVISOR", "cofre"), EDatabaseError);
+    EXPECT_NO_THROW(EmbeddedDatabase::Login(file, "SUPERVISOR", "outra"));
 }
 
 TEST(HostProgram, KeepsTheSampleCompanyUntilToldOtherwise)
