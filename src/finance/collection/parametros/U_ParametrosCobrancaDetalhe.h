@@ -269,6 +269,8 @@ public:
     void GeraTitulosHomologacao(int quantidade);
     /// The first parcel: one after the suffix of the newest test title of the database, or 1.
     int ProximaParcelaHomologacao();
+    /// The instruction that sends a test title to the bank in the homologation's remittance.
+    void InsereInstrucaoInclusao(const Variant& titulo);
     /// Writes the stored boleto of each test title to a file of its own in the chosen folder.
     void SalvaBoletosHomologacao();
     /// The web service's boletos of the test titles: registered, their PDFs stored and one PDF in the folder.

@@ -89,6 +89,11 @@ void TF_ParametrosCobrancaDetalhe::B_GerarBoletosClick()
     GeraTitulosHomologacao(Lista().Q_ParametrosGerais["QT_TITULOS_HOMOLOG"].AsInteger());
 }
 
+void TF_ParametrosCobrancaDetalhe::InsereInstrucaoInclusao(const Variant& titulo)
+{
+    ExecSQL(sql::Q_InstrucaoTitulo, {{"TITULO", titulo}});
+}
+
 int TF_ParametrosCobrancaDetalhe::ProximaParcelaHomologacao()
 {
     auto ultimo = CriaQuery(sql::UltimoTituloHomologacao);
@@ -150,7 +155,7 @@ void TF_ParametrosCobrancaDetalhe::GeraTitulosHomologacao(int quantidade)
             valores.push_back({coluna, conteudo});
         ExecSQL(sql::Q_TituloReceber, valores);
         ++parcela;
-        ExecSQL(sql::Q_InstrucaoTitulo, {{"TITULO", chave}});
+        InsereInstrucaoInclusao(chave);
         ExecutaBloco(sql::GeraNossoNumero, {{"P_SEQUENCIAL_TITULO_RECEBER", chave}});
         GravaClausulaIn(10, chave);
     }

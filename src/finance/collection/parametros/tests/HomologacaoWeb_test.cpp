@@ -107,7 +107,7 @@ TEST_F(HomologacaoWeb, TheFirstSynchronisationRegistersAccountAndAgreementAndALa
         EXPECT_FALSE(detalhe.FBadSync);
         EXPECT_EQ(detalhe.DBTArquivoSync.Text(), "arq_json_sincronizacao.txt_1");
         EXPECT_EQ(detalhe.B_P1.Hint(), "Desfazer passo 1.");
-        user.Screenshot(detalhe);
+        user.Screenshot(detalhe, "homologacao_sincronizada");
     });
     EXPECT_EQ(Coluna("NVL(PASSO1, 0)").AsInteger(), 1);
     EXPECT_EQ(Coluna("USUARIO_SINCRONIZACAO").AsString(), "ADMIN");
