@@ -181,6 +181,7 @@ TEST_F(HomologacaoWeb, AFailedSynchronisationIsToldAndRecordsNothing)
     EXPECT_TRUE(shell.abertos.isEmpty());
 }
 
+// From "Sincronizar" to the remittance of step 3, which the remittance of the web service makes.
 TEST_F(HomologacaoWeb, TheTestBoletosAreRegisteredStoredAndSavedAndTheGridOpensThem)
 {
     Detalhe([&](::Detalhe& detalhe) {
@@ -198,7 +199,15 @@ TEST_F(HomologacaoWeb, TheTestBoletosAreRegisteredStoredAndSavedAndTheGridOpensT
             user.Click(titulo.B_Sair);
         });
         user.Click(detalhe.B_DetalhesBoletoGerado);
+        user.Screenshot(detalhe, "homologacao_boletos_web");
+
+        user.Click(detalhe.B_P2);
+        EXPECT_FALSE(detalhe.B_GerarBoletos.Enabled());
+        user.OpenTab(detalhe.TBS_HomologGerarRemessa);
+        EXPECT_TRUE(detalhe.B_P3.Enabled());
+        EXPECT_TRUE(detalhe.DBENumeroRemessa.Enabled());
     });
+    EXPECT_EQ(Coluna("PASSO2").AsInteger(), 1);
     EXPECT_EQ(servico.Boletos().size(), 2);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE HOMOLOGACAO = 1 "
                           "AND ID_INTEGRACAO_BOLETOWEB IS NOT NULL")
