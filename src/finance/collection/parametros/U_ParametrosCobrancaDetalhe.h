@@ -6,6 +6,7 @@
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_retornoweb.sql.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_boletos.sql.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_sync.sql.h"
+#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.sql.h"
 #include "frame/Frame.h"
 
 class TF_ParametrosCobranca;
@@ -305,7 +306,8 @@ public:
     TQuery TConvenioConta{this, sync_sql::TConvenioConta};
 
     TQuery Q_BoletosHomolog{this, sql::Q_BoletosHomolog};
-    TQuery Q_BoletoWeb{this, boletos_sql::Q_BoletoWeb};
+    /// The boleto options dialog's statement, over the test titles of key list 66.
+    TQuery Q_BoletoWeb{this, U_Titulo_Receber_Novo_Detalhe_Boleto_sql::Q_ParametrosBoletoWeb};
     TQuery Q_Obs_Banco{this, boletos_sql::Q_Obs_Banco};
     TQuery Q_SolicitaBoletoWeb{this, boletos_sql::Q_SolicitaBoletoWeb};
 
@@ -505,6 +507,10 @@ inline FormVar<TF_ParametrosCobrancaDetalhe> F_ParametrosCobrancaDetalhe;
 int ValorTesteHomologacao(int multa);
 /// One after the parcel suffix of a title number: what follows its first "-", or else its separator.
 int ProximaParcelaHomologacao(const QString& numero, const QString& separador);
+
+/// Writes the text and a line break to a file of that name in the user's temporary folder, and opens it; a failure
+/// shows `erro` and aborts.
+void AbreArquivoTemporario(const QString& nome, const QString& texto, const QString& erro);
 
 /// The values of the row's fields, each under its field's name, for a statement's parameters.
 NamedValues CamposDaLinha(const TDataSet& row, const QStringList& fields);

@@ -59,6 +59,8 @@ void TF_ParametrosCobrancaDetalhe::LigaHomologacao()
     DBTArquivoSync.OnClick = {this, &TF_ParametrosCobrancaDetalhe::DBTArquivoSyncClick};
     B_SalvarBoletosEm.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_SalvarBoletosEmClick};
     B_GerarBoletos.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_GerarBoletosClick};
+    // The statement of the options dialog, which registers one title, registers here the test titles.
+    Q_BoletoWeb.ReplaceSQL("TR.SEQUENCIAL_TITULO_RECEBER = :TITULO_RECEBER", boletos_sql::TitulosDeTeste);
     B_VisualizaBoleto.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_VisualizaBoletoClick};
     B_DetalhesBoletoGerado.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_DetalhesBoletoGeradoClick};
     Q_BoletosHomolog.AfterOpen = [](TDataSet& boletos) { boletos["VALOR"].DisplayFormat = ",0.00"; };
@@ -558,14 +560,20 @@ void TF_ParametrosCobrancaDetalhe::AbreArquivoRemessa()
     auto arquivo = CriaQuery(sql::ArquivoRemessa, {{"REMESSA", remessa}});
     if (arquivo.IsEmpty() || arquivo["ARQUIVO"].AsString().isEmpty())
         return;
+    AbreArquivoTemporario(arquivo["NOME_ARQUIVO"].AsString(), arquivo["ARQUIVO"].AsString(),
+                          "Erro ao Abrir o Arquivo de Remessa!");
+}
+
+void AbreArquivoTemporario(const QString& nome, const QString& texto, const QString& erro)
+{
     try {
         const QString pasta = TempFolder() + "BRANTOVA\\";
         ForceDirectories(pasta);
-        const QString caminho = JoinPath(pasta, SafeFileName(arquivo["NOME_ARQUIVO"].AsString()));
-        WriteTextFile(caminho, arquivo["ARQUIVO"].AsString() + "\r\n");
+        const QString caminho = JoinPath(pasta, SafeFileName(nome));
+        WriteTextFile(caminho, texto + "\r\n");
         Desktop::Current->Open(caminho);
     } catch (const Exception&) {
-        ShowError("Erro ao Abrir o Arquivo de Remessa!");
+        ShowError(erro);
         Abort();
     }
 }

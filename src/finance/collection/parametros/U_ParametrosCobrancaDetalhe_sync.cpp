@@ -4,8 +4,6 @@
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_sync.sql.h"
-#include "platform/core/Desktop.h"
-#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 
 using sync_sql = U_ParametrosCobrancaDetalhe_sync_sql;
@@ -163,14 +161,6 @@ void TF_ParametrosCobrancaDetalhe::DBTArquivoSyncClick()
                           {{"SEQUENCIAL_PARAMETRO_COBRANCA", MainTable["SEQUENCIAL_PARAMETRO_COBRANCA"].Value()}});
     if (sync.IsEmpty() || sync["ARQUIVO_SYNC"].AsString().isEmpty())
         return;
-    try {
-        const QString pasta = TempFolder() + "BRANTOVA\\";
-        ForceDirectories(pasta);
-        const QString caminho = JoinPath(pasta, SafeFileName(sync["NOME_ARQUIVO_SYNC"].AsString()));
-        WriteTextFile(caminho, sync["ARQUIVO_SYNC"].AsString() + "\r\n");
-        Desktop::Current->Open(caminho);
-    } catch (const Exception&) {
-        ShowError("Erro ao Abrir o Arquivo de Sincronização!");
-        Abort();
-    }
+    AbreArquivoTemporario(sync["NOME_ARQUIVO_SYNC"].AsString(), sync["ARQUIVO_SYNC"].AsString(),
+                          "Erro ao Abrir o Arquivo de Sincronização!");
 }

@@ -1,6 +1,7 @@
 #include "finance/collection/parametros/U_Login_Homologacao.h"
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
+#include "finance/collection/parametros/tests/Homologacao.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/Consultas.h"
 #include "host/boletoweb/BoletoWebLocal.h"
@@ -9,7 +10,6 @@
 #include "platform/core/Guard.h"
 #include "platform/core/IniFile.h"
 #include "platform/net/Json.h"
-#include "testing/Screen.h"
 
 namespace {
 
@@ -22,9 +22,8 @@ struct Shell : Desktop {
 
 // Banco do Brasil's agreement (account 1, charge species 1) registers its boletos through the web service, which
 // answers from this machine. The company has its homologation defaults.
-struct HomologacaoWeb : ScreenTest {
+struct HomologacaoWeb : TelaHomologacao {
     BoletoWebLocal servico;
-    TF_ParametrosCobranca& lista = Open(F_ParametrosCobranca);
     Shell shell;
     const Temporarily<Desktop*> troca{Desktop::Current, &shell};
     const QString pasta = TempFolder() + "homologacao_web\\";
@@ -41,14 +40,8 @@ struct HomologacaoWeb : ScreenTest {
             "CODIGO_AGENTE_HOMOLOG = 201, CODIGO_MOEDA_HOMOLOG = 1, CONTA_CONTABIL_HOMOLOG = 3101, "
             "QT_TITULOS_HOMOLOG = 2 WHERE CODIGO_EMPRESA = 1");
         ForceDirectories(pasta);
-        Rele();
-    }
-
-    void Rele()
-    {
-        lista.MainTable.Reopen();
         lista.Q_ParametrosGerais.Reopen({{"CODIGO_EMPRESA", 1}});
-        EXPECT_TRUE(lista.MainTable.Locate({{"SEQUENCIAL_CONTA_CORRENTE", 1}}));
+        Rele();
     }
 
     static Variant Coluna(const QString& coluna)
@@ -80,15 +73,6 @@ struct HomologacaoWeb : ScreenTest {
         return chamadas;
     }
 
-    void Detalhe(const std::function<void(Detalhe&)>& action)
-    {
-        user.ExpectModal<::Detalhe>([&](::Detalhe& detalhe) {
-            user.OpenTab(detalhe.TBS_Homolog);
-            action(detalhe);
-            user.Click(detalhe.B_Sair);
-        });
-        user.Click(lista.B_Altera);
-    }
     void Sincroniza(::Detalhe& detalhe)
     {
         user.Expect("Dados Sincronizados com Sucesso!");

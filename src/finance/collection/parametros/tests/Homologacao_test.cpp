@@ -1,12 +1,12 @@
 #include "finance/collection/parametros/U_Login_Homologacao.h"
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
+#include "finance/collection/parametros/tests/Homologacao.h"
 #include "frame/Consultas.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Guard.h"
-#include "testing/Screen.h"
 
 namespace {
 
@@ -14,9 +14,7 @@ using Detalhe = TF_ParametrosCobrancaDetalhe;
 
 // Banco do Brasil's agreement (account 1, charge species 1, own files) is being homologated. Its two remittances
 // were sent; the older one, number 7, is the one the homologation uses. One test title awaits the end.
-struct Homologacao : ScreenTest {
-    TF_ParametrosCobranca& lista = Open(F_ParametrosCobranca);
-
+struct Homologacao : TelaHomologacao {
     Homologacao()
     {
         Sql("INSERT INTO TALVO_FIN.REMESSA (SEQUENCIAL_REMESSA, CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, "
@@ -32,12 +30,6 @@ struct Homologacao : ScreenTest {
         Rele();
     }
 
-    void Rele()
-    {
-        lista.MainTable.Reopen();
-        EXPECT_TRUE(lista.MainTable.Locate({{"SEQUENCIAL_CONTA_CORRENTE", 1}}));
-    }
-
     static int Coluna(const QString& coluna)
     {
         return SelectValue("SELECT NVL(" + coluna +
@@ -50,15 +42,6 @@ struct Homologacao : ScreenTest {
             user.Type(form.EDT_PW, "admin");
             user.Click(form.B_OK);
         });
-    }
-    void Detalhe(const std::function<void(Detalhe&)>& action)
-    {
-        user.ExpectModal<::Detalhe>([&](::Detalhe& detalhe) {
-            user.OpenTab(detalhe.TBS_Homolog);
-            action(detalhe);
-            user.Click(detalhe.B_Sair);
-        });
-        user.Click(lista.B_Altera);
     }
 };
 
