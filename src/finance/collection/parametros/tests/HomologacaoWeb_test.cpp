@@ -209,3 +209,21 @@ TEST_F(HomologacaoWeb, TheTestBoletosAreRegisteredStoredAndSavedAndTheGridOpensT
     ASSERT_EQ(shell.abertos.size(), 1);
     EXPECT_TRUE(ReadFile(shell.abertos[0]).startsWith("%PDF"));
 }
+
+TEST_F(HomologacaoWeb, MethodCChargesTheFineOnTheAmountAndKeepsTheInterestAsItIs)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_MORA = 'metodo_c', CALCULO_MULTA = 'METODO_C'");
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET MULTA = 2, PERCENTUAL_MORA_DIARIA = 1 "
+        "WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1");
+    Rele();
+    Detalhe([&](::Detalhe& detalhe) {
+        detalhe.EDT_SalvarBoletosEm.SetText(pasta);
+        detalhe.GeraTitulosHomologacao(2);
+    });
+    auto titulos = CriaQuery("SELECT VALOR, MULTA, MORA_DIARIA FROM TALVO_FIN.TITULO_RECEBER WHERE HOMOLOGACAO = 1");
+    ASSERT_FALSE(titulos.IsEmpty());
+    for (TDataSet& titulo : titulos) {
+        EXPECT_DOUBLE_EQ(titulo["MULTA"].AsFloat(), titulo["VALOR"].AsFloat() * 2 / 100);
+        EXPECT_EQ(titulo["MORA_DIARIA"].AsFloat(), 1);
+    }
+}
