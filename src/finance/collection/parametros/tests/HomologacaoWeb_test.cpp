@@ -227,3 +227,18 @@ TEST_F(HomologacaoWeb, MethodCChargesTheFineOnTheAmountAndKeepsTheInterestAsItIs
         EXPECT_EQ(titulo["MORA_DIARIA"].AsFloat(), 1);
     }
 }
+
+TEST_F(HomologacaoWeb, AnAccountWithACorrespondentIssuesItsTestTitlesThereAndStillListsThem)
+{
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET SEQ_CONTA_CORRESPONDENTE = 2 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    Rele();
+    Detalhe([&](::Detalhe& detalhe) {
+        detalhe.EDT_SalvarBoletosEm.SetText(pasta);
+        detalhe.GeraTitulosHomologacao(1);
+        detalhe.Q_BoletosHomolog.Reopen();
+        EXPECT_EQ(detalhe.Q_BoletosHomolog.RecordCount(), 1);
+    });
+    EXPECT_EQ(SqlRows("SELECT CODIGO_BANCO, SEQUENCIAL_CONTA_CORRENTE, BANCO_CORRESPONDENTE, SEQ_CONTA_CORRESPONDENTE "
+                      "FROM TALVO_FIN.TITULO_RECEBER WHERE HOMOLOGACAO = 1"),
+              QStringList{"237|2|1|1"});
+}
