@@ -5,6 +5,7 @@
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
 #include "finance/receivables/boletos/GeracaoBoleto.h"
+#include "finance/receivables/boletos/LoteBoleto.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "platform/core/Files.h"
@@ -217,6 +218,8 @@ void TF_ParametrosCobrancaDetalhe::ConsultaTitulo(const std::function<void(TF_Ti
                                 {"LIQUIDADO", "S"},
                                 {"VENCIDO", "S"}});
     lista->MainTable.Open();
+    if (lista->MainTable.IsEmpty())
+        Raise("O título " + Q_BoletosHomolog["NUMERO_TITULO"].AsString() + " não está na lista de títulos a receber.");
     lista->consulta = true;
     lista->ConsultaParametrosCobranca = true;
     TF_Titulo_Receber_Novo_Detalhe& detalhe = *F_Titulo_Receber_Novo_Detalhe;
@@ -237,17 +240,36 @@ void TF_ParametrosCobrancaDetalhe::B_VisualizaBoletoClick()
     const Variant titulo = Q_BoletosHomolog["SEQUENCIAL_TITULO_RECEBER"].Value();
     if (BoletoArmazenado(titulo)) {
         TF_eDocImpressaoBoleto boleto;
+        boleto.Empresa = Empresa();
         boleto.ImprimeBoletoGerado(titulo, true);
         return;
     }
-    // A test title without its boleto gets one the way the title's own screen makes it.
-    Unavailable("o novo boleto pela tela do título a receber");
+    // A test title without its boleto gets one from the title's own screens: marked in its list, it goes through
+    // the boleto options dialog as the editor's new boletos do, and is shown or printed from there.
+    ConsultaTitulo([&](TF_Titulo_Receber_Novo& lista) {
+        lista.MainTable.Edit();
+        lista.MainTable["check"] = 1;
+        TF_Titulo_Receber_Novo_Detalhe& editor = *F_Titulo_Receber_Novo_Detalhe;
+        const auto fim = qScopeGuard([&editor] { editor.ImpressaoBoletoPelaTelaTituloReceber = false; });
+        editor.ImpressaoBoletoPelaTelaTituloReceber = true;
+        editor.FormShow();
+        editor.vErroHomologacao = false;
+        editor.ImpressaoBoletoPelaTelaTituloReceber = true;
+        lista.BoletosNovos = lista.QuantidadeBoletosNovos();
+        GeraNovosBoletos(lista);
+    });
+    // The title screens only record why a title got no boleto; here the user is waiting for it.
+    QStringList motivos;
+    for (TDataSet& inconsistencia : CriaQuery(boletos_sql::InconsistenciasTitulo, {{"TITULO", titulo}}))
+        motivos << inconsistencia["MENSAGEM"].AsString();
+    if (!motivos.isEmpty() && !BoletoArmazenado(titulo))
+        Refuse(motivos.join('\n'), Msg::Error);
 }
 
 void TF_ParametrosCobrancaDetalhe::B_DetalhesBoletoGeradoClick()
 {
     if (!Q_BoletosHomolog.IsEmpty())
-        ConsultaTitulo([](TF_Titulo_Receber_Novo& lista) { lista.B_Altera.Click(); });
+        ConsultaTitulo([&](TF_Titulo_Receber_Novo& lista) { lista.B_Altera.Click(); });
 }
 
 void TF_ParametrosCobrancaDetalhe::SalvaBoletosHomologacao()

@@ -2,6 +2,7 @@
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
 #include "finance/collection/parametros/tests/Homologacao.h"
+#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "frame/Consultas.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
@@ -263,4 +264,40 @@ TEST_F(Homologacao, TheRemittanceIsChosenAmongTheAccountsSentOnes)
         EXPECT_EQ(detalhe.DBTArquivoRemessaGerado.Text(), "..\\..\\CB0107.REM");
     });
     EXPECT_EQ(Coluna("SEQUENCIAL_REMESSA"), 901);
+}
+
+TEST_F(Homologacao, ATestTitleWithoutItsBoletoGetsOneFromTheTitleScreensWhenViewed)
+{
+    struct Shell : Desktop {
+        void Open(const QString& target) override { abertos << target; }
+        QStringList abertos;
+    } shell;
+    const Temporarily swap{Desktop::Current, &shell};
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 101, CODIGO_BANCO = 1, ORIGEM = 'D', "
+        "SEQUENCIAL_ESPECIE_TITULO = 1, CODIGO_INDICE = 1, CODIGO_REPRESENTANTE = 201, CODIGO_EMPRESA_LOCAL = 1, "
+        "CODIGO_EMPENHO = 3101, "
+        "DATA_EMISSAO = TRUNC(SYSDATE), DATA_VENCIMENTO = TRUNC(SYSDATE) + 31, "
+        "DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) + 31 WHERE SEQUENCIAL_TITULO_RECEBER = 9901");
+    Detalhe([&](::Detalhe& detalhe) {
+        // The title screens refuse a boleto whose settings were never approved, and say why.
+        Sql("DELETE FROM TALVO_FIN.HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+        user.Expect("Não está homologada a impressão de boleto para a conta");
+        user.Click(detalhe.B_VisualizaBoleto);
+        Sql("INSERT INTO TALVO_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, SEQUENCIAL_CONTA_CORRENTE, "
+            "ID_ESPECIE_COBRANCA, HOMOLOGADO) VALUES (901, 1, 1, 0)");
+
+        ASSERT_FALSE(detalhe.BoletoArmazenado(9901));
+        user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([&](TF_Titulo_Receber_Novo_Detalhe_Boleto& opcoes) {
+            user.Type(opcoes.mmJustificativa, "Boleto de homologação");
+            user.Click(opcoes.B_Visualiza);
+        });
+        user.Click(detalhe.B_VisualizaBoleto);
+        EXPECT_TRUE(detalhe.BoletoArmazenado(9901));
+
+        // Now it is stored, and opened as it is.
+        user.Click(detalhe.B_VisualizaBoleto);
+    });
+    ASSERT_EQ(shell.abertos.size(), 2);
+    EXPECT_TRUE(ReadFile(shell.abertos[1]).startsWith("%PDF"));
 }
