@@ -3,8 +3,8 @@
 #pragma once
 
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.sql.h"
-#include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_retornoweb.sql.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_boletos.sql.h"
+#include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_retornoweb.sql.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe_sync.sql.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.sql.h"
 #include "frame/Frame.h"

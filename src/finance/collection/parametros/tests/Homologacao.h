@@ -1,6 +1,7 @@
 // The collection accounts list of the sample company, with the homologation tab of an agreement's detail.
 #pragma once
 
+#include "finance/collection/parametros/U_Login_Homologacao.h"
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
 #include "testing/Screen.h"
@@ -24,5 +25,14 @@ struct TelaHomologacao : ScreenTest {
             user.Click(detalhe.B_Sair);
         });
         user.Click(lista.B_Altera);
+    }
+
+    /// Answers the homologation's login as the connected user.
+    void Entra()
+    {
+        user.ExpectModal<TF_Login_Homologacao>([this](TF_Login_Homologacao& form) {
+            user.Type(form.EDT_PW, "admin");
+            user.Click(form.B_OK);
+        });
     }
 };

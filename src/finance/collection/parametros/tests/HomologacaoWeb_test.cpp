@@ -7,6 +7,7 @@
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/core/Guard.h"
 #include "platform/core/IniFile.h"
 #include "platform/net/Json.h"
@@ -165,17 +166,39 @@ TEST_F(HomologacaoWeb, AFailedSynchronisationIsToldAndRecordsNothing)
     EXPECT_TRUE(shell.abertos.isEmpty());
 }
 
-// From "Sincronizar" to the remittance of step 3, which the remittance of the web service makes.
-TEST_F(HomologacaoWeb, TheTestBoletosAreRegisteredStoredAndSavedAndTheGridOpensThem)
+// The whole homologation of a web agreement, by the user's clicks: the synchronisation, the test boletos, the
+// remittance and the return through the service, and the end, which makes the row read-only and removes the test
+// titles.
+TEST_F(HomologacaoWeb, AWebAgreementGoesFromTheSynchronisationThroughItsBoletosRemittanceAndReturnToTheEnd)
 {
+    Sql("INSERT INTO TALVO_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, OCORRENCIA_BOLETOWEB, "
+        "TIPO_COMPLEMENTO) SELECT 2, 'Entrada confirmada', 2, NULL FROM DUAL UNION ALL "
+        "SELECT 6, 'Liquidação', 6, 'C' FROM DUAL");
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET TIPO_DESCONTO_COBRANCA = 'D', TIPO_ACRESCIMO_COBRANCA = 'A', "
+        "CODIGO_HISTORICO = 1, CODIGO_TIPO_BAIXA = 1 WHERE CODIGO_EMPRESA = 1");
+    const QString remessas = pasta + "remessas\\";
+    ForceDirectories(remessas);
+    const QString retorno = JoinPath(pasta, "RETORNO01.RET");
+
     Detalhe([&](::Detalhe& detalhe) {
         Sincroniza(detalhe);
+
         detalhe.EDT_SalvarBoletosEm.SetText(pasta);
         user.Click(detalhe.B_GerarBoletos);
         ASSERT_EQ(detalhe.Q_BoletosHomolog.RecordCount(), 2);
-        EXPECT_TRUE(detalhe.B_P2.Enabled());
-
+        EXPECT_EQ(servico.Boletos().size(), 2);
+        // Each title keeps its PDF, and the folder gets one of them all, which the grid's button opens.
+        EXPECT_EQ(SelectValue("SELECT COUNT(DISTINCT B.SEQUENCIAL_TITULO_RECEBER) FROM TALVO_FIN.TITULO_RECEBER_BOLETO "
+                              "B, TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = "
+                              "B.SEQUENCIAL_TITULO_RECEBER AND T.HOMOLOGACAO = 1")
+                      .AsInteger(),
+                  2);
+        const QStringList pdfs = ListFiles(pasta, "*.pdf");
+        ASSERT_EQ(pdfs.size(), 1);
+        EXPECT_TRUE(ReadFile(JoinPath(pasta, pdfs[0])).startsWith("%PDF"));
         user.Click(detalhe.B_VisualizaBoleto);
+        ASSERT_EQ(shell.abertos.size(), 1);
+        EXPECT_TRUE(ReadFile(shell.abertos[0]).startsWith("%PDF"));
         user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& titulo) {
             EXPECT_EQ(titulo.E_Numero.Text(), detalhe.Q_BoletosHomolog["NUMERO_TITULO"].AsString());
             EXPECT_FALSE(titulo.E_Valor.Enabled());
@@ -184,30 +207,52 @@ TEST_F(HomologacaoWeb, TheTestBoletosAreRegisteredStoredAndSavedAndTheGridOpensT
         });
         user.Click(detalhe.B_DetalhesBoletoGerado);
         user.Screenshot(detalhe, "homologacao_boletos_web");
-
         user.Click(detalhe.B_P2);
         EXPECT_FALSE(detalhe.B_GerarBoletos.Enabled());
+
+        // The bank pays both boletos of the remittance.
+        QString linhas;
+        for (TDataSet& titulo : CriaQuery("SELECT NUMERO_TITULO_BANCO, VALOR FROM TALVO_FIN.TITULO_RECEBER "
+                                          "WHERE HOMOLOGACAO = 1 ORDER BY SEQUENCIAL_TITULO_RECEBER"))
+            linhas += BoletoWebLocal::LinhaRetorno(titulo["NUMERO_TITULO_BANCO"].AsString(),
+                                                   FormatFloat("0.00", titulo["VALOR"].AsFloat()).replace('.', ','),
+                                                   FormatDateTime("dd/mm/yyyy", Today()));
+        WriteFile(retorno, linhas.toLatin1());
+
         user.OpenTab(detalhe.TBS_HomologGerarRemessa);
-        EXPECT_TRUE(detalhe.B_P3.Enabled());
-        EXPECT_TRUE(detalhe.DBENumeroRemessa.Enabled());
+        user.Type(detalhe.EDT_SalvarRemessaEm, remessas);
+        user.Expect("Arquivo de Remessa salvo em: " + remessas);
+        user.Click(detalhe.B_GeraArquivoHomolog);
+        user.TypeAndLeave(detalhe.DBENumeroRemessa, "0");
+        user.Click(detalhe.B_P3);
+
+        user.OpenTab(detalhe.TBS_HomologProcessarRetorno);
+        user.ExpectFile(retorno);
+        user.Expect("Arquivo de Retorno Importado com sucesso.");
+        user.Click(detalhe.B_ImportarArquivoRetorno);
+        const Variant lido = SelectValue("SELECT MAX(SEQUENCIAL_RETORNO) FROM TALVO_FIN.RETORNO");
+        ExpectLookupAmong({lido}, lido);
+        user.Click(detalhe.SpdB_ProcessarRetorno);
+        user.Expect("Deseja realmente processar os títulos importados?", Answer::Yes);
+        user.Expect("Processamento concluído!\rForam processadas 2 linhas.");
+        user.Click(detalhe.B_ProcessarRetorno);
+        user.Click(detalhe.B_P4);
+
+        user.OpenTab(detalhe.TBS_HomologFinalizar);
+        user.Click(detalhe.CHK_Termo);
+        ASSERT_TRUE(detalhe.B_FinalizarHomolog.Enabled());
+        Entra();
+        user.Click(detalhe.B_FinalizarHomolog);
+        EXPECT_EQ(detalhe.B_FinalizarHomolog.Caption(), "Desfazer Homologação");
+        EXPECT_TRUE(detalhe.DBEDescricao.ReadOnly());
+        EXPECT_TRUE(detalhe.Q_BoletosHomolog.IsEmpty());
+        user.Screenshot(detalhe, "homologacao_web_finalizada");
     });
-    EXPECT_EQ(Coluna("PASSO2").AsInteger(), 1);
-    EXPECT_EQ(servico.Boletos().size(), 2);
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE HOMOLOGACAO = 1 "
-                          "AND ID_INTEGRACAO_BOLETOWEB IS NOT NULL")
-                  .AsInteger(),
-              2);
-    // Each title keeps its PDF, and the folder gets one of them all, which the grid's button opens.
-    EXPECT_EQ(SelectValue("SELECT COUNT(DISTINCT B.SEQUENCIAL_TITULO_RECEBER) FROM TALVO_FIN.TITULO_RECEBER_BOLETO B, "
-                          "TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = B.SEQUENCIAL_TITULO_RECEBER "
-                          "AND T.HOMOLOGACAO = 1")
-                  .AsInteger(),
-              2);
-    const QStringList pdfs = ListFiles(pasta, "*.pdf");
-    ASSERT_EQ(pdfs.size(), 1);
-    EXPECT_TRUE(ReadFile(JoinPath(pasta, pdfs[0])).startsWith("%PDF"));
-    ASSERT_EQ(shell.abertos.size(), 1);
-    EXPECT_TRUE(ReadFile(shell.abertos[0]).startsWith("%PDF"));
+    for (const char* coluna : {"PASSO1", "PASSO2", "PASSO3", "PASSO4", "PASSO5", "HOMOLOGADA"})
+        EXPECT_EQ(Coluna(coluna).AsInteger(), 1) << coluna;
+    EXPECT_EQ(SqlRows("SELECT NUMERO_REMESSA, SITUACAO FROM TALVO_FIN.REMESSA"), QStringList{"0|G"});
+    EXPECT_EQ(SqlRows("SELECT SITUACAO_BOLETOWEB FROM TALVO_FIN.RETORNO"), QStringList{"Processado"});
+    EXPECT_EQ(TitulosDeTeste(), 0);
 }
 
 TEST_F(HomologacaoWeb, MethodCChargesTheFineOnTheAmountAndKeepsTheInterestAsItIs)

@@ -37,13 +37,6 @@ struct Homologacao : TelaHomologacao {
                            ", 0) FROM TALVO_FIN.PARAMETROS_COBRANCA WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1")
             .AsInteger();
     }
-    void Entra()
-    {
-        user.ExpectModal<TF_Login_Homologacao>([this](TF_Login_Homologacao& form) {
-            user.Type(form.EDT_PW, "admin");
-            user.Click(form.B_OK);
-        });
-    }
 };
 
 } // namespace
