@@ -63,7 +63,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
         TF_DetailGrid2::FormShow();
     MainTable = titulo;
     if (titulo.State() != DataSetState::Insert && plano_contas_unificado == 1)
-        Unavailable("Plano de contas unificado nos títulos a receber");
+        verifica_conta_contabil();
 
     pnlCorrespondente.SetVisible(!titulo["SEQ_CONTA_CORRESPONDENTE"].IsNull());
     const Variant cgc = BuscaCampo("TALVO_FIN.CLIENTE", "CGC", "CODIGO_CLIENTE", titulo["CODIGO_CLIENTE"].Value());

@@ -26,9 +26,14 @@ public:
     void LocalSaiu();
     /// The position of an origin code in the origin selector.
     int IndiceOrigem(const QString& codigo) const;
+    /// With the unified chart: reads the ledger account of the title's budget code into `Q_ContaContabil`, and gives
+    /// the title the account's only cost object, leaves the cost object open or clears it, as the account says. Puts
+    /// the row in edit state.
+    void verifica_conta_contabil();
 
     TQuery Q_Parametros{this, sql::Q_Parametros};
     TQuery Q_Parametro{this, sql::Q_Parametro};
+    TQuery Q_ContaContabil{this, sql::Q_ContaContabil};
 
     TCampoCodigo Local{this, "CODIGO_EMPRESA_LOCAL", "RAZAO_SOCIAL_EMPRESA_ORIGEM"};
     TCampoCodigo Empresa{this, "CODIGO_EMPRESA", "RAZAO_SOCIAL_EMPRESA"};

@@ -64,9 +64,34 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaCampos()
             "TALVO_FIN.REPRESENTANTE", "CODIGO_REPRESENTANTE", Agente,
             "Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
     };
-    Empenho.Liga(palavra(sql::PesquisaEmpenhos), sql::DescricaoEmpenho);
+    Empenho.Liga(
+        [this] {
+            const bool unificado = plano_contas_unificado == 1;
+            NamedValues valores;
+            if (unificado)
+                valores.push_back({"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()});
+            return Pesquisar({.Sql = HabilitaTrechoSQL(sql::PesquisaEmpenhos, {"UNIFICADO"}, unificado),
+                              .Values = valores,
+                              .ResultField = 2});
+        },
+        sql::DescricaoEmpenho);
     Empenho.OnExit = {this, &TF_Titulo_Receber_Novo_Detalhe::EmpenhoSaiu};
-    ObjetoCusto.Liga({.Sql = sql::PesquisaObjetosCusto, .ResultField = 2}, sql::DescricaoObjetoCusto);
+    ObjetoCusto.Liga(
+        [this] {
+            // Under the unified chart an account with several cost objects offers only its own.
+            bool daConta = false;
+            if (plano_contas_unificado == 1) {
+                verifica_conta_contabil();
+                daConta = Q_ContaContabil["POSSUI_OBJETO_CUSTO"].AsInteger() > 1;
+            }
+            NamedValues valores;
+            if (daConta)
+                valores.push_back({"CONTA_CONTABIL", Q_ContaContabil["CODIGO_CONTA_CONTABIL"].Value()});
+            return Pesquisar({.Sql = HabilitaTrechoSQL(sql::PesquisaObjetosCusto, {"DA_CONTA"}, daConta),
+                              .Values = valores,
+                              .ResultField = 2});
+        },
+        sql::DescricaoObjetoCusto);
     ObjetoCusto.OnExit = [this] {
         const Variant codigo = ObjetoCusto.Codigo();
         if (!codigo.IsNull() &&
@@ -143,15 +168,48 @@ void TF_Titulo_Receber_Novo_Detalhe::EmpenhoSaiu()
     const Variant codigo = Empenho.Codigo();
     if (codigo.IsNull())
         return;
-    if (plano_contas_unificado != 0)
-        Unavailable("Plano de contas unificado nos títulos a receber");
+    const bool unificado = plano_contas_unificado != 0;
+    if (unificado) {
+        verifica_conta_contabil();
+        if (!Q_ContaContabil.IsEmpty() && Q_ContaContabil["POSSUI_FILHOS"].AsInteger() != 0)
+            Refuse("Não pode haver lançamentos para conta " + codigo.AsString() + " porque ela não é do Ultimo Nível",
+                   Empenho.Edit);
+    }
     auto empenho = CriaQuery(sql::Q_Empenho, {{"CODIGO_EMPENHO", codigo}});
     if (empenho.IsEmpty())
         return;
     if (empenho["ATIVO"].AsInteger() != 1)
-        Refuse("Empenho Desativado!!", Empenho.Edit);
+        Refuse(unificado ? "Conta Contábil Desativada!!" : "Empenho Desativado!!", Empenho.Edit);
     if (empenho["TIPO_EMPENHO_FINANCEIRO"].AsInteger() == 0)
-        Refuse("Empenho não ativado para Financeiro!!", Empenho.Edit);
+        Refuse(unificado ? "Conta Contábil não ativada para Financeiro!!" : "Empenho não ativado para Financeiro!!",
+               Empenho.Edit);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::verifica_conta_contabil()
+{
+    TQuery& titulo = F_Titulo_Receber_Novo->Q_Titulo_Receber;
+    Q_ContaContabil.Reopen(
+        {{"CODIGO_EMPENHO", titulo["CODIGO_EMPENHO"].Value()}, {"EMPRESA", titulo["CODIGO_EMPRESA"].Value()}});
+    if (!titulo.Editing())
+        titulo.Edit();
+    const auto libera = [this](bool liberado) {
+        ObjetoCusto.Edit.SetReadOnly(!liberado);
+        ObjetoCusto.Button.SetEnabled(liberado);
+    };
+    // An unknown account has neither cost centre nor cost objects.
+    const bool achou = !Q_ContaContabil.IsEmpty();
+    const qint64 centro = achou ? Q_ContaContabil["POSSUI_CENTRO_CUSTO"].AsInteger() : 0;
+    if (centro == 1 && Q_ContaContabil["POSSUI_OBJETO_CUSTO"].AsInteger() == 1) {
+        titulo["CODIGO_OBJETO_CUSTO"] = Q_ContaContabil["CODIGO_OBJETO_CUSTO"].Value();
+        titulo["DESCRICAO_OBJETO_CUSTO"] = Q_ContaContabil["DESCRICAO_OBJETO_CUSTO"].Value();
+        libera(false);
+    } else if (centro != 0) {
+        libera(true);
+    } else {
+        titulo["CODIGO_OBJETO_CUSTO"] = Null;
+        titulo["DESCRICAO_OBJETO_CUSTO"] = Null;
+        libera(false);
+    }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::EspecieCobrancaSaiu()

@@ -13,6 +13,37 @@ double ArredondaValor(int casas, double valor)
     return std::nearbyint(valor * escala) / escala;
 }
 
+namespace {
+
+/// The unified chart's checks of a title being posted: its cost object must be one of its ledger account's, and its
+/// budget code an account of its company's ledger that takes bookings. `obrigatorio`: the title must have a cost
+/// object and has none.
+void ValidaContaContabil(TQuery& titulo, TF_Titulo_Receber_Novo_Detalhe* editor, bool obrigatorio)
+{
+    if (editor) {
+        editor->verifica_conta_contabil();
+        const TQuery& conta = editor->Q_ContaContabil;
+        const bool achou = !conta.IsEmpty();
+        if (achou && conta["POSSUI_OBJETO_CUSTO"].AsInteger() >= 1) {
+            if (obrigatorio)
+                Refuse("Objeto de Custo Obrigatório", Msg::Information);
+            if (!Existe(sql::ObjetoCustoDaConta, {{"OBJETO_CUSTO", titulo["CODIGO_OBJETO_CUSTO"].Value()},
+                                                  {"CONTA_CONTABIL", conta["CODIGO_CONTA_CONTABIL"].Value()}}))
+                Refuse("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ",
+                       Msg::Error);
+        }
+        // An account without a cost centre has had the title's cost object cleared by the account check.
+    }
+    if (!titulo["CODIGO_EMPENHO"].IsNull() &&
+        !Existe(sql::ContaContabilDoTitulo,
+                {{"CODIGO_EMPENHO", titulo["CODIGO_EMPENHO"].Value()}, {"EMPRESA", titulo["CODIGO_EMPRESA"].Value()}}))
+        Refuse("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
+               "configurá-la no cadastro de Plano de Contas! ",
+               Msg::Error);
+}
+
+} // namespace
+
 qint64 DiasEmissaoTituloAvulso()
 {
     return SelectValue(sql::DiasEmissaoTituloAvulso).AsInteger();
@@ -111,10 +142,11 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost()
                    ? "A Conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"
                    : "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !",
                Msg::Error);
+    const bool obrigatorio = inserindo && editor && editor->Q_Parametro["OBRIGATORIO_OBJETO_CUSTO"].AsInteger() == 1 &&
+                             q["CODIGO_OBJETO_CUSTO"].IsNull();
     if (LeConfiguracao("PLANO_CONTAS_UNIFICADO").AsInteger() == 1)
-        Unavailable("Plano de contas unificado nos títulos a receber");
-    if (inserindo && editor && editor->Q_Parametro["OBRIGATORIO_OBJETO_CUSTO"].AsInteger() == 1 &&
-        q["CODIGO_OBJETO_CUSTO"].IsNull())
+        ValidaContaContabil(q, editor, obrigatorio);
+    else if (obrigatorio)
         Refuse("Objeto de Custo Obrigatório", Msg::Information);
 
     q["TIPO_COBRANCA"] =

@@ -1,0 +1,5 @@
+-- The cost objects to which a ledger account may be booked.
+CREATE TABLE TALVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO (
+    CODIGO_CONTA_CONTABIL NUMBER(10) NOT NULL,
+    CODIGO_OBJETO_CUSTO NUMBER(10) NOT NULL
+);
