@@ -21,6 +21,13 @@ void ExigeEntidadeAtiva(const char* tabela, const char* chave, TCampoCodigo& cam
         Refuse(recusa, campo.Edit, Msg::Error);
 }
 
+/// A look-up whose optional section is on when there are values for it to bind.
+Variant PesquisaComTrecho(const QString& texto, const QString& trecho, const NamedValues& valores)
+{
+    return Pesquisar(
+        {.Sql = HabilitaTrechoSQL(texto, {trecho}, !valores.empty()), .Values = valores, .ResultField = 2});
+}
+
 } // namespace
 
 void TF_Titulo_Receber_Novo_Detalhe::LigaCampos()
@@ -66,30 +73,23 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaCampos()
     };
     Empenho.Liga(
         [this] {
-            const bool unificado = plano_contas_unificado == 1;
-            NamedValues valores;
-            if (unificado)
-                valores.push_back({"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()});
-            return Pesquisar({.Sql = HabilitaTrechoSQL(sql::PesquisaEmpenhos, {"UNIFICADO"}, unificado),
-                              .Values = valores,
-                              .ResultField = 2});
+            NamedValues empresa;
+            if (plano_contas_unificado == 1)
+                empresa.push_back({"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()});
+            return PesquisaComTrecho(sql::PesquisaEmpenhos, "UNIFICADO", empresa);
         },
         sql::DescricaoEmpenho);
     Empenho.OnExit = {this, &TF_Titulo_Receber_Novo_Detalhe::EmpenhoSaiu};
     ObjetoCusto.Liga(
         [this] {
             // Under the unified chart an account with several cost objects offers only its own.
-            bool daConta = false;
+            NamedValues conta;
             if (plano_contas_unificado == 1) {
                 verifica_conta_contabil();
-                daConta = Q_ContaContabil["POSSUI_OBJETO_CUSTO"].AsInteger() > 1;
+                if (!Q_ContaContabil.IsEmpty() && Q_ContaContabil["POSSUI_OBJETO_CUSTO"].AsInteger() > 1)
+                    conta.push_back({"CONTA_CONTABIL", Q_ContaContabil["CODIGO_CONTA_CONTABIL"].Value()});
             }
-            NamedValues valores;
-            if (daConta)
-                valores.push_back({"CONTA_CONTABIL", Q_ContaContabil["CODIGO_CONTA_CONTABIL"].Value()});
-            return Pesquisar({.Sql = HabilitaTrechoSQL(sql::PesquisaObjetosCusto, {"DA_CONTA"}, daConta),
-                              .Values = valores,
-                              .ResultField = 2});
+            return PesquisaComTrecho(sql::PesquisaObjetosCusto, "DA_CONTA", conta);
         },
         sql::DescricaoObjetoCusto);
     ObjetoCusto.OnExit = [this] {
