@@ -16,8 +16,8 @@ double ArredondaValor(int casas, double valor)
 namespace {
 
 /// The unified chart's checks of a title being posted: its cost object must be one of its ledger account's, and its
-/// budget code an account of its company's ledger that takes bookings. `obrigatorio`: the title must have a cost
-/// object and has none.
+/// budget code an account of its company's ledger that takes bookings. `obrigatorio`: a new title must have a cost
+/// object.
 void ValidaContaContabil(TQuery& titulo, TF_Titulo_Receber_Novo_Detalhe* editor, bool obrigatorio)
 {
     if (editor) {
@@ -25,7 +25,7 @@ void ValidaContaContabil(TQuery& titulo, TF_Titulo_Receber_Novo_Detalhe* editor,
         const TQuery& conta = editor->Q_ContaContabil;
         const bool achou = !conta.IsEmpty();
         if (achou && conta["POSSUI_OBJETO_CUSTO"].AsInteger() >= 1) {
-            if (obrigatorio)
+            if (obrigatorio && titulo["CODIGO_OBJETO_CUSTO"].IsNull())
                 Refuse("Objeto de Custo Obrigatório", Msg::Information);
             if (!Existe(sql::ObjetoCustoDaConta, {{"OBJETO_CUSTO", titulo["CODIGO_OBJETO_CUSTO"].Value()},
                                                   {"CONTA_CONTABIL", conta["CODIGO_CONTA_CONTABIL"].Value()}}))
@@ -142,11 +142,10 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost()
                    ? "A Conta Contábil deve pertencer a um grupo do tipo 'Receitas' ou 'Não Operacionais' !"
                    : "O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !",
                Msg::Error);
-    const bool obrigatorio = inserindo && editor && editor->Q_Parametro["OBRIGATORIO_OBJETO_CUSTO"].AsInteger() == 1 &&
-                             q["CODIGO_OBJETO_CUSTO"].IsNull();
+    const bool obrigatorio = inserindo && editor && editor->Q_Parametro["OBRIGATORIO_OBJETO_CUSTO"].AsInteger() == 1;
     if (LeConfiguracao("PLANO_CONTAS_UNIFICADO").AsInteger() == 1)
         ValidaContaContabil(q, editor, obrigatorio);
-    else if (obrigatorio)
+    else if (obrigatorio && q["CODIGO_OBJETO_CUSTO"].IsNull())
         Refuse("Objeto de Custo Obrigatório", Msg::Information);
 
     q["TIPO_COBRANCA"] =
