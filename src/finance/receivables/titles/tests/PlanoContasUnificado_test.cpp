@@ -108,6 +108,8 @@ TEST_F(Unificado, AnAccountWithoutCostCentreClearsTheCostObject)
 
 TEST_F(Unificado, AnExistingTitleWithoutACostObjectOfItsAccountIsRefused)
 {
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_OBJETO_CUSTO = NULL WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    lista.Pesquisa();
     ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
     auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
     user.TypeAndLeave(detalhe.M_Observacao, "Cobrar na sexta");
