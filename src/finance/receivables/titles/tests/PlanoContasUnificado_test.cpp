@@ -196,6 +196,7 @@ TEST_F(Unificado, ShowingATitleChecksItsAccount)
     EXPECT_TRUE(lista.MainTable.Editing());
     EXPECT_EQ(lista.MainTable["CODIGO_OBJETO_CUSTO"].AsInteger(), 3);
     EXPECT_TRUE(detalhe.ObjetoCusto.Edit.ReadOnly());
+    user.Screenshot(detalhe);
     user.Click(detalhe.B_Grava);
     EXPECT_EQ(Scalar("SELECT CODIGO_OBJETO_CUSTO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3")
                   .AsInteger(),
