@@ -73,6 +73,7 @@ void TF_DevolucaoDigitacaoPedido::FormShow()
     Panel_Secao.SetVisible(false);
     Q_Cliente.Reopen({{"CODIGO_ENTIDADE", Pedido()["CODIGO_ENTIDADE_CLIENTE"].Value()}});
     RegraSecao();
+    AbreCreditoCliente();
     AbreItens();
     Q_VerificaPermissao.Reopen({{"USUARIO", Usuario()}});
 
@@ -95,6 +96,15 @@ void TF_DevolucaoDigitacaoPedido::FormShow()
         B_Sair.SetEnabled(true);
     }
     DBEdit2.SetFocus();
+}
+
+void TF_DevolucaoDigitacaoPedido::AbreCreditoCliente()
+{
+    Q_Credito_Cliente.Reopen({{"CODIGO_CLIENTE", Pedido()["CODIGO_CLIENTE"].Value()},
+                              {"SEQUENCIAL_PEDIDO", Pedido()["SEQUENCIAL_PEDIDO"].Value()},
+                              {"CODIGO_EMPRESA", Pedido()["CODIGO_EMPRESA"].Value()}});
+    for (const char* campo : {"LIMITE_PEDIDO", "LIMITE_CREDITO", "LIMITE_DEBITO", "SALDO"})
+        Q_Credito_Cliente[campo].DisplayFormat = "#,###,###,##0.00";
 }
 
 void TF_DevolucaoDigitacaoPedido::RepresentanteConectado()

@@ -40,6 +40,7 @@ public:
     TQuery Q_Cliente{this, sql::Q_Cliente};
     TQuery Q_Item_Pedido{this, sql::Q_Item_Pedido};
     TQuery Q_Peso{this, sql::Q_Peso};
+    TQuery Q_Credito_Cliente{this, sql::Q_Credito_Cliente};
 
     TDBEdit DBEdit2{this, "CODIGO_EMPRESA", {.chars = 4}};
     TSpeedButton SpeedButton1{this, Icon::Search};
@@ -79,6 +80,13 @@ public:
     TSpeedButton B_EspeciePagamento{this, Icon::Search};
     TDBText DBText5{this, "DESCRICAO_ESPECIE_COBRANCA"};
 
+    TGroupBox GroupBox4{this, "Situação do Cliente"};
+    TDBText T_Situacao{this, {Q_Credito_Cliente, "DESCRICAO"}, {.align = Align::Center, .bold = true}};
+    TDBText T_LimitePedido{this, {Q_Credito_Cliente, "LIMITE_PEDIDO"}, {.chars = 14}};
+    TDBText T_LimiteCredito{this, {Q_Credito_Cliente, "LIMITE_CREDITO"}, {.chars = 14}};
+    TDBText T_Debito{this, {Q_Credito_Cliente, "LIMITE_DEBITO"}, {.chars = 14, .fontColor = Color::Red}};
+    TDBText T_Saldo{this, {Q_Credito_Cliente, "SALDO"}, {.chars = 14}};
+
     TPageControl PageControl1{this};
     TTabSheet TabProdutos{this, "&Produtos"};
     TTabSheet TabObservacoes{this, "Observações"};
@@ -117,6 +125,7 @@ private:
     void DBEdit6Exit();
     void DBEdit11Exit();
     void RepresentanteConectado();
+    void AbreCreditoCliente();
 
     // The lines.
     void b_adicionaClick();

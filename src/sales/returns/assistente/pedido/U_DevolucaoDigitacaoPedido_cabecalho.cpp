@@ -161,6 +161,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit4Exit()
     Pedido()["CODIGO_CLIENTE"] = cliente;
     Pedido()["NOME_FANTASIA_CLIENTE"] = Q_Cliente["FANTASIA"].Value();
     Visualiza_Descontos();
+    AbreCreditoCliente();
 
     if (Q_Cliente["TEM_SECAO"].AsInteger() == 0 && Pedido()["NUMERO_TABELA"].IsNull()) {
         const Variant tabela = SelectValue(sql::TabelaDoCliente, {{"CODIGO_CLIENTE", cliente}});

@@ -89,6 +89,37 @@ TEST_F(Refaturamento, ANewOrderOfTheReturnedProductsStandsOnANewLoadList)
     EXPECT_TRUE(assistente->SpeedButton15.Enabled());
 }
 
+TEST_F(Refaturamento, TheCustomersCreditCountsWhatTitlesAndChequesOweAndTheOtherPendingOrders)
+{
+    // Of customer 104 only order 1 (9.266,00) stays to be invoiced; one title owes 750,00 of its 1.000,00, one
+    // cheque of 400,00 is still open and one of 300,00 was settled yesterday; in company 2 there is one more order.
+    Sql("UPDATE TALVO_FIN.CLIENTE SET LIMITE_CREDITO = 50000, LIMITE_PEDIDO = 12000 WHERE CODIGO_CLIENTE = 104");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET SITUACAO = 'F' WHERE CODIGO_CLIENTE = 104 AND SEQUENCIAL_PEDIDO <> 1");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_BAIXA = TRUNC(SYSDATE) WHERE CODIGO_CLIENTE = 104");
+    Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, VALOR, VALOR_RECEBIDO, DATA_VENCIMENTO) VALUES (90, '9090-01', 1, 104, 1000, 250, SYSDATE)");
+    Sql("INSERT INTO TALVO_FIN.CHEQUE_PRE (ID_CHEQUE_PRE, CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_CHEQUE, VALOR, "
+        "DATA_BAIXA) SELECT 91, 1, 104, 5501, 400, NULL FROM DUAL UNION ALL "
+        "SELECT 92, 1, 104, 5502, 300, TRUNC(SYSDATE) - 1 FROM DUAL");
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        Cabecalho(tela);
+        EXPECT_EQ(tela.T_Situacao.Text(), "Normal");
+        EXPECT_EQ(tela.T_LimiteCredito.Text(), "50.000,00");
+        EXPECT_EQ(tela.T_LimitePedido.Text(), "12.000,00");
+        EXPECT_EQ(tela.T_Debito.Text(), "1.150,00");
+        EXPECT_EQ(tela.T_Saldo.Text(), "39.584,00");
+        user.Screenshot(tela, "TF_DevolucaoDigitacaoPedido_credito");
+
+        Sql("UPDATE TALVO_VEN.PEDIDO SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_PEDIDO = 1");
+        user.Expect("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?", Answer::Yes);
+        user.TypeAndLeave(tela.DBEdit4, "104");
+        EXPECT_EQ(tela.T_Saldo.Text(), "48.850,00") << "only the orders of the replacement order's company count";
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(tela.B_Sair);
+    });
+    user.Click(assistente->b_Pedido);
+}
+
 TEST_F(Refaturamento, LeavingAZeroPricedOrderDeletesItWithItsReturnLinkAndMakesNoLoadList)
 {
     Variant pedido;
