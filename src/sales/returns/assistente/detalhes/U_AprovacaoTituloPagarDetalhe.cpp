@@ -32,19 +32,17 @@ void TF_AprovacaoTituloPagarDetalhe::FormShow()
     b_imprime.SetEnabled(!titulo_historico);
 }
 
-void TF_AprovacaoTituloPagarDetalhe::b_detalheClick()
+namespace {
+
+/// Opens the receivable titles on that one title and shows it only to be looked at: its editor may be left, and
+/// nothing else.
+void VisualizarTituloReceber(const Variant& empresa, const Variant& titulo)
 {
-    if (!titulo_historico)
-        Unavailable("Consulta do título a receber da aprovação de títulos a pagar");
     const auto titulos = F_Titulo_Receber_Novo.Scoped();
     titulos->Q_Titulo_Receber.Close();
-    titulos->Q_Titulo_Receber.SetParams({{"EMPRESA", EmpresaAtual()},
-                                         {"CHAVE", sequencial_titulo_receber},
-                                         {"ABERTO", "S"},
-                                         {"LIQUIDADO", "S"},
-                                         {"VENCIDO", "S"}});
+    titulos->Q_Titulo_Receber.SetParams(
+        {{"EMPRESA", empresa}, {"CHAVE", titulo}, {"ABERTO", "S"}, {"LIQUIDADO", "S"}, {"VENCIDO", "S"}});
     titulos->Q_Titulo_Receber.Open();
-    // The title is only looked at: its editor may be left, and nothing else.
     TF_Titulo_Receber_Novo_Detalhe& detalhe = *F_Titulo_Receber_Novo_Detalhe;
     HabilitaControles(detalhe, false);
     detalhe.B_Sair.SetEnabled(true);
@@ -53,6 +51,17 @@ void TF_AprovacaoTituloPagarDetalhe::b_detalheClick()
     detalhe.b_parcela.SetVisible(false);
     detalhe.R_Origem.SetReadOnly(true);
     titulos->B_Altera.Click();
+}
+
+} // namespace
+
+void TF_AprovacaoTituloPagarDetalhe::b_detalheClick()
+{
+    // From a title's approval the title is of its own company; from a replacement order, of the current one.
+    const Variant empresa = titulo_historico ? Variant(EmpresaAtual())
+                                             : BuscaCampo("TALVO_FIN.TITULO_RECEBER", "CODIGO_EMPRESA",
+                                                          "SEQUENCIAL_TITULO_RECEBER", sequencial_titulo_receber);
+    VisualizarTituloReceber(empresa, sequencial_titulo_receber);
 }
 
 void TF_AprovacaoTituloPagarDetalhe::b_imprimeClick()

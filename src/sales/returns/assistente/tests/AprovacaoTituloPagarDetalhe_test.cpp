@@ -84,3 +84,16 @@ TEST_F(Detalhes, FromTheReplacementOrderTheTitleIsShownAgainOnlyToBeLookedAt)
     user.Click(detalhes.b_detalhe);
     EXPECT_EQ(SelectValue("SELECT VALOR FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3"), 7480);
 }
+
+TEST_F(Detalhes, FromTheApprovalTheTitleIsShownOnlyToBeLookedAtInItsOwnCompany)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    auto& detalhes = Mostra();
+    user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& titulo) {
+        EXPECT_EQ(titulo.MainTable["NUMERO_TITULO"].AsString(), "4931-01");
+        EXPECT_TRUE(titulo.E_Valor.ReadOnly());
+        EXPECT_FALSE(titulo.B_Grava.Enabled());
+        user.Click(titulo.B_Sair);
+    });
+    user.Press(detalhes.GridInstrucao, Qt::Key_T, Qt::ControlModifier);
+}
