@@ -180,7 +180,7 @@ void TF_DigitacaoPedido::MainTableBeforePost()
         SelectValue(sql::CondicaoPeloCodigo, {{"CODIGO_CONDICAO_PAGAMENTO", P["CODIGO_CONDICAO_PAGAMENTO"]}});
     const Variant condicao = P["SEQUENCIAL_CONDICAO_PAGAMENTO"].Value();
     if (!Existe(sql::CondicaoDoCliente, {{"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao},
-                                         {"SEQUENCIAL_SITUACAO_CLIENTE", P["SEQUENCIAL_SITUACAO_CLIENTE"]},
+                                         {"CODIGO_CLIENTE", P["CODIGO_CLIENTE"]},
                                          {"CODIGO_EMPRESA", P["CODIGO_EMPRESA"]}}))
         Refuse("Esta Condição de Pagamento não é autorizada para este Cliente!", Msg::Error);
     if (!Existe(sql::ParcelasCondicao, {{"SEQUENCIAL_CONDICAO_PAGAMENTO", condicao}}))

@@ -31,6 +31,13 @@ TEST_F(Gravacao, AStoredOrderPassesAndGetsItsFreightTypeFromTheModality)
     EXPECT_EQ(lista.MainTable["TIPO_FRETE"].Value(), "C");
 }
 
+TEST_F(Gravacao, TheConditionIsCheckedAgainstTheCustomersSituationEvenWhereTheRowDoesNotShowIt)
+{
+    // A new order's row has no situation of its customer until it is read again.
+    Grava(2, [](TQuery& pedido) { pedido["SEQUENCIAL_SITUACAO_CLIENTE"].Clear(); });
+    EXPECT_FALSE(lista.MainTable.Editing());
+}
+
 struct Recusa {
     const char* causa;
     const char* mensagem;
