@@ -38,6 +38,22 @@ TEST_F(Faturamento, InvoicesTheListAndThoseUnderItWithTheirTitles)
               (QStringList{"1|1", "2|1"}));
 }
 
+TEST_F(Faturamento, ABoxSoldByTheBoxIsBilledByItsWeightAndTheTitleIsCollectedWhereItsSpeciesSays)
+{
+    // Order 7 sells 8 boxes of picanha (20 kg each) at 62,90 a kilogram; the boleto of Banco do Brasil goes to the
+    // company's account 1 there.
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET TIPO_UNIDADE_MEDIDA = 'U', QUANTIDADE_PESO = 0 WHERE SEQUENCIAL_ITEM_PEDIDO = 20");
+    Sql("DELETE FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = 21");
+    FaturaRomaneio(1);
+
+    EXPECT_EQ(Rows("SELECT TOTAL_PRODUTOS FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7"),
+              QStringList{"10064"});
+    EXPECT_EQ(Rows("SELECT T.CODIGO_EMPRESA_LOCAL, T.CODIGO_CEDENTE, T.CODIGO_BANCO, T.SEQUENCIAL_CONTA_CORRENTE, "
+                   "T.SEQUENCIAL_ESPECIE_TITULO, T.CODIGO_EMPENHO, T.CODIGO_INDICE FROM TALVO_FIN.TITULO_RECEBER T "
+                   "WHERE T.NUMERO_TITULO = '7-1'"),
+              QStringList{"1|104|1|1|1|3101|1"});
+}
+
 TEST_F(Faturamento, IsAllOrNothingAndNeverTwice)
 {
     // The list under it cannot be invoiced: neither is the first.
