@@ -1,5 +1,6 @@
 #include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
 
+#include "frame/Consultas.h"
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
 
 TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido() : TF_DetailGrid2("Digitação Pedido")
@@ -37,6 +38,9 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido() : TF_DetailGrid2("Dig
             key.Swallow();
             b_adiciona.Click();
         }
+    };
+    DBGrid1.OnTitleClick = [this](GridColumn& coluna) {
+        OrdenaPorTitulo(Q_Item_Pedido, coluna.FieldName(), OrdemTitulo::Alterna);
     };
     b_adiciona.OnClick = {this, &TF_DevolucaoDigitacaoPedido::b_adicionaClick};
     SpeedButton4.OnClick = {this, &TF_DevolucaoDigitacaoPedido::SpeedButton4Click};

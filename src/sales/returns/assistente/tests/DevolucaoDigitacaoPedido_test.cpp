@@ -2,6 +2,7 @@
 #include "sales/returns/assistente/manual/U_DevolucaoExportacaoProdutosManual.h"
 #include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
 
+#include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -69,6 +70,12 @@ TEST_F(Refaturamento, ANewOrderOfTheReturnedProductsStandsOnANewLoadList)
         EXPECT_FALSE(tela.b_adiciona.Enabled());
         // Product 2 was billed in boxes and keeps its price; product 8 had no billing unit.
         EXPECT_EQ(Linhas(pedido), (QStringList{"2|2|U|38,5|30", "8|2|U|0|30"}));
+
+        // A title orders the lines by its column, and a second click turns the order round.
+        user.ClickTitle(tela.DBGrid1, "CODIGO_PRODUTO");
+        EXPECT_EQ(ColumnTexts(tela.DBGrid1, "CODIGO_PRODUTO"), (QStringList{"1002", "4001"}));
+        user.ClickTitle(tela.DBGrid1, "CODIGO_PRODUTO");
+        EXPECT_EQ(ColumnTexts(tela.DBGrid1, "CODIGO_PRODUTO"), (QStringList{"4001", "1002"}));
 
         user.TypeInCell(tela.DBGrid1, {"CODIGO_PRODUTO", "4001"}, "VALOR_UNITARIO", "80");
         user.Click(tela.B_Grava);
