@@ -45,6 +45,11 @@ public:
     /// Removes the current returned product.
     std::function<void()> ExcluiItem;
 
+    /// The return's totals, which the screen keeps as its products are returned: the discounts granted, the same
+    /// after the second discount, their tax substitution, the returned value, and the overprice of an abatement in
+    /// another sale. The collection instructions take their complements from them.
+    double TOTAL_DESCONTO = 0, TOTAL_DESCONTO_2 = 0, TOTAL_VALOR_ICMS_ST = 0, TOTAL_GERAL = 0, DESCONTO_SOBREPRECO = 0;
+
     /// Written by the wizard.
     Variant ID_DEVOLUCAO_PEDIDO;
     bool Concluido = false;

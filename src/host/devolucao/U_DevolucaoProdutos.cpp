@@ -58,7 +58,22 @@ void TF_DevolucaoProdutos::Assistente()
         Refuse("Nenhum produto devolvido.");
     if (Q_WorkItemPedido.Editing())
         Q_WorkItemPedido.Post();
+    SomaTotais();
     Host::Current().Varnok.Call("ex_devolucao_mercadoria_assistente", static_cast<TF_DevolucaoMercadoria&>(*this));
     if (Concluido)
         Inform("Devolução " + ID_DEVOLUCAO_PEDIDO.AsString() + " concluída.");
+}
+
+void TF_DevolucaoProdutos::SomaTotais()
+{
+    double descontos = 0, valor = 0;
+    for (TDataSet& item : Q_WorkItemPedido) {
+        descontos += item["DESCONTO"].AsFloat();
+        valor += item["QUANTIDADE"].AsFloat() * item["PESO_UNIDADE"].AsFloat() * item["VALOR_UNITARIO"].AsFloat();
+    }
+    Q_WorkItemPedido.First();
+    // This screen grants one discount a product and knows of no tax substitution or overprice.
+    TOTAL_DESCONTO = TOTAL_DESCONTO_2 = std::round(descontos * 100) / 100;
+    TOTAL_GERAL = std::round(valor * 100) / 100;
+    TOTAL_VALOR_ICMS_ST = DESCONTO_SOBREPRECO = 0;
 }

@@ -20,6 +20,8 @@ public:
 private:
     void AbrePedido();
     void Assistente();
+    /// The return's totals, from the products as they are returned.
+    void SomaTotais();
 };
 
 inline FormVar<TF_DevolucaoProdutos> F_DevolucaoProdutos;
