@@ -60,3 +60,16 @@ END;
 -- name: RepresentantePedido
 SELECT CODIGO_REPRESENTANTE FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
 
+
+-- The return screen's statement of the order's receivable titles: the instruction screen's own, narrowed to them.
+-- name: TitulosDoPedido
+-- fragment: appended to the instruction screen's Q_Titulo
+   AND T.SEQUENCIAL_TITULO_RECEBER IN (SELECT R.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R
+                                        WHERE R.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)
+
+-- The company's collection parameters of a return.
+-- name: ParametrosCobranca
+SELECT CODIGO_INSTRUCAO_PARCIAL, CODIGO_INSTRUCAO_INTEGRAL, CODIGO_BONIFICACAO, CLASSIFICACAO_SEM_ENVIO,
+       DEVOLUCAO_OUTRA_VENDA_S_ENVIO
+  FROM TALVO_FIN.PARAMETROS
+ WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA

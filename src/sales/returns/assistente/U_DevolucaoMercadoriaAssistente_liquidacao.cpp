@@ -2,10 +2,33 @@
 // order and the goods already shipped.
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
 
+#include "finance/receivables/instrucoes/U_Instrucao_Titulo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "fiscal/expedidos/U_ExportacaoProdutosExpedidos.h"
 #include "sales/returns/assistente/manual/U_DevolucaoExportacaoProdutosManual.h"
 #include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
+
+namespace {
+
+/// The instruction that the company proposes for a return of this kind, from its collection parameters; Null for a
+/// kind that has none.
+Variant InstrucaoProposta(const TF_DevolucaoMercadoria& devolucao)
+{
+    const auto parametros = CriaQuery(U_DevolucaoMercadoriaAssistente_sql::ParametrosCobranca,
+                                      {{"CODIGO_EMPRESA", devolucao.Devolucao("CODIGO_EMPRESA")}});
+    const int tipo = devolucao.Tipo();
+    if (tipo == 6 || (tipo == 0 && devolucao.QuebraPeso()))
+        return parametros["CLASSIFICACAO_SEM_ENVIO"].Value();
+    if (tipo == 0 || tipo == 1)
+        return parametros[devolucao.Integral() ? "CODIGO_INSTRUCAO_INTEGRAL" : "CODIGO_INSTRUCAO_PARCIAL"].Value();
+    if (tipo == 3 || tipo == 4)
+        return parametros["CODIGO_BONIFICACAO"].Value();
+    if (tipo == 8)
+        return parametros["DEVOLUCAO_OUTRA_VENDA_S_ENVIO"].Value();
+    return {};
+}
+
+} // namespace
 
 void TF_DevolucaoMercadoriaAssistente::Instrucao()
 {
@@ -17,7 +40,45 @@ void TF_DevolucaoMercadoriaAssistente::Instrucao()
         for (TSpeedButton* conclui : {&SpeedButton34, &SpeedButton3, &SpeedButton8})
             conclui->SetEnabled(true);
     });
-    Unavailable("Instrução de cobrança dos títulos a receber");
+    TF_DevolucaoMercadoria& devolucao = Devolucao();
+    // The abatement order's titles, or those of the returned order, or of the distribution order that holds it.
+    Variant titulos = PedidoDevolvido();
+    if (tipo_devolucao == "O")
+        titulos = sequencial_pedido_abatimento;
+    else if (devolucao.Devolucao("PEDIDO_AGRUPADO").AsInteger() == 1) {
+        Q_PedidoAgrupado.Reopen({{"SEQUENCIAL_PEDIDO", PedidoDevolvido()}});
+        if (!Q_PedidoAgrupado.IsEmpty())
+            titulos = Q_PedidoAgrupado["SEQUENCIAL_PEDIDO"].Value();
+    }
+
+    const auto instrucao = F_Instrucao_Titulo.Scoped();
+    instrucao->devolucao = true;
+    const Finally fora([&] { instrucao->devolucao = false; });
+    instrucao->retorno = {.composicao = tipo_devolucao,
+                          .agrupamento = static_cast<int>(devolucao.Devolucao("PEDIDO_AGRUPADO").AsInteger()),
+                          .tipo = Tipo(),
+                          .escolha = devolucao.Integral() ? 1 : 0,
+                          .classificacao = devolucao.QuebraPeso(),
+                          .pedido = titulos.AsInteger(),
+                          .idDevolucao = devolucao.ID_DEVOLUCAO_PEDIDO.AsInteger(),
+                          .totalDesconto = devolucao.TOTAL_DESCONTO,
+                          .totalDesconto2 = devolucao.TOTAL_DESCONTO_2,
+                          .totalValorIcmsSt = devolucao.TOTAL_VALOR_ICMS_ST,
+                          .totalGeral = devolucao.TOTAL_GERAL,
+                          .descontoSobrepreco = devolucao.DESCONTO_SOBREPRECO};
+    instrucao->Q_Titulo.SetSQL(QString(U_Instrucao_Titulo_sql::Q_Titulo) + sql::TitulosDoPedido);
+    instrucao->Q_Titulo.Reopen({{"SEQUENCIAL_PEDIDO", titulos}, {"codigo_empresa", 0}, {"codigo_empresa_local", 0}});
+    for (TControl* fechado : std::initializer_list<TControl*>{&instrucao->ComboBox1, &instrucao->ComboBox2,
+                                                              &instrucao->CheckBox1, &instrucao->DBLookupComboBox1,
+                                                              &instrucao->B_Pesquisa, &instrucao->b_seleciona})
+        fechado->SetEnabled(false);
+    const Variant codigo = InstrucaoProposta(devolucao);
+    if (!codigo.IsNull()) {
+        instrucao->Edit_Instrucao.SetText(codigo.AsString());
+        instrucao->Lb_Instrucao.SetCaption(
+            BuscaCampo("TALVO_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA", codigo).AsString());
+    }
+    instrucao->ShowModal();
 }
 
 void TF_DevolucaoMercadoriaAssistente::TituloPagar()

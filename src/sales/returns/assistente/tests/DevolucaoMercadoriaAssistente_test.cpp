@@ -1,3 +1,5 @@
+#include "finance/receivables/instrucoes/U_Instrucao_Titulo.h"
+#include "finance/receivables/instrucoes/U_Instrucao_Titulo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
 
@@ -141,6 +143,48 @@ TEST_F(Assistente, CancellingEmptiesTheReturnedItemsButKeepsTheRecordedReturn)
     EXPECT_EQ(Devolucoes(), 1);
 }
 
+TEST_F(Assistente, APartialReturnIsSettledByTheProposedInstructionOnTheOrdersTitles)
+{
+    // Order 2's title 3, and title 4 of another order; the return is worth 150,00.
+    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
+        "SELECT 3, 2 FROM DUAL UNION ALL SELECT 4, 1 FROM DUAL");
+    devolucao.TOTAL_GERAL = 150;
+    auto& assistente = Mostra();
+    InformaMotivo(assistente);
+    AtualizaPedido(assistente);
+    user.Click(assistente.SpeedButton2);
+    EXPECT_FALSE(assistente.SpeedButton3.Enabled());
+
+    user.ExpectModal<TF_Instrucao_Titulo>([&](TF_Instrucao_Titulo& instrucao) {
+        EXPECT_EQ(ValoresDe(instrucao.Q_Titulo, "Chave"), std::vector<Variant>{3});
+        EXPECT_EQ(instrucao.Edit_Instrucao.Text(), "12");
+        EXPECT_EQ(instrucao.Lb_Instrucao.Caption(), "Concessão de Abatimento");
+        EXPECT_FALSE(instrucao.B_Pesquisa.Enabled());
+        user.PickRow(instrucao.DBGrid1, {"Chave", 3});
+        user.ExpectModal<TF_Instrucao_Titulo_Detalhe>([&](TF_Instrucao_Titulo_Detalhe& detalhe) {
+            EXPECT_EQ(detalhe.DBEdit1.Text(), "150");
+            user.Click(detalhe.B_OK);
+        });
+        user.Click(instrucao.b_adiciona);
+        user.Screenshot(instrucao, "TF_Instrucao_Titulo_devolucao");
+        user.Expect("Operação confirmada !");
+        user.Click(instrucao.b_confirmar);
+        user.Close(instrucao);
+    });
+    user.Click(assistente.B_Instrucao);
+
+    EXPECT_EQ(SqlRows("SELECT CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO FROM TALVO_FIN.INSTRUCAO_TITULO "
+                      "WHERE SEQUENCIAL_TITULO_RECEBER = 3"),
+              QStringList{"12|150"});
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_PEDIDO_INSTRUCAO WHERE ID_DEVOLUCAO_PEDIDO = :I",
+                          {{"I", devolucao.ID_DEVOLUCAO_PEDIDO}}),
+              1);
+    EXPECT_FALSE(F_Instrucao_Titulo);
+    EXPECT_TRUE(assistente.SpeedButton3.Enabled());
+    user.Click(assistente.SpeedButton3);
+    EXPECT_TRUE(devolucao.Concluido);
+}
+
 struct AssistenteRetornoBonificacao : Assistente {
     AssistenteRetornoBonificacao() : Assistente(4) {}
 };
@@ -197,6 +241,14 @@ TEST_F(AssistenteInstrucoes, OpensOnTheInstructionWithNothingToFinishYet)
     EXPECT_EQ(assistente.Pagina(), &assistente.Pagina5);
     EXPECT_FALSE(assistente.SpeedButton11.Enabled());
     EXPECT_FALSE(assistente.SpeedButton8.Enabled());
+
+    // Instructions of their own propose none.
+    user.ExpectModal<TF_Instrucao_Titulo>([&](TF_Instrucao_Titulo& instrucao) {
+        EXPECT_EQ(instrucao.Edit_Instrucao.Text(), "");
+        user.Close(instrucao);
+    });
+    user.Click(assistente.SpeedButton4);
+    EXPECT_TRUE(assistente.SpeedButton8.Enabled());
 }
 
 struct AssistenteRejeitada : Assistente {
