@@ -168,7 +168,13 @@ PeerReply BoletoWebLocal::Registra(const PeerRequest& pedido)
                                                                                    "sacado."}})}})}}));
         } else {
             const QString id = QString("Bw%1").arg(++sequencia, 8, 10, QChar('0'));
-            boletos[id] = {id, "EMITIDO", nossoNumero, boleto["TituloValor"].AsString()};
+            boletos[id] = {id,
+                           "EMITIDO",
+                           nossoNumero,
+                           boleto["TituloValor"].AsString(),
+                           {},
+                           {},
+                           pedido.headers.Value("cnpj-cedente")};
             sucesso.Add(
                 Json::Object({{"idintegracao", id}, {"situacao", "SALVO"}, {"TituloNossoNumero", nossoNumero}}));
         }
@@ -177,12 +183,17 @@ PeerReply BoletoWebLocal::Registra(const PeerRequest& pedido)
         Json::Object({{"_status", "sucesso"}, {"_dados", Json::Object({{"_sucesso", sucesso}, {"_falha", falha}})}}));
 }
 
+bool BoletoWebLocal::DoCedente(const QString& id, const PeerRequest& pedido) const
+{
+    return boletos.contains(id) && boletos[id].cedente == pedido.headers.Value("cnpj-cedente");
+}
+
 PeerReply BoletoWebLocal::Consulta(const PeerRequest& pedido) const
 {
     Json encontrados = Json::Array();
     const QString ids = pedido.query.section("IdIntegracao=", 1).section('&', 0, 0);
     for (const QString& id : ids.split(',', Qt::SkipEmptyParts)) {
-        if (!boletos.contains(id))
+        if (!DoCedente(id, pedido))
             continue;
         const Boleto& boleto = boletos[id];
         encontrados.Add(Json::Object(

@@ -17,6 +17,7 @@ public:
         QString valor;
         QString pago; ///< what the return file says was paid, when it named the boleto
         QString dataPagamento;
+        QString cedente; ///< the beneficiary's tax number that registered it; only that beneficiary finds it
     };
 
     BoletoWebLocal();
@@ -48,6 +49,8 @@ public:
 private:
     PeerReply Registra(const PeerRequest& pedido);
     PeerReply Consulta(const PeerRequest& pedido) const;
+    /// A boleto of another beneficiary is none of the caller's business.
+    bool DoCedente(const QString& id, const PeerRequest& pedido) const;
     PeerReply SolicitaPdf(const PeerRequest& pedido);
     PeerReply EntregaPdf(const PeerRequest& pedido) const;
     PeerReply Descarta(const PeerRequest& pedido);

@@ -56,6 +56,24 @@ TEST_F(DetalheBoletoWeb, ViewRegistersTheTitleAndStoresItsPdf)
     EXPECT_FALSE(form.rdgValorDocumento.Enabled());
 }
 
+// Title 4 is Bradesco's, whose agreement the bank has approved: it goes to the production service.
+TEST_F(DetalheBoletoWeb, AnApprovedAccountRegistersAndFetchesItsBoletoAtProduction)
+{
+    auto& form = Abre(4);
+    user.Click(form.B_Visualiza);
+
+    const Variant id =
+        SelectValue("SELECT ID_INTEGRACAO_BOLETOWEB FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+    ASSERT_FALSE(id.IsNull());
+    EXPECT_TRUE(servico.Boletos().contains(id.AsString()));
+    EXPECT_TRUE(servico.Homologacao().Requests().empty());
+    EXPECT_FALSE(servico.Producao().Requests().empty());
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = 4")
+                  .AsInteger(),
+              1);
+    EXPECT_EQ(desktop.abertos.size(), 1);
+}
+
 TEST_F(DetalheBoletoWeb, ThePdfRequestOfAnApprovedAccountCarriesItsApprovalAndTaxNumber)
 {
     Sql("INSERT INTO TALVO_FIN.PARAMETROS_COBRANCA (SEQUENCIAL_PARAMETRO_COBRANCA, CODIGO_EMPRESA, "
@@ -72,6 +90,7 @@ TEST_F(DetalheBoletoWeb, ThePdfRequestOfAnApprovedAccountCarriesItsApprovalAndTa
               SelectValue("SELECT E.CGC FROM TALVO_FIS.EMPRESA E, TALVO_FIN.CONTA_CORRENTE C "
                           "WHERE E.CODIGO_EMPRESA = C.CODIGO_EMPRESA AND C.SEQUENCIAL_CONTA_CORRENTE = 1")
                   .AsString());
+    EXPECT_EQ(form.Q_ParametrosBoletoWeb["CNPJ"].AsString(), form.Q_SolicitaBoletoWeb["CNPJ"].AsString());
 }
 
 TEST_F(DetalheBoletoWeb, ATitleWhoseOurNumberCannotBeDrawnIsNotRegistered)
