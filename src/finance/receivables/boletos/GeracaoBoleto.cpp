@@ -2,6 +2,7 @@
 
 #include "finance/receivables/boletos/GeracaoBoleto.sql.h"
 #include "finance/receivables/boletos/Notificacao.h"
+#include "finance/receivables/boletos/ValidacaoHomologacaoBoleto.h"
 #include "frame/Consultas.h"
 #include "frame/U_TALVO.h"
 #include "platform/core/Errors.h"
@@ -170,6 +171,8 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             const QString localPagamento = ObjetoBoleto.LocalPagamento.left(70);
             const QStringList linhas = LinhasInstrucao(observacaoTitulo, ObjetoBoleto.Instrucoes);
             VDivergenciaHomologacao = false;
+            if (ImpressaoBoletoPelaTelaTituloReceber)
+                ValidaHomologacao(row);
 
             MensagemInstrucao.clear();
             caminho = ObjetoBoleto.GerarPDF("X", Origem, MensagemInstrucao);
@@ -216,6 +219,17 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick()
     }
     if (impressoPorComponente)
         Abort();
+}
+
+void TF_eDocImpressaoBoleto::ValidaHomologacao(const TDataSet& row)
+{
+    ValidaHomologacaoBoleto(
+        {row, &Q_ParametrosFinanceiro, &Q_Parametros, V_DadosAgenciaBoleto, V_PostoAgencia, V_ObservacaoBoleto});
+    if (!ExistemDivergenciasHomologacao())
+        return;
+    // Nothing is produced for the title; the divergences stay for the report.
+    VDivergenciaHomologacao = true;
+    Falha("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
 }
 
 void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX(const TDataSet& row)

@@ -108,6 +108,8 @@ private:
     /// The title's keys, its agencies, its our number and the warning about the number range.
     void NumeraTitulo(const TDataSet& row);
     void ImprimeBoletoCobreBemX(const TDataSet& row);
+    /// The settings of the title against those that the bank approved; a divergence fails the title.
+    void ValidaHomologacao(const TDataSet& row);
     /// The rules by which a row becomes the boleto. The direct print fills a few things otherwise.
     void PreencheBoleto(const TDataSet& row, int OpcaoValor, bool direta = false);
     void ObservacaoBanco(const TDataSet& row, int OpcaoValor);

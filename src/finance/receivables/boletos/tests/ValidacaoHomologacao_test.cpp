@@ -1,0 +1,118 @@
+#include "finance/receivables/boletos/LoteBoleto.h"
+#include "finance/receivables/boletos/U_Rel_DivergenciaHomologacao.h"
+#include "finance/receivables/boletos/ValidacaoHomologacaoBoleto.h"
+
+#include "frame/rotinas/Rotinas.h"
+#include "testing/Pdf.h"
+#include "testing/PrintCapture.h"
+#include "testing/Screen.h"
+
+namespace {
+
+// Title 3 is of Banco do Brasil's account 1 and charge species 1; the bank approved that account as it is set up.
+struct ValidacaoHomologacao : ScreenTest {
+    void GeraBoleto(int titulo = 3) { GeraBoletosMarcados({titulo}, 0, Today(), ""); }
+    std::vector<Variant> Inconsistencias()
+    {
+        return SelectColumn("SELECT MENSAGEM FROM TALVO_FIN.TITULO_RECEB_INCONSISTENCIA "
+                            "WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    }
+    qint64 Boletos() { return SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsInteger(); }
+    std::vector<Variant> Divergencias()
+    {
+        return SelectColumn("SELECT CAMPO_ALTERADO || ': ' || VALOR_ANTIGO || ' > ' || VALOR_NOVO "
+                            "FROM TALVO_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO ORDER BY CAMPO_ALTERADO");
+    }
+    QString Aprovacao(const QString& coluna)
+    {
+        return SelectValue("SELECT " + coluna +
+                           " FROM TALVO_FIN.HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE = 1 AND "
+                           "ID_ESPECIE_COBRANCA = 1")
+            .AsString();
+    }
+};
+
+const QString ChaveInvalida =
+    "Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!";
+
+TEST_F(ValidacaoHomologacao, TheApprovedSettingsLetTheBoletoThrough)
+{
+    GeraBoleto();
+    EXPECT_EQ(Inconsistencias(), std::vector<Variant>{});
+    EXPECT_EQ(Divergencias(), std::vector<Variant>{});
+    EXPECT_EQ(Boletos(), 1);
+}
+
+TEST_F(ValidacaoHomologacao, AChangedNoteStopsTheBoletoAndIsTheOneDivergenceReported)
+{
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_OBSERVACAO_BOLETO = 1, "
+        "OBSERVACAO_BOLETO = 'Não receber após 30 dias.' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    GeraBoleto();
+
+    EXPECT_EQ(Inconsistencias(), std::vector<Variant>{ChaveInvalida});
+    EXPECT_EQ(Boletos(), 0);
+    EXPECT_EQ(Divergencias(), std::vector<Variant>{"Observação:  > Não receber após 30 dias."});
+
+    PrintCapture prints;
+    TF_Rel_DivergenciaHomologacao relatorio;
+    relatorio.Pr_ImprimeDivergenciaHomologacao();
+    ASSERT_TRUE(prints.Last().Previewed);
+    const PdfReader pdf(prints.Document());
+    pdf.SavePictures("divergencia-homologacao");
+    const QString texto = pdf.Text();
+    for (const QString& esperado :
+         {QString("Divergências Homologação Boleto"), QString("Banco: 1 - Banco do Brasil"), QString("Campo Alterado"),
+          QString("Não receber após 30 dias."), QString("Usuário: ADMIN")})
+        EXPECT_TRUE(texto.contains(esperado)) << qPrintable(esperado) << "\n" << qPrintable(texto);
+    EXPECT_FALSE(relatorio.Q_DivergenciaHomologacaoBoleto.Active());
+}
+
+TEST_F(ValidacaoHomologacao, AnAccountUnderApprovalKeepsTheKeyOfItsFirstBoletoAndWarns)
+{
+    Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL, CHAVE_BOLETO = NULL, VERSAO_CHAVE_BOLETO = NULL");
+    user.Expect("ATENÇÃO! Conta Corrente em Homologação!");
+    GeraBoleto();
+
+    EXPECT_EQ(Boletos(), 1);
+    EXPECT_EQ(Aprovacao("HOMOLOGADO"), "0");
+    EXPECT_EQ(Aprovacao("VERSAO_CHAVE_BOLETO"), "1");
+    const QStringList campos = QuebraTexto(CriptografaTexto("D", Aprovacao("CHAVE_BOLETO")), '|');
+    ASSERT_EQ(campos.size(), 58);
+    EXPECT_EQ(campos[25], "15230") << "the account's number";
+    EXPECT_EQ(campos[46], "4321") << "its agency";
+    EXPECT_EQ(SelectValue("SELECT TIPO || '/' || SEQUENCIAL_TITULO_RECEBER || '/' || USUARIO "
+                          "FROM TALVO_FIN.HISTORICO_HOMOLOGACAO")
+                  .AsString(),
+              "B/3/ADMIN");
+}
+
+TEST_F(ValidacaoHomologacao, AnApprovalWithoutItsKeyCountsAsAKeyOfAnotherSize)
+{
+    Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET CHAVE_BOLETO = NULL");
+    user.Expect("Houve Alteração na quantidade de registro que compõem a chave de homologação!");
+    GeraBoleto();
+
+    EXPECT_EQ(Divergencias(), std::vector<Variant>{"ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE: -1 > 57"});
+    EXPECT_EQ(Inconsistencias(), std::vector<Variant>{ChaveInvalida});
+}
+
+TEST_F(ValidacaoHomologacao, ANoteOnSeveralLinesIsTheSameNoteAndOtherKeyVersionsAreNotCompared)
+{
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_OBSERVACAO_BOLETO = 1, "
+        "OBSERVACAO_BOLETO = 'Não receber' || CHR(13) || CHR(10) || 'após 30 dias.' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL, CHAVE_BOLETO = NULL");
+    user.Expect("ATENÇÃO! Conta Corrente em Homologação!");
+    GeraBoleto();
+    Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = 1");
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET OBSERVACAO_BOLETO = 'Não receberapós 30 dias.' "
+        "WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    GeraBoleto();
+    EXPECT_EQ(Divergencias(), std::vector<Variant>{});
+
+    Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET VERSAO_CHAVE_BOLETO = 2, CHAVE_BOLETO = NULL");
+    GeraBoleto();
+    EXPECT_EQ(Divergencias(), std::vector<Variant>{});
+    EXPECT_EQ(Boletos(), 3);
+}
+
+} // namespace

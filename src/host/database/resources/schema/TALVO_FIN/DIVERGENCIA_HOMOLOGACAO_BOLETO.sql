@@ -1,0 +1,9 @@
+-- The settings in which the last approval check found an account's boletos different from what the bank approved.
+CREATE TABLE TALVO_FIN.DIVERGENCIA_HOMOLOGACAO_BOLETO (
+    SEQUENCIAL_CONTA_CORRENTE NUMBER(10),
+    ID_ESPECIE_COBRANCA NUMBER(10),
+    SEQUENCIAL_TITULO_RECEBER NUMBER(10),
+    CAMPO_ALTERADO VARCHAR2(100),
+    VALOR_ANTIGO VARCHAR2(4000),
+    VALOR_NOVO VARCHAR2(4000)
+);
