@@ -6,6 +6,7 @@
 #include "finance/receivables/settlement/Liquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Conversao.h"
 
 using sql = U_Recebimento_Titulo_sql;
 using namespace liquidacao;
@@ -313,7 +314,12 @@ void TF_Recebimento_Titulo::b_baixarClick()
     if (v_tipo_baixa == "V") {
         if (SelectColumn(sql::ClientesTrabalho).size() > 1)
             Refuse("ATENÇÃO: Os titulos devem ser do mesmo cliente !", Msg::Error);
-        Unavailable("a conversão de títulos em novos títulos");
+        auto conversao = F_Recebimento_Titulo_Conversao.Scoped();
+        conversao->Q_Titulo_Destino.Reopen();
+        conversao->ShowModal();
+        Q_Recebimento_Titulo.CancelUpdates();
+        Reativa_Sql();
+        return;
     }
 
     auto banco = F_Recebimento_Titulo_Banco.Scoped();
