@@ -93,6 +93,25 @@ TEST_F(DetalheBoletoWeb, ThePdfRequestOfAnApprovedAccountCarriesItsApprovalAndTa
     EXPECT_EQ(form.Q_ParametrosBoletoWeb["CNPJ"].AsString(), form.Q_SolicitaBoletoWeb["CNPJ"].AsString());
 }
 
+TEST_F(DetalheBoletoWeb, TheRebateSentIsThatOfTheRebateInstructionsTheBankTakes)
+{
+    SqlScript(
+        "INSERT INTO TALVO_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, CAMPO_MODIFICACAO, "
+        "TIPO_COMPLEMENTO, TIPO_MODIFICACAO) "
+        "SELECT 811, 'Cancela Abatimento', 'A', 'N', 'S' FROM DUAL UNION ALL "
+        "SELECT 812, 'Abatimento Interno', 'A', 'N', NULL FROM DUAL;"
+        "INSERT INTO TALVO_FIN.INSTRUCAO_BANCO (CODIGO_INSTRUCAO_COBRANCA, CODIGO_BANCO, NAO_ENVIAR) "
+        "VALUES (812, 1, 1);"
+        "INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (SEQUENCIAL_TITULO_RECEBER, CODIGO_INSTRUCAO_COBRANCA, COMPLEMENTO) "
+        "SELECT 3, 4, '10.50' FROM DUAL UNION ALL SELECT 3, 811, '2.25' FROM DUAL UNION ALL "
+        "SELECT 3, 812, '100' FROM DUAL;");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET MULTA = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    auto& form = Abre(3);
+    form.Q_ParametrosBoletoWeb.Reopen({{"OPCAO_VALOR", 0}, {"DATA_BASE", Variant()}, {"TITULO_RECEBER", 3}});
+    EXPECT_EQ(form.Q_ParametrosBoletoWeb["DESCONTO_ABATIMENTO"].AsCurrency(), Currency(8.25));
+    EXPECT_EQ(form.Q_ParametrosBoletoWeb["VALOR_MULTA"].AsCurrency(), Currency(7480 * 0.02));
+}
+
 TEST_F(DetalheBoletoWeb, ATitleWhoseOurNumberCannotBeDrawnIsNotRegistered)
 {
     Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '.', SEQUENCIAL_CONTA_CORRENTE = NULL "
