@@ -48,3 +48,9 @@ void TF_Rel_DivergenciaHomologacao::Pr_ImprimeDivergenciaHomologacao()
     QRLabel1.Caption = "Divergências Homologação Boleto";
     Preview();
 }
+
+void ExibeDivergenciasHomologacao()
+{
+    TF_Rel_DivergenciaHomologacao relatorio;
+    relatorio.Pr_ImprimeDivergenciaHomologacao();
+}

@@ -14,3 +14,6 @@ public:
     TQuery Q_DivergenciaHomologacaoBoleto;
     ReportItem& lbUsuario;
 };
+
+/// The report of the last check, on the screen.
+void ExibeDivergenciasHomologacao();

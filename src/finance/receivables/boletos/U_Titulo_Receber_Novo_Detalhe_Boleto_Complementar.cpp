@@ -22,6 +22,12 @@ double Numero(const TEdit& edit)
     return edit.Text().trimmed().toDouble();
 }
 
+/// How the account sends its boletos to the bank: "PM" and "PA" through the web service.
+QString TipoParametrizacao(const Variant& conta)
+{
+    return BuscaCampo("TALVO_FIN.CONTA_CORRENTE", "TIPO_REMESSA", "SEQUENCIAL_CONTA_CORRENTE", conta).AsString();
+}
+
 /// F3 in a code edit runs its look-up button, when that is enabled.
 void F3(TEdit& edit, TSpeedButton& botao)
 {
@@ -406,9 +412,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::b_imprimeClick()
         opcoes->ShowModal();
         return;
     }
-    const QString remessa = BuscaCampo("TALVO_FIN.CONTA_CORRENTE", "TIPO_REMESSA", "SEQUENCIAL_CONTA_CORRENTE",
-                                       Q_TituloReceberGerado["SEQUENCIAL_CONTA_CORRENTE"].Value())
-                                .AsString();
+    const QString remessa = TipoParametrizacao(Q_TituloReceberGerado["SEQUENCIAL_CONTA_CORRENTE"].Value());
     if (remessa != "PM" && remessa != "PA") {
         TF_eDocImpressaoBoleto boleto;
         boleto.ImprimeBoletoGerado(novo, true);

@@ -54,8 +54,7 @@ TEST_F(ValidacaoHomologacao, AChangedNoteStopsTheBoletoAndIsTheOneDivergenceRepo
     EXPECT_EQ(Divergencias(), std::vector<Variant>{"Observação:  > Não receber após 30 dias."});
 
     PrintCapture prints;
-    TF_Rel_DivergenciaHomologacao relatorio;
-    relatorio.Pr_ImprimeDivergenciaHomologacao();
+    ExibeDivergenciasHomologacao();
     ASSERT_TRUE(prints.Last().Previewed);
     const PdfReader pdf(prints.Document());
     pdf.SavePictures("divergencia-homologacao");
@@ -64,7 +63,6 @@ TEST_F(ValidacaoHomologacao, AChangedNoteStopsTheBoletoAndIsTheOneDivergenceRepo
          {QString("Divergências Homologação Boleto"), QString("Banco: 1 - Banco do Brasil"), QString("Campo Alterado"),
           QString("Não receber após 30 dias."), QString("Usuário: ADMIN")})
         EXPECT_TRUE(texto.contains(esperado)) << qPrintable(esperado) << "\n" << qPrintable(texto);
-    EXPECT_FALSE(relatorio.Q_DivergenciaHomologacaoBoleto.Active());
 }
 
 TEST_F(ValidacaoHomologacao, AnAccountUnderApprovalKeepsTheKeyOfItsFirstBoletoAndWarns)
