@@ -1,5 +1,7 @@
 #include "finance/receivables/boletos/LoteBoleto.h"
 
+#include "finance/receivables/boletos/U_Rel_DivergenciaHomologacao.h"
+
 #include "finance/receivables/boletos/GeracaoBoleto.h"
 #include "finance/receivables/boletos/LoteBoleto.sql.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
@@ -59,6 +61,7 @@ void InstalaBoletosDosTitulos()
 {
     BoletosDosTitulos.GeraNovos = GeraNovosBoletos;
     BoletosDosTitulos.Reimprime = ReimprimeBoleto;
+    BoletosDosTitulos.ExibeDivergenciasHomologacao = ExibeDivergenciasHomologacao;
 }
 
 void VerificaSituacaoNota(const Variant& titulo, bool lote)

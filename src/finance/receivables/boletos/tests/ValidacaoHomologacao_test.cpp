@@ -1,8 +1,11 @@
 #include "finance/receivables/boletos/LoteBoleto.h"
 #include "finance/receivables/boletos/U_Rel_DivergenciaHomologacao.h"
+#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/boletos/ValidacaoHomologacaoBoleto.h"
 
+#include "finance/receivables/boletos/tests/Abertos.h"
 #include "frame/rotinas/Rotinas.h"
+#include "platform/core/Event.h"
 #include "testing/Pdf.h"
 #include "testing/PrintCapture.h"
 #include "testing/Screen.h"
@@ -11,7 +14,30 @@ namespace {
 
 // Title 3 is of Banco do Brasil's account 1 and charge species 1; the bank approved that account as it is set up.
 struct ValidacaoHomologacao : ScreenTest {
-    void GeraBoleto(int titulo = 3) { GeraBoletosMarcados({titulo}, 0, Today(), ""); }
+    Abertos desktop;
+    Temporarily<Desktop*> swap{Desktop::Current, &desktop};
+    PrintCapture prints;
+
+    ValidacaoHomologacao()
+    {
+        InstalaBoletosDosTitulos();
+        Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
+    }
+    /// Title 3 marked in the list and its boleto asked for, as the user does it; `aviso` comes while it is produced.
+    void GeraBoleto(const QString& aviso = {})
+    {
+        auto& lista = Open(F_Titulo_Receber_Novo);
+        user.ClickCell(lista.grd_TituloReceber, {"CHAVE", 3}, "check");
+        user.Expect("Confirma a geração do boleto do Título selecionado?", Answer::Yes);
+        user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([this, aviso](auto& dialogo) {
+            user.Type(dialogo.mmJustificativa, "Boleto do fechamento do mês");
+            if (!aviso.isEmpty())
+                user.Expect(aviso);
+            user.Click(dialogo.B_Imprime);
+        });
+        user.Click(lista.b_Boleto);
+        lista.Close();
+    }
     std::vector<Variant> Inconsistencias()
     {
         return SelectColumn("SELECT MENSAGEM FROM TALVO_FIN.TITULO_RECEB_INCONSISTENCIA "
@@ -53,8 +79,7 @@ TEST_F(ValidacaoHomologacao, AChangedNoteStopsTheBoletoAndIsTheOneDivergenceRepo
     EXPECT_EQ(Boletos(), 0);
     EXPECT_EQ(Divergencias(), std::vector<Variant>{"Observação:  > Não receber após 30 dias."});
 
-    PrintCapture prints;
-    ExibeDivergenciasHomologacao();
+    // The list shows what differs.
     ASSERT_TRUE(prints.Last().Previewed);
     const PdfReader pdf(prints.Document());
     pdf.SavePictures("divergencia-homologacao");
@@ -68,8 +93,7 @@ TEST_F(ValidacaoHomologacao, AChangedNoteStopsTheBoletoAndIsTheOneDivergenceRepo
 TEST_F(ValidacaoHomologacao, AnAccountUnderApprovalKeepsTheKeyOfItsFirstBoletoAndWarns)
 {
     Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL, CHAVE_BOLETO = NULL, VERSAO_CHAVE_BOLETO = NULL");
-    user.Expect("ATENÇÃO! Conta Corrente em Homologação!");
-    GeraBoleto();
+    GeraBoleto("ATENÇÃO! Conta Corrente em Homologação!");
 
     EXPECT_EQ(Boletos(), 1);
     EXPECT_EQ(Aprovacao("HOMOLOGADO"), "0");
@@ -87,8 +111,7 @@ TEST_F(ValidacaoHomologacao, AnAccountUnderApprovalKeepsTheKeyOfItsFirstBoletoAn
 TEST_F(ValidacaoHomologacao, AnApprovalWithoutItsKeyCountsAsAKeyOfAnotherSize)
 {
     Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET CHAVE_BOLETO = NULL");
-    user.Expect("Houve Alteração na quantidade de registro que compõem a chave de homologação!");
-    GeraBoleto();
+    GeraBoleto("Houve Alteração na quantidade de registro que compõem a chave de homologação!");
 
     EXPECT_EQ(Divergencias(), std::vector<Variant>{"ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE: -1 > 57"});
     EXPECT_EQ(Inconsistencias(), std::vector<Variant>{ChaveInvalida});
@@ -99,18 +122,20 @@ TEST_F(ValidacaoHomologacao, ANoteOnSeveralLinesIsTheSameNoteAndOtherKeyVersions
     Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_OBSERVACAO_BOLETO = 1, "
         "OBSERVACAO_BOLETO = 'Não receber' || CHR(13) || CHR(10) || 'após 30 dias.' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
     Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = NULL, CHAVE_BOLETO = NULL");
-    user.Expect("ATENÇÃO! Conta Corrente em Homologação!");
-    GeraBoleto();
+    GeraBoleto("ATENÇÃO! Conta Corrente em Homologação!");
+    // Each time a new boleto, not the stored one again.
+    Sql("DELETE FROM TALVO_FIN.TITULO_RECEBER_BOLETO");
     Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET HOMOLOGADO = 1");
     Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET OBSERVACAO_BOLETO = 'Não receberapós 30 dias.' "
         "WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
     GeraBoleto();
     EXPECT_EQ(Divergencias(), std::vector<Variant>{});
 
+    Sql("DELETE FROM TALVO_FIN.TITULO_RECEBER_BOLETO");
     Sql("UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO SET VERSAO_CHAVE_BOLETO = 2, CHAVE_BOLETO = NULL");
     GeraBoleto();
     EXPECT_EQ(Divergencias(), std::vector<Variant>{});
-    EXPECT_EQ(Boletos(), 3);
+    EXPECT_EQ(Boletos(), 1);
 }
 
 } // namespace
