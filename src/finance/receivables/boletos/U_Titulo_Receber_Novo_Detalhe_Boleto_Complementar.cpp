@@ -6,12 +6,16 @@
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.sql.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.sql.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Conversao_Detalhe.sql.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.sql.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Layout.h"
 
 using sql = U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar_sql;
 using dialogo_sql = U_Titulo_Receber_Novo_Detalhe_Boleto_sql;
+using conversao_sql = U_Recebimento_Titulo_Conversao_Detalhe_sql;
+using titulo_sql = U_Titulo_Receber_Novo_Detalhe_sql;
 
 namespace {
 
@@ -26,17 +30,6 @@ double Numero(const TEdit& edit)
 QString TipoParametrizacao(const Variant& conta)
 {
     return BuscaCampo("TALVO_FIN.CONTA_CORRENTE", "TIPO_REMESSA", "SEQUENCIAL_CONTA_CORRENTE", conta).AsString();
-}
-
-/// F3 in a code edit runs its look-up button, when that is enabled.
-void F3(TEdit& edit, TSpeedButton& botao)
-{
-    edit.OnKeyDown = [&botao](KeyEvent& key) {
-        if (key.Is(Qt::Key_F3) && botao.Enabled()) {
-            key.Swallow();
-            botao.Click();
-        }
-    };
 }
 
 } // namespace
@@ -58,39 +51,22 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
     B_Localiza.SetVisible(false);
     cxRadioGroupValor.SetItemIndex(1);
 
-    for (auto [edit, botao] :
-         {std::pair{&edtContaContabil, &btnContaContabil}, std::pair{&edtEspecieCobranca, &btnEspecieCobranca},
-          std::pair{&edtBanco, &btnBanco}, std::pair{&edtContaCorrente, &btnContaCorrente}})
-        F3(*edit, *botao);
-    btnContaContabil.OnClick = [this] {
+    LigaPesquisa(edtContaContabil, btnContaContabil, [this] {
         QString texto = sql::PesquisaEmpenhos;
         NamedValues valores;
         if (F_Titulo_Receber_Novo_Detalhe->plano_contas_unificado == 1) {
-            texto.replace("/*CONTA_CONTABIL*/", sql::ContasDaEmpresa);
+            texto.replace("/*CONTA_CONTABIL*/", conversao_sql::SoContasSemFilhos);
             valores.push_back({"EMPRESA", Titulo()["CODIGO_EMPRESA"].Value()});
         }
-        const Variant codigo = Pesquisar({.Sql = texto, .Values = valores, .ResultField = 2});
-        if (codigo.IsNull())
-            return;
-        edtContaContabil.SetText(codigo.AsString());
-        edtContaContabilExit();
-    };
+        return Pesquisar({.Sql = texto, .Values = valores, .ResultField = 2});
+    });
     edtContaContabil.OnExit = {this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaContabilExit};
-    btnEspecieCobranca.OnClick = [this] {
-        const Variant codigo = Pesquisar({.Sql = sql::PesquisaEspeciesCobranca, .ResultField = 1});
-        if (codigo.IsNull())
-            return;
-        edtEspecieCobranca.SetText(codigo.AsString());
-        edtEspecieCobrancaExit();
-    };
+    LigaPesquisa(edtEspecieCobranca, btnEspecieCobranca,
+                 TParametrosPesquisa{.Sql = titulo_sql::PesquisaEspeciesCobranca});
     edtEspecieCobranca.OnExit = {this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtEspecieCobrancaExit};
-    btnBanco.OnClick = [this] {
-        const Variant codigo = Pesquisar({.Sql = sql::PesquisaBancos, .ResultField = 2});
-        if (codigo.IsNull())
-            return;
-        edtBanco.SetText(codigo.AsString());
-        edtBancoExit();
-    };
+    LigaPesquisa(edtBanco, btnBanco, {.Sql = titulo_sql::PesquisaBancos, .ResultField = 2});
+    // The account's look-up gives its key, and shows its number.
+    edtContaCorrente.SetLookupButton(btnContaCorrente);
     edtBanco.OnEnter = {this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::GuardaBanco};
     edtContaCorrente.OnEnter = {this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::GuardaBanco};
     edtBanco.OnExit = {this, &TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit};
@@ -249,7 +225,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtBancoExit()
         lblBanco.SetCaption("");
         Abort();
     }
-    const auto nome = CriaQuery(sql::NomeBanco, {{"CODIGO", banco}});
+    const auto nome = CriaQuery(titulo_sql::NomeBanco, {{"CODIGO", banco}});
     if (nome.IsEmpty())
         Refuse(BancoInvalido, edtBanco);
     lblBanco.SetCaption(nome["NOME"].AsString());
