@@ -144,6 +144,13 @@ void TF_Recebimento_Titulo_Conversao::NovoTitulo(TDataSet& titulo)
         titulo[campo] = origem[campo].Value();
     titulo["RAZAO_SOCIAL_CLIENTE"] =
         BuscaCampo("TALVO_FIN.CLIENTE", "RAZAO_SOCIAL", "CODIGO_CLIENTE", origem["CODIGO_CLIENTE"].Value());
+    const std::tuple<const char*, const char*, const char*, const char*> descricoes[] = {
+        {"DESCRICAO_EMPENHO", "TALVO_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO"},
+        {"DESCRICAO_INDICE", "TALVO_FIN.INDICE", "DESCRICAO", "CODIGO_INDICE"},
+        {"RAZAO_SOCIAL_REPRESENTANTE", "TALVO_FIN.REPRESENTANTE", "RAZAO_SOCIAL", "CODIGO_REPRESENTANTE"},
+        {"DESCRICAO_ESPECIE_COBRANCA", "TALVO_FIN.ESPECIE_COBRANCA", "DESCRICAO", "ID_ESPECIE_COBRANCA"}};
+    for (const auto& [campo, tabela, descricao, chave] : descricoes)
+        titulo[campo] = BuscaCampo(tabela, descricao, chave, origem[chave].Value());
     titulo["DATA_EMISSAO"] = origem["DATA"].Value();
     for (const char* zero : {"MULTA", "MORA_DIARIA", "DESCONTO", "ABATIMENTO", "DESPESAS"})
         titulo[zero] = 0;

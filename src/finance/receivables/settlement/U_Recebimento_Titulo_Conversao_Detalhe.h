@@ -16,7 +16,7 @@ public:
     TCampoCodigo Local{this, "CODIGO_EMPRESA_LOCAL", "RAZAO_SOCIAL_EMPRESA_ORIGEM"};
     TCampoCodigo Empresa{this, "CODIGO_EMPRESA"};
     TDBEdit E_Numero{this, "NUMERO_TITULO", {.chars = 20}};
-    TDBText T_Cliente{this, "CODIGO_CLIENTE"};
+    TDBText T_Cliente{this, "CODIGO_CLIENTE", {.chars = 8}};
     TDBText T_NomeCliente{this, "RAZAO_SOCIAL_CLIENTE", {.stretch = true}};
     TLabel L_Empenho{this, "Empenho"};
     TCampoCodigo Empenho{this, "CODIGO_EMPENHO", "DESCRICAO_EMPENHO"};

@@ -97,6 +97,7 @@ TEST_F(ConversaoTitulos, ACommitmentOutsideRevenuesIsRefusedAndAnEmptyConversion
 {
     Converte([&](Conversao& conversao) {
         user.ExpectModal<Destino>([&](Destino& destino) {
+            user.Screenshot(destino);
             user.TypeAndLeave(destino.Empenho.Edit, "4101");
             user.Expect("O empenho deve pertencer a um grupo de empenho do tipo 'Receitas' ou 'Não Operacionais' !");
             user.Click(destino.B_Grava);
