@@ -23,11 +23,11 @@ struct ValidacaoHomologacao : ScreenTest {
         InstalaBoletosDosTitulos();
         Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
     }
-    /// Title 3 marked in the list and its boleto asked for, as the user does it; `aviso` comes while it is produced.
-    void GeraBoleto(const QString& aviso = {})
+    /// The title marked in the list and its boleto asked for, as the user does it; `aviso` comes while it is produced.
+    void GeraBoleto(const QString& aviso = {}, int titulo = 3)
     {
         auto& lista = Open(F_Titulo_Receber_Novo);
-        user.ClickCell(lista.grd_TituloReceber, {"CHAVE", 3}, "check");
+        user.ClickCell(lista.grd_TituloReceber, {"CHAVE", titulo}, "check");
         user.Expect("Confirma a geração do boleto do Título selecionado?", Answer::Yes);
         user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([this, aviso](auto& dialogo) {
             user.Type(dialogo.mmJustificativa, "Boleto do fechamento do mês");
@@ -61,12 +61,16 @@ struct ValidacaoHomologacao : ScreenTest {
 const QString ChaveInvalida =
     "Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!";
 
+// The sample company's approvals hold the keys of its accounts as they are set up: a change to what a key is made of
+// shows here first.
 TEST_F(ValidacaoHomologacao, TheApprovedSettingsLetTheBoletoThrough)
 {
     GeraBoleto();
     EXPECT_EQ(Inconsistencias(), std::vector<Variant>{});
     EXPECT_EQ(Divergencias(), std::vector<Variant>{});
-    EXPECT_EQ(Boletos(), 1);
+    GeraBoleto({}, 4);
+    EXPECT_EQ(Divergencias(), std::vector<Variant>{});
+    EXPECT_EQ(Boletos(), 2);
 }
 
 TEST_F(ValidacaoHomologacao, AChangedNoteStopsTheBoletoAndIsTheOneDivergenceReported)

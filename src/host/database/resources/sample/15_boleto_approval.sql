@@ -1,5 +1,7 @@
 -- The bank approved the boletos of every account as they are set up now: each approval keeps the key of the
--- settings it approved, which the boleto run compares with the settings in force.
+-- settings it approved, which the boleto run compares with the settings in force. When an account's settings here
+-- change, its key is taken anew as the bank would: with HOMOLOGADO empty, the first boleto of the titles list stores
+-- the key in force in CHAVE_BOLETO, to be copied here (with the empty [Criptografia] Chave of the sample).
 
 UPDATE TALVO_FIN.HOMOLOGACAO_BOLETO
    SET CHAVE_BOLETO = '1226AF1F869B481265E41FFE4BC007EF3E1A6E40F4846214D80C6A02485C40F0F72A1D38A1AF242DB82364ED995326AE' ||
