@@ -158,11 +158,11 @@ TEST_F(LoteBoleto, ATitleOfAnAccountWhoseBoletosAreNotApprovedGetsTheReasonAndNo
     Marca(lista, {3});
 
     user.Expect("Confirma a geração do boleto do Título selecionado?", Answer::Yes);
-    user.ExpectError("Relatório de divergências da homologação de boletos");
     user.Click(lista.b_Boleto);
 
     EXPECT_EQ(Inconsistencias(3), Values{MensagemBoletoNaoHomologado("15230", 1)});
     EXPECT_EQ(Boletos(3), 0);
+    EXPECT_TRUE(prints.Last().Previewed) << "the divergence report is shown";
 }
 
 TEST_F(LoteBoleto, AsksNothingWithoutAMarkAndStopsWhenTheUserSaysNo)

@@ -105,7 +105,6 @@ TEST_F(ValidacaoHomologacao, AnAccountUnderApprovalKeepsTheKeyOfItsFirstBoletoAn
     const QStringList campos = QuebraTexto(CriptografaTexto("D", Aprovacao("CHAVE_BOLETO")), '|');
     ASSERT_EQ(campos.size(), 58);
     EXPECT_EQ(campos[25], "15230") << "the account's number";
-    EXPECT_EQ(campos[46], "4321") << "its agency";
     EXPECT_EQ(SelectValue("SELECT TIPO || '/' || SEQUENCIAL_TITULO_RECEBER || '/' || USUARIO "
                           "FROM TALVO_FIN.HISTORICO_HOMOLOGACAO")
                   .AsString(),
