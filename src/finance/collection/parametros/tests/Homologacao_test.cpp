@@ -283,10 +283,15 @@ TEST_F(Homologacao, ATestTitleWithoutItsBoletoGetsOneFromTheTitleScreensWhenView
         ASSERT_FALSE(detalhe.BoletoArmazenado(9901));
         user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([&](TF_Titulo_Receber_Novo_Detalhe_Boleto& opcoes) {
             user.Type(opcoes.mmJustificativa, "Boleto de homologação");
+            // The account is being approved: its first boleto keeps the key of its settings.
+            user.Expect("ATENÇÃO! Conta Corrente em Homologação!");
             user.Click(opcoes.B_Visualiza);
         });
         user.Click(detalhe.B_VisualizaBoleto);
         EXPECT_TRUE(detalhe.BoletoArmazenado(9901));
+        EXPECT_FALSE(
+            SelectValue("SELECT CHAVE_BOLETO FROM TALVO_FIN.HOMOLOGACAO_BOLETO WHERE ID_HOMOLOGACAO_BOLETO = 901")
+                .IsNull());
 
         // Now it is stored, and opened as it is.
         user.Click(detalhe.B_VisualizaBoleto);
