@@ -29,6 +29,8 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe() : TF_DetailGrid
     LigaCampos();
     LigaListas();
     LigaInstrucoes();
+    LigaInformacoes();
+    LigaBoletos();
     F_GerarParcelasContasReceber.Create(*this);
 
     b_parcela.OnClick = {this, &TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick};
@@ -69,6 +71,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     const Variant cgc = BuscaCampo("TALVO_FIN.CLIENTE", "CGC", "CODIGO_CLIENTE", titulo["CODIGO_CLIENTE"].Value());
     L_CGC.SetCaption(cgc.AsString());
     AbreListas();
+    AbreInformacoes();
     PageControl1.SetActivePage(TabDocumento);
 
     AplicaEdicao();
@@ -91,6 +94,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     const bool mostraConta = LeConfiguracao("CONTA_CORRENTE_TITULO_RECEBER").AsInteger() == 1;
     for (TControl* controle : std::initializer_list<TControl*>{&E_Conta, &b_conta, &T_NomeConta, &L_Conta})
         controle->SetVisible(mostraConta);
+    pnlCotacaoDia.SetVisible(!titulo["CODIGO_INDICE"].IsNull() &&
+                             titulo["CODIGO_INDICE"].AsString() != LeConfiguracao("MOEDA_NACIONAL").AsString());
     if (Moeda.Button.Enabled() && !ConsultaDaLista())
         Moeda.SetEnabled(!Existe(sql::PossuiRecebimento, {{"TITULO", titulo["CHAVE"].Value()}}));
 
@@ -109,13 +114,17 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
         Empresa.SetEnabled(false);
     }
     E_DataEmissao.SetReadOnly(!Lista().habilitarDataEmissao(titulo));
+    qryTituloReceberBoleto.Reopen({{"TITULO", titulo["CHAVE"].Value()}});
+    Q_ParametrosVenda.Reopen({{"EMPRESA", titulo["CODIGO_EMPRESA"].Value()}});
+    HabilitaBotoesBoleto();
+    b_VisualizaSerasa.SetEnabled(false);
     MostraAprovacao();
 
     if (titulo["MANUAL"].AsInteger() == 1 && titulo["ORIGEM"].AsString() == "D" &&
         titulo["SITUACAO_APROVACAO"].AsString() != "P")
         BloqueiaEmAprovacao();
-    else if (Lista().ConsultaParametrosCobranca)
-        HabilitaControles(*this, false);
+    else
+        AplicaConsultaOuCartao();
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::Libera(std::initializer_list<TControl*> controles, bool liberado)
@@ -253,6 +262,8 @@ void TF_Titulo_Receber_Novo_Detalhe::FormClose(CloseAction& action)
         lista.Word_Search.SetText(numero_parcelado);
         lista.Pesquisa();
     }
+    L_Liquidado.SetCaption("Liquidado");
+    L_MoedaNacional.SetCaption("Moeda Nacional");
     lista.id_adiantamento_fornecedor = 0;
 }
 

@@ -3,10 +3,14 @@
 #pragma once
 
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.sql.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_boletos.sql.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_informacoes.sql.h"
 #include "frame/Frame.h"
 
 class TF_Titulo_Receber_Novo_Detalhe : public TF_DetailGrid2 {
     using sql = U_Titulo_Receber_Novo_Detalhe_sql;
+    using info = U_Titulo_Receber_Novo_Detalhe_informacoes_sql;
+    using bol = U_Titulo_Receber_Novo_Detalhe_boletos_sql;
 
 public:
     TF_Titulo_Receber_Novo_Detalhe();
@@ -72,7 +76,7 @@ public:
     TDBDateEdit E_DataDesconto{this, "DATA_DESCONTO"};
     TDBCurrencyEdit E_Despesas{this, "DESPESAS"};
     TCampoCodigo Moeda{this, "CODIGO_INDICE", "DESCRICAO_INDICE"};
-    TDBMemo M_Observacao{this, "OBSERVACAO", {.lines = 3}};
+    TDBMemo M_Observacao{this, "OBSERVACAO", {.lines = 2}};
 
     TQuery Q_Instrucao{this, sql::Q_Instrucao};
     TTabSheet TabInstrucoes{this, "Instruções"};
@@ -100,6 +104,136 @@ public:
         this, "Modifica", {.hint = "O comentário só poderá ser alterado pelo mesmo usuário que criou."}};
     TButton b_ExcluiComentario{
         this, "Exclui", {.hint = "A exclusão só será possível caso os paramêtros de venda estejam configurados."}};
+
+    // What happened to the title: receipts, negotiation, conversions, commissions, cancelled settlements.
+    TQuery Q_Documento{this, info::Q_Documento};
+    TQuery Q_Baixa{this, info::Q_Baixa};
+    TQuery Q_Bordero{this, info::Q_Bordero};
+    TQuery Q_Resumo{this, info::Q_Resumo};
+    TQuery Q_Conversao{this, info::Q_Conversao};
+    TQuery Q_Origem{this, info::Q_Origem};
+    TQuery Q_Destino{this, info::Q_Destino};
+    TQuery Q_Comissao{this, info::Q_Comissao};
+    TQuery Q_Comissao_Transferida{this, info::Q_Comissao_Transferida};
+    TQuery Q_HistCancelamentoBaixa{this, info::Q_HistCancelamentoBaixa};
+
+    TDBText T_NotaSaida{this, {Q_Documento, "NUMERO_DOCUMENTO"}};
+    TDBText T_EspecieNota{this, {Q_Documento, "ESPECIE"}};
+    TDBText T_SerieNota{this, {Q_Documento, "SERIE"}};
+    TPanel pnlNotaEntrada{this, {.visible = false}};
+    TDBText T_NotaEntrada{this, "NOTA_ENTRADA"};
+    TDBDateEdit E_DataBaixaPerda{this, "DATA_BAIXA_PERDA", {.readOnly = true}};
+    TDBDateEdit E_DataFechamentoCambio{this, "DATA_FECHAMENTO_CAMBIO"};
+    TDBCurrencyEdit E_ValorFechamentoCambio{this, "VALOR_FECHAMENTO_CAMBIO", {.decimals = 4}};
+    TPanel pnlCotacaoDia{this, {.visible = false}};
+    TDBText T_CotacaoDia{this, "COTACAO_DIA"};
+    TDBText T_CotacaoEmissao{this, "COTACAO_EMISSAO"};
+    TDBEdit E_NumeroTituloBanco{this, "NUMERO_TITULO_BANCO", {.chars = 20, .enabled = false}};
+    TDBEdit E_NossoNumeroCorrespondente{this, "NOSSO_NUMERO_BCOCORRESPONDENTE", {.chars = 20, .readOnly = true}};
+
+    TTabSheet TabRecebimento{this, "Histórico Recebimento"};
+    TDBGrid grdBaixa{this, Q_Baixa, {.lines = 5}};
+    TLabel L_ValorRecebido{this, "", {.bold = true}};
+
+    TPanel pnlResumo{this};
+    TLabel L_MoedaNacional{this, "Moeda Nacional", {.bold = true}};
+    TLabel L_Liquidado{this, "Liquidado"};
+    TDBText T_Original{this, "VALOR_CONVERTIDO"};
+    TLabel T_LiquidadoNacional{this, ""};
+    TDBText T_EmAberto{this, "VALOR_ABERTO"};
+    TDBText T_Atualizado{this, "VALOR_ATUALIZADO"};
+    TDBText T_CotacaoHoje{this, "COTACAO_HOJE"};
+    TPanel pnlResumoEstrangeiro{this, {.visible = false}};
+    TLabel L_MoedaTitulo{this, "", {.bold = true}};
+    TDBText T_OriginalDolar{this, "VALOR_TOTAL_CONVERTIDO"};
+    TLabel T_LiquidadoDolar{this, ""};
+    TDBText T_EmAbertoDolar{this, "VALOR_ABERTO_DOLAR"};
+    TDBText T_AtualizadoDolar{this, "VALOR_ATUALIZADO_DOLAR"};
+    TDBText T_Cambio{this, "VALOR_CAMBIO"};
+    TLabel L_LiquidadoE1{this, "", {.visible = false}};
+    TLabel T_LiquidadoE1{this, "", {.visible = false}};
+    TLabel L_LiquidadoE2{this, "", {.visible = false}};
+    TLabel T_LiquidadoE2{this, "", {.visible = false}};
+
+    TTabSheet TabNegociacao{this, "Negociação"};
+    TDBText T_Bordero{this, {Q_Bordero, "NUMERO_BORDERO"}};
+    TDBText T_DataBordero{this, {Q_Bordero, "DATA"}};
+    TDBText T_Carteira{this, {Q_Bordero, "CODIGO_CARTEIRA"}};
+    TDBText T_DescricaoCarteira{this, {Q_Bordero, "DESCRICAO_CARTEIRA"}};
+    TDBText T_QuantidadeTitulos{this, {Q_Bordero, "QUANTIDADE_TITULOS"}};
+    TDBText T_Taxa{this, {Q_Bordero, "TAXA"}};
+    TDBText T_CustoRegistro{this, {Q_Bordero, "CUSTO_REGISTRO"}};
+    TDBText T_Factoring{this, {Q_Bordero, "CODIGO_FACTORING"}};
+    TDBText T_NomeFactoring{this, {Q_Bordero, "NOME_FACTORING"}};
+    TDBText T_BancoBordero{this, {Q_Bordero, "CODIGO_BANCO"}};
+    TDBText T_NomeBancoBordero{this, {Q_Bordero, "NOME_BANCO"}};
+    TDBText T_AgenciaBordero{this, {Q_Bordero, "AGENCIA"}};
+    TDBText T_ContaBordero{this, {Q_Bordero, "NOME_CONTA"}};
+    TDBText T_Produto{this, {Q_Bordero, "ID_PRODUTO_FINANCEIRO"}};
+    TDBText T_DescricaoProduto{this, {Q_Bordero, "DESCRICAO_PRODUTO"}};
+    TDBText T_ValorBruto{this, {Q_Bordero, "VALOR_BRUTO"}};
+    TDBText T_TaxaBanco{this, {Q_Bordero, "TAXA_BANCO"}};
+    TDBText T_Juros{this, {Q_Bordero, "JUROS"}};
+    TDBText T_Tarifa{this, {Q_Bordero, "TARIFA"}};
+    TDBText T_Recompra{this, {Q_Bordero, "RECOMPRA"}};
+    TDBText T_OutrasTaxas{this, {Q_Bordero, "OUTRAS_TAXAS"}};
+    TDBText T_ValorLiquidoBordero{this, {Q_Bordero, "VALOR_LIQUIDO"}};
+    TDBText T_CodigoDestino{this, {Q_Bordero, "CODIGO_DESTINO"}};
+    TDBText T_DescricaoDestino{this, {Q_Bordero, "DESCRICAO_DESTINO"}};
+    TRadioButton rbBanco{this, "Banco", {.enabled = false}};
+    TRadioButton rbFactoring{this, "Factoring", {.enabled = false}};
+    TCheckBox cbRetornadoCarteira{this, "Título retornado para a Carteira de Cobrança", {.enabled = false}};
+
+    TTabSheet TabConversao{this, "Conversão"};
+    TDBGrid grdOrigem{this, Q_Origem, {.lines = 5}};
+    TDBGrid grdDestino{this, Q_Destino, {.lines = 5}};
+
+    TTabSheet TabComissao{this, "Comissão"};
+    TDBGrid grdComissao{this, Q_Comissao, {.lines = 5}};
+    TPanel pnlComissaoTransferida{this, {.visible = false}};
+    TLabel L_ComissaoTransferida{this, "", {.wrap = true}};
+
+    TTabSheet TabHistCancelamento{this, "Hist. Cancelamento Baixa"};
+    TDBGrid grdHistCancelamento{this, Q_HistCancelamentoBaixa, {.lines = 6}};
+
+    TTabSheet TabLucrosPerdas{this, "Lucros e Perdas"};
+    TCampoCodigo IndiceLucroPerda{this, "CODIGO_INDICE_LUCRO_PERDA"};
+    TDBDateEdit E_DataLucroPerda{this, "DATA_LUCRO_PERDA"};
+    TDBCurrencyEdit E_ValorLucroPerda{this, "VALOR_LUCRO_PERDA"};
+
+    // The stored boletos and the credit-bureau communications of the title.
+    TQuery qryTituloReceberBoleto{this, bol::qryTituloReceberBoleto};
+    TQuery Q_InstrucaoValor{this, bol::Q_InstrucaoValor};
+    TQuery Q_VerficaConversao{this, bol::Q_VerficaConversao};
+    TQuery Q_RetiradaBanco{this, bol::Q_RetiradaBanco};
+    TQuery Q_ParametrosVenda{this, bol::Q_ParametrosVenda};
+    TTabSheet TabBoleto{this, "Boleto"};
+    TDBGrid grdBoleto{this, qryTituloReceberBoleto, {.lines = 6}};
+    TPanel pnlBotoesBoleto{this};
+    TButton b_VisualizaBoleto{this, "Visualiza", {.hint = "Mostra o boleto atual do título"}};
+    TButton b_AtualizaBoleto{this, "Atualizar", {.hint = "Gera um novo boleto"}};
+    TButton b_ComplementaBoleto{this, "Complementar", {.hint = "Boleto complementar depois de um recebimento parcial"}};
+    TButton b_SubstituiBoleto{this, "Substituir", {.hint = "Boleto substituto"}};
+    TButton b_EnviaBoleto{this, "Envia", {.hint = "Envia o boleto por e-mail ao cliente"}};
+
+    TQuery Q_OrigemSerasa{this, bol::Q_OrigemSerasa};
+    TQuery Q_BoletoSerasa{this, bol::Q_BoletoSerasa};
+    TTabSheet TabSerasa{this, "Serasa/PEFIN"};
+    TDBGrid grdOrigemSerasa{this, Q_OrigemSerasa, {.lines = 4}};
+    TDBGrid grdBoletoSerasa{this, Q_BoletoSerasa, {.lines = 4}};
+    TButton b_VisualizaSerasa{this, "Visualiza", {.enabled = false}};
+
+    /// Refreshes what the selected tab shows; also run after the charge species changes.
+    void PageControl1Change();
+    /// "Só é possível visualizar o boleto se a Nota Fiscal ... estiver Autorizada!": raised in the batch mode, shown
+    /// and aborted otherwise.
+    void VerificaSituacaoNota(const Variant& titulo);
+    void B_VisualizaBoletoClick();
+    void B_AtualizaBoletoClick();
+    void B_ComplementaBoletoClick();
+    void B_SubstituiBoletoClick();
+    void B_EnviaBoletoClick();
+    void B_VisualizaSerasaClick();
 
     TSpeedButton b_parcela{this, "G&erar Parcelas", Icon::Add, {.hint = "Gera as parcelas do Título"}};
     TSpeedButton B_EnviarAprovacao{this, "Enviar Aprovação", Icon::Send, {.hint = "Enviar Título para Aprovação"}};
@@ -137,6 +271,21 @@ private:
     void VencimentoOriginalSaiu();
     void OrigemMudou();
     void LigaListas();
+    void LigaInformacoes();
+    void LigaBoletos();
+    /// The receipt history, the negotiation, the currency summary and the invoice of the title.
+    void AbreInformacoes();
+    void AbreResumo();
+    void MostraComissaoTransferida();
+    void ListaConversoes();
+    void IndiceLucroPerdaSaiu();
+    /// All five buttons by the charge species and the origin; a card-paid title keeps only "Visualiza" and "Envia".
+    void HabilitaBotoesBoleto();
+    /// Steps 25 of the showing: consultation from the collection parameters locks all, a card payment the boletos.
+    void AplicaConsultaOuCartao();
+    bool PossuiBoleto();
+    /// The bank-withdrawal instruction and an updated value above 0 open the complementary or substitute title.
+    void AbreComplementar(const QString& origem, const QString& caption);
     void LigaInstrucoes();
     void InstrucaoMudou();
     void AdicionaInstrucao();

@@ -99,7 +99,11 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaCampos()
             Refuse("Objeto de Custo Desativado!!", ObjetoCusto.Edit);
     };
     EspecieCobranca.Liga({.Sql = sql::PesquisaEspeciesCobranca, .ResultField = 1}, sql::DescricaoEspecieCobranca);
-    EspecieCobranca.OnExit = {this, &TF_Titulo_Receber_Novo_Detalhe::EspecieCobrancaSaiu};
+    // The boleto buttons follow the charge species.
+    EspecieCobranca.OnExit = [this] {
+        EspecieCobrancaSaiu();
+        PageControl1Change();
+    };
     Banco.Liga(palavra(sql::PesquisaBancos), sql::NomeBanco);
     Banco.Edit.OnEnter = [this] { OldCodBanco = MainTable["CODIGO_BANCO"].AsFloat(); };
     Banco.OnExit = {this, &TF_Titulo_Receber_Novo_Detalhe::BancoSaiu};

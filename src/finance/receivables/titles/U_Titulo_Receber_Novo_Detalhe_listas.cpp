@@ -42,10 +42,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaListas()
     Q_Comentario.BeforePost = [](TDataSet& comentario) {
         comentario["COMENTARIO_GRID"] = comentario["COMENTARIO"].AsString().left(200);
     };
-    PageControl1.OnChange = [this] {
-        if (PageControl1.ActivePage() == &TabComentarios)
-            Q_Comentario.Reopen({{"TITULO", MainTable["CHAVE"].Value()}});
-    };
+    PageControl1.OnChange = {this, &TF_Titulo_Receber_Novo_Detalhe::PageControl1Change};
     b_AdicionaComentario.OnClick = [this] { F_Acompanhamento_Titulo_Receber->NovoRegistro(Q_Comentario); };
     b_ModificaComentario.OnClick = {this, &TF_Titulo_Receber_Novo_Detalhe::ModificaComentario};
     grdComentario.OnDblClick = {this, &TF_Titulo_Receber_Novo_Detalhe::ModificaComentario};
