@@ -5,7 +5,7 @@
 #include "finance/receivables/boletos/GeracaoBoleto.h"
 #include "finance/receivables/boletos/U_Notify.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
-#include "finance/receivables/titles/BoletosDoTitulo.h"
+#include "finance/receivables/titles/AcoesBoleto.h"
 
 #include <QFileInfo>
 
@@ -50,16 +50,16 @@ void EnviaBoletoTitulo(const TDataSet& titulo, const TDataSet& parametro)
 
 void LigaBoletosDoTitulo()
 {
-    AcoesBoletoTitulo.Visualiza = [](const Variant&, const Variant& titulo) {
+    BoletosDosTitulos.Visualiza = [](const Variant&, const Variant& titulo) {
         TF_eDocImpressaoBoleto().ImprimeBoletoGerado(titulo, true);
     };
-    AcoesBoletoTitulo.Atualiza = [](const Variant& titulo, bool valorDocumento) {
+    BoletosDosTitulos.Atualiza = [](const Variant& titulo, bool valorDocumento) {
         auto dialogo = F_Titulo_Receber_Novo_Detalhe_Boleto.Scoped();
         dialogo->setSequencialTitulo(titulo);
         dialogo->habilitaOpcaoValorDocumento(valorDocumento);
         dialogo->ShowModal();
         return dialogo->getNovoBoletoGerado();
     };
-    AcoesBoletoTitulo.Envia = EnviaBoletoTitulo;
-    AcoesBoletoTitulo.VisualizaPefin = [](const Variant& item, bool lote) { VisualizaBoletoPefin(item, lote); };
+    BoletosDosTitulos.Envia = EnviaBoletoTitulo;
+    BoletosDosTitulos.VisualizaPefin = [](const Variant& item, bool lote) { VisualizaBoletoPefin(item, lote); };
 }

@@ -1,6 +1,8 @@
 #include "finance/receivables/boletos/LoteBoleto.h"
 
+#include "finance/receivables/boletos/AcoesTitulo.h"
 #include "finance/receivables/boletos/U_Rel_DivergenciaHomologacao.h"
+#include "finance/receivables/titles/TituloReceber.h"
 
 #include "finance/receivables/boletos/GeracaoBoleto.h"
 #include "finance/receivables/boletos/LoteBoleto.sql.h"
@@ -34,7 +36,7 @@ QStringList Impedimentos(const Novo& titulo, TF_Titulo_Receber_Novo_Detalhe& edi
         return {"Não é permitido gerar boleto de títulos liquidados!"};
     QStringList motivos;
     try {
-        VerificaSituacaoNota(titulo.chave, true);
+        titulo_receber::VerificaSituacaoNota(titulo.chave, true);
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& e) {
@@ -62,19 +64,7 @@ void InstalaBoletosDosTitulos()
     BoletosDosTitulos.GeraNovos = GeraNovosBoletos;
     BoletosDosTitulos.Reimprime = ReimprimeBoleto;
     BoletosDosTitulos.ExibeDivergenciasHomologacao = ExibeDivergenciasHomologacao;
-}
-
-void VerificaSituacaoNota(const Variant& titulo, bool lote)
-{
-    auto nota = CriaQuery(sql::SituacaoNota, {{"TITULO", titulo}});
-    if (nota.IsEmpty() || nota["SITUACAO"].AsString() == "A")
-        return;
-    const QString texto = "Só é possível visualizar o boleto se a Nota Fiscal " + nota["NUMERO_DOCUMENTO"].AsString() +
-                          " estiver Autorizada!";
-    if (lote)
-        Raise(texto);
-    ShowError(texto + " Por favor, verifique!");
-    Abort();
+    LigaBoletosDoTitulo();
 }
 
 void GeraNovosBoletos(TF_Titulo_Receber_Novo& lista)

@@ -14,6 +14,3 @@ void GeraNovosBoletos(TF_Titulo_Receber_Novo& lista);
 /// A marked title with a stored boleto: through the options dialog the first time in the batch, afterwards viewed or
 /// printed again as chosen there.
 void ReimprimeBoleto(TF_Titulo_Receber_Novo& lista, const Variant& chave, const Variant& empresa);
-
-/// "Só é possível visualizar o boleto se a Nota Fiscal ... estiver Autorizada!": raised in a batch, else shown.
-void VerificaSituacaoNota(const Variant& titulo, bool lote);

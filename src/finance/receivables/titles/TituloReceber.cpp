@@ -2,6 +2,8 @@
 
 #include "finance/receivables/titles/TituloReceber.sql.h"
 #include "frame/Consultas.h"
+#include "platform/core/Errors.h"
+#include "platform/ui/Dialogs.h"
 
 using sql = TituloReceber_sql;
 
@@ -65,6 +67,19 @@ Currency ValorMora(const Variant& chave, TDateTime base)
 bool BoletoGerado(const Variant& chave)
 {
     return Existe(sql::BoletoGerado, {{"TITULO", chave}});
+}
+
+void VerificaSituacaoNota(const Variant& titulo, bool lote)
+{
+    auto nota = CriaQuery(sql::SituacaoNota, {{"TITULO", titulo}});
+    if (nota.IsEmpty() || nota["SITUACAO"].AsString() == "A")
+        return;
+    const QString texto = "Só é possível visualizar o boleto se a Nota Fiscal " + nota["NUMERO_DOCUMENTO"].AsString() +
+                          " estiver Autorizada!";
+    if (lote)
+        Raise(texto);
+    ShowError(texto + " Por favor, verifique!");
+    Abort();
 }
 
 } // namespace titulo_receber

@@ -37,4 +37,8 @@ Currency ValorMora(const Variant& chave, TDateTime base);
 /// Whether a boleto was produced: at least one stored boleto, and no inconsistency left.
 bool BoletoGerado(const Variant& chave);
 
+/// "Só é possível visualizar o boleto se a Nota Fiscal ... estiver Autorizada!": raised in a batch, else shown and
+/// aborted. A title without an invoice passes.
+void VerificaSituacaoNota(const Variant& titulo, bool lote);
+
 } // namespace titulo_receber

@@ -225,9 +225,6 @@ public:
 
     /// Refreshes what the selected tab shows; also run after the charge species changes.
     void PageControl1Change();
-    /// "Só é possível visualizar o boleto se a Nota Fiscal ... estiver Autorizada!": raised in the batch mode, shown
-    /// and aborted otherwise.
-    void VerificaSituacaoNota(const Variant& titulo);
     void B_VisualizaBoletoClick();
     void B_AtualizaBoletoClick();
     void B_ComplementaBoletoClick();

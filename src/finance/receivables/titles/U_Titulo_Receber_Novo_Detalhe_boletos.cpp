@@ -1,6 +1,7 @@
 // The "Boleto" and "Serasa/PEFIN" tabs of the title editor: the stored boletos of the title and what may be done with
 // them, and the boletos of the credit-bureau communications that include the title.
-#include "finance/receivables/titles/BoletosDoTitulo.h"
+#include "finance/receivables/titles/AcoesBoleto.h"
+#include "finance/receivables/titles/TituloReceber.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -68,19 +69,6 @@ void TF_Titulo_Receber_Novo_Detalhe::AplicaConsultaOuCartao()
     }
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::VerificaSituacaoNota(const Variant& titulo)
-{
-    auto nota = CriaQuery(bol::NotaDoTitulo, {{"TITULO", titulo}});
-    if (nota.IsEmpty() || nota["SITUACAO"].AsString() == "A")
-        return;
-    const QString texto = "Só é possível visualizar o boleto se a Nota Fiscal " + nota["NUMERO_DOCUMENTO"].AsString() +
-                          " estiver Autorizada!";
-    if (ImpressaoBoletoPelaTelaTituloReceber)
-        Raise(texto);
-    ShowError(texto + " Por favor, verifique!");
-    Abort();
-}
-
 void TF_Titulo_Receber_Novo_Detalhe::B_VisualizaBoletoClick()
 {
     if (!b_VisualizaBoleto.Enabled())
@@ -91,8 +79,8 @@ void TF_Titulo_Receber_Novo_Detalhe::B_VisualizaBoletoClick()
             B_AtualizaBoletoClick();
         return;
     }
-    VerificaSituacaoNota(titulo);
-    Acao(AcoesBoletoTitulo.Visualiza, "Visualização do boleto do título")(MainTable["CODIGO_EMPRESA"].Value(), titulo);
+    titulo_receber::VerificaSituacaoNota(titulo, ImpressaoBoletoPelaTelaTituloReceber);
+    Acao(BoletosDosTitulos.Visualiza, "Visualização do boleto do título")(MainTable["CODIGO_EMPRESA"].Value(), titulo);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_AtualizaBoletoClick()
@@ -111,7 +99,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_AtualizaBoletoClick()
              "opções substituir ou complementar");
         Abort();
     }
-    VerificaSituacaoNota(titulo);
+    titulo_receber::VerificaSituacaoNota(titulo, ImpressaoBoletoPelaTelaTituloReceber);
     if (Existe(sql::PossuiRecebimento, {{"TITULO", titulo}})) {
         Inform(possuiRecebimento);
         return;
@@ -129,7 +117,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_AtualizaBoletoClick()
         return;
     Q_ParametrosVenda.Reopen({{"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()}});
     const bool valorDocumento = Q_ParametrosVenda["DESCONTO_ABATIMENTO_BOLETO"].AsInteger() == 1;
-    if (Acao(AcoesBoletoTitulo.Atualiza, "Geração do boleto do título")(titulo, valorDocumento))
+    if (Acao(BoletosDosTitulos.Atualiza, "Geração do boleto do título")(titulo, valorDocumento))
         qryTituloReceberBoleto.Reopen({{"TITULO", titulo}});
 }
 
@@ -139,13 +127,13 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreComplementar(const QString& origem, con
     Q_ParametrosVenda.Reopen({{"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()}});
     Q_RetiradaBanco.Reopen({{"TITULO", titulo}});
     const bool retirada = Q_RetiradaBanco["POSSUI_RETIRADA_BANCO"].AsInteger() == 1;
-    const double atualizado = SelectValue(bol::ValorAtualizado, {{"TITULO", titulo}}).AsFloat();
+    const Currency atualizado = titulo_receber::ValorAtualizado(titulo, DataHoraServidor().DateOnly());
     const QString instrucao = Q_ParametrosVenda["CODIGO_INSTRUCAO_CANCELAMENTO"].AsString();
-    if (retirada && atualizado > 0) {
-        Acao(AcoesBoletoTitulo.Complementa, qPrintable(caption))(titulo, origem);
+    if (retirada && atualizado > Currency()) {
+        Acao(BoletosDosTitulos.Complementa, qPrintable(caption))(titulo, origem);
         if (!MainTable->Editing())
             MainTable->Edit();
-        MainTable["VALOR_ABERTO"] = SelectValue(bol::ValorAberto, {{"TITULO", titulo}});
+        MainTable["VALOR_ABERTO"] = titulo_receber::ValorAberto(titulo).ToDouble();
         FormShow();
         return;
     }
@@ -168,7 +156,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_ComplementaBoletoClick()
         Inform(naoGerado);
         return;
     }
-    VerificaSituacaoNota(titulo);
+    titulo_receber::VerificaSituacaoNota(titulo, ImpressaoBoletoPelaTelaTituloReceber);
     Q_VerficaConversao.Reopen({{"TITULO", titulo}});
     if (!Q_VerficaConversao.IsEmpty()) {
         ShowError("Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto Substituto "
@@ -192,7 +180,7 @@ void TF_Titulo_Receber_Novo_Detalhe::B_SubstituiBoletoClick()
         Inform(naoGerado);
         return;
     }
-    VerificaSituacaoNota(titulo);
+    titulo_receber::VerificaSituacaoNota(titulo, ImpressaoBoletoPelaTelaTituloReceber);
     Q_VerficaConversao.Reopen({{"TITULO", titulo}});
     if (!Q_VerficaConversao.IsEmpty()) {
         ShowError("Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto Substituto "
@@ -218,14 +206,14 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviaBoletoClick()
     if (!Confirm("Deseja Gerar Notificação para o Título Selecionado?"))
         return;
     Q_Parametro.Reopen({{"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()}});
-    Acao(AcoesBoletoTitulo.Envia, "Notificação do boleto do título")(*MainTable, Q_Parametro);
+    Acao(BoletosDosTitulos.Envia, "Notificação do boleto do título")(*MainTable, Q_Parametro);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::B_VisualizaSerasaClick()
 {
     if (!b_VisualizaSerasa.Enabled() || Q_BoletoSerasa.IsEmpty())
         return;
-    Acao(AcoesBoletoTitulo.VisualizaPefin, "Boleto da comunicação ao Serasa")(
+    Acao(BoletosDosTitulos.VisualizaPefin, "Boleto da comunicação ao Serasa")(
         Q_BoletoSerasa["ID_SERASA_PEFIN_ITEM"].Value(), ImpressaoBoletoPelaTelaTituloReceber);
     Q_BoletoSerasa.Reopen({{"TITULO", MainTable["CHAVE"].Value()}});
 }

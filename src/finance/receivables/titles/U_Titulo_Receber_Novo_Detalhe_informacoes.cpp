@@ -1,5 +1,6 @@
 // What the title editor shows of the title's history: receipts, negotiation batch, conversions, commissions,
 // cancelled settlements, its position by currency and its profit-and-loss revaluation.
+#include "finance/receivables/titles/TituloReceber.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -166,7 +167,7 @@ void TF_Titulo_Receber_Novo_Detalhe::IndiceLucroPerdaSaiu()
 {
     if (!MainTable->Editing() || MainTable["CODIGO_INDICE_LUCRO_PERDA"].IsNull())
         return;
-    const double aberto = SelectValue(bol::ValorAberto, {{"TITULO", MainTable["CHAVE"].Value()}}).AsFloat();
+    const double aberto = titulo_receber::ValorAberto(MainTable["CHAVE"].Value()).ToDouble();
     const double cotacao = SelectValue(info::CotacaoIndice, {{"INDICE", MainTable["CODIGO_INDICE_LUCRO_PERDA"].Value()},
                                                              {"DATA", MainTable["DATA_VENCIMENTO"].Value()}})
                                .AsFloat();

@@ -1,7 +1,7 @@
 #include "finance/receivables/boletos/AcoesTitulo.h"
 #include "finance/receivables/boletos/U_Notify.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
-#include "finance/receivables/titles/BoletosDoTitulo.h"
+#include "finance/receivables/titles/AcoesBoleto.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
@@ -17,7 +17,7 @@ using Detalhe = TF_Titulo_Receber_Novo_Detalhe;
 struct TituloAbas : ScreenTest {
     Abertos desktop;
     Temporarily<Desktop*> swap{Desktop::Current, &desktop};
-    Temporarily<BoletosDoTitulo> acoes{AcoesBoletoTitulo, AcoesBoletoTitulo};
+    Temporarily<AcoesBoleto> acoes{BoletosDosTitulos, BoletosDosTitulos};
 
     TituloAbas() { LigaBoletosDoTitulo(); }
 
@@ -246,8 +246,8 @@ TEST_F(TituloAbas, TheBoletoActionsRefuseAsTheTitleStands)
 
 TEST_F(TituloAbas, AnUnauthorisedInvoiceKeepsTheBoletoFromBeingSeen)
 {
-    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO) VALUES (8801, 'P')");
-    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 8801, NOTA_SAIDA = 4931 WHERE SEQUENCIAL_NOTA_SAIDA = "
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SITUACAO, NUMERO_DOCUMENTO) VALUES (8801, 'P', 4931)");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET ID_NOTA_FISCAL = 8801 WHERE SEQUENCIAL_NOTA_SAIDA = "
         "(SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA)");
     Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB, SEQUENCIAL_TITULO_RECEBER, "
         "SEQUENCIAL_NOTA_SAIDA) SELECT 1, 3, MIN(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA");
