@@ -16,6 +16,7 @@ TF_Notify::TF_Notify() : TF_Single_Form5("Notificação")
     b_DesmarcarTodos.OnClick = [this] { Marca([](int) { return 0; }); };
     b_InverterSelecao.OnClick = [this] { Marca([](int marca) { return marca == 1 ? 0 : 1; }); };
     Q_Anexos.Open();
+    Q_Destinatario.Open();
 }
 
 QString TF_Notify::TipoEmail() const

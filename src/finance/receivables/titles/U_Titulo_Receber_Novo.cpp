@@ -2,6 +2,7 @@
 
 #include "finance/receivables/titles/ExportacaoTitulos.h"
 
+#include "finance/receivables/titles/U_Titulo_Receber_Inconsistencias.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.sql.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/Relatorios.h"
@@ -174,6 +175,13 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo() : TF_EntryGrid2("Títulos a Rec
     Q_Titulo_Receber.AfterPost = {this, &TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost};
     SetGrid(grd_TituloReceber);
     SetEditor(F_Titulo_Receber_Novo_Detalhe.Create(*this));
+    F_Titulo_Receber_Inconsistencias.Create(*this);
+    grd_TituloReceber["GERADO"].OnButtonClick = [this] {
+        if (Q_Titulo_Receber["QTDE_INCONSISTENCIAS"].AsInteger() == 0)
+            return;
+        F_Titulo_Receber_Inconsistencias->SequencialTitulo = Q_Titulo_Receber["CHAVE"].Value();
+        F_Titulo_Receber_Inconsistencias->ShowModal();
+    };
 
     Q_Empresa.SetSQL(sql::Q_Empresa);
     Q_Empresa.Open();

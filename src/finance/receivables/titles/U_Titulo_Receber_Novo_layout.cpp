@@ -66,5 +66,9 @@ void TF_Titulo_Receber_Novo::Arrange()
     grd_TituloReceber.OnDrawCell = [](GridCell& cell) {
         if (cell["DATA_BAIXA"].IsNull())
             cell.color = cell["DATA_VENCIMENTO"].AsDateTime() < Today() ? Color::Red : Color::Blue;
+        // A title that got no boleto shows why.
+        if (cell.column.FieldName() == "GERADO" && cell["GERADO"].AsString() == "Não" &&
+            cell["QTDE_INCONSISTENCIAS"].AsInteger() > 0)
+            cell.button = true;
     };
 }

@@ -2,6 +2,7 @@
 
 #include "finance/receivables/titles/U_Acompanhamento_Titulo_Receber.h"
 #include "finance/receivables/titles/U_GerarParcelasContasReceber.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Inconsistencias.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe_Instrucao.h"
@@ -16,3 +17,4 @@ SWEEP(TF_Acompanhamento_Titulo_Receber,
 SWEEP(TF_Titulo_Receber_Novo_Detalhe_Instrucao,
       (OpenEdit(F_Titulo_Receber_Novo_Detalhe, Open(F_Titulo_Receber_Novo).MainTable),
        OpenNew(F_Titulo_Receber_Novo_Detalhe_Instrucao, F_Titulo_Receber_Novo_Detalhe->Q_Instrucao)))
+SWEEP(TF_Titulo_Receber_Inconsistencias, Open(F_Titulo_Receber_Inconsistencias))

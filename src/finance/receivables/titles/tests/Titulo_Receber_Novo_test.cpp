@@ -1,3 +1,4 @@
+#include "finance/receivables/titles/U_Titulo_Receber_Inconsistencias.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 
 #include "finance/receivables/titles/ExportacaoTitulos.h"
@@ -192,4 +193,18 @@ TEST_F(TitulosReceber, ShowsATitlesApprovalSheetAndSaysSoWhenThereIsNone)
     lista.GeraRelatorio(0, Today(), 999);
     lista.GeraRelatorio(1, Today(), 999); // nothing stored, nothing said
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_ANEXO").AsInteger(), 0);
+}
+
+TEST_F(TitulosReceber, AnInconsistencyOfATitleWithoutBoletoIsOpenedFromItsCell)
+{
+    Sql("INSERT INTO TALVO_FIN.TITULO_RECEB_INCONSISTENCIA (ID_TITULO_RECEB_INCONSISTENCIA, SEQUENCIAL_TITULO_RECEBER, "
+        "MENSAGEM) VALUES (2, 3, 'Não foi informado a Conta Corrente no Título a Receber!')");
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    user.ExpectModal<TF_Titulo_Receber_Inconsistencias>([&](TF_Titulo_Receber_Inconsistencias& detalhes) {
+        EXPECT_EQ(ColumnTexts(detalhes.grdInconsistencia, "MENSAGEM"),
+                  QStringList{"Não foi informado a Conta Corrente no Título a Receber!"});
+        user.Screenshot(detalhes);
+        user.Click(detalhes.B_Sair);
+    });
+    user.ClickCellButton(lista.grd_TituloReceber, {"CHAVE", 3}, "GERADO");
 }
