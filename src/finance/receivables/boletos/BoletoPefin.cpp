@@ -36,8 +36,7 @@ void VisualizaBoletoPefin(const Variant& item, bool lote)
     if (!banco.InTransaction())
         IniciaTransacao(banco);
     try {
-        ExecutaBloco(sql::GeraBoletoPefin, {{"ITEM", item}});
-        const Variant titulo = SelectValue(sql::TituloGerado, {{"ITEM", item}});
+        const Variant titulo = ExecutaBloco(sql::GeraBoletoPefin, {{"ITEM", item}, {"TITULO", 0}})["TITULO"];
         ClausulaIn chave{10, {titulo}};
         TF_eDocImpressaoBoleto run;
         run.ImpressaoBoletoPelaTelaTituloReceber = lote;

@@ -12,9 +12,9 @@ TF_Notify::TF_Notify() : TF_Single_Form5("Notificação")
     btnAnexarArquivo.OnClick = {this, &TF_Notify::btnAnexarArquivoClick};
     btnRemoverAnexo.OnClick = {this, &TF_Notify::btnRemoverAnexoClick};
     lvAnexos.OnDblClick = {this, &TF_Notify::lvAnexosDblClick};
-    b_SelecionarTodos.OnClick = [this] { Marca([](int) { return 1; }); };
-    b_DesmarcarTodos.OnClick = [this] { Marca([](int) { return 0; }); };
-    b_InverterSelecao.OnClick = [this] { Marca([](int marca) { return marca == 1 ? 0 : 1; }); };
+    b_SelecionarTodos.OnClick = {this, &TF_Notify::b_SelecionarTodosClick};
+    b_DesmarcarTodos.OnClick = {this, &TF_Notify::b_DesmarcarTodosClick};
+    b_InverterSelecao.OnClick = {this, &TF_Notify::b_InverterSelecaoClick};
     Q_Anexos.Open();
     Q_Destinatario.Open();
 }
@@ -98,6 +98,21 @@ void TF_Notify::Marca(const std::function<int(int)>& marca)
         Q_Destinatario["SELECIONADO"] = marca(Q_Destinatario["SELECIONADO"].AsInteger());
         Q_Destinatario.Post();
     });
+}
+
+void TF_Notify::b_SelecionarTodosClick()
+{
+    Marca([](int) { return 1; });
+}
+
+void TF_Notify::b_DesmarcarTodosClick()
+{
+    Marca([](int) { return 0; });
+}
+
+void TF_Notify::b_InverterSelecaoClick()
+{
+    Marca([](int marca) { return marca == 1 ? 0 : 1; });
 }
 
 void TF_Notify::btnEmailDestinatarioClick()
@@ -214,11 +229,11 @@ void TF_Notify::btnEnviarClick()
         return;
     }
     try {
-        std::vector<TNotificacoes> lista = alimentarListaNotificacoes();
-        if (validarListaDeEmail(lista)) {
-            GravaEmailsEntidade(lista);
+        std::vector<TNotificacoes> listaNotificacoes = alimentarListaNotificacoes();
+        if (validarListaDeEmail(listaNotificacoes)) {
+            GravaEmailsEntidade(listaNotificacoes);
             // Each failure has been shown as it happened; success is claimed only when every one was queued.
-            if (notificar(lista))
+            if (notificar(listaNotificacoes))
                 Inform("Notificações Geradas com Sucesso!");
         }
     } catch (const EAbort&) {

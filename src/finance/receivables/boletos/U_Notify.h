@@ -59,6 +59,9 @@ private:
     std::vector<TNotificacoes> alimentarListaNotificacoes();
     void GravaEmailsEntidade(const std::vector<TNotificacoes>& lista);
     void btnEnviarClick();
+    void b_SelecionarTodosClick();
+    void b_DesmarcarTodosClick();
+    void b_InverterSelecaoClick();
     void btnEmailDestinatarioClick();
     void btnLocalizarAssuntoClick();
     void btnAnexarArquivoClick();

@@ -23,8 +23,8 @@ void TF_Titulo_Receber_Novo_Detalhe::Arrange()
             {"Banco", Banco},
             {L_Conta, Row{E_Conta, b_conta, T_NomeConta}},
         },
-        Panel{pnlCorrespondente, Row{"Banco Correspondente", T_BancoCorrespondente, "Conta", T_ContaCorrespondente,
-                                     T_NomeContaCorrespondente, Stretch}},
+        Panel{pnlCorrespondente, Row{"Banco Correspondente", T_BancoCorrespondente, "Conta Correspondente",
+                                     T_ContaCorrespondente, T_NomeContaCorrespondente, Stretch}},
         R_Origem,
         Tabs{
             PageControl1,
