@@ -281,6 +281,9 @@ private:
     /// Steps 25 of the showing: consultation from the collection parameters locks all, a card payment the boletos.
     void AplicaConsultaOuCartao();
     bool PossuiBoleto();
+    /// What "Complementar" and "Substituir" ask first: a stored boleto, an authorised invoice, and a title that no
+    /// substitute or complementary boleto made.
+    bool RefazBoleto(const QString& tipo);
     /// The bank-withdrawal instruction and an updated value above 0 open the complementary or substitute title.
     void AbreComplementar(const QString& origem, const QString& caption);
     void LigaInstrucoes();

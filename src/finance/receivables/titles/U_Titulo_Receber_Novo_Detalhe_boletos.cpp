@@ -147,23 +147,29 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreComplementar(const QString& origem, con
                ") de retirada do banco. Por favor verifique!");
 }
 
-void TF_Titulo_Receber_Novo_Detalhe::B_ComplementaBoletoClick()
+bool TF_Titulo_Receber_Novo_Detalhe::RefazBoleto(const QString& tipo)
 {
-    if (!b_ComplementaBoleto.Enabled())
-        return;
     const Variant titulo = MainTable["CHAVE"].Value();
     if (!PossuiBoleto()) {
         Inform(naoGerado);
-        return;
+        return false;
     }
     titulo_receber::VerificaSituacaoNota(titulo, ImpressaoBoletoPelaTelaTituloReceber);
+    // A title that a substitute or complementary boleto made is not made again.
     Q_VerficaConversao.Reopen({{"TITULO", titulo}});
     if (!Q_VerficaConversao.IsEmpty()) {
-        ShowError("Não é permitido gerar um Boleto Complementar de um Título que foi originado de um Boleto Substituto "
-                  "ou Complementar! ");
+        ShowError("Não é permitido gerar um Boleto " + tipo +
+                  " de um Título que foi originado de um Boleto Substituto ou Complementar! ");
         Abort();
     }
-    if (!Existe(sql::PossuiRecebimento, {{"TITULO", titulo}})) {
+    return true;
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::B_ComplementaBoletoClick()
+{
+    if (!b_ComplementaBoleto.Enabled() || !RefazBoleto("Complementar"))
+        return;
+    if (!Existe(sql::PossuiRecebimento, {{"TITULO", MainTable["CHAVE"].Value()}})) {
         Inform("Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a "
                "opção Substituir!");
         return;
@@ -173,21 +179,9 @@ void TF_Titulo_Receber_Novo_Detalhe::B_ComplementaBoletoClick()
 
 void TF_Titulo_Receber_Novo_Detalhe::B_SubstituiBoletoClick()
 {
-    if (!b_SubstituiBoleto.Enabled())
+    if (!b_SubstituiBoleto.Enabled() || !RefazBoleto("Substituto"))
         return;
-    const Variant titulo = MainTable["CHAVE"].Value();
-    if (!PossuiBoleto()) {
-        Inform(naoGerado);
-        return;
-    }
-    titulo_receber::VerificaSituacaoNota(titulo, ImpressaoBoletoPelaTelaTituloReceber);
-    Q_VerficaConversao.Reopen({{"TITULO", titulo}});
-    if (!Q_VerficaConversao.IsEmpty()) {
-        ShowError("Não é permitido gerar um Boleto Substituto de um Título que foi originado de um Boleto Substituto "
-                  "ou Complementar! ");
-        Abort();
-    }
-    if (Existe(sql::PossuiRecebimento, {{"TITULO", titulo}})) {
+    if (Existe(sql::PossuiRecebimento, {{"TITULO", MainTable["CHAVE"].Value()}})) {
         Inform(possuiRecebimento);
         return;
     }

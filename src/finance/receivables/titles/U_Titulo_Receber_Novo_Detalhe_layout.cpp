@@ -141,7 +141,8 @@ void TF_Titulo_Receber_Novo_Detalhe::Arrange()
         {"OBSERVACAO", "Observação", Col::Width{30}},
         {"ORIGEM", "Origem"},
     });
-    grdOrigem.SetColumns({
+    // The titles that a conversion or a credit-bureau communication started from.
+    const std::vector<ColumnDef> titulos{
         {"CODIGO_EMPRESA", "Empresa"},
         {"SEQUENCIAL_TITULO_RECEBER", "Chave"},
         {"CODIGO_INDICE", "Índice"},
@@ -149,7 +150,8 @@ void TF_Titulo_Receber_Novo_Detalhe::Arrange()
         {"NUMERO_TITULO", "Número Título"},
         {"DATA_VENCIMENTO", "Vencimento"},
         {"VALOR", "Valor"},
-    });
+    };
+    grdOrigem.SetColumns(titulos);
     grdDestino.SetColumns({
         {"CODIGO_EMPRESA_LOCAL", "Local"},
         {"CODIGO_EMPRESA", "Empresa"},
@@ -197,15 +199,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Arrange()
         {"VALOR_BOLETO", "Valor Boleto"},
         {"JUSTIFICATIVA", "Justificativa", Col::Width{40}},
     });
-    grdOrigemSerasa.SetColumns({
-        {"CODIGO_EMPRESA", "Empresa"},
-        {"SEQUENCIAL_TITULO_RECEBER", "Chave"},
-        {"CODIGO_INDICE", "Índice"},
-        {"CODIGO_ESPECIE", "Espécie"},
-        {"NUMERO_TITULO", "Número Título"},
-        {"DATA_VENCIMENTO", "Vencimento"},
-        {"VALOR", "Valor"},
-    });
+    grdOrigemSerasa.SetColumns(titulos);
     grdBoletoSerasa.SetColumns({
         {"CODIGO_EMPRESA", "Empresa"},
         {"NUMERO_TITULO", "Número Título"},
