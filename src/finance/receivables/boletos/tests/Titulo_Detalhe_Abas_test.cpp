@@ -331,3 +331,30 @@ TEST_F(TituloAbas, TheCreditBureauBoletoIsShownOnlyFromAClosedBatch)
     EXPECT_TRUE(SelectValue("SELECT SEQUENCIAL_TITULO_GERADO FROM TALVO_FIN.SERASA_PEFIN_ITEM").IsNull());
     user.Screenshot(detalhe);
 }
+
+TEST_F(TituloAbas, ProfitAndLossRevaluesTheOpenValueAtTheDueDateRateWhereTheCompanyKeepsIt)
+{
+    EXPECT_FALSE(Edita(3).TabLucrosPerdas.TabVisible());
+
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_LUCRO_PERDA = 1");
+    Sql("INSERT INTO TALVO_FIN.COTACAO_INDICE (CODIGO_INDICE, DATA, VALOR) "
+        "SELECT 2, DATA_VENCIMENTO, 5.5 FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    auto& detalhe = Edita(3);
+    ASSERT_TRUE(detalhe.TabLucrosPerdas.TabVisible());
+    user.OpenTab(detalhe.TabLucrosPerdas);
+    user.TypeAndLeave(detalhe.IndiceLucroPerda.Edit, "2");
+    EXPECT_DOUBLE_EQ(detalhe.MainTable["VALOR_LUCRO_PERDA"].AsFloat(), 41140); // 7480 open at 5.5
+}
+
+TEST_F(TituloAbas, TheDocumentTabShowsTheInvoiceOfTheTitle)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 4931, ESPECIE = 'NF', SERIE = '1' WHERE SEQUENCIAL_NOTA_SAIDA = "
+        "(SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA)");
+    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB, SEQUENCIAL_TITULO_RECEBER, "
+        "SEQUENCIAL_NOTA_SAIDA) SELECT 1, 3, MIN(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA");
+    auto& detalhe = Edita(3);
+    EXPECT_EQ(detalhe.T_NotaSaida.Caption(), "4931");
+    EXPECT_EQ(detalhe.T_EspecieNota.Caption(), "NF");
+    EXPECT_EQ(detalhe.T_SerieNota.Caption(), "1");
+    user.Screenshot(detalhe, "TF_Titulo_Receber_Novo_Detalhe_Documento");
+}
