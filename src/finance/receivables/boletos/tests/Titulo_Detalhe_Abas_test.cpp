@@ -209,7 +209,7 @@ TEST_F(TituloAbas, UpdateIssuesABoletoThroughTheOptionsDialogAndViewShowsIt)
     user.Click(detalhe.b_VisualizaBoleto);
     ASSERT_EQ(desktop.abertos.size(), 2);
     EXPECT_TRUE(desktop.abertos.back().endsWith(".pdf"));
-    user.Screenshot(detalhe, "TF_Titulo_Receber_Novo_Detalhe_Boleto");
+    user.Screenshot(detalhe, "TF_Titulo_Receber_Novo_Detalhe_AbaBoleto");
 }
 
 TEST_F(TituloAbas, TheBoletoActionsRefuseAsTheTitleStands)
