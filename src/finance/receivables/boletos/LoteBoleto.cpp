@@ -1,13 +1,12 @@
 #include "finance/receivables/boletos/LoteBoleto.h"
 
 #include "finance/receivables/boletos/AcoesTitulo.h"
-#include "finance/receivables/boletos/U_Rel_DivergenciaHomologacao.h"
-#include "finance/receivables/titles/TituloReceber.h"
-
 #include "finance/receivables/boletos/GeracaoBoleto.h"
 #include "finance/receivables/boletos/LoteBoleto.sql.h"
+#include "finance/receivables/boletos/U_Rel_DivergenciaHomologacao.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/titles/AcoesBoleto.h"
+#include "finance/receivables/titles/TituloReceber.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.sql.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 
