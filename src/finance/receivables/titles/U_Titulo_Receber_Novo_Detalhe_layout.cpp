@@ -152,16 +152,9 @@ void TF_Titulo_Receber_Novo_Detalhe::Arrange()
         {"VALOR", "Valor"},
     };
     grdOrigem.SetColumns(titulos);
-    grdDestino.SetColumns({
-        {"CODIGO_EMPRESA_LOCAL", "Local"},
-        {"CODIGO_EMPRESA", "Empresa"},
-        {"SEQUENCIAL_TITULO_RECEBER", "Chave"},
-        {"CODIGO_INDICE", "Índice"},
-        {"CODIGO_ESPECIE", "Espécie"},
-        {"NUMERO_TITULO", "Número Título"},
-        {"DATA_VENCIMENTO", "Vencimento"},
-        {"VALOR", "Valor"},
-    });
+    std::vector<ColumnDef> destinos{{"CODIGO_EMPRESA_LOCAL", "Local"}};
+    destinos.insert(destinos.end(), titulos.begin(), titulos.end());
+    grdDestino.SetColumns(destinos);
     grdComissao.SetColumns({
         {"SEQUENCIAL_CONTA_AGENTE", "Conta Corrente Agente"},
         {"CODIGO_EMPRESA", "Empresa"},
