@@ -282,8 +282,8 @@ private:
     void AplicaConsultaOuCartao();
     bool PossuiBoleto();
     /// What "Complementar" and "Substituir" ask first: a stored boleto, an authorised invoice, and a title that no
-    /// substitute or complementary boleto made.
-    bool RefazBoleto(const QString& tipo);
+    /// substitute or complementary boleto made, which is refused with `recusa`.
+    bool RefazBoleto(const QString& recusa);
     /// The bank-withdrawal instruction and an updated value above 0 open the complementary or substitute title.
     void AbreComplementar(const QString& origem, const QString& caption);
     void LigaInstrucoes();

@@ -147,7 +147,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreComplementar(const QString& origem, con
                ") de retirada do banco. Por favor verifique!");
 }
 
-bool TF_Titulo_Receber_Novo_Detalhe::RefazBoleto(const QString& tipo)
+bool TF_Titulo_Receber_Novo_Detalhe::RefazBoleto(const QString& recusa)
 {
     const Variant titulo = MainTable["CHAVE"].Value();
     if (!PossuiBoleto()) {
@@ -158,8 +158,7 @@ bool TF_Titulo_Receber_Novo_Detalhe::RefazBoleto(const QString& tipo)
     // A title that a substitute or complementary boleto made is not made again.
     Q_VerficaConversao.Reopen({{"TITULO", titulo}});
     if (!Q_VerficaConversao.IsEmpty()) {
-        ShowError("Não é permitido gerar um Boleto " + tipo +
-                  " de um Título que foi originado de um Boleto Substituto ou Complementar! ");
+        ShowError(recusa);
         Abort();
     }
     return true;
@@ -167,7 +166,9 @@ bool TF_Titulo_Receber_Novo_Detalhe::RefazBoleto(const QString& tipo)
 
 void TF_Titulo_Receber_Novo_Detalhe::B_ComplementaBoletoClick()
 {
-    if (!b_ComplementaBoleto.Enabled() || !RefazBoleto("Complementar"))
+    if (!b_ComplementaBoleto.Enabled() ||
+        !RefazBoleto("Não é permitido gerar um Boleto Complementar de um Título que foi "
+                     "originado de um Boleto Substituto ou Complementar! "))
         return;
     if (!Existe(sql::PossuiRecebimento, {{"TITULO", MainTable["CHAVE"].Value()}})) {
         Inform("Operação não permitida porque o título não possui histórico de recebimento! Por favor utilize a "
@@ -179,7 +180,8 @@ void TF_Titulo_Receber_Novo_Detalhe::B_ComplementaBoletoClick()
 
 void TF_Titulo_Receber_Novo_Detalhe::B_SubstituiBoletoClick()
 {
-    if (!b_SubstituiBoleto.Enabled() || !RefazBoleto("Substituto"))
+    if (!b_SubstituiBoleto.Enabled() || !RefazBoleto("Não é permitido gerar um Boleto Substituto de um Título que foi "
+                                                     "originado de um Boleto Substituto ou Complementar! "))
         return;
     if (Existe(sql::PossuiRecebimento, {{"TITULO", MainTable["CHAVE"].Value()}})) {
         Inform(possuiRecebimento);
