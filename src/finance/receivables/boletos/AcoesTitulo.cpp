@@ -5,6 +5,7 @@
 #include "finance/receivables/boletos/GeracaoBoleto.h"
 #include "finance/receivables/boletos/U_Notify.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "finance/receivables/titles/AcoesBoleto.h"
 
 #include <QFileInfo>
@@ -61,5 +62,6 @@ void LigaBoletosDoTitulo()
         return dialogo->getNovoBoletoGerado();
     };
     BoletosDosTitulos.Envia = EnviaBoletoTitulo;
+    BoletosDosTitulos.Complementa = [](const Variant&, const QString& origem) { MostraBoletoComplementar(origem); };
     BoletosDosTitulos.VisualizaPefin = [](const Variant& item, bool lote) { VisualizaBoletoPefin(item, lote); };
 }

@@ -1,6 +1,7 @@
 #include "finance/receivables/boletos/AcoesTitulo.h"
 #include "finance/receivables/boletos/U_Notify.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.h"
 #include "finance/receivables/titles/AcoesBoleto.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
@@ -242,6 +243,24 @@ TEST_F(TituloAbas, TheBoletoActionsRefuseAsTheTitleStands)
     user.Expect("Atenção! Não é permitido atualizar boletos para Espécie de Cobrança que utiliza BoletoWeb! Utilize "
                 "as opções substituir ou complementar");
     user.Click(detalhe.b_AtualizaBoleto);
+}
+
+TEST_F(TituloAbas, ATitleWithdrawnFromTheBankOpensItsSubstituteBoleto)
+{
+    auto& detalhe = Edita(3);
+    Aba(detalhe, detalhe.TabBoleto);
+    GuardaBoleto(3, "boleto.pdf");
+    detalhe.qryTituloReceberBoleto.Reopen({{"TITULO", 3}});
+    Sql("INSERT INTO TALVO_FIN.INSTRUCAO_TITULO (SEQUENCIAL_INSTRUCAO_RECEBER, ID_INSTRUCAO_TITULO, "
+        "SEQUENCIAL_TITULO_RECEBER, DATA, CODIGO_INSTRUCAO_COBRANCA) VALUES (990, 990, 3, SYSDATE, 19)");
+    QString titulo;
+    user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar>(
+        [&](TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar& tela) {
+            titulo = tela.Caption();
+            user.Close(tela);
+        });
+    user.Click(detalhe.b_SubstituiBoleto);
+    EXPECT_EQ(titulo, "Título a Receber Detalhe - Boleto Substituto");
 }
 
 TEST_F(TituloAbas, AnUnauthorisedInvoiceKeepsTheBoletoFromBeingSeen)
