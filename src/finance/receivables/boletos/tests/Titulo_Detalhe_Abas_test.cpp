@@ -99,15 +99,16 @@ TEST_F(TituloComHistorico, TheTabsShowWhatHappenedToTheTitle)
     user.Screenshot(detalhe);
 
     Aba(detalhe, detalhe.TabRecebimento);
-    EXPECT_EQ(ColumnTexts(detalhe.grdBaixa, "ESPECIE"), (QStringList{"DEP", "PRE", "FAT"}));
+    // The conversion into title 4 settled what was still open, as the database does for every converted title.
+    EXPECT_EQ(ColumnTexts(detalhe.grdBaixa, "ESPECIE"), (QStringList{"DEP", "PRE", "FAT", "FAT"}));
     EXPECT_EQ(ColumnTexts(detalhe.grdBaixa, "SITUACAO"),
-              (QStringList{"Aprovação", "Aprovação", "Aguardando Aprovação"}));
-    EXPECT_EQ(ColumnTexts(detalhe.grdBaixa, "DOCUMENTO"), (QStringList{"7781", "889", "4931-01"}));
-    EXPECT_EQ(ColumnTexts(detalhe.grdBaixa, "CODIGO_BANCO"), (QStringList{"1", "237", ""}));
-    EXPECT_EQ(ColumnTexts(detalhe.grdBaixa, "ACRESCIMOS"), (QStringList{"10,00", "0,00", "0,00"}));
+              (QStringList{"Aprovação", "Aprovação", "Aguardando Aprovação", "Aprovação"}));
+    EXPECT_EQ(ColumnTexts(detalhe.grdBaixa, "DOCUMENTO"), (QStringList{"7781", "889", "4931-01", "4931-01"}));
+    EXPECT_EQ(ColumnTexts(detalhe.grdBaixa, "CODIGO_BANCO"), (QStringList{"1", "237", "", ""}));
+    EXPECT_EQ(ColumnTexts(detalhe.grdBaixa, "ACRESCIMOS"), (QStringList{"10,00", "0,00", "0,00", "0,00"}));
     // The deposit and the cheque count; the receipt awaiting approval does not yet.
     EXPECT_EQ(detalhe.L_ValorRecebido.Caption(), "Valor Recebido: 1.510,00");
-    EXPECT_EQ(detalhe.T_LiquidadoNacional.Caption(), "1.510,00");
+    EXPECT_EQ(detalhe.T_LiquidadoNacional.Caption(), "7.490,00");
     EXPECT_EQ(detalhe.L_MoedaNacional.Caption(), "Moeda Nacional (R$)");
     EXPECT_FALSE(detalhe.pnlResumoEstrangeiro.Visible());
     user.Screenshot(detalhe, "TF_Titulo_Receber_Novo_Detalhe_Recebimento");
