@@ -487,6 +487,15 @@ void TF_ParametrosCobranca::PGC_MainChanging()
     }
 }
 
+void TF_ParametrosCobranca::DesabilitaAlteracao(TForm& form)
+{
+    for (TControl* control : form.AllControls())
+        if (dynamic_cast<TCustomEdit*>(control) || dynamic_cast<TRadioGroup*>(control) ||
+            dynamic_cast<TComboBox*>(control) || dynamic_cast<TLookupCombo*>(control) ||
+            dynamic_cast<TCheckBox*>(control) || dynamic_cast<TSpeedButton*>(control))
+            control->SetEnabled(false);
+}
+
 bool TF_ParametrosCobranca::Bloqueados() const
 {
     return Q_ParametrosGerais.Active() && Q_ParametrosGerais["PARAMETROS_COB_BLOQUEADOS"].AsInteger() == 1;

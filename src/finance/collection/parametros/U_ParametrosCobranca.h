@@ -24,6 +24,8 @@ public:
     Variant Empresa() const { return DBLKEmpresa.KeyValue(); }
     /// Whether an essential column of the current row is empty.
     bool Fn_ValidaCamposEssenciais();
+    /// Leaves the form's values to be read only: its edits, choices, check boxes and speed buttons are disabled.
+    static void DesabilitaAlteracao(TForm& form);
 
     TQuery& Q_ParametrosCobranca = MainTable;
     TQuery Q_Empresa{this, sql::Q_Empresa};

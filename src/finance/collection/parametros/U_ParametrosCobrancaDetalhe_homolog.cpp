@@ -365,6 +365,9 @@ void TF_ParametrosCobrancaDetalhe::GravaHomologacao(int value)
         MainTable->Edit();
     GravaEReedita();
     MainTable["HOMOLOGADA"] = value;
+    // The header's situation and the list's column are read with the list, which does not reopen here.
+    MainTable["SITUACAO_DESC"] = value == 1 ? "HOMOLOGADA" : "EM HOMOLOGAÇÃO";
+    MainTable["IS_HOMOLOGADA"] = value == 1 ? "Sim" : "Não";
     MainTable["USUARIO_HOMOLOG"] = value == 1 ? Variant(UsuarioBanco()) : Variant();
     MainTable["DATA_HOMOLOG"] = value == 1 ? Variant(Now()) : Variant();
     if (value == 0)

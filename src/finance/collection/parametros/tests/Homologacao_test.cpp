@@ -73,10 +73,12 @@ TEST_F(Homologacao, AnOwnFilesAgreementGoesFromTheBoletosToTheEndAndLosesItsTest
         user.Click(detalhe.B_FinalizarHomolog);
 
         EXPECT_EQ(detalhe.B_FinalizarHomolog.Caption(), "Desfazer Homologação");
+        EXPECT_EQ(detalhe.T_Situacao.Caption(), "HOMOLOGADA");
         EXPECT_TRUE(detalhe.DBEDescricao.ReadOnly());
         EXPECT_TRUE(detalhe.B_Sair.Enabled());
     });
     EXPECT_EQ(Coluna("HOMOLOGADA"), 1);
+    EXPECT_EQ(lista.MainTable["IS_HOMOLOGADA"].AsString(), "Sim");
     EXPECT_EQ(Coluna("PASSO5"), 1);
     EXPECT_EQ(SelectValue("SELECT HOMOLOGADO FROM TALVO_FIN.HOMOLOGACAO_BOLETO WHERE SEQUENCIAL_CONTA_CORRENTE = 1 "
                           "AND ID_ESPECIE_COBRANCA = 1")
@@ -116,6 +118,7 @@ TEST_F(Homologacao, OnlyAnAdministratorMayUndoOnceARealTitleExists)
         Entra();
         user.Click(detalhe.B_FinalizarHomolog);
         EXPECT_EQ(detalhe.B_FinalizarHomolog.Caption(), "Finalizar Homologação");
+        EXPECT_EQ(detalhe.T_Situacao.Caption(), "EM HOMOLOGAÇÃO");
         EXPECT_FALSE(detalhe.DBEDescricao.ReadOnly());
     });
     EXPECT_EQ(Coluna("HOMOLOGADA"), 0);

@@ -199,6 +199,21 @@ TEST_F(ParametrosCobranca, AHomologatedAgreementOpensReadOnly)
     EXPECT_TRUE(detalhe.B_Sair.Enabled());
 }
 
+TEST_F(ParametrosCobranca, TheListCanLeaveADetailToBeReadOnly)
+{
+    Edita(1);
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    const std::initializer_list<const TControl*> controles{&detalhe.DBEDescricao, &detalhe.CXDBSPE_DiasProtesto,
+                                                           &detalhe.DBRDG_TipoCobranca, &detalhe.DBCHK_NaoEmiteBoleto,
+                                                           &detalhe.B_ContaContabil};
+    for (const TControl* control : controles)
+        ASSERT_TRUE(control->Enabled());
+    TF_ParametrosCobranca::DesabilitaAlteracao(detalhe);
+
+    for (const TControl* control : controles)
+        EXPECT_FALSE(control->Enabled());
+}
+
 TEST_F(ParametrosCobranca, AnEditedRowMustStillAgreeWithItsCatalogues)
 {
     Edita(1);
