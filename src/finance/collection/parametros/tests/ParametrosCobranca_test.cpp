@@ -199,6 +199,47 @@ TEST_F(ParametrosCobranca, AHomologatedAgreementOpensReadOnly)
     EXPECT_TRUE(detalhe.B_Sair.Enabled());
 }
 
+TEST_F(ParametrosCobranca, ARangeThatWouldStartAfterTheAccountsBoletoNumberIsRefused)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET NOSSO_NUMERO_INI = 1, NUMERO_BOLETO = 500 "
+        "WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    user.Click(lista.B_Localiza);
+    Edita(1);
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.OpenTab(detalhe.TBS_Boleto);
+    EXPECT_EQ(detalhe.lblNumeroBoleto.Caption(), "500");
+
+    user.Expect("O Início da Faixa dos Boletos foi alterado. Deseja atualizar o Número Boleto?", Answer::No);
+    user.Expect("Nosso Número Início Faixa [600] não pode ser maior que Número Boleto [500]! Por favor, verifique!");
+    user.TypeAndLeave(detalhe.DBEInicioFaixa, "600");
+
+    EXPECT_EQ(lista.MainTable["NOSSO_NUMERO_INI"].AsInteger(), 1);
+    EXPECT_EQ(lista.MainTable["NUMERO_BOLETO"].AsInteger(), 500);
+}
+
+TEST_F(ParametrosCobranca, TheBeneficiarysAddressComesFromTheCompanyIntoTheEmptyFieldsOnly)
+{
+    Edita(1);
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.OpenTab(detalhe.TBS_Boleto);
+    if (!detalhe.DBCHK_ImprimeEndereco.Checked())
+        user.Click(detalhe.DBCHK_ImprimeEndereco);
+    user.Click(detalhe.DBCHK_ImprimeEndereco);
+    EXPECT_TRUE(lista.MainTable["NOME_BENEFICIARIO"].IsNull());
+    EXPECT_TRUE(lista.MainTable["CIDADE"].IsNull());
+
+    lista.MainTable["CIDADE"] = "RIO VERDE";
+    user.Click(detalhe.DBCHK_ImprimeEndereco);
+    const auto empresa =
+        CriaQuery("SELECT RAZAO_SOCIAL, CGC, ENDERECO FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+    const QString cnpj = empresa["CGC"].AsString();
+    EXPECT_EQ(lista.MainTable["NOME_BENEFICIARIO"].AsString(),
+              empresa["RAZAO_SOCIAL"].AsString() + "CNPJ: " + cnpj.mid(0, 2) + "." + cnpj.mid(2, 3) + "." +
+                  cnpj.mid(5, 3) + "/" + cnpj.mid(8, 4) + "-" + cnpj.mid(12, 2));
+    EXPECT_EQ(lista.MainTable["ENDERECO"].AsString(), empresa["ENDERECO"].AsString());
+    EXPECT_EQ(lista.MainTable["CIDADE"].AsString(), "RIO VERDE");
+}
+
 TEST_F(ParametrosCobranca, TheListCanLeaveADetailToBeReadOnly)
 {
     Edita(1);
