@@ -437,6 +437,17 @@ TEST_F(ParametrosCobranca, ANumberThatTwoAccountsShareIsChosenInTheLookup)
     EXPECT_FALSE(detalhe.cxDiasVencimento.Visible());
 }
 
+TEST_F(ParametrosCobranca, BancoDoBrasilsAgreementShowsItsDaysForReceivingAfterTheDueDate)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET DIAS_RECEB_APOS_VENCIMENTO = 45 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    user.Click(lista.B_Localiza);
+    Edita(1);
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+
+    EXPECT_TRUE(detalhe.cxDiasVencimento.Visible());
+    EXPECT_EQ(detalhe.cxDiasVencimento.Value(), 45);
+}
+
 TEST_F(ParametrosCobranca, TheTestDefaultsOfTheHomologationAreSavedAsTheyAreLeftEvenWhenLocked)
 {
     Sql("UPDATE TALVO_FIN.PARAMETROS SET PARAMETROS_COB_BLOQUEADOS = 1");
