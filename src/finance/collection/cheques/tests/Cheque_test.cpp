@@ -1,6 +1,7 @@
 #include "finance/collection/cheques/Extenso.h"
 #include "finance/collection/cheques/U_Impressao_Cheque_Dialogos.h"
 #include "finance/collection/cheques/U_Impressao_Cheque_Pellaston.h"
+#include "finance/collection/cheques/U_Rel_Cheque_Emitido.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Event.h"
@@ -174,4 +175,31 @@ TEST_F(Cheques, AReceiptNeedsChosenCheques)
     EscolheConta();
     user.Expect("ATENÇÃO: É necessário selecionar os cheques pra emitir o recibo !");
     user.Click(tela.SpeedButton2);
+}
+
+TEST_F(Cheques, PrintsAReceiptForEachChosenChequeWithItsAmountInWordsAndItsPlaceAndDate)
+{
+    EscolheConta();
+    user.PickRows(tela.DBGrid1, {{"SEQUENCIAL_MOVIMENTO_BANCARIO", 2}});
+    prints.Confirm();
+    prints.Confirm();
+    user.ExpectModal<TF_Relatorio_Recibo>([&](TF_Relatorio_Recibo& dialogo) {
+        user.Click(dialogo.B_Imprime);
+        user.Click(dialogo.B_Sair);
+    });
+    user.Click(tela.SpeedButton2);
+
+    const QString recibo = prints.Last().Text();
+    EXPECT_CONTAINS(recibo, "R E C I B O");
+    EXPECT_CONTAINS(recibo, "Recebemos de FRIGORÍFICO VALE DO JATOBÁ LTDA");
+    EXPECT_CONTAINS(recibo, "SETECENTOS E OITENTA REAIS E QUARENTA CENTAVOS");
+    EXPECT_CONTAINS(recibo, "Posto Rodoviário Santa Luzia");
+    EXPECT_FALSE(recibo.contains("Agropecuária Campo Sereno")) << "only the chosen cheque";
+    static const char* const meses[] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
+                                        "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+    const TDateTime hoje = Today();
+    EXPECT_CONTAINS(recibo, QString("PRESIDENTE PRUDENTE, %1 de %2 de %3")
+                                .arg(hoje.Day(), 2, 10, QChar('0'))
+                                .arg(meses[hoje.Month() - 1])
+                                .arg(hoje.Year()));
 }
