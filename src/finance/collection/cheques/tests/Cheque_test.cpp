@@ -203,3 +203,23 @@ TEST_F(Cheques, PrintsAReceiptForEachChosenChequeWithItsAmountInWordsAndItsPlace
                                 .arg(meses[hoje.Month() - 1])
                                 .arg(hoje.Year()));
 }
+
+TEST_F(Cheques, ChangesOnlyThePayeeOfAListedChequeUntilItIsPrinted)
+{
+    EscolheConta();
+    user.PickRow(tela.DBGrid1, {"SEQUENCIAL_MOVIMENTO_BANCARIO", 2});
+    user.ExpectModal<TF_Impressao_Cheque_Modifica_Pellaston>([&](TF_Impressao_Cheque_Modifica_Pellaston& modifica) {
+        EXPECT_FALSE(modifica.DBEdit1.Enabled());
+        EXPECT_FALSE(modifica.DBEdit3.Enabled());
+        EXPECT_TRUE(modifica.DBEdit2.Focused());
+        user.Type(modifica.DBEdit2, "Auto Posto Santa Luzia");
+        user.Screenshot(modifica);
+        user.Click(modifica.B_OK);
+    });
+    user.Click(tela.b_modifica);
+
+    EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NOMINAL"),
+              (QStringList{"Agropecuária Campo Sereno Ltda", "Auto Posto Santa Luzia"}));
+    EXPECT_EQ(SelectValue("SELECT NOMINAL FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = 2"),
+              "Posto Rodoviário Santa Luzia");
+}
