@@ -35,7 +35,8 @@ public:
     /// Creates those of an edited row that are missing; existing ones stay as they are.
     void Pr_InsereCarteira(const Variant& P_IdEspecieCobranca, const Variant& P_CodigoCarteira);
     /// Refuses, at the first difference, when the row's stored values no longer match the account, the bank, the
-    /// wallet or the charge species.
+    /// wallet or the charge species. No save runs it: the bank's values are only the defaults of its agreements, and
+    /// an agreement that sends remittances or reads returns unlike its bank would be refused every later change.
     void Pr_ValidaParametroCobrancaOrigem();
     /// Shows the account's current boleto number while the tab "Boleto" is shown.
     void Pr_AtualizaNumeroBoleto();
