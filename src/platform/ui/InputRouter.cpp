@@ -183,6 +183,15 @@ bool InputRouter::RunShortcut(TForm& form, const KeyEvent& key)
             item->Click();
             return true;
         }
+
+    // An item that no menu holds, as a dialog's that has no menu, answers its shortcut anywhere in the form.
+    const std::vector<TMenu*> holders = form.ComponentsOf<TMenu>();
+    for (TMenuItem* item : form.ComponentsOf<TMenuItem>())
+        if (item->Answers(key) &&
+            std::none_of(holders.begin(), holders.end(), [item](const TMenu* menu) { return menu->Holds(item); })) {
+            item->Click();
+            return true;
+        }
     return false;
 }
 

@@ -31,16 +31,20 @@ std::vector<TMenuItem*> TMenu::Items() const
 
 TMenuItem* TMenu::FindShortcut(const KeyEvent& key) const
 {
-    const QKeySequence pressed(QKeyCombination(key.modifiers, static_cast<Qt::Key>(key.key)));
     for (TMenuItem* item : Items()) {
         if (!item->Usable())
             continue;
-        if (!item->shortcut.isEmpty() && QKeySequence::fromString(item->shortcut) == pressed)
+        if (item->Answers(key))
             return item;
         if (TMenuItem* inner = item->FindShortcut(key))
             return inner;
     }
     return nullptr;
+}
+
+bool TMenu::Holds(const TMenuItem* item) const
+{
+    return std::any_of(items.begin(), items.end(), [item](const Watched<TMenuItem>& own) { return own == item; });
 }
 
 // Qt's menus are made afresh whenever they open, so the items need not tell anybody when they change.
@@ -87,6 +91,12 @@ bool TMenuItem::Usable() const
         if (!control->Enabled() || !control->Visible())
             return false;
     return enabled && visible;
+}
+
+bool TMenuItem::Answers(const KeyEvent& key) const
+{
+    const QKeySequence pressed(QKeyCombination(key.modifiers, static_cast<Qt::Key>(key.key)));
+    return Usable() && !shortcut.isEmpty() && QKeySequence::fromString(shortcut) == pressed;
 }
 
 void TMenuItem::Click()

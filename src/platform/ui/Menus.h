@@ -20,6 +20,8 @@ public:
     std::vector<TMenuItem*> Items() const;
     /// The usable item, at any depth, that has this shortcut.
     TMenuItem* FindShortcut(const KeyEvent& key) const;
+    /// Whether the item is one of its own, not counting those of its submenus.
+    bool Holds(const TMenuItem* item) const;
 
 protected:
     TMenu(TForm* form, const std::vector<TMenuItem*>& items);
@@ -51,6 +53,8 @@ public:
     void SetChecked(bool value) { checked = value; }
 
     bool Usable() const;
+    /// Usable, and this is its shortcut.
+    bool Answers(const KeyEvent& key) const;
     void Click();
     /// As the user's click: behind the error guard.
     void Trigger();

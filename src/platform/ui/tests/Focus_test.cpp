@@ -200,4 +200,24 @@ TEST_F(Focus, KeysGoToShortcutsThenTheFormThenTheControl)
     EXPECT_EQ(form.Events(), "insert !Lookup");
 }
 
+TEST_F(Focus, AnItemThatNoMenuHoldsAnswersItsShortcutAnywhereInTheForm)
+{
+    TMenuItem loose{&form, form.Lookup, "Ctrl+Del"}, held{&form, "&Incluir", "Ins"};
+    TPopupMenu menu{&form, {&held}};
+    form.Box.SetPopupMenu(&menu);
+    QStringList fired;
+    held.OnClick = [&] { fired += "held"; };
+    form.Lookup.OnClick = [&] { fired += "loose"; };
+    Start();
+
+    user.Press(form.D, Qt::Key_Insert);
+    user.Press(form.D, Qt::Key_Delete, Qt::ControlModifier);
+    form.Lookup.SetEnabled(false);
+    user.Press(form.A, Qt::Key_Delete, Qt::ControlModifier);
+    form.Lookup.SetEnabled(true);
+    user.Press(form.B, Qt::Key_Insert);
+    user.Press(form.A, Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(fired, QStringList({"loose", "held", "loose"}));
+}
+
 } // namespace
