@@ -102,12 +102,8 @@ void TF_Recebimento_Titulo_Cheque::FormShow()
 
 void TF_Recebimento_Titulo_Cheque::FormKeyDown(KeyEvent& key)
 {
-    if (key.Is(Qt::Key_F4)) {
+    if (key.Is(Qt::Key_F4))
         key.Swallow();
-    } else if (key.Is(Qt::Key_Insert)) {
-        key.Swallow();
-        SpeedButton1.Click();
-    }
 }
 
 void TF_Recebimento_Titulo_Cheque::FormCloseQuery(bool& canClose)

@@ -35,6 +35,7 @@ public:
     TLabel Label_NomeAgencia{this};
     TDBGrid DBGrid2{this, {.lines = 5}};
     TSpeedButton SpeedButton1{this, "Adiciona", Icon::Add};
+    TMenuItem Adiciona1{this, SpeedButton1, "Ins"};
     TSpeedButton SpeedButton2{this, "Modifica", Icon::Edit};
     TSpeedButton SpeedButton3{this, "Exclui", Icon::Delete};
     TLabel lbTotalCheque{this, "0,00", {.bold = true}};
