@@ -25,10 +25,6 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de
     CriaTabelaTrabalho();
     Q_Recebimento_Titulo.SetSQL(sql::Q_Recebimento_Titulo);
     Q_Recebimento_Titulo.CachedUpdates = true;
-    Q_Recebimento_Titulo.UpdateObject = UpdateTable(
-        "WORK_RECEBIMENTO", {"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_CHEQUE_PRE", "SEQUENCIAL_TITULO_RECEBER"},
-        {"CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2",
-         "DESCONTO1", "DESCONTO2", "DATA", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2", "OBSERVACAO"});
     Q_Recebimento_Titulo.BeforePost = [this] { Q_Recebimento_TituloBeforePost(); };
     Q_Recebimento_Titulo.AfterOpen = [this] {
         for (const char* valor : {"VALOR", "VALOR_ABERTO", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2",
@@ -61,6 +57,7 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de
     b_baixar.OnClick = {this, &TF_Recebimento_Titulo::b_baixarClick};
     DataBase.OnEnter = {this, &TF_Recebimento_Titulo::DataBaseEnter};
     DataBase.OnExit = {this, &TF_Recebimento_Titulo::DataBaseExit};
+    PageControl1.OnChange = {this, &TF_Recebimento_Titulo::PageControl1Change};
 
     Q_Baixa.SetSQL(sql::Q_Baixa);
     Q_Baixa.AfterOpen = [this] {
@@ -78,27 +75,59 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de
     b_cancelar.OnClick = {this, &TF_Recebimento_Titulo::b_cancelarClick};
     SpeedButton2.OnClick = {this, &TF_Recebimento_Titulo::SpeedButton2Click};
     B_Imprime.OnClick = {this, &TF_Recebimento_Titulo::B_ImprimeClick};
+    b_modifica.OnClick = {this, &TF_Recebimento_Titulo::b_modificaClick};
+    DBGrid2.OnDblClick = [this] {
+        if (b_modifica.Enabled())
+            b_modifica.Click();
+    };
     b_cancelar.SetEnabled(false);
     SpeedButton2.SetEnabled(false);
+    b_modifica.SetEnabled(false);
     B_Imprime.SetVisible(false);
 }
 
 void TF_Recebimento_Titulo::FormShow()
 {
     TF_Single_Form::FormShow();
+    PageControl1.SetActivePage(TabPendentes);
     Q_Empresa.Open();
+    permite_cancelar = static_cast<int>(SelectValue(sql::PermiteCancelar).AsInteger());
+    B_Imprime.SetVisible(false);
+    if (devolucao) {
+        // The return has set the companies, the date and its customer: its titles are listed at once.
+        sql_devolucao_titulo = Q_Titulo_Aberto.SQL();
+        b_executa.Click();
+        return;
+    }
     Q_Local.Open();
     DBLookupComboBox1.SetKeyValue(EmpresaAtual());
     DBLookupComboBox3.SetKeyValue(0);
     DataBase.SetDate(TDateTime(SelectValue("SELECT TRUNC(SYSDATE) FROM DUAL").AsDateTime()));
+    ComboBox1.SetItemIndex(0);
     ComboBox1Change();
     b_baixar.SetEnabled(false);
     b_detalhes.SetEnabled(false);
-    permite_cancelar = static_cast<int>(SelectValue(sql::PermiteCancelar).AsInteger());
-    PageControl1.SetActivePage(TabPendentes);
-    Q_Tipo_Baixa.Open();
-    DBLookupComboBox2.SetKeyValue(0);
     DataBase.SetFocus();
+}
+
+void TF_Recebimento_Titulo::PageControl1Change()
+{
+    if (PageControl1.ActivePage() != &TabLiquidados) {
+        b_detalhes.SetEnabled(Q_Titulo_Aberto.Active() && !Q_Titulo_Aberto.IsEmpty());
+        return;
+    }
+    b_detalhes.SetEnabled(false);
+    if (DateEdit3.Date().IsEmpty() && DateEdit4.Date().IsEmpty() && ComboBox1.Text() == "Período") {
+        DateEdit3.SetDate(DateEdit1.Date());
+        DateEdit4.SetDate(DateEdit2.Date());
+    }
+    if (!tipos_abertos) {
+        Q_Tipo_Baixa.Open();
+        DBLookupComboBox2.SetKeyValue(0);
+        tipos_abertos = true;
+    }
+    if (!Q_Baixa.Active() && !DateEdit3.Date().IsEmpty() && !DateEdit4.Date().IsEmpty())
+        SpeedButton1Click();
 }
 
 int TF_Recebimento_Titulo::EmpresaLocal() const
@@ -130,8 +159,10 @@ void TF_Recebimento_Titulo::ComboBox1Change()
 void TF_Recebimento_Titulo::AbreTitulos(const QString& filtro, const NamedValues& extras)
 {
     Q_Titulo_Aberto.Close();
-    Q_Titulo_Aberto.SetSQL(sql_anterior_titulo);
-    Q_Titulo_Aberto.ReplaceSQL("/*CHAVES*/", filtro);
+    const QString base = devolucao && !sql_devolucao_titulo.isEmpty() ? sql_devolucao_titulo : sql_anterior_titulo;
+    // The return's statement may end where the conditions go.
+    Q_Titulo_Aberto.SetSQL(base.contains("/*CHAVES*/") ? QString(base).replace("/*CHAVES*/", filtro)
+                                                       : base + "\n" + filtro);
     HabilitaTrechoSQL(Q_Titulo_Aberto, {"PERIODO"}, ComboBox1.Text() == "Período");
     NamedValues valores{{"EMPRESA", DBLookupComboBox3.KeyValue().AsInteger()},
                         {"LOCAL", DBLookupComboBox1.KeyValue().AsInteger()},
@@ -191,6 +222,7 @@ void TF_Recebimento_Titulo::Edit2Exit()
 
 void TF_Recebimento_Titulo::b_executaClick()
 {
+    PageControl1.SetActivePage(TabPendentes);
     const QString criterio = ComboBox1.Text();
     if (criterio == "Cliente" || criterio == "Representante") {
         const qint64 codigo = Edit2.Text().trimmed().toLongLong();
@@ -213,11 +245,15 @@ void TF_Recebimento_Titulo::b_executaClick()
 
 void TF_Recebimento_Titulo::Reativa_Sql()
 {
-    if (!Q_Titulo_Aberto.Active())
-        return;
-    Q_Titulo_Aberto.SetParams({{"DATA_BASE", DataBase.Date()}});
-    Q_Titulo_Aberto.Close();
-    Q_Titulo_Aberto.Open();
+    if (ComboBox1.Text() == "Período") {
+        AbreTitulos({}, {{"INICIAL", DateEdit1.Date()}, {"FINAL", DateEdit2.Date()}});
+    } else if (Q_Titulo_Aberto.Active()) {
+        Q_Titulo_Aberto.SetParams({{"DATA_BASE", DataBase.Date()}});
+        Q_Titulo_Aberto.Close();
+        Q_Titulo_Aberto.Open();
+    }
+    b_detalhes.SetEnabled(PageControl1.ActivePage() == &TabPendentes && Q_Titulo_Aberto.Active() &&
+                          !Q_Titulo_Aberto.IsEmpty());
 }
 
 void TF_Recebimento_Titulo::DataBaseEnter()
@@ -340,6 +376,10 @@ void TF_Recebimento_Titulo::AbreTrabalho(const QString& filtro, const QStringLis
 {
     Q_Recebimento_Titulo.Close();
     Q_Recebimento_Titulo.SetSQL(sql::Q_Recebimento_Titulo);
+    Q_Recebimento_Titulo.UpdateObject = UpdateTable(
+        "WORK_RECEBIMENTO", {"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_CHEQUE_PRE", "SEQUENCIAL_TITULO_RECEBER"},
+        {"CONTA_ACRESCIMO1", "CODIGO_TIPO_BAIXA", "VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2",
+         "DESCONTO1", "DESCONTO2", "DATA", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2", "OBSERVACAO"});
     // The keys were read back from the open titles as numbers, so they may stand in the statement.
     Q_Recebimento_Titulo.ReplaceSQL("/*FILTRO*/", filtro + (titulos.isEmpty() ? "0" : titulos.join(",")) + ")");
     Q_Recebimento_Titulo.Open();

@@ -16,6 +16,7 @@ public:
     /// The company whose ledger accounts and parameters a settlement takes.
     int EmpresaLocal() const;
 
+    /// Return mode. The return also gives the open-titles statement, as the text of `Q_Titulo_Aberto`, before showing.
     bool devolucao = false;
     bool devolucao_integral = false;
     QString v_tipo_baixa;
@@ -72,6 +73,7 @@ public:
     TSpeedButton B_Imprime{this, "Im&prime", Icon::Print, {.hint = "Imprime os titulos"}};
     TDBGrid DBGrid2{this, Q_Recebimento, {.lines = 6}};
     TSpeedButton SpeedButton2{this, "Ca&ncelar", Icon::Cancel};
+    TSpeedButton b_modifica{this, "&Modifica", Icon::Edit};
 
 private:
     void Arrange();
@@ -91,6 +93,7 @@ private:
     void AbreTitulos(const QString& filtro, const NamedValues& extras = {});
     /// Lists the proposed rows of these titles in the work query.
     void AbreTrabalho(const QString& filtro, const QStringList& titulos);
+    void PageControl1Change();
     std::vector<Variant> TitulosABaixar();
     void BaixaUnica(int tipo, const liquidacao::Parametros& parametros);
     void Q_Recebimento_TituloBeforePost();
@@ -98,6 +101,8 @@ private:
     void Q_BaixaAfterScroll();
     void b_cancelarClick();
     void SpeedButton2Click();
+    /// The ledger accounts of the settled title that the titles grid shows, changed in the detail dialog.
+    void b_modificaClick();
     void B_ImprimeClick();
     /// A line of the settled list that a conversion recorded: its key is the conversion's.
     bool LinhaConversao() const;
@@ -108,6 +113,9 @@ private:
     void BaixaPorCheque();
 
     QString sql_anterior_titulo;
+    /// The open-titles statement that the return in progress gave.
+    QString sql_devolucao_titulo;
+    bool tipos_abertos = false;
     QString sql_anterior_cheque;
     QStringList clausula_in_titulo;
     TDateTime v_data_base;

@@ -51,13 +51,22 @@ void TF_Recebimento_Titulo_Banco_Detalhe::FormShow()
                                                                 {"REC_DESCONTO1_PERMITE_VALOR", &DBEdit9},
                                                                 {"REC_DESCONTO2_PERMITE_VALOR", &DBEdit10}};
     for (const auto& [coluna, edit] : valores)
-        edit->SetReadOnly(!permite(coluna));
+        edit->SetReadOnly(!permite(coluna) || somente_contas);
+    if (somente_contas) {
+        for (TDBCurrencyEdit* valor : {&DBEdit1, &DBEdit6})
+            valor->SetReadOnly(true);
+        Radio_Bruto.SetEnabled(false);
+        Radio_Liquido.SetEnabled(false);
+        DBMemo1.SetReadOnly(true);
+    }
     MostraConta(DBEdit11, L_CA1);
     MostraConta(DBEdit12, L_CA2);
     MostraConta(DBEdit13, L_CD1);
     MostraConta(DBEdit14, L_CD2);
     if (AdrockDBDateTimeEdit1.Enabled())
         FirstTabField = &AdrockDBDateTimeEdit1;
+    else if (somente_contas)
+        FirstTabField = &DBEdit11;
     else
         FirstTabField = Radio_Bruto.Checked() ? static_cast<TControl*>(&DBEdit1) : &DBEdit6;
     TF_DetailGrid2::FormShow();

@@ -38,6 +38,9 @@ public:
     TLabel L_CA2{this};
     TLabel L_CD1{this};
     TLabel L_CD2{this};
+    /// Set by the opener: a recorded settlement whose ledger accounts alone may change.
+    bool somente_contas = false;
+
     TDBDateEdit AdrockDBDateTimeEdit1{this, "DATA", {.enabled = false}};
     TDBMemo DBMemo1{this, "OBSERVACAO", {.lines = 3}};
 

@@ -26,7 +26,7 @@ void TF_Recebimento_Titulo::Arrange()
                      Group{"Movimento",
                            Column{DBGrid1, Row{b_cancelar, B_Imprime, Stretch,
                                                Form{{"Valor Total", T_Valor_Total}, {"Quantidade", T_Quantidade}}}}},
-                     Group{"Detalhes do Movimento", Column{DBGrid2, Row{SpeedButton2, Stretch}}},
+                     Group{"Detalhes do Movimento", Column{DBGrid2, Row{SpeedButton2, b_modifica, Stretch}}},
                  }},
         },
     });

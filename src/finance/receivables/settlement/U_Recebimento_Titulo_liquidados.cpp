@@ -1,15 +1,35 @@
 #include "finance/receivables/promissoria/U_RRelatorioNotaPromissoria.h"
 #include "finance/receivables/settlement/Liquidacao.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Banco_Detalhe.h"
 
 using sql = U_Recebimento_Titulo_sql;
+
+namespace {
+
+/// Where the settlement of a title of the settled list is recorded, and the keys that find its row.
+struct Registro {
+    QString tabela;
+    QStringList chaves;
+};
+
+Registro RegistroDoTitulo(qint64 recebimentoFatura, qint64 movimento)
+{
+    if (recebimentoFatura != 0)
+        return {"TALVO_FIN.RECEBIMENTO_FATURA", {"SEQUENCIAL_RECEBIMENTO_FATURA"}};
+    if (movimento != 0)
+        return {"TALVO_FIN.RECEBIMENTO_TITULO", {"SEQUENCIAL_MOVIMENTO_BANCARIO", "SEQUENCIAL_TITULO_RECEBER"}};
+    return {"TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE", {"ID_RECEBIMENTO_TITULO_CHEQUE"}};
+}
+
+} // namespace
 
 void TF_Recebimento_Titulo::SpeedButton1Click()
 {
     if (DateEdit3.Date().IsEmpty() || DateEdit4.Date().IsEmpty())
         return;
     Q_Baixa.Reopen({{"EMPRESA", DBLookupComboBox3.KeyValue().AsInteger()},
-                    {"LOCAL", DBLookupComboBox1.KeyValue().AsInteger()},
+                    {"LOCAL", EmpresaLocal()},
                     {"DATA_INICIAL", DateEdit3.Date()},
                     {"DATA_FINAL", DateEdit4.Date()},
                     {"TIPO_BAIXA", DBLookupComboBox2.KeyValue().AsInteger()}});
@@ -35,6 +55,7 @@ void TF_Recebimento_Titulo::Q_BaixaAfterScroll()
                           {"CHEQUE", linha ? Q_Baixa["CHEQUE_PRE"].AsInteger() : 0}});
     b_cancelar.SetEnabled(linha && permite_cancelar == 1);
     SpeedButton2.SetEnabled(movimento && permite_cancelar == 1 && !Q_Recebimento.IsEmpty());
+    b_modifica.SetEnabled(linha && !conversao);
     B_Imprime.SetVisible(conversao);
 }
 
@@ -71,4 +92,30 @@ void TF_Recebimento_Titulo::SpeedButton2Click()
     Reativa_Sql();
     SpeedButton1Click();
     Q_Baixa.Locate({{"MOVIMENTO_BANCARIO", movimento}});
+}
+
+void TF_Recebimento_Titulo::b_modificaClick()
+{
+    if (!b_modifica.Enabled() || Q_Recebimento.IsEmpty())
+        return;
+    const qint64 fatura = Q_Recebimento["SEQUENCIAL_RECEBIMENTO_FATURA"].AsInteger();
+    const qint64 movimento = Q_Recebimento["SEQUENCIAL_MOVIMENTO_BANCARIO"].AsInteger();
+    const qint64 cheque = Q_Recebimento["ID_RECEBIMENTO_TITULO_CHEQUE"].AsInteger();
+    const Registro registro = RegistroDoTitulo(fatura, movimento);
+    // Only the accounts change: the amounts are what was settled.
+    Q_Recebimento_Titulo.Close();
+    Q_Recebimento_Titulo.SetSQL(sql::Q_Recebimento_Liquidado);
+    Q_Recebimento_Titulo.UpdateObject = {
+        {},
+        UpdateTable(registro.tabela, registro.chaves,
+                    {"CONTA_ACRESCIMO1", "CONTA_ACRESCIMO2", "CONTA_DESCONTO1", "CONTA_DESCONTO2"})
+            .ModifySQL,
+        {}};
+    Q_Recebimento_Titulo.Reopen({{"RECEBIMENTO_FATURA", fatura},
+                                 {"MOVIMENTO", movimento},
+                                 {"TITULO", Q_Recebimento["SEQUENCIAL_TITULO_RECEBER"].AsInteger()},
+                                 {"CHEQUE", cheque}});
+    auto detalhe = F_Recebimento_Titulo_Banco_Detalhe.Scoped();
+    detalhe->somente_contas = true;
+    detalhe->AlteraRegistro(Q_Recebimento_Titulo);
 }

@@ -313,3 +313,125 @@ TEST_F(Recebimento, DetailsShowTheChosenOpenTitleInTheTitlesListToBeLookedAt)
     });
     user.Click(tela.b_detalhes);
 }
+
+TEST_F(Recebimento, InReturnModeTheScreenListsTheReturnsTitlesAsSoonAsItIsShown)
+{
+    user.Close(tela);
+    TF_Recebimento_Titulo& tela = F_Recebimento_Titulo.Create(ThisLibrary());
+    // As the return wizard prepares it: every company, today, its customer, and a statement of its own.
+    tela.devolucao = true;
+    tela.Q_Local.SetSQL(tela.Q_Empresa.SQL());
+    tela.Q_Local.Open();
+    tela.Q_Empresa.Open();
+    tela.DBLookupComboBox1.SetKeyValue(0);
+    tela.DBLookupComboBox3.SetKeyValue(0);
+    tela.DataBase.SetDate(TDateTime(SelectValue("SELECT TRUNC(SYSDATE) FROM DUAL").AsDateTime()));
+    tela.ComboBox1.SetItemIndex(2);
+    tela.ComboBox1.OnChange();
+    tela.Edit2.SetText("105");
+    tela.Q_Titulo_Aberto.SetSQL(
+        "SELECT V.*, 0 VALOR_MULTA, 0 VALOR_MORA, V.VALOR_ABERTO VALOR_ATUALIZADO FROM TALVO_FIN.V_TITULO_RECEBER_ABERTO V"
+        " WHERE V.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)"
+        " AND V.CODIGO_EMPRESA_LOCAL = DECODE(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) AND :DATA_BASE IS NOT NULL");
+    tela.Show();
+
+    EXPECT_TRUE(tela.TabPendentes.IsCurrent());
+    EXPECT_EQ(ValoresDe(tela.Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER"), (std::vector<Variant>{1, 2}));
+    EXPECT_TRUE(tela.b_detalhes.Enabled());
+    EXPECT_FALSE(tela.B_Imprime.Visible());
+    EXPECT_EQ(tela.permite_cancelar, 1);
+}
+
+TEST_F(Recebimento, ModifyChangesOnlyTheLedgerAccountsOfASettledTitle)
+{
+    BaixaEmDinheiro([&](Detalhe& detalhe) {
+        user.TypeAndLeave(detalhe.DBEdit9, "80");
+        user.TypeAndLeave(detalhe.DBEdit13, "4301");
+        user.Click(detalhe.B_Grava);
+    });
+    ConsultaLiquidadosDeHoje();
+    ASSERT_EQ(tela.Q_Baixa.RecordCount(), 1);
+    ASSERT_TRUE(tela.b_modifica.Enabled());
+
+    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+        EXPECT_EQ(detalhe.DBEdit13.Text(), "4301");
+        for (TDBCurrencyEdit* valor : {&detalhe.DBEdit1, &detalhe.DBEdit6, &detalhe.DBEdit7, &detalhe.DBEdit9})
+            EXPECT_TRUE(valor->ReadOnly());
+        EXPECT_FALSE(detalhe.AdrockDBDateTimeEdit1.Enabled());
+        user.TypeAndLeave(detalhe.DBEdit13, "5101");
+        EXPECT_EQ(detalhe.L_CD1.Caption(), "Outras Receitas");
+        user.Screenshot(detalhe);
+        user.Click(detalhe.B_Grava);
+    });
+    user.DoubleClickRow(tela.DBGrid2, {"SEQUENCIAL_TITULO_RECEBER", 3});
+
+    EXPECT_EQ(SqlRows("SELECT VALOR_LIQUIDO, DESCONTO1, CONTA_DESCONTO1 FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE "
+                      "SEQUENCIAL_TITULO_RECEBER = 3"),
+              QStringList{"7400|80|4"});
+}
+
+TEST_F(Recebimento, ModifyChangesTheAccountOfOneTitleOfABankMovementAndTheNextSettlementIsItsOwnAgain)
+{
+    Lista({1, 3});
+    user.TypeAndLeave(tela.Edit3, "1");
+    user.PickRows(tela.DBGrid3, {{"SEQUENCIAL_TITULO_RECEBER", 1}, {"SEQUENCIAL_TITULO_RECEBER", 3}});
+    user.ExpectModal<Banco>([&](Banco& banco) {
+        user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+            user.TypeAndLeave(detalhe.DBEdit9, "10");
+            user.TypeAndLeave(detalhe.DBEdit13, "4301");
+            user.Click(detalhe.B_Grava);
+        });
+        user.PickRow(banco.DBGrid1, {"SEQUENCIAL_TITULO_RECEBER", 3});
+        user.Click(banco.b_modifica);
+        user.Click(banco.B_OK);
+    });
+    user.Click(tela.b_baixar);
+    ConsultaLiquidadosDeHoje();
+    user.PickRow(tela.DBGrid2, {"SEQUENCIAL_TITULO_RECEBER", 3});
+
+    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+        user.TypeAndLeave(detalhe.DBEdit13, "5101");
+        user.Click(detalhe.B_Grava);
+    });
+    user.Click(tela.b_modifica);
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_RECEBER, CONTA_DESCONTO1 FROM TALVO_FIN.RECEBIMENTO_TITULO ORDER BY 1"),
+              (QStringList{"1|0", "3|4"}));
+
+    // The next settlement proposes and records through the work table again.
+    user.OpenTab(tela.TabPendentes);
+    Lista({4});
+    user.TypeAndLeave(tela.Edit3, "2");
+    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) { user.Click(detalhe.B_Grava); });
+    user.Click(tela.b_baixar);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 4"), 1);
+}
+
+TEST_F(Recebimento, TheBankDialogsCtrlDelRemovesTheCurrentRow)
+{
+    Lista({1, 3});
+    user.TypeAndLeave(tela.Edit3, "1");
+    user.PickRows(tela.DBGrid3, {{"SEQUENCIAL_TITULO_RECEBER", 1}, {"SEQUENCIAL_TITULO_RECEBER", 3}});
+    user.ExpectModal<Banco>([&](Banco& banco) {
+        user.PickRow(banco.DBGrid1, {"SEQUENCIAL_TITULO_RECEBER", 1});
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Press(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM work_recebimento"), 1);
+        user.Click(banco.B_Cancela);
+    });
+    user.Click(tela.b_baixar);
+}
+
+TEST_F(Recebimento, TheSettledPageTakesThePendingPeriodAndConsultsAtOnce)
+{
+    BaixaEmDinheiro([&](Detalhe& detalhe) { user.Click(detalhe.B_Grava); });
+    user.Pick(tela.ComboBox1, "Período");
+    const QString hoje = SelectValue("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL").AsString();
+    user.TypeAndLeave(tela.DateEdit1, hoje);
+    user.TypeAndLeave(tela.DateEdit2, hoje);
+
+    user.OpenTab(tela.TabLiquidados);
+
+    EXPECT_EQ(tela.DateEdit3.Text(), hoje);
+    EXPECT_EQ(tela.Q_Baixa.RecordCount(), 1);
+    EXPECT_FALSE(tela.b_detalhes.Enabled());
+}
