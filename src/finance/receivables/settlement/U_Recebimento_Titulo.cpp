@@ -34,7 +34,14 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de
 
     ComboBox1.SetItemIndex(0);
     ComboBox1.OnChange = {this, &TF_Recebimento_Titulo::ComboBox1Change};
-    DBLookupComboBox1.OnCloseUp = [this] { DBLookupComboBox3.SetKeyValue(DBLookupComboBox1.KeyValue()); };
+    // The owning company follows the local one, unless the user went on to a date.
+    const auto empresaSegueLocal = [this] {
+        const TControl* destino = ActiveControl();
+        if (destino != &DataBase && destino != &DateEdit1 && destino != &DateEdit2)
+            DBLookupComboBox3.SetKeyValue(DBLookupComboBox1.KeyValue());
+    };
+    DBLookupComboBox1.OnCloseUp = empresaSegueLocal;
+    DBLookupComboBox1.OnExit = empresaSegueLocal;
     Edit1.OnExit = {this, &TF_Recebimento_Titulo::Edit1Exit};
     Edit4.OnExit = {this, &TF_Recebimento_Titulo::Edit4Exit};
     Edit2.OnExit = {this, &TF_Recebimento_Titulo::Edit2Exit};
@@ -49,6 +56,9 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de
         return Pesquisar({.Sql = ComboBox1.Text() == "Cliente" ? sql::PesquisaCliente : sql::PesquisaRepresentante,
                           .ResultField = 2});
     });
+    for (const auto& [grade, consulta] :
+         {std::pair{&DBGrid3, &Q_Titulo_Aberto}, std::pair{&DBGrid1, &Q_Baixa}, std::pair{&DBGrid2, &Q_Recebimento}})
+        grade->OnTitleClick = [consulta](GridColumn& coluna) { OrdenaPorTitulo(*consulta, coluna.FieldName()); };
     b_detalhes.OnClick = {this, &TF_Recebimento_Titulo::MostraDetalhes};
     DBGrid3.OnDblClick = [this] { b_detalhes.Click(); };
     b_executa.OnClick = {this, &TF_Recebimento_Titulo::b_executaClick};

@@ -18,14 +18,25 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco() : TFilter("Recebiment
     Edit3.OnExit = {this, &TF_Recebimento_Titulo_Banco::Edit3Exit};
     Edit5.OnExit = [this] { Edit5Exit(true); };
     Edit7.OnExit = {this, &TF_Recebimento_Titulo_Banco::Edit7Exit};
-    LigaPesquisa(Edit3, b_conta, [] {
-        return Pesquisar({.Sql = sql::PesquisaConta, .Values = {{"tipo_baixa", F_Recebimento_Titulo->Edit3.Text()}}});
+    LigaPesquisa(Edit3, b_conta, [this] {
+        TQuery pesquisa(sql::PesquisaConta);
+        HabilitaTrechoSQL(pesquisa, {"EMPRESA_LOCAL"}, utilizaEmpresaLocal);
+        NamedValues valores{{"tipo_baixa", F_Recebimento_Titulo->Edit3.Text().trimmed().toInt()}};
+        if (utilizaEmpresaLocal)
+            valores.push_back({"codigo_empresa", F_Recebimento_Titulo->EmpresaLocal()});
+        return Pesquisar({.Sql = pesquisa.SQL(), .Values = valores});
     });
     LigaPesquisa(Edit5, b_historico, {.Sql = sql::PesquisaHistorico, .ResultField = 2});
     LigaPesquisa(Edit6, b_especie, {.Sql = sql::PesquisaEspecie, .Style = pgSingle});
     b_exclui.OnClick = {this, &TF_Recebimento_Titulo_Banco::b_excluiClick};
     b_modifica.OnClick = {this, &TF_Recebimento_Titulo_Banco::b_modificaClick};
     DBGrid1.OnDblClick = [this] { b_modifica.Click(); };
+    DBGrid1.OnKeyDown = [this](KeyEvent& key) {
+        if (key.Is(Qt::Key_Return)) {
+            key.Swallow();
+            b_modifica.Click();
+        }
+    };
 }
 
 void TF_Recebimento_Titulo_Banco::FormShow()

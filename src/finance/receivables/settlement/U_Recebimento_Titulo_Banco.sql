@@ -11,6 +11,11 @@ select C.numero_conta "Conta", C.nome "Nome", A.codigo_agencia "Agência"
    and C.Ativa = 'S'
    and UPPER(C.nome) LIKE UPPER(:WORDSEARCH)
    AND talvo_fin.pkg_tipo_baixa.permissao_conta_corrente(:tipo_baixa, c.sequencial_conta_corrente) = 1
+/*EMPRESA_LOCAL(I)*/
+  AND (    (c.codigo_empresa = :codigo_empresa)
+        OR (c.codigo_empresa IN (SELECT e.codigo_empresa FROM TALVO_FIS.FILIAL e
+                                  WHERE e.codigo_empresa_filial = :codigo_empresa)))
+/*EMPRESA_LOCAL(F)*/
 
 -- name: Historico
 select descricao, codigo_especie_movimento, permite_alterar_especie

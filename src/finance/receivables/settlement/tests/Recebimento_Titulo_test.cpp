@@ -435,3 +435,20 @@ TEST_F(Recebimento, TheSettledPageTakesThePendingPeriodAndConsultsAtOnce)
     EXPECT_EQ(tela.Q_Baixa.RecordCount(), 1);
     EXPECT_FALSE(tela.b_detalhes.Enabled());
 }
+
+TEST_F(Recebimento, TheOwningCompanyFollowsTheLocalOneAndATitleClickOrdersTheOpenTitles)
+{
+    user.Pick(tela.DBLookupComboBox1, "( 01) Frigorífico Vale do Jatobá Ltda");
+    EXPECT_EQ(tela.DBLookupComboBox3.KeyValue(), Variant(1));
+    user.Pick(tela.DBLookupComboBox3, "(0) <Todas> ");
+    user.Click(tela.DBLookupComboBox1);
+    user.Click(tela.DataBase);
+    EXPECT_EQ(tela.DBLookupComboBox3.KeyValue(), Variant(0)); // it went on to a date
+
+    Lista({1, 3, 4});
+    user.ClickTitle(tela.DBGrid3, "NUMERO_TITULO");
+    const std::vector<Variant> numeros = ValoresDe(tela.Q_Titulo_Aberto, "NUMERO_TITULO");
+    EXPECT_TRUE(std::is_sorted(numeros.begin(), numeros.end(),
+                               [](const Variant& a, const Variant& b) { return a.AsString() < b.AsString(); }));
+    EXPECT_EQ(numeros.size(), 3u);
+}
