@@ -102,6 +102,20 @@ void TF_Recebimento_Titulo_Banco_Detalhe::MostraConta(TDBEdit& conta, TLabel& no
                               .AsString());
 }
 
+void TF_Recebimento_Titulo_Banco_Detalhe::B_SairClick()
+{
+    CommitActiveControl();
+    Atualiza_Valor();
+    Tag = 0;
+    TF_DetailGrid2::B_SairClick();
+}
+
+void TF_Recebimento_Titulo_Banco_Detalhe::FormClose(CloseAction& action)
+{
+    if (!F_Recebimento_Titulo || !F_Recebimento_Titulo->devolucao)
+        TF_DetailGrid2::FormClose(action);
+}
+
 void TF_Recebimento_Titulo_Banco_Detalhe::B_GravaClick()
 {
     CommitActiveControl();

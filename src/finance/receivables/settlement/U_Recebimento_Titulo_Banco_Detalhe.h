@@ -10,6 +10,9 @@ public:
 
     void FormShow() override;
     void B_GravaClick() override;
+    void B_SairClick() override;
+    /// In return mode nothing is asked: the opener drops what was not saved.
+    void FormClose(CloseAction& action) override;
     /// The amount that is not typed follows the others.
     void Atualiza_Valor();
 

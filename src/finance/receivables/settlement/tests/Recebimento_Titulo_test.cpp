@@ -452,3 +452,29 @@ TEST_F(Recebimento, TheOwningCompanyFollowsTheLocalOneAndATitleClickOrdersTheOpe
                                [](const Variant& a, const Variant& b) { return a.AsString() < b.AsString(); }));
     EXPECT_EQ(numeros.size(), 3u);
 }
+
+TEST_F(Recebimento, LeavingTheDetailDialogBySairSavesWhenAskedButRecordsNoSettlement)
+{
+    BaixaEmDinheiro([&](Detalhe& detalhe) {
+        user.TypeAndLeave(detalhe.DBEdit9, "80");
+        user.TypeAndLeave(detalhe.DBEdit13, "4301");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+        user.Click(detalhe.B_Sair);
+        EXPECT_EQ(detalhe.Tag, 0);
+    });
+
+    EXPECT_EQ(SqlRows("SELECT VALOR_LIQUIDO, DESCONTO1 FROM work_recebimento"), QStringList{"7400|80"});
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 3"), 0);
+}
+
+TEST_F(Recebimento, InReturnModeLeavingTheDetailDialogAsksNothing)
+{
+    tela.devolucao = true;
+    BaixaEmDinheiro([&](Detalhe& detalhe) {
+        user.TypeAndLeave(detalhe.DBEdit9, "80");
+        user.Click(detalhe.B_Sair);
+    });
+
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 3"), 0);
+    EXPECT_EQ(SqlRows("SELECT DESCONTO1 FROM work_recebimento"), QStringList{"0"});
+}
