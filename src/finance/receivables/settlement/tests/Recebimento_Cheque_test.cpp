@@ -274,3 +274,24 @@ TEST_F(RecebimentoCheque, AFailureWhileRecordingLeavesNoReceiptAndTheDialogOpen)
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.CHEQUE_PRE"), 0);
     EXPECT_EQ(tela.Q_Titulo_Aberto.RecordCount(), 1);
 }
+
+TEST_F(RecebimentoCheque, ModifyChangesTheAccountOfATitlePaidByCheque)
+{
+    BaixaPorCheque({3}, [&](Cheques& cheques) {
+        Adiciona();
+        user.Click(cheques.B_OK);
+    });
+    Sql("UPDATE TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE SET DESCONTO1 = 10 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    ConsultaLiquidadosDeHoje();
+
+    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+        EXPECT_EQ(detalhe.DBEdit9.Text(), "10");
+        user.TypeAndLeave(detalhe.DBEdit13, "4301");
+        user.Click(detalhe.B_Grava);
+    });
+    user.Click(tela.b_modifica);
+
+    EXPECT_EQ(SqlRows("SELECT DESCONTO1, CONTA_DESCONTO1 FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE "
+                      "SEQUENCIAL_TITULO_RECEBER = 3"),
+              QStringList{"10|6"});
+}
