@@ -47,10 +47,18 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo() : TF_Single_Form("Liquidação de
     Edit2.OnExit = {this, &TF_Recebimento_Titulo::Edit2Exit};
     Edit_Mes.OnExit = {this, &TF_Recebimento_Titulo::b_executaClick};
     InsereTitulos1.OnClick = [this] {
-        if (Edit1.Visible())
+        if (Edit1.Visible()) {
             Edit1Exit();
-        else if (Edit4.Visible())
+            Edit1.SetFocus();
+        } else if (Edit4.Visible()) {
             Edit4Exit();
+        }
+    };
+    ExecutaConsulta1.OnClick = [this] {
+        if (PageControl1.ActivePage() == &TabLiquidados)
+            SpeedButton1.Click();
+        else if (b_executa.Visible())
+            b_executa.Click();
     };
     LigaPesquisa(Edit2, b_cliente, [this] {
         return Pesquisar({.Sql = ComboBox1.Text() == "Cliente" ? sql::PesquisaCliente : sql::PesquisaRepresentante,

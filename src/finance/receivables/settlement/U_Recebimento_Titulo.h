@@ -46,7 +46,8 @@ public:
     TDateEdit DateEdit1{this};
     TDateEdit DateEdit2{this};
     TSpeedButton b_executa{this, Icon::Run, {.hint = "Executa Consulta"}};
-    TMenuItem ExecutaConsulta1{this, b_executa, "F9"};
+    /// The run button of the page in front.
+    TMenuItem ExecutaConsulta1{this, "Executa Consulta", "F9", Icon::Run};
     TMenuItem InsereTitulos1{this, "Insere Títulos", "Ins"};
     TSpeedButton b_detalhes{this, "&Detalhes", Icon::Details};
     TEdit Edit3{this, {.chars = 4}};

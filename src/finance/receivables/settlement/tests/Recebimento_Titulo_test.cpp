@@ -434,6 +434,12 @@ TEST_F(Recebimento, TheSettledPageTakesThePendingPeriodAndConsultsAtOnce)
     EXPECT_EQ(tela.DateEdit3.Text(), hoje);
     EXPECT_EQ(tela.Q_Baixa.RecordCount(), 1);
     EXPECT_FALSE(tela.b_detalhes.Enabled());
+
+    // F9 runs the consult of the page in front.
+    Sql("DELETE FROM TALVO_FIN.RECEBIMENTO_FATURA WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    user.Press(tela.DBGrid1, Qt::Key_F9);
+    EXPECT_EQ(tela.Q_Baixa.RecordCount(), 0);
+    EXPECT_FALSE(tela.b_modifica.Enabled());
 }
 
 TEST_F(Recebimento, TheOwningCompanyFollowsTheLocalOneAndATitleClickOrdersTheOpenTitles)
