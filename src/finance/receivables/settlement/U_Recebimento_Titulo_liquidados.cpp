@@ -104,7 +104,9 @@ void TF_Recebimento_Titulo::b_modificaClick()
     const Registro registro = RegistroDoTitulo(fatura, movimento);
     // Only the accounts change: the amounts are what was settled.
     Q_Recebimento_Titulo.Close();
-    Q_Recebimento_Titulo.SetSQL(sql::Q_Recebimento_Liquidado);
+    Q_Recebimento_Titulo.SetSQL(sql::Q_Recebimento_Titulo);
+    Q_Recebimento_Titulo.ReplaceSQL("/*ORIGEM*/WORK_RECEBIMENTO", "(" + QString(sql::RecebimentoLiquidado) + ")");
+    HabilitaTrechoSQL(Q_Recebimento_Titulo, {"TRABALHO"}, false);
     Q_Recebimento_Titulo.UpdateObject = {
         {},
         UpdateTable(registro.tabela, registro.chaves,

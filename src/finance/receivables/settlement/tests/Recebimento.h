@@ -28,13 +28,16 @@ struct Recebimento : ScreenTest {
         user.ExpectModal<Detalhe>(std::move(script));
         user.Click(tela.b_baixar);
     }
-    void BaixaNoBanco(std::initializer_list<int> titulos)
+    /// The titles marked and settled by bank, as the bank dialog's script leaves it; without one, by OK.
+    void BaixaNoBanco(std::initializer_list<int> titulos, std::function<void(Banco&)> script = {})
     {
         Lista(titulos);
         user.TypeAndLeave(tela.Edit3, "1");
         for (int titulo : titulos)
             user.PickRow(tela.DBGrid3, {"SEQUENCIAL_TITULO_RECEBER", titulo}, Qt::ControlModifier);
-        user.ExpectModal<Banco>([&](Banco& banco) { user.Click(banco.B_OK); });
+        if (!script)
+            script = [&](Banco& banco) { user.Click(banco.B_OK); };
+        user.ExpectModal<Banco>(std::move(script));
         user.Click(tela.b_baixar);
     }
     void ConsultaLiquidadosDeHoje() { ConsultaLiquidadosDeHoje(tela); }

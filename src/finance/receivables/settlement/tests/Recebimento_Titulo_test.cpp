@@ -372,20 +372,16 @@ TEST_F(Recebimento, ModifyChangesOnlyTheLedgerAccountsOfASettledTitle)
 
 TEST_F(Recebimento, ModifyChangesTheAccountOfOneTitleOfABankMovementAndTheNextSettlementIsItsOwnAgain)
 {
-    Lista({1, 3});
-    user.TypeAndLeave(tela.Edit3, "1");
-    user.PickRows(tela.DBGrid3, {{"SEQUENCIAL_TITULO_RECEBER", 1}, {"SEQUENCIAL_TITULO_RECEBER", 3}});
-    user.ExpectModal<Banco>([&](Banco& banco) {
+    BaixaNoBanco({1, 3}, [&](Banco& banco) {
         user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
             user.TypeAndLeave(detalhe.DBEdit9, "10");
             user.TypeAndLeave(detalhe.DBEdit13, "4301");
             user.Click(detalhe.B_Grava);
         });
         user.PickRow(banco.DBGrid1, {"SEQUENCIAL_TITULO_RECEBER", 3});
-        user.Click(banco.b_modifica);
+        user.Press(Qt::Key_Return);
         user.Click(banco.B_OK);
     });
-    user.Click(tela.b_baixar);
     ConsultaLiquidadosDeHoje();
     user.PickRow(tela.DBGrid2, {"SEQUENCIAL_TITULO_RECEBER", 3});
 
@@ -408,17 +404,13 @@ TEST_F(Recebimento, ModifyChangesTheAccountOfOneTitleOfABankMovementAndTheNextSe
 
 TEST_F(Recebimento, TheBankDialogsCtrlDelRemovesTheCurrentRow)
 {
-    Lista({1, 3});
-    user.TypeAndLeave(tela.Edit3, "1");
-    user.PickRows(tela.DBGrid3, {{"SEQUENCIAL_TITULO_RECEBER", 1}, {"SEQUENCIAL_TITULO_RECEBER", 3}});
-    user.ExpectModal<Banco>([&](Banco& banco) {
+    BaixaNoBanco({1, 3}, [&](Banco& banco) {
         user.PickRow(banco.DBGrid1, {"SEQUENCIAL_TITULO_RECEBER", 1});
         user.Expect("Deseja excluir registro?", Answer::Yes);
         user.Press(Qt::Key_Delete, Qt::ControlModifier);
         EXPECT_EQ(Conta("SELECT COUNT(*) FROM work_recebimento"), 1);
         user.Click(banco.B_Cancela);
     });
-    user.Click(tela.b_baixar);
 }
 
 TEST_F(Recebimento, TheSettledPageTakesThePendingPeriodAndConsultsAtOnce)
