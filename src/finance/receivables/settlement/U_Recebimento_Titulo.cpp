@@ -128,6 +128,27 @@ void TF_Recebimento_Titulo::FormShow()
     DataBase.SetFocus();
 }
 
+void TF_Recebimento_Titulo::PreparaDevolucao(qint64 cliente, bool integral, const QString& sqlTitulos)
+{
+    devolucao = true;
+    devolucao_integral = integral;
+    Q_Local.Close();
+    Q_Local.SetSQL(Q_Empresa.SQL());
+    Q_Local.Open();
+    Q_Empresa.Open();
+    DBLookupComboBox1.SetKeyValue(0);
+    DBLookupComboBox3.SetKeyValue(0);
+    DataBase.SetDate(TDateTime(SelectValue("SELECT TRUNC(SYSDATE) FROM DUAL").AsDateTime()));
+    ComboBox1.SetItemIndex(ComboBox1.IndexOf("Cliente"));
+    ComboBox1Change();
+    Edit2.SetText(QString::number(cliente));
+    Edit2Exit();
+    for (TControl* c : std::initializer_list<TControl*>{&DBLookupComboBox1, &DBLookupComboBox3, &DataBase, &ComboBox1,
+                                                        &Edit2, &Edit_Mes, &b_cliente})
+        c->SetEnabled(false);
+    Q_Titulo_Aberto.SetSQL(sqlTitulos);
+}
+
 void TF_Recebimento_Titulo::PageControl1Change()
 {
     if (PageControl1.ActivePage() != &TabLiquidados) {

@@ -11,6 +11,10 @@ public:
     TF_Recebimento_Titulo();
 
     void FormShow() override;
+    /// What the return wizard sets before it shows the screen for a return of this customer: every company, today,
+    /// the customer's titles by the return's own statement (which takes DATA_BASE, EMPRESA and LOCAL), and nothing
+    /// of that to be changed.
+    void PreparaDevolucao(qint64 cliente, bool integral, const QString& sqlTitulos);
     /// Runs the open-titles query again, as it stands.
     void Reativa_Sql();
     /// The company whose ledger accounts and parameters a settlement takes.

@@ -318,24 +318,16 @@ TEST_F(Recebimento, InReturnModeTheScreenListsTheReturnsTitlesAsSoonAsItIsShown)
 {
     user.Close(tela);
     TF_Recebimento_Titulo& tela = F_Recebimento_Titulo.Create(ThisLibrary());
-    // As the return wizard prepares it: every company, today, its customer, and a statement of its own.
-    tela.devolucao = true;
-    tela.Q_Local.SetSQL(tela.Q_Empresa.SQL());
-    tela.Q_Local.Open();
-    tela.Q_Empresa.Open();
-    tela.DBLookupComboBox1.SetKeyValue(0);
-    tela.DBLookupComboBox3.SetKeyValue(0);
-    tela.DataBase.SetDate(TDateTime(SelectValue("SELECT TRUNC(SYSDATE) FROM DUAL").AsDateTime()));
-    tela.ComboBox1.SetItemIndex(2);
-    tela.ComboBox1.OnChange();
-    tela.Edit2.SetText("105");
-    tela.Q_Titulo_Aberto.SetSQL(
+    tela.PreparaDevolucao(
+        105, false,
         "SELECT V.*, 0 VALOR_MULTA, 0 VALOR_MORA, V.VALOR_ABERTO VALOR_ATUALIZADO FROM TALVO_FIN.V_TITULO_RECEBER_ABERTO V"
         " WHERE V.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)"
         " AND V.CODIGO_EMPRESA_LOCAL = DECODE(:LOCAL, 0, V.CODIGO_EMPRESA_LOCAL, :LOCAL) AND :DATA_BASE IS NOT NULL");
     tela.Show();
 
     EXPECT_TRUE(tela.TabPendentes.IsCurrent());
+    EXPECT_EQ(tela.Label2.Caption(), "Churrascaria Brasa do Oeste Ltda");
+    EXPECT_FALSE(tela.Edit2.Enabled());
     EXPECT_EQ(ValoresDe(tela.Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER"), (std::vector<Variant>{1, 2}));
     EXPECT_TRUE(tela.b_detalhes.Enabled());
     EXPECT_FALSE(tela.B_Imprime.Visible());
