@@ -111,6 +111,7 @@ void TF_Recebimento_Titulo::FormShow()
     Q_Empresa.Open();
     permite_cancelar = static_cast<int>(SelectValue(sql::PermiteCancelar).AsInteger());
     B_Imprime.SetVisible(false);
+    b_baixar.SetEnabled(false);
     if (devolucao) {
         // The return has set the companies, the date and its customer: its titles are listed at once.
         sql_devolucao_titulo = Q_Titulo_Aberto.SQL();
@@ -123,7 +124,6 @@ void TF_Recebimento_Titulo::FormShow()
     DataBase.SetDate(TDateTime(SelectValue("SELECT TRUNC(SYSDATE) FROM DUAL").AsDateTime()));
     ComboBox1.SetItemIndex(0);
     ComboBox1Change();
-    b_baixar.SetEnabled(false);
     b_detalhes.SetEnabled(false);
     DataBase.SetFocus();
 }
@@ -199,7 +199,7 @@ void TF_Recebimento_Titulo::AbreTitulos(const QString& filtro, const NamedValues
 {
     Q_Titulo_Aberto.Close();
     const QString base = devolucao && !sql_devolucao_titulo.isEmpty() ? sql_devolucao_titulo : sql_anterior_titulo;
-    // The return's statement may end where the conditions go.
+    // A statement of the return's own marks no place for the conditions: they go at its end.
     Q_Titulo_Aberto.SetSQL(base.contains("/*CHAVES*/") ? QString(base).replace("/*CHAVES*/", filtro)
                                                        : base + "\n" + filtro);
     HabilitaTrechoSQL(Q_Titulo_Aberto, {"PERIODO"}, ComboBox1.Text() == "Período");

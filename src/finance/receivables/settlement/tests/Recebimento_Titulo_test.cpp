@@ -330,6 +330,7 @@ TEST_F(Recebimento, InReturnModeTheScreenListsTheReturnsTitlesAsSoonAsItIsShown)
     EXPECT_FALSE(tela.Edit2.Enabled());
     EXPECT_EQ(ValoresDe(tela.Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER"), (std::vector<Variant>{1, 2}));
     EXPECT_TRUE(tela.b_detalhes.Enabled());
+    EXPECT_FALSE(tela.b_baixar.Enabled());
     EXPECT_FALSE(tela.B_Imprime.Visible());
     EXPECT_EQ(tela.permite_cancelar, 1);
 }
