@@ -14,3 +14,15 @@ SWEEP(TF_DigitacaoPedidoDetalheProdutoExportacao,
       OpenEdit(F_DigitacaoPedidoDetalheProdutoExportacao,
                (static_cast<void>(OpenEdit(F_DigitacaoPedidoDetalheProduto, LINHAS_DO_PEDIDO)),
                 F_DigitacaoPedidoDetalheProduto->Q_ItemPedidoExportacao.Reopen({{"SEQUENCIAL_ITEM_PEDIDO", 1}}))))
+#include "sales/orders/item/U_DigitacaoPedidoDetalheProdutoReserva.h"
+
+SWEEP(TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao,
+      OpenNew(F_DigitacaoPedidoDetalheProdutoCriterioExpedicao,
+              (static_cast<void>(OpenEdit(F_DigitacaoPedidoDetalheProduto, LINHAS_DO_PEDIDO)),
+               F_DigitacaoPedidoDetalheProduto->Q_CriterioExpedicao)))
+SWEEP(TF_DigitacaoPedidoDetalheReservaPallet,
+      (static_cast<void>(OpenEdit(F_DigitacaoPedidoDetalheProduto, LINHAS_DO_PEDIDO)),
+       Open(F_DigitacaoPedidoDetalheReservaPallet)))
+SWEEP(TF_DigitacaoPedidoDetalheReservaCaixa,
+      (static_cast<void>(OpenEdit(F_DigitacaoPedidoDetalheProduto, LINHAS_DO_PEDIDO)),
+       Open(F_DigitacaoPedidoDetalheReservaCaixa)))
