@@ -1,9 +1,14 @@
 #include "host/shell/SampleCompany.h"
 
 #include "host/database/EmbeddedDatabase.h"
+#include "host/shell/SampleCompany.sql.h"
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
 #include "platform/ui/Dialogs.h"
+
+#include <QRegularExpression>
+
+using sql = SampleCompany_sql;
 
 namespace {
 
@@ -27,6 +32,23 @@ void PrepareAdministrator(const QString& file)
     }
 }
 
+/// The sample company names the bank files' folders of an office's Windows machine, such as "C:\Pagamentos\Brasil\".
+/// On this machine each is that path under the user's data folder, and exists, as an office's folders do.
+void PlaceBankFolders(const QString& file)
+{
+    const auto session = EmbeddedDatabase::OpenTrusted(file, "SYS");
+    const auto move = session->Prepare(sql::MoveBankFolder);
+    for (const Variant& antiga : session->Prepare(sql::BankFolders)->Query({}).cells) {
+        if (antiga.IsNull())
+            continue;
+        QString relativa = antiga.AsString();
+        relativa.replace('\\', '/').remove(QRegularExpression("^([A-Za-z]:)?/*"));
+        std::vector<Binding> pastas{{"NOVA", UserDataFolder() + relativa}, {"ANTIGA", antiga}};
+        ForceDirectories(pastas[0].value.AsString());
+        move->Execute(pastas);
+    }
+}
+
 } // namespace
 
 QString PrepareSampleCompany(bool reset)
@@ -41,6 +63,7 @@ QString PrepareSampleCompany(bool reset)
                                "falhar.\nDeseja recriá-la? O que foi alterado nela será perdido."))) {
         ForceDirectories(UserDataFolder());
         EmbeddedDatabase::Create(file);
+        PlaceBankFolders(file);
         WriteTextFile(stamp, version);
     }
     PrepareAdministrator(file);

@@ -94,3 +94,18 @@ TEST(HostProgram, KeepsTheSampleCompanyUntilToldOtherwise)
     EXPECT_EQ(CountRun(PrepareSampleCompany(false)), 3);
     EXPECT_EQ(CountRun(PrepareSampleCompany(true)), 1);
 }
+
+TEST(HostProgram, KeepsTheSampleCompanysBankFilesInFoldersOfThisMachine)
+{
+    TDatabase database;
+    database.Attach(EmbeddedDatabase::OpenTrusted(PrepareSampleCompany(true), "SYS"));
+    const auto pasta = [&](const QString& sql) { return SelectValue(sql, {}, database).AsString(); };
+
+    const QString remessa = pasta("SELECT DIRETORIO_ARQUIVO_REMESSA FROM TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                                  "WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    const QString retorno = pasta("SELECT DIRETORIO_RETORNO FROM TALVO_FIN.PARAMETROS WHERE ROWNUM = 1");
+    EXPECT_EQ(remessa, UserDataFolder() + "Pagamentos/Brasil/");
+    EXPECT_EQ(retorno, UserDataFolder() + "COBRANCA/RETORNO");
+    EXPECT_TRUE(DirectoryExists(remessa));
+    EXPECT_TRUE(DirectoryExists(retorno));
+}
