@@ -1,4 +1,5 @@
 #include "sales/orders/EditarPedido.h"
+#include "sales/orders/item/U_DigitacaoPedidoDetalheProduto.h"
 #include "sales/orders/testing/PedidoTest.h"
 #include "testing/GridTexts.h"
 
@@ -358,4 +359,22 @@ TEST_F(Cabecalho, AnAgentTypesHisOwnOrders)
         EXPECT_EQ(form.b_representante.Enabled(), trocaAgente);
         Descarta();
     }
+}
+
+// The first line of a typed order stores its header, whose checks read the customer's situation from the customer.
+TEST_F(Cabecalho, ATypedHeaderIsStoredWhenItsFirstLineIsAdded)
+{
+    auto& form = NovoPedido();
+    user.TypeAndLeave(form.DBEdit1, "201");
+    user.TypeAndLeave(form.DBEdit4, "104");
+    bool linha = false;
+    user.ExpectModal<TF_DigitacaoPedidoDetalheProduto>([&](TF_DigitacaoPedidoDetalheProduto& item) {
+        linha = true;
+        user.Click(item.B_Sair);
+    });
+    user.TypeAndLeave(form.DBEdit11, "1");
+
+    EXPECT_TRUE(linha);
+    EXPECT_EQ(Gravado(form.MainTable["SEQUENCIAL_PEDIDO"], "CODIGO_CLIENTE"), 104);
+    EXPECT_EQ(Gravado(form.MainTable["SEQUENCIAL_PEDIDO"], "SEQUENCIAL_CONDICAO_PAGAMENTO"), 3);
 }
