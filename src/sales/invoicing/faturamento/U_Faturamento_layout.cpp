@@ -13,7 +13,7 @@ void TF_Faturamento::Arrange()
     });
     GridRomaneio.SetColumns({
         {"SEQUENCIAL_ROMANEIO", "Romaneio"},
-        {"DATA_ROMANEIO", "Data"},
+        {"DATA", "Data"},
         {"PLACA_VEICULO", "Placa"},
         {"NUMERO_LACRE", "Lacre"},
         {"QUANTIDADE_PEDIDOS", "Pedidos"},

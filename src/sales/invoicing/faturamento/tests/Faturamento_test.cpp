@@ -3,6 +3,7 @@
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
 
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -74,6 +75,8 @@ TEST_F(Faturamento, TheScreenInvoicesTheCurrentListAndShowsItsOrders)
 {
     auto& tela = Open(F_Faturamento);
     EXPECT_EQ(tela.Q_Romaneio["SEQUENCIAL_ROMANEIO"].AsInteger(), 1);
+    // The date that the load-list screens give a list.
+    EXPECT_EQ(ColumnTexts(tela.GridRomaneio, "DATA"), QStringList{DateToStr(Today())});
     EXPECT_EQ(tela.Q_Pedidos.RecordCount(), 3);
 
     user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
