@@ -1,3 +1,4 @@
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
@@ -53,6 +54,17 @@ TEST_F(Faturamento, ABoxSoldByTheBoxIsBilledByItsWeightAndTheTitleIsCollectedWhe
                    "T.SEQUENCIAL_ESPECIE_TITULO, T.CODIGO_EMPENHO, T.CODIGO_INDICE FROM TALVO_FIN.TITULO_RECEBER T "
                    "WHERE T.NUMERO_TITULO = '7-1'"),
               QStringList{"1|104|1|1|1|3101|1"});
+}
+
+TEST_F(Faturamento, TheInvoicedTitlesAreAmongTheOpenReceivables)
+{
+    FaturaRomaneio(1);
+
+    auto& titulos = Open(F_Titulo_Receber_Novo);
+    user.Click(titulos.B_Pesquisa);
+    EXPECT_EQ(ColumnTexts(titulos.grd_TituloReceber, "NUMERO_TITULO"),
+              (QStringList{"4931-01", "4958-01", "7-1", "7-2", "8-1", "9-1"}));
+    EXPECT_EQ(ColumnTexts(titulos.grd_TituloReceber, "DESCRICAO_ESPECIE_COBRANCA").last(), "BRADESCO COM REGISTRO");
 }
 
 TEST_F(Faturamento, IsAllOrNothingAndNeverTwice)
