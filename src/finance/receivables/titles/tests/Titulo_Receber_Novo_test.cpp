@@ -87,6 +87,54 @@ TEST_F(TitulosReceber, SearchesAFieldByItsOperatorAndCase)
     EXPECT_EQ(lista.Word_Search.Text(), "Não");
 }
 
+TEST_F(TitulosReceber, FindsATitleByItsInvoiceAndExportOrderAndShowsThem)
+{
+    // Title 4 came from outgoing invoice 77123 of an export order, shipped in two containers of one invoice, and
+    // returned on incoming invoice 5521.
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, ESPECIE, SERIE) "
+        "VALUES (9301, 5521, 'NFE', '2')");
+    Sql("INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NOTA_DEVOLUCAO) VALUES (9301, 9301)");
+    Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, NOTA_SAIDA, ESPECIE, SERIE) "
+        "VALUES (9301, 9301, 77123, 'NFE', '1')");
+    Sql("UPDATE TALVO_VEN.ORDEM_VENDA SET NUMERO_REFERENCIA_FRIGORIFICO = 'FR-88', "
+        "NUMERO_REFERENCIA_CLIENTE = 'PO 4410' WHERE ID_ORDEM_VENDA = 1");
+    Sql("INSERT INTO TALVO_VEN.INVOICE (ID_INVOICE, ID_ORDEM_VENDA, NUMERO) VALUES (9301, 1, 'EXP-2026/14')");
+    Sql("INSERT INTO TALVO_VEN.CONTAINER (SEQUENCIAL_CONTAINER, SEQUENCIAL_PEDIDO, ID_INVOICE) VALUES (9301, 9301, "
+        "9301)");
+    Sql("INSERT INTO TALVO_VEN.CONTAINER (SEQUENCIAL_CONTAINER, SEQUENCIAL_PEDIDO, ID_INVOICE) VALUES (9302, 9301, "
+        "9301)");
+    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (ID_RELACIONAMENTO_TITULO_RECEB, "
+        "SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (9301, 4, 9301, 9301)");
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    EXPECT_EQ(Listed(lista), (Values{3, 4})); // two containers, still one row
+
+    struct Caso {
+        QString campo, operador, texto;
+    };
+    for (const Caso& caso : std::vector<Caso>{{"Nota Saida", "=", "77123"},
+                                              {"Invoice", "Iniciado", "exp-2026"},
+                                              {"No. Ordem Venda", "=", "1"},
+                                              {"No. Referência Frigorífico", "=", "fr-88"},
+                                              {"No. Referência Cliente", "Contendo", "4410"}}) {
+        user.Pick(lista.ComboBox1, caso.campo);
+        user.Pick(lista.ComboBox2, caso.operador);
+        user.TypeAndLeave(lista.Word_Search, caso.texto);
+        user.Click(lista.B_Pesquisa);
+        EXPECT_EQ(Listed(lista), (Values{4})) << caso.campo.toStdString();
+    }
+    const TQuery& q = lista.MainTable;
+    EXPECT_EQ(q["NOTA_SAIDA"].AsInteger(), 77123);
+    EXPECT_EQ(q["SERIE_NOTA"].AsString(), "1");
+    EXPECT_EQ(q["NOTA_ENTRADA"].AsInteger(), 5521);
+    EXPECT_EQ(CellOf(lista.grd_TituloReceber, {"CHAVE", 4}, "NUMERO_REFERENCIA_FRIGORIFICO").text, "FR-88");
+    EXPECT_EQ(CellOf(lista.grd_TituloReceber, {"CHAVE", 4}, "NUMERO_ORDEM_VENDA").text, "1");
+
+    user.Pick(lista.ComboBox1, "No. Ordem Venda");
+    user.TypeAndLeave(lista.Word_Search, "x");
+    user.Click(lista.B_Pesquisa);
+    EXPECT_EQ(Listed(lista), (Values{})); // not a number: order 0
+}
+
 TEST_F(TitulosReceber, TheFieldChoosesItsOperatorsAndThePeriodItsDates)
 {
     auto& lista = Open(F_Titulo_Receber_Novo);
