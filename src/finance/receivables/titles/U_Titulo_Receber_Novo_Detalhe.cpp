@@ -236,6 +236,17 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick()
     // The observations are written with the title, in its transaction.
     if (Q_Observacao.Editing())
         Q_Observacao.Post();
+    if (titulo_devolucao) {
+        TQuery& titulo = MainTable;
+        if (titulo.Editing())
+            titulo.Post();
+        titulo.ApplyUpdates();
+        Q_Observacao.ApplyUpdates();
+        titulo.CommitUpdates();
+        Q_Observacao.CommitUpdates();
+        Close();
+        return;
+    }
     const auto gravaObservacoes = [this](bool) { Q_Observacao.ApplyUpdates(); };
     OnCommit = gravaObservacoes;
     Finally solta{[this] { OnCommit = {}; }};
@@ -245,7 +256,8 @@ void TF_Titulo_Receber_Novo_Detalhe::B_GravaClick()
 
 void TF_Titulo_Receber_Novo_Detalhe::FormClose(CloseAction& action)
 {
-    TF_DetailGrid2::FormClose(action);
+    if (!titulo_devolucao)
+        TF_DetailGrid2::FormClose(action);
     if (action == CloseAction::None)
         return;
     TF_Titulo_Receber_Novo& lista = Lista();

@@ -246,6 +246,9 @@ public:
     double mora = 0, multa = 0;
     int gerou_parcela = 0;
     int gerou_abatimento_integral = 0;
+    /// Set by the sales-return wizard for the title of a return: the wizard commits the whole return, so the editor
+    /// writes the title without committing and never asks about changes.
+    bool titulo_devolucao = false;
     bool ImpressaoBoletoPelaTelaTituloReceber = false;
     bool vErroHomologacao = false;
     bool vMostrouTelaImpressaoBoleto = false;

@@ -4,6 +4,7 @@
 
 #include "finance/receivables/instrucoes/U_Instrucao_Titulo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "fiscal/expedidos/U_ExportacaoProdutosExpedidos.h"
 #include "sales/returns/assistente/manual/U_DevolucaoExportacaoProdutosManual.h"
 #include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
@@ -105,6 +106,7 @@ void TF_DevolucaoMercadoriaAssistente::TituloReceber()
                                          {"VENCIDO", "S"}});
     titulos->Q_Titulo_Receber.Open();
     titulo_devolucao = true;
+    F_Titulo_Receber_Novo_Detalhe->titulo_devolucao = true;
     titulos->B_Novo.Click();
     SpeedButton18.SetEnabled(true);
 }

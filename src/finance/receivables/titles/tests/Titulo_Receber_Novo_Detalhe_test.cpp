@@ -336,3 +336,21 @@ TEST_F(TituloDetalhe, AnInstructionSentToTheBankOrOfAUserWithoutTheRightStays)
     user.Expect("Usuário não possui permissão para excluir a Instrução !");
     user.Click(detalhe.b_ExcluiInstrucao);
 }
+
+TEST_F(TituloDetalhe, TheTitleOfAReturnIsLeftForTheWizardToCommit)
+{
+    Transaction devolucao; // the wizard's, which commits or drops the whole return
+    F_Titulo_Receber_Novo_Detalhe->titulo_devolucao = true;
+    auto& detalhe = NovoTitulo("5300-01", "250,00");
+    user.Click(detalhe.B_Grava);
+    EXPECT_FALSE(detalhe.Visible());
+    EXPECT_EQ(Coluna("5300-01", "VALOR"), "250");
+    EXPECT_TRUE(DefaultDatabase().InTransaction());
+
+    // Leaving with changes asks nothing: the wizard decides.
+    ASSERT_TRUE(lista.MainTable.Locate({{"NUMERO_TITULO", "5300-01"}}));
+    auto& edicao = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    user.TypeAndLeave(edicao.E_Valor, "300,00");
+    user.Click(edicao.B_Sair);
+    EXPECT_FALSE(edicao.Visible());
+}
