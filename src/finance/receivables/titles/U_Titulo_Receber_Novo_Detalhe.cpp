@@ -88,6 +88,10 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     }
     gerou_parcela = 0;
     gerou_abatimento_integral = 0;
+    // A title brought in from the former system keeps its number open to correction.
+    if (!ConsultaDaLista() && LeConfiguracao("CALCULO_FATURAMENTO").AsString().toUpper() == "METODO_C" &&
+        Existe(sql::TituloIntegrado, {{"TITULO", titulo["CHAVE"].Value()}}))
+        E_Numero.SetReadOnly(false);
 
     if (!ConsultaDaLista() && R_Origem.Value() == "D")
         Emitente.SetEnabled(LeConfiguracao("UTILIZA_EMITENTE_TITULO").AsInteger() != 0);

@@ -354,3 +354,23 @@ TEST_F(TituloDetalhe, TheTitleOfAReturnIsLeftForTheWizardToCommit)
     user.Click(edicao.B_Sair);
     EXPECT_FALSE(edicao.Visible());
 }
+
+TEST_F(TituloDetalhe, AnInvoicingTitleBroughtInFromTheFormerSystemMayHaveItsNumberCorrected)
+{
+    struct Caso {
+        const char *calculo, *integracao, *recno;
+        bool editavel;
+    };
+    for (const Caso& caso : {Caso{"METODO_C", "SYSDATE", "NULL", true}, Caso{"METODO_C", "NULL", "5501", true},
+                             Caso{"METODO_C", "NULL", "NULL", false}, Caso{"METODO_F", "SYSDATE", "5501", false}}) {
+        Sql(QString("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = '%1'").arg(caso.calculo));
+        Sql(QString("UPDATE TALVO_FIN.TITULO_RECEBER SET ORIGEM = 'F', DATA_INTEGRACAO = %1, "
+                    "NUMERO_RECNO_DATAFLEX = %2 WHERE SEQUENCIAL_TITULO_RECEBER = 3")
+                .arg(caso.integracao, caso.recno));
+        user.Click(lista.B_Pesquisa);
+        ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 3}}));
+        auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+        EXPECT_EQ(!detalhe.E_Numero.ReadOnly(), caso.editavel) << caso.calculo << " " << caso.recno;
+        detalhe.Close();
+    }
+}
