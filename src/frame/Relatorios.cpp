@@ -52,7 +52,7 @@ TF_Relatorio_Default::TF_Relatorio_Default(const QString& titulo, PaperSize pape
     Rodape.Text({0, 2, Width(), 0}, "Emissão: {now():dd/mm/yyyy hh:nn}     Página: {page}").Right();
 }
 
-void ImprimeListagem(const TDBGrid& grid, const QString& titulo)
+void ImprimeListagem(const TDBGrid& grid, const QString& titulo, const QString& subtitulo)
 {
     auto shown = grid.VisibleColumns();
     std::erase_if(shown, [](const GridColumn* column) { return !column->Field(); });
@@ -72,6 +72,7 @@ void ImprimeListagem(const TDBGrid& grid, const QString& titulo)
         for (size_t i = 0; i < shown.size(); ++i)
             fields.emplace_back(columns[i].Field, Printed(*shown[i], row[*shown[i]]));
     }
-    Listing(titulo, ReportSourcesOf(std::move(table))["LISTAGEM"], columns, {.Logo = Logo(), .Footer = Produto})
+    Listing(titulo, ReportSourcesOf(std::move(table))["LISTAGEM"], columns,
+            {.Logo = Logo(), .Subtitle = subtitulo, .Footer = Produto})
         .Preview();
 }

@@ -19,5 +19,6 @@ public:
     ReportItem& QRLabel1;
 };
 
-/// Previews the grid's visible columns, with its rows in the order shown and its sums.
-void ImprimeListagem(const TDBGrid& grid, const QString& titulo);
+/// Previews the grid's visible columns, with its rows in the order shown and its sums; the subtitle, under the title,
+/// can say what was searched.
+void ImprimeListagem(const TDBGrid& grid, const QString& titulo, const QString& subtitulo = {});
