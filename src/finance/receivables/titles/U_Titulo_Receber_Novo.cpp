@@ -423,7 +423,11 @@ void TF_Titulo_Receber_Novo::OrdenacaoAlterada()
 
 void TF_Titulo_Receber_Novo::B_PrintClick()
 {
-    ImprimeListagem(grd_Listagem, "Listagem de Títulos a Receber");
+    // What was listed: the company and the three status boxes, as they stand, and who printed it.
+    const auto marca = [](const TCheckBox& caixa) { return (caixa.Checked() ? "(X) " : "( ) ") + caixa.Caption(); };
+    ImprimeListagem(grd_Listagem, "Listagem de Títulos a Receber",
+                    "Empresa: " + DBLookupComboBox1.Text() + "    " + marca(cbAbertos) + "  " + marca(cbLiquidados) +
+                        "  " + marca(cbVencidos) + "    Usuário: " + Trim(UsuarioBanco()));
 }
 
 void TF_Titulo_Receber_Novo::b_exportarClick()

@@ -190,6 +190,8 @@ TEST_F(TitulosReceber, PrintsTheListingOfTheTitlesShown)
     EXPECT_CONTAINS(prints.Last().Text(), "Listagem de Títulos a Receber");
     EXPECT_CONTAINS(prints.Last().Text(), "Vr. Atualizado");
     EXPECT_CONTAINS(prints.Last().Text(), "49.795,90");
+    EXPECT_CONTAINS(prints.Last().Text(), "Empresa: <Todas>");
+    EXPECT_CONTAINS(prints.Last().Text(), "(X) Abertos  ( ) Liquidados  ( ) Vencidos");
 }
 
 TEST_F(TitulosReceber, ExportsTheListedTitlesToACommaSeparatedFile)
