@@ -73,6 +73,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     AbreListas();
     AbreInformacoes();
     PageControl1.SetActivePage(TabDocumento);
+    Empresa.OnExit(); // the company's parameters, and whether it asks for a cost object
 
     AplicaEdicao();
 

@@ -374,3 +374,15 @@ TEST_F(TituloDetalhe, AnInvoicingTitleBroughtInFromTheFormerSystemMayHaveItsNumb
         detalhe.Close();
     }
 }
+TEST_F(TituloDetalhe, TheCostObjectIsAskedForOnlyWhereTheTitlesCompanyWantsIt)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET OBRIGATORIO_OBJETO_CUSTO = 0");
+    ASSERT_TRUE(lista.MainTable.Locate({{"CHAVE", 4}}));
+    auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_FALSE(detalhe.ObjetoCusto.Edit.Visible());
+    detalhe.Close();
+
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET OBRIGATORIO_OBJETO_CUSTO = 1");
+    OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_TRUE(detalhe.ObjetoCusto.Edit.Visible());
+}
