@@ -153,17 +153,8 @@ void TF_Titulo_Receber_Novo_Detalhe::AplicaEdicao()
     const auto datas = [&](bool liberado) { Libera({&E_DataEmissao, &E_VencimentoOriginal, &E_Vencimento}, liberado); };
     const bool replicacao = LeConfiguracao("UTILIZA_REPLICACAO_DADOS").AsInteger() != 1;
 
-    if (titulo.State() == DataSetState::Insert) {
-        codigos(true);
-        datas(true);
-        Libera({&E_Numero, &E_Valor, &E_Mora, &E_Multa}, true);
-        Moeda.SetEnabled(true);
-        campo(Empresa, true);
-        campo(Banco, true);
-        if (Lista().id_adiantamento_fornecedor != 0)
-            campo(Cliente, false);
-        return;
-    }
+    if (titulo.State() == DataSetState::Insert)
+        return LiberaEdicao();
     if (ConsultaDaLista())
         return;
     campo(Empresa, replicacao);
@@ -201,6 +192,23 @@ void TF_Titulo_Receber_Novo_Detalhe::AplicaEdicao()
     datas(pode);
     Libera({&E_Numero, &E_Valor, &E_Mora}, pode);
     Moeda.SetEnabled(pode);
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::LiberaEdicao()
+{
+    for (TCampoCodigo* c :
+         {&Agente, &Cliente, &Empenho, &ObjetoCusto, &EspecieCobranca, &Especie, &Empresa, &Banco, &Moeda}) {
+        c->SetEnabled(true);
+        c->Edit.SetReadOnly(false);
+    }
+    Libera({&E_DataEmissao, &E_VencimentoOriginal, &E_Vencimento, &E_Numero, &E_Valor, &E_Mora, &E_Multa, &E_Desconto,
+            &E_DataDesconto, &E_Despesas},
+           true);
+    E_Vencimento.SetEnabled(true); // until the original due date is left, on a new title
+    if (Lista().id_adiantamento_fornecedor != 0) {
+        Cliente.Edit.SetReadOnly(true);
+        Cliente.Button.SetEnabled(false);
+    }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::BloqueiaEmAprovacao()

@@ -258,6 +258,8 @@ private:
     void LigaCampos();
     void AplicaEdicao();
     void BloqueiaEmAprovacao();
+    /// Every field of the header and of the document open, as for a new title.
+    void LiberaEdicao();
     void MostraAprovacao();
     void EnviarAprovacaoClick();
     void b_parcelaClick();

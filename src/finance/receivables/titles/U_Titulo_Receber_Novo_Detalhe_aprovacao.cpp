@@ -41,7 +41,7 @@ void TF_Titulo_Receber_Novo_Detalhe::EnviarAprovacaoClick()
 {
     TQuery& titulo = F_Titulo_Receber_Novo->Q_Titulo_Receber;
     if (titulo.Editing()) {
-        if (RegistroAlterado(titulo))
+        if (!titulo_devolucao && RegistroAlterado(titulo))
             Grava();
         titulo.Edit();
     }
@@ -61,6 +61,20 @@ void TF_Titulo_Receber_Novo_Detalhe::EnviarAprovacaoClick()
     const QString nova = envia ? "N" : "P";
     try {
         ExecutaBloco(sql::MudaSituacaoAprovacao, {{"SITUACAO", nova}, {"TITULO", titulo["CHAVE"].Value()}});
+        titulo["SITUACAO_APROVACAO"] = nova;
+        titulo["SITUACAO_APROVA"] = nova;
+        titulo["DESCRICAO_SITUACAO_APROVACAO"] = envia ? "Aguardando Aprovação" : "Pendente";
+        titulo["USUARIO_APROVA"] = Null;
+        titulo["DATA_APROVA"] = Null;
+        MostraAprovacao();
+        if (envia)
+            BloqueiaEmAprovacao();
+        else
+            LiberaEdicao();
+        // The code is committed and shown before the report is stored, so that a report that fails leaves the
+        // title locked as it is in the database.
+        if (envia)
+            F_Titulo_Receber_Novo->GeraRelatorio(1, DataHoraServidor(), titulo["CHAVE"].Value());
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
@@ -68,18 +82,4 @@ void TF_Titulo_Receber_Novo_Detalhe::EnviarAprovacaoClick()
                    Msg::Error);
         Abort();
     }
-    titulo["SITUACAO_APROVACAO"] = nova;
-    titulo["SITUACAO_APROVA"] = nova;
-    titulo["DESCRICAO_SITUACAO_APROVACAO"] = envia ? "Aguardando Aprovação" : "Pendente";
-    titulo["USUARIO_APROVA"] = Null;
-    titulo["DATA_APROVA"] = Null;
-    MostraAprovacao();
-    if (envia)
-        BloqueiaEmAprovacao();
-    else
-        AplicaEdicao();
-    // The code is committed and shown before the report is stored, so that a report that fails leaves the title
-    // locked as it is in the database.
-    if (envia)
-        F_Titulo_Receber_Novo->GeraRelatorio(1, DataHoraServidor(), titulo["CHAVE"].Value());
 }

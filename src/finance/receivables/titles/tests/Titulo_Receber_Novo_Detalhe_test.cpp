@@ -146,6 +146,26 @@ TEST_F(TituloDetalhe, SendingForApprovalLocksTheTitle)
     user.Expect("Existem Solicitações Pendentes de Aprovação para este Título! Aguarde passar pelo processo de "
                 "Aprovação para Reabrir e realizar novas alterações!.");
     user.Click(detalhe.B_EnviarAprovacao);
+
+    // Approved outside the editor; taken back, the whole title is open again.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = 'A', USUARIO_APROVACAO = 'GERENTE', "
+        "DATA_APROVACAO = SYSDATE WHERE NUMERO_TITULO = '5100-01'");
+    detalhe.Close();
+    user.Click(lista.B_Pesquisa);
+    ASSERT_TRUE(lista.MainTable.Locate({{"NUMERO_TITULO", "5100-01"}}));
+    OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_TRUE(detalhe.E_Valor.ReadOnly());
+    user.Expect("Título a Receber já Aprovado! Deseja Deseja remover a aprovação?", Answer::Yes);
+    user.Click(detalhe.B_EnviarAprovacao);
+    EXPECT_EQ(Coluna("5100-01", "SITUACAO_APROVACAO || '|' || USUARIO_APROVACAO || DATA_APROVACAO"), "P|");
+    EXPECT_EQ(detalhe.B_EnviarAprovacao.Caption(), "Enviar Aprovação");
+    const std::pair<const char*, const TControl*> campos[]{{"Valor", &detalhe.E_Valor},
+                                                           {"Número", &detalhe.E_Numero},
+                                                           {"Cliente", &detalhe.Cliente.Edit},
+                                                           {"Vencimento", &detalhe.E_Vencimento},
+                                                           {"Moeda", &detalhe.Moeda.Edit}};
+    for (auto [nome, campo] : campos)
+        EXPECT_FALSE(campo->ReadOnly() || !campo->Enabled()) << nome;
 }
 
 TEST_F(TituloDetalhe, AnApprovedTitleReturnsToEditingWithoutItsApproval)
