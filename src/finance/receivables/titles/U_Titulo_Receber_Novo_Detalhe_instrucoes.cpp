@@ -70,7 +70,7 @@ void TF_Titulo_Receber_Novo_Detalhe::HabilitaPorInstrucoes()
 void TF_Titulo_Receber_Novo_Detalhe::AdicionaInstrucao()
 {
     if (MainTable->Editing()) {
-        if (RegistroAlterado(*MainTable))
+        if (!titulo_devolucao && RegistroAlterado(*MainTable))
             Grava();
         MainTable->Edit();
     }

@@ -20,6 +20,12 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaListas()
         grdObservacao.SetFocus();
     };
     b_ExcluiObservacao.OnClick = [this] {
+        // For the title of a return the wizard commits, and the deletion stays in the cache until it does.
+        if (titulo_devolucao) {
+            Q_Observacao.Delete();
+            Q_Observacao.ApplyUpdates();
+            return;
+        }
         EmTransacao([this] {
             Q_Observacao.Delete();
             Q_Observacao.ApplyUpdates();
@@ -65,7 +71,7 @@ void TF_Titulo_Receber_Novo_Detalhe::AbreListas()
 
 void TF_Titulo_Receber_Novo_Detalhe::AdicionaObservacao()
 {
-    if (MainTable->State() == DataSetState::Insert) {
+    if (MainTable->State() == DataSetState::Insert && !titulo_devolucao) {
         Grava();
         MainTable->Edit();
     }

@@ -359,10 +359,22 @@ TEST_F(TituloDetalhe, AnInstructionSentToTheBankOrOfAUserWithoutTheRightStays)
 
 TEST_F(TituloDetalhe, TheTitleOfAReturnIsLeftForTheWizardToCommit)
 {
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_COOPERATIVA = 1");
     Transaction devolucao; // the wizard's, which commits or drops the whole return
     F_Titulo_Receber_Novo_Detalhe->titulo_devolucao = true;
     auto& detalhe = NovoTitulo("5300-01", "250,00");
+    user.Click(detalhe.b_AdicionaObservacao); // a note does not save the new title first
+    EXPECT_EQ(lista.MainTable.State(), DataSetState::Insert);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = '5300-01'"), 0);
+    detalhe.Q_Observacao["OBSERVACAO1"] = "12";
+    detalhe.Q_Observacao["OBSERVACAO4"] = "250,00";
+    detalhe.Q_Observacao.Post();
     user.Click(detalhe.B_Grava);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_OBSERVACAO O, TALVO_FIN.TITULO_RECEBER T "
+                          "WHERE O.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER "
+                          "AND T.NUMERO_TITULO = '5300-01'")
+                  .AsInteger(),
+              1);
     EXPECT_FALSE(detalhe.Visible());
     EXPECT_EQ(Coluna("5300-01", "VALOR"), "250");
     EXPECT_TRUE(DefaultDatabase().InTransaction());
