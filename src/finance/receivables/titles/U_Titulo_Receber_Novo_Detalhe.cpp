@@ -76,6 +76,9 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     Empresa.OnExit(); // the company's parameters, and whether it asks for a cost object
 
     AplicaEdicao();
+    // The discount date is typed only for a discount that may be given.
+    if (!E_Desconto.Enabled() || titulo["DESCONTO"].AsFloat() == 0)
+        E_DataDesconto.SetReadOnly(true);
 
     // A boleto species keyed by hand forces its bank.
     if (titulo["ORIGEM"].AsString() == "D" && !titulo["ID_ESPECIE_COBRANCA"].IsNull()) {

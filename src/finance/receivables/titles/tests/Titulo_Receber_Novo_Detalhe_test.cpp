@@ -418,3 +418,17 @@ TEST_F(TituloDetalhe, TheCostObjectIsAskedForOnlyWhereTheTitlesCompanyWantsIt)
     OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
     EXPECT_TRUE(detalhe.ObjetoCusto.Edit.Visible());
 }
+
+TEST_F(TituloDetalhe, TheDiscountDateOpensOnlyWithADiscount)
+{
+    auto& detalhe = NovoTitulo("5500-01", "900,00");
+    EXPECT_TRUE(detalhe.E_DataDesconto.ReadOnly());
+    user.TypeAndLeave(detalhe.E_Desconto, "2,5");
+    EXPECT_FALSE(detalhe.E_DataDesconto.ReadOnly());
+    user.TypeAndLeave(detalhe.E_DataDesconto, DateToStr(Today() + 5));
+    user.Click(detalhe.B_Grava);
+
+    ASSERT_TRUE(lista.MainTable.Locate({{"NUMERO_TITULO", "5500-01"}}));
+    OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+    EXPECT_FALSE(detalhe.E_DataDesconto.ReadOnly());
+}
