@@ -285,6 +285,12 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforeOpen()
                                  {"VENCIDO", q.Param("VENCIDO")}};
     q.SetSQL(HabilitaTrechoSQL(sql_anterior, Secoes(), false));
     NamedValues valores = anteriores;
+    // The search's own values are echoed in the rows, so one left from an earlier search must not show.
+    for (const CampoPesquisa& campo : Campos)
+        if (*campo.parametro && QString(campo.parametro) != "CHAVE") // the key is the opener's
+            valores.push_back({campo.parametro, Null});
+    valores.push_back({"DATA_INICIAL", Null});
+    valores.push_back({"DATA_FINAL", Null});
     valores.push_back({"HOJE", DataHoraServidor().DateOnly()});
     valores.push_back({"USUARIO", Trim(UsuarioBanco())});
 

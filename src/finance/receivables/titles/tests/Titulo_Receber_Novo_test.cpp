@@ -123,6 +123,8 @@ TEST_F(TitulosReceber, FindsATitleByItsInvoiceAndExportOrderAndShowsThem)
         EXPECT_EQ(Listed(lista), (Values{4})) << caso.campo.toStdString();
     }
     const TQuery& q = lista.MainTable;
+    EXPECT_EQ(q["P_NUMERO_REFERENCIA_CLIENTE"].AsString(), "%4410%"); // the rows say what was searched
+    EXPECT_TRUE(q["P_NUMERO_REF_FRIGORIFICO"].IsNull());
     EXPECT_EQ(q["NOTA_SAIDA"].AsInteger(), 77123);
     EXPECT_EQ(q["SERIE_NOTA"].AsString(), "1");
     EXPECT_EQ(q["NOTA_ENTRADA"].AsInteger(), 5521);
