@@ -107,6 +107,12 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     if (Moeda.Button.Enabled() && !ConsultaDaLista())
         Moeda.SetEnabled(!Existe(sql::PossuiRecebimento, {{"TITULO", titulo["CHAVE"].Value()}}));
 
+    // A title that reimburses a supplier advance keeps the customer it was made for.
+    if (titulo.State() == DataSetState::Edit &&
+        Existe(sql::RessarceAdiantamento, {{"TITULO", titulo["CHAVE"].Value()}})) {
+        Cliente.Edit.SetReadOnly(true);
+        Cliente.Button.SetEnabled(false);
+    }
     old_banco = titulo["CODIGO_BANCO"].AsFloat();
     old_conta = titulo["SEQUENCIAL_CONTA_CORRENTE"].AsFloat();
 

@@ -432,3 +432,20 @@ TEST_F(TituloDetalhe, TheDiscountDateOpensOnlyWithADiscount)
     OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
     EXPECT_FALSE(detalhe.E_DataDesconto.ReadOnly());
 }
+
+TEST_F(TituloDetalhe, ATitleThatReimbursesASupplierAdvanceKeepsItsCustomer)
+{
+    const auto aberto = [&] {
+        EXPECT_TRUE(lista.MainTable.Locate({{"CHAVE", 4}}));
+        auto& detalhe = OpenEdit(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
+        const bool livre = !detalhe.Cliente.Edit.ReadOnly() && detalhe.Cliente.Button.Enabled();
+        detalhe.Close();
+        return livre;
+    };
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET MANUAL = 0 WHERE SEQUENCIAL_TITULO_RECEBER = 4");
+    user.Click(lista.B_Pesquisa);
+    EXPECT_TRUE(aberto());
+    Sql("INSERT INTO TALVO_FIN.ADIANTAMENTO_RESARCIMENTO (ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_TITULO_RECEBER) "
+        "VALUES (9301, 4)");
+    EXPECT_FALSE(aberto());
+}
