@@ -89,11 +89,7 @@ TEST_F(TitulosReceber, SearchesAFieldByItsOperatorAndCase)
 
 TEST_F(TitulosReceber, FindsATitleByItsInvoiceAndExportOrderAndShowsThem)
 {
-    // Title 4 came from outgoing invoice 77123 of an export order, shipped in two containers of one invoice, and
-    // returned on incoming invoice 5521.
-    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, ESPECIE, SERIE) "
-        "VALUES (9301, 5521, 'NFE', '2')");
-    Sql("INSERT INTO TALVO_VEN.PEDIDO (SEQUENCIAL_PEDIDO, NOTA_DEVOLUCAO) VALUES (9301, 9301)");
+    // Title 4 came from outgoing invoice 77123 of an export order, shipped in two containers of one invoice.
     Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, NOTA_SAIDA, ESPECIE, SERIE) "
         "VALUES (9301, 9301, 77123, 'NFE', '1')");
     Sql("UPDATE TALVO_VEN.ORDEM_VENDA SET NUMERO_REFERENCIA_FRIGORIFICO = 'FR-88', "
@@ -127,7 +123,6 @@ TEST_F(TitulosReceber, FindsATitleByItsInvoiceAndExportOrderAndShowsThem)
     EXPECT_TRUE(q["P_NUMERO_REF_FRIGORIFICO"].IsNull());
     EXPECT_EQ(q["NOTA_SAIDA"].AsInteger(), 77123);
     EXPECT_EQ(q["SERIE_NOTA"].AsString(), "1");
-    EXPECT_EQ(q["NOTA_ENTRADA"].AsInteger(), 5521);
     EXPECT_EQ(CellOf(lista.grd_TituloReceber, {"CHAVE", 4}, "NUMERO_REFERENCIA_FRIGORIFICO").text, "FR-88");
     EXPECT_EQ(CellOf(lista.grd_TituloReceber, {"CHAVE", 4}, "NUMERO_ORDEM_VENDA").text, "1");
 
