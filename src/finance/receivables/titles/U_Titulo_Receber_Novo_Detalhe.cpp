@@ -102,8 +102,7 @@ void TF_Titulo_Receber_Novo_Detalhe::FormShow()
     const bool mostraConta = LeConfiguracao("CONTA_CORRENTE_TITULO_RECEBER").AsInteger() == 1;
     for (TControl* controle : std::initializer_list<TControl*>{&E_Conta, &b_conta, &T_NomeConta, &L_Conta})
         controle->SetVisible(mostraConta);
-    pnlCotacaoDia.SetVisible(!titulo["CODIGO_INDICE"].IsNull() &&
-                             titulo["CODIGO_INDICE"].AsString() != LeConfiguracao("MOEDA_NACIONAL").AsString());
+    pnlCotacaoDia.SetVisible(MoedaEstrangeira());
     if (Moeda.Button.Enabled() && !ConsultaDaLista())
         Moeda.SetEnabled(!Existe(sql::PossuiRecebimento, {{"TITULO", titulo["CHAVE"].Value()}}));
 

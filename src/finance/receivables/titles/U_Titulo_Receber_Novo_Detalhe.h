@@ -271,6 +271,9 @@ private:
     void ValorSaiu();
     void DescontoSaiu();
     void VencimentoOriginalSaiu();
+    void MoedaSaiu();
+    /// Whether the title is in a currency other than the national one.
+    bool MoedaEstrangeira() const;
     void OrigemMudou();
     void LigaListas();
     void LigaInformacoes();

@@ -108,6 +108,7 @@ void TF_Titulo_Receber_Novo_Detalhe::LigaCampos()
     Banco.Edit.OnEnter = [this] { OldCodBanco = MainTable["CODIGO_BANCO"].AsFloat(); };
     Banco.OnExit = {this, &TF_Titulo_Receber_Novo_Detalhe::BancoSaiu};
     Moeda.Liga({.Sql = sql::PesquisaIndices, .ResultField = 2}, sql::DescricaoIndice);
+    Moeda.OnExit = {this, &TF_Titulo_Receber_Novo_Detalhe::MoedaSaiu};
 
     E_Conta.OnChange = [this] {
         if (E_Conta.Modified() && MainTable->Editing())
@@ -402,4 +403,24 @@ void TF_Titulo_Receber_Novo_Detalhe::ValidaContaCorrente()
     }
     old_banco = titulo["CODIGO_BANCO"].AsFloat();
     old_conta = titulo["SEQUENCIAL_CONTA_CORRENTE"].AsFloat();
+}
+
+bool TF_Titulo_Receber_Novo_Detalhe::MoedaEstrangeira() const
+{
+    const Variant indice = MainTable["CODIGO_INDICE"].Value();
+    return !indice.IsNull() && indice.AsInteger() != LeConfiguracao("MOEDA_NACIONAL").AsInteger();
+}
+
+void TF_Titulo_Receber_Novo_Detalhe::MoedaSaiu()
+{
+    if (MainTable->Editing()) {
+        const bool estrangeira = MoedaEstrangeira();
+        if (estrangeira)
+            MainTable["COTACAO_DIA"] = SelectValue(sql::CotacaoDia, {{"INDICE", MainTable["CODIGO_INDICE"].Value()}});
+        pnlCotacaoDia.SetVisible(estrangeira);
+    }
+    const QString formato = MainTable["VALOR"].DisplayFormat;
+    for (const char* campo :
+         {"MULTA", "VALOR_ATUALIZADO", "VALOR_CONVERTIDO", "VALOR_ABERTO", "DESPESAS", "ABATIMENTO"})
+        MainTable[campo].DisplayFormat = formato;
 }

@@ -449,3 +449,17 @@ TEST_F(TituloDetalhe, ATitleThatReimbursesASupplierAdvanceKeepsItsCustomer)
         "VALUES (9301, 4)");
     EXPECT_FALSE(aberto());
 }
+
+TEST_F(TituloDetalhe, AForeignCurrencyShowsTodaysRate)
+{
+    auto& detalhe = NovoTitulo("5400-01", "1.000,00");
+    EXPECT_FALSE(detalhe.pnlCotacaoDia.Visible()); // the company's currency is the national one
+
+    user.TypeAndLeave(detalhe.Moeda.Edit, "2");
+    EXPECT_TRUE(detalhe.pnlCotacaoDia.Visible());
+    EXPECT_EQ(detalhe.T_CotacaoDia.Text(), DateToStr(Today()) + " - R$ 5,43210");
+    user.Screenshot(detalhe);
+
+    user.TypeAndLeave(detalhe.Moeda.Edit, "1");
+    EXPECT_FALSE(detalhe.pnlCotacaoDia.Visible());
+}
