@@ -42,6 +42,9 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido() : TF_DetailGrid2("Dig
     DBGrid1.OnTitleClick = [this](GridColumn& coluna) {
         OrdenaPorTitulo(Q_Item_Pedido, coluna.FieldName(), OrdemTitulo::Alterna);
     };
+    DBGrid1.OnColEnter = {this, &TF_DevolucaoDigitacaoPedido::EditaItem};
+    DBGrid1.OnColExit = {this, &TF_DevolucaoDigitacaoPedido::DBGrid1ColExit};
+    DBGrid1.OnKeyPress = {this, &TF_DevolucaoDigitacaoPedido::DBGrid1KeyPress};
     b_adiciona.OnClick = {this, &TF_DevolucaoDigitacaoPedido::b_adicionaClick};
     SpeedButton4.OnClick = {this, &TF_DevolucaoDigitacaoPedido::SpeedButton4Click};
     b_Composicao.OnClick = {this, &TF_DevolucaoDigitacaoPedido::b_ComposicaoClick};

@@ -131,6 +131,11 @@ private:
     void b_adicionaClick();
     void SpeedButton4Click();
     void b_ComposicaoClick();
+    void EditaItem();
+    /// Leaving the quantity or the unit value shows the line's total before the line is saved.
+    void DBGrid1ColExit();
+    /// The unit is changed by its letters alone: G, K or P for kilos, N or U for units.
+    void DBGrid1KeyPress(QChar& key);
     void Q_Item_PedidoBeforePost();
     void Q_Item_PedidoAfterPost();
     /// Refuses a unit value below the price that governs the line, and gives the table's lowest price.

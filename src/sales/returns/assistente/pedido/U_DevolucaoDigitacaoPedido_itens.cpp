@@ -123,6 +123,39 @@ void TF_DevolucaoDigitacaoPedido::SpeedButton4Click()
     b_adiciona.SetEnabled(true);
 }
 
+void TF_DevolucaoDigitacaoPedido::EditaItem()
+{
+    if (!Q_Item_Pedido.IsEmpty() && !Q_Item_Pedido.Editing())
+        Q_Item_Pedido.Edit();
+}
+
+void TF_DevolucaoDigitacaoPedido::DBGrid1ColExit()
+{
+    const GridColumn* coluna = DBGrid1.FocusedColumn();
+    if (!coluna || Q_Item_Pedido.IsEmpty() || !IsOneOf(coluna->FieldName(), {"QUANTIDADE", "VALOR_UNITARIO"}))
+        return;
+    EditaItem();
+    // Worked out as the line statement does, so that saving the line does not change the total shown.
+    TQuery& item = Q_Item_Pedido;
+    const double peso = item["TIPO_UNIDADE_MEDIDA"].AsString() == "UN" ? item["PESO_LIQUIDO"].AsFloat() : 1;
+    item["VALOR_TOTAL"] = RoundHalfEven(item["QUANTIDADE"].AsFloat() * item["VALOR_UNITARIO"].AsFloat() * peso, 2);
+}
+
+void TF_DevolucaoDigitacaoPedido::DBGrid1KeyPress(QChar& key)
+{
+    const GridColumn* coluna = DBGrid1.FocusedColumn();
+    if (!coluna || coluna->FieldName() != "TIPO_UNIDADE_MEDIDA" || !key.isPrint())
+        return;
+    const QChar letra = key.toUpper();
+    key = {};
+    if (!Q_Item_Pedido.Editing())
+        return;
+    if (QStringLiteral("GKP").contains(letra))
+        Q_Item_Pedido["TIPO_UNIDADE_MEDIDA"] = "KG";
+    else if (QStringLiteral("NU").contains(letra))
+        Q_Item_Pedido["TIPO_UNIDADE_MEDIDA"] = "UN";
+}
+
 void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost()
 {
     TQuery& item = Q_Item_Pedido;

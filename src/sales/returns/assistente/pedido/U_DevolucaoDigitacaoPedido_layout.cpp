@@ -39,7 +39,7 @@ void TF_DevolucaoDigitacaoPedido::Arrange()
         {"NOME", "Descrição", Col::Width{30}},
         {"DATA_VALIDADE", "Validade"},
         {"QUANTIDADE", "Quantidade", Col::Editable, Color(0xFDF9E3)},
-        {"TIPO_UNIDADE_MEDIDA", "Und", Col::Editable, Color(0xFFE3D7)},
+        {"TIPO_UNIDADE_MEDIDA", "Und", Color(0xFFE3D7)},
         {"VALOR_UNITARIO", "Unitário", Col::Editable, Color(0xFCF5CF)},
         {"VALOR_TOTAL", "Total", Color::White},
         {"UNIDADE_MEDIDA_FATURAMENTO", "Unidade Faturamento", Col::Editable, Color(0xE0FED8)},

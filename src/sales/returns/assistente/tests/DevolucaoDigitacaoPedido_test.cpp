@@ -96,6 +96,33 @@ TEST_F(Refaturamento, ANewOrderOfTheReturnedProductsStandsOnANewLoadList)
     EXPECT_TRUE(assistente->SpeedButton15.Enabled());
 }
 
+TEST_F(Refaturamento, TheUnitTakesItsLettersAloneAndTheTotalFollowsTheQuantityAndPriceLeft)
+{
+    Variant pedido;
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        pedido = tela.MainTable["SEQUENCIAL_PEDIDO"].Value();
+        Cabecalho(tela);
+        user.Click(tela.b_adiciona);
+        const RowOf hamburguer{"CODIGO_PRODUTO", "4001"};
+
+        // Two boxes of 3,24 kg at 80,00 the kilo, until the unit becomes the kilo itself.
+        user.TypeInCell(tela.DBGrid1, hamburguer, "VALOR_UNITARIO", "80");
+        user.ClickCell(tela.DBGrid1, hamburguer, "TIPO_UNIDADE_MEDIDA");
+        EXPECT_EQ(CellOf(tela.DBGrid1, hamburguer, "VALOR_TOTAL").text, "518,40");
+        for (const auto& [letras, unidade] : {std::pair{"p", "KG"}, {"n", "UN"}, {"G", "KG"}, {"x9", "KG"}}) {
+            user.Type(letras);
+            EXPECT_EQ(CellOf(tela.DBGrid1, hamburguer, "TIPO_UNIDADE_MEDIDA").text, unidade) << letras;
+        }
+        user.ClickCell(tela.DBGrid1, hamburguer, "QUANTIDADE");
+        user.ClickCell(tela.DBGrid1, hamburguer, "VALOR_TOTAL");
+        EXPECT_EQ(CellOf(tela.DBGrid1, hamburguer, "VALOR_TOTAL").text, "160,00");
+        user.Click(tela.B_Grava);
+    });
+    user.Click(assistente->b_Pedido);
+
+    EXPECT_EQ(Linhas(pedido), (QStringList{"2|2|U|38,5|30", "8|2|P|80|30"}));
+}
+
 TEST_F(Refaturamento, TheCustomersCreditCountsWhatTitlesAndChequesOweAndTheOtherPendingOrders)
 {
     // Of customer 104 only order 1 (9.266,00) stays to be invoiced; one title owes 750,00 of its 1.000,00, one
