@@ -16,7 +16,12 @@ TF_DevolucaoDigitacaoPedido::TF_DevolucaoDigitacaoPedido() : TF_DetailGrid2("Dig
     Q_Item_Pedido.BeforePost = {this, &TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost};
     Q_Item_Pedido.AfterPost = {this, &TF_DevolucaoDigitacaoPedido::Q_Item_PedidoAfterPost};
 
-    CheckBox1.OnClick = {this, &TF_DevolucaoDigitacaoPedido::CheckBox1Click};
+    CheckBox1.OnClick = [this] {
+        CheckBox1Click();
+        // Without a delivery date the user goes on with the agent of a new order, or the category of one saved.
+        if (!CheckBox1.Checked())
+            (Pedido().Inserting() ? DBEdit1 : DBEdit3).SetFocus();
+    };
     DBEdit2.OnExit = {this, &TF_DevolucaoDigitacaoPedido::DBEdit2Exit};
     DBEdit7.OnExit = {this, &TF_DevolucaoDigitacaoPedido::DBEdit7Exit};
     dbEquipeVenda.OnExit = {this, &TF_DevolucaoDigitacaoPedido::dbEquipeVendaExit};

@@ -96,6 +96,24 @@ TEST_F(Refaturamento, ANewOrderOfTheReturnedProductsStandsOnANewLoadList)
     EXPECT_TRUE(assistente->SpeedButton15.Enabled());
 }
 
+TEST_F(Refaturamento, TheDeliveryDateIsTypedOnlyWhileItsBoxIsTicked)
+{
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_TRUE(tela.AdrockDBDateTimeEdit1.ReadOnly());
+        user.Check(tela.CheckBox1);
+        EXPECT_TRUE(tela.AdrockDBDateTimeEdit1.Focused());
+        user.Type(tela.AdrockDBDateTimeEdit1, "15/01/2027");
+        user.Check(tela.CheckBox1, false);
+        EXPECT_TRUE(tela.MainTable["DATA_ENTREGA"].IsNull());
+        EXPECT_TRUE(tela.AdrockDBDateTimeEdit1.ReadOnly());
+        EXPECT_TRUE(tela.DBEdit1.Focused()) << "a new order goes on with its agent";
+
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(tela.B_Sair);
+    });
+    user.Click(assistente->b_Pedido);
+}
+
 TEST_F(Refaturamento, TheUnitTakesItsLettersAloneAndTheTotalFollowsTheQuantityAndPriceLeft)
 {
     Variant pedido;
