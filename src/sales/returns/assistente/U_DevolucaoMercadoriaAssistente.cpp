@@ -138,6 +138,7 @@ void TF_DevolucaoMercadoriaAssistente::FormShow()
 {
     sequencial_pedido_abatimento = 0;
     atualiza_item = false;
+    saindo = false;
     if (Tipo() == Kind::Instrucoes) {
         MostraPagina(Pagina5);
         SpeedButton11.SetEnabled(false);
@@ -152,9 +153,15 @@ void TF_DevolucaoMercadoriaAssistente::FormShow()
     Devolucao().AssistenteAtivo = 1;
 }
 
+void TF_DevolucaoMercadoriaAssistente::FormCloseQuery(bool& canClose)
+{
+    canClose = saindo;
+}
+
 void TF_DevolucaoMercadoriaAssistente::Conclui()
 {
     Devolucao().Concluido = true;
+    saindo = true;
     Close();
 }
 
@@ -172,6 +179,7 @@ void TF_DevolucaoMercadoriaAssistente::Cancela(bool pergunta)
                 break; // the opener would not remove it: stop rather than loop
         }
     Devolucao().Concluido = false;
+    saindo = true;
     Close();
 }
 

@@ -20,6 +20,8 @@ public:
     TF_DevolucaoMercadoriaAssistente();
 
     void FormShow() override;
+    /// The wizard has no close button of its own: it is left through its pages' buttons alone.
+    void FormCloseQuery(bool& canClose) override;
 
     /// Key of the replacement order made in the order record.
     double pedido = 0;
@@ -164,6 +166,7 @@ private:
     void VerificaCondicaoEspecie();
 
     TPanel* pagina = nullptr;
+    bool saindo = false;
     int v_controla_numeracao_pedido = 0;
 };
 

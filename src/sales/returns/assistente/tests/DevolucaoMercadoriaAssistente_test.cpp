@@ -260,6 +260,13 @@ TEST_F(AssistenteRejeitada, CannotGoPastTheReason)
     auto& assistente = Mostra();
     InformaMotivo(assistente);
     EXPECT_EQ(assistente.Pagina(), &assistente.Pagina6);
+
+    // Nor is it left but by its own buttons.
+    user.Close(assistente);
+    EXPECT_TRUE(assistente.Visible());
+    user.Click(assistente.SpeedButton13);
+    EXPECT_FALSE(assistente.Visible());
+    EXPECT_FALSE(devolucao.Concluido);
 }
 
 struct AssistenteAbatimento : Assistente {
