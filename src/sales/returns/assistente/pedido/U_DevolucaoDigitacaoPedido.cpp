@@ -82,6 +82,9 @@ void TF_DevolucaoDigitacaoPedido::FormShow()
         TabSheet3.SetTabVisible(false);
     CheckBox1Click();
 
+    // A new order comes with the return's company, which is named as if it had been typed.
+    if (Pedido().Inserting() && Pedido()["RAZAO_SOCIAL"].IsNull())
+        DBEdit2Exit();
     Panel_Secao.SetVisible(false);
     Q_Cliente.Reopen({{"CODIGO_ENTIDADE", Pedido()["CODIGO_ENTIDADE_CLIENTE"].Value()}});
     RegraSecao();

@@ -99,6 +99,9 @@ TEST_F(Refaturamento, ANewOrderOfTheReturnedProductsStandsOnANewLoadList)
 TEST_F(Refaturamento, TheDeliveryDateIsTypedOnlyWhileItsBoxIsTicked)
 {
     user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_EQ(tela.DBText14.Text(),
+                  SelectValue("SELECT RAZAO_SOCIAL FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString())
+            << "the return's company is named";
         EXPECT_TRUE(tela.AdrockDBDateTimeEdit1.ReadOnly());
         user.Check(tela.CheckBox1);
         EXPECT_TRUE(tela.AdrockDBDateTimeEdit1.Focused());
