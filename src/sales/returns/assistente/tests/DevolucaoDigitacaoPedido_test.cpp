@@ -47,6 +47,13 @@ struct Refaturamento : ScreenTest {
         user.TypeAndLeave(tela.DBEdit11, "1");
     }
 
+    /// Leaves the order without saving what was typed.
+    void Abandona(Tela& tela)
+    {
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(tela.B_Sair);
+    }
+
     QStringList Linhas(const Variant& pedido)
     {
         return SqlRows("SELECT SEQUENCIAL_PRODUTO || '|' || QUANTIDADE || '|' || TIPO_UNIDADE_MEDIDA || '|' || "
@@ -111,8 +118,7 @@ TEST_F(Refaturamento, TheDeliveryDateIsTypedOnlyWhileItsBoxIsTicked)
         EXPECT_TRUE(tela.AdrockDBDateTimeEdit1.ReadOnly());
         EXPECT_TRUE(tela.DBEdit1.Focused()) << "a new order goes on with its agent";
 
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-        user.Click(tela.B_Sair);
+        Abandona(tela);
     });
     user.Click(assistente->b_Pedido);
 }
@@ -169,8 +175,7 @@ TEST_F(Refaturamento, TheCustomersCreditCountsWhatTitlesAndChequesOweAndTheOther
         user.Expect("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?", Answer::Yes);
         user.TypeAndLeave(tela.DBEdit4, "104");
         EXPECT_EQ(tela.T_Saldo.Text(), "48.850,00") << "only the orders of the replacement order's company count";
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-        user.Click(tela.B_Sair);
+        Abandona(tela);
     });
     user.Click(assistente->b_Pedido);
 }
@@ -232,8 +237,7 @@ TEST_F(Refaturamento, TheUserRightsAreThoseOfTheUserNamedAndNoOther)
         tela.Q_VerificaPermissao.Reopen({{"USUARIO", "AD_IN"}});
         EXPECT_EQ(tela.Q_VerificaPermissao.RecordCount(), 1);
         EXPECT_EQ(tela.Q_VerificaPermissao["VISUALIZAR_PEDIDOS"].Value(), 0);
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-        user.Click(tela.B_Sair);
+        Abandona(tela);
     });
     user.Click(assistente->b_Pedido);
 }
@@ -341,8 +345,7 @@ TEST_F(Refaturamento, TheAgentsDiscountsAndTheCustomersSectionShapeTheHeader)
         EXPECT_EQ(tela.MainTable["NUMERO_TABELA"].AsString(), "100");
         EXPECT_EQ(tela.MainTable["DESCRICAO_SECAO_COMERCIAL"].AsString(), "Açougue");
 
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-        user.Click(tela.B_Sair);
+        Abandona(tela);
     });
     user.Click(assistente->b_Pedido);
 }
