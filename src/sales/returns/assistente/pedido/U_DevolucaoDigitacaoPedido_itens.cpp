@@ -265,9 +265,11 @@ void TF_DevolucaoDigitacaoPedido::FechaPedido(CloseAction& action)
     if (Q_Item_Pedido.Editing())
         Q_Item_Pedido.Post();
     TF_DevolucaoMercadoria& devolucao = *F_DevolucaoMercadoria;
+    // The replacement order's own lines: a new order given up at the question to save leaves the record on the
+    // returned order, which is not this screen's to delete.
     const NamedValues chaves{{"SEQUENCIAL_PEDIDO", F_DevolucaoMercadoriaAssistente->pedido},
                              {"ID_DEVOLUCAO_PEDIDO", devolucao.ID_DEVOLUCAO_PEDIDO}};
-    AbreItens();
+    Q_Item_Pedido.Reopen({{"SEQUENCIAL_PEDIDO", F_DevolucaoMercadoriaAssistente->pedido}});
     if (Q_Item_Pedido.IsEmpty())
         ExecSQL(sql::ExcluiPedidoVazio, chaves);
     else
@@ -276,10 +278,10 @@ void TF_DevolucaoDigitacaoPedido::FechaPedido(CloseAction& action)
                 if (!Confirm("Há produto(s) com valor unitário zerado! Se abandonar a tela seu pedido será "
                              "excluído. Deseja continuar?")) {
                     action = CloseAction::None;
+                    AbreItens();
                     return;
                 }
-                ExecSQL(sql::ExcluiPedidoZerado, {{"SEQUENCIAL_PEDIDO", Pedido()["SEQUENCIAL_PEDIDO"].Value()},
-                                                  {"ID_DEVOLUCAO_PEDIDO", devolucao.ID_DEVOLUCAO_PEDIDO}});
+                ExecSQL(sql::ExcluiPedidoZerado, chaves);
                 break;
             }
 

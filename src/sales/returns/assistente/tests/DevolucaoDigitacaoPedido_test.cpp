@@ -123,6 +123,21 @@ TEST_F(Refaturamento, TheDeliveryDateIsTypedOnlyWhileItsBoxIsTicked)
     user.Click(assistente->b_Pedido);
 }
 
+TEST_F(Refaturamento, AbandoningANewOrderLeavesTheReturnedOrderAsItWas)
+{
+    // The returned order has a line without price: it is not the replacement order's to delete.
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET VALOR_UNITARIO = 0 WHERE SEQUENCIAL_PEDIDO = 2 AND SEQUENCIAL_PRODUTO = 8");
+    const QStringList devolvido = Linhas(2);
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        Cabecalho(tela);
+        Abandona(tela);
+    });
+    user.Click(assistente->b_Pedido);
+
+    EXPECT_EQ(Linhas(2), devolvido);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2"), 1);
+}
+
 TEST_F(Refaturamento, TheUnitTakesItsLettersAloneAndTheTotalFollowsTheQuantityAndPriceLeft)
 {
     Variant pedido;
