@@ -47,6 +47,21 @@ struct Refaturamento : ScreenTest {
         user.TypeAndLeave(tela.DBEdit11, "1");
     }
 
+    /// Opens a new replacement order with its header typed and the returned products added, runs the steps on it,
+    /// and gives its key.
+    Variant NovoPedido(const std::function<void(Tela&)>& passos)
+    {
+        Variant pedido;
+        user.ExpectModal<Tela>([&](Tela& tela) {
+            pedido = tela.MainTable["SEQUENCIAL_PEDIDO"].Value();
+            Cabecalho(tela);
+            user.Click(tela.b_adiciona);
+            passos(tela);
+        });
+        user.Click(assistente->b_Pedido);
+        return pedido;
+    }
+
     /// Leaves the order without saving what was typed.
     void Abandona(Tela& tela)
     {
@@ -140,11 +155,7 @@ TEST_F(Refaturamento, AbandoningANewOrderLeavesTheReturnedOrderAsItWas)
 
 TEST_F(Refaturamento, TheUnitTakesItsLettersAloneAndTheTotalFollowsTheQuantityAndPriceLeft)
 {
-    Variant pedido;
-    user.ExpectModal<Tela>([&](Tela& tela) {
-        pedido = tela.MainTable["SEQUENCIAL_PEDIDO"].Value();
-        Cabecalho(tela);
-        user.Click(tela.b_adiciona);
+    const Variant pedido = NovoPedido([&](Tela& tela) {
         const RowOf hamburguer{"CODIGO_PRODUTO", "4001"};
 
         // Two boxes of 3,24 kg at 80,00 the kilo, until the unit becomes the kilo itself.
@@ -160,7 +171,6 @@ TEST_F(Refaturamento, TheUnitTakesItsLettersAloneAndTheTotalFollowsTheQuantityAn
         EXPECT_EQ(CellOf(tela.DBGrid1, hamburguer, "VALOR_TOTAL").text, "160,00");
         user.Click(tela.B_Grava);
     });
-    user.Click(assistente->b_Pedido);
 
     EXPECT_EQ(Linhas(pedido), (QStringList{"2|2|U|38,5|30", "8|2|P|80|30"}));
 }
@@ -223,11 +233,7 @@ TEST_F(Refaturamento, LeavingAZeroPricedOrderDeletesItWithItsReturnLinkAndMakesN
 
 TEST_F(Refaturamento, ARefusedSaveMakesNoLoadList)
 {
-    Variant pedido;
-    user.ExpectModal<Tela>([&](Tela& tela) {
-        pedido = tela.MainTable["SEQUENCIAL_PEDIDO"].Value();
-        Cabecalho(tela);
-        user.Click(tela.b_adiciona);
+    const Variant pedido = NovoPedido([&](Tela& tela) {
         user.TypeInCell(tela.DBGrid1, {"CODIGO_PRODUTO", "4001"}, "VALOR_UNITARIO", "80");
 
         Sql("INSERT INTO TALVO_FIN.HISTORICO_BLOQUEIO_CLIENTE (ID_HISTORICO_BLOQUEIO_CLIENTE, CODIGO_CLIENTE, DATA, "
@@ -239,7 +245,6 @@ TEST_F(Refaturamento, ARefusedSaveMakesNoLoadList)
 
         user.Click(tela.B_Sair);
     });
-    user.Click(assistente->b_Pedido);
     EXPECT_EQ(Linhas(pedido).size(), 2);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 0);
 }
