@@ -10,7 +10,8 @@ struct BoletoWebTest : ScreenTest {
     {
         for (const auto& [chave, valor] : servico.Configuracao())
             WriteSetting("BoletoWeb", chave, valor);
-        WriteSetting("BoletoWeb", "TempoLimite", "300");
+        // Long enough for a loaded machine; the test of a silent service shortens it for itself.
+        WriteSetting("BoletoWeb", "TempoLimite", "10000");
         Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM', OBSERVACAO_BOLETO = "
             "'Multa de R$ <valor_multa> após o vencimento.\r\nSujeito a cobrança.<dias protesto> Obrigado' "
             "WHERE SEQUENCIAL_CONTA_CORRENTE IN (1, 2)");

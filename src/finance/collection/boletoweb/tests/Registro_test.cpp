@@ -75,6 +75,7 @@ TEST_F(Registro, EachRefusalReachesTheUserAndLeavesTheTitleAsItWas)
         {{"{\"_dados\": {"}, "", "não pôde ser lido"},
     };
     for (const Caso& caso : casos) {
+        WriteSetting("BoletoWeb", "TempoLimite", caso.resposta.fault == PeerReply::Fault::Silence ? "300" : "10000");
         servico.Homologacao().On("POST", "/api/v1/boletos/lote", [&](const PeerRequest& pedido) {
             return Json::Parse(pedido.Text())[0]["TituloNossoNumero"].AsString() == "00000003"
                        ? caso.resposta

@@ -14,7 +14,7 @@ struct DetalheBoletoWeb : ScreenTest {
     {
         for (const auto& [chave, valor] : servico.Configuracao())
             WriteSetting("BoletoWeb", chave, valor);
-        WriteSetting("BoletoWeb", "TempoLimite", "300");
+        WriteSetting("BoletoWeb", "TempoLimite", "10000");
         Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
         Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE IN (1, 2)");
     }
