@@ -236,16 +236,29 @@ void TF_eDocImpressaoBoleto::ObservacaoBanco(const TDataSet& row, int OpcaoValor
     V_ObservacaoBoleto.clear();
     observacaoTitulo.clear();
     const QString correspondente = b.Cedente.ContaBancaria.BancoCorrespondente;
-    auto obs = CriaQuery(sql::Q_Observacao_Banco,
-                         {{"BANCO", correspondente.isEmpty() ? Codigo_Banco : Variant(correspondente.toLongLong())},
-                          {"SEQUENCIAL_CONTA_CORRENTE", row["SEQ_CONTA_CORRENTE_DEFAULT"].Value()}});
-    if (obs.IsEmpty() || obs["OBSERVACAO_BOLETO"].IsNull())
+    const Observacao obs =
+        LeObservacao(row, correspondente.isEmpty() ? Codigo_Banco : Variant(correspondente.toLongLong()), OpcaoValor);
+    if (!obs.existe)
         return;
-    V_ObservacaoBoleto = obs["OBSERVACAO_BOLETO"].AsString();
+    V_ObservacaoBoleto = obs.gravada;
     if (correspondente != "320")
         b.Instrucoes << "  ";
-    const bool padrao = obs["GERAR_OBS_PADRAO_VARIAVEIS"].AsInteger() == 1;
-    b.GeraObsevacaoPadraoVariaveis = padrao ? 1 : 0;
+    b.GeraObsevacaoPadraoVariaveis = obs.padrao ? 1 : 0;
+    observacaoTitulo = obs.texto;
+    b.Instrucoes << obs.texto;
+}
+
+TF_eDocImpressaoBoleto::Observacao TF_eDocImpressaoBoleto::LeObservacao(const TDataSet& row, const Variant& banco,
+                                                                        int OpcaoValor)
+{
+    ObservacaoValorAbatimento = 0;
+    ObservacaoDiasProtesto = 0;
+    auto lida = CriaQuery(sql::Q_Observacao_Banco,
+                          {{"BANCO", banco}, {"SEQUENCIAL_CONTA_CORRENTE", row["SEQ_CONTA_CORRENTE_DEFAULT"].Value()}});
+    if (lida.IsEmpty() || lida["OBSERVACAO_BOLETO"].IsNull())
+        return {};
+    Observacao obs{true, lida["OBSERVACAO_BOLETO"].AsString(), lida["GERAR_OBS_PADRAO_VARIAVEIS"].AsInteger() == 1};
+    const bool padrao = obs.padrao;
 
     auto numero = [&](const char* campo) { return FormatFloat("####0.00", row[campo].AsFloat()); };
     const double abatimento = row["DESCONTO_ABATIMENTO"].AsFloat();
@@ -281,14 +294,13 @@ void TF_eDocImpressaoBoleto::ObservacaoBanco(const TDataSet& row, int OpcaoValor
         {"<percentual desconto>", numero("DESCONTO")},
         {"<data desconto>", Data(row["DATA_DESCONTO"])},
         {"<data protesto>", row["DATA_PROTESTO"].AsString()}};
-    QString texto = V_ObservacaoBoleto;
+    obs.texto = obs.gravada;
     for (const Troca& troca : trocas) {
         if (troca.sinal)
-            *troca.sinal = texto.contains(troca.marca) ? 1 : 0;
-        texto.replace(troca.marca, troca.valor);
+            *troca.sinal = obs.texto.contains(troca.marca) ? 1 : 0;
+        obs.texto.replace(troca.marca, troca.valor);
     }
-    observacaoTitulo = texto;
-    b.Instrucoes << texto;
+    return obs;
 }
 
 void TF_eDocImpressaoBoleto::LinhasMetodo(const TDataSet& row, int OpcaoValor, bool observacao, bool direta)

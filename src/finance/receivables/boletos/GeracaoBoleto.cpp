@@ -232,13 +232,6 @@ void TF_eDocImpressaoBoleto::ValidaHomologacao(const TDataSet& row)
     Falha("Chave inválida! Não é possível gerar o boleto porque a parametrização homologada foi alterada!");
 }
 
-void TF_eDocImpressaoBoleto::ImprimeBoletoCobreBemX(const TDataSet& row)
-{
-    if (!ComponenteExterno)
-        Raise("O componente de boletos CobreBemX.ContaCorrente não está instalado nesta estação.");
-    ComponenteExterno->ImprimeBoletosSemPreview(row, NumeroBoletoTitulo);
-}
-
 bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel)
 {
     // The console of the electronic documents is not open here, so the selection is always by invoice.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "finance/boleto/Titulo.h"
+#include "finance/receivables/boletos/ComponenteBoletoExterno.h"
 #include "finance/receivables/boletos/GeracaoBoleto.sql.h"
 #include "frame/Consultas.h"
 #include "platform/core/DateTime.h"
@@ -11,16 +12,6 @@
 #include <QStringList>
 
 class TDataSet;
-
-/// The outside boleto component, which lays out and prints a title by itself, for the accounts that use it.
-class ComponenteBoletoExterno {
-public:
-    virtual ~ComponenteBoletoExterno() = default;
-    virtual void ImprimeBoletosSemPreview(const TDataSet& titulo, const QString& nossoNumero) = 0;
-};
-
-/// None on a workstation that does not have the component installed.
-inline ComponenteBoletoExterno* ComponenteExterno = nullptr;
 
 enum TOperacaoBoleto { opVisualizar, opEnviar, opReenviar };
 
@@ -81,6 +72,9 @@ public:
     int ObservacaoValorAbatimento = 0, ObservacaoDiasProtesto = 0;
     /// What the approval check of the boleto settings reads of the current title.
     QString V_PostoAgencia, V_DadosAgenciaBoleto, V_ObservacaoBoleto;
+    /// The outside component of the last title printed by it, and the folder of its images and then its logo file.
+    std::unique_ptr<ComponenteBoletoExterno> CobreBemX;
+    QString CaminhoExe;
     /// Whether the last call of GerarNotificacaoEnvioBoleto put an e-mail in the queue.
     bool NotificacaoEnfileirada = false;
 
@@ -107,12 +101,26 @@ private:
     void AbreParametros(const TDataSet& primeira);
     /// The title's keys, its agencies, its our number and the warning about the number range.
     void NumeraTitulo(const TDataSet& row);
+    /// Creates the outside component, configures it for the title's account, gives it the title and prints it.
     void ImprimeBoletoCobreBemX(const TDataSet& row);
+    /// The account, the image folder and the e-mail defaults.
+    void ConfiguraCobreBemX(const TDataSet& row);
+    /// The title as the component's one document.
+    void PreencheDocumentoCobreBemX(const TDataSet& row);
     /// The settings of the title against those that the bank approved; a divergence fails the title.
     void ValidaHomologacao(const TDataSet& row);
     /// The rules by which a row becomes the boleto. The direct print fills a few things otherwise.
     void PreencheBoleto(const TDataSet& row, int OpcaoValor, bool direta = false);
     void ObservacaoBanco(const TDataSet& row, int OpcaoValor);
+    struct Observacao {
+        bool existe = false;
+        /// As stored, and with its placeholders filled in.
+        QString gravada;
+        bool padrao = false;
+        QString texto;
+    };
+    /// The observation of the bank and the title's account; sets the rebate and protest flags.
+    Observacao LeObservacao(const TDataSet& row, const Variant& banco, int OpcaoValor);
     void LinhasMetodo(const TDataSet& row, int OpcaoValor, bool observacao, bool direta);
 };
 

@@ -4,6 +4,7 @@
 #include "frame/Consultas.h"
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "testing/Pdf.h"
 #include "testing/Screen.h"
 
@@ -167,17 +168,172 @@ TEST_F(GeracaoBoleto, AFailedNotificationFailsTheRunWhateverComesAfterIt)
 
 namespace {
 
-struct Gravador : ComponenteBoletoExterno {
-    QStringList impressos;
-    void ImprimeBoletosSemPreview(const TDataSet& titulo, const QString& nossoNumero) override
+/// Stands in for the outside component: each one it creates records what it was given when it was told to print.
+struct Gravador {
+    struct Componente : ComponenteBoletoExterno {
+        Gravador* gravador = nullptr;
+        QString MascaraNossoNumero() const override { return gravador->mascara; }
+        void ImprimeBoletosSemPreview() override { gravador->impressos.push_back(*this); }
+    };
+    QString mascara = "99999999999";
+    std::vector<TContaCorrenteExterna> impressos;
+    Temporarily<std::function<std::unique_ptr<ComponenteBoletoExterno>()>> instalado{
+        CriaComponenteBoletoExterno, [this] {
+            auto componente = std::make_unique<Componente>();
+            componente->gravador = this;
+            return componente;
+        }};
+
+    QStringList NossosNumeros() const
     {
-        impressos << titulo["SEQUENCIAL_TITULO_RECEBER"].AsString() + ":" + nossoNumero;
+        QStringList numeros;
+        for (const TContaCorrenteExterna& impresso : impressos)
+            for (const TDocumentoCobrancaExterno& documento : impresso.DocumentosCobranca)
+                numeros << documento.NossoNumero;
+        return numeros;
     }
 };
 
-TEST_F(GeracaoBoleto, TitlesOfTheOutsideComponentArePrintedByItAndTheOthersStillProduced)
+/// The titles of account 1 are printed by the outside component, whose images are in a folder of the installation.
+struct ComponenteExterno : GeracaoBoleto {
+    ComponenteExterno()
+    {
+        Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+        Sql("UPDATE TALVO_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = 'C:\\Cobranca\\Imagens' "
+            "WHERE CODIGO_EMPRESA = 1");
+        run.ImpressaoBoletoPelaTelaTituloReceber = true;
+    }
+    /// The title's one document, as the component was given it.
+    const TDocumentoCobrancaExterno& Documento(const Gravador& gravador)
+    {
+        EXPECT_EQ(gravador.impressos.size(), 1u);
+        EXPECT_EQ(gravador.impressos.at(0).DocumentosCobranca.size(), 1u);
+        return gravador.impressos.at(0).DocumentosCobranca.at(0);
+    }
+};
+
+TEST_F(ComponenteExterno, IsGivenTheTitlesAccountItsImagesAndItsEmailDefaults)
 {
-    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    // The embedded database gives the agencies' row only when the title names a correspondent account.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQ_CONTA_CORRESPONDENTE = 2 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    Gravador gravador;
+    EXPECT_THROW(Gera({3}), EAbort);
+    ASSERT_EQ(gravador.impressos.size(), 1u);
+    const TContaCorrenteExterna& conta = gravador.impressos[0];
+    EXPECT_EQ(conta.CodigoAgencia, "4321-4");
+    EXPECT_EQ(conta.NumeroContaCorrente, "15230-7");
+    EXPECT_FALSE(conta.CodigoCedente.isEmpty());
+    EXPECT_EQ(conta.CodigoCedente, conta.CodigoCedente.trimmed());
+    EXPECT_EQ(conta.InicioNossoNumero + conta.FimNossoNumero + conta.ProximoNossoNumero, "142");
+
+    const auto& email = conta.PadroesBoleto.PadroesBoletoEmail;
+    EXPECT_EQ(email.SMTP.Porta, 25);
+    EXPECT_EQ(email.PadroesEmail.Assunto, "Boleto de Cobrança");
+    auto empresa = CriaQuery("SELECT RAZAO_SOCIAL, EMAIL_FINANCEIRO FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+    EXPECT_EQ(email.PadroesEmail.EmailFrom.Nome, empresa["RAZAO_SOCIAL"].AsString());
+    EXPECT_EQ(email.PadroesEmail.EmailFrom.Endereco, empresa["EMAIL_FINANCEIRO"].AsString());
+    EXPECT_EQ(email.PadroesEmail.FormaEnvio, 0);
+
+    // The folder is stored without its closing separator; the logo is a file inside it.
+    const auto& impresso = conta.PadroesBoleto.PadroesBoletoImpresso;
+    EXPECT_EQ(impresso.CaminhoImagensCodigoBarras, "C:\\Cobranca\\Imagens\\");
+    EXPECT_EQ(impresso.ArquivoLogotipo, "C:\\Cobranca\\Imagens\\BannerCBX.gif");
+    EXPECT_EQ(run.CaminhoExe, impresso.ArquivoLogotipo);
+    EXPECT_EQ(impresso.MargemSuperior, 3);
+    EXPECT_EQ(impresso.LayoutBoleto, "CarnetReciboTopo");
+
+    // An agency digit of blanks is left out; a bank's own receipt layout is used as it stands.
+    Sql("UPDATE TALVO_FIN.AGENCIA SET DIGITO_AGENCIA = ' ' WHERE SEQUENCIAL_AGENCIA = 1");
+    Sql("UPDATE TALVO_FIN.BANCO SET HTML_BOLETO_COBREBEMX = '<html>recibo</html>' WHERE CODIGO_BANCO = 1");
+    EXPECT_THROW(Gera({3}), EAbort);
+    ASSERT_EQ(gravador.impressos.size(), 2u);
+    EXPECT_EQ(gravador.impressos[1].CodigoAgencia, "4321");
+    EXPECT_EQ(gravador.impressos[1].PadroesBoleto.PadroesBoletoImpresso.LayoutBoleto, "PadraoReciboPersonalizado");
+    EXPECT_EQ(gravador.impressos[1].PadroesBoleto.PadroesBoletoImpresso.HTMLReciboPersonalizado, "<html>recibo</html>");
+}
+
+TEST_F(ComponenteExterno, IsGivenTheTitleAsItsOneDocumentToPrintOnly)
+{
+    Sql("UPDATE TALVO_FIN.BANCO SET OBSERVACAO_BOLETO = 'Cliente <codigo cliente>.' WHERE CODIGO_BANCO = 1");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET MORA_DIARIA = 1.25 WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    Gravador gravador;
+    run.Calculo_Mora = "METODO_B";
+    run.Calculo_Multa = "METODO_B";
+    EXPECT_THROW(Gera({3}), EAbort);
+    const TDocumentoCobrancaExterno& doc = Documento(gravador);
+
+    auto titulo = CriaQuery("SELECT T.NUMERO_TITULO, T.VALOR, T.DATA_VENCIMENTO, T.CODIGO_CLIENTE, C.RAZAO_SOCIAL, "
+                            "C.TIPO_PESSOA, C.CGC, C.UF, EC.MULTA "
+                            "FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.CLIENTE C, TALVO_FIN.ESPECIE_COBRANCA EC "
+                            "WHERE T.CODIGO_CLIENTE = C.CODIGO_CLIENTE AND T.ID_ESPECIE_COBRANCA = "
+                            "EC.ID_ESPECIE_COBRANCA AND T.SEQUENCIAL_TITULO_RECEBER = 3");
+    EXPECT_EQ(doc.NomeSacado, titulo["RAZAO_SOCIAL"].AsString());
+    QString cnpj = titulo["CGC"].AsString();
+    cnpj.remove(QRegularExpression("[./-]"));
+    EXPECT_EQ(titulo["TIPO_PESSOA"].AsString() == "F" ? doc.CPFSacado : doc.CNPJSacado, cnpj);
+    EXPECT_TRUE((titulo["TIPO_PESSOA"].AsString() == "F" ? doc.CNPJSacado : doc.CPFSacado).isEmpty());
+    EXPECT_EQ(doc.EstadoSacado, titulo["UF"].AsString());
+    EXPECT_EQ(doc.DataDocumento, FormatDateTime("dd/mm/yyyy", Today()));
+    EXPECT_EQ(doc.DataProcessamento, doc.DataDocumento);
+    EXPECT_EQ(doc.DataVencimento, FormatDateTime("dd/mm/yyyy", titulo["DATA_VENCIMENTO"].AsDateTime()));
+    EXPECT_DOUBLE_EQ(doc.ValorDocumento, titulo["VALOR"].AsFloat());
+    EXPECT_DOUBLE_EQ(doc.ValorJurosDiaAtraso, 1.25);
+    EXPECT_DOUBLE_EQ(doc.PercentualJurosDiaAtraso, 0);
+    EXPECT_DOUBLE_EQ(doc.valorMultaAtraso, titulo["MULTA"].AsFloat());
+    EXPECT_DOUBLE_EQ(doc.PercentualMultaAtraso, 0);
+    EXPECT_DOUBLE_EQ(doc.ValorOutrosAcrescimos, 0);
+    EXPECT_EQ(doc.PadroesBoleto.InstrucoesCaixa, "Cliente " + titulo["CODIGO_CLIENTE"].AsString() + ".");
+    EXPECT_TRUE(doc.PadroesBoleto.Demonstrativo.isEmpty());
+
+    // The component neither sends, nor files for the bank, nor prints by itself: the run tells it to print.
+    ASSERT_EQ(doc.EnderecosEmailSacado.size(), 1u);
+    EXPECT_EQ(doc.EnderecosEmailSacado[0].Nome, doc.NomeSacado);
+    EXPECT_TRUE(doc.EnderecosEmailSacado[0].Endereco.isEmpty());
+    EXPECT_EQ(doc.ControleProcessamentoDocumento.Imprime + doc.ControleProcessamentoDocumento.EnviaEmail +
+                  doc.ControleProcessamentoDocumento.GravaRemessa,
+              0);
+    EXPECT_EQ(doc.NossoNumero, Coluna(3, "NUMERO_TITULO_BANCO"));
+    EXPECT_EQ(doc.CalculaDacNossoNumero, doc.NossoNumero.size() < gravador.mascara.size() + 1);
+
+    // With the percentage methods the interest and fine go as percentages, and the daily one is then cleared.
+    run.Calculo_Mora = "METODO_C";
+    run.Calculo_Multa = "METODO_A";
+    gravador.impressos.clear();
+    EXPECT_THROW(Gera({3}), EAbort);
+    const TDocumentoCobrancaExterno& percentual = Documento(gravador);
+    EXPECT_DOUBLE_EQ(percentual.ValorJurosDiaAtraso, 0);
+    EXPECT_DOUBLE_EQ(percentual.PercentualJurosDiaAtraso, 0);
+    EXPECT_DOUBLE_EQ(percentual.valorMultaAtraso, 0);
+    EXPECT_DOUBLE_EQ(percentual.PercentualMultaAtraso, titulo["MULTA"].AsFloat());
+}
+
+TEST_F(ComponenteExterno, RefusesAMissingImageFolderAndAnOurNumberOfZero)
+{
+    Gravador gravador;
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = NULL WHERE CODIGO_EMPRESA = 1");
+    try {
+        Gera({3});
+        ADD_FAILURE();
+    } catch (const EAbort&) {
+        ADD_FAILURE();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "É necessário informar o caminho das imagens nos Parâmetros Financeiro!");
+    }
+    run.ImpressaoBoletoPelaTelaTituloReceber = false;
+    user.Expect("É necessário informar o caminho das imagens nos Parâmetros Financeiro! ");
+    EXPECT_THROW(Gera({3}), EAbort);
+    EXPECT_TRUE(gravador.impressos.empty());
+
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = '/srv/imagens/' WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '000' WHERE SEQUENCIAL_TITULO_RECEBER = 3");
+    user.Expect("Nosso Número em branco ou Inválido (000)");
+    EXPECT_THROW(Gera({3}), EAbort);
+    EXPECT_TRUE(gravador.impressos.empty()) << "nothing is printed";
+}
+
+TEST_F(ComponenteExterno, TitlesOfTheOutsideComponentArePrintedByItAndTheOthersStillProduced)
+{
+    run.ImpressaoBoletoPelaTelaTituloReceber = false;
     try {
         Gera({3});
         ADD_FAILURE();
@@ -186,11 +342,10 @@ TEST_F(GeracaoBoleto, TitlesOfTheOutsideComponentArePrintedByItAndTheOthersStill
     }
 
     Gravador gravador;
-    Temporarily<ComponenteBoletoExterno*> instalado{ComponenteExterno, &gravador};
     // Titles 1 to 3 are of the account that uses the component, title 4 of another.
     EXPECT_THROW(Gera({1, 3, 4}), EAbort);
-    EXPECT_EQ(gravador.impressos,
-              (QStringList{"1:" + Coluna(1, "NUMERO_TITULO_BANCO"), "3:" + Coluna(3, "NUMERO_TITULO_BANCO")}));
+    EXPECT_EQ(gravador.NossosNumeros(),
+              (QStringList{Coluna(1, "NUMERO_TITULO_BANCO"), Coluna(3, "NUMERO_TITULO_BANCO")}));
     EXPECT_EQ(SelectColumn("SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER_BOLETO"),
               std::vector<Variant>{4});
 
@@ -306,9 +461,9 @@ TEST_F(ImpressaoDireta, PrintsEachBoletoOfTheInvoiceWithoutStoringIt)
 TEST_F(ImpressaoDireta, GoesOnWithTheOtherTitlesAfterOnePrintedByTheOutsideComponent)
 {
     Gravador gravador;
-    Temporarily<ComponenteBoletoExterno*> instalado{ComponenteExterno, &gravador};
     // Titles 1 to 3 are of the account that uses the component, title 4 of another.
     Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = '/srv/imagens' WHERE CODIGO_EMPRESA = 1");
     EXPECT_THROW(run.B_ImpressaoLaserClick(), EAbort);
     EXPECT_EQ(gravador.impressos.size(), 3);
     EXPECT_EQ(prints.Outputs.size(), 1u) << "title 4 printed on the boleto layout";
