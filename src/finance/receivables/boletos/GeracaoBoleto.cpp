@@ -321,6 +321,7 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(const Variant& titulo, bool Vis
 bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& boletos)
 {
     try {
+        const bool visualizar = SelectValue(sql::ModoEmissao).AsString() == "V";
         const QString juntado = JuntaArquivosPDF(boletos, "Merge.pdf");
         if (juntado.isEmpty()) {
             if (ImpressaoBoletoPelaTelaTituloReceber)
@@ -328,7 +329,7 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& boletos)
             MessageDlg("Nenhum Boleto a Ser Impresso!", Msg::Information);
             return true;
         }
-        if (Imprimir == 0)
+        if (visualizar || Imprimir == 0)
             AbreArquivo(juntado);
         else
             ImprimeArquivo(juntado);

@@ -43,7 +43,8 @@ public:
                            const QString& justificativa, const Variant& valor, const Variant& titulo) const;
     /// Opens or prints the newest stored boleto of the title; false when it has none.
     bool ImprimeBoletoGerado(const Variant& titulo, bool Visualizar) const;
-    /// Merges the files and opens or prints the merged one.
+    /// Merges the files and opens the merged one for a user who views the documents or when Imprimir is 0, else
+    /// prints it.
     bool ImprimeBoletosGerados(const QStringList& boletos);
     bool GerarNotificacaoEnvioBoleto(const Variant& titulo, const QString& caminho, bool enviar);
 

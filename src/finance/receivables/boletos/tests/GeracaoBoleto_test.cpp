@@ -363,6 +363,26 @@ TEST_F(ComponenteExterno, TitlesOfTheOutsideComponentArePrintedByItAndTheOthersS
 
 namespace {
 
+TEST_F(GeracaoBoleto, TheFinalOutputIsOpenedForAUserWhoViewsTheDocuments)
+{
+    struct : Desktop {
+        QStringList abertos, impressos;
+        void Open(const QString& target) override { abertos << target; }
+        void PrintFile(const QString& path, const QString&) override { impressos << path; }
+    } desktop;
+    Temporarily<Desktop*> swap{Desktop::Current, &desktop};
+    run.Faturamento = 0;
+    EXPECT_TRUE(Gera({1}));
+    EXPECT_EQ(desktop.impressos.size(), 1);
+
+    Sql("UPDATE TALVO_RH.FUNCIONARIO SET MODO_EMISSAO_DOCUMENTO_EDOC = 'V' WHERE TRIM(USERNAME) = TRIM(USER)");
+    ASSERT_EQ(Conta("TALVO_RH.FUNCIONARIO WHERE MODO_EMISSAO_DOCUMENTO_EDOC = 'V'"), 1);
+    EXPECT_TRUE(Gera({1, 3}));
+    ASSERT_EQ(desktop.abertos.size(), 1);
+    EXPECT_EQ(PdfReader::FromFile(desktop.abertos[0]).PageCount(), 2);
+    EXPECT_EQ(desktop.impressos.size(), 1);
+}
+
 TEST_F(GeracaoBoleto, ATitleWithAStoredBoletoIsOnlyLeftOutOfTheFinalOutput)
 {
     Gera({3});
