@@ -184,10 +184,18 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::RegistraBoletoWeb(bool visualiza)
     IncluiBoletos(Q_ParametrosBoletoWeb, Q_Obs_Banco);
     Q_SolicitaBoletoWeb.Reopen({{"TITULO_RECEBER", SequencialTitulo}});
     GeraPDFBoletos(Q_SolicitaBoletoWeb, "FINANCEIRO", "TITULOS_RECEBER", mmJustificativa.Text());
-    if (visualiza)
+    // The title editor lists the boleto just stored.
+    const auto reabreLista = [](bool somenteVisivel) {
+        if (F_Titulo_Receber_Novo_Detalhe && (!somenteVisivel || F_Titulo_Receber_Novo_Detalhe->Visible()))
+            F_Titulo_Receber_Novo_Detalhe->qryTituloReceberBoleto.Reopen();
+    };
+    if (visualiza) {
+        reabreLista(true);
         F_eDocImpressaoBoleto.ImprimeBoletoGerado(SequencialTitulo, true);
-    else
+    } else {
         ImprimeBoletos(Q_SolicitaBoletoWeb, "Print");
+        reabreLista(false);
+    }
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto::Notifica(const QString& falha)

@@ -1,6 +1,7 @@
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 
 #include "finance/receivables/boletos/tests/Abertos.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "platform/core/Event.h"
 #include "platform/core/IniFile.h"
@@ -126,6 +127,20 @@ TEST_F(DetalheBoletoWeb, ATitleWhoseOurNumberCannotBeDrawnIsNotRegistered)
     EXPECT_TRUE(IdDoTitulo3().IsNull());
     EXPECT_TRUE(servico.Homologacao().Requests().empty());
     EXPECT_TRUE(servico.Producao().Requests().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DetalheBoletoWeb, PrintingListsTheNewBoletoInTheTitleEditor)
+{
+    auto& editor = F_Titulo_Receber_Novo_Detalhe.Create(ThisLibrary());
+    editor.qryTituloReceberBoleto.Reopen({{"TITULO", 3}});
+    ASSERT_TRUE(editor.qryTituloReceberBoleto.IsEmpty());
+    auto& form = Abre(3);
+    user.Click(form.B_Imprime);
+    EXPECT_EQ(editor.qryTituloReceberBoleto.RecordCount(), 1);
 }
 
 } // namespace
