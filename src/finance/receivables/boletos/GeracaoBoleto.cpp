@@ -347,10 +347,11 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(const Variant& titulo, 
 
     auto dados = CriaQuery(sql::qryDadosEmail, {{"SEQUENCIAL_TITULO_RECEBER", titulo}});
     if (dados.IsEmpty()) {
-        const QString texto = "Esta empresa não está com parâmetros de Notificação configurados.";
+        // Without the console of the electronic documents, the warning is told to the user.
+        const QString texto = "ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados.";
         if (ImpressaoBoletoPelaTelaTituloReceber)
-            Raise("ATENÇÃO! " + texto);
-        MessageDlg("ATENÇÃO! " + texto, Msg::Warning);
+            Raise(texto);
+        MessageDlg(texto, Msg::Warning);
         return true;
     }
     QStringList destinatarios;
