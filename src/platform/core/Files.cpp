@@ -7,6 +7,9 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <atomic>
+#include <filesystem>
+
 namespace {
 
 [[noreturn]] void Fail(const char* action, const QString& path)
@@ -31,14 +34,57 @@ QString WithoutDrive(const QString& path)
     return path;
 }
 
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char letter) { return static_cast<unsigned char>(letter) < 0x80; });
+}
+
 QString InAnyCase(const QString& folder, const QString& name)
 {
     if (name.isEmpty() || QFileInfo::exists(folder + name))
         return name;
-    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden, QDir::NoSort))
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
+    // Read straight from the folder, and decode only what plain letters cannot settle: a listing that knew each entry's
+    // type would cost a new file's every write.
+    const QByteArray wanted = QFile::encodeName(name);
+    const bool plain = IsAscii(wanted.toStdString());
+    std::error_code error;
+    for (std::filesystem::directory_iterator
+             entry(QFile::encodeName(folder.isEmpty() ? "." : folder).toStdString(), error),
+         end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string& found = entry->path().filename().native();
+        if (plain && IsAscii(found)) {
+            if (found.size() == static_cast<size_t>(wanted.size()) &&
+                qstrnicmp(found.data(), wanted.data(), wanted.size()) == 0)
+                return QString::fromLatin1(found);
+        } else if (const QString decoded = QFile::decodeName(found.c_str());
+                   decoded.compare(name, Qt::CaseInsensitive) == 0)
+            return decoded;
+    }
     return name;
+}
+
+bool InTempFolder(const QString& path)
+{
+    return path.startsWith(TempFolder());
+}
+
+// Replaced whole like any other file, but with no wait for the disk: nobody needs a scratch file after a crash.
+void ReplaceScratchFile(const QString& path, const QByteArray& content)
+{
+    static std::atomic<int> written;
+    QFile part(QString("%1.%2-%3.part").arg(path).arg(QCoreApplication::applicationPid()).arg(++written));
+    const bool complete =
+        part.open(QIODevice::WriteOnly | QIODevice::NewOnly) && part.write(content) == content.size() && part.flush();
+    part.close();
+    std::error_code error;
+    if (complete)
+        std::filesystem::rename(QFile::encodeName(part.fileName()).toStdString(), QFile::encodeName(path).toStdString(),
+                                error);
+    if (!complete || error) {
+        part.remove();
+        Fail("gravar o arquivo", path);
+    }
 }
 
 } // namespace
@@ -117,7 +163,10 @@ QByteArray ReadFile(const QString& path)
 
 void WriteFile(const QString& path, const QByteArray& content)
 {
-    QSaveFile file(ResolvePath(path));
+    const QString resolved = ResolvePath(path);
+    if (InTempFolder(resolved))
+        return ReplaceScratchFile(resolved, content);
+    QSaveFile file(resolved);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush() || !file.commit())
         Fail("gravar o arquivo", path);
 }

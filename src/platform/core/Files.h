@@ -41,7 +41,8 @@ QStringList ListFiles(const QString& folder, const QString& pattern = "*");
 QByteArray ReadFile(const QString& path);
 QString ReadTextFile(const QString& path, Encoding encoding = Encoding::Windows1252);
 
-/// All or nothing: a failure leaves whatever was there before. The folder must exist.
+/// All or nothing: a failure leaves whatever was there before. The folder must exist. Outside the temporary folder
+/// the call returns when the content is on the disk.
 void WriteFile(const QString& path, const QByteArray& content);
 void WriteTextFile(const QString& path, const QString& text, Encoding encoding = Encoding::Windows1252);
 void AppendFile(const QString& path, const QByteArray& content);

@@ -32,20 +32,26 @@ TEST(Files, AnOutsideNameCannotLeaveItsFolder)
 
 TEST(Files, AFailedWriteLeavesTheOldContent)
 {
-    const QString path = TestPath("a.rem");
-    WriteFile(path, "old");
-    {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit fullDisk{100, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &fullDisk);
-        Finally restore{[&] { setrlimit(RLIMIT_FSIZE, &usual); }};
-        EXPECT_THROW(WriteFile(path, QByteArray(1000, 'x')), EInOutError);
+    // The temporary folder's files take another road to the disk, and hold to the same.
+    for (const QString& folder : {TestPath(), TempFolder()}) {
+        const QString path = JoinPath(folder, "a.rem");
+        WriteFile(path, "old");
+        {
+            rlimit usual{};
+            getrlimit(RLIMIT_FSIZE, &usual);
+            const rlimit fullDisk{100, usual.rlim_max};
+            std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &fullDisk);
+            Finally restore{[&] { setrlimit(RLIMIT_FSIZE, &usual); }};
+            EXPECT_THROW(WriteFile(path, QByteArray(1000, 'x')), EInOutError);
+        }
+        EXPECT_EQ(ReadFile(path), "old");
+        EXPECT_EQ(ListFiles(folder), QStringList{"a.rem"});
+        WriteFile(JoinPath(folder, "A.REM"), "new");
+        EXPECT_EQ(ReadFile(path), "new");
+        EXPECT_EQ(ListFiles(folder), QStringList{"a.rem"});
+        EXPECT_ERROR(WriteFile(JoinPath(folder, "missing/a.rem"), "x"), "missing/a.rem");
     }
-    EXPECT_EQ(ReadFile(path), "old");
-    EXPECT_EQ(ListFiles(TestPath()), QStringList{"a.rem"});
-    EXPECT_ERROR(WriteFile(TestPath("missing/a.rem"), "x"), "missing/a.rem");
 }
 
 TEST(IniFile, EditsKeepTheRestOfTheFile)
