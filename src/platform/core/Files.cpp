@@ -43,10 +43,10 @@ QString InAnyCase(const QString& folder, const QString& name)
 {
     if (name.isEmpty() || QFileInfo::exists(folder + name))
         return name;
-    // Read straight from the folder, and decode only what plain letters cannot settle: a listing that knew each entry's
-    // type would cost a new file's every write.
+    // Every write of a new file comes here, so the entries are read as bare names, and only a name that is not plain
+    // ASCII is decoded to be compared.
     const QByteArray wanted = QFile::encodeName(name);
-    const bool plain = IsAscii(wanted.toStdString());
+    const bool plain = IsAscii({wanted.constData(), static_cast<size_t>(wanted.size())});
     std::error_code error;
     for (std::filesystem::directory_iterator
              entry(QFile::encodeName(folder.isEmpty() ? "." : folder).toStdString(), error),
