@@ -4,6 +4,8 @@
 
 #include <QScopedValueRollback>
 
+#include <ranges>
+
 namespace db {
 namespace {
 
@@ -47,10 +49,14 @@ QString Translator::FromWhere(const std::vector<From>& from, const Exprs& condit
         partners[*optional.begin()].insert(used.begin(), used.end());
     }
 
-    // A (+) on a table that is joined to no other has no effect.
-    for (const auto& [source, others] : partners)
-        if (others.empty())
-            filters << on.extract(source).mapped();
+    // A table whose (+) conditions name no other table is outer-joined to all the rest: its rows that fail them give
+    // way to one row of nulls. With no table left that is joined in full, nothing is kept, and they only filter.
+    const bool anyInner = std::ranges::any_of(std::views::iota(size_t{0}, level.sources.size()),
+                                              [&](size_t index) { return !on.contains(index); });
+    if (!anyInner)
+        for (const auto& [source, others] : partners)
+            if (others.empty())
+                filters << on.extract(source).mapped();
     if (!on.empty()) {
         if (std::ranges::any_of(from, [](const From& item) { return !item.join.isEmpty() || !item.group.empty(); }))
             Fail(25156, "old style outer join (+) cannot be used with ANSI joins");
@@ -86,7 +92,7 @@ QString Translator::OuterJoins(const Level& level, const std::map<size_t, QStrin
     const auto placeNext = [&](bool outer) {
         for (size_t index = 0; index < level.sources.size(); ++index) {
             const Source& source = level.sources[index];
-            if (placed.contains(index) || on.contains(index) != outer ||
+            if (placed.contains(index) || on.contains(index) != outer || (outer && placed.empty()) ||
                 !std::ranges::includes(placed, partners[index]) || !std::ranges::includes(placed, source.arguments))
                 continue;
             sql += outer ? " LEFT JOIN " + source.sql + " ON " + on.at(index).join(" AND ")

@@ -85,6 +85,30 @@ TEST_F(Embedded, JoinsWithThePlusSign)
     });
 }
 
+// A table whose (+) conditions compare only with constants or binds keeps the others' rows, with nulls where none
+// of its rows passes them.
+TEST_F(Embedded, OuterJoinsATableToConstants)
+{
+    ExpectRows({
+        {"SELECT C.NOME, D.NOME FROM CLIENTE C, CIDADE D WHERE D.ID(+) = 99 ORDER BY 1", "Ana|~;Beto|~;Caio|~"},
+        {"SELECT C.NOME, D.NOME FROM CLIENTE C, CIDADE D WHERE D.ID(+) = 10 AND C.ID < 3 ORDER BY 1",
+         "Ana|Bauru;Beto|Bauru"},
+        {"SELECT D.NOME FROM CLIENTE C, CIDADE D WHERE D.ID(+) = 10 AND D.DDD(+) = '011' AND C.ID = 1", "~"},
+        {"SELECT C.NOME, D.NOME, P.ID FROM CLIENTE C, CIDADE D, PEDIDO P "
+         "WHERE D.ID(+) = 99 AND P.ID(+) = 3 AND C.ID < 3 ORDER BY 1",
+         "Ana|~|3;Beto|~|3"},
+        {"SELECT C.NOME, D.NOME FROM DUAL X, CLIENTE C, CIDADE D WHERE C.ID(+) = 1 AND C.CIDADE = D.ID(+)",
+         "Ana|Bauru"},
+        {"SELECT C.NOME, D.NOME FROM DUAL X, CLIENTE C, CIDADE D WHERE C.ID(+) = 2 AND C.CIDADE = D.ID(+)", "Beto|~"},
+        {"SELECT C.NOME, D.NOME FROM DUAL X, CLIENTE C, CIDADE D WHERE C.ID(+) = 9 AND C.CIDADE = D.ID(+)", "~|~"},
+        {"SELECT C.NOME FROM CLIENTE C WHERE C.ID(+) = 9", ""},
+        {"SELECT COUNT(*) FROM CLIENTE C JOIN PEDIDO P ON P.CLIENTE = C.ID, CIDADE D WHERE D.ID(+) = 10", "ORA-25156"},
+    });
+    EXPECT_EQ(
+        Rows("SELECT C.NOME, D.NOME FROM CLIENTE C, CIDADE D WHERE D.ID(+) = :CIDADE AND C.ID = 1", {{"cidade", 99}}),
+        "Ana|~");
+}
+
 TEST_F(Embedded, OrdersNumbersAndGroups)
 {
     ExpectRows({
