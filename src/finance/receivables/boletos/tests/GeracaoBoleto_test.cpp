@@ -48,6 +48,8 @@ TEST_F(GeracaoBoleto, GivesAnOpenTitleItsNumberDigitLineAndAStoredPdfWhoseBarsMa
     const QByteArray pdf = SelectValue("SELECT BOLETO_IMPRESSO FROM TALVO_FIN.TITULO_RECEBER_BOLETO "
                                        "WHERE SEQUENCIAL_TITULO_RECEBER = 3")
                                .AsBytes();
+    // The account's agency, which the boleto finds with or without a correspondent account.
+    EXPECT_TRUE(PdfReader(pdf).Text().contains("4321-4/00015230-7"));
     const QStringList barras = PdfReader(pdf).Barcodes();
     ASSERT_EQ(barras.size(), 1);
     const QString codigo = barras[0];
