@@ -103,5 +103,8 @@ private:
 
 inline FormVar<TF_Titulo_Receber_Novo> F_Titulo_Receber_Novo;
 
+/// Why a title's budget code is refused under the unified chart.
+extern const QString ContaContabilInvalida;
+
 /// Records why the title got no boleto. It leaves the transaction to the caller.
 void InsereInconsistencia(const QString& msg, const Variant& sequencial_titulo_receber);

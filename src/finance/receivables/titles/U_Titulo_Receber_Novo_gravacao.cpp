@@ -13,6 +13,10 @@ double ArredondaValor(int casas, double valor)
     return std::nearbyint(valor * escala) / escala;
 }
 
+const QString ContaContabilInvalida =
+    "Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
+    "configurá-la no cadastro de Plano de Contas! ";
+
 namespace {
 
 /// The unified chart's checks of a title being posted: its cost object must be one of its ledger account's, and its
@@ -37,9 +41,7 @@ void ValidaContaContabil(TQuery& titulo, TF_Titulo_Receber_Novo_Detalhe* editor,
     if (!titulo["CODIGO_EMPENHO"].IsNull() &&
         !Existe(sql::ContaContabilDoTitulo,
                 {{"CODIGO_EMPENHO", titulo["CODIGO_EMPENHO"].Value()}, {"EMPRESA", titulo["CODIGO_EMPRESA"].Value()}}))
-        Refuse("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
-               "configurá-la no cadastro de Plano de Contas! ",
-               Msg::Error);
+        Refuse(ContaContabilInvalida, Msg::Error);
 }
 
 } // namespace
