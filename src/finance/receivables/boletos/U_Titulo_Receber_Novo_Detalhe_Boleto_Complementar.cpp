@@ -7,6 +7,7 @@
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.sql.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto_Complementar.sql.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Conversao_Detalhe.sql.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.sql.h"
 #include "platform/core/Format.h"
@@ -164,17 +165,28 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::edtContaContabilExit()
     const QString codigo = edtContaContabil.Text().trimmed();
     if (codigo.isEmpty())
         return;
-    const bool unificado = F_Titulo_Receber_Novo_Detalhe->plano_contas_unificado == 1;
-    if (unificado)
-        Unavailable("Plano de contas unificado nos títulos a receber");
     const auto empenho = CriaQuery(sql::SituacaoEmpenho, {{"CODIGO", codigo}});
     lblContaContabil.SetCaption(empenho["DESCRICAO"].AsString());
     if (empenho.IsEmpty())
         return;
-    if (empenho["ATIVO"].AsInteger() == 0)
-        Refuse("Empenho Desativado!!", edtContaContabil);
-    if (empenho["TIPO_EMPENHO_FINANCEIRO"].AsInteger() == 0)
-        Refuse("Empenho não ativado para Financeiro!!", edtContaContabil);
+    if (F_Titulo_Receber_Novo_Detalhe->plano_contas_unificado != 1) {
+        if (empenho["ATIVO"].AsInteger() == 0)
+            Refuse("Empenho Desativado!!", edtContaContabil);
+        if (empenho["TIPO_EMPENHO_FINANCEIRO"].AsInteger() == 0)
+            Refuse("Empenho não ativado para Financeiro!!", edtContaContabil);
+        return;
+    }
+    // With the unified chart the code must be a childless account of the ledger of the title's company.
+    F_Titulo_Receber_Novo_Detalhe->verifica_conta_contabil();
+    QString texto = sql::SituacaoEmpenho;
+    texto.replace("/*CONTA_CONTABIL*/", conversao_sql::SoContasSemFilhos);
+    const auto conta = CriaQuery(texto, {{"CODIGO", codigo}, {"EMPRESA", Titulo()["CODIGO_EMPRESA"].Value()}});
+    if (conta.IsEmpty())
+        Refuse(ContaContabilInvalida, edtContaContabil);
+    if (conta["ATIVO"].AsInteger() == 0)
+        Refuse("Conta Contábil Desativada!!", edtContaContabil);
+    if (conta["TIPO_EMPENHO_FINANCEIRO"].AsInteger() == 0)
+        Refuse("Conta Contábil não ativada para Financeiro!!", edtContaContabil);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::LimpaContaCorrente()

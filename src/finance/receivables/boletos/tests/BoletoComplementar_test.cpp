@@ -157,3 +157,42 @@ TEST_F(BoletoComplementar, TheBoletoOfAnApprovedAccountIsRegisteredAndPrintedAtP
     EXPECT_TRUE(servico.Homologacao().Requests().empty());
     EXPECT_EQ(desktop.abertos.size(), 1) << "the boletos' PDF was printed";
 }
+
+// With the unified chart the account must be a childless ledger account of the title's company that is active and
+// financial.
+TEST_F(BoletoComplementar, WithTheUnifiedChartTheAccountIsCheckedInTheCompanysLedger)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
+    // 7102 is an account of another company; 7103 is inactive, 7104 not financial.
+    for (int codigo = 7101; codigo <= 7104; ++codigo) {
+        Sql(QString("INSERT INTO TALVO_GER.EMPENHO (CODIGO_EMPENHO, DESCRICAO, CODIGO_GRUPO_EMPENHO, ATIVO, "
+                    "TIPO_EMPENHO_FINANCEIRO) VALUES (%1, 'Receita %1', 1, %2, %3)")
+                .arg(codigo)
+                .arg(codigo == 7103 ? 0 : 1)
+                .arg(codigo == 7104 ? 0 : 1));
+        Sql(QString("INSERT INTO TALVO_FIS.CONTA_CONTABIL (CODIGO_CONTA_CONTABIL, CONTA, CODIGO_EMPRESA, DESCRICAO) "
+                    "VALUES (%1, %1, %2, 'Receita')")
+                .arg(codigo)
+                .arg(codigo == 7102 ? 9 : 1));
+    }
+    const struct {
+        const char* codigo;
+        QString mensagem;
+    } casos[] = {
+        {"7101", ""},
+        {"7102", ContaContabilInvalida},
+        {"7103", "Conta Contábil Desativada!!"},
+        {"7104", "Conta Contábil não ativada para Financeiro!!"},
+    };
+    Abre(3, "C", [&](Complementar& tela) {
+        ASSERT_EQ(F_Titulo_Receber_Novo_Detalhe->plano_contas_unificado, 1);
+        for (const auto& caso : casos) {
+            if (!caso.mensagem.isEmpty())
+                user.Expect(caso.mensagem);
+            user.TypeAndLeave(tela.edtContaContabil, caso.codigo);
+            EXPECT_EQ(tela.lblContaContabil.Caption().left(7), "Receita") << caso.codigo;
+            EXPECT_EQ(tela.edtContaContabil.Focused(), !caso.mensagem.isEmpty()) << caso.codigo;
+        }
+        user.Click(tela.B_Sair);
+    });
+}
