@@ -52,7 +52,7 @@ QString InAnyCase(const QString& folder, const QString& name)
              entry(QFile::encodeName(folder.isEmpty() ? "." : folder).toStdString(), error),
          end;
          !error && entry != end; entry.increment(error)) {
-        const std::string& found = entry->path().filename().native();
+        const std::string found = entry->path().filename().native();
         if (plain && IsAscii(found)) {
             if (found.size() == static_cast<size_t>(wanted.size()) &&
                 qstrnicmp(found.data(), wanted.data(), wanted.size()) == 0)
