@@ -34,7 +34,7 @@ void TF_Instrucao_Titulo::Arrange()
         {"Especie", "Esp."},
         {"Numero", "Número"},
         {"NUMERO_TITULO_BANCO", "No Titulo Banco"},
-        {"Favorecido", "Favorecido", Col::Width{28}},
+        {"Favorecido", "Favorecido", Col::Width{22}},
         {"Vencimento", "Vencimento"},
     });
     DBGrid2.SetColumns({
