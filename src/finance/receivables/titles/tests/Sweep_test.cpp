@@ -18,3 +18,6 @@ SWEEP(TF_Titulo_Receber_Novo_Detalhe_Instrucao,
       (OpenEdit(F_Titulo_Receber_Novo_Detalhe, Open(F_Titulo_Receber_Novo).MainTable),
        OpenNew(F_Titulo_Receber_Novo_Detalhe_Instrucao, F_Titulo_Receber_Novo_Detalhe->Q_Instrucao)))
 SWEEP(TF_Titulo_Receber_Inconsistencias, Open(F_Titulo_Receber_Inconsistencias))
+SWEEP(TF_Titulo_Receber_Novo_Observacao_Instrucao,
+      (OpenEdit(F_Titulo_Receber_Novo_Detalhe, Open(F_Titulo_Receber_Novo).MainTable),
+       Open(F_Titulo_Receber_Novo_Observacao_Instrucao, F_Titulo_Receber_Novo_Detalhe->Q_Instrucao)))
