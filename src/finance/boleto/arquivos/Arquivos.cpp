@@ -21,6 +21,13 @@ const ArquivosDoBanco ArquivosCaixa{
         return true;
     },
     [](const Banco& banco, TBolCobranca& cobranca, const QStringList& retorno) {
+        cobranca.Titulos.Clear();
+        if (retorno.isEmpty())
+            Raise("O retorno está vazio. Não há dados para processar");
+        const qsizetype tamanho = retorno[0].size();
+        cobranca.LayoutArquivo = tamanho == 240 ? laCNAB240 : tamanho == 400 ? laCNAB400 : laOutro;
+        if (cobranca.LayoutArquivo == laOutro)
+            Raise(QString("Tamanho de registro inválido: %1").arg(tamanho));
         if (cobranca.LayoutArquivo == laCNAB240)
             LerRetornoCNAB240(cobranca, retorno);
         else

@@ -248,6 +248,8 @@ void LeSegmentoU(const Lida& linha, TBolTitulo& titulo)
 
 QStringList GerarRemessaCNAB240(const Banco& banco, const TBolCobranca& cobranca)
 {
+    if (cobranca.Titulos.Count() == 0)
+        Raise("Não há títulos para gerar remessa");
     QStringList linhas{HeaderArquivo.Write({cobranca, 0, 0}), HeaderLote.Write({cobranca, 0, 0})};
     for (int i = 0; i < cobranca.Titulos.Count(); ++i) {
         const TBolTitulo& titulo = cobranca.Titulos.GetItem(i);
@@ -262,6 +264,14 @@ QStringList GerarRemessaCNAB240(const Banco& banco, const TBolCobranca& cobranca
 
 void LerRetornoCNAB240(TBolCobranca& cobranca, const QStringList& retorno)
 {
+    cobranca.Titulos.Clear();
+    if (retorno.isEmpty())
+        Raise("O retorno está vazio. Não há dados para processar");
+    if (retorno[0].size() != 240) {
+        cobranca.LayoutArquivo = laOutro;
+        Raise(QString("Tamanho de registro diferente de 240 bytes. Tamanho = %1 bytes").arg(retorno[0].size()));
+    }
+    cobranca.LayoutArquivo = laCNAB240;
     const Lida header{retorno[0]};
     const Lida lote{retorno[1]};
     if (header.Texto(8, 8) != "0")

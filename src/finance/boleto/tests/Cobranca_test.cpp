@@ -1,4 +1,6 @@
 #include "finance/boleto/Cobranca.h"
+#include "finance/boleto/arquivos/Arquivos.h"
+#include "finance/boleto/bancos/Bancos.h"
 #include "finance/boleto/tests/Exemplo.h"
 #include "finance/cnab/Record.h"
 #include "platform/core/Files.h"
@@ -249,6 +251,24 @@ TEST_F(Cobranca, TheListKeepsACopyAndTheReportShowsOnlyWhatIsFilled)
     EXPECT_ERROR(Titulo(1), "Índice fora da lista");
     // The heading, then occurrence, value and the two parties between their separators.
     EXPECT_EQ(cobranca.Relatorio().size(), 9 + 9);
+}
+
+} // namespace
+
+namespace {
+
+// The checks of the bank's own reader and writer, which the container's checks usually forestall.
+TEST_F(Cobranca, Bank104sOwnReaderAndWriterRefuseWhatTheyCannotTake)
+{
+    const Banco& caixa = RegrasDoBanco("104", "sem arquivos");
+    EXPECT_ERROR(GerarRemessaCNAB240(caixa, cobranca), "Não há títulos para gerar remessa");
+    EXPECT_ERROR(ArquivosCaixa.LerRetorno(caixa, cobranca, {}), "O retorno está vazio. Não há dados para processar");
+    EXPECT_ERROR(ArquivosCaixa.LerRetorno(caixa, cobranca, {Linha(300, {}), Linha(300, {}), "9"}),
+                 "Tamanho de registro inválido: 300");
+    EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
+    EXPECT_ERROR(LerRetornoCNAB240(cobranca, {Linha(400, {}), Linha(240, {}), "9"}),
+                 "Tamanho de registro diferente de 240 bytes. Tamanho = 400 bytes");
+    EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
 }
 
 } // namespace
