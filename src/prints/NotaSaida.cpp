@@ -553,6 +553,31 @@ void Registra(Impressao& impressao)
     }
 }
 
+/// Whether the job just closed may have reached paper: sent to the printer, or shown in a preview that can print it.
+bool SaiuNaImpressora(const TRDprint& rd)
+{
+    return !rd.OpcoesPreview.Preview || rd.OpcoesPreview.BotaoImprimir == Ativo;
+}
+
+/// Records the invoice and commits. A recording that fails after the invoice was printed rolls its number back, to be
+/// drawn again: the paper that bears it must be voided, and only the user can do that.
+void RegistraImpressa(Impressao& impressao, std::optional<Transaction>& transacao, bool impressaNoPapel)
+{
+    try {
+        Registra(impressao);
+        transacao->Commit();
+    } catch (const EAbort&) {
+        throw;
+    } catch (...) {
+        transacao.reset(); // the lock goes before the user is asked to read anything
+        if (impressaNoPapel)
+            Warn(QString("A nota impressa com o número %1 não foi registrada e deve ser inutilizada; o número será "
+                         "usado novamente.")
+                     .arg(static_cast<qint64>(impressao.numero)));
+        throw;
+    }
+}
+
 /// One invoice, from its number to its recording, in one transaction.
 void ImprimeNota(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& rd)
 {
@@ -609,13 +634,14 @@ void ImprimeNota(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& rd)
         edicao.rodape(impressao);
 
     // A job of its own goes to the printer before the recording: a cancel or a refusal there leaves it unrecorded.
-    if (edicao.trabalho == Trabalho::PorNota)
+    bool saiu = false;
+    if (edicao.trabalho == Trabalho::PorNota) {
         rd.Fechar();
+        saiu = SaiuNaImpressora(rd);
+    }
     if (registra) {
-        if (!edicao.registraAntes) {
-            Registra(impressao);
-            transacao->Commit();
-        }
+        if (!edicao.registraAntes)
+            RegistraImpressa(impressao, transacao, saiu);
         if (form.controla_formulario > 0)
             form.numero_nota_inicial = impressao.numero + 1;
     }

@@ -113,3 +113,29 @@ TEST_F(Procedimento, ATaxNumberWithoutDigitsPrintsAsItIs)
         EXPECT_EQ(prints.Job().Pages.at(0).LineText(5).trimmed(), caso.impresso) << caso.numero;
     }
 }
+
+TEST_F(Procedimento, ARecordingThatFailsAfterThePrintAsksToVoidThePaperAndFreesTheNumber)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 0");
+    form.controla_formulario = 0;
+    const Edicao edicao{.geometria = {30, 80, Seis, S10cpp},
+                        .registro = Registro::Proprio,
+                        .cabecalho = {{1, 1, NumeroNota()}},
+                        .registra = [](Impressao&) { Raise("ORA-00054: recurso ocupado"); }};
+
+    // Printed first, then recorded: the paper left with 001521, which the database never took.
+    prints.Confirm();
+    user.Expect("A nota impressa com o número 1521 não foi registrada e deve ser inutilizada; o número será usado "
+                "novamente.");
+    EXPECT_ERROR(Imprime(form, edicao), "ORA-00054");
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_EQ(prints.Job().Pages.at(0).At(1, 1), "001521");
+    EXPECT_EQ(
+        SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").AsInteger(),
+        1520);
+
+    // The same number comes again; a preview that cannot print is no paper to void.
+    prints.ConfirmWithPreview();
+    EXPECT_ERROR(Imprime(form, edicao), "ORA-00054");
+    EXPECT_EQ(prints.Job().Pages.at(0).At(1, 1), "001521");
+}
