@@ -550,23 +550,24 @@ TEST_F(Envio, ChargesAndDiscountsOfATitle)
     };
     // Title 1 pays 4380,60; the dates count from today, the payment's date.
     const Caso casos[] = {
-        {"ABATIMENTO = 10, DESCONTO = 5, DATA_DESCONTO1 = TRUNC(SYSDATE) + 5, DESCONTO_DIARIO = 1, "
+        {"ABATIMENTO = 10, DESCONTO = 5, DATA_DESCONTO = TRUNC(SYSDATE) + 5, DESCONTO_DIARIO = 1, "
          "DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) + 5",
          0, 15},
-        {"DESCONTO = 5, DATA_DESCONTO1 = TRUNC(SYSDATE) + 5, DESCONTO_DIARIO = 1, "
+        {"DESCONTO = 5, DATA_DESCONTO = TRUNC(SYSDATE) + 5, DESCONTO_DIARIO = 1, "
          "DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) + 5",
          0, 10},
-        {"DESCONTO = 10, TIPO_DESCONTO = 'P', DATA_DESCONTO1 = TRUNC(SYSDATE)", 0, Currency(438.06)},
-        {"DESCONTO = 5, DATA_DESCONTO1 = TRUNC(SYSDATE) - 1", 0, 0},
-        {"DATA_VENCIMENTO = TRUNC(SYSDATE) - 2, DESPESAS = 7, MULTA = 3, VALOR_MORA = 2", 10, 0},
-        {"DATA_VENCIMENTO = TRUNC(SYSDATE) - 2, MULTA = 3, VALOR_MORA = 2", 5, 0},
-        {"DATA_VENCIMENTO = TRUNC(SYSDATE) - 2, DESPESAS = 7, MORA_DIARIA = 1, VALOR_MORA = 2", 9, 0},
-        {"DESPESAS = 7, MULTA = 3, VALOR_MORA = 2", 7, 0},
+        {"DESCONTO = 10, TIPO_DESCONTO = 'P', DATA_DESCONTO = TRUNC(SYSDATE)", 0, Currency(438.06)},
+        {"DESCONTO = 5, DATA_DESCONTO = TRUNC(SYSDATE) - 1", 0, 0},
+        {"DATA_VENCIMENTO = TRUNC(SYSDATE) - 2, DESPESAS = 7, MULTA = 3, VALOR_JUROS = 2", 10, 0},
+        {"DATA_VENCIMENTO = TRUNC(SYSDATE) - 2, MULTA = 3, VALOR_JUROS = 2", 5, 0},
+        {"DATA_VENCIMENTO = TRUNC(SYSDATE) - 2, DESPESAS = 7, MORA_DIARIA = 1", 9, 0},
+        {"DESPESAS = 7, MULTA = 3, VALOR_JUROS = 2", 7, 0},
+        {"DATA_VENCIMENTO = TRUNC(SYSDATE) - 3, MORA_DIARIA = 1.5, VALOR_JUROS = 2", Currency(6.5), 0},
     };
     Prepara(1);
     for (const Caso& caso : casos) {
-        Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET DESPESAS = 0, MULTA = 0, VALOR_MORA = 0, MORA_DIARIA = 0, ABATIMENTO = 0, "
-            "DESCONTO = 0, TIPO_DESCONTO = NULL, DATA_DESCONTO1 = NULL, DESCONTO_DIARIO = 0, "
+        Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET DESPESAS = 0, MULTA = 0, VALOR_JUROS = 0, MORA_DIARIA = 0, ABATIMENTO = 0, "
+            "DESCONTO = 0, TIPO_DESCONTO = NULL, DATA_DESCONTO = NULL, DESCONTO_DIARIO = 0, "
             "DATA_VENCIMENTO = TRUNC(SYSDATE), DATA_VENCIMENTO_ORIGINAL = TRUNC(SYSDATE) WHERE SEQUENCIAL_TITULO_PAGAR = 1");
         Sql(QString("UPDATE TALVO_FIN.TITULO_PAGAR SET %1 WHERE SEQUENCIAL_TITULO_PAGAR = 1").arg(caso.titulo));
         Remessa remessa(F_Enviar_Pagamento_Banco, senha);
@@ -589,6 +590,38 @@ TEST_F(Envio, NumbersTheFilesOfAPaymentDateOneAfterAnother)
     user.Expect("Arquivo " + pasta + Nome(1) + ".REM gerado !");
     GeraPagamentoEletronicoBrasil(F_Enviar_Pagamento_Banco, senha);
     EXPECT_EQ(Situacao(2), "E|" + Nome(1));
+}
+
+TEST_F(Envio, ItemsCarryTheModalityRowAsTheEditorStoresIt)
+{
+    // A credit goes to the payee's bank that the row names; a boleto to the bank of its own bar-code pieces, which
+    // stand before the pieces of the bar code itself.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = 341, CODIGO_AGENCIA_FORNECEDOR = '4321', "
+        "DIGITO_AGENCIA_FORNECEDOR = '7', CONTA_CORRENTE_FORNECEDOR = '998877', DIGITO_CONTA_FORNECEDOR = '5', "
+        "INSCRICAO_ESTADUAL = '562.118.190.114' WHERE ID_TITULO_PAGAR_MODALIDADE = 1");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET CODIGO_BANCO_FORNECEDOR = 1, CAMPO_LIVRE = "
+        "'1111122222333334444455555', FATOR_VENCIMENTO = '9876', DIGITO_CODIGO_BARRA = '3' "
+        "WHERE ID_TITULO_PAGAR_MODALIDADE = 2");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET TAXA_BOLETO = 3.5, DATA_DESCONTO = TRUNC(SYSDATE) + 2 "
+        "WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    Prepara(1);
+    auto itens = CriaQuery(F_Enviar_Pagamento_Banco->SqlArquivo + " ORDER BY V.TIPO, V.SEQUENCIAL_ITEM_PAGAMENTO",
+                           {{"SEQUENCIAL_PAGAMENTO", 1}, {"DATA_PAGAMENTO", Today()}});
+    const auto campos = [&](const QStringList& nomes) {
+        QStringList valores;
+        for (const QString& nome : nomes)
+            valores << itens[nome].AsString();
+        return valores.join("|");
+    };
+    ASSERT_EQ(itens["ID_TITULO_PAGAR_MODALIDADE"].AsInteger(), 1);
+    EXPECT_EQ(campos({"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                      "CONTA_CORRENTE", "DIGITO_CONTA_CORRENTE", "INSCRICAO_ESTADUAL_TRIBUTO", "DATA_DESCONTO"}),
+              "341|4321|7|998877|5|562.118.190.114|" + FormatDateTime("yyyymmdd", Today() + 2));
+    EXPECT_EQ(itens["TAXA_BOLETO"].AsCurrency(), Currency(3.5));
+    itens.Next();
+    ASSERT_EQ(itens["ID_TITULO_PAGAR_MODALIDADE"].AsInteger(), 2);
+    EXPECT_EQ(campos({"CODIGO_BANCO_FORNECEDOR", "CAMPO_LIVRE", "FATOR_VENCIMENTO", "DIGITO_CODIGO_BARRA", "MOEDA"}),
+              "237|1111122222333334444455555|9876|3|9");
 }
 
 TEST_F(Envio, RefusesHsbcItemsWithoutTheirBankData)
