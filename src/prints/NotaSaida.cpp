@@ -672,6 +672,7 @@ void Imprime(TF_Nota_Faturada& form, const Edicao& edicao)
                 edicao.antesDaNota(form);
             if (edicao.trabalho == Trabalho::PorNota)
                 AbreTrabalho(rd, edicao);
+            rd.Marcar();
             ImprimeNota(form, edicao, rd);
             notas.Next();
             if (edicao.trabalho == Trabalho::PorExecucao && !notas.Eof())
@@ -680,8 +681,11 @@ void Imprime(TF_Nota_Faturada& form, const Edicao& edicao)
         if (edicao.trabalho == Trabalho::PorExecucao)
             rd.Fechar();
     } catch (...) {
-        if (rd.Aberto())
+        // The failing invoice leaves the job; those before it, already recorded, still reach the printer.
+        if (rd.Aberto()) {
+            rd.DescartarDesdeMarca();
             rd.Fechar();
+        }
         notas.Close();
         throw;
     }

@@ -25,6 +25,8 @@ public:
         port.startsWith(TestPath()) ? PrintSystem::PrintText(job, options, port) : Unexpected(job.Title);
     }
 
+    void PrintRaw(const QByteArray&, const QString&, const QString& title) override { Unexpected(title); }
+
     bool Ask(PrintQuestion& question) override
     {
         Unexpected(question.Caption);
@@ -97,6 +99,11 @@ void PrintCapture::Print(const PrintDocument& document, const PrintOptions& opti
 void PrintCapture::PrintText(const DotMatrixJob& job, const PrintOptions& options, const QString& port)
 {
     Accept({.Options = options, .Port = port, .Job = job});
+}
+
+void PrintCapture::PrintRaw(const QByteArray& bytes, const QString& printer, const QString& title)
+{
+    Accept({.Options = {.Printer = printer}, .Caption = title, .Raw = bytes});
 }
 
 void PrintCapture::Accept(Output output)

@@ -21,6 +21,7 @@ public:
         bool CanPrint = false;       ///< from the preview
         PrintDocument Document = {}; ///< empty for a dot-matrix job sent to a printer: use Job.Document()
         DotMatrixJob Job = {};       ///< empty for a report
+        QByteArray Raw = {};         ///< bytes handed to the printer as they were, with the job's title in Caption
 
         /// Every line of text on the pages, for a quick look without a PDF.
         QString Text() const;
@@ -53,6 +54,7 @@ public:
     QString DefaultPrinter() override { return Installed.value(0); }
     void Print(const PrintDocument& document, const PrintOptions& options) override;
     void PrintText(const DotMatrixJob& job, const PrintOptions& options, const QString& port) override;
+    void PrintRaw(const QByteArray& bytes, const QString& printer, const QString& title) override;
     void Preview(const PreviewRequest& request) override;
     bool Ask(PrintQuestion& question) override;
     std::unique_ptr<PrintProgress> StartProgress(const QString& title) override;

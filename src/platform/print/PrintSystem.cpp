@@ -54,6 +54,11 @@ void PrintSystem::PrintText(const DotMatrixJob& job, const PrintOptions& options
         Desktop::Current->WriteToPort(bytes, port);
 }
 
+void PrintSystem::PrintRaw(const QByteArray& bytes, const QString& printer, const QString& title)
+{
+    Desktop::Current->SpoolRaw(bytes, printer, title);
+}
+
 void PrintSystem::Preview(const PreviewRequest& request)
 {
     RunPreviewWindow(request);

@@ -49,6 +49,8 @@ public:
     virtual void Print(const PrintDocument& document, const PrintOptions& options);
     /// As printer commands, to the printer that `options` name or else to `port`. The page range is already applied.
     virtual void PrintText(const DotMatrixJob& job, const PrintOptions& options, const QString& port);
+    /// Bytes that already hold the printer's own commands, to the printer unchanged. A refusal is an error.
+    virtual void PrintRaw(const QByteArray& bytes, const QString& printer, const QString& title);
 
     virtual void Preview(const PreviewRequest& request);
     /// The answers replace the proposals; false when the user cancels.

@@ -31,6 +31,7 @@ void TRDprint::Abrir()
 {
     job = {TitulodoRelatorio, {DotMatrixPage()}};
     range = {};
+    mark = 0;
     open = true;
     cancelled = false;
     progress = MostrarProgresso ? PrintSystem::Current().StartProgress(TitulodoRelatorio) : nullptr;
@@ -70,6 +71,19 @@ void TRDprint::Novapagina()
     EndPage();
     job.Pages.emplace_back();
     ShowProgress();
+}
+
+void TRDprint::Marcar()
+{
+    CurrentPage();
+    mark = job.Pages.size() - 1;
+}
+
+void TRDprint::DescartarDesdeMarca()
+{
+    CurrentPage();
+    job.Pages.resize(mark);
+    job.Pages.emplace_back();
 }
 
 void TRDprint::Fechar()

@@ -52,6 +52,11 @@ public:
     /// Right-aligned: the text ends at the column.
     void ImpD(int linha, int coluna, const QString& texto, TFonte fonte = {});
     void Novapagina();
+    /// Remembers that a document starts on the current page, for `DescartarDesdeMarca`.
+    void Marcar();
+    /// Drops the pages from the mark on and starts a fresh one, so that a document that failed halfway leaves nothing
+    /// in the job, and the documents before it can still be closed and printed.
+    void DescartarDesdeMarca();
 
     /// Prints or previews the job, less a last page that stayed blank. Without an open job it does nothing.
     void Fechar();
@@ -72,6 +77,7 @@ private:
     DotMatrixJob job;
     PrintOptions range;
     std::unique_ptr<PrintProgress> progress;
+    std::size_t mark = 0;
     bool open = false;
     bool cancelled = false;
 };

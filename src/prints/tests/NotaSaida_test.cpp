@@ -139,3 +139,23 @@ TEST_F(Procedimento, ARecordingThatFailsAfterThePrintAsksToVoidThePaperAndFreesT
     EXPECT_ERROR(Imprime(form, edicao), "ORA-00054");
     EXPECT_EQ(prints.Job().Pages.at(0).At(1, 1), "001521");
 }
+
+TEST_F(Procedimento, AnInvoiceOverTheLimitLeavesTheJobAndThoseBeforeItPrint)
+{
+    DefineClausulaIn(0, SelectColumn("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "
+                                     "WHERE SEQUENCIAL_PEDIDO IN (7, 8)"));
+    const Edicao edicao{
+        .geometria = {30, 80, Seis, S10cpp},
+        .trabalho = Trabalho::PorExecucao,
+        .registro = Registro::Nenhum,
+        .paginacao = {.tipo = Paginacao::Limite, .linhas = 3},
+        .cabecalho = {{1, 1, Nota("SEQUENCIAL_PEDIDO")}},
+        .itens = [](Impressao& i) { i.linhas = i.N("SEQUENCIAL_PEDIDO").AsInteger() == 8 ? 4 : 1; },
+    };
+    prints.Confirm();
+    user.Expect("A nota possui mais itens que o permitido!");
+    EXPECT_THROW(Imprime(form, edicao), EAbort);
+    ASSERT_EQ(prints.Job().Pages.size(), 1u);
+    EXPECT_EQ(prints.Job().Pages[0].At(1, 1), "7");
+    EXPECT_FALSE(form.RDprint.Aberto());
+}

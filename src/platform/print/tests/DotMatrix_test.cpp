@@ -346,3 +346,53 @@ TEST(DotMatrix, CopiesGoRawToTheSpoolerAndARefusalIsAnError)
 }
 
 } // namespace
+
+TEST(DotMatrix, ADocumentDroppedFromItsMarkLeavesTheOthersToPrint)
+{
+    PrintCapture prints;
+    TRDprint printer;
+    printer.Abrir();
+    printer.Marcar();
+    printer.Imp(1, 1, "NOTA 1");
+    printer.Novapagina();
+    printer.Marcar();
+    printer.Imp(1, 1, "NOTA 2 FOLHA 1");
+    printer.Novapagina();
+    printer.Imp(1, 1, "NOTA 2 FOLHA 2");
+    printer.DescartarDesdeMarca();
+    printer.Fechar();
+    ASSERT_EQ(prints.Job().Pages.size(), 1u);
+    EXPECT_EQ(prints.Job().Pages[0].At(1, 1), "NOTA 1");
+
+    // The only document dropped: nothing goes out.
+    printer.Abrir();
+    printer.Marcar();
+    printer.Imp(1, 1, "NOTA 3");
+    printer.DescartarDesdeMarca();
+    printer.Fechar();
+    EXPECT_EQ(prints.Outputs.size(), 1u);
+}
+
+TEST(DotMatrix, RawBytesGoToTheSpoolerUnchanged)
+{
+    struct Spooler : Desktop {
+        void SpoolRaw(const QByteArray& bytes, const QString& printer, const QString& title) override
+        {
+            got = bytes;
+            job = printer + "|" + title;
+        }
+        QByteArray got;
+        QString job;
+    } spooler;
+    const Temporarily swap{Desktop::Current, &spooler};
+    const QByteArray bytes("\x1B\x40\xC7\xC3O\r\n\x0C", 8);
+    PrintSystem().PrintRaw(bytes, "LX-300", "Nota.txt");
+    EXPECT_EQ(spooler.got, bytes);
+    EXPECT_EQ(spooler.job, "LX-300|Nota.txt");
+
+    PrintCapture prints;
+    PrintSystem::Current().PrintRaw(bytes, "LX-300", "Nota.txt");
+    EXPECT_EQ(prints.Last().Raw, bytes);
+    prints.Refuses = true;
+    EXPECT_ERROR(PrintSystem::Current().PrintRaw(bytes, "LX-300", "Nota.txt"), "recusou");
+}
