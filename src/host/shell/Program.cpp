@@ -2,11 +2,15 @@
 
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "host/database/EmbeddedDatabase.h"
+#include "host/freight/PlataformaFreteLocal.h"
+#include "host/loopback/Certificates.h"
 #include "host/shell/Host.h"
 #include "host/shell/SampleCompany.h"
 #include "host/shell/U_Entrada.h"
 #include "host/shell/U_Principal.h"
+#include "platform/core/Files.h"
 #include "platform/core/Guard.h"
+#include "platform/core/IniFile.h"
 #include "platform/data/OracleSession.h"
 #include "platform/ui/Dialogs.h"
 
@@ -65,13 +69,35 @@ Server ChosenServer(const QCommandLineParser& options)
             "ADMIN", std::bind_front(EmbeddedDatabase::Login, PrepareSampleCompany(options.isSet("reset")))};
 }
 
-/// The sample company registers its boletos with a service on this machine, which lives as long as the host.
-std::unique_ptr<BoletoWebLocal> StartSampleServices()
+struct SampleServices {
+    std::unique_ptr<BoletoWebLocal> boletoWeb;
+    std::unique_ptr<PlataformaFreteLocal> plataformaFrete;
+};
+
+void Configure(const char* section, const std::vector<std::pair<QString, QString>>& settings)
 {
-    auto boletoWeb = std::make_unique<BoletoWebLocal>();
-    for (const auto& [key, value] : boletoWeb->Configuracao())
-        qputenv(("VARNOK_BOLETOWEB_" + key.toUpper()).toLatin1(), value.toUtf8());
-    return boletoWeb;
+    for (const auto& [key, value] : settings)
+        qputenv((QString("VARNOK_") + section + '_' + key).toUpper().toLatin1(), value.toUtf8());
+}
+
+/// The services on this machine speak HTTPS under an authority of their own, trusted beside those configured.
+void TrustLocalServices()
+{
+    const QString configured = Setting("Rede", "Autoridades");
+    const QString path = TempFolder() + "varnok-autoridades-locais.pem";
+    WriteFile(path, Certificate::Authority().Pem() + (FileExists(configured) ? ReadFile(configured) : QByteArray()));
+    qputenv("VARNOK_REDE_AUTORIDADES", path.toUtf8());
+}
+
+/// The sample company registers its boletos with a service on this machine, and sends its loads to a freight platform
+/// there; both live as long as the host.
+SampleServices StartSampleServices()
+{
+    SampleServices services{std::make_unique<BoletoWebLocal>(), std::make_unique<PlataformaFreteLocal>()};
+    Configure("BoletoWeb", services.boletoWeb->Configuracao());
+    Configure("PlataformaFrete", services.plataformaFrete->Configuracao());
+    TrustLocalServices();
+    return services;
 }
 
 void Report(const std::exception& error)
@@ -126,7 +152,7 @@ int RunHost(const QStringList& arguments)
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Until a library installs its own.
     const ErrorHandler handler(Report);
-    const auto sampleServices = options.isSet("oracle") ? nullptr : StartSampleServices();
+    const auto sampleServices = options.isSet("oracle") ? SampleServices() : StartSampleServices();
     const bool completed = Guarded([&] {
         if (const auto host = LogIn(ChosenServer(options), options))
             Work(*host);

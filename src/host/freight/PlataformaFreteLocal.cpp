@@ -1,0 +1,216 @@
+#include "host/freight/PlataformaFreteLocal.h"
+
+#include "platform/core/DateTime.h"
+#include "platform/xml/Xml.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+namespace {
+
+constexpr const char* Acao = "http://tempuri.org/ICargas/";
+constexpr const char* Retorno = "http://schemas.datacontract.org/2004/07/ZUR.WebService";
+constexpr const char* NsCarga = "http://schemas.datacontract.org/2004/07/Zuzarez.ObjetosDeValor.WebService.Carga";
+constexpr const char* Enumeradores =
+    "http://schemas.datacontract.org/2004/07/Zuzarez.ObjetosDeValor.Embarcador.Enumeradores";
+
+QString Agora()
+{
+    return QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss");
+}
+
+/// The members of a result envelope; `objeto` is the element `a:Objeto` whole, or empty.
+QString Envelope(int codigo, const QString& mensagem, const QString& objeto)
+{
+    return QString("<a:CodigoMensagem>%1</a:CodigoMensagem><a:DataRetorno>%2</a:DataRetorno>%3%4"
+                   "<a:Status>%5</a:Status>")
+        .arg(codigo)
+        .arg(Agora())
+        .arg(mensagem.isEmpty() ? "<a:Mensagem i:nil=\"true\"/>"
+                                : "<a:Mensagem>" + XmlEscape(mensagem) + "</a:Mensagem>")
+        .arg(objeto)
+        .arg(codigo >= 200 && codigo <= 299 ? "true" : "false");
+}
+
+int Inteiro(const XmlNode& operacao, const char* parametro)
+{
+    return operacao.Child(parametro).Text().trimmed().toInt();
+}
+
+} // namespace
+
+PlataformaFreteLocal::PlataformaFreteLocal()
+{
+    peer.On("", CaminhoCargas, [this](const PeerRequest& pedido) { return Atende(pedido); });
+}
+
+std::vector<std::pair<QString, QString>> PlataformaFreteLocal::Configuracao() const
+{
+    return {{"Host", QUrl(peer.Url()).authority()}};
+}
+
+std::vector<PlataformaFreteLocal::Carga> PlataformaFreteLocal::Cargas() const
+{
+    const std::scoped_lock lock(mutex);
+    return cargas;
+}
+
+PeerReply PlataformaFreteLocal::Falha(const QString& texto, const QString& codigo)
+{
+    return {("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><s:Fault><faultcode>" + codigo +
+             "</faultcode><faultstring xml:lang=\"pt-BR\">" + XmlEscape(texto) +
+             "</faultstring></s:Fault></s:Body></s:Envelope>")
+                .toUtf8(),
+            500, "text/xml; charset=utf-8"};
+}
+
+PeerReply PlataformaFreteLocal::Resposta(const QString& operacao, const QString& conteudo)
+{
+    return {QString("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><%1Response "
+                    "xmlns=\"http://tempuri.org/\"><%1Result xmlns:a=\"%2\" "
+                    "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\">%3</%1Result></%1Response></s:Body>"
+                    "</s:Envelope>")
+                .arg(operacao, Retorno, conteudo)
+                .toUtf8(),
+            200, "text/xml; charset=utf-8"};
+}
+
+PeerReply PlataformaFreteLocal::Descricao() const
+{
+    const QString operacoes = [] {
+        QString texto;
+        for (const char* nome : {"AdicionarCarga", "BuscarSituacaoCarga", "SolicitarCancelamentoDaCarga",
+                                 "ConsultarDetalhesCancelamentoDaCarga"})
+            texto += QString("<wsdl:operation name=\"%1\"><soap:operation soapAction=\"%2%1\" style=\"document\"/>"
+                             "<wsdl:input><soap:body use=\"literal\"/></wsdl:input>"
+                             "<wsdl:output><soap:body use=\"literal\"/></wsdl:output></wsdl:operation>")
+                         .arg(nome, Acao);
+        return texto;
+    }();
+    return {QString("<?xml version=\"1.0\" encoding=\"utf-8\"?><wsdl:definitions name=\"Cargas\" "
+                    "targetNamespace=\"http://tempuri.org/\" xmlns:wsdl=\"http://schemas.xmlsoap.org/wsdl/\" "
+                    "xmlns:soap=\"http://schemas.xmlsoap.org/wsdl/soap/\" xmlns:tns=\"http://tempuri.org/\">"
+                    "<wsdl:binding name=\"BasicHttpBinding_ICargas\" type=\"tns:ICargas\">"
+                    "<soap:binding transport=\"http://schemas.xmlsoap.org/soap/http\"/>%1</wsdl:binding>"
+                    "<wsdl:service name=\"Cargas\"><wsdl:port name=\"BasicHttpBinding_ICargas\" "
+                    "binding=\"tns:BasicHttpBinding_ICargas\"><soap:address location=\"%2\"/></wsdl:port>"
+                    "</wsdl:service></wsdl:definitions>")
+                .arg(operacoes, XmlEscape(UrlCargas()))
+                .toUtf8(),
+            200, "text/xml; charset=utf-8"};
+}
+
+PeerReply PlataformaFreteLocal::Atende(const PeerRequest& pedido)
+{
+    if (pedido.verb == "GET" && pedido.query.compare("wsdl", Qt::CaseInsensitive) == 0)
+        return Descricao();
+    if (pedido.verb != "POST")
+        return {"Method not allowed", 405, "text/plain"};
+    if (pedido.headers.Value("Content-Type") != "text/xml; charset=utf-8")
+        return {"Cannot process the message because the content type was not the expected type 'text/xml; "
+                "charset=utf-8'.",
+                415, "text/plain"};
+
+    const std::optional<XmlDocument> documento = XmlDocument::TryParse(pedido.Text());
+    const XmlNode operacao = documento ? documento->Root().Child("Body").Children().front() : XmlNode();
+    if (!operacao)
+        return Falha("A mensagem não é um envelope SOAP.");
+    const QString nome = operacao.LocalName();
+    if (pedido.headers.Value("SOAPAction") != '"' + QString(Acao) + nome + '"' ||
+        operacao.NamespaceUri() != "http://tempuri.org/")
+        return Falha("A ação '" + pedido.headers.Value("SOAPAction") + "' não corresponde a nenhuma operação.",
+                     "a:ActionNotSupported");
+
+    const std::scoped_lock lock(mutex);
+    if (nome == "AdicionarCarga")
+        return Adiciona(operacao);
+    if (nome == "BuscarSituacaoCarga")
+        return Situacao(operacao);
+    if (nome == "SolicitarCancelamentoDaCarga")
+        return Cancela(operacao);
+    if (nome == "ConsultarDetalhesCancelamentoDaCarga")
+        return DetalhesCancelamento(operacao);
+    return Falha("A operação " + nome + " não está disponível neste ambiente.");
+}
+
+PlataformaFreteLocal::Carga* PlataformaFreteLocal::Encontra(int protocolo)
+{
+    const auto carga = std::ranges::find(cargas, protocolo, &Carga::protocoloCarga);
+    return carga != cargas.end() ? &*carga : nullptr;
+}
+
+PeerReply PlataformaFreteLocal::Adiciona(const XmlNode& operacao)
+{
+    const XmlNode integracao = operacao.Child("cargaIntegracao");
+    const QString numero = integracao.Child("NumeroCarga").Text();
+    if (numero.isEmpty())
+        return Resposta("AdicionarCarga", Envelope(300, "O número da carga não foi informado.", {}));
+
+    // Each invoice of a load comes as one more order of the same load.
+    auto carga = std::ranges::find(cargas, numero, &Carga::numeroCarga);
+    if (carga == cargas.end()) {
+        cargas.push_back({numero, ++ultimoProtocoloCarga});
+        carga = cargas.end() - 1;
+    }
+    carga->protocolosPedido.push_back(++ultimoProtocoloPedido);
+    return Resposta(
+        "AdicionarCarga",
+        Envelope(200, "Carga integrada com sucesso.",
+                 QString("<a:Objeto xmlns:b=\"%1\"><b:Destinatario i:nil=\"true\"/>"
+                         "<b:ParametroIdentificacaoCliente i:nil=\"true\"/><b:RastreamentoPedido i:nil=\"true\"/>"
+                         "<b:Remetente i:nil=\"true\"/><b:protocoloIntegracaoCarga>%2</b:protocoloIntegracaoCarga>"
+                         "<b:protocoloIntegracaoPedido>%3</b:protocoloIntegracaoPedido></a:Objeto>")
+                     .arg(NsCarga)
+                     .arg(carga->protocoloCarga)
+                     .arg(carga->protocolosPedido.back())));
+}
+
+PeerReply PlataformaFreteLocal::Situacao(const XmlNode& operacao)
+{
+    const Carga* carga = Encontra(Inteiro(operacao.Child("protocolo"), "protocoloIntegracaoCarga"));
+    if (!carga)
+        return Resposta("BuscarSituacaoCarga", Envelope(300, "Carga não encontrada.", "<a:Objeto i:nil=\"true\"/>"));
+    return Resposta("BuscarSituacaoCarga",
+                    Envelope(200, {},
+                             QString("<a:Objeto xmlns:b=\"%1\"><b:CargaSituacao><b:Mensagem i:nil=\"true\"/>"
+                                     "<b:NumeroCarga>%2</b:NumeroCarga><b:ProtocoloCarga>%3</b:ProtocoloCarga>"
+                                     "<b:SituacaoCarga>%4</b:SituacaoCarga></b:CargaSituacao></a:Objeto>")
+                                 .arg(NsCarga, XmlEscape(carga->numeroCarga))
+                                 .arg(carga->protocoloCarga)
+                                 .arg(carga->situacao)));
+}
+
+PeerReply PlataformaFreteLocal::Cancela(const XmlNode& operacao)
+{
+    Carga* carga = Encontra(Inteiro(operacao, "protocoloIntegracaoCarga"));
+    if (!carga)
+        return Resposta("SolicitarCancelamentoDaCarga", Envelope(300, "Carga não encontrada.", {}));
+    const QString motivo = operacao.Child("motivoDoCancelamento").Text();
+    if (motivo.trimmed().isEmpty())
+        return Resposta("SolicitarCancelamentoDaCarga", Envelope(300, "O motivo do cancelamento é obrigatório.", {}));
+    carga->situacao = "Cancelada";
+    carga->motivoCancelamento = motivo;
+    carga->usuarioCancelamento = operacao.Child("usuarioERPSolicitouCancelamento").Text();
+    carga->dataCancelamento = Agora();
+    return Resposta("SolicitarCancelamentoDaCarga",
+                    Envelope(200, "Cancelamento solicitado.",
+                             QString("<a:Objeto xmlns:b=\"%1\">Cancelada</a:Objeto>").arg(Enumeradores)));
+}
+
+PeerReply PlataformaFreteLocal::DetalhesCancelamento(const XmlNode& operacao)
+{
+    const Carga* carga = Encontra(Inteiro(operacao, "protocoloIntegracaoCarga"));
+    if (!carga || carga->dataCancelamento.isEmpty())
+        return Resposta("ConsultarDetalhesCancelamentoDaCarga",
+                        Envelope(300, "Não há cancelamento para esta carga.", "<a:Objeto i:nil=\"true\"/>"));
+    return Resposta(
+        "ConsultarDetalhesCancelamentoDaCarga",
+        Envelope(200, {},
+                 QString("<a:Objeto xmlns:b=\"%1\"><b:DataCancelamento>%2</b:DataCancelamento>"
+                         "<b:MotivoCancelamento>%3</b:MotivoCancelamento>"
+                         "<b:MotivoRejeicaoCancelamento i:nil=\"true\"/>"
+                         "<b:SituacaoCancelamento>Cancelada</b:SituacaoCancelamento>"
+                         "<b:UsuarioERP>%4</b:UsuarioERP><b:UsuarioDuzoduvevezud i:nil=\"true\"/></a:Objeto>")
+                     .arg(NsCarga, carga->dataCancelamento, XmlEscape(carga->motivoCancelamento),
+                          XmlEscape(carga->usuarioCancelamento))));
+}

@@ -1,0 +1,57 @@
+// The freight platform's cargo service on this machine, over HTTPS, for tests and for the sample company. It takes
+// only requests that are well formed as the platform's are (POST, SOAP 1.1 in UTF-8, the action of the operation in
+// the body) and answers them as the platform does: loads get protocols, and can be followed and cancelled.
+#pragma once
+
+#include "host/loopback/HttpPeer.h"
+
+#include <mutex>
+
+class PlataformaFreteLocal {
+public:
+    static constexpr const char* CaminhoCargas = "/ZUR.WebService/Cargas.svc";
+
+    struct Carga {
+        QString numeroCarga;
+        int protocoloCarga = 0;
+        std::vector<int> protocolosPedido;
+        QString situacao = "AgNFe";
+        QString motivoCancelamento;
+        QString usuarioCancelamento;
+        QString dataCancelamento;
+    };
+
+    PlataformaFreteLocal();
+
+    /// Its certificate is issued by Certificate::Authority(), which the client must trust.
+    QString UrlCargas() const { return peer.Url(CaminhoCargas); }
+    /// The settings of section "PlataformaFrete" that make the default address this service.
+    std::vector<std::pair<QString, QString>> Configuracao() const;
+
+    std::vector<Carga> Cargas() const;
+
+    /// Its `On` overrides the service, to play a fault, an HTTP error, a cut-off reply or silence.
+    HttpPeer& Peer() { return peer; }
+    /// The service's own answer.
+    PeerReply Atende(const PeerRequest& pedido);
+    /// A hand-written description of the service, for clients in WSDL mode.
+    PeerReply Descricao() const;
+
+    /// A SOAP 1.1 fault, with status 500.
+    static PeerReply Falha(const QString& texto, const QString& codigo = "s:Client");
+    /// A reply of `operacao` whose result element holds `conteudo`, in the envelope's namespace.
+    static PeerReply Resposta(const QString& operacao, const QString& conteudo);
+
+private:
+    PeerReply Adiciona(const class XmlNode& operacao);
+    PeerReply Situacao(const XmlNode& operacao);
+    PeerReply Cancela(const XmlNode& operacao);
+    PeerReply DetalhesCancelamento(const XmlNode& operacao);
+    Carga* Encontra(int protocolo);
+
+    HttpPeer peer{HttpPeer::Security::Tls};
+    mutable std::mutex mutex;
+    std::vector<Carga> cargas;
+    int ultimoProtocoloCarga = 41000;
+    int ultimoProtocoloPedido = 87000;
+};

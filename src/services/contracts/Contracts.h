@@ -1,0 +1,15 @@
+// The contracts, lists and enumerations of the freight platform's services, and the namespaces that they lie in.
+#pragma once
+
+#include "services/wire/Descriptors.h"
+
+/// The platform's namespace keys, and the URIs of its service, contracts, arrays and messages. The host of the
+/// platform's customer path is a setting ([PlataformaFrete] Cliente).
+void DefinePlatformNamespaces();
+/// The namespace of the service elements, the operations and their parameters.
+inline constexpr const char* PlatformServiceNamespace = "http://tempuri.org/";
+
+/// The types that the cargo service carries. Other services of the platform share many of them.
+std::span<const wire::EnumerationDef> EnumeracoesCargas();
+std::span<const wire::ContractDef> ContratosCargas();
+std::span<const wire::WrapperDef> RetornosCargas();

@@ -1,0 +1,412 @@
+// The run-time's rules, on a small service of its own: what a request says, how a reply is read, and how every
+// failure reaches the caller.
+#include "host/loopback/HttpPeer.h"
+#include "platform/xml/Xml.h"
+#include "services/wire/Text.h"
+#include "testing/Peers.h"
+#include "testing/Test.h"
+
+#include <cmath>
+
+namespace wire {
+namespace {
+
+using enum Occurs;
+
+constexpr ElementDef Pessoa[] = {
+    {"Cor", "T.Cor", Optional},      {"Endereco", "U.Endereco"}, {"Filhos", "list of T.Pessoa"},
+    {"Idade", "int", Optional},      {"Nome", "string"},         {"Saldo", "decimal", Optional},
+    {"Telefones", "list of string"},
+};
+constexpr ElementDef Endereco[] = {{"Rua", "string"}, {"Dono", "T.Pessoa"}};
+constexpr ElementDef Reserva[] = {
+    {"Navio", "T.Pessoa", Required}, {"Codigo", "int", Required}, {"Nome", "string", Required}};
+constexpr ElementDef Derivado[] = {{"Extra", "string"}};
+constexpr ElementDef Lista[] = {{"Item", "list of string", Optional | Repeated}, {"Nota", "string"}};
+constexpr ElementDef Escalares[] = {
+    {"Curto", "short"},        {"Longo", "long"},   {"Real", "double"},   {"Quando", "dateTime"},
+    {"Bytes", "base64Binary"}, {"Flag", "boolean"}, {"Livre", "anyType"},
+};
+constexpr const char* Cores[] = {"Azul", "Verde"};
+constexpr EnumerationDef Enumeracoes[] = {{"T.Cor", Cores}};
+constexpr ContractDef Contratos[] = {
+    {"T.Pessoa", Pessoa}, {"U.Endereco", Endereco},   {"U.Reserva", Reserva}, {"U.Derivado", Derivado, "T.Pessoa"},
+    {"T.Lista", Lista},   {"T.Escalares", Escalares},
+};
+constexpr WrapperDef Retornos[] = {
+    {WrapperDef::Envelope, "T.RetornoOfPessoa", "T.Pessoa"},
+    {WrapperDef::Envelope, "T.RetornoOfint", "int"},
+    {WrapperDef::Page, "T.PaginacaoOfPessoa", "T.Pessoa"},
+};
+
+constexpr ParamDef PEnviar[] = {{"pessoa", "T.Pessoa"}, {"quantos", "int"}, {"cor", "T.Cor"}};
+constexpr ParamDef PNumeros[] = {{"numeros", "list of int"}, {"pessoas", "list of T.Pessoa", "Gente"}};
+constexpr ParamDef PTexto[] = {{"texto", "string"}, {"numero", "int"}};
+constexpr OperationDef Operacoes[] = {
+    {"Enviar", PEnviar, "T.RetornoOfPessoa"}, {"Numeros", PNumeros, "T.RetornoOfint"}, {"Nada", {}, nullptr},
+    {"Pagina", {}, "T.PaginacaoOfPessoa"},    {"Listar", {}, "list of T.Pessoa"},      {"Primeiro", {}, "string", ""},
+    {"Escalares", {}, "T.Escalares"},
+};
+constexpr OperationDef OperacoesTexto[] = {{"averba", PTexto, "string", ""}};
+
+const ServiceDef Documento{"ITeste", "Teste", "Porta", "urn:svc", "urn:svc/ITeste/%operationName%", Operacoes};
+const ServiceDef PorItem{"ITesteItens",
+                         "Teste",
+                         "Porta",
+                         "urn:svc",
+                         "urn:svc/%operationName%",
+                         Operacoes,
+                         Style::Document,
+                         "utf-8",
+                         ListItems::InItemNamespace};
+const ServiceDef SemNamespace{"ITesteSimples",
+                              "Teste",
+                              "Porta",
+                              "urn:svc",
+                              "",
+                              Operacoes,
+                              Style::Document,
+                              "utf-8",
+                              ListItems::InListNamespace,
+                              false};
+const ServiceDef Codificado{"ITesteRpc",    "Teste",           "Porta",     "urn:rpc", "urn:rpc#%operationName%",
+                            OperacoesTexto, Style::RpcEncoded, "ISO-8859-1"};
+
+const Service& Registered(const char* name)
+{
+    static const bool done = [] {
+        Registry& registry = Registry::Instance();
+        registry.DefineNamespace("T", "urn:t");
+        registry.DefineNamespace("U", "urn:u");
+        registry.DefineNamespace("Arrays", "urn:arrays");
+        registry.Register({Enumeracoes, Contratos, Retornos});
+        for (const ServiceDef* def : {&Documento, &PorItem, &SemNamespace, &Codificado})
+            registry.Register(*def);
+        return true;
+    }();
+    (void)done;
+    return *Registry::Instance().FindService(name);
+}
+
+/// The operation element of the request, as it was written.
+QString Body(const char* service, const char* operation, std::initializer_list<Arg> args,
+             const std::vector<Header>& headers = {})
+{
+    const Service& s = Registered(service);
+    const QString text = QString::fromUtf8(
+        WriteRequest({s, s.OperationNamed(operation), std::span(args.begin(), args.size()), headers}));
+    return text.section("<SOAP-ENV:Body>", 1).section("</SOAP-ENV:Body>", 0, 0);
+}
+
+QByteArray Reply(const QString& response)
+{
+    return ("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + response +
+            "</s:Body></s:Envelope>")
+        .toUtf8();
+}
+
+Value Read(const char* operation, const QString& response)
+{
+    Registered("ITeste");
+    return ReadReply(Registered("ITeste").OperationNamed(operation), Reply(response));
+}
+
+std::unique_ptr<Object> NewPessoa()
+{
+    Registered("ITeste");
+    return Object::New("T.Pessoa");
+}
+
+TEST(WireWriter, WritesOnlyWhatWasSetInTheNamespacesOfTheDeclaringContracts)
+{
+    auto pessoa = NewPessoa();
+    EXPECT_EQ(Body("ITeste", "Enviar", {*pessoa, 0, 0}),
+              "<Enviar xmlns=\"urn:svc\"><pessoa></pessoa><quantos>0</quantos><cor>Azul</cor></Enviar>");
+
+    pessoa->Set("Nome", "").Set("Endereco", Value()).Set("Cor", 1).Set("Saldo", 1234.5);
+    pessoa->Append("Filhos").Set("Nome", "Ana & Bia").Make("Endereco").Set("Rua", "R. <1>");
+    pessoa->Append("Telefones", "4933");
+    EXPECT_EQ(Body("ITeste", "Enviar", {*pessoa, 7, 1}),
+              "<Enviar xmlns=\"urn:svc\"><pessoa><Cor xmlns=\"urn:t\">Verde</Cor>"
+              "<Endereco xmlns=\"urn:t\" xsi:nil=\"true\"/>"
+              "<Filhos xmlns=\"urn:t\"><Pessoa><Endereco><Rua xmlns=\"urn:u\">R. &lt;1&gt;</Rua></Endereco>"
+              "<Nome>Ana &amp; Bia</Nome></Pessoa></Filhos>"
+              "<Nome xmlns=\"urn:t\"/><Saldo xmlns=\"urn:t\">1234.5</Saldo>"
+              "<Telefones xmlns=\"urn:t\"><string>4933</string></Telefones></pessoa>"
+              "<quantos>7</quantos><cor>Verde</cor></Enviar>");
+
+    // An absent contract parameter is nil; list parameters put their items in the item type's namespace.
+    List gente;
+    gente.emplace_back(NewPessoa());
+    EXPECT_EQ(Body("ITeste", "Enviar", {static_cast<const Object*>(nullptr), 1, 0}),
+              "<Enviar xmlns=\"urn:svc\"><pessoa xsi:nil=\"true\"/><quantos>1</quantos><cor>Azul</cor></Enviar>");
+    EXPECT_EQ(Body("ITeste", "Numeros", {std::vector<qint64>{3, -4}, gente}),
+              "<Numeros xmlns=\"urn:svc\"><numeros><int xmlns=\"urn:arrays\">3</int><int xmlns=\"urn:arrays\">-4</int>"
+              "</numeros><pessoas><Gente xmlns=\"urn:t\"></Gente></pessoas></Numeros>");
+    EXPECT_EQ(Body("ITeste", "Nada", {}), "<Nada xmlns=\"urn:svc\"></Nada>");
+}
+
+TEST(WireWriter, WritesRequiredElementsAlwaysAndBaseElementsFirst)
+{
+    Registered("ITeste");
+    const Object reserva(Registry::Instance().Get("U.Reserva"));
+    Object derivado(Registry::Instance().Get("U.Derivado"));
+    derivado.Set("Extra", "x").Set("Idade", 40);
+
+    const auto members = [](const Object& object) {
+        Object wrapper(Registry::Instance().Get("T.Pessoa"));
+        wrapper.Append("Filhos", Value(object.Clone()));
+        return Body("ITeste", "Enviar", {wrapper, 0, 0})
+            .section("<Filhos xmlns=\"urn:t\"><Pessoa>", 1)
+            .section("</Pessoa></Filhos>", 0, 0);
+    };
+    EXPECT_EQ(members(reserva), "<Navio xmlns=\"urn:u\" xsi:nil=\"true\"/><Codigo xmlns=\"urn:u\">0</Codigo>"
+                                "<Nome xmlns=\"urn:u\"/>");
+    // The item lies in the base's namespace already.
+    EXPECT_EQ(members(derivado), "<Idade>40</Idade><Extra xmlns=\"urn:u\">x</Extra>");
+}
+
+TEST(WireWriter, FollowsTheSwitchesOfOtherServices)
+{
+    auto pessoa = NewPessoa();
+    pessoa->Append("Telefones", "1");
+    pessoa->Make("Endereco").Set("Rua", "A");
+    EXPECT_EQ(Body("ITesteItens", "Enviar", {*pessoa, 0, 0}).section("<Telefones", 1).section("</Telefones>", 0, 0),
+              " xmlns=\"urn:t\"><string xmlns=\"urn:arrays\">1</string>");
+    EXPECT_EQ(Body("ITesteSimples", "Enviar", {*pessoa, 0, 0}),
+              "<Enviar xmlns=\"urn:svc\"><pessoa xmlns=\"\"><Endereco><Rua>A</Rua></Endereco>"
+              "<Telefones><string>1</string></Telefones></pessoa><quantos xmlns=\"\">0</quantos>"
+              "<cor xmlns=\"\">Azul</cor></Enviar>");
+
+    Registered("ITeste");
+    Object lista(Registry::Instance().Get("T.Lista"));
+    lista.Append("Item", "a");
+    lista.Append("Item", "b");
+    Object wrapper(Registry::Instance().Get("T.Pessoa"));
+    wrapper.Append("Filhos", Value(lista.Clone()));
+    EXPECT_CONTAINS(Body("ITeste", "Enviar", {wrapper, 0, 0}), "<Pessoa><Item>a</Item><Item>b</Item></Pessoa>");
+
+    const Service& rpc = Registered("ITesteRpc");
+    const std::initializer_list<Arg> args{QString("Averbação €"), 5};
+    const QByteArray request =
+        WriteRequest({rpc, rpc.OperationNamed("averba"), std::span(args.begin(), args.size()), {}});
+    EXPECT_TRUE(request.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"));
+    EXPECT_CONTAINS(QString::fromLatin1(request),
+                    "<SOAP-ENV:Body SOAP-ENV:encodingStyle=\"http://schemas.xmlsoap.org/soap/encoding/\">"
+                    "<NS1:averba xmlns:NS1=\"urn:rpc\"><texto xsi:type=\"xsd:string\">Averbação &#8364;</texto>"
+                    "<numero xsi:type=\"xsd:int\">5</numero></NS1:averba></SOAP-ENV:Body>");
+}
+
+TEST(WireWriter, WritesHeadersAndScalarsInTheirTextForms)
+{
+    const Service& service = Registered("ITeste");
+    const std::initializer_list<Arg> none{};
+    const QString request = QString::fromUtf8(WriteRequest({service,
+                                                            service.OperationNamed("Nada"),
+                                                            std::span(none.begin(), none.size()),
+                                                            {{"Token", "Token", "abc&"}, {"Sessao", "", "1"}}}));
+    EXPECT_CONTAINS(request, "<SOAP-ENV:Header><Token xmlns=\"Token\">abc&amp;</Token>"
+                             "<SOAP-ENV:Sessao>1</SOAP-ENV:Sessao></SOAP-ENV:Header><SOAP-ENV:Body>");
+
+    const Type& escalares = Registry::Instance().Get("T.Escalares");
+    const auto text = [&](const char* element, Value value) {
+        return QString::fromUtf8(ScalarText(*escalares.ElementNamed(element).type, value));
+    };
+    EXPECT_EQ(text("Real", 0.1 + 0.2), "0.3");
+    EXPECT_EQ(text("Real", 1e20), "1e+20");
+    EXPECT_EQ(text("Real", std::nan("")), "NaN");
+    EXPECT_EQ(text("Real", -HUGE_VAL), "-INF");
+    EXPECT_EQ(text("Longo", qint64{3000000000}), "3000000000");
+    EXPECT_EQ(text("Bytes", Value::Bytes(QByteArray(60, 'x'))),
+              QString(QByteArray(60, 'x').toBase64()).insert(76, "\r\n") + "\r\n");
+    EXPECT_EQ(QString::fromUtf8(ScalarText(Registry::Instance().Get("decimal"), 0.000125)), "0.000125");
+    EXPECT_EQ(QString::fromUtf8(ScalarText(Registry::Instance().Get("decimal"), -2.50)), "-2.5");
+}
+
+TEST(WireReader, ReadsByLocalNameAndKeepsTheFlagsOfWhatCame)
+{
+    const Value result = Read("Enviar", "<x:EnviarResponse xmlns:x=\"urn:other\"><x:EnviarResult><Objeto>"
+                                        "<q:Nome xmlns:q=\"urn:q\">Ana</q:Nome><Estranho>?</Estranho>"
+                                        "<Idade>0</Idade><Filhos><A><Nome>B</Nome></A><C xsi:nil='true' "
+                                        "xmlns:xsi='http://www.w3.org/2001/XMLSchema-instance'/></Filhos>"
+                                        "<Endereco i:nil='1' xmlns:i='http://www.w3.org/2001/XMLSchema-instance'/>"
+                                        "<Nome>ignored</Nome></Objeto><Status>1</Status></x:EnviarResult>"
+                                        "</x:EnviarResponse>");
+    const Object& retorno = *result.AsObject();
+    EXPECT_TRUE(retorno.Boolean("Status"));
+    EXPECT_FALSE(retorno.Stored("CodigoMensagem"));
+    const Object& pessoa = *retorno.Child("Objeto");
+    EXPECT_EQ(pessoa.String("Nome"), "Ana");
+    EXPECT_TRUE(pessoa.Stored("Idade"));
+    EXPECT_FALSE(pessoa.Stored("Saldo"));
+    EXPECT_FALSE(pessoa.Stored("Endereco"));
+    ASSERT_EQ(pessoa.Items("Filhos").size(), 2u);
+    EXPECT_EQ(pessoa.Items("Filhos")[0].AsObject()->String("Nome"), "B");
+    EXPECT_TRUE(pessoa.Items("Filhos")[1].IsAbsent());
+
+    // No result element, or no result at all, is an absent result.
+    EXPECT_TRUE(Read("Enviar", "<EnviarResponse/>").IsAbsent());
+    EXPECT_TRUE(Read("Nada", "<NadaResponse><NadaResult>1</NadaResult></NadaResponse>").IsAbsent());
+    EXPECT_EQ(Read("Primeiro", "<R><return>texto</return></R>").AsString(), "texto");
+    const Value pagina = Read("Pagina", "<R><PaginaResult><Itens><P/><P/></Itens></PaginaResult></R>");
+    EXPECT_EQ(pagina.AsObject()->Items("Itens").size(), 2u);
+    EXPECT_EQ(Read("Listar", "<R><ListarResult><P/></ListarResult></R>").AsList().size(), 1u);
+}
+
+TEST(WireReader, ReadsScalarsAsTheTableSaysAndRefusesTheRest)
+{
+    Registered("ITeste");
+    const auto read = [](const char* type, const QString& text) {
+        return ReadScalar(Registry::Instance().Get(type), text);
+    };
+    EXPECT_TRUE(read("boolean", "1").AsBoolean());
+    EXPECT_TRUE(read("boolean", "TRUE").AsBoolean());
+    EXPECT_FALSE(read("boolean", "").AsBoolean());
+    EXPECT_ERROR(read("boolean", "yes"), "'yes' is not a valid boolean value");
+    EXPECT_EQ(read("int", "-12").AsInteger(), -12);
+    EXPECT_ERROR(read("int", "3000000000"), "not a valid integer value");
+    EXPECT_ERROR(read("int", "1.5"), "not a valid integer value");
+    EXPECT_TRUE(std::isinf(read("double", "-inf").AsDouble()));
+    EXPECT_ERROR(read("double", "1,5"), "not a valid floating point value");
+    EXPECT_EQ(read("T.Cor", "").AsInteger(), 0);
+    EXPECT_EQ(read("T.Cor", "Verde").AsInteger(), 1);
+    EXPECT_ERROR(read("T.Cor", "Roxo"), "Invalid property element: Roxo");
+    EXPECT_EQ(read("dateTime", "2026-12-28T10:00:00.5-03:00").AsString(), "2026-12-28T10:00:00.5-03:00");
+    EXPECT_ERROR(read("dateTime", "28/12/2026"), "'28/12/2026' is not a valid date and time");
+    EXPECT_EQ(read("base64Binary", "eHl6\r\n").AsBytes(), "xyz");
+
+    // One unreadable scalar fails the whole reply.
+    EXPECT_ERROR(Read("Enviar", "<R><EnviarResult><Objeto><Cor>Roxo</Cor></Objeto></EnviarResult></R>"),
+                 "Invalid property element: Roxo");
+    EXPECT_ERROR(Read("Enviar", "<R><EnviarResult><Status>yes</Status></EnviarResult></R>"), "'yes'");
+}
+
+TEST(WireReader, ReadsAnyTypeAsItsTypeSays)
+{
+    const auto livre = [](const QString& element) {
+        const Value result =
+            Read("Escalares", "<R xmlns:i='http://www.w3.org/2001/XMLSchema-instance'><EscalaresResult>" + element +
+                                  "</EscalaresResult></R>");
+        return result.AsObject()->Get("Livre").Clone();
+    };
+    EXPECT_TRUE(livre("<Livre i:nil='true'>5</Livre>").IsAbsent());
+    EXPECT_EQ(livre("<Livre i:type='b:int' xmlns:b='http://www.w3.org/2001/XMLSchema'>5</Livre>").AsInteger(), 5);
+    EXPECT_EQ(livre("<Livre>5</Livre>").AsString(), "5");
+    EXPECT_EQ(livre("<Livre><a>1</a><b>2</b></Livre>").AsList().size(), 2u);
+    EXPECT_EQ(livre("<Livre><a>1</a></Livre>").AsString(), "<Livre><a>1</a></Livre>");
+}
+
+class WireClient : public testing::Test {
+protected:
+    QString Url() const { return peer.Url("/svc"); }
+
+    Value Call(const char* operation, std::initializer_list<Arg> args, Client& client)
+    {
+        client.Url = Url();
+        const Service& service = Registered("ITeste");
+        return client.Invoke(service, service.OperationNamed(operation), std::span(args.begin(), args.size()));
+    }
+    Value Call(const char* operation, std::initializer_list<Arg> args = {}) { return Call(operation, args, client); }
+
+    HttpPeer peer;
+    Client client;
+};
+
+TEST_F(WireClient, PostsWithTheHeadersOfSoap11AndCallsTheHooks)
+{
+    peer.On("POST", "/svc", PeerReply{Reply("<R><NadaResult/></R>"), 200, "text/xml"});
+    QStringList seen;
+    client.BeforeSend = [&](const QString& operation, QString& request) {
+        seen << operation;
+        request.replace("<Nada ", "<Nada a=\"1\" ");
+    };
+    client.AfterReceive = [&](const QString& operation, const QString& reply) { seen << operation + reply.left(11); };
+
+    EXPECT_TRUE(Call("Nada").IsAbsent());
+
+    const PeerRequest request = peer.Requests().at(0);
+    EXPECT_EQ(request.headers.Value("Content-Type"), "text/xml; charset=utf-8");
+    EXPECT_EQ(request.headers.Value("SOAPAction"), "\"urn:svc/ITeste/Nada\"");
+    EXPECT_CONTAINS(request.Text(), "<Nada a=\"1\" xmlns=\"urn:svc\">");
+    EXPECT_EQ(seen, (QStringList{"Nada", "Nada<s:Envelope"}));
+
+    Client simples;
+    simples.Url = Url();
+    const Service& service = Registered("ITesteSimples");
+    simples.Invoke(service, service.OperationNamed("Nada"), {});
+    EXPECT_EQ(peer.Requests().at(1).headers.Value("SOAPAction"), "\"\"");
+}
+
+TEST_F(WireClient, EveryFailureReachesTheCallerWithItsText)
+{
+    const QString action = " - SOAPAction:urn:svc/ITeste/Nada";
+    struct Case {
+        PeerReply reply;
+        QString error;
+    };
+    const std::vector<Case> cases{
+        {{Reply("<s:Fault><faultcode>s:Server</faultcode><faultstring>Carga inexistente</faultstring>"
+                "<detail><x>1</x></detail></s:Fault>"),
+          500, "text/xml"},
+         "Carga inexistente"},
+        {{Reply("<s:Fault><faultcode>s:Server</faultcode><detail><x>1</x></detail></s:Fault>"), 500, "text/xml"},
+         "<detail><x>1</x></detail>"},
+        {{"Not here", 404, "text/plain"}, "Not Found (404) - '" + Url() + "'"},
+        {{"<html/>", 200, "text/html"}, "Invalid SOAP Response"},
+        {{"not xml", 200, "text/plain"}, "Invalid SOAP Response"},
+        {{Reply("<R/>"), 200, "text/xml", PeerReply::Fault::CutOff}, "URL:" + Url() + action},
+    };
+    for (const Case& c : cases) {
+        peer.On("POST", "/svc", c.reply);
+        EXPECT_ERROR(Call("Nada"), c.error) << c.error;
+    }
+
+    peer.On("POST", "/svc",
+            PeerReply{Reply("<s:Fault><faultcode>s:Client</faultcode><faultactor>ator</faultactor></s:Fault>"), 500,
+                      "text/xml"});
+    try {
+        Call("Nada");
+        ADD_FAILURE();
+    } catch (const EFault& fault) {
+        EXPECT_EQ(fault.code, "s:Client");
+        EXPECT_EQ(fault.actor, "ator");
+        EXPECT_CONTAINS(fault.Message(), "<faultactor>ator</faultactor>");
+    }
+
+    const int requests = int(peer.Requests().size());
+    Client morto;
+    morto.Url = DeadAddress;
+    const Service& service = Registered("ITeste");
+    EXPECT_ERROR(morto.Invoke(service, service.OperationNamed("Nada"), {}), " - URL:" + DeadAddress + action);
+
+    peer.On("POST", "/svc", PeerReply{{}, 200, "text/xml", PeerReply::Fault::Silence});
+    client.TimeoutMilliseconds = 300;
+    EXPECT_ERROR(Call("Nada"), "URL:" + Url() + action);
+    // Nothing is tried twice.
+    EXPECT_EQ(int(peer.Requests().size()), requests + 1);
+}
+
+TEST_F(WireClient, VerifiesTheServerOverHttps)
+{
+    HttpPeer secure(HttpPeer::Security::Tls);
+    secure.On("POST", "/svc", PeerReply{Reply("<R/>"), 200, "text/xml"});
+    Client https;
+    https.Url = secure.Url("/svc").replace("http:", "https:");
+    const Service& service = Registered("ITeste");
+    EXPECT_ERROR(https.Invoke(service, service.OperationNamed("Nada"), {}), "URL:" + https.Url);
+
+    TrustPeers();
+    EXPECT_TRUE(https.Invoke(service, service.OperationNamed("Nada"), {}).IsAbsent());
+}
+
+TEST(WireRegistry, RefusesWhatNoTableRegisters)
+{
+    Registered("ITeste");
+    EXPECT_ERROR(Object::New("T.Ninguem"), "Remotable Type T.Ninguem not registered");
+    EXPECT_ERROR(NewPessoa()->Set("Apelido", "x"), "T.Pessoa has no element Apelido");
+    EXPECT_ERROR(NewPessoa()->SetName("Cor", "Roxo"), "Invalid property element: Roxo");
+    EXPECT_ERROR(Interface("INinguem", std::make_shared<Client>()), "Interface INinguem not registered");
+}
+
+} // namespace
+} // namespace wire
