@@ -112,6 +112,11 @@ TEST_F(CaminhoVendas, AnOrderIsReleasedLoadedInvoicedPrintedBilledAndPaidToTheCe
     EXPECT_EQ(valor("SELECT VALOR_TOTAL FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N", nota), total);
     EXPECT_TRUE(prints.Outputs[0].Job.Pages.at(0).Contains(total)) << prints.Outputs[0].Text().toStdString();
 
+    // Its NF-e goes to the authority from the e-document console before a boleto may be printed.
+    EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}}),
+              QStringList{"D"});
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}});
+
     // Twenty-eight days: one title, for the whole invoice.
     const QStringList titulos =
         SqlRows("SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :N",

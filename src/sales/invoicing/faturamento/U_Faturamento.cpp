@@ -2,6 +2,8 @@
 
 #include "sales/invoicing/faturamento/U_Faturamento.sql.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
+
+#include "fiscal/edoc/ControleTipoDocumento.h"
 #include "sales/orders/EditarPedido.h"
 
 using sql = U_Faturamento_sql;
@@ -28,6 +30,8 @@ TF_Faturamento::TF_Faturamento() : TF_Single_Form5("Faturamento")
     b_faturar.OnClick = {this, &TF_Faturamento::b_faturarClick};
     b_notas.OnClick = {this, &TF_Faturamento::b_notasClick};
     b_editar_pedido.OnClick = {this, &TF_Faturamento::b_editar_pedidoClick};
+    b_edoc.OnClick = {this, &TF_Faturamento::b_edocClick};
+    GridRomaneio.SetMultiSelect(true);
     GridPedidos.OnDblClick = {this, &TF_Faturamento::b_editar_pedidoClick};
 }
 
@@ -82,6 +86,29 @@ void TF_Faturamento::b_editar_pedidoClick()
     EditarPedido(Q_Pedidos["CODIGO_EMPRESA"].Value(), Q_Pedidos["SEQUENCIAL_PEDIDO"].Value(),
                  Q_Pedidos["DATA_EMISSAO"].AsDateTime());
     Q_RomaneioAfterScroll(Q_Romaneio);
+}
+
+void TF_Faturamento::b_edocClick()
+{
+    if (Q_Romaneio.IsEmpty())
+        Refuse("Selecione um romaneio para continuar.");
+    std::vector<Variant> romaneios;
+    const auto inclui = [&] {
+        if (Q_Romaneio["FATURADO"].AsInteger() != 1)
+            Refuse("Para continuar todos os romaneios selecionados devem estar na situação \"Faturado\" ou "
+                   "\"Autorizado\".");
+        const Variant romaneio = Q_Romaneio["SEQUENCIAL_ROMANEIO"].Value();
+        romaneios.push_back(romaneio);
+        for (const Variant& vinculado : SelectColumn(sql::RomaneiosVinculados, {{"ROMANEIO", romaneio}}))
+            romaneios.push_back(vinculado);
+    };
+    if (GridRomaneio.SelectedCount() == 0)
+        inclui();
+    else
+        GridRomaneio.ForEachSelected(inclui);
+    DefineClausulaIn(14, romaneios);
+    criarGerenciadorEdoc(0, ComboEmpresa.KeyValue().AsFloat()).gerenciarRomaneio();
+    AbreRomaneios();
 }
 
 bool TF_Faturamento::AcabouFaixaNN(const Variant& banco, const Variant& conta)

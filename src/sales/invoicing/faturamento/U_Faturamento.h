@@ -26,10 +26,13 @@ public:
     TSpeedButton b_faturar{this, "&Faturar", Icon::Run, {.hint = "Fatura o romaneio e os vinculados a ele"}};
     TSpeedButton b_notas{this, "&Notas Faturadas", Icon::List, {.hint = "Notas do romaneio"}};
     TSpeedButton b_editar_pedido{this, "&Editar Pedido", Icon::Edit, {.hint = "Abre o pedido selecionado"}};
+    TSpeedButton b_edoc{this, "e-&Doc", Icon::Send, {.hint = "Gerencia os documentos eletrônicos dos romaneios"}};
 
     void b_faturarClick();
     void b_notasClick();
     void b_editar_pedidoClick();
+    /// The notes of the selected load lists, and of those under them, in the company's e-document console.
+    void b_edocClick();
 
 private:
     void Arrange();

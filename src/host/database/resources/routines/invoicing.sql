@@ -42,6 +42,24 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
                     TRUNC(SYSDATE), P.TIPO_FRETE, P.FRETE, P.OBSERVACAO_NOTA, P.OBSERVACAO_CORPO_NOTA, 'CAIXAS',
                     'PROPRIA');
 
+            -- A company that issues NF-e gets the electronic record of the invoice, in typing and in normal
+            -- emission; the console numbers it when it is sent.
+            INSERT INTO TALVO_NFE.NOTA_FISCAL
+                   (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO, FORMA_EMISSAO, ESPECIE, SERIE,
+                    CODIGO_EMPRESA, ORIGEM, ID_ENTIDADE_DEST, DATA_EMISSAO)
+            SELECT TALVO_NFE.SQ_NOTA_FISCAL.NEXTVAL, V_NOTA, 1, 'D', 1, 'NFE', NVL(VP.SERIE, '1'), P.CODIGO_EMPRESA,
+                   'S', (SELECT MAX(C.ID_ENTIDADE) FROM TALVO_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE),
+                   SYSDATE
+              FROM TALVO_VEN.PARAMETROS VP
+             WHERE VP.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+               AND VP.UTILIZA_NFE = 1;
+            UPDATE TALVO_MAT.NOTA_SAIDA
+               SET ID_NOTA_FISCAL = (SELECT MAX(F.ID_NOTA_FISCAL)
+                                       FROM TALVO_NFE.NOTA_FISCAL F
+                                      WHERE F.SEQUENCIAL_NOTA = V_NOTA
+                                        AND F.TIPO_DOCUMENTO = 1)
+             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
+
             INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA
                    (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO,
                     CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, TIPO_UNIDADE_MEDIDA, QUANTIDADE, PESO_LIQUIDO,

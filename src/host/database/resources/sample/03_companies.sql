@@ -45,6 +45,14 @@ INSERT INTO TALVO_NFE.PARAMETROS
 SELECT CODIGO_EMPRESA, 'C', 2, '4.00', ';', '127.0.0.1', 2525, MAIL_FATURAMENTO_SAIDA
   FROM TALVO_FIS.EMPRESA;
 
+-- The branch issues its NF-e through the document server, which the host runs on this machine and whose port it
+-- writes here when it starts.
+UPDATE TALVO_NFE.PARAMETROS
+   SET MENSAGEIRO = 'M', EDOC_HOST = '127.0.0.1', EDOC_PORTA = 8090, EDOC_GRUPO = 'JATOBA', EDOC_USUARIO = 'faturamento',
+       EDOC_SENHA = 'edoc-jatoba', EDOC_DELIMITADOR = '|', EDOC_SERIE_SCAN = '900',
+       EDOC_MOTIVOS_CONTINGENCIA = 'Sefaz fora do ar; Falha de comunicação com a Sefaz;Problemas técnicos na empresa'
+ WHERE CODIGO_EMPRESA = 2;
+
 INSERT INTO TALVO_PCP.PARAMETROS (CODIGO_EMPRESA)
 SELECT CODIGO_EMPRESA
   FROM TALVO_FIS.EMPRESA;

@@ -1,4 +1,5 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+#include "fiscal/edoc/U_eDoc.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
@@ -100,6 +101,26 @@ TEST_F(Faturamento, TheScreenInvoicesTheCurrentListAndShowsItsOrders)
     user.Expect("Atenção! Romaneio já faturado!");
     user.Click(tela.b_faturar);
     user.Screenshot(tela);
+}
+
+TEST_F(Faturamento, TheEDocumentButtonOpensTheCompanysConsoleOnTheInvoicedLists)
+{
+    auto& tela = Open(F_Faturamento);
+    user.Expect("Para continuar todos os romaneios selecionados devem estar na situação \"Faturado\" ou "
+                "\"Autorizado\".");
+    user.Click(tela.b_edoc);
+
+    FaturaRomaneio(1);
+    tela.FormShow();
+    user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
+        EXPECT_TRUE(console.TabSheetRomaneio.IsCurrent());
+        // The notes of the list and of the one under it, ticked for sending.
+        EXPECT_EQ(ColumnTexts(console.GridRomaneio, "SEQUENCIAL_ROMANEIO"), (QStringList{"1", "1", "2"}));
+        EXPECT_EQ(ColumnTexts(console.GridRomaneio, "SEL"), (QStringList{"Sim", "Sim", "Sim"}));
+        user.Close(console);
+    });
+    user.Click(tela.b_edoc);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 14").AsInteger(), 0);
 }
 
 TEST_F(Faturamento, EditarPedidoOpensTheCurrentOrder)

@@ -1,0 +1,296 @@
+#include "fiscal/edoc/RetornoSefaz.h"
+
+#include "platform/xml/Xml.h"
+
+#include <functional>
+
+namespace {
+
+using Leitor = std::function<void(const QString& nome, const XmlNode& filho)>;
+
+/// Each child element in document order, by its name without prefix.
+void PercorreFilhos(const XmlNode& elemento, const Leitor& leitor)
+{
+    for (const XmlNode& filho : elemento.Children())
+        if (filho.Kind() == XmlKind::Element)
+            leitor(filho.LocalName(), filho);
+}
+
+/// The protocol group of an element: its first child element (infProt, infCanc, infEvento).
+XmlNode Grupo(const XmlNode& elemento)
+{
+    for (const XmlNode& filho : elemento.Children())
+        if (filho.Kind() == XmlKind::Element)
+            return filho;
+    return {};
+}
+
+/// The text of the first child of that name.
+QString Filho(const XmlNode& elemento, const QString& nome)
+{
+    for (const XmlNode& filho : elemento.Children())
+        if (filho.Kind() == XmlKind::Element && filho.LocalName() == nome)
+            return filho.Text();
+    return {};
+}
+
+TStringList LinhasDe(const QString& texto)
+{
+    TStringList linhas;
+    linhas.SetText(texto);
+    return linhas;
+}
+
+/// The common frame: a fresh record filled from the root's children, with the whole reply in `XML`. A document
+/// without a root leaves the caller's record alone.
+void Le(const QString& retorno, TRetornoManager& resultado,
+        const std::function<void(TRetornoManager&, const QString&, const XmlNode&)>& regra)
+{
+    const XmlDocument documento = XmlDocument::Parse(retorno);
+    const XmlNode raiz = documento.Root();
+    if (!raiz)
+        return;
+    TRetornoManager lido;
+    PercorreFilhos(raiz, [&](const QString& nome, const XmlNode& filho) { regra(lido, nome, filho); });
+    lido.XML = LinhasDe(retorno);
+    resultado = std::move(lido);
+}
+
+/// The authorisation protocol: the key under its own name, the protocol number and the date received.
+void LeProtocolo(TRetornoManager& r, const XmlNode& protocolo, const QString& tagChave)
+{
+    PercorreFilhos(Grupo(protocolo), [&](const QString& nome, const XmlNode& campo) {
+        if (nome == tagChave)
+            r.chaveAcesso = campo.Text();
+        else if (nome == "nProt")
+            r.protocolo = campo.Text();
+        else if (nome == "dhRecbto")
+            r.dataAutorizacao = formatarDataHoraRetorno(campo.Text());
+    });
+}
+
+/// The events of a query reply: the cancellation, and for an MDF-e its closing. The last of each kind wins.
+void LeEventos(TRetornoManager& r, const XmlNode& procEvento, const QString& tagRetorno, const QString& tagChave,
+               bool mdfe)
+{
+    PercorreFilhos(procEvento, [&](const QString& nome, const XmlNode& retEvento) {
+        if (nome != tagRetorno)
+            return;
+        const XmlNode infEvento = Grupo(retEvento);
+        const QString tipo = Filho(infEvento, "tpEvento");
+        const bool cancelamento = tipo == "110111";
+        const bool encerramento = mdfe && tipo == "110112";
+        if (!cancelamento && !encerramento)
+            return;
+        PercorreFilhos(infEvento, [&](const QString& campo, const XmlNode& valor) {
+            if (campo == tagChave)
+                r.chaveAcesso = valor.Text();
+            else if (campo == "nProt")
+                (cancelamento ? r.protocoloCancelamento : r.protocoloEncerramento) = valor.Text();
+            else if (campo == "dhRegEvento")
+                (cancelamento ? r.dataCancelamento : r.dataEncerramento) = formatarDataHoraRetorno(valor.Text());
+        });
+    });
+}
+
+} // namespace
+
+void lerRetornoStatusServico(const QString& retorno, TRetornoManager& resultado)
+{
+    Le(retorno, resultado, [](TRetornoManager& r, const QString& nome, const XmlNode& filho) {
+        if (nome == "cStat")
+            r.situacao = filho.Text();
+        else if (nome == "xMotivo")
+            r.descricaoRetorno = filho.Text();
+    });
+}
+
+void lerRetornoEnvio(const QString& retorno, TRetornoManager& resultado)
+{
+    Le(retorno, resultado, [](TRetornoManager& r, const QString& nome, const XmlNode& filho) {
+        const XmlNode raiz = filho.Parent();
+        r.descricaoSituacao = Filho(raiz, "xMotivo");
+        r.situacao = Filho(raiz, "cStat");
+        if (nome == "infRec")
+            r.recibo = Filho(filho, "nRec");
+        else if (nome == "protMDFe" || nome == "protCTe")
+            LeProtocolo(r, filho, nome == "protMDFe" ? "chMDFe" : "chCTe");
+    });
+}
+
+void lerRetornoConsulta(const QString& retorno, TRetornoManager& resultado)
+{
+    Le(retorno, resultado, [](TRetornoManager& r, const QString& nome, const XmlNode& filho) {
+        if (nome == "cStat")
+            r.situacao = filho.Text();
+        else if (nome == "xMotivo")
+            r.descricaoSituacao = filho.Text();
+        else if (nome == "protNFe")
+            LeProtocolo(r, filho, "chNFe");
+        else if (nome == "protMDFe")
+            LeProtocolo(r, filho, "chMDFe");
+        else if (nome == "protCTe")
+            LeProtocolo(r, filho, "chCTe");
+        else if (nome == "retCancNFe")
+            PercorreFilhos(Grupo(filho), [&](const QString& campo, const XmlNode& valor) {
+                if (campo == "chNFe")
+                    r.chaveAcesso = valor.Text();
+                else if (campo == "nProt")
+                    r.protocoloCancelamento = valor.Text();
+                else if (campo == "dhRecbto")
+                    r.dataCancelamento = formatarDataHoraRetorno(valor.Text());
+            });
+        else if (nome == "procEventoNFe")
+            LeEventos(r, filho, "retEvento", "chNFe", false);
+        else if (nome == "procEventoCTe")
+            LeEventos(r, filho, "retEventoCTe", "chCTe", false);
+        else if (nome == "procEventoMDFe")
+            LeEventos(r, filho, "retEventoMDFe", "chMDFe", true);
+    });
+}
+
+void lerRetornoEvento(const QString& retorno, TRetornoManager& resultado)
+{
+    Le(retorno, resultado, [](TRetornoManager& r, const QString& nome, const XmlNode& filho) {
+        const auto campoDoEvento = [&r](const QString& campo, const XmlNode& valor) {
+            if (campo == "chNFe" || campo == "chCTe" || campo == "chMDFe")
+                r.chaveAcesso = valor.Text();
+            else if (campo == "cStat")
+                r.situacao = valor.Text();
+            else if (campo == "nProt")
+                r.protocoloCancelamento = valor.Text();
+            else if (campo == "dhRegEvento")
+                r.dataCancelamento = formatarDataHoraRetorno(valor.Text());
+            else if (campo == "xMotivo")
+                r.descricaoSituacao = valor.Text();
+            else if (campo == "xEvento")
+                r.descricaoSituacao += ". " + valor.Text();
+        };
+        if (nome == "retEnvEvento")
+            PercorreFilhos(filho, [&](const QString& item, const XmlNode& retEvento) {
+                if (item == "retEvento")
+                    PercorreFilhos(Grupo(retEvento), [&](const QString& campo, const XmlNode& valor) {
+                        if (campo != "chCTe" && campo != "chMDFe")
+                            campoDoEvento(campo, valor);
+                    });
+            });
+        else if (nome == "infEvento")
+            PercorreFilhos(filho, [&](const QString& campo, const XmlNode& valor) {
+                if (campo != "chNFe" && campo != "xEvento")
+                    campoDoEvento(campo, valor);
+            });
+    });
+}
+
+void lerRetornoInutilizacao(const QString& retorno, TRetornoManager& resultado)
+{
+    Le(retorno, resultado, [](TRetornoManager& r, const QString& nome, const XmlNode& filho) {
+        if (nome != "infInut")
+            return;
+        PercorreFilhos(filho, [&](const QString& campo, const XmlNode& valor) {
+            if (campo == "cStat")
+                r.codigoRetorno = valor.Text();
+            else if (campo == "dhRecbto")
+                r.dataAutorizacao = formatarDataHoraRetorno(valor.Text());
+            else if (campo == "xMotivo")
+                r.descricaoRetorno = valor.Text();
+            else if (campo == "nProt")
+                r.protocolo = valor.Text();
+        });
+    });
+}
+
+void lerRetornoRecibo(const QString& retorno, int quantidadeEsperada, TRetornoRecibo& resultado)
+{
+    const XmlDocument documento = XmlDocument::Parse(retorno);
+    const XmlNode raiz = documento.Root();
+    if (!raiz)
+        return;
+    TRetornoRecibo lido;
+    lido.protNFe.resize(std::max(quantidadeEsperada, 0));
+    size_t indice = 0;
+    PercorreFilhos(raiz, [&](const QString& nome, const XmlNode& filho) {
+        if (nome == "nRec")
+            lido.nRec = filho.Text();
+        else if (nome == "cStat")
+            lido.cStat = filho.Text();
+        else if (nome == "dhRecbto")
+            lido.dhRecbto = formatarDataHoraRetorno(filho.Text());
+        else if (nome == "xMotivo")
+            lido.xMotivo = filho.Text();
+        else if (nome == "protNFe") {
+            // More protocols than expected grow the list rather than being lost.
+            if (indice >= lido.protNFe.size())
+                lido.protNFe.resize(indice + 1);
+            TRetornoManager& r = lido.protNFe[indice++];
+            PercorreFilhos(Grupo(filho), [&](const QString& campo, const XmlNode& valor) {
+                if (campo == "chNFe")
+                    r.chaveAcesso = valor.Text();
+                else if (campo == "cStat")
+                    r.situacao = valor.Text();
+                else if (campo == "nProt")
+                    r.protocolo = valor.Text();
+                else if (campo == "dhRecbto")
+                    r.dataAutorizacao = formatarDataHoraRetorno(valor.Text());
+                else if (campo == "xMotivo")
+                    r.descricaoSituacao = valor.Text();
+            });
+            r.XML = LinhasDe(retorno);
+        }
+    });
+    resultado = std::move(lido);
+}
+
+QString situacaoPorCodigoRetorno(int codigo)
+{
+    switch (codigo) {
+    // Authorised out of time is authorised; the engine files it with the authorised ones.
+    case 100:
+    case 150:
+        return "A";
+    case 101:
+    case 135:
+    case 151:
+        return "C";
+    case 103:
+    case 104:
+    case 105:
+    case 204:
+    case 501:
+        return "P";
+    // Use denied to the issuer (301) or to the recipient (302) is a denial, as 110 is.
+    case 110:
+    case 301:
+    case 302:
+        return "G";
+    case 132:
+        return "E";
+    case 656:
+        return "X";
+    default:
+        return "D";
+    }
+}
+
+QString formatarDataHoraRetorno(const QString& dataHora)
+{
+    if (dataHora.isEmpty())
+        return {};
+    const QString d = dataHora.left(19).replace('T', ' ');
+    return d.mid(8, 2) + '/' + d.mid(5, 2) + '/' + d.mid(0, 4) + ' ' + d.mid(11, 8);
+}
+
+QString formatarDataHoraEvento(const QDateTime& dataHora, const QString& fusoHorario)
+{
+    return dataHora.toString("yyyy-MM-dd'T'HH:mm:ss") + fusoHorario;
+}
+
+QString extrairValorTag(const QString& texto, const QString& abertura, const QString& fechamento)
+{
+    const qsizetype inicio = texto.indexOf(abertura);
+    if (inicio < 0)
+        return {};
+    const qsizetype depois = inicio + abertura.size() + 1;
+    const qsizetype fim = texto.indexOf(fechamento, depois);
+    return texto.mid(depois, fim < 0 ? -1 : fim - depois);
+}

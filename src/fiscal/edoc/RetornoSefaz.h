@@ -1,0 +1,28 @@
+// The tax authority's replies, as the local engines hand them back, read into the records that both consoles apply to
+// their documents.
+#pragma once
+
+#include "frame/RetornoManager.h"
+
+#include <QDateTime>
+
+/// These fill `situacao` with the reply's status code as it stands ("100"); `situacaoPorCodigoRetorno` makes the
+/// letter. A text that is not XML raises; a reply without a root leaves the record as it was.
+void lerRetornoStatusServico(const QString& retorno, TRetornoManager& resultado);
+void lerRetornoEnvio(const QString& retorno, TRetornoManager& resultado);
+void lerRetornoConsulta(const QString& retorno, TRetornoManager& resultado);
+void lerRetornoEvento(const QString& retorno, TRetornoManager& resultado);
+void lerRetornoInutilizacao(const QString& retorno, TRetornoManager& resultado);
+/// One element of `protNFe` for each protocol, from the first on, in a list sized for the documents expected.
+void lerRetornoRecibo(const QString& retorno, int quantidadeEsperada, TRetornoRecibo& resultado);
+
+/// The state letter of a status code: "A" authorised (also out of time), "C" cancelled, "P" processing, "G" denied,
+/// "E" closed, "X", and "D" back to typing for any other code.
+QString situacaoPorCodigoRetorno(int codigo);
+
+/// "2019-05-20T10:20:30-03:00" becomes "20/05/2019 10:20:30"; the time zone is dropped.
+QString formatarDataHoraRetorno(const QString& dataHora);
+/// "2019-05-20T10:20:30" and the time zone, when there is one.
+QString formatarDataHoraEvento(const QDateTime& dataHora, const QString& fusoHorario);
+/// The text between the first opening marker, past its ">", and the closing marker; empty without the opening one.
+QString extrairValorTag(const QString& texto, const QString& abertura, const QString& fechamento);

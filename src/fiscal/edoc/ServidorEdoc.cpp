@@ -1,0 +1,249 @@
+#include "fiscal/edoc/ServidorEdoc.h"
+
+#include "fiscal/edoc/ServidorEdoc.sql.h"
+
+using sql = ServidorEdoc_sql;
+
+#include "frame/Frame.h"
+#include "frame/rotinas/Rotinas.h"
+
+namespace {
+
+constexpr auto Raiz = "/DivavadUDUDar/";
+
+QString CorpoCampos(const CamposEdoc& campos)
+{
+    QStringList partes;
+    for (const auto& [nome, valor] : campos)
+        partes << nome + '=' + CodificaURL(valor);
+    return partes.join('&');
+}
+
+/// The field of a line at a place counted from 1; the last one takes the rest of the line.
+QString CampoDaLinha(const QStringList& campos, int posicao, int ultimo)
+{
+    if (posicao > campos.size())
+        return {};
+    if (posicao == ultimo || posicao == campos.size())
+        return campos.mid(posicao - 1).join(QString());
+    return campos[posicao - 1];
+}
+
+/// The state letter of a consult's status word; the reason text and the EPEC flag keep a note in processing.
+QString SituacaoDaPalavra(const QString& palavra, const QString& motivo, bool epec)
+{
+    const QString p = palavra.toUpper();
+    const bool emProcesso = motivo.contains("AUTORIZADO") || epec;
+    if (p == "ENCERRADA")
+        return "E";
+    if (p == "AUTORIZADA")
+        return "A";
+    if (p == "CANCELADA")
+        return "C";
+    if (p == "DENEGADA")
+        return "G";
+    if (p == "REJEITADA")
+        return emProcesso ? "P" : "D";
+    if (p == "INUTILIZADA")
+        return emProcesso ? palavra : "D";
+    if (p == "RECEBIDA" && emProcesso)
+        return "P";
+    return palavra;
+}
+
+} // namespace
+
+TServidorEdoc::TServidorEdoc()
+{
+    http.Headers.Set("Accept", "*/*");
+    http.Headers.Set("Content-Language", "pt-br");
+    http.Headers.Set("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
+    http.Headers.Set("Content-Type", "application/x-www-form-urlencoded");
+}
+
+void TServidorEdoc::Configurar(const TDataSet& parametros, const Variant& cnpj)
+{
+    const std::pair<const char*, const char*> exigidos[] = {
+        {"edoc_host", "Atenção! Host não configurado!"},
+        {"edoc_porta", "Atenção! Porta não configurada!"},
+        {"edoc_grupo", "Atenção! Grupo não configurado!"},
+        {"edoc_usuario", "Atenção! Usuario não configurado!"},
+        {"edoc_senha", "Atenção! Senha não configurada!"},
+        {"edoc_delimitador", "Atenção! Delimitador não configurado!"},
+    };
+    for (const auto& [coluna, mensagem] : exigidos)
+        if (parametros[coluna].IsNull())
+            throw Exception(mensagem);
+
+    const QString numero = cnpj.IsNull() ? parametros["cnpj"].AsString() : cnpj.AsString();
+    serverURL = "http://" + parametros["edoc_host"].AsString() + ':' + parametros["edoc_porta"].AsString();
+    // The server reads the cookie's values as they are; they are never shown.
+    http.Headers.Set("Cookie", "DivavadUDUDar=cnpj=" + numero + "&grupo=" + parametros["edoc_grupo"].AsString() +
+                                   "&usuario=" + parametros["edoc_usuario"].AsString() +
+                                   "&senha=" + parametros["edoc_senha"].AsString() + ';');
+    delimitador = parametros["edoc_delimitador"].AsString();
+}
+
+QString TServidorEdoc::Get(const QString& caminho) const
+{
+    return http.Get(serverURL + caminho).Text();
+}
+
+QString TServidorEdoc::Post(const QString& caminho, const CamposEdoc& campos) const
+{
+    return http.Post(serverURL + caminho, CorpoCampos(campos).toUtf8()).Text();
+}
+
+QString TServidorEdoc::PostBloco(const QString& caminho, const CamposEdoc& linhas) const
+{
+    QStringList texto;
+    for (const auto& [nome, valor] : linhas)
+        if (!valor.isEmpty())
+            texto << nome + '=' + valor;
+    return http.Post(serverURL + caminho, CodificaURL(texto.join("\r\n")).toUtf8()).Text();
+}
+
+QStringList TServidorEdoc::Campos(const QString& retorno) const
+{
+    return delimitador.isEmpty() ? QStringList{retorno} : retorno.split(delimitador);
+}
+
+bool TServidorEdoc::validaExceptionSemRetornarExcecao(const QString& retorno)
+{
+    return retorno.toUpper().contains("EXCEPTION");
+}
+
+void TServidorEdoc::validaException(const QString& retorno) const
+{
+    if (!validaExceptionSemRetornarExcecao(retorno))
+        return;
+    QString resto = retorno;
+    const qsizetype primeiro = resto.indexOf(delimitador);
+    resto = resto.mid(primeiro + delimitador.size());
+    const qsizetype segundo = resto.indexOf(delimitador);
+    const QString classe = segundo < 0 ? resto : resto.left(segundo);
+    const QString mensagem = segundo < 0 ? QString() : resto.mid(segundo + delimitador.size());
+    throw Exception(classe + ' ' + mensagem);
+}
+
+TRetornoManager TServidorEdoc::lerRetornoManager(const QString& linha, double idDocumento, AbaEdoc aba) const
+{
+    try {
+        const QStringList campos = Campos(linha);
+        TRetornoManager r;
+        r.id_documento = idDocumento;
+        r.protocolo = CampoDaLinha(campos, 1, 0);
+        r.chaveAcesso = CampoDaLinha(campos, 2, 0);
+        r.digitoChaveAcesso = r.chaveAcesso.right(1);
+        r.formaEmissao = r.chaveAcesso.mid(34, 1);
+        r.modeloDocumento = r.chaveAcesso.mid(20, 2);
+        r.EPEC = (linha.contains(" EPEC ") || r.formaEmissao == "4") && r.modeloDocumento == "55";
+
+        const bool mdfe = aba == AbaEdoc::MDFe;
+        // The twelfth field ends the line unless a closing or the recipient's XML follows.
+        const int ultimo = campos.size() > 12 ? 0 : 12;
+        QString* campo[] = {&r.codigoRetorno,      &r.descricaoRetorno,     &r.situacao,        &r.eMailEnviado,
+                            &r.destinatariosEmail, &r.dataCancelamento,     &r.dataAutorizacao, &r.numero_documento,
+                            &r.serie_documento,    &r.protocoloCancelamento};
+        for (int i = 0; i < 10; ++i)
+            *campo[i] = CampoDaLinha(campos, i + 3, ultimo);
+        if (mdfe) {
+            r.dataEncerramento = CampoDaLinha(campos, 13, 0);
+            r.protocoloEncerramento = CampoDaLinha(campos, 14, 14);
+        } else if (const QString xml = CampoDaLinha(campos, 13, 13); !xml.trimmed().isEmpty()) {
+            const QString fim = aba == AbaEdoc::CTe ? "</cteProc>" : "</nfeProc>";
+            const QString corpo = xml.mid(9);
+            const qsizetype corte = corpo.indexOf(fim);
+            r.xmlDestinatario = corte < 0 ? corpo : corpo.left(corte + fim.size());
+        }
+
+        const QString motivo = r.descricaoRetorno.toUpper();
+        r.situacao = SituacaoDaPalavra(r.situacao, motivo, r.EPEC);
+        if (motivo.contains("INDEVIDO") || motivo.contains("EXISTE CT-E JA AUTORIZADO") ||
+            motivo.contains("LOTE EM PROCESSAMENTO") || motivo.contains("DUPLICIDADE") ||
+            (mdfe && motivo.contains("POSTERIOR A DATA/HORA")))
+            r.situacao = "P";
+        if (!r.situacao.isEmpty())
+            r.descricaoSituacao = aba == AbaEdoc::NFSe ? r.situacao : descricaoSituacao(r.situacao);
+        return r;
+    } catch (const std::exception& erro) {
+        throw Exception("Atenção! O Vevedad eZez encontrou problemas com este documento! Verifique! \r" +
+                        QString::fromUtf8(erro.what()));
+    }
+}
+
+TRetornoManager TServidorEdoc::interpretarRetornoManager(int idDocumento, const QString& chave, bool consultaPorChave,
+                                                         const QString& modo, const QString& retorno, AbaEdoc aba) const
+{
+    try {
+        const QString texto = retorno.toUpper();
+        QString codigo;
+        if (modo == "FS-DA" && texto.contains("REGISTRADA") && texto.contains("999"))
+            codigo = "999";
+        else if (modo == "CONTINGENCIA" && texto.contains("REGISTRADA"))
+            codigo = "999";
+        else if (modo == "DPEC" && texto.contains("DPEC") && texto.contains("124") && texto.contains("RECEBIDO"))
+            codigo = "124";
+        else if (modo == "EPEC" && texto.contains("EPEC") && texto.contains("124") &&
+                 (texto.contains("RECEBIDO") || texto.contains("ENVIAD")))
+            codigo = "124";
+
+        TRetornoManager r = consultaPorChave ? consultarPorChave(chave, idDocumento, aba)
+                                             : lerRetornoManager(retorno, idDocumento, aba);
+        r.id_documento = idDocumento;
+        if (r.EPEC && r.codigoRetorno == "468")
+            r.descricaoRetorno += "\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize "
+                                  "a Trasmissão da NFe Novamente.";
+        if (!codigo.isEmpty()) {
+            r.codigoRetorno = codigo;
+            r.situacao = "P";
+            r.descricaoSituacao = "Processamento";
+            r.descricaoRetorno = modo == "CONTINGENCIA" ? QString("MDFe emitido em Contingência")
+                                                        : "NFe emitida em Contingência " + modo;
+            r.descricaoFormaEmissao = modo;
+        }
+        return r;
+    } catch (const std::exception& erro) {
+        throw Exception("Atenção! O Vevedad eZez encontrou problemas com esta NFe! Verifique! \r" +
+                        QString::fromUtf8(erro.what()));
+    }
+}
+
+TRetornoManager TServidorEdoc::consultarNFe(const QString& chave, double idDocumento) const
+{
+    const QString retorno = Get(QString(Raiz) +
+                                "nfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,"
+                                "envemail,email,dtCancelamento,dtAutorizacao,numero,serie,nprotcanc"
+                                "&Filtro=chave=" +
+                                chave);
+    return lerRetornoManager(retorno.trimmed(), idDocumento, AbaEdoc::NFe);
+}
+
+TRetornoManager TServidorEdoc::consultarPorChave(const QString& chave, double idDocumento, AbaEdoc aba) const
+{
+    if (aba == AbaEdoc::MDFe)
+        Unavailable("a consulta do MDF-e pelo servidor de documentos");
+    if (aba == AbaEdoc::CTe)
+        Unavailable("a consulta do CT-e pelo servidor de documentos");
+    return consultarNFe(chave, idDocumento);
+}
+
+QString TServidorEdoc::numeracaoAutomaticaAtiva(const QString& tipoDocumento) const
+{
+    return ValorConfiguracao(Get(QString(Raiz) + tipoDocumento.toLower() + "/modo?GetConfig=1"), "NumeroAutomatico");
+}
+
+QString ValorConfiguracao(const QString& retorno, const QString& nome)
+{
+    for (const QString& linha : retorno.split('\n')) {
+        const QString l = linha.trimmed();
+        if (l.section('=', 0, 0).compare(nome, Qt::CaseInsensitive) == 0)
+            return l.section('=', 1);
+    }
+    return {};
+}
+
+QString descricaoSituacao(const QString& situacao)
+{
+    return SelectValue(sql::DescricaoSituacao, {{"SITUACAO", situacao}}).AsString();
+}

@@ -1,0 +1,202 @@
+// The e-document console: one form for both ways to the authority. `TF_eDoc` goes through the document server, and
+// `TF_eDoc_Nativo` takes the NF-e to the local engines; tabs, selection, log, toolbar and dispatchers are shared.
+#pragma once
+
+#include "fiscal/edoc/ControleTipoDocumento.h"
+#include "fiscal/edoc/ServidorEdoc.h"
+
+#include "componentes/nfe/KitNFe.h"
+#include "frame/Frame.h"
+
+/// The emission form chosen in the mode combo.
+struct TFormaEmissao {
+    short codigo = 1;
+    QString descricao = "Normal";
+    QString MotivoContingencia;
+};
+
+/// Codes of the NF-e tabs' emission forms, by the mode's caption: "FS-DA" 5, "SVC-AN" 6, "SVC-RS" 7, "EPEC" 4,
+/// any other 1.
+TFormaEmissao FormaEmissaoDoItem(const QString& item);
+
+class TF_eDoc;
+
+/// How a console's NF-e reach the authority: the part in which the two consoles differ.
+class EstradaNFe {
+public:
+    virtual ~EstradaNFe() = default;
+
+    /// Queries the service status and shows it; the mode read is returned.
+    virtual QString AtualizarStatus() = 0;
+    /// Puts the server or the engine in the mode of that description ("Normal", "FS-DA", "SVC-AN", "EPEC").
+    virtual void AlterarModo(const QString& descricao) = 0;
+    virtual void Enviar(TQuery& selecao) = 0;
+    virtual void Resolver(TQuery& selecao) = 0;
+};
+
+class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
+public:
+    TF_eDoc();
+    ~TF_eDoc() override;
+
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+
+    // The console's interface to the screens
+
+    void parametroControleDataFaturamento(int pParametroDataFaturamento, const QString& pDataFaturamento,
+                                          int pCodigoEmpresa) override;
+    void gerenciarRomaneio() override;
+    void gerenciarCTe() override;
+    void gerenciarMDFe() override;
+    void gerenciarViagem() override;
+    void gerenciarNFSe(int id_nota_fiscal) override;
+    void gerenciarOrdemCompra(int id_ordem_compra) override;
+    TNFe gerenciarNFe(int id_nota_fiscal) override;
+    void fncSetIdentificador(const QString& pIdentificador) override;
+    void fncSetEmitenteCTe(double pEmitente) override;
+    TQuery& selecionarNFe() override;
+    TQuery& selecionarCTe() override;
+    void parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
+
+    // What every operation uses
+
+    /// A line in the log: black for progress, red and bold for errors, green and bold for success.
+    void exibirLog(const QString& texto, Color cor = Color::Black);
+    /// The operations follow the first flag; with the second, the extras stay enabled whatever it says.
+    void habilitarBotoes(bool habilitar, bool manterExtras);
+    /// The first data set with rows, in the order of the tabs; null when every one is empty.
+    TQuery* dataSetAtivo();
+    /// Reopens the tab's data set with the documents of the selection ticked again.
+    void atualizarSelecao(TDataSet& selecao);
+    TFormaEmissao formaEmissaoAtual() const;
+    QString motivoContingencia() const { return ComboBoxMotivoContingencia.Text(); }
+    void carregarMotivosContingencia(const QString& texto);
+    bool abaMDFeAtiva() const;
+    AbaEdoc abaAtual() const;
+    /// Reopens the company's parameters for the active data set and loads the server connection; a failure is shown
+    /// and the console opens anyway.
+    virtual void configurarParametrosEdoc(const Variant& cnpj = {});
+
+    // The toolbar's dispatchers, by the tab shown
+
+    void enviarFacade();
+    void resolverFacade();
+    void atualizarStatusFacade();
+    void cancelarFacade();
+    void reenviarEmailFacade();
+    void exportarXmlFacade();
+    void imprimeFacade();
+    void previewFacade();
+    void inutilizarFacade();
+
+    /// The document server, which both consoles use for what the engines do not do.
+    TServidorEdoc servidor;
+
+    TQuery Q_NFe{this};
+    TQuery Q_Romaneio{this};
+    TQuery Q_Parametros{this};
+    TQuery Q_NFeSelecionada{this};
+
+    TPageControl PageControl1{this};
+    TTabSheet TabSheetNFe{this, "NFe"};
+    TTabSheet TabSheetRomaneio{this, "Romaneio"};
+
+    TDBText T_Id{this, {Q_NFe, "ID_NOTA_FISCAL"}};
+    TDBText T_Tipo{this, {Q_NFe, "TIPO"}};
+    TDBText T_Numero{this, {Q_NFe, "NUMERO_DOCUMENTO"}};
+    TDBText T_Entidade{this, {Q_NFe, "ENTIDADE"}};
+    TDBText T_Nome{this, {Q_NFe, "NOME"}};
+    TDBText T_Emissao{this, {Q_NFe, "DATA_EMISSAO"}};
+    TDBText T_Valor{this, {Q_NFe, "VALOR"}};
+    TDBText T_Chave{this, {Q_NFe, "CHAVE_ACESSO"}};
+    TDBText T_Situacao{this, {Q_NFe, "DESCRICAO_SITUACAO"}};
+    TDBText T_Modo{this, {Q_NFe, "DESCRICAO_FORMA_EMISSAO"}};
+    TDBText T_Protocolo{this, {Q_NFe, "PROTOCOLO"}};
+    TDBText T_Usuario{this, {Q_NFe, "USUARIO_TRANSMISSAO"}};
+    TGroupBox GroupCancelamento{this, "Cancelamento"};
+    TDBText T_ProtocoloCancelamento{this, {Q_NFe, "PROTOCOLO_CANCELAMENTO"}};
+    TDBText T_UsuarioCancelamento{this, {Q_NFe, "USUARIO_CANCELAMENTO"}};
+    TDBGrid GridRomaneio{this, Q_Romaneio};
+
+    TSpeedButton btnEnvia{this, "Envia", Icon::Send};
+    TSpeedButton btnResolve{this, "Resolve", Icon::Refresh};
+    TSpeedButton btnCancela{this, "Cancela", Icon::Cancel};
+    TSpeedButton btnImprime{this, "Imprime", Icon::Print};
+    TSpeedButton btnPreview{this, "Preview", Icon::Preview};
+    TSpeedButton btnReenviaEmail{this, "Reenvia Email", Icon::Mail};
+    TSpeedButton btnExportaXml{this, "Exporta XML", Icon::Export};
+    TSpeedButton btnInutiliza{this, "Inutiliza", Icon::Delete};
+    TSpeedButton btnDocumentos{this, "Documentos", Icon::List};
+    TSpeedButton btnCertificados{this, "Certificados", Icon::Approve};
+    TSpeedButton btnComprovantes{this, "Comprovantes", Icon::Print};
+    TSpeedButton btnEncerra{this, "Encerra", Icon::Approve};
+    TSpeedButton btnMonitoramento{this, "Monitoramento", Icon::Search};
+    TSpeedButton btnTermoCompromisso{this, "Termo Compromisso", Icon::Print};
+    TLog RichProgresso{this, {.lines = 8}};
+    TLabel lblAmbiente{this, ""};
+    TLabel lblSefaz{this, ""};
+    TLabel lblScan{this, ""};
+    TComboBox comboModo{this, {}, {.chars = 18}};
+    TSpeedButton btnAtualiza{this, "Atualiza", Icon::Refresh, {.hint = "Consulta e Atualiza Status Serviço"}};
+    TGroupBox GroupMotivoContingencia{this, "Motivo Contingência"};
+    TComboBox ComboBoxMotivoContingencia{this, {}, {.chars = 40}};
+    TPanel Panel4{this};
+    TSpeedButton btnSelecionarTodos{this, "Selecionar Todos", Icon::Approve};
+    TSpeedButton btnDesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel};
+    TSpeedButton btnInverterSelecao{this, "Inverter Seleção", Icon::Refresh};
+    TSpeedButton btnExportarExcel{this, "Exportar para Excel", Icon::Export};
+    TPanel pnlAlerta{this};
+    TLabel lblTextoDocumentosPendentes{this, ""};
+    TTimer TimerAtualizaStatus{this, 180000};
+    TTimer TimerStandBy{this, 60000};
+
+    QString vIdentificador;
+    int vParametroDataFaturamento = 0;
+    QString vDataFaturamento;
+    int vCodigoEmpresa = 0;
+    double FEmitente_CTe = 0;
+    bool vPermiteContigenciaFSDA = true;
+    int V_QtdeReentradaSelecionado = 0;
+
+protected:
+    /// The local console gives its own.
+    void DefineEstrada(std::unique_ptr<EstradaNFe> outra);
+
+private:
+    void Arrange();
+    /// Shows only that tab.
+    void MostraSomente(TTabSheet& aba);
+    /// The company's server, its contingency reasons and the mode list, for the tab to be shown.
+    void PreparaConexao();
+    void CarregaModos();
+    /// Ticks every row, none, or flips each, on the load-list grid, locating each row by its note's id.
+    void Marca(const std::function<int(int)>& regra, bool reabre);
+    void btnSelecionarTodosClick();
+    void comboModoChange();
+    void TrataIndicadoresContingencia(const TFormaEmissao& forma);
+    /// Runs an operation of the toolbar with the buttons disabled, and logs its failure in red.
+    void Opera(const std::function<void()>& operacao);
+
+    std::unique_ptr<EstradaNFe> estrada;
+    int modoAnterior = 0;
+};
+
+inline FormVar<TF_eDoc> F_eDoc;
+
+/// The console that issues NF-e through the local engine.
+class TF_eDoc_Nativo : public TF_eDoc {
+public:
+    TF_eDoc_Nativo();
+
+    /// Only the company's parameters: the engines need no server address.
+    void configurarParametrosEdoc(const Variant& cnpj = {}) override;
+
+    TKitNFe kitNFe{this};
+
+    /// The company's logo and DANFE report model, as its parameters were last opened.
+    QString Caminho_Logo;
+    QString Caminho_RTM;
+};
+
+inline FormVar<TF_eDoc_Nativo> F_eDoc_Nativo;

@@ -1,0 +1,65 @@
+#include "fiscal/edoc/U_eDoc.h"
+
+#include "platform/ui/Layout.h"
+
+void TF_eDoc::Arrange()
+{
+    GridRomaneio.SetColumns({
+        {"SEL", "Sel.", Col::Mark},
+        {"MODELO", "Modelo"},
+        {"ESPECIE", "Espécie"},
+        {"SERIE", "Série"},
+        {"NUMERO_DOCUMENTO", "Número"},
+        {"SEQUENCIAL_ROMANEIO", "Romaneio"},
+        {"DESCRICAO_SITUACAO", "Situação"},
+        {"DESCRICAO_FORMA_EMISSAO", "Modo"},
+        {"NUMERO_PEDIDO", "Pedido"},
+        {"REENTREGA", "Reentrega"},
+        {"DESTINATARIO", "Destinatário"},
+        {"NOME", "Nome"},
+        {"DATA_EMISSAO", "Emissão"},
+        {"DATA_SAIDA_ENTRADA", "Movimento"},
+        {"VALOR", "Valor"},
+        {"ESPECIE_COBRANCA", "Espécie Cobrança"},
+        {"BANCO", "Banco"},
+        {"CATEGORIA", "Categoria"},
+        {"USUARIO", "Usuário"},
+        {"CHAVE_ACESSO", "Chave de Acesso"},
+        {"PESO_BRUTO", "Peso Bruto"},
+        {"TRANSPORTADORA", "Transportadora"},
+    });
+    SetBody(Column{
+        Panel{pnlAlerta, Row{lblTextoDocumentosPendentes, Stretch}},
+        Tabs{PageControl1,
+             Page{TabSheetNFe,
+                  Form{
+                      {"ID", T_Id, "Tipo", T_Tipo, "Número", T_Numero},
+                      {"Entidade", T_Entidade, "Nome", T_Nome},
+                      {"Emissão", T_Emissao, "Valor", T_Valor},
+                      {"Chave de Acesso", T_Chave},
+                      {"Situação", T_Situacao, "Modo", T_Modo},
+                      {"Protocolo", T_Protocolo, "Feito por", T_Usuario},
+                  },
+                  Group{GroupCancelamento,
+                        Form{{"Protocolo", T_ProtocoloCancelamento, "Usuário", T_UsuarioCancelamento}}}},
+             Page{TabSheetRomaneio, GridRomaneio}},
+        Panel{Panel4, Row{btnSelecionarTodos, btnDesmarcarTodos, btnInverterSelecao, btnExportarExcel, Stretch}},
+        Row{
+            Column{
+                Group{"Operações", Row{btnEnvia, btnResolve, btnCancela, btnInutiliza, btnEncerra}},
+                Group{"DANFE", Row{btnImprime, btnPreview, btnComprovantes}},
+                Group{"Extras", Row{btnReenviaEmail, btnExportaXml, btnDocumentos, btnCertificados, btnMonitoramento,
+                                    btnTermoCompromisso}},
+            },
+            Group{"Progresso", RichProgresso},
+            Group{"Gerenciador e-Doc",
+                  Form{
+                      {"Ambiente", lblAmbiente},
+                      {"Modo", Row{comboModo, btnAtualiza}},
+                      {"Situação SEFAZ", lblSefaz},
+                      {"Situação SCAN", lblScan},
+                  },
+                  Group{GroupMotivoContingencia, ComboBoxMotivoContingencia}},
+        },
+    });
+}

@@ -1,0 +1,140 @@
+#include "fiscal/edoc/U_eDoc.h"
+
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+namespace {
+
+struct Console : ScreenTest {
+    /// Load list 1 invoiced, with list 2 under it: three notes in typing, none numbered yet.
+    void Faturado()
+    {
+        PreparaRomaneio(*this);
+        FaturaRomaneio(1);
+        DefineClausulaIn(14, {1, 2});
+    }
+
+    QStringList Marcados(TF_eDoc& console)
+    {
+        QStringList ids;
+        for (const GridRow& row : console.GridRomaneio.Rows())
+            if (row["SEL"].AsInteger() == 1)
+                ids << row["ID_NOTA_FISCAL"].AsString();
+        return ids;
+    }
+};
+
+} // namespace
+
+TEST_F(Console, OnlyExactlyMGivesTheDocumentServersConsole)
+{
+    const std::pair<const char*, bool> casos[] = {{"M", true}, {"m", false}, {"C", false}, {"", false}};
+    for (const auto& [mensageiro, servidor] : casos) {
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = :M WHERE CODIGO_EMPRESA = 1", {{"M", mensageiro}});
+        IImplementsEdoc& console = criarGerenciadorEdoc(0, 1);
+        EXPECT_EQ(dynamic_cast<TF_eDoc_Nativo*>(&console) == nullptr, servidor) << mensageiro;
+        EXPECT_EQ(parametrosEmpresaCarregados().MENSAGEIRO, mensageiro);
+    }
+    EXPECT_EQ(buscarMensageiroEmpresa(2), "M");
+}
+
+TEST_F(Console, InvoicingMakesNotesInTypingAndSendingNumbersThem)
+{
+    Faturado();
+    EXPECT_EQ(SqlRows("SELECT N.SEQUENCIAL_PEDIDO, F.SITUACAO, F.FORMA_EMISSAO, F.CODIGO_EMPRESA, "
+                      "NVL(TO_CHAR(F.NUMERO_DOCUMENTO), '-') FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                      "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY 1"),
+              (QStringList{"7|D|1|1|-", "8|D|1|1|-", "9|D|1|1|-"}));
+
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE SEQUENCIAL_NOTA = "
+        "(SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8)");
+    const QStringList nota = SqlRows("SELECT F.NUMERO_DOCUMENTO, F.SERIE, F.CHAVE_ACESSO, N.NOTA_SAIDA, "
+                                     "TO_CHAR(F.DATA_EMISSAO, 'YYYY-MM-DD') FROM TALVO_NFE.NOTA_FISCAL F, "
+                                     "TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL "
+                                     "AND F.SITUACAO = 'P' AND N.SEQUENCIAL_ROMANEIO IS NOT NULL")
+                                 .at(0)
+                                 .split('|');
+    EXPECT_EQ(nota[0], "1521");
+    EXPECT_EQ(nota[1], "1");
+    EXPECT_EQ(nota[3], "1521");
+    const QString chave = nota[2];
+    ASSERT_EQ(chave.size(), 44);
+    const QString cnpj =
+        Scalar("SELECT LPAD(TALVO.SO_NUMERO(CGC), 14, '0') FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+    EXPECT_EQ(chave, TKitNFe().CalculaChaveNFe(nota[4], "35", cnpj, "55", "001", "000001521", chave.mid(35, 8), "1"));
+}
+
+TEST_F(Console, AnUnknownNoteIsReportedWithoutOpeningAnyParameters)
+{
+    auto& console = dynamic_cast<TF_eDoc&>(criarGerenciadorEdoc(0, 1));
+    user.Expect("Nenhum documento eletrônico (Próprio) a ser gerenciado");
+    const TNFe nota = console.gerenciarNFe(987654);
+    EXPECT_EQ(nota.id_nota, 0);
+    EXPECT_TRUE(nota.situacao.isEmpty());
+    EXPECT_FALSE(console.Q_Parametros.Active());
+}
+
+TEST_F(Console, AnEmptyLoadListShowsNothing)
+{
+    DefineClausulaIn(14, {999});
+    auto& console = dynamic_cast<TF_eDoc&>(criarGerenciadorEdoc(0, 1));
+    console.gerenciarRomaneio();
+    EXPECT_FALSE(console.Q_Parametros.Active());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 14").AsInteger(), 0);
+}
+
+TEST_F(Console, TheLoadListsNotesAreTickedAndEachRowIsChangedOnce)
+{
+    Faturado();
+    auto& console = dynamic_cast<TF_eDoc&>(criarGerenciadorEdoc(0, 1));
+    const QStringList todas = SqlRows("SELECT ID_NOTA_FISCAL FROM TALVO_NFE.NOTA_FISCAL WHERE SITUACAO = 'D' "
+                                      "ORDER BY ID_NOTA_FISCAL");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID", {{"ID", todas[2]}});
+    user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
+        EXPECT_TRUE(tela.TabSheetRomaneio.IsCurrent());
+        EXPECT_FALSE(tela.TabSheetNFe.TabVisible());
+        EXPECT_EQ(ColumnTexts(tela.GridRomaneio, "SEQUENCIAL_ROMANEIO"), (QStringList{"1", "1", "2"}));
+        // None is numbered yet: rows are told apart by their notes.
+        EXPECT_EQ(Marcados(tela), todas.mid(0, 2));
+        user.Click(tela.btnInverterSelecao);
+        EXPECT_EQ(Marcados(tela), todas.mid(2, 1));
+        user.Click(tela.btnSelecionarTodos);
+        EXPECT_EQ(Marcados(tela), todas);
+        user.Click(tela.btnDesmarcarTodos);
+        EXPECT_TRUE(Marcados(tela).isEmpty());
+        user.Click(tela.btnSelecionarTodos);
+        EXPECT_EQ(tela.selecionarNFe().RecordCount(), 3);
+        user.Screenshot(tela, "TF_eDoc_Nativo_romaneio");
+        user.Close(tela);
+    });
+    console.gerenciarRomaneio();
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 14").AsInteger(), 0);
+}
+
+TEST_F(Console, TheModeIsKnownByItsCaption)
+{
+    Faturado();
+    auto& console = dynamic_cast<TF_eDoc&>(criarGerenciadorEdoc(0, 1));
+    user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
+        // The company's state is served by SVC-AN, which stands second after FS-DA.
+        EXPECT_EQ(tela.comboModo.Items().size(), 4u);
+        const std::pair<const char*, short> casos[] = {{"Normal", 1}, {"FS-DA", 5}, {"SVC-AN", 6}, {"EPEC", 4}};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(tela.comboModo.Items()[i].caption, casos[i].first);
+            EXPECT_EQ(FormaEmissaoDoItem(tela.comboModo.Items()[i].caption).codigo, casos[i].second);
+        }
+        EXPECT_EQ(FormaEmissaoDoItem("SVC-RS").codigo, 7);
+        EXPECT_EQ(FormaEmissaoDoItem("FS-DA (Desabilitado)").codigo, 5);
+        EXPECT_EQ(tela.formaEmissaoAtual().codigo, 1);
+
+        user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
+        user.Expect("Modo de Emissão alterado com sucesso para Contingência SVC-AN");
+        user.Pick(tela.comboModo, "SVC-AN");
+        EXPECT_EQ(tela.kitNFe.ModoOperacao, moSVCAN);
+        EXPECT_EQ(tela.formaEmissaoAtual().codigo, 6);
+        user.Close(tela);
+    });
+    console.gerenciarRomaneio();
+}

@@ -1,0 +1,6 @@
+#include "testing/Sweep.h"
+
+#include "fiscal/edoc/U_eDoc.h"
+
+SWEEP(TF_eDoc, Open(F_eDoc))
+SWEEP(TF_eDoc_Nativo, Open(F_eDoc_Nativo))
