@@ -94,6 +94,7 @@ public:
     QString Name(const QString& element) const;
     /// Null when absent.
     const Object* Child(const QString& element) const { return Get(element).AsObject(); }
+    Object* Child(const QString& element) { return slots[contract->PositionOf(element)].value.AsObject(); }
     const List& Items(const QString& element) const { return Get(element).AsList(); }
 
     std::unique_ptr<Object> Clone() const;

@@ -4,6 +4,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
 #include "services/cargo/Cargas.h"
+#include "services/cargo/Contratos.h"
 #include "testing/Peers.h"
 #include "testing/Test.h"
 
@@ -57,12 +58,11 @@ QString Endereco(const QString& ns, const QString& cidade, int ibge, const QStri
                  E("InscricaoEstadual", EL, ie) + E("Logradouro", EL, rua) + E("Numero", EL, numero));
 }
 
-void FillEndereco(wire::Object& endereco, const QString& cidade, int ibge, const QString& bairro, const QString& cep,
-                  const QString& ie, const QString& rua, const QString& numero)
+void FillEndereco(const cargas::Endereco& endereco, const QString& cidade, int ibge, const QString& bairro,
+                  const QString& cep, const QString& ie, const QString& rua, const QString& numero)
 {
-    endereco.Make("Cidade").Set("Descricao", cidade).Set("IBGE", ibge);
-    endereco.Set("Bairro", bairro).Set("CEP", cep).Set("InscricaoEstadual", ie).Set("Logradouro", rua);
-    endereco.Set("Numero", numero);
+    endereco.Make_Cidade().Set_Descricao(cidade).Set_IBGE(ibge);
+    endereco.Set_Bairro(bairro).Set_CEP(cep).Set_InscricaoEstadual(ie).Set_Logradouro(rua).Set_Numero(numero);
 }
 
 struct Item {
@@ -81,62 +81,64 @@ constexpr Item Itens[] = {
 /// three products.
 std::unique_ptr<wire::Object> CargaDaNota()
 {
-    auto carga = wire::Object::New("WebService.Carga.CargaIntegracao");
-    wire::Object& destinatario = carga->Make("Destinatario");
-    FillEndereco(destinatario.Make("Endereco"), "Chapecó", 4204202, "Efapi", "89809000", "254000123", "Rua Cuiabá",
+    auto objeto = cargas::CargaIntegracao::New();
+    const cargas::CargaIntegracao carga(*objeto);
+    const cargas::Pessoa destinatario = carga.Make_Destinatario();
+    FillEndereco(destinatario.Make_Endereco(), "Chapecó", 4204202, "Efapi", "89809000", "254000123", "Rua Cuiabá",
                  "120");
-    destinatario.Set("CPFCNPJ", "11444777000161").Set("CodigoAtividade", 3).Set("NumeroCartaoCIOT", "0");
-    destinatario.Set("RGIE", "254000123").Set("RazaoSocial", "Mercado Bom Preço & Filhos");
-    destinatario.SetName("TipoPessoa", "Juridica").Set("ClienteExterior", false);
+    destinatario.Set_CPFCNPJ("11444777000161").Set_CodigoAtividade(3).Set_NumeroCartaoCIOT("0");
+    destinatario.Set_RGIE("254000123").Set_RazaoSocial("Mercado Bom Preço & Filhos");
+    destinatario.Set_TipoPessoa("Juridica").Set_ClienteExterior(false);
 
-    carga->Make("Filial").Set("CodigoIntegracao", "7");
-    carga->Append("Motoristas").Set("CPF", "52998224725");
-    carga->Set("NumeroCarga", "5120").Set("NumeroPedidoEmbarcador", "88001");
-    carga->Set("PesoBruto", QString("512.3")).Set("PesoLiquido", 500.0);
-    carga->SetName("TipoPagamento", "Pago").SetName("TipoTomador", "Remetente");
+    carga.Make_Filial().Set_CodigoIntegracao("7");
+    carga.Add_Motoristas().Set_CPF("52998224725");
+    carga.Set_NumeroCarga("5120").Set_NumeroPedidoEmbarcador("88001");
+    carga.Set_PesoBruto("512.3").Set_PesoLiquido(500.0);
+    carga.Set_TipoPagamento("Pago").Set_TipoTomador("Remetente");
 
-    wire::Object& remetente = carga->Make("Remetente");
-    FillEndereco(remetente.Make("Endereco"), "Concórdia", 4204301, "Centro", "89700000", "251999888",
+    const cargas::Pessoa remetente = carga.Make_Remetente();
+    FillEndereco(remetente.Make_Endereco(), "Concórdia", 4204301, "Centro", "89700000", "251999888",
                  "Av. Independência", "1500");
-    remetente.Set("AtualizarEnderecoPessoa", true).Set("CPFCNPJ", "33000167000101").Set("CodigoAtividade", 2);
-    remetente.Set("NumeroCartaoCIOT", "0").Set("RGIE", "251999888").Set("RazaoSocial", "Frigorífico Exemplo S.A.");
-    remetente.Set("NomeFantasia", "Frigo Exemplo").SetName("TipoPessoa", "Juridica");
+    remetente.Set_AtualizarEnderecoPessoa(true).Set_CPFCNPJ("33000167000101").Set_CodigoAtividade(2);
+    remetente.Set_NumeroCartaoCIOT("0").Set_RGIE("251999888").Set_RazaoSocial("Frigorífico Exemplo S.A.");
+    remetente.Set_NomeFantasia("Frigo Exemplo").Set_TipoPessoa("Juridica");
 
-    carga->Set("OrdemEntrega", 2).Set("Distancia", 185.0);
+    carga.Set_OrdemEntrega(2).Set_Distancia(185.0);
     for (const Item& item : Itens) {
-        wire::Object& produto = carga->Append("Produtos");
-        produto.Set("CodigoProduto", item.codigo).Set("DescricaoProduto", item.descricao);
-        produto.Set("CodigoGrupoProduto", "10").Set("DescricaoGrupoProduto", "Bovinos");
-        produto.Set("Altura", 0.0).Set("Largura", 0.0).Set("MetroCubito", 0.0);
-        produto.Set("PesoLiquidoUnitario", 1.0).Set("PesoUnitario", 1.02);
-        produto.Set("Quantidade", QString(item.quantidade)).Set("UnidadeMedida", "KG");
-        produto.Set("ValorUnitario", QString(item.unitario)).Set("ProdutoLotes", wire::List());
+        const cargas::Produto produto = carga.Add_Produtos();
+        produto.Set_CodigoProduto(item.codigo).Set_DescricaoProduto(item.descricao);
+        produto.Set_CodigoGrupoProduto("10").Set_DescricaoGrupoProduto("Bovinos");
+        produto.Set_Altura(0.0).Set_Largura(0.0).Set_MetroCubito(0.0);
+        produto.Set_PesoLiquidoUnitario(1.0).Set_PesoUnitario(1.02);
+        produto.Set_Quantidade(QString(item.quantidade)).Set_UnidadeMedida("KG");
+        produto.Set_ValorUnitario(QString(item.unitario)).Set_ProdutoLotes({});
     }
-    carga->Make("TipoOperacao").Set("CodigoIntegracao", "VENDA").Set("Descricao", "Venda de mercadoria");
-    carga->Make("TipoCargaEmbarcador").Set("CodigoIntegracao", "2").Set("Descricao", "CONGELADO");
+    carga.Make_TipoOperacao().Set_CodigoIntegracao("VENDA").Set_Descricao("Venda de mercadoria");
+    carga.Make_TipoCargaEmbarcador().Set_CodigoIntegracao("2").Set_Descricao("CONGELADO");
 
-    wire::Object& transportadora = carga->Make("TransportadoraEmitente");
-    FillEndereco(transportadora.Make("Endereco"), "Xanxerê", 4219507, "Industrial", "89820000", "255111222",
+    const cargas::Empresa transportadora = carga.Make_TransportadoraEmitente();
+    FillEndereco(transportadora.Make_Endereco(), "Xanxerê", 4219507, "Industrial", "89820000", "255111222",
                  "Rod. BR-282", "s/n");
-    transportadora.Set("CNPJ", "07526557000100").Set("LiberacaoParaPagamentoAutomatico", true);
-    transportadora.Set("NomeFantasia", "TransOeste").Set("RNTRC", "12345678");
-    transportadora.Set("RazaoSocial", "TransOeste Logística Ltda");
+    transportadora.Set_CNPJ("07526557000100").Set_LiberacaoParaPagamentoAutomatico(true);
+    transportadora.Set_NomeFantasia("TransOeste").Set_RNTRC("12345678");
+    transportadora.Set_RazaoSocial("TransOeste Logística Ltda");
 
-    const auto veiculo = [](wire::Object& v, int tipo, const char* placa, int modelo, const char* codigo) {
-        v.Set("Ativo", true).Set("TipoVeiculo", tipo).Set("TipoRodado", 3).Set("TipoCarroceria", 2);
-        v.Set("TipoPropriedadeVeiculo", 1).Set("Placa", placa).Set("Renavam", "00998877665").Set("RNTC", "12345678");
-        v.Set("CapacidadeKG", 27000).Set("UF", "SC");
-        v.Make("ModeloVeicular")
-            .Set("CodigoIntegracao", codigo)
-            .Set("Descricao", "Carreta frigorífica")
-            .Set("TipoModeloVeicular", modelo);
+    // The vehicle enumerations are given by position, as the fleet's codes are.
+    const auto veiculo = [](const cargas::Veiculo& v, int tipo, const char* placa) {
+        v.Set_Ativo(true).Set_TipoVeiculo(tipo).Set_TipoRodado(3).Set_TipoCarroceria(2);
+        v.Set_TipoPropriedadeVeiculo(1).Set_Placa(placa).Set_Renavam("00998877665").Set_RNTC("12345678");
+        v.Set_CapacidadeKG(27000).Set_UF("SC");
+        v.Make_ModeloVeicular()
+            .Set_CodigoIntegracao("CF3")
+            .Set_Descricao("Carreta frigorífica")
+            .Set_TipoModeloVeicular(3);
     };
-    wire::Object& tracao = carga->Make("Veiculo");
-    veiculo(tracao, 0, "ABC1D23", 3, "CF3");
-    veiculo(tracao.Append("Reboques"), 1, "XYZ9A87", 3, "CF3");
-    carga->Make("ModeloVeicular").Set("CodigoIntegracao", "CF3");
-    carga->Set("FecharCargaAutomaticamente", true);
-    return carga;
+    const cargas::Veiculo tracao = carga.Make_Veiculo();
+    veiculo(tracao, 0, "ABC1D23");
+    veiculo(tracao.Add_Reboques(), 1, "XYZ9A87");
+    carga.Make_ModeloVeicular().Set_CodigoIntegracao("CF3");
+    carga.Set_FecharCargaAutomaticamente(true);
+    return objeto;
 }
 
 QString EsperadoAdicionarCarga()
@@ -228,13 +230,14 @@ TEST_F(Cargas, SendsALoadAsTheFreightScreenFillsIt)
     const auto retorno = cargas.AdicionarCarga(*carga);
 
     EXPECT_EQ(Canonical(Recebido("AdicionarCarga")), Canonical(EsperadoAdicionarCarga()));
-    EXPECT_EQ(retorno->Integer("CodigoMensagem"), 200);
-    const wire::Object* protocolos = retorno->Child("Objeto");
+    const cargas::Retorno envelope(retorno.get());
+    EXPECT_EQ(envelope.Get_CodigoMensagem(), 200);
+    const auto protocolos = envelope.Objeto<cargas::Protocolos>();
     ASSERT_TRUE(protocolos);
-    EXPECT_EQ(protocolos->Integer("protocoloIntegracaoCarga"), plataforma.Cargas().at(0).protocoloCarga);
-    EXPECT_EQ(protocolos->Integer("protocoloIntegracaoPedido"), plataforma.Cargas().at(0).protocolosPedido.at(0));
+    EXPECT_EQ(protocolos.Get_protocoloIntegracaoCarga(), plataforma.Cargas().at(0).protocoloCarga);
+    EXPECT_EQ(protocolos.Get_protocoloIntegracaoPedido(), plataforma.Cargas().at(0).protocolosPedido.at(0));
     // A nil contract stores nothing.
-    EXPECT_FALSE(protocolos->Stored("Remetente"));
+    EXPECT_FALSE(protocolos.Raw().Stored("Remetente"));
 }
 
 TEST_F(Cargas, FollowsAndCancelsALoadAsTheFreightScreenDoes)
@@ -252,8 +255,9 @@ TEST_F(Cargas, FollowsAndCancelsALoadAsTheFreightScreenDoes)
     consulta->Set("protocoloIntegracaoCarga", protocolo);
     const auto situacao = cargas.BuscarSituacaoCarga(*consulta);
     judged("BuscarSituacaoCarga", E("protocolo", "", E("protocoloIntegracaoCarga", WC, QString::number(protocolo))));
-    ASSERT_EQ(situacao->Items("Objeto").size(), 1u);
-    EXPECT_EQ(situacao->Items("Objeto")[0].AsObject()->Name("SituacaoCarga"), "AgNFe");
+    const auto situacoes = cargas::Retorno(situacao.get()).Itens<cargas::CargaSituacao>();
+    ASSERT_EQ(situacoes.size(), 1u);
+    EXPECT_EQ(situacoes[0].Get_SituacaoCarga(), "AgNFe");
 
     const auto pedido = cargas.SolicitarCancelamentoDaCarga(int(protocolo), "Carga duplicada", "GERENTE");
     judged("SolicitarCancelamentoDaCarga", E("protocoloIntegracaoCarga", "", QString::number(protocolo)) +
@@ -264,15 +268,15 @@ TEST_F(Cargas, FollowsAndCancelsALoadAsTheFreightScreenDoes)
 
     const auto detalhes = cargas.ConsultarDetalhesCancelamentoDaCarga(int(protocolo));
     judged("ConsultarDetalhesCancelamentoDaCarga", E("protocoloIntegracaoCarga", "", QString::number(protocolo)));
-    const wire::Object* cancelamento = detalhes->Child("Objeto");
+    // The view checks that the payload is the load-service contract of that name, not the cancellation service's.
+    const auto cancelamento = cargas::Retorno(detalhes.get()).Objeto<cargas::CargaCancelamento>();
     ASSERT_TRUE(cancelamento);
-    EXPECT_EQ(cancelamento->Contract().key, "WebService.Carga.CargaCancelamento");
-    EXPECT_EQ(cancelamento->String("DataCancelamento"), plataforma.Cargas().at(0).dataCancelamento);
-    EXPECT_EQ(cancelamento->String("UsuarioERP"), "GERENTE");
-    EXPECT_EQ(cancelamento->String("MotivoCancelamento"), "Carga duplicada");
-    EXPECT_EQ(cancelamento->Name("SituacaoCancelamento"), "Cancelada");
-    EXPECT_TRUE(cancelamento->Stored("MotivoRejeicaoCancelamento"));
-    EXPECT_EQ(cancelamento->String("MotivoRejeicaoCancelamento"), "");
+    EXPECT_EQ(cancelamento.Get_DataCancelamento(), plataforma.Cargas().at(0).dataCancelamento);
+    EXPECT_EQ(cancelamento.Get_UsuarioERP(), "GERENTE");
+    EXPECT_EQ(cancelamento.Get_MotivoCancelamento(), "Carga duplicada");
+    EXPECT_EQ(cancelamento.Get_SituacaoCancelamento(), "Cancelada");
+    EXPECT_TRUE(cancelamento.Stored_MotivoRejeicaoCancelamento());
+    EXPECT_EQ(cancelamento.Get_MotivoRejeicaoCancelamento(), "");
 }
 
 TEST_F(Cargas, BindsToTheDefaultAddressOrToTheServiceDescription)
