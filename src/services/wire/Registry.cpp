@@ -47,6 +47,14 @@ bool Type::CanBeAbsent() const
            kind == Kind::AnyType;
 }
 
+bool Type::IsA(const Type& contract) const
+{
+    for (const Type* type = this; type; type = type->base)
+        if (type == &contract)
+            return true;
+    return false;
+}
+
 int Type::PositionOf(const QString& element) const
 {
     const auto at = elementAt.constFind(element);
@@ -191,6 +199,7 @@ void Registry::ResolveContract(Type& contract, const ContractDef& def)
         if (!base.IsContract())
             throw Exception(QString("%1 is no contract, to be the base of %2").arg(def.base, def.key));
         contract.elements = base.elements;
+        contract.base = &base;
     }
     for (const ElementDef& element : def.elements) {
         const Type& type = Resolve(element.type);

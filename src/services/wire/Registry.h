@@ -69,11 +69,15 @@ struct Type {
     QHash<QString, int> positionOf;
     /// A list's items.
     const Type* item = nullptr;
+    /// The contract whose elements come first.
+    const Type* base = nullptr;
 
     bool IsContract() const { return kind == Kind::Contract; }
     bool IsList() const { return kind == Kind::List; }
     /// Whether a value of it can be absent, and is then written as nil.
     bool CanBeAbsent() const;
+    /// Whether it is this contract or one that extends it.
+    bool IsA(const Type& contract) const;
     /// The element of that name; raises an error when the contract has none.
     const Element& ElementNamed(const QString& element) const;
     int PositionOf(const QString& element) const;

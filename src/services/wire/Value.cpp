@@ -1,5 +1,7 @@
 #include "services/wire/Value.h"
 
+#include "services/wire/Text.h"
+
 namespace wire {
 
 namespace {
@@ -129,6 +131,62 @@ Value Value::Clone() const
         data);
 }
 
+void Value::CheckFits(const Type& type, const QString& where) const
+{
+    const auto refuse = [&](const QString& why) { throw Exception(QString("%1: %2").arg(where, why)); };
+    if (IsAbsent())
+        return;
+    switch (type.kind) {
+    case Kind::Contract:
+        if (!IsObject() || !AsObject()->Contract().IsA(type))
+            refuse(QString("expects a %1").arg(type.key));
+        return;
+    case Kind::List:
+        if (!IsList())
+            refuse("expects a list");
+        for (const Value& item : AsList())
+            item.CheckFits(*type.item, where);
+        return;
+    case Kind::String:
+        if (!IsText())
+            refuse("expects a text");
+        return;
+    case Kind::DateTime:
+        if (!IsText() || !IsDateTime(AsString()))
+            refuse(QString("'%1' is not a valid date and time").arg(AsString()));
+        return;
+    case Kind::Decimal:
+        if (!IsText() && !IsDouble() && !IsNumber())
+            refuse("expects a decimal number");
+        return;
+    case Kind::Double:
+        if (!IsDouble() && !IsNumber())
+            refuse("expects a number");
+        return;
+    case Kind::Boolean:
+        if (!IsFlag())
+            refuse("expects true or false");
+        return;
+    case Kind::Byte:
+    case Kind::Short:
+    case Kind::Int:
+    case Kind::Long:
+        if (!IsNumber())
+            refuse("expects an integer");
+        return;
+    case Kind::Enumeration:
+        if (!IsNumber() || AsInteger() < 0 || AsInteger() >= type.names.size())
+            refuse(QString("expects a value of %1").arg(type.key));
+        return;
+    case Kind::Base64:
+        if (!std::holds_alternative<QByteArray>(data))
+            refuse("expects bytes");
+        return;
+    case Kind::AnyType:
+        return;
+    }
+}
+
 bool Value::operator==(const Value& other) const
 {
     if (data.index() != other.data.index())
@@ -153,7 +211,9 @@ std::unique_ptr<Object> Object::New(const QString& key)
 
 Object& Object::Set(const QString& element, Value value)
 {
-    Slot& slot = slots[contract->PositionOf(element)];
+    const int at = contract->PositionOf(element);
+    value.CheckFits(*contract->elements[at].type, contract->key + '.' + element);
+    Slot& slot = slots[at];
     slot.value = std::move(value);
     slot.specified = true;
     return *this;
@@ -178,8 +238,8 @@ Object& Object::Make(const QString& element)
 Object& Object::Append(const QString& element)
 {
     const Type& list = *contract->ElementNamed(element).type;
-    if (!list.IsList())
-        throw Exception(QString("%1 of %2 is no list").arg(element, contract->key));
+    if (!list.IsList() || !list.item->IsContract())
+        throw Exception(QString("%1 of %2 is no list of contracts").arg(element, contract->key));
     auto item = std::make_unique<Object>(*list.item);
     Object& appended = *item;
     Append(element, Value(std::move(item)));
@@ -188,7 +248,12 @@ Object& Object::Append(const QString& element)
 
 void Object::Append(const QString& element, Value item)
 {
-    Slot& slot = slots[contract->PositionOf(element)];
+    const int at = contract->PositionOf(element);
+    const Type& list = *contract->elements[at].type;
+    if (!list.IsList())
+        throw Exception(QString("%1 of %2 is no list").arg(element, contract->key));
+    item.CheckFits(*list.item, contract->key + '.' + element);
+    Slot& slot = slots[at];
     slot.value.AsList().push_back(std::move(item));
     slot.specified = true;
 }

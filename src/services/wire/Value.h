@@ -58,6 +58,9 @@ public:
 
     /// The same value in a tree of its own.
     Value Clone() const;
+    /// Raises an error unless an element of the type can hold it: a contract of that type, a list of fitting items,
+    /// or a scalar of the type's kind. A date-time text must be an xs:dateTime.
+    void CheckFits(const Type& type, const QString& where) const;
     bool operator==(const Value& other) const;
 
 private:

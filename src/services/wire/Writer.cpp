@@ -269,6 +269,21 @@ QByteArray WriteRequest(const Request& request)
     const Operation& operation = request.operation;
     if (request.args.size() != operation.params.size())
         throw Exception(QString("%1 takes %2 parameters").arg(operation.name).arg(operation.params.size()));
+    // A value that its parameter cannot carry fails the call before anything is sent.
+    for (size_t i = 0; i < operation.params.size(); ++i) {
+        const Param& param = operation.params[i];
+        const Arg& arg = request.args[i];
+        const QString where = operation.name + '.' + param.name;
+        if (param.type->IsContract()) {
+            if (const Object* object = arg.AsObject(); object && !object->Contract().IsA(*param.type))
+                throw Exception(QString("%1: expects a %2").arg(where, param.type->key));
+        } else if (param.type->IsList()) {
+            for (const Value& item : arg.AsList())
+                item.CheckFits(*param.type->item, where);
+        } else {
+            arg.Held().CheckFits(*param.type, where);
+        }
+    }
     const QByteArray bodyNs =
         request.bodyNamespace.isEmpty() ? request.service.targetNamespace : request.bodyNamespace.toUtf8();
     const bool encoded = def.style == Style::RpcEncoded;

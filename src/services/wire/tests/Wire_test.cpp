@@ -98,6 +98,13 @@ QString Body(const char* service, const char* operation, std::initializer_list<A
     return text.section("<SOAP-ENV:Body>", 1).section("</SOAP-ENV:Body>", 0, 0);
 }
 
+/// The elements of a contract written alone.
+QString Members(const Object& object)
+{
+    const QString text = QString::fromUtf8(WriteElement(Registered("ITeste"), object.Contract(), object.Clone()));
+    return text.section("<value>", 1).section("</value>", 0, 0);
+}
+
 QByteArray Reply(const QString& response)
 {
     return ("<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>" + response +
@@ -153,17 +160,10 @@ TEST(WireWriter, WritesRequiredElementsAlwaysAndBaseElementsFirst)
     Object derivado(Registry::Instance().Get("U.Derivado"));
     derivado.Set("Extra", "x").Set("Idade", 40);
 
-    const auto members = [](const Object& object) {
-        Object wrapper(Registry::Instance().Get("T.Pessoa"));
-        wrapper.Append("Filhos", Value(object.Clone()));
-        return Body("ITeste", "Enviar", {wrapper, 0, 0})
-            .section("<Filhos xmlns=\"urn:t\"><Pessoa>", 1)
-            .section("</Pessoa></Filhos>", 0, 0);
-    };
+    const auto members = [](const Object& object) { return Members(object); };
     EXPECT_EQ(members(reserva), "<Navio xmlns=\"urn:u\" xsi:nil=\"true\"/><Codigo xmlns=\"urn:u\">0</Codigo>"
                                 "<Nome xmlns=\"urn:u\"/>");
-    // The item lies in the base's namespace already.
-    EXPECT_EQ(members(derivado), "<Idade>40</Idade><Extra xmlns=\"urn:u\">x</Extra>");
+    EXPECT_EQ(members(derivado), "<Idade xmlns=\"urn:t\">40</Idade><Extra xmlns=\"urn:u\">x</Extra>");
 }
 
 TEST(WireWriter, FollowsTheSwitchesOfOtherServices)
@@ -182,9 +182,7 @@ TEST(WireWriter, FollowsTheSwitchesOfOtherServices)
     Object lista(Registry::Instance().Get("T.Lista"));
     lista.Append("Item", "a");
     lista.Append("Item", "b");
-    Object wrapper(Registry::Instance().Get("T.Pessoa"));
-    wrapper.Append("Filhos", Value(lista.Clone()));
-    EXPECT_CONTAINS(Body("ITeste", "Enviar", {wrapper, 0, 0}), "<Pessoa><Item>a</Item><Item>b</Item></Pessoa>");
+    EXPECT_EQ(Members(lista), "<Item xmlns=\"urn:t\">a</Item><Item xmlns=\"urn:t\">b</Item>");
 
     const Service& rpc = Registered("ITesteRpc");
     const std::initializer_list<Arg> args{QString("Averbação €"), 5};
@@ -406,6 +404,19 @@ TEST(WireRegistry, RefusesWhatNoTableRegisters)
     EXPECT_ERROR(NewPessoa()->Set("Apelido", "x"), "T.Pessoa has no element Apelido");
     EXPECT_ERROR(NewPessoa()->SetName("Cor", "Roxo"), "Invalid property element: Roxo");
     EXPECT_ERROR(Interface("INinguem", std::make_shared<Client>()), "Interface INinguem not registered");
+
+    // A value that its element or parameter cannot hold is refused, rather than written as something else.
+    auto pessoa = NewPessoa();
+    EXPECT_ERROR(pessoa->Set("Endereco", "Rua A"), "T.Pessoa.Endereco: expects a U.Endereco");
+    EXPECT_ERROR(pessoa->Set("Endereco", NewPessoa()), "T.Pessoa.Endereco: expects a U.Endereco");
+    EXPECT_ERROR(pessoa->Set("Idade", "12"), "T.Pessoa.Idade: expects an integer");
+    EXPECT_ERROR(pessoa->Set("Cor", 2), "T.Pessoa.Cor: expects a value of T.Cor");
+    EXPECT_ERROR(pessoa->Append("Telefones", 4933), "T.Pessoa.Telefones: expects a text");
+    EXPECT_ERROR(Object(Registry::Instance().Get("T.Escalares")).Set("Quando", "28/12/2026"),
+                 "'28/12/2026' is not a valid date and time");
+    const Object endereco(Registry::Instance().Get("U.Endereco"));
+    EXPECT_ERROR(Body("ITeste", "Enviar", {endereco, 1, 0}), "Enviar.pessoa: expects a T.Pessoa");
+    EXPECT_ERROR(Body("ITeste", "Enviar", {*pessoa, "1", 0}), "Enviar.quantos: expects an integer");
 }
 
 } // namespace
