@@ -1,0 +1,195 @@
+// The editor of one payable title. It has no query of its own: it edits the current row of the payable title list's
+// query, whose events hold the record rules, so it serves the list, the sales-return wizard and the incoming invoices.
+#pragma once
+
+#include "finance/payables/U_Titulo_Pagar_Detalhe.sql.h"
+#include "frame/Frame.h"
+
+/// What the amount due of a title is made of, as its editor shows it.
+struct ValoresTituloPagar {
+    bool liquidado = false;
+    double valor = 0, abatimento = 0, multa = 0, moraDiaria = 0, valorJuros = 0, desconto = 0, descontoDiario = 0,
+           taxaBoleto = 0;
+    bool descontoPercentual = false;
+    std::optional<TDateTime> vencimentoOriginal, dataDesconto;
+};
+
+/// The amount due on `hoje`: fine and daily interest once overdue (a due date on a weekend is looked at from the
+/// Monday only on that Monday), the interest value, one of the discounts and the boleto fee. A title without an
+/// original due date is never overdue.
+double LiquidoTituloPagar(const ValoresTituloPagar& titulo, TDateTime hoje);
+
+class TF_Titulo_Pagar_Detalhe : public TF_DetailGrid2 {
+    using sql = U_Titulo_Pagar_Detalhe_sql;
+
+public:
+    TF_Titulo_Pagar_Detalhe();
+
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+
+    /// Opens or locks the editing controls as `AtivaOuDesativa` says.
+    void AtivaDesativaControle();
+    /// Posts the query, writes and commits its cached rows, and puts it back in edit; after an error too.
+    void Gravar(TQuery& query);
+    double CalculaLiquidoTitulo();
+    void Calcula_Valor_Liquido();
+    QString BuscaCifraMoeda(const Variant& indice);
+    double CotacaoIndiceHoje(const Variant& indice);
+    void VerificaFechamentoCambio();
+    void VerificaEmpresaPermitida(const Variant& empresa, TControl& foco);
+    void AplicaLocalCobrancaUsuario();
+    void AplicaHabilitacaoDataEmissao();
+    void ExibeOrdemVendaCompensacao();
+    void desabilita_origem_avulso();
+    void habilita_origem_previsao();
+    /// For a title of an incoming invoice whose value changed, the note's apportionment as its cost lines.
+    void GeraCustoTituloPagar();
+    /// Aborts when the species asks for the apportionment and the cost lines do not add up to the value.
+    void Verifica_Rateio();
+    /// The position of an origin code in `RG_Origem`, or -1.
+    int IndiceOrigem(const QString& codigo) const;
+
+    bool AtivaOuDesativa = true;
+    bool v_nota_entrada_fechado = false;
+    int gerou_parcela = 0;
+    bool altera_distribuicao = false;
+    qint64 plano_contas_unificado = 0;
+    /// Set by the instalment dialog; the apportionment check clears it.
+    double v_new_sequencial = 0;
+
+    TQuery Q_Custo_Titulo_Pagar{this, sql::Q_Custo_Titulo_Pagar};
+    TQuery Q_Total_Custo{this, sql::Q_Total_Custo};
+    TQuery Q_Titulo_Modalidade{this, sql::Q_Titulo_Modalidade};
+    TQuery Q_HistoricoOcorrencia{this, sql::Q_HistoricoOcorrencia};
+    TQuery Q_TituloPagarAnexos{this, sql::Q_TituloPagarAnexos};
+    TQuery Q_Baixa{this, sql::Q_Baixa};
+    TQuery Q_Total{this, sql::Q_Total};
+
+    TPanel Panel1{this};
+    TDBText T_Chave{this, "SEQUENCIAL_TITULO_PAGAR"};
+    TDBEdit DBEdit20{this, "CODIGO_EMPRESA", {.chars = 6}};
+    TSpeedButton b_Empresa{this, Icon::Search, {.hint = "Pesquisa as empresas"}};
+    TDBText T_Empresa{this, "RAZAO_SOCIAL_EMPRESA", {.stretch = true}};
+    TDBEdit DBEdit13{this, "CODIGO_EMPRESA_LOCAL", {.chars = 6}};
+    TSpeedButton B_Local{this, Icon::Search, {.hint = "Pesquisa o local de cobrança"}};
+    TDBText T_Local{this, "RAZAO_SOCIAL_LOCAL", {.stretch = true}};
+    TDBEdit DBEdit15{this, "CODIGO_ESPECIE", {.chars = 6, .upperCase = true}};
+    TSpeedButton B_Especie{this, Icon::Search, {.hint = "Pesquisa as espécies de título"}};
+    TDBText T_Especie{this, "DESCRICAO_ESPECIE_TITULO"};
+    TDBEdit DBEdit1{this, "NUMERO_TITULO", {.chars = 20}};
+    TDBEdit DBEdit2{this, "CODIGO_FORNECEDOR", {.chars = 8}};
+    TSpeedButton b_Fornecedor{this, Icon::Search, {.hint = "Pesquisa os fornecedores"}};
+    TDBText T_Fornecedor{this, "RAZAO_SOCIAL_FORNECEDOR", {.stretch = true}};
+    TLabel Label18{this, "Contrato", {.visible = false}};
+    TDBEdit DBEdit18{this, "ID_CONTRATO", {.chars = 8, .visible = false}};
+    TSpeedButton B_Contrato{this, Icon::Search, {.hint = "Pesquisa os contratos", .visible = false}};
+    TLabel lblDocumento{this, "Documento", {.visible = false}};
+    TDBEdit dbdtDocumento{this, "DOCUMENTO", {.chars = 10, .visible = false}};
+    TSpeedButton b_Matricula{this, Icon::Search, {.hint = "Pesquisa as matrículas", .visible = false}};
+    TDBRadioGroup RG_Origem{this, "ORIGEM", "Origem", {}, {.columns = 4}};
+    TLabel Label32{this, "Título com documento de origem", {.visible = false}};
+
+    TPageControl PageControl1{this};
+    TTabSheet TabSheet1{this, "Documento"};
+    TLabel Label6{this, "Emissão"};
+    TDBDateEdit DBDateEdit1{this, "DATA_EMISSAO", {.enabled = false}};
+    TDBDateEdit DBDateEdit2{this, "DATA_VENCIMENTO_ORIGINAL"};
+    TDBDateEdit DBDateEdit3{this, "DATA_VENCIMENTO"};
+    TDBEdit DBEdit4{this, "CODIGO_INDICE", {.chars = 4}};
+    TSpeedButton b_indice{this, Icon::Search, {.hint = "Pesquisa as moedas"}};
+    TDBText T_Indice{this, "DESCRICAO_INDICE"};
+    TDBCurrencyEdit DBEdit7{this, "VALOR"};
+    TDBCurrencyEdit AdrockDBCalcEdit4{this, "DESCONTO"};
+    TDBComboBox DBComboBox1{this, "DESC_TIPO_DESCONTO", {{"%", "%"}, {"$", "$"}}, {.chars = 3}};
+    TDBDateEdit DBDateEdit4{this, "DATA_DESCONTO"};
+    TDBCurrencyEdit DBEdit16{this, "DESCONTO_DIARIO"};
+    TDBCurrencyEdit DBEdit8{this, "MULTA"};
+    TDBNumEdit dbMultaPerc{this, "JUROS_MULTA", {.decimals = 4}};
+    TDBCurrencyEdit DBEdit9{this, "MORA_DIARIA"};
+    TDBNumEdit dbMoraPerc{this, "JUROS_MORA", {.decimals = 4}};
+    TDBCurrencyEdit DBEdit12{this, "VALOR_JUROS"};
+    TDBCurrencyEdit DBEdit14{this, "DESPESAS"};
+    TDBCurrencyEdit dbEdtTaxaBoleto{this, "TAXA_BOLETO"};
+    TDBText T_ValorAtualizado{this, "VALOR_ATUALIZADO"};
+    TDBText T_Abatimento{this, "ABATIMENTO"};
+    TLabel Label45{this, "Cotação Dia", {.visible = false}};
+    TDBText DBText28{this, "COTACAO_DIA", {.visible = false}};
+    TDBEdit DBEdit11{this, "NUMERO_TITULO_BANCO", {.chars = 20}};
+    TDBEdit DBEdit10{this, "CODIGO_BANCO", {.chars = 4}};
+    TSpeedButton b_Banco{this, Icon::Search, {.hint = "Pesquisa os bancos"}};
+    TDBText T_NomeBanco{this, "NOME_BANCO"};
+    TPanel pnlFechamentoCambio{this, {.visible = false}};
+    TDBDateEdit cxDBDateEdit1{this, "DATA_FECHAMENTO_CAMBIO"};
+    TDBCurrencyEdit DBEdit3{this, "VALOR_FECHAMENTO_CAMBIO", {.decimals = 4}};
+    TPageControl pgcObservacao{this};
+    TTabSheet tabObservacao{this, "Observação"};
+    TTabSheet tabObservacaoPagEletronico{this, "Observação Pagamento Eletrônico"};
+    TDBMemo edmObservacao{this, "OBSERVACAO", {.lines = 3, .maxLength = 1024}};
+    TDBMemo edmObservacaoPagEletronico{this, "OBSERVACAO_PAGFOR", {.lines = 3, .maxLength = 40}};
+    TPanel pnlOrdemVenda{this, {.visible = false}};
+    TDBEdit edtOrdemExp{this, "ID_ORDEM_VENDA", {.chars = 8}};
+    TSpeedButton btnOrdemVenda{this, Icon::Search, {.hint = "Pesquisa as ordens de venda"}};
+    TLabel lblOrdemVenda{this, ""};
+    TGroupBox grpUsuarios{this, "Usuários"};
+    TDBText T_UsuarioCriacao{this, "USUARIO_CRIACAO"};
+    TDBText T_DataCriacao{this, "DATA_CRIACAO"};
+    TDBText T_UsuarioVisto{this, "USUARIO_VISTO"};
+    TDBText T_DataVisto{this, "DATA_VISTO"};
+    TDBText T_UsuarioAprovacao{this, "USUARIO_APROVACAO"};
+    TDBText T_DataAprovacao{this, "DATA_APROVACAO"};
+    TDBText T_UsuarioRedirecionamento{this, "USUARIO_REDIRECIONAMENTO"};
+    TDBText T_DataRedirecionamento{this, "DATA_HORA_REDIRECIONAMENTO"};
+
+    TTabSheet TabSheet2{this, "Distribuição Financeira"};
+    TDBGrid DBGrid2{this, Q_Custo_Titulo_Pagar, {.lines = 6}};
+    TPanel Panel12{this, {.visible = false}};
+    TLabel DBText12{this, ""};
+    TSpeedButton b_adiciona{this, "Adiciona", Icon::New};
+    TSpeedButton b_modifica{this, "Modifica", Icon::Edit};
+    TSpeedButton b_exclui{this, "Exclui", Icon::Delete};
+    TMenuItem Adiciona1{this, b_adiciona};
+    TMenuItem Modifica1{this, b_modifica};
+    TMenuItem Exclui1{this, b_exclui};
+
+    TTabSheet TabSheet4{this, "Modalidade Pagamento"};
+    TDBText T_ValorCarteira{this, "VALOR_CARTEIRA"};
+    TSpeedButton SpeedButton1{this, "Ad&iciona", Icon::New};
+    TSpeedButton SpeedButton2{this, "&Modifica", Icon::Edit};
+    TSpeedButton SpeedButton3{this, "Excl&ui", Icon::Delete};
+    TDBGrid DBGrid3{this, Q_Titulo_Modalidade, {.lines = 6}};
+
+    TTabSheet TabSheet3{this, "Histórico Pagamento"};
+    TDBGrid grdBaixa{this, Q_Baixa, {.lines = 6}};
+
+    TTabSheet TabSheet5{this, "Ocorrências"};
+    TDBGrid grdOcorrencias{this, Q_HistoricoOcorrencia, {.lines = 6}};
+    TSpeedButton b_add_ocorrencia{this, "Adiciona", Icon::New};
+    TSpeedButton b_del_ocorrencia{this, "Exclui", Icon::Delete};
+
+    TTabSheet tabAnexos{this, "Anexos"};
+    TDBGrid grdAnexos{this, Q_TituloPagarAnexos, {.lines = 6}};
+
+    TTabSheet TabSheet6{this, "Nota Entrada", {.visible = false}};
+
+    TSpeedButton b_parcela{this, "G&erar Parcelas", Icon::Copy, {.hint = "Gera as parcelas do título"}};
+
+private:
+    void Arrange();
+    void LigaCampos();
+    /// The discount's limit date may not pass the due date.
+    void VerificaDataDesconto(bool recalcula);
+    /// The fields that a rule reads are the list's; the row's state decides what is open.
+    bool Editando() const;
+    bool DaNotaEntrada() const;
+    /// The replication rule: the company is fixed where the data are replicated.
+    void RegraReplicacao();
+    void AbreDetalhes();
+    /// Stops the close of a title whose term is shorter than the minimum of its company or its accounts.
+    void PrazoMinimo();
+    void Indisponivel();
+};
+
+inline FormVar<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;

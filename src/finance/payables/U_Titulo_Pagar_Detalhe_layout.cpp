@@ -1,0 +1,90 @@
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+
+#include "platform/ui/Layout.h"
+
+void TF_Titulo_Pagar_Detalhe::Arrange()
+{
+    SetSize(140, 36);
+    AddButtons({b_parcela});
+    PopupMenu1.Add({&Adiciona1, &Modifica1, &Exclui1});
+
+    SetBody(Column{
+        Panel{Panel1,
+              Form{
+                  {"Chave", Row{T_Chave, Label32, Stretch}},
+                  {"Empresa", Row{DBEdit20, b_Empresa, T_Empresa}},
+                  {"Local", Row{DBEdit13, B_Local, T_Local}},
+                  {"Espécie", Row{DBEdit15, B_Especie, T_Especie, "Número", DBEdit1, Stretch}},
+                  {"Fornecedor", Row{DBEdit2, b_Fornecedor, T_Fornecedor}},
+                  {"", Row{Label18, DBEdit18, B_Contrato, lblDocumento, dbdtDocumento, b_Matricula, Stretch}},
+              },
+              RG_Origem},
+        Tabs{
+            PageControl1,
+            Page{
+                TabSheet1,
+                Form{
+                    {Label6, Row{DBDateEdit1, "Vencimento Original", DBDateEdit2, "Vencimento", DBDateEdit3, Stretch}},
+                    {"Moeda", Row{DBEdit4, b_indice, T_Indice, Label45, DBText28, Stretch}},
+                    {"Valor", Row{DBEdit7, "Desconto", AdrockDBCalcEdit4, DBComboBox1, "Até", DBDateEdit4,
+                                  "Desconto Diário", DBEdit16, Stretch}},
+                    {"Multa", Row{DBEdit8, "%", dbMultaPerc, "Mora Diária", DBEdit9, "%", dbMoraPerc, "Valor Juros",
+                                  DBEdit12, Stretch}},
+                    {"Despesas", Row{DBEdit14, "Taxa de Boleto", dbEdtTaxaBoleto, "Abatimento", T_Abatimento,
+                                     "Valor Atualizado", T_ValorAtualizado, Stretch}},
+                    {"Nº Título Banco", Row{DBEdit11, "Banco Portador", DBEdit10, b_Banco, T_NomeBanco, Stretch}},
+                },
+                Panel{pnlFechamentoCambio, Row{"Fechamento Câmbio", cxDBDateEdit1, DBEdit3, Stretch}},
+                Panel{pnlOrdemVenda, Row{"Ordem de Venda", edtOrdemExp, btnOrdemVenda, lblOrdemVenda, Stretch}},
+                Tabs{pgcObservacao, Page{tabObservacao, edmObservacao},
+                     Page{tabObservacaoPagEletronico, edmObservacaoPagEletronico}},
+                Group{grpUsuarios, Row{"Criação", T_UsuarioCriacao, T_DataCriacao, "Visto", T_UsuarioVisto, T_DataVisto,
+                                       "Aprovação", T_UsuarioAprovacao, T_DataAprovacao, "Redirecionamento",
+                                       T_UsuarioRedirecionamento, T_DataRedirecionamento, Stretch}}},
+            Page{TabSheet2, Row{b_adiciona, b_modifica, b_exclui, "A Distribuir", DBText12, Stretch},
+                 Panel{Panel12, Row{"Tabela de rateio", Stretch}}, DBGrid2},
+            Page{TabSheet4, Row{"Valor Carteira", T_ValorCarteira, SpeedButton1, SpeedButton2, SpeedButton3, Stretch},
+                 DBGrid3},
+            Page{TabSheet3, grdBaixa},
+            Page{TabSheet5, Row{b_add_ocorrencia, b_del_ocorrencia, Stretch}, grdOcorrencias},
+            Page{tabAnexos, grdAnexos},
+            Page{TabSheet6, Row{"Notas de entrada do título", Stretch}},
+        },
+    });
+
+    DBGrid2.SetColumns({
+        {"DESCRICAO_OBJETO_CUSTO", "Objeto Custo", Col::Width{30}},
+        {"VALOR", "Valor", "##,###,##0.00", Col::Sum},
+        {"CODIGO_EMPENHO", "Empenho"},
+        {"DESCRICAO_EMPENHO", "Descrição", Col::Width{30}},
+        {"OBSERVACAO", "Observação"},
+    });
+    DBGrid3.SetColumns({
+        {"CODIGO_BANCO_MODALIDADE", "Banco"},
+        {"MODALIDADE_PAGAMENTO", "Modalidade"},
+        {"DESCRICAO_MODALIDADE", "Descrição"},
+        {"VALOR", "Valor", "##,###,##0.00", Col::Sum},
+        {"CODIGO_BANCO_FORNECEDOR", "Banco Fornecedor"},
+        {"CODIGO_AGENCIA_FORNECEDOR", "Agencia Fornecedor"},
+        {"DIGITO_AGENCIA_FORNECEDOR", "Dígito"},
+        {"CONTA_CORRENTE_FORNECEDOR", "CC Fornecedor"},
+        {"DIGITO_CONTA_FORNECEDOR", "Dígito"},
+    });
+    grdBaixa.SetColumns({
+        {"DATA", "Data"},
+        {"ESPECIE", "Espécie"},
+        {"DOCUMENTO", "Documento"},
+        {"VALOR", "Valor", "##,###,##0.00", Col::Sum},
+    });
+    grdOcorrencias.SetColumns({
+        {"DATA", "Data"},
+        {"DESCRICAO_OCORRENCIA", "Ocorrência", Col::Width{30}},
+        {"COMPLEMENTO", "Complemento"},
+        {"USUARIO", "Usuário"},
+        {"OBSERVACAO_MOSTRAR", "Observação", Col::Width{40}},
+    });
+    grdAnexos.SetColumns({
+        {"DESCRICAO", "Descrição", Col::Width{40}},
+        {"NOME_ARQUIVO", "Arquivo", Col::Width{40}},
+    });
+}

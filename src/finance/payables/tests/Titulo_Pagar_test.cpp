@@ -1,0 +1,262 @@
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+namespace {
+
+struct TituloPagar : ScreenTest {
+    TF_Titulo_Pagar& lista = Open(F_Titulo_Pagar);
+
+    QStringList Chaves() { return ColumnTexts(lista.DBGrid1, "SEQUENCIAL_TITULO_PAGAR"); }
+
+    void Pesquisa(int campo, const QString& operador, const QString& texto)
+    {
+        user.Pick(lista.ComboBox1, campo);
+        user.Pick(lista.ComboBox2, lista.ComboBox2.IndexOf(operador));
+        user.TypeAndLeave(lista.Word_Search, texto);
+        user.Click(lista.B_Pesquisa);
+    }
+
+    /// A new title of other expenses, typed as a user does, not yet saved.
+    TF_Titulo_Pagar_Detalhe& NovoTitulo(const QString& numero, const QString& valor)
+    {
+        auto& detalhe = OpenNew(F_Titulo_Pagar_Detalhe, lista.MainTable);
+        user.TypeAndLeave(detalhe.DBEdit1, numero);
+        user.TypeAndLeave(detalhe.DBEdit2, "402");
+        user.TypeAndLeave(detalhe.DBDateEdit2, DateToStr(Today() + 20));
+        user.TypeAndLeave(detalhe.DBEdit7, valor);
+        return detalhe;
+    }
+
+    QString Coluna(const QString& numero, const QString& coluna)
+    {
+        return Scalar("SELECT " + coluna + " FROM TALVO_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = :N", {{"N", numero}})
+            .AsString();
+    }
+};
+
+} // namespace
+
+TEST_F(TituloPagar, ANewTitleIsStoredWithItsDefaultsAndListedAsOpen)
+{
+    auto& detalhe = NovoTitulo("NF-9001", "1.500,00");
+    EXPECT_EQ(detalhe.RG_Origem.Value(), "D");
+    EXPECT_FALSE(detalhe.RG_Origem.Items()[detalhe.IndiceOrigem("A")].enabled);
+    user.Screenshot(detalhe);
+    user.Click(detalhe.B_Grava);
+
+    const QString chave = Coluna("NF-9001", "SEQUENCIAL_TITULO_PAGAR");
+    EXPECT_GE(chave.toInt(), 1000); // from the sequence, past the sample's keys
+    EXPECT_EQ(Coluna("NF-9001", "ORIGEM || '|' || MODALIDADE_PAGAMENTO || '|' || NUMERO_TITULO_BANCO || '|' || "
+                                "CODIGO_FORNECEDOR || '|' || VALOR || '|' || USUARIO_CRIACAO || '|' || TIPO_DESCONTO"),
+              "D|00|.|402|1500|ADMIN|P");
+    EXPECT_EQ(Scalar("SELECT E.CODIGO_ESPECIE FROM TALVO_FIN.TITULO_PAGAR T, TALVO_FIN.ESPECIE_TITULO E "
+                     "WHERE E.SEQUENCIAL_ESPECIE_TITULO = T.SEQUENCIAL_ESPECIE_TITULO AND T.NUMERO_TITULO = 'NF-9001'")
+                  .AsString(),
+              "DUP");
+
+    user.Check(lista.CheckBox3);
+    user.Click(lista.B_Pesquisa);
+    EXPECT_EQ(CellOf(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", chave.toInt()}, "VALOR").color, Color::Blue);
+    EXPECT_EQ(CellOf(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 61}, "VALOR").color, Color::Red); // ten days late
+}
+
+TEST_F(TituloPagar, SearchesByFieldOperatorAndStatus)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET DATA_BAIXA = TRUNC(SYSDATE) - 1 WHERE SEQUENCIAL_TITULO_PAGAR = 7");
+    struct Caso {
+        bool abertos, liquidados, vencidos;
+        int campo;
+        const char* operador;
+        QString texto;
+        QStringList chaves;
+    };
+    // Of supplier 402 the sample has 1 (due today), 5 and 44 (late), 7 (settled here) and 61 (late, part paid).
+    const Caso casos[] = {
+        {true, false, false, 10, "=", "402", {"1"}},
+        {true, false, true, 10, "=", "402", {"1", "5", "44", "61"}},
+        {false, true, false, 10, "=", "402", {"7"}},
+        {false, false, false, 10, "=", "402", {"1", "5", "7", "44", "61"}},
+        {true, true, true, 10, "=", "402", {"1", "5", "7", "44", "61"}},
+        {false, true, true, 10, "=", "402", {"5", "44", "61"}}, // due before today, settled or not
+        {true, false, true, 0, "Iniciado", "7388", {"44"}},
+        {true, false, true, 0, "Finalizado", "/1", {"5", "61"}},
+        {true, false, true, 1, ">=", "44", {"44", "45", "46", "61"}},
+        {true, false, true, 9, "<", "1000", {"6", "43", "45", "46"}},
+        {true, false, true, 4, "Contendo", "Guapuruvu", {"1", "5", "44", "61"}},
+        {true, false, true, 7, "<", DateToStr(Today() - 2), {"5", "42", "61"}},
+    };
+    for (const Caso& caso : casos) {
+        user.Check(lista.CheckBox1, caso.abertos);
+        user.Check(lista.CheckBox2, caso.liquidados);
+        user.Check(lista.CheckBox3, caso.vencidos);
+        // A text typed in mixed case is searched as typed.
+        user.Click(caso.texto.toUpper() == caso.texto ? lista.RadioMaiuscula : lista.RadioIdentico);
+        Pesquisa(caso.campo, caso.operador, caso.texto);
+        QStringList chaves = Chaves();
+        std::sort(chaves.begin(), chaves.end(),
+                  [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+        EXPECT_EQ(chaves, caso.chaves) << caso.campo << caso.operador << caso.texto;
+    }
+}
+
+TEST_F(TituloPagar, ACompanyPickedAfterASearchListsTheSameSearch)
+{
+    Pesquisa(1, ">=", "44");
+    const QStringList antes = Chaves();
+    ASSERT_FALSE(antes.isEmpty());
+    user.Pick(lista.Combo_Empresa, "(01) Frigorífico Vale do Jatobá Ltda");
+    EXPECT_EQ(Chaves(), antes);
+    user.Pick(lista.Combo_Empresa, "(02) Frigorífico Vale do Jatobá Ltda - Filial MS");
+    EXPECT_TRUE(Chaves().isEmpty());
+}
+
+TEST_F(TituloPagar, ASpeciesNotGrantedToTheUserIsNeverListed)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SEQUENCIAL_ESPECIE_TITULO = 2 WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    LoginAs("FINANCEIRO");
+    auto& outra = Open(F_Titulo_Pagar);
+    user.Check(outra.CheckBox2);
+    user.Click(outra.B_Pesquisa);
+    EXPECT_FALSE(ColumnTexts(outra.DBGrid1, "SEQUENCIAL_TITULO_PAGAR").contains("1"));
+    EXPECT_TRUE(ColumnTexts(outra.DBGrid1, "SEQUENCIAL_TITULO_PAGAR").contains("4"));
+}
+
+TEST_F(TituloPagar, AlteringFromTheListLocksWhatIdentifiesTheTitle)
+{
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 1});
+    auto& detalhe = OpenEdit(F_Titulo_Pagar_Detalhe, lista.MainTable);
+    const std::vector<TControl*> travados{&detalhe.DBEdit20, &detalhe.DBEdit15,    &detalhe.DBEdit1,
+                                          &detalhe.DBEdit2,  &detalhe.DBDateEdit2, &detalhe.DBDateEdit3,
+                                          &detalhe.DBEdit4,  &detalhe.DBEdit7,     &detalhe.RG_Origem};
+    for (TControl* travado : travados)
+        EXPECT_FALSE(travado->Enabled());
+    EXPECT_TRUE(detalhe.DBEdit8.Enabled());
+    EXPECT_TRUE(detalhe.AtivaOuDesativa);
+}
+
+TEST_F(TituloPagar, AnApprovedTitleOpensReadOnlyUnlessTheCompanyAllowsChanges)
+{
+    // Title 3 was seen and approved.
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 3});
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+        EXPECT_FALSE(detalhe.AtivaOuDesativa);
+        EXPECT_FALSE(detalhe.DBEdit7.Enabled());
+        EXPECT_FALSE(detalhe.DBEdit8.Enabled());
+        EXPECT_TRUE(detalhe.edmObservacao.ReadOnly());
+        user.Screenshot(detalhe);
+        user.Click(detalhe.B_Sair);
+    });
+    user.Click(lista.B_Altera);
+
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET ALTERA_TITULO_PAGAR = 1 WHERE CODIGO_EMPRESA = 1");
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+        EXPECT_TRUE(detalhe.AtivaOuDesativa);
+        EXPECT_TRUE(detalhe.DBEdit8.Enabled());
+        user.Click(detalhe.B_Sair);
+    });
+    user.Click(lista.B_Altera);
+}
+
+TEST_F(TituloPagar, DeletesOtherExpensesButNotTitlesOfIncomingInvoices)
+{
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 1});
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.Click(lista.B_Exclui);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsInteger(), 0);
+
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 6}); // origin M
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.Expect("Atenção! Só é permitido excluir Títulos de Origem Notas de Entrada, Contratos, Adiantamentos e "
+                "Conversão por suas respectivas Telas!");
+    user.Click(lista.B_Exclui);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 6").AsInteger(), 1);
+}
+
+TEST_F(TituloPagar, ASaveKeepsARemarkLongerThanTheListOnceCut)
+{
+    const QString longo = QString("Observação do pagamento. ").repeated(20);
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET OBSERVACAO = :O WHERE SEQUENCIAL_TITULO_PAGAR = 1", {{"O", longo}});
+    user.Click(lista.B_Pesquisa);
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 1});
+    auto& detalhe = OpenEdit(F_Titulo_Pagar_Detalhe, lista.MainTable);
+    user.TypeAndLeave(detalhe.DBEdit8, "12,00");
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(Scalar("SELECT MULTA FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsFloat(), 12);
+    EXPECT_EQ(Scalar("SELECT OBSERVACAO FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsString(),
+              longo);
+}
+
+TEST_F(TituloPagar, ARefusedSaveStoresNothingAndKeepsTheEditorOnTheRow)
+{
+    auto& detalhe = NovoTitulo("NF-9002", "800,00");
+    user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "5,00");
+    user.Expect("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
+                "verifique!");
+    user.Click(detalhe.B_Grava);
+    EXPECT_TRUE(detalhe.Visible());
+    EXPECT_TRUE(lista.MainTable.Editing());
+    EXPECT_EQ(lista.MainTable["NUMERO_TITULO"].AsString(), "NF-9002");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = 'NF-9002'").AsInteger(), 0);
+}
+
+TEST_F(TituloPagar, TheEditorRefusesASpeciesThatTheUserMayNotUse)
+{
+    auto& detalhe = NovoTitulo("NF-9003", "10,00");
+    Sql("DELETE FROM TALVO_FIN.ESPECIE_TITULO_USUARIO WHERE ID_ESPECIE_TITULO = 4 AND USUARIO = 'ADMIN'");
+    user.Expect("Espécie de título não permitida para o usuário! Por favor, verifique!");
+    user.TypeAndLeave(detalhe.DBEdit15, "REC");
+    EXPECT_TRUE(detalhe.DBEdit15.Focused());
+    EXPECT_TRUE(lista.MainTable["CODIGO_ESPECIE"].IsNull());
+}
+
+TEST(LiquidoTituloPagar, AddsChargesOnceOverdueAndTakesOneDiscount)
+{
+    const TDateTime segunda = EncodeDate(2026, 3, 2); // a Monday
+    const auto titulo = [&](ValoresTituloPagar t) {
+        t.valor = 1000;
+        return t;
+    };
+    struct Caso {
+        const char* nome;
+        ValoresTituloPagar titulo;
+        TDateTime hoje;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {"before the due date", titulo({.multa = 20, .moraDiaria = 1.5, .vencimentoOriginal = segunda + 3}), segunda,
+         1000},
+        {"three days late", titulo({.multa = 20, .moraDiaria = 1.5, .vencimentoOriginal = segunda - 5}), segunda - 2,
+         1024.5},
+        {"due on Saturday, seen on Monday", titulo({.multa = 20, .moraDiaria = 1.5, .vencimentoOriginal = segunda - 2}),
+         segunda, 1000},
+        {"due on Sunday, seen on Monday", titulo({.multa = 20, .moraDiaria = 1.5, .vencimentoOriginal = segunda - 1}),
+         segunda, 1000},
+        {"due on Saturday, seen on Tuesday",
+         titulo({.multa = 20, .moraDiaria = 1.5, .vencimentoOriginal = segunda - 2}), segunda + 1, 1024.5},
+        {"no original due date", titulo({.multa = 20, .moraDiaria = 1.5}), segunda, 1000},
+        {"interest value and boleto fee", titulo({.valorJuros = 7, .taxaBoleto = 2.5}), segunda, 1009.5},
+        {"percent discount up to its date",
+         titulo({.desconto = 10, .descontoPercentual = true, .dataDesconto = segunda}), segunda, 900},
+        {"value discount up to its date", titulo({.desconto = 10, .dataDesconto = segunda}), segunda, 990},
+        {"discount after its date", titulo({.desconto = 10, .dataDesconto = segunda - 1}), segunda, 1000},
+        {"daily discount", titulo({.descontoDiario = 2, .vencimentoOriginal = segunda + 5}), segunda, 990},
+        {"both discounts",
+         titulo({.desconto = 10, .descontoDiario = 2, .vencimentoOriginal = segunda + 5, .dataDesconto = segunda + 1}),
+         segunda, 980},
+        {"abatement takes the discount only",
+         titulo({.abatimento = 50,
+                 .desconto = 10,
+                 .descontoDiario = 2,
+                 .vencimentoOriginal = segunda + 5,
+                 .dataDesconto = segunda + 1}),
+         segunda, 940},
+        {"abatement and daily discount",
+         titulo({.abatimento = 50, .descontoDiario = 2, .vencimentoOriginal = segunda + 5}), segunda, 940},
+        {"settled", titulo({.liquidado = true, .multa = 20}), segunda, 0},
+    };
+    for (const Caso& caso : casos)
+        EXPECT_DOUBLE_EQ(LiquidoTituloPagar(caso.titulo, caso.hoje), caso.esperado) << caso.nome;
+}

@@ -1,0 +1,177 @@
+-- What the payable title screens ask of the database: the settled, open and updated amounts of a title, its
+-- description, the supplier's situation and the occurrences that change a title.
+
+CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_TITULO_PAGAR AS
+    -- What the payments made up to that day paid of the title, by bank movement and by invoice payment.
+    FUNCTION VALOR_LIQUIDADO(P_TITULO NUMBER, P_DATA DATE, P_INDICE NUMBER) RETURN NUMBER IS
+        V_BANCO NUMBER;
+        V_FATURA NUMBER;
+    BEGIN
+        SELECT NVL(SUM(P.VALOR_BRUTO), 0) INTO V_BANCO
+          FROM TALVO_FIN.PAGAMENTO_TITULO P, TALVO_FIN.MOVIMENTO_BANCARIO M
+         WHERE P.SEQUENCIAL_TITULO_PAGAR = P_TITULO
+           AND M.SEQUENCIAL_MOVIMENTO_BANCARIO(+) = P.SEQUENCIAL_MOVIMENTO_BANCARIO
+           AND NVL(TRUNC(M.DATA), TRUNC(P_DATA)) <= TRUNC(P_DATA);
+        SELECT NVL(SUM(F.VALOR), 0) INTO V_FATURA
+          FROM TALVO_FIN.PAGAMENTO_FATURA F
+         WHERE F.SEQUENCIAL_TITULO_PAGAR = P_TITULO
+           AND TRUNC(F.DATA) <= TRUNC(P_DATA);
+        RETURN V_BANCO + V_FATURA;
+    END;
+
+    -- The face value less the rebate and what was paid; nothing once the title is settled.
+    FUNCTION VALOR_ABERTO(P_TITULO NUMBER, P_DATA DATE) RETURN NUMBER IS
+        V_VALOR NUMBER;
+        V_BAIXA DATE;
+    BEGIN
+        SELECT NVL(VALOR, 0) - GREATEST(NVL(ABATIMENTO, 0), 0), DATA_BAIXA INTO V_VALOR, V_BAIXA
+          FROM TALVO_FIN.TITULO_PAGAR
+         WHERE SEQUENCIAL_TITULO_PAGAR = P_TITULO;
+        IF V_BAIXA IS NOT NULL AND TRUNC(V_BAIXA) <= TRUNC(P_DATA) THEN
+            RETURN 0;
+        END IF;
+        RETURN GREATEST(V_VALOR - VALOR_LIQUIDADO(P_TITULO, P_DATA, NULL), 0);
+    END;
+
+    FUNCTION VALOR_ABERTO(P_TITULO NUMBER) RETURN NUMBER IS
+    BEGIN
+        RETURN VALOR_ABERTO(P_TITULO, SYSDATE);
+    END;
+
+    -- The amount due on that day, as the title editor computes it: the fine and the daily interest once the title is
+    -- overdue (a due date on a weekend moves to the Monday), its interest value, the discount up to its limit date or
+    -- the daily discount up to the due date, and the boleto fee; less what was paid.
+    FUNCTION VALOR_ATUALIZADO(P_TITULO NUMBER, P_DATA DATE) RETURN NUMBER IS
+        V_VALOR NUMBER;
+        V_ABATIMENTO NUMBER;
+        V_MULTA NUMBER;
+        V_MORA NUMBER;
+        V_JUROS NUMBER;
+        V_DESC NUMBER;
+        V_TIPO_DESCONTO VARCHAR2(1);
+        V_DATA_DESCONTO DATE;
+        V_DESC_DIARIO NUMBER;
+        V_TAXA NUMBER;
+        V_ORIGINAL DATE;
+        V_BAIXA DATE;
+        V_DIA DATE := TRUNC(P_DATA);
+        V_REFERENCIA DATE;
+        V_TOTAL NUMBER;
+        V_DESCONTO NUMBER := 0;
+        V_DIARIO NUMBER := 0;
+    BEGIN
+        SELECT NVL(VALOR, 0), NVL(ABATIMENTO, 0), NVL(MULTA, 0), NVL(MORA_DIARIA, 0), NVL(VALOR_JUROS, 0),
+               NVL(DESCONTO, 0), TIPO_DESCONTO, TRUNC(DATA_DESCONTO), NVL(DESCONTO_DIARIO, 0), NVL(TAXA_BOLETO, 0),
+               TRUNC(DATA_VENCIMENTO_ORIGINAL), DATA_BAIXA
+          INTO V_VALOR, V_ABATIMENTO, V_MULTA, V_MORA, V_JUROS, V_DESC, V_TIPO_DESCONTO, V_DATA_DESCONTO, V_DESC_DIARIO,
+               V_TAXA, V_ORIGINAL, V_BAIXA
+          FROM TALVO_FIN.TITULO_PAGAR
+         WHERE SEQUENCIAL_TITULO_PAGAR = P_TITULO;
+        IF V_BAIXA IS NOT NULL THEN
+            RETURN 0;
+        END IF;
+        V_TOTAL := V_VALOR - GREATEST(V_ABATIMENTO, 0);
+        V_REFERENCIA := V_ORIGINAL;
+        IF V_REFERENCIA IS NOT NULL AND MOD(V_DIA - TO_DATE('01/01/2001', 'DD/MM/YYYY'), 7) = 0 THEN
+            V_REFERENCIA := V_REFERENCIA + CASE MOD(V_REFERENCIA - TO_DATE('01/01/2001', 'DD/MM/YYYY'), 7)
+                                               WHEN 5 THEN 2 WHEN 6 THEN 1 ELSE 0 END;
+        END IF;
+        IF V_REFERENCIA IS NOT NULL AND V_DIA - V_REFERENCIA > 0 THEN
+            V_TOTAL := V_TOTAL + GREATEST(V_MULTA, 0) + GREATEST(V_MORA, 0) * (V_DIA - V_REFERENCIA);
+        END IF;
+        V_TOTAL := V_TOTAL + GREATEST(V_JUROS, 0);
+        IF V_DATA_DESCONTO IS NOT NULL AND V_DATA_DESCONTO >= V_DIA AND V_DESC > 0 THEN
+            V_DESCONTO := CASE WHEN V_TIPO_DESCONTO = 'P' THEN V_DESC / 100 * V_VALOR ELSE V_DESC END;
+        END IF;
+        IF V_ORIGINAL IS NOT NULL AND V_ORIGINAL > V_DIA AND V_DESC_DIARIO > 0 THEN
+            V_DIARIO := V_DESC_DIARIO * (V_ORIGINAL - V_DIA);
+        END IF;
+        IF V_ABATIMENTO <= 0 THEN
+            V_TOTAL := V_TOTAL - V_DESCONTO - V_DIARIO;
+        ELSIF V_DESCONTO > 0 THEN
+            V_TOTAL := V_TOTAL - V_DESCONTO;
+        ELSE
+            V_TOTAL := V_TOTAL - V_DIARIO;
+        END IF;
+        V_TOTAL := V_TOTAL + V_TAXA;
+        RETURN ROUND(V_TOTAL - VALOR_LIQUIDADO(P_TITULO, P_DATA, NULL), 2);
+    END;
+END;
+/
+
+-- A for an active supplier, I for an inactive one, B for one that is blocked.
+CREATE OR REPLACE FUNCTION TALVO_MAT.SITUACAO_FORNECEDOR(P_FORNECEDOR NUMBER) RETURN VARCHAR2 IS
+    V_SITUACAO VARCHAR2(1);
+BEGIN
+    SELECT MAX(NVL(SITUACAO, 'A')) INTO V_SITUACAO FROM TALVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = P_FORNECEDOR;
+    RETURN V_SITUACAO;
+END;
+/
+
+-- The distinct sales orders behind the incoming invoices of a payable title, as a list: P_CAMPO I gives their ids, F
+-- their plant references and C their customer references. The instalments of an invoice name it in VENCIMENTOS_NOTA;
+-- a title without instalments names its invoice itself.
+CREATE OR REPLACE FUNCTION TALVO_FIN.ORDENS_VENDA_TITULO_PAGAR(P_TITULO NUMBER, P_CAMPO VARCHAR2) RETURN VARCHAR2 IS
+    V_LISTA VARCHAR2(4000);
+BEGIN
+    FOR R IN (SELECT DISTINCT DECODE(P_CAMPO, 'I', TO_CHAR(O.ID_ORDEM_VENDA), 'F', O.NUMERO_REFERENCIA_FRIGORIFICO,
+                                     O.NUMERO_REFERENCIA_CLIENTE) VALOR
+                FROM TALVO_FIN.TITULO_PAGAR T, TALVO_MAT.NOTA_ENTRADA_INVOICE N, TALVO_VEN.INVOICE I,
+                     TALVO_VEN.ORDEM_VENDA O
+               WHERE T.SEQUENCIAL_TITULO_PAGAR = P_TITULO
+                 AND N.SEQUENCIAL_NOTA_ENTRADA IN
+                     (SELECT V.SEQUENCIAL_NOTA_ENTRADA FROM TALVO_MAT.VENCIMENTOS_NOTA V
+                       WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
+                      UNION ALL
+                      SELECT T.SEQUENCIAL_NOTA_ENTRADA FROM DUAL
+                       WHERE NOT EXISTS (SELECT 1 FROM TALVO_MAT.VENCIMENTOS_NOTA W
+                                          WHERE W.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR))
+                 AND I.ID_INVOICE = N.ID_INVOICE
+                 AND O.ID_ORDEM_VENDA = I.ID_ORDEM_VENDA
+               ORDER BY 1) LOOP
+        IF R.VALOR IS NOT NULL THEN
+            V_LISTA := CASE WHEN V_LISTA IS NULL THEN R.VALOR ELSE V_LISTA || ', ' || R.VALOR END;
+        END IF;
+    END LOOP;
+    RETURN SUBSTR(V_LISTA, 1, 100);
+END;
+/
+
+-- The apportionment of an incoming invoice made the cost lines of one of its titles: each line of the note gives the
+-- title its share of the title's value, and the last line takes what the rounding left.
+CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA_CUSTO AS
+    PROCEDURE GERA_CUSTO_TITULO_PAGAR(P_NOTA NUMBER, P_TITULO NUMBER, P_VENCIMENTO DATE) IS
+        V_VALOR NUMBER;
+        V_TOTAL NUMBER;
+        V_LINHAS NUMBER;
+        V_LINHA NUMBER := 0;
+        V_DISTRIBUIDO NUMBER := 0;
+        V_PARTE NUMBER;
+    BEGIN
+        SELECT NVL(VALOR, 0) INTO V_VALOR FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = P_TITULO;
+        SELECT NVL(SUM(VALOR), 0), COUNT(*) INTO V_TOTAL, V_LINHAS
+          FROM TALVO_MAT.NOTA_ENTRADA_CUSTO
+         WHERE SEQUENCIAL_NOTA_ENTRADA = P_NOTA;
+        IF V_LINHAS = 0 OR V_TOTAL = 0 THEN
+            RETURN;
+        END IF;
+        DELETE FROM TALVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = P_TITULO;
+        FOR R IN (SELECT CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR
+                    FROM TALVO_MAT.NOTA_ENTRADA_CUSTO
+                   WHERE SEQUENCIAL_NOTA_ENTRADA = P_NOTA
+                   ORDER BY CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO) LOOP
+            V_LINHA := V_LINHA + 1;
+            IF V_LINHA = V_LINHAS THEN
+                V_PARTE := V_VALOR - V_DISTRIBUIDO;
+            ELSE
+                V_PARTE := ROUND(V_VALOR * R.VALOR / V_TOTAL, 2);
+            END IF;
+            V_DISTRIBUIDO := V_DISTRIBUIDO + V_PARTE;
+            INSERT INTO TALVO_FIN.CUSTO_TITULO_PAGAR
+                   (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR, ORIGEM)
+            VALUES (TALVO_FIN.SQ_CUSTO_TITULO_PAGAR.NEXTVAL, P_TITULO, R.CODIGO_EMPENHO, R.CODIGO_OBJETO_CUSTO, V_PARTE,
+                    'N');
+        END LOOP;
+    END;
+END;
+/

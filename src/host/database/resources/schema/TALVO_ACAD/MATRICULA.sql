@@ -1,0 +1,9 @@
+-- Enrolments of the academic side, whose fees may be payable titles.
+CREATE TABLE TALVO_ACAD.MATRICULA (
+    ID_MATRICULA NUMBER(10) PRIMARY KEY,
+    ID_SERIE NUMBER(10),
+    ID_PESSOA_MATRICULADA NUMBER(10),
+    ID_PESSOA_CONTRATANTE NUMBER(10),
+    ANO NUMBER(4),
+    SITUACAO VARCHAR2(1)
+);

@@ -1,0 +1,5 @@
+-- The people of the academic side.
+CREATE TABLE TALVO_ACAD.PESSOA (
+    ID_PESSOA NUMBER(10) PRIMARY KEY,
+    NOME VARCHAR2(100)
+);

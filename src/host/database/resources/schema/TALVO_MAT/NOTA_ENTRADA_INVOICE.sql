@@ -1,0 +1,5 @@
+-- The export invoices behind an incoming invoice.
+CREATE TABLE TALVO_MAT.NOTA_ENTRADA_INVOICE (
+    SEQUENCIAL_NOTA_ENTRADA NUMBER(10),
+    ID_INVOICE NUMBER(10)
+);
