@@ -1,0 +1,131 @@
+-- Incoming invoices: the session's incoming-invoice mark, own numbering, and the captions of situations.
+
+CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
+    -- 1 while the session works in the incoming-invoice screens; the database's triggers of supply notes read it.
+    G_NOTA_SUPRIMENTO NUMBER := 0;
+
+    PROCEDURE SET_NOTA_SUPRIMENTO(P_VALOR NUMBER) IS
+    BEGIN
+        G_NOTA_SUPRIMENTO := NVL(P_VALOR, 0);
+    END;
+
+    FUNCTION GET_NOTA_SUPRIMENTO RETURN NUMBER IS
+    BEGIN
+        RETURN G_NOTA_SUPRIMENTO;
+    END;
+
+    -- 1 when another incoming invoice of the company complements this one, so that its costs are shared.
+    FUNCTION VERIFICANOTAREFERENCIADA(P_SEQUENCIAL_NOTA_ENTRADA NUMBER) RETURN NUMBER IS
+        V_QUANTOS NUMBER;
+    BEGIN
+        SELECT COUNT(*) INTO V_QUANTOS
+          FROM TALVO_MAT.NOTA_ENTRADA N, TALVO_MAT.NOTA_ENTRADA C
+         WHERE N.SEQUENCIAL_NOTA_ENTRADA = P_SEQUENCIAL_NOTA_ENTRADA
+           AND C.CODIGO_EMPRESA = N.CODIGO_EMPRESA
+           AND C.NOTA_COMPLEMENTO = N.NOTA_ENTRADA
+           AND C.SERIE_COMPLEMENTO = N.SERIE
+           AND C.SEQUENCIAL_NOTA_ENTRADA <> N.SEQUENCIAL_NOTA_ENTRADA;
+        RETURN SIGN(V_QUANTOS);
+    END;
+END;
+/
+
+-- The next own number of an entry note of the company, without using it up: it is asked for when the category is
+-- chosen and again at the first save. Own numbers are those of the notes whose category prints them; the note types
+-- ("NE" an entry note, "DS" a return, "NEP" a rural producer's NF-e) share one sequence.
+CREATE OR REPLACE FUNCTION TALVO_MAT.GERAR_NUMERO_NFE(P_CODIGO_EMPRESA NUMBER, P_TIPO_NOTA VARCHAR2) RETURN NUMBER IS
+    V_ULTIMO NUMBER;
+BEGIN
+    SELECT NVL(MAX(N.NOTA_ENTRADA), 0) INTO V_ULTIMO
+      FROM TALVO_MAT.NOTA_ENTRADA N, TALVO_MAT.CATEGORIA_NOTA_ENTRADA C
+     WHERE C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
+       AND C.IMPRIME_NOTA_DEVOLUCAO = 1
+       AND N.CODIGO_EMPRESA = P_CODIGO_EMPRESA;
+    RETURN V_ULTIMO + 1;
+END;
+/
+
+-- The caption and the colour of a situation box of the incoming-invoice list, by the code the list sends.
+CREATE OR REPLACE PROCEDURE TALVO_NFE.DESCRICAO_SITUACAO_TELAS(SITUACAO IN OUT VARCHAR2, COR_LABEL OUT VARCHAR2) IS
+    V_CODIGO VARCHAR2(1) := SITUACAO;
+BEGIN
+    SITUACAO := CASE V_CODIGO
+                    WHEN 'D' THEN '* Abertas'
+                    WHEN 'I' THEN '* Divergentes'
+                    WHEN 'V' THEN '* Advertências'
+                    WHEN 'C' THEN '* Canceladas'
+                    WHEN 'R' THEN '* Denegadas'
+                    WHEN 'F' THEN '* Fechadas'
+                    WHEN 'O' THEN '* Ag. Análise'
+                    WHEN 'L' THEN '* Analisado'
+                END;
+    COR_LABEL := CASE V_CODIGO
+                     WHEN 'D' THEN 'clBlue'
+                     WHEN 'I' THEN 'clRed'
+                     WHEN 'V' THEN 'clOlive'
+                     WHEN 'C' THEN 'clGray'
+                     WHEN 'R' THEN 'clMaroon'
+                     WHEN 'F' THEN 'clGreen'
+                     WHEN 'O' THEN 'clPurple'
+                     WHEN 'L' THEN 'clTeal'
+                     ELSE 'clBlack'
+                 END;
+END;
+/
+
+-- A situation as the lists show it: P_TIPO "NE" an incoming invoice's letter, "NF" an electronic document's.
+CREATE OR REPLACE FUNCTION TALVO_NFE.DESCRICAO_SITUACAO(P_SITUACAO VARCHAR2, P_TIPO VARCHAR2) RETURN VARCHAR2 IS
+BEGIN
+    IF P_TIPO = 'NE' THEN
+        RETURN CASE NVL(P_SITUACAO, 'F')
+                   WHEN 'A' THEN 'Aberta'
+                   WHEN 'D' THEN 'Divergências'
+                   WHEN 'V' THEN 'Advertências'
+                   WHEN 'O' THEN 'Aguardando Análise'
+                   WHEN 'L' THEN 'Analisada'
+                   WHEN 'C' THEN 'Cancelada'
+                   WHEN 'R' THEN 'Denegada'
+                   ELSE 'Fechada'
+               END;
+    END IF;
+    RETURN CASE P_SITUACAO
+               WHEN 'A' THEN 'Autorizada'
+               WHEN 'C' THEN 'Cancelada'
+               WHEN 'D' THEN 'Denegada'
+               WHEN 'I' THEN 'Inutilizada'
+               WHEN 'R' THEN 'Rejeitada'
+               WHEN 'E' THEN 'Enviada'
+               ELSE 'Em Digitação'
+           END;
+END;
+/
+
+CREATE OR REPLACE FUNCTION TALVO_NFE.DESCRICAO_FORMA_EMISSAO(P_FORMA NUMBER) RETURN VARCHAR2 IS
+BEGIN
+    RETURN CASE P_FORMA
+               WHEN 1 THEN 'Normal'
+               WHEN 2 THEN 'Contingência FS'
+               WHEN 3 THEN 'Contingência SCAN'
+               WHEN 4 THEN 'Contingência DPEC'
+               WHEN 5 THEN 'Contingência FS-DA'
+               WHEN 6 THEN 'Contingência SVC-AN'
+               WHEN 7 THEN 'Contingência SVC-RS'
+               WHEN 9 THEN 'Contingência off-line'
+           END;
+END;
+/
+
+CREATE OR REPLACE VIEW TALVO_VEN.V_PROPRIEDADE_RURAL AS
+SELECT P.ID_PROPRIEDADE_RURAL, P.DESCRICAO, P.ID_PECUARISTA, P.CNPJ, P.CEP, P.INSCRICAO_ESTADUAL
+  FROM TALVO_PEC.PROPRIEDADE_RURAL P;
+
+CREATE OR REPLACE VIEW TALVO_FIS.V_TIPO_LIGACAO AS
+SELECT T.CODIGO, T.DESCRICAO FROM TALVO_FIS.TIPO_LIGACAO T;
+
+CREATE OR REPLACE VIEW TALVO_FIS.V_GRUPO_TENSAO AS
+SELECT G.CODIGO, G.DESCRICAO FROM TALVO_FIS.GRUPO_TENSAO G;
+
+CREATE OR REPLACE VIEW TALVO_MAT.V_ORDEM_COMPRA_ENTREGUE AS
+SELECT O.ID_ORDEM_COMPRA_ENTREGUE, O.SEQUENCIAL_NOTA_ENTRADA, O.SEQUENCIAL_ORDEM_COMPRA, O.DATA_EMISSAO,
+       O.CODIGO_MATERIAL, O.QUANTIDADE, O.VALOR_UNITARIO
+  FROM TALVO_MAT.ORDEM_COMPRA_ENTREGUE O;

@@ -1,0 +1,5 @@
+-- Voltage groups of energy bills.
+CREATE TABLE TALVO_FIS.GRUPO_TENSAO (
+    CODIGO NUMBER(10) PRIMARY KEY,
+    DESCRICAO VARCHAR2(60)
+);

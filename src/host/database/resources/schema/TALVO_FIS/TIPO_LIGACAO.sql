@@ -1,0 +1,5 @@
+-- Connection types of energy bills.
+CREATE TABLE TALVO_FIS.TIPO_LIGACAO (
+    CODIGO NUMBER(10) PRIMARY KEY,
+    DESCRICAO VARCHAR2(60)
+);

@@ -1,0 +1,5 @@
+-- The database users who may use a category that asks for permission.
+CREATE TABLE TALVO_MAT.CATEGORIA_ENTRADA_USUARIO (
+    SEQUENCIAL_CATEGORIA_ENTRADA NUMBER(10) NOT NULL,
+    USUARIO VARCHAR2(30) NOT NULL
+);

@@ -1,0 +1,151 @@
+// The list of incoming invoices. Its query Q_Nota_Entrada is also the header of the note being edited: the detail
+// editor, the item forms and the XML import screens read and write the header through it, and the header's defaults,
+// checks and write statements are events of that query (U_Nota_Entrada_Novo_cabecalho.cpp), so they run whoever posts.
+#pragma once
+
+#include "frame/Frame.h"
+
+/// Set by the XML import screens once they have created a note; cleared by the list's new and alter actions and by the
+/// editor's item and due-date modify actions. While set, the header save asks for no supplier or customer.
+inline bool NotaGeradaPorImportacao = false;
+/// Set while an import runs without a user: the screens raise errors in place of asking.
+inline bool ImportacaoAutomatica = false;
+
+/// The note that a complement note complements, and the way back along a chain of complements.
+struct TRetornoNFOrigem {
+    Variant codigo_empresa;
+    Variant sequencial_nota_entrada;
+    /// The supplier's code, or the customer's for a return category.
+    Variant cod_cli_for;
+    int devolucao = 0;
+    Variant Nota_Entrada;
+    QString Serie;
+    Variant Nota_Complemento;
+    QString Serie_Complemento;
+};
+
+/// Keeps the digits of a text, in their order.
+QString SomenteDigitos(const QString& text);
+
+class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
+public:
+    TF_Nota_Entrada_Novo();
+    ~TF_Nota_Entrada_Novo() override;
+
+    void FormShow() override;
+
+    // ---- The header record and what other screens read of the list
+
+    TQuery& Q_Nota_Entrada = MainTable;
+    TDataSource& DS_Nota_Entrada = DS_MainTable;
+    TQuery Q_Empresa{this};
+    TQuery Q_NotaEntradaParametro{this};
+    TQuery Q_ConfigTalvo{this};
+    TQuery qryFluxoEntrada{this};
+    TQuery Q_ParametrosEDoc{this};
+
+    /// The screen is switched on by the configuration.
+    bool vAtivaCadNotaEntrada = true;
+    QString SQLOriginalNotaEntrada, SQLOriginalImportaXML, SQLOriginalMultiCTE;
+    qint64 utiliza_nfe = 0;
+    /// 1: production environment.
+    qint64 tipo_ambiente = 0;
+    QString vCalculoFaturamento;
+    /// "EN" switches on the goods-reception checks of the header save.
+    QString vFluxoEntrada;
+    bool v_AprovacaoTituloPagar = false;
+    /// The contract title chosen in the XML import, which the editor copies into a note generated from it.
+    QString v_numero_titulo;
+    bool vLimpaMemo = true;
+    bool vAtivaModoDesenvolvedor = false;
+
+    /// The company of the criteria's current row; the session's company for "<Todas>".
+    qint64 EmpresaDaLista() const;
+    /// Reads fluxo_entrada for the company of the list's current note, or of the criteria when the list is empty.
+    void LeFluxoEntrada();
+    /// "Operação não permitida, a Nota está Cancelada." for "CANCELADA", else "".
+    static QString VerificaSituacaoNota(const QString& situacao);
+
+    // ---- The header's rules (U_Nota_Entrada_Novo_cabecalho.cpp)
+
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    /// The origin of a complement note, following the chain; a note met twice ends the walk.
+    TRetornoNFOrigem BuscaNFOrigem(const TRetornoNFOrigem& nota);
+    /// The header's model is electronic and the editor's key edit is enabled.
+    bool ModeloExigeChaveAcesso();
+
+    // ---- The criteria and the search
+
+    void B_LocalizaClick() override;
+    TSpeedButton& btnLocaliza = B_Localiza;
+    TSpeedButton BtneDoc{this, "e&Doc", Icon::Xml, {.hint = "Abrir gerenciador eDoc", .tag = 7}};
+    TMenuItem eDoc1{this, "eDoc"};
+    TMenuItem ImportaXML1{this, "Importa XML"};
+
+    TLookupCombo Combo_Empresa{this, {Q_Empresa, "CODIGO_EMPRESA", "RAZAO_SOCIAL"}, {.chars = 40}};
+    TComboBox ComboCampo{
+        this, {"Documento", "Chave de Acesso", "Código Emitente", "CPF/CNPJ Emitente", "Nome Emitente"}};
+    TComboBox ComboOperador{this, {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}};
+    TEdit Word_Search{this, {.chars = 36, .upperCase = true}};
+    TSpeedButton btnPesquisaEmitente{this, Icon::Search, {.hint = "Pesquisar Emitente", .visible = false}};
+    TLabel lbEmitente{this, "", {.bold = true, .visible = false}};
+
+    TPageControl pgPrincipal{this};
+    TTabSheet tsNotasEntrada{this, "Notas de Entrada"};
+    TTabSheet tsImportacaoXML{this, "Importação XML"};
+    TTabSheet tsMultiCte{this, "Multi CTe"};
+
+    TLabel lbPeriodoEntrada{this, "Período Entrada"};
+    TDateEdit DataInicialEd{this};
+    TDateEdit DataFinalEd{this};
+    TGroupBox gbSituacao{this, "Situação"};
+    TCheckBox CkbAbertas{this, "* Abertas", {.checked = true}};
+    TCheckBox CkbDivergentes{this, "* Divergentes", {.checked = true}};
+    TCheckBox CkbAdvertencia{this, "* Advertências", {.checked = true}};
+    TCheckBox CkbCanceladas{this, "* Canceladas"};
+    TCheckBox CkbDenegadas{this, "* Denegadas"};
+    TCheckBox ChkAgAnalise{this, "* Ag. Análise", {.checked = true}};
+    TCheckBox ChkAnalisado{this, "* Analisado", {.checked = true}};
+    TCheckBox CkbFechadas{this, "* Fechadas"};
+    TDBGrid grd_NotasEntrada{this, MainTable};
+    TDBGrid& view_NotasEntrada = grd_NotasEntrada;
+    TSpeedButton btn_ExportaExcelNotaEntrada{this, Icon::Spreadsheet, {.hint = "Exportar para Excel"}};
+
+    TLabel lbPeriodoEmissao{this, "Período Emissão"};
+    TDateEdit cxDataInicial{this};
+    TDateEdit cxDataFinal{this};
+    TLabel lbPeriodoEmissaoMultiCTE{this, "Período Emissão"};
+    TDateEdit cxDataInicialMultiCTE{this};
+    TDateEdit cxDataFinalMultiCTE{this};
+
+    /// The situation boxes, in the order in which the database gives their captions and colours.
+    std::vector<std::pair<TCheckBox*, const char*>> Situacoes();
+
+private:
+    void Arrange();
+    void LigaCriterios();
+    void LigaCabecalho();
+    void AbreParametroNotaEntrada(qint64 empresa);
+    void PintaSituacoes();
+    void Q_Nota_EntradaBeforeOpen();
+    void Q_Nota_EntradaAfterOpen();
+    /// The word condition of the search on the active tab, with its value bound; false when the value was refused.
+    bool CondicaoPalavra(TQuery& query, const char* const colunas[]);
+    bool RecusaTodas();
+    void ComboCampoCloseUp();
+    void Word_SearchChange();
+    void Word_SearchExit();
+    void btnPesquisaEmitenteClick();
+    void pgPrincipalChange();
+    void BtneDocClick();
+
+    // The header's rules
+    void Q_Nota_EntradaAfterInsert();
+    void Q_Nota_EntradaBeforePost();
+    void Q_Nota_EntradaAfterPost();
+    void Q_Nota_EntradaBeforeDelete();
+};
+
+inline FormVar<TF_Nota_Entrada_Novo> F_Nota_Entrada_Novo;

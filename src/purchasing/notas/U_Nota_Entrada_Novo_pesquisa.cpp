@@ -1,0 +1,203 @@
+// The criteria of the incoming-invoice list and the search of its tabs.
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+
+#include "frame/dialogs/U_PesquisaGlobal.h"
+
+#include "purchasing/notas/U_Nota_Entrada_Novo.sql.h"
+
+using sql = U_Nota_Entrada_Novo_sql;
+
+namespace {
+
+enum Campo { Documento, ChaveAcesso, CodigoEmitente, CpfCnpjEmitente, NomeEmitente };
+enum Operador { Contendo, Iniciado, Finalizado, Igual };
+
+// The operator is taken from the fixed list only; the value is always bound.
+const char* const Operadores[] = {"LIKE", "LIKE", "LIKE", "=", "<", "<=", ">", ">=", "<>"};
+
+/// The compared expression of each field on the notes tab.
+const char* const ColunasNotas[] = {
+    "N.NOTA_ENTRADA",
+    "N.CHAVE_ACESSO_NFE",
+    "CASE WHEN F.CGC IS NULL THEN N.CODIGO_CLIENTE ELSE N.CODIGO_FORNECEDOR END",
+    "CASE WHEN F.CGC IS NULL THEN C.CGC ELSE F.CGC END",
+    "CASE WHEN F.CGC IS NULL THEN C.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END",
+};
+
+TDateTime DataOuHoje(const TDateEdit& edit)
+{
+    const TDateTime data = edit.Date();
+    return data.IsEmpty() ? Today() : data;
+}
+
+QString SimOuNao(const TCheckBox& box)
+{
+    return box.Checked() ? "S" : "N";
+}
+
+} // namespace
+
+void TF_Nota_Entrada_Novo::LigaCriterios()
+{
+    ImportaXML1.OnClick = [this] { B_LocalizaClick(); };
+    eDoc1.OnClick = [this] { BtneDocClick(); };
+    BtneDoc.OnClick = {this, &TF_Nota_Entrada_Novo::BtneDocClick};
+    ComboCampo.OnCloseUp = {this, &TF_Nota_Entrada_Novo::ComboCampoCloseUp};
+    ComboOperador.OnCloseUp = [this] { Word_Search.SetFocus(); };
+    Combo_Empresa.OnCloseUp = [this] { B_LocalizaClick(); };
+    Word_Search.OnChange = {this, &TF_Nota_Entrada_Novo::Word_SearchChange};
+    Word_Search.OnExit = {this, &TF_Nota_Entrada_Novo::Word_SearchExit};
+    Word_Search.OnKeyDown = [this](KeyEvent& key) {
+        if (key.Is(Qt::Key_Return) && btnLocaliza.Enabled()) {
+            key.Swallow();
+            B_LocalizaClick();
+        }
+    };
+    btnPesquisaEmitente.OnClick = {this, &TF_Nota_Entrada_Novo::btnPesquisaEmitenteClick};
+    Word_Search.SetLookupButton(btnPesquisaEmitente);
+    pgPrincipal.OnChange = {this, &TF_Nota_Entrada_Novo::pgPrincipalChange};
+    btn_ExportaExcelNotaEntrada.OnClick = [this] {
+        if (MainTable.Active() && !MainTable.IsEmpty())
+            ExportaGridExcel(grd_NotasEntrada);
+    };
+}
+
+void TF_Nota_Entrada_Novo::ComboCampoCloseUp()
+{
+    Word_Search.SetText("");
+    lbEmitente.SetCaption("");
+    const bool emitente = ComboCampo.ItemIndex() == CodigoEmitente;
+    lbEmitente.SetVisible(emitente);
+    btnPesquisaEmitente.SetVisible(emitente);
+    ComboOperador.SetItemIndex(ComboCampo.ItemIndex() == NomeEmitente ? Contendo : Igual);
+    Word_Search.SetFocus();
+}
+
+void TF_Nota_Entrada_Novo::Word_SearchChange()
+{
+    // A key is searched whatever the period and the situation.
+    const bool porChave = !Trim(Word_Search.Text()).isEmpty() && ComboCampo.ItemIndex() == ChaveAcesso;
+    for (TControl* control : std::initializer_list<TControl*>{
+             &CkbAbertas, &CkbDivergentes, &CkbFechadas, &CkbAdvertencia, &CkbCanceladas, &CkbDenegadas,
+             &DataInicialEd, &DataFinalEd, &cxDataInicial, &cxDataFinal, &cxDataInicialMultiCTE,
+             &cxDataFinalMultiCTE, &lbPeriodoEntrada, &gbSituacao, &lbPeriodoEmissao, &lbPeriodoEmissaoMultiCTE})
+        control->SetEnabled(!porChave);
+}
+
+void TF_Nota_Entrada_Novo::Word_SearchExit()
+{
+    if (ComboCampo.ItemIndex() != CodigoEmitente)
+        return;
+    const QString codigo = Trim(Word_Search.Text());
+    lbEmitente.SetCaption(
+        codigo.isEmpty() ? QString()
+                         : BuscaCampo("TALVO_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", codigo).AsString());
+}
+
+void TF_Nota_Entrada_Novo::btnPesquisaEmitenteClick()
+{
+    Word_Search.SetFocus();
+    const std::vector<Variant> escolhidos =
+        F_PesquisaGlobal5Report->Open({.Sql = sql::PesquisaEmitente, .ResultField = 1, .MultiplaSelecao = true});
+    if (escolhidos.empty())
+        return;
+    Word_Search.SetText(escolhidos.front().AsString());
+    Word_SearchExit();
+}
+
+bool TF_Nota_Entrada_Novo::CondicaoPalavra(TQuery& query, const char* const colunas[])
+{
+    const QString palavra = Trim(Word_Search.Text());
+    if (palavra.isEmpty())
+        return true;
+    const int campo = std::max(ComboCampo.ItemIndex(), 0);
+    const int operador = std::max(ComboOperador.ItemIndex(), 0);
+    const bool numerico = campo == Documento || campo == CodigoEmitente;
+    QString valor = palavra;
+    if (numerico) {
+        bool numero = false;
+        valor.toDouble(&numero);
+        if (!numero) {
+            MessageDlg("Conteúdo digitado é inválido para pesquisar o campo \"" + ComboCampo.Text() + "\".",
+                       Msg::Information, Answers::Ok, "Informação");
+            Word_Search.SetFocus();
+            return false;
+        }
+    }
+    if (campo == ChaveAcesso || campo == CpfCnpjEmitente)
+        valor = SomenteDigitos(valor);
+
+    QString coluna = colunas[campo];
+    Variant valorLigado;
+    if (operador <= Finalizado) {
+        if (numerico)
+            coluna = "TO_CHAR(" + coluna + ")";
+        valorLigado = operador == Contendo ? "%" + valor + "%" : operador == Iniciado ? valor + "%" : "%" + valor;
+    } else {
+        valorLigado = numerico ? Variant(valor.toDouble()) : Variant(valor);
+    }
+    query.ReplaceSQL("/*FILTRO*/", QString("AND %1 %2 :WORD_SEARCH").arg(coluna, Operadores[operador]));
+    query.Param("WORD_SEARCH") = valorLigado;
+    return true;
+}
+
+bool TF_Nota_Entrada_Novo::RecusaTodas()
+{
+    if (Q_Empresa["CODIGO_EMPRESA"].AsInteger() != 0)
+        return false;
+    MessageDlg("Empresa não foi selecionada.", Msg::Information, Answers::Ok, "Informação");
+    Combo_Empresa.SetKeyValue(EmpresaAtual());
+    Combo_Empresa.SetFocus();
+    return true;
+}
+
+void TF_Nota_Entrada_Novo::B_LocalizaClick()
+{
+    TF_EntryGrid2::B_LocalizaClick();
+    if (!Q_Empresa.Active())
+        Q_Empresa.Open();
+
+    if (pgPrincipal.ActivePage() == &tsImportacaoXML) {
+        if (RecusaTodas())
+            return;
+        Unavailable("pesquisa dos documentos encontrados na SEFAZ");
+    }
+    if (pgPrincipal.ActivePage() == &tsMultiCte) {
+        if (RecusaTodas())
+            return;
+        Unavailable("pesquisa dos documentos Multi CT-e");
+    }
+
+    MainTable.Close();
+    MainTable.SetSQL(SQLOriginalNotaEntrada);
+    MainTable.Param("CODIGO_EMPRESA") = Q_Empresa["CODIGO_EMPRESA"].Value();
+    if (!CondicaoPalavra(MainTable, ColunasNotas))
+        return;
+    const bool porChave = ComboCampo.ItemIndex() == ChaveAcesso && !Trim(Word_Search.Text()).isEmpty();
+    MainTable.Param("ELIMINAR_FILTRO_DATA") = porChave ? 1 : 0;
+    const std::pair<const char*, TCheckBox*> situacoes[] = {
+        {"ABERTA", &CkbAbertas},     {"DIVERGENTE", &CkbDivergentes}, {"ADVERTENCIA", &CkbAdvertencia},
+        {"CANCELADA", &CkbCanceladas}, {"DENEGADA", &CkbDenegadas},   {"AG_ANALISE", &ChkAgAnalise},
+        {"ANALISADO", &ChkAnalisado}, {"FECHADA", &CkbFechadas},
+    };
+    for (auto [parametro, box] : situacoes)
+        MainTable.Param(parametro) = porChave ? "S" : SimOuNao(*box);
+    MainTable.Param("CHAVE") = 0;
+    MainTable.Param("DATA_INICIAL") = DataOuHoje(DataInicialEd);
+    MainTable.Param("DATA_FINAL") = DataOuHoje(DataFinalEd);
+    // The import screens narrow the list to the note they created; a search by the user lists by its criteria alone.
+    MainTable.Param("SEQUENCIAL_NOTA_ENTRADA") = Variant();
+    MainTable.Open();
+}
+
+void TF_Nota_Entrada_Novo::pgPrincipalChange()
+{
+    const bool notas = pgPrincipal.ActivePage() == &tsNotasEntrada;
+    for (TControl* botao : std::initializer_list<TControl*>{&B_Novo, &B_Altera, &B_Exclui, &B_Filtro, &BtneDoc})
+        botao->SetEnabled(notas);
+    if (notas) {
+        B_Novo.SetEnabled(!NO_Insert);
+        B_Exclui.SetEnabled(!NO_Delete);
+    }
+    B_LocalizaClick();
+}

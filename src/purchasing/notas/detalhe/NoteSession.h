@@ -1,0 +1,92 @@
+// What the incoming-invoice editor knows about the note it shows, apart from its widgets: the category's switches, the
+// import that created the note, the access key's state at the authority and the reclassification that a save owes.
+// The item editor, the import screens and the header's rules read it as the editor's state.
+#pragma once
+
+#include "platform/core/Variant.h"
+
+class TF_DetailGrid;
+class TQuery;
+
+/// The import flags are one per process: an import screen sets them while the editor may be hidden.
+/// NotaGeradaPorImportacao: the note was created from an XML (also called "importing the XML"). ImportacaoAutomatica:
+/// an import runs without a user (the Multi CT-e import and the unattended imports), so errors are raised, not asked.
+/// Both are declared with the list, which owns them: purchasing/notas/U_Nota_Entrada_Novo.h.
+struct NoteSession {
+    explicit NoteSession(TF_DetailGrid& editor) : editor(editor) {}
+
+    /// Puts the header in edit state, saves it with the editor's own save, and edits it again; a closed note ("F") is
+    /// left as it is. The tabs and dialogs that write detail rows of a new note save the header first through it.
+    void saveHeaderAndReedit();
+
+    // ---- The category's switches, read at every show and at the category's exit
+
+    qint64 obriga_ordem_compra = 0;
+    qint64 contrato_despesa = 0;
+    qint64 solicita_boletim_ocorrencia = 0;
+    qint64 exige_ordem_abastecimento = 0;
+    qint64 utiliza_registroc100 = 0;
+    qint64 vObrigatorioTituloPagar = 0;
+    qint64 vRealizaApontamentoRetornoNotaRemessa = 0;
+    bool valida_comissao = false, valida_comissao_compra = false, valida_fechamento_frete_compra = false;
+    bool valida_ordem_compra_animais = false;
+    /// The category checks that no delivered purchase order was issued after the note.
+    bool validar_emissao_compra = false;
+    qint64 vNFE_Produtor_Rural = 0;
+    qint64 vNF_Frete = 0;
+    qint64 quebraPeso = 0;
+    qint64 utilizaQuantidadeCaixa = 0;
+    qint64 v_credito_icms_ativo_permanente = 0;
+
+    // ---- The company's settings
+
+    qint64 GERAR_ITEM_ENTRADA = 0;
+    qint64 plano_contas_unificado = 0;
+    qint64 utiliza_workflow = 0;
+    QString V_Ressarcimento_Automatico = "N";
+
+    // ---- The import context
+
+    /// The key of the XML that created the note, for the authority's mark of a validated key.
+    QString ChaveImportada;
+    /// A close or a check found divergences; while set, every show opens the conference tab.
+    bool encontrouDivergencia = false;
+
+    // ---- The reclassification that the next save pushes
+
+    /// "N" none, "I" closing, "D" reopening.
+    QString Tipo_Operacao = "N";
+    /// "S" while a push is due, "N" after it was sent.
+    QString EnviaWebHooks = "N";
+
+    // ---- The access key at the authority
+
+    /// The last key checked.
+    QString v_ChaveAcessoNfe;
+    /// The key's situation as the check found it ("CANCELADA", "NÃO LOCALIZADA"); "N" when it raised nothing.
+    QString ErroChaveAcessoSefaz = "N";
+    /// A synchronisation was asked for since the show.
+    int sincronizacaoSefaz = 0;
+
+    // ---- Values at show, to tell what the user changed
+
+    /// 0 while the header is being inserted.
+    int auxT = 0;
+    Variant v_codigo_cliente_old, v_codigo_fornecedor_old;
+    QString vCGCFornecedorold;
+    double codigo_fornecedor_pesquisa_lupa = 0;
+    QString v_codigo_modelo_documento_old;
+    Variant v_sequencial_categoria_entrada_old;
+    Variant numero_antigo;
+    double new_despesas_acessorias = 0, old_despesas_acessorias = 0;
+    double new_total_produtos = 0, old_total_produtos = 0;
+    double new_descontos = 0, old_descontos = 0;
+    int v_larguracoluna = 193;
+    bool vSelecao = false;
+    bool V_Carrega_CPF_CNPJ = false;
+    bool nao_gravou_detalhe = false;
+    int tamanho_form = 0;
+
+private:
+    TF_DetailGrid& editor;
+};

@@ -1,0 +1,300 @@
+// The editor of one incoming invoice. It edits the current row of the list's Q_Nota_Entrada, so every save runs the
+// header's rules of the list. The form is a thin shell: its state is the NoteSession, its widgets are grouped in one view
+// per panel or tab, and each concern is a source file of its own. The show preparation, the screen state, the tab switch
+// and the header save each stay one ordered function, because later steps overwrite what earlier ones set.
+#pragma once
+
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/NoteSession.h"
+
+// ---- The views: the widgets of each panel and tab, under their names, without logic
+
+/// The header's left panel: company, dates, issuer, category, key, model, series and numbers.
+struct TCabecalhoView {
+    static constexpr ControlOptions Codigo{.chars = 8};
+    static constexpr ControlOptions Lupa{.hint = "Pesquisar (F3)"};
+
+    explicit TCabecalhoView(TForm* form) : form(form) {}
+    TForm* form;
+
+    TPanel Panel1{form};
+    TPanel pnTopoEsquerdo{form};
+    TDBEdit DBEdit5{form, "CODIGO_EMPRESA", Codigo};
+    TSpeedButton b_empresa{form, Icon::Search, Lupa};
+    TDBText DBText2{form, "RAZAO_SOCIAL_EMPRESA", {.stretch = true}};
+    TDBDateEdit DBDateEdit1{form, "DATA_ENTRADA"};
+    TLabel Label1{form, "Fornecedor"};
+    TDBEdit DBEdit1{form, "CODIGO_FORNECEDOR", Codigo};
+    TDBEdit DBEdtCNPJPessoa{form, "CGC_FORNECEDOR", {.chars = 16}};
+    TEdit edtCodTransparente{form, {.chars = 8, .hint = "Código", .tabStop = false}};
+    TEdit edtCNPJTransparente{form, {.chars = 16, .hint = "CNPJ", .tabStop = false}};
+    TSpeedButton b_fornecedor{form, Icon::Search, Lupa};
+    TDBText DBText1{form, "NOME_CLIENTE_FORNECEDOR", {.stretch = true}};
+    TDBEdit DBEdit28{form, "SEQUENCIAL_CATEGORIA_ENTRADA", Codigo};
+    TSpeedButton b_categoria{form, Icon::Search, Lupa};
+    TDBText txtCategoria{form, "NOME_CATEGORIA", {.stretch = true}};
+    TDBEdit DBEdit_ChaveAcessoNFe{form, "CHAVE_ACESSO_NFE", {.chars = 54}};
+    TPanel PnConsultaChaveAcesso{form, {.visible = false}};
+    TSpeedButton SBConsultaSEFAZ{form, Icon::Search, {.hint = "Consultar situação da Nota na SEFAZ."}};
+    TSpeedButton SBSinconizaSEFAZ{form, Icon::Refresh, {.hint = "Sincronizar com SEFAZ."}};
+    TLabel LblResultadoSefaz{form, "", {.bold = true, .fontColor = Color::Red}};
+    TImage SBResultadoSefazOk{form, Icon::Ok, {.visible = false}};
+    TImage SBResultadoSefazErro{form, Icon::Error, {.visible = false}};
+    /// The mark of a key that the import validated at the authority.
+    TImage imgChaveValidaSefaz{form, Icon::Approve, {.visible = false}};
+    TDBEdit DBEdit31{form, "CODIGO_INDICE", {.chars = 4}};
+    TSpeedButton b_moeda{form, Icon::Search, Lupa};
+    TDBText txtMoeda{form, "DESCRICAO_INDICE"};
+    TDBEdit cbUFDestino{form, "UF_DESTINO", {.chars = 3, .upperCase = true}};
+    TDBEdit DBEdit2{form, "ESPECIE", {.chars = 6, .upperCase = true}};
+    TDBEdit DBEdit3{form, "SERIE", {.chars = 4, .upperCase = true}};
+    TDBEdit DBEdtModeloDocumento{form, "CODIGO_MODELO_DOCUMENTO", {.chars = 3}};
+    TDBText txtModelo{form, "DESCRICAO_MODELO_DOCUMENTO"};
+    TDBDateEdit dbDataEmissao{form, "DATA_EMISSAO"};
+    TPanel panel_propriedade{form, {.visible = false}};
+    TDBEdit edtPropriedade{form, "ID_PROPRIEDADE_RURAL", Codigo};
+    TDBText txtPropriedade{form, "DESC_PROPRIEDADE_RURAL"};
+    TDBEdit DBEdit4{form, "NOTA_ENTRADA", {.chars = 10}};
+    TDBEdit DBEdit25{form, "DOCUMENTO", {.chars = 10}};
+    TLabel Label29{form, "a"};
+    TDBEdit DBEdit30{form, "NUMERO_COMPLEMENTO", {.chars = 10}};
+    TDBEdit dbNFOrigem{form, "NOTA_COMPLEMENTO", {.chars = 10}};
+    TDBEdit dbSerieOrigem{form, "SERIE_COMPLEMENTO", {.chars = 4}};
+    TSpeedButton b_NF_Origem{form, Icon::Search, Lupa};
+};
+
+/// The header's right panel: reception, expense contract, commissions, bulletins and orders, and the situation.
+struct TCabecalhoDireitoView {
+    explicit TCabecalhoDireitoView(TForm* form) : form(form) {}
+    TForm* form;
+
+    TPanel pnTopoDireito{form};
+    TPanel pnlRecepcao{form};
+    TDBEdit edtRecepcao{form, "ID_RECEPCAO_PRODUTO", {.chars = 8}};
+    TGroupBox grbContratoDespesas{form, "Contrato de Despesas", {.visible = false}};
+    TDBEdit edtContrato{form, "ID_CONTRATO", {.chars = 8}};
+    TSpeedButton b_contrato{form, Icon::Search};
+    TDBText txtContrato{form, "DESCRICAO_CONTRATO"};
+    TDBEdit edtParcela{form, "NUMERO_TITULO", {.chars = 12}};
+    TSpeedButton b_parcela{form, Icon::Search};
+    TDBText txtValorParcela{form, "VALOR_TITULO"};
+    TDBDateEdit edtVencimentoParcela{form, "VENCIMENTO_PARCELA"};
+    TPanel PnlContaCorrente{form, {.visible = false}};
+    TGroupBox gbComissaoVenda{form, "Fechamento Comissão Venda"};
+    TDBEdit edtContaCorrenteAgente{form, "ID_CONTA_CORRENTE_AGENTE", {.chars = 8}};
+    TPanel Pnl_FechamentoComissaEntidade{form, {.visible = false}};
+    TLabel lbFechamentoComissaoEntidade{form, "Fechamento Comissão Compra"};
+    TDBEdit edtContaCorrenteEntidade{form, "ID_CONTA_CORRENTE_ENTIDADE", {.chars = 8}};
+    TGroupBox gbCartaFrete{form, "Carta Frete", {.visible = false}};
+    TGroupBox GroupBox6{form, "Boletim Ocorrência", {.visible = false}};
+    TDBText txtBoletim{form, "DESC_BOLETIM"};
+    TDBRadioGroup cxDB_RegraFinanceira{form, "REGRA_FINANCEIRA_DEVOLUCAO", "", {{"Reembolso", "R"}, {"Compensação", "C"}}};
+    TSpeedButton b_add_bo{form, Icon::Add, {.hint = "Adicionar Boletim"}};
+    TSpeedButton b_exclui_bo{form, Icon::Remove, {.hint = "Excluir Boletim"}};
+    TGroupBox groupOrdemCompraAnimais{form, "Ordem Compra Animais", {.visible = false}};
+    TSpeedButton b_add_ordem_animais{form, Icon::Add};
+    TSpeedButton b_exclui_ordem_animais{form, Icon::Remove};
+    TGroupBox GroupBox1{form, "Ordem Compra"};
+    TSpeedButton b_add_ordem{form, Icon::Add, {.hint = "Adicionar Ordem de Compra"}};
+    TSpeedButton b_exclui_ordem{form, Icon::Remove, {.hint = "Excluir Ordem de Compra"}};
+    TPanel panel_Solicitante{form, {.visible = false}};
+    TDBEdit edtSolicitante{form, "CODIGO_FUNCIONARIO", {.chars = 8}};
+    TDBText txtSolicitante{form, "NOME"};
+    TGroupBox gbOrdemAbastecimento{form, "Ordem Abastecimento", {.visible = false}};
+    TGroupBox gbSituacao{form, "Situação"};
+    TDBText txtSituacao{form, "DESCRICAO_SITUACAO", {.bold = true}};
+    TDBText txtSenha{form, "SENHA", {.bold = true}};
+};
+
+/// The upper tabs: transport, accounting and energy.
+struct TTransporteView {
+    explicit TTransporteView(TForm* form) : form(form) {}
+    TForm* form;
+
+    TPanel pnlPageControl2{form};
+    TPageControl PageControl2{form};
+    TTabSheet tbsTransporte{form, "Transporte"};
+    TPanel pnlTransporte{form};
+    TPanel pnlModalidadeFrete{form};
+    TLabel lbModalidadeFrete{form, "Modalidade Frete"};
+    TDBComboBox cbModalidadeFrete{form,
+                                  "TIPO_FRETE",
+                                  {{"0 - Emitente", "C"},
+                                   {"1 - Destinatário", "F"},
+                                   {"2 - Terceiros", "2"},
+                                   {"3 - Próprio Remetente", "3"},
+                                   {"4 - Próprio Destinatário", "4"},
+                                   {"9 - Sem Frete", "9"}}};
+    TPanel pnlModalidadeTransporte{form};
+    TLabel lbModalidadeTransporte{form, "Modalidade Transporte"};
+    TDBEdit edtModalidadeTransporte{form, "CODIGO_MODALIDADE_TRANSPORTE", {.chars = 4}};
+    TSpeedButton b_modalidade_transporte{form, Icon::Search};
+    TDBText txtModalidadeTransporte{form, "DESCRICAO_MODALIDADE_TRANSP"};
+    TLabel lbTransportadora{form, "Transportadora"};
+    TDBEdit edtTransportadora{form, "SEQUENCIAL_TRANSPORTADORA", {.chars = 8}};
+    TSpeedButton b_transportadora{form, Icon::Search};
+    TDBText txtTransportadora{form, "RAZAO_SOCIAL", {.stretch = true}};
+    TLabel lbPlaca{form, "Placa"};
+    TDBEdit edtPlaca{form, "PLACA_VEICULO", {.chars = 8, .upperCase = true}};
+    TDBEdit edtUfPlaca{form, "UF_PLACA", {.chars = 3, .upperCase = true}};
+    TLabel lbOrigem{form, "Município Origem"};
+    TDBEdit edtOrigemFrete{form, "ORIGEM_FRETE", {.chars = 8}};
+    TSpeedButton b_origem{form, Icon::Search};
+    TDBText txtOrigem{form, "CID_ORIG_DESC"};
+    TLabel lbDestino{form, "Município Destino"};
+    TDBEdit edtDestinoFrete{form, "DESTINO_FRETE", {.chars = 8}};
+    TSpeedButton b_destino{form, Icon::Search};
+    TDBText txtDestino{form, "CID_DEST_DESC"};
+    TDBNumEdit edtQuantidadeVolumes{form, "QUANTIDADE_VOLUMES", {.chars = 8}};
+    TDBEdit edtEspecieVolumes{form, "ESPECIE_VOLUMES", {.chars = 12}};
+    TTabSheet tbsContabil{form, "Contábil", {.visible = false}};
+    TLabel lbContaContabil{form, "Empenho"};
+    TDBEdit edtEmpenho{form, "CODIGO_EMPENHO", {.chars = 8}};
+    TDBText txtEmpenho{form, "DESCRICAO_EMPENHO"};
+    TDBEdit edtObjetoCusto{form, "CODIGO_OBJETO_CUSTO", {.chars = 8}};
+    TDBText txtObjetoCusto{form, "DESCRICAO_OBJETO_CUSTO"};
+    TTabSheet tbsEnergia{form, "Energia", {.visible = false}};
+    TDBEdit edtGrupoTensao{form, "CODIGO_GRUPO_TENSAO", {.chars = 4}};
+    TDBText txtGrupoTensao{form, "DESC_GRUPO_TENSAO"};
+    TDBEdit edtTipoLigacao{form, "CODIGO_TIPO_LIGACAO", {.chars = 4}};
+    TDBText txtTipoLigacao{form, "DESC_TIPO_LIGACAO"};
+};
+
+/// The lower tabs. The grids of each tab belong to the Parts that fill them; here are their sheets and buttons.
+struct TAbasView {
+    TAbasView(TForm* form, TQuery& itens) : form(form), itens(itens) {}
+    TForm* form;
+    TQuery& itens;
+
+    TPageControl PageControl1{form};
+    TTabSheet TabSheetItens{form, "I&tens"};
+    TPanel pnlBotoesItens{form};
+    TSpeedButton b_add_item{form, Icon::Add, {.hint = "Adicionar Item"}};
+    TSpeedButton b_modifica_item{form, Icon::Edit, {.hint = "Modificar Item"}};
+    TSpeedButton b_exclui_item{form, Icon::Remove, {.hint = "Excluir Item"}};
+    TComboBox cbCampoItem{form, {"Código", "Descrição"}};
+    TEdit edtPesquisaItem{form, {.chars = 30, .upperCase = true}};
+    TDBGrid grdItens{form, itens};
+    TTabSheet TabSheetImpostos{form, "Imp&ostos"};
+    TGroupBox GrIcmsIpi{form, " ICMS/IPI/PIS/COFINS/ISS "};
+    TComboBox Edit1{form, {}, {.chars = 8, .editable = true}};
+    TLabel Label32{form, ""};
+    TSpeedButton b_adiciona_tributacao{form, Icon::Add};
+    TSpeedButton b_exclui_tributacao{form, Icon::Remove};
+    TTabSheet TabSheetFrete{form, "Rateio de Frete"};
+    TTabSheet TabSheetCusto{form, "Fin&anceiro"};
+    TGroupBox GrCusto{form, " Distribuição Financeira ", {.visible = false}};
+    TGroupBox GrTitulo{form, " Títulos a Pagar "};
+    TSpeedButton b_add_vencimento{form, Icon::Add, {.hint = "Adicionar Vencimento"}};
+    TSpeedButton b_modifica_vencimento{form, Icon::Edit, {.hint = "Modificar Vencimento"}};
+    TSpeedButton b_exclui_vencimento{form, Icon::Remove, {.hint = "Excluir Vencimento"}};
+    TTabSheet TabSheetEquipamento{form, "Histórico do Bem"};
+    TTabSheet TabInvoice{form, "Invoices"};
+    TTabSheet tsDocumentosRelacionados{form, "Documentos Relacionados"};
+    TDBComboBox dbcomboTipo{form,
+                            "TIPO_DOCUMENTOS_RELACIONADOS",
+                            {{"Nota Entrada", "NE"},
+                             {"Nota Saída", "NS"},
+                             {"Recebimento de Gado", "RG"},
+                             {"Nota Fiscal Produtor", "NP"},
+                             {"CT-e", "CT"}}};
+    TDBCheckBox checkRateioManual{form, "RATEIO_MANUAL", "Rateio Manual"};
+    TTabSheet tabAnexos{form, "Anexos"};
+    TTabSheet TabSheetConferencia{form, "Conferência"};
+    TPageControl pgcConferencia{form};
+    TTabSheet tbsDivergenciaNota{form, "Divergências Nota"};
+    TTabSheet tbsDivergenciaCompra{form, "Divergências Compra"};
+    TSpeedButton b_EnviarAnalise{form, "Enviar para Análise", Icon::Send};
+    TTabSheet tbsDivergenciaResolvida{form, "Divergências Resolvidas"};
+};
+
+/// The bottom panel: totals, weights and the observation memos.
+struct TTotaisView {
+    static constexpr ControlOptions Valor{.chars = 12, .format = "###,###,##0.00"};
+
+    explicit TTotaisView(TForm* form) : form(form) {}
+    TForm* form;
+
+    TPanel pnlTotais{form};
+    TDBCurrencyEdit DBEdit7{form, "TOTAL_PRODUTOS", Valor};
+    TDBCurrencyEdit DBEdit6{form, "FRETE", {.chars = 12, .enabled = false, .format = "###,###,##0.00"}};
+    TDBCurrencyEdit DBEdit27{form, "VALOR_IPI", Valor};
+    TDBCurrencyEdit DBEdit29{form, "VALOR_SERVICO", Valor};
+    TDBCurrencyEdit DBEdit8{form, "DESCONTOS", Valor};
+    TDBCurrencyEdit DBEdit9{form, "DESPESAS_ACESSORIAS", Valor};
+    TDBCurrencyEdit DBEdit26{form, "SUBSTITUICAO_ICMS", {.chars = 12, .enabled = false, .format = "###,###,##0.00"}};
+    TDBCurrencyEdit DBEdit10{form, "VALOR_TOTAL", Valor};
+    TPanel pnlPesos{form};
+    TDBNumEdit edtPesoLiquido{form, "PESO_LIQUIDO", {.chars = 10, .decimals = 3}};
+    TDBNumEdit edtPesoBruto{form, "PESO_BRUTO", {.chars = 10, .decimals = 3}};
+    TDBMemo memoObservacoes{form, "OBSERVACOES", {.lines = 2}};
+    TDBMemo memoInformacoesFisco{form, "INFORMACOES_ADICIONAIS_FISCO", {.lines = 2}};
+};
+
+class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
+public:
+    TF_Nota_Entrada_Detalhe_Novo();
+    ~TF_Nota_Entrada_Detalhe_Novo() override;
+
+    /// The show preparation, in its order.
+    void FormShow() override;
+    /// Editable (true) or view (false) state of the whole screen.
+    void ativaDesativaTela(bool status);
+    /// Locks the transport tab for the models of transport documents, from the category's modalities.
+    void AjustaTransportePorModelo();
+    /// Binds the issuer's edits to the customer (a return category) or to the supplier.
+    void HabilitaFornecedorOuCliente(bool cliente);
+    /// Brings the tab that becomes visible up to date.
+    void PageControl1Change();
+
+    TF_Nota_Entrada_Novo& Lista = *F_Nota_Entrada_Novo;
+    NoteSession Sessao{*this};
+
+    TQuery Q_Parametros{this};
+    TQuery Q_Item_Entrada{this};
+    TQuery Q_NumeroNFe{this};
+    TQuery Q_ModalidadeTransporte{this};
+    TQuery Q_ContaContabil{this};
+    TQuery qryOrdCompAnimais{this};
+    TQuery Q_VerificaNotasReferenciadas{this};
+    TTimer TimerSefaz{this, 6000};
+
+    TCabecalhoView Cabecalho{this};
+    TCabecalhoDireitoView Direito{this};
+    TTransporteView Transporte{this};
+    TAbasView Abas{this, Q_Item_Entrada};
+    TTotaisView Totais{this};
+
+    TSpeedButton b_conferir_nota{this, "&Fechar Nota", Icon::Approve, {.hint = "Fecha/Reabre a Nota"}};
+    TSpeedButton btnProtocolo{this, "Protocolo", Icon::Print, {.hint = "Imprime Protocolo de Pagamento"}};
+    TSpeedButton b_baixar{this, "&Baixar Divergências", Icon::Ok};
+    TSpeedButton b_reabrir{this, "Reabrir Divergências", Icon::Undo, {.visible = false}};
+    TMenuItem FecharNota1{this, "Fechar Nota"};
+    TMenuItem BaixarDivergncias1{this, "Baixar Divergências"};
+    TMenuItem ReabrirDivergncias1{this, "Reabrir Divergências"};
+    TMenuItem Protocolo1{this, "Protocolo"};
+
+private:
+    void Arrange();
+    /// The header's situation code; "" while there is no header.
+    QString Situacao() const;
+    void LeFlagsCategoria();
+    void BloqueiaTransporte(bool bloqueia);
+
+    // Cross-calls of the editor's other half, filled by the Parts that own them.
+    void ConfiguraAbaEnergia();
+    void AlternaCamposTransparentes();
+    void verificaWorkflow();
+    void habilitaDesabilitaCampos();
+    void exibePageControlInferior();
+    void ExibeConsultaChaveAcesso();
+    void AtualizaBotaoHistoricoOC();
+    void ConfiguraPropriedadeRural();
+    void HabilitaEdicaoNota(bool habilita);
+    bool PossuiBoletimPedidoCartao(const Variant& nota);
+    QString BuscaRessarcimentoAutomatico();
+    void DBEdit28Exit();
+    void EnviaReclassificacaoWebhook(bool excluido);
+};
+
+inline FormVar<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;

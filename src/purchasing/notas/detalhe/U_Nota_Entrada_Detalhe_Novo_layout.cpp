@@ -1,0 +1,117 @@
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "platform/ui/Layout.h"
+
+void TF_Nota_Entrada_Detalhe_Novo::Arrange()
+{
+    SetSize(160, 44);
+    AddButtons({b_conferir_nota, btnProtocolo});
+    PopupMenu1.Add({&FecharNota1, &BaixarDivergncias1, &ReabrirDivergncias1, &Protocolo1});
+
+    auto& c = Cabecalho;
+    auto& d = Direito;
+    auto& t = Transporte;
+    auto& a = Abas;
+    auto& o = Totais;
+
+    const Layout esquerdo = Panel{
+        c.pnTopoEsquerdo,
+        Form{
+            {"Empresa", Row{c.DBEdit5, c.b_empresa, c.DBText2}},
+            {"Data Entrada", Row{c.DBDateEdit1, "Emissão", c.dbDataEmissao, Stretch}},
+            {c.Label1, Row{c.DBEdit1, c.DBEdtCNPJPessoa, c.b_fornecedor, c.DBText1}},
+            {"Categoria", Row{c.DBEdit28, c.b_categoria, c.txtCategoria}},
+            {"Chave de Acesso", Row{c.DBEdit_ChaveAcessoNFe, c.imgChaveValidaSefaz,
+                                    Panel{c.PnConsultaChaveAcesso,
+                                          Row{c.SBConsultaSEFAZ, c.SBSinconizaSEFAZ, c.SBResultadoSefazOk,
+                                              c.SBResultadoSefazErro, c.LblResultadoSefaz}},
+                                    Stretch}},
+            {"Moeda", Row{c.DBEdit31, c.b_moeda, c.txtMoeda, "UF Destino", c.cbUFDestino, Stretch}},
+            {"Espécie", Row{c.DBEdit2, "Série", c.DBEdit3, "Modelo", c.DBEdtModeloDocumento, c.txtModelo, Stretch}},
+            {"Documento", Row{c.DBEdit4, c.DBEdit25, c.Label29, c.DBEdit30, "NF Origem", c.dbNFOrigem,
+                              c.dbSerieOrigem, c.b_NF_Origem, Stretch}},
+        },
+        Panel{c.panel_propriedade, Row{"Propriedade Rural", c.edtPropriedade, c.txtPropriedade, Stretch}},
+    };
+    const Layout direito = Panel{
+        d.pnTopoDireito,
+        Panel{d.pnlRecepcao, Row{"Recepção", d.edtRecepcao, Stretch}},
+        Group{d.grbContratoDespesas,
+              Form{{"Contrato", Row{d.edtContrato, d.b_contrato, d.txtContrato}},
+                   {"Parcela", Row{d.edtParcela, d.b_parcela, d.txtValorParcela, d.edtVencimentoParcela}}}},
+        Panel{d.PnlContaCorrente, Group{d.gbComissaoVenda, d.edtContaCorrenteAgente}},
+        Panel{d.Pnl_FechamentoComissaEntidade, Row{d.lbFechamentoComissaoEntidade, d.edtContaCorrenteEntidade}},
+        Group{d.gbCartaFrete, Stretch},
+        Group{d.GroupBox6, Row{d.txtBoletim, d.b_add_bo, d.b_exclui_bo}, d.cxDB_RegraFinanceira},
+        Group{d.groupOrdemCompraAnimais, Row{d.b_add_ordem_animais, d.b_exclui_ordem_animais, Stretch}},
+        Group{d.GroupBox1, Row{d.b_add_ordem, d.b_exclui_ordem, Stretch},
+              Panel{d.panel_Solicitante, Row{"Solicitante", d.edtSolicitante, d.txtSolicitante}}},
+        Group{d.gbOrdemAbastecimento, Stretch},
+        Group{d.gbSituacao, Row{d.txtSituacao, "Senha", d.txtSenha}},
+    };
+    const Layout transporte = Panel{
+        t.pnlPageControl2,
+        Tabs{t.PageControl2,
+             Page{t.tbsTransporte,
+                  Panel{t.pnlTransporte,
+                        Row{Panel{t.pnlModalidadeFrete, Row{t.lbModalidadeFrete, t.cbModalidadeFrete}},
+                            Panel{t.pnlModalidadeTransporte,
+                                  Row{t.lbModalidadeTransporte, t.edtModalidadeTransporte, t.b_modalidade_transporte,
+                                      t.txtModalidadeTransporte}},
+                            t.lbTransportadora, t.edtTransportadora, t.b_transportadora, t.txtTransportadora},
+                        Row{"Volumes", t.edtQuantidadeVolumes, t.edtEspecieVolumes, t.lbPlaca, t.edtPlaca,
+                            t.edtUfPlaca, t.lbOrigem, t.edtOrigemFrete, t.b_origem, t.txtOrigem, t.lbDestino,
+                            t.edtDestinoFrete, t.b_destino, t.txtDestino, Stretch}}},
+             Page{t.tbsContabil, Row{t.lbContaContabil, t.edtEmpenho, t.txtEmpenho, "Objeto de Custo",
+                                     t.edtObjetoCusto, t.txtObjetoCusto, Stretch}},
+             Page{t.tbsEnergia, Row{"Grupo Tensão", t.edtGrupoTensao, t.txtGrupoTensao, "Tipo Ligação",
+                                    t.edtTipoLigacao, t.txtTipoLigacao, Stretch}}},
+    };
+    const Layout abas = Tabs{
+        a.PageControl1,
+        Page{a.TabSheetItens,
+             Panel{a.pnlBotoesItens,
+                   Row{a.b_add_item, a.b_modifica_item, a.b_exclui_item, "Pesquisa", a.cbCampoItem, a.edtPesquisaItem,
+                       Stretch}},
+             a.grdItens},
+        Page{a.TabSheetImpostos,
+             Group{a.GrIcmsIpi, Row{"CFOP", a.Edit1, a.Label32, Stretch, a.b_adiciona_tributacao, a.b_exclui_tributacao}},
+             Stretch},
+        Page{a.TabSheetFrete, Stretch},
+        Page{a.TabSheetCusto, Group{a.GrCusto, Stretch},
+             Group{a.GrTitulo, Row{a.b_add_vencimento, a.b_modifica_vencimento, a.b_exclui_vencimento, Stretch}}},
+        Page{a.TabSheetEquipamento, Stretch},
+        Page{a.TabInvoice, Stretch},
+        Page{a.tsDocumentosRelacionados, Row{"Tipo", a.dbcomboTipo, a.checkRateioManual, Stretch}, Stretch},
+        Page{a.tabAnexos, Stretch},
+        Page{a.TabSheetConferencia,
+             Tabs{a.pgcConferencia, Page{a.tbsDivergenciaNota, Stretch},
+                  Page{a.tbsDivergenciaCompra, Row{a.b_EnviarAnalise, Stretch}, Stretch},
+                  Page{a.tbsDivergenciaResolvida, Stretch}}},
+    };
+    const Layout totais = Row{
+        Panel{o.pnlTotais,
+              Form{{"Valor Produtos", o.DBEdit7, "Frete", o.DBEdit6, "IPI", o.DBEdit27, "Serviços", o.DBEdit29},
+                   {"Descontos", o.DBEdit8, "Desp. Acessórias", o.DBEdit9, "ICMS ST", o.DBEdit26, "Valor Total",
+                    o.DBEdit10}}},
+        Panel{o.pnlPesos, Form{{"Peso Líquido", o.edtPesoLiquido, "Peso Bruto", o.edtPesoBruto},
+                               {"Observações", o.memoObservacoes},
+                               {"Informações Adicionais do Fisco", o.memoInformacoesFisco}}},
+    };
+
+    SetBody(Column{
+        Panel{c.Panel1, Row{Grow{esquerdo, 3}, Grow{direito, 2}}},
+        transporte,
+        Grow{abas},
+        totais,
+        Row{b_baixar, b_reabrir, Stretch},
+    });
+
+    a.grdItens.SetColumns({
+        {"ID_ITEM_ENTRADA", "Item"},
+        {"CODIGO_MATERIAL", "Material"},
+        {"DESCRICAO_MATERIAL", "Descrição", Col::Width{40}},
+        {"CODIGO_NATUREZA_OPERACAO", "CFOP"},
+        {"QUANTIDADE", "Quantidade", ",0.000", Col::Sum},
+    });
+}

@@ -1,0 +1,114 @@
+// The editor's services that the show preparation, the screen state and the saves call: the upper tabs, the lock of a
+// note awaiting analysis, the lower tab switch and the reclassification push of a save.
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "logistics/integracao/Reclassificacao.h"
+
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.sql.h"
+
+using sql = U_Nota_Entrada_Detalhe_Novo_sql;
+
+void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia()
+{
+    // Electricity, telecommunication and gas bills carry the connection type and the voltage group.
+    const bool energia = IsOneOf(MainTable["CODIGO_MODELO_DOCUMENTO"].AsString(), {"06", "28", "29", "66"});
+    Transporte.tbsEnergia.SetTabVisible(energia);
+    if (energia || !MainTable->Editing())
+        return;
+    for (const char* campo : {"CODIGO_TIPO_LIGACAO", "CODIGO_GRUPO_TENSAO"})
+        if (!MainTable[campo].IsNull() && MainTable[campo].AsInteger() != 0)
+            MainTable[campo] = 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior()
+{
+    Transporte.pnlPageControl2.SetVisible(Transporte.tbsTransporte.TabVisible() ||
+                                          Transporte.tbsContabil.TabVisible() || Transporte.tbsEnergia.TabVisible());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaEdicaoNota(bool habilita)
+{
+    Cabecalho.pnTopoEsquerdo.SetEnabled(habilita);
+    for (TControl* botao : std::initializer_list<TControl*>{&B_Grava, &b_conferir_nota, &btnProtocolo})
+        botao->SetEnabled(habilita);
+    // Items and divergences stay usable: the analysis works on them.
+    for (TTabSheet* aba : Abas.PageControl1.Pages())
+        if (aba != &Abas.TabSheetConferencia && aba != &Abas.TabSheetItens)
+            aba->SetEnabled(habilita);
+    for (TTabSheet* aba : Abas.pgcConferencia.Pages())
+        if (aba != &Abas.tbsDivergenciaCompra)
+            aba->SetEnabled(habilita);
+    for (TControl* grupo : std::initializer_list<TControl*>{
+             &Direito.grbContratoDespesas, &Direito.gbCartaFrete, &Direito.GroupBox6, &Direito.groupOrdemCompraAnimais,
+             &Direito.GroupBox1, &Direito.gbOrdemAbastecimento, &Abas.GrIcmsIpi, &Abas.GrCusto, &Abas.GrTitulo})
+        grupo->SetEnabled(habilita);
+    Abas.b_EnviarAnalise.SetEnabled(true);
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::PossuiBoletimPedidoCartao(const Variant& nota)
+{
+    return Existe(sql::PossuiBoletimPedidoCartao, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+}
+
+QString TF_Nota_Entrada_Detalhe_Novo::BuscaRessarcimentoAutomatico()
+{
+    return SelectValue(sql::RessarcimentoAutomatico, {{"CODIGO_EMPRESA", MainTable["CODIGO_EMPRESA"]}}).AsString();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook(bool excluido)
+{
+    if (excluido || !ExisteIntegracaoApi("BrantovaWebhooks", "Reclassificacao"))
+        return;
+    if (!IsOneOf(Sessao.Tipo_Operacao, {"I", "D"}) || Sessao.EnviaWebHooks != "S")
+        return;
+    const Variant nota = MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value();
+    if (!Existe(sql::PossuiItemComposto, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}))
+        return;
+    QString resultado;
+    try {
+        resultado = TReclassificacao().Post_Reclassificacao(nota.AsString(), Sessao.Tipo_Operacao, "NF", "N");
+    } catch (const Exception& erro) {
+        throw Exception("Erro ao comunicar com o WebHooks " + erro.Message());
+    }
+    if (resultado != "OK")
+        throw Exception("Erro ao comunicar com o WebHooks " + resultado);
+    Sessao.EnviaWebHooks = "N";
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
+{
+    TQuery& nota = *MainTable;
+    const Variant chave = nota["SEQUENCIAL_NOTA_ENTRADA"].Value();
+    Q_VerificaNotasReferenciadas.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+    if (Abas.TabSheetItens.IsCurrent()) {
+        Q_Item_Entrada.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+        Abas.cbCampoItem.SetItemIndex(0);
+        Abas.edtPesquisaItem.SetText("");
+        if (Abas.TabSheetItens.Enabled() && Abas.edtPesquisaItem.CanFocus())
+            Abas.edtPesquisaItem.SetFocus();
+    }
+    habilitaDesabilitaCampos();
+    // Until titles exist, the entry date may still change.
+    if (Sessao.auxT == 0)
+        Cabecalho.DBDateEdit1.SetEnabled(true);
+    ativaDesativaTela(!IsOneOf(nota["SITUACAO"].AsString(), {"F", "C", "R", "O"}));
+    verificaWorkflow();
+}
+
+// ---- Filled by the Parts that own them: the hint edits over the issuer's code, the approval workflow, the lock of
+// the identifying fields once items exist, the authority's key check, the purchase-order history and the rural
+// property of the issuer. The show preparation and the screen state call them in their places.
+
+void TF_Nota_Entrada_Detalhe_Novo::AlternaCamposTransparentes() {}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
+
+void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos() {}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso() {}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
+
+void TF_Nota_Entrada_Detalhe_Novo::ConfiguraPropriedadeRural() {}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit() {}

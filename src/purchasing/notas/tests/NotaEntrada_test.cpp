@@ -1,0 +1,295 @@
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "testing/GridTexts.h"
+#include "testing/Paths.h"
+#include "testing/Screen.h"
+
+#include <QProcess>
+
+namespace {
+
+using Values = std::vector<Variant>;
+
+struct NotasEntrada : ScreenTest {
+    TF_Nota_Entrada_Novo& Lista()
+    {
+        if (!F_Nota_Entrada_Novo)
+            Open(F_Nota_Entrada_Novo);
+        return *F_Nota_Entrada_Novo;
+    }
+    Values Listadas() { return ValoresDe(Lista().MainTable, "SEQUENCIAL_NOTA_ENTRADA"); }
+    void Localiza() { user.Click(Lista().btnLocaliza); }
+    static Variant Gravado(int nota, const QString& coluna)
+    {
+        return BuscaCampo("TALVO_MAT.NOTA_ENTRADA", coluna, "SEQUENCIAL_NOTA_ENTRADA", nota);
+    }
+    /// Opens the editor on a listed note as "Altera" does, and leaves it open.
+    TF_Nota_Entrada_Detalhe_Novo& Altera(int nota)
+    {
+        user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", nota});
+        Lista().B_AlteraClick();
+        return *F_Nota_Entrada_Detalhe_Novo;
+    }
+    void TearDown() override
+    {
+        NotaGeradaPorImportacao = false;
+        ScreenTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(NotasEntrada, FirstShowListsTheOpenNotesOfTheLastSixtyDaysColouredByTheirSituation)
+{
+    // Open, divergent, with warnings, awaiting analysis and analysed; the closed, denied and cancelled ones and the
+    // open note entered 90 days ago are not listed. Note 107 is listed as "FECHADA", its warnings written off.
+    EXPECT_EQ(Listadas(), (Values{111, 101, 102, 103, 104, 105, 107}));
+    EXPECT_EQ(Lista().CkbDivergentes.Caption(), "* Divergentes");
+    EXPECT_EQ(Lista().CkbDivergentes.FontColor(), Color::Red);
+    EXPECT_EQ(CellOf(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 102}, "NOTA_ENTRADA").color, Color::Red);
+    EXPECT_EQ(CellOf(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 101}, "NOTA_ENTRADA").color, Color::Blue);
+    Lista().MainTable.Locate({{"SEQUENCIAL_NOTA_ENTRADA", 107}});
+    EXPECT_EQ(Lista().MainTable["DESCRICAO_SITUACAO"].AsString(), "FECHADA");
+    EXPECT_EQ(Lista().MainTable["NOME_CLIENTE_FORNECEDOR"].AsString(), "Embalagens Guapuruvu Ltda");
+    Lista().MainTable.Locate({{"SEQUENCIAL_NOTA_ENTRADA", 111}});
+    // A customer's return shows the customer as its issuer.
+    EXPECT_EQ(Lista().MainTable["CODIGO_CLIENTE_FORNECEDOR"].AsInteger(), 104);
+    user.Screenshot(Lista());
+}
+
+TEST_F(NotasEntrada, SituationBoxesNarrowAndWidenTheList)
+{
+    Lista();
+    user.Check(Lista().CkbFechadas);
+    user.Check(Lista().CkbAdvertencia, false);
+    user.Check(Lista().CkbCanceladas);
+    Localiza();
+    // A closed note and the note whose warnings were written off count as closed; the cancelled one is a year old.
+    EXPECT_EQ(Listadas(), (Values{111, 101, 102, 104, 105, 107, 106}));
+}
+
+TEST_F(NotasEntrada, AKeyTypedWithItsMaskFindsTheNoteAtAnyDateAndInAnySituation)
+{
+    Lista();
+    user.Pick(Lista().ComboCampo, "Chave de Acesso");
+    user.Type(Lista().Word_Search, "50-2412-57.913.026/0001-48-55-001-000001205-127182818-3");
+    EXPECT_FALSE(Lista().CkbAbertas.Enabled());
+    EXPECT_FALSE(Lista().DataInicialEd.Enabled());
+    Localiza();
+    EXPECT_EQ(Listadas(), (Values{109}));
+
+    user.Type(Lista().Word_Search, "");
+    EXPECT_TRUE(Lista().CkbAbertas.Enabled());
+    EXPECT_TRUE(Lista().DataInicialEd.Enabled());
+}
+
+TEST_F(NotasEntrada, TheWordSearchBindsItsValueAndChecksNumbers)
+{
+    Lista();
+    user.Pick(Lista().ComboCampo, "Nome Emitente");
+    EXPECT_EQ(Lista().ComboOperador.Text(), "Contendo");
+    user.Type(Lista().Word_Search, "GUAPURUVU' OR '1' = '1");
+    Localiza();
+    EXPECT_TRUE(Lista().MainTable.IsEmpty());
+    user.Type(Lista().Word_Search, "guapuruvu");
+    Localiza();
+    EXPECT_EQ(Listadas(), (Values{103, 105, 107}));
+
+    user.Pick(Lista().ComboCampo, "Documento");
+    EXPECT_EQ(Lista().ComboOperador.Text(), "=");
+    user.Type(Lista().Word_Search, "18O2");
+    user.Expect("Conteúdo digitado é inválido para pesquisar o campo \"Documento\".");
+    Localiza();
+    EXPECT_TRUE(Lista().Word_Search.Focused());
+    user.Type(Lista().Word_Search, "1802");
+    Localiza();
+    EXPECT_EQ(Listadas(), (Values{102}));
+
+    user.Pick(Lista().ComboCampo, "CPF/CNPJ Emitente");
+    user.Type(Lista().Word_Search, "44.068.371/0001-80");
+    Localiza();
+    EXPECT_EQ(Listadas(), (Values{103, 105, 107}));
+}
+
+TEST_F(NotasEntrada, AllCompaniesServeTheNotesTabButNotTheAuthoritysDocuments)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_NOTA_ENTRADA = 105");
+    Lista();
+    user.Pick(Lista().Combo_Empresa, "<Todas>");
+    EXPECT_EQ(Listadas(), (Values{111, 101, 102, 103, 104, 105, 107}));
+
+    user.Expect("Empresa não foi selecionada.");
+    Lista().pgPrincipal.SetActivePage(Lista().tsImportacaoXML);
+    Localiza();
+    EXPECT_EQ(Lista().Combo_Empresa.KeyValue(), 1);
+}
+
+TEST_F(NotasEntrada, ASearchNoLongerKeepsTheNoteThatAnImportShowed)
+{
+    // An import narrows the list to the note it created.
+    Lista().MainTable.Close();
+    Lista().MainTable.Param("SEQUENCIAL_NOTA_ENTRADA") = 101;
+    Lista().MainTable.Open();
+    EXPECT_EQ(Listadas(), (Values{101}));
+    Localiza();
+    EXPECT_EQ(Listadas().size(), 7u);
+}
+
+TEST_F(NotasEntrada, AListThatOpensEmptyStillReadsTheCompanysReceptionFlow)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET FLUXO_ENTRADA = 'EN' WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET DATA_ENTRADA = DATA_ENTRADA - 100");
+    EXPECT_TRUE(Lista().MainTable.IsEmpty());
+    EXPECT_EQ(Lista().vFluxoEntrada, "EN");
+}
+
+TEST_F(NotasEntrada, TheExportReadsBackWithTheGridsRows)
+{
+    Lista();
+    const QString arquivo = TestPath("notas.xlsx");
+    user.ExpectFile(arquivo);
+    user.Expect("Exportação do grid concluída.");
+    user.Click(Lista().btn_ExportaExcelNotaEntrada);
+
+    QProcess leitor;
+    leitor.start("xlsx2csv", {"-d;", arquivo});
+    ASSERT_TRUE(leitor.waitForFinished(120'000));
+    const QStringList linhas = QString::fromUtf8(leitor.readAllStandardOutput()).trimmed().split('\n');
+    EXPECT_EQ(linhas.size(), 1 + 7);
+    EXPECT_CONTAINS(linhas.join('\n'), "1805");
+
+    // With nothing listed, nothing is asked.
+    user.Type(Lista().Word_Search, "999999");
+    Localiza();
+    user.Click(Lista().btn_ExportaExcelNotaEntrada);
+}
+
+TEST_F(NotasEntrada, TheElectronicDocumentConsoleNeedsTheNotesNfe)
+{
+    Lista();
+    user.Expect("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!");
+    user.Click(Lista().BtneDoc);
+}
+
+TEST_F(NotasEntrada, ANewNoteIsWrittenWithItsTicketItsSituationAndItsCarrier)
+{
+    Lista();
+    const qint64 senha = SelectValue("SELECT TALVO_MAT.SQ_SENHA_NOTA.NEXTVAL FROM DUAL").AsInteger() + 1;
+    qint64 chave = 0;
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TQuery& nota = *editor.MainTable;
+        chave = nota["SEQUENCIAL_NOTA_ENTRADA"].AsInteger();
+        EXPECT_EQ(nota["CODIGO_EMPRESA"].AsInteger(), 1);
+        EXPECT_TRUE(editor.Cabecalho.DBEdit28.Enabled());
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "1");
+        user.TypeAndLeave(editor.Cabecalho.DBEdit1, "402");
+        nota["CODIGO_MODELO_DOCUMENTO"] = "01";
+        nota["ID_MODELO_DOCUMENTO_EFD"] = 1;
+        user.TypeAndLeave(editor.Cabecalho.DBEdit4, "3390");
+        user.TypeAndLeave(editor.Cabecalho.DBEdit3, "1");
+        user.TypeAndLeave(editor.Cabecalho.DBEdit2, "NF");
+        user.TypeAndLeave(editor.Transporte.edtTransportadora, "301");
+        user.Screenshot(editor);
+        user.Click(editor.B_Grava);
+    });
+    user.Click(Lista().B_Novo);
+
+    EXPECT_EQ(Gravado(chave, "SENHA"), senha);
+    EXPECT_EQ(Gravado(chave, "SITUACAO"), "A");
+    EXPECT_EQ(Gravado(chave, "SEQUENCIAL_TRANSPORTADORA"), 301);
+    EXPECT_EQ(Gravado(chave, "NOTA_ENTRADA"), 3390);
+    auto& editor = *F_Nota_Entrada_Detalhe_Novo;
+    EXPECT_FALSE(editor.Cabecalho.DBEdit28.Enabled());
+    EXPECT_FALSE(editor.Cabecalho.DBEdit5.Enabled());
+}
+
+TEST_F(NotasEntrada, ANoteTypedAfterAnImportNeedsItsSupplier)
+{
+    Lista();
+    NotaGeradaPorImportacao = true;
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "1");
+        user.Expect("Informe o Fornecedor para prosseguir com o cadastro da Nota de Entrada");
+        user.Click(editor.B_Grava);
+        EXPECT_TRUE(editor.MainTable->Editing());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(Lista().B_Novo);
+    EXPECT_FALSE(NotaGeradaPorImportacao);
+}
+
+TEST_F(NotasEntrada, TheKeyIsClearedOnlyWhereTheModelHasNone)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = '50251257913026000148550010000017991314159260' "
+        "WHERE SEQUENCIAL_NOTA_ENTRADA = 102");
+    Lista();
+    // Note 102 is an NF-e whose key edit is locked, as a workflow under way locks it: the key stays.
+    auto& editor = Altera(102);
+    editor.Cabecalho.DBEdit_ChaveAcessoNFe.SetEnabled(false);
+    user.TypeAndLeave(editor.Totais.DBEdit9, "15");
+    editor.Grava();
+    EXPECT_EQ(Gravado(102, "CHAVE_ACESSO_NFE"), "50251257913026000148550010000017991314159260");
+    EXPECT_EQ(Gravado(102, "DESPESAS_ACESSORIAS"), 15);
+
+    // Typed as a printed note of model 01, it has no key.
+    editor.MainTable->Edit();
+    editor.MainTable["ID_MODELO_DOCUMENTO_EFD"] = 1;
+    editor.Grava();
+    EXPECT_TRUE(Gravado(102, "CHAVE_ACESSO_NFE").IsNull());
+    user.Close(editor);
+}
+
+TEST_F(NotasEntrada, AnElectronicKeyMustAgreeWithTheNote)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET DATA_EMISSAO = TO_DATE('10/12/2025', 'DD/MM/YYYY') "
+        "WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    Lista();
+    auto& editor = Altera(101);
+    user.TypeAndLeave(editor.Cabecalho.DBEdit4, "1802");
+    user.Expect("   Número inválido");
+    editor.B_Grava.Click();
+    EXPECT_EQ(Gravado(101, "NOTA_ENTRADA"), 1801);
+    EXPECT_TRUE(editor.MainTable->Editing());
+
+    user.TypeAndLeave(editor.Cabecalho.DBEdit4, "1801");
+    editor.Grava();
+    EXPECT_EQ(Gravado(101, "CHAVE_ACESSO_NFE"), "50251257913026000148550010000018011314159267");
+    user.Close(editor);
+}
+
+TEST_F(NotasEntrada, ANoteWithPurchaseOrdersIsNotDeleted)
+{
+    Sql("INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA) VALUES (1, 103)");
+    Lista();
+    user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 103});
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.Expect("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA.");
+    user.Click(Lista().B_Exclui);
+    EXPECT_EQ(Gravado(103, "NOTA_ENTRADA"), 1803);
+
+    user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 105});
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.Click(Lista().B_Exclui);
+    EXPECT_TRUE(Gravado(105, "NOTA_ENTRADA").IsNull());
+}
+
+TEST_F(NotasEntrada, TheWalkToAComplementsOriginEndsAtTheFirstNoteOrAtANoteMetTwice)
+{
+    // 1802 complements 1801, which complements 1790.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_COMPLEMENTO = 1801, SERIE_COMPLEMENTO = '1' WHERE NOTA_ENTRADA = 1802");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_COMPLEMENTO = 1790, SERIE_COMPLEMENTO = '1' WHERE NOTA_ENTRADA = 1801");
+    const TRetornoNFOrigem nota{.codigo_empresa = 1, .sequencial_nota_entrada = 102, .cod_cli_for = 401, .Nota_Entrada = 1802, .Serie = "1",
+                                .Nota_Complemento = 1801, .Serie_Complemento = "1"};
+    EXPECT_EQ(Lista().BuscaNFOrigem(nota).Nota_Entrada, 1790);
+
+    // 1790 complementing 1802 closes a ring, which ends at the last note not met before.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_COMPLEMENTO = 1802, SERIE_COMPLEMENTO = '1' WHERE NOTA_ENTRADA = 1790");
+    const TRetornoNFOrigem origem = Lista().BuscaNFOrigem(nota);
+    EXPECT_EQ(origem.Nota_Entrada, 1790);
+
+    // Nothing found: the note itself.
+    EXPECT_EQ(Lista().BuscaNFOrigem({.codigo_empresa = 1, .cod_cli_for = 402, .Nota_Complemento = 1801}).cod_cli_for,
+              402);
+}

@@ -1,0 +1,7 @@
+#include "testing/Sweep.h"
+
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+
+SWEEP(TF_Nota_Entrada_Novo, Open(F_Nota_Entrada_Novo))
+SWEEP(TF_Nota_Entrada_Detalhe_Novo, OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable))
