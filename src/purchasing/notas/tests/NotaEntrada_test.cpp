@@ -24,12 +24,12 @@ struct NotasEntrada : ScreenTest {
     {
         return BuscaCampo("TALVO_MAT.NOTA_ENTRADA", coluna, "SEQUENCIAL_NOTA_ENTRADA", nota);
     }
-    /// Opens the editor on a listed note as "Altera" does, and leaves it open.
-    TF_Nota_Entrada_Detalhe_Novo& Altera(int nota)
+    /// Opens the editor on a listed note with "Altera", and runs the script in it.
+    void Altera(int nota, std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> script)
     {
         user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", nota});
-        Lista().B_AlteraClick();
-        return *F_Nota_Entrada_Detalhe_Novo;
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(std::move(script));
+        user.Click(Lista().B_Altera);
     }
     void TearDown() override
     {
@@ -225,20 +225,21 @@ TEST_F(NotasEntrada, TheKeyIsClearedOnlyWhereTheModelHasNone)
     Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = '50251257913026000148550010000017991314159260' "
         "WHERE SEQUENCIAL_NOTA_ENTRADA = 102");
     Lista();
-    // Note 102 is an NF-e whose key edit is locked, as a workflow under way locks it: the key stays.
-    auto& editor = Altera(102);
-    editor.Cabecalho.DBEdit_ChaveAcessoNFe.SetEnabled(false);
-    user.TypeAndLeave(editor.Totais.DBEdit9, "15");
-    editor.Grava();
-    EXPECT_EQ(Gravado(102, "CHAVE_ACESSO_NFE"), "50251257913026000148550010000017991314159260");
-    EXPECT_EQ(Gravado(102, "DESPESAS_ACESSORIAS"), 15);
+    Altera(102, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        // Note 102 is an NF-e whose key edit is locked, as a workflow under way locks it: the key stays.
+        editor.Cabecalho.DBEdit_ChaveAcessoNFe.SetEnabled(false);
+        user.TypeAndLeave(editor.Totais.DBEdit9, "15");
+        editor.Grava();
+        EXPECT_EQ(Gravado(102, "CHAVE_ACESSO_NFE"), "50251257913026000148550010000017991314159260");
+        EXPECT_EQ(Gravado(102, "DESPESAS_ACESSORIAS"), 15);
 
-    // Typed as a printed note of model 01, it has no key.
-    editor.MainTable->Edit();
-    editor.MainTable["ID_MODELO_DOCUMENTO_EFD"] = 1;
-    editor.Grava();
-    EXPECT_TRUE(Gravado(102, "CHAVE_ACESSO_NFE").IsNull());
-    user.Close(editor);
+        // Typed as a printed note of model 01, it has no key.
+        editor.MainTable->Edit();
+        editor.MainTable["ID_MODELO_DOCUMENTO_EFD"] = 1;
+        editor.Grava();
+        EXPECT_TRUE(Gravado(102, "CHAVE_ACESSO_NFE").IsNull());
+        user.Close(editor);
+    });
 }
 
 TEST_F(NotasEntrada, AnElectronicKeyMustAgreeWithTheNote)
@@ -246,17 +247,17 @@ TEST_F(NotasEntrada, AnElectronicKeyMustAgreeWithTheNote)
     Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET DATA_EMISSAO = TO_DATE('10/12/2025', 'DD/MM/YYYY') "
         "WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
     Lista();
-    auto& editor = Altera(101);
-    user.TypeAndLeave(editor.Cabecalho.DBEdit4, "1802");
-    user.Expect("   Número inválido");
-    editor.B_Grava.Click();
-    EXPECT_EQ(Gravado(101, "NOTA_ENTRADA"), 1801);
-    EXPECT_TRUE(editor.MainTable->Editing());
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.TypeAndLeave(editor.Cabecalho.DBEdit4, "1809");
+        user.Expect("   Número inválido");
+        user.Click(editor.B_Grava);
+        EXPECT_EQ(Gravado(101, "NOTA_ENTRADA"), 1801);
+        EXPECT_TRUE(editor.MainTable->Editing());
 
-    user.TypeAndLeave(editor.Cabecalho.DBEdit4, "1801");
-    editor.Grava();
+        user.TypeAndLeave(editor.Cabecalho.DBEdit4, "1801");
+        user.Click(editor.B_Grava);
+    });
     EXPECT_EQ(Gravado(101, "CHAVE_ACESSO_NFE"), "50251257913026000148550010000018011314159267");
-    user.Close(editor);
 }
 
 TEST_F(NotasEntrada, ANoteWithPurchaseOrdersIsNotDeleted)
