@@ -2,16 +2,15 @@
 
 namespace {
 
-/// Invoice 8 is a customer's return, still open; invoice 9 is one that was finished.
+/// Invoice 8 is a customer's return, still open; invoice 9 is one that was finished. Both are of the sample's return
+/// category 2, which asks for the occurrence bulletin.
 struct NotaDevolucao : PedidoTest {
     NotaDevolucao()
     {
-        Sql("INSERT INTO TALVO_MAT.CATEGORIA_NOTA_ENTRADA (SEQUENCIAL_CATEGORIA_ENTRADA, DESCRICAO, "
-            "SOLICITAR_BOLETIM_OCORRENCIA) VALUES (1, 'Devolução de venda', 1)");
         Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SERIE, CODIGO_EMPRESA, "
             "CODIGO_CLIENTE, SITUACAO, SEQUENCIAL_CATEGORIA_ENTRADA, DATA_ENTRADA) "
-            "SELECT 8, 4455, '1', 1, 104, 'A', 1, TRUNC(SYSDATE) FROM DUAL UNION ALL "
-            "SELECT 9, 4460, '1', 1, 104, 'F', 1, TRUNC(SYSDATE) FROM DUAL");
+            "SELECT 8, 4455, '1', 1, 104, 'A', 2, TRUNC(SYSDATE) FROM DUAL UNION ALL "
+            "SELECT 9, 4460, '1', 1, 104, 'F', 2, TRUNC(SYSDATE) FROM DUAL");
     }
 
     TF_DigitacaoPedidoDetalhe& Abre()
@@ -49,7 +48,8 @@ TEST_F(NotaDevolucao, AFinishedOrUnknownInvoiceIsRefused)
 TEST_F(NotaDevolucao, TheLookUpOffersTheCompanysOpenReturns)
 {
     auto& detalhe = Abre();
-    ExpectLookupAmong({8}, 8);
+    // The sample's return 111 of yesterday is open too.
+    ExpectLookupAmong({8, 111}, 8);
     user.Press(detalhe.DBNotaDevolucao, Qt::Key_F3);
     EXPECT_EQ(detalhe.MainTable["NOTA_DEVOLUCAO"].Value(), 8);
     EXPECT_EQ(detalhe.MainTable["NRO_NOTA_DEV"].AsString(), "4455");
