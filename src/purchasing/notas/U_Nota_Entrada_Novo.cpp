@@ -12,10 +12,11 @@ namespace {
 Color CorPeloNome(const QString& nome)
 {
     static const QHash<QString, Color> cores{
-        {"clBlack", Color::Black}, {"clRed", Color::Red},       {"clBlue", Color::Blue},     {"clGreen", Color::Green},
-        {"clGray", Color::Gray},   {"clMaroon", Color::Maroon}, {"clOlive", Color::Olive},   {"clNavy", Color::Navy},
-        {"clTeal", Color::Teal},   {"clPurple", Color::Purple}, {"clFuchsia", Color::Fuchsia}, {"clLime", Color::Lime},
-        {"clAqua", Color::Aqua},   {"clYellow", Color::Yellow}, {"clSilver", Color::Silver},
+        {"clBlack", Color::Black},   {"clRed", Color::Red},         {"clBlue", Color::Blue},
+        {"clGreen", Color::Green},   {"clGray", Color::Gray},       {"clMaroon", Color::Maroon},
+        {"clOlive", Color::Olive},   {"clNavy", Color::Navy},       {"clTeal", Color::Teal},
+        {"clPurple", Color::Purple}, {"clFuchsia", Color::Fuchsia}, {"clLime", Color::Lime},
+        {"clAqua", Color::Aqua},     {"clYellow", Color::Yellow},   {"clSilver", Color::Silver},
     };
     return cores.value(nome, Color::Black);
 }

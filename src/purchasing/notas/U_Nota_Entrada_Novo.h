@@ -85,8 +85,8 @@ public:
     TMenuItem ImportaXML1{this, "Importa XML"};
 
     TLookupCombo Combo_Empresa{this, {Q_Empresa, "CODIGO_EMPRESA", "RAZAO_SOCIAL"}, {.chars = 40}};
-    TComboBox ComboCampo{
-        this, {"Documento", "Chave de Acesso", "Código Emitente", "CPF/CNPJ Emitente", "Nome Emitente"}};
+    TComboBox ComboCampo{this,
+                         {"Documento", "Chave de Acesso", "Código Emitente", "CPF/CNPJ Emitente", "Nome Emitente"}};
     TComboBox ComboOperador{this, {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}};
     TEdit Word_Search{this, {.chars = 36, .upperCase = true}};
     TSpeedButton btnPesquisaEmitente{this, Icon::Search, {.hint = "Pesquisar Emitente", .visible = false}};

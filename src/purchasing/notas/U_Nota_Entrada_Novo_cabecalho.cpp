@@ -108,7 +108,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterInsert()
     nota["CONFERIDA"] = "N";
     nota["DATA_ENTRADA"] = DataHoraServidor().DateOnly();
     nota["SENHA"] = ProximoSequencial("Talvo_Mat.SQ_Senha_Nota");
-    for (const char* campo : {"SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_IPI", "VALOR_SERVICO"})
+    for (const char* campo :
+         {"SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_IPI", "VALOR_SERVICO"})
         nota[campo] = 0;
     const NamedValues padroes{{"SITUACAO", "A"},
                               {"DESCRICAO_SITUACAO", "ABERTA"},
@@ -204,18 +205,17 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
     if (!NotaGeradaPorImportacao && Vazio(nota[cab.DBEdit1.DataField()]))
         Refuse("Informe o " + cab.Label1.Caption() + " para prosseguir com o cadastro da Nota de Entrada", Msg::Error);
     // 5
-    const qint64 repetidas = SelectValue(sql::EspecieDivergente, {{"CODIGO_EMPRESA", nota["CODIGO_EMPRESA"]},
-                                                                   {"CODIGO_FORNECEDOR", nota["CODIGO_FORNECEDOR"]},
-                                                                   {"CODIGO_CLIENTE", nota["CODIGO_CLIENTE"]},
-                                                                   {"NOTA_ENTRADA", nota["NOTA_ENTRADA"]},
-                                                                   {"SERIE", nota["SERIE"]},
-                                                                   {"ESPECIE", nota["ESPECIE"]},
-                                                                   {"ORIGEM", nota["ORIGEM"]},
-                                                                   {"SEQUENCIAL_NOTA_ENTRADA",
-                                                                    nota["SEQUENCIAL_NOTA_ENTRADA"]},
-                                                                   {"ID_PROPRIEDADE_RURAL",
-                                                                    nota["ID_PROPRIEDADE_RURAL"]}})
-                                 .AsInteger();
+    const qint64 repetidas =
+        SelectValue(sql::EspecieDivergente, {{"CODIGO_EMPRESA", nota["CODIGO_EMPRESA"]},
+                                             {"CODIGO_FORNECEDOR", nota["CODIGO_FORNECEDOR"]},
+                                             {"CODIGO_CLIENTE", nota["CODIGO_CLIENTE"]},
+                                             {"NOTA_ENTRADA", nota["NOTA_ENTRADA"]},
+                                             {"SERIE", nota["SERIE"]},
+                                             {"ESPECIE", nota["ESPECIE"]},
+                                             {"ORIGEM", nota["ORIGEM"]},
+                                             {"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]},
+                                             {"ID_PROPRIEDADE_RURAL", nota["ID_PROPRIEDADE_RURAL"]}})
+            .AsInteger();
     if (repetidas > 0)
         ConfirmOrAbort("Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas caracteres em "
                        "maiúsculo ou minúsculo no campo \"Espécie\".\rDeseja realmente gravar essa Nota Fiscal?");
@@ -261,14 +261,14 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
     // 9
     QString cnpjEmitente;
     if (!nota["ID_PROPRIEDADE_RURAL"].IsNull())
-        cnpjEmitente = SelectValue(sql::DocumentoEmitente, {{"ID_PROPRIEDADE_RURAL", nota["ID_PROPRIEDADE_RURAL"]}})
-                           .AsString();
+        cnpjEmitente =
+            SelectValue(sql::DocumentoEmitente, {{"ID_PROPRIEDADE_RURAL", nota["ID_PROPRIEDADE_RURAL"]}}).AsString();
     else
-        cnpjEmitente = nota["CODIGO_FORNECEDOR"].IsNull() ? nota["CGC_CLIENTE"].AsString()
-                                                           : nota["CGC_FORNECEDOR"].AsString();
-    const QString cnpjEmpresa =
-        Q_Empresa.Active() && Q_Empresa["CODIGO_EMPRESA"].AsInteger() != 0 ? SomenteDigitos(Q_Empresa["CGC"].AsString())
-                                                                            : QString();
+        cnpjEmitente =
+            nota["CODIGO_FORNECEDOR"].IsNull() ? nota["CGC_CLIENTE"].AsString() : nota["CGC_FORNECEDOR"].AsString();
+    const QString cnpjEmpresa = Q_Empresa.Active() && Q_Empresa["CODIGO_EMPRESA"].AsInteger() != 0
+                                    ? SomenteDigitos(Q_Empresa["CGC"].AsString())
+                                    : QString();
     // 10: the key is cleared only where the model has none to give, or the company prints the note itself. An edit
     // locked for any other reason (a workflow under way) leaves the stored key alone.
     if (ModeloExigeChaveAcesso()) {
@@ -322,8 +322,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
                Msg::Warning, ".:: Advertência ::.");
     // 12
     if (sessao.validar_emissao_compra &&
-        Existe(sql::OrdemEmitidaDepois, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]},
-                                         {"DATA_EMISSAO", nota["DATA_EMISSAO"]}}))
+        Existe(sql::OrdemEmitidaDepois,
+               {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}, {"DATA_EMISSAO", nota["DATA_EMISSAO"]}}))
         Refuse("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !", Msg::Error);
     // 13
     if (inserindo && categoria["DEVOLUCAO"].AsInteger() == 1)
@@ -341,9 +341,9 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
                                 .Serie_Complemento = nota["SERIE_COMPLEMENTO"].AsString()};
         if (categoria["NOTA_COMPLEMENTO"].AsInteger() == 1)
             origem = BuscaNFOrigem(origem);
-        const bool recepcao = Existe(sql::RecepcaoDaOrigem, {{"NOTA_ENTRADA", origem.Nota_Entrada},
-                                                             {"SERIE", origem.Serie},
-                                                             {"COD_CLI_FOR", origem.cod_cli_for}});
+        const bool recepcao = Existe(
+            sql::RecepcaoDaOrigem,
+            {{"NOTA_ENTRADA", origem.Nota_Entrada}, {"SERIE", origem.Serie}, {"COD_CLI_FOR", origem.cod_cli_for}});
         if (categoria["ATUALIZA_ESTOQUE_ENTRADA"].AsString() == "S") {
             if (recepcao && solicitaRecepcao && nota["ID_RECEPCAO_PRODUTO"].IsNull())
                 Refuse("Não existe recepção para esta nota. É necessário recepcionar a mercadoria.", Msg::Error);
@@ -457,8 +457,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
                        Msg::Warning);
             if (!Confirm("Atenção! A Data Entrada da Nota está diferente da Data da Recepção Física das mercadorias! "
                          "Recepção Física no. " +
-                             numero + " feita na data: " + data +
-                             "! Deseja atualizar a Data Entrada da Nota? (S/N)",
+                             numero + " feita na data: " + data + "! Deseja atualizar a Data Entrada da Nota? (S/N)",
                          Msg::Information))
                 Abort();
             nota["DATA_ENTRADA"] = fisica["DATA_RECEPCAO"].Value();

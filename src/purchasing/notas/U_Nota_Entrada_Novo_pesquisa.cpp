@@ -79,9 +79,9 @@ void TF_Nota_Entrada_Novo::Word_SearchChange()
     // A key is searched whatever the period and the situation.
     const bool porChave = !Trim(Word_Search.Text()).isEmpty() && ComboCampo.ItemIndex() == ChaveAcesso;
     for (TControl* control : std::initializer_list<TControl*>{
-             &CkbAbertas, &CkbDivergentes, &CkbFechadas, &CkbAdvertencia, &CkbCanceladas, &CkbDenegadas,
-             &DataInicialEd, &DataFinalEd, &cxDataInicial, &cxDataFinal, &cxDataInicialMultiCTE,
-             &cxDataFinalMultiCTE, &lbPeriodoEntrada, &gbSituacao, &lbPeriodoEmissao, &lbPeriodoEmissaoMultiCTE})
+             &CkbAbertas, &CkbDivergentes, &CkbFechadas, &CkbAdvertencia, &CkbCanceladas, &CkbDenegadas, &DataInicialEd,
+             &DataFinalEd, &cxDataInicial, &cxDataFinal, &cxDataInicialMultiCTE, &cxDataFinalMultiCTE,
+             &lbPeriodoEntrada, &gbSituacao, &lbPeriodoEmissao, &lbPeriodoEmissaoMultiCTE})
         control->SetEnabled(!porChave);
 }
 
@@ -177,9 +177,9 @@ void TF_Nota_Entrada_Novo::B_LocalizaClick()
     const bool porChave = ComboCampo.ItemIndex() == ChaveAcesso && !Trim(Word_Search.Text()).isEmpty();
     MainTable.Param("ELIMINAR_FILTRO_DATA") = porChave ? 1 : 0;
     const std::pair<const char*, TCheckBox*> situacoes[] = {
-        {"ABERTA", &CkbAbertas},     {"DIVERGENTE", &CkbDivergentes}, {"ADVERTENCIA", &CkbAdvertencia},
-        {"CANCELADA", &CkbCanceladas}, {"DENEGADA", &CkbDenegadas},   {"AG_ANALISE", &ChkAgAnalise},
-        {"ANALISADO", &ChkAnalisado}, {"FECHADA", &CkbFechadas},
+        {"ABERTA", &CkbAbertas},       {"DIVERGENTE", &CkbDivergentes}, {"ADVERTENCIA", &CkbAdvertencia},
+        {"CANCELADA", &CkbCanceladas}, {"DENEGADA", &CkbDenegadas},     {"AG_ANALISE", &ChkAgAnalise},
+        {"ANALISADO", &ChkAnalisado},  {"FECHADA", &CkbFechadas},
     };
     for (auto [parametro, box] : situacoes)
         MainTable.Param(parametro) = porChave ? "S" : SimOuNao(*box);

@@ -133,7 +133,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     // 15: a note that came from a return of goods keeps its due dates, orders and items.
     const bool livre = nota["ORIGEM"].AsString() != "R";
     for (TControl* botao : std::initializer_list<TControl*>{&Abas.b_add_vencimento, &Abas.b_modifica_vencimento,
-                                                           &Abas.b_exclui_vencimento})
+                                                            &Abas.b_exclui_vencimento})
         botao->SetEnabled(livre && Sessao.v_credito_icms_ativo_permanente == 0);
     Direito.GroupBox1.SetEnabled(livre);
     Abas.b_add_item.SetEnabled(livre);
@@ -173,8 +173,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     // 25-26
     if (Transporte.tbsTransporte.TabVisible()) {
         const bool placa = nota["UTILIZA_PLACA"].AsInteger() == 1;
-        for (TControl* campo : std::initializer_list<TControl*>{&Transporte.lbPlaca, &Transporte.edtPlaca,
-                                                               &Transporte.edtUfPlaca})
+        for (TControl* campo :
+             std::initializer_list<TControl*>{&Transporte.lbPlaca, &Transporte.edtPlaca, &Transporte.edtUfPlaca})
             campo->SetVisible(placa);
     }
     Direito.PnlContaCorrente.SetVisible(Sessao.valida_comissao);
@@ -252,26 +252,26 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
 
     // 2-4
     for (TContainer* painel : std::initializer_list<TContainer*>{&Cabecalho.Panel1, &Abas.pnlBotoesItens,
-                                                                &Abas.GrIcmsIpi, &Abas.TabSheetFrete, &Abas.GrCusto,
-                                                                &Abas.GrTitulo, &Totais.pnlTotais, &Totais.pnlPesos})
+                                                                 &Abas.GrIcmsIpi, &Abas.TabSheetFrete, &Abas.GrCusto,
+                                                                 &Abas.GrTitulo, &Totais.pnlTotais, &Totais.pnlPesos})
         HabilitaControles(*painel, status);
     Abas.cbCampoItem.SetEnabled(status);
     Abas.b_exclui_tributacao.SetEnabled(status);
     Abas.Edit1.SetEnabled(status);
     if (status && Sessao.v_credito_icms_ativo_permanente == 1)
         for (TControl* botao : std::initializer_list<TControl*>{&Abas.b_add_vencimento, &Abas.b_modifica_vencimento,
-                                                               &Abas.b_exclui_vencimento})
+                                                                &Abas.b_exclui_vencimento})
             botao->SetEnabled(false);
     for (TContainer* aba : std::initializer_list<TContainer*>{&Abas.TabSheetConferencia, &Abas.TabSheetEquipamento,
-                                                             &Abas.TabInvoice, &Abas.tabAnexos})
+                                                              &Abas.TabInvoice, &Abas.tabAnexos})
         HabilitaControles(*aba, status);
 
     // 5-6
     if (situacao != "F")
-        Abas.tsDocumentosRelacionados.SetEnabled(
-            BuscaCampo("talvo_mat.Categoria_Nota_Entrada", "PERMITIR_DIGITACAO_MANUAL", "Sequencial_Categoria_Entrada",
-                       MainTable["SEQUENCIAL_CATEGORIA_ENTRADA"])
-                .AsString() == "1");
+        Abas.tsDocumentosRelacionados.SetEnabled(BuscaCampo("talvo_mat.Categoria_Nota_Entrada",
+                                                            "PERMITIR_DIGITACAO_MANUAL", "Sequencial_Categoria_Entrada",
+                                                            MainTable["SEQUENCIAL_CATEGORIA_ENTRADA"])
+                                                     .AsString() == "1");
     Cabecalho.pnTopoEsquerdo.SetEnabled(status);
 
     // 7: what is closed can still be looked into.
@@ -288,9 +288,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     btnProtocolo.SetEnabled(situacao == "F");
     Protocolo1.SetEnabled(situacao == "F");
     const bool contrato = situacao == "A" || situacao == "D";
-    for (TControl* campo : std::initializer_list<TControl*>{&Direito.edtContrato, &Direito.b_contrato,
-                                                           &Direito.edtParcela, &Direito.b_parcela,
-                                                           &Direito.edtVencimentoParcela})
+    for (TControl* campo :
+         std::initializer_list<TControl*>{&Direito.edtContrato, &Direito.b_contrato, &Direito.edtParcela,
+                                          &Direito.b_parcela, &Direito.edtVencimentoParcela})
         campo->SetEnabled(contrato);
 
     // 11: an imported note keeps what its XML said.
@@ -299,10 +299,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
         if (contrato)
             Direito.b_add_ordem.SetEnabled(true);
     } else {
-        for (TContainer* painel :
-             std::initializer_list<TContainer*>{&Cabecalho.panel_propriedade, &Transporte.pnlTransporte,
-                                                &Transporte.tbsContabil, &Totais.pnlPesos, &Transporte.tbsEnergia,
-                                                &Direito.pnlRecepcao, &Direito.PnlContaCorrente})
+        for (TContainer* painel : std::initializer_list<TContainer*>{
+                 &Cabecalho.panel_propriedade, &Transporte.pnlTransporte, &Transporte.tbsContabil, &Totais.pnlPesos,
+                 &Transporte.tbsEnergia, &Direito.pnlRecepcao, &Direito.PnlContaCorrente})
             HabilitaControles(*painel, false);
         Cabecalho.DBEdit_ChaveAcessoNFe.SetReadOnly(true);
         Abas.b_add_item.SetEnabled(false);
@@ -342,13 +341,13 @@ void TF_Nota_Entrada_Detalhe_Novo::BloqueiaTransporte(bool bloqueia)
     t.pnlModalidadeTransporte.SetEnabled(t.pnlModalidadeFrete.Enabled());
     t.lbModalidadeTransporte.SetEnabled(t.pnlModalidadeFrete.Enabled());
     for (TControl* c : std::initializer_list<TControl*>{&t.lbModalidadeFrete, &t.lbTransportadora, &t.lbPlaca,
-                                                       &t.lbOrigem, &t.lbDestino, &t.b_modalidade_transporte,
-                                                       &t.b_transportadora, &t.b_origem, &t.b_destino})
+                                                        &t.lbOrigem, &t.lbDestino, &t.b_modalidade_transporte,
+                                                        &t.b_transportadora, &t.b_origem, &t.b_destino})
         c->SetEnabled(true);
     t.cbModalidadeFrete.SetColor(Color::Window);
     for (TControl* c : std::initializer_list<TControl*>{&t.edtModalidadeTransporte, &t.edtTransportadora, &t.edtPlaca,
-                                                       &t.edtUfPlaca, &t.edtOrigemFrete, &t.edtDestinoFrete,
-                                                       &t.edtQuantidadeVolumes, &t.edtEspecieVolumes})
+                                                        &t.edtUfPlaca, &t.edtOrigemFrete, &t.edtDestinoFrete,
+                                                        &t.edtQuantidadeVolumes, &t.edtEspecieVolumes})
         c->SetColor(t.cbModalidadeFrete.BackColor());
 }
 

@@ -1,7 +1,7 @@
 // The editor of one incoming invoice. It edits the current row of the list's Q_Nota_Entrada, so every save runs the
-// header's rules of the list. The form is a thin shell: its state is the NoteSession, its widgets are grouped in one view
-// per panel or tab, and each concern is a source file of its own. The show preparation, the screen state, the tab switch
-// and the header save each stay one ordered function, because later steps overwrite what earlier ones set.
+// header's rules of the list. The form is a thin shell: its state is the NoteSession, its widgets are grouped in one
+// view per panel or tab, and each concern is a source file of its own. The show preparation, the screen state, the tab
+// switch and the header save each stay one ordered function, because later steps overwrite what earlier ones set.
 #pragma once
 
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
@@ -88,7 +88,8 @@ struct TCabecalhoDireitoView {
     TGroupBox gbCartaFrete{form, "Carta Frete", {.visible = false}};
     TGroupBox GroupBox6{form, "Boletim Ocorrência", {.visible = false}};
     TDBText txtBoletim{form, "DESC_BOLETIM"};
-    TDBRadioGroup cxDB_RegraFinanceira{form, "REGRA_FINANCEIRA_DEVOLUCAO", "", {{"Reembolso", "R"}, {"Compensação", "C"}}};
+    TDBRadioGroup cxDB_RegraFinanceira{
+        form, "REGRA_FINANCEIRA_DEVOLUCAO", "", {{"Reembolso", "R"}, {"Compensação", "C"}}};
     TSpeedButton b_add_bo{form, Icon::Add, {.hint = "Adicionar Boletim"}};
     TSpeedButton b_exclui_bo{form, Icon::Remove, {.hint = "Excluir Boletim"}};
     TGroupBox groupOrdemCompraAnimais{form, "Ordem Compra Animais", {.visible = false}};

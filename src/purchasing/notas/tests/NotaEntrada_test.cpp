@@ -281,8 +281,13 @@ TEST_F(NotasEntrada, TheWalkToAComplementsOriginEndsAtTheFirstNoteOrAtANoteMetTw
     // 1802 complements 1801, which complements 1790.
     Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_COMPLEMENTO = 1801, SERIE_COMPLEMENTO = '1' WHERE NOTA_ENTRADA = 1802");
     Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_COMPLEMENTO = 1790, SERIE_COMPLEMENTO = '1' WHERE NOTA_ENTRADA = 1801");
-    const TRetornoNFOrigem nota{.codigo_empresa = 1, .sequencial_nota_entrada = 102, .cod_cli_for = 401, .Nota_Entrada = 1802, .Serie = "1",
-                                .Nota_Complemento = 1801, .Serie_Complemento = "1"};
+    const TRetornoNFOrigem nota{.codigo_empresa = 1,
+                                .sequencial_nota_entrada = 102,
+                                .cod_cli_for = 401,
+                                .Nota_Entrada = 1802,
+                                .Serie = "1",
+                                .Nota_Complemento = 1801,
+                                .Serie_Complemento = "1"};
     EXPECT_EQ(Lista().BuscaNFOrigem(nota).Nota_Entrada, 1790);
 
     // 1790 complementing 1802 closes a ring, which ends at the last note not met before.
