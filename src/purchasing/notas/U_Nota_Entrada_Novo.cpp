@@ -1,5 +1,6 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 
+#include "fiscal/edoc/ControleTipoDocumento.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "purchasing/notas/U_Nota_Entrada_Novo.sql.h"
@@ -208,5 +209,9 @@ void TF_Nota_Entrada_Novo::BtneDocClick()
         Inform("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!");
         return;
     }
-    Unavailable("gerenciador eDoc");
+    IImplementsEdoc& gerenciador = criarGerenciadorEdoc(0, MainTable["CODIGO_EMPRESA"].AsFloat());
+    gerenciador.fncSetIdentificador("Ex_F_Nota_Entrada_Novo");
+    gerenciador.gerenciarNFe(static_cast<int>(MainTable["ID_NOTA_FISCAL"].AsInteger()));
+    MainTable.Close();
+    MainTable.Open();
 }

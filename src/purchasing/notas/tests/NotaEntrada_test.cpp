@@ -165,11 +165,20 @@ TEST_F(NotasEntrada, TheExportReadsBackWithTheGridsRows)
     user.Click(Lista().btn_ExportaExcelNotaEntrada);
 }
 
-TEST_F(NotasEntrada, TheElectronicDocumentConsoleNeedsTheNotesNfe)
+TEST_F(NotasEntrada, TheElectronicDocumentConsoleIsAskedForTheNotesNfe)
 {
     Lista();
     user.Expect("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!");
     user.Click(Lista().BtneDoc);
+
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, TIPO_DOCUMENTO, SITUACAO, EMITENTE) VALUES (950, 2, 'A', 1)");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = 950 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    Localiza();
+    user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 101});
+    // The console is asked for the note as a received document, which it does not show yet.
+    user.ExpectError("os documentos recebidos no gerenciador e-Doc");
+    user.Click(Lista().BtneDoc);
+    EXPECT_EQ(Listadas().size(), 7u);
 }
 
 TEST_F(NotasEntrada, ANewNoteIsWrittenWithItsTicketItsSituationAndItsCarrier)
