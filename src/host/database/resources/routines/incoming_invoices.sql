@@ -73,48 +73,6 @@ BEGIN
 END;
 /
 
--- A situation as the lists show it: P_TIPO "NE" an incoming invoice's letter, "NF" an electronic document's.
-CREATE OR REPLACE FUNCTION TALVO_NFE.DESCRICAO_SITUACAO(P_SITUACAO VARCHAR2, P_TIPO VARCHAR2) RETURN VARCHAR2 IS
-BEGIN
-    IF P_TIPO = 'NE' THEN
-        RETURN CASE NVL(P_SITUACAO, 'F')
-                   WHEN 'A' THEN 'Aberta'
-                   WHEN 'D' THEN 'Divergências'
-                   WHEN 'V' THEN 'Advertências'
-                   WHEN 'O' THEN 'Aguardando Análise'
-                   WHEN 'L' THEN 'Analisada'
-                   WHEN 'C' THEN 'Cancelada'
-                   WHEN 'R' THEN 'Denegada'
-                   ELSE 'Fechada'
-               END;
-    END IF;
-    RETURN CASE P_SITUACAO
-               WHEN 'A' THEN 'Autorizada'
-               WHEN 'C' THEN 'Cancelada'
-               WHEN 'D' THEN 'Denegada'
-               WHEN 'I' THEN 'Inutilizada'
-               WHEN 'R' THEN 'Rejeitada'
-               WHEN 'E' THEN 'Enviada'
-               ELSE 'Em Digitação'
-           END;
-END;
-/
-
-CREATE OR REPLACE FUNCTION TALVO_NFE.DESCRICAO_FORMA_EMISSAO(P_FORMA NUMBER) RETURN VARCHAR2 IS
-BEGIN
-    RETURN CASE P_FORMA
-               WHEN 1 THEN 'Normal'
-               WHEN 2 THEN 'Contingência FS'
-               WHEN 3 THEN 'Contingência SCAN'
-               WHEN 4 THEN 'Contingência DPEC'
-               WHEN 5 THEN 'Contingência FS-DA'
-               WHEN 6 THEN 'Contingência SVC-AN'
-               WHEN 7 THEN 'Contingência SVC-RS'
-               WHEN 9 THEN 'Contingência off-line'
-           END;
-END;
-/
-
 CREATE OR REPLACE VIEW TALVO_VEN.V_PROPRIEDADE_RURAL AS
 SELECT P.ID_PROPRIEDADE_RURAL, P.DESCRICAO, P.ID_PECUARISTA, P.CNPJ, P.CEP, P.INSCRICAO_ESTADUAL
   FROM TALVO_PEC.PROPRIEDADE_RURAL P;

@@ -1,8 +1,22 @@
 -- Electronic invoices: the readable texts of their states and emission forms, and the number, series and access key
 -- that a note receives when it is first sent.
 
-CREATE OR REPLACE FUNCTION TALVO_NFE.DESCRICAO_SITUACAO(P_SITUACAO VARCHAR2) RETURN VARCHAR2 IS
+-- P_TIPO "NE" reads the letter as an incoming invoice's situation.
+CREATE OR REPLACE FUNCTION TALVO_NFE.DESCRICAO_SITUACAO(P_SITUACAO VARCHAR2, P_TIPO VARCHAR2 DEFAULT 'NF')
+    RETURN VARCHAR2 IS
 BEGIN
+    IF P_TIPO = 'NE' THEN
+        RETURN CASE NVL(P_SITUACAO, 'F')
+                   WHEN 'A' THEN 'Aberta'
+                   WHEN 'D' THEN 'Divergências'
+                   WHEN 'V' THEN 'Advertências'
+                   WHEN 'O' THEN 'Aguardando Análise'
+                   WHEN 'L' THEN 'Analisada'
+                   WHEN 'C' THEN 'Cancelada'
+                   WHEN 'R' THEN 'Denegada'
+                   ELSE 'Fechada'
+               END;
+    END IF;
     RETURN CASE P_SITUACAO
                WHEN 'D' THEN 'Digitação'
                WHEN 'P' THEN 'Processamento'
