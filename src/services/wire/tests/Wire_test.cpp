@@ -384,6 +384,35 @@ TEST_F(WireClient, EveryFailureReachesTheCallerWithItsText)
     EXPECT_EQ(int(peer.Requests().size()), requests + 1);
 }
 
+TEST_F(WireClient, TakesTheAddressActionsAndBodyNamespacesFromTheDescription)
+{
+    peer.On("GET", "/desc",
+            PeerReply{("<definitions xmlns='http://schemas.xmlsoap.org/wsdl/' "
+                       "xmlns:soap='http://schemas.xmlsoap.org/wsdl/soap/' xmlns:tns='urn:svc'>"
+                       "<binding name='Ligacao'><operation name='Nada'><soap:operation soapAction='urn:outra/Nada'/>"
+                       "<input><soap:body use='literal' namespace='urn:corpo'/></input></operation></binding>"
+                       "<service name='Teste'><port name='Porta' binding='tns:Ligacao'><soap:address location='" +
+                       Url() + "'/></port></service></definitions>")
+                          .toUtf8(),
+                      200, "text/xml"});
+    peer.On("POST", "/svc", PeerReply{Reply("<R/>"), 200, "text/xml"});
+    client.WsdlLocation = peer.Url("/desc");
+    client.Service = "Teste";
+    client.Port = "Porta";
+    const Service& service = Registered("ITeste");
+
+    client.Invoke(service, service.OperationNamed("Nada"), {});
+    client.Invoke(service, service.OperationNamed("Pagina"), {});
+
+    const std::vector<PeerRequest> requests = peer.Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[1].headers.Value("SOAPAction"), "\"urn:outra/Nada\"");
+    EXPECT_CONTAINS(requests[1].Text(), "<Nada xmlns=\"urn:corpo\">");
+    // Where the description says nothing, the registration does.
+    EXPECT_EQ(requests[2].headers.Value("SOAPAction"), "\"urn:svc/ITeste/Pagina\"");
+    EXPECT_CONTAINS(requests[2].Text(), "<Pagina xmlns=\"urn:svc\">");
+}
+
 TEST_F(WireClient, VerifiesTheServerOverHttps)
 {
     HttpPeer secure(HttpPeer::Security::Tls);
