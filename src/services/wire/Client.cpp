@@ -47,6 +47,14 @@ ETransport::~ETransport() = default;
 
 EConversion::~EConversion() = default;
 
+HttpResponse PostEnvelope(HttpClient client, const QString& url, const QByteArray& envelope, const QString& action)
+{
+    const bool soap11 = envelope.contains("http://schemas.xmlsoap.org/soap/envelope/");
+    client.Headers.Set("Content-Type", soap11 ? "text/xml; charset=utf-8" : "application/soap+xml; charset=utf-8");
+    client.Headers.Set("SOAPAction", '"' + action + '"');
+    return client.Send("POST", url, envelope);
+}
+
 Arg::Arg(const std::vector<qint64>& numbers)
 {
     List items;

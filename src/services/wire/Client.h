@@ -4,6 +4,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/net/Http.h"
+#include "platform/xml/Xml.h"
 #include "services/wire/Value.h"
 
 #include <functional>
@@ -46,6 +47,14 @@ public:
     using EConvertError::EConvertError;
     ~EConversion() override;
 };
+
+/// The fault that an envelope of SOAP 1.1 or 1.2 carries as its body's first element; none when it carries none.
+std::optional<EFault> FaultOf(const XmlNode& envelope);
+
+/// Posts an envelope that the caller wrote, as it stands, for callers that build their own documents: one of SOAP
+/// 1.2 as "application/soap+xml", one of 1.1 as "text/xml", each with the quoted action. The reply is returned
+/// whatever its status; a transport failure raises ENetworkError.
+HttpResponse PostEnvelope(HttpClient client, const QString& url, const QByteArray& envelope, const QString& action);
 
 /// An element of the envelope's header, which writes itself; with no namespace of its own it lies in the envelope's.
 struct Header {

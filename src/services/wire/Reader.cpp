@@ -160,16 +160,30 @@ bool ReadInto(const XmlNode& node, const Type& type, Value& into)
     return true;
 }
 
-[[noreturn]] void RaiseFault(const XmlNode& fault)
+/// A fault of either version: SOAP 1.2 names its parts Reason, Code, Role and Detail.
+EFault FaultFrom(const XmlNode& fault)
 {
-    const XmlNode text = fault.Child("faultstring");
-    const XmlNode detail = fault.Child("detail");
+    const XmlNode text = fault.Child("faultstring") ? fault.Child("faultstring") : fault.Child("Reason").Child("Text");
+    const XmlNode detail = fault.Child("detail") ? fault.Child("detail") : fault.Child("Detail");
     const QString detailXml = detail ? detail.Xml() : QString();
     const QString message = text ? text.Text() : detail ? detailXml : fault.Xml();
-    throw EFault(message, fault.Child("faultcode").Text(), fault.Child("faultactor").Text(), detailXml);
+    const QString code =
+        fault.Child("faultcode") ? fault.Child("faultcode").Text() : fault.Child("Code").Child("Value").Text();
+    const QString actor = fault.Child("faultactor") ? fault.Child("faultactor").Text() : fault.Child("Role").Text();
+    return EFault(message, code, actor, detailXml);
 }
 
 } // namespace
+
+std::optional<EFault> FaultOf(const XmlNode& envelope)
+{
+    if (envelope.LocalName() != "Envelope")
+        return std::nullopt;
+    const std::vector<XmlNode> answers = envelope.Child("Body").Children();
+    if (answers.empty() || answers.front().LocalName() != "Fault")
+        return std::nullopt;
+    return FaultFrom(answers.front());
+}
 
 bool IsDateTime(const QString& text)
 {
@@ -249,7 +263,7 @@ Value ReadReply(const Operation& operation, const QByteArray& reply)
     if (answers.empty())
         throw EConversion(InvalidResponse);
     if (answers.front().LocalName() == "Fault")
-        RaiseFault(answers.front());
+        throw FaultFrom(answers.front());
 
     if (!operation.result)
         return {};

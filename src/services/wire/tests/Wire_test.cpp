@@ -413,6 +413,29 @@ TEST_F(WireClient, TakesTheAddressActionsAndBodyNamespacesFromTheDescription)
     EXPECT_CONTAINS(requests[2].Text(), "<Pagina xmlns=\"urn:svc\">");
 }
 
+TEST_F(WireClient, PostsAnEnvelopeAsItStandsAndReadsFaultsOfEitherVersion)
+{
+    peer.On("POST", "/svc",
+            PeerReply{"<env:Envelope xmlns:env='http://www.w3.org/2003/05/soap-envelope'><env:Body><env:Fault>"
+                      "<env:Code><env:Value>env:Receiver</env:Value></env:Code><env:Reason><env:Text xml:lang='pt'>"
+                      "Rejeição: lote vazio</env:Text></env:Reason></env:Fault></env:Body></env:Envelope>",
+                      500, "application/soap+xml"});
+    const QByteArray envelope =
+        "<e:Envelope xmlns:e=\"http://www.w3.org/2003/05/soap-envelope\"><e:Body/></e:Envelope>";
+
+    const HttpResponse response = PostEnvelope(HttpClient(), Url(), envelope, "urn:acao");
+
+    const PeerRequest request = peer.Requests().at(0);
+    EXPECT_EQ(request.body, envelope);
+    EXPECT_EQ(request.headers.Value("Content-Type"), "application/soap+xml; charset=utf-8");
+    EXPECT_EQ(request.headers.Value("SOAPAction"), "\"urn:acao\"");
+    const std::optional<EFault> fault = FaultOf(XmlDocument::Load(response.body).Root());
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->Message(), "Rejeição: lote vazio");
+    EXPECT_EQ(fault->code, "env:Receiver");
+    EXPECT_FALSE(FaultOf(XmlDocument::Load(Reply("<R/>")).Root()));
+}
+
 TEST_F(WireClient, VerifiesTheServerOverHttps)
 {
     HttpPeer secure(HttpPeer::Security::Tls);
