@@ -1,4 +1,4 @@
--- Contracts that payable titles of origin T are drawn on.
+-- Expense contracts, whose instalments are payable titles.
 CREATE TABLE TALVO_FIN.CONTRATO (
     ID_CONTRATO NUMBER(10) PRIMARY KEY,
     CODIGO_EMPRESA NUMBER(10),
@@ -6,11 +6,6 @@ CREATE TABLE TALVO_FIN.CONTRATO (
     CODIGO_FORNECEDOR NUMBER(10),
     DATA DATE,
     DATA_VENCIMENTO DATE,
-    VALOR NUMBER(15,2)
--- Expense contracts, whose instalments are payable titles.
-CREATE TABLE TALVO_FIN.CONTRATO (
-    ID_CONTRATO NUMBER(10) PRIMARY KEY,
-    DESCRICAO VARCHAR2(250),
-    CODIGO_FORNECEDOR NUMBER(10),
-    CODIGO_EMPRESA NUMBER(10)
+    VALOR NUMBER(15,2),
+    DESCRICAO VARCHAR2(250)
 );
