@@ -85,6 +85,9 @@ public:
 
     XmlDocument Document() const;
     XmlNode Parent() const;
+    /// Changes whenever a node enters or leaves the children of this one, and only then: what was found among them
+    /// stays where it was while this stays the same.
+    quint64 ChildrenVersion() const;
 
     /// These four see nodes of every kind: elements, text, white space, comments.
     XmlNode FirstNode() const;
