@@ -171,6 +171,23 @@ void WriteFile(const QString& path, const QByteArray& content)
         Fail("gravar o arquivo", path);
 }
 
+bool WriteFileIf(const QString& path, const QByteArray& content, const std::function<bool(const QString&)>& keep)
+{
+    const QString written = ExtractFilePath(path) + '~' + ExtractFileName(path) + ".tmp";
+    WriteFile(written, content);
+    try {
+        if (!keep(written)) {
+            DeleteFile(written);
+            return false;
+        }
+    } catch (...) {
+        DeleteFile(written);
+        throw;
+    }
+    RenameFile(written, path);
+    return true;
+}
+
 void WriteTextFile(const QString& path, const QString& text, Encoding encoding)
 {
     WriteFile(path, Encode(text, encoding));

@@ -246,6 +246,31 @@ TEST_F(Envio, AnErrorHalfwayLeavesNoFileAndNoUpdate)
     EXPECT_EQ(Situacao(1), "A|");
 }
 
+// When the database refuses to record the file, whether it is the account's counter or the payment's mark, the bank's
+// folder is left empty, so that the bank's transfer program cannot send what the next run writes again.
+TEST_F(Envio, AFileWhoseRecordingFailsIsNotLeftInTheBankFolder)
+{
+    for (const char* tabela : {"PARAMETRO_PAGAMENTO_ELETRONICO", "PAGAMENTO_ELETRONICO"}) {
+        SCOPED_TRACE(tabela);
+        Sql(QString("CREATE OR REPLACE TRIGGER TALVO_FIN.TESTE_RECUSA BEFORE UPDATE ON TALVO_FIN.%1 FOR EACH ROW "
+                    "BEGIN RAISE_APPLICATION_ERROR(-20001, 'Registro bloqueado por outra sessão'); END;")
+                .arg(tabela));
+        Prepara(1);
+        EXPECT_ERROR(GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha),
+                     "Registro bloqueado por outra sessão");
+        EXPECT_EQ(ListFiles(pasta), QStringList());
+        EXPECT_EQ(Situacao(1), "A|");
+        F_Enviar_Pagamento_Banco.Free();
+        Sql("DROP TRIGGER TALVO_FIN.TESTE_RECUSA");
+    }
+    // The counter was not raised either: the file that is recorded takes the same name.
+    Prepara(1);
+    user.Expect("Arquivo " + pasta + Nome(0) + ".REM gerado !");
+    GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha);
+    EXPECT_EQ(ListFiles(pasta), QStringList{Nome(0) + ".REM"});
+    EXPECT_EQ(Situacao(1), "E|" + Nome(0));
+}
+
 TEST_F(Envio, AFileThatFailsItsCheckIsKeptButNotSent)
 {
     // The next run meets that file, and proposes the same name.
