@@ -120,6 +120,9 @@ public:
 
     /// The node as text that stands alone: it declares the namespaces that it uses. Nothing is indented.
     QString Xml() const;
+    /// The same with each element on a line of its own, indented by two blanks, where it holds no text between its
+    /// elements.
+    QString IndentedXml() const;
     /// Canonical XML 1.0 without comments, in UTF-8: the bytes that a signature digests.
     QByteArray Canonical() const;
 

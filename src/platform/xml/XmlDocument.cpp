@@ -41,10 +41,11 @@ XmlDocument Read(const QByteArray& bytes, const char* encoding)
     throw EXmlParseError(trap.FirstMessage(), position.line, position.column);
 }
 
-QString Serialise(xmlNode* node)
+QString Serialise(xmlNode* node, bool indented = false)
 {
     const XmlOwned<xmlBuffer, xmlBufferFree> buffer(xmlBufferCreate());
-    xmlSaveCtxt* writer = xmlSaveToBuffer(buffer.get(), "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
+    xmlSaveCtxt* writer =
+        xmlSaveToBuffer(buffer.get(), "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML | (indented ? XML_SAVE_FORMAT : 0));
     xmlSaveTree(writer, node);
     xmlSaveClose(writer);
     return FromXmlChars(xmlBufferContent(buffer.get()));
@@ -143,6 +144,16 @@ QString XmlNode::Xml() const
     if (Kind() == XmlKind::Element)
         return Serialise(XmlNative::Node(XmlDocument().InsertCopy(*this)));
     return native ? Serialise(XmlNative::Node(*this)) : QString();
+}
+
+QString XmlNode::IndentedXml() const
+{
+    if (Kind() == XmlKind::Element)
+        return Serialise(XmlNative::Node(XmlDocument().InsertCopy(*this)), true);
+    if (Kind() == XmlKind::Document)
+        if (const std::vector<XmlNode> roots = Children(); !roots.empty())
+            return roots.front().IndentedXml();
+    return Xml();
 }
 
 QByteArray XmlNode::Canonical() const
