@@ -23,6 +23,8 @@ QString ExtractFileExt(const QString& path);
 QString ChangeFileExt(const QString& path, const QString& extension);
 
 /// These end with a separator.
+/// A folder of this process alone, under the system's temporary folder, that only its user may enter. It is made
+/// anew when it is gone, and removed when the program ends.
 QString TempFolder();
 QString ProgramFolder();
 QString UserDataFolder();
