@@ -125,4 +125,13 @@ TEST(XmlSchema, JudgesANoteByTheAuthoritysSchema)
     EXPECT_EQ(violations.front().element.Name(), "CFOP");
 }
 
+// Elsewhere the tests that need the published fiscal data skip without it; CI must not pass that way.
+TEST(SharedData, ThePublishedFiscalDataIsAtHandUnderCI)
+{
+    if (qEnvironmentVariable("CI") == "true")
+        EXPECT_TRUE(QFileInfo::exists(SharedPath("fiscal")))
+            << SharedPath("fiscal") << " is absent, so every test of the tax authority's schemas and samples was "
+            << "skipped. Set FISCAL_DATA_DIR to the folder of the published fiscal data.";
+}
+
 } // namespace
