@@ -148,14 +148,41 @@ TXMLNode TXMLNodeList::operator[](int index) const
     return owner.Relative(nodes[index]);
 }
 
+int TXMLNodeCollection::Count() const
+{
+    Cursor& position = Position();
+    if (position.count < 0)
+        position.count = static_cast<int>(Elements().size());
+    return position.count;
+}
+
 TXMLNode TXMLNodeCollection::GetNode(int index) const
 {
-    TXMLNode item = First();
-    for (int skipped = 0; item && skipped < index; ++skipped)
-        item = After(item);
-    if (index < 0 || !item)
+    if (index < 0)
         RefuseIndex(index);
+    Cursor& position = Position();
+    TXMLNode item = position.item;
+    int at = position.index;
+    if (!item || index < at) {
+        item = First();
+        at = 0;
+    }
+    for (; item && at < index; ++at)
+        item = After(item);
+    if (!item)
+        RefuseIndex(index);
+    position.item = item;
+    position.index = at;
     return item;
+}
+
+TXMLNodeCollection::Cursor& TXMLNodeCollection::Position() const
+{
+    if (!cursor)
+        cursor = std::make_shared<Cursor>();
+    if (const quint64 version = dom.ChildrenVersion(); cursor->version != version)
+        *cursor = {.version = version};
+    return *cursor;
 }
 
 void TXMLNodeCollection::Clear() const

@@ -1,10 +1,11 @@
 // What every binding class stands on: a handle to one element, which keeps its document alive.
-// Nothing is cached or converted: each call goes to the document, and each value is the text that stands there.
+// Nothing is converted: each value is the text that stands there. A list remembers only where it was last read.
 #pragma once
 
 #include "platform/core/Variant.h"
 #include "platform/xml/Xml.h"
 
+#include <memory>
 #include <string_view>
 
 class TXMLNodeCollection;
@@ -106,7 +107,9 @@ public:
     TXMLNodeCollection() = default;
     TXMLNodeCollection(const TXMLNode& owner, const char* itemTag) : TXMLNode(owner), itemTag(itemTag) {}
 
-    int Count() const { return static_cast<int>(Elements().size()); }
+    int Count() const;
+    /// Reading the items in turn takes one step each: the walk goes on from the item that was read last, for as long
+    /// as no item enters or leaves the list.
     TXMLNode GetNode(int index) const;
     void Clear() const;
     void Delete(int index) const { GetNode(index).dom.Remove(); }
@@ -121,9 +124,19 @@ protected:
     TXMLNode After(const TXMLNode& item) const { return Relative(Match(item.dom.NextSibling(itemTag), itemTag)); }
 
 private:
+    struct Cursor {
+        quint64 version = 0;
+        int index = 0;
+        TXMLNode item;
+        int count = -1;
+    };
+
     std::vector<XmlNode> Elements() const;
+    /// Forgotten once the children of the list's element have changed. Copies of the list share it.
+    Cursor& Position() const;
 
     const char* itemTag = "";
+    mutable std::shared_ptr<Cursor> cursor;
 };
 
 /// A collection whose items have a class. A new item goes where it is told, not where the schema wants it.

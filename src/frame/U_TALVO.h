@@ -104,7 +104,8 @@ bool AcabouFaixaNN(const Variant& banco, const Variant& conta);
 
 // Files
 
-/// These are false when the file does not exist.
+/// These are false when the file does not exist. A PDF that the desktop cannot open, or that no printer can take, is
+/// shown in the system's own preview, with print and save.
 bool AbreArquivo(const QString& path);
 bool ImprimeArquivo(const QString& path);
 /// Joins them into a file of that name in the temporary folder, and gives its path; "" for no files.

@@ -2,20 +2,39 @@
 
 #include "frame/U_TALVO.sql.h"
 #include "platform/core/Desktop.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/print/PdfMerge.h"
+#include "platform/print/PrintDocument.h"
 #include "platform/print/PrintImage.h"
+#include "platform/print/PrintSystem.h"
 
 PrintImage LogotipoEmpresa()
 {
     return PrintImage::FromBytes(SelectValue(U_TALVO_sql::Logotipo).AsBytes());
 }
 
+namespace {
+
+bool IsPdf(const QString& path)
+{
+    return ExtractFileExt(path).compare(".pdf", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 bool AbreArquivo(const QString& path)
 {
     if (!FileExists(path))
         return false;
-    Desktop::Current->Open(ResolvePath(path));
+    try {
+        Desktop::Current->Open(ResolvePath(path));
+    } catch (const EInOutError&) {
+        // A desktop without a program for PDF still lets the document be seen, saved and printed.
+        if (!IsPdf(path))
+            throw;
+        PreviewPdfFile(path, ExtractFileName(path));
+    }
     return true;
 }
 
@@ -23,7 +42,14 @@ bool ImprimeArquivo(const QString& path)
 {
     if (!FileExists(path))
         return false;
-    Desktop::Current->PrintFile(ResolvePath(path));
+    try {
+        Desktop::Current->PrintFile(ResolvePath(path));
+    } catch (const EInOutError&) {
+        // Without a printer the document is shown instead, from where it can be saved.
+        if (!IsPdf(path) || !InstalledPrinters().isEmpty())
+            throw;
+        PreviewPdfFile(path, ExtractFileName(path));
+    }
     return true;
 }
 

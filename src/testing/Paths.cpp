@@ -25,6 +25,10 @@ QString BuildPath(const QString& relative)
 
 QString SharedPath(const QString& relative)
 {
+    // The published fiscal data is found where its own README says: FISCAL_DATA_DIR, else beside the rest.
+    const QString fiscal = qEnvironmentVariable("FISCAL_DATA_DIR");
+    if (!fiscal.isEmpty() && (relative == "fiscal" || relative.startsWith("fiscal/")))
+        return Under(fiscal, relative.mid(6));
     return Under(qEnvironmentVariable("VARNOK_SHARED", PROJECT_DIR "/../shared"), relative);
 }
 

@@ -10,7 +10,7 @@ QString SourcePath(const QString& relative = {});
 QString BuildPath(const QString& relative = {});
 
 /// A file or folder of the reference material kept beside the project, such as "fiscal/schemas/nfe".
-/// The environment variable VARNOK_SHARED names another place.
+/// The environment variable VARNOK_SHARED names another place, and FISCAL_DATA_DIR another for "fiscal".
 QString SharedPath(const QString& relative = {});
 
 /// A file or folder in the running test's own folder, which starts empty and is removed afterwards.

@@ -119,7 +119,8 @@ void PrintCapture::Preview(const PreviewRequest& request)
                        .Caption = request.Caption,
                        .CanPrint = static_cast<bool>(request.Print),
                        .Document = request.Document,
-                       .Job = request.Job ? *request.Job : DotMatrixJob()});
+                       .Job = request.Job ? *request.Job : DotMatrixJob(),
+                       .File = request.File});
     if (PrintsFromPreview && request.Print)
         request.Print();
 }

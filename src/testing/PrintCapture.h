@@ -22,6 +22,7 @@ public:
         PrintDocument Document = {}; ///< empty for a dot-matrix job sent to a printer: use Job.Document()
         DotMatrixJob Job = {};       ///< empty for a report
         QByteArray Raw = {};         ///< bytes handed to the printer as they were, with the job's title in Caption
+        QString File = {};           ///< the file that a preview shows, and saves as it is
 
         /// Every line of text on the pages, for a quick look without a PDF.
         QString Text() const;

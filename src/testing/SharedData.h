@@ -5,11 +5,11 @@
 
 #include <QFileInfo>
 
-/// Skips the test where `SharedPath(relative)` is absent. Under CI=true its absence is a failure.
+/// Skips the test where `SharedPath(relative)` is absent; under CI=true one test of its own fails for it. In a
+/// fixture's SetUp the skip ends only that function: a fixture that goes on after it must look at `IsSkipped()`.
 #define REQUIRE_SHARED(relative)                                                                                       \
     do {                                                                                                               \
         if (QFileInfo::exists(SharedPath(relative)))                                                                   \
             break;                                                                                                     \
-        ASSERT_NE(qEnvironmentVariable("CI"), "true") << SharedPath(relative) << " is absent";                         \
         GTEST_SKIP() << SharedPath(relative) << " is absent";                                                          \
     } while (false)

@@ -102,6 +102,31 @@ TEST(BindingList, FollowsTheDocument)
     EXPECT_EQ(Names(infNFe), "ide #text total");
 }
 
+// A list goes on from the item it read last; any item that enters or leaves the element, by whatever way, sends it
+// back to the start, while a change inside an item does not.
+TEST(BindingList, ReadsInTurnAndFollowsChangesMadeElsewhere)
+{
+    const auto infNFe = InfNFe(R"(<det nItem="1"/><det nItem="2"/><det nItem="3"/><total/><det nItem="4"/>)");
+    const auto items = infNFe.Get_det();
+    const auto read = [&] {
+        QString values;
+        for (int index = 0; index < items.Count(); ++index)
+            values += items[index].Get_nItem();
+        return values + items[1].Get_nItem() + items[0].Get_nItem();
+    };
+    EXPECT_EQ(read(), "123421");
+
+    EXPECT_EQ(items[2].Get_nItem(), "3");
+    infNFe.Get_det().Insert(0).Set_nItem("0");
+    EXPECT_EQ(items[2].Get_nItem() + QString::number(items.Count()), "25");
+    items[2].Get_prod().Set_cProd("X");
+    EXPECT_EQ(items[3].Get_nItem() + QString::number(items.Count()), "35");
+    infNFe.DOMNode().Child("det").Remove();
+    EXPECT_EQ(read(), "123421");
+    infNFe.DOMNode().Insert("det", infNFe.NamespaceURI()).SetAttribute("nItem", "5");
+    EXPECT_EQ(read(), "1234521");
+}
+
 TEST(BindingList, AnInsertPositionCountsItemsOrNodesByLayout)
 {
     const auto inserted = [](const auto& list) {

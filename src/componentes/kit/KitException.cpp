@@ -4,20 +4,34 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 
+#include <QFile>
 #include <QThread>
+
+QString KitExceptionLine(const QString& className, const QString& message, const QString& dash)
+{
+    return QString("[%1] %2%3%4 : %5")
+        .arg(FormatDateTime("dd/mm/yyyy hh:nn:ss:zzz", Now()),
+             QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId())), dash, className, message);
+}
+
+KitLogFailure AppendKitExceptionLine(QMutex& lock, const QString& path, const QString& line)
+{
+    const QMutexLocker locked(&lock);
+    const QByteArray content = (line + "\r\n").toUtf8();
+    QFile file(ResolvePath(path));
+    if (!file.open(QIODevice::Append) || file.write(content) != content.size())
+        return KitLogFailure::Write;
+    file.close();
+    return file.error() == QFileDevice::NoError ? KitLogFailure::None : KitLogFailure::Close;
+}
 
 EKitException::EKitException(const QString& message, const QString& logFolder, const char* className,
                              const char* logFile)
     : Exception(message)
 {
-    const QString line =
-        QString("[%1] %2 - %3 : %4\r\n")
-            .arg(FormatDateTime("dd/mm/yyyy hh:nn:ss:zzz", Now()),
-                 QString::number(reinterpret_cast<quintptr>(QThread::currentThreadId())), QString(className), message);
+    static QMutex lock;
     GarantirPasta(logFolder);
-    try {
-        AppendFile(JoinPath(logFolder.isEmpty() ? ProgramFolder() : logFolder, logFile), line.toUtf8());
-    } catch (const EInOutError&) {
-        // A log that cannot be written must not hide the error that it was to record.
-    }
+    // A log that cannot be written must not hide the error that it was to record.
+    AppendKitExceptionLine(lock, JoinPath(logFolder.isEmpty() ? ProgramFolder() : logFolder, logFile),
+                           KitExceptionLine(className, message));
 }

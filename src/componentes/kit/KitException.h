@@ -1,11 +1,25 @@
-// The errors of the e-document engines. Each one leaves a line in its family's log as it is made.
+// The errors of the e-document engines. The central ones of each family leave a line in their family's log as they are
+// made; each family says where that log lies and what happens when it cannot be written.
 #pragma once
 
 #include "platform/core/Errors.h"
 
+#include <QMutex>
+
+/// "[dd/mm/yyyy hh:nn:ss:zzz] <thread><dash><class> : <message>", without a line end.
+QString KitExceptionLine(const QString& className, const QString& message, const QString& dash = " - ");
+enum class KitLogFailure { None, Write, Close };
+/// Appends the line and CR LF, in UTF-8, holding the lock from opening the file to closing it.
+KitLogFailure AppendKitExceptionLine(QMutex& lock, const QString& path, const QString& line);
+
+/// Chooses the constructor of an error whose message was formatted from arguments, where a family's log tells the two
+/// apart: `EKitMDFeCheckParamsException(CreateFmt, QString("Campo %1 inválido").arg(nome))`.
+struct KitCreateFmt {};
+inline constexpr KitCreateFmt CreateFmt{};
+
 class EKitException : public Exception {
 protected:
-    /// An empty folder is the program's.
+    /// An empty folder is the program's; a folder that is missing is created.
     EKitException(const QString& message, const QString& logFolder, const char* className, const char* logFile);
 };
 

@@ -10,6 +10,10 @@
 #include "platform/core/Text.h"
 #include "platform/xml/XmlSchema.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 
 namespace {
@@ -204,9 +208,99 @@ QString TKitGovUtils::ExpandPath(const QString& path)
     return ExpandirCaminho(path);
 }
 
+QString TKitGovUtils::GetActualDir()
+{
+    return ObterDiretorioAtual();
+}
+
+QString TKitGovUtils::FixSlash(const QString& path)
+{
+    if (path.isEmpty() || path.endsWith('/') || path.endsWith('\\'))
+        return path;
+    return path + (path.contains('\\') ? '\\' : '/');
+}
+
 QString TKitGovUtils::LoadFromFile(const QString& path)
 {
     return ReadTextFile(path, Encoding::Detect);
+}
+
+QString TKitGovUtils::LoadFromFileUTF8(const QString& path)
+{
+    return ReadTextFile(path, Encoding::Utf8);
+}
+
+QString TKitGovUtils::LoadFromFileCached(const QString& path)
+{
+    struct Read {
+        QDateTime modified;
+        qint64 size = -1;
+        QString text;
+    };
+    static QMutex lock;
+    static QHash<QString, Read> read;
+
+    const QFileInfo file(ResolvePath(path));
+    const QMutexLocker locked(&lock);
+    Read& known = read[file.absoluteFilePath()];
+    if (!file.isFile() || known.modified != file.lastModified() || known.size != file.size()) {
+        known = {file.lastModified(), file.size(), LoadFromFile(path)};
+    }
+    return known.text;
+}
+
+void TKitGovUtils::AppendToFile(const QString& text, const QString& path)
+{
+    GarantirPasta(ExtractFilePath(path));
+    AppendFile(path, text.toUtf8());
+}
+
+QString TKitGovUtils::CleanXml(const QString& xml, bool assinado)
+{
+    if (assinado)
+        return LimparXmlAssinado(RemoveBOM(xml));
+    return CompressXml(RemoverQuebrasDeLinha(RemoveHeaderXml(xml)));
+}
+
+QString TKitGovUtils::CompressXml(const QString& xml)
+{
+    static const QRegularExpression entreElementos(">\\s+<");
+    return QString(xml).replace(entreElementos, "><").trimmed();
+}
+
+QString TKitGovUtils::ReformatXML(const QString& xml)
+{
+    return XmlDocument::Parse(CompressXml(RemoveHeaderXml(xml))).IndentedXml().trimmed();
+}
+
+bool TKitGovUtils::CompareDigValLogs(const QString& enviado, const QString& protocolo)
+{
+    // Two logs without a digest are no proof that the protocol is this document's.
+    return !ExtrairValorTag("DigestValue", enviado).isEmpty() && ComparaDigestValueDigVal(enviado, protocolo);
+}
+
+QString TKitGovUtils::LoadLog(const QString& log)
+{
+    return TextoOuArquivo(log);
+}
+
+bool TKitGovUtils::IsNumber(const QString& text)
+{
+    return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
+bool TKitGovUtils::RegexMatchInsensitive(const QString& text, const QString& pattern)
+{
+    const QRegularExpression expression(pattern, QRegularExpression::CaseInsensitiveOption);
+    if (!expression.isValid())
+        throw EConvertError("Expressão regular inválida: " + pattern);
+    return expression.match(text).hasMatch();
+}
+
+bool TKitGovUtils::ValidateTimeZone(const QString& zone)
+{
+    static const QRegularExpression fuso("^[+-](0\\d|1[0-4]):[0-5]\\d$");
+    return fuso.match(zone).hasMatch() && (zone.mid(1, 2) != "14" || zone.mid(4) == "00");
 }
 
 void TKitGovUtils::SaveToFileUtf8(const QString& text, const QString& path)

@@ -55,8 +55,36 @@ public:
     static bool ValidateCPF(const QString& number);
     static bool ValidateCNPJ(const QString& number);
 
+    /// Without byte-order mark, declaration and line breaks, and without the blanks between elements. A signed text
+    /// loses only what its signature does not cover: its line breaks, and the indentation of KeyInfo and
+    /// SignatureValue.
+    static QString CleanXml(const QString& xml, bool assinado);
+    /// Without the white space between elements.
+    static QString CompressXml(const QString& xml);
+    /// Each element on a line of its own, indented by two blanks; raises EXmlParseError when it is no XML.
+    static QString ReformatXML(const QString& xml);
+    /// Whether the protocol answers the document that was sent: its digVal is the sent one's DigestValue.
+    static bool CompareDigValLogs(const QString& enviado, const QString& protocolo);
+    /// A log given by the name of its file, or as its XML.
+    static QString LoadLog(const QString& log);
+
+    /// Digits only, and at least one.
+    static bool IsNumber(const QString& text);
+    static bool RegexMatchInsensitive(const QString& text, const QString& pattern);
+    /// "-HH:MM" or "+HH:MM", up to fourteen hours.
+    static bool ValidateTimeZone(const QString& zone);
+
     static QString ExpandPath(const QString& path);
+    /// The program's folder, with its final separator.
+    static QString GetActualDir();
+    /// With a final separator, as the path's own are written.
+    static QString FixSlash(const QString& path);
     static QString LoadFromFile(const QString& path);
+    static QString LoadFromFileUTF8(const QString& path);
+    /// Read once, and again when the file changes.
+    static QString LoadFromFileCached(const QString& path);
+    /// The folder is created.
+    static void AppendToFile(const QString& text, const QString& path);
     /// Without byte-order mark. The folder is created.
     static void SaveToFileUtf8(const QString& text, const QString& path);
 

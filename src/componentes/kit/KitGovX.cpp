@@ -4,6 +4,7 @@
 #include "componentes/kit/KitTexto.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/net/Json.h"
 #include "platform/net/Mail.h"
 
 namespace {
@@ -122,8 +123,7 @@ QString TKitGovX::SignMessageRsaSha1Base64(const QString& text)
     return ToBase64(Certificate().SignRsaSha1(text.toUtf8()));
 }
 
-QString TKitGovX::PostSOAP(const QString& url, const QString& envelope, const QString& resultTag,
-                           const QString& soapAction)
+std::pair<QString, XmlDocument> TKitGovX::Post(const QString& url, const QString& envelope, const QString& soapAction)
 {
     Certificate();
     HttpClient client = NewClient(HttpSettings);
@@ -134,10 +134,67 @@ QString TKitGovX::PostSOAP(const QString& url, const QString& envelope, const QS
                       {"SOAPAction", '"' + soapAction + '"'}};
 
     const HttpResponse response = client.Send("POST", url, envelope.toUtf8());
-    const XmlNode reply = XmlDocument::TryParse(response.Text()).value_or(XmlDocument());
-    RaiseFailure(response, reply);
+    XmlDocument reply = XmlDocument::TryParse(response.Text()).value_or(XmlDocument());
+    try {
+        RaiseFailure(response, reply);
+    } catch (const Exception& error) {
+        if (DiagnosticMode)
+            Raise(error.Message() + "\r\nResposta: " + response.Text());
+        throw;
+    }
+    return {response.Text(), reply};
+}
+
+QString TKitGovX::PostSOAP(const QString& url, const QString& envelope, const QString& resultTag,
+                           const QString& soapAction)
+{
+    const auto [text, reply] = Post(url, envelope, soapAction);
     const XmlNode result = reply.Find(resultTag);
-    return result ? result.Xml() : response.Text();
+    return result ? result.Xml() : text;
+}
+
+QString TKitGovX::FullName(const QString& actionOrNamespace) const
+{
+    if (actionOrNamespace.isEmpty() || actionOrNamespace.contains("://"))
+        return actionOrNamespace;
+    return FamilyNamespace + (actionOrNamespace.startsWith('/') ? "" : "/") + actionOrNamespace;
+}
+
+QString TKitGovX::PostSOAP(const QString& url, const QString& envelope, const QString& soapAction,
+                           const QString& resultTag, const QString& targetNamespace)
+{
+    const auto [text, reply] = Post(url, envelope, FullName(soapAction));
+    const QString uri = FullName(targetNamespace);
+    for (const XmlNode& result : reply.FindAll(resultTag)) {
+        if (!uri.isEmpty() && result.NamespaceUri() != uri)
+            continue;
+        const std::vector<XmlNode> documents = result.Children();
+        if (documents.empty())
+            return result.Text();
+        QString content;
+        for (const XmlNode& document : documents)
+            content += document.Xml();
+        return content;
+    }
+    return text;
+}
+
+QString TKitGovX::GerarJsonParaTx2(const QString& json)
+{
+    const Json document = Json::Parse(json);
+    if (!document.IsArray())
+        throw EConvertError("O JSON do TX2 deve ser uma lista de comandos e de grupos de campos.");
+    QStringList linhas;
+    for (const Json& item : document.Items()) {
+        if (item.IsObject()) {
+            for (int i = 0; i < item.Count(); ++i)
+                linhas << item.Names()[i] + '=' + item.Items()[i].AsString();
+        } else if (!item.IsArray() && !item.IsNull()) {
+            linhas << item.AsString();
+        } else
+            throw EConvertError("Item do JSON do TX2 inválido: " + item.Text());
+    }
+    return linhas.join("\r\n");
 }
 
 void TKitGovX::UpdateResource(const QString& url, const QString& fileName)

@@ -42,6 +42,10 @@ public:
     TKitSignerSettings SignerSettings;
     TKitHttpSettings HttpSettings;
     TKitEmailSettings EmailSettings;
+    /// The namespace of the engine's documents, before which a SOAP action or namespace given as a bare path stands.
+    QString FamilyNamespace = "http://www.portalfiscal.inf.br/nfe";
+    /// When on, a failed post says the whole reply too.
+    bool DiagnosticMode = false;
 
     /// Fired with the certificate's name as it is checked.
     Event<QString&> OnCheckCertificate;
@@ -63,6 +67,14 @@ public:
     /// Returns the reply's element `resultTag`, or the whole reply when it has none. A SOAP fault raises, and so does
     /// an HTTP error, as "Not Found (404)".
     QString PostSOAP(const QString& url, const QString& envelope, const QString& resultTag, const QString& soapAction);
+    /// Returns what the reply's element `resultTag` of the target namespace holds, which is the authority's reply
+    /// document, or the whole reply when it has no such element. An action or a namespace that is a bare path
+    /// ("/wsdl/CteStatusServico/cteStatusServicoCT") follows FamilyNamespace.
+    QString PostSOAP(const QString& url, const QString& envelope, const QString& soapAction, const QString& resultTag,
+                     const QString& targetNamespace);
+    /// Converts the JSON form of a TX2 text: an array whose items are either a command (a text) or an object whose
+    /// members are the field lines, in member order. Raises for any other JSON.
+    static QString GerarJsonParaTx2(const QString& json);
     /// Downloads a zip and saves the file that it holds.
     void UpdateResource(const QString& url, const QString& fileName);
     /// There is no updater service here: this raises.
@@ -82,6 +94,9 @@ public:
 
 private:
     const SigningCertificate& Certificate();
+    QString FullName(const QString& actionOrNamespace) const;
+    /// The reply, once it is known to be no failure.
+    std::pair<QString, XmlDocument> Post(const QString& url, const QString& envelope, const QString& soapAction);
 
     IPrintSettings printSettings;
 

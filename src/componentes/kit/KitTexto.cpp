@@ -1,5 +1,6 @@
 #include "componentes/kit/KitTexto.h"
 
+#include "platform/core/Format.h"
 #include "platform/core/Text.h"
 
 #include <QRegularExpression>
@@ -212,10 +213,15 @@ bool EnderecoIPValido(const QString& texto)
     return partes.size() == 4 && std::ranges::all_of(partes, IsDigits);
 }
 
-int DigitoDaChave(const QString& digitos)
+int DigitoModulo11(const QString& digitos, int pesoMaximo, bool resto)
 {
-    int soma = 0;
-    for (qsizetype i = 0; i < digitos.size(); ++i)
-        soma += digitos[digitos.size() - 1 - i].digitValue() * static_cast<int>(2 + i % 8);
-    return soma % 11 < 2 ? 0 : 11 - soma % 11;
+    const int pesos = std::max(pesoMaximo - 1, 1);
+    qint64 soma = 0;
+    for (qsizetype i = 0; i < digitos.size(); ++i) {
+        const QChar digito = digitos[digitos.size() - 1 - i];
+        const qint64 valor = digito.isDigit() ? digito.digitValue() : StrToInt(digito);
+        soma += valor * (2 + i % pesos);
+    }
+    const int restante = static_cast<int>(soma % 11);
+    return resto ? restante : restante < 2 ? 0 : 11 - restante;
 }

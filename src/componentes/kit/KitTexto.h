@@ -48,5 +48,7 @@ QStringList SepararTexto(const QString& texto, const QString& delimitadores);
 bool SeguePadrao(const QString& texto, const QString& mascara);
 /// Four dot-separated non-negative integers.
 bool EnderecoIPValido(const QString& texto);
-/// The check digit of an access key: modulo 11, weights 2 to 9 from the right.
-int DigitoDaChave(const QString& digitos);
+/// The modulo-11 check digit: from the right, the digits are weighed 2, 3, ... up to `pesoMaximo` and then from 2
+/// again. With `resto` it is the sum's remainder; without it, 11 less the remainder, or 0 for a remainder of 0 or 1. An
+/// access key's digit has the weights 2 to 9. A character that is no digit raises EConvertError.
+int DigitoModulo11(const QString& digitos, int pesoMaximo, bool resto = false);

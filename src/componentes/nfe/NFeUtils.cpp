@@ -24,7 +24,7 @@ QString ComporComDigito(std::initializer_list<ParteDaChave> partes)
                       .arg(QString(nome), valor, QString::number(digitos)));
         codigo += PadLeft(valor, digitos, '0');
     }
-    return codigo + QString::number(DigitoDaChave(codigo));
+    return codigo + QString::number(DigitoModulo11(codigo, 9));
 }
 
 } // namespace

@@ -96,7 +96,8 @@ QString CodigoPessoa(const QString& tipoPessoa)
 
 QString T(const Variant& valor, int tamanho)
 {
-    return RemoveCaracteresEspeciais(Blank(MaiusculasAZ(valor.AsString().left(tamanho)), tamanho));
+    // The accents go first: a to z upper-cased before them would leave "í" to become a lower-case "i".
+    return Blank(MaiusculasAZ(RemoveCaracteresEspeciais(valor.AsString().left(tamanho))), tamanho);
 }
 
 QString R(const Variant& valor, int tamanho)

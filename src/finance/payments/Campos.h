@@ -51,7 +51,7 @@ QString CodigoPessoa(const QString& tipoPessoa);
 
 // The fill rules of the CNAB240 tables.
 
-/// The first n characters, a to z in upper case, blanks behind, then accents and symbols replaced.
+/// The first n characters, accents and symbols replaced, then a to z in upper case, blanks behind.
 QString T(const Variant& valor, int tamanho);
 /// Accents and symbols replaced first, then the first n characters, a to z in upper case, blanks behind.
 QString R(const Variant& valor, int tamanho);

@@ -168,20 +168,25 @@ void GeraRemessa(TEnvio& envio, TSenha& senha, const Leiaute& leiaute)
         return;
 
     // The records are made first and the file written in one piece, so that an error on the way, a missing folder or
-    // a full disk leaves no half file behind.
+    // a full disk leaves no half file behind. The file takes its name only once the payment is marked sent, so that the
+    // bank's transfer program never finds a file whose recording failed, and the next run cannot write the same items
+    // into another. A file that fails its check keeps its name, unrecorded, for the user to see what is wrong.
     remessa.ErroRemessa = 0;
     itens.First();
     leiaute.Escreve(remessa);
-    WriteFile(remessa.ArquivoRemessa, Encode(remessa.linhas.join("\r\n") + "\r\n"));
-
-    ValidaArquivoRemessa(remessa);
-    if (remessa.ErroRemessa != 0)
-        return;
-    EmTransacao([&] {
-        ExecSQL(sql::ContaArquivo, {{"CONTA", pagamento["SEQUENCIAL_CONTA_CORRENTE"].Value()}});
-        ExecSQL(sql::NomeArquivo,
-                {{"NOME", remessa.NomeArquivo}, {"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
-        ExecSQL(sql::Enviado, {{"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
+    WriteFileIf(remessa.ArquivoRemessa, Encode(remessa.linhas.join("\r\n") + "\r\n"), [&](const QString& gravado) {
+        remessa.ArquivoGravado = gravado;
+        ValidaArquivoRemessa(remessa);
+        if (remessa.ErroRemessa != 0)
+            return true;
+        EmTransacao([&] {
+            ExecSQL(sql::ContaArquivo, {{"CONTA", pagamento["SEQUENCIAL_CONTA_CORRENTE"].Value()}});
+            ExecSQL(sql::NomeArquivo,
+                    {{"NOME", remessa.NomeArquivo}, {"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
+            ExecSQL(sql::Enviado, {{"PAGAMENTO", pagamento["SEQUENCIAL_PAGAMENTO"].Value()}});
+        });
+        return true;
     });
-    Inform("Arquivo " + remessa.ArquivoRemessa + leiaute.gerado);
+    if (remessa.ErroRemessa == 0)
+        Inform("Arquivo " + remessa.ArquivoRemessa + leiaute.gerado);
 }

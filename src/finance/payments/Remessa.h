@@ -2,8 +2,9 @@
 //
 // A writer is a Leiaute: its checks of an item, and its records. The run selects the items, has each checked, stops
 // with the reject report when any was refused, names the file, has the records written, writes them to disk in one
-// piece, reads the file back with ValidaArquivoRemessa, and only then raises the account's counter and marks the
-// payment sent.
+// piece under a temporary name, reads the file back with ValidaArquivoRemessa, and only then, in one transaction,
+// raises the account's counter and marks the payment sent. The file gets its name after the commit, and is removed
+// when the transaction fails; one that fails its check keeps its name, unrecorded.
 #pragma once
 
 #include "contract/PagamentoEletronico.h"
@@ -74,6 +75,8 @@ public:
     int ErroRemessa = 0;
     /// The file as it is created: the folder as stored, the name in upper case.
     QString ArquivoRemessa;
+    /// Where the written file stands while it is checked and recorded: beside ArquivoRemessa, under another name.
+    QString ArquivoGravado;
     /// Without folder and extension, as NOME_ARQUIVO keeps it.
     QString NomeArquivo;
 

@@ -63,7 +63,7 @@ void ValidaArquivoRemessa(Remessa& remessa)
 {
     const Regras regras{remessa.Pagamento()["CODIGO_BANCO"].AsInteger(),
                         remessa.Pagamento()["LEIAUTE_PAGFOR"].AsString()};
-    QStringList linhas = Decode(ReadFile(remessa.ArquivoRemessa)).split("\r\n");
+    QStringList linhas = Decode(ReadFile(remessa.ArquivoGravado)).split("\r\n");
     if (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
     const qsizetype n = linhas.size();

@@ -1,6 +1,8 @@
 #include "frame/Consultas.h"
 #include "frame/Library.h"
 #include "frame/U_DataModule_Library.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
 #include "platform/print/Report.h"
@@ -199,4 +201,33 @@ TEST_F(Global, JoinsPdfFilesInsideTheTemporaryFolder)
     EXPECT_EQ(PdfReader::FromFile(joined).PageCount(), 2);
     EXPECT_EQ(JuntaArquivosPDF({}, "nada.pdf"), "");
     EXPECT_FALSE(AbreArquivo(TestPath("nada.pdf")));
+}
+
+TEST_F(Global, APdfThatTheDesktopCannotOpenOrPrintIsShownInThePreview)
+{
+    struct : Desktop {
+        void Open(const QString& target) override { throw EInOutError("Sem programa para " + target); }
+        void PrintFile(const QString&, const QString&) override { throw EInOutError("Sem impressora"); }
+    } bare;
+    const Temporarily desktop{Desktop::Current, static_cast<Desktop*>(&bare)};
+    Report("Uma página").SavePdf(TestPath("uma.pdf"));
+    const QString joined = JuntaArquivosPDF({TestPath("uma.pdf"), TestPath("uma.pdf")}, "boletos.pdf");
+
+    EXPECT_TRUE(AbreArquivo(joined));
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_TRUE(prints.Last().CanPrint);
+    EXPECT_EQ(prints.Last().File, ResolvePath(joined));
+    EXPECT_EQ(prints.Document().PageCount(), 2);
+    EXPECT_NEAR(prints.Document().Pages[0].Paper().Width, Report("x").Paper.Width, 1);
+
+    // With printers, a refusal is the printer's to tell; without, the document is shown.
+    EXPECT_ERROR(ImprimeArquivo(joined), "Sem impressora");
+    prints.Installed.clear();
+    EXPECT_TRUE(ImprimeArquivo(joined));
+    EXPECT_EQ(prints.Outputs.size(), 2u);
+
+    // Anything else that cannot be opened says so.
+    WriteFile(TestPath("remessa.rem"), "x");
+    EXPECT_ERROR(AbreArquivo(TestPath("remessa.rem")), "Sem programa para");
 }

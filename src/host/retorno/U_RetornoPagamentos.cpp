@@ -3,6 +3,7 @@
 #include "host/retorno/U_RetornoPagamentos.sql.h"
 #include "host/shell/Host.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Files.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Layout.h"
 
@@ -58,9 +59,17 @@ void TF_RetornoPagamentos::Arrange()
     G_Ocorrencias.SetColumns({{"CODIGO", "Código"}, {"DESCRICAO", "Descrição", Col::Width{80}}});
 }
 
+// The dialog starts where the paying account's returns arrive, as the sending screen writes to the bank's folder.
 void TF_RetornoPagamentos::B_ArquivoClick()
 {
-    if (const auto path = AskFileToOpen({.title = "Arquivo de retorno", .filter = "Retorno|*.ret;*.txt|Todos|*.*"}))
+    const QString pasta = C_Banco.KeyValue().IsNull()
+                              ? QString()
+                              : SelectValue(sql::PastaRetorno, {{"BANCO", C_Banco.KeyValue()},
+                                                                {"EMPRESA", Host::Current().Login().company}})
+                                    .AsString();
+    if (const auto path = AskFileToOpen({.title = "Arquivo de retorno",
+                                         .filter = "Retorno|*.ret;*.txt|Todos|*.*",
+                                         .folder = pasta.isEmpty() ? QString() : ResolvePath(pasta)}))
         Edit2.SetText(*path);
 }
 

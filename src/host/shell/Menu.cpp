@@ -1,6 +1,9 @@
 #include "host/shell/Menu.h"
 
 #include "host/shell/Host.h"
+#include "host/shell/Host.sql.h"
+#include "platform/data/Query.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormVar.h"
 
@@ -13,11 +16,35 @@
 #undef LIBRARY_FORM
 #undef HOST_FORM
 
+namespace {
+
+// The host's screens over receivable and payable titles ask for the rights that the libraries' title screens read.
+const QHash<QString, QString> RightOf{
+    {"Títulos a receber", Host_sql::DireitoTitulosReceber},
+    {"Enviar pagamentos", Host_sql::DireitoTitulosPagar},
+    {"Retorno de pagamentos", Host_sql::DireitoTitulosPagar},
+};
+
+MenuEntry Entry(const QString& area, const QString& caption, Icon icon, std::function<void()> open)
+{
+    const QString right = RightOf.value(caption); // the statement that reads it
+    if (right.isEmpty())
+        return {area, caption, icon, std::move(open)};
+    return {area, caption, icon, [right, open = std::move(open)] {
+                if (SelectValue(right).AsInteger() != 1)
+                    Refuse("Usuário sem permissão.");
+                open();
+            }};
+}
+
+} // namespace
+
 #define ENTRY_POINT(area, caption, icon, library, name)                                                                \
-    {area, caption, Icon::icon, [] { Host::Current().library.OpenScreen(#name, true); }},
+    Entry(area, caption, Icon::icon, [] { Host::Current().library.OpenScreen(#name, true); }),
 #define LIBRARY_FORM(area, caption, icon, library, name)                                                               \
-    {area, caption, Icon::icon, [] { ScopedForm<TForm>(CreateForm(#name, #library))->ShowModal(); }},
-#define HOST_FORM(area, caption, icon, variable) {area, caption, Icon::icon, [] { variable.Scoped()->ShowModal(); }},
+    Entry(area, caption, Icon::icon, [] { ScopedForm<TForm>(CreateForm(#name, #library))->ShowModal(); }),
+#define HOST_FORM(area, caption, icon, variable)                                                                       \
+    Entry(area, caption, Icon::icon, [] { variable.Scoped()->ShowModal(); }),
 
 const std::vector<MenuEntry>& HostMenu()
 {

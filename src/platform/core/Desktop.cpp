@@ -6,6 +6,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QSysInfo>
 #include <QUrl>
@@ -28,6 +29,21 @@ void Spool(QStringList options, const QString& printer, const QByteArray& conten
         throw EInOutError("A impressora recusou o trabalho. " + Trim(spooler.readAllStandardError()));
 }
 
+// The desktop hands a file to the program that it has for the file's type, and without one the hand-over still
+// succeeds and nothing opens: that has to be asked beforehand.
+bool HasProgramFor(const QFileInfo& file)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(file);
+    return true;
+#else
+    QProcess query;
+    query.start("xdg-mime", {"query", "default", QMimeDatabase().mimeTypeForFile(file).name()});
+    return query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+           !query.readAllStandardOutput().trimmed().isEmpty();
+#endif
+}
+
 } // namespace
 
 Desktop* Desktop::Current = &systemDesktop;
@@ -39,6 +55,8 @@ void Desktop::Open(const QString& target)
     const bool web = target.startsWith("http://") || target.startsWith("https://");
     const QFileInfo file(web ? QString() : ResolvePath(target));
     const QUrl url = web ? QUrl(target) : QUrl::fromLocalFile(file.absoluteFilePath());
+    if (!web && file.exists() && !HasProgramFor(file))
+        throw EInOutError("Não foi possível abrir \"" + target + "\": não há programa para arquivos deste tipo.");
     if ((!web && !file.exists()) || !QDesktopServices::openUrl(url))
         throw EInOutError("Não foi possível abrir \"" + target + "\".");
 }

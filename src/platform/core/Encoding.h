@@ -25,6 +25,9 @@ QByteArray Sha1(const QByteArray& bytes);
 QByteArray Sha256(const QByteArray& bytes);
 QByteArray RandomBytes(int count);
 
+/// The most bytes that the platform takes in as one content: an unpacked file, an XML document.
+inline constexpr qsizetype LargestContent = 256 << 20;
+
 QByteArray Gzip(const QByteArray& bytes);
 /// Raises EConvertError for damaged data, and for data that would grow beyond `limit` bytes.
-QByteArray Gunzip(const QByteArray& bytes, qsizetype limit = 256 << 20);
+QByteArray Gunzip(const QByteArray& bytes, qsizetype limit = LargestContent);

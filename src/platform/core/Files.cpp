@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <atomic>
 #include <filesystem>
+#include <mutex>
 
 namespace {
 
@@ -171,6 +173,23 @@ void WriteFile(const QString& path, const QByteArray& content)
         Fail("gravar o arquivo", path);
 }
 
+bool WriteFileIf(const QString& path, const QByteArray& content, const std::function<bool(const QString&)>& keep)
+{
+    const QString written = ExtractFilePath(path) + '~' + ExtractFileName(path) + ".tmp";
+    WriteFile(written, content);
+    try {
+        if (!keep(written)) {
+            DeleteFile(written);
+            return false;
+        }
+    } catch (...) {
+        DeleteFile(written);
+        throw;
+    }
+    RenameFile(written, path);
+    return true;
+}
+
 void WriteTextFile(const QString& path, const QString& text, Encoding encoding)
 {
     WriteFile(path, Encode(text, encoding));
@@ -203,9 +222,55 @@ QString ChangeFileExt(const QString& path, const QString& extension)
     return path.chopped(ExtractFileExt(path).size()) + extension;
 }
 
+namespace {
+
+// Scratch files have fixed names ("Merge.pdf"), and the machine's temporary folder is shared by its users: in a folder
+// of this process alone, which nobody else may read or write, no other user can overwrite, plant or lock one.
+class ScratchFolder {
+public:
+    ~ScratchFolder() { Remove(); }
+
+    QString Path()
+    {
+        const std::scoped_lock lock(mutex);
+        const QString base = QDir::tempPath();
+        const qint64 process = QCoreApplication::applicationPid();
+        if (base != made.base || process != made.process || !QFileInfo(made.path).isDir()) {
+            if (process == made.process)
+                Remove();
+            QTemporaryDir folder(base + "/varnok-XXXXXX"); // made for the owner alone
+            if (!folder.isValid())
+                throw EInOutError("Não foi possível criar a pasta temporária em \"" + base + "\".");
+            folder.setAutoRemove(false);
+            made = {base, process, folder.path()};
+        }
+        return made.path + '/';
+    }
+
+private:
+    // A child process that forked inherits the folder, and leaves it to its parent.
+    void Remove()
+    {
+        if (!made.path.isEmpty() && made.process == QCoreApplication::applicationPid())
+            QDir(made.path).removeRecursively();
+        made = {};
+    }
+
+    struct {
+        QString base;
+        qint64 process = 0;
+        QString path;
+    } made;
+    std::mutex mutex;
+};
+
+ScratchFolder scratch;
+
+} // namespace
+
 QString TempFolder()
 {
-    return QDir::tempPath() + '/';
+    return scratch.Path();
 }
 
 QString ProgramFolder()

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 /// The path on this machine: each part that exists in another letter case is replaced by it; the rest stays as given.
 /// Where there are no drives, "C:" is the folder "c" in the user's data folder.
 QString ResolvePath(const QString& path);
@@ -23,6 +25,8 @@ QString ExtractFileExt(const QString& path);
 QString ChangeFileExt(const QString& path, const QString& extension);
 
 /// These end with a separator.
+/// A folder of this process alone, under the system's temporary folder, that only its user may enter. It is made
+/// anew when it is gone, and removed when the program ends.
 QString TempFolder();
 QString ProgramFolder();
 QString UserDataFolder();
@@ -45,4 +49,9 @@ QString ReadTextFile(const QString& path, Encoding encoding = Encoding::Windows1
 /// the call returns when the content is on the disk.
 void WriteFile(const QString& path, const QByteArray& content);
 void WriteTextFile(const QString& path, const QString& text, Encoding encoding = Encoding::Windows1252);
+/// For a file that another program takes from its folder, such as a bank's: the content is written beside `path`
+/// under a temporary name, and gets its own name only once `keep`, given the temporary path, has returned true, so
+/// that nobody takes a file whose recording failed. When `keep` returns false or raises, the file is removed and the
+/// error goes on. Gives whether the file was kept.
+bool WriteFileIf(const QString& path, const QByteArray& content, const std::function<bool(const QString&)>& keep);
 void AppendFile(const QString& path, const QByteArray& content);

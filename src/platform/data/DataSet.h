@@ -145,6 +145,10 @@ protected:
     virtual const Row* OriginalRow(int /*row*/) const { return nullptr; }
     /// Names the data set in an error.
     virtual QString Describe() const;
+    /// Whether the row that the fields read is one of those shown, filter or not; a detail keeps to its master's rows.
+    virtual bool InRange() const { return true; }
+    /// Whether InRange() may leave a row out.
+    virtual bool Ranged() const { return false; }
 
     Row StoredRow(int row) const;
     /// Puts a row back as it was, or takes it away. ShowRows() must follow.
@@ -156,6 +160,8 @@ protected:
     /// Drops the rows, and the edit, without their events.
     void RemoveAllRows();
     [[noreturn]] void Fail(const QString& problem) const;
+    /// Shows the rows anew from the first, after the filter or the range changed.
+    void Refilter();
 
 private:
     friend class DataLink;
@@ -184,7 +190,6 @@ private:
     RowOrder OrderBy(const std::vector<SortKey>& keys) const;
     void SortRows(const std::vector<SortKey>& keys);
     void MoveCurrentRowToItsPlace();
-    void Refilter();
 
     void BeginInsert(bool atEnd);
     void AddBlankRow(bool atEnd);

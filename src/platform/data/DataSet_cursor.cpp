@@ -169,9 +169,13 @@ bool TDataSet::Accepts(int row)
 {
     if (removed[row])
         return false;
-    if (!filtered)
+    if (!filtered && !Ranged())
         return true;
     const Temporarily candidate{current, Cells(row)};
+    if (!InRange())
+        return false;
+    if (!filtered)
+        return true;
     bool accepted = !filter || filter->Accepts(*this);
     if (accepted)
         OnFilterRecord(accepted);
@@ -181,7 +185,7 @@ bool TDataSet::Accepts(int row)
 void TDataSet::CollectShownRows()
 {
     SortRows(index);
-    if (!filtered && std::find(removed.begin(), removed.end(), true) == removed.end()) {
+    if (!filtered && !Ranged() && std::find(removed.begin(), removed.end(), true) == removed.end()) {
         shown = order;
         return;
     }

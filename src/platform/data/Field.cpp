@@ -197,3 +197,5 @@ void TField::Clear()
 {
     *this = Null;
 }
+
+TField::Extra::~Extra() = default;

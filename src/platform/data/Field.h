@@ -4,6 +4,8 @@
 #include "platform/core/Event.h"
 #include "platform/data/Session.h"
 
+#include <memory>
+
 class TDataSet;
 
 /// A field keeps its identity, settings and handlers while its data set is closed and reopened.
@@ -53,6 +55,19 @@ public:
     QString EditMask;
     bool ReadOnly = false;
     bool Required = false;
+
+    /// What the code that made the field keeps about it, such as the document paths that it stands for. The field owns
+    /// it, and keeps it while the set is closed and opened again.
+    struct Extra {
+        virtual ~Extra();
+    };
+    std::unique_ptr<Extra> Data;
+    /// The kept data as the type it was made as, or null.
+    template <class T>
+    T* DataAs() const
+    {
+        return dynamic_cast<T*>(Data.get());
+    }
 
     /// Sees the new value, and refuses it by raising.
     Event<TField&> OnValidate;

@@ -3,9 +3,13 @@
 
 #include "platform/data/DataSet.h"
 
+class DataLink;
+class TDataSource;
+
 class TMemoryTable : public TDataSet {
 public:
     explicit TMemoryTable(TComponent* owner = nullptr, std::vector<ColumnInfo> columns = {});
+    ~TMemoryTable() override;
 
     /// Takes effect when the table is next opened. Closing the table drops its rows.
     void AddColumn(const ColumnInfo& column);
@@ -15,9 +19,31 @@ public:
     /// Takes the columns and rows of another set.
     void LoadFrom(TDataSet& source);
 
+    /// A detail shows only its rows whose index fields hold the master fields' values of the master's current row,
+    /// follows the master as it moves, and gives a new row those values. Names are separated by ";".
+    void SetMasterSource(TDataSource* source);
+    void SetMasterFields(const QString& names);
+    void SetIndexFieldNames(const QString& names);
+    TDataSource* MasterSource() const { return masterSource; }
+    QString MasterFields() const { return masterFields.join(';'); }
+    QString IndexFieldNames() const { return indexFields.join(';'); }
+
 private:
     ResultSet Fetch() override;
+    void InitNewRow() override;
+    bool InRange() const override;
+    bool Ranged() const override;
+
+    /// The master's key, or nothing while there is no active master or fewer index fields than master fields.
+    std::optional<std::vector<Variant>> MasterKey() const;
+    void FollowMaster();
 
     std::vector<ColumnInfo> columns;
     QList<Variant> cellsToLoad;
+
+    TDataSource* masterSource = nullptr;
+    std::unique_ptr<DataLink> master;
+    QStringList masterFields, indexFields;
+    std::optional<std::vector<Variant>> followed;
+    std::vector<const TField*> keyFields; ///< of this set, one for each master field
 };

@@ -5,11 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <unordered_map>
+
 namespace {
 
 using Native = nlohmann::ordered_json;
 
 constexpr int DeepestNesting = 200;
+/// Up to this many members an object is searched in turn, which is quicker than hashing their names.
+constexpr qsizetype SearchedInTurn = 8;
+constexpr std::size_t SharedNames = 256;
 
 const Json Absent;
 
@@ -31,32 +36,90 @@ Native ToNative(const Json& json)
 {
     if (!json.IsArray() && !json.IsObject())
         return ToNative(json.Value());
-    Native native = json.IsArray() ? Native::array() : Native::object();
+    if (json.IsArray()) {
+        Native native = Native::array();
+        for (const Json& item : json.Items())
+            native.push_back(ToNative(item));
+        return native;
+    }
+    // Our names are already unique, so the members go in without the search that each insertion would make.
+    Native native = Native::object();
+    auto& members = static_cast<Native::object_t::Container&>(native.get_ref<Native::object_t&>());
     for (int index = 0; index < json.Count(); ++index)
-        (json.IsArray() ? native[index] : native[json.Names()[index].toStdString()]) = ToNative(json[index]);
+        members.emplace_back(json.Names()[index].toStdString(), ToNative(json[index]));
     return native;
 }
 
-Json FromNative(const Native& native)
-{
-    if (native.is_structured()) {
-        Json json = native.is_array() ? Json::Array() : Json::Object();
-        for (const auto& member : native.items()) {
-            if (native.is_array())
-                json.Add(FromNative(member.value()));
-            else
-                json.Set(QString::fromStdString(member.key()), FromNative(member.value()));
+/// Builds our values straight from the parser's events: no tree of the library's own is made, and the depth is
+/// counted as containers open and close.
+class Builder {
+public:
+    Json Result() { return std::move(result); }
+
+    bool null() { return Put(Json()); }
+    bool boolean(bool value) { return Put(Json(value)); }
+    bool number_integer(Native::number_integer_t value) { return Put(Json(static_cast<qint64>(value))); }
+    bool number_unsigned(Native::number_unsigned_t value) { return Put(Json(static_cast<qint64>(value))); }
+    bool number_float(Native::number_float_t value, const std::string&) { return Put(Json(value)); }
+    bool string(std::string& value) { return Put(Json(QString::fromStdString(value))); }
+    bool binary(Native::binary_t&) { return false; }
+    bool start_object(std::size_t) { return Open(Json::Object()); }
+    bool key(std::string& name)
+    {
+        // Replies repeat the same few names in every item: each of the first names is made once and shared.
+        if (const auto known = names.find(name); known != names.end()) {
+            keys.push_back(known->second);
+        } else {
+            keys.push_back(QString::fromStdString(name));
+            if (names.size() < SharedNames)
+                names.emplace(name, keys.back());
         }
-        return json;
+        return true;
     }
-    if (native.is_string())
-        return QString::fromStdString(native.get<std::string>());
-    if (native.is_boolean())
-        return native.get<bool>();
-    if (native.is_number_float())
-        return native.get<double>();
-    return native.is_number() ? Json(native.get<qint64>()) : Json();
-}
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::Array()); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error)
+    {
+        if (dynamic_cast<const nlohmann::detail::parse_error*>(&error))
+            throw EConvertError("Conteúdo JSON inválido na posição " + QString::number(position) + '.');
+        throw EConvertError("Conteúdo JSON inválido.");
+    }
+
+private:
+    bool Open(Json container)
+    {
+        if (open.size() >= DeepestNesting)
+            throw EConvertError("Conteúdo JSON inválido: níveis demais.");
+        open.push_back(std::move(container));
+        return true;
+    }
+
+    bool Close()
+    {
+        Json done = std::move(open.back());
+        open.pop_back();
+        return Put(std::move(done));
+    }
+
+    bool Put(Json value)
+    {
+        if (open.empty()) {
+            result = std::move(value);
+        } else if (open.back().IsArray()) {
+            open.back().Add(std::move(value));
+        } else {
+            open.back().Set(keys.back(), std::move(value));
+            keys.pop_back();
+        }
+        return true;
+    }
+
+    std::vector<Json> open;
+    std::vector<QString> keys;
+    std::unordered_map<std::string, QString> names;
+    Json result;
+};
 
 } // namespace
 
@@ -87,18 +150,14 @@ Json Json::Array(std::vector<Json> items)
 
 Json Json::Parse(const QString& text)
 {
-    const auto limitDepth = [](int depth, Native::parse_event_t, Native&) {
-        if (depth > DeepestNesting)
-            throw EConvertError("Conteúdo JSON inválido: níveis demais.");
-        return true;
-    };
+    Builder builder;
     try {
-        return FromNative(Native::parse(text.toStdString(), limitDepth));
-    } catch (const Native::parse_error& error) {
-        throw EConvertError("Conteúdo JSON inválido na posição " + QString::number(error.byte) + '.');
+        if (!Native::sax_parse(text.toStdString(), &builder))
+            throw EConvertError("Conteúdo JSON inválido.");
     } catch (const Native::exception&) {
         throw EConvertError("Conteúdo JSON inválido.");
     }
+    return builder.Result();
 }
 
 QString Json::Text(int indent) const
@@ -128,8 +187,8 @@ bool Json::Has(const QString& name) const
 
 const Json& Json::operator[](const QString& name) const
 {
-    const auto found = std::ranges::find(names, name);
-    return found == names.end() ? Absent : items[found - names.begin()];
+    const qsizetype place = Find(name);
+    return place < 0 ? Absent : items[place];
 }
 
 const Json& Json::operator[](int index) const
@@ -148,13 +207,32 @@ Json& Json::Set(const QString& name, Json member)
 {
     if (!IsObject())
         *this = Object();
-    if (const auto found = std::ranges::find(names, name); found != names.end()) {
-        items[found - names.begin()] = std::move(member);
-    } else {
-        names.push_back(name);
-        items.push_back(std::move(member));
+    if (!places.isEmpty()) {
+        const qsizetype count = places.size();
+        qsizetype& place = places[name];
+        if (places.size() == count) {
+            items[place] = std::move(member);
+            return *this;
+        }
+        place = std::ssize(names);
+    } else if (const qsizetype place = Find(name); place >= 0) {
+        items[place] = std::move(member);
+        return *this;
     }
+    names.push_back(name);
+    items.push_back(std::move(member));
+    if (places.isEmpty() && std::ssize(names) > SearchedInTurn)
+        for (qsizetype place = 0; place < std::ssize(names); ++place)
+            places.insert(names[place], place);
     return *this;
+}
+
+qsizetype Json::Find(const QString& name) const
+{
+    if (!places.isEmpty())
+        return places.value(name, -1);
+    const auto found = std::ranges::find(names, name);
+    return found == names.end() ? -1 : found - names.begin();
 }
 
 Json& Json::Add(Json item)

@@ -3,6 +3,8 @@
 
 #include "platform/core/Variant.h"
 
+#include <QHash>
+
 #include <vector>
 
 /// A value, copied like one. Reading something absent gives null, down any chain: `reply["_dados"]["protocolo"]`.
@@ -53,15 +55,20 @@ public:
     /// As [], but an absent member raises EConvertError.
     const Json& Require(const QString& name) const;
 
-    /// Sets a member; one that exists keeps its place.
+    /// Sets a member; one that exists keeps its place. Look-up and setting take the same time in a large object.
     Json& Set(const QString& name, Json member);
     Json& Add(Json item);
 
 private:
+    /// The place of a member, or -1.
+    qsizetype Find(const QString& name) const;
+
     Kind kind = Kind::Null;
     Variant value;
     std::vector<QString> names;
     std::vector<Json> items;
+    /// The places of the members by name, kept once an object is too large to be searched in turn.
+    QHash<QString, qsizetype> places;
 };
 
 struct Json::Member {

@@ -1,5 +1,6 @@
 #include "platform/print/PreviewWindow.h"
 
+#include "platform/core/Files.h"
 #include "platform/core/Guard.h"
 #include "platform/print/Painting.h"
 #include "platform/ui/Dialogs.h"
@@ -15,6 +16,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -225,8 +227,13 @@ private:
     {
         QString name = request.Document.Title.isEmpty() ? "Documento" : request.Document.Title;
         name.replace(QRegularExpression(R"([\\/:*?"<>|])"), "-");
-        if (const auto path =
-                AskFileToSave({.filter = "Arquivo PDF (*.pdf)|*.pdf", .name = name + ".pdf", .extension = "pdf"}))
+        const auto path = AskFileToSave({.filter = "Arquivo PDF (*.pdf)|*.pdf",
+                                         .folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                         .name = name + ".pdf",
+                                         .extension = "pdf"});
+        if (path && !request.File.isEmpty())
+            CopyFile(request.File, *path);
+        else if (path)
             request.Document.SavePdf(*path);
     }
 

@@ -34,10 +34,12 @@ public:
         sides.addItems({Translated("Só frente"), Translated("Frente e verso, borda longa"),
                         Translated("Frente e verso, borda curta")});
         sides.setCurrentIndex(static_cast<int>(question.Options.Sides));
-        preview.setChecked(question.Preview);
+        // With nothing to print on, what is left is to see the job, so that is what the dialog proposes.
+        const bool canPrint = !printers.isEmpty() || !question.Port.isEmpty();
+        preview.setChecked(question.Preview || (!canPrint && question.OffersPreview));
         Arrange(question);
 
-        const auto update = [this, canPrint = !printers.isEmpty() || !question.Port.isEmpty()] {
+        const auto update = [this, canPrint] {
             const bool inOrder = to.value() == 0 || from.value() <= to.value();
             ok->setEnabled(inOrder && (canPrint || preview.isChecked()));
         };

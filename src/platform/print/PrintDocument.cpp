@@ -5,8 +5,10 @@
 #include "platform/print/Painting.h"
 #include "platform/print/PrintSystem.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <poppler-qt6.h>
 
 namespace {
 
@@ -70,4 +72,35 @@ void PrintDocument::Preview(const QString& caption) const
     RequirePage(*this, 1);
     PrintSystem::Current().Preview(
         {.Caption = caption, .Document = *this, .Print = [this] { return PrintWithDialog(); }});
+}
+
+PrintDocument PdfFileDocument(const QString& path, int dotsPerInch)
+{
+    const QString resolved = ResolvePath(path);
+    const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(resolved);
+    if (!pdf || pdf->isLocked() || pdf->numPages() == 0)
+        throw EInOutError(QString("Não foi possível ler o documento \"%1\".").arg(path));
+    pdf->setRenderHint(Poppler::Document::Antialiasing);
+    pdf->setRenderHint(Poppler::Document::TextAntialiasing);
+
+    constexpr double MmPerPoint = 25.4 / 72;
+    PrintDocument document{.Title = QFileInfo(resolved).completeBaseName()};
+    for (int number = 0; number < pdf->numPages(); ++number) {
+        const std::unique_ptr<Poppler::Page> page = pdf->page(number);
+        const QImage picture = page ? page->renderToImage(dotsPerInch, dotsPerInch) : QImage();
+        if (picture.isNull())
+            throw EInOutError(QString("Não foi possível ler a página %1 de \"%2\".").arg(number + 1).arg(path));
+        const QSizeF size = page->pageSizeF() * MmPerPoint;
+        document.AddPage({size.width(), size.height()}).Image({0, 0, size.width(), size.height()}, PrintImage(picture));
+    }
+    return document;
+}
+
+void PreviewPdfFile(const QString& path, const QString& caption)
+{
+    const PrintDocument document = PdfFileDocument(path);
+    PrintSystem::Current().Preview({.Caption = caption,
+                                    .Document = document,
+                                    .Print = [&] { return document.PrintWithDialog(); },
+                                    .File = ResolvePath(path)});
 }

@@ -29,3 +29,8 @@ public:
     /// A modal window with zoom, paging, print and save.
     void Preview(const QString& caption = "Visualização") const;
 };
+
+/// The pages of a PDF file as pictures, for a machine whose desktop has no program for PDF.
+PrintDocument PdfFileDocument(const QString& path, int dotsPerInch = 150);
+/// The preview window over a PDF file: it prints the pages, and saves the file as it is.
+void PreviewPdfFile(const QString& path, const QString& caption = "Visualização");

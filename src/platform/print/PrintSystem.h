@@ -15,6 +15,7 @@ struct PreviewRequest {
     const DotMatrixJob* Job = nullptr; ///< what the document shows, when it is a dot-matrix job
     std::function<bool()> Print;       ///< the print button, which is disabled without it; true when it printed
     bool PrintVisible = true;
+    QString File; ///< the file that the document shows, which is saved as it is
 };
 
 struct PrintQuestion {

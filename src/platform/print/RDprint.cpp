@@ -100,7 +100,8 @@ void TRDprint::Fechar()
 
     if (cancelled || job.Pages.empty())
         return;
-    if (OpcoesPreview.Preview)
+    // A job for the spooler of a machine without printers would only end in the spooler's refusal: it is shown.
+    if (OpcoesPreview.Preview || (UsaGerenciadorImpr && CurrentPrinter().isEmpty()))
         ShowPreview();
     else
         Send();

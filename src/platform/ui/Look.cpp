@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOption>
@@ -24,6 +25,28 @@ public:
         QStyleOptionGroupBox accented = *group;
         accented.palette.setColor(QPalette::WindowText, Accent);
         QProxyStyle::drawComplexControl(control, &accented, painter, widget);
+    }
+
+    // The focus moves by the system's own keys and clicks, which Qt never counts as a change by keyboard: without this,
+    // the style would hide where the focus is on buttons, check boxes, radio buttons and combo boxes.
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (widget->isWindow())
+            widget->setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        if (element != PE_FrameFocusRect)
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(Accent, 1.5));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.75, 0.75, -0.75, -0.75), 2, 2);
+        painter->restore();
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -85,6 +85,9 @@ public:
 
     XmlDocument Document() const;
     XmlNode Parent() const;
+    /// Changes whenever a node enters or leaves the children of this one, and only then: what was found among them
+    /// stays where it was while this stays the same.
+    quint64 ChildrenVersion() const;
 
     /// These four see nodes of every kind: elements, text, white space, comments.
     XmlNode FirstNode() const;
@@ -120,6 +123,9 @@ public:
 
     /// The node as text that stands alone: it declares the namespaces that it uses. Nothing is indented.
     QString Xml() const;
+    /// The same with each element on a line of its own, indented by two blanks, where it holds no text between its
+    /// elements.
+    QString IndentedXml() const;
     /// Canonical XML 1.0 without comments, in UTF-8: the bytes that a signature digests.
     QByteArray Canonical() const;
 

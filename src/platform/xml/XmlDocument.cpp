@@ -12,6 +12,79 @@
 
 namespace {
 
+/// The parser compares each attribute of an element with all the others, in time that grows with the square of
+/// their number; no document that we read comes near this.
+constexpr int MostAttributes = 1000;
+
+/// Refuses, before the parser sees them, a document that is too large and one with an element of too many
+/// attributes. Comments, CDATA sections, declarations and quoted values are skipped, so that what they hold counts
+/// for nothing.
+void RefuseOversized(const QByteArray& bytes)
+{
+    if (bytes.size() > LargestContent)
+        throw EXmlParseError(QString("Document is larger than %1 MB").arg(LargestContent >> 20), 1, 1);
+    const auto utf16 = QStringConverter::encodingForData(bytes, u'<');
+    if (utf16 && *utf16 != QStringConverter::Utf8 && *utf16 != QStringConverter::Latin1) {
+        const QString decoded = QStringDecoder(*utf16)(bytes);
+        return RefuseOversized(decoded.toUtf8());
+    }
+
+    enum { Text, Tag, Quoted, Skipped } state = Text;
+    const QByteArrayView view(bytes);
+    const char* const data = bytes.constData();
+    const qsizetype size = bytes.size();
+    char quote = 0;
+    int line = 1, attributes = 0;
+    qsizetype lineStart = 0;
+    const auto skipTo = [&](qsizetype from, const char* end) {
+        const qsizetype found = bytes.indexOf(end, from);
+        const qsizetype to = found < 0 ? size : found + qsizetype(std::strlen(end));
+        for (qsizetype at = from; at < to; ++at)
+            if (data[at] == '\n')
+                ++line, lineStart = at + 1;
+        return to - 1;
+    };
+    for (qsizetype at = 0; at < size; ++at) {
+        const char c = data[at];
+        if (c == '\n')
+            ++line, lineStart = at + 1;
+        switch (state) {
+        case Text:
+            if (c != '<')
+                break;
+            if (view.sliced(at).startsWith("<!--"))
+                at = skipTo(at + 4, "-->");
+            else if (view.sliced(at).startsWith("<![CDATA["))
+                at = skipTo(at + 9, "]]>");
+            else if (view.sliced(at).startsWith("<?"))
+                at = skipTo(at + 2, "?>");
+            else
+                state = at + 1 < size && (data[at + 1] == '!' || data[at + 1] == '/') ? Skipped : Tag;
+            attributes = 0;
+            break;
+        case Tag:
+            if (c == '"' || c == '\'') {
+                quote = c;
+                state = Quoted;
+            } else if (c == '>') {
+                state = Text;
+            } else if (c == '=' && ++attributes > MostAttributes) {
+                throw EXmlParseError(QString("An element has more than %1 attributes").arg(MostAttributes), line,
+                                     static_cast<int>(at - lineStart + 1));
+            }
+            break;
+        case Quoted:
+            if (c == quote)
+                state = Tag;
+            break;
+        case Skipped:
+            if (c == '>')
+                state = Text;
+            break;
+        }
+    }
+}
+
 void RefuseDocumentType(void* context, const xmlChar*, const xmlChar*, const xmlChar*)
 {
     auto* parser = static_cast<xmlParserCtxt*>(context);
@@ -24,6 +97,7 @@ XmlDocument Read(const QByteArray& bytes, const char* encoding)
 {
     if (bytes.isEmpty())
         throw EXmlParseError("Document is empty", 1, 1);
+    RefuseOversized(bytes);
 
     XmlErrorTrap trap;
     const XmlOwned<xmlParserCtxt, xmlFreeParserCtxt> parser(xmlNewParserCtxt());
@@ -41,10 +115,11 @@ XmlDocument Read(const QByteArray& bytes, const char* encoding)
     throw EXmlParseError(trap.FirstMessage(), position.line, position.column);
 }
 
-QString Serialise(xmlNode* node)
+QString Serialise(xmlNode* node, bool indented = false)
 {
     const XmlOwned<xmlBuffer, xmlBufferFree> buffer(xmlBufferCreate());
-    xmlSaveCtxt* writer = xmlSaveToBuffer(buffer.get(), "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML);
+    xmlSaveCtxt* writer =
+        xmlSaveToBuffer(buffer.get(), "UTF-8", XML_SAVE_NO_DECL | XML_SAVE_AS_XML | (indented ? XML_SAVE_FORMAT : 0));
     xmlSaveTree(writer, node);
     xmlSaveClose(writer);
     return FromXmlChars(xmlBufferContent(buffer.get()));
@@ -143,6 +218,16 @@ QString XmlNode::Xml() const
     if (Kind() == XmlKind::Element)
         return Serialise(XmlNative::Node(XmlDocument().InsertCopy(*this)));
     return native ? Serialise(XmlNative::Node(*this)) : QString();
+}
+
+QString XmlNode::IndentedXml() const
+{
+    if (Kind() == XmlKind::Element)
+        return Serialise(XmlNative::Node(XmlDocument().InsertCopy(*this)), true);
+    if (Kind() == XmlKind::Document)
+        if (const std::vector<XmlNode> roots = Children(); !roots.empty())
+            return roots.front().IndentedXml();
+    return Xml();
 }
 
 QByteArray XmlNode::Canonical() const

@@ -3,6 +3,8 @@
 
 #include "platform/xml/Xml.h"
 
+#include <QHash>
+
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
@@ -16,6 +18,11 @@ struct XmlNode::Storage {
     std::vector<xmlNode*> removed;
     QByteArray source;
     bool sourceIsUtf8 = true;
+    /// The last change among the children of each node that has had one.
+    QHash<const xmlNode*, quint64> childrenVersions;
+    quint64 lastVersion = 0;
+
+    void ChildrenChanged(const xmlNode* parent) { childrenVersions.insert(parent, ++lastVersion); }
 };
 
 struct XmlNative {

@@ -166,6 +166,11 @@ XmlNode XmlNode::Parent() const
     return XmlNative::Wrap(*this, native ? XmlNative::Node(*this)->parent : nullptr);
 }
 
+quint64 XmlNode::ChildrenVersion() const
+{
+    return native ? storage->childrenVersions.value(XmlNative::Node(*this)) : 0;
+}
+
 XmlNode XmlNode::FirstNode() const
 {
     return XmlNative::Wrap(*this, FirstChildOf(*this));

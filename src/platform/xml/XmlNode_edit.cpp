@@ -113,6 +113,7 @@ XmlNode XmlNode::Insert(const XmlName& name, const QString& namespaceUri, const 
         space = xmlNewNs(element, ToXmlChars(namespaceUri.toUtf8()), qualified.Prefix());
     if (!namespaceUri.isEmpty())
         xmlSetNs(element, space);
+    storage->ChildrenChanged(parent);
     Link(parent, element, before);
     return XmlNative::Wrap(*this, element);
 }
@@ -121,14 +122,17 @@ void XmlNode::InsertText(const QString& text, const XmlNode& before) const
 {
     Element(*this);
     xmlNode* parent = Container(*this, before);
-    if (!text.isEmpty())
-        Link(parent, xmlNewDocText(storage->document, ToXmlChars(text.toUtf8())), before);
+    if (text.isEmpty())
+        return;
+    storage->ChildrenChanged(parent);
+    Link(parent, xmlNewDocText(storage->document, ToXmlChars(text.toUtf8())), before);
 }
 
 XmlNode XmlNode::InsertCopy(const XmlNode& source, const XmlNode& before) const
 {
     xmlNode* parent = Container(*this, before);
     xmlNode* copy = xmlDocCopyNode(Element(source), storage->document, 1);
+    storage->ChildrenChanged(parent);
     Link(parent, copy, before);
     return XmlNative::Wrap(*this, copy);
 }
@@ -138,5 +142,6 @@ void XmlNode::Remove() const
     if (!Parent())
         return;
     storage->removed.push_back(XmlNative::Node(*this));
+    storage->ChildrenChanged(XmlNative::Node(*this)->parent);
     xmlUnlinkNode(XmlNative::Node(*this));
 }

@@ -73,6 +73,7 @@ void NFeTest::SetUp()
     REQUIRE_SHARED("fiscal");
     TrustPeers();
     nfe.LoadConfig(sefaz.Instalar(TestPath("nfe"), CnpjDoEmitente, "SP", SenhaDoCertificado));
+    Prepara();
 }
 
 QString NFeTest::Assinada(const QString& tx2)

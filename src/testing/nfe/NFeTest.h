@@ -20,10 +20,12 @@ testing::AssertionResult XmllintAceita(const QString& arquivo, const QString& es
 /// xmlsec1's verdict on the file's signature of the element of that name, and on the certificate's issuer.
 testing::AssertionResult XmlsecAceita(const QString& arquivo, const QString& elemento);
 
-/// The component is loaded from the settings that the authority installs in the test's folder.
+/// The component is loaded from the settings that the authority installs in the test's folder. Fixtures prepare their
+/// test in `Prepara`, which runs only where the published schemas are at hand.
 class NFeTest : public testing::Test {
 protected:
-    void SetUp() override;
+    void SetUp() final;
+    virtual void Prepara() {}
 
     QString Assinada(const QString& tx2);
     /// Converts, signs and sends a batch, and returns the reply to its receipt.

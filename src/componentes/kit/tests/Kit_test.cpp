@@ -92,4 +92,112 @@ TEST(KitGovX, ACertificateFileWithTheOldCiphersSignsAndConnects)
     EXPECT_EQ(gov.PostSOAP(servidor.Url("/"), "<e/>", "r", "acao"), "<r>ok</r>");
 }
 
+TEST(KitGovX, APostWithATargetNamespaceGivesTheReplyDocumentThatTheResultHolds)
+{
+    WriteFile(TestPath("c.pfx"), Certificate::Issue("EMITENTE").Pkcs12("a"));
+    TrustPeers();
+    HttpPeer servidor(HttpPeer::Security::TlsWithClientCertificate);
+    const QString ns = "http://www.portalfiscal.inf.br/cte/wsdl/CteStatusServicoV4";
+    servidor.On("POST", "/status",
+                {("<soap:Envelope xmlns:soap='http://www.w3.org/2003/05/soap-envelope'><soap:Body>"
+                  "<r xmlns='urn:outro'>não</r><cteStatusServicoCTResult xmlns='" +
+                  ns +
+                  "'><retConsStatServCTe xmlns='http://www.portalfiscal.inf.br/cte'><cStat>107</cStat>"
+                  "</retConsStatServCTe></cteStatusServicoCTResult></soap:Body></soap:Envelope>")
+                     .toUtf8()});
+    servidor.On("POST", "/vazio", {"<x/>"});
+    TKitGovX gov;
+    gov.SignerSettings = {ckFile, TestPath("c.pfx"), "a"};
+    gov.FamilyNamespace = "http://www.portalfiscal.inf.br/cte";
+
+    const QString envelope = "<soap12:Envelope xmlns:soap12='http://www.w3.org/2003/05/soap-envelope'/>";
+    EXPECT_EQ(
+        gov.PostSOAP(servidor.Url("/status"), envelope, "/wsdl/CteStatusServicoV4/cteStatusServicoCT",
+                     "cteStatusServicoCTResult", "/wsdl/CteStatusServicoV4"),
+        "<retConsStatServCTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><cStat>107</cStat></retConsStatServCTe>");
+    const PeerRequest pedido = servidor.Requests().back();
+    EXPECT_EQ(pedido.headers.Value("SOAPAction"), '"' + ns + "/cteStatusServicoCT\"");
+    EXPECT_TRUE(pedido.headers.Value("Content-Type").startsWith("application/soap+xml"));
+    // In another namespace the result is not the one asked for: the whole reply comes back.
+    EXPECT_CONTAINS(gov.PostSOAP(servidor.Url("/status"), envelope, "urn:a", "cteStatusServicoCTResult", "urn:b"),
+                    "soap:Envelope");
+    EXPECT_EQ(gov.PostSOAP(servidor.Url("/vazio"), envelope, "a", "r", ""), "<x/>");
+    EXPECT_ERROR(gov.PostSOAP(servidor.Url("/nada"), envelope, "a", "r", ""), "Not Found (404)");
+}
+
+TEST(KitGovX, ConvertsTheJsonFormOfATx2Text)
+{
+    EXPECT_EQ(TKitGovX::GerarJsonParaTx2(R"([{"Formato":"tx2"},"INCLUIR",{"cUF":35,"xNome":"Frigorífico"},"SALVAR"])"),
+              "Formato=tx2\r\nINCLUIR\r\ncUF=35\r\nxNome=Frigorífico\r\nSALVAR");
+    EXPECT_ERROR(TKitGovX::GerarJsonParaTx2(R"({"a":1})"), "lista de comandos");
+    EXPECT_ERROR(TKitGovX::GerarJsonParaTx2(R"([[1]])"), "Item do JSON do TX2 inválido");
+}
+
+TEST(KitTexto, TheModulo11DigitWeighsUpToItsMaximum)
+{
+    const struct {
+        const char* digitos;
+        int peso;
+        bool resto;
+        int digito;
+    } casos[] = {
+        {"123", 9, false, 6},
+        {"123", 9, true, 5},
+        {"0", 9, false, 0},
+        {"5", 9, false, 1},
+        // 1·2 + 2·3 + 3·4 + 4·5 + 5·2 = 50 with the weights 2 to 5; 50 mod 11 = 6.
+        {"54321", 5, false, 5},
+        {"54321", 5, true, 6},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(DigitoModulo11(caso.digitos, caso.peso, caso.resto), caso.digito) << caso.digitos;
+    EXPECT_ERROR(DigitoModulo11("12a", 9), "a");
+}
+
+TEST(KitGovUtils, CleansCompressesAndIndentsXml)
+{
+    const QString xml =
+        QChar(0xFEFF) + QString("<?xml version=\"1.0\"?>\r\n<a>\r\n  <b x='1'> t </b>\r\n  <c/>\r\n</a>\r\n");
+    EXPECT_EQ(TKitGovUtils::CleanXml(xml, false), "<a><b x='1'> t </b><c/></a>");
+    EXPECT_EQ(TKitGovUtils::CompressXml("<a>\n <b/>\n</a>"), "<a><b/></a>");
+    EXPECT_EQ(TKitGovUtils::ReformatXML(xml), "<a>\n  <b x=\"1\"> t </b>\n  <c/>\n</a>");
+    EXPECT_ERROR(TKitGovUtils::ReformatXML("<a>"), "");
+
+    const QString assinado = "<a><b>1  2</b><Signature><SignatureValue>\r\nAB\r\nCD</SignatureValue></Signature></a>";
+    EXPECT_EQ(TKitGovUtils::CleanXml(assinado, true),
+              "<a><b>1  2</b><Signature><SignatureValue>ABCD</SignatureValue></Signature></a>");
+
+    EXPECT_TRUE(TKitGovUtils::CompareDigValLogs("<DigestValue>x=</DigestValue>", "<infProt><digVal>x=</digVal>"));
+    EXPECT_FALSE(TKitGovUtils::CompareDigValLogs("<DigestValue>x=</DigestValue>", "<digVal>y=</digVal>"));
+    EXPECT_FALSE(TKitGovUtils::CompareDigValLogs("<a/>", "<b/>"));
+}
+
+TEST(KitGovUtils, ChecksTextsAndReadsFiles)
+{
+    for (const auto& [texto, numero] : {std::pair{"0123", true}, {"", false}, {"12a", false}, {"-1", false}})
+        EXPECT_EQ(TKitGovUtils::IsNumber(texto), numero) << texto;
+    for (const auto& [fuso, valido] : {std::pair{"-03:00", true},
+                                       {"+14:00", true},
+                                       {"-3:00", false},
+                                       {"-03:60", false},
+                                       {"+14:30", false},
+                                       {"03:00", false}})
+        EXPECT_EQ(TKitGovUtils::ValidateTimeZone(fuso), valido) << fuso;
+    EXPECT_TRUE(TKitGovUtils::RegexMatchInsensitive("CTe35", "^cte\\d+$"));
+    EXPECT_ERROR(TKitGovUtils::RegexMatchInsensitive("x", "("), "Expressão regular inválida");
+    EXPECT_EQ(TKitGovUtils::FixSlash("C:\\Log"), "C:\\Log\\");
+    EXPECT_EQ(TKitGovUtils::FixSlash("a/b/"), "a/b/");
+    EXPECT_EQ(TKitGovUtils::GetActualDir(), ProgramFolder());
+
+    const QString arquivo = TestPath("logs/envio.xml");
+    TKitGovUtils::AppendToFile("<a>ção</a>", arquivo);
+    TKitGovUtils::AppendToFile("<b/>", arquivo);
+    EXPECT_EQ(TKitGovUtils::LoadFromFileUTF8(arquivo), "<a>ção</a><b/>");
+    EXPECT_EQ(TKitGovUtils::LoadLog(arquivo), "<a>ção</a><b/>");
+    EXPECT_EQ(TKitGovUtils::LoadLog("<retorno/>"), "<retorno/>");
+    EXPECT_EQ(TKitGovUtils::LoadFromFileCached(arquivo), "<a>ção</a><b/>");
+    TKitGovUtils::AppendToFile("<c/>", arquivo);
+    EXPECT_EQ(TKitGovUtils::LoadFromFileCached(arquivo), "<a>ção</a><b/><c/>");
+}
+
 } // namespace

@@ -19,9 +19,19 @@ void ExigirLeiaute400(const QString& versao)
         Unavailable("conversão do leiaute " + versao + " da NF-e");
 }
 
+/// What XML 1.0 does not allow in a text: the control characters but tab, line feed and carriage return, and the two
+/// non-characters.
+bool ForaDoXml(QChar caractere)
+{
+    const char16_t codigo = caractere.unicode();
+    return (codigo < 0x20 && codigo != '\t' && codigo != '\n' && codigo != '\r') || codigo == 0xFFFE ||
+           codigo == 0xFFFF;
+}
+
 class LeitorTx2 {
 public:
-    void Ler(const QString& linha)
+    /// `numero` counts from 1.
+    void Ler(const QString& linha, qsizetype numero)
     {
         const qsizetype igual = linha.indexOf('=');
         const QString nome = Trim(linha.left(igual)).toUpper();
@@ -36,8 +46,12 @@ public:
             Fechar(nome == "SALVARPARTE" ? valor : nome.mid(6));
         else if (igual < 0)
             Raise(Preencher("Campo %s não encontrado", {linha}));
-        else if (leiaute.CampoChamado(nome) >= 0 || !IndiceDoNome(Instrucoes, nome))
+        else if (leiaute.CampoChamado(nome) >= 0 || !IndiceDoNome(Instrucoes, nome)) {
+            // Copied into the XML, such a character would be refused only at signing, by a parser that names no field.
+            if (std::ranges::any_of(valor, ForaDoXml))
+                Raise(QString("Caractere inválido no campo %1 (linha %2)").arg(Trim(linha.left(igual))).arg(numero));
             Atribuir(NumeroDoCampo(Trim(linha.left(igual))), valor);
+        }
     }
 
     bool HaNotaAberta() const { return !abertos.empty(); }
@@ -132,7 +146,7 @@ QString TKitNFeConverter::ConvertToXml(const QString& lote, const QString& versa
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         try {
             if (const QString linha = Trim(linhas[i]); !linha.isEmpty())
-                leitor.Ler(linha);
+                leitor.Ler(linha, i + 1);
         } catch (const Exception& erro) {
             throw EKitNFeException(Preencher("Não foi possível converter a Linha: [%s] %s\rErro: %s",
                                              {QString::number(i + 1), linhas[i], erro.Message()}),

@@ -157,6 +157,15 @@ TEST_F(Conversao, RefusesWhatItCannotPlace)
     for (const auto& caso : casos)
         EXPECT_ERROR(nfe.ConverterLoteParaXml(caso.first), caso.second);
     EXPECT_ERROR(nfe.ConverterLoteParaXml("{}", lkTXTJson), "outro formato");
+
+    // A control character would make the XML malformed, refused at signing by a parser that names no field.
+    for (const QChar caractere : {QChar(0x01), QChar(0x0B), QChar(0x1F), QChar(0xFFFE)}) {
+        const QString nota = NotaTx2(1, 1, {}, {QString("xProd_I04=Picanha") + caractere + "Maturada"});
+        const qsizetype linha = nota.left(nota.indexOf("xProd_I04=Picanha" + QString(caractere))).count('\n') + 1;
+        EXPECT_ERROR(nfe.ConverterLoteParaXml(nota),
+                     QString("Caractere inválido no campo xProd_I04 (linha %1)").arg(linha));
+    }
+    EXPECT_CONTAINS(nfe.ConverterLoteParaXml(NotaTx2(1, 1, {}, {"xProd_I04=Picanha\tMaturada"})), "Picanha\tMaturada");
     EXPECT_ERROR(nfe.ConverterLoteParaXml(NotaTx2(1), lkTXTDataSet, pl_008i2), "utilize ( pl_009, pl_009g, ");
 }
 

@@ -8,9 +8,8 @@ namespace {
 
 class Email : public NFeTest {
 protected:
-    void SetUp() override
+    void Prepara() override
     {
-        NFeTest::SetUp();
         nfe.EmailSettings = {.ServidorSmtp = "127.0.0.1",
                              .EmailRemetente = "nfe@boacarne.com",
                              .EmailDestinatario = "compras@mercado.com;fiscal@mercado.com",

@@ -116,6 +116,9 @@ Currency Lida::Valor(int de, int ate) const
 
 TDateTime Lida::Data(int de, int ate) const
 {
+    // A write-off line may leave its credit date blank.
+    if (Linha.size() >= ate && Texto(de, ate).trimmed().isEmpty())
+        return {};
     if (Numero(de, ate) == 0)
         return {};
     const auto parte = [&](int inicio, int fim) { return static_cast<int>(Numero(inicio, fim)); };

@@ -58,7 +58,7 @@ struct Lida {
     QString Texto(int de, int ate) const { return Cut(Linha, de, ate); }
     qint64 Numero(int de, int ate) const;
     Currency Valor(int de, int ate) const;
-    /// Zeros are no date. A year of two digits lies between 1970 and 2069.
+    /// Zeros or blanks are no date. A year of two digits lies between 1970 and 2069.
     TDateTime Data(int de, int ate) const;
     TTipoInscricao Inscricao(int de, int ate) const;
     TTipoOcorrencia Ocorrencia(int de, int ate, const Ocorrencias& codigos) const;

@@ -193,6 +193,24 @@ TEST_F(Cobranca, ReadsReturnsOf400Columns)
     EXPECT_EQ(Titulo(0).DataCredito, EncodeDate(2069, 5, 1));
 }
 
+// A write-off line may leave its credit date blank: that title has no credit date, and the others read as before.
+TEST_F(Cobranca, ABlankCreditDateIsNoDate)
+{
+    const auto linha = [](const QString& nossoNumero, const QString& ocorrencia, const QString& credito) {
+        return Linha(400, {{1, "102"}, {63, nossoNumero}, {109, ocorrencia}, {153, "0000000123450"}, {296, credito}});
+    };
+    ASSERT_TRUE(Le({Header400("341"), linha("02468013", "06", "010325"), linha("02468014", "09", "      "),
+                    linha("02468015", "09", "000000"), linha("02468016", "06", "020325"), "9"}));
+    ASSERT_EQ(cobranca.Titulos.Count(), 4);
+    EXPECT_EQ(Titulo(0).DataCredito, EncodeDate(2025, 3, 1));
+    EXPECT_TRUE(Titulo(1).DataCredito.IsEmpty());
+    EXPECT_EQ(Titulo(1).NossoNumero, "02468014");
+    EXPECT_TRUE(Titulo(2).DataCredito.IsEmpty());
+    EXPECT_EQ(Titulo(3).DataCredito, EncodeDate(2025, 3, 2));
+
+    EXPECT_ERROR(Le({Header400("341"), linha("02468013", "06", "01 325"), "9"}), "não é um número inteiro válido");
+}
+
 TEST_F(Cobranca, ReadsAReturnOf240ColumnsWithoutMixingItsTitles)
 {
     const QString t = Linha(240, {{14, "T 06"}, {47, "0002468013"}, {74, "01032025000000000123450"}});

@@ -5,7 +5,6 @@
 #include "finance/collection/boletoweb/Servicos.h"
 #include "frame/Consultas.h"
 #include "frame/U_TALVO.h"
-#include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/data/DataSet.h"
@@ -165,7 +164,7 @@ void ImprimeBoletos(TDataSet& titulos, const QString& modo, TLog* log, const QSt
     DeleteFile(arquivo);
     WriteFile(arquivo, pdf);
     if (modo == "Print")
-        Desktop::Current->PrintFile(ResolvePath(arquivo));
+        ImprimeArquivo(arquivo);
     else if (modo == "Open")
-        Desktop::Current->Open(ResolvePath(arquivo));
+        AbreArquivo(arquivo);
 }

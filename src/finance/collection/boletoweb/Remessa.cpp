@@ -244,6 +244,7 @@ void GeraRemessaBoletoWeb(const QStringList& ids, double remessa, double empresa
 
 void SalvaArquivosRemessa(const QString& resposta, double remessa, double empresa, const QString& pasta)
 {
+    const ConexaoServico conexao;
     const Json dados = LeResposta(resposta).Require("_dados");
     // Refused boletos are recorded even when others went into the file.
     GravaFalhas(dados.Require("_falha"), remessa);
@@ -253,19 +254,27 @@ void SalvaArquivosRemessa(const QString& resposta, double remessa, double empres
         QString gravado;
         if (!pasta.isEmpty()) {
             gravado = ArquivoNaPasta(pasta, nome);
-            WriteFile(gravado, conteudo);
-            Inform("Arquivo de Remessa salvo em: " + pasta);
         } else if (const auto escolhido = AskFileToSave({.name = SafeFileName(nome), .extension = "txt"})) {
             gravado = *escolhido;
-            WriteFile(gravado, conteudo);
             nome = gravado;
         }
-        AtualizaRemessa(SituacaoDaRemessa(sucesso["situacao"].AsString()), Decode(conteudo),
-                        sucesso["mensagem"].AsString(), remessa, nome);
-        if (!gravado.isEmpty()) {
-            const ConexaoServico conexao;
-            ExecSQL(sql::DiretorioRemessa, {{"DIRETORIO", ExtractFilePath(gravado)}, {"EMPRESA", empresa}}, *conexao);
-        }
+        const auto registra = [&] {
+            EmTransacao(
+                [&] {
+                    AtualizaRemessa(SituacaoDaRemessa(sucesso["situacao"].AsString()), Decode(conteudo),
+                                    sucesso["mensagem"].AsString(), remessa, nome);
+                    if (!gravado.isEmpty())
+                        ExecSQL(sql::DiretorioRemessa, {{"DIRETORIO", ExtractFilePath(gravado)}, {"EMPRESA", empresa}},
+                                *conexao);
+                },
+                *conexao);
+            return true;
+        };
+        // The file takes its name, and the user hears of it, only once the remittance is recorded.
+        if (gravado.isEmpty())
+            registra();
+        else if (WriteFileIf(gravado, conteudo, [&](const QString&) { return registra(); }) && !pasta.isEmpty())
+            Inform("Arquivo de Remessa salvo em: " + pasta);
     }
 }
 

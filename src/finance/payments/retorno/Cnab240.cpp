@@ -381,7 +381,7 @@ void LeDetalhe(Execucao& run, const Leiaute& leiaute, const Segmento& segmento, 
 
 void Processa(F_Processar_Retorno_Var& form, const Leiaute& leiaute)
 {
-    LeituraRetorno leitura(form);
+    LeituraRetorno leitura(form, 240, [](const QString& linha, int, int) { return Cut(linha, 8, 8) == "3"; });
     Execucao run{leitura};
     leiaute.inicio(run);
 

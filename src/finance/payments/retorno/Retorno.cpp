@@ -3,9 +3,11 @@
 #include "finance/cnab/Record.h"
 #include "finance/payments/retorno/Retorno.sql.h"
 #include "frame/Consultas.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Dialogs.h"
 
 using sql = Retorno_sql;
@@ -91,7 +93,12 @@ Variant ChaveNumerica(const QString& texto)
     return numero ? Variant(*numero) : Variant();
 }
 
-LeituraRetorno::LeituraRetorno(F_Processar_Retorno_Var& form) : form(form)
+bool EntreCabecalhoETrailer(const QString&, int indice, int linhas)
+{
+    return indice > 0 && indice < linhas - 1;
+}
+
+LeituraRetorno::LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDetalhe detalhe) : form(form)
 {
     TQuery& retorno = Form().Q_Retorno;
     retorno.Close();
@@ -99,12 +106,19 @@ LeituraRetorno::LeituraRetorno(F_Processar_Retorno_Var& form) : form(form)
     while (!retorno.IsEmpty())
         retorno.Delete();
 
-    QString texto = ReadTextFile(Form().Edit2.Text());
-    texto.replace("\r\n", "\n");
-    if (texto.endsWith('\n'))
-        texto.chop(1);
+    const QString texto = ReadTextFile(Form().Edit2.Text(), Encoding::Detect);
     if (!texto.isEmpty())
-        linhas = texto.split('\n');
+        linhas = SplitLines(texto);
+    for (int indice = 0; indice < L(); ++indice) {
+        const QString& linha = linhas[indice];
+        if (!detalhe(linha, indice, L()) || linha.size() == largura)
+            continue;
+        const QString medida = QString("linha %1 com %2 posições, esperadas %3").arg(indice + 1).arg(linha.size());
+        if (linha.size() < largura)
+            Raise("Registro incompleto: " + medida.arg(largura));
+        if (!linha.mid(largura).trimmed().isEmpty())
+            Raise("Registro maior que o leiaute: " + medida.arg(largura));
+    }
 }
 
 void LeituraRetorno::Confirma(int agendamento, const QString& legenda)

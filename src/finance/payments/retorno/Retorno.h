@@ -42,10 +42,20 @@ bool SemData(const QString& texto);
 /// "BANCO/AGENCIA-DIGITO/CONTA-DIGITO", each part as the table keeps it.
 QString ContaExibida(const Colunas& colunas);
 
+/// Whether the line of that index, among that many, is one of the layout's detail records.
+using EDetalhe = bool (*)(const QString& linha, int indice, int linhas);
+/// Every line but the first and the last.
+bool EntreCabecalhoETrailer(const QString& linha, int indice, int linhas);
+
 /// One run of a reader. It empties the return table and reads the file when it is made.
+///
+/// The file is read as UTF-8 when it is valid UTF-8, else as Windows-1252, so that columns are counted in characters
+/// whichever way it was saved; lines end at CR LF, LF or CR. A detail record of another width than the layout's
+/// refuses the whole file before any row is listed, since its columns would be read from the wrong places: a payment
+/// that lost its occurrence codes would read as rejected, and be sent again. Blanks past the width are allowed.
 class LeituraRetorno {
 public:
-    explicit LeituraRetorno(F_Processar_Retorno_Var& form);
+    LeituraRetorno(F_Processar_Retorno_Var& form, int largura, EDetalhe detalhe);
 
     /// The form as its variable holds it now.
     TF_Processar_Retorno& Form() const { return *form; }

@@ -246,6 +246,31 @@ TEST_F(Envio, AnErrorHalfwayLeavesNoFileAndNoUpdate)
     EXPECT_EQ(Situacao(1), "A|");
 }
 
+// When the database refuses to record the file, whether it is the account's counter or the payment's mark, the bank's
+// folder is left empty, so that the bank's transfer program cannot send what the next run writes again.
+TEST_F(Envio, AFileWhoseRecordingFailsIsNotLeftInTheBankFolder)
+{
+    for (const char* tabela : {"PARAMETRO_PAGAMENTO_ELETRONICO", "PAGAMENTO_ELETRONICO"}) {
+        SCOPED_TRACE(tabela);
+        Sql(QString("CREATE OR REPLACE TRIGGER TALVO_FIN.TESTE_RECUSA BEFORE UPDATE ON TALVO_FIN.%1 FOR EACH ROW "
+                    "BEGIN RAISE_APPLICATION_ERROR(-20001, 'Registro bloqueado por outra sessão'); END;")
+                .arg(tabela));
+        Prepara(1);
+        EXPECT_ERROR(GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha),
+                     "Registro bloqueado por outra sessão");
+        EXPECT_EQ(ListFiles(pasta), QStringList());
+        EXPECT_EQ(Situacao(1), "A|");
+        F_Enviar_Pagamento_Banco.Free();
+        Sql("DROP TRIGGER TALVO_FIN.TESTE_RECUSA");
+    }
+    // The counter was not raised either: the file that is recorded takes the same name.
+    Prepara(1);
+    user.Expect("Arquivo " + pasta + Nome(0) + ".REM gerado !");
+    GeraPagamentoEletronicoBradesco(F_Enviar_Pagamento_Banco, senha);
+    EXPECT_EQ(ListFiles(pasta), QStringList{Nome(0) + ".REM"});
+    EXPECT_EQ(Situacao(1), "E|" + Nome(0));
+}
+
 TEST_F(Envio, AFileThatFailsItsCheckIsKeptButNotSent)
 {
     // The next run meets that file, and proposes the same name.
@@ -311,7 +336,7 @@ TEST_F(Envio, WritesTheBancoDoBrasilFileInBatches)
                                      "000000015230"
                                      "7 ");
     // Only a to z are made capitals before the accents go.
-    EXPECT_EQ(linhas[0].mid(72, 30), "FRIGORiFICO VALE DO JATOBa LTD");
+    EXPECT_EQ(linhas[0].mid(72, 30), "FRIGORIFICO VALE DO JATOBA LTD");
 
     // The supplier at Banco do Brasil itself: no clearing house.
     const QString a = linhas[2];
@@ -322,7 +347,7 @@ TEST_F(Envio, WritesTheBancoDoBrasilFileInBatches)
                              "0"
                              "000000070415"
                              "6 ");
-    EXPECT_EQ(a.mid(43, 30), "AGROPECUaRIA CAMPO SERENO LTDA");
+    EXPECT_EQ(a.mid(43, 30), "AGROPECUARIA CAMPO SERENO LTDA");
     EXPECT_EQ(a.mid(73, 20), QString("3").leftJustified(20));
     EXPECT_EQ(a.mid(93, 8), FormatDateTime("ddmmyyyy", Today()));
     EXPECT_EQ(a.mid(119, 15), "000000002674000");
@@ -670,7 +695,7 @@ TEST_F(Envio, WritesTheItauFileInBatchesOfTheirOwnForms)
                                   "000000030562"
                                   " "
                                   "0");
-    EXPECT_EQ(header.mid(72, 60), "FRIGORiFICO VALE DO JATOBa LTD" + QString("BANCO ITAU SA").leftJustified(30));
+    EXPECT_EQ(header.mid(72, 60), "FRIGORIFICO VALE DO JATOBA LTD" + QString("BANCO ITAU SA").leftJustified(30));
     EXPECT_EQ(header.mid(142, 9), "1" + FormatDateTime("ddmmyyyy", Today()));
     EXPECT_EQ(linhas[1].mid(8, 9), "C2041040 ");
 
@@ -683,7 +708,7 @@ TEST_F(Envio, WritesTheItauFileInBatchesOfTheirOwnForms)
                              " "
                              "000000070415"
                              " 6");
-    EXPECT_EQ(a.mid(43, 30), "AGROPECUaRIA CAMPO SERENO LTDA");
+    EXPECT_EQ(a.mid(43, 30), "AGROPECUARIA CAMPO SERENO LTDA");
     EXPECT_EQ(a.mid(73, 20), QString("41").leftJustified(20));
     EXPECT_EQ(a.mid(93, 11), FormatDateTime("ddmmyyyy", Today()) + "009");
     EXPECT_EQ(a.mid(119, 15), "000000001825000");
@@ -708,7 +733,7 @@ TEST_F(Envio, WritesTheItauFileInBatchesOfTheirOwnForms)
                              "00000000000000"
                              "00000000000000"
                              "00000000051230");
-    EXPECT_EQ(n.mid(165, 30), QString("FRIGORiFICO VALE DO JATOBa").leftJustified(30));
+    EXPECT_EQ(n.mid(165, 30), QString("FRIGORIFICO VALE DO JATOBA").leftJustified(30));
     EXPECT_EQ(linhas[7].mid(14, 18), QString(18, ' '));
     EXPECT_EQ(linhas[8].mid(17, 62), "000004"
                                      "00000000051230"

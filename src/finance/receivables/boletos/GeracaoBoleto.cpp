@@ -261,9 +261,9 @@ QString TF_eDocImpressaoBoleto::carregarBoleto(const Variant& titulo) const
             nome = "Tit" + QString::number(titulo.AsInteger()) + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf";
         const QString caminho = TempFolder() + nome;
         QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        const QByteArray conteudo = boletos["BOLETO_IMPRESSO"].AsBytes();
+        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(conteudo) != conteudo.size())
             return {};
-        arquivo.write(boletos["BOLETO_IMPRESSO"].AsBytes());
         return caminho;
     } catch (const Exception&) {
         return {};
@@ -305,38 +305,35 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& caminho, const QSt
     return true;
 }
 
+// A boleto that cannot be shown or printed says why: the user must not take it for printed.
 bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(const Variant& titulo, bool Visualizar) const
 {
-    try {
-        const QString caminho = carregarBoleto(titulo);
-        if (caminho.isEmpty())
-            return false;
-        Visualizar ? AbreArquivo(caminho) : ImprimeArquivo(caminho);
-        return true;
-    } catch (const Exception&) {
+    const QString caminho = carregarBoleto(titulo);
+    if (caminho.isEmpty() && ExisteBoletoGerado(titulo))
+        Raise(QString("Não foi possível gravar o boleto do título %1 na pasta temporária %2.")
+                  .arg(titulo.AsString(), TempFolder()));
+    if (caminho.isEmpty())
         return false;
-    }
+    Visualizar ? AbreArquivo(caminho) : ImprimeArquivo(caminho);
+    return true;
 }
 
+// The batch is told of an empty run by the result; a merge, a file or a printer that fails reaches the user.
 bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& boletos)
 {
-    try {
-        const bool visualizar = SelectValue(sql::ModoEmissao).AsString() == "V";
-        const QString juntado = JuntaArquivosPDF(boletos, "Merge.pdf");
-        if (juntado.isEmpty()) {
-            if (ImpressaoBoletoPelaTelaTituloReceber)
-                Raise("Nenhum Boleto a Ser Impresso!");
-            MessageDlg("Nenhum Boleto a Ser Impresso!", Msg::Information);
-            return true;
-        }
-        if (visualizar || Imprimir == 0)
-            AbreArquivo(juntado);
-        else
-            ImprimeArquivo(juntado);
+    const bool visualizar = SelectValue(sql::ModoEmissao).AsString() == "V";
+    const QString juntado = JuntaArquivosPDF(boletos, "Merge.pdf");
+    if (juntado.isEmpty()) {
+        if (ImpressaoBoletoPelaTelaTituloReceber)
+            return false;
+        MessageDlg("Nenhum Boleto a Ser Impresso!", Msg::Information);
         return true;
-    } catch (const Exception&) {
-        return false;
     }
+    if (visualizar || Imprimir == 0)
+        AbreArquivo(juntado);
+    else
+        ImprimeArquivo(juntado);
+    return true;
 }
 
 bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(const Variant& titulo, const QString& caminho, bool enviar)

@@ -149,9 +149,18 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::Gera(bool visualiza)
         } else if (NovoBoletoGerado) {
             F_eDocImpressaoBoleto.ImprimeBoletoGerado(SequencialTitulo, visualiza);
         } else {
-            NovoBoletoGerado =
-                F_eDocImpressaoBoleto.GerarBoleto("M", visualiza ? "V" : "I", rdgValorDocumento.ItemIndex(),
-                                                  edtDataBase.Date(), mmJustificativa.Text(), true, true, false);
+            // The run stores the boleto before it shows or prints it: one that was stored is generated, whatever
+            // failed after it.
+            const auto guardados = [&] { return SelectValue(sql::ContaBoletosTitulo, {{"TITULO", SequencialTitulo}}); };
+            const qint64 antes = guardados().AsInteger();
+            try {
+                NovoBoletoGerado =
+                    F_eDocImpressaoBoleto.GerarBoleto("M", visualiza ? "V" : "I", rdgValorDocumento.ItemIndex(),
+                                                      edtDataBase.Date(), mmJustificativa.Text(), true, true, false);
+            } catch (const Exception&) {
+                NovoBoletoGerado = guardados().AsInteger() > antes;
+                throw;
+            }
         }
         rdgValorDocumento.SetEnabled(false);
         homologacao();

@@ -70,6 +70,21 @@ TEST_F(RetornoPagamentos, ListsTheBanksAnswerThroughTheLibraryAndBooksIt)
               (QStringList{"101|O", "102|R"}));
 }
 
+TEST_F(RetornoPagamentos, TheFileDialogStartsInTheAccountsReturnFolder)
+{
+    const QString pasta = TestPath("pagamentos/retorno/");
+    Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_RETORNO = :P", {{"P", pasta}});
+    Open<TF_RetornoPagamentos>("Retorno de pagamentos", [&](TF_RetornoPagamentos& form) {
+        user.Pick(form.C_Banco, "Banco do Brasil");
+        user.ExpectFile(pasta + "PG150324.RET");
+        user.Click(form.B_Arquivo);
+        EXPECT_EQ(form.Edit2.Text(), pasta + "PG150324.RET");
+        user.Close(form);
+    });
+    ASSERT_FALSE(user.Dialogs().empty());
+    EXPECT_TRUE(user.Dialogs().back().proposal.startsWith(ResolvePath(pasta))) << user.Dialogs().back().proposal;
+}
+
 TEST_F(RetornoPagamentos, TheBankGivesTheSentFileBackPaid)
 {
     Sql("UPDATE TALVO_FIN.BANCO SET REMESSA_PAGAMENTO_ELETRONICO = 'ex_gera_pagamento_eletronico_cnab240', "

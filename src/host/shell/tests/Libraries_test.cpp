@@ -97,6 +97,20 @@ TEST_F(Libraries, EveryScreenThatTheyOfferOpensFromTheMenu)
     }
 }
 
+TEST_F(Libraries, TheTitleScreensAskForTheRightsOfTheTitles)
+{
+    LoginAs("VENDAS");
+    for (const char* caption : {"Títulos a receber", "Enviar pagamentos", "Retorno de pagamentos"}) {
+        SCOPED_TRACE(caption);
+        user.Expect("Usuário sem permissão.");
+        user.Click(window->Button(caption));
+        user.Verify();
+    }
+
+    LoginAs("FINANCEIRO");
+    Open<TForm>("Enviar pagamentos", [&](TForm& form) { user.Close(form); });
+}
+
 TEST_F(Libraries, TakeTheHandOverAndCanBeUnloadedAndLoadedAgain)
 {
     TLanguageDispatcher languages;

@@ -7,6 +7,7 @@
 #include "testing/Terminal.h"
 #include "testing/Test.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -52,6 +53,30 @@ TEST(Files, AFailedWriteLeavesTheOldContent)
         EXPECT_EQ(ListFiles(folder), QStringList{"a.rem"});
         EXPECT_ERROR(WriteFile(JoinPath(folder, "missing/a.rem"), "x"), "missing/a.rem");
     }
+}
+
+TEST(Files, TheTemporaryFolderIsThisProcesssAlone)
+{
+    const QString folder = TempFolder();
+    const QFileInfo info(folder.chopped(1));
+    EXPECT_EQ(info.absolutePath(), QDir::tempPath());
+    EXPECT_EQ(info.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    WriteFile(folder + "Merge.pdf", "meu");
+
+    // Another process, with a file of the same name, gets a folder of its own and takes it away when it ends.
+    EXPECT_EXIT(
+        {
+            WriteFile(TempFolder() + "Merge.pdf", "outro");
+            std::exit(TempFolder() != folder && ReadFile(folder + "Merge.pdf") == "meu" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{info.fileName()});
+    EXPECT_EQ(ReadFile(folder + "Merge.pdf"), "meu");
+
+    // Gone, as when the machine's temporary folder is cleaned, it is made again.
+    QDir(folder).removeRecursively();
+    EXPECT_TRUE(DirectoryExists(TempFolder()));
 }
 
 TEST(IniFile, EditsKeepTheRestOfTheFile)

@@ -160,6 +160,54 @@ TEST_F(DataSet, FiltersByTextAndByEvent)
     EXPECT_EQ(Ids(), "123");
 }
 
+TEST_F(DataSet, ADetailTableFollowsItsMaster)
+{
+    TMemoryTable pecas{nullptr,
+                       {{"ID_CORTE", FieldType::Integer}, {"PESO", FieldType::Float}, {"NOTA", FieldType::Memo}}};
+    for (const auto& [corte, peso] : {std::pair{1, 10.5}, {2, 7.0}, {1, 11.0}, {3, 4.0}})
+        pecas.AppendRecord({{"ID_CORTE", corte}, {"PESO", peso}});
+    TDataSource source{nullptr, &cortes};
+    const auto pesos = [&] {
+        QString text;
+        for (int row = 1; row <= pecas.RecordCount(); ++row)
+            text += pecas.ValueAt(row, pecas["PESO"]).AsString() + ";";
+        return text;
+    };
+
+    pecas.SetMasterSource(&source);
+    pecas.SetMasterFields("ID");
+    pecas.SetIndexFieldNames("ID_CORTE");
+    EXPECT_EQ(pesos(), "10,5;11;");
+    cortes.Next();
+    EXPECT_EQ(pesos(), "7;");
+    cortes.Next();
+    pecas.SetFilter("PESO > 5");
+    pecas.SetFiltered(true);
+    EXPECT_EQ(pesos(), "");
+    pecas.SetFiltered(false);
+
+    // A new row takes the master's key; one posted with another key leaves the rows shown.
+    pecas.Append();
+    EXPECT_EQ(pecas["ID_CORTE"].AsInteger(), 3);
+    pecas["NOTA"] = QString(600, 'x');
+    pecas.Post();
+    EXPECT_EQ(pecas["NOTA"].AsString().size(), 600);
+    pecas.Edit();
+    pecas["ID_CORTE"] = 2;
+    pecas.Post();
+    EXPECT_EQ(pesos(), "4;");
+
+    // A master being inserted has no key yet: its detail is empty until the key is given.
+    cortes.Append();
+    EXPECT_EQ(pecas.RecordCount(), 0);
+    cortes["ID"] = 2;
+    EXPECT_EQ(pesos(), "7;;");
+
+    cortes.Cancel();
+    pecas.SetMasterSource(nullptr);
+    EXPECT_EQ(pecas.RecordCount(), 5);
+}
+
 TEST_F(DataSet, AnIndexKeepsPostedRowsInOrder)
 {
     cortes.SetIndex({{"PRECO", true}});

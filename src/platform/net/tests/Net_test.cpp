@@ -119,3 +119,30 @@ TEST(Json, KeepsOrderAndReadsAbsentMembersAsNull)
     for (const QString& text : {QString(), QString("{\"a\":"), QString("1e999"), QString(100'000, '[')})
         EXPECT_THROW(Json::Parse(text), EConvertError);
 }
+
+TEST(Json, ALargeObjectKeepsItsOrderAndFindsEachMember)
+{
+    QStringList members;
+    for (int index = 999; index >= 0; --index)
+        members << QString("\"m%1\":%1").arg(index);
+    // A repeated name keeps its first place and takes the last value, as it does in a small object.
+    Json read = Json::Parse("{" + members.join(',') + ",\"m500\":\"x\"}");
+    ASSERT_EQ(read.Count(), 1000);
+    EXPECT_EQ(read.Names().front() + read.Names().back(), "m999m0");
+    EXPECT_EQ(read.Names()[499], "m500");
+    EXPECT_EQ(read["m500"].AsString(), "x");
+    for (int index = 0; index < 1000; index += 97)
+        EXPECT_EQ(read[QString("m%1").arg(index)].AsInteger(), index);
+    EXPECT_FALSE(read.Has("m1000"));
+
+    read.Set("m3", "novo").Set("fim", 1);
+    EXPECT_EQ(read.Names()[996], "m3");
+    EXPECT_EQ(read["m3"].AsString() + read.Names().back() + read["fim"].AsString(), "novofim1");
+    EXPECT_EQ(Json::Parse(read.Text()).Text(), read.Text());
+
+    // The depth is counted through arrays and objects alike, however wide the levels are.
+    const QString deep = QString("{\"a\":[").repeated(100) + QString("]}").repeated(100);
+    EXPECT_EQ(Json::Parse(deep).Text(), deep);
+    EXPECT_ERROR(Json::Parse(QString("{\"a\":[").repeated(101) + QString("]}").repeated(101)), "níveis demais");
+    EXPECT_ERROR(Json::Parse("[1,2,}"), "posição 6");
+}

@@ -281,6 +281,28 @@ TEST(DotMatrix, PreviewPrintsOnlyThroughAnActiveButton)
     }
 }
 
+TEST(DotMatrix, WithoutAPrinterTheJobIsShownAndCanBeSaved)
+{
+    PrintCapture prints;
+    prints.Installed.clear();
+    TRDprint printer;
+    printer.Abrir();
+    PrintPages(printer, 2);
+    printer.Fechar();
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_TRUE(prints.Last().CanPrint);
+    EXPECT_EQ(prints.Job().Pages.size(), 2u);
+
+    // A port needs no printer.
+    printer.UsaGerenciadorImpr = false;
+    printer.PortaComunicacao = TestPath("lpt1.prn");
+    printer.Abrir();
+    PrintPages(printer, 1);
+    printer.Fechar();
+    EXPECT_FALSE(prints.Last().Previewed);
+}
+
 TEST(DotMatrix, CancelledAbortedAndEmptyJobsPrintNothing)
 {
     PrintCapture prints;

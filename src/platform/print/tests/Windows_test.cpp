@@ -86,12 +86,17 @@ TEST(PrintDialog, GivesTheChoicesAndWithoutAPrinterOnlyThePreview)
 {
     PrintQuestion setup{.Caption = "Rdprint Setup", .OffersPages = true, .OffersPreview = true};
     InNextWindow("PrintSetupWithoutPrinter", [](QDialog& window) {
-        EXPECT_FALSE(window.findChild<QPushButton*>("ok")->isEnabled());
-        window.findChild<QCheckBox*>("preview")->click();
-        EXPECT_TRUE(window.findChild<QPushButton*>("ok")->isEnabled());
+        auto& preview = *window.findChild<QCheckBox*>("preview");
+        auto& ok = *window.findChild<QPushButton*>("ok");
+        EXPECT_TRUE(preview.isChecked());
+        preview.click();
+        EXPECT_FALSE(ok.isEnabled());
+        preview.click();
+        ok.click();
     });
-    EXPECT_FALSE(RunPrintDialog(setup, {}));
-    EXPECT_FALSE(setup.Preview);
+    EXPECT_TRUE(RunPrintDialog(setup, {}));
+    EXPECT_TRUE(setup.Preview);
+    setup.Preview = false;
 
     setup.Options.Printer = "B";
     InNextWindow("PrintSetup", [](QDialog& window) {

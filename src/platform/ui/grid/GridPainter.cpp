@@ -104,9 +104,9 @@ void GridPainter::Row(const GridLine& line, int index, int top)
     EachCell(*view.columns, top, [&](const GridColumn& column, const QRect& rect) {
         Cell(GridView::StyledCell(grid, row, column, selected), rect, highlight);
         if (&column == focused) {
-            painter.setPen(selected ? QPen(Paper, 1, Qt::DotLine) : QPen(Accent));
+            painter.setPen(QPen(selected ? Paper : Accent, 2));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(rect.adjusted(0, 0, -2, -2));
+            painter.drawRect(rect.adjusted(1, 1, -2, -2));
         }
     });
 }

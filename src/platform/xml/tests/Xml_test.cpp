@@ -85,6 +85,25 @@ TEST(Xml, RefusesHostileAndDamagedInput)
         EXPECT_ERROR(XmlDocument::Load(bad.first), bad.second);
 }
 
+// The parser would take a minute over one element with a hundred thousand attributes: such a document is refused
+// before it is parsed, whatever its encoding, while signs that stand in values, comments or sections count for nothing.
+TEST(Xml, RefusesAnElementOfTooManyAttributes)
+{
+    const auto element = [](int count, const QByteArray& value = "v") {
+        QByteArray text = "<?xml version=\"1.0\"?>\n<!-- a=b c=d -->\n<a><![CDATA[x=y]]><b";
+        for (int index = 0; index < count; ++index)
+            text += " a" + QByteArray::number(index) + "='" + value + "'";
+        return text + "/></a>";
+    };
+    EXPECT_EQ(XmlDocument::Load(element(1000, "x=y>z")).Root().FirstNode().NextNode().Attribute("a999"), "x=y>z");
+    for (const int count : {1001, 100'000})
+        EXPECT_ERROR(XmlDocument::Load(element(count)), "more than 1000 attributes (line 3, ");
+    const QString text = QString::fromUtf8(element(1001));
+    EXPECT_ERROR(XmlDocument::Parse(text), "more than 1000 attributes");
+    QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    EXPECT_ERROR(XmlDocument::Load("\xFF\xFE" + utf16), "more than 1000 attributes");
+}
+
 TEST(Xml, EscapesAndUnescapes)
 {
     EXPECT_EQ(XmlEscape(R"(<a b="c">'&')"), "&lt;a b=&quot;c&quot;&gt;&apos;&amp;&apos;");
@@ -123,6 +142,15 @@ TEST(XmlSchema, JudgesANoteByTheAuthoritysSchema)
 
     ASSERT_FALSE(violations.empty());
     EXPECT_EQ(violations.front().element.Name(), "CFOP");
+}
+
+// Elsewhere the tests that need the published fiscal data skip without it; CI must not pass that way.
+TEST(SharedData, ThePublishedFiscalDataIsAtHandUnderCI)
+{
+    if (qEnvironmentVariable("CI") == "true")
+        EXPECT_TRUE(QFileInfo::exists(SharedPath("fiscal")))
+            << SharedPath("fiscal") << " is absent, so every test of the tax authority's schemas and samples was "
+            << "skipped. Set FISCAL_DATA_DIR to the folder of the published fiscal data.";
 }
 
 } // namespace

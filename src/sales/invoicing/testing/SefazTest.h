@@ -9,9 +9,10 @@
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 
+/// Fixtures prepare their test in `Prepara`, which runs only where the published schemas are at hand.
 class SefazTest : public ScreenTest {
 protected:
-    void SetUp() override
+    void SetUp() final
     {
         REQUIRE_SHARED("fiscal");
         TrustPeers();
@@ -20,7 +21,10 @@ protected:
         F_SEFAZ.Create();
         F_SEFAZ->ArquivoConfiguracao = configuracao;
         sefaz.Cadastro = {{"37450928000188", "562038488118", "CASA DE CARNES TRES IRMAOS LTDA"}};
+        Prepara();
     }
+
+    virtual void Prepara() {}
 
     /// Customer 104 is still registered, but no longer enabled.
     void Inabilita() { sefaz.Cadastro.front().habilitado = false; }

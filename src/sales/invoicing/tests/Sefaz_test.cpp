@@ -7,9 +7,8 @@ using Consulta = TF_ExpedicaoNovoConsultaClienteSefaz;
 
 struct Sefaz : SefazTest {
     /// Load list 40 holds orders 2 (customer 104) and 6 (customer 102), of a category that asks the register.
-    void SetUp() override
+    void Prepara() override
     {
-        SefazTest::SetUp();
         Sql("INSERT INTO TALVO_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA) VALUES (40, 1)");
         Sql("UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 40 WHERE SEQUENCIAL_PEDIDO IN (2, 6)");
         Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 1");

@@ -206,8 +206,13 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost()
                         piso(R4(T4(liberado)));
                 }
             }
-        } else if (R4(candidato("PRECO_MINIMO")) > R4(vu))
-            piso(R4(candidato("PRECO_MINIMO")));
+        } else {
+            // A released price is the line's price, even below the table's minimum: the floor is the lower of the two.
+            const double minimo =
+                liberado > 0 ? std::min(candidato("PRECO_MINIMO"), liberado) : candidato("PRECO_MINIMO");
+            if (R4(minimo) > R4(vu))
+                piso(R4(minimo));
+        }
         q["PESO_MINIMO_NEGOCIADO"] = preco["PESO_MINIMO_NEGOCIADO"].Value();
         q["VALOR_UNITARIO_TABELA"] = candidato("PRECO_MINIMO_TABELA");
         q["VALOR_UNITARIO_MINIMO"] = candidato("PRECO_MINIMO");

@@ -67,6 +67,24 @@ TEST_F(Remessa, AManualRemittanceIsSavedInTheFolderAndItsRefusalsAreKept)
     EXPECT_EQ(SelectValue("SELECT DIRETORIO_REMESSA FROM TALVO_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1"), pasta);
 }
 
+// The file appears, and the user hears of it, only once the remittance is recorded: when the recording of the
+// remittance or of its folder fails, neither is kept and no file is left for the bank.
+TEST_F(Remessa, ARemittanceThatCannotBeRecordedLeavesNoFile)
+{
+    const QString pasta = TestPath("remessas") + "/";
+    ForceDirectories(pasta);
+    for (const char* tabela : {"REMESSA", "PARAMETROS"}) {
+        SCOPED_TRACE(tabela);
+        Sql(QString("CREATE OR REPLACE TRIGGER TALVO_FIN.TESTE_RECUSA BEFORE UPDATE ON TALVO_FIN.%1 FOR EACH ROW "
+                    "BEGIN RAISE_APPLICATION_ERROR(-20001, 'Tempo de espera por bloqueio esgotado'); END;")
+                .arg(tabela));
+        EXPECT_ERROR(GeraRemessaBoletoWeb(Ids(), 7, 1, 0, pasta), "Tempo de espera por bloqueio esgotado");
+        EXPECT_EQ(ListFiles(pasta), QStringList());
+        EXPECT_EQ(Remessa7(), QStringList{"G|||"});
+        Sql("DROP TRIGGER TALVO_FIN.TESTE_RECUSA");
+    }
+}
+
 TEST_F(Remessa, TheServicesFileNameStaysInTheFolder)
 {
     const QString pasta = TestPath("remessas") + "/";

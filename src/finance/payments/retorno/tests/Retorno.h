@@ -5,6 +5,7 @@
 #include "finance/payments/retorno/Leitores.h"
 #include "host/retorno/U_RetornoPagamentos.h"
 
+#include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "testing/Screen.h"
 
@@ -44,8 +45,14 @@ struct RetornoTest : ScreenTest {
 
     void Le(Leitor leitor, const QStringList& linhas)
     {
+        Le(leitor, Encode(linhas.isEmpty() ? QString() : linhas.join("\r\n") + "\r\n"));
+    }
+
+    /// A file as the bank, an editor or a web channel may have saved it.
+    void Le(Leitor leitor, const QByteArray& conteudo)
+    {
         const QString arquivo = TestPath("RETORNO.RET");
-        WriteTextFile(arquivo, linhas.isEmpty() ? QString() : linhas.join("\r\n") + "\r\n");
+        WriteFile(arquivo, conteudo);
         form.Edit2.SetText(arquivo);
         leitor(F_Processar_Retorno);
     }

@@ -33,6 +33,80 @@ const std::vector<QStringList> Arquivos{
 
 struct Robustez : RetornoTest {};
 
+/// A file of each layout whose payee has an accented name before the fields that are read after it.
+struct Layout {
+    int largura;
+    QStringList linhas;
+    int detalhe; ///< the index of a detail record
+};
+
+const Layout Cnab240{240,
+                     {Registro(240, {{1, "0010000"}, {8, "0"}, {181, "0"}}),
+                      Registro(240, {{1, "0010001"}, {8, "1"}, {10, "2041"}}),
+                      Registro(240, {{1, "0010001"},
+                                     {8, "3"},
+                                     {14, "A"},
+                                     {21, "001"},
+                                     {44, "Frigorífico Jatobá"},
+                                     {74, "101"},
+                                     {94, "10032024"},
+                                     {120, "000000000012345"},
+                                     {155, "15032024"},
+                                     {163, "000000000012345"},
+                                     {231, "00"}}),
+                      Registro(240, {{1, "0010001"}, {8, "3"}, {14, "B"}}), Registro(240, {{1, "00199999"}})},
+                     2};
+const Layout Pagfor{500,
+                    {Registro(500, {{1, "0"}, {68, "2"}, {106, "1"}}),
+                     Registro(500, {{2, "2"},
+                                    {18, "Frigorífico Jatobá"},
+                                    {120, "D000000000000101"},
+                                    {166, "20240310"},
+                                    {195, "0000012345"},
+                                    {205, "000000000012345"},
+                                    {266, "20240315"},
+                                    {279, "BW"}}),
+                     Registro(500, {{1, "9"}})},
+                    1};
+const Layout Unibanco{500,
+                      {Registro(500, {{1, "0"}}),
+                       Registro(500, {{1, "1"},
+                                      {165, "Frigorífico Jatobá"},
+                                      {273, "101"},
+                                      {376, "22"},
+                                      {378, "150324"},
+                                      {399, "100324"},
+                                      {405, "0000000012345"},
+                                      {488, "0000000012345"}}),
+                       Registro(500, {{1, "9"}})},
+                      1};
+const Layout Safra{400,
+                   {Registro(400, {{1, "02"}}),
+                    Registro(400, {{38, "D101"},
+                                   {108, "L00"},
+                                   {147, "100324"},
+                                   {218, "0000000012345"},
+                                   {296, "Frigorífico Jatobá"},
+                                   {385, "150324"}}),
+                    Registro(400, {{1, "9"}})},
+                   1};
+
+const std::vector<std::pair<Leitor, const Layout*>> LeitoresELayouts{
+    {ProcessarRetornoCNAB240, &Cnab240},
+    {ProcessarRetornoBrasil, &Cnab240},
+    {ProcessarRetornoReal, &Cnab240},
+    {ProcessarRetornoItau, &Cnab240},
+    {ProcessarRetornoSantander, &Cnab240},
+    {ProcessarRetornoHSBC, &Cnab240},
+    {ProcessarRetornoBradescoCNAB240, &Cnab240},
+    {ProcessarRetornoBradesco, &Pagfor},
+    {ProcessarRetornoUnibanco, &Unibanco},
+    {ProcessarRetornoSafra, &Safra},
+};
+
+const QStringList Vistas{"ID",  "SITUACAO",       "FORNECEDOR",      "NUMERO_PAGAMENTO", "VALOR_PAGAMENTO",
+                         "IR1", "DATA_PAGAMENTO", "DATA_VENCIMENTO", "AGENDAMENTO"};
+
 } // namespace
 
 TEST_F(Robustez, AnEmptyCutOffOrForeignFileNeverCrashesAReader)
@@ -51,4 +125,42 @@ TEST_F(Robustez, AnEmptyCutOffOrForeignFileNeverCrashesAReader)
                     EXPECT_FALSE(row["ID"].IsNull());
             }
         }
+}
+
+// A file saved as UTF-8 or with CR line ends lists what the bank's own file lists, and a detail record cut short is
+// refused with nothing listed: it would have lost its occurrence codes, and a paid item would read as rejected.
+TEST_F(Robustez, EachReaderCountsColumnsInCharactersAndRefusesARecordCutShort)
+{
+    for (int caso = 0; caso < std::ssize(LeitoresELayouts); ++caso) {
+        const auto& [leitor, layout] = LeitoresELayouts[caso];
+        SCOPED_TRACE(Leitores[caso].first);
+        const QString texto = layout->linhas.join("\r\n") + "\r\n";
+        Le(leitor, Encode(texto));
+        const QStringList lidas = Linhas(Vistas);
+        ASSERT_EQ(lidas.size(), 1);
+        EXPECT_TRUE(lidas[0].contains("Frigorífico Jatobá|") && lidas[0].contains("|123,45|")) << lidas[0];
+
+        Le(leitor, Encode(texto, Encoding::Utf8));
+        EXPECT_EQ(Linhas(Vistas), lidas);
+        Le(leitor, Encode(QString(texto).remove('\n')));
+        EXPECT_EQ(Linhas(Vistas), lidas);
+        Le(leitor, Encode(QString(texto).remove('\r')));
+        EXPECT_EQ(Linhas(Vistas), lidas);
+
+        QStringList cortado = layout->linhas;
+        cortado[layout->detalhe].truncate(layout->largura - 10);
+        EXPECT_ERROR(Le(leitor, cortado), QString("Registro incompleto: linha %1 com %2 posições, esperadas %3")
+                                              .arg(layout->detalhe + 1)
+                                              .arg(layout->largura - 10)
+                                              .arg(layout->largura));
+        EXPECT_TRUE(form.Q_Retorno.IsEmpty());
+
+        // Blanks past the width are what some channels add; anything else there means shifted columns.
+        QStringList longo = layout->linhas;
+        longo[layout->detalhe] += "   ";
+        Le(leitor, longo);
+        EXPECT_EQ(Linhas(Vistas), lidas);
+        longo[layout->detalhe] += "9";
+        EXPECT_ERROR(Le(leitor, longo), "Registro maior que o leiaute");
+    }
 }

@@ -1,6 +1,7 @@
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 
 #include "finance/receivables/boletos/tests/Abertos.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Event.h"
 #include "testing/Screen.h"
 
@@ -64,6 +65,31 @@ TEST_F(DetalheBoleto, ViewProducesOnceAndThenShowsTheStoredBoleto)
     user.Click(form.B_Visualiza);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 1);
     EXPECT_EQ(desktop.abertos.size(), 2);
+}
+
+TEST_F(DetalheBoleto, APrintThatFailsSaysWhyAndTheStoredBoletoStaysGenerated)
+{
+    struct : Desktop {
+        void Open(const QString& target) override { throw EInOutError("Sem programa para " + target); }
+        void PrintFile(const QString&, const QString&) override
+        {
+            throw EInOutError("A impressora recusou o trabalho. lp: Error - printer is not accepting jobs");
+        }
+    } recusa;
+    const Temporarily<Desktop*> bare{Desktop::Current, &recusa};
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
+    auto& form = Abre(3);
+    user.Type(form.mmJustificativa, "Boleto do pedido 4931");
+
+    user.ExpectError("A impressora recusou o trabalho. lp: Error - printer is not accepting jobs");
+    user.Click(form.B_Imprime);
+    EXPECT_TRUE(form.getNovoBoletoGerado());
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 1);
+
+    // On a desktop without a program for PDF, the stored boleto is shown in the system's own preview.
+    user.Click(form.B_Visualiza);
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsInteger(), 1);
 }
 
 TEST_F(DetalheBoleto, RefusesABaseDateBeforeTheDueDateForTheUpdatedValue)

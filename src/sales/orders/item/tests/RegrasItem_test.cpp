@@ -144,6 +144,30 @@ TEST_F(ItemPedido, TheFloorComparesTheTablePriceCutAndTheMinimumRounded)
     EXPECT_EQ(Linha(1, "VALOR_UNITARIO"), 9.9999);
 }
 
+TEST_F(ItemPedido, APriceReleasedBelowTheMinimumStandsWithOrWithoutABaseTable)
+{
+    // The table allows 5 % off 62,90; the customer's release for picanha goes lower.
+    Sql("UPDATE TALVO_VEN.LIBERACAO_PRECO SET PRECO_LIBERADO = 50 WHERE ID_LIBERACAO_PRECO = 1");
+    auto& pedido = AbrePedido(1);
+    for (const char* base : {"NULL", "2"}) {
+        SCOPED_TRACE(base);
+        Sql(QString("UPDATE TALVO_VEN.TABELA_PRECO SET SEQUENCIAL_TABELA_BASE = %1 WHERE SEQUENCIAL_TABELA_PRECO = 1")
+                .arg(base));
+        auto& abaixo = AlteraLinha(pedido, 1);
+        user.Type(abaixo.DBEdit2, "4");
+        user.Type(abaixo.DBEdit3, "49,99");
+        user.Expect("Valor unitário não pode ser menor que 50,0000 !");
+        user.Click(abaixo.B_Grava);
+        user.Click(abaixo.B_Sair);
+
+        auto& liberado = AlteraLinha(pedido, 1);
+        user.Type(liberado.DBEdit2, "4");
+        user.Type(liberado.DBEdit3, "50");
+        user.Click(liberado.B_Grava);
+        EXPECT_EQ(Linha(1, "VALOR_UNITARIO"), 50);
+    }
+}
+
 TEST_F(ItemPedido, AReleasedPriceLiftsTheCeilingAndACategoryUnderApprovalOnlyWarns)
 {
     Sql("BEGIN UPDATE TALVO_VEN.ITEM_PRECO SET PRECO_MAXIMO = 70 WHERE SEQUENCIAL_PRODUTO = 1; "

@@ -447,9 +447,8 @@ namespace {
 // List 40 holds orders 2 (customer 104) and 6 (customer 102, whom the register does not know), of a category that
 // asks the register, in a company that asks it before a hand-over.
 struct RomaneioSefaz : SefazTest {
-    void SetUp() override
+    void Prepara() override
     {
-        SefazTest::SetUp();
         Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_ORDEM_CARREGAMENTO = 0, CONSULTAR_SEFAZ_ROMANEIO = 1");
         Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET CONSULTA_SIT_CLIENTE_SEFAZ = 1");
         Sql("INSERT INTO TALVO_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, USUARIO_VISTO, EXPEDIDO) "
