@@ -334,8 +334,9 @@ TEST_F(AssistenteTituloPagar, TheReturnedValueBecomesAPayableTitleOfTheCustomer)
                                       "WHERE NUMERO_TITULO = 'DEV-2' AND CODIGO_FORNECEDOR = 104 AND VALOR = 412.5");
     ASSERT_FALSE(chave.IsNull());
     EXPECT_EQ(assistente.gerou_titulo, chave.AsFloat());
-    EXPECT_EQ(SqlRows("SELECT ID_DEVOLUCAO_PEDIDO || '|' || SEQUENCIAL_TITULO_PAGAR FROM TALVO_VEN.DEVOLUCAO_PEDIDO_PAGAR"),
-              QStringList{devolucao.ID_DEVOLUCAO_PEDIDO.AsString() + "|" + chave.AsString()});
+    EXPECT_EQ(
+        SqlRows("SELECT ID_DEVOLUCAO_PEDIDO || '|' || SEQUENCIAL_TITULO_PAGAR FROM TALVO_VEN.DEVOLUCAO_PEDIDO_PAGAR"),
+        QStringList{devolucao.ID_DEVOLUCAO_PEDIDO.AsString() + "|" + chave.AsString()});
     EXPECT_EQ(assistente.SpeedButton2.Caption(), "&Concluir");
     EXPECT_FALSE(assistente.B_GerarPedido.Enabled());
 }
