@@ -35,8 +35,9 @@ public:
     TCheckBox CB_QuebraPeso{this, "Quebra de Peso"};
 
     /// One row: SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA, PEDIDO_AGRUPADO (1 when the invoice belongs to a
-    /// distribution order), CODIGO_EMPRESA (the company chosen), CODIGO_CLIENTE, and the returned shipment's
-    /// PLACA_VEICULO, NUMERO_LACRE and SEQUENCIAL_TRANSPORTADORA.
+    /// distribution order), CODIGO_EMPRESA (the company chosen), CODIGO_CLIENTE, CODIGO_FORNECEDOR (the customer as
+    /// a supplier, to whom a payable title for the return is owed), and the returned shipment's PLACA_VEICULO,
+    /// NUMERO_LACRE and SEQUENCIAL_TRANSPORTADORA.
     TQuery Q_Devolucao{this};
     /// A row for each returned product: SEQUENCIAL_PRODUTO, TIPO_UNIDADE_MEDIDA, QUANTIDADE, QUANTIDADE_CAIXAS,
     /// DESCONTO, VALOR_UNITARIO, VALOR_UNITARIO_TABELA and the billing UNIDADE_MEDIDA_FATURAMENTO,

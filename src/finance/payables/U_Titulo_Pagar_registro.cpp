@@ -66,6 +66,9 @@ void TF_Titulo_Pagar::Q_TituloPagarAfterInsert()
     t["ORIGEM"] = "D";
     t["USUARIO_CRIACAO"] = UsuarioBanco();
     t["MODALIDADE_PAGAMENTO"] = "00";
+    // As the database stores a new title, so that the refresh after its first save changes nothing.
+    t["SITUACAO_APROVACAO"] = "N";
+    t["SITUACAO"] = "Pendente";
     for (const char* campo : {"VALOR", "VALOR_PAGO", "VALOR_LIQUIDO", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA",
                               "MORA_DIARIA", "JUROS_MULTA", "JUROS_MORA", "DESCONTO_DIARIO", "VALOR_JUROS",
                               "VALOR_CARTEIRA", "TAXA_BOLETO", "VALOR_FECHAMENTO_CAMBIO"})

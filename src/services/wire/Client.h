@@ -5,6 +5,7 @@
 #include "platform/core/Errors.h"
 #include "platform/net/Http.h"
 #include "platform/xml/Xml.h"
+#include "services/wire/Typed.h"
 #include "services/wire/Value.h"
 
 #include <functional>
@@ -66,7 +67,11 @@ struct Header {
 /// A parameter of a call, which the call only reads: a contract (null for nil), a list, or a scalar.
 class Arg {
 public:
+    Arg(std::nullptr_t) : isObject(true) {}
     Arg(const Object* object) : object(object), isObject(true) {}
+    template <class View>
+    Arg(const Typed<View>& view) : object(view ? &view.Raw() : nullptr), isObject(true)
+    {}
     Arg(const Object& object) : object(&object), isObject(true) {}
     Arg(const List& items) : reference(&items) {}
     Arg(const Value& value) : valueReference(&value) {}

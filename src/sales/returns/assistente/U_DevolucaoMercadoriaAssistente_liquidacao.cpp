@@ -2,6 +2,8 @@
 // order and the goods already shipped.
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
 
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/receivables/instrucoes/U_Instrucao_Titulo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
@@ -85,13 +87,40 @@ void TF_DevolucaoMercadoriaAssistente::Instrucao()
 void TF_DevolucaoMercadoriaAssistente::TituloPagar()
 {
     gerou_titulo = 0;
-    Unavailable("Títulos a pagar");
+    TF_DevolucaoMercadoria& devolucao = Devolucao();
+    const auto titulos = F_Titulo_Pagar.Scoped();
+    titulos->Q_Empresa.Reopen();
+    titulos->Q_TituloPagar.Close();
+    titulos->Q_TituloPagar.SetParams({{"EMPRESA", titulos->Q_Empresa["CODIGO_EMPRESA"].Value()}, {"CHAVE", 0}});
+    titulos->Q_TituloPagar.Open();
+    titulos->utiliza_devolucao = 1;
+    titulos->v_EmpresaDevolucao = devolucao.Devolucao("CODIGO_EMPRESA").AsFloat();
+    titulos->v_ClienteDevolucao = devolucao.Devolucao("CODIGO_FORNECEDOR").AsFloat();
+    titulos->v_ValorDevolucao = devolucao.TOTAL_GERAL;
+    TF_Titulo_Pagar_Detalhe& detalhe = *F_Titulo_Pagar_Detalhe;
+    detalhe.AtivaOuDesativa = true;
+    detalhe.b_parcela.SetEnabled(false);
+    titulos->Q_TituloPagar.Insert();
+    // The key that the new row took: the list's current row after the editor closes may be another title, when this
+    // one was not saved.
+    const Variant chave = titulos->Q_TituloPagar["SEQUENCIAL_TITULO_PAGAR"].Value();
+    detalhe.MainTable = titulos->Q_TituloPagar;
+    detalhe.ShowModal();
+    if (!Existe(sql::TituloPagarGravado, {{"CHAVE", chave}}))
+        return;
+    gerou_titulo = chave.AsFloat();
+    ExecSQL(sql::VinculaTituloPagar,
+            {{"ID_DEVOLUCAO_PEDIDO", devolucao.ID_DEVOLUCAO_PEDIDO}, {"SEQUENCIAL_TITULO_PAGAR", chave}});
 }
 
 void TF_DevolucaoMercadoriaAssistente::TituloPagarDoDesconto()
 {
     SpeedButton33.SetEnabled(false);
     TituloPagar();
+    const bool criou = gerou_titulo != 0;
+    for (TSpeedButton* botao : {&SpeedButton35, &SpeedButton25, &B_GerarPedido})
+        botao->SetEnabled(!criou);
+    SpeedButton34.SetEnabled(true);
 }
 
 void TF_DevolucaoMercadoriaAssistente::TituloReceber()

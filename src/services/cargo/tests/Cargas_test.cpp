@@ -227,7 +227,7 @@ TEST_F(Cargas, SendsALoadAsTheFreightScreenFillsIt)
     const ICargas cargas = GetICargas(false, plataforma.UrlCargas());
     const auto carga = CargaDaNota();
 
-    const auto retorno = cargas.AdicionarCarga(*carga);
+    const auto retorno = cargas.AdicionarCarga(cargas::CargaIntegracao(*carga));
 
     EXPECT_EQ(Canonical(Recebido("AdicionarCarga")), Canonical(EsperadoAdicionarCarga()));
     const cargas::Retorno envelope(retorno.get());
@@ -308,6 +308,13 @@ TEST_F(Cargas, AnUnsetHostIsReportedRatherThanGuessed)
 {
     WriteSetting("PlataformaFrete", "Host", "");
     EXPECT_ERROR(GetICargas(false), "O endereço da plataforma de frete não foi configurado.");
+}
+
+TEST_F(Cargas, AnAbsentRequestTravelsAsNil)
+{
+    GetICargas(false, plataforma.UrlCargas()).BuscarSituacaoCarga(nullptr);
+    EXPECT_CONTAINS(Recebido("BuscarSituacaoCarga"),
+                    "<BuscarSituacaoCarga xmlns=\"http://tempuri.org/\"><protocolo xsi:nil=\"true\"/>");
 }
 
 } // namespace

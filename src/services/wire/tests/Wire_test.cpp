@@ -436,6 +436,28 @@ TEST_F(WireClient, PostsAnEnvelopeAsItStandsAndReadsFaultsOfEitherVersion)
     EXPECT_FALSE(FaultOf(XmlDocument::Load(Reply("<R/>")).Root()));
 }
 
+TEST_F(WireClient, AnEncodedCallTravelsInLatin1BothWays)
+{
+    peer.On("POST", "/svc",
+            PeerReply{QString("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><SOAP-ENV:Envelope "
+                              "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
+                              "<ns1:averbaResponse xmlns:ns1=\"urn:rpc\"><return>Averbação aceita</return>"
+                              "</ns1:averbaResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>")
+                          .toLatin1(),
+                      200, "text/xml; charset=ISO-8859-1"});
+    client.Url = Url();
+    const Service& rpc = Registered("ITesteRpc");
+    const std::initializer_list<Arg> args{QString("São Paulo"), 1};
+
+    const Value result = client.Invoke(rpc, rpc.OperationNamed("averba"), std::span(args.begin(), args.size()));
+
+    EXPECT_EQ(result.AsString(), "Averbação aceita");
+    const PeerRequest request = peer.Requests().at(0);
+    EXPECT_EQ(request.headers.Value("Content-Type"), "text/xml; charset=ISO-8859-1");
+    EXPECT_EQ(request.headers.Value("SOAPAction"), "\"urn:rpc#averba\"");
+    EXPECT_TRUE(request.body.contains(QString("São Paulo").toLatin1()));
+}
+
 TEST_F(WireClient, VerifiesTheServerOverHttps)
 {
     HttpPeer secure(HttpPeer::Security::Tls);

@@ -1,3 +1,4 @@
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/receivables/instrucoes/U_Instrucao_Titulo.h"
 #include "finance/receivables/instrucoes/U_Instrucao_Titulo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
@@ -16,7 +17,7 @@ struct Assistente : ScreenTest {
         devolucao.AdrockRadioGroup1.SetItemIndex(tipo);
         devolucao.RG_Abrangencia.SetItemIndex(0);
         devolucao.Q_Devolucao.SetSQL("SELECT 2 SEQUENCIAL_PEDIDO, 77 SEQUENCIAL_NOTA_SAIDA, 0 PEDIDO_AGRUPADO, "
-                                     "1 CODIGO_EMPRESA, 104 CODIGO_CLIENTE FROM DUAL");
+                                     "1 CODIGO_EMPRESA, 104 CODIGO_CLIENTE, 104 CODIGO_FORNECEDOR FROM DUAL");
         devolucao.Q_Devolucao.Open();
         Itens(itens);
         devolucao.ExcluiItem = [this] { devolucao.Q_WorkItemPedido.Delete(); };
@@ -295,4 +296,64 @@ TEST_F(AssistenteAbatimento, AnAbatementOrderMustHaveAnOpenTitleOfTheCustomerAnd
     user.Click(assistente.SpeedButton2);
     EXPECT_EQ(assistente.Pagina(), &assistente.Pagina5);
     EXPECT_FALSE(assistente.SpeedButton8.Enabled());
+}
+
+struct AssistenteTituloPagar : Assistente {
+    AssistenteTituloPagar() : Assistente(7) { devolucao.TOTAL_GERAL = 412.5; }
+
+    TF_DevolucaoMercadoriaAssistente& Prepara()
+    {
+        auto& assistente = Mostra();
+        InformaMotivo(assistente);
+        AtualizaPedido(assistente);
+        return assistente;
+    }
+    qint64 Vinculos() { return SelectValue("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_PEDIDO_PAGAR").AsInteger(); }
+};
+
+TEST_F(AssistenteTituloPagar, TheReturnedValueBecomesAPayableTitleOfTheCustomer)
+{
+    auto& assistente = Prepara();
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& titulo) {
+        TDataSet& linha = titulo.MainTable;
+        EXPECT_EQ(linha["CODIGO_EMPRESA"].AsInteger(), 1);
+        EXPECT_EQ(linha["CODIGO_FORNECEDOR"].AsInteger(), 104);
+        EXPECT_EQ(linha["RAZAO_SOCIAL_FORNECEDOR"].AsString(), "Casa de Carnes Três Irmãos Ltda");
+        EXPECT_EQ(linha["VALOR"].AsFloat(), 412.5);
+        EXPECT_EQ(linha["DATA_EMISSAO"].AsDateTime().DateOnly(), Today());
+        EXPECT_FALSE(titulo.B_Novo.Enabled());
+        EXPECT_TRUE(titulo.DBEdit1.Focused());
+        user.TypeAndLeave(titulo.DBEdit1, "DEV-2");
+        user.TypeAndLeave(titulo.DBDateEdit2, DateToStr(Today() + 15));
+        user.Screenshot(titulo);
+        user.Click(titulo.B_Grava);
+    });
+    user.Click(assistente.SpeedButton2);
+
+    const Variant chave = SelectValue("SELECT SEQUENCIAL_TITULO_PAGAR FROM TALVO_FIN.TITULO_PAGAR "
+                                      "WHERE NUMERO_TITULO = 'DEV-2' AND CODIGO_FORNECEDOR = 104 AND VALOR = 412.5");
+    ASSERT_FALSE(chave.IsNull());
+    EXPECT_EQ(assistente.gerou_titulo, chave.AsFloat());
+    EXPECT_EQ(
+        SqlRows("SELECT ID_DEVOLUCAO_PEDIDO || '|' || SEQUENCIAL_TITULO_PAGAR FROM TALVO_VEN.DEVOLUCAO_PEDIDO_PAGAR"),
+        QStringList{devolucao.ID_DEVOLUCAO_PEDIDO.AsString() + "|" + chave.AsString()});
+    EXPECT_EQ(assistente.SpeedButton2.Caption(), "&Concluir");
+    EXPECT_FALSE(assistente.B_GerarPedido.Enabled());
+}
+
+TEST_F(AssistenteTituloPagar, ATitleLeftUnsavedLinksNothing)
+{
+    auto& assistente = Prepara();
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& titulo) {
+        user.TypeAndLeave(titulo.DBEdit1, "DEV-3");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(titulo.B_Sair);
+    });
+    user.Click(assistente.SpeedButton2);
+
+    EXPECT_EQ(assistente.gerou_titulo, 0);
+    EXPECT_EQ(Vinculos(), 0);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR WHERE NUMERO_TITULO = 'DEV-3'").AsInteger(), 0);
+    EXPECT_NE(assistente.SpeedButton2.Caption(), "&Concluir");
+    EXPECT_TRUE(assistente.B_GerarPedido.Enabled());
 }
