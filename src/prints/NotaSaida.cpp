@@ -111,11 +111,11 @@ Valor DocumentoTransportadora()
     };
 }
 
-Valor DocumentoEmGrupos()
+Valor DocumentoEmGrupos(bool estrangeiroZerado)
 {
-    return [](const Impressao& impressao) {
+    return [estrangeiroZerado](const Impressao& impressao) {
         QString tipo = impressao.N("TIPO_PESSOA").AsString();
-        if (tipo == "E")
+        if (estrangeiroZerado && tipo == "E")
             return QString("00.000.000/0000-00");
         QString n = impressao.N("CGC_CLIENTE").AsString();
         if (tipo == "J")
@@ -150,9 +150,16 @@ Bloco TotaisPadrao(int linha, std::array<int, 5> c)
 
 // ---- The invoice at hand
 
-Impressao::Impressao(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& impressora)
-    : form(form), edicao(edicao), rd(impressora)
+Impressao::Impressao(Origem& origem, const Edicao& edicao, TRDprint& impressora)
+    : origem(origem), edicao(edicao), rd(impressora)
 {}
+
+TF_Nota_Faturada& Impressao::Form() const
+{
+    if (!origem.navegador)
+        Raise("Esta impressão só se faz a partir do navegador de notas faturadas.");
+    return *origem.navegador;
+}
 
 void Impressao::Imp(int linhaTexto, int colunaTexto, const QString& texto)
 {
@@ -219,6 +226,39 @@ void Impressao::NovaLinha()
     if (edicao.paginacao.tipo == Paginacao::Transporte && linhas >= Capacidade())
         Transporta();
     ++linhas;
+}
+
+void Impressao::Avanca()
+{
+    const Continuacao& c = edicao.continuacao;
+    // The page changes whenever it is full: the count of pages that the rows alone would take is no limit, since a
+    // long description takes more lines than its row.
+    if (linhasPagina >= c.linhas - (transportou ? 1 : 0) && linhasNota > c.linhas) {
+        pendente = true;
+        ++linha;
+        Imp(linha, c.colunaATransportar, c.aTransportar + FormatFloat(c.mascaraATransportar, acumulado));
+        Imprime(c.anulados);
+        Imprime(c.rodapeFolha);
+        rd.Novapagina();
+        ++pagina;
+        Imprime(edicao.cabecalho);
+        linha = c.reinicio;
+        linhasPagina = 0;
+    }
+    ++linha;
+    if (pendente && acumulado > 0) {
+        Imp(linha, c.colunaDeTransporte, c.deTransporte + FormatFloat(c.mascaraDeTransporte, acumulado));
+        transportou = true;
+        pendente = false;
+        ++linha;
+    }
+}
+
+void Impressao::LinhaSeguinte()
+{
+    ++linhasPagina;
+    ++linhasNota;
+    Avanca();
 }
 
 void Impressao::VerificaLimite() const
@@ -306,11 +346,11 @@ QStringList QuebraLinhas(const QString& texto, int largura)
 
 void Impressao::AbreObservacoes()
 {
-    TQuery& observacao = form.Q_Observacao;
+    TQuery& observacao = Form().Q_Observacao;
     observacao.Close();
-    bool padrao = form.Q_VerificaMarchant["QUANTIDADE"].AsInteger() <= 0 &&
-                  form.Q_VerificaDistribuicao["QUANTIDADE"].AsInteger() <= 0;
-    observacao.SetSQL(padrao ? form.Q_Observacao_MetodoC.SQL() : form.Q_ObservacaoMarchant.SQL());
+    bool padrao = Form().Q_VerificaMarchant["QUANTIDADE"].AsInteger() <= 0 &&
+                  Form().Q_VerificaDistribuicao["QUANTIDADE"].AsInteger() <= 0;
+    observacao.SetSQL(padrao ? Form().Q_Observacao_MetodoC.SQL() : Form().Q_ObservacaoMarchant.SQL());
     observacao.Param("SEQUENCIAL_NOTA_SAIDA") = N("SEQUENCIAL_NOTA_SAIDA").Value();
     observacao.Open();
 }
@@ -330,7 +370,7 @@ void Impressao::ImprimeQuebrado(const QString& texto, int colunaTexto, int largu
 
 void Impressao::AbreItens(const QString& sql)
 {
-    TQuery& itens = form.Q_Item_Nota;
+    TQuery& itens = Form().Q_Item_Nota;
     itens.Close();
     itens.SetSQL(sql);
     itens.Param("SEQUENCIAL_NOTA_SAIDA") = N("SEQUENCIAL_NOTA_SAIDA").Value();
@@ -339,7 +379,7 @@ void Impressao::AbreItens(const QString& sql)
 
 void Impressao::ImprimeItens(const Bloco& produto, const Bloco& descricao, int colunaTexto, int colunaSuframa)
 {
-    TQuery& itens = form.Q_Item_Nota;
+    TQuery& itens = Form().Q_Item_Nota;
     linhas = 0;
     for (; !itens.Eof(); itens.Next()) {
         ++linha;
@@ -359,7 +399,7 @@ void Impressao::ImprimeItens(const Bloco& produto, const Bloco& descricao, int c
 
 double Impressao::PrecoPauta(const Variant& tabela) const
 {
-    TQuery& pauta = form.Q_VerificaPauta;
+    TQuery& pauta = Form().Q_VerificaPauta;
     pauta.Close();
     pauta.Param("SEQUENCIAL_PRODUTO") = I("SEQUENCIAL_PRODUTO").Value();
     pauta.Param("SEQUENCIAL_TABELA_PRECO") = tabela;
@@ -371,7 +411,7 @@ double Impressao::PrecoPauta(const Variant& tabela) const
 
 void Impressao::ParcelasCorridas(int primeiraLinha, int limite, int intervalo)
 {
-    TQuery& fatura = form.Q_Fatura;
+    TQuery& fatura = Form().Q_Fatura;
     fatura.Close();
     fatura.Param("SEQUENCIAL_NOTA_SAIDA") = N("SEQUENCIAL_NOTA_SAIDA").Value();
     fatura.Open();
@@ -391,12 +431,12 @@ void Impressao::ParcelasCorridas(int primeiraLinha, int limite, int intervalo)
 
 QString Impressao::FreteNota(const QString& mask) const
 {
-    TQuery& frete = form.Q_Frete;
+    TQuery& frete = Form().Q_Frete;
     frete.Close();
     frete.Param("SEQUENCIAL_NOTA_SAIDA") = N("SEQUENCIAL_NOTA_SAIDA").Value();
-    frete.Param("TIPO_FRETE") = form.Q_Item_Nota.Active() ? form.Q_Item_Nota["TIPO_FRETE"].Value() : Variant{};
+    frete.Param("TIPO_FRETE") = Form().Q_Item_Nota.Active() ? Form().Q_Item_Nota["TIPO_FRETE"].Value() : Variant{};
     frete.Open();
-    if (form.Q_Parametros["IMPRIME_FRETE_NOTA"].AsInteger() == 0 && frete["TIPO_FRETE"].AsInteger() != 1)
+    if (Form().Q_Parametros["IMPRIME_FRETE_NOTA"].AsInteger() == 0 && frete["TIPO_FRETE"].AsInteger() != 1)
         return "0,00";
     return FormatFloat(mask, N("FRETE").AsFloat());
 }
@@ -460,7 +500,8 @@ void PreparaImpressora(TRDprint& rd, const Geometria& g)
 {
     rd.TamanhoQteLinhas = g.linhas;
     rd.TamanhoQteColunas = g.colunas;
-    rd.TamanhoQteLPP = g.lpp;
+    if (g.lpp)
+        rd.TamanhoQteLPP = *g.lpp;
     rd.FonteTamanhoPadrao = g.fonte;
     rd.UsaGerenciadorImpr = g.gerenciador;
     if (g.previa)
@@ -504,7 +545,7 @@ double PulaZero(double numero)
 
 void RenumeraTitulos(Impressao& impressao)
 {
-    TQuery& q = impressao.form.Q_Atualiza_Titulo;
+    TQuery& q = impressao.Form().Q_Atualiza_Titulo;
     q.Close();
     q.ExecSQL({{"NOTA", static_cast<qint64>(impressao.numero)},
                {"SEQUENCIAL_PEDIDO", impressao.N("SEQUENCIAL_PEDIDO").Value()},
@@ -521,6 +562,8 @@ bool SeraRegistrada(const Impressao& impressao)
     case Registro::Proprio:
         return !impressao.impressa || impressao.edicao.numeracao == Numeracao::Armazenada ||
                impressao.edicao.reimpressaoRenumera;
+    case Registro::Avulsa:
+        return !impressao.impressa;
     case Registro::Nenhum:
         return false;
     }
@@ -529,21 +572,28 @@ bool SeraRegistrada(const Impressao& impressao)
 
 void Registra(Impressao& impressao)
 {
-    TF_Nota_Faturada& form = impressao.form;
     NamedValues comuns{{"NOTA", static_cast<qint64>(impressao.numero)},
-                       {"SEQUENCIAL_PEDIDO", impressao.N("SEQUENCIAL_PEDIDO").Value()},
                        {"SEQUENCIAL_NOTA_SAIDA", impressao.N("SEQUENCIAL_NOTA_SAIDA").Value()},
                        {"EMPRESA", impressao.N("CODIGO_EMPRESA").Value()}};
     switch (impressao.edicao.registro) {
-    case Registro::AtualizaNotaC:
+    case Registro::AtualizaNotaC: {
+        TF_Nota_Faturada& form = impressao.Form();
+        comuns.push_back({"SEQUENCIAL_PEDIDO", impressao.N("SEQUENCIAL_PEDIDO").Value()});
         comuns.push_back({"SERIE", impressao.N("SERIE_CATEGORIA").Value()});
         comuns.push_back({"ESPECIE", impressao.N("ESPECIE_CATEGORIA").Value()});
         form.Q_Atualiza_NotaC.Close();
         form.Q_Atualiza_NotaC.ExecSQL(comuns);
         break;
-    case Registro::AtualizaNota:
+    }
+    case Registro::AtualizaNota: {
+        TF_Nota_Faturada& form = impressao.Form();
+        comuns.push_back({"SEQUENCIAL_PEDIDO", impressao.N("SEQUENCIAL_PEDIDO").Value()});
         form.Q_Atualiza_Nota.Close();
         form.Q_Atualiza_Nota.ExecSQL(comuns);
+        break;
+    }
+    case Registro::Avulsa:
+        ExecSQL(sql::MarcaAvulsa, comuns);
         break;
     case Registro::Proprio:
         impressao.edicao.registra(impressao);
@@ -578,26 +628,38 @@ void RegistraImpressa(Impressao& impressao, std::optional<Transaction>& transaca
     }
 }
 
-/// One invoice, from its number to its recording, in one transaction.
-void ImprimeNota(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& rd)
+/// Whether the invoice takes the sequence's next number: the browser's numbering when the form is not controlled,
+/// a standalone invoice's when the setting has the edition's value.
+bool NumeraNaImpressao(const Impressao& impressao)
 {
-    Impressao impressao(form, edicao, rd);
+    if (impressao.origem.navegador)
+        return impressao.origem.navegador->controla_formulario <= 0;
+    return LeConfiguracao("CONTROLA_FORMULARIO").AsInteger() == impressao.edicao.numeraCom;
+}
+
+/// One invoice, from its number to its recording, in one transaction.
+void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
+{
+    TF_Nota_Faturada* form = origem.navegador;
+    Impressao impressao(origem, edicao, rd);
     impressao.previa = rd.OpcoesPreview.Preview;
     impressao.impressa = impressao.N("SITUACAO").AsString() == "I";
-    impressao.suframa = ValidaSuframa(impressao);
+    impressao.suframa = form && ValidaSuframa(impressao);
     bool registra = SeraRegistrada(impressao);
 
-    // Rolled back by every way out but the recording's commit.
+    // Rolled back by every way out but the recording's commit; opened before the lock, so that the lock holds until
+    // the number is recorded.
     std::optional<Transaction> transacao;
     if (registra)
         transacao.emplace();
     if (edicao.numeracao == Numeracao::Armazenada) {
         impressao.numero = impressao.N("NOTA_SAIDA").AsFloat();
-        form.numero_nota_inicial = impressao.numero;
+        if (form)
+            form->numero_nota_inicial = impressao.numero;
     } else if (impressao.impressa && !edicao.reimpressaoRenumera) {
         // A reprint keeps the number it was given: it takes none, and the run's next number stays.
         impressao.numero = impressao.N("NOTA_SAIDA").AsFloat();
-    } else if (form.controla_formulario <= 0) {
+    } else if (NumeraNaImpressao(impressao)) {
         // Without a recording to come, the lock need not outlast the reading.
         std::optional<Transaction> leitura;
         if (!registra)
@@ -605,15 +667,22 @@ void ImprimeNota(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& rd)
         impressao.numero = ProximaNota(impressao);
         if (edicao.numeracao == Numeracao::SequenciaPulaZero)
             impressao.numero = PulaZero(impressao.numero);
-        form.numero_nota_inicial = impressao.numero;
+        if (form)
+            form->numero_nota_inicial = impressao.numero;
     } else {
-        impressao.numero = form.numero_nota_inicial;
+        impressao.numero = form ? form->numero_nota_inicial : impressao.N("NOTA_SAIDA").AsFloat();
     }
     if (registra && edicao.registraAntes) {
         Registra(impressao);
         transacao->Commit();
     }
 
+    if (!edicao.sqlItens.isEmpty()) {
+        origem.itens.Close();
+        origem.itens.SetSQL(edicao.sqlItens);
+        origem.itens.Param("SEQ_NOTA") = impressao.N("SEQUENCIAL_NOTA_SAIDA").Value();
+        origem.itens.Open();
+    }
     impressao.Imprime(edicao.cabecalho);
     if (registra && edicao.renumeraTitulos && edicao.registro == Registro::AtualizaNotaC)
         RenumeraTitulos(impressao);
@@ -625,9 +694,11 @@ void ImprimeNota(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& rd)
         edicao.observacoes(impressao);
     impressao.VerificaLimite();
 
-    form.Q_Parametros.Close();
-    form.Q_Parametros.Param("CODIGO_EMPRESA") = EmpresaAtual();
-    form.Q_Parametros.Open();
+    if (form) {
+        form->Q_Parametros.Close();
+        form->Q_Parametros.Param("CODIGO_EMPRESA") = EmpresaAtual();
+        form->Q_Parametros.Open();
+    }
     impressao.Imprime(edicao.totais);
     impressao.Imprime(edicao.transporte);
     if (edicao.rodape)
@@ -642,9 +713,41 @@ void ImprimeNota(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& rd)
     if (registra) {
         if (!edicao.registraAntes)
             RegistraImpressa(impressao, transacao, saiu);
-        if (form.controla_formulario > 0)
-            form.numero_nota_inicial = impressao.numero + 1;
+        if (form && form->controla_formulario > 0)
+            form->numero_nota_inicial = impressao.numero + 1;
     }
+}
+
+/// Every invoice of the source in the edition's jobs. An invoice that fails leaves the job, and the invoices before
+/// it, recorded already, still reach the printer.
+void Executa(Origem& origem, const Edicao& edicao, TRDprint& rd)
+{
+    TQuery& notas = origem.notas;
+    try {
+        if (edicao.trabalho == Trabalho::PorExecucao)
+            AbreTrabalho(rd, edicao);
+        while (!notas.Eof()) {
+            if (edicao.antesDaNota)
+                edicao.antesDaNota(*origem.navegador);
+            if (edicao.trabalho == Trabalho::PorNota)
+                AbreTrabalho(rd, edicao);
+            rd.Marcar();
+            ImprimeNota(origem, edicao, rd);
+            notas.Next();
+            if (edicao.trabalho == Trabalho::PorExecucao && !notas.Eof())
+                rd.Novapagina();
+        }
+        if (edicao.trabalho == Trabalho::PorExecucao)
+            rd.Fechar();
+    } catch (...) {
+        if (rd.Aberto()) {
+            rd.DescartarDesdeMarca();
+            rd.Fechar();
+        }
+        notas.Close();
+        throw;
+    }
+    notas.Close();
 }
 
 } // namespace
@@ -662,34 +765,33 @@ void Imprime(TF_Nota_Faturada& form, const Edicao& edicao)
     TRDprint& rd = form.*edicao.impressora;
     PreparaImpressora(rd, edicao.geometria);
     AbreSelecao(form, edicao);
-    TQuery& notas = form.Q_Imprime_Nota;
+    Origem origem{form.Q_Imprime_Nota, form.Q_Item_Nota, &form};
+    Executa(origem, edicao, rd);
+}
 
-    try {
-        if (edicao.trabalho == Trabalho::PorExecucao)
-            AbreTrabalho(rd, edicao);
-        while (!notas.Eof()) {
-            if (edicao.antesDaNota)
-                edicao.antesDaNota(form);
-            if (edicao.trabalho == Trabalho::PorNota)
-                AbreTrabalho(rd, edicao);
-            rd.Marcar();
-            ImprimeNota(form, edicao, rd);
-            notas.Next();
-            if (edicao.trabalho == Trabalho::PorExecucao && !notas.Eof())
-                rd.Novapagina();
-        }
-        if (edicao.trabalho == Trabalho::PorExecucao)
-            rd.Fechar();
-    } catch (...) {
-        // The failing invoice leaves the job; those before it, already recorded, still reach the printer.
-        if (rd.Aberto()) {
-            rd.DescartarDesdeMarca();
-            rd.Fechar();
-        }
-        notas.Close();
-        throw;
-    }
-    notas.Close();
+TF_Nota_Avulsa* TelaNotaAvulsa(TComponent& dono, const QString& paraQue)
+{
+    auto* tela = dynamic_cast<TF_Nota_Avulsa*>(&dono);
+    if (!tela && !paraQue.isEmpty())
+        Raise("Esta impressão lê " + paraQue +
+              " da tela de notas avulsas, mas foi chamada por outra tela. Chame-a da tela de notas avulsas.");
+    return tela;
+}
+
+void Imprime(TComponent& dono, TRDprint& rd, const Edicao& edicao)
+{
+    if (edicao.confirmacao == Confirmacao::DialogoImpressao &&
+        !TelaNotaAvulsa(dono, "o diálogo de impressão")->PrintDialog1.Execute())
+        return;
+
+    TQuery notas(&dono);
+    notas.SetSQL(edicao.sqlNotas);
+    TQuery itens(&dono);
+    PreparaImpressora(rd, edicao.geometria);
+    notas.Open();
+    notas.First();
+    Origem origem{notas, itens, nullptr, &dono};
+    Executa(origem, edicao, rd);
 }
 
 } // namespace nota_saida

@@ -1,5 +1,6 @@
 // The print of outgoing invoices on pre-printed dot-matrix forms. One procedure runs every edition: it selects the
-// invoices that the invoiced-notes browser marked, gives each its fiscal number, prints it and records the print. An
+// invoices that the invoiced-notes browser marked, or the standalone invoices that the host listed under key 0 of
+// TALVO.CLAUSULA_IN, gives each its fiscal number, prints it and records the print. An
 // edition is a policy (which printer and page, one job per invoice or per run, where the number comes from, how the
 // print is recorded, how items page) with tables of placements and a few hooks for what no table says.
 //
@@ -9,6 +10,8 @@
 #pragma once
 
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
+
+#include "contract/NotaAvulsa.h"
 
 #include <array>
 #include <functional>
@@ -71,8 +74,8 @@ Valor DocumentoCliente(const QString& estrangeiro = {});
 /// The same for the carrier, kinds "J" and "F"; any other kind prints the number unchanged.
 Valor DocumentoTransportadora();
 /// The customer's number cut as stored into the CNPJ's groups for kind "J", the CPF's otherwise; "00.000.000/0000-00"
-/// for a foreigner (kind "E").
-Valor DocumentoEmGrupos();
+/// for a foreigner (kind "E") where the edition tests it.
+Valor DocumentoEmGrupos(bool estrangeiroZerado = true);
 /// The nature of the operation as the forms print it: the trimmed code's first character, a point, then the rest.
 Valor NaturezaComPonto();
 /// The standard two lines of totals (ICMS base and tax, the two substitution boxes, products; freight, insurance,
@@ -105,6 +108,7 @@ enum class Numeracao {
 enum class Registro {
     AtualizaNotaC, ///< Q_Atualiza_NotaC, neither in preview nor for an invoice already printed
     AtualizaNota,  ///< Q_Atualiza_Nota, for every invoice
+    Avulsa,        ///< a standalone invoice not yet printed: printed, its number, its titles, the sequence
     Proprio,       ///< the edition's own `registra` hook
     Nenhum,
 };
@@ -119,10 +123,29 @@ struct Paginacao {
     QString mensagem = "A nota possui mais itens que o permitido!";
 };
 
+/// The carry-forward of a form whose items go on over pages: a page holds `linhas` item lines, one less once a
+/// "DE TRANSPORTE" line has opened a page. After every item line, and before every further line of a description,
+/// `Avanca` moves the cursor on; when the page's lines are used up and the invoice has more lines than a page, it
+/// prints the running total to carry, voids the closing fields with `anulados`, prints `rodapeFolha`, starts a page
+/// with the header, sets the cursor to `reinicio` and then, when the running total is above 0, prints it as carried.
+struct Continuacao {
+    int linhas = 0;
+    int reinicio = 0;
+    int colunaATransportar = 28;
+    QString aTransportar = "A TRANSPORTAR....    ";
+    QString mascaraATransportar = "##,###,##0.00";
+    int colunaDeTransporte = 10;
+    QString deTransporte = "DE TRANSPORTE .....  ";
+    QString mascaraDeTransporte = "###,###,##0.00";
+    Bloco anulados = {};
+    Bloco rodapeFolha = {};
+};
+
 struct Geometria {
     int linhas;
     int colunas;
-    TLinhasPorPolegada lpp;
+    /// None: the printer keeps its own spacing.
+    std::optional<TLinhasPorPolegada> lpp;
     TTamanhoFonte fonte;
     bool gerenciador = true;
     /// Every print is shown in the preview first, and printed from there: for an edition that records each print
@@ -138,6 +161,11 @@ struct Edicao {
     Selecao selecao = Selecao::ClausulaIn;
     /// For Selecao::ListaCampo: the statement, which ends in its WHERE clause.
     QString sqlSelecao = {};
+    /// For standalone invoices: the layout's statements of the invoices and of the items of the invoice :SEQ_NOTA.
+    QString sqlNotas = {};
+    QString sqlItens = {};
+    /// For standalone invoices: the value of CONTROLA_FORMULARIO under which an invoice takes its number at print.
+    int numeraCom = 0;
     Numeracao numeracao = Numeracao::Sequencia;
     Registro registro = Registro::AtualizaNotaC;
     /// Renumbers the titles before the instalments print (the standard step), in the invoice's transaction.
@@ -147,6 +175,7 @@ struct Edicao {
     /// Records the invoice, and commits, as soon as it has its number, before anything of it is printed.
     bool registraAntes = false;
     Paginacao paginacao = {};
+    Continuacao continuacao = {};
 
     /// Hands the whole call to another edition; true ends this one with the silent abort.
     std::function<bool(TF_Nota_Faturada&)> despacho = {};
@@ -170,21 +199,36 @@ struct Edicao {
 /// without a port ends the run with the message.
 void PortaDoFaturamento(TF_Nota_Faturada& form);
 
+/// Where the run's invoices come from: the browser's queries, or a standalone layout's own on its owner.
+struct Origem {
+    TQuery& notas;
+    TQuery& itens;
+    TF_Nota_Faturada* navegador = nullptr;
+    TComponent* dono = nullptr;
+};
+
 /// The run of one edition over the marked invoices. Entry for every edition's routine.
 void Imprime(TF_Nota_Faturada& form, const Edicao& edicao);
+/// The run over the standalone invoices of key 0 of TALVO.CLAUSULA_IN, for the export's owner and printer.
+void Imprime(TComponent& dono, TRDprint& rd, const Edicao& edicao);
+/// The host's standalone-invoice screen when it is the owner. When it is not, a layout that needs `paraQue` of it
+/// stops with an error that says so; with `paraQue` empty, null.
+TF_Nota_Avulsa* TelaNotaAvulsa(TComponent& dono, const QString& paraQue);
 
 /// The state of the invoice being printed, which the hooks and the values read.
 class Impressao {
 public:
-    Impressao(TF_Nota_Faturada& form, const Edicao& edicao, TRDprint& impressora);
+    Impressao(Origem& origem, const Edicao& edicao, TRDprint& impressora);
 
-    TF_Nota_Faturada& form;
+    Origem& origem;
     const Edicao& edicao;
     TRDprint& rd;
 
-    TQuery& NotaQuery() const { return form.Q_Imprime_Nota; }
-    const TField& N(const QString& coluna) const { return form.Q_Imprime_Nota[coluna]; }
-    const TField& I(const QString& coluna) const { return form.Q_Item_Nota[coluna]; }
+    /// The invoiced-notes browser; an error in a run of standalone invoices.
+    TF_Nota_Faturada& Form() const;
+    TQuery& NotaQuery() const { return origem.notas; }
+    const TField& N(const QString& coluna) const { return origem.notas[coluna]; }
+    const TField& I(const QString& coluna) const { return origem.itens[coluna]; }
 
     /// The fiscal number printed on this invoice.
     double numero = 0;
@@ -200,6 +244,15 @@ public:
     double acumulado = 0;
     int pagina = 1;
     int paginas = 1;
+    int linhasPagina = 0; ///< item lines on the current page, for `Avanca`
+    int linhasNota = 0;   ///< the invoice's item rows, and the further description lines printed so far
+    bool transportou = false;
+    bool pendente = false;
+
+    /// The cursor's advance of `Continuacao`, with its page change.
+    void Avanca();
+    /// A further line of a description: it counts on the page and in the invoice, and advances.
+    void LinhaSeguinte();
 
     void Imp(int linhaTexto, int colunaTexto, const QString& texto);
     void ImpF(int linhaTexto, int colunaTexto, const QString& texto, TFonte fonte);

@@ -44,7 +44,7 @@ QString Paginas(int pagina, int paginas)
 /// The titles side by side, `colunas.size()` a row from `primeira` on: the value and the due date of each place.
 void Parcelas(Impressao& i, int primeira, const std::vector<std::pair<int, int>>& colunas)
 {
-    TQuery& fatura = i.form.Q_Fatura;
+    TQuery& fatura = i.Form().Q_Fatura;
     fatura.Close();
     fatura.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     fatura.Open();
@@ -117,7 +117,7 @@ bool ImprimeLacre(const Impressao& i)
 
 void Itens(Impressao& i, const QString& sqlItens, const Linhas& forma)
 {
-    TQuery& itens = i.form.Q_Item_Nota;
+    TQuery& itens = i.Form().Q_Item_Nota;
     i.AbreItens(sqlItens);
 
     i.paginas = i.PaginasPara(itens.RecordCount());
@@ -262,7 +262,7 @@ const Edicao Corvale{
         [](Impressao& i) {
             Parcelas(i, 25, {{52, 90}, {120, 149}});
         },
-    .itens = [](Impressao& i) { Itens(i, i.form.Q_Item_Nota_Geral.SQL(), LinhasCorvale); },
+    .itens = [](Impressao& i) { Itens(i, i.Form().Q_Item_Nota_Geral.SQL(), LinhasCorvale); },
     .totais =
         {
             {60, 3, Alinhado("BASE_ICMS", Moeda, 10)},
@@ -390,9 +390,9 @@ void ObservacoesAnsbrook(Impressao& i)
         }
     }
     ++i.linha;
-    TQuery& observacao = i.form.Q_Observacao;
+    TQuery& observacao = i.Form().Q_Observacao;
     observacao.Close();
-    observacao.SetSQL(i.form.Q_Observacao_MetodoC.SQL());
+    observacao.SetSQL(i.Form().Q_Observacao_MetodoC.SQL());
     observacao.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     observacao.Open();
     if (i.N("TOTAL_PRODUTOS").AsFloat() != i.N("BASE_ICMS").AsFloat()) {
@@ -458,7 +458,7 @@ const Edicao Ansbrook{
              Se(PrimeiraPagina, [](const Impressao&) { return FormatDateTime("hh:nn:ss", DataHoraServidor()); })},
             {19, 14,
              [](const Impressao& i) {
-                 TQuery& parametros = i.form.Q_Parametros;
+                 TQuery& parametros = i.Form().Q_Parametros;
                  if (!PrimeiraPagina(i) || !parametros.Active() || parametros["UTILIZA_SELO_FISCAL"].AsInteger() != 1)
                      return QString();
                  return "ESTA NF ACOMPANHA SELO FISCAL N. " + i.N("SELO_FISCAL").AsString();
@@ -468,7 +468,7 @@ const Edicao Ansbrook{
         [](Impressao& i) {
             Parcelas(i, 21, {{19, 8}, {45, 34}, {71, 60}});
         },
-    .itens = [](Impressao& i) { Itens(i, i.form.Q_Item_Nota_Ansbrook.SQL(), LinhasAnsbrook); },
+    .itens = [](Impressao& i) { Itens(i, i.Form().Q_Item_Nota_Ansbrook.SQL(), LinhasAnsbrook); },
     .observacoes = ObservacoesAnsbrook,
     .totais =
         {

@@ -41,7 +41,7 @@ bool ComMarca(const Impressao& i)
 
 QString Selo(const Impressao& i)
 {
-    TQuery& parametros = i.form.Q_Parametros;
+    TQuery& parametros = i.Form().Q_Parametros;
     if (i.pagina != 1 || !parametros.Active() || parametros["UTILIZA_SELO_FISCAL"].AsInteger() != 1)
         return {};
     return "ESTA NF ACOMPANHA SELO FISCAL N. " + i.N("SELO_FISCAL").AsString();
@@ -169,8 +169,8 @@ const Bloco Descricao{
 
 void Itens(Impressao& i, const Forma& forma)
 {
-    TQuery& itens = i.form.Q_Item_Nota;
-    i.AbreItens(i.form.Q_Item_Nota_Frig);
+    TQuery& itens = i.Form().Q_Item_Nota;
+    i.AbreItens(i.Form().Q_Item_Nota_Frig);
 
     int contadas = 0;
     for (; !itens.Eof(); itens.Next())
@@ -230,10 +230,10 @@ void AbreObservacoes(Impressao& i, const Forma& forma)
         i.AbreObservacoes();
         return;
     }
-    TQuery& observacao = i.form.Q_Observacao;
+    TQuery& observacao = i.Form().Q_Observacao;
     observacao.Close();
-    bool padrao = i.form.Q_VerificaMarchant["QUANTIDADE"].AsInteger() <= 0 &&
-                  i.form.Q_VerificaDistribuicao["QUANTIDADE"].AsInteger() <= 0;
+    bool padrao = i.Form().Q_VerificaMarchant["QUANTIDADE"].AsInteger() <= 0 &&
+                  i.Form().Q_VerificaDistribuicao["QUANTIDADE"].AsInteger() <= 0;
     observacao.SetSQL(padrao ? *forma.sqlObservacao : *forma.sqlObservacaoMarchant);
     observacao.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     observacao.Open();
@@ -250,7 +250,7 @@ void Observacoes(Impressao& i, const Forma& forma)
     i.linha = forma.observacoes;
     AbreObservacoes(i, forma);
     if (!forma.observacoesSoComReducao || i.N("TOTAL_PRODUTOS").AsFloat() != i.N("BASE_ICMS").AsFloat())
-        for (TDataSet& observacao : i.form.Q_Observacao)
+        for (TDataSet& observacao : i.Form().Q_Observacao)
             ImprimeBlocos(i, observacao["OBSERVACAO"].AsString(), forma);
 
     // The order's body note is an extra: a failure to read it leaves the invoice to print without it.
@@ -274,7 +274,7 @@ void Resumo(Impressao& i, const Forma& forma)
 {
     i.Imp(forma.resumo, forma.colunaResumo, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
     i.linha = forma.resumo;
-    TQuery& resumo = i.form.Q_Resumo;
+    TQuery& resumo = i.Form().Q_Resumo;
     resumo.Close();
     resumo.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     resumo.Open();
@@ -295,9 +295,9 @@ void Pauta(Impressao& i, const Forma& forma)
     int ultima = i.paginas <= 1 ? forma.ultimaPauta : forma.ultimaPauta - 1;
     i.linha = cabecalho;
     Variant tabela = SelectValue(sql::TabelaPauta);
-    TQuery& itens = i.form.Q_Item_Nota;
-    TQuery& reducao = i.form.Q_VerificaReducao;
-    TQuery& pauta = i.form.Q_VerificaPauta;
+    TQuery& itens = i.Form().Q_Item_Nota;
+    TQuery& reducao = i.Form().Q_VerificaReducao;
+    TQuery& pauta = i.Form().Q_VerificaPauta;
     for (itens.First(); !itens.Eof(); itens.Next()) {
         reducao.Close();
         reducao.Param("SEQUENCIAL_PRODUTO") = itens["SEQUENCIAL_PRODUTO"].Value();
@@ -359,7 +359,7 @@ void DadosAdicionais(Impressao& i, const Forma& forma)
     if (Exportacao(i)) {
         DadosExportacao(i, forma);
     } else {
-        if (i.form.Q_Parametros["PERCENTUAL_BASE"].AsFloat() == 0)
+        if (i.Form().Q_Parametros["PERCENTUAL_BASE"].AsFloat() == 0)
             Resumo(i, forma);
         if (!forma.emLugarDaPauta || !forma.emLugarDaPauta(i))
             Pauta(i, forma);

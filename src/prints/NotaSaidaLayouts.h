@@ -1,9 +1,11 @@
 // The outgoing-invoice layouts of the customer editions, each reached through its export with the address of the
-// invoiced-notes browser's form variable; the service invoices with the host's document and printer.
+// invoiced-notes browser's form variable; the service invoices with the host's document and printer; the standalone
+// invoices with the host's owner and printer.
 #pragma once
 
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
+#include "contract/NotaAvulsa.h"
 #include "contract/NotaServico.h"
 
 void ImprimeNotaSaidaLowmoor(FormVar<TF_Nota_Faturada>& form);
@@ -27,3 +29,8 @@ void ImprimeNotaSaidaDunmereCP(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaTrevane(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaCorvale(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaSaidaAnsbrook(FormVar<TF_Nota_Faturada>& form);
+
+// The standalone invoices that the host lists under key 0 of TALVO.CLAUSULA_IN, with the host's screen as the owner.
+void ImprimeNotaAvulsaTiller(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaTillerNorte(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaHalvern(TComponent& AOwner, TRDprint& RDprint);

@@ -13,7 +13,7 @@ bool Estrangeiro(const Impressao& i)
 
 void Itens(Impressao& i)
 {
-    i.AbreItens(i.form.Q_Item_Nota_Frig);
+    i.AbreItens(i.Form().Q_Item_Nota_Frig);
 
     static const Bloco produto{
         {0, 1, Item("CODIGO_PRODUTO", MascaraDireita("#####", 5))},
@@ -41,7 +41,7 @@ void Itens(Impressao& i)
 void Observacoes(Impressao& i)
 {
     i.AbreObservacoes();
-    for (TDataSet& observacao : i.form.Q_Observacao)
+    for (TDataSet& observacao : i.Form().Q_Observacao)
         i.ImprimeTextoBlocos(observacao["OBSERVACAO"].AsString(), 11, 143, 3);
 
     if (i.linhas < 12)

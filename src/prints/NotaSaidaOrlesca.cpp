@@ -60,7 +60,7 @@ struct Formulario {
 
 void ImprimeProduto(Impressao& i, const ColunasProduto& c)
 {
-    TQuery& itens = i.form.Q_Item_Nota_Orlesca;
+    TQuery& itens = i.Form().Q_Item_Nota_Orlesca;
     auto direita = [&](const QString& coluna, const QString& mask, int largura) {
         return AlinhaDireita(FormatFloat(mask, itens[coluna].AsFloat()), largura);
     };
@@ -92,7 +92,7 @@ void ImprimeParcela(Impressao& i)
 /// full and another row follows.
 void ImprimeItens(Impressao& i, const Formulario& f)
 {
-    TQuery& itens = i.form.Q_Item_Nota_Orlesca;
+    TQuery& itens = i.Form().Q_Item_Nota_Orlesca;
     itens.Close();
     itens.Param("SEQ_NOTA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     itens.Open();
@@ -195,9 +195,9 @@ void Continua(Impressao& i)
 void Registra(Impressao& i)
 {
     // With typed numbers this form records nothing.
-    if (i.form.controla_formulario > 0)
+    if (i.Form().controla_formulario > 0)
         return;
-    TQuery& q = i.form.Q_Atualiza_Nota;
+    TQuery& q = i.Form().Q_Atualiza_Nota;
     q.Close();
     q.ExecSQL({{"NOTA", static_cast<qint64>(i.numero)},
                {"EMPRESA", i.N("CODIGO_EMPRESA").Value()},

@@ -60,7 +60,7 @@ QString OperacaoComPonto(const Impressao& i)
 
 void Parcelas(Impressao& i, const Forma& forma)
 {
-    TQuery& fatura = i.form.Q_Fatura;
+    TQuery& fatura = i.Form().Q_Fatura;
     fatura.Close();
     fatura.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     fatura.Open();
@@ -99,8 +99,8 @@ const Bloco Descricao{
 
 void Itens(Impressao& i, const Forma& forma)
 {
-    i.form.Q_Fatura.Close();
-    i.AbreItens(i.form.Q_Item_Nota_Frig);
+    i.Form().Q_Fatura.Close();
+    i.AbreItens(i.Form().Q_Item_Nota_Frig);
 
     i.linha = forma.antesDosItens;
     i.ImprimeItens(Produto, Descricao, 20, 145);
@@ -110,13 +110,13 @@ void Observacoes(Impressao& i)
 {
     ++i.linha;
     i.AbreObservacoes();
-    for (TDataSet& observacao : i.form.Q_Observacao)
+    for (TDataSet& observacao : i.Form().Q_Observacao)
         i.ImprimeTextoBlocos(observacao["OBSERVACAO"].AsString(), 20, 133, 3);
 }
 
 void Resumo(Impressao& i, const Forma& forma)
 {
-    TQuery& resumo = i.form.Q_Resumo;
+    TQuery& resumo = i.Form().Q_Resumo;
     resumo.Close();
     resumo.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     resumo.Open();
@@ -139,7 +139,7 @@ void Resumo(Impressao& i, const Forma& forma)
 void Pauta(Impressao& i, const Forma& forma)
 {
     Variant tabela = SelectValue(sql::TabelaPauta);
-    TQuery& itens = i.form.Q_Item_Nota;
+    TQuery& itens = i.Form().Q_Item_Nota;
     int entradas = 0;
     int linha = forma.pauta + 2;
     int coluna = 12;
@@ -184,7 +184,7 @@ void Rodape(Impressao& i, const Forma& forma)
     if (i.suframa) {
         i.Imp(forma.suframa, 12, "CADASTRO SUFRAMA Nº " + i.N("SUFRAMA").AsString());
     } else if (!i.N("UF_CLIENTE").AsString().isEmpty()) {
-        if (i.form.Q_Parametros["PERCENTUAL_BASE"].AsFloat() == 0)
+        if (i.Form().Q_Parametros["PERCENTUAL_BASE"].AsFloat() == 0)
             Resumo(i, forma);
         Pauta(i, forma);
     }

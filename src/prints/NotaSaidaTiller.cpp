@@ -73,7 +73,7 @@ QString HoraSaida(const Impressao&)
 
 QString Selo(const Impressao& i)
 {
-    TQuery& parametros = i.form.Q_Parametros;
+    TQuery& parametros = i.Form().Q_Parametros;
     if (!parametros.Active() || parametros["UTILIZA_SELO_FISCAL"].AsInteger() != 1)
         return {};
     return "ESTA NF ACOMPANHA SELO FISCAL N. " + i.N("SELO_FISCAL").AsString();
@@ -89,7 +89,7 @@ QString EspecieVolumes(const Impressao& i)
 
 QString PesoLiquido(const Impressao& i)
 {
-    return FormatFloat("###.000", i.form.Q_PesoNota["PESO_LIQUIDO"].AsFloat());
+    return FormatFloat("###.000", i.Form().Q_PesoNota["PESO_LIQUIDO"].AsFloat());
 }
 
 /// The firm and the plant of the slaughter note: company 1 below category 210, and company 2.
@@ -107,10 +107,10 @@ std::optional<std::pair<QString, QString>> Abate(const Impressao& i, const Forma
 
 void Itens(Impressao& i, const Forma& forma)
 {
-    TQuery& itens = i.form.Q_Item_Nota;
+    TQuery& itens = i.Form().Q_Item_Nota;
     itens.Close();
     if (LeConfiguracao("CALCULO_FATURAMENTO").AsString() == forma.metodoItens)
-        itens.SetSQL(i.form.Q_Item_Nota_MetodoC.SQL());
+        itens.SetSQL(i.Form().Q_Item_Nota_MetodoC.SQL());
     itens.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     itens.Open();
 
@@ -138,10 +138,10 @@ void Observacoes(Impressao& i, const Forma& forma)
 {
     i.AbreObservacoes();
     if (forma.primeiraObservacao == 0) {
-        for (TDataSet& observacao : i.form.Q_Observacao)
+        for (TDataSet& observacao : i.Form().Q_Observacao)
             i.ImprimeQuebrado(observacao["OBSERVACAO"].AsString(), 11, 61);
     }
-    TQuery& peso = i.form.Q_PesoNota;
+    TQuery& peso = i.Form().Q_PesoNota;
     peso.Close();
     peso.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     peso.Open();
@@ -152,7 +152,7 @@ QString Vencimentos(Impressao& i)
 {
     if (!Existe(sql::CobrancaEmCarteira, {{"SEQUENCIAL_PEDIDO", i.N("SEQUENCIAL_PEDIDO").Value()}}))
         return {};
-    TQuery& fatura = i.form.Q_Fatura;
+    TQuery& fatura = i.Form().Q_Fatura;
     fatura.Close();
     fatura.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     fatura.Open();
@@ -166,7 +166,7 @@ void Rodape(Impressao& i, const Forma& forma)
 {
     if (forma.primeiraObservacao > 0) {
         i.linha = forma.primeiraObservacao;
-        for (TDataSet& observacao : i.form.Q_Observacao)
+        for (TDataSet& observacao : i.Form().Q_Observacao)
             i.ImprimeQuebrado(observacao["OBSERVACAO"].AsString(), 2, 61, comp17, forma.ultimaObservacao);
     }
     if (forma.impostos)
@@ -399,7 +399,7 @@ QString Valor12(double valor)
 /// Under Bramwick's carrier: the freight service's ICMS when the base is reduced, else the ICMS summary.
 void ImpostosBramwick(Impressao& i)
 {
-    TF_Nota_Faturada& f = i.form;
+    TF_Nota_Faturada& f = i.Form();
     double percentual = f.Q_Parametros["PERCENTUAL_BASE"].AsFloat();
     bool imprimeFrete = f.Q_Parametros["IMPRIME_FRETE_NOTA"].AsInteger() == 1;
     double frete = i.N("FRETE").AsFloat();

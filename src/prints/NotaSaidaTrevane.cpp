@@ -72,8 +72,8 @@ const Bloco Descricao{
 
 void Itens(Impressao& i)
 {
-    TQuery& itens = i.form.Q_Item_Nota;
-    i.AbreItens(i.form.Q_Item_Nota_Frig);
+    TQuery& itens = i.Form().Q_Item_Nota;
+    i.AbreItens(i.Form().Q_Item_Nota_Frig);
 
     int total = 0;
     for (; !itens.Eof(); itens.Next())
@@ -163,9 +163,9 @@ void Continua(Impressao& i)
 void Observacoes(Impressao& i)
 {
     i.linha = 37;
-    TQuery& observacao = i.form.Q_Observacao;
+    TQuery& observacao = i.Form().Q_Observacao;
     observacao.Close();
-    observacao.SetSQL(i.form.Q_Observacao_MetodoC.SQL());
+    observacao.SetSQL(i.Form().Q_Observacao_MetodoC.SQL());
     observacao.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     observacao.Open();
     if (i.N("TOTAL_PRODUTOS").AsFloat() != i.N("BASE_ICMS").AsFloat())
@@ -196,7 +196,7 @@ void Resumo(Impressao& i)
 {
     i.Imp(54, 1, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
     i.linha = 54;
-    TQuery& resumo = i.form.Q_Resumo;
+    TQuery& resumo = i.Form().Q_Resumo;
     resumo.Close();
     resumo.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     resumo.Open();
@@ -215,7 +215,7 @@ void Fechamento(Impressao& i)
     i.Imp(52, 30, "Pedido No. - " + i.N("NUMERO_PEDIDO").AsString());
     if (i.N("UF_CLIENTE").AsString().isEmpty())
         Exportacao(i);
-    else if (i.form.Q_Parametros["PERCENTUAL_BASE"].AsFloat() == 0)
+    else if (i.Form().Q_Parametros["PERCENTUAL_BASE"].AsFloat() == 0)
         Resumo(i);
     if (i.paginas > 1)
         i.Imp(i.linha, 2, Folha(i.paginas, i.paginas));
@@ -275,7 +275,7 @@ const Edicao Trevane{
                 Nota("INSCRICAO_ESTADUAL_CLIENTE"))},
             {16, 10,
              [](const Impressao& i) {
-                 TQuery& parametros = i.form.Q_Parametros;
+                 TQuery& parametros = i.Form().Q_Parametros;
                  if (!PrimeiraFolha(i) || !parametros.Active() || parametros["UTILIZA_SELO_FISCAL"].AsInteger() != 1)
                      return QString();
                  return "ESTA NF ACOMPANHA SELO FISCAL N. " + i.N("SELO_FISCAL").AsString();

@@ -95,7 +95,7 @@ const QString Dinheiro = "###,###,##0.00";
 
 void ImprimeParcelas(Impressao& i, std::initializer_list<Parcela> posicoes)
 {
-    TQuery& fatura = i.form.Q_Fatura;
+    TQuery& fatura = i.Form().Q_Fatura;
     fatura.Close();
     fatura.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     fatura.Open();
@@ -162,10 +162,10 @@ QString Firma(const TF_Nota_Faturada& form, bool taperil)
 
 void ImprimeProdutor(Impressao& i, const Adicionais& a)
 {
-    const TQuery& cursor = i.form.Q_Nota_Fiscal;
+    const TQuery& cursor = i.Form().Q_Nota_Fiscal;
     if (!cursor.Active() || cursor.IsEmpty() || cursor["SIF"].IsNull())
         return;
-    QString texto = "MERCADORIA PRODUZIDA POR " + Firma(i.form, a.taperil) + " SIF " + cursor["SIF"].AsString();
+    QString texto = "MERCADORIA PRODUZIDA POR " + Firma(i.Form(), a.taperil) + " SIF " + cursor["SIF"].AsString();
     if (a.pedacoProdutor == 0) {
         i.Imp(a.linhaProdutor, a.colunaProdutor, texto);
         return;
@@ -180,7 +180,7 @@ void ImprimeProdutor(Impressao& i, const Adicionais& a)
 
 void ImprimeResumo(Impressao& i, const Adicionais& a)
 {
-    TQuery& resumo = i.form.Q_Resumo;
+    TQuery& resumo = i.Form().Q_Resumo;
     resumo.Close();
     resumo.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     resumo.Open();
@@ -200,7 +200,7 @@ void ImprimeResumo(Impressao& i, const Adicionais& a)
 void ImprimePauta(Impressao& i, const Adicionais& a)
 {
     Variant tabela = SelectValue(sql::TabelaPauta);
-    TQuery& itens = i.form.Q_Item_Nota;
+    TQuery& itens = i.Form().Q_Item_Nota;
     const int porColuna = a.ultimaPauta - a.linhaCabecalhoPauta;
     const int maximo = std::min(12, 3 * porColuna);
     int linha = a.linhaCabecalhoPauta;
@@ -257,7 +257,7 @@ void ImprimeAdicionais(Impressao& i, const Adicionais& a)
         if (!i.N("SUFRAMA").IsNull())
             i.Imp(a.linhaSuframa, a.colunaSuframa, "CADASTRO SUFRAMA Nº " + i.N("SUFRAMA").AsString());
     } else if (!i.N("UF_CLIENTE").AsString().isEmpty()) {
-        if (i.form.Q_Parametros["PERCENTUAL_BASE"].AsFloat() == 0)
+        if (i.Form().Q_Parametros["PERCENTUAL_BASE"].AsFloat() == 0)
             ImprimeResumo(i, a);
         if (a.ultimaPauta > 0)
             ImprimePauta(i, a);

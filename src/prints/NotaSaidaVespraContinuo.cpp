@@ -76,14 +76,14 @@ void Frete(Impressao& i, const Continuo& c)
     ++i.linha;
     i.NovaLinha();
     double frete = i.N("FRETE").AsFloat();
-    if (c.frete == Continuo::Sentenca || EmpresaDoCursor(i.form).uf != "MS") {
+    if (c.frete == Continuo::Sentenca || EmpresaDoCursor(i.Form()).uf != "MS") {
         i.Imp(i.linha, 11,
               "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ " +
                   FormatFloat("#,###,##0.00", frete));
         return;
     }
     i.FreteNota(); // opens Q_Frete for the last row's freight type
-    double aliquota = i.form.Q_Frete["ALIQUOTA_ICMS"].AsFloat();
+    double aliquota = i.Form().Q_Frete["ALIQUOTA_ICMS"].AsFloat();
     i.Imp(i.linha, 11, "Base Cálculo FRETE:");
     i.Imp(i.linha, 30, AlinhaDireita(FormatFloat("#,###,##0.00", frete), 9));
     i.Imp(i.linha, 42, "Valor ICMS Frete:");
@@ -94,8 +94,8 @@ void Frete(Impressao& i, const Continuo& c)
 
 void ImprimeItens(Impressao& i, const Continuo& c)
 {
-    i.AbreItens(i.form.Q_Item_Nota_Frig);
-    TQuery& itens = i.form.Q_Item_Nota;
+    i.AbreItens(i.Form().Q_Item_Nota_Frig);
+    TQuery& itens = i.Form().Q_Item_Nota;
     i.linha = c.antesDaPrimeira;
     i.linhas = 0;
     i.acumulado = 0;
@@ -115,7 +115,7 @@ void ImprimeItens(Impressao& i, const Continuo& c)
     itens.Last();
 
     i.AbreObservacoes();
-    for (TDataSet& observacao : i.form.Q_Observacao) {
+    for (TDataSet& observacao : i.Form().Q_Observacao) {
         QString resto = TextoEmUmaLinha(observacao["OBSERVACAO"].AsString());
         while (!resto.trimmed().isEmpty()) {
             ++i.linha;
@@ -130,10 +130,10 @@ void ImprimeItens(Impressao& i, const Continuo& c)
 /// The amount in words, 80 characters a line, from the line after `antesDoExtenso`.
 void ImprimeExtenso(Impressao& i, int antesDoExtenso)
 {
-    i.form.Extenso1.Value = Currency(i.N("VALOR_TOTAL").AsFloat());
-    i.form.extenso = i.form.Extenso1.Text().toUpper();
+    i.Form().Extenso1.Value = Currency(i.N("VALOR_TOTAL").AsFloat());
+    i.Form().extenso = i.Form().Extenso1.Text().toUpper();
     int linha = antesDoExtenso;
-    for (QString resto = i.form.extenso; !resto.trimmed().isEmpty(); resto.remove(0, 80))
+    for (QString resto = i.Form().extenso; !resto.trimmed().isEmpty(); resto.remove(0, 80))
         i.Imp(++linha, 17, RemoveCaracteresEspeciais(resto.left(80)));
 }
 

@@ -17,8 +17,8 @@ struct AreaItens {
 /// The item rows, each counted towards the limit, then the observations, the blank line and the freight line.
 void ImprimeItens(Impressao& i, const AreaItens& area)
 {
-    i.AbreItens(i.form.Q_Item_Nota_Frig);
-    TQuery& itens = i.form.Q_Item_Nota;
+    i.AbreItens(i.Form().Q_Item_Nota_Frig);
+    TQuery& itens = i.Form().Q_Item_Nota;
     i.linha = area.antesDaPrimeira;
     i.linhas = 0;
     for (; !itens.Eof(); itens.Next()) {
@@ -37,7 +37,7 @@ void ImprimeItens(Impressao& i, const AreaItens& area)
     ++i.linha;
 
     i.AbreObservacoes();
-    for (TDataSet& observacao : i.form.Q_Observacao)
+    for (TDataSet& observacao : i.Form().Q_Observacao)
         i.ImprimeTextoBlocos(observacao["OBSERVACAO"].AsString(), area.colunas.texto, area.larguraPedaco, 3);
     if (i.linhas < 19)
         ++i.linha;
@@ -94,7 +94,7 @@ void StubQuarnby(Impressao& i)
         {70, 114, Nota("DATA_EMISSAO")},
     };
     i.Imprime(stub);
-    TQuery& itens = i.form.Q_Item_Nota;
+    TQuery& itens = i.Form().Q_Item_Nota;
     int linha = 71;
     for (itens.First(); !itens.Eof(); itens.Next()) {
         ++linha;
@@ -237,17 +237,17 @@ Edicao FormularioSelwyn()
 /// The amount in words on up to three lines from 25; the instalments one a line from the last of them.
 void ExtensoEParcelas(Impressao& i)
 {
-    i.form.Extenso1.Value = Currency(i.N("VALOR_TOTAL").AsFloat());
-    i.form.extenso = i.form.Extenso1.Text().toUpper();
+    i.Form().Extenso1.Value = Currency(i.N("VALOR_TOTAL").AsFloat());
+    i.Form().extenso = i.Form().Extenso1.Text().toUpper();
     i.linha = 25;
     for (int p = 0, linha = 25; p < 3; ++p) {
-        QString pedaco = i.form.extenso.mid(p * 80, 80);
+        QString pedaco = i.Form().extenso.mid(p * 80, 80);
         if (pedaco.isEmpty())
             continue;
         i.Imp(linha, 14, RemoveCaracteresEspeciais(pedaco));
         i.linha = linha++;
     }
-    TQuery& fatura = i.form.Q_Fatura;
+    TQuery& fatura = i.Form().Q_Fatura;
     fatura.Close();
     fatura.Param("SEQUENCIAL_NOTA_SAIDA") = i.N("SEQUENCIAL_NOTA_SAIDA").Value();
     fatura.Open();

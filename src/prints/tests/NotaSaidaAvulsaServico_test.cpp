@@ -22,7 +22,7 @@ struct AvulsaServico : ScreenTest {
             "ORDER BY N.NOTA_SAIDA");
         documento.Itens.SetSQL("SELECT CODIGO_SERVICO CODIGO_PRODUTO, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, "
                                "VALOR_TOTAL FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = "
-                               ":SEQUENCIAL_NOTA_SAIDA ORDER BY ID_ITEM_NOTA_SERVICO");
+                               ":SEQUENCIAL_NOTA_SAIDA ORDER BY SEQUENCIAL_ITEM_NOTA_SERVICO");
         documento.Resumo.SetSQL("SELECT BASE_CALCULO, ALIQUOTA, IMPOSTO_DEBITADO FROM TALVO_MAT.TRIBUTACAO_NOTA_SAIDA "
                                 "WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
     }
@@ -31,7 +31,7 @@ struct AvulsaServico : ScreenTest {
     void MaisItens(int itens)
     {
         for (int i = 0; i < itens; ++i)
-            Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (ID_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_SERVICO, "
+            Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_SERVICO, "
                 "DESCRICAO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) VALUES (" +
                 QString::number(100 + i) + ", 900, '703', 'PESAGEM', 1, 10, 10)");
     }

@@ -1,0 +1,272 @@
+// The standalone invoices of the Tiller family, printed as the host's standalone-invoice screen prints them: the
+// sample invoices 910 and 911 of company 1, whose last number is 1520.
+#include "prints/NotaSaidaLayouts.h"
+
+#include "frame/Consultas.h"
+
+#include "testing/Pdf.h"
+#include "testing/Screen.h"
+
+namespace {
+
+struct NotaAvulsa : ScreenTest {
+    /// Invoice 910 with two instalments, 911 with one whose number has no hyphen.
+    NotaAvulsa()
+    {
+        Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 0");
+        Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER "
+            "       (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, ORIGEM, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, CODIGO_CLIENTE, "
+            "        SEQUENCIAL_ESPECIE_TITULO, ID_ESPECIE_COBRANCA, VALOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, "
+            "        DATA_VENCIMENTO, DATA_CRIACAO, USUARIO_CRIACAO) "
+            "SELECT 9101, 'AV910-1', 'M', 1, 1, 104, 1, 3, 711.55, TRUNC(SYSDATE), TRUNC(SYSDATE) + 28, TRUNC(SYSDATE) + 28, "
+            "       TRUNC(SYSDATE), 'VENDAS' FROM DUAL UNION ALL "
+            "SELECT 9102, 'AV910-2', 'M', 1, 1, 104, 1, 3, 711.55, TRUNC(SYSDATE), TRUNC(SYSDATE) + 56, TRUNC(SYSDATE) + 56, "
+            "       TRUNC(SYSDATE), 'VENDAS' FROM DUAL UNION ALL "
+            "SELECT 9111, 'AV911', 'M', 1, 1, 104, 1, 3, 496, TRUNC(SYSDATE), TRUNC(SYSDATE) + 28, TRUNC(SYSDATE) + 28, "
+            "       TRUNC(SYSDATE), 'VENDAS' FROM DUAL");
+        Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER "
+            "       (ID_RELACIONAMENTO_TITULO_RECEB, SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
+            "SELECT 9101, 9101, 910 FROM DUAL UNION ALL "
+            "SELECT 9102, 9102, 910 FROM DUAL UNION ALL "
+            "SELECT 9111, 9111, 911 FROM DUAL");
+    }
+
+    /// Marks the invoices and prints them on the layout, confirming its print dialog.
+    void Imprime(std::vector<Variant> notas, void (*layout)(TComponent&, TRDprint&) = ImprimeNotaAvulsaTiller)
+    {
+        DefineClausulaIn(0, notas);
+        prints.Confirm();
+        layout(tela, rd);
+    }
+
+    Variant Nota(int chave, const QString& coluna)
+    {
+        return SelectValue("SELECT " + coluna +
+                           " FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " + QString::number(chave));
+    }
+
+    QStringList Titulos(int chave)
+    {
+        QStringList numeros;
+        for (const Variant& numero : SelectColumn("SELECT T.NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER T, "
+                                                  "TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE "
+                                                  "R.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER AND "
+                                                  "R.SEQUENCIAL_NOTA_SAIDA = " +
+                                                  QString::number(chave) + " ORDER BY T.NUMERO_TITULO"))
+            numeros << numero.AsString();
+        return numeros;
+    }
+
+    qint64 Sequencia()
+    {
+        return SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA "
+                           "WHERE CODIGO_EMPRESA = 1")
+            .AsInteger();
+    }
+
+    /// Gives invoice 911 that many items of 10,00, each described by `descricao`.
+    void ComItens(int itens, const QString& descricao = "ITEM")
+    {
+        Sql("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 911");
+        for (int k = 1; k <= itens; ++k)
+            Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, "
+                "CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, VALOR_UNITARIO, VALOR_TOTAL) "
+                "VALUES (" +
+                QString::number(20000 + k) + ", 911, " + QString::number(k) + ", '" + descricao + " " +
+                QString::number(k) + "', 'KG', 1, 1, 10, 10)");
+    }
+
+    const DotMatrixPage& Pagina(std::size_t n = 0) const { return prints.Job().Pages.at(n); }
+
+    TF_Nota_Avulsa tela;
+    TRDprint rd{&tela};
+};
+
+} // namespace
+
+TEST_F(NotaAvulsa, TwoInvoicesTakeConsecutiveNumbersInOneJobAndPrintAgainUnchanged)
+{
+    Imprime({910, 911});
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    ASSERT_EQ(prints.Job().Pages.size(), 2u);
+    EXPECT_EQ(Pagina(0).At(3, 86), "001521");
+    EXPECT_EQ(Pagina(1).At(3, 86), "001522");
+    EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
+    EXPECT_EQ(Nota(910, "NOTA_SAIDA").AsInteger(), 1521);
+    EXPECT_EQ(Nota(911, "NOTA_SAIDA").AsInteger(), 1522);
+    EXPECT_EQ(Titulos(910), (QStringList{"1521-1", "1521-2"}));
+    EXPECT_EQ(Titulos(911), (QStringList{"1522"})); // no hyphen: the bare number
+    EXPECT_EQ(Sequencia(), 1522);
+
+    Imprime({910, 911});
+    EXPECT_EQ(Pagina(0).At(3, 86), "001521");
+    EXPECT_EQ(Pagina(1).At(3, 86), "001522");
+    EXPECT_EQ(Titulos(910), (QStringList{"1521-1", "1521-2"}));
+    EXPECT_EQ(Sequencia(), 1522);
+
+    // A cancelled dialog: no job, nothing written.
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_SAIDA = 910");
+    prints.Cancel();
+    ImprimeNotaAvulsaTiller(tela, rd);
+    EXPECT_EQ(prints.Outputs.size(), 2u);
+    EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "F");
+    EXPECT_EQ(Sequencia(), 1522);
+}
+
+TEST_F(NotaAvulsa, TillerPlacesEveryBlockOfItsForm)
+{
+    Imprime({910});
+    const DotMatrixPage& p = Pagina();
+    EXPECT_EQ(p.At(3, 60), "XX");
+    EXPECT_EQ(p.FontAt(3, 60), TFonte(normal));
+    EXPECT_EQ(p.At(8, 2), "5101-VENDA DE PRODUCAO DO ESTABELECIMENTO");
+    EXPECT_EQ(p.At(8, 30), "5101");
+    EXPECT_EQ(p.At(11, 62), "37.450.928/0001-88");
+    EXPECT_EQ(p.At(15, 57), "SP");
+    // Items: the code padded to 5, the description in pieces of 40, condensed.
+    EXPECT_EQ(p.At(19, 1), " 1001");
+    EXPECT_EQ(p.FontAt(19, 1), TFonte(comp12));
+    EXPECT_EQ(p.At(19, 7), "PICANHA BOVINA RESFRIADA EMBALADA A VACU");
+    EXPECT_EQ(p.At(20, 7), "O EM PECAS INTEIRAS DE APROXIMADAMENTE U");
+    EXPECT_EQ(p.At(21, 7), "M QUILO E MEIO, CAIXA DE VINTE QUILOS");
+    EXPECT_EQ(p.At(19, 51), "000");
+    EXPECT_EQ(p.At(19, 55), "KG");
+    EXPECT_EQ(p.At(19, 72), "   62,90");
+    EXPECT_EQ(p.At(19, 83), "  1.258,00");
+    EXPECT_EQ(p.At(19, 94), "12");
+    EXPECT_EQ(p.At(22, 7), "TRASEIRO BOVINO RESFRIADO");
+    // The service row without a product code prints no code, and a unit "0" no quantity nor price.
+    EXPECT_EQ(p.At(23, 1), "");
+    EXPECT_EQ(p.At(23, 7), "ETIQUETAGEM E PALETIZACAO");
+    EXPECT_EQ(p.At(34, 7), "VENDA DE MERCADORIA COM DESCONTO COMERCIAL DE 5 POR CENTO.");
+    // Totals: ICMS at 12 % of 1.258,00 and 240,00.
+    EXPECT_EQ(p.At(41, 8), "1.498,00");
+    EXPECT_EQ(p.At(41, 24), "179,76");
+    EXPECT_EQ(p.At(41, 50), "0,00");
+    EXPECT_EQ(p.At(41, 82), "1.498,00");
+    EXPECT_EQ(p.At(43, 82), "1.423,10");
+    EXPECT_EQ(p.At(46, 56), "1");
+    EXPECT_EQ(p.At(46, 59), "ABC1D23");
+    EXPECT_EQ(p.At(50, 67), "42,500");
+    EXPECT_EQ(p.At(53, 1), "PRODUTO INSPECIONADO PELO SIF 987. CONSERV");
+    EXPECT_EQ(p.At(54, 1), "AR RESFRIADO ENTRE 0 E 4 GRAUS CELSIUS.");
+    EXPECT_EQ(p.At(61, 86), "001521");
+    PdfReader(prints.Job().Document()).SavePictures("NotaAvulsaTiller");
+}
+
+TEST_F(NotaAvulsa, AFarmInvoiceTakesTheFarmsAddressAndHalvernItsDescription)
+{
+    Imprime({911});
+    EXPECT_EQ(Pagina().At(13, 2), "ESTRADA VICINAL PRUDENTE-ANHUMAS KM 12");
+    EXPECT_EQ(Pagina().At(13, 53), "");
+    EXPECT_EQ(Pagina().At(15, 2), "Presidente Prudente");
+    EXPECT_EQ(Pagina().At(15, 62), "562.004.118.110");
+
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_SAIDA = 911");
+    Imprime({911}, ImprimeNotaAvulsaHalvern);
+    EXPECT_EQ(Pagina().At(4, 86), "001522");
+    EXPECT_EQ(Pagina().At(14, 2), "FAZENDA SANTA ROSA");
+    EXPECT_EQ(Pagina().At(14, 52), "ZONA RURAL");
+    EXPECT_EQ(Pagina().At(16, 56), "SP");
+    EXPECT_EQ(Pagina().FontAt(4, 60), TFonte());
+}
+
+TEST_F(NotaAvulsa, ItemsCarryTheirTotalOverExactlyWhenAPageIsFull)
+{
+    ComItens(14);
+    Imprime({911});
+    ASSERT_EQ(prints.Job().Pages.size(), 1u);
+    EXPECT_EQ(Pagina().At(32, 7), "ITEM 14");
+    EXPECT_FALSE(Pagina().Contains("A TRANSPORTAR"));
+
+    ComItens(15);
+    Imprime({911});
+    ASSERT_EQ(prints.Job().Pages.size(), 2u);
+    EXPECT_EQ(Pagina(0).At(33, 28), "A TRANSPORTAR....    140,00");
+    EXPECT_EQ(Pagina(0).At(41, 8), "******");
+    EXPECT_EQ(Pagina(0).At(46, 2), "****************");
+    EXPECT_EQ(Pagina(0).At(61, 86), "001521");
+    EXPECT_EQ(Pagina(1).At(3, 86), "001521");
+    EXPECT_EQ(Pagina(1).At(19, 10), "DE TRANSPORTE .....  140,00");
+    EXPECT_EQ(Pagina(1).At(20, 7), "ITEM 15");
+    EXPECT_EQ(Pagina(1).At(43, 82), "496,00");
+
+    // 27 rows: 14, then 13 under the carried line, which fill the second page; the third holds the closing blocks.
+    ComItens(27);
+    Imprime({911});
+    ASSERT_EQ(prints.Job().Pages.size(), 3u);
+    EXPECT_EQ(Pagina(1).At(32, 7), "ITEM 27");
+    EXPECT_EQ(Pagina(1).At(33, 28), "A TRANSPORTAR....    270,00");
+    EXPECT_EQ(Pagina(2).At(19, 10), "DE TRANSPORTE .....  270,00");
+    EXPECT_EQ(Pagina(2).At(20, 7), "");
+}
+
+TEST_F(NotaAvulsa, LongDescriptionsChangeThePageWheneverItIsFull)
+{
+    // Six rows of 196 characters take thirty lines, three pages: more than the rows alone would count. A page is
+    // full before its fourteenth line when that line continues a description, so the carried line comes earlier.
+    ComItens(6, QString(194, 'D'));
+    Imprime({911});
+    ASSERT_EQ(prints.Job().Pages.size(), 3u);
+    EXPECT_EQ(Pagina(0).At(32, 28), "A TRANSPORTAR....    30,00");
+    EXPECT_EQ(Pagina(1).At(19, 10), "DE TRANSPORTE .....  30,00");
+    EXPECT_EQ(Pagina(1).At(21, 7), QString(34, 'D') + " 3"); // the third row's last piece
+    EXPECT_EQ(Pagina(1).At(32, 1), "    6");
+    EXPECT_EQ(Pagina(1).At(33, 28), "A TRANSPORTAR....    60,00");
+    EXPECT_EQ(Pagina(2).At(19, 10), "DE TRANSPORTE .....  60,00");
+    EXPECT_EQ(Pagina(2).At(23, 7), QString(34, 'D') + " 6");
+    for (std::size_t pagina = 0; pagina < 2; ++pagina)
+        for (int linha = 34; linha <= 40; ++linha)
+            EXPECT_FALSE(Pagina(pagina).LineText(linha).contains('D')) << pagina << ":" << linha;
+
+    // A description of two lines whose row fills the page goes on under the carried line.
+    ComItens(14);
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET DESCRICAO = RPAD('LONGA', 60, 'X') WHERE "
+        "SEQUENCIAL_ITEM_NOTA_SERVICO = 20014");
+    Imprime({911});
+    ASSERT_EQ(prints.Job().Pages.size(), 2u);
+    EXPECT_EQ(Pagina(0).At(32, 7), "LONGA" + QString(35, 'X'));
+    EXPECT_EQ(Pagina(1).At(19, 10), "DE TRANSPORTE .....  140,00");
+    EXPECT_EQ(Pagina(1).At(20, 7), QString(20, 'X'));
+}
+
+TEST_F(NotaAvulsa, NumbersOfTheSequenceAndStoredOnes)
+{
+    // Tiller skips a number that ends in six zeros, and prints a longer one by its last six digits.
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 999999 WHERE CODIGO_EMPRESA = 1");
+    Imprime({911});
+    EXPECT_EQ(Nota(911, "NOTA_SAIDA").AsInteger(), 1000001);
+    EXPECT_EQ(Pagina().At(3, 86), "000001");
+    EXPECT_EQ(Sequencia(), 1000001);
+
+    // A controlled form prints the stored number, which never lowers the sequence.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 800 WHERE SEQUENCIAL_NOTA_SAIDA = 910");
+    Imprime({910});
+    EXPECT_EQ(Pagina().At(3, 86), "000800");
+    EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
+    EXPECT_EQ(Titulos(910), (QStringList{"800-1", "800-2"}));
+    EXPECT_EQ(Sequencia(), 1000001);
+}
+
+TEST_F(NotaAvulsa, ACompanyWithoutASequenceStopsBeforeItsInvoicePrints)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_NOTA_SAIDA = 911");
+    DefineClausulaIn(0, {910, 911});
+    prints.Confirm();
+    EXPECT_ERROR(ImprimeNotaAvulsaTiller(tela, rd), "empresa 2");
+    // The invoice before it is recorded and printed; the failing one neither.
+    ASSERT_EQ(prints.Job().Pages.size(), 1u);
+    EXPECT_EQ(Pagina().At(3, 86), "001521");
+    EXPECT_EQ(Nota(911, "SITUACAO").AsString(), "F");
+    EXPECT_TRUE(Nota(911, "NOTA_SAIDA").IsNull());
+    EXPECT_EQ(Sequencia(), 1521);
+}
+
+TEST_F(NotaAvulsa, AnotherOwnerThanTheStandaloneScreenIsRefused)
+{
+    TComponent dono;
+    DefineClausulaIn(0, {910});
+    EXPECT_ERROR(ImprimeNotaAvulsaTiller(dono, rd), "tela de notas avulsas");
+    EXPECT_TRUE(prints.Outputs.empty());
+}
