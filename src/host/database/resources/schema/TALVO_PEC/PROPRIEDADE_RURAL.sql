@@ -1,19 +1,14 @@
--- Rural properties of cattle farmers.
+-- Rural properties of cattle farmers, where a standalone invoice can also deliver to a customer.
 CREATE TABLE TALVO_PEC.PROPRIEDADE_RURAL (
     ID_PROPRIEDADE_RURAL NUMBER(10) PRIMARY KEY,
     DESCRICAO VARCHAR2(100),
     ID_PECUARISTA NUMBER(10),
     CNPJ VARCHAR2(18),
     CEP VARCHAR2(8),
-    INSCRICAO_ESTADUAL VARCHAR2(20)
--- The rural properties of a customer, where a standalone invoice can deliver.
-CREATE TABLE TALVO_PEC.PROPRIEDADE_RURAL (
-    ID_PROPRIEDADE_RURAL NUMBER(10) PRIMARY KEY,
+    INSCRICAO_ESTADUAL VARCHAR2(20),
     CODIGO_CLIENTE NUMBER(10),
-    DESCRICAO VARCHAR2(100),
     ENDERECO VARCHAR2(100),
     NUMERO VARCHAR2(10),
     BAIRRO VARCHAR2(60),
-    CEP VARCHAR2(8),
     INSCRICAO_PRODUTOR VARCHAR2(20)
 );
