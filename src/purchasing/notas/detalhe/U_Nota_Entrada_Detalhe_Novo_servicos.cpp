@@ -110,5 +110,3 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso() {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraPropriedadeRural() {}
-
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit() {}

@@ -181,7 +181,22 @@ TEST_F(NotasEntrada, TheElectronicDocumentConsoleIsAskedForTheNotesNfe)
     EXPECT_EQ(Listadas().size(), 7u);
 }
 
-TEST_F(NotasEntrada, ANewNoteIsWrittenWithItsTicketItsSituationAndItsCarrier)
+/// An NF-e key of supplier 401 (MS, 50) for note 3390, series 2, issued this month, with its check digit worked by
+/// modulo 11 with the weights 2 to 9 from the right.
+QString ChaveDaNota3390()
+{
+    const QString base =
+        "50" + FormatDateTime("yymm", Today()) + "57913026000148" + "55" + "002" + "000003390" + "1" + "24681357";
+    int soma = 0, peso = 2;
+    for (int i = base.size() - 1; i >= 0; --i) {
+        soma += base[i].digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return base + QString::number(resto < 2 ? 0 : 11 - resto);
+}
+
+TEST_F(NotasEntrada, ANewPurchaseIsWrittenWithItsTicketItsSituationAndItsCarrier)
 {
     Lista();
     const qint64 senha = SelectValue("SELECT TALVO_MAT.SQ_SENHA_NOTA.NEXTVAL FROM DUAL").AsInteger() + 1;
@@ -190,15 +205,28 @@ TEST_F(NotasEntrada, ANewNoteIsWrittenWithItsTicketItsSituationAndItsCarrier)
         TQuery& nota = *editor.MainTable;
         chave = nota["SEQUENCIAL_NOTA_ENTRADA"].AsInteger();
         EXPECT_EQ(nota["CODIGO_EMPRESA"].AsInteger(), 1);
-        EXPECT_TRUE(editor.Cabecalho.DBEdit28.Enabled());
+        EXPECT_TRUE(editor.Cabecalho.DBEdit28.Focused());
+
+        // A return's issuer is a customer.
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "2");
+        EXPECT_EQ(editor.Cabecalho.Label1.Caption(), "Cliente");
         user.TypeAndLeave(editor.Cabecalho.DBEdit28, "1");
-        user.TypeAndLeave(editor.Cabecalho.DBEdit1, "402");
-        nota["CODIGO_MODELO_DOCUMENTO"] = "01";
-        nota["ID_MODELO_DOCUMENTO_EFD"] = 1;
+        EXPECT_EQ(editor.Cabecalho.Label1.Caption(), "Fornecedor");
+        EXPECT_EQ(nota["CODIGO_MODELO_DOCUMENTO"].AsString(), "55");
+        EXPECT_EQ(nota["ESPECIE"].AsString(), "NFe");
+        EXPECT_TRUE(editor.Cabecalho.DBEdit_ChaveAcessoNFe.Enabled());
+
+        user.TypeAndLeave(editor.Cabecalho.DBEdtCNPJPessoa, "57913026000148");
+        EXPECT_EQ(nota["CODIGO_FORNECEDOR"].AsInteger(), 401);
+        EXPECT_EQ(nota["UF_CLIENTE_FORNECEDOR"].AsString(), "MS");
         user.TypeAndLeave(editor.Cabecalho.DBEdit4, "3390");
-        user.TypeAndLeave(editor.Cabecalho.DBEdit3, "1");
-        user.TypeAndLeave(editor.Cabecalho.DBEdit2, "NF");
+        user.TypeAndLeave(editor.Cabecalho.DBEdit3, "2");
+        EXPECT_EQ(nota["SERIE"].AsString(), "2") << "typed";
+        user.TypeAndLeave(editor.Cabecalho.DBEdit_ChaveAcessoNFe, ChaveDaNota3390());
+        user.TypeAndLeave(editor.Cabecalho.dbDataEmissao, FormatDateTime("dd/mm/yyyy", Today()));
         user.TypeAndLeave(editor.Transporte.edtTransportadora, "301");
+        EXPECT_EQ(nota["SERIE"].AsString(), "2")
+            << (editor.ActiveControl() ? editor.ActiveControl()->Name.toStdString() : "none");
         user.Screenshot(editor);
         user.Click(editor.B_Grava);
     });
@@ -207,10 +235,18 @@ TEST_F(NotasEntrada, ANewNoteIsWrittenWithItsTicketItsSituationAndItsCarrier)
     EXPECT_EQ(Gravado(chave, "SENHA"), senha);
     EXPECT_EQ(Gravado(chave, "SITUACAO"), "A");
     EXPECT_EQ(Gravado(chave, "SEQUENCIAL_TRANSPORTADORA"), 301);
-    EXPECT_EQ(Gravado(chave, "NOTA_ENTRADA"), 3390);
+    EXPECT_EQ(Gravado(chave, "CHAVE_ACESSO_NFE"), ChaveDaNota3390());
     auto& editor = *F_Nota_Entrada_Detalhe_Novo;
     EXPECT_FALSE(editor.Cabecalho.DBEdit28.Enabled());
     EXPECT_FALSE(editor.Cabecalho.DBEdit5.Enabled());
+
+    // Opened again, the note keeps its own series and not the model's.
+    Localiza();
+    Altera(static_cast<int>(chave), [&](TF_Nota_Entrada_Detalhe_Novo& aberto) {
+        EXPECT_EQ(aberto.MainTable["SERIE"].AsString(), "2");
+        user.Close(aberto);
+    });
+    EXPECT_EQ(Gravado(chave, "SERIE"), "2");
 }
 
 TEST_F(NotasEntrada, ANoteTypedAfterAnImportNeedsItsSupplier)
@@ -307,4 +343,25 @@ TEST_F(NotasEntrada, TheWalkToAComplementsOriginEndsAtTheFirstNoteOrAtANoteMetTw
     // Nothing found: the note itself.
     EXPECT_EQ(Lista().BuscaNFOrigem({.codigo_empresa = 1, .cod_cli_for = 402, .Nota_Complemento = 1801}).cod_cli_for,
               402);
+}
+
+TEST_F(NotasEntrada, AComplementCategoryAsksForTheOriginNoteAndLeavesItsNumberAlone)
+{
+    Lista();
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TQuery& nota = *editor.MainTable;
+        EXPECT_FALSE(editor.Cabecalho.dbNFOrigem.Visible());
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "4");
+        EXPECT_TRUE(editor.Cabecalho.dbNFOrigem.Visible());
+        EXPECT_EQ(nota["CATEGORIA_NOTA_COMPLEMENTO"].AsInteger(), 1);
+        EXPECT_TRUE(nota["NOTA_COMPLEMENTO"].IsNull());
+        // An expense contract shows its box in place of the purchase orders.
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "5");
+        EXPECT_TRUE(editor.Direito.grbContratoDespesas.Visible());
+        EXPECT_FALSE(editor.Direito.GroupBox1.Visible());
+        EXPECT_FALSE(editor.Cabecalho.dbNFOrigem.Visible());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(Lista().B_Novo);
 }
