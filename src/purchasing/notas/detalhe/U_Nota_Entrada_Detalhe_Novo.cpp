@@ -58,6 +58,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     Cabecalho.DBEdtModeloDocumento.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit};
     Q_EspecieSerie.SetSQL(sql::Q_EspecieSerie);
     Q_UF.SetSQL(sql::Q_UF);
+    LigaTotais();
     FecharNota1.OnClick = [this] { b_conferir_nota.Click(); };
     Protocolo1.OnClick = [this] { btnProtocolo.Click(); };
     BaixarDivergncias1.OnClick = [this] { b_baixar.Click(); };

@@ -256,6 +256,12 @@ public:
     void HabilitaFornecedorOuCliente(bool cliente);
     /// Brings the tab that becomes visible up to date.
     void PageControl1Change();
+    /// VALOR_TOTAL from its parts; a CAT 108 import keeps the total typed.
+    void Valor_Total();
+    /// Takes the items' ICMS substitution, freight, import tax and monophasic ICMS into the header, and saves it.
+    void AtualizaValorNota();
+    /// The header's net and gross weights from its items.
+    void PesoNota();
 
     TF_Nota_Entrada_Novo& Lista = *F_Nota_Entrada_Novo;
     NoteSession Sessao{*this};
@@ -269,6 +275,7 @@ public:
     TQuery Q_VerificaNotasReferenciadas{this};
     TQuery Q_EspecieSerie{this};
     TQuery Q_UF{this};
+    TQuery Q_BO{this};
     TTimer TimerSefaz{this, 6000};
 
     TCabecalhoView Cabecalho{this, Q_UF};
@@ -288,6 +295,9 @@ public:
 
 private:
     void Arrange();
+    void LigaTotais();
+    /// The items' taxes after the products, discounts or expenses changed; filled by the taxes' own Part.
+    void RecalculaImpostoItens();
     /// The header's situation code; "" while there is no header.
     QString Situacao() const;
     void LeFlagsCategoria();

@@ -365,3 +365,52 @@ TEST_F(NotasEntrada, AComplementCategoryAsksForTheOriginNoteAndLeavesItsNumberAl
     });
     user.Click(Lista().B_Novo);
 }
+
+TEST_F(NotasEntrada, TheTotalIsWorkedFromItsParts)
+{
+    struct Caso {
+        double produtos, descontos, frete, despesas, ipi, monofasico, substituicao, servico, total;
+    };
+    const Caso casos[] = {
+        {1000, 50, 20, 5, 10, 0, 15, 0, 1000},
+        {2500.50, 100.25, 0, 12.30, 45.10, 3.05, 0, 80, 2540.70},
+    };
+    Lista();
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TQuery& nota = *editor.MainTable;
+        for (const Caso& caso : casos) {
+            nota["FRETE"] = caso.frete;
+            nota["VICMSMONORETEN"] = caso.monofasico;
+            nota["SUBSTITUICAO_ICMS"] = caso.substituicao;
+            user.TypeAndLeave(editor.Totais.DBEdit7, FormatFloat("0.00", caso.produtos));
+            user.TypeAndLeave(editor.Totais.DBEdit8, FormatFloat("0.00", caso.descontos));
+            user.TypeAndLeave(editor.Totais.DBEdit9, FormatFloat("0.00", caso.despesas));
+            user.TypeAndLeave(editor.Totais.DBEdit27, FormatFloat("0.00", caso.ipi));
+            user.TypeAndLeave(editor.Totais.DBEdit29, FormatFloat("0.00", caso.servico));
+            EXPECT_NEAR(nota["VALOR_TOTAL"].AsFloat(), caso.total, 0.001);
+        }
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+}
+
+TEST_F(NotasEntrada, TheWeightsComeFromTheItemsAndTheirPackaging)
+{
+    // Ten boxes of 2,5 kg of product 1, in packaging of 1,2 kg: the tare counts once for the line.
+    Sql("INSERT INTO TALVO_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO) VALUES (1, 'Caixa', 1.2)");
+    Sql("UPDATE TALVO_VEN.PRODUTO SET ID_EMBALAGEM = 1, APURACAO_QUANTIDADE_EXPEDIDA = 0, PESO_LIQUIDO = 2.5 "
+        "WHERE SEQUENCIAL_PRODUTO = 1");
+    Sql("INSERT INTO TALVO_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, "
+        "CODIGO_UNIDADE_MEDIDA, QUANTIDADE_CAIXA, QUANTIDADE_EMBALAGEM, EMBALAGEM_INDIVIDUAL, EMBALAGEM_COLETIVA) "
+        "SELECT 1, 101, CODIGO_MATERIAL, 1, 'CX', 10, 2, 0.1, 0.5 FROM TALVO_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 1 "
+        "UNION ALL SELECT 2, 101, 999999, 40, 'KG', NULL, NULL, NULL, NULL FROM DUAL");
+    Lista();
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        editor.PesoNota();
+        // The item without a product does not count.
+        EXPECT_NEAR(editor.MainTable["PESO_LIQUIDO"].AsFloat(), 25, 0.0001);
+        EXPECT_NEAR(editor.MainTable["PESO_BRUTO"].AsFloat(), 25 + 2 * 0.1 + 1.2 + 0.5, 0.0001);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+}
