@@ -21,7 +21,7 @@ public:
     TStatusBar StatusBar{this};
 
 private:
-    Layout Area(const QString& area);
+    Layout Area(const QString& area, const QString& menuCaption);
 
     std::deque<TButton> buttons;
     std::deque<TMenuItem> items;

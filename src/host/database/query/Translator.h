@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/database/query/Plan.h"
+#include "host/database/storage/Bridge.h"
 
 #include <list>
 

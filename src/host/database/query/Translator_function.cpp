@@ -103,7 +103,7 @@ Translator::Sql Translator::Aggregate(const Expr& call, Level& level)
         return function + (grouping.distinct ? "(DISTINCT " : "(") + argument + ')' + over;
     };
     if (name == "MIN" || name == "MAX")
-        return {apply(name, arguments[0].text), arguments[0].type};
+        return {apply(name, '(' + arguments[0].text + ')' + InSortOrder), arguments[0].type};
     const QString count = apply("count", arguments[0].text);
     if (name == "COUNT")
         return {count, {Type::Number}};
@@ -157,7 +157,8 @@ QString Translator::Over(const Expr& call, Level& level)
     if (!window.partition.empty())
         text = "PARTITION BY " + Listed(ValuesOf(window.partition, level));
     for (const SortKey& key : window.order)
-        text += (&key == &window.order[0] ? " ORDER BY " : ", ") + Value(*key.value, level).text + Direction(key);
+        text += QString(&key == &window.order[0] ? " ORDER BY (" : ", (") + Value(*key.value, level).text + ')' +
+                InSortOrder + Direction(key);
     return " OVER (" + text + window.frame + ')';
 }
 

@@ -132,7 +132,7 @@ Translator::Relation Translator::Compound(const Query& query, Level* outer)
                 position = i + 1;
         if (!position)
             Fail(1785, "ORDER BY item of a compound query must be the name or the number of a SELECT-list expression");
-        keys << QString::number(*position) + Direction(key);
+        keys << QString::number(*position) + InSortOrder + Direction(key);
     }
     if (!keys.isEmpty())
         all.sql += " ORDER BY " + keys.join(", ");
@@ -283,7 +283,8 @@ QString Translator::OrderBy(const std::vector<SortKey>& order, const std::vector
         auto position = PositionOf(*key.value, outputs.size());
         if (const Output* output = AliasedOutput(*key.value, outputs))
             position = output - outputs.data() + 1;
-        keys << (position ? QString::number(*position) : Value(*key.value, level).text) + Direction(key);
+        keys << (position ? QString::number(*position) : '(' + Value(*key.value, level).text + ')') + InSortOrder +
+                    Direction(key);
     }
     if (distinct && level.ungrouped.size() > ungrouped)
         Fail(1791, "not a SELECTed expression: " + level.ungrouped.last());

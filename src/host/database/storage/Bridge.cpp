@@ -2,10 +2,12 @@
 
 #include "host/database/values/Functions.h"
 
+#include <QCollator>
 #include <QtEndian>
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <deque>
 
 namespace db {
@@ -255,8 +257,23 @@ Variant FromSqlite(sqlite3_value* value)
     }
 }
 
+// A session of a Brazilian installation sorts text by its letters, each accent beside its base letter ("Açougue,
+// Antônio, Araucária"), where SQLite would sort by bytes. Texts that the letters cannot tell apart go by their bytes,
+// so that the order stays whole.
+int CompareAsOracle(void*, int leftSize, const void* left, int rightSize, const void* right)
+{
+    thread_local const QCollator collator(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const auto* a = static_cast<const char*>(left);
+    const auto* b = static_cast<const char*>(right);
+    if (const int order = collator.compare(QString::fromUtf8(a, leftSize), QString::fromUtf8(b, rightSize)))
+        return order;
+    const int common = std::memcmp(a, b, static_cast<size_t>(std::min(leftSize, rightSize)));
+    return common != 0 ? common : leftSize - rightSize;
+}
+
 void RegisterFunctions(sqlite3* connection, Store& store)
 {
+    sqlite3_create_collation_v2(connection, SortOrder, SQLITE_UTF8, nullptr, CompareAsOracle, nullptr);
     const auto add = [&](const QByteArray& name, auto body, int flags, const Function* builtIn = nullptr) {
         sqlite3_create_function_v2(connection, name.constData(), -1, SQLITE_UTF8 | flags,
                                    new Registration{store, builtIn}, body, nullptr, nullptr, Forget);

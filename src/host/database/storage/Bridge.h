@@ -19,6 +19,11 @@ Variant FromSqlite(sqlite3_value* value);
 ///   only(value)                  aggregate: the value of the one row
 ///   summed(value)                aggregate: the decimal sum
 ///   gather(what, order, value, separator, keys...)   the aggregates that need all their rows
+/// and the collation by which ORDER BY, MIN and MAX compare texts.
 void RegisterFunctions(sqlite3* connection, Store& store);
+
+inline constexpr char SortOrder[] = "ORACLE";
+/// What follows a value that ORDER BY, MIN or MAX compares: only texts take it.
+inline const QString InSortOrder = QString(" COLLATE ") + SortOrder;
 
 } // namespace db

@@ -132,6 +132,33 @@ TEST_F(Embedded, OrdersNumbersAndGroups)
     });
 }
 
+TEST_F(Embedded, OrdersTextByItsLettersAsABrazilianSessionDoes)
+{
+    const QString nomes = "(SELECT 'Araucária' N FROM DUAL UNION ALL SELECT 'Açougue' FROM DUAL UNION ALL "
+                          "SELECT 'Antônio' FROM DUAL UNION ALL SELECT 'Ávila' FROM DUAL UNION ALL "
+                          "SELECT 'Azul' FROM DUAL UNION ALL SELECT 'Avenida' FROM DUAL)";
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT N FROM %1 ORDER BY N", "Açougue;Antônio;Araucária;Avenida;Ávila;Azul"},
+        {"SELECT N FROM %1 ORDER BY 1 DESC", "Azul;Ávila;Avenida;Araucária;Antônio;Açougue"},
+        {"SELECT N X FROM %1 ORDER BY X", "Açougue;Antônio;Araucária;Avenida;Ávila;Azul"},
+        {"SELECT 'Abacaxi' FROM DUAL UNION SELECT N FROM %1 ORDER BY 1",
+         "Abacaxi;Açougue;Antônio;Araucária;Avenida;Ávila;Azul"},
+        {"SELECT MIN(N), MAX(N) FROM %1", "Açougue|Azul"},
+        {"SELECT N, ROW_NUMBER() OVER (ORDER BY N) FROM %1 WHERE N LIKE 'A_e%' OR N LIKE 'Ant%' ORDER BY 2",
+         "Antônio|1;Avenida|2"},
+    };
+    for (const auto& [sql, expected] : cases)
+        EXPECT_EQ(Rows(QString(sql).arg(nomes)), expected) << sql;
+
+    // Numbers and dates keep their own order.
+    ExpectRows({
+        {"SELECT V FROM (SELECT 10 V FROM DUAL UNION ALL SELECT 9 FROM DUAL UNION ALL SELECT -1 FROM DUAL) ORDER BY V",
+         "-1;9;10"},
+        {"SELECT MAX(D) FROM (SELECT DATE '2024-03-09' D FROM DUAL UNION ALL SELECT DATE '2024-03-10' FROM DUAL)",
+         "10/03/2024"},
+    });
+}
+
 TEST_F(Embedded, CorrelatesSubqueries)
 {
     ExpectRows({

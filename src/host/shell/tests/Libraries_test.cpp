@@ -7,8 +7,12 @@
 #include "sales/returns/reasons/U_MotivoDevolucaoDetalhe.h"
 #include "testing/HostTest.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <dlfcn.h>
 
@@ -95,6 +99,38 @@ TEST_F(Libraries, EveryScreenThatTheyOfferOpensFromTheMenu)
         });
         user.Verify();
     }
+}
+
+TEST_F(Libraries, EachMenuOpensWithAltAndALetterAndEachItemHasOneOfItsOwn)
+{
+    const auto letters = [](const QList<QAction*>& actions) {
+        QString found;
+        for (const QAction* action : actions)
+            found += action->text().contains('&') ? action->text()[action->text().indexOf('&') + 1].toLower() : QChar();
+        return found;
+    };
+    const auto unique = [](QString text) {
+        const qsizetype size = text.size();
+        std::sort(text.begin(), text.end());
+        return !text.contains(QChar()) && std::unique(text.begin(), text.end()) == text.end() && text.size() == size;
+    };
+    window->Show();
+    const auto* found = window->Widget()->findChild<QMenuBar*>();
+    ASSERT_TRUE(found);
+    const QMenuBar& bar = *found;
+    ASSERT_GT(bar.actions().size(), 1);
+    EXPECT_TRUE(unique(letters(bar.actions()))) << letters(bar.actions()).toStdString();
+
+    const QList<QAction*> areas = bar.actions();
+    const auto area = std::ranges::find(areas, QString("&Financeiro"), &QAction::text);
+    ASSERT_NE(area, areas.end());
+    QAction& financeiro = **area;
+    user.Press(Qt::Key_F, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return financeiro.menu()->isVisible(); }));
+    const QList<QAction*> items = financeiro.menu()->actions();
+    EXPECT_EQ(items.size(), std::ranges::count(HostMenu(), QString("Financeiro"), &MenuEntry::area));
+    EXPECT_TRUE(unique(letters(items))) << letters(items).toStdString();
+    financeiro.menu()->close();
 }
 
 TEST_F(Libraries, TheTitleScreensAskForTheRightsOfTheTitles)
