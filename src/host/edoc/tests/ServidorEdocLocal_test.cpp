@@ -14,9 +14,8 @@
 namespace {
 
 struct ServidorLocal : NFeTest {
-    void SetUp() override
+    void Prepara() override
     {
-        NFeTest::SetUp();
         const QString cnpj =
             banco.Scalar("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2").AsString();
         servidor = std::make_unique<ServidorEdocLocal>(
