@@ -37,6 +37,15 @@ struct NoteSession {
     qint64 quebraPeso = 0;
     qint64 utilizaQuantidadeCaixa = 0;
     qint64 v_credito_icms_ativo_permanente = 0;
+    double NFE_transferenciaICMS = 0;
+    double NFeEstorno = 0;
+    /// The return note is not printed by the company, so a bulletin's state follows the note.
+    bool v_atualiza_boletim = false;
+    qint64 vInformarQtdeAuxMovEstoque = 0;
+    QString Estoque;
+    double FsolicitarBoletimOcorrencia = 0;
+    /// An import under the CAT 108/2013 ordinance, whose total is not worked out here.
+    bool v_nf_importacao_cat108 = false;
 
     // ---- The company's settings
 

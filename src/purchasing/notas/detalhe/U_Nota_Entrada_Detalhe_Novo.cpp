@@ -51,6 +51,14 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     Sessao.codigo_fornecedor_pesquisa_lupa = 0;
     Abas.PageControl1.OnChange = {this, &TF_Nota_Entrada_Detalhe_Novo::PageControl1Change};
     Cabecalho.DBEdit28.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit};
+    Cabecalho.DBEdit28.SetLookupButton(Cabecalho.b_categoria);
+    Cabecalho.b_categoria.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick};
+    Cabecalho.DBEdit1.OnExit = [this] { EmitenteExit(false); };
+    Cabecalho.DBEdtCNPJPessoa.OnExit = [this] { EmitenteExit(true); };
+    Cabecalho.DBEdtModeloDocumento.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit};
+    Q_EspecieSerie.SetSQL(sql::Q_EspecieSerie);
+    Q_UF.SetSQL(sql::Q_UF);
+    LigaTotais();
     FecharNota1.OnClick = [this] { b_conferir_nota.Click(); };
     Protocolo1.OnClick = [this] { btnProtocolo.Click(); };
     BaixarDivergncias1.OnClick = [this] { b_baixar.Click(); };

@@ -14,8 +14,9 @@ struct TCabecalhoView {
     static constexpr ControlOptions Codigo{.chars = 8};
     static constexpr ControlOptions Lupa{.hint = "Pesquisar (F3)"};
 
-    explicit TCabecalhoView(TForm* form) : form(form) {}
+    TCabecalhoView(TForm* form, TQuery& estados) : form(form), estados(estados) {}
     TForm* form;
+    TQuery& estados;
 
     TPanel Panel1{form};
     TPanel pnTopoEsquerdo{form};
@@ -45,7 +46,8 @@ struct TCabecalhoView {
     TDBEdit DBEdit31{form, "CODIGO_INDICE", {.chars = 4}};
     TSpeedButton b_moeda{form, Icon::Search, Lupa};
     TDBText txtMoeda{form, "DESCRICAO_INDICE"};
-    TDBEdit cbUFDestino{form, "UF_DESTINO", {.chars = 3, .upperCase = true}};
+    TLabel lbUFDestino{form, "UF Destino", {.visible = false}};
+    TDBLookupCombo cbUFDestino{form, "UF_DESTINO", {estados, "UF", "UF"}, {.chars = 4, .visible = false}};
     TDBEdit DBEdit2{form, "ESPECIE", {.chars = 6, .upperCase = true}};
     TDBEdit DBEdit3{form, "SERIE", {.chars = 4, .upperCase = true}};
     TDBEdit DBEdtModeloDocumento{form, "CODIGO_MODELO_DOCUMENTO", {.chars = 3}};
@@ -58,9 +60,11 @@ struct TCabecalhoView {
     TDBEdit DBEdit25{form, "DOCUMENTO", {.chars = 10}};
     TLabel Label29{form, "a"};
     TDBEdit DBEdit30{form, "NUMERO_COMPLEMENTO", {.chars = 10}};
-    TDBEdit dbNFOrigem{form, "NOTA_COMPLEMENTO", {.chars = 10}};
-    TDBEdit dbSerieOrigem{form, "SERIE_COMPLEMENTO", {.chars = 4}};
-    TSpeedButton b_NF_Origem{form, Icon::Search, Lupa};
+    TLabel lbNFOrigem{form, "NF Origem", {.visible = false}};
+    TDBEdit dbNFOrigem{form, "NOTA_COMPLEMENTO", {.chars = 10, .visible = false}};
+    TLabel lbSerieOrigem{form, "Série NF Origem", {.visible = false}};
+    TDBEdit dbSerieOrigem{form, "SERIE_COMPLEMENTO", {.chars = 4, .visible = false}};
+    TSpeedButton b_NF_Origem{form, Icon::Search, {.hint = "Pesquisar (F3)", .visible = false}};
 };
 
 /// The header's right panel: reception, expense contract, commissions, bulletins and orders, and the situation.
@@ -146,6 +150,7 @@ struct TTransporteView {
     TDBEdit edtDestinoFrete{form, "DESTINO_FRETE", {.chars = 8}};
     TSpeedButton b_destino{form, Icon::Search};
     TDBText txtDestino{form, "CID_DEST_DESC"};
+    TPanel pnlVolumes{form, {.visible = false}};
     TDBNumEdit edtQuantidadeVolumes{form, "QUANTIDADE_VOLUMES", {.chars = 8}};
     TDBEdit edtEspecieVolumes{form, "ESPECIE_VOLUMES", {.chars = 12}};
     TTabSheet tbsContabil{form, "Contábil", {.visible = false}};
@@ -182,6 +187,7 @@ struct TAbasView {
     TLabel Label32{form, ""};
     TSpeedButton b_adiciona_tributacao{form, Icon::Add};
     TSpeedButton b_exclui_tributacao{form, Icon::Remove};
+    TGroupBox GrOutrosImpostos{form, " Outros Impostos "};
     TTabSheet TabSheetFrete{form, "Rateio de Frete"};
     TTabSheet TabSheetCusto{form, "Fin&anceiro"};
     TGroupBox GrCusto{form, " Distribuição Financeira ", {.visible = false}};
@@ -202,6 +208,7 @@ struct TAbasView {
     TDBCheckBox checkRateioManual{form, "RATEIO_MANUAL", "Rateio Manual"};
     TTabSheet tabAnexos{form, "Anexos"};
     TTabSheet TabSheetConferencia{form, "Conferência"};
+    TGroupBox gbRecepcaoFisica{form, "Detalhes da Recepção Física", {.visible = false}};
     TPageControl pgcConferencia{form};
     TTabSheet tbsDivergenciaNota{form, "Divergências Nota"};
     TTabSheet tbsDivergenciaCompra{form, "Divergências Compra"};
@@ -228,7 +235,9 @@ struct TTotaisView {
     TPanel pnlPesos{form};
     TDBNumEdit edtPesoLiquido{form, "PESO_LIQUIDO", {.chars = 10, .decimals = 3}};
     TDBNumEdit edtPesoBruto{form, "PESO_BRUTO", {.chars = 10, .decimals = 3}};
+    TGroupBox gbObservacao{form, " Observação "};
     TDBMemo memoObservacoes{form, "OBSERVACOES", {.lines = 2}};
+    TGroupBox gbInformacoesFisco{form, " Informações Adicionais do Fisco ", {.visible = false}};
     TDBMemo memoInformacoesFisco{form, "INFORMACOES_ADICIONAIS_FISCO", {.lines = 2}};
 };
 
@@ -247,6 +256,12 @@ public:
     void HabilitaFornecedorOuCliente(bool cliente);
     /// Brings the tab that becomes visible up to date.
     void PageControl1Change();
+    /// VALOR_TOTAL from its parts; a CAT 108 import keeps the total typed.
+    void Valor_Total();
+    /// Takes the items' ICMS substitution, freight, import tax and monophasic ICMS into the header, and saves it.
+    void AtualizaValorNota();
+    /// The header's net and gross weights from its items.
+    void PesoNota();
 
     TF_Nota_Entrada_Novo& Lista = *F_Nota_Entrada_Novo;
     NoteSession Sessao{*this};
@@ -258,9 +273,12 @@ public:
     TQuery Q_ContaContabil{this};
     TQuery qryOrdCompAnimais{this};
     TQuery Q_VerificaNotasReferenciadas{this};
+    TQuery Q_EspecieSerie{this};
+    TQuery Q_UF{this};
+    TQuery Q_BO{this};
     TTimer TimerSefaz{this, 6000};
 
-    TCabecalhoView Cabecalho{this};
+    TCabecalhoView Cabecalho{this, Q_UF};
     TCabecalhoDireitoView Direito{this};
     TTransporteView Transporte{this};
     TAbasView Abas{this, Q_Item_Entrada};
@@ -277,6 +295,9 @@ public:
 
 private:
     void Arrange();
+    void LigaTotais();
+    /// The items' taxes after the products, discounts or expenses changed; filled by the taxes' own Part.
+    void RecalculaImpostoItens();
     /// The header's situation code; "" while there is no header.
     QString Situacao() const;
     void LeFlagsCategoria();
@@ -294,7 +315,20 @@ private:
     void HabilitaEdicaoNota(bool habilita);
     bool PossuiBoletimPedidoCartao(const Variant& nota);
     QString BuscaRessarcimentoAutomatico();
+    /// Applies the entry category: the switches of the note and of the whole editor.
     void DBEdit28Exit();
+    void b_categoriaClick();
+    /// The default species and series of the header's model, for a note not closed.
+    void AplicaEspecieSerie(bool inserindo);
+    /// Enables the key edit only for an electronic model of a note that the company does not issue itself.
+    void ExibeChaveAcesso();
+    bool verificaNovaDevolucaoFinanceira();
+    /// Leaving the issuer's code or CNPJ fills the issuer from the one typed.
+    void EmitenteExit(bool peloCnpj);
+    void buscaFornecedor(bool peloCnpj);
+    void buscaCliente(bool peloCnpj);
+    void sugereTransportadoraEmitente();
+    void DBEdtModeloDocumentoExit();
     void EnviaReclassificacaoWebhook(bool excluido);
 };
 

@@ -96,8 +96,9 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
 }
 
 // ---- Filled by the Parts that own them: the hint edits over the issuer's code, the approval workflow, the lock of
-// the identifying fields once items exist, the authority's key check, the purchase-order history and the rural
-// property of the issuer. The show preparation and the screen state call them in their places.
+// the identifying fields once items exist, the authority's key check, the purchase-order history, the rural
+// property of the issuer and the items' tax recalculation. The show preparation and the screen state call them in their
+// places.
 
 void TF_Nota_Entrada_Detalhe_Novo::AlternaCamposTransparentes() {}
 
@@ -111,4 +112,4 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraPropriedadeRural() {}
 
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit() {}
+void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {}

@@ -181,7 +181,22 @@ TEST_F(NotasEntrada, TheElectronicDocumentConsoleIsAskedForTheNotesNfe)
     EXPECT_EQ(Listadas().size(), 7u);
 }
 
-TEST_F(NotasEntrada, ANewNoteIsWrittenWithItsTicketItsSituationAndItsCarrier)
+/// An NF-e key of supplier 401 (MS, 50) for note 3390, series 2, issued this month, with its check digit worked by
+/// modulo 11 with the weights 2 to 9 from the right.
+QString ChaveDaNota3390()
+{
+    const QString base =
+        "50" + FormatDateTime("yymm", Today()) + "57913026000148" + "55" + "002" + "000003390" + "1" + "24681357";
+    int soma = 0, peso = 2;
+    for (int i = base.size() - 1; i >= 0; --i) {
+        soma += base[i].digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return base + QString::number(resto < 2 ? 0 : 11 - resto);
+}
+
+TEST_F(NotasEntrada, ANewPurchaseIsWrittenWithItsTicketItsSituationAndItsCarrier)
 {
     Lista();
     const qint64 senha = SelectValue("SELECT TALVO_MAT.SQ_SENHA_NOTA.NEXTVAL FROM DUAL").AsInteger() + 1;
@@ -190,15 +205,28 @@ TEST_F(NotasEntrada, ANewNoteIsWrittenWithItsTicketItsSituationAndItsCarrier)
         TQuery& nota = *editor.MainTable;
         chave = nota["SEQUENCIAL_NOTA_ENTRADA"].AsInteger();
         EXPECT_EQ(nota["CODIGO_EMPRESA"].AsInteger(), 1);
-        EXPECT_TRUE(editor.Cabecalho.DBEdit28.Enabled());
+        EXPECT_TRUE(editor.Cabecalho.DBEdit28.Focused());
+
+        // A return's issuer is a customer.
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "2");
+        EXPECT_EQ(editor.Cabecalho.Label1.Caption(), "Cliente");
         user.TypeAndLeave(editor.Cabecalho.DBEdit28, "1");
-        user.TypeAndLeave(editor.Cabecalho.DBEdit1, "402");
-        nota["CODIGO_MODELO_DOCUMENTO"] = "01";
-        nota["ID_MODELO_DOCUMENTO_EFD"] = 1;
+        EXPECT_EQ(editor.Cabecalho.Label1.Caption(), "Fornecedor");
+        EXPECT_EQ(nota["CODIGO_MODELO_DOCUMENTO"].AsString(), "55");
+        EXPECT_EQ(nota["ESPECIE"].AsString(), "NFe");
+        EXPECT_TRUE(editor.Cabecalho.DBEdit_ChaveAcessoNFe.Enabled());
+
+        user.TypeAndLeave(editor.Cabecalho.DBEdtCNPJPessoa, "57913026000148");
+        EXPECT_EQ(nota["CODIGO_FORNECEDOR"].AsInteger(), 401);
+        EXPECT_EQ(nota["UF_CLIENTE_FORNECEDOR"].AsString(), "MS");
         user.TypeAndLeave(editor.Cabecalho.DBEdit4, "3390");
-        user.TypeAndLeave(editor.Cabecalho.DBEdit3, "1");
-        user.TypeAndLeave(editor.Cabecalho.DBEdit2, "NF");
+        user.TypeAndLeave(editor.Cabecalho.DBEdit3, "2");
+        EXPECT_EQ(nota["SERIE"].AsString(), "2") << "typed";
+        user.TypeAndLeave(editor.Cabecalho.DBEdit_ChaveAcessoNFe, ChaveDaNota3390());
+        user.TypeAndLeave(editor.Cabecalho.dbDataEmissao, FormatDateTime("dd/mm/yyyy", Today()));
         user.TypeAndLeave(editor.Transporte.edtTransportadora, "301");
+        EXPECT_EQ(nota["SERIE"].AsString(), "2")
+            << (editor.ActiveControl() ? editor.ActiveControl()->Name.toStdString() : "none");
         user.Screenshot(editor);
         user.Click(editor.B_Grava);
     });
@@ -207,10 +235,18 @@ TEST_F(NotasEntrada, ANewNoteIsWrittenWithItsTicketItsSituationAndItsCarrier)
     EXPECT_EQ(Gravado(chave, "SENHA"), senha);
     EXPECT_EQ(Gravado(chave, "SITUACAO"), "A");
     EXPECT_EQ(Gravado(chave, "SEQUENCIAL_TRANSPORTADORA"), 301);
-    EXPECT_EQ(Gravado(chave, "NOTA_ENTRADA"), 3390);
+    EXPECT_EQ(Gravado(chave, "CHAVE_ACESSO_NFE"), ChaveDaNota3390());
     auto& editor = *F_Nota_Entrada_Detalhe_Novo;
     EXPECT_FALSE(editor.Cabecalho.DBEdit28.Enabled());
     EXPECT_FALSE(editor.Cabecalho.DBEdit5.Enabled());
+
+    // Opened again, the note keeps its own series and not the model's.
+    Localiza();
+    Altera(static_cast<int>(chave), [&](TF_Nota_Entrada_Detalhe_Novo& aberto) {
+        EXPECT_EQ(aberto.MainTable["SERIE"].AsString(), "2");
+        user.Close(aberto);
+    });
+    EXPECT_EQ(Gravado(chave, "SERIE"), "2");
 }
 
 TEST_F(NotasEntrada, ANoteTypedAfterAnImportNeedsItsSupplier)
@@ -307,4 +343,74 @@ TEST_F(NotasEntrada, TheWalkToAComplementsOriginEndsAtTheFirstNoteOrAtANoteMetTw
     // Nothing found: the note itself.
     EXPECT_EQ(Lista().BuscaNFOrigem({.codigo_empresa = 1, .cod_cli_for = 402, .Nota_Complemento = 1801}).cod_cli_for,
               402);
+}
+
+TEST_F(NotasEntrada, AComplementCategoryAsksForTheOriginNoteAndLeavesItsNumberAlone)
+{
+    Lista();
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TQuery& nota = *editor.MainTable;
+        EXPECT_FALSE(editor.Cabecalho.dbNFOrigem.Visible());
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "4");
+        EXPECT_TRUE(editor.Cabecalho.dbNFOrigem.Visible());
+        EXPECT_EQ(nota["CATEGORIA_NOTA_COMPLEMENTO"].AsInteger(), 1);
+        EXPECT_TRUE(nota["NOTA_COMPLEMENTO"].IsNull());
+        // An expense contract shows its box in place of the purchase orders.
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "5");
+        EXPECT_TRUE(editor.Direito.grbContratoDespesas.Visible());
+        EXPECT_FALSE(editor.Direito.GroupBox1.Visible());
+        EXPECT_FALSE(editor.Cabecalho.dbNFOrigem.Visible());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(Lista().B_Novo);
+}
+
+TEST_F(NotasEntrada, TheTotalIsWorkedFromItsParts)
+{
+    struct Caso {
+        double produtos, descontos, frete, despesas, ipi, monofasico, substituicao, servico, total;
+    };
+    const Caso casos[] = {
+        {1000, 50, 20, 5, 10, 0, 15, 0, 1000},
+        {2500.50, 100.25, 0, 12.30, 45.10, 3.05, 0, 80, 2540.70},
+    };
+    Lista();
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TQuery& nota = *editor.MainTable;
+        for (const Caso& caso : casos) {
+            nota["FRETE"] = caso.frete;
+            nota["VICMSMONORETEN"] = caso.monofasico;
+            nota["SUBSTITUICAO_ICMS"] = caso.substituicao;
+            user.TypeAndLeave(editor.Totais.DBEdit7, FormatFloat("0.00", caso.produtos));
+            user.TypeAndLeave(editor.Totais.DBEdit8, FormatFloat("0.00", caso.descontos));
+            user.TypeAndLeave(editor.Totais.DBEdit9, FormatFloat("0.00", caso.despesas));
+            user.TypeAndLeave(editor.Totais.DBEdit27, FormatFloat("0.00", caso.ipi));
+            user.TypeAndLeave(editor.Totais.DBEdit29, FormatFloat("0.00", caso.servico));
+            EXPECT_NEAR(nota["VALOR_TOTAL"].AsFloat(), caso.total, 0.001);
+        }
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+}
+
+TEST_F(NotasEntrada, TheWeightsComeFromTheItemsAndTheirPackaging)
+{
+    // Ten boxes of 2,5 kg of product 1, in packaging of 1,2 kg: the tare counts once for the line.
+    Sql("INSERT INTO TALVO_VEN.EMBALAGEM (ID_EMBALAGEM, DESCRICAO, PESO) VALUES (1, 'Caixa', 1.2)");
+    Sql("UPDATE TALVO_VEN.PRODUTO SET ID_EMBALAGEM = 1, APURACAO_QUANTIDADE_EXPEDIDA = 0, PESO_LIQUIDO = 2.5 "
+        "WHERE SEQUENCIAL_PRODUTO = 1");
+    Sql("INSERT INTO TALVO_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, "
+        "CODIGO_UNIDADE_MEDIDA, QUANTIDADE_CAIXA, QUANTIDADE_EMBALAGEM, EMBALAGEM_INDIVIDUAL, EMBALAGEM_COLETIVA) "
+        "SELECT 1, 101, CODIGO_MATERIAL, 1, 'CX', 10, 2, 0.1, 0.5 FROM TALVO_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 1 "
+        "UNION ALL SELECT 2, 101, 999999, 40, 'KG', NULL, NULL, NULL, NULL FROM DUAL");
+    Lista();
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        editor.PesoNota();
+        // The item without a product does not count.
+        EXPECT_NEAR(editor.MainTable["PESO_LIQUIDO"].AsFloat(), 25, 0.0001);
+        EXPECT_NEAR(editor.MainTable["PESO_BRUTO"].AsFloat(), 25 + 2 * 0.1 + 1.2 + 0.5, 0.0001);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
 }

@@ -1,0 +1,223 @@
+// The note's issuer, its document model and its key edit: who sent the note, and whether it carries an access key.
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.sql.h"
+
+using sql = U_Nota_Entrada_Detalhe_Novo_sql;
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso()
+{
+    // A note that the company issues itself, or a paper model, has no typed key.
+    const bool eletronico = BuscaCampo("TALVO_FIS.MODELO_DOCUMENTO_EFD", "ELETRONICO", "ID_MODELO_DOCUMENTO_EFD",
+                                       MainTable["ID_MODELO_DOCUMENTO_EFD"])
+                                .AsInteger() == 1;
+    const bool digitada = MainTable["IMPRIME_NOTA"].AsInteger() == 0 && eletronico;
+    Cabecalho.DBEdit_ChaveAcessoNFe.SetEnabled(digitada);
+    Cabecalho.DBEdit_ChaveAcessoNFe.SetColor(digitada ? Color::Window : Color::Locked);
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::verificaNovaDevolucaoFinanceira()
+{
+    const Variant inicio = LeConfiguracao("INICIO_NOVA_DEV_FINANCEIRA");
+    return !inicio.IsNull() && !MainTable["DATA_ENTRADA"].IsNull() &&
+           MainTable["DATA_ENTRADA"].AsDateTime() >= inicio.AsDateTime();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::buscaFornecedor(bool peloCnpj)
+{
+    TQuery& nota = *MainTable;
+    if (!nota.Editing())
+        return;
+    if (nota["CODIGO_FORNECEDOR"].AsString() == Sessao.vCGCFornecedorold && nota["CODIGO_FORNECEDOR"].AsInteger() != 0)
+        return;
+    for (const char* campo : {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR",
+                              "NOME_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "ID_CONTRATO", "DESCRICAO_CONTRATO",
+                              "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"})
+        nota[campo].Clear();
+    const Variant codigo = peloCnpj ? Variant(0) : nota["CODIGO_FORNECEDOR"].Value();
+    const Variant cnpj = peloCnpj ? nota["CGC_FORNECEDOR"].Value() : Variant("");
+    std::vector<Variant> codigos;
+    QString cgc;
+    for (TDataSet& linha : CriaQuery(sql::FornecedorDaNota, {{"CODIGO", codigo}, {"CGC", cnpj}})) {
+        codigos.push_back(linha["CODIGO_FORNECEDOR"].Value());
+        cgc = linha["CGC"].AsString();
+    }
+    for (const char* campo : {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
+                              "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "CGC_FORNECEDOR"})
+        nota[campo].Clear();
+    if (codigos.empty())
+        return;
+    Variant escolhido = codigos.front();
+    if (codigos.size() == 1) {
+        if (!EntidadeAtiva(BuscaCampo("TALVO_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR", escolhido)))
+            Refuse("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+                   Msg::Error);
+    } else {
+        // One CNPJ under several supplier codes: the user picks one.
+        escolhido = Pesquisar({.Sql = sql::FornecedoresDoCnpj,
+                               .Values = {{"CGC", cgc}},
+                               .ResultField = 1,
+                               .DefaultField = 2,
+                               .DefaultOperator = 3});
+        if (escolhido.IsNull())
+            return;
+    }
+    const auto fornecedor = CriaQuery(sql::FornecedorDaNota, {{"CODIGO", escolhido}, {"CGC", ""}});
+    nota["CODIGO_FORNECEDOR"] = escolhido;
+    nota["CODIGO_CLIENTE_FORNECEDOR"] = escolhido;
+    nota["RAZAO_SOCIAL_FORNECEDOR"] = fornecedor["RAZAO_SOCIAL"].Value();
+    nota["NOME_CLIENTE_FORNECEDOR"] = fornecedor["RAZAO_SOCIAL"].Value();
+    nota["UF_CLIENTE_FORNECEDOR"] = fornecedor["UF"].Value();
+    nota["CGC_FORNECEDOR"] = fornecedor["CGC"].Value();
+    nota["ID_ENTIDADE_FORNECEDOR"] = fornecedor["ID_ENTIDADE"].Value();
+    // Setting a mask shows every field again, so it is set only when it changes.
+    const QString placa = fornecedor["CODIGO_PAIS"].AsInteger() == 55 ? "LLL 0A00" : "";
+    if (nota.Field("PLACA_VEICULO").EditMask != placa)
+        nota.Field("PLACA_VEICULO").EditMask = placa;
+    // A foreign supplier's number follows no mask.
+    const bool estrangeiro = fornecedor["TIPO_ENTIDADE"].AsString() == "E";
+    const QString mascara = estrangeiro ? QString()
+                            : Lista.Q_NotaEntradaParametro.Active()
+                                ? Lista.Q_NotaEntradaParametro["MASCARA_NUMERO_DOCUMENTO"].AsString()
+                                : QString();
+    if (nota.Field("NOTA_ENTRADA").EditMask != mascara) {
+        nota.Field("NOTA_ENTRADA").DisplayFormat = mascara;
+        nota.Field("NOTA_ENTRADA").EditMask = mascara;
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::buscaCliente(bool peloCnpj)
+{
+    TQuery& nota = *MainTable;
+    if (!Sessao.V_Carrega_CPF_CNPJ || !nota.Editing())
+        return;
+    for (const char* campo : {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
+                              "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR"})
+        nota[campo].Clear();
+    const auto cliente =
+        CriaQuery(sql::ClienteDaNota, {{"CODIGO", peloCnpj ? Variant(0) : nota["CODIGO_CLIENTE"].Value()},
+                                       {"CGC", peloCnpj ? nota["CGC_CLIENTE"].Value() : Variant("")}});
+    if (cliente.IsEmpty()) {
+        for (const char* campo : {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "NOME_CLIENTE_FORNECEDOR",
+                                  "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR", "CGC_CLIENTE"})
+            nota[campo].Clear();
+        return;
+    }
+    if (!EntidadeAtiva(cliente["ID_ENTIDADE"].Value()))
+        Refuse("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ",
+               Msg::Error);
+    nota["CODIGO_CLIENTE"] = cliente["CODIGO_CLIENTE"].Value();
+    nota["CODIGO_CLIENTE_FORNECEDOR"] = cliente["CODIGO_CLIENTE"].Value();
+    nota["RAZAO_SOCIAL_CLIENTE"] = cliente["RAZAO_SOCIAL"].Value();
+    nota["NOME_CLIENTE_FORNECEDOR"] = cliente["RAZAO_SOCIAL"].Value();
+    nota["UF_CLIENTE_FORNECEDOR"] = cliente["UF"].Value();
+    nota["CGC_CLIENTE"] = cliente["CGC"].AsString();
+    nota["ID_ENTIDADE"] = cliente["ID_ENTIDADE"].Value();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::EmitenteExit(bool peloCnpj)
+{
+    TQuery& nota = *MainTable;
+    Finally depois{[this, &nota] {
+        Sessao.vCGCFornecedorold = nota["CODIGO_FORNECEDOR"].AsString();
+        AlternaCamposTransparentes();
+    }};
+    if (!nota.Editing()) {
+        Sessao.codigo_fornecedor_pesquisa_lupa = 0;
+        return;
+    }
+    const bool cliente = Cabecalho.DBEdit1.DataField().compare("CODIGO_FORNECEDOR", Qt::CaseInsensitive) != 0;
+    if (peloCnpj && Trim(Cabecalho.DBEdtCNPJPessoa.Text()).isEmpty())
+        nota[Cabecalho.DBEdit1.DataField()].Clear();
+    if (!peloCnpj && Trim(Cabecalho.DBEdit1.Text()).isEmpty())
+        nota[Cabecalho.DBEdtCNPJPessoa.DataField()].Clear();
+    if (cliente)
+        buscaCliente(peloCnpj);
+    else
+        buscaFornecedor(peloCnpj);
+    if (!nota["ID_PROPRIEDADE_RURAL"].IsNull()) {
+        const Variant uf = SelectValue(sql::UfDaPropriedade, {{"ID_PROPRIEDADE_RURAL", nota["ID_PROPRIEDADE_RURAL"]}});
+        if (!uf.IsNull())
+            nota["UF_CLIENTE_FORNECEDOR"] = uf;
+    }
+    if (nota["CODIGO_CLIENTE"].Value() != Sessao.v_codigo_cliente_old ||
+        nota["CODIGO_FORNECEDOR"].Value() != Sessao.v_codigo_fornecedor_old)
+        sugereTransportadoraEmitente();
+    Sessao.v_codigo_cliente_old = nota["CODIGO_CLIENTE"].Value();
+    Sessao.v_codigo_fornecedor_old = nota["CODIGO_FORNECEDOR"].Value();
+    Sessao.codigo_fornecedor_pesquisa_lupa = 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::sugereTransportadoraEmitente()
+{
+    // A CT-e's issuer is its carrier.
+    TQuery& nota = *MainTable;
+    if (nota["CODIGO_MODELO_DOCUMENTO"].AsString() != "57" || !Transporte.tbsTransporte.TabVisible())
+        return;
+    const bool inserindo = nota.State() == DataSetState::Insert;
+    const Variant emitente = Trim(nota["CODIGO_CLIENTE"].AsString()).isEmpty() ? nota["CODIGO_FORNECEDOR"].Value()
+                                                                               : nota["CODIGO_CLIENTE"].Value();
+    if (emitente.AsInteger() <= 0) {
+        if (inserindo && !nota["SEQUENCIAL_TRANSPORTADORA"].IsNull()) {
+            nota["SEQUENCIAL_TRANSPORTADORA"].Clear();
+            nota["RAZAO_SOCIAL"].Clear();
+        }
+        return;
+    }
+    const auto transportadora = CriaQuery(sql::TransportadoraDoEmitente, {{"CODIGO_ENTIDADE", emitente}});
+    if (transportadora.IsEmpty()) {
+        nota["SEQUENCIAL_TRANSPORTADORA"].Clear();
+        nota["RAZAO_SOCIAL"].Clear();
+        return;
+    }
+    const Variant sugerida = transportadora["SEQUENCIAL_TRANSPORTADORA"].Value();
+    if (sugerida == nota["SEQUENCIAL_TRANSPORTADORA"].Value())
+        return;
+    if (!inserindo && !nota["SEQUENCIAL_TRANSPORTADORA"].IsNull() &&
+        !Confirm("Deseja alterar a Transportadora da aba de Transporte ?"))
+        return;
+    nota["SEQUENCIAL_TRANSPORTADORA"] = sugerida;
+    nota["RAZAO_SOCIAL"] = transportadora["RAZAO_SOCIAL"].Value();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
+{
+    TQuery& nota = *MainTable;
+    if (!nota.Editing())
+        return;
+    const QString codigo = Trim(nota["CODIGO_MODELO_DOCUMENTO"].AsString());
+    if (codigo.isEmpty()) {
+        nota["DESCRICAO_MODELO_DOCUMENTO"] = "";
+        nota["ID_MODELO_DOCUMENTO_EFD"].Clear();
+    } else {
+        const auto modelo = CriaQuery(sql::ModeloPeloCodigo, {{"CODIGO", codigo}});
+        if (modelo.IsEmpty()) {
+            nota["DESCRICAO_MODELO_DOCUMENTO"] = "";
+            nota["ID_MODELO_DOCUMENTO_EFD"].Clear();
+            Refuse("Modelo do Documento inválido ou não cadastrado!", Cabecalho.DBEdtModeloDocumento);
+        }
+        nota["DESCRICAO_MODELO_DOCUMENTO"] = modelo["DESCRICAO"].Value();
+        nota["ID_MODELO_DOCUMENTO_EFD"] = modelo["ID_MODELO_DOCUMENTO_EFD"].Value();
+        ConfiguraAbaEnergia();
+        if (codigo != Sessao.v_codigo_modelo_documento_old) {
+            const auto transporte = {"57", "63", "67"};
+            if (!IsOneOf(codigo, transporte) && Sessao.NFeEstorno != 1) {
+                Transporte.tbsTransporte.SetTabVisible(false);
+                if (IsOneOf(Sessao.v_codigo_modelo_documento_old, transporte))
+                    for (const char* campo :
+                         {"TIPO_FRETE", "CODIGO_MODALIDADE_TRANSPORTE", "DESCRICAO_MODALIDADE_TRANSP"})
+                        nota[campo].Clear();
+            } else {
+                Transporte.tbsTransporte.SetTabVisible(true);
+                AjustaTransportePorModelo();
+            }
+            exibePageControlInferior();
+        }
+        sugereTransportadoraEmitente();
+        Sessao.v_codigo_modelo_documento_old = codigo;
+    }
+    ExibeChaveAcesso();
+    ExibeConsultaChaveAcesso();
+    if (codigo != "55")
+        Sessao.ErroChaveAcessoSefaz = "N";
+}
