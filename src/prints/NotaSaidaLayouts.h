@@ -34,3 +34,4 @@ void ImprimeNotaSaidaAnsbrook(FormVar<TF_Nota_Faturada>& form);
 void ImprimeNotaAvulsaTiller(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaTillerNorte(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaHalvern(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaLowmoor(TComponent& AOwner, TRDprint& RDprint);

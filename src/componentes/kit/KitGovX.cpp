@@ -6,6 +6,7 @@
 #include "platform/core/Format.h"
 #include "platform/net/Json.h"
 #include "platform/net/Mail.h"
+#include "services/wire/Client.h"
 
 namespace {
 
@@ -22,12 +23,11 @@ HttpClient NewClient(const TKitHttpSettings& settings)
     return client;
 }
 
+/// `reply` is the envelope, or null when the reply is no XML.
 void RaiseFailure(const HttpResponse& response, const XmlNode& reply)
 {
-    if (const XmlNode fault = reply.Child("Envelope").Child("Body").Child("Fault")) {
-        const XmlNode reason = fault.Child("Reason") ? fault.Child("Reason") : fault.Child("faultstring");
-        Raise("O servidor respondeu com uma falha SOAP: " + reason.Text().trimmed());
-    }
+    if (const std::optional<wire::EFault> fault = wire::FaultOf(reply))
+        Raise("O servidor respondeu com uma falha SOAP: " + fault->Message().trimmed());
     if (!response.Ok()) {
         // HTTP/2 sends no phrase, and callers know a missing service by this one.
         const QString phrase = response.status == 404 ? "Not Found" : response.statusLine.section(' ', 2);
@@ -129,14 +129,10 @@ std::pair<QString, XmlDocument> TKitGovX::Post(const QString& url, const QString
     HttpClient client = NewClient(HttpSettings);
     client.ClientCertificate = certificateFile;
     client.ClientCertificatePassword = certificatePassword;
-    const bool soap11 = envelope.contains("http://schemas.xmlsoap.org/soap/envelope/");
-    client.Headers = {{"Content-Type", soap11 ? "text/xml; charset=utf-8" : "application/soap+xml; charset=utf-8"},
-                      {"SOAPAction", '"' + soapAction + '"'}};
-
-    const HttpResponse response = client.Send("POST", url, envelope.toUtf8());
+    const HttpResponse response = wire::PostEnvelope(client, url, envelope.toUtf8(), soapAction);
     XmlDocument reply = XmlDocument::TryParse(response.Text()).value_or(XmlDocument());
     try {
-        RaiseFailure(response, reply);
+        RaiseFailure(response, reply.Root());
     } catch (const Exception& error) {
         if (DiagnosticMode)
             Raise(error.Message() + "\r\nResposta: " + response.Text());

@@ -96,6 +96,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe() : TF_DetailGrid2("Título Pag
 {
     Arrange();
     LigaCampos();
+    LigaOcorrenciasEAnexos();
     std::vector<Choice> origens;
     const bool academico = Configurado("utiliza_academico");
     for (const Origem& origem : Origens)
@@ -112,8 +113,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe() : TF_DetailGrid2("Título Pag
                                                                          : Q_Total_Custo["A_DISTRIBUIR"].AsFloat()));
     };
 
-    for (TSpeedButton* botao : {&b_adiciona, &b_modifica, &b_exclui, &SpeedButton1, &SpeedButton2, &SpeedButton3,
-                                &b_add_ocorrencia, &b_del_ocorrencia, &b_parcela})
+    for (TSpeedButton* botao :
+         {&b_adiciona, &b_modifica, &b_exclui, &SpeedButton1, &SpeedButton2, &SpeedButton3, &b_parcela})
         botao->OnClick = {this, &TF_Titulo_Pagar_Detalhe::Indisponivel};
 }
 

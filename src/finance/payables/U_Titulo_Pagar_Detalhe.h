@@ -49,6 +49,15 @@ public:
     void GeraCustoTituloPagar();
     /// Aborts when the species asks for the apportionment and the cost lines do not add up to the value.
     void Verifica_Rateio();
+    /// Brings the title on screen in line with the database after an occurrence changed it, writing nothing.
+    void AtualizaTituloAposOcorrencia();
+    void b_add_ocorrenciaClick();
+    void b_del_ocorrenciaClick();
+    void B_AdicionaAnexosClick();
+    void B_ModificaAnexosClick();
+    void B_ExcluiAnexosClick();
+    /// Writes the current attachment to the temporary folder under its own name and opens it.
+    void AbreAnexo();
     /// The position of an origin code in `RG_Origem`, or -1.
     int IndiceOrigem(const QString& codigo) const;
 
@@ -171,6 +180,9 @@ public:
 
     TTabSheet tabAnexos{this, "Anexos"};
     TDBGrid grdAnexos{this, Q_TituloPagarAnexos, {.lines = 6}};
+    TSpeedButton B_AdicionaAnexos{this, "&Adiciona", Icon::New, {.hint = "Adiciona Anexo"}};
+    TSpeedButton B_ModificaAnexos{this, "&Modifica", Icon::Edit, {.hint = "Modifica Anexo"}};
+    TSpeedButton B_ExcluiAnexos{this, "E&xclui", Icon::Delete, {.hint = "Exclui Anexo"}};
 
     TTabSheet TabSheet6{this, "Nota Entrada", {.visible = false}};
 
@@ -179,6 +191,10 @@ public:
 private:
     void Arrange();
     void LigaCampos();
+    void LigaOcorrenciasEAnexos();
+    /// Saves the title in place, as a detail row needs a stored title.
+    void SalvaTitulo();
+    bool ModoDevolucao() const;
     /// The discount's limit date may not pass the due date.
     void VerificaDataDesconto(bool recalcula);
     /// The fields that a rule reads are the list's; the row's state decides what is open.

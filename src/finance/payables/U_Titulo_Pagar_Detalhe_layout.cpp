@@ -47,7 +47,7 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
                  DBGrid3},
             Page{TabSheet3, grdBaixa},
             Page{TabSheet5, Row{b_add_ocorrencia, b_del_ocorrencia, Stretch}, grdOcorrencias},
-            Page{tabAnexos, grdAnexos},
+            Page{tabAnexos, Row{B_AdicionaAnexos, B_ModificaAnexos, B_ExcluiAnexos, Stretch}, grdAnexos},
             Page{TabSheet6, Row{"Notas de entrada do título", Stretch}},
         },
     });
@@ -77,14 +77,15 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
         {"VALOR", "Valor", "##,###,##0.00", Col::Sum},
     });
     grdOcorrencias.SetColumns({
+        {"ID_HISTORICO_OCORRENCIA", "Id"},
         {"DATA", "Data"},
         {"DESCRICAO_OCORRENCIA", "Ocorrência", Col::Width{30}},
         {"COMPLEMENTO", "Complemento"},
         {"USUARIO", "Usuário"},
-        {"OBSERVACAO_MOSTRAR", "Observação", Col::Width{40}},
+        {"OBSERVACAO_MOSTRAR", "Observação", Col::Width{40}, Col::Button},
     });
     grdAnexos.SetColumns({
         {"DESCRICAO", "Descrição", Col::Width{40}},
-        {"NOME_ARQUIVO", "Arquivo", Col::Width{40}},
+        {"NOME_ARQUIVO", "Arquivo", Col::Width{40}, Col::Link},
     });
 }

@@ -174,10 +174,9 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(std::make_uni
         RichProgresso.Clear();
         inutilizarFacade();
     };
-    btnAtualiza.OnClick = [this] {
-        if (!PaisSemConsultaStatus())
-            Opera([this] { atualizarStatusFacade(); });
-    };
+    // A successful query leaves the button disabled until the status timer ticks, a failed one until another
+    // operation enables the toolbar.
+    btnAtualiza.OnClick = [this] { AtualizaStatus(); };
     btnSelecionarTodos.OnClick = [this] { btnSelecionarTodosClick(); };
     btnDesmarcarTodos.OnClick = [this] { Marca([](int) { return 0; }, true); };
     btnInverterSelecao.OnClick = [this] { Marca([](int marca) { return 1 - marca; }, false); };
@@ -465,7 +464,7 @@ void TF_eDoc::comboModoChange()
         exibirLog(QString::fromUtf8(erro.what()), Color::Red);
         ShowError("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" +
                   QString::fromUtf8(erro.what()));
-        Opera([this] { atualizarStatusFacade(); });
+        AtualizaStatus();
     }
 }
 
@@ -535,6 +534,19 @@ void TF_eDoc::enviarFacade()
 void TF_eDoc::resolverFacade()
 {
     estrada->Resolver(selecionarNFe());
+}
+
+void TF_eDoc::AtualizaStatus()
+{
+    if (PaisSemConsultaStatus())
+        return;
+    try {
+        atualizarStatusFacade();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        exibirLog(QString::fromUtf8(erro.what()), Color::Red);
+    }
 }
 
 void TF_eDoc::atualizarStatusFacade()

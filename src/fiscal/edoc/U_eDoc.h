@@ -175,6 +175,9 @@ private:
     void btnSelecionarTodosClick();
     void comboModoChange();
     void TrataIndicadoresContingencia(const TFormaEmissao& forma);
+    /// "Atualiza": the status of the tab shown, its failure logged in red. A successful query leaves the button
+    /// disabled until the status timer ticks, a failed one until another operation enables the toolbar.
+    void AtualizaStatus();
     /// Runs an operation of the toolbar with the buttons disabled, and logs its failure in red.
     void Opera(const std::function<void()>& operacao);
 

@@ -2,6 +2,7 @@
 
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "host/database/EmbeddedDatabase.h"
+#include "host/edoc/ServicosEdocExemplo.h"
 #include "host/freight/PlataformaFreteLocal.h"
 #include "host/loopback/Certificates.h"
 #include "host/shell/Host.h"
@@ -57,22 +58,26 @@ QString UsageError(QCommandLineParser& options, const QStringList& arguments)
     return {};
 }
 
-Server ChosenServer(const QCommandLineParser& options)
+struct SampleServices {
+    std::unique_ptr<BoletoWebLocal> boletoWeb;
+    std::unique_ptr<PlataformaFreteLocal> plataformaFrete;
+    /// Started once the sample company's file is ready, whose parameters name them.
+    ServicosEdocExemplo edoc;
+};
+
+Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
 {
     if (const QString database = options.value("oracle"); options.isSet("oracle"))
         return {database, "Banco de dados: " + database, {}, [database](const QString& user, const QString& password) {
                     return OpenOracleSession({database, user, password});
                 }};
 
+    const QString file = PrepareSampleCompany(options.isSet("reset"));
+    services.edoc = IniciaServicosEdoc(file);
     return {"empresa de exemplo",
             "Empresa de exemplo: entre como ADMIN, GERENTE, VENDAS ou FINANCEIRO.\nA senha é o nome em minúsculas.",
-            "ADMIN", std::bind_front(EmbeddedDatabase::Login, PrepareSampleCompany(options.isSet("reset")))};
+            "ADMIN", std::bind_front(EmbeddedDatabase::Login, file)};
 }
-
-struct SampleServices {
-    std::unique_ptr<BoletoWebLocal> boletoWeb;
-    std::unique_ptr<PlataformaFreteLocal> plataformaFrete;
-};
 
 void Configure(const char* section, const std::vector<std::pair<QString, QString>>& settings)
 {
@@ -152,9 +157,9 @@ int RunHost(const QStringList& arguments)
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Until a library installs its own.
     const ErrorHandler handler(Report);
-    const auto sampleServices = options.isSet("oracle") ? SampleServices() : StartSampleServices();
+    auto sampleServices = options.isSet("oracle") ? SampleServices() : StartSampleServices();
     const bool completed = Guarded([&] {
-        if (const auto host = LogIn(ChosenServer(options), options))
+        if (const auto host = LogIn(ChosenServer(options, sampleServices), options))
             Work(*host);
     });
     return completed ? EXIT_SUCCESS : EXIT_FAILURE;

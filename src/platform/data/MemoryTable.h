@@ -28,9 +28,12 @@ public:
     QString MasterFields() const { return masterFields.join(';'); }
     QString IndexFieldNames() const { return indexFields.join(';'); }
 
+protected:
+    /// Gives a detail's new row its master's key.
+    void InitNewRow() override;
+
 private:
     ResultSet Fetch() override;
-    void InitNewRow() override;
     bool InRange() const override;
     bool Ranged() const override;
 

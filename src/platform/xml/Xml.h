@@ -116,6 +116,8 @@ public:
     /// This and the next two put the new node before the child `before`, or last.
     XmlNode Insert(const XmlName& name, const QString& namespaceUri, const XmlNode& before = {}) const;
     void InsertText(const QString& text, const XmlNode& before = {}) const;
+    /// The text as a CDATA section, which must not hold "]]>".
+    void InsertCData(const QString& text, const XmlNode& before = {}) const;
     /// A deep copy of an element of any document.
     XmlNode InsertCopy(const XmlNode& source, const XmlNode& before = {}) const;
     /// Takes the node out of its document. Handles to it can still be read.

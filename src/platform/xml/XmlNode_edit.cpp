@@ -128,6 +128,18 @@ void XmlNode::InsertText(const QString& text, const XmlNode& before) const
     Link(parent, xmlNewDocText(storage->document, ToXmlChars(text.toUtf8())), before);
 }
 
+void XmlNode::InsertCData(const QString& text, const XmlNode& before) const
+{
+    if (text.contains("]]>"))
+        throw EXmlError("A CDATA section cannot hold \"]]>\".");
+    Element(*this);
+    xmlNode* parent = Container(*this, before);
+    const QByteArray bytes = text.toUtf8();
+    storage->ChildrenChanged(parent);
+    Link(parent, xmlNewCDataBlock(storage->document, ToXmlChars(bytes.constData()), static_cast<int>(bytes.size())),
+         before);
+}
+
 XmlNode XmlNode::InsertCopy(const XmlNode& source, const XmlNode& before) const
 {
     xmlNode* parent = Container(*this, before);

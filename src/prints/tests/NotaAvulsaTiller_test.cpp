@@ -270,3 +270,45 @@ TEST_F(NotaAvulsa, AnotherOwnerThanTheStandaloneScreenIsRefused)
     EXPECT_ERROR(ImprimeNotaAvulsaTiller(dono, rd), "tela de notas avulsas");
     EXPECT_TRUE(prints.Outputs.empty());
 }
+
+TEST_F(NotaAvulsa, LowmoorPrintsTheStoredNumberTheInstalmentsSideBySideAndTheTypedDescription)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 800 WHERE SEQUENCIAL_NOTA_SAIDA = 910");
+    Imprime({910}, ImprimeNotaAvulsaLowmoor); // the set-up's confirmation
+    const DotMatrixPage& p = Pagina();
+    EXPECT_EQ(p.At(4, 96), "XX");
+    EXPECT_EQ(p.At(4, 128), "000800");
+    EXPECT_EQ(p.At(9, 52), "5.101");
+    EXPECT_EQ(p.At(12, 1), "104 - Casa de Carnes Três Irmãos Ltda");
+    const QString vencimento = FormatDateTime("dd/mm/yyyy", Today() + 28);
+    EXPECT_EQ(p.At(18, 1), "AV910-1  " + vencimento + "  711,55");
+    EXPECT_EQ(p.At(18, 1 + 27 + 10), "AV910-2  " + FormatDateTime("dd/mm/yyyy", Today() + 56) + "  711,55");
+    EXPECT_TRUE(p.At(22, 9).startsWith("PICANHA BOVINA RESFRIADA EMBALADA A VÁCUO EM PEÇAS"));
+    EXPECT_EQ(p.At(22, 1), " 1001");
+    EXPECT_EQ(p.At(22, 145), "12,0");
+    EXPECT_EQ(p.At(25, 9), "VENDA DE MERCADORIA COM DESCONTO COMERCIAL DE 5 POR CENTO.");
+    EXPECT_EQ(p.At(43, 19), "0,00"); // freight paid by the issuer
+    EXPECT_EQ(p.At(43, 140), "1.423,10");
+    EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
+    EXPECT_EQ(Titulos(910), (QStringList{"800-1", "800-2"}));
+    EXPECT_EQ(Sequencia(), 1520); // a lower stored number leaves the sequence
+}
+
+TEST_F(NotaAvulsa, LowmoorStopsAtAnInvoiceOverItsBodyAndTheOnesBeforePrint)
+{
+    // Rows: the items, the body observation and the blank line under the items does not count.
+    ComItens(12);
+    Imprime({911}, ImprimeNotaAvulsaLowmoor);
+    EXPECT_EQ(Nota(911, "SITUACAO").AsString(), "I");
+
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F'");
+    ComItens(13);
+    user.Expect("A nota possui mais itens que o permitido!");
+    EXPECT_THROW(Imprime({910, 911}, ImprimeNotaAvulsaLowmoor), EAbort);
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    ASSERT_EQ(prints.Job().Pages.size(), 1u);
+    EXPECT_EQ(Pagina().At(12, 1), "104 - Casa de Carnes Três Irmãos Ltda");
+    EXPECT_TRUE(Pagina().At(22, 9).startsWith("PICANHA"));
+    EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
+    EXPECT_EQ(Nota(911, "SITUACAO").AsString(), "F");
+}

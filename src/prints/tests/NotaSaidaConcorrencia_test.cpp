@@ -45,7 +45,61 @@ pid_t ImprimeEmOutroProcesso(const QString& file, const std::vector<qint64>& not
     _exit(code);
 }
 
+/// The same for standalone invoices on the Tiller layout, as the host's screen prints them.
+pid_t ImprimeAvulsasEmOutroProcesso(const QString& file, const std::vector<qint64>& notas, int inicio)
+{
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    int code = 1;
+    try {
+        const auto session = EmbeddedDatabase::OpenTrusted(file, "ADMIN");
+        DefaultDatabase().Attach(*session);
+        PrintCapture prints;
+        prints.ConfirmsAll = true;
+        TF_Nota_Avulsa tela;
+        TRDprint rd(&tela);
+        for (std::size_t k = inicio; k < notas.size(); k += 2) {
+            LimpaClausulaIn(0);
+            GravaClausulaIn(0, notas[k]);
+            ImprimeNotaAvulsaTiller(tela, rd);
+        }
+        code = 0;
+    } catch (const std::exception& e) {
+        fprintf(stderr, "%s\n", e.what());
+        code = 2;
+    }
+    _exit(code);
+}
+
 } // namespace
+
+TEST_F(Concorrencia, TwoProcessesPrintingStandaloneInvoicesNeverTakeOneNumberTwiceNorSkipOne)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 0");
+    std::vector<qint64> notas;
+    for (int k = 0; k < 10; ++k) {
+        notas.push_back(950 + k);
+        Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, ORIGEM, SITUACAO, CODIGO_EMPRESA, CODIGO_CLIENTE, "
+            "SEQUENCIAL_CATEGORIA_PEDIDO, DATA_EMISSAO) VALUES (" +
+            QString::number(950 + k) + ", 'M', 'F', 1, 104, 1, TRUNC(SYSDATE))");
+    }
+    const pid_t primeiro = ImprimeAvulsasEmOutroProcesso(DatabaseFile(), notas, 0);
+    const pid_t segundo = ImprimeAvulsasEmOutroProcesso(DatabaseFile(), notas, 1);
+    for (pid_t child : {primeiro, segundo}) {
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    QStringList numeros;
+    for (const Variant& numero : SelectColumn("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "
+                                              "WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN 950 AND 959 ORDER BY NOTA_SAIDA"))
+        numeros << numero.AsString();
+    QStringList esperados;
+    for (int n = 1521; n <= 1530; ++n)
+        esperados << QString::number(n);
+    EXPECT_EQ(numeros, esperados);
+}
 
 TEST_F(Concorrencia, TwoProcessesNeverTakeOneNumberTwiceNorSkipOne)
 {

@@ -2,6 +2,15 @@
 
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 
 SWEEP(TF_Titulo_Pagar, Open(F_Titulo_Pagar))
 SWEEP(TF_Titulo_Pagar_Detalhe, OpenEdit(F_Titulo_Pagar_Detalhe, Open(F_Titulo_Pagar).MainTable))
+SWEEP(TF_Titulo_Pagar_Detalhe_Ocorrencia,
+      (OpenEdit(F_Titulo_Pagar_Detalhe, Open(F_Titulo_Pagar).MainTable),
+       OpenNew(F_Titulo_Pagar_Detalhe_Ocorrencia, F_Titulo_Pagar_Detalhe->Q_HistoricoOcorrencia)))
+SWEEP(TF_Titulo_Pagar_Detalhe_Anexos,
+      (OpenEdit(F_Titulo_Pagar_Detalhe, Open(F_Titulo_Pagar).MainTable),
+       OpenNew(F_Titulo_Pagar_Detalhe_Anexos, F_Titulo_Pagar_Detalhe->Q_TituloPagarAnexos)))
+SWEEP(TF_Titulo_Pagar_Ocorrencia, Open(F_Titulo_Pagar_Ocorrencia))

@@ -260,3 +260,31 @@ TEST(LiquidoTituloPagar, AddsChargesOnceOverdueAndTakesOneDiscount)
     for (const Caso& caso : casos)
         EXPECT_DOUBLE_EQ(LiquidoTituloPagar(caso.titulo, caso.hoje), caso.esperado) << caso.nome;
 }
+
+TEST_F(TituloPagar, ARefusedSaveUndoesTheValueWrittenForTheNotesApportionment)
+{
+    // Title 1 comes from an incoming invoice whose apportionment makes its cost lines.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET DATA_SISTEMA_CUSTO_NE = TRUNC(SYSDATE) - 100");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 501 WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_CUSTO (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) "
+        "VALUES (501, 3101, 1, 4380.6)");
+    user.Click(lista.B_Pesquisa);
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 1});
+    auto& detalhe = OpenEdit(F_Titulo_Pagar_Detalhe, lista.MainTable);
+    lista.MainTable["VALOR"] = 5000;
+    lista.MainTable["DESCONTO"] = 5; // without its limit date the save is refused
+
+    user.Expect("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, "
+                "verifique!");
+    user.Click(detalhe.B_Novo);
+    EXPECT_EQ(Scalar("SELECT VALOR FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsFloat(), 4380.6);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.CUSTO_TITULO_PAGAR").AsInteger(), 0);
+    EXPECT_TRUE(lista.MainTable.Editing());
+    EXPECT_EQ(lista.MainTable["VALOR"].AsFloat(), 5000);
+
+    // With the date the same save goes through, and the note's apportionment gives the title its cost lines.
+    lista.MainTable["DATA_DESCONTO"] = Today() + 5;
+    user.Click(detalhe.B_Grava);
+    EXPECT_EQ(Scalar("SELECT VALOR FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsFloat(), 5000);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.CUSTO_TITULO_PAGAR WHERE CODIGO_EMPENHO = 3101").AsInteger(), 1);
+}

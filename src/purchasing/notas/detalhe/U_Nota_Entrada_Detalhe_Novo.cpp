@@ -59,6 +59,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     Q_EspecieSerie.SetSQL(sql::Q_EspecieSerie);
     Q_UF.SetSQL(sql::Q_UF);
     LigaTotais();
+    LigaCabecalho();
     FecharNota1.OnClick = [this] { b_conferir_nota.Click(); };
     Protocolo1.OnClick = [this] { btnProtocolo.Click(); };
     BaixarDivergncias1.OnClick = [this] { b_baixar.Click(); };
@@ -273,6 +274,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     for (TContainer* aba : std::initializer_list<TContainer*>{&Abas.TabSheetConferencia, &Abas.TabSheetEquipamento,
                                                               &Abas.TabInvoice, &Abas.tabAnexos})
         HabilitaControles(*aba, status);
+    // A note awaiting analysis still offers the button that undoes the sending.
+    Abas.b_EnviarAnalise.SetEnabled(status || situacao == "O");
 
     // 5-6
     if (situacao != "F")

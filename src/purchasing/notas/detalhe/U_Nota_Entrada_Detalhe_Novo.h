@@ -248,6 +248,10 @@ public:
 
     /// The show preparation, in its order.
     void FormShow() override;
+    /// Asks about open divergences and unsaved changes; what the note showed is closed only when the form closes.
+    void FormClose(CloseAction& action) override;
+    /// The text after the last "|", in `saida`; a text without one leaves `saida` alone.
+    static void TextoAposUltimaBarra(const QString& texto, QString& saida);
     /// Editable (true) or view (false) state of the whole screen.
     void ativaDesativaTela(bool status);
     /// Locks the transport tab for the models of transport documents, from the category's modalities.
@@ -296,6 +300,12 @@ public:
 private:
     void Arrange();
     void LigaTotais();
+    void LigaCabecalho();
+    void DBEdit5Exit();
+    void b_empresaClick();
+    void b_EnviarAnaliseClick();
+    /// Reads the header again from the database, on the same note.
+    void RecarregaCabecalho();
     /// The items' taxes after the products, discounts or expenses changed; filled by the taxes' own Part.
     void RecalculaImpostoItens();
     /// The header's situation code; "" while there is no header.

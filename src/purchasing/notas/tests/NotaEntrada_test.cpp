@@ -283,6 +283,7 @@ TEST_F(NotasEntrada, TheKeyIsClearedOnlyWhereTheModelHasNone)
         editor.MainTable["ID_MODELO_DOCUMENTO_EFD"] = 1;
         editor.Grava();
         EXPECT_TRUE(Gravado(102, "CHAVE_ACESSO_NFE").IsNull());
+        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
         user.Close(editor);
     });
 }
@@ -411,6 +412,56 @@ TEST_F(NotasEntrada, TheWeightsComeFromTheItemsAndTheirPackaging)
         EXPECT_NEAR(editor.MainTable["PESO_LIQUIDO"].AsFloat(), 25, 0.0001);
         EXPECT_NEAR(editor.MainTable["PESO_BRUTO"].AsFloat(), 25 + 2 * 0.1 + 1.2 + 0.5, 0.0001);
         user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+}
+
+TEST_F(NotasEntrada, StayingInADivergentNoteKeepsItsItems)
+{
+    Sql("INSERT INTO TALVO_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE) "
+        "VALUES (1, 102, 901, 3)");
+    Lista();
+    Altera(102, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::No);
+        user.Close(editor);
+        EXPECT_TRUE(editor.Visible());
+        EXPECT_EQ(editor.Q_Item_Entrada.RecordCount(), 1);
+        EXPECT_TRUE(editor.MainTable->Editing());
+
+        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
+        user.Close(editor);
+    });
+    EXPECT_FALSE(F_Nota_Entrada_Detalhe_Novo->Q_Item_Entrada.Active());
+}
+
+TEST_F(NotasEntrada, DivergencesSentForAnalysisLockTheNoteUntilTheSendingIsUndone)
+{
+    Lista();
+    Altera(102, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Expect("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?", Answer::Yes);
+        user.Click(editor.Abas.b_EnviarAnalise);
+        EXPECT_EQ(Gravado(102, "SITUACAO"), "O");
+        EXPECT_EQ(Gravado(102, "SITUACAO_ANTERIOR"), "D");
+        EXPECT_EQ(editor.Abas.b_EnviarAnalise.Caption(), "Desfazer Envio");
+        EXPECT_FALSE(editor.B_Grava.Enabled());
+        EXPECT_FALSE(editor.Abas.TabSheetCusto.Enabled());
+        EXPECT_TRUE(editor.Abas.TabSheetItens.Enabled());
+        EXPECT_EQ(editor.b_conferir_nota.Caption(), "&Fechar Nota");
+
+        // Once the console resolved a divergence, the sending stays.
+        Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, TIPO, "
+            "SITUACAO) VALUES (1, 102, 'A', 'R')");
+        user.Expect("Deseja \"desfazer\" o envio", Answer::Yes);
+        user.Expect("É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos");
+        user.Click(editor.Abas.b_EnviarAnalise);
+        EXPECT_EQ(Gravado(102, "SITUACAO"), "O");
+
+        Sql("UPDATE TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA SET SITUACAO = 'P'");
+        user.Expect("Deseja \"desfazer\" o envio", Answer::Yes);
+        user.Click(editor.Abas.b_EnviarAnalise);
+        EXPECT_EQ(Gravado(102, "SITUACAO"), "D");
+        EXPECT_TRUE(editor.B_Grava.Enabled());
+        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
         user.Close(editor);
     });
 }

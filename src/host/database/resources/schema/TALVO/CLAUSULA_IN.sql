@@ -1,6 +1,6 @@
 -- The key lists that a session hands to its statements.
 CREATE GLOBAL TEMPORARY TABLE TALVO.CLAUSULA_IN (
-    CHAVE NUMBER(10) NOT NULL,
+    CHAVE NUMBER(10),
     NUMERO NUMBER,
     DATA DATE,
     CARACTER VARCHAR2(4000)

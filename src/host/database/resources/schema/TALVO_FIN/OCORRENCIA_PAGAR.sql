@@ -1,10 +1,11 @@
--- Kinds of occurrence of a payable title. ATUALIZA_TITULO 1: the occurrence changes the title's CAMPO_MODIFICACAO (V due date, N number, B bank number, A rebate).
+-- Kinds of occurrence of a payable title. ATUALIZA_TITULO 1: the occurrence changes the title's CAMPO_MODIFICACAO (V due
+-- date, U number, R bank number, A rebate), from its COMPLEMENTO of TIPO_COMPLEMENTO (D date, C text, N number).
 CREATE TABLE TALVO_FIN.OCORRENCIA_PAGAR (
     ID_OCORRENCIA_PAGAR NUMBER(10) PRIMARY KEY,
     DESCRICAO VARCHAR2(100),
     TIPO_COMPLEMENTO VARCHAR2(1),
     CAMPO_MODIFICACAO VARCHAR2(1),
     TIPO_MODIFICACAO VARCHAR2(1),
-    COMPLEMENTO VARCHAR2(100),
+    COMPLEMENTO VARCHAR2(1),
     ATUALIZA_TITULO NUMBER(1) DEFAULT 0
 );

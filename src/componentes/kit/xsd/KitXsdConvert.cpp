@@ -1,0 +1,437 @@
+#include "componentes/kit/xsd/KitXsdConvert.h"
+
+#include "componentes/kit/KitGovUtils.h"
+#include "platform/core/Files.h"
+#include "platform/core/Text.h"
+
+namespace {
+
+using Falha = TKitXsdEngine::Falha;
+
+QString MendDoubleEntities(QString texto)
+{
+    for (const auto& [de, para] : {std::pair{"&amp;apos;", "&apos;"},
+                                   {"&amp;quot;", "&quot;"},
+                                   {"&amp;lt;", "&lt;"},
+                                   {"&amp;gt;", "&gt;"},
+                                   {"&amp;amp;", "&amp;"}})
+        texto.replace(de, para);
+    return texto;
+}
+
+} // namespace
+
+/// Writes the data sets' records into one document. Every element that it makes is kept under its indexed path, the
+/// path that a later value of the same element looks it up by, so that writing stays linear in the records.
+struct TKitConvertFactory::Writer {
+    TKitConvertFactory& factory;
+    TKitXsdDocument& document;
+    XmlNode root;
+    QHash<QString, XmlNode> elements;
+
+    QString RecordPath(const TKitXsdClientDataSet& dataSet) const
+    {
+        if (dataSet.XPath.isEmpty())
+            return {};
+        QString path = QString("%1[%2]").arg(dataSet.XPath).arg(dataSet.RecNo());
+        if (const TKitXsdClientDataSet* master = dataSet.Master(); master && !master->XPath.isEmpty())
+            path = RecordPath(*master) + path.remove(master->XPath);
+        return path;
+    }
+
+    void ChooseFieldXPath(TField& field, int& index) const
+    {
+        const QStringList& paths = XsdField(field)->XPath;
+        if (!document.OnBeforeGenerateNode) {
+            if (paths.size() > 1)
+                factory.Raise(QString("Campo \"%1\" possui mais de um XPath.").arg(field.FieldName()));
+            return;
+        }
+        document.OnBeforeGenerateNode(field, index);
+        if (index == -1)
+            factory.Raise(QString("XPath não escolhido para o campo \"%1\".").arg(field.FieldName()));
+        if (index < 0 || index >= paths.size())
+            factory.Raise(QString("XPath escolhido para o campo \"%1\" inexistente.").arg(field.FieldName()));
+    }
+
+    void PrepareRecord(TKitXsdClientDataSet& dataSet) const
+    {
+        if (document.OnBeforeReadRecord) {
+            document.OnBeforeReadRecord(dataSet);
+            return;
+        }
+        for (TField* field : dataSet.Fields())
+            if (TKitXsdField* xsd = XsdField(*field); xsd && !IsHandleField(*field) && !IsLinkField(*field))
+                xsd->GenerateFieldInXML = true;
+    }
+
+    void GenerateDataSetXML(TKitXsdClientDataSet* dataSet)
+    {
+        if (!dataSet)
+            factory.Raise("DataSet deve estar instanciado.");
+        for (dataSet->First(); !dataSet->Eof(); dataSet->Next()) {
+            PrepareRecord(*dataSet);
+            for (TField* field : dataSet->Fields()) {
+                TKitXsdField* xsd = XsdField(*field);
+                if (!xsd || xsd->kind == TKitXsdField::Kind::Handle)
+                    continue;
+                if (xsd->XPath.isEmpty())
+                    factory.Raise(QString("XPath para o campo \"%1\" está vazio.").arg(field->FieldName()));
+                if (xsd->kind == TKitXsdField::Kind::Link)
+                    GenerateDataSetXML(document.GetDataSetByXPath(xsd->XPath.back()));
+                else if (xsd->GenerateFieldInXML) {
+                    int index = 0;
+                    ChooseFieldXPath(*field, index);
+                    GenerateFieldNode(dataSet->XPath, xsd->XPath[index], *dataSet, *field);
+                }
+            }
+        }
+    }
+
+    void GenerateFieldNode(const QString& dataSetPath, QString fieldPath, const TKitXsdClientDataSet& dataSet,
+                           const TField& field)
+    {
+        QString value = field.AsString();
+        bool cdata = false;
+        if (document.Engine().CData) {
+            cdata = value.startsWith("<![CDATA[") && value.endsWith("]]>");
+            if (cdata)
+                value = value.mid(9).chopped(3);
+            else
+                value.replace('"', "&quot;").replace('\'', "&#39;");
+        }
+        QString indexed = fieldPath;
+        if (!dataSetPath.isEmpty()) {
+            fieldPath.remove(dataSetPath);
+            indexed = RecordPath(dataSet) + fieldPath;
+        }
+        const QStringList steps = indexed.split('/');
+        const QStringList names = (dataSetPath + fieldPath).split('/');
+        QString key, namePath;
+        XmlNode parent = root;
+        for (qsizetype i = 0; i < steps.size() && i < names.size(); ++i) {
+            const QString& name = names[i];
+            namePath = JoinXPath(namePath, name);
+            const QString previous = key;
+            key = JoinXPath(key, steps[i]);
+            if (name.startsWith('@')) {
+                const XmlNode owner = previous.isEmpty() ? root : elements.value(previous);
+                if (!owner)
+                    factory.Raise("Erro desconhecido na geração do XML");
+                if (!owner.AttributeNode(name.mid(1)))
+                    owner.SetAttribute(name.mid(1), value);
+                return;
+            }
+            if (const XmlNode existing = elements.value(key)) {
+                parent = existing;
+                continue;
+            }
+            const XmlNode owner = previous.isEmpty() ? root : elements.value(previous);
+            if (!owner)
+                factory.Raise("Erro desconhecido na geração do XML");
+            const QString ns = document.GetXPathNamespace(namePath);
+            QString elementName = name;
+            if (document.UseNamespacePrefixes && document.DsPrincipal())
+                elementName.prepend(document.GetXPathNodePrefix(namePath, true));
+            parent = owner.Insert(elementName, ns);
+            if (i == steps.size() - 1) {
+                if (cdata)
+                    parent.InsertCData(value);
+                else
+                    parent.InsertText(value);
+            }
+            if (document.UseNamespacePrefixes && !ns.isEmpty()) {
+                const QString prefix = document.GetXPathNodePrefix(namePath, true);
+                if (!prefix.isEmpty())
+                    root.DeclareNamespace(prefix.chopped(1), ns);
+            }
+            elements.insert(key, parent);
+        }
+    }
+};
+
+TKitConvertFactory::TKitConvertFactory(TKitXsdDocument& aCustomXsdDataset) : document(aCustomXsdDataset) {}
+
+TKitConvertFactory::~TKitConvertFactory() = default;
+
+std::unique_ptr<TKitConvertFactory> TKitConvertFactory::GetActionFactory(TKitFileType aType, TKitXsdDocument& document)
+{
+    switch (aType) {
+    case ftTx2:
+        return std::make_unique<TKitConvertTx2ToDataSet>(document);
+    case ftXml:
+        return std::make_unique<TKitConvertXMLToDataSet>(document);
+    case ftRec:
+        break;
+    }
+    return nullptr;
+}
+
+void TKitConvertFactory::Raise(const QString& message) const
+{
+    document.Engine().Raise(Falha::Geral, message);
+}
+
+void TKitConvertFactory::CheckDataSetList(const QString& name) const
+{
+    if (!document.DataSetsGerados())
+        Raise("Datasets não foram gerados.");
+    if (document.DataSetList().Count() == 0)
+        Raise("Não há datasets na lista.");
+    if (!name.isEmpty() && !document.GetDataSetByName(name) && !document.GetDataSetByXPath(name) &&
+        !document.IgnoreUnknownElements)
+        Raise(QString("DataSet \"%1\" não encontrado na lista.").arg(name));
+}
+
+QString TKitConvertFactory::GeraXMLEnvio()
+{
+    CheckDataSetList({});
+    TKitXsdClientDataSet* principal = document.DsPrincipal();
+    const QString rootName = principal->Name;
+    const QString ns = document.GetXPathNamespace(rootName);
+    QString prefix;
+    QString declaration;
+    if (document.UseNamespacePrefixes && !ns.isEmpty()) {
+        prefix = document.GetXPathNodePrefix(rootName, true);
+        declaration = ' ' + document.XmlSchemas().GetItems(0)->PrefixOfNamespace(ns) + "=\"" + ns + '"';
+    } else if (!ns.isEmpty())
+        declaration = " xmlns=\"" + ns + '"';
+
+    TKitXPath xml;
+    xml.SetXml(QString("<%1%2%3/>").arg(prefix, rootName, declaration));
+    Writer writer{*this, document, xml.RootNode(), {}};
+    writer.elements.insert(rootName, writer.root);
+    for (const QString& line : document.RootAttributes) {
+        const qsizetype igual = line.indexOf('=');
+        if (igual < 0)
+            continue;
+        const QString name = line.left(igual).trimmed();
+        const QString value = line.mid(igual + 1).remove('"');
+        if (name == "xmlns" || name.startsWith("xmlns:"))
+            writer.root.DeclareNamespace(name.mid(6), value);
+        else
+            writer.root.SetAttribute(name, value);
+    }
+    {
+        const KeptPosition kept(*principal);
+        writer.GenerateDataSetXML(principal);
+    }
+    QString result = MendDoubleEntities(document.XMLHeader + xml.Xml());
+    if (document.Engine().CData)
+        result.replace("&amp;#39;", "&apos;");
+    return result;
+}
+
+TKitConvertTx2ToDataSet::TKitConvertTx2ToDataSet(TKitXsdDocument& document)
+    : TKitConvertFactory(document), mapping(document.Engine())
+{
+    ReadMappingLists();
+}
+
+void TKitConvertTx2ToDataSet::ReadMappingLists()
+{
+    if (document.MappingFileName().isEmpty())
+        return;
+    mapping.LoadMapping(document.MappingFileName());
+    QStringList lines;
+    mapping.ReadSectionValues("comandos", lines);
+    comandos.clear();
+    for (const QString& line : lines)
+        comandos << line.toLower();
+    if (document.DsPrincipal()) {
+        mapping.ReadSectionValues(document.DsPrincipal()->Name, lines);
+        campos.clear();
+        for (const QString& line : lines)
+            campos << line.toLower();
+    }
+}
+
+void TKitConvertTx2ToDataSet::SetFileName(const QString& name)
+{
+    TKitConvertFactory::SetFileName(name);
+    linhas.clear();
+    if (!FileExists(name))
+        Raise(QString("Arquivo %1 não encontrado").arg(name));
+    linhas = SplitLines(ReadTextFile(name, Encoding::Detect));
+}
+
+void TKitConvertTx2ToDataSet::SetFileContent(const QString& text)
+{
+    TKitConvertFactory::SetFileContent(text);
+    linhas = SplitLines(text);
+}
+
+void TKitConvertTx2ToDataSet::PopulaDataSet()
+{
+    if (linhas.isEmpty())
+        Raise("Arquivo Tx2 não atribuído.");
+    if (document.MappingFileName().isEmpty())
+        Raise("Arquivo de mapeamento não atribuído.");
+
+    const auto comando = [this](const QString& line) { return comandos.IndexOfValue(line.trimmed()); };
+    qsizetype primeira = 0;
+    while (primeira < linhas.size() && comando(linhas[primeira]) < 0)
+        ++primeira;
+    if (primeira == linhas.size())
+        document.Engine().Raise(Falha::Tx2EmptyParent,
+                                "Erro ao carregar o arquivo Tx2: \r\nNenhum comando do arquivo de mapeamento foi "
+                                "encontrado no texto TX2.");
+
+    int atual = -1;
+    bool grupoDesconhecido = false;
+    for (qsizetype numero = primeira; numero < linhas.size(); ++numero) {
+        const QString& line = linhas[numero];
+        if (line.trimmed().isEmpty())
+            continue;
+        try {
+            if (const int indice = comando(line); indice >= 0) {
+                atual = ExecuteCommand(indice);
+                // A group that no data set has was allowed: its fields are passed over with it.
+                grupoDesconhecido = atual < 0;
+                continue;
+            }
+            if (grupoDesconhecido)
+                continue;
+            const qsizetype igual = line.indexOf('=');
+            const QString key = (igual < 0 ? QString() : line.left(igual)).trimmed().toLower();
+            if (campos.IndexOfName(key) < 0) {
+                if (document.IgnoreUnknownElements)
+                    continue;
+                Raise(document.Engine().LinhaInvalida.arg(line).arg(numero + 1));
+            }
+            if (atual < 0)
+                Raise("Campo não pode ser gravado sem atribuir um comando antes.");
+            SetFieldValue(atual, line);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception& error) {
+            if (!document.Engine().IsXsdError(error))
+                throw;
+            document.Engine().Raise(Falha::Tx2EmptyParent, "Erro ao carregar o arquivo Tx2: \r\n" + error.Message());
+        }
+    }
+}
+
+int TKitConvertTx2ToDataSet::ExecuteCommand(int index)
+{
+    const QString name = comandos.NameAt(index);
+    const QString group = name.section('.', 0, 0);
+    const QString action = QString(name).remove(group + '.');
+    CheckDataSetList(group);
+    TKitXsdDatasetList& list = document.DataSetList();
+    for (int i = 0; i < list.Count(); ++i) {
+        TKitXsdClientDataSet* dataSet = list.GetItems(i);
+        if (!SameText(dataSet->Name, group) && !SameText(dataSet->XPath, group))
+            continue;
+        if (action == "insert")
+            dataSet->Append();
+        else if (action == "post")
+            dataSet->Post();
+        return i;
+    }
+    return -1;
+}
+
+bool TKitConvertTx2ToDataSet::SetFieldValue(int dataSetIndex, const QString& line)
+{
+    CheckDataSetList({});
+    const qsizetype igual = line.indexOf('=');
+    const QString name = line.left(igual).trimmed();
+    // The value is all that follows the first "=", even where it holds the field's own name and "=" again.
+    const QString value = line.mid(igual + 1);
+    TKitXsdClientDataSet* dataSet = document.DataSetList().GetItems(dataSetIndex);
+    TField* field = dataSet->FindField(name);
+    if (!field)
+        Raise(document.Engine().CampoNaoEncontrado.contains("%3")
+                  ? document.Engine().CampoNaoEncontrado.arg(name, dataSet->Name, dataSet->XPath)
+                  : document.Engine().CampoNaoEncontrado.arg(name, dataSet->Name));
+    if (!dataSet->Editing())
+        dataSet->Edit();
+    *field = value;
+    return true;
+}
+
+TKitConvertXMLToDataSet::TKitConvertXMLToDataSet(TKitXsdDocument& document) : TKitConvertFactory(document) {}
+
+void TKitConvertXMLToDataSet::SetFileName(const QString& name)
+{
+    TKitConvertFactory::SetFileName(name);
+    if (!name.isEmpty())
+        xml.SetXml(TKitGovUtils::LoadFromFile(name));
+}
+
+void TKitConvertXMLToDataSet::SetFileContent(const QString& text)
+{
+    TKitConvertFactory::SetFileContent(text);
+    xml.SetXml(text);
+}
+
+void TKitConvertXMLToDataSet::PopulaDataSet()
+{
+    if (document.DataSetList().Count() == 0)
+        Raise("Dataset ainda não foi criado");
+    const XmlNode root = xml.RootNode();
+    if (!root || root.Kind() != XmlKind::Element)
+        Raise("XML está vazio.");
+    if (root.LocalName() != document.DsPrincipal()->Name)
+        document.Engine().Raise(Falha::EmptyParent,
+                                "Estrutura do XML não corresponde à estrutura da lista de datasets gerada");
+    dsAtual = nullptr;
+    ReadNode(root, root.LocalName());
+}
+
+TKitXsdClientDataSet* TKitConvertXMLToDataSet::FindDataSetForNode(const QString& name, const QString& path) const
+{
+    for (const auto& dataSet : document.DataSetList())
+        if (dataSet->XPath.isEmpty() ? dataSet->Name == name : dataSet->XPath == path)
+            return dataSet.get();
+    return nullptr;
+}
+
+void TKitConvertXMLToDataSet::SetValue(const QString& path, const QString& value) const
+{
+    if (!dsAtual)
+        return;
+    if (TField* field = dsAtual->FindFieldByXPath(path)) {
+        if (!dsAtual->Editing())
+            dsAtual->Edit();
+        *field = value;
+    }
+}
+
+void TKitConvertXMLToDataSet::ReadNode(const XmlNode& node, const QString& path)
+{
+    const std::vector<XmlNode> attributes = node.Attributes();
+    const std::vector<XmlNode> nodes = node.Nodes();
+    if (nodes.empty() && attributes.empty())
+        return;
+    const auto below = [&](const QString& name) { return path.isEmpty() ? name : path + '/' + name; };
+
+    if (TKitXsdClientDataSet* dataSet = FindDataSetForNode(node.LocalName(), path)) {
+        TKitXsdClientDataSet* previous = std::exchange(dsAtual, dataSet);
+        dataSet->Append();
+        for (const XmlNode& attribute : attributes)
+            SetValue(below('@' + attribute.LocalName()), attribute.Text());
+        for (const XmlNode& child : nodes) {
+            if (child.Kind() == XmlKind::Text || child.Kind() == XmlKind::CData)
+                SetValue(path, child.Text());
+            else if (child.Kind() == XmlKind::Element)
+                ReadNode(child, below(child.LocalName()));
+        }
+        // A child may have posted and moved it, or its master, to another record.
+        if (dataSet->Editing())
+            dataSet->Post();
+        dsAtual = previous;
+        return;
+    }
+    if (nodes.size() == 1 && nodes.front().Kind() != XmlKind::Element) {
+        const bool cdata = document.Engine().CData && nodes.front().Kind() == XmlKind::CData;
+        SetValue(path, cdata ? "<![CDATA[" + node.Text() + "]]>" : node.Text());
+    } else {
+        for (const XmlNode& child : nodes)
+            if (child.Kind() == XmlKind::Element)
+                ReadNode(child, below(child.LocalName()));
+    }
+    for (const XmlNode& attribute : attributes)
+        SetValue(path + "/@" + attribute.LocalName(), attribute.Text());
+}

@@ -1,0 +1,558 @@
+#include "componentes/kit/xsd/KitXsdDocument.h"
+
+#include "componentes/kit/KitGovUtils.h"
+#include "platform/core/Files.h"
+#include "platform/core/Text.h"
+
+#include <QDebug>
+#include <QSet>
+
+namespace {
+
+using Falha = TKitXsdEngine::Falha;
+
+const QSet<QString> NodeKinds{"simpleType", "complexType", "sequence",       "choice",   "all",
+                              "element",    "attribute",   "complexContent", "extension"};
+
+const QSet<QString> BuiltInTypes{"string",
+                                 "normalizedString",
+                                 "token",
+                                 "base64Binary",
+                                 "hexBinary",
+                                 "integer",
+                                 "positiveInteger",
+                                 "negativeInteger",
+                                 "nonNegativeInteger",
+                                 "nonPositiveInteger",
+                                 "long",
+                                 "unsignedLong",
+                                 "int",
+                                 "unsignedInt",
+                                 "short",
+                                 "unsignedShort",
+                                 "byte",
+                                 "unsignedByte",
+                                 "decimal",
+                                 "float",
+                                 "double",
+                                 "boolean",
+                                 "duration",
+                                 "dateTime",
+                                 "date",
+                                 "time",
+                                 "gYear",
+                                 "gYearMonth",
+                                 "gMonth",
+                                 "gMonthDay",
+                                 "gDay",
+                                 "Name",
+                                 "QName",
+                                 "NCName",
+                                 "anyURI",
+                                 "language",
+                                 "ID",
+                                 "IDREF",
+                                 "IDREFS",
+                                 "ENTITY",
+                                 "ENTITIES",
+                                 "NOTATION",
+                                 "NMTOKEN",
+                                 "NMTOKENS"};
+
+QString RemovePrefix(const QString& name)
+{
+    const qsizetype dois = name.indexOf(':');
+    return dois < 0 ? name : name.mid(dois + 1);
+}
+
+QString ExtractPrefix(const QString& name)
+{
+    const qsizetype dois = name.indexOf(':');
+    return dois < 0 ? QString() : name.left(dois);
+}
+
+bool IsBuiltInType(const QString& typeName)
+{
+    return BuiltInTypes.contains(RemovePrefix(typeName));
+}
+
+} // namespace
+
+QString JoinXPath(const QString& first, const QString& second)
+{
+    if (first.isEmpty())
+        return second;
+    return second.isEmpty() ? first : first + '/' + second;
+}
+
+/// The state of one generation while it walks the schema.
+struct TKitXsdDocument::Walk {
+    TKitXsdDocument& doc;
+    TKitXsdClientDataSet* owner = nullptr;
+    TKitXsdClientDataSet* current = nullptr;
+    TKitXmlSchema* schema = nullptr;
+    QString nsPrefix;
+    QString xpathStartNode;
+    QString startNode;
+    QSet<QString> ignored;
+    bool endParsing = false;
+    int level = 0;
+
+    void AddLogLine(const QString& text)
+    {
+        if (doc.DebugMode)
+            doc.log << QString(std::max(level, 0), '\t') + text;
+    }
+
+    void DebugTrace(const QString& text) const
+    {
+        if (doc.DebugMode)
+            qDebug().noquote() << text;
+    }
+
+    XmlNode FindSchemaNode(const QString& typeName)
+    {
+        const QString local = RemovePrefix(typeName);
+        const QString ns = schema->NamespaceByPrefix(ExtractPrefix(typeName));
+        for (TKitXmlSchema* candidato : *doc.xmlSchemas) {
+            if (candidato->TargetNamespace() != ns)
+                continue;
+            for (const char* kind : {"simpleType", "complexType", "element"})
+                if (const XmlNode node = candidato->Declaration(kind, local)) {
+                    schema = candidato;
+                    return node;
+                }
+        }
+        doc.engine.Raise(Falha::Geral, QString("Referência \"%1\" não encontrada").arg(typeName));
+    }
+
+    bool IsDataSetNode(const XmlNode& node) const
+    {
+        if (!startNode.isEmpty())
+            return node.Attribute("name") == startNode;
+        const QString maximo = node.Attribute("maxOccurs");
+        bool numero = false;
+        const int vezes = maximo.toInt(&numero);
+        return maximo == "unbounded" || (numero && vezes > 1);
+    }
+
+    static bool IsLeafNode(const XmlNode& node)
+    {
+        return std::ranges::none_of(node.Children(),
+                                    [](const XmlNode& child) { return NodeKinds.contains(child.LocalName()); });
+    }
+
+    /// The most characters that a restriction lets through: its maxLength, or its longest enumerated value.
+    static int LarguraDaRestricao(const XmlNode& restriction)
+    {
+        int largura = 0;
+        for (const XmlNode& facet : restriction.Children()) {
+            if (facet.LocalName() == "maxLength")
+                largura = std::max(largura, facet.Attribute("value").toInt());
+            else if (facet.LocalName() == "enumeration")
+                largura = std::max(largura, static_cast<int>(facet.Attribute("value").size()));
+        }
+        return largura;
+    }
+
+    /// The width that the engine gives a field of that node: the first maxLength below it, where sizes come from the
+    /// schema; 0 where they do not.
+    int LarguraDoNo(const XmlNode& node) const
+    {
+        if (!doc.engine.SizesFromSchema)
+            return 0;
+        if (!doc.UseFieldLength)
+            return 255;
+        const int largura = node.Evaluate("string(.//*[local-name()=\"maxLength\"]/@value)").toInt();
+        return largura > 0 ? largura : 255;
+    }
+
+    QString MappedName(const QString& xpath) const
+    {
+        const QString path = JoinXPath(xpathStartNode, xpath);
+        if (!doc.engine.FieldNamesSection)
+            return doc.mapping.FindFieldNameByXpath(doc.principal ? doc.principal->Name : current->Name, path);
+        const QString section = doc.FieldNamesSection;
+        QString mapped = doc.mapping.FindFieldNameByXpath(section, path);
+        if (mapped.isEmpty() && path.startsWith(doc.elementName))
+            mapped = doc.mapping.FindFieldNameByXpath(
+                section, QString(path).remove(path.indexOf(doc.elementName), doc.elementName.size()));
+        return mapped;
+    }
+
+    void CreateXsdField(const QString& name, const QString& kind, const QString& xpath, int largura = 0)
+    {
+        if (!current)
+            return;
+        QString fieldName = QString("Campo%1").arg(current->DefinedFields() + 1);
+        if (doc.engine.UniqueFieldNames) {
+            fieldName = name;
+            for (int n = 1; current->FindField(fieldName); ++n)
+                fieldName = name + QString::number(n);
+        }
+        TKitXsdField::Kind tipo = TKitXsdField::Kind::String;
+        int size = 255;
+        if (kind == "FieldLink") {
+            tipo = TKitXsdField::Kind::Link;
+            // Where names are made unique, so are those of links: a signature's groups come twice in a document.
+            if (!doc.engine.UniqueFieldNames)
+                fieldName = name;
+        } else if (kind == "HandleField") {
+            tipo = TKitXsdField::Kind::Handle;
+            fieldName = name;
+        } else {
+            if (!xpath.isEmpty() && !doc.mapping.IsEmpty())
+                if (const QString mapped = MappedName(xpath); !mapped.isEmpty())
+                    fieldName = mapped;
+            if (doc.engine.SizesFromSchema) {
+                size = largura > 0 ? largura : 255;
+                if (size >= 256)
+                    size = -1; // a wide-text field
+            } else {
+                if (fieldName.contains("valorAlterado_5", Qt::CaseInsensitive))
+                    size = 500;
+                // A value that the schema allows must not be cut short.
+                size = std::max(size, largura);
+            }
+        }
+        TField& field = current->AddXsdField(fieldName, tipo, size, xpath);
+        field.DisplayLabel = name;
+        XsdField(field)->XsdType = kind;
+        if (tipo == TKitXsdField::Kind::Handle && !xpath.isEmpty())
+            XsdField(field)->FDataSetLinkName = owner;
+        AddLogLine("Create Field - nome: " + fieldName + ", tipo: " + kind + ", xpath: " + xpath +
+                   ", prefix: " + nsPrefix);
+    }
+
+    void BeginDataSet(const QString& name, const QString& xpath)
+    {
+        auto dataSet = std::make_unique<TKitXsdClientDataSet>(doc.engine, name, xpath);
+        current = dataSet.get();
+        doc.dataSets.Add(std::move(dataSet));
+        AddLogLine("NOVO DATASET - nome: " + name + ", xpath: " + xpath);
+        CreateXsdField(doc.engine.HandleName, "HandleField", {});
+        if (!xpath.isEmpty()) {
+            const QString link = doc.engine.MasterHandlePrefix + owner->Name;
+            CreateXsdField(link, "HandleField", xpath);
+            current->LinkTo(*owner, link);
+            owner = current;
+        }
+    }
+
+    void CreateNewDataSet(const QString& name)
+    {
+        AddLogLine("FIM DO DATASET " + name);
+        doc.OnBeforeCreateNewDataSet(*current);
+        current->Open();
+    }
+
+    struct Group {
+        bool active = false;
+        TKitXsdClientDataSet* owner = nullptr;
+        TKitXsdClientDataSet* current = nullptr;
+    };
+
+    Group Begin(bool active, const QString& name, QString& xpath, const QString& typeName = {},
+                const QString& abstract = {})
+    {
+        Group group{active, owner, current};
+        if (!active)
+            return group;
+        if (name != startNode) {
+            CreateXsdField(name, "FieldLink", JoinXPath(xpath, name));
+            ++level;
+            BeginDataSet(name, JoinXPath(xpath, name));
+            current->TypeName = typeName;
+        } else {
+            BeginDataSet(name, {});
+            doc.principal = owner = doc.dataSets.GetItems(0);
+            doc.principal->TypeName = typeName;
+            doc.principal->Abstrato = abstract.compare("true", Qt::CaseInsensitive) == 0;
+            group = {true, nullptr, nullptr};
+            startNode.clear();
+            xpathStartNode = xpath;
+            xpath.clear();
+        }
+        return group;
+    }
+
+    void End(const Group& group, const QString& name)
+    {
+        if (!group.active)
+            return;
+        CreateNewDataSet(name);
+        current = group.current;
+        owner = group.owner;
+        --level;
+    }
+
+    void ProcessSchemaNode(const XmlNode& node, const QString& name, QString xpath)
+    {
+        if (!node || endParsing)
+            return;
+        const QString kind = node.LocalName();
+        if (!NodeKinds.contains(kind))
+            return;
+
+        if (kind == "simpleType") {
+            for (const XmlNode& child : node.Children()) {
+                if (child.LocalName() == "restriction" && !child.Attribute("base").isEmpty()) {
+                    const QString base = child.Attribute("base");
+                    if (IsBuiltInType(base))
+                        CreateXsdField(name, base, xpath,
+                                       doc.engine.SizesFromSchema ? LarguraDoNo(node) : LarguraDaRestricao(child));
+                    else {
+                        TKitXmlSchema* kept = schema;
+                        ProcessSchemaNode(FindSchemaNode(base), name, xpath);
+                        schema = kept;
+                    }
+                } else if (child.LocalName() == "union") {
+                    CreateXsdField(name, "string", xpath);
+                    break;
+                }
+            }
+        } else if (kind == "extension") {
+            if (node.Attribute("base").isEmpty())
+                return;
+            ProcessSchemaNode(FindSchemaNode(node.Attribute("base")), name, xpath);
+            for (const XmlNode& child : node.Children())
+                ProcessSchemaNode(child, {}, xpath);
+        } else if (kind == "element") {
+            ProcessElement(node, xpath);
+        } else if (kind == "attribute") {
+            const QString attribute = node.Attribute("name");
+            DebugTrace("AttributeName: " + attribute);
+            const QString path = xpath + "/@" + attribute;
+            if (const QString type = node.Attribute("type"); !type.isEmpty()) {
+                DebugTrace("TypeName: " + type);
+                if (IsBuiltInType(type))
+                    CreateXsdField(attribute, type, path);
+                else {
+                    TKitXmlSchema* kept = schema;
+                    ProcessSchemaNode(FindSchemaNode(type), attribute, path);
+                    schema = kept;
+                }
+            } else
+                for (const XmlNode& child : node.Children())
+                    ProcessSchemaNode(child, attribute, path);
+        } else {
+            for (const XmlNode& child : node.Children())
+                ProcessSchemaNode(child, {}, xpath);
+        }
+    }
+
+    void ProcessElement(const XmlNode& node, QString xpath)
+    {
+        const QString name = node.Attribute("name");
+        if (ignored.contains(JoinXPath(xpath, name).toLower()))
+            return;
+        DebugTrace("ElementName: " + name);
+        if (const QString type = node.Attribute("type"); !type.isEmpty()) {
+            DebugTrace("TypeName: " + type);
+            const Group group = Begin(IsDataSetNode(node), name, xpath, type, node.Attribute("abstract"));
+            if (IsBuiltInType(type))
+                CreateXsdField(name, type, JoinXPath(xpath, name), LarguraDoNo(node));
+            else {
+                const QString keptPrefix = nsPrefix;
+                if (nsPrefix.isEmpty())
+                    nsPrefix = ExtractPrefix(type);
+                TKitXmlSchema* kept = schema;
+                ProcessSchemaNode(FindSchemaNode(type), name, JoinXPath(xpath, name));
+                schema = kept;
+                nsPrefix = keptPrefix;
+            }
+            End(group, name);
+        } else if (const QString ref = node.Attribute("ref"); !ref.isEmpty()) {
+            DebugTrace("RefName: " + ref);
+            TKitXmlSchema* kept = schema;
+            ProcessSchemaNode(FindSchemaNode(ref), {}, xpath);
+            schema = kept;
+        } else {
+            const Group group = Begin(IsDataSetNode(node), name, xpath, {}, node.Attribute("abstract"));
+            if (IsLeafNode(node))
+                CreateXsdField(name, {}, JoinXPath(xpath, name));
+            else
+                for (const XmlNode& child : node.Children())
+                    ProcessSchemaNode(child, name, JoinXPath(xpath, name));
+            End(group, name);
+        }
+        if (!name.isEmpty() && doc.principal && !endParsing) {
+            if (doc.NeedsNamespaceRelation(name)) {
+                if (!schema->TargetNamespace().isEmpty())
+                    doc.RelateNodeToNsPrefix(name, nsPrefix);
+                doc.RelateXPathToNamespace(JoinXPath(xpath, name), schema->TargetNamespace());
+            }
+            if (doc.principal->Active())
+                endParsing = true;
+        }
+    }
+};
+
+TKitXsdDocument::TKitXsdDocument(TComponent* owner, const TKitXsdEngine& engine)
+    : TComponent(owner),
+      engine(engine),
+      usedNamespaces(std::make_unique<TStringList>()),
+      xmlSchemas(std::make_unique<TKitXmlSchemaList>(engine)),
+      mapping(engine)
+{}
+
+TKitXsdDocument::~TKitXsdDocument() = default;
+
+void TKitXsdDocument::ClearDataSets()
+{
+    dataSets.Clear();
+    xmlSchemas->Clear();
+    schemas.clear();
+    log.clear();
+    usedNamespaces->clear();
+    nsPrefixes.clear();
+    xpathsNamespaces.clear();
+    principal = nullptr;
+    gerados = false;
+}
+
+void TKitXsdDocument::CreateXsdDataSet(const QString& aElementName)
+{
+    ClearDataSets();
+    try {
+        Walk walk{*this};
+        for (const QString& ignorado : IgnoredXPaths)
+            walk.ignored.insert(ignorado.toLower());
+        elementName = aElementName;
+        if (xsdFile.isEmpty())
+            engine.Raise(Falha::Geral, "Arquivo XSD não configurado.");
+        if (!FileExists(TKitGovUtils::ExpandPath(xsdFile)))
+            engine.Raise(Falha::FileNotFound, "Arquivo de Schema XML não encontrado");
+        LoadXsdFile(xsdFile);
+        if (StartNode.isEmpty())
+            StartNode = aElementName;
+        if (engine.FieldNamesSection && FieldNamesSection.isEmpty())
+            FieldNamesSection = aElementName;
+        walk.schema = xmlSchemas->GetItems(0);
+
+        if (StartNode != aElementName && std::ranges::none_of(*xmlSchemas, [&](TKitXmlSchema* schema) {
+                return schema->SelectSingleNode("/xsd:schema//xsd:element[@name='" + StartNode + "']");
+            }))
+            engine.Raise(Falha::StartNodeNotFound,
+                         QString("Nó de início \"%1\" não encontrado no Schema XML").arg(StartNode));
+        walk.startNode = StartNode;
+        walk.AddLogLine("HISTÓRICO DE GERAÇÃO DO DATASET:\r");
+
+        const XmlNode element = walk.schema->Declaration("element", aElementName);
+        if (!element)
+            engine.Raise(Falha::Geral,
+                         QString("Nome do elemento \"%1\" não encontrado no Schema XML").arg(aElementName));
+        walk.ProcessSchemaNode(element, {}, {});
+        StartNode = walk.startNode;
+        walk.AddLogLine("\rNAMESPACES USADOS:\r");
+        walk.AddLogLine(usedNamespaces->Text());
+        walk.AddLogLine("\rNAMESPACES DOS NODES:\r");
+        for (auto it = xpathsNamespaces.cbegin(); it != xpathsNamespaces.cend(); ++it)
+            walk.AddLogLine(it.key() + '=' + it.value());
+    } catch (...) {
+        ClearDataSets();
+        throw;
+    }
+    gerados = true;
+}
+
+void TKitXsdDocument::LoadXsdFile(const QString& fileName, const QString& includerNamespace)
+{
+    const QString curto = ExtractFileName(QString(fileName).replace('\\', '/'));
+    if (std::ranges::any_of(*xmlSchemas, [&](TKitXmlSchema* schema) { return schema->XmlSchemaName == curto; }))
+        return;
+    const QString resolvido = TKitGovUtils::ExpandPath(fileName);
+    if (!FileExists(resolvido))
+        return;
+    auto schema = std::make_unique<TKitXmlSchema>(engine);
+    schema->SetXml(TKitGovUtils::LoadFromFileCached(resolvido));
+    schema->XmlSchemaName = curto;
+    schema->AdoptNamespace(includerNamespace);
+    xmlSchemas->Add(schema.get());
+    TKitXmlSchema& carregado = *schema;
+    schemas.push_back(std::move(schema));
+    for (const bool include : {false, true}) {
+        carregado.SelectNodes(include ? "xsd:schema/xsd:include" : "xsd:schema/xsd:import");
+        const std::vector<XmlNode> referencias = carregado.SelectedNodes;
+        for (const XmlNode& referencia : referencias) {
+            const QString local = referencia.Attribute("schemaLocation");
+            // Only schemas of the same folder tree are read: a schema names no place on the network for us to go.
+            if (!local.isEmpty() && !local.contains(':'))
+                LoadXsdFile(ExtractFilePath(resolvido) + local, include ? carregado.TargetNamespace() : QString());
+        }
+    }
+}
+
+bool TKitXsdDocument::NeedsNamespaceRelation(const QString& name) const
+{
+    const TKitXmlSchema* primeiro = xmlSchemas->GetItems(0);
+    return primeiro->ElementFormDefault() == fdtQualified || primeiro->Declaration("element", name);
+}
+
+TKitXsdClientDataSet* TKitXsdDocument::GetDataSetByName(const QString& aName) const
+{
+    return dataSets.GetDataSetByName(aName);
+}
+
+TKitXsdClientDataSet* TKitXsdDocument::GetDataSetByXPath(const QString& aXPath) const
+{
+    for (const auto& dataSet : dataSets)
+        if (SameText(dataSet->XPath, aXPath))
+            return dataSet.get();
+    return nullptr;
+}
+
+QString TKitXsdDocument::GetXPathNamespace(const QString& aXPath) const
+{
+    return xpathsNamespaces.value(aXPath);
+}
+
+QString TKitXsdDocument::GetXPathNodePrefix(const QString& aXPath, bool blankIfDefault) const
+{
+    const QString ns = GetXPathNamespace(aXPath);
+    if (ns.isEmpty())
+        return {};
+    QString prefixo = xmlSchemas->GetItems(0)->PrefixOfNamespace(ns);
+    prefixo.remove(prefixo.indexOf("xmlns"), 5);
+    if (const qsizetype dois = prefixo.indexOf(':'); dois >= 0)
+        prefixo.remove(dois, 1);
+    if (!prefixo.isEmpty())
+        return prefixo + ':';
+    return blankIfDefault ? QString() : "default:";
+}
+
+void TKitXsdDocument::RelateNodeToNsPrefix(const QString& aNodeName, const QString& aNsPrefix)
+{
+    nsPrefixes.SetValue(aNodeName, (aNsPrefix.isEmpty() ? "default" : aNsPrefix) + ':');
+}
+
+void TKitXsdDocument::RelateXPathToNamespace(const QString& aXPath, const QString& aNamespace)
+{
+    if (aNamespace.isEmpty()) {
+        xpathsNamespaces.remove(aXPath);
+        return;
+    }
+    xpathsNamespaces.insert(aXPath, aNamespace);
+    usedNamespaces->SetValue(xmlSchemas->GetItems(0)->PrefixOfNamespace(aNamespace), '"' + aNamespace + '"');
+}
+
+void TKitXsdDocument::SetXsdFile(const QString& name)
+{
+    const QString resolvido = TKitXmlSchemaList(engine).CheckFile(name);
+    if (resolvido != xsdFile)
+        xsdFile = resolvido;
+}
+
+void TKitXsdDocument::SetMappingFileName(const QString& name)
+{
+    const QString resolvido = TKitXmlSchemaList(engine).CheckFile(name);
+    if (resolvido == mappingFileName)
+        return;
+    mappingFileName = resolvido;
+    mapping.LoadMapping(resolvido);
+}
+
+QString TKitXsdDocument::RootAttributesText() const
+{
+    return RootAttributes.join(';').trimmed().remove('"');
+}

@@ -1,0 +1,155 @@
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+
+#include "platform/core/Desktop.h"
+#include "platform/core/Files.h"
+#include "testing/Screen.h"
+
+namespace {
+
+struct Ocorrencias : ScreenTest {
+    TF_Titulo_Pagar& lista = Open(F_Titulo_Pagar);
+    TF_Titulo_Pagar_Detalhe& detalhe = AbreTitulo(1);
+
+    TF_Titulo_Pagar_Detalhe& AbreTitulo(int chave)
+    {
+        user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", chave});
+        return OpenEdit(F_Titulo_Pagar_Detalhe, lista.MainTable);
+    }
+
+    void Adiciona(int tipo, const QString& complemento)
+    {
+        user.ExpectModal<TF_Titulo_Pagar_Detalhe_Ocorrencia>([&](TF_Titulo_Pagar_Detalhe_Ocorrencia& ocorrencia) {
+            user.TypeAndLeave(ocorrencia.DBEdit1, QString::number(tipo));
+            user.TypeAndLeave(ocorrencia.E_Complemento, complemento);
+            user.Click(ocorrencia.B_Grava);
+        });
+        user.Click(detalhe.b_add_ocorrencia);
+    }
+
+    QString Vencimento()
+    {
+        return SelectValue("SELECT TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY') FROM "
+                           "TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1")
+            .AsString();
+    }
+};
+
+struct Registro : Desktop {
+    void Open(const QString& target) override { abertos << target; }
+    QStringList abertos;
+};
+
+} // namespace
+
+TEST_F(Ocorrencias, ADueDateOccurrenceMovesTheTitleAndIsUndoneLastFirst)
+{
+    const QString original = Vencimento();
+    const QString primeira = DateToStr(Today() + 10), segunda = DateToStr(Today() + 25);
+    Adiciona(1, primeira);
+    EXPECT_EQ(Vencimento(), primeira);
+    EXPECT_EQ(DateToStr(lista.MainTable["DATA_VENCIMENTO"].AsDateTime()), primeira);
+    EXPECT_FALSE(lista.MainTable.UpdatesPending());
+    EXPECT_FALSE(detalhe.DBDateEdit3.Enabled());
+    Adiciona(1, segunda);
+    EXPECT_EQ(DateToStr(lista.MainTable["DATA_VENCIMENTO"].AsDateTime()), segunda);
+
+    user.PickRow(detalhe.grdOcorrencias, 0);
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.Expect("Exclusão Não Permitida! As instruções que estão configuradas para atualizar dados do titulo devem ser "
+                "excluídas de acordo com a ordem de criação das mesmas, a última criada deverá ser a primeira a ser "
+                "excluída.");
+    user.Click(detalhe.b_del_ocorrencia);
+    EXPECT_EQ(Vencimento(), segunda);
+
+    for (int i = 0; i < 2; ++i) {
+        user.PickRow(detalhe.grdOcorrencias, detalhe.Q_HistoricoOcorrencia.RecordCount() - 1);
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Click(detalhe.b_del_ocorrencia);
+    }
+    EXPECT_EQ(Vencimento(), original);
+    EXPECT_EQ(DateToStr(lista.MainTable["DATA_VENCIMENTO"].AsDateTime()), original);
+}
+
+TEST_F(Ocorrencias, AKindThatTheUserMayNotUseIsRefusedBeforeItsComplement)
+{
+    Sql("INSERT INTO TALVO_FIN.OCORRENCIA_PAGAR_USUARIO (ID_OCORRENCIA_PAGAR, USUARIO) VALUES (5, 'GERENTE')");
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe_Ocorrencia>([&](TF_Titulo_Pagar_Detalhe_Ocorrencia& ocorrencia) {
+        user.Expect("Operação não permitida! Usuário: \"ADMIN\", não tem permissão na oocorrencia a pagar: \"Contato "
+                    "com o fornecedor\".  Por favor, verifique!");
+        user.TypeAndLeave(ocorrencia.DBEdit1, "5");
+        EXPECT_TRUE(ocorrencia.DBEdit1.Focused());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(ocorrencia.B_Sair);
+    });
+    user.Click(detalhe.b_add_ocorrencia);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.HISTORICO_OCORRENCIA").AsInteger(), 0);
+}
+
+TEST_F(Ocorrencias, AnAttachedFileIsStoredWholeAndOpenedFromTheTemporaryFolder)
+{
+    const QString origem = TempFolder() + "origem/";
+    ForceDirectories(origem);
+    QByteArray pdf = "%PDF-1.4\n";
+    for (int i = 0; i < 2000; ++i)
+        pdf += QByteArray::number(i) + '\0';
+    WriteFile(origem + "Nota 7215.pdf", pdf);
+
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe_Anexos>([&](TF_Titulo_Pagar_Detalhe_Anexos& anexo) {
+        user.ExpectFile(origem + "Nota 7215.pdf");
+        user.Click(anexo.B_Anexo);
+        EXPECT_EQ(anexo.MainTable["NOME_ARQUIVO"].AsString(), "Nota 7215.pdf");
+        user.TypeAndLeave(anexo.M_Descricao, "Nota do fornecedor");
+        user.Click(anexo.B_Grava);
+    });
+    user.Click(detalhe.B_AdicionaAnexos);
+    EXPECT_EQ(SelectValue("SELECT ARQUIVO FROM TALVO_FIN.TITULO_PAGAR_ANEXOS").AsBytes(), pdf);
+
+    Registro desktop;
+    const Temporarily troca{Desktop::Current, &desktop};
+    user.ClickCell(detalhe.grdAnexos, 0, "NOME_ARQUIVO");
+    ASSERT_EQ(desktop.abertos, QStringList{TempFolder() + "Nota 7215.pdf"});
+    EXPECT_EQ(ReadFile(desktop.abertos[0]), pdf);
+}
+
+TEST_F(Ocorrencias, AStoredNameOpensOnlyAsAFileOfTheTemporaryFolder)
+{
+    Registro desktop;
+    const Temporarily troca{Desktop::Current, &desktop};
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, "
+        "NOME_ARQUIVO, ARQUIVO) VALUES (1, 1, 'Boleto', '..\\\\..\\\\fora/boleto.pdf', :A)",
+        {{"A", QByteArray("%PDF")}});
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, "
+        "NOME_ARQUIVO, ARQUIVO) VALUES (2, 1, 'Pasta', 'anexos/..', :A)",
+        {{"A", QByteArray("%PDF")}});
+    detalhe.Q_TituloPagarAnexos.Reopen({{"SEQUENCIAL_TITULO_PAGAR", 1}});
+
+    user.ClickCell(detalhe.grdAnexos, 0, "NOME_ARQUIVO");
+    EXPECT_EQ(desktop.abertos, QStringList{TempFolder() + "boleto.pdf"});
+
+    user.ExpectError("Não foi possível gravar o arquivo \"anexos/..\".");
+    user.ClickCell(detalhe.grdAnexos, 1, "NOME_ARQUIVO");
+    EXPECT_EQ(desktop.abertos.size(), 1);
+}
+
+TEST(NomeArquivoSeguro, KeepsOnlyTheLastPartOfAName)
+{
+    EXPECT_EQ(NomeArquivoSeguro("nota.pdf"), "nota.pdf");
+    EXPECT_EQ(NomeArquivoSeguro("C:\\Notas\\nota.pdf"), "nota.pdf");
+    EXPECT_EQ(NomeArquivoSeguro("../../etc/x.pdf"), "x.pdf");
+    EXPECT_EQ(NomeArquivoSeguro("a\\b/.."), "");
+    EXPECT_EQ(NomeArquivoSeguro("pasta/"), "");
+    EXPECT_EQ(NomeArquivoSeguro("."), "");
+}
+
+TEST_F(Ocorrencias, InAReturnADeletedOccurrenceIsGoneAtOnce)
+{
+    Adiciona(5, "Fornecedor avisado");
+    lista.utiliza_devolucao = 1;
+    user.PickRow(detalhe.grdOcorrencias, 0);
+    user.Click(detalhe.b_del_ocorrencia);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.HISTORICO_OCORRENCIA").AsInteger(), 0);
+    EXPECT_TRUE(detalhe.Q_HistoricoOcorrencia.IsEmpty());
+}

@@ -1,0 +1,90 @@
+// The database's side of a note, as the consoles call it.
+#include "platform/core/DateTime.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/Database.h"
+
+namespace {
+
+struct RotinasBanco : DatabaseTest {
+    RotinasBanco()
+    {
+        PreparaRomaneio(*this);
+        FaturaRomaneio(1);
+        nota = Scalar("SELECT F.ID_NOTA_FISCAL FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                      "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_PEDIDO = 7")
+                   .AsInteger();
+    }
+
+    QStringList Nota(const QString& colunas)
+    {
+        return SqlRows("SELECT " + colunas + " FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota}});
+    }
+
+    qint64 nota = 0;
+};
+
+} // namespace
+
+TEST_F(RotinasBanco, AContingencyFormKeepsItsReasonAndTheNormalOneClearsIt)
+{
+    const QString bloco = "BEGIN TALVO_NFE.PKG_NOTA_FISCAL.SETARFORMAEMISSAO(P_ID_NOTA => :ID, P_FORMA_EMISSAO => :F, "
+                          "P_JUSTIFICATIVA => :J); END;";
+    Sql(bloco, {{"ID", nota}, {"F", 4}, {"J", "Sefaz fora do ar"}});
+    EXPECT_EQ(Nota("FORMA_EMISSAO, CONTINGENCIA_JUSTIFICATIVA, NVL2(CONTINGENCIA_DATA, 1, 0)"),
+              QStringList{"4|Sefaz fora do ar|1"});
+    Sql(bloco, {{"ID", nota}, {"F", 1}, {"J", "Sefaz fora do ar"}});
+    EXPECT_EQ(Nota("FORMA_EMISSAO, NVL(CONTINGENCIA_JUSTIFICATIVA, '-'), NVL2(CONTINGENCIA_DATA, 1, 0)"),
+              QStringList{"1|-|0"});
+}
+
+TEST_F(RotinasBanco, ACarrierRuleRefusesTheNote)
+{
+    const QString bloco = "BEGIN TALVO_NFE.PKG_NOTA_FISCAL.VALIDAREGRATRANSPORTADORA(:ID); END;";
+    EXPECT_NO_THROW(Sql(bloco, {{"ID", nota}}));
+    Sql("INSERT INTO TALVO_NFE.REGRA_TRANSPORTADORA (CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA, MENSAGEM) "
+        "VALUES (1, 301, 'Transportadora sem seguro vigente!')");
+    try {
+        Sql(bloco, {{"ID", nota}});
+        ADD_FAILURE();
+    } catch (const std::exception& erro) {
+        EXPECT_TRUE(QString::fromUtf8(erro.what()).contains("Transportadora sem seguro vigente!")) << erro.what();
+    }
+}
+
+TEST_F(RotinasBanco, ACancellationRunTwiceCancelsOnce)
+{
+    const QString bloco =
+        "BEGIN TALVO.PKG_TALVO.SET_USUARIO(:U); TALVO_NFE.PKG_NOTA_FISCAL.CANCELAR_NFE(:ID, 0, :J, :D, "
+        "'Erro', NULL, NULL); END;";
+    Sql(bloco, {{"U", "ADMIN"},
+                {"ID", nota},
+                {"J", "Pedido cancelado pelo cliente"},
+                {"D", EncodeDate(2026, 12, 28) + 10.0 / 24}});
+    Sql(bloco,
+        {{"U", "GERENTE"}, {"ID", nota}, {"J", "Outra justificativa"}, {"D", EncodeDate(2026, 12, 29) + 11.0 / 24}});
+    EXPECT_EQ(Nota("JUSTIFICATIVA_CANCELAMENTO, USUARIO_CANCELAMENTO, TO_CHAR(DATA_CANCELAMENTO, 'DD/MM/YYYY HH24')"),
+              QStringList{"Pedido cancelado pelo cliente|ADMIN|28/12/2026 10"});
+    EXPECT_EQ(SqlRows("SELECT DISTINCT T.SITUACAO FROM TALVO_FIN.TITULO_RECEBER T, TALVO_NFE.NOTA_FISCAL F "
+                      "WHERE T.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA AND F.ID_NOTA_FISCAL = :ID",
+                      {{"ID", nota}}),
+              QStringList{"C"});
+}
+
+TEST_F(RotinasBanco, TheCreditServiceRecordsEachCallAndRefusesAsItsRowSays)
+{
+    Sql("INSERT INTO TALVO_VEN.SUPPLIER_PAY_RECUSA (PROCEDIMENTO, ID_NOTA_FISCAL, MENSAGEM) "
+        "VALUES ('SOLICITARBOLETOS', NULL, 'Crédito do cliente suspenso')");
+    EXPECT_NO_THROW(Sql("BEGIN TALVO_VEN.PKG_SUPPLIER_PAY.ENVIARFATURAMENTO(:ID); END;", {{"ID", nota}}));
+    EXPECT_ANY_THROW(Sql("BEGIN TALVO_VEN.PKG_SUPPLIER_PAY.SOLICITARBOLETOS(:ID); END;", {{"ID", nota}}));
+    EXPECT_EQ(SqlRows("SELECT PROCEDIMENTO FROM TALVO_VEN.SUPPLIER_PAY_CHAMADA ORDER BY ID_SUPPLIER_PAY_CHAMADA"),
+              QStringList{"ENVIARFATURAMENTO"});
+}
+
+TEST_F(RotinasBanco, ATechnicalNoteAppliesFromItsDate)
+{
+    const QString consulta = "SELECT TO_CHAR(TALVO_PDV.DATAVIGENCIANOTATECNICA(:C, 1, '55', :V, 'H'), 'DD/MM/YYYY') "
+                             "FROM DUAL";
+    EXPECT_EQ(Scalar(consulta, {{"C", "2020.006"}, {"V", 1.2}}).AsString(), "01/06/2022");
+    EXPECT_EQ(Scalar(consulta, {{"C", "2099.001"}, {"V", 1.0}}).AsString(), "31/12/2999");
+}

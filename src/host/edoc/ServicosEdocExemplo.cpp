@@ -1,0 +1,52 @@
+#include "host/edoc/ServicosEdocExemplo.h"
+
+#include "host/database/EmbeddedDatabase.h"
+#include "host/edoc/ServicosEdocExemplo.sql.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/Files.h"
+
+using sql = ServicosEdocExemplo_sql;
+
+namespace {
+
+QString PastaDosEsquemas(const QString& pastaPrograma)
+{
+    const QString compartilhada = PROJECT_DIR "/../shared/fiscal/schemas/nfe";
+    return DirectoryExists(compartilhada) ? compartilhada : pastaPrograma + "Esquemas/vm60";
+}
+
+std::vector<Variant> Linha(Session& sessao, const QString& consulta, int empresa)
+{
+    std::vector<Binding> valores{{"EMPRESA", empresa}};
+    const auto resultado = sessao.Prepare(consulta)->Query(valores);
+    if (resultado.cells.empty())
+        Raise("A empresa " + QString::number(empresa) + " da empresa de exemplo não tem parâmetros de NF-e.");
+    return {resultado.cells.begin(), resultado.cells.begin() + static_cast<qsizetype>(resultado.columns.size())};
+}
+
+} // namespace
+
+ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& programa)
+{
+    const QString pastaPrograma = programa.endsWith('/') ? programa : programa + '/';
+    const auto sessao = EmbeddedDatabase::OpenTrusted(banco, "SYS");
+    ServicosEdocExemplo servicos{std::make_unique<SefazLocal>(PastaDosEsquemas(pastaPrograma)), nullptr};
+
+    // The certificate's password is made anew for each run and kept in the company's parameters only.
+    const auto matriz = Linha(*sessao, sql::Empresa, 1);
+    const QString senha = QString::fromLatin1(RandomBytes(12).toHex());
+    servicos.sefaz->Instalar(pastaPrograma, matriz[0].AsString(), matriz[1].AsString(), senha);
+    std::vector<Binding> certificado{{"CAMINHO", pastaPrograma + "certificado.pfx"}, {"SENHA", senha}};
+    sessao->Prepare(sql::Certificado)->Execute(certificado);
+
+    const auto filial = Linha(*sessao, sql::Empresa, 2);
+    const QString pasta = UserDataFolder() + "servidor-edoc/";
+    const QString configuracao = servicos.sefaz->Instalar(pasta, filial[0].AsString(), filial[1].AsString(),
+                                                          QString::fromLatin1(RandomBytes(12).toHex()));
+    servicos.servidor = std::make_unique<ServidorEdocLocal>(
+        configuracao, ServidorEdocLocal::Conta{filial[0].AsString(), filial[2].AsString(), filial[3].AsString(),
+                                               filial[4].AsString(), filial[5].AsString()});
+    std::vector<Binding> porta{{"PORTA", servicos.servidor->Porta()}};
+    sessao->Prepare(sql::Porta)->Execute(porta);
+    return servicos;
+}

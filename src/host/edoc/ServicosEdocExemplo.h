@@ -1,0 +1,16 @@
+// The tax authority and the document server that the sample company's e-documents go to, on this machine.
+#pragma once
+
+#include "host/edoc/ServidorEdocLocal.h"
+#include "host/sefaz/SefazLocal.h"
+#include "platform/core/Files.h"
+
+struct ServicosEdocExemplo {
+    std::unique_ptr<SefazLocal> sefaz;
+    std::unique_ptr<ServidorEdocLocal> servidor;
+};
+
+/// Writes "nfeConfig.ini" beside the program for the local engines of company 1, installs the document server of
+/// company 2, and points both companies' parameters in the database file at them. The authority's schemas come from
+/// the shared fiscal folder beside the project where there is one, else from the program's "Esquemas/vm60".
+ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& pastaPrograma = ProgramFolder());

@@ -1,0 +1,348 @@
+#include "host/edoc/ServidorEdocLocal.h"
+
+#include "componentes/nfe/KitNFe.h"
+#include "componentes/nfe/NFeUtils.h"
+#include "platform/core/Files.h"
+#include "platform/xml/Xml.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+constexpr auto Raiz = "/DivavadUDUDar/";
+
+/// The lines that instruct the server, which the engine's converter does not read.
+bool EhInstrucao(const QString& linha)
+{
+    static const QStringList nomes = {"numlote",  "formato", "ignorarmodo", "impressora", "emaildestinatario",
+                                      "emailcco", "assunto", "texto",       "anexapdf"};
+    return nomes.contains(linha.section('=', 0, 0).trimmed().toLower());
+}
+
+QString Decodifica(QString texto)
+{
+    return QUrl::fromPercentEncoding(texto.replace('+', ' ').toUtf8());
+}
+
+/// A query's values by name; a value may hold "=", as "Filtro=lote=7" does.
+QMap<QString, QString> Parametros(const QString& texto)
+{
+    QMap<QString, QString> valores;
+    for (const QString& par : texto.split('&', Qt::SkipEmptyParts))
+        valores[par.section('=', 0, 0).toLower()] = Decodifica(par.section('=', 1));
+    return valores;
+}
+
+QString Campo(const QStringList& linhas, const QString& nome)
+{
+    for (const QString& linha : linhas)
+        if (linha.section('=', 0, 0).trimmed().compare(nome, Qt::CaseInsensitive) == 0)
+            return linha.section('=', 1).trimmed();
+    return {};
+}
+
+QString DataHora(const QString& xml)
+{
+    const QString d = xml.left(19);
+    return d.isEmpty() ? QString() : d.mid(8, 2) + '/' + d.mid(5, 2) + '/' + d.left(4) + ' ' + d.mid(11, 8);
+}
+
+QString PalavraDoStatus(const QString& cStat)
+{
+    if (cStat == "100" || cStat == "150")
+        return "AUTORIZADA";
+    if (cStat == "110" || cStat == "301" || cStat == "302")
+        return "DENEGADA";
+    if (cStat == "101" || cStat == "135" || cStat == "151")
+        return "CANCELADA";
+    if (cStat == "103" || cStat == "105")
+        return "RECEBIDA";
+    return "REJEITADA";
+}
+
+} // namespace
+
+ServidorEdocLocal::ServidorEdocLocal(const QString& configuracao, Conta conta)
+    : conta(std::move(conta)),
+      motor(std::make_unique<TKitNFe>()),
+      pastaPdf(QFileInfo(configuracao).absolutePath() + "/danfes/")
+{
+    motor->LoadConfig(configuracao);
+    ForceDirectories(pastaPdf);
+    peer.On("", "/", [this](const PeerRequest& pedido) { return Atende(pedido); });
+}
+
+ServidorEdocLocal::~ServidorEdocLocal() = default;
+
+int ServidorEdocLocal::Porta() const
+{
+    return peer.Url().section(':', -1).toInt();
+}
+
+void ServidorEdocLocal::Rejeitar(const QString& chave, const QString& motivo)
+{
+    const std::lock_guard trava(guarda);
+    rejeitadas[chave] = motivo;
+}
+
+void ServidorEdocLocal::Reter(const QString& chave)
+{
+    const std::lock_guard trava(guarda);
+    retidas << chave;
+}
+
+void ServidorEdocLocal::DefineFalha(Falha nova)
+{
+    const std::lock_guard trava(guarda);
+    falha = nova;
+}
+
+QMap<QString, ServidorEdocLocal::Documento> ServidorEdocLocal::Documentos() const
+{
+    const std::lock_guard trava(guarda);
+    return documentos;
+}
+
+QString ServidorEdocLocal::Modo() const
+{
+    const std::lock_guard trava(guarda);
+    return modo;
+}
+
+QString ServidorEdocLocal::Erro(const QString& classe, const QString& mensagem) const
+{
+    return "Erro" + conta.delimitador + classe + conta.delimitador + mensagem;
+}
+
+PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
+{
+    const std::lock_guard trava(guarda);
+    const auto texto = [](const QString& resposta) { return PeerReply{resposta.toUtf8(), 200, "text/plain"}; };
+
+    // The DANFEs are fetched by the workstation's download, which carries no cookie.
+    if (pedido.path.startsWith(QString(Raiz) + "pdf/")) {
+        const QString arquivo = pastaPdf + QFileInfo(pedido.path).fileName();
+        if (!FileExists(arquivo))
+            return {{}, 404, "text/plain"};
+        return {ReadFile(arquivo), 200, "application/pdf"};
+    }
+    if (falha == Falha::Silencio)
+        return {{}, 200, "text/plain", PeerReply::Fault::Silence};
+    const QString esperado = "DivavadUDUDar=cnpj=" + conta.cnpj + "&grupo=" + conta.grupo +
+                             "&usuario=" + conta.usuario + "&senha=" + conta.senha + ';';
+    if (pedido.headers.Value("Cookie") != esperado)
+        return texto(Erro("EKitManAutenticacaoException", "Usuário, senha ou grupo inválidos"));
+    if (falha == Falha::ErroDoKit)
+        return texto(Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor"));
+
+    const QString acao = pedido.path.mid(QString(Raiz).size()).toLower();
+    const QMap<QString, QString> corpo = Parametros(pedido.Text());
+    try {
+        if (acao == "nfe/status")
+            return texto(Status());
+        if (acao == "nfe/modo")
+            return texto(AlteraModo(pedido.query));
+        if (acao == "nfe/envia")
+            return texto(Envia(corpo.value("arquivo")));
+        if (acao == "nfe/consulta")
+            return texto(Consulta(pedido.query));
+        if (acao == "nfe/resolve")
+            return texto(Resolve(corpo.value("chavenota")));
+        if (acao == "nfe/descarta")
+            return texto(Descarta(corpo.value("chavenota")));
+        if (acao == "nfe/xml")
+            return texto(Xml(Parametros(pedido.query).value("chavenota")));
+        if (acao == "nfe/imprime")
+            return texto(Imprime(Parametros(pedido.query).value("chavenota")));
+    } catch (const std::exception& erro) {
+        return texto(Erro("EKitManNFeException", QString::fromUtf8(erro.what())));
+    }
+    return {{}, 404, "text/plain"};
+}
+
+QString ServidorEdocLocal::Status()
+{
+    if (falha == Falha::CertificadoVencido)
+        return "CERTIFICADO VENCIDO EM 01/01/2020";
+    QString normal;
+    try {
+        const QString resposta = motor->StatusDoServico();
+        const XmlDocument documento = XmlDocument::Parse(resposta);
+        normal = documento.Find("xMotivo").Text();
+    } catch (const std::exception& erro) {
+        normal = QString::fromUtf8(erro.what());
+    }
+    return "AMBIENTE=Homologação\r\nMODOATUAL=" + modo + "\r\nSCAN=Serviço em operação\r\nNORMAL=" + normal +
+           "\r\n[Estatística]\r\nDocumentos=" + QString::number(documentos.size());
+}
+
+QString ServidorEdocLocal::AlteraModo(const QString& consulta)
+{
+    const QMap<QString, QString> valores = Parametros(consulta);
+    if (valores.contains("getconfig"))
+        return "NumeroAutomatico=0\r\nModoOperacao=" + modo.toUpper();
+    if (!valores.contains("modo"))
+        return Erro("EKitManParametroException", "Parâmetro não reconhecido");
+    modo = valores.value("modo");
+    return "OK" + conta.delimitador + "Modo de emissão alterado para " + modo;
+}
+
+QString ServidorEdocLocal::Envia(const QString& arquivo)
+{
+    const QStringList linhas = arquivo.split("\r\n");
+    const QString lote = Campo(linhas, "NumLote");
+    QStringList nota, aceitas;
+    QList<QString> chavesAceitas;
+    for (const QString& linha : linhas) {
+        if (EhInstrucao(linha) && linha.section('=', 0, 0).compare("EmailDestinatario", Qt::CaseInsensitive) != 0)
+            continue;
+        if (linha.trimmed().compare("INCLUIR", Qt::CaseInsensitive) == 0)
+            nota.clear();
+        nota << linha;
+        if (linha.trimmed().compare("SALVAR", Qt::CaseInsensitive) != 0)
+            continue;
+
+        Documento d;
+        d.chave = Campo(nota, "Id_A03").mid(3);
+        d.lote = lote;
+        d.numero = Campo(nota, "nNF_B08");
+        d.serie = Campo(nota, "serie_B07");
+        d.email = Campo(nota, "EmailDestinatario");
+        nota.removeIf([](const QString& l) { return EhInstrucao(l); });
+        d.tx2 = nota.join("\r\n");
+        if (rejeitadas.contains(d.chave)) {
+            d.situacao = "REJEITADA";
+            d.cstat = "225";
+            d.motivo = rejeitadas.value(d.chave);
+        } else if (retidas.contains(d.chave)) {
+            d.situacao = "RECEBIDA";
+            d.cstat = "105";
+            d.motivo = "Lote em processamento";
+        } else {
+            aceitas << motor->AssinarNota(motor->ConverterLoteParaXml(d.tx2));
+            chavesAceitas << d.chave;
+            d.situacao = "ENVIADA";
+        }
+        documentos[d.chave] = d;
+    }
+    if (aceitas.isEmpty())
+        return "OK";
+    const QString recibo = motor->ConsultarRecibo(ExtrairNumeroRecibo(motor->EnviarNF(lote, aceitas.join(QString()))));
+    for (const QString& chave : chavesAceitas)
+        Julga(documentos[chave], recibo, false);
+    return "OK";
+}
+
+void ServidorEdocLocal::Julga(Documento& documento, const QString& resposta, bool consulta)
+{
+    const XmlDocument xml = XmlDocument::Parse(resposta);
+    for (const XmlNode& protocolo : xml.FindAll("infProt")) {
+        if (protocolo.Find("chNFe").Text() != documento.chave)
+            continue;
+        documento.cstat = protocolo.Find("cStat").Text();
+        documento.motivo = protocolo.Find("xMotivo").Text();
+        documento.protocolo = protocolo.Find("nProt").Text();
+        documento.dataAutorizacao = DataHora(protocolo.Find("dhRecbto").Text());
+        documento.situacao = PalavraDoStatus(documento.cstat);
+        const QString arquivo = motor->DiretorioXmlDestinatario() + documento.chave +
+                                (documento.situacao == "DENEGADA" ? "-den.xml" : "-nfe.xml");
+        if (FileExists(arquivo))
+            documento.xml = ReadTextFile(arquivo, Encoding::Utf8);
+        return;
+    }
+    if (consulta) {
+        documento.cstat = xml.Find("cStat").Text();
+        documento.motivo = xml.Find("xMotivo").Text();
+        documento.situacao = PalavraDoStatus(documento.cstat);
+    }
+}
+
+QString ServidorEdocLocal::Consulta(const QString& consulta) const
+{
+    const QMap<QString, QString> valores = Parametros(consulta);
+    const QStringList campos = valores.value("campos").split(',');
+    const QString filtro = valores.value("filtro");
+    const QString por = filtro.section('=', 0, 0).toLower();
+    const QString valor = filtro.section('=', 1);
+    QStringList linhas;
+    for (const Documento& d : documentos)
+        if ((por == "lote" && d.lote == valor) || (por == "chave" && d.chave == valor))
+            linhas << Linha(d, campos);
+    if (linhas.isEmpty() && por == "chave")
+        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+    return linhas.join("\r\n");
+}
+
+QString ServidorEdocLocal::Linha(const Documento& d, const QStringList& campos) const
+{
+    QStringList valores;
+    for (const QString& campo : campos) {
+        const QString c = campo.trimmed().toLower();
+        if (c == "nprotenvio")
+            valores << d.protocolo;
+        else if (c == "chave")
+            valores << d.chave;
+        else if (c == "cstat")
+            valores << d.cstat;
+        else if (c == "xmotivo" || c == "motivo")
+            valores << d.motivo;
+        else if (c == "situacao")
+            valores << d.situacao;
+        else if (c == "envemail")
+            valores << (d.email.isEmpty() || d.situacao != "AUTORIZADA" ? "N" : "S");
+        else if (c == "email")
+            valores << d.email;
+        else if (c == "dtautorizacao")
+            valores << d.dataAutorizacao;
+        else if (c == "nnf" || c == "numero")
+            valores << d.numero;
+        else if (c == "serie")
+            valores << d.serie;
+        else if (c == "xmldestinatario")
+            valores << (d.xml.isEmpty() ? QString() : "<![CDATA[" + d.xml + "]]>");
+        else
+            valores << QString();
+    }
+    return valores.join(conta.delimitador);
+}
+
+QString ServidorEdocLocal::Resolve(const QString& chave)
+{
+    if (!documentos.contains(chave))
+        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+    Documento& d = documentos[chave];
+    if (retidas.remove(chave)) {
+        const QString assinada = motor->AssinarNota(motor->ConverterLoteParaXml(d.tx2));
+        Julga(d, motor->ConsultarRecibo(ExtrairNumeroRecibo(motor->EnviarNF(d.lote, assinada))), false);
+    } else if (d.situacao != "REJEITADA") {
+        Julga(d, motor->ConsultarNF(chave), true);
+    }
+    return "OK";
+}
+
+QString ServidorEdocLocal::Descarta(const QString& chave)
+{
+    if (!documentos.remove(chave))
+        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+    return "OK";
+}
+
+QString ServidorEdocLocal::Xml(const QString& chave) const
+{
+    const auto d = documentos.constFind(chave);
+    if (d == documentos.cend() || d->xml.isEmpty())
+        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+    return d->xml;
+}
+
+QString ServidorEdocLocal::Imprime(const QString& chave)
+{
+    const QString xml = Xml(chave);
+    if (!xml.startsWith('<'))
+        return xml;
+    // Only the file's name comes from the request, so that no key writes outside the folder.
+    const QString nome = QFileInfo(chave + ".pdf").fileName();
+    motor->ExportarDanfe("1", xml, {}, 1, pastaPdf + nome);
+    return Url(QString(Raiz) + "pdf/" + nome);
+}

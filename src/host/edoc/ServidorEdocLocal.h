@@ -1,0 +1,82 @@
+// A document server on this machine, for tests and for the sample company. It speaks the server's HTTP API: the cookie
+// of each request, replies parted by the company's delimiter, documents kept by their keys. The NF-e that it receives
+// as TX2 are converted, signed and sent by an NF-e engine to the authority that its settings name.
+#pragma once
+
+#include "host/loopback/HttpPeer.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <memory>
+#include <mutex>
+
+class TKitNFe;
+
+class ServidorEdocLocal {
+public:
+    /// Whom it serves; the password travels in the cookie and is never shown.
+    struct Conta {
+        QString cnpj, grupo, usuario, senha;
+        QString delimitador = "|";
+    };
+
+    /// A document as the server keeps it.
+    struct Documento {
+        QString chave, lote, situacao, cstat, motivo, protocolo, dataAutorizacao, numero, serie, xml, tx2;
+        QString email;
+    };
+
+    /// A way to fail, for the tests of the consoles.
+    enum class Falha {
+        Nenhuma,
+        ErroDoKit,          ///< every reply is "Erro|EKitManNFeHandleNotFoundException|..."
+        CertificadoVencido, ///< the status says that the certificate expired
+        Silencio,           ///< no answer at all
+    };
+
+    /// `configuracao` is the engine's settings file, which names the authority and the certificate.
+    ServidorEdocLocal(const QString& configuracao, Conta conta);
+    ~ServidorEdocLocal();
+
+    int Porta() const;
+    QString Url(const QString& caminho = {}) const { return peer.Url(caminho); }
+
+    /// The notes of these keys are refused with that reason and never reach the authority.
+    void Rejeitar(const QString& chave, const QString& motivo);
+    /// The notes of these keys stay received, in processing, until a resolve.
+    void Reter(const QString& chave);
+    void DefineFalha(Falha falha);
+
+    QMap<QString, Documento> Documentos() const;
+    QString Modo() const;
+    /// Everything received so far.
+    std::vector<PeerRequest> Requisicoes() const { return peer.Requests(); }
+
+private:
+    PeerReply Atende(const PeerRequest& pedido);
+    QString Status();
+    QString AlteraModo(const QString& consulta);
+    QString Envia(const QString& corpo);
+    QString Consulta(const QString& consulta) const;
+    QString Resolve(const QString& chave);
+    QString Descarta(const QString& chave);
+    QString Xml(const QString& chave) const;
+    QString Imprime(const QString& chave);
+    QString Linha(const Documento& documento, const QStringList& campos) const;
+    QString Erro(const QString& classe, const QString& mensagem) const;
+    /// The authority's verdict on one note, kept on the document.
+    void Julga(Documento& documento, const QString& reciboOuConsulta, bool consulta);
+
+    Conta conta;
+    std::unique_ptr<TKitNFe> motor;
+    QString pastaPdf;
+    mutable std::mutex guarda;
+    QMap<QString, Documento> documentos;
+    QMap<QString, QString> rejeitadas;
+    QSet<QString> retidas;
+    Falha falha = Falha::Nenhuma;
+    QString modo = "Normal";
+    /// Last, so that it stops answering before the rest is gone.
+    HttpPeer peer;
+};

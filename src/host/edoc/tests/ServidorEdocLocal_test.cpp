@@ -1,0 +1,142 @@
+#include "host/edoc/ServicosEdocExemplo.h"
+
+#include "fiscal/edoc/ServidorEdoc.h"
+#include "fiscal/edoc/U_eDoc.sql.h"
+
+#include "frame/Consultas.h"
+#include "platform/core/Files.h"
+#include "testing/Database.h"
+#include "testing/Paths.h"
+#include "testing/Peers.h"
+#include "testing/SharedData.h"
+#include "testing/nfe/NFeTest.h"
+
+namespace {
+
+struct ServidorLocal : NFeTest {
+    void Prepara() override
+    {
+        const QString cnpj =
+            banco.Scalar("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2").AsString();
+        servidor = std::make_unique<ServidorEdocLocal>(
+            TestPath("nfe/nfeConfig.ini"), ServidorEdocLocal::Conta{cnpj, "JATOBA", "faturamento", "edoc-jatoba"});
+        banco.Sql("UPDATE TALVO_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 2",
+                  {{"P", servidor->Porta()}});
+        cliente.Configurar(CriaQuery(U_eDoc_sql::Q_Parametros, {{"CODIGO_EMPRESA", 2}}), {});
+    }
+
+    std::vector<TRetornoManager> ConsultaLote(const QString& lote)
+    {
+        const QString resposta = cliente.Get("/DivavadUDUDar/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,"
+                                             "situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,serie,"
+                                             "nprotcanc,xmldestinatario&Visao=TKitNFe&Filtro=lote=" +
+                                             lote);
+        cliente.validaException(resposta);
+        std::vector<TRetornoManager> notas;
+        for (const QString& linha : resposta.split("\r\n", Qt::SkipEmptyParts))
+            notas.push_back(cliente.lerRetornoManager(linha, 0, AbaEdoc::NFe));
+        return notas;
+    }
+
+    SampleDatabase banco;
+    std::unique_ptr<ServidorEdocLocal> servidor;
+    TServidorEdoc cliente;
+};
+
+} // namespace
+
+TEST_F(ServidorLocal, AuthorisesTheBatchAndKeepsTheRecipientsXml)
+{
+    const QString email = "EmailDestinatario=nfe@boamesa.example";
+    servidor->Rejeitar(ChaveDaNota(312), "Rejeicao: IE do destinatario nao cadastrada");
+    cliente.Post(
+        "/DivavadUDUDar/nfe/envia",
+        {{"arquivo", "NumLote=7\r\nFormato=tx2\r\n" + NotaTx2(311, 2, {email, "AnexaPDF=1"}) + "\r\n" + NotaTx2(312)}});
+
+    const auto notas = ConsultaLote("7");
+    ASSERT_EQ(notas.size(), 2u);
+    const TRetornoManager& autorizada = notas[0].chaveAcesso == ChaveDaNota(311) ? notas[0] : notas[1];
+    const TRetornoManager& rejeitada = notas[0].chaveAcesso == ChaveDaNota(311) ? notas[1] : notas[0];
+    EXPECT_EQ(autorizada.situacao, "A");
+    EXPECT_EQ(autorizada.codigoRetorno, "100");
+    EXPECT_FALSE(autorizada.protocolo.isEmpty());
+    EXPECT_EQ(autorizada.numero_documento, "311");
+    EXPECT_EQ(autorizada.eMailEnviado, "S");
+    EXPECT_TRUE(autorizada.xmlDestinatario.startsWith("<")) << autorizada.xmlDestinatario.left(80).toStdString();
+    EXPECT_TRUE(autorizada.xmlDestinatario.endsWith("</nfeProc>"));
+    const QString arquivo = TestPath("nfe-proc.xml");
+    WriteFile(arquivo, autorizada.xmlDestinatario.toUtf8());
+    EXPECT_TRUE(XmllintAceita(arquivo, "procNFe_v4.00.xsd"));
+    EXPECT_EQ(rejeitada.situacao, "D");
+    EXPECT_EQ(rejeitada.descricaoRetorno, "Rejeicao: IE do destinatario nao cadastrada");
+
+    EXPECT_EQ(cliente.Get("/DivavadUDUDar/nfe/xml?ChaveNota=" + ChaveDaNota(311)), autorizada.xmlDestinatario);
+    const QString pdf =
+        cliente.Get("/DivavadUDUDar/nfe/imprime?ChaveNota=" + ChaveDaNota(311) + "&url=1&ModoImpressao=PDF");
+    EXPECT_TRUE(pdf.startsWith(servidor->Url("/DivavadUDUDar/pdf/"))) << pdf.toStdString();
+}
+
+TEST_F(ServidorLocal, AHeldNoteIsSettledByAResolveAndADiscardedOneIsForgotten)
+{
+    servidor->Reter(ChaveDaNota(320));
+    cliente.Post("/DivavadUDUDar/nfe/envia", {{"arquivo", "NumLote=8\r\nFormato=tx2\r\n" + NotaTx2(320)}});
+    EXPECT_EQ(ConsultaLote("8").at(0).situacao, "P");
+
+    cliente.Post("/DivavadUDUDar/nfe/resolve", {{"chaveNota", ChaveDaNota(320)}});
+    EXPECT_EQ(cliente.consultarNFe(ChaveDaNota(320), 1).situacao, "A");
+
+    cliente.Post("/DivavadUDUDar/nfe/descarta", {{"chaveNota", ChaveDaNota(320)}});
+    EXPECT_TRUE(servidor->Documentos().isEmpty());
+    EXPECT_THROW(cliente.validaException(cliente.Get("/DivavadUDUDar/nfe/xml?ChaveNota=" + ChaveDaNota(320))),
+                 Exception);
+}
+
+TEST_F(ServidorLocal, RefusesAnotherCookieAndPlaysItsFaults)
+{
+    const QString status = cliente.Get("/DivavadUDUDar/nfe/status");
+    EXPECT_TRUE(status.contains("NORMAL=Serviço em Operação")) << status.toStdString();
+    EXPECT_EQ(cliente.numeracaoAutomaticaAtiva("NFE"), "0");
+    cliente.Get("/DivavadUDUDar/nfe/modo?Modo=SVCAN");
+    EXPECT_EQ(servidor->Modo(), "SVCAN");
+
+    servidor->DefineFalha(ServidorEdocLocal::Falha::CertificadoVencido);
+    EXPECT_TRUE(cliente.Get("/DivavadUDUDar/nfe/status").contains("CERTIFICADO VENCIDO EM"));
+    servidor->DefineFalha(ServidorEdocLocal::Falha::ErroDoKit);
+    EXPECT_THROW(cliente.validaException(cliente.Get("/DivavadUDUDar/nfe/status")), Exception);
+    servidor->DefineFalha(ServidorEdocLocal::Falha::Nenhuma);
+
+    banco.Sql("UPDATE TALVO_NFE.PARAMETROS SET EDOC_SENHA = 'outra' WHERE CODIGO_EMPRESA = 2");
+    TServidorEdoc intruso;
+    intruso.Configurar(CriaQuery(U_eDoc_sql::Q_Parametros, {{"CODIGO_EMPRESA", 2}}), {});
+    const QString recusa = intruso.Get("/DivavadUDUDar/nfe/status");
+    EXPECT_TRUE(TServidorEdoc::validaExceptionSemRetornarExcecao(recusa));
+    EXPECT_FALSE(recusa.contains("outra"));
+}
+
+TEST(ServicosEdocExemplo, PointTheSampleCompanyAtTheAuthorityAndTheDocumentServer)
+{
+    REQUIRE_SHARED("fiscal");
+    TrustPeers();
+    SampleDatabase banco;
+    const QString pasta = TestPath("programa") + '/';
+    const ServicosEdocExemplo servicos = IniciaServicosEdoc(banco.DatabaseFile(), pasta);
+
+    // Company 1's engines: the settings beside the program and the company's certificate reach the authority.
+    TKitNFe nfe;
+    nfe.LoadConfig(pasta + "nfeConfig.ini");
+    const QStringList certificado =
+        banco
+            .SqlRows(
+                "SELECT CAMINHO_CERTIFICADO, SENHA_CERTIFICADO FROM TALVO_NFE.PARAMETROS WHERE CODIGO_EMPRESA = 1")[0]
+            .split('|');
+    EXPECT_EQ(certificado[0], pasta + "certificado.pfx");
+    nfe.CaminhoCertificado = certificado[0];
+    nfe.SenhaCertificado = certificado[1];
+    EXPECT_TRUE(nfe.StatusDoServico().contains("<cStat>107</cStat>"));
+
+    // Company 2's document server answers at the port of its parameters.
+    TServidorEdoc cliente;
+    cliente.Configurar(CriaQuery(U_eDoc_sql::Q_Parametros, {{"CODIGO_EMPRESA", 2}}), {});
+    EXPECT_EQ(cliente.ServerURL(), servicos.servidor->Url());
+    EXPECT_EQ(cliente.numeracaoAutomaticaAtiva("NFE"), "0");
+}

@@ -1,0 +1,113 @@
+// The editor's header exits that are not the issuer's: the company, the sending of divergences for analysis, and the
+// questions asked when the editor closes.
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.sql.h"
+
+using sql = U_Nota_Entrada_Detalhe_Novo_sql;
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaCabecalho()
+{
+    Cabecalho.DBEdit5.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit};
+    Cabecalho.DBEdit5.SetLookupButton(Cabecalho.b_empresa);
+    Cabecalho.b_empresa.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_empresaClick};
+    Cabecalho.DBEdit1.SetLookupButton(Cabecalho.b_fornecedor);
+    Cabecalho.DBEdtCNPJPessoa.SetLookupButton(Cabecalho.b_fornecedor);
+    Abas.b_EnviarAnalise.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick};
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::TextoAposUltimaBarra(const QString& texto, QString& saida)
+{
+    const qsizetype barra = texto.lastIndexOf('|');
+    if (barra >= 0)
+        saida = texto.mid(barra + 1);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick()
+{
+    Cabecalho.DBEdit5.SetFocus();
+    const Variant empresa = Pesquisar({.Sql = sql::PesquisaEmpresa, .ResultField = 1, .Style = pgSingle});
+    if (empresa.IsNull())
+        return;
+    if (!MainTable->Editing())
+        MainTable->Edit();
+    MainTable["CODIGO_EMPRESA"] = empresa;
+    DBEdit5Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit()
+{
+    TQuery& nota = *MainTable;
+    if (!nota.Editing())
+        return;
+    const auto empresa = CriaQuery(sql::EmpresaPermitida, {{"CODIGO_EMPRESA", nota["CODIGO_EMPRESA"]}});
+    if (empresa.IsEmpty()) {
+        nota["CODIGO_EMPRESA"].Clear();
+        Refuse("Empresa não permitida ou não cadastrada!", Cabecalho.DBEdit5, Msg::Error);
+    }
+    nota["RAZAO_SOCIAL_EMPRESA"] = empresa["RAZAO_SOCIAL"].Value();
+    nota["UF_EMPRESA"] = empresa["UF"].Value();
+    nota["CODIGO_PAIS"] = empresa["CODIGO_PAIS"].Value();
+    ExibeConsultaChaveAcesso();
+    if (!Trim(nota["CHAVE_ACESSO_NFE"].AsString()).isEmpty()) {
+        Sessao.v_ChaveAcessoNfe.clear();
+        Sessao.ErroChaveAcessoSefaz = "N";
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::RecarregaCabecalho()
+{
+    TQuery& nota = *MainTable;
+    const Variant chave = nota["SEQUENCIAL_NOTA_ENTRADA"].Value();
+    nota.DisableControls();
+    Finally enable{[&nota] { nota.EnableControls(); }};
+    nota.Close();
+    nota.Open();
+    nota.Locate({{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick()
+{
+    const Variant chave = MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value();
+    if (Abas.b_EnviarAnalise.Caption() == "Enviar para Análise") {
+        ConfirmOrAbort("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?");
+        ExecSQL(sql::EnviaParaAnalise, {{"id_nota_entrada", chave}});
+        Abas.b_EnviarAnalise.SetCaption("Desfazer Envio");
+        RecarregaCabecalho();
+        HabilitaEdicaoNota(false);
+        ativaDesativaTela(false);
+    } else if (Abas.b_EnviarAnalise.Caption() == "Desfazer Envio") {
+        ConfirmOrAbort("Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para Análise?");
+        if (Existe(sql::DivergenciaResolvida, {{"SEQUENCIAL_NOTA_ENTRADA", chave}})) {
+            ShowError(
+                "É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos antes de Desfazer "
+                "o Envio!");
+        } else {
+            ExecSQL(sql::DesfazEnvioAnalise, {{"id_nota_entrada", chave}});
+            Abas.b_EnviarAnalise.SetCaption("Enviar para Análise");
+            RecarregaCabecalho();
+            HabilitaEdicaoNota(true);
+            ativaDesativaTela(true);
+        }
+    }
+    b_conferir_nota.SetCaption("&Fechar Nota");
+    FecharNota1.SetCaption("Fechar Nota");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
+{
+    if (!Lista.v_AprovacaoTituloPagar && Situacao() == "D" &&
+        !Confirm("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?")) {
+        if (!MainTable->Editing())
+            MainTable->Edit();
+        action = CloseAction::None;
+        return;
+    }
+    TF_DetailGrid2::FormClose(action);
+    // A user who chose to stay keeps the note's items on screen.
+    if (action == CloseAction::None)
+        return;
+    Q_Item_Entrada.Close();
+    RecarregaCabecalho();
+    TimerSefaz.SetEnabled(false);
+}
