@@ -101,3 +101,40 @@ TEST_F(RetornoPagamentos, TheBankGivesTheSentFileBackPaid)
         EXPECT_TRUE(form.b_processa.Enabled());
     });
 }
+
+// A return saved as UTF-8 with CR line ends lists what the bank's own file lists; one whose record was cut short is
+// refused whole, naming the record, and nothing is listed to be booked or sent again.
+TEST_F(RetornoPagamentos, AReencodedFileReadsTheSameAndACutRecordIsRefused)
+{
+    const QString arquivo = TestPath("pagamentos/PG150324.RET");
+    ForceDirectories(ExtractFilePath(arquivo));
+    QStringList linhas{Linha({{1, "0010000"}, {8, "0"}}), Linha({{1, "0010001"}, {8, "1"}, {12, "41"}}),
+                       A("D101", "00"), A("D102", "AG"), Linha({{1, "00199999"}, {8, "9"}})};
+    const auto lidas = [&] {
+        QStringList colunas;
+        LeRetorno("Banco do Brasil", arquivo, [&](TF_RetornoPagamentos& form) {
+            for (const char* coluna : {"SITUACAO", "FORNECEDOR", "VALOR_PAGAMENTO", "DATA_PAGAMENTO", "IR1"})
+                colunas << ColumnTexts(form.G_Retorno, coluna);
+            EXPECT_EQ(form.b_processa.Enabled(), !colunas.isEmpty());
+        });
+        return colunas;
+    };
+    WriteTextFile(arquivo, linhas.join("\r\n"));
+    const QStringList banco = lidas();
+    EXPECT_EQ(banco.mid(0, 4), (QStringList{"OK", "REJEITADO", "Frigorífico Araçá", "Frigorífico Araçá"}));
+
+    WriteFile(arquivo, linhas.join('\r').toUtf8());
+    EXPECT_EQ(lidas(), banco);
+
+    linhas[2].truncate(230);
+    WriteTextFile(arquivo, linhas.join("\r\n"));
+    Open<TF_RetornoPagamentos>("Retorno de pagamentos", [&](TF_RetornoPagamentos& form) {
+        user.Pick(form.C_Banco, "Banco do Brasil");
+        user.TypeAndLeave(form.Edit2, arquivo);
+        ExpectErrorForm("Registro incompleto: linha 3 com 230 posições, esperadas 240");
+        user.Click(form.B_Ler);
+        EXPECT_EQ(ColumnTexts(form.G_Retorno, "SITUACAO"), QStringList());
+        EXPECT_FALSE(form.b_processa.Enabled());
+        user.Close(form);
+    });
+}
