@@ -360,10 +360,7 @@ QString ObterValorTagAninhada(const QString& externa, const QString& interna, co
 
 QString ObterElemento(const QString& tag, const QString& texto)
 {
-    const qsizetype inicio = texto.indexOf('<' + tag + ' ');
-    const QString fechamento = "</" + tag + '>';
-    const qsizetype fim = inicio < 0 ? -1 : texto.indexOf(fechamento, inicio);
-    return fim < 0 ? QString() : texto.mid(inicio, fim + fechamento.size() - inicio);
+    return ExtrairElementoComAtributos(tag, texto);
 }
 
 QString ObterIdCTe(const QString& texto)

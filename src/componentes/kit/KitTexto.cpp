@@ -120,6 +120,14 @@ QString ExtrairAtributo(const QString& tag, const QString& atributo, const QStri
     return {};
 }
 
+QString ExtrairElementoComAtributos(const QString& tag, const QString& xml)
+{
+    const qsizetype inicio = xml.indexOf('<' + tag + ' ');
+    const QString fechamento = "</" + tag + '>';
+    const qsizetype fim = inicio < 0 ? -1 : xml.indexOf(fechamento, inicio);
+    return fim < 0 ? QString() : xml.mid(inicio, fim + fechamento.size() - inicio);
+}
+
 QString MontarTag(const QString& tag, const QString& conteudo)
 {
     return '<' + tag + '>' + conteudo + "</" + tag + '>';

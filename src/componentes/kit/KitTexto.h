@@ -20,6 +20,10 @@ QString ExtrairValorTagFilho(const QString& pai, const QString& filho, const QSt
 /// An attribute of the first element of that name.
 QString ExtrairAtributo(const QString& tag, const QString& atributo, const QString& xml);
 
+/// From the first start tag of that name that carries attributes to the end of the first end tag after it; "" when
+/// either is missing.
+QString ExtrairElementoComAtributos(const QString& tag, const QString& xml);
+
 /// `<tag>conteudo</tag>`; the content goes in as it is.
 QString MontarTag(const QString& tag, const QString& conteudo);
 /// With the flag, a CPF element for 11 characters and a CNPJ element otherwise; without it, the bare document.

@@ -1,6 +1,7 @@
 #include "componentes/mdfe/MDFeXml.h"
 
 #include "componentes/kit/KitGovUtils.h"
+#include "componentes/kit/KitTexto.h"
 #include "componentes/kit/KitXPath.h"
 #include "componentes/mdfe/MDFeException.h"
 
@@ -18,10 +19,7 @@ QString ObterValorTag(const QString& tag, const QString& texto)
 
 QString ObterElemento(const QString& tag, const QString& texto)
 {
-    const qsizetype inicio = texto.indexOf('<' + tag + ' ');
-    const QString fechamento = "</" + tag + '>';
-    const qsizetype fim = inicio < 0 ? -1 : texto.indexOf(fechamento, inicio);
-    return fim < 0 ? QString() : texto.mid(inicio, fim + fechamento.size() - inicio);
+    return ExtrairElementoComAtributos(tag, texto);
 }
 
 int ContarMDFe(const QString& xml)

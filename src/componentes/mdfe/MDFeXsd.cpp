@@ -9,26 +9,16 @@ struct Engine : TKitXsdEngine {
     {
         HandleName = "XSDDS_ID";
         MasterHandlePrefix = "XSDDS_ID_";
-        UniqueFieldNames = SizesFromSchema = CData = FieldNamesSection = MappingErrorNamesFile = true;
+        UniqueFieldNames = SizesFromSchema = CData = FieldNamesSection = MappingErrorNamesFile = WrapReferenceErrors =
+            true;
         LinhaInvalida = "Campo inválido: %1\rLinha %2";
         CampoNaoEncontrado = "Campo \"%1\" não encontrado no DataSet \"%2\".";
     }
 
     [[noreturn]] void Raise(Falha falha, const QString& message) const override
     {
-        switch (falha) {
-        case Falha::EmptyParent:
-            throw EKitXSDEmptyParent(message);
-        case Falha::Tx2EmptyParent:
-            throw EKitXSDTx2EmptyParent(message);
-        case Falha::FileNotFound:
-            throw EKitXSDFileNotFound(message);
-        case Falha::StartNodeNotFound:
-            throw EKitXSDStartNodeNotFound(message);
-        case Falha::Geral:
-            break;
-        }
-        throw EKitXSDMDFeException(message);
+        RaiseXsd<EKitXSDMDFeException, EKitXSDEmptyParent, EKitXSDTx2EmptyParent, EKitXSDFileNotFound,
+                 EKitXSDStartNodeNotFound>(falha, message);
     }
 
     bool IsXsdError(const Exception& error) const override { return dynamic_cast<const EKitXSDMDFeException*>(&error); }

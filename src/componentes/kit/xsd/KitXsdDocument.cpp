@@ -113,7 +113,14 @@ struct TKitXsdDocument::Walk {
     XmlNode FindSchemaNode(const QString& typeName)
     {
         const QString local = RemovePrefix(typeName);
-        const QString ns = schema->NamespaceByPrefix(ExtractPrefix(typeName));
+        QString ns;
+        try {
+            ns = schema->NamespaceByPrefix(ExtractPrefix(typeName));
+        } catch (const Exception&) {
+            if (!doc.engine.WrapReferenceErrors)
+                throw;
+            doc.engine.Raise(Falha::Geral, QString("Referência \"%1\" não encontrada").arg(typeName));
+        }
         for (TKitXmlSchema* candidato : *doc.xmlSchemas) {
             if (candidato->TargetNamespace() != ns)
                 continue;

@@ -32,9 +32,31 @@ struct TKitXsdEngine {
     /// The mapping section that names the fields is the document's FieldNamesSection, and a path is also looked up
     /// without the generation's element in front.
     bool FieldNamesSection = false;
+    /// A type whose prefix names no namespace is a reference not found, like one that no schema declares.
+    bool WrapReferenceErrors = false;
     /// A mapping file that cannot be read is named, with the reason, in the error.
     bool MappingErrorNamesFile = false;
     /// The TX2 reader's complaints: the line and its number; the field, the data set and its path.
     QString LinhaInvalida = "Linha inválida: %1\rLinha %2";
     QString CampoNaoEncontrado = "Campo \"%1\" não encontrado no DataSet \"%2\" (xPath %3).";
 };
+
+/// Raises the error of an engine's tree, where `Base` is its root: `RaiseXsd<EKitXSDException, EKitXSDEmptyParent,
+/// ...>`.
+template <class Base, class EmptyParent, class Tx2EmptyParent, class FileNotFound, class StartNodeNotFound>
+[[noreturn]] void RaiseXsd(TKitXsdEngine::Falha falha, const QString& message)
+{
+    switch (falha) {
+    case TKitXsdEngine::Falha::EmptyParent:
+        throw EmptyParent(message);
+    case TKitXsdEngine::Falha::Tx2EmptyParent:
+        throw Tx2EmptyParent(message);
+    case TKitXsdEngine::Falha::FileNotFound:
+        throw FileNotFound(message);
+    case TKitXsdEngine::Falha::StartNodeNotFound:
+        throw StartNodeNotFound(message);
+    case TKitXsdEngine::Falha::Geral:
+        break;
+    }
+    throw Base(message);
+}

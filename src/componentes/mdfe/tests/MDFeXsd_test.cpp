@@ -80,8 +80,15 @@ TEST(MDFeXsd, WritesCDataAndApostrophesAndReadsThemBack)
     EXPECT_EQ((*lido.DsPrincipal())["nome"].AsString(), "Transportes D'Ávila \"Ltda\"");
 }
 
-TEST(MDFeXsd, AMappingThatCannotBeReadIsNamed)
+TEST(MDFeXsd, AMappingThatCannotBeReadIsNamedAndATypeOfAnUnknownPrefixIsNotFound)
 {
+    WriteTextFile(TestPath("p.xsd"), R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
+  <xs:element name="p" type="q:T"/></xs:schema>)",
+                  Encoding::Utf8);
+    TKitMDFeCustomXsdDataset doc;
+    doc.SetXsdFile(TestPath("p.xsd"));
+    EXPECT_ERROR(doc.CreateXsdDataSet("p"), "Referência \"q:T\" não encontrada");
+
     EXPECT_ERROR(TKitXSDMDFeDataset(nullptr, TestPath("nada.txt"), "XML", false), "Arquivo não encontrado: \"");
     TKitMDFeMappingFile mapeamento;
     EXPECT_ERROR(mapeamento.LoadMapping(TestPath("nada.txt")),

@@ -60,6 +60,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     Q_UF.SetSQL(sql::Q_UF);
     LigaTotais();
     LigaCabecalho();
+    LigaContrato();
     FecharNota1.OnClick = [this] { b_conferir_nota.Click(); };
     Protocolo1.OnClick = [this] { btnProtocolo.Click(); };
     BaixarDivergncias1.OnClick = [this] { b_baixar.Click(); };
@@ -245,6 +246,14 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         FecharNota1.SetCaption("Fechar Nota");
     } else {
         HabilitaEdicaoNota(true);
+    }
+
+    // 42: the contract title chosen in the import
+    if (NotaGeradaPorImportacao && Sessao.contrato_despesa == 1) {
+        if (!nota.Editing())
+            nota.Edit();
+        nota["NUMERO_TITULO"] = Lista.v_numero_titulo;
+        edtParcelaExit();
     }
 
     // 43-44

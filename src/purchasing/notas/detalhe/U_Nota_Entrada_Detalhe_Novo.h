@@ -301,6 +301,10 @@ private:
     void Arrange();
     void LigaTotais();
     void LigaCabecalho();
+    void LigaContrato();
+    void edtContratoExit();
+    /// Links the instalment typed, or handed over by an import, to its payable title.
+    void edtParcelaExit();
     void DBEdit5Exit();
     void b_empresaClick();
     void b_EnviarAnaliseClick();

@@ -465,3 +465,39 @@ TEST_F(NotasEntrada, DivergencesSentForAnalysisLockTheNoteUntilTheSendingIsUndon
         user.Close(editor);
     });
 }
+
+TEST_F(NotasEntrada, AContractInstalmentIsLinkedToItsTitleAndServesOneNoteOnly)
+{
+    Sql("INSERT INTO TALVO_FIN.CONTRATO (ID_CONTRATO, DESCRICAO, CODIGO_FORNECEDOR, CODIGO_EMPRESA) "
+        "VALUES (91, 'Manutenção das câmaras frias', 402, 1)");
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO, "
+        "DATA_VENCIMENTO, VALOR, ID_CONTRATO) "
+        "SELECT 971, 1, 402, 'CT1-01', TRUNC(SYSDATE) + 10, 1800, 91 FROM DUAL UNION ALL "
+        "SELECT 972, 1, 402, 'CT1-02', TRUNC(SYSDATE) + 40, 1800, 91 FROM DUAL");
+    Lista();
+    const auto digita = [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.TypeAndLeave(editor.Cabecalho.DBEdit28, "5");
+        user.TypeAndLeave(editor.Cabecalho.DBEdit1, "402");
+        user.TypeAndLeave(editor.Direito.edtContrato, "91");
+        user.TypeAndLeave(editor.Direito.edtParcela, "CT1-01");
+    };
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        digita(editor);
+        EXPECT_EQ(editor.MainTable["DESCRICAO_CONTRATO"].AsString(), QString("Manutenção das câmaras frias").toUpper());
+        EXPECT_EQ(editor.MainTable["SEQUENCIAL_TITULO_PAGAR"].AsInteger(), 971);
+        EXPECT_EQ(editor.MainTable["VALOR_TITULO"].AsInteger(), 1800);
+        user.TypeAndLeave(editor.Cabecalho.DBEdit4, "88");
+        user.Click(editor.B_Grava);
+    });
+    user.Click(Lista().B_Novo);
+    EXPECT_EQ(SelectValue("SELECT SEQUENCIAL_TITULO_PAGAR FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 88"), 971);
+
+    // The instalment that a note pays is not offered to the next one.
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        digita(editor);
+        EXPECT_TRUE(editor.MainTable["SEQUENCIAL_TITULO_PAGAR"].IsNull());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(Lista().B_Novo);
+}
