@@ -61,6 +61,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     LigaTotais();
     LigaCabecalho();
     LigaContrato();
+    LigaTransporte();
     FecharNota1.OnClick = [this] { b_conferir_nota.Click(); };
     Protocolo1.OnClick = [this] { btnProtocolo.Click(); };
     BaixarDivergncias1.OnClick = [this] { b_baixar.Click(); };
@@ -181,12 +182,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
                                          Sessao.contrato_despesa == 0);
 
     // 25-26
-    if (Transporte.tbsTransporte.TabVisible()) {
-        const bool placa = nota["UTILIZA_PLACA"].AsInteger() == 1;
-        for (TControl* campo :
-             std::initializer_list<TControl*>{&Transporte.lbPlaca, &Transporte.edtPlaca, &Transporte.edtUfPlaca})
-            campo->SetVisible(placa);
-    }
+    if (Transporte.tbsTransporte.TabVisible())
+        ExibePlacaVeiculo(nota["UTILIZA_PLACA"].AsInteger() == 1);
     Direito.PnlContaCorrente.SetVisible(Sessao.valida_comissao);
     Direito.Pnl_FechamentoComissaEntidade.SetVisible(
         !Sessao.valida_comissao && (Sessao.valida_comissao_compra || Sessao.valida_fechamento_frete_compra));

@@ -302,6 +302,12 @@ private:
     void LigaTotais();
     void LigaCabecalho();
     void LigaContrato();
+    void LigaTransporte();
+    void ExibePlacaVeiculo(bool exibe);
+    /// The transport modality typed, and whether it asks for the plate.
+    void DBEdit17Exit();
+    /// The carrier typed, whose plate the note takes.
+    void DBEdit13Exit();
     void edtContratoExit();
     /// Links the instalment typed, or handed over by an import, to its payable title.
     void edtParcelaExit();

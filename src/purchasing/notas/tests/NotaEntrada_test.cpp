@@ -235,6 +235,8 @@ TEST_F(NotasEntrada, ANewPurchaseIsWrittenWithItsTicketItsSituationAndItsCarrier
     EXPECT_EQ(Gravado(chave, "SENHA"), senha);
     EXPECT_EQ(Gravado(chave, "SITUACAO"), "A");
     EXPECT_EQ(Gravado(chave, "SEQUENCIAL_TRANSPORTADORA"), 301);
+    // The carrier's plate comes with it.
+    EXPECT_EQ(Gravado(chave, "PLACA_VEICULO"), "FRI4A21");
     EXPECT_EQ(Gravado(chave, "CHAVE_ACESSO_NFE"), ChaveDaNota3390());
     auto& editor = *F_Nota_Entrada_Detalhe_Novo;
     EXPECT_FALSE(editor.Cabecalho.DBEdit28.Enabled());
