@@ -23,7 +23,7 @@ double Mede()
                          "TRUNC(SYSDATE), TRUNC(SYSDATE), 150, 150); "
                          "FOR I IN 1..15 LOOP INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, "
                          "SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO, "
-                         "VALOR_UNITARIO, VALOR_TOTAL, ICMS) VALUES (K * 100 + I, 100000 + K, 1001, "
+                         "VALOR_UNITARIO, VALOR_TOTAL, ICMS) VALUES (1000000 + K * 100 + I, 100000 + K, 1001, "
                          "'PICANHA BOVINA RESFRIADA', 'KG', 1, 1, 10, 10, 12); END LOOP; END LOOP; END;")
                      .arg(Notas));
     database.Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 0");
