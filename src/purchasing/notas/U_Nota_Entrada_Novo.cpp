@@ -55,6 +55,12 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo() : TF_EntryGrid2("Notas Entrada", sq
         MainTable.CachedUpdates = true;
         MainTable.BeforeOpen = {this, &TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen};
         MainTable.AfterOpen = {this, &TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen};
+        // The editor marks a key that its import validated at the authority.
+        MainTable.AfterScroll = [this] {
+            if (F_Nota_Entrada_Detalhe_Novo)
+                F_Nota_Entrada_Detalhe_Novo->Cabecalho.imgChaveValidaSefaz.SetVisible(
+                    MainTable["IMPORTADA"].AsInteger() == 1);
+        };
         LigaCabecalho();
         F_Nota_Entrada_Detalhe_Novo.Create(*this);
     }

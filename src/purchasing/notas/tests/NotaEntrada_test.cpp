@@ -55,6 +55,12 @@ TEST_F(NotasEntrada, FirstShowListsTheOpenNotesOfTheLastSixtyDaysColouredByTheir
     Lista().MainTable.Locate({{"SEQUENCIAL_NOTA_ENTRADA", 111}});
     // A customer's return shows the customer as its issuer.
     EXPECT_EQ(Lista().MainTable["CODIGO_CLIENTE_FORNECEDOR"].AsInteger(), 104);
+    // Only an imported note shows the editor's mark of a key validated at the authority.
+    EXPECT_FALSE(F_Nota_Entrada_Detalhe_Novo->Cabecalho.imgChaveValidaSefaz.Visible());
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET IMPORTADA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    Localiza();
+    Lista().MainTable.Locate({{"SEQUENCIAL_NOTA_ENTRADA", 101}});
+    EXPECT_TRUE(F_Nota_Entrada_Detalhe_Novo->Cabecalho.imgChaveValidaSefaz.Visible());
     user.Screenshot(Lista());
 }
 
