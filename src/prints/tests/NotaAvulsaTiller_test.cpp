@@ -312,3 +312,30 @@ TEST_F(NotaAvulsa, LowmoorStopsAtAnInvoiceOverItsBodyAndTheOnesBeforePrint)
     EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
     EXPECT_EQ(Nota(911, "SITUACAO").AsString(), "F");
 }
+
+TEST_F(NotaAvulsa, TheWiderFormsCarryAfterTheirOwnLinesAndPrintLongNumbersWhole)
+{
+    struct Caso {
+        void (*layout)(TComponent&, TRDprint&);
+        int itens, ultimaLinha, deTransporte;
+        int linhaNumero, colunaNumero;
+    };
+    for (const Caso& caso :
+         {Caso{ImprimeNotaAvulsaTillerNorte, 11, 32, 22, 2, 88}, Caso{ImprimeNotaAvulsaHalvern, 14, 33, 20, 4, 86}}) {
+        // Halvern's last item line is the first of its body observation: none here.
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I', NOTA_SAIDA = 1234567, OBSERVACOES_CORPO = NULL "
+            "WHERE SEQUENCIAL_NOTA_SAIDA = 911");
+        ComItens(caso.itens);
+        Imprime({911}, caso.layout);
+        ASSERT_EQ(prints.Job().Pages.size(), 1u);
+        EXPECT_EQ(Pagina().At(caso.ultimaLinha, 7), "ITEM " + QString::number(caso.itens));
+        EXPECT_EQ(Pagina().At(caso.linhaNumero, caso.colunaNumero), "1234567");
+
+        ComItens(caso.itens + 1);
+        Imprime({911}, caso.layout);
+        ASSERT_EQ(prints.Job().Pages.size(), 2u);
+        EXPECT_TRUE(Pagina(0).At(caso.ultimaLinha + 1, 28).startsWith("A TRANSPORTAR"));
+        EXPECT_TRUE(Pagina(1).At(caso.deTransporte, 10).startsWith("DE TRANSPORTE"));
+        EXPECT_EQ(Pagina(1).At(caso.deTransporte + 1, 7), "ITEM " + QString::number(caso.itens + 1));
+    }
+}
