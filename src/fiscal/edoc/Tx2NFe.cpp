@@ -1,0 +1,194 @@
+#include "fiscal/edoc/Tx2NFe.h"
+
+#include "fiscal/edoc/Tx2NFe.sql.h"
+#include "frame/Consultas.h"
+#include "frame/rotinas/Rotinas.h"
+#include "platform/core/Errors.h"
+#include "platform/data/Query.h"
+
+using sql = Tx2NFe_sql;
+
+namespace {
+
+/// The lines that the document server reads for itself and the engines' converter does not.
+const QStringList Instrucoes = {"impressora", "emaildestinatario", "emailcco",   "assunto",
+                                "texto",      "anexapdf",          "ignorarmodo"};
+
+/// "P" for production and for a console that shows no environment, "H" for homologation.
+QString LetraAmbiente(const QString& ambiente)
+{
+    const QString texto = ambiente.trimmed();
+    return texto.isEmpty() ? QString("P") : texto.left(1).toUpper();
+}
+
+int Existe(const QString& consulta, int id_nota)
+{
+    return CriaQuery(consulta, {{"id_nota", id_nota}})["EXISTE"].IsNull() ? 0 : 1;
+}
+
+void Log(const ContextoTx2& contexto, const QString& texto)
+{
+    if (contexto.log)
+        contexto.log(texto);
+}
+
+void montarCobrancaTx2NFe(QStringList& lista, int id_nota)
+{
+    const auto ambiente = CriaQuery("SELECT IDENTIFICACAO_AMBIENTE_NFE FROM TALVO_NFE.PARAMETROS P, "
+                                    "TALVO_NFE.NOTA_FISCAL F WHERE F.ID_NOTA_FISCAL = :id_nota "
+                                    "AND P.CODIGO_EMPRESA = F.CODIGO_EMPRESA",
+                                    {{"id_nota", id_nota}});
+    auto fatura = CriaQuery(sql::Q_TagsNFeFatura,
+                            {{"id_nota", id_nota}, {"ambiente", ambiente["IDENTIFICACAO_AMBIENTE_NFE"].AsInteger()}});
+    if (fatura.IsEmpty())
+        return;
+    lista << "INCLUIRCOBRANCA";
+    adicionarCamposTx2(lista, fatura);
+    lista << "SALVARCOBRANCA";
+    for (TDataSet& duplicata : CriaQuery(sql::Q_TagsNFeDuplicatas, {{"id_nota", id_nota}})) {
+        lista << "INCLUIRCOBRANCA";
+        adicionarCamposTx2(lista, duplicata);
+        lista << "SALVARCOBRANCA";
+    }
+}
+
+void montarItensTx2NFe(QStringList& lista, int id_nota, int empresa, const ContextoTx2& contexto)
+{
+    auto itens = CriaQuery(sql::Q_TagsNFeItem, {{"id_nota_fiscal", id_nota},
+                                                {"MODELO_DOC", modeloDocumentoNota(id_nota)},
+                                                {"AMBIENTE", LetraAmbiente(contexto.ambiente)},
+                                                {"EMPRESA", empresa}});
+    for (TDataSet& item : itens) {
+        lista << "INCLUIRITEM";
+        adicionarCamposTx2(lista, item);
+        lista << "SALVARITEM";
+    }
+}
+
+void montarPagamentoTx2NFe(QStringList& lista, int id_nota)
+{
+    auto pagamentos = CriaQuery(sql::Q_ParteNFe, {{"id_nota_fiscal", id_nota}});
+    adicionarGruposTx2(lista, "YA", pagamentos);
+}
+
+} // namespace
+
+void adicionarCamposTx2(QStringList& lista, const TDataSet& consulta)
+{
+    const auto& campos = consulta.Fields();
+    if (campos.size() < 2)
+        return;
+    for (std::size_t i = 0; i + 1 < campos.size(); ++i) {
+        if (campos[i]->IsNull())
+            continue;
+        lista << campos[i]->FieldName() + "=" + TextoEmUmaLinha(campos[i]->AsString()).trimmed();
+    }
+}
+
+void adicionarGruposTx2(QStringList& lista, const QString& parte, TDataSet& consulta)
+{
+    for (TDataSet& linha : consulta) {
+        lista << "INCLUIRPARTE=" + parte;
+        adicionarCamposTx2(lista, linha);
+        lista << "SALVARPARTE=" + parte;
+    }
+}
+
+QString modeloDocumentoNota(int id_nota)
+{
+    return CriaQuery(sql::ModeloDocumentoNota, {{"id_nota", id_nota}})["MODELO"].AsString();
+}
+
+void validarCategoriaNotaEntrada(int tipo, int id_nota, const ContextoTx2& contexto)
+{
+    if (tipo != 0)
+        return;
+    Log(contexto, "Validando Categoria da Nota de Entrada");
+    const auto categoria = CriaQuery(sql::CategoriaNotaEntrada, {{"id_nota", id_nota}});
+    if (!categoria.IsEmpty())
+        Raise("Atenção! Operação não permitida! É necessário parametrizar o Tipo de Movimentação de Estorno(Saída) "
+              "na Categoria da Nota!\rCategoria de Entrada: " +
+              categoria["NUMERO_CATEGORIA"].AsString() + "-" + categoria["DESCRICAO"].AsString());
+    Log(contexto, "Categoria da Nota de Entrada Validada!!");
+}
+
+void validarSeriePessoaFisica(int serie, bool pessoaFisica)
+{
+    if (pessoaFisica && (serie < 920 || serie > 969))
+        Raise("Atenção! Série " + QString::number(serie) +
+              " não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969");
+}
+
+void buscarEmailsNFe(int id_nota, QString& destinatarios, QString& numero, QString& transportadora)
+{
+    QStringList dest, transp;
+    numero = CriaQuery(sql::NumeroNFe, {{"id_nota", id_nota}})["NUMERO_DOCUMENTO"].AsString();
+    for (TDataSet& email : CriaQuery(sql::EmailsNFe, {{"id_nota", id_nota}}))
+        (email["TIPO"].AsString() == "D" ? dest : transp) << email["EMAIL"].AsString().trimmed();
+    destinatarios = dest.join(',');
+    transportadora = transp.join(',');
+}
+
+void montarEmailTx2NFe(TNFe& nota)
+{
+    QString destinatarios, numero, transportadora;
+    buscarEmailsNFe(nota.id_nota, destinatarios, numero, transportadora);
+    const bool temDestinatarios = !destinatarios.trimmed().isEmpty();
+    const bool temTransportadora = !transportadora.trimmed().isEmpty();
+    if (!temDestinatarios && !temTransportadora)
+        return;
+    if (temDestinatarios && temTransportadora)
+        nota.NFe << "EmailDestinatario=" + destinatarios << "EmailCCo=" + transportadora;
+    else
+        nota.NFe << "EmailDestinatario=" + (temDestinatarios ? destinatarios : transportadora);
+    nota.NFe << "Assunto=NOTA FISCAL ELETRÔNICA : " + numero
+             << "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica "
+             << "AnexaPDF=1";
+}
+
+void montarTx2NFe(TNFe& nota, const ContextoTx2& contexto)
+{
+    nota.NFe.clear();
+    nota.NFe << "INCLUIR";
+    const auto parametros = CriaQuery(sql::ParametrosTx2, {{"id_nota", nota.id_nota}});
+    const int empresa = parametros["CODIGO_EMPRESA"].AsInteger();
+    {
+        auto cabecalho =
+            CriaQuery(sql::Q_TagsNFe, {{"id_nota", nota.id_nota},
+                                       {"AMBIENTE", LetraAmbiente(contexto.ambiente)},
+                                       {"existeCST900", Existe(sql::Q_existeCST900, nota.id_nota)},
+                                       {"existeCST51", Existe(sql::Q_ExisteCST51, nota.id_nota)},
+                                       {"existeCSTMonofasica", Existe(sql::Q_ExisteCSTMonofasica, nota.id_nota)},
+                                       {"NAO_ENVIA_TRANSP", parametros["NAO_ENVIA_TRANSP"].AsInteger()},
+                                       {"impressora_edoc", contexto.impressora},
+                                       {"hashCSRT", QString()}});
+        nota.chave_acesso = cabecalho["ID_A03"].AsString().mid(3, 44);
+        if (nota.chave_acesso.trimmed().isEmpty())
+            Raise("Atenção! A Chave de acesso não foi gerada corretamente!");
+        for (TDataSet& linha : cabecalho) {
+            validarCategoriaNotaEntrada(linha["TPNF_B11"].AsInteger(), nota.id_nota, contexto);
+            validarSeriePessoaFisica(linha["SERIE_B07"].AsInteger(), parametros["TIPO_PESSOA"].AsString() == "F");
+            adicionarCamposTx2(nota.NFe, linha);
+            montarCobrancaTx2NFe(nota.NFe, nota.id_nota);
+        }
+    }
+    montarItensTx2NFe(nota.NFe, nota.id_nota, empresa, contexto);
+    montarPagamentoTx2NFe(nota.NFe, nota.id_nota);
+    montarEmailTx2NFe(nota);
+    nota.NFe << "SALVAR";
+    // The stored copy is for the record only: the note is sent from the lines, whether or not it was written.
+    try {
+        TQuery(sql::GravarTx2).ExecSQL({{"TX2", nota.NFe.Text()}, {"id_nota", nota.id_nota}});
+    } catch (const std::exception& erro) {
+        Log(contexto, QString::fromUtf8(erro.what()));
+    }
+}
+
+QString textoParaConversor(const QStringList& linhas)
+{
+    QStringList campos;
+    for (const QString& linha : linhas)
+        if (!Instrucoes.contains(linha.section('=', 0, 0).trimmed().toLower()))
+            campos << linha;
+    return TStringList(campos).Text();
+}

@@ -1,0 +1,41 @@
+// The TX2 text of an NF-e, written from the tag queries whose column names are the layout's field names. Both consoles
+// build it the same way; the document server receives it whole, the local engines without the lines that instruct
+// the server.
+#pragma once
+
+#include "fiscal/edoc/ControleTipoDocumento.h"
+
+#include <functional>
+
+class TDataSet;
+
+/// What the header and item queries take besides the note.
+struct ContextoTx2 {
+    QString ambiente;   ///< the console's environment text: "P" is written for "Produção" and for none
+    QString impressora; ///< the printer the server is to print on, or none
+    /// Where the console logs its steps.
+    std::function<void(const QString&)> log;
+};
+
+/// The field lines of the current row: every column but the last (the row's key), in order, a null one left out, its
+/// value in one line. A data set of fewer than two columns writes nothing.
+void adicionarCamposTx2(QStringList& lista, const TDataSet& consulta);
+/// One "INCLUIRPARTE=" group for each row.
+void adicionarGruposTx2(QStringList& lista, const QString& parte, TDataSet& consulta);
+
+/// Fills the note's lines and its access key, and stores the text on the note.
+void montarTx2NFe(TNFe& nota, const ContextoTx2& contexto);
+
+/// The e-mail addresses of type "FA" of the note's recipient and carrier, each joined with ",", and its number.
+void buscarEmailsNFe(int id_nota, QString& destinatarios, QString& numero, QString& transportadora);
+void montarEmailTx2NFe(TNFe& nota);
+
+/// The code of the note's document model, "55" when it has none.
+QString modeloDocumentoNota(int id_nota);
+/// Raises when an entrance note's category does not say how its stock is reversed.
+void validarCategoriaNotaEntrada(int tipo, int id_nota, const ContextoTx2& contexto);
+/// A natural-person issuer may use only the series 920 to 969.
+void validarSeriePessoaFisica(int serie, bool pessoaFisica);
+
+/// The text as the engines' converter reads it: without the printer, e-mail and mode lines meant for the server.
+QString textoParaConversor(const QStringList& linhas);

@@ -1,0 +1,183 @@
+// The TX2 text of a note as both consoles write it.
+#include "fiscal/edoc/Tx2NFe.h"
+
+#include "platform/core/Files.h"
+#include "platform/data/Query.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/Database.h"
+#include "testing/Peers.h"
+#include "testing/SharedData.h"
+#include "testing/nfe/NFeTest.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+/// The message that the call raises, or "" when it raises none.
+QString Erro(const std::function<void()>& chamada)
+{
+    try {
+        chamada();
+    } catch (const std::exception& erro) {
+        return QString::fromUtf8(erro.what());
+    }
+    return {};
+}
+
+// The sample load list's note to the Três Irmãos market, as its fields and the layout give it.
+constexpr char NotaDoRomaneio[] =
+    "INCLUIR|VERSAO_A02=4.00|ID_A03=NFe%1|CUF_B02=35|CNF_B03=%2|"
+    "NATOP_B04=VENDA DE PRODUCAO DO ESTABELECIMENTO|MOD_B06=55|SERIE_B07=1|NNF_B08=1521|"
+    "DHEMI_B09=%4T00:00:00-03:00|TPNF_B11=1|CMUNFG_B12=3541406|TPIMP_B21=1|TPEMIS_B22=1|CDV_B23=%3|"
+    "TPAMB_B24=2|FINNFE_B25=1|INDFINAL_B25A=0|INDPRES_B25B=9|PROCEMI_B26=0|VERPROC_B27=1|"
+    "CNPJ_C02=48217365000107|XNOME_C03=Frigorífico Vale do Jatobá Ltda|XFANT_C04=Vale do Jatobá|"
+    "XLGR_C06=Rodovia do Jatobá|NRO_C07=4500|XBAIRRO_C09=Distrito Industrial|CMUN_C10=3541406|"
+    "XMUN_C11=Presidente Prudente|UF_C12=SP|CEP_C13=19053205|CPAIS_C14=1058|XPAIS_C15=BRASIL|"
+    "FONE_C16=1839005001|IE_C17=562000374110|CRT_C21=3|CNPJ_E02=37450928000188|"
+    "XNOME_E04=NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL|XLGR_E06=Rua das Paineiras|"
+    "NRO_E07=733|XBAIRRO_E09=Centro|CMUN_E10=3541406|XMUN_E11=Presidente Prudente|UF_E12=SP|CEP_E13=19010080|"
+    "CPAIS_E14=1058|XPAIS_E15=BRASIL|FONE_E16=1839005104|INDIEDEST_E16A=1|IE_E17=562038488118|VBC_W03=0.00|"
+    "VICMS_W04=0.00|VICMSDESON_W04A=0.00|VFCP_W04H=0.00|VBCST_W05=0.00|VST_W06=0.00|VFCPST_W06A=0.00|"
+    "VFCPSTRET_W06B=0.00|VPROD_W07=13084.66|VFRETE_W08=0.00|VSEG_W09=0.00|VDESC_W10=0.00|VII_W11=0.00|"
+    "VIPI_W12=0.00|VIPIDEVOL_W12A=0.00|VPIS_W13=0.00|VCOFINS_W14=0.00|VOUTRO_W15=0.00|VNF_W16=13084.66|"
+    "MODFRETE_X02=0|CNPJ_X04=26541839000120|XNOME_X06=Transportes Rota Fria Ltda|IE_X07=562111370118|"
+    "ESP_X28=CAIXAS|MARCA_X29=PROPRIA|PESOL_X31=279.650|PESOB_X32=279.650|INFCPL_Z03=Entregar pela doca 3.|"
+    "IDDEST_B11A=1|INCLUIRCOBRANCA|NFAT_Y03=1521|VORIG_Y04=13084.66|VDESC_Y05=0.00|VLIQ_Y06=13084.66|"
+    "SALVARCOBRANCA|INCLUIRCOBRANCA|NDUP_Y08=001|DVENC_Y09=%5|VDUP_Y10=6542.33|SALVARCOBRANCA|"
+    "INCLUIRCOBRANCA|NDUP_Y08=002|DVENC_Y09=%6|VDUP_Y10=6542.33|SALVARCOBRANCA|INCLUIRITEM|NITEM_H02=1|"
+    "CPROD_I02=1001|CEAN_I03=SEM GTIN|XPROD_I04=PICANHA RESFRIADA|NCM_I05=00|CFOP_I08=5101|UCOM_I09=KG|"
+    "QCOM_I10=161.4000|VUNCOM_I10A=62.9000|VPROD_I11=10152.06|CEANTRIB_I12=SEM GTIN|UTRIB_I13=KG|"
+    "QTRIB_I14=161.4000|VUNTRIB_I14A=62.9000|INDTOT_I17B=1|ORIG_N11=0|CST_N12=00|MODBC_N13=3|VBC_N15=0.00|"
+    "PICMS_N16=0.00|VICMS_N17=0.00|CST_Q06=06|CST_S06=06|SALVARITEM|INCLUIRITEM|NITEM_H02=2|CPROD_I02=2001|"
+    "CEAN_I03=SEM GTIN|XPROD_I04=TRASEIRO BOVINO COM OSSO|NCM_I05=00|CFOP_I08=5101|UCOM_I09=KG|"
+    "QCOM_I10=118.2500|VUNCOM_I10A=24.8000|VPROD_I11=2932.60|CEANTRIB_I12=SEM GTIN|UTRIB_I13=KG|"
+    "QTRIB_I14=118.2500|VUNTRIB_I14A=24.8000|INDTOT_I17B=1|ORIG_N11=0|CST_N12=00|MODBC_N13=3|VBC_N15=0.00|"
+    "PICMS_N16=0.00|VICMS_N17=0.00|CST_Q06=06|CST_S06=06|SALVARITEM|INCLUIRPARTE=YA|TPAG_YA02=15|"
+    "VPAG_YA03=13084.66|SALVARPARTE=YA|EmailDestinatario=compras@tresirmaos.example|"
+    "EmailCCo=cargas@rotafria.example|Assunto=NOTA FISCAL ELETRÔNICA : 1521|"
+    "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica |AnexaPDF=1|SALVAR";
+
+struct Tx2NFe : DatabaseTest {
+    Tx2NFe()
+    {
+        PreparaRomaneio(*this);
+        FaturaRomaneio(1);
+        nota.id_nota = Scalar("SELECT F.ID_NOTA_FISCAL FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                              "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_PEDIDO = 7")
+                           .AsInteger();
+    }
+
+    void EmProcessamento()
+    {
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}});
+    }
+
+    QStringList Esperada()
+    {
+        const QString chave =
+            Scalar("SELECT CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}})
+                .AsString();
+        const QStringList vencimentos =
+            SqlRows("SELECT TO_CHAR(T.DATA_VENCIMENTO, 'YYYY-MM-DD') FROM TALVO_FIN.TITULO_RECEBER T, "
+                    "TALVO_NFE.NOTA_FISCAL F WHERE F.ID_NOTA_FISCAL = :ID AND T.SEQUENCIAL_NOTA_SAIDA = "
+                    "F.SEQUENCIAL_NOTA ORDER BY T.DATA_VENCIMENTO",
+                    {{"ID", nota.id_nota}});
+        const QString emissao = Scalar("SELECT TO_CHAR(SYSDATE, 'YYYY-MM-DD') FROM DUAL").AsString();
+        return QString(NotaDoRomaneio)
+            .arg(chave, chave.mid(35, 8), chave.right(1), emissao, vencimentos.value(0), vencimentos.value(1))
+            .split('|');
+    }
+
+    QStringList Linhas(const QString& consulta)
+    {
+        TQuery q(consulta);
+        q.Open();
+        QStringList lista;
+        adicionarCamposTx2(lista, q);
+        return lista;
+    }
+
+    TNFe nota;
+    ContextoTx2 contexto{.ambiente = "Homologação"};
+};
+
+} // namespace
+
+TEST_F(Tx2NFe, TheSampleNoteIsWrittenLineByLineAndStored)
+{
+    EmProcessamento();
+    montarTx2NFe(nota, contexto);
+    EXPECT_EQ(QStringList(nota.NFe), Esperada());
+    EXPECT_EQ(nota.chave_acesso, Esperada()[2].mid(10));
+    EXPECT_EQ(Scalar("SELECT ARQUIVO_TX2 FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}})
+                  .AsString(),
+              Esperada().join("\r\n") + "\r\n");
+}
+
+TEST_F(Tx2NFe, FieldLinesLeaveOutNullsAndTheKeyAndJoinLinesIntoOne)
+{
+    EXPECT_EQ(Linhas("SELECT 'a' x_A01, NULL y_A02, '' z_A03, 'um ' || CHR(13) || CHR(10) || '  dois ' w_A04, "
+                     "7 chave FROM DUAL"),
+              (QStringList{"X_A01=a", "W_A04=um dois"}));
+    EXPECT_TRUE(Linhas("SELECT 'a' x_A01 FROM DUAL").isEmpty());
+}
+
+TEST_F(Tx2NFe, TheEmailLinesFollowTheAddressesOfRecipientAndCarrier)
+{
+    EmProcessamento();
+    const auto emails = [&] {
+        montarTx2NFe(nota, contexto);
+        return nota.NFe.filter(QRegularExpression("^(EmailDestinatario|EmailCCo|Assunto|AnexaPDF)="));
+    };
+    Sql("DELETE FROM TALVO_VEN.ENTIDADE_EMAIL WHERE EMAIL = 'compras@tresirmaos.example'");
+    EXPECT_EQ(emails(), (QStringList{"EmailDestinatario=cargas@rotafria.example",
+                                     "Assunto=NOTA FISCAL ELETRÔNICA : " + nota.NFe.Value("NNF_B08"), "AnexaPDF=1"}));
+    Sql("DELETE FROM TALVO_VEN.ENTIDADE_EMAIL WHERE EMAIL = 'cargas@rotafria.example'");
+    EXPECT_TRUE(emails().isEmpty());
+    EXPECT_EQ(nota.NFe.filter("Texto=").size(), 0);
+}
+
+TEST_F(Tx2NFe, AnInvoiceWithoutTitlesWritesNoBillingAndIsPaidWithNothing)
+{
+    EmProcessamento();
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_NOTA_SAIDA = NULL");
+    montarTx2NFe(nota, contexto);
+    EXPECT_FALSE(nota.NFe.contains("INCLUIRCOBRANCA"));
+    EXPECT_EQ(nota.NFe.Value("TPAG_YA02"), "90");
+    EXPECT_EQ(nota.NFe.Value("VPAG_YA03"), "0.00");
+}
+
+TEST_F(Tx2NFe, ANoteWithoutKeyOrWithAForbiddenSeriesIsRefused)
+{
+    EXPECT_EQ(Erro([&] { montarTx2NFe(nota, contexto); }), "Atenção! A Chave de acesso não foi gerada corretamente!");
+    for (const auto& [serie, pessoaFisica, recusada] :
+         {std::tuple{919, true, true}, {920, true, false}, {969, true, false}, {970, true, true}, {1, false, false}})
+        EXPECT_EQ(!Erro([&] { validarSeriePessoaFisica(serie, pessoaFisica); }).isEmpty(), recusada) << serie;
+    EXPECT_EQ(Erro([] { validarSeriePessoaFisica(919, true); }),
+              "Atenção! Série 919 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série "
+              "entre 920 e 969");
+}
+
+TEST_F(Tx2NFe, TheLocalConsolesTextConvertsToANoteTheSchemaAccepts)
+{
+    REQUIRE_SHARED("fiscal");
+    EmProcessamento();
+    contexto.impressora = "Expedicao";
+    montarTx2NFe(nota, contexto);
+    EXPECT_EQ(nota.NFe.Value("IMPRESSORA"), "Expedicao");
+    QStringList linhas = nota.NFe;
+    linhas.prepend("ignorarmodo=true");
+    const QString texto = textoParaConversor(linhas);
+    for (const QString instrucao :
+         {"ignorarmodo", "IMPRESSORA", "EmailDestinatario", "EmailCCo", "Assunto", "Texto", "AnexaPDF"})
+        EXPECT_FALSE(texto.contains(instrucao + "=")) << instrucao;
+
+    TrustPeers();
+    SefazLocal sefaz{SharedPath("fiscal/schemas/nfe")};
+    TKitNFe nfe;
+    nfe.LoadConfig(sefaz.Instalar(TestPath("nfe"), CnpjDoEmitente, "SP", SenhaDoCertificado));
+    const QString arquivo = TestPath("nota.xml");
+    WriteFile(arquivo, nfe.AssinarNota(nfe.ConverterLoteParaXml(texto)).toUtf8());
+    EXPECT_TRUE(XmllintAceita(arquivo, "nfe_v4.00.xsd"));
+}
