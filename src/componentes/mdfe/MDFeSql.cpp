@@ -1,0 +1,148 @@
+#include "componentes/mdfe/MDFeSql.h"
+
+namespace mdfe {
+
+namespace {
+
+bool TemColuna(const TField& field)
+{
+    return !IsLinkField(field);
+}
+
+bool EhCampoDeDados(const TField& field)
+{
+    return !IsLinkField(field) && !IsHandleField(field);
+}
+
+/// A key as a number, or NULL when the record has none.
+QString LiteralDaChave(const TField& field)
+{
+    const qint64 chave = field.AsInteger();
+    return chave > 0 ? QString::number(chave) : "NULL";
+}
+
+qint64 ChaveDoRegistro(const TKitXSDMDFeClientDataSet& dataSet)
+{
+    return dataSet[XsdEngine().HandleName].AsInteger();
+}
+
+} // namespace
+
+QString ColunaDoCampo(const QString& fieldName)
+{
+    return QString(fieldName).replace(XsdEngine().HandleName, "HANDLE", Qt::CaseInsensitive);
+}
+
+QString LiteralDoCampo(const TField& field)
+{
+    const QString texto = field.AsString();
+    if (const TKitXsdField* xsd = XsdField(field);
+        xsd && (xsd->XsdType.contains(":dateTime") || xsd->XsdType.contains(":integer")) && texto.trimmed().isEmpty())
+        return "NULL";
+    QString literal = "'" + QString(texto).replace("'", "''") + "'";
+    return literal.replace("\\", "'||E'\\\\");
+}
+
+TKitMDFeConvertSQLOptions& TKitMDFeSQLFactory::Options() const
+{
+    if (!options)
+        throw EKitXSDMDFeException("Opções de conversão de SQL estão vazias");
+    return *options;
+}
+
+void TKitMDFeSQLFactory::GetLoadQueries(const TKitMDFeCustomXsdDataset& aXsdDS)
+{
+    mainQuery.clear();
+    subQueries.clear();
+    TKitMDFeConvertSQLOptions& opcoes = Options();
+    auto& lista = const_cast<TKitMDFeCustomXsdDataset&>(aXsdDS).DataSetList();
+    if (lista.Count() < 2)
+        throw EKitXSDMDFeException("Não foi encontrado o dataset para geração de SQL");
+    const TKitXSDMDFeClientDataSet& principal = *lista.GetItems(1);
+    const QString tabela = principal.Name;
+
+    QStringList selecao;
+    for (const QString& linha : opcoes.Fields())
+        if (!linha.trimmed().isEmpty())
+            selecao << linha.trimmed();
+    if (selecao.isEmpty())
+        for (const TField* field : principal.Fields())
+            if (EhCampoDeDados(*field))
+                selecao << "\"" + tabela + "\"." + field->FieldName();
+    const QString listaDeCampos = selecao.join(',');
+
+    const QString onde = opcoes.IsFunction         ? opcoes.Filter
+                         : opcoes.Filter.isEmpty() ? QString()
+                                                   : "WHERE " + opcoes.Filter;
+    const QString pagina =
+        opcoes.Limit > 0 ? QString("OFFSET %1 LIMIT %2").arg(opcoes.Start).arg(opcoes.Limit) : QString();
+    const QString ordem = opcoes.Order.isEmpty() ? QString() : "ORDER BY " + opcoes.Order;
+    if (opcoes.IsFunction) {
+        mainQuery = QString("SELECT %1(%2) as %3 %4 %5").arg(tabela, onde, listaDeCampos, ordem, pagina).trimmed();
+        return;
+    }
+    mainQuery = QString("SELECT %1 FROM \"%2\" %3 %4 %5").arg(listaDeCampos, tabela, onde, ordem, pagina).trimmed();
+
+    for (qsizetype i = 0; i < opcoes.Relationships().size(); ++i) {
+        const QString entrada = opcoes.Relationships().at(i);
+        const bool comLista = entrada.contains('=');
+        const QString grupo = comLista ? opcoes.Relationships().NameAt(i) : entrada;
+        const QString campos = comLista ? opcoes.Relationships().ValueAt(i) : QString("*");
+        const TKitXSDMDFeClientDataSet* relacionado = lista.GetDataSetByName(grupo);
+        if (!relacionado || !relacionado->Master())
+            continue;
+        QStringList chaves;
+        for (const QString& indice : relacionado->IndexFieldNames().split(';', Qt::SkipEmptyParts))
+            chaves << ColunaDoCampo(indice);
+        subQueries
+            << relacionado->Name + "=" +
+                   QString("SELECT %1 FROM \"%2\" WHERE %3 = :MASTER_HANDLE").arg(campos, grupo, chaves.join(','));
+    }
+}
+
+QString TKitMDFeSQLFactory::GetSaveQuery(const TKitXSDMDFeClientDataSet& aDataset) const
+{
+    if (!aDataset.Active() || (aDataset.IsEmpty() && aDataset.State() != DataSetState::Insert))
+        return {};
+    const TField& chave = aDataset[XsdEngine().HandleName];
+    const qint64 registro = ChaveDoRegistro(aDataset);
+    if (aDataset.State() != DataSetState::Insert && registro != 0) {
+        QStringList atribuicoes;
+        for (const TField* field : aDataset.Fields())
+            if (EhCampoDeDados(*field))
+                atribuicoes << ColunaDoCampo(field->FieldName()) + "=" + LiteralDoCampo(*field);
+        if (atribuicoes.isEmpty())
+            return {};
+        return QString("UPDATE \"%1\" SET %2 WHERE HANDLE = %3;")
+                   .arg(aDataset.Name, atribuicoes.join(','), QString::number(registro)) +
+               "\n";
+    }
+    QStringList colunas, valores;
+    for (const TField* field : aDataset.Fields()) {
+        if (!TemColuna(*field))
+            continue;
+        colunas << ColunaDoCampo(field->FieldName());
+        if (field == &chave)
+            valores << "DEFAULT";
+        else if (IsHandleField(*field))
+            valores << LiteralDaChave(*field); // the master's key keeps a detail under it
+        else
+            valores << LiteralDoCampo(*field);
+    }
+    return QString("INSERT INTO \"%1\" (%2) VALUES (%3) RETURNING HANDLE;")
+               .arg(aDataset.Name, colunas.join(','), valores.join(',')) +
+           "\n";
+}
+
+QString TKitMDFeSQLFactory::GetDeleteQuery(const TKitXSDMDFeClientDataSet& aDataset, const QString& aMainTable) const
+{
+    Q_UNUSED(aMainTable); // names the main table of an associative group's rows
+    if (!aDataset.Active() || aDataset.IsEmpty())
+        return {};
+    const qint64 registro = ChaveDoRegistro(aDataset);
+    if (registro <= 0)
+        return {};
+    return QString("DELETE FROM \"%1\" WHERE HANDLE = %2;").arg(aDataset.Name, QString::number(registro)) + "\n";
+}
+
+} // namespace mdfe

@@ -1,0 +1,295 @@
+#include "componentes/mdfe/MDFeSql.h"
+#include "platform/core/Files.h"
+#include "testing/Paths.h"
+#include "testing/SharedData.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace mdfe;
+
+const QString kBin = "/usr/lib/postgresql/15/bin/";
+
+/// One throw-away PostgreSQL cluster for the whole program, in its own folder, on a free port of 127.0.0.1.
+class Postgres : public ::testing::Environment {
+public:
+    static inline Postgres* instance = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        porta = PortaLivre();
+        if (geteuid() == 0) // the server refuses to run as root
+            ASSERT_EQ(QProcess::execute("chown", {"-R", "postgres", folder.path()}), 0);
+        const QString dados = folder.path() + "/data";
+        ASSERT_EQ(Run(kBin + "initdb", {"-D", dados, "-A", "trust", "-U", "postgres", "--no-sync", "-E", "UTF8"}), 0);
+        ASSERT_EQ(Run(kBin + "pg_ctl",
+                      {"-D", dados, "-w", "-l", folder.path() + "/log", "-o",
+                       QString("-c listen_addresses=127.0.0.1 -p %1 -k %2 -F").arg(porta).arg(folder.path()), "start"}),
+                  0);
+        iniciado = true;
+    }
+
+    void TearDown() override
+    {
+        if (iniciado)
+            Run(kBin + "pg_ctl", {"-D", folder.path() + "/data", "-w", "-m", "fast", "stop"});
+    }
+
+    /// The output of the script, one value a line; an error fails the test.
+    QString Sql(const QString& script, const QStringList& variaveis = {}) const
+    {
+        QStringList args{
+            "-h", "127.0.0.1", "-p", QString::number(porta), "-U", "postgres", "-d", "postgres", "-X", "-q",
+            "-A", "-t",        "-v", "ON_ERROR_STOP=1"};
+        for (const QString& v : variaveis)
+            args << "-v" << v;
+        QProcess psql;
+        psql.start("psql", args);
+        psql.write(script.toUtf8());
+        psql.closeWriteChannel();
+        psql.waitForFinished(60000);
+        EXPECT_EQ(psql.exitCode(), 0) << script.toStdString() << psql.readAllStandardError().toStdString();
+        return QString::fromUtf8(psql.readAllStandardOutput()).trimmed();
+    }
+
+private:
+    static int PortaLivre()
+    {
+        const int s = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in endereco{};
+        endereco.sin_family = AF_INET;
+        endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(s, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco);
+        socklen_t tamanho = sizeof endereco;
+        getsockname(s, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
+        close(s);
+        return ntohs(endereco.sin_port);
+    }
+
+    /// Its output shows only when it fails.
+    int Run(QString program, QStringList args) const
+    {
+        if (geteuid() == 0) {
+            args = QStringList{"-u", "postgres", "--", program} + args;
+            program = "runuser";
+        }
+        QProcess processo;
+        processo.setProcessChannelMode(QProcess::MergedChannels);
+        processo.start(program, args);
+        processo.waitForFinished(120000);
+        const int rc = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
+        if (rc != 0)
+            std::cerr << processo.readAll().toStdString();
+        return rc;
+    }
+
+    QTemporaryDir folder{"/tmp/mdfe-pg-XXXXXX"};
+    int porta = 0;
+    bool iniciado = false;
+};
+
+const auto* const registrado = [] {
+    Postgres::instance = new Postgres;
+    return ::testing::AddGlobalTestEnvironment(Postgres::instance);
+}();
+
+QString Sql(const QString& script, const QStringList& variaveis = {})
+{
+    return Postgres::instance->Sql(script, variaveis);
+}
+
+/// A table for each data set, with a column for each field that the statements store.
+void CriarTabelas(const TKitMDFeCustomXsdDataset& doc)
+{
+    QString ddl;
+    for (const auto& dataSet : const_cast<TKitMDFeCustomXsdDataset&>(doc).DataSetList()) {
+        QStringList colunas;
+        for (const TField* field : dataSet->Fields()) {
+            const TKitXsdField* xsd = XsdField(*field);
+            if (IsLinkField(*field))
+                continue;
+            const QString coluna = ColunaDoCampo(field->FieldName());
+            if (coluna == "HANDLE")
+                colunas << "HANDLE serial PRIMARY KEY";
+            else if (IsHandleField(*field))
+                colunas << coluna + " integer";
+            else if (xsd->XsdType.contains(":integer"))
+                colunas << coluna + " bigint";
+            else if (xsd->XsdType.contains(":dateTime"))
+                colunas << coluna + " timestamptz";
+            else
+                colunas << coluna + " text";
+        }
+        ddl += "DROP TABLE IF EXISTS \"" + dataSet->Name + "\";\nCREATE TABLE \"" + dataSet->Name + "\" (" +
+               colunas.join(',') + ");\n";
+    }
+    Sql(ddl);
+}
+
+/// Inserts the record being appended and gives it the database's key.
+qint64 Inserir(TKitXSDMDFeClientDataSet& dataSet, const TKitMDFeSQLFactory& factory)
+{
+    const QString insert = factory.GetSaveQuery(dataSet);
+    EXPECT_TRUE(insert.startsWith("INSERT INTO \"" + dataSet.Name + "\" (HANDLE")) << insert.toStdString();
+    const qint64 chave = Sql(insert).toLongLong();
+    EXPECT_GT(chave, 0);
+    dataSet["XSDDS_ID"] = chave;
+    dataSet.Post();
+    return chave;
+}
+
+TField& PrimeiroCampoDeTexto(const TKitXSDMDFeClientDataSet& dataSet)
+{
+    for (TField* field : dataSet.Fields())
+        if (const TKitXsdField* xsd = XsdField(*field); xsd && xsd->kind == TKitXsdField::Kind::String)
+            return *field;
+    throw Exception("no text field in " + dataSet.Name);
+}
+
+TEST(MDFeSql, StoresLoadsPagesAndDeletesTheMdfeDataSetsInPostgres)
+{
+    REQUIRE_SHARED("fiscal/schemas/mdfe/procMDFe_v3.00.xsd");
+    TKitMDFeCustomXsdDataset mdfe;
+    mdfe.SetXsdFile(SharedPath("fiscal/schemas/mdfe/procMDFe_v3.00.xsd"));
+    mdfe.CreateXsdDataSet("mdfeProc");
+    CriarTabelas(mdfe);
+    // The main group is the second data set, a repeating group of the document; a related group hangs under the
+    // document as well, and is read by the document's key.
+    TKitXSDMDFeClientDataSet& raiz = *mdfe.DsPrincipal();
+    TKitXSDMDFeClientDataSet& principal = *mdfe.DataSetList().GetItems(1);
+    TKitXSDMDFeClientDataSet* detalhe = mdfe.GetDataSetByName("infMunDescarga");
+    ASSERT_TRUE(principal.Master() == &raiz && detalhe && detalhe->Master() == &raiz);
+
+    TKitMDFeSQLFactory factory;
+    TKitMDFeConvertSQLOptions opcoes;
+    factory.SetOptions(&opcoes);
+    TField& texto = PrimeiroCampoDeTexto(principal);
+    const QString coluna = ColunaDoCampo(texto.FieldName());
+    const QString dificil = R"(D'Ávila \ C:\novo\'x'' \\)";
+
+    raiz.Append();
+    const qint64 documento = Inserir(raiz, factory);
+    principal.Append();
+    texto = dificil;
+    const qint64 mestre = Inserir(principal, factory);
+    EXPECT_EQ(Sql(QString("SELECT HANDLE_%1 FROM \"%2\"").arg(raiz.Name, principal.Name)), QString::number(documento));
+    for (int i = 1; i <= 2; ++i) {
+        detalhe->Append();
+        PrimeiroCampoDeTexto(*detalhe) = QString("linha %1").arg(i);
+        Inserir(*detalhe, factory);
+    }
+    EXPECT_EQ(Sql(QString("SELECT %1 FROM \"%2\" WHERE HANDLE = %3").arg(coluna, principal.Name).arg(mestre)), dificil);
+
+    // A stored record is updated by its key, and keeps it.
+    principal.Edit();
+    texto = dificil + " 2";
+    const QString update = factory.GetSaveQuery(principal);
+    EXPECT_EQ(update.right(1), "\n");
+    EXPECT_TRUE(update.startsWith("UPDATE \"" + principal.Name + "\" SET ")) << update.toStdString();
+    EXPECT_TRUE(update.endsWith(QString(" WHERE HANDLE = %1;\n").arg(mestre))) << update.toStdString();
+    Sql(update);
+    principal.Post();
+    EXPECT_EQ(Sql(QString("SELECT %1 FROM \"%2\" WHERE HANDLE = %3").arg(coluna, principal.Name).arg(mestre)),
+              dificil + " 2");
+    EXPECT_EQ(Sql(QString("SELECT count(*) FROM \"%1\"").arg(principal.Name)), "1");
+
+    // Paging of the main query, and a related group through its master's key.
+    Sql(QString("INSERT INTO \"%1\" (%2) SELECT 'gerado ' || n FROM generate_series(1, 34) n")
+            .arg(principal.Name, coluna));
+    opcoes.Limit = 10;
+    opcoes.Start = 20;
+    opcoes.Order = "HANDLE";
+    opcoes.Relationships() << detalhe->Name << "ignorado";
+    factory.GetLoadQueries(mdfe);
+    EXPECT_TRUE(factory.MainQuery().endsWith("ORDER BY HANDLE OFFSET 20 LIMIT 10"))
+        << factory.MainQuery().toStdString();
+    const QStringList pagina = Sql(factory.MainQuery()).split('\n');
+    EXPECT_EQ(pagina.size(), 10);
+    EXPECT_CONTAINS(pagina.front(), "gerado 20");
+    ASSERT_EQ(factory.SubQueries().size(), 1);
+    const QString relacionado = factory.SubQueries().Value(detalhe->Name);
+    EXPECT_EQ(relacionado,
+              QString("SELECT * FROM \"%1\" WHERE HANDLE_%2 = :MASTER_HANDLE").arg(detalhe->Name, raiz.Name));
+    EXPECT_EQ(Sql(relacionado + ";", {QString("MASTER_HANDLE=%1").arg(documento)}).count("linha "), 2);
+    EXPECT_EQ(Sql(relacionado + ";", {"MASTER_HANDLE=0"}), "");
+
+    // A select list of the entry's own, and none but the main query's when nothing is related.
+    opcoes.Relationships().clear();
+    opcoes.Relationships() << detalhe->Name + "=HANDLE";
+    opcoes.Limit = 0;
+    factory.GetLoadQueries(mdfe);
+    EXPECT_TRUE(factory.MainQuery().startsWith("SELECT \"" + principal.Name + "\"."));
+    EXPECT_TRUE(factory.MainQuery().endsWith("FROM \"" + principal.Name + "\"  ORDER BY HANDLE"))
+        << factory.MainQuery().toStdString();
+    EXPECT_EQ(Sql(factory.SubQueries().Value(detalhe->Name) + ";", {QString("MASTER_HANDLE=%1").arg(documento)})
+                  .split('\n')
+                  .size(),
+              2);
+
+    // Deleting one detail row.
+    detalhe->First();
+    const QString apagar = factory.GetDeleteQuery(*detalhe, principal.Name);
+    EXPECT_EQ(
+        apagar,
+        QString("DELETE FROM \"%1\" WHERE HANDLE = %2;\n").arg(detalhe->Name).arg((*detalhe)["XSDDS_ID"].AsInteger()));
+    Sql(apagar);
+    EXPECT_EQ(Sql(QString("SELECT count(*) FROM \"%1\"").arg(detalhe->Name)), "1");
+}
+
+TEST(MDFeSql, WritesEmptyNumbersAndDatesAsNullAndEmptyTextsAsEmpty)
+{
+    const QString xsd = TestPath("n.xsd");
+    WriteTextFile(xsd, R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:n" targetNamespace="urn:n"
+ elementFormDefault="qualified">
+  <xs:element name="n"><xs:complexType><xs:sequence>
+    <xs:element name="g" maxOccurs="9"><xs:complexType><xs:sequence>
+      <xs:element name="qtd" type="xs:integer"/><xs:element name="quando" type="xs:dateTime"/>
+      <xs:element name="nome" type="xs:string"/>
+    </xs:sequence></xs:complexType></xs:element>
+  </xs:sequence></xs:complexType></xs:element></xs:schema>)",
+                  Encoding::Utf8);
+    TKitMDFeCustomXsdDataset doc;
+    doc.SetXsdFile(xsd);
+    doc.CreateXsdDataSet("n");
+    CriarTabelas(doc);
+    TKitXSDMDFeClientDataSet& g = *doc.DataSetList().GetItems(1);
+    TKitMDFeSQLFactory factory;
+    EXPECT_THROW(
+        {
+            try {
+                factory.GetLoadQueries(doc);
+            } catch (const EKitXSDMDFeException& e) {
+                EXPECT_EQ(e.Message(), "Opções de conversão de SQL estão vazias");
+                throw;
+            }
+        },
+        EKitXSDMDFeException);
+    g.Append();
+    for (TField* field : g.Fields())
+        if (!IsHandleField(*field) && !IsLinkField(*field))
+            *field = " ";
+    EXPECT_CONTAINS(factory.GetSaveQuery(g), "NULL,NULL,' '");
+    const qint64 chave = Inserir(g, factory);
+    EXPECT_EQ(
+        Sql(QString("SELECT (%1 IS NULL)::text || (%2 IS NULL)::text || '[' || %3 || ']' FROM \"g\" WHERE HANDLE = %4")
+                .arg(ColunaDoCampo(g.Fields()[2]->FieldName()), ColunaDoCampo(g.Fields()[3]->FieldName()),
+                     ColunaDoCampo(g.Fields()[4]->FieldName()))
+                .arg(chave)),
+        "truetrue[ ]");
+
+    TKitMDFeCustomXsdDataset so;
+    so.SetXsdFile(xsd);
+    TKitMDFeConvertSQLOptions opcoes;
+    factory.SetOptions(&opcoes);
+    EXPECT_THROW(factory.GetLoadQueries(so), EKitXSDMDFeException);
+}
+
+} // namespace
