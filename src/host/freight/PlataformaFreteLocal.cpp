@@ -9,6 +9,7 @@
 namespace {
 
 constexpr const char* Acao = "http://tempuri.org/ICargas/";
+constexpr const char* NsCTe = "http://schemas.datacontract.org/2004/07/Zuzarez.ObjetosDeValor.WebService.CTe";
 constexpr const char* Retorno = "http://schemas.datacontract.org/2004/07/ZUR.WebService";
 constexpr const char* NsCarga = "http://schemas.datacontract.org/2004/07/Zuzarez.ObjetosDeValor.WebService.Carga";
 constexpr const char* Enumeradores =
@@ -42,6 +43,26 @@ int Inteiro(const XmlNode& operacao, const char* parametro)
 PlataformaFreteLocal::PlataformaFreteLocal()
 {
     peer.On("", CaminhoCargas, [this](const PeerRequest& pedido) { return Atende(pedido); });
+    peer.On("", CaminhoNFe, [this](const PeerRequest& pedido) { return AtendeNFe(pedido); });
+    peer.On("", CaminhoCTe, [this](const PeerRequest& pedido) { return AtendeCTe(pedido); });
+}
+
+std::map<QString, QByteArray> PlataformaFreteLocal::Arquivos() const
+{
+    const std::scoped_lock lock(mutex);
+    return arquivos;
+}
+
+std::vector<PlataformaFreteLocal::NotaIntegrada> PlataformaFreteLocal::NotasIntegradas() const
+{
+    const std::scoped_lock lock(mutex);
+    return notas;
+}
+
+void PlataformaFreteLocal::EmiteCTe(int protocoloCarga, CTe cte)
+{
+    const std::scoped_lock lock(mutex);
+    ctes.emplace(protocoloCarga, std::move(cte));
 }
 
 std::vector<std::pair<QString, QString>> PlataformaFreteLocal::Configuracao() const
@@ -100,26 +121,37 @@ PeerReply PlataformaFreteLocal::Descricao() const
             200, "text/xml; charset=utf-8"};
 }
 
+std::variant<XmlNode, PeerReply> PlataformaFreteLocal::Operacao(const PeerRequest& pedido, const QString& interface,
+                                                                std::optional<XmlDocument>& documento) const
+{
+    if (pedido.verb != "POST")
+        return PeerReply{"Method not allowed", 405, "text/plain"};
+    if (pedido.headers.Value("Content-Type") != "text/xml; charset=utf-8")
+        return PeerReply{"Cannot process the message because the content type was not the expected type 'text/xml; "
+                         "charset=utf-8'.",
+                         415, "text/plain"};
+
+    documento = XmlDocument::TryParse(pedido.Text());
+    const XmlNode operacao = documento ? documento->Root().Child("Body").Children().front() : XmlNode();
+    if (!operacao)
+        return Falha("A mensagem não é um envelope SOAP.");
+    if (pedido.headers.Value("SOAPAction") != "\"http://tempuri.org/" + interface + '/' + operacao.LocalName() + '"' ||
+        operacao.NamespaceUri() != "http://tempuri.org/")
+        return Falha("A ação '" + pedido.headers.Value("SOAPAction") + "' não corresponde a nenhuma operação.",
+                     "a:ActionNotSupported");
+    return operacao;
+}
+
 PeerReply PlataformaFreteLocal::Atende(const PeerRequest& pedido)
 {
     if (pedido.verb == "GET" && pedido.query.compare("wsdl", Qt::CaseInsensitive) == 0)
         return Descricao();
-    if (pedido.verb != "POST")
-        return {"Method not allowed", 405, "text/plain"};
-    if (pedido.headers.Value("Content-Type") != "text/xml; charset=utf-8")
-        return {"Cannot process the message because the content type was not the expected type 'text/xml; "
-                "charset=utf-8'.",
-                415, "text/plain"};
-
-    const std::optional<XmlDocument> documento = XmlDocument::TryParse(pedido.Text());
-    const XmlNode operacao = documento ? documento->Root().Child("Body").Children().front() : XmlNode();
-    if (!operacao)
-        return Falha("A mensagem não é um envelope SOAP.");
+    std::optional<XmlDocument> documento;
+    auto checada = Operacao(pedido, "ICargas", documento);
+    if (auto* recusa = std::get_if<PeerReply>(&checada))
+        return *recusa;
+    const XmlNode operacao = std::get<XmlNode>(checada);
     const QString nome = operacao.LocalName();
-    if (pedido.headers.Value("SOAPAction") != '"' + QString(Acao) + nome + '"' ||
-        operacao.NamespaceUri() != "http://tempuri.org/")
-        return Falha("A ação '" + pedido.headers.Value("SOAPAction") + "' não corresponde a nenhuma operação.",
-                     "a:ActionNotSupported");
 
     const std::scoped_lock lock(mutex);
     if (nome == "AdicionarCarga")
@@ -213,4 +245,100 @@ PeerReply PlataformaFreteLocal::DetalhesCancelamento(const XmlNode& operacao)
                          "<b:UsuarioERP>%4</b:UsuarioERP><b:UsuarioDuzoduvevezud i:nil=\"true\"/></a:Objeto>")
                      .arg(NsCarga, carga->dataCancelamento, XmlEscape(carga->motivoCancelamento),
                           XmlEscape(carga->usuarioCancelamento))));
+}
+
+PeerReply PlataformaFreteLocal::AtendeNFe(const PeerRequest& pedido)
+{
+    std::optional<XmlDocument> documento;
+    auto checada = Operacao(pedido, "INFe", documento);
+    if (auto* recusa = std::get_if<PeerReply>(&checada))
+        return *recusa;
+    const XmlNode operacao = std::get<XmlNode>(checada);
+    const QString nome = operacao.LocalName();
+    const std::scoped_lock lock(mutex);
+    if (nome == "EnviarArquivoXMLNFe")
+        return RecebeArquivo(operacao);
+    if (nome == "IntegrarNotasFiscais")
+        return IntegraNotas(operacao);
+    return Falha("A operação " + nome + " não está disponível neste ambiente.");
+}
+
+PeerReply PlataformaFreteLocal::AtendeCTe(const PeerRequest& pedido)
+{
+    std::optional<XmlDocument> documento;
+    auto checada = Operacao(pedido, "ICTe", documento);
+    if (auto* recusa = std::get_if<PeerReply>(&checada))
+        return *recusa;
+    const XmlNode operacao = std::get<XmlNode>(checada);
+    const QString nome = operacao.LocalName();
+    const std::scoped_lock lock(mutex);
+    if (nome == "BuscarCTesPorCarga")
+        return CTesDaCarga(operacao);
+    return Falha("A operação " + nome + " não está disponível neste ambiente.");
+}
+
+PeerReply PlataformaFreteLocal::RecebeArquivo(const XmlNode& operacao)
+{
+    const XmlNode arquivo = operacao.Child("arquivo");
+    const QByteArray bytes = QByteArray::fromBase64(arquivo.Text().toLatin1());
+    if (bytes.isEmpty())
+        return Resposta("EnviarArquivoXMLNFe", Envelope(300, "O arquivo não foi enviado.", {}));
+    const QString token = QString("NFE%1").arg(arquivos.size() + 1, 8, 10, QChar('0'));
+    arquivos[token] = bytes;
+    return Resposta("EnviarArquivoXMLNFe",
+                    Envelope(200, "Arquivo recebido.", "<a:Objeto>" + XmlEscape(token) + "</a:Objeto>"));
+}
+
+PeerReply PlataformaFreteLocal::IntegraNotas(const XmlNode& operacao)
+{
+    const XmlNode protocolo = operacao.Child("protocolo");
+    const int carga = Inteiro(protocolo, "protocoloIntegracaoCarga");
+    const int pedido = Inteiro(protocolo, "protocoloIntegracaoPedido");
+    if (!Encontra(carga))
+        return Resposta("IntegrarNotasFiscais", Envelope(300, "Carga não encontrada.", {}));
+    std::vector<NotaIntegrada> novas;
+    for (const XmlNode& token : operacao.Child("TokensXMLNotasFiscais").Children()) {
+        const QString texto = token.Child("Token").Text();
+        if (!arquivos.contains(texto))
+            return Resposta("IntegrarNotasFiscais", Envelope(300, "O token " + texto + " não existe.", {}));
+        novas.push_back({carga, pedido, texto, token.Child("TipoNotaFiscalIntegrada").Text()});
+    }
+    if (novas.empty())
+        return Resposta("IntegrarNotasFiscais", Envelope(300, "Nenhuma nota fiscal foi informada.", {}));
+    notas.insert(notas.end(), novas.begin(), novas.end());
+    return Resposta("IntegrarNotasFiscais", Envelope(200, "Notas integradas.", "<a:Objeto>true</a:Objeto>"));
+}
+
+PeerReply PlataformaFreteLocal::CTesDaCarga(const XmlNode& operacao) const
+{
+    const int carga = Inteiro(operacao, "protocoloIntegracaoCarga");
+    const int inicio = Inteiro(operacao, "inicio");
+    const int limite = Inteiro(operacao, "limite");
+    const QString tipo = operacao.Child("tipoDocumentoRetorno").Text();
+    const auto [de, ate] = ctes.equal_range(carga);
+    const int total = int(std::distance(de, ate));
+    QString itens;
+    int posicao = 0;
+    for (auto cte = de; cte != ate; ++cte, ++posicao) {
+        if (posicao < inicio || posicao >= inicio + limite)
+            continue;
+        const CTe& c = cte->second;
+        const bool pdf = tipo == "PDF" || tipo == "Todos";
+        const bool xml = tipo == "XML" || tipo == "Todos";
+        itens +=
+            QString("<c:CTe><c:Chave>%1</c:Chave><c:DataEmissao>%2</c:DataEmissao><c:Numero>%3</c:Numero>"
+                    "%4<c:Serie>%5</c:Serie><c:SituacaoCTeSefaz>%6</c:SituacaoCTeSefaz>%7</c:CTe>")
+                .arg(c.chave, c.dataEmissao)
+                .arg(c.numero)
+                .arg(pdf ? "<c:PDF>" + QString::fromLatin1(c.pdf.toBase64()) + "</c:PDF>" : "<c:PDF i:nil=\"true\"/>")
+                .arg(c.serie)
+                .arg(c.situacao,
+                     xml ? "<c:XML>" + XmlEscape(QString::fromUtf8(c.xml)) + "</c:XML>" : "<c:XML i:nil=\"true\"/>");
+    }
+    return Resposta("BuscarCTesPorCarga",
+                    Envelope(200, {},
+                             QString("<a:Objeto><a:Itens xmlns:c=\"%1\">%2</a:Itens>"
+                                     "<a:NumeroTotalDeRegistro>%3</a:NumeroTotalDeRegistro></a:Objeto>")
+                                 .arg(NsCTe, itens)
+                                 .arg(total)));
 }

@@ -5,11 +5,36 @@
 
 #include "host/loopback/HttpPeer.h"
 
+#include "platform/xml/Xml.h"
+
+#include <map>
 #include <mutex>
+#include <optional>
+#include <variant>
 
 class PlataformaFreteLocal {
 public:
     static constexpr const char* CaminhoCargas = "/ZUR.WebService/Cargas.svc";
+    static constexpr const char* CaminhoNFe = "/ZUR.WebService/NFe.svc";
+    static constexpr const char* CaminhoCTe = "/ZUR.WebService/CTe.svc";
+
+    /// An NF-e handed to a load by `IntegrarNotasFiscais`.
+    struct NotaIntegrada {
+        int protocoloCarga = 0;
+        int protocoloPedido = 0;
+        QString token;
+        QString tipo;
+    };
+    /// A CT-e that the platform issued for a load, as `BuscarCTesPorCarga` hands it out.
+    struct CTe {
+        int numero = 0;
+        int serie = 0;
+        QString chave;
+        QString dataEmissao;
+        QString situacao;
+        QByteArray xml;
+        QByteArray pdf;
+    };
 
     struct Carga {
         QString numeroCarga;
@@ -29,11 +54,18 @@ public:
     std::vector<std::pair<QString, QString>> Configuracao() const;
 
     std::vector<Carga> Cargas() const;
+    /// The bytes of each uploaded file, under the token that the service made up for it.
+    std::map<QString, QByteArray> Arquivos() const;
+    std::vector<NotaIntegrada> NotasIntegradas() const;
+    /// The CT-e of the load of that integration protocol.
+    void EmiteCTe(int protocoloCarga, CTe cte);
 
     /// Its `On` overrides the service, to play a fault, an HTTP error, a cut-off reply or silence.
     HttpPeer& Peer() { return peer; }
     /// The service's own answer.
     PeerReply Atende(const PeerRequest& pedido);
+    PeerReply AtendeNFe(const PeerRequest& pedido);
+    PeerReply AtendeCTe(const PeerRequest& pedido);
     /// A hand-written description of the service, for clients in WSDL mode.
     PeerReply Descricao() const;
 
@@ -43,7 +75,13 @@ public:
     static PeerReply Resposta(const QString& operacao, const QString& conteudo);
 
 private:
-    PeerReply Adiciona(const class XmlNode& operacao);
+    /// The operation element of a request well formed for the interface, or the reply that refuses it.
+    std::variant<XmlNode, PeerReply> Operacao(const PeerRequest& pedido, const QString& interface,
+                                              std::optional<XmlDocument>& documento) const;
+    PeerReply RecebeArquivo(const XmlNode& operacao);
+    PeerReply IntegraNotas(const XmlNode& operacao);
+    PeerReply CTesDaCarga(const XmlNode& operacao) const;
+    PeerReply Adiciona(const XmlNode& operacao);
     PeerReply Situacao(const XmlNode& operacao);
     PeerReply Cancela(const XmlNode& operacao);
     PeerReply DetalhesCancelamento(const XmlNode& operacao);
@@ -54,4 +92,7 @@ private:
     std::vector<Carga> cargas;
     int ultimoProtocoloCarga = 41000;
     int ultimoProtocoloPedido = 87000;
+    std::map<QString, QByteArray> arquivos;
+    std::vector<NotaIntegrada> notas;
+    std::multimap<int, CTe> ctes;
 };

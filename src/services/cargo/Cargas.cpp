@@ -27,29 +27,40 @@ void RegisterICargas()
     registry.Register(ServicoCargas);
 }
 
-QString EnderecoPadraoCargas()
+QString EnderecoPadrao(const QString& servico)
 {
     const QString host = Setting("PlataformaFrete", "Host");
     if (host.isEmpty())
         Raise("O endereço da plataforma de frete não foi configurado.");
-    return "https://" + host + "/ZUR.WebService/Cargas.svc";
+    return "https://" + host + "/ZUR.WebService/" + servico;
 }
 
-ICargas GetICargas(bool useWsdl, const QString& address, std::shared_ptr<wire::Client> client)
+QString EnderecoPadraoCargas()
+{
+    return EnderecoPadrao("Cargas.svc");
+}
+
+void BindPlatformService(const wire::Interface& service, const wire::ServiceDef& def, const QString& servico,
+                         bool useWsdl, const QString& address)
 {
     const QString chosen = !address.isEmpty() ? address
-                           : useWsdl          ? EnderecoPadraoCargas() + "?wsdl"
-                                              : EnderecoPadraoCargas();
-    // A client made here is freed with the last interface that holds it, or at once when none can be made.
-    ICargas cargas("ICargas", client ? client : std::make_shared<wire::Client>());
-    wire::Client& proxy = cargas.Proxy();
+                           : useWsdl          ? EnderecoPadrao(servico) + "?wsdl"
+                                              : EnderecoPadrao(servico);
+    wire::Client& proxy = service.Proxy();
     if (useWsdl) {
         proxy.WsdlLocation = chosen;
-        proxy.Service = ServicoCargas.serviceName;
-        proxy.Port = ServicoCargas.portName;
+        proxy.Service = def.serviceName;
+        proxy.Port = def.portName;
     } else {
         proxy.WsdlLocation.clear();
         proxy.Url = chosen;
     }
+}
+
+ICargas GetICargas(bool useWsdl, const QString& address, std::shared_ptr<wire::Client> client)
+{
+    // A client made here is freed with the last interface that holds it, or at once when none can be made.
+    ICargas cargas("ICargas", client ? client : std::make_shared<wire::Client>());
+    BindPlatformService(cargas, ServicoCargas, "Cargas.svc", useWsdl, address);
     return cargas;
 }

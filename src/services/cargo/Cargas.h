@@ -9,6 +9,13 @@ void RegisterICargas();
 
 /// The platform's test endpoint: https, the host of the setting [PlataformaFrete] Host, and the service's path.
 QString EnderecoPadraoCargas();
+/// The same for another service of the platform, given its file ("NFe.svc").
+QString EnderecoPadrao(const QString& servico);
+
+/// Sets the client of a platform service's interface: in WSDL mode the description at the address, with the
+/// service and port of `def`, else the endpoint; an empty address is the default one of `servico`.
+void BindPlatformService(const wire::Interface& service, const wire::ServiceDef& def, const QString& servico,
+                         bool useWsdl, const QString& address);
 
 /// The interface over the given client, or over a new one. In WSDL mode the address is that of the service
 /// description, else the endpoint; an empty address is the default one. A client that is given is set to the

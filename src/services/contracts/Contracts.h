@@ -13,3 +13,6 @@ inline constexpr const char* PlatformServiceNamespace = "http://tempuri.org/";
 std::span<const wire::EnumerationDef> EnumeracoesCargas();
 std::span<const wire::ContractDef> ContratosCargas();
 std::span<const wire::WrapperDef> RetornosCargas();
+
+/// The types that only the NF-e and CT-e services carry; the others are the cargo service's.
+wire::TypeTable TiposDocumentos();

@@ -78,6 +78,8 @@ public:
     Arg(Value value) : owned(std::move(value)) {}
     Arg(const QString& text) : owned(text) {}
     Arg(const char* text) : owned(text) {}
+    /// Bytes, which travel in base64.
+    Arg(const QByteArray& bytes) : owned(Value::Bytes(bytes)) {}
     Arg(int number) : owned(number) {}
     Arg(qint64 number) : owned(number) {}
     Arg(bool flag) : owned(flag) {}

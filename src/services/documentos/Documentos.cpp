@@ -1,0 +1,68 @@
+#include "services/documentos/Documentos.h"
+
+#include "services/cargo/Cargas.h"
+#include "services/contracts/Contracts.h"
+
+namespace {
+
+const wire::ServiceDef ServicoNFe{
+    .interfaceName = "INFe",
+    .serviceName = "NFe",
+    .portName = "BasicHttpBinding_INFe",
+    .targetNamespace = PlatformServiceNamespace,
+    .soapAction = "http://tempuri.org/INFe/%operationName%",
+    .operations = OperacoesNFe,
+};
+
+const wire::ServiceDef ServicoCTe{
+    .interfaceName = "ICTe",
+    .serviceName = "CTe",
+    .portName = "BasicHttpBinding_ICTe",
+    .targetNamespace = PlatformServiceNamespace,
+    .soapAction = "http://tempuri.org/ICTe/%operationName%",
+    .operations = OperacoesCTe,
+};
+
+/// The types of both services, with the cargo service's that they share.
+void RegisterTipos()
+{
+    static bool registered = false;
+    if (std::exchange(registered, true))
+        return;
+    RegisterICargas();
+    wire::Registry::Instance().Register(TiposDocumentos());
+}
+
+} // namespace
+
+void RegisterINFe()
+{
+    static bool registered = false;
+    if (std::exchange(registered, true))
+        return;
+    RegisterTipos();
+    wire::Registry::Instance().Register(ServicoNFe);
+}
+
+void RegisterICTe()
+{
+    static bool registered = false;
+    if (std::exchange(registered, true))
+        return;
+    RegisterTipos();
+    wire::Registry::Instance().Register(ServicoCTe);
+}
+
+INFe GetINFe(bool useWsdl, const QString& address, std::shared_ptr<wire::Client> client)
+{
+    INFe nfe("INFe", client ? client : std::make_shared<wire::Client>());
+    BindPlatformService(nfe, ServicoNFe, "NFe.svc", useWsdl, address);
+    return nfe;
+}
+
+ICTe GetICTe(bool useWsdl, const QString& address, std::shared_ptr<wire::Client> client)
+{
+    ICTe cte("ICTe", client ? client : std::make_shared<wire::Client>());
+    BindPlatformService(cte, ServicoCTe, "CTe.svc", useWsdl, address);
+    return cte;
+}
