@@ -197,6 +197,10 @@ private:
     bool ModoDevolucao() const;
     /// The discount's limit date may not pass the due date.
     void VerificaDataDesconto(bool recalcula);
+    void SaiValor();
+    void SaiPercentualMulta();
+    void SaiPercentualMora();
+    void SaiDesconto(bool doValor);
     /// The fields that a rule reads are the list's; the row's state decides what is open.
     bool Editando() const;
     bool DaNotaEntrada() const;

@@ -97,6 +97,34 @@ void TF_Titulo_Pagar_Detalhe::LigaCampos()
     DBDateEdit4.OnExit = [this] { VerificaDataDesconto(true); };
     DBEdit8.OnExit = [this] { VerificaDataDesconto(true); };
     DBEdit9.OnExit = [this] { Calcula_Valor_Liquido(); };
+    DBEdit7.OnExit = [this] { SaiValor(); };
+    DBEdit3.OnExit = [this] { SaiValor(); };
+    dbMultaPerc.OnExit = [this] { SaiPercentualMulta(); };
+    dbMoraPerc.OnExit = [this] { SaiPercentualMora(); };
+    DBEdit12.OnExit = [this] {
+        if (!Editando())
+            return;
+        if (MainTable["VALOR_JUROS"].AsFloat() != 0 && MainTable["MORA_DIARIA"].AsFloat() != 0) {
+            MainTable["MORA_DIARIA"] = 0;
+            MainTable["JUROS_MORA"] = 0;
+        }
+        Calcula_Valor_Liquido();
+    };
+    DBEdit16.OnExit = [this] {
+        if (!Editando())
+            return;
+        if (MainTable["DESCONTO_DIARIO"].AsFloat() > 0 && MainTable["DESCONTO"].AsFloat() > 0) {
+            MainTable["DESCONTO"] = 0;
+            MainTable["DATA_DESCONTO"].Clear();
+        }
+        Calcula_Valor_Liquido();
+    };
+    AdrockDBCalcEdit4.OnExit = [this] { SaiDesconto(true); };
+    DBComboBox1.OnExit = [this] { SaiDesconto(false); };
+    dbEdtTaxaBoleto.OnExit = [this] {
+        if (Editando() && MainTable["TAXA_BOLETO"].AsFloat() != 0)
+            Calcula_Valor_Liquido();
+    };
     DBEdit10.OnExit = [this] {
         if (!DBEdit10.Text().trimmed().isEmpty() && Editando())
             MainTable["NOME_BANCO"] =
@@ -115,4 +143,69 @@ void TF_Titulo_Pagar_Detalhe::VerificaDataDesconto(bool recalcula)
     }
     if (recalcula)
         Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::SaiValor()
+{
+    GeraCustoTituloPagar();
+    SaiPercentualMulta();
+    SaiPercentualMora();
+    if (MainTable->State() != DataSetState::Insert)
+        return;
+    auto cotacao = CriaQuery(sql::Q_Cotacao, {{"ORIGEM", RG_Origem.Value()},
+                                              {"VALOR", MainTable["VALOR_CAMBIO"].Value()},
+                                              {"CODIGO_INDICE", MainTable["CODIGO_INDICE"].Value()},
+                                              {"HOJE", MainTable["DATA_EMISSAO"].Value()}});
+    const double valor = MainTable["VALOR"].AsFloat();
+    const double r = CotacaoIndiceHoje(MainTable["CODIGO_INDICE"].Value());
+    const bool indiceUm = MainTable["CODIGO_INDICE"].AsInteger() == 1;
+    MainTable["VALOR_TOTAL"] = indiceUm ? valor * r : valor;
+    MainTable["VALOR_TITULO"] = indiceUm ? valor : valor * r;
+    MainTable["VALOR_ATUALIZADO"] = valor * r;
+    MainTable["VALOR_ABERTO"] = valor;
+    MainTable["VALOR_CAMBIO"] = cotacao["VALOR_CAMBIO"].Value();
+    MainTable["COTACAO_HOJE"] = cotacao["COTACAO_HOJE"].Value();
+}
+
+void TF_Titulo_Pagar_Detalhe::SaiPercentualMulta()
+{
+    if (MainTable["JUROS_MULTA"].AsFloat() > 0 && Editando())
+        MainTable["MULTA"] = MainTable["VALOR"].AsFloat() * MainTable["JUROS_MULTA"].AsFloat() / 100;
+    Calcula_Valor_Liquido();
+}
+
+void TF_Titulo_Pagar_Detalhe::SaiPercentualMora()
+{
+    if (!Editando())
+        return;
+    if (MainTable["JUROS_MORA"].AsFloat() > 0)
+        MainTable["MORA_DIARIA"] = MainTable["VALOR"].AsFloat() * MainTable["JUROS_MORA"].AsFloat() / 100;
+    if (MainTable["MORA_DIARIA"].AsFloat() != 0 && MainTable["VALOR_JUROS"].AsFloat() != 0)
+        MainTable["VALOR_JUROS"] = 0;
+    Calcula_Valor_Liquido();
+}
+
+/// Leaving the discount or its type: a discount opens its limit date and drops the daily discount; none closes it.
+void TF_Titulo_Pagar_Detalhe::SaiDesconto(bool doValor)
+{
+    if (!Editando())
+        return;
+    const bool comDesconto = MainTable["DESCONTO"].AsFloat() != 0;
+    DBDateEdit4.SetEnabled(comDesconto);
+    if (doValor) {
+        DBComboBox1.SetEnabled(comDesconto);
+        DBComboBox1.SetColor(comDesconto ? Color::Window : Color::Locked);
+    }
+    if (comDesconto) {
+        if (MainTable["DESCONTO_DIARIO"].AsFloat() != 0)
+            MainTable["DESCONTO_DIARIO"] = 0;
+        TControl& proximo = doValor ? static_cast<TControl&>(DBComboBox1) : DBDateEdit4;
+        if (proximo.CanFocus())
+            proximo.SetFocus();
+    } else {
+        MainTable["DATA_DESCONTO"].Clear();
+        if (DBEdit16.CanFocus())
+            DBEdit16.SetFocus();
+    }
+    Calcula_Valor_Liquido();
 }

@@ -19,14 +19,15 @@ struct TituloPagar : ScreenTest {
         user.Click(lista.B_Pesquisa);
     }
 
-    /// A new title of other expenses, typed as a user does, not yet saved.
+    /// A new title of other expenses, typed as a user does, not yet saved. The value is left by going to the next field
+    /// the test types: a Tab would stop at the discount, which when left empty sends the focus to the daily discount.
     TF_Titulo_Pagar_Detalhe& NovoTitulo(const QString& numero, const QString& valor)
     {
         auto& detalhe = OpenNew(F_Titulo_Pagar_Detalhe, lista.MainTable);
         user.TypeAndLeave(detalhe.DBEdit1, numero);
         user.TypeAndLeave(detalhe.DBEdit2, "402");
         user.TypeAndLeave(detalhe.DBDateEdit2, DateToStr(Today() + 20));
-        user.TypeAndLeave(detalhe.DBEdit7, valor);
+        user.Type(detalhe.DBEdit7, valor);
         return detalhe;
     }
 
@@ -287,4 +288,62 @@ TEST_F(TituloPagar, ARefusedSaveUndoesTheValueWrittenForTheNotesApportionment)
     user.Click(detalhe.B_Grava);
     EXPECT_EQ(Scalar("SELECT VALOR FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsFloat(), 5000);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.CUSTO_TITULO_PAGAR WHERE CODIGO_EMPENHO = 3101").AsInteger(), 1);
+}
+
+TEST_F(TituloPagar, TheValueAndThePercentagesFillTheChargesAndInterestKeepsOneForm)
+{
+    auto& detalhe = OpenNew(F_Titulo_Pagar_Detalhe, lista.MainTable);
+    TQuery& titulo = lista.MainTable;
+    user.Type(detalhe.DBEdit7, "1.000,00");
+    user.TypeAndLeave(detalhe.dbMultaPerc, "2");
+    EXPECT_EQ(titulo["MULTA"].AsFloat(), 20);
+    for (const char* coluna : {"VALOR_TOTAL", "VALOR_TITULO", "VALOR_ABERTO", "VALOR_LIQUIDO"})
+        EXPECT_EQ(titulo[coluna].AsFloat(), 1000) << coluna;
+
+    user.TypeAndLeave(detalhe.DBEdit12, "7,00");
+    user.TypeAndLeave(detalhe.dbMoraPerc, "0,5");
+    EXPECT_EQ(titulo["MORA_DIARIA"].AsFloat(), 5);
+    EXPECT_EQ(titulo["VALOR_JUROS"].AsFloat(), 0);
+    user.TypeAndLeave(detalhe.DBEdit12, "7,00");
+    EXPECT_EQ(titulo["MORA_DIARIA"].AsFloat(), 0);
+    EXPECT_EQ(titulo["JUROS_MORA"].AsFloat(), 0);
+    EXPECT_EQ(titulo["VALOR_LIQUIDO"].AsFloat(), 1007);
+
+    user.Type(detalhe.DBEdit7, "2.000,00");
+    user.TypeAndLeave(detalhe.DBEdit14, "0,00");
+    EXPECT_EQ(titulo["MULTA"].AsFloat(), 40); // the percentage follows the new value
+}
+
+TEST_F(TituloPagar, ADiscountOpensItsDateAndDropsTheDailyDiscountAndTheReverse)
+{
+    auto& detalhe = NovoTitulo("NF-9004", "1.000,00");
+    TQuery& titulo = lista.MainTable;
+    user.TypeAndLeave(detalhe.DBEdit16, "2,00");
+    user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "10,00");
+    EXPECT_TRUE(detalhe.DBComboBox1.Focused());
+    EXPECT_TRUE(detalhe.DBDateEdit4.Enabled());
+    EXPECT_EQ(titulo["DESCONTO_DIARIO"].AsFloat(), 0);
+    user.Pick(detalhe.DBComboBox1, detalhe.DBComboBox1.IndexOf("%"));
+    user.Press(Qt::Key_Tab);
+    EXPECT_TRUE(detalhe.DBDateEdit4.Focused());
+    user.TypeAndLeave(detalhe.DBDateEdit4, DateToStr(Today() + 5));
+    EXPECT_EQ(titulo["VALOR_LIQUIDO"].AsFloat(), 900);
+
+    user.TypeAndLeave(detalhe.DBEdit16, "3,00");
+    EXPECT_EQ(titulo["DESCONTO"].AsFloat(), 0);
+    EXPECT_TRUE(titulo["DATA_DESCONTO"].IsNull());
+    EXPECT_EQ(titulo["VALOR_LIQUIDO"].AsFloat(), 1000 - 3 * 20);
+
+    user.TypeAndLeave(detalhe.AdrockDBCalcEdit4, "0,00");
+    EXPECT_FALSE(detalhe.DBDateEdit4.Enabled());
+    EXPECT_FALSE(detalhe.DBComboBox1.Enabled());
+    EXPECT_TRUE(detalhe.DBEdit16.Focused());
+
+    // Tab from the value stops at the discount, so a field chosen next is not reached while the discount is empty.
+    user.Type(detalhe.DBEdit7, "1.200,00");
+    user.Press(Qt::Key_Tab);
+    EXPECT_TRUE(detalhe.AdrockDBCalcEdit4.Focused());
+    user.Type(detalhe.DBEdit1, "NF-9005");
+    EXPECT_TRUE(detalhe.DBEdit16.Focused());
+    EXPECT_EQ(titulo["NUMERO_TITULO"].AsString(), "NF-9004");
 }
