@@ -100,7 +100,7 @@ const Edicao Lowmoor{
     .geometria = {66, 160, Seis, S20cpp},
     .trabalho = Trabalho::PorExecucao,
     .confirmacao = Confirmacao::Setup,
-    .sqlNotas = sql::Notas,
+    .sqlNotas = NotasAvulsas(true),
     .sqlItens = sql::Itens,
     .numeracao = Numeracao::Armazenada,
     .registro = Registro::Avulsa,
@@ -111,7 +111,10 @@ const Edicao Lowmoor{
             {4, 128, NumeroNota(), comp12},
             {9, 1, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40))},
             {9, 52, NaturezaComPonto()},
-            {12, 1, Nota("NOME_CLIENTE")},
+            {12, 1,
+             [](const Impressao& i) {
+                 return i.N("CODIGO_ENTIDADE").AsString() + " - " + i.N("NOME_CLIENTE").AsString();
+             }},
             {12, 96, DocumentoEmGrupos()},
             {12, 138, Nota("DATA_EMISSAO")},
             {14, 1, Nota("ENDERECO_CLIENTE")},
@@ -139,21 +142,12 @@ const Edicao Lowmoor{
             {43, 115, Nota("VALOR_TOTAL_IPI", Mascara(Moeda))},
             {43, 140, Nota("VALOR_TOTAL", Mascara(Moeda))},
         },
-    .transporte =
-        {
-            {46, 2, Nota("RAZAO_SOCIAL_TRANSPORTADORA")},
-            {46, 73, Nota("TIPO_FRETE")},
-            {46, 79, Nota("PLACA_VEICULO"), comp12},
-            {46, 105, Nota("CGC_TRANSPORTADORA")},
-            {48, 2, Nota("ENDERECO_TRANSPORTADORA")},
-            {48, 70, Nota("CIDADE_TRANSPORTADORA")},
-            {48, 97, Nota("UF_TRANSPORTADORA")},
-            {48, 105, Nota("INSCRICAO_ESTADUAL_TRANSP")},
-            {50, 11, Nota("QUANTIDADE_VOLUMES")},
-            {50, 20, Nota("ESPECIE_VOLUMES")},
-            {50, 105, Nota("PESO_BRUTO", Mascara("###.000"))},
-            {50, 138, Nota("PESO_LIQUIDO", Mascara("###.000"))},
-        },
+    .transporte = TransportadoraLowmoor({
+        {50, 11, Nota("QUANTIDADE_VOLUMES")},
+        {50, 20, Nota("ESPECIE_VOLUMES")},
+        {50, 105, Nota("PESO_BRUTO", Mascara("###.000"))},
+        {50, 138, Nota("PESO_LIQUIDO", Mascara("###.000"))},
+    }),
 };
 
 } // namespace

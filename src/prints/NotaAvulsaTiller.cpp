@@ -350,13 +350,11 @@ void Rodape(Impressao& i, const Forma& f)
 
 Edicao EdicaoDe(const Forma& f)
 {
-    QString notas = sql::Notas;
-    notas.replace("/*ENDERECO*/", f.enderecoDaPropriedade ? sql::EnderecoPropriedade : sql::EnderecoHalvern);
     return {
         .geometria = {66, f.colunas, std::nullopt, S12cpp},
         .trabalho = Trabalho::PorExecucao,
         .confirmacao = Confirmacao::DialogoImpressao,
-        .sqlNotas = notas,
+        .sqlNotas = NotasAvulsas(f.enderecoDaPropriedade),
         .sqlItens = sql::Itens,
         .numeracao = f.seisDigitos ? Numeracao::SequenciaPulaZero : Numeracao::Sequencia,
         .registro = Registro::Avulsa,

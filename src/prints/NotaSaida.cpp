@@ -132,6 +132,13 @@ Valor NaturezaComPonto()
     };
 }
 
+QString NotasAvulsas(bool enderecoDaPropriedade)
+{
+    QString notas = NotaSaida_sql::NotasAvulsas;
+    return notas.replace("/*ENDERECO*/", enderecoDaPropriedade ? NotaSaida_sql::EnderecoAvulsaPropriedade
+                                                               : NotaSaida_sql::EnderecoAvulsaDescricao);
+}
+
 Bloco TotaisPadrao(int linha, std::array<int, 5> c)
 {
     return {

@@ -82,6 +82,14 @@ Valor NaturezaComPonto();
 /// expenses, IPI, invoice total) at the five columns, the second line two below the first.
 Bloco TotaisPadrao(int linha, std::array<int, 5> colunas);
 
+/// The standalone invoices that the host marked, for the layouts of that screen: with the rural property's street and
+/// number where the invoice names a property (else the customer's street and district), or with the property's
+/// description and district in place of the customer's.
+QString NotasAvulsas(bool enderecoDaPropriedade);
+/// The carrier's two lines of the Lowmoor form (name, freight, plate, tax number; address, city, state, registration),
+/// the same for its invoiced and its standalone invoices, followed by the edition's own volume line.
+Bloco TransportadoraLowmoor(Bloco volumes);
+
 enum class Trabalho {
     PorNota,    ///< Abrir and Setup for each invoice, Fechar after it
     PorExecucao ///< one job, Novapagina between invoices

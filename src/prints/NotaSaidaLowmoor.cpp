@@ -95,28 +95,31 @@ const Edicao Lowmoor{
             {43, 115, Nota("VALOR_TOTAL_IPI", Mascara(Moeda))},
             {43, 140, Nota("VALOR_TOTAL", Mascara(Moeda))},
         },
-    .transporte =
-        {
-            {46, 2, Nota("RAZAO_SOCIAL_TRANSPORTADORA")},
-            {46, 73, Nota("TIPO_FRETE")},
-            {46, 79, Nota("PLACA_VEICULO"), comp12},
-            {46, 105, Nota("CGC_TRANSPORTADORA")},
-            {48, 2, Nota("ENDERECO_TRANSPORTADORA")},
-            {48, 70, Nota("CIDADE_TRANSPORTADORA")},
-            {48, 97, Nota("UF_TRANSPORTADORA")},
-            {48, 105, Nota("INSCRICAO_ESTADUAL_TRANSP")},
-            {50, 11,
-             Se([](const Impressao& i) { return i.N("QUANTIDADE_VOLUMES").AsFloat() != 0; },
-                Nota("QUANTIDADE_VOLUMES"))},
-            {50, 20, Nota("ESPECIE_VOLUMES")},
-            {50, 51, Nota("MARCA")},
-            {50, 105, Nota("PESO_BRUTO", Mascara("###.00"))},
-            {50, 138, Nota("PESO_LIQUIDO", Mascara("###.00"))},
-            {51, 23, [](const Impressao& i) { return "Pedido No. - " + i.N("NUMERO_PEDIDO").AsString(); }},
-        },
+    .transporte = TransportadoraLowmoor({
+        {50, 11,
+         Se([](const Impressao& i) { return i.N("QUANTIDADE_VOLUMES").AsFloat() != 0; }, Nota("QUANTIDADE_VOLUMES"))},
+        {50, 20, Nota("ESPECIE_VOLUMES")},
+        {50, 51, Nota("MARCA")},
+        {50, 105, Nota("PESO_BRUTO", Mascara("###.00"))},
+        {50, 138, Nota("PESO_LIQUIDO", Mascara("###.00"))},
+        {51, 23, [](const Impressao& i) { return "Pedido No. - " + i.N("NUMERO_PEDIDO").AsString(); }},
+    }),
 };
 
 } // namespace
+
+Bloco TransportadoraLowmoor(Bloco volumes)
+{
+    Bloco linhas = {
+        {46, 2, Nota("RAZAO_SOCIAL_TRANSPORTADORA")}, {46, 73, Nota("TIPO_FRETE")},
+        {46, 79, Nota("PLACA_VEICULO"), comp12},      {46, 105, Nota("CGC_TRANSPORTADORA")},
+        {48, 2, Nota("ENDERECO_TRANSPORTADORA")},     {48, 70, Nota("CIDADE_TRANSPORTADORA")},
+        {48, 97, Nota("UF_TRANSPORTADORA")},          {48, 105, Nota("INSCRICAO_ESTADUAL_TRANSP")},
+    };
+    linhas.insert(linhas.end(), volumes.begin(), volumes.end());
+    return linhas;
+}
+
 } // namespace nota_saida
 
 void ImprimeNotaSaidaLowmoor(FormVar<TF_Nota_Faturada>& form)
