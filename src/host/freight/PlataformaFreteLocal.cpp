@@ -10,6 +10,7 @@ namespace {
 
 constexpr const char* Acao = "http://tempuri.org/ICargas/";
 constexpr const char* NsCTe = "http://schemas.datacontract.org/2004/07/Zuzarez.ObjetosDeValor.WebService.CTe";
+constexpr const char* NsMDFe = "http://schemas.datacontract.org/2004/07/Zuzarez.ObjetosDeValor.WebService.MDFe";
 constexpr const char* Retorno = "http://schemas.datacontract.org/2004/07/ZUR.WebService";
 constexpr const char* NsCarga = "http://schemas.datacontract.org/2004/07/Zuzarez.ObjetosDeValor.WebService.Carga";
 constexpr const char* Enumeradores =
@@ -45,6 +46,7 @@ PlataformaFreteLocal::PlataformaFreteLocal()
     peer.On("", CaminhoCargas, [this](const PeerRequest& pedido) { return Atende(pedido); });
     peer.On("", CaminhoNFe, [this](const PeerRequest& pedido) { return AtendeNFe(pedido); });
     peer.On("", CaminhoCTe, [this](const PeerRequest& pedido) { return AtendeCTe(pedido); });
+    peer.On("", CaminhoMDFe, [this](const PeerRequest& pedido) { return AtendeMDFe(pedido); });
 }
 
 std::map<QString, QByteArray> PlataformaFreteLocal::Arquivos() const
@@ -59,10 +61,16 @@ std::vector<PlataformaFreteLocal::NotaIntegrada> PlataformaFreteLocal::NotasInte
     return notas;
 }
 
-void PlataformaFreteLocal::EmiteCTe(int protocoloCarga, CTe cte)
+void PlataformaFreteLocal::EmiteCTe(int protocoloCarga, Documento cte)
 {
     const std::scoped_lock lock(mutex);
     ctes.emplace(protocoloCarga, std::move(cte));
+}
+
+void PlataformaFreteLocal::EmiteMDFe(int protocoloCarga, Documento mdfe)
+{
+    const std::scoped_lock lock(mutex);
+    mdfes.emplace(protocoloCarga, std::move(mdfe));
 }
 
 std::vector<std::pair<QString, QString>> PlataformaFreteLocal::Configuracao() const
@@ -273,7 +281,21 @@ PeerReply PlataformaFreteLocal::AtendeCTe(const PeerRequest& pedido)
     const QString nome = operacao.LocalName();
     const std::scoped_lock lock(mutex);
     if (nome == "BuscarCTesPorCarga")
-        return CTesDaCarga(operacao);
+        return DocumentosDaCarga(operacao, ctes, "CTe");
+    return Falha("A operação " + nome + " não está disponível neste ambiente.");
+}
+
+PeerReply PlataformaFreteLocal::AtendeMDFe(const PeerRequest& pedido)
+{
+    std::optional<XmlDocument> documento;
+    auto checada = Operacao(pedido, "IMDFe", documento);
+    if (auto* recusa = std::get_if<PeerReply>(&checada))
+        return *recusa;
+    const XmlNode operacao = std::get<XmlNode>(checada);
+    const QString nome = operacao.LocalName();
+    const std::scoped_lock lock(mutex);
+    if (nome == "BuscarMDFesPorCarga")
+        return DocumentosDaCarga(operacao, mdfes, "MDFe");
     return Falha("A operação " + nome + " não está disponível neste ambiente.");
 }
 
@@ -309,36 +331,39 @@ PeerReply PlataformaFreteLocal::IntegraNotas(const XmlNode& operacao)
     return Resposta("IntegrarNotasFiscais", Envelope(200, "Notas integradas.", "<a:Objeto>true</a:Objeto>"));
 }
 
-PeerReply PlataformaFreteLocal::CTesDaCarga(const XmlNode& operacao) const
+PeerReply PlataformaFreteLocal::DocumentosDaCarga(const XmlNode& operacao,
+                                                  const std::multimap<int, Documento>& emitidos, const char* tipo) const
 {
+    const bool cte = QString(tipo) == "CTe";
     const int carga = Inteiro(operacao, "protocoloIntegracaoCarga");
     const int inicio = Inteiro(operacao, "inicio");
     const int limite = Inteiro(operacao, "limite");
-    const QString tipo = operacao.Child("tipoDocumentoRetorno").Text();
-    const auto [de, ate] = ctes.equal_range(carga);
+    const QString arquivos = operacao.Child("tipoDocumentoRetorno").Text();
+    const bool pdf = arquivos == "PDF" || arquivos == "Todos";
+    const bool xml = arquivos == "XML" || arquivos == "Todos";
+    const auto [de, ate] = emitidos.equal_range(carga);
     const int total = int(std::distance(de, ate));
     QString itens;
     int posicao = 0;
-    for (auto cte = de; cte != ate; ++cte, ++posicao) {
+    for (auto emitido = de; emitido != ate; ++emitido, ++posicao) {
         if (posicao < inicio || posicao >= inicio + limite)
             continue;
-        const CTe& c = cte->second;
-        const bool pdf = tipo == "PDF" || tipo == "Todos";
-        const bool xml = tipo == "XML" || tipo == "Todos";
+        const Documento& d = emitido->second;
+        // The members go in the order of the record's table: the CT-e's situation before its XML, the MDF-e's too.
         itens +=
-            QString("<c:CTe><c:Chave>%1</c:Chave><c:DataEmissao>%2</c:DataEmissao><c:Numero>%3</c:Numero>"
-                    "%4<c:Serie>%5</c:Serie><c:SituacaoCTeSefaz>%6</c:SituacaoCTeSefaz>%7</c:CTe>")
-                .arg(c.chave, c.dataEmissao)
-                .arg(c.numero)
-                .arg(pdf ? "<c:PDF>" + QString::fromLatin1(c.pdf.toBase64()) + "</c:PDF>" : "<c:PDF i:nil=\"true\"/>")
-                .arg(c.serie)
-                .arg(c.situacao,
-                     xml ? "<c:XML>" + XmlEscape(QString::fromUtf8(c.xml)) + "</c:XML>" : "<c:XML i:nil=\"true\"/>");
+            QString("<c:%1><c:Chave>%2</c:Chave><c:DataEmissao>%3</c:DataEmissao><c:Numero>%4</c:Numero>"
+                    "%5<c:Serie>%6</c:Serie><c:%7>%8</c:%7>%9</c:%1>")
+                .arg(tipo, XmlEscape(d.chave), XmlEscape(d.dataEmissao))
+                .arg(d.numero)
+                .arg(pdf ? "<c:PDF>" + QString::fromLatin1(d.pdf.toBase64()) + "</c:PDF>" : "<c:PDF i:nil=\"true\"/>")
+                .arg(d.serie)
+                .arg(cte ? "SituacaoCTeSefaz" : "StatusMDFe", d.situacao,
+                     xml ? "<c:XML>" + XmlEscape(QString::fromUtf8(d.xml)) + "</c:XML>" : "<c:XML i:nil=\"true\"/>");
     }
-    return Resposta("BuscarCTesPorCarga",
-                    Envelope(200, {},
-                             QString("<a:Objeto><a:Itens xmlns:c=\"%1\">%2</a:Itens>"
-                                     "<a:NumeroTotalDeRegistro>%3</a:NumeroTotalDeRegistro></a:Objeto>")
-                                 .arg(NsCTe, itens)
-                                 .arg(total)));
+    const QString operacaoNome = operacao.LocalName();
+    return Resposta(operacaoNome, Envelope(200, {},
+                                           QString("<a:Objeto><a:Itens xmlns:c=\"%1\">%2</a:Itens>"
+                                                   "<a:NumeroTotalDeRegistro>%3</a:NumeroTotalDeRegistro></a:Objeto>")
+                                               .arg(cte ? NsCTe : NsMDFe, itens)
+                                               .arg(total)));
 }

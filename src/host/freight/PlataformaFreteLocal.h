@@ -17,6 +17,7 @@ public:
     static constexpr const char* CaminhoCargas = "/ZUR.WebService/Cargas.svc";
     static constexpr const char* CaminhoNFe = "/ZUR.WebService/NFe.svc";
     static constexpr const char* CaminhoCTe = "/ZUR.WebService/CTe.svc";
+    static constexpr const char* CaminhoMDFe = "/ZUR.WebService/MDFe.svc";
 
     /// An NF-e handed to a load by `IntegrarNotasFiscais`.
     struct NotaIntegrada {
@@ -25,8 +26,9 @@ public:
         QString token;
         QString tipo;
     };
-    /// A CT-e that the platform issued for a load, as `BuscarCTesPorCarga` hands it out.
-    struct CTe {
+    /// A CT-e or MDF-e that the platform issued for a load, as `BuscarCTesPorCarga` and `BuscarMDFesPorCarga` hand
+    /// it out.
+    struct Documento {
         int numero = 0;
         int serie = 0;
         QString chave;
@@ -58,7 +60,8 @@ public:
     std::map<QString, QByteArray> Arquivos() const;
     std::vector<NotaIntegrada> NotasIntegradas() const;
     /// The CT-e of the load of that integration protocol.
-    void EmiteCTe(int protocoloCarga, CTe cte);
+    void EmiteCTe(int protocoloCarga, Documento cte);
+    void EmiteMDFe(int protocoloCarga, Documento mdfe);
 
     /// Its `On` overrides the service, to play a fault, an HTTP error, a cut-off reply or silence.
     HttpPeer& Peer() { return peer; }
@@ -66,6 +69,7 @@ public:
     PeerReply Atende(const PeerRequest& pedido);
     PeerReply AtendeNFe(const PeerRequest& pedido);
     PeerReply AtendeCTe(const PeerRequest& pedido);
+    PeerReply AtendeMDFe(const PeerRequest& pedido);
     /// A hand-written description of the service, for clients in WSDL mode.
     PeerReply Descricao() const;
 
@@ -80,7 +84,9 @@ private:
                                               std::optional<XmlDocument>& documento) const;
     PeerReply RecebeArquivo(const XmlNode& operacao);
     PeerReply IntegraNotas(const XmlNode& operacao);
-    PeerReply CTesDaCarga(const XmlNode& operacao) const;
+    /// The page of the documents of a load that `operacao` asks for.
+    PeerReply DocumentosDaCarga(const XmlNode& operacao, const std::multimap<int, Documento>& emitidos,
+                                const char* tipo) const;
     PeerReply Adiciona(const XmlNode& operacao);
     PeerReply Situacao(const XmlNode& operacao);
     PeerReply Cancela(const XmlNode& operacao);
@@ -94,5 +100,6 @@ private:
     int ultimoProtocoloPedido = 87000;
     std::map<QString, QByteArray> arquivos;
     std::vector<NotaIntegrada> notas;
-    std::multimap<int, CTe> ctes;
+    std::multimap<int, Documento> ctes;
+    std::multimap<int, Documento> mdfes;
 };

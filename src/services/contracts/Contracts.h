@@ -16,3 +16,5 @@ std::span<const wire::WrapperDef> RetornosCargas();
 
 /// The types that only the NF-e and CT-e services carry; the others are the cargo service's.
 wire::TypeTable TiposDocumentos();
+/// The MDF-e service's own types.
+wire::TypeTable TiposManifestos();

@@ -23,7 +23,16 @@ const wire::ServiceDef ServicoCTe{
     .operations = OperacoesCTe,
 };
 
-/// The types of both services, with the cargo service's that they share.
+const wire::ServiceDef ServicoMDFe{
+    .interfaceName = "IMDFe",
+    .serviceName = "MDFe",
+    .portName = "BasicHttpBinding_IMDFe",
+    .targetNamespace = PlatformServiceNamespace,
+    .soapAction = "http://tempuri.org/IMDFe/%operationName%",
+    .operations = OperacoesMDFe,
+};
+
+/// The types of the three services, with the cargo service's that they share.
 void RegisterTipos()
 {
     static bool registered = false;
@@ -31,6 +40,7 @@ void RegisterTipos()
         return;
     RegisterICargas();
     wire::Registry::Instance().Register(TiposDocumentos());
+    wire::Registry::Instance().Register(TiposManifestos());
 }
 
 } // namespace
@@ -53,6 +63,15 @@ void RegisterICTe()
     wire::Registry::Instance().Register(ServicoCTe);
 }
 
+void RegisterIMDFe()
+{
+    static bool registered = false;
+    if (std::exchange(registered, true))
+        return;
+    RegisterTipos();
+    wire::Registry::Instance().Register(ServicoMDFe);
+}
+
 INFe GetINFe(bool useWsdl, const QString& address, std::shared_ptr<wire::Client> client)
 {
     INFe nfe("INFe", client ? client : std::make_shared<wire::Client>());
@@ -65,4 +84,11 @@ ICTe GetICTe(bool useWsdl, const QString& address, std::shared_ptr<wire::Client>
     ICTe cte("ICTe", client ? client : std::make_shared<wire::Client>());
     BindPlatformService(cte, ServicoCTe, "CTe.svc", useWsdl, address);
     return cte;
+}
+
+IMDFe GetIMDFe(bool useWsdl, const QString& address, std::shared_ptr<wire::Client> client)
+{
+    IMDFe mdfe("IMDFe", client ? client : std::make_shared<wire::Client>());
+    BindPlatformService(mdfe, ServicoMDFe, "MDFe.svc", useWsdl, address);
+    return mdfe;
 }

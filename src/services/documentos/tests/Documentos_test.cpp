@@ -1,5 +1,5 @@
-// The NF-e and CT-e services' called operations, judged against requests written by hand from the services' tables
-// and compared as canonical XML by xmllint; and every operation of both, posted with its action and element.
+// The NF-e, CT-e and MDF-e services' called operations, judged against requests written by hand from the services'
+// tables and compared as canonical XML by xmllint; and every operation of both, posted with its action and element.
 #include "host/freight/PlataformaFreteLocal.h"
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
@@ -82,6 +82,7 @@ protected:
         TrustPeers();
         RegisterINFe();
         RegisterICTe();
+        RegisterIMDFe();
         for (const auto& [key, value] : plataforma.Configuracao())
             WriteSetting("PlataformaFrete", key, value);
     }
@@ -202,6 +203,37 @@ TEST_F(Documentos, ReadsTheCTesOfALoadWithTheirFiles)
     EXPECT_EQ(QByteArray::fromBase64(cte.String("PDF").toLatin1()), pdf);
 }
 
+TEST_F(Documentos, ReadsTheMDFesOfALoadWithTheirPDF)
+{
+    const QByteArray pdf = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj<<>>endobj\n%%EOF\n";
+    plataforma.EmiteMDFe(41778, {77, 3, "42261207526557000100580030000000771000000774", "28/12/2026 11:00:00",
+                                 "Autorizado", "<mdfeProc/>", pdf});
+
+    const auto retorno = GetIMDFe(false).BuscarMDFesPorCarga(41778, 1, 0, 4); // "PDF", position 1
+
+    EXPECT_EQ(Canonical(Recebido(PlataformaFreteLocal::CaminhoMDFe, "IMDFe", "BuscarMDFesPorCarga")),
+              Canonical(Envelope(E("BuscarMDFesPorCarga", T,
+                                   E("protocoloIntegracaoCarga", "", "41778") + E("tipoDocumentoRetorno", "", "PDF") +
+                                       E("inicio", "", "0") + E("limite", "", "4")))));
+    EXPECT_EQ(retorno->Integer("CodigoMensagem"), 200);
+    const wire::Object* pagina = retorno->Child("Objeto");
+    ASSERT_TRUE(pagina);
+    EXPECT_EQ(pagina->Integer("NumeroTotalDeRegistro"), 1);
+    const wire::List& mdfes = pagina->Get("Itens").AsList();
+    ASSERT_EQ(mdfes.size(), 1u);
+    const wire::Object& mdfe = *mdfes[0].AsObject();
+    EXPECT_EQ(mdfe.Integer("Numero"), 77);
+    EXPECT_EQ(mdfe.Integer("Serie"), 3);
+    EXPECT_EQ(mdfe.String("Chave"), "42261207526557000100580030000000771000000774");
+    EXPECT_EQ(mdfe.String("DataEmissao"), "28/12/2026 11:00:00");
+    EXPECT_EQ(mdfe.Name("StatusMDFe"), "Autorizado");
+    EXPECT_EQ(mdfe.Integer("StatusMDFe"), 4);
+    EXPECT_EQ(QByteArray::fromBase64(mdfe.String("PDF").toLatin1()), pdf);
+    // Only the PDF was asked for: the XML comes nil.
+    EXPECT_TRUE(mdfe.Stored("XML"));
+    EXPECT_EQ(mdfe.String("XML"), "");
+}
+
 TEST_F(Documentos, BindsEachServiceToItsOwnPath)
 {
     const QString host = plataforma.Configuracao().at(0).second;
@@ -211,6 +243,13 @@ TEST_F(Documentos, BindsEachServiceToItsOwnPath)
     EXPECT_EQ(descrita.Proxy().WsdlLocation, "https://" + host + "/ZUR.WebService/NFe.svc?wsdl");
     EXPECT_EQ(descrita.Proxy().Service, "NFe");
     EXPECT_EQ(descrita.Proxy().Port, "BasicHttpBinding_INFe");
+    EXPECT_EQ(GetIMDFe(false).Proxy().Url, "https://" + host + "/ZUR.WebService/MDFe.svc");
+    const IMDFe mdfe = GetIMDFe(true);
+    EXPECT_EQ(mdfe.Proxy().WsdlLocation, "https://" + host + "/ZUR.WebService/MDFe.svc?wsdl");
+    EXPECT_EQ(mdfe.Proxy().Service, "MDFe");
+    EXPECT_EQ(mdfe.Proxy().Port, "BasicHttpBinding_IMDFe");
+    // A given address is used as it is.
+    EXPECT_EQ(GetIMDFe(false, "https://outro.invalid/api").Proxy().Url, "https://outro.invalid/api");
     const ICTe cte = GetICTe(true);
     EXPECT_EQ(cte.Proxy().Service, "CTe");
     EXPECT_EQ(cte.Proxy().Port, "BasicHttpBinding_ICTe");
@@ -247,13 +286,15 @@ TEST(TabelasDocumentos, EveryTypeResolvesAndEveryContractTravelsWhole)
 {
     RegisterINFe();
     RegisterICTe();
+    RegisterIMDFe();
     const wire::Registry& registry = wire::Registry::Instance();
     EXPECT_EQ(registry.FindService("INFe")->operations.size(), 34u);
     EXPECT_EQ(registry.FindService("ICTe")->operations.size(), 42u);
+    EXPECT_EQ(registry.FindService("IMDFe")->operations.size(), 9u);
     const walk::Counts counts = walk::Walk(*registry.FindService("ICTe"));
-    EXPECT_EQ(counts.contracts, 196 + 38 + 26 + 25);
+    EXPECT_EQ(counts.contracts, 196 + 38 + 26 + 25 + 1 + 4);
     EXPECT_EQ(counts.enumerations, 91 + 13);
-    EXPECT_EQ(counts.elements, 2040 + 29 * 5 + 9 * 2 + 180 + 16 * 5 + 9 * 2);
+    EXPECT_EQ(counts.elements, 2040 + 29 * 5 + 9 * 2 + 180 + 16 * 5 + 9 * 2 + 16 + 3 * 5 + 2);
 }
 
 } // namespace
