@@ -1,6 +1,8 @@
 // The rules that run as the focus leaves each field of the title's header and "Documento" tab.
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include "frame/Pesquisa.h"
+
 namespace {
 
 /// The title's number with the characters that bank files refuse made plain: accents dropped, signs made ".".
@@ -27,6 +29,44 @@ QString LimpaNumero(const QString& numero)
 
 void TF_Titulo_Pagar_Detalhe::LigaCampos()
 {
+    const TParametrosPesquisa empresas{
+        .Sql = sql::PesquisaEmpresas, .ResultField = 1, .DefaultField = 2, .DefaultOperator = 1};
+    LigaPesquisa(DBEdit20, b_Empresa, empresas);
+    LigaPesquisa(DBEdit13, B_Local, empresas);
+    LigaPesquisa(DBEdit15, B_Especie, [] {
+        return Pesquisar({.Sql = sql::PesquisaEspecies,
+                          .Values = {{"USUARIO", Trim(UsuarioBanco()).toUpper()}},
+                          .ResultField = 2,
+                          .Style = pgSingle});
+    });
+    LigaPesquisa(DBEdit2, b_Fornecedor,
+                 {.Sql = sql::PesquisaFornecedores, .ResultField = 2, .DefaultField = 1, .DefaultOperator = 1});
+    LigaPesquisa(DBEdit18, B_Contrato, [this] {
+        return Pesquisar({.Sql = sql::PesquisaContratos,
+                          .Values = {{"FORNECEDOR", MainTable["CODIGO_FORNECEDOR"].Value()}},
+                          .ResultField = 2,
+                          .DefaultField = 1,
+                          .DefaultOperator = 1});
+    });
+    LigaPesquisa(dbdtDocumento, b_Matricula, [this] {
+        const Variant matricula = Pesquisar({.Sql = sql::PesquisaMatriculas,
+                                             .Values = {{"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()}},
+                                             .ResultField = 1,
+                                             .DefaultField = 1,
+                                             .DefaultOperator = 1});
+        return matricula.IsNull() ? matricula : Variant(matricula.AsString());
+    });
+    LigaPesquisa(DBEdit4, b_indice, {.Sql = sql::PesquisaIndices, .ResultField = 2, .Style = pgSingle});
+    LigaPesquisa(DBEdit10, b_Banco, {.Sql = sql::PesquisaBancos, .ResultField = 2});
+
+    DBEdit18.OnExit = [this] {
+        if (RG_Origem.Value() != "T" || DBEdit18.Text().trimmed().isEmpty())
+            return;
+        if (SelectValue(sql::ContratoDoFornecedor, {{"p_id_contrato", MainTable["ID_CONTRATO"].Value()},
+                                                    {"p_fornecedor", MainTable["CODIGO_FORNECEDOR"].Value()}})
+                .AsInteger() == 0)
+            Refuse("Este contrato não pertence a este fornecedor !", DBEdit18, Msg::Warning);
+    };
     DBEdit20.OnExit = [this] {
         if (DBEdit20.Text().trimmed().isEmpty() || !Editando())
             return;

@@ -347,3 +347,51 @@ TEST_F(TituloPagar, ADiscountOpensItsDateAndDropsTheDailyDiscountAndTheReverse)
     EXPECT_TRUE(detalhe.DBEdit16.Focused());
     EXPECT_EQ(titulo["NUMERO_TITULO"].AsString(), "NF-9004");
 }
+
+TEST_F(TituloPagar, EachLookupFillsItsFieldAndRunsThatFieldsRule)
+{
+    auto& detalhe = NovoTitulo("NF-9006", "100,00");
+    TQuery& titulo = lista.MainTable;
+    titulo["RAZAO_SOCIAL_FORNECEDOR"].Clear();
+    struct Caso {
+        TSpeedButton& botao;
+        Variant escolha;
+        const char *campo, *descricao;
+    } casos[] = {
+        {detalhe.b_Fornecedor, 402, "CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR"},
+        {detalhe.B_Especie, "DUP", "CODIGO_ESPECIE", "DESCRICAO_ESPECIE_TITULO"},
+        {detalhe.b_Banco, 1, "CODIGO_BANCO", "NOME_BANCO"},
+    };
+    for (const Caso& caso : casos) {
+        titulo[caso.descricao].Clear();
+        ExpectLookup(caso.escolha);
+        user.Click(caso.botao);
+        EXPECT_EQ(titulo[caso.campo].AsString(), caso.escolha.AsString()) << caso.campo;
+        EXPECT_FALSE(titulo[caso.descricao].AsString().isEmpty()) << caso.descricao;
+    }
+    EXPECT_EQ(titulo["NOME_BANCO"].AsString(), "Banco do Brasil");
+
+    ExpectLookup(Variant());
+    user.Click(detalhe.b_Fornecedor);
+    EXPECT_EQ(titulo["CODIGO_FORNECEDOR"].AsInteger(), 402);
+}
+
+TEST_F(TituloPagar, AContractOfAnotherSupplierIsRefused)
+{
+    Sql("INSERT INTO TALVO_FIN.TIPO_CONTRATO (ID_TIPO_CONTRATO, DESCRICAO, TIPO) VALUES (90, 'Fornecimento', 'FO')");
+    for (const char* contrato : {"91, 402", "92, 999", "93, NULL"})
+        Sql(QString("INSERT INTO TALVO_FIN.CONTRATO (ID_CONTRATO, CODIGO_EMPRESA, ID_TIPO_CONTRATO, CODIGO_FORNECEDOR) "
+                    "SELECT %1 FROM DUAL")
+                .arg(QString(contrato).replace(", ", ", 1, 90, ")));
+    auto& detalhe = NovoTitulo("NF-9007", "100,00");
+    // What the origin's rule does for a contract title, which the radio group offers only to titles made elsewhere.
+    lista.MainTable["ORIGEM"] = "T";
+    detalhe.DBEdit18.SetVisible(true);
+    for (const char* proprio : {"91", "93"}) {
+        user.TypeAndLeave(detalhe.DBEdit18, proprio);
+        EXPECT_EQ(lista.MainTable["ID_CONTRATO"].AsString(), proprio);
+    }
+    user.Expect("Este contrato não pertence a este fornecedor !");
+    user.TypeAndLeave(detalhe.DBEdit18, "92");
+    EXPECT_TRUE(detalhe.DBEdit18.Focused());
+}
