@@ -27,10 +27,14 @@ public:
     std::unique_ptr<wire::Object> EnviarArquivoXMLMDFe(const QByteArray& arquivo) const;
     /// ZUR.WebService.RetornoOfStatusMDFeCgwIm_SdB
     std::unique_ptr<wire::Object> ConsultaStatusMDFePorChaveCTe(const QString& chaveCTe) const;
+    /// ZUR.WebService.RetornoOfProtocoloMDFeManualUBGeyIFJ
+    std::unique_ptr<wire::Object> SolicitarEmissaoMDFe(const wire::Arg& mdfeManual) const;
     /// ZUR.WebService.RetornoOfPaginacaoOfMDFeUBGeyIFJ51p1vPsU
     std::unique_ptr<wire::Object> BuscarMDFesPorMDFeManual(int protocoloIntegracaoMDFeManual,
                                                            const wire::Arg& tipoDocumentoRetorno, int inicio,
                                                            int limite) const;
+    /// ZUR.WebService.RetornoOfboolean
+    std::unique_ptr<wire::Object> EnviarMDFeAquaviario(const wire::Arg& mdfeAquaviario) const;
     /// ZUR.WebService.RetornoOfboolean
     std::unique_ptr<wire::Object> AtualizarSituacaoMDFeAquaviario(const QString& chaveMDFe, const wire::Arg& statusMDFe,
                                                                   const QString& protocolo, const wire::Arg& dataEvento,
@@ -39,4 +43,4 @@ public:
 };
 
 /// The operations' table.
-extern const wire::OperationDef OperacoesMDFe[9];
+extern const wire::OperationDef OperacoesMDFe[11];

@@ -15,6 +15,8 @@ constexpr wire::ParamDef PorPeriodo[] = {{"dataInicial", "string"},
 constexpr wire::ParamDef PorProtocolo[] = {{"protocoloMDFe", "int"}, {"tipoDocumentoRetorno", Documento}};
 constexpr wire::ParamDef PorChaveCTe[] = {{"chaveCTe", "string"}};
 constexpr wire::ParamDef Arquivo[] = {{"arquivo", "base64Binary"}};
+constexpr wire::ParamDef Emissao[] = {{"mdfeManual", "WebService.MDFe.MDFeManual"}};
+constexpr wire::ParamDef Aquaviario[] = {{"mdfeAquaviario", "WebService.MDFe.MDFeAquaviario"}};
 constexpr wire::ParamDef PorManual[] = {{"protocoloIntegracaoMDFeManual", "int"},
                                         {"tipoDocumentoRetorno", Documento},
                                         {"inicio", "int"},
@@ -36,7 +38,9 @@ const wire::OperationDef OperacoesMDFe[] = {
     {"SolicitarEncerramentoMDFePorChaveCTe", PorChaveCTe, "ZUR.WebService.RetornoOfboolean"},
     {"EnviarArquivoXMLMDFe", Arquivo, "ZUR.WebService.RetornoOfstring"},
     {"ConsultaStatusMDFePorChaveCTe", PorChaveCTe, "ZUR.WebService.RetornoOfStatusMDFeCgwIm_SdB"},
+    {"SolicitarEmissaoMDFe", Emissao, "ZUR.WebService.RetornoOfProtocoloMDFeManualUBGeyIFJ"},
     {"BuscarMDFesPorMDFeManual", PorManual, Pagina},
+    {"EnviarMDFeAquaviario", Aquaviario, "ZUR.WebService.RetornoOfboolean"},
     {"AtualizarSituacaoMDFeAquaviario", Situacao, "ZUR.WebService.RetornoOfboolean"},
 };
 
@@ -79,6 +83,16 @@ std::unique_ptr<wire::Object> IMDFe::EnviarArquivoXMLMDFe(const QByteArray& arqu
 std::unique_ptr<wire::Object> IMDFe::ConsultaStatusMDFePorChaveCTe(const QString& chaveCTe) const
 {
     return CallForObject("ConsultaStatusMDFePorChaveCTe", {chaveCTe});
+}
+
+std::unique_ptr<wire::Object> IMDFe::SolicitarEmissaoMDFe(const wire::Arg& mdfeManual) const
+{
+    return CallForObject("SolicitarEmissaoMDFe", {mdfeManual});
+}
+
+std::unique_ptr<wire::Object> IMDFe::EnviarMDFeAquaviario(const wire::Arg& mdfeAquaviario) const
+{
+    return CallForObject("EnviarMDFeAquaviario", {mdfeAquaviario});
 }
 
 std::unique_ptr<wire::Object> IMDFe::BuscarMDFesPorMDFeManual(int protocoloIntegracaoMDFeManual,

@@ -290,11 +290,11 @@ TEST(TabelasDocumentos, EveryTypeResolvesAndEveryContractTravelsWhole)
     const wire::Registry& registry = wire::Registry::Instance();
     EXPECT_EQ(registry.FindService("INFe")->operations.size(), 34u);
     EXPECT_EQ(registry.FindService("ICTe")->operations.size(), 42u);
-    EXPECT_EQ(registry.FindService("IMDFe")->operations.size(), 9u);
+    EXPECT_EQ(registry.FindService("IMDFe")->operations.size(), 11u);
     const walk::Counts counts = walk::Walk(*registry.FindService("ICTe"));
-    EXPECT_EQ(counts.contracts, 196 + 38 + 26 + 25 + 1 + 4);
-    EXPECT_EQ(counts.enumerations, 91 + 13);
-    EXPECT_EQ(counts.elements, 2040 + 29 * 5 + 9 * 2 + 180 + 16 * 5 + 9 * 2 + 16 + 3 * 5 + 2);
+    EXPECT_EQ(counts.contracts, 196 + 38 + 26 + 25 + 5 + 5);
+    EXPECT_EQ(counts.enumerations, 91 + 13 + 1);
+    EXPECT_EQ(counts.elements, 2040 + 29 * 5 + 9 * 2 + 180 + 16 * 5 + 9 * 2 + 16 + 1 + 5 + 12 + 2 + 4 * 5 + 2);
 }
 
 } // namespace
