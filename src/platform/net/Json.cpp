@@ -3,6 +3,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 
+#include <QHash>
 #include <nlohmann/json.hpp>
 
 #include <unordered_map>
@@ -87,35 +88,49 @@ public:
     }
 
 private:
+    /// A container being read, and where its items (and an object's names) begin on the stacks below.
+    struct Frame {
+        Json container;
+        std::size_t firstValue, firstKey;
+    };
+
     bool Open(Json container)
     {
         if (open.size() >= DeepestNesting)
             throw EConvertError("Conteúdo JSON inválido: níveis demais.");
-        open.push_back(std::move(container));
+        open.push_back({std::move(container), values.size(), keys.size()});
         return true;
     }
 
+    /// The container takes its items at once, in a block of their exact size, rather than growing as they come.
     bool Close()
     {
-        Json done = std::move(open.back());
+        Frame frame = std::move(open.back());
         open.pop_back();
+        Json& done = frame.container;
+        done.Reserve(static_cast<int>(values.size() - frame.firstValue));
+        for (std::size_t index = frame.firstValue; index < values.size(); ++index)
+            if (done.IsArray())
+                done.Add(std::move(values[index]));
+            else
+                done.Set(keys[frame.firstKey + index - frame.firstValue], std::move(values[index]));
+        values.erase(values.begin() + static_cast<std::ptrdiff_t>(frame.firstValue), values.end());
+        keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(frame.firstKey), keys.end());
         return Put(std::move(done));
     }
 
     bool Put(Json value)
     {
-        if (open.empty()) {
+        if (open.empty())
             result = std::move(value);
-        } else if (open.back().IsArray()) {
-            open.back().Add(std::move(value));
-        } else {
-            open.back().Set(keys.back(), std::move(value));
-            keys.pop_back();
-        }
+        else
+            values.push_back(std::move(value));
         return true;
     }
 
-    std::vector<Json> open;
+    std::vector<Frame> open;
+    /// The items of every open container, innermost last, and the names of the open objects' members.
+    std::vector<Json> values;
     std::vector<QString> keys;
     std::unordered_map<std::string, QString> names;
     Json result;
@@ -207,32 +222,100 @@ Json& Json::Set(const QString& name, Json member)
 {
     if (!IsObject())
         *this = Object();
-    if (!places.isEmpty()) {
-        const qsizetype count = places.size();
-        qsizetype& place = places[name];
-        if (places.size() == count) {
-            items[place] = std::move(member);
-            return *this;
-        }
-        place = std::ssize(names);
-    } else if (const qsizetype place = Find(name); place >= 0) {
+    const size_t hash = places.IsEmpty() ? 0 : qHash(name);
+    if (const qsizetype place = places.IsEmpty() ? Find(name) : places.Find(names, name, hash); place >= 0) {
         items[place] = std::move(member);
         return *this;
     }
     names.push_back(name);
     items.push_back(std::move(member));
-    if (places.isEmpty() && std::ssize(names) > SearchedInTurn)
+    if (!places.IsEmpty())
+        places.Insert(hash, std::ssize(names) - 1);
+    else if (std::ssize(names) > SearchedInTurn)
         for (qsizetype place = 0; place < std::ssize(names); ++place)
-            places.insert(names[place], place);
+            places.Insert(qHash(names[place]), place);
     return *this;
 }
 
 qsizetype Json::Find(const QString& name) const
 {
-    if (!places.isEmpty())
-        return places.value(name, -1);
+    if (!places.IsEmpty())
+        return places.Find(names, name, qHash(name));
     const auto found = std::ranges::find(names, name);
     return found == names.end() ? -1 : found - names.begin();
+}
+
+namespace {
+
+quint64 Tag(size_t hash)
+{
+    return static_cast<quint64>(static_cast<quint32>(hash ^ (hash >> 32))) << 32;
+}
+
+} // namespace
+
+Json::Places::Places(const Places& other)
+{
+    *this = other;
+}
+
+Json::Places& Json::Places::operator=(const Places& other)
+{
+    if (this == &other)
+        return *this;
+    if (!other.table) {
+        table.reset();
+        return *this;
+    }
+    const quint64 size = other.table[0];
+    table = std::make_unique_for_overwrite<quint64[]>(size + 1);
+    std::copy_n(other.table.get(), size + 1, table.get());
+    return *this;
+}
+
+qsizetype Json::Places::Find(const std::vector<QString>& names, const QString& name, size_t hash) const
+{
+    const quint64 tag = Tag(hash), mask = table[0] - 1;
+    for (quint64 slot = tag >> 32;; ++slot) {
+        const quint64 entry = table[1 + (slot & mask)];
+        if (entry == 0)
+            return -1;
+        const qsizetype place = static_cast<qsizetype>(entry & 0xFFFFFFFF) - 1;
+        if ((entry & ~quint64(0xFFFFFFFF)) == tag && names[place] == name)
+            return place;
+    }
+}
+
+void Json::Places::Insert(size_t hash, qsizetype place)
+{
+    // Kept at most half full, so that a search ends soon at an empty slot.
+    const quint64 size = table ? table[0] : 0;
+    if (static_cast<quint64>(place + 1) * 2 > size) {
+        const quint64 grown = std::max<quint64>(32, size * 2);
+        std::unique_ptr<quint64[]> old = std::exchange(table, std::make_unique<quint64[]>(grown + 1));
+        table[0] = grown;
+        for (quint64 slot = 1; slot <= size; ++slot)
+            if (old[slot] != 0)
+                Put(old[slot]);
+    }
+    Put(Tag(hash) | static_cast<quint64>(place + 1));
+}
+
+void Json::Places::Put(quint64 entry)
+{
+    const quint64 mask = table[0] - 1;
+    quint64 slot = entry >> 32;
+    while (table[1 + (slot & mask)] != 0)
+        ++slot;
+    table[1 + (slot & mask)] = entry;
+}
+
+Json& Json::Reserve(int count)
+{
+    items.reserve(count);
+    if (IsObject())
+        names.reserve(count);
+    return *this;
 }
 
 Json& Json::Add(Json item)

@@ -3,8 +3,7 @@
 
 #include "platform/core/Variant.h"
 
-#include <QHash>
-
+#include <memory>
 #include <vector>
 
 /// A value, copied like one. Reading something absent gives null, down any chain: `reply["_dados"]["protocolo"]`.
@@ -58,8 +57,34 @@ public:
     /// Sets a member; one that exists keeps its place. Look-up and setting take the same time in a large object.
     Json& Set(const QString& name, Json member);
     Json& Add(Json item);
+    /// Makes room for this many items or members, so that adding them allocates nothing more.
+    Json& Reserve(int count);
 
 private:
+    /// Where the members of a large object are, by their names' hashes: an open table whose entries hold a hash and a
+    /// place, so that a search reads a name only when the hashes agree, and growing the table hashes no name again.
+    class Places {
+    public:
+        Places() = default;
+        Places(const Places& other);
+        Places& operator=(const Places& other);
+        Places(Places&&) noexcept = default;
+        Places& operator=(Places&&) noexcept = default;
+
+        bool IsEmpty() const { return !table; }
+        /// The place of the member named `name`, whose hash is `hash`, or -1.
+        qsizetype Find(const std::vector<QString>& names, const QString& name, size_t hash) const;
+        /// Takes the member at `place`, the last of the object's members.
+        void Insert(size_t hash, qsizetype place);
+
+    private:
+        void Put(quint64 entry);
+
+        /// The first slot holds the table's size, a power of two; each other one a hash's upper half and the place
+        /// plus one, or 0.
+        std::unique_ptr<quint64[]> table;
+    };
+
     /// The place of a member, or -1.
     qsizetype Find(const QString& name) const;
 
@@ -68,7 +93,7 @@ private:
     std::vector<QString> names;
     std::vector<Json> items;
     /// The places of the members by name, kept once an object is too large to be searched in turn.
-    QHash<QString, qsizetype> places;
+    Places places;
 };
 
 struct Json::Member {

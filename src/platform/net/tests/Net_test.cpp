@@ -139,6 +139,11 @@ TEST(Json, ALargeObjectKeepsItsOrderAndFindsEachMember)
     EXPECT_EQ(read.Names()[996], "m3");
     EXPECT_EQ(read["m3"].AsString() + read.Names().back() + read["fim"].AsString(), "novofim1");
     EXPECT_EQ(Json::Parse(read.Text()).Text(), read.Text());
+    // A copy keeps an index of its own: what is set in one is not found in the other.
+    Json copy = read;
+    copy.Set("m3", "outro").Set("extra", 2);
+    EXPECT_EQ(read["m3"].AsString() + copy["m3"].AsString(), "novooutro");
+    EXPECT_TRUE(copy.Has("extra") && !read.Has("extra") && copy["m0"].AsInteger() == 0);
 
     // The depth is counted through arrays and objects alike, however wide the levels are.
     const QString deep = QString("{\"a\":[").repeated(100) + QString("]}").repeated(100);
