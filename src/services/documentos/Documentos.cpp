@@ -32,6 +32,25 @@ const wire::ServiceDef ServicoMDFe{
     .operations = OperacoesMDFe,
 };
 
+// The NF-e service's third interface, registered with it: its results are texts and its actions carry no interface.
+// Nothing calls it and no factory binds it.
+constexpr wire::ParamDef DadosNFe[] = {{"userName", "string"}, {"Password", "string"}, {"chaveNFe", "string"}};
+constexpr wire::ParamDef ListagemNFe[] = {
+    {"userName", "string"}, {"Password", "string"}, {"tipoNfe", "int"}, {"PeriodoMesAno", "string"}};
+const wire::OperationDef OperacoesInvoiceCare[] = {
+    {"ObterDadosNFe", DadosNFe, "string"},
+    {"ObterListagemNFe", ListagemNFe, "string"},
+};
+
+const wire::ServiceDef ServicoInvoiceCare{
+    .interfaceName = "InvoiceCareServicesSoap",
+    .serviceName = "InvoiceCareServices",
+    .portName = "InvoiceCareServicesSoap",
+    .targetNamespace = PlatformServiceNamespace,
+    .soapAction = "http://tempuri.org/%operationName%",
+    .operations = OperacoesInvoiceCare,
+};
+
 /// The types of the three services, with the cargo service's that they share.
 void RegisterTipos()
 {
@@ -52,6 +71,7 @@ void RegisterINFe()
         return;
     RegisterTipos();
     wire::Registry::Instance().Register(ServicoNFe);
+    wire::Registry::Instance().Register(ServicoInvoiceCare);
 }
 
 void RegisterICTe()

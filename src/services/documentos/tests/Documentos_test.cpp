@@ -291,6 +291,10 @@ TEST(TabelasDocumentos, EveryTypeResolvesAndEveryContractTravelsWhole)
     EXPECT_EQ(registry.FindService("INFe")->operations.size(), 34u);
     EXPECT_EQ(registry.FindService("ICTe")->operations.size(), 42u);
     EXPECT_EQ(registry.FindService("IMDFe")->operations.size(), 11u);
+    // The NF-e service's third interface: its actions name no interface.
+    const wire::Service& invoiceCare = *registry.FindService("InvoiceCareServicesSoap");
+    EXPECT_EQ(invoiceCare.OperationNamed("ObterListagemNFe").action, "http://tempuri.org/ObterListagemNFe");
+    EXPECT_EQ(invoiceCare.OperationNamed("ObterDadosNFe").resultName, "ObterDadosNFeResult");
     const walk::Counts counts = walk::Walk(*registry.FindService("ICTe"));
     EXPECT_EQ(counts.contracts, 196 + 38 + 26 + 25 + 5 + 5);
     EXPECT_EQ(counts.enumerations, 91 + 13 + 1);
