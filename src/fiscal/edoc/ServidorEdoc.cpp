@@ -233,6 +233,13 @@ QString TServidorEdoc::numeracaoAutomaticaAtiva(const QString& tipoDocumento) co
     return ValorConfiguracao(Get(QString(Raiz) + tipoDocumento.toLower() + "/modo?GetConfig=1"), "NumeroAutomatico");
 }
 
+QString xmlAposResposta(const QString& resposta, const QString& guardado)
+{
+    if (!TServidorEdoc::validaExceptionSemRetornarExcecao(resposta))
+        return resposta;
+    return guardado.trimmed().isEmpty() ? QString("  ") : guardado;
+}
+
 QString ValorConfiguracao(const QString& retorno, const QString& nome)
 {
     for (const QString& linha : retorno.split('\n')) {

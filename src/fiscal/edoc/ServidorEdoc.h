@@ -57,6 +57,10 @@ private:
     QString delimitador;
 };
 
+/// The XML that a note keeps after an XML request answered `resposta`: the reply, or two blanks for an error reply
+/// when the note had none; an error reply never takes the place of the XML `guardado`.
+QString xmlAposResposta(const QString& resposta, const QString& guardado);
+
 /// The values of the server's name=value replies (`modo?GetConfig=1`).
 QString ValorConfiguracao(const QString& retorno, const QString& nome);
 

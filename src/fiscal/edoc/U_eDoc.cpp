@@ -1,6 +1,7 @@
 #include "fiscal/edoc/U_eDoc.h"
 
 #include "fiscal/edoc/RetornoSefaz.h"
+#include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 
 #include "platform/ui/Application.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr auto Recebidos = "Ex_F_Nota_Entrada_Novo";
 constexpr auto NenhumProprio = "Nenhum documento eletrônico (Próprio) a ser gerenciado";
 constexpr int PaisSemStatus = 5860;
+constexpr auto Raiz = "/DivavadUDUDar/";
 
 bool PaisSemConsultaStatus()
 {
@@ -66,10 +68,244 @@ public:
         console.exibirLog((corte < 0 ? retorno : retorno.mid(corte + console.servidor.Delimitador().size())).trimmed());
     }
 
-    void Enviar(TQuery&) override { Unavailable("o envio de NF-e pelo servidor de documentos"); }
+    void Enviar(TQuery& selecao) override
+    {
+        if (!validarSelecaoNFe(selecao))
+            return;
+        console.RichProgresso.Clear();
+        try {
+            enviarLoteNFe(selecao);
+            console.atualizarSelecao(selecao);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            console.atualizarSelecao(selecao);
+            console.exibirLog({}, Color::Red);
+            console.exibirLog(QString::fromUtf8(erro.what()), Color::Red);
+        }
+    }
+
     void Resolver(TQuery&) override { Unavailable("a resolução de NF-e pelo servidor de documentos"); }
 
 private:
+    bool validarSelecaoNFe(TQuery& selecao)
+    {
+        bool valida = true;
+        if (selecao.IsEmpty()) {
+            Warn("Atenção! Selecione uma nota para prosseguir! ");
+            valida = false;
+        }
+        if (selecao.RecordCount() > 50) {
+            Warn("Atenção! Envio não permitido, selecione no máximo 50 NFe´s");
+            return false;
+        }
+        for (TDataSet& linha : selecao)
+            if (linha["SITUACAO"].AsString() != "D") {
+                Warn("Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha NFe "
+                     "em Processamento.");
+                return false;
+            }
+        if (console.formaEmissaoAtual().codigo != 1 && console.motivoContingencia().trimmed().isEmpty()) {
+            Warn("Atenção! Informe o motivo da Contingência para prosseguir! ");
+            return false;
+        }
+        return valida;
+    }
+
+    ContextoTx2 contexto()
+    {
+        return {.ambiente = console.lblAmbiente.Caption(), .impressora = {}, .log = [this](const QString& texto) {
+                    console.exibirLog(texto);
+                }};
+    }
+
+    /// "NumLote=" and "Formato=tx2", the batch's number taken from the database.
+    double iniciarLote(QStringList& lote)
+    {
+        const double numero = static_cast<double>(ProximoSequencial("talvo_nfe.sq_numero_lote"));
+        lote << "NumLote=" + QString::number(numero, 'f', 0) << "Formato=tx2";
+        return numero;
+    }
+
+    /// Posts the batch and gives the server's lines for it.
+    QStringList postarLote(const QStringList& lote, double numero)
+    {
+        const QString retorno = console.servidor.Post(QString(Raiz) + "nfe/envia", {{"arquivo", lote.join("\r\n")}});
+        console.servidor.validaException(retorno);
+        console.exibirLog("Processando retorno...");
+        const QString consulta = console.servidor.Get(
+            QString(Raiz) +
+            "nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
+            "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TKitNFe&Filtro=lote=" +
+            QString::number(numero, 'f', 0));
+        console.servidor.validaException(consulta);
+        QStringList linhas;
+        for (const QString& linha : consulta.split('\n'))
+            if (!linha.trimmed().isEmpty())
+                linhas << QString(linha).remove('\r');
+        return linhas;
+    }
+
+    TRetornoManager enviarLoteNFe(TQuery& selecao)
+    {
+        if (console.servidor.numeracaoAutomaticaAtiva("NFE") == "1")
+            Raise("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática "
+                  "ativa no ServidorEdoc.");
+        console.exibirLog("Montando lote de envio NFe...");
+        QStringList lote;
+        const double numero = iniciarLote(lote);
+        const TFormaEmissao forma = console.formaEmissaoAtual();
+        // The database gives a note its key as it enters processing, after the selection was read.
+        QMap<QString, int> notas;
+        for (TDataSet& linha : selecao) {
+            TNFe nota;
+            nota.id_nota = linha["ID_NOTA_FISCAL"].AsInteger();
+            if (linha["FORMA_EMISSAO"].AsInteger() == 1) {
+                nota.descricaoFormaEmissao = forma.descricao;
+                setarFormaEmissao(nota.id_nota, forma.codigo);
+            }
+            setarSituacaoNFeProcessamento(nota.id_nota);
+            validarRegraTransportadora(nota.id_nota);
+            const auto numerada = CriaQuery(sql::NumeroDocumento, {{"ID", nota.id_nota}});
+            montarTx2NFe(nota, contexto());
+            notas.insert(numerada["CHAVE_ACESSO"].AsString(), nota.id_nota);
+            lote << QStringList(nota.NFe);
+            console.exibirLog("NFe " + numerada["NUMERO_DOCUMENTO"].AsString() + " adicionado ao lote.");
+        }
+        console.exibirLog("Enviando Lote...aguardando retorno da SEFAZ");
+        TRetornoManager resultado;
+        for (const QString& linha : postarLote(lote, numero)) {
+            const QString chave = console.servidor.Campos(linha).value(1);
+            if (chave.isEmpty() || !notas.contains(chave))
+                continue;
+            resultado = console.servidor.interpretarRetornoManager(notas.value(chave), chave, false, forma.descricao,
+                                                                   linha, AbaEdoc::NFe);
+            processarRetornoNFe(resultado, true);
+            exibirRetorno(resultado, "NFe");
+        }
+        return resultado;
+    }
+
+    TRetornoManager reenviarNFe(int id, const QString& chave)
+    {
+        console.exibirLog("Envio NFe...");
+        QStringList lote;
+        const double numero = iniciarLote(lote);
+        setarSituacaoNFeProcessamento(id);
+        TNFe nota;
+        nota.id_nota = id;
+        montarTx2NFe(nota, contexto());
+        lote << QStringList(nota.NFe) << "ignorarmodo=true";
+        console.exibirLog("Enviando NFe...aguardando retorno da SEFAZ");
+        const QStringList linhas = postarLote(lote, numero);
+        TRetornoManager resultado = console.servidor.interpretarRetornoManager(
+            id, chave, false, console.formaEmissaoAtual().descricao, linhas.value(0), AbaEdoc::NFe);
+        processarRetornoNFe(resultado, false);
+        exibirRetorno(resultado, "NFe");
+        return resultado;
+    }
+
+    void processarRetornoNFe(TRetornoManager& retorno, bool reenviarEPEC)
+    {
+        const int id = static_cast<int>(retorno.id_documento);
+        if (retorno.situacao == "A") {
+            setarSituacaoNFeAutorizada(retorno);
+            gravarXmlNFe(retorno);
+        } else if (retorno.situacao == "G") {
+            Banco(sql::Denegar, {{"ID", id}}, "Problemas ao setar a situação da NFe para Denegada!\r");
+        } else if (retorno.situacao == "C") {
+            Unavailable("o registro do cancelamento de NF-e no gerenciador e-Doc");
+        } else if (retorno.situacao == "P") {
+            setarSituacaoNFeProcessamento(id);
+            validarRegraTransportadora(id);
+            if (retorno.EPEC && reenviarEPEC) {
+                descartarNFe(retorno.chaveAcesso);
+                reenviarNFe(id, retorno.chaveAcesso);
+            }
+        } else if (retorno.situacao == "D") {
+            descartarNFe(retorno.chaveAcesso);
+            Banco(sql::SetaDigitacao, {{"ID", id}}, "Problemas ao setar a NFe em digitação\r");
+            setarFormaEmissao(id, 1);
+        }
+    }
+
+    void setarSituacaoNFeAutorizada(const TRetornoManager& retorno)
+    {
+        Banco(sql::SetaAutorizada,
+              {{"DATA", retorno.dataAutorizacao},
+               {"PROTOCOLO", retorno.protocolo},
+               {"ID", static_cast<int>(retorno.id_documento)}},
+              "Problemas ao setar a NFe para Autorizada\r");
+    }
+
+    void gravarXmlNFe(const TRetornoManager& retorno)
+    {
+        const int id = static_cast<int>(retorno.id_documento);
+        QString xml = retorno.xmlDestinatario;
+        if (xml.trimmed().isEmpty()) {
+            try {
+                xml = console.servidor.Get(QString(Raiz) + "nfe/xml?ChaveNota=" + retorno.chaveAcesso);
+            } catch (const std::exception& erro) {
+                throw Exception(" Falha ao obter o XML da NFe!\r" + QString::fromUtf8(erro.what()));
+            }
+        }
+        if (TServidorEdoc::validaExceptionSemRetornarExcecao(xml))
+            xml = xmlAposResposta(xml, SelectValue(sql::XmlGravado, {{"ID", id}}).AsString());
+        TQuery(sql::GravaXml).ExecSQL({{"XML", xml}, {"ID", id}});
+    }
+
+    void descartarNFe(const QString& chave)
+    {
+        try {
+            console.servidor.validaException(
+                console.servidor.Post(QString(Raiz) + "nfe/descarta", {{"chaveNota", chave}}));
+        } catch (const std::exception& erro) {
+            throw Exception("Problemas ao descartar NFe do Vevedad e-Zez!" + QString::fromUtf8(erro.what()));
+        }
+    }
+
+    void setarSituacaoNFeProcessamento(int id)
+    {
+        Banco(sql::SetaProcessamento, {{"USUARIO", UsuarioBanco().trimmed()}, {"ID", id}},
+              "Problemas ao setar a NFe em processamento\r");
+    }
+
+    void setarFormaEmissao(int id, int forma)
+    {
+        Banco(sql::SetaFormaEmissao, {{"ID", id}, {"FORMA", forma}, {"JUSTIFICATIVA", console.motivoContingencia()}},
+              "Problemas ao setar a forma de Emissão para Contingência! ");
+    }
+
+    void validarRegraTransportadora(int id)
+    {
+        Banco(sql::RegraTransportadora, {{"ID", id}}, "Problemas na Validação\r");
+    }
+
+    /// One committed step; its failure carries the step's text before the database's.
+    static void Banco(const SqlText& comando, const NamedValues& valores, const QString& falha)
+    {
+        try {
+            TQuery(comando).ExecSQL(valores);
+        } catch (const std::exception& erro) {
+            throw Exception(falha + QString::fromUtf8(erro.what()));
+        }
+    }
+
+    void exibirRetorno(const TRetornoManager& r, const QString& rotulo)
+    {
+        const QString inicio = rotulo + ": " + r.numero_documento + " : ";
+        const QString comCodigo = inicio + "Código " + r.codigoRetorno.trimmed() + "  " + r.descricaoRetorno;
+        static const QStringList contingencias = {"FS-DA", "DPEC", "SCAN", "EPEC"};
+        if ((r.situacao == "P" && contingencias.contains(r.descricaoFormaEmissao)) || r.situacao == "C")
+            console.exibirLog(inicio + r.descricaoRetorno, Color::Green);
+        else if (r.situacao == "P" || r.situacao == "D" || r.situacao == "G")
+            console.exibirLog(comCodigo, Color::Red);
+        else if (r.situacao == "A")
+            console.exibirLog(inicio + r.descricaoRetorno, Color::Green);
+        else
+            console.exibirLog(comCodigo);
+    }
+
     /// Shows the environment, both services and the mode of a status reply, and gives the mode.
     QString validarStatus(const QString& retorno)
     {

@@ -181,3 +181,19 @@ TEST_F(ServidorEdoc, AConsultByKeyAsksForTheNote)
               "numero,serie,nprotcanc&Filtro=chave=" +
                   QString(ChaveNormal));
 }
+
+TEST_F(ServidorEdoc, AnErrorReplyToTheXmlRequestNeverReplacesAStoredXml)
+{
+    const QString erro = "Erro|EKitManNFeHandleNotFoundException|Nota não encontrada";
+    const struct {
+        QString resposta, guardado, fica;
+    } casos[] = {
+        {"<nfeProc/>", "", "<nfeProc/>"},
+        {"<nfeProc versao=\"4.00\"/>", "<nfeProc/>", "<nfeProc versao=\"4.00\"/>"},
+        {erro, "", "  "},
+        {erro, "  ", "  "},
+        {erro, "<nfeProc/>", "<nfeProc/>"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(xmlAposResposta(caso.resposta, caso.guardado), caso.fica) << caso.resposta << " / " << caso.guardado;
+}

@@ -1,16 +1,21 @@
 // The TX2 text of a note as both consoles write it.
 #include "fiscal/edoc/Tx2NFe.h"
 
+#include "fiscal/edoc/U_eDoc.h"
+#include "host/edoc/ServicosEdocExemplo.h"
+#include "host/edoc/ServidorEdocLocal.h"
 #include "platform/core/Files.h"
 #include "platform/data/Query.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Database.h"
 #include "testing/Peers.h"
+#include "testing/Screen.h"
 #include "testing/SharedData.h"
 #include "testing/nfe/NFeTest.h"
 
 #include <QRegularExpression>
+#include <QUrlQuery>
 
 namespace {
 
@@ -58,7 +63,7 @@ constexpr char NotaDoRomaneio[] =
     "EmailCCo=cargas@rotafria.example|Assunto=NOTA FISCAL ELETRÔNICA : 1521|"
     "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica |AnexaPDF=1|SALVAR";
 
-struct Tx2NFe : DatabaseTest {
+struct Tx2NFe : ScreenTest {
     Tx2NFe()
     {
         PreparaRomaneio(*this);
@@ -180,4 +185,97 @@ TEST_F(Tx2NFe, TheLocalConsolesTextConvertsToANoteTheSchemaAccepts)
     const QString arquivo = TestPath("nota.xml");
     WriteFile(arquivo, nfe.AssinarNota(nfe.ConverterLoteParaXml(texto)).toUtf8());
     EXPECT_TRUE(XmllintAceita(arquivo, "nfe_v4.00.xsd"));
+}
+
+namespace {
+
+/// The sample load list's company, pointed at a document server of this machine.
+struct EnvioServidor : Tx2NFe {
+    void SetUp() override
+    {
+        REQUIRE_SHARED("fiscal");
+        TrustPeers();
+        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+        const QString cnpj =
+            Scalar("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+        servidor = std::make_unique<ServidorEdocLocal>(TestPath("programa") + "/nfeConfig.ini",
+                                                       ServidorEdocLocal::Conta{cnpj, "VALE", "fat", "edoc-vale"});
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'M', EDOC_HOST = '127.0.0.1', EDOC_PORTA = :P, "
+            "EDOC_GRUPO = 'VALE', EDOC_USUARIO = 'fat', EDOC_SENHA = 'edoc-vale', EDOC_DELIMITADOR = '|' "
+            "WHERE CODIGO_EMPRESA = 1",
+            {{"P", servidor->Porta()}});
+        GravaClausulaIn(14, 1);
+    }
+
+    /// "Envia" on the load-list tab with every note ticked.
+    QString Envia()
+    {
+        QString log;
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            user.Click(tela.btnEnvia);
+            log = tela.RichProgresso.Text();
+            user.Close(tela);
+        });
+        criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+        return log;
+    }
+
+    QStringList Nota(const QString& colunas)
+    {
+        return SqlRows("SELECT " + colunas + " FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
+                       {{"ID", nota.id_nota}});
+    }
+
+    /// The URL-decoded `arquivo` of each send; a blank travels as "+".
+    QStringList Enviados()
+    {
+        QStringList textos;
+        for (const PeerRequest& pedido : servidor->Requisicoes())
+            if (pedido.path.endsWith("nfe/envia"))
+                textos << QUrlQuery(pedido.Text().replace('+', ' ')).queryItemValue("arquivo", QUrl::FullyDecoded);
+        return textos;
+    }
+
+    ServicosEdocExemplo servicos;
+    std::unique_ptr<ServidorEdocLocal> servidor;
+};
+
+} // namespace
+
+TEST_F(EnvioServidor, TheSampleNoteIsPostedAsWrittenByHandAndEndsAuthorisedWithTheBatchXml)
+{
+    const QString log = Envia();
+    EXPECT_TRUE(log.contains("Montando lote de envio NFe...")) << log;
+    const QStringList enviados = Enviados();
+    ASSERT_EQ(enviados.size(), 1) << log;
+    QStringList linhas = enviados[0].split("\r\n");
+    ASSERT_GE(linhas.size(), 2);
+    EXPECT_TRUE(linhas.takeFirst().startsWith("NumLote="));
+    EXPECT_EQ(linhas.takeFirst(), "Formato=tx2");
+    // The load list's other note follows in the same batch.
+    const QStringList esperada = Esperada();
+    const qsizetype inicio = linhas.indexOf(esperada[2]) - 2;
+    ASSERT_GE(inicio, 0);
+    EXPECT_EQ(linhas.mid(inicio, esperada.size()), esperada);
+    EXPECT_TRUE(log.contains("NFe " + Nota("NUMERO_DOCUMENTO").value(0) + " adicionado ao lote.")) << log;
+
+    EXPECT_EQ(Nota("SITUACAO, NVL2(NUMERO_PROTOCOLO, 1, 0), NVL2(DATA_AUTORIZACAO, 1, 0), FORMA_EMISSAO"),
+              QStringList{"A|1|1|1"})
+        << log;
+    const QString chave = Nota("CHAVE_ACESSO").value(0);
+    EXPECT_EQ(Nota("ARQUIVO_NFE").value(0), servidor->Documentos().value(chave).xml);
+    EXPECT_TRUE(Nota("ARQUIVO_NFE").value(0).contains("<nfeProc"));
+}
+
+TEST_F(EnvioServidor, ARejectedNoteIsDiscardedAndBackInTypingInTheNormalForm)
+{
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}});
+    const QString chave = Nota("CHAVE_ACESSO").value(0);
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}});
+    servidor->Rejeitar(chave, "Rejeicao: IE do destinatario nao cadastrada");
+
+    const QString log = Envia();
+    EXPECT_EQ(Nota("SITUACAO, FORMA_EMISSAO"), QStringList{"D|1"}) << log;
+    EXPECT_TRUE(log.contains(": Código 225  Rejeicao: IE do destinatario nao cadastrada")) << log;
+    EXPECT_FALSE(servidor->Documentos().contains(chave));
 }
