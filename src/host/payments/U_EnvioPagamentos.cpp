@@ -18,7 +18,7 @@ TF_EnvioPagamentos::TF_EnvioPagamentos()
         {"NUMERO_CONTA", "Conta"},
         {"ITENS", "Itens"},
         {"VALOR_TOTAL", "Valor", ",0.00", Col::Sum},
-        {"SITUACAO", "Situação", Col::Center},
+        {"SITUACAO", "Situação", Col::Center, Col::Choices{{{"A", "Aprovado"}, {"E", "Enviado"}}}},
         {"NOME_ARQUIVO", "Arquivo", Col::Width{14}},
     });
 

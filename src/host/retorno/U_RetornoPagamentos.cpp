@@ -43,7 +43,7 @@ void TF_RetornoPagamentos::Arrange()
     G_Retorno.SetColumns({
         {"ID", "Id"},
         {"SITUACAO", "Situação", Col::Width{10}},
-        {"TIPO", "Tipo"},
+        {"TIPO", "Tipo", Col::Choices{{{"D", "Título"}, {"T", "Transferência"}}}},
         {"NUMERO_PAGAMENTO", "Pagamento", Col::Width{10}},
         {"NUMERO_TITULO", "Título", Col::Width{10}},
         {"CGC", "CPF/CNPJ", Col::Width{15}},
@@ -54,7 +54,7 @@ void TF_RetornoPagamentos::Arrange()
         {"VALOR_DOCUMENTO", "Valor Documento", ",0.00", Col::Sum},
         {"VALOR_PAGAMENTO", "Valor Pago", ",0.00", Col::Sum},
         {"IR1", "Ocorrência", Col::Width{4}},
-        {"AGENDAMENTO", "Agendado"},
+        {"AGENDAMENTO", "Agendado", Col::Choices{{{1, "Sim"}, {0, "Não"}}}},
     });
     G_Ocorrencias.SetColumns({{"CODIGO", "Código"}, {"DESCRICAO", "Descrição", Col::Width{80}}});
 }

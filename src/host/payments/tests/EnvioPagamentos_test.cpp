@@ -2,6 +2,7 @@
 #include "host/payments/U_Enviar_Pagamento_Banco.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "testing/GridTexts.h"
 #include "testing/HostTest.h"
 #include "testing/Sandbox.h"
 
@@ -23,7 +24,8 @@ TEST_F(EnvioPagamentos, SendsTheChosenPaymentAndMarksItSent)
         user.PickRow(form.Grid, {"NUMERO_PAGAMENTO", 31});
         user.Expect("Arquivo " + caminho + " gerado !");
         user.Click(form.B_Enviar);
-        EXPECT_EQ(form.Q_Pagamento["SITUACAO"].AsString(), "E") << "the list shows it sent";
+        EXPECT_EQ(form.Q_Pagamento["SITUACAO"].AsString(), "E");
+        EXPECT_EQ(CellOf(form.Grid, {"NUMERO_PAGAMENTO", 31}, "SITUACAO").text, "Enviado") << "the list shows it sent";
         user.Click(form.B_Sair);
     });
 

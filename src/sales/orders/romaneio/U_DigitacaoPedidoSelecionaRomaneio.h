@@ -20,7 +20,7 @@ public:
 
     TNumEdit NumEdit1{this, {.chars = 12, .decimals = 0, .format = ",0"}};
     TSpeedButton SpeedButton1{this, Icon::Search, {.hint = "Pesquisa Romaneios"}};
-    TSpeedButton SpeedButton3{this, "&Cancel", Icon::Cancel, {.hint = "Sair do programa"}};
+    TSpeedButton SpeedButton3{this, "&Cancelar", Icon::Cancel, {.hint = "Sair do programa"}};
 
 private:
     QString Romaneios(bool umSo) const;
