@@ -120,7 +120,7 @@ private:
     }
 
     /// "NumLote=" and "Formato=tx2", the batch's number taken from the database.
-    double iniciarLote(QStringList& lote)
+    double gerarNumeroLoteNFe(QStringList& lote)
     {
         const double numero = static_cast<double>(ProximoSequencial("talvo_nfe.sq_numero_lote"));
         lote << "NumLote=" + QString::number(numero, 'f', 0) << "Formato=tx2";
@@ -153,17 +153,15 @@ private:
                   "ativa no ServidorEdoc.");
         console.exibirLog("Montando lote de envio NFe...");
         QStringList lote;
-        const double numero = iniciarLote(lote);
+        const double numero = gerarNumeroLoteNFe(lote);
         const TFormaEmissao forma = console.formaEmissaoAtual();
         // The database gives a note its key as it enters processing, after the selection was read.
         QMap<QString, int> notas;
         for (TDataSet& linha : selecao) {
             TNFe nota;
             nota.id_nota = linha["ID_NOTA_FISCAL"].AsInteger();
-            if (linha["FORMA_EMISSAO"].AsInteger() == 1) {
-                nota.descricaoFormaEmissao = forma.descricao;
-                setarFormaEmissao(nota.id_nota, forma.codigo);
-            }
+            if (linha["FORMA_EMISSAO"].AsInteger() == 1)
+                registrarContingenciaNFe(nota);
             setarSituacaoNFeProcessamento(nota.id_nota);
             validarRegraTransportadora(nota.id_nota);
             const auto numerada = CriaQuery(sql::NumeroDocumento, {{"ID", nota.id_nota}});
@@ -190,7 +188,7 @@ private:
     {
         console.exibirLog("Envio NFe...");
         QStringList lote;
-        const double numero = iniciarLote(lote);
+        const double numero = gerarNumeroLoteNFe(lote);
         setarSituacaoNFeProcessamento(id);
         TNFe nota;
         nota.id_nota = id;
@@ -212,7 +210,7 @@ private:
             setarSituacaoNFeAutorizada(retorno);
             gravarXmlNFe(retorno);
         } else if (retorno.situacao == "G") {
-            Banco(sql::Denegar, {{"ID", id}}, "Problemas ao setar a situação da NFe para Denegada!\r");
+            setarSituacaoNFeDenegada(id);
         } else if (retorno.situacao == "C") {
             Unavailable("o registro do cancelamento de NF-e no gerenciador e-Doc");
         } else if (retorno.situacao == "P") {
@@ -224,7 +222,7 @@ private:
             }
         } else if (retorno.situacao == "D") {
             descartarNFe(retorno.chaveAcesso);
-            Banco(sql::SetaDigitacao, {{"ID", id}}, "Problemas ao setar a NFe em digitação\r");
+            setarSituacaoNFeDigitacao(id);
             setarFormaEmissao(id, 1);
         }
     }
@@ -268,6 +266,24 @@ private:
     {
         Banco(sql::SetaProcessamento, {{"USUARIO", UsuarioBanco().trimmed()}, {"ID", id}},
               "Problemas ao setar a NFe em processamento\r");
+    }
+
+    void setarSituacaoNFeDigitacao(int id)
+    {
+        Banco(sql::SetaDigitacao, {{"ID", id}}, "Problemas ao setar a NFe em digitação\r");
+    }
+
+    void setarSituacaoNFeDenegada(int id)
+    {
+        Banco(sql::Denegar, {{"ID", id}}, "Problemas ao setar a situação da NFe para Denegada!\r");
+    }
+
+    /// The note leaves typing in the form of the mode in use.
+    void registrarContingenciaNFe(TNFe& nota)
+    {
+        const TFormaEmissao forma = console.formaEmissaoAtual();
+        nota.descricaoFormaEmissao = forma.descricao;
+        setarFormaEmissao(nota.id_nota, forma.codigo);
     }
 
     void setarFormaEmissao(int id, int forma)
