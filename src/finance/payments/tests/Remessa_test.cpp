@@ -661,12 +661,11 @@ TEST_F(Envio, RefusesHsbcItemsWithoutTheirBankData)
     Prepara(4);
     user.Expect("Envio do arquivo cancelado !");
     EXPECT_THROW(GeraPagamentoEletronicoHSBC(F_Enviar_Pagamento_Banco, senha), EAbort);
-    EXPECT_EQ(
-        SqlRows("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || OBSERVACAO FROM TALVO_FIN.LOG_REMESSA_PAGFOR "
-                "ORDER BY SEQUENCIAL_TITULO_PAGAR, OBSERVACAO"),
-        QStringList({"0|Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!",
-                     "7|O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!",
-                     "7|O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"}));
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_PAGAR || '|' || OBSERVACAO FROM TALVO_FIN.LOG_REMESSA_PAGFOR "
+                      "ORDER BY SEQUENCIAL_TITULO_PAGAR, OBSERVACAO"),
+              QStringList({"0|Verifique a Agencia, dígito da Agência, Conta corrente e dígito da Conta_Corrente!",
+                           "7|O campo \"carteira\" não pode ser zero, para títulos com modalidade pagamento 30 ou 31!",
+                           "7|O campo \"Nosso Número\" não pode ser zero, para títulos com modalidade pagamento 31!"}));
 }
 
 TEST_F(Envio, WritesTheItauFileInBatchesOfTheirOwnForms)
