@@ -50,3 +50,16 @@ void NaoERetorno(const TBolCobranca& cobranca, const char* layout)
 {
     Raise(cobranca.NomeArquivo + " não é um arquivo de retorno de cobrança" + layout);
 }
+
+void ConfereTamanhoRetorno(TBolCobranca& cobranca, const QStringList& retorno, qsizetype largura)
+{
+    cobranca.Titulos.Clear();
+    if (retorno.isEmpty())
+        Raise("O retorno está vazio. Não há dados para processar");
+    if (retorno[0].size() != largura) {
+        cobranca.LayoutArquivo = laOutro;
+        Raise(QString("Tamanho de registro diferente de %1 bytes. Tamanho = %2 bytes")
+                  .arg(largura)
+                  .arg(retorno[0].size()));
+    }
+}

@@ -30,3 +30,5 @@ inline constexpr char InicioRetorno400[] = "02RETORNO01COBRANCA";
 /// The message takes the bank's code and name.
 [[noreturn]] void ErroDoBanco(const char* mensagem, const Banco& banco);
 [[noreturn]] void NaoERetorno(const TBolCobranca& cobranca, const char* layout = "");
+/// Clears the titles and refuses an empty return, or one whose first record is not `largura` columns wide.
+void ConfereTamanhoRetorno(TBolCobranca& cobranca, const QStringList& retorno, qsizetype largura);

@@ -264,13 +264,7 @@ QStringList GerarRemessaCNAB240(const Banco& banco, const TBolCobranca& cobranca
 
 void LerRetornoCNAB240(TBolCobranca& cobranca, const QStringList& retorno)
 {
-    cobranca.Titulos.Clear();
-    if (retorno.isEmpty())
-        Raise("O retorno está vazio. Não há dados para processar");
-    if (retorno[0].size() != 240) {
-        cobranca.LayoutArquivo = laOutro;
-        Raise(QString("Tamanho de registro diferente de 240 bytes. Tamanho = %1 bytes").arg(retorno[0].size()));
-    }
+    ConfereTamanhoRetorno(cobranca, retorno, 240);
     cobranca.LayoutArquivo = laCNAB240;
     const Lida header{retorno[0]};
     const Lida lote{retorno[1]};

@@ -257,5 +257,6 @@ void LerRetornoItau(const Banco& banco, TBolCobranca& cobranca, const QStringLis
 
 void LerRetornoCNAB400(const Banco& banco, TBolCobranca& cobranca, const QStringList& retorno)
 {
+    ConfereTamanhoRetorno(cobranca, retorno, 400);
     Le(banco, cobranca, retorno, 390, LeCaixa);
 }

@@ -287,6 +287,10 @@ TEST_F(Cobranca, Bank104sOwnReaderAndWriterRefuseWhatTheyCannotTake)
     EXPECT_ERROR(LerRetornoCNAB240(cobranca, {Linha(400, {}), Linha(240, {}), "9"}),
                  "Tamanho de registro diferente de 240 bytes. Tamanho = 400 bytes");
     EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
+    EXPECT_ERROR(LerRetornoCNAB400(caixa, cobranca, {}), "O retorno está vazio. Não há dados para processar");
+    EXPECT_ERROR(LerRetornoCNAB400(caixa, cobranca, {Linha(240, {}), Linha(400, {}), "9"}),
+                 "Tamanho de registro diferente de 400 bytes. Tamanho = 240 bytes");
+    EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
 }
 
 } // namespace
