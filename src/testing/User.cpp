@@ -301,9 +301,18 @@ void User::Focus(TControl& control)
 void User::Type(TControl& control, const QString& text)
 {
     const Watched<TControl> alive = &control;
+    const QString described = Describe(control);
     Focus(control);
-    if (!alive || !control.Focused())
+    if (!alive) {
+        ADD_FAILURE() << "Cannot type in " << described << ": it went away as it took the focus";
         return;
+    }
+    if (!control.Focused()) {
+        const TControl* holder = control.ParentForm()->ActiveControl();
+        ADD_FAILURE() << "Cannot type in " << described << ": the focus stays on "
+                      << (holder ? Describe(*holder) : QString("no control"));
+        return;
+    }
     QWidget* widget = control.Widget();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(widget))
         memo->selectAll();

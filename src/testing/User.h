@@ -42,7 +42,8 @@ public:
     // there; it goes no further when an exit handler keeps the focus elsewhere.
 
     void Focus(TControl& control);
-    /// Replaces the control's text. In a memo "\n" starts a line.
+    /// Replaces the control's text. In a memo "\n" starts a line. Fails the test when the control cannot take the
+    /// focus, as when an exit handler keeps it elsewhere: what the user meant to type would be lost.
     void Type(TControl& control, const QString& text);
     /// Then presses Tab.
     void TypeAndLeave(TControl& control, const QString& text);

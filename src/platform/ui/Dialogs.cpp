@@ -2,7 +2,9 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Translation.h"
 
@@ -11,6 +13,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace {
 
@@ -45,13 +48,25 @@ std::vector<AnswerButton> ButtonsFor(Answers offered)
     return sets[static_cast<int>(offered)];
 }
 
+// The window that the user works in, which the dialog must not fall behind.
+QWidget* Opener()
+{
+    if (QWidget* window = QApplication::activeWindow())
+        return window;
+    const TForm* form = Application::ActiveForm();
+    return form && form->Visible() ? form->Widget() : nullptr;
+}
+
 void Prepare(QDialog& dialog, const DialogRequest& request)
 {
     dialog.setWindowTitle(Translated(request.title));
-    // Not a child of the active window, which a timer may destroy while the dialog is up.
-    if (const QWidget* window = QApplication::activeWindow()) {
+    // Not a child of the opener, which a timer may destroy while the dialog is up, but its transient window: every
+    // window manager keeps that in front of it, and a window that goes takes the link with it.
+    if (QWidget* window = Opener()) {
         dialog.adjustSize();
         dialog.move(window->geometry().center() - dialog.rect().center());
+        dialog.winId();
+        dialog.windowHandle()->setTransientParent(window->windowHandle());
     }
 }
 
@@ -116,7 +131,7 @@ DialogReply RunFileDialog(const DialogRequest& request)
     else if (!request.proposal.isEmpty())
         dialog.selectFile(ResolvePath(request.proposal));
 
-    dialog.setWindowTitle(Translated(request.title));
+    Prepare(dialog, request);
     const bool accepted = dialog.exec();
     return {accepted ? Answer::Ok : Answer::Cancel, dialog.selectedFiles().value(0)};
 }

@@ -343,9 +343,10 @@ TEST_F(TituloPagar, ADiscountOpensItsDateAndDropsTheDailyDiscountAndTheReverse)
     user.Type(detalhe.DBEdit7, "1.200,00");
     user.Press(Qt::Key_Tab);
     EXPECT_TRUE(detalhe.AdrockDBCalcEdit4.Focused());
-    user.Type(detalhe.DBEdit1, "NF-9005");
+    // The discount's exit sends the focus to the daily discount instead.
+    user.Focus(detalhe.DBEdit1);
     EXPECT_TRUE(detalhe.DBEdit16.Focused());
-    EXPECT_EQ(titulo["NUMERO_TITULO"].AsString(), "NF-9004");
+    EXPECT_FALSE(detalhe.DBEdit1.Focused());
 }
 
 TEST_F(TituloPagar, EachLookupFillsItsFieldAndRunsThatFieldsRule)

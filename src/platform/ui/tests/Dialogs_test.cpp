@@ -1,14 +1,18 @@
 // The real dialogs, which the scripted user otherwise stands in for.
 #include "platform/core/Files.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
 #include "testing/Test.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -65,4 +69,34 @@ TEST(Dialogs, SavingStartsAtTheProposalAndAddsTheExtension)
 
     WhenShown<QDialog>([](QDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(AskFileToOpen());
+}
+
+// Window managers keep a transient window above its parent, and raise the two together.
+TEST(Dialogs, EachStaysInFrontOfTheWindowThatOpenedIt)
+{
+    TForm outer("Pedido");
+    TForm inner("Pesquisa");
+    const auto runner = Application::SetModalRunner([&](TForm& form) {
+        if (&form == &outer) {
+            EXPECT_EQ(inner.ShowModal(), ModalResult::Cancel);
+            return outer.Close();
+        }
+        const QWindow* opener = outer.Widget()->windowHandle();
+        EXPECT_EQ(inner.Widget()->windowHandle()->transientParent(), opener);
+
+        const auto inFrontOfInner = [&](QWidget& dialog) {
+            EXPECT_EQ(dialog.windowHandle()->transientParent(), inner.Widget()->windowHandle())
+                << dialog.metaObject()->className();
+            static_cast<QDialog&>(dialog).reject();
+        };
+        WhenShown<QMessageBox>(inFrontOfInner);
+        MessageDlg("Registro não encontrado.", Msg::Information);
+        WhenShown<QInputDialog>(inFrontOfInner);
+        EXPECT_FALSE(AskText("Motivo", "Informe o motivo:"));
+        WhenShown<QFileDialog>(inFrontOfInner);
+        EXPECT_FALSE(AskFileToOpen());
+        inner.Close();
+    });
+    EXPECT_EQ(outer.ShowModal(), ModalResult::Cancel);
+    Application::SetModalRunner(runner);
 }
