@@ -1,5 +1,7 @@
 #include "componentes/mdfe/MDFeSql.h"
 
+#include "platform/core/Text.h"
+
 namespace mdfe {
 
 namespace {
@@ -7,6 +9,15 @@ namespace {
 bool TemColuna(const TField& field)
 {
     return !IsLinkField(field);
+}
+
+/// A link to the document's principal group that runs both ways.
+bool LigaAoPrincipal(const TKitXSDMDFeClientDataSet& dataSet, const QString& principal)
+{
+    return std::ranges::any_of(dataSet.Fields(), [&](const TField* field) {
+        const TKitXsdField* xsd = XsdField(*field);
+        return IsLinkField(*field) && xsd->Bidirecional && SameText(field->DisplayLabel, principal);
+    });
 }
 
 bool EhCampoDeDados(const TField& field)
@@ -65,7 +76,8 @@ void TKitMDFeSQLFactory::GetLoadQueries(const TKitMDFeCustomXsdDataset& aXsdDS)
     for (const QString& linha : opcoes.Fields())
         if (!linha.trimmed().isEmpty())
             selecao << linha.trimmed();
-    if (selecao.isEmpty())
+    // A main group that relates both ways to the document is read whole, by the caller's list or none.
+    if (selecao.isEmpty() && !principal.Associativo && !LigaAoPrincipal(principal, lista.GetItems(0)->Name))
         for (const TField* field : principal.Fields())
             if (EhCampoDeDados(*field))
                 selecao << "\"" + tabela + "\"." + field->FieldName();
@@ -89,7 +101,18 @@ void TKitMDFeSQLFactory::GetLoadQueries(const TKitMDFeCustomXsdDataset& aXsdDS)
         const QString grupo = comLista ? opcoes.Relationships().NameAt(i) : entrada;
         const QString campos = comLista ? opcoes.Relationships().ValueAt(i) : QString("*");
         const TKitXSDMDFeClientDataSet* relacionado = lista.GetDataSetByName(grupo);
-        if (!relacionado || !relacionado->Master())
+        if (!relacionado)
+            continue;
+        if (!relacionado->AssociationName.isEmpty()) {
+            if (const TKitXSDMDFeClientDataSet* associativo = lista.GetDataSetByName(relacionado->AssociationName))
+                subQueries << relacionado->Name + "=" +
+                                  QString("SELECT * FROM \"%1\" WHERE handle IN (SELECT handle_%2 FROM \"%3\" WHERE "
+                                          "handle_%4 = :MASTER_HANDLE)")
+                                      .arg(relacionado->Name, relacionado->Name, associativo->AssociationName,
+                                           associativo->MasterName);
+            continue;
+        }
+        if (relacionado->MasterName.isEmpty())
             continue;
         QStringList chaves;
         for (const QString& indice : relacionado->IndexFieldNames().split(';', Qt::SkipEmptyParts))
@@ -105,6 +128,23 @@ QString TKitMDFeSQLFactory::GetSaveQuery(const TKitXSDMDFeClientDataSet& aDatase
     if (!aDataset.Active() || (aDataset.IsEmpty() && aDataset.State() != DataSetState::Insert))
         return {};
     const TField& chave = aDataset[XsdEngine().HandleName];
+    if (aDataset.Associativo) {
+        // A pair of keys is stored once; the keys are the caller's parameters.
+        QStringList colunas, valores, condicao;
+        for (const TField* field : aDataset.Fields()) {
+            if (!TemColuna(*field) || field == &chave)
+                continue;
+            const QString coluna = ColunaDoCampo(field->FieldName());
+            const QString valor = coluna.contains("HANDLE") ? ":" + coluna : LiteralDoCampo(*field);
+            colunas << coluna;
+            valores << valor;
+            condicao << coluna + "=" + valor;
+        }
+        return QString("INSERT INTO \"%1\" (%2) SELECT %3 WHERE NOT EXISTS (SELECT handle FROM \"%1\" WHERE %4) "
+                       "RETURNING HANDLE;")
+                   .arg(aDataset.Name, colunas.join(','), valores.join(','), condicao.join(" AND ")) +
+               "\n";
+    }
     const qint64 registro = ChaveDoRegistro(aDataset);
     if (aDataset.State() != DataSetState::Insert && registro != 0) {
         QStringList atribuicoes;
@@ -136,7 +176,8 @@ QString TKitMDFeSQLFactory::GetSaveQuery(const TKitXSDMDFeClientDataSet& aDatase
 
 QString TKitMDFeSQLFactory::GetDeleteQuery(const TKitXSDMDFeClientDataSet& aDataset, const QString& aMainTable) const
 {
-    Q_UNUSED(aMainTable); // names the main table of an associative group's rows
+    if (aDataset.Associativo)
+        return QString("DELETE FROM \"%1\" WHERE HANDLE_%2 = :HANDLE_%2;").arg(aDataset.Name, aMainTable) + "\n";
     if (!aDataset.Active() || aDataset.IsEmpty())
         return {};
     const qint64 registro = ChaveDoRegistro(aDataset);

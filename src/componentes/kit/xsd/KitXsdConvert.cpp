@@ -4,6 +4,10 @@
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 
+#include <QSet>
+
+#include <optional>
+
 namespace {
 
 using Falha = TKitXsdEngine::Falha;
@@ -28,15 +32,72 @@ struct TKitConvertFactory::Writer {
     TKitXsdDocument& document;
     XmlNode root;
     QHash<QString, XmlNode> elements;
+    /// The group whose record a related group, which follows no master, is being written under.
+    QHash<const TKitXsdClientDataSet*, const TKitXsdClientDataSet*> writtenUnder;
 
     QString RecordPath(const TKitXsdClientDataSet& dataSet) const
     {
         if (dataSet.XPath.isEmpty())
             return {};
         QString path = QString("%1[%2]").arg(dataSet.XPath).arg(dataSet.RecNo());
-        if (const TKitXsdClientDataSet* master = dataSet.Master(); master && !master->XPath.isEmpty())
+        const TKitXsdClientDataSet* master = dataSet.Master() ? dataSet.Master() : writtenUnder.value(&dataSet);
+        if (master && !master->XPath.isEmpty())
             path = RecordPath(*master) + path.remove(master->XPath);
         return path;
+    }
+
+    /// The records of `target` that the associative data set relates to the current record of `dataSet`; none when
+    /// the two are not related that way.
+    std::optional<QSet<qint64>> RelatedRecords(const TKitXsdClientDataSet& dataSet,
+                                               const TKitXsdClientDataSet& target) const
+    {
+        if (target.AssociationName.isEmpty())
+            return std::nullopt;
+        TKitXsdClientDataSet* associative = document.GetDataSetByName(target.AssociationName);
+        if (!associative || !associative->Associativo || associative->MasterName == target.Name)
+            return std::nullopt;
+        const TKitXsdEngine& engine = document.Engine();
+        try {
+            QSet<qint64> keys;
+            const qint64 current = dataSet[engine.HandleName].AsInteger();
+            const KeptPosition kept(*associative);
+            TField& holder = (*associative)[engine.MasterHandlePrefix + dataSet.Name];
+            TField& related = (*associative)[engine.MasterHandlePrefix + target.Name];
+            for (associative->First(); !associative->Eof(); associative->Next())
+                if (holder.AsInteger() == current)
+                    keys.insert(related.AsInteger());
+            return keys;
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception&) {
+            engine.Raise(Falha::Geral, "Erro ao filtrar associação bidirecional");
+        }
+    }
+
+    /// Writes the records of a group below the current record of `dataSet`.
+    void GenerateRelatedXML(TKitXsdClientDataSet& dataSet, TKitXsdClientDataSet* target, const QString& fromName)
+    {
+        const std::optional<QSet<qint64>> keys = target ? RelatedRecords(dataSet, *target) : std::nullopt;
+        if (!keys) {
+            GenerateDataSetXML(target, fromName);
+            return;
+        }
+        const QString handle = document.Engine().HandleName;
+        TField& key = (*target)[handle];
+        target->OnFilterRecord = [&](bool& accept) { accept = keys->contains(key.AsInteger()); };
+        target->SetFiltered(true);
+        writtenUnder.insert(target, &dataSet);
+        try {
+            GenerateDataSetXML(target, fromName);
+        } catch (...) {
+            target->SetFiltered(false);
+            target->OnFilterRecord = nullptr;
+            writtenUnder.remove(target);
+            throw;
+        }
+        target->SetFiltered(false);
+        target->OnFilterRecord = nullptr;
+        writtenUnder.remove(target);
     }
 
     void ChooseFieldXPath(TField& field, int& index) const
@@ -65,7 +126,8 @@ struct TKitConvertFactory::Writer {
                 xsd->GenerateFieldInXML = true;
     }
 
-    void GenerateDataSetXML(TKitXsdClientDataSet* dataSet)
+    /// `fromName` names the group that it is written under, when the two hold each other.
+    void GenerateDataSetXML(TKitXsdClientDataSet* dataSet, const QString& fromName = {})
     {
         if (!dataSet)
             factory.Raise("DataSet deve estar instanciado.");
@@ -77,8 +139,13 @@ struct TKitConvertFactory::Writer {
                     continue;
                 if (xsd->XPath.isEmpty())
                     factory.Raise(QString("XPath para o campo \"%1\" está vazio.").arg(field->FieldName()));
-                if (xsd->kind == TKitXsdField::Kind::Link)
-                    GenerateDataSetXML(document.GetDataSetByXPath(xsd->XPath.back()));
+                if (xsd->kind == TKitXsdField::Kind::Link) {
+                    // Not back along a relation of two groups that hold each other.
+                    if (xsd->Bidirecional && field->DisplayLabel == fromName)
+                        continue;
+                    GenerateRelatedXML(*dataSet, document.GetDataSetByXPath(xsd->XPath.back()),
+                                       xsd->Bidirecional ? dataSet->Name : fromName);
+                }
                 else if (xsd->GenerateFieldInXML) {
                     int index = 0;
                     ChooseFieldXPath(*field, index);

@@ -187,7 +187,8 @@ struct TKitXsdDocument::Walk {
         return mapped;
     }
 
-    void CreateXsdField(const QString& name, const QString& kind, const QString& xpath, int largura = 0)
+    void CreateXsdField(const QString& name, const QString& kind, const QString& xpath, int largura = 0,
+                        bool bidirectional = false)
     {
         if (!current)
             return;
@@ -225,20 +226,22 @@ struct TKitXsdDocument::Walk {
         TField& field = current->AddXsdField(fieldName, tipo, size, xpath);
         field.DisplayLabel = name;
         XsdField(field)->XsdType = kind;
+        XsdField(field)->Bidirecional = tipo == TKitXsdField::Kind::Link && bidirectional;
         if (tipo == TKitXsdField::Kind::Handle && !xpath.isEmpty())
             XsdField(field)->FDataSetLinkName = owner;
         AddLogLine("Create Field - nome: " + fieldName + ", tipo: " + kind + ", xpath: " + xpath +
                    ", prefix: " + nsPrefix);
     }
 
-    void BeginDataSet(const QString& name, const QString& xpath)
+    void BeginDataSet(const QString& name, const QString& xpath, bool bidirectional = false)
     {
         auto dataSet = std::make_unique<TKitXsdClientDataSet>(doc.engine, name, xpath);
         current = dataSet.get();
         doc.dataSets.Add(std::move(dataSet));
         AddLogLine("NOVO DATASET - nome: " + name + ", xpath: " + xpath);
         CreateXsdField(doc.engine.HandleName, "HandleField", {});
-        if (!xpath.isEmpty()) {
+        // A group that holds its own holder does not hang under it: an associative data set relates the two.
+        if (!xpath.isEmpty() && !bidirectional) {
             const QString link = doc.engine.MasterHandlePrefix + owner->Name;
             CreateXsdField(link, "HandleField", xpath);
             current->LinkTo(*owner, link);
@@ -260,15 +263,15 @@ struct TKitXsdDocument::Walk {
     };
 
     Group Begin(bool active, const QString& name, QString& xpath, const QString& typeName = {},
-                const QString& abstract = {})
+                const QString& abstract = {}, bool bidirectional = false)
     {
         Group group{active, owner, current};
         if (!active)
             return group;
         if (name != startNode) {
-            CreateXsdField(name, "FieldLink", JoinXPath(xpath, name));
+            CreateXsdField(name, "FieldLink", JoinXPath(xpath, name), 0, bidirectional);
             ++level;
-            BeginDataSet(name, JoinXPath(xpath, name));
+            BeginDataSet(name, JoinXPath(xpath, name), bidirectional);
             current->TypeName = typeName;
         } else {
             BeginDataSet(name, {});
@@ -348,6 +351,47 @@ struct TKitXsdDocument::Walk {
         }
     }
 
+    /// Whether the element's type holds the current group again, of its own type and without bound: the two groups
+    /// hold each other.
+    bool HoldsCurrentGroup(const QString& type)
+    {
+        TKitXmlSchema* kept = schema;
+        try {
+            FindSchemaNode(type);
+            TKitXmlSchema* declaring = std::exchange(schema, kept);
+            if (!declaring->SelectSingleNode("/xsd:schema//xsd:complexType[@name='" + RemovePrefix(type) +
+                                             "']//xsd:element[@name='" + current->Name + "']"))
+                return false;
+            const XmlNode inner = declaring->SelectedNode;
+            return SameText(inner.Attribute("type"), current->TypeName) &&
+                   SameText(inner.Attribute("maxOccurs"), "unbounded");
+        } catch (const Exception& error) {
+            schema = kept;
+            if (doc.engine.IsXsdError(error))
+                throw;
+            doc.engine.Raise(Falha::Geral, error.Message());
+        }
+    }
+
+    /// The data set of the pairs of records of `name`'s group and of the current one, which hold each other.
+    void CreateAssociativeDataSet(const QString& name, const QString& type, TKitXsdClientDataSet& related)
+    {
+        const QString associationName = name + '_' + current->Name;
+        auto dataSet = std::make_unique<TKitXsdClientDataSet>(doc.engine, associationName, QString());
+        TKitXsdClientDataSet* associative = dataSet.get();
+        associative->TypeName = type + '_' + current->TypeName;
+        associative->AssociationName = associationName;
+        doc.dataSets.Add(std::move(dataSet));
+        AddLogLine("NOVO DATASET ASSOCIATIVO - nome: " + associationName + ", type: " + associative->TypeName);
+        TKitXsdClientDataSet* holder = std::exchange(current, associative);
+        for (const QString& handle : {doc.engine.HandleName, doc.engine.MasterHandlePrefix + name,
+                                      doc.engine.MasterHandlePrefix + holder->Name})
+            CreateXsdField(handle, "HandleField", {});
+        associative->AssociateTo(related, doc.engine.MasterHandlePrefix + name);
+        CreateNewDataSet(associationName);
+        current = holder;
+    }
+
     void ProcessElement(const XmlNode& node, QString xpath)
     {
         const QString name = node.Attribute("name");
@@ -355,8 +399,21 @@ struct TKitXsdDocument::Walk {
             return;
         DebugTrace("ElementName: " + name);
         if (const QString type = node.Attribute("type"); !type.isEmpty()) {
+            const bool related = doc.engine.Associations && current && !IsBuiltInType(type) &&
+                                 current->Name != name && HoldsCurrentGroup(type);
+            if (TKitXsdClientDataSet* existing = related ? doc.dataSets.GetDataSetByName(name) : nullptr) {
+                const QString associationName = name + '_' + current->Name;
+                current->AssociationName = existing->AssociationName = associationName;
+                if (doc.dataSets.GetDataSetByName(associationName))
+                    return;
+                CreateXsdField(name, "FieldLink", JoinXPath(xpath, name), 255, true);
+                CreateAssociativeDataSet(name, type, *existing);
+                return;
+            }
             DebugTrace("TypeName: " + type);
-            const Group group = Begin(IsDataSetNode(node), name, xpath, type, node.Attribute("abstract"));
+            if (doc.engine.Associations)
+                DebugTrace(QString("Bidirecional: ") + (related ? "True" : "False"));
+            const Group group = Begin(IsDataSetNode(node), name, xpath, type, node.Attribute("abstract"), related);
             if (IsBuiltInType(type))
                 CreateXsdField(name, type, JoinXPath(xpath, name), LarguraDoNo(node));
             else {

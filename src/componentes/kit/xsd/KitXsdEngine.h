@@ -32,6 +32,8 @@ struct TKitXsdEngine {
     /// The mapping section that names the fields is the document's FieldNamesSection, and a path is also looked up
     /// without the generation's element in front.
     bool FieldNamesSection = false;
+    /// Two groups that hold each other make one associative data set between them instead of an endless tree.
+    bool Associations = false;
     /// A type whose prefix names no namespace is a reference not found, like one that no schema declares.
     bool WrapReferenceErrors = false;
     /// A mapping file that cannot be read is named, with the reason, in the error.

@@ -96,10 +96,19 @@ TField& TKitXsdClientDataSet::AddXsdField(const QString& name, TKitXsdField::Kin
 void TKitXsdClientDataSet::LinkTo(TKitXsdClientDataSet& masterSet, const QString& handleField)
 {
     master = &masterSet;
+    MasterName = masterSet.Name;
     XsdField((*this)[handleField])->FDataSetLinkName = &masterSet;
     SetMasterSource(&masterSet.DataSource());
     SetIndexFieldNames(handleField);
     SetMasterFields(engine.HandleName);
+}
+
+void TKitXsdClientDataSet::AssociateTo(TKitXsdClientDataSet& masterSet, const QString& handleField)
+{
+    Associativo = true;
+    MasterName = masterSet.Name;
+    SetMasterSource(&masterSet.DataSource());
+    SetIndexFieldNames(handleField);
 }
 
 void TKitXsdClientDataSet::BeforeInsertRow()

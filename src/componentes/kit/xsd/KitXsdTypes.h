@@ -31,6 +31,8 @@ struct TKitXsdField : TField::Extra {
     QString XsdType;
     /// For a handle field: the data set whose record number it carries.
     TKitXsdClientDataSet* FDataSetLinkName = nullptr;
+    /// For a link field: the two groups hold each other, so the writer does not go back along it.
+    bool Bidirecional = false;
 
     // The field base's description of its element.
     QStringList fEnum;
@@ -65,6 +67,12 @@ public:
     QString TypeName;
     /// The principal data set's element is abstract.
     bool Abstrato = false;
+    /// It relates the records of two groups that hold each other: the keys of both, a row for each pair.
+    bool Associativo = false;
+    /// The data set it hangs under; for an associative one, the first of the two that it relates.
+    QString MasterName;
+    /// The associative data set that relates this one to another.
+    QString AssociationName;
     int LastHandle() const { return lastHandle; }
     /// What its details follow.
     TDataSource& DataSource() { return source; }
@@ -74,6 +82,9 @@ public:
     TField& AddXsdField(const QString& name, TKitXsdField::Kind kind, int size, const QString& xpath);
     /// Makes it a detail of `master`, whose handle goes into the field `handleField`.
     void LinkTo(TKitXsdClientDataSet& master, const QString& handleField);
+    /// Makes it the associative data set of `master` and another: it does not follow `master`, whose key goes into
+    /// `handleField` as the caller relates the records.
+    void AssociateTo(TKitXsdClientDataSet& master, const QString& handleField);
     /// The fields given so far, in order; the same as Fields() once the set is open.
     int DefinedFields() const { return definedFields; }
     /// The first field, handle fields left out, whose paths hold this one in any letter case.

@@ -292,4 +292,64 @@ TEST(MDFeSql, WritesEmptyNumbersAndDatesAsNullAndEmptyTextsAsEmpty)
     EXPECT_THROW(factory.GetLoadQueries(so), EKitXSDMDFeException);
 }
 
+TEST(MDFeSql, StoresAndReadsThePairsOfAnAssociativeDataSet)
+{
+    const QString xsd = TestPath("a.xsd");
+    WriteTextFile(xsd, R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:a" targetNamespace="urn:a">
+  <xs:element name="r"><xs:complexType><xs:sequence>
+    <xs:element name="A" type="TA" maxOccurs="unbounded"/>
+  </xs:sequence></xs:complexType></xs:element>
+  <xs:complexType name="TA"><xs:sequence>
+    <xs:element name="nome" type="xs:string"/><xs:element name="B" type="TB" maxOccurs="unbounded"/>
+  </xs:sequence></xs:complexType>
+  <xs:complexType name="TB"><xs:sequence>
+    <xs:element name="valor" type="xs:string"/><xs:element name="A" type="TA" maxOccurs="unbounded"/>
+  </xs:sequence></xs:complexType></xs:schema>)",
+                  Encoding::Utf8);
+    TKitMDFeCustomXsdDataset doc;
+    doc.SetXsdFile(xsd);
+    doc.CreateXsdDataSet("r");
+    CriarTabelas(doc);
+    TKitXSDMDFeClientDataSet& a = *doc.GetDataSetByName("A");
+    TKitXSDMDFeClientDataSet& b = *doc.GetDataSetByName("B");
+    TKitXSDMDFeClientDataSet& ab = *doc.GetDataSetByName("A_B");
+    TKitMDFeSQLFactory factory;
+    TKitMDFeConvertSQLOptions opcoes;
+    factory.SetOptions(&opcoes);
+
+    doc.DsPrincipal()->Append();
+    Inserir(*doc.DsPrincipal(), factory);
+    a.Append();
+    a["nome"] = "v1";
+    const qint64 viagem = Inserir(a, factory);
+    QList<qint64> paradas;
+    for (const QString& valor : {"p1", "p2", "p3"}) {
+        b.Append();
+        b["valor"] = valor;
+        paradas << Inserir(b, factory);
+    }
+    ab.Append();
+    const QString par = factory.GetSaveQuery(ab);
+    EXPECT_EQ(par, "INSERT INTO \"A_B\" (HANDLE_A,HANDLE_B) SELECT :HANDLE_A,:HANDLE_B WHERE NOT EXISTS (SELECT "
+                   "handle FROM \"A_B\" WHERE HANDLE_A=:HANDLE_A AND HANDLE_B=:HANDLE_B) RETURNING HANDLE;\n");
+    // The same pair twice is stored once.
+    for (const qint64 parada : {paradas[0], paradas[2], paradas[0]})
+        Sql(par, {QString("HANDLE_A=%1").arg(viagem), QString("HANDLE_B=%1").arg(parada)});
+    EXPECT_EQ(Sql("SELECT count(*) FROM \"A_B\""), "2");
+
+    opcoes.Relationships() << "B";
+    factory.GetLoadQueries(doc);
+    EXPECT_EQ(factory.MainQuery(), "SELECT \"A\".nome FROM \"A\"");
+    const QString relacionadas = factory.SubQueries().Value("B");
+    EXPECT_EQ(relacionadas, "SELECT * FROM \"B\" WHERE handle IN (SELECT handle_B FROM \"A_B\" WHERE handle_A = "
+                            ":MASTER_HANDLE)");
+    EXPECT_EQ(Sql("SELECT valor FROM (" + relacionadas + ") x ORDER BY 1;", {QString("MASTER_HANDLE=%1").arg(viagem)}),
+              "p1\np3");
+
+    const QString apagar = factory.GetDeleteQuery(ab, "A");
+    EXPECT_EQ(apagar, "DELETE FROM \"A_B\" WHERE HANDLE_A = :HANDLE_A;\n");
+    Sql(apagar, {QString("HANDLE_A=%1").arg(viagem)});
+    EXPECT_EQ(Sql("SELECT count(*) FROM \"A_B\""), "0");
+}
+
 } // namespace
