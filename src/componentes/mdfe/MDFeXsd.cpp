@@ -10,8 +10,7 @@ struct Engine : TKitXsdEngine {
         HandleName = "XSDDS_ID";
         MasterHandlePrefix = "XSDDS_ID_";
         UniqueFieldNames = SizesFromSchema = CData = FieldNamesSection = MappingErrorNamesFile = WrapReferenceErrors =
-            Associations =
-            true;
+            Associations = SimpleContent = true;
         LinhaInvalida = "Campo inválido: %1\rLinha %2";
         CampoNaoEncontrado = "Campo \"%1\" não encontrado no DataSet \"%2\".";
     }

@@ -164,13 +164,18 @@ struct TKitXsdDocument::Walk {
 
     /// The width that the engine gives a field of that node: the first maxLength below it, where sizes come from the
     /// schema; 0 where they do not.
-    int LarguraDoNo(const XmlNode& node) const
+    int LarguraDoNo(const XmlNode& node, const QString& type) const
     {
         if (!doc.engine.SizesFromSchema)
             return 0;
+        const int largura = node.Evaluate("string(.//*[local-name()=\"maxLength\"]/@value)").toInt();
+        // Binary values that no maxLength bounds, such as a signature's value and certificate, are longer than 255
+        // characters, and cut short they no longer verify.
+        const QString local = RemovePrefix(type);
+        if (largura <= 0 && (local == "base64Binary" || local == "hexBinary"))
+            return 256;
         if (!doc.UseFieldLength)
             return 255;
-        const int largura = node.Evaluate("string(.//*[local-name()=\"maxLength\"]/@value)").toInt();
         return largura > 0 ? largura : 255;
     }
 
@@ -301,6 +306,10 @@ struct TKitXsdDocument::Walk {
         if (!node || endParsing)
             return;
         const QString kind = node.LocalName();
+        if (kind == "simpleContent" && doc.engine.SimpleContent) {
+            ProcessSimpleContent(node, xpath);
+            return;
+        }
         if (!NodeKinds.contains(kind))
             return;
 
@@ -310,7 +319,8 @@ struct TKitXsdDocument::Walk {
                     const QString base = child.Attribute("base");
                     if (IsBuiltInType(base))
                         CreateXsdField(name, base, xpath,
-                                       doc.engine.SizesFromSchema ? LarguraDoNo(node) : LarguraDaRestricao(child));
+                                       doc.engine.SizesFromSchema ? LarguraDoNo(node, base)
+                                                                  : LarguraDaRestricao(child));
                     else {
                         TKitXmlSchema* kept = schema;
                         ProcessSchemaNode(FindSchemaNode(base), name, xpath);
@@ -348,6 +358,28 @@ struct TKitXsdDocument::Walk {
         } else {
             for (const XmlNode& child : node.Children())
                 ProcessSchemaNode(child, {}, xpath);
+        }
+    }
+
+    /// The text of an element whose type extends a simple type is a field of the element's path, and its attributes
+    /// fields of their own.
+    void ProcessSimpleContent(const XmlNode& node, const QString& xpath)
+    {
+        const QString name = xpath.section('/', -1);
+        for (const XmlNode& child : node.Children()) {
+            const QString base = child.Attribute("base");
+            if ((child.LocalName() != "extension" && child.LocalName() != "restriction") || base.isEmpty())
+                continue;
+            if (IsBuiltInType(base))
+                CreateXsdField(name, base, xpath, LarguraDoNo(child, base));
+            else {
+                TKitXmlSchema* kept = schema;
+                ProcessSchemaNode(FindSchemaNode(base), name, xpath);
+                schema = kept;
+            }
+            for (const XmlNode& attribute : child.Children())
+                if (attribute.LocalName() == "attribute")
+                    ProcessSchemaNode(attribute, {}, xpath);
         }
     }
 
@@ -399,8 +431,8 @@ struct TKitXsdDocument::Walk {
             return;
         DebugTrace("ElementName: " + name);
         if (const QString type = node.Attribute("type"); !type.isEmpty()) {
-            const bool related = doc.engine.Associations && current && !IsBuiltInType(type) &&
-                                 current->Name != name && HoldsCurrentGroup(type);
+            const bool related = doc.engine.Associations && current && !IsBuiltInType(type) && current->Name != name &&
+                                 HoldsCurrentGroup(type);
             if (TKitXsdClientDataSet* existing = related ? doc.dataSets.GetDataSetByName(name) : nullptr) {
                 const QString associationName = name + '_' + current->Name;
                 current->AssociationName = existing->AssociationName = associationName;
@@ -415,7 +447,7 @@ struct TKitXsdDocument::Walk {
                 DebugTrace(QString("Bidirecional: ") + (related ? "True" : "False"));
             const Group group = Begin(IsDataSetNode(node), name, xpath, type, node.Attribute("abstract"), related);
             if (IsBuiltInType(type))
-                CreateXsdField(name, type, JoinXPath(xpath, name), LarguraDoNo(node));
+                CreateXsdField(name, type, JoinXPath(xpath, name), LarguraDoNo(node, type));
             else {
                 const QString keptPrefix = nsPrefix;
                 if (nsPrefix.isEmpty())

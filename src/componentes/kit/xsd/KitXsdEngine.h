@@ -34,6 +34,9 @@ struct TKitXsdEngine {
     bool FieldNamesSection = false;
     /// Two groups that hold each other make one associative data set between them instead of an endless tree.
     bool Associations = false;
+    /// An element whose type extends a simple one keeps its text, as the signature's value needs; otherwise it gives
+    /// no field.
+    bool SimpleContent = false;
     /// A type whose prefix names no namespace is a reference not found, like one that no schema declares.
     bool WrapReferenceErrors = false;
     /// A mapping file that cannot be read is named, with the reason, in the error.

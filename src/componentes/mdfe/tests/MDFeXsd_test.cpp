@@ -1,12 +1,109 @@
+#include "componentes/kit/KitTexto.h"
 #include "componentes/mdfe/MDFeConvert.h"
 #include "componentes/mdfe/MDFeXsd.h"
 #include "platform/core/Files.h"
+#include "platform/xml/XmlSignature.h"
 #include "testing/Paths.h"
+#include "testing/Peers.h"
 #include "testing/SharedData.h"
+
+#include <QProcess>
 
 namespace {
 
 using namespace mdfe;
+
+const QString Chave = "35241211222333000181580010000000771123456783";
+
+/// An MDF-e of a road trip from Barretos to Curitiba with two NF-e, not yet signed.
+const QString Manifesto =
+    "<MDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><infMDFe versao=\"3.00\" Id=\"MDFe" + Chave +
+    "\"><ide><cUF>35</cUF><tpAmb>2</tpAmb><tpEmit>2</tpEmit><mod>58</mod><serie>1</serie><nMDF>77</nMDF>"
+    "<cMDF>12345678</cMDF><cDV>3</cDV><modal>1</modal><dhEmi>2024-12-10T08:00:00-03:00</dhEmi><tpEmis>1</tpEmis>"
+    "<procEmi>0</procEmi><verProc>1.0</verProc><UFIni>SP</UFIni><UFFim>PR</UFFim><infMunCarrega>"
+    "<cMunCarrega>3505500</cMunCarrega><xMunCarrega>BARRETOS</xMunCarrega></infMunCarrega><infMunCarrega>"
+    "<cMunCarrega>3550308</cMunCarrega><xMunCarrega>SAO PAULO</xMunCarrega></infMunCarrega></ide><emit>"
+    "<CNPJ>11222333000181</CNPJ><IE>110042490114</IE><xNome>FRIGORIFICO D'AVILA LTDA</xNome><enderEmit>"
+    "<xLgr>RODOVIA DO BOI</xLgr><nro>100</nro><xBairro>INDUSTRIAL</xBairro><cMun>3505500</cMun><xMun>BARRETOS</xMun>"
+    "<UF>SP</UF><email>expedicao@boacarne.com.br</email></enderEmit></emit><infModal versaoModal=\"3.00\">"
+    "<rodo xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><veicTracao><placa>ABC1D23</placa><tara>9000</tara>"
+    "<condutor><xNome>JOSE DA SILVA</xNome><CPF>12345678909</CPF></condutor><tpRod>03</tpRod><tpCar>02</tpCar>"
+    "<UF>SP</UF></veicTracao></rodo></infModal><infDoc><infMunDescarga><cMunDescarga>4106902</cMunDescarga>"
+    "<xMunDescarga>CURITIBA</xMunDescarga><infNFe><chNFe>35240511222333000181550010000000011876543210</chNFe>"
+    "</infNFe><infNFe><chNFe>35240511222333000181550010000000021876543210</chNFe></infNFe></infMunDescarga>"
+    "</infDoc><tot><qNFe>2</qNFe><vCarga>200.00</vCarga><cUnid>01</cUnid><qCarga>8.0000</qCarga></tot></infMDFe>"
+    "<infMDFeSupl><qrCodMDFe><![CDATA[https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=" +
+    Chave + "&tpAmb=2]]></qrCodMDFe></infMDFeSupl></MDFe>";
+
+/// The MDF-e signed with a certificate of the test's authority, with the authority's protocol.
+QString Autorizado()
+{
+    const XmlDocument mdfe = XmlDocument::Parse(Manifesto);
+    SigningCertificate::Load(Certificate::Issue("FRIGORIFICO D'AVILA LTDA").Pkcs12("s"), "s")
+        .Sign(mdfe, "MDFe" + Chave);
+    return "<mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" versao=\"3.00\">" + mdfe.Root().Xml() +
+           "<protMDFe versao=\"3.00\"><infProt Id=\"MDFe935240000000001\"><tpAmb>2</tpAmb><verAplic>SVRS1</verAplic>"
+           "<chMDFe>" +
+           Chave +
+           "</chMDFe><dhRecbto>2024-12-10T08:01:00-03:00</dhRecbto><nProt>935240000000001</nProt><cStat>100</cStat>"
+           "<xMotivo>Autorizado o uso do MDF-e</xMotivo></infProt></protMDFe></mdfeProc>";
+}
+
+testing::AssertionResult Aceita(const QString& programa, const QStringList& argumentos)
+{
+    QProcess processo;
+    processo.setProcessChannelMode(QProcess::MergedChannels);
+    processo.start(programa, argumentos);
+    if (processo.waitForFinished() && processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << programa.toStdString() << ": " << processo.readAll().toStdString();
+}
+
+testing::AssertionResult EsquemaAceita(const QString& xml, const QString& esquema)
+{
+    const QString arquivo = TestPath(esquema + ".xml");
+    WriteTextFile(arquivo, xml, Encoding::Utf8);
+    return Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/mdfe/" + esquema), arquivo});
+}
+
+TEST(MDFeXsd, AnAuthorisedMdfeReadIntoItsDataSetsIsWrittenBackValid)
+{
+    REQUIRE_SHARED("fiscal/schemas/mdfe/procMDFe_v3.00.xsd");
+    TrustPeers();
+    const QString autorizado = Autorizado();
+    ASSERT_TRUE(EsquemaAceita(autorizado, "procMDFe_v3.00.xsd"));
+
+    TKitXSDMDFeDataset proc;
+    proc.SetXsdFile(SharedPath("fiscal/schemas/mdfe/procMDFe_v3.00.xsd"));
+    proc.XSDElementName = "mdfeProc";
+    proc.UseFieldLength = true;
+    proc.LoadFromXMLContent(autorizado);
+    TKitXSDMDFeClientDataSet& notas = *proc.GetDataSetByName("infNFe");
+    ASSERT_EQ(notas.RecordCount(), 2);
+    notas.Last();
+    EXPECT_EQ(notas["XSDDS_ID"].AsInteger(), 2);
+    EXPECT_EQ(notas["XSDDS_ID_infMunDescarga"].AsInteger(), 1);
+    EXPECT_EQ(proc.GetDataSetByName("infMunCarrega")->RecordCount(), 2);
+
+    // The modal is an open element of the MDF-e: it is a document of its own, written into its place.
+    TKitXSDMDFeDataset rodo;
+    rodo.SetXsdFile(SharedPath("fiscal/schemas/mdfe/mdfeModalRodoviario_v3.00.xsd"));
+    rodo.XSDElementName = "rodo";
+    rodo.LoadFromXMLContent(ExtrairElemento("rodo", autorizado));
+    QString escrito = proc.AsXML();
+    const qsizetype modal = escrito.indexOf("<infModal versaoModal=\"3.00\"/>");
+    ASSERT_GE(modal, 0) << escrito.toStdString();
+    escrito.replace(modal, 30, "<infModal versaoModal=\"3.00\">" + rodo.AsXML() + "</infModal>");
+
+    EXPECT_TRUE(EsquemaAceita(escrito, "procMDFe_v3.00.xsd"));
+    EXPECT_CONTAINS(escrito, "<qrCodMDFe><![CDATA[https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=" + Chave +
+                                 "&tpAmb=2]]></qrCodMDFe>");
+    EXPECT_CONTAINS(escrito, "<xNome>FRIGORIFICO D&apos;AVILA LTDA</xNome>");
+    // Every value came back as it was signed.
+    const QString arquivo = TestPath("escrito.xml");
+    WriteTextFile(arquivo, escrito, Encoding::Utf8);
+    EXPECT_TRUE(Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infMDFe", "--trusted-pem", TrustPeers(), arquivo}));
+}
 
 TEST(MDFeXsd, SizesFieldsFromTheSchemaWhenAskedAndKeysRecordsByXsddsId)
 {
