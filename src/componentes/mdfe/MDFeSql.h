@@ -43,7 +43,8 @@ public:
     void GetLoadQueries(const TKitMDFeCustomXsdDataset& aXsdDS);
     /// Stores the current record: a record being inserted, or one without a key, is inserted (its key from the
     /// table's default), any other updated by its key. A pair of an associative data set is inserted unless stored
-    /// already, its keys the parameters :HANDLE_ and each group's name. Followed by a line break; empty when there is no record.
+    /// already, its keys the parameters :HANDLE_ and each group's name. Followed by a line break; empty when there is
+    /// no record.
     QString GetSaveQuery(const TKitXSDMDFeClientDataSet& aDataset) const;
     /// Deletes the current record by its key, empty when there is none; of an associative data set, every pair of the
     /// main table's record given as the parameter :HANDLE_ and the main table's name.

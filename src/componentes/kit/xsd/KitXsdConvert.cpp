@@ -145,8 +145,7 @@ struct TKitConvertFactory::Writer {
                         continue;
                     GenerateRelatedXML(*dataSet, document.GetDataSetByXPath(xsd->XPath.back()),
                                        xsd->Bidirecional ? dataSet->Name : fromName);
-                }
-                else if (xsd->GenerateFieldInXML) {
+                } else if (xsd->GenerateFieldInXML) {
                     int index = 0;
                     ChooseFieldXPath(*field, index);
                     GenerateFieldNode(dataSet->XPath, xsd->XPath[index], *dataSet, *field);
