@@ -1,5 +1,6 @@
 #include "host/boletoweb/BoletoWebLocal.h"
 
+#include "host/loopback/PdfSimples.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Secrets.h"
 #include "platform/net/Json.h"
@@ -22,36 +23,6 @@ PeerReply Erro(int status, const QString& mensagem)
 QString NovoToken()
 {
     return QString::fromLatin1(RandomBytes(16).toHex());
-}
-
-/// A one-page document that names each boleto; the comment line has bytes above 127, as real PDFs do.
-QByteArray Pdf(const QStringList& linhas)
-{
-    QByteArray texto = "BT /F1 12 Tf 72 760 Td";
-    for (const QString& linha : linhas)
-        texto += " (" + linha.toLatin1() + ") Tj 0 -16 Td";
-    texto += " ET";
-    const QList<QByteArray> objetos{
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R "
-        "/Resources << /Font << /F1 5 0 R >> >> >>",
-        "<< /Length " + QByteArray::number(texto.size()) + " >>\nstream\n" + texto + "\nendstream",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>",
-    };
-    QByteArray pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
-    QList<qsizetype> posicoes;
-    for (int at = 0; at < objetos.size(); ++at) {
-        posicoes << pdf.size();
-        pdf += QByteArray::number(at + 1) + " 0 obj\n" + objetos[at] + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objetos.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype posicao : posicoes)
-        pdf += QByteArray::number(posicao).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objetos.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
 }
 
 } // namespace
@@ -242,7 +213,7 @@ PeerReply BoletoWebLocal::EntregaPdf(const PeerRequest& pedido) const
     QStringList linhas;
     for (const QString& id : protocolos[protocolo])
         linhas << "Boleto " + id + " nosso numero " + boletos.value(id).nossoNumero;
-    return {Pdf(linhas), 200, "application/pdf"};
+    return {PdfSimples(linhas), 200, "application/pdf"};
 }
 
 PeerReply BoletoWebLocal::Descarta(const PeerRequest& pedido)

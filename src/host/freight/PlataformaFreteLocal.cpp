@@ -13,6 +13,7 @@ constexpr const char* NsCTe = "http://schemas.datacontract.org/2004/07/Zuzarez.O
 constexpr const char* NsMDFe = "http://schemas.datacontract.org/2004/07/Zuzarez.ObjetosDeValor.WebService.MDFe";
 constexpr const char* Retorno = "http://schemas.datacontract.org/2004/07/ZUR.WebService";
 constexpr const char* NsCarga = "http://schemas.datacontract.org/2004/07/Zuzarez.ObjetosDeValor.WebService.Carga";
+constexpr const char* Arrays = "http://schemas.microsoft.com/2003/10/Serialization/Arrays";
 constexpr const char* Enumeradores =
     "http://schemas.datacontract.org/2004/07/Zuzarez.ObjetosDeValor.Embarcador.Enumeradores";
 
@@ -268,7 +269,7 @@ PeerReply PlataformaFreteLocal::AtendeNFe(const PeerRequest& pedido)
         return RecebeArquivo(operacao);
     if (nome == "IntegrarNotasFiscais")
         return IntegraNotas(operacao);
-    return Falha("A operação " + nome + " não está disponível neste ambiente.");
+    return NaoDisponivel(nome);
 }
 
 PeerReply PlataformaFreteLocal::AtendeCTe(const PeerRequest& pedido)
@@ -282,7 +283,7 @@ PeerReply PlataformaFreteLocal::AtendeCTe(const PeerRequest& pedido)
     const std::scoped_lock lock(mutex);
     if (nome == "BuscarCTesPorCarga")
         return DocumentosDaCarga(operacao, ctes, "CTe");
-    return Falha("A operação " + nome + " não está disponível neste ambiente.");
+    return NaoDisponivel(nome);
 }
 
 PeerReply PlataformaFreteLocal::AtendeMDFe(const PeerRequest& pedido)
@@ -296,7 +297,13 @@ PeerReply PlataformaFreteLocal::AtendeMDFe(const PeerRequest& pedido)
     const std::scoped_lock lock(mutex);
     if (nome == "BuscarMDFesPorCarga")
         return DocumentosDaCarga(operacao, mdfes, "MDFe");
-    return Falha("A operação " + nome + " não está disponível neste ambiente.");
+    return NaoDisponivel(nome);
+}
+
+PeerReply PlataformaFreteLocal::NaoDisponivel(const QString& operacao)
+{
+    return Resposta(operacao, Envelope(300, "A operação " + operacao + " não está disponível neste ambiente.",
+                                       "<a:Objeto i:nil=\"true\"/>"));
 }
 
 PeerReply PlataformaFreteLocal::RecebeArquivo(const XmlNode& operacao)
@@ -350,12 +357,21 @@ PeerReply PlataformaFreteLocal::DocumentosDaCarga(const XmlNode& operacao,
             continue;
         const Documento& d = emitido->second;
         // The members go in the order of the record's table: the CT-e's situation before its XML, the MDF-e's too.
+        QString pedidos;
+        if (cte) {
+            for (int protocolo : d.protocolosPedido)
+                pedidos += "<d:int>" + QString::number(protocolo) + "</d:int>";
+            pedidos =
+                "<c:ProtocolosDePedidos xmlns:d=\"" + QString(Arrays) + "\">" + pedidos + "</c:ProtocolosDePedidos>";
+        }
         itens +=
             QString("<c:%1><c:Chave>%2</c:Chave><c:DataEmissao>%3</c:DataEmissao><c:Numero>%4</c:Numero>"
                     "%5<c:Serie>%6</c:Serie><c:%7>%8</c:%7>%9</c:%1>")
                 .arg(tipo, XmlEscape(d.chave), XmlEscape(d.dataEmissao))
                 .arg(d.numero)
-                .arg(pdf ? "<c:PDF>" + QString::fromLatin1(d.pdf.toBase64()) + "</c:PDF>" : "<c:PDF i:nil=\"true\"/>")
+                .arg(
+                    (pdf ? "<c:PDF>" + QString::fromLatin1(d.pdf.toBase64()) + "</c:PDF>" : "<c:PDF i:nil=\"true\"/>") +
+                    pedidos)
                 .arg(d.serie)
                 .arg(cte ? "SituacaoCTeSefaz" : "StatusMDFe", d.situacao,
                      xml ? "<c:XML>" + XmlEscape(QString::fromUtf8(d.xml)) + "</c:XML>" : "<c:XML i:nil=\"true\"/>");

@@ -1,11 +1,15 @@
-// The freight platform's cargo service on this machine, over HTTPS, for tests and for the sample company. It takes
-// only requests that are well formed as the platform's are (POST, SOAP 1.1 in UTF-8, the action of the operation in
-// the body) and answers them as the platform does: loads get protocols, and can be followed and cancelled.
+// The freight platform's cargo, NF-e, CT-e and MDF-e services on this machine, over HTTPS, for tests and for the sample
+// company. It takes only requests that are well formed as the platform's are (POST, SOAP 1.1 in UTF-8, the action of
+// the operation in the body) and answers them as the platform does: loads get protocols, and can be followed and
+// cancelled; uploaded invoices get tokens and join a load; the CT-e and MDF-e issued for a load can be fetched. A
+// document operation that it does not play is refused in its own reply, with code 300; a cargo one with a fault.
 #pragma once
 
 #include "host/loopback/HttpPeer.h"
 
 #include "platform/xml/Xml.h"
+
+#include <QDateTime>
 
 #include <map>
 #include <mutex>
@@ -36,6 +40,8 @@ public:
         QString situacao;
         QByteArray xml;
         QByteArray pdf;
+        /// Of a CT-e: the protocols of the orders that it covers.
+        std::vector<int> protocolosPedido = {};
     };
 
     struct Carga {
@@ -49,6 +55,13 @@ public:
     };
 
     PlataformaFreteLocal();
+
+    /// An authorised CT-e of the sample load, valid against the authority's procCTe_v4.00.xsd, with its DACTE.
+    static Documento CTe(int numero, int serie, const QDateTime& emissao = EmissaoExemplo());
+    /// An authorised MDF-e of the sample load that lists those CT-e, valid against procMDFe_v3.00.xsd, with its DAMDFE.
+    static Documento MDFe(int numero, int serie, const QStringList& chavesCTe,
+                          const QDateTime& emissao = EmissaoExemplo());
+    static QDateTime EmissaoExemplo() { return {QDate(2026, 12, 28), QTime(10, 30)}; }
 
     /// Its certificate is issued by Certificate::Authority(), which the client must trust.
     QString UrlCargas() const { return peer.Url(CaminhoCargas); }
@@ -82,6 +95,8 @@ private:
     /// The operation element of a request well formed for the interface, or the reply that refuses it.
     std::variant<XmlNode, PeerReply> Operacao(const PeerRequest& pedido, const QString& interface,
                                               std::optional<XmlDocument>& documento) const;
+    /// The platform's refusal, in the reply of that operation.
+    static PeerReply NaoDisponivel(const QString& operacao);
     PeerReply RecebeArquivo(const XmlNode& operacao);
     PeerReply IntegraNotas(const XmlNode& operacao);
     /// The page of the documents of a load that `operacao` asks for.

@@ -5,6 +5,7 @@
 
 namespace {
 
+// The document services mark the platform's nullable numbers, flags and enumerations nillable: a nil one is unset.
 const wire::ServiceDef ServicoNFe{
     .interfaceName = "INFe",
     .serviceName = "NFe",
@@ -12,6 +13,7 @@ const wire::ServiceDef ServicoNFe{
     .targetNamespace = PlatformServiceNamespace,
     .soapAction = "http://tempuri.org/INFe/%operationName%",
     .operations = OperacoesNFe,
+    .nilValuesUnset = true,
 };
 
 const wire::ServiceDef ServicoCTe{
@@ -21,6 +23,7 @@ const wire::ServiceDef ServicoCTe{
     .targetNamespace = PlatformServiceNamespace,
     .soapAction = "http://tempuri.org/ICTe/%operationName%",
     .operations = OperacoesCTe,
+    .nilValuesUnset = true,
 };
 
 const wire::ServiceDef ServicoMDFe{
@@ -30,6 +33,7 @@ const wire::ServiceDef ServicoMDFe{
     .targetNamespace = PlatformServiceNamespace,
     .soapAction = "http://tempuri.org/IMDFe/%operationName%",
     .operations = OperacoesMDFe,
+    .nilValuesUnset = true,
 };
 
 // The NF-e service's third interface, registered with it: its results are texts and its actions carry no interface.
@@ -49,6 +53,7 @@ const wire::ServiceDef ServicoInvoiceCare{
     .targetNamespace = PlatformServiceNamespace,
     .soapAction = "http://tempuri.org/%operationName%",
     .operations = OperacoesInvoiceCare,
+    .nilValuesUnset = true,
 };
 
 /// The types of the three services, with the cargo service's that they share.

@@ -106,6 +106,9 @@ struct ServiceDef {
     /// Whether the parameters and the contracts' elements lie in a namespace (the service's and their contracts'),
     /// or in none.
     bool qualified = true;
+    /// Whether a nil element of a nillable number, boolean or enumeration reads as unset, its flag clear, as a nil
+    /// decimal or date-time does; otherwise it holds the empty value of its type and its flag is set.
+    bool nilValuesUnset = false;
 };
 
 } // namespace wire

@@ -62,6 +62,23 @@ double ReadDouble(const QString& text)
     return number;
 }
 
+/// A number, a flag or an enumeration: a value that a nillable element may leave unset.
+bool IsValue(const Type& type)
+{
+    switch (type.kind) {
+    case Kind::Byte:
+    case Kind::Short:
+    case Kind::Int:
+    case Kind::Long:
+    case Kind::Boolean:
+    case Kind::Double:
+    case Kind::Enumeration:
+        return true;
+    default:
+        return false;
+    }
+}
+
 /// A nil scalar holds the empty value of its type.
 Value EmptyOf(const Type& type)
 {
@@ -105,9 +122,9 @@ Value ReadAnyType(const XmlNode& node)
     return text;
 }
 
-bool ReadInto(const XmlNode& node, const Type& type, Value& into);
+bool ReadInto(const XmlNode& node, const Type& type, Value& into, bool nilValuesUnset);
 
-std::unique_ptr<Object> ReadContract(const XmlNode& node, const Type& contract)
+std::unique_ptr<Object> ReadContract(const XmlNode& node, const Type& contract, bool nilValuesUnset)
 {
     auto object = std::make_unique<Object>(contract);
     auto& slots = object->Slots();
@@ -120,19 +137,21 @@ std::unique_ptr<Object> ReadContract(const XmlNode& node, const Type& contract)
         Object::Slot& slot = slots[*at];
         if (element.Has(Repeated) && element.type->IsList()) {
             Value item;
-            ReadInto(child, *element.type->item, item);
+            ReadInto(child, *element.type->item, item, nilValuesUnset);
             slot.value.AsList().push_back(std::move(item));
             slot.specified = true;
         } else if (!taken[*at]) {
             taken[*at] = true;
-            slot.specified = ReadInto(child, *element.type, slot.value);
+            if (nilValuesUnset && element.Has(Nillable) && IsValue(*element.type) && IsNil(child))
+                continue;
+            slot.specified = ReadInto(child, *element.type, slot.value, nilValuesUnset);
         }
     }
     return object;
 }
 
 /// False when nothing is stored: a nil contract, decimal or date-time stays absent.
-bool ReadInto(const XmlNode& node, const Type& type, Value& into)
+bool ReadInto(const XmlNode& node, const Type& type, Value& into, bool nilValuesUnset)
 {
     if (IsNil(node)) {
         if (type.IsContract() || type.kind == Kind::Decimal || type.kind == Kind::DateTime)
@@ -145,12 +164,12 @@ bool ReadInto(const XmlNode& node, const Type& type, Value& into)
         return true;
     }
     if (type.IsContract()) {
-        into = ReadContract(node, type);
+        into = ReadContract(node, type, nilValuesUnset);
     } else if (type.IsList()) {
         List items;
         for (const XmlNode& child : node.Children()) {
             Value item;
-            ReadInto(child, *type.item, item);
+            ReadInto(child, *type.item, item, nilValuesUnset);
             items.push_back(std::move(item));
         }
         into = std::move(items);
@@ -240,10 +259,10 @@ Value ReadScalar(const Type& type, const QString& text)
     throw EConversion(QString("%1 has no text form").arg(type.key));
 }
 
-Value ReadElement(const Type& type, const QByteArray& xml)
+Value ReadElement(const Type& type, const QByteArray& xml, bool nilValuesUnset)
 {
     Value value;
-    ReadInto(XmlDocument::Load(xml).Root().Children().at(0), type, value);
+    ReadInto(XmlDocument::Load(xml).Root().Children().at(0), type, value, nilValuesUnset);
     return value;
 }
 
@@ -275,7 +294,7 @@ Value ReadReply(const Operation& operation, const QByteArray& reply)
         }
     Value value;
     if (result)
-        ReadInto(result, *operation.result, value);
+        ReadInto(result, *operation.result, value, operation.nilValuesUnset);
     return value;
 }
 

@@ -255,6 +255,7 @@ void Registry::Register(const ServiceDef& def)
         operation.result = op.result ? &Resolve(op.result) : nullptr;
         operation.resultName = op.resultName ? QString(op.resultName) : operation.name + "Result";
         operation.action = QString(def.soapAction).replace("%operationName%", operation.name);
+        operation.nilValuesUnset = def.nilValuesUnset;
         service.operationAt.insert(operation.name, int(service.operations.size()) - 1);
     }
 }

@@ -97,6 +97,8 @@ struct Operation {
     const Type* result = nullptr;
     QString resultName;
     QString action;
+    /// Its service's ServiceDef::nilValuesUnset.
+    bool nilValuesUnset = false;
 };
 
 struct Service {

@@ -23,7 +23,7 @@ Value ReadReply(const Operation& operation, const QByteArray& reply);
 /// One value standing alone: an element in no namespace, written by the service's rules, in a root element that
 /// declares the nil marker's prefix; and back.
 QByteArray WriteElement(const wire::Service& service, const Type& type, const Value& value);
-Value ReadElement(const Type& type, const QByteArray& xml);
+Value ReadElement(const Type& type, const QByteArray& xml, bool nilValuesUnset = false);
 
 /// The text forms of scalars; reading raises EConversion.
 QByteArray ScalarText(const Type& type, const Value& value);

@@ -48,6 +48,15 @@ protected:
     QString ValueName(const QString& element) const { return object ? object->Name(element) : QString(); }
     bool IsStored(const QString& element) const { return object && object->Stored(element); }
     Object* Child(const QString& element) const { return object ? object->Child(element) : nullptr; }
+    /// A list of integers; empty when nothing is stored.
+    std::vector<qint64> Numbers(const QString& element) const
+    {
+        std::vector<qint64> numbers;
+        if (object && object->Stored(element))
+            for (const Value& item : object->Items(element))
+                numbers.push_back(item.AsInteger());
+        return numbers;
+    }
     template <class Item>
     std::vector<Item> Items(const QString& element) const
     {

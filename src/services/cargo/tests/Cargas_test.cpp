@@ -1,20 +1,13 @@
 // The cargo service's called operations, judged against requests written by hand from the service's tables and
 // compared as canonical XML by xmllint.
-#include "host/freight/PlataformaFreteLocal.h"
-#include "platform/core/Files.h"
-#include "platform/core/IniFile.h"
 #include "services/cargo/Cargas.h"
 #include "services/cargo/Contratos.h"
-#include "testing/Peers.h"
-#include "testing/Test.h"
-
-#include <QProcess>
+#include "services/cargo/tests/Plataforma.h"
 
 namespace {
 
-const QString T = "http://tempuri.org/";
-const QString Base = "http://schemas.datacontract.org/2004/07/";
-const QString WC = Base + "Zuzarez.ObjetosDeValor.WebService.Carga";
+using namespace plataforma;
+
 const QString EP = Base + "Zuzarez.ObjetosDeValor.Embarcador.Pessoas";
 const QString EL = Base + "Zuzarez.ObjetosDeValor.Embarcador.Localidade";
 const QString OV = Base + "Zuzarez.ObjetosDeValor";
@@ -22,32 +15,6 @@ const QString EF = Base + "Zuzarez.ObjetosDeValor.Embarcador.Filial";
 const QString EC = Base + "Zuzarez.ObjetosDeValor.Embarcador.Carga";
 const QString EV = Base + "Zuzarez.ObjetosDeValor.Embarcador.Frota";
 const QString ED = Base + "Zuzarez.ObjetosDeValor.Embarcador.Pedido";
-
-/// An element that declares its namespace as the default one, or, with an empty one, inherits its parent's.
-QString E(const QString& name, const QString& ns, const QString& content)
-{
-    const QString open = ns.isEmpty() ? name : name + " xmlns=\"" + ns + '"';
-    return '<' + open + '>' + content + "</" + name + '>';
-}
-
-QString Envelope(const QString& body)
-{
-    return "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
-           "<SOAP-ENV:Body>" +
-           body + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
-}
-
-QByteArray Canonical(const QString& xml)
-{
-    const QString path = TestPath("c14n.xml");
-    WriteFile(path, xml.toUtf8());
-    QProcess xmllint;
-    xmllint.start("xmllint", {"--c14n", path});
-    xmllint.waitForFinished();
-    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
-    return xmllint.readAllStandardOutput();
-}
 
 QString Endereco(const QString& ns, const QString& cidade, int ibge, const QString& bairro, const QString& cep,
                  const QString& ie, const QString& rua, const QString& numero)
@@ -194,32 +161,20 @@ QString EsperadoAdicionarCarga()
     return Envelope(E("AdicionarCarga", T, E("cargaIntegracao", "", carga)));
 }
 
-class Cargas : public testing::Test {
+class Cargas : public Servicos {
 protected:
     void SetUp() override
     {
-        TrustPeers();
+        Servicos::SetUp();
         RegisterICargas();
-        for (const auto& [key, value] : plataforma.Configuracao())
-            WriteSetting("PlataformaFrete", key, value);
     }
 
-    /// The one request that the service received, checked as the platform checks it, and its body.
+    /// The one request that the service received, and its body.
     QString Recebido(const QString& operacao)
     {
-        const std::vector<PeerRequest> pedidos = plataforma.Peer().Requests();
-        EXPECT_EQ(pedidos.size(), 1u);
-        if (pedidos.empty())
-            return {};
-        const PeerRequest& pedido = pedidos.back();
-        EXPECT_EQ(pedido.verb, "POST");
-        EXPECT_EQ(pedido.path, PlataformaFreteLocal::CaminhoCargas);
-        EXPECT_EQ(pedido.headers.Value("Content-Type"), "text/xml; charset=utf-8");
-        EXPECT_EQ(pedido.headers.Value("SOAPAction"), "\"http://tempuri.org/ICargas/" + operacao + '"');
-        return pedido.Text();
+        EXPECT_EQ(plataforma.Peer().Requests().size(), 1u);
+        return Servicos::Recebido(PlataformaFreteLocal::CaminhoCargas, "ICargas", operacao);
     }
-
-    PlataformaFreteLocal plataforma;
 };
 
 TEST_F(Cargas, SendsALoadAsTheFreightScreenFillsIt)

@@ -1,48 +1,20 @@
 // The NF-e, CT-e and MDF-e services' called operations, judged against requests written by hand from the services'
-// tables and compared as canonical XML by xmllint; and every operation of both, posted with its action and element.
-#include "host/freight/PlataformaFreteLocal.h"
-#include "platform/core/Files.h"
-#include "platform/core/IniFile.h"
+// tables and compared as canonical XML by xmllint, and their documents by the authority's schemas and pdftotext; and
+// every operation of the three, posted with its action and element and its reply read.
 #include "services/cargo/Cargas.h"
 #include "services/cargo/Contratos.h"
+#include "services/cargo/tests/Plataforma.h"
 #include "services/cargo/tests/Walk.h"
+#include "services/documentos/Contratos.h"
 #include "services/documentos/Documentos.h"
-#include "testing/Peers.h"
-#include "testing/Test.h"
-
-#include <QProcess>
+#include "testing/Pdf.h"
+#include "testing/SharedData.h"
 
 namespace {
 
-const QString T = "http://tempuri.org/";
-const QString Base = "http://schemas.datacontract.org/2004/07/";
-const QString WC = Base + "Zuzarez.ObjetosDeValor.WebService.Carga";
+using namespace plataforma;
+
 const QString EN = Base + "Zuzarez.ObjetosDeValor.Embarcador.NFe";
-
-QString E(const QString& name, const QString& ns, const QString& content)
-{
-    const QString open = ns.isEmpty() ? name : name + " xmlns=\"" + ns + '"';
-    return '<' + open + '>' + content + "</" + name + '>';
-}
-
-QString Envelope(const QString& body)
-{
-    return "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
-           "<SOAP-ENV:Body>" +
-           body + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
-}
-
-QByteArray Canonical(const QString& xml)
-{
-    const QString path = TestPath("c14n.xml");
-    WriteFile(path, xml.toUtf8());
-    QProcess xmllint;
-    xmllint.start("xmllint", {"--c14n", path});
-    xmllint.waitForFinished();
-    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
-    return xmllint.readAllStandardOutput();
-}
 
 /// An authorised NF-e as the invoicing keeps it: UTF-8 with accents, and long enough to take several lines.
 const QByteArray NotaGuardada =
@@ -75,30 +47,14 @@ wire::Arg Parametro(const wire::Type& type, const wire::Value& valor)
     }
 }
 
-class Documentos : public testing::Test {
+class Documentos : public Servicos {
 protected:
     void SetUp() override
     {
-        TrustPeers();
+        Servicos::SetUp();
         RegisterINFe();
         RegisterICTe();
         RegisterIMDFe();
-        for (const auto& [key, value] : plataforma.Configuracao())
-            WriteSetting("PlataformaFrete", key, value);
-    }
-
-    /// The last request that the service received, checked as the platform checks it, and its body.
-    QString Recebido(const QString& caminho, const QString& interface, const QString& operacao)
-    {
-        const std::vector<PeerRequest> pedidos = plataforma.Peer().Requests();
-        if (pedidos.empty())
-            return ADD_FAILURE(), QString();
-        const PeerRequest& pedido = pedidos.back();
-        EXPECT_EQ(pedido.verb, "POST");
-        EXPECT_EQ(pedido.path, caminho);
-        EXPECT_EQ(pedido.headers.Value("Content-Type"), "text/xml; charset=utf-8");
-        EXPECT_EQ(pedido.headers.Value("SOAPAction"), "\"http://tempuri.org/" + interface + '/' + operacao + '"');
-        return pedido.Text();
     }
 
     /// A load on the platform, with its protocols.
@@ -107,12 +63,9 @@ protected:
         auto carga = cargas::CargaIntegracao::New();
         cargas::CargaIntegracao(*carga).Set_NumeroCarga("5120");
         const auto retorno = GetICargas(false).AdicionarCarga(*carga);
-        const wire::Object* protocolos = retorno->Child("Objeto");
-        return {int(protocolos->Integer("protocoloIntegracaoCarga")),
-                int(protocolos->Integer("protocoloIntegracaoPedido"))};
+        const auto protocolos = cargas::Retorno(retorno.get()).Objeto<cargas::Protocolos>();
+        return {protocolos.Get_protocoloIntegracaoCarga(), protocolos.Get_protocoloIntegracaoPedido()};
     }
-
-    PlataformaFreteLocal plataforma;
 };
 
 TEST_F(Documentos, HandsAnInvoiceToALoadAsTheFreightScreenDoes)
@@ -130,20 +83,18 @@ TEST_F(Documentos, HandsAnInvoiceToALoadAsTheFreightScreenDoes)
     linhas.replace("\r", "&#13;");
     EXPECT_CONTAINS(texto, "<arquivo>" + linhas.left(83) + linhas.mid(83, 83));
     EXPECT_EQ(Canonical(texto), Canonical(Envelope(E("EnviarArquivoXMLNFe", T, E("arquivo", "", linhas)))));
-    EXPECT_EQ(enviado->Integer("CodigoMensagem"), 200);
-    const QString token = enviado->String("Objeto");
+    const cargas::Retorno recebido(enviado.get());
+    EXPECT_EQ(recebido.Get_CodigoMensagem(), 200);
+    const QString token = recebido.Get_Objeto().AsString();
     ASSERT_EQ(plataforma.Arquivos().size(), 1u);
     EXPECT_EQ(plataforma.Arquivos().begin()->first, token);
     EXPECT_EQ(plataforma.Arquivos().begin()->second, NotaGuardada);
 
-    auto protocolos = wire::Object::New("WebService.Carga.Protocolos");
-    protocolos->Set("protocoloIntegracaoCarga", carga);
-    protocolos->Set("protocoloIntegracaoPedido", pedido);
-    auto tokenNF = wire::Object::New("Embarcador.NFe.TokenNF");
-    tokenNF->Set("Token", token);
-    tokenNF->SetName("TipoNotaFiscalIntegrada", "Faturamento");
+    auto protocolos = cargas::Protocolos::New();
+    cargas::Protocolos(*protocolos).Set_protocoloIntegracaoCarga(carga).Set_protocoloIntegracaoPedido(pedido);
     wire::List tokens;
-    tokens.push_back(std::move(tokenNF));
+    tokens.push_back(documentos::TokenNF::New());
+    documentos::TokenNF(tokens[0].AsObject()).Set_Token(token).Set_TipoNotaFiscalIntegrada("Faturamento");
     const auto integrado = nfe.IntegrarNotasFiscais(*protocolos, tokens);
 
     // Faturamento is position 0 and is written all the same; the endorsement, never set, is absent.
@@ -155,8 +106,8 @@ TEST_F(Documentos, HandsAnInvoiceToALoadAsTheFreightScreenDoes)
                         E("protocoloIntegracaoPedido", WC, QString::number(pedido))) +
                       E("TokensXMLNotasFiscais", "",
                         E("TokenNF", EN, E("TipoNotaFiscalIntegrada", EN, "Faturamento") + E("Token", EN, token)))))));
-    EXPECT_EQ(integrado->Integer("CodigoMensagem"), 200);
-    EXPECT_TRUE(integrado->Boolean("Objeto"));
+    EXPECT_EQ(cargas::Retorno(integrado.get()).Get_CodigoMensagem(), 200);
+    EXPECT_TRUE(cargas::Retorno(integrado.get()).Get_Objeto().AsBoolean());
     ASSERT_EQ(plataforma.NotasIntegradas().size(), 1u);
     EXPECT_EQ(plataforma.NotasIntegradas()[0].protocoloPedido, pedido);
     EXPECT_EQ(plataforma.NotasIntegradas()[0].tipo, "Faturamento");
@@ -167,18 +118,20 @@ TEST_F(Documentos, AnEmptyFileTravelsAsNilAndIsRefused)
     const auto retorno = GetINFe(false).EnviarArquivoXMLNFe(QByteArray());
     EXPECT_EQ(Canonical(Recebido(PlataformaFreteLocal::CaminhoNFe, "INFe", "EnviarArquivoXMLNFe")),
               Canonical(Envelope(E("EnviarArquivoXMLNFe", T, "<arquivo xsi:nil=\"true\"/>"))));
-    EXPECT_EQ(retorno->Integer("CodigoMensagem"), 300);
+    EXPECT_EQ(cargas::Retorno(retorno.get()).Get_CodigoMensagem(), 300);
     EXPECT_TRUE(plataforma.Arquivos().empty());
 }
 
 TEST_F(Documentos, ReadsTheCTesOfALoadWithTheirFiles)
 {
-    const QByteArray xml = "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe/></cteProc>";
-    QByteArray pdf = "%PDF-1.4\n";
-    pdf += QByteArray(3000, '\x7f') + "\n%%EOF\n";
-    for (int numero : {901, 902, 903})
-        plataforma.EmiteCTe(41777, {numero, 1, QString("4226120752655700010057001000000%1").arg(numero),
-                                    "28/12/2026 10:30:00", "Autorizada", xml, pdf});
+    REQUIRE_SHARED("fiscal/schemas/cte/procCTe_v4.00.xsd");
+    for (int numero : {901, 902, 903}) {
+        PlataformaFreteLocal::Documento cte = PlataformaFreteLocal::CTe(numero, 1);
+        cte.protocolosPedido = {87000 + numero};
+        plataforma.EmiteCTe(41777, cte);
+    }
+    const PlataformaFreteLocal::Documento emitido = PlataformaFreteLocal::CTe(902, 1);
+    ASSERT_EQ(ErrosXsd(emitido.xml, "cte/procCTe_v4.00.xsd"), "");
 
     const auto retorno = GetICTe(false).BuscarCTesPorCarga(41777, 3, 0, 2); // "Todos", position 3, with both files
 
@@ -186,52 +139,87 @@ TEST_F(Documentos, ReadsTheCTesOfALoadWithTheirFiles)
               Canonical(Envelope(E("BuscarCTesPorCarga", T,
                                    E("protocoloIntegracaoCarga", "", "41777") + E("tipoDocumentoRetorno", "", "Todos") +
                                        E("inicio", "", "0") + E("limite", "", "2")))));
-    EXPECT_EQ(retorno->Integer("CodigoMensagem"), 200);
-    const wire::Object* pagina = retorno->Child("Objeto");
+    const cargas::Retorno envelope(retorno.get());
+    EXPECT_EQ(envelope.Get_CodigoMensagem(), 200);
+    const auto pagina = envelope.Objeto<documentos::Pagina>();
     ASSERT_TRUE(pagina);
     // The platform counts every CT-e of the load; the page holds at most the limit.
-    EXPECT_EQ(pagina->Integer("NumeroTotalDeRegistro"), 3);
-    const wire::List& ctes = pagina->Get("Itens").AsList();
+    EXPECT_EQ(pagina.Get_NumeroTotalDeRegistro(), 3);
+    const std::vector<documentos::CTe> ctes = pagina.Itens<documentos::CTe>();
     ASSERT_EQ(ctes.size(), 2u);
-    const wire::Object& cte = *ctes[1].AsObject();
-    EXPECT_EQ(cte.Integer("Numero"), 902);
-    EXPECT_EQ(cte.Integer("Serie"), 1);
-    EXPECT_EQ(cte.String("Chave"), "4226120752655700010057001000000902");
-    EXPECT_EQ(cte.String("DataEmissao"), "28/12/2026 10:30:00");
-    EXPECT_EQ(cte.Name("SituacaoCTeSefaz"), "Autorizada");
-    EXPECT_EQ(cte.String("XML").toUtf8(), xml);
-    EXPECT_EQ(QByteArray::fromBase64(cte.String("PDF").toLatin1()), pdf);
+    const documentos::CTe& cte = ctes[1];
+    EXPECT_EQ(cte.Get_Numero(), 902);
+    EXPECT_EQ(cte.Get_Serie(), 1);
+    EXPECT_EQ(cte.Get_Chave(), emitido.chave);
+    EXPECT_EQ(cte.Get_Chave().size(), 44);
+    EXPECT_EQ(cte.Get_DataEmissao(), "28/12/2026 10:30:00");
+    EXPECT_EQ(cte.Get_SituacaoCTeSefaz(), "Autorizada");
+    EXPECT_EQ(cte.Get_ProtocolosDePedidos(), std::vector<qint64>{87902});
+    // Through the reply and back, the document still is one that the authority accepts.
+    EXPECT_EQ(cte.Get_XML().toUtf8(), emitido.xml);
+    EXPECT_EQ(ErrosXsd(cte.Get_XML().toUtf8(), "cte/procCTe_v4.00.xsd"), "");
+    const QByteArray pdf = QByteArray::fromBase64(cte.Get_PDF().toLatin1());
+    EXPECT_EQ(pdf, emitido.pdf);
+    EXPECT_CONTAINS(PdfReader(pdf).Text(), "CT-e 902 serie 1");
+    EXPECT_CONTAINS(PdfReader(pdf).Text(), "Chave de acesso " + emitido.chave);
 }
 
-TEST_F(Documentos, ReadsTheMDFesOfALoadWithTheirPDF)
+TEST_F(Documentos, ReadsTheMDFesOfALoadWithTheFilesAskedFor)
 {
-    const QByteArray pdf = "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj<<>>endobj\n%%EOF\n";
-    plataforma.EmiteMDFe(41778, {77, 3, "42261207526557000100580030000000771000000774", "28/12/2026 11:00:00",
-                                 "Autorizado", "<mdfeProc/>", pdf});
+    REQUIRE_SHARED("fiscal/schemas/mdfe/procMDFe_v3.00.xsd");
+    const QStringList ctes{PlataformaFreteLocal::CTe(901, 1).chave, PlataformaFreteLocal::CTe(902, 1).chave};
+    const PlataformaFreteLocal::Documento emitido = PlataformaFreteLocal::MDFe(77, 3, ctes);
+    ASSERT_EQ(ErrosXsd(emitido.xml, "mdfe/procMDFe_v3.00.xsd"), "");
+    plataforma.EmiteMDFe(41778, emitido);
 
-    const auto retorno = GetIMDFe(false).BuscarMDFesPorCarga(41778, 1, 0, 4); // "PDF", position 1
+    const auto todos = GetIMDFe(false).BuscarMDFesPorCarga(41778, 3, 0, 4);
+    const auto mdfes = cargas::Retorno(todos.get()).Objeto<documentos::Pagina>().Itens<documentos::MDFe>();
+    ASSERT_EQ(mdfes.size(), 1u);
+    EXPECT_EQ(mdfes[0].Get_Numero(), 77);
+    EXPECT_EQ(mdfes[0].Get_Serie(), 3);
+    EXPECT_EQ(mdfes[0].Get_Chave(), emitido.chave);
+    EXPECT_EQ(mdfes[0].Get_DataEmissao(), "28/12/2026 10:30:00");
+    EXPECT_EQ(mdfes[0].Get_StatusMDFe(), "Autorizado");
+    EXPECT_EQ(ErrosXsd(mdfes[0].Get_XML().toUtf8(), "mdfe/procMDFe_v3.00.xsd"), "");
+    EXPECT_CONTAINS(mdfes[0].Get_XML(), "<chCTe>" + ctes[1] + "</chCTe>");
+    EXPECT_EQ(QByteArray::fromBase64(mdfes[0].Get_PDF().toLatin1()), emitido.pdf);
+    EXPECT_CONTAINS(PdfReader(emitido.pdf).Text(), "MDF-e 77 serie 3");
 
+    const auto soPdf = GetIMDFe(false).BuscarMDFesPorCarga(41778, 1, 0, 4); // "PDF", position 1
     EXPECT_EQ(Canonical(Recebido(PlataformaFreteLocal::CaminhoMDFe, "IMDFe", "BuscarMDFesPorCarga")),
               Canonical(Envelope(E("BuscarMDFesPorCarga", T,
                                    E("protocoloIntegracaoCarga", "", "41778") + E("tipoDocumentoRetorno", "", "PDF") +
                                        E("inicio", "", "0") + E("limite", "", "4")))));
-    EXPECT_EQ(retorno->Integer("CodigoMensagem"), 200);
-    const wire::Object* pagina = retorno->Child("Objeto");
-    ASSERT_TRUE(pagina);
-    EXPECT_EQ(pagina->Integer("NumeroTotalDeRegistro"), 1);
-    const wire::List& mdfes = pagina->Get("Itens").AsList();
-    ASSERT_EQ(mdfes.size(), 1u);
-    const wire::Object& mdfe = *mdfes[0].AsObject();
-    EXPECT_EQ(mdfe.Integer("Numero"), 77);
-    EXPECT_EQ(mdfe.Integer("Serie"), 3);
-    EXPECT_EQ(mdfe.String("Chave"), "42261207526557000100580030000000771000000774");
-    EXPECT_EQ(mdfe.String("DataEmissao"), "28/12/2026 11:00:00");
-    EXPECT_EQ(mdfe.Name("StatusMDFe"), "Autorizado");
-    EXPECT_EQ(mdfe.Integer("StatusMDFe"), 4);
-    EXPECT_EQ(QByteArray::fromBase64(mdfe.String("PDF").toLatin1()), pdf);
-    // Only the PDF was asked for: the XML comes nil.
-    EXPECT_TRUE(mdfe.Stored("XML"));
-    EXPECT_EQ(mdfe.String("XML"), "");
+    const auto mdfe = cargas::Retorno(soPdf.get()).Objeto<documentos::Pagina>().Itens<documentos::MDFe>().at(0);
+    EXPECT_EQ(mdfe.Raw().Integer("StatusMDFe"), 4);
+    EXPECT_EQ(QByteArray::fromBase64(mdfe.Get_PDF().toLatin1()), emitido.pdf);
+    // Only the PDF was asked for: the XML comes nil, which stores an empty text.
+    EXPECT_TRUE(mdfe.Stored_XML());
+    EXPECT_EQ(mdfe.Get_XML(), "");
+}
+
+TEST_F(Documentos, ANilNullableValueReadsAsUnsetAndAnyOtherNilAsEmpty)
+{
+    plataforma.Peer().On("", PlataformaFreteLocal::CaminhoCTe, [](const PeerRequest&) {
+        return PlataformaFreteLocal::Resposta(
+            "BuscarCTePorChave",
+            "<a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto xmlns:b=\"" + Base +
+                "Zuzarez.ObjetosDeValor.Embarcador.CTe\"><b:CFOP i:nil=\"true\"/><b:Chave i:nil=\"true\"/>"
+                "<b:IndicadorIETomador i:nil=\"true\"/><b:ModalAereo><b:NumeroMinuta i:nil=\"true\"/>"
+                "<b:NumeroOperacionalConhecimentoAereo>55</b:NumeroOperacionalConhecimentoAereo></b:ModalAereo>"
+                "</a:Objeto><a:Status>true</a:Status>");
+    });
+    const auto retorno = GetICTe(false).BuscarCTePorChave("42261207526557000100570010000009011000009016");
+    const wire::Object& cte = *retorno->Child("Objeto");
+    // Nillable in the service's tables: a nullable enumeration and a nullable number.
+    EXPECT_FALSE(cte.Stored("IndicadorIETomador"));
+    EXPECT_FALSE(cte.Child("ModalAereo")->Stored("NumeroMinuta"));
+    EXPECT_EQ(cte.Child("ModalAereo")->Integer("NumeroOperacionalConhecimentoAereo"), 55);
+    // A number that is not nillable, and a text: their empty values, stored.
+    EXPECT_TRUE(cte.Stored("CFOP"));
+    EXPECT_EQ(cte.Integer("CFOP"), 0);
+    EXPECT_TRUE(cte.Stored("Chave"));
+    EXPECT_EQ(cte.String("Chave"), "");
 }
 
 TEST_F(Documentos, BindsEachServiceToItsOwnPath)
@@ -255,31 +243,46 @@ TEST_F(Documentos, BindsEachServiceToItsOwnPath)
     EXPECT_EQ(cte.Proxy().Port, "BasicHttpBinding_ICTe");
 }
 
-TEST_F(Documentos, EveryOperationIsPostedWithItsActionAndElement)
+TEST_F(Documentos, EveryOperationIsPostedWithItsActionAndElementAndItsReplyRead)
 {
     const std::pair<wire::Interface, const char*> servicos[] = {{GetINFe(false), PlataformaFreteLocal::CaminhoNFe},
-                                                                {GetICTe(false), PlataformaFreteLocal::CaminhoCTe}};
+                                                                {GetICTe(false), PlataformaFreteLocal::CaminhoCTe},
+                                                                {GetIMDFe(false), PlataformaFreteLocal::CaminhoMDFe}};
+    const std::set<QString> atendidas{"EnviarArquivoXMLNFe", "IntegrarNotasFiscais", "BuscarCTesPorCarga",
+                                      "BuscarMDFesPorCarga"};
+    int operacoes = 0;
     for (const auto& [servico, caminho] : servicos)
         for (const wire::Operation& operacao : servico.Service().operations) {
-            // Each parameter carries a sample value of its type; the peer answers the operations that it does not
-            // play with a fault.
+            ++operacoes;
+            // Each parameter carries a sample value of its type.
             std::vector<wire::Value> valores;
             for (const wire::Param& param : operacao.params)
                 valores.push_back(walk::Sample(*param.type, 2));
             std::vector<wire::Arg> args;
             for (size_t i = 0; i < valores.size(); ++i)
                 args.push_back(Parametro(*operacao.params[i].type, valores[i]));
-            try {
-                servico.Proxy().Invoke(servico.Service(), operacao, args);
-            } catch (const Exception&) {
-            }
+            const wire::Value resultado = servico.Proxy().Invoke(servico.Service(), operacao, args);
+
             const QString texto = Recebido(caminho, servico.Service().def->interfaceName, operacao.name);
             const auto documento = XmlDocument::TryParse(texto);
             ASSERT_TRUE(documento) << operacao.name.toStdString();
             const XmlNode elemento = documento->Root().Child("Body").Children().front();
             EXPECT_EQ(elemento.LocalName(), operacao.name);
             EXPECT_EQ(elemento.NamespaceUri(), T);
+
+            // Every reply is an envelope of the operation's result type; the operations that the platform does
+            // not play here are refused in it.
+            const wire::Object* envelope = resultado.AsObject();
+            ASSERT_TRUE(envelope) << operacao.name.toStdString();
+            EXPECT_TRUE(envelope->Contract().IsA(*operacao.result)) << operacao.name.toStdString();
+            if (!atendidas.contains(operacao.name)) {
+                EXPECT_EQ(envelope->Integer("CodigoMensagem"), 300);
+                EXPECT_EQ(envelope->String("Mensagem"),
+                          "A operação " + operacao.name + " não está disponível neste ambiente.");
+                EXPECT_FALSE(envelope->Boolean("Status"));
+            }
         }
+    EXPECT_EQ(operacoes, 34 + 42 + 11);
 }
 
 TEST(TabelasDocumentos, EveryTypeResolvesAndEveryContractTravelsWhole)

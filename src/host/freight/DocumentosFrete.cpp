@@ -1,0 +1,134 @@
+// The CT-e and MDF-e that the platform issues, as the authority's schemas accept them, with their printed forms. The
+// carrier, parties and route are those of the sample company's load.
+#include "host/freight/PlataformaFreteLocal.h"
+
+#include "host/loopback/PdfSimples.h"
+
+namespace {
+
+constexpr const char* CnpjTransportadora = "07526557000100";
+constexpr const char* ChaveNota = "42261233000167000101550010000051201000051206";
+
+/// An access key of 44 digits: state, year and month, issuer, model, series, number, issue form and code, and the
+/// check digit by modulus 11 with weights 2 to 9 from the right.
+QString Chave(const QDateTime& emissao, int modelo, int serie, int numero)
+{
+    const QString corpo = "42" + emissao.toString("yyMM") + CnpjTransportadora + QString::number(modelo) +
+                          QString::number(serie).rightJustified(3, '0') +
+                          QString::number(numero).rightJustified(9, '0') + "1" +
+                          QString::number(numero).rightJustified(8, '0');
+    int soma = 0;
+    int peso = 2;
+    for (qsizetype at = corpo.size() - 1; at >= 0; --at) {
+        soma += corpo[at].digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = 11 - soma % 11;
+    return corpo + QString::number(resto >= 10 ? 0 : resto);
+}
+
+QString Assinatura(const QString& id)
+{
+    return "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
+           "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
+           "Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"#" +
+           id +
+           "\"><Transforms><Transform Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/>"
+           "<Transform Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms><DigestMethod "
+           "Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue>bm90IGEgcmVhbCBkaWdlc3Q=</DigestValue>"
+           "</Reference></SignedInfo><SignatureValue>bm90IGEgcmVhbCBzaWduYXR1cmU=</SignatureValue><KeyInfo><X509Data>"
+           "<X509Certificate>bm90IGEgcmVhbCBjZXJ0aWZpY2F0ZQ==</X509Certificate></X509Data></KeyInfo></Signature>";
+}
+
+QString Emitente(const char* endereco)
+{
+    return QString("<emit><CNPJ>%1</CNPJ><IE>255111222</IE><xNome>TransOeste Logística Ltda</xNome><%2><xLgr>Rod. "
+                   "BR-282</xLgr><nro>s/n</nro><xBairro>Industrial</xBairro><cMun>4219507</cMun><xMun>Xanxerê</xMun>"
+                   "<CEP>89820000</CEP><UF>SC</UF></%2>")
+        .arg(CnpjTransportadora, endereco);
+}
+
+} // namespace
+
+PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie, const QDateTime& emissao)
+{
+    const QString chave = Chave(emissao, 57, serie, numero);
+    const QString data = emissao.toString("yyyy-MM-ddTHH:mm:ss") + "-03:00";
+    const QString xml =
+        QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" "
+                "versao=\"4.00\"><CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\" "
+                "Id=\"CTe%1\"><ide><cUF>42</cUF><cCT>%2</cCT><CFOP>5353</CFOP><natOp>Prestação de serviço de "
+                "transporte</natOp><mod>57</mod><serie>%3</serie><nCT>%4</nCT><dhEmi>%5</dhEmi><tpImp>1</tpImp>"
+                "<tpEmis>1</tpEmis><cDV>%6</cDV><tpAmb>2</tpAmb><tpCTe>0</tpCTe><procEmi>0</procEmi><verProc>1.0"
+                "</verProc><cMunEnv>4219507</cMunEnv><xMunEnv>Xanxerê</xMunEnv><UFEnv>SC</UFEnv><modal>01</modal>"
+                "<tpServ>0</tpServ><cMunIni>4204301</cMunIni><xMunIni>Concórdia</xMunIni><UFIni>SC</UFIni><cMunFim>"
+                "4204202</cMunFim><xMunFim>Chapecó</xMunFim><UFFim>SC</UFFim><retira>1</retira><indIEToma>1"
+                "</indIEToma><toma3><toma>0</toma></toma3></ide>")
+            .arg(chave, chave.mid(35, 8))
+            .arg(serie)
+            .arg(numero)
+            .arg(data, chave.right(1)) +
+        Emitente("enderEmit") +
+        "<CRT>3</CRT></emit><rem><CNPJ>33000167000101</CNPJ><IE>251999888</IE><xNome>Frigorífico Exemplo S.A."
+        "</xNome><enderReme><xLgr>Av. Independência</xLgr><nro>1500</nro><xBairro>Centro</xBairro><cMun>4204301"
+        "</cMun><xMun>Concórdia</xMun><CEP>89700000</CEP><UF>SC</UF></enderReme></rem><dest><CNPJ>11444777000161"
+        "</CNPJ><IE>254000123</IE><xNome>Mercado Bom Preço &amp; Filhos</xNome><enderDest><xLgr>Rua Cuiabá</xLgr>"
+        "<nro>120</nro><xBairro>Efapi</xBairro><cMun>4204202</cMun><xMun>Chapecó</xMun><CEP>89809000</CEP><UF>SC"
+        "</UF></enderDest></dest><vPrest><vTPrest>850.00</vTPrest><vRec>850.00</vRec><Comp><xNome>Frete peso"
+        "</xNome><vComp>850.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>850.00</vBC><pICMS>"
+        "12.00</pICMS><vICMS>102.00</vICMS></ICMS00></ICMS></imp><infCTeNorm><infCarga><vCarga>18412.50</vCarga>"
+        "<proPred>Carne bovina resfriada</proPred><infQ><cUnid>01</cUnid><tpMed>PESO BRUTO</tpMed><qCarga>512.3000"
+        "</qCarga></infQ></infCarga><infDoc><infNFe><chave>" +
+        QString(ChaveNota) +
+        "</chave></infNFe></infDoc><infModal versaoModal=\"4.00\"><rodo><RNTRC>12345678</RNTRC></rodo></infModal>"
+        "</infCTeNorm></infCte><infCTeSupl><qrCodCTe>https://dfe-portal.svrs.rs.gov.br/cte/qrCode?chCTe=" +
+        chave + "&amp;tpAmb=2</qrCodCTe></infCTeSupl>" + Assinatura("CTe" + chave) +
+        "</CTe><protCTe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS202612</verAplic><chCTe>" + chave +
+        "</chCTe><dhRecbto>" + data + "</dhRecbto><nProt>3422600001" + QString::number(numero).rightJustified(5, '0') +
+        "</nProt><digVal>bm90IGEgcmVhbCBkaWdlc3Q=</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e"
+        "</xMotivo></infProt></protCTe></cteProc>";
+    const QStringList dacte{"DACTE - Documento Auxiliar do Conhecimento de Transporte Eletronico",
+                            QString("CT-e %1 serie %2").arg(numero).arg(serie), "Chave de acesso " + chave,
+                            "Emitente TransOeste Logistica Ltda", "Remetente Frigorifico Exemplo S.A."};
+    return {numero,           serie, chave, emissao.toString("dd/MM/yyyy HH:mm:ss"), "Autorizada", xml.toUtf8(),
+            PdfSimples(dacte)};
+}
+
+PlataformaFreteLocal::Documento PlataformaFreteLocal::MDFe(int numero, int serie, const QStringList& chavesCTe,
+                                                           const QDateTime& emissao)
+{
+    const QString chave = Chave(emissao, 58, serie, numero);
+    const QString data = emissao.toString("yyyy-MM-ddTHH:mm:ss") + "-03:00";
+    QString ctes;
+    for (const QString& cte : chavesCTe)
+        ctes += "<infCTe><chCTe>" + cte + "</chCTe></infCTe>";
+    const QString xml =
+        QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" "
+                "versao=\"3.00\"><MDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><infMDFe versao=\"3.00\" "
+                "Id=\"MDFe%1\"><ide><cUF>42</cUF><tpAmb>2</tpAmb><tpEmit>1</tpEmit><mod>58</mod><serie>%3</serie>"
+                "<nMDF>%4</nMDF><cMDF>%2</cMDF><cDV>%6</cDV><modal>1</modal><dhEmi>%5</dhEmi><tpEmis>1</tpEmis>"
+                "<procEmi>0</procEmi><verProc>1.0</verProc><UFIni>SC</UFIni><UFFim>SC</UFFim><infMunCarrega>"
+                "<cMunCarrega>4204301</cMunCarrega><xMunCarrega>Concórdia</xMunCarrega></infMunCarrega></ide>")
+            .arg(chave, chave.mid(35, 8))
+            .arg(serie)
+            .arg(numero)
+            .arg(data, chave.right(1)) +
+        Emitente("enderEmit") +
+        "</emit><infModal versaoModal=\"3.00\"><rodo><veicTracao><placa>ABC1D23</placa><tara>15000</tara><condutor>"
+        "<xNome>João da Silva</xNome><CPF>52998224725</CPF></condutor><tpRod>03</tpRod><tpCar>02</tpCar><UF>SC</UF>"
+        "</veicTracao></rodo></infModal><infDoc><infMunDescarga><cMunDescarga>4204202</cMunDescarga><xMunDescarga>"
+        "Chapecó</xMunDescarga>" +
+        ctes + "</infMunDescarga></infDoc><tot><qCTe>" + QString::number(chavesCTe.size()) +
+        "</qCTe><vCarga>18412.50</vCarga><cUnid>01</cUnid><qCarga>512.3000</qCarga></tot></infMDFe><infMDFeSupl>"
+        "<qrCodMDFe>https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=" +
+        chave + "&amp;tpAmb=2</qrCodMDFe></infMDFeSupl>" + Assinatura("MDFe" + chave) +
+        "</MDFe><protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS202612</verAplic><chMDFe>" + chave +
+        "</chMDFe><dhRecbto>" + data + "</dhRecbto><nProt>9422600000" + QString::number(numero).rightJustified(5, '0') +
+        "</nProt><digVal>bm90IGEgcmVhbCBkaWdlc3Q=</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do MDF-e"
+        "</xMotivo></infProt></protMDFe></mdfeProc>";
+    const QStringList damdfe{"DAMDFE - Documento Auxiliar do Manifesto Eletronico de Documentos Fiscais",
+                             QString("MDF-e %1 serie %2").arg(numero).arg(serie), "Chave de acesso " + chave,
+                             "Emitente TransOeste Logistica Ltda"};
+    return {
+        numero, serie, chave, emissao.toString("dd/MM/yyyy HH:mm:ss"), "Autorizado", xml.toUtf8(), PdfSimples(damdfe)};
+}
