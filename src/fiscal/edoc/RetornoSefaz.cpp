@@ -1,5 +1,8 @@
 #include "fiscal/edoc/RetornoSefaz.h"
 
+#include "fiscal/edoc/ServidorEdoc.h"
+
+#include "platform/core/Errors.h"
 #include "platform/xml/Xml.h"
 
 #include <functional>
@@ -293,4 +296,76 @@ QString extrairValorTag(const QString& texto, const QString& abertura, const QSt
     const qsizetype depois = inicio + abertura.size() + 1;
     const qsizetype fim = texto.indexOf(fechamento, depois);
     return texto.mid(depois, fim < 0 ? -1 : fim - depois);
+}
+
+QString codigoContingencia(const QString& modo, const QString& texto)
+{
+    const QString t = texto.toUpper();
+    if (modo == "FS-DA" && t.contains("REGISTRADA") && t.contains("999"))
+        return "999";
+    if (modo == "CONTINGENCIA" && t.contains("REGISTRADA"))
+        return "999";
+    if (modo == "DPEC" && t.contains("DPEC") && t.contains("124") && t.contains("RECEBIDO"))
+        return "124";
+    if (modo == "EPEC" && t.contains("EPEC") && t.contains("124") && (t.contains("RECEBIDO") || t.contains("ENVIAD")))
+        return "124";
+    return {};
+}
+
+void marcarContingencia(TRetornoManager& r, const QString& codigo, const QString& modo)
+{
+    if (codigo.isEmpty())
+        return;
+    r.codigoRetorno = codigo;
+    r.situacao = "P";
+    r.descricaoSituacao = "Processamento";
+    r.descricaoRetorno =
+        modo == "CONTINGENCIA" ? QString("MDFe emitido em Contingência") : "NFe emitida em Contingência " + modo;
+    r.descricaoFormaEmissao = modo;
+}
+
+void avisarEpecNaoCompartilhado(TRetornoManager& r)
+{
+    if (r.EPEC && r.codigoRetorno == "468")
+        r.descricaoRetorno += "\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize a "
+                              "Trasmissão da NFe Novamente.";
+}
+
+TRetornoManager completarRetornoManager(const TRetornoManager& entrada, double id)
+{
+    try {
+        TRetornoManager r = entrada;
+        r.id_documento = id;
+        const QString& chave = entrada.chaveAcesso;
+        r.digitoChaveAcesso = chave.right(1);
+        r.numero_documento = chave.mid(25, 9);
+        r.serie_documento = chave.mid(22, 3);
+        r.formaEmissao = chave.mid(34, 1);
+        r.modeloDocumento = chave.mid(20, 2);
+        r.EPEC = r.modeloDocumento == "55" && (entrada.descricaoSituacao.contains(" EPEC ") || r.formaEmissao == "4");
+        r.codigoRetorno = entrada.situacao;
+        r.descricaoRetorno = entrada.descricaoSituacao;
+        r.situacao =
+            entrada.situacao.trimmed().isEmpty() ? QString() : situacaoPorCodigoRetorno(entrada.situacao.toInt());
+        r.xmlDestinatario = entrada.XML.Text();
+        r.descricaoSituacao = r.situacao.isEmpty() ? QString() : descricaoSituacao(r.situacao).left(100);
+        return r;
+    } catch (const std::exception& erro) {
+        throw Exception("Atenção! O Vevedad eZez encontrou problemas com este documento! Verifique! \r" +
+                        QString::fromUtf8(erro.what()));
+    }
+}
+
+TRetornoManager interpretarRetornoNFe(int id, const TRetornoManager& entrada, const QString& modo)
+{
+    try {
+        const QString codigo = codigoContingencia(modo, entrada.descricaoSituacao);
+        TRetornoManager r = completarRetornoManager(entrada, id);
+        avisarEpecNaoCompartilhado(r);
+        marcarContingencia(r, codigo, modo);
+        return r;
+    } catch (const std::exception& erro) {
+        throw Exception("Atenção! O Vevedad eZez encontrou problemas com esta NFe! Verifique! \r" +
+                        QString::fromUtf8(erro.what()));
+    }
 }

@@ -26,3 +26,17 @@ QString formatarDataHoraRetorno(const QString& dataHora);
 QString formatarDataHoraEvento(const QDateTime& dataHora, const QString& fusoHorario);
 /// The text between the first opening marker, past its ">", and the closing marker; empty without the opening one.
 QString extrairValorTag(const QString& texto, const QString& abertura, const QString& fechamento);
+
+/// The code that a mode's registered contingency answers with ("999" for "FS-DA" and "CONTINGENCIA", "124" for "DPEC"
+/// and "EPEC"), when the reply's text shows one; empty otherwise.
+QString codigoContingencia(const QString& modo, const QString& texto);
+/// A registered contingency stays in processing, with the mode's own reason.
+void marcarContingencia(TRetornoManager& retorno, const QString& codigo, const QString& modo);
+/// An EPEC note refused with 468 is to wait for the national authority to share the event.
+void avisarEpecNaoCompartilhado(TRetornoManager& retorno);
+
+/// A parsed answer (the status code in `situacao`) completed into a result: the number, series, check digit, form
+/// and model out of the key, the state letter and its description, the recipient's XML.
+TRetornoManager completarRetornoManager(const TRetornoManager& entrada, double id);
+/// A receipt's or a query's entry as the result of a note sent in that mode.
+TRetornoManager interpretarRetornoNFe(int id, const TRetornoManager& entrada, const QString& modo);

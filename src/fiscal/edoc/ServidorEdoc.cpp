@@ -1,5 +1,6 @@
 #include "fiscal/edoc/ServidorEdoc.h"
 
+#include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/ServidorEdoc.sql.h"
 
 using sql = ServidorEdoc_sql;
@@ -176,32 +177,12 @@ TRetornoManager TServidorEdoc::interpretarRetornoManager(int idDocumento, const 
                                                          const QString& modo, const QString& retorno, AbaEdoc aba) const
 {
     try {
-        const QString texto = retorno.toUpper();
-        QString codigo;
-        if (modo == "FS-DA" && texto.contains("REGISTRADA") && texto.contains("999"))
-            codigo = "999";
-        else if (modo == "CONTINGENCIA" && texto.contains("REGISTRADA"))
-            codigo = "999";
-        else if (modo == "DPEC" && texto.contains("DPEC") && texto.contains("124") && texto.contains("RECEBIDO"))
-            codigo = "124";
-        else if (modo == "EPEC" && texto.contains("EPEC") && texto.contains("124") &&
-                 (texto.contains("RECEBIDO") || texto.contains("ENVIAD")))
-            codigo = "124";
-
+        const QString codigo = codigoContingencia(modo, retorno);
         TRetornoManager r = consultaPorChave ? consultarPorChave(chave, idDocumento, aba)
                                              : lerRetornoManager(retorno, idDocumento, aba);
         r.id_documento = idDocumento;
-        if (r.EPEC && r.codigoRetorno == "468")
-            r.descricaoRetorno += "\rPor Favor Aguarde o Compartilhamento do Evento EPEC pela Sefaz Nacional e Realize "
-                                  "a Trasmissão da NFe Novamente.";
-        if (!codigo.isEmpty()) {
-            r.codigoRetorno = codigo;
-            r.situacao = "P";
-            r.descricaoSituacao = "Processamento";
-            r.descricaoRetorno = modo == "CONTINGENCIA" ? QString("MDFe emitido em Contingência")
-                                                        : "NFe emitida em Contingência " + modo;
-            r.descricaoFormaEmissao = modo;
-        }
+        avisarEpecNaoCompartilhado(r);
+        marcarContingencia(r, codigo, modo);
         return r;
     } catch (const std::exception& erro) {
         throw Exception("Atenção! O Vevedad eZez encontrou problemas com esta NFe! Verifique! \r" +

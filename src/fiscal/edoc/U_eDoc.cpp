@@ -1,5 +1,7 @@
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "fiscal/edoc/U_eDoc_estrada.h"
+
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
@@ -13,373 +15,11 @@ namespace {
 constexpr auto Recebidos = "Ex_F_Nota_Entrada_Novo";
 constexpr auto NenhumProprio = "Nenhum documento eletrônico (Próprio) a ser gerenciado";
 constexpr int PaisSemStatus = 5860;
-constexpr auto Raiz = "/DivavadUDUDar/";
 
 bool PaisSemConsultaStatus()
 {
     return LeConfiguracao("CODIGO_PAIS_EMPRESA").AsInteger() == PaisSemStatus;
 }
-
-/// The value of a status reply between a name and the next one, with its separators blanked.
-QString ValorStatus(const QString& texto, const QString& de, const QString& ate)
-{
-    const qsizetype inicio = texto.indexOf(de);
-    if (inicio < 0)
-        return {};
-    const qsizetype depois = inicio + de.size();
-    const qsizetype fim = texto.indexOf(ate, depois);
-    QString valor = texto.mid(depois, fim < 0 ? -1 : fim - depois);
-    return valor.replace('|', ' ').replace(';', ' ').trimmed();
-}
-
-/// The document server's way: every request goes to it, and the mode lives there.
-class EstradaServidor : public EstradaNFe {
-public:
-    explicit EstradaServidor(TF_eDoc& console) : console(console) {}
-
-    QString AtualizarStatus() override
-    {
-        console.btnAtualiza.SetEnabled(false);
-        console.exibirLog("Consultando Status do Serviço...");
-        const QString retorno = console.servidor.Get("/DivavadUDUDar/nfe/status");
-        if (retorno.toUpper().contains("CERTIFICADO VENCIDO EM"))
-            return {};
-        const QString modo = validarStatus(retorno);
-        if (modo != "EPEC") {
-            console.servidor.validaException(retorno);
-            console.TimerAtualizaStatus.SetEnabled(true);
-        } else {
-            console.TimerAtualizaStatus.SetEnabled(false);
-        }
-        console.RichProgresso.Clear();
-        return modo;
-    }
-
-    void AlterarModo(const QString& descricao) override
-    {
-        QString modo = descricao;
-        modo.remove('-');
-        console.RichProgresso.Clear();
-        console.exibirLog("Solicitando alteração de modo ...");
-        const QString retorno = console.servidor.Get("/DivavadUDUDar/nfe/modo?Modo=" + modo);
-        console.exibirLog("recuperando retorno ...");
-        console.servidor.validaException(retorno);
-        const qsizetype corte = retorno.indexOf(console.servidor.Delimitador());
-        console.exibirLog((corte < 0 ? retorno : retorno.mid(corte + console.servidor.Delimitador().size())).trimmed());
-    }
-
-    void Enviar(TQuery& selecao) override
-    {
-        if (!validarSelecaoNFe(selecao))
-            return;
-        console.RichProgresso.Clear();
-        try {
-            enviarLoteNFe(selecao);
-            console.atualizarSelecao(selecao);
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception& erro) {
-            console.atualizarSelecao(selecao);
-            console.exibirLog({}, Color::Red);
-            console.exibirLog(QString::fromUtf8(erro.what()), Color::Red);
-        }
-    }
-
-    void Resolver(TQuery&) override { Unavailable("a resolução de NF-e pelo servidor de documentos"); }
-
-private:
-    bool validarSelecaoNFe(TQuery& selecao)
-    {
-        bool valida = true;
-        if (selecao.IsEmpty()) {
-            Warn("Atenção! Selecione uma nota para prosseguir! ");
-            valida = false;
-        }
-        if (selecao.RecordCount() > 50) {
-            Warn("Atenção! Envio não permitido, selecione no máximo 50 NFe´s");
-            return false;
-        }
-        for (TDataSet& linha : selecao)
-            if (linha["SITUACAO"].AsString() != "D") {
-                Warn("Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso tenha NFe "
-                     "em Processamento.");
-                return false;
-            }
-        if (console.formaEmissaoAtual().codigo != 1 && console.motivoContingencia().trimmed().isEmpty()) {
-            Warn("Atenção! Informe o motivo da Contingência para prosseguir! ");
-            return false;
-        }
-        return valida;
-    }
-
-    ContextoTx2 contexto()
-    {
-        return {.ambiente = console.lblAmbiente.Caption(), .impressora = {}, .log = [this](const QString& texto) {
-                    console.exibirLog(texto);
-                }};
-    }
-
-    /// "NumLote=" and "Formato=tx2", the batch's number taken from the database.
-    double gerarNumeroLoteNFe(QStringList& lote)
-    {
-        const double numero = static_cast<double>(ProximoSequencial("talvo_nfe.sq_numero_lote"));
-        lote << "NumLote=" + QString::number(numero, 'f', 0) << "Formato=tx2";
-        return numero;
-    }
-
-    /// Posts the batch and gives the server's lines for it.
-    QStringList postarLote(const QStringList& lote, double numero)
-    {
-        const QString retorno = console.servidor.Post(QString(Raiz) + "nfe/envia", {{"arquivo", lote.join("\r\n")}});
-        console.servidor.validaException(retorno);
-        console.exibirLog("Processando retorno...");
-        const QString consulta = console.servidor.Get(
-            QString(Raiz) +
-            "nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
-            "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TKitNFe&Filtro=lote=" +
-            QString::number(numero, 'f', 0));
-        console.servidor.validaException(consulta);
-        QStringList linhas;
-        for (const QString& linha : consulta.split('\n'))
-            if (!linha.trimmed().isEmpty())
-                linhas << QString(linha).remove('\r');
-        return linhas;
-    }
-
-    TRetornoManager enviarLoteNFe(TQuery& selecao)
-    {
-        if (console.servidor.numeracaoAutomaticaAtiva("NFE") == "1")
-            Raise("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática "
-                  "ativa no ServidorEdoc.");
-        console.exibirLog("Montando lote de envio NFe...");
-        QStringList lote;
-        const double numero = gerarNumeroLoteNFe(lote);
-        const TFormaEmissao forma = console.formaEmissaoAtual();
-        // The database gives a note its key as it enters processing, after the selection was read.
-        QMap<QString, int> notas;
-        for (TDataSet& linha : selecao) {
-            TNFe nota;
-            nota.id_nota = linha["ID_NOTA_FISCAL"].AsInteger();
-            if (linha["FORMA_EMISSAO"].AsInteger() == 1)
-                registrarContingenciaNFe(nota);
-            setarSituacaoNFeProcessamento(nota.id_nota);
-            validarRegraTransportadora(nota.id_nota);
-            const auto numerada = CriaQuery(sql::NumeroDocumento, {{"ID", nota.id_nota}});
-            montarTx2NFe(nota, contexto());
-            notas.insert(numerada["CHAVE_ACESSO"].AsString(), nota.id_nota);
-            lote << QStringList(nota.NFe);
-            console.exibirLog("NFe " + numerada["NUMERO_DOCUMENTO"].AsString() + " adicionado ao lote.");
-        }
-        console.exibirLog("Enviando Lote...aguardando retorno da SEFAZ");
-        TRetornoManager resultado;
-        for (const QString& linha : postarLote(lote, numero)) {
-            const QString chave = console.servidor.Campos(linha).value(1);
-            if (chave.isEmpty() || !notas.contains(chave))
-                continue;
-            resultado = console.servidor.interpretarRetornoManager(notas.value(chave), chave, false, forma.descricao,
-                                                                   linha, AbaEdoc::NFe);
-            processarRetornoNFe(resultado, true);
-            exibirRetorno(resultado, "NFe");
-        }
-        return resultado;
-    }
-
-    TRetornoManager reenviarNFe(int id, const QString& chave)
-    {
-        console.exibirLog("Envio NFe...");
-        QStringList lote;
-        const double numero = gerarNumeroLoteNFe(lote);
-        setarSituacaoNFeProcessamento(id);
-        TNFe nota;
-        nota.id_nota = id;
-        montarTx2NFe(nota, contexto());
-        lote << QStringList(nota.NFe) << "ignorarmodo=true";
-        console.exibirLog("Enviando NFe...aguardando retorno da SEFAZ");
-        const QStringList linhas = postarLote(lote, numero);
-        TRetornoManager resultado = console.servidor.interpretarRetornoManager(
-            id, chave, false, console.formaEmissaoAtual().descricao, linhas.value(0), AbaEdoc::NFe);
-        processarRetornoNFe(resultado, false);
-        exibirRetorno(resultado, "NFe");
-        return resultado;
-    }
-
-    void processarRetornoNFe(TRetornoManager& retorno, bool reenviarEPEC)
-    {
-        const int id = static_cast<int>(retorno.id_documento);
-        if (retorno.situacao == "A") {
-            setarSituacaoNFeAutorizada(retorno);
-            gravarXmlNFe(retorno);
-        } else if (retorno.situacao == "G") {
-            setarSituacaoNFeDenegada(id);
-        } else if (retorno.situacao == "C") {
-            Unavailable("o registro do cancelamento de NF-e no gerenciador e-Doc");
-        } else if (retorno.situacao == "P") {
-            setarSituacaoNFeProcessamento(id);
-            validarRegraTransportadora(id);
-            if (retorno.EPEC && reenviarEPEC) {
-                descartarNFe(retorno.chaveAcesso);
-                reenviarNFe(id, retorno.chaveAcesso);
-            }
-        } else if (retorno.situacao == "D") {
-            descartarNFe(retorno.chaveAcesso);
-            setarSituacaoNFeDigitacao(id);
-            setarFormaEmissao(id, 1);
-        }
-    }
-
-    void setarSituacaoNFeAutorizada(const TRetornoManager& retorno)
-    {
-        Banco(sql::SetaAutorizada,
-              {{"DATA", retorno.dataAutorizacao},
-               {"PROTOCOLO", retorno.protocolo},
-               {"ID", static_cast<int>(retorno.id_documento)}},
-              "Problemas ao setar a NFe para Autorizada\r");
-    }
-
-    void gravarXmlNFe(const TRetornoManager& retorno)
-    {
-        const int id = static_cast<int>(retorno.id_documento);
-        QString xml = retorno.xmlDestinatario;
-        if (xml.trimmed().isEmpty()) {
-            try {
-                xml = console.servidor.Get(QString(Raiz) + "nfe/xml?ChaveNota=" + retorno.chaveAcesso);
-            } catch (const std::exception& erro) {
-                throw Exception(" Falha ao obter o XML da NFe!\r" + QString::fromUtf8(erro.what()));
-            }
-        }
-        if (TServidorEdoc::validaExceptionSemRetornarExcecao(xml))
-            xml = xmlAposResposta(xml, SelectValue(sql::XmlGravado, {{"ID", id}}).AsString());
-        TQuery(sql::GravaXml).ExecSQL({{"XML", xml}, {"ID", id}});
-    }
-
-    void descartarNFe(const QString& chave)
-    {
-        try {
-            console.servidor.validaException(
-                console.servidor.Post(QString(Raiz) + "nfe/descarta", {{"chaveNota", chave}}));
-        } catch (const std::exception& erro) {
-            throw Exception("Problemas ao descartar NFe do Vevedad e-Zez!" + QString::fromUtf8(erro.what()));
-        }
-    }
-
-    void setarSituacaoNFeProcessamento(int id)
-    {
-        Banco(sql::SetaProcessamento, {{"USUARIO", UsuarioBanco().trimmed()}, {"ID", id}},
-              "Problemas ao setar a NFe em processamento\r");
-    }
-
-    void setarSituacaoNFeDigitacao(int id)
-    {
-        Banco(sql::SetaDigitacao, {{"ID", id}}, "Problemas ao setar a NFe em digitação\r");
-    }
-
-    void setarSituacaoNFeDenegada(int id)
-    {
-        Banco(sql::Denegar, {{"ID", id}}, "Problemas ao setar a situação da NFe para Denegada!\r");
-    }
-
-    /// The note leaves typing in the form of the mode in use.
-    void registrarContingenciaNFe(TNFe& nota)
-    {
-        const TFormaEmissao forma = console.formaEmissaoAtual();
-        nota.descricaoFormaEmissao = forma.descricao;
-        setarFormaEmissao(nota.id_nota, forma.codigo);
-    }
-
-    void setarFormaEmissao(int id, int forma)
-    {
-        Banco(sql::SetaFormaEmissao, {{"ID", id}, {"FORMA", forma}, {"JUSTIFICATIVA", console.motivoContingencia()}},
-              "Problemas ao setar a forma de Emissão para Contingência! ");
-    }
-
-    void validarRegraTransportadora(int id)
-    {
-        Banco(sql::RegraTransportadora, {{"ID", id}}, "Problemas na Validação\r");
-    }
-
-    /// One committed step; its failure carries the step's text before the database's.
-    static void Banco(const SqlText& comando, const NamedValues& valores, const QString& falha)
-    {
-        try {
-            TQuery(comando).ExecSQL(valores);
-        } catch (const std::exception& erro) {
-            throw Exception(falha + QString::fromUtf8(erro.what()));
-        }
-    }
-
-    void exibirRetorno(const TRetornoManager& r, const QString& rotulo)
-    {
-        const QString inicio = rotulo + ": " + r.numero_documento + " : ";
-        const QString comCodigo = inicio + "Código " + r.codigoRetorno.trimmed() + "  " + r.descricaoRetorno;
-        static const QStringList contingencias = {"FS-DA", "DPEC", "SCAN", "EPEC"};
-        if ((r.situacao == "P" && contingencias.contains(r.descricaoFormaEmissao)) || r.situacao == "C")
-            console.exibirLog(inicio + r.descricaoRetorno, Color::Green);
-        else if (r.situacao == "P" || r.situacao == "D" || r.situacao == "G")
-            console.exibirLog(comCodigo, Color::Red);
-        else if (r.situacao == "A")
-            console.exibirLog(inicio + r.descricaoRetorno, Color::Green);
-        else
-            console.exibirLog(comCodigo);
-    }
-
-    /// Shows the environment, both services and the mode of a status reply, and gives the mode.
-    QString validarStatus(const QString& retorno)
-    {
-        const QString texto = QString(retorno).replace("\r", " ").replace("\n", " ").trimmed();
-        console.lblAmbiente.SetCaption(ValorStatus(texto, "AMBIENTE=", "MODOATUAL"));
-        const QString modo = ValorStatus(texto, "MODOATUAL=", "SCAN=");
-        console.lblScan.SetCaption(ValorStatus(texto, "SCAN=", "NORMAL="));
-        console.lblSefaz.SetCaption(ValorStatus(texto, "NORMAL=", "[Estatística]"));
-        const QStringList itens = {"NORMAL", "FSDA", "SVCAN", "SVCRS", "EPEC"};
-        const QString m = modo.toUpper();
-        if (m == "NORMAL")
-            console.comboModo.SetItemIndex(0);
-        else if (m == "FSDA" || m == "FS")
-            console.comboModo.SetItemIndex(1);
-        else if (m == "SVCAN" || m == "SVCRS")
-            console.comboModo.SetItemIndex(2);
-        else if (m == "EPEC")
-            console.comboModo.SetItemIndex(3);
-        console.GroupMotivoContingencia.SetVisible(console.comboModo.ItemIndex() != 0);
-        return modo;
-    }
-
-    TF_eDoc& console;
-};
-
-/// The local engine's way: the engine asks the authority, and its mode is the console's.
-class EstradaMotor : public EstradaNFe {
-public:
-    EstradaMotor(TF_eDoc& console, TKitNFe& kit) : console(console), kit(kit) {}
-
-    QString AtualizarStatus() override
-    {
-        console.btnAtualiza.SetEnabled(false);
-        console.exibirLog("Consultando Status do Serviço...");
-        TRetornoManager retorno;
-        lerRetornoStatusServico(kit.StatusDoServico(), retorno);
-        console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação");
-        console.lblSefaz.SetCaption(retorno.descricaoRetorno);
-        console.RichProgresso.Clear();
-        if (retorno.situacao != "107")
-            throw Exception("Código " + retorno.situacao + "  " + retorno.descricaoRetorno);
-        console.TimerAtualizaStatus.SetEnabled(true);
-        return ModoOperacaoToStr(kit.ModoOperacao);
-    }
-
-    void AlterarModo(const QString& descricao) override
-    {
-        const QString d = descricao.toUpper();
-        kit.ModoOperacao = d == "SVC-AN" ? moSVCAN : d == "SVC-RS" ? moSVCRS : d == "EPEC" ? moEPEC : moNormal;
-    }
-
-    void Enviar(TQuery&) override { Unavailable("o envio de NF-e pelo motor local"); }
-    void Resolver(TQuery&) override { Unavailable("a resolução de NF-e pelo motor local"); }
-
-private:
-    TF_eDoc& console;
-    TKitNFe& kit;
-};
 
 } // namespace
 
@@ -396,7 +36,7 @@ TFormaEmissao FormaEmissaoDoItem(const QString& item)
     return {};
 }
 
-TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(std::make_unique<EstradaServidor>(*this))
+TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaServidor(*this))
 {
     Arrange();
     Q_NFe.SetSQL(sql::Q_NFe);
@@ -404,6 +44,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(std::make_uni
     Q_Romaneio.CachedUpdates = true;
     Q_Parametros.SetSQL(sql::Q_Parametros);
     Q_NFeSelecionada.SetSQL(sql::Q_NFeSelecionada);
+    Q_cancelamento.SetSQL(sql::Q_cancelamento);
     Q_Romaneio.AfterOpen = [this] {
         Q_Romaneio["VALOR"].DisplayFormat = "#,0.00";
         Q_Romaneio["PESO_BRUTO"].DisplayFormat = "#,0.000";
@@ -785,7 +426,58 @@ void TF_eDoc::enviarFacade()
 
 void TF_eDoc::resolverFacade()
 {
-    estrada->Resolver(selecionarNFe());
+    resolverNFeFacade(selecionarNFe());
+}
+
+void TF_eDoc::resolverNFeFacade(TQuery& notas)
+{
+    estrada->Resolver(notas);
+}
+
+void TF_eDoc::setarSituacaoNFeCancelada(int id, const QString& protocolo, const QString& dataCancelamento,
+                                        const QString& xml)
+{
+    try {
+        // Another note's row would lend its date and justification to this one.
+        if (!Q_cancelamento.Active() || Q_cancelamento.IsEmpty() || Q_cancelamento["ID_NOTA_FISCAL"].AsInteger() != id)
+            Q_cancelamento.Reopen({{"ID_NOTA_FISCAL", id}});
+        registrarCancelamentoNFe(id, Q_cancelamento["DATA_CANCELAMENTO_NFE"]);
+        TQuery(sql::SetaCancelada)
+            .ExecSQL({{"XML", xml}, {"PROTOCOLO", protocolo}, {"DATA", dataCancelamento}, {"ID", id}});
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        throw Exception(QString::fromUtf8(erro.what()));
+    }
+}
+
+void TF_eDoc::registrarCancelamentoNFe(int id, const Variant& dataCancelamento)
+{
+    TDadosCancelamento& dados = DadosCancelamentoNFe;
+    QString justificativa = dados.justificativa;
+    if (justificativa.trimmed().isEmpty()) {
+        const Variant guardada = Q_cancelamento["JUSTIFICATIVA_CANCELAMENTO"];
+        justificativa = guardada.IsNull() ? QString("Erro na Digitação da Nota Fiscal") : guardada.AsString();
+        // The cancellation's request that follows sends it; a note found cancelled lends it to no other note.
+        if (dados.confirmado)
+            dados.justificativa = justificativa;
+    }
+    const auto ouNulo = [](int valor) { return valor < 1 ? Variant() : Variant(QString::number(valor)); };
+    try {
+        TQuery(sql::CancelaNFeBanco)
+            .ExecSQL({{"USUARIO", UsuarioBanco()},
+                      {"ID", id},
+                      {"REIMPRIME", dados.reimprime},
+                      {"JUSTIFICATIVA", justificativa},
+                      {"DATA", dataCancelamento},
+                      {"MOTIVO", dados.motivo},
+                      {"RECEPCAO", ouNulo(dados.idRecepcaoFisica)},
+                      {"PEDIDO", ouNulo(dados.pedidoDestino)}});
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        throw Exception(TraduzMensagemErro(QString::fromUtf8(erro.what())));
+    }
 }
 
 void TF_eDoc::AtualizaStatus()
@@ -842,7 +534,7 @@ void TF_eDoc::inutilizarFacade()
 
 TF_eDoc_Nativo::TF_eDoc_Nativo()
 {
-    DefineEstrada(std::make_unique<EstradaMotor>(*this, kitNFe));
+    DefineEstrada(criarEstradaMotor(*this, kitNFe));
     Q_Parametros.AfterOpen = [this] {
         Caminho_Logo = Q_Parametros["ARQUIVO_LOGO"].AsString();
         Caminho_RTM = Q_Parametros["ARQUIVO_RTM"].AsString();

@@ -21,6 +21,19 @@ TFormaEmissao FormaEmissaoDoItem(const QString& item);
 
 class TF_eDoc;
 
+/// What the cancellation dialog answered. It holds for every console of the library; a cancellation found by a query
+/// uses what is there, and the note's own justification when there is none.
+struct TDadosCancelamento {
+    QString justificativa;
+    QString motivo;
+    int reimprime = 0;
+    int idRecepcaoFisica = 0;
+    int pedidoDestino = 0;
+    bool confirmado = false;
+};
+
+inline TDadosCancelamento DadosCancelamentoNFe;
+
 /// How a console's NF-e reach the authority: the part in which the two consoles differ.
 class EstradaNFe {
 public:
@@ -82,6 +95,8 @@ public:
 
     void enviarFacade();
     void resolverFacade();
+    /// "Resolve" of the NF-e tabs, also for the notes that the EPEC dialog lists.
+    void resolverNFeFacade(TQuery& notas);
     void atualizarStatusFacade();
     void cancelarFacade();
     void reenviarEmailFacade();
@@ -90,6 +105,13 @@ public:
     void previewFacade();
     void inutilizarFacade();
 
+    // The notes' cancellation in the database, which a cancellation and a query that finds a note cancelled share
+
+    /// The database's cancellation of the note, then its state, protocol, date ("dd/mm/yyyy hh:mm:ss") and XML.
+    void setarSituacaoNFeCancelada(int id_nota_fiscal, const QString& protocolo, const QString& dataCancelamento,
+                                   const QString& xml);
+    void registrarCancelamentoNFe(int id_nota_fiscal, const Variant& dataCancelamento);
+
     /// The document server, which both consoles use for what the engines do not do.
     TServidorEdoc servidor;
 
@@ -97,6 +119,7 @@ public:
     TQuery Q_Romaneio{this};
     TQuery Q_Parametros{this};
     TQuery Q_NFeSelecionada{this};
+    TQuery Q_cancelamento{this};
 
     TPageControl PageControl1{this};
     TTabSheet TabSheetNFe{this, "NFe"};
@@ -162,6 +185,7 @@ public:
 protected:
     /// The local console gives its own.
     void DefineEstrada(std::unique_ptr<EstradaNFe> outra);
+    EstradaNFe& Estrada() { return *estrada; }
 
 private:
     void Arrange();
@@ -196,6 +220,10 @@ public:
     void configurarParametrosEdoc(const Variant& cnpj = {}) override;
 
     TKitNFe kitNFe{this};
+
+    /// Sends as one batch the notes whose signed XML was stored when they were issued in EPEC, from the current row
+    /// of `q_notas` (`ARQUIVO_NFE`, `CHAVE_ACESSO`, `ID_NOTA_FISCAL`) on, and applies each answer.
+    void enviar_nfeEpec_completo(TQuery& q_notas);
 
     /// The company's logo and DANFE report model, as its parameters were last opened.
     QString Caminho_Logo;

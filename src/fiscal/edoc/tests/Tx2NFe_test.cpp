@@ -279,3 +279,41 @@ TEST_F(EnvioServidor, ARejectedNoteIsDiscardedAndBackInTypingInTheNormalForm)
     EXPECT_TRUE(log.contains(": Código 225  Rejeicao: IE do destinatario nao cadastrada")) << log;
     EXPECT_FALSE(servidor->Documentos().contains(chave));
 }
+
+TEST_F(EnvioServidor, ResolveFinishesANoteHeldInProcessingAndSendsBackOneTheServerDoesNotKnow)
+{
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}});
+    const QString chave = Nota("CHAVE_ACESSO").value(0);
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}});
+    servidor->Reter(chave);
+    Envia();
+    ASSERT_EQ(Nota("SITUACAO"), QStringList{"P"});
+
+    // The load list's other note is in processing too, under a key that the server never received.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 6, "
+        "CHAVE_ACESSO = SUBSTR(CHAVE_ACESSO, 1, 35) || '99999999' || SUBSTR(CHAVE_ACESSO, 44, 1) WHERE SITUACAO = 'A'");
+    const QString outra =
+        Scalar("SELECT ID_NOTA_FISCAL FROM TALVO_NFE.NOTA_FISCAL WHERE CHAVE_ACESSO LIKE '%99999999_'").AsString();
+    const size_t antes = servidor->Requisicoes().size();
+
+    GravaClausulaIn(14, 1);
+    QString log;
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Click(tela.btnResolve);
+        log = tela.RichProgresso.Text();
+        user.Close(tela);
+    });
+    criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+
+    EXPECT_EQ(Nota("SITUACAO, NVL2(NUMERO_PROTOCOLO, 1, 0)"), QStringList{"A|1"}) << log;
+    EXPECT_EQ(Nota("ARQUIVO_NFE").value(0), servidor->Documentos().value(chave).xml);
+    // Unknown to the server: back to typing, with no discard asked and its form as it was.
+    EXPECT_EQ(SqlRows("SELECT SITUACAO, FORMA_EMISSAO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
+                      {{"ID", outra}}),
+              QStringList{"D|6"})
+        << log;
+    EXPECT_TRUE(log.contains("EKitManNFeHandleNotFoundException")) << log;
+    const auto pedidos = servidor->Requisicoes();
+    for (size_t i = antes; i < pedidos.size(); ++i)
+        EXPECT_FALSE(pedidos[i].path.endsWith("nfe/descarta")) << pedidos[i].path.toStdString();
+}

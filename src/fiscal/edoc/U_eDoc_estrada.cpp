@@ -1,0 +1,223 @@
+#include "fiscal/edoc/U_eDoc_estrada.h"
+
+#include "fiscal/edoc/Tx2NFe.h"
+#include "fiscal/edoc/U_eDoc.sql.h"
+
+using sql = U_eDoc_sql;
+
+namespace {
+
+/// One committed step; its failure carries the step's text before the database's.
+void Banco(const SqlText& comando, const NamedValues& valores, const QString& falha)
+{
+    try {
+        TQuery(comando).ExecSQL(valores);
+    } catch (const std::exception& erro) {
+        throw Exception(falha + QString::fromUtf8(erro.what()));
+    }
+}
+
+QString Texto(const std::exception& erro)
+{
+    return QString::fromUtf8(erro.what());
+}
+
+} // namespace
+
+void EstradaComum::Enviar(TQuery& selecao)
+{
+    if (!validarSelecaoNFe(selecao, 'E'))
+        return;
+    console.RichProgresso.Clear();
+    try {
+        enviarLoteNFe(selecao);
+        console.exibirLog({});
+        console.atualizarSelecao(selecao);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        console.atualizarSelecao(selecao);
+        console.exibirLog({}, Color::Red);
+        console.exibirLog(Texto(erro), Color::Red);
+    }
+}
+
+void EstradaComum::Resolver(TQuery& selecao)
+{
+    console.RichProgresso.Clear();
+    const short forma = console.formaEmissaoAtual().codigo;
+    if (forma != 1 && forma != 3) {
+        Warn("Atenção! Somente é possível utilizar o Resolve no modo Normal!");
+        return;
+    }
+    try {
+        if (!resolverPorRecibo(selecao)) {
+            if (!validarSelecaoNFe(selecao, 'R'))
+                return;
+            for (TDataSet& nota : selecao) {
+                if (nota["CHAVE_ACESSO"].AsString().trimmed().isEmpty()) {
+                    console.exibirLog("Resolvendo NFe...");
+                    setarSituacaoNFeDigitacao(nota["ID_NOTA_FISCAL"].AsInteger());
+                    console.exibirLog("NFe Resolvida!!");
+                } else {
+                    resolverNota(nota);
+                }
+                console.exibirLog({});
+            }
+        }
+        console.atualizarSelecao(selecao);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        console.atualizarSelecao(selecao);
+        console.exibirLog(Texto(erro), Color::Red);
+    }
+}
+
+bool EstradaComum::validarSelecaoNFe(TQuery& selecao, char operacao)
+{
+    bool valida = true;
+    if (selecao.IsEmpty()) {
+        Warn("Atenção! Selecione uma nota para prosseguir! ");
+        valida = false;
+    }
+    if (operacao == 'E' && selecao.RecordCount() > 50) {
+        Warn("Atenção! Envio não permitido, selecione no máximo 50 NFe´s");
+        return false;
+    }
+    const QString esperada = operacao == 'E' ? "D" : "P";
+    for (TDataSet& linha : selecao)
+        if (linha["SITUACAO"].AsString() != esperada) {
+            Warn(operacao == 'E'
+                     ? "Atenção! Somente é permitido enviar NFe em Digitação!\rUtilize o botão resolver caso "
+                       "tenha NFe em Processamento."
+                     : "Atenção! Somente é permitido resolver NFe em Processamento!\rUtilize o botão "
+                       "enviar caso tenha NFe em Digitação.");
+            return false;
+        }
+    if (operacao == 'E' && console.formaEmissaoAtual().codigo != 1 &&
+        console.motivoContingencia().trimmed().isEmpty()) {
+        Warn("Atenção! Informe o motivo da Contingência para prosseguir! ");
+        return false;
+    }
+    return valida;
+}
+
+ContextoTx2 EstradaComum::contexto()
+{
+    return {.ambiente = console.lblAmbiente.Caption(), .impressora = {}, .log = [this](const QString& texto) {
+                console.exibirLog(texto);
+            }};
+}
+
+NotasDoLote EstradaComum::montarLoteNFe(TQuery& selecao, QStringList& lote)
+{
+    const TFormaEmissao forma = console.formaEmissaoAtual();
+    NotasDoLote notas;
+    for (TDataSet& linha : selecao) {
+        TNFe nota;
+        nota.id_nota = linha["ID_NOTA_FISCAL"].AsInteger();
+        if (linha["FORMA_EMISSAO"].AsInteger() == 1) {
+            nota.descricaoFormaEmissao = forma.descricao;
+            setarFormaEmissao(nota.id_nota, forma.codigo);
+        }
+        setarSituacaoNFeProcessamento(nota.id_nota);
+        validarRegraTransportadora(nota.id_nota);
+        const auto numerada = CriaQuery(sql::NumeroDocumento, {{"ID", nota.id_nota}});
+        montarTx2NFe(nota, contexto());
+        notas.insert(numerada["CHAVE_ACESSO"].AsString(), nota.id_nota);
+        lote << QStringList(nota.NFe);
+        console.exibirLog("NFe " + numerada["NUMERO_DOCUMENTO"].AsString() + " adicionado ao lote.");
+    }
+    return notas;
+}
+
+void EstradaComum::processarRetornoNFe(TRetornoManager& retorno, bool reenviar)
+{
+    const int id = static_cast<int>(retorno.id_documento);
+    if (retorno.situacao == "A") {
+        setarSituacaoNFeAutorizada(retorno);
+        aposAutorizada(retorno);
+    } else if (retorno.situacao == "G") {
+        setarSituacaoNFeDenegada(id);
+    } else if (retorno.situacao == "C") {
+        console.setarSituacaoNFeCancelada(id, retorno.protocoloCancelamento, retorno.dataCancelamento,
+                                          xmlCancelamento(retorno));
+    } else if (retorno.situacao == "P") {
+        setarSituacaoNFeProcessamento(id);
+        validarRegraTransportadora(id);
+        if (retorno.EPEC && reenviar)
+            reenviarEPEC(retorno);
+    } else if (retorno.situacao == "D") {
+        antesDeDigitacao(retorno);
+        setarSituacaoNFeDigitacao(id);
+        setarFormaEmissao(id, 1);
+    }
+}
+
+void EstradaComum::exibirRetorno(const TRetornoManager& r, const QString& rotulo)
+{
+    const QString inicio = rotulo + ": " + r.numero_documento + " : ";
+    const QString comCodigo = inicio + "Código " + r.codigoRetorno.trimmed() + "  " + r.descricaoRetorno;
+    static const QStringList contingencias = {"FS-DA", "DPEC", "SCAN", "EPEC"};
+    if ((r.situacao == "P" && contingencias.contains(r.descricaoFormaEmissao)) || r.situacao == "C" ||
+        r.situacao == "A")
+        console.exibirLog(inicio + r.descricaoRetorno, Color::Green);
+    else if (r.situacao == "P" || r.situacao == "D" || r.situacao == "G")
+        console.exibirLog(comCodigo, Color::Red);
+    else
+        console.exibirLog(comCodigo);
+}
+
+void EstradaComum::setarSituacaoNFeProcessamento(int id)
+{
+    Banco(sql::SetaProcessamento, {{"USUARIO", UsuarioBanco().trimmed()}, {"ID", id}},
+          "Problemas ao setar a NFe em processamento\r");
+}
+
+void EstradaComum::setarSituacaoNFeAutorizada(const TRetornoManager& retorno)
+{
+    if (retorno.situacao != "A")
+        return;
+    Banco(sql::SetaAutorizada,
+          {{"DATA", retorno.dataAutorizacao},
+           {"PROTOCOLO", retorno.protocolo},
+           {"ID", static_cast<int>(retorno.id_documento)}},
+          "Problemas ao setar a NFe para Autorizada\r");
+}
+
+void EstradaComum::setarSituacaoNFeDigitacao(int id)
+{
+    Banco(sql::SetaDigitacao, {{"ID", id}}, "Problemas ao setar a NFe em digitação\r");
+}
+
+void EstradaComum::setarSituacaoNFeDenegada(int id)
+{
+    Banco(sql::Denegar, {{"ID", id}}, "Problemas ao setar a situação da NFe para Denegada!\r");
+}
+
+void EstradaComum::setarFormaEmissao(int id, int forma)
+{
+    Banco(sql::SetaFormaEmissao, {{"ID", id}, {"FORMA", forma}, {"JUSTIFICATIVA", console.motivoContingencia()}},
+          "Problemas ao setar a forma de Emissão para Contingência! ");
+}
+
+void EstradaComum::validarRegraTransportadora(int id)
+{
+    Banco(sql::RegraTransportadora, {{"ID", id}}, "Problemas na Validação\r");
+}
+
+void EstradaComum::gravarReciboNFe(int id, const QString& recibo)
+{
+    Banco(sql::GravaRecibo, {{"RECIBO", recibo}, {"ID", id}}, "Problemas ao setar o recibo na NFe! \r");
+}
+
+void EstradaComum::gravarXmlNFe(int id, const QString& xml)
+{
+    Banco(sql::GravaXml, {{"XML", xml}, {"ID", id}}, "Problemas ao setar o XML na NFe!\r");
+}
+
+QString EstradaComum::xmlGravado(int id)
+{
+    return SelectValue(sql::XmlGravado, {{"ID", id}}).AsString();
+}

@@ -1,0 +1,348 @@
+#include "fiscal/edoc/U_eDoc_estrada.h"
+
+#include "fiscal/edoc/RetornoSefaz.h"
+#include "fiscal/edoc/Tx2NFe.h"
+#include "fiscal/edoc/U_eDoc.sql.h"
+
+#include "platform/core/Files.h"
+
+using sql = U_eDoc_sql;
+
+namespace {
+
+/// The engine in the normal mode while a note registered in EPEC is transmitted, whatever the console's mode.
+class ModoNormal {
+public:
+    explicit ModoNormal(TKitNFe& kit) : kit(kit), anterior(kit.ModoOperacao) { kit.ModoOperacao = moNormal; }
+    ~ModoNormal() { kit.ModoOperacao = anterior; }
+    ModoNormal(const ModoNormal&) = delete;
+    ModoNormal& operator=(const ModoNormal&) = delete;
+
+private:
+    TKitNFe& kit;
+    TModoOperacao anterior;
+};
+
+/// The local engine's way: the engine asks the authority, and its mode is the console's.
+class EstradaMotor : public EstradaComum {
+public:
+    EstradaMotor(TF_eDoc_Nativo& console, TKitNFe& kit) : EstradaComum(console), nativo(console), kit(kit) {}
+
+    QString AtualizarStatus() override
+    {
+        console.btnAtualiza.SetEnabled(false);
+        console.exibirLog("Consultando Status do Serviço...");
+        TRetornoManager retorno;
+        lerRetornoStatusServico(kit.StatusDoServico(), retorno);
+        console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação");
+        console.lblSefaz.SetCaption(retorno.descricaoRetorno);
+        console.RichProgresso.Clear();
+        if (retorno.situacao != "107")
+            throw Exception("Código " + retorno.situacao + "  " + retorno.descricaoRetorno);
+        console.TimerAtualizaStatus.SetEnabled(true);
+        return ModoOperacaoToStr(kit.ModoOperacao);
+    }
+
+    void AlterarModo(const QString& descricao) override
+    {
+        const QString d = descricao.toUpper();
+        kit.ModoOperacao = d == "SVC-AN" ? moSVCAN : d == "SVC-RS" ? moSVCRS : d == "EPEC" ? moEPEC : moNormal;
+    }
+
+    void enviarEpecCompleto(TQuery& notas)
+    {
+        QString lote;
+        for (; !notas.Eof(); notas.Next())
+            lote += notas["ARQUIVO_NFE"].AsString();
+        const QString envio = kit.EnviarNF("1", lote, false);
+        TRetornoManager recebido;
+        lerRetornoEnvio(envio, recebido);
+        console.servidor.validaException(envio);
+        console.exibirLog("Processando retorno...");
+        if (recebido.situacao != "103")
+            return;
+        TRetornoRecibo recibo;
+        lerRetornoRecibo(kit.ConsultarRecibo(recebido.recibo), notas.RecordCount(), recibo);
+        for (TRetornoManager& entrada : recibo.protNFe) {
+            if (!notas.Locate({{"CHAVE_ACESSO", entrada.chaveAcesso}}))
+                continue;
+            const int id = notas["ID_NOTA_FISCAL"].AsInteger();
+            if (!recebido.recibo.isEmpty())
+                gravarReciboNFe(id, recebido.recibo);
+            entrada.XML.SetText(notas["ARQUIVO_NFE"].AsString());
+            TRetornoManager resultado = interpretarRetornoNFe(id, entrada, console.formaEmissaoAtual().descricao);
+            processarRetornoNFe(resultado, false);
+            exibirRetorno(resultado, "NFe");
+        }
+    }
+
+private:
+    /// The batch converted, signed and sent as batch "1", and the authority's reply read.
+    TRetornoManager transmitir(const QStringList& lote)
+    {
+        const QString xml = kit.AssinarNota(kit.ConverterLoteParaXml(textoParaConversor(lote), lkTXTDataSet, pl_009));
+        const QString envio = kit.EnviarNF("1", xml, false);
+        TRetornoManager recebido;
+        lerRetornoEnvio(envio, recebido);
+        console.servidor.validaException(envio);
+        console.exibirLog("Processando retorno...");
+        return recebido;
+    }
+
+    /// The processed XML that the engine left for the note, stored; false when there is none.
+    bool gravarXmlArquivo(int id, const QString& chave)
+    {
+        const QString arquivo = kit.DiretorioXmlDestinatario() + chave + "-nfe.xml";
+        if (chave.isEmpty() || !FileExists(arquivo))
+            return false;
+        gravarXmlNFe(id, ReadTextFile(arquivo, Encoding::Utf8));
+        return true;
+    }
+
+    void enviarLoteNFe(TQuery& selecao) override
+    {
+        console.exibirLog("Montando lote de envio NFe...");
+        QStringList lote;
+        const NotasDoLote notas = montarLoteNFe(selecao, lote);
+        console.exibirLog("Enviando Lote...aguardando retorno da SEFAZ");
+        const TRetornoManager recebido = transmitir(lote);
+
+        // A batch refused at reception has no receipt to ask about: its notes stay in processing.
+        if (recebido.recibo.trimmed().isEmpty()) {
+            console.exibirLog("Código " + recebido.situacao + "  " + recebido.descricaoSituacao, Color::Red);
+        } else {
+            TRetornoRecibo recibo;
+            lerRetornoRecibo(kit.ConsultarRecibo(recebido.recibo), static_cast<int>(notas.size()), recibo);
+            for (auto nota = notas.cbegin(); nota != notas.cend(); ++nota) {
+                gravarReciboNFe(nota.value(), recebido.recibo);
+                gravarXmlArquivo(nota.value(), nota.key());
+            }
+            if (recibo.cStat == "104") {
+                const QString modo = console.formaEmissaoAtual().descricao;
+                for (const TRetornoManager& entrada : recibo.protNFe) {
+                    if (!notas.contains(entrada.chaveAcesso))
+                        continue;
+                    TRetornoManager resultado = interpretarRetornoNFe(notas.value(entrada.chaveAcesso), entrada, modo);
+                    processarRetornoNFe(resultado, true);
+                    exibirRetorno(resultado, "NFe");
+                }
+            } else {
+                console.exibirLog(recibo.xMotivo);
+            }
+        }
+        enviarEmailsAutorizadas();
+    }
+
+    /// One note registered in EPEC, transmitted at once in the normal way; a second EPEC answer is not re-sent.
+    TRetornoManager enviarNFeSincrono(int id)
+    {
+        console.exibirLog("Envio NFe...");
+        setarSituacaoNFeProcessamento(id);
+        TNFe nota;
+        nota.id_nota = id;
+        montarTx2NFe(nota, contexto());
+        QStringList lote = nota.NFe;
+        lote << "ignorarmodo=true";
+        console.exibirLog("Enviando NFe...aguardando retorno da SEFAZ");
+        const ModoNormal normal(kit);
+        const TRetornoManager recebido = transmitir(lote);
+        TRetornoManager resultado = recebido;
+        if (recebido.situacao != "103") {
+            resultado = completarRetornoManager(recebido, id);
+            exibirRetorno(resultado, "NFe");
+            return resultado;
+        }
+        TRetornoRecibo recibo;
+        lerRetornoRecibo(kit.ConsultarRecibo(recebido.recibo), 1, recibo);
+        for (TRetornoManager& entrada : recibo.protNFe) {
+            if (entrada.chaveAcesso.isEmpty())
+                continue;
+            if (!recebido.recibo.isEmpty())
+                gravarReciboNFe(id, recebido.recibo);
+            if (gravarXmlArquivo(id, entrada.chaveAcesso))
+                entrada.XML.SetText(xmlGravado(id));
+            resultado = interpretarRetornoNFe(id, entrada, console.formaEmissaoAtual().descricao);
+            processarRetornoNFe(resultado, false);
+            exibirRetorno(resultado, "NFe");
+        }
+        return resultado;
+    }
+
+    void reenviarEPEC(const TRetornoManager& retorno) override
+    {
+        enviarNFeSincrono(static_cast<int>(retorno.id_documento));
+    }
+
+    QString xmlCancelamento(const TRetornoManager& retorno) override { return retorno.xmlDestinatario; }
+
+    bool resolverPorRecibo(TQuery& selecao) override
+    {
+        selecao.First();
+        if (selecao.IsEmpty() || selecao["NUMERO_RECIBO"].IsNull() || selecao["SITUACAO"].AsString() != "P")
+            return false;
+        auto mesmoRecibo = CriaQuery(sql::NotasDoRecibo, {{"P_RECIBO", selecao["NUMERO_RECIBO"]}});
+        const int quantidade = mesmoRecibo["QTDE_NFE"].AsInteger();
+        if (quantidade <= 1)
+            return false;
+        TRetornoRecibo recibo;
+        lerRetornoRecibo(kit.ConsultarRecibo(selecao["NUMERO_RECIBO"].AsString()), quantidade, recibo);
+        if (recibo.cStat != "104" ||
+            !Confirm("Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?"))
+            return false;
+        for (const TRetornoManager& entrada : recibo.protNFe) {
+            if (!mesmoRecibo.Locate({{"CHAVE_ACESSO", entrada.chaveAcesso}}) ||
+                mesmoRecibo["SITUACAO"].AsString() != "P")
+                continue;
+            const int id = mesmoRecibo["ID_NOTA_FISCAL"].AsInteger();
+            resolverNFe(completarRetornoManager(entrada, id));
+            if (mesmoRecibo["ARQUIVO_NFE"].AsString().trimmed().isEmpty())
+                gravarXmlArquivo(id, entrada.chaveAcesso);
+        }
+        return true;
+    }
+
+    void resolverNota(TDataSet& nota) override
+    {
+        const int id = nota["ID_NOTA_FISCAL"].AsInteger();
+        const QString chave = nota["CHAVE_ACESSO"].AsString();
+        try {
+            console.exibirLog("Consultando NFe ...");
+            resolverNFe(consultarSituacaoNFe(chave, id));
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            console.exibirLog(QString::fromUtf8(erro.what()), Color::Red);
+        }
+        if (xmlGravado(id).trimmed().isEmpty())
+            gravarXmlArquivo(id, chave);
+    }
+
+    TRetornoManager consultarSituacaoNFe(const QString& chave, int id)
+    {
+        const QString resposta = kit.ConsultarNF(chave);
+        TRetornoManager lido;
+        try {
+            lerRetornoConsulta(resposta, lido);
+        } catch (const std::exception&) {
+            if (!resposta.contains("cStat"))
+                throw;
+            // A reply the parser cannot read still gives its status, protocol, key and reason.
+            lido.situacao = extrairValorTag(resposta, "<cStat", "</cStat");
+            lido.protocolo = extrairValorTag(resposta, "<nProt", "</nProt");
+            lido.chaveAcesso = extrairValorTag(resposta, "<chNFe", "</chNFe");
+            lido.descricaoSituacao = extrairValorTag(resposta, "<xMotivo", "</xMotivo");
+        }
+        // A note the authority does not know comes back without a protocol, and so without its key.
+        if (lido.chaveAcesso.isEmpty())
+            lido.chaveAcesso = chave;
+        return completarRetornoManager(lido, id);
+    }
+
+    /// An answer that is not final leaves the note in processing until one is.
+    void resolverNFe(TRetornoManager retorno)
+    {
+        try {
+            static const QStringList pendentes = {"P", "", "REGISTRADA", "ENVIADA", "RECEBIDA"};
+            if (pendentes.contains(retorno.situacao)) {
+                console.exibirLog("Setando parâmetros ...");
+                console.exibirLog("Resolvendo NFe...");
+            }
+            console.exibirLog("Processando retorno...");
+            processarRetornoNFe(retorno, true);
+            exibirRetorno(retorno, "NFe");
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            console.exibirLog(QString::fromUtf8(erro.what()), Color::Red);
+        }
+    }
+
+    /// After a send, each note of the selection that is now authorised is mailed to its recipient, without a word
+    /// in the log.
+    void enviarEmailsAutorizadas()
+    {
+        TQuery& selecao = console.selecionarNFe();
+        for (TDataSet& nota : selecao) {
+            if (nota["SITUACAO"].AsString() != "A")
+                continue;
+            TStringList xml;
+            xml.SetText(nota["ARQUIVO_NFE"].AsString());
+            enviarEmailNFe(nota["CHAVE_ACESSO"].AsString(), false, xml, nota["CODIGO_EMPRESA"].AsInteger(),
+                           nota["NOME_DEST"].AsString(), nota["NUMERO_DOCUMENTO"].AsString(),
+                           nota["ID_ENTIDADE_DEST"].AsInteger());
+        }
+    }
+
+    /// The DANFE as PDF and the XML, to each invoicing address of the recipient.
+    void enviarEmailNFe(const QString& nome, bool logar, const TStringList& xml, int empresa,
+                        const QString& destinatario, const QString& numero, int entidade)
+    {
+        try {
+            const QString base = TempFolder() + SafeFileName(nome);
+            const QString pdf = base + ".pdf";
+            const QString arquivoXml = base + ".xml";
+            if (nativo.Caminho_RTM.isEmpty())
+                nativo.Caminho_RTM = kit.DiretorioTemplates() + "Danfe/retrato.rtm";
+            WriteTextFile(arquivoXml, xml.Text(), Encoding::Utf8);
+            kit.ExportarDanfe("1", xml.Text(), nativo.Caminho_RTM, 1, pdf, false);
+            const QString assunto = "NOTA FISCAL ELETRÔNICA : " + numero;
+            const QString mensagem = "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica";
+            if (logar) {
+                console.exibirLog("Configurando envio de email...");
+                console.exibirLog("Carregando parâmetros...");
+            }
+            auto enderecos = CriaQuery(sql::Q_email, {{"ID_ENTIDADE", entidade}, {"CODIGO_EMPRESA", empresa}});
+            if (enderecos.IsEmpty() && logar)
+                console.exibirLog("Não  existe email cadastrado para destinatário: " + destinatario +
+                                      ", nota :" + numero,
+                                  Color::Red);
+            for (TDataSet& endereco : enderecos) {
+                if (logar)
+                    console.exibirLog("Enviando email...");
+                TKitEmailSettings& email = kit.EmailSettings;
+                email.ServidorSmtp = endereco["SERVIDOR_SMTP"].AsString();
+                email.Porta = endereco["PORTA_SMTP"].AsInteger();
+                email.EmailRemetente = endereco["EMAIL_REMETENTE"].AsString();
+                email.Usuario = endereco["USUARIO_AUT_SMTP"].AsString();
+                email.Senha = endereco["SENHA_EMAIL"].AsString();
+                email.EmailDestinatario = endereco["EMAIL"].AsString();
+                email.CC.clear();
+                email.CCo.clear();
+                email.Assunto = assunto;
+                email.Mensagem = mensagem;
+                kit.EnviarNotaDestinatarioAnexos(pdf, arquivoXml);
+                if (logar) {
+                    console.exibirLog("Recuperando retorno...");
+                    console.exibirLog("! Nota: " + numero + " ! Destinatário :" + destinatario, Color::Green);
+                }
+            }
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            console.habilitarBotoes(true, true);
+            if (logar)
+                console.exibirLog(QString::fromUtf8(erro.what()), Color::Red);
+        }
+    }
+
+    TF_eDoc_Nativo& nativo;
+    TKitNFe& kit;
+};
+
+} // namespace
+
+std::unique_ptr<EstradaNFe> criarEstradaMotor(TF_eDoc_Nativo& console, TKitNFe& kit)
+{
+    return std::make_unique<EstradaMotor>(console, kit);
+}
+
+void TF_eDoc_Nativo::enviar_nfeEpec_completo(TQuery& q_notas)
+{
+    try {
+        static_cast<EstradaMotor&>(Estrada()).enviarEpecCompleto(q_notas);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        throw Exception(QString::fromUtf8(erro.what()));
+    }
+}

@@ -1,0 +1,246 @@
+#include "fiscal/edoc/U_eDoc_estrada.h"
+
+#include "fiscal/edoc/Tx2NFe.h"
+#include "fiscal/edoc/U_eDoc.sql.h"
+
+using sql = U_eDoc_sql;
+
+namespace {
+
+constexpr auto Raiz = "/DivavadUDUDar/";
+
+/// The value of a status reply between a name and the next one, with its separators blanked.
+QString ValorStatus(const QString& texto, const QString& de, const QString& ate)
+{
+    const qsizetype inicio = texto.indexOf(de);
+    if (inicio < 0)
+        return {};
+    const qsizetype depois = inicio + de.size();
+    const qsizetype fim = texto.indexOf(ate, depois);
+    QString valor = texto.mid(depois, fim < 0 ? -1 : fim - depois);
+    return valor.replace('|', ' ').replace(';', ' ').trimmed();
+}
+
+/// The document server's way: every request goes to it, and the mode lives there.
+class EstradaServidor : public EstradaComum {
+public:
+    using EstradaComum::EstradaComum;
+
+    QString AtualizarStatus() override
+    {
+        console.btnAtualiza.SetEnabled(false);
+        console.exibirLog("Consultando Status do Serviço...");
+        const QString retorno = servidor().Get(QString(Raiz) + "nfe/status");
+        if (retorno.toUpper().contains("CERTIFICADO VENCIDO EM"))
+            return {};
+        const QString modo = validarStatus(retorno);
+        if (modo != "EPEC") {
+            servidor().validaException(retorno);
+            console.TimerAtualizaStatus.SetEnabled(true);
+        } else {
+            console.TimerAtualizaStatus.SetEnabled(false);
+        }
+        console.RichProgresso.Clear();
+        return modo;
+    }
+
+    void AlterarModo(const QString& descricao) override
+    {
+        QString modo = descricao;
+        modo.remove('-');
+        console.RichProgresso.Clear();
+        console.exibirLog("Solicitando alteração de modo ...");
+        const QString retorno = servidor().Get(QString(Raiz) + "nfe/modo?Modo=" + modo);
+        console.exibirLog("recuperando retorno ...");
+        servidor().validaException(retorno);
+        const qsizetype corte = retorno.indexOf(servidor().Delimitador());
+        console.exibirLog((corte < 0 ? retorno : retorno.mid(corte + servidor().Delimitador().size())).trimmed());
+    }
+
+private:
+    TServidorEdoc& servidor() { return console.servidor; }
+
+    /// "NumLote=" and "Formato=tx2", the batch's number taken from the database.
+    double gerarNumeroLoteNFe(QStringList& lote)
+    {
+        const double numero = static_cast<double>(ProximoSequencial("talvo_nfe.sq_numero_lote"));
+        lote << "NumLote=" + QString::number(numero, 'f', 0) << "Formato=tx2";
+        return numero;
+    }
+
+    /// Posts the batch and gives the server's lines for it.
+    QStringList postarLote(const QStringList& lote, double numero)
+    {
+        const QString retorno = servidor().Post(QString(Raiz) + "nfe/envia", {{"arquivo", lote.join("\r\n")}});
+        servidor().validaException(retorno);
+        console.exibirLog("Processando retorno...");
+        const QString consulta =
+            servidor().Get(QString(Raiz) +
+                           "nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
+                           "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario&Visao=TKitNFe&Filtro=lote=" +
+                           QString::number(numero, 'f', 0));
+        servidor().validaException(consulta);
+        QStringList linhas;
+        for (const QString& linha : consulta.split('\n'))
+            if (!linha.trimmed().isEmpty())
+                linhas << QString(linha).remove('\r');
+        return linhas;
+    }
+
+    void enviarLoteNFe(TQuery& selecao) override
+    {
+        if (servidor().numeracaoAutomaticaAtiva("NFE") == "1")
+            Raise("Atenção! Operação não permitida!\r    O ducumento NF-e está com numeração\r      automática "
+                  "ativa no ServidorEdoc.");
+        console.exibirLog("Montando lote de envio NFe...");
+        QStringList lote;
+        const double numero = gerarNumeroLoteNFe(lote);
+        const TFormaEmissao forma = console.formaEmissaoAtual();
+        const NotasDoLote notas = montarLoteNFe(selecao, lote);
+        console.exibirLog("Enviando Lote...aguardando retorno da SEFAZ");
+        for (const QString& linha : postarLote(lote, numero)) {
+            const QString chave = servidor().Campos(linha).value(1);
+            if (chave.isEmpty() || !notas.contains(chave))
+                continue;
+            TRetornoManager resultado = servidor().interpretarRetornoManager(notas.value(chave), chave, false,
+                                                                             forma.descricao, linha, AbaEdoc::NFe);
+            processarRetornoNFe(resultado, true);
+            exibirRetorno(resultado, "NFe");
+        }
+    }
+
+    TRetornoManager reenviarNFe(int id, const QString& chave)
+    {
+        console.exibirLog("Envio NFe...");
+        QStringList lote;
+        const double numero = gerarNumeroLoteNFe(lote);
+        setarSituacaoNFeProcessamento(id);
+        TNFe nota;
+        nota.id_nota = id;
+        montarTx2NFe(nota, contexto());
+        lote << QStringList(nota.NFe) << "ignorarmodo=true";
+        console.exibirLog("Enviando NFe...aguardando retorno da SEFAZ");
+        const QStringList linhas = postarLote(lote, numero);
+        TRetornoManager resultado = servidor().interpretarRetornoManager(
+            id, chave, false, console.formaEmissaoAtual().descricao, linhas.value(0), AbaEdoc::NFe);
+        processarRetornoNFe(resultado, false);
+        exibirRetorno(resultado, "NFe");
+        return resultado;
+    }
+
+    void resolverNota(TDataSet& nota) override
+    {
+        const int id = nota["ID_NOTA_FISCAL"].AsInteger();
+        const QString chave = nota["CHAVE_ACESSO"].AsString();
+        try {
+            console.exibirLog("Consultando NFe ...");
+            TRetornoManager retorno = servidor().consultarNFe(chave, id);
+            static const QStringList pendentes = {"P", "", "REGISTRADA", "ENVIADA", "RECEBIDA"};
+            if (pendentes.contains(retorno.situacao)) {
+                console.exibirLog("Setando parâmetros ...");
+                console.exibirLog("Resolvendo NFe...");
+                try {
+                    servidor().validaException(servidor().Post(QString(Raiz) + "nfe/resolve", {{"chaveNota", chave}}));
+                } catch (const std::exception& erro) {
+                    const QString texto = QString::fromUtf8(erro.what());
+                    // The server keeps no copy of a note it does not know or cannot sign.
+                    if (!texto.contains("EKitManNFeHandleNotFoundException") &&
+                        !texto.toUpper().contains("CERTIFICADO VENCIDO")) {
+                        descartarNFe(chave);
+                        setarFormaEmissao(id, 1);
+                    }
+                    setarSituacaoNFeDigitacao(id);
+                    throw;
+                }
+                retorno = servidor().interpretarRetornoManager(id, chave, true, {}, {}, AbaEdoc::NFe);
+            }
+            console.exibirLog("Processando retorno...");
+            processarRetornoNFe(retorno, true);
+            exibirRetorno(retorno, "NFe");
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            console.exibirLog(QString::fromUtf8(erro.what()), Color::Red);
+        }
+    }
+
+    void aposAutorizada(const TRetornoManager& retorno) override
+    {
+        const int id = static_cast<int>(retorno.id_documento);
+        QString xml = retorno.xmlDestinatario;
+        if (xml.trimmed().isEmpty()) {
+            try {
+                xml = servidor().Get(QString(Raiz) + "nfe/xml?ChaveNota=" + retorno.chaveAcesso);
+            } catch (const std::exception& erro) {
+                throw Exception(" Falha ao obter o XML da NFe!\r" + QString::fromUtf8(erro.what()));
+            }
+        }
+        // An error reply never takes the place of the XML that the note already has.
+        if (TServidorEdoc::validaExceptionSemRetornarExcecao(xml))
+            xml = xmlAposResposta(xml, xmlGravado(id));
+        gravarXmlNFe(id, xml);
+    }
+
+    void antesDeDigitacao(const TRetornoManager& retorno) override { descartarNFe(retorno.chaveAcesso); }
+
+    void reenviarEPEC(const TRetornoManager& retorno) override
+    {
+        descartarNFe(retorno.chaveAcesso);
+        reenviarNFe(static_cast<int>(retorno.id_documento), retorno.chaveAcesso);
+    }
+
+    /// The recipient's cancellation XML as the server keeps it; none when the request fails.
+    QString xmlCancelamento(const TRetornoManager& retorno) override
+    {
+        try {
+            const QString resposta = servidor().Get(QString(Raiz) +
+                                                    "nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TKitNFe&"
+                                                    "Filtro=chave=" +
+                                                    retorno.chaveAcesso);
+            servidor().validaException(resposta);
+            const QString corpo = resposta.mid(9);
+            const QString fim = "</procCancNFe>";
+            const qsizetype corte = corpo.indexOf(fim);
+            return corte < 0 ? corpo : corpo.left(corte + fim.size());
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+
+    void descartarNFe(const QString& chave)
+    {
+        try {
+            servidor().validaException(servidor().Post(QString(Raiz) + "nfe/descarta", {{"chaveNota", chave}}));
+        } catch (const std::exception& erro) {
+            throw Exception("Problemas ao descartar NFe do Vevedad e-Zez!" + QString::fromUtf8(erro.what()));
+        }
+    }
+
+    /// Shows the environment, both services and the mode of a status reply, and gives the mode.
+    QString validarStatus(const QString& retorno)
+    {
+        const QString texto = QString(retorno).replace("\r", " ").replace("\n", " ").trimmed();
+        console.lblAmbiente.SetCaption(ValorStatus(texto, "AMBIENTE=", "MODOATUAL"));
+        const QString modo = ValorStatus(texto, "MODOATUAL=", "SCAN=");
+        console.lblScan.SetCaption(ValorStatus(texto, "SCAN=", "NORMAL="));
+        console.lblSefaz.SetCaption(ValorStatus(texto, "NORMAL=", "[Estatística]"));
+        const QString m = modo.toUpper();
+        if (m == "NORMAL")
+            console.comboModo.SetItemIndex(0);
+        else if (m == "FSDA" || m == "FS")
+            console.comboModo.SetItemIndex(1);
+        else if (m == "SVCAN" || m == "SVCRS")
+            console.comboModo.SetItemIndex(2);
+        else if (m == "EPEC")
+            console.comboModo.SetItemIndex(3);
+        console.GroupMotivoContingencia.SetVisible(console.comboModo.ItemIndex() != 0);
+        return modo;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<EstradaNFe> criarEstradaServidor(TF_eDoc& console)
+{
+    return std::make_unique<EstradaServidor>(console);
+}

@@ -1,0 +1,204 @@
+// The local engines' console: the sample load list sent to the authority of this machine, and resolved.
+#include "fiscal/edoc/U_eDoc.h"
+
+#include "host/edoc/ServicosEdocExemplo.h"
+#include "platform/core/Files.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+#include "testing/SharedData.h"
+#include "testing/nfe/NFeTest.h"
+
+namespace {
+
+struct ConsoleLocal : ScreenTest {
+    void SetUp() override
+    {
+        REQUIRE_SHARED("fiscal");
+        TrustPeers();
+        PreparaRomaneio(*this);
+        FaturaRomaneio(1);
+        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET PORTA_SMTP = :P WHERE CODIGO_EMPRESA = 1", {{"P", smtp.Port()}});
+    }
+
+    /// The console of company 1 on the load list, its engine loaded from the settings beside the test's program.
+    void Console(const std::function<void(TF_eDoc_Nativo&)>& passos)
+    {
+        GravaClausulaIn(14, 1);
+        auto& console = dynamic_cast<TF_eDoc_Nativo&>(criarGerenciadorEdoc(0, 1));
+        console.kitNFe.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
+        // The mail sink speaks no TLS.
+        console.kitNFe.EmailSettings.UseTLS = utNoTLSSupport;
+        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
+            passos(tela);
+            log += tela.RichProgresso.Text();
+            user.Close(tela);
+        });
+        console.gerenciarRomaneio();
+    }
+
+    void Envia()
+    {
+        Console([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnEnvia); });
+    }
+
+    /// The load list's notes, by order.
+    QStringList Notas(const QString& colunas)
+    {
+        return SqlRows("SELECT " + colunas +
+                       " FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                       "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 1 "
+                       "ORDER BY N.SEQUENCIAL_PEDIDO");
+    }
+
+    /// The requests that reached the authority's service of that name.
+    int Pedidos(const QString& servico)
+    {
+        int quantos = 0;
+        for (const PeerRequest& pedido : servicos.sefaz->Peer().Requests())
+            if (pedido.path.endsWith('/' + servico))
+                ++quantos;
+        return quantos;
+    }
+
+    SmtpSink smtp;
+    ServicosEdocExemplo servicos;
+    QString log;
+};
+
+} // namespace
+
+TEST_F(ConsoleLocal, TheLoadListIsAuthorisedStoredAndMailedToTheRecipient)
+{
+    Envia();
+    EXPECT_TRUE(log.contains("Montando lote de envio NFe...")) << log;
+    for (const QString& numero : Notas("F.NUMERO_DOCUMENTO"))
+        EXPECT_TRUE(log.contains("NFe " + numero + " adicionado ao lote.")) << log;
+    EXPECT_EQ(log.count(" : Autorizado o uso da NF-e"), 2) << log;
+    EXPECT_EQ(Pedidos("NfeRecepcao4"), 1);
+    EXPECT_EQ(Notas("F.SITUACAO || NVL2(F.NUMERO_PROTOCOLO, 'p', '-') || NVL2(F.DATA_AUTORIZACAO, 'd', '-') || "
+                    "NVL2(F.NUMERO_RECIBO, 'r', '-')"),
+              (QStringList{"Apdr", "Apdr"}))
+        << log;
+
+    const QString arquivo = TestPath("autorizada.xml");
+    WriteTextFile(arquivo, Notas("F.ARQUIVO_NFE").value(0), Encoding::Utf8);
+    EXPECT_TRUE(XmllintAceita(arquivo, "procNFe_v4.00.xsd"));
+    EXPECT_TRUE(XmlsecAceita(arquivo, "infNFe"));
+
+    // Order 7's customer takes invoices at one address; order 8's at none.
+    const auto correios = smtp.Received();
+    ASSERT_EQ(correios.size(), 1u);
+    EXPECT_EQ(correios[0].recipients, QStringList{"compras@tresirmaos.example"});
+    const QByteArray chave = Notas("F.CHAVE_ACESSO").value(0).toUtf8();
+    EXPECT_TRUE(correios[0].data.contains(chave + ".pdf"));
+    EXPECT_TRUE(correios[0].data.contains(chave + ".xml"));
+}
+
+TEST_F(ConsoleLocal, ARejectedNoteGoesBackToTypingInTheNormalFormAndTheOtherIsAuthorised)
+{
+    servicos.sefaz->Julgar = [](const QString& nota) {
+        if (nota.contains("<nNF>1521</nNF>"))
+            return SefazLocal::Status{"225", "Rejeição: Falha no Schema XML da NFe"};
+        return SefazLocal::Status{"100", "Autorizado o uso da NF-e"};
+    };
+    Envia();
+    EXPECT_EQ(Notas("F.NUMERO_DOCUMENTO || F.SITUACAO || F.FORMA_EMISSAO"), (QStringList{"1521D1", "1522A1"})) << log;
+    EXPECT_TRUE(log.contains("NFe: 000001521 : Código 225  Rejeição: Falha no Schema XML da NFe")) << log;
+    EXPECT_TRUE(smtp.Received().empty());
+}
+
+TEST_F(ConsoleLocal, ABatchRefusedAtReceptionStaysInProcessingAndResolveSettlesIt)
+{
+    servicos.sefaz->Peer().On(
+        "POST", "/SP/NfeRecepcao4",
+        {"<retEnviNFe versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><tpAmb>2</tpAmb>"
+         "<verAplic>SP_NFE_PL009_V4</verAplic><cStat>215</cStat><xMotivo>Rejeição: Falha no schema XML</xMotivo>"
+         "<cUF>35</cUF><dhRecbto>2026-12-29T10:00:00-03:00</dhRecbto></retEnviNFe>"});
+    Envia();
+    // Without a receipt no receipt is asked for, and the authority's own reason is shown.
+    EXPECT_EQ(Pedidos("NfeRetRecepcao4"), 0);
+    EXPECT_TRUE(log.contains("Código 215  Rejeição: Falha no schema XML")) << log;
+    EXPECT_EQ(Notas("F.SITUACAO || NVL2(F.NUMERO_RECIBO, 'r', '-')"), (QStringList{"P-", "P-"})) << log;
+
+    // The authority never saw them: each goes back to typing.
+    log.clear();
+    Console([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnResolve); });
+    EXPECT_EQ(Notas("F.SITUACAO || F.FORMA_EMISSAO"), (QStringList{"D1", "D1"})) << log;
+    EXPECT_EQ(log.count("Consultando NFe ..."), 2) << log;
+    EXPECT_TRUE(log.contains(": Código 217  Rejeição: NF-e não consta na base de dados da SEFAZ")) << log;
+}
+
+TEST_F(ConsoleLocal, NotesOfOneReceiptAreResolvedTogetherOnceTheUserAgrees)
+{
+    Envia();
+    ASSERT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+    // The answer to the receipt was lost: both notes wait in processing, with the receipt and without XML.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', NUMERO_PROTOCOLO = NULL, ARQUIVO_NFE = NULL "
+        "WHERE SITUACAO = 'A'");
+    const int consultas = Pedidos("NfeConsulta4");
+
+    log.clear();
+    user.Expect("Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?", Answer::Yes);
+    Console([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnResolve); });
+    EXPECT_EQ(Notas("F.SITUACAO || NVL2(F.NUMERO_PROTOCOLO, 'p', '-') || NVL2(F.ARQUIVO_NFE, 'x', '-')"),
+              (QStringList{"Apx", "Apx"}))
+        << log;
+    EXPECT_EQ(Pedidos("NfeConsulta4"), consultas);
+    EXPECT_EQ(log.count(" : Autorizado o uso da NF-e"), 2) << log;
+
+    // A note alone in its receipt is asked about by its key.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', NUMERO_PROTOCOLO = NULL, NUMERO_RECIBO = NULL "
+        "WHERE SITUACAO = 'A'");
+    Console([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnResolve); });
+    EXPECT_EQ(Pedidos("NfeConsulta4"), consultas + 2);
+    EXPECT_EQ(Notas("F.SITUACAO || NVL2(F.NUMERO_PROTOCOLO, 'p', '-')"), (QStringList{"Ap", "Ap"})) << log;
+}
+
+TEST_F(ConsoleLocal, ResolveRunsOnlyInTheNormalForm)
+{
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P'");
+    Console([&](TF_eDoc_Nativo& tela) {
+        user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
+        user.Expect("Modo de Emissão alterado com sucesso para Contingência FS-DA\nInforme o Motivo da Contingência.");
+        user.Pick(tela.comboModo, "FS-DA");
+        user.Expect("Atenção! Somente é possível utilizar o Resolve no modo Normal!");
+        user.Click(tela.btnResolve);
+    });
+    EXPECT_EQ(Pedidos("NfeConsulta4"), 0);
+    EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"P", "P"}));
+}
+
+TEST_F(ConsoleLocal, ANoteFoundCancelledIsCancelledInTheDatabaseWithItsOwnDateAndJustification)
+{
+    Envia();
+    const QStringList chaves = Notas("F.CHAVE_ACESSO");
+    const QStringList ids = Notas("F.ID_NOTA_FISCAL");
+    ASSERT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+    TKitNFe kit;
+    kit.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
+    kit.CancelarNFeEvento(chaves[0], Notas("F.NUMERO_PROTOCOLO").value(0), "Pedido cancelado pelo cliente",
+                          "2026-12-29T10:11:12", 1, "", "1");
+    // The first note waits for its answer; the second was cancelled earlier, on another day and for another reason.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', NUMERO_RECIBO = NULL WHERE ID_NOTA_FISCAL = :ID",
+        {{"ID", ids[0]}});
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET JUSTIFICATIVA_CANCELAMENTO = 'Pedido lançado em duplicidade', "
+        "DATA_CANCELAMENTO = TO_DATE('01/02/2026', 'dd/mm/yyyy') WHERE ID_NOTA_FISCAL = :ID",
+        {{"ID", ids[1]}});
+
+    Console([&](TF_eDoc_Nativo& tela) {
+        tela.Q_cancelamento.Reopen({{"ID_NOTA_FISCAL", ids[1]}});
+        user.Click(tela.btnResolve);
+    });
+    EXPECT_EQ(Notas("F.SITUACAO || NVL2(F.USUARIO_CANCELAMENTO, 'u', '-')"), (QStringList{"Cu", "A-"})) << log;
+    EXPECT_EQ(
+        Notas("NVL(F.JUSTIFICATIVA_CANCELAMENTO, '-') || '|' || NVL(TO_CHAR(F.DATA_CANCELAMENTO, 'yyyymmdd'), '-')")
+            .value(0),
+        "Erro na Digitação da Nota Fiscal|" + QDate::currentDate().toString("yyyyMMdd"));
+    EXPECT_EQ(
+        Scalar("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID", {{"ID", ids[0]}}).AsString(),
+        "C");
+    EXPECT_TRUE(log.contains(" : Cancelamento de NF-e homologado")) << log;
+}
