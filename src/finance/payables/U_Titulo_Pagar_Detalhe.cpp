@@ -97,6 +97,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe() : TF_DetailGrid2("Título Pag
     Arrange();
     LigaCampos();
     LigaOcorrenciasEAnexos();
+    LigaOrigemEFavorecido();
     std::vector<Choice> origens;
     const bool academico = Configurado("utiliza_academico");
     for (const Origem& origem : Origens)
@@ -155,10 +156,12 @@ void TF_Titulo_Pagar_Detalhe::RegraReplicacao()
 void TF_Titulo_Pagar_Detalhe::AbreDetalhes()
 {
     const Variant chave = MainTable["SEQUENCIAL_TITULO_PAGAR"].Value();
-    for (TQuery* detalhe : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos,
-                            &Q_Baixa, &Q_Total_Custo})
+    for (TQuery* detalhe :
+         {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos, &Q_Total_Custo})
         detalhe->Reopen({{"SEQUENCIAL_TITULO_PAGAR", chave}});
     Q_Total.Reopen({{"CHAVE", chave}});
+    AbreHistoricoPagamento();
+    AbreOrigemEConversao();
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow()
@@ -185,12 +188,15 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     for (const char* campo : {"MULTA", "MORA_DIARIA", "DESPESAS", "ABATIMENTO", "VALOR_PAGO", "VALOR_LIQUIDO",
                               "DESCONTO", "DESCONTO_DIARIO"})
         titulo[campo].DisplayFormat = titulo["VALOR"].DisplayFormat;
+    desvincula_notas = false;
+    ArrumaResumoMoedas();
     const QString indice = titulo["CODIGO_INDICE"].AsString();
     const bool cotacao = !indice.isEmpty() && indice != LeConfiguracao("MOEDA_NACIONAL").AsString() &&
                          indice != LeConfiguracao("MOEDA_ESTRANGEIRA1").AsString();
     Label45.SetVisible(cotacao);
     DBText28.SetVisible(cotacao);
     AbreDetalhes();
+    RG_OrigemChange();
 
     // 11, 12
     if (Editando() && origem().isEmpty())
@@ -644,6 +650,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action)
             break;
         case Answer::No:
             Cancela();
+            desvincula_notas = false;
             break;
         default:
             action = CloseAction::None;

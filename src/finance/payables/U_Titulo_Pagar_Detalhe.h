@@ -45,6 +45,15 @@ public:
     void ExibeOrdemVendaCompensacao();
     void desabilita_origem_avulso();
     void habilita_origem_previsao();
+    /// Shows the quotation and foreign-currency panels of the payment history for a title in a foreign currency.
+    void MostraPaineisMoeda(bool estrangeira);
+    void RG_OrigemChange();
+    void RG_OrigemClick();
+    void btnFavorecidoClick();
+    void edtFavorecidoExit();
+    void B_AnexosNotaEntradaClick();
+    /// Removes the title's note links that the user let go, as part of the title's save.
+    void DesvinculaNotasPendentes();
     /// For a title of an incoming invoice whose value changed, the note's apportionment as its cost lines.
     void GeraCustoTituloPagar();
     /// Aborts when the species asks for the apportionment and the cost lines do not add up to the value.
@@ -68,6 +77,11 @@ public:
     qint64 plano_contas_unificado = 0;
     /// Set by the instalment dialog; the apportionment check clears it.
     double v_new_sequencial = 0;
+    /// The origin's position when the focus entered it.
+    int oldOrigem = -1;
+    /// The user let an origin without notes drop the title's notes; the next save of the title removes the links.
+    bool desvincula_notas = false;
+    bool voltandoOrigem = false;
 
     TQuery Q_Custo_Titulo_Pagar{this, sql::Q_Custo_Titulo_Pagar};
     TQuery Q_Total_Custo{this, sql::Q_Total_Custo};
@@ -76,6 +90,12 @@ public:
     TQuery Q_TituloPagarAnexos{this, sql::Q_TituloPagarAnexos};
     TQuery Q_Baixa{this, sql::Q_Baixa};
     TQuery Q_Total{this, sql::Q_Total};
+    TQuery Q_NotaEntrada{this, sql::Q_NotaEntrada};
+    TQuery Q_ConversaoOrigem{this, sql::Q_ConversaoOrigem};
+    TQuery Q_ConversaoDestino{this, sql::Q_ConversaoDestino};
+    TQuery Q_TitulosAdiantamento{this, sql::Q_TitulosAdiantamento};
+    TQuery Q_ConfigTalvo{this, sql::Q_ConfigTalvo};
+    TQuery Q_Resumo{this, sql::Q_Resumo};
 
     TPanel Panel1{this};
     TDBText T_Chave{this, "SEQUENCIAL_TITULO_PAGAR"};
@@ -163,6 +183,16 @@ public:
     TMenuItem Modifica1{this, b_modifica};
     TMenuItem Exclui1{this, b_exclui};
 
+    TTabSheet tbFavorecido{this, "Favorecido"};
+    TDBEdit edtFavorecido{this, "CODIGO_FAVORECIDO", {.chars = 8}};
+    TSpeedButton btnFavorecido{this, Icon::Search, {.hint = "Pesquisa os favorecidos"}};
+    TDBText T_RazaoFavorecido{this, "RAZAO_FAVORECIDO", {.stretch = true}};
+    TLabel lblCNPJ{this, "CNPJ"};
+    TDBEdit edtCGCFavorecido{this, "CGC_FAVORECIDO", {.chars = 18, .readOnly = true, .tabStop = false}};
+    TDBText T_BancoFavorecido{this, "BANCO_FAV"};
+    TDBText T_AgenciaFavorecido{this, "CODIGO_AGENCIA_FAV"};
+    TDBText T_ContaFavorecido{this, "CONTA_CORRENTE_FAV"};
+
     TTabSheet TabSheet4{this, "Modalidade Pagamento"};
     TDBText T_ValorCarteira{this, "VALOR_CARTEIRA"};
     TSpeedButton SpeedButton1{this, "Ad&iciona", Icon::New};
@@ -172,6 +202,33 @@ public:
 
     TTabSheet TabSheet3{this, "Histórico Pagamento"};
     TDBGrid grdBaixa{this, Q_Baixa, {.lines = 6}};
+    TPanel Panel3{this};
+    TGroupBox pLegenda{this, "Legenda"};
+    TLabel lbLiquidacao{this, "Liquidação"};
+    TLabel lbEstorno{this, "Estorno", {.fontColor = Color::Red}};
+    TGroupBox pMoedaNacional{this, ""};
+    TLabel lbMoedaNacional{this, "Moeda Nacional", {.bold = true}};
+    TDBText DBText_Original{this, "VALOR_TITULO", {.chars = 14}};
+    TDBText DBText_Atualizado{this, "VALOR_ATUALIZADO", {.chars = 14}};
+    TLabel LbNacional{this, "Liquidado"};
+    TDBText DBText_Nacional{this, {Q_Resumo, "VALOR_LIQUIDADO_N"}, {.chars = 14}};
+    TLabel LbEstrangeira1{this, "Liquidado"};
+    TDBText DBText27{this, {Q_Resumo, "VALOR_LIQUIDADO1_E"}, {.chars = 14}};
+    TLabel LbEstrangeira2{this, "Liquidado"};
+    TDBText DBText15{this, {Q_Resumo, "VALOR_LIQUIDADO2_E"}, {.chars = 14}};
+    TLabel Label42{this, "Em Aberto"};
+    TDBText DBText11{this, "VALOR_ATUALIZADO", {.chars = 14}};
+    TGroupBox pCotacao{this, "Cotação"};
+    TDBText DBText_Cambio{this, "VALOR_CAMBIO", {.chars = 10}};
+    TDBText DBText_CotacaoHoje{this, "COTACAO_HOJE", {.chars = 10}};
+    TDBText DBText35{this, "COTACAO_HOJE", {.chars = 10}};
+    TGroupBox pMoedaEstrangeira{this, ""};
+    TLabel lbMoedaEstrangeira{this, "", {.bold = true}};
+    TDBText DBText_Total{this, "VALOR_TOTAL", {.chars = 14}};
+    TDBText DBText_AtualizadoDolar{this, "VALOR_ATUALIZADO_DOLAR", {.chars = 14}};
+    TDBText DBText41{this, "VALOR_LIQUIDO_DOLAR", {.chars = 14}};
+    TDBText DBText43{this, {Q_Resumo, "VALOR_LIQUIDADO2_E"}, {.chars = 14}};
+    TDBText DBText42{this, "VALOR_ATUALIZADO_DOLAR", {.chars = 14}};
 
     TTabSheet TabSheet5{this, "Ocorrências"};
     TDBGrid grdOcorrencias{this, Q_HistoricoOcorrencia, {.lines = 6}};
@@ -185,6 +242,18 @@ public:
     TSpeedButton B_ExcluiAnexos{this, "E&xclui", Icon::Delete, {.hint = "Exclui Anexo"}};
 
     TTabSheet TabSheet6{this, "Nota Entrada", {.visible = false}};
+    TDBGrid grdNotaEntrada{this, Q_NotaEntrada, {.lines = 5}};
+    TSpeedButton B_AnexosNotaEntrada{this, " &Anexos", Icon::Attach, {.hint = "Anexos da nota de entrada"}};
+
+    TTabSheet tbs_Conversao{this, "Conversão", {.visible = false}};
+    TDBText T_Conversao{this, {Q_ConversaoDestino, "Conversão"}};
+    TDBText T_DataConversao{this, {Q_ConversaoDestino, "Data"}};
+    TDBText T_ValorConversao{this, {Q_ConversaoDestino, "Valor"}};
+    TDBGrid dbg_Origem{this, Q_ConversaoOrigem, {.lines = 4}};
+    TDBGrid dbg_Destino{this, Q_ConversaoDestino, {.lines = 4}};
+
+    TTabSheet tabTitulosAdiantamento{this, "Títulos de Adiantamento", {.visible = false}};
+    TDBGrid grdTitulosAdiantamento{this, Q_TitulosAdiantamento, {.lines = 5}};
 
     TSpeedButton b_parcela{this, "G&erar Parcelas", Icon::Copy, {.hint = "Gera as parcelas do título"}};
 
@@ -207,6 +276,13 @@ private:
     /// The replication rule: the company is fixed where the data are replicated.
     void RegraReplicacao();
     void AbreDetalhes();
+    void LigaOrigemEFavorecido();
+    void AbreOrigemEConversao();
+    void AbreHistoricoPagamento();
+    /// The currency captions and the "Liquidado" lines of the payment history, by the currencies the title was paid in.
+    void ArrumaResumoMoedas();
+    /// Whether the title's currency is not the national one.
+    bool MoedaEstrangeira();
     /// Stops the close of a title whose term is shorter than the minimum of its company or its accounts.
     void PrazoMinimo();
     void Indisponivel();

@@ -186,6 +186,7 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
 void TF_Titulo_Pagar::Q_TituloPagarAfterPost()
 {
     TF_Titulo_Pagar_Detalhe& editor = *F_Titulo_Pagar_Detalhe;
+    editor.DesvinculaNotasPendentes();
     editor.GeraCustoTituloPagar();
     if (LeConfiguracao("utiliza_replicacao_dados").AsInteger() == 1 && !Q_TituloPagar["CODIGO_EMPRESA"].IsNull()) {
         editor.DBEdit20.SetReadOnly(true);

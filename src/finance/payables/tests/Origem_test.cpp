@@ -1,0 +1,237 @@
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+namespace {
+
+const QString PerguntaNotas = "As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?";
+
+struct Origem : ScreenTest {
+    TF_Titulo_Pagar& lista = Open(F_Titulo_Pagar);
+
+    /// Title 61 as another screen opens it, with the list out of sight.
+    TF_Titulo_Pagar_Detalhe& Altera(int chave = 61)
+    {
+        lista.Show();
+        user.Check(lista.CheckBox3);
+        user.Click(lista.B_Pesquisa);
+        user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", chave});
+        lista.Hide();
+        return OpenEdit(F_Titulo_Pagar_Detalhe, lista.MainTable);
+    }
+
+    /// Title 61 pays note 1803 directly and note 1805 through one of that note's due dates.
+    void ComNotas()
+    {
+        Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET ORIGEM = 'M', SEQUENCIAL_NOTA_ENTRADA = 103 "
+            "WHERE SEQUENCIAL_TITULO_PAGAR = 61");
+        Sql("INSERT INTO TALVO_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, DATA_VENCIMENTO, "
+            "VALOR, VALOR_PAGO) VALUES (61, 105, TRUNC(SYSDATE), 1870, 800)");
+    }
+
+    QString Links()
+    {
+        return Scalar("SELECT NVL(TO_CHAR(SEQUENCIAL_NOTA_ENTRADA), '-') || '|' || "
+                      "(SELECT COUNT(*) FROM TALVO_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = 61) "
+                      "FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 61")
+            .AsString();
+    }
+};
+
+} // namespace
+
+TEST_F(Origem, TheNotesTabListsTheNotesPaidDirectlyAndThroughTheirDueDates)
+{
+    ComNotas();
+    auto& detalhe = Altera();
+    EXPECT_TRUE(detalhe.TabSheet6.TabVisible());
+    EXPECT_EQ(ColumnTexts(detalhe.grdNotaEntrada, "NOTA_ENTRADA"), QStringList({"1803", "1805"}));
+    EXPECT_EQ(ColumnTexts(detalhe.grdNotaEntrada, "VALOR_PAGO"), QStringList({"3.180,00", "800,00"}));
+    EXPECT_TRUE(detalhe.B_AnexosNotaEntrada.Enabled());
+    user.Screenshot(detalhe, "TF_Titulo_Pagar_Detalhe_notas");
+}
+
+TEST_F(Origem, LeavingTheNotesAsksAndTheLinksGoOnlyWithTheSave)
+{
+    ComNotas();
+    auto& detalhe = Altera();
+    user.Expect(PerguntaNotas, Answer::No);
+    user.Pick(detalhe.RG_Origem, "Outras Despesas");
+    EXPECT_EQ(detalhe.RG_Origem.Value(), "M");
+    EXPECT_EQ(lista.MainTable["ORIGEM"].AsString(), "M");
+    EXPECT_EQ(detalhe.grdNotaEntrada.RowCount(), 2);
+
+    // Dropped and then discarded, the edit leaves the links stored.
+    user.Expect(PerguntaNotas, Answer::Yes);
+    user.Pick(detalhe.RG_Origem, "Outras Despesas");
+    EXPECT_EQ(detalhe.grdNotaEntrada.RowCount(), 0);
+    EXPECT_FALSE(detalhe.B_AnexosNotaEntrada.Enabled());
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Close(detalhe);
+    EXPECT_EQ(Links(), "103|1");
+
+    auto& outra = Altera();
+    user.Expect(PerguntaNotas, Answer::Yes);
+    user.Pick(outra.RG_Origem, "Outras Despesas");
+    user.Click(outra.B_Grava);
+    EXPECT_EQ(Links(), "-|0");
+    EXPECT_EQ(Scalar("SELECT ORIGEM FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 61").AsString(), "D");
+}
+
+TEST_F(Origem, WithoutNotesAnOriginAsksNothingAndShowsItsOwnControls)
+{
+    Sql("INSERT INTO TALVO_FIN.CONTRATO_CAMBIO (ID_CONTRATO_CAMBIO, SEQUENCIAL_TITULO_PAGAR, VALOR_CAMBIO) VALUES (1, 5, 5.1)");
+    struct Caso {
+        int chave;
+        const char* origem;
+        bool notas, contrato;
+    };
+    // Title 5 has an exchange contract, so picking "Contratos" shows no contract to choose.
+    for (const Caso& caso :
+         {Caso{61, "Previsões", false, false}, Caso{61, "Contratos", true, true}, Caso{5, "Contratos", true, false}}) {
+        auto& detalhe = Altera(caso.chave);
+        user.Pick(detalhe.RG_Origem, caso.origem);
+        EXPECT_EQ(detalhe.TabSheet6.TabVisible(), caso.notas) << caso.chave << caso.origem;
+        EXPECT_EQ(detalhe.DBEdit18.Visible(), caso.contrato) << caso.chave << caso.origem;
+        EXPECT_EQ(detalhe.B_Contrato.Visible(), caso.contrato) << caso.chave << caso.origem;
+        user.Press(Qt::Key_Tab);
+        EXPECT_EQ(detalhe.DBEdit18.Focused(), caso.contrato) << caso.chave << caso.origem;
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(detalhe);
+    }
+}
+
+TEST_F(Origem, AClickOnTheOriginNeverUnlocksTheCompanyOfATitleBeingChanged)
+{
+    for (int replicacao : {0, 1}) {
+        Sql(QString("UPDATE TALVO.CONFIG_TALVO SET UTILIZA_REPLICACAO_DADOS = %1").arg(replicacao));
+        auto& detalhe = Altera();
+        user.Pick(detalhe.RG_Origem, "Previsões");
+        EXPECT_FALSE(detalhe.DBEdit20.Enabled()) << replicacao;
+        EXPECT_TRUE(detalhe.DBEdit20.ReadOnly()) << replicacao;
+        EXPECT_FALSE(detalhe.b_Empresa.Enabled()) << replicacao;
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(detalhe);
+    }
+}
+
+TEST_F(Origem, APayeeTakesTheAccountThatTheSupplierRegisteredForIt)
+{
+    auto& detalhe = Altera();
+    user.TypeAndLeave(detalhe.edtFavorecido, "403");
+    EXPECT_EQ(detalhe.T_RazaoFavorecido.Text(), "Benedito Faria Toledo");
+    EXPECT_EQ(detalhe.T_BancoFavorecido.Text(), "1-Banco do Brasil");
+    EXPECT_EQ(detalhe.T_AgenciaFavorecido.Text(), "3150-7");
+    EXPECT_EQ(detalhe.T_ContaFavorecido.Text(), "18822-4");
+    EXPECT_EQ(detalhe.lblCNPJ.Caption(), "CPF");
+    EXPECT_EQ(detalhe.edtCGCFavorecido.DisplayText(), "053.816.492-15");
+    user.Screenshot(detalhe, "TF_Titulo_Pagar_Detalhe_favorecido");
+
+    user.TypeAndLeave(detalhe.edtFavorecido, "401");
+    EXPECT_EQ(detalhe.lblCNPJ.Caption(), "CNPJ");
+    EXPECT_EQ(detalhe.edtCGCFavorecido.DisplayText(), "57.913.026/0001-48");
+
+    // Supplier 301 is no payee of this supplier: nothing of the last account stays.
+    user.Expect("Favorecido inválido, ou não ativo no Sistema!");
+    user.TypeAndLeave(detalhe.edtFavorecido, "301");
+    EXPECT_TRUE(detalhe.edtFavorecido.Focused());
+    EXPECT_EQ(detalhe.T_RazaoFavorecido.Text(), "");
+    EXPECT_EQ(detalhe.T_ContaFavorecido.Text(), "");
+}
+
+TEST_F(Origem, ThePayeeIsLookedUpOnlyForASupplierAndOnlyWithoutModalityRows)
+{
+    auto& nova = OpenNew(F_Titulo_Pagar_Detalhe, lista.MainTable);
+    user.Expect("Informe o Fornecedor!");
+    user.Click(nova.btnFavorecido);
+    user.TypeAndLeave(nova.DBEdit2, "402");
+    ExpectLookupAmong({403, 401}, 401);
+    user.Click(nova.btnFavorecido);
+    EXPECT_EQ(nova.T_RazaoFavorecido.Text(), "Agropecuária Campo Sereno Ltda");
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Close(nova);
+
+    auto& comModalidade = Altera(1);
+    EXPECT_FALSE(comModalidade.edtFavorecido.Enabled());
+    EXPECT_FALSE(comModalidade.btnFavorecido.Enabled());
+}
+
+TEST_F(Origem, TheCurrencyRuleShowsTheQuotationAndTheForeignPanels)
+{
+    auto& detalhe = OpenNew(F_Titulo_Pagar_Detalhe, lista.MainTable);
+    user.Expect("Moeda Inválida");
+    user.TypeAndLeave(detalhe.DBEdit4, "");
+    EXPECT_TRUE(detalhe.DBEdit4.Focused());
+
+    user.TypeAndLeave(detalhe.DBEdit4, "2");
+    EXPECT_EQ(detalhe.T_Indice.Text(), "Dólar");
+    EXPECT_TRUE(detalhe.pnlFechamentoCambio.Visible());
+    EXPECT_TRUE(detalhe.pCotacao.Visible());
+    EXPECT_TRUE(detalhe.pMoedaEstrangeira.Visible());
+    EXPECT_EQ(detalhe.lbMoedaEstrangeira.Caption(), "US$");
+    EXPECT_FALSE(detalhe.Label45.Visible()); // the first foreign currency has no day's quotation line
+
+    user.TypeAndLeave(detalhe.DBEdit4, "3");
+    EXPECT_TRUE(detalhe.Label45.Visible());
+    EXPECT_EQ(detalhe.DBText28.Text(), DateToStr(Today()) + " - 0,000"); // the euro has no quotation today
+
+    user.TypeAndLeave(detalhe.DBEdit4, "1");
+    EXPECT_FALSE(detalhe.pCotacao.Visible());
+    EXPECT_FALSE(detalhe.pMoedaEstrangeira.Visible());
+    EXPECT_FALSE(detalhe.Label45.Visible());
+    EXPECT_FALSE(detalhe.pnlFechamentoCambio.Visible());
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Close(detalhe);
+}
+
+TEST_F(Origem, ThePaymentHistorySummaryFollowsTheCurrenciesPaid)
+{
+    // Title 61, in reais, is part paid by an invoice payment; title 5 gets a payment in dollars.
+    auto& nacional = Altera();
+    user.OpenTab(nacional.TabSheet3);
+    EXPECT_EQ(nacional.lbMoedaNacional.Caption(), "Moeda Nacional (R$) ");
+    EXPECT_FALSE(nacional.pMoedaEstrangeira.Visible());
+    EXPECT_TRUE(nacional.LbEstrangeira1.Visible());
+    EXPECT_EQ(nacional.LbEstrangeira1.Caption(), "Liquidado (US$) ");
+    EXPECT_FALSE(nacional.LbEstrangeira2.Visible());
+    EXPECT_EQ(nacional.DBText_Nacional.Text(), "1.000,00");
+    EXPECT_EQ(nacional.DBText11.Text(), "1.800,00");
+    user.Screenshot(nacional, "TF_Titulo_Pagar_Detalhe_historico");
+    user.Close(nacional);
+
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET CODIGO_INDICE = 2 WHERE SEQUENCIAL_TITULO_PAGAR = 5");
+    Sql("INSERT INTO TALVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, "
+        "VALOR_LIQUIDO, MOEDA_PAGAMENTO) VALUES (900, 5, 100, 100, 2)");
+    auto& dolar = Altera(5);
+    user.OpenTab(dolar.TabSheet3);
+    EXPECT_TRUE(dolar.pCotacao.Visible());
+    EXPECT_TRUE(dolar.pMoedaEstrangeira.Visible());
+    EXPECT_EQ(dolar.lbMoedaEstrangeira.Caption(), "US$ (US$) ");
+    EXPECT_EQ(dolar.LbEstrangeira1.Caption(), "Liquidado (US$) ");
+    EXPECT_EQ(dolar.DBText27.Text(), "100,00");
+    EXPECT_FALSE(dolar.LbEstrangeira2.Visible());
+    user.Screenshot(dolar, "TF_Titulo_Pagar_Detalhe_historico_dolar");
+}
+
+TEST_F(Origem, TheConversionTabMarksTheTitlesOwnRow)
+{
+    Sql("INSERT INTO TALVO_FIN.CONVERSAO_TITULO_PAGAR (ID_CONVERSAO_TITULO_PAGAR, CODIGO_EMPRESA, DATA) "
+        "VALUES (7, 1, TRUNC(SYSDATE) - 5)");
+    Sql("INSERT INTO TALVO_FIN.ITEM_CONVERSAO_PAGAR (ID_ITEM_CONVERSAO_PAGAR, ID_CONVERSAO_TITULO_PAGAR, "
+        "SEQUENCIAL_TITULO_ORIGEM, SEQUENCIAL_TITULO_DESTINO, VALOR) VALUES (1, 7, 5, 61, 700)");
+    Sql("INSERT INTO TALVO_FIN.ITEM_CONVERSAO_PAGAR (ID_ITEM_CONVERSAO_PAGAR, ID_CONVERSAO_TITULO_PAGAR, "
+        "SEQUENCIAL_TITULO_ORIGEM, SEQUENCIAL_TITULO_DESTINO, VALOR) VALUES (2, 7, 44, 61, 900)");
+    auto& detalhe = Altera();
+    ASSERT_TRUE(detalhe.tbs_Conversao.TabVisible());
+    EXPECT_EQ(ColumnTexts(detalhe.dbg_Origem, "Chave"), QStringList({"5", "44"}));
+    EXPECT_EQ(ColumnTexts(detalhe.dbg_Destino, "Chave"), QStringList({"61"}));
+    const GridCell proprio = CellOf(detalhe.dbg_Destino, {"Chave", 61}, "Valor");
+    EXPECT_EQ(proprio.color, Color::Navy);
+    EXPECT_TRUE(proprio.bold);
+    const GridCell outro = CellOf(detalhe.dbg_Origem, {"Chave", 5}, "Valor");
+    EXPECT_EQ(outro.color, Color::Black);
+    EXPECT_FALSE(outro.bold);
+    EXPECT_EQ(detalhe.T_Conversao.Text(), "7");
+}

@@ -1,0 +1,7 @@
+-- Payable titles paid with what an advance title left: the advance, the title paid and how much.
+CREATE TABLE TALVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (
+    ID_PAGAMENTO_TIT_COM_ADIANT NUMBER(10) PRIMARY KEY,
+    SEQUENCIAL_TITULO_PAGAR NUMBER(10),
+    SEQUENCIAL_TITULO_ADIANTAMENTO NUMBER(10),
+    VALOR_PAGO NUMBER(15,2)
+);

@@ -1,0 +1,5 @@
+-- The incoming invoices of a cattle settlement.
+CREATE TABLE TALVO_PEC.ACERTO_NOTA_FISCAL (
+    ID_ACERTO NUMBER(10),
+    SEQUENCIAL_NOTA_ENTRADA NUMBER(10)
+);
