@@ -3,15 +3,12 @@
 #include "prints/NotaSaida.h"
 #include "prints/NotaSaidaLayouts.h"
 
-#include "prints/NotaAvulsaLowmoor.sql.h"
 #include "prints/NotaSaida.sql.h"
 
 #include "frame/Consultas.h"
 
 namespace nota_saida {
 namespace {
-
-using sql = NotaAvulsaLowmoor_sql;
 
 const QString Frete = "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ";
 
@@ -101,7 +98,7 @@ const Edicao Lowmoor{
     .trabalho = Trabalho::PorExecucao,
     .confirmacao = Confirmacao::Setup,
     .sqlNotas = NotasAvulsas(true),
-    .sqlItens = sql::Itens,
+    .sqlItens = NotaSaida_sql::ItensAvulsa,
     .numeracao = Numeracao::Armazenada,
     .registro = Registro::Avulsa,
     .paginacao = {.tipo = Paginacao::Limite, .linhas = 13},

@@ -4,6 +4,8 @@
 
 #include "frame/Consultas.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 using sql = NotaSaida_sql;
@@ -137,6 +139,22 @@ QString NotasAvulsas(bool enderecoDaPropriedade)
     QString notas = NotaSaida_sql::NotasAvulsas;
     return notas.replace("/*ENDERECO*/", enderecoDaPropriedade ? NotaSaida_sql::EnderecoAvulsaPropriedade
                                                                : NotaSaida_sql::EnderecoAvulsaDescricao);
+}
+
+QString Etiquetada(const QString& sql, const QString& etiqueta)
+{
+    QString texto = sql;
+    const QString marca = "/*ETIQUETA*/";
+    if (texto.contains(marca))
+        return texto.replace(marca, etiqueta);
+    if (etiqueta.isEmpty())
+        return texto;
+    static const QRegularExpression primeira(R"(\b(SELECT|BEGIN|UPDATE|INSERT|DELETE)\b)",
+                                             QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatch m = primeira.match(texto);
+    if (m.hasMatch())
+        texto.insert(m.capturedEnd(), " " + etiqueta);
+    return texto;
 }
 
 Bloco TotaisPadrao(int linha, std::array<int, 5> c)
@@ -599,9 +617,15 @@ void Registra(Impressao& impressao)
         form.Q_Atualiza_Nota.ExecSQL(comuns);
         break;
     }
-    case Registro::Avulsa:
-        ExecSQL(sql::MarcaAvulsa, comuns);
+    case Registro::Avulsa: {
+        const Marcacao& m = impressao.edicao.marcacao;
+        comuns.push_back({"GRAVA_NUMERO", m.numero ? 1 : 0});
+        comuns.push_back({"GRAVA_UF", m.uf ? 1 : 0});
+        comuns.push_back({"GRAVA_SERIE", m.serieU ? 1 : 0});
+        comuns.push_back({"UF", impressao.N("UF_CLIENTE").AsString()});
+        ExecSQL(Etiquetada(sql::MarcaAvulsa, impressao.edicao.etiqueta), comuns);
         break;
+    }
     case Registro::Proprio:
         impressao.edicao.registra(impressao);
         break;
@@ -686,7 +710,7 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
 
     if (!edicao.sqlItens.isEmpty()) {
         origem.itens.Close();
-        origem.itens.SetSQL(edicao.sqlItens);
+        origem.itens.SetSQL(Etiquetada(edicao.sqlItens, edicao.etiqueta));
         origem.itens.Param("SEQ_NOTA") = impressao.N("SEQUENCIAL_NOTA_SAIDA").Value();
         origem.itens.Open();
     }
@@ -785,14 +809,36 @@ TF_Nota_Avulsa* TelaNotaAvulsa(TComponent& dono, const QString& paraQue)
     return tela;
 }
 
+namespace {
+
+/// The layout that prints the selection because of its highest company; none when it has no layout of its own.
+LayoutAvulsa LayoutDaEmpresa(const Edicao& edicao)
+{
+    if (edicao.despachoEmpresa.empty())
+        return nullptr;
+    Variant empresa = SelectValue(sql::MaiorEmpresaAvulsa);
+    if (empresa.IsNull())
+        return nullptr;
+    for (const auto& [codigo, layout] : edicao.despachoEmpresa)
+        if (codigo == empresa.AsInteger())
+            return layout;
+    return nullptr;
+}
+
+} // namespace
+
 void Imprime(TComponent& dono, TRDprint& rd, const Edicao& edicao)
 {
+    if (LayoutAvulsa layout = LayoutDaEmpresa(edicao)) {
+        layout(dono, rd);
+        Abort();
+    }
     if (edicao.confirmacao == Confirmacao::DialogoImpressao &&
         !TelaNotaAvulsa(dono, "o diálogo de impressão")->PrintDialog1.Execute())
         return;
 
     TQuery notas(&dono);
-    notas.SetSQL(edicao.sqlNotas);
+    notas.SetSQL(Etiquetada(edicao.sqlNotas, edicao.etiqueta));
     TQuery itens(&dono);
     PreparaImpressora(rd, edicao.geometria);
     notas.Open();

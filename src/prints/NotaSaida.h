@@ -113,6 +113,22 @@ enum class Numeracao {
     Armazenada,        ///< the invoice's stored NOTA_SAIDA
 };
 
+/// A layout of standalone invoices, entered as its export enters it.
+using LayoutAvulsa = void (*)(TComponent& AOwner, TRDprint& RDprint);
+
+/// The columns that the standalone marking writes beside SITUACAO "I".
+struct Marcacao {
+    /// The number printed: where the layout numbers at print; a layout of stored numbers leaves it as it is.
+    bool numero = true;
+    /// The customer's state, as the invoice query gives it.
+    bool uf = false;
+    /// SERIE "U".
+    bool serieU = false;
+};
+
+/// The statement with the tag after its first keyword, as a layout marks every statement it sends to the database.
+QString Etiquetada(const QString& sql, const QString& etiqueta);
+
 enum class Registro {
     AtualizaNotaC, ///< Q_Atualiza_NotaC, neither in preview nor for an invoice already printed
     AtualizaNota,  ///< Q_Atualiza_Nota, for every invoice
@@ -174,8 +190,15 @@ struct Edicao {
     QString sqlItens = {};
     /// For standalone invoices: the value of CONTROLA_FORMULARIO under which an invoice takes its number at print.
     int numeraCom = 0;
+    /// For standalone invoices: a selection whose highest company has a layout here goes whole to that layout, and
+    /// the run then ends with the silent abort. The highest company of an empty selection is none.
+    std::vector<std::pair<int, LayoutAvulsa>> despachoEmpresa = {};
+    /// The tag of every statement that the run sends for this edition; none when empty.
+    QString etiqueta = {};
     Numeracao numeracao = Numeracao::Sequencia;
     Registro registro = Registro::AtualizaNotaC;
+    /// For Registro::Avulsa.
+    Marcacao marcacao = {};
     /// Renumbers the titles before the instalments print (the standard step), in the invoice's transaction.
     bool renumeraTitulos = true;
     /// An invoice already printed takes a new number and is recorded again, instead of keeping its stored one.
