@@ -44,18 +44,19 @@ public:
     Event<QString&> OnCheckCertificate;
 
     const QString& UF() const { return uf; }
-    void SetUF(const QString& sigla);
+    /// Each engine refuses a state in its own words.
+    virtual void SetUF(const QString& sigla);
 
     // Paths are stored as they are set. They are read back absolute, folders with their final separator.
     QString ArquivoServidoresHom() const;
     QString ArquivoServidoresProd() const;
-    QString DiretorioLog() const;
-    QString DiretorioLogErro() const;
+    virtual QString DiretorioLog() const;
+    virtual QString DiretorioLogErro() const;
     QString DiretorioTemporario() const;
     void SetArquivoServidoresHom(const QString& arquivo) { arquivoServidoresHom = arquivo; }
     void SetArquivoServidoresProd(const QString& arquivo) { arquivoServidoresProd = arquivo; }
     void SetDiretorioLog(const QString& pasta) { diretorioLog = pasta; }
-    void SetDiretorioLogErro(const QString& pasta);
+    virtual void SetDiretorioLogErro(const QString& pasta);
     void SetDiretorioTemporario(const QString& pasta);
 
     /// When none was set, the subject of the certificate file.
@@ -88,6 +89,7 @@ protected:
     /// Raises the engine's own class for a kind of failure.
     [[noreturn]] virtual void Falhar(Falha falha, const QString& mensagem) const = 0;
 
+    void GuardarUF(const QString& sigla) { uf = sigla; }
     /// A configured folder, or the default one beside the program.
     static QString PastaOuPadrao(const QString& pasta, const QString& padrao);
 

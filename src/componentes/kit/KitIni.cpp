@@ -44,7 +44,7 @@ void TKitIni::Convertida(const QString& nome, const QString& texto, const QStrin
         arquivo.WriteString(secao, nome, texto);
 }
 
-void TKitIni::Email(TKitEmailSettings& email) const
+void TKitIni::Email(TKitEmailSettings& email, const std::function<TUseTLS(const QString&)>& tls) const
 {
     const TKitIni mail = Secao("MAIL");
     mail.Chave("Servidor", email.ServidorSmtp);
@@ -63,7 +63,7 @@ void TKitIni::Email(TKitEmailSettings& email) const
     mail.Chave("UseSecureBlackBox", email.UseSecureBlackBox, false);
     mail.Chave("QtdeTentativas", email.QtdeTentativas, 3);
     mail.Convertida("UseTLS", UseTLSToStr(email.UseTLS), "UseRequireTLS",
-                    [&](const QString& lido) { email.UseTLS = StrToUseTLS(lido); });
+                    [&](const QString& lido) { email.UseTLS = tls(lido); });
 }
 
 QString ResolverArquivoConfig(const QString& nome, const QString& nomePadrao)

@@ -26,8 +26,8 @@ public:
     void Convertida(const QString& nome, const QString& texto, const QString& padrao,
                     const std::function<void(const QString&)>& aplicar) const;
 
-    /// The keys of the section MAIL.
-    void Email(TKitEmailSettings& email) const;
+    /// The keys of the section MAIL; the engine's own reading of the TLS mode, which refuses in its words.
+    void Email(TKitEmailSettings& email, const std::function<TUseTLS(const QString&)>& tls = StrToUseTLS) const;
 
     TIniFile& arquivo;
     const Sentido sentido;

@@ -1,6 +1,7 @@
 #include "componentes/nfe/NFeXmlDestinatario.h"
 
 #include "componentes/kit/KitLogs.h"
+#include "componentes/kit/KitVinculoLote.h"
 #include "componentes/nfe/NFeException.h"
 #include "componentes/nfe/NFeUtils.h"
 #include "platform/core/Text.h"
@@ -35,9 +36,7 @@ QString TKitNFeXmlDestinatario::LoadLog(const QString& log) const
 
 void TKitNFeXmlDestinatario::SalvarVinculoLote(const QString& numero, const QString& logEnvio) const
 {
-    // A receipt number comes from the server, and must not steer the path.
-    if (IsDigits(numero))
-        TKitGovUtils::SaveToFileUtf8("env-lot=" + logEnvio, DiretorioXmlDestinatario + numero);
+    TKitVinculoLote{DiretorioXmlDestinatario, DiretorioLog}.Salvar(numero, logEnvio);
 }
 
 void TKitNFeXmlDestinatario::ArquivarNotas(const QString& numero, const QString& resposta) const
@@ -46,12 +45,11 @@ void TKitNFeXmlDestinatario::ArquivarNotas(const QString& numero, const QString&
         throw EKitNFeXmlDestinatario(
             Preencher("O Número informado: %s não se refere nem a um Recibo e nem a uma Chave de NFe", {numero}),
             Templates.DiretorioLogErro);
-    const QString vinculo = DiretorioXmlDestinatario + numero;
-    if (!IsDigits(numero) || !FileExists(vinculo) || !TKitGovUtils::IsValidXml(resposta))
+    if (!TKitGovUtils::IsValidXml(resposta))
         return;
-    const QString logEnvio = DiretorioLog + TKitGovUtils::GetValueParam(TKitGovUtils::LoadFromFile(vinculo), "env-lot");
     // Old logs get cleared away, which is no reason to withhold the authority's answer from the caller.
-    if (!FileExists(logEnvio))
+    const QString logEnvio = TKitVinculoLote{DiretorioXmlDestinatario, DiretorioLog}.LogEnvio(numero);
+    if (logEnvio.isEmpty())
         return;
 
     const QStringList notas = ExtrairElementos("NFe", LoadLog(logEnvio));

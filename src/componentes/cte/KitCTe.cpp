@@ -1,0 +1,243 @@
+#include "componentes/cte/KitCTe.h"
+
+#include "componentes/cte/CTeException.h"
+#include "componentes/cte/CTeUtils.h"
+#include "componentes/kit/KitArquivos.h"
+#include "componentes/kit/KitIni.h"
+#include "componentes/kit/KitTexto.h"
+#include "platform/core/Files.h"
+
+namespace cte {
+
+namespace {
+
+constexpr char ErroAoCarregar[] = "Erro ao carregar configurações: ";
+constexpr char ErroAoSalvar[] = "Erro ao salvar configurações: ";
+
+constexpr std::pair<const char*, const char*> Estados[] = {
+    {"AC", "12"}, {"AL", "27"}, {"AP", "16"}, {"AM", "13"}, {"BA", "29"}, {"CE", "23"}, {"DF", "53"},
+    {"ES", "32"}, {"GO", "52"}, {"MA", "21"}, {"MT", "51"}, {"MS", "50"}, {"MG", "31"}, {"PA", "15"},
+    {"PB", "25"}, {"PR", "41"}, {"PE", "26"}, {"PI", "22"}, {"RJ", "33"}, {"RN", "24"}, {"RS", "43"},
+    {"RO", "11"}, {"RR", "14"}, {"SC", "42"}, {"SP", "35"}, {"SE", "28"}, {"TO", "17"}};
+
+template <class Erro>
+[[noreturn]] void Recusar(const QString& pastaLogErro, const char* motivo, const QString& valor)
+{
+    throw Erro(Preencher(motivo, {valor}), pastaLogErro);
+}
+
+} // namespace
+
+TKitCTe::TKitCTe(TComponent* owner) : TKitCustomCTe(owner)
+{
+    PreencherLocais();
+    SetMappingFileName("MappingCTe.txt");
+    SetVersaoManual(vm300);
+    SetMappingFileNameCCe("MappingCCeCTe.txt");
+}
+
+TKitCTe::~TKitCTe() = default;
+
+void TKitCTe::PreencherLocais()
+{
+    for (const auto& [sigla, codigo] : Estados)
+        LocalList << QString(sigla) + '=' + codigo;
+}
+
+void TKitCTe::SetVersaoManual(TVersaoManualCTe versao)
+{
+    VersaoManualCustom = versao;
+    DacteSettings.VersaoManual = VersaoManualStr();
+}
+
+void TKitCTe::ChecarCertificado()
+{
+    FalhandoComo<EKitCTeChecaCertificadoException>({}, DiretorioLogErro(), [&] { VerificarCertificado(); });
+}
+
+void TKitCTe::LoadConfig(const QString& arquivo)
+{
+    FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
+        QString caminho = GetINIFilePath(arquivo);
+        // A file that is not there stands for its folder's settings.
+        if (!FileExists(caminho) && !arquivo.isEmpty() && DirectoryExists(ExtractFilePath(caminho)))
+            caminho = JoinPath(ExtractFilePath(caminho), "cteConfig.ini");
+        if (!FileExists(caminho))
+            throw EKitCTeConfigINIException(Preencher("Arquivo %s não foi encontrado", {caminho}), DiretorioLogErro());
+        TIniFile ini(caminho);
+        CarregarConfiguracoes(ini);
+        arquivoConfig = caminho;
+    });
+}
+
+void TKitCTe::LoadConfig(TIniFile& ini)
+{
+    FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] { CarregarConfiguracoes(ini); });
+}
+
+void TKitCTe::SaveConfig(const QString& arquivo)
+{
+    FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
+        const QString caminho = arquivo.isEmpty() && !arquivoConfig.isEmpty() ? arquivoConfig : GetINIFilePath(arquivo);
+        TIniFile ini(caminho);
+        SalvarConfiguracoes(ini);
+        FalhandoComo<EKitCTeConfigINIException>(ErroAoSalvar, DiretorioLogErro(), [&] { ini.Save(); });
+        arquivoConfig = caminho;
+    });
+}
+
+void TKitCTe::SaveConfig(TIniFile& ini)
+{
+    FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] { SalvarConfiguracoes(ini); });
+}
+
+void TKitCTe::CarregarConfiguracoes(TIniFile& ini)
+{
+    FalhandoComo<EKitCTeConfigINIException>(ErroAoCarregar, DiretorioLogErro(), [&] {
+        Configuracoes({ini, TKitIni::Ler, Secao()});
+    });
+}
+
+void TKitCTe::SalvarConfiguracoes(TIniFile& ini)
+{
+    FalhandoComo<EKitCTeConfigINIException>(ErroAoSalvar, DiretorioLogErro(), [&] {
+        constexpr const char* Repositorios[] = {"MEMORY_STORE", "LOCAL_MACHINE_STORE", "CURRENT_USER_STORE",
+                                                "ACTIVE_DIRECTORY_USER_STORE", "SMART_CARD_USER_STORE"};
+        ini.WriteString(Secao(), "Repositorio", Repositorios[TipoCertificado]);
+        Configuracoes({ini, TKitIni::Gravar, Secao()});
+    });
+}
+
+void TKitCTe::Configuracoes(const TKitIni& ini)
+{
+    const auto pasta = [&](const char* chave, const QString& atual, const QString& padrao, auto definir) {
+        ini.Convertida(chave, atual, padrao, definir);
+    };
+    pasta("DiretorioLogErro", DiretorioLogErro(), {}, [&](const QString& lido) { SetDiretorioLogErro(lido); });
+    pasta("DiretorioLog", DiretorioLog(), "\\Log", [&](const QString& lido) { SetDiretorioLog(lido); });
+    ini.Chave("CNPJ", CNPJ);
+    ini.Convertida("VersaoManual", VersaoManualStr(), VersaoManualStr(), [&](const QString& lido) {
+        SetVersaoManual(TKitCTEUtils::StrToVersaoManual(lido, DiretorioLog()));
+    });
+    ini.Convertida("MappingFileName", MappingFileName(), "MappingCTe.txt",
+                   [&](const QString& lido) { SetMappingFileName(lido); });
+    ini.Chave("MaxSizeLoteEnvio", MaxSizeLoteEnvio, 500);
+    pasta("DiretorioXmlTomadorServico", DiretorioXmlTomadorServico(), "XmlTomadorServico\\",
+          [&](const QString& lido) { SetDiretorioXmlTomadorServico(lido); });
+    ini.Chave("AnexarDactePDF", AnexarDactePDF, true);
+    ini.Chave("IgnoreInvalidCertificates", IgnoreInvalidCertificates, false);
+    ini.Chave("CaminhoCertificado", CaminhoCertificado);
+    // Passwords are kept in protected form; one written plainly by hand is read as it stands.
+    ini.Segredo("SenhaCertificado", SenhaCertificado);
+    ini.Convertida("NomeCertificado", nomeCertificado, {}, [&](const QString& lido) { DefinirNomeCertificado(lido); });
+    ini.Convertida("UF", UF(), "SP", [&](const QString& lido) { SetUF(lido); });
+    pasta("ArquivoServidoresHom", ArquivoServidoresHom(), "cteServidoresHom.ini",
+          [&](const QString& lido) { SetArquivoServidoresHom(lido); });
+    pasta("ArquivoServidoresProd", ArquivoServidoresProd(), "cteServidoresProd.ini",
+          [&](const QString& lido) { SetArquivoServidoresProd(lido); });
+    pasta("DiretorioEsquemas", DiretorioEsquemas(), "\\Esquemas",
+          [&](const QString& lido) { SetDiretorioEsquemas(lido); });
+    pasta("DiretorioTemplates", DiretorioTemplates(), "\\Templates",
+          [&](const QString& lido) { SetDiretorioTemplates(lido); });
+    pasta("DiretorioTemporario", DiretorioTemporario(), DiretorioTemporario(),
+          [&](const QString& lido) { SetDiretorioTemporario(lido); });
+    ini.Convertida("Ambiente", QString::number(Ambiente + 1), "2", [&](const QString& lido) {
+        const QString valor = lido.trimmed();
+        if (valor != "1" && valor != "2")
+            throw EKitCTeException(Preencher("Valor inválido para Ambiente: %s", {lido}), DiretorioLogErro());
+        Ambiente = valor == "1" ? akProducao : akHomologacao;
+    });
+    ini.Chave("Usuario", Usuario);
+    ini.Segredo("Senha", Senha);
+    ini.Chave("TimeOut", TimeOut, 0);
+    ini.Chave("ConexaoSegura", ConexaoSegura, false);
+    ini.Chave("ValidarEsquema", ValidarEsquemaAntesEnvio, false);
+    ini.Chave("Proxy", Proxy);
+    ini.Convertida("ModoOperacao", ModoOperacaoToStr(ModoOperacao()), "NORMAL",
+                   [&](const QString& lido) { SetModoOperacao(StrToModoOperacao(lido)); });
+    ini.Convertida("MappingFileNameCCe", MappingFileNameCCe(), {},
+                   [&](const QString& lido) { SetMappingFileNameCCe(lido); });
+    ini.Segredo("PinCode", PinCode);
+    ini.Chave("AtualizarArquivoServidores", AtualizarArquivoServidores, true);
+    ini.Chave("HttpLibs", HttpLibs);
+    ini.Chave("CaracteresRemoverAcentos", CaracteresRemoverAcentos, AcentosPadrao);
+
+    const TKitIni dacte = ini.Secao("DACTE");
+    TDacteSettings& d = DacteSettings;
+    dacte.Chave("LogotipoEmitente", d.LogotipoEmitente);
+    dacte.Opcional("ModeloRetrato", d.ModeloRetrato);
+    dacte.Opcional("ModeloPaisagem", d.ModeloPaisagem);
+    dacte.Opcional("ModeloRetratoSimplificado", d.ModeloRetratoSimplificado);
+    dacte.Opcional("ModeloPaisagemSimplificado", d.ModeloPaisagemSimplificado);
+    dacte.Opcional("FraseHomologacao", d.FraseHomologacao);
+    dacte.Opcional("FraseContingencia", d.FraseContingencia);
+    dacte.Chave("QtdeCopias", d.QtdeCopias, 1);
+    dacte.Chave("LineDelimiter", d.LineDelimiter, "|");
+    dacte.Opcional("ModeloRTMCCe", d.ModeloRTMCCe);
+
+    ini.Email(EmailSettings, [&](const QString& lido) { return TKitCTEUtils::StrToUseTLS(lido, {}); });
+}
+
+void TKitCTe::CheckConfig(const QString& /*arquivo*/)
+{
+    FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
+        if (Local().isEmpty())
+            Recusar<EKitCTeCheckParams>(DiretorioLogErro(), "O campo Local está vazio.", {});
+        if (CNPJ.isEmpty())
+            Recusar<EKitCTeCheckParams>(DiretorioLogErro(), "O campo CNPJ está vazio.", {});
+        if (CNPJ.size() != 14)
+            Recusar<EKitCTeCheckParams>(DiretorioLogErro(), "O CNPJ não possui 14 dígitos. %s", CNPJ);
+        if (!GarantirPasta(TKitComponente::DiretorioLog()))
+            Recusar<EKitCTeCheckParams>(DiretorioLogErro(), "O diretório para salvar os Logs é inválido. %s",
+                                        TKitComponente::DiretorioLog());
+        if (!FileExists(ArquivoServidoresHom()))
+            Recusar<EKitCTeFileNotFoundException>(
+                DiretorioLogErro(), "Caminho dos servidores de Homologação inválido. %s", ArquivoServidoresHom());
+        if (!FileExists(ArquivoServidoresProd()))
+            Recusar<EKitCTeFileNotFoundException>(DiretorioLogErro(), "Caminho dos servidores de Produção inválido. %s",
+                                                  ArquivoServidoresProd());
+        if (!GarantirPasta(DiretorioXmlTomadorServico()))
+            Recusar<EKitCTeCheckParams>(DiretorioLogErro(),
+                                        "O diretório para envio de XML ao Tomador do serviço é inválido. %s",
+                                        DiretorioXmlTomadorServico());
+        if (MaxSizeLoteEnvio < 1)
+            Recusar<EKitCTeCheckParams>(DiretorioLogErro(), "O tamanho máximo para o lote está com valor menor que um.",
+                                        {});
+    });
+}
+
+void TKitCTe::ChecarEmailSettings() const
+{
+    const TKitEmailSettings& email = EmailSettings;
+    const std::pair<const char*, bool> campos[] = {
+        {"ServidorSmtp", email.ServidorSmtp.isEmpty()}, {"Porta", email.Porta == 0},
+        {"Usuario", email.Usuario.isEmpty()},           {"Senha", email.Senha.isEmpty()},
+        {"Assunto", email.Assunto.isEmpty()},           {"Mensagem", email.Mensagem.isEmpty()}};
+    for (const auto& [campo, vazio] : campos)
+        if (vazio)
+            throw EKitCTeCheckParams(Preencher("O campo \"%s\" da configuração de e-mail está vazio.", {campo}),
+                                     DiretorioLogErro());
+}
+
+QString TKitCTe::TestarEmailConfig()
+{
+    try {
+        ChecarEmailSettings();
+        const QString assunto = EmailSettings.Assunto;
+        const QString mensagem = EmailSettings.Mensagem;
+        const Finally restaurar([&] {
+            EmailSettings.Assunto = assunto;
+            EmailSettings.Mensagem = mensagem;
+        });
+        EmailSettings.Assunto = "Teste de configuração de e-mail do Componente CTe";
+        EmailSettings.Mensagem = "Se você recebeu este email é porque suas configurações estão corretas!";
+        GetGov().SendEmail(EmailSettings.EmailDestinatario, {});
+        return {};
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& erro) {
+        return "Erro ao testar configurações de email: " + erro.Message();
+    }
+}
+
+} // namespace cte

@@ -1,0 +1,70 @@
+// The CT-e component of the e-document consoles: the issuer's settings with the manual's version, the batch limit and
+// the DACTE's, read from and written to "cteConfig.ini".
+#pragma once
+
+#include "componentes/cte/KitCustomCTe.h"
+
+class TIniFile;
+class TKitIni;
+
+namespace cte {
+
+/// What the settings file keeps of the DACTE.
+struct TDacteSettings {
+    QString LogotipoEmitente;
+    QString ModeloRetrato = "retrato.rtm";
+    QString ModeloPaisagem = "paisagem.rtm";
+    QString ModeloRetratoSimplificado = "retratosimplificado.rtm";
+    QString ModeloPaisagemSimplificado = "paisagemsimplificado.rtm";
+    QString FraseHomologacao = "SEM VALOR FISCAL";
+    QString FraseContingencia = "DACTE em Contingência - impresso em decorrência de problemas técnicos";
+    int QtdeCopias = 1;
+    QString LineDelimiter = "|";
+    QString ModeloRTMCCe = "modeloCCe.rtm";
+    /// The manual's version, as text.
+    QString VersaoManual;
+};
+
+class TKitCTe : public TKitCustomCTe {
+public:
+    explicit TKitCTe(TComponent* owner = nullptr);
+    ~TKitCTe() override;
+
+    /// Kilobytes.
+    int MaxSizeLoteEnvio = 500;
+    bool AnexarDactePDF = true;
+    TDacteSettings DacteSettings;
+
+    TVersaoManualCTe VersaoManual() const { return VersaoManualCustom; }
+    void SetVersaoManual(TVersaoManualCTe versao);
+    QString GetVersaoManualStr() const { return VersaoManualStr(); }
+    QString GetNamespaceCTe() const { return NamespaceCTe; }
+
+    /// A file, its folder, or nothing for the file beside the program. A missing file in an existing folder is
+    /// that folder's "cteConfig.ini".
+    void LoadConfig(const QString& arquivo = {});
+    void LoadConfig(TIniFile& ini);
+    /// With no name, to the file that was loaded or saved last; passwords are kept in protected form.
+    void SaveConfig(const QString& arquivo = {});
+    void SaveConfig(TIniFile& ini);
+    /// Refuses the first setting that cannot serve, in the order of the checks.
+    void CheckConfig(const QString& arquivo = {});
+    /// Sends a test message to the recipient of the e-mail settings; the error's text, or "" when it went.
+    QString TestarEmailConfig();
+    /// The check that the services run first.
+    void ChecarCertificado();
+
+protected:
+    void PreencherLocais() override;
+
+private:
+    void CarregarConfiguracoes(TIniFile& ini);
+    void SalvarConfiguracoes(TIniFile& ini);
+    void Configuracoes(const TKitIni& ini);
+    void ChecarEmailSettings() const;
+
+    /// The file that was loaded or saved last.
+    QString arquivoConfig;
+};
+
+} // namespace cte

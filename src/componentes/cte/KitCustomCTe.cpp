@@ -1,0 +1,261 @@
+#include "componentes/cte/KitCustomCTe.h"
+
+#include "componentes/cte/CTeException.h"
+#include "componentes/cte/CTeUtils.h"
+#include "componentes/cte/CTeXml.h"
+#include "componentes/kit/KitArquivos.h"
+#include "componentes/kit/KitIni.h"
+#include "componentes/kit/KitTexto.h"
+#include "platform/core/Files.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/Text.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace cte {
+
+namespace {
+
+constexpr char ArquivoPadrao[] = "cteConfig.ini";
+
+} // namespace
+
+TKitCustomCTe::TKitCustomCTe(TComponent* owner) : TKitComponente(owner)
+{
+    arquivoServidoresHom = "cteServidoresHom.ini";
+    arquivoServidoresProd = "cteServidoresProd.ini";
+    diretorioLog = "Log";
+    GuardarUF("SP");
+}
+
+TKitCustomCTe::~TKitCustomCTe() = default;
+
+void TKitCustomCTe::Falhar(Falha falha, const QString& mensagem) const
+{
+    switch (falha) {
+    case Falha::Parametro:
+        throw EKitCTeCheckParams(mensagem, DiretorioLogErro());
+    case Falha::Certificado:
+        throw EKitCTeCertStoreException(mensagem, DiretorioLogErro());
+    case Falha::Log:
+        throw EKitCTeLogException(mensagem, DiretorioLogErro());
+    case Falha::ArquivoAusente:
+        throw EKitCTeFileNotFoundException(mensagem, DiretorioLogErro());
+    case Falha::Geral:
+        break;
+    }
+    throw EKitCTeException(mensagem, DiretorioLogErro());
+}
+
+void TKitCustomCTe::SetUF(const QString& sigla)
+{
+    if (LocalList.IndexOfName(sigla) < 0)
+        throw EKitCTeException(Preencher("Valor inválido para Local: %s", {sigla}), DiretorioLogErro());
+    GuardarUF(UpperCase(sigla));
+}
+
+QString TKitCustomCTe::GetLocalCode() const
+{
+    return LocalList.Value(Local());
+}
+
+QString TKitCustomCTe::GetTpAmb() const
+{
+    return Ambiente == akProducao ? "1" : "2";
+}
+
+QString TKitCustomCTe::VersaoManualStr() const
+{
+    return TKitCTEUtils::VersaoManualToStr(VersaoManualCustom);
+}
+
+void TKitCustomCTe::SetMappingFileNameCCe(const QString& nome)
+{
+    const QString naVersao = DiretorioEsquemas() + VersaoManualStr() + '/';
+    if (nome.isEmpty())
+        mappingFileNameCCe = ExpandirCaminho(naVersao + "MappingCCeCTe.txt");
+    else if (nome != mappingFileNameCCe)
+        mappingFileNameCCe = FileExists(nome) ? nome : ExpandirCaminho(naVersao + nome);
+}
+
+QString TKitCustomCTe::DiretorioTemplates() const
+{
+    return PastaOuPadrao(diretorioTemplates, "Templates");
+}
+
+QString TKitCustomCTe::DiretorioEsquemas() const
+{
+    return PastaOuPadrao(diretorioEsquemas, "Esquemas");
+}
+
+QString TKitCustomCTe::DiretorioLog() const
+{
+    const QString pasta = TKitComponente::DiretorioLog();
+    GarantirPasta(pasta);
+    return pasta;
+}
+
+QString TKitCustomCTe::DiretorioLogErro() const
+{
+    const QString pasta = TKitComponente::DiretorioLogErro();
+    GarantirPasta(pasta);
+    return pasta;
+}
+
+void TKitCustomCTe::SetDiretorioLogErro(const QString& pasta)
+{
+    if (!pasta.isEmpty())
+        TKitComponente::SetDiretorioLogErro(pasta);
+}
+
+QString TKitCustomCTe::DiretorioXmlTomadorServico() const
+{
+    const QString pasta = PastaOuPadrao(diretorioXmlTomadorServico, "XmlTomadorServico");
+    GarantirPasta(pasta);
+    return pasta;
+}
+
+void TKitCustomCTe::SetDiretorioXmlTomadorServico(const QString& pasta)
+{
+    if (pasta == diretorioXmlTomadorServico)
+        return;
+    diretorioXmlTomadorServico = pasta.isEmpty() ? QString() : ExpandirPasta(pasta);
+    if (!diretorioXmlTomadorServico.isEmpty())
+        GarantirPasta(diretorioXmlTomadorServico);
+}
+
+QString TKitCustomCTe::GetDiretorioEsquemasVersao(bool simplificado) const
+{
+    return DiretorioEsquemas() + VersaoManualStr() + (simplificado ? "/SIMP/" : "/");
+}
+
+void TKitCustomCTe::SetModoOperacao(TModoOperacao modo)
+{
+    modoOperacao = modo;
+    const auto padronizar = [](QString& lista, const QString& raiz) {
+        const QString expandido = ExpandirCaminho(lista);
+        // Only a list of the standard name is the standard list of its folder; another name is the user's own.
+        const qsizetype inicio = expandido.indexOf(raiz, 0, Qt::CaseInsensitive);
+        if (inicio >= 0)
+            lista = expandido.left(inicio) + raiz + ".ini";
+    };
+    padronizar(arquivoServidoresHom, "cteServidoresHom");
+    padronizar(arquivoServidoresProd, "cteServidoresProd");
+}
+
+void TKitCustomCTe::DefinirNomeCertificado(const QString& nome)
+{
+    SetNomeCertificado(nome);
+    if (!nome.isEmpty())
+        CheckCertificate();
+}
+
+TKitGovX& TKitCustomCTe::GetGov()
+{
+    if (HttpLibs.trimmed().isEmpty())
+        HttpLibs = "wininet,sbb";
+    return ObterGov();
+}
+
+QString TKitCustomCTe::Escape(const QString& texto)
+{
+    return TKitGovUtils::Escape(texto).replace("&amp;quot;", "&quot;");
+}
+
+QString TKitCustomCTe::GerarNomeArquivoLog(const QString& aNome, const QString& aID) const
+{
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QDate dia = agora.date();
+    const QTime hora = agora.time();
+    QStringList partes;
+    for (const int parte : {dia.year(), dia.month(), dia.day(), hora.hour(), hora.minute(), hora.second(), hora.msec()})
+        partes << QString::number(parte);
+    if (!aID.isEmpty())
+        partes << aID;
+    return partes.join('-') + '-' + aNome + ".xml";
+}
+
+void TKitCustomCTe::Log(const QString& aConteudo, const QString& aNome, const QString& aID, const QString& aLogFileName)
+{
+    const QString nome = aLogFileName.isEmpty() ? TKitGovUtils::GetLogFileName(aNome, aID) : aLogFileName;
+    QString pasta;
+    if (SalvarLogsEmDisco) {
+        pasta = ExpandirPasta(TKitComponente::DiretorioLog());
+        if (pasta.isEmpty() || !GarantirPasta(pasta))
+            throw EKitCTeLogException(Preencher("Diretório de log não pode ser criado ou está vazio: %s", {pasta}),
+                                      DiretorioLogErro());
+        QString texto;
+        for (const QString& linha : SplitLines(aConteudo))
+            texto += linha + "\r\n";
+        WriteFile(pasta + nome, "\xEF\xBB\xBF" + texto.toUtf8());
+    }
+    constexpr const char* Pedidos[] = {"env-lot", "ped", "envi-dfe", "ped-inu", "ped-eve"};
+    const bool pedido = std::ranges::any_of(Pedidos, [&](const char* marca) { return nome.contains(marca); });
+    (pedido ? UltimoLogEnvio : UltimoLogRetorno) = pasta + nome;
+    OnLog(aNome, aID, pasta + nome);
+    OnLogContent(aNome, aID, nome, aConteudo);
+}
+
+template <class Validar>
+void TKitCustomCTe::Validando(const QString& xml, Validar validar)
+{
+    ErrosValidador.clear();
+    if (!ValidarEsquemaAntesEnvio)
+        return;
+    TKitGovUtils& utils = ObterUtils();
+    utils.ValidatorErrors.clear();
+    const Finally guardarErros([&] { ErrosValidador = TKitGovUtils::ParseString(utils.ValidatorErrors, "\r\n"); });
+    try {
+        validar(utils);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& erro) {
+        throw EKitCTeSchemaValidationException(
+            Preencher("O arquivo contém 1 ou mais erros no de validação de esquema %s", {erro.Message()}),
+            DiretorioLogErro());
+    }
+    ValidarChavesNFeDoCTe(xml, DiretorioLogErro());
+}
+
+void TKitCustomCTe::ValidarXML(const QString& aXml, const QString& aDiretorioEsquemas)
+{
+    Validando(aXml, [&](TKitGovUtils& utils) {
+        utils.ValidateSchemaByDirectory(aXml, aDiretorioEsquemas.isEmpty() ? DiretorioEsquemas() : aDiretorioEsquemas);
+    });
+}
+
+void TKitCustomCTe::ValidarXML(const QString& aXml, const QString& aURI, const QString& aFileNameXSD)
+{
+    Validando(aXml, [&](TKitGovUtils& utils) { utils.ValidateSchema(aXml, aURI, aFileNameXSD); });
+}
+
+QString TKitCustomCTe::ObterEsquemaComando(const QString& comando, bool simplificado) const
+{
+    const QString pasta = GetDiretorioEsquemasVersao(simplificado);
+    const QString mapa = pasta + mappingFileName;
+    if (!FileExists(mapa))
+        throw EKitCTeFileNotFoundException(
+            Preencher("Arquivo %s utilizado na validação de esquema, não foi encontrado", {mapa}), DiretorioLogErro());
+    const QString xsd = TIniFile(mapa).ReadString("ValidarXML", comando);
+    if (xsd.isEmpty())
+        throw EKitCTeCheckParams(Preencher("Não foi encontrado mapeamento de esquema XML para o comando %s", {comando}),
+                                 DiretorioLogErro());
+    return pasta + xsd;
+}
+
+void TKitCustomCTe::ValidarEsquemaComando(const QString& xml, const QString& comando, bool simplificado)
+{
+    simplificado = simplificado || TKitCTEUtils::isXMlSimplificado(xml);
+    if (xml.contains("schemaLocation"))
+        ValidarXML(xml, simplificado ? GetDiretorioEsquemasVersao(true) : QString());
+    else
+        ValidarXML(xml, NamespaceCTe, ObterEsquemaComando(comando, simplificado));
+}
+
+QString TKitCustomCTe::GetINIFilePath(const QString& arquivo) const
+{
+    return ResolverArquivoConfig(arquivo, ArquivoPadrao);
+}
+
+} // namespace cte

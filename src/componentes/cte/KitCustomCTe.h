@@ -1,0 +1,110 @@
+// The frame of the CT-e components: one issuer's settings and folders, its request and reply logs, and the schema
+// check of what it sends. The component of the consoles, with its settings file, is TKitCTe.
+#pragma once
+
+#include "componentes/cte/CTeTypes.h"
+#include "componentes/kit/KitComponente.h"
+#include "platform/core/StringList.h"
+
+namespace cte {
+
+class TKitCustomCTe : public TKitComponente {
+public:
+    explicit TKitCustomCTe(TComponent* owner = nullptr);
+    ~TKitCustomCTe() override;
+
+    static constexpr char Versao[] = "13.1.69.48";
+    static constexpr char NamespaceCTe[] = "http://www.portalfiscal.inf.br/cte";
+
+    /// The state: a name of LocalList, else "Valor inválido para Local: %s" and the state stays.
+    void SetUF(const QString& sigla) override;
+    QString Local() const { return UF(); }
+    void SetLocal(const QString& sigla) { SetUF(sigla); }
+    /// Lines "acronym=IBGE code".
+    TStringList LocalList;
+    /// The code of the state in LocalList: "35" for "SP".
+    QString GetLocalCode() const;
+    /// "1" in production, "2" in homologation.
+    QString GetTpAmb() const;
+
+    TVersaoManualCTe VersaoManualCustom = vm300;
+    QString VersaoManualStr() const;
+    int FormatoExportacao = 0;
+    /// Used as "CTE" while empty.
+    QString SectionINI;
+    QString Secao() const { return SectionINI.isEmpty() ? "CTE" : SectionINI; }
+
+    QString MappingFileName() const { return mappingFileName; }
+    void SetMappingFileName(const QString& nome) { mappingFileName = nome; }
+    /// An empty name is "MappingCCeCTe.txt" of the schemas' version folder, and so is a name that is not of a file.
+    QString MappingFileNameCCe() const { return mappingFileNameCCe; }
+    void SetMappingFileNameCCe(const QString& nome);
+
+    // Folders, absolute and with their final separator. Those of the logs and of the service taker's documents are
+    // created when they are read.
+    QString DiretorioTemplates() const;
+    QString DiretorioEsquemas() const;
+    QString DiretorioLog() const override;
+    QString DiretorioLogErro() const override;
+    QString DiretorioXmlTomadorServico() const;
+    void SetDiretorioTemplates(const QString& pasta) { diretorioTemplates = pasta; }
+    void SetDiretorioEsquemas(const QString& pasta) { diretorioEsquemas = pasta; }
+    /// An empty folder keeps the one there is.
+    void SetDiretorioLogErro(const QString& pasta) override;
+    void SetDiretorioXmlTomadorServico(const QString& pasta);
+    /// The file of the elements that the signer allows, in the templates' folder.
+    QString ArquivoElementosPermitidos() const { return DiretorioTemplates() + "elementospermitidos.bin"; }
+    /// The schemas of the manual's version, those of the simplified CT-e in its "SIMP" sub-folder.
+    QString GetDiretorioEsquemasVersao(bool simplificado) const;
+
+    TModoOperacao ModoOperacao() const { return modoOperacao; }
+    /// Each server list of the standard name becomes the list of that name in its folder; a list named otherwise
+    /// stays as it is.
+    void SetModoOperacao(TModoOperacao modo);
+
+    /// The certificate's name, checked at once when it is not empty.
+    void DefinirNomeCertificado(const QString& nome);
+    void CheckCertificate() { VerificarCertificado(); }
+    /// With "wininet,sbb" for libraries that were not named.
+    TKitGovX& GetGov();
+    /// Escaped for XML, with the quote entities mended.
+    QString Escape(const QString& texto);
+
+    /// The folder and name of the last request and reply logs; only the name while logs are not saved.
+    QString UltimoLogEnvio;
+    QString UltimoLogRetorno;
+    /// UTF-8 with a byte-order mark, each line ended by CR LF. Without a file name, one is made from the kind and
+    /// the id.
+    void Log(const QString& aConteudo, const QString& aNome, const QString& aID, const QString& aLogFileName = {});
+    /// "<time>-<id>-<name>.xml", the time's parts without leading zeros; without an id, "<time>-<name>.xml".
+    virtual QString GerarNomeArquivoLog(const QString& aNome, const QString& aID) const;
+
+    /// Against the schemas of the folder, or of the schemas' folder; then the NF-e keys that the CT-e carries. Only
+    /// with ValidarEsquemaAntesEnvio; the errors end in ErrosValidador.
+    void ValidarXML(const QString& aXml, const QString& aDiretorioEsquemas);
+    void ValidarXML(const QString& aXml, const QString& aURI, const QString& aFileNameXSD);
+    /// The schema that the mapping file names for a command.
+    QString ObterEsquemaComando(const QString& comando, bool simplificado) const;
+    void ValidarEsquemaComando(const QString& xml, const QString& comando, bool simplificado = false);
+
+    /// The settings file that a name stands for: the file beside the program for none; the file itself when it
+    /// exists, or when it is new in an existing folder; the "cteConfig.ini" of a folder that exists.
+    QString GetINIFilePath(const QString& arquivo) const;
+
+protected:
+    [[noreturn]] void Falhar(Falha falha, const QString& mensagem) const override;
+    virtual void PreencherLocais() = 0;
+
+private:
+    template <class Validar>
+    void Validando(const QString& xml, Validar validar);
+
+    QString mappingFileName;
+    QString mappingFileNameCCe;
+    QString diretorioTemplates;
+    QString diretorioEsquemas;
+    QString diretorioXmlTomadorServico;
+    TModoOperacao modoOperacao = moNormal;
+};
+
+} // namespace cte
