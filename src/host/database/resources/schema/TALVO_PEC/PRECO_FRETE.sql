@@ -1,8 +1,14 @@
--- What a company pays for the freight to a city, by kind of freight.
+-- What a company pays for the freight to a city, by kind of freight (1 carne, 2 farinha, 3 sebo); VALOR_FRETE is by
+-- the tonne.
 CREATE TABLE TALVO_PEC.PRECO_FRETE (
+    ID_PRECO_FRETE NUMBER(10) PRIMARY KEY,
     CODIGO_EMPRESA NUMBER(10) NOT NULL,
     CIDADE VARCHAR2(60) NOT NULL,
     UF VARCHAR2(2),
     TIPO_FRETE NUMBER(1),
-    FRETE NUMBER(15,2)
+    FRETE NUMBER(15,2),
+    COMPLEMENTO_CIDADE VARCHAR2(60),
+    VALOR_FRETE NUMBER(15,2),
+    VALOR_PEDAGIO NUMBER(15,2)
 );
+CREATE SEQUENCE TALVO_PEC.SQ_PRECO_FRETE START WITH 100;

@@ -1,0 +1,5 @@
+-- Vehicle brands of the fleet register.
+CREATE TABLE TALVO_FRO.MARCA (
+    CODIGO_MARCA NUMBER(10) PRIMARY KEY,
+    DESCRICAO VARCHAR2(60)
+);

@@ -1,0 +1,352 @@
+#include "logistics/fretes/U_Fretes_CTRC.h"
+
+#include "logistics/fretes/U_Fretes_CTRC.sql.h"
+#include "logistics/fretes/U_Fretes_CTRC_Titulo.h"
+
+using sql = U_Fretes_CTRC_sql;
+
+namespace {
+
+constexpr const char* SemSelecao = "ATENÇÃO: É necessário selecionar o(s) frete(s) !";
+
+/// A number typed in a title field: empty is null where `vazioNulo` says so; any other text that is not a number
+/// raises the conversion error.
+Variant Numero(const QString& texto, bool vazioNulo)
+{
+    if (vazioNulo && texto.trimmed().isEmpty())
+        return Null;
+    return StrToFloat(texto);
+}
+
+} // namespace
+
+TF_Fretes_CTRC::TF_Fretes_CTRC() : TF_EntryGrid2("Conhecimento de Transportes Rodoviário de Cargas", sql::Q_Fretes)
+{
+    Arrange();
+    SetGrid(DBGrid1);
+    Q_Fretes.UpdateObject = {sql::InsereFrete, sql::AlteraFrete, sql::ExcluiFrete};
+    Q_Empresa.SetSQL(sql::Q_Empresa);
+    Q_Parametros.SetSQL(sql::Q_Parametros);
+    Q_PropriedadeRural.SetSQL(sql::Q_PropriedadeRural);
+    Q_Verifica_Coligada.SetSQL(sql::Q_Verifica_Coligada);
+    Q_Terceiros.SetSQL(sql::Q_Terceiros);
+
+    B_Print.SetHint("Imprime o Frete");
+    CK_Pendentes.SetFontColor(Color::Blue);
+    CK_Cancelados.SetFontColor(Color::Red);
+    ComboEmpresa.OnCloseUp = {this, &TF_Fretes_CTRC::FiltrarTipo};
+    ComboEmpresa.OnExit = {this, &TF_Fretes_CTRC::LeParametros};
+    E_DataFinal.OnExit = {this, &TF_Fretes_CTRC::FiltrarTipo};
+    for (TCheckBox* caixa : {&CK_Pendentes, &CK_Impressos, &CK_Cancelados})
+        caixa->OnClick = {this, &TF_Fretes_CTRC::FiltrarTipo};
+    Q_Fretes.AfterScroll = {this, &TF_Fretes_CTRC::Ativa_Desativa_Botoes};
+    Q_Fretes.BeforePost = {this, &TF_Fretes_CTRC::Q_FretesBeforePost};
+    DBGrid1.OnDrawCell = [](GridCell& cell) {
+        if (cell.selected)
+            cell.color = Color::White;
+        else if (cell["SITUACAO"].AsString() == "P")
+            cell.color = Color::Blue;
+        else if (cell["SITUACAO"].AsString() == "I")
+            cell.color = Color::Black;
+        else
+            cell.color = Color::Red;
+    };
+    B_Visualiza.OnClick = {this, &TF_Fretes_CTRC::B_VisualizaClick};
+    B_Cancelar.OnClick = {this, &TF_Fretes_CTRC::B_CancelarClick};
+    B_Liberar.OnClick = {this, &TF_Fretes_CTRC::B_LiberarClick};
+    B_Manifesto.OnClick = {this, &TF_Fretes_CTRC::B_ManifestoClick};
+    B_ImprimeManifesto.OnClick = {this, &TF_Fretes_CTRC::B_ImprimeManifestoClick};
+    B_LiberaEmissao.OnClick = {this, &TF_Fretes_CTRC::B_LiberaEmissaoClick};
+}
+
+void TF_Fretes_CTRC::FormShow()
+{
+    Q_Empresa.Open();
+    if (!editar_frete) {
+        ComboEmpresa.SetKeyValue(EmpresaAtual());
+        const TDateTime hoje = DataHoraServidor().DateOnly();
+        E_DataInicial.SetDate(hoje);
+        E_DataFinal.SetDate(hoje);
+    }
+    LeParametros();
+    B_LiberaEmissao.SetVisible(Q_Parametros["UTILIZA_CTE"].AsInteger() == 1);
+    Q_Fretes.Param("EMPRESA") = Empresa();
+    TF_EntryGrid2::FormShow();
+    FiltrarTipo();
+}
+
+Variant TF_Fretes_CTRC::Empresa() const
+{
+    return ComboEmpresa.KeyValue();
+}
+
+void TF_Fretes_CTRC::LeParametros()
+{
+    Q_Parametros.Reopen({{"EMPRESA", Empresa()}});
+}
+
+void TF_Fretes_CTRC::FiltrarTipo()
+{
+    Q_Fretes.Close();
+    Q_Fretes.Param("PENDENTES") = CK_Pendentes.Checked() ? "P" : " ";
+    Q_Fretes.Param("IMPRESSOS") = CK_Impressos.Checked() ? "I" : " ";
+    Q_Fretes.Param("CANCELADOS") = CK_Cancelados.Checked() ? "C" : " ";
+    Q_Fretes.Param("EMPRESA") = Empresa();
+    Q_Fretes.Param("DATA_INICIAL") = E_DataInicial.Date();
+    Q_Fretes.Param("DATA_FINAL") = E_DataFinal.Date();
+    Q_Fretes.Open();
+    Ativa_Desativa_Botoes();
+}
+
+void TF_Fretes_CTRC::Ativa_Desativa_Botoes()
+{
+    TF_EntryGrid2::Ativa_Desativa_Botoes();
+    if (!Q_Fretes.Active())
+        return;
+    // The bill under the cursor decides, however many are selected.
+    const QString situacao = Q_Fretes["SITUACAO"].AsString();
+    const bool pendente = situacao == "P";
+    const bool impresso = situacao == "I";
+    B_Exclui.SetEnabled(B_Exclui.Enabled() && pendente);
+
+    if (Q_Fretes["LIBERADO"].AsInteger() != 1) {
+        B_LiberaEmissao.SetCaption("Libera&r p/ Emissão");
+        B_LiberaEmissao.SetEnabled(true);
+    } else {
+        B_LiberaEmissao.SetCaption("Libera&r p/ Alteração");
+        B_LiberaEmissao.SetEnabled(Q_Fretes["SITUACAO_CTE"].AsString() == "D");
+    }
+
+    const bool cte = Q_Parametros["UTILIZA_CTE"].AsInteger() == 1;
+    if (!cte || Q_Parametros["IDENTIFICACAO_AMBIENTE_CTE"].AsInteger() != 1) {
+        B_Print.SetEnabled(pendente);
+        B_Liberar.SetEnabled(!pendente);
+        if (!cte)
+            B_Visualiza.SetEnabled(true);
+        B_Cancelar.SetEnabled(impresso);
+        B_Manifesto.SetEnabled(impresso);
+        B_ImprimeManifesto.SetEnabled(impresso);
+    } else {
+        B_Print.SetEnabled(false);
+        for (TSpeedButton* botao : {&B_Visualiza, &B_Cancelar, &B_Liberar, &B_Manifesto, &B_ImprimeManifesto})
+            botao->SetEnabled(false);
+    }
+    if (cte)
+        B_LiberaEmissao.SetEnabled(true);
+}
+
+std::vector<Variant> TF_Fretes_CTRC::Selecionados()
+{
+    std::vector<Variant> fretes;
+    DBGrid1.ForEachSelected([&] { fretes.push_back(Q_Fretes["ID_FRETE_CTRC"].Value()); });
+    return fretes;
+}
+
+QString TF_Fretes_CTRC::RemoveChar(const QString& texto, const QString& caracteres)
+{
+    QString limpo;
+    for (const QChar c : texto)
+        if (!caracteres.contains(c))
+            limpo += c;
+    return limpo;
+}
+
+void TF_Fretes_CTRC::B_NovoClick()
+{
+    Unavailable("Editor do CTRC");
+}
+
+void TF_Fretes_CTRC::B_AlteraClick()
+{
+    Unavailable("Editor do CTRC");
+}
+
+void TF_Fretes_CTRC::B_PrintClick()
+{
+    Unavailable("Impressão do CTRC");
+}
+
+void TF_Fretes_CTRC::B_VisualizaClick()
+{
+    Unavailable("Impressão do CTRC");
+}
+
+void TF_Fretes_CTRC::B_ManifestoClick()
+{
+    Unavailable("Manifesto de carga");
+}
+
+void TF_Fretes_CTRC::B_ImprimeManifestoClick()
+{
+    Unavailable("Impressão do manifesto de carga");
+}
+
+void TF_Fretes_CTRC::Q_FretesBeforePost() {}
+
+void TF_Fretes_CTRC::B_ExcluiClick()
+{
+    if (MessageDlg("Deseja excluir registro?", Msg::Confirmation, Answers::YesNo) != Answer::Yes)
+        return;
+    ExcluirFretes();
+}
+
+void TF_Fretes_CTRC::ExcluirFretes()
+{
+    // Only a pending bill goes: a printed or cancelled one has its titles, which would be left without their bill.
+    std::vector<Variant> pendentes;
+    DBGrid1.ForEachSelected([&] {
+        if (Q_Fretes["SITUACAO"].AsString() == "P")
+            pendentes.push_back(Q_Fretes["ID_FRETE_CTRC"].Value());
+    });
+    TDatabase& banco = Q_Fretes.Database();
+    try {
+        if (!banco.InTransaction())
+            banco.StartTransaction();
+        for (const Variant& frete : pendentes) {
+            if (!Q_Fretes.Locate({{"ID_FRETE_CTRC", frete}}))
+                continue;
+            Q_Fretes.Delete();
+            Q_Fretes.ApplyUpdates();
+            banco.Commit();
+            if (!banco.InTransaction())
+                banco.StartTransaction();
+        }
+        if (banco.InTransaction())
+            banco.Commit();
+    } catch (...) {
+        if (banco.InTransaction())
+            banco.Rollback();
+        Q_Fretes.CancelUpdates();
+        throw;
+    }
+    Q_Fretes.CommitUpdates();
+}
+
+void TF_Fretes_CTRC::B_CancelarClick()
+{
+    if (MessageDlg("Deseja Realmente Cancelar o CTRC ???", Msg::Confirmation, Answers::YesNo) != Answer::Yes)
+        return;
+    const std::vector<Variant> fretes = Selecionados();
+    if (fretes.empty())
+        Refuse(SemSelecao, DBGrid1, Msg::Information);
+    for (const Variant& frete : fretes)
+        ExecSQL(sql::CancelaFrete, {{"ID_FRETE_CTRC", frete}});
+    FiltrarTipo();
+}
+
+void TF_Fretes_CTRC::B_LiberarClick()
+{
+    const std::vector<Variant> fretes = Selecionados();
+    if (fretes.empty())
+        Refuse(SemSelecao, DBGrid1, Msg::Information);
+    if (MessageDlg("Deseja Voltar o Frete para a Situação Pendente ???", Msg::Confirmation, Answers::YesNo) !=
+        Answer::Yes)
+        return;
+    for (const Variant& frete : fretes) {
+        ExecSQL(sql::DesfazerNota, {{"ID_FRETE_CTRC", frete}});
+        ExecSQL(sql::VoltaPendente, {{"ID_FRETE_CTRC", frete}});
+    }
+    FiltrarTipo();
+}
+
+bool TF_Fretes_CTRC::PassoTitulo()
+{
+    const Variant frete = Q_Fretes["ID_FRETE_CTRC"].Value();
+    Q_Verifica_Coligada.Reopen({{"ID_FRETE_CTRC", frete}});
+    Q_Terceiros.Reopen({{"ID_FRETE_CTRC", frete}});
+    coligada = !Q_Verifica_Coligada.IsEmpty();
+    terceiros = !Q_Terceiros.IsEmpty();
+    const bool gerarTitulo = LeConfiguracao("GERAR_TITULO_FRETE_CTRC").AsInteger() == 1;
+    precisaTitulo = coligada || gerarTitulo || terceiros;
+    if (!precisaTitulo)
+        return true;
+
+    auto titulo = F_Fretes_CTRC_Titulo.Scoped(*this);
+    if (titulo->ShowModal() != ModalResult::Ok) {
+        MessageDlg("Processo Cancelado!\rO frete não será impresso.", Msg::Information);
+        return false;
+    }
+    if (objeto_custo.isEmpty() && coligada && titulo->IncluiTituloPagar()) {
+        MessageDlg("Objeto de Custo do Titulo a Pagar/Nota Entrada não informado!\rO frete não será impresso.",
+                   Msg::Error);
+        return false;
+    }
+    const bool receber = (coligada && gerarTitulo) || !coligada;
+    if (receber && especie_cobranca_receber.isEmpty()) {
+        MessageDlg("Dados para o Titulo a Receber não informados!\rO frete não será impresso.", Msg::Error);
+        return false;
+    }
+    return true;
+}
+
+std::vector<Variant> TF_Fretes_CTRC::GerarNotaFretes(int marca, const std::vector<Variant>& fretes)
+{
+    const bool gerarTitulo = LeConfiguracao("GERAR_TITULO_FRETE_CTRC").AsInteger() == 1;
+    // Both checks were run for the bill under the cursor in the title step.
+    const bool pagar = (gerarTitulo || coligada) && !terceiros;
+    const bool receber = (coligada && gerarTitulo) || terceiros;
+    const TDateTime hoje = DataHoraServidor();
+    std::vector<Variant> feitos;
+    for (const Variant& frete : fretes) {
+        Q_Fretes.Locate({{"ID_FRETE_CTRC", frete}});
+        LeParametros();
+        if (Q_Parametros["FORNECEDOR_TITULO_FRETE"].IsNull()) {
+            MessageDlg("Fornecedor Nota/Título não Configurado!\rConfigure em Parâmetros Venda -> Aba Frete -> "
+                       "Entrada - CTRC",
+                       Msg::Warning, Answers::Ok, "Atenção");
+            break;
+        }
+        ExecSQL(sql::GeraNota, {
+                                   {"id_frete_ctrc", frete},
+                                   {"objeto_custo_pagar", pagar ? Numero(objeto_custo, true) : Variant(0)},
+                                   {"observacao", pagar ? observacao : QString()},
+                                   {"vencimento_pagar", pagar && gerarTitulo ? vencimento_pagar : hoje},
+                                   {"objeto_custo_receber", receber ? Numero(objeto_custo_receber, true) : Variant(0)},
+                                   {"especie_cobranca_receber", receber ? especie_cobranca_receber : QString("0")},
+                                   {"vencimento_receber", receber ? vencimento_receber : hoje},
+                                   {"observacao_receber", receber ? observacao_receber : QString()},
+                                   {"empenho_receber", receber ? empenho_receber : QString("0")},
+                                   {"empenho_pagar", pagar ? Numero(empenho_pagar, false) : Variant(0)},
+                               });
+        if (marca == 0)
+            ExecSQL(sql::MarcaImpresso, {{"ID_FRETE_CTRC", frete}});
+        feitos.push_back(frete);
+    }
+    return feitos;
+}
+
+void TF_Fretes_CTRC::B_LiberaEmissaoClick()
+{
+    if (Q_Fretes.IsEmpty())
+        return;
+    if (Q_Fretes["LIBERADO"].AsInteger() == 1) {
+        const std::vector<Variant> fretes = Selecionados();
+        if (fretes.empty())
+            Refuse(SemSelecao, DBGrid1, Msg::Information);
+        if (MessageDlg("Deseja Liberar o Frete para alteração ???", Msg::Confirmation, Answers::YesNo) != Answer::Yes)
+            return;
+        for (const Variant& frete : fretes) {
+            const auto atual = CriaQuery(sql::Q_SituacaoCTe, {{"ID_FRETE_CTRC", frete}});
+            if (atual["SITUACAO_CTE"].AsString() == "A") {
+                FiltrarTipo();
+                Refuse("Não é possível Alterar o CTRC, pois o CTRC já está autorizado!", Msg::Error);
+            }
+            ExecSQL(sql::DesfazerNota, {{"ID_FRETE_CTRC", frete}});
+            ExecSQL(sql::VoltaPendente, {{"ID_FRETE_CTRC", frete}});
+            ExecSQL(sql::LiberaAlteracao, {{"ID_FRETE_CTRC", frete}});
+        }
+        FiltrarTipo();
+        return;
+    }
+
+    if (SelectValue(sql::Q_NotasTransportadas, {{"ID_FRETE_CTRC", Q_Fretes["ID_FRETE_CTRC"].Value()}}).AsInteger() == 0)
+        Refuse("Não é possível liberar o CTRC para emissão, pois não há notas transportadas cadastradas!", Msg::Error);
+    if (!PassoTitulo())
+        return;
+    // Every bill whose titles were made in this walk is released, not only the one on which it ended: the others
+    // would otherwise get their titles a second time on the next release or print.
+    if (precisaTitulo)
+        for (const Variant& frete : GerarNotaFretes(1, Selecionados()))
+            ExecSQL(sql::LiberaEmissao, {{"ID_FRETE_CTRC", frete}});
+    FiltrarTipo();
+}
