@@ -98,6 +98,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe() : TF_DetailGrid2("Título Pag
     LigaCampos();
     LigaOcorrenciasEAnexos();
     LigaOrigemEFavorecido();
+    LigaCustos();
     std::vector<Choice> origens;
     const bool academico = Configurado("utiliza_academico");
     for (const Origem& origem : Origens)
@@ -108,14 +109,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe() : TF_DetailGrid2("Título Pag
 
     for (TQuery* detalhe : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos})
         detalhe->CachedUpdates = true;
-    Q_Custo_Titulo_Pagar.AfterOpen = [this] { Q_Custo_Titulo_Pagar["VALOR"].DisplayFormat = "##,###,##0.00"; };
-    Q_Total_Custo.AfterOpen = [this] {
-        DBText12.SetCaption(FormatFloat(",0.00", Q_Total_Custo.IsEmpty() ? MainTable["VALOR"].AsFloat()
-                                                                         : Q_Total_Custo["A_DISTRIBUIR"].AsFloat()));
-    };
-
-    for (TSpeedButton* botao :
-         {&b_adiciona, &b_modifica, &b_exclui, &SpeedButton1, &SpeedButton2, &SpeedButton3, &b_parcela})
+    for (TSpeedButton* botao : {&SpeedButton1, &SpeedButton2, &SpeedButton3, &b_parcela})
         botao->OnClick = {this, &TF_Titulo_Pagar_Detalhe::Indisponivel};
 }
 

@@ -52,6 +52,13 @@ public:
     void btnFavorecidoClick();
     void edtFavorecidoExit();
     void B_AnexosNotaEntradaClick();
+    /// The user's right to add (0), change (1) or delete (2) cost lines; refuses with its message.
+    bool PermiteDistribuicao(int operacao);
+    void b_adicionaClick();
+    void b_modificaClick();
+    void b_excluiClick();
+    /// Spreads the title's value by the apportionment table typed in `Edit2`.
+    void SpeedButton5Click();
     /// Removes the title's note links that the user let go, as part of the title's save.
     void DesvinculaNotasPendentes();
     /// For a title of an incoming invoice whose value changed, the note's apportionment as its cost lines.
@@ -175,10 +182,16 @@ public:
     TTabSheet TabSheet2{this, "Distribuição Financeira"};
     TDBGrid DBGrid2{this, Q_Custo_Titulo_Pagar, {.lines = 6}};
     TPanel Panel12{this, {.visible = false}};
+    TEdit Edit2{this, {.chars = 8}};
+    TSpeedButton SpeedButton4{this, Icon::Search, {.hint = "Pesquisa as tabelas de rateio"}};
+    TLabel Label44{this, ""};
+    TSpeedButton SpeedButton5{this, "Aplica", Icon::Ok, {.hint = "Distribui o valor pela tabela de rateio"}};
     TLabel DBText12{this, ""};
-    TSpeedButton b_adiciona{this, "Adiciona", Icon::New};
-    TSpeedButton b_modifica{this, "Modifica", Icon::Edit};
-    TSpeedButton b_exclui{this, "Exclui", Icon::Delete};
+    TSpeedButton b_adiciona{this, "A&diciona", Icon::New};
+    TSpeedButton b_modifica{this, "M&odifica", Icon::Edit};
+    TSpeedButton b_exclui{this, "E&xclui", Icon::Delete};
+    TDBText T_ValorTitulo{this, "VALOR", {.chars = 14}};
+    TLabel T_Distribuido{this, "", {.align = Align::Right, .chars = 14}};
     TMenuItem Adiciona1{this, b_adiciona};
     TMenuItem Modifica1{this, b_modifica};
     TMenuItem Exclui1{this, b_exclui};
@@ -277,6 +290,12 @@ private:
     void RegraReplicacao();
     void AbreDetalhes();
     void LigaOrigemEFavorecido();
+    void LigaCustos();
+    /// The checks of a cost line before it is stored.
+    void VerificaLinhaCusto();
+    void BloqueioCustoNota(bool exclusao);
+    bool ValorDiferenteDoGravado();
+    void ReabreCustos();
     void AbreOrigemEConversao();
     void AbreHistoricoPagamento();
     /// The currency captions and the "Liquidado" lines of the payment history, by the currencies the title was paid in.

@@ -41,8 +41,10 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
                 Group{grpUsuarios, Row{"Criação", T_UsuarioCriacao, T_DataCriacao, "Visto", T_UsuarioVisto, T_DataVisto,
                                        "Aprovação", T_UsuarioAprovacao, T_DataAprovacao, "Redirecionamento",
                                        T_UsuarioRedirecionamento, T_DataRedirecionamento, Stretch}}},
-            Page{TabSheet2, Row{b_adiciona, b_modifica, b_exclui, "A Distribuir", DBText12, Stretch},
-                 Panel{Panel12, Row{"Tabela de rateio", Stretch}}, DBGrid2},
+            Page{TabSheet2,
+                 Row{b_adiciona, b_modifica, b_exclui, Stretch, "Valor Título", T_ValorTitulo, "Distribuído",
+                     T_Distribuido, "A Distribuir", DBText12},
+                 Panel{Panel12, Row{"Tabela", Edit2, SpeedButton4, Label44, SpeedButton5, Stretch}}, DBGrid2},
             Page{tbFavorecido,
                  Form{
                      {"Favorecido", Row{edtFavorecido, btnFavorecido, T_RazaoFavorecido}},

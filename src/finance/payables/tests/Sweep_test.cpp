@@ -3,6 +3,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 
 SWEEP(TF_Titulo_Pagar, Open(F_Titulo_Pagar))
@@ -14,3 +15,6 @@ SWEEP(TF_Titulo_Pagar_Detalhe_Anexos,
       (OpenEdit(F_Titulo_Pagar_Detalhe, Open(F_Titulo_Pagar).MainTable),
        OpenNew(F_Titulo_Pagar_Detalhe_Anexos, F_Titulo_Pagar_Detalhe->Q_TituloPagarAnexos)))
 SWEEP(TF_Titulo_Pagar_Ocorrencia, Open(F_Titulo_Pagar_Ocorrencia))
+SWEEP(TF_Titulo_Pagar_Detalhe_Custo,
+      (OpenEdit(F_Titulo_Pagar_Detalhe, Open(F_Titulo_Pagar).MainTable),
+       OpenNew(F_Titulo_Pagar_Detalhe_Custo, F_Titulo_Pagar_Detalhe->Q_Custo_Titulo_Pagar)))

@@ -279,7 +279,8 @@ TEST_F(TituloPagar, ARefusedSaveUndoesTheValueWrittenForTheNotesApportionment)
                 "verifique!");
     user.Click(detalhe.B_Novo);
     EXPECT_EQ(Scalar("SELECT VALOR FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsFloat(), 4380.6);
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.CUSTO_TITULO_PAGAR").AsInteger(), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsInteger(),
+              0);
     EXPECT_TRUE(lista.MainTable.Editing());
     EXPECT_EQ(lista.MainTable["VALOR"].AsFloat(), 5000);
 

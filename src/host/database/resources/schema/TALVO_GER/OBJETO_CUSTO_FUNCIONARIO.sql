@@ -1,0 +1,5 @@
+-- The cost objects that each employee may book to.
+CREATE TABLE TALVO_GER.OBJETO_CUSTO_FUNCIONARIO (
+    CODIGO_OBJETO_CUSTO NUMBER(10),
+    CODIGO_FUNCIONARIO NUMBER(10)
+);
