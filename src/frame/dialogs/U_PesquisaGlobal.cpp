@@ -3,6 +3,37 @@
 #include "platform/core/Text.h"
 #include "platform/ui/Layout.h"
 
+#include <QRegularExpression>
+
+namespace {
+
+// The names that a statement writes in double quotes, its captions among them.
+QSet<QString> QuotedNames(QString sql)
+{
+    static const QRegularExpression comments(R"(--[^\n]*|/\*.*?\*/)", QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression literals("'(?:[^']|'')*'");
+    static const QRegularExpression quoted(R"re("([^"]+)")re");
+    sql.remove(comments).remove(literals);
+    QSet<QString> names;
+    for (const QRegularExpressionMatch& match : quoted.globalMatch(sql))
+        names.insert(match.captured(1));
+    return names;
+}
+
+} // namespace
+
+QStringList ColunasPesquisa(const TQuery& query)
+{
+    const QSet<QString> captions = QuotedNames(query.SQL());
+    const bool captioned =
+        std::ranges::any_of(query.Fields(), [&](const TField* field) { return captions.contains(field->FieldName()); });
+    QStringList columns;
+    for (const TField* field : query.Fields())
+        if (!SameText(field->FieldName(), "ROWID") && (!captioned || captions.contains(field->FieldName())))
+            columns << field->FieldName();
+    return columns;
+}
+
 TF_Pesquisa::TF_Pesquisa() : TFilter("Pesquisa")
 {
     SetSize(110, 20);
@@ -64,9 +95,8 @@ std::vector<Variant> TF_Pesquisa::Escolhe()
         Raise("A pesquisa não tem a coluna " + QString::number(ResultField) + ".");
 
     std::vector<ColumnDef> columns;
-    for (const TField* field : Query.Fields())
-        if (!SameText(field->FieldName(), "ROWID"))
-            columns.emplace_back(field->FieldName(), field->FieldName());
+    for (const QString& name : ColunasPesquisa(Query))
+        columns.emplace_back(name, name);
     DBGrid1.SortBy({});
     DBGrid1.SetColumns(columns);
 
@@ -137,12 +167,15 @@ void TF_PesquisaGlobal5::Prepara(const TParametrosPesquisa& pesquisa)
     campoAtivo = pesquisa.CampoAtivo;
     filtro = {.Ordem = {pesquisa.OrderField}};
 
-    QStringList campos;
-    for (const TField* field : Query.Fields())
-        if (!SameText(field->FieldName(), "ROWID"))
-            campos << field->FieldName();
+    // The default counts the statement's columns; one that is not shown gives way to the first that is.
+    const QStringList campos = ColunasPesquisa(Query);
     CB_Campo.SetItems(campos);
-    CB_Campo.SetItemIndex(std::clamp(pesquisa.DefaultField, 1, CB_Campo.Count()) - 1);
+    const auto& fields = Query.Fields();
+    const int coluna = std::clamp(pesquisa.DefaultField, 1, static_cast<int>(std::ssize(fields)));
+    const qsizetype padrao = pesquisa.DefaultField > std::ssize(fields)
+                                 ? campos.size() - 1
+                                 : campos.indexOf(fields.at(coluna - 1)->FieldName());
+    CB_Campo.SetItemIndex(static_cast<int>(std::max<qsizetype>(padrao, 0)));
     CB_Operador.SetItemIndex(pesquisa.DefaultOperator > 0 ? pesquisa.DefaultOperator - 1
                                                           : CB_Operador.IndexOf("Contendo"));
     E_Pesquisa.Clear();

@@ -7,6 +7,10 @@
 #include "frame/forms/U_Filter.h"
 #include "platform/ui/Grid.h"
 
+/// The columns that a look-up shows: where the statement gives captions (a quoted alias such as "Código"), only the
+/// captioned ones, the others being there for the screen that asked; otherwise all. ROWID never.
+QStringList ColunasPesquisa(const TQuery& query);
+
 /// What they share: a search panel over a grid of rows, one of which is chosen.
 class TF_Pesquisa : public TFilter {
 public:

@@ -3,6 +3,7 @@
 #include "frame/dialogs/U_Login_Confirmacao.h"
 #include "frame/dialogs/U_PesquisaGlobal.h"
 #include "frame/tests/Screens.h"
+#include "testing/GridTexts.h"
 
 namespace {
 
@@ -67,6 +68,32 @@ TEST_F(Dialogs, SearchesByColumnAndOperator)
                                        .OrderField = "Código"}),
               Null);
     EXPECT_FALSE(F_PesquisaGlobal2->Query.Active());
+}
+
+TEST_F(Dialogs, ALookupShowsItsCaptionedColumnsAndKeepsTheHelpersForTheCaller)
+{
+    // A comment's apostrophe and a literal's quote are no captions.
+    const QString especies = R"(-- the customer's species
+SELECT E.DESCRICAO "Descrição", E.ID_ESPECIE_COBRANCA "Código", DECODE(E.TIPO, 'CO', 'Cobrança "CO"', E.TIPO) "Tipo",
+       E.TIPO, E.VALIDA_MINIMO_PARCELAS
+  FROM TALVO_FIN.ESPECIE_COBRANCA E WHERE E.ID_ESPECIE_COBRANCA = 1)";
+    user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+        EXPECT_EQ(TitleTexts(lookup.DBGrid1), (QStringList{"Descrição", "Código", "Tipo"}));
+        QStringList campos;
+        for (const Choice& campo : lookup.CB_Campo.Items())
+            campos << campo.caption;
+        EXPECT_EQ(campos, (QStringList{"Descrição", "Código", "Tipo"}));
+        EXPECT_EQ(lookup.CB_Campo.Text(), "Tipo") << "the statement's third column";
+        user.Click(lookup.B_OK);
+    });
+    EXPECT_EQ(F_PesquisaGlobal5->Open({.Sql = especies, .ResultField = 2, .DefaultField = 3}), 1);
+    EXPECT_FALSE(F_PesquisaGlobal5->GetResults()["VALIDA_MINIMO_PARCELAS"].IsNull());
+
+    user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+        EXPECT_EQ(TitleTexts(lookup.DBGrid1), (QStringList{"NOME", "CODIGO_BANCO"})) << "no captions, every column";
+        user.Click(lookup.B_Cancela);
+    });
+    F_PesquisaGlobal5->Open({.Sql = "SELECT NOME, CODIGO_BANCO FROM TALVO_FIN.BANCO"});
 }
 
 TEST_F(Dialogs, TheOlderLookupFillsTheStatementsOwnParameter)

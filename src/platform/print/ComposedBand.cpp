@@ -123,6 +123,11 @@ bool CanBeCut(const PrintMark& mark)
 
 } // namespace
 
+double ComposedBand::OneLineHeight(const ReportItem& item)
+{
+    return item.Style.LineHeight() - TextArea(item, {}).Height;
+}
+
 ComposedBand::ComposedBand(ReportBand& band, const ReportScope& scope, ImageFiles& images)
 {
     std::vector<FilledItem> items;

@@ -10,6 +10,9 @@ class ComposedBand {
 public:
     ComposedBand(ReportBand& band, const ReportScope& scope, ImageFiles& images);
 
+    /// How tall a text item of height 0 is drawn: one line, with its frame's padding and its heading.
+    static double OneLineHeight(const ReportItem& item);
+
     double Height() const { return height; }
     /// The lowest height, up to `limit`, at which the band can break without cutting a text, an image or a bar code.
     double BreakAbove(double limit) const;

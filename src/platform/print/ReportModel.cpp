@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
+#include "platform/print/ComposedBand.h"
 #include "platform/print/ModelLine.h"
 #include "platform/print/Report.h"
 
@@ -254,6 +255,7 @@ private:
             return false;
         band = &kind->second();
         previous = {};
+        previousBottom = 0;
         ApplyNamedStyle(line);
         ReadBandOptions(line, *band);
         return true;
@@ -268,6 +270,9 @@ private:
         ReportItem& item = AddItem(command, line, ReadBox(line));
         ApplyNamedStyle(line);
         ReadItemOptions(line, item);
+        // A text of height 0 is one line high, so what is put right below it starts under that line.
+        if ((item.Is == ReportItem::Kind::Text || item.Is == ReportItem::Kind::Label) && item.Box.Height <= 0)
+            previousBottom = item.Box.Y + ComposedBand::OneLineHeight(item);
     }
 
     ReportItem& AddItem(const QString& command, ModelLine& line, MmRect box)
@@ -302,9 +307,10 @@ private:
         };
         MmRect box;
         box.X = read("x", origin.x(), previous.X, "+", previous.Right());
-        box.Y = read("y", origin.y(), previous.Y, "+", previous.Bottom());
+        box.Y = read("y", origin.y(), previous.Y, "+", previousBottom);
         box.Width = read("a largura", 0, previous.Width, "*", report.Width() / std::max(1, band->Across) - box.X);
         box.Height = read("a altura", 0, previous.Height, "*", band->Height - box.Y);
+        previousBottom = box.Bottom();
         return previous = box;
     }
 
@@ -323,6 +329,7 @@ private:
     std::vector<ReportSection*> sections; // the open ones, the innermost last
     ReportBand* band = nullptr;
     MmRect previous;
+    double previousBottom = 0; // where "+" puts the next item's top
     QPointF origin;
     std::map<QString, ModelLine> styles;
     std::map<QString, std::vector<ModelLine>> blocks;

@@ -24,15 +24,38 @@ std::optional<QString> ArgumentOf(const QString& call, const QString& function)
     return call.sliced(function.size() + 1).chopped(1);
 }
 
-QString Masked(const Variant& value, const QString& mask)
+bool IsEditMask(const QString& mask)
 {
     static const QRegularExpression editMask(";[01];.?$");
+    return mask.contains(';') && mask.contains(editMask);
+}
+
+// Of edit masks parted by "|", the one with a place for each character of the value: a field that holds a CNPJ or
+// a CPF is shown in the form of the one it holds, and anything else as it is.
+QString MaskedByLength(const QString& masks, const QString& value)
+{
+    for (const QString& mask : masks.split('|')) {
+        const EditMask form(mask);
+        if (std::ranges::count(form.Places(), false, &EditMask::Place::literal) == value.size())
+            return FormatMaskText(mask, value);
+    }
+    return value;
+}
+
+QString Masked(const Variant& value, const QString& mask)
+{
     if (value.IsNull() || mask.isEmpty())
         return value.AsString();
     if (value.Type() == Variant::Kind::DateTime)
         return FormatDateTime(mask, value.AsDateTime());
-    if (mask.contains(';') && mask.contains(editMask))
+    if (mask.contains('|') && std::ranges::all_of(mask.split('|'), IsEditMask))
+        return MaskedByLength(mask, value.AsString());
+    if (IsEditMask(mask))
         return value.AsString().isEmpty() ? QString() : FormatMaskText(mask, value.AsString());
+    // A date and time as XML gives it, at the time of day that it states.
+    if (value.Type() == Variant::Kind::String)
+        if (const std::optional<TDateTime> when = TryIsoToDateTime(value.AsString()))
+            return FormatDateTime(mask, *when);
     if (value.Type() == Variant::Kind::Currency)
         return FormatFloat(mask, value.AsCurrency());
     const std::optional<double> number = value.IsNumber() ? value.AsFloat() : TryStrToFloat(value.AsString());

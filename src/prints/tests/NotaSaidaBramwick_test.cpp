@@ -27,7 +27,7 @@ TEST_F(Bramwick, TypedNumbersCountOnInOneJob)
     EXPECT_EQ(paginas[0].At(61, 86), "003000");
     EXPECT_EQ(paginas[0].At(51, 20), "Pedido No. - 7");
     EXPECT_EQ(Nota(8, "NOTA_SAIDA").AsInteger(), 3001);
-    EXPECT_EQ(Titulos(7), (QStringList{"3000-1", "3000-2"}));
+    EXPECT_EQ(Titulos(7), (QStringList{"3000-01", "3000-02"}));
     EXPECT_EQ(notas.numero_nota_inicial, 3002);
 }
 

@@ -45,7 +45,7 @@ TEST_F(Faturamento, InvoiceAListAndPrintTwoOfItsInvoices)
               (QStringList{"7|1521|I", "8|1522|I", "9||F"}));
     EXPECT_EQ(Rows("SELECT T.NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_NOTA_SAIDA IS NOT NULL "
                    "ORDER BY 1"),
-              (QStringList{"1521-1", "1521-2", "1522-1", "9-1"}));
+              (QStringList{"1521-01", "1521-02", "1522-01", "9-01"}));
 }
 
 TEST_F(Faturamento, AnUnknownLayoutIsReportedAndPrintsNothing)

@@ -28,13 +28,13 @@ TEST_F(Lowmoor, TwoInvoicesTakeConsecutiveNumbersEachInItsOwnJob)
     EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "I");
     EXPECT_EQ(Nota(7, "NOTA_SAIDA").AsInteger(), 1521);
     EXPECT_EQ(Nota(8, "NOTA_SAIDA").AsInteger(), 1522);
-    EXPECT_EQ(Titulos(7), (QStringList{"1521-1", "1521-2"}));
-    EXPECT_EQ(Titulos(8), (QStringList{"1522-1"}));
+    EXPECT_EQ(Titulos(7), (QStringList{"1521-01", "1521-02"}));
+    EXPECT_EQ(Titulos(8), (QStringList{"1522-01"}));
     EXPECT_EQ(Sequencia(), 1522);
     EXPECT_FALSE(SelectValue("SELECT DATA_IMPRESSAO_NOTA FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 7").IsNull());
 
     // The instalments flow on line 18 under the invoice's new number; the browser shows the invoices printed.
-    EXPECT_TRUE(primeira.LineText(18).trimmed().startsWith("1521-1  "));
+    EXPECT_TRUE(primeira.LineText(18).trimmed().startsWith("1521-01  "));
     EXPECT_EQ(notas.Q_Nota_Fiscal["DESCRICAO_SITUACAO"].AsString(), "Impressa");
     user.Screenshot(notas);
 }
@@ -85,7 +85,7 @@ TEST_F(Lowmoor, APreviewRecordsNothing)
     EXPECT_EQ(prints.Outputs[1].Job.Pages.at(0).At(4, 128), "001521");
     EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "F");
     EXPECT_TRUE(Nota(7, "NOTA_SAIDA").IsNull());
-    EXPECT_EQ(Titulos(7), (QStringList{"7-1", "7-2"}));
+    EXPECT_EQ(Titulos(7), (QStringList{"7-01", "7-02"}));
     EXPECT_EQ(Sequencia(), 1520);
 }
 
@@ -102,7 +102,7 @@ TEST_F(Lowmoor, AReprintKeepsItsNumberAndTakesNone)
     ASSERT_EQ(prints.Outputs.size(), 3u);
     EXPECT_EQ(prints.Outputs[1].Job.Pages.at(0).At(4, 128), "001521");
     EXPECT_EQ(prints.Outputs[2].Job.Pages.at(0).At(4, 128), "001522");
-    EXPECT_EQ(Titulos(7), (QStringList{"1521-1", "1521-2"}));
+    EXPECT_EQ(Titulos(7), (QStringList{"1521-01", "1521-02"}));
     EXPECT_EQ(Nota(8, "NOTA_SAIDA").AsInteger(), 1522);
     EXPECT_EQ(Sequencia(), 1522);
 }
@@ -152,7 +152,7 @@ TEST_F(Lowmoor, ACompanyWithoutSequenceStopsBeforePrinting)
 
     EXPECT_TRUE(prints.Outputs.empty() || prints.Job().Pages.empty() || prints.Job().Pages[0].At(4, 128).isEmpty());
     EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "F");
-    EXPECT_EQ(Titulos(7), (QStringList{"7-1", "7-2"}));
+    EXPECT_EQ(Titulos(7), (QStringList{"7-01", "7-02"}));
 }
 
 TEST_F(Lowmoor, ThirteenRowsPrintAndTheFourteenthStopsTheRunUnrecorded)
@@ -179,7 +179,7 @@ TEST_F(Lowmoor, ThirteenRowsPrintAndTheFourteenthStopsTheRunUnrecorded)
     user.Expect("A nota possui mais itens que o permitido!");
     Imprime(notas, {{"NUMERO_PEDIDO", 8}});
     EXPECT_EQ(Nota(8, "SITUACAO").AsString(), "F");
-    EXPECT_EQ(Titulos(8), (QStringList{"1521-1"})); // as the first print left them
+    EXPECT_EQ(Titulos(8), (QStringList{"1521-01"})); // as the first print left them
     EXPECT_EQ(Sequencia(), 1520);
 }
 
@@ -192,7 +192,7 @@ TEST_F(Lowmoor, ACancelInTheProgressStopsTheRunAndRecordsNothingOfThatInvoice)
 
     EXPECT_TRUE(prints.Outputs.empty());
     EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "F");
-    EXPECT_EQ(Titulos(7), (QStringList{"7-1", "7-2"}));
+    EXPECT_EQ(Titulos(7), (QStringList{"7-01", "7-02"}));
     EXPECT_EQ(Sequencia(), 1520);
 }
 

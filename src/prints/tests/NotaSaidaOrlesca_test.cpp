@@ -33,7 +33,7 @@ TEST_F(Orlesca, OneJobNumbersAndRecordsEachInvoiceBeforeItPrints)
     EXPECT_EQ(Nota(8, "SITUACAO").AsString(), "I");
 
     // The first title under the new number; the farm's address and CNPJ in place of the customer's.
-    EXPECT_TRUE(pages[1].At(16, 45).startsWith("Titulo : 1522-1  VENC : "));
+    EXPECT_TRUE(pages[1].At(16, 45).startsWith("Titulo : 1522-01  VENC : "));
     EXPECT_EQ(pages[1].At(11, 24),
               "107- " +
                   SelectValue("SELECT RAZAO_SOCIAL FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 107").AsString());

@@ -29,8 +29,8 @@ TEST_F(Ostrel, EachInvoiceIsItsOwnJobWithItsInstalmentsSideBySide)
     EXPECT_EQ(pagina.At(14, 58), "5.101");
 
     // Order 7's two titles, under the invoice's new number.
-    EXPECT_EQ(pagina.At(26, 59), AlinhaDireita("1521-1", 20));
-    EXPECT_EQ(pagina.At(26, 85), AlinhaDireita("1521-2", 20));
+    EXPECT_EQ(pagina.At(26, 59), AlinhaDireita("1521-01", 20));
+    EXPECT_EQ(pagina.At(26, 85), AlinhaDireita("1521-02", 20));
     EXPECT_EQ(pagina.At(28, 59).trimmed().count('/'), 2);
     EXPECT_TRUE(pagina.At(26, 113).isEmpty());
     EXPECT_FALSE(pagina.At(35, 20).isEmpty());
@@ -43,7 +43,7 @@ TEST_F(Ostrel, EachInvoiceIsItsOwnJobWithItsInstalmentsSideBySide)
     EXPECT_TRUE(pagina.At(85, 97).contains('-'));
 
     EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "I");
-    EXPECT_EQ(Titulos(7), (QStringList{"1521-1", "1521-2"}));
+    EXPECT_EQ(Titulos(7), (QStringList{"1521-01", "1521-02"}));
     EXPECT_EQ(Sequencia(), 1522);
 }
 
@@ -57,13 +57,13 @@ TEST_F(Ostrel, TwelveRowsPrintAndTwentyOneStopTheRunUnrecorded)
 
     Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F', NOTA_SAIDA = NULL WHERE SEQUENCIAL_PEDIDO = 8");
     Sql("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1520");
-    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = '8-1' WHERE NUMERO_TITULO = '1521-1'");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO = '8-01' WHERE NUMERO_TITULO = '1521-01'");
     ComLinhas(8, 21);
     prints.Confirm();
     user.Expect("A nota possui mais itens que o permitido!");
     Imprime(notas, {{"NUMERO_PEDIDO", 8}});
     EXPECT_EQ(Nota(8, "SITUACAO").AsString(), "F");
-    EXPECT_EQ(Titulos(8), (QStringList{"8-1"}));
+    EXPECT_EQ(Titulos(8), (QStringList{"8-01"}));
     EXPECT_EQ(Sequencia(), 1520);
 }
 
@@ -112,7 +112,7 @@ TEST_F(Feldis, StandsOnItsOwnLinesWithoutTheExitMark)
     EXPECT_EQ(pagina.At(1, 127), "001521");
     EXPECT_TRUE(pagina.At(6, 108).isEmpty());
     EXPECT_EQ(pagina.At(11, 58), "5.101");
-    EXPECT_EQ(pagina.At(23, 59), AlinhaDireita("1521-1", 20));
+    EXPECT_EQ(pagina.At(23, 59), AlinhaDireita("1521-01", 20));
     EXPECT_EQ(pagina.At(24, 59).trimmed().count('/'), 2);
     EXPECT_FALSE(pagina.At(26, 59).isEmpty());
     EXPECT_FALSE(pagina.At(32, 20).isEmpty());

@@ -44,7 +44,7 @@ TEST_F(Tiller, PrintsTheRunInOneJobAndRecordsEachInvoice)
     EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "I");
     EXPECT_EQ(Nota(7, "SERIE").AsString(), "1");
     EXPECT_EQ(Nota(8, "NOTA_SAIDA").AsInteger(), 1522);
-    EXPECT_EQ(Titulos(7), (QStringList{"1521-1", "1521-2"}));
+    EXPECT_EQ(Titulos(7), (QStringList{"1521-01", "1521-02"}));
     EXPECT_EQ(Sequencia(), 1522);
 }
 
@@ -84,7 +84,7 @@ TEST_F(Tiller, AReprintTakesANewNumberAndIsRecordedAgain)
 
     EXPECT_EQ(prints.Job().Pages.at(0).At(3, 86), "001522");
     EXPECT_EQ(Nota(7, "NOTA_SAIDA").AsInteger(), 1522);
-    EXPECT_EQ(Titulos(7), (QStringList{"1522-1", "1522-2"}));
+    EXPECT_EQ(Titulos(7), (QStringList{"1522-01", "1522-02"}));
 }
 
 TEST_F(Tiller, ACancelledPrintDialogDoesNothing)

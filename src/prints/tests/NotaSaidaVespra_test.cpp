@@ -38,7 +38,7 @@ TEST_F(Vespra, EveryLayoutNumbersAndRecordsEachInvoiceInItsOwnJob)
                               "TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER R WHERE R.SEQUENCIAL_TITULO_RECEBER = "
                               "T.SEQUENCIAL_TITULO_RECEBER AND R.SEQUENCIAL_PEDIDO = 8")
                       .AsString(),
-                  "1522-1");
+                  "1522-01");
     }
 }
 
@@ -73,10 +73,10 @@ TEST_F(Vespra, QuarnbyPlacesTheInvoiceAsItsTableSays)
     EXPECT_EQ(page.At(3, 87), "XX");
     EXPECT_EQ(page.At(8, 48), "5.101"); // a sale within the state
     // Two titles side by side on line 17: number, due date and the value right-aligned in 10.
-    EXPECT_EQ(page.At(17, 12), "1521-1");
+    EXPECT_EQ(page.At(17, 12), "1521-01");
     EXPECT_EQ(page.At(17, 38), titulos["DATA_VENCIMENTO"].AsString());
     EXPECT_EQ(page.At(17, 57), AlinhaDireita(FormatFloat("###,###,##0.00", titulos["VALOR"].AsFloat()), 10));
-    EXPECT_EQ(page.At(17, 79), "1521-2");
+    EXPECT_EQ(page.At(17, 79), "1521-02");
     EXPECT_EQ(page.At(18, 12), "");
 
     // The first row on line 22; the product code right-aligned in 7.
@@ -159,7 +159,7 @@ TEST_F(Vespra, SelwynPlacesTheInvoiceAtItsForm)
                                           "TALVO_VEN.ENTIDADE E WHERE E.ID_ENTIDADE = C.ID_ENTIDADE AND "
                                           "C.CODIGO_CLIENTE = 107")
                                   .AsString());
-    EXPECT_EQ(page.At(17, 12), "1521-1");
+    EXPECT_EQ(page.At(17, 12), "1521-01");
     // The product's total stands in column 118, a discount row's in 122.
     EXPECT_EQ(page.At(21, 6), "   2002");
     EXPECT_EQ(page.At(21, 118), " 14.978,62");
@@ -204,7 +204,7 @@ TEST_F(Vespra, TheOwnFormWritesTheAmountInWordsAndNamesTheProducer)
     EXPECT_EQ(page.At(12, 1), "VENDA DE PRODUCAO DO ESTABELECIMENTO");
     EXPECT_EQ(page.FontAt(12, 1), TFonte(comp17));
     EXPECT_EQ(page.At(25, 14), "QUATORZE MIL NOVECENTOS E SETENTA E OITO REAIS E SESSENTA E DOIS CENTAVOS");
-    EXPECT_EQ(page.At(25, 101), "701-1"); // the first title on the amount's last line
+    EXPECT_EQ(page.At(25, 101), "701-01"); // the first title on the amount's last line
     EXPECT_EQ(page.At(33, 1), "   2002");
     EXPECT_EQ(page.At(33, 69), SelectValue("SELECT CLASSIFICACAO_FISCAL FROM TALVO_VEN.PRODUTO WHERE "
                                            "SEQUENCIAL_PRODUTO = 6")
@@ -287,7 +287,7 @@ TEST_F(Vespra, CalderHoldsTwentyFourLinesAndPrintsNoFreightLine)
     EXPECT_EQ(page.At(3, 104), "XX");
     EXPECT_EQ(page.At(81, 147), "001521");
     EXPECT_EQ(page.FontAt(9, 2), TFonte(comp20));
-    EXPECT_EQ(page.At(22, 22), "1521-1");
+    EXPECT_EQ(page.At(22, 22), "1521-01");
     EXPECT_EQ(page.At(28, 1), "   2002");
     EXPECT_FALSE(page.Contains("VENDA SOB. CLAUSULA CIF."));
     EXPECT_EQ(page.At(53, 145), "14.978,62");
@@ -313,7 +313,7 @@ TEST_F(Vespra, TuvellMovesTheFormUpAndPrintsTheNumberByTheStub)
     ASSERT_EQ(pages.size(), 2u);
     EXPECT_EQ(pages[0].At(2, 102), "XX");
     EXPECT_EQ(pages[0].At(19, 17), "QUATORZE MIL NOVECENTOS E SETENTA E OITO REAIS E SESSENTA E DOIS CENTAVOS");
-    EXPECT_EQ(pages[0].At(19, 107), "1521-1");
+    EXPECT_EQ(pages[0].At(19, 107), "1521-01");
     EXPECT_EQ(pages[0].At(27, 2), "   2002");
     EXPECT_EQ(pages[0].At(52, 10), "A TRANSPORTAR....           14.978,62");
     EXPECT_EQ(pages[1].At(27, 10), "DE TRANSPORTE....           14.978,62");

@@ -2,6 +2,7 @@
 
 #include "platform/core/Desktop.h"
 #include "platform/ui/Application.h"
+#include "testing/GridTexts.h"
 #include "testing/Test.h"
 
 #include <QRegularExpression>
@@ -30,6 +31,21 @@ bool IsOffered(const TControl& control)
         if (!each->Visible() || !each->Enabled())
             return false;
     return true;
+}
+
+/// A grid whose columns have captions shows no helper column of its statement, such as VALIDA_MINIMO_PARCELAS or
+/// the TIPO_1 of a name that the statement used twice.
+void ExpectNoHelperColumns(const TForm& form)
+{
+    static const QRegularExpression helper("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+$");
+    static const QRegularExpression caption("[^A-Z0-9_]");
+    for (const TDBGrid* grid : form.ControlsOf<TDBGrid>()) {
+        const QStringList titles = TitleTexts(*grid);
+        if (std::ranges::none_of(titles, [](const QString& title) { return title.contains(caption); }))
+            continue;
+        for (const QString& title : titles)
+            EXPECT_FALSE(title.contains(helper)) << form.ClassName() << " shows the column " << title;
+    }
 }
 
 struct SilentDesktop : Desktop {
@@ -134,6 +150,7 @@ private:
 
     void Dismiss(TForm& modal)
     {
+        ExpectNoHelperColumns(modal);
         const Temporarily leaving(dismissing, true);
         user.Close(modal);
     }

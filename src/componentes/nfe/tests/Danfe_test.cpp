@@ -7,6 +7,7 @@
 #include "platform/core/Text.h"
 #include "platform/print/ReportSource.h"
 #include "testing/Pdf.h"
+#include "testing/SharedData.h"
 #include "testing/nfe/NFeTest.h"
 
 #include <QFile>
@@ -485,6 +486,34 @@ TEST(DanfeDados, TheReportDataNestsDetailsUnderTheirMaster)
     vazio.AddField("a/b");
     EXPECT_EQ(SerializarDataSetsJSON({&vazio}),
               R"([{"Items":[[{"Name":"a\/b","Value":"","Size":255,"Type":"string"}]],"Name":"Vazio"}])");
+}
+
+TEST_F(Danfe, ItemNotesStandBelowTheirDescriptionAndDocumentsAndProtocolTimeAreFormatted)
+{
+    REQUIRE_SHARED("fiscal/samples");
+    QString xml = TKitGovUtils::LoadFromFile(Amostra("nfe-3-items.xml"))
+                      .replace("<CNPJ>37148260000119</CNPJ>", "<CPF>12345678909</CPF>");
+    const QStringList notas = {"LOTE 2024-117 VALIDADE 30/06/2025 CONSERVAR ENTRE 0 E 4 GRAUS SIF 1234 A VACUO",
+                               "PECA INTEIRA", "CAIXA COM 12 UNIDADES"};
+    for (qsizetype at = 0, item = 0; (at = xml.indexOf("</imposto>", at)) >= 0; at += 10)
+        xml.insert(at + 10, "<infAdProd>" + notas[item++] + "</infAdProd>");
+    ASSERT_EQ(xml.count("<infAdProd>"), 3);
+
+    for (const QString tpImp : {"1", "2"}) {
+        SCOPED_TRACE(tpImp.toStdString());
+        const PdfReader pdf = PdfReader::FromFile(Exportar(QString(xml).replace("<tpImp>1<", "<tpImp>" + tpImp + "<")));
+        pdf.SavePictures("danfe-obs-itens-" + tpImp);
+        const QString texto = pdf.Text(1);
+        for (const char* formatado :
+             {"126180042806970 16/08/2018 16:45:05", "75.335.849/0001-15", "123.456.789-09", "02.012.862/0027-07"})
+            EXPECT_TRUE(texto.contains(formatado)) << formatado << "\n" << texto.toStdString();
+
+        const MmRect descricao = pdf.Find("ESPAÇADOR"), lote = pdf.Find("LOTE"), vacuo = pdf.Find("VACUO");
+        EXPECT_NEAR(lote.X, descricao.X, 0.5) << "in the description's column";
+        EXPECT_GE(lote.Y, pdf.Find("GENTAMICINA").Bottom() - 0.2) << "below the whole description";
+        EXPECT_GE(pdf.Find("880930").Y, vacuo.Bottom() - 0.2) << "the next item below the note";
+        EXPECT_GE(pdf.Find("UNIDADES").Y, pdf.Find("CIMENTO").Bottom() - 0.2);
+    }
 }
 
 } // namespace

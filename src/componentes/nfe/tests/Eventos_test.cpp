@@ -151,7 +151,10 @@ TEST_F(Eventos, TheEPECOfABatchIsSignedSentAndFiled)
     const QString protocolo = ExtrairValorTag("nProt", resposta);
     nfe.ExportarEPEC(nota, protocolo, ExtrairValorTag("dhRegEvento", resposta), {}, 1, TestPath("epec.pdf"));
     const PdfReader pdf = PdfReader::FromFile(TestPath("epec.pdf"));
-    EXPECT_TRUE(pdf.Text().contains(ExtrairValorTag("dhRegEvento", resposta)));
+    const QString registro = ExtrairValorTag("dhRegEvento", resposta); // 2024-05-02T10:00:05-03:00
+    EXPECT_CONTAINS(
+        pdf.Text(),
+        QString("%1/%2/%3 %4").arg(registro.mid(8, 2), registro.mid(5, 2), registro.left(4), registro.mid(11, 8)));
     EXPECT_CONTAINS(nfe.Danfe().Params(), "ProtocoloEPEC=" + protocolo);
     EXPECT_EQ(pdf.Barcodes(1).value(0), ChaveDaNota(7));
     EXPECT_ERROR(nfe.ImprimirEPEC(nota, "", Agora, {}, {}), "Número de Protocolo do EPEC não foi informado");

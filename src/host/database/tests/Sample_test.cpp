@@ -4,6 +4,8 @@
 #include "platform/data/Query.h"
 #include "testing/Database.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using Sample = DatabaseTest;
@@ -49,6 +51,45 @@ TEST_F(Sample, FormatsTaxNumbers)
                                 TALVO.FORMATA_CPF('52998224725'), TALVO.FORMATA_RG_INSCRICAO('110042490114', 'J', 'SP')
                            FROM DUAL)"),
         QStringList("0123||11.222.333/0001-81|529.982.247-25|110.042.490.114"));
+}
+
+TEST_F(Sample, AnInvoicesTitlesAddUpToItsTotalAndAreNumberedInTheCompanysForm)
+{
+    // The approved orders on a load list, one of them paid in two instalments of an odd total.
+    SqlScript(R"(
+INSERT INTO TALVO_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA_VEICULO, EXPEDIDO, DATA, FATURADO, FRETE)
+VALUES (1, 1, 'VGP7C08', 1, SYSDATE, 0, 'E');
+UPDATE TALVO_VEN.ITEM_PEDIDO SET QUANTIDADE = 11 WHERE SEQUENCIAL_PEDIDO = 6;
+UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_ROMANEIO = 1, ORDEM_CARREGAMENTO = SEQUENCIAL_PEDIDO,
+       SEQUENCIAL_CONDICAO_PAGAMENTO = DECODE(SEQUENCIAL_PEDIDO, 6, 4, SEQUENCIAL_CONDICAO_PAGAMENTO)
+ WHERE SITUACAO = 'A' AND FECHADO = 1;
+BEGIN TALVO_VEN.PKG_NOTA_SAIDA.FATURAMENTO(1); END;
+)");
+
+    const QStringList notas = SqlRows(R"(SELECT N.SEQUENCIAL_PEDIDO, N.VALOR_TOTAL, SUM(T.VALOR), COUNT(*)
+                                          FROM TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.TITULO_RECEBER T
+                                         WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA
+                                         GROUP BY N.SEQUENCIAL_PEDIDO, N.VALOR_TOTAL ORDER BY 1)");
+    ASSERT_EQ(notas.size(), 2);
+    for (const QString& nota : notas) {
+        const QStringList valores = nota.split('|');
+        EXPECT_EQ(valores[1], valores[2]) << nota.toStdString();
+    }
+    EXPECT_TRUE(notas[1].endsWith("|2")) << "order 6 in two instalments";
+
+    // Every title of the company, the sample's own and the invoiced ones, in the form its parameters give.
+    const QStringList forma = SqlRows("SELECT SEPARADOR_SUFIXO_PARCELA, LENGTH(FORMATO_SUFIXO_PARCELA) FROM "
+                                      "TALVO_FIN.PARAMETROS WHERE CODIGO_EMPRESA = 1")
+                                  .value(0)
+                                  .split('|');
+    const QRegularExpression numero(QString("^\\d+%1\\d{%2}$").arg(QRegularExpression::escape(forma[0]), forma[1]));
+    const QStringList titulos = SqlRows("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE CODIGO_EMPRESA = 1");
+    EXPECT_GE(titulos.size(), 8);
+    for (const QString& titulo : titulos)
+        EXPECT_TRUE(numero.match(titulo).hasMatch()) << titulo.toStdString();
+    EXPECT_EQ(SqlRows("SELECT NUMERO_TITULO FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA IS NOT NULL "
+                      "ORDER BY 1"),
+              (QStringList{"2-01", "6-01", "6-02"}));
 }
 
 } // namespace

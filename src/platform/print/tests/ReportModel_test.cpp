@@ -83,6 +83,25 @@ summary 10 at-bottom
     EXPECT_NEAR(pdf.Find("Notas:2", 2).Y, 90, 0.7);
 }
 
+TEST(ReportModel, WhatIsPutBelowAOneLineTextStandsUnderAllItsLines)
+{
+    Report report;
+    report.AddSource({"Dados", {Note(1, 2, 0)}});
+    LoadReportModel(report, R"(report "Itens" source=Dados size=8
+sub Itens
+  detail 4
+    text 0 0.5 30 0 "{xProd} de um texto comprido que desce" grow
+    text 0 + 30 0 "nota {xProd}" grow size=6
+    text 40 0.5 20 0 "{vProd}"
+end)");
+    const PdfReader pdf(report.Prepare());
+    const MmRect produto = pdf.Find("1-1"), ultima = pdf.Find("desce"), nota = pdf.Find("nota");
+    EXPECT_GT(ultima.Y, produto.Y) << "the description wraps";
+    EXPECT_GE(nota.Y, ultima.Bottom() - 0.2);
+    EXPECT_NEAR(pdf.Find("10,00").Y, produto.Y, 0.1);
+    EXPECT_GE(pdf.Find("1-2").Y, nota.Bottom() - 0.2) << "the next item starts below the note";
+}
+
 TEST(ReportModel, MistakesAreRefusedWithTheirLine)
 {
     const QString start = "report R source=Dados\n";

@@ -158,6 +158,18 @@ TEST_F(ReportTest, TemplatesAndConditions)
     EXPECT_ERROR(report.Prepare(), "\"CLEINTE\" do relatório \"Títulos\"");
 }
 
+TEST_F(ReportTest, ADocumentTakesTheMaskOfItsLengthAndAnXmlTimeADateMask)
+{
+    report.Detail(5).Text({0, 0, 100, 0},
+                          "{CLIENTE:99.999.999/9999-99;0;_|999.999.999-99;0;_} {NOTA:dd/mm/yyyy hh:mm:ss}");
+    for (const auto& [documento, expected] :
+         {std::pair{"12345678000195", "12.345.678/0001-95"}, {"12345678909", "123.456.789-09"}, {"X-99", "X-99"}}) {
+        titles.EmptyTable();
+        Add(documento, 0, "2018-08-16T16:45:05-03:00");
+        EXPECT_EQ(Flow(report.Prepare()), QString(expected) + " 16/08/2018 16:45:05");
+    }
+}
+
 TEST_F(ReportTest, NoRowsGiveOnePageAndNoRoomAnError)
 {
     report.PageHeader(5).Text({}, "{page}/{pages}{CLIENTE}");

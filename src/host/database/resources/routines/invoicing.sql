@@ -2,8 +2,8 @@
 
 CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
     -- Invoices the approved orders of one load list, with their lines and taxes, and marks them and the list invoiced. Each instalment of the
-    -- order's payment condition becomes a title numbered "order-instalment": the print gives it the invoice's number
-    -- in place of the order's. The caller's transaction makes it all or nothing.
+    -- order's payment condition becomes a title numbered "order-instalment" in the company's form ("4931-01"): the
+    -- print gives it the invoice's number in place of the order's. The caller's transaction makes it all or nothing.
     PROCEDURE FATURAMENTO(P_SEQUENCIAL_ROMANEIO NUMBER) IS
         V_FATURADO NUMBER;
         V_NOTA NUMBER;
@@ -146,7 +146,8 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
                         SEQUENCIAL_ESPECIE_TITULO, CODIGO_EMPENHO, CODIGO_INDICE, CODIGO_BANCO,
                         SEQUENCIAL_CONTA_CORRENTE, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR,
                         SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ROMANEIO, DATA_CRIACAO, USUARIO_CRIACAO, SITUACAO)
-                SELECT V_TITULO, P.NUMERO_PEDIDO || '-' || C.NUMERO_PARCELA, 'F', P.CODIGO_EMPRESA, P.CODIGO_EMPRESA,
+                SELECT V_TITULO, TALVO_FIN.PKG_TITULO_RECEBER.FORMATANUMEROTITULORECEBER(P.CODIGO_EMPRESA,
+                           P.NUMERO_PEDIDO, C.NUMERO_PARCELA), 'F', P.CODIGO_EMPRESA, P.CODIGO_EMPRESA,
                        P.CODIGO_CLIENTE, P.CODIGO_CLIENTE, P.CODIGO_REPRESENTANTE, P.ID_ESPECIE_COBRANCA,
                        E.SEQUENCIAL_ESPECIE_TITULO, E.CODIGO_EMPENHO, CFG.MOEDA_NACIONAL, E.CODIGO_BANCO,
                        (SELECT MAX(CE.SEQUENCIAL_CONTA_CORRENTE)

@@ -33,7 +33,8 @@ TEST_F(Faturamento, InvoicesTheListAndThoseUnderItWithTheirTitles)
     EXPECT_EQ(Rows("SELECT SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, SITUACAO, TOTAL_PRODUTOS, VALOR_TOTAL "
                    "FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_ROMANEIO IS NOT NULL ORDER BY 1"),
               (QStringList{"7|1|F|13084,66|13084,66", "8|1|F|14978,62|14978,62", "9|2|F|1170|1170"}));
-    EXPECT_EQ(Titulos(), (QStringList{"7|7-1|6542,33|14", "7|7-2|6542,33|28", "8|8-1|14978,62|28", "9|9-1|1170|28"}));
+    EXPECT_EQ(Titulos(),
+              (QStringList{"7|7-01|6542,33|14", "7|7-02|6542,33|28", "8|8-01|14978,62|28", "9|9-01|1170|28"}));
     EXPECT_EQ(Rows("SELECT SEQUENCIAL_PEDIDO, SITUACAO FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO >= 7 "
                    "ORDER BY 1"),
               (QStringList{"7|F", "8|F", "9|F"}));
@@ -53,7 +54,7 @@ TEST_F(Faturamento, ABoxSoldByTheBoxIsBilledByItsWeightAndTheTitleIsCollectedWhe
               QStringList{"10064"});
     EXPECT_EQ(Rows("SELECT T.CODIGO_EMPRESA_LOCAL, T.CODIGO_CEDENTE, T.CODIGO_BANCO, T.SEQUENCIAL_CONTA_CORRENTE, "
                    "T.SEQUENCIAL_ESPECIE_TITULO, T.CODIGO_EMPENHO, T.CODIGO_INDICE FROM TALVO_FIN.TITULO_RECEBER T "
-                   "WHERE T.NUMERO_TITULO = '7-1'"),
+                   "WHERE T.NUMERO_TITULO = '7-01'"),
               QStringList{"1|104|1|1|1|3101|1"});
 }
 
@@ -64,7 +65,7 @@ TEST_F(Faturamento, TheInvoicedTitlesAreAmongTheOpenReceivables)
     auto& titulos = Open(F_Titulo_Receber_Novo);
     user.Click(titulos.B_Pesquisa);
     EXPECT_EQ(ColumnTexts(titulos.grd_TituloReceber, "NUMERO_TITULO"),
-              (QStringList{"4931-01", "4958-01", "7-1", "7-2", "8-1", "9-1"}));
+              (QStringList{"4931-01", "4958-01", "7-01", "7-02", "8-01", "9-01"}));
     EXPECT_EQ(ColumnTexts(titulos.grd_TituloReceber, "DESCRICAO_ESPECIE_COBRANCA").last(), "BRADESCO COM REGISTRO");
 }
 
