@@ -268,6 +268,8 @@ TEST_F(ConsoleLocal, ARefusedRevalidationEndsTheSendBeforeAnyNoteIsSent)
     EXPECT_EQ(Pedidos("NfeRecepcao4"), 0);
     EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"D", "D"}));
     EXPECT_TRUE(log.contains("Pré-autorização vencida")) << log;
+    // No note is authorised: the carrier hears nothing.
+    EXPECT_FALSE(log.contains("Transportadora")) << log;
 }
 
 TEST_F(ConsoleLocal, ACardSaleIsCapturedOnceItsNoteIsAuthorised)
@@ -287,4 +289,36 @@ TEST_F(ConsoleLocal, ACardSaleIsCapturedOnceItsNoteIsAuthorised)
     EXPECT_TRUE(log.contains("Integração Vendas Cartão - Atualizando valor da transação ...NFE 1521")) << log;
     EXPECT_TRUE(log.contains("Integração Vendas Cartão - Transação OK")) << log;
     EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+}
+
+TEST_F(ConsoleLocal, TheCarrierIsToldWhichNotesTravelOnTheLoadList)
+{
+    Envia();
+    const QStringList enderecos =
+        SqlRows("SELECT EM.EMAIL FROM TALVO_VEN.ENTIDADE_EMAIL EM, TALVO_VEN.TRANSPORTADORA T WHERE "
+                "T.SEQUENCIAL_TRANSPORTADORA = 301 AND EM.ID_ENTIDADE = T.ID_ENTIDADE ORDER BY EM.ID_ENTIDADE_EMAIL");
+    ASSERT_FALSE(enderecos.isEmpty());
+    EXPECT_EQ(SqlRows("SELECT DESTINATARIO FROM TALVO.NOTIFICACAO WHERE ID_PROCESSO_NOTIFICACAO = 3 "
+                      "ORDER BY ID_NOTIFICACAO"),
+              enderecos);
+    const QStringList mensagem = SqlRows("SELECT ASSUNTO, REMETENTE, TABELA, ENVIADO, MENSAGEM FROM TALVO.NOTIFICACAO "
+                                         "WHERE ID_PROCESSO_NOTIFICACAO = 3")
+                                     .value(0)
+                                     .split('|');
+    const QString empresa = Scalar("SELECT RAZAO_SOCIAL FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+    ASSERT_EQ(mensagem.size(), 5);
+    EXPECT_EQ(mensagem[0], "Romaneio 1 - " + empresa);
+    EXPECT_EQ(mensagem[1], Scalar("SELECT MAIL_FATURAMENTO_SAIDA FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+    EXPECT_EQ(mensagem[2] + mensagem[3], "TALVO_NFE.NOTA_FISCAL0");
+    const QStringList nota =
+        Notas("F.CHAVE_ACESSO || '|' || TO_CHAR(F.DATA_EMISSAO, 'dd/mm/yyyy')").value(0).split('|');
+    EXPECT_TRUE(mensagem[4].startsWith("Prezada Transportes Rota Fria Ltda,\r\nseguem as notas do romaneio 1, veículo "
+                                       "VGP7C08:\r\n\r\n     Pedido: 7\r\n     Nota: 1521\r\n     Data: " +
+                                       nota[1] + "\r\n     Chave de Acesso: " + nota[0] +
+                                       "\r\n     Peso Bruto: 279,65 Kg \r\n     Valor Total: R$ 13084,66\r\n\r\n"))
+        << mensagem[4];
+    EXPECT_TRUE(mensagem[4].contains("     Pedido: 8\r\n     Nota: 1522\r\n")) << mensagem[4];
+    EXPECT_FALSE(mensagem[4].contains("CONTINUE..."));
+    EXPECT_TRUE(log.contains("E-mail do Romaneio (1) enviado para Transportadora (301).")) << log;
+    EXPECT_TRUE(log.contains("Envio de email para Transportadora finalizado.")) << log;
 }
