@@ -2,6 +2,8 @@
 
 #include "fiscal/edoc/U_eDoc_estrada.h"
 
+#include "fiscal/edoc/EmailTransportadora.h"
+
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
@@ -422,6 +424,8 @@ void TF_eDoc::Opera(const std::function<void()>& operacao)
 void TF_eDoc::enviarFacade()
 {
     estrada->Enviar(selecionarNFe());
+    if (TabSheetRomaneio.IsCurrent())
+        EnviarEmailTransportadora(*this, selecionarNFe());
 }
 
 void TF_eDoc::resolverFacade()
@@ -449,6 +453,13 @@ void TF_eDoc::setarSituacaoNFeCancelada(int id, const QString& protocolo, const 
     } catch (const std::exception& erro) {
         throw Exception(QString::fromUtf8(erro.what()));
     }
+}
+
+void TF_eDoc::dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime,
+                                int id_recepcao_produto, int sequencial_pedido_destino, bool cancelamento_nota)
+{
+    DadosCancelamentoNFe = {justificativa,    motivo, reimprime, id_recepcao_produto, sequencial_pedido_destino,
+                            cancelamento_nota};
 }
 
 void TF_eDoc::registrarCancelamentoNFe(int id, const Variant& dataCancelamento)

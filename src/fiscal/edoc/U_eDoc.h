@@ -111,6 +111,9 @@ public:
     void setarSituacaoNFeCancelada(int id_nota_fiscal, const QString& protocolo, const QString& dataCancelamento,
                                    const QString& xml);
     void registrarCancelamentoNFe(int id_nota_fiscal, const Variant& dataCancelamento);
+    /// Keeps what the cancellation dialog answered for the cancellations that follow.
+    void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
+                           int sequencial_pedido_destino, bool cancelamento_nota);
 
     /// The document server, which both consoles use for what the engines do not do.
     TServidorEdoc servidor;

@@ -1,5 +1,6 @@
 #include "fiscal/edoc/U_eDoc_estrada.h"
 
+#include "fiscal/edoc/IntegracoesPagamento.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 
@@ -30,7 +31,17 @@ void EstradaComum::Enviar(TQuery& selecao)
         return;
     console.RichProgresso.Clear();
     try {
+        const bool romaneio = console.TabSheetRomaneio.IsCurrent();
+        if (romaneio) {
+            validarPreAutorizacaoSupplierPay(console);
+            validarVendasCartao(console);
+        }
         enviarLoteNFe(selecao);
+        if (romaneio) {
+            enviarFaturamentoSupplierPay(console);
+            solicitarBoletosSupplierPay(console);
+            capturarVendasCartao(console);
+        }
         console.exibirLog({});
         console.atualizarSelecao(selecao);
     } catch (const EAbort&) {
@@ -66,6 +77,11 @@ void EstradaComum::Resolver(TQuery& selecao)
             }
         }
         console.atualizarSelecao(selecao);
+        enviarFaturamentoSupplierPay(console);
+        solicitarBoletosSupplierPay(console);
+        capturarVendasCartao(console);
+        for (TDataSet& nota : selecao)
+            cancelarFaturamentoSupplierPay(console, nota["ID_NOTA_FISCAL"].AsInteger());
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {

@@ -278,6 +278,19 @@ private:
                         const QString& destinatario, const QString& numero, int entidade)
     {
         try {
+            if (logar) {
+                console.exibirLog("Configurando envio de email...");
+                console.exibirLog("Carregando parâmetros...");
+            }
+            auto enderecos = CriaQuery(sql::Q_email, {{"ID_ENTIDADE", entidade}, {"CODIGO_EMPRESA", empresa}});
+            if (enderecos.IsEmpty()) {
+                if (logar)
+                    console.exibirLog("Não  existe email cadastrado para destinatário: " + destinatario +
+                                          ", nota :" + numero,
+                                      Color::Red);
+                // Without an address there is nobody to draw the DANFE for.
+                return;
+            }
             const QString base = TempFolder() + SafeFileName(nome);
             const QString pdf = base + ".pdf";
             const QString arquivoXml = base + ".xml";
@@ -287,15 +300,6 @@ private:
             kit.ExportarDanfe("1", xml.Text(), nativo.Caminho_RTM, 1, pdf, false);
             const QString assunto = "NOTA FISCAL ELETRÔNICA : " + numero;
             const QString mensagem = "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica";
-            if (logar) {
-                console.exibirLog("Configurando envio de email...");
-                console.exibirLog("Carregando parâmetros...");
-            }
-            auto enderecos = CriaQuery(sql::Q_email, {{"ID_ENTIDADE", entidade}, {"CODIGO_EMPRESA", empresa}});
-            if (enderecos.IsEmpty() && logar)
-                console.exibirLog("Não  existe email cadastrado para destinatário: " + destinatario +
-                                      ", nota :" + numero,
-                                  Color::Red);
             for (TDataSet& endereco : enderecos) {
                 if (logar)
                     console.exibirLog("Enviando email...");

@@ -189,22 +189,9 @@ private:
         reenviarNFe(static_cast<int>(retorno.id_documento), retorno.chaveAcesso);
     }
 
-    /// The recipient's cancellation XML as the server keeps it; none when the request fails.
     QString xmlCancelamento(const TRetornoManager& retorno) override
     {
-        try {
-            const QString resposta = servidor().Get(QString(Raiz) +
-                                                    "nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TKitNFe&"
-                                                    "Filtro=chave=" +
-                                                    retorno.chaveAcesso);
-            servidor().validaException(resposta);
-            const QString corpo = resposta.mid(9);
-            const QString fim = "</procCancNFe>";
-            const qsizetype corte = corpo.indexOf(fim);
-            return corte < 0 ? corpo : corpo.left(corte + fim.size());
-        } catch (const std::exception&) {
-            return {};
-        }
+        return servidor().buscarXmlCancelamentoDestinatario(retorno.chaveAcesso);
     }
 
     void descartarNFe(const QString& chave)

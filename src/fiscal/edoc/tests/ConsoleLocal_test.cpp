@@ -202,3 +202,123 @@ TEST_F(ConsoleLocal, ANoteFoundCancelledIsCancelledInTheDatabaseWithItsOwnDateAn
         "C");
     EXPECT_TRUE(log.contains(" : Cancelamento de NF-e homologado")) << log;
 }
+
+TEST_F(ConsoleLocal, ANoteRegisteredInEpecIsTransmittedOnceMoreAtOnceAndNoMore)
+{
+    // Both notes were registered in EPEC earlier, and the authority keeps them in processing; after a dozen
+    // transmissions it gives in, so that endless re-sending fails the test instead of hanging it.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 4, CONTINGENCIA_DATA = SYSDATE, "
+        "CONTINGENCIA_JUSTIFICATIVA = 'Falha de comunicação com a SEFAZ autorizadora' WHERE CODIGO_EMPRESA = 1");
+    int julgadas = 0;
+    servicos.sefaz->Julgar = [&julgadas](const QString&) {
+        return ++julgadas > 12 ? SefazLocal::Status{"100", "Autorizado o uso da NF-e"}
+                               : SefazLocal::Status{"105", "Lote em processamento"};
+    };
+    Envia();
+    EXPECT_EQ(Pedidos("NfeRecepcao4"), 3) << log;
+    EXPECT_EQ(log.count("Envio NFe..."), 2) << log;
+    EXPECT_EQ(log.count(": Código 105  Lote em processamento"), 4) << log;
+    EXPECT_EQ(Notas("F.SITUACAO || F.FORMA_EMISSAO"), (QStringList{"P4", "P4"})) << log;
+}
+
+namespace {
+
+/// The credit service's calls, in order, as "PROCEDURE number".
+QStringList ChamadasSupplierPay(SampleDatabase& banco)
+{
+    return banco.SqlRows("SELECT C.PROCEDIMENTO || ' ' || F.NUMERO_DOCUMENTO FROM TALVO_VEN.SUPPLIER_PAY_CHAMADA C, "
+                         "TALVO_NFE.NOTA_FISCAL F WHERE F.ID_NOTA_FISCAL = C.ID_NOTA_FISCAL "
+                         "ORDER BY C.ID_SUPPLIER_PAY_CHAMADA");
+}
+
+} // namespace
+
+TEST_F(ConsoleLocal, TheCreditServiceRevalidatesBeforeTheSendAndInvoicesAfterIt)
+{
+    // Both customers buy on the credit service; the invoicing of order 8's note is refused.
+    Sql("UPDATE TALVO_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2 WHERE CODIGO_CLIENTE IN (104, 107)");
+    Sql("INSERT INTO TALVO_VEN.SUPPLIER_PAY_RECUSA (PROCEDIMENTO, ID_NOTA_FISCAL, MENSAGEM) VALUES "
+        "('ENVIARFATURAMENTO', :ID, 'Limite do cliente indisponível')",
+        {{"ID", Notas("F.ID_NOTA_FISCAL").value(1)}});
+    Envia();
+    // A refused call leaves no trace at the service.
+    EXPECT_EQ(ChamadasSupplierPay(*this), (QStringList{"REVALIDARPREAUTORIZACAO 1521", "REVALIDARPREAUTORIZACAO 1522",
+                                                       "ENVIARFATURAMENTO 1521", "SOLICITARBOLETOS 1521"}))
+        << log;
+    EXPECT_EQ(log.count("Supplier Pay - Pré-Autorizações - Ok"), 2) << log;
+    EXPECT_TRUE(log.contains("Supplier Pay - Faturamento OK")) << log;
+    EXPECT_TRUE(log.contains("Limite do cliente indisponível")) << log;
+    EXPECT_TRUE(log.contains("Supplier Pay - Boletos Ok")) << log;
+    // The refused note waits in processing for a resolve, which invoices it.
+    EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "P"})) << log;
+    Sql("DELETE FROM TALVO_VEN.SUPPLIER_PAY_RECUSA");
+    user.Expect("Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?", Answer::Yes);
+    Console([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnResolve); });
+    EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+    EXPECT_EQ(ChamadasSupplierPay(*this).mid(4), (QStringList{"ENVIARFATURAMENTO 1522", "SOLICITARBOLETOS 1522"}))
+        << log;
+}
+
+TEST_F(ConsoleLocal, ARefusedRevalidationEndsTheSendBeforeAnyNoteIsSent)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET FORMA_ANALISE_CREDITO = 2 WHERE CODIGO_CLIENTE = 104");
+    Sql("INSERT INTO TALVO_VEN.SUPPLIER_PAY_RECUSA (PROCEDIMENTO, MENSAGEM) VALUES ('REVALIDARPREAUTORIZACAO', "
+        "'Pré-autorização vencida')");
+    Envia();
+    EXPECT_EQ(Pedidos("NfeRecepcao4"), 0);
+    EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"D", "D"}));
+    EXPECT_TRUE(log.contains("Pré-autorização vencida")) << log;
+    // No note is authorised: the carrier hears nothing.
+    EXPECT_FALSE(log.contains("Transportadora")) << log;
+}
+
+TEST_F(ConsoleLocal, ACardSaleIsCapturedOnceItsNoteIsAuthorised)
+{
+    HttpPeer checkout;
+    Sql("UPDATE TALVO_MAT.INTEGRACAO_API SET URL = :URL, TOKEN = 'segredo', VALIDADE_TOKEN = SYSDATE + 1 "
+        "WHERE ID_INTEGRACAO_API = 2",
+        {{"URL", checkout.Url()}});
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET TIPO_INTEGRACAO_API = 1 WHERE ID_ESPECIE_COBRANCA = 6");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 6, ID_LINK = 'lnk-7', ORDER_NUMBER_LINK = 'ord-7', "
+        "CARTAO_SITUACAO = 'A' WHERE SEQUENCIAL_PEDIDO = 7");
+    Sql("INSERT INTO TALVO_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, "
+        "OPERACAO, VALOR, STATUS, VIGENCIA_AUTORIZACAO) VALUES (1, 7, 'A', 20000, 7, SYSDATE + 5)");
+    checkout.On("PUT", "/api/orders/ord-7/capture", PeerReply{R"({"status":2})"});
+    Envia();
+    ASSERT_EQ(checkout.Requests().size(), 1u) << log;
+    EXPECT_TRUE(log.contains("Integração Vendas Cartão - Atualizando valor da transação ...NFE 1521")) << log;
+    EXPECT_TRUE(log.contains("Integração Vendas Cartão - Transação OK")) << log;
+    EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+}
+
+TEST_F(ConsoleLocal, TheCarrierIsToldWhichNotesTravelOnTheLoadList)
+{
+    Envia();
+    const QStringList enderecos =
+        SqlRows("SELECT EM.EMAIL FROM TALVO_VEN.ENTIDADE_EMAIL EM, TALVO_VEN.TRANSPORTADORA T WHERE "
+                "T.SEQUENCIAL_TRANSPORTADORA = 301 AND EM.ID_ENTIDADE = T.ID_ENTIDADE ORDER BY EM.ID_ENTIDADE_EMAIL");
+    ASSERT_FALSE(enderecos.isEmpty());
+    EXPECT_EQ(SqlRows("SELECT DESTINATARIO FROM TALVO.NOTIFICACAO WHERE ID_PROCESSO_NOTIFICACAO = 3 "
+                      "ORDER BY ID_NOTIFICACAO"),
+              enderecos);
+    const QStringList mensagem = SqlRows("SELECT ASSUNTO, REMETENTE, TABELA, ENVIADO, MENSAGEM FROM TALVO.NOTIFICACAO "
+                                         "WHERE ID_PROCESSO_NOTIFICACAO = 3")
+                                     .value(0)
+                                     .split('|');
+    const QString empresa = Scalar("SELECT RAZAO_SOCIAL FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+    ASSERT_EQ(mensagem.size(), 5);
+    EXPECT_EQ(mensagem[0], "Romaneio 1 - " + empresa);
+    EXPECT_EQ(mensagem[1], Scalar("SELECT MAIL_FATURAMENTO_SAIDA FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"));
+    EXPECT_EQ(mensagem[2] + mensagem[3], "TALVO_NFE.NOTA_FISCAL0");
+    const QStringList nota =
+        Notas("F.CHAVE_ACESSO || '|' || TO_CHAR(F.DATA_EMISSAO, 'dd/mm/yyyy')").value(0).split('|');
+    EXPECT_TRUE(mensagem[4].startsWith("Prezada Transportes Rota Fria Ltda,\r\nseguem as notas do romaneio 1, veículo "
+                                       "VGP7C08:\r\n\r\n     Pedido: 7\r\n     Nota: 1521\r\n     Data: " +
+                                       nota[1] + "\r\n     Chave de Acesso: " + nota[0] +
+                                       "\r\n     Peso Bruto: 279,65 Kg \r\n     Valor Total: R$ 13084,66\r\n\r\n"))
+        << mensagem[4];
+    EXPECT_TRUE(mensagem[4].contains("     Pedido: 8\r\n     Nota: 1522\r\n")) << mensagem[4];
+    EXPECT_FALSE(mensagem[4].contains("CONTINUE..."));
+    EXPECT_TRUE(log.contains("E-mail do Romaneio (1) enviado para Transportadora (301).")) << log;
+    EXPECT_TRUE(log.contains("Envio de email para Transportadora finalizado.")) << log;
+}
