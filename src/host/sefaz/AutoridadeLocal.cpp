@@ -19,17 +19,16 @@ struct Envelope {
         const QString xml = QString(R"(<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="%1">)")
                                 .arg(soap11 ? Soap11 : Soap12) +
                             MontarTag("soap:Body", corpo) + "</soap:Envelope>";
-        return {xml.toUtf8(), status,
-                soap11 ? "text/xml; charset=utf-8" : "application/soap+xml; charset=utf-8"};
+        return {xml.toUtf8(), status, soap11 ? "text/xml; charset=utf-8" : "application/soap+xml; charset=utf-8"};
     }
 
     PeerReply Falha(const QString& motivo) const
     {
         const QString texto = XmlEscape(motivo);
-        return Responder(MontarTag("soap:Fault", soap11 ? MontarTag("faultcode", "soap:Server") +
-                                                              MontarTag("faultstring", texto)
-                                                        : MontarTag("soap:Reason", MontarTag("soap:Text", texto))),
-                         500);
+        return Responder(
+            MontarTag("soap:Fault", soap11 ? MontarTag("faultcode", "soap:Server") + MontarTag("faultstring", texto)
+                                           : MontarTag("soap:Reason", MontarTag("soap:Text", texto))),
+            500);
     }
 };
 

@@ -112,8 +112,7 @@ QString SefazLocal::Instalar(const QString& pasta, const QString& cnpj, const QS
         for (const QString& secao : lista.Sections())
             for (const QString& linha : lista.SectionValues(secao))
                 if (linha.endsWith('='))
-                    lista.WriteString(secao, linha.chopped(1),
-                                      autoridade.Url('/' + secao + '/' + linha.chopped(1)));
+                    lista.WriteString(secao, linha.chopped(1), autoridade.Url('/' + secao + '/' + linha.chopped(1)));
         WriteTextFile(JoinPath(pasta, nome), lista.Text());
         config.WriteString("NFE", "ArquivoServidores" + ambiente, JoinPath(pasta, nome));
     }
