@@ -54,10 +54,26 @@ public:
     /// The check that the services run first.
     void ChecarCertificado();
 
+    /// The template of the manual's version and the state.
+    QString LoadTemplate(const QString& nome) const override;
+    /// The address of a service in the list of the environment, under the state or the contingency of the mode.
+    QString GetWSAddress(const QString& servico);
+    /// Downloads both server lists again when one is four hours old; a failure leaves them as they were.
+    void UpdateIniServidores();
+    /// The authority's reply document, which the services' post already takes out of its envelope.
+    QString DesenveloparSoap(const QString& resposta) const { return resposta; }
+
+    /// The authority's reply, `retConsStatServCTe` (`retConsStatServCte` before 4.00).
+    QString StatusDoServico();
+
 protected:
     void PreencherLocais() override;
 
 private:
+    struct Chamada;
+    /// Validates the request, wraps it, logs it, posts it to the service and logs the reply, which it returns.
+    QString Chamar(const Chamada& chamada);
+
     void CarregarConfiguracoes(TIniFile& ini);
     void SalvarConfiguracoes(TIniFile& ini);
     void Configuracoes(const TKitIni& ini);

@@ -1,6 +1,7 @@
 #include "componentes/cte/KitCustomCTe.h"
 
 #include "componentes/cte/CTeException.h"
+#include "componentes/cte/CTeTemplates.h"
 #include "componentes/cte/CTeUtils.h"
 #include "componentes/cte/CTeXml.h"
 #include "componentes/kit/KitArquivos.h"
@@ -246,11 +247,24 @@ QString TKitCustomCTe::ObterEsquemaComando(const QString& comando, bool simplifi
 
 void TKitCustomCTe::ValidarEsquemaComando(const QString& xml, const QString& comando, bool simplificado)
 {
+    // The schema is looked for only to validate: without validation a layout with no schemas at hand serves.
+    if (!ValidarEsquemaAntesEnvio) {
+        ErrosValidador.clear();
+        return;
+    }
     simplificado = simplificado || TKitCTEUtils::isXMlSimplificado(xml);
     if (xml.contains("schemaLocation"))
         ValidarXML(xml, simplificado ? GetDiretorioEsquemasVersao(true) : QString());
     else
         ValidarXML(xml, NamespaceCTe, ObterEsquemaComando(comando, simplificado));
+}
+
+QString TKitCustomCTe::LoadTemplate(const QString& chave) const
+{
+    if (const std::optional<QString> texto = TemplateCTe(chave))
+        return *texto;
+    throw EKitCTeTemplateNotFoundException(Preencher("Arquivo de template não encontrado: %s", {chave}),
+                                           DiretorioLogErro());
 }
 
 QString TKitCustomCTe::GetINIFilePath(const QString& arquivo) const

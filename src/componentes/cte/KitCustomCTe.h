@@ -87,6 +87,9 @@ public:
     QString ObterEsquemaComando(const QString& comando, bool simplificado) const;
     void ValidarEsquemaComando(const QString& xml, const QString& comando, bool simplificado = false);
 
+    /// The template of the store under that key; "Arquivo de template não encontrado: %s" without one.
+    virtual QString LoadTemplate(const QString& chave) const;
+
     /// The settings file that a name stands for: the file beside the program for none; the file itself when it
     /// exists, or when it is new in an existing folder; the "cteConfig.ini" of a folder that exists.
     QString GetINIFilePath(const QString& arquivo) const;

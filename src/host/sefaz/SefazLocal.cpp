@@ -45,20 +45,7 @@ QString Raiz(const QString& nome, const QString& versao, const QString& conteudo
 
 bool BemAssinado(const QString& documento)
 {
-    return IsSignatureIntact(XmlDocument::Parse(documento));
-}
-
-PeerReply Envelope(const QString& corpo, int status = 200)
-{
-    const QString xml = R"(<?xml version="1.0" encoding="utf-8"?>)"
-                        R"(<soap:Envelope xmlns:soap="http://www.w3.org/2003/05/soap-envelope">)" +
-                        MontarTag("soap:Body", corpo) + "</soap:Envelope>";
-    return {xml.toUtf8(), status, "application/soap+xml; charset=utf-8"};
-}
-
-PeerReply Falha(const QString& motivo)
-{
-    return Envelope(MontarTag("soap:Fault", MontarTag("soap:Reason", MontarTag("soap:Text", XmlEscape(motivo)))), 500);
+    return AutoridadeLocal::BemAssinado(documento);
 }
 
 QString Instalavel(const QString& arquivo)
@@ -68,8 +55,15 @@ QString Instalavel(const QString& arquivo)
 
 } // namespace
 
-SefazLocal::SefazLocal(const QString& esquemas) : esquemas(esquemas)
+SefazLocal::SefazLocal(const QString& esquemas)
+    : esquemas(esquemas),
+      autoridade({"nfeDadosMsg",
+                  [](const QString&, const QString&) {
+                      return std::pair{QString("nfeResultMsg"), QString(NamespaceNFe) + "/wsdl"};
+                  }},
+                 esquemas)
 {
+    autoridade.Conferir = std::bind_front(&SefazLocal::ConferirEventos, this);
     Atender("consStatServ", "consStatServ_v4.00.xsd", [](const QString& pedido) {
         return Retorno("retConsStatServ", "4.00", pedido, {"107", "Serviço em Operação"},
                        Copiado("cUF", pedido) + Agora("dhRecbto"));
@@ -91,7 +85,6 @@ SefazLocal::SefazLocal(const QString& esquemas) : esquemas(esquemas)
                        Agora("dhResp") + MontarTag("indCont", "0"));
     });
     Atender("downloadNFe", "downloadNFe_v1.00.xsd", std::bind_front(&SefazLocal::BaixarNotas, this));
-    peer.On("POST", "/", std::bind_front(&SefazLocal::Responder, this));
 }
 
 QString SefazLocal::Instalar(const QString& pasta, const QString& cnpj, const QString& uf, const QString& senha) const
@@ -119,7 +112,7 @@ QString SefazLocal::Instalar(const QString& pasta, const QString& cnpj, const QS
         for (const QString& secao : lista.Sections())
             for (const QString& linha : lista.SectionValues(secao))
                 if (linha.endsWith('='))
-                    lista.WriteString(secao, linha.chopped(1), peer.Url('/' + secao + '/' + linha.chopped(1)));
+                    lista.WriteString(secao, linha.chopped(1), autoridade.Url('/' + secao + '/' + linha.chopped(1)));
         WriteTextFile(JoinPath(pasta, nome), lista.Text());
         config.WriteString("NFE", "ArquivoServidores" + ambiente, JoinPath(pasta, nome));
     }
@@ -135,7 +128,7 @@ QString SefazLocal::Instalar(const QString& pasta, const QString& cnpj, const QS
 
 void SefazLocal::Atender(const QString& raiz, const QString& esquema, Servico servico)
 {
-    atendimentos[raiz] = {esquema, std::move(servico)};
+    autoridade.Atender(raiz, {}, esquema, std::move(servico));
 }
 
 QString SefazLocal::Retorno(const QString& raiz, const QString& versao, const QString& pedido, const Status& status,
@@ -149,18 +142,8 @@ QString SefazLocal::NovoNumero()
     return "135" + FormatDateTime("yy", Today()) + PadLeft(IntToStr(++sequencia), 10, '0');
 }
 
-PeerReply SefazLocal::Responder(const PeerRequest& requisicao)
+std::optional<QString> SefazLocal::ConferirEventos(const QString& pedido) const
 {
-    const QString compactado = ExtrairValorTag("nfeDadosMsgZip", requisicao.Text());
-    const QString pedido = compactado.isEmpty() ? ExtrairValorTag("nfeDadosMsg", requisicao.Text())
-                                                : TKitGovUtils::DecompressBase64Gz(compactado);
-    const XmlDocument documento = XmlDocument::Parse(pedido);
-    const auto atendimento = atendimentos.constFind(documento.Root().LocalName());
-    if (atendimento == atendimentos.cend())
-        return Falha("Serviço desconhecido: " + documento.Root().LocalName());
-    const auto violacoes = XmlSchema::Load(JoinPath(esquemas, atendimento->esquema)).Validate(documento);
-    if (!violacoes.empty())
-        return Falha("Falha no schema XML: " + violacoes.front().message);
     // Each event's own details have a schema of their own.
     for (const QString& detalhe : ExtrairElementos("detEvento", pedido)) {
         const QString esquema = JoinPath(esquemas, "e" + ExtrairValorTag("tpEvento", pedido) + "_v1.00.xsd");
@@ -169,10 +152,9 @@ PeerReply SefazLocal::Responder(const PeerRequest& requisicao)
         const QString xml =
             QString(detalhe).replace("<detEvento ", QString("<detEvento xmlns=\"%1\" ").arg(NamespaceNFe));
         if (const auto erros = XmlSchema::Load(esquema).Validate(XmlDocument::Parse(xml)); !erros.empty())
-            return Falha("Falha no schema XML: " + erros.front().message);
+            return "Falha no schema XML: " + erros.front().message;
     }
-    return Envelope(QString("<nfeResultMsg xmlns=\"%1/wsdl\">%2</nfeResultMsg>")
-                        .arg(QString(NamespaceNFe), atendimento->servico(pedido)));
+    return std::nullopt;
 }
 
 QString SefazLocal::ReceberLote(const QString& pedido)

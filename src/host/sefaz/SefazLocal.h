@@ -2,7 +2,7 @@
 // certificate, checks each request against the published schema and verifies its signatures.
 #pragma once
 
-#include "host/loopback/HttpPeer.h"
+#include "host/sefaz/AutoridadeLocal.h"
 #include "platform/xml/Xml.h"
 
 class SefazLocal {
@@ -19,8 +19,7 @@ public:
         bool habilitado = true;
     };
 
-    /// From a request's XML to the reply's.
-    using Servico = std::function<QString(const QString& pedido)>;
+    using Servico = AutoridadeLocal::Servico;
 
     /// `esquemas` is the folder of the authority's NF-e schemas.
     explicit SefazLocal(const QString& esquemas);
@@ -51,15 +50,10 @@ public:
     QStringList Distribuidos;
 
     /// Its `On` overrides the authority, to play a fault.
-    HttpPeer& Peer() { return peer; }
+    HttpPeer& Peer() { return autoridade.Peer(); }
 
 private:
-    struct Atendimento {
-        QString esquema;
-        Servico servico;
-    };
-
-    PeerReply Responder(const PeerRequest& requisicao);
+    std::optional<QString> ConferirEventos(const QString& pedido) const;
     QString ReceberLote(const QString& pedido);
     QString Protocolar(const QString& nota);
     QString ConsultarRecibo(const QString& pedido) const;
@@ -72,12 +66,11 @@ private:
     QString NovoNumero();
 
     QString esquemas;
-    QMap<QString, Atendimento> atendimentos;
     QMap<QString, QString> protocolosDoRecibo;
     QMap<QString, QString> protocoloDaChave;
     QMap<QString, QString> notaDaChave;
     QSet<QString> canceladas;
     int sequencia = 0;
     /// Last, so that it stops answering before the rest is gone.
-    HttpPeer peer{HttpPeer::Security::TlsWithClientCertificate};
+    AutoridadeLocal autoridade;
 };

@@ -44,6 +44,22 @@ TEST(KitCTe, StartsInSaoPauloInHomologationWithItsFoldersBesideTheProgram)
     EXPECT_EQ(cte.DiretorioLogErro(), erros);
 }
 
+TEST(KitCTe, FindsItsTemplatesByVersionAndStateInAnyLetterCase)
+{
+    TKitCTe cte;
+    cte.SetVersaoManual(vm300a);
+    EXPECT_CONTAINS(cte.LoadTemplate("STATUS.XML"), "<consStatServCte xmlns=\"http://www.portalfiscal.inf.br/cte\"");
+    EXPECT_ERROR(cte.LoadTemplate("nada.xml"), "Arquivo de template não encontrado: 3.00a\\SP\\nada.xml");
+    EXPECT_ERROR(cte.LoadTemplate("enviarctsinc_simp_soap.xml"), "Arquivo de template não encontrado: ");
+    cte.SetVersaoManual(vm400);
+    EXPECT_ERROR(cte.LoadTemplate("enviarctsinc_simp_soap.xml"), "Arquivo de template não encontrado: ");
+    cte.SetUF("PR");
+    EXPECT_CONTAINS(cte.LoadTemplate("enviarctsinc_simp_soap.xml"), "/wsdl/CTeRecepcaoSimpV4\">%s</cteDadosMsg>");
+    EXPECT_FALSE(cte.LoadTemplate("status_soap.xml").contains("Header"));
+    EXPECT_CONTAINS(cte.LoadTemplate("envioxml_dest.xml"), "<cteProc versao=\"4.00\"");
+    EXPECT_CONTAINS(cte.TKitCustomCTe::LoadTemplate("3.00\\consultadfe_soap.xml"), "schemas.xmlsoap.org");
+}
+
 TEST(KitCTe, AModeKeepsServerListsOfTheirOwnNamesAndMakesStandardOnesStandard)
 {
     TKitCTe cte;

@@ -1,0 +1,83 @@
+#include "host/sefaz/AutoridadeLocal.h"
+
+#include "componentes/kit/KitGovUtils.h"
+#include "componentes/kit/KitTexto.h"
+#include "platform/core/Files.h"
+#include "platform/xml/XmlSchema.h"
+#include "platform/xml/XmlSignature.h"
+
+namespace {
+
+constexpr char Soap11[] = "http://schemas.xmlsoap.org/soap/envelope/";
+constexpr char Soap12[] = "http://www.w3.org/2003/05/soap-envelope";
+
+struct Envelope {
+    bool soap11 = false;
+
+    PeerReply Responder(const QString& corpo, int status = 200) const
+    {
+        const QString xml = QString(R"(<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="%1">)")
+                                .arg(soap11 ? Soap11 : Soap12) +
+                            MontarTag("soap:Body", corpo) + "</soap:Envelope>";
+        return {xml.toUtf8(), status, soap11 ? "text/xml; charset=utf-8" : "application/soap+xml; charset=utf-8"};
+    }
+
+    PeerReply Falha(const QString& motivo) const
+    {
+        const QString texto = XmlEscape(motivo);
+        return Responder(
+            MontarTag("soap:Fault", soap11 ? MontarTag("faultcode", "soap:Server") + MontarTag("faultstring", texto)
+                                           : MontarTag("soap:Reason", MontarTag("soap:Text", texto))),
+            500);
+    }
+};
+
+} // namespace
+
+AutoridadeLocal::AutoridadeLocal(Familia familia, const QString& esquemas)
+    : familia(std::move(familia)), esquemas(esquemas)
+{
+    peer.On("POST", "/", std::bind_front(&AutoridadeLocal::Responder, this));
+}
+
+void AutoridadeLocal::Atender(const QString& raiz, const QString& versao, const QString& esquema, Servico servico)
+{
+    atendimentos[raiz + '|' + versao] = {esquema, std::move(servico)};
+}
+
+bool AutoridadeLocal::BemAssinado(const QString& documento)
+{
+    return IsSignatureIntact(XmlDocument::Parse(documento));
+}
+
+PeerReply AutoridadeLocal::Responder(const PeerRequest& requisicao)
+{
+    const QString texto = requisicao.Text();
+    const Envelope envelope{texto.contains(Soap11)};
+    const QString compactado = ExtrairValorTag(familia.DadosMsg + "Zip", texto);
+    QString pedido = compactado.isEmpty() ? ExtrairValorTag(familia.DadosMsg, texto).trimmed()
+                                          : TKitGovUtils::DecompressBase64Gz(compactado);
+    // A document may also come gzipped in Base64 in the element itself.
+    if (!pedido.startsWith('<'))
+        pedido = TKitGovUtils::DecompressBase64Gz(pedido);
+    const auto documento = XmlDocument::TryParse(pedido);
+    if (!documento)
+        return envelope.Falha("XML mal formado");
+    const QString raiz = documento->Root().LocalName();
+    auto atendimento = atendimentos.constFind(raiz + '|' + documento->Root().Attribute("versao"));
+    if (atendimento == atendimentos.cend())
+        atendimento = atendimentos.constFind(raiz + '|');
+    if (atendimento == atendimentos.cend())
+        return envelope.Falha("Serviço desconhecido: " + raiz);
+    if (atendimento->esquema.isEmpty()) {
+        if (pedido.contains("<Signature") && !BemAssinado(pedido))
+            return envelope.Falha("Assinatura inválida");
+    } else if (const auto violacoes = XmlSchema::Load(JoinPath(esquemas, atendimento->esquema)).Validate(*documento);
+               !violacoes.empty())
+        return envelope.Falha("Falha no schema XML: " + violacoes.front().message);
+    if (Conferir)
+        if (const std::optional<QString> recusa = Conferir(pedido))
+            return envelope.Falha(*recusa);
+    const auto [resultado, ns] = familia.Resultado(raiz, ExtrairAtributo(familia.DadosMsg, "xmlns", texto));
+    return envelope.Responder(QString("<%1 xmlns=\"%2\">%3</%1>").arg(resultado, ns, atendimento->servico(pedido)));
+}

@@ -1,0 +1,52 @@
+// The frame of a tax authority on this machine, for one family of documents. Like the real ones it demands a client
+// certificate, takes the document out of its SOAP 1.1 or 1.2 envelope (also when it comes gzipped in Base64), checks
+// it against the published schema of its root and version, and answers in an envelope of the same SOAP version.
+#pragma once
+
+#include "host/loopback/HttpPeer.h"
+
+#include <optional>
+
+class AutoridadeLocal {
+public:
+    /// What sets one family of documents apart on the wire.
+    struct Familia {
+        /// The element of the request that holds the document: "nfeDadosMsg", "cteDadosMsg". The one named with
+        /// "Zip" after it holds it gzipped.
+        QString DadosMsg;
+        /// The element that holds the reply to a document of that root, and its namespace; the namespace of the
+        /// request's own element is given.
+        std::function<std::pair<QString, QString>(const QString& raiz, const QString& namespaceDoPedido)> Resultado;
+    };
+    /// From a request's XML to the reply's.
+    using Servico = std::function<QString(const QString& pedido)>;
+
+    /// `esquemas` is the folder of the family's published schemas.
+    AutoridadeLocal(Familia familia, const QString& esquemas);
+
+    /// Answers the documents of that root and version ("" for any) once valid against the schema file; without a
+    /// schema file, once they are well formed and their signatures hold.
+    void Atender(const QString& raiz, const QString& versao, const QString& esquema, Servico servico);
+    /// A further check of a request that its schema accepted: the reason to refuse it, or none.
+    std::function<std::optional<QString>(const QString& pedido)> Conferir;
+
+    static bool BemAssinado(const QString& documento);
+    const QString& Esquemas() const { return esquemas; }
+    /// Its `On` overrides the authority, to play a fault.
+    HttpPeer& Peer() { return peer; }
+    QString Url(const QString& caminho) const { return peer.Url(caminho); }
+
+private:
+    struct Atendimento {
+        QString esquema;
+        Servico servico;
+    };
+
+    PeerReply Responder(const PeerRequest& requisicao);
+
+    Familia familia;
+    QString esquemas;
+    QMap<QString, Atendimento> atendimentos; ///< by root and version, "raiz|versao"
+    /// Last, so that it stops answering before the rest is gone.
+    HttpPeer peer{HttpPeer::Security::TlsWithClientCertificate};
+};

@@ -1,0 +1,102 @@
+#include "host/sefaz/CteLocal.h"
+
+#include "componentes/cte/resources.h"
+#include "componentes/kit/KitGovUtils.h"
+#include "componentes/kit/KitTexto.h"
+#include "host/loopback/Certificates.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/IniFile.h"
+#include "platform/xml/Xml.h"
+
+#include <QFile>
+
+namespace {
+
+const QString NS = "http://www.portalfiscal.inf.br/cte";
+
+/// The element of the reply to each request, as the services' descriptions name it.
+const QMap<QString, std::pair<QString, QString>> Resultados{
+    {"consStatServCTe", {"cteStatusServicoCTResult", "/wsdl/CteStatusServico"}},
+    {"consStatServCte", {"cteStatusServicoCTResult", "/wsdl/CteStatusServico"}},
+    {"consSitCTe", {"cteConsultaCTResult", "/wsdl/CteConsulta"}},
+};
+
+QString Agora(const QString& tag)
+{
+    return MontarTag(tag, FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", Now()) + "-03:00");
+}
+
+QString Raiz(const QString& nome, const QString& versao, const QString& conteudo)
+{
+    return QString("<%1 xmlns=\"%2\" versao=\"%3\">%4</%1>").arg(nome, NS, versao, conteudo);
+}
+
+QString Campos(const CteLocal::Status& status)
+{
+    return MontarTag("cStat", status.cStat) + MontarTag("xMotivo", XmlEscape(status.xMotivo));
+}
+
+} // namespace
+
+const QStringList CteLocal::Servicos{
+    "CteStatusServico",   "CteStatusServicoV4", "CTeConsultaProtocolo", "CTeConsultaProtocoloV4", "CTeInutilizacao",
+    "CTeDistribuicaoDFe", "CteRecepcao",        "CteRetRecepcao",       "CteRecepcaoSinc",        "CTeRecepcaoSincV4",
+    "CTeRecepcaoSimpV4",  "CteRecepcaoEvento",  "CTeRecepcaoEventoV4",  "CTeConsultaQrCode"};
+
+CteLocal::CteLocal(const QString& esquemas)
+    : esquemas(esquemas),
+      autoridade({"cteDadosMsg",
+                  [](const QString& raiz, const QString&) {
+                      const auto [elemento, caminho] = Resultados.value(raiz, {"cteResultMsg", "/wsdl"});
+                      return std::pair{elemento, NS + caminho};
+                  }},
+                 esquemas)
+{
+    const auto status = [](const QString& raiz, const QString& versao) {
+        return [raiz, versao](const QString& pedido) {
+            return Raiz(raiz, versao,
+                        ExtrairElemento("tpAmb", pedido) + MontarTag("verAplic", "LOCAL") +
+                            Campos({"107", "Serviço em Operação"}) + MontarTag("cUF", "35") + Agora("dhRecbto") +
+                            MontarTag("tMed", "1"));
+        };
+    };
+    autoridade.Atender("consStatServCTe", "4.00", "consStatServCTe_v4.00.xsd", status("retConsStatServCTe", "4.00"));
+    // The package holds no schema of the 3.00 layout: its requests are answered once they are well formed.
+    autoridade.Atender("consStatServCte", "3.00", {}, status("retConsStatServCte", "3.00"));
+}
+
+QString CteLocal::Instalar(const QString& pasta, const QString& cnpj, const QString& uf, const QString& senha) const
+{
+    const QString mapeamento = componentes_cte_resources().Get("MappingCTe.txt").Text();
+    for (const QString& destino : {JoinPath(pasta, "Esquemas/4.00/"), JoinPath(pasta, "Esquemas/4.00/SIMP/")}) {
+        ForceDirectories(destino);
+        for (const QString& esquema : ListFiles(esquemas, "*.xsd"))
+            QFile::link(JoinPath(esquemas, esquema), destino + esquema);
+        WriteTextFile(destino + "MappingCTe.txt", mapeamento);
+    }
+    ForceDirectories(JoinPath(pasta, "Templates"));
+    WriteFile(JoinPath(pasta, "certificado.pfx"), Certificate::Issue("EMITENTE:" + cnpj).Pkcs12(senha));
+
+    TIniFile config(JoinPath(pasta, "cteConfig.ini"));
+    for (const QString ambiente : {"Hom", "Prod"}) {
+        const QString nome = "cteServidores" + ambiente + ".ini";
+        TIniFile lista(JoinPath(pasta, nome));
+        for (const QString& secao : {uf, QString("SVCRS"), QString("SVCSP")})
+            for (const QString& servico : Servicos)
+                lista.WriteString(secao, servico, autoridade.Url('/' + secao + '/' + servico));
+        lista.Save();
+        config.WriteString("CTE", "ArquivoServidores" + ambiente, JoinPath(pasta, nome));
+    }
+    for (const QString subpasta : {"Log", "LogErro", "XmlTomadorServico", "Esquemas", "Templates"})
+        config.WriteString("CTE", "Diretorio" + subpasta, JoinPath(pasta, subpasta));
+    config.WriteString("CTE", "CNPJ", cnpj);
+    config.WriteString("CTE", "UF", uf);
+    // The synchronous send, which the consoles use, needs the layout 4.00.
+    config.WriteString("CTE", "VersaoManual", "4.00");
+    config.WriteString("CTE", "AtualizarArquivoServidores", "0");
+    config.WriteString("CTE", "CaminhoCertificado", JoinPath(pasta, "certificado.pfx"));
+    config.WriteString("CTE", "SenhaCertificado", TKitGovUtils::Encrypt(senha));
+    config.Save();
+    return JoinPath(pasta, "cteConfig.ini");
+}

@@ -1,0 +1,31 @@
+// A CT-e tax authority on this machine, for tests and for the sample company, on the frame that the NF-e's stands on.
+#pragma once
+
+#include "host/sefaz/AutoridadeLocal.h"
+
+class CteLocal {
+public:
+    struct Status {
+        QString cStat;
+        QString xMotivo;
+    };
+
+    /// `esquemas` is the folder of the authority's CT-e schemas.
+    explicit CteLocal(const QString& esquemas);
+
+    /// Fills a folder with what an issuer installs beside the program: the server lists, the schemas with the
+    /// engine's mapping, the templates' folder, a certificate and "cteConfig.ini", whose name is returned. Clients
+    /// must still be told to trust Certificate::Authority().
+    QString Instalar(const QString& pasta, const QString& cnpj, const QString& uf, const QString& senha) const;
+
+    /// Every service name that the engine finds in its server lists.
+    static const QStringList Servicos;
+
+    /// Its `On` overrides the authority, to play a fault.
+    HttpPeer& Peer() { return autoridade.Peer(); }
+
+private:
+    QString esquemas;
+    /// Last, so that it stops answering before the rest is gone.
+    AutoridadeLocal autoridade;
+};
