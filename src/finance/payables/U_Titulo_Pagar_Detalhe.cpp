@@ -1,5 +1,6 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 
+#include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 
 namespace {
@@ -99,6 +100,8 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe() : TF_DetailGrid2("Título Pag
     LigaOcorrenciasEAnexos();
     LigaOrigemEFavorecido();
     LigaCustos();
+    F_GerarParcelasContasPagar.Create();
+    b_parcela.OnClick = {this, &TF_Titulo_Pagar_Detalhe::b_parcelaClick};
     std::vector<Choice> origens;
     const bool academico = Configurado("utiliza_academico");
     for (const Origem& origem : Origens)
@@ -109,7 +112,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe() : TF_DetailGrid2("Título Pag
 
     for (TQuery* detalhe : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos})
         detalhe->CachedUpdates = true;
-    for (TSpeedButton* botao : {&SpeedButton1, &SpeedButton2, &SpeedButton3, &b_parcela})
+    for (TSpeedButton* botao : {&SpeedButton1, &SpeedButton2, &SpeedButton3})
         botao->OnClick = {this, &TF_Titulo_Pagar_Detalhe::Indisponivel};
 }
 
@@ -623,6 +626,52 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick()
     DBEdit20.SetEnabled(true);
     DBEdit20.SetReadOnly(false);
     Habilita({&b_Empresa, &AdrockDBCalcEdit4, &DBDateEdit4, &edmObservacao, &edmObservacaoPagEletronico}, true);
+}
+
+void TF_Titulo_Pagar_Detalhe::b_parcelaClick()
+{
+    TQuery& titulo = MainTable;
+    if (DBEdit7.IsEmpty()) {
+        ShowError("Valor deve ser digitado !");
+        DBEdit4.SetFocus();
+        return;
+    }
+    GeraCustoTituloPagar();
+    if (AtivaOuDesativa && titulo["DATA_BAIXA"].IsNull() && titulo.Editing()) {
+        if (ModoDevolucao())
+            Gravar(titulo);
+        else
+            Grava();
+    }
+
+    TF_GerarParcelasContasPagar& parcelas = *F_GerarParcelasContasPagar;
+    parcelas.Edit1.SetText("1");
+    parcelas.Label7.SetCaption(FormatFloat("##,###,##0.00", titulo["VALOR"].AsFloat()));
+    parcelas.cxDateEdit1.SetDate(DBDateEdit2.Date());
+    for (TControl* contrato : {&parcelas.Label5, &parcelas.Label6, &parcelas.Label8, &parcelas.DBText1})
+        contrato->SetVisible(false);
+    parcelas.AdrockRadioGroup1.SetItemIndex(2);
+    parcelas.ShowModal();
+
+    const Variant chave =
+        parcelas.v_new_sequencial != 0 ? Variant(parcelas.v_new_sequencial) : titulo["SEQUENCIAL_TITULO_PAGAR"].Value();
+    TF_Titulo_Pagar& lista = *F_Titulo_Pagar;
+    titulo.Close();
+    if (!lista.GetSQLPrincipal().isEmpty())
+        titulo.SetSQL(lista.GetSQLPrincipal());
+    titulo.SetParams({{"EMPRESA", 0},
+                      {"USUARIO", Trim(UsuarioBanco())},
+                      {"CHAVE", chave},
+                      {"ABERTO", "S"},
+                      {"LIQUIDADO", "S"},
+                      {"VENCIDO", "S"}});
+    titulo.Open();
+    titulo.Edit();
+    Q_Custo_Titulo_Pagar.Reopen({{"SEQUENCIAL_TITULO_PAGAR", titulo["SEQUENCIAL_TITULO_PAGAR"].Value()}});
+    PageControl1.SetActivePage(TabSheet1);
+    if (DBDateEdit2.CanFocus())
+        DBDateEdit2.SetFocus();
+    gerou_parcela = 1;
 }
 
 void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action)

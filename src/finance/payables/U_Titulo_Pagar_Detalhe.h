@@ -59,6 +59,8 @@ public:
     void b_excluiClick();
     /// Spreads the title's value by the apportionment table typed in `Edit2`.
     void SpeedButton5Click();
+    /// "G&erar Parcelas": the instalment dialog, and then the list on the last instalment made.
+    void b_parcelaClick();
     /// Removes the title's note links that the user let go, as part of the title's save.
     void DesvinculaNotasPendentes();
     /// For a title of an incoming invoice whose value changed, the note's apportionment as its cost lines.

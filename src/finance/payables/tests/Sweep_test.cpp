@@ -1,5 +1,6 @@
 #include "testing/Sweep.h"
 
+#include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
@@ -18,3 +19,5 @@ SWEEP(TF_Titulo_Pagar_Ocorrencia, Open(F_Titulo_Pagar_Ocorrencia))
 SWEEP(TF_Titulo_Pagar_Detalhe_Custo,
       (OpenEdit(F_Titulo_Pagar_Detalhe, Open(F_Titulo_Pagar).MainTable),
        OpenNew(F_Titulo_Pagar_Detalhe_Custo, F_Titulo_Pagar_Detalhe->Q_Custo_Titulo_Pagar)))
+SWEEP(TF_GerarParcelasContasPagar,
+      (OpenEdit(F_Titulo_Pagar_Detalhe, Open(F_Titulo_Pagar).MainTable), Open(F_GerarParcelasContasPagar)))
