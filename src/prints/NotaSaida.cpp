@@ -253,30 +253,53 @@ void Impressao::NovaLinha()
     ++linhas;
 }
 
-void Impressao::Avanca()
+bool Impressao::PaginaCheia() const
 {
     const Continuacao& c = edicao.continuacao;
     // The page changes whenever it is full: the count of pages that the rows alone would take is no limit, since a
     // long description takes more lines than its row.
-    if (linhasPagina >= c.linhas - (transportou ? 1 : 0) && linhasNota > c.linhas) {
-        pendente = true;
-        ++linha;
-        Imp(linha, c.colunaATransportar, c.aTransportar + FormatFloat(c.mascaraATransportar, acumulado));
-        Imprime(c.anulados);
-        Imprime(c.rodapeFolha);
-        rd.Novapagina();
-        ++pagina;
-        Imprime(edicao.cabecalho);
-        linha = c.reinicio;
-        linhasPagina = 0;
-    }
+    return linhasPagina >= c.linhas - (transportou ? 1 : 0) && linhasNota > c.linhas;
+}
+
+void Impressao::TransportaContinuacao()
+{
+    const Continuacao& c = edicao.continuacao;
+    pendente = true;
     ++linha;
+    Imp(linha, c.colunaATransportar, c.aTransportar + FormatFloat(c.mascaraATransportar, acumulado));
+    Imprime(c.anulados);
+    Imprime(c.rodapeFolha);
+    rd.Novapagina();
+    ++pagina;
+    Imprime(edicao.cabecalho);
+    linha = c.reinicio;
+    linhasPagina = 0;
+}
+
+void Impressao::TrazTransporte()
+{
+    const Continuacao& c = edicao.continuacao;
     if (pendente && acumulado > 0) {
         Imp(linha, c.colunaDeTransporte, c.deTransporte + FormatFloat(c.mascaraDeTransporte, acumulado));
         transportou = true;
         pendente = false;
         ++linha;
     }
+}
+
+void Impressao::Avanca()
+{
+    if (PaginaCheia())
+        TransportaContinuacao();
+    ++linha;
+    TrazTransporte();
+}
+
+void Impressao::VerificaPagina()
+{
+    if (PaginaCheia())
+        TransportaContinuacao();
+    TrazTransporte();
 }
 
 void Impressao::LinhaSeguinte()
@@ -577,6 +600,15 @@ void RenumeraTitulos(Impressao& impressao)
                {"SEQUENCIAL_NOTA_SAIDA", impressao.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
 }
 
+/// Whether the invoice takes the sequence's next number: the browser's numbering when the form is not controlled,
+/// a standalone invoice's when the setting has the edition's value.
+bool NumeraNaImpressao(const Impressao& impressao)
+{
+    if (impressao.origem.navegador)
+        return impressao.origem.navegador->controla_formulario <= 0;
+    return LeConfiguracao("CONTROLA_FORMULARIO").AsInteger() == impressao.edicao.numeraCom;
+}
+
 /// Whether this invoice's print is recorded; only then does it renumber titles or keep its number.
 bool SeraRegistrada(const Impressao& impressao)
 {
@@ -588,7 +620,7 @@ bool SeraRegistrada(const Impressao& impressao)
         return !impressao.impressa || impressao.edicao.numeracao == Numeracao::Armazenada ||
                impressao.edicao.reimpressaoRenumera;
     case Registro::Avulsa:
-        return !impressao.impressa;
+        return !impressao.impressa && (!impressao.edicao.marcacao.soNumerada || NumeraNaImpressao(impressao));
     case Registro::Nenhum:
         return false;
     }
@@ -657,15 +689,6 @@ void RegistraImpressa(Impressao& impressao, std::optional<Transaction>& transaca
                      .arg(static_cast<qint64>(impressao.numero)));
         throw;
     }
-}
-
-/// Whether the invoice takes the sequence's next number: the browser's numbering when the form is not controlled,
-/// a standalone invoice's when the setting has the edition's value.
-bool NumeraNaImpressao(const Impressao& impressao)
-{
-    if (impressao.origem.navegador)
-        return impressao.origem.navegador->controla_formulario <= 0;
-    return LeConfiguracao("CONTROLA_FORMULARIO").AsInteger() == impressao.edicao.numeraCom;
 }
 
 /// One invoice, from its number to its recording, in one transaction.
@@ -839,6 +862,9 @@ void Imprime(TComponent& dono, TRDprint& rd, const Edicao& edicao)
 
     TQuery notas(&dono);
     notas.SetSQL(Etiquetada(edicao.sqlNotas, edicao.etiqueta));
+    if (edicao.parametrosNotas)
+        for (const auto& [nome, valor] : edicao.parametrosNotas(dono))
+            notas.Param(nome) = valor;
     TQuery itens(&dono);
     PreparaImpressora(rd, edicao.geometria);
     notas.Open();

@@ -42,3 +42,5 @@ void ImprimeNotaAvulsaVespraContinuo(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaVespraCalder(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaVespraTuvell(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaDellowsFenwick(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaOrlesca(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaOrlescaNovo(TComponent& AOwner, TRDprint& RDprint);
