@@ -151,7 +151,15 @@ QString Etiquetada(const QString& sql, const QString& etiqueta)
         return texto;
     static const QRegularExpression primeira(R"(\b(SELECT|BEGIN|UPDATE|INSERT|DELETE)\b)",
                                              QRegularExpression::CaseInsensitiveOption);
-    QRegularExpressionMatch m = primeira.match(texto);
+    // The statement's opening comment lines are no part of it.
+    qsizetype inicio = 0;
+    while (texto.mid(inicio).trimmed().startsWith("--")) {
+        const qsizetype fim = texto.indexOf('\n', inicio);
+        if (fim < 0)
+            return texto;
+        inicio = fim + 1;
+    }
+    QRegularExpressionMatch m = primeira.match(texto, inicio);
     if (m.hasMatch())
         texto.insert(m.capturedEnd(), " " + etiqueta);
     return texto;

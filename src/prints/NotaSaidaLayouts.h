@@ -44,3 +44,4 @@ void ImprimeNotaAvulsaVespraTuvell(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaDellowsFenwick(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaOrlesca(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaOrlescaNovo(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaTrevane(TComponent& AOwner, TRDprint& RDprint);
