@@ -513,6 +513,16 @@ void PortaDoFaturamento(TF_Nota_Faturada& form)
 
 // ---- The run
 
+double ProximaNotaDaEmpresa(const Variant& empresa)
+{
+    // A company without a row has no number to give, and nothing may be printed under a made-up one.
+    ExecSQL(sql::TravaSequencia);
+    Variant proxima = SelectValue(sql::ProximaNota, {{"EMPRESA", empresa}});
+    if (proxima.IsNull())
+        Raise("Não há sequência de notas fiscais cadastrada para a empresa " + empresa.AsString() + "!");
+    return proxima.AsFloat();
+}
+
 namespace {
 
 bool ValidaSuframa(const Impressao& impressao)
@@ -579,16 +589,9 @@ void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
     rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview && !edicao.geometria.previa ? Inativo : Ativo;
 }
 
-/// The sequence's next number for the invoice's company, read under the lock. A company without a row has no number
-/// to give, and nothing may be printed under a made-up one.
 double ProximaNota(const Impressao& impressao)
 {
-    ExecSQL(sql::TravaSequencia);
-    Variant proxima = SelectValue(sql::ProximaNota, {{"EMPRESA", impressao.N("CODIGO_EMPRESA").Value()}});
-    if (proxima.IsNull())
-        Raise("Não há sequência de notas fiscais cadastrada para a empresa " +
-              impressao.N("CODIGO_EMPRESA").AsString() + "!");
-    return proxima.AsFloat();
+    return ProximaNotaDaEmpresa(impressao.N("CODIGO_EMPRESA").Value());
 }
 
 double PulaZero(double numero)

@@ -242,6 +242,10 @@ struct Origem {
     TComponent* dono = nullptr;
 };
 
+/// The next number of the company's sequence, read under the exclusive lock, which holds until the open transaction
+/// ends. A company without a sequence is an error that names it.
+double ProximaNotaDaEmpresa(const Variant& empresa);
+
 /// The run of one edition over the marked invoices. Entry for every edition's routine.
 void Imprime(TF_Nota_Faturada& form, const Edicao& edicao);
 /// The run over the standalone invoices of key 0 of TALVO.CLAUSULA_IN, for the export's owner and printer.
