@@ -151,7 +151,15 @@ QString Etiquetada(const QString& sql, const QString& etiqueta)
         return texto;
     static const QRegularExpression primeira(R"(\b(SELECT|BEGIN|UPDATE|INSERT|DELETE)\b)",
                                              QRegularExpression::CaseInsensitiveOption);
-    QRegularExpressionMatch m = primeira.match(texto);
+    // The statement's opening comment lines are no part of it.
+    qsizetype inicio = 0;
+    while (texto.mid(inicio).trimmed().startsWith("--")) {
+        const qsizetype fim = texto.indexOf('\n', inicio);
+        if (fim < 0)
+            return texto;
+        inicio = fim + 1;
+    }
+    QRegularExpressionMatch m = primeira.match(texto, inicio);
     if (m.hasMatch())
         texto.insert(m.capturedEnd(), " " + etiqueta);
     return texto;
@@ -253,30 +261,53 @@ void Impressao::NovaLinha()
     ++linhas;
 }
 
-void Impressao::Avanca()
+bool Impressao::PaginaCheia() const
 {
     const Continuacao& c = edicao.continuacao;
     // The page changes whenever it is full: the count of pages that the rows alone would take is no limit, since a
     // long description takes more lines than its row.
-    if (linhasPagina >= c.linhas - (transportou ? 1 : 0) && linhasNota > c.linhas) {
-        pendente = true;
-        ++linha;
-        Imp(linha, c.colunaATransportar, c.aTransportar + FormatFloat(c.mascaraATransportar, acumulado));
-        Imprime(c.anulados);
-        Imprime(c.rodapeFolha);
-        rd.Novapagina();
-        ++pagina;
-        Imprime(edicao.cabecalho);
-        linha = c.reinicio;
-        linhasPagina = 0;
-    }
+    return linhasPagina >= c.linhas - (transportou ? 1 : 0) && linhasNota > c.linhas;
+}
+
+void Impressao::TransportaContinuacao()
+{
+    const Continuacao& c = edicao.continuacao;
+    pendente = true;
     ++linha;
+    Imp(linha, c.colunaATransportar, c.aTransportar + FormatFloat(c.mascaraATransportar, acumulado));
+    Imprime(c.anulados);
+    Imprime(c.rodapeFolha);
+    rd.Novapagina();
+    ++pagina;
+    Imprime(edicao.cabecalho);
+    linha = c.reinicio;
+    linhasPagina = 0;
+}
+
+void Impressao::TrazTransporte()
+{
+    const Continuacao& c = edicao.continuacao;
     if (pendente && acumulado > 0) {
         Imp(linha, c.colunaDeTransporte, c.deTransporte + FormatFloat(c.mascaraDeTransporte, acumulado));
         transportou = true;
         pendente = false;
         ++linha;
     }
+}
+
+void Impressao::Avanca()
+{
+    if (PaginaCheia())
+        TransportaContinuacao();
+    ++linha;
+    TrazTransporte();
+}
+
+void Impressao::VerificaPagina()
+{
+    if (PaginaCheia())
+        TransportaContinuacao();
+    TrazTransporte();
 }
 
 void Impressao::LinhaSeguinte()
@@ -482,6 +513,16 @@ void PortaDoFaturamento(TF_Nota_Faturada& form)
 
 // ---- The run
 
+double ProximaNotaDaEmpresa(const Variant& empresa)
+{
+    // A company without a row has no number to give, and nothing may be printed under a made-up one.
+    ExecSQL(sql::TravaSequencia);
+    Variant proxima = SelectValue(sql::ProximaNota, {{"EMPRESA", empresa}});
+    if (proxima.IsNull())
+        Raise("Não há sequência de notas fiscais cadastrada para a empresa " + empresa.AsString() + "!");
+    return proxima.AsFloat();
+}
+
 namespace {
 
 bool ValidaSuframa(const Impressao& impressao)
@@ -548,16 +589,9 @@ void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
     rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview && !edicao.geometria.previa ? Inativo : Ativo;
 }
 
-/// The sequence's next number for the invoice's company, read under the lock. A company without a row has no number
-/// to give, and nothing may be printed under a made-up one.
 double ProximaNota(const Impressao& impressao)
 {
-    ExecSQL(sql::TravaSequencia);
-    Variant proxima = SelectValue(sql::ProximaNota, {{"EMPRESA", impressao.N("CODIGO_EMPRESA").Value()}});
-    if (proxima.IsNull())
-        Raise("Não há sequência de notas fiscais cadastrada para a empresa " +
-              impressao.N("CODIGO_EMPRESA").AsString() + "!");
-    return proxima.AsFloat();
+    return ProximaNotaDaEmpresa(impressao.N("CODIGO_EMPRESA").Value());
 }
 
 double PulaZero(double numero)
@@ -577,6 +611,15 @@ void RenumeraTitulos(Impressao& impressao)
                {"SEQUENCIAL_NOTA_SAIDA", impressao.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
 }
 
+/// Whether the invoice takes the sequence's next number: the browser's numbering when the form is not controlled,
+/// a standalone invoice's when the setting has the edition's value.
+bool NumeraNaImpressao(const Impressao& impressao)
+{
+    if (impressao.origem.navegador)
+        return impressao.origem.navegador->controla_formulario <= 0;
+    return LeConfiguracao("CONTROLA_FORMULARIO").AsInteger() == impressao.edicao.numeraCom;
+}
+
 /// Whether this invoice's print is recorded; only then does it renumber titles or keep its number.
 bool SeraRegistrada(const Impressao& impressao)
 {
@@ -588,7 +631,7 @@ bool SeraRegistrada(const Impressao& impressao)
         return !impressao.impressa || impressao.edicao.numeracao == Numeracao::Armazenada ||
                impressao.edicao.reimpressaoRenumera;
     case Registro::Avulsa:
-        return !impressao.impressa;
+        return !impressao.impressa && (!impressao.edicao.marcacao.soNumerada || NumeraNaImpressao(impressao));
     case Registro::Nenhum:
         return false;
     }
@@ -657,15 +700,6 @@ void RegistraImpressa(Impressao& impressao, std::optional<Transaction>& transaca
                      .arg(static_cast<qint64>(impressao.numero)));
         throw;
     }
-}
-
-/// Whether the invoice takes the sequence's next number: the browser's numbering when the form is not controlled,
-/// a standalone invoice's when the setting has the edition's value.
-bool NumeraNaImpressao(const Impressao& impressao)
-{
-    if (impressao.origem.navegador)
-        return impressao.origem.navegador->controla_formulario <= 0;
-    return LeConfiguracao("CONTROLA_FORMULARIO").AsInteger() == impressao.edicao.numeraCom;
 }
 
 /// One invoice, from its number to its recording, in one transaction.
@@ -839,6 +873,9 @@ void Imprime(TComponent& dono, TRDprint& rd, const Edicao& edicao)
 
     TQuery notas(&dono);
     notas.SetSQL(Etiquetada(edicao.sqlNotas, edicao.etiqueta));
+    if (edicao.parametrosNotas)
+        for (const auto& [nome, valor] : edicao.parametrosNotas(dono))
+            notas.Param(nome) = valor;
     TQuery itens(&dono);
     PreparaImpressora(rd, edicao.geometria);
     notas.Open();

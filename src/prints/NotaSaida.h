@@ -124,6 +124,8 @@ struct Marcacao {
     bool uf = false;
     /// SERIE "U".
     bool serieU = false;
+    /// Only an invoice that took its number at this print is recorded; one of a stored number is left as it is.
+    bool soNumerada = false;
 };
 
 /// The statement with the tag after its first keyword, as a layout marks every statement it sends to the database.
@@ -188,6 +190,8 @@ struct Edicao {
     /// For standalone invoices: the layout's statements of the invoices and of the items of the invoice :SEQ_NOTA.
     QString sqlNotas = {};
     QString sqlItens = {};
+    /// For standalone invoices: the values that the statement of the invoices binds, read from the owner.
+    std::function<NamedValues(TComponent& dono)> parametrosNotas = {};
     /// For standalone invoices: the value of CONTROLA_FORMULARIO under which an invoice takes its number at print.
     int numeraCom = 0;
     /// For standalone invoices: a selection whose highest company has a layout here goes whole to that layout, and
@@ -238,6 +242,10 @@ struct Origem {
     TComponent* dono = nullptr;
 };
 
+/// The next number of the company's sequence, read under the exclusive lock, which holds until the open transaction
+/// ends. A company without a sequence is an error that names it.
+double ProximaNotaDaEmpresa(const Variant& empresa);
+
 /// The run of one edition over the marked invoices. Entry for every edition's routine.
 void Imprime(TF_Nota_Faturada& form, const Edicao& edicao);
 /// The run over the standalone invoices of key 0 of TALVO.CLAUSULA_IN, for the export's owner and printer.
@@ -282,6 +290,10 @@ public:
 
     /// The cursor's advance of `Continuacao`, with its page change.
     void Avanca();
+    /// The page change of `Continuacao` at the cursor, without an advance of its own: when the page is full, the
+    /// carried line one below the cursor and a new page with the cursor at `reinicio`; then, once the running total is
+    /// above 0, the brought-forward line at the cursor and the cursor one below.
+    void VerificaPagina();
     /// A further line of a description: it counts on the page and in the invoice, and advances.
     void LinhaSeguinte();
 
@@ -327,6 +339,9 @@ public:
 
 private:
     int Capacidade() const;
+    bool PaginaCheia() const;
+    void TransportaContinuacao();
+    void TrazTransporte();
     /// Ends the page through `aoTransportar`, starts the next with the header, then `aoContinuar`.
     void Transporta();
 };

@@ -42,3 +42,8 @@ void ImprimeNotaAvulsaVespraContinuo(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaVespraCalder(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaVespraTuvell(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaDellowsFenwick(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaOrlesca(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaOrlescaNovo(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaTrevane(TComponent& AOwner, TRDprint& RDprint);
+/// Writes "Nota.txt" in the current folder and hands its bytes to the default printer; RDprint is not used.
+void ImprimeNotaAvulsaSolvane(TComponent& AOwner, TRDprint& RDprint);

@@ -31,11 +31,13 @@ struct NotaAvulsa : ScreenTest {
             "SELECT 9111, 9111, 911 FROM DUAL");
     }
 
-    /// Marks the invoices and prints them on the layout, confirming its print dialog.
-    void Imprime(std::vector<Variant> notas, nota_saida::LayoutAvulsa layout = ImprimeNotaAvulsaTiller)
+    /// Marks the invoices and prints them on the layout, confirming its print dialog or its set-up when it has one.
+    void Imprime(std::vector<Variant> notas, nota_saida::LayoutAvulsa layout = ImprimeNotaAvulsaTiller,
+                 bool confirma = true)
     {
         DefineClausulaIn(0, notas);
-        prints.Confirm();
+        if (confirma)
+            prints.Confirm();
         layout(tela, rd);
     }
 
