@@ -58,6 +58,8 @@ struct NoteSession {
 
     /// The key of the XML that created the note, for the authority's mark of a validated key.
     QString ChaveImportada;
+    /// The note that an XML import has just created, which the import closes.
+    Variant SequenceNotaEntradaImportacao;
     /// A close or a check found divergences; while set, every show opens the conference tab.
     bool encontrouDivergencia = false;
 

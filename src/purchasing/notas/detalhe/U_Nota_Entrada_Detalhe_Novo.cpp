@@ -1,6 +1,7 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.sql.h"
+#include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
 
 using sql = U_Nota_Entrada_Detalhe_Novo_sql;
 
@@ -62,6 +63,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     LigaCabecalho();
     LigaContrato();
     LigaTransporte();
+    LigaConferencia();
+    F_Consulta_Divergencia_Detalhe_Novo.Create(*this);
     FecharNota1.OnClick = [this] { b_conferir_nota.Click(); };
     Protocolo1.OnClick = [this] { btnProtocolo.Click(); };
     BaixarDivergncias1.OnClick = [this] { b_baixar.Click(); };
@@ -277,11 +280,14 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
         for (TControl* botao : std::initializer_list<TControl*>{&Abas.b_add_vencimento, &Abas.b_modifica_vencimento,
                                                                 &Abas.b_exclui_vencimento})
             botao->SetEnabled(false);
+    // Reopening divergences follows the workflow's state alone.
+    const bool reabreDivergencias = b_reabrir.Enabled();
     for (TContainer* aba : std::initializer_list<TContainer*>{&Abas.TabSheetConferencia, &Abas.TabSheetEquipamento,
                                                               &Abas.TabInvoice, &Abas.tabAnexos})
         HabilitaControles(*aba, status);
+    b_reabrir.SetEnabled(reabreDivergencias);
     // A note awaiting analysis still offers the button that undoes the sending.
-    Abas.b_EnviarAnalise.SetEnabled(status || situacao == "O");
+    Abas.b_EnviarAnalise.SetEnabled((status || situacao == "O") && PossuiDivergenciasCompra());
 
     // 5-6
     if (situacao != "F")

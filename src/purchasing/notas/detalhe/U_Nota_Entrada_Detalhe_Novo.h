@@ -92,6 +92,7 @@ struct TCabecalhoDireitoView {
     TGroupBox gbCartaFrete{form, "Carta Frete", {.visible = false}};
     TGroupBox GroupBox6{form, "Boletim Ocorrência", {.visible = false}};
     TDBText txtBoletim{form, "DESC_BOLETIM"};
+    TGroupBox GRB_RegraFinanceira{form, "Regra Financeira"};
     TDBRadioGroup cxDB_RegraFinanceira{
         form, "REGRA_FINANCEIRA_DEVOLUCAO", "", {{"Reembolso", "R"}, {"Compensação", "C"}}};
     TSpeedButton b_add_bo{form, Icon::Add, {.hint = "Adicionar Boletim"}};
@@ -166,7 +167,7 @@ struct TTransporteView {
     TDBText txtTipoLigacao{form, "DESC_TIPO_LIGACAO"};
 };
 
-/// The lower tabs. The grids of each tab belong to the Parts that fill them; here are their sheets and buttons.
+/// The lower tabs. The grids of each tab come with the work on that tab; here are their sheets and buttons.
 struct TAbasView {
     TAbasView(TForm* form, TQuery& itens) : form(form), itens(itens) {}
     TForm* form;
@@ -208,12 +209,44 @@ struct TAbasView {
     TDBCheckBox checkRateioManual{form, "RATEIO_MANUAL", "Rateio Manual"};
     TTabSheet tabAnexos{form, "Anexos"};
     TTabSheet TabSheetConferencia{form, "Conferência"};
-    TGroupBox gbRecepcaoFisica{form, "Detalhes da Recepção Física", {.visible = false}};
     TPageControl pgcConferencia{form};
     TTabSheet tbsDivergenciaNota{form, "Divergências Nota"};
     TTabSheet tbsDivergenciaCompra{form, "Divergências Compra"};
     TSpeedButton b_EnviarAnalise{form, "Enviar para Análise", Icon::Send};
     TTabSheet tbsDivergenciaResolvida{form, "Divergências Resolvidas"};
+};
+
+/// The conference tab: what the database found wrong with the note, the comparison with the physical reception, the
+/// write-off or its workflow, and the purchase divergences of the divergence console.
+struct TConferenciaView {
+    struct Consultas {
+        TQuery& compra;
+        TQuery& recepcao;
+        TQuery& recepcaoDet;
+        TQuery& workflow;
+        TQuery& divergenciaCompra;
+        TQuery& itensOcorrencias;
+    };
+    TConferenciaView(TForm* form, const Consultas& q) : form(form), q(q) {}
+    TForm* form;
+    Consultas q;
+
+    TDBGrid view_Conferencia{form, q.compra, {.lines = 3}};
+    TGroupBox gbRecepcaoFisica{form, "Detalhes da Recepção Física", {.visible = false}};
+    TDBGrid grd_RecepcaoFisica{form, q.recepcao, {.lines = 3}};
+    TDBGrid& view_RecepcaoFisica = grd_RecepcaoFisica;
+    TDBGrid view_RecepcaoFisicaDet{form, q.recepcaoDet};
+    TPanel Panel36{form};
+    TDBText txtDataBaixa{form, "DATA_BAIXA_DIVERGENCIA"};
+    TDBText txtUsuarioBaixa{form, "USUARIO_BAIXA_DIVERGENCIA"};
+    TDBText txtJustificativaBaixa{form, "JUSTIFICATIVA_BAIXA_DIVERGEN", {.stretch = true}};
+    TPanel pnlWorkflow{form, {.visible = false}};
+    TDBText txtDataWorkflow{form, {q.workflow, "DATA"}};
+    TDBText txtUsuarioWorkflow{form, {q.workflow, "USUARIO"}};
+    TDBText txtSituacaoWorkflow{form, {q.workflow, "SITUACAO"}, {.bold = true}};
+    TDBText txtJustificativaWorkflow{form, {q.workflow, "JUSTIFICATIVA"}, {.stretch = true}};
+    TDBGrid grdDivergenciaCompra{form, q.divergenciaCompra, {.lines = 5}};
+    TDBGrid view_ItensOcorrencias{form, q.itensOcorrencias, {.lines = 5}};
 };
 
 /// The bottom panel: totals, weights and the observation memos.
@@ -267,6 +300,32 @@ public:
     /// The header's net and gross weights from its items.
     void PesoNota();
 
+    // ---- Closing, reopening and conference (U_Nota_Entrada_Detalhe_Novo_fechamento.cpp, _conferencia.cpp)
+
+    /// Evaluates the note and closes it when it is due, records a change of its number, then saves and closes.
+    void B_GravaClick() override;
+    /// Closes the current note when it is due, and stays on it while it has divergences; then starts a new one.
+    void B_NovoClick() override;
+    /// Closes or reopens the note, as the button's caption says.
+    void b_conferir_notaClick();
+    /// Runs the database's evaluation and sets the situation that closing leaves: F, D or V.
+    void Verifica_Divergencia();
+    /// A return with an occurrence bulletin needs its financial rule.
+    void verificaRegraFinanceira();
+    /// True, after saying so, when a closed tax assessment covers the note's entry date.
+    bool verificaApuracaoFechada(const Variant& nota);
+    bool possuiItemComposto(const Variant& nota);
+    /// True, after saying so, when a finished stock count follows the note's entry ("Fechar" or "Reabrir").
+    bool VerificaInventarioFinalizado(const QString& operacao);
+    void b_baixarClick();
+    void b_reabrirClick();
+    /// Shows the write-off mode and locks or unlocks the editor by the state of the note's approval request.
+    void verificaWorkflow();
+    /// Refuses while items' cost distribution does not add up to their values; the due dates' add button asks it.
+    void verificaDivergenciaRateioItem();
+    /// The current item of Q_Item_Entrada: its distributed total differs from its value at cent precision.
+    bool itemComDivergenciaRateio();
+
     TF_Nota_Entrada_Novo& Lista = *F_Nota_Entrada_Novo;
     NoteSession Sessao{*this};
 
@@ -280,6 +339,15 @@ public:
     TQuery Q_EspecieSerie{this};
     TQuery Q_UF{this};
     TQuery Q_BO{this};
+    TQuery Q_Compra{this};
+    TQuery Q_DivergenciaRecepcaoFisica{this};
+    TQuery Q_DivergenciaRecepcaoFisicaDet{this};
+    TQuery Q_Divergencias{this};
+    TQuery qryWorkflow{this};
+    TQuery Q_DivergenciaCompra{this};
+    TQuery Q_ItensOcorencias{this};
+    TQuery Q_PermissaoBaixarDivergencias{this};
+    TQuery Q_ParametrosFinanceiro{this};
     TTimer TimerSefaz{this, 6000};
 
     TCabecalhoView Cabecalho{this, Q_UF};
@@ -287,11 +355,14 @@ public:
     TTransporteView Transporte{this};
     TAbasView Abas{this, Q_Item_Entrada};
     TTotaisView Totais{this};
+    TConferenciaView Conferencia{this,
+                                 {Q_Compra, Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet, qryWorkflow,
+                                  Q_DivergenciaCompra, Q_ItensOcorencias}};
 
     TSpeedButton b_conferir_nota{this, "&Fechar Nota", Icon::Approve, {.hint = "Fecha/Reabre a Nota"}};
     TSpeedButton btnProtocolo{this, "Protocolo", Icon::Print, {.hint = "Imprime Protocolo de Pagamento"}};
     TSpeedButton b_baixar{this, "&Baixar Divergências", Icon::Ok};
-    TSpeedButton b_reabrir{this, "Reabrir Divergências", Icon::Undo, {.visible = false}};
+    TSpeedButton b_reabrir{this, "Rea&brir Divergências", Icon::Undo, {.enabled = false, .visible = false}};
     TMenuItem FecharNota1{this, "Fechar Nota"};
     TMenuItem BaixarDivergncias1{this, "Baixar Divergências"};
     TMenuItem ReabrirDivergncias1{this, "Reabrir Divergências"};
@@ -316,17 +387,16 @@ private:
     void b_EnviarAnaliseClick();
     /// Reads the header again from the database, on the same note.
     void RecarregaCabecalho();
-    /// The items' taxes after the products, discounts or expenses changed; filled by the taxes' own Part.
+    /// The items' taxes after the products, discounts or expenses changed; filled with the taxes tab.
     void RecalculaImpostoItens();
     /// The header's situation code; "" while there is no header.
     QString Situacao() const;
     void LeFlagsCategoria();
     void BloqueiaTransporte(bool bloqueia);
 
-    // Cross-calls of the editor's other half, filled by the Parts that own them.
+    // Cross-calls of the editor's other half, filled with the tabs that own them.
     void ConfiguraAbaEnergia();
     void AlternaCamposTransparentes();
-    void verificaWorkflow();
     void habilitaDesabilitaCampos();
     void exibePageControlInferior();
     void ExibeConsultaChaveAcesso();
@@ -350,6 +420,40 @@ private:
     void sugereTransportadoraEmitente();
     void DBEdtModeloDocumentoExit();
     void EnviaReclassificacaoWebhook(bool excluido);
+    void LigaConferencia();
+    /// The note's key; in an import, that of the note the import created.
+    Variant ChaveNota() const;
+    void AbreCompra();
+    /// The company works its divergences in the divergence console.
+    bool UtilizaConsoleDivergencia() const;
+    /// Divergences taken up by an open purchase occurrence, which "Enviar para Análise" sends.
+    bool PossuiDivergenciasCompra() const;
+    /// Set while a row of the reception grid is picked, to keep its selection drawn.
+    bool itemRecepcaoSelect = false;
+    void ArrangeConferencia();
+    /// The checks and statements of one direction, and the save that makes it stand.
+    void Fecha();
+    void Reabre();
+    /// Refuses a reopen when the payable titles have passed the financial approval.
+    void VerificaAprovacaoTitulos(const Variant& nota);
+    /// Marks the return lots of the note's bulletins finished, or not.
+    void MarcaLotesDevolucao(bool finalizados);
+    void ValidarNota();
+    void AbreDivergenciasRecepcao();
+    void TabSheetConferenciaShow();
+    void pgcConferenciaChange();
+    void tbsDivergenciaNotaShow();
+    void tbsDivergenciaCompraShow();
+    void verificaAdvertenciaObrigatoria();
+    void verificaAdvertencia();
+    void DestravaEditor();
+    void TravaEditor();
+    // Cross-calls of the tabs that later work fills: the tax lines, the average cost of imported items, the
+    // reimbursement of a return and the payable titles' buttons.
+    void b_gera_tributacaoClick();
+    void atualizaDadosCustoMedioUnitario();
+    void AtualizaValorRessarcimento();
+    void controlaBotoesTitulosPagar();
 };
 
 inline FormVar<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;

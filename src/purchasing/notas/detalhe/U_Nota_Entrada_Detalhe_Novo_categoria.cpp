@@ -248,9 +248,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
 
         // 7.24-7.26
         Abas.tsDocumentosRelacionados.SetTabVisible(c["RELACIONAR_DOCUMENTOS"].AsInteger() == 1);
-        Abas.gbRecepcaoFisica.SetVisible(c["POSSUI_RECEPCAO_FISICA"].AsInteger() == 1 ||
-                                         c["SOLICITAR_BOLETIM_OCORRENCIA"].AsInteger() == 1 ||
-                                         c["POSSUI_RECEPCAO_MATERIAL"].AsInteger() == 1);
+        Conferencia.gbRecepcaoFisica.SetVisible(c["POSSUI_RECEPCAO_FISICA"].AsInteger() == 1 ||
+                                                c["SOLICITAR_BOLETIM_OCORRENCIA"].AsInteger() == 1 ||
+                                                c["POSSUI_RECEPCAO_MATERIAL"].AsInteger() == 1);
         Sessao.v_nf_importacao_cat108 = c["IMPORTACAO"].AsInteger() == 1 && c["PORTARIA_CAT108_2013"].AsInteger() == 1;
     }
 

@@ -13,6 +13,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
     auto& t = Transporte;
     auto& a = Abas;
     auto& o = Totais;
+    auto& f = Conferencia;
 
     const Layout esquerdo = Panel{
         c.pnTopoEsquerdo,
@@ -43,7 +44,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
         Panel{d.PnlContaCorrente, Group{d.gbComissaoVenda, d.edtContaCorrenteAgente}},
         Panel{d.Pnl_FechamentoComissaEntidade, Row{d.lbFechamentoComissaoEntidade, d.edtContaCorrenteEntidade}},
         Group{d.gbCartaFrete, Stretch},
-        Group{d.GroupBox6, Row{d.txtBoletim, d.b_add_bo, d.b_exclui_bo}, d.cxDB_RegraFinanceira},
+        Group{d.GroupBox6, Row{d.txtBoletim, d.b_add_bo, d.b_exclui_bo},
+              Group{d.GRB_RegraFinanceira, d.cxDB_RegraFinanceira}},
         Group{d.groupOrdemCompraAnimais, Row{d.b_add_ordem_animais, d.b_exclui_ordem_animais, Stretch}},
         Group{d.GroupBox1, Row{d.b_add_ordem, d.b_exclui_ordem, Stretch},
               Panel{d.panel_Solicitante, Row{"Solicitante", d.edtSolicitante, d.txtSolicitante}}},
@@ -84,10 +86,17 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
         Page{a.TabInvoice, Stretch},
         Page{a.tsDocumentosRelacionados, Row{"Tipo", a.dbcomboTipo, a.checkRateioManual, Stretch}, Stretch},
         Page{a.tabAnexos, Stretch},
-        Page{a.TabSheetConferencia, Group{a.gbRecepcaoFisica, Stretch},
-             Tabs{a.pgcConferencia, Page{a.tbsDivergenciaNota, Stretch},
-                  Page{a.tbsDivergenciaCompra, Row{a.b_EnviarAnalise, Stretch}, Stretch},
-                  Page{a.tbsDivergenciaResolvida, Stretch}}},
+        Page{a.TabSheetConferencia,
+             Tabs{a.pgcConferencia,
+                  Page{a.tbsDivergenciaNota,
+                       Row{Grow{f.view_Conferencia}, Grow{Group{f.gbRecepcaoFisica, f.grd_RecepcaoFisica}}},
+                       Panel{f.Panel36, Row{"Data da Baixa", f.txtDataBaixa, "Usuário", f.txtUsuarioBaixa,
+                                            "Justificativa", f.txtJustificativaBaixa}},
+                       Panel{f.pnlWorkflow, Row{"Data", f.txtDataWorkflow, "Usuário", f.txtUsuarioWorkflow, "Situação",
+                                                f.txtSituacaoWorkflow, "Justificativa", f.txtJustificativaWorkflow}},
+                       Row{b_baixar, b_reabrir, Stretch}},
+                  Page{a.tbsDivergenciaCompra, f.grdDivergenciaCompra, Row{a.b_EnviarAnalise, Stretch}},
+                  Page{a.tbsDivergenciaResolvida, f.view_ItensOcorrencias}}},
     };
     const Layout totais = Row{
         Panel{o.pnlTotais,
@@ -107,8 +116,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
         transporte,
         Grow{abas},
         totais,
-        Row{b_baixar, b_reabrir, Stretch},
     });
+    ArrangeConferencia();
 
     a.grdItens.SetColumns({
         {"ID_ITEM_ENTRADA", "Item"},

@@ -42,7 +42,13 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaEdicaoNota(bool habilita)
              &Direito.grbContratoDespesas, &Direito.gbCartaFrete, &Direito.GroupBox6, &Direito.groupOrdemCompraAnimais,
              &Direito.GroupBox1, &Direito.gbOrdemAbastecimento, &Abas.GrIcmsIpi, &Abas.GrCusto, &Abas.GrTitulo})
         grupo->SetEnabled(habilita);
-    Abas.b_EnviarAnalise.SetEnabled(true);
+    // Only divergences that the console took up can be sent.
+    Abas.b_EnviarAnalise.SetEnabled(PossuiDivergenciasCompra());
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::possuiItemComposto(const Variant& nota)
+{
+    return Existe(sql::PossuiItemComposto, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::PossuiBoletimPedidoCartao(const Variant& nota)
@@ -62,7 +68,7 @@ void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook(bool excluido)
     if (!IsOneOf(Sessao.Tipo_Operacao, {"I", "D"}) || Sessao.EnviaWebHooks != "S")
         return;
     const Variant nota = MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value();
-    if (!Existe(sql::PossuiItemComposto, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}))
+    if (!possuiItemComposto(nota))
         return;
     QString resultado;
     try {
@@ -95,14 +101,12 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     verificaWorkflow();
 }
 
-// ---- Filled by the Parts that own them: the hint edits over the issuer's code, the approval workflow, the lock of
-// the identifying fields once items exist, the authority's key check, the purchase-order history, the rural
-// property of the issuer and the items' tax recalculation. The show preparation and the screen state call them in their
-// places.
+// ---- Filled where their tabs are built: the hint edits over the issuer's code, the lock of the identifying fields
+// once items exist, the authority's key check, the purchase-order history, the rural property of the issuer, the items'
+// tax recalculation, the note's tax lines, the average cost of imported items, the reimbursement of a return and the
+// payable titles' buttons. The show preparation, the screen state and the close call them in their places.
 
 void TF_Nota_Entrada_Detalhe_Novo::AlternaCamposTransparentes() {}
-
-void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos() {}
 
@@ -113,3 +117,11 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraPropriedadeRural() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick() {}
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorRessarcimento() {}
+
+void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}

@@ -1,5 +1,6 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
 
 #include "testing/GridTexts.h"
 #include "testing/Paths.h"
@@ -30,6 +31,17 @@ struct NotasEntrada : ScreenTest {
         user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", nota});
         user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(std::move(script));
         user.Click(Lista().B_Altera);
+    }
+    /// The divergences that a save or a close shows, which the user reads and closes.
+    QStringList divergenciasVistas;
+    void EsperaDivergencias(int vezes = 1)
+    {
+        for (int i = 0; i < vezes; ++i)
+            user.ExpectModal<TF_Consulta_Divergencia_Detalhe_Novo>([this](TF_Consulta_Divergencia_Detalhe_Novo& d) {
+                for (const Variant& texto : ValoresDe(d.Q_Compra, "OCORRENCIA"))
+                    divergenciasVistas << texto.AsString();
+                user.Close(d);
+            });
     }
     void TearDown() override
     {
@@ -234,12 +246,16 @@ TEST_F(NotasEntrada, ANewPurchaseIsWrittenWithItsTicketItsSituationAndItsCarrier
         EXPECT_EQ(nota["SERIE"].AsString(), "2")
             << (editor.ActiveControl() ? editor.ActiveControl()->Name.toStdString() : "none");
         user.Screenshot(editor);
+        // Saving evaluates the note, and closes it when it can: without items it keeps its divergence.
+        EsperaDivergencias(2);
+        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
         user.Click(editor.B_Grava);
     });
     user.Click(Lista().B_Novo);
 
     EXPECT_EQ(Gravado(chave, "SENHA"), senha);
-    EXPECT_EQ(Gravado(chave, "SITUACAO"), "A");
+    EXPECT_EQ(Gravado(chave, "SITUACAO"), "D");
+    EXPECT_EQ(divergenciasVistas, (QStringList{"Nota sem itens.", "Nota sem itens."}));
     EXPECT_EQ(Gravado(chave, "SEQUENCIAL_TRANSPORTADORA"), 301);
     // The carrier's plate comes with it.
     EXPECT_EQ(Gravado(chave, "PLACA_VEICULO"), "FRI4A21");
@@ -252,6 +268,7 @@ TEST_F(NotasEntrada, ANewPurchaseIsWrittenWithItsTicketItsSituationAndItsCarrier
     Localiza();
     Altera(static_cast<int>(chave), [&](TF_Nota_Entrada_Detalhe_Novo& aberto) {
         EXPECT_EQ(aberto.MainTable["SERIE"].AsString(), "2");
+        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
         user.Close(aberto);
     });
     EXPECT_EQ(Gravado(chave, "SERIE"), "2");
@@ -263,9 +280,15 @@ TEST_F(NotasEntrada, ANoteTypedAfterAnImportNeedsItsSupplier)
     NotaGeradaPorImportacao = true;
     user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.TypeAndLeave(editor.Cabecalho.DBEdit28, "1");
+        EsperaDivergencias();
+        user.Expect("Data de Emissão deve ser preenchida! ");
+        user.Click(editor.B_Grava);
+        user.TypeAndLeave(editor.Cabecalho.dbDataEmissao, FormatDateTime("dd/mm/yyyy", Today()));
+        EsperaDivergencias();
         user.Expect("Informe o Fornecedor para prosseguir com o cadastro da Nota de Entrada");
         user.Click(editor.B_Grava);
         EXPECT_TRUE(editor.MainTable->Editing());
+        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
         user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Close(editor);
     });
@@ -303,12 +326,15 @@ TEST_F(NotasEntrada, AnElectronicKeyMustAgreeWithTheNote)
     Lista();
     Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.TypeAndLeave(editor.Cabecalho.DBEdit4, "1809");
+        EsperaDivergencias();
         user.Expect("   Número inválido");
         user.Click(editor.B_Grava);
         EXPECT_EQ(Gravado(101, "NOTA_ENTRADA"), 1801);
         EXPECT_TRUE(editor.MainTable->Editing());
 
         user.TypeAndLeave(editor.Cabecalho.DBEdit4, "1801");
+        EsperaDivergencias(2);
+        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
         user.Click(editor.B_Grava);
     });
     EXPECT_EQ(Gravado(101, "CHAVE_ACESSO_NFE"), "50251257913026000148550010000018011314159267");
@@ -444,6 +470,12 @@ TEST_F(NotasEntrada, StayingInADivergentNoteKeepsItsItems)
 
 TEST_F(NotasEntrada, DivergencesSentForAnalysisLockTheNoteUntilTheSendingIsUndone)
 {
+    // The console opened a purchase occurrence over the note's divergence.
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_OCORRENCIA (ID_NOTA_ENTRADA_OCORRENCIA, SEQUENCIAL_NOTA_ENTRADA, SITUACAO) "
+        "VALUES (1, 102, 'P')");
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_OCORR_ITEM (ID_NOTA_ENTRADA_OCORR_ITEM, ID_NOTA_ENTRADA_OCORRENCIA, "
+        "ID_NOTA_ENTRADA_DIVERGENCIA, TIPO, SITUACAO) SELECT 1, 1, ID_NOTA_ENTRADA_DIVERGENCIA, 'NO', 'P' "
+        "FROM TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = 102");
     Lista();
     Altera(102, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.Expect("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?", Answer::Yes);
@@ -458,7 +490,7 @@ TEST_F(NotasEntrada, DivergencesSentForAnalysisLockTheNoteUntilTheSendingIsUndon
 
         // Once the console resolved a divergence, the sending stays.
         Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA (ID_NOTA_ENTRADA_DIVERGENCIA, SEQUENCIAL_NOTA_ENTRADA, TIPO, "
-            "SITUACAO) VALUES (1, 102, 'A', 'R')");
+            "SITUACAO) VALUES (901, 102, 'A', 'R')");
         user.Expect("Deseja \"desfazer\" o envio", Answer::Yes);
         user.Expect("É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos");
         user.Click(editor.Abas.b_EnviarAnalise);
@@ -495,6 +527,9 @@ TEST_F(NotasEntrada, AContractInstalmentIsLinkedToItsTitleAndServesOneNoteOnly)
         EXPECT_EQ(editor.MainTable["SEQUENCIAL_TITULO_PAGAR"].AsInteger(), 971);
         EXPECT_EQ(editor.MainTable["VALOR_TITULO"].AsInteger(), 1800);
         user.TypeAndLeave(editor.Cabecalho.DBEdit4, "88");
+        user.TypeAndLeave(editor.Cabecalho.dbDataEmissao, FormatDateTime("dd/mm/yyyy", Today()));
+        EsperaDivergencias(2);
+        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
         user.Click(editor.B_Grava);
     });
     user.Click(Lista().B_Novo);

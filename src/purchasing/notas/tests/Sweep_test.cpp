@@ -2,6 +2,12 @@
 
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/divergencias/U_Consulta_Divergencia_Baixar.h"
+#include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
 
 SWEEP(TF_Nota_Entrada_Novo, Open(F_Nota_Entrada_Novo))
 SWEEP(TF_Nota_Entrada_Detalhe_Novo, OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable))
+SWEEP(TF_Consulta_Divergencia_Detalhe_Novo,
+      (Open(F_Consulta_Divergencia_Detalhe_Novo).Q_Compra.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", 103}}),
+       *F_Consulta_Divergencia_Detalhe_Novo))
+SWEEP(TF_Consulta_Divergencia_Baixar, Open(F_Consulta_Divergencia_Baixar))

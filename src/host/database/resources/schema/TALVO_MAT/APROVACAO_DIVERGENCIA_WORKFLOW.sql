@@ -1,11 +1,13 @@
--- The approval of an incoming invoice's divergences through a workflow. SITUACAO P pending, E endorsed, A approved,
--- R refused.
+-- The requests to approve an incoming invoice's warnings through the workflow. SITUACAO P pending, V endorsed,
+-- A approved, R refused; others than the requester change it.
 CREATE TABLE TALVO_MAT.APROVACAO_DIVERGENCIA_WORKFLOW (
-    ID_APROVACAO_DIVERGENCIA NUMBER(10) PRIMARY KEY,
+    ID_APROVACAO_DIVERG_WORKFLOW NUMBER(10) PRIMARY KEY,
     SEQUENCIAL_NOTA_ENTRADA NUMBER(10) NOT NULL,
     ID_GRUPO_WORKFLOW NUMBER(10),
     SITUACAO VARCHAR2(1),
     USUARIO VARCHAR2(30),
     DATA DATE,
+    JUSTIFICATIVA VARCHAR2(250),
     OBSERVACAO VARCHAR2(2000)
 );
+CREATE SEQUENCE TALVO_MAT.SQ_APROVACAO_DIVERG_WORKFLOW START WITH 1;

@@ -1,0 +1,239 @@
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/divergencias/U_Consulta_Divergencia_Baixar.h"
+#include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
+
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+namespace {
+
+struct Fechamento : ScreenTest {
+    TF_Nota_Entrada_Novo& Lista()
+    {
+        if (!F_Nota_Entrada_Novo)
+            Open(F_Nota_Entrada_Novo);
+        return *F_Nota_Entrada_Novo;
+    }
+    static Variant Gravado(int nota, const QString& coluna)
+    {
+        return BuscaCampo("TALVO_MAT.NOTA_ENTRADA", coluna, "SEQUENCIAL_NOTA_ENTRADA", nota);
+    }
+    /// Opens the editor on a note, which the list shows in any situation, and runs the script in it.
+    void Altera(int nota, std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> script)
+    {
+        for (TCheckBox* caixa : {&Lista().CkbFechadas, &Lista().CkbCanceladas, &Lista().CkbDenegadas})
+            user.Check(*caixa);
+        user.Click(Lista().btnLocaliza);
+        user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", nota});
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(std::move(script));
+        user.Click(Lista().B_Altera);
+    }
+    QStringList vistas;
+    void EsperaDivergencias()
+    {
+        user.ExpectModal<TF_Consulta_Divergencia_Detalhe_Novo>([this](TF_Consulta_Divergencia_Detalhe_Novo& d) {
+            for (const Variant& texto : ValoresDe(d.Q_Compra, "OCORRENCIA"))
+                vistas << texto.AsString();
+            user.Screenshot(d, "Fechamento_divergencias");
+            user.Close(d);
+        });
+    }
+    void Sai(TF_Nota_Entrada_Detalhe_Novo& editor)
+    {
+        if (editor.MainTable["SITUACAO"].AsString() == "D")
+            user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
+        user.Close(editor);
+    }
+};
+
+} // namespace
+
+TEST_F(Fechamento, WarningsAreShownWrittenOffWithAJustificationAndTheNoteReopens)
+{
+    Lista();
+    Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_EQ(editor.b_conferir_nota.Caption(), "&Fechar Nota");
+        EsperaDivergencias();
+        user.Click(editor.b_conferir_nota);
+        EXPECT_EQ(vistas, QStringList{"Preço unitário do material 902 difere da ordem de compra 71."});
+        EXPECT_EQ(Gravado(103, "SITUACAO"), "V");
+        EXPECT_EQ(editor.MainTable["DESCRICAO_SITUACAO"].AsString(), "ADVERTÊNCIAS");
+        EXPECT_EQ(editor.Sessao.EnviaWebHooks, "N") << "no push for a note that did not close";
+
+        user.OpenTab(editor.Abas.TabSheetConferencia);
+        EXPECT_EQ(editor.Q_Compra.RecordCount(), 1);
+        user.Screenshot(editor, "Fechamento_conferencia");
+
+        // An empty justification is refused; blanks are one.
+        user.ExpectModal<TF_Consulta_Divergencia_Baixar>([&](TF_Consulta_Divergencia_Baixar& baixa) {
+            user.Expect("Justificativa inválida !");
+            user.Click(baixa.B_OK);
+            EXPECT_TRUE(baixa.Visible());
+            user.Type(baixa.Memo1, "Preço acordado com o fornecedor.");
+            user.Screenshot(baixa, "Fechamento_justificativa");
+            user.Click(baixa.B_OK);
+        });
+        user.Click(editor.b_baixar);
+        EXPECT_EQ(Gravado(103, "SITUACAO"), "F");
+        EXPECT_EQ(editor.MainTable["DESCRICAO_SITUACAO"].AsString(), "FECHADA");
+        EXPECT_EQ(Gravado(103, "USUARIO_BAIXA_DIVERGENCIA"), UsuarioBanco());
+        EXPECT_EQ(Gravado(103, "DATA_BAIXA_DIVERGENCIA").AsDateTime().DateOnly(), Today());
+        EXPECT_EQ(Gravado(103, "JUSTIFICATIVA_BAIXA_DIVERGEN"), "Preço acordado com o fornecedor.");
+        EXPECT_EQ(editor.Sessao.Tipo_Operacao, "I");
+        EXPECT_EQ(editor.b_conferir_nota.Caption(), "&Reabrir Nota");
+        EXPECT_TRUE(editor.btnProtocolo.Enabled());
+        EXPECT_FALSE(editor.Totais.DBEdit7.Enabled() && !editor.Totais.DBEdit7.ReadOnly());
+
+        user.Click(editor.b_conferir_nota);
+        EXPECT_EQ(Gravado(103, "SITUACAO"), "A");
+        EXPECT_EQ(editor.MainTable["DESCRICAO_SITUACAO"].AsString(), "Aberta");
+        EXPECT_TRUE(Gravado(103, "USUARIO_BAIXA_DIVERGENCIA").IsNull());
+        EXPECT_TRUE(Gravado(103, "JUSTIFICATIVA_BAIXA_DIVERGEN").IsNull());
+        EXPECT_EQ(editor.b_conferir_nota.Caption(), "&Fechar Nota");
+        EXPECT_EQ(editor.Sessao.Tipo_Operacao, "D");
+
+        Sai(editor);
+    });
+}
+
+TEST_F(Fechamento, AKeyTheAuthorityReportsCancelledRefusesTheCloseAndAnAuthorisedOneIsConfirmedOnce)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET VALIDA_SITUACAO_NE_FECHAMENTO = 1");
+    Sql("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = 'CANCELADA' WHERE NNF = 1801");
+    // The key was issued in December 2025.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET DATA_EMISSAO = TO_DATE('10/12/2025', 'DD/MM/YYYY') "
+        "WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    const QString chave = "50251257913026000148550010000018011314159267";
+    const auto confirmacoes = [&] {
+        return SelectValue("SELECT COUNT(*) FROM TALVO_NFE.HISTORICO_MANIFESTO WHERE EVENTO = 1 AND CHAVE_ACESSO = :C",
+                           {{"C", chave}})
+            .AsInteger();
+    };
+    Lista();
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Expect("Nota de Entrada 1801, Chave de Acesso " + chave +
+                    " não pode ser fechada, pois encontra-se com a situação na sefaz de: CANCELADA!");
+        user.Click(editor.b_conferir_nota);
+        EXPECT_EQ(Gravado(101, "SITUACAO"), "A");
+
+        // A key the authority never reported: its whole text.
+        Sql("DELETE FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE NNF = 1801");
+        user.Expect("situação na sefaz de: Chave de acesso não localizada na base da SEFAZ!");
+        user.Click(editor.b_conferir_nota);
+
+        Sql("INSERT INTO TALVO_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, TIPO_CONSULTA, "
+            "SITUACAO_NFE) VALUES (9, 1, '" +
+            chave + "', 'NFE', 'AUTORIZADA')");
+        EsperaDivergencias();
+        user.Click(editor.b_conferir_nota);
+        EXPECT_EQ(confirmacoes(), 1);
+        EXPECT_EQ(Gravado(101, "SITUACAO"), "D") << "the note has no items";
+        EsperaDivergencias();
+        user.Click(editor.b_conferir_nota);
+        EXPECT_EQ(confirmacoes(), 1);
+        Sai(editor);
+    });
+}
+
+TEST_F(Fechamento, AReopenIsRefusedBeforeItTouchesLotsReceptionsOrTitles)
+{
+    Sql("UPDATE TALVO_VEN.RECEPCAO_PRODUTO SET NOTA_FISCAL = 1790, DATA_FIM_PROCESSO = SYSDATE - 1");
+    Sql("INSERT INTO TALVO_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, "
+        "VALOR_TOTAL) VALUES (1061, 106, 901, 10, 25300)");
+    struct Caso {
+        const char* prepara;
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {"INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO, "
+         "VALOR, SEQUENCIAL_NOTA_ENTRADA, SITUACAO_APROVACAO, ORIGEM) VALUES (981, 1, 401, '1790-1', 25300, 106, 'V', "
+         "'M')",
+         "Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o cancelamento da "
+         "aprovação para depois reabrir a nota!"},
+        {"INSERT INTO TALVO_FIS.APURACAO_ICMS (ID_APURACAO_ICMS, CODIGO_EMPRESA, DATA_INICIAL, DATA_FINAL, "
+         "DATA_FECHAMENTO) VALUES (1, 1, TRUNC(SYSDATE) - 60, TRUNC(SYSDATE), SYSDATE)",
+         "Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está fechada. Por favor, reabra a "
+         "apuração para prosseguir com a reabertura da Nota!"},
+        {"BEGIN UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET ATUALIZA_ESTOQUE_ENTRADA = 'N' "
+         "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1; "
+         "INSERT INTO TALVO_PCP.INVENTARIO (ID_INVENTARIO, CODIGO_ALMOXARIFADO, SITUACAO, DATA_FIM_CONTAGEM) "
+         "VALUES (5, 1, 2, SYSDATE); INSERT INTO TALVO_PCP.INVENTARIO_PRODUTO VALUES (5, 1); END;",
+         "Atenção! Não é possível Reabrir a Nota pois existe o Inventário 5 finalizado com data posterior a data de "
+         "Entrada da Nota."},
+    };
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET APROVA_TITULO_FECHAMENTO_NOTA = 0, PERMITE_APROVACAO_CRIADOR = 0");
+    Sql("UPDATE TALVO.CONFIG_TALVO SET APROVACAO_PAGAMENTO = 1");
+    Lista();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.recusa);
+        Sql(caso.prepara);
+        Altera(106, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            EXPECT_EQ(editor.b_conferir_nota.Caption(), "&Reabrir Nota");
+            user.Expect(caso.recusa);
+            user.Click(editor.b_conferir_nota);
+            user.Close(editor);
+        });
+        EXPECT_EQ(Gravado(106, "SITUACAO"), "F");
+        EXPECT_FALSE(SelectValue("SELECT DATA_FIM_PROCESSO FROM TALVO_VEN.RECEPCAO_PRODUTO").IsNull());
+    }
+
+    // With the titles' approval taken at the close, the title no longer refuses.
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET APROVA_TITULO_FECHAMENTO_NOTA = 1");
+    Sql("DELETE FROM TALVO_FIS.APURACAO_ICMS");
+    Sql("DELETE FROM TALVO_PCP.INVENTARIO");
+    Altera(106, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Click(editor.b_conferir_nota);
+        Sai(editor);
+    });
+    EXPECT_EQ(Gravado(106, "SITUACAO"), "A");
+}
+
+TEST_F(Fechamento, AReopenClearsOnlyTheReceptionOfTheNotesOwnIssuer)
+{
+    // Note 1790/1 of supplier 401 (entity 5401), and another supplier's note of the same number and series.
+    Sql("UPDATE TALVO_VEN.RECEPCAO_PRODUTO SET NOTA_FISCAL = 1790, DATA_FIM_PROCESSO = SYSDATE - 1, "
+        "USUARIO_FIM_PROCESSO = 'BALANCA'");
+    Sql("INSERT INTO TALVO_VEN.RECEPCAO_PRODUTO (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, NOTA_FISCAL, SERIE, ID_ENTIDADE, "
+        "DATA_FIM_PROCESSO, USUARIO_FIM_PROCESSO) VALUES (12, 1, 1790, '1', 5402, SYSDATE - 1, 'BALANCA')");
+    Lista();
+    Altera(106, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Click(editor.b_conferir_nota);
+        Sai(editor);
+    });
+    EXPECT_EQ(Gravado(106, "SITUACAO"), "A");
+    const auto fim = [](int recepcao) {
+        return BuscaCampo("TALVO_VEN.RECEPCAO_PRODUTO", "USUARIO_FIM_PROCESSO", "ID_RECEPCAO_PRODUTO", recepcao);
+    };
+    EXPECT_TRUE(fim(11).IsNull());
+    EXPECT_EQ(fim(12), "BALANCA");
+}
+
+TEST_F(Fechamento, SavingACancelledNoteOnlySavesIt)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = 'C' WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    Sql("DELETE FROM TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    Lista();
+    Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Click(editor.B_Grava); });
+    EXPECT_EQ(Gravado(103, "SITUACAO"), "C");
+    EXPECT_EQ(
+        SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = 103"), 0);
+}
+
+TEST_F(Fechamento, AFreeItemDistributesNothingAndIsNotDivergent)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1");
+    Sql("INSERT INTO TALVO_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, VALOR_TOTAL, "
+        "CODIGO_ALMOXARIFADO) VALUES (1, 101, 901, 0, 1)");
+    Lista();
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        editor.verificaDivergenciaRateioItem();
+        Sql("INSERT INTO TALVO_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, "
+            "VALOR_TOTAL, CODIGO_ALMOXARIFADO) VALUES (2, 101, 902, 150, 1)");
+        editor.Q_Item_Entrada.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", 101}});
+        user.Expect("Existem os itens (902) com divergência de rateio de custo. Necessário ajustar antes de adicionar "
+                    "os títulos a pagar!");
+        EXPECT_THROW(editor.verificaDivergenciaRateioItem(), EAbort);
+        user.Close(editor);
+    });
+}
