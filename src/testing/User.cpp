@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTabBar>
@@ -63,6 +64,16 @@ void Settle()
 
 void SendKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
+    // An open menu holds the keyboard, as it does a person's.
+    if (const QPointer<QWidget> popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, modifiers, text);
+            if (popup)
+                QApplication::sendEvent(popup, &event);
+            Application::Idle();
+        }
+        return;
+    }
     const Watched<TForm> form = Application::ActiveForm();
     if (!form) {
         ADD_FAILURE() << "There is no form to take the key";

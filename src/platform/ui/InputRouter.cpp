@@ -108,6 +108,8 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event)
     case QEvent::Wheel: // a combo box or a tab that the mouse merely passes over must not change
         return !control->Focused() && (widget.inherits("QComboBox") || widget.inherits("QTabBar"));
     default:
+        // Qt forgets that focus was moved by keyboard; the style must draw it however it came.
+        widget.window()->setAttribute(Qt::WA_KeyboardFocusChange);
         if (control != form.ActiveControl())
             QTimer::singleShot(0, form.Widget(), [&form] { form.focus->SyncWidgets(); });
         return false;

@@ -85,6 +85,15 @@ void TF_AdicionaPedidoRomaneio::Liga()
     if (carregamento)
         DBGrid2.OnTitleClick = [this](GridColumn& coluna) { OrdenaPorTitulo(Q_Pedido_Romaneio, coluna.FieldName()); };
     DBGrid1.OnDblClick = {this, &TF_AdicionaPedidoRomaneio::b_AdicionaClick};
+    // Enter is the keyboard's double click: it adds the order under the cursor, or those selected.
+    DBGrid1.OnKeyDown = [this](KeyEvent& key) {
+        if (!key.Is(Qt::Key_Return) || Q_Pedidos.IsEmpty())
+            return;
+        key.Swallow();
+        if (DBGrid1.SelectedCount() == 0)
+            DBGrid1.SelectCurrentRow();
+        b_AdicionaClick();
+    };
 
     b_Adiciona.OnClick = {this, &TF_AdicionaPedidoRomaneio::b_AdicionaClick};
     b_Adiciona_Todos.OnClick = {this, &TF_AdicionaPedidoRomaneio::b_Adiciona_TodosClick};
