@@ -10,6 +10,8 @@ enum TVersaoManualCTe { vm100, vm103, vm104, vm200, vm200a, vm300, vm300a, vm400
 
 enum TModoOperacao { moNormal, moFSDA, moSVCRS, moSVCSP, moEPEC, moNFF };
 
+enum TNSUKind { nkUltimo, nkEspecifico };
+
 enum TEventoKind {
     ekEPEC,
     ekCCe,

@@ -65,6 +65,31 @@ public:
 
     /// The authority's reply, `retConsStatServCTe` (`retConsStatServCte` before 4.00).
     QString StatusDoServico();
+    /// `retDistDFeInt`: the documents of interest after the last NSU, or the one of that NSU.
+    QString ConsultarDistribuicaoDFe(const QString& aCodigoUF, const QString& aCNPJCPF, const QString& aNSU,
+                                     TNSUKind aTipoNSU);
+    /// Files each document of a reply that found some as "<Id>-DFe.xml" in the folder, or in the service taker's.
+    void TratarXMLRetornoDFe(const QString& aXML, const QString& aDiretorio);
+    /// One document from its gzipped Base64 form.
+    QString DescompactarXMLZip(const QString& aXML) const;
+    /// `retInutCTe`; a granted voiding leaves "<Id digits>-inut.xml" in the service taker's folder.
+    QString InutilizarCT(const QString& aAno, const QString& aCNPJ, const QString& aModelo, const QString& aSerie,
+                         const QString& aCTIni, const QString& aCTFin, const QString& aJustificativa);
+    /// The old cancellation: it raises, and sends nothing.
+    [[noreturn]] QString CancelarCT(const QString& aChave, const QString& aNumProtocolo, const QString& aJustificativa);
+    QString CalculaChave(const QString& aUF, const QString& aDtEmissao, const QString& aCNPJ, const QString& aModelo,
+                         const QString& aSerie, const QString& aNRCTe, const QString& aCodigo) const;
+    QString CalculaChave(const QString& aUF, const QString& aDtEmissao, const QString& aCNPJ, const QString& aModelo,
+                         const QString& aSerie, const QString& aNRCTe, const QString& aTipoEmissao,
+                         const QString& aCodigo) const;
+    int ObterCodigoUF(const QString& aUF) const;
+    /// Whether a CT-e is signed and its digest is the one its protocol names; the errors go to the list.
+    bool ValidarArquivoXmlDestinatario(const QString& aXml, QStringList* aErrorList = nullptr) const;
+    void ChecarAssinatura(const QString& aXml) const;
+    /// Refuses a batch larger than MaxSizeLoteEnvio kilobytes.
+    void ValidarTamanhoArquivoEnvio(const QString& aLote) const;
+    /// The batch with the letters of CaracteresRemoverAcentos replaced; a batch number with accents is refused.
+    QString ChecarNumeroLote(const QString& aNumeroLote, const QString& aLote);
 
 protected:
     void PreencherLocais() override;

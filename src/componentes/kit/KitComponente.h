@@ -82,9 +82,9 @@ public:
     /// Raises unless the e-mail settings are complete.
     void ValidarConfiguracaoEmail() const;
 
-protected:
     static constexpr char AcentosPadrao[] = "áéíóúàèìòùâêîôûäëïöüãõñçÁÉÍÓÚÀÈÌÒÙÂÊÎÔÛÄËÏÖÜÃÕÑÇºª";
 
+protected:
     enum class Falha { Geral, Parametro, Certificado, Log, ArquivoAusente };
     /// Raises the engine's own class for a kind of failure.
     [[noreturn]] virtual void Falhar(Falha falha, const QString& mensagem) const = 0;

@@ -7,6 +7,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
 
 #include <QFile>
@@ -20,6 +21,8 @@ const QMap<QString, std::pair<QString, QString>> Resultados{
     {"consStatServCTe", {"cteStatusServicoCTResult", "/wsdl/CteStatusServico"}},
     {"consStatServCte", {"cteStatusServicoCTResult", "/wsdl/CteStatusServico"}},
     {"consSitCTe", {"cteConsultaCTResult", "/wsdl/CteConsulta"}},
+    {"distDFeInt", {"cteDistDFeInteresseResult", "/wsdl/CTeDistribuicaoDFe"}},
+    {"inutCTe", {"cteInutilizacaoCTResult", "/wsdl/CteInutilizacao"}},
 };
 
 QString Agora(const QString& tag)
@@ -64,6 +67,41 @@ CteLocal::CteLocal(const QString& esquemas)
     autoridade.Atender("consStatServCTe", "4.00", "consStatServCTe_v4.00.xsd", status("retConsStatServCTe", "4.00"));
     // The package holds no schema of the 3.00 layout: its requests are answered once they are well formed.
     autoridade.Atender("consStatServCte", "3.00", {}, status("retConsStatServCte", "3.00"));
+    // Nor of the distribution's request, nor of the voiding.
+    autoridade.Atender("distDFeInt", "1.00", {}, std::bind_front(&CteLocal::Distribuir, this));
+    autoridade.Atender("inutCTe", {}, {}, std::bind_front(&CteLocal::Inutilizar, this));
+}
+
+QString CteLocal::Distribuir(const QString& pedido) const
+{
+    const qint64 ultimo = ExtrairValorTag("ultNSU", pedido).toLongLong();
+    const QString especifico = ExtrairValorTag("NSU", pedido);
+    QString documentos;
+    qint64 nsu = 0;
+    for (const QString& documento : Distribuidos) {
+        ++nsu;
+        if (especifico.isEmpty() ? nsu <= ultimo : nsu != especifico.toLongLong())
+            continue;
+        documentos += QString("<docZip NSU=\"%1\" schema=\"procCTe_v4.00.xsd\">%2</docZip>")
+                          .arg(PadLeft(IntToStr(nsu), 15, '0'), TKitGovUtils::CompressBase64Gz(documento));
+    }
+    const Status status =
+        documentos.isEmpty() ? Status{"137", "Nenhum documento localizado"} : Status{"138", "Documento localizado"};
+    const QString numero = PadLeft(IntToStr(nsu), 15, '0');
+    return Raiz("retDistDFeInt", "1.00",
+                ExtrairElemento("tpAmb", pedido) + MontarTag("verAplic", "LOCAL") + Campos(status) + Agora("dhResp") +
+                    MontarTag("ultNSU", numero) + MontarTag("maxNSU", numero) +
+                    (documentos.isEmpty() ? QString() : MontarTag("loteDistDFeInt", documentos)));
+}
+
+QString CteLocal::Inutilizar(const QString& pedido)
+{
+    QString conteudo = ExtrairElemento("tpAmb", pedido) + MontarTag("verAplic", "LOCAL") +
+                       Campos({"102", "Inutilização de número homologado"});
+    for (const char* tag : {"cUF", "ano", "CNPJ", "mod", "serie", "nCTIni", "nCTFin"})
+        conteudo += ExtrairElemento(tag, pedido);
+    conteudo += Agora("dhRecbto") + MontarTag("nProt", "135" + PadLeft(IntToStr(++sequencia), 12, '0'));
+    return Raiz("retInutCTe", ExtrairAtributo("inutCTe", "versao", pedido), MontarTag("infInut", conteudo));
 }
 
 QString CteLocal::Instalar(const QString& pasta, const QString& cnpj, const QString& uf, const QString& senha) const

@@ -18,6 +18,9 @@ public:
     /// must still be told to trust Certificate::Authority().
     QString Instalar(const QString& pasta, const QString& cnpj, const QString& uf, const QString& senha) const;
 
+    /// The documents that the distribution hands out, in the order of their NSU.
+    QStringList Distribuidos;
+
     /// Every service name that the engine finds in its server lists.
     static const QStringList Servicos;
 
@@ -25,7 +28,11 @@ public:
     HttpPeer& Peer() { return autoridade.Peer(); }
 
 private:
+    QString Distribuir(const QString& pedido) const;
+    QString Inutilizar(const QString& pedido);
+
     QString esquemas;
+    int sequencia = 0;
     /// Last, so that it stops answering before the rest is gone.
     AutoridadeLocal autoridade;
 };
