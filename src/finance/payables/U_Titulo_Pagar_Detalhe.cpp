@@ -100,6 +100,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe() : TF_DetailGrid2("Título Pag
     LigaOcorrenciasEAnexos();
     LigaOrigemEFavorecido();
     LigaCustos();
+    LigaHistorico();
     F_GerarParcelasContasPagar.Create();
     b_parcela.OnClick = {this, &TF_Titulo_Pagar_Detalhe::b_parcelaClick};
     std::vector<Choice> origens;
@@ -168,8 +169,9 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
     const bool novo = MainTable->State() == DataSetState::Insert;
     const auto origem = [&] { return titulo["ORIGEM"].AsString(); };
 
-    // 1 to 5: the page, the captions, the first field, the list's query.
+    // 1 to 5: the page, the history's statement, the captions, the first field, the list's query.
     pgcObservacao.SetActivePage(tabObservacao);
+    sql_baixa = sql::Q_Baixa;
     if (MetodoC())
         Label6.SetCaption("Movimento");
     FirstTabField = RG_Origem.Enabled()  ? static_cast<TControl*>(&RG_Origem)

@@ -61,6 +61,9 @@ public:
     void SpeedButton5Click();
     /// "G&erar Parcelas": the instalment dialog, and then the list on the last instalment made.
     void b_parcelaClick();
+    /// What the payments not tied to a modality row paid, reversals taken off. Leaves the history so restricted.
+    double TotalPagoSemModalidade();
+    void b_imprimirClick();
     /// Removes the title's note links that the user let go, as part of the title's save.
     void DesvinculaNotasPendentes();
     /// For a title of an incoming invoice whose value changed, the note's apportionment as its cost lines.
@@ -88,6 +91,8 @@ public:
     double v_new_sequencial = 0;
     /// The origin's position when the focus entered it.
     int oldOrigem = -1;
+    /// The payment history's statement as designed, which every opening starts from.
+    QString sql_baixa;
     /// The user let an origin without notes drop the title's notes; the next save of the title removes the links.
     bool desvincula_notas = false;
     bool voltandoOrigem = false;
@@ -217,6 +222,9 @@ public:
 
     TTabSheet TabSheet3{this, "Histórico Pagamento"};
     TDBGrid grdBaixa{this, Q_Baixa, {.lines = 6}};
+    TSpeedButton b_imprimir{this, "Im&prime", Icon::Print, {.hint = "Imprime Histórico Pagamento"}};
+    TMenuItem MenuItem6{this, b_imprimir, "Ctrl+P"};
+    TPopupMenu PopupHistorico{this};
     TPanel Panel3{this};
     TGroupBox pLegenda{this, "Legenda"};
     TLabel lbLiquidacao{this, "Liquidação"};
@@ -293,6 +301,7 @@ private:
     void AbreDetalhes();
     void LigaOrigemEFavorecido();
     void LigaCustos();
+    void LigaHistorico();
     /// The checks of a cost line before it is stored.
     void VerificaLinhaCusto();
     void BloqueioCustoNota(bool exclusao);

@@ -55,7 +55,7 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
                  }},
             Page{TabSheet4, Row{"Valor Carteira", T_ValorCarteira, SpeedButton1, SpeedButton2, SpeedButton3, Stretch},
                  DBGrid3},
-            Page{TabSheet3, grdBaixa,
+            Page{TabSheet3, Row{b_imprimir, Stretch}, grdBaixa,
                  Panel{Panel3, Row{Group{pLegenda, Column{lbLiquidacao, lbEstorno}},
                                    Group{pMoedaNacional, Column{lbMoedaNacional,
                                                                 Form{
@@ -107,10 +107,24 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
         {"DIGITO_CONTA_FORNECEDOR", "Dígito"},
     });
     grdBaixa.SetColumns({
+        {"CONCILIADO", "Conc."},
         {"DATA", "Data"},
-        {"ESPECIE", "Espécie"},
-        {"DOCUMENTO", "Documento"},
-        {"VALOR", "Valor", "##,###,##0.00", Col::Sum},
+        {"CODIGO_TIPO_BAIXA", "Tipo"},
+        {"CIFRA", "Moeda"},
+        {"VALOR_BRUTO", "Bruto", Col::Sum},
+        {"ACRESCIMOS", "Acréscimos"},
+        {"DESCONTOS", "Descontos"},
+        {"VALOR_LIQUIDO", "Líquido", Col::Sum},
+        {"VALOR_COTACAO", "Cotação"},
+        {"CODIGO_BANCO", "Banco"},
+        {"CODIGO_AGENCIA", "Agência"},
+        {"NUMERO_CONTA", "Conta"},
+        {"SITUACAO", "Situação"},
+        {"DOCUMENTO", "Documento", Col::Width{20}},
+        {"OBSERVACAO", "Observações", Col::Width{30}},
+        {"USUARIO", "Usuário"},
+        {"DATA_CRIACAO", "Data Criação"},
+        {"ORIGEM", "Origem"},
     });
     grdNotaEntrada.SetColumns({
         {"NOTA_ENTRADA", "Nota"},

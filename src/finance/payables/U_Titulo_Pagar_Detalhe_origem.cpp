@@ -67,10 +67,6 @@ void TF_Titulo_Pagar_Detalhe::LigaOrigemEFavorecido()
         for (const char* campo : {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"})
             Q_TitulosAdiantamento[campo].DisplayFormat = ",0.00;-,0.00";
     };
-    Q_Baixa.AfterOpen = [this] {
-        for (const char* campo : {"VALOR", "VALOR_ABERTO"})
-            Q_Baixa[campo].DisplayFormat = "##,###,##0.00";
-    };
     Q_Resumo.AfterOpen = [this] {
         for (const char* campo : {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"})
             Q_Resumo[campo].DisplayFormat = ",0.00";
@@ -294,15 +290,4 @@ void TF_Titulo_Pagar_Detalhe::ArrumaResumoMoedas()
     for (TControl* controle : {static_cast<TControl*>(&LbEstrangeira2), static_cast<TControl*>(&DBText15),
                                static_cast<TControl*>(&DBText43)})
         controle->SetVisible(segunda);
-}
-
-void TF_Titulo_Pagar_Detalhe::AbreHistoricoPagamento()
-{
-    Q_Baixa.Reopen({{"SEQUENCIAL_TITULO_PAGAR", MainTable["SEQUENCIAL_TITULO_PAGAR"].Value()},
-                    {"HOJE", DataHoraServidor().DateOnly()}});
-    // Without payments "Em Aberto" is what the title now comes to.
-    if (Q_Baixa.IsEmpty())
-        DBText11.Bind("VALOR_ATUALIZADO");
-    else
-        DBText11.Bind({Q_Baixa, "VALOR_ABERTO"});
 }

@@ -1,0 +1,91 @@
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+
+#include "testing/GridTexts.h"
+#include "testing/Pdf.h"
+#include "testing/PrintCapture.h"
+#include "testing/Screen.h"
+
+namespace {
+
+/// Title 61 was part paid by an invoice payment of 1.000,00; here a bank payment of 500,00 to it was reversed.
+struct Historico : ScreenTest {
+    TF_Titulo_Pagar& lista = Open(F_Titulo_Pagar);
+    PrintCapture prints;
+
+    Historico()
+    {
+        Sql("INSERT INTO TALVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_EMPRESA, "
+            "SEQUENCIAL_CONTA_CORRENTE, CODIGO_ESPECIE_MOVIMENTO, DATA, DOCUMENTO, VALOR, USUARIO, DATA_CRIACAO) "
+            "SELECT 801, 1, 1, 'DEB', TRUNC(SYSDATE) - 6, '5501', 500, 'FINANCEIRO', TRUNC(SYSDATE) - 6 FROM DUAL "
+            "UNION ALL SELECT 802, 1, 1, 'CRE', TRUNC(SYSDATE) - 5, '5502', 500, 'GERENTE', TRUNC(SYSDATE) - 5 FROM DUAL");
+        Sql("INSERT INTO TALVO_FIN.ESTORNO_PAGAMENTO (ID_ESTORNO_PAGAMENTO, DATA, USUARIO, DATA_CRIACAO, "
+            "SEQUENCIAL_MOVIMENTO_BANCARIO) VALUES (1, TRUNC(SYSDATE) - 5, 'GERENTE', TRUNC(SYSDATE) - 5, 802)");
+        Sql("INSERT INTO TALVO_FIN.ESTORNO_PAGAMENTO_TITULO (ID_ESTORNO_PAGAMENTO_TITULO, ID_ESTORNO_PAGAMENTO, "
+            "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO) "
+            "VALUES (1, 1, 61, 801, 1, 500, 500)");
+    }
+
+    TF_Titulo_Pagar_Detalhe& Altera(int chave)
+    {
+        user.Check(lista.CheckBox3);
+        user.Click(lista.B_Pesquisa);
+        user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", chave});
+        auto& detalhe = OpenEdit(F_Titulo_Pagar_Detalhe, lista.MainTable);
+        user.OpenTab(detalhe.TabSheet3);
+        return detalhe;
+    }
+};
+
+} // namespace
+
+TEST_F(Historico, AReversedPaymentAndItsReversalAreBothListed)
+{
+    auto& detalhe = Altera(61);
+    EXPECT_EQ(ColumnTexts(detalhe.grdBaixa, "DOCUMENTO"), QStringList({"(DUP) 7410-1/1", "(DEB) 5501", "(CRE) 5502"}));
+    EXPECT_EQ(ColumnTexts(detalhe.grdBaixa, "USUARIO"), QStringList({"", "FINANCEIRO", "GERENTE"}));
+    EXPECT_EQ(CellOf(detalhe.grdBaixa, {"DOCUMENTO", "(DEB) 5501"}, "VALOR_BRUTO").color, Color::Black);
+    EXPECT_EQ(CellOf(detalhe.grdBaixa, {"DOCUMENTO", "(CRE) 5502"}, "VALOR_BRUTO").color, Color::Red);
+    user.Screenshot(detalhe, "TF_Titulo_Pagar_Detalhe_estorno");
+
+    // The reversal gives back what the reversed payment paid; the invoice payment stays.
+    EXPECT_EQ(detalhe.TotalPagoSemModalidade(), 1000);
+}
+
+TEST_F(Historico, ThePrintListsTheMovementsAndShowsTheForeignLineOnlyAsTheScreenDoes)
+{
+    // Paid only in reais, with the company keeping no foreign account, title 61 has no foreign "Liquidado" line.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTA_MOEDA_INTERNACIONAL = 1");
+    auto& nacional = Altera(61);
+    ASSERT_FALSE(nacional.LbEstrangeira1.Visible());
+    user.Click(nacional.b_imprimir);
+    ASSERT_TRUE(prints.Last().Previewed);
+    const QString texto = PdfReader(prints.Document()).Text();
+    for (const char* esperado :
+         {"Histórico Pagamento", "Empresa: Frigorífico Vale do Jatobá Ltda", "N° Título: 7410-1/1",
+          "Fornecedor: Embalagens Guapuruvu Ltda", "Valor: 2.800,00", "(DEB) 5501 FINANCEIRO", "(CRE) 5502 GERENTE",
+          "Original 2.800,00", "Liquidado 1.000,00", "Em Aberto 1.800,00"})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains("Liquidado (")) << texto.toStdString();
+    user.Close(nacional);
+
+    // The next title printed from the same editor, paid in dollars, has its foreign line again.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET CODIGO_INDICE = 2 WHERE SEQUENCIAL_TITULO_PAGAR = 5");
+    Sql("INSERT INTO TALVO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_PAGAMENTO_TITULO, SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, "
+        "VALOR_LIQUIDO, MOEDA_PAGAMENTO) VALUES (900, 5, 100, 100, 2)");
+    auto& dolar = Altera(5);
+    ASSERT_TRUE(dolar.LbEstrangeira1.Visible());
+    user.Click(dolar.b_imprimir);
+    const QString outro = PdfReader(prints.Document()).Text();
+    EXPECT_TRUE(outro.contains("Liquidado (US$) 100,00")) << outro.toStdString();
+    EXPECT_TRUE(outro.contains("Em Aberto")) << outro.toStdString();
+    PdfReader(prints.Document()).SavePictures("historico_pagamento");
+}
+
+TEST_F(Historico, WithoutPaymentsThereIsNothingToPrint)
+{
+    auto& detalhe = Altera(44);
+    EXPECT_FALSE(detalhe.b_imprimir.Enabled());
+    EXPECT_EQ(detalhe.DBText11.Text(), lista.MainTable["VALOR_ATUALIZADO"].DisplayText());
+    EXPECT_TRUE(prints.Outputs.empty());
+}

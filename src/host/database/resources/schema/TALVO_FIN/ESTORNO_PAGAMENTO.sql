@@ -1,0 +1,8 @@
+-- Reversals of payments: when, by whom, and the bank movement that gave the money back.
+CREATE TABLE TALVO_FIN.ESTORNO_PAGAMENTO (
+    ID_ESTORNO_PAGAMENTO NUMBER(10) PRIMARY KEY,
+    DATA DATE,
+    USUARIO VARCHAR2(30),
+    DATA_CRIACAO DATE,
+    SEQUENCIAL_MOVIMENTO_BANCARIO NUMBER(10)
+);
