@@ -23,7 +23,7 @@ TF_DevolucaoProdutos::TF_DevolucaoProdutos()
     Grid.SetColumns({
         {"CODIGO_PRODUTO", "Produto"},
         {"NOME", "Descrição", Col::Width{40}},
-        {"TIPO_UNIDADE_MEDIDA", "Und", Col::Center},
+        {"TIPO_UNIDADE_MEDIDA", "Und", Col::Center, Col::Choices{{{"U", "Unidade"}, {"P", "Peso"}}}},
         {"QUANTIDADE", "Quantidade", ",0.00", Col::Editable},
         {"DESCONTO", "Desconto", ",0.00", Col::Editable},
         {"VALOR_UNITARIO", "Unitário", ",0.00"},
