@@ -1,5 +1,6 @@
 #include "fiscal/edoc/U_eDoc_estrada.h"
 
+#include "fiscal/edoc/BoletosAposEnvio.h"
 #include "fiscal/edoc/IntegracoesPagamento.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
@@ -43,6 +44,7 @@ void EstradaComum::Enviar(TQuery& selecao)
             capturarVendasCartao(console);
         }
         console.exibirLog({});
+        gerarBoletosAposEnvio(console, selecao);
         console.atualizarSelecao(selecao);
     } catch (const EAbort&) {
         throw;

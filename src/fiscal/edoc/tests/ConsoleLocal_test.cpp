@@ -1,16 +1,28 @@
 // The local engines' console: the sample load list sent to the authority of this machine, and resolved.
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "host/boletoweb/BoletoWebLocal.h"
 #include "host/edoc/ServicosEdocExemplo.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/Pdf.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 #include "testing/nfe/NFeTest.h"
 
 namespace {
+
+/// What the console opens or prints, instead of a viewer or a printer.
+struct Mesa : Desktop {
+    QStringList abertos, impressos;
+    void Open(const QString& alvo) override { abertos << alvo; }
+    void PrintFile(const QString& arquivo, const QString&) override { impressos << arquivo; }
+};
 
 struct ConsoleLocal : ScreenTest {
     void SetUp() override
@@ -66,6 +78,8 @@ struct ConsoleLocal : ScreenTest {
     SmtpSink smtp;
     ServicosEdocExemplo servicos;
     QString log;
+    Mesa mesa;
+    Temporarily<Desktop*> troca{Desktop::Current, &mesa};
 };
 
 } // namespace
@@ -321,4 +335,75 @@ TEST_F(ConsoleLocal, TheCarrierIsToldWhichNotesTravelOnTheLoadList)
     EXPECT_FALSE(mensagem[4].contains("CONTINUE..."));
     EXPECT_TRUE(log.contains("E-mail do Romaneio (1) enviado para Transportadora (301).")) << log;
     EXPECT_TRUE(log.contains("Envio de email para Transportadora finalizado.")) << log;
+}
+TEST_F(ConsoleLocal, TheTitlesOfTheAuthorisedNotesGetTheirBoletosFromTheBoletoRun)
+{
+    Envia();
+    EXPECT_TRUE(log.contains("Iniciando geração e envio dos Boletos...")) << log;
+    EXPECT_TRUE(log.contains("Geração dos Boletos Concluída...")) << log;
+    // The run prints its merged boletos.
+    EXPECT_EQ(mesa.impressos.size(), 1);
+    const QStringList titulos =
+        SqlRows("SELECT T.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+                "WHERE N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO = 1 ORDER BY 1");
+    ASSERT_EQ(titulos.size(), 3);
+    for (const QString& titulo : titulos) {
+        const auto boleto = CriaQuery("SELECT B.BOLETO_IMPRESSO, T.LINHA_DIGITAVEL_BOLETO FROM "
+                                      "TALVO_FIN.TITULO_RECEBER_BOLETO B, TALVO_FIN.TITULO_RECEBER T WHERE "
+                                      "T.SEQUENCIAL_TITULO_RECEBER = B.SEQUENCIAL_TITULO_RECEBER AND "
+                                      "B.SEQUENCIAL_TITULO_RECEBER = :T",
+                                      {{"T", titulo}});
+        ASSERT_FALSE(boleto.IsEmpty()) << titulo.toStdString();
+        const QStringList barras = PdfReader(boleto["BOLETO_IMPRESSO"].AsBytes()).Barcodes();
+        ASSERT_EQ(barras.size(), 1) << titulo.toStdString();
+        // The digit line is the bar code with its check digits, in another order.
+        const QString linha = OnlyDigits(boleto["LINHA_DIGITAVEL_BOLETO"].AsString());
+        ASSERT_EQ(linha.size(), 47);
+        EXPECT_EQ(barras[0],
+                  linha.left(4) + linha.mid(32, 15) + linha.mid(4, 5) + linha.mid(10, 10) + linha.mid(21, 10))
+            << titulo.toStdString();
+    }
+}
+
+TEST_F(ConsoleLocal, AnAccountOfTheBoletoWebServiceRegistersTheNumberedTitlesAtProductionWhenApproved)
+{
+    BoletoWebLocal boletoWeb;
+    for (const auto& [chave, valor] : boletoWeb.Configuracao())
+        WriteSetting("BoletoWeb", chave, valor);
+    WriteSetting("BoletoWeb", "TempoLimite", "10000");
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET ID_CONTA_BOLETOWEB = 77 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET HOMOLOGADA = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    const QStringList titulos =
+        SqlRows("SELECT T.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+                "WHERE N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO = 1 ORDER BY 1");
+    ASSERT_EQ(titulos.size(), 3);
+    // The last title can get no our-number: neither it nor its bank names the account that numbers it, though the
+    // service would take it for its correspondent account.
+    Sql("UPDATE TALVO_FIN.BANCO SET SEQUENCIAL_CONTA_CORRENTE = NULL WHERE CODIGO_BANCO = 1");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_CONTA_CORRENTE = NULL, SEQ_CONTA_CORRESPONDENTE = 1 "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+        {{"T", titulos[2]}});
+    Envia();
+
+    const auto integracao = [&](const QString& titulo) {
+        return Scalar(
+            "SELECT ID_INTEGRACAO_BOLETOWEB FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+            {{"T", titulo}});
+    };
+    for (const QString& titulo : titulos.mid(0, 2)) {
+        ASSERT_FALSE(integracao(titulo).IsNull()) << titulo.toStdString() << log.toStdString();
+        EXPECT_TRUE(boletoWeb.Boletos().contains(integracao(titulo).AsString()));
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                         {{"T", titulo}})
+                      .AsInteger(),
+                  1);
+    }
+    EXPECT_TRUE(integracao(titulos[2]).IsNull());
+    EXPECT_TRUE(log.contains("Título " + titulos[2] + " sem Nosso Número: não foi incluído no BoletoWeb.")) << log;
+    EXPECT_TRUE(boletoWeb.Homologacao().Requests().empty());
+    EXPECT_FALSE(boletoWeb.Producao().Requests().empty());
+    EXPECT_EQ(mesa.abertos.size(), 1);
+    // It is not sent with "." for a number, which the service would refuse.
+    EXPECT_FALSE(log.contains("nosso número . não foi incluído")) << log;
 }
