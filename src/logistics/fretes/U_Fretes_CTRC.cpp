@@ -101,7 +101,7 @@ void TF_Fretes_CTRC::FiltrarTipo()
 void TF_Fretes_CTRC::Ativa_Desativa_Botoes()
 {
     TF_EntryGrid2::Ativa_Desativa_Botoes();
-    if (!Q_Fretes.Active())
+    if (!Q_Fretes.Active() || !Q_Parametros.Active())
         return;
     // The bill under the cursor decides, however many are selected.
     const QString situacao = Q_Fretes["SITUACAO"].AsString();

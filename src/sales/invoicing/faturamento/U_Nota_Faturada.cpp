@@ -1,6 +1,7 @@
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
 #include "frame/Library.h"
+#include "logistics/fretes/U_GerarFrete.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.sql.h"
 
 using sql = U_Nota_Faturada_sql;
@@ -31,6 +32,7 @@ TF_Nota_Faturada::TF_Nota_Faturada() : TF_Single_Form5("Notas Faturadas")
              {&Q_Atualiza_Titulo, &sql::Q_Atualiza_Titulo},
              {&Q_Atualiza_NotaC, &sql::Q_Atualiza_NotaC},
              {&Q_Atualiza_Nota, &sql::Q_Atualiza_Nota},
+             {&Q_VerificaFreteCTRC, &sql::Q_VerificaFreteCTRC},
          })
         query->SetSQL(*text);
     // The rows of Q_Item_Nota_Ansbrook and the observations of the items' ICMS groups.
@@ -42,6 +44,7 @@ TF_Nota_Faturada::TF_Nota_Faturada() : TF_Single_Form5("Notas Faturadas")
     DBGrid1.SetMultiSelect(true);
     RDprint.OnCancel = {this, &TF_Nota_Faturada::RDprintCancel};
     b_imprime_nota.OnClick = {this, &TF_Nota_Faturada::b_imprime_notaClick};
+    b_Exportacao_Frete.OnClick = {this, &TF_Nota_Faturada::b_Exportacao_FreteClick};
 }
 
 void TF_Nota_Faturada::FormShow()
@@ -66,6 +69,31 @@ void TF_Nota_Faturada::AbreRomaneio(const Variant& value)
     Q_Parametros.Reopen({{"CODIGO_EMPRESA", EmpresaAtual()}});
     Q_VerificaMarchant.Reopen({{"SEQUENCIAL_ROMANEIO", romaneio}});
     Q_VerificaDistribuicao.Reopen({{"SEQUENCIAL_ROMANEIO", romaneio}});
+    VerificaFreteCTRC();
+}
+
+void TF_Nota_Faturada::VerificaFreteCTRC()
+{
+    Q_VerificaFreteCTRC.Reopen({{"SEQUENCIAL_ROMANEIO", romaneio}});
+    b_Exportacao_Frete.SetCaption(Q_VerificaFreteCTRC.IsEmpty() ? "CTRC" : "Gerar CTRC");
+}
+
+void TF_Nota_Faturada::b_Exportacao_FreteClick()
+{
+    if (DBGrid1.SelectedCount() == 0)
+        Refuse("ATENÇÃO: É necessário selecionar a(s) nota(s) !", DBGrid1, Msg::Information);
+    CargaFrete carga{.romaneio = romaneio,
+                     .frete = SelectValue(sql::FreteRomaneio, {{"ROMANEIO", romaneio}}).AsString(),
+                     .empresa = Q_Nota_Fiscal["CODIGO_EMPRESA"].Value()};
+    DBGrid1.ForEachSelected([&] {
+        carga.notas.push_back(Q_Nota_Fiscal["SEQUENCIAL_NOTA_SAIDA"].Value());
+        carga.pedidos.push_back(Q_Nota_Fiscal["SEQUENCIAL_PEDIDO"].Value());
+    });
+    const Finally verifica([this] { VerificaFreteCTRC(); });
+    if (b_Exportacao_Frete.Caption() == "Gerar CTRC")
+        F_GerarFrete.Scoped(carga)->ShowModal();
+    else
+        F_Nota_Faturada_CTRC.Scoped(carga)->ShowModal();
 }
 
 void TF_Nota_Faturada::b_imprime_notaClick()

@@ -17,6 +17,10 @@ public:
 
     /// Hands the marked invoices to the configured layout.
     void b_imprime_notaClick();
+    /// Generation for the selected invoices, or the options that lead to the load's bills.
+    void b_Exportacao_FreteClick();
+    /// The freight button's caption, from whether every invoice of the load has its freight bill.
+    void VerificaFreteCTRC();
     /// Rec with blanks in front up to QUANT characters; a longer text whole.
     static QString RetRec(const QString& Rec, int QUANT);
     void RDprintCancel();
@@ -56,6 +60,9 @@ public:
     TDBText T_Total{this, {Q_Total, "VALOR_TOTAL"}};
     TDBText T_Quantidade{this, {Q_Total, "QUANTIDADE"}};
     TSpeedButton b_imprime_nota{this, "Nota Fiscal", Icon::Print, {.hint = "Imprime as notas marcadas"}};
+    /// "Gerar CTRC" while some invoice of the load has no freight bill, else "CTRC".
+    TSpeedButton b_Exportacao_Frete{this, "Gerar CTRC", Icon::Run, {.hint = "Conhecimentos de frete das notas"}};
+    TQuery Q_VerificaFreteCTRC{this};
     TMenuItem NotaFiscal1{this, b_imprime_nota, "F9"};
 
     /// The design text of Q_Imprime_Nota: it ends in its WHERE clause, for a layout to add to.

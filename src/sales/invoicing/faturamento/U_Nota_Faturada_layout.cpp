@@ -5,7 +5,7 @@
 void TF_Nota_Faturada::Arrange()
 {
     SetSize(130, 22);
-    AddButtons({b_imprime_nota});
+    AddButtons({b_imprime_nota, b_Exportacao_Frete});
     AddMenuItems({&NotaFiscal1});
     SetBody(Column{DBGrid1, Row{Stretch, Form{{"Notas", T_Quantidade}}, Form{{"Valor total", T_Total}}}});
     DBGrid1.SetColumns({

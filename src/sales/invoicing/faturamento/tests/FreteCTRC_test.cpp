@@ -1,0 +1,89 @@
+// The freight button of the invoiced notes: generation for the selected invoices, and the load's bills once each
+// invoice has one.
+#include "logistics/fretes/U_Fretes_CTRC.h"
+#include "logistics/fretes/U_GerarFrete.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+
+#include "testing/Screen.h"
+
+namespace {
+
+struct FreteCTRC : ScreenTest {
+    FreteCTRC()
+    {
+        PreparaRomaneio(*this);
+        FaturaRomaneio(1);
+    }
+    TF_Nota_Faturada& Notas()
+    {
+        auto& notas = Open(F_Nota_Faturada);
+        notas.AbreRomaneio(1);
+        return notas;
+    }
+};
+
+} // namespace
+
+TEST_F(FreteCTRC, GeneratesOnePendingBillForEachSelectedInvoiceAtThePriceTablesRate)
+{
+    auto& notas = Notas();
+    EXPECT_EQ(notas.b_Exportacao_Frete.Caption(), "Gerar CTRC");
+    user.Expect("ATENÇÃO: É necessário selecionar a(s) nota(s) !");
+    user.Click(notas.b_Exportacao_Frete);
+
+    user.PickRows(notas.DBGrid1, {{"SEQUENCIAL_PEDIDO", 8}, {"SEQUENCIAL_PEDIDO", 7}});
+    user.ExpectModal<TF_GerarFrete>([&](TF_GerarFrete& gerar) {
+        // The items' weights of both invoices; the load list's freight is paid by the issuer.
+        EXPECT_EQ(gerar.E_PesoNotas.Value(), 905.6 + 161.4 + 118.25);
+        EXPECT_EQ(gerar.E_ConsiderarPeso.Value(), gerar.E_PesoNotas.Value());
+        EXPECT_EQ(gerar.RG_QuemPaga.ItemIndex(), 0);
+        // The company's own entity sends, and cannot be changed.
+        EXPECT_EQ(gerar.E_Remetente.Text(), "5001");
+        EXPECT_FALSE(gerar.E_Remetente.Enabled());
+
+        user.Expect("Código preço frete inválido!");
+        user.TypeAndLeave(gerar.E_PrecoFrete, "5"); // the branch's table
+        user.TypeAndLeave(gerar.E_PrecoFrete, "1");
+        EXPECT_EQ(gerar.L_PrecoFrete.Caption(), QString::fromUtf8("SÃO PAULO - CAPITAL"));
+        EXPECT_EQ(gerar.L_TipoPreco.Caption(), "CARNE");
+        EXPECT_EQ(gerar.E_ValorTonelada.Value(), 180);
+        user.TypeAndLeave(gerar.E_Natureza, "1");
+        EXPECT_EQ(gerar.L_Natureza.Caption(), "CARNE BOVINA RESFRIADA");
+        user.TypeAndLeave(gerar.E_ConsiderarPeso, "1000");
+        user.Expect("Informe a Transportadora!");
+        user.Click(gerar.B_GerarFrete);
+        EXPECT_TRUE(gerar.E_Transportadora.Focused());
+        user.TypeAndLeave(gerar.E_Transportadora, "301");
+        user.Click(gerar.B_ObservacaoTransporte);
+        EXPECT_CONTAINS(gerar.Memo1.Text(), "TRANSPORTE SUBCONTRATADO COM ");
+
+        user.ExpectModal<TF_Fretes_CTRC>([&](TF_Fretes_CTRC& lista) {
+            EXPECT_EQ(lista.Q_Fretes.RecordCount(), 2);
+            user.Close(lista);
+        });
+        user.Click(gerar.B_GerarFrete);
+    });
+    user.Click(notas.b_Exportacao_Frete);
+
+    // 1.000 kg shared by the invoices' weights, at 180,00 the tonne.
+    EXPECT_EQ(SqlRows("SELECT N.SEQUENCIAL_PEDIDO, F.SITUACAO, F.ID_NATUREZA_CARGA, F.TRANSPORTADORA, F.QUEMPAGA, "
+                      "F.ID_ENTIDADE_REMETENTE, F.PESO_FRETE, F.VALOR_TOTAL FROM TALVO_PEC.FRETE_CTRC F, "
+                      "TALVO_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA ORDER BY 1"),
+              (QStringList{"7|P|1|301|0|5001|235,942|42,47", "8|P|1|301|0|5001|764,058|137,53"}));
+    EXPECT_EQ(notas.b_Exportacao_Frete.Caption(), "CTRC");
+
+    // Now the options lead to the load's bills, of every situation, from the first one's date.
+    Sql("UPDATE TALVO_PEC.FRETE_CTRC SET SITUACAO = 'I', DATA_EMISSAO = TRUNC(SYSDATE) - 2 WHERE ID_FRETE_CTRC = "
+        "(SELECT MIN(ID_FRETE_CTRC) FROM TALVO_PEC.FRETE_CTRC)");
+    user.ExpectModal<TF_Nota_Faturada_CTRC>([&](TF_Nota_Faturada_CTRC& opcoes) {
+        user.ExpectModal<TF_Fretes_CTRC>([&](TF_Fretes_CTRC& lista) {
+            EXPECT_EQ(lista.Q_Fretes.RecordCount(), 2);
+            EXPECT_TRUE(lista.CK_Impressos.Checked());
+            user.Close(lista);
+        });
+        user.Click(opcoes.B_OK);
+    });
+    user.Click(notas.b_Exportacao_Frete);
+}
