@@ -142,12 +142,12 @@ std::vector<Variant> TF_Fretes_CTRC::Selecionados()
     return fretes;
 }
 
-QString TF_Fretes_CTRC::RemoveChar(const QString& texto, const QString& caracteres)
+QString TF_Fretes_CTRC::RemoveChar(const QString& texto)
 {
-    QString limpo;
-    for (const QChar c : texto)
-        if (!caracteres.contains(c))
-            limpo += c;
+    QString limpo = texto;
+    for (qsizetype i = 0, n = std::min(texto.trimmed().size(), texto.size()); i < n; ++i)
+        if (limpo[i] == '\r' || limpo[i] == '\n')
+            limpo[i] = ' ';
     return limpo;
 }
 
@@ -163,12 +163,12 @@ void TF_Fretes_CTRC::B_AlteraClick()
 
 void TF_Fretes_CTRC::B_PrintClick()
 {
-    Unavailable("Impressão do CTRC");
+    Imprime(true);
 }
 
 void TF_Fretes_CTRC::B_VisualizaClick()
 {
-    Unavailable("Impressão do CTRC");
+    Imprime(false);
 }
 
 void TF_Fretes_CTRC::B_ManifestoClick()

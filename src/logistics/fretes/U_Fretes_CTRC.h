@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/Frame.h"
+#include "platform/print/RDprint.h"
 
 class TF_Fretes_CTRC : public TF_EntryGrid2 {
 public:
@@ -23,8 +24,8 @@ public:
     /// The titles of each bill, in order; with mark 0 (printing) the bill also becomes printed. The walk stops at
     /// a missing freight supplier; the bills done before stay done, and are given back.
     std::vector<Variant> GerarNotaFretes(int marca, const std::vector<Variant>& fretes);
-    /// The text without the characters given.
-    static QString RemoveChar(const QString& texto, const QString& caracteres);
+    /// The text with each line break among its first characters, as many as its trimmed length, made a blank.
+    static QString RemoveChar(const QString& texto);
     /// Reads the company parameters of the selected company.
     void LeParametros();
     /// The key of the selected company.
@@ -65,6 +66,7 @@ public:
     TCheckBox CK_Impressos{this, "Impressos"};
     TCheckBox CK_Cancelados{this, "Cancelados"};
     TDBGrid DBGrid1{this, Q_Fretes, {.lines = 16}};
+    TRDprint RDprint1{this, 48, 100, Seis, S10cpp};
 
     TSpeedButton B_Visualiza{this, "&Visualiza", Icon::Preview, {.hint = "Visualiza o Frete"}};
     TSpeedButton B_Cancelar{this, "&Cancelar", Icon::Cancel, {.hint = "Cancela o Frete"}};
@@ -76,6 +78,11 @@ public:
 private:
     void Arrange();
     void Q_FretesBeforePost();
+    /// The selected bills on the form, or in the preview; printing first makes the pending ones' titles and marks
+    /// them printed.
+    void Imprime(bool imprimir);
+    /// The page of the bill under the cursor.
+    void ImprimeFrete();
     /// Asks the title data where the bill under the cursor needs it; false when the action is to be abandoned.
     bool PassoTitulo();
     /// Whether the associated-company and the external-payer checks found the bill under the cursor.

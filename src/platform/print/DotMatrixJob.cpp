@@ -24,7 +24,7 @@ PaperSize PaperFor(const DotMatrixPage& page)
     qsizetype width = page.Columns * page.Pitch;
     for (const PlacedText& text : page.Texts)
         width = std::max(width, (text.Column - 1) * page.Pitch + text.Text.size() * page.CharacterWidth(text.Font));
-    const double inches = static_cast<double>(std::max(page.Lines, LastLine(page))) / int{page.LinesPerInch};
+    const double inches = page.InchesTo(std::max(page.Lines, LastLine(page)) + 1);
     return {static_cast<double>(width) * MmPerUnit + 2 * Margin, inches * 25.4 + 2 * Margin};
 }
 
@@ -80,6 +80,19 @@ bool DotMatrixPage::Contains(const QString& text) const
     return std::ranges::any_of(Texts, [&](const PlacedText& placed) { return placed.Text.contains(text); });
 }
 
+bool DotMatrixPage::IsAtEight(int line) const
+{
+    return std::ranges::find(LinesAtEight, line) != LinesAtEight.end();
+}
+
+double DotMatrixPage::InchesTo(int line) const
+{
+    double inches = 0;
+    for (int above = 1; above < line; ++above)
+        inches += IsAtEight(above) ? 1.0 / 8 : 1.0 / int{LinesPerInch};
+    return inches;
+}
+
 int DotMatrixPage::CharacterWidth(TFonte font) const
 {
     static constexpr std::pair<TTipoFonte, TTamanhoFonte> pitches[] = {
@@ -99,10 +112,11 @@ PrintDocument DotMatrixJob::Document() const
     for (const DotMatrixPage& page : Pages) {
         PrintCanvas& canvas = document.AddPage(PaperFor(page));
         canvas.SetOrigin(Margin, Margin);
-        const double lineHeight = 25.4 / int{page.LinesPerInch};
-        for (const PlacedText& text : page.Texts)
-            canvas.Text({(text.Column - 1) * page.Pitch * MmPerUnit, (text.Line - 1) * lineHeight, 0, lineHeight},
+        for (const PlacedText& text : page.Texts) {
+            const double lineHeight = 25.4 / (page.IsAtEight(text.Line) ? 8 : int{page.LinesPerInch});
+            canvas.Text({(text.Column - 1) * page.Pitch * MmPerUnit, page.InchesTo(text.Line) * 25.4, 0, lineHeight},
                         text.Text, StyleFor(page, text.Font));
+        }
     }
     return document;
 }

@@ -49,6 +49,12 @@ struct DotMatrixPage {
     TLinhasPorPolegada LinesPerInch = Seis;
     TTamanhoFonte Pitch = S10cpp;
     std::vector<PlacedText> Texts; ///< in the order written
+    /// Lines that are an eighth of an inch tall on a page of six lines an inch; the form keeps its length.
+    std::vector<int> LinesAtEight;
+
+    /// How far a line's top lies below the first line's, in inches.
+    double InchesTo(int line) const;
+    bool IsAtEight(int line) const;
 
     /// The last text that starts exactly there, or an empty one.
     QString At(int line, int column) const;

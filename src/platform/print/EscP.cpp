@@ -69,6 +69,7 @@ public:
         const DotMatrixPage* previous = nullptr;
         for (const DotMatrixPage& page : job.Pages) {
             StartPage(previous, page);
+            current = &page;
             std::vector<PlacedText> texts = page.Texts;
             std::ranges::stable_sort(texts, {},
                                      [](const PlacedText& text) { return std::pair(text.Line, text.Column); });
@@ -92,9 +93,12 @@ private:
         else if (previous)
             Eject(*previous);
 
-        if (sameForm)
+        if (sameForm) {
+            SetSpacing(page.LinesPerInch);
             return;
+        }
         bytes += page.LinesPerInch == Oito ? EightLinesAnInch : SixLinesAnInch;
+        spacing = page.LinesPerInch;
         if (page.Lines <= LongestPage)
             bytes.append(PageLength).append(static_cast<char>(page.Lines));
     }
@@ -109,12 +113,21 @@ private:
         head = 0;
     }
 
+    // Each line feed takes the height of the line that it leaves.
     void FeedTo(int target)
     {
         for (; line < target; ++line) {
+            if (current)
+                SetSpacing(current->IsAtEight(line) ? Oito : current->LinesPerInch);
             bytes += "\r\n";
             head = 0;
         }
+    }
+
+    void SetSpacing(TLinhasPorPolegada lpi)
+    {
+        if (std::exchange(spacing, lpi) != lpi)
+            bytes += lpi == Oito ? EightLinesAnInch : SixLinesAnInch;
     }
 
     // The head moves by blanks in the page's pitch, which every printer does exactly. Where they cannot reach the
@@ -160,6 +173,8 @@ private:
     }
 
     QByteArray bytes;
+    const DotMatrixPage* current = nullptr;
+    TLinhasPorPolegada spacing = Seis;
     int line = 1;
     int head = 0; // from the left edge, in 120ths of an inch
     int pitch = 0;

@@ -66,6 +66,14 @@ void TRDprint::ImpD(int linha, int coluna, const QString& texto, TFonte fonte)
     ImpF(linha, coluna - columns + 1, texto, fonte);
 }
 
+void TRDprint::OitoLinhasPorPolegada(int primeira, int ultima)
+{
+    DotMatrixPage& page = CurrentPage();
+    for (int line = primeira; line <= ultima; ++line)
+        if (!page.IsAtEight(line))
+            page.LinesAtEight.push_back(line);
+}
+
 void TRDprint::Novapagina()
 {
     EndPage();

@@ -52,6 +52,8 @@ public:
     /// Right-aligned: the text ends at the column.
     void ImpD(int linha, int coluna, const QString& texto, TFonte fonte = {});
     void Novapagina();
+    /// Spaces those lines of the current page at eight lines an inch, on a page of six; the form keeps its length.
+    void OitoLinhasPorPolegada(int primeira, int ultima);
     /// Remembers that a document starts on the current page, for `DescartarDesdeMarca`.
     void Marcar();
     /// Drops the pages from the mark on and starts a fresh one, so that a document that failed halfway leaves nothing

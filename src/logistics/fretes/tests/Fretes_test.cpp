@@ -2,6 +2,7 @@
 #include "logistics/fretes/U_Fretes_CTRC.h"
 #include "logistics/fretes/U_Fretes_CTRC_Titulo.h"
 
+#include "testing/Pdf.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -219,4 +220,112 @@ TEST_F(Liberacao, ACancelledTitleDialogOrAMissingSupplierChangesNothing)
     user.Click(lista.B_LiberaEmissao);
     EXPECT_EQ(Titulos("TALVO_FIN.TITULO_PAGAR"), 0);
     EXPECT_EQ(SqlRows("SELECT LIBERADO FROM TALVO_PEC.FRETE_CTRC ORDER BY 1"), (QStringList{"0", "0"}));
+}
+
+struct Impressao : Fretes {
+    Impressao()
+    {
+        Frete(1, "P");
+        Frete(2, "I");
+        Sql("UPDATE TALVO_PEC.FRETE_CTRC SET CODIGO_FRETE = 12, QTDE_VOLUMES = 48, ESPECIE = 'CAIXAS', "
+            "PESO_FATURA = 1520.5, TOTAL_FATURA = 18412.5, NOTA_SAIDA_TRANSPORTADA = 5120, MARCA_VEICULO = 'VOLVO', "
+            "PLACA = 'FRI4A21', ID_CIDADE_PLACA = 1, VALOR_SUBTOTAL = 250, VALOR_PEDAGIO = 23.69, "
+            "NUMERO_RNTRC = '04718233', SEGURADORA = 'SEGURA FRETE', RESPONSAVEL_SEGURO = 4, "
+            "OBSERVACAO = 'MERCADORIA RESFRIADA' || CHR(13) || CHR(10) || 'ENTREGAR ATE AS 6 HORAS NA DOCA 3 DO "
+            "ENTREPOSTO'");
+    }
+    QString Campo(const char* sql) { return Scalar(sql).AsString(); }
+};
+
+TEST_F(Impressao, PrintsOnlyThePendingBillsOfTheSelectionOnTheFormAndMarksThemPrinted)
+{
+    auto& lista = Open(F_Fretes_CTRC);
+    user.Check(lista.CK_Impressos);
+    user.PickRows(lista.DBGrid1, {{"ID_FRETE_CTRC", 2}, {"ID_FRETE_CTRC", 1}});
+    user.Click(lista.B_Print);
+
+    EXPECT_EQ(Situacao(1), "I");
+    EXPECT_EQ(Situacao(2), "I");
+    const DotMatrixJob& job = prints.Job();
+    ASSERT_EQ(job.Pages.size(), 1u); // the bill printed before is left out
+    const DotMatrixPage& page = job.Pages[0];
+    EXPECT_EQ(page.Lines, 48);
+    EXPECT_EQ(page.Columns, 100);
+    EXPECT_EQ(page.LinesPerInch, Seis);
+    EXPECT_EQ(page.LinesAtEight, (std::vector<int>{40, 41, 42, 43, 44, 45, 46}));
+    const QString hoje = DateToStr(Today());
+    // Each of the line break's two characters becomes a blank.
+    const QString observacao = "MERCADORIA RESFRIADA  ENTREGAR ATE AS 6 HORAS NA DOCA 3 DO ENTREPOSTO RNTRC 04718233 "
+                               "SEGURADORA SEGURA FRETE RESPONSAVEL SEGURO EMITENTE CTE";
+    const struct {
+        int linha, coluna;
+        QString texto;
+        TFonte fonte = normal;
+    } esperados[] = {
+        {3, 77, "000001"},
+        {6, 79, "12"},
+        {7, 57, Campo("SELECT CIDADE FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1")},
+        {7, 74, hoje.left(2)},
+        {7, 78, hoje.mid(3, 2)},
+        {7, 81, hoje.right(4)},
+        {9, 13, Campo("SELECT NOME FROM TALVO_VEN.ENTIDADE WHERE ID_ENTIDADE = 5001")},
+        {10, 13, Campo("SELECT ENDERECO || ' ' || NUMERO FROM TALVO_VEN.ENTIDADE WHERE ID_ENTIDADE = 5001")},
+        {11, 65, Campo("SELECT UF FROM TALVO_VEN.ENTIDADE WHERE ID_ENTIDADE = 5001")},
+        {12, 13, Campo("SELECT CPF_CNPJ FROM TALVO_VEN.ENTIDADE WHERE ID_ENTIDADE = 5001")},
+        {14, 13, Campo("SELECT NOME FROM TALVO_VEN.ENTIDADE WHERE ID_ENTIDADE = 5104")},
+        {16, 13, Campo("SELECT CIDADE FROM TALVO_VEN.ENTIDADE WHERE ID_ENTIDADE = 5104")},
+        {22, 15, "X"},
+        {23, 18, ""}, // no consignee: no tax text
+        {23, 77, "000001"},
+        {27, 5, "CARNE BOVINA RESFRIADA"},
+        {27, 20, "48"},
+        {27, 29, "CAIXAS"},
+        {27, 47, "1.520,50"},
+        {27, 62, "005120"},
+        {27, 75, "18.412,50"}, // right-aligned at 83
+        {31, 5, "VOLVO"},
+        {31, 25, "FRI4A21"},
+        {31, 37, "Presidente Prudente"}, // right-aligned at 55
+        {31, 78, "SP"},
+        {35, 5, "1.520,50", comp17},
+        {35, 16, "250,00"},
+        {35, 32, "23,69", comp17},
+        {35, 44, "273,69"},
+        {35, 59, ""}, // no rate: no base, rate or ICMS
+        {38, 6, "Presidente Prudente"},
+        {38, 46, "São Paulo"},
+        {40, 59, observacao.left(54), comp20},
+        {41, 57, observacao.mid(54, 56), comp20},
+        {42, 57, observacao.mid(110, 56), comp20},
+    };
+    for (const auto& esperado : esperados) {
+        EXPECT_EQ(page.At(esperado.linha, esperado.coluna), esperado.texto) << esperado.linha << ':' << esperado.coluna;
+        if (!esperado.texto.isEmpty())
+            EXPECT_EQ(page.FontAt(esperado.linha, esperado.coluna), esperado.fonte) << esperado.linha;
+    }
+    EXPECT_FALSE(page.Contains("000002"));
+    PdfReader(job.Document()).SavePictures("ctrc");
+}
+
+TEST_F(Impressao, PreviewsAnyBillAndChangesNothing)
+{
+    auto& lista = Open(F_Fretes_CTRC);
+    user.Check(lista.CK_Impressos);
+    user.PickRows(lista.DBGrid1, {{"ID_FRETE_CTRC", 1}, {"ID_FRETE_CTRC", 2}});
+    user.Click(lista.B_Visualiza);
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_FALSE(prints.Last().CanPrint);
+    EXPECT_EQ(prints.Job().Pages.size(), 2u);
+    EXPECT_EQ(Situacao(1), "P");
+}
+
+TEST_F(Impressao, AConfiguredPrintThatIsNoExportIsReportedAndTheBillStaysPrinted)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_CTRC = 'ex_imprime_ctrc_outro'");
+    auto& lista = Open(F_Fretes_CTRC);
+    user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 1});
+    user.Expect("Não foi possível executar a impressão do(s) Conhecimento(s) de Transportes Rodoviário de Cargas!");
+    user.Click(lista.B_Print);
+    EXPECT_EQ(Situacao(1), "I");
+    EXPECT_TRUE(prints.Outputs.empty());
 }

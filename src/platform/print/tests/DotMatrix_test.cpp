@@ -162,6 +162,31 @@ TEST(EscP, TextsLandWhereTheyWerePlacedInAnyOrderAndPitch)
     EXPECT_EQ(paper.line, 49);
 }
 
+TEST(EscP, LinesAtEightAnInchKeepTheFormsLengthOnPaperAndOnScreen)
+{
+    TRDprint printer(nullptr, 48, 100, Seis, S10cpp);
+    const QByteArray bytes = PrintedBytes(printer, [&] {
+        printer.Imp(0, 1, "T");
+        printer.Imp(39, 1, "A");
+        printer.OitoLinhasPorPolegada(40, 46);
+        printer.Imp(40, 1, "B");
+        printer.Imp(46, 1, "C");
+        printer.Imp(47, 1, "D");
+    });
+    // The form is set at six lines an inch; the feeds that leave lines 40 to 46 are an eighth of an inch, and the
+    // spacing goes back to six only for a feed from line 47.
+    EXPECT_TRUE(bytes.contains(QByteArray("\0332\033C") + char(48)));
+    EXPECT_TRUE(bytes.contains("A\r\nB\0330\r\n"));
+    EXPECT_TRUE(bytes.contains("C\r\nD"));
+    EXPECT_EQ(bytes.count("\0330"), 1);
+    EXPECT_EQ(printer.Job().Pages.at(0).At(1, 1), "T");
+
+    const PdfReader preview(printer.Job().Document());
+    const double linha = preview.Find("D").Y - preview.Find("T").Y;
+    EXPECT_NEAR(linha, (39.0 / 6 + 7.0 / 8) * 25.4, 1.0);
+    EXPECT_NEAR(preview.Find("C").Y - preview.Find("B").Y, 6.0 / 8 * 25.4, 1.0);
+}
+
 TEST(EscP, ColumnsFollowEachDefaultPitch)
 {
     for (const auto& [pitch, width] :
