@@ -178,3 +178,39 @@ TEST_F(AvulsaPendry, MoreThanTwentyObservationLinesStopTheInvoiceAndTheOnesBefor
     EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
     EXPECT_EQ(Nota(911, "SITUACAO").AsString(), "F");
 }
+
+TEST_F(AvulsaPendry, TheSamplePlantsInvoicesPrintOnTheirForms)
+{
+    // Bauru's goods and services, with the withholding of its first service and the ISS of both.
+    Imprime({912}, ImprimeNotaAvulsaPendry);
+    const DotMatrixPage& p = Pagina();
+    EXPECT_EQ(p.At(5, 100), "000311");
+    EXPECT_EQ(p.At(15, 12), "105 - Churrascaria Brasa do Oeste Ltda");
+    EXPECT_EQ(p.At(30, 16), "TRASEIRO BOVINO RESFRIADO");
+    const QString servico =
+        "DESOSSA, PORCIONAMENTO E EMBALAGEM A VACUO DOS CORTES DO TRASEIRO, COM ETIQUETAGEM POR PECA "
+        "E PESAGEM CONFERIDA NA EXPEDICAO";
+    EXPECT_EQ(p.At(52, 20), servico.left(80));
+    EXPECT_EQ(p.At(53, 20), servico.mid(80));
+    EXPECT_EQ(p.At(54, 8), "Imposto de Renda Retido na Fonte 2% : 15,00"); // the rate 1,5 in the mask "#0"
+    EXPECT_EQ(p.At(55, 20), "ARMAZENAGEM EM CAMARA FRIA");
+    EXPECT_EQ(p.At(56, 144), "       5,0");
+    EXPECT_EQ(p.At(59, 144), "     75,00");
+    EXPECT_EQ(p.At(62, 144), "  1.500,00");
+    EXPECT_EQ(p.At(79, 93), "   5101");
+    PdfReader(prints.Job().Document()).SavePictures("NotaAvulsaPendryAmostra");
+
+    // Marília's and Londrina's on the Vespra edition: the highest company, 5, prints both on Selwyn's form.
+    DefineClausulaIn(0, {913, 914});
+    prints.Confirm();
+    EXPECT_THROW(ImprimeNotaAvulsaVespra(tela, rd), EAbort);
+    ASSERT_EQ(prints.Job().Pages.size(), 2u);
+    QStringList numeros{Pagina(0).At(2, 120), Pagina(1).At(2, 120)};
+    numeros.sort();
+    EXPECT_EQ(numeros, (QStringList{"004121", "005076"}));
+    PdfReader(prints.Job().Document()).SavePictures("NotaAvulsaVespraAmostra");
+    EXPECT_EQ(Nota(913, "SITUACAO").AsString(), "I");
+    EXPECT_EQ(
+        SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 5").AsInteger(),
+        5076);
+}
