@@ -96,9 +96,14 @@ private:
                      nota["UF_CLIENTE"].AsString();
         texto << Espacos(8) + AjustaEspacosDireita(Documento(nota), 23) + Espacos(24) +
                      AjustaEspacosDireita(nota["INSCRICAO_ESTADUAL_CLIENTE"].AsString(), 16);
-        texto << ""
-              << "";
+        PulaLinhas(2);
         linhas = 21;
+    }
+
+    void PulaLinhas(int n)
+    {
+        for (int k = 0; k < n; ++k)
+            texto << "";
     }
 
     /// A counted body row: the carried total first when a sheet has ended and the total is not 0, and after every
@@ -123,8 +128,7 @@ private:
         terminou = true;
         texto << QString(Esc) + Dc2 + Espacos(5) + "A TRANSPORTAR" + Espacos(40) +
                      Direita("##,###,##0.00", transportar, 12);
-        for (int k = 0; k < 7; ++k)
-            texto << "";
+        PulaLinhas(7);
         Cabecalho();
         linhasFolha = 0;
     }

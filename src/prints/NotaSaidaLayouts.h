@@ -47,3 +47,4 @@ void ImprimeNotaAvulsaOrlescaNovo(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaTrevane(TComponent& AOwner, TRDprint& RDprint);
 /// Writes "Nota.txt" in the current folder and hands its bytes to the default printer; RDprint is not used.
 void ImprimeNotaAvulsaSolvane(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaPendry(TComponent& AOwner, TRDprint& RDprint);

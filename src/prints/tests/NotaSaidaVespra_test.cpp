@@ -173,9 +173,7 @@ TEST_F(Vespra, SelwynPlacesTheInvoiceAtItsForm)
 
 TEST_F(Vespra, TheCursorOnCompanyFourSendsTheWholeRunToItsForm)
 {
-    Sql("UPDATE TALVO_FIS.EMPRESA SET CODIGO_EMPRESA = 4 WHERE CODIGO_EMPRESA = 2");
     Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 4 WHERE SEQUENCIAL_PEDIDO = 8");
-    Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA_SEQUENCIA (CODIGO_EMPRESA, SEQUENCIA_NOTA) VALUES (4, 3000)");
     for (const char* exportacao : {"ex_impressao_nota_saida_vespra", "ex_impressao_nota_saida_vespra_continuo",
                                    "ex_impressao_nota_saida_calder", "ex_impressao_nota_saida_vespra_tuvell"}) {
         SCOPED_TRACE(exportacao);

@@ -274,7 +274,7 @@ TEST_F(Pedidos, OnlyAClosedOrderOffTheLoadListsMoves)
 TEST_F(Pedidos, WithNoOtherCompanyTheMoveIsRefused)
 {
     Sql("UPDATE TALVO_VEN.PEDIDO SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_PEDIDO <> 2");
-    Sql("DELETE FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2");
+    Sql("DELETE FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA <> 1");
     Seleciona(2);
     user.ExpectModal<TF_DigitacaoPedidoMover>([&](TF_DigitacaoPedidoMover& mover) {
         user.Expect("Atenção! Informe a Empresa Destino do pedido!");

@@ -1,0 +1,71 @@
+// The item block of a form with two item areas, products above and services below: each area has its own running
+// total, carried from page to page; services print once a page's product area is full or the products are done, and
+// the last product row waits for the services.
+#pragma once
+
+#include "prints/NotaSaida.h"
+
+namespace nota_saida {
+
+/// A field of a row of the service query, at a column of the service line.
+struct CampoServico {
+    int coluna;
+    QString campo;
+    Formato formato;
+};
+
+struct DuasAreas {
+    int primeiroProduto = 30;    ///< the first page's first product line
+    int produtoContinuacao = 26; ///< a continuation page's first product line
+    int primeiroServico = 52;    ///< every page's first service line
+    int produtosPorPagina = 10;  ///< product lines of a page before its services print
+    int servicosPorPagina = 5;   ///< counted service lines of a page
+    int servicosDoUltimo = 12;   ///< the last product row waits while more service rows than this remain
+    int colunaATransportar = 28;
+    int colunaDeTransporteProduto = 8;
+    int colunaDeTransporteServico = 2;
+    /// The product row's fields, and its description in pieces; the service row's fields, its description and the
+    /// withholding line under it.
+    Bloco produto;
+    int colunaDescricaoProduto = 16, larguraProduto = 45, pedacosProduto = 4;
+    std::vector<CampoServico> servico;
+    int colunaDescricaoServico = 20, larguraServico = 80, colunaRetencao = 8;
+    /// What a page that the invoice leaves gets, and what a continuation page gets after the header.
+    Bloco anulados;
+    Bloco rodapeFolha;
+    Bloco continuacao;
+};
+
+/// Prints the rows of `produtos` and `servicos` (with VALOR_TOTAL, DESCRICAO and IRRF) through the two areas. The
+/// totals of both areas and the withheld total are the invoice's; the product line ends one below the last product.
+class ItensDuasAreas {
+public:
+    ItensDuasAreas(Impressao& impressao, const DuasAreas& forma, TQuery& produtos, TQuery& servicos);
+
+    void Imprime();
+
+    int linhaProduto = 0;
+    int linhaServico = 0;
+    double totalProdutos = 0;
+    double totalServicos = 0;
+    double retido = 0;
+
+private:
+    /// Whether the next product row may print now: not the last one while too many service rows remain.
+    bool ProdutoPode() const;
+    void Produto();
+    /// The services that may print now, then the page change when anything is left; false when it printed nothing.
+    bool Servicos();
+    void MudaPagina();
+
+    Impressao& i;
+    const DuasAreas& f;
+    TQuery& produtos;
+    TQuery& servicos;
+    int produtosPagina = 0;
+    int servicosRestantes = 0;
+    int contagemProdutos = 0;
+    QString pendente;
+};
+
+} // namespace nota_saida

@@ -1,0 +1,39 @@
+// Every standalone-invoice layout on the sample's invoices 910 and 911, as the host's screen prints them, with its
+// pages saved as pictures to be looked at.
+#include "prints/tests/NotaAvulsa.h"
+
+#include "testing/Pdf.h"
+
+TEST_F(NotaAvulsa, EveryLayoutPrintsTheSampleInvoicesAndRecordsThem)
+{
+    tela.PropriedadeRural = 1;
+    struct Layout {
+        const char* nome;
+        nota_saida::LayoutAvulsa rotina;
+        bool confirma; ///< a print dialog or a set-up to answer
+    };
+    for (const Layout& l :
+         {Layout{"Tiller", ImprimeNotaAvulsaTiller, true}, Layout{"TillerNorte", ImprimeNotaAvulsaTillerNorte, true},
+          Layout{"Halvern", ImprimeNotaAvulsaHalvern, true}, Layout{"Lowmoor", ImprimeNotaAvulsaLowmoor, true},
+          Layout{"Vespra", ImprimeNotaAvulsaVespra, true},
+          Layout{"VespraQuarnby", ImprimeNotaAvulsaVespraQuarnby, true},
+          Layout{"VespraSelwyn", ImprimeNotaAvulsaVespraSelwyn, true},
+          Layout{"VespraContinuo", ImprimeNotaAvulsaVespraContinuo, true},
+          Layout{"VespraCalder", ImprimeNotaAvulsaVespraCalder, true},
+          Layout{"VespraTuvell", ImprimeNotaAvulsaVespraTuvell, true},
+          Layout{"DellowsFenwick", ImprimeNotaAvulsaDellowsFenwick, true},
+          Layout{"Orlesca", ImprimeNotaAvulsaOrlesca, false},
+          Layout{"OrlescaNovo", ImprimeNotaAvulsaOrlescaNovo, false}, Layout{"Pendry", ImprimeNotaAvulsaPendry, true},
+          Layout{"Trevane", ImprimeNotaAvulsaTrevane, true}}) {
+        SCOPED_TRACE(l.nome);
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F', NOTA_SAIDA = 700 + SEQUENCIAL_NOTA_SAIDA - 910 "
+            "WHERE SEQUENCIAL_NOTA_SAIDA IN (910, 911)");
+        prints.Outputs.clear();
+        Imprime({910, 911}, l.rotina, l.confirma);
+        ASSERT_EQ(prints.Outputs.size(), 1u);
+        EXPECT_EQ(prints.Job().Pages.size(), 2u);
+        EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
+        EXPECT_EQ(Nota(911, "SITUACAO").AsString(), "I");
+        PdfReader(prints.Job().Document()).SavePictures("NotaAvulsa" + QString(l.nome));
+    }
+}
