@@ -64,6 +64,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     LigaContrato();
     LigaTransporte();
     LigaConferencia();
+    LigaBoletins();
     F_Consulta_Divergencia_Detalhe_Novo.Create(*this);
     FecharNota1.OnClick = [this] { b_conferir_nota.Click(); };
     Protocolo1.OnClick = [this] { btnProtocolo.Click(); };
@@ -178,8 +179,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Sessao.plano_contas_unificado = LeConfiguracao("plano_contas_unificado").AsInteger();
     Transporte.lbContaContabil.SetCaption(Sessao.plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
     LeFlagsCategoria();
-    Direito.b_add_bo.SetEnabled(editando && Sessao.solicita_boletim_ocorrencia == 1);
-    Direito.b_exclui_bo.SetEnabled(editando && Sessao.solicita_boletim_ocorrencia == 1);
+    Direito.SpeedButton8.SetEnabled(editando && Sessao.solicita_boletim_ocorrencia == 1);
+    Direito.SpeedButton9.SetEnabled(editando && Sessao.solicita_boletim_ocorrencia == 1);
     Sessao.utiliza_workflow = SelectValue(sql::UtilizaWorkflow).AsInteger();
     Direito.panel_Solicitante.SetVisible(Sessao.utiliza_workflow == 1 && Sessao.obriga_ordem_compra == 0 &&
                                          Sessao.contrato_despesa == 0);
@@ -217,7 +218,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     ativaDesativaTela(!IsOneOf(situacao, {"F", "C", "R", "O"}));
     exibePageControlInferior();
     if (Direito.GroupBox6.Visible())
-        Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBoletimPedidoCartao(nota["SEQUENCIAL_NOTA_ENTRADA"]));
+        Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBOPedidoCartao(nota["SEQUENCIAL_NOTA_ENTRADA"]));
 
     // 37-40
     Sessao.v_codigo_modelo_documento_old = nota["CODIGO_MODELO_DOCUMENTO"].AsString();
@@ -340,7 +341,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     Direito.b_add_ordem_animais.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());
     Direito.b_exclui_ordem_animais.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());
     if (Direito.GroupBox6.Visible())
-        Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBoletimPedidoCartao(MainTable["SEQUENCIAL_NOTA_ENTRADA"]));
+        Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBOPedidoCartao(MainTable["SEQUENCIAL_NOTA_ENTRADA"]));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::BloqueiaTransporte(bool bloqueia)

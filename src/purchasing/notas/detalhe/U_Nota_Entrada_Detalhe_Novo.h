@@ -69,8 +69,9 @@ struct TCabecalhoView {
 
 /// The header's right panel: reception, expense contract, commissions, bulletins and orders, and the situation.
 struct TCabecalhoDireitoView {
-    explicit TCabecalhoDireitoView(TForm* form) : form(form) {}
+    TCabecalhoDireitoView(TForm* form, TQuery& boletins) : form(form), boletins(boletins) {}
     TForm* form;
+    TQuery& boletins;
 
     TPanel pnTopoDireito{form};
     TPanel pnlRecepcao{form};
@@ -95,8 +96,9 @@ struct TCabecalhoDireitoView {
     TGroupBox GRB_RegraFinanceira{form, "Regra Financeira"};
     TDBRadioGroup cxDB_RegraFinanceira{
         form, "REGRA_FINANCEIRA_DEVOLUCAO", "", {{"Reembolso", "R"}, {"Compensação", "C"}}};
-    TSpeedButton b_add_bo{form, Icon::Add, {.hint = "Adicionar Boletim"}};
-    TSpeedButton b_exclui_bo{form, Icon::Remove, {.hint = "Excluir Boletim"}};
+    TDBGrid grdBO{form, boletins, {.lines = 2}};
+    TSpeedButton SpeedButton8{form, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton SpeedButton9{form, Icon::Remove, {.hint = "Exclui registro "}};
     TGroupBox groupOrdemCompraAnimais{form, "Ordem Compra Animais", {.visible = false}};
     TSpeedButton b_add_ordem_animais{form, Icon::Add};
     TSpeedButton b_exclui_ordem_animais{form, Icon::Remove};
@@ -351,7 +353,7 @@ public:
     TTimer TimerSefaz{this, 6000};
 
     TCabecalhoView Cabecalho{this, Q_UF};
-    TCabecalhoDireitoView Direito{this};
+    TCabecalhoDireitoView Direito{this, Q_BO};
     TTransporteView Transporte{this};
     TAbasView Abas{this, Q_Item_Entrada};
     TTotaisView Totais{this};
@@ -403,7 +405,15 @@ private:
     void AtualizaBotaoHistoricoOC();
     void ConfiguraPropriedadeRural();
     void HabilitaEdicaoNota(bool habilita);
-    bool PossuiBoletimPedidoCartao(const Variant& nota);
+    bool PossuiBOPedidoCartao(const Variant& nota);
+    // Occurrence bulletins (U_Nota_Entrada_Detalhe_Novo_boletins.cpp)
+    void LigaBoletins();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    /// Adds the bulletin's products value to the note's, or takes it away; the first bulletin gives the customer.
+    void PreencherDados(bool Adiciona, const Variant& BO);
+    /// The financial rule of a return whose order was paid by card is the reimbursement.
+    void AplicaRegraFinanceiraCartao();
     QString BuscaRessarcimentoAutomatico();
     /// Applies the entry category: the switches of the note and of the whole editor.
     void DBEdit28Exit();

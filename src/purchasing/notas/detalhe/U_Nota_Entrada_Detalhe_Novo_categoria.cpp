@@ -265,8 +265,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
         !Sessao.valida_comissao && (Sessao.valida_comissao_compra || Sessao.valida_fechamento_frete_compra));
     Direito.lbFechamentoComissaoEntidade.SetCaption(Sessao.valida_comissao_compra ? "Fechamento Comissão Compra"
                                                                                   : "Fechamento Frete Compra");
-    Direito.b_add_bo.SetEnabled(Sessao.solicita_boletim_ocorrencia == 1);
-    Direito.b_exclui_bo.SetEnabled(Sessao.solicita_boletim_ocorrencia == 1);
+    Direito.SpeedButton8.SetEnabled(Sessao.solicita_boletim_ocorrencia == 1);
+    Direito.SpeedButton9.SetEnabled(Sessao.solicita_boletim_ocorrencia == 1);
 
     // 14-16
     if (nota["CODIGO_MODELO_DOCUMENTO"].AsString() == "55" && inserindo)

@@ -44,7 +44,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
         Panel{d.PnlContaCorrente, Group{d.gbComissaoVenda, d.edtContaCorrenteAgente}},
         Panel{d.Pnl_FechamentoComissaEntidade, Row{d.lbFechamentoComissaoEntidade, d.edtContaCorrenteEntidade}},
         Group{d.gbCartaFrete, Stretch},
-        Group{d.GroupBox6, Row{d.txtBoletim, d.b_add_bo, d.b_exclui_bo},
+        Group{d.GroupBox6, Row{d.txtBoletim, Stretch, d.SpeedButton8, d.SpeedButton9}, d.grdBO,
               Group{d.GRB_RegraFinanceira, d.cxDB_RegraFinanceira}},
         Group{d.groupOrdemCompraAnimais, Row{d.b_add_ordem_animais, d.b_exclui_ordem_animais, Stretch}},
         Group{d.GroupBox1, Row{d.b_add_ordem, d.b_exclui_ordem, Stretch},
