@@ -44,7 +44,6 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     Q_NumeroNFe.SetSQL(sql::Q_NumeroNFe);
     Q_ModalidadeTransporte.SetSQL(sql::Q_ModalidadeTransporte);
     Q_ContaContabil.SetSQL(sql::Q_ContaContabil);
-    qryOrdCompAnimais.SetSQL(sql::qryOrdCompAnimais);
     Q_VerificaNotasReferenciadas.SetSQL(sql::Q_VerificaNotasReferenciadas);
     Arrange();
     Cabecalho.LblResultadoSefaz.SetCaption("");
@@ -195,7 +194,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
                                                                                   : "Fechamento Frete Compra");
 
     // 27-28
-    qryOrdCompAnimais.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+    for (TQuery* ligados : {&Q_BO, &Q_OrdemAbastecimento, &qryOrdCompAnimais})
+        ligados->Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
     Sessao.valida_ordem_compra_animais = true;
     Sessao.new_despesas_acessorias = Sessao.old_despesas_acessorias = nota["DESPESAS_ACESSORIAS"].AsFloat();
     Sessao.new_total_produtos = Sessao.old_total_produtos = nota["TOTAL_PRODUTOS"].AsFloat();
@@ -338,8 +338,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     }
 
     // 12-13
-    Direito.b_add_ordem_animais.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());
-    Direito.b_exclui_ordem_animais.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());
+    Direito.btnAdicionaOc.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());
+    Direito.btnExcluiOc.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());
     if (Direito.GroupBox6.Visible())
         Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBOPedidoCartao(MainTable["SEQUENCIAL_NOTA_ENTRADA"]));
 }

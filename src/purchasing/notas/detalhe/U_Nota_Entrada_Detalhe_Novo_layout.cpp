@@ -46,10 +46,11 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
         Group{d.gbCartaFrete, Stretch},
         Group{d.GroupBox6, Row{d.txtBoletim, Stretch, d.SpeedButton8, d.SpeedButton9}, d.grdBO,
               Group{d.GRB_RegraFinanceira, d.cxDB_RegraFinanceira}},
-        Group{d.groupOrdemCompraAnimais, Row{d.b_add_ordem_animais, d.b_exclui_ordem_animais, Stretch}},
+        Group{d.groupOrdemCompraAnimais, Row{d.grdOrdCompAnimais, Column{d.btnAdicionaOc, d.btnExcluiOc}}},
         Group{d.GroupBox1, Row{d.b_add_ordem, d.b_exclui_ordem, Stretch},
               Panel{d.panel_Solicitante, Row{"Solicitante", d.edtSolicitante, d.txtSolicitante}}},
-        Group{d.gbOrdemAbastecimento, Stretch},
+        Group{d.gbOrdemAbastecimento,
+              Row{d.grdOrdemAbastecimento, Column{d.btnAdicionaOrdemAbastecimento, d.btnExcluiOrdemAbastecimento}}},
         Group{d.gbSituacao, Row{d.txtSituacao, "Senha", d.txtSenha}},
     };
     const Layout transporte = Panel{

@@ -1,6 +1,7 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 
+#include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -109,6 +110,8 @@ TEST_F(Boletins, ABulletinLinkedAgainToItsNoteAddsNothing)
 
 TEST_F(Boletins, ABulletinWithoutItemsIsRefusedAndACardPaidOrderIsReimbursed)
 {
+    // Returns entered since last month choose their financial rule.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_NOVA_DEV_FINANCEIRA = ADD_MONTHS(TRUNC(SYSDATE), -1)");
     Sql("DELETE FROM TALVO_VEN.BOLETIM_OCORRENCIA_DEV_ITEM WHERE ID_BOLETIM_OCORRENCIA_DEV = 32");
     Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = (SELECT MIN(ID_ESPECIE_COBRANCA) FROM TALVO_FIN.ESPECIE_COBRANCA "
         "WHERE TIPO = 'CT') WHERE SEQUENCIAL_PEDIDO = 2");
@@ -119,11 +122,71 @@ TEST_F(Boletins, ABulletinWithoutItemsIsRefusedAndACardPaidOrderIsReimbursed)
         user.Click(editor.Direito.SpeedButton8);
         EXPECT_NEAR(Produtos(editor), 629, 0.001);
 
+        ASSERT_TRUE(editor.Direito.GRB_RegraFinanceira.Visible());
         ExpectLookup(31);
         user.Click(editor.Direito.SpeedButton8);
         EXPECT_EQ(editor.MainTable["REGRA_FINANCEIRA_DEVOLUCAO"].AsString(), "R");
         EXPECT_FALSE(editor.Direito.cxDB_RegraFinanceira.Enabled());
         user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+}
+
+TEST_F(Boletins, ASupplierLinksItsOpenFuellingOrders)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_ORDEM_ABASTECIMENTO = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    Sql("INSERT INTO TALVO_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, DATA_EMISSAO) VALUES (7, TRUNC(SYSDATE) - 9)");
+    // Of supplier 402's station: 501 open, 502 cancelled; 503 of another station.
+    Sql("INSERT INTO TALVO_FIS.CTE_VIAGEM_ABASTECIMENTO (ID_CTE_VIAGEM_ABASTECIMENTO, ID_CTE_VIAGEM, "
+        "CODIGO_ORDEM_ABASTECIMENTO, CODIGO_FORNECEDOR, DATA_CANCELAMENTO) "
+        "SELECT 1, 7, 501, 402, NULL FROM DUAL UNION ALL SELECT 2, 7, 502, 402, TRUNC(SYSDATE) FROM DUAL "
+        "UNION ALL SELECT 3, 7, 503, 401, NULL FROM DUAL");
+    Lista();
+    Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        ExpectLookupAmong({501}, 501);
+        user.Click(editor.Direito.btnAdicionaOrdemAbastecimento);
+        EXPECT_EQ(editor.Q_OrdemAbastecimento.RecordCount(), 1);
+        EXPECT_EQ(editor.Q_OrdemAbastecimento.Field("CODIGO_ORDEM_ABASTECIMENTO").DisplayText(), "00501");
+        EXPECT_EQ(BuscaCampo("TALVO_FIS.CTE_VIAGEM_ABASTECIMENTO", "SEQUENCIAL_NOTA_ENTRADA",
+                             "ID_CTE_VIAGEM_ABASTECIMENTO", 1),
+                  103);
+
+        user.Expect("Deseja remover a Ordem de Abastecimento selecionada?", Answer::Yes);
+        user.Click(editor.Direito.btnExcluiOrdemAbastecimento);
+        EXPECT_TRUE(editor.Q_OrdemAbastecimento.IsEmpty());
+        user.Close(editor);
+    });
+}
+
+TEST_F(Boletins, ACattlePurchaseIsSavedBeforeItsFirstOrderAndAnOrderIsLinkedOnce)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_ORDEM_COMPRA_ANIMAIS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    Sql("INSERT INTO TALVO_PEC.PECUARISTA (ID_PECUARISTA, ID_ENTIDADE) VALUES (3, 5403)");
+    Sql("INSERT INTO TALVO_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, ID_PECUARISTA) "
+        "VALUES (8, 'FAZENDA BOA ESPERANÇA', 3)");
+    // Order 62 is worth nothing yet.
+    Sql("INSERT INTO TALVO_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_PECUARISTA, ID_PROPRIEDADE_RURAL, "
+        "DATA_EMISSAO, VALOR_TOTAL) SELECT 61, 3, 8, TRUNC(SYSDATE) - 4, 48250 FROM DUAL UNION ALL "
+        "SELECT 62, 3, 8, TRUNC(SYSDATE) - 1, 0 FROM DUAL");
+    Lista();
+    Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        ASSERT_TRUE(editor.Direito.groupOrdemCompraAnimais.Visible());
+        ExpectLookupAmong({61}, 61);
+        user.Click(editor.Direito.btnAdicionaOc);
+        ASSERT_EQ(editor.qryOrdCompAnimais.RecordCount(), 1);
+        EXPECT_EQ(editor.qryOrdCompAnimais["PROPRIEDADE"].AsString(), "FAZENDA BOA ESPERANÇA");
+        EXPECT_EQ(editor.qryOrdCompAnimais.Field("VALOR_TOTAL").DisplayText(), "48.250,00");
+        EXPECT_EQ(
+            SelectValue(
+                "SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO WHERE SEQUENCIAL_NOTA_ENTRADA = 103"),
+            1);
+
+        ExpectLookupAmong({}, Variant());
+        user.Click(editor.Direito.btnAdicionaOc);
+
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Click(editor.Direito.btnExcluiOc);
+        EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO"), 0);
         user.Close(editor);
     });
 }
