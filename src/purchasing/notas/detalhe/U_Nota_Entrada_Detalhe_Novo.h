@@ -54,7 +54,7 @@ struct TCabecalhoView {
     TDBText txtModelo{form, "DESCRICAO_MODELO_DOCUMENTO"};
     TDBDateEdit dbDataEmissao{form, "DATA_EMISSAO"};
     TPanel panel_propriedade{form, {.visible = false}};
-    TDBEdit edtPropriedade{form, "ID_PROPRIEDADE_RURAL", Codigo};
+    TDBEdit DBEdit32{form, "ID_PROPRIEDADE_RURAL", Codigo};
     TDBText txtPropriedade{form, "DESC_PROPRIEDADE_RURAL"};
     TDBEdit DBEdit4{form, "NOTA_ENTRADA", {.chars = 10}};
     TDBEdit DBEdit25{form, "DOCUMENTO", {.chars = 10}};

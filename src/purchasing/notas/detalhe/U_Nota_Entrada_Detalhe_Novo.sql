@@ -50,11 +50,19 @@ SELECT NVL(C.OBRIGATORIO_ORDEM_COMPRA, 1) OBRIGATORIO_ORDEM_COMPRA, C.SOLICITAR_
 SELECT NVL(MAX(G.ATIVO), 0) FROM TALVO_GER.GRUPO_WORKFLOW G WHERE G.ID_TABELA_BASE = 1
 
 -- name: PossuiItemComposto
-SELECT 1
-  FROM TALVO_MAT.ITEM_ENTRADA IE, TALVO_VEN.PRODUTO P, TALVO_VEN.COMPOSICAO C
- WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND P.CODIGO_MATERIAL = IE.CODIGO_MATERIAL
-   AND C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
+select 1
+  from talvo_mat.nota_entrada ne, talvo_mat.item_entrada_composto iec, talvo_mat.item_entrada ie,
+       talvo_mat.material m, talvo_mat.material mc, talvo_mat.conta_corrente_estoque cce, talvo_fis.tipo_item_efd t,
+       talvo_ven.produto p, talvo_ven.produto pc
+ where ie.sequencial_nota_entrada = ne.sequencial_nota_entrada
+   and iec.sequencial_item_entrada = ie.sequencial_item_entrada
+   and m.codigo_material = ie.codigo_material
+   and p.codigo_material = m.codigo_material
+   and cce.sequencial_material = iec.sequencial_estoque
+   and mc.codigo_material = cce.codigo_material
+   and pc.codigo_material = mc.codigo_material
+   and t.id_tipo_item_efd = mc.id_tipo_item_efd
+   and ne.sequencial_nota_entrada = :sequencial_nota_entrada
 
 -- name: PossuiBOPedidoCartao
 SELECT 1

@@ -33,7 +33,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
                               c.lbSerieOrigem, c.dbSerieOrigem, Stretch}},
             {"Data Entrada", Row{c.DBDateEdit1, "Emissão", c.dbDataEmissao, Stretch}},
         },
-        Panel{c.panel_propriedade, Row{"Propriedade Rural", c.edtPropriedade, c.txtPropriedade, Stretch}},
+        Panel{c.panel_propriedade, Row{"Propriedade Rural", c.DBEdit32, c.txtPropriedade, Stretch}},
     };
     const Layout direito = Panel{
         d.pnTopoDireito,
@@ -101,7 +101,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
     };
     const Layout totais = Row{
         Panel{o.pnlTotais,
-              Form{{"Valor Produtos", o.DBEdit7, "Frete", o.DBEdit6, "IPI", o.DBEdit27, "Serviços", o.DBEdit29},
+              Form{{"Valor Produtos", o.DBEdit7, "Frete", o.DBEdit6, "IPI", o.DBEdit27, "Valor Serviço", o.DBEdit29},
                    {"Descontos", o.DBEdit8, "Desp. Acessórias", o.DBEdit9, "ICMS ST", o.DBEdit26, "Valor Total",
                     o.DBEdit10}}},
         Panel{o.pnlPesos,
