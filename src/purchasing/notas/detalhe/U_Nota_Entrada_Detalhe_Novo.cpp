@@ -44,7 +44,6 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     Q_NumeroNFe.SetSQL(sql::Q_NumeroNFe);
     Q_ModalidadeTransporte.SetSQL(sql::Q_ModalidadeTransporte);
     Q_ContaContabil.SetSQL(sql::Q_ContaContabil);
-    qryOrdCompAnimais.SetSQL(sql::qryOrdCompAnimais);
     Q_VerificaNotasReferenciadas.SetSQL(sql::Q_VerificaNotasReferenciadas);
     Arrange();
     Cabecalho.LblResultadoSefaz.SetCaption("");
@@ -64,6 +63,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     LigaContrato();
     LigaTransporte();
     LigaConferencia();
+    LigaBoletins();
     F_Consulta_Divergencia_Detalhe_Novo.Create(*this);
     FecharNota1.OnClick = [this] { b_conferir_nota.Click(); };
     Protocolo1.OnClick = [this] { btnProtocolo.Click(); };
@@ -178,8 +178,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Sessao.plano_contas_unificado = LeConfiguracao("plano_contas_unificado").AsInteger();
     Transporte.lbContaContabil.SetCaption(Sessao.plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
     LeFlagsCategoria();
-    Direito.b_add_bo.SetEnabled(editando && Sessao.solicita_boletim_ocorrencia == 1);
-    Direito.b_exclui_bo.SetEnabled(editando && Sessao.solicita_boletim_ocorrencia == 1);
+    Direito.SpeedButton8.SetEnabled(editando && Sessao.solicita_boletim_ocorrencia == 1);
+    Direito.SpeedButton9.SetEnabled(editando && Sessao.solicita_boletim_ocorrencia == 1);
     Sessao.utiliza_workflow = SelectValue(sql::UtilizaWorkflow).AsInteger();
     Direito.panel_Solicitante.SetVisible(Sessao.utiliza_workflow == 1 && Sessao.obriga_ordem_compra == 0 &&
                                          Sessao.contrato_despesa == 0);
@@ -194,7 +194,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
                                                                                   : "Fechamento Frete Compra");
 
     // 27-28
-    qryOrdCompAnimais.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+    for (TQuery* ligados : {&Q_BO, &Q_OrdemAbastecimento, &qryOrdCompAnimais})
+        ligados->Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
     Sessao.valida_ordem_compra_animais = true;
     Sessao.new_despesas_acessorias = Sessao.old_despesas_acessorias = nota["DESPESAS_ACESSORIAS"].AsFloat();
     Sessao.new_total_produtos = Sessao.old_total_produtos = nota["TOTAL_PRODUTOS"].AsFloat();
@@ -217,7 +218,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     ativaDesativaTela(!IsOneOf(situacao, {"F", "C", "R", "O"}));
     exibePageControlInferior();
     if (Direito.GroupBox6.Visible())
-        Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBoletimPedidoCartao(nota["SEQUENCIAL_NOTA_ENTRADA"]));
+        Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBOPedidoCartao(nota["SEQUENCIAL_NOTA_ENTRADA"]));
 
     // 37-40
     Sessao.v_codigo_modelo_documento_old = nota["CODIGO_MODELO_DOCUMENTO"].AsString();
@@ -337,10 +338,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     }
 
     // 12-13
-    Direito.b_add_ordem_animais.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());
-    Direito.b_exclui_ordem_animais.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());
+    Direito.btnAdicionaOc.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());
+    Direito.btnExcluiOc.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());
     if (Direito.GroupBox6.Visible())
-        Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBoletimPedidoCartao(MainTable["SEQUENCIAL_NOTA_ENTRADA"]));
+        Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBOPedidoCartao(MainTable["SEQUENCIAL_NOTA_ENTRADA"]));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::BloqueiaTransporte(bool bloqueia)

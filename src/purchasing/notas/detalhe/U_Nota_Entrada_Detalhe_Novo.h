@@ -54,7 +54,7 @@ struct TCabecalhoView {
     TDBText txtModelo{form, "DESCRICAO_MODELO_DOCUMENTO"};
     TDBDateEdit dbDataEmissao{form, "DATA_EMISSAO"};
     TPanel panel_propriedade{form, {.visible = false}};
-    TDBEdit edtPropriedade{form, "ID_PROPRIEDADE_RURAL", Codigo};
+    TDBEdit DBEdit32{form, "ID_PROPRIEDADE_RURAL", Codigo};
     TDBText txtPropriedade{form, "DESC_PROPRIEDADE_RURAL"};
     TDBEdit DBEdit4{form, "NOTA_ENTRADA", {.chars = 10}};
     TDBEdit DBEdit25{form, "DOCUMENTO", {.chars = 10}};
@@ -69,8 +69,13 @@ struct TCabecalhoView {
 
 /// The header's right panel: reception, expense contract, commissions, bulletins and orders, and the situation.
 struct TCabecalhoDireitoView {
-    explicit TCabecalhoDireitoView(TForm* form) : form(form) {}
+    TCabecalhoDireitoView(TForm* form, TQuery& boletins, TQuery& abastecimentos, TQuery& ordensAnimais)
+        : form(form), boletins(boletins), abastecimentos(abastecimentos), ordensAnimais(ordensAnimais)
+    {}
     TForm* form;
+    TQuery& boletins;
+    TQuery& abastecimentos;
+    TQuery& ordensAnimais;
 
     TPanel pnTopoDireito{form};
     TPanel pnlRecepcao{form};
@@ -95,11 +100,13 @@ struct TCabecalhoDireitoView {
     TGroupBox GRB_RegraFinanceira{form, "Regra Financeira"};
     TDBRadioGroup cxDB_RegraFinanceira{
         form, "REGRA_FINANCEIRA_DEVOLUCAO", "", {{"Reembolso", "R"}, {"Compensação", "C"}}};
-    TSpeedButton b_add_bo{form, Icon::Add, {.hint = "Adicionar Boletim"}};
-    TSpeedButton b_exclui_bo{form, Icon::Remove, {.hint = "Excluir Boletim"}};
+    TDBGrid grdBO{form, boletins, {.lines = 2}};
+    TSpeedButton SpeedButton8{form, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton SpeedButton9{form, Icon::Remove, {.hint = "Exclui registro "}};
     TGroupBox groupOrdemCompraAnimais{form, "Ordem Compra Animais", {.visible = false}};
-    TSpeedButton b_add_ordem_animais{form, Icon::Add};
-    TSpeedButton b_exclui_ordem_animais{form, Icon::Remove};
+    TSpeedButton btnAdicionaOc{form, Icon::Add, {.hint = "Adiciona"}};
+    TSpeedButton btnExcluiOc{form, Icon::Remove, {.hint = "Exclui"}};
+    TDBGrid grdOrdCompAnimais{form, ordensAnimais, {.lines = 2}};
     TGroupBox GroupBox1{form, "Ordem Compra"};
     TSpeedButton b_add_ordem{form, Icon::Add, {.hint = "Adicionar Ordem de Compra"}};
     TSpeedButton b_exclui_ordem{form, Icon::Remove, {.hint = "Excluir Ordem de Compra"}};
@@ -107,6 +114,9 @@ struct TCabecalhoDireitoView {
     TDBEdit edtSolicitante{form, "CODIGO_FUNCIONARIO", {.chars = 8}};
     TDBText txtSolicitante{form, "NOME"};
     TGroupBox gbOrdemAbastecimento{form, "Ordem Abastecimento", {.visible = false}};
+    TSpeedButton btnAdicionaOrdemAbastecimento{form, Icon::Add, {.hint = "Adiciona"}};
+    TSpeedButton btnExcluiOrdemAbastecimento{form, Icon::Remove, {.hint = "Exclui"}};
+    TDBGrid grdOrdemAbastecimento{form, abastecimentos, {.lines = 2}};
     TGroupBox gbSituacao{form, "Situação"};
     TDBText txtSituacao{form, "DESCRICAO_SITUACAO", {.bold = true}};
     TDBText txtSenha{form, "SENHA", {.bold = true}};
@@ -339,6 +349,7 @@ public:
     TQuery Q_EspecieSerie{this};
     TQuery Q_UF{this};
     TQuery Q_BO{this};
+    TQuery Q_OrdemAbastecimento{this};
     TQuery Q_Compra{this};
     TQuery Q_DivergenciaRecepcaoFisica{this};
     TQuery Q_DivergenciaRecepcaoFisicaDet{this};
@@ -351,7 +362,7 @@ public:
     TTimer TimerSefaz{this, 6000};
 
     TCabecalhoView Cabecalho{this, Q_UF};
-    TCabecalhoDireitoView Direito{this};
+    TCabecalhoDireitoView Direito{this, Q_BO, Q_OrdemAbastecimento, qryOrdCompAnimais};
     TTransporteView Transporte{this};
     TAbasView Abas{this, Q_Item_Entrada};
     TTotaisView Totais{this};
@@ -403,7 +414,19 @@ private:
     void AtualizaBotaoHistoricoOC();
     void ConfiguraPropriedadeRural();
     void HabilitaEdicaoNota(bool habilita);
-    bool PossuiBoletimPedidoCartao(const Variant& nota);
+    bool PossuiBOPedidoCartao(const Variant& nota);
+    // Occurrence bulletins (U_Nota_Entrada_Detalhe_Novo_boletins.cpp)
+    void LigaBoletins();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    /// Adds the bulletin's products value to the note's, or takes it away; the first bulletin gives the customer.
+    void PreencherDados(bool Adiciona, const Variant& BO);
+    /// The financial rule of a return whose order was paid by card is the reimbursement.
+    void AplicaRegraFinanceiraCartao();
+    void btnAdicionaOrdemAbastecimentoClick();
+    void btnExcluiOrdemAbastecimentoClick();
+    void btnAdicionaOcClick();
+    void btnExcluiOcClick();
     QString BuscaRessarcimentoAutomatico();
     /// Applies the entry category: the switches of the note and of the whole editor.
     void DBEdit28Exit();

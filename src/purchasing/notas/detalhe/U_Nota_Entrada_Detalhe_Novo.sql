@@ -34,11 +34,6 @@ SELECT C.POSSUI_CENTRO_CUSTO, (SELECT COUNT(*) FROM TALVO_FIS.CONTA_CONTABIL_OBJ
         OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM TALVO_FIS.FILIAL F
                                  WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
 
--- name: qryOrdCompAnimais
-SELECT O.ID_NOTA_ENTRADA_ORDEM_GADO, O.SEQUENCIAL_NOTA_ENTRADA, O.ID_ORDEM_COMPRA_GADO, O.VALOR
-  FROM TALVO_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO O
- WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-
 -- name: Q_VerificaNotasReferenciadas
 select talvo_mat.pkg_nota_entrada.verificanotareferenciada(:sequencial_nota_entrada) referenciada from dual
 
@@ -55,17 +50,24 @@ SELECT NVL(C.OBRIGATORIO_ORDEM_COMPRA, 1) OBRIGATORIO_ORDEM_COMPRA, C.SOLICITAR_
 SELECT NVL(MAX(G.ATIVO), 0) FROM TALVO_GER.GRUPO_WORKFLOW G WHERE G.ID_TABELA_BASE = 1
 
 -- name: PossuiItemComposto
-SELECT 1
-  FROM TALVO_MAT.ITEM_ENTRADA IE, TALVO_VEN.PRODUTO P, TALVO_VEN.COMPOSICAO C
- WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND P.CODIGO_MATERIAL = IE.CODIGO_MATERIAL
-   AND C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
+select 1
+  from talvo_mat.nota_entrada ne, talvo_mat.item_entrada_composto iec, talvo_mat.item_entrada ie,
+       talvo_mat.material m, talvo_mat.material mc, talvo_mat.conta_corrente_estoque cce, talvo_fis.tipo_item_efd t,
+       talvo_ven.produto p, talvo_ven.produto pc
+ where ie.sequencial_nota_entrada = ne.sequencial_nota_entrada
+   and iec.sequencial_item_entrada = ie.sequencial_item_entrada
+   and m.codigo_material = ie.codigo_material
+   and p.codigo_material = m.codigo_material
+   and cce.sequencial_material = iec.sequencial_estoque
+   and mc.codigo_material = cce.codigo_material
+   and pc.codigo_material = mc.codigo_material
+   and t.id_tipo_item_efd = mc.id_tipo_item_efd
+   and ne.sequencial_nota_entrada = :sequencial_nota_entrada
 
--- name: PossuiBoletimPedidoCartao
+-- name: PossuiBOPedidoCartao
 SELECT 1
-  FROM TALVO_MAT.NOTA_ENTRADA N, TALVO_VEN.BOLETIM_OCORRENCIA_DEV B, TALVO_VEN.PEDIDO P, TALVO_FIN.ESPECIE_COBRANCA E
- WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND B.ID_BOLETIM_OCORRENCIA_DEV = N.ID_BOLETIM_OCORRENCIA_DEV
+  FROM TALVO_VEN.BOLETIM_OCORRENCIA_DEV B, TALVO_VEN.PEDIDO P, TALVO_FIN.ESPECIE_COBRANCA E
+ WHERE B.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
    AND P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO
    AND E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA
    AND E.TIPO = 'CT'
@@ -180,13 +182,6 @@ SELECT NVL(SUM(X.LIQUIDO), 0) PESO_LIQUIDO, NVL(SUM(X.LIQUIDO + X.TARA), 0) PESO
          WHERE P.CODIGO_MATERIAL = I.CODIGO_MATERIAL
            AND E.ID_EMBALAGEM(+) = P.ID_EMBALAGEM
            AND I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) X
-
--- name: Q_BO
-SELECT B.ID_BOLETIM_OCORRENCIA_DEV, B.SEQUENCIAL_PEDIDO, DECODE(B.OPERACAO, 'I', 'Integral', 'Parcial') OPERACAO
-  FROM TALVO_MAT.NOTA_ENTRADA N, TALVO_VEN.BOLETIM_OCORRENCIA_DEV B
- WHERE B.ID_BOLETIM_OCORRENCIA_DEV = N.ID_BOLETIM_OCORRENCIA_DEV
-   AND NVL(B.OPERACAO, 'P') <> 'R'
-   AND N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 
 -- name: EmpresaPermitida
 SELECT E.RAZAO_SOCIAL, E.UF, P.CODIGO_PAIS

@@ -128,14 +128,14 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
 
         // 7.15-7.16: the order group, the first rule that matches
         auto& d = Direito;
-        for (TControl* grupo : std::initializer_list<TControl*>{&d.GroupBox6, &d.cxDB_RegraFinanceira, &d.GroupBox1,
+        for (TControl* grupo : std::initializer_list<TControl*>{&d.GroupBox6, &d.GRB_RegraFinanceira, &d.GroupBox1,
                                                                 &d.gbOrdemAbastecimento, &d.grbContratoDespesas})
             grupo->SetVisible(false);
         Sessao.solicita_boletim_ocorrencia = 0;
         if (c["SOLICITAR_BOLETIM_OCORRENCIA"].AsInteger() == 1) {
             d.GroupBox6.SetVisible(true);
             Sessao.solicita_boletim_ocorrencia = 1;
-            d.cxDB_RegraFinanceira.SetVisible(verificaNovaDevolucaoFinanceira());
+            d.GRB_RegraFinanceira.SetVisible(verificaNovaDevolucaoFinanceira());
         } else if (c["EXIGE_ORDEM_ABASTECIMENTO"].AsInteger() == 1) {
             d.gbOrdemAbastecimento.SetVisible(true);
         } else if (c["CONTRATO_DESPESA"].AsInteger() == 1) {
@@ -150,7 +150,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
         const bool animais = c["EXIGE_ORDEM_COMPRA_ANIMAIS"].AsInteger() == 1;
         if (animais) {
             d.GroupBox6.SetVisible(false);
-            d.cxDB_RegraFinanceira.SetVisible(false);
+            d.GRB_RegraFinanceira.SetVisible(false);
             d.GroupBox1.SetVisible(false);
             Sessao.solicita_boletim_ocorrencia = 0;
         }
@@ -265,8 +265,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
         !Sessao.valida_comissao && (Sessao.valida_comissao_compra || Sessao.valida_fechamento_frete_compra));
     Direito.lbFechamentoComissaoEntidade.SetCaption(Sessao.valida_comissao_compra ? "Fechamento Comissão Compra"
                                                                                   : "Fechamento Frete Compra");
-    Direito.b_add_bo.SetEnabled(Sessao.solicita_boletim_ocorrencia == 1);
-    Direito.b_exclui_bo.SetEnabled(Sessao.solicita_boletim_ocorrencia == 1);
+    Direito.SpeedButton8.SetEnabled(Sessao.solicita_boletim_ocorrencia == 1);
+    Direito.SpeedButton9.SetEnabled(Sessao.solicita_boletim_ocorrencia == 1);
 
     // 14-16
     if (nota["CODIGO_MODELO_DOCUMENTO"].AsString() == "55" && inserindo)

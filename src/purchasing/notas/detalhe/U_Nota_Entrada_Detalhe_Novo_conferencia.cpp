@@ -293,8 +293,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DestravaEditor()
 
     const std::initializer_list<const TControl*> mantidos{&h.DBEdit5,         &h.DBEdit28, &Totais.DBEdit6, &h.DBEdit31,
                                                           &h.DBEdtCNPJPessoa, &h.DBEdit1,  &Totais.DBEdit26};
-    const std::initializer_list<const TControl*> identidade{&h.DBEdit4,        &h.DBEdit25, &h.DBEdit30,
-                                                            &h.edtPropriedade, &h.DBEdit2,  &h.DBEdit3};
+    const std::initializer_list<const TControl*> identidade{&h.DBEdit4,  &h.DBEdit25, &h.DBEdit30,
+                                                            &h.DBEdit32, &h.DBEdit2,  &h.DBEdit3};
     const auto contem = [](const auto& lista, const TControl* controle) {
         return std::find(lista.begin(), lista.end(), controle) != lista.end();
     };

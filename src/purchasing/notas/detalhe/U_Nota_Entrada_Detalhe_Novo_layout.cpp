@@ -33,7 +33,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
                               c.lbSerieOrigem, c.dbSerieOrigem, Stretch}},
             {"Data Entrada", Row{c.DBDateEdit1, "Emissão", c.dbDataEmissao, Stretch}},
         },
-        Panel{c.panel_propriedade, Row{"Propriedade Rural", c.edtPropriedade, c.txtPropriedade, Stretch}},
+        Panel{c.panel_propriedade, Row{"Propriedade Rural", c.DBEdit32, c.txtPropriedade, Stretch}},
     };
     const Layout direito = Panel{
         d.pnTopoDireito,
@@ -44,12 +44,13 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
         Panel{d.PnlContaCorrente, Group{d.gbComissaoVenda, d.edtContaCorrenteAgente}},
         Panel{d.Pnl_FechamentoComissaEntidade, Row{d.lbFechamentoComissaoEntidade, d.edtContaCorrenteEntidade}},
         Group{d.gbCartaFrete, Stretch},
-        Group{d.GroupBox6, Row{d.txtBoletim, d.b_add_bo, d.b_exclui_bo},
+        Group{d.GroupBox6, Row{d.txtBoletim, Stretch, d.SpeedButton8, d.SpeedButton9}, d.grdBO,
               Group{d.GRB_RegraFinanceira, d.cxDB_RegraFinanceira}},
-        Group{d.groupOrdemCompraAnimais, Row{d.b_add_ordem_animais, d.b_exclui_ordem_animais, Stretch}},
+        Group{d.groupOrdemCompraAnimais, Row{d.grdOrdCompAnimais, Column{d.btnAdicionaOc, d.btnExcluiOc}}},
         Group{d.GroupBox1, Row{d.b_add_ordem, d.b_exclui_ordem, Stretch},
               Panel{d.panel_Solicitante, Row{"Solicitante", d.edtSolicitante, d.txtSolicitante}}},
-        Group{d.gbOrdemAbastecimento, Stretch},
+        Group{d.gbOrdemAbastecimento,
+              Row{d.grdOrdemAbastecimento, Column{d.btnAdicionaOrdemAbastecimento, d.btnExcluiOrdemAbastecimento}}},
         Group{d.gbSituacao, Row{d.txtSituacao, "Senha", d.txtSenha}},
     };
     const Layout transporte = Panel{
@@ -100,7 +101,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
     };
     const Layout totais = Row{
         Panel{o.pnlTotais,
-              Form{{"Valor Produtos", o.DBEdit7, "Frete", o.DBEdit6, "IPI", o.DBEdit27, "Serviços", o.DBEdit29},
+              Form{{"Valor Produtos", o.DBEdit7, "Frete", o.DBEdit6, "IPI", o.DBEdit27, "Valor Serviço", o.DBEdit29},
                    {"Descontos", o.DBEdit8, "Desp. Acessórias", o.DBEdit9, "ICMS ST", o.DBEdit26, "Valor Total",
                     o.DBEdit10}}},
         Panel{o.pnlPesos,

@@ -17,7 +17,6 @@ double Valor(const TField& campo)
 
 void TF_Nota_Entrada_Detalhe_Novo::LigaTotais()
 {
-    Q_BO.SetSQL(sql::Q_BO);
     Totais.DBEdit7.OnEnter = [this] {
         Sessao.old_total_produtos = Valor(MainTable["TOTAL_PRODUTOS"]);
         if (Sessao.FsolicitarBoletimOcorrencia != 1)

@@ -3,7 +3,9 @@
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Baixar.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
 
+#include "platform/net/Json.h"
 #include "testing/GridTexts.h"
+#include "testing/Peers.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -234,6 +236,99 @@ TEST_F(Fechamento, AFreeItemDistributesNothingAndIsNotDivergent)
         user.Expect("Existem os itens (902) com divergência de rateio de custo. Necessário ajustar antes de adicionar "
                     "os títulos a pagar!");
         EXPECT_THROW(editor.verificaDivergenciaRateioItem(), EAbort);
+        user.Close(editor);
+    });
+}
+
+TEST_F(Fechamento, ReopeningANoteWithComposedItemsPushesItsDeletionAndARefusalKeepsTheNoteClosed)
+{
+    // Note 1790/1 brought product 2 (material 902), received as its part, product 1.
+    HttpPeer peer;
+    Sql("UPDATE TALVO_MAT.INTEGRACAO_API SET URL = '" + peer.Url() + "' WHERE ID_INTEGRACAO_API = 1");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ID_ENTIDADE_FORNECEDOR = 5401, USUARIO_BAIXA_DIVERGENCIA = 'GERENTE', "
+        "DATA_BAIXA_DIVERGENCIA = TRUNC(SYSDATE) - 18, JUSTIFICATIVA_BAIXA_DIVERGEN = 'Conferida na balança.' "
+        "WHERE SEQUENCIAL_NOTA_ENTRADA = 106");
+    Sql("INSERT INTO TALVO_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+        "CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL) VALUES (1061, 1061, 106, 902, 2, 25300)");
+    // The item entered stock as its part, a finished product.
+    Sql("INSERT INTO TALVO_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO) VALUES (4, '04', 'Acabado')");
+    Sql("UPDATE TALVO_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = 4 WHERE CODIGO_MATERIAL = 901");
+    Sql("INSERT INTO TALVO_MAT.CONTA_CORRENTE_ESTOQUE (SEQUENCIAL_MATERIAL, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO) "
+        "VALUES (9011, 901, 1)");
+    Sql("INSERT INTO TALVO_MAT.ITEM_ENTRADA_COMPOSTO (ID_ITEM_ENTRADA_COMPOSTO, SEQUENCIAL_ITEM_ENTRADA, "
+        "SEQUENCIAL_ESTOQUE, QUANTIDADE, PESO) VALUES (1, 1061, 9011, 2, 20)");
+    Sql("INSERT INTO TALVO_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_COMPONENTE, QUANTIDADE) VALUES (2, 1, 2)");
+    Sql("UPDATE TALVO_VEN.RECEPCAO_PRODUTO SET NOTA_FISCAL = 1790");
+    Sql("INSERT INTO TALVO_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, "
+        "SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, QUANTIDADE, PESO) VALUES (1, 11, 1, 1, 3, 20)");
+    Lista();
+
+    peer.On("POST", "/api/reclassificacao", PeerReply{R"({"status":"ERRO","message":"Estoque fechado"})"});
+    Altera(106, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectError("Erro ao comunicar com o WebHooks Estoque fechado");
+        user.Click(editor.b_conferir_nota);
+        EXPECT_EQ(Gravado(106, "SITUACAO"), "F");
+        EXPECT_EQ(Gravado(106, "USUARIO_BAIXA_DIVERGENCIA"), "GERENTE");
+        EXPECT_EQ(Gravado(106, "JUSTIFICATIVA_BAIXA_DIVERGEN"), "Conferida na balança.");
+        user.Close(editor);
+    });
+    ASSERT_EQ(peer.Requests().size(), 1u);
+
+    peer.On("POST", "/api/reclassificacao", PeerReply{R"({"status":"OK","message":"ok"})"});
+    Altera(106, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Click(editor.b_conferir_nota);
+        Sai(editor);
+    });
+    EXPECT_EQ(Gravado(106, "SITUACAO"), "A");
+    ASSERT_EQ(peer.Requests().size(), 2u);
+    const Json envio = Json::Parse(peer.Requests().back().Text());
+    EXPECT_EQ(envio["operacao"].AsString(), "delete");
+    EXPECT_EQ(envio["dados"]["documento"].AsString(), "NE106");
+}
+
+TEST_F(Fechamento, UnderTheWorkflowAListedUserAsksForApprovalAndTheNoteWaitsLocked)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA_PARAMETROS SET FORMA_BAIXAR_DIVERGENCIA = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_MAT.PARAMETRO_MATERIAIS SET PERMITE_BAIXAR_DIVERGENCIA_NE = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("INSERT INTO TALVO_MAT.PARAMETRO_MATERIAIS_USUARIO_CP (CODIGO_EMPRESA, USUARIO) VALUES (1, 'GERENTE')");
+    Lista();
+    Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_TRUE(editor.Conferencia.pnlWorkflow.Visible());
+        EXPECT_FALSE(editor.Conferencia.Panel36.Visible());
+        EXPECT_TRUE(editor.Totais.DBEdit8.Enabled());
+        user.OpenTab(editor.Abas.TabSheetConferencia);
+
+        ExpectLogin("consulta", "consulta");
+        user.Expect("ATENÇÃO! Usuário sem permissão para Baixar Divergência!\rVerifique em Parâmetros de Materiais, "
+                    "aba Compras, sub-aba Usuários!");
+        user.Click(editor.b_baixar);
+        EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.APROVACAO_DIVERGENCIA_WORKFLOW"), 0);
+
+        ExpectLogin("gerente", "gerente");
+        user.ExpectModal<TF_Consulta_Divergencia_Baixar>([&](TF_Consulta_Divergencia_Baixar& baixa) {
+            user.Type(baixa.Memo1, "Preço novo da tabela de março.");
+            user.Click(baixa.B_OK);
+        });
+        user.Click(editor.b_baixar);
+        EXPECT_EQ(SelectValue("SELECT SITUACAO || '/' || JUSTIFICATIVA FROM TALVO_MAT.APROVACAO_DIVERGENCIA_WORKFLOW "
+                              "WHERE SEQUENCIAL_NOTA_ENTRADA = 103"),
+                  "P/Preço novo da tabela de março.");
+        EXPECT_EQ(Gravado(103, "SITUACAO"), "V");
+        EXPECT_EQ(editor.Conferencia.txtSituacaoWorkflow.Caption(), "Pendente");
+        // Pending, the note takes nothing but reopening its divergences, a new note, a save or leaving.
+        EXPECT_FALSE(editor.Totais.DBEdit8.Enabled());
+        EXPECT_FALSE(editor.Abas.b_add_item.Enabled());
+        EXPECT_FALSE(editor.FecharNota1.Enabled());
+        EXPECT_TRUE(editor.b_reabrir.Enabled());
+        EXPECT_TRUE(editor.B_Grava.Enabled());
+        user.Screenshot(editor, "Fechamento_workflow");
+
+        // Refused, the note is free again.
+        Sql("UPDATE TALVO_MAT.APROVACAO_DIVERGENCIA_WORKFLOW SET SITUACAO = 'R'");
+        user.Click(editor.b_reabrir);
+        EXPECT_TRUE(editor.Totais.DBEdit8.Enabled());
+        EXPECT_FALSE(editor.Cabecalho.DBEdit4.Enabled()) << "the note's number stays as it was typed";
+        EXPECT_FALSE(editor.b_reabrir.Enabled());
         user.Close(editor);
     });
 }

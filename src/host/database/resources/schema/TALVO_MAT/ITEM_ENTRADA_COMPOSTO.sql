@@ -1,0 +1,8 @@
+-- What an incoming item was received as: the stock entries of the products it is made into.
+CREATE TABLE TALVO_MAT.ITEM_ENTRADA_COMPOSTO (
+    ID_ITEM_ENTRADA_COMPOSTO NUMBER(10) PRIMARY KEY,
+    SEQUENCIAL_ITEM_ENTRADA NUMBER(10) NOT NULL,
+    SEQUENCIAL_ESTOQUE NUMBER(10),
+    QUANTIDADE NUMBER(15,4),
+    PESO NUMBER(15,4)
+);
