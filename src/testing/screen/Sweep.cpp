@@ -77,6 +77,7 @@ public:
 
     void TakePictures()
     {
+        ExpectNoHelperColumns(*form);
         user.Screenshot(*form);
         int number = 1;
         for (TTabSheet* page : form->ControlsOf<TTabSheet>()) {
