@@ -120,6 +120,12 @@ QString CteLocal::Instalar(const QString& pasta, const QString& cnpj, const QStr
     for (const QString ambiente : {"Hom", "Prod"}) {
         const QString nome = "cteServidores" + ambiente + ".ini";
         TIniFile lista(JoinPath(pasta, nome));
+        // A genuine list names the national portal of its environment.
+        lista.WriteString(
+            "PORTAL", "endereco",
+            ambiente == QString("Prod")
+                ? Setting("Kit", "PortalCTeProducao", "https://www.cte.fazenda.gov.br/portal/webServices.aspx")
+                : Setting("Kit", "PortalCTeHomologacao", "https://hom.cte.fazenda.gov.br/portal/webServices.aspx"));
         for (const QString& secao : {uf, QString("SVCRS"), QString("SVCSP")})
             for (const QString& servico : Servicos)
                 lista.WriteString(secao, servico, autoridade.Url('/' + secao + '/' + servico));

@@ -9,6 +9,8 @@
 #include "testing/Peers.h"
 #include "testing/SharedData.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QProcess>
 
 namespace {
@@ -145,6 +147,31 @@ TEST_F(Servicos, VoidingIsRefusedAfterTheCutOffAndGrantedBeforeIt)
     xmlsec.start("xmlsec1", {"--verify", "--id-attr:Id", "infInut", "--trusted-pem", TrustPeers(), pedido});
     ASSERT_TRUE(xmlsec.waitForFinished());
     EXPECT_EQ(xmlsec.exitCode(), 0) << xmlsec.readAll().toStdString();
+}
+
+TEST_F(Servicos, OldServerListsAreDownloadedBeforeTheStatusUnlessTurnedOff)
+{
+    HttpPeer recursos;
+    WriteSetting("Kit", "ServidorDeRecursos", recursos.Url());
+    const QByteArray homologacao = ReadFile(cte.ArquivoServidoresHom());
+    const QByteArray producao = ReadFile(cte.ArquivoServidoresProd());
+    recursos.On("GET", "/ini-servidores/cte/cteServidoresProd.zip", {Zip(producao + ";nova")});
+    recursos.On("GET", "/ini-servidores/cte/cteServidoresHom.zip", {Zip(homologacao + ";nova")});
+    const auto envelhecer = [](const QString& arquivo) {
+        QFile lista(arquivo);
+        ASSERT_TRUE(lista.open(QFile::Append));
+        lista.setFileTime(QDateTime::currentDateTime().addSecs(-5 * 3600), QFile::FileModificationTime);
+    };
+    envelhecer(cte.ArquivoServidoresHom());
+    envelhecer(cte.ArquivoServidoresProd());
+
+    cte.StatusDoServico();
+    EXPECT_TRUE(recursos.Requests().empty());
+    cte.AtualizarArquivoServidores = true;
+    EXPECT_CONTAINS(cte.StatusDoServico(), "<cStat>107</cStat>");
+    EXPECT_EQ(recursos.Requests().size(), 2u);
+    EXPECT_EQ(ReadFile(cte.ArquivoServidoresProd()), producao + ";nova");
+    EXPECT_EQ(ReadFile(cte.ArquivoServidoresHom()), homologacao + ";nova");
 }
 
 TEST(KitCTeLote, ChecksSizeStatesAndTheObsoleteCancellation)
