@@ -12,6 +12,9 @@
 /// Has every client of this test trust the secure peers; returns the path of the authority's PEM file.
 QString TrustPeers();
 
+/// A zip of one deflated file, as a resource server hands out the engines' server lists.
+QByteArray Zip(const QByteArray& conteudo);
+
 /// An address on this machine that refuses connections.
 inline const QString DeadAddress = "http://127.0.0.1:1";
 

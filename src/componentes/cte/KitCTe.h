@@ -65,6 +65,8 @@ public:
 
     /// The authority's reply, `retConsStatServCTe` (`retConsStatServCte` before 4.00).
     QString StatusDoServico();
+    /// `retConsSitCTe`; the situation of an authorised CT-e whose send is linked leaves its "<key>-cte.xml".
+    QString ConsultarCT(const QString& aChave);
     /// `retDistDFeInt`: the documents of interest after the last NSU, or the one of that NSU.
     QString ConsultarDistribuicaoDFe(const QString& aCodigoUF, const QString& aCNPJCPF, const QString& aNSU,
                                      TNSUKind aTipoNSU);
@@ -75,6 +77,19 @@ public:
     /// `retInutCTe`; a granted voiding leaves "<Id digits>-inut.xml" in the service taker's folder.
     QString InutilizarCT(const QString& aAno, const QString& aCNPJ, const QString& aModelo, const QString& aSerie,
                          const QString& aCTIni, const QString& aCTFin, const QString& aJustificativa);
+    /// Checks a signed batch before it goes: certificate, batch number, size, signature and schemas, the modal's
+    /// too. Returns the batch as it was given.
+    QString ValidarLoteParaEnvio(const QString& aNumLote, const QString& aLoteCTs);
+    /// Sends one signed CT-e and returns the authority's `retCTe`; an authorised CT-e leaves "<key>-cte.xml" in the
+    /// service taker's folder.
+    virtual QString EnviarCTSincrono(const QString& aXML);
+    /// The `cteProc` of an authorised CT-e, from its send log, linked by the key or by the receipt, and the reply
+    /// log that holds its protocol; nothing without the link.
+    void GerarXmlTomadorAposAutorizacao(bool porChave, const QString& chave, bool simplificado,
+                                        const QString& logConsulta, const QString& recibo);
+    /// With the name of each service taker's file written, and its text.
+    Event<const QString&, const QString&> OnGenerateXMLTomadorServico;
+
     /// The old cancellation: it raises, and sends nothing.
     [[noreturn]] QString CancelarCT(const QString& aChave, const QString& aNumProtocolo, const QString& aJustificativa);
     QString CalculaChave(const QString& aUF, const QString& aDtEmissao, const QString& aCNPJ, const QString& aModelo,

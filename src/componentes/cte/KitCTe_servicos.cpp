@@ -25,9 +25,17 @@ struct TKitCTe::Chamada {
     QString logPedido;
     QString logResposta;
     QString id;
+    /// The reply log's file name; one of the utility's when empty.
+    QString arquivoResposta = {};
 };
 
 namespace {
+
+/// Whether the accent removal of the default list leaves the text as it is.
+bool SemAcentos(const QString& texto)
+{
+    return TKitGovUtils::DynamicRemoveAccents(texto, TKitComponente::AcentosPadrao) == texto;
+}
 
 /// Without the XML declaration and the line breaks of the templates.
 QString Limpo(QString xml)
@@ -94,8 +102,28 @@ QString TKitCTe::Chamar(const Chamada& chamada)
     gov.FamilyNamespace = NamespaceCTe;
     const QString resposta =
         DesenveloparSoap(gov.PostSOAP(endereco, envelope, chamada.acao, chamada.resultado, chamada.alvo));
-    Log(resposta, chamada.logResposta, chamada.id);
+    Log(resposta, chamada.logResposta, chamada.id, chamada.arquivoResposta);
     return resposta;
+}
+
+QString TKitCTe::ConsultarCT(const QString& aChave)
+{
+    return FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
+        UpdateIniServidores();
+        ChecarCertificado();
+        if (!SemAcentos(aChave))
+            throw EKitCTeCheckParams(Preencher("ID da Chave não pode conter acentos: %s", {aChave}),
+                                     DiretorioLogErro());
+        const QString pedido = Preencher(LoadTemplate("consultaprotocolo.xml"),
+                                         {TKitCTEUtils::GetVersaoManualXML(VersaoManual()), GetTpAmb(), aChave});
+        const QString log = GerarNomeArquivoLog("sit", aChave);
+        const QString resposta = Chamar({pedido, "CONSULTACT", "consultaprotocolo_soap.xml", "CTeConsultaProtocolo",
+                                         "CTeConsultaProtocoloV4", "/wsdl/CteConsulta/cteConsultaCT",
+                                         "cteConsultaCTResult", "/wsdl/CteConsulta", "ped-sit", "sit", aChave, log});
+        if (ObterValorTag("cStat", resposta) == "100")
+            GerarXmlTomadorAposAutorizacao(true, aChave, false, log, {});
+        return resposta;
+    });
 }
 
 QString TKitCTe::StatusDoServico()
@@ -120,20 +148,6 @@ QString TKitCTe::StatusDoServico()
                        {}});
     });
 }
-
-} // namespace cte
-
-namespace cte {
-
-namespace {
-
-/// Whether the accent removal of the default list leaves the text as it is.
-bool SemAcentos(const QString& texto)
-{
-    return TKitGovUtils::DynamicRemoveAccents(texto, TKitComponente::AcentosPadrao) == texto;
-}
-
-} // namespace
 
 QString TKitCTe::ConsultarDistribuicaoDFe(const QString& aCodigoUF, const QString& aCNPJCPF, const QString& aNSU,
                                           TNSUKind aTipoNSU)

@@ -79,5 +79,8 @@ PeerReply AutoridadeLocal::Responder(const PeerRequest& requisicao)
         if (const std::optional<QString> recusa = Conferir(pedido))
             return envelope.Falha(*recusa);
     const auto [resultado, ns] = familia.Resultado(raiz, ExtrairAtributo(familia.DadosMsg, "xmlns", texto));
-    return envelope.Responder(QString("<%1 xmlns=\"%2\">%3</%1>").arg(resultado, ns, atendimento->servico(pedido)));
+    PeerReply resposta =
+        envelope.Responder(QString("<%1 xmlns=\"%2\">%3</%1>").arg(resultado, ns, atendimento->servico(pedido)));
+    resposta.fault = Defeito;
+    return resposta;
 }

@@ -30,6 +30,10 @@ public:
     /// A further check of a request that its schema accepted: the reason to refuse it, or none.
     std::function<std::optional<QString>(const QString& pedido)> Conferir;
 
+    /// A fault of every answer from now on, after the request was served: with CutOff the authority has done its
+    /// work, but the client does not learn of it.
+    PeerReply::Fault Defeito = PeerReply::Fault::None;
+
     static bool BemAssinado(const QString& documento);
     const QString& Esquemas() const { return esquemas; }
     /// Its `On` overrides the authority, to play a fault.

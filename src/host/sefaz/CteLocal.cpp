@@ -23,6 +23,7 @@ const QMap<QString, std::pair<QString, QString>> Resultados{
     {"consSitCTe", {"cteConsultaCTResult", "/wsdl/CteConsulta"}},
     {"distDFeInt", {"cteDistDFeInteresseResult", "/wsdl/CTeDistribuicaoDFe"}},
     {"inutCTe", {"cteInutilizacaoCTResult", "/wsdl/CteInutilizacao"}},
+    {"CTe", {"cteRecepcaoResult", "/wsdl/CteRecepcaoSinc"}},
 };
 
 QString Agora(const QString& tag)
@@ -70,6 +71,40 @@ CteLocal::CteLocal(const QString& esquemas)
     // Nor of the distribution's request, nor of the voiding.
     autoridade.Atender("distDFeInt", "1.00", {}, std::bind_front(&CteLocal::Distribuir, this));
     autoridade.Atender("inutCTe", {}, {}, std::bind_front(&CteLocal::Inutilizar, this));
+    autoridade.Atender("CTe", "", "cte_v4.00.xsd", std::bind_front(&CteLocal::Receber, this));
+    autoridade.Atender("consSitCTe", "4.00", "consSitCTe_v4.00.xsd",
+                       std::bind_front(&CteLocal::ConsultarSituacao, this));
+}
+
+QString CteLocal::ConsultarSituacao(const QString& pedido) const
+{
+    const QString protocolo = protocoloDaChave.value(ExtrairValorTag("chCTe", pedido));
+    const Status status = protocolo.isEmpty()
+                              ? Status{"217", "Rejeição: CT-e não consta na base de dados da SEFAZ"}
+                              : Status{ExtrairValorTag("cStat", protocolo), ExtrairValorTag("xMotivo", protocolo)};
+    return Raiz("retConsSitCTe", "4.00",
+                ExtrairElemento("tpAmb", pedido) + MontarTag("verAplic", "LOCAL") + Campos(status) +
+                    MontarTag("cUF", "35") + protocolo);
+}
+
+QString CteLocal::Receber(const QString& cte)
+{
+    const QString infCte = ExtrairElementoComAtributos("infCte", cte);
+    const QString chave = ExtrairAtributo("infCte", "Id", cte).mid(3);
+    const Status status = !AutoridadeLocal::BemAssinado(cte) ? Status{"297", "Rejeição: Assinatura difere do calculado"}
+                          : protocoloDaChave.contains(chave) ? Status{"204", "Rejeição: Duplicidade de CT-e"}
+                                                             : Julgar(infCte);
+    const bool autorizado = status.cStat == "100";
+    const QString protocolo =
+        "<protCTe versao=\"4.00\"><infProt>" + ExtrairElemento("tpAmb", infCte) + MontarTag("verAplic", "LOCAL") +
+        MontarTag("chCTe", chave) + Agora("dhRecbto") +
+        (autorizado ? MontarTag("nProt", "135" + PadLeft(IntToStr(++sequencia), 12, '0')) : QString()) +
+        MontarTag("digVal", ExtrairValorTag("DigestValue", cte)) + Campos(status) + "</infProt></protCTe>";
+    if (autorizado)
+        protocoloDaChave[chave] = protocolo;
+    return Raiz("retCTe", "4.00",
+                ExtrairElemento("tpAmb", infCte) + MontarTag("cUF", "35") + MontarTag("verAplic", "LOCAL") +
+                    Campos(status) + protocolo);
 }
 
 QString CteLocal::Distribuir(const QString& pedido) const
@@ -120,6 +155,12 @@ QString CteLocal::Instalar(const QString& pasta, const QString& cnpj, const QStr
     for (const QString ambiente : {"Hom", "Prod"}) {
         const QString nome = "cteServidores" + ambiente + ".ini";
         TIniFile lista(JoinPath(pasta, nome));
+        // A genuine list names the national portal of its environment.
+        lista.WriteString(
+            "PORTAL", "endereco",
+            ambiente == QString("Prod")
+                ? Setting("Kit", "PortalCTeProducao", "https://www.cte.fazenda.gov.br/portal/webServices.aspx")
+                : Setting("Kit", "PortalCTeHomologacao", "https://hom.cte.fazenda.gov.br/portal/webServices.aspx"));
         for (const QString& secao : {uf, QString("SVCRS"), QString("SVCSP")})
             for (const QString& servico : Servicos)
                 lista.WriteString(secao, servico, autoridade.Url('/' + secao + '/' + servico));

@@ -18,6 +18,10 @@ public:
     /// must still be told to trust Certificate::Authority().
     QString Instalar(const QString& pasta, const QString& cnpj, const QString& uf, const QString& senha) const;
 
+    /// The verdict on an infCte that is valid, well signed and new.
+    std::function<Status(const QString& infCte)> Julgar = [](const QString&) {
+        return Status{"100", "Autorizado o uso do CT-e"};
+    };
     /// The documents that the distribution hands out, in the order of their NSU.
     QStringList Distribuidos;
 
@@ -26,13 +30,21 @@ public:
 
     /// Its `On` overrides the authority, to play a fault.
     HttpPeer& Peer() { return autoridade.Peer(); }
+    /// Whether the answers are cut off after the authority has done its work.
+    void CortarRespostas(bool cortar)
+    {
+        autoridade.Defeito = cortar ? PeerReply::Fault::CutOff : PeerReply::Fault::None;
+    }
 
 private:
     QString Distribuir(const QString& pedido) const;
     QString Inutilizar(const QString& pedido);
+    QString Receber(const QString& cte);
+    QString ConsultarSituacao(const QString& pedido) const;
 
     QString esquemas;
     int sequencia = 0;
+    QMap<QString, QString> protocoloDaChave;
     /// Last, so that it stops answering before the rest is gone.
     AutoridadeLocal autoridade;
 };

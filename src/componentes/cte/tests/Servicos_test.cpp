@@ -5,15 +5,61 @@
 #include "host/sefaz/CteLocal.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
+#include "platform/xml/XmlSignature.h"
 #include "testing/Paths.h"
 #include "testing/Peers.h"
 #include "testing/SharedData.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QProcess>
 
 namespace {
 
 using namespace cte;
+
+const QString Chave = "35241211222333000181570010000000771123456780";
+
+/// A road CT-e from Barretos to São Paulo with one NF-e, signed by the issuer's certificate.
+QString Assinado(const QString& pastaDoCertificado)
+{
+    const QString cte =
+        "<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\" Id=\"CTe" + Chave +
+        "\"><ide><cUF>35</cUF><cCT>12345678</cCT><CFOP>5353</CFOP><natOp>PRESTACAO DE SERVICO DE TRANSPORTE</natOp>"
+        "<mod>57</mod><serie>1</serie><nCT>77</nCT><dhEmi>2024-12-10T08:00:00-03:00</dhEmi><tpImp>1</tpImp>"
+        "<tpEmis>1</tpEmis><cDV>0</cDV><tpAmb>2</tpAmb><tpCTe>0</tpCTe><procEmi>0</procEmi><verProc>1.0</verProc>"
+        "<cMunEnv>3505500</cMunEnv><xMunEnv>BARRETOS</xMunEnv><UFEnv>SP</UFEnv><modal>01</modal><tpServ>0</tpServ>"
+        "<cMunIni>3505500</cMunIni><xMunIni>BARRETOS</xMunIni><UFIni>SP</UFIni><cMunFim>3550308</cMunFim>"
+        "<xMunFim>SAO PAULO</xMunFim><UFFim>SP</UFFim><retira>1</retira><indIEToma>1</indIEToma><toma3><toma>0"
+        "</toma></toma3></ide><emit><CNPJ>11222333000181</CNPJ><IE>110042490114</IE><xNome>TRANSPORTES D'ÁVILA "
+        "LTDA</xNome><enderEmit><xLgr>RODOVIA DO BOI</xLgr><nro>100</nro><xBairro>INDUSTRIAL</xBairro><cMun>3505500"
+        "</cMun><xMun>BARRETOS</xMun><UF>SP</UF></enderEmit><CRT>3</CRT></emit><rem><CNPJ>11444777000161</CNPJ><IE>"
+        "110042490114</IE><xNome>FRIGORIFICO BOA CARNE LTDA</xNome><enderReme><xLgr>RUA DAS FLORES</xLgr><nro>25"
+        "</nro><xBairro>CENTRO</xBairro><cMun>3505500</cMun><xMun>BARRETOS</xMun><UF>SP</UF></enderReme></rem><dest>"
+        "<CNPJ>11444777000161</CNPJ><IE>110042490114</IE><xNome>MERCADO BOM CORTE LTDA</xNome><enderDest><xLgr>RUA "
+        "DAS FLORES</xLgr><nro>25</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP"
+        "</UF></enderDest></dest><vPrest><vTPrest>850.00</vTPrest><vRec>850.00</vRec><Comp><xNome>FRETE PESO</xNome>"
+        "<vComp>850.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>850.00</vBC><pICMS>12.00</pICMS>"
+        "<vICMS>102.00</vICMS></ICMS00></ICMS></imp><infCTeNorm><infCarga><vCarga>18412.50</vCarga><proPred>CARNE "
+        "BOVINA</proPred><infQ><cUnid>01</cUnid><tpMed>PESO BRUTO</tpMed><qCarga>512.3000</qCarga></infQ></infCarga>"
+        "<infDoc><infNFe><chave>35240511222333000181550010000000011876543216</chave></infNFe></infDoc><infModal "
+        "versaoModal=\"4.00\"><rodo><RNTRC>12345678</RNTRC></rodo></infModal></infCTeNorm></infCte><infCTeSupl>"
+        "<qrCodCTe>https://dfe-portal.svrs.rs.gov.br/cte/qrCode?chCTe=" +
+        Chave + "&amp;tpAmb=2</qrCodCTe></infCTeSupl></CTe>";
+    const XmlDocument documento = XmlDocument::Parse(cte);
+    SigningCertificate::Load(ReadFile(pastaDoCertificado + "/certificado.pfx"), "s3nha").Sign(documento, "CTe" + Chave);
+    return documento.Root().Xml();
+}
+
+testing::AssertionResult Aceita(const QString& programa, const QStringList& argumentos)
+{
+    QProcess processo;
+    processo.setProcessChannelMode(QProcess::MergedChannels);
+    processo.start(programa, argumentos);
+    if (processo.waitForFinished() && processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << programa.toStdString() << ": " << processo.readAll().toStdString();
+}
 
 /// The component as the console sets it up, against the authority on this machine.
 class Servicos : public testing::Test {
@@ -145,6 +191,86 @@ TEST_F(Servicos, VoidingIsRefusedAfterTheCutOffAndGrantedBeforeIt)
     xmlsec.start("xmlsec1", {"--verify", "--id-attr:Id", "infInut", "--trusted-pem", TrustPeers(), pedido});
     ASSERT_TRUE(xmlsec.waitForFinished());
     EXPECT_EQ(xmlsec.exitCode(), 0) << xmlsec.readAll().toStdString();
+}
+
+TEST_F(Servicos, OldServerListsAreDownloadedBeforeTheStatusUnlessTurnedOff)
+{
+    HttpPeer recursos;
+    WriteSetting("Kit", "ServidorDeRecursos", recursos.Url());
+    const QByteArray homologacao = ReadFile(cte.ArquivoServidoresHom());
+    const QByteArray producao = ReadFile(cte.ArquivoServidoresProd());
+    recursos.On("GET", "/ini-servidores/cte/cteServidoresProd.zip", {Zip(producao + ";nova")});
+    recursos.On("GET", "/ini-servidores/cte/cteServidoresHom.zip", {Zip(homologacao + ";nova")});
+    const auto envelhecer = [](const QString& arquivo) {
+        QFile lista(arquivo);
+        ASSERT_TRUE(lista.open(QFile::Append));
+        lista.setFileTime(QDateTime::currentDateTime().addSecs(-5 * 3600), QFile::FileModificationTime);
+    };
+    envelhecer(cte.ArquivoServidoresHom());
+    envelhecer(cte.ArquivoServidoresProd());
+
+    cte.StatusDoServico();
+    EXPECT_TRUE(recursos.Requests().empty());
+    cte.AtualizarArquivoServidores = true;
+    EXPECT_CONTAINS(cte.StatusDoServico(), "<cStat>107</cStat>");
+    EXPECT_EQ(recursos.Requests().size(), 2u);
+    EXPECT_EQ(ReadFile(cte.ArquivoServidoresProd()), producao + ";nova");
+    EXPECT_EQ(ReadFile(cte.ArquivoServidoresHom()), homologacao + ";nova");
+}
+
+TEST_F(Servicos, AnAuthorisedSynchronousSendLeavesTheServiceTakersFile)
+{
+    cte.ValidarEsquemaAntesEnvio = true;
+    const QString assinado = Assinado(TestPath("cte"));
+    const QString resposta = cte.EnviarCTSincrono(assinado);
+    EXPECT_TRUE(resposta.startsWith("<retCTe")) << resposta.toStdString();
+    EXPECT_CONTAINS(resposta, "<cStat>100</cStat>");
+    EXPECT_EQ(TKitGovUtils::DecompressBase64Gz(ExtrairValorTag("cteDadosMsg", UltimoPedido())), assinado);
+
+    const QString arquivo = cte.DiretorioXmlTomadorServico() + Chave + "-cte.xml";
+    ASSERT_TRUE(FileExists(arquivo));
+    EXPECT_TRUE(
+        Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd"), arquivo}));
+    EXPECT_TRUE(Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infCte", "--trusted-pem", TrustPeers(), arquivo}));
+    EXPECT_CONTAINS(TKitGovUtils::LoadFromFile(arquivo), "D'ÁVILA");
+    EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + Chave));
+}
+
+TEST_F(Servicos, ARejectedSendKeepsTheLinkForALaterQueryAndOldLayoutsAreRefused)
+{
+    sefaz.Julgar = [](const QString&) { return CteLocal::Status{"539", "Rejeição: Duplicidade de CT-e"}; };
+    EXPECT_CONTAINS(cte.EnviarCTSincrono(Assinado(TestPath("cte"))), "<cStat>539</cStat>");
+    EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + Chave + "-cte.xml"));
+    EXPECT_TRUE(FileExists(cte.DiretorioXmlTomadorServico() + Chave));
+
+    const auto pedidos = sefaz.Peer().Requests().size();
+    cte.SetVersaoManual(vm300);
+    EXPECT_ERROR(cte.EnviarCTSincrono(Assinado(TestPath("cte"))),
+                 "Só é possível fazer o envio síncrono de CT-e com versão manual 3.00a ou superior.");
+    cte.SetVersaoManual(vm400);
+    EXPECT_ERROR(cte.EnviarCTSincrono(""), "Favor preencher o parâmetro aXML");
+    EXPECT_ERROR(cte.EnviarCTSincrono("<CTe><infCte Id=\"CTe" + Chave + "\"/></CTe>"),
+                 "O conhecimento de transporte não possui assinatura");
+    EXPECT_EQ(sefaz.Peer().Requests().size(), pedidos);
+}
+
+TEST_F(Servicos, ASendWhoseAnswerIsCutOffIsFiledByTheSituationQuery)
+{
+    sefaz.CortarRespostas(true);
+    EXPECT_THROW(cte.EnviarCTSincrono(Assinado(TestPath("cte"))), EKitCTeException);
+    EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + Chave + "-cte.xml"));
+    sefaz.CortarRespostas(false);
+
+    const QString situacao = cte.ConsultarCT(Chave);
+    EXPECT_TRUE(situacao.startsWith("<retConsSitCTe")) << situacao.toStdString();
+    EXPECT_CONTAINS(situacao, "<protCTe versao=\"4.00\"><infProt>");
+    const QString arquivo = cte.DiretorioXmlTomadorServico() + Chave + "-cte.xml";
+    ASSERT_TRUE(FileExists(arquivo));
+    EXPECT_TRUE(
+        Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd"), arquivo}));
+    EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + Chave));
+    EXPECT_ERROR(cte.ConsultarCT("3524121122233300018157001000000077112345678á"),
+                 "ID da Chave não pode conter acentos");
 }
 
 TEST(KitCTeLote, ChecksSizeStatesAndTheObsoleteCancellation)

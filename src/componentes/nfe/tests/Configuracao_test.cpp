@@ -1,32 +1,14 @@
 #include "componentes/nfe/NFeException.h"
 #include "platform/core/Files.h"
+#include "testing/Peers.h"
 #include "testing/nfe/NFeTest.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QtEndian>
 
 namespace {
 
 using Configuracao = NFeTest;
-
-/// A zip of one deflated file, cut from a gzip stream.
-QByteArray Zip(const QByteArray& conteudo)
-{
-    const auto numero = [](qsizetype valor) {
-        QByteArray bytes(4, 0);
-        qToLittleEndian<quint32>(valor, bytes.data());
-        return bytes;
-    };
-    const QByteArray gzip = Gzip(conteudo);
-    const QByteArray dados = gzip.mid(10).chopped(8);
-    const QByteArray comum = QByteArray::fromHex("14000000080000000000") + gzip.right(8).left(4) +
-                             numero(dados.size()) + gzip.right(4) + numero(1);
-    const QByteArray local = "PK\3\4" + comum + "a" + dados;
-    const QByteArray central = "PK\1\2\x14\3" + comum + QByteArray(14, 0) + "a";
-    return local + central + "PK\5\6" + QByteArray::fromHex("0000000001000100") + numero(central.size()) +
-           numero(local.size()) + QByteArray(2, 0);
-}
 
 TEST_F(Configuracao, AbsentKeysGiveTheDefaults)
 {
