@@ -316,14 +316,6 @@ void TF_Titulo_Pagar::B_ExcluiClick()
     F_Titulo_Pagar_Detalhe->ExcluiRegistro(Q_TituloPagar);
 }
 
-void TF_Titulo_Pagar::B_PrintClick()
-{
-    const auto marca = [](const TCheckBox& caixa) { return (caixa.Checked() ? "(X) " : "( ) ") + caixa.Caption(); };
-    ImprimeListagem(grd_Listagem, "Listagem de Títulos a Pagar",
-                    marca(CheckBox1) + "  " + marca(CheckBox2) + "  " + marca(CheckBox3) + "  " + marca(CheckBox4) +
-                        "    Empresa: " + Combo_Empresa.Text() + "    Usuário: " + Trim(UsuarioBanco()));
-}
-
 void TF_Titulo_Pagar::B_ReciboClick()
 {
     if (Q_TituloPagar.IsEmpty())
