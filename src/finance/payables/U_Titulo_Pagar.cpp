@@ -1,6 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 
 #include "finance/payables/U_Titulo_Pagar.sql.h"
+#include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "frame/Relatorios.h"
 
@@ -123,6 +124,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar() : TF_EntryGrid2("Título a Pagar", sql::Q_Tit
     Q_TituloPagar.AfterScroll = {this, &TF_Titulo_Pagar::Q_TituloPagarAfterScroll};
     SetGrid(DBGrid1);
     SetEditor(F_Titulo_Pagar_Detalhe.Create(*this));
+    F_Titulo_Pagar_DataPagamento.Create();
     F_Titulo_Pagar_Detalhe->MainTable = Q_TituloPagar;
 
     Q_Empresa.SetSQL(sql::Q_Empresa);
@@ -316,14 +318,6 @@ void TF_Titulo_Pagar::B_ExcluiClick()
     F_Titulo_Pagar_Detalhe->ExcluiRegistro(Q_TituloPagar);
 }
 
-void TF_Titulo_Pagar::B_PrintClick()
-{
-    const auto marca = [](const TCheckBox& caixa) { return (caixa.Checked() ? "(X) " : "( ) ") + caixa.Caption(); };
-    ImprimeListagem(grd_Listagem, "Listagem de Títulos a Pagar",
-                    marca(CheckBox1) + "  " + marca(CheckBox2) + "  " + marca(CheckBox3) + "  " + marca(CheckBox4) +
-                        "    Empresa: " + Combo_Empresa.Text() + "    Usuário: " + Trim(UsuarioBanco()));
-}
-
 void TF_Titulo_Pagar::B_ReciboClick()
 {
     if (Q_TituloPagar.IsEmpty())
@@ -331,6 +325,20 @@ void TF_Titulo_Pagar::B_ReciboClick()
     if (DBGrid1.SelectedCount() == 0 || !DBGrid1.CurrentRowSelected())
         Refuse("ATENÇÃO: É necessário selecionar o(s) Título(s) !", DBGrid1, Msg::Information);
     LimpaClausulaIn(0);
+    const TBookmark atual = Q_TituloPagar.Bookmark();
     DBGrid1.ForEachSelected([&] { GravaClausulaIn(0, Q_TituloPagar["SEQUENCIAL_TITULO_PAGAR"].Value()); });
-    Unavailable("Recibo de pagamento de títulos a pagar");
+    Q_TituloPagar.GotoBookmark(atual);
+
+    TF_Titulo_Pagar_DataPagamento& recibos = *F_Titulo_Pagar_DataPagamento;
+    recibos.AbreEmpresa(Q_TituloPagar["CODIGO_EMPRESA"].Value());
+    const QString layout = LeConfiguracao("IMPRIME_RECIBO_PAGAR").AsString();
+    if (IsOneOf(layout, {"LAYOUT_C", "LAYOUT_D", "LAYOUT_F"}))
+        Unavailable("Recibo de pagamento no leiaute " + layout.right(1));
+    if (layout == "LAYOUT_B" || layout == "LAYOUT_E") {
+        recibos.AbreRecibo();
+        if (recibos.ValorPago(recibos.Q_Recibo["CODIGO_FORNECEDOR"].Value()) <= 0)
+            Refuse("Não existe pagamento para o título " + Q_TituloPagar["NUMERO_TITULO"].AsString() + "!",
+                   Msg::Warning);
+    }
+    recibos.ImprimeRecibo(layout);
 }

@@ -61,8 +61,6 @@ public:
     TCheckBox CheckBox4{this, "PagFor"};
     TSpeedButton B_Recibo{this, "&Recibo", Icon::Print, {.hint = "Imprime o recibo de pagamento"}};
     TDBGrid DBGrid1{this, Q_TituloPagar, {.lines = 14}};
-    /// The columns of the printed listing.
-    TDBGrid grd_Listagem{this, Q_TituloPagar, {.visible = false}};
 
 private:
     void Arrange();

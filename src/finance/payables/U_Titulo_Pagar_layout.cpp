@@ -44,20 +44,6 @@ void TF_Titulo_Pagar::Arrange()
         {"NUMERO_REFERENCIA_CLIENTE", "No. Frigorífico Cliente"},
     });
 
-    grd_Listagem.SetColumns({
-        {"CODIGO_EMPRESA", "Emp."},
-        {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
-        {"CODIGO_ESPECIE", "Esp."},
-        {"NUMERO_TITULO", "Número"},
-        {"RAZAO_SOCIAL_FORNECEDOR", "Favorecido"},
-        {"DATA_EMISSAO", "Emissão"},
-        {"DATA_VENCIMENTO", "Vencimento"},
-        {"VALOR", "Vr. Original", "##,##0.00", Col::Sum},
-        {"VALOR_ABERTO", "Vr. Aberto", "##,##0.00", Col::Sum},
-        {"VALOR_ATUALIZADO", "Vr. Atualizado", "##,##0.00", Col::Sum},
-        {"VALOR_PAGO", "Vr.Pago", "##,##0.00", Col::Sum},
-    });
-
     // Open titles: red once due, blue before; a title that an electronic payment still waits on is marked.
     DBGrid1.OnDrawCell = [](GridCell& cell) {
         if (cell["DATA_BAIXA"].IsNull())

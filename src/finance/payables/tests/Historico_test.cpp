@@ -89,3 +89,28 @@ TEST_F(Historico, WithoutPaymentsThereIsNothingToPrint)
     EXPECT_EQ(detalhe.DBText11.Text(), lista.MainTable["VALOR_ATUALIZADO"].DisplayText());
     EXPECT_TRUE(prints.Outputs.empty());
 }
+
+TEST_F(Historico, TheListingPrintsTheListedTitlesTheirStatusBoxesAndTotals)
+{
+    user.Check(lista.CheckBox3);
+    user.Pick(lista.ComboBox1, 10);
+    user.Pick(lista.ComboBox2, lista.ComboBox2.IndexOf("="));
+    user.TypeAndLeave(lista.Word_Search, "402");
+    user.Click(lista.B_Pesquisa);
+    const QStringList chaves = ColumnTexts(lista.DBGrid1, "SEQUENCIAL_TITULO_PAGAR");
+    ASSERT_TRUE(chaves.contains("61"));
+    user.Click(lista.B_Print);
+    ASSERT_TRUE(prints.Last().Previewed);
+    const PdfReader pdf(prints.Document());
+    const QString texto = pdf.Text();
+    for (const char* esperado :
+         {"Listagem de Títulos a Pagar", "Abertos", "Liquidados", "Vencidos", "PagFor", "Empresa: <Todas>",
+          "Emp. Chave Esp. Número Favorecido Emissão Vencimento Vr. Original Vr. Aberto Vr. Atualizado Vr.Pago",
+          "1 61 DUP 7410-1/1 Embalagens Guapuruvu Ltda", "Usuário: ADMIN"})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
+    const double original = Scalar("SELECT SUM(VALOR) FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (" +
+                                   chaves.join(',') + ")")
+                                .AsFloat();
+    EXPECT_TRUE(texto.contains("Total " + FormatFloat("##,##0.00", original))) << texto.toStdString();
+    pdf.SavePictures("listagem_titulos_pagar");
+}

@@ -1,0 +1,182 @@
+#include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
+
+#include "frame/Relatorios.h"
+#include "platform/core/Brazil.h"
+#include "platform/ui/Layout.h"
+
+namespace {
+
+constexpr char Valor[] = "#,0.00;-#,0.00";
+
+QString PorExtenso(double valor)
+{
+    return "(" + TExtenso{.Value = Currency(valor)}.Text() + ")";
+}
+
+/// A receipt of layout B or E: both copies of one payee's receipt in one band, the amount being what was paid to that
+/// payee, in figures and in words alike.
+class TReciboPorFornecedor : public Report {
+public:
+    TReciboPorFornecedor(TF_Titulo_Pagar_DataPagamento& recibos, bool comVencimentos)
+        : Report("Recibo"), recibos(recibos)
+    {
+        Source = ReportSourceOf(recibos.Q_Recibo);
+        AddSource("Empresa", recibos.Q_Empresa_Report);
+        AddSource("Firma", recibos.Q_Firma);
+        const PrintImage logo = LogotipoSeHouver();
+        const double w = Width();
+        Group("CODIGO_FORNECEDOR");
+        ReportBand& detalhe = Detail(2 * Via + 4);
+        detalhe.OnBeforePrint = [this] {
+            pago = this->recibos.ValorPago(this->recibos.Q_Recibo["CODIGO_FORNECEDOR"].Value());
+        };
+        for (int via = 0; via < 2; ++via) {
+            const double y = via * (Via + 4);
+            const auto linha = [&](double dy) { return y + dy; };
+            detalhe.Frame({0, y, w, Via});
+            detalhe.Image({3, linha(3), 30, 14}, logo);
+            detalhe.Label({w / 2 - 30, linha(4), 60, 0}, "  Recibo").Size(16).Bold().Center();
+            detalhe.Label({w - 60, linha(3), 28, 0}, "Valor Recebido");
+            detalhe.Label({w - 60, linha(9), 8, 0}, "R$").Bold();
+            detalhe.Label({w - 50, linha(9), 46, 0}, [this] { return FormatFloat(Valor, pago); }).Bold().Right();
+            detalhe.Text({36, linha(20), w - 40, 0}, "Empresa: {Empresa.RAZAO_SOCIAL}").Bold();
+            detalhe.Text({36, linha(25), w - 40, 0}, "Filial: {Empresa.FILIAL}");
+            detalhe.Text({36, linha(30), w - 40, 0}, "Endereço: {Empresa.ENDERECO}");
+            detalhe.Text({36, linha(35), 80, 0}, "Inscr. Est.: {Empresa.INSCRICAO_ESTADUAL_FORMATADO}");
+            detalhe.Text({w / 2 + 20, linha(35), w / 2 - 24, 0}, "CNPJ: {Empresa.CGC_FORMATADO}");
+            detalhe.Text({36, linha(40), w - 40, 0}, "Fone/Fax: {Empresa.FAX}");
+            detalhe.Text({4, linha(48), w - 8, 0},
+                         "DECLARO, para os devidos fins de direito, ter recebido da firma {Firma.RAZAO_SOCIAL}");
+            detalhe.Label({4, linha(54), w - 8, 0}, [this] {
+                return "a importância líquida de R$ " + FormatFloat(Valor, pago) + " " + PorExtenso(pago);
+            });
+            detalhe.Label({4, linha(60), w - 8, 0}, "referente ao pagamento do(s):");
+            detalhe.Text({4, linha(66), w - 8, 0}, "Título(s): {NUMERO_TITULO}").Squeeze();
+            detalhe.Text({4, linha(71), w - 8, 0}, "Emissão(ões): {EMISSAO}").Squeeze();
+            if (comVencimentos)
+                detalhe.Text({4, linha(76), w - 8, 0}, "Vencimento(s): {VENCIMENTO}").Squeeze();
+            detalhe.Label({4, linha(82), w - 8, 0}, "Por ser verdade, firmo o presente recibo, dando ampla, geral e "
+                                                    "irrevogável quitação, nada mais tendo a receber. ");
+            detalhe.Text({4, linha(89), w / 2, 0}, "{Firma.CIDADE}, {ATUAL_EMISSAO}");
+            detalhe.Line(w / 2 + 10, linha(96), w - 6, linha(96));
+            detalhe.Label({w / 2 + 10, linha(97), w / 2 - 16, 0}, "Assinatura").Center();
+            detalhe.Text({4, linha(103), w - 8, 0}, "Nome: {RAZAO_SOCIAL_FORNECEDOR}");
+            detalhe.Text({4, linha(108), w - 8, 0}, "Endereço: {ENDERECO_FORNECEDOR}");
+            detalhe.Text({4, linha(113), w / 2, 0}, "Cidade: {CIDADE_FORNECEDOR}");
+            detalhe.Text({w / 2, linha(113), w / 2 - 4, 0}, "CPF/CNPJ: {CGC}");
+            detalhe.Label({w - 30, linha(Via - 6), 26, 0}, via == 0 ? "1ª Via" : "2ª Via").Bold().Right();
+        }
+    }
+
+private:
+    static constexpr double Via = 125;
+
+    static PrintImage LogotipoSeHouver()
+    {
+        try {
+            return LogotipoEmpresa();
+        } catch (const Exception&) {
+            return {}; // a receipt is worth printing without its logo
+        }
+    }
+
+    TF_Titulo_Pagar_DataPagamento& recibos;
+    double pago = 0;
+};
+
+/// Layout A: one receipt for each chosen title, with its amounts.
+class TReciboPorTitulo : public Report {
+public:
+    explicit TReciboPorTitulo(TQuery& titulos) : Report("Recibo")
+    {
+        Source = ReportSourceOf(titulos);
+        const double w = Width();
+        Group("NUMERO_TITULO");
+        ReportBand& recibo = Detail(120);
+        recibo.Frame({0, 0, w, 116});
+        recibo.Label({0, 4, w, 0}, "R E C I B O").Size(14).Bold().Center();
+        const std::pair<const char*, QString> valores[] = {
+            {"VALOR .....................", "{VALOR:#,0.00;-#,0.00}"},
+            {"ACRÉSCIMOS..........", "{ACRESCIMOS:#,0.00;-#,0.00}"},
+            {"DESCONTOS...........", "{DESCONTOS:#,0.00;-#,0.00}"},
+            {"LÍQUIDO...................", "{VALOR_LIQUIDO:#,0.00;-#,0.00}"},
+        };
+        double y = 14;
+        for (const auto& [rotulo, campo] : valores) {
+            recibo.Label({w - 95, y, 45, 0}, rotulo);
+            recibo.Label({w - 48, y, 8, 0}, "R$");
+            recibo.Text({w - 40, y, 34, 0}, campo).Right();
+            y += 5;
+        }
+        recibo.Field({6, 38, w - 12, 0}, "RECEBEMOS_DE");
+        recibo.Label({6, 44, w - 12, 0},
+                     [&titulos] { return "A Importância de : " + PorExtenso(titulos["VALOR"].AsFloat()); });
+        recibo.Text({6, 50, w - 12, 0}, "Referente a: {NUMERO_TITULO}");
+        recibo.Text({6, 58, 50, 0}, "BANCO: {CODIGO_BANCO}");
+        recibo.Text({60, 58, 50, 0}, "AGENCIA: {CODIGO_AGENCIA}");
+        recibo.Text({115, 58, w - 121, 0}, "C/ CORRENTE: {CONTA_CORRENTE}");
+        recibo.Field({6, 68, w - 12, 0}, "DATA_VENCIMENTO_DESC");
+        recibo.Line(w / 2, 88, w - 6, 88);
+        recibo.Field({w / 2, 90, w / 2 - 6, 0}, "RAZAO_SOCIAL").Center();
+        recibo.Text({6, 96, w - 12, 0}, "{ENDERECO} - {CIDADE}/{UF}");
+        recibo.Text({6, 102, w / 2, 0}, "CNPJ/CPF: {CGC}");
+        recibo.Text({w / 2, 102, w / 2 - 6, 0}, "FONE: {FONE}");
+    }
+};
+
+} // namespace
+
+TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento() : TFilter("Informe a data")
+{
+    SetBody(Form{{"Data Pagamento", data_pagamento}});
+    Q_Recibo.BeforeOpen = [this] {
+        const TDateTime data = data_pagamento.Date();
+        const bool valida =
+            !data.IsEmpty() && data >= EncodeDate(1970, 1, 1) && data <= DataHoraServidor().DateOnly() + 3650;
+        Q_Recibo.SetParams(
+            {{"DATA", valida ? Variant(data) : Variant()}, {"LISTA_VALOR_LIQUIDADO", v_lista_valor_liquidado}});
+    };
+    Q_Recibo_layoutA.AfterOpen = [this] {
+        for (const char* campo : {"VALOR", "VALOR_LIQUIDO"})
+            Q_Recibo_layoutA[campo].DisplayFormat = Valor;
+    };
+}
+
+void TF_Titulo_Pagar_DataPagamento::B_OKClick()
+{
+    if (data_pagamento.Date().IsEmpty()) {
+        ShowError("Informe uma data válida !");
+        data_pagamento.SetFocus();
+        return;
+    }
+    SetModalResult(ModalResult::Ok);
+}
+
+void TF_Titulo_Pagar_DataPagamento::AbreEmpresa(const Variant& empresa)
+{
+    Q_Empresa_Report.Reopen({{"CODIGO_EMPRESA", empresa}});
+    Q_Firma.Reopen({{"CODIGO_EMPRESA", empresa}});
+}
+
+void TF_Titulo_Pagar_DataPagamento::AbreRecibo()
+{
+    Q_Recibo.Close();
+    Q_Recibo.Open();
+}
+
+double TF_Titulo_Pagar_DataPagamento::ValorPago(const Variant& fornecedor)
+{
+    Q_Pagamento.Reopen({{"CODIGO_FORNECEDOR", fornecedor}});
+    return Q_Pagamento["VALOR_PAGO"].AsFloat();
+}
+
+void TF_Titulo_Pagar_DataPagamento::ImprimeRecibo(const QString& layout)
+{
+    if (layout == "LAYOUT_B" || layout == "LAYOUT_E") {
+        TReciboPorFornecedor(*this, layout == "LAYOUT_E").Preview();
+        return;
+    }
+    Q_Recibo_layoutA.Close();
+    Q_Recibo_layoutA.Open();
+    TReciboPorTitulo(Q_Recibo_layoutA).Preview();
+}
