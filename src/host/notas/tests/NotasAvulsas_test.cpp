@@ -51,3 +51,19 @@ TEST_F(NotasAvulsas, PrintsTheSelectedInvoicesInOneJobAndAgainWithTheSameNumbers
     EXPECT_EQ(Situacao(911).AsString(), "I/1522");
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO.CLAUSULA_IN").AsInteger(), 0);
 }
+
+TEST_F(NotasAvulsas, APlantPrintsItsOwnInvoicesOnItsForm)
+{
+    // The Marília plant, on the Vespra edition's form of its own; the edition's main form hands its invoices over.
+    WriteSetting("NotasAvulsas", "Impressao", "ex_impressao_nota_avulsa_vespra");
+    LoginAs("ADMIN", 4);
+    Open<TF_NotasAvulsas>("Notas avulsas", [&](TF_NotasAvulsas& form) {
+        user.PickRows(form.Grid, {{"SEQUENCIAL_NOTA_SAIDA", 913}});
+        prints.Confirm();
+        user.Click(form.B_Imprimir);
+        user.Click(form.B_Sair);
+    });
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_EQ(prints.Outputs[0].Job.Pages.at(0).At(3, 120), "004121");
+    EXPECT_EQ(Situacao(913).AsString(), "I/4121");
+}
