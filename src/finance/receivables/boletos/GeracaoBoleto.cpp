@@ -255,19 +255,19 @@ QString TF_eDocImpressaoBoleto::carregarBoleto(const Variant& titulo) const
     auto boletos = CriaQuery(sql::BoletosGravados, {{"TITULO", titulo}});
     if (boletos.IsEmpty())
         return {};
+    QString nome = NomeArquivoSemPasta(boletos["NOME_ARQUIVO"].AsString());
+    if (nome.isEmpty())
+        nome = "Tit" + QString::number(titulo.AsInteger()) + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf";
+    const QString caminho = TempFolder() + nome;
+    // A stored boleto that cannot be written says so: taken for none, it would make the run produce the title a
+    // second boleto under a new our-number, and the screens show nothing.
     try {
-        QString nome = NomeArquivoSemPasta(boletos["NOME_ARQUIVO"].AsString());
-        if (nome.isEmpty())
-            nome = "Tit" + QString::number(titulo.AsInteger()) + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf";
-        const QString caminho = TempFolder() + nome;
-        QFile arquivo(caminho);
-        const QByteArray conteudo = boletos["BOLETO_IMPRESSO"].AsBytes();
-        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(conteudo) != conteudo.size())
-            return {};
-        return caminho;
-    } catch (const Exception&) {
-        return {};
+        WriteFile(caminho, boletos["BOLETO_IMPRESSO"].AsBytes());
+    } catch (const EInOutError& erro) {
+        Raise(QString("Não foi possível gravar o boleto do título %1 na pasta temporária %2: %3")
+                  .arg(titulo.AsString(), TempFolder(), erro.Message()));
     }
+    return caminho;
 }
 
 bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& caminho, const QString& origem,
@@ -309,9 +309,6 @@ bool TF_eDocImpressaoBoleto::GravaBoletoGerado(const QString& caminho, const QSt
 bool TF_eDocImpressaoBoleto::ImprimeBoletoGerado(const Variant& titulo, bool Visualizar) const
 {
     const QString caminho = carregarBoleto(titulo);
-    if (caminho.isEmpty() && ExisteBoletoGerado(titulo))
-        Raise(QString("Não foi possível gravar o boleto do título %1 na pasta temporária %2.")
-                  .arg(titulo.AsString(), TempFolder()));
     if (caminho.isEmpty())
         return false;
     Visualizar ? AbreArquivo(caminho) : ImprimeArquivo(caminho);

@@ -8,6 +8,7 @@
 #include "testing/Pdf.h"
 #include "testing/Screen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -123,6 +124,26 @@ TEST_F(GeracaoBoleto, WritesAStoredBoletoOnlyIntoTheTemporaryFolder)
     EXPECT_EQ(QFileInfo(caminho).fileName(), "fora.pdf");
     QFile::remove(caminho);
     EXPECT_EQ(run.carregarBoleto(4), "");
+}
+
+// Taken for "none stored", it would give the title a second boleto under a new our-number.
+TEST_F(GeracaoBoleto, AStoredBoletoThatCannotBeWrittenStopsTheRunWithItsReason)
+{
+    Gera({3});
+    const QString nosso = Coluna(3, "NUMERO_TITULO_BANCO");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER_BOLETO SET NOME_ARQUIVO = 'ocupado.pdf'");
+    ASSERT_TRUE(QDir().mkpath(TempFolder() + "ocupado.pdf/dentro"));
+
+    try {
+        Gera({3}, "I", false);
+        ADD_FAILURE() << "the run went on";
+    } catch (const Exception& e) {
+        EXPECT_CONTAINS(e.Message(), "Não foi possível gravar o boleto do título 3 na pasta temporária");
+    }
+    EXPECT_EQ(Conta("TALVO_FIN.TITULO_RECEBER_BOLETO"), 1);
+    EXPECT_EQ(Coluna(3, "NUMERO_TITULO_BANCO"), nosso);
+    EXPECT_THROW(run.ImprimeBoletoGerado(3, true), Exception);
+    QDir(TempFolder() + "ocupado.pdf").removeRecursively();
 }
 
 TEST_F(GeracaoBoleto, SendingQueuesOneEmailWithThePdfForTheCustomersFinanceAddress)
