@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -99,4 +101,33 @@ TEST(Dialogs, EachStaysInFrontOfTheWindowThatOpenedIt)
     });
     EXPECT_EQ(outer.ShowModal(), ModalResult::Cancel);
     Application::SetModalRunner(runner);
+}
+
+// Qt draws these itself; the texts are those of its Portuguese catalogue.
+TEST(Dialogs, QtsOwnPartsSpeakPortuguese)
+{
+    WhenShown<QFileDialog>([](QFileDialog& dialog) {
+        for (const auto& [label, text] : {std::pair{QFileDialog::LookIn, "Procurar em:"},
+                                          {QFileDialog::FileName, "Nome do arquivo:"},
+                                          {QFileDialog::FileType, "Arquivos do tipo:"},
+                                          {QFileDialog::Accept, "Abrir"}})
+            EXPECT_EQ(dialog.labelText(label).remove('&'), text);
+        static_cast<QDialog&>(dialog).reject();
+    });
+    EXPECT_FALSE(AskFileToOpen({.folder = TestPath()}));
+
+    WhenShown<QInputDialog>([](QInputDialog& dialog) {
+        EXPECT_EQ(dialog.cancelButtonText().remove('&'), "Cancelar");
+        dialog.reject();
+    });
+    EXPECT_FALSE(AskText("Motivo", "Informe o motivo:"));
+
+    // The menu of every edit and memo.
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items += action->text().section('\t', 0, 0).remove('&');
+    EXPECT_EQ(items, (QStringList{"Desfazer", "Refazer", "Recortar", "Copiar", "Colar", "Excluir", "Selecionar tudo"}));
 }
