@@ -58,9 +58,18 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     btnEncerra.SetVisible(false);
     btnExportarExcel.SetVisible(false);
 
-    btnEnvia.OnClick = [this] { Opera([this] { enviarFacade(); }); };
-    btnResolve.OnClick = [this] { Opera([this] { resolverFacade(); }); };
-    btnCancela.OnClick = [this] { Opera([this] { cancelarFacade(); }); };
+    btnEnvia.OnClick = [this] {
+        ValidarDataFaturamentoRomaneio();
+        Opera([this] { enviarFacade(); });
+    };
+    btnResolve.OnClick = [this] {
+        ValidarDataFaturamentoRomaneio();
+        Opera([this] { resolverFacade(); });
+    };
+    btnCancela.OnClick = [this] {
+        ValidarDataFaturamentoRomaneio();
+        Opera([this] { cancelarFacade(); });
+    };
     btnReenviaEmail.OnClick = [this] { Opera([this] { reenviarEmailFacade(); }); };
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
     btnImprime.OnClick = [this] { Opera([this] { imprimeFacade(); }); };
@@ -419,6 +428,37 @@ void TF_eDoc::Opera(const std::function<void()>& operacao)
         exibirLog(QString::fromUtf8(erro.what()), Color::Red);
     }
     habilitarBotoes(true, false);
+}
+
+void TF_eDoc::ValidarDataFaturamentoRomaneio()
+{
+    if (vParametroDataFaturamento != 1 || !Q_Romaneio.Active())
+        return;
+    for (TDataSet& nota : Q_Romaneio)
+        if (nota["FORMA_EMISSAO"].AsInteger() == 1)
+            validarDataFaturamento(vDataFaturamento,
+                                   FormatDateTime("dd/mm/yyyy", nota["DATA_SAIDA_ENTRADA"].AsDateTime()),
+                                   vCodigoEmpresa);
+}
+
+void TF_eDoc::validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, int codigoEmpresa)
+{
+    const QString situacao =
+        SelectValue(sql::SituacaoDataFaturamento, {{"CODIGO_EMPRESA", codigoEmpresa}, {"DATA", dataFaturamento}})
+            .AsString();
+    if (situacao.isEmpty() || situacao == "P")
+        Refuse("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ", Msg::Error);
+    if (situacao == "F")
+        Refuse("Operação não permitida! A Data de Faturamento escolhida está Fechada! ", Msg::Error);
+    const QDate saida = QDate::fromString(dataSaida, "dd/MM/yyyy");
+    const QDate faturamento = QDate::fromString(dataFaturamento, "dd/MM/yyyy");
+    if (saida < faturamento)
+        Refuse("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
+               "principal! (Data Saída Nota: " +
+                   dataSaida + " Data de Faturamento: " + dataFaturamento + ")",
+               Msg::Error);
+    if (saida > faturamento)
+        Refuse("A Data Movimento " + dataSaida + " maior que a Data do Faturamento " + dataFaturamento, Msg::Error);
 }
 
 void TF_eDoc::enviarFacade()

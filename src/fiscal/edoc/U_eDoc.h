@@ -91,6 +91,12 @@ public:
     /// and the console opens anyway.
     virtual void configurarParametrosEdoc(const Variant& cnpj = {});
 
+    /// With the invoicing-date control on, every note of the load list in the normal form must leave on the
+    /// invoicing date, and that date must be open; the first refusal aborts the button's operation.
+    void ValidarDataFaturamentoRomaneio();
+    /// Both dates as "dd/mm/yyyy".
+    static void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, int codigoEmpresa);
+
     // The toolbar's dispatchers, by the tab shown
 
     void enviarFacade();
