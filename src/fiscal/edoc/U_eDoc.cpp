@@ -3,6 +3,7 @@
 #include "fiscal/edoc/U_eDoc_estrada.h"
 
 #include "fiscal/edoc/EmailTransportadora.h"
+#include "fiscal/edoc/IntegracoesRomaneio.h"
 
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/Tx2NFe.h"
@@ -74,6 +75,10 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
     btnImprime.OnClick = [this] { Opera([this] { imprimeFacade(); }); };
     btnPreview.OnClick = [this] { Opera([this] { previewFacade(); }); };
+    btnMonitoramento.OnClick = [this] {
+        if (btnMonitoramento.Enabled() && Confirm("Confirma o envio do XML Viagem para Monitoramento?"))
+            enviarXMLViagemRomaneios(*this);
+    };
     btnInutiliza.OnClick = [this] {
         RichProgresso.Clear();
         inutilizarFacade();
@@ -333,6 +338,9 @@ void TF_eDoc::CarregaModos()
     const int atual = std::max(comboModo.ItemIndex(), 0);
     const auto vendas = CriaQuery(sql::ParametrosVendas, {{"CODIGO_EMPRESA", Q_Parametros["CODIGO_EMPRESA"]}});
     vPermiteContigenciaFSDA = vendas.IsEmpty() || vendas["PERMITE_CONTIGENCIA_FSDA"].AsInteger() == 1;
+    utilizaSistemaMonitoramento = !vendas.IsEmpty() && vendas["UTILIZA_SISTEMA_MONITORAMENTO"].AsInteger() == 1;
+    utilizaIntegracaoSafeTrace = !vendas.IsEmpty() && vendas["INTEGRA_SAFE_TRACE"].AsInteger() == 1;
+    btnMonitoramento.SetVisible(utilizaSistemaMonitoramento);
     const QString svc = Q_Parametros["SVC"].IsNull() ? QString("SVC-AN") : Q_Parametros["SVC"].AsString();
     comboModo.SetItems(QStringList{"Normal", vPermiteContigenciaFSDA ? "FS-DA" : "FS-DA (Desabilitado)", svc, "EPEC"});
     comboModo.SetItemEnabled(1, vPermiteContigenciaFSDA);

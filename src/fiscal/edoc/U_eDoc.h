@@ -189,6 +189,9 @@ public:
     int vCodigoEmpresa = 0;
     double FEmitente_CTe = 0;
     bool vPermiteContigenciaFSDA = true;
+    /// The company's trip monitoring (layout "R") and meat traceability, as its sales parameters say.
+    bool utilizaSistemaMonitoramento = false;
+    bool utilizaIntegracaoSafeTrace = false;
     int V_QtdeReentradaSelecionado = 0;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "fiscal/edoc/BoletosAposEnvio.h"
 #include "fiscal/edoc/IntegracoesPagamento.h"
+#include "fiscal/edoc/IntegracoesRomaneio.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 
@@ -46,6 +47,10 @@ void EstradaComum::Enviar(TQuery& selecao)
         console.exibirLog({});
         gerarBoletosAposEnvio(console, selecao);
         console.atualizarSelecao(selecao);
+        if (console.utilizaSistemaMonitoramento)
+            enviarXMLViagemRomaneios(console);
+        if (console.utilizaIntegracaoSafeTrace)
+            enviarRomaneiosSafeTrace(console);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {

@@ -1,4 +1,5 @@
 // The local engines' console: the sample load list sent to the authority of this machine, and resolved.
+#include "fiscal/edoc/IntegracoesRomaneio.h"
 #include "fiscal/edoc/U_eDoc.h"
 
 #include "host/boletoweb/BoletoWebLocal.h"
@@ -406,4 +407,53 @@ TEST_F(ConsoleLocal, AnAccountOfTheBoletoWebServiceRegistersTheNumberedTitlesAtP
     EXPECT_EQ(mesa.abertos.size(), 1);
     // It is not sent with "." for a number, which the service would refuse.
     EXPECT_FALSE(log.contains("nosso número . não foi incluído")) << log;
+}
+
+namespace {
+
+/// Records the load lists it is given, and answers as the trip-monitoring service does on success.
+struct ServicosGravados : ServicosRomaneio {
+    QStringList viagens, rastreios;
+    Viagem EnviaViagemMonitoramento(double empresa, const QString& romaneio, bool grava) override
+    {
+        viagens << QString::number(empresa) + " " + romaneio + (grava ? " grava" : "");
+        return {{}, {}, 1, "1 - Viagem recebida"};
+    }
+    Cancelamento CancelaViagemMonitoramento(int, const QString&, const QString&, bool, double) override { return {}; }
+    void EnviaRomaneioSafeTrace(QString&, bool, const QString& romaneio, double) override { rastreios << romaneio; }
+};
+
+} // namespace
+
+TEST_F(ConsoleLocal, TheLoadListGoesToTripMonitoringAfterTheSendAndOnRequest)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R' "
+        "WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1 WHERE SEQUENCIAL_TRANSPORTADORA = 301");
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 301 WHERE SEQUENCIAL_ROMANEIO = 1");
+    // Without the services the failure is logged and the notes are authorised all the same.
+    Envia();
+    EXPECT_TRUE(log.contains("Falha ao enviar o XML da Viagem Monitoramento do Romaneio: 1. Erro: ")) << log;
+    EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+
+    ServicosGravados servicos;
+    instalarServicosRomaneio(&servicos);
+    const auto fim = qScopeGuard([] { instalarServicosRomaneio(nullptr); });
+    log.clear();
+    Console([&](TF_eDoc_Nativo& tela) {
+        EXPECT_TRUE(tela.btnMonitoramento.Visible());
+        user.Expect("Confirma o envio do XML Viagem para Monitoramento?", Answer::Yes);
+        user.Click(tela.btnMonitoramento);
+    });
+    EXPECT_EQ(servicos.viagens, QStringList{"1 1 grava"}) << log;
+    for (const QString linha :
+         {"Iniciando o envio do XML da Viagem... Romaneio: 1", "Envio do XML Concluído!", "1 - Viagem recebida"})
+        EXPECT_TRUE(log.contains(linha)) << log;
+    // A load list that has left is not sent again.
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'A' WHERE SEQUENCIAL_ROMANEIO = 1");
+    Console([&](TF_eDoc_Nativo& tela) {
+        user.Expect("Confirma o envio do XML Viagem para Monitoramento?", Answer::Yes);
+        user.Click(tela.btnMonitoramento);
+    });
+    EXPECT_EQ(servicos.viagens.size(), 1);
 }
