@@ -48,6 +48,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_Parametros.SetSQL(sql::Q_Parametros);
     Q_NFeSelecionada.SetSQL(sql::Q_NFeSelecionada);
     Q_cancelamento.SetSQL(sql::Q_cancelamento);
+    Q_UsuarioPreferencias.SetSQL(sql::Q_UsuarioPreferencias);
     Q_Romaneio.AfterOpen = [this] {
         Q_Romaneio["VALOR"].DisplayFormat = "#,0.00";
         Q_Romaneio["PESO_BRUTO"].DisplayFormat = "#,0.000";
@@ -108,6 +109,7 @@ void TF_eDoc::DefineEstrada(std::unique_ptr<EstradaNFe> outra)
 void TF_eDoc::FormShow()
 {
     TF_Single_Form5::FormShow();
+    carregarPreferenciasUsuario();
     TrataIndicadoresContingencia(formaEmissaoAtual());
 }
 
@@ -501,6 +503,11 @@ void TF_eDoc::setarSituacaoNFeCancelada(int id, const QString& protocolo, const 
     } catch (const std::exception& erro) {
         throw Exception(QString::fromUtf8(erro.what()));
     }
+}
+
+void TF_eDoc::carregarPreferenciasUsuario()
+{
+    Q_UsuarioPreferencias.Reopen({{"USUARIO", UsuarioBanco().trimmed().toUpper()}});
 }
 
 void TF_eDoc::dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime,

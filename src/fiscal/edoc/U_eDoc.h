@@ -117,6 +117,9 @@ public:
     void setarSituacaoNFeCancelada(int id_nota_fiscal, const QString& protocolo, const QString& dataCancelamento,
                                    const QString& xml);
     void registrarCancelamentoNFe(int id_nota_fiscal, const Variant& dataCancelamento);
+    /// The printing preference of the user's employee entity, which the TX2 texts' printer line follows.
+    void carregarPreferenciasUsuario();
+
     /// Keeps what the cancellation dialog answered for the cancellations that follow.
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
                            int sequencial_pedido_destino, bool cancelamento_nota);
@@ -129,6 +132,7 @@ public:
     TQuery Q_Parametros{this};
     TQuery Q_NFeSelecionada{this};
     TQuery Q_cancelamento{this};
+    TQuery Q_UsuarioPreferencias{this};
 
     TPageControl PageControl1{this};
     TTabSheet TabSheetNFe{this, "NFe"};

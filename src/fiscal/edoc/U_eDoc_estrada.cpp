@@ -128,9 +128,9 @@ bool EstradaComum::validarSelecaoNFe(TQuery& selecao, char operacao)
 
 ContextoTx2 EstradaComum::contexto()
 {
-    return {.ambiente = console.lblAmbiente.Caption(), .impressora = {}, .log = [this](const QString& texto) {
-                console.exibirLog(texto);
-            }};
+    return {.ambiente = console.lblAmbiente.Caption(),
+            .impressora = impressoraTx2(),
+            .log = [this](const QString& texto) { console.exibirLog(texto); }};
 }
 
 NotasDoLote EstradaComum::montarLoteNFe(TQuery& selecao, QStringList& lote)
