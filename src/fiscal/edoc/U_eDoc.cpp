@@ -2,6 +2,7 @@
 
 #include "fiscal/edoc/U_eDoc_estrada.h"
 
+#include "fiscal/edoc/ArquivoExpedicao.h"
 #include "fiscal/edoc/EmailTransportadora.h"
 #include "fiscal/edoc/IntegracoesRomaneio.h"
 
@@ -474,8 +475,10 @@ void TF_eDoc::validarDataFaturamento(const QString& dataFaturamento, const QStri
 void TF_eDoc::enviarFacade()
 {
     estrada->Enviar(selecionarNFe());
-    if (TabSheetRomaneio.IsCurrent())
-        EnviarEmailTransportadora(*this, selecionarNFe());
+    if (!TabSheetRomaneio.IsCurrent())
+        return;
+    EnviarEmailTransportadora(*this, selecionarNFe());
+    enviarArquivoExpedicao(*this, selecionarNFe());
 }
 
 void TF_eDoc::resolverFacade()
