@@ -2,7 +2,9 @@
 
 #include "fiscal/edoc/U_eDoc_estrada.h"
 
+#include "fiscal/edoc/ArquivoExpedicao.h"
 #include "fiscal/edoc/EmailTransportadora.h"
+#include "fiscal/edoc/IntegracoesRomaneio.h"
 
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/Tx2NFe.h"
@@ -47,6 +49,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_Parametros.SetSQL(sql::Q_Parametros);
     Q_NFeSelecionada.SetSQL(sql::Q_NFeSelecionada);
     Q_cancelamento.SetSQL(sql::Q_cancelamento);
+    Q_UsuarioPreferencias.SetSQL(sql::Q_UsuarioPreferencias);
     Q_Romaneio.AfterOpen = [this] {
         Q_Romaneio["VALOR"].DisplayFormat = "#,0.00";
         Q_Romaneio["PESO_BRUTO"].DisplayFormat = "#,0.000";
@@ -58,13 +61,26 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     btnEncerra.SetVisible(false);
     btnExportarExcel.SetVisible(false);
 
-    btnEnvia.OnClick = [this] { Opera([this] { enviarFacade(); }); };
-    btnResolve.OnClick = [this] { Opera([this] { resolverFacade(); }); };
-    btnCancela.OnClick = [this] { Opera([this] { cancelarFacade(); }); };
+    btnEnvia.OnClick = [this] {
+        ValidarDataFaturamentoRomaneio();
+        Opera([this] { enviarFacade(); });
+    };
+    btnResolve.OnClick = [this] {
+        ValidarDataFaturamentoRomaneio();
+        Opera([this] { resolverFacade(); });
+    };
+    btnCancela.OnClick = [this] {
+        ValidarDataFaturamentoRomaneio();
+        Opera([this] { cancelarFacade(); });
+    };
     btnReenviaEmail.OnClick = [this] { Opera([this] { reenviarEmailFacade(); }); };
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
     btnImprime.OnClick = [this] { Opera([this] { imprimeFacade(); }); };
     btnPreview.OnClick = [this] { Opera([this] { previewFacade(); }); };
+    btnMonitoramento.OnClick = [this] {
+        if (btnMonitoramento.Enabled() && Confirm("Confirma o envio do XML Viagem para Monitoramento?"))
+            enviarXMLViagemRomaneios(*this);
+    };
     btnInutiliza.OnClick = [this] {
         RichProgresso.Clear();
         inutilizarFacade();
@@ -94,6 +110,7 @@ void TF_eDoc::DefineEstrada(std::unique_ptr<EstradaNFe> outra)
 void TF_eDoc::FormShow()
 {
     TF_Single_Form5::FormShow();
+    carregarPreferenciasUsuario();
     TrataIndicadoresContingencia(formaEmissaoAtual());
 }
 
@@ -324,6 +341,9 @@ void TF_eDoc::CarregaModos()
     const int atual = std::max(comboModo.ItemIndex(), 0);
     const auto vendas = CriaQuery(sql::ParametrosVendas, {{"CODIGO_EMPRESA", Q_Parametros["CODIGO_EMPRESA"]}});
     vPermiteContigenciaFSDA = vendas.IsEmpty() || vendas["PERMITE_CONTIGENCIA_FSDA"].AsInteger() == 1;
+    utilizaSistemaMonitoramento = !vendas.IsEmpty() && vendas["UTILIZA_SISTEMA_MONITORAMENTO"].AsInteger() == 1;
+    utilizaIntegracaoSafeTrace = !vendas.IsEmpty() && vendas["INTEGRA_SAFE_TRACE"].AsInteger() == 1;
+    btnMonitoramento.SetVisible(utilizaSistemaMonitoramento);
     const QString svc = Q_Parametros["SVC"].IsNull() ? QString("SVC-AN") : Q_Parametros["SVC"].AsString();
     comboModo.SetItems(QStringList{"Normal", vPermiteContigenciaFSDA ? "FS-DA" : "FS-DA (Desabilitado)", svc, "EPEC"});
     comboModo.SetItemEnabled(1, vPermiteContigenciaFSDA);
@@ -421,11 +441,44 @@ void TF_eDoc::Opera(const std::function<void()>& operacao)
     habilitarBotoes(true, false);
 }
 
+void TF_eDoc::ValidarDataFaturamentoRomaneio()
+{
+    if (vParametroDataFaturamento != 1 || !Q_Romaneio.Active())
+        return;
+    for (TDataSet& nota : Q_Romaneio)
+        if (nota["FORMA_EMISSAO"].AsInteger() == 1)
+            validarDataFaturamento(vDataFaturamento,
+                                   FormatDateTime("dd/mm/yyyy", nota["DATA_SAIDA_ENTRADA"].AsDateTime()),
+                                   vCodigoEmpresa);
+}
+
+void TF_eDoc::validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, int codigoEmpresa)
+{
+    const QString situacao =
+        SelectValue(sql::SituacaoDataFaturamento, {{"CODIGO_EMPRESA", codigoEmpresa}, {"DATA", dataFaturamento}})
+            .AsString();
+    if (situacao.isEmpty() || situacao == "P")
+        Refuse("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ", Msg::Error);
+    if (situacao == "F")
+        Refuse("Operação não permitida! A Data de Faturamento escolhida está Fechada! ", Msg::Error);
+    const QDate saida = QDate::fromString(dataSaida, "dd/MM/yyyy");
+    const QDate faturamento = QDate::fromString(dataFaturamento, "dd/MM/yyyy");
+    if (saida < faturamento)
+        Refuse("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
+               "principal! (Data Saída Nota: " +
+                   dataSaida + " Data de Faturamento: " + dataFaturamento + ")",
+               Msg::Error);
+    if (saida > faturamento)
+        Refuse("A Data Movimento " + dataSaida + " maior que a Data do Faturamento " + dataFaturamento, Msg::Error);
+}
+
 void TF_eDoc::enviarFacade()
 {
     estrada->Enviar(selecionarNFe());
-    if (TabSheetRomaneio.IsCurrent())
-        EnviarEmailTransportadora(*this, selecionarNFe());
+    if (!TabSheetRomaneio.IsCurrent())
+        return;
+    EnviarEmailTransportadora(*this, selecionarNFe());
+    enviarArquivoExpedicao(*this, selecionarNFe());
 }
 
 void TF_eDoc::resolverFacade()
@@ -453,6 +506,11 @@ void TF_eDoc::setarSituacaoNFeCancelada(int id, const QString& protocolo, const 
     } catch (const std::exception& erro) {
         throw Exception(QString::fromUtf8(erro.what()));
     }
+}
+
+void TF_eDoc::carregarPreferenciasUsuario()
+{
+    Q_UsuarioPreferencias.Reopen({{"USUARIO", UsuarioBanco().trimmed().toUpper()}});
 }
 
 void TF_eDoc::dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime,

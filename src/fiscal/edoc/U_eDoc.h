@@ -91,6 +91,12 @@ public:
     /// and the console opens anyway.
     virtual void configurarParametrosEdoc(const Variant& cnpj = {});
 
+    /// With the invoicing-date control on, every note of the load list in the normal form must leave on the
+    /// invoicing date, and that date must be open; the first refusal aborts the button's operation.
+    void ValidarDataFaturamentoRomaneio();
+    /// Both dates as "dd/mm/yyyy".
+    static void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, int codigoEmpresa);
+
     // The toolbar's dispatchers, by the tab shown
 
     void enviarFacade();
@@ -111,6 +117,9 @@ public:
     void setarSituacaoNFeCancelada(int id_nota_fiscal, const QString& protocolo, const QString& dataCancelamento,
                                    const QString& xml);
     void registrarCancelamentoNFe(int id_nota_fiscal, const Variant& dataCancelamento);
+    /// The printing preference of the user's employee entity, which the TX2 texts' printer line follows.
+    void carregarPreferenciasUsuario();
+
     /// Keeps what the cancellation dialog answered for the cancellations that follow.
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
                            int sequencial_pedido_destino, bool cancelamento_nota);
@@ -123,6 +132,7 @@ public:
     TQuery Q_Parametros{this};
     TQuery Q_NFeSelecionada{this};
     TQuery Q_cancelamento{this};
+    TQuery Q_UsuarioPreferencias{this};
 
     TPageControl PageControl1{this};
     TTabSheet TabSheetNFe{this, "NFe"};
@@ -183,6 +193,9 @@ public:
     int vCodigoEmpresa = 0;
     double FEmitente_CTe = 0;
     bool vPermiteContigenciaFSDA = true;
+    /// The company's trip monitoring (layout "R") and meat traceability, as its sales parameters say.
+    bool utilizaSistemaMonitoramento = false;
+    bool utilizaIntegracaoSafeTrace = false;
     int V_QtdeReentradaSelecionado = 0;
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "fiscal/edoc/BoletosAposEnvio.h"
 #include "fiscal/edoc/IntegracoesPagamento.h"
+#include "fiscal/edoc/IntegracoesRomaneio.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 
@@ -46,6 +47,10 @@ void EstradaComum::Enviar(TQuery& selecao)
         console.exibirLog({});
         gerarBoletosAposEnvio(console, selecao);
         console.atualizarSelecao(selecao);
+        if (console.utilizaSistemaMonitoramento)
+            enviarXMLViagemRomaneios(console);
+        if (console.utilizaIntegracaoSafeTrace)
+            enviarRomaneiosSafeTrace(console);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
@@ -123,9 +128,9 @@ bool EstradaComum::validarSelecaoNFe(TQuery& selecao, char operacao)
 
 ContextoTx2 EstradaComum::contexto()
 {
-    return {.ambiente = console.lblAmbiente.Caption(), .impressora = {}, .log = [this](const QString& texto) {
-                console.exibirLog(texto);
-            }};
+    return {.ambiente = console.lblAmbiente.Caption(),
+            .impressora = impressoraTx2(),
+            .log = [this](const QString& texto) { console.exibirLog(texto); }};
 }
 
 NotasDoLote EstradaComum::montarLoteNFe(TQuery& selecao, QStringList& lote)

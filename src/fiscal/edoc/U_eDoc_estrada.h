@@ -32,6 +32,8 @@ protected:
     virtual void aposAutorizada(const TRetornoManager&) {}
     virtual void antesDeDigitacao(const TRetornoManager&) {}
     virtual void reenviarEPEC(const TRetornoManager& retorno) = 0;
+    /// The printer of the user's preference that the TX2 names, or none.
+    virtual QString impressoraTx2() = 0;
     /// The cancellation's XML of a note found cancelled.
     virtual QString xmlCancelamento(const TRetornoManager& retorno) = 0;
 

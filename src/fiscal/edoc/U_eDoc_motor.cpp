@@ -175,6 +175,16 @@ private:
 
     QString xmlCancelamento(const TRetornoManager& retorno) override { return retorno.xmlDestinatario; }
 
+    /// The engines print nothing themselves: the line only records the preference in the stored text.
+    QString impressoraTx2() override
+    {
+        const TQuery& preferencia = console.Q_UsuarioPreferencias;
+        if (!preferencia.Active() || preferencia.IsEmpty())
+            return {};
+        const int uso = preferencia["UTILIZA_IMPRESSAO_EDOC"].AsInteger();
+        return uso == 0 || uso == 1 ? QString() : preferencia["IMPRESSORA"].AsString();
+    }
+
     bool resolverPorRecibo(TQuery& selecao) override
     {
         selecao.First();

@@ -181,6 +181,16 @@ private:
         gravarXmlNFe(id, xml);
     }
 
+    /// The server prints where the user prefers, unless the preference is its default printer.
+    QString impressoraTx2() override
+    {
+        const TQuery& preferencia = console.Q_UsuarioPreferencias;
+        if (!preferencia.Active() || preferencia.IsEmpty() || preferencia["UTILIZA_IMPRESSAO_EDOC"].AsInteger() != 1)
+            return {};
+        const QString impressora = preferencia["IMPRESSORA"].AsString().trimmed();
+        return impressora == "Impressora Padrão eDoc" ? QString() : impressora;
+    }
+
     void antesDeDigitacao(const TRetornoManager& retorno) override { descartarNFe(retorno.chaveAcesso); }
 
     void reenviarEPEC(const TRetornoManager& retorno) override

@@ -1,4 +1,5 @@
 // The local engines' console: the sample load list sent to the authority of this machine, and resolved.
+#include "fiscal/edoc/IntegracoesRomaneio.h"
 #include "fiscal/edoc/U_eDoc.h"
 
 #include "host/boletoweb/BoletoWebLocal.h"
@@ -406,4 +407,147 @@ TEST_F(ConsoleLocal, AnAccountOfTheBoletoWebServiceRegistersTheNumberedTitlesAtP
     EXPECT_EQ(mesa.abertos.size(), 1);
     // It is not sent with "." for a number, which the service would refuse.
     EXPECT_FALSE(log.contains("nosso número . não foi incluído")) << log;
+}
+
+namespace {
+
+/// Records the load lists it is given, and answers as the trip-monitoring service does on success.
+struct ServicosGravados : ServicosRomaneio {
+    QStringList viagens, rastreios;
+    Viagem EnviaViagemMonitoramento(double empresa, const QString& romaneio, bool grava) override
+    {
+        viagens << QString::number(empresa) + " " + romaneio + (grava ? " grava" : "");
+        return {{}, {}, 1, "1 - Viagem recebida"};
+    }
+    Cancelamento CancelaViagemMonitoramento(int, const QString&, const QString&, bool, double) override { return {}; }
+    void EnviaRomaneioSafeTrace(QString&, bool, const QString& romaneio, double) override { rastreios << romaneio; }
+};
+
+} // namespace
+
+TEST_F(ConsoleLocal, TheLoadListGoesToTripMonitoringAfterTheSendAndOnRequest)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'R' "
+        "WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1 WHERE SEQUENCIAL_TRANSPORTADORA = 301");
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 301 WHERE SEQUENCIAL_ROMANEIO = 1");
+    // Without the services the failure is logged and the notes are authorised all the same.
+    Envia();
+    EXPECT_TRUE(log.contains("Falha ao enviar o XML da Viagem Monitoramento do Romaneio: 1. Erro: ")) << log;
+    EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+
+    ServicosGravados servicos;
+    instalarServicosRomaneio(&servicos);
+    const auto fim = qScopeGuard([] { instalarServicosRomaneio(nullptr); });
+    log.clear();
+    Console([&](TF_eDoc_Nativo& tela) {
+        EXPECT_TRUE(tela.btnMonitoramento.Visible());
+        user.Expect("Confirma o envio do XML Viagem para Monitoramento?", Answer::Yes);
+        user.Click(tela.btnMonitoramento);
+    });
+    EXPECT_EQ(servicos.viagens, QStringList{"1 1 grava"}) << log;
+    for (const QString linha :
+         {"Iniciando o envio do XML da Viagem... Romaneio: 1", "Envio do XML Concluído!", "1 - Viagem recebida"})
+        EXPECT_TRUE(log.contains(linha)) << log;
+    // A load list that has left is not sent again.
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'A' WHERE SEQUENCIAL_ROMANEIO = 1");
+    Console([&](TF_eDoc_Nativo& tela) {
+        user.Expect("Confirma o envio do XML Viagem para Monitoramento?", Answer::Yes);
+        user.Click(tela.btnMonitoramento);
+    });
+    EXPECT_EQ(servicos.viagens.size(), 1);
+}
+
+TEST_F(ConsoleLocal, EachRecipientGetsTheExpeditionFileOfItsOwnNoteInItsLayout)
+{
+    SqlScript(R"(
+INSERT INTO TALVO_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO, FORMATO, ATIVO, EXPEDICAO)
+VALUES (1, 'Supermercados', 'P', 1, 1);
+INSERT INTO TALVO_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS, ID_LAYOUT_ARQUIVO_EXP_REC, CAMPO, FORMATO, ORDEM)
+SELECT 1, 1, 'NUMERO_PEDIDO', '999999', 1 FROM DUAL UNION ALL
+SELECT 2, 1, 'CODIGO_BARRAS', NULL, 2 FROM DUAL UNION ALL
+SELECT 3, 1, 'PESO_LIQUIDO', '9999,999', 3 FROM DUAL UNION ALL
+SELECT 4, 1, 'DATA_PRODUCAO', 'yyyymmdd', 4 FROM DUAL UNION ALL
+SELECT 5, 1, 'TEXTO_FIXO', 'VALE;JATOBA', 5 FROM DUAL;
+INSERT INTO TALVO_VEN.EXPEDICAO_LEITURA (ID_EXPEDICAO_LEITURA, SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO, CODIGO_BARRAS,
+                                         PESO_LIQUIDO, PESO_BRUTO, DATA_PRODUCAO, DATA_LEITURA)
+SELECT 1, 7, 1, '7891234567895', 12.5, 13, TO_DATE('20/12/2026', 'dd/mm/yyyy'), SYSDATE FROM DUAL UNION ALL
+SELECT 2, 7, 5, '7891234567901', 20.125, 21, TO_DATE('21/12/2026', 'dd/mm/yyyy'), SYSDATE FROM DUAL UNION ALL
+SELECT 3, 8, 6, '7891234567918', 30, 31, TO_DATE('22/12/2026', 'dd/mm/yyyy'), SYSDATE FROM DUAL;
+INSERT INTO TALVO.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO, REMETENTE_DEFAULT)
+VALUES (7, 'Arquivo da Expedição', 'expedicao@valedojatoba.example');
+INSERT INTO TALVO.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM)
+VALUES (70, 7, 'Expedição do pedido <NUMERO_PEDIDO>', 'Segue o arquivo da expedição do pedido <numero_pedido>.');
+UPDATE TALVO_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = 70 WHERE CODIGO_EMPRESA = 1;
+UPDATE TALVO_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1, ID_LAYOUT_ARQUIVO_EXP_REC = 1
+ WHERE CODIGO_CLIENTE IN (104, 107);
+INSERT INTO TALVO_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)
+SELECT 9001, ID_ENTIDADE, 'FA', 'compras@araucaria.example' FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 107;
+)");
+    Envia();
+    const QStringList mensagens = SqlRows("SELECT N.DESTINATARIO, N.ASSUNTO, N.MENSAGEM, N.REMETENTE, A.NOME_ARQUIVO "
+                                          "FROM TALVO.NOTIFICACAO N, TALVO.NOTIFICACAO_ANEXO A WHERE "
+                                          "A.ID_NOTIFICACAO = N.ID_NOTIFICACAO AND N.ID_PROCESSO_NOTIFICACAO = 7 "
+                                          "ORDER BY N.ID_NOTIFICACAO");
+    // Each e-mail names the order of its own note.
+    EXPECT_EQ(mensagens,
+              (QStringList{"compras@tresirmaos.example|Expedição do pedido 7|Segue o arquivo da expedição do "
+                           "pedido 7.|expedicao@valedojatoba.example|EXPEDICAO_NF1521.txt",
+                           "compras@araucaria.example|Expedição do pedido 8|Segue o arquivo da expedição do "
+                           "pedido 8.|expedicao@valedojatoba.example|EXPEDICAO_NF1522.txt"}))
+        << log;
+    const auto anexo = [&](const QString& nome) {
+        return CriaQuery("SELECT ANEXO FROM TALVO.NOTIFICACAO_ANEXO WHERE NOME_ARQUIVO = :N", {{"N", nome}})["ANEXO"]
+            .AsBytes();
+    };
+    EXPECT_EQ(anexo("EXPEDICAO_NF1521.txt"), QByteArray("7;7891234567895;12,5;20261220;VALE JATOBA\r\n"
+                                                        "7;7891234567901;20,125;20261221;VALE JATOBA\r\n"));
+    // As the database writes a whole number by a mask with decimals: with its decimal mark.
+    EXPECT_EQ(anexo("EXPEDICAO_NF1522.txt"), QByteArray("8;7891234567918;30,;20261222;VALE JATOBA\r\n"));
+    EXPECT_TRUE(log.contains("Envio de email com o Layout da Expedição finalizado.")) << log;
+}
+
+TEST_F(ConsoleLocal, TheFixedWidthLayoutPadsTextsAndNumbersAndAFieldOutOfFormatIsNamed)
+{
+    SqlScript(R"(
+INSERT INTO TALVO_VEN.LAYOUT_ARQUIVO_EXP_REC (ID_LAYOUT_ARQUIVO_EXP_REC, DESCRICAO, FORMATO, ATIVO, EXPEDICAO)
+VALUES (1, 'Posicional', 'F', 1, 1);
+INSERT INTO TALVO_VEN.LAYOUT_EXP_REC_CAMPOS (ID_LAYOUT_EXP_REC_CAMPOS, ID_LAYOUT_ARQUIVO_EXP_REC, CAMPO, FORMATO, ORDEM)
+SELECT 1, 1, 'CODIGO_BARRAS', 'XXXXXXXXXX', 1 FROM DUAL UNION ALL
+SELECT 2, 1, 'PESO_BRUTO', '0000000000', 2 FROM DUAL UNION ALL
+SELECT 3, 1, 'PESO_LIQUIDO', '99999', 3 FROM DUAL UNION ALL
+SELECT 4, 1, 'ZEROS', '000', 4 FROM DUAL;
+INSERT INTO TALVO_VEN.EXPEDICAO_LEITURA (ID_EXPEDICAO_LEITURA, SEQUENCIAL_PEDIDO, CODIGO_BARRAS, PESO_LIQUIDO,
+                                         PESO_BRUTO)
+VALUES (1, 7, '7891234567895', NULL, 13);
+INSERT INTO TALVO.PROCESSO_NOTIFICACAO (ID_PROCESSO_NOTIFICACAO, DESCRICAO) VALUES (7, 'Arquivo da Expedição');
+INSERT INTO TALVO.AUTO_TEXTO (ID_AUTO_TEXTO, ID_PROCESSO_NOTIFICACAO, ASSUNTO, MENSAGEM)
+VALUES (70, 7, 'Expedição', 'Segue o arquivo.');
+UPDATE TALVO_VEN.PARAMETROS SET ID_AUTO_TEXTO_EXPED_FAT_EMAIL = 70 WHERE CODIGO_EMPRESA = 1;
+UPDATE TALVO_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1, ID_LAYOUT_ARQUIVO_EXP_REC = 1
+ WHERE CODIGO_CLIENTE = 104;
+)");
+    Envia();
+    // Cut to ten, ten digits with zeros, one blank for the missing weight, the zeros as they stand.
+    const auto anexos = [&] {
+        return SqlRows("SELECT NOME_ARQUIVO FROM TALVO.NOTIFICACAO_ANEXO WHERE NOME_ARQUIVO LIKE 'EXPEDICAO%'");
+    };
+    ASSERT_EQ(anexos(), QStringList{"EXPEDICAO_NF1521.txt"}) << log;
+    EXPECT_EQ(
+        CriaQuery("SELECT ANEXO FROM TALVO.NOTIFICACAO_ANEXO WHERE NOME_ARQUIVO = 'EXPEDICAO_NF1521.txt'")["ANEXO"]
+            .AsBytes(),
+        QByteArray("78912345670000000013 000\r\n"))
+        << log;
+
+    // A text under a numeric mask.
+    Sql("UPDATE TALVO_VEN.LAYOUT_EXP_REC_CAMPOS SET FORMATO = '9999' WHERE ID_LAYOUT_EXP_REC_CAMPOS = 1");
+    Sql("UPDATE TALVO_VEN.EXPEDICAO_LEITURA SET CODIGO_BARRAS = 'CX-01'");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_DOCUMENTO = NULL, CHAVE_ACESSO = NULL");
+    log.clear();
+    Envia();
+    EXPECT_TRUE(log.contains("Este cliente está configurado para enviar arquivo da Expedição por e-mail e o Layout "
+                             "configurado possui o campo 1 - Código de Barras com problema de formato."))
+        << log;
+    EXPECT_EQ(anexos().size(), 1);
+    EXPECT_FALSE(log.contains("Envio de email com o Layout da Expedição finalizado.")) << log;
 }

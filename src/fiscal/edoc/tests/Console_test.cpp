@@ -5,6 +5,8 @@
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
+#include <QDate>
+
 namespace {
 
 struct Console : ScreenTest {
@@ -134,6 +136,54 @@ TEST_F(Console, TheModeIsKnownByItsCaption)
         user.Pick(tela.comboModo, "SVC-AN");
         EXPECT_EQ(tela.kitNFe.ModoOperacao, moSVCAN);
         EXPECT_EQ(tela.formaEmissaoAtual().codigo, 6);
+        user.Close(tela);
+    });
+    console.gerenciarRomaneio();
+}
+
+TEST_F(Console, WithTheInvoicingDateControlOnTheNotesMustLeaveOnAnOpenInvoicingDate)
+{
+    Faturado();
+    const QDate hoje = QDate::currentDate();
+    const auto texto = [](const QDate& dia) { return dia.toString("dd/MM/yyyy"); };
+    const std::tuple<const char*, QDate, QString> casos[] = {
+        {nullptr, hoje, "Operação não permitida! A Data de Faturamento escolhida não foi aberta! "},
+        {"P", hoje, "Operação não permitida! A Data de Faturamento escolhida não foi aberta! "},
+        {"F", hoje, "Operação não permitida! A Data de Faturamento escolhida está Fechada! "},
+        {"A", hoje.addDays(1),
+         "Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
+         "principal! (Data Saída Nota: " +
+             texto(hoje) + " Data de Faturamento: " + texto(hoje.addDays(1)) + ")"},
+        {"A", hoje.addDays(-1),
+         "A Data Movimento " + texto(hoje) + " maior que a Data do Faturamento " + texto(hoje.addDays(-1))},
+        // An open day that is the notes' own lets the operation go on to its own checks.
+        {"A", hoje,
+         "Atenção! Somente é permitido resolver NFe em Processamento!\nUtilize o botão enviar caso tenha NFe em "
+         "Digitação."},
+    };
+    for (const auto& [situacao, dia, mensagem] : casos) {
+        Sql("DELETE FROM TALVO_FIS.CONTROLE_DATA_FATURAMENTO");
+        if (situacao)
+            Sql("INSERT INTO TALVO_FIS.CONTROLE_DATA_FATURAMENTO (ID_CONTROLE_DATA_FATURAMENTO, CODIGO_EMPRESA, "
+                "DATA_FATURAMENTO, SITUACAO) VALUES (1, 1, TO_DATE(:D, 'dd/mm/yyyy'), :S)",
+                {{"D", texto(dia)}, {"S", situacao}});
+        DefineClausulaIn(14, {1, 2});
+        IImplementsEdoc& console = criarGerenciadorEdoc(0, 1);
+        console.parametroControleDataFaturamento(1, texto(dia), 1);
+        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
+            user.Expect(mensagem);
+            user.Click(tela.btnResolve);
+            user.Close(tela);
+        });
+        console.gerenciarRomaneio();
+    }
+    // Off, it asks nothing.
+    DefineClausulaIn(14, {1, 2});
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 1);
+    console.parametroControleDataFaturamento(0, texto(hoje.addDays(5)), 1);
+    user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
+        user.Expect(std::get<2>(casos[5]));
+        user.Click(tela.btnResolve);
         user.Close(tela);
     });
     console.gerenciarRomaneio();

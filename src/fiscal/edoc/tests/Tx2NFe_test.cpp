@@ -317,3 +317,31 @@ TEST_F(EnvioServidor, ResolveFinishesANoteHeldInProcessingAndSendsBackOneTheServ
     for (size_t i = antes; i < pedidos.size(); ++i)
         EXPECT_FALSE(pedidos[i].path.endsWith("nfe/descarta")) << pedidos[i].path.toStdString();
 }
+
+TEST_F(EnvioServidor, TheServerPrintsOnThePrinterOfTheUsersPreferenceUnlessItIsItsDefault)
+{
+    const QString entidade =
+        Scalar("SELECT ID_ENTIDADE FROM TALVO_RH.FUNCIONARIO WHERE USERNAME = :U", {{"U", UsuarioBanco().toUpper()}})
+            .AsString();
+    ASSERT_FALSE(entidade.isEmpty());
+    const std::tuple<int, QString, QString> casos[] = {
+        {1, "Expedicao-2", "IMPRESSORA=Expedicao-2"},
+        {1, "Impressora Padrão eDoc", ""},
+        {0, "Expedicao-2", ""},
+    };
+    for (const auto& [uso, impressora, linha] : casos) {
+        Sql("DELETE FROM TALVO.USUARIO_PREFERENCIAS");
+        Sql("INSERT INTO TALVO.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, ID_ENTIDADE, UTILIZA_IMPRESSAO_EDOC, "
+            "IMPRESSORA) VALUES (1, :E, :U, :I)",
+            {{"E", entidade}, {"U", uso}, {"I", impressora}});
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D', NUMERO_DOCUMENTO = NULL, CHAVE_ACESSO = NULL "
+            "WHERE ID_NOTA_FISCAL = :ID",
+            {{"ID", nota.id_nota}});
+        Envia();
+        // Each note of the batch names it.
+        QStringList impressoras = Enviados().last().split("\r\n").filter(QRegularExpression("^IMPRESSORA="));
+        impressoras.removeDuplicates();
+        EXPECT_EQ(impressoras.join(','), linha) << impressora.toStdString();
+        GravaClausulaIn(14, 1);
+    }
+}

@@ -1,0 +1,151 @@
+#include "fiscal/edoc/IntegracoesRomaneio.h"
+
+#include "fiscal/edoc/IntegracoesRomaneio.sql.h"
+#include "fiscal/edoc/U_eDoc.h"
+
+using sql = IntegracoesRomaneio_sql;
+
+namespace {
+
+class SemServicos : public ServicosRomaneio {
+public:
+    Viagem EnviaViagemMonitoramento(double, const QString&, bool) override
+    {
+        Unavailable("o monitoramento de viagens");
+    }
+    Cancelamento CancelaViagemMonitoramento(int, const QString&, const QString&, bool, double) override
+    {
+        Unavailable("o monitoramento de viagens");
+    }
+    void EnviaRomaneioSafeTrace(QString&, bool, const QString&, double) override
+    {
+        Unavailable("a rastreabilidade Safe Trace");
+    }
+};
+
+ServicosRomaneio& Nenhum()
+{
+    static SemServicos nenhum;
+    return nenhum;
+}
+
+ServicosRomaneio*& Instalados()
+{
+    static ServicosRomaneio* servicos = &Nenhum();
+    return servicos;
+}
+
+double Empresa(TF_eDoc& console)
+{
+    TQuery* ativo = console.dataSetAtivo();
+    return ativo ? (*ativo)["CODIGO_EMPRESA"].AsFloat() : 0;
+}
+
+QString Texto(const std::exception& erro)
+{
+    return QString::fromUtf8(erro.what());
+}
+
+} // namespace
+
+ServicosRomaneio& servicosRomaneio()
+{
+    return *Instalados();
+}
+
+void instalarServicosRomaneio(ServicosRomaneio* servicos)
+{
+    Instalados() = servicos ? servicos : &Nenhum();
+}
+
+void EscreveLogMonitoramento(TLog& log, const QString& texto, Color cor)
+{
+    log.Add(texto, cor, cor != Color::Black);
+}
+
+void EscreveLogSafeTrace(TLog& log, const QString& texto, Color cor)
+{
+    EscreveLogMonitoramento(log, texto, cor);
+}
+
+void enviarXMLViagemRomaneios(TF_eDoc& console)
+{
+    auto romaneios = CriaQuery(sql::Q_RomaneioEnvioXMLMonitoramento);
+    for (TDataSet& romaneio : romaneios) {
+        if (romaneio["UTILIZA_SISTEMA_MONITORAMENTO"].AsInteger() != 1 ||
+            romaneio["POSSUI_NOTA_PENDENTES"].AsInteger() > 0 || romaneio["STATUS_MONITORAMENTO"].AsString() != "P")
+            continue;
+        const QString numero = romaneio["SEQUENCIAL_ROMANEIO"].AsString();
+        try {
+            EscreveLogMonitoramento(console.RichProgresso, " ", Color::Black);
+            EscreveLogMonitoramento(console.RichProgresso, "Iniciando o envio do XML da Viagem... Romaneio: " + numero,
+                                    Color::Black);
+            const ServicosRomaneio::Viagem viagem =
+                servicosRomaneio().EnviaViagemMonitoramento(Empresa(console), numero, true);
+            if (viagem.resultado <= 0) {
+                EscreveLogMonitoramento(console.RichProgresso, "Erro: " + viagem.mensagem, Color::Red);
+            } else {
+                EscreveLogMonitoramento(console.RichProgresso, "Envio do XML Concluído!", Color::Green);
+                EscreveLogMonitoramento(console.RichProgresso, viagem.mensagem, Color::Green);
+            }
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            EscreveLogMonitoramento(console.RichProgresso,
+                                    "Falha ao enviar o XML da Viagem Monitoramento do Romaneio: " + numero +
+                                        ". Erro: " + Texto(erro),
+                                    Color::Red);
+        }
+    }
+}
+
+void cancelarViagemRomaneios(TF_eDoc& console)
+{
+    auto romaneios = CriaQuery(sql::Q_RomaneioEnvioXMLMonitoramento);
+    for (TDataSet& romaneio : romaneios) {
+        const QString status = romaneio["STATUS_MONITORAMENTO"].AsString();
+        if (romaneio["UTILIZA_SISTEMA_MONITORAMENTO"].AsInteger() != 1 ||
+            romaneio["POSSUI_NOTA_PENDENTES"].AsInteger() > 0 || (status != "A" && status != "M") ||
+            romaneio["POSSUI_NOTA_APROVADAS"].AsInteger() > 0)
+            continue;
+        const QString numero = romaneio["SEQUENCIAL_ROMANEIO"].AsString();
+        try {
+            console.exibirLog({});
+            console.exibirLog("Iniciando o cancelamento da Integração da Viagem...");
+            const ServicosRomaneio::Cancelamento cancelamento = servicosRomaneio().CancelaViagemMonitoramento(
+                romaneio["PROTOCOLO_ENVIO_MONI"].AsInteger(), numero, {}, true, Empresa(console));
+            if (cancelamento.resultado <= 0) {
+                console.exibirLog("Erro: " + cancelamento.mensagem, Color::Red);
+            } else {
+                console.exibirLog("Integração Viagem Cancelada! " + cancelamento.mensagem, Color::Green);
+                console.exibirLog(cancelamento.mensagem, Color::Green);
+            }
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            console.exibirLog("Falha ao enviar o XML da Viagem Monitoramento do Romaneio: " + numero +
+                                  ". Erro: " + Texto(erro),
+                              Color::Red);
+        }
+    }
+}
+
+void enviarRomaneiosSafeTrace(TF_eDoc& console)
+{
+    auto romaneios = CriaQuery(sql::Q_RomaneioXMLSafeTrace);
+    for (TDataSet& romaneio : romaneios) {
+        const QString numero = romaneio["SEQUENCIAL_ROMANEIO"].AsString();
+        try {
+            EscreveLogSafeTrace(console.RichProgresso, " ", Color::Black);
+            EscreveLogSafeTrace(console.RichProgresso, "Iniciando o envio do XML da Safe Trace... Romaneio: " + numero,
+                                Color::Black);
+            QString texto;
+            servicosRomaneio().EnviaRomaneioSafeTrace(texto, true, numero, Empresa(console));
+            EscreveLogSafeTrace(console.RichProgresso, "Envio do XML Concluído!", Color::Green);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            // The traceability service reports to its own recipients.
+        }
+    }
+}
