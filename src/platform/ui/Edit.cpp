@@ -82,6 +82,16 @@ QLineEdit* TCustomEdit::Line() const
     return static_cast<QLineEdit*>(Widget());
 }
 
+void TCustomEdit::SetPlaceholder(const QString& value)
+{
+    Line()->setPlaceholderText(value);
+}
+
+QString TCustomEdit::Placeholder() const
+{
+    return Line()->placeholderText();
+}
+
 void TCustomEdit::SetWidthInChars(int count, int extraPixels)
 {
     const QFontMetrics metrics = Line()->fontMetrics();

@@ -24,6 +24,9 @@ public:
     /// A bound edit takes both from its field unless it is given its own.
     void SetEditMask(const QString& mask);
     void SetMaxLength(int length);
+    /// The grey text that an empty edit shows in place of a value.
+    void SetPlaceholder(const QString& text);
+    QString Placeholder() const;
 
     void SelectAll();
     void MoveCaretToEnd();

@@ -63,6 +63,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     LigaContrato();
     LigaTransporte();
     LigaConferencia();
+    LigaEmitente();
     LigaBoletins();
     F_Consulta_Divergencia_Detalhe_Novo.Create(*this);
     FecharNota1.OnClick = [this] { b_conferir_nota.Click(); };

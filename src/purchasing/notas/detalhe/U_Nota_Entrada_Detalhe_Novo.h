@@ -55,6 +55,7 @@ struct TCabecalhoView {
     TDBDateEdit dbDataEmissao{form, "DATA_EMISSAO"};
     TPanel panel_propriedade{form, {.visible = false}};
     TDBEdit DBEdit32{form, "ID_PROPRIEDADE_RURAL", Codigo};
+    TSpeedButton b_propriedade{form, Icon::Search, Lupa};
     TDBText txtPropriedade{form, "DESC_PROPRIEDADE_RURAL"};
     TDBEdit DBEdit4{form, "NOTA_ENTRADA", {.chars = 10}};
     TDBEdit DBEdit25{form, "DOCUMENTO", {.chars = 10}};
@@ -413,6 +414,11 @@ private:
     void ExibeConsultaChaveAcesso();
     void AtualizaBotaoHistoricoOC();
     void ConfiguraPropriedadeRural();
+    void habilitaPropriedadeRural(bool habilita);
+    void verificaPropriedadeRuralFornecedor();
+    void verificaPropriedadeRuralCliente();
+    void b_propriedadeClick();
+    void DBEdit32Exit();
     void HabilitaEdicaoNota(bool habilita);
     bool PossuiBOPedidoCartao(const Variant& nota);
     // Occurrence bulletins (U_Nota_Entrada_Detalhe_Novo_boletins.cpp)
@@ -444,6 +450,7 @@ private:
     void DBEdtModeloDocumentoExit();
     void EnviaReclassificacaoWebhook(bool excluido);
     void LigaConferencia();
+    void LigaEmitente();
     /// The note's key; in an import, that of the note the import created.
     Variant ChaveNota() const;
     void AbreCompra();

@@ -70,12 +70,15 @@ void TF_Nota_Entrada_Detalhe_Novo::buscaFornecedor(bool peloCnpj)
     nota["UF_CLIENTE_FORNECEDOR"] = fornecedor["UF"].Value();
     nota["CGC_FORNECEDOR"] = fornecedor["CGC"].Value();
     nota["ID_ENTIDADE_FORNECEDOR"] = fornecedor["ID_ENTIDADE"].Value();
+    const auto pais = CriaQuery(sql::PropriedadesDoFornecedor, {{"CODIGO_FORNECEDOR", escolhido}});
+    if (!pais["ID_PROPRIEDADE_RURAL"].IsNull())
+        habilitaPropriedadeRural(true);
     // Setting a mask shows every field again, so it is set only when it changes.
-    const QString placa = fornecedor["CODIGO_PAIS"].AsInteger() == 55 ? "LLL 0A00" : "";
+    const QString placa = pais["CODIGO_PAIS"].AsInteger() == 55 ? "LLL 0A00" : "";
     if (nota.Field("PLACA_VEICULO").EditMask != placa)
         nota.Field("PLACA_VEICULO").EditMask = placa;
     // A foreign supplier's number follows no mask.
-    const bool estrangeiro = fornecedor["TIPO_ENTIDADE"].AsString() == "E";
+    const bool estrangeiro = pais["TIPO_ENTIDADE"].AsString() == "E";
     const QString mascara = estrangeiro ? QString()
                             : Lista.Q_NotaEntradaParametro.Active()
                                 ? Lista.Q_NotaEntradaParametro["MASCARA_NUMERO_DOCUMENTO"].AsString()
@@ -220,4 +223,101 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit()
     ExibeConsultaChaveAcesso();
     if (codigo != "55")
         Sessao.ErroChaveAcessoSefaz = "N";
+}
+
+// ---- The rural property of a producer
+
+void TF_Nota_Entrada_Detalhe_Novo::habilitaPropriedadeRural(bool habilita)
+{
+    TQuery& nota = *MainTable;
+    if (!habilita && nota.Editing() && !nota["ID_PROPRIEDADE_RURAL"].IsNull()) {
+        nota["ID_PROPRIEDADE_RURAL"].Clear();
+        nota["DESC_PROPRIEDADE_RURAL"].Clear();
+    }
+    Cabecalho.panel_propriedade.SetVisible(habilita);
+    Cabecalho.DBEdit32.SetEnabled(habilita);
+    Cabecalho.DBEdit32.SetReadOnly(!habilita);
+    Cabecalho.b_propriedade.SetEnabled(habilita);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaPropriedadeRuralFornecedor()
+{
+    const auto pais = CriaQuery(sql::PropriedadesDoFornecedor, {{"CODIGO_FORNECEDOR", MainTable["CODIGO_FORNECEDOR"]}});
+    habilitaPropriedadeRural(!pais["ID_PROPRIEDADE_RURAL"].IsNull());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaPropriedadeRuralCliente()
+{
+    habilitaPropriedadeRural(Existe(sql::PropriedadesDoCliente, {{"CODIGO_CLIENTE", MainTable["CODIGO_CLIENTE"]}}));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ConfiguraPropriedadeRural()
+{
+    if (Cabecalho.DBEdit1.DataField().compare("CODIGO_FORNECEDOR", Qt::CaseInsensitive) == 0)
+        verificaPropriedadeRuralFornecedor();
+    else
+        verificaPropriedadeRuralCliente();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick()
+{
+    const bool cliente = Cabecalho.DBEdit1.DataField().compare("CODIGO_FORNECEDOR", Qt::CaseInsensitive) != 0;
+    const Variant propriedade =
+        Pesquisar({.Sql = cliente ? sql::PesquisaPropriedadeCliente : sql::PesquisaPropriedadeFornecedor,
+                   .Values = {{"CODIGO", MainTable[cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR"]}},
+                   .ResultField = 1});
+    if (propriedade.IsNull())
+        return;
+    if (!MainTable->Editing())
+        MainTable->Edit();
+    MainTable["ID_PROPRIEDADE_RURAL"] = propriedade;
+    DBEdit32Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit32Exit()
+{
+    TQuery& nota = *MainTable;
+    if (!nota.Editing())
+        return;
+    if (nota["ID_PROPRIEDADE_RURAL"].IsNull()) {
+        nota["DESC_PROPRIEDADE_RURAL"].Clear();
+        return;
+    }
+    // A property that does not exist changes nothing.
+    const auto propriedade = CriaQuery(sql::PropriedadeRural, {{"ID_PROPRIEDADE_RURAL", nota["ID_PROPRIEDADE_RURAL"]}});
+    if (propriedade.IsEmpty())
+        return;
+    nota["UF_CLIENTE_FORNECEDOR"] = propriedade["UF"].Value();
+    nota["DESC_PROPRIEDADE_RURAL"] = propriedade["DESCRICAO"].Value();
+}
+
+// ---- The placeholders over the issuer's code and CNPJ
+
+void TF_Nota_Entrada_Detalhe_Novo::AlternaCamposTransparentes()
+{
+    auto& c = Cabecalho;
+    const bool vazios = MainTable[c.DBEdit1.DataField()].IsNull() && MainTable[c.DBEdtCNPJPessoa.DataField()].IsNull();
+    // While both are empty and neither has the focus, the edits show what they ask for. The placeholder edits keep
+    // that state; the edits themselves draw the text, so that the keyboard still reaches them.
+    const bool marcadores = vazios && !c.DBEdit1.Focused() && !c.DBEdtCNPJPessoa.Focused();
+    c.edtCodTransparente.SetVisible(marcadores);
+    c.edtCNPJTransparente.SetVisible(marcadores);
+    c.DBEdit1.SetPlaceholder(marcadores ? c.edtCodTransparente.Text() : QString());
+    c.DBEdtCNPJPessoa.SetPlaceholder(marcadores ? c.edtCNPJTransparente.Text() : QString());
+    ConfiguraPropriedadeRural();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaEmitente()
+{
+    auto& c = Cabecalho;
+    c.edtCodTransparente.SetText("Código");
+    c.edtCNPJTransparente.SetText("CNPJ");
+    for (TDBEdit* campo : {&c.DBEdit1, &c.DBEdtCNPJPessoa})
+        campo->OnEnter = [this] {
+            Sessao.vCGCFornecedorold = MainTable["CODIGO_FORNECEDOR"].AsString();
+            AlternaCamposTransparentes();
+        };
+    c.DBEdit32.SetLookupButton(c.b_propriedade);
+    c.DBEdit32.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit32Exit};
+    c.b_propriedade.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick};
 }

@@ -33,7 +33,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
                               c.lbSerieOrigem, c.dbSerieOrigem, Stretch}},
             {"Data Entrada", Row{c.DBDateEdit1, "Emissão", c.dbDataEmissao, Stretch}},
         },
-        Panel{c.panel_propriedade, Row{"Propriedade Rural", c.DBEdit32, c.txtPropriedade, Stretch}},
+        Panel{c.panel_propriedade, Row{"Propriedade Rural", c.DBEdit32, c.b_propriedade, c.txtPropriedade, Stretch}},
     };
     const Layout direito = Panel{
         d.pnTopoDireito,

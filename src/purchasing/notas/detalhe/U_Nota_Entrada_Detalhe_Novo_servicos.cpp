@@ -106,15 +106,11 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
 // tax recalculation, the note's tax lines, the average cost of imported items, the reimbursement of a return and the
 // payable titles' buttons. The show preparation, the screen state and the close call them in their places.
 
-void TF_Nota_Entrada_Detalhe_Novo::AlternaCamposTransparentes() {}
-
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
-
-void TF_Nota_Entrada_Detalhe_Novo::ConfiguraPropriedadeRural() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {}
 

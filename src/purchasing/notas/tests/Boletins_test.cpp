@@ -161,20 +161,17 @@ TEST_F(Boletins, ASupplierLinksItsOpenFuellingOrders)
 TEST_F(Boletins, ACattlePurchaseIsSavedBeforeItsFirstOrderAndAnOrderIsLinkedOnce)
 {
     Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_ORDEM_COMPRA_ANIMAIS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
-    Sql("INSERT INTO TALVO_PEC.PECUARISTA (ID_PECUARISTA, ID_ENTIDADE) VALUES (3, 5403)");
-    Sql("INSERT INTO TALVO_PEC.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, DESCRICAO, ID_PECUARISTA) "
-        "VALUES (8, 'FAZENDA BOA ESPERANÇA', 3)");
-    // Order 62 is worth nothing yet.
+    // Orders of the farmer 403's farm; order 62 is worth nothing yet.
     Sql("INSERT INTO TALVO_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_PECUARISTA, ID_PROPRIEDADE_RURAL, "
-        "DATA_EMISSAO, VALOR_TOTAL) SELECT 61, 3, 8, TRUNC(SYSDATE) - 4, 48250 FROM DUAL UNION ALL "
-        "SELECT 62, 3, 8, TRUNC(SYSDATE) - 1, 0 FROM DUAL");
+        "DATA_EMISSAO, VALOR_TOTAL) SELECT 61, 3, 2, TRUNC(SYSDATE) - 4, 48250 FROM DUAL UNION ALL "
+        "SELECT 62, 3, 2, TRUNC(SYSDATE) - 1, 0 FROM DUAL");
     Lista();
     Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         ASSERT_TRUE(editor.Direito.groupOrdemCompraAnimais.Visible());
         ExpectLookupAmong({61}, 61);
         user.Click(editor.Direito.btnAdicionaOc);
         ASSERT_EQ(editor.qryOrdCompAnimais.RecordCount(), 1);
-        EXPECT_EQ(editor.qryOrdCompAnimais["PROPRIEDADE"].AsString(), "FAZENDA BOA ESPERANÇA");
+        EXPECT_EQ(editor.qryOrdCompAnimais["PROPRIEDADE"].AsString(), "SÍTIO SANTA RITA");
         EXPECT_EQ(editor.qryOrdCompAnimais.Field("VALOR_TOTAL").DisplayText(), "48.250,00");
         EXPECT_EQ(
             SelectValue(

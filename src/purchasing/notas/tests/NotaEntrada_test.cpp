@@ -544,3 +544,39 @@ TEST_F(NotasEntrada, AContractInstalmentIsLinkedToItsTitleAndServesOneNoteOnly)
     });
     user.Click(Lista().B_Novo);
 }
+
+TEST_F(NotasEntrada, AProducersRuralPropertyIsOfferedWithItsIssuerAndGivesTheNoteItsState)
+{
+    Lista();
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        auto& c = editor.Cabecalho;
+        // Empty and not in use, the issuer's edits say what they ask for.
+        EXPECT_EQ(c.DBEdit1.Placeholder(), "Código");
+        EXPECT_EQ(c.DBEdtCNPJPessoa.Placeholder(), "CNPJ");
+        user.TypeAndLeave(c.DBEdit28, "1");
+        EXPECT_FALSE(c.panel_propriedade.Visible());
+
+        // Farmer 403 has a farm.
+        user.TypeAndLeave(c.DBEdit1, "403");
+        EXPECT_EQ(c.DBEdit1.Placeholder(), "");
+        EXPECT_TRUE(c.panel_propriedade.Visible());
+        ExpectLookupAmong({2}, 2);
+        user.Click(c.b_propriedade);
+        EXPECT_EQ(editor.MainTable["DESC_PROPRIEDADE_RURAL"].AsString(), "SÍTIO SANTA RITA");
+        EXPECT_EQ(editor.MainTable["UF_CLIENTE_FORNECEDOR"].AsString(), "SP");
+
+        // The packaging supplier has none, and the note keeps no farm.
+        user.TypeAndLeave(c.DBEdit1, "402");
+        EXPECT_FALSE(c.panel_propriedade.Visible());
+        EXPECT_TRUE(editor.MainTable["ID_PROPRIEDADE_RURAL"].IsNull());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(Lista().B_Novo);
+
+    // A customer's return offers the customer's farm.
+    Altera(111, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_TRUE(editor.Cabecalho.panel_propriedade.Visible());
+        user.Close(editor);
+    });
+}
