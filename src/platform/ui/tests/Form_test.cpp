@@ -165,6 +165,16 @@ TEST_F(Forms, TheScriptedUserFailsATestRatherThanWaitOrCheat)
     EXPECT_NONFATAL_FAILURE(TForm().ShowModal(), "Unexpected modal");
     user.Expect("nunca");
     EXPECT_NONFATAL_FAILURE(user.Verify(), "never came");
+
+    // A field that refuses to be left: what the user types elsewhere would be lost.
+    TEdit outro{&form};
+    form.SetBody(Row{form.Field, outro});
+    user.Focus(form.Field);
+    form.Field.OnExit = [] { Abort(); };
+    EXPECT_NONFATAL_FAILURE(user.Type(outro, "perdido"), "the focus stays on TEdit");
+    EXPECT_TRUE(outro.Text().isEmpty());
+    form.Field.OnExit = {};
+
     form.Close();
     EXPECT_NONFATAL_FAILURE(user.Click(form.Ok), "was closed");
 }
