@@ -1,8 +1,10 @@
 // The real dialogs, which the scripted user otherwise stands in for.
 #include "platform/core/Files.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Layout.h"
 #include "testing/Test.h"
 
 #include <QApplication>
@@ -78,13 +80,18 @@ TEST(Dialogs, EachStaysInFrontOfTheWindowThatOpenedIt)
 {
     TForm outer("Pedido");
     TForm inner("Pesquisa");
+    TEdit cliente{&outer}, busca{&inner};
+    outer.SetBody(Row{cliente});
+    inner.SetBody(Row{busca});
     const auto runner = Application::SetModalRunner([&](TForm& form) {
         if (&form == &outer) {
             EXPECT_EQ(inner.ShowModal(), ModalResult::Cancel);
             return outer.Close();
         }
+        // X11 tells the window manager of the transient parent only for a window of the dialog type.
         const QWindow* opener = outer.Widget()->windowHandle();
         EXPECT_EQ(inner.Widget()->windowHandle()->transientParent(), opener);
+        EXPECT_EQ(inner.Widget()->windowType(), Qt::Dialog);
 
         const auto inFrontOfInner = [&](QWidget& dialog) {
             EXPECT_EQ(dialog.windowHandle()->transientParent(), inner.Widget()->windowHandle())
@@ -101,6 +108,12 @@ TEST(Dialogs, EachStaysInFrontOfTheWindowThatOpenedIt)
     });
     EXPECT_EQ(outer.ShowModal(), ModalResult::Cancel);
     Application::SetModalRunner(runner);
+
+    // Shown on its own, a form is a window like any other.
+    outer.Show();
+    EXPECT_EQ(outer.Widget()->windowType(), Qt::Window);
+    EXPECT_FALSE(outer.Widget()->windowHandle()->transientParent());
+    outer.Hide();
 }
 
 // Qt draws these itself; the texts are those of its Portuguese catalogue.
