@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -21,7 +22,8 @@ using namespace cte;
 const QString Chave = "35241211222333000181570010000000771123456780";
 
 /// A road CT-e from Barretos to São Paulo with one NF-e, signed by the issuer's certificate.
-QString Assinado(const QString& pastaDoCertificado)
+QString Assinado(const QString& pastaDoCertificado,
+                 const QString& notas = "<infNFe><chave>35240511222333000181550010000000011876543216</chave></infNFe>")
 {
     const QString cte =
         "<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\" Id=\"CTe" + Chave +
@@ -42,7 +44,9 @@ QString Assinado(const QString& pastaDoCertificado)
         "<vComp>850.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>850.00</vBC><pICMS>12.00</pICMS>"
         "<vICMS>102.00</vICMS></ICMS00></ICMS></imp><infCTeNorm><infCarga><vCarga>18412.50</vCarga><proPred>CARNE "
         "BOVINA</proPred><infQ><cUnid>01</cUnid><tpMed>PESO BRUTO</tpMed><qCarga>512.3000</qCarga></infQ></infCarga>"
-        "<infDoc><infNFe><chave>35240511222333000181550010000000011876543216</chave></infNFe></infDoc><infModal "
+        "<infDoc>" +
+        notas +
+        "</infDoc><infModal "
         "versaoModal=\"4.00\"><rodo><RNTRC>12345678</RNTRC></rodo></infModal></infCTeNorm></infCte><infCTeSupl>"
         "<qrCodCTe>https://dfe-portal.svrs.rs.gov.br/cte/qrCode?chCTe=" +
         Chave + "&amp;tpAmb=2</qrCodCTe></infCTeSupl></CTe>";
@@ -271,6 +275,24 @@ TEST_F(Servicos, ASendWhoseAnswerIsCutOffIsFiledByTheSituationQuery)
     EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + Chave));
     EXPECT_ERROR(cte.ConsultarCT("3524121122233300018157001000000077112345678á"),
                  "ID da Chave não pode conter acentos");
+}
+
+TEST_F(Servicos, WithTheSchemaCheckOnAFaultyCTeGoesNowhere)
+{
+    cte.ValidarEsquemaAntesEnvio = true;
+    const auto pedidos = sefaz.Peer().Requests().size();
+    const QString errada1 = "35240511222333000181550010000000011876543210";
+    const QString errada2 = "35240511222333000181550010000000021876543219";
+    EXPECT_ERROR(cte.EnviarCTSincrono(Assinado(TestPath("cte"), "<infNFe><chave>" + errada1 +
+                                                                    "</chave></infNFe><infNFe><chave>" + errada2 +
+                                                                    "</chave></infNFe>")),
+                 "O arquivo contém 1 ou mais NFe´s transportadas com chave inválida: " + errada1 + "," + errada2);
+    // Without its taxes the CT-e is not what the schema asks for.
+    EXPECT_ERROR(cte.EnviarCTSincrono(QString(Assinado(TestPath("cte"))).remove(QRegularExpression("<imp>.*</imp>"))),
+                 "O arquivo contém 1 ou mais erros no de validação de esquema");
+    EXPECT_EQ(sefaz.Peer().Requests().size(), pedidos);
+    EXPECT_CONTAINS(ReadTextFile(cte.DiretorioLogErro() + "cte_exception.log", Encoding::Utf8),
+                    "EKitCTeSchemaValidationException");
 }
 
 TEST(KitCTeLote, ChecksSizeStatesAndTheObsoleteCancellation)
