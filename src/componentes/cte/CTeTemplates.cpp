@@ -15,6 +15,8 @@ const QStringList Estados{"ac", "al", "ap", "am", "ba", "ce", "df", "es", "go", 
                           "pb", "pr", "pe", "pi", "rj", "rn", "rs", "ro", "rr", "sc", "sp", "se", "to"};
 
 enum Versoes { V300 = 1, V300a = 2, V400 = 4, Todas = V300 | V300a | V400, Ate300a = V300 | V300a };
+/// Where an entry stands: in the folder of every state, in "epec", directly under the version.
+enum Pastas { DosEstados = 1, Epec = 2, NaVersao = 4 };
 
 int Versao(const QString& texto)
 {
@@ -27,6 +29,7 @@ struct Documento {
     int versoes;
     /// "%v" is the version of the documents, "3.00" or "4.00".
     QString texto;
+    int pastas = DosEstados;
 };
 
 const QString Ns = " xmlns=\"" + NS + "\"";
@@ -50,7 +53,103 @@ const Documento Documentos[] = {
     {"envioxml_dest_simp.xml", V400,
      QString(DeclaracaoUtf8) + "<cteSimpProc versao=\"4.00\"" + Ns + ">%s%s</cteSimpProc>"},
     {"inutxml_dest.xml", Todas, QString(DeclaracaoUTF8) + "<procInutCTe" + Ns + " versao=\"%v\">%s%s</procInutCTe>"},
+    {"cancelarct.xml", Todas,
+     "<infCanc Id=\"%s\"><tpAmb>%s</tpAmb><xServ>CANCELAR</xServ><chCTe>%s</chCTe><nProt>%s</nProt><xJust>%s"
+     "</xJust></infCanc>"},
+    {"assinar_cancelamento.xml", Todas, QString(Declaracao) + "<cancCTe" + Ns + " versao=\"%v\">%s%s</cancCTe>"},
+    {"assinarevento.xml", Todas, "<eventoCTe" + Ns + " versao=\"%s\">%s%s</eventoCTe>"},
+    {"assinarepec.xml", Todas, "<eventoCTe" + Ns + " versao=\"%s\">%s%s</eventoCTe>", Epec},
+    {"envioevento.xml", Todas,
+     "<infEvento Id=\"%s\"><cOrgao>%s</cOrgao><tpAmb>%s</tpAmb><CNPJ>%s</CNPJ><chCTe>%s</chCTe><dhEvento>%s"
+     "</dhEvento><tpEvento>%s</tpEvento><nSeqEvento>%s</nSeqEvento><detEvento versaoEvento=\"%s\">%s</detEvento>"
+     "</infEvento>",
+     DosEstados | Epec},
+    {"enviocancelamentoevento.xml", Todas,
+     "<evCancCTe><descEvento>Cancelamento</descEvento><nProt>%s</nProt><xJust>%s</xJust></evCancCTe>"},
+    {"enviomultimodalevento.xml", Todas,
+     "<evRegMultimodal" + Ns +
+         "><descEvento>Registro Multimodal</descEvento><xRegistro>%s</xRegistro><nDoc>%s</nDoc></evRegMultimodal>"},
+    {"cancelamentodesacordo.xml", V400,
+     "<evCancPrestDesacordo" + Ns +
+         "><descEvento>%s</descEvento><nProtEvPrestDes>%s</nProtEvPrestDes></evCancPrestDesacordo>"},
+    {"comprovanteentrega.xml", Todas,
+     "<evCECTe" + Ns +
+         "><descEvento>%s</descEvento><nProt>%s</nProt><dhEntrega>%s</dhEntrega><nDoc>%s</nDoc><xNome>%s</xNome>%s%s"
+         "<hashEntrega>%s</hashEntrega><dhHashEntrega>%s</dhHashEntrega>%s</evCECTe>"},
+    {"cancelamentocomprovanteentrega.xml", Todas,
+     "<evCancCECTe" + Ns + "><descEvento>%s</descEvento><nProt>%s</nProt><nProtCE>%s</nProtCE></evCancCECTe>"},
+    {"insucessoentrega.xml", V400,
+     "<evIECTe" + Ns +
+         "><descEvento>%s</descEvento><nProt>%s</nProt><dhTentativaEntrega>%s</dhTentativaEntrega><nTentativa>%s"
+         "</nTentativa><tpMotivo>%s</tpMotivo>%s%s%s<hashTentativaEntrega>%s</hashTentativaEntrega>"
+         "<dhHashTentativaEntrega>%s</dhHashTentativaEntrega>%s</evIECTe>",
+     DosEstados | Epec | NaVersao},
+    {"cancelamentoinsucessoentrega.xml", V400,
+     "<evCancIECTe" + Ns + "><descEvento>%s</descEvento><nProt>%s</nProt><nProtIE>%s</nProtIE></evCancIECTe>",
+     DosEstados | Epec | NaVersao},
+    {"envioxml_epec.xml", Todas,
+     "<evEPECCTe><descEvento>EPEC</descEvento><xJust>%s</xJust><vICMS>%s</vICMS><vTPrest>%s</vTPrest><vCarga>%s"
+     "</vCarga><toma4><toma>%s</toma><UF>%s</UF>%s<IE>%s</IE></toma4><modal>%s</modal><UFIni>%s</UFIni><UFFim>%s"
+     "</UFFim><tpCTe>%s</tpCTe><dhEmi>%s</dhEmi></evEPECCTe>",
+     Epec},
+    {"envioepec_cnpj.xml", Todas, "<CNPJ>%s</CNPJ>", Epec},
+    {"envioepec_cpf.xml", Todas, "<CPF>%s</CPF>", Epec},
+    {"evxml_dest.xml", Todas, QString(DeclaracaoUtf8) + "<procEventoCTe versao=\"%v\"" + Ns + ">%s%s</procEventoCTe>"},
+    {"cancxml_dest.xml", Todas, QString(DeclaracaoUTF8) + "<procCancCTe" + Ns + " versao=\"%v\">%s%s</procCancCTe>"},
+    {"signature_info.xml", Todas,
+     "<Signature xmlns=\"http://www.w3.org/2000/09/xmldsig#\"><SignedInfo><CanonicalizationMethod "
+     "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/><SignatureMethod "
+     "Algorithm=\"http://www.w3.org/2000/09/xmldsig#rsa-sha1\"/><Reference URI=\"%s\"><Transforms><Transform "
+     "Algorithm=\"http://www.w3.org/2000/09/xmldsig#enveloped-signature\"/><Transform "
+     "Algorithm=\"http://www.w3.org/TR/2001/REC-xml-c14n-20010315\"/></Transforms><DigestMethod "
+     "Algorithm=\"http://www.w3.org/2000/09/xmldsig#sha1\"/><DigestValue></DigestValue></Reference></SignedInfo>"
+     "<SignatureValue></SignatureValue><KeyInfo><X509Data><X509Certificate></X509Certificate></X509Data></KeyInfo>"
+     "</Signature>"},
 };
+
+/// The correction of service disagreement: in the folders of Goiás and São Paulo the event's detail bears no
+/// namespace of its own.
+QString Desacordo(const QString& pasta)
+{
+    const QString ns = pasta == "go" || pasta == "sp" ? QString() : Ns;
+    return "<evPrestDesacordo" + ns +
+           "><descEvento>%s</descEvento><indDesacordoOper>%s</indDesacordoOper><xObs>%s</xObs></evPrestDesacordo>";
+}
+
+/// The events' envelope, whose service namespace is bound to the prefix "cter"; Mato Grosso's writes its envelope
+/// with "soap12" and its header without prefix.
+QString EnvelopeDeEvento(int versao, const QString& pasta)
+{
+    const bool mt = pasta == "mt";
+    const bool cabecalho = versao != V400;
+    const QString soap = mt ? "soap12" : "soap";
+    const QString servico = NS + (cabecalho ? "/wsdl/CteRecepcaoEvento" : "/wsdl/CTeRecepcaoEventoV4");
+    const QString c = mt ? QString() : "cter:";
+    return QString("<%1:Envelope xmlns:%1=\"http://www.w3.org/2003/05/soap-envelope\" xmlns:cter=\"%2\">")
+               .arg(soap, servico) +
+           (cabecalho ? QString("<%1:Header><%2cteCabecMsg%3><%2cUF>%s</%2cUF><%2versaoDados>%s</%2versaoDados></"
+                                "%2cteCabecMsg></%1:Header>")
+                            .arg(soap, c, mt ? " xmlns=\"" + servico + "\"" : QString())
+                      : QString()) +
+           QString("<%1:Body><cter:cteDadosMsg>%s</cter:cteDadosMsg></%1:Body></%1:Envelope>").arg(soap);
+}
+
+/// The EPEC's request, written over several lines, with the "xsi" prefix bound to the CT-e namespace.
+QString EnvelopeDoEpec(int versao)
+{
+    const bool cabecalho = versao != V400;
+    const QString servico = NS + (cabecalho ? "/wsdl/CteRecepcaoEvento" : "/wsdl/CTeRecepcaoEventoV4");
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<soap12:Envelope xmlns:xsi=\"" + NS +
+           "\" xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+           "xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">\r\n" +
+           (cabecalho
+                ? "  <soap12:Header>\r\n    <cteCabecMsg xmlns=\"" + servico +
+                      "\">\r\n      <cUF>%s</cUF>\r\n      <versaoDados>%s</versaoDados>\r\n    </cteCabecMsg>\r\n"
+                      "  </soap12:Header>\r\n"
+                : QString()) +
+           "  <soap12:Body>\r\n    <cteDadosMsg xmlns=\"" + servico +
+           "\">%s</cteDadosMsg>\r\n  </soap12:Body>\r\n</soap12:Envelope>";
+}
 
 /// A SOAP 1.2 envelope: its service in 3.00 and 3.00a, with the header, and in 4.00, without.
 struct Envelope {
@@ -118,11 +217,18 @@ std::optional<QString> TemplateCTe(const QString& chave)
     if (nome == "consultadfe.xml" || nome == "consultadfe_soap.xml")
         return (pasta.isEmpty() || Estados.contains(pasta)) ? std::optional(ConsultaDFe(nome.contains("soap")))
                                                             : std::nullopt;
-    if (!Estados.contains(pasta))
-        return std::nullopt;
+    const int lugar = pasta.isEmpty() ? NaVersao : pasta == "epec" ? Epec : Estados.contains(pasta) ? DosEstados : 0;
     for (const Documento& documento : Documentos)
-        if (nome == documento.nome && (documento.versoes & versao))
+        if (nome == documento.nome && (documento.versoes & versao) && (documento.pastas & lugar))
             return QString(documento.texto).replace("%v", versao == V400 ? "4.00" : "3.00");
+    if (lugar == Epec && nome == "pedido_enviarepeccte.soap")
+        return EnvelopeDoEpec(versao);
+    if (lugar != DosEstados)
+        return std::nullopt;
+    if (nome == "desacordo.xml")
+        return Desacordo(pasta);
+    if (nome == "envioeventoct_soap.xml")
+        return EnvelopeDeEvento(versao, pasta);
     for (const Envelope& envelope : Envelopes)
         if (nome == envelope.nome && (envelope.versoes & versao) && (!envelope.estado || pasta == envelope.estado))
             return Soap12(envelope, versao);

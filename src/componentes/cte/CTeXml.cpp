@@ -1,5 +1,7 @@
 #include "componentes/cte/CTeXml.h"
 
+#include "componentes/kit/KitTexto.h"
+
 #include "componentes/cte/CTeException.h"
 #include "componentes/cte/CTeUtils.h"
 #include "componentes/kit/KitXPath.h"
@@ -57,6 +59,13 @@ void ValidarChavesNFeDoCTe(const QString& xml, const QString& pastaLogErro)
             CreateFmt,
             QString("O arquivo contém 1 ou mais NFe´s transportadas com chave inválida: %1").arg(invalidas.join(',')),
             pastaLogErro);
+}
+
+bool CteIsCancelado(const QString& aChaveCte, const QString& aXML)
+{
+    return std::ranges::any_of(ExtrairElementos("infEvento", aXML), [&](const QString& evento) {
+        return ExtrairValorTag("chCTe", evento) == aChaveCte && ExtrairValorTag("tpEvento", evento) == "110111";
+    });
 }
 
 } // namespace cte

@@ -24,6 +24,7 @@ const QMap<QString, std::pair<QString, QString>> Resultados{
     {"distDFeInt", {"cteDistDFeInteresseResult", "/wsdl/CTeDistribuicaoDFe"}},
     {"inutCTe", {"cteInutilizacaoCTResult", "/wsdl/CteInutilizacao"}},
     {"CTe", {"cteRecepcaoResult", "/wsdl/CteRecepcaoSinc"}},
+    {"CTeSimp", {"cteRecepcaoSimpResult", "/wsdl/CTeRecepcaoSimpV4"}},
 };
 
 QString Agora(const QString& tag)
@@ -71,7 +72,8 @@ CteLocal::CteLocal(const QString& esquemas)
     // Nor of the distribution's request, nor of the voiding.
     autoridade.Atender("distDFeInt", "1.00", {}, std::bind_front(&CteLocal::Distribuir, this));
     autoridade.Atender("inutCTe", {}, {}, std::bind_front(&CteLocal::Inutilizar, this));
-    autoridade.Atender("CTe", "", "cte_v4.00.xsd", std::bind_front(&CteLocal::Receber, this));
+    autoridade.Atender("CTe", "", "cte_v4.00.xsd", std::bind_front(&CteLocal::Receber, this, "retCTe"));
+    autoridade.Atender("CTeSimp", "", "cteSimp_v4.00.xsd", std::bind_front(&CteLocal::Receber, this, "retCTeSimp"));
     autoridade.Atender("consSitCTe", "4.00", "consSitCTe_v4.00.xsd",
                        std::bind_front(&CteLocal::ConsultarSituacao, this));
 }
@@ -87,7 +89,7 @@ QString CteLocal::ConsultarSituacao(const QString& pedido) const
                     MontarTag("cUF", "35") + protocolo);
 }
 
-QString CteLocal::Receber(const QString& cte)
+QString CteLocal::Receber(const QString& retorno, const QString& cte)
 {
     const QString infCte = ExtrairElementoComAtributos("infCte", cte);
     const QString chave = ExtrairAtributo("infCte", "Id", cte).mid(3);
@@ -102,9 +104,9 @@ QString CteLocal::Receber(const QString& cte)
         MontarTag("digVal", ExtrairValorTag("DigestValue", cte)) + Campos(status) + "</infProt></protCTe>";
     if (autorizado)
         protocoloDaChave[chave] = protocolo;
-    return Raiz("retCTe", "4.00",
-                ExtrairElemento("tpAmb", infCte) + MontarTag("cUF", "35") + MontarTag("verAplic", "LOCAL") +
-                    Campos(status) + protocolo);
+    return Raiz(retorno, "4.00",
+                ExtrairElemento("tpAmb", infCte) + MontarTag("cUF", ExtrairValorTag("cUF", infCte)) +
+                    MontarTag("verAplic", "LOCAL") + Campos(status) + protocolo);
 }
 
 QString CteLocal::Distribuir(const QString& pedido) const
@@ -141,12 +143,12 @@ QString CteLocal::Inutilizar(const QString& pedido)
 
 QString CteLocal::Instalar(const QString& pasta, const QString& cnpj, const QString& uf, const QString& senha) const
 {
-    const QString mapeamento = componentes_cte_resources().Get("MappingCTe.txt").Text();
-    for (const QString& destino : {JoinPath(pasta, "Esquemas/4.00/"), JoinPath(pasta, "Esquemas/4.00/SIMP/")}) {
-        ForceDirectories(destino);
+    for (const auto& [destino, mapeamento] : {std::pair{QString("Esquemas/4.00/"), QString("MappingCTe.txt")},
+                                              {QString("Esquemas/4.00/SIMP/"), QString("SIMP/MappingCTe.txt")}}) {
+        ForceDirectories(JoinPath(pasta, destino));
         for (const QString& esquema : ListFiles(esquemas, "*.xsd"))
-            QFile::link(JoinPath(esquemas, esquema), destino + esquema);
-        WriteTextFile(destino + "MappingCTe.txt", mapeamento);
+            QFile::link(JoinPath(esquemas, esquema), JoinPath(pasta, destino + esquema));
+        WriteTextFile(JoinPath(pasta, destino + "MappingCTe.txt"), componentes_cte_resources().Get(mapeamento).Text());
     }
     ForceDirectories(JoinPath(pasta, "Templates"));
     WriteFile(JoinPath(pasta, "certificado.pfx"), Certificate::Issue("EMITENTE:" + cnpj).Pkcs12(senha));

@@ -39,7 +39,7 @@ public:
 private:
     QString Distribuir(const QString& pedido) const;
     QString Inutilizar(const QString& pedido);
-    QString Receber(const QString& cte);
+    QString Receber(const QString& retorno, const QString& cte);
     QString ConsultarSituacao(const QString& pedido) const;
 
     QString esquemas;

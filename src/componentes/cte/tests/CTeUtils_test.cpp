@@ -185,4 +185,16 @@ TEST(CTeUtils, FindsConfiguredPathsInAnyLetterCase)
     EXPECT_EQ(pasta, "C:\\Log\\");
 }
 
+TEST(CTeUtils, ACancellationAfterAnotherEventStillCancels)
+{
+    const QString chave = "35241211222333000181570010000000771123456780";
+    const auto evento = [](const QString& chaveDoEvento, const QString& tipo) {
+        return "<procEventoCTe><eventoCTe><infEvento Id=\"ID" + tipo + chaveDoEvento + "001\"><chCTe>" + chaveDoEvento +
+               "</chCTe><tpEvento>" + tipo + "</tpEvento></infEvento></eventoCTe></procEventoCTe>";
+    };
+    EXPECT_TRUE(CteIsCancelado(chave, evento(chave, "110110") + evento(chave, "110111")));
+    EXPECT_FALSE(CteIsCancelado(chave, evento(chave, "110110")));
+    EXPECT_FALSE(CteIsCancelado(chave, evento(QString(chave).replace(43, 1, "9"), "110111")));
+}
+
 } // namespace

@@ -58,6 +58,18 @@ TEST(KitCTe, FindsItsTemplatesByVersionAndStateInAnyLetterCase)
     EXPECT_FALSE(cte.LoadTemplate("status_soap.xml").contains("Header"));
     EXPECT_CONTAINS(cte.LoadTemplate("envioxml_dest.xml"), "<cteProc versao=\"4.00\"");
     EXPECT_CONTAINS(cte.TKitCustomCTe::LoadTemplate("3.00\\consultadfe_soap.xml"), "schemas.xmlsoap.org");
+
+    // The exceptions of the catalogue: folders that write an entry otherwise, or hold it alone.
+    const auto modelo = [&](const QString& chave) { return cte.TKitCustomCTe::LoadTemplate(chave); };
+    EXPECT_CONTAINS(modelo("3.00\\sp\\desacordo.xml"), "<evPrestDesacordo><descEvento>");
+    EXPECT_CONTAINS(modelo("4.00\\rs\\desacordo.xml"), "<evPrestDesacordo xmlns=");
+    EXPECT_CONTAINS(modelo("4.00\\mt\\envioeventoct_soap.xml"), "<soap12:Envelope");
+    EXPECT_CONTAINS(modelo("3.00\\sp\\envioeventoct_soap.xml"), "<cter:cteCabecMsg>");
+    EXPECT_CONTAINS(modelo("4.00\\epec\\envioevento.xml"), "<detEvento versaoEvento=");
+    EXPECT_CONTAINS(modelo("4.00\\insucessoentrega.xml"), "<evIECTe");
+    EXPECT_ERROR(modelo("3.00\\insucessoentrega.xml"), "Arquivo de template não encontrado");
+    EXPECT_ERROR(modelo("4.00\\epec\\status.xml"), "Arquivo de template não encontrado");
+    EXPECT_CONTAINS(modelo("3.00a\\epec\\pedido_enviarepeccte.soap"), "<versaoDados>%s</versaoDados>");
 }
 
 TEST(KitCTe, AModeKeepsServerListsOfTheirOwnNamesAndMakesStandardOnesStandard)

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -21,7 +22,8 @@ using namespace cte;
 const QString Chave = "35241211222333000181570010000000771123456780";
 
 /// A road CT-e from Barretos to São Paulo with one NF-e, signed by the issuer's certificate.
-QString Assinado(const QString& pastaDoCertificado)
+QString Assinado(const QString& pastaDoCertificado,
+                 const QString& notas = "<infNFe><chave>35240511222333000181550010000000011876543216</chave></infNFe>")
 {
     const QString cte =
         "<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\" Id=\"CTe" + Chave +
@@ -42,7 +44,9 @@ QString Assinado(const QString& pastaDoCertificado)
         "<vComp>850.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>850.00</vBC><pICMS>12.00</pICMS>"
         "<vICMS>102.00</vICMS></ICMS00></ICMS></imp><infCTeNorm><infCarga><vCarga>18412.50</vCarga><proPred>CARNE "
         "BOVINA</proPred><infQ><cUnid>01</cUnid><tpMed>PESO BRUTO</tpMed><qCarga>512.3000</qCarga></infQ></infCarga>"
-        "<infDoc><infNFe><chave>35240511222333000181550010000000011876543216</chave></infNFe></infDoc><infModal "
+        "<infDoc>" +
+        notas +
+        "</infDoc><infModal "
         "versaoModal=\"4.00\"><rodo><RNTRC>12345678</RNTRC></rodo></infModal></infCTeNorm></infCte><infCTeSupl>"
         "<qrCodCTe>https://dfe-portal.svrs.rs.gov.br/cte/qrCode?chCTe=" +
         Chave + "&amp;tpAmb=2</qrCodCTe></infCTeSupl></CTe>";
@@ -271,6 +275,71 @@ TEST_F(Servicos, ASendWhoseAnswerIsCutOffIsFiledByTheSituationQuery)
     EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + Chave));
     EXPECT_ERROR(cte.ConsultarCT("3524121122233300018157001000000077112345678á"),
                  "ID da Chave não pode conter acentos");
+}
+
+TEST_F(Servicos, WithTheSchemaCheckOnAFaultyCTeGoesNowhere)
+{
+    cte.ValidarEsquemaAntesEnvio = true;
+    const auto pedidos = sefaz.Peer().Requests().size();
+    const QString errada1 = "35240511222333000181550010000000011876543210";
+    const QString errada2 = "35240511222333000181550010000000021876543219";
+    EXPECT_ERROR(cte.EnviarCTSincrono(Assinado(TestPath("cte"), "<infNFe><chave>" + errada1 +
+                                                                    "</chave></infNFe><infNFe><chave>" + errada2 +
+                                                                    "</chave></infNFe>")),
+                 "O arquivo contém 1 ou mais NFe´s transportadas com chave inválida: " + errada1 + "," + errada2);
+    // Without its taxes the CT-e is not what the schema asks for.
+    EXPECT_ERROR(cte.EnviarCTSincrono(QString(Assinado(TestPath("cte"))).remove(QRegularExpression("<imp>.*</imp>"))),
+                 "O arquivo contém 1 ou mais erros no de validação de esquema");
+    EXPECT_EQ(sefaz.Peer().Requests().size(), pedidos);
+    EXPECT_CONTAINS(ReadTextFile(cte.DiretorioLogErro() + "cte_exception.log", Encoding::Utf8),
+                    "EKitCTeSchemaValidationException");
+}
+
+TEST_F(Servicos, ASimplifiedCTeGoesToItsOwnServiceInParanaAndHasNoEnvelopeInSaoPaulo)
+{
+    const QString chave = "41241211222333000181570010000000781123456784";
+    const QString simplificado =
+        "<CTeSimp xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\" Id=\"CTe" + chave +
+        "\"><ide><cUF>41</cUF><cCT>12345678</cCT><CFOP>6353</CFOP><natOp>PRESTACAO DE SERVICO DE TRANSPORTE</natOp>"
+        "<mod>57</mod><serie>1</serie><nCT>78</nCT><dhEmi>2024-12-10T08:00:00-03:00</dhEmi><tpImp>1</tpImp><tpEmis>1"
+        "</tpEmis><cDV>4</cDV><tpAmb>2</tpAmb><tpCTe>5</tpCTe><procEmi>0</procEmi><verProc>1.0</verProc><cMunEnv>"
+        "4106902</cMunEnv><xMunEnv>CURITIBA</xMunEnv><UFEnv>PR</UFEnv><modal>01</modal><tpServ>0</tpServ><UFIni>PR"
+        "</UFIni><UFFim>SP</UFFim><retira>1</retira></ide><emit><CNPJ>11222333000181</CNPJ><IE>1234567890</IE><xNome>"
+        "TRANSPORTES DAVILA LTDA</xNome><enderEmit><xLgr>RUA XV</xLgr><nro>10</nro><xBairro>CENTRO</xBairro><cMun>"
+        "4106902</cMun><xMun>CURITIBA</xMun><UF>PR</UF></enderEmit><CRT>3</CRT></emit><toma><toma>0</toma><indIEToma>1"
+        "</indIEToma><CNPJ>11444777000161</CNPJ><IE>110042490114</IE><xNome>MERCADO BOM CORTE LTDA</xNome><enderToma>"
+        "<xLgr>RUA DAS FLORES</xLgr><nro>25</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun><xMun>SAO PAULO</xMun>"
+        "<UF>SP</UF></enderToma></toma><infCarga><vCarga>1000.00</vCarga><proPred>CARNE BOVINA</proPred><infQ><cUnid>"
+        "01</cUnid><tpMed>01</tpMed><qCarga>100.0000</qCarga></infQ></infCarga><det nItem=\"1\"><cMunIni>4106902"
+        "</cMunIni><xMunIni>CURITIBA</xMunIni><cMunFim>3550308</cMunFim><xMunFim>SAO PAULO</xMunFim><vPrest>500.00"
+        "</vPrest><vRec>500.00</vRec><Comp><xNome>FRETE PESO</xNome><vComp>500.00</vComp></Comp><infNFe><chNFe>"
+        "35240511222333000181550010000000011876543216</chNFe></infNFe></det><infModal versaoModal=\"4.00\"><rodo>"
+        "<RNTRC>12345678</RNTRC></rodo></infModal><imp><ICMS><ICMS00><CST>00</CST><vBC>500.00</vBC><pICMS>12.00"
+        "</pICMS><vICMS>60.00</vICMS></ICMS00></ICMS></imp><total><vTPrest>500.00</vTPrest><vTRec>500.00</vTRec>"
+        "</total></infCte><infCTeSupl><qrCodCTe>https://www.fazenda.pr.gov.br/cte/qrcode?chCTe=" +
+        chave + "&amp;tpAmb=2</qrCodCTe></infCTeSupl></CTeSimp>";
+    const XmlDocument documento = XmlDocument::Parse(simplificado);
+    SigningCertificate::Load(ReadFile(TestPath("cte") + "/certificado.pfx"), "s3nha").Sign(documento, "CTe" + chave);
+    const QString assinado = documento.Root().Xml();
+
+    TKitCTe parana;
+    parana.AtualizarArquivoServidores = false;
+    parana.LoadConfig(sefaz.Instalar(TestPath("pr"), "11222333000181", "PR", "s3nha"));
+    parana.ValidarEsquemaAntesEnvio = true;
+    const QString resposta = parana.EnviarCTSincrono(assinado);
+    EXPECT_TRUE(resposta.startsWith("<retCTeSimp")) << resposta.toStdString();
+    EXPECT_CONTAINS(UltimoPedido(), "/wsdl/CTeRecepcaoSimpV4");
+    EXPECT_TRUE(sefaz.Peer().Requests().back().path.endsWith("/PR/CTeRecepcaoSimpV4"));
+    const QString arquivo = parana.DiretorioXmlTomadorServico() + chave + "-cte.xml";
+    ASSERT_TRUE(FileExists(arquivo));
+    EXPECT_CONTAINS(TKitGovUtils::LoadFromFile(arquivo), "<cteSimpProc");
+    EXPECT_TRUE(
+        Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/procCTeSimp_v4.00.xsd"), arquivo}));
+
+    const auto pedidos = sefaz.Peer().Requests().size();
+    EXPECT_ERROR(cte.EnviarCTSincrono(assinado),
+                 "Arquivo de template não encontrado: 4.00\\SP\\enviarctsinc_simp_soap.xml");
+    EXPECT_EQ(sefaz.Peer().Requests().size(), pedidos);
 }
 
 TEST(KitCTeLote, ChecksSizeStatesAndTheObsoleteCancellation)
