@@ -2,6 +2,7 @@
 
 #include "logistics/fretes/U_Fretes_CTRC.sql.h"
 #include "logistics/fretes/U_Fretes_CTRC_Titulo.h"
+#include "logistics/fretes/U_ManifestoCarga.h"
 
 using sql = U_Fretes_CTRC_sql;
 
@@ -173,12 +174,17 @@ void TF_Fretes_CTRC::B_VisualizaClick()
 
 void TF_Fretes_CTRC::B_ManifestoClick()
 {
-    Unavailable("Manifesto de carga");
-}
-
-void TF_Fretes_CTRC::B_ImprimeManifestoClick()
-{
-    Unavailable("Impressão do manifesto de carga");
+    if (DBGrid1.SelectedCount() == 0)
+        Refuse("É necessário selecionar o(s) fretes !", DBGrid1, Msg::Information);
+    auto manifestos = F_ManifestoCarga.Scoped();
+    manifestos->Q_Empresa.Close();
+    manifestos->Q_ManifestoCarga.Close();
+    manifestos->Q_Empresa.Open();
+    manifestos->DBLookupComboBox1.SetKeyValue(Empresa());
+    manifestos->Q_ManifestoCarga.Param("CODIGO_EMPRESA") = Empresa();
+    manifestos->Q_ManifestoCarga.Open();
+    manifestos->frete = true;
+    manifestos->B_Novo.Click();
 }
 
 void TF_Fretes_CTRC::Q_FretesBeforePost() {}
