@@ -45,6 +45,10 @@ public:
     TQuery Q_Verifica_Coligada{this};
     TQuery Q_Terceiros{this};
 
+    /// Shows the editor's page (0 "&CTRC", 1 "Dados Adicionais", 2 "&Nota Fiscal Transportada") and focuses the
+    /// control of the field that a save rule refused; the editor sets it while it is open.
+    std::function<void(int pagina, const QString& campo)> MostraCampo;
+
     /// Set by whoever presets company and period before the list is shown.
     bool editar_frete = false;
 
@@ -79,7 +83,9 @@ public:
 
 private:
     void Arrange();
+    /// The save rules of a bill: some values completed, the missing or unknown ones refused on their page and field.
     void Q_FretesBeforePost();
+    [[noreturn]] void RecusaCampo(const QString& texto, int pagina, const QString& campo, Msg tipo = Msg::Information);
     /// The selected bills on the form, or in the preview; printing first makes the pending ones' titles and marks
     /// them printed.
     void Imprime(bool imprimir);

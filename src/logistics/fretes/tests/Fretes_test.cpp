@@ -411,3 +411,99 @@ TEST_F(Manifesto, TheConferenceListingShowsTheItemsAndMarksTheManifestsNotCancel
     EXPECT_EQ(SqlRows("SELECT ID_MANIFESTO_CARGA, SITUACAO FROM TALVO_PEC.MANIFESTO_CARGA ORDER BY 1"),
               (QStringList{"1|I", "2|C"}));
 }
+
+struct Regras : Fretes {
+    Regras()
+    {
+        Frete(1, "P");
+        Sql("UPDATE TALVO_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = 5353 WHERE ID_FRETE_CTRC = 1");
+    }
+    TF_Fretes_CTRC& Lista()
+    {
+        auto& lista = Open(F_Fretes_CTRC);
+        lista.MostraCampo = [this](int pagina, const QString& campo) { mostrado = {pagina, campo}; };
+        return lista;
+    }
+    /// Changes the bill and saves it as the editor does; false when a rule refused it.
+    bool Grava(TF_Fretes_CTRC& lista, const std::vector<std::pair<QString, Variant>>& valores)
+    {
+        lista.Q_Fretes.Edit();
+        for (const auto& [campo, valor] : valores)
+            lista.Q_Fretes[campo] = valor;
+        try {
+            AplicaAlteracoes(lista.Q_Fretes);
+            return true;
+        } catch (const EAbort&) {
+            EXPECT_TRUE(lista.Q_Fretes.Editing());
+            lista.Q_Fretes.Cancel();
+            return false;
+        }
+    }
+    std::pair<int, QString> mostrado;
+};
+
+TEST_F(Regras, RefuseAMissingOrUnknownValueOnItsPageAndField)
+{
+    auto& lista = Lista();
+    const struct {
+        QString campo;
+        Variant valor;
+        QString mensagem;
+        int pagina;
+    } casos[] = {
+        {"CODIGO_NATUREZA_OPERACAO", Null, "O campo CFOP não foi informado!", 0},
+        {"CODIGO_NATUREZA_OPERACAO", "1353", "Natureza de Operação inexistente !", 0},
+        {"ID_NATUREZA_CARGA", 0, "O campo Natureza Carga não foi informado!", 2},
+        {"ID_CIDADE_ENTREGA", Null, "O campo Local de Entrega não foi informado!", 1},
+        {"NUMERO_CTRC", Null, "É necessário Informar o número CTRC!", 0},
+    };
+    for (const auto& caso : casos) {
+        user.Expect(caso.mensagem);
+        EXPECT_FALSE(Grava(lista, {{caso.campo, caso.valor}})) << caso.mensagem.toStdString();
+        EXPECT_EQ(mostrado, std::pair(caso.pagina, caso.campo)) << caso.mensagem.toStdString();
+    }
+    EXPECT_EQ(Scalar("SELECT ALTERADO FROM TALVO_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = 1").AsInteger(), 0);
+}
+
+TEST_F(Regras, ATripOfAnotherPlateIsSavedOnlyWhenTheUserSaysSo)
+{
+    auto& lista = Lista();
+    const std::vector<std::pair<QString, Variant>> viagem{
+        {"ID_VIAGEM_TRANSPORTADORA", 1}, {"CODIGO_MOTORISTA", 16}, {"PLACA", "ABC1D23"}, {"OBSERVACAO", "frágil"}};
+    const QString pergunta = "Esta viagem não possui a mesma placa e motorista informados no CTRC. Deseja Continuar?";
+    user.Expect(pergunta, Answer::No);
+    EXPECT_FALSE(Grava(lista, viagem));
+    user.Expect(pergunta, Answer::Yes);
+    EXPECT_TRUE(Grava(lista, viagem));
+    EXPECT_EQ(SqlRows("SELECT PLACA, ALTERADO, USUARIO_ALTERACAO, OBSERVACAO, CODIGO_NATUREZA_OPERACAO "
+                      "FROM TALVO_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = 1"),
+              QStringList{"ABC1D23|1|ADMIN|FRÁGIL|5353"});
+    // The trip's own plate asks nothing.
+    EXPECT_TRUE(Grava(lista, {{"PLACA", "FRI4A21"}}));
+}
+
+TEST_F(Regras, ACTeCompanyAlsoNeedsTheTaxSituationAndAVehicleWithItsRntrc)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_CTE = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("INSERT INTO TALVO_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_REDUCAO) "
+        "VALUES ('020', 'COM REDUCAO DE BASE', 1)");
+    Sql("UPDATE TALVO_FRO.EQUIPAMENTO SET RNTRC = NULL WHERE CODIGO_EQUIPAMENTO = 72");
+    auto& lista = Lista();
+    const std::vector<std::pair<QString, Variant>> base{{"TOTAL_FATURA", 100}, {"QUEMPAGA", 0}};
+    auto com = [&](std::vector<std::pair<QString, Variant>> mais) {
+        mais.insert(mais.begin(), base.begin(), base.end());
+        return mais;
+    };
+    user.Expect("É necessário Informar a Situação Tributária do ICMS!");
+    EXPECT_FALSE(Grava(lista, com({})));
+    user.Expect("É necessário informar o campo Alíquota de Redução!");
+    EXPECT_FALSE(Grava(lista, com({{"SITUACAO_TRIBUTACAO_ICMS", "020"}, {"ALIQUOTA_REDUCAO", 0}})));
+    EXPECT_EQ(mostrado, std::pair(0, QString("ALIQUOTA_REDUCAO")));
+    user.Expect("Situação Tributária ICMS inexistente !");
+    EXPECT_FALSE(Grava(lista, com({{"SITUACAO_TRIBUTACAO_ICMS", "999"}, {"CODIGO_VEICULO", 71}})));
+    user.Expect("É necessário cadastrar Registro Nacional de Transportadores(RNTRC) no cadastro de Bens!");
+    EXPECT_FALSE(
+        Grava(lista, com({{"SITUACAO_TRIBUTACAO_ICMS", "020"}, {"ALIQUOTA_REDUCAO", 10}, {"CODIGO_VEICULO", 72}})));
+    EXPECT_TRUE(
+        Grava(lista, com({{"SITUACAO_TRIBUTACAO_ICMS", "020"}, {"ALIQUOTA_REDUCAO", 10}, {"CODIGO_VEICULO", 71}})));
+}
