@@ -2,6 +2,7 @@
 
 #include "logistics/fretes/U_Fretes_CTRC.sql.h"
 #include "logistics/fretes/U_Fretes_CTRC_Titulo.h"
+#include "logistics/fretes/U_ManifestoCarga.h"
 
 using sql = U_Fretes_CTRC_sql;
 
@@ -173,15 +174,116 @@ void TF_Fretes_CTRC::B_VisualizaClick()
 
 void TF_Fretes_CTRC::B_ManifestoClick()
 {
-    Unavailable("Manifesto de carga");
+    if (DBGrid1.SelectedCount() == 0)
+        Refuse("É necessário selecionar o(s) fretes !", DBGrid1, Msg::Information);
+    auto manifestos = F_ManifestoCarga.Scoped();
+    manifestos->Q_Empresa.Close();
+    manifestos->Q_ManifestoCarga.Close();
+    manifestos->Q_Empresa.Open();
+    manifestos->DBLookupComboBox1.SetKeyValue(Empresa());
+    manifestos->Q_ManifestoCarga.Param("CODIGO_EMPRESA") = Empresa();
+    manifestos->Q_ManifestoCarga.Open();
+    manifestos->frete = true;
+    manifestos->B_Novo.Click();
 }
 
-void TF_Fretes_CTRC::B_ImprimeManifestoClick()
+void TF_Fretes_CTRC::RecusaCampo(const QString& texto, int pagina, const QString& campo, Msg tipo)
 {
-    Unavailable("Impressão do manifesto de carga");
+    MessageDlg(texto, tipo);
+    if (MostraCampo)
+        MostraCampo(pagina, campo);
+    Abort();
 }
 
-void TF_Fretes_CTRC::Q_FretesBeforePost() {}
+void TF_Fretes_CTRC::Q_FretesBeforePost()
+{
+    TDataSet& f = Q_Fretes;
+    const auto vazio = [&](const char* campo) { return f[campo].IsNull() || f[campo].AsString().trimmed().isEmpty(); };
+    const auto zero = [&](const char* campo) { return vazio(campo) || f[campo].AsFloat() == 0; };
+
+    if (f["DATA_RETORNO"].IsNull())
+        f["DATA_RETORNO"] = f["DATA_EMISSAO"].Value();
+    if (vazio("NUMERO_CTRC"))
+        RecusaCampo("É necessário Informar o número CTRC!", 0, "NUMERO_CTRC");
+    if (vazio("DATA_EMISSAO"))
+        RecusaCampo("É necessário Informar a data de Emissão!", 0, "DATA_EMISSAO");
+
+    const bool cte = Q_Parametros.Active() && Q_Parametros["UTILIZA_CTE"].AsInteger() == 1;
+    if (cte) {
+        const std::tuple<const char*, const char*, int> obrigatorios[] = {
+            {"ID_CIDADE_COLETA", "É necessário Informar o Local de Coleta!", 1},
+            {"TOTAL_FATURA", "É necessário Informar o Valor da Fatura!", 2},
+            {"ID_CIDADE_ENTREGA", "É necessário Informar o Local da Entrega!", 1},
+            {"ID_ENTIDADE_REMETENTE", "É necessário Informar dados do Remetente!", 0},
+            {"ID_ENTIDADE_DESTINATARIO", "É necessário Informar dados do Destinatário!", 0},
+            {"SITUACAO_TRIBUTACAO_ICMS", "É necessário Informar a Situação Tributária do ICMS!", 0},
+        };
+        for (const auto& [campo, texto, pagina] : obrigatorios)
+            if (f[campo].IsNull())
+                RecusaCampo(texto, pagina, campo);
+        const auto reducao = CriaQuery(sql::ReducaoSituacao, {{"SITUACAO", f["SITUACAO_TRIBUTACAO_ICMS"].Value()}});
+        if (!reducao.IsEmpty() && reducao["CODIGO_TIPO_REDUCAO"].AsInteger() != 0 && zero("ALIQUOTA_REDUCAO"))
+            RecusaCampo("É necessário informar o campo Alíquota de Redução!", 0, "ALIQUOTA_REDUCAO");
+        if (f["CODIGO_NATUREZA_OPERACAO"].IsNull())
+            RecusaCampo("É necessário Informar o CFOP.", 0, "CODIGO_NATUREZA_OPERACAO");
+        if (f["QUEMPAGA"].IsNull())
+            RecusaCampo("É necessário Informar o campo Quem Paga do Frete!", 0, "QUEMPAGA");
+        if (f["CODIGO_VEICULO"].IsNull())
+            RecusaCampo("É necessário Informar o campo Código Veículo!", 0, "CODIGO_VEICULO");
+        if (vazio("SITUACAO_TRIBUTACAO_ICMS"))
+            RecusaCampo("É necessário Informar a Situação Tributária do ICMS!", 0, "SITUACAO_TRIBUTACAO_ICMS");
+        if (reducao.IsEmpty())
+            RecusaCampo("Situação Tributária ICMS inexistente !", 0, "SITUACAO_TRIBUTACAO_ICMS", Msg::Error);
+    }
+
+    f["OBSERVACAO"] = f["OBSERVACAO"].AsString().toUpper();
+    f["CODIGO_EMPRESA"] = Empresa();
+    if (!f.Inserting()) {
+        f["USUARIO_ALTERACAO"] = UsuarioBanco();
+        f["ALTERADO"] = 1;
+    }
+
+    const std::tuple<const char*, const char*, int> partes[] = {
+        {"ID_ENTIDADE_REMETENTE", "O campo Entidade do Remetente não foi informado!", 0},
+        {"ID_ENTIDADE_DESTINATARIO", "O campo Entidade do Destinatário não foi informado!", 0},
+        {"ID_NATUREZA_CARGA", "O campo Natureza Carga não foi informado!", 2},
+        {"ID_CIDADE_COLETA", "O campo Local de Coleta não foi informado!", 1},
+        {"ID_CIDADE_ENTREGA", "O campo Local de Entrega não foi informado!", 1},
+    };
+    for (const auto& [campo, texto, pagina] : partes)
+        if (zero(campo))
+            RecusaCampo(texto, pagina, campo);
+    if (vazio("CODIGO_NATUREZA_OPERACAO"))
+        RecusaCampo("O campo CFOP não foi informado!", 0, "CODIGO_NATUREZA_OPERACAO");
+    if (!Existe(sql::NaturezaOperacaoSaida, {{"CFOP", StrToFloat(f["CODIGO_NATUREZA_OPERACAO"].AsString())}}))
+        RecusaCampo("Natureza de Operação inexistente !", 0, "CODIGO_NATUREZA_OPERACAO", Msg::Error);
+
+    if (!vazio("ID_VIAGEM_TRANSPORTADORA") &&
+        !Existe(sql::ViagemDoFrete, {{"VIAGEM", f["ID_VIAGEM_TRANSPORTADORA"].Value()},
+                                     {"MOTORISTA", f["CODIGO_MOTORISTA"].Value()},
+                                     {"PLACA", f["PLACA"].Value()}}) &&
+        MessageDlg("Esta viagem não possui a mesma placa e motorista informados no CTRC. Deseja Continuar? ",
+                   Msg::Confirmation, Answers::YesNo) != Answer::Yes)
+        Abort();
+
+    if (cte && !vazio("CODIGO_VEICULO")) {
+        const auto equipamento = CriaQuery(sql::RntrcEquipamento, {{"EQUIPAMENTO", f["CODIGO_VEICULO"].Value()}});
+        if (!equipamento.IsEmpty() && equipamento["RNTRC"].AsString().trimmed().isEmpty()) {
+            MessageDlg("É necessário cadastrar Registro Nacional de Transportadores(RNTRC) no cadastro de Bens!",
+                       Msg::Error);
+            Abort();
+        }
+    }
+
+    if (SelectValue(sql::Registro70, {{"EMPRESA", Empresa()}}).AsInteger() == 1 &&
+        (vazio("SERIE_NF_TRANSPORTADA") || f["EMISSAO_NF_TRANSPORTADA"].IsNull() ||
+         f["TOTAL_NF_TRANSPORTADA"].IsNull() || f["MODELO_NF_TRANSPORTADA"].IsNull()) &&
+        MessageDlg("A Categoria de pedido dos parâmetros de venda referente a saídas de fretes está parametrizada para "
+                   "gerar o arquivo 70 do Sintegra,e está faltando informar alguns campos referente a nota fiscal "
+                   "transportada, essas informações são necessárias para geração do Sintegra. Deseja Continuar? ",
+                   Msg::Confirmation, Answers::YesNo) != Answer::Yes)
+        Abort();
+}
 
 void TF_Fretes_CTRC::B_ExcluiClick()
 {

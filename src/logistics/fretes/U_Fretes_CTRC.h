@@ -45,6 +45,10 @@ public:
     TQuery Q_Verifica_Coligada{this};
     TQuery Q_Terceiros{this};
 
+    /// Shows the editor's page (0 "&CTRC", 1 "Dados Adicionais", 2 "&Nota Fiscal Transportada") and focuses the
+    /// control of the field that a save rule refused; the editor sets it while it is open.
+    std::function<void(int pagina, const QString& campo)> MostraCampo;
+
     /// Set by whoever presets company and period before the list is shown.
     bool editar_frete = false;
 
@@ -67,17 +71,21 @@ public:
     TCheckBox CK_Cancelados{this, "Cancelados"};
     TDBGrid DBGrid1{this, Q_Fretes, {.lines = 16}};
     TRDprint RDprint1{this, 48, 100, Seis, S10cpp};
+    TRDprint RDprint{this, 51, 170, Seis, S20cpp};
 
     TSpeedButton B_Visualiza{this, "&Visualiza", Icon::Preview, {.hint = "Visualiza o Frete"}};
     TSpeedButton B_Cancelar{this, "&Cancelar", Icon::Cancel, {.hint = "Cancela o Frete"}};
     TSpeedButton B_Liberar{this, "&Liberar", Icon::Undo, {.hint = "Volta o Frete para pendente"}};
     TSpeedButton B_Manifesto{this, "&Manifesto", Icon::New, {.hint = "Manifesto de carga"}};
-    TSpeedButton B_ImprimeManifesto{this, "&Imprime Manifesto", Icon::Print, {.hint = "Imprime o manifesto"}};
+    TSpeedButton B_ImprimeManifesto{
+        this, "&Imprime Manifesto", Icon::Print, {.hint = "Imprime relatório de conferência"}};
     TSpeedButton B_LiberaEmissao{this, "Libera&r p/ Emissão", Icon::Unlock, {.hint = "Libera o CTRC para o CT-e"}};
 
 private:
     void Arrange();
+    /// The save rules of a bill: some values completed, the missing or unknown ones refused on their page and field.
     void Q_FretesBeforePost();
+    [[noreturn]] void RecusaCampo(const QString& texto, int pagina, const QString& campo, Msg tipo = Msg::Information);
     /// The selected bills on the form, or in the preview; printing first makes the pending ones' titles and marks
     /// them printed.
     void Imprime(bool imprimir);

@@ -216,3 +216,74 @@ void TF_Fretes_CTRC::ImprimeFrete()
     for (int linha = 41; linha <= 46; ++linha)
         p.ImpF(linha, 57, texto.mid(54 + (linha - 41) * 56, 56), comp20);
 }
+
+void TF_Fretes_CTRC::B_ImprimeManifestoClick()
+{
+    if (DBGrid1.SelectedCount() == 0)
+        Refuse("É necessário selecionar o frete !", DBGrid1, Msg::Information);
+    const Variant frete = Q_Fretes["ID_FRETE_CTRC"].Value();
+    RDprint.OpcoesPreview.Preview = true;
+    RDprint.OpcoesPreview.BotaoImprimir = Invisivel;
+    RDprint.FonteTamanhoPadrao = S20cpp;
+    const Finally fecha([&] {
+        ExecSQL(sql::ManifestosImpressos, {{"ID_FRETE_CTRC", frete}});
+        RDprint.Fechar();
+    });
+    RDprint.Abrir();
+    const QString hoje = DateToStr(Today());
+    const QString dia = hoje.left(2);
+    const QString mes = MesExtenso(hoje.mid(3, 2).toInt()).toUpper();
+    const QString ano = hoje.right(4);
+    const QString cidade = SelectValue(sql::CidadeEmpresa, {{"EMPRESA", Empresa()}}).AsString();
+    const TFonte letra{negrito, comp17};
+
+    auto itens = CriaQuery(sql::Q_ItensManifesto, {{"ID_FRETE_CTRC", frete}});
+    const auto cabecalho = [&] {
+        RDprint.ImpF(0, 1, " ", {negrito, comp12});
+        RDprint.ImpF(1, 1, " ", {negrito, comp12});
+        RDprint.ImpF(3, 60, "PLACA:", letra);
+        RDprint.ImpF(3, 68, itens["PLACA"].AsString(), letra);
+        RDprint.ImpF(4, 123, itens["CIDADE_EMPRESA"].AsString(), letra);
+        RDprint.ImpF(4, 151, Numero6(itens["NUMERO_MANIFESTO"].Value()), {negrito, comp12});
+        RDprint.ImpF(5, 122, dia, letra);
+        RDprint.ImpF(5, 125, "DE", letra);
+        RDprint.ImpF(5, 128, mes, letra);
+        RDprint.ImpF(5, 141, "DE", letra);
+        RDprint.ImpF(5, 144, ano, letra);
+    };
+    QString observacao;
+    const auto rodape = [&] {
+        RDprint.ImpF(45, 2, observacao, letra);
+        RDprint.ImpF(45, 114, cidade, letra);
+        RDprint.ImpF(45, 131, " / ", letra);
+        RDprint.ImpF(45, 134, dia, letra);
+        RDprint.ImpF(45, 137, "DE", letra);
+        RDprint.ImpF(45, 140, mes, letra);
+        RDprint.ImpF(45, 150, "DE", letra);
+        RDprint.ImpF(45, 153, ano, letra);
+    };
+    if (itens.IsEmpty())
+        return;
+    int linha = 9;
+    bool novaPagina = true;
+    for (TDataSet& item : itens) {
+        if (std::exchange(novaPagina, false))
+            cabecalho();
+        observacao = item["OBSERVACAO"].AsString();
+        RDprint.ImpF(linha, 2, item["NUMERO_CTRC"].AsString(), letra);
+        RDprint.ImpF(linha, 17, item["SERIE_CTRC"].AsString(), letra);
+        RDprint.ImpF(linha, 25, item["NOTA_SAIDA"].AsString(), letra);
+        RDprint.ImpF(linha, 39, item["SERIE"].AsString(), letra);
+        RDprint.ImpD(linha, 58, Valor(item["VALOR_TOTAL"]), letra);
+        RDprint.ImpF(linha, 65, item["NOME_EMPRESA"].AsString(), letra);
+        RDprint.ImpF(linha, 115, item["NOME_CLIENTE"].AsString(), letra);
+        if (++linha > 41) {
+            rodape();
+            RDprint.Novapagina();
+            linha = 9;
+            novaPagina = true;
+        }
+    }
+    if (!novaPagina)
+        rodape();
+}

@@ -1,7 +1,9 @@
 // The freight-bill list: what it lists, and how its buttons move the selected bills through their situations.
 #include "logistics/fretes/U_Fretes_CTRC.h"
 #include "logistics/fretes/U_Fretes_CTRC_Titulo.h"
+#include "logistics/fretes/U_ManifestoCarga.h"
 
+#include "frame/rotinas/Rotinas.h"
 #include "testing/Pdf.h"
 #include "testing/Screen.h"
 
@@ -328,4 +330,180 @@ TEST_F(Impressao, AConfiguredPrintThatIsNoExportIsReportedAndTheBillStaysPrinted
     user.Click(lista.B_Print);
     EXPECT_EQ(Situacao(1), "I");
     EXPECT_TRUE(prints.Outputs.empty());
+}
+
+struct Manifesto : Fretes {
+    Manifesto()
+    {
+        // A bill of the branch with the same number comes first; its invoice is not this manifest's.
+        Frete(7, "I", 0, 2);
+        Frete(1, "I");
+        Sql("UPDATE TALVO_PEC.FRETE_CTRC SET NUMERO_CTRC = 1, NOTAS_MANIFESTO = '7777' WHERE ID_FRETE_CTRC = 7");
+        Sql("UPDATE TALVO_PEC.FRETE_CTRC SET NOTAS_MANIFESTO = '5120, x', PLACA = 'FRI4A21' WHERE ID_FRETE_CTRC = 1");
+        Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, SITUACAO, CODIGO_EMPRESA, "
+            "CODIGO_CLIENTE, VALOR_TOTAL) SELECT 9001, 5120, '1', 'F', 1, 104, 18412.5 FROM DUAL UNION ALL "
+            "SELECT 9002, 7777, '1', 'F', 2, 102, 990 FROM DUAL");
+    }
+};
+
+TEST_F(Manifesto, ANewManifestTakesTheNextNumberAndTheInvoicesOfItsCompanysBill)
+{
+    auto& lista = Open(F_Fretes_CTRC);
+    user.Check(lista.CK_Impressos);
+    user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 1});
+    user.ExpectModal<TF_ManifestoCargaDetalhe>([&](TF_ManifestoCargaDetalhe& detalhe) {
+        EXPECT_EQ(detalhe.DBEdit1.Text(), "1"); // the first manifest ever
+        EXPECT_EQ(detalhe.DBNumEdit2.Value(), 1);
+        user.Type(detalhe.DBMemo1, "conferir lacre");
+        user.Press(Qt::Key_F8);
+        EXPECT_EQ(ValoresDe(detalhe.Q_ManifestoCargaItem, "NOTA_SAIDA"), (Values{5120}));
+        EXPECT_EQ(ValoresDe(detalhe.Q_ManifestoCargaItem, "VALOR_NOTA"), (Values{18412.5}));
+        user.Screenshot(detalhe);
+        user.Click(detalhe.B_Grava);
+    });
+    user.Click(lista.B_Manifesto);
+
+    EXPECT_EQ(SqlRows("SELECT NUMERO_MANIFESTO, SITUACAO, CODIGO_EMPRESA, USUARIO_EMISSAO, OBSERVACAO, ID_FRETE_CTRC "
+                      "FROM TALVO_PEC.MANIFESTO_CARGA"),
+              QStringList{"1|G|1|ADMIN|CONFERIR LACRE|1"});
+}
+
+TEST_F(Manifesto, TheConferenceListingShowsTheItemsAndMarksTheManifestsNotCancelledPrinted)
+{
+    Sql("INSERT INTO TALVO_PEC.MANIFESTO_CARGA (ID_MANIFESTO_CARGA, NUMERO_MANIFESTO, SITUACAO, ID_FRETE_CTRC, "
+        "CODIGO_EMPRESA, OBSERVACAO) SELECT 1, 41, 'G', 1, 1, 'DOCA 3' FROM DUAL UNION ALL "
+        "SELECT 2, 42, 'C', 1, 1, NULL FROM DUAL");
+    Sql("INSERT INTO TALVO_PEC.ITEM_MANIFESTO_CARGA (ID_ITEM_MANIFESTO_CARGA, SEQUENCIAL_NOTA_SAIDA, VALOR_NOTA, "
+        "ID_MANIFESTO_CARGA) VALUES (1, 9001, 18412.5, 1)");
+    auto& lista = Open(F_Fretes_CTRC);
+    user.Check(lista.CK_Impressos);
+    user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 1});
+    user.Click(lista.B_ImprimeManifesto);
+
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_FALSE(prints.Last().CanPrint);
+    const DotMatrixPage& page = prints.Job().Pages.at(0);
+    EXPECT_EQ(page.Lines, 51);
+    EXPECT_EQ(page.Columns, 170);
+    const QString hoje = DateToStr(Today());
+    const QString cidade = Scalar("SELECT CIDADE FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+    const std::pair<std::pair<int, int>, QString> esperados[] = {
+        {{1, 1}, " "},
+        {{3, 60}, "PLACA:"},
+        {{3, 68}, "FRI4A21"},
+        {{4, 123}, cidade},
+        {{4, 151}, "000041"},
+        {{5, 122}, hoje.left(2)},
+        {{5, 128}, MesExtenso(hoje.mid(3, 2).toInt()).toUpper()},
+        {{5, 144}, hoje.right(4)},
+        {{9, 2}, "1"},
+        {{9, 17}, "U"},
+        {{9, 25}, "5120"},
+        {{9, 48}, "18.412,50"}, // right-aligned at 58
+        {{9, 65}, Scalar("SELECT RAZAO_SOCIAL FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString()},
+        {{9, 115}, Scalar("SELECT RAZAO_SOCIAL FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 104").AsString()},
+        {{45, 2}, "DOCA 3"},
+        {{45, 114}, cidade},
+        {{45, 131}, " / "},
+    };
+    for (const auto& [onde, texto] : esperados)
+        EXPECT_EQ(page.At(onde.first, onde.second), texto) << onde.first << ':' << onde.second;
+    EXPECT_EQ(SqlRows("SELECT ID_MANIFESTO_CARGA, SITUACAO FROM TALVO_PEC.MANIFESTO_CARGA ORDER BY 1"),
+              (QStringList{"1|I", "2|C"}));
+}
+
+struct Regras : Fretes {
+    Regras()
+    {
+        Frete(1, "P");
+        Sql("UPDATE TALVO_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = 5353 WHERE ID_FRETE_CTRC = 1");
+    }
+    TF_Fretes_CTRC& Lista()
+    {
+        auto& lista = Open(F_Fretes_CTRC);
+        lista.MostraCampo = [this](int pagina, const QString& campo) { mostrado = {pagina, campo}; };
+        return lista;
+    }
+    /// Changes the bill and saves it as the editor does; false when a rule refused it.
+    bool Grava(TF_Fretes_CTRC& lista, const std::vector<std::pair<QString, Variant>>& valores)
+    {
+        lista.Q_Fretes.Edit();
+        for (const auto& [campo, valor] : valores)
+            lista.Q_Fretes[campo] = valor;
+        try {
+            AplicaAlteracoes(lista.Q_Fretes);
+            return true;
+        } catch (const EAbort&) {
+            EXPECT_TRUE(lista.Q_Fretes.Editing());
+            lista.Q_Fretes.Cancel();
+            return false;
+        }
+    }
+    std::pair<int, QString> mostrado;
+};
+
+TEST_F(Regras, RefuseAMissingOrUnknownValueOnItsPageAndField)
+{
+    auto& lista = Lista();
+    const struct {
+        QString campo;
+        Variant valor;
+        QString mensagem;
+        int pagina;
+    } casos[] = {
+        {"CODIGO_NATUREZA_OPERACAO", Null, "O campo CFOP não foi informado!", 0},
+        {"CODIGO_NATUREZA_OPERACAO", "1353", "Natureza de Operação inexistente !", 0},
+        {"ID_NATUREZA_CARGA", 0, "O campo Natureza Carga não foi informado!", 2},
+        {"ID_CIDADE_ENTREGA", Null, "O campo Local de Entrega não foi informado!", 1},
+        {"NUMERO_CTRC", Null, "É necessário Informar o número CTRC!", 0},
+    };
+    for (const auto& caso : casos) {
+        user.Expect(caso.mensagem);
+        EXPECT_FALSE(Grava(lista, {{caso.campo, caso.valor}})) << caso.mensagem.toStdString();
+        EXPECT_EQ(mostrado, std::pair(caso.pagina, caso.campo)) << caso.mensagem.toStdString();
+    }
+    EXPECT_EQ(Scalar("SELECT ALTERADO FROM TALVO_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = 1").AsInteger(), 0);
+}
+
+TEST_F(Regras, ATripOfAnotherPlateIsSavedOnlyWhenTheUserSaysSo)
+{
+    auto& lista = Lista();
+    const std::vector<std::pair<QString, Variant>> viagem{
+        {"ID_VIAGEM_TRANSPORTADORA", 1}, {"CODIGO_MOTORISTA", 16}, {"PLACA", "ABC1D23"}, {"OBSERVACAO", "frágil"}};
+    const QString pergunta = "Esta viagem não possui a mesma placa e motorista informados no CTRC. Deseja Continuar?";
+    user.Expect(pergunta, Answer::No);
+    EXPECT_FALSE(Grava(lista, viagem));
+    user.Expect(pergunta, Answer::Yes);
+    EXPECT_TRUE(Grava(lista, viagem));
+    EXPECT_EQ(SqlRows("SELECT PLACA, ALTERADO, USUARIO_ALTERACAO, OBSERVACAO, CODIGO_NATUREZA_OPERACAO "
+                      "FROM TALVO_PEC.FRETE_CTRC WHERE ID_FRETE_CTRC = 1"),
+              QStringList{"ABC1D23|1|ADMIN|FRÁGIL|5353"});
+    // The trip's own plate asks nothing.
+    EXPECT_TRUE(Grava(lista, {{"PLACA", "FRI4A21"}}));
+}
+
+TEST_F(Regras, ACTeCompanyAlsoNeedsTheTaxSituationAndAVehicleWithItsRntrc)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_CTE = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("INSERT INTO TALVO_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_REDUCAO) "
+        "VALUES ('020', 'COM REDUCAO DE BASE', 1)");
+    Sql("UPDATE TALVO_FRO.EQUIPAMENTO SET RNTRC = NULL WHERE CODIGO_EQUIPAMENTO = 72");
+    auto& lista = Lista();
+    const std::vector<std::pair<QString, Variant>> base{{"TOTAL_FATURA", 100}, {"QUEMPAGA", 0}};
+    auto com = [&](std::vector<std::pair<QString, Variant>> mais) {
+        mais.insert(mais.begin(), base.begin(), base.end());
+        return mais;
+    };
+    user.Expect("É necessário Informar a Situação Tributária do ICMS!");
+    EXPECT_FALSE(Grava(lista, com({})));
+    user.Expect("É necessário informar o campo Alíquota de Redução!");
+    EXPECT_FALSE(Grava(lista, com({{"SITUACAO_TRIBUTACAO_ICMS", "020"}, {"ALIQUOTA_REDUCAO", 0}})));
+    EXPECT_EQ(mostrado, std::pair(0, QString("ALIQUOTA_REDUCAO")));
+    user.Expect("Situação Tributária ICMS inexistente !");
+    EXPECT_FALSE(Grava(lista, com({{"SITUACAO_TRIBUTACAO_ICMS", "999"}, {"CODIGO_VEICULO", 71}})));
+    user.Expect("É necessário cadastrar Registro Nacional de Transportadores(RNTRC) no cadastro de Bens!");
+    EXPECT_FALSE(
+        Grava(lista, com({{"SITUACAO_TRIBUTACAO_ICMS", "020"}, {"ALIQUOTA_REDUCAO", 10}, {"CODIGO_VEICULO", 72}})));
+    EXPECT_TRUE(
+        Grava(lista, com({{"SITUACAO_TRIBUTACAO_ICMS", "020"}, {"ALIQUOTA_REDUCAO", 10}, {"CODIGO_VEICULO", 71}})));
 }

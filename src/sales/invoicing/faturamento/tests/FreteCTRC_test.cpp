@@ -87,3 +87,31 @@ TEST_F(FreteCTRC, GeneratesOnePendingBillForEachSelectedInvoiceAtThePriceTablesR
     });
     user.Click(notas.b_Exportacao_Frete);
 }
+
+TEST_F(FreteCTRC, InAutomaticModeTheOrdersGiveTheWeightTheValueAndTheCarrier)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET CALCULA_FRETE_AUTOMATICO = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 301 WHERE SEQUENCIAL_ROMANEIO = 1");
+    auto& notas = Notas();
+    user.PickRows(notas.DBGrid1, {{"SEQUENCIAL_PEDIDO", 7}, {"SEQUENCIAL_PEDIDO", 8}});
+    user.ExpectModal<TF_GerarFrete>([&](TF_GerarFrete& gerar) {
+        EXPECT_FALSE(gerar.PanelManual.Visible());
+        EXPECT_TRUE(gerar.PanelAutomatico.Visible());
+        EXPECT_EQ(gerar.RG_TipoFrete.ItemIndex(), 0);
+        // The lines' weights without lots or tares, and the largest freight value of each order (order 8 pays 350).
+        EXPECT_NEAR(gerar.E_PesoNotas.Value(), 161.4 + 118.25 + 905.6, 1e-6);
+        EXPECT_EQ(gerar.E_ValorTonelada.Value(), 350);
+        EXPECT_EQ(gerar.E_Transportadora.Text(), "301");
+        EXPECT_FALSE(gerar.L_Transportadora.Caption().isEmpty());
+        user.TypeAndLeave(gerar.E_NaturezaAutomatico, "2");
+        user.ExpectModal<TF_Fretes_CTRC>([&](TF_Fretes_CTRC& lista) { user.Close(lista); });
+        user.Click(gerar.B_GerarFrete);
+    });
+    user.Click(notas.b_Exportacao_Frete);
+
+    // Without a price table the orders' value is shared by the invoices' weights.
+    EXPECT_EQ(SqlRows("SELECT N.SEQUENCIAL_PEDIDO, F.ID_NATUREZA_CARGA, F.TIPO_PRECO, F.VALOR_TOTAL "
+                      "FROM TALVO_PEC.FRETE_CTRC F, TALVO_MAT.NOTA_SAIDA N "
+                      "WHERE N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA_SAIDA ORDER BY 1"),
+              (QStringList{"7|2|1|82,58", "8|2|1|267,42"}));
+}

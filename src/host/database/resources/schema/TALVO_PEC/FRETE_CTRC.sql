@@ -1,5 +1,6 @@
 -- Road freight bills (CTRC): P pending, I printed, C cancelled. The two title keys are what gera_nota made for the
--- bill, so that desfazer_nota can take them back.
+-- bill, so that desfazer_nota can take them back. NOTAS_MANIFESTO lists the numbers of the invoices carried, parted
+-- by commas.
 CREATE TABLE TALVO_PEC.FRETE_CTRC (
     ID_FRETE_CTRC NUMBER(10) PRIMARY KEY,
     CODIGO_EMPRESA NUMBER(10),
@@ -85,6 +86,7 @@ CREATE TABLE TALVO_PEC.FRETE_CTRC (
     CODIGO_NATUREZA_OPERACAO NUMBER(6,1),
     OBSERVACAO VARCHAR2(200),
     SEQUENCIAL_TITULO_PAGAR NUMBER(10),
-    SEQUENCIAL_TITULO_RECEBER NUMBER(10)
+    SEQUENCIAL_TITULO_RECEBER NUMBER(10),
+    NOTAS_MANIFESTO VARCHAR2(400)
 );
 CREATE SEQUENCE TALVO_PEC.SQ_FRETE_CTRC START WITH 1000;
