@@ -124,6 +124,97 @@ public:
     }
 };
 
+/// Layouts C (two copies, four payments listed) and D (one copy, every payment): the receipt of what each payee was
+/// paid on the prompt's date, worded as the part, the whole or the end of the titles' payment.
+class TReciboDaData : public Report {
+public:
+    TReciboDaData(TF_Titulo_Pagar_DataPagamento& recibos, bool duasVias) : Report("Recibo"), recibos(recibos)
+    {
+        Source = ReportSourceOf(recibos.Q_Recibo);
+        AddSource("Empresa", recibos.Q_Empresa_Report);
+        AddSource("Firma", recibos.Q_Firma);
+        const double w = Width();
+        const int limite = duasVias ? 4 : 1000;
+        Group("CODIGO_FORNECEDOR");
+        const int vias = duasVias ? 2 : 1;
+        ReportBand& detalhe = Detail(vias * (Via + 4));
+        detalhe.OnBeforePrint = [this, limite] { Apura(limite); };
+        for (int via = 0; via < vias; ++via) {
+            const double y = via * (Via + 4);
+            detalhe.Frame({0, y, w, Via});
+            detalhe.Label({w / 2 - 30, y + 4, 60, 0}, "  Recibo").Size(16).Bold().Center();
+            detalhe.Label({w - 60, y + 3, 28, 0}, "Valor Recebido");
+            detalhe.Label({w - 60, y + 9, 8, 0}, "R$").Bold();
+            detalhe.Label({w - 50, y + 9, 46, 0}, [this] { return FormatFloat("0.00", this->recibos.v_valor_titulo); })
+                .Bold()
+                .Right();
+            detalhe.Text({4, y + 20, w - 8, 0}, "Empresa: {Empresa.RAZAO_SOCIAL}").Bold();
+            detalhe.Text({4, y + 25, w - 8, 0}, "CNPJ: {Empresa.CGC_FORMATADO}");
+            detalhe.Text({4, y + 32, w - 8, 0},
+                         "DECLARO, para os devidos fins de direito, ter recebido da firma {Firma.RAZAO_SOCIAL}");
+            detalhe.Label({4, y + 38, w - 8, 0}, [this] {
+                const double valor = this->recibos.v_valor_titulo;
+                return "a importância líquida de R$ " + FormatFloat("0.00", valor) + " " + PorExtenso(valor);
+            });
+            detalhe.Label({4, y + 44, w - 8, 0}, [this] { return redacao; });
+            detalhe.Text({4, y + 50, w - 8, 0}, "Título(s): {NUMERO_TITULO}").Squeeze();
+            detalhe.Label({4, y + 56, w - 8, 0}, "Através das formas de pagamento:").Bold();
+            detalhe.Label({4, y + 61, w - 8, 20}, [this] { return formas.join("\n"); }).Wrap();
+            detalhe.Label({4, y + 82, w - 8, 0}, "Observações:").Bold();
+            detalhe.Label({4, y + 87, w / 2 - 6, 12}, [this] { return titulos.join("\n"); }).Wrap();
+            detalhe.Label({w / 2, y + 87, w / 2 - 4, 12}, [this] { return observacoes.join("\n"); }).Wrap();
+            detalhe.Label({4, y + 100, w - 8, 0}, "Por ser verdade, firmo o presente recibo, dando ampla, geral e "
+                                                  "irrevogável quitação, nada mais tendo a receber. ");
+            detalhe.Text({4, y + 106, w / 2, 0}, "{Firma.CIDADE}, {ATUAL_EMISSAO}");
+            detalhe.Line(w / 2 + 10, y + 112, w - 6, y + 112);
+            detalhe.Label({w / 2 + 10, y + 113, w / 2 - 16, 0}, "Assinatura").Center();
+            detalhe.Text({4, y + 118, w / 2, 0}, "Nome: {RAZAO_SOCIAL_FORNECEDOR}");
+            detalhe.Text({w / 2, y + 118, w / 2 - 4, 0}, "CPF/CNPJ: {CGC}");
+            if (duasVias)
+                detalhe.Label({w - 30, y + Via - 6, 26, 0}, via == 0 ? "1ª Via" : "2ª Via").Bold().Right();
+        }
+    }
+
+private:
+    static constexpr double Via = 128;
+
+    void Apura(int limite)
+    {
+        TQuery& historico = recibos.Q_HistoricoPagamento;
+        recibos.v_valor_titulo = 0;
+        redacao.clear();
+        formas.clear();
+        titulos.clear();
+        observacoes.clear();
+        historico.Reopen({{"CODIGO_FORNECEDOR", recibos.Q_Recibo["CODIGO_FORNECEDOR"].Value()},
+                          {"DATA", recibos.data_pagamento.Date()}});
+        if (historico.IsEmpty())
+            return;
+        const int baixas = historico["QTD_BAIXAS"].AsInteger();
+        const bool quitou = historico["DATA_BAIXA"].AsDateTime() == historico["DATA_PAGAMENTO"].AsDateTime();
+        if (baixas == 1)
+            redacao = quitou ? "referente ao pagamento total do(s):" : "referente ao pagamento parcial do(s):";
+        else if (baixas > 1)
+            redacao = quitou ? "referente ao pagamento final do(s):" : "referente ao pagamento parcial do(s):";
+        recibos.v_valor_titulo = historico["TOTAL_VALOR_LIQUIDO"].AsFloat();
+        Variant anterior;
+        for (historico.First(); !historico.Eof(); historico.Next()) {
+            if (formas.size() < limite)
+                formas << historico["DESCRICAO"].AsString();
+            if (historico["OBSERVACAO"].AsString().isEmpty() || observacoes.size() >= 4)
+                continue;
+            const Variant titulo = historico["SEQUENCIAL_TITULO_PAGAR"].Value();
+            titulos << (titulo.AsString() != anterior.AsString() ? historico["NUMERO_TITULO"].AsString() : QString());
+            anterior = titulo;
+            observacoes << historico["OBSERVACAO"].AsString();
+        }
+    }
+
+    TF_Titulo_Pagar_DataPagamento& recibos;
+    QString redacao;
+    QStringList formas, titulos, observacoes;
+};
+
 } // namespace
 
 TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento() : TFilter("Informe a data")
@@ -164,6 +255,11 @@ void TF_Titulo_Pagar_DataPagamento::AbreRecibo()
     Q_Recibo.Open();
 }
 
+Variant TF_Titulo_Pagar_DataPagamento::UltimoPagamento(const Variant& titulo)
+{
+    return SelectValue(sql::UltimoPagamento, {{"CHAVE", titulo}});
+}
+
 double TF_Titulo_Pagar_DataPagamento::ValorPago(const Variant& fornecedor)
 {
     Q_Pagamento.Reopen({{"CODIGO_FORNECEDOR", fornecedor}});
@@ -174,6 +270,10 @@ void TF_Titulo_Pagar_DataPagamento::ImprimeRecibo(const QString& layout)
 {
     if (layout == "LAYOUT_B" || layout == "LAYOUT_E") {
         TReciboPorFornecedor(*this, layout == "LAYOUT_E").Preview();
+        return;
+    }
+    if (layout == "LAYOUT_C" || layout == "LAYOUT_D") {
+        TReciboDaData(*this, layout == "LAYOUT_C").Preview();
         return;
     }
     Q_Recibo_layoutA.Close();
