@@ -332,8 +332,6 @@ void TF_Titulo_Pagar::B_ReciboClick()
     TF_Titulo_Pagar_DataPagamento& recibos = *F_Titulo_Pagar_DataPagamento;
     recibos.AbreEmpresa(Q_TituloPagar["CODIGO_EMPRESA"].Value());
     const QString layout = LeConfiguracao("IMPRIME_RECIBO_PAGAR").AsString();
-    if (layout == "LAYOUT_F")
-        Unavailable("Recibo de pagamento no leiaute F");
     if (layout == "LAYOUT_C" || layout == "LAYOUT_D") {
         const Variant data = recibos.UltimoPagamento(Q_TituloPagar["SEQUENCIAL_TITULO_PAGAR"].Value());
         if (data.IsNull())
@@ -342,7 +340,7 @@ void TF_Titulo_Pagar::B_ReciboClick()
         if (!recibos.Execute())
             return;
     }
-    if (IsOneOf(layout, {"LAYOUT_B", "LAYOUT_E", "LAYOUT_C", "LAYOUT_D"})) {
+    if (IsOneOf(layout, {"LAYOUT_B", "LAYOUT_E", "LAYOUT_F", "LAYOUT_C", "LAYOUT_D"})) {
         recibos.AbreRecibo();
         if (recibos.ValorPago(recibos.Q_Recibo["CODIGO_FORNECEDOR"].Value()) <= 0)
             Refuse("Não existe pagamento para o título " + Q_TituloPagar["NUMERO_TITULO"].AsString() + "!",

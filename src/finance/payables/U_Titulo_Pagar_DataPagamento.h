@@ -33,6 +33,7 @@ public:
     TQuery Q_Pagamento{this, sql::Q_Pagamento};
     TQuery Q_Recibo_layoutA{this, sql::Q_Recibo_layoutA};
     TQuery Q_HistoricoPagamento{this, sql::Q_HistoricoPagamento};
+    TQuery Q_FormaPagamento{this, sql::Q_FormaPagamento};
 };
 
 inline FormVar<TF_Titulo_Pagar_DataPagamento> F_Titulo_Pagar_DataPagamento;

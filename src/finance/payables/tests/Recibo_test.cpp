@@ -115,3 +115,20 @@ TEST_F(Recibo, TheLayoutsOfADateWordThePaymentAsPartOrWhole)
         EXPECT_EQ(texto.count("Assinatura"), caso.vias) << caso.layout;
     }
 }
+
+TEST_F(Recibo, TheFullLayoutListsHowEachPayeeWasPaidAndDoesNotDischargeAnOpenTitle)
+{
+    const QString texto = Imprime("LAYOUT_F");
+    for (const char* esperado :
+         {"DECLARO, para os devidos fins de direito, ter recebido da empresa Frigorífico Vale do Jatobá Ltda",
+          "a importância líquida de R$ 1.000,00 (mil reais)",
+          "a importância líquida de R$ 650,00 (seiscentos e "
+          "cinquenta reais)",
+          "Através das formas de Pagamento:", "Documento: (DUP) 7410-1/1", "Valor : 1.000,00", "Valor : 650,00",
+          "Por ser verdade, firmo o presente recibo.", "Presidente Prudente/SP,"})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << PdfReader(prints.Document()).Text(2).toStdString();
+    EXPECT_FALSE(texto.contains("irrevogável quitação")) << texto.toStdString(); // both titles are still open
+    EXPECT_EQ(PdfReader(prints.Document()).PageCount(), 2);                      // a page for each payee
+    EXPECT_EQ(texto.count("2ª Via"), 2);
+    PdfReader(prints.Document()).SavePictures("recibo_pagar_f");
+}
