@@ -159,6 +159,7 @@ void TF_Titulo_Pagar_Detalhe::AbreDetalhes()
         detalhe->Reopen({{"SEQUENCIAL_TITULO_PAGAR", chave}});
     Q_Total.Reopen({{"CHAVE", chave}});
     AbreHistoricoPagamento();
+    AbreHistoricosAprovacao();
     AbreOrigemEConversao();
 }
 

@@ -110,6 +110,9 @@ public:
     TQuery Q_TitulosAdiantamento{this, sql::Q_TitulosAdiantamento};
     TQuery Q_ConfigTalvo{this, sql::Q_ConfigTalvo};
     TQuery Q_Resumo{this, sql::Q_Resumo};
+    TQuery Q_HistoricoAprovacao{this, sql::Q_HistoricoAprovacao};
+    TQuery Q_Parametros{this, sql::Q_Parametros};
+    TQuery Q_HistoricoCancelamentoPagFor{this, sql::Q_HistoricoCancelamentoPagFor};
 
     TPanel Panel1{this};
     TDBText T_Chave{this, "SEQUENCIAL_TITULO_PAGAR"};
@@ -275,6 +278,11 @@ public:
     TDBGrid dbg_Origem{this, Q_ConversaoOrigem, {.lines = 4}};
     TDBGrid dbg_Destino{this, Q_ConversaoDestino, {.lines = 4}};
 
+    TTabSheet TabSheet7{this, "Histórico Cancelamento PagFor", {.visible = false}};
+    TDBGrid grdCancelamentoPagFor{this, Q_HistoricoCancelamentoPagFor, {.lines = 5}};
+    TTabSheet tbsHistoricoAprovacao{this, "Histórico Aprovação", {.visible = false}};
+    TDBGrid grdHistoricoAprovacao{this, Q_HistoricoAprovacao, {.lines = 5}};
+
     TTabSheet tabTitulosAdiantamento{this, "Títulos de Adiantamento", {.visible = false}};
     TDBGrid grdTitulosAdiantamento{this, Q_TitulosAdiantamento, {.lines = 5}};
 
@@ -309,6 +317,7 @@ private:
     void ReabreCustos();
     void AbreOrigemEConversao();
     void AbreHistoricoPagamento();
+    void AbreHistoricosAprovacao();
     /// The currency captions and the "Liquidado" lines of the payment history, by the currencies the title was paid in.
     void ArrumaResumoMoedas();
     /// Whether the title's currency is not the national one.

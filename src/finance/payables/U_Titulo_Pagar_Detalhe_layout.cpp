@@ -85,6 +85,8 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
                  Row{"Conversão", T_Conversao, "Data", T_DataConversao, "Valor", T_ValorConversao, Stretch},
                  Group{"Títulos de origem", dbg_Origem}, Group{"Títulos de destino", dbg_Destino}},
             Page{tabTitulosAdiantamento, grdTitulosAdiantamento},
+            Page{TabSheet7, grdCancelamentoPagFor},
+            Page{tbsHistoricoAprovacao, grdHistoricoAprovacao},
         },
     });
 
@@ -147,6 +149,17 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
         {"VALOR_PAGO", "Valor Pago", Col::Sum},
     });
     grdTitulosAdiantamento.SetFooterCaption("Total Pago");
+    grdHistoricoAprovacao.SetColumns({{"TIPO", "Tipo"}, {"USUARIO", "Usuário"}, {"DATA", "Data"}});
+    grdCancelamentoPagFor.SetColumns({
+        {"CHAVE", "Chave"},
+        {"NUMERO_PAGAMENTO", "Número Pagamento"},
+        {"DATA_PAGAMENTO", "Data Pagamento"},
+        {"MODALIDADE", "Modalidade"},
+        {"RETORNO", "Retorno"},
+        {"DATA_BAIXA", "Data Baixa"},
+        {"USUARIO", "Usuário"},
+        {"DATA", "Data"},
+    });
     grdOcorrencias.SetColumns({
         {"ID_HISTORICO_OCORRENCIA", "Id"},
         {"DATA", "Data"},
