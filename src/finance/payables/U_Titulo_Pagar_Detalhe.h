@@ -104,6 +104,7 @@ public:
     TQuery Q_TituloPagarAnexos{this, sql::Q_TituloPagarAnexos};
     TQuery Q_Baixa{this, sql::Q_Baixa};
     TQuery Q_Total{this, sql::Q_Total};
+    TQuery Q_TipoBaixa{this, sql::Q_TipoBaixa};
     TQuery Q_NotaEntrada{this, sql::Q_NotaEntrada};
     TQuery Q_ConversaoOrigem{this, sql::Q_ConversaoOrigem};
     TQuery Q_ConversaoDestino{this, sql::Q_ConversaoDestino};
@@ -268,7 +269,15 @@ public:
     TSpeedButton B_ExcluiAnexos{this, "E&xclui", Icon::Delete, {.hint = "Exclui Anexo"}};
 
     TTabSheet TabSheet6{this, "Nota Entrada", {.visible = false}};
-    TDBGrid grdNotaEntrada{this, Q_NotaEntrada, {.lines = 5}};
+    TPanel p_Total{this, {.visible = false}};
+    TDBText T_ValorAdiantamento{this, {Q_Total, "VALOR_ADIANTAMENTO"}, {.chars = 14}};
+    TDBText T_Compensado{this, {Q_Total, "T_COMPENSADO"}, {.chars = 14}};
+    TDBText T_Ressarcido{this, {Q_Total, "T_RESARCIDO"}, {.chars = 14}};
+    TDBText T_Saldo{this, {Q_Total, "SALDO"}, {.chars = 14}};
+    TGroupBox gbNotaEntrada{this, "Notas de Entrada"};
+    TDBGrid grdNotaEntrada{this, Q_NotaEntrada, {.lines = 3}};
+    TGroupBox gbTipoBaixa{this, "Tipo Baixa", {.visible = false}};
+    TDBGrid grdTipoBaixa{this, Q_TipoBaixa, {.lines = 3}};
     TSpeedButton B_AnexosNotaEntrada{this, " &Anexos", Icon::Attach, {.hint = "Anexos da nota de entrada"}};
 
     TTabSheet tbs_Conversao{this, "Conversão", {.visible = false}};
@@ -316,6 +325,7 @@ private:
     bool ValorDiferenteDoGravado();
     void ReabreCustos();
     void AbreOrigemEConversao();
+    void ArrumaCompensacao();
     void AbreHistoricoPagamento();
     void AbreHistoricosAprovacao();
     /// The currency captions and the "Liquidado" lines of the payment history, by the currencies the title was paid in.
