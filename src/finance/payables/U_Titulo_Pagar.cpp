@@ -332,9 +332,15 @@ void TF_Titulo_Pagar::B_ReciboClick()
     TF_Titulo_Pagar_DataPagamento& recibos = *F_Titulo_Pagar_DataPagamento;
     recibos.AbreEmpresa(Q_TituloPagar["CODIGO_EMPRESA"].Value());
     const QString layout = LeConfiguracao("IMPRIME_RECIBO_PAGAR").AsString();
-    if (IsOneOf(layout, {"LAYOUT_C", "LAYOUT_D", "LAYOUT_F"}))
-        Unavailable("Recibo de pagamento no leiaute " + layout.right(1));
-    if (layout == "LAYOUT_B" || layout == "LAYOUT_E") {
+    if (layout == "LAYOUT_C" || layout == "LAYOUT_D") {
+        const Variant data = recibos.UltimoPagamento(Q_TituloPagar["SEQUENCIAL_TITULO_PAGAR"].Value());
+        if (data.IsNull())
+            Refuse("Não existe Pagamento nesta data!", Msg::Warning);
+        recibos.data_pagamento.SetDate(data.AsDateTime());
+        if (!recibos.Execute())
+            return;
+    }
+    if (IsOneOf(layout, {"LAYOUT_B", "LAYOUT_E", "LAYOUT_F", "LAYOUT_C", "LAYOUT_D"})) {
         recibos.AbreRecibo();
         if (recibos.ValorPago(recibos.Q_Recibo["CODIGO_FORNECEDOR"].Value()) <= 0)
             Refuse("Não existe pagamento para o título " + Q_TituloPagar["NUMERO_TITULO"].AsString() + "!",

@@ -13,27 +13,40 @@ QString PorExtenso(double valor)
     return "(" + TExtenso{.Value = Currency(valor)}.Text() + ")";
 }
 
-/// A receipt of layout B or E: both copies of one payee's receipt in one band, the amount being what was paid to that
-/// payee, in figures and in words alike.
+enum class Leiaute { B, E, F };
+
+/// A receipt of layout B, E or F: both copies of one payee's receipt, the amount being what was paid to that payee, in
+/// figures and in words alike. Layout E adds the due dates; F its remarks and how it was paid, a page for each payee.
 class TReciboPorFornecedor : public Report {
 public:
-    TReciboPorFornecedor(TF_Titulo_Pagar_DataPagamento& recibos, bool comVencimentos)
-        : Report("Recibo"), recibos(recibos)
+    TReciboPorFornecedor(TF_Titulo_Pagar_DataPagamento& recibos, Leiaute leiaute) : Report("Recibo"), recibos(recibos)
     {
+        const bool f = leiaute == Leiaute::F;
+        const double via = f ? 138 : 125, d = f ? 13 : 0; // layout F lists how the payee was paid
         Source = ReportSourceOf(recibos.Q_Recibo);
         AddSource("Empresa", recibos.Q_Empresa_Report);
         AddSource("Firma", recibos.Q_Firma);
         const PrintImage logo = LogotipoSeHouver();
         const double w = Width();
-        Group("CODIGO_FORNECEDOR");
-        ReportBand& detalhe = Detail(2 * Via + 4);
-        detalhe.OnBeforePrint = [this] {
-            pago = this->recibos.ValorPago(this->recibos.Q_Recibo["CODIGO_FORNECEDOR"].Value());
+        Group("CODIGO_FORNECEDOR").NewPage = f;
+        ReportBand& detalhe = Detail(2 * via + 4);
+        detalhe.OnBeforePrint = [this, f] {
+            const Variant fornecedor = this->recibos.Q_Recibo["CODIGO_FORNECEDOR"].Value();
+            pago = this->recibos.ValorPago(fornecedor);
+            if (!f)
+                return;
+            quitado = this->recibos.Q_Recibo["BAIXA_LIQUIDADA"].AsString() != "0";
+            formas.clear();
+            TQuery& linhas = this->recibos.Q_FormaPagamento;
+            linhas.Reopen({{"CODIGO_FORNECEDOR", fornecedor}});
+            for (linhas.First(); !linhas.Eof(); linhas.Next())
+                formas << linhas["TIPO"].AsString() + " " + linhas["DOCUMENTO"].AsString() + " " +
+                              linhas["DATA"].AsString() + " " + linhas["VALOR"].AsString();
         };
-        for (int via = 0; via < 2; ++via) {
-            const double y = via * (Via + 4);
+        for (int copia = 0; copia < 2; ++copia) {
+            const double y = copia * (via + 4);
             const auto linha = [&](double dy) { return y + dy; };
-            detalhe.Frame({0, y, w, Via});
+            detalhe.Frame({0, y, w, via});
             detalhe.Image({3, linha(3), 30, 14}, logo);
             detalhe.Label({w / 2 - 30, linha(4), 60, 0}, "  Recibo").Size(16).Bold().Center();
             detalhe.Label({w - 60, linha(3), 28, 0}, "Valor Recebido");
@@ -46,31 +59,40 @@ public:
             detalhe.Text({w / 2 + 20, linha(35), w / 2 - 24, 0}, "CNPJ: {Empresa.CGC_FORMATADO}");
             detalhe.Text({36, linha(40), w - 40, 0}, "Fone/Fax: {Empresa.FAX}");
             detalhe.Text({4, linha(48), w - 8, 0},
-                         "DECLARO, para os devidos fins de direito, ter recebido da firma {Firma.RAZAO_SOCIAL}");
+                         f ? "DECLARO, para os devidos fins de direito, ter recebido da empresa {Firma.RAZAO_SOCIAL}"
+                           : "DECLARO, para os devidos fins de direito, ter recebido da firma {Firma.RAZAO_SOCIAL}");
             detalhe.Label({4, linha(54), w - 8, 0}, [this] {
                 return "a importância líquida de R$ " + FormatFloat(Valor, pago) + " " + PorExtenso(pago);
             });
             detalhe.Label({4, linha(60), w - 8, 0}, "referente ao pagamento do(s):");
             detalhe.Text({4, linha(66), w - 8, 0}, "Título(s): {NUMERO_TITULO}").Squeeze();
-            detalhe.Text({4, linha(71), w - 8, 0}, "Emissão(ões): {EMISSAO}").Squeeze();
-            if (comVencimentos)
+            detalhe.Text({4, linha(71), w - 8, 0}, f ? "Data de Emissão: {EMISSAO}" : "Emissão(ões): {EMISSAO}")
+                .Squeeze();
+            if (leiaute == Leiaute::E)
                 detalhe.Text({4, linha(76), w - 8, 0}, "Vencimento(s): {VENCIMENTO}").Squeeze();
-            detalhe.Label({4, linha(82), w - 8, 0}, "Por ser verdade, firmo o presente recibo, dando ampla, geral e "
-                                                    "irrevogável quitação, nada mais tendo a receber. ");
-            detalhe.Text({4, linha(89), w / 2, 0}, "{Firma.CIDADE}, {ATUAL_EMISSAO}");
-            detalhe.Line(w / 2 + 10, linha(96), w - 6, linha(96));
-            detalhe.Label({w / 2 + 10, linha(97), w / 2 - 16, 0}, "Assinatura").Center();
-            detalhe.Text({4, linha(103), w - 8, 0}, "Nome: {RAZAO_SOCIAL_FORNECEDOR}");
-            detalhe.Text({4, linha(108), w - 8, 0}, "Endereço: {ENDERECO_FORNECEDOR}");
-            detalhe.Text({4, linha(113), w / 2, 0}, "Cidade: {CIDADE_FORNECEDOR}");
-            detalhe.Text({w / 2, linha(113), w / 2 - 4, 0}, "CPF/CNPJ: {CGC}");
-            detalhe.Label({w - 30, linha(Via - 6), 26, 0}, via == 0 ? "1ª Via" : "2ª Via").Bold().Right();
+            if (f) {
+                detalhe.Text({w / 2, linha(60), w / 2 - 4, 10}, "Observação: {OBSERVACAO}").Wrap();
+                detalhe.Label({4, linha(78), w - 8, 0}, "Através das formas de Pagamento:").Bold();
+                detalhe.Label({4, linha(83), w - 8, 8}, [this] { return formas.join("\n"); }).Wrap().Size(7);
+            }
+            detalhe.Label({4, linha(82 + d), w - 8, 0}, [this, f] {
+                return !f || quitado ? QString("Por ser verdade, firmo o presente recibo, dando ampla, geral e "
+                                               "irrevogável quitação, nada mais tendo a receber. ")
+                                     : QString("Por ser verdade, firmo o presente recibo. ");
+            });
+            detalhe.Text({4, linha(89 + d), w / 2, 0},
+                         f ? "{Firma.CIDADE_UF}, {ATUAL_EMISSAO}" : "{Firma.CIDADE}, {ATUAL_EMISSAO}");
+            detalhe.Line(w / 2 + 10, linha(96 + d), w - 6, linha(96 + d));
+            detalhe.Label({w / 2 + 10, linha(97 + d), w / 2 - 16, 0}, "Assinatura").Center();
+            detalhe.Text({4, linha(103 + d), w - 8, 0}, "Nome: {RAZAO_SOCIAL_FORNECEDOR}");
+            detalhe.Text({4, linha(108 + d), w - 8, 0}, "Endereço: {ENDERECO_FORNECEDOR}");
+            detalhe.Text({4, linha(113 + d), w / 2, 0}, "Cidade: {CIDADE_FORNECEDOR}");
+            detalhe.Text({w / 2, linha(113 + d), w / 2 - 4, 0}, "CPF/CNPJ: {CGC}");
+            detalhe.Label({w - 30, linha(via - 6), 26, 0}, copia == 0 ? "1ª Via" : "2ª Via").Bold().Right();
         }
     }
 
 private:
-    static constexpr double Via = 125;
-
     static PrintImage LogotipoSeHouver()
     {
         try {
@@ -82,6 +104,8 @@ private:
 
     TF_Titulo_Pagar_DataPagamento& recibos;
     double pago = 0;
+    bool quitado = true;
+    QStringList formas;
 };
 
 /// Layout A: one receipt for each chosen title, with its amounts.
@@ -124,6 +148,97 @@ public:
     }
 };
 
+/// Layouts C (two copies, four payments listed) and D (one copy, every payment): the receipt of what each payee was
+/// paid on the prompt's date, worded as the part, the whole or the end of the titles' payment.
+class TReciboDaData : public Report {
+public:
+    TReciboDaData(TF_Titulo_Pagar_DataPagamento& recibos, bool duasVias) : Report("Recibo"), recibos(recibos)
+    {
+        Source = ReportSourceOf(recibos.Q_Recibo);
+        AddSource("Empresa", recibos.Q_Empresa_Report);
+        AddSource("Firma", recibos.Q_Firma);
+        const double w = Width();
+        const int limite = duasVias ? 4 : 1000;
+        Group("CODIGO_FORNECEDOR");
+        const int vias = duasVias ? 2 : 1;
+        ReportBand& detalhe = Detail(vias * (Via + 4));
+        detalhe.OnBeforePrint = [this, limite] { Apura(limite); };
+        for (int via = 0; via < vias; ++via) {
+            const double y = via * (Via + 4);
+            detalhe.Frame({0, y, w, Via});
+            detalhe.Label({w / 2 - 30, y + 4, 60, 0}, "  Recibo").Size(16).Bold().Center();
+            detalhe.Label({w - 60, y + 3, 28, 0}, "Valor Recebido");
+            detalhe.Label({w - 60, y + 9, 8, 0}, "R$").Bold();
+            detalhe.Label({w - 50, y + 9, 46, 0}, [this] { return FormatFloat("0.00", this->recibos.v_valor_titulo); })
+                .Bold()
+                .Right();
+            detalhe.Text({4, y + 20, w - 8, 0}, "Empresa: {Empresa.RAZAO_SOCIAL}").Bold();
+            detalhe.Text({4, y + 25, w - 8, 0}, "CNPJ: {Empresa.CGC_FORMATADO}");
+            detalhe.Text({4, y + 32, w - 8, 0},
+                         "DECLARO, para os devidos fins de direito, ter recebido da firma {Firma.RAZAO_SOCIAL}");
+            detalhe.Label({4, y + 38, w - 8, 0}, [this] {
+                const double valor = this->recibos.v_valor_titulo;
+                return "a importância líquida de R$ " + FormatFloat("0.00", valor) + " " + PorExtenso(valor);
+            });
+            detalhe.Label({4, y + 44, w - 8, 0}, [this] { return redacao; });
+            detalhe.Text({4, y + 50, w - 8, 0}, "Título(s): {NUMERO_TITULO}").Squeeze();
+            detalhe.Label({4, y + 56, w - 8, 0}, "Através das formas de pagamento:").Bold();
+            detalhe.Label({4, y + 61, w - 8, 20}, [this] { return formas.join("\n"); }).Wrap();
+            detalhe.Label({4, y + 82, w - 8, 0}, "Observações:").Bold();
+            detalhe.Label({4, y + 87, w / 2 - 6, 12}, [this] { return titulos.join("\n"); }).Wrap();
+            detalhe.Label({w / 2, y + 87, w / 2 - 4, 12}, [this] { return observacoes.join("\n"); }).Wrap();
+            detalhe.Label({4, y + 100, w - 8, 0}, "Por ser verdade, firmo o presente recibo, dando ampla, geral e "
+                                                  "irrevogável quitação, nada mais tendo a receber. ");
+            detalhe.Text({4, y + 106, w / 2, 0}, "{Firma.CIDADE}, {ATUAL_EMISSAO}");
+            detalhe.Line(w / 2 + 10, y + 112, w - 6, y + 112);
+            detalhe.Label({w / 2 + 10, y + 113, w / 2 - 16, 0}, "Assinatura").Center();
+            detalhe.Text({4, y + 118, w / 2, 0}, "Nome: {RAZAO_SOCIAL_FORNECEDOR}");
+            detalhe.Text({w / 2, y + 118, w / 2 - 4, 0}, "CPF/CNPJ: {CGC}");
+            if (duasVias)
+                detalhe.Label({w - 30, y + Via - 6, 26, 0}, via == 0 ? "1ª Via" : "2ª Via").Bold().Right();
+        }
+    }
+
+private:
+    static constexpr double Via = 128;
+
+    void Apura(int limite)
+    {
+        TQuery& historico = recibos.Q_HistoricoPagamento;
+        recibos.v_valor_titulo = 0;
+        redacao.clear();
+        formas.clear();
+        titulos.clear();
+        observacoes.clear();
+        historico.Reopen({{"CODIGO_FORNECEDOR", recibos.Q_Recibo["CODIGO_FORNECEDOR"].Value()},
+                          {"DATA", recibos.data_pagamento.Date()}});
+        if (historico.IsEmpty())
+            return;
+        const int baixas = historico["QTD_BAIXAS"].AsInteger();
+        const bool quitou = historico["DATA_BAIXA"].AsDateTime() == historico["DATA_PAGAMENTO"].AsDateTime();
+        if (baixas == 1)
+            redacao = quitou ? "referente ao pagamento total do(s):" : "referente ao pagamento parcial do(s):";
+        else if (baixas > 1)
+            redacao = quitou ? "referente ao pagamento final do(s):" : "referente ao pagamento parcial do(s):";
+        recibos.v_valor_titulo = historico["TOTAL_VALOR_LIQUIDO"].AsFloat();
+        Variant anterior;
+        for (historico.First(); !historico.Eof(); historico.Next()) {
+            if (formas.size() < limite)
+                formas << historico["DESCRICAO"].AsString();
+            if (historico["OBSERVACAO"].AsString().isEmpty() || observacoes.size() >= 4)
+                continue;
+            const Variant titulo = historico["SEQUENCIAL_TITULO_PAGAR"].Value();
+            titulos << (titulo.AsString() != anterior.AsString() ? historico["NUMERO_TITULO"].AsString() : QString());
+            anterior = titulo;
+            observacoes << historico["OBSERVACAO"].AsString();
+        }
+    }
+
+    TF_Titulo_Pagar_DataPagamento& recibos;
+    QString redacao;
+    QStringList formas, titulos, observacoes;
+};
+
 } // namespace
 
 TF_Titulo_Pagar_DataPagamento::TF_Titulo_Pagar_DataPagamento() : TFilter("Informe a data")
@@ -164,6 +279,11 @@ void TF_Titulo_Pagar_DataPagamento::AbreRecibo()
     Q_Recibo.Open();
 }
 
+Variant TF_Titulo_Pagar_DataPagamento::UltimoPagamento(const Variant& titulo)
+{
+    return SelectValue(sql::UltimoPagamento, {{"CHAVE", titulo}});
+}
+
 double TF_Titulo_Pagar_DataPagamento::ValorPago(const Variant& fornecedor)
 {
     Q_Pagamento.Reopen({{"CODIGO_FORNECEDOR", fornecedor}});
@@ -172,8 +292,15 @@ double TF_Titulo_Pagar_DataPagamento::ValorPago(const Variant& fornecedor)
 
 void TF_Titulo_Pagar_DataPagamento::ImprimeRecibo(const QString& layout)
 {
-    if (layout == "LAYOUT_B" || layout == "LAYOUT_E") {
-        TReciboPorFornecedor(*this, layout == "LAYOUT_E").Preview();
+    if (IsOneOf(layout, {"LAYOUT_B", "LAYOUT_E", "LAYOUT_F"})) {
+        TReciboPorFornecedor(*this, layout == "LAYOUT_B"   ? Leiaute::B
+                                    : layout == "LAYOUT_E" ? Leiaute::E
+                                                           : Leiaute::F)
+            .Preview();
+        return;
+    }
+    if (layout == "LAYOUT_C" || layout == "LAYOUT_D") {
+        TReciboDaData(*this, layout == "LAYOUT_C").Preview();
         return;
     }
     Q_Recibo_layoutA.Close();

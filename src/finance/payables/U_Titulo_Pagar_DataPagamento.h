@@ -18,6 +18,8 @@ public:
     void AbreRecibo();
     /// What was paid to this payee for the chosen titles.
     double ValorPago(const Variant& fornecedor);
+    /// The latest paying settlement of a title; Null when it has none.
+    Variant UltimoPagamento(const Variant& titulo);
     /// Previews the receipts of the layout that "IMPRIME_RECIBO_PAGAR" names.
     void ImprimeRecibo(const QString& layout);
 
@@ -30,6 +32,8 @@ public:
     TQuery Q_Recibo{this, sql::Q_Recibo};
     TQuery Q_Pagamento{this, sql::Q_Pagamento};
     TQuery Q_Recibo_layoutA{this, sql::Q_Recibo_layoutA};
+    TQuery Q_HistoricoPagamento{this, sql::Q_HistoricoPagamento};
+    TQuery Q_FormaPagamento{this, sql::Q_FormaPagamento};
 };
 
 inline FormVar<TF_Titulo_Pagar_DataPagamento> F_Titulo_Pagar_DataPagamento;

@@ -157,8 +157,8 @@ void TF_Titulo_Pagar_Detalhe::AbreDetalhes()
     for (TQuery* detalhe :
          {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos, &Q_Total_Custo})
         detalhe->Reopen({{"SEQUENCIAL_TITULO_PAGAR", chave}});
-    Q_Total.Reopen({{"CHAVE", chave}});
     AbreHistoricoPagamento();
+    AbreHistoricosAprovacao();
     AbreOrigemEConversao();
 }
 
@@ -171,6 +171,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow()
 
     // 1 to 5: the page, the history's statement, the captions, the first field, the list's query.
     pgcObservacao.SetActivePage(tabObservacao);
+    ArrumaCompensacao();
     sql_baixa = sql::Q_Baixa;
     if (MetodoC())
         Label6.SetCaption("Movimento");

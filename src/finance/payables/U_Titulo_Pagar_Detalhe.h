@@ -104,12 +104,16 @@ public:
     TQuery Q_TituloPagarAnexos{this, sql::Q_TituloPagarAnexos};
     TQuery Q_Baixa{this, sql::Q_Baixa};
     TQuery Q_Total{this, sql::Q_Total};
+    TQuery Q_TipoBaixa{this, sql::Q_TipoBaixa};
     TQuery Q_NotaEntrada{this, sql::Q_NotaEntrada};
     TQuery Q_ConversaoOrigem{this, sql::Q_ConversaoOrigem};
     TQuery Q_ConversaoDestino{this, sql::Q_ConversaoDestino};
     TQuery Q_TitulosAdiantamento{this, sql::Q_TitulosAdiantamento};
     TQuery Q_ConfigTalvo{this, sql::Q_ConfigTalvo};
     TQuery Q_Resumo{this, sql::Q_Resumo};
+    TQuery Q_HistoricoAprovacao{this, sql::Q_HistoricoAprovacao};
+    TQuery Q_Parametros{this, sql::Q_Parametros};
+    TQuery Q_HistoricoCancelamentoPagFor{this, sql::Q_HistoricoCancelamentoPagFor};
 
     TPanel Panel1{this};
     TDBText T_Chave{this, "SEQUENCIAL_TITULO_PAGAR"};
@@ -265,7 +269,15 @@ public:
     TSpeedButton B_ExcluiAnexos{this, "E&xclui", Icon::Delete, {.hint = "Exclui Anexo"}};
 
     TTabSheet TabSheet6{this, "Nota Entrada", {.visible = false}};
-    TDBGrid grdNotaEntrada{this, Q_NotaEntrada, {.lines = 5}};
+    TPanel p_Total{this, {.visible = false}};
+    TDBText T_ValorAdiantamento{this, {Q_Total, "VALOR_ADIANTAMENTO"}, {.chars = 14}};
+    TDBText T_Compensado{this, {Q_Total, "T_COMPENSADO"}, {.chars = 14}};
+    TDBText T_Ressarcido{this, {Q_Total, "T_RESARCIDO"}, {.chars = 14}};
+    TDBText T_Saldo{this, {Q_Total, "SALDO"}, {.chars = 14}};
+    TGroupBox gbNotaEntrada{this, "Notas de Entrada"};
+    TDBGrid grdNotaEntrada{this, Q_NotaEntrada, {.lines = 3}};
+    TGroupBox gbTipoBaixa{this, "Tipo Baixa", {.visible = false}};
+    TDBGrid grdTipoBaixa{this, Q_TipoBaixa, {.lines = 3}};
     TSpeedButton B_AnexosNotaEntrada{this, " &Anexos", Icon::Attach, {.hint = "Anexos da nota de entrada"}};
 
     TTabSheet tbs_Conversao{this, "Conversão", {.visible = false}};
@@ -274,6 +286,11 @@ public:
     TDBText T_ValorConversao{this, {Q_ConversaoDestino, "Valor"}};
     TDBGrid dbg_Origem{this, Q_ConversaoOrigem, {.lines = 4}};
     TDBGrid dbg_Destino{this, Q_ConversaoDestino, {.lines = 4}};
+
+    TTabSheet TabSheet7{this, "Histórico Cancelamento PagFor", {.visible = false}};
+    TDBGrid grdCancelamentoPagFor{this, Q_HistoricoCancelamentoPagFor, {.lines = 5}};
+    TTabSheet tbsHistoricoAprovacao{this, "Histórico Aprovação", {.visible = false}};
+    TDBGrid grdHistoricoAprovacao{this, Q_HistoricoAprovacao, {.lines = 5}};
 
     TTabSheet tabTitulosAdiantamento{this, "Títulos de Adiantamento", {.visible = false}};
     TDBGrid grdTitulosAdiantamento{this, Q_TitulosAdiantamento, {.lines = 5}};
@@ -308,7 +325,9 @@ private:
     bool ValorDiferenteDoGravado();
     void ReabreCustos();
     void AbreOrigemEConversao();
+    void ArrumaCompensacao();
     void AbreHistoricoPagamento();
+    void AbreHistoricosAprovacao();
     /// The currency captions and the "Liquidado" lines of the payment history, by the currencies the title was paid in.
     void ArrumaResumoMoedas();
     /// Whether the title's currency is not the national one.

@@ -109,6 +109,17 @@ void TF_Titulo_Pagar_Detalhe::AbreHistoricoPagamento()
         DBText11.Bind({Q_Baixa, "VALOR_ABERTO"});
 }
 
+void TF_Titulo_Pagar_Detalhe::AbreHistoricosAprovacao()
+{
+    const Variant chave = MainTable["SEQUENCIAL_TITULO_PAGAR"].Value();
+    Q_HistoricoCancelamentoPagFor.Reopen({{"CHAVE", chave}});
+    TabSheet7.SetTabVisible(!Q_HistoricoCancelamentoPagFor.IsEmpty());
+    Q_Parametros.Reopen({{"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()}});
+    Q_HistoricoAprovacao.Reopen({{"CHAVE", chave}});
+    // One approval needs no history of them.
+    tbsHistoricoAprovacao.SetTabVisible(Q_Parametros["QTDE_APROVACAO_FINANCEIRA"].AsInteger() > 1);
+}
+
 double TF_Titulo_Pagar_Detalhe::TotalPagoSemModalidade()
 {
     Q_Baixa.Close();

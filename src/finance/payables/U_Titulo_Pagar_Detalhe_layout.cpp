@@ -80,11 +80,17 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
                                    Stretch}}},
             Page{TabSheet5, Row{b_add_ocorrencia, b_del_ocorrencia, Stretch}, grdOcorrencias},
             Page{tabAnexos, Row{B_AdicionaAnexos, B_ModificaAnexos, B_ExcluiAnexos, Stretch}, grdAnexos},
-            Page{TabSheet6, Row{B_AnexosNotaEntrada, Stretch}, grdNotaEntrada},
+            Page{TabSheet6,
+                 Panel{p_Total, Row{"Valor Título", T_ValorAdiantamento, "Compensado", T_Compensado, "Ressarcido",
+                                    T_Ressarcido, "Saldo", T_Saldo, Stretch}},
+                 Group{gbNotaEntrada, Column{Row{B_AnexosNotaEntrada, Stretch}, grdNotaEntrada}},
+                 Group{gbTipoBaixa, grdTipoBaixa}},
             Page{tbs_Conversao,
                  Row{"Conversão", T_Conversao, "Data", T_DataConversao, "Valor", T_ValorConversao, Stretch},
                  Group{"Títulos de origem", dbg_Origem}, Group{"Títulos de destino", dbg_Destino}},
             Page{tabTitulosAdiantamento, grdTitulosAdiantamento},
+            Page{TabSheet7, grdCancelamentoPagFor},
+            Page{tbsHistoricoAprovacao, grdHistoricoAprovacao},
         },
     });
 
@@ -138,6 +144,13 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
         {"ADIANTAMENTO", "Adiantamento", Col::Sum},
         {"ORDEM_COMPRA", "Ordem de Compra", Col::Width{30}},
     });
+    grdTipoBaixa.SetColumns({
+        {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
+        {"NUMERO_TITULO", "Número"},
+        {"RAZAO_SOCIAL", "Fornecedor", Col::Width{40}},
+        {"DATA_BAIXA", "Data Baixa"},
+        {"VALOR_PAGO", "Valor Pago", Col::Sum},
+    });
     grdTitulosAdiantamento.SetColumns({
         {"SEQUENCIAL_TITULO_PAGAR", "Chave"},
         {"NUMERO_TITULO", "Número"},
@@ -147,6 +160,17 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
         {"VALOR_PAGO", "Valor Pago", Col::Sum},
     });
     grdTitulosAdiantamento.SetFooterCaption("Total Pago");
+    grdHistoricoAprovacao.SetColumns({{"TIPO", "Tipo"}, {"USUARIO", "Usuário"}, {"DATA", "Data"}});
+    grdCancelamentoPagFor.SetColumns({
+        {"CHAVE", "Chave"},
+        {"NUMERO_PAGAMENTO", "Número Pagamento"},
+        {"DATA_PAGAMENTO", "Data Pagamento"},
+        {"MODALIDADE", "Modalidade"},
+        {"RETORNO", "Retorno"},
+        {"DATA_BAIXA", "Data Baixa"},
+        {"USUARIO", "Usuário"},
+        {"DATA", "Data"},
+    });
     grdOcorrencias.SetColumns({
         {"ID_HISTORICO_OCORRENCIA", "Id"},
         {"DATA", "Data"},

@@ -67,6 +67,11 @@ void TF_Titulo_Pagar_Detalhe::LigaOrigemEFavorecido()
         for (const char* campo : {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"})
             Q_TitulosAdiantamento[campo].DisplayFormat = ",0.00;-,0.00";
     };
+    Q_Total.AfterOpen = [this] {
+        for (const char* campo : {"VALOR_ADIANTAMENTO", "T_COMPENSADO", "T_RESARCIDO", "SALDO"})
+            Q_Total[campo].DisplayFormat = "##,###,##0.00";
+    };
+    Q_TipoBaixa.AfterOpen = [this] { Q_TipoBaixa["VALOR_PAGO"].DisplayFormat = ",0.00"; };
     Q_Resumo.AfterOpen = [this] {
         for (const char* campo : {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"})
             Q_Resumo[campo].DisplayFormat = ",0.00";
@@ -240,6 +245,18 @@ void TF_Titulo_Pagar_Detalhe::AbreOrigemEConversao()
     tbs_Conversao.SetTabVisible(!conversao.IsNull());
     edtFavorecido.SetEnabled(Q_Titulo_Modalidade.IsEmpty());
     btnFavorecido.SetEnabled(Q_Titulo_Modalidade.IsEmpty());
+}
+
+/// An advance's tab is its compensation: its totals and the titles paid with it over its notes.
+void TF_Titulo_Pagar_Detalhe::ArrumaCompensacao()
+{
+    const bool adiantamento = MainTable["ORIGEM"].AsString() == "A";
+    p_Total.SetVisible(adiantamento);
+    gbTipoBaixa.SetVisible(adiantamento);
+    TabSheet6.SetCaption(adiantamento ? "Compensação" : "Nota Entrada");
+    const Variant chave = MainTable["SEQUENCIAL_TITULO_PAGAR"].Value();
+    Q_Total.Reopen({{"CHAVE", chave}});
+    Q_TipoBaixa.Reopen({{"CHAVE", chave}});
 }
 
 void TF_Titulo_Pagar_Detalhe::MostraPaineisMoeda(bool estrangeira)

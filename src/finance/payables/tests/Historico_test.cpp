@@ -114,3 +114,21 @@ TEST_F(Historico, TheListingPrintsTheListedTitlesTheirStatusBoxesAndTotals)
     EXPECT_TRUE(texto.contains("Total " + FormatFloat("##,##0.00", original))) << texto.toStdString();
     pdf.SavePictures("listagem_titulos_pagar");
 }
+
+TEST_F(Historico, TheApprovalHistoryShowsWhenTheCompanyNeedsMoreThanOneApproval)
+{
+    Sql("INSERT INTO TALVO_FIN.HISTORICO_CANCELAMENTO_PAGFOR (ID_HISTORICO_CANCELAMENTO, SEQUENCIAL_TITULO_PAGAR, "
+        "SEQUENCIAL_PAGAMENTO, RETORNO, USUARIO, DATA) VALUES (1, 3, 2, 'R', 'FINANCEIRO', TRUNC(SYSDATE) - 1)");
+    for (int aprovacoes : {1, 2}) {
+        Sql(QString("UPDATE TALVO_FIN.PARAMETROS SET QTDE_APROVACAO_FINANCEIRA = %1").arg(aprovacoes));
+        user.Check(lista.CheckBox2);
+        auto& detalhe = Altera(3);
+        EXPECT_EQ(detalhe.tbsHistoricoAprovacao.TabVisible(), aprovacoes > 1);
+        EXPECT_EQ(ColumnTexts(detalhe.grdHistoricoAprovacao, "TIPO"), QStringList({"Criação", "Visto", "Aprovação"}));
+        EXPECT_EQ(ColumnTexts(detalhe.grdHistoricoAprovacao, "USUARIO"),
+                  QStringList({"FINANCEIRO", "FINANCEIRO", "GERENTE"}));
+        EXPECT_TRUE(detalhe.TabSheet7.TabVisible());
+        EXPECT_EQ(ColumnTexts(detalhe.grdCancelamentoPagFor, "RETORNO"), QStringList({"Rejeitado"}));
+        user.Close(detalhe);
+    }
+}

@@ -235,3 +235,33 @@ TEST_F(Origem, TheConversionTabMarksTheTitlesOwnRow)
     EXPECT_FALSE(outro.bold);
     EXPECT_EQ(detalhe.T_Conversao.Text(), "7");
 }
+
+TEST_F(Origem, AnAdvanceShowsWhatItCompensatedAndThePaidTitleShowsTheAdvance)
+{
+    // Advance 950 of 1.000,00 paid 300,00 of a note's due date and 200,00 of title 61.
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
+        "CODIGO_FORNECEDOR, SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, ORIGEM, DATA_EMISSAO, DATA_VENCIMENTO, "
+        "DATA_VENCIMENTO_ORIGINAL, VALOR, CODIGO_INDICE, SITUACAO_APROVACAO) SELECT 950, 1, 1, 402, 1, 'AD-950', 'A', "
+        "TRUNC(SYSDATE) - 30, TRUNC(SYSDATE) - 20, TRUNC(SYSDATE) - 20, 1000, 1, 'N' FROM DUAL");
+    Sql("INSERT INTO TALVO_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPENHO, "
+        "VALOR) VALUES (950, 950, 4201, 1000)");
+    Sql("INSERT INTO TALVO_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, DATA_VENCIMENTO, "
+        "VALOR, VALOR_PAGO) VALUES (950, 105, TRUNC(SYSDATE), 1870, 300)");
+    Sql("INSERT INTO TALVO_FIN.PAGAMENTO_TIT_COM_ADIANTAMENTO (ID_PAGAMENTO_TIT_COM_ADIANT, SEQUENCIAL_TITULO_PAGAR, "
+        "SEQUENCIAL_TITULO_ADIANTAMENTO, VALOR_PAGO) VALUES (1, 61, 950, 200)");
+    auto& adiantamento = Altera(950);
+    EXPECT_EQ(adiantamento.TabSheet6.Caption(), "Compensação");
+    EXPECT_TRUE(adiantamento.p_Total.Visible());
+    EXPECT_EQ(adiantamento.T_Compensado.Text(), "500,00");
+    EXPECT_EQ(adiantamento.T_Ressarcido.Text(), "0,00");
+    EXPECT_EQ(adiantamento.T_Saldo.Text(), "500,00");
+    EXPECT_EQ(ColumnTexts(adiantamento.grdTipoBaixa, "SEQUENCIAL_TITULO_PAGAR"), QStringList({"61"}));
+    user.Screenshot(adiantamento, "TF_Titulo_Pagar_Detalhe_compensacao");
+    user.Close(adiantamento);
+
+    auto& pago = Altera(61);
+    EXPECT_FALSE(pago.p_Total.Visible());
+    ASSERT_TRUE(pago.tabTitulosAdiantamento.TabVisible());
+    EXPECT_EQ(ColumnTexts(pago.grdTitulosAdiantamento, "NUMERO_TITULO"), QStringList({"AD-950"}));
+    EXPECT_EQ(ColumnTexts(pago.grdTitulosAdiantamento, "VALOR_PAGO"), QStringList({"200,00"}));
+}

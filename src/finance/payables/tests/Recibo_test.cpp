@@ -1,4 +1,5 @@
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 
 #include "testing/Pdf.h"
 #include "testing/PrintCapture.h"
@@ -74,4 +75,60 @@ TEST_F(Recibo, NothingPaidStopsTheReceipt)
     user.Expect("Não existe pagamento para o título 7410-1/1!");
     user.Click(lista->B_Recibo);
     EXPECT_TRUE(prints.Outputs.empty());
+}
+
+TEST_F(Recibo, TheLayoutsOfADateWordThePaymentAsPartOrWhole)
+{
+    // Title 2 is paid 650,00 through the bank three days ago, by a movement of account 1 at Banco do Brasil.
+    Sql("INSERT INTO TALVO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, CODIGO_EMPRESA, "
+        "SEQUENCIAL_CONTA_CORRENTE, CODIGO_ESPECIE_MOVIMENTO, DATA, DOCUMENTO, VALOR) "
+        "VALUES (811, 1, 1, 'DEB', TRUNC(SYSDATE) - 3, '5601', 650)");
+    Sql("UPDATE TALVO_FIN.PAGAMENTO_TITULO SET SEQUENCIAL_MOVIMENTO_BANCARIO = 811, CODIGO_TIPO_BAIXA = 1 "
+        "WHERE SEQUENCIAL_PAGAMENTO_TITULO = 901");
+    struct Caso {
+        const char* layout;
+        bool quitado;
+        const char* redacao;
+        int vias;
+    };
+    const Caso casos[] = {{"LAYOUT_C", false, "referente ao pagamento parcial do(s):", 2},
+                          {"LAYOUT_C", true, "referente ao pagamento total do(s):", 2},
+                          {"LAYOUT_D", true, "referente ao pagamento total do(s):", 1}};
+    for (const Caso& caso : casos) {
+        Sql(QString("UPDATE TALVO_FIN.TITULO_PAGAR SET DATA_BAIXA = %1 WHERE SEQUENCIAL_TITULO_PAGAR = 2")
+                .arg(caso.quitado ? "TRUNC(SYSDATE) - 3" : "NULL"));
+        Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_RECIBO_PAGAR = :L", {{"L", caso.layout}});
+        user.Check(lista->CheckBox2);
+        user.Click(lista->B_Pesquisa);
+        user.PickRows(lista->DBGrid1, {{"SEQUENCIAL_TITULO_PAGAR", 2}});
+        user.ExpectModal<TF_Titulo_Pagar_DataPagamento>([&](TF_Titulo_Pagar_DataPagamento& prompt) {
+            EXPECT_EQ(prompt.data_pagamento.Date(), Today() - 3);
+            user.Click(prompt.B_OK);
+        });
+        user.Click(lista->B_Recibo);
+        const QString texto = PdfReader(prints.Document()).Text();
+        for (const QString& esperado :
+             {QString(caso.redacao), QString("a importância líquida de R$ 650,00 (seiscentos e cinquenta reais)"),
+              QString("Crédito em Banco Nº 5601 do Banco 1 - Banco do Brasil"), QString("Nome: Benedito Faria Toledo")})
+            EXPECT_TRUE(texto.contains(esperado)) << caso.layout << ": " << esperado.toStdString() << "\n"
+                                                  << texto.toStdString();
+        EXPECT_EQ(texto.count("Assinatura"), caso.vias) << caso.layout;
+    }
+}
+
+TEST_F(Recibo, TheFullLayoutListsHowEachPayeeWasPaidAndDoesNotDischargeAnOpenTitle)
+{
+    const QString texto = Imprime("LAYOUT_F");
+    for (const char* esperado :
+         {"DECLARO, para os devidos fins de direito, ter recebido da empresa Frigorífico Vale do Jatobá Ltda",
+          "a importância líquida de R$ 1.000,00 (mil reais)",
+          "a importância líquida de R$ 650,00 (seiscentos e "
+          "cinquenta reais)",
+          "Através das formas de Pagamento:", "Documento: (DUP) 7410-1/1", "Valor : 1.000,00", "Valor : 650,00",
+          "Por ser verdade, firmo o presente recibo.", "Presidente Prudente/SP,"})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << PdfReader(prints.Document()).Text(2).toStdString();
+    EXPECT_FALSE(texto.contains("irrevogável quitação")) << texto.toStdString(); // both titles are still open
+    EXPECT_EQ(PdfReader(prints.Document()).PageCount(), 2);                      // a page for each payee
+    EXPECT_EQ(texto.count("2ª Via"), 2);
+    PdfReader(prints.Document()).SavePictures("recibo_pagar_f");
 }

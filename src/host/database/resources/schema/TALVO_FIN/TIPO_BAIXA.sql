@@ -1,4 +1,4 @@
--- Settlement types. TIPO: B bank, D cash, C post-dated cheque, N cancellation, F payroll, V conversion.
+-- Settlement types; PAGAR 1: one that pays payable titles. TIPO: B bank, D cash, C post-dated cheque, N cancellation, F payroll, V conversion.
 CREATE TABLE TALVO_FIN.TIPO_BAIXA (
     CODIGO_TIPO_BAIXA NUMBER(10) PRIMARY KEY,
     DESCRICAO VARCHAR2(60),
@@ -8,5 +8,6 @@ CREATE TABLE TALVO_FIN.TIPO_BAIXA (
     CODIGO_HISTORICO_BANCARIO NUMBER(10),
     PERMITE_ALTERAR_CONTA NUMBER(1) DEFAULT 1,
     PERMITE_ALTERAR_HISTORICO NUMBER(1) DEFAULT 1,
-    GERAR_ESTORNO_COMISSAO NUMBER(1) DEFAULT 0
+    GERAR_ESTORNO_COMISSAO NUMBER(1) DEFAULT 0,
+    PAGAR NUMBER(1) DEFAULT 1
 );

@@ -1,0 +1,6 @@
+-- Advances of a trip to its driver, each paid through a payable title.
+CREATE TABLE TALVO_VEN.ADIANTAMENTO_VIAGEM (
+    ID_ADIANTAMENTO_VIAGEM NUMBER(10) PRIMARY KEY,
+    SEQUENCIAL_TITULO_PAGAR NUMBER(10),
+    VALOR NUMBER(15,2)
+);
