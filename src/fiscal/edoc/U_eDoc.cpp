@@ -10,6 +10,7 @@
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 
+#include "platform/core/Files.h"
 #include "platform/ui/Application.h"
 
 using sql = U_eDoc_sql;
@@ -593,7 +594,43 @@ void TF_eDoc::imprimeFacade()
 
 void TF_eDoc::previewFacade()
 {
-    Unavailable("a visualização de NF-e no gerenciador e-Doc");
+    LimpaClausulaIn(5);
+    TQuery& selecao = selecionarNFe();
+    if (selecao.IsEmpty()) {
+        Warn("Nenhum Documento Selecionado para ser Impresso!");
+        return;
+    }
+    QStringList danfes;
+    try {
+        exibirLog("Buscando documentos eletrônicos...");
+        for (TDataSet& nota : selecao) {
+            // An authorised note has its DANFE, and so has one issued in contingency; the others are for conference.
+            if (nota["SITUACAO"].AsString() != "A" && nota["FORMA_EMISSAO"].AsInteger() == 1) {
+                GravaClausulaIn(5, nota["ID_NOTA_FISCAL"]);
+                continue;
+            }
+            exibirLog("Realizando download da NF-e " + nota["NUMERO_DOCUMENTO"].AsString() + " ...");
+            const QString arquivo = TempFolder() + SafeFileName(nota["CHAVE_ACESSO"].AsString() + ".pdf");
+            estrada->Danfe(nota, arquivo);
+            danfes << arquivo;
+            Application::ProcessMessages();
+        }
+        if (!danfes.isEmpty()) {
+            exibirLog("Donwload realizado com sucesso, abrindo arquivo ...");
+            AbreArquivo(JuntaArquivosPDF(danfes, "Danfe" + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf"));
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // The preview ends without a word; what was fetched is not joined.
+        return;
+    }
+    if (SelectValue(sql::NotasParaConferencia).AsInteger() == 0)
+        return;
+    selecao.Last();
+    if (selecao["NFE_TARJA_CANCELADA"].AsInteger() == 0 && selecao["SITUACAO"].AsString() == "C")
+        Refuse("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
+    Unavailable("o relatório de conferência de documentos do gerenciador e-Doc");
 }
 
 void TF_eDoc::inutilizarFacade()

@@ -45,6 +45,8 @@ public:
     virtual void AlterarModo(const QString& descricao) = 0;
     virtual void Enviar(TQuery& selecao) = 0;
     virtual void Resolver(TQuery& selecao) = 0;
+    /// The DANFE of a printable note of the selection, as a PDF at that path.
+    virtual void Danfe(TDataSet& nota, const QString& arquivo) = 0;
 };
 
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {

@@ -49,6 +49,13 @@ public:
         kit.ModoOperacao = d == "SVC-AN" ? moSVCAN : d == "SVC-RS" ? moSVCRS : d == "EPEC" ? moEPEC : moNormal;
     }
 
+    void Danfe(TDataSet& nota, const QString& arquivo) override
+    {
+        if (nativo.Caminho_RTM.isEmpty())
+            nativo.Caminho_RTM = kit.DiretorioTemplates() + "Danfe/retrato.rtm";
+        kit.ExportarDanfe("1", nota["ARQUIVO_NFE"].AsString(), nativo.Caminho_RTM, 1, arquivo, false);
+    }
+
     void enviarEpecCompleto(TQuery& notas)
     {
         QString lote;

@@ -57,6 +57,15 @@ public:
         console.exibirLog((corte < 0 ? retorno : retorno.mid(corte + servidor().Delimitador().size())).trimmed());
     }
 
+    /// The server answers with the address of the PDF, which is fetched.
+    void Danfe(TDataSet& nota, const QString& arquivo) override
+    {
+        const QString endereco = servidor().Get(
+            QString(Raiz) + "nfe/imprime?ChaveNota=" + nota["CHAVE_ACESSO"].AsString() + "&url=1&ModoImpressao=PDF");
+        servidor().validaException(endereco);
+        HttpClient().Download(endereco.trimmed(), arquivo);
+    }
+
 private:
     TServidorEdoc& servidor() { return console.servidor; }
 

@@ -50,8 +50,10 @@ public:
             TQuery(pedido).ExecSQL({{"NOVO", novo}, {"ORIGEM", 7}});
             TQuery(item).ExecSQL({{"NOVO", novo}, {"ORIGEM", 7}});
         }
+        // Boletos and the e-mails to the recipients are not part of what is measured: the orders are charged to
+        // the customers' wallets.
+        banco.Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 3 WHERE SEQUENCIAL_ROMANEIO = 1");
         FaturaRomaneio(1);
-        // The e-mails to the recipients are not part of what is measured.
         banco.Sql("DELETE FROM TALVO_VEN.ENTIDADE_EMAIL WHERE TIPO_MAIL = 'FA'");
         servicos = IniciaServicosEdoc(banco.DatabaseFile(), TestPath("programa"));
         motor.LoadConfig(TestPath("programa") + "/nfeConfig.ini");

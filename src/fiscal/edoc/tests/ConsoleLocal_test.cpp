@@ -16,6 +16,9 @@
 #include "testing/SharedData.h"
 #include "testing/nfe/NFeTest.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
+
 namespace {
 
 /// What the console opens or prints, instead of a viewer or a printer.
@@ -550,4 +553,22 @@ UPDATE TALVO_FIN.CLIENTE SET ENVIAR_ARQUIVO_EXPEDICAO_EMAIL = 1, ID_LAYOUT_ARQUI
         << log;
     EXPECT_EQ(anexos().size(), 1);
     EXPECT_FALSE(log.contains("Envio de email com o Layout da Expedição finalizado.")) << log;
+}
+
+TEST_F(ConsoleLocal, ThePreviewJoinsTheDanfesOfTheAuthorisedNotesIntoOneFile)
+{
+    Envia();
+    ASSERT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+    // Authorised notes are not ticked on the load list: both are ticked for the preview.
+    Console([&](TF_eDoc_Nativo& tela) {
+        user.Click(tela.btnSelecionarTodos);
+        user.Click(tela.btnPreview);
+    });
+    ASSERT_EQ(mesa.abertos.size(), 1) << log;
+    EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().contains(QRegularExpression("^Danfe\\d{14}\\.pdf$")))
+        << mesa.abertos[0];
+    const QString texto = PdfReader::FromFile(mesa.abertos[0]).Text().remove(' ');
+    for (const QString& chave : Notas("F.CHAVE_ACESSO"))
+        EXPECT_TRUE(texto.contains(chave)) << chave.toStdString();
+    EXPECT_TRUE(log.contains("Realizando download da NF-e 1521 ...")) << log;
 }

@@ -4,11 +4,14 @@
 #include "fiscal/edoc/U_eDoc.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/edoc/ServidorEdocLocal.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "platform/data/Query.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Database.h"
+#include "testing/Pdf.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
@@ -344,4 +347,24 @@ TEST_F(EnvioServidor, TheServerPrintsOnThePrinterOfTheUsersPreferenceUnlessItIsI
         EXPECT_EQ(impressoras.join(','), linha) << impressora.toStdString();
         GravaClausulaIn(14, 1);
     }
+}
+
+TEST_F(EnvioServidor, ThePreviewFetchesEachDanfeFromTheServerAndOpensThemJoined)
+{
+    Envia();
+    ASSERT_EQ(Nota("SITUACAO"), QStringList{"A"});
+    struct : Desktop {
+        QStringList abertos;
+        void Open(const QString& alvo) override { abertos << alvo; }
+    } mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    GravaClausulaIn(14, 1);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Click(tela.btnSelecionarTodos);
+        user.Click(tela.btnPreview);
+        user.Close(tela);
+    });
+    criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+    ASSERT_EQ(mesa.abertos.size(), 1);
+    EXPECT_TRUE(PdfReader::FromFile(mesa.abertos[0]).Text().remove(' ').contains(Nota("CHAVE_ACESSO").value(0)));
 }
