@@ -574,13 +574,19 @@ void PreparaImpressora(TRDprint& rd, const Geometria& g)
         rd.OpcoesPreview.Preview = true;
 }
 
+bool PedeDialogo(const Edicao& edicao)
+{
+    return edicao.confirmacao == Confirmacao::DialogoImpressao || edicao.confirmacao == Confirmacao::DialogoESetup;
+}
+
 /// Opens the job; a declined set-up that the edition requires ends the call.
 void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
 {
     rd.Abrir();
-    if (edicao.confirmacao == Confirmacao::Setup || edicao.confirmacao == Confirmacao::SetupObrigatorio) {
+    const Confirmacao c = edicao.confirmacao;
+    if (c == Confirmacao::Setup || c == Confirmacao::SetupObrigatorio || c == Confirmacao::DialogoESetup) {
         bool confirmou = rd.Setup();
-        if (!confirmou && edicao.confirmacao == Confirmacao::SetupObrigatorio) {
+        if (!confirmou && c != Confirmacao::Setup) {
             rd.Abortar();
             Abort();
         }
@@ -824,7 +830,7 @@ void Imprime(TF_Nota_Faturada& form, const Edicao& edicao)
 
     if (edicao.selecao == Selecao::ListaCampo && !ListaValida(form.clausula_in))
         return; // no invoice of this kind was marked
-    if (edicao.confirmacao == Confirmacao::DialogoImpressao && !form.PrintDialog1.Execute())
+    if (PedeDialogo(edicao) && !form.PrintDialog1.Execute())
         return;
 
     TRDprint& rd = form.*edicao.impressora;
@@ -867,8 +873,7 @@ void Imprime(TComponent& dono, TRDprint& rd, const Edicao& edicao)
         layout(dono, rd);
         Abort();
     }
-    if (edicao.confirmacao == Confirmacao::DialogoImpressao &&
-        !TelaNotaAvulsa(dono, "o diálogo de impressão")->PrintDialog1.Execute())
+    if (PedeDialogo(edicao) && !TelaNotaAvulsa(dono, "o diálogo de impressão")->PrintDialog1.Execute())
         return;
 
     TQuery notas(&dono);

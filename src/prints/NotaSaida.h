@@ -99,6 +99,7 @@ enum class Confirmacao {
     Setup,            ///< the pack's set-up; its answer is ignored
     SetupObrigatorio, ///< a cancelled set-up ends the call silently
     DialogoImpressao, ///< the form's print dialog; without a yes nothing at all is done
+    DialogoESetup,    ///< the print dialog, then the set-up that ends the call silently when cancelled
     Nenhuma,
 };
 

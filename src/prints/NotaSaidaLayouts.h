@@ -48,3 +48,6 @@ void ImprimeNotaAvulsaTrevane(TComponent& AOwner, TRDprint& RDprint);
 /// Writes "Nota.txt" in the current folder and hands its bytes to the default printer; RDprint is not used.
 void ImprimeNotaAvulsaSolvane(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaPendry(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaDunmere(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaDunmereEmpresa6(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaDunmereCP(TComponent& AOwner, TRDprint& RDprint);

@@ -10,7 +10,8 @@ TEST_F(NotaAvulsa, EveryLayoutPrintsTheSampleInvoicesAndRecordsThem)
     struct Layout {
         const char* nome;
         nota_saida::LayoutAvulsa rotina;
-        bool confirma; ///< a print dialog or a set-up to answer
+        bool confirma;       ///< a print dialog or a set-up to answer
+        bool eSetup = false; ///< the print dialog, then the set-up
     };
     for (const Layout& l :
          {Layout{"Tiller", ImprimeNotaAvulsaTiller, true}, Layout{"TillerNorte", ImprimeNotaAvulsaTillerNorte, true},
@@ -24,11 +25,14 @@ TEST_F(NotaAvulsa, EveryLayoutPrintsTheSampleInvoicesAndRecordsThem)
           Layout{"DellowsFenwick", ImprimeNotaAvulsaDellowsFenwick, true},
           Layout{"Orlesca", ImprimeNotaAvulsaOrlesca, false},
           Layout{"OrlescaNovo", ImprimeNotaAvulsaOrlescaNovo, false}, Layout{"Pendry", ImprimeNotaAvulsaPendry, true},
-          Layout{"Trevane", ImprimeNotaAvulsaTrevane, true}}) {
+          Layout{"Trevane", ImprimeNotaAvulsaTrevane, true}, Layout{"Dunmere", ImprimeNotaAvulsaDunmere, true, true},
+          Layout{"DunmereCP", ImprimeNotaAvulsaDunmereCP, true}}) {
         SCOPED_TRACE(l.nome);
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F', NOTA_SAIDA = 700 + SEQUENCIAL_NOTA_SAIDA - 910 "
             "WHERE SEQUENCIAL_NOTA_SAIDA IN (910, 911)");
         prints.Outputs.clear();
+        if (l.eSetup)
+            prints.Confirm();
         Imprime({910, 911}, l.rotina, l.confirma);
         ASSERT_EQ(prints.Outputs.size(), 1u);
         EXPECT_EQ(prints.Job().Pages.size(), 2u);
