@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/Resources.h"
+#include "platform/data/Params.h"
 #include "platform/data/Session.h"
 
 #include <QStringList>
@@ -28,5 +29,13 @@ void RunScript(Session& session, const QString& script);
 void Check(Session& session, const QString& sql);
 /// Checks every view, routine and trigger, and returns a line for each one that fails.
 QStringList CheckStoredCode(Session& session);
+
+/// A stored routine's body in C++, for what the database does outside itself (asking an authority, say). It gets the
+/// IN and OUT parameters by name, changes the OUT ones in place and returns a function's result. The routine stays
+/// declared, and its PL/SQL body serves whenever no body is registered for it.
+using ExternalRoutine = std::function<Variant(NamedValues& arguments)>;
+/// Under the routine's full name, as "TALVO_FIS.PKG_MDE.FN_SITUACAO_CHAVE", for every session of this process. An
+/// empty body takes the registration back.
+void RegisterExternal(const QString& name, ExternalRoutine body);
 
 } // namespace EmbeddedDatabase

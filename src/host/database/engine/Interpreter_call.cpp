@@ -1,11 +1,33 @@
 #include "host/database/engine/Interpreter.h"
 
+#include "host/database/EmbeddedDatabase.h"
+
+#include <QHash>
+#include <QMutex>
 #include <QScopedValueRollback>
 
 namespace db {
 namespace {
 
 constexpr int DeepestCall = 50;
+
+struct Externals {
+    QMutex lock;
+    QHash<QString, EmbeddedDatabase::ExternalRoutine> bodies;
+};
+
+Externals& ExternalBodies()
+{
+    static Externals externals;
+    return externals;
+}
+
+EmbeddedDatabase::ExternalRoutine ExternalBody(const QString& name)
+{
+    Externals& externals = ExternalBodies();
+    const QMutexLocker locked(&externals.lock);
+    return externals.bodies.value(name.toUpper());
+}
 
 } // namespace
 
@@ -96,7 +118,20 @@ Variant Interpreter::Enter(const Target& target, std::vector<Variable>& argument
         own.row = NamedShape(routine.result->name, *target.home, true);
     const QScopedValueRollback current(activation, &own);
     const QString& unit = target.home->label;
-    RunStored(routine.block, scope, scope.schema + '.' + (unit == routine.name ? unit : unit + '.' + routine.name));
+    const QString title = scope.schema + '.' + (unit == routine.name ? unit : unit + '.' + routine.name);
+    if (const EmbeddedDatabase::ExternalRoutine external = ExternalBody(title); external && !routine.pipelined) {
+        NamedValues values;
+        for (const Declaration& parameter : routine.parameters)
+            values.push_back({parameter.name, scope.Own(parameter.name)->value});
+        const Variant result = external(values);
+        for (size_t i = 0; i < routine.parameters.size(); ++i)
+            if (routine.parameters[i].out)
+                scope.Own(routine.parameters[i].name)->Set(values[i].value);
+        if (routine.result)
+            own.result = result;
+    } else {
+        RunStored(routine.block, scope, title);
+    }
 
     for (size_t i = 0; i < routine.parameters.size(); ++i)
         if (routine.parameters[i].out && target.arguments[i] >= 0)
@@ -189,3 +224,13 @@ Variant Interpreter::SequenceValue(const Object& sequence, bool next)
 }
 
 } // namespace db
+
+void EmbeddedDatabase::RegisterExternal(const QString& name, ExternalRoutine body)
+{
+    auto& externals = db::ExternalBodies();
+    const QMutexLocker locked(&externals.lock);
+    if (body)
+        externals.bodies.insert(name.toUpper(), std::move(body));
+    else
+        externals.bodies.remove(name.toUpper());
+}

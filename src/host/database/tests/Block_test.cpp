@@ -141,6 +141,36 @@ TEST_F(Embedded, CallsPackagesFromBlocksAndQueries)
     EXPECT_EQ(EmbeddedDatabase::CheckStoredCode(*session), QStringList());
 }
 
+TEST_F(Embedded, RunsARoutinesRegisteredBodyInPlaceOfItsOwn)
+{
+    Script(R"(
+        CREATE PACKAGE BODY VEN.PKG_FORA AS
+            FUNCTION SITUACAO(P_CHAVE VARCHAR2) RETURN VARCHAR2 IS BEGIN RETURN 'local'; END;
+            PROCEDURE ENVIA(P_TIPO VARCHAR2, P_RESPOSTA OUT VARCHAR2) IS BEGIN P_RESPOSTA := 'local'; END;
+        END;
+        /)");
+    NamedValues recebidos;
+    EmbeddedDatabase::RegisterExternal("VEN.PKG_FORA.SITUACAO", [](NamedValues& argumentos) {
+        return Variant(argumentos.front().value.AsString() + "|AUTORIZADA");
+    });
+    EmbeddedDatabase::RegisterExternal("ven.pkg_fora.envia", [&](NamedValues& argumentos) {
+        recebidos = argumentos;
+        argumentos[1].value = "enviado " + argumentos[0].value.AsString();
+        return Variant();
+    });
+    EXPECT_EQ(Rows("SELECT PKG_FORA.SITUACAO(NOME) FROM CLIENTE WHERE ID = 1"), "Ana|AUTORIZADA");
+    std::vector<Binding> resposta{{"R", Null}};
+    session->Prepare("BEGIN VEN.PKG_FORA.ENVIA('1', :R); END;")->Execute(resposta);
+    EXPECT_EQ(resposta[0].value, Variant("enviado 1"));
+    ASSERT_EQ(recebidos.size(), 2u);
+    EXPECT_EQ(recebidos[0].name, "P_TIPO");
+
+    // Taken back, the routine's own body answers again.
+    EmbeddedDatabase::RegisterExternal("VEN.PKG_FORA.SITUACAO", {});
+    EmbeddedDatabase::RegisterExternal("VEN.PKG_FORA.ENVIA", {});
+    EXPECT_EQ(Rows("SELECT PKG_FORA.SITUACAO('x') FROM DUAL"), "local");
+}
+
 TEST_F(Embedded, FiresTriggers)
 {
     Script(R"(

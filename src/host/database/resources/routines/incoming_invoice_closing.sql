@@ -190,10 +190,11 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_TITULO_PAGAR AS
 END;
 /
 
--- The recipient manifestation. The database asks the authority; here the distribution service's last answer, kept in
--- MDE_CONSULTARETORNO, stands for it. A key the service never reported is not found.
+-- The recipient manifestation. The database asks the authority: the two NF-e exchanges below are the bodies that the
+-- host puts in the authority's hands (see the host's registrations); here the distribution service's last answer, kept
+-- in MDE_CONSULTARETORNO, stands for the authority, and always does for CT-e. A key never reported is not found.
 CREATE OR REPLACE PACKAGE BODY TALVO_FIS.PKG_MDE AS
-    FUNCTION FN_SITUACAO_CHAVE(PN_COD_EMPRESA VARCHAR2, PV_TIPO_CONSULTA VARCHAR2, PV_CHAVE VARCHAR2)
+    FUNCTION SITUACAO_REGISTRADA(PN_COD_EMPRESA VARCHAR2, PV_TIPO_CONSULTA VARCHAR2, PV_CHAVE VARCHAR2)
         RETURN VARCHAR2 IS
         V_SITUACAO VARCHAR2(30);
     BEGIN
@@ -208,10 +209,22 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIS.PKG_MDE AS
         RETURN PV_CHAVE || '|' || V_SITUACAO;
     END;
 
-    -- Records the event (1 confirmation, 2 acknowledgement, 3 not recognised, 4 not performed) with the answer.
-    PROCEDURE MANIFESTO_MDE_INDIVIDUAL(PV_MANIFESTO_TIPO VARCHAR2, PV_TIPO_CONSULTA VARCHAR2, PV_CHAVE VARCHAR2,
-                                       PV_CODIGO_EMPRESA VARCHAR2, PV_JUSTIFICATIVA VARCHAR2) IS
-        V_RESPOSTA VARCHAR2(4000);
+    -- The situation of an NF-e key at the authority: "<key>|AUTORIZADA", "<key>|CANCELADA" or the authority's text.
+    FUNCTION CONSULTA_SITUACAO_NFE(PN_COD_EMPRESA VARCHAR2, PV_CHAVE VARCHAR2) RETURN VARCHAR2 IS
+    BEGIN
+        RETURN SITUACAO_REGISTRADA(PN_COD_EMPRESA, 'NFE', PV_CHAVE);
+    END;
+
+    FUNCTION FN_SITUACAO_CHAVE(PN_COD_EMPRESA VARCHAR2, PV_TIPO_CONSULTA VARCHAR2, PV_CHAVE VARCHAR2)
+        RETURN VARCHAR2 IS
+    BEGIN
+        IF UPPER(PV_TIPO_CONSULTA) = 'NFE' THEN
+            RETURN CONSULTA_SITUACAO_NFE(PN_COD_EMPRESA, PV_CHAVE);
+        END IF;
+        RETURN SITUACAO_REGISTRADA(PN_COD_EMPRESA, PV_TIPO_CONSULTA, PV_CHAVE);
+    END;
+
+    FUNCTION RESPOSTA_REGISTRADA(PV_MANIFESTO_TIPO VARCHAR2, PV_CHAVE VARCHAR2) RETURN VARCHAR2 IS
         V_JA_ENVIADO NUMBER;
     BEGIN
         SELECT COUNT(*) INTO V_JA_ENVIADO
@@ -220,9 +233,28 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIS.PKG_MDE AS
            AND EVENTO = PV_MANIFESTO_TIPO
            AND WEBSERVICE_RETORNO LIKE 'AUTORIZADA|%';
         IF V_JA_ENVIADO > 0 THEN
-            V_RESPOSTA := 'Duplicidade de evento';
+            RETURN 'Duplicidade de evento';
+        END IF;
+        RETURN 'AUTORIZADA|' || PV_CHAVE;
+    END;
+
+    -- Sends an NF-e recipient event (1 confirmation, 2 acknowledgement, 3 not recognised, 4 not performed) and gives
+    -- the answer: "AUTORIZADA|..." when it was registered, "Duplicidade de evento", "REJEITADA|..." or "EXCEPTION|...".
+    FUNCTION ENVIA_MANIFESTACAO_NFE(PV_MANIFESTO_TIPO VARCHAR2, PV_CHAVE VARCHAR2, PV_CODIGO_EMPRESA VARCHAR2,
+                                    PV_JUSTIFICATIVA VARCHAR2) RETURN VARCHAR2 IS
+    BEGIN
+        RETURN RESPOSTA_REGISTRADA(PV_MANIFESTO_TIPO, PV_CHAVE);
+    END;
+
+    -- Records the event with the answer.
+    PROCEDURE MANIFESTO_MDE_INDIVIDUAL(PV_MANIFESTO_TIPO VARCHAR2, PV_TIPO_CONSULTA VARCHAR2, PV_CHAVE VARCHAR2,
+                                       PV_CODIGO_EMPRESA VARCHAR2, PV_JUSTIFICATIVA VARCHAR2) IS
+        V_RESPOSTA VARCHAR2(4000);
+    BEGIN
+        IF UPPER(PV_TIPO_CONSULTA) = 'NFE' THEN
+            V_RESPOSTA := ENVIA_MANIFESTACAO_NFE(PV_MANIFESTO_TIPO, PV_CHAVE, PV_CODIGO_EMPRESA, PV_JUSTIFICATIVA);
         ELSE
-            V_RESPOSTA := 'AUTORIZADA|' || PV_CHAVE;
+            V_RESPOSTA := RESPOSTA_REGISTRADA(PV_MANIFESTO_TIPO, PV_CHAVE);
         END IF;
         INSERT INTO TALVO_NFE.HISTORICO_MANIFESTO
                (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO, DATA_EVENTO, USUARIO, JUSTIFICATIVA, WEBSERVICE_RETORNO,
