@@ -1,6 +1,7 @@
 #include "finance/bancos/U_Banco_Detalhe.h"
 
 #include "finance/bancos/U_Banco.h"
+#include "finance/bancos/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "finance/bancos/U_Detalhe_Banco_Cheque.h"
 
 TF_Banco_Detalhe::TF_Banco_Detalhe() : TF_DetailGrid2("Detalhes do Banco")
@@ -11,9 +12,24 @@ TF_Banco_Detalhe::TF_Banco_Detalhe() : TF_DetailGrid2("Detalhes do Banco")
     Q_TipoCodBar.CachedUpdates = true;
     Q_HistConcBanco.CachedUpdates = true;
     Q_ProdutoFinanceiro.CachedUpdates = true;
-    Q_ProdutoFinanceiro.UpdateObject = UpdateTable("TALVO_FIN.BANCO_PRODUTO_FINANCEIRO", {"ID_BANCO_PRODUTO_FINANCEIRO"},
-                                                   {"ID_PRODUTO_FINANCEIRO", "CODIGO_BANCO"});
+    Q_ProdutoFinanceiro.UpdateObject =
+        UpdateTable("TALVO_FIN.BANCO_PRODUTO_FINANCEIRO", {"ID_BANCO_PRODUTO_FINANCEIRO"},
+                    {"ID_PRODUTO_FINANCEIRO", "CODIGO_BANCO"});
     Q_ProdutoFinanceiro.AfterInsert = {this, &TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterInsert};
+    Q_HistConcBanco.UpdateObject =
+        UpdateTable("TALVO_FIN.HISTORICO_CONCILIACAO_EXTRATO", {"ID_HISTOR_CONCILIACAO_EXTRATO"},
+                    {"CODIGO_BANCO", "HISTORICO_CORRESPONDENTE", "CODIGO_HISTORICO_BANCARIO",
+                     "CODIGO_HISTORICO_BANCARIO_DEB", "FORMA_BUSCA_HIST_BANCARIO", "ATUALIZA_EXTRATO"});
+    Q_HistConcBanco.AfterInsert = {this, &TF_Banco_Detalhe::Q_HistConcBancoAfterInsert};
+    Q_HistConcBanco.BeforePost = {this, &TF_Banco_Detalhe::Q_HistConcBancoBeforePost};
+    F_Banco_Detalhe_Extrato_Bancario.Create(*this);
+    for (TButton* botao : {&B_AdicionaHistorico, &B_ModificaHistorico, &B_ExcluiHistorico})
+        botao->OnClick = {this, &TF_Banco_Detalhe::ChamaHistorico};
+    DBG_HistConcBanco.SetPopupMenu(&PopupHistorico);
+    DBG_HistConcBanco.OnDblClick = [this] { B_ModificaHistorico.Click(); };
+    DBG_HistConcBanco.OnTitleClick = [this](GridColumn& coluna) {
+        OrdenaPorTitulo(Q_HistConcBanco, coluna.FieldName());
+    };
 
     DBE_Banco.OnExit = {this, &TF_Banco_Detalhe::DBE_BancoExit};
     DBE_CodigoIspb.OnKeyPress = {this, &TF_Banco_Detalhe::DBE_CodigoIspbKeyPress};
@@ -48,7 +64,8 @@ void TF_Banco_Detalhe::DBE_BancoExit()
 {
     if (!MainTable->Editing())
         return;
-    const auto banco = BuscaCampos("TALVO_FIN.BANCO", "NOME, HOME_PAGE", "CODIGO_BANCO", MainTable["CODIGO_BANCO"].Value());
+    const auto banco =
+        BuscaCampos("TALVO_FIN.BANCO", "NOME, HOME_PAGE", "CODIGO_BANCO", MainTable["CODIGO_BANCO"].Value());
     MainTable["NOME"] = Variant();
     MainTable["HOME_PAGE"] = Variant();
     if (banco) {
@@ -67,8 +84,12 @@ void TF_Banco_Detalhe::AbrePosicaoCheque()
 {
     const auto* botao = Sender();
     const std::pair<TButton*, PosicaoCheque> itens[] = {
-        {&B_Valor, PosicaoCheque::Valor}, {&B_Extenso1, PosicaoCheque::Extenso1}, {&B_Extenso2, PosicaoCheque::Extenso2},
-        {&B_Nominal, PosicaoCheque::Nominal}, {&B_Data, PosicaoCheque::Data}, {&B_Ano, PosicaoCheque::Ano},
+        {&B_Valor, PosicaoCheque::Valor},
+        {&B_Extenso1, PosicaoCheque::Extenso1},
+        {&B_Extenso2, PosicaoCheque::Extenso2},
+        {&B_Nominal, PosicaoCheque::Nominal},
+        {&B_Data, PosicaoCheque::Data},
+        {&B_Ano, PosicaoCheque::Ano},
         {&B_Vencimento, PosicaoCheque::Vencimento},
     };
     for (const auto& [item, posicao] : itens)
@@ -89,8 +110,8 @@ void TF_Banco_Detalhe::GravaBancoParaSubLista()
 void TF_Banco_Detalhe::B_AdicionaProdutoClick()
 {
     GravaBancoParaSubLista();
-    const Variant produto =
-        Pesquisar({.Sql = sql::PesquisaProdutoFinanceiro, .Values = {{"CODIGO_BANCO", MainTable["CODIGO_BANCO"].Value()}}});
+    const Variant produto = Pesquisar(
+        {.Sql = sql::PesquisaProdutoFinanceiro, .Values = {{"CODIGO_BANCO", MainTable["CODIGO_BANCO"].Value()}}});
     if (produto.IsNull())
         return;
     Q_ProdutoFinanceiro.Append();
@@ -114,4 +135,31 @@ void TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterInsert()
 {
     Q_ProdutoFinanceiro["ID_BANCO_PRODUTO_FINANCEIRO"] = ProximoSequencial("TALVO_FIN.SQ_BANCO_PRODUTO_FINANCEIRO");
     Q_ProdutoFinanceiro["CODIGO_BANCO"] = F_Banco->Q_Banco["CODIGO_BANCO"].Value();
+}
+
+void TF_Banco_Detalhe::ChamaHistorico()
+{
+    const auto* botao = Sender();
+    GravaBancoParaSubLista();
+    TF_Banco_Detalhe_Extrato_Bancario& dialogo = *F_Banco_Detalhe_Extrato_Bancario;
+    if (botao == &B_AdicionaHistorico)
+        dialogo.NovoRegistro(Q_HistConcBanco);
+    else if (botao == &B_ModificaHistorico && !Q_HistConcBanco.IsEmpty())
+        dialogo.AlteraRegistro(Q_HistConcBanco);
+    else if (botao == &B_ExcluiHistorico && !Q_HistConcBanco.IsEmpty())
+        dialogo.ExcluiRegistro(Q_HistConcBanco);
+}
+
+void TF_Banco_Detalhe::Q_HistConcBancoAfterInsert()
+{
+    Q_HistConcBanco["ID_HISTOR_CONCILIACAO_EXTRATO"] = ProximoSequencial("TALVO_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO");
+    Q_HistConcBanco["CODIGO_BANCO"] = F_Banco->Q_Banco["CODIGO_BANCO"].Value();
+    Q_HistConcBanco["ATUALIZA_EXTRATO"] = 1;
+    Q_HistConcBanco["FORMA_BUSCA_HIST_BANCARIO"] = 0;
+}
+
+void TF_Banco_Detalhe::Q_HistConcBancoBeforePost()
+{
+    if (Q_HistConcBanco["HISTORICO_CORRESPONDENTE"].AsString().isEmpty())
+        Refuse("Campo descrição precisa ser preenchido.", Msg::Information);
 }

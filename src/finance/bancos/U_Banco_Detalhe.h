@@ -70,6 +70,13 @@ public:
 
     // Extrato Bancário
     TDBGrid DBG_HistConcBanco{this, DS_HistConcBanco, {.lines = 8}};
+    TButton B_AdicionaHistorico{this, "&Adiciona"};
+    TButton B_ModificaHistorico{this, "&Modifica"};
+    TButton B_ExcluiHistorico{this, "&Exclui"};
+    TMenuItem AdicionaHistorico1{this, B_AdicionaHistorico, "Ins"};
+    TMenuItem ModificaHistorico1{this, B_ModificaHistorico, "Alt+Return"};
+    TMenuItem ExcluiHistorico1{this, B_ExcluiHistorico, "Ctrl+Del"};
+    TPopupMenu PopupHistorico{this, {&AdicionaHistorico1, &ModificaHistorico1, &ExcluiHistorico1}};
 
     // Produtos Financeiros
     TDBGrid DBG_ProdutoFinanceiro{this, DS_ProdutoFinanceiro, {.lines = 8}};
@@ -84,6 +91,9 @@ private:
     void B_AdicionaProdutoClick();
     void B_ExcluiProdutoClick();
     void Q_ProdutoFinanceiroAfterInsert();
+    void Q_HistConcBancoAfterInsert();
+    void Q_HistConcBancoBeforePost();
+    void ChamaHistorico();
     /// Saves a bank being edited or inserted, so that a sub-list row can refer to it, and goes on editing it.
     void GravaBancoParaSubLista();
 };

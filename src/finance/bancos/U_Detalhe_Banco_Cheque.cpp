@@ -28,7 +28,9 @@ const Item& Descreve(PosicaoCheque item)
 } // namespace
 
 TF_Detalhe_Banco_Cheque::TF_Detalhe_Banco_Cheque(PosicaoCheque item)
-    : TF_Single_Form(Descreve(item).caption), item(item), E_Linha(this, Descreve(item).linha),
+    : TF_Single_Form(Descreve(item).caption),
+      item(item),
+      E_Linha(this, Descreve(item).linha),
       E_Coluna(this, Descreve(item).coluna)
 {
     SetDataSource(&F_Banco->DS_Banco);

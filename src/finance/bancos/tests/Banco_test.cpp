@@ -1,5 +1,6 @@
 #include "finance/bancos/U_Banco.h"
 #include "finance/bancos/U_Banco_Detalhe.h"
+#include "finance/bancos/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "finance/bancos/U_Detalhe_Banco_Cheque.h"
 
 #include "testing/Screen.h"
@@ -206,4 +207,63 @@ TEST_F(Banco, TheListSortsByATitleAndPrints)
     user.Click(lista.B_Print);
     EXPECT_CONTAINS(prints.Last().Text(), "Listagem Banco");
     EXPECT_CONTAINS(prints.Last().Text(), "Banrisul");
+}
+
+TEST_F(Banco, AStatementHistoryTakesACreditHistoryAsCreditAndADebitOneAsDebit)
+{
+    using Historico = TF_Banco_Detalhe_Extrato_Bancario;
+    Select(341);
+    auto& detalhe = OpenEdit(F_Banco_Detalhe, lista.Q_Banco);
+    user.Type(detalhe.DBE_HomePage, "www.itau.com.br/empresas");
+    user.OpenTab(detalhe.TabExtrato);
+    user.ExpectModal<Historico>([&](Historico& dialogo) {
+        EXPECT_TRUE(dialogo.DBE_Descricao.Focused());
+        user.Type("ted recebida");
+        user.Expect("Histórico Bancário não é do tipo 'Crédito'.");
+        user.TypeAndLeave(dialogo.DBE_HistoricoCredito, "2");
+        EXPECT_TRUE(dialogo.DBE_HistoricoCredito.Focused());
+        user.Expect("Histórico Bancário Inexistente.");
+        user.TypeAndLeave(dialogo.DBE_HistoricoCredito, "99");
+        ExpectLookupAmong({1}, 1);
+        user.Click(dialogo.B_HistoricoCredito);
+        EXPECT_EQ(dialogo.T_HistoricoCredito.Text(), "Recebimento de Títulos");
+
+        user.Expect("Histórico Bancário não é do tipo 'Débito'.");
+        user.TypeAndLeave(dialogo.DBE_HistoricoDebito, "1");
+        ExpectLookupAmong({3, 2}, 3);
+        user.Click(dialogo.B_HistoricoDebito);
+        EXPECT_EQ(dialogo.T_HistoricoDebito.Text(), "Pagamento com Cheque");
+        user.TypeAndLeave(dialogo.DBE_HistoricoDebito, "");
+        EXPECT_EQ(dialogo.T_HistoricoDebito.Text(), "");
+        user.TypeAndLeave(dialogo.DBE_HistoricoDebito, "2");
+        user.Pick(dialogo.DBRG_FormaBusca, "Texto Iniciado Por");
+        user.Screenshot(dialogo);
+        user.Click(dialogo.B_Grava);
+    });
+    user.Click(detalhe.B_AdicionaHistorico);
+
+    EXPECT_EQ(Stored(341, "HOME_PAGE"), "www.itau.com.br/empresas");
+    EXPECT_EQ(SqlRows("SELECT HISTORICO_CORRESPONDENTE || ' ' || CODIGO_HISTORICO_BANCARIO || ' ' || "
+                      "CODIGO_HISTORICO_BANCARIO_DEB || ' ' || FORMA_BUSCA_HIST_BANCARIO || ' ' || ATUALIZA_EXTRATO "
+                      "FROM TALVO_FIN.HISTORICO_CONCILIACAO_EXTRATO WHERE CODIGO_BANCO = 341"),
+              QStringList{"TED RECEBIDA 1 2 1 1"});
+    EXPECT_EQ(ValoresDe(detalhe.Q_HistConcBanco, "DESC_HIST_DEB"), (std::vector<Variant>{"Pagamento de Títulos"}));
+}
+
+TEST_F(Banco, AStatementHistoryNeedsItsText)
+{
+    using Historico = TF_Banco_Detalhe_Extrato_Bancario;
+    Select(341);
+    auto& detalhe = OpenEdit(F_Banco_Detalhe, lista.Q_Banco);
+    user.OpenTab(detalhe.TabExtrato);
+    user.ExpectModal<Historico>([&](Historico& dialogo) {
+        user.TypeAndLeave(dialogo.DBE_HistoricoCredito, "1");
+        user.Expect("Campo descrição precisa ser preenchido.");
+        user.Click(dialogo.B_Grava);
+        EXPECT_TRUE(dialogo.Visible());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Press(Qt::Key_Escape);
+    });
+    user.Click(detalhe.B_AdicionaHistorico);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.HISTORICO_CONCILIACAO_EXTRATO"), 0);
 }
