@@ -1,0 +1,165 @@
+#include "finance/bancos/U_Banco_Detalhe.h"
+
+#include "finance/bancos/U_Banco.h"
+#include "finance/bancos/U_Banco_Detalhe_Extrato_Bancario.h"
+#include "finance/bancos/U_Detalhe_Banco_Cheque.h"
+
+TF_Banco_Detalhe::TF_Banco_Detalhe() : TF_DetailGrid2("Detalhes do Banco")
+{
+    Arrange();
+    FirstTabField = &DBE_Banco;
+
+    Q_TipoCodBar.CachedUpdates = true;
+    Q_HistConcBanco.CachedUpdates = true;
+    Q_ProdutoFinanceiro.CachedUpdates = true;
+    Q_ProdutoFinanceiro.UpdateObject =
+        UpdateTable("TALVO_FIN.BANCO_PRODUTO_FINANCEIRO", {"ID_BANCO_PRODUTO_FINANCEIRO"},
+                    {"ID_PRODUTO_FINANCEIRO", "CODIGO_BANCO"});
+    Q_ProdutoFinanceiro.AfterInsert = {this, &TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterInsert};
+    Q_HistConcBanco.UpdateObject =
+        UpdateTable("TALVO_FIN.HISTORICO_CONCILIACAO_EXTRATO", {"ID_HISTOR_CONCILIACAO_EXTRATO"},
+                    {"CODIGO_BANCO", "HISTORICO_CORRESPONDENTE", "CODIGO_HISTORICO_BANCARIO",
+                     "CODIGO_HISTORICO_BANCARIO_DEB", "FORMA_BUSCA_HIST_BANCARIO", "ATUALIZA_EXTRATO"});
+    Q_HistConcBanco.AfterInsert = {this, &TF_Banco_Detalhe::Q_HistConcBancoAfterInsert};
+    Q_HistConcBanco.BeforePost = {this, &TF_Banco_Detalhe::Q_HistConcBancoBeforePost};
+    F_Banco_Detalhe_Extrato_Bancario.Create(*this);
+    for (TButton* botao : {&B_AdicionaHistorico, &B_ModificaHistorico, &B_ExcluiHistorico})
+        botao->OnClick = {this, &TF_Banco_Detalhe::ChamaHistorico};
+    DBG_HistConcBanco.SetPopupMenu(&PopupHistorico);
+    DBG_HistConcBanco.OnDblClick = [this] { B_ModificaHistorico.Click(); };
+    DBG_HistConcBanco.OnTitleClick = [this](GridColumn& coluna) {
+        OrdenaPorTitulo(Q_HistConcBanco, coluna.FieldName());
+    };
+
+    DBE_Banco.OnExit = {this, &TF_Banco_Detalhe::DBE_BancoExit};
+    DBE_CodigoIspb.OnKeyPress = {this, &TF_Banco_Detalhe::DBE_CodigoIspbKeyPress};
+    for (TButton* botao : {&B_Valor, &B_Extenso1, &B_Extenso2, &B_Nominal, &B_Data, &B_Ano, &B_Vencimento})
+        botao->OnClick = {this, &TF_Banco_Detalhe::AbrePosicaoCheque};
+    B_AdicionaProduto.OnClick = {this, &TF_Banco_Detalhe::B_AdicionaProdutoClick};
+    B_ExcluiProduto.OnClick = {this, &TF_Banco_Detalhe::B_ExcluiProdutoClick};
+}
+
+void TF_Banco_Detalhe::FormShow()
+{
+    TF_DetailGrid2::FormShow();
+    const Variant banco = MainTable["CODIGO_BANCO"].IsNull() ? Variant(0) : MainTable["CODIGO_BANCO"].Value();
+    for (TQuery* lista : {&Q_TipoCodBar, &Q_ProdutoFinanceiro, &Q_HistConcBanco})
+        lista->Reopen({{"CODIGO_BANCO", banco}});
+    HabilitaIdentificacaoBanco(MainTable->Inserting() || !BancoPossuiHomologacao(banco));
+}
+
+bool TF_Banco_Detalhe::BancoPossuiHomologacao(const Variant& codigoBanco)
+{
+    return !CriaQuery(sql::BancoPossuiHomologacao, {{"CODIGO_BANCO", codigoBanco}}).IsEmpty();
+}
+
+void TF_Banco_Detalhe::HabilitaIdentificacaoBanco(bool habilita)
+{
+    HabilitaCampo(DBE_Banco, habilita);
+    HabilitaCampo(DBE_Nome, habilita);
+    DBCK_Correspondente.SetEnabled(habilita);
+}
+
+void TF_Banco_Detalhe::DBE_BancoExit()
+{
+    if (!MainTable->Editing())
+        return;
+    const auto banco =
+        BuscaCampos("TALVO_FIN.BANCO", "NOME, HOME_PAGE", "CODIGO_BANCO", MainTable["CODIGO_BANCO"].Value());
+    MainTable["NOME"] = Variant();
+    MainTable["HOME_PAGE"] = Variant();
+    if (banco) {
+        MainTable["NOME"] = (*banco)["NOME"];
+        MainTable["HOME_PAGE"] = (*banco)["HOME_PAGE"];
+    }
+}
+
+void TF_Banco_Detalhe::DBE_CodigoIspbKeyPress(QChar& key)
+{
+    if (!key.isDigit() && key != '\b')
+        key = {};
+}
+
+void TF_Banco_Detalhe::AbrePosicaoCheque()
+{
+    const auto* botao = Sender();
+    const std::pair<TButton*, PosicaoCheque> itens[] = {
+        {&B_Valor, PosicaoCheque::Valor},
+        {&B_Extenso1, PosicaoCheque::Extenso1},
+        {&B_Extenso2, PosicaoCheque::Extenso2},
+        {&B_Nominal, PosicaoCheque::Nominal},
+        {&B_Data, PosicaoCheque::Data},
+        {&B_Ano, PosicaoCheque::Ano},
+        {&B_Vencimento, PosicaoCheque::Vencimento},
+    };
+    for (const auto& [item, posicao] : itens)
+        if (item == botao) {
+            TF_Detalhe_Banco_Cheque dialogo(posicao);
+            dialogo.ShowModal();
+        }
+}
+
+void TF_Banco_Detalhe::GravaBancoParaSubLista()
+{
+    if (!MainTable->Editing())
+        return;
+    Grava();
+    MainTable->Edit();
+}
+
+void TF_Banco_Detalhe::B_AdicionaProdutoClick()
+{
+    GravaBancoParaSubLista();
+    const Variant produto = Pesquisar(
+        {.Sql = sql::PesquisaProdutoFinanceiro, .Values = {{"CODIGO_BANCO", MainTable["CODIGO_BANCO"].Value()}}});
+    if (produto.IsNull())
+        return;
+    Q_ProdutoFinanceiro.Append();
+    Q_ProdutoFinanceiro["ID_PRODUTO_FINANCEIRO"] = produto;
+    Q_ProdutoFinanceiro["DESCRICAO"] =
+        BuscaCampo("TALVO_FIN.PRODUTO_FINANCEIRO", "DESCRICAO", "ID_PRODUTO_FINANCEIRO", produto);
+    EmTransacao([&] { Q_ProdutoFinanceiro.ApplyUpdates(); }, Q_ProdutoFinanceiro.Database());
+    Q_ProdutoFinanceiro.CommitUpdates();
+}
+
+void TF_Banco_Detalhe::B_ExcluiProdutoClick()
+{
+    if (Q_ProdutoFinanceiro.IsEmpty() || !Confirm("Deseja excluir o registro ?"))
+        return;
+    Q_ProdutoFinanceiro.Delete();
+    EmTransacao([&] { Q_ProdutoFinanceiro.ApplyUpdates(); }, Q_ProdutoFinanceiro.Database());
+    Q_ProdutoFinanceiro.CommitUpdates();
+}
+
+void TF_Banco_Detalhe::Q_ProdutoFinanceiroAfterInsert()
+{
+    Q_ProdutoFinanceiro["ID_BANCO_PRODUTO_FINANCEIRO"] = ProximoSequencial("TALVO_FIN.SQ_BANCO_PRODUTO_FINANCEIRO");
+    Q_ProdutoFinanceiro["CODIGO_BANCO"] = F_Banco->Q_Banco["CODIGO_BANCO"].Value();
+}
+
+void TF_Banco_Detalhe::ChamaHistorico()
+{
+    const auto* botao = Sender();
+    GravaBancoParaSubLista();
+    TF_Banco_Detalhe_Extrato_Bancario& dialogo = *F_Banco_Detalhe_Extrato_Bancario;
+    if (botao == &B_AdicionaHistorico)
+        dialogo.NovoRegistro(Q_HistConcBanco);
+    else if (botao == &B_ModificaHistorico && !Q_HistConcBanco.IsEmpty())
+        dialogo.AlteraRegistro(Q_HistConcBanco);
+    else if (botao == &B_ExcluiHistorico && !Q_HistConcBanco.IsEmpty())
+        dialogo.ExcluiRegistro(Q_HistConcBanco);
+}
+
+void TF_Banco_Detalhe::Q_HistConcBancoAfterInsert()
+{
+    Q_HistConcBanco["ID_HISTOR_CONCILIACAO_EXTRATO"] = ProximoSequencial("TALVO_FIN.SQ_HISTOR_CONCILIACAO_EXTRATO");
+    Q_HistConcBanco["CODIGO_BANCO"] = F_Banco->Q_Banco["CODIGO_BANCO"].Value();
+    Q_HistConcBanco["ATUALIZA_EXTRATO"] = 1;
+    Q_HistConcBanco["FORMA_BUSCA_HIST_BANCARIO"] = 0;
+}
+
+void TF_Banco_Detalhe::Q_HistConcBancoBeforePost()
+{
+    if (Q_HistConcBanco["HISTORICO_CORRESPONDENTE"].AsString().isEmpty())
+        Refuse("Campo descrição precisa ser preenchido.", Msg::Information);
+}

@@ -1,0 +1,6 @@
+-- The positions of the bar-code types, each with the name of the code that it is cut from.
+
+CREATE OR REPLACE VIEW TALVO_FIN.V_CONFIG_BOLETO AS
+SELECT C.SEQUENCIAL_CONFIG_BOLETO, C.ID_TIPO_CODBAR, C.TIPO, C.ORDEM, C.NOME_CAMPO, C.DESCRICAO, C.POSICAO, C.TAMANHO,
+       C.CODIGO_BANCO, DECODE(C.TIPO, 0, 'Código Barra', 1, 'Linha Digitável') DESCRICAO_TIPO
+  FROM TALVO_FIN.CONFIG_BOLETO C;

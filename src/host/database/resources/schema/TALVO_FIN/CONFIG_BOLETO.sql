@@ -1,0 +1,14 @@
+-- The pieces of a bar-code type: where each lies in the bar code (TIPO 0) or the typed line (TIPO 1), and the modality
+-- column that it fills.
+CREATE TABLE TALVO_FIN.CONFIG_BOLETO (
+    SEQUENCIAL_CONFIG_BOLETO NUMBER(10) PRIMARY KEY,
+    ID_TIPO_CODBAR NUMBER(10),
+    TIPO NUMBER(1),
+    ORDEM NUMBER(5),
+    NOME_CAMPO VARCHAR2(30),
+    DESCRICAO VARCHAR2(60),
+    POSICAO NUMBER(5),
+    TAMANHO NUMBER(5),
+    CODIGO_BANCO NUMBER(10)
+);
+CREATE SEQUENCE TALVO_FIN.SQ_CONFIG_BOLETO START WITH 100;
