@@ -52,6 +52,8 @@ public:
     void btnFavorecidoClick();
     void edtFavorecidoExit();
     void B_AnexosNotaEntradaClick();
+    /// The payable titles of the current note.
+    void SpeedButton6Click();
     /// The user's right to add (0), change (1) or delete (2) cost lines; refuses with its message.
     bool PermiteDistribuicao(int operacao);
     void b_adicionaClick();
@@ -279,6 +281,9 @@ public:
     TGroupBox gbTipoBaixa{this, "Tipo Baixa", {.visible = false}};
     TDBGrid grdTipoBaixa{this, Q_TipoBaixa, {.lines = 3}};
     TSpeedButton B_AnexosNotaEntrada{this, " &Anexos", Icon::Attach, {.hint = "Anexos da nota de entrada"}};
+    TSpeedButton SpeedButton6{this, "&Vencimentos", Icon::Calendar, {.hint = "Vencimentos da nota de entrada"}};
+    TMenuItem Vencimentos1{this, SpeedButton6, "Alt+V"};
+    TPopupMenu PopupNotas{this};
 
     TTabSheet tbs_Conversao{this, "Conversão", {.visible = false}};
     TDBText T_Conversao{this, {Q_ConversaoDestino, "Conversão"}};

@@ -83,7 +83,7 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
             Page{TabSheet6,
                  Panel{p_Total, Row{"Valor Título", T_ValorAdiantamento, "Compensado", T_Compensado, "Ressarcido",
                                     T_Ressarcido, "Saldo", T_Saldo, Stretch}},
-                 Group{gbNotaEntrada, Column{Row{B_AnexosNotaEntrada, Stretch}, grdNotaEntrada}},
+                 Group{gbNotaEntrada, Column{Row{B_AnexosNotaEntrada, SpeedButton6, Stretch}, grdNotaEntrada}},
                  Group{gbTipoBaixa, grdTipoBaixa}},
             Page{tbs_Conversao,
                  Row{"Conversão", T_Conversao, "Data", T_DataConversao, "Valor", T_ValorConversao, Stretch},
