@@ -116,6 +116,7 @@ public:
     TQuery Q_HistoricoAprovacao{this, sql::Q_HistoricoAprovacao};
     TQuery Q_Parametros{this, sql::Q_Parametros};
     TQuery Q_HistoricoCancelamentoPagFor{this, sql::Q_HistoricoCancelamentoPagFor};
+    TQuery Q_HistoricoCancelamento{this, sql::Q_HistoricoCancelamento};
 
     TPanel Panel1{this};
     TDBText T_Chave{this, "SEQUENCIAL_TITULO_PAGAR"};
@@ -292,6 +293,8 @@ public:
     TDBGrid dbg_Origem{this, Q_ConversaoOrigem, {.lines = 4}};
     TDBGrid dbg_Destino{this, Q_ConversaoDestino, {.lines = 4}};
 
+    TTabSheet tbHistoricoCancelamentoBaixa{this, "Hist. Cancelamento Baixa"};
+    TDBGrid grdCancelamentoBaixa{this, Q_HistoricoCancelamento, {.lines = 5}};
     TTabSheet TabSheet7{this, "Histórico Cancelamento PagFor", {.visible = false}};
     TDBGrid grdCancelamentoPagFor{this, Q_HistoricoCancelamentoPagFor, {.lines = 5}};
     TTabSheet tbsHistoricoAprovacao{this, "Histórico Aprovação", {.visible = false}};

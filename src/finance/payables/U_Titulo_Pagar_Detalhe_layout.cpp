@@ -89,6 +89,7 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
                  Row{"Conversão", T_Conversao, "Data", T_DataConversao, "Valor", T_ValorConversao, Stretch},
                  Group{"Títulos de origem", dbg_Origem}, Group{"Títulos de destino", dbg_Destino}},
             Page{tabTitulosAdiantamento, grdTitulosAdiantamento},
+            Page{tbHistoricoCancelamentoBaixa, grdCancelamentoBaixa},
             Page{TabSheet7, grdCancelamentoPagFor},
             Page{tbsHistoricoAprovacao, grdHistoricoAprovacao},
         },
@@ -160,6 +161,12 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
         {"VALOR_PAGO", "Valor Pago", Col::Sum},
     });
     grdTitulosAdiantamento.SetFooterCaption("Total Pago");
+    grdCancelamentoBaixa.SetColumns({
+        {"DATA_CRIACAO", "Cancelamento"},
+        {"USUARIO", "Usuário"},
+        {"DATA", "Baixa"},
+        {"VALOR", "Valor"},
+    });
     grdHistoricoAprovacao.SetColumns({{"TIPO", "Tipo"}, {"USUARIO", "Usuário"}, {"DATA", "Data"}});
     grdCancelamentoPagFor.SetColumns({
         {"CHAVE", "Chave"},
