@@ -52,6 +52,8 @@ public:
     void btnFavorecidoClick();
     void edtFavorecidoExit();
     void B_AnexosNotaEntradaClick();
+    /// The payable titles of the current note.
+    void SpeedButton6Click();
     /// The user's right to add (0), change (1) or delete (2) cost lines; refuses with its message.
     bool PermiteDistribuicao(int operacao);
     void b_adicionaClick();
@@ -114,6 +116,7 @@ public:
     TQuery Q_HistoricoAprovacao{this, sql::Q_HistoricoAprovacao};
     TQuery Q_Parametros{this, sql::Q_Parametros};
     TQuery Q_HistoricoCancelamentoPagFor{this, sql::Q_HistoricoCancelamentoPagFor};
+    TQuery Q_HistoricoCancelamento{this, sql::Q_HistoricoCancelamento};
 
     TPanel Panel1{this};
     TDBText T_Chave{this, "SEQUENCIAL_TITULO_PAGAR"};
@@ -279,6 +282,9 @@ public:
     TGroupBox gbTipoBaixa{this, "Tipo Baixa", {.visible = false}};
     TDBGrid grdTipoBaixa{this, Q_TipoBaixa, {.lines = 3}};
     TSpeedButton B_AnexosNotaEntrada{this, " &Anexos", Icon::Attach, {.hint = "Anexos da nota de entrada"}};
+    TSpeedButton SpeedButton6{this, "&Vencimentos", Icon::Calendar, {.hint = "Vencimentos da nota de entrada"}};
+    TMenuItem Vencimentos1{this, SpeedButton6, "Alt+V"};
+    TPopupMenu PopupNotas{this};
 
     TTabSheet tbs_Conversao{this, "Conversão", {.visible = false}};
     TDBText T_Conversao{this, {Q_ConversaoDestino, "Conversão"}};
@@ -287,6 +293,8 @@ public:
     TDBGrid dbg_Origem{this, Q_ConversaoOrigem, {.lines = 4}};
     TDBGrid dbg_Destino{this, Q_ConversaoDestino, {.lines = 4}};
 
+    TTabSheet tbHistoricoCancelamentoBaixa{this, "Hist. Cancelamento Baixa"};
+    TDBGrid grdCancelamentoBaixa{this, Q_HistoricoCancelamento, {.lines = 5}};
     TTabSheet TabSheet7{this, "Histórico Cancelamento PagFor", {.visible = false}};
     TDBGrid grdCancelamentoPagFor{this, Q_HistoricoCancelamentoPagFor, {.lines = 5}};
     TTabSheet tbsHistoricoAprovacao{this, "Histórico Aprovação", {.visible = false}};

@@ -89,6 +89,7 @@ void TF_Titulo_Pagar_Detalhe::LigaHistorico()
     grdBaixa.OnDrawCell = [](GridCell& cell) {
         cell.color = cell["ESTORNO"].AsInteger() == 1 ? Color::Red : Color::Black;
     };
+    Q_HistoricoCancelamento.AfterOpen = [this] { Q_HistoricoCancelamento["VALOR"].DisplayFormat = Mascara; };
     b_imprimir.OnClick = {this, &TF_Titulo_Pagar_Detalhe::b_imprimirClick};
     grdBaixa.SetPopupMenu(&PopupHistorico);
     PopupHistorico.Add({&MenuItem6});
@@ -116,6 +117,7 @@ void TF_Titulo_Pagar_Detalhe::AbreHistoricosAprovacao()
     TabSheet7.SetTabVisible(!Q_HistoricoCancelamentoPagFor.IsEmpty());
     Q_Parametros.Reopen({{"EMPRESA", MainTable["CODIGO_EMPRESA"].Value()}});
     Q_HistoricoAprovacao.Reopen({{"CHAVE", chave}});
+    Q_HistoricoCancelamento.Reopen({{"CHAVE", chave}});
     // One approval needs no history of them.
     tbsHistoricoAprovacao.SetTabVisible(Q_Parametros["QTDE_APROVACAO_FINANCEIRA"].AsInteger() > 1);
 }

@@ -83,12 +83,13 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
             Page{TabSheet6,
                  Panel{p_Total, Row{"Valor Título", T_ValorAdiantamento, "Compensado", T_Compensado, "Ressarcido",
                                     T_Ressarcido, "Saldo", T_Saldo, Stretch}},
-                 Group{gbNotaEntrada, Column{Row{B_AnexosNotaEntrada, Stretch}, grdNotaEntrada}},
+                 Group{gbNotaEntrada, Column{Row{B_AnexosNotaEntrada, SpeedButton6, Stretch}, grdNotaEntrada}},
                  Group{gbTipoBaixa, grdTipoBaixa}},
             Page{tbs_Conversao,
                  Row{"Conversão", T_Conversao, "Data", T_DataConversao, "Valor", T_ValorConversao, Stretch},
                  Group{"Títulos de origem", dbg_Origem}, Group{"Títulos de destino", dbg_Destino}},
             Page{tabTitulosAdiantamento, grdTitulosAdiantamento},
+            Page{tbHistoricoCancelamentoBaixa, grdCancelamentoBaixa},
             Page{TabSheet7, grdCancelamentoPagFor},
             Page{tbsHistoricoAprovacao, grdHistoricoAprovacao},
         },
@@ -160,6 +161,12 @@ void TF_Titulo_Pagar_Detalhe::Arrange()
         {"VALOR_PAGO", "Valor Pago", Col::Sum},
     });
     grdTitulosAdiantamento.SetFooterCaption("Total Pago");
+    grdCancelamentoBaixa.SetColumns({
+        {"DATA_CRIACAO", "Cancelamento"},
+        {"USUARIO", "Usuário"},
+        {"DATA", "Baixa"},
+        {"VALOR", "Valor"},
+    });
     grdHistoricoAprovacao.SetColumns({{"TIPO", "Tipo"}, {"USUARIO", "Usuário"}, {"DATA", "Data"}});
     grdCancelamentoPagFor.SetColumns({
         {"CHAVE", "Chave"},

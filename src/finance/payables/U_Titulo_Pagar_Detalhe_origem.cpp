@@ -3,6 +3,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "frame/Pesquisa.h"
 
 namespace {
@@ -53,6 +54,9 @@ void TF_Titulo_Pagar_Detalhe::LigaOrigemEFavorecido()
     Q_NotaEntrada.AfterScroll = notas;
     Q_NotaEntrada.AfterClose = notas;
     B_AnexosNotaEntrada.OnClick = [this] { B_AnexosNotaEntradaClick(); };
+    SpeedButton6.OnClick = {this, &TF_Titulo_Pagar_Detalhe::SpeedButton6Click};
+    PopupNotas.Add({&Vencimentos1});
+    grdNotaEntrada.SetPopupMenu(&PopupNotas);
 
     // The title's own row stands out in both grids of its conversion.
     for (TDBGrid* grade : {&dbg_Origem, &dbg_Destino})
@@ -231,6 +235,15 @@ void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick()
     if (!B_AnexosNotaEntrada.Enabled())
         return;
     Unavailable("Anexos da nota de entrada");
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton6Click()
+{
+    if (!Q_NotaEntrada.Active() || Q_NotaEntrada["SEQUENCIAL_NOTA_ENTRADA"].AsInteger() < 1)
+        return;
+    const auto vencimentos = F_Titulo_Pagar_Vencimentos_Notas_Entrada.Scoped();
+    vencimentos->pb_Sequencial_Nota_Entrada = Q_NotaEntrada["SEQUENCIAL_NOTA_ENTRADA"].AsInteger();
+    vencimentos->ShowModal();
 }
 
 void TF_Titulo_Pagar_Detalhe::AbreOrigemEConversao()

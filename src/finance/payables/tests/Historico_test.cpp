@@ -115,10 +115,14 @@ TEST_F(Historico, TheListingPrintsTheListedTitlesTheirStatusBoxesAndTotals)
     pdf.SavePictures("listagem_titulos_pagar");
 }
 
-TEST_F(Historico, TheApprovalHistoryShowsWhenTheCompanyNeedsMoreThanOneApproval)
+TEST_F(Historico, TheApprovalAndCancellationHistoriesOfATitle)
 {
     Sql("INSERT INTO TALVO_FIN.HISTORICO_CANCELAMENTO_PAGFOR (ID_HISTORICO_CANCELAMENTO, SEQUENCIAL_TITULO_PAGAR, "
         "SEQUENCIAL_PAGAMENTO, RETORNO, USUARIO, DATA) VALUES (1, 3, 2, 'R', 'FINANCEIRO', TRUNC(SYSDATE) - 1)");
+    // A settlement of title 3 was cancelled, and one of a receivable title of the same key is not its.
+    Sql("INSERT INTO TALVO_FIN.HISTORICO_CANCELAMENTO_LIQUIDA (ID_HISTORICO_CANCELAMENTO, TIPO, ID_DOCUMENTO, DATA, "
+        "VALOR, USUARIO, DATA_CRIACAO) SELECT 1, 'P', 3, TRUNC(SYSDATE) - 4, 1200, 'GERENTE', TRUNC(SYSDATE) - 2 "
+        "FROM DUAL UNION ALL SELECT 2, 'R', 3, TRUNC(SYSDATE) - 4, 90, 'GERENTE', TRUNC(SYSDATE) - 2 FROM DUAL");
     for (int aprovacoes : {1, 2}) {
         Sql(QString("UPDATE TALVO_FIN.PARAMETROS SET QTDE_APROVACAO_FINANCEIRA = %1").arg(aprovacoes));
         user.Check(lista.CheckBox2);
@@ -129,6 +133,7 @@ TEST_F(Historico, TheApprovalHistoryShowsWhenTheCompanyNeedsMoreThanOneApproval)
                   QStringList({"FINANCEIRO", "FINANCEIRO", "GERENTE"}));
         EXPECT_TRUE(detalhe.TabSheet7.TabVisible());
         EXPECT_EQ(ColumnTexts(detalhe.grdCancelamentoPagFor, "RETORNO"), QStringList({"Rejeitado"}));
+        EXPECT_EQ(ColumnTexts(detalhe.grdCancelamentoBaixa, "VALOR"), QStringList({"1.200,00"}));
         user.Close(detalhe);
     }
 }

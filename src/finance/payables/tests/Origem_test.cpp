@@ -1,5 +1,6 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
@@ -264,4 +265,21 @@ TEST_F(Origem, AnAdvanceShowsWhatItCompensatedAndThePaidTitleShowsTheAdvance)
     ASSERT_TRUE(pago.tabTitulosAdiantamento.TabVisible());
     EXPECT_EQ(ColumnTexts(pago.grdTitulosAdiantamento, "NUMERO_TITULO"), QStringList({"AD-950"}));
     EXPECT_EQ(ColumnTexts(pago.grdTitulosAdiantamento, "VALOR_PAGO"), QStringList({"200,00"}));
+}
+
+TEST_F(Origem, TheDueDatesOfANoteListEveryTitleThatPaysIt)
+{
+    ComNotas();
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = 105 WHERE SEQUENCIAL_TITULO_PAGAR = 44");
+    auto& detalhe = Altera();
+    user.PickRow(detalhe.grdNotaEntrada, {"NOTA_ENTRADA", 1805});
+    user.ExpectModal<TF_Titulo_Pagar_Vencimentos_Notas_Entrada>([&](TF_Titulo_Pagar_Vencimentos_Notas_Entrada& v) {
+        QStringList chaves = ColumnTexts(v.DBGrid1, "SEQUENCIAL_TITULO_PAGAR");
+        chaves.sort();
+        EXPECT_EQ(chaves, QStringList({"44", "61"})); // by its own link and by a due date of the note
+        EXPECT_EQ(CellOf(v.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 61}, "VALOR_LIQUIDADO").text, "1.000,00");
+        user.Screenshot(v);
+        user.Close(v);
+    });
+    user.Choose(detalhe.Vencimentos1);
 }

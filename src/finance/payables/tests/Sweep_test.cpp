@@ -2,10 +2,12 @@
 
 #include "finance/payables/U_GerarParcelasContasPagar.h"
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
+#include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 
 SWEEP(TF_Titulo_Pagar, Open(F_Titulo_Pagar))
 SWEEP(TF_Titulo_Pagar_Detalhe, OpenEdit(F_Titulo_Pagar_Detalhe, Open(F_Titulo_Pagar).MainTable))
@@ -21,3 +23,5 @@ SWEEP(TF_Titulo_Pagar_Detalhe_Custo,
        OpenNew(F_Titulo_Pagar_Detalhe_Custo, F_Titulo_Pagar_Detalhe->Q_Custo_Titulo_Pagar)))
 SWEEP(TF_GerarParcelasContasPagar,
       (OpenEdit(F_Titulo_Pagar_Detalhe, Open(F_Titulo_Pagar).MainTable), Open(F_GerarParcelasContasPagar)))
+SWEEP(TF_Titulo_Pagar_Vencimentos_Notas_Entrada, Open(F_Titulo_Pagar_Vencimentos_Notas_Entrada))
+SWEEP(TF_Titulo_Pagar_DataPagamento, (Open(F_Titulo_Pagar), Open(F_Titulo_Pagar_DataPagamento)))
