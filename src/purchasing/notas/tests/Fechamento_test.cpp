@@ -332,3 +332,37 @@ TEST_F(Fechamento, UnderTheWorkflowAListedUserAsksForApprovalAndTheNoteWaitsLock
         user.Close(editor);
     });
 }
+
+TEST_F(Fechamento, AReturnsLotsAreFinishedOnlyByACloseThatPassesTheInventoryCheck)
+{
+    // Return 111 (typed from a printed note) holds bulletin 31 of order 2, which came back in lot 7; its boxes were
+    // counted by an inventory finished today, after the return's entry.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ID_MODELO_DOCUMENTO_EFD = 1, ESPECIE = 'NF' WHERE SEQUENCIAL_NOTA_ENTRADA = 111");
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET ATUALIZA_ESTOQUE_ENTRADA = 'N' WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 2");
+    Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) "
+        "VALUES (952, 5002, 2, 1)");
+    Sql("INSERT INTO TALVO_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, OPERACAO, "
+        "SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA) VALUES (31, 2, 'P', 111, 1)");
+    Sql("INSERT INTO TALVO_VEN.LOTE_DEVOLUCAO (ID_LOTE_DEVOLUCAO, ID_BOLETIM_OCORRENCIA_DEV) VALUES (7, 31)");
+    Sql("INSERT INTO TALVO_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, "
+        "VALOR_TOTAL) VALUES (1111, 111, 908, 8, 629)");
+    Sql("INSERT INTO TALVO_PCP.INVENTARIO (ID_INVENTARIO, CODIGO_ALMOXARIFADO, SITUACAO, DATA_FIM_CONTAGEM) "
+        "VALUES (5, 1, 2, SYSDATE)");
+    Sql("INSERT INTO TALVO_PCP.INVENTARIO_PRODUTO VALUES (5, 8)");
+    const auto fimDoLote = [] {
+        return BuscaCampo("TALVO_VEN.LOTE_DEVOLUCAO", "USUARIO_FIM_PROCESSO", "ID_LOTE_DEVOLUCAO", 7);
+    };
+    Lista();
+    Altera(111, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Expect("Atenção! Não é possível Fechar a Nota pois existe o Inventário 5 finalizado com data posterior a "
+                    "data de Entrada da Nota.");
+        user.Click(editor.b_conferir_nota);
+        EXPECT_TRUE(fimDoLote().IsNull());
+
+        Sql("DELETE FROM TALVO_PCP.INVENTARIO");
+        user.Click(editor.b_conferir_nota);
+        EXPECT_EQ(Gravado(111, "SITUACAO"), "F");
+        EXPECT_EQ(fimDoLote(), UsuarioBanco());
+        user.Close(editor);
+    });
+}
