@@ -80,6 +80,19 @@ public:
     /// Checks a signed batch before it goes: certificate, batch number, size, signature and schemas, the modal's
     /// too. Returns the batch as it was given.
     QString ValidarLoteParaEnvio(const QString& aNumLote, const QString& aLoteCTs);
+    /// Signs every CT-e of a batch, with its QR code from 3.00a on. From 4.00 on the result is the last CT-e alone,
+    /// signed; before, the batch with each CT-e signed in its place. The caller's text is left without accents and
+    /// on one line.
+    QString AssinarCT(QString& aXML);
+    /// Signs the element of the text's first Id, or the element named.
+    void AssinarXml(QString& aXml);
+    void AssinarXml(QString& aXml, const QString& aId);
+    void ValidarQuantidadeCTs(const QString& aXML) const;
+    void ValidarCTesDuplicados(const QString& aXML) const;
+    /// The emission form's rules of manuals 1.04 and 2.00; nothing is checked in the others.
+    void ValidarContingencia(const QString& aXML) const;
+    /// Puts the QR code's query after the CT-e's data, from 3.00a on, when the server list names its address.
+    void InserirQrCode(QString& aXML);
     /// Sends one signed CT-e and returns the authority's `retCTe`; an authorised CT-e leaves "<key>-cte.xml" in the
     /// service taker's folder.
     virtual QString EnviarCTSincrono(const QString& aXML);

@@ -1,5 +1,6 @@
 #include "componentes/cte/CTeException.h"
 #include "componentes/cte/CTeUtils.h"
+#include "componentes/cte/CTeXml.h"
 #include "componentes/cte/KitCTe.h"
 #include "componentes/kit/KitArquivos.h"
 #include "componentes/kit/KitTexto.h"
@@ -9,6 +10,7 @@
 #include "platform/xml/Xml.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace cte {
 
@@ -358,6 +360,173 @@ QString TKitCTe::ChecarNumeroLote(const QString& aNumeroLote, const QString& aLo
         throw EKitCTeCheckParams(Preencher("Número do Lote não pode conter acento: %s", {aNumeroLote}),
                                  DiretorioLogErro());
     return TKitGovUtils::DynamicRemoveAccents(aLote, CaracteresRemoverAcentos);
+}
+
+namespace {
+
+/// The value of the text's first Id attribute; empty without one.
+QString PrimeiroId(const QString& xml)
+{
+    static const QRegularExpression id(R"re(\bId\s*=\s*"([^"]*)")re");
+    return id.match(xml).captured(1);
+}
+
+/// Whether the text already carries a signature with content.
+bool TemAssinatura(const QString& xml)
+{
+    static const QRegularExpression assinatura(R"re(<Signature[\s>][^<]*<(?!/Signature>))re");
+    return assinatura.match(xml).hasMatch();
+}
+
+/// The value of a tag as a number, or -1.
+int ValorInteiro(const QString& tag, const QString& xml)
+{
+    bool numero = false;
+    const int valor = ObterValorTag(tag, xml).toInt(&numero);
+    return numero ? valor : -1;
+}
+
+} // namespace
+
+void TKitCTe::ValidarQuantidadeCTs(const QString& aXML) const
+{
+    const qsizetype quantidade = aXML.count("<infCte ");
+    if (quantidade > 50)
+        throw EKitCTeMaxSizeException("O Lote não pode possuir mais de 50 conhecimentos.", DiretorioLogErro());
+    if (quantidade == 0)
+        throw EKitCTeException("Não foi possível encontrar conhecimentos de transporte no arquivo", DiretorioLogErro());
+}
+
+void TKitCTe::ValidarCTesDuplicados(const QString& aXML) const
+{
+    QSet<QString> vistos;
+    for (qsizetype inicio = aXML.indexOf("<infCte"); inicio >= 0; inicio = aXML.indexOf("<infCte", inicio + 1)) {
+        const qsizetype id = aXML.indexOf("Id", inicio);
+        if (id < 0)
+            break;
+        const QString identificador = aXML.mid(id + 4, 47);
+        if (vistos.contains(identificador))
+            throw EKitCTeDuplicidadeCTeLote("Não é Possível Assinar um Lote com CTe´s Iguais.", DiretorioLogErro());
+        vistos.insert(identificador);
+    }
+}
+
+void TKitCTe::ValidarContingencia(const QString& aXML) const
+{
+    if (VersaoManual() != vm104 && VersaoManual() != vm200)
+        return;
+    const bool temJustificativa = aXML.contains("xJust");
+    const bool temData = aXML.contains("dhCont");
+    const qsizetype justificativa = ObterValorTag("xJust", aXML).size();
+    const auto recusar = [&](const QString& mensagem) { throw EKitCTeException(mensagem, DiretorioLogErro()); };
+    switch (ValorInteiro("tpEmis", aXML)) {
+    case 1:
+        if (temJustificativa || temData)
+            recusar("Rejeição G004a: Se a forma de emissão do CT-e = 1 (Normal): dhCont e xJust não devem ser "
+                    "informados");
+        break;
+    case 4:
+        if (temJustificativa && justificativa < 15)
+            recusar("Rejeição: Se a forma de emissão do CT-e for 4 (EPEC): a justificativa (xJust) deve existir e ter "
+                    "mais de 15 dígitos.");
+        break;
+    case 5:
+        if (temJustificativa && temData && justificativa < 15)
+            recusar("A justificativa para entrada em contingência deve ter no mínimo 15 dígitos.");
+        if (!temJustificativa || !temData)
+            recusar("Rejeição G004b: Se a forma de emissão do CT-e for diferente de 1 (Normal): dhCont e xJust devem "
+                    "ser informados");
+        break;
+    case 7:
+    case 8:
+        break;
+    default:
+        recusar("Tipo de Emissão (tag tpEmis) é inválida. Utilize (1 -Normal ou 5 -FSDA)");
+    }
+}
+
+void TKitCTe::InserirQrCode(QString& aXML)
+{
+    if (VersaoManual() < vm300a)
+        return;
+    const QString endereco = GetServersIni().ReadString(Local(), "CTeConsultaQrCode");
+    if (endereco.isEmpty())
+        return;
+    const QString chave = PrimeiroId(aXML).remove("CTe", Qt::CaseInsensitive);
+    QString consulta = "chCTe=" + chave + "&tpAmb=" + GetTpAmb();
+    const int forma = ValorInteiro("tpEmis", aXML);
+    if (forma == 4 || forma == 5)
+        consulta += "&sign=" + GetGov().SignMessageRsaSha1Base64(chave);
+    const qsizetype fim = aXML.indexOf("</infCte>", 0, Qt::CaseInsensitive);
+    if (fim < 0)
+        return;
+    aXML.insert(fim + 9,
+                Preencher("<infCTeSupl><qrCodCTe><![CDATA[%s?%s]]></qrCodCTe></infCTeSupl>", {endereco, consulta}));
+}
+
+void TKitCTe::AssinarXml(QString& aXml)
+{
+    AssinarXml(aXml, {});
+}
+
+void TKitCTe::AssinarXml(QString& aXml, const QString& /*aId*/)
+{
+    // The platform's signer signs the element that bears the Id, whatever its name.
+    aXml = FalhandoComo<EKitCTeSignatureException>({}, DiretorioLogErro(), [&] {
+        const QString id = PrimeiroId(aXml);
+        if (id.isEmpty())
+            throw EKitCTeException("Campo Id não encontrado para nota fiscal", DiretorioLogErro());
+        return GetGov().SignXmlById(aXml, id);
+    });
+}
+
+QString TKitCTe::AssinarCT(QString& aXML)
+{
+    return FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
+        aXML = TKitGovUtils::DynamicRemoveAccents(aXML, CaracteresRemoverAcentos);
+        ChecarCertificado();
+        if (TemAssinatura(aXML))
+            return aXML;
+        aXML = CompactarXml(aXML);
+        if (const qsizetype declaracao = aXML.indexOf("<?xml version=\"1.0\"?>"); declaracao >= 0)
+            aXML.remove(declaracao, 21);
+        // The CT-e are cut out of the compacted batch, so they are looked for and put back in it as well.
+        QString resultado = aXML;
+        ValidarQuantidadeCTs(aXML);
+        ValidarCTesDuplicados(aXML);
+        const bool simplificado = TKitCTEUtils::isXMlSimplificado(aXML);
+        const QString modelo = Limpo(LoadTemplate(simplificado ? "assinar_ct_simp.xml" : "assinar_ct.xml"));
+        for (qsizetype inicio = aXML.indexOf("<infCte"); inicio >= 0; inicio = aXML.indexOf("<infCte", inicio + 1)) {
+            const qsizetype fim = aXML.indexOf("</infCte>", inicio);
+            const QString cte = fim < 0 ? QString() : aXML.mid(inicio, fim + 9 - inicio);
+            if (cte.isEmpty())
+                continue;
+            const qsizetype lugar = resultado.indexOf(cte);
+            if (lugar < 0)
+                throw EKitCTeException("CT-e não encontrado no lote: " + PrimeiroId(cte), DiretorioLogErro());
+            resultado.remove(lugar, cte.size());
+            QString documento = Preencher(modelo, {Escape(cte), {}});
+            ValidarContingencia(documento);
+            InserirQrCode(documento);
+            try {
+                documento = Limpo(GetGov().SignXmlById(documento, PrimeiroId(documento)));
+            } catch (const EAbort&) {
+                throw;
+            } catch (const Exception& erro) {
+                throw EKitCTeSignatureException(erro.Message(), DiretorioLogErro());
+            }
+            if (VersaoManual() >= vm400) {
+                resultado = documento;
+                continue;
+            }
+            const qsizetype vazio = resultado.indexOf("<CTe></CTe>");
+            if (vazio < 0)
+                throw EKitCTeException("Não há elemento CTe vazio no lote para o CT-e " + PrimeiroId(cte),
+                                       DiretorioLogErro());
+            resultado.replace(vazio, 11, documento);
+        }
+        return resultado;
+    });
 }
 
 } // namespace cte

@@ -21,35 +21,41 @@ using namespace cte;
 
 const QString Chave = "35241211222333000181570010000000771123456780";
 
-/// A road CT-e from Barretos to São Paulo with one NF-e, signed by the issuer's certificate.
-QString Assinado(const QString& pastaDoCertificado,
-                 const QString& notas = "<infNFe><chave>35240511222333000181550010000000011876543216</chave></infNFe>")
+const QString UmaNota = "<infNFe><chave>35240511222333000181550010000000011876543216</chave></infNFe>";
+
+/// The data of a road CT-e from Barretos to São Paulo with NF-e, unsigned.
+QString InfCte(const QString& chave = Chave, const QString& notas = UmaNota, const QString& versao = "4.00")
 {
-    const QString cte =
-        "<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\" Id=\"CTe" + Chave +
-        "\"><ide><cUF>35</cUF><cCT>12345678</cCT><CFOP>5353</CFOP><natOp>PRESTACAO DE SERVICO DE TRANSPORTE</natOp>"
-        "<mod>57</mod><serie>1</serie><nCT>77</nCT><dhEmi>2024-12-10T08:00:00-03:00</dhEmi><tpImp>1</tpImp>"
-        "<tpEmis>1</tpEmis><cDV>0</cDV><tpAmb>2</tpAmb><tpCTe>0</tpCTe><procEmi>0</procEmi><verProc>1.0</verProc>"
-        "<cMunEnv>3505500</cMunEnv><xMunEnv>BARRETOS</xMunEnv><UFEnv>SP</UFEnv><modal>01</modal><tpServ>0</tpServ>"
-        "<cMunIni>3505500</cMunIni><xMunIni>BARRETOS</xMunIni><UFIni>SP</UFIni><cMunFim>3550308</cMunFim>"
-        "<xMunFim>SAO PAULO</xMunFim><UFFim>SP</UFFim><retira>1</retira><indIEToma>1</indIEToma><toma3><toma>0"
-        "</toma></toma3></ide><emit><CNPJ>11222333000181</CNPJ><IE>110042490114</IE><xNome>TRANSPORTES D'ÁVILA "
-        "LTDA</xNome><enderEmit><xLgr>RODOVIA DO BOI</xLgr><nro>100</nro><xBairro>INDUSTRIAL</xBairro><cMun>3505500"
-        "</cMun><xMun>BARRETOS</xMun><UF>SP</UF></enderEmit><CRT>3</CRT></emit><rem><CNPJ>11444777000161</CNPJ><IE>"
-        "110042490114</IE><xNome>FRIGORIFICO BOA CARNE LTDA</xNome><enderReme><xLgr>RUA DAS FLORES</xLgr><nro>25"
-        "</nro><xBairro>CENTRO</xBairro><cMun>3505500</cMun><xMun>BARRETOS</xMun><UF>SP</UF></enderReme></rem><dest>"
-        "<CNPJ>11444777000161</CNPJ><IE>110042490114</IE><xNome>MERCADO BOM CORTE LTDA</xNome><enderDest><xLgr>RUA "
-        "DAS FLORES</xLgr><nro>25</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP"
-        "</UF></enderDest></dest><vPrest><vTPrest>850.00</vTPrest><vRec>850.00</vRec><Comp><xNome>FRETE PESO</xNome>"
-        "<vComp>850.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>850.00</vBC><pICMS>12.00</pICMS>"
-        "<vICMS>102.00</vICMS></ICMS00></ICMS></imp><infCTeNorm><infCarga><vCarga>18412.50</vCarga><proPred>CARNE "
-        "BOVINA</proPred><infQ><cUnid>01</cUnid><tpMed>PESO BRUTO</tpMed><qCarga>512.3000</qCarga></infQ></infCarga>"
-        "<infDoc>" +
-        notas +
-        "</infDoc><infModal "
-        "versaoModal=\"4.00\"><rodo><RNTRC>12345678</RNTRC></rodo></infModal></infCTeNorm></infCte><infCTeSupl>"
-        "<qrCodCTe>https://dfe-portal.svrs.rs.gov.br/cte/qrCode?chCTe=" +
-        Chave + "&amp;tpAmb=2</qrCodCTe></infCTeSupl></CTe>";
+    return "<infCte versao=\"" + versao + "\" Id=\"CTe" + chave +
+           "\"><ide><cUF>35</cUF><cCT>12345678</cCT><CFOP>5353</CFOP><natOp>PRESTACAO DE SERVICO DE TRANSPORTE</natOp>"
+           "<mod>57</mod><serie>1</serie><nCT>77</nCT><dhEmi>2024-12-10T08:00:00-03:00</dhEmi><tpImp>1</tpImp>"
+           "<tpEmis>1</tpEmis><cDV>0</cDV><tpAmb>2</tpAmb><tpCTe>0</tpCTe><procEmi>0</procEmi><verProc>1.0</verProc>"
+           "<cMunEnv>3505500</cMunEnv><xMunEnv>BARRETOS</xMunEnv><UFEnv>SP</UFEnv><modal>01</modal><tpServ>0</tpServ>"
+           "<cMunIni>3505500</cMunIni><xMunIni>BARRETOS</xMunIni><UFIni>SP</UFIni><cMunFim>3550308</cMunFim>"
+           "<xMunFim>SAO PAULO</xMunFim><UFFim>SP</UFFim><retira>1</retira><indIEToma>1</indIEToma><toma3><toma>0"
+           "</toma></toma3></ide><emit><CNPJ>11222333000181</CNPJ><IE>110042490114</IE><xNome>TRANSPORTES D'ÁVILA "
+           "LTDA</xNome><enderEmit><xLgr>RODOVIA DO BOI</xLgr><nro>100</nro><xBairro>INDUSTRIAL</xBairro><cMun>3505500"
+           "</cMun><xMun>BARRETOS</xMun><UF>SP</UF></enderEmit><CRT>3</CRT></emit><rem><CNPJ>11444777000161</CNPJ><IE>"
+           "110042490114</IE><xNome>FRIGORIFICO BOA CARNE LTDA</xNome><enderReme><xLgr>RUA DAS FLORES</xLgr><nro>25"
+           "</nro><xBairro>CENTRO</xBairro><cMun>3505500</cMun><xMun>BARRETOS</xMun><UF>SP</UF></enderReme></rem><dest>"
+           "<CNPJ>11444777000161</CNPJ><IE>110042490114</IE><xNome>MERCADO BOM CORTE LTDA</xNome><enderDest><xLgr>RUA "
+           "DAS FLORES</xLgr><nro>25</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun><xMun>SAO PAULO</xMun><UF>SP"
+           "</UF></enderDest></dest><vPrest><vTPrest>850.00</vTPrest><vRec>850.00</vRec><Comp><xNome>FRETE PESO</xNome>"
+           "<vComp>850.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>850.00</vBC><pICMS>12.00</pICMS>"
+           "<vICMS>102.00</vICMS></ICMS00></ICMS></imp><infCTeNorm><infCarga><vCarga>18412.50</vCarga><proPred>CARNE "
+           "BOVINA</proPred><infQ><cUnid>01</cUnid><tpMed>PESO BRUTO</tpMed><qCarga>512.3000</qCarga></infQ></infCarga>"
+           "<infDoc>" +
+           notas +
+           "</infDoc><infModal "
+           "versaoModal=\"4.00\"><rodo><RNTRC>12345678</RNTRC></rodo></infModal></infCTeNorm></infCte>";
+}
+
+/// The same CT-e with its QR code, signed by the issuer's certificate.
+QString Assinado(const QString& pastaDoCertificado, const QString& notas = UmaNota)
+{
+    const QString cte = "<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\">" + InfCte(Chave, notas) +
+                        "<infCTeSupl><qrCodCTe>https://dfe-portal.svrs.rs.gov.br/cte/qrCode?chCTe=" + Chave +
+                        "&amp;tpAmb=2</qrCodCTe></infCTeSupl></CTe>";
     const XmlDocument documento = XmlDocument::Parse(cte);
     SigningCertificate::Load(ReadFile(pastaDoCertificado + "/certificado.pfx"), "s3nha").Sign(documento, "CTe" + Chave);
     return documento.Root().Xml();
@@ -238,6 +244,90 @@ TEST_F(Servicos, AnAuthorisedSynchronousSendLeavesTheServiceTakersFile)
     EXPECT_TRUE(Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infCte", "--trusted-pem", TrustPeers(), arquivo}));
     EXPECT_CONTAINS(TKitGovUtils::LoadFromFile(arquivo), "D'ÁVILA");
     EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + Chave));
+}
+
+/// Each element on a line of its own, indented, as a batch written by hand or by another program comes.
+QString Indentado(QString xml)
+{
+    return xml.replace("><", ">\r\n\t<");
+}
+
+TEST_F(Servicos, ACTeSignedWithItsQrCodeIsAcceptedByTheSchemaAndTheAuthority)
+{
+    cte.ValidarEsquemaAntesEnvio = true;
+    QString lote = "<?xml version=\"1.0\"?>\r\n" +
+                   Indentado("<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\">" + InfCte() + "</CTe>");
+    const QString assinado = cte.AssinarCT(lote);
+    EXPECT_FALSE(lote.contains('\n') || lote.contains("<?xml") || lote.contains("Á")) << lote.toStdString();
+    EXPECT_CONTAINS(assinado, "?chCTe=" + Chave + "&tpAmb=2]]></qrCodCTe></infCTeSupl><Signature");
+    const QString arquivo = TestPath("cte") + "/assinado.xml";
+    TKitGovUtils::SaveToFileUtf8(assinado, arquivo);
+    EXPECT_TRUE(Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/cte_v4.00.xsd"), arquivo}));
+    EXPECT_TRUE(Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infCte", "--trusted-pem", TrustPeers(), arquivo}));
+
+    // A signed CT-e is signed once.
+    QString again = assinado;
+    EXPECT_EQ(cte.AssinarCT(again), assinado);
+    EXPECT_CONTAINS(cte.EnviarCTSincrono(assinado), "<cStat>100</cStat>");
+}
+
+TEST_F(Servicos, AnIndentedBatchOfTheOldLayoutHasEachCTeSignedInItsPlace)
+{
+    cte.SetVersaoManual(vm300);
+    const QString outra = "35241211222333000181570010000000781123456781";
+    QString lote =
+        Indentado("<enviCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"3.00\"><idLote>0</idLote>"
+                  "<CTe>" +
+                  InfCte(Chave, UmaNota, "3.00") + "</CTe><CTe>" + InfCte(outra, UmaNota, "3.00") + "</CTe></enviCTe>");
+    const QString assinado = cte.AssinarCT(lote);
+    EXPECT_TRUE(assinado.startsWith("<enviCTe")) << assinado.toStdString();
+    EXPECT_FALSE(assinado.contains("<CTe></CTe>") || assinado.contains("infCTeSupl"));
+    ASSERT_EQ(assinado.count("</Signature>"), 2) << assinado.left(300).toStdString();
+    // Each CT-e, as it stands in the batch, carries a signature of its own data.
+    int n = 0;
+    for (const QString& chave : {Chave, outra}) {
+        const qsizetype inicio = assinado.lastIndexOf("<CTe xmlns", assinado.indexOf("CTe" + chave));
+        const QString um = assinado.mid(inicio, assinado.indexOf("</CTe>", inicio) + 6 - inicio);
+        ASSERT_TRUE(Contains(um, "Id=\"CTe" + chave + "\"")) << assinado.left(300).toStdString();
+        const QString arquivo = TestPath("cte") + QString("/lote%1.xml").arg(++n);
+        TKitGovUtils::SaveToFileUtf8(um, arquivo);
+        EXPECT_TRUE(Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infCte", "--trusted-pem", TrustPeers(), arquivo}));
+    }
+}
+
+TEST_F(Servicos, ABatchThatCannotBeSignedIsRefused)
+{
+    cte.SetVersaoManual(vm300);
+    const QString um = "<CTe>" + InfCte(Chave, UmaNota, "3.00") + "</CTe>";
+    const QString lote = "<enviCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"3.00\"><idLote>0</idLote>%1"
+                         "</enviCTe>";
+    const struct {
+        QString lote;
+        const char* mensagem;
+    } casos[] = {
+        {lote.arg(um.repeated(51)), "O Lote não pode possuir mais de 50 conhecimentos."},
+        {lote.arg(um + um), "Não é Possível Assinar um Lote com CTe´s Iguais."},
+        {lote.arg(""), "Não foi possível encontrar conhecimentos de transporte no arquivo"},
+        // Nothing is left empty to take the signed CT-e back.
+        {lote.arg("<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\">" + InfCte(Chave, UmaNota, "3.00") + "</CTe>"),
+         "Não há elemento CTe vazio no lote"},
+    };
+    for (const auto& caso : casos) {
+        QString texto = caso.lote;
+        EXPECT_ERROR(cte.AssinarCT(texto), caso.mensagem);
+    }
+
+    // The rules of the emission form hold for the old manuals only.
+    const QString fsda = "<ide><tpEmis>5</tpEmis><dhCont>2010-01-01T10:00:00</dhCont><xJust>SEM CONEXAO NA</xJust>"
+                         "</ide>";
+    cte.SetVersaoManual(vm104);
+    EXPECT_ERROR(cte.ValidarContingencia(fsda), "A justificativa para entrada em contingência deve ter no mínimo 15");
+    EXPECT_ERROR(cte.ValidarContingencia("<tpEmis>5</tpEmis>"), "Rejeição G004b");
+    EXPECT_ERROR(cte.ValidarContingencia("<tpEmis>1</tpEmis><xJust>X</xJust>"), "Rejeição G004a");
+    EXPECT_ERROR(cte.ValidarContingencia("<tpEmis>2</tpEmis>"), "Tipo de Emissão (tag tpEmis) é inválida.");
+    cte.ValidarContingencia("<tpEmis>4</tpEmis>");
+    cte.SetVersaoManual(vm300);
+    cte.ValidarContingencia(fsda);
 }
 
 TEST_F(Servicos, ARejectedSendKeepsTheLinkForALaterQueryAndOldLayoutsAreRefused)
