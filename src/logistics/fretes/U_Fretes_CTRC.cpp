@@ -1,6 +1,7 @@
 #include "logistics/fretes/U_Fretes_CTRC.h"
 
 #include "logistics/fretes/U_Fretes_CTRC.sql.h"
+#include "logistics/fretes/U_Fretes_CTRC_Detalhe.h"
 #include "logistics/fretes/U_Fretes_CTRC_Titulo.h"
 #include "logistics/fretes/U_ManifestoCarga.h"
 
@@ -58,6 +59,27 @@ TF_Fretes_CTRC::TF_Fretes_CTRC() : TF_EntryGrid2("Conhecimento de Transportes Ro
     B_Manifesto.OnClick = {this, &TF_Fretes_CTRC::B_ManifestoClick};
     B_ImprimeManifesto.OnClick = {this, &TF_Fretes_CTRC::B_ImprimeManifestoClick};
     B_LiberaEmissao.OnClick = {this, &TF_Fretes_CTRC::B_LiberaEmissaoClick};
+    Q_Fretes.AfterInsert = [this] {
+        const std::pair<const char*, Variant> iniciais[] = {{"NOTA_PROPRIA", 1},
+                                                            {"PROPRIEDADE_RURAL_REMETENTE", 0},
+                                                            {"PROPRIEDADE_RURAL_DESTINATARIO", 0},
+                                                            {"TIPO_VIAGEM", "I"},
+                                                            {"TIPO_CONHECIMENTO", "N"},
+                                                            {"SITUACAO_CTE", "D"},
+                                                            {"TIPO_SERVICO", 0},
+                                                            {"TIPO_FRETE", "P"},
+                                                            {"CODIGO_FRETE", 0},
+                                                            {"LIBERADO", 0}};
+        for (const auto& [campo, valor] : iniciais)
+            Q_Fretes[campo] = valor;
+        for (const char* valor : {"VALOR_SUBTOTAL", "VALOR_SEC_CAT", "VALOR_DESPESAS", "VALOR_PEDAGIO", "VALOR_OUTROS",
+                                  "VALOR_TOTAL", "BASE_CALCULO", "ALIQUOTA", "VALOR_ICMS"})
+            Q_Fretes[valor] = 0;
+    };
+    MostraCampo = [](int pagina, const QString& campo) {
+        if (F_Fretes_CTRC_Detalhe)
+            F_Fretes_CTRC_Detalhe->MostraCampo(pagina, campo);
+    };
 }
 
 void TF_Fretes_CTRC::FormShow()
@@ -154,12 +176,22 @@ QString TF_Fretes_CTRC::RemoveChar(const QString& texto)
 
 void TF_Fretes_CTRC::B_NovoClick()
 {
-    Unavailable("Editor do CTRC");
+    AbreEditor(true);
 }
 
 void TF_Fretes_CTRC::B_AlteraClick()
 {
-    Unavailable("Editor do CTRC");
+    AbreEditor(false);
+}
+
+void TF_Fretes_CTRC::AbreEditor(bool novo)
+{
+    auto editor = F_Fretes_CTRC_Detalhe.Scoped();
+    if (novo)
+        editor->NovoRegistro(Q_Fretes);
+    else
+        editor->AlteraRegistro(Q_Fretes);
+    FiltrarTipo();
 }
 
 void TF_Fretes_CTRC::B_PrintClick()

@@ -93,6 +93,8 @@ private:
     void ImprimeFrete();
     /// Asks the title data where the bill under the cursor needs it; false when the action is to be abandoned.
     bool PassoTitulo();
+    /// Opens the editor over a new bill or the one under the cursor, and lists the bills again afterwards.
+    void AbreEditor(bool novo);
     /// Whether the associated-company and the external-payer checks found the bill under the cursor.
     bool coligada = false;
     bool terceiros = false;

@@ -1,5 +1,7 @@
 // The freight-bill list: what it lists, and how its buttons move the selected bills through their situations.
+#include "logistics/fretes/U_Frete_CTRC_Nota.h"
 #include "logistics/fretes/U_Fretes_CTRC.h"
+#include "logistics/fretes/U_Fretes_CTRC_Detalhe.h"
 #include "logistics/fretes/U_Fretes_CTRC_Titulo.h"
 #include "logistics/fretes/U_ManifestoCarga.h"
 
@@ -506,4 +508,136 @@ TEST_F(Regras, ACTeCompanyAlsoNeedsTheTaxSituationAndAVehicleWithItsRntrc)
         Grava(lista, com({{"SITUACAO_TRIBUTACAO_ICMS", "020"}, {"ALIQUOTA_REDUCAO", 10}, {"CODIGO_VEICULO", 72}})));
     EXPECT_TRUE(
         Grava(lista, com({{"SITUACAO_TRIBUTACAO_ICMS", "020"}, {"ALIQUOTA_REDUCAO", 10}, {"CODIGO_VEICULO", 71}})));
+}
+
+namespace {
+
+struct Editor : Fretes {
+    void Parametros(int cte, int ambiente, int controla, int empresa = 1)
+    {
+        Sql(QString("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_CTE = %1, IDENTIFICACAO_AMBIENTE_CTE = %2, "
+                    "CONTROLA_CTRC_EMPRESA = %3, SERIE_CTE = '7' WHERE CODIGO_EMPRESA = %4")
+                .arg(cte)
+                .arg(ambiente)
+                .arg(controla)
+                .arg(empresa));
+    }
+};
+
+} // namespace
+
+TEST_F(Editor, ANewBillIsNumberedAsTheCompanysEnvironmentSays)
+{
+    Frete(7, "P");
+    Frete(12, "P", 0, 2);
+    Parametros(0, 2, 0, 2);
+    const struct {
+        int cte, ambiente, controla;
+        QString numero, serie;
+    } casos[] = {
+        {0, 1, 0, "1", "U"},  // production without CT-e: no row
+        {0, 2, 1, "8", "U"},  // tests, the company's own numbers
+        {0, 2, 0, "13", "U"}, // tests, the numbers of every company that does not number its own
+        {1, 1, 0, "8", "7"},  // production with CT-e: the CT-e number and series
+    };
+    auto& lista = Open(F_Fretes_CTRC);
+    for (const auto& caso : casos) {
+        Parametros(caso.cte, caso.ambiente, caso.controla);
+        lista.LeParametros();
+        user.ExpectModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& editor) {
+            EXPECT_EQ(editor.E_Numero.Text(), caso.numero) << caso.cte << caso.ambiente << caso.controla;
+            EXPECT_EQ(editor.E_Serie.Text(), caso.serie);
+            EXPECT_EQ(editor.E_DataEmissao.Date(), Today());
+            EXPECT_EQ(editor.R_QuemPaga.Value(), "0");
+            EXPECT_EQ(editor.R_TipoPreco.Value(), "3");
+            EXPECT_EQ(editor.R_TipoViagem.Value(), "I");
+            EXPECT_TRUE(editor.TabCTRC.IsCurrent());
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(editor);
+        });
+        user.Click(lista.B_Novo);
+    }
+}
+
+TEST_F(Editor, ThePriceTableGivesTheFreightAndItsTollOnlyWhenItChanges)
+{
+    Frete(1, "P");
+    auto& lista = Open(F_Fretes_CTRC);
+    user.ExpectModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& editor) {
+        // Opening reads the bill's own fields; a weight with no table leaves the typed value alone.
+        user.OpenTab(editor.TabCTRC);
+        user.TypeAndLeave(editor.E_ValorFrete, "250,00");
+        EXPECT_EQ(editor.MainTable["VALOR_SUBTOTAL"].AsCurrency(), Currency(250));
+        // 1520.5 kg at 180 a tonne is 273.69; the first choice after opening keeps the toll.
+        user.TypeAndLeave(editor.PrecoFrete.Edit, "1");
+        EXPECT_EQ(editor.L_ValorTonelada.Caption(), "180,00");
+        EXPECT_EQ(editor.MainTable["VALOR_SUBTOTAL"].AsCurrency(), Currency(273.69));
+        EXPECT_EQ(editor.MainTable["VALOR_PEDAGIO"].AsCurrency(), Currency(0));
+        // Another table brings its own toll into the totals.
+        user.Focus(editor.PrecoFrete.Edit);
+        user.TypeAndLeave(editor.PrecoFrete.Edit, "2");
+        EXPECT_EQ(editor.MainTable["VALOR_SUBTOTAL"].AsCurrency(), Currency(250.88)); // 250.8825
+        EXPECT_EQ(editor.MainTable["VALOR_PEDAGIO"].AsCurrency(), Currency(31.2));
+        EXPECT_EQ(editor.MainTable["BASE_CALCULO"].AsCurrency(), Currency(282.08));
+        EXPECT_EQ(editor.MainTable["VALOR_TOTAL"].AsCurrency(), Currency(282.08));
+        user.Expect("Código preço frete inválido", Answer::Ok);
+        user.TypeAndLeave(editor.PrecoFrete.Edit, "5"); // another company's
+        EXPECT_TRUE(editor.PrecoFrete.Edit.Focused());
+        EXPECT_TRUE(editor.MainTable["ID_PRECO_FRETE"].IsNull());
+        user.Screenshot(editor);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(lista.B_Altera);
+}
+
+TEST_F(Editor, AReleasedBillOpensReadOnlyAndItsInvoicesShareOneModel)
+{
+    Frete(1, "P");
+    Sql("UPDATE TALVO_PEC.FRETE_CTRC SET CODIGO_NATUREZA_OPERACAO = 5353 WHERE ID_FRETE_CTRC = 1");
+    auto& lista = Open(F_Fretes_CTRC);
+    user.ExpectModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& editor) {
+        user.OpenTab(editor.TabNotas);
+        user.ExpectModal<TF_Frete_CTRC_Nota>([&](TF_Frete_CTRC_Nota& nota) {
+            EXPECT_TRUE(nota.P_NFe.Visible());
+            user.Check(nota.CK_Propria, false);
+            user.Type(nota.E_ChaveAcessoNFe, QString(44, '3'));
+            user.Click(nota.B_Grava);
+        });
+        user.Click(editor.B_IncluiNota);
+        user.ExpectModal<TF_Frete_CTRC_Nota>([&](TF_Frete_CTRC_Nota& nota) {
+            user.Pick(nota.R_Modelo, 1);
+            EXPECT_TRUE(nota.P_Modelo1A.Visible());
+            user.Type(nota.E_Documento, "88");
+            user.Type(nota.E_TotalProdutos, "100,00");
+            user.Type(nota.E_TotalNF, "120,00");
+            user.Expect("Não é possível inserir a nota com a espécie informada, pois já existe(m) nota(s) cadastras "
+                        "com a espécie NFe!\rSomente é possível inserir notas com a mesma espécie.");
+            user.Click(nota.B_Grava);
+            user.Close(nota);
+        });
+        user.Click(editor.B_IncluiNota);
+        EXPECT_EQ(ValoresDe(editor.Q_FreteCTRCNota, "NF_PROPRIA_DESCRICAO"), (Values{"TERCEIROS"}));
+        user.Close(editor);
+    });
+    user.Click(lista.B_Altera);
+    EXPECT_EQ(SqlRows("SELECT ID_FRETE_CTRC, MODELO_NF, NOTA_FISCAL_PROPRIA FROM TALVO_PEC.FRETE_CTRC_NOTA"),
+              QStringList{"1|55|0"});
+
+    // A model 1A bill shows its products' and its invoice's totals under their names.
+    Sql("DELETE FROM TALVO_PEC.FRETE_CTRC_NOTA");
+    Sql("INSERT INTO TALVO_PEC.FRETE_CTRC_NOTA (ID_FRETE_CTRC_NOTA, ID_FRETE_CTRC, MODELO_NF, NOTA_FISCAL_PROPRIA, "
+        "NUMERO_DOCUMENTO, BASE_CALCULO_ICMS, VALOR_PRODUTOS, VALOR_TOTAL_NF) VALUES (1, 1, '1A', 0, 88, 90, 100, 120)");
+    Sql("UPDATE TALVO_PEC.FRETE_CTRC SET LIBERADO = 1 WHERE ID_FRETE_CTRC = 1");
+    lista.FiltrarTipo();
+    user.ExpectModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& editor) {
+        EXPECT_FALSE(editor.TabCTRC.Enabled());
+        EXPECT_FALSE(editor.TabAdicionais.Enabled());
+        EXPECT_FALSE(editor.B_IncluiNota.Enabled());
+        EXPECT_EQ(editor.GridNotas.FindColumn("VALOR_PRODUTOS")->Caption(), "Total Produtos");
+        EXPECT_EQ(editor.GridNotas.FindColumn("VALOR_TOTAL_NF")->Caption(), "Total Nota");
+        EXPECT_EQ(editor.GridNotas.FindColumn("BASE_CALCULO_ICMS"), nullptr);
+        user.Close(editor);
+    });
+    user.Click(lista.B_Altera);
 }
