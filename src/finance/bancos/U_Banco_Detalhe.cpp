@@ -3,6 +3,7 @@
 #include "finance/bancos/U_Banco.h"
 #include "finance/bancos/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "finance/bancos/U_Detalhe_Banco_Cheque.h"
+#include "finance/bancos/U_TipoCodBar.h"
 
 TF_Banco_Detalhe::TF_Banco_Detalhe() : TF_DetailGrid2("Detalhes do Banco")
 {
@@ -23,6 +24,27 @@ TF_Banco_Detalhe::TF_Banco_Detalhe() : TF_DetailGrid2("Detalhes do Banco")
     Q_HistConcBanco.AfterInsert = {this, &TF_Banco_Detalhe::Q_HistConcBancoAfterInsert};
     Q_HistConcBanco.BeforePost = {this, &TF_Banco_Detalhe::Q_HistConcBancoBeforePost};
     F_Banco_Detalhe_Extrato_Bancario.Create(*this);
+
+    Q_TipoCodBar.UpdateObject =
+        UpdateTable("TALVO_FIN.TIPO_CODBAR", {"ID_TIPO_CODBAR"}, {"CODIGO_BANCO", "DESCRICAO", "CODIGO_BARRA_PADRAO"});
+    Q_TipoCodBar.AfterInsert = {this, &TF_Banco_Detalhe::Q_TipoCodBarAfterInsert};
+    Q_TipoCodBar.BeforePost = {this, &TF_Banco_Detalhe::Q_TipoCodBarBeforePost};
+    F_TipoCodBar.Create(*this);
+    B_AdicionaTipo.OnClick = {this, &TF_Banco_Detalhe::ChamaTipoCodBar};
+    B_ModificaTipo.OnClick = {this, &TF_Banco_Detalhe::ChamaTipoCodBar};
+    B_ExcluiTipo.OnClick = {this, &TF_Banco_Detalhe::B_ExcluiTipoClick};
+    B_CopiaTipo.OnClick = {this, &TF_Banco_Detalhe::B_CopiaTipoClick};
+    CopiaTipo1.OnClick = [this] {
+        if (B_CopiaTipo.Usable())
+            B_CopiaTipo.Click();
+    };
+    DBG_TipoCodBar.SetPopupMenu(&PopupTipoCodBar);
+    DBG_TipoCodBar.OnDblClick = [this] { B_ModificaTipo.Click(); };
+    DBG_TipoCodBar.OnTitleClick = [this](GridColumn& coluna) { OrdenaPorTitulo(Q_TipoCodBar, coluna.FieldName()); };
+    DBG_TipoCodBar.OnDrawCell = [](GridCell& cell) {
+        if (!cell.selected && cell["CODIGO_BARRA_PADRAO"] == 1)
+            cell.color = Color::Blue;
+    };
     for (TButton* botao : {&B_AdicionaHistorico, &B_ModificaHistorico, &B_ExcluiHistorico})
         botao->OnClick = {this, &TF_Banco_Detalhe::ChamaHistorico};
     DBG_HistConcBanco.SetPopupMenu(&PopupHistorico);
@@ -162,4 +184,71 @@ void TF_Banco_Detalhe::Q_HistConcBancoBeforePost()
 {
     if (Q_HistConcBanco["HISTORICO_CORRESPONDENTE"].AsString().isEmpty())
         Refuse("Campo descrição precisa ser preenchido.", Msg::Information);
+}
+
+void TF_Banco_Detalhe::ChamaTipoCodBar()
+{
+    const auto* botao = Sender();
+    if (MainTable->Editing())
+        Grava();
+    if (!MainTable->Editing())
+        MainTable->Edit();
+    TF_TipoCodBar& dialogo = *F_TipoCodBar;
+    if (botao == &B_AdicionaTipo)
+        dialogo.NovoRegistro(Q_TipoCodBar);
+    else if (!Q_TipoCodBar.IsEmpty())
+        dialogo.AlteraRegistro(Q_TipoCodBar);
+}
+
+void TF_Banco_Detalhe::B_ExcluiTipoClick()
+{
+    if (!Q_TipoCodBar.Active() || Q_TipoCodBar.IsEmpty())
+        Refuse("Não foi encontrado nenhum \"Tipo de CodBar\" para ser excluído!", Msg::Warning, ".:: Advertência ::.");
+    const Variant tipo = Q_TipoCodBar["ID_TIPO_CODBAR"].Value();
+    const Variant posicoes = BuscaCampo("TALVO_FIN.CONFIG_BOLETO", "COUNT(1)", "ID_TIPO_CODBAR", tipo);
+    if (posicoes.AsInteger() > 0) {
+        if (MessageDlg(
+                "Existem registros de campos para esse tipo de CodBar.\nDeseja excluir eles para poder continuar?",
+                Msg::Confirmation, Answers::YesNo, ".:: Confirmação ::.") != Answer::Yes)
+            return;
+        ExecSQL(U_TipoCodBar_sql::ExcluiPosicoesTipo, {{"ID_TIPO_CODBAR", tipo}});
+    }
+    F_TipoCodBar->ExcluiRegistro(Q_TipoCodBar);
+    if (!MainTable->Editing())
+        MainTable->Edit();
+}
+
+void TF_Banco_Detalhe::B_CopiaTipoClick()
+{
+    if (!Q_TipoCodBar.Active() || Q_TipoCodBar.IsEmpty())
+        Refuse("Não foi encontrado nenhum \"Tipo de CodBar\" para ser copiado!", Msg::Warning, ".:: Advertência ::.");
+    const Variant atual = Q_TipoCodBar["ID_TIPO_CODBAR"].Value();
+    {
+        TF_Copia_Config_Boleto copia;
+        copia.idTipoCodBarOrigem = atual.AsFloat();
+        copia.L_BancoOrigem.SetCaption(MainTable["CODIGO_BANCO"].AsString() + " - " + MainTable["NOME"].AsString());
+        copia.L_TipoCodBarOrigem.SetCaption(atual.AsString() + " - " + Q_TipoCodBar["DESCRICAO"].AsString());
+        copia.ShowModal();
+    }
+    Q_TipoCodBar.Reopen({{"CODIGO_BANCO", MainTable["CODIGO_BANCO"].Value()}});
+    Q_TipoCodBar.Locate({{"ID_TIPO_CODBAR", atual}});
+}
+
+void TF_Banco_Detalhe::Q_TipoCodBarAfterInsert()
+{
+    Q_TipoCodBar["ID_TIPO_CODBAR"] = ProximoSequencial("TALVO_FIN.SQ_TIPO_CODBAR");
+    Q_TipoCodBar["CODIGO_BANCO"] = F_Banco->Q_Banco["CODIGO_BANCO"].Value();
+    Q_TipoCodBar["CODIGO_BARRA_PADRAO"] = 0;
+}
+
+void TF_Banco_Detalhe::Q_TipoCodBarBeforePost()
+{
+    const bool padrao = Q_TipoCodBar["CODIGO_BARRA_PADRAO"].AsInteger() == 1;
+    const bool existeOutroPadrao = !SelectValue(U_TipoCodBar_sql::ExisteTipoCodBarPadrao,
+                                                {{"CODIGO_BANCO", Q_TipoCodBar["CODIGO_BANCO"].Value()},
+                                                 {"ID_TIPO_CODBAR", Q_TipoCodBar["ID_TIPO_CODBAR"].Value()}})
+                                        .IsNull();
+    if (padrao && existeOutroPadrao)
+        Refuse("Operação não permitida! Já existe um Tipo de Codigo de Barras Padrão para este Banco.",
+               Msg::Information, ".:: Informação ::.");
 }

@@ -67,6 +67,17 @@ public:
 
     // Tipos de Códigos de Barra
     TDBGrid DBG_TipoCodBar{this, DS_TipoCodBar, {.lines = 8}};
+    TLabel L_CorPadrao{this, "    ", {.color = Color::Navy}};
+    TLabel L_Padrao{this, "Código de Barra Padrão"};
+    TButton B_AdicionaTipo{this, "Adiciona"};
+    TButton B_ModificaTipo{this, "Modifica"};
+    TButton B_ExcluiTipo{this, "Exclui"};
+    TButton B_CopiaTipo{this, "&Copia"};
+    TMenuItem AdicionaTipo1{this, B_AdicionaTipo, "Ins"};
+    TMenuItem ModificaTipo1{this, B_ModificaTipo, "Alt+Return"};
+    TMenuItem ExcluiTipo1{this, B_ExcluiTipo, "Ctrl+Del"};
+    TMenuItem CopiaTipo1{this, "Cópia"};
+    TPopupMenu PopupTipoCodBar{this, {&AdicionaTipo1, &ModificaTipo1, &ExcluiTipo1, nullptr, &CopiaTipo1}};
 
     // Extrato Bancário
     TDBGrid DBG_HistConcBanco{this, DS_HistConcBanco, {.lines = 8}};
@@ -94,6 +105,11 @@ private:
     void Q_HistConcBancoAfterInsert();
     void Q_HistConcBancoBeforePost();
     void ChamaHistorico();
+    void ChamaTipoCodBar();
+    void B_ExcluiTipoClick();
+    void B_CopiaTipoClick();
+    void Q_TipoCodBarAfterInsert();
+    void Q_TipoCodBarBeforePost();
     /// Saves a bank being edited or inserted, so that a sub-list row can refer to it, and goes on editing it.
     void GravaBancoParaSubLista();
 };

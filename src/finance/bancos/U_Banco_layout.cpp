@@ -1,5 +1,6 @@
 #include "finance/bancos/U_Banco.h"
 #include "finance/bancos/U_Banco_Detalhe.h"
+#include "finance/bancos/U_TipoCodBar.h"
 
 #include "platform/ui/Layout.h"
 
@@ -39,7 +40,8 @@ void TF_Banco_Detalhe::Arrange()
                   },
                   Group{"Cheque", Row{Stretch, B_Valor}, Row{B_Extenso1, Stretch}, Row{B_Extenso2, Stretch},
                         Row{B_Nominal, Stretch}, Row{Stretch, B_Data, B_Ano}, Row{B_Vencimento, Stretch}}},
-             Page{TabTipoCodBar, DBG_TipoCodBar},
+             Page{TabTipoCodBar, Row{Column{DBG_TipoCodBar, Row{L_CorPadrao, L_Padrao, Stretch}},
+                                     Column{B_AdicionaTipo, B_ModificaTipo, B_ExcluiTipo, B_CopiaTipo, Stretch}}},
              Page{TabExtrato,
                   Row{DBG_HistConcBanco, Column{B_AdicionaHistorico, B_ModificaHistorico, B_ExcluiHistorico, Stretch}}},
              Page{TabProdutos, Row{DBG_ProdutoFinanceiro, Column{B_AdicionaProduto, B_ExcluiProduto, Stretch}}}},
@@ -60,5 +62,44 @@ void TF_Banco_Detalhe::Arrange()
     DBG_ProdutoFinanceiro.SetColumns({
         {"ID_PRODUTO_FINANCEIRO", "Código"},
         {"DESCRICAO", "Descrição", Col::Width{40}},
+    });
+}
+
+void TF_TipoCodBar::Arrange()
+{
+    SetBody(Column{
+        Form{
+            {"Código", T_Codigo},
+            {"Descrição", Row{DBE_Descricao, DBCK_Padrao}},
+        },
+        Row{DBG_Config_Boleto, Column{B_Adiciona, B_Modifica, B_Exclui, Stretch}},
+    });
+    DBG_Config_Boleto.SetColumns({
+        {"DESCRICAO_TIPO", "Tipo", Col::GroupBy, Col::Hidden},
+        {"ORDEM", "Ordem"},
+        {"NOME_CAMPO", "Campo", Col::Width{28}},
+        {"DESCRICAO", "Descrição Campo", Col::Width{30}},
+        {"POSICAO", "Posição"},
+        {"TAMANHO", "Tamanho"},
+    });
+}
+
+void TF_Config_Boleto::Arrange()
+{
+    SetBody(Form{
+        {"Ordem", DBE_Ordem},
+        {"Campo", Row{DBE_Campo, B_Campo}},
+        {"Descrição", DBE_Descricao},
+        {"Posição", DBE_Posicao, "Tamanho", DBE_Tamanho},
+        {"", DBRG_Tipo},
+    });
+}
+
+void TF_Copia_Config_Boleto::Arrange()
+{
+    SetBody(Form{
+        {"Banco Origem", L_BancoOrigem},
+        {"Tipo CodBar", L_TipoCodBarOrigem},
+        {"Banco Destino", Row{E_BancoDestino, B_BancoDestino, L_NomeBancoDestino}},
     });
 }

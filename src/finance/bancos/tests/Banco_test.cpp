@@ -2,6 +2,7 @@
 #include "finance/bancos/U_Banco_Detalhe.h"
 #include "finance/bancos/U_Banco_Detalhe_Extrato_Bancario.h"
 #include "finance/bancos/U_Detalhe_Banco_Cheque.h"
+#include "finance/collection/cheques/U_Impressao_Cheque_Pellaston.h"
 
 #include "testing/Screen.h"
 
@@ -266,4 +267,30 @@ TEST_F(Banco, AStatementHistoryNeedsItsText)
     });
     user.Click(detalhe.B_AdicionaHistorico);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.HISTORICO_CONCILIACAO_EXTRATO"), 0);
+}
+
+TEST_F(Banco, TheChequePrintPutsTheValueWhereTheDialogSays)
+{
+    Select(1);
+    auto& detalhe = OpenEdit(F_Banco_Detalhe, lista.Q_Banco);
+    user.OpenTab(detalhe.TabCheque);
+    user.ExpectModal<TF_Detalhe_Banco_Cheque>([&](TF_Detalhe_Banco_Cheque& dialogo) {
+        user.Type(dialogo.E_Linha, "2");
+        user.Type(dialogo.E_Coluna, "40");
+        user.Click(dialogo.B_Sair);
+    });
+    user.Click(detalhe.B_Valor);
+    user.Click(detalhe.B_Grava);
+
+    auto& cheques = Open(F_Impressao_Cheque_Pellaston);
+    user.TypeAndLeave(cheques.AdrockSpinEdit1, "1");
+    user.Click(cheques.b_executa);
+    user.Type(cheques.AdrockSpinEdit4, "122");
+    prints.Confirm();
+    user.Expect("Deseja imprimir o(s) cheque(s) ?", Answer::Yes);
+    user.Expect("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", Answer::No);
+    user.Expect("Deseja imprimir a(s) cópia(s) de cheque(s) ?", Answer::No);
+    user.Expect("Deseja imprimir a relação de cheques emitidos ?", Answer::No);
+    user.Click(cheques.B_Print);
+    EXPECT_EQ(prints.Outputs.at(0).Job.Pages.at(0).At(2, 40), "(3.500,00)");
 }
