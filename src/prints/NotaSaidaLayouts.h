@@ -54,3 +54,4 @@ void ImprimeNotaAvulsaDunmereCP(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaOstrel(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaFeldis(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaPelloth(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaQuellin(TComponent& AOwner, TRDprint& RDprint);

@@ -32,7 +32,8 @@ TEST_F(NotaAvulsa, EveryLayoutPrintsTheSampleInvoicesAndRecordsThem)
                             Layout{"DunmereCP", ImprimeNotaAvulsaDunmereCP, true},
                             Layout{"Ostrel", ImprimeNotaAvulsaOstrel, true},
                             Layout{"Feldis", ImprimeNotaAvulsaFeldis, true},
-                            Layout{"Pelloth", ImprimeNotaAvulsaPelloth, true}}) {
+                            Layout{"Pelloth", ImprimeNotaAvulsaPelloth, true},
+                            Layout{"Quellin", ImprimeNotaAvulsaQuellin, false}}) {
         SCOPED_TRACE(l.nome);
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F', NOTA_SAIDA = 700 + SEQUENCIAL_NOTA_SAIDA - 910 "
             "WHERE SEQUENCIAL_NOTA_SAIDA IN (910, 911)");
