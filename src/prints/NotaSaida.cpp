@@ -635,7 +635,7 @@ bool SeraRegistrada(const Impressao& impressao)
     case Registro::AtualizaNota:
     case Registro::Proprio:
         return !impressao.impressa || impressao.edicao.numeracao == Numeracao::Armazenada ||
-               impressao.edicao.reimpressaoRenumera;
+               impressao.edicao.numeracao == Numeracao::Propria || impressao.edicao.reimpressaoRenumera;
     case Registro::Avulsa:
         return !impressao.impressa && (!impressao.edicao.marcacao.soNumerada || NumeraNaImpressao(impressao));
     case Registro::Nenhum:
@@ -723,7 +723,9 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
     std::optional<Transaction> transacao;
     if (registra)
         transacao.emplace();
-    if (edicao.numeracao == Numeracao::Armazenada) {
+    if (edicao.numeracao == Numeracao::Propria) {
+        impressao.numero = edicao.numeroProprio(impressao);
+    } else if (edicao.numeracao == Numeracao::Armazenada) {
         impressao.numero = impressao.N("NOTA_SAIDA").AsFloat();
         if (form)
             form->numero_nota_inicial = impressao.numero;

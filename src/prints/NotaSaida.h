@@ -112,6 +112,7 @@ enum class Numeracao {
     Sequencia,         ///< Max + 1 of the company's sequence under a lock, or the typed number
     SequenciaPulaZero, ///< the same, skipping a number whose last six digits are 0
     Armazenada,        ///< the invoice's stored NOTA_SAIDA
+    Propria,           ///< the edition's `numeroProprio`, which neither draws from nor writes the sequence
 };
 
 /// A layout of standalone invoices, entered as its export enters it.
@@ -201,6 +202,8 @@ struct Edicao {
     /// The tag of every statement that the run sends for this edition; none when empty.
     QString etiqueta = {};
     Numeracao numeracao = Numeracao::Sequencia;
+    /// For Numeracao::Propria: the number of the invoice at hand.
+    std::function<double(const Impressao&)> numeroProprio = {};
     Registro registro = Registro::AtualizaNotaC;
     /// For Registro::Avulsa.
     Marcacao marcacao = {};

@@ -51,3 +51,7 @@ void ImprimeNotaAvulsaPendry(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaDunmere(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaDunmereEmpresa6(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaDunmereCP(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaOstrel(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaFeldis(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaPelloth(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaQuellin(TComponent& AOwner, TRDprint& RDprint);

@@ -13,20 +13,27 @@ TEST_F(NotaAvulsa, EveryLayoutPrintsTheSampleInvoicesAndRecordsThem)
         bool confirma;       ///< a print dialog or a set-up to answer
         bool eSetup = false; ///< the print dialog, then the set-up
     };
-    for (const Layout& l :
-         {Layout{"Tiller", ImprimeNotaAvulsaTiller, true}, Layout{"TillerNorte", ImprimeNotaAvulsaTillerNorte, true},
-          Layout{"Halvern", ImprimeNotaAvulsaHalvern, true}, Layout{"Lowmoor", ImprimeNotaAvulsaLowmoor, true},
-          Layout{"Vespra", ImprimeNotaAvulsaVespra, true},
-          Layout{"VespraQuarnby", ImprimeNotaAvulsaVespraQuarnby, true},
-          Layout{"VespraSelwyn", ImprimeNotaAvulsaVespraSelwyn, true},
-          Layout{"VespraContinuo", ImprimeNotaAvulsaVespraContinuo, true},
-          Layout{"VespraCalder", ImprimeNotaAvulsaVespraCalder, true},
-          Layout{"VespraTuvell", ImprimeNotaAvulsaVespraTuvell, true},
-          Layout{"DellowsFenwick", ImprimeNotaAvulsaDellowsFenwick, true},
-          Layout{"Orlesca", ImprimeNotaAvulsaOrlesca, false},
-          Layout{"OrlescaNovo", ImprimeNotaAvulsaOrlescaNovo, false}, Layout{"Pendry", ImprimeNotaAvulsaPendry, true},
-          Layout{"Trevane", ImprimeNotaAvulsaTrevane, true}, Layout{"Dunmere", ImprimeNotaAvulsaDunmere, true, true},
-          Layout{"DunmereCP", ImprimeNotaAvulsaDunmereCP, true}}) {
+    for (const Layout& l : {Layout{"Tiller", ImprimeNotaAvulsaTiller, true},
+                            Layout{"TillerNorte", ImprimeNotaAvulsaTillerNorte, true},
+                            Layout{"Halvern", ImprimeNotaAvulsaHalvern, true},
+                            Layout{"Lowmoor", ImprimeNotaAvulsaLowmoor, true},
+                            Layout{"Vespra", ImprimeNotaAvulsaVespra, true},
+                            Layout{"VespraQuarnby", ImprimeNotaAvulsaVespraQuarnby, true},
+                            Layout{"VespraSelwyn", ImprimeNotaAvulsaVespraSelwyn, true},
+                            Layout{"VespraContinuo", ImprimeNotaAvulsaVespraContinuo, true},
+                            Layout{"VespraCalder", ImprimeNotaAvulsaVespraCalder, true},
+                            Layout{"VespraTuvell", ImprimeNotaAvulsaVespraTuvell, true},
+                            Layout{"DellowsFenwick", ImprimeNotaAvulsaDellowsFenwick, true},
+                            Layout{"Orlesca", ImprimeNotaAvulsaOrlesca, false},
+                            Layout{"OrlescaNovo", ImprimeNotaAvulsaOrlescaNovo, false},
+                            Layout{"Pendry", ImprimeNotaAvulsaPendry, true},
+                            Layout{"Trevane", ImprimeNotaAvulsaTrevane, true},
+                            Layout{"Dunmere", ImprimeNotaAvulsaDunmere, true, true},
+                            Layout{"DunmereCP", ImprimeNotaAvulsaDunmereCP, true},
+                            Layout{"Ostrel", ImprimeNotaAvulsaOstrel, true},
+                            Layout{"Feldis", ImprimeNotaAvulsaFeldis, true},
+                            Layout{"Pelloth", ImprimeNotaAvulsaPelloth, true},
+                            Layout{"Quellin", ImprimeNotaAvulsaQuellin, false}}) {
         SCOPED_TRACE(l.nome);
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F', NOTA_SAIDA = 700 + SEQUENCIAL_NOTA_SAIDA - 910 "
             "WHERE SEQUENCIAL_NOTA_SAIDA IN (910, 911)");
