@@ -6,6 +6,7 @@
 #include "fiscal/edoc/EmailTransportadora.h"
 #include "fiscal/edoc/IntegracoesRomaneio.h"
 
+#include "fiscal/edoc/RelatorioConferencia.h"
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
@@ -51,6 +52,9 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_NFeSelecionada.SetSQL(sql::Q_NFeSelecionada);
     Q_cancelamento.SetSQL(sql::Q_cancelamento);
     Q_UsuarioPreferencias.SetSQL(sql::Q_UsuarioPreferencias);
+    Q_DanfeConferencia.SetSQL(sql::Q_DanfeConferencia);
+    Q_DanfeConferenciaItem.SetSQL(sql::Q_DanfeConferenciaItem);
+    Q_DanfeConferenciaFatura.SetSQL(sql::Q_DanfeConferenciaFatura);
     Q_Romaneio.AfterOpen = [this] {
         Q_Romaneio["VALOR"].DisplayFormat = "#,0.00";
         Q_Romaneio["PESO_BRUTO"].DisplayFormat = "#,0.000";
@@ -628,9 +632,40 @@ void TF_eDoc::previewFacade()
     if (SelectValue(sql::NotasParaConferencia).AsInteger() == 0)
         return;
     selecao.Last();
-    if (selecao["NFE_TARJA_CANCELADA"].AsInteger() == 0 && selecao["SITUACAO"].AsString() == "C")
+    const bool cancelada = selecao["SITUACAO"].AsString() == "C";
+    if (selecao["NFE_TARJA_CANCELADA"].AsInteger() == 0 && cancelada)
         Refuse("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
-    Unavailable("o relatório de conferência de documentos do gerenciador e-Doc");
+    imprimirConferenciaNFe(
+        cancelada ? QStringList{"Documento", " ", "Cancelado"} : QStringList{"Documento", "para", "Conferência"}, true);
+}
+
+bool TF_eDoc::imprimirConferenciaNFe(const QStringList& titulos, bool naTela)
+{
+    Q_DanfeConferencia.Reopen();
+    if (Q_DanfeConferencia.IsEmpty())
+        return false;
+    if (!logoConferenciaCarregado) {
+        // Loaded once for the console; a logo that cannot be read leaves the image empty.
+        logoConferenciaCarregado = true;
+        try {
+            logoConferencia = LogotipoEmpresa();
+        } catch (const std::exception&) {
+        }
+    }
+    std::unique_ptr<Report> relatorio = relatorioConferenciaNFe(
+        {Q_DanfeConferencia, Q_DanfeConferenciaItem, Q_DanfeConferenciaFatura, titulos, logoConferencia});
+    habilitarBotoes(false, false);
+    try {
+        if (naTela)
+            relatorio->Preview();
+        else
+            relatorio->Print();
+    } catch (...) {
+        habilitarBotoes(true, false);
+        throw;
+    }
+    habilitarBotoes(true, false);
+    return true;
 }
 
 void TF_eDoc::inutilizarFacade()

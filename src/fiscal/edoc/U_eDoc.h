@@ -7,6 +7,7 @@
 
 #include "componentes/nfe/KitNFe.h"
 #include "frame/Frame.h"
+#include "platform/print/PrintImage.h"
 
 /// The emission form chosen in the mode combo.
 struct TFormaEmissao {
@@ -111,6 +112,8 @@ public:
     void exportarXmlFacade();
     void imprimeFacade();
     void previewFacade();
+    /// The conference copy of the notes under key 5, titled by its three labels; false when there are none.
+    bool imprimirConferenciaNFe(const QStringList& titulos, bool naTela);
     void inutilizarFacade();
 
     // The notes' cancellation in the database, which a cancellation and a query that finds a note cancelled share
@@ -135,6 +138,9 @@ public:
     TQuery Q_NFeSelecionada{this};
     TQuery Q_cancelamento{this};
     TQuery Q_UsuarioPreferencias{this};
+    TQuery Q_DanfeConferencia{this};
+    TQuery Q_DanfeConferenciaItem{this};
+    TQuery Q_DanfeConferenciaFatura{this};
 
     TPageControl PageControl1{this};
     TTabSheet TabSheetNFe{this, "NFe"};
@@ -206,6 +212,8 @@ protected:
     EstradaNFe& Estrada() { return *estrada; }
 
 private:
+    PrintImage logoConferencia;
+    bool logoConferenciaCarregado = false;
     void Arrange();
     /// Shows only that tab.
     void MostraSomente(TTabSheet& aba);

@@ -12,6 +12,7 @@
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
+#include "testing/PrintCapture.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 #include "testing/nfe/NFeTest.h"
@@ -571,4 +572,45 @@ TEST_F(ConsoleLocal, ThePreviewJoinsTheDanfesOfTheAuthorisedNotesIntoOneFile)
     for (const QString& chave : Notas("F.CHAVE_ACESSO"))
         EXPECT_TRUE(texto.contains(chave)) << chave.toStdString();
     EXPECT_TRUE(log.contains("Realizando download da NF-e 1521 ...")) << log;
+}
+
+TEST_F(ConsoleLocal, ThePreviewShowsTheNotesWithoutDanfeInTheConferenceReport)
+{
+    servicos.sefaz->Julgar = [](const QString& nota) {
+        if (nota.contains("<nNF>1522</nNF>"))
+            return SefazLocal::Status{"225", "Rejeição: Falha no Schema XML da NFe"};
+        return SefazLocal::Status{"100", "Autorizado o uso da NF-e"};
+    };
+    Envia();
+    ASSERT_EQ(Notas("F.NUMERO_DOCUMENTO || F.SITUACAO"), (QStringList{"1521A", "1522D"})) << log;
+    const auto preview = [&] {
+        Console([&](TF_eDoc_Nativo& tela) {
+            user.Click(tela.btnSelecionarTodos);
+            user.Click(tela.btnPreview);
+        });
+    };
+    PrintCapture prints;
+    preview();
+    // The authorised note goes to its DANFE, the typed one to the conference copy, on the screen.
+    ASSERT_EQ(mesa.abertos.size(), 1) << log;
+    ASSERT_EQ(prints.Outputs.size(), 1u) << log;
+    const PrintCapture::Output& conferencia = prints.Last();
+    EXPECT_TRUE(conferencia.Previewed);
+    EXPECT_EQ(conferencia.Document.Pages.size(), 1u);
+    const QString texto = conferencia.Text();
+    for (const char* trecho :
+         {"Documento", "para", "Conferência", "1522 / 1", "DIANTEIRO BOVINO COM OSSO", "14.978,62"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(trecho))) << trecho << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains("1521 / 1")) << texto;
+
+    // A cancelled note is previewed as such only where the company marks cancelled copies.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE NUMERO_DOCUMENTO = 1522");
+    user.Expect("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
+    preview();
+    EXPECT_EQ(prints.Outputs.size(), 1u);
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = 1");
+    preview();
+    ASSERT_EQ(prints.Outputs.size(), 2u) << log;
+    EXPECT_TRUE(prints.Last().Text().contains("Cancelado")) << prints.Last().Text();
+    EXPECT_FALSE(prints.Last().Text().contains("Conferência")) << prints.Last().Text();
 }

@@ -1,0 +1,20 @@
+// The conference copy of an NF-e: what a note that has no DANFE yet (typed, or cancelled before authorisation) would
+// print, for the user to check before sending.
+#pragma once
+
+#include "platform/data/Query.h"
+#include "platform/print/PrintImage.h"
+#include "platform/print/Report.h"
+
+#include <memory>
+
+struct ConferenciaNFe {
+    TQuery& notas;       ///< one row per note, in the order to print
+    TQuery& itens;       ///< reopened for each note with ID_NOTA_FISCAL
+    TQuery& fatura;      ///< the same
+    QStringList titulos; ///< the three title lines, "Documento", "para", "Conferência" or "Documento", " ", "Cancelado"
+    PrintImage logo;
+};
+
+/// Each note on a page of its own, its instalments and then its items.
+std::unique_ptr<Report> relatorioConferenciaNFe(const ConferenciaNFe& conferencia);
