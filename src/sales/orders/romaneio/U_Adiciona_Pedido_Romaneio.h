@@ -56,7 +56,9 @@ public:
     TSpeedButton b_Sobe{this, Icon::Up, {.enabled = false, .hint = "Carregar antes"}};
     TSpeedButton b_Desce{this, Icon::Down, {.enabled = false, .hint = "Carregar depois"}};
     TLabel Label4{this, "0"};
-    TLabel Label5{this, "0.000"};
+    // An empty list weighs nothing, written as the filled one is: with the Brazilian decimal comma.
+    static constexpr const char* PesoVazio = "0,000";
+    TLabel Label5{this, PesoVazio};
 
     TSpeedButton b_enviar{
         this, "&Enviar Expedição", Icon::Send, {.bold = true, .enabled = false, .fontColor = Color::Navy}};

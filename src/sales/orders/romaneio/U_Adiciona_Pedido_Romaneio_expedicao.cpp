@@ -60,7 +60,7 @@ void TF_AdicionaPedidoRomaneio::b_EnviarClick()
     Q_Pedido_Romaneio.Close();
     Edit1.Clear();
     Label4.SetCaption("0");
-    Label5.SetCaption("0.000");
+    Label5.SetCaption(PesoVazio);
 }
 
 void TF_AdicionaPedidoRomaneio::FormCloseQuery(bool& canClose)

@@ -105,7 +105,7 @@ void TF_AdicionaPedidoRomaneio::FechaRomaneio()
 {
     Q_Pedido_Romaneio.Close();
     Label4.SetCaption("0");
-    Label5.SetCaption("0.000");
+    Label5.SetCaption(PesoVazio);
     GroupBox2.SetCaption("Romaneio");
     B_Sair.SetEnabled(true);
     b_enviar.SetEnabled(false);
