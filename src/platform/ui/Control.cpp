@@ -210,7 +210,7 @@ void TControl::SetFocus()
     for (TControl* page : behind)
         page->BringToFront();
     if (CanFocus())
-        form->focus->MoveTo(this);
+        form->focus->MoveTo(form->focus->Shown(*this));
 }
 
 void TControl::Click()

@@ -1,6 +1,7 @@
 #include "platform/ui/FocusKeeper.h"
 
 #include "platform/core/Errors.h"
+#include "platform/ui/Containers.h"
 
 namespace {
 
@@ -17,6 +18,21 @@ void FocusKeeper::MoveTo(TControl* target)
         return Return(target);
     const Watched<TControl> wanted = target;
     Move([&] { return wanted && wanted->CanFocus() ? wanted.Get() : nullptr; }, false);
+}
+
+// A panel or a group box draws no focus of its own, so one given to it goes to the first control from its place on
+// that takes Tab: its own first field, or what follows it when all of its fields are closed.
+TControl* FocusKeeper::Shown(TControl& target) const
+{
+    if (target.TabStop || (!dynamic_cast<TPanel*>(&target) && !dynamic_cast<TGroupBox*>(&target)))
+        return &target;
+    const std::vector<TControl*> order = form.AllControls();
+    const auto at = std::find(order.begin(), order.end(), &target);
+    const auto next = std::find_if(at, order.end(), IsTabStop);
+    if (next != order.end())
+        return *next;
+    const auto wrapped = std::find_if(order.begin(), at, IsTabStop);
+    return wrapped != at ? *wrapped : &target;
 }
 
 void FocusKeeper::MoveOn(bool forward)

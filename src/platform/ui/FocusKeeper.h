@@ -13,6 +13,8 @@ public:
     void MoveOn(bool forward);
     /// The first tab stop within a container, or null.
     static TControl* FirstIn(const TContainer& container);
+    /// Where a focus given to the target shows: a panel or a group box draws none of its own.
+    TControl* Shown(TControl& target) const;
 
     /// Leaves the active control with no handler run, so that it is entered anew when the form is next shown.
     void Suspend();

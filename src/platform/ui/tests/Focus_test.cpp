@@ -136,6 +136,19 @@ TEST_F(Focus, TabFollowsWhatTheExitHandlerEnablesAndGoesOnFromADisabledControl)
     EXPECT_EQ(form.Events(), "+C +Ok -Ok +A");
 }
 
+TEST_F(Focus, APanelGivenTheFocusHandsItToItsFirstFieldOrWhatFollows)
+{
+    Start();
+    form.Box.SetFocus();
+    EXPECT_TRUE(form.B.Focused());
+    EXPECT_EQ(form.Events(), "-A +Box +B");
+
+    // With its field closed the panel would hold a focus that nothing shows.
+    form.B.SetEnabled(false);
+    form.Box.SetFocus();
+    EXPECT_TRUE(form.C.Focused()) << (form.ActiveControl() ? form.ActiveControl()->Name.toStdString() : "none");
+}
+
 TEST_F(Focus, AcceleratorsReachFieldsTabsAndButtons)
 {
     Start();
