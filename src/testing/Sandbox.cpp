@@ -48,6 +48,9 @@ void Sandbox::Reset()
     recreate(testFolder);
     for (const auto& [variable, name] : Folders)
         recreate(state->root.filePath(name));
+    // A file written with no folder lands in the current one: each test its own, as each user has theirs, so that
+    // tests running side by side never read each other's.
+    QDir::setCurrent(testFolder);
     Clock::Release();
 }
 
