@@ -16,6 +16,7 @@
 #include "platform/core/Event.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ClassName.h"
+#include "testing/GridTexts.h"
 #include "testing/HostTest.h"
 
 #include <QApplication>
@@ -189,6 +190,10 @@ TEST_F(CaminhoTeclado, AnOrderGoesFromTypingToSettlementWithTheKeyboardAlone)
             EXPECT_EQ(detalhe.Q_Item_Pedido.RecordCount(), 2);
             Alt('f');
             EXPECT_EQ(detalhe.MainTable["SITUACAO"].AsString(), "A");
+            // The closed header's fields no longer take the focus; it goes on to a control that shows it.
+            ASSERT_TRUE(Foco());
+            EXPECT_TRUE(Foco()->TabStop && Foco()->CanFocus()) << Descreve(Foco()).toStdString();
+            EXPECT_TRUE(Foco()->FocusWidget()->hasFocus()) << Descreve(Foco()).toStdString();
             EXPECT_EQ(detalhe.txtValorTotal.Text(), "17.392,50")
                 << "10 boxes of 20 kg at 62,90 and 5 of 25 kg at 38,50";
             Alt('s');
@@ -245,12 +250,18 @@ TEST_F(CaminhoTeclado, AnOrderGoesFromTypingToSettlementWithTheKeyboardAlone)
         "SELECT MIN(SEQUENCIAL_TITULO_RECEBER) FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :N",
         {{"N", nota}});
     ASSERT_FALSE(titulo.IsNull());
+    // The sample company numbers instalments with its separator "-" and its form "00".
+    const QString numero =
+        SelectValue("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N", {{"N", nota}})
+            .AsString() +
+        "-01";
 
     user.ExpectModal<TF_Titulo_Receber_Novo>([&](TF_Titulo_Receber_Novo& lista) {
         Volta(lista);
         Alt('p');
         TabAte(lista.grd_TituloReceber);
         LinhaAte(lista.grd_TituloReceber, "CHAVE", titulo);
+        EXPECT_TRUE(ColumnTexts(lista.grd_TituloReceber, "NUMERO_TITULO").contains(numero)) << numero.toStdString();
         ColunaAte(lista.grd_TituloReceber, "check");
         user.Press(Qt::Key_Space);
         user.Screenshot(lista, "CaminhoTeclado_titulos");
@@ -281,6 +292,7 @@ TEST_F(CaminhoTeclado, AnOrderGoesFromTypingToSettlementWithTheKeyboardAlone)
         Digita("1\t");
         TabAte(tela.DBGrid3);
         LinhaAte(tela.DBGrid3, "SEQUENCIAL_TITULO_RECEBER", titulo);
+        EXPECT_EQ(ColumnTexts(tela.DBGrid3, "NUMERO_TITULO"), QStringList{numero});
         user.ExpectModal<TF_Recebimento_Titulo_Banco>([&](TF_Recebimento_Titulo_Banco& banco) {
             EXPECT_TRUE(banco.Edit3.Focused()) << "the account";
             EXPECT_EQ(banco.Label_Total.Caption(), "17.392,50");
