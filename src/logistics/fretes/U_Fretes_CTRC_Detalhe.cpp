@@ -126,6 +126,7 @@ void TF_Fretes_CTRC_Detalhe::Liga()
     E_Aliquota.OnExit = {this, &TF_Fretes_CTRC_Detalhe::AliquotaExit};
 
     B_Observacao.OnClick = {this, &TF_Fretes_CTRC_Detalhe::B_ObservacaoClick};
+    B_Condicoes.OnClick = {this, &TF_Fretes_CTRC_Detalhe::B_CondicoesClick};
     M_Observacao.OnKeyDown = [this](KeyEvent& key) {
         if (key.Is(Qt::Key_F3)) {
             key.Swallow();
@@ -428,6 +429,24 @@ void TF_Fretes_CTRC_Detalhe::B_ObservacaoClick()
         MainTable->Edit();
     const QString padrao = lista.Q_Parametros["OBSERVACAO_CTRC"].AsString();
     MainTable["OBSERVACAO"] = atual.isEmpty() ? padrao : atual + "\r\n" + padrao;
+}
+
+void TF_Fretes_CTRC_Detalhe::B_CondicoesClick()
+{
+    QString linha;
+    if (MainTable["NOTA_PROPRIA"].AsInteger() == 1) {
+        // The frozen products come first, so a load with any of them travels frozen.
+        const auto tipos =
+            CriaQuery(sql::ConservacaoProdutos, {{"NOTA_SAIDA", MainTable["NOTA_SAIDA_TRANSPORTADA"].Value()}});
+        if (tipos["DESCRICAO"].AsString() == "CONGELADO")
+            linha = "MANTER CONGELADO DE -25C A -15C ";
+        else if (tipos["DESCRICAO"].AsString() == "RESFRIADO")
+            linha = "MANTER RESFRIADO DE 0C A 5C ";
+    }
+    if (!MainTable->Editing())
+        MainTable->Edit();
+    const QString atual = MainTable["OBSERVACAO"].AsString();
+    MainTable["OBSERVACAO"] = atual.isEmpty() ? linha : atual + "\r\n" + linha;
 }
 
 void TF_Fretes_CTRC_Detalhe::B_IncluiNotaClick()

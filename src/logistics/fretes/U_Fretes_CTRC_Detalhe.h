@@ -26,6 +26,8 @@ public:
     void B_AlteraNotaClick();
     void B_ExcluiNotaClick();
     void B_ObservacaoClick();
+    /// Adds the keeping temperature of the transported invoice's products as a line of the observation.
+    void B_CondicoesClick();
 
     TQuery Q_FreteCTRCNota{this};
     TQuery Q_ResponsavelSeguro{this};
@@ -106,6 +108,7 @@ public:
     TDBText T_UfEntrega{this, "UF_ENTREGA"};
     TDBMemo M_Observacao{this, "OBSERVACAO", {.lines = 4, .maxLength = 200}};
     TSpeedButton B_Observacao{this, "Insere Observação Padrão (F8)", Icon::Paste};
+    TSpeedButton B_Condicoes{this, "", Icon::Comment, {.hint = "Condições Especiais de Transpoortes"}};
     TMenuItem InsereObservacao1{this, B_Observacao, "F8"};
     TDBEdit E_Rntrc{this, "NUMERO_RNTRC", {.chars = 14}};
     TDBEdit E_Seguradora{this, "SEGURADORA", {.chars = 30}};

@@ -55,7 +55,7 @@ void TF_Fretes_CTRC_Detalhe::Arrange()
         Page{TabAdicionais,
              Form{{"Local de Coleta", Row{CidadeColeta, T_UfColeta}},
                   {"Local da Entrega", Row{CidadeEntrega, T_UfEntrega}},
-                  {"Observações", Row{Grow{M_Observacao}, Column{B_Observacao, Stretch}}}},
+                  {"Observações", Row{Grow{M_Observacao}, Column{B_Observacao, B_Condicoes, Stretch}}}},
              Group{"Seguradora", Form{{"Nr. RNTRC", E_Rntrc},
                                       {"Seguradora", E_Seguradora},
                                       {"Nr. Apólice", Row{E_Apolice, "Averbação", E_Averbacao}},

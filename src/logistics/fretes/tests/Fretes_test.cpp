@@ -641,3 +641,37 @@ TEST_F(Editor, AReleasedBillOpensReadOnlyAndItsInvoicesShareOneModel)
     });
     user.Click(lista.B_Altera);
 }
+
+TEST_F(Editor, TheSpecialConditionsKeepTheLoadAtTheTemperatureOfItsColdestProducts)
+{
+    Frete(1, "P");
+    Sql("UPDATE TALVO_PEC.FRETE_CTRC SET NOTA_PROPRIA = 1, NOTA_SAIDA_TRANSPORTADA = 5120, OBSERVACAO = 'DOCA 3'");
+    Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, SITUACAO, CODIGO_EMPRESA, "
+        "CODIGO_CLIENTE, VALOR_TOTAL) VALUES (9001, 5120, '1', 'F', 1, 104, 100)");
+    Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO) "
+        "SELECT 90000 + SEQUENCIAL_PRODUTO, 9001, SEQUENCIAL_PRODUTO FROM TALVO_VEN.PRODUTO");
+    const struct {
+        QString tipos;
+        QString linha;
+    } casos[] = {
+        {"1", "MANTER RESFRIADO DE 0C A 5C "},
+        {"1, 2", "MANTER CONGELADO DE -25C A -15C "},
+        {"3", ""},
+    };
+    auto& lista = Open(F_Fretes_CTRC);
+    for (const auto& caso : casos) {
+        Sql("UPDATE TALVO_VEN.PRODUTO SET ID_TIPO_CONSERVACAO = NULL");
+        Sql(QString("UPDATE TALVO_VEN.PRODUTO SET ID_TIPO_CONSERVACAO = SEQUENCIAL_PRODUTO - "
+                    "(SELECT MIN(SEQUENCIAL_PRODUTO) FROM TALVO_VEN.PRODUTO) + 1 WHERE SEQUENCIAL_PRODUTO - "
+                    "(SELECT MIN(SEQUENCIAL_PRODUTO) FROM TALVO_VEN.PRODUTO) + 1 IN (%1)")
+                .arg(caso.tipos));
+        user.ExpectModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& editor) {
+            user.OpenTab(editor.TabAdicionais);
+            user.Click(editor.B_Condicoes);
+            EXPECT_EQ(editor.MainTable["OBSERVACAO"].AsString(), "DOCA 3\r\n" + caso.linha) << caso.tipos;
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(editor);
+        });
+        user.Click(lista.B_Altera);
+    }
+}
