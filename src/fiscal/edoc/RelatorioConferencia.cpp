@@ -34,16 +34,17 @@ std::unique_ptr<Report> relatorioConferenciaNFe(const ConferenciaNFe& conferenci
     cabecalho.Text({60, 55, 80, 0}, "{DESCRICAO_FATURAMENTO}");
 
     ReportSection& fatura = report->SubReport(conferencia.fatura);
-    fatura.OnStart = [&conferencia] {
-        conferencia.fatura.Reopen({{"ID_NOTA_FISCAL", conferencia.notas["ID_NOTA_FISCAL"].Value()}});
+    // The report outlives the description it was made from: its events keep the queries themselves.
+    fatura.OnStart = [notas = &conferencia.notas, consulta = &conferencia.fatura] {
+        consulta->Reopen({{"ID_NOTA_FISCAL", (*notas)["ID_NOTA_FISCAL"].Value()}});
     };
     ReportBand& parcela = fatura.Detail(4);
     parcela.Text({0, 0, 120, 0},
                  "Parcela {NUMERO_PARCELA}   Vencimento {DATA_VENCIMENTO:dd/mm/yyyy}   Valor {VALOR:#,0.00}");
 
     ReportSection& itens = report->SubReport(conferencia.itens);
-    itens.OnStart = [&conferencia] {
-        conferencia.itens.Reopen({{"ID_NOTA_FISCAL", conferencia.notas["ID_NOTA_FISCAL"].Value()}});
+    itens.OnStart = [notas = &conferencia.notas, consulta = &conferencia.itens] {
+        consulta->Reopen({{"ID_NOTA_FISCAL", (*notas)["ID_NOTA_FISCAL"].Value()}});
     };
     ReportBand& totais = itens.Title(30);
     totais.Label({0, 1, largura, 0}, "CÁLCULO DO IMPOSTO").Bold();
