@@ -50,6 +50,9 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_Romaneio.CachedUpdates = true;
     Q_Parametros.SetSQL(sql::Q_Parametros);
     Q_NFeSelecionada.SetSQL(sql::Q_NFeSelecionada);
+    // The cancellation dialog writes each note's reception and destination into its rows.
+    Q_NFeSelecionada.CachedUpdates = true;
+    Q_ParametrosVendas.SetSQL(sql::ParametrosVendas);
     Q_cancelamento.SetSQL(sql::Q_cancelamento);
     Q_UsuarioPreferencias.SetSQL(sql::Q_UsuarioPreferencias);
     Q_DanfeConferencia.SetSQL(sql::Q_DanfeConferencia);

@@ -136,6 +136,8 @@ public:
     TQuery Q_Romaneio{this};
     TQuery Q_Parametros{this};
     TQuery Q_NFeSelecionada{this};
+    /// The company's sales parameters, for the cancellation.
+    TQuery Q_ParametrosVendas{this};
     TQuery Q_cancelamento{this};
     TQuery Q_UsuarioPreferencias{this};
     TQuery Q_DanfeConferencia{this};

@@ -31,3 +31,25 @@ void TF_ExportacaoProdutosExpedidos::MoveTodos()
     Abre(nedtPedOrigem, lblClienteOrigem, Q_Origem);
     Abre(nedtPedDestino, lblClienteDestino, Q_Destino);
 }
+
+void TF_ExportacaoProdutosExpedidos::SetarPedidoOrigemDestino(double AOrigem, double ADestino)
+{
+    nedtPedOrigem.SetValue(AOrigem);
+    nedtPedDestino.SetValue(ADestino);
+    // The cancellation chose both orders.
+    nedtPedOrigem.SetReadOnly(true);
+    executandoDevolucao = true;
+    ShowModal();
+    vFinalizadaTransferencia = SelectValue(sql::ContaExpedidos, {{"SEQUENCIAL_PEDIDO", AOrigem}}).AsInteger() == 0;
+}
+
+bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(double AOrigem, double ADestino)
+{
+    ExecSQL(sql::MoveTodos, {{"ORIGEM", ADestino}, {"DESTINO", AOrigem}});
+    if (SelectValue(sql::ContaExpedidos, {{"SEQUENCIAL_PEDIDO", ADestino}}).AsInteger() == 0)
+        return true;
+    Warn("Atenção! Restaram itens da expedição pra serem transferidos do Pedido " + QString::number(ADestino, 'f', 0) +
+         " para o Pedido " + QString::number(AOrigem, 'f', 0) +
+         "! Itens de Composição ou Similares devem ser transferidos manualmente.");
+    return false;
+}

@@ -13,6 +13,15 @@ public:
 
     /// Opened by a return, whose replacement order is the destination.
     bool executandoDevolucao = false;
+    /// After `SetarPedidoOrigemDestino`: every shipped box of the origin went to the destination.
+    bool vFinalizadaTransferencia = false;
+
+    /// An invoice cancellation moves the goods of the cancelled note's order to the order that will be invoiced in
+    /// its place: the screen opens on both orders, modally.
+    void SetarPedidoOrigemDestino(double AOrigem, double ADestino);
+    /// Takes the goods back to the origin without showing the screen. False, after a warning, when boxes stay on the
+    /// destination because the origin has no line of their product (compositions and similar products).
+    bool DesfazerTransferenciaPedidoOrigemDestino(double AOrigem, double ADestino);
 
     TQuery Q_Origem{this, sql::Q_Expedidos};
     TQuery Q_Destino{this, sql::Q_Expedidos};

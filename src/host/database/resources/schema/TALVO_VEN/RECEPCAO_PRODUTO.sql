@@ -1,4 +1,5 @@
--- Goods received from a supplier, by the number and series of its invoice.
+-- Goods received from a supplier, by the number and series of its invoice, or goods of a cancelled outgoing note
+-- back in stock (TIPO_RECEPCAO N, with the note in SEQUENCIAL_NOTA_SAIDA; closed once DATA_ENCERRAMENTO is set).
 CREATE TABLE TALVO_VEN.RECEPCAO_PRODUTO (
     ID_RECEPCAO_PRODUTO NUMBER(10) PRIMARY KEY,
     NOTA_FISCAL NUMBER(10),
@@ -9,5 +10,8 @@ CREATE TABLE TALVO_VEN.RECEPCAO_PRODUTO (
     TIPO_DOCUMENTO VARCHAR2(1) DEFAULT 'N',
     FINALIZADA NUMBER(1) DEFAULT 0,
     DATA_FIM_PROCESSO DATE,
-    USUARIO_FIM_PROCESSO VARCHAR2(30)
+    USUARIO_FIM_PROCESSO VARCHAR2(30),
+    TIPO_RECEPCAO VARCHAR2(1),
+    DATA_ENCERRAMENTO DATE,
+    SEQUENCIAL_NOTA_SAIDA NUMBER(10)
 );
