@@ -74,6 +74,12 @@ void PlataformaFreteLocal::EmiteMDFe(int protocoloCarga, Documento mdfe)
     mdfes.emplace(protocoloCarga, std::move(mdfe));
 }
 
+void PlataformaFreteLocal::ExigeToken(const QString& exigido)
+{
+    const std::scoped_lock lock(mutex);
+    token = exigido;
+}
+
 std::vector<std::pair<QString, QString>> PlataformaFreteLocal::Configuracao() const
 {
     return {{"Host", QUrl(peer.Url()).authority()}};
@@ -144,6 +150,17 @@ std::variant<XmlNode, PeerReply> PlataformaFreteLocal::Operacao(const PeerReques
     const XmlNode operacao = documento ? documento->Root().Child("Body").Children().front() : XmlNode();
     if (!operacao)
         return Falha("A mensagem não é um envelope SOAP.");
+    {
+        const std::scoped_lock lock(mutex);
+        if (!token.isEmpty()) {
+            QString recebido;
+            for (const XmlNode& elemento : documento->Root().Child("Header").Children())
+                if (elemento.LocalName() == "Token" && elemento.NamespaceUri() == "Token")
+                    recebido = elemento.Text();
+            if (recebido != token)
+                return Falha("Token de acesso inválido.", "a:InvalidSecurity");
+        }
+    }
     if (pedido.headers.Value("SOAPAction") != "\"http://tempuri.org/" + interface + '/' + operacao.LocalName() + '"' ||
         operacao.NamespaceUri() != "http://tempuri.org/")
         return Falha("A ação '" + pedido.headers.Value("SOAPAction") + "' não corresponde a nenhuma operação.",

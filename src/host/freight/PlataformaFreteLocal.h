@@ -65,6 +65,11 @@ public:
 
     /// Its certificate is issued by Certificate::Authority(), which the client must trust.
     QString UrlCargas() const { return peer.Url(CaminhoCargas); }
+    /// Where the four services lie, as the API registry gives it: each service's file follows it after a "/".
+    QString UrlServicos() const { return peer.Url("/ZUR.WebService"); }
+    /// From now on, a request whose header has no element `Token` in the namespace "Token" holding this text is
+    /// refused with a fault, as the platform refuses a shipper it does not know.
+    void ExigeToken(const QString& token);
     /// The settings of section "PlataformaFrete" that make the default address this service.
     std::vector<std::pair<QString, QString>> Configuracao() const;
 
@@ -117,4 +122,5 @@ private:
     std::vector<NotaIntegrada> notas;
     std::multimap<int, Documento> ctes;
     std::multimap<int, Documento> mdfes;
+    QString token;
 };

@@ -74,6 +74,7 @@ Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
 
     const QString file = PrepareSampleCompany(options.isSet("reset"));
     services.edoc = IniciaServicosEdoc(file);
+    PointAtFreightPlatform(file, services.plataformaFrete->UrlServicos());
     return {"empresa de exemplo",
             "Empresa de exemplo: entre como ADMIN, GERENTE, VENDAS ou FINANCEIRO.\nA senha é o nome em minúsculas.",
             "ADMIN", std::bind_front(EmbeddedDatabase::Login, file)};

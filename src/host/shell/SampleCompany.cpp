@@ -69,3 +69,10 @@ QString PrepareSampleCompany(bool reset)
     PrepareAdministrator(file);
     return file;
 }
+
+void PointAtFreightPlatform(const QString& file, const QString& url)
+{
+    const auto session = EmbeddedDatabase::OpenTrusted(file, "SYS");
+    std::vector<Binding> address{{"URL", url}};
+    session->Prepare(sql::FreightPlatform)->Execute(address);
+}

@@ -8,6 +8,8 @@
 void DefinePlatformNamespaces();
 /// The namespace of the service elements, the operations and their parameters.
 inline constexpr const char* PlatformServiceNamespace = "http://tempuri.org/";
+/// What the contracts' namespaces begin with, before their path ("Zuzarez.ObjetosDeValor.Embarcador.Pedido").
+inline constexpr const char* PlatformContractNamespaceBase = "http://schemas.datacontract.org/2004/07/";
 
 /// The types that the cargo service carries. Other services of the platform share many of them.
 std::span<const wire::EnumerationDef> EnumeracoesCargas();

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* ContractBase = "http://schemas.datacontract.org/2004/07/";
+constexpr const char* ContractBase = PlatformContractNamespaceBase;
 
 struct NamespacePath {
     const char* key;

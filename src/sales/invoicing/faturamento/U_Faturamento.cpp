@@ -4,6 +4,7 @@
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
 #include "fiscal/edoc/ControleTipoDocumento.h"
+#include "logistics/fretes/U_MultiCTe.h"
 #include "sales/orders/EditarPedido.h"
 
 using sql = U_Faturamento_sql;
@@ -31,6 +32,7 @@ TF_Faturamento::TF_Faturamento() : TF_Single_Form5("Faturamento")
     b_notas.OnClick = {this, &TF_Faturamento::b_notasClick};
     b_editar_pedido.OnClick = {this, &TF_Faturamento::b_editar_pedidoClick};
     b_edoc.OnClick = {this, &TF_Faturamento::b_edocClick};
+    b_MultiCTe.OnClick = {this, &TF_Faturamento::b_MultiCTeClick};
     GridRomaneio.SetMultiSelect(true);
     GridPedidos.OnDblClick = {this, &TF_Faturamento::b_editar_pedidoClick};
 }
@@ -109,6 +111,15 @@ void TF_Faturamento::b_edocClick()
     DefineClausulaIn(14, romaneios);
     criarGerenciadorEdoc(0, ComboEmpresa.KeyValue().AsFloat()).gerenciarRomaneio();
     AbreRomaneios();
+}
+
+void TF_Faturamento::b_MultiCTeClick()
+{
+    if (Q_Romaneio.IsEmpty())
+        Refuse("Selecione um romaneio para continuar.");
+    auto multiCTe = F_MultiCTe.Scoped();
+    multiCTe->SequencialRomaneio = Q_Romaneio["SEQUENCIAL_ROMANEIO"].AsFloat();
+    multiCTe->ShowModal();
 }
 
 bool TF_Faturamento::AcabouFaixaNN(const Variant& banco, const Variant& conta)

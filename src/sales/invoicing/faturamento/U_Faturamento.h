@@ -27,12 +27,15 @@ public:
     TSpeedButton b_notas{this, "&Notas Faturadas", Icon::List, {.hint = "Notas do romaneio"}};
     TSpeedButton b_editar_pedido{this, "&Editar Pedido", Icon::Edit, {.hint = "Abre o pedido selecionado"}};
     TSpeedButton b_edoc{this, "e-&Doc", Icon::Send, {.hint = "Gerencia os documentos eletrônicos dos romaneios"}};
+    TSpeedButton b_MultiCTe{this, "&Multi CTe", Icon::Send, {.hint = "Envia o romaneio para a plataforma de fretes"}};
 
     void b_faturarClick();
     void b_notasClick();
     void b_editar_pedidoClick();
     /// The notes of the selected load lists, and of those under them, in the company's e-document console.
     void b_edocClick();
+    /// The freight-platform screen of the current load list.
+    void b_MultiCTeClick();
 
 private:
     void Arrange();

@@ -25,3 +25,24 @@ INSERT INTO TALVO_VEN.MOTIVO_AUTORIZACAO_PAGAMENTO (CODIGO_RESPOSTA, SIGNIFICADO
 SELECT '00', 'Transação autorizada' FROM DUAL UNION ALL
 SELECT '05', 'Não autorizada' FROM DUAL UNION ALL
 SELECT '57', 'Cartão expirado' FROM DUAL;
+
+-- The freight platform, which issues the CT-e and MDF-e of the load lists handed to it. The host gives it the address
+-- of the platform that it runs; the token is the one that the platform issued to the shipper.
+INSERT INTO TALVO_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, USUARIO, TOKEN)
+VALUES (3, 'MultiCTe', 'frigorifico', '5f1c9e07-3b8a-4d62-9a41-7c2e8b0d6f13');
+
+INSERT INTO TALVO_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE)
+SELECT 20, 3, 'AdicionarCarga', 'Cargas.svc' FROM DUAL UNION ALL
+SELECT 21, 3, 'EnviarArquivoXMLNFe', 'NFe.svc' FROM DUAL UNION ALL
+SELECT 22, 3, 'IntegrarNotasFiscais', 'NFe.svc' FROM DUAL UNION ALL
+SELECT 23, 3, 'BuscarCTesPorCarga', 'CTe.svc' FROM DUAL UNION ALL
+SELECT 24, 3, 'BuscarMDFesPorCarga', 'MDFe.svc' FROM DUAL UNION ALL
+SELECT 25, 3, 'SolicitarCancelamentoDaCarga', 'Cargas.svc' FROM DUAL UNION ALL
+SELECT 26, 3, 'ConsultarDetalhesCancelamentoDaCarga', 'Cargas.svc' FROM DUAL;
+
+UPDATE TALVO_VEN.PARAMETROS SET ID_INTEGRACAO_API_MULTI_CTE = 3, CODIGO_FILIAL_INTEG_MULTI_CTE = 7
+ WHERE CODIGO_EMPRESA = 1;
+
+INSERT INTO TALVO_VEN.TIPO_OPERACAO_TRANSP (ID_TIPO_OPERACAO_TRANSP, DESCRICAO, CODIGO_INTEGRACAO_MULTICTE)
+SELECT 1, 'Venda de mercadoria', 'VENDA' FROM DUAL UNION ALL
+SELECT 2, 'Transferência entre filiais', 'TRANSF' FROM DUAL;

@@ -1,5 +1,6 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "fiscal/edoc/U_eDoc.h"
+#include "logistics/fretes/U_MultiCTe.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
@@ -122,6 +123,21 @@ TEST_F(Faturamento, TheEDocumentButtonOpensTheCompanysConsoleOnTheInvoicedLists)
     });
     user.Click(tela.b_edoc);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 14").AsInteger(), 0);
+}
+
+TEST_F(Faturamento, MultiCTeOpensTheFreightPlatformScreenOfTheCurrentList)
+{
+    FaturaRomaneio(1);
+    auto& tela = Open(F_Faturamento);
+    user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 1});
+    user.ExpectModal<TF_MultiCTe>([&](TF_MultiCTe& multiCTe) {
+        EXPECT_EQ(multiCTe.SequencialRomaneio, 1);
+        EXPECT_EQ(multiCTe.T_SituacaoCarga.Text(), "Aguardando Envio");
+        EXPECT_EQ(ColumnTexts(multiCTe.GridNotas, "SEQUENCIAL_PEDIDO"), (QStringList{"7", "8"}));
+        user.Close(multiCTe);
+    });
+    user.Click(tela.b_MultiCTe);
+    EXPECT_FALSE(F_MultiCTe);
 }
 
 TEST_F(Faturamento, EditarPedidoOpensTheCurrentOrder)

@@ -1,0 +1,102 @@
+// The freight-platform screen of one load list: its invoices handed to the platform, which issues a CT-e for each
+// order and the load's MDF-e, and the documents that come back. What the operations share lives here: the transport
+// of every platform call, its judgement and its log row, the progress log and the refresh.
+#pragma once
+
+#include "frame/Frame.h"
+#include "services/cargo/Contratos.h"
+#include "services/wire/Client.h"
+
+class TF_MultiCTe : public TF_Single_Form5 {
+public:
+    TF_MultiCTe();
+
+    void FormShow() override;
+
+    /// The load list's key; set before the form is shown.
+    double SequencialRomaneio = 0;
+
+    TQuery Q_Romaneio{this};
+    TQuery Q_NotasFiscais{this};
+    TQuery Q_ItensNotaFiscal{this};
+    TQuery Q_Veiculo{this};
+    TQuery Q_Remetente{this};
+    TQuery Q_Transportadora{this};
+    TQuery Q_DadosAPI{this};
+    TQuery Q_ItemMultiCTe{this};
+    TQuery Q_RomaneioMultiCTe{this};
+
+    TSpeedButton B_Localiza{this, "&Localiza", Icon::Search, {.hint = "Localizar Notas Fiscais"}};
+
+    TDBText T_Romaneio{this, {Q_Romaneio, "SEQUENCIAL_ROMANEIO"}};
+    TDBText T_Transportador{this, {Q_Romaneio, "DESCRICAO_TRANSPORTADOR"}};
+    TDBText T_Placa{this, {Q_Romaneio, "PLACA_VEICULO"}};
+    TDBText T_SituacaoCarga{this, {Q_Romaneio, "DESCR_SIT_CARGA_MULTICTE"}};
+    TDBText T_NumeroMDFe{this, {Q_Romaneio, "MDFE_DESCRICAO_NUMERO"}};
+    TDBText T_SituacaoMDFe{this, {Q_Romaneio, "MDFE_DESCRICAO_SITUACAO"}};
+
+    TDBGrid GridNotas{this, Q_NotasFiscais, {.lines = 12}};
+    TSpeedButton btnSelecionarTodos{this, "Selecionar Todos", Icon::Approve};
+    TSpeedButton btnDesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel};
+    TSpeedButton btnInverterSelecao{this, "Inverter Seleção", Icon::Refresh};
+
+    TSpeedButton btnEnviarNFe{this, "Envia", Icon::Send};
+    TSpeedButton btnResolveNFe{this, "Resolve", Icon::Run};
+    TSpeedButton btnCancelaNFe{this, "Cancela", Icon::Cancel};
+    TSpeedButton btnVisualizaCTe{this, "Visualizar", Icon::Preview};
+    TSpeedButton btnImprimeCTe{this, "Imprimir", Icon::Print};
+    TSpeedButton btnVisualizaMDFe{this, "Visualizar", Icon::Preview};
+    TSpeedButton btnImprimeMDFe{this, "Imprimir", Icon::Print};
+    TLog RichProgresso{this, {.lines = 8}};
+
+    /// The refresh of the screen, which every operation ends with.
+    void B_LocalizaClick();
+
+    // Selection of the invoice rows; the marks stay in the data set
+
+    void MarcaTodos(int valor);
+    void InverteSelecao();
+    int QuantidadeSelecionados() const;
+
+    enum class Documento { CTe, MDFe };
+    /// Shows or prints the PDFs of the chosen CT-e, or of the load's MDF-e, merged in one file.
+    void ImprimeDocumentos(bool imprime, Documento documento);
+
+    // What the platform operations share
+
+    /// The address of a platform service of the company's API, given its file ("Cargas.svc").
+    QString URLServico(const QString& arquivoServico) const;
+    /// A transport for one call: the API's token in the header, and each request and reply kept as sent and received.
+    std::shared_ptr<wire::Client> CriaHTTPRIO();
+    /// Writes the call's row of the integration log; a failure to write it is shown and goes no further.
+    void GravaLogIntegracao(const QString& operacao, const QString& chave, bool concluida, const QString& mensagem,
+                            const QString& identificador);
+    /// Logs the reply as done when `aceito`, else as pending, and then raises its code and message.
+    void JulgaRetorno(const cargas::Retorno& retorno, bool aceito, const QString& operacao, const QString& chave,
+                      const QString& identificador);
+    /// A line of the progress log: bold unless black.
+    void exibirLog(const QString& texto, Color cor = Color::Black);
+    /// A failure of an operation in the log: a blank line, then in red the title, the error and ")".
+    void exibirErro(const QString& titulo, const QString& erro);
+    void GravaLogErroMultiCTE(const Variant& protocolo, const QString& texto);
+    /// Stores the load's situation at the platform; any failure leaves it as it was.
+    void AtualizaSituacaoCarga(const Variant& protocolo);
+
+    /// The last request as sent and the last reply as received.
+    QString FXMLRequest;
+    QString FXMLResponse;
+
+private:
+    void Arrange();
+    void HabilitaBotoes();
+    /// Saves the document's PDF in the temporary folder, and gives its path.
+    QString SalvaPDFDocumento(const Variant& id, Documento documento);
+    void httpRioBeforeExecute(const QString& operacao, QString& pedido);
+    void Q_ItemMultiCTeNewRecord(TDataSet&);
+    void Q_RomaneioMultiCTeNewRecord(TDataSet&);
+};
+
+inline FormVar<TF_MultiCTe> F_MultiCTe;
+
+/// The request as the log keeps it: the text of its `Token` header left out, so that no API token is stored.
+QString SemToken(const QString& pedido);

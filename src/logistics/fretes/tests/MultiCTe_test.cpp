@@ -1,0 +1,297 @@
+// The freight-platform screen: the states of a load list, the selection of its invoices, the transport that every
+// platform call shares with its log row, and the CT-e and MDF-e files.
+#include "logistics/fretes/U_MultiCTe.h"
+
+#include "host/freight/PlataformaFreteLocal.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
+#include "platform/core/Files.h"
+#include "services/cargo/Cargas.h"
+#include "services/documentos/Documentos.h"
+#include "testing/Pdf.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+
+namespace {
+
+constexpr const char* Token = "5f1c9e07-3b8a-4d62-9a41-7c2e8b0d6f13";
+
+struct Area : Desktop {
+    void Open(const QString& target) override { pedidos << "open " + target; }
+    void PrintFile(const QString& path, const QString&) override { pedidos << "print " + path; }
+    QStringList pedidos;
+};
+
+/// Load list 60 of company 1, by carrier 301, with the sample company's API of the platform at the loopback one.
+struct MultiCTe : ScreenTest {
+    MultiCTe()
+    {
+        TrustPeers();
+        // As the library's start-up does.
+        RegisterICargas();
+        RegisterINFe();
+        RegisterICTe();
+        RegisterIMDFe();
+        Sql("INSERT INTO TALVO_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA_VEICULO, "
+            "SEQUENCIAL_TRANSPORTADORA, ID_TIPO_OPERACAO_TRANSP, FATURADO) VALUES (60, 1, 'VGP 7C08', 301, 1, 1)");
+        Sql("UPDATE TALVO_MAT.INTEGRACAO_API SET URL = :URL WHERE ID_INTEGRACAO_API = 3",
+            {{"URL", plataforma.UrlServicos()}});
+    }
+
+    /// An invoice of order 2 (customer 104) in the load list.
+    void Nota(int id, int numero, const QString& situacao, int pedido = 2)
+    {
+        Sql(QString("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SEQUENCIAL_NOTA, "
+                    "TIPO_DOCUMENTO, SITUACAO, ESPECIE, SERIE, CODIGO_EMPRESA, ID_ENTIDADE_DEST) "
+                    "VALUES (%1, %2, %1, 1, '%3', 'NFE', '1', 1, 5104)")
+                .arg(id)
+                .arg(numero)
+                .arg(situacao));
+        Sql(QString("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, ID_NOTA_FISCAL, "
+                    "SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PESO_BRUTO, PESO_LIQUIDO) "
+                    "VALUES (%1, %2, %1, %3, 60, 1, 512.3, 500)")
+                .arg(id)
+                .arg(numero)
+                .arg(pedido));
+    }
+    void Carga(int id, const QString& situacao, const QString& cancelamento = {}, const QString& mdfe = {})
+    {
+        Sql("INSERT INTO TALVO_VEN.ROMANEIO_MULTICTE (ID_ROMANEIO_MULTICTE, SEQUENCIAL_ROMANEIO, PROTOCOLO_INTEGRACAO, "
+            "SITUACAO_CARGA_MULTICTE, SITUACAO_CANCELAMENTO, MDFE_NUMERO, MDFE_SERIE, MDFE_SITUACAO, MDFE_PDF) "
+            "VALUES (:ID, 60, :ID, :SITUACAO, :CANCELAMENTO, 77, 3, :MDFE, :PDF)",
+            {{"ID", id},
+             {"SITUACAO", situacao.isEmpty() ? Variant() : Variant(situacao)},
+             {"CANCELAMENTO", cancelamento.isEmpty() ? Variant() : Variant(cancelamento)},
+             {"MDFE", mdfe.isEmpty() ? Variant() : Variant(mdfe)},
+             {"PDF", PlataformaFreteLocal::MDFe(77, 3, {}).pdf}});
+    }
+    void Item(int id, int carga, int pedido, const Variant& cte, const QString& situacao = "A")
+    {
+        Sql("INSERT INTO TALVO_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, SEQUENCIAL_ROMANEIO, SEQUENCIAL_PEDIDO, INTEGRADO, "
+            "PROTOCOLO_INTEGRACAO, PROTOCOLO_INTEGRACAO_CARGA, CTE_NUMERO, CTE_SERIE, CTE_SITUACAO, CTE_PDF) "
+            "VALUES (:ID, 60, :PEDIDO, 1, :ID, :CARGA, :CTE, 1, :SITUACAO, :PDF)",
+            {{"ID", id},
+             {"PEDIDO", pedido},
+             {"CARGA", carga},
+             {"CTE", cte},
+             {"SITUACAO", situacao},
+             {"PDF", cte.IsNull() ? QByteArray() : PlataformaFreteLocal::CTe(int(cte.AsInteger()), 1).pdf}});
+    }
+
+    TF_MultiCTe& Tela()
+    {
+        TF_MultiCTe& form = F_MultiCTe.Create(ThisLibrary());
+        form.SequencialRomaneio = 60;
+        form.Show();
+        return form;
+    }
+    static std::vector<int> Marcados(TF_MultiCTe& form)
+    {
+        std::vector<int> marcas;
+        for (const GridRow& linha : form.GridNotas.Rows())
+            marcas.push_back(int(linha["SEL"].AsInteger()));
+        return marcas;
+    }
+
+    PlataformaFreteLocal plataforma;
+};
+
+} // namespace
+
+TEST_F(MultiCTe, ALoadListReadsAsSentOnlyWhileItsPlatformLoadIsNotCancelled)
+{
+    Nota(9001, 5120, "A");
+    Nota(9002, 5121, "A", 6);
+    Carga(41001, "Cancelada", "C", "A");
+    Item(501, 41001, 2, 901);
+    auto& form = Tela();
+
+    // A load cancelled at the platform is history: the list reads as never sent, and its CT-e are gone.
+    EXPECT_EQ(form.T_Romaneio.Text(), "60");
+    EXPECT_EQ(form.T_SituacaoCarga.Text(), "Aguardando Envio");
+    EXPECT_EQ(form.btnEnviarNFe.Caption(), "Envia");
+    EXPECT_TRUE(form.btnEnviarNFe.Enabled());
+    EXPECT_FALSE(form.btnResolveNFe.Enabled());
+    EXPECT_FALSE(form.btnCancelaNFe.Enabled());
+    EXPECT_FALSE(form.btnVisualizaCTe.Enabled());
+    EXPECT_FALSE(form.btnVisualizaMDFe.Enabled());
+    EXPECT_TRUE(form.Q_NotasFiscais["CTE_NUMERO"].IsNull());
+    EXPECT_EQ(form.Q_NotasFiscais["INTEGRADO"].AsInteger(), 0);
+
+    // A load that the platform holds, whose MDF-e is still being processed.
+    Carga(41002, "AgImpressaoDocumentos", {}, "P");
+    Item(502, 41002, 2, 902);
+    user.Click(form.B_Localiza);
+    EXPECT_EQ(form.T_SituacaoCarga.Text(), "Aguardando Impressão dos Documentos");
+    EXPECT_EQ(form.T_Transportador.Text(), "301 - " + Scalar("SELECT RAZAO_SOCIAL FROM TALVO_VEN.TRANSPORTADORA "
+                                                             "WHERE SEQUENCIAL_TRANSPORTADORA = 301")
+                                                          .AsString());
+    EXPECT_EQ(form.T_Placa.Text(), "VGP7C08");
+    EXPECT_EQ(form.T_NumeroMDFe.Text(), "77 - 3");
+    EXPECT_EQ(form.T_SituacaoMDFe.Text(), "Processamento");
+    EXPECT_EQ(form.btnEnviarNFe.Caption(), "Reenvia");
+    EXPECT_TRUE(form.btnResolveNFe.Enabled());
+    EXPECT_TRUE(form.btnCancelaNFe.Enabled());
+    EXPECT_TRUE(form.btnVisualizaCTe.Enabled());
+    EXPECT_FALSE(form.btnImprimeMDFe.Enabled());
+    EXPECT_EQ(form.Q_NotasFiscais["CTE_NUMERO"].AsInteger(), 902);
+    EXPECT_EQ(form.Q_NotasFiscais["DESCRICAO_SITUACAO_CTE"].AsString(), "Autorizada");
+
+    Sql("UPDATE TALVO_VEN.ROMANEIO_MULTICTE SET MDFE_SITUACAO = 'A' WHERE ID_ROMANEIO_MULTICTE = 41002");
+    user.Click(form.B_Localiza);
+    EXPECT_EQ(form.T_SituacaoMDFe.Text(), "Autorizada");
+    EXPECT_TRUE(form.btnImprimeMDFe.Enabled());
+    user.Screenshot(form);
+}
+
+TEST_F(MultiCTe, SelectingAllOfALongListCanStopAtTheFirstFifty)
+{
+    for (int n = 0; n < 51; ++n)
+        Nota(9001 + n, 6001 + n, "A");
+    Nota(9100, 6100, "P"); // typed invoices come marked
+    auto& form = Tela();
+    std::vector<int> esperado(52, 0);
+    esperado[51] = 1;
+    EXPECT_EQ(Marcados(form), esperado);
+
+    user.Expect("Deseja selecionar apenas as 50 primeiras NFe´s ?", Answer::Yes);
+    user.Click(form.btnSelecionarTodos);
+    std::fill_n(esperado.begin(), 50, 1);
+    EXPECT_EQ(Marcados(form), esperado) << "the 51st stays clear, the pending one keeps its mark";
+    EXPECT_EQ(form.QuantidadeSelecionados(), 51);
+
+    user.Click(form.btnInverterSelecao);
+    std::vector<int> invertido(52, 0);
+    invertido[50] = 1;
+    EXPECT_EQ(Marcados(form), invertido);
+
+    user.Expect("Deseja selecionar apenas as 50 primeiras NFe´s ?", Answer::No);
+    user.Click(form.btnSelecionarTodos);
+    EXPECT_EQ(Marcados(form), std::vector<int>(52, 1));
+    user.Click(form.btnDesmarcarTodos);
+    EXPECT_EQ(Marcados(form), std::vector<int>(52, 0));
+}
+
+TEST_F(MultiCTe, EveryCallCarriesTheTokenInItsHeaderAndTheLogNeverKeepsIt)
+{
+    Nota(9001, 5120, "A");
+    auto& form = Tela();
+    plataforma.ExigeToken(Token);
+
+    // A load at the platform, sent through the screen's transport with a product and a driver.
+    const auto carga = cargas::CargaIntegracao::New();
+    cargas::CargaIntegracao(*carga).Set_NumeroCarga("60");
+    cargas::CargaIntegracao(*carga).Add_Produtos().Set_CodigoProduto("1001");
+    cargas::CargaIntegracao(*carga).Add_Motoristas().Set_CPF("52998224725");
+    GetICargas(false, form.URLServico("Cargas.svc"), form.CriaHTTPRIO()).AdicionarCarga(*carga);
+    const QString enviado = plataforma.Peer().Requests().back().Text();
+    EXPECT_EQ(plataforma.Peer().Requests().back().path, PlataformaFreteLocal::CaminhoCargas);
+    EXPECT_TRUE(enviado.contains(QString("<SOAP-ENV:Header><Token xmlns=\"Token\">") + Token + "</Token>"));
+    EXPECT_TRUE(enviado.contains("<Produto xmlns=\"http://schemas.datacontract.org/2004/07/"
+                                 "Zuzarez.ObjetosDeValor.Embarcador.Pedido\">"));
+    EXPECT_TRUE(enviado.contains("<Motorista xmlns=\"http://schemas.datacontract.org/2004/07/"
+                                 "Zuzarez.ObjetosDeValor.Embarcador.Carga\">"));
+    EXPECT_TRUE(enviado.endsWith("</SOAP-ENV:Envelope>\r\n"));
+    EXPECT_EQ(form.FXMLRequest, enviado);
+    ASSERT_EQ(plataforma.Cargas().size(), 1u);
+
+    // The load's situation is stored under its platform row, by the name of its value.
+    const int protocolo = plataforma.Cargas()[0].protocoloCarga;
+    Carga(protocolo, {});
+    form.AtualizaSituacaoCarga(protocolo);
+    user.Click(form.B_Localiza);
+    EXPECT_EQ(form.T_SituacaoCarga.Text(), "Aguardando NFe");
+
+    form.GravaLogIntegracao("BuscarCTesPorCarga", "60", true, "200 - Integração realizada com sucesso!",
+                            "BuscarCTesPorCarga: Romaneio(60)");
+    const QString log = Scalar("SELECT JSON_ENVIO FROM TALVO_MAT.INTEGRACAO_LOG WHERE CHAVE = '60'").AsString();
+    EXPECT_FALSE(log.contains(Token));
+    EXPECT_TRUE(log.contains("<Token xmlns=\"Token\"></Token>"));
+    EXPECT_EQ(Scalar("SELECT JSON_RETORNO FROM TALVO_MAT.INTEGRACAO_LOG WHERE CHAVE = '60'").AsString(),
+              form.FXMLResponse);
+    EXPECT_TRUE(form.FXMLResponse.contains("BuscarSituacaoCargaResponse"));
+
+    // A platform that refuses the token leaves the situation as it was, silently.
+    plataforma.ExigeToken("outro");
+    Sql("UPDATE TALVO_VEN.ROMANEIO_MULTICTE SET SITUACAO_CARGA_MULTICTE = 'Nova'");
+    form.AtualizaSituacaoCarga(protocolo);
+    EXPECT_EQ(Scalar("SELECT SITUACAO_CARGA_MULTICTE FROM TALVO_VEN.ROMANEIO_MULTICTE").AsString(), "Nova");
+}
+
+TEST_F(MultiCTe, AFailedCallStaysOnePendingRowUntilItsFirstSuccess)
+{
+    auto& form = Tela();
+    const auto linhas = [this] {
+        return Scalar("SELECT COUNT(*) FROM TALVO_MAT.INTEGRACAO_LOG WHERE CHAVE = '9001'").AsInteger();
+    };
+    form.GravaLogIntegracao("AdicionarCarga", "9001", false, "300 - Carga recusada.", "Adicionar Cargar: um");
+    form.GravaLogIntegracao("adicionarcarga", "9001", false, "300 - Carga recusada de novo.", "Adicionar Cargar: dois");
+    EXPECT_EQ(linhas(), 1);
+    EXPECT_EQ(Scalar("SELECT SITUACAO || '/' || RESOLVE_INTEGRACAO || '/' || MENSAGEM_RETORNO || '/' || IDENTIFICADOR "
+                     "|| '/' || ID_INTEGRACAO_RECURSO || '/' || JSON_ENVIO FROM TALVO_MAT.INTEGRACAO_LOG "
+                     "WHERE CHAVE = '9001'")
+                  .AsString(),
+              "Integração Pendente/1/300 - Carga recusada de novo./Adicionar Cargar: dois/20/ ");
+
+    form.GravaLogIntegracao("AdicionarCarga", "9001", true, "200 - Carga integrada.", "Adicionar Cargar: três");
+    EXPECT_EQ(linhas(), 1);
+    EXPECT_EQ(Scalar("SELECT SITUACAO || '/' || RESOLVE_INTEGRACAO FROM TALVO_MAT.INTEGRACAO_LOG "
+                     "WHERE CHAVE = '9001'")
+                  .AsString(),
+              "Integração Concluída/0");
+    form.GravaLogIntegracao("AdicionarCarga", "9001", true, "200 - Carga integrada.", "Adicionar Cargar: quatro");
+    EXPECT_EQ(linhas(), 2);
+
+    // A resource that the registry lacks is reported in the log, and the operation goes on.
+    form.GravaLogIntegracao("BuscarCargaPorTransportador", "9001", true, "200 - ok", "x");
+    EXPECT_EQ(linhas(), 2);
+    EXPECT_EQ(form.RichProgresso.Lines(),
+              (QStringList{" ", "Erro na Geração do Log. (",
+                           "Não foi possível gerar log do recurso:BuscarCargaPorTransportador. Verifique se está "
+                           "cadastrado no Console de Integração.",
+                           ")"}));
+    EXPECT_EQ(form.RichProgresso.LineColor(1), Color::Red);
+}
+
+TEST_F(MultiCTe, TheChosenCTeOpenInOneFileInTheirOrder)
+{
+    Area area;
+    const Temporarily desktop{Desktop::Current, static_cast<Desktop*>(&area)};
+    Nota(9001, 5120, "A");
+    Nota(9002, 5121, "A", 6);
+    Nota(9003, 5122, "A", 1);
+    Carga(41002, "AgImpressaoDocumentos", {}, "A");
+    Item(501, 41002, 2, 901);
+    Item(502, 41002, 6, 902);
+    Item(503, 41002, 1, {}, "P");
+    auto& form = Tela();
+
+    user.Click(form.btnVisualizaCTe);
+    EXPECT_EQ(
+        form.RichProgresso.Lines(),
+        (QStringList{" ", "Erro ao Visualizar CTe. (",
+                     "Não foi selecionado nenhum CTe para está operação. Por favor selecione ao menos um CTe", ")"}));
+
+    form.RichProgresso.Clear();
+    user.ClickCell(form.GridNotas, {"ID_NOTA_FISCAL", 9003}, "SEL");
+    user.Click(form.btnImprimeCTe);
+    EXPECT_EQ(form.RichProgresso.Lines(),
+              (QStringList{" ", "Erro ao Imprimir CTe. (", "Nenhum arquivo pdf foi gerado.", ")"}));
+    EXPECT_TRUE(area.pedidos.isEmpty());
+
+    user.ClickCell(form.GridNotas, {"ID_NOTA_FISCAL", 9002}, "SEL");
+    user.ClickCell(form.GridNotas, {"ID_NOTA_FISCAL", 9001}, "SEL");
+    user.Click(form.btnVisualizaCTe);
+    const QString merge = TempFolder() + "Merge.pdf";
+    ASSERT_EQ(area.pedidos, QStringList{"open " + merge});
+    const PdfReader pdf = PdfReader::FromFile(merge);
+    ASSERT_EQ(pdf.PageCount(), 2);
+    EXPECT_TRUE(pdf.Text(1).contains("901"));
+    EXPECT_TRUE(pdf.Text(2).contains("902"));
+    EXPECT_TRUE(FileExists(TempFolder() + "CTe_901.PDF"));
+
+    user.Click(form.btnImprimeMDFe);
+    EXPECT_EQ(area.pedidos.last(), "print " + merge);
+    EXPECT_EQ(PdfReader::FromFile(merge).PageCount(), 1);
+    EXPECT_EQ(ReadFile(TempFolder() + "MDFe_77.PDF"), PlataformaFreteLocal::MDFe(77, 3, {}).pdf);
+}
