@@ -211,17 +211,13 @@ TRetornoManager TServidorEdoc::consultarPorChave(const QString& chave, double id
 
 QString TServidorEdoc::buscarXmlCancelamentoDestinatario(const QString& chave) const
 {
-    try {
-        const QString resposta =
-            Get("/DivavadUDUDar/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TKitNFe&Filtro=chave=" + chave);
-        validaException(resposta);
-        const QString corpo = resposta.mid(9);
-        const QString fim = "</procCancNFe>";
-        const qsizetype corte = corpo.indexOf(fim);
-        return corte < 0 ? corpo : corpo.left(corte + fim.size());
-    } catch (const std::exception&) {
-        return {};
-    }
+    const QString resposta =
+        Get("/DivavadUDUDar/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TKitNFe&Filtro=chave=" + chave);
+    validaException(resposta);
+    const QString corpo = resposta.mid(9);
+    const QString fim = "</procCancNFe>";
+    const qsizetype corte = corpo.indexOf(fim);
+    return corte < 0 ? corpo : corpo.left(corte + fim.size());
 }
 
 QString TServidorEdoc::numeracaoAutomaticaAtiva(const QString& tipoDocumento) const

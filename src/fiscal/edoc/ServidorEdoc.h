@@ -45,7 +45,7 @@ public:
     TRetornoManager consultarNFe(const QString& chave, double idDocumento) const;
     /// The consult by key of the tab's kind of document.
     TRetornoManager consultarPorChave(const QString& chave, double idDocumento, AbaEdoc aba) const;
-    /// The recipient's cancellation XML of a note as the server keeps it; empty when the request fails.
+    /// The recipient's cancellation XML of a note as the server keeps it; a failed request raises.
     QString buscarXmlCancelamentoDestinatario(const QString& chave) const;
     /// The server's `NumeroAutomatico` for "NFE", "NFCE", "CTE" or "MDFE"; "1" means it numbers the documents.
     QString numeracaoAutomaticaAtiva(const QString& tipoDocumento) const;

@@ -6,7 +6,6 @@
 #include "fiscal/edoc/EmailTransportadora.h"
 #include "fiscal/edoc/IntegracoesRomaneio.h"
 
-#include "fiscal/edoc/RelatorioConferencia.h"
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
@@ -58,11 +57,14 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_DanfeConferencia.SetSQL(sql::Q_DanfeConferencia);
     Q_DanfeConferenciaItem.SetSQL(sql::Q_DanfeConferenciaItem);
     Q_DanfeConferenciaFatura.SetSQL(sql::Q_DanfeConferenciaFatura);
+    Q_NotasDestinadas.SetSQL(sql::Q_NotasDestinadas);
+    Q_XMLMDeExportados.SetSQL(sql::Q_XMLMDeExportados);
     Q_Romaneio.AfterOpen = [this] {
         Q_Romaneio["VALOR"].DisplayFormat = "#,0.00";
         Q_Romaneio["PESO_BRUTO"].DisplayFormat = "#,0.000";
     };
     Q_NFe.AfterOpen = [this] { Q_NFe["VALOR"].DisplayFormat = "#,0.00"; };
+    Q_NotasDestinadas.AfterOpen = [this] { Q_NotasDestinadas["VALOR_TOTAL"].DisplayFormat = "#,0.00"; };
 
     GroupMotivoContingencia.SetVisible(false);
     pnlAlerta.SetVisible(false);
@@ -168,7 +170,7 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
     btnComprovantes.SetVisible(true);
     Q_NFe.Reopen({{"ID_NOTA_FISCAL", id_nota_fiscal}});
     if (vIdentificador == Recebidos)
-        Unavailable("os documentos recebidos no gerenciador e-Doc");
+        Q_NotasDestinadas.Reopen({{"ID_NOTA_FISCAL", id_nota_fiscal}});
 
     // Nothing to manage: no company's parameters are opened for a note that is not there.
     TQuery* ativo = dataSetAtivo();
@@ -177,8 +179,12 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
         return {};
     }
     Q_Parametros.Reopen({{"CODIGO_EMPRESA", (*ativo)["CODIGO_EMPRESA"]}});
-    GroupCancelamento.SetVisible(Q_NFe["SITUACAO"].AsString() == "C");
-    PreparaConexao();
+    if (documentoRecebido()) {
+        MostraDocumentoRecebido();
+    } else {
+        GroupCancelamento.SetVisible(Q_NFe["SITUACAO"].AsString() == "C");
+        PreparaConexao();
+    }
     ShowModal();
 
     Q_NFe.Reopen({{"ID_NOTA_FISCAL", id_nota_fiscal}});
@@ -281,6 +287,8 @@ TQuery* TF_eDoc::dataSetAtivo()
     for (TQuery* q : {&Q_NFe, &Q_Romaneio})
         if (q->Active() && !q->IsEmpty())
             return q;
+    if (vIdentificador == Recebidos && Q_NotasDestinadas.Active() && !Q_NotasDestinadas.IsEmpty())
+        return &Q_NotasDestinadas;
     return nullptr;
 }
 
@@ -591,84 +599,12 @@ void TF_eDoc::reenviarEmailFacade()
 
 void TF_eDoc::exportarXmlFacade()
 {
+    if (documentoRecebido()) {
+        vTipo = "Exportar";
+        processarDocumentoRecebido();
+        return;
+    }
     Unavailable("a exportação de XML de NF-e no gerenciador e-Doc");
-}
-
-void TF_eDoc::imprimeFacade()
-{
-    Unavailable("a impressão de NF-e no gerenciador e-Doc");
-}
-
-void TF_eDoc::previewFacade()
-{
-    LimpaClausulaIn(5);
-    TQuery& selecao = selecionarNFe();
-    if (selecao.IsEmpty()) {
-        Warn("Nenhum Documento Selecionado para ser Impresso!");
-        return;
-    }
-    QStringList danfes;
-    try {
-        exibirLog("Buscando documentos eletrônicos...");
-        for (TDataSet& nota : selecao) {
-            // An authorised note has its DANFE, and so has one issued in contingency; the others are for conference.
-            if (nota["SITUACAO"].AsString() != "A" && nota["FORMA_EMISSAO"].AsInteger() == 1) {
-                GravaClausulaIn(5, nota["ID_NOTA_FISCAL"]);
-                continue;
-            }
-            exibirLog("Realizando download da NF-e " + nota["NUMERO_DOCUMENTO"].AsString() + " ...");
-            const QString arquivo = TempFolder() + SafeFileName(nota["CHAVE_ACESSO"].AsString() + ".pdf");
-            estrada->Danfe(nota, arquivo);
-            danfes << arquivo;
-            Application::ProcessMessages();
-        }
-        if (!danfes.isEmpty()) {
-            exibirLog("Donwload realizado com sucesso, abrindo arquivo ...");
-            AbreArquivo(JuntaArquivosPDF(danfes, "Danfe" + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf"));
-        }
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        // The preview ends without a word; what was fetched is not joined.
-        return;
-    }
-    if (SelectValue(sql::NotasParaConferencia).AsInteger() == 0)
-        return;
-    selecao.Last();
-    const bool cancelada = selecao["SITUACAO"].AsString() == "C";
-    if (selecao["NFE_TARJA_CANCELADA"].AsInteger() == 0 && cancelada)
-        Refuse("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
-    imprimirConferenciaNFe(
-        cancelada ? QStringList{"Documento", " ", "Cancelado"} : QStringList{"Documento", "para", "Conferência"}, true);
-}
-
-bool TF_eDoc::imprimirConferenciaNFe(const QStringList& titulos, bool naTela)
-{
-    Q_DanfeConferencia.Reopen();
-    if (Q_DanfeConferencia.IsEmpty())
-        return false;
-    if (!logoConferenciaCarregado) {
-        // Loaded once for the console; a logo that cannot be read leaves the image empty.
-        logoConferenciaCarregado = true;
-        try {
-            logoConferencia = LogotipoEmpresa();
-        } catch (const std::exception&) {
-        }
-    }
-    std::unique_ptr<Report> relatorio = relatorioConferenciaNFe(
-        {Q_DanfeConferencia, Q_DanfeConferenciaItem, Q_DanfeConferenciaFatura, titulos, logoConferencia});
-    habilitarBotoes(false, false);
-    try {
-        if (naTela)
-            relatorio->Preview();
-        else
-            relatorio->Print();
-    } catch (...) {
-        habilitarBotoes(true, false);
-        throw;
-    }
-    habilitarBotoes(true, false);
-    return true;
 }
 
 void TF_eDoc::inutilizarFacade()

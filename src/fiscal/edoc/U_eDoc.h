@@ -22,6 +22,9 @@ TFormaEmissao FormaEmissaoDoItem(const QString& item);
 
 class TF_eDoc;
 
+/// The name of a joined print: "Danfe" or "Dactes", then the moment ("ddmmyyyyhhnnss"), then ".pdf".
+QString NomeArquivoJunto(const QString& prefixo);
+
 /// What the cancellation dialog answered. It holds for every console of the library; a cancellation found by a query
 /// uses what is there, and the note's own justification when there is none.
 struct TDadosCancelamento {
@@ -48,6 +51,10 @@ public:
     virtual void Resolver(TQuery& selecao) = 0;
     /// The DANFE of a printable note of the selection, as a PDF at that path.
     virtual void Danfe(TDataSet& nota, const QString& arquivo) = 0;
+    /// The DANFE of a printable note on the default printer, or on the server's printer of the user's choice.
+    virtual void ImprimirDanfe(TDataSet& nota) = 0;
+    /// Tells the printing side whether the DANFEs of the selection show the taxable unit.
+    virtual void configurarUnidadeTributada() {}
 };
 
 class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
@@ -114,6 +121,12 @@ public:
     void previewFacade();
     /// The conference copy of the notes under key 5, titled by its three labels; false when there are none.
     bool imprimirConferenciaNFe(const QStringList& titulos, bool naTela);
+    /// The server's printer that the user chose, empty for the server's default; the local console has no choice.
+    virtual QString ImpressoraEdocSelecionada();
+    /// The console was opened from the incoming-invoice screen on a document received through the distribution.
+    bool documentoRecebido() const;
+    /// Prints, previews or exports the received document, as `vTipo` says.
+    void processarDocumentoRecebido();
     void inutilizarFacade();
 
     // The notes' cancellation in the database, which a cancellation and a query that finds a note cancelled share
@@ -143,10 +156,13 @@ public:
     TQuery Q_DanfeConferencia{this};
     TQuery Q_DanfeConferenciaItem{this};
     TQuery Q_DanfeConferenciaFatura{this};
+    TQuery Q_NotasDestinadas{this};
+    TQuery Q_XMLMDeExportados{this};
 
     TPageControl PageControl1{this};
     TTabSheet TabSheetNFe{this, "NFe"};
     TTabSheet TabSheetRomaneio{this, "Romaneio"};
+    TTabSheet TabSheetDFe{this, " DFe "};
 
     TDBText T_Id{this, {Q_NFe, "ID_NOTA_FISCAL"}};
     TDBText T_Tipo{this, {Q_NFe, "TIPO"}};
@@ -164,6 +180,18 @@ public:
     TDBText T_ProtocoloCancelamento{this, {Q_NFe, "PROTOCOLO_CANCELAMENTO"}};
     TDBText T_UsuarioCancelamento{this, {Q_NFe, "USUARIO_CANCELAMENTO"}};
     TDBGrid GridRomaneio{this, Q_Romaneio};
+    TDBText T_DFeId{this, {Q_NotasDestinadas, "ID_NOTA_FISCAL"}};
+    TDBText T_DFeEspecie{this, {Q_NotasDestinadas, "ESPECIE"}};
+    TDBText T_DFeNumero{this, {Q_NotasDestinadas, "NOTA_ENTRADA"}};
+    TDBText T_DFeSerie{this, {Q_NotasDestinadas, "SERIE"}};
+    TDBText T_DFeChave{this, {Q_NotasDestinadas, "CHAVE_ACESSO_NFE"}};
+    TDBText T_DFeEmitente{this, {Q_NotasDestinadas, "EMITENTE"}};
+    TDBText T_DFeNome{this, {Q_NotasDestinadas, "NOME"}};
+    TDBText T_DFeEmissao{this, {Q_NotasDestinadas, "DATA_EMISSAO"}};
+    TDBText T_DFeEntrada{this, {Q_NotasDestinadas, "DATA_ENTRADA"}};
+    TDBText T_DFeValor{this, {Q_NotasDestinadas, "VALOR_TOTAL"}};
+    TDBText T_DFeSituacao{this, {Q_NotasDestinadas, "DESCRICAO_SITUACAO"}};
+    TDBText T_DFeModo{this, {Q_NotasDestinadas, "MODO"}};
 
     TSpeedButton btnEnvia{this, "Envia", Icon::Send};
     TSpeedButton btnResolve{this, "Resolve", Icon::Refresh};
@@ -179,6 +207,10 @@ public:
     TSpeedButton btnEncerra{this, "Encerra", Icon::Approve};
     TSpeedButton btnMonitoramento{this, "Monitoramento", Icon::Search};
     TSpeedButton btnTermoCompromisso{this, "Termo Compromisso", Icon::Print};
+    TGroupBox GroupOperacoes{this, "Operações"};
+    TGroupBox LblDanfeDacte{this, "DANFE"};
+    TGroupBox GroupExtras{this, "Extras"};
+    TGroupBox GroupBoxEdoc{this, "Gerenciador e-Doc"};
     TLog RichProgresso{this, {.lines = 8}};
     TLabel lblAmbiente{this, ""};
     TLabel lblSefaz{this, ""};
@@ -198,6 +230,8 @@ public:
     TTimer TimerStandBy{this, 60000};
 
     QString vIdentificador;
+    /// What is done with a received document: "Imprimir", "Visualizar" or "Exportar".
+    QString vTipo;
     int vParametroDataFaturamento = 0;
     QString vDataFaturamento;
     int vCodigoEmpresa = 0;
@@ -217,6 +251,10 @@ private:
     PrintImage logoConferencia;
     bool logoConferenciaCarregado = false;
     void Arrange();
+    /// The console's layout for a received document: only its prints and its XML.
+    void MostraDocumentoRecebido();
+    void imprimirNFe();
+    void previewNFe();
     /// Shows only that tab.
     void MostraSomente(TTabSheet& aba);
     /// The company's server, its contingency reasons and the mode list, for the tab to be shown.
@@ -246,6 +284,7 @@ public:
 
     /// Only the company's parameters: the engines need no server address.
     void configurarParametrosEdoc(const Variant& cnpj = {}) override;
+    QString ImpressoraEdocSelecionada() override { return {}; }
 
     TKitNFe kitNFe{this};
 

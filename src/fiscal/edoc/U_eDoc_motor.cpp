@@ -56,6 +56,9 @@ public:
         kit.ExportarDanfe("1", nota["ARQUIVO_NFE"].AsString(), nativo.Caminho_RTM, 1, arquivo, false);
     }
 
+    /// The engine's DANFE on the default printer, with the model of its settings.
+    void ImprimirDanfe(TDataSet& nota) override { kit.ImprimirDanfe("1", nota["ARQUIVO_NFE"].AsString(), {}, {}); }
+
     void enviarEpecCompleto(TQuery& notas)
     {
         QString lote;

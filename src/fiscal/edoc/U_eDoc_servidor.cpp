@@ -3,6 +3,8 @@
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 
+#include "frame/rotinas/Rotinas.h"
+
 using sql = U_eDoc_sql;
 
 namespace {
@@ -64,6 +66,23 @@ public:
             QString(Raiz) + "nfe/imprime?ChaveNota=" + nota["CHAVE_ACESSO"].AsString() + "&url=1&ModoImpressao=PDF");
         servidor().validaException(endereco);
         HttpClient().Download(endereco.trimmed(), arquivo);
+    }
+
+    /// On the server's printer that the user chose, else on the server's default one.
+    void ImprimirDanfe(TDataSet& nota) override
+    {
+        servidor().validaException(servidor().Get(QString(Raiz) +
+                                                  "nfe/imprime?ChaveNota=" + nota["CHAVE_ACESSO"].AsString() +
+                                                  "&Impressora=" + CodificaURL(console.ImpressoraEdocSelecionada()) +
+                                                  "&ModoImpressao=Impressora" + "&quantidade=1" + "&Url=0"));
+    }
+
+    /// Whether the DANFE shows the taxable unit: where a selected note has an item whose units differ.
+    void configurarUnidadeTributada() override
+    {
+        const bool difere = SelectValue(sql::UnidadeTributadaDiferente).AsInteger() > 0;
+        const QString valor = difere || NomeBancoDados() == "ZVQBEEF" ? "1" : "0";
+        servidor().validaException(servidor().Get(QString(Raiz) + "nfe/modo?ImprimirUnidadeTributada=" + valor));
     }
 
 private:
@@ -191,14 +210,7 @@ private:
     }
 
     /// The server prints where the user prefers, unless the preference is its default printer.
-    QString impressoraTx2() override
-    {
-        const TQuery& preferencia = console.Q_UsuarioPreferencias;
-        if (!preferencia.Active() || preferencia.IsEmpty() || preferencia["UTILIZA_IMPRESSAO_EDOC"].AsInteger() != 1)
-            return {};
-        const QString impressora = preferencia["IMPRESSORA"].AsString().trimmed();
-        return impressora == "Impressora Padrão eDoc" ? QString() : impressora;
-    }
+    QString impressoraTx2() override { return console.ImpressoraEdocSelecionada(); }
 
     void antesDeDigitacao(const TRetornoManager& retorno) override { descartarNFe(retorno.chaveAcesso); }
 
@@ -208,9 +220,19 @@ private:
         reenviarNFe(static_cast<int>(retorno.id_documento), retorno.chaveAcesso);
     }
 
+    /// A note found cancelled is cancelled in the database even when its XML cannot be had; the failure is logged.
     QString xmlCancelamento(const TRetornoManager& retorno) override
     {
-        return servidor().buscarXmlCancelamentoDestinatario(retorno.chaveAcesso);
+        try {
+            return servidor().buscarXmlCancelamentoDestinatario(retorno.chaveAcesso);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            console.exibirLog("Não foi possível obter o XML do cancelamento da NFe " + retorno.chaveAcesso + ": " +
+                                  QString::fromUtf8(erro.what()),
+                              Color::Red);
+            return {};
+        }
     }
 
     void descartarNFe(const QString& chave)

@@ -110,6 +110,27 @@ QString ServidorEdocLocal::Modo() const
     return modo;
 }
 
+std::vector<ServidorEdocLocal::Impressao> ServidorEdocLocal::Impressoes() const
+{
+    const std::lock_guard trava(guarda);
+    return impressoes;
+}
+
+QString ServidorEdocLocal::UnidadeTributada() const
+{
+    const std::lock_guard trava(guarda);
+    return unidadeTributada;
+}
+
+void ServidorEdocLocal::Destinar(const QString& chave, const QString& xml)
+{
+    const std::lock_guard trava(guarda);
+    Documento& documento = documentos[chave];
+    documento.chave = chave;
+    documento.situacao = "A";
+    documento.xml = xml;
+}
+
 QString ServidorEdocLocal::Erro(const QString& classe, const QString& mensagem) const
 {
     return "Erro" + conta.delimitador + classe + conta.delimitador + mensagem;
@@ -154,7 +175,9 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
         if (acao == "nfe/xml")
             return texto(Xml(Parametros(pedido.query).value("chavenota")));
         if (acao == "nfe/imprime")
-            return texto(Imprime(Parametros(pedido.query).value("chavenota")));
+            return texto(Imprime(pedido.query));
+        if (acao == "cte/imprime")
+            return texto(Erro("EKitManCTeHandleNotFoundException", "CT-e não encontrado no servidor"));
     } catch (const std::exception& erro) {
         return texto(Erro("EKitManNFeException", QString::fromUtf8(erro.what())));
     }
@@ -180,6 +203,10 @@ QString ServidorEdocLocal::Status()
 QString ServidorEdocLocal::AlteraModo(const QString& consulta)
 {
     const QMap<QString, QString> valores = Parametros(consulta);
+    if (valores.contains("imprimirunidadetributada")) {
+        unidadeTributada = valores.value("imprimirunidadetributada");
+        return "OK" + conta.delimitador + "Configuração alterada";
+    }
     if (valores.contains("getconfig"))
         return "NumeroAutomatico=0\r\nModoOperacao=" + modo.toUpper();
     if (!valores.contains("modo"))
@@ -336,11 +363,17 @@ QString ServidorEdocLocal::Xml(const QString& chave) const
     return d->xml;
 }
 
-QString ServidorEdocLocal::Imprime(const QString& chave)
+QString ServidorEdocLocal::Imprime(const QString& consulta)
 {
+    const QMap<QString, QString> valores = Parametros(consulta);
+    const QString chave = valores.value("chavenota");
     const QString xml = Xml(chave);
     if (!xml.startsWith('<'))
         return xml;
+    if (valores.value("modoimpressao").compare("Impressora", Qt::CaseInsensitive) == 0) {
+        impressoes.push_back({chave, valores.value("impressora")});
+        return "OK" + conta.delimitador + "Documento enviado para a impressora";
+    }
     // Only the file's name comes from the request, so that no key writes outside the folder.
     const QString nome = QFileInfo(chave + ".pdf").fileName();
     motor->ExportarDanfe("1", xml, {}, 1, pastaPdf + nome);

@@ -48,8 +48,19 @@ public:
     void Reter(const QString& chave);
     void DefineFalha(Falha falha);
 
+    /// A document that a supplier issued to the company, which the server found through the distribution.
+    void Destinar(const QString& chave, const QString& xml);
+
+    /// What went to the server's printer: the key, then the printer ("" for its default one).
+    struct Impressao {
+        QString chave, impressora;
+    };
+
     QMap<QString, Documento> Documentos() const;
     QString Modo() const;
+    std::vector<Impressao> Impressoes() const;
+    /// The last "ImprimirUnidadeTributada" that the mode was given, empty before any.
+    QString UnidadeTributada() const;
     /// Everything received so far.
     std::vector<PeerRequest> Requisicoes() const { return peer.Requests(); }
 
@@ -62,7 +73,7 @@ private:
     QString Resolve(const QString& chave);
     QString Descarta(const QString& chave);
     QString Xml(const QString& chave) const;
-    QString Imprime(const QString& chave);
+    QString Imprime(const QString& consulta);
     QString Linha(const Documento& documento, const QStringList& campos) const;
     QString Erro(const QString& classe, const QString& mensagem) const;
     /// The authority's verdict on one note, kept on the document.
@@ -77,6 +88,8 @@ private:
     QSet<QString> retidas;
     Falha falha = Falha::Nenhuma;
     QString modo = "Normal";
+    QString unidadeTributada;
+    std::vector<Impressao> impressoes;
     /// Last, so that it stops answering before the rest is gone.
     HttpPeer peer;
 };

@@ -614,3 +614,70 @@ TEST_F(ConsoleLocal, ThePreviewShowsTheNotesWithoutDanfeInTheConferenceReport)
     EXPECT_TRUE(prints.Last().Text().contains("Cancelado")) << prints.Last().Text();
     EXPECT_FALSE(prints.Last().Text().contains("Conferência")) << prints.Last().Text();
 }
+
+TEST_F(ConsoleLocal, TheDirectPrintSendsTheDanfesToThePrinterAndMarksEveryCancelledNoteSetAside)
+{
+    servicos.sefaz->Julgar = [](const QString& nota) {
+        if (nota.contains("<nNF>1522</nNF>"))
+            return SefazLocal::Status{"225", "Rejeição: Falha no Schema XML da NFe"};
+        return SefazLocal::Status{"100", "Autorizado o uso da NF-e"};
+    };
+    Envia();
+    ASSERT_EQ(Notas("F.NUMERO_DOCUMENTO || F.SITUACAO"), (QStringList{"1521A", "1522D"})) << log;
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = 0");
+    const QString chave = Notas("F.CHAVE_ACESSO").value(0);
+    const auto imprime = [&](const QString& mensagem) {
+        Console([&](TF_eDoc_Nativo& tela) {
+            user.Click(tela.btnSelecionarTodos);
+            user.Expect(mensagem);
+            user.Click(tela.btnImprime);
+        });
+    };
+    const QString naoSerao =
+        "Os Documentos 1522 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
+    PrintCapture prints;
+    imprime(naoSerao + "\nOS outros Documentos Selecionados foram impressos!");
+    ASSERT_EQ(prints.Outputs.size(), 1u) << log;
+    EXPECT_FALSE(prints.Last().Previewed);
+    EXPECT_TRUE(prints.Last().Text().remove(' ').contains(chave)) << prints.Last().Text();
+
+    // The cancelled note comes first: its marked copy is printed though the last note is another.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE NUMERO_DOCUMENTO = 1521");
+    imprime("Os Documentos 1521, 1522 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
+    EXPECT_EQ(prints.Outputs.size(), 1u);
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET NFE_TARJA_CANCELADA = 1");
+    imprime(naoSerao + "\nOS outros Documentos Selecionados foram impressos!");
+    ASSERT_EQ(prints.Outputs.size(), 2u) << log;
+    const QString copia = prints.Last().Text();
+    EXPECT_FALSE(prints.Last().Previewed);
+    EXPECT_TRUE(copia.contains("Cancelado") && copia.contains("1521 / 1")) << copia;
+    EXPECT_FALSE(copia.contains("Conferência") || copia.contains("1522 / 1")) << copia;
+}
+
+TEST_F(ConsoleLocal, ThePdfPrintJoinsTheDanfesAndShowsAFailingOne)
+{
+    Envia();
+    ASSERT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+    // What the send's boleto run printed.
+    mesa.impressos.clear();
+    const auto imprime = [&] {
+        Console([&](TF_eDoc_Nativo& tela) {
+            user.Click(tela.btnSelecionarTodos);
+            user.Click(tela.btnImprime);
+        });
+    };
+    user.Expect("Documentos impressos na impressora padrão!");
+    imprime();
+    ASSERT_EQ(mesa.impressos.size(), 1) << log;
+    EXPECT_TRUE(QFileInfo(mesa.impressos[0]).fileName().contains(QRegularExpression("^Danfe\\d{14}\\.pdf$")));
+    const QString texto = PdfReader::FromFile(mesa.impressos[0]).Text().remove(' ');
+    for (const QString& chave : Notas("F.CHAVE_ACESSO"))
+        EXPECT_TRUE(texto.contains(chave)) << chave.toStdString();
+
+    // The engine cannot draw the second: the print stops, says why, and prints nothing.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ARQUIVO_NFE = '<NFe><quebrado>' WHERE NUMERO_DOCUMENTO = 1522");
+    log.clear();
+    imprime();
+    EXPECT_EQ(mesa.impressos.size(), 1) << log;
+    EXPECT_TRUE(log.contains("Falha ao obter a DANFE da NFe!")) << log;
+}

@@ -368,3 +368,152 @@ TEST_F(EnvioServidor, ThePreviewFetchesEachDanfeFromTheServerAndOpensThemJoined)
     ASSERT_EQ(mesa.abertos.size(), 1);
     EXPECT_TRUE(PdfReader::FromFile(mesa.abertos[0]).Text().remove(' ').contains(Nota("CHAVE_ACESSO").value(0)));
 }
+
+TEST_F(EnvioServidor, TheDirectPrintGoesToTheServersPrinterOfTheUsersChoiceWithTheTaxableUnitSetFirst)
+{
+    Envia();
+    ASSERT_EQ(Nota("SITUACAO"), QStringList{"A"});
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_DOCUMENTO_PDF = 0");
+    const QString entidade =
+        Scalar("SELECT ID_ENTIDADE FROM TALVO_RH.FUNCIONARIO WHERE USERNAME = :U", {{"U", UsuarioBanco().toUpper()}})
+            .AsString();
+    Sql("INSERT INTO TALVO.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, ID_ENTIDADE, UTILIZA_IMPRESSAO_EDOC, "
+        "IMPRESSORA) VALUES (1, :E, 1, 'Expedição & Doca 2')",
+        {{"E", entidade}});
+    const auto imprime = [&] {
+        GravaClausulaIn(14, 1);
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            user.Click(tela.btnSelecionarTodos);
+            user.Expect("Documentos impressos na impressora padrão!");
+            user.Click(tela.btnImprime);
+            user.Close(tela);
+        });
+        criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+    };
+    imprime();
+    const auto impressoes = servidor->Impressoes();
+    // Both notes of the load list.
+    ASSERT_EQ(impressoes.size(), 2u);
+    EXPECT_EQ(impressoes[0].chave, Nota("CHAVE_ACESSO").value(0));
+    for (const auto& impressao : impressoes)
+        EXPECT_EQ(impressao.impressora, "Expedição & Doca 2");
+    // No item is sold in a unit other than its taxable one.
+    EXPECT_EQ(servidor->UnidadeTributada(), "0");
+
+    Sql("UPDATE TALVO_FIS.CLASSIFICACAO_FISCAL SET UNIDADE_TRIBUTAVEL = 'UN'");
+    imprime();
+    EXPECT_EQ(servidor->UnidadeTributada(), "1");
+    EXPECT_EQ(servidor->Impressoes().size(), 4u);
+}
+
+namespace {
+
+/// A supplier's note that the incoming-invoice screen imported from the distribution.
+struct DocumentoRecebido : EnvioServidor {
+    void SetUp() override
+    {
+        EnvioServidor::SetUp();
+        if (IsSkipped())
+            return;
+        Envia();
+        chave = Nota("CHAVE_ACESSO").value(0);
+        // The server found the note for the company, as it finds a supplier's.
+        servidor->Destinar(chave, servidor->Documentos().value(chave).xml);
+        Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SERIE, ESPECIE, ID_NOTA_FISCAL, "
+            "CODIGO_EMPRESA, IMPORTADA, CHAVE_ACESSO_NFE, SITUACAO, VALOR_TOTAL) "
+            "VALUES (9001, 4321, '1', 'NFE', 9001, 1, 1, :C, 'A', 100)",
+            {{"C", chave}});
+    }
+
+    void Console(const std::function<void(TF_eDoc&)>& passos)
+    {
+        IImplementsEdoc& console = criarGerenciadorEdoc(0, 1);
+        console.fncSetIdentificador("Ex_F_Nota_Entrada_Novo");
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            passos(tela);
+            log = tela.RichProgresso.Text();
+            user.Close(tela);
+        });
+        console.gerenciarNFe(9001);
+    }
+
+    int Impressos(const QString& acao)
+    {
+        int quantos = 0;
+        for (const PeerRequest& pedido : servidor->Requisicoes())
+            quantos += pedido.path.endsWith(acao) ? 1 : 0;
+        return quantos;
+    }
+
+    struct : Desktop {
+        QStringList abertos;
+        void Open(const QString& alvo) override { abertos << alvo; }
+    } mesa;
+    Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    QString chave, log;
+};
+
+} // namespace
+
+TEST_F(DocumentoRecebido, ItsDanfeComesFromTheServerAndItsXmlFromTheDistribution)
+{
+    Console([&](TF_eDoc& tela) {
+        EXPECT_TRUE(tela.TabSheetDFe.IsCurrent());
+        EXPECT_EQ(tela.TabSheetDFe.Caption(), " NFe ");
+        EXPECT_EQ(tela.LblDanfeDacte.Caption(), "DANFE");
+        EXPECT_FALSE(tela.GroupOperacoes.Visible());
+        EXPECT_FALSE(tela.comboModo.Enabled());
+        EXPECT_EQ(tela.T_DFeSituacao.Caption(), "Aberta");
+        user.Screenshot(tela, "TF_eDoc_recebido");
+
+        user.Click(tela.btnPreview);
+        ASSERT_EQ(mesa.abertos.size(), 1);
+        EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().contains(QRegularExpression("^Danfe\\d{14}\\.pdf$")));
+        EXPECT_TRUE(PdfReader::FromFile(mesa.abertos[0]).Text().remove(' ').contains(chave));
+        EXPECT_TRUE(tela.RichProgresso.Text().contains("Realizando download da NF-e 4321 ..."));
+
+        user.Expect("Documento impresso na impressora padrão!");
+        user.Click(tela.btnImprime);
+        ASSERT_EQ(servidor->Impressoes().size(), 1u);
+        EXPECT_EQ(servidor->Impressoes()[0].chave, chave);
+
+        user.Click(tela.btnExportaXml);
+        EXPECT_TRUE(tela.RichProgresso.Text().contains("Documento eletrônico ainda não disponibilizado pela Sefaz..."));
+        Sql("INSERT INTO TALVO_FIS.MDE_XMLNFE (ID_MDE_XMLNFE, CHAVE, CODIGO_EMPRESA, ARQUIVO_ZIP_NOME, ARQUIVO_XML) "
+            "VALUES (1, :C, 1, :N, '<nfeProc>recebida</nfeProc>')",
+            {{"C", chave}, {"N", "NFe" + chave}});
+        user.ExpectFile(TestPath("recebida.xml"));
+        user.Click(tela.btnExportaXml);
+        EXPECT_EQ(ReadTextFile(TestPath("recebida.xml"), Encoding::Utf8), "<nfeProc>recebida</nfeProc>");
+        EXPECT_TRUE(tela.RichProgresso.Text().contains("Documento eletrônico salvo na pasta selecionada..."));
+    });
+}
+
+TEST_F(DocumentoRecebido, AKeyOutsideTheAuthoritysPatternReachesNeitherTheServerNorTheTemporaryFolder)
+{
+    const int antes = Impressos("nfe/imprime");
+    for (const QString& ruim :
+         {"../../" + chave.left(38), chave.left(40) + "&a=b", chave.left(43), chave.left(43) + "a"}) {
+        Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = :C WHERE SEQUENCIAL_NOTA_ENTRADA = 9001",
+            {{"C", ruim}});
+        Console([&](TF_eDoc& tela) {
+            user.Click(tela.btnPreview);
+            user.Click(tela.btnImprime);
+        });
+        EXPECT_EQ(log.count("Chave de acesso inválida"), 1) << log;
+    }
+    EXPECT_EQ(Impressos("nfe/imprime"), antes);
+    EXPECT_TRUE(mesa.abertos.isEmpty());
+}
+
+TEST_F(DocumentoRecebido, AServerErrorOnAReceivedCteIsLoggedInRed)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ESPECIE = 'CTe' WHERE SEQUENCIAL_NOTA_ENTRADA = 9001");
+    Console([&](TF_eDoc& tela) {
+        EXPECT_EQ(tela.LblDanfeDacte.Caption(), "DACTE");
+        user.Click(tela.btnPreview);
+    });
+    EXPECT_TRUE(log.contains("Realizando download da CT-e 4321 ...")) << log;
+    EXPECT_TRUE(log.contains("EKitManCTeHandleNotFoundException")) << log;
+    EXPECT_TRUE(mesa.abertos.isEmpty());
+}

@@ -1,0 +1,191 @@
+// "Imprime" and "Preview" of the console's NF-e: the DANFEs of the printable notes, joined into one file, and the
+// conference copy of the others.
+#include "fiscal/edoc/U_eDoc.h"
+
+#include "fiscal/edoc/RelatorioConferencia.h"
+#include "fiscal/edoc/U_eDoc.sql.h"
+
+#include "platform/core/Files.h"
+#include "platform/ui/Application.h"
+
+using sql = U_eDoc_sql;
+
+namespace {
+
+constexpr auto NenhumSelecionado = "Nenhum Documento Selecionado para ser Impresso!";
+
+/// An authorised note has its DANFE, and so has one issued in contingency; the others are for conference.
+bool Imprimivel(const TDataSet& nota)
+{
+    return nota["SITUACAO"].AsString() == "A" || nota["FORMA_EMISSAO"].AsInteger() != 1;
+}
+
+bool CanceladaComTarja(const TDataSet& nota)
+{
+    return nota["SITUACAO"].AsString() == "C" && nota["NFE_TARJA_CANCELADA"].AsInteger() == 1;
+}
+
+QString ArquivoDanfe(const TDataSet& nota)
+{
+    return TempFolder() + SafeFileName(nota["CHAVE_ACESSO"].AsString() + ".pdf");
+}
+
+const QStringList TitulosCancelado{"Documento", " ", "Cancelado"};
+
+/// The closing message of a print: what could not be printed, and whether anything was.
+void MensagemImpressao(const QStringList& naoImpressos, bool impresso)
+{
+    const QString naoSerao = "Os Documentos " + naoImpressos.join(", ") +
+                             " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
+    if (!impresso)
+        Warn(naoSerao);
+    else if (!naoImpressos.isEmpty())
+        Warn(naoSerao + "\r" + "OS outros Documentos Selecionados foram impressos!");
+    else
+        Inform("Documentos impressos na impressora padrão!");
+}
+
+} // namespace
+
+QString NomeArquivoJunto(const QString& prefixo)
+{
+    return prefixo + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf";
+}
+
+void TF_eDoc::imprimeFacade()
+{
+    if (documentoRecebido()) {
+        vTipo = "Imprimir";
+        processarDocumentoRecebido();
+        return;
+    }
+    imprimirNFe();
+}
+
+void TF_eDoc::imprimirNFe()
+{
+    LimpaClausulaIn(5);
+    TQuery& selecao = selecionarNFe();
+    if (selecao.IsEmpty()) {
+        Warn(NenhumSelecionado);
+        return;
+    }
+    estrada->configurarUnidadeTributada();
+    const bool emPdf = selecao["IMPRIME_DOCUMENTO_PDF"].AsInteger() != 0;
+    QStringList naoImpressos, danfes;
+    bool impresso = false;
+    for (TDataSet& nota : selecao) {
+        if (Imprimivel(nota) && emPdf) {
+            const QString arquivo = ArquivoDanfe(nota);
+            try {
+                estrada->Danfe(nota, arquivo);
+            } catch (const EAbort&) {
+                throw;
+            } catch (const std::exception& erro) {
+                throw Exception(" Falha ao obter a DANFE da NFe!\r" + QString::fromUtf8(erro.what()));
+            }
+            danfes << arquivo;
+        } else if (Imprimivel(nota)) {
+            estrada->ImprimirDanfe(nota);
+            impresso = true;
+        } else if (emPdf) {
+            GravaClausulaIn(5, nota["ID_NOTA_FISCAL"]);
+        } else if (CanceladaComTarja(nota)) {
+            GravaClausulaIn(5, nota["ID_NOTA_FISCAL"]);
+            impresso = true;
+        } else {
+            naoImpressos << nota["NUMERO_DOCUMENTO"].AsString();
+        }
+    }
+    if (!danfes.isEmpty()) {
+        ImprimeArquivo(JuntaArquivosPDF(danfes, NomeArquivoJunto("Danfe")));
+        impresso = true;
+    }
+    // On the printer every cancelled note put aside gets its marked copy, wherever it stands in the selection; the
+    // PDF print marks the conference copies when the last note is such a one.
+    selecao.Last();
+    if (emPdf ? CanceladaComTarja(selecao) : SelectValue(sql::NotasParaConferencia).AsInteger() > 0)
+        imprimirConferenciaNFe(TitulosCancelado, false);
+    MensagemImpressao(naoImpressos, impresso);
+}
+
+void TF_eDoc::previewFacade()
+{
+    if (documentoRecebido()) {
+        vTipo = "Visualizar";
+        processarDocumentoRecebido();
+        return;
+    }
+    previewNFe();
+}
+
+void TF_eDoc::previewNFe()
+{
+    LimpaClausulaIn(5);
+    TQuery& selecao = selecionarNFe();
+    if (selecao.IsEmpty()) {
+        Warn(NenhumSelecionado);
+        return;
+    }
+    QStringList danfes;
+    try {
+        estrada->configurarUnidadeTributada();
+        exibirLog("Buscando documentos eletrônicos...");
+        for (TDataSet& nota : selecao) {
+            if (!Imprimivel(nota)) {
+                GravaClausulaIn(5, nota["ID_NOTA_FISCAL"]);
+                continue;
+            }
+            exibirLog("Realizando download da NF-e " + nota["NUMERO_DOCUMENTO"].AsString() + " ...");
+            const QString arquivo = ArquivoDanfe(nota);
+            estrada->Danfe(nota, arquivo);
+            danfes << arquivo;
+            Application::ProcessMessages();
+        }
+        if (!danfes.isEmpty()) {
+            exibirLog("Donwload realizado com sucesso, abrindo arquivo ...");
+            AbreArquivo(JuntaArquivosPDF(danfes, NomeArquivoJunto("Danfe")));
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        // The preview ends without a word; what was fetched is not joined.
+        return;
+    }
+    if (SelectValue(sql::NotasParaConferencia).AsInteger() == 0)
+        return;
+    selecao.Last();
+    const bool cancelada = selecao["SITUACAO"].AsString() == "C";
+    if (selecao["NFE_TARJA_CANCELADA"].AsInteger() == 0 && cancelada)
+        Refuse("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
+    imprimirConferenciaNFe(cancelada ? TitulosCancelado : QStringList{"Documento", "para", "Conferência"}, true);
+}
+
+bool TF_eDoc::imprimirConferenciaNFe(const QStringList& titulos, bool naTela)
+{
+    Q_DanfeConferencia.Reopen();
+    if (Q_DanfeConferencia.IsEmpty())
+        return false;
+    if (!logoConferenciaCarregado) {
+        // Loaded once for the console; a logo that cannot be read leaves the image empty.
+        logoConferenciaCarregado = true;
+        try {
+            logoConferencia = LogotipoEmpresa();
+        } catch (const std::exception&) {
+        }
+    }
+    std::unique_ptr<Report> relatorio = relatorioConferenciaNFe(
+        {Q_DanfeConferencia, Q_DanfeConferenciaItem, Q_DanfeConferenciaFatura, titulos, logoConferencia});
+    habilitarBotoes(false, false);
+    try {
+        if (naTela)
+            relatorio->Preview();
+        else
+            relatorio->Print();
+    } catch (...) {
+        habilitarBotoes(true, false);
+        throw;
+    }
+    habilitarBotoes(true, false);
+    return true;
+}
