@@ -87,6 +87,8 @@ void TServidorEdoc::Configurar(const TDataSet& parametros, const Variant& cnpj)
 
 QString TServidorEdoc::Get(const QString& caminho) const
 {
+    if (serverURL.isEmpty())
+        throw Exception("Atenção! Host não configurado!");
     return http.Get(serverURL + caminho).Text();
 }
 

@@ -621,8 +621,13 @@ TF_eDoc_Nativo::TF_eDoc_Nativo()
     };
 }
 
-void TF_eDoc_Nativo::configurarParametrosEdoc(const Variant&)
+void TF_eDoc_Nativo::configurarParametrosEdoc(const Variant& cnpj)
 {
-    if (TQuery* ativo = dataSetAtivo())
-        Q_Parametros.Reopen({{"CODIGO_EMPRESA", (*ativo)["CODIGO_EMPRESA"]}});
+    TQuery* ativo = dataSetAtivo();
+    if (!ativo)
+        return;
+    Q_Parametros.Reopen({{"CODIGO_EMPRESA", (*ativo)["CODIGO_EMPRESA"]}});
+    // The received documents' prints come from the document server, where the company has one.
+    if (!Q_Parametros.IsEmpty() && !Q_Parametros["EDOC_HOST"].IsNull())
+        TF_eDoc::configurarParametrosEdoc(cnpj);
 }

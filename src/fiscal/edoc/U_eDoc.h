@@ -282,7 +282,7 @@ class TF_eDoc_Nativo : public TF_eDoc {
 public:
     TF_eDoc_Nativo();
 
-    /// Only the company's parameters: the engines need no server address.
+    /// The company's parameters, and the document server's connection where the company names a server.
     void configurarParametrosEdoc(const Variant& cnpj = {}) override;
     QString ImpressoraEdocSelecionada() override { return {}; }
 

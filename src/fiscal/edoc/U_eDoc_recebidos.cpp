@@ -74,7 +74,7 @@ void TF_eDoc::MostraDocumentoRecebido()
     TabSheetDFe.SetCaption(cte ? " CTe " : " NFe ");
     const auto vendas = CriaQuery(sql::ParametrosVendas, {{"CODIGO_EMPRESA", Q_NotasDestinadas["CODIGO_EMPRESA"]}});
     if (!vendas.IsEmpty() && vendas["UTILIZA_NFE"].AsInteger() == 1)
-        TF_eDoc::configurarParametrosEdoc(Variant());
+        configurarParametrosEdoc(Variant());
 }
 
 void TF_eDoc::processarDocumentoRecebido()

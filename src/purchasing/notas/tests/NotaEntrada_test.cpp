@@ -1,4 +1,6 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
+
+#include "fiscal/edoc/U_eDoc.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
 
@@ -193,8 +195,15 @@ TEST_F(NotasEntrada, TheElectronicDocumentConsoleIsAskedForTheNotesNfe)
     Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ID_NOTA_FISCAL = 950 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
     Localiza();
     user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 101});
-    // The console is asked for the note as a received document, which it does not show yet.
-    user.ExpectError("os documentos recebidos no gerenciador e-Doc");
+    // The console is asked for the note as a received document: it shows only its prints and its XML.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET IMPORTADA = 1, ESPECIE = 'NFE' WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    Localiza();
+    user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 101});
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& console) {
+        EXPECT_TRUE(console.TabSheetDFe.IsCurrent());
+        EXPECT_FALSE(console.GroupOperacoes.Visible());
+        user.Close(console);
+    });
     user.Click(Lista().BtneDoc);
     EXPECT_EQ(Listadas().size(), 7u);
 }
