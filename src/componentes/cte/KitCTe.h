@@ -9,6 +9,8 @@ class TKitIni;
 
 namespace cte {
 
+class TKitCTeDataSet;
+
 /// What the settings file keeps of the DACTE.
 struct TDacteSettings {
     QString LogotipoEmitente;
@@ -77,6 +79,14 @@ public:
     /// `retInutCTe`; a granted voiding leaves "<Id digits>-inut.xml" in the service taker's folder.
     QString InutilizarCT(const QString& aAno, const QString& aCNPJ, const QString& aModelo, const QString& aSerie,
                          const QString& aCTIni, const QString& aCTFin, const QString& aJustificativa);
+    /// The CT-e of a TX2 text, or of a TX2 file: the batch before 4.00, the CT-e itself from 4.00 on, unsigned.
+    QString GerarXMLporTX2(const QString& aTX2File);
+    /// The same from the JSON form of the TX2 text, or a file of it.
+    QString GerarXMLporJson(const QString& aJsonFile);
+    /// A CT-e, or a file of one, loaded into its data sets.
+    std::unique_ptr<TKitCTeDataSet> ConverteXmlparaDataSet(const QString& aXML);
+    /// The correction letter is converted by the events component.
+    [[noreturn]] QString GerarXMLCCeporTX2(const QString& aTX2File);
     /// Checks a signed batch before it goes: certificate, batch number, size, signature and schemas, the modal's
     /// too. Returns the batch as it was given.
     QString ValidarLoteParaEnvio(const QString& aNumLote, const QString& aLoteCTs);
@@ -127,6 +137,7 @@ private:
     /// Validates the request, wraps it, logs it, posts it to the service and logs the reply, which it returns.
     QString Chamar(const Chamada& chamada);
 
+    void PrepararDataSet(TKitCTeDataSet& dataSet, const QString& secao, bool simplificado) const;
     void CarregarConfiguracoes(TIniFile& ini);
     void SalvarConfiguracoes(TIniFile& ini);
     void Configuracoes(const TKitIni& ini);

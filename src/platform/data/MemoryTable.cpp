@@ -1,5 +1,6 @@
 #include "platform/data/MemoryTable.h"
 
+#include "platform/core/Text.h"
 #include "platform/data/DataSource.h"
 
 TMemoryTable::TMemoryTable(TComponent* owner, std::vector<ColumnInfo> columns)
@@ -20,6 +21,13 @@ void TMemoryTable::AddColumn(const ColumnInfo& column)
 {
     columns.push_back(column);
     Field(column.name);
+}
+
+void TMemoryTable::SetColumnSize(const QString& name, int size)
+{
+    for (ColumnInfo& column : columns)
+        if (SameText(column.name, name))
+            column.size = size;
 }
 
 void TMemoryTable::AppendRecord(const NamedValues& values)

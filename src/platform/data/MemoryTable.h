@@ -13,6 +13,8 @@ public:
 
     /// Takes effect when the table is next opened. Closing the table drops its rows.
     void AddColumn(const ColumnInfo& column);
+    /// A text column's width; it too takes effect when the table is next opened.
+    void SetColumnSize(const QString& name, int size);
     /// Appends and posts one row, opening the table if need be.
     void AppendRecord(const NamedValues& values);
     void EmptyTable();

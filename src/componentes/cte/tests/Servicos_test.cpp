@@ -1,3 +1,4 @@
+#include "componentes/cte/CTeDataSet.h"
 #include "componentes/cte/CTeException.h"
 #include "componentes/cte/KitCTe.h"
 #include "componentes/kit/KitGovUtils.h"
@@ -88,6 +89,23 @@ protected:
     {
         const auto pedidos = sefaz.Peer().Requests();
         return pedidos.empty() ? QString() : pedidos.back().Text();
+    }
+
+    /// Sends a signed CT-e that the authority authorises, and checks what the service taker is left: the `cteProc`,
+    /// whose file it returns, and no link to the send.
+    QString EnviarAutorizado(const QString& assinado)
+    {
+        const QString resposta = cte.EnviarCTSincrono(assinado);
+        EXPECT_TRUE(resposta.startsWith("<retCTe")) << resposta.toStdString();
+        EXPECT_CONTAINS(resposta, "<cStat>100</cStat>");
+        EXPECT_EQ(TKitGovUtils::DecompressBase64Gz(ExtrairValorTag("cteDadosMsg", UltimoPedido())), assinado);
+        const QString arquivo = cte.DiretorioXmlTomadorServico() + Chave + "-cte.xml";
+        EXPECT_TRUE(FileExists(arquivo));
+        EXPECT_TRUE(
+            Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd"), arquivo}));
+        EXPECT_TRUE(Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infCte", "--trusted-pem", TrustPeers(), arquivo}));
+        EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + Chave));
+        return arquivo;
     }
 
     mutable CteLocal sefaz{SharedPath("fiscal/schemas/cte")};
@@ -232,18 +250,8 @@ TEST_F(Servicos, AnAuthorisedSynchronousSendLeavesTheServiceTakersFile)
 {
     cte.ValidarEsquemaAntesEnvio = true;
     const QString assinado = Assinado(TestPath("cte"));
-    const QString resposta = cte.EnviarCTSincrono(assinado);
-    EXPECT_TRUE(resposta.startsWith("<retCTe")) << resposta.toStdString();
-    EXPECT_CONTAINS(resposta, "<cStat>100</cStat>");
-    EXPECT_EQ(TKitGovUtils::DecompressBase64Gz(ExtrairValorTag("cteDadosMsg", UltimoPedido())), assinado);
-
-    const QString arquivo = cte.DiretorioXmlTomadorServico() + Chave + "-cte.xml";
-    ASSERT_TRUE(FileExists(arquivo));
-    EXPECT_TRUE(
-        Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd"), arquivo}));
-    EXPECT_TRUE(Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infCte", "--trusted-pem", TrustPeers(), arquivo}));
+    const QString arquivo = EnviarAutorizado(assinado);
     EXPECT_CONTAINS(TKitGovUtils::LoadFromFile(arquivo), "D'ÁVILA");
-    EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + Chave));
 }
 
 /// Each element on a line of its own, indented, as a batch written by hand or by another program comes.
@@ -430,6 +438,114 @@ TEST_F(Servicos, ASimplifiedCTeGoesToItsOwnServiceInParanaAndHasNoEnvelopeInSaoP
     EXPECT_ERROR(cte.EnviarCTSincrono(assinado),
                  "Arquivo de template não encontrado: 4.00\\SP\\enviarctsinc_simp_soap.xml");
     EXPECT_EQ(sefaz.Peer().Requests().size(), pedidos);
+}
+
+/// A road CT-e from Barretos to São Paulo as the console writes it: the header, two NF-e, a component, two cargo
+/// quantities, and the vehicle and the driver, which layout 4.00 carries as observations. The key is left for the
+/// engine to work out, and the dispatcher has a CNPJ and no state registration.
+QString Tx2Rodoviario(const QString& nota1 = "35240511222333000181550010000000011876543216",
+                      const QString& nota2 = "35240511222333000181550010000000021876543213")
+{
+    return "Formato=tx2\r\nincluirCTe\r\nversao_2=4.00\r\ncUF_5=35\r\ncCT_6=12345678\r\nCFOP_7=5353\r\n"
+           "natOp_8=PRESTACAO DE SERVICO DE TRANSPORTE\r\nmod_10=57\r\nserie_11=1\r\nnCT_12=77\r\n"
+           "dhEmi_13=2024-12-10T08:00:00-03:00\r\ntpImp_14=1\r\ntpEmis_15=1\r\ntpAmb_17=2\r\ntpCTE_18=0\r\n"
+           "procEmi_19=0\r\nverProc_20=1.0\r\ncMunEnv_672=3505500\r\nxMunEnv_673=BARRETOS\r\nUFEnv_674=SP\r\n"
+           "modal_25=01\r\ntpServ_26=0\r\ncMunIni_27=3505500\r\nxMunIni_28=BARRETOS\r\nUFini_29=SP\r\n"
+           "cMunFim_30=3550308\r\nxMunFim_31=SAO PAULO\r\nUFFim_32=SP\r\nretira_33=1\r\nindIEToma_1406=1\r\n"
+           "toma_36=0\r\ncnpj_95=11222333000181\r\nie_96=110042490114\r\nxNome_97=TRANSPORTES D'ÁVILA LTDA\r\n"
+           "xLgr_100=RODOVIA DO BOI\r\nnro_101=100\r\nxBairro_103=INDUSTRIAL\r\ncMun_104=3505500\r\n"
+           "xMun_105=BARRETOS\r\nuf_107=SP\r\nCRT_1573=3\r\ncnpj_112=11444777000161\r\nie_114=110042490114\r\n"
+           "xNome_115=FRIGORIFICO BOA CARNE LTDA\r\nxLgr_119=RUA DAS FLORES\r\nnro_120=25\r\nxBairro_122=CENTRO\r\n"
+           "cMun_123=3505500\r\nxMun_124=BARRETOS\r\nuf_126=SP\r\ncnpj_165=11444777000161\r\n"
+           "xNome_168=ENTREPOSTO BOA CARNE\r\nxLgr_171=RUA DAS FLORES\r\nnro_172=27\r\nxBairro_174=CENTRO\r\n"
+           "cMun_175=3505500\r\nxMun_176=BARRETOS\r\nUF_178=SP\r\ncnpj_199=11444777000161\r\nie_201=110042490114\r\n"
+           "xNome_202=MERCADO BOM CORTE LTDA\r\nxLgr_206=RUA DAS FLORES\r\nnro_207=25\r\nxBairro_209=CENTRO\r\n"
+           "cMun_210=3550308\r\nxMun_211=SAO PAULO\r\nuf_213=SP\r\nvTPrest_228=850.00\r\nvRec_229=850.00\r\n"
+           "cst_609=00\r\nvBC_610=850.00\r\npICMS_611=12.00\r\nvICMS_612=102.00\r\nvCarga_671=18412.50\r\n"
+           "proPred_271=CARNE BOVINA\r\nversaoModal_636=4.00\r\nrntrc_305=12345678\r\nsalvarCTe\r\n"
+           "incluirInfNFe\r\nchave_156=" +
+           nota1 + "\r\nsalvarInfNFe\r\nincluirInfNFe\r\nchave_156=" + nota2 +
+           "\r\nsalvarInfNFe\r\nincluirComp\r\nxNome_231=FRETE PESO\r\nvComp_232=850.00\r\nsalvarComp\r\n"
+           "incluirinfQ\r\ncUnid_274=01\r\ntpMed_275=PESO BRUTO\r\nqCarga_276=512.3000\r\nsalvarinfQ\r\n"
+           "incluirinfQ\r\ncUnid_274=03\r\ntpMed_275=CAIXAS\r\nqCarga_276=40.0000\r\nsalvarinfQ\r\n"
+           "incluirObsCont\r\nxCampo_89=PLACA\r\nxTexto_90=ABC1D23\r\nsalvarObsCont\r\n"
+           "incluirObsCont\r\nxCampo_89=MOTORISTA\r\nxTexto_90=JOAO DA SILVA\r\nsalvarObsCont\r\n";
+}
+
+TEST_F(Servicos, ARoadCTeWrittenInTx2IsConvertedSignedSentAndFiled)
+{
+    cte.ValidarEsquemaAntesEnvio = true;
+    const QString xml = cte.GerarXMLporTX2(Tx2Rodoviario());
+    // The key of state 35, 12/2024, the issuer, model 57, series 1, number 77, emission 1 and code 12345678, whose
+    // check digit by modulo 11 is 0; the version follows the Id.
+    EXPECT_CONTAINS(xml, "<infCte Id=\"CTe" + Chave + "\" versao=\"4.00\">");
+    EXPECT_CONTAINS(xml, "<cDV>0</cDV>");
+    // A dispatcher with a CNPJ and no registration is written with an empty one.
+    EXPECT_CONTAINS(xml, "<exped><CNPJ>11444777000161</CNPJ><IE/><xNome>ENTREPOSTO BOA CARNE</xNome>");
+    EXPECT_CONTAINS(xml, "<ObsCont xCampo=\"MOTORISTA\"><xTexto>JOAO DA SILVA</xTexto></ObsCont>");
+    const qsizetype inicio = xml.indexOf("<rodo>");
+    ASSERT_GT(inicio, 0) << xml.toStdString();
+    const QString rodo = xml.mid(inicio, xml.indexOf("</rodo>") + 7 - inicio);
+    EXPECT_EQ(rodo, "<rodo><RNTRC>12345678</RNTRC></rodo>");
+    const QString modal = TestPath("cte") + "/rodo.xml";
+    TKitGovUtils::SaveToFileUtf8(QString(rodo).insert(5, " xmlns=\"http://www.portalfiscal.inf.br/cte\""), modal);
+    EXPECT_TRUE(Aceita("xmllint",
+                       {"--noout", "--schema", SharedPath("fiscal/schemas/cte/cteModalRodoviario_v4.00.xsd"), modal}));
+
+    QString lote = xml;
+    const QString assinado = cte.AssinarCT(lote);
+    EXPECT_CONTAINS(assinado, "?chCTe=" + Chave + "&tpAmb=2]]></qrCodCTe></infCTeSupl><Signature");
+    const QString arquivoAssinado = TestPath("cte") + "/assinado.xml";
+    TKitGovUtils::SaveToFileUtf8(assinado, arquivoAssinado);
+    // Signed, with the QR code that the schema asks for, it is what the authority's schema describes.
+    EXPECT_TRUE(
+        Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/cte_v4.00.xsd"), arquivoAssinado}));
+    EXPECT_TRUE(
+        Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infCte", "--trusted-pem", TrustPeers(), arquivoAssinado}));
+
+    EnviarAutorizado(assinado);
+}
+
+TEST_F(Servicos, ATx2WithWrongNFeKeysOrWithoutAMandatoryGroupIsNeverPosted)
+{
+    cte.ValidarEsquemaAntesEnvio = true;
+    const auto pedidos = sefaz.Peer().Requests().size();
+    const QString errada1 = "35240511222333000181550010000000011876543210";
+    const QString errada2 = "35240511222333000181550010000000021876543219";
+    QString lote = cte.GerarXMLporTX2(Tx2Rodoviario(errada1, errada2));
+    EXPECT_ERROR(cte.EnviarCTSincrono(cte.AssinarCT(lote)),
+                 "O arquivo contém 1 ou mais NFe´s transportadas com chave inválida: " + errada1 + "," + errada2);
+    // Without its taxes the CT-e is not what the schema asks for.
+    lote = cte.GerarXMLporTX2(QString(Tx2Rodoviario()).remove(QRegularExpression("(?s)cst_609.*vICMS_612=102.00\r\n")));
+    EXPECT_ERROR(cte.EnviarCTSincrono(cte.AssinarCT(lote)),
+                 "O arquivo contém 1 ou mais erros no de validação de esquema");
+    EXPECT_EQ(sefaz.Peer().Requests().size(), pedidos);
+}
+
+TEST_F(Servicos, ACTeConvertedBackIntoItsDataSetsIsWrittenTheSame)
+{
+    const QString xml = cte.GerarXMLporTX2(Tx2Rodoviario());
+    const std::unique_ptr<TKitCTeDataSet> dados = cte.ConverteXmlparaDataSet(xml);
+    EXPECT_EQ(dados->Count(), 1);
+    EXPECT_EQ(dados->Campo("RNTRC_305").AsString(), "12345678");
+    EXPECT_EQ(dados->Parte("infNFe").Count(), 2);
+    QString escrito;
+    dados->LoteCTe(escrito);
+    EXPECT_EQ(escrito, xml);
+
+    // The JSON form of the same text gives the same CT-e.
+    QString json = "[";
+    for (const QString& linha : Tx2Rodoviario().split("\r\n", Qt::SkipEmptyParts)) {
+        const qsizetype igual = linha.indexOf('=');
+        json += igual < 0 ? '"' + linha + "\"," : "{\"" + linha.left(igual) + "\":\"" + linha.mid(igual + 1) + "\"},";
+    }
+    json.back() = ']';
+    EXPECT_EQ(cte.GerarXMLporJson(json), xml);
+    EXPECT_ERROR(cte.GerarXMLporJson("[\"incluirCTe\", {\"campoInexistente\": \"1\"}]"),
+                 "Erro ao gerar XML por Json: Erro: Campo \"campoInexistente\" não encontrado no Dataset.");
+    EXPECT_ERROR(cte.GerarXMLporTX2("nada"), "Conteúdo inválido ou Arquivo TX2 não foi encontrado no caminho \"nada\"");
+    EXPECT_ERROR(cte.ConverteXmlparaDataSet("nada.xml"),
+                 "Erro ao converter o XML para Dataset: \"Arquivo não encontrado: \"nada.xml\"");
 }
 
 TEST(KitCTeLote, ChecksSizeStatesAndTheObsoleteCancellation)
