@@ -113,8 +113,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe() : TF_DetailGrid2("Título Pag
 
     for (TQuery* detalhe : {&Q_Custo_Titulo_Pagar, &Q_Titulo_Modalidade, &Q_HistoricoOcorrencia, &Q_TituloPagarAnexos})
         detalhe->CachedUpdates = true;
-    for (TSpeedButton* botao : {&SpeedButton1, &SpeedButton2, &SpeedButton3})
-        botao->OnClick = {this, &TF_Titulo_Pagar_Detalhe::Indisponivel};
+    LigaModalidades();
 }
 
 int TF_Titulo_Pagar_Detalhe::IndiceOrigem(const QString& codigo) const
@@ -124,11 +123,6 @@ int TF_Titulo_Pagar_Detalhe::IndiceOrigem(const QString& codigo) const
         if (itens[i].value == codigo)
             return i;
     return -1;
-}
-
-void TF_Titulo_Pagar_Detalhe::Indisponivel()
-{
-    Unavailable("Esta operação do título a pagar");
 }
 
 bool TF_Titulo_Pagar_Detalhe::Editando() const

@@ -65,6 +65,10 @@ public:
     void b_parcelaClick();
     /// What the payments not tied to a modality row paid, reversals taken off. Leaves the history so restricted.
     double TotalPagoSemModalidade();
+    /// The modality tab's buttons: a row added, changed or deleted through the modality screen.
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
     void b_imprimirClick();
     /// Removes the title's note links that the user let go, as part of the title's save.
     void DesvinculaNotasPendentes();
@@ -102,6 +106,7 @@ public:
     TQuery Q_Custo_Titulo_Pagar{this, sql::Q_Custo_Titulo_Pagar};
     TQuery Q_Total_Custo{this, sql::Q_Total_Custo};
     TQuery Q_Titulo_Modalidade{this, sql::Q_Titulo_Modalidade};
+    TQuery Q_Total_Modalidade{this, sql::Q_Total_Modalidade};
     TQuery Q_HistoricoOcorrencia{this, sql::Q_HistoricoOcorrencia};
     TQuery Q_TituloPagarAnexos{this, sql::Q_TituloPagarAnexos};
     TQuery Q_Baixa{this, sql::Q_Baixa};
@@ -226,6 +231,10 @@ public:
     TSpeedButton SpeedButton2{this, "&Modifica", Icon::Edit};
     TSpeedButton SpeedButton3{this, "Excl&ui", Icon::Delete};
     TDBGrid DBGrid3{this, Q_Titulo_Modalidade, {.lines = 6}};
+    TMenuItem MenuItem1{this, SpeedButton1, "Ins"};
+    TMenuItem MenuItem2{this, SpeedButton2, "Enter"};
+    TMenuItem MenuItem3{this, SpeedButton3, "Ctrl+Del"};
+    TPopupMenu PopupModalidade{this};
 
     TTabSheet TabSheet3{this, "Histórico Pagamento"};
     TDBGrid grdBaixa{this, Q_Baixa, {.lines = 6}};
@@ -327,6 +336,13 @@ private:
     void LigaOrigemEFavorecido();
     void LigaCustos();
     void LigaHistorico();
+    void LigaModalidades();
+    /// "Valor Carteira": what of the amount due no modality row covers yet, stored with the title.
+    void AtualizaValorCarteira();
+    /// The checks of a modality row before it is stored.
+    void VerificaModalidade();
+    void ValidaCnpjCpfFavorecido();
+    void ReabreModalidades();
     /// The checks of a cost line before it is stored.
     void VerificaLinhaCusto();
     void BloqueioCustoNota(bool exclusao);
@@ -342,7 +358,6 @@ private:
     bool MoedaEstrangeira();
     /// Stops the close of a title whose term is shorter than the minimum of its company or its accounts.
     void PrazoMinimo();
-    void Indisponivel();
 };
 
 inline FormVar<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;

@@ -6,6 +6,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 
@@ -21,6 +22,9 @@ SWEEP(TF_Titulo_Pagar_Ocorrencia, Open(F_Titulo_Pagar_Ocorrencia))
 SWEEP(TF_Titulo_Pagar_Detalhe_Custo,
       (OpenEdit(F_Titulo_Pagar_Detalhe, Open(F_Titulo_Pagar).MainTable),
        OpenNew(F_Titulo_Pagar_Detalhe_Custo, F_Titulo_Pagar_Detalhe->Q_Custo_Titulo_Pagar)))
+SWEEP(TF_Titulo_Pagar_Detalhe_Modalidade,
+      (OpenEdit(F_Titulo_Pagar_Detalhe, Open(F_Titulo_Pagar).MainTable),
+       OpenNew(F_Titulo_Pagar_Detalhe_Modalidade, F_Titulo_Pagar_Detalhe->Q_Titulo_Modalidade)))
 SWEEP(TF_GerarParcelasContasPagar,
       (OpenEdit(F_Titulo_Pagar_Detalhe, Open(F_Titulo_Pagar).MainTable), Open(F_GerarParcelasContasPagar)))
 SWEEP(TF_Titulo_Pagar_Vencimentos_Notas_Entrada, Open(F_Titulo_Pagar_Vencimentos_Notas_Entrada))

@@ -279,8 +279,10 @@ TEST_F(TituloPagar, ARefusedSaveUndoesTheValueWrittenForTheNotesApportionment)
                 "verifique!");
     user.Click(detalhe.B_Novo);
     EXPECT_EQ(Scalar("SELECT VALOR FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsFloat(), 4380.6);
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1").AsInteger(),
-              0);
+    // The show of the editor saved the title as it was stored, and so gave it the note's lines for that value.
+    EXPECT_EQ(Scalar("SELECT NVL(SUM(VALOR), 0) FROM TALVO_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1")
+                  .AsFloat(),
+              4380.6);
     EXPECT_TRUE(lista.MainTable.Editing());
     EXPECT_EQ(lista.MainTable["VALOR"].AsFloat(), 5000);
 

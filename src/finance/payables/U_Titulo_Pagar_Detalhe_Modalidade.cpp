@@ -1,0 +1,306 @@
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "finance/bancos/U_Banco.h"
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "frame/Controles.h"
+#include "frame/Pesquisa.h"
+
+namespace {
+
+/// The Citibank branches, each a one-row select, for the branch look-up.
+QString FiliaisCitibank()
+{
+    const std::pair<const char*, const char*> filiais[] = {
+        {"001", "SÃO PAULO"},    {"003", "RIO DE JANEIRO"}, {"004", "CAMPINAS"},       {"006", "RECIFE"},
+        {"007", "SALVADOR"},     {"008", "BRASILIA"},       {"009", "BELO HORIZONTE"}, {"010", "CURITUBA"},
+        {"011", "PORTO ALEGRE"}, {"016", "RIBEIRÃO PRETO"}, {"021", "CAMPO GRANDE"},
+    };
+    QStringList linhas;
+    for (const auto& [codigo, cidade] : filiais)
+        linhas << QString("SELECT '%1' \"Código\", '%2' \"Filial\" FROM DUAL").arg(codigo, cidade);
+    return linhas.join(" UNION ALL ");
+}
+
+} // namespace
+
+TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade() : TF_DetailGrid2("Modalidade de Pagamento")
+{
+    for (const BancoPagina& banco : BancosPagina()) {
+        paginas.push_back(std::make_unique<PaginaBanco>(this, banco));
+        PaginaBanco& pagina = *paginas.back();
+        pagina.Forma.OnChange = [this, &pagina] { FormaEscolhida(pagina); };
+        for (ContaFavorecido* conta : {&pagina.ContaCC, &pagina.ContaDOC, &pagina.ContaLIQ}) {
+            LigaPesquisa(conta->Banco, conta->psqBanco, TParametrosPesquisa{.Sql = sql::PesquisaBancoFornecedor});
+            conta->Banco.OnExit = [this] {
+                if (Editando())
+                    MainTable["BANCO_CREDITO"] =
+                        SelectValue(sql::NomeBanco, {{"CODIGO", MainTable["CODIGO_BANCO_FORNECEDOR"].Value()}});
+            };
+        }
+        pagina.Favorecido.OnExit = [this] {
+            if (!MainTable["RAZAO_SOCIAL_FAVORECIDO"].AsString().isEmpty() && Editando())
+                MainTable["TIPO_PESSOA_FAVORECIDO"] = "F";
+        };
+    }
+    Arrange();
+
+    SQL_FilialCitiBank = FiliaisCitibank();
+    SQL_Boleto = " SELECT /*PRG #6018 */ '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' VALOR_CAMPO, "
+                 "'/*NOME_CAMPO*/' NOME_CAMPO FROM DUAL";
+
+    LigaPesquisa(DBEdit2, SpeedButton6, TParametrosPesquisa{.Sql = sql::PesquisaBanco});
+    DBEdit2.OnExit = {this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit};
+    SpeedButton7.OnClick = {this, &TF_Titulo_Pagar_Detalhe_Modalidade::CadastrarBancos};
+    PageControl1.OnChange = [this] { MostraLayoutModalidade(); };
+    B_AtualizaCadForn.OnClick = [] { Unavailable("A atualização do fornecedor pela modalidade"); };
+    B_Leitor.OnClick = [] { Unavailable("O leitor de código de barras"); };
+}
+
+TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() = default;
+
+TQuery& TF_Titulo_Pagar_Detalhe_Modalidade::Titulo() const
+{
+    return F_Titulo_Pagar->Q_TituloPagar;
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::Editando() const
+{
+    return MainTable && MainTable->Editing();
+}
+
+bool TF_Titulo_Pagar_Detalhe_Modalidade::Inserindo() const
+{
+    return MainTable && MainTable->State() == DataSetState::Insert;
+}
+
+PaginaBanco& TF_Titulo_Pagar_Detalhe_Modalidade::Pagina(int banco, const char* leiaute)
+{
+    const BancoPagina* definicao = PaginaDoBanco(banco, leiaute);
+    for (auto& pagina : paginas)
+        if (&pagina->banco == definicao)
+            return *pagina;
+    throw std::logic_error("A página do banco não existe.");
+}
+
+PaginaBanco* TF_Titulo_Pagar_Detalhe_Modalidade::PaginaAtual()
+{
+    if (!MainTable || !MainTable->Active())
+        return nullptr;
+    const BancoPagina* definicao = PaginaDoBanco(MainTable["CODIGO_BANCO_MODALIDADE"].AsInteger(), leiaute_pagfor);
+    for (auto& pagina : paginas)
+        if (&pagina->banco == definicao)
+            return pagina.get();
+    return nullptr;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::CadastrarBancos()
+{
+    F_Banco.Scoped()->ShowModal();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
+{
+    TF_Titulo_Pagar_Detalhe& detalhe = *F_Titulo_Pagar_Detalhe;
+    TQuery& titulo = Titulo();
+    const bool devolucao = F_Titulo_Pagar->utiliza_devolucao == 1;
+
+    // 1 to 5: the row, the paying bank's layout, its page; the first field.
+    FirstTabField = &DBEdit2;
+    MainTable = detalhe.Q_Titulo_Modalidade;
+    B_Novo.SetEnabled(!devolucao);
+    if (MainTable->State() == DataSetState::Edit)
+        leiaute_pagfor = MainTable["LEIAUTE_PAGFOR"].AsString();
+    MostraTabBanco();
+    TF_DetailGrid2::FormShow();
+
+    // 8: the two banks whose sub-pages follow the payment form by their own tables.
+    PaginaBanco* pagina = PaginaAtual();
+    if (pagina && pagina->banco.banco == 237 && leiaute_pagfor != "CNAB 240")
+        MostraFormaPagFor();
+    else if (pagina && pagina->banco.banco == 399)
+        MostraFormaHSBC();
+
+    // 10: a new row takes the supplier's account where it has none; each column on its own.
+    const QString forma = MainTable["MODALIDADE_PAGAMENTO"].AsString();
+    if (Inserindo()) {
+        const std::pair<const char*, const char*> contas[] = {
+            {"CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO"},
+            {"CONTA_CORRENTE_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"},
+            {"DIGITO_CONTA_FORNECEDOR", "DIGITO_CONTA_CORRENTE"},
+            {"CODIGO_AGENCIA_FORNECEDOR", "CODIGO_AGENCIA"},
+            {"DIGITO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA"},
+        };
+        for (const auto& [coluna, doFornecedor] : contas) {
+            if (!MainTable[coluna].AsString().isEmpty())
+                continue;
+            try {
+                MainTable[coluna] = BuscaCampo("TALVO_MAT.FORNECEDOR", doFornecedor, "CODIGO_FORNECEDOR",
+                                               titulo["CODIGO_FORNECEDOR"].Value());
+            } catch (const std::exception&) {
+                // An account that the supplier lacks is typed here.
+            }
+        }
+    }
+
+    // 11: a PIX payment by key pays no account, one by QR code no key. A key of type "05" is the account itself.
+    if (Editando()) {
+        const bool porDadosBancarios = MainTable["TIPO_CHAVE"].AsString() == "05";
+        const auto esvaziaConta = [&] {
+            for (const char* coluna :
+                 {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                  "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR", "BANCO_CREDITO"})
+                MainTable[coluna].Clear();
+        };
+        if (forma == "45") {
+            if (!porDadosBancarios)
+                esvaziaConta();
+            MainTable["PIX_QRCODE"].Clear();
+        } else if (forma == "47" && MainTable->State() == DataSetState::Edit) {
+            esvaziaConta();
+            MainTable["TIPO_CHAVE"].Clear();
+            MainTable["CHAVE_PIX"].Clear();
+        }
+    }
+
+    // 12, 14, 15: a separate payee of the title, or a closed note, lock what they fix.
+    const bool favorecido = titulo["CODIGO_FAVORECIDO"].AsFloat() > 0;
+    B_AtualizaCadForn.SetEnabled(!favorecido);
+    if (detalhe.v_nota_entrada_fechado) {
+        HabilitaControles(PageControl1, false);
+        for (TControl* controle : std::initializer_list<TControl*>{&DBEdit2, &SpeedButton6, &SpeedButton7, &B_Novo,
+                                                                   &B_Grava, &B_AtualizaCadForn, &B_Leitor})
+            controle->SetEnabled(false);
+    }
+    if (favorecido) {
+        static const QStringList doFavorecido{"CODIGO_BANCO_FORNECEDOR",   "CODIGO_AGENCIA_FORNECEDOR",
+                                              "DIGITO_AGENCIA_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR",
+                                              "RAZAO_SOCIAL_FAVORECIDO",   "CONTA_CORRENTE_FORNECEDOR",
+                                              "CNPJ_CPF_FAVORECIDO"};
+        for (auto& p : paginas)
+            for (ContaFavorecido* conta : {&p->ContaCC, &p->ContaDOC, &p->ContaLIQ})
+                conta->psqBanco.SetEnabled(false);
+        const std::vector<TControl*> controles = AllControls();
+        for (auto it = controles.rbegin(); it != controles.rend(); ++it) {
+            auto* campo = dynamic_cast<TFieldControl*>(*it);
+            if (!campo || !campo->IsBound())
+                continue;
+            if (dynamic_cast<TDBRadioGroup*>(campo)) {
+                if (campo->DataField() == "TIPO_PESSOA_FAVORECIDO")
+                    campo->SetReadOnly(true);
+                continue;
+            }
+            if (doFavorecido.contains(campo->DataField()))
+                campo->SetReadOnly(true);
+        }
+    }
+
+    // 16.
+    NovoCodBanco = MainTable["CODIGO_BANCO_FORNECEDOR"].AsFloat();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
+{
+    PaginaBanco* atual = PaginaAtual();
+    for (auto& pagina : paginas)
+        pagina->Tab.SetTabVisible(pagina.get() == atual);
+    if (atual)
+        PageControl1.SetActivePage(atual->Tab);
+    V_ModalidadePagamento.clear();
+    if (atual && atual->banco.formasDoBanco)
+        AbreListasBanco();
+    MostraLayoutModalidade();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco()
+{
+    // The payment forms, purposes and service types of these banks are the database's lists; this system does not
+    // have them yet, so their pages offer no payment form of their own.
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
+{
+    TQuery& linha = MainTable;
+    if (linha["CODIGO_BANCO_MODALIDADE"].AsFloat() == 0) {
+        MostraTabBanco();
+        return;
+    }
+    if (Editando()) {
+        TQuery padrao(this, sql::BancoFornecedorPadrao);
+        padrao.Reopen({{"TITULO_MODALIDADE", linha["ID_TITULO_PAGAR_MODALIDADE"].Value()},
+                       {"TITULO", linha["SEQUENCIAL_TITULO_PAGAR"].Value()}});
+        TField& banco = linha["CODIGO_BANCO_FORNECEDOR"];
+        if (!padrao.IsEmpty() && !banco.ReadOnly && (linha.State() == DataSetState::Edit || banco.AsString().isEmpty()))
+            banco = padrao["CODIGO_BANCO"].Value();
+        linha["BANCO_CREDITO"] = SelectValue(sql::NomeBanco, {{"CODIGO", banco.Value()}});
+    }
+    TQuery pagador(this, sql::BancoPagador);
+    pagador.Reopen({{"CODIGO_BANCO", linha["CODIGO_BANCO_MODALIDADE"].Value()}});
+    if (Editando())
+        linha["BANCO_MODALIDADE"] = pagador.IsEmpty() ? Variant() : pagador["NOME"].Value();
+    leiaute_pagfor = pagador.IsEmpty() ? QString() : pagador["LEIAUTE_PAGFOR"].AsString();
+    if (leiaute_pagfor.trimmed().isEmpty()) {
+        for (auto& pagina : paginas)
+            pagina->Tab.SetTabVisible(false);
+        Refuse("Banco não Localizado! Por favor, verifique!", DBEdit2, Msg::Error);
+    }
+    MostraTabBanco();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::FormaEscolhida(PaginaBanco& pagina)
+{
+    if (!Editando())
+        return;
+    MainTable["DESCRICAO_MODALIDADE"] = pagina.Forma.Text().trimmed();
+    if (pagina.banco.banco == 399)
+        MostraFormaHSBC();
+    else
+        MostraLayoutModalidade();
+    if (TTabSheet* pix = pagina.SubPagina(Papel::PIX); pix && pix->TabVisible() && pagina.banco.banco != 637)
+        pagina.Paginas.SetActivePage(*pix);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
+{
+    // Banrisul's PIX: only the PIX form clears through PIX, and it needs its key type and, but for bank data, a key.
+    TQuery& linha = MainTable;
+    if (linha["CODIGO_BANCO_MODALIDADE"].AsInteger() == 41) {
+        const QString titulo = ".:: Opção Não Disponível ::.";
+        const QString forma = linha["MODALIDADE_PAGAMENTO"].AsString();
+        const QString tipo = linha["TIPO_CHAVE"].AsString();
+        if (linha["CODIGO_COMPENSACAO"].AsString() == "009" && forma != "45")
+            Refuse("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"",
+                   Msg::Information, titulo);
+        if (forma == "45" && tipo.isEmpty())
+            Refuse("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" "
+                   "prenchido! Por favor verifique",
+                   Msg::Information, titulo);
+        if (forma == "45" && tipo != "05" && linha["CHAVE_PIX"].AsString().trimmed().isEmpty())
+            Refuse("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"CHAVE PIX\" "
+                   "prenchido! Por favor verifique",
+                   Msg::Information, titulo);
+    }
+    TF_DetailGrid2::Grava();
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick()
+{
+    if (F_Titulo_Pagar->utiliza_devolucao != 1) {
+        TF_DetailGrid2::B_GravaClick();
+        return;
+    }
+    // In the sales return the editor writes its rows at once, without the bank's own checks.
+    TQuery& linha = MainTable;
+    ExecutaOnExit();
+    try {
+        if (linha.Editing())
+            linha.Post();
+        linha.ApplyUpdates();
+        linha.CommitUpdates();
+    } catch (...) {
+        if (linha.Active() && !linha.Editing())
+            linha.Edit();
+        throw;
+    }
+    Close();
+}

@@ -1,0 +1,200 @@
+// The layout of the modality screen for the row's paying bank and payment form, from the bank's table of forms, and
+// the payee, payer and drawer that a row takes from its title.
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+namespace {
+
+const FormaLancamento* Forma(const BancoPagina& banco, const QString& codigo)
+{
+    for (const FormaLancamento& forma : banco.formas)
+        if (codigo == forma.codigo)
+            return &forma;
+    return nullptr;
+}
+
+bool Entre(const QString& codigo, std::initializer_list<const char*> codigos)
+{
+    for (const char* c : codigos)
+        if (codigo == c)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
+{
+    for (auto& pagina : paginas)
+        if (pagina->banco.banco == 237 && *pagina->banco.leiaute)
+            pagina->PIX.SetTabVisible(false);
+
+    PaginaBanco* pagina = PaginaAtual();
+    const int banco = pagina ? pagina->banco.banco : 0;
+    // Bradesco PAGFOR and HSBC follow their own tables, and the four banks with forms of their own their lists.
+    const bool porTabela =
+        pagina && !pagina->banco.formasDoBanco && banco != 399 && !(banco == 237 && leiaute_pagfor != "CNAB 240");
+    if (porTabela) {
+        TQuery& linha = MainTable;
+        const QString codigo = linha["MODALIDADE_PAGAMENTO"].AsString();
+        const bool fgts = linha["PAGAMENTO_FGTS"].AsInteger() == 1;
+        if (const FormaLancamento* forma = Forma(pagina->banco, codigo)) {
+            if (forma->papel == Papel::PIX) {
+                for (Papel outra : {Papel::LIQ, Papel::TRIB, Papel::IPVA, Papel::CTB})
+                    if (TTabSheet* sub = pagina->SubPagina(outra))
+                        sub->SetTabVisible(false);
+                if (banco == 237)
+                    pagina->CC.SetTabVisible(false);
+                pagina->PIX.SetTabVisible(true);
+                pagina->Chave.SetEnabled(codigo == "45");
+                pagina->TipoChave.SetEnabled(codigo == "45");
+                pagina->QrCode.SetEnabled(codigo == "47");
+                // The service type of a PIX payment: a stored row keeps the one chosen for it.
+                const bool guardado = linha.State() == DataSetState::Edit &&
+                                      linha["MODALIDADE_PAGAMENTO"].OldValue().AsString() == codigo &&
+                                      !linha["FINALIDADE_DOC"].AsString().isEmpty();
+                if (Editando() && !guardado)
+                    linha["FINALIDADE_DOC"] = banco == 237 ? "01" : "20";
+            } else {
+                pagina->Mostra(forma->papel);
+                if (TTabSheet* pix = pagina->SubPagina(Papel::PIX))
+                    pix->SetTabVisible(false);
+            }
+            pagina->pnlFavorecido.SetVisible(forma->favorecido);
+            pagina->pnlDadosFavorecido.SetVisible(forma->dadosFavorecido);
+            pagina->MostraPaineis(forma->paineis, forma->exercicio);
+            // A bill paid with its bar code is a tax page too when it is an FGTS guide.
+            if (codigo == "11" && (banco == 1 || banco == 356)) {
+                pagina->TRIB.SetTabVisible(fgts);
+                pagina->MostraPaineis(fgts ? pFGTS : 0, nullptr);
+                if (!fgts && Editando())
+                    linha["FINALIDADE_DOC"] = "98";
+            }
+            if (codigo == "11" && banco == 33 && Editando())
+                linha["FINALIDADE_DOC"] = "98";
+        }
+        // Cheques and payment orders pay no account.
+        const bool semConta = Entre(codigo, {"02", "10"});
+        if (banco == 1 || banco == 237 || banco == 341)
+            for (TDBEdit* edit : {&pagina->ContaCC.Agencia, &pagina->ContaCC.DigitoAgencia, &pagina->ContaCC.Conta,
+                                  &pagina->ContaCC.DigitoConta})
+                edit->SetEnabled(!semConta);
+        if (banco == 356)
+            for (TDBEdit* edit : {&pagina->ContaCC.Conta, &pagina->ContaCC.DigitoConta})
+                edit->SetEnabled(!semConta);
+    }
+    if (banco == 237 && leiaute_pagfor != "CNAB 240")
+        MostraFormaPagFor();
+    PadroesFavorecido(pagina);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaPagFor()
+{
+    PaginaBanco& pagina = Pagina(237);
+    TQuery& linha = MainTable;
+    const QString codigo = linha["MODALIDADE_PAGAMENTO"].AsString();
+    const FormaLancamento* forma = Forma(pagina.banco, codigo);
+    if (!forma)
+        return;
+    pagina.Paginas.SetVisible(true);
+    if (forma->papel == Papel::LIQ) {
+        // Another party's boleto is offered beside the DDA page; neither that page nor the current one changes.
+        for (Papel outra : {Papel::CC, Papel::DOC, Papel::CHQ})
+            pagina.SubPagina(outra)->SetTabVisible(false);
+        pagina.LIQ.SetTabVisible(true);
+    } else {
+        pagina.Mostra(forma->papel);
+        if (TTabSheet* sub = pagina.SubPagina(forma->papel); sub && forma->legenda)
+            sub->SetCaption(forma->legenda);
+    }
+    if (linha.State() == DataSetState::Insert) {
+        if (codigo == "01")
+            linha["TIPO_DOCUMENTO"] = "05";
+        if (codigo == "07")
+            linha["CAMPO_LIVRE"] = "C";
+    }
+    // TED CIP and the cheque are paid in full; the others take the value typed.
+    DBEdit1.SetReadOnly(Entre(codigo, {"02", "07", "31"}));
+    pagina.HoraConsulta.SetVisible(Entre(codigo, {"07", "08"}));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaHSBC()
+{
+    PaginaBanco& pagina = Pagina(399);
+    const QString codigo = MainTable["MODALIDADE_PAGAMENTO"].AsString();
+    const FormaLancamento* forma = Forma(pagina.banco, codigo);
+    if (!forma)
+        return;
+    pagina.Paginas.SetVisible(true);
+    pagina.Mostra(forma->papel);
+    pagina.SubPagina(forma->papel)->SetCaption(forma->rotulo);
+
+    // Which of the account's parts each form pays into.
+    const bool agencia = !Entre(codigo, {"05", "07", "34"});
+    const bool conta = !Entre(codigo, {"02", "07", "34"});
+    ContaFavorecido& c = pagina.ContaCC;
+    for (TDBEdit* edit : {&c.Agencia, &c.DigitoAgencia})
+        edit->SetReadOnly(!agencia);
+    for (TDBEdit* edit : {&c.Conta, &c.DigitoConta})
+        edit->SetReadOnly(!conta);
+    pagina.Finalidade.SetReadOnly(codigo == "34");
+    pagina.pnlCodigo.SetVisible(codigo == "34");
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::PadroesFavorecido(const PaginaBanco* pagina)
+{
+    if (!Editando())
+        return;
+    TQuery& linha = MainTable;
+    TQuery& titulo = Titulo();
+    const bool novo = Inserindo();
+    const auto vazio = [&](const char* coluna) { return linha[coluna].AsString().isEmpty(); };
+
+    if (novo && vazio("RAZAO_SOCIAL_FAVORECIDO"))
+        linha["RAZAO_SOCIAL_FAVORECIDO"] = titulo["RAZAO_SOCIAL_FORNECEDOR"].Value();
+    Q_EmpresaLocal.Reopen({{"CODIGO_EMPRESA", titulo["CODIGO_EMPRESA_LOCAL"].Value()}});
+    if (vazio("RAZAO_SOCIAL_SACADOR"))
+        linha["RAZAO_SOCIAL_SACADOR"] = linha["RAZAO_SOCIAL_FAVORECIDO"].Value();
+    if (!Q_EmpresaLocal.IsEmpty() && vazio("RAZAO_SOCIAL_PAGADOR")) {
+        linha["RAZAO_SOCIAL_PAGADOR"] = Q_EmpresaLocal["RAZAO_SOCIAL"].Value();
+        linha["TIPO_PESSOA_PAGADOR"] = Q_EmpresaLocal["TIPO_PESSOA"].Value();
+        linha["CNPJ_CPF_PAGADOR"] = Q_EmpresaLocal["CGC"].Value();
+    }
+    if (novo && vazio("CNPJ_CPF_FAVORECIDO")) {
+        linha["TIPO_PESSOA_FAVORECIDO"] = titulo["TIPO_PESSOA_FORNECEDOR"].Value();
+        linha["CNPJ_CPF_FAVORECIDO"] = titulo["CGC_FORNECEDOR"].Value();
+    }
+    if (vazio("CNPJ_CPF_SACADOR")) {
+        linha["TIPO_PESSOA_SACADOR"] = linha["TIPO_PESSOA_FAVORECIDO"].Value();
+        linha["CNPJ_CPF_SACADOR"] = linha["CNPJ_CPF_FAVORECIDO"].Value();
+    }
+    if (!novo)
+        return;
+    if (titulo["CODIGO_FAVORECIDO"].AsFloat() != 0) {
+        linha["TIPO_PESSOA_FAVORECIDO"] = titulo["TIPO_PESSOA_FORNECEDOR"].Value();
+        linha["CNPJ_CPF_FAVORECIDO"] = titulo["CGC_FAVORECIDO"].AsString();
+        linha["CODIGO_BANCO_FORNECEDOR"] = titulo["CODIGO_BANCO_FAVORECIDO_CCE"].Value();
+        linha["CODIGO_AGENCIA_FORNECEDOR"] = titulo["AGENCIA_FAVORECIDO_CCE"].Value();
+        linha["CONTA_CORRENTE_FORNECEDOR"] = titulo["CONTA_FAVORECIDO_CCE"].Value();
+        linha["DIGITO_AGENCIA_FORNECEDOR"] = titulo["DIGITO_AGENCIA_CCE"].Value();
+        linha["DIGITO_CONTA_FORNECEDOR"] = titulo["DIGITO_CONTA_FAVORECIDO_CCE"].Value();
+        linha["RAZAO_SOCIAL_FAVORECIDO"] = titulo["RAZAO_FAVORECIDO"].Value();
+    }
+    if (!pagina)
+        return;
+    // What the bank's layout hides, a new row does not carry. Bradesco's CNAB 240 page judges the name by its
+    // document panel too.
+    const bool pagFor = pagina->banco.banco == 237 && !*pagina->banco.leiaute;
+    const bool bradesco240 = pagina->banco.banco == 237 && *pagina->banco.leiaute;
+    const bool semPaginaPropria = pagFor || pagina->banco.banco == 399;
+    const bool nomeOculto = semPaginaPropria ? !pagina->Tab.TabVisible()
+                            : bradesco240    ? !pagina->pnlDadosFavorecido.Visible()
+                                             : !pagina->pnlFavorecido.Visible();
+    const bool documentoOculto = semPaginaPropria ? !pagina->Tab.TabVisible() : !pagina->pnlDadosFavorecido.Visible();
+    if (!linha["RAZAO_SOCIAL_FAVORECIDO"].IsNull() && nomeOculto)
+        linha["RAZAO_SOCIAL_FAVORECIDO"].Clear();
+    if (!linha["CNPJ_CPF_FAVORECIDO"].IsNull() && documentoOculto) {
+        linha["TIPO_PESSOA_FAVORECIDO"].Clear();
+        linha["CNPJ_CPF_FAVORECIDO"].Clear();
+    }
+}

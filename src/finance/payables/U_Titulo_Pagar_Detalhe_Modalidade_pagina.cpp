@@ -1,0 +1,266 @@
+// The controls of a bank page and of its sub-pages, and how a page shows the sub-page and panels of a payment form.
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "platform/ui/Layout.h"
+
+namespace {
+
+std::vector<Choice> Formas(const BancoPagina& banco)
+{
+    std::vector<Choice> itens;
+    for (const FormaLancamento& forma : banco.formas)
+        itens.push_back({forma.rotulo, forma.codigo});
+    return itens;
+}
+
+const char* Legenda(Papel papel)
+{
+    switch (papel) {
+    case Papel::CC:
+        return "Crédito em Conta Corrente";
+    case Papel::DOC:
+        return "DOC - Documento de Ordem de Crédito";
+    case Papel::LIQ:
+        return "Liquidação de Títulos";
+    case Papel::TRIB:
+        return "Tributos";
+    case Papel::IPVA:
+        return "IPVA";
+    case Papel::CTB:
+        return "Contas e Tributos com Código de Barras";
+    case Papel::PIX:
+        return "PIX";
+    case Papel::CHQ:
+        return "Cheque OP";
+    case Papel::DDA:
+        return "Rastreamento de Titulos (DDA)";
+    }
+    return "";
+}
+
+/// The name that the bank's table gives the sub-page of a role.
+const char* Nome(const BancoPagina& banco, Papel papel)
+{
+    for (const auto& [p, nome] : banco.subPaginas)
+        if (p == papel)
+            return nome;
+    return nullptr;
+}
+
+} // namespace
+
+ContaFavorecido::ContaFavorecido(TForm* form)
+    : Banco{form, "CODIGO_BANCO_FORNECEDOR", {.chars = 6}},
+      psqBanco{form, Icon::Search, {.hint = "Pesquisa Banco"}},
+      Nome{form, "BANCO_CREDITO", {.stretch = true}},
+      Agencia{form, "CODIGO_AGENCIA_FORNECEDOR", {.chars = 8}},
+      DigitoAgencia{form, "DIGITO_AGENCIA_FORNECEDOR", {.chars = 2}},
+      Conta{form, "CONTA_CORRENTE_FORNECEDOR", {.chars = 14}},
+      DigitoConta{form, "DIGITO_CONTA_FORNECEDOR", {.chars = 2}}
+{}
+
+ContaFavorecido::operator Layout()
+{
+    return Form{
+        {"Banco", Row{Banco, psqBanco, Nome}},
+        {"Agência", Row{Agencia, "-", DigitoAgencia, "Conta Corrente", Conta, "-", DigitoConta, Stretch}},
+    };
+}
+
+PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco)
+    : banco(banco),
+      Tab{form, banco.legenda, {.name = banco.pagina}},
+      Forma{form, "MODALIDADE_PAGAMENTO", Formas(banco), {.chars = 50}},
+      pnlFavorecido{form},
+      Favorecido{form, "RAZAO_SOCIAL_FAVORECIDO", {.stretch = true}},
+      pnlDadosFavorecido{form},
+      TipoPessoa{form, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", {{"Física", "F"}, {"Jurídica", "J"}}},
+      Documento{form, "CNPJ_CPF_FAVORECIDO", {.chars = 18}},
+      Paginas{form},
+      CC{form, Legenda(Papel::CC), {.name = Nome(banco, Papel::CC)}},
+      DOC{form, Legenda(Papel::DOC), {.name = Nome(banco, Papel::DOC)}},
+      LIQ{form, Legenda(Papel::LIQ), {.name = Nome(banco, Papel::LIQ)}},
+      TRIB{form, Legenda(Papel::TRIB), {.name = Nome(banco, Papel::TRIB)}},
+      IPVA{form, Legenda(Papel::IPVA), {.name = Nome(banco, Papel::IPVA)}},
+      CTB{form, Legenda(Papel::CTB), {.name = Nome(banco, Papel::CTB)}},
+      PIX{form, Legenda(Papel::PIX), {.name = Nome(banco, Papel::PIX)}},
+      CHQ{form, Legenda(Papel::CHQ), {.name = Nome(banco, Papel::CHQ)}},
+      DDA{form, Legenda(Papel::DDA), {.name = Nome(banco, Papel::DDA)}},
+      ContaCC{form},
+      ContaDOC{form},
+      ContaLIQ{form},
+      TipoConta{form, "TIPO_CONTA", "Tipo Conta", {{"Conta Corrente", "1"}, {"Poupança", "2"}}},
+      Finalidade{form, "FINALIDADE_DOC", {.chars = 4}},
+      Compensacao{form, "CODIGO_COMPENSACAO", {.chars = 4}},
+      HoraConsulta{form, "HORA_CONSULTA_SALDO", {.chars = 6}},
+      Instrucao{form, "INSTRUCAO", {.stretch = true}},
+      CodigoBarra{form, "CODIGO_BARRA_BOLETO", {.chars = 46}},
+      LinhaDigitavel{form, "LINHA_DIGITAVEL_BOLETO", {.chars = 50}},
+      Vencimento{form, "DATA_VENCIMENTO_BOLETO"},
+      Pagamento{form, "DATA_PAGAMENTO_BOLETO"},
+      ValorDocumento{form, "VALOR_DOCUMENTO"},
+      CodigoBarraContas{form, "CODIGO_BARRA_BOLETO", {.chars = 46}},
+      VencimentoContas{form, "DATA_VENCIMENTO_BOLETO"},
+      PagamentoContas{form, "DATA_PAGAMENTO_BOLETO"},
+      Receita{form, "CODIGO_RECEITA_TRIBUTO", {.chars = 6}},
+      IdContribuinte{form, "ID_CONTRIBUINTE", {.chars = 18}},
+      Contribuinte{form, "NOME_CONTRIBUINTE", {.stretch = true}},
+      pnlFGTS{form},
+      pnlExercicio{form},
+      pnlParcela{form},
+      pnlReceita{form},
+      pnlOutras{form},
+      pnlIe{form},
+      pnlDivida{form},
+      pnlServico{form},
+      pnlHonorario{form},
+      pnlCodigo{form},
+      pnlReferencia{form},
+      IdFgts{form, "ID_FGTS", {.chars = 16}},
+      Lacre{form, "NUMERO_LACRE_CONECT_SOCIAL", {.chars = 9}},
+      DigitoLacre{form, "DIGITO_LACRE_CONECT_SOCIAL", {.chars = 2}},
+      lblExercicio{form, "Exercício"},
+      Exercicio{form, "EXERCICIO", {.chars = 8}},
+      Parcela{form, "NUMERO_PARCELA_NOTIFICACAO", {.chars = 12}},
+      ReceitaBruta{form, "VALOR_RECEITA_BRUTA_ACUMULADA"},
+      OutrasEntidades{form, "VALOR_OUTRAS_ENTIDADES"},
+      Honorario{form, "VALOR_HONORARIO"},
+      InscricaoEstadual{form, "INSCRICAO_ESTADUAL", {.chars = 14}},
+      DividaAtiva{form, "CODIGO_DIVIDA_ATIVA", {.chars = 14}},
+      ServicoTributo{form, "FINALIDADE_DOC", {.chars = 4}},
+      CodigoPagamento{form, "CODIGO_PARAMETRO_PAG_INSS", {.chars = 6, .readOnly = true}},
+      Referencia{form, "NUMERO_REFERENCIA_TRIBUTO", {.chars = 17}},
+      DescricaoPagamento{form, "DESCRICAO_PARAMETRO_PAG_INSS", {.stretch = true}},
+      Renavam{form, "RENAVAM", {.chars = 12}},
+      Placa{form, "PLACA", {.chars = 8, .upperCase = true}},
+      Uf{form, "UNIDADE_FEDERATIVA", {.chars = 3, .upperCase = true}},
+      Municipio{form, "CODIGO_MUNICIPIO", {.chars = 8}},
+      TipoChave{form,
+                "TIPO_CHAVE",
+                "Tipo de Chave",
+                {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}},
+                {.columns = 4}},
+      Chave{form, "CHAVE_PIX", {.lines = 2, .maxLength = 100, .upperCase = true}},
+      QrCode{form, "PIX_QRCODE", {.lines = 3, .maxLength = 500}},
+      Rastreamento{form, "CODIGO_RASTREAMENTO", {.chars = 20}},
+      Reconhecimento{form, "RECONHECIMENTO_DIVIDA", {.chars = 3}},
+      Motivo{form, "CODIGO_MOTIVO_ALEGACAO", {.chars = 5}}
+{
+    // Each page leaves the code as the bank stores it; the description comes with the pick.
+    Forma.SetVisible(!banco.formas.empty());
+}
+
+TTabSheet* PaginaBanco::SubPagina(Papel papel)
+{
+    if (!Nome(banco, papel))
+        return nullptr;
+    switch (papel) {
+    case Papel::CC:
+        return &CC;
+    case Papel::DOC:
+        return &DOC;
+    case Papel::LIQ:
+        return &LIQ;
+    case Papel::TRIB:
+        return &TRIB;
+    case Papel::IPVA:
+        return &IPVA;
+    case Papel::CTB:
+        return &CTB;
+    case Papel::PIX:
+        return &PIX;
+    case Papel::CHQ:
+        return &CHQ;
+    case Papel::DDA:
+        return &DDA;
+    }
+    return nullptr;
+}
+
+void PaginaBanco::Mostra(Papel papel, std::initializer_list<Papel> outras)
+{
+    for (Papel outra : outras)
+        if (TTabSheet* pagina = SubPagina(outra))
+            pagina->SetTabVisible(outra == papel);
+    if (TTabSheet* pagina = SubPagina(papel)) {
+        pagina->SetTabVisible(true);
+        Paginas.SetActivePage(*pagina);
+    }
+}
+
+void PaginaBanco::MostraPaineis(unsigned paineis, const char* exercicio)
+{
+    const std::pair<TPanel*, Painel> todos[] = {
+        {&pnlFGTS, pFGTS},     {&pnlExercicio, pEXE}, {&pnlParcela, pPAR},    {&pnlReceita, pREC},
+        {&pnlOutras, pOUT},    {&pnlIe, pIE},         {&pnlDivida, pDIV},     {&pnlServico, pSRV},
+        {&pnlHonorario, pHON}, {&pnlCodigo, pCOD},    {&pnlReferencia, pREF},
+    };
+    for (const auto& [painel, bit] : todos)
+        painel->SetVisible((paineis & bit) != 0);
+    if (exercicio)
+        lblExercicio.SetCaption(exercicio);
+}
+
+Layout PaginaBanco::Conteudo(Papel papel)
+{
+    switch (papel) {
+    case Papel::CC:
+        return Page{CC, ContaCC, Row{TipoConta, "Finalidade", Finalidade, "Câmara", Compensacao, Stretch}};
+    case Papel::DOC:
+        return Page{DOC, ContaDOC, Row{"Hora", HoraConsulta, Stretch}};
+    case Papel::LIQ:
+        return Page{
+            LIQ, ContaLIQ,
+            Form{
+                {"Código de Barras", Row{CodigoBarra, Stretch}},
+                {"Linha Digitável", Row{LinhaDigitavel, Stretch}},
+                {"Vencimento", Row{Vencimento, "Pagamento", Pagamento, "Valor Documento", ValorDocumento, Stretch}},
+            }};
+    case Papel::TRIB:
+        return Page{TRIB,
+                    Form{
+                        {"Código Receita", Row{Receita, "Contribuinte", IdContribuinte, Contribuinte}},
+                    },
+                    Panel{pnlCodigo, Row{"Código Pagamento", CodigoPagamento, DescricaoPagamento}},
+                    Panel{pnlReferencia, Row{"Referência", Referencia, Stretch}},
+                    Panel{pnlExercicio, Row{lblExercicio, Exercicio, Stretch}},
+                    Panel{pnlParcela, Row{"Parcela", Parcela, Stretch}},
+                    Panel{pnlReceita, Row{"Receita Bruta Acumulada", ReceitaBruta, Stretch}},
+                    Panel{pnlOutras, Row{"Valor Outras Entidades", OutrasEntidades, Stretch}},
+                    Panel{pnlIe, Row{"Inscrição Estadual", InscricaoEstadual, Stretch}},
+                    Panel{pnlDivida, Row{"Dívida Ativa", DividaAtiva, Stretch}},
+                    Panel{pnlHonorario, Row{"Honorário", Honorario, Stretch}},
+                    Panel{pnlServico, Row{"Tipo Serviço", ServicoTributo, Stretch}},
+                    Panel{pnlFGTS, Row{"Identificador FGTS", IdFgts, "Lacre", Lacre, "-", DigitoLacre, Stretch}}};
+    case Papel::IPVA:
+        return Page{IPVA, Form{
+                              {"Renavam", Row{Renavam, "Placa", Placa, "UF", Uf, "Município", Municipio, Stretch}},
+                          }};
+    case Papel::CTB:
+        return Page{CTB, Form{
+                             {"Código de Barras", Row{CodigoBarraContas, Stretch}},
+                             {"Vencimento", Row{VencimentoContas, "Pagamento", PagamentoContas, Stretch}},
+                         }};
+    case Papel::PIX:
+        return Page{PIX, TipoChave, Form{{"Chave Pix", Chave}, {"Pix QR-CODE", QrCode}}};
+    case Papel::CHQ:
+        return Page{CHQ, Form{{"Instrução", Instrucao}}};
+    case Papel::DDA:
+        return Page{DDA, Form{
+                             {"Rastreamento", Row{Rastreamento, "Reconhecimento Dívida", Reconhecimento,
+                                                  "Motivo Alegação", Motivo, Stretch}},
+                         }};
+    }
+    return Stretch;
+}
+
+Layout PaginaBanco::Arranjo()
+{
+    Layout subPaginas(Layout::Kind::Tabs, std::vector<Layout>{Layout(Paginas)});
+    for (const auto& [papel, nome] : banco.subPaginas)
+        subPaginas.Add(Conteudo(papel));
+    return Page{Tab, Row{"Forma de Lançamento", Forma, Stretch},
+                Panel{pnlFavorecido, Row{"Favorecido", Favorecido},
+                      Panel{pnlDadosFavorecido, Row{TipoPessoa, "CNPJ/CPF", Documento, Stretch}}},
+                subPaginas};
+}

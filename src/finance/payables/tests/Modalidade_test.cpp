@@ -1,0 +1,270 @@
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "testing/Screen.h"
+
+namespace {
+
+using Tela = TF_Titulo_Pagar_Detalhe_Modalidade;
+
+/// Title 90, 1.000,00 of supplier 402 due in twenty days, nothing paid; supplier 402 banks at Itaú.
+struct Modalidade : ScreenTest {
+    TF_Titulo_Pagar& lista = Open(F_Titulo_Pagar);
+
+    Modalidade()
+    {
+        Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
+            "CODIGO_FORNECEDOR, SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, NUMERO_TITULO_BANCO, ORIGEM, DATA_EMISSAO, "
+            "DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, CODIGO_INDICE, MODALIDADE_PAGAMENTO, "
+            "SITUACAO_APROVACAO, USUARIO_CRIACAO, TIPO_DESCONTO) VALUES (90, 1, 1, 402, 1, '9001', '.', 'D', "
+            "TRUNC(SYSDATE), TRUNC(SYSDATE) + 20, TRUNC(SYSDATE) + 20, 1000, 1, '00', 'N', 'FINANCEIRO', 'V')");
+        Sql("UPDATE TALVO_MAT.FORNECEDOR SET CODIGO_BANCO = 341, CODIGO_AGENCIA = 1572, DIGITO_AGENCIA = NULL, "
+            "CONTA_CORRENTE_FORNECEDOR = '40211', DIGITO_CONTA_CORRENTE = '7' WHERE CODIGO_FORNECEDOR = 402");
+    }
+
+    TF_Titulo_Pagar_Detalhe& Altera()
+    {
+        user.Click(lista.B_Pesquisa);
+        user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 90});
+        auto& detalhe = OpenEdit(F_Titulo_Pagar_Detalhe, lista.MainTable);
+        user.OpenTab(detalhe.TabSheet4);
+        return detalhe;
+    }
+
+    /// The pages and sub-pages that the screen offers.
+    static QString Oferecidas(Tela& tela)
+    {
+        QStringList nomes;
+        for (auto& pagina : tela.paginas) {
+            if (!pagina->Tab.TabVisible())
+                continue;
+            nomes << pagina->banco.pagina;
+            for (const auto& [papel, nome] : pagina->banco.subPaginas)
+                if (pagina->SubPagina(papel)->TabVisible())
+                    nomes << nome;
+        }
+        return nomes.join(' ');
+    }
+
+    QString Linhas()
+    {
+        return SqlRows("SELECT CODIGO_BANCO_MODALIDADE || '/' || MODALIDADE_PAGAMENTO || '=' || VALOR || ' ' || "
+                       "CODIGO_BANCO_FORNECEDOR || '-' || CODIGO_AGENCIA_FORNECEDOR || '-' || "
+                       "CONTA_CORRENTE_FORNECEDOR || '-' || DIGITO_CONTA_FORNECEDOR "
+                       "FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 90 "
+                       "ORDER BY ID_TITULO_PAGAR_MODALIDADE")
+            .join(' ');
+    }
+
+    double Carteira()
+    {
+        return Scalar("SELECT VALOR_CARTEIRA FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 90").AsFloat();
+    }
+};
+
+} // namespace
+
+TEST_F(Modalidade, ARowLeavesTheRestInTheWalletUntilTheBankRejectsIt)
+{
+    auto& detalhe = Altera();
+    EXPECT_EQ(detalhe.T_ValorCarteira.Text(), "1.000,00");
+    EXPECT_EQ(Carteira(), 1000);
+
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_EQ(tela.DBEdit1.Text(), "1000"); // the whole title is still to be placed
+        EXPECT_EQ(Oferecidas(tela), "");
+        user.TypeAndLeave(tela.DBEdit2, "341");
+        EXPECT_EQ(tela.DBText2.Text(), "Itaú");
+        EXPECT_EQ(Oferecidas(tela), "TabItau TabCreditoCCItau");
+        PaginaBanco& itau = tela.Pagina(341);
+        EXPECT_EQ(itau.Forma.Text(), "CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+        EXPECT_EQ(itau.ContaCC.Nome.Text(), "Itaú"); // the supplier's account comes with a new row
+        EXPECT_EQ(itau.ContaCC.Conta.Text(), "40211");
+        user.TypeAndLeave(tela.DBEdit1, "400,00");
+        user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_credito");
+        user.Click(tela.B_Grava);
+    });
+    user.Click(detalhe.SpeedButton1);
+    EXPECT_EQ(Linhas(), "341/01=400 341-1572-40211-7");
+    EXPECT_EQ(detalhe.T_ValorCarteira.Text(), "600,00");
+    EXPECT_EQ(Carteira(), 600);
+    EXPECT_EQ(Scalar("SELECT RAZAO_SOCIAL_FAVORECIDO FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE "
+                     "WHERE SEQUENCIAL_TITULO_PAGAR = 90")
+                  .AsString(),
+              Scalar("SELECT RAZAO_SOCIAL FROM TALVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 402").AsString());
+
+    // A row that the bank's return rejects counts no more.
+    Sql("INSERT INTO TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+        "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, RETORNO) "
+        "SELECT 90, 1, 90, ID_TITULO_PAGAR_MODALIDADE, 'R' FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE "
+        "WHERE SEQUENCIAL_TITULO_PAGAR = 90");
+    user.OpenTab(detalhe.TabSheet1);
+    user.OpenTab(detalhe.TabSheet4);
+    EXPECT_EQ(detalhe.T_ValorCarteira.Text(), "1.000,00");
+
+    // Rows that reach the amount due leave nothing to add.
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_EQ(tela.DBEdit1.Text(), "1000");
+        user.TypeAndLeave(tela.DBEdit2, "1");
+        user.Click(tela.B_Grava);
+    });
+    user.Click(detalhe.SpeedButton1);
+    EXPECT_EQ(detalhe.T_ValorCarteira.Text(), "0,00");
+    EXPECT_FALSE(detalhe.SpeedButton1.Enabled());
+}
+
+TEST_F(Modalidade, ARowOverTheTitlesValueIsRefusedAndTheScreenStaysOnIt)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "341");
+        user.TypeAndLeave(tela.DBEdit1, "1.000,01");
+        user.Expect("O valor a pagar não pode ser maior que o valor do título!");
+        user.Click(tela.B_Grava);
+        EXPECT_TRUE(tela.Visible());
+        EXPECT_TRUE(tela.DBEdit1.Focused());
+        EXPECT_EQ(tela.MainTable->State(), DataSetState::Insert);
+
+        // Half a cent over is the same amount in cents.
+        user.TypeAndLeave(tela.DBEdit1, "1.000,004");
+        user.Click(tela.B_Grava);
+    });
+    user.Click(detalhe.SpeedButton1);
+    EXPECT_EQ(Linhas(), "341/01=1000 341-1572-40211-7");
+}
+
+TEST_F(Modalidade, ThePayingBankChoosesItsPageAndAnUnknownOneIsRefused)
+{
+    struct Caso {
+        const char* banco;
+        const char* leiaute; // of bank 237
+        const char* paginas;
+    } casos[] = {
+        {"1", "CNAB 500", "TabBrasil TabCreditoCCBB"},
+        {"237", "CNAB 500", "TabBradesco TabSheet_cc"},
+        {"237", "CNAB 240", "TabBradescoCNAB240 TabCreditoCCBradesco"},
+        {"237", "cnab 240", "TabBradesco TabSheet_cc"},
+        {"399", "CNAB 500", "TabHSBC TabSheet1 TabSheet2"}, // laid out only by its payment form
+        {"0", "CNAB 500", ""},
+    };
+    auto& detalhe = Altera();
+    for (const Caso& caso : casos) {
+        Sql(QString("UPDATE TALVO_FIN.BANCO SET LEIAUTE_PAGFOR = '%1' WHERE CODIGO_BANCO = 237").arg(caso.leiaute));
+        user.ExpectModal<Tela>([&](Tela& tela) {
+            user.TypeAndLeave(tela.DBEdit2, caso.banco);
+            EXPECT_EQ(Oferecidas(tela), caso.paginas) << caso.banco << " " << caso.leiaute;
+            user.Close(tela);
+        });
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(detalhe.SpeedButton1);
+    }
+
+    // A bank that sends no remittances pays nothing.
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.Expect("Banco não Localizado! Por favor, verifique!");
+        user.TypeAndLeave(tela.DBEdit2, "104");
+        EXPECT_TRUE(tela.DBEdit2.Focused());
+        EXPECT_EQ(Oferecidas(tela), "");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+    EXPECT_EQ(Linhas(), "");
+}
+
+TEST_F(Modalidade, EachPaymentFormShowsItsSubPageAndPanels)
+{
+    struct Caso {
+        int banco;
+        const char* forma;
+        const char* paginas;
+        bool favorecido, documento;
+        const char* exercicio;
+    } casos[] = {
+        {341, "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS", "TabItau TabDupBancariaItau", true, true, nullptr},
+        {341, "DARF NORMAL", "TabItau TabTributoItau", true, false, "Exercício (DDMMAAAA)"},
+        {341, "PIX TRANSFERÊNCIA", "TabItau TabCreditoCCItau tbPIX", true, true, nullptr},
+        {1, "Tributo - GPS (Guia da Previdência Social)", "TabBrasil TabTributoBB", false, false, "Exercício (MMAAAA)"},
+        {33, "Tributo - IPVA SP, RS e MG", "TabSantander TabIpvaSantander", false, false, nullptr},
+        {409, "Tributo - GPS (Guia da Previdência Social)", "TabUnibanco TabTributoUnb", true, false,
+         "Exercício (AAAAMM)"},
+        {237, "Título de Terceiro (Boleto Bancário)", "TabBradesco TabSheet_terceiro", true, true, nullptr},
+    };
+    auto& detalhe = Altera();
+    for (const Caso& caso : casos) {
+        user.ExpectModal<Tela>([&](Tela& tela) {
+            user.TypeAndLeave(tela.DBEdit2, QString::number(caso.banco));
+            PaginaBanco& pagina = tela.Pagina(caso.banco);
+            user.Pick(pagina.Forma, caso.forma);
+            EXPECT_EQ(Oferecidas(tela), caso.paginas) << caso.forma;
+            EXPECT_EQ(pagina.pnlFavorecido.Visible(), caso.favorecido) << caso.forma;
+            EXPECT_EQ(pagina.pnlDadosFavorecido.Visible(), caso.documento) << caso.forma;
+            if (caso.exercicio) {
+                EXPECT_TRUE(pagina.pnlExercicio.Visible());
+                EXPECT_EQ(pagina.lblExercicio.Caption(), caso.exercicio);
+            }
+            EXPECT_EQ(tela.MainTable["DESCRICAO_MODALIDADE"].AsString(), caso.forma);
+            if (caso.banco == 341 && QString(caso.forma) == "DARF NORMAL")
+                user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_tributo");
+            user.Close(tela);
+        });
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(detalhe.SpeedButton1);
+    }
+}
+
+TEST_F(Modalidade, AStoredPixRowKeepsItsServiceTypeAndABankDataKeyItsAccount)
+{
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+        "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, TIPO_CHAVE, CHAVE_PIX, "
+        "FINALIDADE_DOC, CODIGO_BANCO_FORNECEDOR, CODIGO_AGENCIA_FORNECEDOR, CONTA_CORRENTE_FORNECEDOR, "
+        "DIGITO_CONTA_FORNECEDOR, PIX_QRCODE) VALUES (901, 90, 341, '45', 'PIX TRANSFERÊNCIA', 300, '05', NULL, "
+        "'10', 1, '3344', '9876', '5', 'velho')");
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        TQuery& linha = tela.MainTable;
+        EXPECT_EQ(linha["FINALIDADE_DOC"].AsString(), "10");
+        EXPECT_EQ(linha["CONTA_CORRENTE_FORNECEDOR"].AsString(), "9876");
+        EXPECT_TRUE(linha["PIX_QRCODE"].IsNull());
+
+        // Changed to PIX, a row takes the bank's service type.
+        user.Pick(tela.Pagina(341).Forma, "CRÉDITO EM CONTA CORRENTE NO ITAÚ");
+        user.Pick(tela.Pagina(341).Forma, "PIX TRANSFERÊNCIA");
+        EXPECT_EQ(linha["FINALIDADE_DOC"].AsString(), "10");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton2);
+
+    // A key of another type pays no account.
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR_MODALIDADE SET TIPO_CHAVE = '04', CHAVE_PIX = 'ABC' WHERE "
+        "ID_TITULO_PAGAR_MODALIDADE = 901");
+    user.OpenTab(detalhe.TabSheet1);
+    user.OpenTab(detalhe.TabSheet4);
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_TRUE(tela.MainTable["CONTA_CORRENTE_FORNECEDOR"].IsNull());
+        EXPECT_EQ(tela.MainTable["FINALIDADE_DOC"].AsString(), "10");
+        user.Click(tela.B_Grava);
+    });
+    user.Click(detalhe.SpeedButton2);
+    EXPECT_EQ(Scalar("SELECT FINALIDADE_DOC FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE "
+                     "ID_TITULO_PAGAR_MODALIDADE = 901")
+                  .AsString(),
+              "10");
+}
+
+TEST_F(Modalidade, AUserWhoMayOnlyLookWritesNothingWhenTheRowsOpen)
+{
+    Sql("INSERT INTO TALVO.RESTRICAO_USUARIO (USERNAME, NO_UPDATE) SELECT USER, 1 FROM DUAL");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET VALOR_CARTEIRA = 123 WHERE SEQUENCIAL_TITULO_PAGAR = 90");
+    user.Click(lista.B_Pesquisa);
+    user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 90});
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+        EXPECT_TRUE(detalhe.NO_Update);
+        EXPECT_EQ(detalhe.T_ValorCarteira.Text(), "123,00");
+        user.Close(detalhe);
+    });
+    user.Click(lista.B_Altera);
+    EXPECT_EQ(Carteira(), 123);
+}
