@@ -6,7 +6,7 @@ namespace nota_saida {
 
 namespace {
 
-/// The 45-character pieces of a text longer than 45, or none.
+/// The pieces of `largura` of a text longer than that, at most `maximo`, or none.
 int PedacosAlem(const QString& texto, int largura, int maximo)
 {
     if (texto.size() <= largura)
@@ -34,8 +34,27 @@ bool ItensDuasAreas::ProdutoPode() const
     return contagemProdutos > 1 || (contagemProdutos == 1 && servicosRestantes <= f.servicosDoUltimo);
 }
 
+int ItensDuasAreas::Folhas() const
+{
+    TRDprint rascunho;
+    rascunho.MostrarProgresso = false;
+    rascunho.Abrir();
+    Impressao ensaio(i.origem, i.edicao, rascunho);
+    ensaio.numero = i.numero;
+    DuasAreas semFolha = f;
+    semFolha.folha.reset();
+    ItensDuasAreas itens(ensaio, semFolha, produtos, servicos);
+    itens.Imprime();
+    rascunho.Abortar();
+    produtos.First();
+    servicos.First();
+    return ensaio.pagina;
+}
+
 void ItensDuasAreas::Imprime()
 {
+    if (f.folha)
+        folhas = Folhas();
     linhaProduto = f.primeiroProduto;
     linhaServico = f.primeiroServico;
     bool forca = false;
@@ -49,22 +68,42 @@ void ItensDuasAreas::Imprime()
         // A waiting product row that leaves nothing else to print goes on, so that the print always progresses.
         forca = !Servicos() && !produto;
     }
+    Folha();
+}
+
+void ItensDuasAreas::Texto(int linha, int coluna, const QString& texto, TFonte fonte)
+{
+    if (fonte == TFonte{})
+        i.Imp(linha, coluna, texto);
+    else
+        i.ImpF(linha, coluna, texto, fonte);
+}
+
+void ItensDuasAreas::Folha()
+{
+    if (folhas > 1)
+        i.Imp(f.folha->first, f.folha->second,
+              "Folha " + FormatFloat("00", i.pagina) + " / " + FormatFloat("00", folhas));
 }
 
 void ItensDuasAreas::Produto()
 {
     --contagemProdutos;
     totalProdutos += produtos["VALOR_TOTAL"].AsFloat();
+    if (f.linhasSemProduto && produtos["TIPO"].AsString() != "I")
+        return;
     i.linha = linhaProduto;
     i.Imprime(f.produto);
     ++produtosPagina;
     const QString descricao = TextoEmUmaLinha(RemoveCaracteresEspeciais(produtos["DESCRICAO"].AsString()));
-    i.Imp(linhaProduto, f.colunaDescricaoProduto, descricao.left(f.larguraProduto));
-    for (int k = 1; k < f.pedacosProduto && descricao.size() > f.larguraProduto * k; ++k) {
+    Texto(linhaProduto, f.colunaDescricaoProduto, descricao.left(f.larguraProduto), f.fonteProduto);
+    const int pedacos = f.pedacosImpressos > 0 ? f.pedacosImpressos : f.pedacosProduto;
+    const int largura = f.larguraContinuacao > 0 ? f.larguraContinuacao : f.larguraProduto;
+    for (int k = 1, inicio = f.larguraProduto; k < pedacos && descricao.size() > inicio; ++k, inicio += largura) {
         ++linhaProduto;
         ++produtosPagina;
         Servicos();
-        i.Imp(linhaProduto, f.colunaDescricaoProduto, descricao.mid(f.larguraProduto * k, f.larguraProduto));
+        Texto(linhaProduto, f.colunaDescricaoProduto, descricao.mid(inicio, largura), f.fonteProduto);
     }
 }
 
@@ -86,24 +125,24 @@ bool ItensDuasAreas::Servicos()
                     i.Imp(linhaServico, campo.coluna, texto);
             pendente = TextoEmUmaLinha(RemoveCaracteresEspeciais(servicos["DESCRICAO"].AsString()));
         }
-        i.Imp(linhaServico, f.colunaDescricaoServico, pendente.left(f.larguraServico));
+        Texto(linhaServico, f.colunaDescricaoServico, pendente.left(f.larguraServico), f.fonteServico);
         pendente.remove(0, f.larguraServico);
         if (pendente.size() > 1) {
-            if (contagem == f.servicosPorPagina)
-                break; // the rest waits for the next page
+            // The rest waits for the next page; the carried total goes under the piece, not over it.
+            if (contagem == f.servicosPorPagina) {
+                ++linhaServico;
+                break;
+            }
             ++linhaServico;
             ++contagem;
-            i.Imp(linhaServico, f.colunaDescricaoServico, TiraAcentos(pendente.left(f.larguraServico)));
+            Texto(linhaServico, f.colunaDescricaoServico, TiraAcentos(pendente.left(f.larguraServico)), f.fonteServico);
             pendente.remove(0, f.larguraServico);
         }
         // The withholding once for each row, under its last description line.
         if (pendente.isEmpty() && servicos["IRRF"].AsFloat() > 0) {
             ++linhaServico;
             retido += servicos["VALOR_TOTAL"].AsFloat() * servicos["IRRF"].AsFloat() / 100;
-            i.ImpF(linhaServico, f.colunaRetencao,
-                   "Imposto de Renda Retido na Fonte " + FormatFloat("#0", servicos["IRRF"].AsFloat()) +
-                       "% : " + FormatFloat(Moeda, retido),
-                   comp12);
+            i.ImpF(linhaServico, f.colunaRetencao, f.retencao(servicos["IRRF"].AsFloat(), retido), comp12);
         }
         if (pendente.isEmpty())
             servicos.Next();
@@ -125,6 +164,7 @@ void ItensDuasAreas::MudaPagina()
         i.Imp(linhaServico, f.colunaATransportar, aTransportar + FormatFloat("##,###,##0.00", totalServicos));
     i.Imprime(f.anulados);
     i.Imprime(f.rodapeFolha);
+    Folha();
     i.rd.Novapagina();
     ++i.pagina;
     i.Imprime(i.edicao.cabecalho);

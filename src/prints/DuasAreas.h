@@ -27,13 +27,28 @@ struct DuasAreas {
     /// The product row's fields, and its description in pieces; the service row's fields, its description and the
     /// withholding line under it.
     Bloco produto;
+    /// A description counts at most `pedacosProduto` pieces of `larguraProduto` in the estimate of the invoice's
+    /// lines; it prints its first piece at that width and up to `pedacosImpressos` (0: as many as it counts), the
+    /// further ones at `larguraContinuacao` (0: the same width).
     int colunaDescricaoProduto = 16, larguraProduto = 45, pedacosProduto = 4;
+    int pedacosImpressos = 0, larguraContinuacao = 0;
+    TFonte fonteProduto = {};
+    /// A product row whose TIPO is not "I" (an observation that the item query carries) only takes its line.
+    bool linhasSemProduto = false;
     std::vector<CampoServico> servico;
     int colunaDescricaoServico = 20, larguraServico = 80, colunaRetencao = 8;
+    TFonte fonteServico = {};
+    /// The withholding line of a service: from its rate and the invoice's withheld total so far.
+    std::function<QString(double irrf, double retido)> retencao = [](double irrf, double retido) {
+        return "Imposto de Renda Retido na Fonte " + FormatFloat("#0", irrf) + "% : " + FormatFloat(Moeda, retido);
+    };
     /// What a page that the invoice leaves gets, and what a continuation page gets after the header.
     Bloco anulados;
     Bloco rodapeFolha;
     Bloco continuacao;
+    /// Where "Folha " with the sheet and the invoice's sheets goes on each sheet of an invoice of several; none: not
+    /// printed.
+    std::optional<std::pair<int, int>> folha = {};
 };
 
 /// Prints the rows of `produtos` and `servicos` (with VALOR_TOTAL, DESCRICAO and IRRF) through the two areas. The
@@ -43,6 +58,8 @@ public:
     ItensDuasAreas(Impressao& impressao, const DuasAreas& forma, TQuery& produtos, TQuery& servicos);
 
     void Imprime();
+    /// The sheets that the items take, from a run of the same rows on a printer that prints nothing.
+    int Folhas() const;
 
     int linhaProduto = 0;
     int linhaServico = 0;
@@ -57,6 +74,8 @@ private:
     /// The services that may print now, then the page change when anything is left; false when it printed nothing.
     bool Servicos();
     void MudaPagina();
+    void Texto(int linha, int coluna, const QString& texto, TFonte fonte);
+    void Folha();
 
     Impressao& i;
     const DuasAreas& f;
@@ -66,6 +85,7 @@ private:
     int servicosRestantes = 0;
     int contagemProdutos = 0;
     QString pendente;
+    int folhas = 0;
 };
 
 } // namespace nota_saida

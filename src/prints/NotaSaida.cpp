@@ -92,6 +92,11 @@ QString FormataDocumento(const QString& numero, bool cnpj)
 
 } // namespace
 
+Formato ComoCnpj()
+{
+    return [](const TField& field) { return FormataDocumento(field.AsString(), true); };
+}
+
 Valor DocumentoCliente(const QString& estrangeiro)
 {
     return [estrangeiro](const Impressao& impressao) {
@@ -570,7 +575,7 @@ void PreparaImpressora(TRDprint& rd, const Geometria& g)
         rd.TamanhoQteLPP = *g.lpp;
     rd.FonteTamanhoPadrao = g.fonte;
     rd.UsaGerenciadorImpr = g.gerenciador;
-    if (g.previa)
+    if (g.previa || g.propoePrevia)
         rd.OpcoesPreview.Preview = true;
 }
 
@@ -592,7 +597,8 @@ void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
         }
     }
     // A preview must not be printed from its window: only a recorded print reaches the form.
-    rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview && !edicao.geometria.previa ? Inativo : Ativo;
+    const Geometria& g = edicao.geometria;
+    rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview && !g.previa && !g.imprimeDaPrevia ? Inativo : Ativo;
 }
 
 double ProximaNota(const Impressao& impressao)
@@ -637,7 +643,8 @@ bool SeraRegistrada(const Impressao& impressao)
         return !impressao.impressa || impressao.edicao.numeracao == Numeracao::Armazenada ||
                impressao.edicao.numeracao == Numeracao::Propria || impressao.edicao.reimpressaoRenumera;
     case Registro::Avulsa:
-        return !impressao.impressa && (!impressao.edicao.marcacao.soNumerada || NumeraNaImpressao(impressao));
+        return !impressao.impressa && !(impressao.edicao.marcacao.foraDaPrevia && impressao.previa) &&
+               (!impressao.edicao.marcacao.soNumerada || NumeraNaImpressao(impressao));
     case Registro::Nenhum:
         return false;
     }

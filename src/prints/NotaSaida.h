@@ -50,6 +50,8 @@ Formato MascaraDireita(const QString& mask, int largura);
 Formato Primeiros(int caracteres);
 /// Characters `de` to `ate`, counted from 1, of the trimmed text.
 Formato Trecho(int de, int ate);
+/// `FormataCNPJ`, except that a number without digits prints as it stands.
+Formato ComoCnpj();
 
 /// A column of the invoice (Q_Imprime_Nota) or of the item row at hand (Q_Item_Nota).
 Valor Nota(const QString& coluna, Formato formato = ComoTexto());
@@ -128,6 +130,8 @@ struct Marcacao {
     bool serieU = false;
     /// Only an invoice that took its number at this print is recorded; one of a stored number is left as it is.
     bool soNumerada = false;
+    /// Only a job sent straight to the printer records: a previewed one records nothing.
+    bool foraDaPrevia = false;
 };
 
 /// The statement with the tag after its first keyword, as a layout marks every statement it sends to the database.
@@ -179,6 +183,10 @@ struct Geometria {
     /// Every print is shown in the preview first, and printed from there: for an edition that records each print
     /// whether previewed or not.
     bool previa = false;
+    /// The preview is switched on before the set-up, where the user may switch it off; `imprimeDaPrevia`: the
+    /// preview's print button stays active.
+    bool propoePrevia = false;
+    bool imprimeDaPrevia = false;
 };
 
 struct Edicao {

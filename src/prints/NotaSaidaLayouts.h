@@ -55,3 +55,5 @@ void ImprimeNotaAvulsaOstrel(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaFeldis(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaPelloth(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaQuellin(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaAnsbrook(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaCorvale(TComponent& AOwner, TRDprint& RDprint);

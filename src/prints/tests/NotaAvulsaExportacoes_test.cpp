@@ -10,8 +10,9 @@ TEST_F(NotaAvulsa, EveryLayoutPrintsTheSampleInvoicesAndRecordsThem)
     struct Layout {
         const char* nome;
         nota_saida::LayoutAvulsa rotina;
-        bool confirma;       ///< a print dialog or a set-up to answer
-        bool eSetup = false; ///< the print dialog, then the set-up
+        bool confirma;          ///< a print dialog or a set-up to answer
+        bool eSetup = false;    ///< the print dialog, then the set-up
+        bool semPrevia = false; ///< the set-up proposes the preview, which marks nothing: it is switched off
     };
     for (const Layout& l : {Layout{"Tiller", ImprimeNotaAvulsaTiller, true},
                             Layout{"TillerNorte", ImprimeNotaAvulsaTillerNorte, true},
@@ -33,13 +34,17 @@ TEST_F(NotaAvulsa, EveryLayoutPrintsTheSampleInvoicesAndRecordsThem)
                             Layout{"Ostrel", ImprimeNotaAvulsaOstrel, true},
                             Layout{"Feldis", ImprimeNotaAvulsaFeldis, true},
                             Layout{"Pelloth", ImprimeNotaAvulsaPelloth, true},
-                            Layout{"Quellin", ImprimeNotaAvulsaQuellin, false}}) {
+                            Layout{"Quellin", ImprimeNotaAvulsaQuellin, false},
+                            Layout{"Ansbrook", ImprimeNotaAvulsaAnsbrook, false, false, true},
+                            Layout{"Corvale", ImprimeNotaAvulsaCorvale, false, true, true}}) {
         SCOPED_TRACE(l.nome);
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F', NOTA_SAIDA = 700 + SEQUENCIAL_NOTA_SAIDA - 910 "
             "WHERE SEQUENCIAL_NOTA_SAIDA IN (910, 911)");
         prints.Outputs.clear();
         if (l.eSetup)
             prints.Confirm();
+        if (l.semPrevia)
+            prints.Confirm([](PrintQuestion& q) { q.Preview = false; });
         Imprime({910, 911}, l.rotina, l.confirma);
         ASSERT_EQ(prints.Outputs.size(), 1u);
         EXPECT_EQ(prints.Job().Pages.size(), 2u);
