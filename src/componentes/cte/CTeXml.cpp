@@ -4,7 +4,10 @@
 
 #include "componentes/cte/CTeException.h"
 #include "componentes/cte/CTeUtils.h"
+#include "componentes/kit/KitGovUtils.h"
+#include "componentes/kit/KitLogs.h"
 #include "componentes/kit/KitXPath.h"
+#include "platform/core/Files.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -66,6 +69,133 @@ bool CteIsCancelado(const QString& aChaveCte, const QString& aXML)
     return std::ranges::any_of(ExtrairElementos("infEvento", aXML), [&](const QString& evento) {
         return ExtrairValorTag("chCTe", evento) == aChaveCte && ExtrairValorTag("tpEvento", evento) == "110111";
     });
+}
+
+QString QrCodeEmCData(QString xml)
+{
+    const qsizetype inicio = xml.indexOf("<qrCodCTe>");
+    const qsizetype fim = xml.indexOf("</qrCodCTe>", inicio);
+    if (inicio < 0 || fim < 0 || xml.contains("<qrCodCTe><![CDATA["))
+        return xml;
+    const qsizetype valor = inicio + 10;
+    return xml.replace(valor, fim - valor, "<![CDATA[" + XmlUnescape(xml.mid(valor, fim - valor)) + "]]>");
+}
+
+namespace {
+
+const QString Tec = QString("xmlns:tec=\"%1\"").arg("http://www.portalfiscal.inf.br/cte");
+
+/// The search of a reply, then of the XML that the reply carries escaped when the first finds nothing.
+template <class Busca>
+QString NaRespostaOuEscapado(const QString& xml, const QString& pastaLogErro, Busca busca)
+{
+    try {
+        QString valor = busca(xml);
+        if (valor.isEmpty()) {
+            QString escapado = xml;
+            ExtrairXmlEscapado(escapado);
+            if (!escapado.isEmpty() && escapado != xml)
+                valor = busca(escapado);
+        }
+        return valor;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& error) {
+        throw EKitCTeException(error.Message(), pastaLogErro);
+    }
+}
+
+QString Selecionar(const QString& xml, const QString& xpath, bool texto, const QString& ns = {})
+{
+    if (!TKitGovUtils::IsValidXml(xml))
+        return {};
+    return TKitGovUtils::XPathSelectSingleNode(xml, xpath, texto, ns).value_or(QString());
+}
+
+} // namespace
+
+QString TKitCTeXmlUtils::GetChave(const QString& aXML, const QString& aPathLogErro)
+{
+    return NaRespostaOuEscapado(
+        aXML, aPathLogErro, [](const QString& xml) { return Selecionar(xml, "//*[local-name()=\"chCTe\"]", true); });
+}
+
+QString TKitCTeXmlUtils::GetProtocolo(const QString& aXML, const QString& aPathLogErro)
+{
+    return NaRespostaOuEscapado(aXML, aPathLogErro, [](const QString& xml) {
+        return Selecionar(xml, "//*[local-name()=\"protCTe\"]//*[local-name()=\"infProt\"]//*[local-name()=\"nProt\"]",
+                          true);
+    });
+}
+
+QString TKitCTeXmlUtils::GetRecibo(const QString& aXML, const QString& aPathLogErro)
+{
+    return NaRespostaOuEscapado(aXML, aPathLogErro,
+                                [](const QString& xml) { return Selecionar(xml, "//*[local-name()=\"nRec\"]", true); });
+}
+
+QString TKitCTeXMLLogs::LerLog(const QString& log) const
+{
+    return FileExists(log) ? TKitGovUtils::LoadFromFile(log) : log;
+}
+
+void TKitCTeXMLLogs::ChecarChave(const QString& chave) const
+{
+    if (!TKitCTEUtils::PossuiSomenteNros(chave))
+        throw EKitCTeCheckParams("A Chave deve ser composta apenas por Números", diretorioLogErro);
+}
+
+QString TKitCTeXMLLogs::LoadLog(const QString& aLog, const QString& aLogDir) const
+{
+    return CarregarLog<EKitCTeLoadLogCancelamento>(aLog, TKitGovUtils::ExpandPath(aLogDir), diretorioLogErro);
+}
+
+QString TKitCTeXMLLogs::AchaCTeAssinadaLogEnvio(const QString& aIdCTe, const QString& aLogEnvLote,
+                                                TVersaoManualCTe aVersaoManual) const
+{
+    ChecarChave(aIdCTe);
+    const QString texto = QrCodeEmCData(LerLog(aLogEnvLote));
+    if (!TKitGovUtils::IsValidXml(texto))
+        throw EKitCTeCheckParams("Arquivo de Log Vazio", diretorioLogErro);
+    if (aVersaoManual == vm400)
+        return RemoveHeaderXml(texto).trimmed();
+    for (const QString& raiz : {"CTe", "CTeSimp"})
+        for (const QString& cte : ExtrairElementos(raiz, texto))
+            if (cte.contains(aIdCTe))
+                return cte;
+    return {};
+}
+
+QString TKitCTeXMLLogs::AchaInfProtLogConsCT(const QString& aIdCTe, const QString& aLogConsCT) const
+{
+    ChecarChave(aIdCTe);
+    return Selecionar(LerLog(aLogConsCT), ".//tec:protCTe", false, Tec);
+}
+
+QString TKitCTeXMLLogs::AchaInfProtLogConsRec(const QString& aChCTe, const QString& aLogConsRecibo) const
+{
+    if (!TKitCTEUtils::PossuiSomenteNros(aChCTe))
+        throw EKitChaveCTeException("A Chave deve ser composta apenas por Números", diretorioLogErro);
+    QString protocolo = Selecionar(
+        LerLog(aLogConsRecibo),
+        QString("//*[local-name()=\"protCTe\"]//*[local-name()=\"chCTe\"][text()=\"%1\"]/../..").arg(aChCTe), false);
+    const QString declaracao = QString(" xmlns=\"%1\"").arg("http://www.portalfiscal.inf.br/cte");
+    if (const qsizetype onde = protocolo.indexOf(declaracao); onde >= 0)
+        protocolo.remove(onde, declaracao.size());
+    return protocolo;
+}
+
+void TKitCTeXMLLogs::ListaChavesLogEnv(const QString& aLogEnv, QStringList& aListOut) const
+{
+    aListOut << TKitGovUtils::XPathSelectNodes(LerLog(aLogEnv), ".//tec:infCte", false, Tec);
+}
+
+void TKitCTeXMLLogs::ListaChavesLogRecibo(const QString& aLogConsRecibo, int cStat, QStringList& aListOut) const
+{
+    for (const QString& protocolo :
+         TKitGovUtils::XPathSelectNodes(LerLog(aLogConsRecibo), ".//tec:protCTe", false, Tec))
+        if (ExtrairValorTag("cStat", protocolo).toInt() == cStat)
+            aListOut << ExtrairValorTag("chCTe", protocolo);
 }
 
 } // namespace cte

@@ -2,7 +2,10 @@
 // CT-e carries.
 #pragma once
 
+#include "componentes/cte/CTeTypes.h"
+
 #include <QString>
+#include <QStringList>
 
 namespace cte {
 
@@ -18,5 +21,45 @@ QString FormatarXml(const QString& texto);
 bool CteIsCancelado(const QString& aChaveCte, const QString& aXML);
 /// Raises EKitCTeException naming every NF-e key of the CT-e's documents whose check digit is wrong.
 void ValidarChavesNFeDoCTe(const QString& xml, const QString& pastaLogErro);
+
+/// The QR code's address as a CDATA section. Its text is unescaped as it goes in, so that its value stays the same.
+QString QrCodeEmCData(QString xml);
+
+/// What the authority's replies carry, also when they carry it as escaped XML; empty when absent.
+struct TKitCTeXmlUtils {
+    static QString GetChave(const QString& aXML, const QString& aPathLogErro);
+    static QString GetProtocolo(const QString& aXML, const QString& aPathLogErro);
+    static QString GetRecibo(const QString& aXML, const QString& aPathLogErro);
+};
+
+/// Searches in the request and reply logs that the component writes. A log is a file's name or the text itself.
+class TKitCTeXMLLogs {
+public:
+    explicit TKitCTeXMLLogs(const QString& aDiretorioLogErro) : diretorioLogErro(aDiretorioLogErro) {}
+
+    QString DiretorioLogErro() const { return diretorioLogErro; }
+    /// A name with a folder must be of a file; a bare name is looked for in the log folder; anything else is the
+    /// log's text.
+    QString LoadLog(const QString& aLog, const QString& aLogDir) const;
+    /// The signed CT-e of the key as it was sent, its text untouched so that its signature still holds: for 4.00 the
+    /// whole log, before it the CT-e of the batch that holds the key.
+    QString AchaCTeAssinadaLogEnvio(const QString& aIdCTe, const QString& aLogEnvLote,
+                                    TVersaoManualCTe aVersaoManual) const;
+    /// The first protCTe of a situation query's reply.
+    QString AchaInfProtLogConsCT(const QString& aIdCTe, const QString& aLogConsCT) const;
+    /// The protCTe of the key in a receipt query's reply, without its namespace declaration.
+    QString AchaInfProtLogConsRec(const QString& aChCTe, const QString& aLogConsRecibo) const;
+    /// Each infCte of a send log.
+    void ListaChavesLogEnv(const QString& aLogEnv, QStringList& aListOut) const;
+    /// The keys of a receipt query's reply whose protocol has that status.
+    void ListaChavesLogRecibo(const QString& aLogConsRecibo, int cStat, QStringList& aListOut) const;
+
+private:
+    /// The file's text, or the argument itself when it is no file.
+    QString LerLog(const QString& log) const;
+    void ChecarChave(const QString& chave) const;
+
+    QString diretorioLogErro;
+};
 
 } // namespace cte

@@ -103,6 +103,14 @@ public:
     void ValidarContingencia(const QString& aXML) const;
     /// Puts the QR code's query after the CT-e's data, from 3.00a on, when the server list names its address.
     void InserirQrCode(QString& aXML);
+    /// Sends a signed batch of the manuals before 4.00, numbered `aNumLote` when its idLote is empty or "0", and
+    /// returns the authority's reply with the receipt; its CT-e are filed once the receipt is queried.
+    virtual QString EnviarCT(const QString& aNumLote, const QString& aLoteCTs);
+    /// The authority's `retConsReciCTe`; each CT-e that it authorised leaves "<key>-cte.xml" in the service taker's
+    /// folder.
+    QString ConsultarRecibo(const QString& aNumRecibo);
+    QString ExtrairRecibo(const QString& aXML) const;
+    QString ExtrairProtocolo(const QString& aXML) const;
     /// Sends one signed CT-e and returns the authority's `retCTe`; an authorised CT-e leaves "<key>-cte.xml" in the
     /// service taker's folder.
     virtual QString EnviarCTSincrono(const QString& aXML);
@@ -138,6 +146,15 @@ private:
     QString Chamar(const Chamada& chamada);
 
     void PrepararDataSet(TKitCTeDataSet& dataSet, const QString& secao, bool simplificado) const;
+    /// The batch with the given number where its own is empty or "0".
+    QString AjustarIdLote(const QString& aNumLote, const QString& aLote) const;
+    /// A link to the send log for each CT-e of the batch, while logs are saved.
+    void GravarReferenciasChaves(const QString& logEnvio, const QString& lote);
+    /// The service taker's `cteProc` of the key; on a digest that differs from the protocol's, the text that says
+    /// so, and the file becomes "Erro-<key>".
+    QString MontarCteProc(const QString& chave, const QString& logEnvio, QString protocolo, bool simplificado,
+                          QString& arquivo) const;
+    void SalvarXmlTomador(const QString& arquivo, const QString& texto);
     void CarregarConfiguracoes(TIniFile& ini);
     void SalvarConfiguracoes(TIniFile& ini);
     void Configuracoes(const TKitIni& ini);

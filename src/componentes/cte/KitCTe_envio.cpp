@@ -1,10 +1,12 @@
 #include "componentes/cte/CTeException.h"
 #include "componentes/cte/CTeUtils.h"
+#include "componentes/cte/CTeXml.h"
 #include "componentes/cte/KitCTe.h"
 #include "componentes/kit/KitTexto.h"
 #include "componentes/kit/KitVinculoLote.h"
 #include "componentes/kit/KitXPath.h"
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
 
 namespace cte {
@@ -22,17 +24,6 @@ QString ElementoInteiro(const QString& nome, const QString& xml)
     const qsizetype inicio = xml.indexOf('<' + nome + ' ');
     const qsizetype fim = xml.indexOf("</" + nome + '>', inicio);
     return inicio < 0 || fim < 0 ? QString() : xml.mid(inicio, fim - inicio + nome.size() + 3);
-}
-
-/// The QR code's address as a CDATA section. Its text is unescaped as it goes in, so that its value stays the same.
-QString QrCodeEmCData(QString xml)
-{
-    const qsizetype inicio = xml.indexOf("<qrCodCTe>");
-    const qsizetype fim = xml.indexOf("</qrCodCTe>", inicio);
-    if (inicio < 0 || fim < 0 || xml.contains("<qrCodCTe><![CDATA["))
-        return xml;
-    const qsizetype valor = inicio + 10;
-    return xml.replace(valor, fim - valor, "<![CDATA[" + XmlUnescape(xml.mid(valor, fim - valor)) + "]]>");
 }
 
 } // namespace
@@ -82,12 +73,7 @@ QString TKitCTe::EnviarCTSincrono(const QString& aXML)
     TKitGovUtils& utils = ObterUtils();
     const QString logEnvio = TKitGovUtils::GetLogFileName("env-lot", chave);
     utils.Log(aXML, "env-lot", DiretorioLog(), logEnvio, chave);
-    if (SalvarLogsEmDisco) {
-        const TKitVinculoLote vinculo{DiretorioXmlTomadorServico(), DiretorioLog()};
-        for (const QString& infCte : ExtrairElementos("infCte", aXML))
-            if (const qsizetype id = infCte.indexOf("Id=\"CTe"); id >= 0)
-                vinculo.Salvar(infCte.mid(id + 7, 44), logEnvio);
-    }
+    GravarReferenciasChaves(logEnvio, aXML);
 
     return FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
         const QString raiz = simplificado ? "CTeSimp" : "CTe";
@@ -117,6 +103,98 @@ QString TKitCTe::EnviarCTSincrono(const QString& aXML)
     });
 }
 
+void TKitCTe::GravarReferenciasChaves(const QString& logEnvio, const QString& lote)
+{
+    if (!SalvarLogsEmDisco)
+        return;
+    const TKitVinculoLote vinculo{DiretorioXmlTomadorServico(), DiretorioLog()};
+    QStringList documentos;
+    TKitCTeXMLLogs(DiretorioLogErro()).ListaChavesLogEnv(lote, documentos);
+    for (const QString& infCte : documentos)
+        if (const qsizetype id = infCte.indexOf("Id=\"CTe"); id >= 0)
+            vinculo.Salvar(infCte.mid(id + 7, 44), logEnvio);
+}
+
+QString TKitCTe::AjustarIdLote(const QString& aNumLote, const QString& aLote) const
+{
+    const std::optional<QString> idLote =
+        TKitGovUtils::IsValidXml(aLote) ? TKitGovUtils::XPathSelectSingleNode(
+                                              aLote, "//*[local-name()=\"enviCTe\"]/*[local-name()=\"idLote\"]", true)
+                                        : std::nullopt;
+    if (!idLote)
+        throw EKitCTeException("XML informado está incompleto (não foi encontrado o nó \"idLote\").",
+                               DiretorioLogErro());
+    if (!idLote->isEmpty() && *idLote != "0")
+        return aLote;
+    QString lote = aLote;
+    const QString atual = MontarTag("idLote", *idLote);
+    return lote.replace(lote.indexOf(atual), atual.size(), MontarTag("idLote", aNumLote));
+}
+
+QString TKitCTe::EnviarCT(const QString& aNumLote, const QString& aLoteCTs)
+{
+    if (VersaoManual() == vm400)
+        throw EKitCTeException("Serviço de Autorização Assíncrono desativado pela SEFAZ na versão manual 4.00",
+                               DiretorioLogErro());
+    UpdateIniServidores();
+    const QString lote = ValidarLoteParaEnvio(aNumLote, AjustarIdLote(aNumLote, aLoteCTs));
+    const QString logEnvio = GerarNomeArquivoLog("env-lot", aNumLote);
+    Log(lote, "env-lot", aNumLote, logEnvio);
+    GravarReferenciasChaves(logEnvio, lote);
+
+    return FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
+        const QString envelope = Preencher(LoadTemplate("enviarct_soap.xml"),
+                                           {GetLocalCode(), TKitCTEUtils::GetVersaoManualXML(VersaoManual()), lote})
+                                     .remove("<?xml version=\"1.0\"?>")
+                                     .remove('\r')
+                                     .remove('\n');
+        TKitGovX& gov = GetGov();
+        gov.FamilyNamespace = NamespaceCTe;
+        const QString resposta =
+            DesenveloparSoap(gov.PostSOAP(GetWSAddress("CTeRecepcao"), envelope, "/wsdl/CteRecepcao/cteRecepcaoLote",
+                                          "cteRecepcaoLoteResult", "/wsdl/CteRecepcao"));
+        Log(resposta, "rec", aNumLote, TKitGovUtils::GetLogFileName("rec", aNumLote));
+        // The receipt names the link only when it is made of digits: it comes from outside.
+        if (const QString recibo = ExtrairRecibo(resposta); !recibo.isEmpty() && SalvarLogsEmDisco)
+            TKitVinculoLote{DiretorioXmlTomadorServico(), DiretorioLog()}.Salvar(recibo, logEnvio);
+        return resposta;
+    });
+}
+
+QString TKitCTe::ExtrairRecibo(const QString& aXML) const
+{
+    return TKitCTeXmlUtils::GetRecibo(aXML, DiretorioLogErro());
+}
+
+QString TKitCTe::ExtrairProtocolo(const QString& aXML) const
+{
+    return TKitCTeXmlUtils::GetProtocolo(aXML, DiretorioLogErro());
+}
+
+QString TKitCTe::MontarCteProc(const QString& chave, const QString& logEnvio, QString protocolo, bool simplificado,
+                               QString& arquivo) const
+{
+    const QString assinado =
+        TKitCTeXMLLogs(DiretorioLogErro()).AchaCTeAssinadaLogEnvio(chave, logEnvio, VersaoManual());
+    if (assinado.isEmpty())
+        throw EKitCTeXmlTomadorServico(Preencher("CTe Id: %s não encontrada no Log : %s ", {chave, logEnvio}),
+                                       DiretorioLogErro());
+    if (TKitCTEUtils::CompareDigValLogsCTe(assinado, protocolo))
+        return Preencher(LoadTemplate(simplificado ? "envioxml_dest_simp.xml" : "envioxml_dest.xml"),
+                         {assinado, protocolo});
+    arquivo = DiretorioXmlTomadorServico() + "Erro-" + chave;
+    return Preencher("O digVal encontrado no Xml de Envio %s difere do digVal de processamento %s ",
+                     {ExtrairValorTag("DigestValue", assinado), ExtrairValorTag("digVal", protocolo)});
+}
+
+void TKitCTe::SalvarXmlTomador(const QString& arquivo, const QString& texto)
+{
+    if (arquivo.isEmpty())
+        return;
+    TKitGovUtils::SaveToFileUtf8(texto, arquivo);
+    OnGenerateXMLTomadorServico(arquivo, texto);
+}
+
 void TKitCTe::GerarXmlTomadorAposAutorizacao(bool porChave, const QString& chave, bool simplificado,
                                              const QString& logConsulta, const QString& recibo)
 {
@@ -127,48 +205,44 @@ void TKitCTe::GerarXmlTomadorAposAutorizacao(bool porChave, const QString& chave
     const QString logEnvio = vinculo.LogEnvio(numero);
     if (logEnvio.isEmpty())
         return;
-    // The signed CT-e as it was sent: its text is not touched, or its signature would no longer hold.
-    const QString envio = QrCodeEmCData(TKitGovUtils::LoadFromFile(logEnvio));
-    const QString assinado = VersaoManual() == vm400 ? RemoveHeaderXml(envio) : [&] {
-        for (const QString& raiz : {"CTe", "CTeSimp"})
-            for (const QString& cte : ExtrairElementos(raiz, envio))
-                if (cte.contains(chave))
-                    return cte;
-        return QString();
-    }();
-    if (assinado.isEmpty())
-        throw EKitCTeXmlTomadorServico(Preencher("CTe Id: %s não encontrada no Log : %s ", {chave, logEnvio}),
-                                       DiretorioLogErro());
-    const QString consulta = TKitGovUtils::LoadFromFile(DiretorioLog() + logConsulta);
-    QString protocolo;
-    for (const QString& prot : ExtrairElementos("protCTe", consulta))
-        if (ExtrairValorTag("chCTe", prot) == chave)
-            protocolo = prot;
+    const TKitCTeXMLLogs logs(DiretorioLogErro());
+    const QString consulta = DiretorioLog() + logConsulta;
+    const auto arquivar = [&](const QString& chaveCTe, const QString& protocolo) {
+        QString arquivo = DiretorioXmlTomadorServico() + chaveCTe + "-cte.xml";
+        const QString texto = MontarCteProc(chaveCTe, logEnvio, protocolo, simplificado, arquivo);
+        SalvarXmlTomador(arquivo, texto);
+        vinculo.Apagar(chaveCTe);
+    };
+
+    if (!porChave) {
+        QStringList chaves;
+        logs.ListaChavesLogRecibo(consulta, 100, chaves);
+        for (const QString& autorizada : chaves) {
+            const QString protocolo = logs.AchaInfProtLogConsRec(autorizada, consulta);
+            if (protocolo.isEmpty())
+                throw EKitCTeXmlTomadorServico(
+                    Preencher("CTe Id: %s não encontrada no Log : %s ", {autorizada, logConsulta}), DiretorioLogErro());
+            arquivar(autorizada, protocolo);
+        }
+        if (!chaves.isEmpty())
+            vinculo.Apagar(recibo);
+        return;
+    }
+
+    QString protocolo = logs.AchaInfProtLogConsCT(chave, consulta);
     if (protocolo.isEmpty())
         throw EKitCTeXmlTomadorServico(Preencher("CTe Id: %s não encontrada no Log : %s ", {chave, logConsulta}),
                                        DiretorioLogErro());
     if (ExtrairValorTag("cStat", protocolo) != "100")
         return;
+    // The protocol is rebuilt from its values, as the authority's schema orders them.
     QString campos;
     for (const char* tag : {"tpAmb", "verAplic", "chCTe", "dhRecbto", "nProt", "digVal", "cStat", "xMotivo"})
         campos += MontarTag(tag, ExtrairValorTag(tag, protocolo));
     const QString versao = ExtrairAtributo("protCTe", "versao", protocolo);
     protocolo = QString("<protCTe versao=\"%1\"><infProt Id=\"CTe%2\">%3</infProt></protCTe>")
                     .arg(versao.isEmpty() ? "4.00" : versao, ExtrairValorTag("nProt", protocolo), campos);
-
-    QString arquivo = DiretorioXmlTomadorServico() + chave + "-cte.xml";
-    QString texto;
-    if (TKitCTEUtils::CompareDigValLogsCTe(assinado, protocolo))
-        texto = Preencher(LoadTemplate(simplificado ? "envioxml_dest_simp.xml" : "envioxml_dest.xml"),
-                          {assinado, protocolo});
-    else {
-        arquivo = DiretorioXmlTomadorServico() + "Erro-" + chave;
-        texto = Preencher("O digVal encontrado no Xml de Envio %s difere do digVal de processamento %s ",
-                          {ExtrairValorTag("DigestValue", assinado), ExtrairValorTag("digVal", protocolo)});
-    }
-    TKitGovUtils::SaveToFileUtf8(texto, arquivo);
-    OnGenerateXMLTomadorServico(arquivo, texto);
-    vinculo.Apagar(numero);
+    arquivar(chave, protocolo);
 }
 
 } // namespace cte

@@ -7,6 +7,7 @@
 #include "componentes/kit/KitXPath.h"
 #include "platform/core/Format.h"
 #include "platform/core/IniFile.h"
+#include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
 
 #include <QRegularExpression>
@@ -526,6 +527,37 @@ QString TKitCTe::AssinarCT(QString& aXML)
             resultado.replace(vazio, 11, documento);
         }
         return resultado;
+    });
+}
+
+QString TKitCTe::ConsultarRecibo(const QString& aNumRecibo)
+{
+    if (VersaoManual() == vm400)
+        throw EKitCTeException("Consulta recibo descontinuada pela SEFAZ na versão manual 4.00", DiretorioLogErro());
+    UpdateIniServidores();
+    ChecarCertificado();
+    if (aNumRecibo.size() != 15)
+        throw EKitCTeCheckParams(Preencher("Número do Recibo deve ter exatamente 15 dígitos: %s", {aNumRecibo}),
+                                 DiretorioLogErro());
+    static const QString acentos = "áéíóúàèìòùâêîôûäëïöüãõñçÁÉÍÓÚÀÈÌÒÙÂÊÎÔÛÄËÏÖÜÃÕÑÇºª";
+    if (std::ranges::any_of(aNumRecibo, [](QChar letra) { return acentos.contains(letra); }))
+        throw EKitCTeCheckParams(Preencher("Número do Recibo não pode conter acentos: %s", {aNumRecibo}),
+                                 DiretorioLogErro());
+    // It names the file of the link to the send log, which is read and deleted.
+    if (!IsDigits(aNumRecibo))
+        throw EKitCTeCheckParams(Preencher("Número do Recibo deve ter exatamente 15 dígitos: %s", {aNumRecibo}),
+                                 DiretorioLogErro());
+    const QString pedido = Preencher(LoadTemplate("consultarecibo.xml"), {GetTpAmb(), aNumRecibo});
+    return FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
+        const QString log = GerarNomeArquivoLog("pro-rec", aNumRecibo);
+        const QString resposta =
+            Chamar({pedido, "CONSULTARECIBO", "consultarecibo_soap.xml", "CTeRetRecepcao", "CTeRetRecepcao",
+                    "/wsdl/CteRetRecepcao/cteRetRecepcao", "cteRetRecepcaoResult", "/wsdl/CteRetRecepcao", "ped-rec",
+                    "pro-rec", aNumRecibo, log});
+        if (ExtrairValorTag("cStat", resposta) != "105")
+            GerarXmlTomadorAposAutorizacao(false, TKitCTeXmlUtils::GetChave(resposta, DiretorioLogErro()), false, log,
+                                           aNumRecibo);
+        return resposta;
     });
 }
 

@@ -25,6 +25,8 @@ const QMap<QString, std::pair<QString, QString>> Resultados{
     {"inutCTe", {"cteInutilizacaoCTResult", "/wsdl/CteInutilizacao"}},
     {"CTe", {"cteRecepcaoResult", "/wsdl/CteRecepcaoSinc"}},
     {"CTeSimp", {"cteRecepcaoSimpResult", "/wsdl/CTeRecepcaoSimpV4"}},
+    {"enviCTe", {"cteRecepcaoLoteResult", "/wsdl/CteRecepcao"}},
+    {"consReciCTe", {"cteRetRecepcaoResult", "/wsdl/CteRetRecepcao"}},
 };
 
 QString Agora(const QString& tag)
@@ -76,6 +78,9 @@ CteLocal::CteLocal(const QString& esquemas)
     autoridade.Atender("CTeSimp", "", "cteSimp_v4.00.xsd", std::bind_front(&CteLocal::Receber, this, "retCTeSimp"));
     autoridade.Atender("consSitCTe", "4.00", "consSitCTe_v4.00.xsd",
                        std::bind_front(&CteLocal::ConsultarSituacao, this));
+    // The batch of layout 3.00 gets a receipt, and the CT-e are judged when the receipt is asked for.
+    autoridade.Atender("enviCTe", "3.00", {}, std::bind_front(&CteLocal::ReceberLote, this));
+    autoridade.Atender("consReciCTe", "3.00", {}, std::bind_front(&CteLocal::ConsultarRecibo, this));
 }
 
 QString CteLocal::ConsultarSituacao(const QString& pedido) const
@@ -89,24 +94,58 @@ QString CteLocal::ConsultarSituacao(const QString& pedido) const
                     MontarTag("cUF", "35") + protocolo);
 }
 
-QString CteLocal::Receber(const QString& retorno, const QString& cte)
+QString CteLocal::Protocolar(const QString& cte, const QString& versao, Status& status)
 {
     const QString infCte = ExtrairElementoComAtributos("infCte", cte);
     const QString chave = ExtrairAtributo("infCte", "Id", cte).mid(3);
-    const Status status = !AutoridadeLocal::BemAssinado(cte) ? Status{"297", "Rejeição: Assinatura difere do calculado"}
-                          : protocoloDaChave.contains(chave) ? Status{"204", "Rejeição: Duplicidade de CT-e"}
-                                                             : Julgar(infCte);
+    status = !AutoridadeLocal::BemAssinado(cte) ? Status{"297", "Rejeição: Assinatura difere do calculado"}
+             : protocoloDaChave.contains(chave) ? Status{"204", "Rejeição: Duplicidade de CT-e"}
+                                                : Julgar(infCte);
     const bool autorizado = status.cStat == "100";
     const QString protocolo =
-        "<protCTe versao=\"4.00\"><infProt>" + ExtrairElemento("tpAmb", infCte) + MontarTag("verAplic", "LOCAL") +
-        MontarTag("chCTe", chave) + Agora("dhRecbto") +
+        "<protCTe versao=\"" + versao + "\"><infProt>" + ExtrairElemento("tpAmb", infCte) +
+        MontarTag("verAplic", "LOCAL") + MontarTag("chCTe", chave) + Agora("dhRecbto") +
         (autorizado ? MontarTag("nProt", "135" + PadLeft(IntToStr(++sequencia), 12, '0')) : QString()) +
         MontarTag("digVal", ExtrairValorTag("DigestValue", cte)) + Campos(status) + "</infProt></protCTe>";
     if (autorizado)
         protocoloDaChave[chave] = protocolo;
+    return protocolo;
+}
+
+QString CteLocal::Receber(const QString& retorno, const QString& cte)
+{
+    const QString infCte = ExtrairElementoComAtributos("infCte", cte);
+    Status status;
+    const QString protocolo = Protocolar(cte, "4.00", status);
     return Raiz(retorno, "4.00",
                 ExtrairElemento("tpAmb", infCte) + MontarTag("cUF", ExtrairValorTag("cUF", infCte)) +
                     MontarTag("verAplic", "LOCAL") + Campos(status) + protocolo);
+}
+
+QString CteLocal::ReceberLote(const QString& lote)
+{
+    QString protocolos;
+    for (const QString& cte : ExtrairElementos("CTe", lote)) {
+        Status status;
+        protocolos += Protocolar(cte, "3.00", status);
+    }
+    const QString recibo = "351" + PadLeft(IntToStr(++sequencia), 12, '0');
+    protocolosDoRecibo[recibo] = protocolos;
+    const QString infCte = ExtrairElementoComAtributos("infCte", lote);
+    return Raiz("retEnviCte", "3.00",
+                ExtrairElemento("tpAmb", infCte) + MontarTag("cUF", ExtrairValorTag("cUF", infCte)) +
+                    MontarTag("verAplic", "LOCAL") + Campos({"103", "Lote recebido com sucesso"}) +
+                    MontarTag("infRec", MontarTag("nRec", recibo) + Agora("dhRecbto") + MontarTag("tMed", "1")));
+}
+
+QString CteLocal::ConsultarRecibo(const QString& pedido) const
+{
+    const QString recibo = ExtrairValorTag("nRec", pedido);
+    const bool conhecido = protocolosDoRecibo.contains(recibo);
+    return Raiz("retConsReciCTe", "3.00",
+                ExtrairElemento("tpAmb", pedido) + MontarTag("verAplic", "LOCAL") + MontarTag("nRec", recibo) +
+                    Campos(conhecido ? Status{"104", "Lote processado"} : Status{"106", "Lote não localizado"}) +
+                    MontarTag("cUF", "35") + protocolosDoRecibo.value(recibo));
 }
 
 QString CteLocal::Distribuir(const QString& pedido) const

@@ -39,12 +39,18 @@ public:
 private:
     QString Distribuir(const QString& pedido) const;
     QString Inutilizar(const QString& pedido);
+    /// The protocol of a CT-e, which is judged by the way; an authorised one is kept for the situation query.
+    QString Protocolar(const QString& cte, const QString& versao, Status& status);
     QString Receber(const QString& retorno, const QString& cte);
+    QString ReceberLote(const QString& lote);
+    QString ConsultarRecibo(const QString& pedido) const;
     QString ConsultarSituacao(const QString& pedido) const;
 
     QString esquemas;
     int sequencia = 0;
     QMap<QString, QString> protocoloDaChave;
+    /// The protocols of each batch, by its receipt.
+    QMap<QString, QString> protocolosDoRecibo;
     /// Last, so that it stops answering before the rest is gone.
     AutoridadeLocal autoridade;
 };

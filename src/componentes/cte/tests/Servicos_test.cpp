@@ -548,6 +548,55 @@ TEST_F(Servicos, ACTeConvertedBackIntoItsDataSetsIsWrittenTheSame)
                  "Erro ao converter o XML para Dataset: \"Arquivo não encontrado: \"nada.xml\"");
 }
 
+TEST_F(Servicos, TheOldLayoutSendsABatchForAReceiptThatFilesEachAuthorisedCTe)
+{
+    const QString outra = "35241211222333000181570010000000781123456781";
+    const auto pedidos = sefaz.Peer().Requests().size();
+    EXPECT_ERROR(cte.EnviarCT("17", "<enviCTe/>"),
+                 "Serviço de Autorização Assíncrono desativado pela SEFAZ na versão manual 4.00");
+    EXPECT_TRUE(ListFiles(cte.DiretorioLog(), "*").isEmpty());
+
+    cte.SetVersaoManual(vm300);
+    EXPECT_ERROR(cte.EnviarCT("17", "<enviCTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><CTe/></enviCTe>"),
+                 "XML informado está incompleto (não foi encontrado o nó \"idLote\").");
+    EXPECT_EQ(sefaz.Peer().Requests().size(), pedidos);
+    QString lote = "<enviCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"3.00\"><idLote>0</idLote><CTe>" +
+                   InfCte(Chave, UmaNota, "3.00") + "</CTe><CTe>" + InfCte(outra, UmaNota, "3.00") + "</CTe></enviCTe>";
+    const QString assinado = cte.AssinarCT(lote);
+    const QString resposta = cte.EnviarCT("17", assinado);
+    EXPECT_TRUE(resposta.startsWith("<retEnviCte")) << resposta.toStdString();
+    const QString pedido = UltimoPedido();
+    EXPECT_CONTAINS(pedido, "<cteCabecMsg xmlns=\"http://www.portalfiscal.inf.br/cte/wsdl/CteRecepcao\"><cUF>35</cUF>"
+                            "<versaoDados>3.00</versaoDados></cteCabecMsg>");
+    EXPECT_CONTAINS(pedido, "<idLote>17</idLote>");
+    const QString recibo = cte.ExtrairRecibo(resposta);
+    ASSERT_EQ(recibo.size(), 15) << resposta.toStdString();
+    EXPECT_TRUE(FileExists(cte.DiretorioXmlTomadorServico() + recibo));
+
+    EXPECT_ERROR(cte.ConsultarRecibo("35100000000001"),
+                 "Número do Recibo deve ter exatamente 15 dígitos: 35100000000001");
+    // A receipt names a file of the service taker's folder, which is read and deleted: only digits do.
+    EXPECT_ERROR(cte.ConsultarRecibo("../../cte/x1234"),
+                 "Número do Recibo deve ter exatamente 15 dígitos: ../../cte/x1234");
+    EXPECT_ERROR(cte.ConsultarRecibo("35100000000001ç"), "Número do Recibo não pode conter acentos: 35100000000001ç");
+    const QString consulta = cte.ConsultarRecibo(recibo);
+    EXPECT_TRUE(consulta.startsWith("<retConsReciCTe")) << consulta.toStdString();
+    EXPECT_CONTAINS(consulta, "<cStat>104</cStat>");
+    for (const QString& chave : {Chave, outra}) {
+        const QString arquivo = cte.DiretorioXmlTomadorServico() + chave + "-cte.xml";
+        ASSERT_TRUE(FileExists(arquivo)) << chave.toStdString();
+        const QString processado = TKitGovUtils::LoadFromFile(arquivo);
+        EXPECT_CONTAINS(processado, "<cteProc versao=\"3.00\"");
+        EXPECT_CONTAINS(processado, "<chCTe>" + chave + "</chCTe>");
+        EXPECT_TRUE(Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infCte", "--trusted-pem", TrustPeers(), arquivo}));
+        EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + chave));
+    }
+    EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + recibo));
+
+    cte.SetVersaoManual(vm400);
+    EXPECT_ERROR(cte.ConsultarRecibo(recibo), "Consulta recibo descontinuada pela SEFAZ na versão manual 4.00");
+}
+
 TEST(KitCTeLote, ChecksSizeStatesAndTheObsoleteCancellation)
 {
     TKitCTe cte;

@@ -5,6 +5,8 @@
 #include "platform/core/Text.h"
 
 #include <QDebug>
+#include <QFileInfo>
+#include <QMutex>
 #include <QSet>
 
 namespace {
@@ -552,6 +554,38 @@ void TKitXsdDocument::CreateXsdDataSet(const QString& aElementName)
     gerados = true;
 }
 
+namespace {
+
+/// A schema file is read once for each engine and namespace that it takes, until the file changes: the engines build
+/// their data sets from the same package again and again, and building them only reads the schemas.
+std::shared_ptr<TKitXmlSchema> SchemaLido(const TKitXsdEngine& engine, const QString& arquivo, const QString& curto,
+                                          const QString& includerNamespace)
+{
+    struct Lido {
+        QString texto;
+        std::shared_ptr<TKitXmlSchema> schema;
+    };
+    static QMutex trava;
+    // Never freed, so that no document outlives the XML library at the program's end.
+    static auto* const lidos = new QHash<QString, Lido>;
+
+    const QString texto = TKitGovUtils::LoadFromFileCached(arquivo);
+    const QString chave = QString::number(reinterpret_cast<quintptr>(&engine)) + '|' + includerNamespace + '|' +
+                          QFileInfo(arquivo).absoluteFilePath();
+    const QMutexLocker locked(&trava);
+    Lido& lido = (*lidos)[chave];
+    if (!lido.schema || lido.texto != texto) {
+        auto schema = std::make_shared<TKitXmlSchema>(engine);
+        schema->SetXml(texto);
+        schema->XmlSchemaName = curto;
+        schema->AdoptNamespace(includerNamespace);
+        lido = {texto, std::move(schema)};
+    }
+    return lido.schema;
+}
+
+} // namespace
+
 void TKitXsdDocument::LoadXsdFile(const QString& fileName, const QString& includerNamespace)
 {
     const QString curto = ExtractFileName(QString(fileName).replace('\\', '/'));
@@ -560,10 +594,7 @@ void TKitXsdDocument::LoadXsdFile(const QString& fileName, const QString& includ
     const QString resolvido = TKitGovUtils::ExpandPath(fileName);
     if (!FileExists(resolvido))
         return;
-    auto schema = std::make_unique<TKitXmlSchema>(engine);
-    schema->SetXml(TKitGovUtils::LoadFromFileCached(resolvido));
-    schema->XmlSchemaName = curto;
-    schema->AdoptNamespace(includerNamespace);
+    std::shared_ptr<TKitXmlSchema> schema = SchemaLido(engine, resolvido, curto, includerNamespace);
     xmlSchemas->Add(schema.get());
     TKitXmlSchema& carregado = *schema;
     schemas.push_back(std::move(schema));

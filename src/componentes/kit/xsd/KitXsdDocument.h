@@ -73,7 +73,8 @@ private:
     const TKitXsdEngine& engine;
     std::unique_ptr<TStringList> usedNamespaces;
     std::unique_ptr<TKitXmlSchemaList> xmlSchemas;
-    std::vector<std::unique_ptr<TKitXmlSchema>> schemas;
+    /// Shared with the other documents that read the same files.
+    std::vector<std::shared_ptr<TKitXmlSchema>> schemas;
     QStringList log;
     TKitXsdDatasetList dataSets;
     QString xsdFile;
