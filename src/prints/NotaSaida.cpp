@@ -146,6 +146,13 @@ QString NotasAvulsas(bool enderecoDaPropriedade)
                                                                : NotaSaida_sql::EnderecoAvulsaDescricao);
 }
 
+QString NotasAvulsasComInscricao(const QString& endereco)
+{
+    QString notas = NotaSaida_sql::NotasAvulsas;
+    return notas.replace("/*ENDERECO*/", endereco)
+        .replace("PROPRIEDADE_RURAL.INSCRICAO_PRODUTOR", "PROPRIEDADE_RURAL.INSCRICAO_ESTADUAL");
+}
+
 QString Etiquetada(const QString& sql, const QString& etiqueta)
 {
     QString texto = sql;
@@ -278,7 +285,7 @@ void Impressao::TransportaContinuacao()
 {
     const Continuacao& c = edicao.continuacao;
     pendente = true;
-    ++linha;
+    linha += c.linhaATransportar;
     Imp(linha, c.colunaATransportar, c.aTransportar + FormatFloat(c.mascaraATransportar, acumulado));
     Imprime(c.anulados);
     Imprime(c.rodapeFolha);
@@ -289,15 +296,16 @@ void Impressao::TransportaContinuacao()
     linhasPagina = 0;
 }
 
-void Impressao::TrazTransporte()
+bool Impressao::TrazTransporte()
 {
     const Continuacao& c = edicao.continuacao;
-    if (pendente && acumulado > 0) {
-        Imp(linha, c.colunaDeTransporte, c.deTransporte + FormatFloat(c.mascaraDeTransporte, acumulado));
-        transportou = true;
-        pendente = false;
-        ++linha;
-    }
+    if (!pendente || acumulado <= 0)
+        return false;
+    Imp(linha, c.colunaDeTransporte, c.deTransporte + FormatFloat(c.mascaraDeTransporte, acumulado));
+    transportou = true;
+    pendente = false;
+    ++linha;
+    return true;
 }
 
 void Impressao::Avanca()
@@ -308,11 +316,11 @@ void Impressao::Avanca()
     TrazTransporte();
 }
 
-void Impressao::VerificaPagina()
+bool Impressao::VerificaPagina(bool forca)
 {
-    if (PaginaCheia())
+    if (forca || PaginaCheia())
         TransportaContinuacao();
-    TrazTransporte();
+    return TrazTransporte();
 }
 
 void Impressao::LinhaSeguinte()
@@ -629,7 +637,8 @@ bool NumeraNaImpressao(const Impressao& impressao)
 {
     if (impressao.origem.navegador)
         return impressao.origem.navegador->controla_formulario <= 0;
-    return LeConfiguracao("CONTROLA_FORMULARIO").AsInteger() == impressao.edicao.numeraCom;
+    return impressao.edicao.numeraSempre ||
+           LeConfiguracao("CONTROLA_FORMULARIO").AsInteger() == impressao.edicao.numeraCom;
 }
 
 /// Whether this invoice's print is recorded; only then does it renumber titles or keep its number.
@@ -789,6 +798,12 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
     if (edicao.trabalho == Trabalho::PorNota) {
         rd.Fechar();
         saiu = SaiuNaImpressora(rd);
+    }
+    if (edicao.marcacao.impressaDepois && !impressao.impressa) {
+        Transaction marca;
+        ExecSQL(Etiquetada(sql::MarcaImpressa, edicao.etiqueta),
+                {{"SEQUENCIAL_NOTA_SAIDA", impressao.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
+        marca.Commit();
     }
     if (registra) {
         if (!edicao.registraAntes)

@@ -88,6 +88,9 @@ Bloco TotaisPadrao(int linha, std::array<int, 5> colunas);
 /// number where the invoice names a property (else the customer's street and district), or with the property's
 /// description and district in place of the customer's.
 QString NotasAvulsas(bool enderecoDaPropriedade);
+/// The same with the layout's own address columns (a fragment that gives ENDERECO_CLIENTE and BAIRRO_CLIENTE) and the
+/// rural property's state registration in place of its producer registration.
+QString NotasAvulsasComInscricao(const QString& endereco);
 /// The carrier's two lines of the Lowmoor form (name, freight, plate, tax number; address, city, state, registration),
 /// the same for its invoiced and its standalone invoices, followed by the edition's own volume line.
 Bloco TransportadoraLowmoor(Bloco volumes);
@@ -131,7 +134,10 @@ struct Marcacao {
     /// Only an invoice that took its number at this print is recorded; one of a stored number is left as it is.
     bool soNumerada = false;
     /// Only a job sent straight to the printer records: a previewed one records nothing.
-    bool foraDaPrevia = false;
+    bool foraDaPrevia = false; /// After composing, an invoice not yet printed is set printed ("I") once more and
+                               /// committed, with or without a
+    /// recording before: the mark of the layouts that number at print, and all that those of a stored number write.
+    bool impressaDepois = false;
 };
 
 /// The statement with the tag after its first keyword, as a layout marks every statement it sends to the database.
@@ -171,6 +177,9 @@ struct Continuacao {
     QString mascaraDeTransporte = "###,###,##0.00";
     Bloco anulados = {};
     Bloco rodapeFolha = {};
+    /// How far below the cursor the carried line goes: 1 where the cursor stands on the last line printed, 0 where it
+    /// already stands on the next one.
+    int linhaATransportar = 1;
 };
 
 struct Geometria {
@@ -204,6 +213,8 @@ struct Edicao {
     std::function<NamedValues(TComponent& dono)> parametrosNotas = {};
     /// For standalone invoices: the value of CONTROLA_FORMULARIO under which an invoice takes its number at print.
     int numeraCom = 0;
+    /// For standalone invoices: every invoice not yet printed takes its number at print; the setting is not read.
+    bool numeraSempre = false;
     /// For standalone invoices: a selection whose highest company has a layout here goes whole to that layout, and
     /// the run then ends with the silent abort. The highest company of an empty selection is none.
     std::vector<std::pair<int, LayoutAvulsa>> despachoEmpresa = {};
@@ -304,8 +315,9 @@ public:
     void Avanca();
     /// The page change of `Continuacao` at the cursor, without an advance of its own: when the page is full, the
     /// carried line one below the cursor and a new page with the cursor at `reinicio`; then, once the running total is
-    /// above 0, the brought-forward line at the cursor and the cursor one below.
-    void VerificaPagina();
+    /// above 0, the brought-forward line at the cursor and the cursor one below. `forca`: the page changes also when it
+    /// is not full, for an area of the form that is. True when it printed the brought-forward line.
+    bool VerificaPagina(bool forca = false);
     /// A further line of a description: it counts on the page and in the invoice, and advances.
     void LinhaSeguinte();
 
@@ -353,7 +365,7 @@ private:
     int Capacidade() const;
     bool PaginaCheia() const;
     void TransportaContinuacao();
-    void TrazTransporte();
+    bool TrazTransporte();
     /// Ends the page through `aoTransportar`, starts the next with the header, then `aoContinuar`.
     void Transporta();
 };

@@ -43,6 +43,14 @@ BEGIN /*ETIQUETA*/
      WHERE CODIGO_EMPRESA = :EMPRESA;
 END;
 
+-- name: MarcaImpressa
+-- The standalone invoice printed, and nothing else; a layout's tag goes after UPDATE.
+BEGIN
+    UPDATE /*ETIQUETA*/ TALVO_MAT.NOTA_SAIDA
+       SET SITUACAO = 'I'
+     WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA;
+END;
+
 -- name: MaiorEmpresaAvulsa
 SELECT MAX(CODIGO_EMPRESA) CODIGO_EMPRESA
   FROM TALVO_MAT.NOTA_SAIDA

@@ -1,0 +1,4 @@
+-- The materials as the standalone-invoice prints read them: whether each is under batch and expiry control.
+CREATE OR REPLACE VIEW TALVO_MAT.V_MATERIAL AS
+SELECT CODIGO_MATERIAL, NOME, CODIGO_UNIDADE_MEDIDA, TIPO_MATERIAL, NVL(UTILIZA_LOTE_VALIDADE, 'N') UTILIZA_LOTE_VALIDADE
+  FROM TALVO_MAT.MATERIAL;
