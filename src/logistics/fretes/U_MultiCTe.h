@@ -82,12 +82,33 @@ public:
     /// Stores the load's situation at the platform; any failure leaves it as it was.
     void AtualizaSituacaoCarga(const Variant& protocolo);
 
+    // The send, and the invoice operations of the resolve
+
+    void btnEnviarNFeClick();
+    void ValidaConfiguracaoAPI();
+    void ValidaSituacaoNotas();
+    /// The load request of the current invoice; only the load's last closes it.
+    std::unique_ptr<wire::Object> CargaDaNota(bool ultima);
+    /// Uploads the invoice's XML and gives the token that the platform made for it, which the order's row keeps.
+    QString EnviaArquivoXMLNFe(const Variant& pedido, const Variant& nota);
+    /// Hands the uploaded invoice to its order at the platform, and marks the order integrated.
+    void IntegraNotaFiscal(const Variant& protocoloCarga, const Variant& protocoloPedido, const QString& token,
+                           const Variant& pedido);
+
     /// The last request as sent and the last reply as received.
     QString FXMLRequest;
     QString FXMLResponse;
 
 private:
     void Arrange();
+    /// Runs a platform operation with its buttons locked, and then refreshes the load's situation and the screen.
+    void Opera(const std::function<void()>& operacao);
+    void EnviaNota(const QString& envio, bool ultima);
+    void GeraDestinatario(const cargas::Pessoa& destinatario);
+    void GeraRemetente(const cargas::Pessoa& remetente);
+    void GeraTransportadora(const cargas::Empresa& transportadora);
+    void GeraVeiculo(const cargas::Veiculo& veiculo);
+    void GeraVeiculos(const cargas::CargaIntegracao& carga);
     void HabilitaBotoes();
     /// Saves the document's PDF in the temporary folder, and gives its path.
     QString SalvaPDFDocumento(const Variant& id, Documento documento);
