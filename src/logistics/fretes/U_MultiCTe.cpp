@@ -36,6 +36,8 @@ TF_MultiCTe::TF_MultiCTe() : TF_Single_Form5("Multi CTe")
     Arrange();
     B_Localiza.OnClick = {this, &TF_MultiCTe::B_LocalizaClick};
     btnEnviarNFe.OnClick = {this, &TF_MultiCTe::btnEnviarNFeClick};
+    btnResolveNFe.OnClick = {this, &TF_MultiCTe::btnResolveNFeClick};
+    btnCancelaNFe.OnClick = {this, &TF_MultiCTe::btnCancelaNFeClick};
     btnSelecionarTodos.OnClick = [this] { MarcaTodos(1); };
     btnDesmarcarTodos.OnClick = [this] { MarcaTodos(0); };
     btnInverterSelecao.OnClick = {this, &TF_MultiCTe::InverteSelecao};

@@ -95,6 +95,17 @@ public:
     void IntegraNotaFiscal(const Variant& protocoloCarga, const Variant& protocoloPedido, const QString& token,
                            const Variant& pedido);
 
+    // The resolve and the cancellation
+
+    void btnResolveNFeClick();
+    /// Store the CT-e of the load's orders in their item rows, and the load's MDF-e in its platform row.
+    void BuscaCTesPorCarga(const Variant& protocolo);
+    void BuscaMDFesPorCarga(const Variant& protocolo);
+    void btnCancelaNFeClick();
+    void SolicitaCancelamentoCarga(const Variant& protocolo, const QString& motivo, const QString& usuario);
+    /// Stores how the platform's cancellation of the load stands.
+    void ConsultaCancelamentoCarga(const Variant& protocolo);
+
     /// The last request as sent and the last reply as received.
     QString FXMLRequest;
     QString FXMLResponse;
@@ -118,6 +129,12 @@ private:
 };
 
 inline FormVar<TF_MultiCTe> F_MultiCTe;
+
+/// A moment as the platform writes it, "dd/mm/yyyy hh:mm:ss", or its date alone; none when it cannot be read.
+Variant MomentoDaPlataforma(const QString& texto, bool soData);
+/// The one-letter situations that the screen keeps of the platform's CT-e and MDF-e.
+QString SiglaSituacaoCTe(const QString& situacao);
+QString SiglaSituacaoMDFe(const QString& situacao);
 
 /// The request as the log keeps it: the text of its `Token` header left out, so that no API token is stored.
 QString SemToken(const QString& pedido);

@@ -8,6 +8,7 @@
 #include "services/cargo/Cargas.h"
 #include "services/contracts/Contracts.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 using sql = U_MultiCTe_sql;
@@ -18,6 +19,15 @@ const QString PedidoNs = QString(PlatformContractNamespaceBase) + "Zuzarez.Objet
 const QString CargaNs = QString(PlatformContractNamespaceBase) + "Zuzarez.ObjetosDeValor.Embarcador.Carga";
 
 } // namespace
+
+Variant MomentoDaPlataforma(const QString& texto, bool soData)
+{
+    const QDateTime momento = QDateTime::fromString(texto.trimmed(), "dd/MM/yyyy HH:mm:ss");
+    if (!momento.isValid())
+        return {};
+    const TDateTime dia = EncodeDate(momento.date().year(), momento.date().month(), momento.date().day());
+    return soData ? dia : dia + EncodeTime(momento.time().hour(), momento.time().minute(), momento.time().second());
+}
 
 QString SemToken(const QString& pedido)
 {
