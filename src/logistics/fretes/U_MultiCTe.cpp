@@ -177,7 +177,8 @@ void TF_MultiCTe::ImprimeDocumentos(bool imprime, Documento documento)
             Raise("Nenhum arquivo pdf foi gerado.");
         imprime ? ImprimeArquivo(junto) : AbreArquivo(junto);
     } catch (const Exception& falha) {
-        exibirErro(QString("Erro ao %1 %2. (").arg(imprime ? "Imprimir" : "Visualizar", cte ? "CTe" : "MDFe"),
+        exibirErro(cte ? (imprime ? "Erro ao Imprimir CTe. (" : "Erro ao Visualizar CTe. (")
+                       : (imprime ? "Erro ao Imprimir MDFe. (" : "Erro ao Visualizar MDFe. ("),
                    falha.Message());
     }
 }

@@ -124,6 +124,7 @@ private:
     /// Saves the document's PDF in the temporary folder, and gives its path.
     QString SalvaPDFDocumento(const Variant& id, Documento documento);
     void httpRioBeforeExecute(const QString& operacao, QString& pedido);
+    void httpRioAfterExecute(const QString& operacao, const QString& resposta);
     void Q_ItemMultiCTeNewRecord(TDataSet&);
     void Q_RomaneioMultiCTeNewRecord(TDataSet&);
 };

@@ -22,12 +22,12 @@ QString Texto(TDataSet& dados, const QString& campo)
 
 /// Runs a part of the request's building, and names the part in any failure.
 template <class Parte>
-void Gera(const QString& parte, Parte&& gera)
+void Gera(const QString& titulo, Parte&& gera)
 {
     try {
         gera();
     } catch (const Exception& falha) {
-        Raise("Erro na geração do " + parte + ". (\n" + falha.Message() + ")");
+        Raise(titulo + "\n" + falha.Message() + ")");
     }
 }
 
@@ -39,6 +39,18 @@ void GeraEndereco(const cargas::Endereco& endereco, TDataSet& dados, const QStri
         .Set_InscricaoEstadual(Texto(dados, campos[4]))
         .Set_Logradouro(Texto(dados, campos[5]))
         .Set_Numero(Texto(dados, campos[6]));
+}
+
+/// The text as the platform takes an uploaded file: UTF-16 little-endian, two bytes a character, no byte-order mark.
+QByteArray TextoParaStreamBody(const QString& texto)
+{
+    QByteArray corpo;
+    corpo.reserve(texto.size() * 2);
+    for (const QChar letra : texto) {
+        corpo.append(char(letra.unicode() & 0xFF));
+        corpo.append(char(letra.unicode() >> 8));
+    }
+    return corpo;
 }
 
 bool Enviavel(const QString& situacao)
@@ -75,7 +87,7 @@ void TF_MultiCTe::ValidaSituacaoNotas()
 
 void TF_MultiCTe::GeraDestinatario(const cargas::Pessoa& destinatario)
 {
-    Gera("Destinatário", [&] {
+    Gera("Erro na geração do Destinatário. (", [&] {
         TDataSet& nota = Q_NotasFiscais;
         GeraEndereco(destinatario.Make_Endereco(), nota,
                      {"MUNICIPIO_DEST", "CODIGO_MUNICIPIO_DEST", "BAIRRO_DEST", "CEP_DEST", "INSCRICAO_ESTADUAL_DEST",
@@ -94,7 +106,7 @@ void TF_MultiCTe::GeraDestinatario(const cargas::Pessoa& destinatario)
 
 void TF_MultiCTe::GeraRemetente(const cargas::Pessoa& remetente)
 {
-    Gera("Remetente", [&] {
+    Gera("Erro na geração do Remetente. (", [&] {
         GeraEndereco(remetente.Make_Endereco(), Q_Remetente,
                      {"CIDADE", "CODIGO_MUNICIPIO_IBGE", "BAIRRO", "CEP", "INSCRICAO_ESTADUAL", "ENDERECO", "NUMERO"});
         remetente.Set_AtualizarEnderecoPessoa(true)
@@ -110,7 +122,7 @@ void TF_MultiCTe::GeraRemetente(const cargas::Pessoa& remetente)
 
 void TF_MultiCTe::GeraTransportadora(const cargas::Empresa& transportadora)
 {
-    Gera("Transportadora", [&] {
+    Gera("Erro na geração do Transportadora. (", [&] {
         if (Q_Transportadora.IsEmpty())
             Raise("Transportadora não informada ou não localizada.");
         GeraEndereco(transportadora.Make_Endereco(), Q_Transportadora,
@@ -125,7 +137,7 @@ void TF_MultiCTe::GeraTransportadora(const cargas::Empresa& transportadora)
 
 void TF_MultiCTe::GeraVeiculo(const cargas::Veiculo& veiculo)
 {
-    Gera("Veiculo", [&] {
+    Gera("Erro na geração do Veiculo. (", [&] {
         veiculo.Set_Ativo(true)
             .Set_TipoVeiculo(int(Q_Veiculo["TIPO_VEICULO"].AsInteger()))
             .Set_TipoRodado(int(Q_Veiculo["TIPO_RODADO"].AsInteger()))
@@ -300,8 +312,7 @@ QString TF_MultiCTe::EnviaArquivoXMLNFe(const Variant& pedido, const Variant& no
         Raise("Não encontrado o Arquivo XML para a NFe: " + numero);
     // The platform takes the file as UTF-16 without a byte-order mark; the stored file is read in the encoding that
     // it declares, which is UTF-8 for every note of this system.
-    const QString xml = arquivo["ARQUIVO_NFE"].AsString();
-    const QByteArray corpo(reinterpret_cast<const char*>(xml.utf16()), xml.size() * 2);
+    const QByteArray corpo = TextoParaStreamBody(arquivo["ARQUIVO_NFE"].AsString());
 
     const INFe nfe = GetINFe(false, URLServico("NFe.svc"), CriaHTTPRIO());
     const auto resposta = nfe.EnviarArquivoXMLNFe(corpo);

@@ -54,11 +54,18 @@ void TF_MultiCTe::httpRioBeforeExecute(const QString&, QString& pedido)
     FXMLRequest = pedido;
 }
 
+void TF_MultiCTe::httpRioAfterExecute(const QString&, const QString& resposta)
+{
+    FXMLResponse = resposta;
+}
+
 std::shared_ptr<wire::Client> TF_MultiCTe::CriaHTTPRIO()
 {
     auto cliente = std::make_shared<wire::Client>();
     cliente->BeforeSend = [this](const QString& operacao, QString& pedido) { httpRioBeforeExecute(operacao, pedido); };
-    cliente->AfterReceive = [this](const QString&, const QString& resposta) { FXMLResponse = resposta; };
+    cliente->AfterReceive = [this](const QString& operacao, const QString& resposta) {
+        httpRioAfterExecute(operacao, resposta);
+    };
     cliente->Headers.push_back({"Token", {}, Q_DadosAPI["TOKEN"].AsString()});
     return cliente;
 }
