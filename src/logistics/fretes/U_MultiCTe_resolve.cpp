@@ -1,6 +1,6 @@
 // The resolve of a sent load: each authorised invoice not yet integrated is uploaded and handed to its order, and the
 // CT-e and MDF-e that the platform issued come back into the platform tables. While a cancellation is under way it
-// only asks how the cancellation stands.
+// only asks how the cancellation stands. The CT-e are not booked as incoming invoices here (see the README).
 #include "logistics/fretes/U_MultiCTe.h"
 
 #include "logistics/fretes/U_MultiCTe.sql.h"
@@ -91,7 +91,6 @@ void TF_MultiCTe::btnResolveNFeClick()
         } catch (const Exception& falha) {
             exibirErro("Erro ao resolver a Carga. (", falha.Message());
         }
-        // The import of the CT-e as incoming invoices follows here once the incoming-invoice mapping screens exist.
     });
 }
 
