@@ -80,6 +80,16 @@ void PlataformaFreteLocal::ExigeToken(const QString& exigido)
     token = exigido;
 }
 
+void PlataformaFreteLocal::DecideCancelamento(const QString& situacao, const QString& motivo)
+{
+    const std::scoped_lock lock(mutex);
+    decisaoCancelamento = situacao;
+    motivoRejeicao = motivo;
+    for (Carga& carga : cargas)
+        if (!carga.dataCancelamento.isEmpty() && situacao == "Cancelada")
+            carga.situacao = "Cancelada";
+}
+
 std::vector<std::pair<QString, QString>> PlataformaFreteLocal::Configuracao() const
 {
     return {{"Host", QUrl(peer.Url()).authority()}};
@@ -204,8 +214,9 @@ PeerReply PlataformaFreteLocal::Adiciona(const XmlNode& operacao)
     if (numero.isEmpty())
         return Resposta("AdicionarCarga", Envelope(300, "O número da carga não foi informado.", {}));
 
-    // Each invoice of a load comes as one more order of the same load.
-    auto carga = std::ranges::find(cargas, numero, &Carga::numeroCarga);
+    // Each invoice of a load comes as one more order of the same load; a cancelled load is not added to again.
+    auto carga = std::ranges::find_if(
+        cargas, [&](const Carga& c) { return c.numeroCarga == numero && c.situacao != "Cancelada"; });
     if (carga == cargas.end()) {
         cargas.push_back({numero, ++ultimoProtocoloCarga});
         carga = cargas.end() - 1;
@@ -246,7 +257,8 @@ PeerReply PlataformaFreteLocal::Cancela(const XmlNode& operacao)
     const QString motivo = operacao.Child("motivoDoCancelamento").Text();
     if (motivo.trimmed().isEmpty())
         return Resposta("SolicitarCancelamentoDaCarga", Envelope(300, "O motivo do cancelamento é obrigatório.", {}));
-    carga->situacao = "Cancelada";
+    if (decisaoCancelamento == "Cancelada")
+        carga->situacao = "Cancelada";
     carga->motivoCancelamento = motivo;
     carga->usuarioCancelamento = operacao.Child("usuarioERPSolicitouCancelamento").Text();
     carga->dataCancelamento = Agora();
@@ -265,12 +277,14 @@ PeerReply PlataformaFreteLocal::DetalhesCancelamento(const XmlNode& operacao)
         "ConsultarDetalhesCancelamentoDaCarga",
         Envelope(200, {},
                  QString("<a:Objeto xmlns:b=\"%1\"><b:DataCancelamento>%2</b:DataCancelamento>"
-                         "<b:MotivoCancelamento>%3</b:MotivoCancelamento>"
-                         "<b:MotivoRejeicaoCancelamento i:nil=\"true\"/>"
-                         "<b:SituacaoCancelamento>Cancelada</b:SituacaoCancelamento>"
-                         "<b:UsuarioERP>%4</b:UsuarioERP><b:UsuarioDuzoduvevezud i:nil=\"true\"/></a:Objeto>")
+                         "<b:MotivoCancelamento>%3</b:MotivoCancelamento>%4"
+                         "<b:SituacaoCancelamento>%5</b:SituacaoCancelamento>"
+                         "<b:UsuarioERP>%6</b:UsuarioERP><b:UsuarioDuzoduvevezud i:nil=\"true\"/></a:Objeto>")
                      .arg(NsCarga, carga->dataCancelamento, XmlEscape(carga->motivoCancelamento),
-                          XmlEscape(carga->usuarioCancelamento))));
+                          motivoRejeicao.isEmpty() ? QString("<b:MotivoRejeicaoCancelamento i:nil=\"true\"/>")
+                                                   : "<b:MotivoRejeicaoCancelamento>" + XmlEscape(motivoRejeicao) +
+                                                         "</b:MotivoRejeicaoCancelamento>",
+                          decisaoCancelamento, XmlEscape(carga->usuarioCancelamento))));
 }
 
 PeerReply PlataformaFreteLocal::AtendeNFe(const PeerRequest& pedido)

@@ -70,6 +70,9 @@ public:
     /// From now on, a request whose header has no element `Token` in the namespace "Token" holding this text is
     /// refused with a fault, as the platform refuses a shipper it does not know.
     void ExigeToken(const QString& token);
+    /// How the platform stands on the cancellations asked for from now on: "Cancelada" (as it starts),
+    /// "EmCancelamento", "AguardandoAprovacao", or "CancelamentoRejeitado" with the reason given.
+    void DecideCancelamento(const QString& situacao, const QString& motivoRejeicao = {});
     /// The settings of section "PlataformaFrete" that make the default address this service.
     std::vector<std::pair<QString, QString>> Configuracao() const;
 
@@ -123,4 +126,6 @@ private:
     std::multimap<int, Documento> ctes;
     std::multimap<int, Documento> mdfes;
     QString token;
+    QString decisaoCancelamento = "Cancelada";
+    QString motivoRejeicao;
 };

@@ -11,6 +11,8 @@ TF_MultiCTe::TF_MultiCTe() : TF_Single_Form5("Multi CTe")
 {
     Q_Romaneio.SetSQL(sql::Q_Romaneio);
     Q_NotasFiscais.SetSQL(sql::Q_NotasFiscais);
+    Q_ItensNotaFiscal.SetSQL(sql::Q_ItensNotaFiscal);
+    Q_Veiculo.SetSQL(sql::Q_Veiculo);
     Q_DadosAPI.SetSQL(sql::Q_DadosAPI);
     Q_Remetente.SetSQL(sql::Q_Remetente);
     Q_Transportadora.SetSQL(sql::Q_Transportadora);
@@ -33,6 +35,9 @@ TF_MultiCTe::TF_MultiCTe() : TF_Single_Form5("Multi CTe")
 
     Arrange();
     B_Localiza.OnClick = {this, &TF_MultiCTe::B_LocalizaClick};
+    btnEnviarNFe.OnClick = {this, &TF_MultiCTe::btnEnviarNFeClick};
+    btnResolveNFe.OnClick = {this, &TF_MultiCTe::btnResolveNFeClick};
+    btnCancelaNFe.OnClick = {this, &TF_MultiCTe::btnCancelaNFeClick};
     btnSelecionarTodos.OnClick = [this] { MarcaTodos(1); };
     btnDesmarcarTodos.OnClick = [this] { MarcaTodos(0); };
     btnInverterSelecao.OnClick = {this, &TF_MultiCTe::InverteSelecao};
@@ -172,7 +177,8 @@ void TF_MultiCTe::ImprimeDocumentos(bool imprime, Documento documento)
             Raise("Nenhum arquivo pdf foi gerado.");
         imprime ? ImprimeArquivo(junto) : AbreArquivo(junto);
     } catch (const Exception& falha) {
-        exibirErro(QString("Erro ao %1 %2. (").arg(imprime ? "Imprimir" : "Visualizar", cte ? "CTe" : "MDFe"),
+        exibirErro(cte ? (imprime ? "Erro ao Imprimir CTe. (" : "Erro ao Visualizar CTe. (")
+                       : (imprime ? "Erro ao Imprimir MDFe. (" : "Erro ao Visualizar MDFe. ("),
                    falha.Message());
     }
 }

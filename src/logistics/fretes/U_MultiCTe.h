@@ -82,21 +82,60 @@ public:
     /// Stores the load's situation at the platform; any failure leaves it as it was.
     void AtualizaSituacaoCarga(const Variant& protocolo);
 
+    // The send, and the invoice operations of the resolve
+
+    void btnEnviarNFeClick();
+    void ValidaConfiguracaoAPI();
+    void ValidaSituacaoNotas();
+    /// The load request of the current invoice; only the load's last closes it.
+    std::unique_ptr<wire::Object> CargaDaNota(bool ultima);
+    /// Uploads the invoice's XML and gives the token that the platform made for it, which the order's row keeps.
+    QString EnviaArquivoXMLNFe(const Variant& pedido, const Variant& nota);
+    /// Hands the uploaded invoice to its order at the platform, and marks the order integrated.
+    void IntegraNotaFiscal(const Variant& protocoloCarga, const Variant& protocoloPedido, const QString& token,
+                           const Variant& pedido);
+
+    // The resolve and the cancellation
+
+    void btnResolveNFeClick();
+    /// Store the CT-e of the load's orders in their item rows, and the load's MDF-e in its platform row.
+    void BuscaCTesPorCarga(const Variant& protocolo);
+    void BuscaMDFesPorCarga(const Variant& protocolo);
+    void btnCancelaNFeClick();
+    void SolicitaCancelamentoCarga(const Variant& protocolo, const QString& motivo, const QString& usuario);
+    /// Stores how the platform's cancellation of the load stands.
+    void ConsultaCancelamentoCarga(const Variant& protocolo);
+
     /// The last request as sent and the last reply as received.
     QString FXMLRequest;
     QString FXMLResponse;
 
 private:
     void Arrange();
+    /// Runs a platform operation with its buttons locked, and then refreshes the load's situation and the screen.
+    void Opera(const std::function<void()>& operacao);
+    void EnviaNota(const QString& envio, bool ultima);
+    void GeraDestinatario(const cargas::Pessoa& destinatario);
+    void GeraRemetente(const cargas::Pessoa& remetente);
+    void GeraTransportadora(const cargas::Empresa& transportadora);
+    void GeraVeiculo(const cargas::Veiculo& veiculo);
+    void GeraVeiculos(const cargas::CargaIntegracao& carga);
     void HabilitaBotoes();
     /// Saves the document's PDF in the temporary folder, and gives its path.
     QString SalvaPDFDocumento(const Variant& id, Documento documento);
     void httpRioBeforeExecute(const QString& operacao, QString& pedido);
+    void httpRioAfterExecute(const QString& operacao, const QString& resposta);
     void Q_ItemMultiCTeNewRecord(TDataSet&);
     void Q_RomaneioMultiCTeNewRecord(TDataSet&);
 };
 
 inline FormVar<TF_MultiCTe> F_MultiCTe;
+
+/// A moment as the platform writes it, "dd/mm/yyyy hh:mm:ss", or its date alone; none when it cannot be read.
+Variant MomentoDaPlataforma(const QString& texto, bool soData);
+/// The one-letter situations that the screen keeps of the platform's CT-e and MDF-e.
+QString SiglaSituacaoCTe(const QString& situacao);
+QString SiglaSituacaoMDFe(const QString& situacao);
 
 /// The request as the log keeps it: the text of its `Token` header left out, so that no API token is stored.
 QString SemToken(const QString& pedido);

@@ -8,6 +8,7 @@
 #include "services/cargo/Cargas.h"
 #include "services/contracts/Contracts.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 
 using sql = U_MultiCTe_sql;
@@ -18,6 +19,15 @@ const QString PedidoNs = QString(PlatformContractNamespaceBase) + "Zuzarez.Objet
 const QString CargaNs = QString(PlatformContractNamespaceBase) + "Zuzarez.ObjetosDeValor.Embarcador.Carga";
 
 } // namespace
+
+Variant MomentoDaPlataforma(const QString& texto, bool soData)
+{
+    const QDateTime momento = QDateTime::fromString(texto.trimmed(), "dd/MM/yyyy HH:mm:ss");
+    if (!momento.isValid())
+        return {};
+    const TDateTime dia = EncodeDate(momento.date().year(), momento.date().month(), momento.date().day());
+    return soData ? dia : dia + EncodeTime(momento.time().hour(), momento.time().minute(), momento.time().second());
+}
 
 QString SemToken(const QString& pedido)
 {
@@ -44,11 +54,18 @@ void TF_MultiCTe::httpRioBeforeExecute(const QString&, QString& pedido)
     FXMLRequest = pedido;
 }
 
+void TF_MultiCTe::httpRioAfterExecute(const QString&, const QString& resposta)
+{
+    FXMLResponse = resposta;
+}
+
 std::shared_ptr<wire::Client> TF_MultiCTe::CriaHTTPRIO()
 {
     auto cliente = std::make_shared<wire::Client>();
     cliente->BeforeSend = [this](const QString& operacao, QString& pedido) { httpRioBeforeExecute(operacao, pedido); };
-    cliente->AfterReceive = [this](const QString&, const QString& resposta) { FXMLResponse = resposta; };
+    cliente->AfterReceive = [this](const QString& operacao, const QString& resposta) {
+        httpRioAfterExecute(operacao, resposta);
+    };
     cliente->Headers.push_back({"Token", {}, Q_DadosAPI["TOKEN"].AsString()});
     return cliente;
 }

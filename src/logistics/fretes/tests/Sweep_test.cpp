@@ -4,6 +4,7 @@
 #include "logistics/fretes/U_Fretes_CTRC_Detalhe.h"
 #include "logistics/fretes/U_GerarFrete.h"
 #include "logistics/fretes/U_MultiCTe.h"
+#include "logistics/fretes/U_MultiCTeMotivoCancelamento.h"
 
 SWEEP(TF_Fretes_CTRC, Open(F_Fretes_CTRC))
 SWEEP(TF_GerarFrete, Open(F_GerarFrete, CargaFrete{.romaneio = 1, .frete = "E", .empresa = 1}))
@@ -51,3 +52,4 @@ SWEEP(TF_MultiCTe, (
                                Sql(comando);
                        }(),
                        MultiCTe()))
+SWEEP(TF_MultiCTeMotivoCancelamento, Open(F_MultiCTeMotivoCancelamento))

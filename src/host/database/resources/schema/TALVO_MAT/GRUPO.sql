@@ -1,0 +1,6 @@
+-- Groups of materials, within their family.
+CREATE TABLE TALVO_MAT.GRUPO (
+    CODIGO_FAMILIA NUMBER(10) NOT NULL,
+    CODIGO_GRUPO NUMBER(10) NOT NULL,
+    NOME VARCHAR2(100)
+);

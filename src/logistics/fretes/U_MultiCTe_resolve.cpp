@@ -1,0 +1,156 @@
+// The resolve of a sent load: each authorised invoice not yet integrated is uploaded and handed to its order, and the
+// CT-e and MDF-e that the platform issued come back into the platform tables. While a cancellation is under way it
+// only asks how the cancellation stands. The CT-e are not booked as incoming invoices here (see the README).
+#include "logistics/fretes/U_MultiCTe.h"
+
+#include "logistics/fretes/U_MultiCTe.sql.h"
+
+#include "services/documentos/Contratos.h"
+#include "services/documentos/Documentos.h"
+
+#include <QScopeGuard>
+
+using sql = U_MultiCTe_sql;
+
+namespace {
+
+// The files that a retrieval asks for, by their place in the platform's TipoDocumentoRetorno.
+constexpr int ApenasPDF = 1;
+constexpr int PDFeXML = 3;
+
+} // namespace
+
+QString SiglaSituacaoCTe(const QString& situacao)
+{
+    static const QHash<QString, QString> siglas{
+        {"Autorizada", "A"},
+        {"Cancelada", "C"},
+        {"Inutilizada", "C"},
+        {"AnuladoGerencialmente", "C"},
+        {"Denegada", "G"},
+        {"Rejeitada", "R"},
+        {"Anulado", "R"},
+        {"Pendente", "P"},
+        {"EmCancelamento", "P"},
+        {"EmInutilizacao", "P"},
+        {"AguardandoAssinatura", "P"},
+        {"AguardandoAssinaturaCancelamento", "P"},
+        {"AguardandoAssinaturaInutilizacao", "P"},
+        {"AguardandoEmissaoEmail", "P"},
+        {"AguardandoNFSe", "P"},
+        {"ContingenciaFSDA", "P"},
+        {"Enviada", "T"},
+        {"EmDigitacao", "I"},
+    };
+    return siglas.value(situacao);
+}
+
+QString SiglaSituacaoMDFe(const QString& situacao)
+{
+    static const QHash<QString, QString> siglas{
+        {"Todos", "P"},
+        {"Pendente", "P"},
+        {"Enviado", "P"},
+        {"EmEncerramento", "P"},
+        {"EmCancelamento", "P"},
+        {"EmitidoContingencia", "P"},
+        {"AguardandoCompraValePedagio", "P"},
+        {"EventoInclusaoMotoristaEnviado", "P"},
+        {"EmDigitacao", "D"},
+        {"Rejeicao", "D"},
+        {"Autorizado", "A"},
+        {"Encerrado", "A"},
+        {"Cancelado", "C"},
+    };
+    return siglas.value(situacao);
+}
+
+void TF_MultiCTe::btnResolveNFeClick()
+{
+    if (!btnResolveNFe.Enabled())
+        return;
+    Opera([this] {
+        const Variant protocolo = Q_Romaneio["PROTOCOLO_INTEGRACAO"].Value();
+        try {
+            if (Q_Romaneio["SITUACAO_CANCELAMENTO"].AsString() == "E") {
+                ConsultaCancelamentoCarga(protocolo);
+            } else {
+                Q_NotasFiscais.Reopen({{"SEQUENCIAL_ROMANEIO", SequencialRomaneio}});
+                for (const auto& nota : Q_NotasFiscais) {
+                    const QString situacao = nota["SITUACAO"].AsString();
+                    if ((situacao != "A" && situacao != "T") || nota["INTEGRADO"].AsInteger() != 0)
+                        continue;
+                    const Variant pedido = nota["SEQUENCIAL_PEDIDO"].Value();
+                    const QString token = EnviaArquivoXMLNFe(pedido, nota["ID_NOTA_FISCAL"].Value());
+                    IntegraNotaFiscal(nota["PROTOCOLO_INTEGRACAO_CARGA"].Value(), nota["PROTOCOLO_INTEGRACAO"].Value(),
+                                      token, pedido);
+                }
+                BuscaCTesPorCarga(protocolo);
+                BuscaMDFesPorCarga(protocolo);
+            }
+        } catch (const Exception& falha) {
+            exibirErro("Erro ao resolver a Carga. (", falha.Message());
+        }
+    });
+}
+
+void TF_MultiCTe::BuscaCTesPorCarga(const Variant& protocolo)
+{
+    exibirLog("Iniciando Busca de CTEs por Carga.");
+    exibirLog(" ");
+    const auto fim = qScopeGuard([this] { B_LocalizaClick(); });
+    const ICTe cte = GetICTe(false, URLServico("CTe.svc"), CriaHTTPRIO());
+    const auto resposta = cte.BuscarCTesPorCarga(int(protocolo.AsInteger()), PDFeXML, 0, Q_NotasFiscais.RecordCount());
+    const cargas::Retorno retorno(resposta.get());
+    const int codigo = retorno.Get_CodigoMensagem();
+    const bool aceito = codigo >= 0 && codigo <= 299;
+    // The documents stay out of the log, which keeps a single blank for them.
+    if (aceito)
+        FXMLResponse.clear();
+    const QString romaneio = QString::number(SequencialRomaneio, 'f', 0);
+    JulgaRetorno(retorno, aceito, "BuscarCTesPorCarga", romaneio,
+                 "BuscarCTesPorCarga: Romaneio(" + romaneio + ") Protocolo Integracao (" + protocolo.AsString() + ")");
+    exibirLog("Busca de CTEs por Carga realizada com sucesso!", Color::Green);
+    exibirLog(" ");
+    for (const documentos::CTe& documento : retorno.Objeto<documentos::Pagina>().Itens<documentos::CTe>()) {
+        const std::vector<qint64> pedidos = documento.Get_ProtocolosDePedidos();
+        if (pedidos.empty())
+            continue; // a CT-e that names no order has no row to go to
+        ExecSQL(sql::GravaCTe, {{"PROTOCOLO_INTEGRACAO", pedidos.front()},
+                                {"CTE_NUMERO", documento.Get_Numero()},
+                                {"CTE_SERIE", documento.Get_Serie()},
+                                {"CTE_CHAVE_ACESSO", documento.Get_Chave()},
+                                {"CTE_DATA_EMISSAO", MomentoDaPlataforma(documento.Get_DataEmissao(), true)},
+                                {"CTE_SITUACAO", SiglaSituacaoCTe(documento.Get_SituacaoCTeSefaz())},
+                                {"CTE_XML", documento.Get_XML()},
+                                {"CTE_PDF", QByteArray::fromBase64(documento.Get_PDF().toLatin1())}});
+    }
+}
+
+void TF_MultiCTe::BuscaMDFesPorCarga(const Variant& protocolo)
+{
+    exibirLog("Iniciando Busca de MDFes por Carga.");
+    exibirLog(" ");
+    const auto fim = qScopeGuard([this] { B_LocalizaClick(); });
+    const IMDFe mdfe = GetIMDFe(false, URLServico("MDFe.svc"), CriaHTTPRIO());
+    const auto resposta =
+        mdfe.BuscarMDFesPorCarga(int(protocolo.AsInteger()), ApenasPDF, 0, Q_NotasFiscais.RecordCount());
+    const cargas::Retorno retorno(resposta.get());
+    const int codigo = retorno.Get_CodigoMensagem();
+    const bool aceito = codigo >= 0 && codigo <= 299;
+    if (aceito)
+        FXMLResponse.clear();
+    const QString romaneio = QString::number(SequencialRomaneio, 'f', 0);
+    JulgaRetorno(retorno, aceito, "BuscarMDFesPorCarga", romaneio,
+                 "BuscarMDFesPorCarga: Romaneio(" + romaneio + ") Protocolo Integracao (" + protocolo.AsString() + ")");
+    exibirLog("Busca de MDFes por Carga realizada com sucesso!", Color::Green);
+    exibirLog(" ");
+    for (const documentos::MDFe& documento : retorno.Objeto<documentos::Pagina>().Itens<documentos::MDFe>())
+        ExecSQL(sql::GravaMDFe, {{"PROTOCOLO_INTEGRACAO", protocolo},
+                                 {"MDFE_NUMERO", documento.Get_Numero()},
+                                 {"MDFE_SERIE", documento.Get_Serie()},
+                                 {"MDFE_CHAVE_ACESSO", documento.Get_Chave()},
+                                 {"MDFE_DATA_EMISSAO", MomentoDaPlataforma(documento.Get_DataEmissao(), true)},
+                                 {"MDFE_SITUACAO", SiglaSituacaoMDFe(documento.Get_StatusMDFe())},
+                                 {"MDFE_PDF", QByteArray::fromBase64(documento.Get_PDF().toLatin1())}});
+}

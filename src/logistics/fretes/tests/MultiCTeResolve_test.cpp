@@ -1,0 +1,212 @@
+// The resolve of a sent load (the invoices' XML and tokens, the CT-e and MDF-e that come back) and the withdrawal of a
+// load, against the loopback platform.
+#include "logistics/fretes/tests/MultiCTe.h"
+
+#include "logistics/fretes/U_MultiCTeMotivoCancelamento.h"
+#include "services/cargo/tests/Plataforma.h"
+#include "testing/SharedData.h"
+
+namespace {
+
+/// An authorised NF-e as the invoicing keeps it: UTF-8 with accents.
+QString NotaGuardada(int numero)
+{
+    return QString(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" "
+               "versao=\"4.00\"><NFe><infNFe versao=\"4.00\"><ide><natOp>Venda de produção do estabelecimento"
+               "</natOp><nNF>%1</nNF></ide><emit><xNome>Frigorífico Vale do Jatobá Ltda</xNome></emit></infNFe>"
+               "</NFe></nfeProc>")
+        .arg(numero);
+}
+
+/// Load list 60 with two authorised invoices, of orders 2 and 6, sent to the platform.
+struct MultiCTeResolve : MultiCTe {
+    MultiCTeResolve()
+    {
+        plataforma.ExigeToken(Token);
+        Nota(9001, 5120, "A");
+        Nota(9002, 5121, "A", 6);
+        for (int nota : {9001, 9002})
+            Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :XML WHERE ID_NOTA_FISCAL = :ID",
+                {{"XML", NotaGuardada(nota - 9001 + 5120)}, {"ID", nota}});
+    }
+
+    TF_MultiCTe& Enviada()
+    {
+        auto& form = Tela();
+        user.Click(form.btnEnviarNFe);
+        EXPECT_EQ(form.btnEnviarNFe.Caption(), "Reenvia") << form.RichProgresso.Text().toStdString();
+        return form;
+    }
+    int Protocolo() { return plataforma.Cargas().back().protocoloCarga; }
+    /// The protocol that the platform gave each order, in the order sent.
+    int ProtocoloPedido(int posicao) { return plataforma.Cargas().back().protocolosPedido.at(posicao); }
+    QStringList Chamadas()
+    {
+        QStringList chamadas;
+        for (const PeerRequest& pedido : plataforma.Peer().Requests())
+            chamadas << pedido.headers.Value("SOAPAction").section('/', -1).chopped(1);
+        return chamadas;
+    }
+    /// Answers the reason dialog with this text, or leaves it by "Sair".
+    void Motivo(const std::optional<QString>& texto)
+    {
+        user.ExpectModal<TF_MultiCTeMotivoCancelamento>([this, texto](TF_MultiCTeMotivoCancelamento& dialogo) {
+            if (!texto)
+                return user.Click(dialogo.B_Sair);
+            user.Type(dialogo.edtMotivo, *texto);
+            user.Click(dialogo.B_Confirmar);
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(MultiCTeResolve, IntegratesEachInvoiceAndBringsBackTheLoadsDocuments)
+{
+    REQUIRE_SHARED("fiscal/schemas/cte/procCTe_v4.00.xsd");
+    auto& form = Enviada();
+    PlataformaFreteLocal::Documento cte901 = PlataformaFreteLocal::CTe(901, 1);
+    cte901.protocolosPedido = {ProtocoloPedido(0)};
+    PlataformaFreteLocal::Documento cte902 = PlataformaFreteLocal::CTe(902, 1);
+    cte902.protocolosPedido = {ProtocoloPedido(1)};
+    const PlataformaFreteLocal::Documento mdfe = PlataformaFreteLocal::MDFe(77, 3, {cte901.chave, cte902.chave});
+    plataforma.EmiteCTe(Protocolo(), cte901);
+    plataforma.EmiteCTe(Protocolo(), cte902);
+    plataforma.EmiteMDFe(Protocolo(), mdfe);
+
+    user.Click(form.btnResolveNFe);
+
+    // Each note reaches the platform whole, in UTF-16 without a byte-order mark, and joins its order.
+    const auto arquivos = plataforma.Arquivos();
+    ASSERT_EQ(arquivos.size(), 2u) << form.RichProgresso.Text().toStdString();
+    QStringList recebidas;
+    for (const auto& [token, bytes] : arquivos) {
+        EXPECT_FALSE(bytes.startsWith("\xFF\xFE"));
+        recebidas << QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    }
+    EXPECT_EQ(recebidas, (QStringList{NotaGuardada(5120), NotaGuardada(5121)}));
+    const auto integradas = plataforma.NotasIntegradas();
+    ASSERT_EQ(integradas.size(), 2u);
+    EXPECT_EQ(integradas[0].protocoloPedido, ProtocoloPedido(0));
+    EXPECT_EQ(integradas[1].protocoloPedido, ProtocoloPedido(1));
+    EXPECT_EQ(integradas[0].tipo, "Faturamento");
+
+    EXPECT_EQ(
+        SqlRows("SELECT SEQUENCIAL_PEDIDO || '/' || INTEGRADO || '/' || TOKEN_NF || '/' || CTE_NUMERO || '/' || "
+                "CTE_SERIE || '/' || CTE_SITUACAO || '/' || TO_CHAR(CTE_DATA_EMISSAO, 'DD/MM/YYYY HH24:MI') || '/' "
+                "|| CTE_CHAVE_ACESSO FROM TALVO_VEN.ITEM_MULTICTE ORDER BY SEQUENCIAL_PEDIDO"),
+        (QStringList{QString("2/1/%1/901/1/A/28/12/2026 00:00/%2").arg(integradas[0].token, cte901.chave),
+                     QString("6/1/%1/902/1/A/28/12/2026 00:00/%2").arg(integradas[1].token, cte902.chave)}));
+    const QString xml = Scalar("SELECT CTE_XML FROM TALVO_VEN.ITEM_MULTICTE WHERE CTE_NUMERO = 901").AsString();
+    EXPECT_EQ(xml.toUtf8(), cte901.xml);
+    EXPECT_EQ(plataforma::ErrosXsd(xml.toUtf8(), "cte/procCTe_v4.00.xsd"), "");
+    EXPECT_EQ(Scalar("SELECT CTE_PDF FROM TALVO_VEN.ITEM_MULTICTE WHERE CTE_NUMERO = 902").AsBytes(), cte902.pdf);
+    EXPECT_EQ(Scalar("SELECT MDFE_NUMERO || '/' || MDFE_SERIE || '/' || MDFE_SITUACAO || '/' || MDFE_CHAVE_ACESSO "
+                     "FROM TALVO_VEN.ROMANEIO_MULTICTE")
+                  .AsString(),
+              "77/3/A/" + mdfe.chave);
+    EXPECT_EQ(Scalar("SELECT MDFE_PDF FROM TALVO_VEN.ROMANEIO_MULTICTE").AsBytes(), mdfe.pdf);
+
+    // The screen shows what came back, and the log keeps a blank for the documents.
+    EXPECT_EQ(form.T_SituacaoMDFe.Text(), "Autorizada");
+    EXPECT_TRUE(form.btnImprimeMDFe.Enabled());
+    EXPECT_TRUE(form.btnVisualizaCTe.Enabled());
+    EXPECT_TRUE(form.RichProgresso.Lines().contains("Busca de MDFes por Carga realizada com sucesso!"));
+    EXPECT_EQ(SqlRows("SELECT R.NOME_RECURSO || '|' || L.CHAVE || '|' || L.RESOLVE_INTEGRACAO FROM "
+                      "TALVO_MAT.INTEGRACAO_LOG L, TALVO_MAT.INTEGRACAO_RECURSO R WHERE R.ID_INTEGRACAO_RECURSO = "
+                      "L.ID_INTEGRACAO_RECURSO AND R.NOME_RECURSO <> 'AdicionarCarga' ORDER BY L.ID_INTEGRACAO_LOG"),
+              (QStringList{"EnviarArquivoXMLNFe|9001|0", "IntegrarNotasFiscais|2|0", "EnviarArquivoXMLNFe|9002|0",
+                           "IntegrarNotasFiscais|6|0", "BuscarCTesPorCarga|60|0", "BuscarMDFesPorCarga|60|0"}));
+    EXPECT_EQ(
+        Scalar("SELECT L.JSON_RETORNO FROM TALVO_MAT.INTEGRACAO_LOG L WHERE L.ID_INTEGRACAO_RECURSO = 23").AsString(),
+        " ");
+
+    // Integrated orders are not uploaded again.
+    user.Click(form.btnResolveNFe);
+    EXPECT_EQ(plataforma.Arquivos().size(), 2u);
+    EXPECT_EQ(Chamadas().count("EnviarArquivoXMLNFe"), 2);
+    user.Screenshot(form, "TF_MultiCTe_resolvido");
+}
+
+TEST_F(MultiCTeResolve, KeepsThePlatformsSituationsInTheirLetters)
+{
+    auto& form = Enviada();
+    const std::pair<const char*, const char*> situacoes[] = {{"Enviada", "T"}, {"AnuladoGerencialmente", "C"}};
+    for (int at = 0; at < 2; ++at) {
+        PlataformaFreteLocal::Documento cte = PlataformaFreteLocal::CTe(901 + at, 1);
+        cte.situacao = situacoes[at].first;
+        cte.protocolosPedido = {ProtocoloPedido(at)};
+        plataforma.EmiteCTe(Protocolo(), cte);
+    }
+    PlataformaFreteLocal::Documento mdfe = PlataformaFreteLocal::MDFe(77, 3, {});
+    mdfe.situacao = "Encerrado";
+    plataforma.EmiteMDFe(Protocolo(), mdfe);
+
+    user.Click(form.btnResolveNFe);
+    EXPECT_EQ(SqlRows("SELECT CTE_SITUACAO FROM TALVO_VEN.ITEM_MULTICTE ORDER BY CTE_NUMERO"), (QStringList{"T", "C"}))
+        << form.RichProgresso.Text().toStdString();
+    EXPECT_EQ(form.T_SituacaoMDFe.Text(), "Autorizada");
+    EXPECT_FALSE(form.btnVisualizaCTe.Enabled());
+}
+
+TEST_F(MultiCTeResolve, AFailedUploadEndsTheStageAndKeepsWhatWasDone)
+{
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ARQUIVO_NFE = NULL WHERE ID_NOTA_FISCAL = 9002");
+    auto& form = Enviada();
+    user.Click(form.btnResolveNFe);
+    EXPECT_EQ(form.RichProgresso.Lines().mid(form.RichProgresso.Lines().size() - 4),
+              (QStringList{" ", "Erro ao resolver a Carga. (", "Não encontrado o Arquivo XML para a NFe: 5121", ")"}));
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_PEDIDO || '/' || INTEGRADO FROM TALVO_VEN.ITEM_MULTICTE ORDER BY 1"),
+              (QStringList{"2/1", "6/0"}));
+    EXPECT_FALSE(Chamadas().contains("BuscarCTesPorCarga"));
+}
+
+TEST_F(MultiCTeResolve, ACancellationIsAskedForWithAReasonAndFollowedUntilThePlatformDecides)
+{
+    auto& form = Enviada();
+    const int primeira = Protocolo();
+
+    // Leaving the dialog sends nothing; a reason shorter than 20 characters, line break included, is refused.
+    Motivo(std::nullopt);
+    user.Click(form.btnCancelaNFe);
+    EXPECT_FALSE(Chamadas().contains("SolicitarCancelamentoDaCarga"));
+    user.ExpectModal<TF_MultiCTeMotivoCancelamento>([&](TF_MultiCTeMotivoCancelamento& dialogo) {
+        user.Type(dialogo.edtMotivo, "Carga em duplicid");
+        user.Expect("O Motivo cancelamento da Carga MultiCTe deverá possir ao menos 20 caracteres.");
+        user.Click(dialogo.B_Confirmar);
+        EXPECT_TRUE(dialogo.Visible());
+        user.Type(dialogo.edtMotivo, "Carga em duplicida");
+        user.Click(dialogo.B_Confirmar);
+    });
+    plataforma.DecideCancelamento("AguardandoAprovacao");
+    user.Click(form.btnCancelaNFe);
+    EXPECT_EQ(plataforma.Cargas().back().motivoCancelamento, "Carga em duplicida\r\n");
+    EXPECT_EQ(plataforma.Cargas().back().usuarioCancelamento, "ADMIN");
+    EXPECT_EQ(Scalar("SELECT SITUACAO_CANCELAMENTO || '/' || USUARIO_CANCELAMENTO FROM TALVO_VEN.ROMANEIO_MULTICTE")
+                  .AsString(),
+              "E/ADMIN");
+
+    // While the platform has not decided, the resolve only asks again.
+    plataforma.DecideCancelamento("CancelamentoRejeitado", "Documentos já emitidos.");
+    const auto antes = Chamadas().size();
+    user.Click(form.btnResolveNFe);
+    EXPECT_EQ(Chamadas().mid(antes), (QStringList{"ConsultarDetalhesCancelamentoDaCarga", "BuscarSituacaoCarga"}));
+    EXPECT_EQ(Scalar("SELECT SITUACAO_CANCELAMENTO || '/' || MOTIVO_REJEICAO_CANCELAMENTO FROM "
+                     "TALVO_VEN.ROMANEIO_MULTICTE")
+                  .AsString(),
+              "R/Documentos já emitidos.");
+
+    // Cancelled, the load is history: the list reads as never sent, and the next send is a new load.
+    plataforma.DecideCancelamento("Cancelada");
+    Motivo("Carga enviada em duplicidade");
+    user.Click(form.btnCancelaNFe);
+    EXPECT_EQ(form.T_SituacaoCarga.Text(), "Aguardando Envio") << form.RichProgresso.Text().toStdString();
+    EXPECT_EQ(form.btnEnviarNFe.Caption(), "Envia");
+    EXPECT_TRUE(form.Q_NotasFiscais["PROTOCOLO_INTEGRACAO"].IsNull());
+    user.Click(form.btnEnviarNFe);
+    EXPECT_NE(Protocolo(), primeira);
+    EXPECT_EQ(form.btnEnviarNFe.Caption(), "Reenvia");
+    EXPECT_EQ(SqlRows("SELECT NVL(SITUACAO_CANCELAMENTO, '-') FROM TALVO_VEN.ROMANEIO_MULTICTE ORDER BY 1"),
+              (QStringList{"-", "C"}));
+}
