@@ -216,10 +216,17 @@ QString TServidorEdoc::buscarXmlCancelamentoDestinatario(const QString& chave) c
     const QString resposta =
         Get("/DivavadUDUDar/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TKitNFe&Filtro=chave=" + chave);
     validaException(resposta);
-    const QString corpo = resposta.mid(9);
+    // The server wraps the document in "<![CDATA[" and "]]>".
+    QString corpo = resposta.mid(9);
     const QString fim = "</procCancNFe>";
     const qsizetype corte = corpo.indexOf(fim);
-    return corte < 0 ? corpo : corpo.left(corte + fim.size());
+    if (corte >= 0)
+        return corpo.left(corte + fim.size());
+    // A cancellation by event is a processed event, which the marker of the old cancellation does not close.
+    corpo = corpo.trimmed();
+    if (corpo.endsWith("]]>"))
+        corpo.chop(3);
+    return corpo;
 }
 
 QString TServidorEdoc::numeracaoAutomaticaAtiva(const QString& tipoDocumento) const

@@ -3,6 +3,7 @@
 #include "fiscal/edoc/U_eDoc_estrada.h"
 
 #include "fiscal/edoc/ArquivoExpedicao.h"
+#include "fiscal/edoc/CancelamentoNFe.h"
 #include "fiscal/edoc/EmailTransportadora.h"
 #include "fiscal/edoc/IntegracoesRomaneio.h"
 
@@ -547,7 +548,14 @@ void TF_eDoc::registrarCancelamentoNFe(int id, const Variant& dataCancelamento)
         if (dados.confirmado)
             dados.justificativa = justificativa;
     }
-    const auto ouNulo = [](int valor) { return valor < 1 ? Variant() : Variant(QString::number(valor)); };
+    // Several notes with scanner items each took their own reception and destination in their selected row.
+    const auto daNota = [this](int unico, const QString& campo) {
+        const int linha = Q_NFeSelecionada.Active() && !Q_NFeSelecionada.IsEmpty() && !Q_NFeSelecionada[campo].IsNull()
+                              ? static_cast<int>(Q_NFeSelecionada[campo].AsInteger())
+                              : 0;
+        const int escolhido = dados.variosDocumentos ? linha : unico;
+        return escolhido < 1 ? Variant() : Variant(QString::number(escolhido));
+    };
     try {
         TQuery(sql::CancelaNFeBanco)
             .ExecSQL({{"USUARIO", UsuarioBanco()},
@@ -556,8 +564,8 @@ void TF_eDoc::registrarCancelamentoNFe(int id, const Variant& dataCancelamento)
                       {"JUSTIFICATIVA", justificativa},
                       {"DATA", dataCancelamento},
                       {"MOTIVO", dados.motivo},
-                      {"RECEPCAO", ouNulo(dados.idRecepcaoFisica)},
-                      {"PEDIDO", ouNulo(dados.pedidoDestino)}});
+                      {"RECEPCAO", daNota(dados.idRecepcaoFisica, "ID_RECEPCAO_PRODUTO")},
+                      {"PEDIDO", daNota(dados.pedidoDestino, "SEQUENCIAL_PEDIDO_DESTINO")}});
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
@@ -589,7 +597,7 @@ void TF_eDoc::atualizarStatusFacade()
 
 void TF_eDoc::cancelarFacade()
 {
-    Unavailable("o cancelamento de NF-e no gerenciador e-Doc");
+    cancelarNFeFacade(*this);
 }
 
 void TF_eDoc::reenviarEmailFacade()

@@ -34,6 +34,8 @@ struct TDadosCancelamento {
     int idRecepcaoFisica = 0;
     int pedidoDestino = 0;
     bool confirmado = false;
+    /// Several notes with scanner items took their reception and destination each, in the selected notes' rows.
+    bool variosDocumentos = false;
 };
 
 inline TDadosCancelamento DadosCancelamentoNFe;
@@ -287,6 +289,9 @@ public:
     QString ImpressoraEdocSelecionada() override { return {}; }
 
     TKitNFe kitNFe{this};
+
+    /// The cancellation dialog's answers, kept for the cancellations that follow.
+    void InformacoesDoCancelamento(TForm& sender);
 
     /// Sends as one batch the notes whose signed XML was stored when they were issued in EPEC, from the current row
     /// of `q_notas` (`ARQUIVO_NFE`, `CHAVE_ACESSO`, `ID_NOTA_FISCAL`) on, and applies each answer.

@@ -282,6 +282,9 @@ void TF_eDocCancelamento::FormCloseQuery(bool& canClose)
     TF_Single_Form5::FormCloseQuery(canClose);
     if (!desfazerTransferencias())
         canClose = false;
+    // However it closes, the console goes on with every selected note.
+    if (canClose)
+        removerFiltro();
 }
 
 double TF_eDocCancelamento::Numero(const Variant& valor)

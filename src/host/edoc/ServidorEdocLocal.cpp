@@ -5,6 +5,7 @@
 #include "platform/core/Files.h"
 #include "platform/xml/Xml.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -172,6 +173,8 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
             return texto(Resolve(corpo.value("chavenota")));
         if (acao == "nfe/descarta")
             return texto(Descarta(corpo.value("chavenota")));
+        if (acao == "nfe/cancela")
+            return texto(Cancela(corpo.value("chavenota"), corpo.value("justificativa")));
         if (acao == "nfe/xml")
             return texto(Xml(Parametros(pedido.query).value("chavenota")));
         if (acao == "nfe/imprime")
@@ -328,6 +331,12 @@ QString ServidorEdocLocal::Linha(const Documento& d, const QStringList& campos) 
             valores << d.serie;
         else if (c == "xmldestinatario")
             valores << (d.xml.isEmpty() ? QString() : "<![CDATA[" + d.xml + "]]>");
+        else if (c == "dtcancelamento")
+            valores << d.dataCancelamento;
+        else if (c == "nprotcanc")
+            valores << d.protocoloCancelamento;
+        else if (c == "xmlcancdestinatario")
+            valores << (d.xmlCancelamento.isEmpty() ? QString() : "<![CDATA[" + d.xmlCancelamento + "]]>");
         else
             valores << QString();
     }
@@ -353,6 +362,28 @@ QString ServidorEdocLocal::Descarta(const QString& chave)
     if (!documentos.remove(chave))
         return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
     return "OK";
+}
+
+QString ServidorEdocLocal::Cancela(const QString& chave, const QString& justificativa)
+{
+    const auto d = documentos.find(chave);
+    if (d == documentos.end())
+        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+    if (d->situacao != "AUTORIZADA")
+        return Erro("EKitManNFeException", "Somente NF-e autorizada pode ser cancelada");
+    const QString agora = QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss");
+    const QString resposta = motor->CancelarNFeEvento(chave, d->protocolo, justificativa, agora, 1, "-03:00", "1");
+    const XmlNode evento = XmlDocument::Parse(resposta).Find("retEvento").Find("infEvento");
+    const QString cstat = evento.Find("cStat").Text();
+    if (cstat == "135" || cstat == "155") {
+        d->situacao = "CANCELADA";
+        d->protocoloCancelamento = evento.Find("nProt").Text();
+        d->dataCancelamento = DataHora(evento.Find("dhRegEvento").Text());
+        const QString arquivo = motor->DiretorioXmlDestinatario() + chave + "-caneve.xml";
+        if (FileExists(arquivo))
+            d->xmlCancelamento = ReadTextFile(arquivo, Encoding::Utf8);
+    }
+    return "OK" + conta.delimitador + cstat + conta.delimitador + evento.Find("xMotivo").Text();
 }
 
 QString ServidorEdocLocal::Xml(const QString& chave) const

@@ -25,6 +25,7 @@ public:
     struct Documento {
         QString chave, lote, situacao, cstat, motivo, protocolo, dataAutorizacao, numero, serie, xml, tx2;
         QString email;
+        QString protocoloCancelamento, dataCancelamento, xmlCancelamento;
     };
 
     /// A way to fail, for the tests of the consoles.
@@ -72,6 +73,8 @@ private:
     QString Consulta(const QString& consulta) const;
     QString Resolve(const QString& chave);
     QString Descarta(const QString& chave);
+    /// The cancellation event of an authorised note, through the engine.
+    QString Cancela(const QString& chave, const QString& justificativa);
     QString Xml(const QString& chave) const;
     QString Imprime(const QString& consulta);
     QString Linha(const Documento& documento, const QStringList& campos) const;

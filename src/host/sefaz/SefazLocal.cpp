@@ -211,7 +211,8 @@ QString SefazLocal::ConsultarSituacao(const QString& pedido) const
     else if (canceladas.contains(chave))
         status = {"101", "Cancelamento de NF-e homologado"};
     return Retorno("retConsSitNFe", "4.00", pedido, status,
-                   CodigoUF + Agora("dhRecbto") + Copiado("chNFe", pedido) + protocolo);
+                   CodigoUF + Agora("dhRecbto") + Copiado("chNFe", pedido) + protocolo +
+                       eventosCancelamento.value(chave));
 }
 
 QString SefazLocal::Inutilizar(const QString& pedido)
@@ -255,12 +256,17 @@ QString SefazLocal::ReceberEventos(const QString& pedido)
         const Status status =
             BemAssinado(evento) ? JulgarEvento(ExtrairElemento("infEvento", evento)) : AssinaturaInvalida;
         const bool registrado = IsOneOf(status.cStat, {"135", "136", "155"});
-        if (registrado && ExtrairValorTag("tpEvento", evento) == "110111")
-            canceladas << ExtrairValorTag("chNFe", evento);
-        retornos += "<retEvento versao=\"1.00\"><infEvento>" + cabecalho(evento) + Campos(status) +
-                    Copiado("chNFe", evento) + Copiado("tpEvento", evento) + Copiado("nSeqEvento", evento) +
-                    Agora("dhRegEvento") + (registrado ? MontarTag("nProt", NovoNumero()) : QString()) +
-                    "</infEvento></retEvento>";
+        const QString retorno = "<retEvento versao=\"1.00\"><infEvento>" + cabecalho(evento) + Campos(status) +
+                                Copiado("chNFe", evento) + Copiado("tpEvento", evento) + Copiado("nSeqEvento", evento) +
+                                Agora("dhRegEvento") + (registrado ? MontarTag("nProt", NovoNumero()) : QString()) +
+                                "</infEvento></retEvento>";
+        if (registrado && ExtrairValorTag("tpEvento", evento) == "110111") {
+            const QString chave = ExtrairValorTag("chNFe", evento);
+            canceladas << chave;
+            // The situation query hands the processed event out with the note's protocol.
+            eventosCancelamento[chave] = "<procEventoNFe versao=\"1.00\">" + evento + retorno + "</procEventoNFe>";
+        }
+        retornos += retorno;
     }
     return Raiz("retEnvEvento", "1.00",
                 Copiado("idLote", pedido) + cabecalho(pedido) + Campos({"128", "Lote de Evento Processado"}) +

@@ -70,6 +70,7 @@ private:
     QMap<QString, QString> protocoloDaChave;
     QMap<QString, QString> notaDaChave;
     QSet<QString> canceladas;
+    QMap<QString, QString> eventosCancelamento;
     int sequencia = 0;
     /// Last, so that it stops answering before the rest is gone.
     AutoridadeLocal autoridade;

@@ -34,6 +34,9 @@ SELECT 31, 10, 5, 'P', 120, 24.8, 'L' FROM DUAL;
         console->Q_ParametrosVendas.Reopen({{"CODIGO_EMPRESA", 1}});
     }
 
+    /// The answers outlive the console, as they do for the user; the next test starts without them.
+    void TearDown() override { DadosCancelamentoNFe = {}; }
+
     /// The console's selection: the notes of those orders.
     void Seleciona(const QList<int>& pedidos)
     {

@@ -1,0 +1,257 @@
+// "Cancela" on both consoles: the sample load list authorised by the authority of this machine, then cancelled
+// through the local engine or through a document server of this machine.
+#include "fiscal/edoc/CancelamentoNFe.h"
+#include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocCancelamento.h"
+
+#include "host/edoc/ServicosEdocExemplo.h"
+#include "platform/core/Files.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+#include "testing/SharedData.h"
+#include "testing/nfe/NFeTest.h"
+
+#include <QUrlQuery>
+
+namespace {
+
+struct CancelamentoConsole : ScreenTest {
+    void SetUp() override
+    {
+        REQUIRE_SHARED("fiscal");
+        TrustPeers();
+        PreparaRomaneio(*this);
+        FaturaRomaneio(1);
+        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+    }
+
+    /// The answers outlive the console, as they do for the user; the next test starts without them.
+    void TearDown() override { DadosCancelamentoNFe = {}; }
+
+    /// Company 1 through a document server of this machine instead of its local engine.
+    void PeloServidor()
+    {
+        const QString cnpj =
+            Scalar("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+        servidor = std::make_unique<ServidorEdocLocal>(TestPath("programa") + "/nfeConfig.ini",
+                                                       ServidorEdocLocal::Conta{cnpj, "VALE", "fat", "edoc-vale"});
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'M', EDOC_HOST = '127.0.0.1', EDOC_PORTA = :P, "
+            "EDOC_GRUPO = 'VALE', EDOC_USUARIO = 'fat', EDOC_SENHA = 'edoc-vale', EDOC_DELIMITADOR = '|' "
+            "WHERE CODIGO_EMPRESA = 1",
+            {{"P", servidor->Porta()}});
+    }
+
+    /// The console of company 1 on the load list; the log is kept.
+    void Console(const std::function<void(TF_eDoc&)>& passos)
+    {
+        GravaClausulaIn(14, 1);
+        vermelhas.clear();
+        IImplementsEdoc& console = criarGerenciadorEdoc(0, 1);
+        if (auto* nativo = dynamic_cast<TF_eDoc_Nativo*>(&console))
+            nativo->kitNFe.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            passos(tela);
+            log += tela.RichProgresso.Text();
+            for (int linha = 0; linha < tela.RichProgresso.Text().count('\n') + 1; ++linha)
+                if (tela.RichProgresso.LineColor(linha) == Color::Red)
+                    vermelhas << tela.RichProgresso.Text().section('\n', linha, linha);
+            user.Close(tela);
+        });
+        console.gerenciarRomaneio();
+    }
+
+    /// Ticks the notes of those rows, confirms, and answers the dialog with the justification.
+    void Cancela(const QList<int>& linhas, const QString& justificativa)
+    {
+        Console([&](TF_eDoc& tela) {
+            for (int linha : linhas)
+                user.ClickCell(tela.GridRomaneio, linha, "SEL");
+            user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
+            user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+                EXPECT_TRUE(dialogo.MemoJustificativaCancelamento.Text().isEmpty());
+                dialogo.MemoJustificativaCancelamento.SetText(justificativa);
+                user.Click(dialogo.SpeedButton3);
+            });
+            user.Click(tela.btnCancela);
+        });
+    }
+
+    QStringList Notas(const QString& colunas)
+    {
+        return SqlRows("SELECT " + colunas +
+                       " FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                       "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 1 "
+                       "ORDER BY N.SEQUENCIAL_PEDIDO");
+    }
+
+    /// The states of the load list's notes and of their invoices.
+    QStringList Situacoes() { return Notas("F.SITUACAO || N.SITUACAO"); }
+
+    void Autoriza()
+    {
+        Console([&](TF_eDoc& tela) { user.Click(tela.btnEnvia); });
+        ASSERT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+    }
+
+    /// The cancellation's document, judged by the published schema.
+    testing::AssertionResult XmlCancelamentoValido(int linha)
+    {
+        const QString arquivo = TestPath("cancelamento.xml");
+        WriteTextFile(arquivo, Notas("F.XML_CANCELAMENTO").value(linha), Encoding::Utf8);
+        return XmllintAceita(arquivo, "procEventoNFe_v1.00.xsd");
+    }
+
+    ServicosEdocExemplo servicos;
+    std::unique_ptr<ServidorEdocLocal> servidor;
+    QString log;
+    QStringList vermelhas;
+    const QString justificativa = "Cliente desistiu da compra";
+};
+
+} // namespace
+
+TEST_F(CancelamentoConsole, TheLocalEngineSendsTheEventAndTheNoteEndsCancelledWithItsDocument)
+{
+    Autoriza();
+    QString situacaoNoEvento;
+    servicos.sefaz->JulgarEvento = [&](const QString&) {
+        situacaoNoEvento = Notas("F.SITUACAO").value(0);
+        return SefazLocal::Status{"135", "Evento registrado e vinculado a NF-e"};
+    };
+    Cancela({0}, justificativa);
+
+    EXPECT_EQ(situacaoNoEvento, "P");
+    EXPECT_EQ(Situacoes(), (QStringList{"CC", "AF"})) << log;
+    EXPECT_EQ(Notas("NVL2(F.NUMERO_PROTOCOLO_CANCELAMENTO, 'p', '-') || NVL2(F.DATA_CANCELAMENTO, 'd', '-') || "
+                    "F.JUSTIFICATIVA_CANCELAMENTO")
+                  .value(0),
+              "pd" + justificativa);
+    EXPECT_TRUE(XmlCancelamentoValido(0));
+    EXPECT_TRUE(Notas("F.XML_CANCELAMENTO").value(0).contains(Notas("F.NUMERO_PROTOCOLO_CANCELAMENTO").value(0)));
+    EXPECT_TRUE(vermelhas.isEmpty()) << log;
+}
+
+TEST_F(CancelamentoConsole, ARefusedEventRollsTheDatabaseBackLeavesTheNoteInProcessingAndShowsTheReasonInRed)
+{
+    Autoriza();
+    servicos.sefaz->JulgarEvento = [](const QString&) {
+        return SefazLocal::Status{"573", "Rejeição: Duplicidade de evento"};
+    };
+    Cancela({0}, justificativa);
+    EXPECT_EQ(Situacoes(), (QStringList{"PF", "AF"})) << log;
+    EXPECT_EQ(Notas("NVL(F.JUSTIFICATIVA_CANCELAMENTO, '-')").value(0), "-");
+    EXPECT_EQ(vermelhas, QStringList{"Código 573  Rejeição: Duplicidade de evento"}) << log;
+
+    // Resolve reads what the authority holds: the note is still authorised there.
+    servicos.sefaz->JulgarEvento = [](const QString&) { return SefazLocal::Status{"135", "Evento registrado"}; };
+    Console([&](TF_eDoc& tela) {
+        user.Expect("Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?", Answer::No);
+        user.Click(tela.btnResolve);
+    });
+    EXPECT_EQ(Situacoes(), (QStringList{"AF", "AF"})) << log;
+}
+
+TEST_F(CancelamentoConsole, ANoteWithAReturnOccurrenceOrInAnOpenManifestIsLeftAsItIs)
+{
+    Autoriza();
+    const QStringList ids = Notas("F.ID_NOTA_FISCAL");
+    const QStringList numeros = Notas("F.NUMERO_DOCUMENTO");
+    SqlScript(R"(
+INSERT INTO TALVO_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, OPERACAO)
+VALUES (1, 8, 'P');
+INSERT INTO TALVO_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV,
+                                                   SEQUENCIAL_PRODUTO, QUANTIDADE)
+VALUES (1, 1, 6, 2);
+)");
+    // Announced before the dialog as not cancellable, it stays out of the cancellation that follows.
+    Console([&](TF_eDoc& tela) {
+        user.ClickCell(tela.GridRomaneio, 0, "SEL");
+        user.ClickCell(tela.GridRomaneio, 1, "SEL");
+        user.Expect("Nota fiscal [0000" + numeros[1] + "] \ncontem Ocorrencia de Devolução não podendo ser cancelada!");
+        user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            dialogo.MemoJustificativaCancelamento.SetText(justificativa);
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(tela.btnCancela);
+    });
+    EXPECT_EQ(Situacoes(), (QStringList{"CC", "AF"})) << log;
+
+    // Its only note: nothing is left to cancel.
+    Console([&](TF_eDoc& tela) {
+        user.ClickCell(tela.GridRomaneio, 1, "SEL");
+        user.Expect("contem Ocorrencia de Devolução não podendo ser cancelada!");
+        user.Expect("Atenção! Selecione uma nota para prosseguir! ");
+        user.Click(tela.btnCancela);
+    });
+
+    Sql("DELETE FROM TALVO_VEN.BOLETIM_OCORRENCIA_DEV_ITEM");
+    SqlScript(R"(
+INSERT INTO TALVO_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE) VALUES (1, 1, 'C');
+INSERT INTO TALVO_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE) VALUES (2, 1, 'A');
+)");
+    Sql("INSERT INTO TALVO_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_NOTA_FISCAL) "
+        "SELECT 1, 1, :ID FROM DUAL UNION ALL SELECT 2, 2, :ID FROM DUAL",
+        {{"ID", ids[1]}});
+    Console([&](TF_eDoc& tela) {
+        user.ClickCell(tela.GridRomaneio, 1, "SEL");
+        user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            dialogo.MemoJustificativaCancelamento.SetText(justificativa);
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Expect("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a "
+                    "situação \"Autorizada\"!");
+        user.Click(tela.btnCancela);
+    });
+    EXPECT_EQ(Situacoes(), (QStringList{"CC", "AF"})) << log;
+}
+
+TEST_F(CancelamentoConsole, AnyOpenManifestOfTheDocumentHoldsItBack)
+{
+    const std::pair<QStringList, QString> casos[] = {
+        {{}, ""}, {{"C", "D"}, ""}, {{"C", "A"}, "Autorizada"}, {{"E"}, "Encerrada"}, {{"A", "C"}, "Autorizada"},
+    };
+    for (const auto& [situacoes, esperada] : casos) {
+        Sql("DELETE FROM TALVO_FIS.MDFE_DOCUMENTO");
+        Sql("DELETE FROM TALVO_FIS.MDFE");
+        for (int i = 0; i < situacoes.size(); ++i) {
+            Sql("INSERT INTO TALVO_FIS.MDFE (ID_MDFE, SITUACAO_MDFE) VALUES (:I, :S)",
+                {{"I", i + 1}, {"S", situacoes[i]}});
+            Sql("INSERT INTO TALVO_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_NOTA_FISCAL, ID_CTE) "
+                "VALUES (:I, :I, 900, NULL)",
+                {{"I", i + 1}});
+        }
+        QString situacao;
+        EXPECT_EQ(possuiMDFeAtivo(0, 900, &situacao), !esperada.isEmpty()) << situacoes.join(',').toStdString();
+        EXPECT_EQ(situacao, esperada) << situacoes.join(',').toStdString();
+        EXPECT_FALSE(possuiMDFeAtivo(900, 0)) << "a CT-e of the same number is another document";
+    }
+}
+
+TEST_F(CancelamentoConsole, TheDocumentServerReceivesEveryFieldEncodedAndKeepsTheCancellationsDocument)
+{
+    PeloServidor();
+    Autoriza();
+    const QString texto = "Cliente pediu troca & nota = errada\n100% do pedido + frete";
+    Cancela({0}, texto);
+    EXPECT_EQ(Situacoes(), (QStringList{"CC", "AF"})) << log;
+    EXPECT_TRUE(XmlCancelamentoValido(0));
+
+    QStringList corpos;
+    for (const PeerRequest& pedido : servidor->Requisicoes())
+        if (pedido.path.endsWith("nfe/cancela"))
+            corpos << pedido.Text();
+    ASSERT_EQ(corpos.size(), 1);
+    const QUrlQuery campos(QString(corpos[0]).replace('+', "%20"));
+    QStringList nomes;
+    for (const auto& [nome, valor] : campos.queryItems())
+        nomes << nome;
+    EXPECT_EQ(nomes, (QStringList{"ChaveNota", "Justificativa", "CNPJ", "Grupo"}));
+    EXPECT_EQ(campos.queryItemValue("Justificativa", QUrl::FullyDecoded),
+              "Cliente pediu troca & nota = errada 100% do pedido + frete");
+    EXPECT_EQ(campos.queryItemValue("ChaveNota"), Notas("F.CHAVE_ACESSO").value(0));
+    EXPECT_EQ(campos.queryItemValue("Grupo"), "VALE");
+}

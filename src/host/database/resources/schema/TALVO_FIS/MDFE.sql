@@ -1,0 +1,9 @@
+-- Electronic cargo manifests. SITUACAO_MDFE: D typing, P processing, A authorised, C cancelled, E closed.
+CREATE TABLE TALVO_FIS.MDFE (
+    ID_MDFE NUMBER(10) PRIMARY KEY,
+    CODIGO_EMPRESA NUMBER(10),
+    NUMERO_MDFE NUMBER(10),
+    SERIE VARCHAR2(3),
+    SITUACAO_MDFE VARCHAR2(1) DEFAULT 'D',
+    CHAVE_ACESSO VARCHAR2(44)
+);

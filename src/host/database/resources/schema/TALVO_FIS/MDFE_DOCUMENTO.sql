@@ -1,0 +1,7 @@
+-- The documents that a cargo manifest carries: an outgoing note (ID_NOTA_FISCAL) or a CT-e (ID_CTE).
+CREATE TABLE TALVO_FIS.MDFE_DOCUMENTO (
+    ID_MDFE_DOCUMENTO NUMBER(10) PRIMARY KEY,
+    ID_MDFE NUMBER(10) NOT NULL,
+    ID_NOTA_FISCAL NUMBER(10),
+    ID_CTE NUMBER(10)
+);
