@@ -80,8 +80,7 @@ public:
         return lida;
     }
 
-    /// The authority has cancelled the note, so the database follows even when the XML cannot be had; the failure
-    /// is logged.
+    /// The note is cancelled even when its document cannot be had; the failure is logged.
     QString Xml(const TRetornoManager&) override
     {
         const QString chave = nota()["CHAVE_ACESSO"].AsString();
