@@ -118,9 +118,28 @@ public:
     /// log that holds its protocol; nothing without the link.
     void GerarXmlTomadorAposAutorizacao(bool porChave, const QString& chave, bool simplificado,
                                         const QString& logConsulta, const QString& recibo);
+    /// The service taker's `cteProc` of the key from a send log and the reply of the receipt or situation query that
+    /// authorised it, each a log's name or its text; written to `aSalvarComo` when it is given.
+    QString GerarXMLEnvioTomadorServico(const QString& aIdCTe, const QString& aLogEnvLote,
+                                        const QString& aLogConsReciboOuChave, const QString& aSalvarComo);
+    /// The cancellation with the authority's reply, from their logs or texts; written to `aSalvarComo`, or else, while
+    /// logs are saved, as "<key>-can.xml" in the service taker's folder.
+    QString GerarXmlCancelamentoDestinatario(const QString& aIDCTe, const QString& aContentLogPedCanc,
+                                             const QString& aContentLogRetCanc, const QString& aSalvarComo);
+    /// `procInutCTe`: the voiding's request, then the reply.
+    QString MontarXmlInutilizacaoDestinatario(const QString& aResposta, const QString& aPedido) const;
+    /// A target that exists is left as it is.
+    static void CopiarArquivo(const QString& aOrigem, const QString& aDestino);
     /// With the name of each service taker's file written, and its text.
     Event<const QString&, const QString&> OnGenerateXMLTomadorServico;
+    Event<const QString&, const QString&> OnXmlcanDestinatario;
+    /// Handed to the events component with the settings.
+    Event<const QString&, const QString&> OnXmlEveDestinatario;
 
+    /// Asks the local auto-updater for that version of the engine's files, once the folders it updates are there;
+    /// whether it answered.
+    bool AtualizarVersao(const QString& aVersao, TAutoUpdaterCTeOptions aOpcoes = {});
+    virtual QString RequisitarAtualizadorLocal(const QString& aVersao, const QString& aParametros);
     /// The old cancellation: it raises, and sends nothing.
     [[noreturn]] QString CancelarCT(const QString& aChave, const QString& aNumProtocolo, const QString& aJustificativa);
     QString CalculaChave(const QString& aUF, const QString& aDtEmissao, const QString& aCNPJ, const QString& aModelo,
@@ -150,11 +169,7 @@ private:
     QString AjustarIdLote(const QString& aNumLote, const QString& aLote) const;
     /// A link to the send log for each CT-e of the batch, while logs are saved.
     void GravarReferenciasChaves(const QString& logEnvio, const QString& lote);
-    /// The service taker's `cteProc` of the key; on a digest that differs from the protocol's, the text that says
-    /// so, and the file becomes "Erro-<key>".
-    QString MontarCteProc(const QString& chave, const QString& logEnvio, QString protocolo, bool simplificado,
-                          QString& arquivo) const;
-    void SalvarXmlTomador(const QString& arquivo, const QString& texto);
+
     void CarregarConfiguracoes(TIniFile& ini);
     void SalvarConfiguracoes(TIniFile& ini);
     void Configuracoes(const TKitIni& ini);

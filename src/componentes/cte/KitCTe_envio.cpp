@@ -1,13 +1,17 @@
 #include "componentes/cte/CTeException.h"
+#include "componentes/cte/CTeTomador.h"
 #include "componentes/cte/CTeUtils.h"
 #include "componentes/cte/CTeXml.h"
 #include "componentes/cte/KitCTe.h"
+#include "componentes/kit/KitArquivos.h"
 #include "componentes/kit/KitTexto.h"
 #include "componentes/kit/KitVinculoLote.h"
 #include "componentes/kit/KitXPath.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
+
+#include <QFile>
 
 namespace cte {
 
@@ -171,78 +175,94 @@ QString TKitCTe::ExtrairProtocolo(const QString& aXML) const
     return TKitCTeXmlUtils::GetProtocolo(aXML, DiretorioLogErro());
 }
 
-QString TKitCTe::MontarCteProc(const QString& chave, const QString& logEnvio, QString protocolo, bool simplificado,
-                               QString& arquivo) const
-{
-    const QString assinado =
-        TKitCTeXMLLogs(DiretorioLogErro()).AchaCTeAssinadaLogEnvio(chave, logEnvio, VersaoManual());
-    if (assinado.isEmpty())
-        throw EKitCTeXmlTomadorServico(Preencher("CTe Id: %s não encontrada no Log : %s ", {chave, logEnvio}),
-                                       DiretorioLogErro());
-    if (TKitCTEUtils::CompareDigValLogsCTe(assinado, protocolo))
-        return Preencher(LoadTemplate(simplificado ? "envioxml_dest_simp.xml" : "envioxml_dest.xml"),
-                         {assinado, protocolo});
-    arquivo = DiretorioXmlTomadorServico() + "Erro-" + chave;
-    return Preencher("O digVal encontrado no Xml de Envio %s difere do digVal de processamento %s ",
-                     {ExtrairValorTag("DigestValue", assinado), ExtrairValorTag("digVal", protocolo)});
-}
-
-void TKitCTe::SalvarXmlTomador(const QString& arquivo, const QString& texto)
-{
-    if (arquivo.isEmpty())
-        return;
-    TKitGovUtils::SaveToFileUtf8(texto, arquivo);
-    OnGenerateXMLTomadorServico(arquivo, texto);
-}
-
 void TKitCTe::GerarXmlTomadorAposAutorizacao(bool porChave, const QString& chave, bool simplificado,
                                              const QString& logConsulta, const QString& recibo)
 {
-    const TKitVinculoLote vinculo{DiretorioXmlTomadorServico(), DiretorioLog()};
     const QString numero = porChave ? chave : recibo;
-    if (!SalvarLogsEmDisco || !vinculo.Existe(numero))
+    if (!SalvarLogsEmDisco || !TKitVinculoLote{DiretorioXmlTomadorServico(), DiretorioLog()}.Existe(numero))
         return;
-    const QString logEnvio = vinculo.LogEnvio(numero);
-    if (logEnvio.isEmpty())
-        return;
-    const TKitCTeXMLLogs logs(DiretorioLogErro());
-    const QString consulta = DiretorioLog() + logConsulta;
-    const auto arquivar = [&](const QString& chaveCTe, const QString& protocolo) {
-        QString arquivo = DiretorioXmlTomadorServico() + chaveCTe + "-cte.xml";
-        const QString texto = MontarCteProc(chaveCTe, logEnvio, protocolo, simplificado, arquivo);
-        SalvarXmlTomador(arquivo, texto);
-        vinculo.Apagar(chaveCTe);
+    if (!simplificado && porChave)
+        simplificado = TKitCTEUtils::possuiLogEnvioSimplificado(chave, DiretorioLog(), DiretorioXmlTomadorServico(),
+                                                                VersaoManual());
+    TKitCTeXmlTomadorServico tomador(DiretorioLogErro());
+    tomador.VersaoManual = VersaoManual();
+    tomador.Template = LoadTemplate(simplificado ? "envioxml_dest_simp.xml" : "envioxml_dest.xml");
+    tomador.ChaveCTe = chave;
+    tomador.DiretorioXmlTomadorServico = DiretorioXmlTomadorServico();
+    tomador.DiretorioLog = DiretorioLog();
+    tomador.SalvarComo = DiretorioXmlTomadorServico() + chave + "-cte.xml";
+    tomador.OnGenerateXMLTomadorServico = [this](const QString& arquivo, const QString& texto) {
+        OnGenerateXMLTomadorServico(arquivo, texto);
     };
+    (porChave ? tomador.LogConsChave : tomador.LogConsRec) = DiretorioLog() + logConsulta;
+    tomador.GerarXmlTomadorServico(numero);
+}
 
-    if (!porChave) {
-        QStringList chaves;
-        logs.ListaChavesLogRecibo(consulta, 100, chaves);
-        for (const QString& autorizada : chaves) {
-            const QString protocolo = logs.AchaInfProtLogConsRec(autorizada, consulta);
-            if (protocolo.isEmpty())
-                throw EKitCTeXmlTomadorServico(
-                    Preencher("CTe Id: %s não encontrada no Log : %s ", {autorizada, logConsulta}), DiretorioLogErro());
-            arquivar(autorizada, protocolo);
-        }
-        if (!chaves.isEmpty())
-            vinculo.Apagar(recibo);
-        return;
+QString TKitCTe::GerarXMLEnvioTomadorServico(const QString& aIdCTe, const QString& aLogEnvLote,
+                                             const QString& aLogConsReciboOuChave, const QString& aSalvarComo)
+{
+    if (aLogConsReciboOuChave.isEmpty())
+        throw EKitCTeCheckParams("Log de consulta de Recibo não informado", DiretorioLogErro());
+    if (aIdCTe.size() != 44)
+        throw EKitCTeCheckParams("Chave informada está vazia ou inválida", DiretorioLogErro());
+    if (aLogEnvLote.isEmpty())
+        throw EKitCTeCheckParams("Log de envio não informado", DiretorioLogErro());
+    // A log given with its folder is that file; a bare name is the log folder's, or else the log's text.
+    const auto resolver = [this](const QString& log) {
+        if (EhCaminhoAbsoluto(log))
+            return log;
+        const QString naPasta = DiretorioLog() + ExtractFileName(log);
+        return FileExists(naPasta) ? naPasta : log;
+    };
+    const QString envio = resolver(aLogEnvLote);
+    const QString consulta = resolver(aLogConsReciboOuChave);
+    TKitCTeXmlTomadorServico tomador(DiretorioLogErro());
+    tomador.VersaoManual = VersaoManual();
+    tomador.Template =
+        LoadTemplate(TKitCTEUtils::isXMlSimplificado(envio) ? "envioxml_dest_simp.xml" : "envioxml_dest.xml");
+    tomador.ChaveCTe = aIdCTe;
+    tomador.DiretorioXmlTomadorServico = DiretorioXmlTomadorServico();
+    tomador.DiretorioLog = DiretorioLog();
+    tomador.LogEnvio = envio;
+    const QString texto = (FileExists(consulta) ? TKitGovUtils::LoadFromFile(consulta) : consulta).toUpper();
+    if (VersaoManual() < vm400 ? texto.contains("RETCONSRECICTE") : false)
+        tomador.LogConsRec = consulta;
+    else if (texto.contains("RETCONSSITCTE") || (VersaoManual() == vm400 && texto.contains("PROTCTE")))
+        tomador.LogConsChave = consulta;
+    tomador.SalvarComo = aSalvarComo;
+    return tomador.GerarXmlTomadorServico();
+}
+
+QString TKitCTe::GerarXmlCancelamentoDestinatario(const QString& aIDCTe, const QString& aContentLogPedCanc,
+                                                  const QString& aContentLogRetCanc, const QString& aSalvarComo)
+{
+    TKitCTeXmlCancelamentoDestinatario cancelamento(DiretorioLogErro(), VersaoManual());
+    const TKitCTeXMLLogs logs(DiretorioLogErro());
+    cancelamento.SetLogPedCanc(logs.LoadLog(aContentLogPedCanc, DiretorioLog()));
+    cancelamento.SetLogRetCanc(logs.LoadLog(aContentLogRetCanc, DiretorioLog()));
+    cancelamento.Template =
+        LoadTemplate(cancelamento.LogPedCanc().contains("110111") ? "evxml_dest.xml" : "cancxml_dest.xml");
+    cancelamento.IdCTe = aIDCTe;
+    const QString texto = cancelamento.GerarXmlCancelamentoDestinatario();
+    QString arquivo = aSalvarComo;
+    if (arquivo.isEmpty() && SalvarLogsEmDisco)
+        arquivo = DiretorioXmlTomadorServico() + aIDCTe + "-can.xml";
+    if (!arquivo.isEmpty()) {
+        TKitGovUtils::SaveToFileUtf8(texto, arquivo);
+        OnXmlcanDestinatario(arquivo, texto);
     }
+    return texto;
+}
 
-    QString protocolo = logs.AchaInfProtLogConsCT(chave, consulta);
-    if (protocolo.isEmpty())
-        throw EKitCTeXmlTomadorServico(Preencher("CTe Id: %s não encontrada no Log : %s ", {chave, logConsulta}),
-                                       DiretorioLogErro());
-    if (ExtrairValorTag("cStat", protocolo) != "100")
-        return;
-    // The protocol is rebuilt from its values, as the authority's schema orders them.
-    QString campos;
-    for (const char* tag : {"tpAmb", "verAplic", "chCTe", "dhRecbto", "nProt", "digVal", "cStat", "xMotivo"})
-        campos += MontarTag(tag, ExtrairValorTag(tag, protocolo));
-    const QString versao = ExtrairAtributo("protCTe", "versao", protocolo);
-    protocolo = QString("<protCTe versao=\"%1\"><infProt Id=\"CTe%2\">%3</infProt></protCTe>")
-                    .arg(versao.isEmpty() ? "4.00" : versao, ExtrairValorTag("nProt", protocolo), campos);
-    arquivar(chave, protocolo);
+QString TKitCTe::MontarXmlInutilizacaoDestinatario(const QString& aResposta, const QString& aPedido) const
+{
+    return Preencher(LoadTemplate("inutxml_dest.xml"), {aPedido, aResposta});
+}
+
+void TKitCTe::CopiarArquivo(const QString& aOrigem, const QString& aDestino)
+{
+    if (!FileExists(aDestino))
+        QFile::copy(aOrigem, aDestino);
 }
 
 } // namespace cte

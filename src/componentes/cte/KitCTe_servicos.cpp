@@ -5,6 +5,7 @@
 #include "componentes/kit/KitArquivos.h"
 #include "componentes/kit/KitTexto.h"
 #include "componentes/kit/KitXPath.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/IniFile.h"
 #include "platform/core/Text.h"
@@ -275,7 +276,7 @@ QString TKitCTe::InutilizarCT(const QString& aAno, const QString& aCNPJ, const Q
         if (SalvarLogsEmDisco && ObterValorTag("cStat", resposta) == "102") {
             try {
                 TKitGovUtils::SaveToFileUtf8(
-                    Preencher(LoadTemplate("inutxml_dest.xml"), {ExtrairElemento("inutCTe", envelope), resposta}),
+                    MontarXmlInutilizacaoDestinatario(resposta, ExtrairElemento("inutCTe", envelope)),
                     DiretorioXmlTomadorServico() + digitos + "-inut.xml");
             } catch (const Exception&) {
                 // The voiding was granted all the same: the authority's answer goes back to the caller.
@@ -559,6 +560,38 @@ QString TKitCTe::ConsultarRecibo(const QString& aNumRecibo)
                                            aNumRecibo);
         return resposta;
     });
+}
+
+bool TKitCTe::AtualizarVersao(const QString& aVersao, TAutoUpdaterCTeOptions aOpcoes)
+{
+    const auto recusar = [&](const char* motivo, const QString& valor = {}) {
+        throw EKitCTeAutoUpdaterException(Preencher(motivo, {valor}), DiretorioLogErro());
+    };
+    if (aVersao.trimmed().isEmpty())
+        recusar("Favor preencher o parâmetro aVersao");
+    if (!EnderecoIPValido(aVersao))
+        recusar("Parâmetro aVersao com valor inválido.");
+    const bool producao = Ambiente == akProducao;
+    const QString servidores = producao ? ArquivoServidoresProd() : ArquivoServidoresHom();
+    if (!FileExists(servidores))
+        recusar(producao ? "Caminho do arquivo de servidor de Produção inválido. %s"
+                         : "Caminho do arquivo de servidor de Homologação inválido. %s",
+                servidores);
+    if (!DirectoryExists(DiretorioEsquemas()))
+        recusar("Caminho da pasta Esquemas inválido. %s", DiretorioEsquemas());
+    if (!DirectoryExists(DiretorioTemplates()))
+        recusar("Caminho da pasta Templates inválido. %s", DiretorioTemplates());
+    const QString parametros = JoinLines(
+        {"pastaEsquemas=" + DiretorioEsquemas(), "pastaTemplates=" + DiretorioTemplates(),
+         "pastaInis=" + ExtractFilePath(servidores), "reiniciarAplicacao=" + IntToStr(aOpcoes.auCTeReiniciarAplicacao),
+         "naoAtualizarRTMs=" + IntToStr(aOpcoes.auCTeNaoAtualizarRTMs),
+         "naoMostrarProgresso=" + IntToStr(aOpcoes.auCTeNaoMostrarProgresso)});
+    return !RequisitarAtualizadorLocal(aVersao, parametros).isEmpty();
+}
+
+QString TKitCTe::RequisitarAtualizadorLocal(const QString& aVersao, const QString& aParametros)
+{
+    return GetGov().RequestAutoUpdaterLocal(aVersao, "CTE", aParametros);
 }
 
 } // namespace cte

@@ -28,6 +28,7 @@ TKitCustomCTe::TKitCustomCTe(TComponent* owner) : TKitComponente(owner)
     arquivoServidoresProd = "cteServidoresProd.ini";
     diretorioLog = "Log";
     GuardarUF("SP");
+    NomeCertificado.OnSetText = {this, &TKitCustomCTe::DefinirNomeCertificado};
 }
 
 TKitCustomCTe::~TKitCustomCTe() = default;
@@ -143,6 +144,12 @@ void TKitCustomCTe::SetModoOperacao(TModoOperacao modo)
     };
     padronizar(arquivoServidoresHom, "cteServidoresHom");
     padronizar(arquivoServidoresProd, "cteServidoresProd");
+}
+
+void TKitCertStringCTe::SetText(const QString& text)
+{
+    TStringList::SetText(text);
+    TextoDefinido(text);
 }
 
 void TKitCustomCTe::DefinirNomeCertificado(const QString& nome)

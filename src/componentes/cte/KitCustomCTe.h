@@ -4,9 +4,27 @@
 
 #include "componentes/cte/CTeTypes.h"
 #include "componentes/kit/KitComponente.h"
+#include "platform/core/Event.h"
 #include "platform/core/StringList.h"
 
 namespace cte {
+
+/// The list behind the certificate's name: setting its whole text tells the component, which checks the name at once.
+class TKitCertStringCTe : public TStringList {
+public:
+    void SetText(const QString& text);
+    Event<const QString&> OnSetText;
+
+protected:
+    virtual void TextoDefinido(const QString& text) { OnSetText(text); }
+};
+
+/// What the local auto-updater is asked to do besides updating the engine's files.
+struct TAutoUpdaterCTeOptions {
+    bool auCTeReiniciarAplicacao = false;
+    bool auCTeNaoAtualizarRTMs = false;
+    bool auCTeNaoMostrarProgresso = false;
+};
 
 class TKitCustomCTe : public TKitComponente {
 public:
@@ -64,6 +82,8 @@ public:
 
     /// The certificate's name, checked at once when it is not empty.
     void DefinirNomeCertificado(const QString& nome);
+    /// Its text is the certificate's name, through DefinirNomeCertificado.
+    TKitCertStringCTe NomeCertificado;
     void CheckCertificate() { VerificarCertificado(); }
     /// With "wininet,sbb" for libraries that were not named.
     TKitGovX& GetGov();

@@ -231,6 +231,53 @@ TEST(KitCTe, ChecksItsSettingsInOrderAndAlwaysRaisesTheBaseClass)
     }
 }
 
+/// The component with the updater's request kept instead of sent.
+struct Atualizavel : TKitCTe {
+    QString RequisitarAtualizadorLocal(const QString& versao, const QString& parametros) override
+    {
+        pedido = versao + '|' + parametros;
+        return "ok";
+    }
+    QString pedido;
+};
+
+TEST(KitCTe, AsksTheUpdaterForAVersionOfFourNumbersOnceItsFoldersAreThere)
+{
+    const QString pasta = TestPath("instalado") + "/";
+    for (const char* sub : {"Esquemas", "Templates"})
+        ForceDirectories(pasta + sub);
+    WriteTextFile(pasta + "cteServidoresHom.ini", "[SP]\r\n");
+    Atualizavel cte;
+    cte.SetArquivoServidoresHom(pasta + "cteServidoresHom.ini");
+    EXPECT_ERROR(cte.AtualizarVersao(" "), "Favor preencher o parâmetro aVersao");
+    EXPECT_ERROR(cte.AtualizarVersao("13.1.69"), "Parâmetro aVersao com valor inválido.");
+    cte.SetDiretorioEsquemas(pasta + "Nada");
+    EXPECT_ERROR(cte.AtualizarVersao("13.1.69.48"), "Caminho da pasta Esquemas inválido. " + pasta + "Nada");
+    cte.SetDiretorioEsquemas(pasta + "Esquemas");
+    cte.SetDiretorioTemplates(pasta + "Templates");
+    EXPECT_TRUE(cte.AtualizarVersao("13.1.69.48", {true, true, true}));
+    EXPECT_EQ(cte.pedido, "13.1.69.48|pastaEsquemas=" + cte.DiretorioEsquemas() +
+                              "\r\npastaTemplates=" + cte.DiretorioTemplates() + "\r\npastaInis=" + pasta +
+                              "\r\nreiniciarAplicacao=1\r\nnaoAtualizarRTMs=1\r\nnaoMostrarProgresso=1\r\n");
+    cte.Ambiente = akProducao;
+    EXPECT_ERROR(cte.AtualizarVersao("13.1.69.48"), "Caminho do arquivo de servidor de Produção inválido. ");
+    // There is no updater on this machine: the request says so.
+    TKitCTe semAtualizador;
+    semAtualizador.SetArquivoServidoresHom(pasta + "cteServidoresHom.ini");
+    semAtualizador.SetDiretorioEsquemas(pasta + "Esquemas");
+    semAtualizador.SetDiretorioTemplates(pasta + "Templates");
+    EXPECT_THROW(semAtualizador.AtualizarVersao("13.1.69.48"), EUnavailable);
+}
+
+TEST(KitCTe, ACertificateNameSetAsTheListsTextIsCheckedAtOnce)
+{
+    TKitCTe cte;
+    cte.NomeCertificado.SetText("");
+    EXPECT_EQ(cte.NomeCertificado.Text(), "");
+    // A name is looked for in the certificate stores, which this machine does not have.
+    EXPECT_THROW(cte.NomeCertificado.SetText("CN=TRANSPORTES BOA VIAGEM"), Exception);
+}
+
 TEST(KitCTe, TestsTheMailSettingsWithOneMessageAndLeavesThemAsTheyWere)
 {
     SmtpSink smtp;

@@ -1,5 +1,6 @@
 #include "componentes/cte/CTeDataSet.h"
 #include "componentes/cte/CTeException.h"
+#include "componentes/cte/CTeTomador.h"
 #include "componentes/cte/KitCTe.h"
 #include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
@@ -595,6 +596,62 @@ TEST_F(Servicos, TheOldLayoutSendsABatchForAReceiptThatFilesEachAuthorisedCTe)
 
     cte.SetVersaoManual(vm400);
     EXPECT_ERROR(cte.ConsultarRecibo(recibo), "Consulta recibo descontinuada pela SEFAZ na versão manual 4.00");
+}
+
+TEST_F(Servicos, TheServiceTakersFilesAreBuiltFromTheLogsOnRequest)
+{
+    EnviarAutorizado(Assinado(TestPath("cte")));
+    const QStringList envios = ListFiles(cte.DiretorioLog(), "*-" + Chave + "-env-lot.xml");
+    const QStringList respostas = ListFiles(cte.DiretorioLog(), "*-" + Chave + "-ret-env-lot-sinc.xml");
+    ASSERT_EQ(envios.size(), 1);
+    ASSERT_EQ(respostas.size(), 1);
+    EXPECT_ERROR(cte.GerarXMLEnvioTomadorServico(Chave.left(43), envios[0], respostas[0], {}),
+                 "Chave informada está vazia ou inválida");
+    EXPECT_ERROR(cte.GerarXMLEnvioTomadorServico(Chave, {}, respostas[0], {}), "Log de envio não informado");
+    // Bare names are the log folder's; from 4.00 on a reply with the protocol serves as the situation's.
+    const QString copia = TestPath("copia-cte.xml");
+    const QString processado = cte.GerarXMLEnvioTomadorServico(Chave, envios[0], respostas[0], copia);
+    EXPECT_TRUE(processado.contains("<cteProc versao=\"4.00\"")) << processado.toStdString();
+    EXPECT_EQ(TKitGovUtils::LoadFromFile(copia), processado);
+    EXPECT_TRUE(Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd"), copia}));
+
+    const QString pedido = "<eventoCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><infEvento "
+                           "Id=\"ID110111" +
+                           Chave + "001\"><chCTe>" + Chave +
+                           "</chCTe><tpEvento>110111</tpEvento></infEvento></eventoCTe>";
+    const auto retorno = [](const QString& cStat) {
+        return "<retEventoCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><infEvento><cStat>" + cStat +
+               "</cStat><chCTe>" + Chave + "</chCTe></infEvento></retEventoCTe>";
+    };
+    QString arquivo;
+    cte.OnXmlcanDestinatario = [&](const QString& nome, const QString&) { arquivo = nome; };
+    const QString cancelamento = cte.GerarXmlCancelamentoDestinatario(Chave, pedido, retorno("135"), {});
+    EXPECT_TRUE(cancelamento.contains("<procEventoCTe versao=\"4.00\"")) << cancelamento.toStdString();
+    EXPECT_EQ(arquivo, cte.DiretorioXmlTomadorServico() + Chave + "-can.xml");
+    EXPECT_EQ(TKitGovUtils::LoadFromFile(arquivo), cancelamento);
+    EXPECT_ERROR(cte.GerarXmlCancelamentoDestinatario(Chave, pedido, retorno("128"), {}),
+                 "Não se trata de cancelamento de NF-e homologado.");
+    EXPECT_ERROR(cte.GerarXmlCancelamentoDestinatario(Chave, pedido, "<retConsSitCTe/>", {}),
+                 "O conteúdo fo Log de Retorno de Cancelamento é inválido");
+    EXPECT_ERROR(cte.GerarXmlCancelamentoDestinatario("35241211222333000181570010000000991123456789", pedido,
+                                                      retorno("135"), {}),
+                 "ID informado não confere com a chave do log de pedido de cancelamento.");
+    // Without logs on disk, and with no file named, only the text comes back.
+    DeleteFile(arquivo);
+    cte.SalvarLogsEmDisco = false;
+    EXPECT_EQ(cte.GerarXmlCancelamentoDestinatario(Chave, pedido, retorno("135"), {}), cancelamento);
+    EXPECT_FALSE(FileExists(arquivo));
+}
+
+TEST(TomadorServico, ANumberThatIsNeitherAReceiptNorAKeyIsRefusedAndAKeyWithoutItsLinkGivesNothing)
+{
+    TKitCTeXmlTomadorServico tomador(TestPath("LogErro"));
+    tomador.DiretorioXmlTomadorServico = TestPath();
+    tomador.DiretorioLog = TestPath();
+    EXPECT_ERROR(tomador.GerarXmlTomadorServico("12345678901234567890"),
+                 "O Número informado: 12345678901234567890 não se refere nem a um Recibo e nem a uma Chave de CTe");
+    EXPECT_EQ(tomador.GerarXmlTomadorServico(Chave), "");
+    EXPECT_TRUE(ListFiles(TestPath(), "*.xml").isEmpty());
 }
 
 TEST(KitCTeLote, ChecksSizeStatesAndTheObsoleteCancellation)
