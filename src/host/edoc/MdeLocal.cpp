@@ -36,11 +36,10 @@ MdeLocal::MdeLocal(const QMap<int, QString>& configuracoes)
                                       Argumento(argumentos, "PV_CHAVE").AsString()));
     });
     EmbeddedDatabase::RegisterExternal(Manifestacao, [this](NamedValues& argumentos) {
-        return Variant(Manifesta(Argumento(argumentos, "PV_CODIGO_EMPRESA").AsInteger(),
-                                 Argumento(argumentos, "PV_MANIFESTO_TIPO").AsInteger(),
-                                 Argumento(argumentos, "PV_CHAVE").AsString(),
-                                 Argumento(argumentos, "PV_JUSTIFICATIVA").AsString(),
-                                 Argumento(argumentos, "PV_DELIMITADOR").AsString()));
+        return Variant(Manifesta(
+            Argumento(argumentos, "PV_CODIGO_EMPRESA").AsInteger(),
+            Argumento(argumentos, "PV_MANIFESTO_TIPO").AsInteger(), Argumento(argumentos, "PV_CHAVE").AsString(),
+            Argumento(argumentos, "PV_JUSTIFICATIVA").AsString(), Argumento(argumentos, "PV_DELIMITADOR").AsString()));
     });
 }
 
@@ -78,8 +77,8 @@ QString MdeLocal::Manifesta(int empresa, int tipo, const QString& chave, const Q
     try {
         TKitNFe& motor = Motor(empresa);
         const QString agora = FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", Now());
-        retorno = ExtrairElemento(
-            "retEvento", motor.EnviarManifestacaoDestinatario(tipo, chave, motor.CNPJ, justificativa, agora, 1, {}, {}));
+        retorno = ExtrairElemento("retEvento", motor.EnviarManifestacaoDestinatario(tipo, chave, motor.CNPJ,
+                                                                                    justificativa, agora, 1, {}, {}));
     } catch (const std::exception& falha) {
         return "EXCEPTION" + delimitador + QString::fromUtf8(falha.what());
     }
