@@ -35,7 +35,8 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     // The certificate's password is made anew for each run and kept in the company's parameters only.
     const auto matriz = Linha(*sessao, sql::Empresa, 1);
     const QString senha = QString::fromLatin1(RandomBytes(12).toHex());
-    servicos.sefaz->Instalar(pastaPrograma, matriz[0].AsString(), matriz[1].AsString(), senha);
+    servicos.configuracoes[1] =
+        servicos.sefaz->Instalar(pastaPrograma, matriz[0].AsString(), matriz[1].AsString(), senha);
     std::vector<Binding> certificado{{"CAMINHO", pastaPrograma + "certificado.pfx"}, {"SENHA", senha}};
     sessao->Prepare(sql::Certificado)->Execute(certificado);
 
@@ -43,10 +44,15 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     const QString pasta = UserDataFolder() + "servidor-edoc/";
     const QString configuracao = servicos.sefaz->Instalar(pasta, filial[0].AsString(), filial[1].AsString(),
                                                           QString::fromLatin1(RandomBytes(12).toHex()));
+    servicos.configuracoes[2] = configuracao;
     servicos.servidor = std::make_unique<ServidorEdocLocal>(
         configuracao, ServidorEdocLocal::Conta{filial[0].AsString(), filial[2].AsString(), filial[3].AsString(),
                                                filial[4].AsString(), filial[5].AsString()});
     std::vector<Binding> porta{{"PORTA", servicos.servidor->Porta()}};
     sessao->Prepare(sql::Porta)->Execute(porta);
+
+    const auto notas = sessao->Prepare(sql::NotasDeTerceiros)->Query({});
+    for (qsizetype celula = 0; celula < notas.cells.size(); celula += notas.columns.size())
+        servicos.sefaz->Conhecer(notas.cells[celula].AsString(), notas.cells[celula + 1].AsString() == "CANCELADA");
     return servicos;
 }

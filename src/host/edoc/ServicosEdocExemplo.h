@@ -8,9 +8,12 @@
 struct ServicosEdocExemplo {
     std::unique_ptr<SefazLocal> sefaz;
     std::unique_ptr<ServidorEdocLocal> servidor;
+    /// The NF-e engine settings of each company, by its code.
+    QMap<int, QString> configuracoes;
 };
 
 /// Writes "nfeConfig.ini" beside the program for the local engines of company 1, installs the document server of
 /// company 2, and points both companies' parameters in the database file at them. The authority's schemas come from
-/// the shared fiscal folder beside the project where there is one, else from the program's "Esquemas/vm60".
+/// the shared fiscal folder beside the project where there is one, else from the program's "Esquemas/vm60". The
+/// authority knows the suppliers' notes that its distribution service reported to the companies.
 ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& pastaPrograma = ProgramFolder());

@@ -137,6 +137,15 @@ QString SefazLocal::Retorno(const QString& raiz, const QString& versao, const QS
     return Raiz(raiz, versao, Copiado("tpAmb", pedido) + Aplicativo + Campos(status) + resto);
 }
 
+void SefazLocal::Conhecer(const QString& chave, bool cancelada)
+{
+    deTerceiros[chave] = NovoNumero();
+    if (cancelada)
+        canceladas << chave;
+    else
+        canceladas.remove(chave);
+}
+
 QString SefazLocal::NovoNumero()
 {
     return "135" + FormatDateTime("yy", Today()) + PadLeft(IntToStr(++sequencia), 10, '0');
@@ -204,7 +213,11 @@ QString SefazLocal::ConsultarRecibo(const QString& pedido) const
 QString SefazLocal::ConsultarSituacao(const QString& pedido) const
 {
     const QString chave = ExtrairValorTag("chNFe", pedido);
-    const QString protocolo = protocoloDaChave.value(chave);
+    QString protocolo = protocoloDaChave.value(chave);
+    if (protocolo.isEmpty() && deTerceiros.contains(chave))
+        protocolo = "<protNFe versao=\"4.00\"><infProt>" + Copiado("tpAmb", pedido) + Aplicativo +
+                    MontarTag("chNFe", chave) + Agora("dhRecbto") + MontarTag("nProt", deTerceiros[chave]) +
+                    Campos({"100", "Autorizado o uso da NF-e"}) + "</infProt></protNFe>";
     Status status{ExtrairValorTag("cStat", protocolo), XmlUnescape(ExtrairValorTag("xMotivo", protocolo))};
     if (protocolo.isEmpty())
         status = {"217", "Rejeição: NF-e não consta na base de dados da SEFAZ"};
@@ -253,9 +266,15 @@ QString SefazLocal::ReceberEventos(const QString& pedido)
     };
     QString retornos;
     for (const QString& evento : ExtrairElementos("evento", pedido)) {
-        const Status status =
-            BemAssinado(evento) ? JulgarEvento(ExtrairElemento("infEvento", evento)) : AssinaturaInvalida;
+        const QString registro = ExtrairValorTag("chNFe", evento) + '|' + ExtrairValorTag("tpEvento", evento) + '|' +
+                                 ExtrairValorTag("nSeqEvento", evento);
+        const Status status = !BemAssinado(evento) ? AssinaturaInvalida
+                              : eventosRegistrados.contains(registro)
+                                  ? Status{"573", "Rejeição: Duplicidade de evento"}
+                                  : JulgarEvento(ExtrairElemento("infEvento", evento));
         const bool registrado = IsOneOf(status.cStat, {"135", "136", "155"});
+        if (registrado)
+            eventosRegistrados << registro;
         const QString retorno = "<retEvento versao=\"1.00\"><infEvento>" + cabecalho(evento) + Campos(status) +
                                 Copiado("chNFe", evento) + Copiado("tpEvento", evento) + Copiado("nSeqEvento", evento) +
                                 Agora("dhRegEvento") + (registrado ? MontarTag("nProt", NovoNumero()) : QString()) +

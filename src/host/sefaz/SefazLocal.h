@@ -46,6 +46,9 @@ public:
         return Status{"135", "Evento registrado e vinculado a NF-e"};
     };
     std::vector<Contribuinte> Cadastro;
+    /// A note that another issuer had authorised, which its recipient may ask about and manifest on. A cancelled one
+    /// answers as cancelled.
+    void Conhecer(const QString& chave, bool cancelada);
     /// The documents that the distribution hands out, in the order of their NSU. Each authorised note joins them.
     QStringList Distribuidos;
 
@@ -71,6 +74,10 @@ private:
     QMap<QString, QString> notaDaChave;
     QSet<QString> canceladas;
     QMap<QString, QString> eventosCancelamento;
+    /// The protocol numbers of the notes of other issuers, by key.
+    QMap<QString, QString> deTerceiros;
+    /// "key|type|sequence" of each event registered.
+    QSet<QString> eventosRegistrados;
     int sequencia = 0;
     /// Last, so that it stops answering before the rest is gone.
     AutoridadeLocal autoridade;

@@ -2,6 +2,7 @@
 
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "host/database/EmbeddedDatabase.h"
+#include "host/edoc/MdeLocal.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/freight/PlataformaFreteLocal.h"
 #include "host/loopback/Certificates.h"
@@ -63,6 +64,9 @@ struct SampleServices {
     std::unique_ptr<PlataformaFreteLocal> plataformaFrete;
     /// Started once the sample company's file is ready, whose parameters name them.
     ServicosEdocExemplo edoc;
+    /// The database's questions to the authority about the notes its companies receive; after edoc, whose authority
+    /// it asks.
+    std::unique_ptr<MdeLocal> mde;
 };
 
 Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
@@ -74,6 +78,7 @@ Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
 
     const QString file = PrepareSampleCompany(options.isSet("reset"));
     services.edoc = IniciaServicosEdoc(file);
+    services.mde = std::make_unique<MdeLocal>(services.edoc.configuracoes);
     PointAtFreightPlatform(file, services.plataformaFrete->UrlServicos());
     return {"empresa de exemplo",
             "Empresa de exemplo: entre como ADMIN, GERENTE, VENDAS ou FINANCEIRO.\nA senha é o nome em minúsculas.",

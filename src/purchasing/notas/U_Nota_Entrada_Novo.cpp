@@ -36,6 +36,13 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo() : TF_EntryGrid2("Notas Entrada", sq
     Q_ConfigTalvo.SetSQL(sql::Q_ConfigTalvo);
     qryFluxoEntrada.SetSQL(sql::qryFluxoEntrada);
     Q_ParametrosEDoc.SetSQL(sql::Q_ParametrosEDoc);
+    Q_ImportaXML.SetSQL(sql::Q_ImportaXML);
+    Q_ImportaXML.CachedUpdates = true;
+    Q_ImportaXML.BeforeOpen = [this] {
+        Q_ImportaXML.Param("IGNORAR_IMPORTACAO") = cbExibiDocumentosImportacaoXmllgnorada.Checked() ? 1 : 0;
+    };
+    Q_MultiCTE.SetSQL(sql::Q_MultiCTE);
+    cbExibiDocumentosImportacaoXmllgnorada.OnClick = [this] { B_LocalizaClick(); };
     Q_ParametrosEDoc.BeforeOpen = [this] {
         Q_ParametrosEDoc.Param("CODIGO_EMPRESA") = Q_Empresa.Active() ? Q_Empresa["CODIGO_EMPRESA"].Value() : 0;
     };
@@ -52,6 +59,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo() : TF_EntryGrid2("Notas Entrada", sq
                   "Nota de Entrada Unificada\" nas Configurações do Sistema!\" ");
     } else {
         SQLOriginalNotaEntrada = MainTable.SQL();
+        SQLOriginalImportaXML = Q_ImportaXML.SQL();
+        SQLOriginalMultiCTE = Q_MultiCTE.SQL();
         MainTable.CachedUpdates = true;
         MainTable.BeforeOpen = {this, &TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen};
         MainTable.AfterOpen = {this, &TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen};

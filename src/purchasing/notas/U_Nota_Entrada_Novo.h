@@ -116,9 +116,17 @@ public:
     TLabel lbPeriodoEmissao{this, "Período Emissão"};
     TDateEdit cxDataInicial{this};
     TDateEdit cxDataFinal{this};
+    TCheckBox cbExibiDocumentosImportacaoXmllgnorada{this, "Exibir documentos com importação de XML ignorada"};
+    /// The documents that the authority reports for the company; the marks of its check column stay in the rows read.
+    TQuery Q_ImportaXML{this};
+    TDBGrid grd_ImportacaoXml{this, Q_ImportaXML};
+    TDBGrid& view_ImportacaoXml = grd_ImportacaoXml;
     TLabel lbPeriodoEmissaoMultiCTE{this, "Período Emissão"};
     TDateEdit cxDataInicialMultiCTE{this};
     TDateEdit cxDataFinalMultiCTE{this};
+    TQuery Q_MultiCTE{this};
+    TDBGrid grd_MultiCTE{this, Q_MultiCTE};
+    TDBGrid& view_MultiCTE = grd_MultiCTE;
 
     /// The situation boxes, in the order in which the database gives their captions and colours.
     std::vector<std::pair<TCheckBox*, const char*>> Situacoes();

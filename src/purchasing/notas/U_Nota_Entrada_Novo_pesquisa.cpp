@@ -2,6 +2,7 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 
 #include "frame/dialogs/U_PesquisaGlobal.h"
+#include "platform/ui/Application.h"
 
 #include "purchasing/notas/U_Nota_Entrada_Novo.sql.h"
 
@@ -23,6 +24,24 @@ const char* const ColunasNotas[] = {
     "CASE WHEN F.CGC IS NULL THEN C.CGC ELSE F.CGC END",
     // The name is typed in upper case.
     "UPPER(CASE WHEN F.CGC IS NULL THEN C.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END)",
+};
+
+/// The same on the tab of the documents that the authority reports.
+const char* const ColunasImportaXML[] = {
+    "MDE.NNF",
+    "MDE.CHAVE",
+    "NVL(F.CODIGO_FORNECEDOR, C.CODIGO_CLIENTE)",
+    "MDE.CNPJ_EMITENTE",
+    "UPPER(MDE.NOME_EMITENTE)",
+};
+
+/// The same on the Multi CT-e tab, whose "Documento" is the number of the incoming invoice that the CT-e became.
+const char* const ColunasMultiCTE[] = {
+    "N.NOTA_ENTRADA",
+    "I.CTE_CHAVE_ACESSO",
+    "CASE WHEN F.CODIGO_FORNECEDOR IS NULL THEN N.CODIGO_CLIENTE ELSE N.CODIGO_FORNECEDOR END",
+    "C.CGC",
+    "UPPER(CASE WHEN F.CODIGO_FORNECEDOR IS NULL THEN C.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END)",
 };
 
 TDateTime DataOuHoje(const TDateEdit& edit)
@@ -158,15 +177,27 @@ void TF_Nota_Entrada_Novo::B_LocalizaClick()
     if (!Q_Empresa.Active())
         Q_Empresa.Open();
 
-    if (pgPrincipal.ActivePage() == &tsImportacaoXML) {
+    const bool porChave = ComboCampo.ItemIndex() == ChaveAcesso && !Trim(Word_Search.Text()).isEmpty();
+    if (pgPrincipal.ActivePage() == &tsImportacaoXML || pgPrincipal.ActivePage() == &tsMultiCte) {
         if (RecusaTodas())
             return;
-        Unavailable("pesquisa dos documentos encontrados na SEFAZ");
-    }
-    if (pgPrincipal.ActivePage() == &tsMultiCte) {
-        if (RecusaTodas())
+        const bool xml = pgPrincipal.ActivePage() == &tsImportacaoXML;
+        TQuery& documentos = xml ? Q_ImportaXML : Q_MultiCTE;
+        TDateEdit& inicial = xml ? cxDataInicial : cxDataInicialMultiCTE;
+        TDateEdit& final = xml ? cxDataFinal : cxDataFinalMultiCTE;
+        const WaitCursor ampulheta;
+        documentos.Close();
+        documentos.SetSQL(xml ? SQLOriginalImportaXML : SQLOriginalMultiCTE);
+        if (xml)
+            documentos.Param("CODIGO_EMPRESA") = Q_Empresa["CODIGO_EMPRESA"].Value();
+        if (!CondicaoPalavra(documentos, xml ? ColunasImportaXML : ColunasMultiCTE))
             return;
-        Unavailable("pesquisa dos documentos Multi CT-e");
+        documentos.Param("DATA_INICIAL") = DataOuHoje(inicial);
+        documentos.Param("DATA_FINAL") = DataOuHoje(final);
+        documentos.Param("ELIMINAR_FILTRO_DATA") = porChave ? 1 : 0;
+        documentos.Open();
+        (xml ? grd_ImportacaoXml : grd_MultiCTE).SetFocus();
+        return;
     }
 
     MainTable.Close();
@@ -174,7 +205,6 @@ void TF_Nota_Entrada_Novo::B_LocalizaClick()
     MainTable.Param("CODIGO_EMPRESA") = Q_Empresa["CODIGO_EMPRESA"].Value();
     if (!CondicaoPalavra(MainTable, ColunasNotas))
         return;
-    const bool porChave = ComboCampo.ItemIndex() == ChaveAcesso && !Trim(Word_Search.Text()).isEmpty();
     MainTable.Param("ELIMINAR_FILTRO_DATA") = porChave ? 1 : 0;
     const std::pair<const char*, TCheckBox*> situacoes[] = {
         {"ABERTA", &CkbAbertas},       {"DIVERGENTE", &CkbDivergentes}, {"ADVERTENCIA", &CkbAdvertencia},
@@ -200,5 +230,7 @@ void TF_Nota_Entrada_Novo::pgPrincipalChange()
         B_Novo.SetEnabled(!NO_Insert);
         B_Exclui.SetEnabled(!NO_Delete);
     }
-    B_LocalizaClick();
+    // The documents of the authority are searched again only when there are none.
+    if (pgPrincipal.ActivePage() != &tsImportacaoXML || !Q_ImportaXML.Active() || Q_ImportaXML.IsEmpty())
+        B_LocalizaClick();
 }

@@ -41,6 +41,42 @@ TEST_F(Embedded, HasTheTextFunctions)
                "SELECT COUNT(*) FROM DUAL WHERE %1");
 }
 
+TEST_F(Embedded, ReadsStoredXmlByXPath)
+{
+    // A carrier's CT-e as the distribution service stores it, in a default namespace.
+    Script(R"(
+        CREATE TABLE VEN.XML_DOC (ID NUMBER(10), ARQUIVO CLOB);
+        INSERT INTO XML_DOC VALUES (1, '<cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="4.00"><CTe><infCte>'
+            || '<emit><CNPJ>11222333000181</CNPJ><xNome>Transportes D''Oeste</xNome></emit><vPrest>'
+            || '<vTPrest>1250.00</vTPrest><Comp><xNome>Frete</xNome></Comp><Comp><xNome>Pedágio</xNome></Comp>'
+            || '</vPrest></infCte></CTe></cteProc>');
+        INSERT INTO XML_DOC VALUES (2, '<a><b></a>');
+        INSERT INTO XML_DOC VALUES (3, NULL);)");
+    const QString cte = "SELECT %1 FROM XML_DOC WHERE ID = 1";
+    ExpectRows(
+        {{"EXTRACTVALUE(XMLTYPE(ARQUIVO), '//cteProc/CTe/infCte/emit/CNPJ/text()', "
+          "'xmlns=\"http://www.portalfiscal.inf.br/cte\"')",
+          "11222333000181"},
+         {"EXTRACTVALUE(XMLTYPE(ARQUIVO), '/cteProc/CTe/infCte/emit/xNome', 'xmlns=\"http://www.portalfiscal.inf.br/cte\"')",
+          "Transportes D'Oeste"},
+         {"EXTRACTVALUE(XMLTYPE(ARQUIVO), '//vPrest/vTPrest', 'xmlns=\"http://www.portalfiscal.inf.br/cte\"')",
+          "1250.00"},
+         {"EXTRACTVALUE(XMLTYPE(ARQUIVO), '/cteProc/@versao', 'xmlns=\"http://www.portalfiscal.inf.br/cte\"')", "4.00"},
+         {"EXTRACTVALUE(XMLTYPE(ARQUIVO), '//Comp[xNome = ''Frete'' and 1 = 1]/xNome', "
+          "'xmlns=\"http://www.portalfiscal.inf.br/cte\"')",
+          "Frete"},
+         {"EXTRACTVALUE(XMLTYPE(ARQUIVO), '//c:emit/c:CNPJ', 'xmlns:c=\"http://www.portalfiscal.inf.br/cte\"')",
+          "11222333000181"},
+         // Missing, the value is Null; several nodes are an error. Without the namespace the names are of none.
+         {"EXTRACTVALUE(XMLTYPE(ARQUIVO), '//dest/CNPJ/text()', 'xmlns=\"http://www.portalfiscal.inf.br/cte\"')", "~"},
+         {"EXTRACTVALUE(XMLTYPE(ARQUIVO), '//Comp/xNome', 'xmlns=\"http://www.portalfiscal.inf.br/cte\"')",
+          "ORA-19025"},
+         {"EXTRACTVALUE(XMLTYPE(ARQUIVO), '//emit/CNPJ')", "~"}},
+        cte);
+    EXPECT_EQ(Rows("SELECT XMLTYPE(ARQUIVO) FROM XML_DOC WHERE ID = 2"), "ORA-31011");
+    EXPECT_EQ(Rows("SELECT EXTRACTVALUE(XMLTYPE(ARQUIVO), '/a') FROM XML_DOC WHERE ID = 3"), "~");
+}
+
 TEST_F(Embedded, FormatsAndReadsByMasks)
 {
     ExpectRows(

@@ -1,6 +1,7 @@
 #include "host/database/values/Functions.h"
 
 #include "host/database/values/Masks.h"
+#include "host/database/values/XmlFunctions.h"
 
 #include <QRegularExpression>
 
@@ -277,6 +278,7 @@ constexpr Function Table[] = {
     {"DBMS_LOB.GETLENGTH", 1, 1, Number, [](Arguments a) -> Variant { return ToText(a[0]).size(); }},
     {"EMPTY_BLOB", 0, 0, Blob, [](Arguments) { return Variant(); }},
     {"EMPTY_CLOB", 0, 0, Text, [](Arguments) { return Variant(); }},
+    {"EXTRACTVALUE", 2, 3, Text, ExtractValue},
     {"FLOOR", 1, 1, Number, [](Arguments a) { return NumberValue(std::floor(ToDouble(a[0]))); }},
     {"GREATEST", 1, Many, Unknown, [](Arguments a) { return Extreme(a, 1); }},
     {"HEXTORAW", 1, 1, Blob, [](Arguments a) -> Variant { return QByteArray::fromHex(a[0].AsBytes()); }},
@@ -315,6 +317,7 @@ constexpr Function Table[] = {
     {"UPPER", 1, 1, Text, [](Arguments a) -> Variant { return ToText(a[0]).toUpper(); }},
     {"UTL_RAW.CAST_TO_RAW", 1, 1, Blob, [](Arguments a) { return Convert(a[0], Blob); }},
     {"UTL_RAW.CAST_TO_VARCHAR2", 1, 1, Text, ToChar},
+    {"XMLTYPE", 1, 1, Text, XmlType},
     {"||", 2, Many, Text, Concat, true},
 };
 

@@ -43,6 +43,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     Q_Item_Entrada.SetSQL(sql::Q_Item_Entrada);
     Q_NumeroNFe.SetSQL(sql::Q_NumeroNFe);
     Q_ModalidadeTransporte.SetSQL(sql::Q_ModalidadeTransporte);
+    Q_ModalidadeFrete.SetSQL(sql::Q_ModalidadeFrete);
     Q_ContaContabil.SetSQL(sql::Q_ContaContabil);
     Q_VerificaNotasReferenciadas.SetSQL(sql::Q_VerificaNotasReferenciadas);
     Arrange();
@@ -61,6 +62,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     LigaTotais();
     LigaCabecalho();
     LigaContrato();
+    LigaReferencias();
     LigaTransporte();
     LigaConferencia();
     LigaEmitente();
@@ -260,6 +262,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
 
     // 43-44
     Sessao.V_Ressarcimento_Automatico = BuscaRessarcimentoAutomatico();
+    if (nota.State() == DataSetState::Edit && Sessao.plano_contas_unificado == 1)
+        verifica_conta_contabil(nota["CODIGO_EMPENHO"].Value());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
@@ -314,8 +318,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     Protocolo1.SetEnabled(situacao == "F");
     const bool contrato = situacao == "A" || situacao == "D";
     for (TControl* campo :
-         std::initializer_list<TControl*>{&Direito.edtContrato, &Direito.b_contrato, &Direito.edtParcela,
-                                          &Direito.b_parcela, &Direito.edtVencimentoParcela})
+         std::initializer_list<TControl*>{&Direito.edtContrato, &Direito.btnContrato, &Direito.edtParcela,
+                                          &Direito.btnParcela, &Direito.edtDataVencimento})
         campo->SetEnabled(contrato);
 
     // 11: an imported note keeps what its XML said.

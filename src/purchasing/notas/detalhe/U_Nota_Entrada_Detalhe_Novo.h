@@ -51,6 +51,7 @@ struct TCabecalhoView {
     TDBEdit DBEdit2{form, "ESPECIE", {.chars = 6, .upperCase = true}};
     TDBEdit DBEdit3{form, "SERIE", {.chars = 4, .upperCase = true}};
     TDBEdit DBEdtModeloDocumento{form, "CODIGO_MODELO_DOCUMENTO", {.chars = 3}};
+    TSpeedButton B_ModeloDocumento{form, Icon::Search, Lupa};
     TDBText txtModelo{form, "DESCRICAO_MODELO_DOCUMENTO"};
     TDBDateEdit dbDataEmissao{form, "DATA_EMISSAO"};
     TPanel panel_propriedade{form, {.visible = false}};
@@ -80,21 +81,24 @@ struct TCabecalhoDireitoView {
 
     TPanel pnTopoDireito{form};
     TPanel pnlRecepcao{form};
-    TDBEdit edtRecepcao{form, "ID_RECEPCAO_PRODUTO", {.chars = 8}};
-    TGroupBox grbContratoDespesas{form, "Contrato de Despesas", {.visible = false}};
+    TDBEdit DBEdit16{form, "ID_RECEPCAO_PRODUTO", {.chars = 8}};
+    TSpeedButton SpeedButton7{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
+    TGroupBox grbContratoDespesas{form, "Contrato Despesas", {.visible = false}};
     TDBEdit edtContrato{form, "ID_CONTRATO", {.chars = 8}};
-    TSpeedButton b_contrato{form, Icon::Search};
+    TSpeedButton btnContrato{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TDBText txtContrato{form, "DESCRICAO_CONTRATO"};
     TDBEdit edtParcela{form, "NUMERO_TITULO", {.chars = 12}};
-    TSpeedButton b_parcela{form, Icon::Search};
-    TDBText txtValorParcela{form, "VALOR_TITULO"};
-    TDBDateEdit edtVencimentoParcela{form, "VENCIMENTO_PARCELA"};
+    TSpeedButton btnParcela{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
+    TDBText txtValor{form, "VALOR_TITULO"};
+    TDBDateEdit edtDataVencimento{form, "VENCIMENTO_PARCELA"};
     TPanel PnlContaCorrente{form, {.visible = false}};
     TGroupBox gbComissaoVenda{form, "Fechamento Comissão Venda"};
-    TDBEdit edtContaCorrenteAgente{form, "ID_CONTA_CORRENTE_AGENTE", {.chars = 8}};
+    TDBEdit DBContaCorrente{form, "ID_CONTA_CORRENTE_AGENTE", {.chars = 8}};
+    TSpeedButton SbtContaCorrente{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TPanel Pnl_FechamentoComissaEntidade{form, {.visible = false}};
     TLabel lbFechamentoComissaoEntidade{form, "Fechamento Comissão Compra"};
-    TDBEdit edtContaCorrenteEntidade{form, "ID_CONTA_CORRENTE_ENTIDADE", {.chars = 8}};
+    TDBEdit DBE_ComissaoEntidade{form, "ID_CONTA_CORRENTE_ENTIDADE", {.chars = 8}};
+    TSpeedButton b_comissaoentidade{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TGroupBox gbCartaFrete{form, "Carta Frete", {.visible = false}};
     TGroupBox GroupBox6{form, "Boletim Ocorrência", {.visible = false}};
     TDBText txtBoletim{form, "DESC_BOLETIM"};
@@ -112,7 +116,8 @@ struct TCabecalhoDireitoView {
     TSpeedButton b_add_ordem{form, Icon::Add, {.hint = "Adicionar Ordem de Compra"}};
     TSpeedButton b_exclui_ordem{form, Icon::Remove, {.hint = "Excluir Ordem de Compra"}};
     TPanel panel_Solicitante{form, {.visible = false}};
-    TDBEdit edtSolicitante{form, "CODIGO_FUNCIONARIO", {.chars = 8}};
+    TDBEdit DBEdit11{form, "CODIGO_FUNCIONARIO", {.chars = 8}};
+    TSpeedButton b_solicitante{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TDBText txtSolicitante{form, "NOME"};
     TGroupBox gbOrdemAbastecimento{form, "Ordem Abastecimento", {.visible = false}};
     TSpeedButton btnAdicionaOrdemAbastecimento{form, Icon::Add, {.hint = "Adiciona"}};
@@ -125,8 +130,9 @@ struct TCabecalhoDireitoView {
 
 /// The upper tabs: transport, accounting and energy.
 struct TTransporteView {
-    explicit TTransporteView(TForm* form) : form(form) {}
+    TTransporteView(TForm* form, TQuery& modalidadesFrete) : form(form), modalidadesFrete(modalidadesFrete) {}
     TForm* form;
+    TQuery& modalidadesFrete;
 
     TPanel pnlPageControl2{form};
     TPageControl PageControl2{form};
@@ -134,42 +140,37 @@ struct TTransporteView {
     TPanel pnlTransporte{form};
     TPanel pnlModalidadeFrete{form};
     TLabel lbModalidadeFrete{form, "Modalidade Frete"};
-    TDBComboBox cbModalidadeFrete{form,
-                                  "TIPO_FRETE",
-                                  {{"0 - Emitente", "C"},
-                                   {"1 - Destinatário", "F"},
-                                   {"2 - Terceiros", "2"},
-                                   {"3 - Próprio Remetente", "3"},
-                                   {"4 - Próprio Destinatário", "4"},
-                                   {"9 - Sem Frete", "9"}}};
+    TDBLookupCombo cbModalidadeFrete{form, "TIPO_FRETE", {modalidadesFrete, "CODIGO", "DESCRICAO"}, {.chars = 30}};
     TPanel pnlModalidadeTransporte{form};
     TLabel lbModalidadeTransporte{form, "Modalidade Transporte"};
     TDBEdit edtModalidadeTransporte{form, "CODIGO_MODALIDADE_TRANSPORTE", {.chars = 4}};
-    TSpeedButton b_modalidade_transporte{form, Icon::Search};
+    TSpeedButton b_modalidade_transporte{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TDBText txtModalidadeTransporte{form, "DESCRICAO_MODALIDADE_TRANSP"};
     TLabel lbTransportadora{form, "Transportadora"};
     TDBEdit edtTransportadora{form, "SEQUENCIAL_TRANSPORTADORA", {.chars = 8}};
-    TSpeedButton b_transportadora{form, Icon::Search};
+    TSpeedButton b_transportadora{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TDBText txtTransportadora{form, "RAZAO_SOCIAL", {.stretch = true}};
-    TLabel lbPlaca{form, "Placa"};
+    TLabel lbPlaca{form, "Placa Veículo / UF"};
     TDBEdit edtPlaca{form, "PLACA_VEICULO", {.chars = 8, .upperCase = true}};
     TDBEdit edtUfPlaca{form, "UF_PLACA", {.chars = 3, .upperCase = true}};
     TLabel lbOrigem{form, "Município Origem"};
     TDBEdit edtOrigemFrete{form, "ORIGEM_FRETE", {.chars = 8}};
-    TSpeedButton b_origem{form, Icon::Search};
+    TSpeedButton b_origem{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TDBText txtOrigem{form, "CID_ORIG_DESC"};
     TLabel lbDestino{form, "Município Destino"};
     TDBEdit edtDestinoFrete{form, "DESTINO_FRETE", {.chars = 8}};
-    TSpeedButton b_destino{form, Icon::Search};
+    TSpeedButton b_destino{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TDBText txtDestino{form, "CID_DEST_DESC"};
     TPanel pnlVolumes{form, {.visible = false}};
     TDBNumEdit edtQuantidadeVolumes{form, "QUANTIDADE_VOLUMES", {.chars = 8}};
     TDBEdit edtEspecieVolumes{form, "ESPECIE_VOLUMES", {.chars = 12}};
     TTabSheet tbsContabil{form, "Contábil", {.visible = false}};
     TLabel lbContaContabil{form, "Empenho"};
-    TDBEdit edtEmpenho{form, "CODIGO_EMPENHO", {.chars = 8}};
+    TDBEdit DBEdit23{form, "CODIGO_EMPENHO", {.chars = 8}};
+    TSpeedButton b_empenho{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TDBText txtEmpenho{form, "DESCRICAO_EMPENHO"};
-    TDBEdit edtObjetoCusto{form, "CODIGO_OBJETO_CUSTO", {.chars = 8}};
+    TDBEdit DBEdit24{form, "CODIGO_OBJETO_CUSTO", {.chars = 8}};
+    TSpeedButton b_objeto_custo{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TDBText txtObjetoCusto{form, "DESCRICAO_OBJETO_CUSTO"};
     TTabSheet tbsEnergia{form, "Energia", {.visible = false}};
     TDBEdit edtGrupoTensao{form, "CODIGO_GRUPO_TENSAO", {.chars = 4}};
@@ -344,6 +345,8 @@ public:
     TQuery Q_Item_Entrada{this};
     TQuery Q_NumeroNFe{this};
     TQuery Q_ModalidadeTransporte{this};
+    /// The freight modalities that the company's NF-e layout knows.
+    TQuery Q_ModalidadeFrete{this};
     TQuery Q_ContaContabil{this};
     TQuery qryOrdCompAnimais{this};
     TQuery Q_VerificaNotasReferenciadas{this};
@@ -364,7 +367,7 @@ public:
 
     TCabecalhoView Cabecalho{this, Q_UF};
     TCabecalhoDireitoView Direito{this, Q_BO, Q_OrdemAbastecimento, qryOrdCompAnimais};
-    TTransporteView Transporte{this};
+    TTransporteView Transporte{this, Q_ModalidadeFrete};
     TAbasView Abas{this, Q_Item_Entrada};
     TTotaisView Totais{this};
     TConferenciaView Conferencia{this,
@@ -391,7 +394,13 @@ private:
     void DBEdit17Exit();
     /// The carrier typed, whose plate the note takes.
     void DBEdit13Exit();
+    /// The municipalities where the freight starts and ends: their names, or none for a key without a row.
+    void DBEdit19Exit();
+    void DBEdit22Exit();
     void edtContratoExit();
+    /// The contract's search, for the header's supplier; the instalment's, among the contract's open titles.
+    void btnContratoClick();
+    void btnParcelaClick();
     /// Links the instalment typed, or handed over by an import, to its payable title.
     void edtParcelaExit();
     void DBEdit5Exit();
@@ -420,6 +429,27 @@ private:
     void b_propriedadeClick();
     void DBEdit32Exit();
     void HabilitaEdicaoNota(bool habilita);
+    /// The issuer's edits are bound to the supplier, not to the customer (a return).
+    bool ModoFornecedor() const;
+    // The header's other references (U_Nota_Entrada_Detalhe_Novo_referencias.cpp)
+    void LigaReferencias();
+    /// Refuses a search that needs the header's supplier.
+    void ExigeFornecedor();
+    /// The kind of entity closing that the category takes: purchase commission (CG) or purchase freight (FG).
+    QString TipoFechamentoEntidade() const;
+    Variant EntidadeDoFornecedor() const;
+    void DBEdit31Exit();
+    void b_NF_OrigemClick();
+    void DBEdit16Exit();
+    void DBContaCorrenteExit();
+    void DBE_ComissaoEntidadeExit();
+    void DBEdit23Exit();
+    /// The cost object that the ledger account of `codigo_empenho` allows: its only one, filled and locked, or any.
+    void verifica_conta_contabil(const Variant& codigo_empenho);
+    /// The cost objects to choose from: in the unified chart, those of an account that has several.
+    Variant b_objeto_custoClick();
+    void DBEdit24Exit();
+    void DBEdit11Exit();
     bool PossuiBOPedidoCartao(const Variant& nota);
     // Occurrence bulletins (U_Nota_Entrada_Detalhe_Novo_boletins.cpp)
     void LigaBoletins();
@@ -448,6 +478,10 @@ private:
     void buscaCliente(bool peloCnpj);
     void sugereTransportadoraEmitente();
     void DBEdtModeloDocumentoExit();
+    /// Formats the typed series by the model's mask.
+    void DBEdit3Exit();
+    /// A date of a note that prints the return of its occurrence bulletins is read-only while one is linked.
+    void BloqueiaDataComBoletim(TDBDateEdit& data, const QString& nome);
     void EnviaReclassificacaoWebhook(bool excluido);
     void LigaConferencia();
     void LigaEmitente();

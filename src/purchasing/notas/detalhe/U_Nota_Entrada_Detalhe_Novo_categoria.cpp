@@ -33,6 +33,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit()
     const Variant categoria = nota["SEQUENCIAL_CATEGORIA_ENTRADA"].Value();
     // 1-2
     Q_Parametros.Reopen({{"CODIGO_EMPRESA", nota["CODIGO_EMPRESA"]}});
+    Q_ModalidadeFrete.Reopen({{"VERSAO_XML_NFE", Q_Parametros["VERSAO_XML_NFE"]}});
     const auto impressao = CriaQuery(sql::CategoriaImpressao, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
     if (!impressao.IsEmpty()) {
         Sessao.v_atualiza_boletim = impressao["IMPRIME_NOTA_DEVOLUCAO"].AsInteger() == 0;

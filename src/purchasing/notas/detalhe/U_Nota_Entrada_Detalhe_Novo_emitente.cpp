@@ -16,6 +16,33 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso()
     Cabecalho.DBEdit_ChaveAcessoNFe.SetColor(digitada ? Color::Window : Color::Locked);
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit()
+{
+    TQuery& nota = *MainTable;
+    const QString serie = Trim(Cabecalho.DBEdit3.Text());
+    if (!Q_EspecieSerie.Active() || Q_EspecieSerie["FORMATO_SERIE"].IsNull() || serie.isEmpty())
+        return;
+    // A series that is not a number makes the statement fail.
+    const Variant formatada =
+        SelectValue(sql::SerieFormatada, {{"SERIE", serie}, {"CODIGO", nota["CODIGO_MODELO_DOCUMENTO"]}});
+    if (!nota.Editing())
+        nota.Edit();
+    nota["SERIE"] = formatada;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::BloqueiaDataComBoletim(TDBDateEdit& data, const QString& nome)
+{
+    if (Sessao.FsolicitarBoletimOcorrencia != 1)
+        return;
+    // A note that the company prints itself keeps the dates of the bulletins it returns.
+    const bool bloqueia = !Q_BO.IsEmpty() && MainTable["IMPRIME_NOTA"].AsInteger() == 1;
+    if (bloqueia)
+        Warn("Não é possível alterar a \"" + nome +
+             "\", pois existe Boletim de Ocorrencia vinculado na Nota de "
+             "Entrada ");
+    data.SetReadOnly(bloqueia);
+}
+
 bool TF_Nota_Entrada_Detalhe_Novo::verificaNovaDevolucaoFinanceira()
 {
     const Variant inicio = LeConfiguracao("INICIO_NOVA_DEV_FINANCEIRA");
@@ -129,7 +156,7 @@ void TF_Nota_Entrada_Detalhe_Novo::EmitenteExit(bool peloCnpj)
         Sessao.codigo_fornecedor_pesquisa_lupa = 0;
         return;
     }
-    const bool cliente = Cabecalho.DBEdit1.DataField().compare("CODIGO_FORNECEDOR", Qt::CaseInsensitive) != 0;
+    const bool cliente = !ModoFornecedor();
     if (peloCnpj && Trim(Cabecalho.DBEdtCNPJPessoa.Text()).isEmpty())
         nota[Cabecalho.DBEdit1.DataField()].Clear();
     if (!peloCnpj && Trim(Cabecalho.DBEdit1.Text()).isEmpty())
@@ -251,9 +278,14 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaPropriedadeRuralCliente()
     habilitaPropriedadeRural(Existe(sql::PropriedadesDoCliente, {{"CODIGO_CLIENTE", MainTable["CODIGO_CLIENTE"]}}));
 }
 
+bool TF_Nota_Entrada_Detalhe_Novo::ModoFornecedor() const
+{
+    return Cabecalho.DBEdit1.DataField().compare("CODIGO_FORNECEDOR", Qt::CaseInsensitive) == 0;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraPropriedadeRural()
 {
-    if (Cabecalho.DBEdit1.DataField().compare("CODIGO_FORNECEDOR", Qt::CaseInsensitive) == 0)
+    if (ModoFornecedor())
         verificaPropriedadeRuralFornecedor();
     else
         verificaPropriedadeRuralCliente();
@@ -261,7 +293,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfiguraPropriedadeRural()
 
 void TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick()
 {
-    const bool cliente = Cabecalho.DBEdit1.DataField().compare("CODIGO_FORNECEDOR", Qt::CaseInsensitive) != 0;
+    const bool cliente = !ModoFornecedor();
     const Variant propriedade =
         Pesquisar({.Sql = cliente ? sql::PesquisaPropriedadeCliente : sql::PesquisaPropriedadeFornecedor,
                    .Values = {{"CODIGO", MainTable[cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR"]}},
@@ -317,6 +349,11 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaEmitente()
             Sessao.vCGCFornecedorold = MainTable["CODIGO_FORNECEDOR"].AsString();
             AlternaCamposTransparentes();
         };
+    LigaPesquisa(c.DBEdtModeloDocumento, c.B_ModeloDocumento, {.Sql = sql::PesquisaModelo, .ResultField = 1});
+    c.DBEdit3.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit};
+    c.DBDateEdit1.OnEnter = [this] { BloqueiaDataComBoletim(Cabecalho.DBDateEdit1, "Data de Entrada"); };
+    c.dbDataEmissao.OnEnter = [this] { BloqueiaDataComBoletim(Cabecalho.dbDataEmissao, "Data de Emissão"); };
+    c.DBDateEdit1.OnExit = [this] { Direito.GRB_RegraFinanceira.SetVisible(verificaNovaDevolucaoFinanceira()); };
     c.DBEdit32.SetLookupButton(c.b_propriedade);
     c.DBEdit32.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit32Exit};
     c.b_propriedade.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick};

@@ -368,7 +368,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick()
                 !Existe(sql::OrdemCompraEntregue, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}}) &&
                 nota["CODIGO_FUNCIONARIO"].IsNull()) {
                 Abas.PageControl1.SetActivePage(Abas.TabSheetItens);
-                Refuse("Informe o solicitante da ordem de compra!", Direito.edtSolicitante, Msg::Error);
+                Refuse("Informe o solicitante da ordem de compra!", Direito.DBEdit11, Msg::Error);
             }
             if (Cabecalho.DBEdit1.Enabled() && Cabecalho.DBEdit1.CanFocus())
                 Cabecalho.DBEdit1.SetFocus();

@@ -1,4 +1,5 @@
-// The transport tab: the transport modality and the carrier, whose plate the note takes.
+// The transport tab: who pays the freight, the transport modality, the carrier whose plate the note takes, and the
+// municipalities where the freight starts and ends.
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.sql.h"
@@ -11,6 +12,14 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaTransporte()
     t.edtModalidadeTransporte.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit};
     t.edtTransportadora.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit};
     LigaPesquisa(t.edtTransportadora, t.b_transportadora, {.Sql = sql::PesquisaTransportadora, .ResultField = 2});
+    LigaPesquisa(t.edtModalidadeTransporte, t.b_modalidade_transporte,
+                 {.Sql = sql::PesquisaModalidadeTransporte, .ResultField = 1});
+    const TParametrosPesquisa cidade{
+        .Sql = sql::PesquisaCidade, .ResultField = 1, .DefaultField = 2, .DefaultOperator = 1};
+    t.edtOrigemFrete.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit19Exit};
+    LigaPesquisa(t.edtOrigemFrete, t.b_origem, cidade);
+    t.edtDestinoFrete.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit22Exit};
+    LigaPesquisa(t.edtDestinoFrete, t.b_destino, cidade);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ExibePlacaVeiculo(bool exibe)
@@ -60,4 +69,18 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit()
     if (!EntidadeAtiva(transportadora["ID_ENTIDADE"].Value()))
         Refuse("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ",
                Msg::Error);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit19Exit()
+{
+    if (MainTable->Editing())
+        MainTable["CID_ORIG_DESC"] =
+            BuscaCampo("TALVO_FIN.CIDADE", "DESCRICAO", "ID_CIDADE", MainTable["ORIGEM_FRETE"]);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit22Exit()
+{
+    if (MainTable->Editing())
+        MainTable["CID_DEST_DESC"] =
+            BuscaCampo("TALVO_FIN.CIDADE", "DESCRICAO", "ID_CIDADE", MainTable["DESTINO_FRETE"]);
 }

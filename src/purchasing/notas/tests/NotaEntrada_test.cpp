@@ -589,3 +589,86 @@ TEST_F(NotasEntrada, AProducersRuralPropertyIsOfferedWithItsIssuerAndGivesTheNot
         user.Close(editor);
     });
 }
+
+TEST_F(NotasEntrada, TheAuthoritysDocumentsTabListsWhatIsNotEnteredYetAndReadsACtesIssuerFromItsXml)
+{
+    Lista().pgPrincipal.SetActivePage(Lista().tsImportacaoXML);
+    user.TypeAndLeave(Lista().cxDataInicial, FormatDateTime("dd/mm/yyyy", Today() - 7));
+    Localiza();
+    // The keys of notes 1801 and 1205 are incoming invoices already.
+    auto& documentos = Lista().Q_ImportaXML;
+    EXPECT_EQ(ValoresDe(documentos, "ID_MDECONSULTARETORNO"), (Values{1811, 1810}));
+    documentos.Locate({{"ID_MDECONSULTARETORNO", 1811}});
+    EXPECT_EQ(documentos["CNPJ"].AsString(), "26541839000120");
+    EXPECT_EQ(documentos["NOMEEMITENTE"].AsString(), "Transportes Rota Fria Ltda");
+    EXPECT_EQ(documentos["VALORTOTAL"].AsFloat(), 1480.0);
+    EXPECT_EQ(documentos["XML"].AsString(), "Sim");
+    documentos.Locate({{"ID_MDECONSULTARETORNO", 1810}});
+    // A report without the issuer's name takes the supplier's, by its CNPJ.
+    EXPECT_EQ(documentos["NOMEEMITENTE"].AsString(), "Embalagens Guapuruvu Ltda");
+    EXPECT_EQ(documentos["MDE"].AsString(), "Não");
+
+    // The last event describes the manifestation; a CT-e of the Multi CT-e integration says so; an ignored document
+    // shows only with its box ticked.
+    Sql("INSERT INTO TALVO_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO) "
+        "SELECT 1, '35251244068371000180550010000018101000018104', '2' FROM DUAL UNION ALL "
+        "SELECT 2, '35251244068371000180550010000018101000018104', '1' FROM DUAL");
+    Sql("INSERT INTO TALVO_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, CTE_CHAVE_ACESSO) "
+        "VALUES (1, '35251226541839000120570010000077811000077812')");
+    Localiza();
+    documentos.Locate({{"ID_MDECONSULTARETORNO", 1810}});
+    EXPECT_EQ(documentos["MDE"].AsString(), "Sim/Confirmado");
+    EXPECT_EQ(documentos["MDEDESCRICAO"].AsString(), "Confirmação da Operação");
+    documentos.Locate({{"ID_MDECONSULTARETORNO", 1811}});
+    EXPECT_EQ(documentos["MULTICTE"].AsString(), "Sim");
+    Sql("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET IGNORAR_IMPORTACAO = 1 WHERE ID_MDECONSULTARETORNO = 1811");
+    Localiza();
+    EXPECT_EQ(ValoresDe(documentos, "ID_MDECONSULTARETORNO"), (Values{1810}));
+    user.Click(Lista().cbExibiDocumentosImportacaoXmllgnorada);
+    EXPECT_EQ(ValoresDe(documentos, "ID_MDECONSULTARETORNO"), (Values{1811}));
+
+    // A key typed with its separators finds its document at any date; the marks live only in the rows read.
+    user.Click(Lista().cbExibiDocumentosImportacaoXmllgnorada);
+    user.TypeAndLeave(Lista().cxDataInicial, FormatDateTime("dd/mm/yyyy", Today()));
+    user.Pick(Lista().ComboCampo, "Chave de Acesso");
+    user.TypeAndLeave(Lista().Word_Search, "3525 1244 0683 7100 0180 5500 1000 0018 1010 0001 8104");
+    Localiza();
+    EXPECT_EQ(ValoresDe(documentos, "ID_MDECONSULTARETORNO"), (Values{1810}));
+    user.Screenshot(Lista());
+}
+
+TEST_F(NotasEntrada, TheMultiCteTabListsTheOpenCteAndTheirComplementsWithTheNoteEachBecame)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1");
+    // CT-e 7781 became note 112; 7782 is still to enter; 7783 is finished; 7790 complements 7781.
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, SEQUENCIAL_CATEGORIA_ENTRADA, "
+        "CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, DATA_EMISSAO, DATA_ENTRADA, SITUACAO, CHAVE_ACESSO_NFE) "
+        "VALUES (112, 1, 3, 301, 7781, '1', TRUNC(SYSDATE) - 2, TRUNC(SYSDATE), 'A', "
+        "'35251226541839000120570010000077811000077812')");
+    Sql("INSERT INTO TALVO_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, CTE_CHAVE_ACESSO, CTE_NUMERO, CTE_SERIE, "
+        "CTE_DATA_EMISSAO, CTE_SITUACAO, CTE_FINALIZADO) "
+        "SELECT 1, '35251226541839000120570010000077811000077812', 7781, 1, TRUNC(SYSDATE) - 2, 'A', 0 FROM DUAL UNION ALL "
+        "SELECT 2, '35251226541839000120570010000077821000077820', 7782, 1, TRUNC(SYSDATE), 'A', 0 FROM DUAL UNION ALL "
+        "SELECT 3, '35251226541839000120570010000077831000077833', 7783, 1, TRUNC(SYSDATE), 'A', 1 FROM DUAL");
+    Sql("INSERT INTO TALVO_VEN.MULTICTE_COMPLEMENTAR (ID_MULTICTE_COMPLEMENTAR, CTE_CHAVE_ACESSO, CTE_NUMERO, "
+        "CTE_SERIE, CTE_DATA_EMISSAO, CTE_SITUACAO) "
+        "VALUES (4, '35251226541839000120570010000077811000077812', 7790, 1, TRUNC(SYSDATE) - 1, 'T')");
+    Lista().FormShow();
+    ASSERT_TRUE(Lista().tsMultiCte.TabVisible());
+    Lista().pgPrincipal.SetActivePage(Lista().tsMultiCte);
+    user.TypeAndLeave(Lista().cxDataInicialMultiCTE, FormatDateTime("dd/mm/yyyy", Today() - 7));
+    Localiza();
+    auto& ctes = Lista().Q_MultiCTE;
+    EXPECT_EQ(ValoresDe(ctes, "ID_ITEM_MULTICTE"), (Values{4, 2, 1}));
+    ctes.Locate({{"ID_ITEM_MULTICTE", 4}});
+    EXPECT_EQ(ctes["TIPO"].AsString(), "MultiCTe Complementar");
+    EXPECT_EQ(ctes["DESCRICAO_CTE_SITUACAO"].AsString(), "Transmitida");
+    EXPECT_EQ(ctes["DOCUMENTO_NOTA_ENTRADA"].AsInteger(), 7781);
+    EXPECT_EQ(ctes["SITUACAO"].AsString(), "AUTORIZADA") << "the complement takes the document of its key";
+
+    // "Documento" is the number of the incoming invoice.
+    user.Pick(Lista().ComboCampo, "Documento");
+    user.TypeAndLeave(Lista().Word_Search, "7781");
+    Localiza();
+    EXPECT_EQ(ValoresDe(ctes, "ID_ITEM_MULTICTE"), (Values{4, 1}));
+}
