@@ -9,6 +9,7 @@
 
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/Tx2NFe.h"
+#include "fiscal/edoc/U_Inutilizacao_eDoc.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 
 #include "platform/core/Files.h"
@@ -617,7 +618,10 @@ void TF_eDoc::exportarXmlFacade()
 
 void TF_eDoc::inutilizarFacade()
 {
-    Unavailable("a inutilização de numeração no gerenciador e-Doc");
+    auto& dialogo = F_Inutilizacao_eDoc.Create(*this);
+    const auto fim = qScopeGuard([&dialogo] { dialogo.Free(); });
+    dialogo.setarTipoInutilizacao(0);
+    dialogo.ShowModal();
 }
 
 TF_eDoc_Nativo::TF_eDoc_Nativo()

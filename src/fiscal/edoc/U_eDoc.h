@@ -292,6 +292,10 @@ public:
 
     /// The cancellation dialog's answers, kept for the cancellations that follow.
     void InformacoesDoCancelamento(TForm& sender);
+    /// The voiding of a range of NF-e numbers through the engine, and the authority's reply read.
+    TRetornoManager InutilizarNFe(const QString& aAno, const QString& aCNPJCPF, const QString& aModelo,
+                                  const QString& aSerie, const QString& aNFIni, const QString& aNFFin,
+                                  const QString& aJustificativa);
 
     /// Sends as one batch the notes whose signed XML was stored when they were issued in EPEC, from the current row
     /// of `q_notas` (`ARQUIVO_NFE`, `CHAVE_ACESSO`, `ID_NOTA_FISCAL`) on, and applies each answer.

@@ -175,6 +175,12 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
             return texto(Descarta(corpo.value("chavenota")));
         if (acao == "nfe/cancela")
             return texto(Cancela(corpo.value("chavenota"), corpo.value("justificativa")));
+        if (acao == "nfe/inutiliza")
+            return texto(Inutiliza(corpo));
+        if (acao == "nfse/inutiliza")
+            return texto(InutilizaServico(corpo));
+        if (acao == "nfse/cancela")
+            return texto(CancelaServico(corpo));
         if (acao == "nfe/xml")
             return texto(Xml(Parametros(pedido.query).value("chavenota")));
         if (acao == "nfe/imprime")
@@ -384,6 +390,33 @@ QString ServidorEdocLocal::Cancela(const QString& chave, const QString& justific
             d->xmlCancelamento = ReadTextFile(arquivo, Encoding::Utf8);
     }
     return "OK" + conta.delimitador + cstat + conta.delimitador + evento.Find("xMotivo").Text();
+}
+
+QString ServidorEdocLocal::Inutiliza(const QMap<QString, QString>& campos)
+{
+    const QString resposta =
+        motor->InutilizarNF(campos.value("ano"), campos.value("cnpj"), "55", campos.value("serie"),
+                            campos.value("nfini"), campos.value("nffin"), campos.value("justificativa"));
+    const XmlNode inutilizacao = XmlDocument::Parse(resposta).Find("infInut");
+    const QString cstat = inutilizacao.Find("cStat").Text();
+    const QString motivo = inutilizacao.Find("xMotivo").Text();
+    if (cstat != "102")
+        return cstat + conta.delimitador + motivo;
+    return inutilizacao.Find("nProt").Text() + conta.delimitador + cstat + conta.delimitador + motivo + ",Faixa " +
+           campos.value("nfini") + " a " + campos.value("nffin") + " da série " + campos.value("serie") +
+           " inutilizada";
+}
+
+QString ServidorEdocLocal::InutilizaServico(const QMap<QString, QString>& campos)
+{
+    return "NFSE" + QString::number(++protocolosServico) + conta.delimitador + "102" + conta.delimitador +
+           "Inutilização de RPS homologada,RPS " + campos.value("nfini") + " a " + campos.value("nffin") +
+           " da série " + campos.value("serie") + " inutilizados";
+}
+
+QString ServidorEdocLocal::CancelaServico(const QMap<QString, QString>& campos)
+{
+    return "OK" + conta.delimitador + campos.value("numrps") + conta.delimitador + "RPS cancelado";
 }
 
 QString ServidorEdocLocal::Xml(const QString& chave) const

@@ -75,6 +75,10 @@ private:
     QString Descarta(const QString& chave);
     /// The cancellation event of an authorised note, through the engine.
     QString Cancela(const QString& chave, const QString& justificativa);
+    /// A range of NF-e numbers voided through the engine; one of NFS-e numbers is granted here.
+    QString Inutiliza(const QMap<QString, QString>& campos);
+    QString InutilizaServico(const QMap<QString, QString>& campos);
+    QString CancelaServico(const QMap<QString, QString>& campos);
     QString Xml(const QString& chave) const;
     QString Imprime(const QString& consulta);
     QString Linha(const Documento& documento, const QStringList& campos) const;
@@ -93,6 +97,7 @@ private:
     QString modo = "Normal";
     QString unidadeTributada;
     std::vector<Impressao> impressoes;
+    int protocolosServico = 0;
     /// Last, so that it stops answering before the rest is gone.
     HttpPeer peer;
 };

@@ -1,4 +1,5 @@
--- Invoice numbers set aside, voided or reserved for an order.
+-- Invoice numbers set aside, voided or reserved for an order. A range voided at the authority has its protocol
+-- (NUMERO_PROTOCOLO), the operation of its notes (INDICADOR_OPERACAO 0 incoming, 1 outgoing) and the reply (XML).
 CREATE TABLE TALVO_MAT.INUTILIZACAO_NFE (
     SEQUENCIAL_PEDIDO NUMBER(10),
     ID_INUTILIZACAO_NFE NUMBER(10),
@@ -8,6 +9,9 @@ CREATE TABLE TALVO_MAT.INUTILIZACAO_NFE (
     MOTIVO VARCHAR2(255),
     USUARIO_CRIACAO VARCHAR2(30),
     DATA_CRIACAO DATE,
-    CODIGO_EMPRESA NUMBER(10)
+    CODIGO_EMPRESA NUMBER(10),
+    NUMERO_PROTOCOLO VARCHAR2(30),
+    INDICADOR_OPERACAO NUMBER(1),
+    XML CLOB
 );
 CREATE SEQUENCE TALVO_MAT.SQ_INUTILIZACAO_NFE START WITH 1000;

@@ -1,0 +1,139 @@
+// "Inutiliza": ranges of numbers voided at the authority of this machine, through company 1's local engine and
+// through company 2's document server.
+#include "fiscal/edoc/U_Inutilizacao_eDoc.h"
+#include "fiscal/edoc/U_eDoc.h"
+
+#include "host/edoc/ServicosEdocExemplo.h"
+#include "platform/core/Files.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+#include "testing/SharedData.h"
+#include "testing/nfe/NFeTest.h"
+
+#include <QUrlQuery>
+
+namespace {
+
+struct Inutilizacao : ScreenTest {
+    void SetUp() override
+    {
+        REQUIRE_SHARED("fiscal");
+        TrustPeers();
+        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+    }
+
+    /// Types the range and the reason, confirms, and is told `resposta`.
+    void Inutiliza(TF_Inutilizacao_eDoc& dialogo, const QString& serie, const QString& inicial, const QString& final,
+                   const QString& motivo, const QString& resposta)
+    {
+        user.TypeAndLeave(dialogo.edtSerie, serie);
+        user.TypeAndLeave(dialogo.edtFaixaInicial, inicial);
+        user.TypeAndLeave(dialogo.edtFaixaFinal, final);
+        user.TypeAndLeave(dialogo.edtMotivo, motivo);
+        user.Expect("Deseja realmente Inutilizar essa faixa de numeração?", Answer::Yes);
+        user.Expect(resposta);
+        user.Click(dialogo.B_Grava);
+    }
+
+    QStringList Faixas()
+    {
+        return SqlRows("SELECT CODIGO_EMPRESA, SERIE, NUMERO_INICIAL, NUMERO_FINAL, NVL2(NUMERO_PROTOCOLO, 'p', '-'), "
+                       "INDICADOR_OPERACAO, NVL2(XML, 'x', '-') FROM TALVO_MAT.INUTILIZACAO_NFE "
+                       "ORDER BY ID_INUTILIZACAO_NFE");
+    }
+
+    ServicosEdocExemplo servicos;
+    const QString motivo = "Numeração saltada por falha do sistema";
+};
+
+} // namespace
+
+TEST_F(Inutilizacao, TheLocalEngineVoidsTheRangeAndTheReplyIsKeptWithItsProtocol)
+{
+    PreparaRomaneio(*this);
+    FaturaRomaneio(1);
+    auto& console = dynamic_cast<TF_eDoc_Nativo&>(criarGerenciadorEdoc(0, 1));
+    console.kitNFe.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
+    user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
+        user.ExpectModal<TF_Inutilizacao_eDoc>([&](TF_Inutilizacao_eDoc& dialogo) {
+            // Each refusal keeps what was typed.
+            const std::tuple<QString, QString, QString, QString, QString> recusas[] = {
+                {"1", "", "12", motivo, "O Campo faixa inicial deve ser preenchido!"},
+                {"1", "10", "", motivo, "O Campo faixa final deve ser preenchido!"},
+                {"", "10", "12", motivo, "O Campo Série deve ser preenchido!"},
+                {"1", "12", "10", motivo, "O campo faixa inicial não pode ser maior que o campo faixa final!"},
+                {"1", "10", "12", "Quatorze letra", "O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"},
+            };
+            for (const auto& [serie, inicial, final, texto, recusa] : recusas)
+                Inutiliza(dialogo, serie, inicial, final, texto, recusa);
+            EXPECT_EQ(dialogo.edtMotivo.Text(), "Quatorze letra");
+            Inutiliza(dialogo, "1", "10", "12", motivo, "102 - Inutilização de número homologado");
+            EXPECT_TRUE(dialogo.edtFaixaInicial.IsEmpty());
+            EXPECT_EQ(dialogo.gridInutilizacoes.RowCount(), 1);
+            user.Screenshot(dialogo);
+            user.Close(dialogo);
+        });
+        user.Click(tela.btnInutiliza);
+        user.Close(tela);
+    });
+    console.gerenciarNFe(Scalar("SELECT MIN(ID_NOTA_FISCAL) FROM TALVO_NFE.NOTA_FISCAL").AsInteger());
+
+    EXPECT_EQ(Faixas(), QStringList{"1|1|10|12|p|1|x"});
+    const QString arquivo = TestPath("inutilizacao.xml");
+    WriteTextFile(arquivo, Scalar("SELECT XML FROM TALVO_MAT.INUTILIZACAO_NFE").AsString(), Encoding::Utf8);
+    EXPECT_TRUE(XmllintAceita(arquivo, "retInutNFe_v4.00.xsd"));
+}
+
+TEST_F(Inutilizacao, TheDocumentServerVoidsNFeAndNFSeRangesOfCompanyTwo)
+{
+    LoginAs("ADMIN", 2);
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET SERIE_NFSE = 'S' WHERE CODIGO_EMPRESA = 2");
+    auto& dialogo = Open(F_Inutilizacao_eDoc);
+    dialogo.setarTipoInutilizacao(0);
+    user.Pick(dialogo.cmbOperacao, 0);
+    Inutiliza(dialogo, "1", "10", "12", motivo, "Faixa 10 a 12 da série 1 inutilizada");
+    EXPECT_EQ(Faixas(), QStringList{"2|1|10|12|p|0|-"});
+    EXPECT_FALSE(TF_Inutilizacao_eDoc::ultimoProtocolo().isEmpty());
+    EXPECT_EQ(dialogo.ServerURL, servicos.servidor->Url());
+
+    const std::vector<PeerRequest> pedidos = servicos.servidor->Requisicoes();
+    ASSERT_FALSE(pedidos.empty());
+    EXPECT_TRUE(pedidos.back().path.endsWith("/DivavadUDUDar/nfe/inutiliza"));
+    const QUrlQuery campos(QString(pedidos.back().Text()).replace('+', "%20"));
+    QStringList nomes;
+    for (const auto& [nome, valor] : campos.queryItems())
+        nomes << nome;
+    EXPECT_EQ(nomes, (QStringList{"Grupo", "CNPJ", "Ano", "Serie", "NFIni", "NFFin", "Justificativa"}));
+    EXPECT_EQ(campos.queryItemValue("Justificativa", QUrl::FullyDecoded), motivo);
+
+    // The NFS-e ranges listed are those of the company's NFS-e series.
+    dialogo.setarTipoInutilizacao(1);
+    dialogo.Hide();
+    dialogo.Show();
+    EXPECT_EQ(dialogo.gridInutilizacoes.RowCount(), 0);
+    Inutiliza(dialogo, "S", "5", "5", motivo, "RPS 5 a 5 da série S inutilizados");
+    EXPECT_TRUE(servicos.servidor->Requisicoes().back().path.endsWith("/DivavadUDUDar/nfse/inutiliza"));
+    EXPECT_EQ(dialogo.gridInutilizacoes.RowCount(), 1);
+    dialogo.setarTipoInutilizacao(0);
+}
+
+TEST(InutilizacaoServidor, OnlyAGrantWithoutExceptionOrRejectionIsASuccess)
+{
+    const std::pair<QString, QString> casos[] = {
+        {"123|102|Inutilização de número homologado,Faixa 1 a 2", ""},
+        {"123|241|Rejeicao: Um número da faixa já foi utilizado,Faixa 1,a 2", "a 2"},
+        {"123|102|REJEICAO: duplicidade,de,faixa", "faixa"},
+        {"Erro|EKitManNFeException|sem vírgula |102|", ""},
+        {"ERRO|EKITMANNFEEXCEPTION|sem vírgula |102|", "ERRO|EKITMANNFEEXCEPTION|sem vírgula |102|"},
+    };
+    for (const auto& [resposta, erro] : casos) {
+        try {
+            TF_Inutilizacao_eDoc::validaException(resposta);
+            EXPECT_TRUE(erro.isEmpty()) << resposta.toStdString();
+        } catch (const Exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), erro) << resposta.toStdString();
+        }
+    }
+}
