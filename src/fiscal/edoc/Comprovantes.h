@@ -1,0 +1,22 @@
+// The delivery receipt of the selected notes, two copies a page, and the list of their receipt stubs by load list.
+#pragma once
+
+#include "platform/data/Query.h"
+#include "platform/print/Report.h"
+
+#include <memory>
+
+struct ComprovanteEntrega {
+    TQuery& blocos;   ///< one row per page of a note: ID_NOTA_FISCAL, QUEBRA, QUEBRA_FINAL, INICIO_SELECAO, FIM_SELECAO
+    TQuery& linhas;   ///< the note's item lines of the page
+    TQuery& titulos;  ///< the note's receivable titles
+    TQuery& total;    ///< the note's totals and the receipt's text
+    bool reciboFinal; ///< whether the last page carries the receipt block as well
+};
+
+/// Each page holds one block of item lines of a note, as "1a. Via" and "2a. Via"; every copy takes the height of a
+/// full block, and only the note's last block carries its totals.
+std::unique_ptr<Report> relatorioComprovante(const ComprovanteEntrega& comprovante);
+
+/// One stub for each note, a page for each load list.
+std::unique_ptr<Report> relatorioCanhotos(TQuery& canhotos);
