@@ -166,3 +166,33 @@ std::unique_ptr<Report> relatorioCanhotos(TQuery& canhotos)
     report->PageFooter(6).Label({0, 1, largura, 0}, "Usuário: " + UsuarioBanco()).Right();
     return report;
 }
+
+std::unique_ptr<Report> relatorioValePallet(TQuery& vale, const PrintImage& logo)
+{
+    auto report = std::make_unique<Report>("Vale Palete", vale);
+    report->Style.Size = 7;
+    const double largura = report->Width();
+
+    ReportBand& via = report->Detail(70);
+    via.Frame({0, 0, largura, 67});
+    via.Image({1.5, 1.5, 30, 13}, logo);
+    via.Label({40, 2, largura - 80, 0}, "Vale Palete PBR").Bold().Size(12).Center();
+    via.Label({40, 8, largura - 80, 0}, "TERMO DE RESPOMSABILIDADE").Bold().Size(9).Center();
+    via.Text({largura - 50, 2, 48, 0}, "{VIA}").Bold().Size(9).Right();
+    via.Cell({0, 15, 120, 8}, "CLIENTE", "{CLIENTE}");
+    via.Cell({120, 15, largura - 120, 8}, "CNPJ", "{CLIENTE_CNPJ}");
+    via.Cell({0, 23, 90, 8}, "FORNECEDOR", "{EMPRESA}");
+    via.Cell({90, 23, largura - 90, 8}, "TRANSPORTADORA", "{TRANSPORTADORA}");
+    via.Cell({0, 31, 35, 8}, "ROMANEIO", "{SEQUENCIAL_ROMANEIO}");
+    via.Cell({35, 31, 40, 8}, "DATA DE EMBARQUE", "{DATA_EMBARQUE}");
+    via.Cell({75, 31, 40, 8}, "NOTA FISCAL", "{NUMERO_DOCUMENTO}");
+    via.Cell({115, 31, largura - 115, 8}, "QUANTIDADE DE PALETES", "{QUANTIDADE_PALLET}").Bold();
+    via.Text({2, 40, largura - 4, 10}, "{TEXTO_CLIENTE}").Wrap().Size(6);
+    via.Text({2, 50, largura - 4, 8}, "{TEXTO_FORNECEDOR}").Wrap().Size(6);
+    via.Barcode({2, 59, 40, 6}, Symbology::Code128, "{CODIGO_BARRAS}");
+    via.Line(60, 63, 125, 63);
+    via.Label({60, 63.5, 65, 0}, "Assinatura e Carimbo do Cliente").Center();
+    via.Line(132, 63, largura - 2, 63);
+    via.Label({132, 63.5, largura - 134, 0}, "Assinatura do Transportador").Center();
+    return report;
+}

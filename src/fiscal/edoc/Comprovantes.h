@@ -1,7 +1,9 @@
-// The delivery receipt of the selected notes, two copies a page, and the list of their receipt stubs by load list.
+// What goes with the goods: the delivery receipt of the selected notes, two copies a page, the list of their receipt
+// stubs by load list, and the pallet voucher of a sent note.
 #pragma once
 
 #include "platform/data/Query.h"
+#include "platform/print/PrintImage.h"
 #include "platform/print/Report.h"
 
 #include <memory>
@@ -20,3 +22,6 @@ std::unique_ptr<Report> relatorioComprovante(const ComprovanteEntrega& comprovan
 
 /// One stub for each note, a page for each load list.
 std::unique_ptr<Report> relatorioCanhotos(TQuery& canhotos);
+
+/// The voucher by which the customer owes the pallets back: one copy for each row, four to a page.
+std::unique_ptr<Report> relatorioValePallet(TQuery& vale, const PrintImage& logo);

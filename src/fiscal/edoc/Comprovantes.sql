@@ -125,3 +125,37 @@ SELECT NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0)
 
 -- name: ImprimeReciboEntrega
 SELECT NVL(IMPRIME_RECIBO_PGTO_ENTREGA, 0) FROM TALVO_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA
+
+-- name: Q_ValePallet
+SELECT V.VIA, C.CODIGO_CLIENTE || ' - ' || C.RAZAO_SOCIAL CLIENTE, TALVO.FORMATA_CNPJ(C.CGC) CLIENTE_CNPJ,
+       E.RAZAO_SOCIAL EMPRESA, T.RAZAO_SOCIAL TRANSPORTADORA, N.SEQUENCIAL_ROMANEIO,
+       TO_CHAR(NVL(RO.DATA_SAIDA, N.DATA_SAIDA), 'DD/MM/YYYY') DATA_EMBARQUE, F.NUMERO_DOCUMENTO, CP.QUANTIDADE_PALLET,
+       '123' CODIGO_BARRAS,
+       'Declaro que recebi do fornecedor ' || SUBSTR(E.RAZAO_SOCIAL, 1, INSTR(E.RAZAO_SOCIAL, ' ')) ||
+           ' a quantidade de paletes aqui informada e que me comprometo a devolvê-los mediante a apresentação deste ' ||
+           'Vale Pelete assinado e carimbado por nós.** E que somente assinarei este documento no caso de receber e ' ||
+           'ficar em posse dos paletes aqui descarregados na data da descarga. Caso tenhamos Vale Palete próprio, ' ||
+           'este não perde a validade desde que assinado e carimbado por nós.' TEXTO_CLIENTE,
+       'É dever do transportador entregar este VALE PELETE devidamente assinado e carimbado pelo responsável do ' ||
+           'Recebimento do Cliente ficando este ciente que, caso os mesmo não devolva, devolva faltando assinatura, ' ||
+           'carimbo do cliente ou o vale próprio do cliente anexado a este, que a quantidade de paletes descritas ' ||
+           'aqui será cobrada a indenização no valor de Paletes Novos. O prazo máximo para Devolução do VALE PALETE ' ||
+           'é de 35 dias após o embarque.' TEXTO_FORNECEDOR
+  FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N, TALVO_FIN.CLIENTE C, TALVO_FIS.EMPRESA E,
+       TALVO_VEN.TRANSPORTADORA T, TALVO_VEN.ROMANEIO RO,
+       (SELECT SEQUENCIAL_PEDIDO, SUM(QUANTIDADE_PALLET) QUANTIDADE_PALLET
+          FROM TALVO_VEN.CONTROLE_PALLET
+         GROUP BY SEQUENCIAL_PEDIDO) CP,
+       (SELECT 1 ORDEM, '1º Via: Cliente' VIA FROM DUAL UNION ALL
+        SELECT 2, '2º Via: Cliente' FROM DUAL UNION ALL
+        SELECT 3, '1º Via: Transportadora' FROM DUAL UNION ALL
+        SELECT 4, '2º Via: Transportadora' FROM DUAL) V
+ WHERE F.ID_NOTA_FISCAL = :P_ID_NOTA_FISCAL
+   AND N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA
+   AND CP.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO
+   AND CP.QUANTIDADE_PALLET > 0
+   AND C.CODIGO_CLIENTE(+) = N.CODIGO_CLIENTE
+   AND E.CODIGO_EMPRESA = F.CODIGO_EMPRESA
+   AND T.SEQUENCIAL_TRANSPORTADORA(+) = N.SEQUENCIAL_TRANSPORTADORA
+   AND RO.SEQUENCIAL_ROMANEIO(+) = N.SEQUENCIAL_ROMANEIO
+ ORDER BY V.ORDEM

@@ -65,6 +65,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_ComprovanteTitulos.SetSQL(Comprovantes_sql::Q_ComprovanteTitulos);
     Q_ComprovanteTotal.SetSQL(Comprovantes_sql::Q_ComprovanteTotal);
     Q_Canhotos.SetSQL(Comprovantes_sql::Q_Canhotos);
+    Q_ValePallet.SetSQL(Comprovantes_sql::Q_ValePallet);
     Q_NotasDestinadas.SetSQL(sql::Q_NotasDestinadas);
     Q_XMLMDeExportados.SetSQL(sql::Q_XMLMDeExportados);
     Q_Romaneio.AfterOpen = [this] {

@@ -70,3 +70,20 @@ void TF_eDoc::imprimeRelacaoCanhotos(bool Visualiza)
     else
         relatorio->Print();
 }
+
+void TF_eDoc::visualizarValePallet(TDataSet& selecao)
+{
+    // The voucher is no part of the send: a failure is told and the steps after the send go on.
+    try {
+        selecao.First();
+        if (selecao.IsEmpty())
+            return;
+        Q_ValePallet.Reopen({{"P_ID_NOTA_FISCAL", selecao["ID_NOTA_FISCAL"].Value()}});
+        if (!Q_ValePallet.IsEmpty())
+            relatorioValePallet(Q_ValePallet, LogoRelatorios())->Preview();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        exibirLog("Vale Palete: " + QString::fromUtf8(erro.what()), Color::Red);
+    }
+}
