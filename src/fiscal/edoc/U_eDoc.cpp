@@ -8,6 +8,7 @@
 #include "fiscal/edoc/IntegracoesRomaneio.h"
 #include "fiscal/edoc/ReenvioNFe.h"
 
+#include "fiscal/edoc/Comprovantes.sql.h"
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_Inutilizacao_eDoc.h"
@@ -60,6 +61,12 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_DanfeConferencia.SetSQL(sql::Q_DanfeConferencia);
     Q_DanfeConferenciaItem.SetSQL(sql::Q_DanfeConferenciaItem);
     Q_DanfeConferenciaFatura.SetSQL(sql::Q_DanfeConferenciaFatura);
+    Q_ComprovanteQuebra.SetSQL(Comprovantes_sql::Q_ComprovanteQuebra);
+    Q_Comprovante.SetSQL(Comprovantes_sql::Q_Comprovante);
+    Q_ComprovanteTitulos.SetSQL(Comprovantes_sql::Q_ComprovanteTitulos);
+    Q_ComprovanteTotal.SetSQL(Comprovantes_sql::Q_ComprovanteTotal);
+    Q_Canhotos.SetSQL(Comprovantes_sql::Q_Canhotos);
+    Q_ValePallet.SetSQL(Comprovantes_sql::Q_ValePallet);
     Q_NotasDestinadas.SetSQL(sql::Q_NotasDestinadas);
     Q_XMLMDeExportados.SetSQL(sql::Q_XMLMDeExportados);
     Q_Romaneio.AfterOpen = [this] {
@@ -90,6 +97,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
     btnImprime.OnClick = [this] { Opera([this] { imprimeFacade(); }); };
     btnPreview.OnClick = [this] { Opera([this] { previewFacade(); }); };
+    btnComprovantes.OnClick = [this] { Opera([this] { btnComprovanteClick(); }); };
     btnMonitoramento.OnClick = [this] {
         if (btnMonitoramento.Enabled() && Confirm("Confirma o envio do XML Viagem para Monitoramento?"))
             enviarXMLViagemRomaneios(*this);

@@ -123,6 +123,15 @@ public:
     void previewFacade();
     /// The conference copy of the notes under key 5, titled by its three labels; false when there are none.
     bool imprimirConferenciaNFe(const QStringList& titulos, bool naTela);
+    /// "Comprovantes": the delivery receipts and the stub list of the selection, as the user chooses.
+    void btnComprovanteClick();
+    /// The receipts of the selection in blocks of so many item lines, on the screen or on the printer.
+    void imprimeComprovante(int linhas, bool Visualiza);
+    void imprimeRelacaoCanhotos(bool Visualiza);
+    /// Whether the note's order category issues documents without fiscal value.
+    int geraDocSemValidadeFiscal(int id_nota_fiscal);
+    /// After a send, the pallet voucher of the selection's first note, when its order left pallets.
+    void visualizarValePallet(TDataSet& selecao);
     /// The server's printer that the user chose, empty for the server's default; the local console has no choice.
     virtual QString ImpressoraEdocSelecionada();
     /// The console was opened from the incoming-invoice screen on a document received through the distribution.
@@ -158,6 +167,12 @@ public:
     TQuery Q_DanfeConferencia{this};
     TQuery Q_DanfeConferenciaItem{this};
     TQuery Q_DanfeConferenciaFatura{this};
+    TQuery Q_ComprovanteQuebra{this};
+    TQuery Q_Comprovante{this};
+    TQuery Q_ComprovanteTitulos{this};
+    TQuery Q_ComprovanteTotal{this};
+    TQuery Q_Canhotos{this};
+    TQuery Q_ValePallet{this};
     TQuery Q_NotasDestinadas{this};
     TQuery Q_XMLMDeExportados{this};
 
@@ -250,8 +265,10 @@ protected:
     EstradaNFe& Estrada() { return *estrada; }
 
 private:
-    PrintImage logoConferencia;
-    bool logoConferenciaCarregado = false;
+    /// The company's logo for the console's reports, loaded once; one that cannot be read leaves it empty.
+    const PrintImage& LogoRelatorios();
+    PrintImage logoRelatorios;
+    bool logoRelatoriosCarregado = false;
     void Arrange();
     /// The console's layout for a received document: only its prints and its XML.
     void MostraDocumentoRecebido();

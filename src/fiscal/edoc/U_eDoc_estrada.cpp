@@ -46,6 +46,7 @@ void EstradaComum::Enviar(TQuery& selecao)
         }
         console.exibirLog({});
         gerarBoletosAposEnvio(console, selecao);
+        console.visualizarValePallet(selecao);
         console.atualizarSelecao(selecao);
         if (console.utilizaSistemaMonitoramento)
             enviarXMLViagemRomaneios(console);

@@ -166,16 +166,8 @@ bool TF_eDoc::imprimirConferenciaNFe(const QStringList& titulos, bool naTela)
     Q_DanfeConferencia.Reopen();
     if (Q_DanfeConferencia.IsEmpty())
         return false;
-    if (!logoConferenciaCarregado) {
-        // Loaded once for the console; a logo that cannot be read leaves the image empty.
-        logoConferenciaCarregado = true;
-        try {
-            logoConferencia = LogotipoEmpresa();
-        } catch (const std::exception&) {
-        }
-    }
     std::unique_ptr<Report> relatorio = relatorioConferenciaNFe(
-        {Q_DanfeConferencia, Q_DanfeConferenciaItem, Q_DanfeConferenciaFatura, titulos, logoConferencia});
+        {Q_DanfeConferencia, Q_DanfeConferenciaItem, Q_DanfeConferenciaFatura, titulos, LogoRelatorios()});
     habilitarBotoes(false, false);
     try {
         if (naTela)
@@ -188,4 +180,16 @@ bool TF_eDoc::imprimirConferenciaNFe(const QStringList& titulos, bool naTela)
     }
     habilitarBotoes(true, false);
     return true;
+}
+
+const PrintImage& TF_eDoc::LogoRelatorios()
+{
+    if (!logoRelatoriosCarregado) {
+        logoRelatoriosCarregado = true;
+        try {
+            logoRelatorios = LogotipoEmpresa();
+        } catch (const std::exception&) {
+        }
+    }
+    return logoRelatorios;
 }

@@ -681,3 +681,25 @@ TEST_F(ConsoleLocal, ThePdfPrintJoinsTheDanfesAndShowsAFailingOne)
     EXPECT_EQ(mesa.impressos.size(), 1) << log;
     EXPECT_TRUE(log.contains("Falha ao obter a DANFE da NFe!")) << log;
 }
+
+TEST_F(ConsoleLocal, ASendShowsThePalletVoucherOfTheFirstNoteWhoseOrderLeftPallets)
+{
+    Sql("INSERT INTO TALVO_VEN.CONTROLE_PALLET (ID_CONTROLE_PALLET, SEQUENCIAL_PEDIDO, QUANTIDADE_PALLET) "
+        "VALUES (1, 7, 12)");
+    PrintCapture prints;
+    Envia();
+    ASSERT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+    ASSERT_EQ(prints.Outputs.size(), 1u) << log;
+    EXPECT_TRUE(prints.Last().Previewed);
+    const PrintDocument& vale = prints.Document();
+    ASSERT_EQ(vale.PageCount(), 1);
+    const QString texto = prints.Last().Text();
+    for (const char* via : {"1º Via: Cliente", "2º Via: Cliente", "1º Via: Transportadora", "2º Via: Transportadora"})
+        EXPECT_EQ(texto.count(QString::fromUtf8(via)), 1) << via << "\n" << texto.toStdString();
+    EXPECT_EQ(texto.count("Vale Palete PBR"), 4);
+    EXPECT_EQ(texto.count("TERMO DE RESPOMSABILIDADE"), 4);
+    EXPECT_TRUE(texto.contains("1521")) << texto;
+    EXPECT_EQ(vale.Pages[0].Texts().count("12"), 4) << texto;
+    // The customer's declaration names the supplier by the first word of its name.
+    EXPECT_EQ(texto.simplified().count("recebi do fornecedor Frigorífico a quantidade de paletes"), 4) << texto;
+}

@@ -1,0 +1,27 @@
+// What goes with the goods: the delivery receipt of the selected notes, two copies a page, the list of their receipt
+// stubs by load list, and the pallet voucher of a sent note.
+#pragma once
+
+#include "platform/data/Query.h"
+#include "platform/print/PrintImage.h"
+#include "platform/print/Report.h"
+
+#include <memory>
+
+struct ComprovanteEntrega {
+    TQuery& blocos;   ///< one row per page of a note: ID_NOTA_FISCAL, QUEBRA, QUEBRA_FINAL, INICIO_SELECAO, FIM_SELECAO
+    TQuery& linhas;   ///< the note's item lines of the page
+    TQuery& titulos;  ///< the note's receivable titles
+    TQuery& total;    ///< the note's totals and the receipt's text
+    bool reciboFinal; ///< whether the last page carries the receipt block as well
+};
+
+/// Each page holds one block of item lines of a note, as "1a. Via" and "2a. Via"; every copy takes the height of a
+/// full block, and only the note's last block carries its totals.
+std::unique_ptr<Report> relatorioComprovante(const ComprovanteEntrega& comprovante);
+
+/// One stub for each note, a page for each load list.
+std::unique_ptr<Report> relatorioCanhotos(TQuery& canhotos);
+
+/// The voucher by which the customer owes the pallets back: one copy for each row, four to a page.
+std::unique_ptr<Report> relatorioValePallet(TQuery& vale, const PrintImage& logo);

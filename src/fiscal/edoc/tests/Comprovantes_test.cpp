@@ -1,0 +1,169 @@
+// The delivery receipts and the stub list of the console's "Comprovantes", on the sample load list.
+#include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDoc_Impressao_Comprovantes.h"
+
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/Pdf.h"
+#include "testing/PrintCapture.h"
+#include "testing/Screen.h"
+
+namespace {
+
+struct Comprovantes : ScreenTest {
+    void SetUp() override
+    {
+        PreparaRomaneio(*this);
+        FaturaRomaneio(1);
+        // Both notes authorised: order 7's is 1521, order 8's 1522.
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL F SET SITUACAO = 'A', NUMERO_DOCUMENTO = 1514 + (SELECT N.SEQUENCIAL_PEDIDO "
+            "FROM TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL)");
+    }
+
+    /// Items enough for the note of order 7 to hold so many lines.
+    void Itens(int quantos)
+    {
+        const QString nota = "(SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7)";
+        const int tem =
+            Scalar("SELECT COUNT(*) FROM TALVO_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " + nota).AsInteger();
+        for (int i = tem; i < quantos; ++i)
+            Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, "
+                "SEQUENCIAL_PRODUTO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO_LIQUIDO, VALOR_UNITARIO, TOTAL_ITEM) "
+                "SELECT TALVO_MAT.SQ_ITEM_NOTA_SAIDA.NEXTVAL, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
+                "CODIGO_UNIDADE_MEDIDA, 1, 10, 2.5, 25 FROM TALVO_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_ITEM_NOTA_SAIDA = "
+                "(SELECT MIN(SEQUENCIAL_ITEM_NOTA_SAIDA) FROM TALVO_MAT.ITEM_NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " +
+                nota + ")");
+    }
+
+    /// "Comprovantes" on the load list, with the notes of those numbers ticked; `escolha` answers the dialog.
+    void Comprovante(const QList<int>& numeros, const std::function<void(TF_eDoc_Impressao_Comprovantes&)>& escolha)
+    {
+        GravaClausulaIn(14, 1);
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            user.Click(tela.btnDesmarcarTodos);
+            for (int numero : numeros)
+                user.ClickCell(tela.GridRomaneio, {"NUMERO_DOCUMENTO", numero}, "SEL");
+            if (escolha)
+                user.ExpectModal<TF_eDoc_Impressao_Comprovantes>(escolha);
+            user.Click(tela.btnComprovantes);
+            user.Close(tela);
+        });
+        criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+    }
+
+    /// Leaves only the receipts ticked and prints.
+    std::function<void(TF_eDoc_Impressao_Comprovantes&)> SoComprovante()
+    {
+        return [this](TF_eDoc_Impressao_Comprovantes& dialogo) {
+            user.Check(dialogo.cbxRelacaoCanhotos, false);
+            user.Click(dialogo.B_Imprime);
+        };
+    }
+
+    PrintCapture prints;
+};
+
+} // namespace
+
+TEST_F(Comprovantes, ANoteOf14ItemsTakesTwoPagesOfTwoCopiesWithTheTotalsOnTheSecond)
+{
+    Itens(14);
+    Comprovante({1521}, SoComprovante());
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    const PrintDocument& documento = prints.Document();
+    ASSERT_EQ(documento.PageCount(), 2);
+    for (int pagina = 0; pagina < 2; ++pagina) {
+        const QString texto = documento.Pages[pagina].Texts().join('\n');
+        EXPECT_EQ(texto.count("1a. Via"), 1) << texto;
+        EXPECT_EQ(texto.count("2a. Via"), 1) << texto;
+        EXPECT_EQ(texto.count(QString("Página %1/2").arg(pagina + 1)), 2) << texto;
+        EXPECT_EQ(texto.count("Itens: 14"), pagina == 1 ? 2 : 0) << texto;
+        EXPECT_EQ(texto.count("..............."), pagina == 0 ? 2 : 0) << texto;
+        EXPECT_TRUE(texto.contains("Recebemos de ")) << texto;
+    }
+    // Thirteen lines on the first page, in each copy, the note's own first; the fourteenth on the second.
+    const int proprios =
+        Scalar("SELECT COUNT(*) FROM TALVO_MAT.ITEM_NOTA_SAIDA I, TALVO_MAT.NOTA_SAIDA N WHERE I.PESO_LIQUIDO <> 10 "
+               "AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = 7")
+            .AsInteger();
+    EXPECT_EQ(documento.Pages[0].Texts().count("10,000"), 2 * (13 - proprios));
+    EXPECT_EQ(documento.Pages[1].Texts().count("10,000"), 2);
+}
+
+TEST_F(Comprovantes, ACopyTakesTheHeightOfAFullBlockWhateverItsLines)
+{
+    Itens(13);
+    Comprovante({1521, 1522}, SoComprovante());
+    const PrintDocument& documento = prints.Document();
+    ASSERT_EQ(documento.PageCount(), 2);
+    // The note of 13 lines and the note of one put their totals at the same height.
+    const auto altura = [&](int pagina) {
+        for (const PrintMark& marca : documento.Pages[pagina].Marks())
+            if (const auto* linha = std::get_if<PrintMark::TextLine>(&marca.What);
+                linha && linha->Text.startsWith("Itens: "))
+                return marca.Box.Y;
+        return -1.0;
+    };
+    EXPECT_GT(altura(0), 0);
+    EXPECT_DOUBLE_EQ(altura(0), altura(1));
+    EXPECT_TRUE(documento.Pages[0].Texts().join(' ').contains("Itens: 13"));
+    EXPECT_TRUE(documento.Pages[1].Texts().join(' ').contains("Itens: 1"));
+}
+
+TEST_F(Comprovantes, ANoteWithoutFiscalValueYetIsRefusedUnlessItsCategoryIssuesSuch)
+{
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE NUMERO_DOCUMENTO = 1522");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'G' WHERE NUMERO_DOCUMENTO = 1521");
+    user.Expect("Os Documentos 1521, 1522 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                "Denegados!");
+    Comprovante({1521, 1522}, {});
+    EXPECT_TRUE(prints.Outputs.empty());
+
+    // In contingency, or in a category whose documents have no fiscal value, a note has its receipt.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 5 WHERE NUMERO_DOCUMENTO = 1521");
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET GERA_DOC_SEM_VALIDADE_FISCAL = 1");
+    Comprovante({1521, 1522}, SoComprovante());
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_EQ(prints.Document().PageCount(), 2);
+}
+
+TEST_F(Comprovantes, TheStubListHasAPageForEachLoadList)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = 2 WHERE SEQUENCIAL_PEDIDO = 8");
+    const QString chave = "35261248217365000107550010000015211079190006";
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :C WHERE NUMERO_DOCUMENTO = 1521", {{"C", chave}});
+    GravaClausulaIn(14, 2);
+    Comprovante({1521, 1522}, [this](TF_eDoc_Impressao_Comprovantes& dialogo) {
+        user.Check(dialogo.cbxComprovanteEntrega, false);
+        user.Click(dialogo.B_Visualiza);
+    });
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_TRUE(prints.Last().Previewed);
+    const PrintDocument& documento = prints.Document();
+    ASSERT_EQ(documento.PageCount(), 2);
+    for (int pagina = 0; pagina < 2; ++pagina) {
+        const QString texto = documento.Pages[pagina].Texts().join('\n');
+        EXPECT_TRUE(texto.contains(QString("Romaneio: %1").arg(pagina + 1))) << texto;
+        EXPECT_TRUE(texto.contains(QString("No. %1").arg(1521 + pagina))) << texto;
+        for (const char* rotulo : {"DATA DE RECEBIMENTO", "IDENTIFICAÇÃO E ASSINATURA DO RECEBEDOR",
+                                   "CNPJ:", "PEDIDO:", "AGENTE:", "COBRANÇA:", "SÉRIE : "})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(rotulo))) << rotulo;
+        EXPECT_TRUE(texto.contains(QString("PEDIDO: %1").arg(7 + pagina))) << texto;
+    }
+    // The stub carries the note's key in bars.
+    EXPECT_EQ(PdfReader(documento.Pdf()).Barcodes(1), QStringList{chave});
+}
+
+TEST_F(Comprovantes, TheDialogWantsAPrintChosen)
+{
+    Comprovante({1521}, [this](TF_eDoc_Impressao_Comprovantes& dialogo) {
+        EXPECT_TRUE(dialogo.cbxComprovanteEntrega.Checked() && dialogo.cbxRelacaoCanhotos.Checked());
+        user.Check(dialogo.cbxComprovanteEntrega, false);
+        user.Check(dialogo.cbxRelacaoCanhotos, false);
+        user.Expect("Não foi selecionado uma opção para impressão!");
+        user.Click(dialogo.B_Imprime);
+        user.Screenshot(dialogo);
+        user.Close(dialogo);
+    });
+    EXPECT_TRUE(prints.Outputs.empty());
+}
