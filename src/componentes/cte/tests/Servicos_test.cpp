@@ -598,6 +598,26 @@ TEST_F(Servicos, TheOldLayoutSendsABatchForAReceiptThatFilesEachAuthorisedCTe)
     EXPECT_ERROR(cte.ConsultarRecibo(recibo), "Consulta recibo descontinuada pela SEFAZ na versão manual 4.00");
 }
 
+TEST_F(Servicos, AReceiptWithFolderPartsNamesNoFile)
+{
+    cte.SetVersaoManual(vm300);
+    QString lote = "<enviCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"3.00\"><idLote>0</idLote><CTe>" +
+                   InfCte(Chave, UmaNota, "3.00") + "</CTe></enviCTe>";
+    const QString assinado = cte.AssinarCT(lote);
+    sefaz.Peer().On(
+        "POST", "/",
+        PeerReply{"<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body>"
+                  "<cteRecepcaoLoteResult xmlns=\"http://www.portalfiscal.inf.br/cte/wsdl/CteRecepcao\">"
+                  "<retEnviCte xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"3.00\"><tpAmb>2</tpAmb>"
+                  "<cStat>103</cStat><infRec><nRec>../Log/12345</nRec></infRec></retEnviCte>"
+                  "</cteRecepcaoLoteResult></soap12:Body></soap12:Envelope>",
+                  200, "application/soap+xml"});
+    EXPECT_CONTAINS(cte.EnviarCT("1", assinado), "<nRec>../Log/12345</nRec>");
+    EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + "../Log/12345"));
+    // The CT-e's own link is there, for a later situation query.
+    EXPECT_EQ(ListFiles(cte.DiretorioXmlTomadorServico(), "*"), QStringList{Chave});
+}
+
 TEST_F(Servicos, TheServiceTakersFilesAreBuiltFromTheLogsOnRequest)
 {
     EnviarAutorizado(Assinado(TestPath("cte")));
