@@ -634,6 +634,13 @@ TEST_F(Servicos, TheServiceTakersFilesAreBuiltFromTheLogsOnRequest)
     EXPECT_TRUE(processado.contains("<cteProc versao=\"4.00\"")) << processado.toStdString();
     EXPECT_EQ(TKitGovUtils::LoadFromFile(copia), processado);
     EXPECT_TRUE(Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd"), copia}));
+    // A protocol that does not authorise the CT-e is no digest mismatch: nothing is filed.
+    const QString rejeitado = "<retConsSitCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><protCTe "
+                              "versao=\"4.00\"><infProt><chCTe>" +
+                              Chave + "</chCTe><cStat>539</cStat></infProt></protCTe></retConsSitCTe>";
+    EXPECT_EQ(cte.GerarXMLEnvioTomadorServico(Chave, envios[0], rejeitado, TestPath("rejeitado.xml")), "");
+    EXPECT_FALSE(FileExists(TestPath("rejeitado.xml")) ||
+                 FileExists(cte.DiretorioXmlTomadorServico() + "Erro-" + Chave));
 
     const QString pedido = "<eventoCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><infEvento "
                            "Id=\"ID110111" +
