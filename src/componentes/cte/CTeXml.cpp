@@ -114,6 +114,57 @@ QString Selecionar(const QString& xml, const QString& xpath, bool texto, const Q
 
 } // namespace
 
+QString TKitCTeXmlUtils::LimparXML(const QString& aXMLSujo)
+{
+    QString xml = aXMLSujo;
+    const QString declaracao = "<?xml version=\"1.0\"?>";
+    if (const qsizetype onde = xml.indexOf(declaracao); onde >= 0)
+        xml.remove(onde, declaracao.size());
+    xml.remove("\r\n").remove('\n').remove('\r');
+    for (const char* tag : {"KeyInfo", "SignatureValue"}) {
+        const QString lido = TKitCTEUtils::GetValueTag(tag, xml);
+        QString limpo = lido;
+        while (limpo.contains("  "))
+            limpo.replace("  ", " ");
+        if (limpo != lido)
+            xml.replace(lido, limpo, Qt::CaseInsensitive);
+    }
+    return xml;
+}
+
+QString TKitCTeXmlUtils::Cte_EnveloparSoap(const QString& aXML, const QString& aTemplate, const QString& aCodigoUF,
+                                           TVersaoManualCTe aVersaoManual)
+{
+    return LimparXML(aVersaoManual == vm400
+                         ? Preencher(aTemplate, {aXML})
+                         : Preencher(aTemplate, {aCodigoUF, TKitCTEUtils::GetVersaoManualXML(aVersaoManual), aXML}));
+}
+
+int TKitCTeXmlUtils::GetNumCTs(const QString& aLote)
+{
+    return int(aLote.count("<infCte "));
+}
+
+QString TKitCTeXmlUtils::GetCT(int Index, const QString& aLote, bool bolAprovada)
+{
+    qsizetype inicio = -1;
+    for (int i = 0; i <= Index; ++i)
+        if ((inicio = aLote.indexOf("<infCte", inicio + 1)) < 0)
+            return {};
+    const QString fim = bolAprovada ? "</protCTe>" : "</infCte>";
+    const qsizetype final = aLote.indexOf(fim, inicio);
+    return final < 0 ? QString() : aLote.mid(inicio, final + fim.size() - inicio);
+}
+
+int TKitCTeXmlUtils::GetNumEventosCte(const QString& aLote)
+{
+    return TKitGovUtils::IsValidXml(aLote)
+               ? int(TKitGovUtils::XPathSelectNodes(
+                         aLote, "//*[local-name()=\"eventoCTe\"]/*[local-name()=\"infEvento\"]", false)
+                         .size())
+               : 0;
+}
+
 QString TKitCTeXmlUtils::GetChave(const QString& aXML, const QString& aPathLogErro)
 {
     return NaRespostaOuEscapado(

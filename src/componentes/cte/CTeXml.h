@@ -25,8 +25,20 @@ void ValidarChavesNFeDoCTe(const QString& xml, const QString& pastaLogErro);
 /// The QR code's address as a CDATA section. Its text is unescaped as it goes in, so that its value stays the same.
 QString QrCodeEmCData(QString xml);
 
-/// What the authority's replies carry, also when they carry it as escaped XML; empty when absent.
+/// The XML routines of the requests: cleaning, envelopes and the CT-e of a batch. What the authority's replies carry
+/// is read also where they carry it as escaped XML, and is empty when absent.
 struct TKitCTeXmlUtils {
+    /// Without its first XML declaration and its line breaks, and with the text of KeyInfo and SignatureValue
+    /// free of double blanks.
+    static QString LimparXML(const QString& aXMLSujo);
+    /// The template filled and cleaned: before 4.00 its header names the state and the version of the data.
+    static QString Cte_EnveloparSoap(const QString& aXML, const QString& aTemplate, const QString& aCodigoUF,
+                                     TVersaoManualCTe aVersaoManual);
+    /// The occurrences of "<infCte ".
+    static int GetNumCTs(const QString& aLote);
+    /// The CT-e of that place, from 0: its infCte, with its protocol when `bolAprovada`; empty past the last.
+    static QString GetCT(int Index, const QString& aLote, bool bolAprovada);
+    static int GetNumEventosCte(const QString& aLote);
     static QString GetChave(const QString& aXML, const QString& aPathLogErro);
     static QString GetProtocolo(const QString& aXML, const QString& aPathLogErro);
     static QString GetRecibo(const QString& aXML, const QString& aPathLogErro);

@@ -83,10 +83,7 @@ QString TKitCTe::EnviarCTSincrono(const QString& aXML)
         const QString raiz = simplificado ? "CTeSimp" : "CTe";
         const QString corpo = TKitGovUtils::CompressBase64Gz(ElementoInteiro(raiz, aXML));
         const QString modelo = LoadTemplate(simplificado ? "enviarctsinc_simp_soap.xml" : "enviarctsinc_soap.xml");
-        const QString envelope =
-            VersaoManual() == vm400
-                ? Preencher(modelo, {corpo})
-                : Preencher(modelo, {GetLocalCode(), TKitCTEUtils::GetVersaoManualXML(VersaoManual()), corpo});
+        const QString envelope = TKitCTeXmlUtils::Cte_EnveloparSoap(corpo, modelo, GetLocalCode(), VersaoManual());
         utils.Log(envelope, "env-lot-sinc", DiretorioLog(), {}, chave);
 
         const QString servico =
@@ -147,11 +144,8 @@ QString TKitCTe::EnviarCT(const QString& aNumLote, const QString& aLoteCTs)
     GravarReferenciasChaves(logEnvio, lote);
 
     return FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
-        const QString envelope = Preencher(LoadTemplate("enviarct_soap.xml"),
-                                           {GetLocalCode(), TKitCTEUtils::GetVersaoManualXML(VersaoManual()), lote})
-                                     .remove("<?xml version=\"1.0\"?>")
-                                     .remove('\r')
-                                     .remove('\n');
+        const QString envelope =
+            TKitCTeXmlUtils::Cte_EnveloparSoap(lote, LoadTemplate("enviarct_soap.xml"), GetLocalCode(), VersaoManual());
         TKitGovX& gov = GetGov();
         gov.FamilyNamespace = NamespaceCTe;
         const QString resposta =

@@ -41,12 +41,6 @@ bool SemAcentos(const QString& texto)
     return TKitGovUtils::DynamicRemoveAccents(texto, TKitComponente::AcentosPadrao) == texto;
 }
 
-/// Without the XML declaration and the line breaks of the templates.
-QString Limpo(QString xml)
-{
-    return xml.remove("<?xml version=\"1.0\"?>").remove('\r').remove('\n');
-}
-
 } // namespace
 
 QString TKitCTe::LoadTemplate(const QString& nome) const
@@ -93,13 +87,10 @@ void TKitCTe::UpdateIniServidores()
 
 QString TKitCTe::Chamar(const Chamada& chamada)
 {
-    const QString pedido = Limpo(chamada.pedido);
+    const QString pedido = TKitCTeXmlUtils::LimparXML(chamada.pedido);
     ValidarEsquemaComando(pedido, chamada.comando);
-    const QString versaoXml = TKitCTEUtils::GetVersaoManualXML(VersaoManual());
-    const QString modelo = LoadTemplate(chamada.envelope);
-    // Before 4.00 the envelope's header names the state and the version of the data.
-    const QString envelope = Limpo(VersaoManual() == vm400 ? Preencher(modelo, {pedido})
-                                                           : Preencher(modelo, {GetLocalCode(), versaoXml, pedido}));
+    const QString envelope =
+        TKitCTeXmlUtils::Cte_EnveloparSoap(pedido, LoadTemplate(chamada.envelope), GetLocalCode(), VersaoManual());
     Log(envelope, chamada.logPedido, chamada.id);
     const QString endereco = GetWSAddress(VersaoManual() == vm400 ? chamada.servico400 : chamada.servico300);
     TKitGovX& gov = GetGov();
@@ -254,8 +245,9 @@ QString TKitCTe::InutilizarCT(const QString& aAno, const QString& aCNPJ, const Q
                                                      aSerie, aCTIni, aCTFin, XmlEscape(aJustificativa)});
     QString assinado;
     try {
-        assinado = Limpo(GetGov().SignXmlById(Limpo(Preencher(LoadTemplate("assinar_inutilizacao.xml"), {infInut, {}})),
-                                              "ID" + digitos));
+        assinado = TKitCTeXmlUtils::LimparXML(GetGov().SignXmlById(
+            TKitCTeXmlUtils::LimparXML(Preencher(LoadTemplate("assinar_inutilizacao.xml"), {infInut, {}})),
+            "ID" + digitos));
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& erro) {
@@ -264,10 +256,7 @@ QString TKitCTe::InutilizarCT(const QString& aAno, const QString& aCNPJ, const Q
     ValidarEsquemaComando(assinado, "INUTILIZACAO");
     return FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
         const QString modelo = LoadTemplate("inutilizarct_soap.xml");
-        const QString envelope = Limpo(
-            VersaoManual() == vm400
-                ? Preencher(modelo, {assinado})
-                : Preencher(modelo, {GetLocalCode(), TKitCTEUtils::GetVersaoManualXML(VersaoManual()), assinado}));
+        const QString envelope = TKitCTeXmlUtils::Cte_EnveloparSoap(assinado, modelo, GetLocalCode(), VersaoManual());
         TKitGovX& gov = GetGov();
         gov.FamilyNamespace = NamespaceCTe;
         const QString resposta = DesenveloparSoap(gov.PostSOAP(GetWSAddress("CTeInutilizacao"), envelope,
@@ -497,7 +486,8 @@ QString TKitCTe::AssinarCT(QString& aXML)
         ValidarQuantidadeCTs(aXML);
         ValidarCTesDuplicados(aXML);
         const bool simplificado = TKitCTEUtils::isXMlSimplificado(aXML);
-        const QString modelo = Limpo(LoadTemplate(simplificado ? "assinar_ct_simp.xml" : "assinar_ct.xml"));
+        const QString modelo =
+            TKitCTeXmlUtils::LimparXML(LoadTemplate(simplificado ? "assinar_ct_simp.xml" : "assinar_ct.xml"));
         for (qsizetype inicio = aXML.indexOf("<infCte"); inicio >= 0; inicio = aXML.indexOf("<infCte", inicio + 1)) {
             const qsizetype fim = aXML.indexOf("</infCte>", inicio);
             const QString cte = fim < 0 ? QString() : aXML.mid(inicio, fim + 9 - inicio);
@@ -511,7 +501,7 @@ QString TKitCTe::AssinarCT(QString& aXML)
             ValidarContingencia(documento);
             InserirQrCode(documento);
             try {
-                documento = Limpo(GetGov().SignXmlById(documento, PrimeiroId(documento)));
+                documento = TKitCTeXmlUtils::LimparXML(GetGov().SignXmlById(documento, PrimeiroId(documento)));
             } catch (const EAbort&) {
                 throw;
             } catch (const Exception& erro) {

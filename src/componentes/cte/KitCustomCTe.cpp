@@ -235,6 +235,11 @@ void TKitCustomCTe::ValidarXML(const QString& aXml, const QString& aDiretorioEsq
 
 void TKitCustomCTe::ValidarXML(const QString& aXml, const QString& aURI, const QString& aFileNameXSD)
 {
+    if (ValidarEsquemaAntesEnvio && !FileExists(aFileNameXSD))
+        throw EKitCTeFileNotFoundException(Preencher("Arquivo de esquema: %s não encontrado.", {aFileNameXSD}),
+                                           DiretorioLogErro());
+    if (ValidarEsquemaAntesEnvio && aURI.isEmpty())
+        throw EKitCTeCheckParams("URI deve ser informado para realizar a validação de Esquema", DiretorioLogErro());
     Validando(aXml, [&](TKitGovUtils& utils) { utils.ValidateSchema(aXml, aURI, aFileNameXSD); });
 }
 

@@ -197,4 +197,35 @@ TEST(CTeUtils, ACancellationAfterAnotherEventStillCancels)
     EXPECT_FALSE(CteIsCancelado(chave, evento(QString(chave).replace(43, 1, "9"), "110111")));
 }
 
+TEST(CTeUtils, CleansRequestsWrapsThemAndCutsTheCTeOfABatch)
+{
+    EXPECT_EQ(
+        TKitCTeXmlUtils::LimparXML("<?xml version=\"1.0\"?>\r\n<a>\r\n<SignatureValue>AB  CD    EF</SignatureValue>"
+                                   "\n</a>"),
+        "<a><SignatureValue>AB CD EF</SignatureValue></a>");
+    const QString modelo = "<e><h><cUF>%s</cUF><v>%s</v></h><b>%s</b></e>";
+    EXPECT_EQ(TKitCTeXmlUtils::Cte_EnveloparSoap("<x/>", modelo, "35", vm300a),
+              "<e><h><cUF>35</cUF><v>3.00</v></h><b><x/></b></e>");
+    EXPECT_EQ(TKitCTeXmlUtils::Cte_EnveloparSoap("<x/>", "<e><b>%s</b></e>", "35", vm400), "<e><b><x/></b></e>");
+
+    const QString lote = "<enviCTe><CTe><infCte Id=\"CTe1\"><infCTeNorm/></infCte><protCTe>1</protCTe></CTe></enviCTe>";
+    EXPECT_EQ(TKitCTeXmlUtils::GetNumCTs(lote), 1);
+    EXPECT_EQ(TKitCTeXmlUtils::GetCT(0, lote, false), "<infCte Id=\"CTe1\"><infCTeNorm/></infCte>");
+    EXPECT_EQ(TKitCTeXmlUtils::GetCT(0, lote, true), "<infCte Id=\"CTe1\"><infCTeNorm/></infCte><protCTe>1</protCTe>");
+    EXPECT_EQ(TKitCTeXmlUtils::GetCT(1, lote, false), "");
+    EXPECT_EQ(TKitCTeXmlUtils::GetNumEventosCte("<p><eventoCTe><infEvento/></eventoCTe><eventoCTe><infEvento/>"
+                                                "</eventoCTe></p>"),
+              2);
+    EXPECT_EQ(TKitCTeXmlUtils::GetNumEventosCte("sem xml"), 0);
+
+    // What a reply carries, also escaped inside another element.
+    const QString recibo = "<retEnviCte><infRec><nRec>351000000000001</nRec></infRec></retEnviCte>";
+    EXPECT_EQ(TKitCTeXmlUtils::GetRecibo(recibo, {}), "351000000000001");
+    EXPECT_EQ(TKitCTeXmlUtils::GetProtocolo("<r><x>&lt;protCTe&gt;&lt;infProt&gt;&lt;nProt&gt;135000000000001&lt;/nProt"
+                                            "&gt;&lt;/infProt&gt;&lt;/protCTe&gt;</x></r>",
+                                            {}),
+              "135000000000001");
+    EXPECT_EQ(TKitCTeXmlUtils::GetChave("não é xml", {}), "");
+}
+
 } // namespace

@@ -353,6 +353,10 @@ TEST(KitCTe, ValidatesOnlyWhenAskedAndNamesACommandWithoutASchema)
     EXPECT_ERROR(cte.ValidarEsquemaComando(QString(pedido).replace("<cUF>35</cUF>", ""), "STATUS"),
                  "O arquivo contém 1 ou mais erros no de validação de esquema");
     EXPECT_FALSE(cte.ErrosValidador.isEmpty());
+    EXPECT_ERROR(cte.ValidarXML(pedido, "http://www.portalfiscal.inf.br/cte", esquemas + "nada.xsd"),
+                 "Arquivo de esquema: " + esquemas + "nada.xsd não encontrado.");
+    EXPECT_ERROR(cte.ValidarXML(pedido, {}, esquemas + "4.00/consStatServCTe_v4.00.xsd"),
+                 "URI deve ser informado para realizar a validação de Esquema");
 }
 
 } // namespace

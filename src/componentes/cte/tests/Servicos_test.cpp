@@ -598,6 +598,26 @@ TEST_F(Servicos, TheOldLayoutSendsABatchForAReceiptThatFilesEachAuthorisedCTe)
     EXPECT_ERROR(cte.ConsultarRecibo(recibo), "Consulta recibo descontinuada pela SEFAZ na versão manual 4.00");
 }
 
+TEST_F(Servicos, AReceiptWithFolderPartsNamesNoFile)
+{
+    cte.SetVersaoManual(vm300);
+    QString lote = "<enviCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"3.00\"><idLote>0</idLote><CTe>" +
+                   InfCte(Chave, UmaNota, "3.00") + "</CTe></enviCTe>";
+    const QString assinado = cte.AssinarCT(lote);
+    sefaz.Peer().On(
+        "POST", "/",
+        PeerReply{"<soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\"><soap12:Body>"
+                  "<cteRecepcaoLoteResult xmlns=\"http://www.portalfiscal.inf.br/cte/wsdl/CteRecepcao\">"
+                  "<retEnviCte xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"3.00\"><tpAmb>2</tpAmb>"
+                  "<cStat>103</cStat><infRec><nRec>../Log/12345</nRec></infRec></retEnviCte>"
+                  "</cteRecepcaoLoteResult></soap12:Body></soap12:Envelope>",
+                  200, "application/soap+xml"});
+    EXPECT_CONTAINS(cte.EnviarCT("1", assinado), "<nRec>../Log/12345</nRec>");
+    EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + "../Log/12345"));
+    // The CT-e's own link is there, for a later situation query.
+    EXPECT_EQ(ListFiles(cte.DiretorioXmlTomadorServico(), "*"), QStringList{Chave});
+}
+
 TEST_F(Servicos, TheServiceTakersFilesAreBuiltFromTheLogsOnRequest)
 {
     EnviarAutorizado(Assinado(TestPath("cte")));
@@ -614,6 +634,13 @@ TEST_F(Servicos, TheServiceTakersFilesAreBuiltFromTheLogsOnRequest)
     EXPECT_TRUE(processado.contains("<cteProc versao=\"4.00\"")) << processado.toStdString();
     EXPECT_EQ(TKitGovUtils::LoadFromFile(copia), processado);
     EXPECT_TRUE(Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd"), copia}));
+    // A protocol that does not authorise the CT-e is no digest mismatch: nothing is filed.
+    const QString rejeitado = "<retConsSitCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><protCTe "
+                              "versao=\"4.00\"><infProt><chCTe>" +
+                              Chave + "</chCTe><cStat>539</cStat></infProt></protCTe></retConsSitCTe>";
+    EXPECT_EQ(cte.GerarXMLEnvioTomadorServico(Chave, envios[0], rejeitado, TestPath("rejeitado.xml")), "");
+    EXPECT_FALSE(FileExists(TestPath("rejeitado.xml")) ||
+                 FileExists(cte.DiretorioXmlTomadorServico() + "Erro-" + Chave));
 
     const QString pedido = "<eventoCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><infEvento "
                            "Id=\"ID110111" +
