@@ -130,6 +130,17 @@ Valor InscricaoOuIsento()
               Nota("INSCRICAO_ESTADUAL_CLIENTE"));
 }
 
+Valor InscricaoFormatada(const QString& etiqueta)
+{
+    return [etiqueta](const Impressao& i) {
+        return CriaQuery(Etiquetada(sql::InscricaoFormatada, etiqueta),
+                         {{"INSCRICAO", i.N("INSCRICAO_ESTADUAL_CLIENTE").AsString()},
+                          {"TIPO_PESSOA", i.N("TIPO_PESSOA").AsString()},
+                          {"UF", i.N("UF_CLIENTE").AsString()}})["INSCRICAO_ESTADUAL_CLIENTE"]
+            .AsString();
+    };
+}
+
 Valor FreteTotais()
 {
     return Se([](const Impressao& i) { return i.N("TIPO_FRETE").AsString() == "2"; }, Nota("FRETE", Mascara(Moeda)),

@@ -56,6 +56,8 @@ Valor NomeCliente();
 /// The customer's document in groups, zeros for a foreigner; the registration, "ISENTO" for one.
 Valor DocumentoOuZeros();
 Valor InscricaoOuIsento();
+/// The customer's registration as the database formats it for the customer's kind and state.
+Valor InscricaoFormatada(const QString& etiqueta = {});
 /// The freight box: the freight when the recipient pays it, else "0,00".
 Valor FreteTotais();
 /// The freight clause of an issuer-paid freight above 0, or empty.

@@ -207,7 +207,7 @@ Bloco BlocoTransportadora(const PosicoesTransportadora& p, Valor documento, Valo
     return {
         {p.linha, p.nome, Nota("RAZAO_SOCIAL_TRANSPORTADORA")},
         {p.linha, p.frete, Nota("TIPO_FRETE")},
-        {p.linha, p.placa, Nota("PLACA_VEICULO"), comp12},
+        {p.linha, p.placa, Nota("PLACA_VEICULO"), p.fontePlaca},
         {p.linha, p.documento, std::move(documento)},
         {p.linha + 2, p.nome, Nota("ENDERECO_TRANSPORTADORA")},
         {p.linha + 2, p.cidade, Nota("CIDADE_TRANSPORTADORA")},
@@ -734,6 +734,7 @@ void Registra(Impressao& impressao)
         comuns.push_back({"GRAVA_NUMERO", m.numero ? 1 : 0});
         comuns.push_back({"GRAVA_UF", m.uf ? 1 : 0});
         comuns.push_back({"GRAVA_SERIE", m.serieU ? 1 : 0});
+        comuns.push_back({"GRAVA_SEQUENCIA", m.sequencia ? 1 : 0});
         comuns.push_back({"UF", impressao.N("UF_CLIENTE").AsString()});
         ExecSQL(Etiquetada(sql::MarcaAvulsa, impressao.edicao.etiqueta), comuns);
         break;

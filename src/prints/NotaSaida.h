@@ -94,8 +94,9 @@ struct PosicoesTransportadora {
     int documento = 128;
     /// Where the voided name and address start, when not at the name's column.
     int nomeAnulado = 0;
+    TFonte fontePlaca = comp12;
 };
-/// The carrier's fields at those places, the plate in the 12-pitch face and the weights in `peso`.
+/// The carrier's fields at those places, the weights in `peso`.
 Bloco BlocoTransportadora(const PosicoesTransportadora& p, Valor documento = Nota("CGC_TRANSPORTADORA"),
                           Valor volumes = Nota("QUANTIDADE_VOLUMES"), const QString& peso = "###.000");
 /// The same places voided with asterisks, on a form that the invoice leaves.
@@ -155,6 +156,8 @@ struct Marcacao {
                                /// committed, with or without a
     /// recording before: the mark of the layouts that number at print, and all that those of a stored number write.
     bool impressaDepois = false;
+    /// The company's sequence is raised to the number.
+    bool sequencia = true;
 };
 
 /// The statement with the tag after its first keyword, as a layout marks every statement it sends to the database.
