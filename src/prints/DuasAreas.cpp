@@ -79,6 +79,11 @@ void ItensDuasAreas::Texto(int linha, int coluna, const QString& texto, TFonte f
         i.ImpF(linha, coluna, texto, fonte);
 }
 
+QString ItensDuasAreas::Pedaco(const QString& texto) const
+{
+    return f.pedaco ? f.pedaco(texto) : texto;
+}
+
 void ItensDuasAreas::Folha()
 {
     if (folhas > 1)
@@ -90,20 +95,24 @@ void ItensDuasAreas::Produto()
 {
     --contagemProdutos;
     totalProdutos += produtos["VALOR_TOTAL"].AsFloat();
+    if (f.descontoProduto && produtos["TIPO"].AsString() == "D") {
+        f.descontoProduto(i, produtos, linhaProduto);
+        return;
+    }
     if (f.linhasSemProduto && produtos["TIPO"].AsString() != "I")
         return;
     i.linha = linhaProduto;
     i.Imprime(f.produto);
     ++produtosPagina;
     const QString descricao = TextoEmUmaLinha(RemoveCaracteresEspeciais(produtos["DESCRICAO"].AsString()));
-    Texto(linhaProduto, f.colunaDescricaoProduto, descricao.left(f.larguraProduto), f.fonteProduto);
+    Texto(linhaProduto, f.colunaDescricaoProduto, Pedaco(descricao.left(f.larguraProduto)), f.fonteProduto);
     const int pedacos = f.pedacosImpressos > 0 ? f.pedacosImpressos : f.pedacosProduto;
     const int largura = f.larguraContinuacao > 0 ? f.larguraContinuacao : f.larguraProduto;
     for (int k = 1, inicio = f.larguraProduto; k < pedacos && descricao.size() > inicio; ++k, inicio += largura) {
         ++linhaProduto;
         ++produtosPagina;
         Servicos();
-        Texto(linhaProduto, f.colunaDescricaoProduto, descricao.mid(inicio, largura), f.fonteProduto);
+        Texto(linhaProduto, f.colunaDescricaoProduto, Pedaco(descricao.mid(inicio, largura)), f.fonteProduto);
     }
 }
 
@@ -118,6 +127,13 @@ bool ItensDuasAreas::Servicos()
             break; // the last service row waits for the products
         ++contagem;
         imprimiu = true;
+        if (f.descontoServico && servicos["TIPO"].AsString() == "D") {
+            f.descontoServico(i, servicos, linhaServico);
+            servicos.Next();
+            ++linhaServico;
+            --servicosRestantes;
+            continue;
+        }
         if (pendente.isEmpty()) {
             totalServicos += servicos["VALOR_TOTAL"].AsFloat();
             for (const CampoServico& campo : f.servico)
@@ -125,21 +141,22 @@ bool ItensDuasAreas::Servicos()
                     i.Imp(linhaServico, campo.coluna, texto);
             pendente = TextoEmUmaLinha(RemoveCaracteresEspeciais(servicos["DESCRICAO"].AsString()));
         }
-        Texto(linhaServico, f.colunaDescricaoServico, pendente.left(f.larguraServico), f.fonteServico);
+        Texto(linhaServico, f.colunaDescricaoServico, Pedaco(pendente.left(f.larguraServico)), f.fonteServico);
         pendente.remove(0, f.larguraServico);
         if (pendente.size() > 1) {
             // The rest waits for the next page; the carried total goes under the piece, not over it.
-            if (contagem == f.servicosPorPagina) {
+            if (f.cortaServico && contagem == f.servicosPorPagina) {
                 ++linhaServico;
                 break;
             }
             ++linhaServico;
             ++contagem;
-            Texto(linhaServico, f.colunaDescricaoServico, TiraAcentos(pendente.left(f.larguraServico)), f.fonteServico);
+            Texto(linhaServico, f.colunaDescricaoServico, Pedaco(TiraAcentos(pendente.left(f.larguraServico))),
+                  f.fonteServico);
             pendente.remove(0, f.larguraServico);
         }
         // The withholding once for each row, under its last description line.
-        if (pendente.isEmpty() && servicos["IRRF"].AsFloat() > 0) {
+        if (f.retencao && pendente.isEmpty() && servicos["IRRF"].AsFloat() > 0) {
             ++linhaServico;
             retido += servicos["VALOR_TOTAL"].AsFloat() * servicos["IRRF"].AsFloat() / 100;
             i.ImpF(linhaServico, f.colunaRetencao, f.retencao(servicos["IRRF"].AsFloat(), retido), comp12);
@@ -149,6 +166,8 @@ bool ItensDuasAreas::Servicos()
         ++linhaServico;
         --servicosRestantes;
     }
+    if (f.aposServicos)
+        f.aposServicos(i, linhaServico);
     if (produtos.Eof() && servicos.Eof() && pendente.isEmpty())
         return imprimiu;
     MudaPagina();

@@ -38,7 +38,16 @@ struct DuasAreas {
     std::vector<CampoServico> servico;
     int colunaDescricaoServico = 20, larguraServico = 80, colunaRetencao = 8;
     TFonte fonteServico = {};
-    /// The withholding line of a service: from its rate and the invoice's withheld total so far.
+    /// A service's second piece waits for the next page when the first one filled this page's service lines.
+    bool cortaServico = true;
+    /// What every piece of a description goes through before it prints; none: as it is.
+    std::function<QString(const QString&)> pedaco = {};
+    /// A row whose TIPO is "D" (a discount that the query carries), at its line: a product's takes the line without
+    /// counting on the page, a service's takes a pass; none: such rows are items like any other.
+    std::function<void(Impressao&, const TQuery&, int linha)> descontoProduto = {}, descontoServico = {};
+    /// After each page's services, with the line under them, which the carried total keeps.
+    std::function<void(Impressao&, int linhaServico)> aposServicos = {};
+    /// The withholding line of a service: from its rate and the invoice's withheld total so far; none: not printed.
     std::function<QString(double irrf, double retido)> retencao = [](double irrf, double retido) {
         return "Imposto de Renda Retido na Fonte " + FormatFloat("#0", irrf) + "% : " + FormatFloat(Moeda, retido);
     };
@@ -76,6 +85,7 @@ private:
     void MudaPagina();
     void Texto(int linha, int coluna, const QString& texto, TFonte fonte);
     void Folha();
+    QString Pedaco(const QString& texto) const;
 
     Impressao& i;
     const DuasAreas& f;

@@ -37,33 +37,6 @@ struct Forma {
     std::array<int, 4> colunasClassificacoes;
 };
 
-/// The header, one table for the three forms: (line, column) of each field.
-struct PosicoesCabecalho {
-    std::pair<int, int> xx, numero, natureza, codigo, nome, documento, emissao, endereco, bairro, cep, saida, cidade,
-        fone, uf, inscricao;
-};
-
-Bloco Cabecalho(const PosicoesCabecalho& p)
-{
-    return {
-        {p.xx.first, p.xx.second, Texto("XX"), comp12},
-        {p.numero.first, p.numero.second, NumeroNota(), comp12},
-        {p.natureza.first, p.natureza.second, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40))},
-        {p.codigo.first, p.codigo.second, NaturezaComPonto()},
-        {p.nome.first, p.nome.second, NomeCliente()},
-        {p.documento.first, p.documento.second, DocumentoOuZeros()},
-        {p.emissao.first, p.emissao.second, Nota("DATA_EMISSAO")},
-        {p.endereco.first, p.endereco.second, Nota("ENDERECO_CLIENTE")},
-        {p.bairro.first, p.bairro.second, Nota("BAIRRO_CLIENTE")},
-        {p.cep.first, p.cep.second, Nota("CEP_CLIENTE")},
-        {p.saida.first, p.saida.second, Nota("DATA_SAIDA")},
-        {p.cidade.first, p.cidade.second, Nota("CIDADE_CLIENTE")},
-        {p.fone.first, p.fone.second, Nota("FONE_CLIENTE")},
-        {p.uf.first, p.uf.second, Nota("UF_CLIENTE")},
-        {p.inscricao.first, p.inscricao.second, InscricaoOuIsento()},
-    };
-}
-
 Bloco Totais(int linha)
 {
     return {
@@ -80,51 +53,12 @@ Bloco Totais(int linha)
     };
 }
 
-/// The carrier's three lines from `linha`: the columns of name, freight, plate, address, city, state, kind, weights.
-struct PosicoesTransportadora {
-    int linha, nome, frete, placa, cidade, uf, especie, bruto, liquido;
-};
-
-Bloco Transportadora(const PosicoesTransportadora& p)
-{
-    return {
-        {p.linha, p.nome, Nota("RAZAO_SOCIAL_TRANSPORTADORA")},
-        {p.linha, p.frete, Nota("TIPO_FRETE")},
-        {p.linha, p.placa, Nota("PLACA_VEICULO"), comp12},
-        {p.linha, 128, Nota("CGC_TRANSPORTADORA")},
-        {p.linha + 2, p.nome, Nota("ENDERECO_TRANSPORTADORA")},
-        {p.linha + 2, p.cidade, Nota("CIDADE_TRANSPORTADORA")},
-        {p.linha + 2, p.uf, Nota("UF_TRANSPORTADORA")},
-        {p.linha + 2, 128, Nota("INSCRICAO_ESTADUAL_TRANSP")},
-        {p.linha + 4, 12, Nota("QUANTIDADE_VOLUMES")},
-        {p.linha + 4, p.especie, Nota("ESPECIE_VOLUMES")},
-        {p.linha + 4, p.bruto, Nota("PESO_BRUTO", Mascara("###.000"))},
-        {p.linha + 4, p.liquido, Nota("PESO_LIQUIDO", Mascara("###.000"))},
-    };
-}
-
 /// The totals and the carrier's fields voided with asterisks, on every form but a document's last.
 Bloco Anulados(int totais, const PosicoesTransportadora& p)
 {
-    Bloco b;
-    for (int linha : {totais, totais + 2})
-        for (int coluna : {12, 44, 80, 110, 138})
-            b.push_back({linha, coluna, Texto("******")});
-    const Bloco resto = {
-        {p.linha, p.nome, Texto("****************")},
-        {p.linha, p.frete, Texto("**")},
-        {p.linha, p.placa, Texto("********")},
-        {p.linha, 128, Texto("********")},
-        {p.linha + 2, p.nome, Texto("****************")},
-        {p.linha + 2, p.cidade, Texto("****************")},
-        {p.linha + 2, p.uf, Texto("***")},
-        {p.linha + 2, 128, Texto("*********")},
-        {p.linha + 4, 12, Texto("***")},
-        {p.linha + 4, p.especie, Texto("*****")},
-        {p.linha + 4, p.bruto, Texto("*******")},
-        {p.linha + 4, p.liquido, Texto("*******")},
-    };
-    b.insert(b.end(), resto.begin(), resto.end());
+    Bloco b = TotaisAnulados(totais, {12, 44, 80, 110, 138});
+    const Bloco transportadora = TransportadoraAnulada(p);
+    b.insert(b.end(), transportadora.begin(), transportadora.end());
     return b;
 }
 
@@ -150,9 +84,9 @@ Formato CodigoProduto()
 
 // ---- The three forms
 
-const PosicoesTransportadora TransportadoraPrincipal{44, 2, 98, 102, 82, 120, 20, 116, 142};
-const PosicoesTransportadora TransportadoraEmpresa6{44, 4, 100, 104, 84, 122, 22, 118, 144};
-const PosicoesTransportadora TransportadoraCP{47, 2, 98, 102, 82, 120, 20, 116, 142};
+const PosicoesTransportadora TransportadoraPrincipal{44, 2, 98, 102, 82, 120, 12, 20, 116, 142};
+const PosicoesTransportadora TransportadoraEmpresa6{44, 4, 100, 104, 84, 122, 12, 22, 118, 144};
+const PosicoesTransportadora TransportadoraCP{47, 2, 98, 102, 82, 120, 12, 20, 116, 142};
 
 const Forma Principal{
     .etiqueta = Etiqueta,
@@ -362,11 +296,11 @@ Edicao Dunmere(const Forma& forma, Confirmacao confirmacao, const PosicoesCabeca
                         .reinicio = reinicio,
                         .anulados = Anulados(totais, transportadora),
                         .rodapeFolha = std::move(rodapeFolha)},
-        .cabecalho = Cabecalho(cabecalho),
+        .cabecalho = CabecalhoAvulsa(cabecalho),
         .itens = [&forma](Impressao& i) { Itens(i, forma); },
         .observacoes = [&forma](Impressao& i) { ObservacoesIcms(i, forma); },
         .totais = Totais(totais),
-        .transporte = Transportadora(transportadora),
+        .transporte = BlocoTransportadora(transportadora),
         .rodape =
             [&forma, rodape = std::move(rodape)](Impressao& i) {
                 Fecho(i, forma);
@@ -393,7 +327,9 @@ const Edicao EdicaoEmpresa6 =
              {16, 5},
              {16, 66},
              {16, 96},
-             {16, 106}},
+             {0, 0},
+             {16, 106},
+             comp12},
             TransportadoraEmpresa6, 39, 13, 19, Rodape({62, 142}, 62, 31, 96), NumeroFolhaPrincipal);
 
 const Edicao EdicaoCP =
@@ -412,7 +348,9 @@ const Edicao EdicaoCP =
              {21, 4},
              {21, 66},
              {21, 95},
-             {21, 106}},
+             {0, 0},
+             {21, 106},
+             comp12},
             TransportadoraCP, 42, 10, 24, Rodape({63, 144}, 64, 30, 95), {{63, 144, NumeroNota(), expandido}});
 
 Edicao ComDespacho(Edicao edicao)
@@ -437,7 +375,9 @@ const Edicao EdicaoPrincipal =
                          {16, 4},
                          {16, 66},
                          {16, 95},
-                         {16, 106}},
+                         {0, 0},
+                         {16, 106},
+                         comp12},
                         TransportadoraPrincipal, 39, 12, 20, Rodape({62, 142}, 61, 30, 95), NumeroFolhaPrincipal));
 
 } // namespace

@@ -40,17 +40,6 @@ Valor Asteriscos(int quantos)
     return Texto(RepeteCaractere('*', quantos));
 }
 
-Valor Inscricao(const QString& etiqueta)
-{
-    return [etiqueta](const Impressao& i) {
-        return CriaQuery(Etiquetada(sql::InscricaoEstadual, etiqueta),
-                         {{"INSCRICAO", i.N("INSCRICAO_ESTADUAL_CLIENTE").AsString()},
-                          {"TIPO_PESSOA", i.N("TIPO_PESSOA").AsString()},
-                          {"UF", i.N("UF_CLIENTE").AsString()}})["INSCRICAO_ESTADUAL_CLIENTE"]
-            .AsString();
-    };
-}
-
 /// The number at the foot of a form that the invoice leaves: its digits, the last six of a longer one.
 Valor NumeroRodape()
 {
@@ -222,7 +211,7 @@ Bloco Cabecalho(int topo, int colunaData, const Formato& texto, bool hora, const
         {topo + 12, 2, Nota("CIDADE_CLIENTE", texto)},
         {topo + 12, 45, Nota("FONE_CLIENTE")},
         {topo + 12, 59, Nota("UF_CLIENTE")},
-        {topo + 12, 63, Se(PrimeiraPagina, Inscricao(etiqueta))},
+        {topo + 12, 63, Se(PrimeiraPagina, InscricaoFormatada(etiqueta))},
     };
     if (hora)
         b.push_back({topo + 12, colunaData, Se(PrimeiraPagina, HoraDaEstacao())});
@@ -535,7 +524,7 @@ Edicao EdicaoMarlow()
         {15, 2, Nota("CIDADE_CLIENTE", Limpo())},
         {15, 39, Nota("FONE_CLIENTE")},
         {15, 58, Nota("UF_CLIENTE")},
-        {15, 63, Inscricao({})},
+        {15, 63, InscricaoFormatada()},
         {15, 86, HoraDaEstacao()},
     };
     e.itens = [](Impressao& i) { Itens(i, FormaMarlow); };

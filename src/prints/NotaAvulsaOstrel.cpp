@@ -10,14 +10,9 @@
 namespace nota_saida::avulsa {
 namespace {
 
-using P = std::pair<int, int>;
-
 /// Where one form prints what the three share.
 struct Forma {
-    P numero;
-    TFonte fonteNumero;
-    std::optional<P> xx;
-    P natureza, codigo, nome, documento, emissao, saida, endereco, bairro, cep, cidade, fone, uf, inscricao;
+    PosicoesCabecalho cabecalho;
     /// Lines of the instalments' number, due date and value.
     std::array<int, 3> parcelas;
     /// The line before the first item.
@@ -34,22 +29,25 @@ struct Forma {
 };
 
 const Forma Ostrel{
-    .numero = {4, 106},
-    .fonteNumero = comp12,
-    .xx = P{6, 108},
-    .natureza = {14, 12},
-    .codigo = {14, 58},
-    .nome = {18, 12},
-    .documento = {18, 110},
-    .emissao = {18, 149},
-    .saida = {20, 149},
-    .endereco = {21, 12},
-    .bairro = {21, 86},
-    .cep = {21, 120},
-    .cidade = {23, 12},
-    .fone = {23, 66},
-    .uf = {23, 97},
-    .inscricao = {23, 104},
+    .cabecalho =
+        {
+            .marca = {6, 108},
+            .numero = {4, 106},
+            .natureza = {14, 12},
+            .codigoNatureza = {14, 58},
+            .cliente = {18, 12},
+            .documento = {18, 110},
+            .emissao = {18, 149},
+            .endereco = {21, 12},
+            .bairro = {21, 86},
+            .cep = {21, 120},
+            .saida = {20, 149},
+            .cidade = {23, 12},
+            .fone = {23, 66},
+            .uf = {23, 97},
+            .inscricao = {23, 104},
+            .fonteNumero = comp12,
+        },
     .parcelas = {26, 28, 29},
     .itens = 34,
     .totais = {61, 64},
@@ -63,21 +61,24 @@ const Forma Ostrel{
 };
 
 const Forma Feldis{
-    .numero = {1, 127},
-    .fonteNumero = expandido,
-    .natureza = {11, 12},
-    .codigo = {11, 58},
-    .nome = {15, 12},
-    .documento = {15, 110},
-    .emissao = {15, 149},
-    .saida = {18, 149},
-    .endereco = {18, 12},
-    .bairro = {18, 86},
-    .cep = {18, 120},
-    .cidade = {20, 12},
-    .fone = {20, 66},
-    .uf = {20, 97},
-    .inscricao = {20, 104},
+    .cabecalho =
+        {
+            .numero = {1, 127},
+            .natureza = {11, 12},
+            .codigoNatureza = {11, 58},
+            .cliente = {15, 12},
+            .documento = {15, 110},
+            .emissao = {15, 149},
+            .endereco = {18, 12},
+            .bairro = {18, 86},
+            .cep = {18, 120},
+            .saida = {18, 149},
+            .cidade = {20, 12},
+            .fone = {20, 66},
+            .uf = {20, 97},
+            .inscricao = {20, 104},
+            .fonteNumero = expandido,
+        },
     .parcelas = {23, 25, 26},
     .itens = 31,
     .totais = {58, 61},
@@ -91,21 +92,24 @@ const Forma Feldis{
 };
 
 const Forma Pelloth{
-    .numero = {7, 106},
-    .fonteNumero = comp12,
-    .natureza = {13, 12},
-    .codigo = {13, 58},
-    .nome = {17, 12},
-    .documento = {17, 110},
-    .emissao = {17, 149},
-    .saida = {19, 149},
-    .endereco = {20, 12},
-    .bairro = {20, 86},
-    .cep = {20, 120},
-    .cidade = {22, 12},
-    .fone = {22, 66},
-    .uf = {22, 97},
-    .inscricao = {22, 104},
+    .cabecalho =
+        {
+            .numero = {7, 106},
+            .natureza = {13, 12},
+            .codigoNatureza = {13, 58},
+            .cliente = {17, 12},
+            .documento = {17, 110},
+            .emissao = {17, 149},
+            .endereco = {20, 12},
+            .bairro = {20, 86},
+            .cep = {20, 120},
+            .saida = {19, 149},
+            .cidade = {22, 12},
+            .fone = {22, 66},
+            .uf = {22, 97},
+            .inscricao = {22, 104},
+            .fonteNumero = comp12,
+        },
     .parcelas = {27, 29, 30},
     .itens = 33,
     .totais = {60, 63},
@@ -116,29 +120,6 @@ const Forma Pelloth{
     .adicionais = 79,
     .semProprio = true,
 };
-
-Bloco Cabecalho(const Forma& f)
-{
-    Bloco b = {
-        {f.numero.first, f.numero.second, NumeroNota(), f.fonteNumero},
-        {f.natureza.first, f.natureza.second, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40))},
-        {f.codigo.first, f.codigo.second, NaturezaComPonto()},
-        {f.nome.first, f.nome.second, NomeCliente()},
-        {f.documento.first, f.documento.second, DocumentoOuZeros()},
-        {f.emissao.first, f.emissao.second, Nota("DATA_EMISSAO")},
-        {f.saida.first, f.saida.second, Nota("DATA_SAIDA")},
-        {f.endereco.first, f.endereco.second, Nota("ENDERECO_CLIENTE")},
-        {f.bairro.first, f.bairro.second, Nota("BAIRRO_CLIENTE")},
-        {f.cep.first, f.cep.second, Nota("CEP_CLIENTE")},
-        {f.cidade.first, f.cidade.second, Nota("CIDADE_CLIENTE")},
-        {f.fone.first, f.fone.second, Nota("FONE_CLIENTE")},
-        {f.uf.first, f.uf.second, Nota("UF_CLIENTE")},
-        {f.inscricao.first, f.inscricao.second, InscricaoOuIsento()},
-    };
-    if (f.xx)
-        b.push_back({f.xx->first, f.xx->second, Texto("XX")});
-    return b;
-}
 
 Bloco Totais(const Forma& f)
 {
@@ -267,7 +248,7 @@ Edicao DaForma(const Forma& f)
         .registro = Registro::Avulsa,
         .marcacao = {.numero = false},
         .paginacao = {.tipo = Paginacao::Limite, .linhas = 20},
-        .cabecalho = Cabecalho(f),
+        .cabecalho = CabecalhoAvulsa(f.cabecalho),
         .parcelas = [&f](Impressao& i) { Parcelas(i, f); },
         .itens = [&f](Impressao& i) { Corpo(i, f); },
         .totais = Totais(f),

@@ -135,43 +135,14 @@ const Bloco Totais = {
     {44, 138, Nota("VALOR_TOTAL", Mascara(Moeda))},
 };
 
-const Bloco Transportadora = {
-    {47, 1, Nota("RAZAO_SOCIAL_TRANSPORTADORA")},
-    {47, 94, Nota("TIPO_FRETE")},
-    {47, 102, Nota("PLACA_VEICULO"), comp12},
-    // A tax number without a digit, an empty one included, prints as it is stored.
-    {47, 128, DocumentoTransportadora()},
-    {49, 1, Nota("ENDERECO_TRANSPORTADORA")},
-    {49, 82, Nota("CIDADE_TRANSPORTADORA")},
-    {49, 120, Nota("UF_TRANSPORTADORA")},
-    {49, 128, Nota("INSCRICAO_ESTADUAL_TRANSP")},
-    {51, 5, Nota("QUANTIDADE_VOLUMES")},
-    {51, 20, Nota("ESPECIE_VOLUMES")},
-    {51, 116, Nota("PESO_BRUTO", Mascara("###.000"))},
-    {51, 142, Nota("PESO_LIQUIDO", Mascara("###.000"))},
-};
+/// The carrier's lines, the browser's Trevane form's places.
+const PosicoesTransportadora PosicoesTrevane{47, 1, 94, 102, 82, 120, 5, 20, 116, 142, 128, 2};
 
 Bloco Anulados()
 {
-    Bloco b;
-    for (int linha : {42, 44})
-        for (int coluna : {12, 44, 80, 110, 138})
-            b.push_back({linha, coluna, Texto("******")});
-    const Bloco resto = {
-        {47, 2, Texto("****************")},
-        {47, 94, Texto("**")},
-        {47, 102, Texto("********")},
-        {47, 128, Texto("********")},
-        {49, 2, Texto("****************")},
-        {49, 82, Texto("****************")},
-        {49, 120, Texto("***")},
-        {49, 128, Texto("*********")},
-        {51, 5, Texto("***")},
-        {51, 20, Texto("*****")},
-        {51, 116, Texto("*******")},
-        {51, 142, Texto("*******")},
-    };
-    b.insert(b.end(), resto.begin(), resto.end());
+    Bloco b = TotaisAnulados(42, {12, 44, 80, 110, 138});
+    const Bloco transportadora = TransportadoraAnulada(PosicoesTrevane);
+    b.insert(b.end(), transportadora.begin(), transportadora.end());
     return b;
 }
 
@@ -225,7 +196,7 @@ const Edicao Trevane{
     .itens = Itens,
     .observacoes = Observacoes,
     .totais = Totais,
-    .transporte = Transportadora,
+    .transporte = BlocoTransportadora(PosicoesTrevane, DocumentoTransportadora()),
     .rodape = Rodape,
 };
 

@@ -40,6 +40,33 @@ QString Pedaco(const QString& texto, int k, int largura)
     return texto.mid(static_cast<qsizetype>(k) * largura, largura);
 }
 
+Bloco CabecalhoAvulsa(const PosicoesCabecalho& p)
+{
+    const std::pair<Posicao, Campo> campos[] = {
+        {p.marca, {0, 0, Texto("XX"), p.fonteMarca}},
+        {p.numero, {0, 0, NumeroNota(), p.fonteNumero}},
+        {p.natureza, {0, 0, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40))}},
+        {p.codigoNatureza, {0, 0, NaturezaComPonto()}},
+        {p.cliente, {0, 0, NomeCliente()}},
+        {p.documento, {0, 0, DocumentoOuZeros()}},
+        {p.emissao, {0, 0, Nota("DATA_EMISSAO")}},
+        {p.endereco, {0, 0, Nota("ENDERECO_CLIENTE")}},
+        {p.bairro, {0, 0, Nota("BAIRRO_CLIENTE")}},
+        {p.cep, {0, 0, Nota("CEP_CLIENTE")}},
+        {p.saida, {0, 0, Nota("DATA_SAIDA")}},
+        {p.cidade, {0, 0, Nota("CIDADE_CLIENTE")}},
+        {p.fone, {0, 0, Nota("FONE_CLIENTE")}},
+        {p.uf, {0, 0, Nota("UF_CLIENTE")}},
+        {p.hora, {0, 0, Nota("HORA_SAIDA")}},
+        {p.inscricao, {0, 0, InscricaoOuIsento()}},
+    };
+    Bloco b;
+    for (const auto& [lugar, campo] : campos)
+        if (lugar.linha > 0)
+            b.push_back({lugar.linha, lugar.coluna, campo.valor, campo.fonte});
+    return b;
+}
+
 QString Descricao(const Impressao& i)
 {
     return TextoEmUmaLinha(RemoveCaracteresEspeciais(i.I("DESCRICAO").AsString()));
@@ -103,6 +130,17 @@ Valor InscricaoOuIsento()
               Nota("INSCRICAO_ESTADUAL_CLIENTE"));
 }
 
+Valor InscricaoFormatada(const QString& etiqueta)
+{
+    return [etiqueta](const Impressao& i) {
+        return CriaQuery(Etiquetada(sql::InscricaoFormatada, etiqueta),
+                         {{"INSCRICAO", i.N("INSCRICAO_ESTADUAL_CLIENTE").AsString()},
+                          {"TIPO_PESSOA", i.N("TIPO_PESSOA").AsString()},
+                          {"UF", i.N("UF_CLIENTE").AsString()}})["INSCRICAO_ESTADUAL_CLIENTE"]
+            .AsString();
+    };
+}
+
 Valor FreteTotais()
 {
     return Se([](const Impressao& i) { return i.N("TIPO_FRETE").AsString() == "2"; }, Nota("FRETE", Mascara(Moeda)),
@@ -119,20 +157,12 @@ QString ClausulaFrete(const Impressao& i)
 
 namespace {
 
-struct Posicao {
-    int linha = 0;
-    int coluna = 0;
-};
-
 /// Where one of the three single-page forms prints what they all print; a column 0 is a field the form lacks.
 struct Folha {
     int linhas;
     int colunas;
     QString etiqueta;
-    /// The header's places: mark, number, nature and its code, customer, document, issue, address, district, postal
-    /// code, departure, city, telephone, state, time, registration.
-    Posicao marca, numero, natureza, codigoNatureza, cliente, documento, emissao, endereco, bairro, cep, saida, cidade,
-        fone, uf, hora, inscricao;
+    PosicoesCabecalho cabecalho;
     bool extenso;
     int maximoParcelas;
     int baseItens;
@@ -154,22 +184,25 @@ struct Folha {
 const Folha Principal{
     .linhas = 86,
     .colunas = 160,
-    .marca = {6, 98},
-    .numero = {4, 98},
-    .natureza = {12, 1},
-    .codigoNatureza = {12, 52},
-    .cliente = {16, 1},
-    .documento = {16, 96},
-    .emissao = {16, 140},
-    .endereco = {19, 1},
-    .bairro = {19, 83},
-    .cep = {19, 112},
-    .saida = {19, 140},
-    .cidade = {21, 1},
-    .fone = {21, 61},
-    .uf = {21, 89},
-    .hora = {21, 140},
-    .inscricao = {21, 96},
+    .cabecalho =
+        {
+            .marca = {6, 98},
+            .numero = {4, 98},
+            .natureza = {12, 1},
+            .codigoNatureza = {12, 52},
+            .cliente = {16, 1},
+            .documento = {16, 96},
+            .emissao = {16, 140},
+            .endereco = {19, 1},
+            .bairro = {19, 83},
+            .cep = {19, 112},
+            .saida = {19, 140},
+            .cidade = {21, 1},
+            .fone = {21, 61},
+            .uf = {21, 89},
+            .hora = {21, 140},
+            .inscricao = {21, 96},
+        },
     .extenso = true,
     .maximoParcelas = 5,
     .baseItens = 32,
@@ -214,22 +247,25 @@ const Folha Principal{
 const Folha Quarnby{
     .linhas = 96,
     .colunas = 150,
-    .marca = {3, 87},
-    .numero = {3, 120},
-    .natureza = {8, 5},
-    .codigoNatureza = {8, 48},
-    .cliente = {11, 5},
-    .documento = {11, 92},
-    .emissao = {11, 123},
-    .endereco = {13, 5},
-    .bairro = {13, 81},
-    .cep = {13, 104},
-    .saida = {13, 123},
-    .cidade = {15, 5},
-    .fone = {15, 61},
-    .uf = {15, 83},
-    .hora = {15, 123},
-    .inscricao = {15, 92},
+    .cabecalho =
+        {
+            .marca = {3, 87},
+            .numero = {3, 120},
+            .natureza = {8, 5},
+            .codigoNatureza = {8, 48},
+            .cliente = {11, 5},
+            .documento = {11, 92},
+            .emissao = {11, 123},
+            .endereco = {13, 5},
+            .bairro = {13, 81},
+            .cep = {13, 104},
+            .saida = {13, 123},
+            .cidade = {15, 5},
+            .fone = {15, 61},
+            .uf = {15, 83},
+            .hora = {15, 123},
+            .inscricao = {15, 92},
+        },
     .extenso = false,
     .maximoParcelas = 5,
     .baseItens = 21,
@@ -277,22 +313,25 @@ const Folha Selwyn{
     .linhas = 96,
     .colunas = 150,
     .etiqueta = "/*PRG#7919*/",
-    .marca = {2, 85},
-    .numero = {2, 120},
-    .natureza = {7, 5},
-    .codigoNatureza = {7, 47},
-    .cliente = {10, 5},
-    .documento = {11, 88},
-    .emissao = {11, 123},
-    .endereco = {12, 5},
-    .bairro = {13, 81},
-    .cep = {13, 103},
-    .saida = {13, 123},
-    .cidade = {14, 5},
-    .fone = {15, 61},
-    .uf = {15, 81},
-    .hora = {15, 123},
-    .inscricao = {15, 92},
+    .cabecalho =
+        {
+            .marca = {2, 85},
+            .numero = {2, 120},
+            .natureza = {7, 5},
+            .codigoNatureza = {7, 47},
+            .cliente = {10, 5},
+            .documento = {11, 88},
+            .emissao = {11, 123},
+            .endereco = {12, 5},
+            .bairro = {13, 81},
+            .cep = {13, 103},
+            .saida = {13, 123},
+            .cidade = {14, 5},
+            .fone = {15, 61},
+            .uf = {15, 81},
+            .hora = {15, 123},
+            .inscricao = {15, 92},
+        },
     .extenso = false,
     .maximoParcelas = 4,
     .baseItens = 20,
@@ -338,24 +377,7 @@ const Folha Selwyn{
 
 Bloco Cabecalho(const Folha& f)
 {
-    return {
-        {f.marca.linha, f.marca.coluna, Texto("XX")},
-        {f.numero.linha, f.numero.coluna, NumeroNota(), comp12},
-        {f.natureza.linha, f.natureza.coluna, Nota("DESCRICAO_NATUREZA_OPERACAO", Primeiros(40))},
-        {f.codigoNatureza.linha, f.codigoNatureza.coluna, NaturezaComPonto()},
-        {f.cliente.linha, f.cliente.coluna, NomeCliente()},
-        {f.documento.linha, f.documento.coluna, DocumentoOuZeros()},
-        {f.emissao.linha, f.emissao.coluna, Nota("DATA_EMISSAO")},
-        {f.endereco.linha, f.endereco.coluna, Nota("ENDERECO_CLIENTE")},
-        {f.bairro.linha, f.bairro.coluna, Nota("BAIRRO_CLIENTE")},
-        {f.cep.linha, f.cep.coluna, Nota("CEP_CLIENTE")},
-        {f.saida.linha, f.saida.coluna, Nota("DATA_SAIDA")},
-        {f.cidade.linha, f.cidade.coluna, Nota("CIDADE_CLIENTE")},
-        {f.fone.linha, f.fone.coluna, Nota("FONE_CLIENTE")},
-        {f.uf.linha, f.uf.coluna, Nota("UF_CLIENTE")},
-        {f.hora.linha, f.hora.coluna, Nota("HORA_SAIDA")},
-        {f.inscricao.linha, f.inscricao.coluna, InscricaoOuIsento()},
-    };
+    return CabecalhoAvulsa(f.cabecalho);
 }
 
 /// The amount in words from line 25, in pieces of 80, on the main plant's form; the cursor ends on its last line.

@@ -15,6 +15,24 @@ TOpenQuery ObservacoesIcms(const Impressao& i, const QString& etiqueta = {});
 TOpenQuery LinhasIcms(const Impressao& i, const QString& etiqueta = {});
 TOpenQuery Classificacoes(const Impressao& i, const QString& etiqueta = {});
 
+/// A place on a form; line 0 is a field that the form lacks.
+struct Posicao {
+    int linha = 0;
+    int coluna = 0;
+};
+
+/// Where a standalone form prints its customer header: mark, number, nature and its code, customer, document, issue,
+/// address, district, postal code, departure, city, telephone, state, time, registration.
+struct PosicoesCabecalho {
+    Posicao marca, numero, natureza, codigoNatureza, cliente, documento, emissao, endereco, bairro, cep, saida, cidade,
+        fone, uf, hora, inscricao;
+    TFonte fonteMarca = {};
+    TFonte fonteNumero = comp12;
+};
+
+/// The customer header at those places.
+Bloco CabecalhoAvulsa(const PosicoesCabecalho& p);
+
 /// Piece k (from 0) of `largura` characters of the text; empty past its end.
 QString Pedaco(const QString& texto, int k, int largura);
 /// The description of the item at hand as it prints: plain letters, one line.
@@ -38,6 +56,8 @@ Valor NomeCliente();
 /// The customer's document in groups, zeros for a foreigner; the registration, "ISENTO" for one.
 Valor DocumentoOuZeros();
 Valor InscricaoOuIsento();
+/// The customer's registration as the database formats it for the customer's kind and state.
+Valor InscricaoFormatada(const QString& etiqueta = {});
 /// The freight box: the freight when the recipient pays it, else "0,00".
 Valor FreteTotais();
 /// The freight clause of an issuer-paid freight above 0, or empty.

@@ -193,6 +193,53 @@ Bloco TotaisPadrao(int linha, std::array<int, 5> c)
     };
 }
 
+Bloco TotaisAnulados(int linha, std::array<int, 5> colunas)
+{
+    Bloco b;
+    for (int l : {linha, linha + 2})
+        for (int coluna : colunas)
+            b.push_back({l, coluna, Texto("******")});
+    return b;
+}
+
+Bloco BlocoTransportadora(const PosicoesTransportadora& p, Valor documento, Valor volumes, const QString& peso)
+{
+    return {
+        {p.linha, p.nome, Nota("RAZAO_SOCIAL_TRANSPORTADORA")},
+        {p.linha, p.frete, Nota("TIPO_FRETE")},
+        {p.linha, p.placa, Nota("PLACA_VEICULO"), p.fontePlaca},
+        {p.linha, p.documento, std::move(documento)},
+        {p.linha + 2, p.nome, Nota("ENDERECO_TRANSPORTADORA")},
+        {p.linha + 2, p.cidade, Nota("CIDADE_TRANSPORTADORA")},
+        {p.linha + 2, p.uf, Nota("UF_TRANSPORTADORA")},
+        {p.linha + 2, p.documento, Nota("INSCRICAO_ESTADUAL_TRANSP")},
+        {p.linha + 4, p.volumes, std::move(volumes)},
+        {p.linha + 4, p.especie, Nota("ESPECIE_VOLUMES")},
+        {p.linha + 4, p.bruto, Nota("PESO_BRUTO", Mascara(peso))},
+        {p.linha + 4, p.liquido, Nota("PESO_LIQUIDO", Mascara(peso))},
+    };
+}
+
+Bloco TransportadoraAnulada(const PosicoesTransportadora& p)
+{
+    const int nome = p.nomeAnulado > 0 ? p.nomeAnulado : p.nome;
+    Bloco b;
+    for (auto [linha, coluna, asteriscos] : {std::tuple{p.linha, nome, 16},
+                                             {p.linha, p.frete, 2},
+                                             {p.linha, p.placa, 8},
+                                             {p.linha, p.documento, 8},
+                                             {p.linha + 2, nome, 16},
+                                             {p.linha + 2, p.cidade, 16},
+                                             {p.linha + 2, p.uf, 3},
+                                             {p.linha + 2, p.documento, 9},
+                                             {p.linha + 4, p.volumes, 3},
+                                             {p.linha + 4, p.especie, 5},
+                                             {p.linha + 4, p.bruto, 7},
+                                             {p.linha + 4, p.liquido, 7}})
+        b.push_back({linha, coluna, Texto(QString(asteriscos, '*'))});
+    return b;
+}
+
 // ---- The invoice at hand
 
 Impressao::Impressao(Origem& origem, const Edicao& edicao, TRDprint& impressora)
@@ -687,6 +734,7 @@ void Registra(Impressao& impressao)
         comuns.push_back({"GRAVA_NUMERO", m.numero ? 1 : 0});
         comuns.push_back({"GRAVA_UF", m.uf ? 1 : 0});
         comuns.push_back({"GRAVA_SERIE", m.serieU ? 1 : 0});
+        comuns.push_back({"GRAVA_SEQUENCIA", m.sequencia ? 1 : 0});
         comuns.push_back({"UF", impressao.N("UF_CLIENTE").AsString()});
         ExecSQL(Etiquetada(sql::MarcaAvulsa, impressao.edicao.etiqueta), comuns);
         break;

@@ -83,6 +83,24 @@ Valor NaturezaComPonto();
 /// The standard two lines of totals (ICMS base and tax, the two substitution boxes, products; freight, insurance,
 /// expenses, IPI, invoice total) at the five columns, the second line two below the first.
 Bloco TotaisPadrao(int linha, std::array<int, 5> colunas);
+/// The same places voided with asterisks, on a form that the invoice leaves.
+Bloco TotaisAnulados(int linha, std::array<int, 5> colunas);
+
+/// Where a form prints the carrier's three lines, two apart from `linha`: name, freight, plate and tax number (at
+/// `documento`); address (at the name's column), city, state and registration (at `documento`); volumes, their kind
+/// and the two weights.
+struct PosicoesTransportadora {
+    int linha, nome, frete, placa, cidade, uf, volumes, especie, bruto, liquido;
+    int documento = 128;
+    /// Where the voided name and address start, when not at the name's column.
+    int nomeAnulado = 0;
+    TFonte fontePlaca = comp12;
+};
+/// The carrier's fields at those places, the weights in `peso`.
+Bloco BlocoTransportadora(const PosicoesTransportadora& p, Valor documento = Nota("CGC_TRANSPORTADORA"),
+                          Valor volumes = Nota("QUANTIDADE_VOLUMES"), const QString& peso = "###.000");
+/// The same places voided with asterisks, on a form that the invoice leaves.
+Bloco TransportadoraAnulada(const PosicoesTransportadora& p);
 
 /// The standalone invoices that the host marked, for the layouts of that screen: with the rural property's street and
 /// number where the invoice names a property (else the customer's street and district), or with the property's
@@ -138,6 +156,8 @@ struct Marcacao {
                                /// committed, with or without a
     /// recording before: the mark of the layouts that number at print, and all that those of a stored number write.
     bool impressaDepois = false;
+    /// The company's sequence is raised to the number.
+    bool sequencia = true;
 };
 
 /// The statement with the tag after its first keyword, as a layout marks every statement it sends to the database.

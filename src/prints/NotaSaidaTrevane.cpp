@@ -118,26 +118,25 @@ const Bloco Rodape{
     {63, 144, NumeroNota(), expandido},
 };
 
+/// The carrier's lines, the standalone Trevane form's places.
+const PosicoesTransportadora PosicoesTrevane{47, 1, 94, 102, 82, 120, 5, 20, 116, 142, 128, 2};
+
+/// The carrier's lines, with the brand, and the volumes only when there are any.
+Bloco TransporteTrevane()
+{
+    Bloco b = BlocoTransportadora(
+        PosicoesTrevane, DocumentoTransportadora(),
+        Se([](const Impressao& i) { return i.N("QUANTIDADE_VOLUMES").AsFloat() != 0; }, Nota("QUANTIDADE_VOLUMES")),
+        "###.00");
+    b.push_back({51, 54, Nota("MARCA")});
+    return b;
+}
+
 Bloco Anulados()
 {
     Bloco b{{39, 12, Texto(Portaria)}};
-    for (int linha : {42, 44})
-        for (int coluna : {12, 44, 80, 110, 138})
-            b.push_back({linha, coluna, Texto("******")});
-    b.insert(b.end(), {
-                          {47, 2, Texto("****************")},
-                          {47, 94, Texto("**")},
-                          {47, 102, Texto("********")},
-                          {47, 128, Texto("********")},
-                          {49, 2, Texto("****************")},
-                          {49, 82, Texto("****************")},
-                          {49, 120, Texto("***")},
-                          {49, 128, Texto("*********")},
-                          {51, 5, Texto("***")},
-                          {51, 20, Texto("*****")},
-                          {51, 116, Texto("*******")},
-                          {51, 142, Texto("*******")},
-                      });
+    for (const Bloco& parte : {TotaisAnulados(42, {12, 44, 80, 110, 138}), TransportadoraAnulada(PosicoesTrevane)})
+        b.insert(b.end(), parte.begin(), parte.end());
     b.insert(b.end(), Rodape.begin(), Rodape.end());
     return b;
 }
@@ -284,24 +283,7 @@ const Edicao Trevane{
     .itens = Itens,
     .observacoes = Observacoes,
     .totais = TotaisPadrao(42, {12, 44, 80, 110, 138}),
-    .transporte =
-        {
-            {47, 1, Nota("RAZAO_SOCIAL_TRANSPORTADORA")},
-            {47, 94, Nota("TIPO_FRETE")},
-            {47, 102, Nota("PLACA_VEICULO"), comp12},
-            {47, 128, DocumentoTransportadora()},
-            {49, 1, Nota("ENDERECO_TRANSPORTADORA")},
-            {49, 82, Nota("CIDADE_TRANSPORTADORA")},
-            {49, 120, Nota("UF_TRANSPORTADORA")},
-            {49, 128, Nota("INSCRICAO_ESTADUAL_TRANSP")},
-            {51, 5,
-             Se([](const Impressao& i) { return i.N("QUANTIDADE_VOLUMES").AsFloat() != 0; },
-                Nota("QUANTIDADE_VOLUMES"))},
-            {51, 20, Nota("ESPECIE_VOLUMES")},
-            {51, 54, Nota("MARCA")},
-            {51, 116, Nota("PESO_BRUTO", Mascara("###.00"))},
-            {51, 142, Nota("PESO_LIQUIDO", Mascara("###.00"))},
-        },
+    .transporte = TransporteTrevane(),
     .rodape = Fechamento,
     .aoTransportar = Transporta,
     .aoContinuar = Continua,

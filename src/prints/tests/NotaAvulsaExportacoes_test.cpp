@@ -37,7 +37,8 @@ TEST_F(NotaAvulsa, EveryLayoutPrintsTheSampleInvoicesAndRecordsThem)
                             Layout{"Quellin", ImprimeNotaAvulsaQuellin, false},
                             Layout{"Ansbrook", ImprimeNotaAvulsaAnsbrook, false, false, true},
                             Layout{"Corvale", ImprimeNotaAvulsaCorvale, false, true, true},
-                            Layout{"Gastrum", ImprimeNotaAvulsaGastrum, true}}) {
+                            Layout{"Gastrum", ImprimeNotaAvulsaGastrum, true},
+                            Layout{"Tesmond", ImprimeNotaAvulsaTesmond, true}}) {
         SCOPED_TRACE(l.nome);
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F', NOTA_SAIDA = 700 + SEQUENCIAL_NOTA_SAIDA - 910 "
             "WHERE SEQUENCIAL_NOTA_SAIDA IN (910, 911)");
