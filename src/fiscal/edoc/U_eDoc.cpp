@@ -6,6 +6,7 @@
 #include "fiscal/edoc/CancelamentoNFe.h"
 #include "fiscal/edoc/EmailTransportadora.h"
 #include "fiscal/edoc/IntegracoesRomaneio.h"
+#include "fiscal/edoc/ReenvioNFe.h"
 
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/Tx2NFe.h"
@@ -603,7 +604,7 @@ void TF_eDoc::cancelarFacade()
 
 void TF_eDoc::reenviarEmailFacade()
 {
-    Unavailable("o reenvio de e-mails de NF-e no gerenciador e-Doc");
+    reenviarEmailNFeFacade(*this);
 }
 
 void TF_eDoc::exportarXmlFacade()
@@ -613,7 +614,7 @@ void TF_eDoc::exportarXmlFacade()
         processarDocumentoRecebido();
         return;
     }
-    Unavailable("a exportação de XML de NF-e no gerenciador e-Doc");
+    exportarXmlNFeFacade(*this);
 }
 
 void TF_eDoc::inutilizarFacade()

@@ -292,6 +292,8 @@ public:
 
     /// The cancellation dialog's answers, kept for the cancellations that follow.
     void InformacoesDoCancelamento(TForm& sender);
+    /// The note's XML and DANFE mailed to each invoicing address of its recipient, every step in the log.
+    void enviarEmailNFe(const TDataSet& nota);
     /// The voiding of a range of NF-e numbers through the engine, and the authority's reply read.
     TRetornoManager InutilizarNFe(const QString& aAno, const QString& aCNPJCPF, const QString& aModelo,
                                   const QString& aSerie, const QString& aNFIni, const QString& aNFFin,

@@ -59,6 +59,16 @@ public:
     /// The engine's DANFE on the default printer, with the model of its settings.
     void ImprimirDanfe(TDataSet& nota) override { kit.ImprimirDanfe("1", nota["ARQUIVO_NFE"].AsString(), {}, {}); }
 
+    /// A note authorised or cancelled mailed again, with every step in the log.
+    void reenviarEmailNFe(const TDataSet& nota)
+    {
+        TStringList xml;
+        xml.SetText(nota["ARQUIVO_NFE"].AsString());
+        enviarEmailNFe(nota["CHAVE_ACESSO"].AsString(), true, xml, nota["CODIGO_EMPRESA"].AsInteger(),
+                       nota["NOME_DEST"].AsString(), nota["NUMERO_DOCUMENTO"].AsString(),
+                       nota["ID_ENTIDADE_DEST"].AsInteger());
+    }
+
     void enviarEpecCompleto(TQuery& notas)
     {
         QString lote;
@@ -369,4 +379,9 @@ void TF_eDoc_Nativo::enviar_nfeEpec_completo(TQuery& q_notas)
     } catch (const std::exception& erro) {
         throw Exception(QString::fromUtf8(erro.what()));
     }
+}
+
+void TF_eDoc_Nativo::enviarEmailNFe(const TDataSet& nota)
+{
+    static_cast<EstradaMotor&>(Estrada()).reenviarEmailNFe(nota);
 }

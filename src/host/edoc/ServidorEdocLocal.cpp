@@ -175,6 +175,8 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
             return texto(Descarta(corpo.value("chavenota")));
         if (acao == "nfe/cancela")
             return texto(Cancela(corpo.value("chavenota"), corpo.value("justificativa")));
+        if (acao == "nfe/email")
+            return texto(Email(Decodifica(pedido.Text()).split("\r\n")));
         if (acao == "nfe/inutiliza")
             return texto(Inutiliza(corpo));
         if (acao == "nfse/inutiliza")
@@ -390,6 +392,14 @@ QString ServidorEdocLocal::Cancela(const QString& chave, const QString& justific
             d->xmlCancelamento = ReadTextFile(arquivo, Encoding::Utf8);
     }
     return "OK" + conta.delimitador + cstat + conta.delimitador + evento.Find("xMotivo").Text();
+}
+
+QString ServidorEdocLocal::Email(const QStringList& linhas)
+{
+    const QString chave = Campo(linhas, "ChaveNota");
+    if (!documentos.contains(chave))
+        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+    return "OK,E-mail enviado para " + Campo(linhas, "EmailDestinatario") + " ";
 }
 
 QString ServidorEdocLocal::Inutiliza(const QMap<QString, QString>& campos)

@@ -75,6 +75,8 @@ private:
     QString Descarta(const QString& chave);
     /// The cancellation event of an authorised note, through the engine.
     QString Cancela(const QString& chave, const QString& justificativa);
+    /// The server's mail of a note's XML and DANFE: only acknowledged.
+    QString Email(const QStringList& linhas);
     /// A range of NF-e numbers voided through the engine; one of NFS-e numbers is granted here.
     QString Inutiliza(const QMap<QString, QString>& campos);
     QString InutilizaServico(const QMap<QString, QString>& campos);

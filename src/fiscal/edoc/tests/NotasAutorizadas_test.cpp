@@ -1,5 +1,5 @@
-// "Cancela" on both consoles: the sample load list authorised by the authority of this machine, then cancelled
-// through the local engine or through a document server of this machine.
+// What the consoles do with authorised notes: the sample load list authorised by the authority of this machine, then
+// cancelled, mailed again or exported through the local engine or through a document server of this machine.
 #include "fiscal/edoc/CancelamentoNFe.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
@@ -13,11 +13,13 @@
 #include "testing/SharedData.h"
 #include "testing/nfe/NFeTest.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 namespace {
 
-struct CancelamentoConsole : ScreenTest {
+struct NotasAutorizadas : ScreenTest {
     void SetUp() override
     {
         REQUIRE_SHARED("fiscal");
@@ -25,6 +27,7 @@ struct CancelamentoConsole : ScreenTest {
         PreparaRomaneio(*this);
         FaturaRomaneio(1);
         servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET PORTA_SMTP = :P WHERE CODIGO_EMPRESA = 1", {{"P", smtp.Port()}});
     }
 
     /// The answers outlive the console, as they do for the user; the next test starts without them.
@@ -49,8 +52,11 @@ struct CancelamentoConsole : ScreenTest {
         GravaClausulaIn(14, 1);
         vermelhas.clear();
         IImplementsEdoc& console = criarGerenciadorEdoc(0, 1);
-        if (auto* nativo = dynamic_cast<TF_eDoc_Nativo*>(&console))
+        if (auto* nativo = dynamic_cast<TF_eDoc_Nativo*>(&console)) {
             nativo->kitNFe.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
+            // The mail sink speaks no TLS.
+            nativo->kitNFe.EmailSettings.UseTLS = utNoTLSSupport;
+        }
         user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
             passos(tela);
             log += tela.RichProgresso.Text();
@@ -103,6 +109,43 @@ struct CancelamentoConsole : ScreenTest {
         return XmllintAceita(arquivo, "procEventoNFe_v1.00.xsd");
     }
 
+    /// Every row ticked, and the toolbar's button pressed.
+    void Todas(const std::function<void(TF_eDoc&)>& botao)
+    {
+        Console([&](TF_eDoc& tela) {
+            user.Click(tela.btnSelecionarTodos);
+            botao(tela);
+        });
+    }
+
+    /// The requests that reached the document server for that action.
+    int Pedidos(const QString& acao)
+    {
+        int quantos = 0;
+        for (const PeerRequest& pedido : servidor->Requisicoes())
+            quantos += pedido.path.endsWith(acao) ? 1 : 0;
+        return quantos;
+    }
+
+    /// "Exporta XML" into a new folder: the names of the files written there, each checked against its note.
+    QStringList Exporta()
+    {
+        const QString pasta = TestPath("exportados");
+        ForceDirectories(pasta);
+        Todas([&](TF_eDoc& tela) {
+            user.Expect("Deseja realmente Exportar o XML?", Answer::Yes);
+            user.ExpectFile(pasta);
+            user.Click(tela.btnExportaXml);
+        });
+        EXPECT_TRUE(log.contains("Xml gerado com Sucesso no caminho: " + pasta)) << log;
+        const QStringList chaves = Notas("F.CHAVE_ACESSO");
+        const QStringList xmls = Notas("F.ARQUIVO_NFE");
+        for (int i = 0; i < chaves.size(); ++i)
+            EXPECT_EQ(ReadTextFile(pasta + "/" + chaves[i] + ".xml", Encoding::Utf8), xmls[i]);
+        return QDir(pasta).entryList(QDir::Files, QDir::Name);
+    }
+
+    SmtpSink smtp;
     ServicosEdocExemplo servicos;
     std::unique_ptr<ServidorEdocLocal> servidor;
     QString log;
@@ -112,7 +155,7 @@ struct CancelamentoConsole : ScreenTest {
 
 } // namespace
 
-TEST_F(CancelamentoConsole, TheLocalEngineSendsTheEventAndTheNoteEndsCancelledWithItsDocument)
+TEST_F(NotasAutorizadas, TheLocalEngineSendsTheEventAndTheNoteEndsCancelledWithItsDocument)
 {
     Autoriza();
     QString situacaoNoEvento;
@@ -133,7 +176,7 @@ TEST_F(CancelamentoConsole, TheLocalEngineSendsTheEventAndTheNoteEndsCancelledWi
     EXPECT_TRUE(vermelhas.isEmpty()) << log;
 }
 
-TEST_F(CancelamentoConsole, ARefusedEventRollsTheDatabaseBackLeavesTheNoteInProcessingAndShowsTheReasonInRed)
+TEST_F(NotasAutorizadas, ARefusedEventRollsTheDatabaseBackLeavesTheNoteInProcessingAndShowsTheReasonInRed)
 {
     Autoriza();
     servicos.sefaz->JulgarEvento = [](const QString&) {
@@ -153,7 +196,7 @@ TEST_F(CancelamentoConsole, ARefusedEventRollsTheDatabaseBackLeavesTheNoteInProc
     EXPECT_EQ(Situacoes(), (QStringList{"AF", "AF"})) << log;
 }
 
-TEST_F(CancelamentoConsole, ANoteWithAReturnOccurrenceOrInAnOpenManifestIsLeftAsItIs)
+TEST_F(NotasAutorizadas, ANoteWithAReturnOccurrenceOrInAnOpenManifestIsLeftAsItIs)
 {
     Autoriza();
     const QStringList ids = Notas("F.ID_NOTA_FISCAL");
@@ -209,7 +252,7 @@ INSERT INTO TALVO_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE) VALUES (2, 1
     EXPECT_EQ(Situacoes(), (QStringList{"CC", "AF"})) << log;
 }
 
-TEST_F(CancelamentoConsole, AnyOpenManifestOfTheDocumentHoldsItBack)
+TEST_F(NotasAutorizadas, AnyOpenManifestOfTheDocumentHoldsItBack)
 {
     const std::pair<QStringList, QString> casos[] = {
         {{}, ""}, {{"C", "D"}, ""}, {{"C", "A"}, "Autorizada"}, {{"E"}, "Encerrada"}, {{"A", "C"}, "Autorizada"},
@@ -231,7 +274,7 @@ TEST_F(CancelamentoConsole, AnyOpenManifestOfTheDocumentHoldsItBack)
     }
 }
 
-TEST_F(CancelamentoConsole, TheDocumentServerReceivesEveryFieldEncodedAndKeepsTheCancellationsDocument)
+TEST_F(NotasAutorizadas, TheDocumentServerReceivesEveryFieldEncodedAndKeepsTheCancellationsDocument)
 {
     PeloServidor();
     Autoriza();
@@ -254,4 +297,49 @@ TEST_F(CancelamentoConsole, TheDocumentServerReceivesEveryFieldEncodedAndKeepsTh
               "Cliente pediu troca & nota = errada 100% do pedido + frete");
     EXPECT_EQ(campos.queryItemValue("ChaveNota"), Notas("F.CHAVE_ACESSO").value(0));
     EXPECT_EQ(campos.queryItemValue("Grupo"), "VALE");
+}
+
+TEST_F(NotasAutorizadas, TheLocalEngineMailsEachNoteAgainAndExportsItsXml)
+{
+    Autoriza();
+    const QStringList numeros = Notas("F.NUMERO_DOCUMENTO");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE NUMERO_DOCUMENTO = :N", {{"N", numeros[1]}});
+    Todas([&](TF_eDoc& tela) {
+        user.Expect("Para a(s) nota(s) " + numeros[1] + " selecionada(s) não é permitido envio de email!");
+        user.Click(tela.btnReenviaEmail);
+    });
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE NUMERO_DOCUMENTO = :N", {{"N", numeros[1]}});
+    const size_t antes = smtp.Received().size();
+    Todas([&](TF_eDoc& tela) {
+        user.Expect("Deseja reenviar o email da nota Fiscal eletrônica?", Answer::Yes);
+        user.Click(tela.btnReenviaEmail);
+    });
+    // Order 7's customer takes invoices at one address; order 8's at none.
+    const auto correios = smtp.Received();
+    ASSERT_EQ(correios.size(), antes + 1) << log;
+    EXPECT_EQ(correios.back().recipients, QStringList{"compras@tresirmaos.example"});
+    EXPECT_TRUE(log.contains("! Nota: " + numeros[0] + " ! Destinatário :")) << log;
+    ASSERT_EQ(vermelhas.size(), 1) << log;
+    EXPECT_TRUE(vermelhas[0].startsWith("Não  existe email cadastrado para destinatário: ")) << log;
+
+    EXPECT_EQ(Exporta().size(), 2);
+}
+
+TEST_F(NotasAutorizadas, TheDocumentServerMailsOnceForEachAddressAndExportsWhatItKeeps)
+{
+    PeloServidor();
+    Autoriza();
+    Sql("INSERT INTO TALVO_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+        "VALUES (901, 5104, 'FA', 'fiscal@tresirmaos.example')");
+    Todas([&](TF_eDoc& tela) {
+        user.Expect("Deseja reenviar o email da nota Fiscal eletrônica?", Answer::Yes);
+        user.Click(tela.btnReenviaEmail);
+    });
+    EXPECT_EQ(Pedidos("nfe/email"), 2) << log;
+    EXPECT_EQ(log.count(QRegularExpression("E-mail enviado para \\S+ ! Nota: " + Notas("F.NUMERO_DOCUMENTO")[0])), 2)
+        << log;
+    EXPECT_EQ(vermelhas.size(), 1) << log;
+
+    EXPECT_EQ(Exporta().size(), 2);
+    EXPECT_EQ(Pedidos("nfe/xml"), 2);
 }
