@@ -4,6 +4,7 @@
 
 #include "fiscal/edoc/ArquivoExpedicao.h"
 #include "fiscal/edoc/CancelamentoNFe.h"
+#include "fiscal/edoc/DesfazerFaturamento.h"
 #include "fiscal/edoc/EmailTransportadora.h"
 #include "fiscal/edoc/IntegracoesRomaneio.h"
 #include "fiscal/edoc/ReenvioNFe.h"
@@ -86,6 +87,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
         ValidarDataFaturamentoRomaneio();
         Opera([this] { cancelarFacade(); });
     };
+    btnDesfazer.OnClick = [this] { btnDesfazerClick(*this); };
     btnReenviaEmail.OnClick = [this] { Opera([this] { reenviarEmailFacade(); }); };
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
     btnImprime.OnClick = [this] { Opera([this] { imprimeFacade(); }); };
@@ -206,6 +208,7 @@ void TF_eDoc::gerenciarRomaneio()
     });
     MostraSomente(TabSheetRomaneio);
     btnExportarExcel.SetVisible(true);
+    btnDesfazer.SetVisible(true);
     btnComprovantes.SetVisible(true);
     Q_Romaneio.Reopen();
     Panel4.SetVisible(true);
