@@ -57,7 +57,7 @@ void TF_eDoc::Arrange()
                 Group{GroupOperacoes, Row{btnEnvia, btnResolve, btnCancela, btnInutiliza, btnEncerra, btnDesfazer}},
                 Group{LblDanfeDacte, Row{btnImprime, btnPreview, btnComprovantes}},
                 Group{GroupExtras, Row{btnReenviaEmail, btnExportaXml, btnDocumentos, btnCertificados, btnMonitoramento,
-                                       btnTermoCompromisso}},
+                                       btnTermoCompromisso, btnObservacoes}},
             },
             Group{"Progresso", RichProgresso},
             Group{GroupBoxEdoc,
