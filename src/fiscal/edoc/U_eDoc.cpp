@@ -4,6 +4,7 @@
 
 #include "fiscal/edoc/ArquivoExpedicao.h"
 #include "fiscal/edoc/CancelamentoNFe.h"
+#include "fiscal/edoc/DesfazerFaturamento.h"
 #include "fiscal/edoc/EmailTransportadora.h"
 #include "fiscal/edoc/IntegracoesRomaneio.h"
 #include "fiscal/edoc/ReenvioNFe.h"
@@ -13,6 +14,7 @@
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_Inutilizacao_eDoc.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
+#include "fiscal/edoc/U_eDocObservacao.h"
 
 #include "platform/core/Files.h"
 #include "platform/ui/Application.h"
@@ -93,6 +95,8 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
         ValidarDataFaturamentoRomaneio();
         Opera([this] { cancelarFacade(); });
     };
+    btnDesfazer.OnClick = [this] { btnDesfazerClick(*this); };
+    btnObservacoes.OnClick = [this] { observacoesNFe(*this); };
     btnReenviaEmail.OnClick = [this] { Opera([this] { reenviarEmailFacade(); }); };
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
     btnImprime.OnClick = [this] { Opera([this] { imprimeFacade(); }); };
@@ -214,6 +218,8 @@ void TF_eDoc::gerenciarRomaneio()
     });
     MostraSomente(TabSheetRomaneio);
     btnExportarExcel.SetVisible(true);
+    btnDesfazer.SetVisible(true);
+    btnObservacoes.SetVisible(true);
     btnComprovantes.SetVisible(true);
     Q_Romaneio.Reopen();
     Panel4.SetVisible(true);

@@ -224,6 +224,8 @@ public:
     TSpeedButton btnEncerra{this, "Encerra", Icon::Approve};
     TSpeedButton btnMonitoramento{this, "Monitoramento", Icon::Search};
     TSpeedButton btnTermoCompromisso{this, "Termo Compromisso", Icon::Print};
+    TSpeedButton btnDesfazer{this, "Desfazer Faturamento", Icon::Undo, {.visible = false}};
+    TSpeedButton btnObservacoes{this, "Observações", Icon::Comment, {.visible = false}};
     TGroupBox GroupOperacoes{this, "Operações"};
     TGroupBox LblDanfeDacte{this, "DANFE"};
     TGroupBox GroupExtras{this, "Extras"};

@@ -54,10 +54,10 @@ void TF_eDoc::Arrange()
         Panel{Panel4, Row{btnSelecionarTodos, btnDesmarcarTodos, btnInverterSelecao, btnExportarExcel, Stretch}},
         Row{
             Column{
-                Group{GroupOperacoes, Row{btnEnvia, btnResolve, btnCancela, btnInutiliza, btnEncerra}},
+                Group{GroupOperacoes, Row{btnEnvia, btnResolve, btnCancela, btnInutiliza, btnEncerra, btnDesfazer}},
                 Group{LblDanfeDacte, Row{btnImprime, btnPreview, btnComprovantes}},
                 Group{GroupExtras, Row{btnReenviaEmail, btnExportaXml, btnDocumentos, btnCertificados, btnMonitoramento,
-                                       btnTermoCompromisso}},
+                                       btnTermoCompromisso, btnObservacoes}},
             },
             Group{"Progresso", RichProgresso},
             Group{GroupBoxEdoc,

@@ -1,0 +1,97 @@
+// "Desfazer Faturamento" on the load list invoiced a moment ago, before any of its notes was sent.
+#include "fiscal/edoc/U_eDoc.h"
+
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+
+namespace {
+
+/// Load list 1 invoiced: orders 7 and 8, two notes in typing.
+struct DesfazerFaturamento : ScreenTest {
+    DesfazerFaturamento()
+    {
+        PreparaRomaneio(*this);
+        FaturaRomaneio(1);
+    }
+
+    QString Nota(int pedido)
+    {
+        return Scalar("SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P",
+                      {{"P", pedido}})
+            .AsString();
+    }
+
+    /// "Desfazer Faturamento" with the load list's notes ticked, as the console shows them.
+    void Desfaz(const std::function<void()>& esperado)
+    {
+        DefineClausulaIn(14, {1});
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            EXPECT_TRUE(tela.btnDesfazer.Visible());
+            user.Expect("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?", Answer::Yes);
+            esperado();
+            user.Click(tela.btnDesfazer);
+            user.Close(tela);
+        });
+        criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+    }
+
+    QStringList Pedidos()
+    {
+        return SqlRows("SELECT P.SEQUENCIAL_PEDIDO, P.SITUACAO, (SELECT COUNT(*) FROM TALVO_MAT.NOTA_SAIDA N "
+                       "WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) FROM TALVO_VEN.PEDIDO P "
+                       "WHERE P.SEQUENCIAL_PEDIDO IN (7, 8) ORDER BY 1");
+    }
+};
+
+} // namespace
+
+TEST_F(DesfazerFaturamento, EachOrderGoesBackAndEachNotesOwnIcmsStControlIsRecountedAndDeleted)
+{
+    // The first note used none of the purchase's retained ICMS-ST; the second used 20 of its 100 units, and an
+    // invoice that stays used 10.
+    Sql("INSERT INTO TALVO_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE) "
+        "VALUES (1, 50, 906, 100)");
+    Sql("INSERT INTO TALVO_VEN.CONTROLE_ICMSST_RETIDO (ID_CONTROLE_ICMSST_RETIDO, SEQUENCIAL_NOTA_SAIDA, "
+        "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, UNIDADES_UTILIZADAS, UNIDADES_DISPONIVEIS) "
+        "SELECT 2, TO_NUMBER(:N), 50, 906, 20, 0 FROM DUAL UNION ALL SELECT 3, 9999, 50, 906, 10, 0 FROM DUAL",
+        {{"N", Nota(8)}});
+
+    Desfaz([&] { user.Expect("Processamento Concluído!"); });
+
+    EXPECT_EQ(Pedidos(), (QStringList{"7|A|0", "8|A|0"}));
+    EXPECT_EQ(Scalar("SELECT FATURADO FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1").AsInteger(), 0);
+    EXPECT_EQ(SqlRows("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_ROMANEIO = 1"), QStringList{"0"});
+    EXPECT_EQ(SqlRows("SELECT ID_CONTROLE_ICMSST_RETIDO, UNIDADES_DISPONIVEIS FROM TALVO_VEN.CONTROLE_ICMSST_RETIDO"),
+              QStringList{"3|90"});
+}
+
+TEST_F(DesfazerFaturamento, ANoteAlreadySentIsRefusedAndAWebhookRefusalRollsTheRowBack)
+{
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA = :N", {{"N", Nota(7)}});
+    DefineClausulaIn(14, {1});
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.ClickCell(tela.GridRomaneio, {"SITUACAO", "A"}, "SEL");
+        user.Expect("Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!");
+        user.Click(tela.btnDesfazer);
+        user.Close(tela);
+    });
+    criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D'");
+
+    // The load list's boxes of order 7 went out as another product: the webhook is told, and refuses.
+    HttpPeer peer;
+    peer.On("POST", "/api/reclassificacao", PeerReply{R"({"status":"ERRO","message":"Documento desconhecido"})"});
+    Sql("UPDATE TALVO_MAT.INTEGRACAO_API SET URL = '" + peer.Url() + "' WHERE ID_INTEGRACAO_API = 1");
+    Sql("INSERT INTO TALVO_FIS.TIPO_ITEM_EFD (ID_TIPO_ITEM_EFD, CODIGO, DESCRICAO) VALUES (4, '04', 'Acabado')");
+    Sql("UPDATE TALVO_MAT.MATERIAL SET ID_TIPO_ITEM_EFD = 4");
+    Sql("INSERT INTO TALVO_MAT.CONTA_CORRENTE_PRODUTO (ID_CONTA_CORRENTE_PRODUTO, SEQUENCIAL_PRODUTO, "
+        "SEQUENCIAL_ITEM_PEDIDO, OPERACAO) VALUES (1, 1, 20, 'E')");
+    Sql("INSERT INTO TALVO_VEN.ITEM_PEDIDO_LOTE (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO, "
+        "CODIGO_ALMOXARIFADO, PESO) VALUES (1, 20, 2, 1, 20.5)");
+    Desfaz([&] { user.ExpectError("Erro ao comunicar com o WebHooks \nDocumento desconhecido"); });
+
+    EXPECT_EQ(Pedidos(), (QStringList{"7|F|1", "8|F|1"}));
+    EXPECT_EQ(peer.Requests().size(), 1u);
+}

@@ -1,0 +1,11 @@
+-- The ICMS-ST retained on the purchase of a material (incoming invoice and material), and how many of its units each
+-- outgoing invoice used; UNIDADES_DISPONIVEIS is what is left to the next one.
+CREATE TABLE TALVO_VEN.CONTROLE_ICMSST_RETIDO (
+    ID_CONTROLE_ICMSST_RETIDO NUMBER(10) PRIMARY KEY,
+    SEQUENCIAL_NOTA_SAIDA NUMBER(10),
+    SEQUENCIAL_NOTA_ENTRADA NUMBER(10),
+    CODIGO_MATERIAL NUMBER(10),
+    UNIDADES_UTILIZADAS NUMBER(15,4) DEFAULT 0,
+    UNIDADES_DISPONIVEIS NUMBER(15,4) DEFAULT 0,
+    VALOR_ICMSST NUMBER(15,2)
+);
