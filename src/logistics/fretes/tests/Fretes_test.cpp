@@ -487,8 +487,7 @@ TEST_F(Regras, ATripOfAnotherPlateIsSavedOnlyWhenTheUserSaysSo)
 TEST_F(Regras, ACTeCompanyAlsoNeedsTheTaxSituationAndAVehicleWithItsRntrc)
 {
     Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_CTE = 1 WHERE CODIGO_EMPRESA = 1");
-    Sql("INSERT INTO TALVO_FIS.SITUACAO_TRIBUTARIA (CODIGO_SITUACAO_TRIBUTARIA, DESCRICAO, CODIGO_TIPO_REDUCAO) "
-        "VALUES ('020', 'COM REDUCAO DE BASE', 1)");
+    // The sample's situation 020 reduces the base.
     Sql("UPDATE TALVO_FRO.EQUIPAMENTO SET RNTRC = NULL WHERE CODIGO_EQUIPAMENTO = 72");
     auto& lista = Lista();
     const std::vector<std::pair<QString, Variant>> base{{"TOTAL_FATURA", 100}, {"QUEMPAGA", 0}};

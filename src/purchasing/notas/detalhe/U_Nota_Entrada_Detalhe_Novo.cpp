@@ -40,7 +40,6 @@ void NoteSession::saveHeaderAndReedit()
 TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("Detalhes Nota Entrada")
 {
     Q_Parametros.SetSQL(sql::Q_Parametros);
-    Q_Item_Entrada.SetSQL(sql::Q_Item_Entrada);
     Q_NumeroNFe.SetSQL(sql::Q_NumeroNFe);
     Q_ModalidadeTransporte.SetSQL(sql::Q_ModalidadeTransporte);
     Q_ModalidadeFrete.SetSQL(sql::Q_ModalidadeFrete);
@@ -67,6 +66,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     LigaConferencia();
     LigaEmitente();
     LigaBoletins();
+    LigaItens();
     F_Consulta_Divergencia_Detalhe_Novo.Create(*this);
     FecharNota1.OnClick = [this] { b_conferir_nota.Click(); };
     Protocolo1.OnClick = [this] { btnProtocolo.Click(); };

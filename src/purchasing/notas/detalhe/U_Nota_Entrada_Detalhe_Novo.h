@@ -7,6 +7,8 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/NoteSession.h"
 
+class TF_Nota_Entrada_Detalhe_Item_Novo;
+
 // ---- The views: the widgets of each panel and tab, under their names, without logic
 
 /// The header's left panel: company, dates, issuer, category, key, model, series and numbers.
@@ -191,6 +193,8 @@ struct TAbasView {
     TSpeedButton b_add_item{form, Icon::Add, {.hint = "Adicionar Item"}};
     TSpeedButton b_modifica_item{form, Icon::Edit, {.hint = "Modificar Item"}};
     TSpeedButton b_exclui_item{form, Icon::Remove, {.hint = "Excluir Item"}};
+    TSpeedButton b_MarcarTodos{form, Icon::Ok, {.hint = "Selecionar Todos"}};
+    TSpeedButton b_DesmarcarTodos{form, Icon::Cancel, {.hint = "Desmarcar Todos"}};
     TComboBox cbCampoItem{form, {"Código", "Descrição"}};
     TEdit edtPesquisaItem{form, {.chars = 30, .upperCase = true}};
     TDBGrid grdItens{form, itens};
@@ -338,6 +342,23 @@ public:
     /// The current item of Q_Item_Entrada: its distributed total differs from its value at cent precision.
     bool itemComDivergenciaRateio();
 
+    // ---- Items (U_Nota_Entrada_Detalhe_Novo_itens.cpp)
+
+    void b_add_itemClick();
+    void b_modifica_itemClick();
+    /// Deletes the marked items, each with its dependants in one transaction.
+    void b_exclui_itemClick();
+    int contaItensSelecionados();
+    void marcaDesmarcaItens(int valor);
+    /// The checks of an item before it is stored, which the item's sub-records also run before they store it.
+    void BeforePostItemEntrada();
+    /// The item's cost distribution adds up to its value; false only for a maintenance-order quantity that differs.
+    bool Verifica_RateioItem();
+    /// The warehouse's name, or "" after saying why it does not serve the material in the company.
+    QString ValidaAlmoxarifado(double material, double empresa, double almoxarifado);
+    /// The item editor, made once for the editor's life.
+    TF_Nota_Entrada_Detalhe_Item_Novo& EditorItem();
+
     TF_Nota_Entrada_Novo& Lista = *F_Nota_Entrada_Novo;
     NoteSession Sessao{*this};
 
@@ -385,6 +406,14 @@ public:
 
 private:
     void Arrange();
+    void LigaItens();
+    void ArrangeItens();
+    void Q_Item_EntradaAfterOpen();
+    void Q_Item_EntradaAfterInsert();
+    void Q_Item_EntradaAfterEdit();
+    void Q_Item_EntradaBeforePost();
+    void Q_Item_EntradaAfterPost();
+    void Q_Item_EntradaBeforeDelete();
     void LigaTotais();
     void LigaCabecalho();
     void LigaContrato();

@@ -76,7 +76,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
     const Layout abas = Tabs{
         a.PageControl1,
         Page{a.TabSheetItens,
-             Panel{a.pnlBotoesItens, Row{a.b_add_item, a.b_modifica_item, a.b_exclui_item, "Pesquisa", a.cbCampoItem,
+             Panel{a.pnlBotoesItens, Row{a.b_add_item, a.b_modifica_item, a.b_exclui_item, a.b_MarcarTodos, a.b_DesmarcarTodos, "Pesquisa", a.cbCampoItem,
                                          a.edtPesquisaItem, Stretch}},
              a.grdItens},
         Page{a.TabSheetImpostos,
@@ -123,11 +123,5 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
     });
     ArrangeConferencia();
 
-    a.grdItens.SetColumns({
-        {"ID_ITEM_ENTRADA", "Item"},
-        {"CODIGO_MATERIAL", "Material"},
-        {"DESCRICAO_MATERIAL", "Descrição", Col::Width{40}},
-        {"CODIGO_NATUREZA_OPERACAO", "CFOP"},
-        {"QUANTIDADE", "Quantidade", ",0.000", Col::Sum},
-    });
+    ArrangeItens();
 }

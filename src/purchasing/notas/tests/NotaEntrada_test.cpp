@@ -461,8 +461,8 @@ TEST_F(NotasEntrada, TheWeightsComeFromTheItemsAndTheirPackaging)
 
 TEST_F(NotasEntrada, StayingInADivergentNoteKeepsItsItems)
 {
-    Sql("INSERT INTO TALVO_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE) "
-        "VALUES (1, 102, 901, 3)");
+    Sql("INSERT INTO TALVO_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE, "
+        "CODIGO_ALMOXARIFADO) VALUES (1, 102, 901, 3, 1)");
     Lista();
     Altera(102, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::No);

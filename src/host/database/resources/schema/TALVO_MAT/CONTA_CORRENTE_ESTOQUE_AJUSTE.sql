@@ -1,0 +1,7 @@
+-- The adjustments of a physical reception to the note that it received.
+CREATE TABLE TALVO_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE (
+    ID_AJUSTE NUMBER(10) PRIMARY KEY,
+    SEQUENCIAL_NOTA_ENTRADA NUMBER(10),
+    CODIGO_MATERIAL NUMBER(10),
+    QUANTIDADE NUMBER(15,4)
+);

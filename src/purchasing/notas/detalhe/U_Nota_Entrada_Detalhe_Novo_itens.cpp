@@ -1,0 +1,625 @@
+// The items tab: the item dataset and its grid, the buttons that open the item editor, and the rules that run when an
+// item is saved or deleted: the item checks, the apply that follows, the note's totals and the automatic tax lines.
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo_itens.sql.h"
+#include "purchasing/notas/itens/RegistroItem.h"
+#include "purchasing/notas/itens/RotinasEntrada.h"
+#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+using sql = U_Nota_Entrada_Detalhe_Novo_itens_sql;
+
+namespace {
+
+/// The message of a check that an unattended Multi CT-e import turns into an error of its own.
+[[noreturn]] void RecusaItem(const QString& texto, TControl* foco = nullptr, Msg tipo = Msg::Error,
+                             const QString& titulo = {})
+{
+    if (ImportacaoAutomatica)
+        Raise("Multi CTe importado com inconsistências.");
+    if (foco && foco->CanFocus())
+        Refuse(texto, *foco, tipo, titulo);
+    Refuse(texto, tipo, titulo);
+}
+
+/// Only the mark column differs from what the row held when read.
+bool SoMarcaMudou(const TDataSet& item)
+{
+    const TField* marca = item.FindField("SELECIONADO");
+    if (!marca || marca->AsString() == marca->OldValue().AsString())
+        return false;
+    return std::ranges::none_of(item.Fields(), [&](const TField* campo) {
+        return campo != marca && !campo->ReadOnly && campo->AsString() != campo->OldValue().AsString();
+    });
+}
+
+const char* const FormatoValor = "###,###,##0.00";
+
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::LigaItens()
+{
+    TQuery& q = Q_Item_Entrada;
+    q.SetSQL(sql::Q_Item_Entrada);
+    q.CachedUpdates = true;
+    q.UpdateObject = GravacaoItemEntrada();
+    q.AfterOpen = [this](TDataSet&) { Q_Item_EntradaAfterOpen(); };
+    q.AfterInsert = [this](TDataSet&) { Q_Item_EntradaAfterInsert(); };
+    q.AfterEdit = [this](TDataSet&) { Q_Item_EntradaAfterEdit(); };
+    q.BeforeEdit = [this](TDataSet&) { Sessao.vSelecao = false; };
+    q.BeforeInsert = [this](TDataSet&) { Sessao.vSelecao = false; };
+    q.BeforePost = [this](TDataSet&) { Q_Item_EntradaBeforePost(); };
+    q.AfterPost = [this](TDataSet&) { Q_Item_EntradaAfterPost(); };
+    q.BeforeDelete = [this](TDataSet&) { Q_Item_EntradaBeforeDelete(); };
+    Abas.b_add_item.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick};
+    Abas.b_modifica_item.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick};
+    Abas.b_exclui_item.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick};
+    Abas.grdItens.OnDblClick = [this] { Abas.b_modifica_item.Click(); };
+    Abas.b_MarcarTodos.OnClick = [this] { marcaDesmarcaItens(1); };
+    Abas.b_DesmarcarTodos.OnClick = [this] { marcaDesmarcaItens(0); };
+    Abas.grdItens["SELECIONADO"].OnChange = [this] { Sessao.vSelecao = true; };
+}
+
+TF_Nota_Entrada_Detalhe_Item_Novo& TF_Nota_Entrada_Detalhe_Novo::EditorItem()
+{
+    if (!F_Nota_Entrada_Detalhe_Item_Novo)
+        F_Nota_Entrada_Detalhe_Item_Novo.Create(*this);
+    return *F_Nota_Entrada_Detalhe_Item_Novo;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ArrangeItens()
+{
+    Abas.grdItens.SetColumns({
+        Col::Band{"Produto", Col::Band::FixedLeft},
+        {"SELECIONADO", "", Col::Mark},
+        {"CODIGO_MATERIAL", "Código"},
+        {"NOME_MATERIAL", "Nome", Col::Width{40}},
+        Col::Band{""},
+        {"CODIGO_MATERIAL_FORNECEDOR", "Cód. Fabricante"},
+        {"NOTA_REMESSA", "Nota Remessa"},
+        {"CODIGO_ALMOXARIFADO", "Almox."},
+        {"QUANTIDADE_CONVERSAO", "Quantidade", Col::Sum},
+        {"CODIGO_UNIDADE_MEDIDA", "Und"},
+        {"VALOR_UNITARIO_ITEM", "Unitário"},
+        {"VALOR_TOTAL", "Valor Total", Col::Sum},
+        {"PERCENTUAL_DESCONTO", "% Desconto"},
+        {"VALOR_DESCONTO", "Desconto"},
+        {"PERCENTUAL_ACRESCIMO", "% Acréscimo"},
+        {"VALOR_ACRESCIMO", "Acréscimo"},
+        {"VALOR_UNITARIO", "Custo Médio"},
+        {"CODIGO_NATUREZA_OPERACAO", "CFOP"},
+        Col::Band{"ICMS"},
+        {"CODIGO_SITUACAO_TRIBUTARIA", "CST"},
+        {"BASE_CALCULO_ICMS", "Base Cálculo", Col::Sum},
+        {"ICMS", "Alíquota"},
+        {"REDUCAO_ICMS", "Redução"},
+        {"VALOR_ICMS_NFE", "Valor Imposto", Col::Sum},
+        {"VALOR_ICMS_ISENTAS", "Isentas"},
+        {"VALOR_ICMS_OUTRAS", "Outras"},
+        Col::Band{"ST"},
+        {"BASE_CALCULO_ICMS_ST", "Base Cálculo"},
+        {"ALIQUOTA_ICMS_ST", "Alíquota Interna"},
+        {"ALIQUOTA_REDUCAO_ICMS_ST", "Redução"},
+        {"VALOR_ICMS_ST", "Valor Imposto"},
+        Col::Band{"IPI"},
+        {"SITUACAO_TRIBUTARIA_IPI", "CST"},
+        {"BASE_CALCULO_IPI", "Base Cálculo"},
+        {"IPI", "Alíquota"},
+        {"VALOR_IPI_NFE", "Valor Imposto"},
+        {"VALOR_IPI_ISENTAS", "Isentas"},
+        {"VALOR_IPI_OUTRAS", "Outras"},
+        Col::Band{"DIFAL"},
+        {"DIFAL_BASE_ICMS_DESTINO", "Base Cálculo"},
+        {"DIFAL_ALIQUOTA_ICMS_DESTINO", "Alíquota Interna"},
+        {"DIFAL_ALIQUOTA_REDUCAO_DESTINO", "Redução"},
+        {"DIFAL_ALIQUOTA_INTERESTADUAL", "Alíquota ICMS"},
+        {"DIFAL_VALOR_ICMS_INICIO", "Valor Remetente"},
+        {"DIFAL_VALOR_ICMS_DESTINO", "Valor Destinatário"},
+        {"DIFAL_VALOR_COMBATE_POBREZA", "Fundo Combate Pobreza"},
+        Col::Band{"PIS/PASEP"},
+        {"SITUACAO_TRIBUTARIA_PIS", "CST"},
+        {"BASE_CALCULO_PIS", "Base Cálculo"},
+        {"ALIQUOTA_PERCENTUAL_PIS", "Alíquota"},
+        {"BASE_PIS_MI", "MI"},
+        {"BASE_PIS_NT", "NT"},
+        {"BASE_PIS_EX", "EX"},
+        {"BASE_CREDITO_PIS", "Base Crédito"},
+        {"VALOR_CREDITO_PIS", "Valor Crédito"},
+        Col::Band{"COFINS"},
+        {"SITUACAO_TRIBUTARIA_COFINS", "CST"},
+        {"BASE_CALCULO_COFINS", "Base Cálculo"},
+        {"ALIQUOTA_PERCENTUAL_COFINS", "Alíquota"},
+        {"BASE_COFINS_MI", "MI"},
+        {"BASE_COFINS_NT", "NT"},
+        {"BASE_COFINS_EX", "EX"},
+        {"BASE_CREDITO_COFINS", "Base Crédito"},
+        {"VALOR_CREDITO_COFINS", "Valor Crédito"},
+    });
+}
+
+// ---- Opening the item editor
+
+void TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick()
+{
+    if (!Abas.b_add_item.Enabled())
+        return;
+    Sessao.saveHeaderAndReedit();
+    Finally depois{[this] {
+        habilitaDesabilitaCampos();
+        Q_Item_Entrada.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", MainTable["SEQUENCIAL_NOTA_ENTRADA"]}});
+    }};
+    EditorItem().NovoRegistro(Q_Item_Entrada);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick()
+{
+    if (!Abas.b_modifica_item.Enabled())
+        return;
+    if (Q_Item_Entrada.IsEmpty())
+        Abort();
+    auto& editor = EditorItem();
+    editor.b_almoxarifado.SetEnabled(true);
+    editor.DBEdit11.SetEnabled(true);
+    Q_Item_Entrada["CODIGO_MATERIAL"].ReadOnly = true;
+    editor.b_fornecedor.SetEnabled(false);
+    NotaGeradaPorImportacao = false;
+    Finally depois{[this] {
+        Q_Item_Entrada["CODIGO_MATERIAL"].ReadOnly = false;
+        Q_Item_Entrada.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", MainTable["SEQUENCIAL_NOTA_ENTRADA"]}});
+    }};
+    editor.AlteraRegistro(Q_Item_Entrada);
+}
+
+int TF_Nota_Entrada_Detalhe_Novo::contaItensSelecionados()
+{
+    int marcados = 0;
+    for (const GridRow& row : Abas.grdItens.Rows())
+        if (row["SELECIONADO"].AsInteger() == 1)
+            ++marcados;
+    return marcados;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick()
+{
+    TQuery& q = Q_Item_Entrada;
+    if (q.IsEmpty() || !Abas.b_exclui_item.Enabled())
+        return;
+    const int marcados = contaItensSelecionados();
+    if (MainTable["IMPORTADA"].AsInteger() == 1 && marcados != q.RecordCount())
+        Refuse("Atenção! \r\nSelecione Todos os itens para realizar a exclusão.\r\nNão é permitido excluir itens "
+               "individuais quando a Nota Fiscal for importada por XML",
+               Msg::Warning);
+    if (marcados == 0)
+        Refuse("Não há ítens selecionados!", Msg::Information);
+    ConfirmOrAbort("Deseja excluir todos os registros selecionados?");
+    DisabledControls suspensa{q};
+    q.First();
+    while (!q.Eof()) {
+        if (q["SELECIONADO"].AsInteger() != 1) {
+            q.Next();
+            continue;
+        }
+        // The dependants go with the item, in its transaction, or none of them does.
+        EmTransacao(
+            [&] {
+                q.Delete();
+                q.ApplyUpdates();
+            },
+            q.Database());
+        q.CommitUpdates();
+    }
+    if (q.IsEmpty())
+        Unavailable("a exclusão dos títulos de DIFAL da nota");
+}
+
+// ---- The item dataset's events
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterOpen()
+{
+    TQuery& q = Q_Item_Entrada;
+    const auto formata = [&](const char* formato, std::initializer_list<const char*> campos) {
+        for (const char* campo : campos)
+            q[campo].DisplayFormat = formato;
+    };
+    formata(FormatoValor,
+            {"VALOR_TOTAL", "VALOR_IPI", "VALOR_MERCADORIA", "IPI", "PERCENTUAL_DESCONTO", "PERCENTUAL_ACRESCIMO",
+             "VALOR_DESCONTO", "VALOR_ACRESCIMO", "VALOR_BASE_DEPRECIACAO_BEM", "VALOR_DEPRECIACAO_ACUMULADA",
+             "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "VALOR_ICMS_NFE", "BASE_CALCULO_ICMS", "VALOR_FRETE",
+             "VALOR_IPI_NFE", "BASE_CALCULO_IPI", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE",
+             "BASE_CALCULO_PIS", "BASE_CALCULO_ISS", "VALOR_ISS", "DESPESAS_ACESSORIAS", "DESPESAS_ADUANEIRAS", "IOF",
+             "BASE_CALCULO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO", "BASE_CALCULO_ICMS_ST_RETIDO", "DESCONTO_NOTA",
+             "VALOR_ICMS_ST_RETIDO", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS",
+             "DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO",
+             "DIFAL_VALOR_COMBATE_POBREZA", "BASE_DIFERENCIAL_ALIQUOTA", "VALOR_DESONERACAO",
+             "VALOR_ICMS_DESTACADO_NFE", "VALOR_DIFERENCIAL_ALIQUOTA"});
+    formata("###,###,##0.0000", {"QUANTIDADE_CONVERSAO", "REDUCAO_ICMS", "ICMS", "ALIQUOTA_REDUCAO_ICMS_ST"});
+    formata(",0.0000", {"QUANTIDADE_UND", "ICMS_DIFERIDO", "ADREMICMSRETEN", "ADREMICMSRET", "PERCENTUAL_DESTINO"});
+    formata("###,##0.0000000", {"VALOR_UNITARIO"});
+    formata(",0.0000000", {"VALOR_UNITARIO_ITEM"});
+    formata("###,##0.000000", {"CUSTO_MEDIO"});
+    formata(",0.00", {"PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "TAXA_DEPRECIACAO_BEM", "VALOR_ORIGINAL_CIAP_BEM",
+                      "QBCMONORETEN", "VICMSMONORETEN", "QBCMONORET", "VICMSMONORET"});
+    formata(",0.000", {"VALOR_BASE_CIAP_BEM"});
+    formata("#0.00", {"ALIQUOTA_ICMS_ST", "CREDITO_PRESUMIDO_PIS_COFINS", "ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_ISS",
+                      "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "IMPRIME_OBS_ALIQUOTA_ICMS",
+                      "IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPORT_VALOR_ADICIONAL_RENOV", "DIFAL_ALIQUOTA_ICMS_DESTINO",
+                      "DIFAL_PERCENTUAL_PARTILHA", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_ALIQUOTA_INTERESTADUAL",
+                      "DIFAL_PERCENTUAL_POBREZA", "ALIQUOTA_DESONERACAO", "ALIQUOTA_ESTADO_ORIGEM"});
+    // Set last: the differential shows as money.
+    formata(FormatoValor, {"DIFERENCIAL_ALIQUOTA"});
+    formata("#0.0000", {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"});
+    q["QUANTIDADE_CAIXA"].DisplayFormat = !q.IsEmpty() && q["POSSUI_COMPOSICAO"].AsInteger() != 0 ? ",0.00" : ",0";
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert()
+{
+    TQuery& q = Q_Item_Entrada;
+    TQuery& nota = MainTable;
+    auto& editor = EditorItem();
+    // 1-3
+    q.Param("SEQUENCIAL_NOTA_ENTRADA") = nota["SEQUENCIAL_NOTA_ENTRADA"].Value();
+    q["CODIGO_MATERIAL"].ReadOnly = false;
+    for (TControl* c : std::initializer_list<TControl*>{&editor.b_fornecedor, &editor.DBEdit11, &editor.b_almoxarifado})
+        c->SetEnabled(true);
+    const auto categoria =
+        CriaQuery(sql::CategoriaItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
+    q["CREDITA_ICMS"] = categoria.IsEmpty() ? 1 : categoria["CREDITA_ICMS"].AsInteger();
+    q["CREDITA_IPI"] = categoria.IsEmpty() ? 0 : categoria["CREDITA_IPI"].AsInteger();
+    q["CREDITA_PIS"] = 0;
+    q["CREDITA_COFINS"] = 0;
+    q["SEQUENCIAL_NOTA_ENTRADA"] = nota["SEQUENCIAL_NOTA_ENTRADA"].Value();
+    q["SEQUENCIAL_ITEM_ENTRADA"] = ProximoSequencial("TALVO_MAT.SQ_ITEM_ENTRADA");
+
+    // 4
+    for (const char* campo : {"TPVIA_TRANSPORTE_INTERMEDIARIO", "IMPORT_TIPO_INTERMEDIADOR"})
+        q[campo] = 1;
+    q["MOTREDADREM"] = 9;
+    for (const char* campo :
+         {"VALOR_UNITARIO_ITEM", "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "VALOR_MERCADORIA",
+          "APLICACAO_DIRETA", "VALOR_BASE_DEPRECIACAO_BEM", "VIDA_UTIL_BEM", "TAXA_DEPRECIACAO_BEM",
+          "VALOR_DEPRECIACAO_ACUMULADA", "VALOR_BASE_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM", "GERAR_CIAP_BEM",
+          "CREDITA_ICMS_ST", "BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST", "VALOR_ICMS_ST",
+          "DESPESAS_ACESSORIAS", "TRIBUTACAO_ALTERADA_MANUAL", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS",
+          "CREDITO_PRESUMIDO_PIS_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS",
+          "VALOR_ISS", "ALIQUOTA_ISS", "BASE_CALCULO_ISS", "BASE_CALCULO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO",
+          "DESPESAS_ADUANEIRAS", "IOF", "DESTACA_IPI_BASE_CALCULO_ICMS", "DESCONTO_NOTA", "VALOR_ICMS_ST_RETIDO",
+          "IMPRIME_OBS_LIVROS", "IMPORT_VALOR_ADICIONAL_RENOV", "NAO_CONSIDERA_DESCONTO", "LIBERADO_VALOR_ICMS_NFE1",
+          "LIBERADO_VALOR_IPI_NFE1", "LIBERADO_VALOR_PIS_NFE1", "LIBERADO_VALOR_COFINS_NFE1", "LIBERADO_VALOR_ISS1",
+          "LIBERA_RETENCAO_PRINCIPAL", "LIBERA_RETENCAO_ADICIONAL", "BASE_DIFERENCIAL_ALIQUOTA",
+          "LIBERA_BASE_DIF_ALIQUOTA", "ICMS_DIFERIDO", "ALIQUOTA_DESONERACAO", "VALOR_DESONERACAO",
+          "LIBERA_VALOR_DESONERACAO1", "VALOR_ICMS_DESTACADO_NFE", "ALIQUOTA_ESTADO_ORIGEM",
+          "VALOR_DIFERENCIAL_ALIQUOTA", "QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET",
+          "ADREMICMSRET", "VICMSMONORET", "PERCENTUAL_DESTINO"})
+        q[campo] = 0;
+
+    // 5-9
+    q["CREDITA_DIFERENCIAL_ALIQUOTA"] = categoria["CREDITA_DIFERENCIAL_ALIQUOTA"].Value();
+    const bool iva = Lista.Q_ConfigTalvo["CODIGO_PAIS_EMPRESA"].AsInteger() == 5860;
+    if (nota["CODIGO_PAIS"].AsInteger() != 55 && !iva)
+        q["SITUACAO_TRIBUTARIA_IPI"] = "003";
+    if (categoria["IMPORTACAO"].AsInteger() == 1)
+        q["TIPO_DI"] = 0;
+    const auto ultimo = CriaQuery(sql::UltimoItem, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+    if (!ultimo.IsEmpty()) {
+        if (!ultimo["CODIGO_NATUREZA_OPERACAO"].IsNull())
+            q["CODIGO_NATUREZA_OPERACAO"] = ultimo["CODIGO_NATUREZA_OPERACAO"].Value();
+        if (!ultimo["CODIGO_SITUACAO_TRIBUTARIA"].IsNull())
+            q["CODIGO_SITUACAO_TRIBUTARIA"] = ultimo["CODIGO_SITUACAO_TRIBUTARIA"].Value();
+    }
+    q["SITUACAO_TRIBUTARIA_PIS"] = "70";
+    q["SITUACAO_TRIBUTARIA_COFINS"] = "70";
+    if (iva)
+        q["SITUACAO_TRIBUTARIA_IPI"] = "003";
+    q["PREV_POSSUI_CONTRIBUICAO"] = 0;
+
+    // 10
+    editor.DBEdit1.SetEnabled(true);
+    editor.DBEdit1.SetColor(Color::Window);
+    editor.b_fornecedor.SetEnabled(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterEdit()
+{
+    TQuery& q = Q_Item_Entrada;
+    const bool iva = Lista.Q_ConfigTalvo["CODIGO_PAIS_EMPRESA"].AsInteger() == 5860;
+    if (MainTable["CODIGO_PAIS"].AsInteger() != 55 && !iva && q["SITUACAO_TRIBUTARIA_IPI"].IsNull())
+        q["SITUACAO_TRIBUTARIA_IPI"] = "003";
+}
+
+// ---- Saving an item
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
+{
+    TQuery& item = Q_Item_Entrada;
+    TQuery& nota = MainTable;
+    auto& editor = EditorItem();
+
+    // 1-4: a post that only marks the row, or a row without material, is not checked
+    if (item["UTILIZACAO"].AsString().isEmpty())
+        item["UTILIZACAO"] = "C";
+    if (SoMarcaMudou(item) || Sessao.vSelecao || item["CODIGO_MATERIAL"].IsNull())
+        return;
+
+    // 5
+    const bool complemento = !editor.Q_Categoria.IsEmpty() && (editor.Q_Categoria["NOTA_COMPLEMENTO"].AsInteger() != 0 ||
+                                                               editor.Q_Categoria["NOTA_TRANSFERENCIA_ICMS"].AsInteger() != 0);
+    const bool movimenta = Sessao.Estoque == "1" || Sessao.obriga_ordem_compra != 0 || Sessao.contrato_despesa != 0;
+    if (item["QUANTIDADE_UND"].AsFloat() <= 0 && movimenta && !complemento)
+        RecusaItem("Quantidade de estoque deve ser maior que ZERO!\nVerifique a quantidade de compra ou o fator de "
+                   "conversão(Cadastro do Material) da unidade de medida informada!",
+                   &editor.DBEdit13);
+
+    // 6: the Brazilian checks
+    if (nota["CODIGO_PAIS"].AsInteger() == 55) {
+        if (!ImportacaoAutomatica && !ValidaCFOPEntrada(item["CODIGO_NATUREZA_OPERACAO"].Value()))
+            Abort();
+        if (item["ICMS_DIFERIDO"].AsFloat() > 100)
+            RecusaItem("Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!", nullptr,
+                       Msg::Error, "Atenção");
+        if (item["ICMS_DIFERIDO"].AsFloat() < 0)
+            RecusaItem("Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!",
+                       nullptr, Msg::Error, "Atenção");
+    }
+
+    // 10-11
+    editor.Valor_Unitario();
+    editor.RecalculaImpostos({});
+
+    // 12: a distributed item must add up
+    const auto categoria =
+        CriaQuery(sql::CategoriaItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
+    if ((categoria["OBJETO_CUSTO_ITEM_NOTA_ENTRADA"].AsInteger() == 1 || item["APLICACAO_DIRETA"].AsInteger() == 1) &&
+        !Verifica_RateioItem())
+        Abort();
+
+    // 15-16
+    if (item["VALOR_UNITARIO"].AsFloat() < 0)
+        RecusaItem("O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do "
+                   "item não está maior que o Total de Produtos/Serviços!",
+                   nullptr, Msg::Warning);
+    BeforePostItemEntrada();
+
+    // 19
+    if (item["IMPRIME_OBS_LIVROS"].AsInteger() == 1)
+        for (const char* campo : {"IMPRIME_OBS_CST_ICMS_NOTA", "IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO",
+                                  "IMPRIME_OBS_BASE_CALCULO_ICMS", "IMPRIME_OBS_VALOR_ICMS"})
+            if (item[campo].IsNull())
+                Refuse("Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos referente "
+                       "ao ICMS da nota do fornecedor!",
+                       Msg::Error);
+
+    // 21: the warehouse
+    const QString almoxarifado = ValidaAlmoxarifado(item["CODIGO_MATERIAL"].AsFloat(), nota["CODIGO_EMPRESA"].AsFloat(),
+                                                    item["CODIGO_ALMOXARIFADO"].AsFloat());
+    if (almoxarifado.isEmpty())
+        Abort();
+    item["NOME_ALMOXARIFADO"] = almoxarifado;
+
+    // 23: the remittance note
+    if (Sessao.vRealizaApontamentoRetornoNotaRemessa == 1) {
+        if (item["SEQUENCIAL_NOTA_SAIDA"].AsFloat() == 0)
+            Refuse("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de "
+                   "Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!",
+                   Msg::Error);
+    } else
+        item["SEQUENCIAL_NOTA_SAIDA"].Clear();
+
+    // 24: a new CFOP gives its ST operation, unless that was typed too
+    const auto numero = [](const Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); };
+    if (numero(item["CODIGO_NATUREZA_OPERACAO"].OldValue()) != item["CODIGO_NATUREZA_OPERACAO"].AsFloat() &&
+        item["OPERACAO_ST_DIEF"].AsString() == item["OPERACAO_ST_DIEF"].OldValue().AsString())
+        item["OPERACAO_ST_DIEF"] = BuscaOperacaoStDief(item["VALOR_ICMS_ST"].AsFloat() + item["VALOR_ICMS_ST_RETIDO"].AsFloat(),
+                                                       item["CODIGO_NATUREZA_OPERACAO"].Value());
+
+    // 25: a reduced situation needs its reduction
+    if (!item["CODIGO_SITUACAO_TRIBUTARIA"].IsNull()) {
+        const auto situacao =
+            CriaQuery(sql::SituacaoIcms, {{"CODIGO_SITUACAO_TRIBUTARIA", item["CODIGO_SITUACAO_TRIBUTARIA"]}});
+        if (situacao.IsEmpty())
+            RecusaItem("Código Situação Tributária ICMS inválido!");
+        if (situacao["CODIGO_TIPO_REDUCAO"].AsInteger() > 0 && item["REDUCAO_ICMS"].AsFloat() == 0)
+            RecusaItem("Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a "
+                       "Aliquota de Redução.",
+                       &editor.DBEdit16);
+    }
+
+    // 26: the double base of the DIFAL needs the internal rate
+    if (nota["FORMA_CALCULO_DIFAL"].AsString() == "D" && item["DIFERENCIAL_ALIQUOTA"].AsFloat() > 0 &&
+        item["ALIQUOTA_ICMS_INTERNO"].AsFloat() <= 0)
+        RecusaItem("Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao "
+                   "Diferencial de Alíquota.");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
+{
+    TQuery& item = Q_Item_Entrada;
+    auto& editor = EditorItem();
+
+    // 1: the stock quantity in the material's unit
+    const double convertida = SelectValue(sql::QuantidadeConvertida, {{"MATERIAL", item["CODIGO_MATERIAL"]},
+                                                                      {"QUANTIDADE", item["QUANTIDADE_UND"]},
+                                                                      {"UNIDADE", item["UNIDADE_ENTRADA"]}})
+                                  .AsFloat();
+    item["QUANTIDADE"] = convertida > 0 ? Variant(convertida) : item["QUANTIDADE_CONVERSAO"].Value();
+
+    // 5: the tax substitution, unless the category refunds it
+    const auto categoria = CriaQuery(sql::CategoriaItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", MainTable["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
+    if (categoria["RESSARCIMENTO_ST"].AsInteger() == 0) {
+        const auto refuse = [&](const QString& texto, TControl& foco) {
+            editor.PageControl4.SetActivePage(editor.TSICMSST);
+            Refuse(texto, foco, Msg::Error);
+        };
+        const qint64 st =
+            SelectValue(sql::SubstituicaoTributaria, {{"SITUACAO_ICMS", item["CODIGO_SITUACAO_TRIBUTARIA"].AsString()}})
+                .AsInteger();
+        const qint64 formato = item["FORMATO_ICMS_ST_RETIDO"].AsInteger();
+        const bool comFormato = !item["FORMATO_ICMS_ST_RETIDO"].IsNull() && (formato == 1 || formato == 2);
+        if (st == 1) {
+            if (item["BASE_CALCULO_ICMS_ST"].AsFloat() == 0)
+                refuse("Informe Base Calculo ICMS ST ", editor.DbEdtBaseCalculoAproveitamentoICMSST);
+            if (item["ALIQUOTA_ICMS_ST"].AsFloat() == 0)
+                refuse("Informe Aliquota ICMS ST ", editor.DbEdtAliquotaAproveitamentoICMSST);
+            if (item["VALOR_ICMS_ST"].AsFloat() == 0)
+                refuse("Informe Valor ICMS ST ", editor.DbEdtValorAproveitamentoICMSST);
+            item["FORMATO_ICMS_ST_RETIDO"].Clear();
+            for (const char* campo : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+                item[campo] = 0;
+        } else {
+            for (const char* campo : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"})
+                item[campo] = 0;
+            if (formato == 2 || item["VALOR_ICMS_ST"].IsNull())
+                item["VALOR_ICMS_ST"] = 0;
+            if (item["VALOR_ICMS_ST"].AsFloat() > 0 && !comFormato)
+                refuse("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório "
+                       "Informar o Formato!",
+                       editor.DBLCBFormatoICMSST);
+            if (formato == 2 &&
+                (item["BASE_CALCULO_ICMS_ST_RETIDO"].AsFloat() == 0 || item["ALIQUOTA_ICMS_ST_RETIDO"].AsFloat() == 0))
+                refuse("Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no "
+                       "Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!",
+                       editor.DBLCBFormatoICMSST);
+            if (comFormato && item["VALOR_ICMS_ST_RETIDO"].AsFloat() == 0)
+                refuse("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o "
+                       "valor de ICMS ST!",
+                       editor.DBLCBFormatoICMSST);
+        }
+    }
+
+    // 6: COFINS follows PIS; the older rate columns follow the rates typed
+    item["SITUACAO_TRIBUTARIA_COFINS"] = item["SITUACAO_TRIBUTARIA_PIS"].Value();
+    item["ALIQUOTA_PIS"] = item["ALIQUOTA_PERCENTUAL_PIS"].Value();
+    item["ALIQUOTA_COFINS"] = item["ALIQUOTA_PERCENTUAL_COFINS"].Value();
+    if (item["VALOR_ICMS_DESTACADO_NFE"].AsFloat() == 0)
+        item["BASE_CALCULO_COFINS"] = item["BASE_CALCULO_PIS"].Value();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost()
+{
+    TQuery& item = Q_Item_Entrada;
+    if (SoMarcaMudou(item))
+        return;
+    const Variant nota = MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value();
+    const auto regeneraImpostos = [&] {
+        ExecSQL(sql::ExcluiTributacaoAutomatica, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+        ExecSQL(sql::GeraTributacaoItem, {{"sequencial_nota", nota}});
+    };
+    if (!item["CODIGO_MATERIAL"].IsNull() && item["VALOR_UNITARIO_ITEM"].AsFloat() > 0 &&
+        item["VALOR_MERCADORIA"].AsFloat() > 0) {
+        AplicaAlteracoes(item);
+        auto& editor = EditorItem();
+        if (!Totais.DBEdit8.Enabled())
+            editor.configurarCampoDesconto(0, 0, "S");
+        AtualizaValorNota();
+        Valor_Total();
+        const bool grade = LeConfiguracao("compra_grade").AsInteger() == 1;
+        editor.DBEdit1.SetReadOnly(grade);
+        editor.b_fornecedor.SetEnabled(!grade);
+        const Variant custo = LeConfiguracao("Data_Sistema_Custo_NE");
+        Cabecalho.DBDateEdit1.SetEnabled(custo.IsNull() || MainTable["DATA_ENTRADA"].IsNull() ||
+                                         MainTable["DATA_ENTRADA"].AsFloat() >= custo.AsFloat());
+        regeneraImpostos();
+        AtualizaValorNota();
+    }
+    if (item["VALOR_UNITARIO_ITEM"].AsFloat() == 0)
+        regeneraImpostos();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete()
+{
+    TQuery& item = Q_Item_Entrada;
+    Sessao.vSelecao = false;
+    const NamedValues chave{{"SEQUENCIAL_ITEM_ENTRADA", item["SEQUENCIAL_ITEM_ENTRADA"]}};
+    if (Existe(sql::Q_VerificaLoteValidade, chave))
+        ConfirmOrAbort("Atenção!Existem etiquetas impressas para o lote de validade!Se confirmar a exclusão as etiquetas "
+                       "deverão ser substituídas!Deseja continuar?");
+    if (Existe(sql::AjusteRecepcao, {{"codigo_material", item["CODIGO_MATERIAL"]},
+                                     {"SEQUENCIAL_NOTA_ENTRADA", item["SEQUENCIAL_NOTA_ENTRADA"]}}))
+        ConfirmOrAbort("Atenção! Este item possui ajuste de recepção física, e caso seja excluído o ajuste será "
+                       "excluído também. Deseja Continuar?");
+    // Inside the transaction that applies the item's delete, so that they go with it or stay with it.
+    for (const SqlText& exclui :
+         {sql::ExcluiAdicoesItem, sql::ExcluiBensItem, sql::ExcluiLocalizacaoBensItem, sql::ExcluiCiapItem})
+        ExecSQL(exclui, chave);
+    if (!Totais.DBEdit8.Enabled())
+        EditorItem().configurarCampoDesconto(
+            0, -SelectValue(sql::DescontoOriginal, chave).AsFloat(), "S");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::marcaDesmarcaItens(int valor)
+{
+    TQuery& q = Q_Item_Entrada;
+    DisabledControls suspensa{q};
+    const int registro = q.RecNo();
+    Finally fim{[&] {
+        if (q.Active() && !q.IsEmpty())
+            q.SetRecNo(registro);
+        Sessao.vSelecao = false;
+    }};
+    for (q.First(); !q.Eof(); q.Next()) {
+        q.Edit();
+        q["SELECIONADO"] = valor;
+        Sessao.vSelecao = true;
+        q.Post();
+    }
+}
+
+// ---- Checks the item editor also runs
+
+QString TF_Nota_Entrada_Detalhe_Novo::ValidaAlmoxarifado(double material, double empresa, double almoxarifado)
+{
+    const auto a = CriaQuery(sql::Q_Almoxarifado,
+                             {{"codigo_empresa", empresa}, {"codigo_material", material}, {"codigo_almoxarifado", almoxarifado}});
+    const QString codigo = FloatToStr(almoxarifado), produto = FloatToStr(material);
+    if (a.IsEmpty()) {
+        MessageDlg("ATENÇÃO: O almoxarifado " + codigo + " não pertence a empresa " + FloatToStr(empresa) +
+                       ", ou não pertence ao material " + produto + "! Por favor, verifique! ",
+                   Msg::Error);
+        return {};
+    }
+    if (a["ATIVO"].AsInteger() == 0) {
+        MessageDlg("Operação não permitida! Almoxarifado " + codigo + " desativado para o Material " + produto +
+                       "! Verifique o cadastro de Materiais!",
+                   Msg::Error);
+        return {};
+    }
+    return a["NOME"].AsString();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem()
+{
+    TQuery& item = Q_Item_Entrada;
+    TQuery& nota = MainTable;
+    const auto formata = [](double valor) { return FormatFloat("##,###,###,##0.00", valor); };
+    const auto rateio = CriaQuery(sql::RateioItem, {{"SEQUENCIAL_NOTA_ENTRADA", item["SEQUENCIAL_NOTA_ENTRADA"]},
+                                                    {"CODIGO_MATERIAL", item["CODIGO_MATERIAL"]},
+                                                    {"CODIGO_ALMOXARIFADO", item["CODIGO_ALMOXARIFADO"]}});
+    const QString distribuido = formata(rateio["TOTAL"].AsFloat());
+    if (item["VALOR_MERCADORIA"].AsFloat() == 0) {
+        if (rateio["TOTAL"].AsFloat() != 0)
+            MessageDlg("O total do rateio custo ( " + distribuido + " ) não confere com o \r\nvalor da nota ( 0,00 ) !",
+                       Msg::Warning);
+        return true;
+    }
+    double base = item["VALOR_TOTAL"].AsFloat();
+    if (nota["DESCONTOS"].AsFloat() > 0 && nota["TOTAL_PRODUTOS"].AsFloat() + nota["VALOR_SERVICO"].AsFloat() > 0)
+        base -= item["DESCONTO_NOTA"].AsFloat();
+    double esperado = base + item["VALOR_FRETE"].AsFloat() + item["DESPESAS_ACESSORIAS"].AsFloat();
+    if (item["VALOR_ICMS_ST"].AsFloat() <= 0)
+        esperado += item["VALOR_ICMS_ST_RETIDO"].AsFloat();
+    // The expected value is shown in every case, also for an item whose total is 0.
+    const QString textoEsperado = formata(esperado);
+    if (distribuido != textoEsperado) {
+        MessageDlg("O total do rateio custo ( " + distribuido + " ) não confere com o \r\nvalor da nota ( " +
+                       textoEsperado + " ) !",
+                   Msg::Warning);
+        return true;
+    }
+    const double ordens = rateio["QUANTIDADE_OS_MANUTENCAO"].AsFloat();
+    if (item["QUANTIDADE_CONVERSAO"].AsFloat() == ordens || nota["EXIGE_OS_MNT_APLICACAO_DIRETA"].AsInteger() != 1 ||
+        nota["SITUACAO"].AsString() == "F")
+        return true;
+    MessageDlg("A quantidade ( " + FloatToStr(ordens) + " ) da ordem de serviço na distribuição não confere com a "
+               "\r\nquantidade do item ( " + item["QUANTIDADE_CONVERSAO"].AsString() + " ) ! Por Favor verifique!",
+               Msg::Error);
+    return false;
+}

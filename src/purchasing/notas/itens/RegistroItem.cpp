@@ -1,0 +1,245 @@
+#include "purchasing/notas/itens/RegistroItem.h"
+
+namespace {
+
+enum Nulo { Mantem, Zero, Nove };
+enum Quando { Sempre, Insercao, Alteracao };
+
+struct Coluna {
+    const char* nome;
+    /// The field of the query that gives the value; the release flags are read under other names.
+    const char* campo;
+    Nulo nulo;
+    Quando quando;
+};
+
+// The ICMS situation is stored twice on insert; afterwards each column keeps its own field.
+const Coluna Colunas[] = {
+    {"SEQUENCIAL_ITEM_ENTRADA", "SEQUENCIAL_ITEM_ENTRADA", Mantem, Insercao},
+    {"SEQUENCIAL_NOTA_ENTRADA", "SEQUENCIAL_NOTA_ENTRADA", Mantem, Insercao},
+    {"CODIGO_MATERIAL", "CODIGO_MATERIAL", Mantem, Sempre},
+    {"CODIGO_NATUREZA_OPERACAO", "CODIGO_NATUREZA_OPERACAO", Mantem, Sempre},
+    {"QUANTIDADE", "QUANTIDADE", Zero, Sempre},
+    {"VALOR_ICMS_ST", "VALOR_ICMS_ST", Mantem, Sempre},
+    {"VALOR_FRETE", "VALOR_FRETE", Mantem, Sempre},
+    {"VALOR_IMPOSTO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO", Mantem, Sempre},
+    {"QBCMONORETEN", "QBCMONORETEN", Mantem, Sempre},
+    {"VICMSMONORETEN", "VICMSMONORETEN", Mantem, Sempre},
+    {"CODIGO_UNIDADE_MEDIDA", "CODIGO_UNIDADE_MEDIDA", Mantem, Sempre},
+    {"QUANTIDADE_CAIXA", "QUANTIDADE_CAIXA", Mantem, Sempre},
+    {"VALOR_UNITARIO", "VALOR_UNITARIO", Zero, Sempre},
+    {"VALOR_TOTAL", "VALOR_TOTAL", Zero, Sempre},
+    {"DESCONTO_NOTA", "DESCONTO_NOTA", Mantem, Sempre},
+    {"DESPESAS_ACESSORIAS", "DESPESAS_ACESSORIAS", Mantem, Sempre},
+    {"APLICACAO_DIRETA", "APLICACAO_DIRETA", Mantem, Sempre},
+    {"CODIGO_ALMOXARIFADO", "CODIGO_ALMOXARIFADO", Mantem, Sempre},
+    {"SEQUENCIAL_MATERIAL", "SEQUENCIAL_MATERIAL", Mantem, Insercao},
+    {"ID_BOLETIM_OCORRENCIA_DEV", "ID_BOLETIM_OCORRENCIA_DEV", Mantem, Sempre},
+    {"SEQUENCIAL_NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", Mantem, Sempre},
+    {"DETALHES", "DETALHES", Mantem, Sempre},
+    {"UTILIZACAO", "UTILIZACAO", Mantem, Sempre},
+    {"QUANTIDADE_CONVERSAO", "QUANTIDADE_CONVERSAO", Zero, Sempre},
+    {"QUANTIDADE_UND", "QUANTIDADE_UND", Zero, Sempre},
+    {"UNIDADE_ENTRADA", "UNIDADE_ENTRADA", Mantem, Sempre},
+    {"QUANTIDADE_CONFERIDA", "QUANTIDADE_CONFERIDA", Zero, Sempre},
+    {"QUANTIDADE_AUXILIAR", "QUANTIDADE_AUXILIAR", Mantem, Sempre},
+    {"VALOR_UNITARIO_ITEM", "VALOR_UNITARIO_ITEM", Mantem, Sempre},
+    {"PERCENTUAL_DESCONTO_ITEM", "PERCENTUAL_DESCONTO_ITEM", Mantem, Sempre},
+    {"VALOR_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", Mantem, Sempre},
+    {"VALOR_MERCADORIA", "VALOR_MERCADORIA", Zero, Sempre},
+    {"VALOR_IPI", "VALOR_IPI", Zero, Sempre},
+    {"PERCENTUAL_DESCONTO", "PERCENTUAL_DESCONTO", Zero, Sempre},
+    {"VALOR_DESCONTO", "VALOR_DESCONTO", Zero, Sempre},
+    {"PERCENTUAL_ACRESCIMO", "PERCENTUAL_ACRESCIMO", Zero, Sempre},
+    {"VALOR_ACRESCIMO", "VALOR_ACRESCIMO", Zero, Sempre},
+    {"NAO_CONSIDERA_DESCONTO", "NAO_CONSIDERA_DESCONTO", Mantem, Sempre},
+    {"CREDITA_IPI", "CREDITA_IPI", Zero, Sempre},
+    {"CREDITA_ICMS", "CREDITA_ICMS", Zero, Sempre},
+    {"CREDITA_PIS", "CREDITA_PIS", Mantem, Sempre},
+    {"CREDITA_COFINS", "CREDITA_COFINS", Mantem, Sempre},
+    {"CREDITA_ICMS_ST", "CREDITA_ICMS_ST", Mantem, Sempre},
+    {"CREDITA_DIFERENCIAL_ALIQUOTA", "CREDITA_DIFERENCIAL_ALIQUOTA", Mantem, Sempre},
+    {"NCM", "NCM", Mantem, Sempre},
+    {"ID_PARAMETRO_IMP_ENT_ICMS", "ID_PARAMETRO_IMP_ENT_ICMS", Mantem, Sempre},
+    {"ID_PARAMETRO_IMP_ENT_IPI", "ID_PARAMETRO_IMP_ENT_IPI", Mantem, Sempre},
+    {"ID_PARAMETRO_IMP_ENT_PISCOFINS", "ID_PARAMETRO_IMP_ENT_PISCOFINS", Mantem, Sempre},
+    {"OPERACAO_ST_DIEF", "OPERACAO_ST_DIEF", Mantem, Alteracao},
+    {"CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_SITUACAO_TRIBUTARIA", Mantem, Sempre},
+    {"SITUACAO_TRIBUTARIA_ICMS", "CODIGO_SITUACAO_TRIBUTARIA", Mantem, Insercao},
+    {"SITUACAO_TRIBUTARIA_ICMS", "SITUACAO_TRIBUTARIA_ICMS", Mantem, Alteracao},
+    {"ICMS", "ICMS", Zero, Sempre},
+    {"ALIQUOTA_ICMS_NFE", "ICMS", Mantem, Sempre},
+    {"REDUCAO_ICMS", "REDUCAO_ICMS", Zero, Sempre},
+    {"BASE_CALCULO_ICMS", "BASE_CALCULO_ICMS", Mantem, Sempre},
+    {"VALOR_ICMS_NFE", "VALOR_ICMS_NFE", Mantem, Sempre},
+    {"LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_ICMS_NFE1", Mantem, Sempre},
+    {"TRIBUTACAO_ALTERADA_MANUAL", "TRIBUTACAO_ALTERADA_MANUAL", Mantem, Sempre},
+    {"ICMS_DIFERIDO", "ICMS_DIFERIDO", Mantem, Sempre},
+    {"ALIQUOTA_DESONERACAO", "ALIQUOTA_DESONERACAO", Zero, Sempre},
+    {"VALOR_DESONERACAO", "VALOR_DESONERACAO", Zero, Sempre},
+    {"LIBERA_VALOR_DESONERACAO", "LIBERA_VALOR_DESONERACAO1", Zero, Sempre},
+    {"MOTIVO_DESONERACAO_ICMS", "MOTIVO_DESONERACAO_ICMS", Mantem, Sempre},
+    {"COD_AJUSTE_ICMS_DESONERADO", "COD_AJUSTE_ICMS_DESONERADO", Mantem, Sempre},
+    {"POSSUI_RESOLUCAO_ICMS_SEFAZ", "POSSUI_RESOLUCAO_ICMS_SEFAZ", Mantem, Sempre},
+    {"VALOR_ICMS_DESTACADO_NFE", "VALOR_ICMS_DESTACADO_NFE", Mantem, Sempre},
+    {"MODALIDADE_ICMS", "MODALIDADE_ICMS", Mantem, Sempre},
+    {"DESTACA_IPI_BASE_CALCULO_ICMS", "DESTACA_IPI_BASE_CALCULO_ICMS", Mantem, Sempre},
+    {"VALOR_UNITARIO_PAUTA", "VALOR_UNITARIO_PAUTA", Mantem, Sempre},
+    {"IMPRIME_OBS_LIVROS", "IMPRIME_OBS_LIVROS", Mantem, Sempre},
+    {"IMPRIME_OBS_CST_ICMS_NOTA", "IMPRIME_OBS_CST_ICMS_NOTA", Mantem, Sempre},
+    {"IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_ALIQUOTA_ICMS", Mantem, Sempre},
+    {"IMPRIME_OBS_ALIQUOTA_REDUCAO", "IMPRIME_OBS_ALIQUOTA_REDUCAO", Mantem, Sempre},
+    {"IMPRIME_OBS_BASE_CALCULO_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS", Mantem, Sempre},
+    {"IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_VALOR_ICMS", Mantem, Sempre},
+    {"BASE_DIFERENCIAL_ALIQUOTA", "BASE_DIFERENCIAL_ALIQUOTA", Mantem, Sempre},
+    {"LIBERA_BASE_DIF_ALIQUOTA", "LIBERA_BASE_DIF_ALIQUOTA", Mantem, Sempre},
+    {"DIFERENCIAL_ALIQUOTA", "DIFERENCIAL_ALIQUOTA", Mantem, Sempre},
+    {"ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_ICMS_INTERNO", Mantem, Sempre},
+    {"ALIQUOTA_ESTADO_ORIGEM", "ALIQUOTA_ESTADO_ORIGEM", Mantem, Sempre},
+    {"VALOR_DIFERENCIAL_ALIQUOTA", "VALOR_DIFERENCIAL_ALIQUOTA", Mantem, Sempre},
+    {"FORMA_CALCULO_DIFAL", "FORMA_CALCULO_DIFAL", Mantem, Sempre},
+    {"ADREMICMSRETEN", "ADREMICMSRETEN", Mantem, Sempre},
+    {"LIBERA_QBCMONORETEN", "LIBERA_QBCMONORETEN", Zero, Sempre},
+    {"LIBERA_VICMSMONORETEN", "LIBERA_VICMSMONORETEN", Zero, Sempre},
+    {"PERCENTUAL_DESTINO", "PERCENTUAL_DESTINO", Mantem, Sempre},
+    {"MOTREDADREM", "MOTREDADREM", Nove, Sempre},
+    {"QBCMONORET", "QBCMONORET", Mantem, Sempre},
+    {"ADREMICMSRET", "ADREMICMSRET", Mantem, Sempre},
+    {"VICMSMONORET", "VICMSMONORET", Mantem, Sempre},
+    {"LIBERA_QBCMONORET", "LIBERA_QBCMONORET", Zero, Sempre},
+    {"LIBERA_VICMSMONORET", "LIBERA_VICMSMONORET", Zero, Sempre},
+    {"VICMSMONOOP", "VICMSMONOOP", Mantem, Sempre},
+    {"VICMSMONODIF", "VICMSMONODIF", Mantem, Sempre},
+    {"PERCENTUAL_INDICE_MISTURA", "PERCENTUAL_INDICE_MISTURA", Mantem, Sempre},
+    {"BASE_CALCULO_ICMS_ST", "BASE_CALCULO_ICMS_ST", Mantem, Sempre},
+    {"ALIQUOTA_ICMS_ST", "ALIQUOTA_ICMS_ST", Mantem, Sempre},
+    {"ALIQUOTA_REDUCAO_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST", Mantem, Sempre},
+    {"BASE_CALCULO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO", Mantem, Sempre},
+    {"VALOR_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO", Mantem, Sempre},
+    {"ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", Mantem, Sempre},
+    {"ALIQUOTA_RED_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", Mantem, Sempre},
+    {"FORMATO_ICMS_ST_RETIDO", "FORMATO_ICMS_ST_RETIDO", Mantem, Sempre},
+    {"MODALIDADE_ICMS_ST", "MODALIDADE_ICMS_ST", Mantem, Sempre},
+    {"SITUACAO_TRIBUTARIA_IPI", "SITUACAO_TRIBUTARIA_IPI", Mantem, Sempre},
+    {"IPI", "IPI", Zero, Sempre},
+    {"ALIQUOTA_IPI_NFE", "IPI", Mantem, Sempre},
+    {"BASE_CALCULO_IPI", "BASE_CALCULO_IPI", Mantem, Sempre},
+    {"VALOR_IPI_NFE", "VALOR_IPI_NFE", Mantem, Sempre},
+    {"LIBERADO_VALOR_IPI_NFE", "LIBERADO_VALOR_IPI_NFE1", Mantem, Sempre},
+    {"CODIGO_BASE_CREDITO", "CODIGO_BASE_CREDITO", Mantem, Sempre},
+    {"CODIGO_TIPO_CREDITO", "CODIGO_TIPO_CREDITO", Mantem, Sempre},
+    {"SITUACAO_TRIBUTARIA_PIS", "SITUACAO_TRIBUTARIA_PIS", Mantem, Sempre},
+    {"SITUACAO_TRIBUTARIA_COFINS", "SITUACAO_TRIBUTARIA_COFINS", Mantem, Sempre},
+    {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_PIS", Mantem, Sempre},
+    {"ALIQUOTA_PERCENTUAL_COFINS", "ALIQUOTA_PERCENTUAL_COFINS", Mantem, Sempre},
+    {"ALIQUOTA_PIS", "ALIQUOTA_PIS", Mantem, Sempre},
+    {"ALIQUOTA_COFINS", "ALIQUOTA_COFINS", Mantem, Sempre},
+    {"BASE_CALCULO_PIS", "BASE_CALCULO_PIS", Mantem, Sempre},
+    {"BASE_CALCULO_COFINS", "BASE_CALCULO_COFINS", Mantem, Sempre},
+    {"VALOR_PIS_NFE", "VALOR_PIS_NFE", Mantem, Sempre},
+    {"VALOR_COFINS_NFE", "VALOR_COFINS_NFE", Mantem, Sempre},
+    {"CREDITO_PRESUMIDO_PIS_COFINS", "CREDITO_PRESUMIDO_PIS_COFINS", Mantem, Sempre},
+    {"LIBERADO_VALOR_PIS_NFE", "LIBERADO_VALOR_PIS_NFE1", Mantem, Sempre},
+    {"LIBERADO_VALOR_COFINS_NFE", "LIBERADO_VALOR_COFINS_NFE1", Mantem, Sempre},
+    {"BASE_CALCULO_ISS", "BASE_CALCULO_ISS", Mantem, Sempre},
+    {"VALOR_ISS", "VALOR_ISS", Mantem, Sempre},
+    {"ALIQUOTA_ISS", "ALIQUOTA_ISS", Mantem, Sempre},
+    {"LIBERADO_VALOR_ISS", "LIBERADO_VALOR_ISS1", Mantem, Sempre},
+    {"IVA_INCISO", "IVA_INCISO", Mantem, Sempre},
+    {"IVA_CAIXA", "IVA_CAIXA", Mantem, Sempre},
+    {"DIFAL_BASE_ICMS_DESTINO", "DIFAL_BASE_ICMS_DESTINO", Mantem, Sempre},
+    {"DIFAL_ALIQUOTA_ICMS_DESTINO", "DIFAL_ALIQUOTA_ICMS_DESTINO", Mantem, Sempre},
+    {"DIFAL_PERCENTUAL_PARTILHA", "DIFAL_PERCENTUAL_PARTILHA", Mantem, Sempre},
+    {"DIFAL_ALIQUOTA_REDUCAO_DESTINO", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", Mantem, Sempre},
+    {"DIFAL_ALIQUOTA_INTERESTADUAL", "DIFAL_ALIQUOTA_INTERESTADUAL", Mantem, Sempre},
+    {"DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_INICIO", Mantem, Sempre},
+    {"DIFAL_VALOR_ICMS_DESTINO", "DIFAL_VALOR_ICMS_DESTINO", Mantem, Sempre},
+    {"DIFAL_PERCENTUAL_POBREZA", "DIFAL_PERCENTUAL_POBREZA", Mantem, Sempre},
+    {"DIFAL_VALOR_COMBATE_POBREZA", "DIFAL_VALOR_COMBATE_POBREZA", Mantem, Sempre},
+    {"PREV_POSSUI_CONTRIBUICAO", "PREV_POSSUI_CONTRIBUICAO", Mantem, Sempre},
+    {"CODIGO_TIPO_IMPOSTO", "CODIGO_TIPO_IMPOSTO", Mantem, Sempre},
+    {"CODIGO_TIPO_SERVICO", "CODIGO_TIPO_SERVICO", Mantem, Sempre},
+    {"PREV_BASE_CALCULO", "PREV_BASE_CALCULO", Mantem, Sempre},
+    {"PREV_ALIQUOTA", "PREV_ALIQUOTA", Mantem, Sempre},
+    {"PREV_RETENCAO_PRINCIPAL", "PREV_RETENCAO_PRINCIPAL", Mantem, Sempre},
+    {"PREV_RETENCAO_SUBCONTRATADO", "PREV_RETENCAO_SUBCONTRATADO", Mantem, Sempre},
+    {"PREV_BASE_15_ANOS", "PREV_BASE_15_ANOS", Mantem, Sempre},
+    {"PREV_BASE_20_ANOS", "PREV_BASE_20_ANOS", Mantem, Sempre},
+    {"PREV_BASE_25_ANOS", "PREV_BASE_25_ANOS", Mantem, Sempre},
+    {"PREV_ALIQUOTA_15_ANOS", "PREV_ALIQUOTA_15_ANOS", Mantem, Sempre},
+    {"PREV_ALIQUOTA_20_ANOS", "PREV_ALIQUOTA_20_ANOS", Mantem, Sempre},
+    {"PREV_ALIQUOTA_25_ANOS", "PREV_ALIQUOTA_25_ANOS", Mantem, Sempre},
+    {"PREV_RETENCAO_ADICIONAL", "PREV_RETENCAO_ADICIONAL", Mantem, Sempre},
+    {"LIBERA_RETENCAO_PRINCIPAL", "LIBERA_RETENCAO_PRINCIPAL", Mantem, Sempre},
+    {"LIBERA_RETENCAO_ADICIONAL", "LIBERA_RETENCAO_ADICIONAL", Mantem, Sempre},
+    {"ID_BEM", "ID_BEM", Mantem, Sempre},
+    {"CODIGO_BEM_INICIAL", "CODIGO_BEM_INICIAL", Mantem, Sempre},
+    {"DESCRICAO_BEM", "DESCRICAO_BEM", Mantem, Sempre},
+    {"COMPLEMENTO_BEM", "COMPLEMENTO_BEM", Mantem, Sempre},
+    {"ID_CATEGORIA_BEM", "ID_CATEGORIA_BEM", Mantem, Sempre},
+    {"ID_MARCA_BEM", "ID_MARCA_BEM", Mantem, Sempre},
+    {"ID_MODELO_BEM", "ID_MODELO_BEM", Mantem, Sempre},
+    {"NUMERO_SERIE_BEM", "NUMERO_SERIE_BEM", Mantem, Sempre},
+    {"NUMERO_PLACA_REGISTRO", "NUMERO_PLACA_REGISTRO", Mantem, Sempre},
+    {"VALOR_BASE_DEPRECIACAO_BEM", "VALOR_BASE_DEPRECIACAO_BEM", Mantem, Sempre},
+    {"VALOR_DEPRECIACAO_ACUMULADA", "VALOR_DEPRECIACAO_ACUMULADA", Mantem, Sempre},
+    {"VIDA_UTIL_BEM", "VIDA_UTIL_BEM", Mantem, Sempre},
+    {"TAXA_DEPRECIACAO_BEM", "TAXA_DEPRECIACAO_BEM", Mantem, Sempre},
+    {"CODIGO_OBJETO_CUSTO_BEM", "CODIGO_OBJETO_CUSTO_BEM", Mantem, Sempre},
+    {"ID_LOCAL_BEM", "ID_LOCAL_BEM", Mantem, Sempre},
+    {"RESPONSAVEL_BEM", "RESPONSAVEL_BEM", Mantem, Sempre},
+    {"OBSERVACAO_LOCAL_BEM", "OBSERVACAO_LOCAL_BEM", Mantem, Sempre},
+    {"ID_AGREGADO", "ID_AGREGADO", Mantem, Sempre},
+    {"GERAR_CIAP_BEM", "GERAR_CIAP_BEM", Mantem, Sempre},
+    {"VALOR_BASE_CIAP_BEM", "VALOR_BASE_CIAP_BEM", Mantem, Sempre},
+    {"NUMERO_PARCELA_CIAP_BEM", "NUMERO_PARCELA_CIAP_BEM", Mantem, Sempre},
+    {"VALOR_ORIGINAL_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM", Mantem, Sempre},
+    {"TIPO_DI", "TIPO_DI", Mantem, Sempre},
+    {"NUMERO_DI", "NUMERO_DI", Mantem, Sempre},
+    {"DATA_REGISTRO_DI", "DATA_REGISTRO_DI", Mantem, Sempre},
+    {"NUMERO_ACDRAW", "NUMERO_ACDRAW", Mantem, Sempre},
+    {"UF_DESEMBARACO", "UF_DESEMBARACO", Mantem, Sempre},
+    {"LOCAL_DESEMBARACO", "LOCAL_DESEMBARACO", Mantem, Sempre},
+    {"DATA_DESEMBARACO", "DATA_DESEMBARACO", Mantem, Sempre},
+    {"ID_ENTIDADE_EXPORTADOR", "ID_ENTIDADE_EXPORTADOR", Mantem, Sempre},
+    {"BASE_CALCULO_IMPORTACAO", "BASE_CALCULO_IMPORTACAO", Mantem, Sempre},
+    {"DESPESAS_ADUANEIRAS", "DESPESAS_ADUANEIRAS", Mantem, Sempre},
+    {"IOF", "IOF", Mantem, Sempre},
+    {"TPVIA_TRANSPORTE_INTERMEDIARIO", "TPVIA_TRANSPORTE_INTERMEDIARIO", Mantem, Sempre},
+    {"IMPORT_VALOR_ADICIONAL_RENOV", "IMPORT_VALOR_ADICIONAL_RENOV", Mantem, Sempre},
+    {"IMPORT_TIPO_INTERMEDIADOR", "IMPORT_TIPO_INTERMEDIADOR", Mantem, Sempre},
+    {"IMPORT_ID_ENTIDADE_INTER", "IMPORT_ID_ENTIDADE_INTER", Mantem, Sempre},
+};
+
+QString Valor(const Coluna& c)
+{
+    switch (c.nulo) {
+    case Zero:
+        return QString("NVL(:%1, 0)").arg(c.campo);
+    case Nove:
+        return QString("NVL(:%1, 9)").arg(c.campo);
+    default:
+        return QString(":%1").arg(c.campo);
+    }
+}
+
+} // namespace
+
+TUpdateSQL GravacaoItemEntrada()
+{
+    QStringList inseridas, valores, alteradas;
+    for (const Coluna& c : Colunas) {
+        if (c.quando != Alteracao) {
+            inseridas << c.nome;
+            valores << Valor(c);
+        }
+        if (c.quando != Insercao)
+            alteradas << QString("%1 = %2").arg(c.nome, Valor(c));
+    }
+    return {
+        "INSERT INTO TALVO_MAT.ITEM_ENTRADA (" + inseridas.join(", ") + ") VALUES (" + valores.join(", ") + ")",
+        "UPDATE TALVO_MAT.ITEM_ENTRADA SET " + alteradas.join(", ") +
+            " WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA",
+        "DELETE FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD_SEQUENCIAL_ITEM_ENTRADA",
+    };
+}

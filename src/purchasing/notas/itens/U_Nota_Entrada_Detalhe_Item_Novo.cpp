@@ -1,0 +1,322 @@
+#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.sql.h"
+
+using sql = U_Nota_Entrada_Detalhe_Item_Novo_sql;
+
+namespace {
+
+/// Enables an edit in the window colour, or locks it in the menu colour.
+void Libera(TControl& campo, bool livre)
+{
+    campo.SetEnabled(livre);
+    campo.SetColor(livre ? Color::Window : Color::Locked);
+}
+
+} // namespace
+
+TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo() : TF_DetailGrid2("Detalhes Item Entrada")
+{
+    Q_Categoria.SetSQL(sql::Q_Categoria);
+    Q_Unidade.SetSQL(sql::Q_Unidade);
+    Q_NF_Complementar.SetSQL(sql::Q_NF_Complementar);
+    Q_NF_Origem.SetSQL(sql::Q_NF_Origem);
+    Q_NF_Item.SetSQL(sql::Q_NF_Item);
+    Arrange();
+    LigaValores();
+    LigaMaterial();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::buscaCreditoCategoria()
+{
+    const auto c = CriaQuery(sql::CreditoCategoria,
+                             {{"sequencial_categoria_entrada", Nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
+    Sessao.V_Categoria_CreditaIPI = c.IsEmpty() ? 0 : c["CREDITA_IPI"].AsInteger();
+    Sessao.V_Categoria_CreditaICMS = c.IsEmpty() ? 0 : c["CREDITA_ICMS"].AsInteger();
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::verificaDifalCte()
+{
+    if (Nota["CODIGO_MODELO_DOCUMENTO"].AsString() != "57")
+        return false;
+    return SelectValue(sql::CalculaDifalCte, {{"SEQUENCIAL_NOTA_ENTRADA", Nota["SEQUENCIAL_NOTA_ENTRADA"]}}).AsFloat() > 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
+{
+    TQuery& item = MainTable;
+    ItemSession& s = Sessao;
+    const bool inserindo = item.State() == DataSetState::Insert;
+    const bool editando = item.State() == DataSetState::Edit;
+    const QString situacao = Detalhe.MainTable["SITUACAO"].AsString().left(1);
+    const bool fechada = situacao == "F" || situacao == "O";
+    const bool aberta = !QString("CFOR").contains(situacao) || situacao.isEmpty();
+
+    // 1
+    s.ValorUnitarioAntigo = item["VALOR_UNITARIO"].AsFloat();
+    s.executaVerificaSituacao = false;
+    s.vCalculaQtdeEstoque = true;
+    s.V_CodigoTipoTributacao = 0;
+    s.V_CodigoSituacaoTributaria.clear();
+    s.V_Diferimento = s.V_CodigoTipoReducao = 0;
+    s.v_aliquota_adrem_icms = s.v_indice_mistura = 0;
+    s.V_TributacaoMonofasica = s.V_SituacaoTributariaIcmsOrigemMonofasica = false;
+    s.V_CteDifal = verificaDifalCte();
+    s.V_Categoria_CreditaICMS = s.V_Categoria_CreditaIPI = 0;
+
+    // 3: an imported note keeps its code and values, but its unit, boxes and IPI value
+    if (Nota["IMPORTADA"].AsInteger() == 1 && aberta) {
+        HabilitaControles(pnlCodigo, false);
+        HabilitaControles(pnlValores, false);
+        for (TControl* c : std::initializer_list<TControl*>{&DBLookupComboBox1, &DBEdit19, &DBEdit15})
+            c->SetEnabled(true);
+        DBEdit19.SetReadOnly(false);
+        DBEdit15.SetReadOnly(false);
+    } else if (aberta) {
+        HabilitaControles(pnlCodigo, true);
+        HabilitaControles(pnlValores, true);
+        HabilitaControles(PageControl4, true);
+    }
+
+    // 4: a company of country 5860 has the IVA instead of the Brazilian taxes
+    const bool iva = Detalhe.Lista.Q_ConfigTalvo["CODIGO_PAIS_EMPRESA"].AsInteger() == 5860;
+    for (TControl* c : std::initializer_list<TControl*>{&cbIcms, &cbIpi, &cbPis, &cbCofins, &CBICMSST, &cbDif})
+        c->SetVisible(!iva);
+    for (TTabSheet* t : {&TSICMS, &TSICMSST, &TSIPI, &TSPISCOFINS, &TSISS})
+        t->SetTabVisible(!iva);
+    TSIVA.SetTabVisible(iva);
+    PageControl4.SetActivePage(iva ? TSIVA : TSICMS);
+
+    // 5-8
+    buscaCreditoCategoria();
+    if (item["ALIQUOTA_ESTADO_ORIGEM"].AsString().trimmed().isEmpty() && item["ALIQUOTAESTADOORIGEM"].AsFloat() > 0)
+        item["ALIQUOTA_ESTADO_ORIGEM"] = item["ALIQUOTAESTADOORIGEM"].Value();
+    s.valor_total.Ambos(item["VALOR_MERCADORIA"].AsFloat());
+    s.valor_frete.Ambos(item["VALOR_FRETE"].AsFloat());
+    s.quantidade.Ambos(item["QUANTIDADE_CONVERSAO"].AsFloat());
+    s.qtd_compra.Ambos(item["QUANTIDADE_CONVERSAO"].AsFloat());
+    s.qtd_estoque.Ambos(item["QUANTIDADE_UND"].AsFloat());
+    s.valor_ipi.Ambos(item["VALOR_IPI"].AsFloat());
+    s.valor_unitario.Ambos(item["VALOR_UNITARIO_ITEM"].AsFloat());
+    s.Custo_medio_unit.Ambos(item["VALOR_UNITARIO"].AsFloat());
+    s.desconto.Ambos(item["PERCENTUAL_DESCONTO_ITEM"].AsFloat());
+    s.valorDesconto.Ambos(item["VALOR_DESCONTO_ITEM"].AsFloat());
+    s.qtde_caixas.Ambos(item["QUANTIDADE_CAIXA"].AsFloat());
+    s.base.Ambos(item["BASE_CALCULO_ICMS"].AsFloat());
+    s.aliq.Ambos(item["ICMS"].AsFloat());
+    s.aliq_red.Ambos(item["REDUCAO_ICMS"].AsFloat());
+    s.aliq_Desoneracao.Ambos(item["ALIQUOTA_DESONERACAO"].AsFloat());
+    s.aliq_estado_origem.Ambos(item["ALIQUOTA_ESTADO_ORIGEM"].AsFloat());
+    s.aliq_icms_interno.Ambos(item["ALIQUOTA_ICMS_INTERNO"].AsFloat());
+    s.PercentualDestino.Ambos(item["PERCENTUAL_DESTINO"].AsFloat());
+    s.valorBaseCiap.Ambos(item["VALOR_BASE_CIAP_BEM"].AsFloat());
+    s.sit_trib.Ambos(item["CODIGO_SITUACAO_TRIBUTARIA"].AsString());
+    s.sitTribIPI.Ambos(item["SITUACAO_TRIBUTARIA_IPI"].AsString());
+    s.sit_trib_pis_cofins.Ambos(item["SITUACAO_TRIBUTARIA_PIS"].AsString());
+    s.V_CodigoTipoTributacao =
+        item["CODIGO_SITUACAO_TRIBUTARIA"].IsNull() ? -1 : item["CODIGO_TIPO_TRIBUTACAO"].AsInteger();
+    s.executaVerificaSituacao = true;
+
+    // 9-10
+    Q_Categoria.Reopen({{"sequencial_categoria_entrada", Nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
+    if (editando)
+        RecalculaImpostos({});
+
+    // 11-12
+    s.Cfop.Ambos(item["CODIGO_NATUREZA_OPERACAO"].AsString());
+    s.codBem.Ambos(item["CODIGO_BEM_INICIAL"].AsString());
+    s.plano_contas_unificado = LeConfiguracao("plano_contas_unificado").AsInteger();
+    s.V_TributacaoMonofasica = s.V_SituacaoTributariaIcmsOrigemMonofasica =
+        QStringList{"002", "015", "053", "061"}.contains(item["CODIGO_SITUACAO_TRIBUTARIA"].AsString());
+
+    // 14-15: the warehouse is chosen for a new item, unless the note comes from occurrence bulletins
+    if (!editando)
+        cbTipoAplicacao.SetEnabled(true);
+    DBEdit1.SetEnabled(true);
+    if (Detalhe.Sessao.solicita_boletim_ocorrencia == 0) {
+        Libera(DBEdit11, inserindo);
+        b_almoxarifado.SetEnabled(inserindo);
+    }
+
+    // 16: a category that moves no stock, on a note without orders or bulletins, takes values alone
+    const bool soValor = Detalhe.Sessao.Estoque == "0" && Detalhe.Q_BO.IsEmpty();
+    for (TControl* c : std::initializer_list<TControl*>{&DBEdit19, &DBEdit13, &DBEdit3, &DBEdit12, &DBEdit17})
+        Libera(*c, !soValor);
+    if (soValor)
+        for (const char* campo : {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
+                                  "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"})
+            item[campo] = 0;
+
+    // 17: the material of an existing item changes only without the purchase grid
+    const bool grade = LeConfiguracao("compra_grade").AsInteger() == 1;
+    if (grade && editando) {
+        Libera(DBEdit1, false);
+        b_fornecedor.SetEnabled(false);
+    } else {
+        Libera(DBEdit1, true);
+        b_fornecedor.SetEnabled(!item["CODIGO_MATERIAL"].ReadOnly);
+    }
+
+    // 19
+    if (DBEdit1.Enabled())
+        FirstTabField = &DBEdit1;
+    else if (DBEdit11.Enabled())
+        FirstTabField = &DBEdit11;
+    else
+        FirstTabField = &DBEdit13;
+    TF_DetailGrid2::FormShow();
+
+    // 20-21
+    if (item["UTILIZACAO"].AsString().isEmpty())
+        item["UTILIZACAO"] = "C";
+    Q_Unidade.Reopen({{"material", item["CODIGO_MATERIAL"]}});
+    s.Qtde_Old = Redonda(4, item["QUANTIDADE_CONVERSAO"].AsFloat());
+    s.UNIDADE_MEDIDA_OLD = item["CODIGO_UNIDADE_MEDIDA"].AsString();
+    s.ValorAntigo = 0;
+    s.Novo = false;
+    s.ClickAdiciona = false;
+
+    // 24: the boxes are asked only by a category that counts them
+    const bool caixas = !Q_Categoria.IsEmpty() && Q_Categoria["UTILIZA_QUANTIDADE_CAIXA"].AsInteger() == 1;
+    lbQuantidadeCaixa.SetVisible(caixas);
+    DBEdit19.SetVisible(caixas);
+
+    // 26: only a service is described
+    if (!inserindo) {
+        const auto m = CriaQuery(sql::TipoMaterial, {{"CODIGO_MATERIAL", item["CODIGO_MATERIAL"]}});
+        Libera(DBMemo1, m["TIPO_MATERIAL"].AsString() == "S");
+    }
+    verificaAplicacaoDireta();
+
+    // 28: a foreign note of a Brazilian company has no taxation
+    gbTributacao.SetVisible(Nota["CODIGO_PAIS"].AsInteger() == 55 || iva);
+
+    // 31: a closed note is only looked at
+    if (fechada) {
+        HabilitaControles(pnlCodigo, false);
+        HabilitaControles(pnlValores, false);
+        HabilitaControles(PageControl4, false);
+    }
+    B_Novo.SetEnabled(!fechada);
+    B_Grava.SetEnabled(!fechada);
+    Novo1.SetEnabled(!fechada);
+    Grava1.SetEnabled(!fechada);
+
+    // 34-37
+    AjustaForm();
+    s.validaBaseCiap = true;
+    const bool descontoNota = Detalhe.Totais.DBEdit8.Enabled() && Nota["DESCONTOS"].AsFloat() != 0;
+    DBEdit12.SetEnabled(!descontoNota);
+    DBEdit17.SetEnabled(!descontoNota);
+    s.total_item.Ambos(inserindo ? 0 : item["VALOR_MERCADORIA"].AsFloat());
+
+    // 41
+    if (DBEdit1.CanFocus())
+        DBEdit1.SetFocus();
+    verificaImpostoEntradaAutomatico();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()
+{
+    // The lower tabs of distribution, lots, assets and import come with their Parts; without one the form is short.
+    SetSize(120, 36);
+}
+
+// ---- Saving and closing
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick()
+{
+    Valor_Total();
+    Valor_Unitario();
+    TF_DetailGrid2::B_GravaClick();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick()
+{
+    Sessao.Novo = true;
+    Finally fim{[this] { Sessao.Novo = false; }};
+    Valor_Total();
+    Valor_Unitario();
+    TF_DetailGrid2::B_NovoClick();
+    Libera(DBEdit11, true);
+    b_almoxarifado.SetEnabled(true);
+    MainTable["CODIGO_MATERIAL"].ReadOnly = false;
+    b_fornecedor.SetEnabled(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick()
+{
+    if (!B_Grava.Enabled()) {
+        MainTable->CancelUpdates();
+        if (MainTable->Editing())
+            MainTable->Cancel();
+    }
+    Close();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
+{
+    TQuery& item = MainTable;
+    if (!item.UpdatesPending() && !item.Editing())
+        return;
+    if (!B_Grava.Enabled())
+        return;
+    switch (MessageDlg("Dados alterados. Deseja gravar o registro?", Msg::Confirmation, Answers::YesNoCancel)) {
+    case Answer::Cancel:
+        action = CloseAction::None;
+        return;
+    case Answer::Yes:
+        Valor_Total();
+        Valor_Unitario();
+        return Grava();
+    default:
+        break;
+    }
+    // Discarding an existing item whose distribution is required leaves it complete.
+    if (item.UpdatesPending() || item.State() == DataSetState::Edit) {
+        const bool rateia =
+            Q_Categoria["OBJETO_CUSTO_ITEM_NOTA_ENTRADA"].AsInteger() == 1 || item["APLICACAO_DIRETA"].AsInteger() == 1;
+        if (rateia && !Detalhe.Verifica_RateioItem()) {
+            action = CloseAction::None;
+            return;
+        }
+    } else
+        item["CODIGO_MATERIAL"].Clear();
+    item.CancelUpdates();
+}
+
+// ---- Direct application and automatic entry taxes
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::verificaAplicacaoDireta()
+{
+    TQuery& item = MainTable;
+    const auto m = CriaQuery(sql::TipoMaterial, {{"CODIGO_MATERIAL", item["CODIGO_MATERIAL"]}});
+    const QString tipo = m["TIPO_MATERIAL"].AsString();
+    if (tipo == "P" && item["APLICACAO_DIRETA"].AsInteger() == 1 && Visible()) {
+        item["APLICACAO_DIRETA"] = 0;
+        Refuse("ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação "
+               "Direta somente é permitido para Material e Serviço. Por favor verifique.",
+               Msg::Error);
+    }
+    if (tipo == "M" && item.Editing()) {
+        if (m["APLICACAO_DIRETA"].AsInteger() == 1) {
+            item["APLICACAO_DIRETA"] = 1;
+            cbTipoAplicacao.SetEnabled(false);
+        } else
+            cbTipoAplicacao.SetEnabled(true);
+    }
+    const bool servico = tipo == "S" || item["APLICACAO_DIRETA"].AsInteger() == 1;
+    Libera(DBMemo1, servico);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::verificaImpostoEntradaAutomatico()
+{
+    // The entry-tax rules arrive with their service; until a company configures them, every tax is typed.
+    const auto c = CriaQuery(sql::CategoriaDevolucao, {{"SEQUENCIAL_CATEGORIA_ENTRADA", Nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
+    const Variant inicio = LeConfiguracao("INICIO_IMPOSTO_ENTRADA_AUTO");
+    Sessao.vImpostoEntradaAutomatico = c["DEVOLUCAO"].AsInteger() == 0 && !inicio.IsNull() &&
+                                       Trunc(Nota["DATA_ENTRADA"].AsFloat()) >= Trunc(inicio.AsFloat());
+    Sessao.vDataImpostoEntradaAutomatico = inicio;
+    if (Sessao.vImpostoEntradaAutomatico)
+        Unavailable("as regras de impostos de entrada automáticos");
+}

@@ -1,0 +1,221 @@
+// The editor of one item of an incoming invoice. It has no data of its own: its MainTable is the detail editor's
+// Q_Item_Entrada, whose checks read this form while an item is posted. Its state is the ItemSession; each concern is a
+// source file of its own: the show (this one), the material and warehouse (_material), the values and the average cost
+// (_valores), the recomputation of the taxes (_impostos) and the layout.
+#pragma once
+
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/itens/ItemSession.h"
+
+/// What a recomputation of the taxes may rewrite; every flag left false keeps its value as it stands.
+struct Recalculo {
+    bool pergunta = false;
+    bool atualiza_base = false, atualiza_valor_imposto = false;
+    bool atualiza_base_ipi = false, atualiza_valor_ipi = false;
+    bool atualiza_base_pis_cofins = false, atualiza_base_iss = false;
+    bool atualiza_valor_pis = false, atualiza_valor_cofins = false, atualiza_valor_iss = false;
+    bool atualiza_valor_desoneracao = false;
+};
+
+class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
+    static constexpr ControlOptions Codigo{.chars = 8};
+    static constexpr ControlOptions Lupa{.hint = "Pesquisar (F3)"};
+    static constexpr ControlOptions Valor{.chars = 12, .format = "###,###,##0.00"};
+    static constexpr ControlOptions Aliquota{.chars = 8, .format = "###,###,##0.0000"};
+    static constexpr ControlOptions Mostrado{.bold = true, .chars = 12};
+
+public:
+    /// The detail editor must exist.
+    TF_Nota_Entrada_Detalhe_Item_Novo();
+
+    TF_Nota_Entrada_Detalhe_Novo& Detalhe = *F_Nota_Entrada_Detalhe_Novo;
+    /// The note header, the list's Q_Nota_Entrada.
+    TQuery& Nota = Detalhe.Lista.MainTable;
+    ItemSession Sessao{Detalhe.Q_Item_Entrada, [this] { Detalhe.BeforePostItemEntrada(); }};
+
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+    void B_GravaClick() override;
+    void B_NovoClick() override;
+    void B_SairClick() override;
+
+    /// Height and place on the screen: taller while a lower tab shows.
+    void AjustaForm();
+
+    // ---- Values (_valores): the operations that other screens call with MainTable on the item row
+
+    /// The average unit cost through the chain of complementary notes.
+    void Valor_Unitario();
+    void Valor_Total_Item();
+    void Valor_Total();
+    void Valor_Unitario_Item();
+    /// The database's rounding, halves away from zero.
+    double Redonda(int casasDecimais, double VR);
+    static double RedondaValores(int Casas, double Vr);
+    /// The note's discount field is open only while no item carries a discount; "S" writes the items' sum.
+    void configurarCampoDesconto(const Variant& sequencial_item_entrada, double desconto_item, const QString& gravar_valor);
+
+    // ---- Taxes (_impostos)
+
+    /// The one recomputation of the item's taxes.
+    void verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi, const QString& situacao_pis_cofins,
+                           const Recalculo& recalcula);
+    /// The recomputation with the item's own situations.
+    void RecalculaImpostos(const Recalculo& recalcula);
+    /// Neither an import category nor a complement one: the computed base replaces a typed one.
+    bool BuscaBaseICMS();
+
+    // ---- Material and warehouse (_material)
+
+    void DBEdit1Exit();
+    void b_fornecedorClick();
+    void DBEdit11Exit();
+    void b_almoxarifadoClick();
+    void Edit1Exit();
+    void verificaAplicacaoDireta();
+    void verificaImpostoEntradaAutomatico();
+
+    TQuery Q_Categoria{this};
+    TQuery Q_Unidade{this};
+    TQuery Q_NF_Complementar{this};
+    TQuery Q_NF_Origem{this};
+    TQuery Q_NF_Item{this};
+
+    // The code panel
+    TPanel pnlCodigo{this};
+    TLabel lbCodigo{this, "Código Produto"};
+    TDBEdit DBEdit1{this, "CODIGO_MATERIAL", Codigo};
+    TSpeedButton b_fornecedor{this, Icon::Search, Lupa};
+    TDBText txtMaterial{this, "NOME_MATERIAL", {.bold = true, .stretch = true}};
+    TPanel pnlCodigoFabricante{this};
+    TEdit Edit1{this, {.chars = 14, .hint = "Código Fabricante"}};
+    TPanel pnlAplicacaoDireta{this};
+    TDBCheckBox cbTipoAplicacao{this, "APLICACAO_DIRETA", "Aplicação Direta"};
+    TDBEdit DBEdit11{this, "CODIGO_ALMOXARIFADO", Codigo};
+    TSpeedButton b_almoxarifado{this, Icon::Search, Lupa};
+    TDBText txtAlmoxarifado{this, "NOME_ALMOXARIFADO", {.stretch = true}};
+    TDBMemo DBMemo1{this, "DETALHES", {.lines = 2, .maxLength = 255}};
+
+    // The values panel
+    TPanel pnlValores{this};
+    TLabel lbQuantidadeCaixa{this, "Quantidade Caixas / Peças"};
+    TDBNumEdit DBEdit19{this, "QUANTIDADE_CAIXA", {.chars = 10, .decimals = 2}};
+    TDBNumEdit DBEdit13{this, "QUANTIDADE_CONVERSAO", {.chars = 12, .format = "###,###,##0.0000"}};
+    TDBLookupCombo DBLookupComboBox1{this, "CODIGO_UNIDADE_MEDIDA", {Q_Unidade, "CODIGO_UNIDADE_MEDIDA", "DESCRICAO"},
+                                     {.chars = 12}};
+    TDBEdit DBTxtQdtEstoque{this, "QUANTIDADE_UND", {.chars = 12, .format = ",0.0000", .readOnly = true,
+                                                     .tabStop = false}};
+    TDBText txtUnidadeEntrada{this, "DESC_UNIDADE_ENTRADA"};
+    TDBNumEdit DBEdit3{this, "VALOR_UNITARIO_ITEM", {.chars = 14, .format = ",0.0000000"}};
+    TDBNumEdit DBEdit12{this, "PERCENTUAL_DESCONTO_ITEM", {.chars = 6, .format = ",0.00"}};
+    TDBNumEdit DBEdit17{this, "VALOR_DESCONTO_ITEM", {.chars = 10, .format = ",0.00"}};
+    TDBCurrencyEdit DBEdit14{this, "VALOR_MERCADORIA", Valor};
+    TDBCurrencyEdit DBEdit15{this, "VALOR_IPI", Valor};
+    TDBCurrencyEdit DBEdit46{this, "VALOR_FRETE", Valor};
+    TDBText txtDespesas{this, "DESPESAS_ACESSORIAS", Mostrado};
+    TDBText txtDescontoNota{this, "DESCONTO_NOTA", Mostrado};
+    TDBText txtValorTotal{this, "VALOR_TOTAL", Mostrado};
+    TDBCheckBox cbNaoConsideraDesconto{this, "NAO_CONSIDERA_DESCONTO", "Não Considerar Desconto nos Impostos"};
+
+    // Stock
+    TGroupBox gbEstoque{this, "Estoque"};
+    TDBText txtCustoMedioUnitario{this, "VALOR_UNITARIO", {.bold = true, .chars = 14}};
+    TDBText txtCustoMedio{this, "CUSTO_MEDIO", {.chars = 14}};
+    TDBCheckBox cbIcms{this, "CREDITA_ICMS", "ICMS (-)"};
+    TDBCheckBox cbIpi{this, "CREDITA_IPI", "IPI (-)"};
+    TDBCheckBox cbPis{this, "CREDITA_PIS", "PIS (-)"};
+    TDBCheckBox cbCofins{this, "CREDITA_COFINS", "COFINS (-)"};
+    TDBCheckBox CBICMSST{this, "CREDITA_ICMS_ST", "ICMS ST (+)"};
+    TDBCheckBox cbDif{this, "CREDITA_DIFERENCIAL_ALIQUOTA", "DIF (+)"};
+
+    // Taxation
+    TGroupBox gbTributacao{this, "Tributação"};
+    TDBEdit DBEdit18{this, "CODIGO_NATUREZA_OPERACAO", {.chars = 8}};
+    TSpeedButton b_cfop{this, Icon::Search, Lupa};
+    TDBText txtCfop{this, "DESCRICAO_NATUREZA_OPERACAO", {.stretch = true}};
+    TPageControl PageControl4{this};
+    TTabSheet TSICMS{this, "ICMS"};
+    TDBEdit DBEdit20{this, "CODIGO_SITUACAO_TRIBUTARIA", {.chars = 5}};
+    TSpeedButton b_situacao{this, Icon::Search, Lupa};
+    TDBText txtSituacao{this, "DESCRICAO_SITUACAO_TRIBUTARIA", {.stretch = true}};
+    TDBNumEdit DBEdit21{this, "ICMS", Aliquota};
+    TDBNumEdit DBEdit16{this, "REDUCAO_ICMS", Aliquota};
+    TDBCurrencyEdit DBEdit22{this, "BASE_CALCULO_ICMS", Valor};
+    TDBCheckBox cbLiberaBaseIcms{this, "TRIBUTACAO_ALTERADA_MANUAL", "Alterar o valor da base de cálculo"};
+    TDBCurrencyEdit DBEdit23{this, "VALOR_ICMS_NFE", Valor};
+    TDBCheckBox cbLiberaValorIcms{this, "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto"};
+    TDBNumEdit edtIcmsDiferido{this, "ICMS_DIFERIDO", {.chars = 8, .format = ",0.0000"}};
+    TDBCurrencyEdit edtIcmsDestacado{this, "VALOR_ICMS_DESTACADO_NFE", Valor};
+    TTabSheet TSICMSST{this, "ICMS ST"};
+    TGroupBox gbComCredito{this, "Aproveitamento de Crédito"};
+    TDBCurrencyEdit DbEdtBaseCalculoAproveitamentoICMSST{this, "BASE_CALCULO_ICMS_ST", Valor};
+    TDBNumEdit DbEdtAliquotaAproveitamentoICMSST{this, "ALIQUOTA_ICMS_ST", {.chars = 8, .format = "#0.00"}};
+    TDBNumEdit DbEdtReducaoAproveitamentoICMSST{this, "ALIQUOTA_REDUCAO_ICMS_ST", Aliquota};
+    TDBCurrencyEdit DbEdtValorAproveitamentoICMSST{this, "VALOR_ICMS_ST", Valor};
+    TGroupBox gbSemCredito{this, "Sem Aproveitamento de Crédito"};
+    TDBEdit DBLCBFormatoICMSST{this, "FORMATO_ICMS_ST_RETIDO", {.chars = 4}};
+    TDBCurrencyEdit DbEdtBaseRetido{this, "BASE_CALCULO_ICMS_ST_RETIDO", Valor};
+    TDBNumEdit DbEdtAliquotaRetido{this, "ALIQUOTA_ICMS_ST_RETIDO", {.chars = 8, .format = "#0.00"}};
+    TDBNumEdit DbEdtReducaoRetido{this, "ALIQUOTA_RED_ICMS_ST_RETIDO", {.chars = 8, .format = "#0.00"}};
+    TDBCurrencyEdit DbEdtValorRetido{this, "VALOR_ICMS_ST_RETIDO", Valor};
+    TTabSheet TSIPI{this, "IPI"};
+    TDBEdit DBEdit24{this, "SITUACAO_TRIBUTARIA_IPI", {.chars = 5}};
+    TSpeedButton b_situacao_ipi{this, Icon::Search, Lupa};
+    TDBText txtSituacaoIpi{this, "DESCRICAO_SITUACAO_IPI", {.stretch = true}};
+    TDBNumEdit DBEdit25{this, "IPI", {.chars = 8, .format = "###,###,##0.00"}};
+    TDBCurrencyEdit DBEdit26{this, "BASE_CALCULO_IPI", Valor};
+    TDBCurrencyEdit DBEdit27{this, "VALOR_IPI_NFE", Valor};
+    TDBCheckBox cbLiberaValorIpi{this, "LIBERADO_VALOR_IPI_NFE1", "Alterar o valor do imposto"};
+    TTabSheet TSPISCOFINS{this, "PIS/COFINS"};
+    TDBEdit DBEdit28{this, "CODIGO_BASE_CREDITO", {.chars = 5}};
+    TDBText txtBaseCredito{this, "DESCRICAO_BASE_CREDITO", {.stretch = true}};
+    TDBEdit DBEdit29{this, "CODIGO_TIPO_CREDITO", {.chars = 5}};
+    TDBText txtTipoCredito{this, "DESCRICAO_TIPO_CREDITO", {.stretch = true}};
+    TDBEdit DBEdit30{this, "SITUACAO_TRIBUTARIA_PIS", {.chars = 5}};
+    TSpeedButton b_situacao_pis{this, Icon::Search, Lupa};
+    TDBText txtSituacaoPis{this, "DESCRICAO_SITUACAO_PIS_COFINS", {.stretch = true}};
+    TDBNumEdit DBEdit31{this, "ALIQUOTA_PERCENTUAL_PIS", {.chars = 8, .format = "#0.0000"}};
+    TDBCurrencyEdit DBEdit32{this, "BASE_CALCULO_PIS", Valor};
+    TDBCurrencyEdit DBEdit33{this, "VALOR_PIS_NFE", Valor};
+    TDBCheckBox cbLiberaValorPis{this, "LIBERADO_VALOR_PIS_NFE1", "Alterar o valor do imposto"};
+    TDBNumEdit DBEdit34{this, "ALIQUOTA_PERCENTUAL_COFINS", {.chars = 8, .format = "#0.0000"}};
+    TDBCurrencyEdit DBEdit35{this, "BASE_CALCULO_COFINS", Valor};
+    TDBCurrencyEdit DBEdit36{this, "VALOR_COFINS_NFE", Valor};
+    TDBCheckBox cbLiberaValorCofins{this, "LIBERADO_VALOR_COFINS_NFE1", "Alterar o valor do imposto"};
+    TDBNumEdit edtCreditoPresumido{this, "CREDITO_PRESUMIDO_PIS_COFINS", {.chars = 8, .format = "#0.00"}};
+    TTabSheet TSISS{this, "ISS"};
+    TDBCurrencyEdit DBEdit38{this, "BASE_CALCULO_ISS", Valor};
+    TDBNumEdit DBEdit39{this, "ALIQUOTA_ISS", {.chars = 8, .format = "#0.00"}};
+    TDBCurrencyEdit DBEdit40{this, "VALOR_ISS", Valor};
+    TDBCheckBox cbLiberaValorIss{this, "LIBERADO_VALOR_ISS1", "Alterar o valor do imposto"};
+    TTabSheet TSIVA{this, "IVA", {.visible = false}};
+    TDBEdit edtRubro{this, "CODIGO_SITUACAO_TRIBUTARIA", {.chars = 5}};
+    TDBEdit edtInciso{this, "IVA_INCISO", {.chars = 8}};
+    TDBEdit edtCasilla{this, "IVA_CAIXA", {.chars = 8}};
+    TDBNumEdit edtAliquotaIva{this, "ICMS", Aliquota};
+    TDBCurrencyEdit edtBaseIva{this, "BASE_CALCULO_ICMS", Valor};
+    TDBCurrencyEdit edtValorIva{this, "VALOR_ICMS_NFE", Valor};
+
+private:
+    void Arrange();
+    void LigaValores();
+    void LigaMaterial();
+    /// The category's ICMS and IPI credit flags.
+    void buscaCreditoCategoria();
+    bool verificaDifalCte();
+    /// The value field left: recomputes what it feeds, releases the computed values when it changed, and the taxes.
+    void SaiValor(TCustomEdit& campo, Par& par, const std::function<void()>& recalcula, bool todasLiberacoes = true);
+    /// Unticks the release boxes of the computed values, each running its click.
+    void LiberaValores(bool todas);
+    void DBEdit13Exit();
+    void DBEdit17Exit();
+    void verificaBoletimNotaEntrada();
+    /// What the item row costs the stock.
+    double custoTotalItem(const TDataSet& linha, double& quantidade);
+    void marcaCreditosEstoque(qint64 tipoIcms, qint64 st, qint64 tipoIpi, qint64 tipoPis, qint64 incideCusto);
+    void calculaBasePisCofinsSemIcms(double mercadoria, double despesas, double desconto, double frete);
+    /// The item's share of the note's discount and expenses: the largest item takes the rounding residue.
+    void AplicaResiduoRateio(double& desconto, double& despesas);
+};
+
+inline FormVar<TF_Nota_Entrada_Detalhe_Item_Novo> F_Nota_Entrada_Detalhe_Item_Novo;

@@ -1,0 +1,172 @@
+// The item's material and warehouse: the look-ups, the supplier's own code, and the exit of the material that fills
+// the item's description, units, fiscal classification, default warehouse, cost discount and lot use.
+#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.sql.h"
+
+using sql = U_Nota_Entrada_Detalhe_Item_Novo_sql;
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::LigaMaterial()
+{
+    DBEdit1.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit};
+    DBEdit1.SetLookupButton(b_fornecedor);
+    b_fornecedor.OnClick = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick};
+    DBEdit11.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit};
+    DBEdit11.SetLookupButton(b_almoxarifado);
+    b_almoxarifado.OnClick = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::b_almoxarifadoClick};
+    Edit1.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit};
+    cbTipoAplicacao.OnClick = [this] {
+        if (Visible())
+            verificaAplicacaoDireta();
+    };
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick()
+{
+    DBEdit1.SetFocus();
+    const bool doFornecedor =
+        LeConfiguracao("utiliza_material_fornecedor").AsInteger() == 1 && !Nota["CODIGO_FORNECEDOR"].IsNull();
+    const Variant escolhido =
+        doFornecedor ? Pesquisar({.Sql = sql::MateriaisFornecedor,
+                                  .Values = {{"CODIGO_FORNECEDOR", Nota["CODIGO_FORNECEDOR"]}},
+                                  .ResultField = 2})
+                     : Pesquisar({.Sql = sql::Materiais, .ResultField = 2});
+    if (escolhido.IsNull() || MainTable["CODIGO_MATERIAL"].ReadOnly)
+        return;
+    MainTable["CODIGO_MATERIAL"] = escolhido;
+    DBEdit1Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
+{
+    TQuery& item = MainTable;
+    TQuery& nota = Nota;
+    const bool inserindo = item.State() == DataSetState::Insert;
+    const Variant material = item["CODIGO_MATERIAL"].Value();
+    if (material.IsNull() || !RegistroAlterado(item))
+        return;
+
+    // 2
+    if (!Existe(sql::ExisteMaterial, {{"P_CODIGO_MATERIAL", material}})) {
+        MessageDlg("Código Informado não é um material cadastrado!", Msg::Error);
+        if (DBEdit1.CanFocus())
+            DBEdit1.SetFocus();
+        Abort();
+    }
+    const auto m = CriaQuery(sql::DadosMaterial,
+                             {{"P_CODIGO_MATERIAL", material}, {"V_SEQ_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+    if (m["SITUACAO"].AsString() == "B")
+        MessageDlg("Código informado pertence a um material Bloqueado, verifique!", Msg::Information);
+
+    // 4: what the item takes from its material
+    const bool boletim = !Detalhe.Q_BO.IsEmpty() && Detalhe.Q_BO["ID_BOLETIM_OCORRENCIA_DEV"].AsFloat() > 0;
+    item["NOME_MATERIAL"] = boletim && !m["DESCRICAO_FATURAMENTO"].AsString().isEmpty() ? m["DESCRICAO_FATURAMENTO"].Value()
+                                                                                       : m["NOME"].Value();
+    item["UNIDADE_ENTRADA"] = m["CODIGO_UNIDADE_MEDIDA"].Value();
+    item["DESC_UNIDADE_ENTRADA"] =
+        BuscaCampo("TALVO_MAT.UNIDADE_MEDIDA", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA", m["CODIGO_UNIDADE_MEDIDA"].Value());
+    for (const char* campo : {"DESTACA_IPI_BASE_CALCULO_ICMS", "CODIGO_NCM", "NCM", "POSSUI_COMPOSICAO",
+                              "ID_CLASSIFICACAO_FISCAL", "CODIGO_PRODUTO_ANP"})
+        item[campo] = m[campo].Value();
+    item["PERCENTUAL_INDICE_MISTURA"] = m["INDICE_MISTURA"].Value();
+    item["QUANTIDADE_CAIXA"].DisplayFormat = m["POSSUI_COMPOSICAO"].AsInteger() != 0 ? ",0.00" : ",0";
+
+    // 6: the purchase unit, when none was chosen
+    if (item["CODIGO_UNIDADE_MEDIDA"].AsString().isEmpty())
+        item["CODIGO_UNIDADE_MEDIDA"] = SelectValue(
+            sql::UnidadeCompra, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}, {"CODIGO_MATERIAL", material}});
+    Q_Unidade.Reopen({{"material", material}});
+
+    // 7: a new item goes to the material's warehouse in the note's company, else to the smallest where it is kept
+    if (inserindo && material.AsFloat() != 0) {
+        const auto proprio = CriaQuery(sql::AlmoxarifadoMaterial,
+                                       {{"CODIGO_MATERIAL", material}, {"CODIGO_EMPRESA", nota["CODIGO_EMPRESA"]}});
+        Variant almoxarifado = proprio.IsEmpty() ? Variant() : proprio["CODIGO_ALMOXARIFADO"].Value();
+        if (almoxarifado.IsNull() || almoxarifado.AsFloat() == -1) {
+            almoxarifado = SelectValue(sql::MenorAlmoxarifado,
+                                       {{"CODIGO_MATERIAL", material}, {"CODIGO_EMPRESA", nota["CODIGO_EMPRESA"]}});
+            if (almoxarifado.IsNull())
+                Refuse("Este material não possui almoxarifado !", DBEdit1, Msg::Error);
+        }
+        item["CODIGO_ALMOXARIFADO"] = almoxarifado;
+        DBEdit11Exit();
+    }
+
+    // 9: the company's cost discount, for a new item
+    if (inserindo) {
+        const auto d = CriaQuery(sql::DescontoCusto, {{"codigo_material", material}, {"codigo_empresa", nota["CODIGO_EMPRESA"]}});
+        if (!d.IsEmpty() && d["DESCONTO_AUTOMATICO_CUSTO"].AsInteger() == 1)
+            item["PERCENTUAL_DESCONTO"] =
+                d["SUBSTITUICAO_PIS_COFINS"].AsInteger() != 0 ? Variant(0) : d["PERCENTUAL_DESCONTO_CUSTO"].Value();
+    }
+
+    // 10: lots, and a service is applied directly
+    if (item.Editing() && nota["TRANSFERENCIA"].AsInteger() == 0) {
+        item["UTILIZA_LOTE_VALIDADE"] = m["UTILIZA_LOTE_VALIDADE"].Value();
+        if (m["TIPO_MATERIAL"].AsString() == "S")
+            item["APLICACAO_DIRETA"] = 1;
+        cbTipoAplicacao.SetEnabled(item["APLICACAO_DIRETA"].AsInteger() != 1);
+    }
+
+    // 11-13
+    if (item.Editing())
+        verificaImpostoEntradaAutomatico();
+    verificaAplicacaoDireta();
+    AjustaForm();
+    Sessao.ValorUnitarioAntigo = item["VALOR_UNITARIO"].AsFloat();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit()
+{
+    const QString codigo = Edit1.Text().trimmed();
+    if (codigo.isEmpty())
+        return;
+    TQuery& item = MainTable;
+    const auto m = CriaQuery(sql::MaterialFornecedor,
+                             {{"CODIGO_FORNECEDOR", Nota["CODIGO_FORNECEDOR"]}, {"CODIGO_MATERIAL_FORNECEDOR", codigo}});
+    if (m.IsEmpty()) {
+        MessageDlg("Código Material Fornecedor não Cadastrado !", Msg::Error);
+        if (DBEdit1.CanFocus())
+            DBEdit1.SetFocus();
+        return;
+    }
+    if (!item["CODIGO_MATERIAL"].ReadOnly) {
+        item["NOME_MATERIAL"] = m["NOME"].Value();
+        item["CODIGO_MATERIAL"] = m["CODIGO_MATERIAL"].Value();
+    }
+    item["CODIGO_MATERIAL_FORNECEDOR"] = codigo;
+    DBEdit1Exit();
+    if (DBEdit19.CanFocus())
+        DBEdit19.SetFocus();
+    else if (DBEdit13.CanFocus())
+        DBEdit13.SetFocus();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_almoxarifadoClick()
+{
+    DBEdit11.SetFocus();
+    const Variant escolhido = Pesquisar({.Sql = sql::Almoxarifados,
+                                         .Values = {{"codigo_empresa", Nota["CODIGO_EMPRESA"]},
+                                                    {"codigo_material", MainTable["CODIGO_MATERIAL"]}},
+                                         .ResultField = 2,
+                                         .Style = pgSingle});
+    if (escolhido.IsNull())
+        return;
+    MainTable["CODIGO_ALMOXARIFADO"] = escolhido;
+    DBEdit11Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit()
+{
+    TQuery& item = MainTable;
+    const Variant empresa =
+        item.State() == DataSetState::Insert ? Nota["CODIGO_EMPRESA"].Value() : item["CODIGO_EMPRESA"].Value();
+    QString nome;
+    if (item["CODIGO_ALMOXARIFADO"].AsFloat() > 0) {
+        nome = Detalhe.ValidaAlmoxarifado(item["CODIGO_MATERIAL"].AsFloat(), empresa.AsFloat(),
+                                          item["CODIGO_ALMOXARIFADO"].AsFloat());
+        if (nome.isEmpty())
+            Abort();
+    }
+    item["NOME_ALMOXARIFADO"] = nome;
+}
