@@ -356,6 +356,8 @@ public:
     bool Verifica_RateioItem();
     /// The warehouse's name, or "" after saying why it does not serve the material in the company.
     QString ValidaAlmoxarifado(double material, double empresa, double almoxarifado);
+    /// Posts every item again with its average cost worked out anew, when the note's tax situations need it.
+    void atualizaDadosCustoMedioUnitario();
     /// The item editor, made once for the editor's life.
     TF_Nota_Entrada_Detalhe_Item_Novo& EditorItem();
 
@@ -414,6 +416,10 @@ private:
     void Q_Item_EntradaBeforePost();
     void Q_Item_EntradaAfterPost();
     void Q_Item_EntradaBeforeDelete();
+    /// The note's tax situations make the average cost depend on its taxes.
+    bool PrecisaCustoMedio();
+    /// The note's DIFAL payable titles go with its last item, where the company generates them.
+    void ExcluiTitulosDifal(const Variant& empresa, const Variant& nota);
     void LigaTotais();
     void LigaCabecalho();
     void LigaContrato();
@@ -544,7 +550,6 @@ private:
     // Cross-calls of the tabs that later work fills: the tax lines, the average cost of imported items, the
     // reimbursement of a return and the payable titles' buttons.
     void b_gera_tributacaoClick();
-    void atualizaDadosCustoMedioUnitario();
     void AtualizaValorRessarcimento();
     void controlaBotoesTitulosPagar();
 };

@@ -209,7 +209,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick()
         q.CommitUpdates();
     }
     if (q.IsEmpty())
-        Unavailable("a exclusão dos títulos de DIFAL da nota");
+        ExcluiTitulosDifal(MainTable["CODIGO_EMPRESA"].Value(), MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExcluiTitulosDifal(const Variant& empresa, const Variant& nota)
+{
+    if (SelectValue(sql::GeraTitulosDifal, {{"CODIGO_EMPRESA", empresa}}).AsInteger() == 1)
+        EmTransacao([&] { ExecSQL(sql::ExcluiTitulosDifal, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}); });
 }
 
 // ---- The item dataset's events
@@ -221,24 +227,54 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterOpen()
         for (const char* campo : campos)
             q[campo].DisplayFormat = formato;
     };
-    formata(FormatoValor,
-            {"VALOR_TOTAL", "VALOR_IPI", "VALOR_MERCADORIA", "IPI", "PERCENTUAL_DESCONTO", "PERCENTUAL_ACRESCIMO",
-             "VALOR_DESCONTO", "VALOR_ACRESCIMO", "VALOR_BASE_DEPRECIACAO_BEM", "VALOR_DEPRECIACAO_ACUMULADA",
-             "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "VALOR_ICMS_NFE", "BASE_CALCULO_ICMS", "VALOR_FRETE",
-             "VALOR_IPI_NFE", "BASE_CALCULO_IPI", "BASE_CALCULO_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE",
-             "BASE_CALCULO_PIS", "BASE_CALCULO_ISS", "VALOR_ISS", "DESPESAS_ACESSORIAS", "DESPESAS_ADUANEIRAS", "IOF",
-             "BASE_CALCULO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO", "BASE_CALCULO_ICMS_ST_RETIDO", "DESCONTO_NOTA",
-             "VALOR_ICMS_ST_RETIDO", "IMPRIME_OBS_VALOR_ICMS", "IMPRIME_OBS_BASE_CALCULO_ICMS",
-             "DIFAL_BASE_ICMS_DESTINO", "DIFAL_VALOR_ICMS_INICIO", "DIFAL_VALOR_ICMS_DESTINO",
-             "DIFAL_VALOR_COMBATE_POBREZA", "BASE_DIFERENCIAL_ALIQUOTA", "VALOR_DESONERACAO",
-             "VALOR_ICMS_DESTACADO_NFE", "VALOR_DIFERENCIAL_ALIQUOTA"});
+    formata(FormatoValor, {"VALOR_TOTAL",
+                           "VALOR_IPI",
+                           "VALOR_MERCADORIA",
+                           "IPI",
+                           "PERCENTUAL_DESCONTO",
+                           "PERCENTUAL_ACRESCIMO",
+                           "VALOR_DESCONTO",
+                           "VALOR_ACRESCIMO",
+                           "VALOR_BASE_DEPRECIACAO_BEM",
+                           "VALOR_DEPRECIACAO_ACUMULADA",
+                           "BASE_CALCULO_ICMS_ST",
+                           "VALOR_ICMS_ST",
+                           "VALOR_ICMS_NFE",
+                           "BASE_CALCULO_ICMS",
+                           "VALOR_FRETE",
+                           "VALOR_IPI_NFE",
+                           "BASE_CALCULO_IPI",
+                           "BASE_CALCULO_COFINS",
+                           "VALOR_PIS_NFE",
+                           "VALOR_COFINS_NFE",
+                           "BASE_CALCULO_PIS",
+                           "BASE_CALCULO_ISS",
+                           "VALOR_ISS",
+                           "DESPESAS_ACESSORIAS",
+                           "DESPESAS_ADUANEIRAS",
+                           "IOF",
+                           "BASE_CALCULO_IMPORTACAO",
+                           "VALOR_IMPOSTO_IMPORTACAO",
+                           "BASE_CALCULO_ICMS_ST_RETIDO",
+                           "DESCONTO_NOTA",
+                           "VALOR_ICMS_ST_RETIDO",
+                           "IMPRIME_OBS_VALOR_ICMS",
+                           "IMPRIME_OBS_BASE_CALCULO_ICMS",
+                           "DIFAL_BASE_ICMS_DESTINO",
+                           "DIFAL_VALOR_ICMS_INICIO",
+                           "DIFAL_VALOR_ICMS_DESTINO",
+                           "DIFAL_VALOR_COMBATE_POBREZA",
+                           "BASE_DIFERENCIAL_ALIQUOTA",
+                           "VALOR_DESONERACAO",
+                           "VALOR_ICMS_DESTACADO_NFE",
+                           "VALOR_DIFERENCIAL_ALIQUOTA"});
     formata("###,###,##0.0000", {"QUANTIDADE_CONVERSAO", "REDUCAO_ICMS", "ICMS", "ALIQUOTA_REDUCAO_ICMS_ST"});
     formata(",0.0000", {"QUANTIDADE_UND", "ICMS_DIFERIDO", "ADREMICMSRETEN", "ADREMICMSRET", "PERCENTUAL_DESTINO"});
     formata("###,##0.0000000", {"VALOR_UNITARIO"});
     formata(",0.0000000", {"VALOR_UNITARIO_ITEM"});
     formata("###,##0.000000", {"CUSTO_MEDIO"});
-    formata(",0.00", {"PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "TAXA_DEPRECIACAO_BEM", "VALOR_ORIGINAL_CIAP_BEM",
-                      "QBCMONORETEN", "VICMSMONORETEN", "QBCMONORET", "VICMSMONORET"});
+    formata(",0.00", {"PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "TAXA_DEPRECIACAO_BEM",
+                      "VALOR_ORIGINAL_CIAP_BEM", "QBCMONORETEN", "VICMSMONORETEN", "QBCMONORET", "VICMSMONORET"});
     formata(",0.000", {"VALOR_BASE_CIAP_BEM"});
     formata("#0.00", {"ALIQUOTA_ICMS_ST", "CREDITO_PRESUMIDO_PIS_COFINS", "ALIQUOTA_ICMS_INTERNO", "ALIQUOTA_ISS",
                       "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "IMPRIME_OBS_ALIQUOTA_ICMS",
@@ -274,22 +310,68 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert()
     for (const char* campo : {"TPVIA_TRANSPORTE_INTERMEDIARIO", "IMPORT_TIPO_INTERMEDIADOR"})
         q[campo] = 1;
     q["MOTREDADREM"] = 9;
-    for (const char* campo :
-         {"VALOR_UNITARIO_ITEM", "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM", "VALOR_MERCADORIA",
-          "APLICACAO_DIRETA", "VALOR_BASE_DEPRECIACAO_BEM", "VIDA_UTIL_BEM", "TAXA_DEPRECIACAO_BEM",
-          "VALOR_DEPRECIACAO_ACUMULADA", "VALOR_BASE_CIAP_BEM", "VALOR_ORIGINAL_CIAP_BEM", "GERAR_CIAP_BEM",
-          "CREDITA_ICMS_ST", "BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST", "VALOR_ICMS_ST",
-          "DESPESAS_ACESSORIAS", "TRIBUTACAO_ALTERADA_MANUAL", "ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS",
-          "CREDITO_PRESUMIDO_PIS_COFINS", "VALOR_PIS_NFE", "VALOR_COFINS_NFE", "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS",
-          "VALOR_ISS", "ALIQUOTA_ISS", "BASE_CALCULO_ISS", "BASE_CALCULO_IMPORTACAO", "VALOR_IMPOSTO_IMPORTACAO",
-          "DESPESAS_ADUANEIRAS", "IOF", "DESTACA_IPI_BASE_CALCULO_ICMS", "DESCONTO_NOTA", "VALOR_ICMS_ST_RETIDO",
-          "IMPRIME_OBS_LIVROS", "IMPORT_VALOR_ADICIONAL_RENOV", "NAO_CONSIDERA_DESCONTO", "LIBERADO_VALOR_ICMS_NFE1",
-          "LIBERADO_VALOR_IPI_NFE1", "LIBERADO_VALOR_PIS_NFE1", "LIBERADO_VALOR_COFINS_NFE1", "LIBERADO_VALOR_ISS1",
-          "LIBERA_RETENCAO_PRINCIPAL", "LIBERA_RETENCAO_ADICIONAL", "BASE_DIFERENCIAL_ALIQUOTA",
-          "LIBERA_BASE_DIF_ALIQUOTA", "ICMS_DIFERIDO", "ALIQUOTA_DESONERACAO", "VALOR_DESONERACAO",
-          "LIBERA_VALOR_DESONERACAO1", "VALOR_ICMS_DESTACADO_NFE", "ALIQUOTA_ESTADO_ORIGEM",
-          "VALOR_DIFERENCIAL_ALIQUOTA", "QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET",
-          "ADREMICMSRET", "VICMSMONORET", "PERCENTUAL_DESTINO"})
+    for (const char* campo : {"VALOR_UNITARIO_ITEM",
+                              "PERCENTUAL_DESCONTO_ITEM",
+                              "VALOR_DESCONTO_ITEM",
+                              "VALOR_MERCADORIA",
+                              "APLICACAO_DIRETA",
+                              "VALOR_BASE_DEPRECIACAO_BEM",
+                              "VIDA_UTIL_BEM",
+                              "TAXA_DEPRECIACAO_BEM",
+                              "VALOR_DEPRECIACAO_ACUMULADA",
+                              "VALOR_BASE_CIAP_BEM",
+                              "VALOR_ORIGINAL_CIAP_BEM",
+                              "GERAR_CIAP_BEM",
+                              "CREDITA_ICMS_ST",
+                              "BASE_CALCULO_ICMS_ST",
+                              "ALIQUOTA_ICMS_ST",
+                              "ALIQUOTA_REDUCAO_ICMS_ST",
+                              "VALOR_ICMS_ST",
+                              "DESPESAS_ACESSORIAS",
+                              "TRIBUTACAO_ALTERADA_MANUAL",
+                              "ALIQUOTA_PERCENTUAL_PIS",
+                              "ALIQUOTA_PERCENTUAL_COFINS",
+                              "CREDITO_PRESUMIDO_PIS_COFINS",
+                              "VALOR_PIS_NFE",
+                              "VALOR_COFINS_NFE",
+                              "BASE_CALCULO_PIS",
+                              "BASE_CALCULO_COFINS",
+                              "VALOR_ISS",
+                              "ALIQUOTA_ISS",
+                              "BASE_CALCULO_ISS",
+                              "BASE_CALCULO_IMPORTACAO",
+                              "VALOR_IMPOSTO_IMPORTACAO",
+                              "DESPESAS_ADUANEIRAS",
+                              "IOF",
+                              "DESTACA_IPI_BASE_CALCULO_ICMS",
+                              "DESCONTO_NOTA",
+                              "VALOR_ICMS_ST_RETIDO",
+                              "IMPRIME_OBS_LIVROS",
+                              "IMPORT_VALOR_ADICIONAL_RENOV",
+                              "NAO_CONSIDERA_DESCONTO",
+                              "LIBERADO_VALOR_ICMS_NFE1",
+                              "LIBERADO_VALOR_IPI_NFE1",
+                              "LIBERADO_VALOR_PIS_NFE1",
+                              "LIBERADO_VALOR_COFINS_NFE1",
+                              "LIBERADO_VALOR_ISS1",
+                              "LIBERA_RETENCAO_PRINCIPAL",
+                              "LIBERA_RETENCAO_ADICIONAL",
+                              "BASE_DIFERENCIAL_ALIQUOTA",
+                              "LIBERA_BASE_DIF_ALIQUOTA",
+                              "ICMS_DIFERIDO",
+                              "ALIQUOTA_DESONERACAO",
+                              "VALOR_DESONERACAO",
+                              "LIBERA_VALOR_DESONERACAO1",
+                              "VALOR_ICMS_DESTACADO_NFE",
+                              "ALIQUOTA_ESTADO_ORIGEM",
+                              "VALOR_DIFERENCIAL_ALIQUOTA",
+                              "QBCMONORETEN",
+                              "ADREMICMSRETEN",
+                              "VICMSMONORETEN",
+                              "QBCMONORET",
+                              "ADREMICMSRET",
+                              "VICMSMONORET",
+                              "PERCENTUAL_DESTINO"})
         q[campo] = 0;
 
     // 5-9
@@ -333,6 +415,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
     TQuery& item = Q_Item_Entrada;
     TQuery& nota = MainTable;
     auto& editor = EditorItem();
+    editor.MainTable = item;
 
     // 1-4: a post that only marks the row, or a row without material, is not checked
     if (item["UTILIZACAO"].AsString().isEmpty())
@@ -341,8 +424,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
         return;
 
     // 5
-    const bool complemento = !editor.Q_Categoria.IsEmpty() && (editor.Q_Categoria["NOTA_COMPLEMENTO"].AsInteger() != 0 ||
-                                                               editor.Q_Categoria["NOTA_TRANSFERENCIA_ICMS"].AsInteger() != 0);
+    const bool complemento =
+        !editor.Q_Categoria.IsEmpty() && (editor.Q_Categoria["NOTA_COMPLEMENTO"].AsInteger() != 0 ||
+                                          editor.Q_Categoria["NOTA_TRANSFERENCIA_ICMS"].AsInteger() != 0);
     const bool movimenta = Sessao.Estoque == "1" || Sessao.obriga_ordem_compra != 0 || Sessao.contrato_despesa != 0;
     if (item["QUANTIDADE_UND"].AsFloat() <= 0 && movimenta && !complemento)
         RecusaItem("Quantidade de estoque deve ser maior que ZERO!\nVerifique a quantidade de compra ou o fator de "
@@ -379,14 +463,37 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
                    nullptr, Msg::Warning);
     BeforePostItemEntrada();
 
+    // 17: an item of a return report must be one of its products, whose reason may excuse the boxes
+    Sessao.quebraPeso = 0;
+    if (Sessao.solicita_boletim_ocorrencia == 1) {
+        const auto motivo = CriaQuery(sql::QuebraPeso, {{"CODIGO_MATERIAL", item["CODIGO_MATERIAL"]},
+                                                        {"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+        if (motivo.IsEmpty())
+            RecusaItem("O Material deverá pertencer ao Boletim de Ocorrência selecionado! ");
+        Sessao.quebraPeso = motivo["QUEBRA_PESO"].AsInteger();
+    }
+
     // 19
     if (item["IMPRIME_OBS_LIVROS"].AsInteger() == 1)
-        for (const char* campo : {"IMPRIME_OBS_CST_ICMS_NOTA", "IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO",
-                                  "IMPRIME_OBS_BASE_CALCULO_ICMS", "IMPRIME_OBS_VALOR_ICMS"})
+        for (const char* campo :
+             {"IMPRIME_OBS_CST_ICMS_NOTA", "IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO",
+              "IMPRIME_OBS_BASE_CALCULO_ICMS", "IMPRIME_OBS_VALOR_ICMS"})
             if (item[campo].IsNull())
                 Refuse("Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos referente "
                        "ao ICMS da nota do fornecedor!",
                        Msg::Error);
+
+    // 20: the boxes, where the category counts them
+    if (Sessao.quebraPeso == 0 && Sessao.utilizaQuantidadeCaixa == 1 && item["QUANTIDADE_CAIXA"].AsFloat() <= 0) {
+        const bool exige = Sessao.vInformarQtdeAuxMovEstoque != 1 ||
+                           Existe(sql::ItemPedidoBO, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+        if (exige)
+            Refuse(Sessao.solicita_boletim_ocorrencia == 1
+                       ? "Não é permitido informar \"Quantidade Caixas / Peças\" igual a zero se o Motivo da Devolução "
+                         "informado neste Item do B.O. não estiver configurado como Quebra de Peso! "
+                       : "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!",
+                   Msg::Error);
+    }
 
     // 21: the warehouse
     const QString almoxarifado = ValidaAlmoxarifado(item["CODIGO_MATERIAL"].AsFloat(), nota["CODIGO_EMPRESA"].AsFloat(),
@@ -408,8 +515,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
     const auto numero = [](const Variant& v) { return v.IsNull() ? 0.0 : v.AsFloat(); };
     if (numero(item["CODIGO_NATUREZA_OPERACAO"].OldValue()) != item["CODIGO_NATUREZA_OPERACAO"].AsFloat() &&
         item["OPERACAO_ST_DIEF"].AsString() == item["OPERACAO_ST_DIEF"].OldValue().AsString())
-        item["OPERACAO_ST_DIEF"] = BuscaOperacaoStDief(item["VALOR_ICMS_ST"].AsFloat() + item["VALOR_ICMS_ST_RETIDO"].AsFloat(),
-                                                       item["CODIGO_NATUREZA_OPERACAO"].Value());
+        item["OPERACAO_ST_DIEF"] =
+            BuscaOperacaoStDief(item["VALOR_ICMS_ST"].AsFloat() + item["VALOR_ICMS_ST_RETIDO"].AsFloat(),
+                                item["CODIGO_NATUREZA_OPERACAO"].Value());
 
     // 25: a reduced situation needs its reduction
     if (!item["CODIGO_SITUACAO_TRIBUTARIA"].IsNull()) {
@@ -443,7 +551,8 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
     item["QUANTIDADE"] = convertida > 0 ? Variant(convertida) : item["QUANTIDADE_CONVERSAO"].Value();
 
     // 5: the tax substitution, unless the category refunds it
-    const auto categoria = CriaQuery(sql::CategoriaItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", MainTable["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
+    const auto categoria =
+        CriaQuery(sql::CategoriaItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", MainTable["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
     if (categoria["RESSARCIMENTO_ST"].AsInteger() == 0) {
         const auto refuse = [&](const QString& texto, TControl& foco) {
             editor.PageControl4.SetActivePage(editor.TSICMSST);
@@ -462,7 +571,8 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
             if (item["VALOR_ICMS_ST"].AsFloat() == 0)
                 refuse("Informe Valor ICMS ST ", editor.DbEdtValorAproveitamentoICMSST);
             item["FORMATO_ICMS_ST_RETIDO"].Clear();
-            for (const char* campo : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+            for (const char* campo :
+                 {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
                 item[campo] = 0;
         } else {
             for (const char* campo : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"})
@@ -475,13 +585,15 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
                        editor.DBLCBFormatoICMSST);
             if (formato == 2 &&
                 (item["BASE_CALCULO_ICMS_ST_RETIDO"].AsFloat() == 0 || item["ALIQUOTA_ICMS_ST_RETIDO"].AsFloat() == 0))
-                refuse("Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no "
-                       "Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!",
-                       editor.DBLCBFormatoICMSST);
+                refuse(
+                    "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no "
+                    "Estabecimento, é Obrigatório Informar Base de Calculo, Aliquota e Valor!",
+                    editor.DBLCBFormatoICMSST);
             if (comFormato && item["VALOR_ICMS_ST_RETIDO"].AsFloat() == 0)
-                refuse("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o "
-                       "valor de ICMS ST!",
-                       editor.DBLCBFormatoICMSST);
+                refuse(
+                    "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o "
+                    "valor de ICMS ST!",
+                    editor.DBLCBFormatoICMSST);
         }
     }
 
@@ -530,8 +642,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete()
     Sessao.vSelecao = false;
     const NamedValues chave{{"SEQUENCIAL_ITEM_ENTRADA", item["SEQUENCIAL_ITEM_ENTRADA"]}};
     if (Existe(sql::Q_VerificaLoteValidade, chave))
-        ConfirmOrAbort("Atenção!Existem etiquetas impressas para o lote de validade!Se confirmar a exclusão as etiquetas "
-                       "deverão ser substituídas!Deseja continuar?");
+        ConfirmOrAbort(
+            "Atenção!Existem etiquetas impressas para o lote de validade!Se confirmar a exclusão as etiquetas "
+            "deverão ser substituídas!Deseja continuar?");
     if (Existe(sql::AjusteRecepcao, {{"codigo_material", item["CODIGO_MATERIAL"]},
                                      {"SEQUENCIAL_NOTA_ENTRADA", item["SEQUENCIAL_NOTA_ENTRADA"]}}))
         ConfirmOrAbort("Atenção! Este item possui ajuste de recepção física, e caso seja excluído o ajuste será "
@@ -541,8 +654,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete()
          {sql::ExcluiAdicoesItem, sql::ExcluiBensItem, sql::ExcluiLocalizacaoBensItem, sql::ExcluiCiapItem})
         ExecSQL(exclui, chave);
     if (!Totais.DBEdit8.Enabled())
-        EditorItem().configurarCampoDesconto(
-            0, -SelectValue(sql::DescontoOriginal, chave).AsFloat(), "S");
+        EditorItem().configurarCampoDesconto(0, -SelectValue(sql::DescontoOriginal, chave).AsFloat(), "S");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::marcaDesmarcaItens(int valor)
@@ -563,12 +675,54 @@ void TF_Nota_Entrada_Detalhe_Novo::marcaDesmarcaItens(int valor)
     }
 }
 
+// ---- The average cost of every item
+
+bool TF_Nota_Entrada_Detalhe_Novo::PrecisaCustoMedio()
+{
+    // The first item's situations decide for the whole note.
+    TQuery& item = Q_Item_Entrada;
+    const auto ipi = CriaQuery(sql::TributacaoIpi, {{"CODIGO_SITUACAO_IPI", item["SITUACAO_TRIBUTARIA_IPI"]}});
+    if (ipi.IsEmpty() || ipi["CODIGO_TIPO_TRIBUTACAO"].AsInteger() == 1)
+        return true;
+    const auto icms =
+        CriaQuery(sql::TributacaoIcms, {{"CODIGO_SITUACAO_TRIBUTARIA", item["CODIGO_SITUACAO_TRIBUTARIA"]}});
+    if (icms.IsEmpty() || icms["CODIGO_TIPO_TRIBUTACAO"].AsInteger() == 1 ||
+        icms["SUBSTITUICAO_TRIBUTARIA"].AsInteger() == 1)
+        return true;
+    const auto pis =
+        CriaQuery(sql::TributacaoPisCofins, {{"SITUACAO_TRIBUTARIA_PIS", item["SITUACAO_TRIBUTARIA_PIS"]}});
+    return pis.IsEmpty() ||
+           (pis["CODIGO_TIPO_TRIBUTACAO"].AsInteger() == 1 && pis["TRIBUTADO_ALIQUOTA_ZERO"].AsInteger() != 1);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario()
+{
+    TQuery& q = Q_Item_Entrada;
+    const NamedValues nota{{"SEQUENCIAL_NOTA_ENTRADA", MainTable["SEQUENCIAL_NOTA_ENTRADA"]}};
+    q.Reopen(nota);
+    if (q.IsEmpty() || !PrecisaCustoMedio())
+        return;
+    q.Reopen(nota);
+    // The item checks of a return report stand again after the refresh, also when it fails.
+    const qint64 boletim = Sessao.solicita_boletim_ocorrencia;
+    Finally restaura{[&] { Sessao.solicita_boletim_ocorrencia = boletim; }};
+    Sessao.solicita_boletim_ocorrencia = 0;
+    auto& editor = EditorItem();
+    for (q.First(); !q.Eof(); q.Next()) {
+        editor.MainTable = q;
+        q.Edit();
+        editor.Valor_Unitario();
+        q.Post();
+    }
+}
+
 // ---- Checks the item editor also runs
 
 QString TF_Nota_Entrada_Detalhe_Novo::ValidaAlmoxarifado(double material, double empresa, double almoxarifado)
 {
-    const auto a = CriaQuery(sql::Q_Almoxarifado,
-                             {{"codigo_empresa", empresa}, {"codigo_material", material}, {"codigo_almoxarifado", almoxarifado}});
+    const auto a =
+        CriaQuery(sql::Q_Almoxarifado,
+                  {{"codigo_empresa", empresa}, {"codigo_material", material}, {"codigo_almoxarifado", almoxarifado}});
     const QString codigo = FloatToStr(almoxarifado), produto = FloatToStr(material);
     if (a.IsEmpty()) {
         MessageDlg("ATENÇÃO: O almoxarifado " + codigo + " não pertence a empresa " + FloatToStr(empresa) +
@@ -618,8 +772,10 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem()
     if (item["QUANTIDADE_CONVERSAO"].AsFloat() == ordens || nota["EXIGE_OS_MNT_APLICACAO_DIRETA"].AsInteger() != 1 ||
         nota["SITUACAO"].AsString() == "F")
         return true;
-    MessageDlg("A quantidade ( " + FloatToStr(ordens) + " ) da ordem de serviço na distribuição não confere com a "
-               "\r\nquantidade do item ( " + item["QUANTIDADE_CONVERSAO"].AsString() + " ) ! Por Favor verifique!",
+    MessageDlg("A quantidade ( " + FloatToStr(ordens) +
+                   " ) da ordem de serviço na distribuição não confere com a "
+                   "\r\nquantidade do item ( " +
+                   item["QUANTIDADE_CONVERSAO"].AsString() + " ) ! Por Favor verifique!",
                Msg::Error);
     return false;
 }

@@ -76,8 +76,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
     const Layout abas = Tabs{
         a.PageControl1,
         Page{a.TabSheetItens,
-             Panel{a.pnlBotoesItens, Row{a.b_add_item, a.b_modifica_item, a.b_exclui_item, a.b_MarcarTodos, a.b_DesmarcarTodos, "Pesquisa", a.cbCampoItem,
-                                         a.edtPesquisaItem, Stretch}},
+             Panel{a.pnlBotoesItens, Row{a.b_add_item, a.b_modifica_item, a.b_exclui_item, a.b_MarcarTodos,
+                                         a.b_DesmarcarTodos, "Pesquisa", a.cbCampoItem, a.edtPesquisaItem, Stretch}},
              a.grdItens},
         Page{a.TabSheetImpostos,
              Group{a.GrIcmsIpi,

@@ -103,7 +103,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
 
 // ---- Filled where their tabs are built: the hint edits over the issuer's code, the lock of the identifying fields
 // once items exist, the authority's key check, the purchase-order history, the rural property of the issuer, the items'
-// tax recalculation, the note's tax lines, the average cost of imported items, the reimbursement of a return and the
+// tax recalculation, the note's tax lines, the reimbursement of a return and the
 // payable titles' buttons. The show preparation, the screen state and the close call them in their places.
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos() {}
@@ -115,8 +115,6 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
 void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick() {}
-
-void TF_Nota_Entrada_Detalhe_Novo::atualizaDadosCustoMedioUnitario() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorRessarcimento() {}
 

@@ -21,8 +21,8 @@ std::optional<double> CalculaValorUnitarioItem(double valorMercadoria, double pe
 {
     if (quantidade == 0 || percentualDesconto >= 100)
         return std::nullopt;
-    const double bruto = percentualDesconto > 0 ? valorMercadoria / ((100 - percentualDesconto) / 100)
-                                                : valorMercadoria + valorDesconto;
+    const double bruto =
+        percentualDesconto > 0 ? valorMercadoria / ((100 - percentualDesconto) / 100) : valorMercadoria + valorDesconto;
     return bruto / quantidade;
 }
 
@@ -83,7 +83,8 @@ double CustoTotalItem(const CustoItem& c)
     if (c.creditaIcms) {
         const double liquido = cents(c.valorMercadoria) - desconto;
         const double base = cents(liquido - liquido * cents(c.reducaoIcms) / 100);
-        creditoIcms = base != 0 ? cents(cents(c.aliquotaIcms) * base / 100) : cents(liquido * cents(c.aliquotaIcms) / 100);
+        creditoIcms =
+            base != 0 ? cents(cents(c.aliquotaIcms) * base / 100) : cents(liquido * cents(c.aliquotaIcms) / 100);
     }
     const double creditoPis = c.creditaPis ? cents(c.valorPis) : 0;
     const double creditoCofins = c.creditaCofins ? cents(c.valorCofins) : 0;

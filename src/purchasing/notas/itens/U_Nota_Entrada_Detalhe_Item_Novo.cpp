@@ -29,8 +29,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo() : TF_Deta
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::buscaCreditoCategoria()
 {
-    const auto c = CriaQuery(sql::CreditoCategoria,
-                             {{"sequencial_categoria_entrada", Nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
+    const auto c =
+        CriaQuery(sql::CreditoCategoria, {{"sequencial_categoria_entrada", Nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
     Sessao.V_Categoria_CreditaIPI = c.IsEmpty() ? 0 : c["CREDITA_IPI"].AsInteger();
     Sessao.V_Categoria_CreditaICMS = c.IsEmpty() ? 0 : c["CREDITA_ICMS"].AsInteger();
 }
@@ -39,7 +39,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::verificaDifalCte()
 {
     if (Nota["CODIGO_MODELO_DOCUMENTO"].AsString() != "57")
         return false;
-    return SelectValue(sql::CalculaDifalCte, {{"SEQUENCIAL_NOTA_ENTRADA", Nota["SEQUENCIAL_NOTA_ENTRADA"]}}).AsFloat() > 0;
+    return SelectValue(sql::CalculaDifalCte, {{"SEQUENCIAL_NOTA_ENTRADA", Nota["SEQUENCIAL_NOTA_ENTRADA"]}}).AsFloat() >
+           0;
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
@@ -312,7 +313,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verificaAplicacaoDireta()
 void TF_Nota_Entrada_Detalhe_Item_Novo::verificaImpostoEntradaAutomatico()
 {
     // The entry-tax rules arrive with their service; until a company configures them, every tax is typed.
-    const auto c = CriaQuery(sql::CategoriaDevolucao, {{"SEQUENCIAL_CATEGORIA_ENTRADA", Nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
+    const auto c =
+        CriaQuery(sql::CategoriaDevolucao, {{"SEQUENCIAL_CATEGORIA_ENTRADA", Nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
     const Variant inicio = LeConfiguracao("INICIO_IMPOSTO_ENTRADA_AUTO");
     Sessao.vImpostoEntradaAutomatico = c["DEVOLUCAO"].AsInteger() == 0 && !inicio.IsNull() &&
                                        Trunc(Nota["DATA_ENTRADA"].AsFloat()) >= Trunc(inicio.AsFloat());

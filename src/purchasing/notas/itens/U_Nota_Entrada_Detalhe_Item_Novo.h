@@ -53,13 +53,14 @@ public:
     double Redonda(int casasDecimais, double VR);
     static double RedondaValores(int Casas, double Vr);
     /// The note's discount field is open only while no item carries a discount; "S" writes the items' sum.
-    void configurarCampoDesconto(const Variant& sequencial_item_entrada, double desconto_item, const QString& gravar_valor);
+    void configurarCampoDesconto(const Variant& sequencial_item_entrada, double desconto_item,
+                                 const QString& gravar_valor);
 
     // ---- Taxes (_impostos)
 
     /// The one recomputation of the item's taxes.
-    void verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi, const QString& situacao_pis_cofins,
-                           const Recalculo& recalcula);
+    void verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi,
+                           const QString& situacao_pis_cofins, const Recalculo& recalcula);
     /// The recomputation with the item's own situations.
     void RecalculaImpostos(const Recalculo& recalcula);
     /// Neither an import category nor a complement one: the computed base replaces a typed one.
@@ -101,10 +102,10 @@ public:
     TLabel lbQuantidadeCaixa{this, "Quantidade Caixas / Peças"};
     TDBNumEdit DBEdit19{this, "QUANTIDADE_CAIXA", {.chars = 10, .decimals = 2}};
     TDBNumEdit DBEdit13{this, "QUANTIDADE_CONVERSAO", {.chars = 12, .format = "###,###,##0.0000"}};
-    TDBLookupCombo DBLookupComboBox1{this, "CODIGO_UNIDADE_MEDIDA", {Q_Unidade, "CODIGO_UNIDADE_MEDIDA", "DESCRICAO"},
-                                     {.chars = 12}};
-    TDBEdit DBTxtQdtEstoque{this, "QUANTIDADE_UND", {.chars = 12, .format = ",0.0000", .readOnly = true,
-                                                     .tabStop = false}};
+    TDBLookupCombo DBLookupComboBox1{
+        this, "CODIGO_UNIDADE_MEDIDA", {Q_Unidade, "CODIGO_UNIDADE_MEDIDA", "DESCRICAO"}, {.chars = 12}};
+    TDBEdit DBTxtQdtEstoque{
+        this, "QUANTIDADE_UND", {.chars = 12, .format = ",0.0000", .readOnly = true, .tabStop = false}};
     TDBText txtUnidadeEntrada{this, "DESC_UNIDADE_ENTRADA"};
     TDBNumEdit DBEdit3{this, "VALOR_UNITARIO_ITEM", {.chars = 14, .format = ",0.0000000"}};
     TDBNumEdit DBEdit12{this, "PERCENTUAL_DESCONTO_ITEM", {.chars = 6, .format = ",0.00"}};

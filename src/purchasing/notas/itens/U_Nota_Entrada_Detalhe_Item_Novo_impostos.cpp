@@ -37,9 +37,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaResiduoRateio(double& desconto, do
     // The shares are cents of each item's part; what the rounding leaves over falls to the largest item.
     TQuery& item = MainTable;
     TQuery& nota = Nota;
-    const auto outros = CriaQuery(sql::RateiosOutrosItens, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]},
-                                                            {"SEQUENCIAL_ITEM_ENTRADA", item["SEQUENCIAL_ITEM_ENTRADA"]},
-                                                            {"VALOR_MERCADORIA", item["VALOR_MERCADORIA"]}});
+    const auto outros =
+        CriaQuery(sql::RateiosOutrosItens, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]},
+                                            {"SEQUENCIAL_ITEM_ENTRADA", item["SEQUENCIAL_ITEM_ENTRADA"]},
+                                            {"VALOR_MERCADORIA", item["VALOR_MERCADORIA"]}});
     if (outros["HA_MAIOR"].AsInteger() == 1)
         return;
     const double produtos = nota["TOTAL_PRODUTOS"].AsFloat() + nota["VALOR_SERVICO"].AsFloat();
@@ -54,7 +55,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaResiduoRateio(double& desconto, do
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi,
-                                                          const QString& situacao_pis_cofins, const Recalculo& recalcula)
+                                                          const QString& situacao_pis_cofins,
+                                                          const Recalculo& recalcula)
 {
     ItemSession& s = Sessao;
     TQuery& item = MainTable;
@@ -102,14 +104,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     gbSemCredito.SetEnabled(st != 1);
     if (st == 1) {
         item["FORMATO_ICMS_ST_RETIDO"].Clear();
-        for (const char* campo : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
+        for (const char* campo :
+             {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
             item[campo] = 0;
     } else {
         for (const char* campo : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"})
             item[campo] = 0;
         const qint64 formato = item["FORMATO_ICMS_ST_RETIDO"].AsInteger();
         const bool comFormato = formato == 1 || formato == 2;
-        for (TControl* c : std::initializer_list<TControl*>{&DbEdtBaseRetido, &DbEdtAliquotaRetido, &DbEdtReducaoRetido})
+        for (TControl* c :
+             std::initializer_list<TControl*>{&DbEdtBaseRetido, &DbEdtAliquotaRetido, &DbEdtReducaoRetido})
             Habilita(*c, comFormato);
         if (comFormato && item["VALOR_ICMS_ST_RETIDO"].AsFloat() == 0)
             item["VALOR_ICMS_ST"] = 0;
@@ -123,10 +127,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     // 9: the ICMS, with the note's discount and expenses shared out
     double despesas = 0, desconto = 0;
     if (nota["CREDITO_CIAP"].AsInteger() == 0) {
-        const double pauta = item["VALOR_UNITARIO_PAUTA"].AsFloat() > 0
-                                 ? Redonda(2, item["QUANTIDADE_CONVERSAO"].AsFloat() *
-                                                  item["VALOR_UNITARIO_PAUTA"].AsFloat())
-                                 : 0;
+        const double pauta =
+            item["VALOR_UNITARIO_PAUTA"].AsFloat() > 0
+                ? Redonda(2, item["QUANTIDADE_CONVERSAO"].AsFloat() * item["VALOR_UNITARIO_PAUTA"].AsFloat())
+                : 0;
         const bool descontoNota = Detalhe.Totais.DBEdit8.Enabled() && nota["DESCONTOS"].AsFloat() != 0;
         auto r = calc::CalculaICMSItemEntrada({
             .aliquota = item["ICMS"].AsFloat(),
@@ -199,7 +203,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
                 item["ALIQUOTA_PERCENTUAL_COFINS"].AsFloat() * item["BASE_CALCULO_COFINS"].AsFloat() / 100;
         }
     } else
-        for (const char* campo : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"})
+        for (const char* campo :
+             {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"})
             item[campo] = 0;
 
     // 14: ISS
@@ -235,7 +240,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::marcaCreditosEstoque(qint64 tipoIcms, qint64 st, qint64 tipoIpi, qint64 tipoPis,
-                                                            qint64 incideCusto)
+                                                             qint64 incideCusto)
 {
     if (Sessao.vImpostoEntradaAutomatico)
         return;
@@ -254,7 +259,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::marcaCreditosEstoque(qint64 tipoIcms, qi
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::calculaBasePisCofinsSemIcms(double mercadoria, double despesas, double desconto,
-                                                                   double frete)
+                                                                    double frete)
 {
     // The supplier's court order to leave the ICMS out of the PIS/COFINS base comes with the ICMS tab.
     (void)mercadoria, (void)despesas, (void)desconto, (void)frete;

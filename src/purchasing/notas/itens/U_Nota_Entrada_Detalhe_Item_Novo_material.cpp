@@ -26,11 +26,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick()
     DBEdit1.SetFocus();
     const bool doFornecedor =
         LeConfiguracao("utiliza_material_fornecedor").AsInteger() == 1 && !Nota["CODIGO_FORNECEDOR"].IsNull();
-    const Variant escolhido =
-        doFornecedor ? Pesquisar({.Sql = sql::MateriaisFornecedor,
-                                  .Values = {{"CODIGO_FORNECEDOR", Nota["CODIGO_FORNECEDOR"]}},
-                                  .ResultField = 2})
-                     : Pesquisar({.Sql = sql::Materiais, .ResultField = 2});
+    const Variant escolhido = doFornecedor ? Pesquisar({.Sql = sql::MateriaisFornecedor,
+                                                        .Values = {{"CODIGO_FORNECEDOR", Nota["CODIGO_FORNECEDOR"]}},
+                                                        .ResultField = 2})
+                                           : Pesquisar({.Sql = sql::Materiais, .ResultField = 2});
     if (escolhido.IsNull() || MainTable["CODIGO_MATERIAL"].ReadOnly)
         return;
     MainTable["CODIGO_MATERIAL"] = escolhido;
@@ -53,18 +52,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
             DBEdit1.SetFocus();
         Abort();
     }
-    const auto m = CriaQuery(sql::DadosMaterial,
-                             {{"P_CODIGO_MATERIAL", material}, {"V_SEQ_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+    const auto m = CriaQuery(
+        sql::DadosMaterial, {{"P_CODIGO_MATERIAL", material}, {"V_SEQ_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
     if (m["SITUACAO"].AsString() == "B")
         MessageDlg("Código informado pertence a um material Bloqueado, verifique!", Msg::Information);
 
     // 4: what the item takes from its material
     const bool boletim = !Detalhe.Q_BO.IsEmpty() && Detalhe.Q_BO["ID_BOLETIM_OCORRENCIA_DEV"].AsFloat() > 0;
-    item["NOME_MATERIAL"] = boletim && !m["DESCRICAO_FATURAMENTO"].AsString().isEmpty() ? m["DESCRICAO_FATURAMENTO"].Value()
-                                                                                       : m["NOME"].Value();
+    item["NOME_MATERIAL"] = boletim && !m["DESCRICAO_FATURAMENTO"].AsString().isEmpty()
+                                ? m["DESCRICAO_FATURAMENTO"].Value()
+                                : m["NOME"].Value();
     item["UNIDADE_ENTRADA"] = m["CODIGO_UNIDADE_MEDIDA"].Value();
-    item["DESC_UNIDADE_ENTRADA"] =
-        BuscaCampo("TALVO_MAT.UNIDADE_MEDIDA", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA", m["CODIGO_UNIDADE_MEDIDA"].Value());
+    item["DESC_UNIDADE_ENTRADA"] = BuscaCampo("TALVO_MAT.UNIDADE_MEDIDA", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA",
+                                              m["CODIGO_UNIDADE_MEDIDA"].Value());
     for (const char* campo : {"DESTACA_IPI_BASE_CALCULO_ICMS", "CODIGO_NCM", "NCM", "POSSUI_COMPOSICAO",
                               "ID_CLASSIFICACAO_FISCAL", "CODIGO_PRODUTO_ANP"})
         item[campo] = m[campo].Value();
@@ -73,8 +73,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
 
     // 6: the purchase unit, when none was chosen
     if (item["CODIGO_UNIDADE_MEDIDA"].AsString().isEmpty())
-        item["CODIGO_UNIDADE_MEDIDA"] = SelectValue(
-            sql::UnidadeCompra, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}, {"CODIGO_MATERIAL", material}});
+        item["CODIGO_UNIDADE_MEDIDA"] =
+            SelectValue(sql::UnidadeCompra,
+                        {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}, {"CODIGO_MATERIAL", material}});
     Q_Unidade.Reopen({{"material", material}});
 
     // 7: a new item goes to the material's warehouse in the note's company, else to the smallest where it is kept
@@ -94,7 +95,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
 
     // 9: the company's cost discount, for a new item
     if (inserindo) {
-        const auto d = CriaQuery(sql::DescontoCusto, {{"codigo_material", material}, {"codigo_empresa", nota["CODIGO_EMPRESA"]}});
+        const auto d =
+            CriaQuery(sql::DescontoCusto, {{"codigo_material", material}, {"codigo_empresa", nota["CODIGO_EMPRESA"]}});
         if (!d.IsEmpty() && d["DESCONTO_AUTOMATICO_CUSTO"].AsInteger() == 1)
             item["PERCENTUAL_DESCONTO"] =
                 d["SUBSTITUICAO_PIS_COFINS"].AsInteger() != 0 ? Variant(0) : d["PERCENTUAL_DESCONTO_CUSTO"].Value();
@@ -122,8 +124,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit()
     if (codigo.isEmpty())
         return;
     TQuery& item = MainTable;
-    const auto m = CriaQuery(sql::MaterialFornecedor,
-                             {{"CODIGO_FORNECEDOR", Nota["CODIGO_FORNECEDOR"]}, {"CODIGO_MATERIAL_FORNECEDOR", codigo}});
+    const auto m = CriaQuery(sql::MaterialFornecedor, {{"CODIGO_FORNECEDOR", Nota["CODIGO_FORNECEDOR"]},
+                                                       {"CODIGO_MATERIAL_FORNECEDOR", codigo}});
     if (m.IsEmpty()) {
         MessageDlg("Código Material Fornecedor não Cadastrado !", Msg::Error);
         if (DBEdit1.CanFocus())
@@ -145,11 +147,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit()
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_almoxarifadoClick()
 {
     DBEdit11.SetFocus();
-    const Variant escolhido = Pesquisar({.Sql = sql::Almoxarifados,
-                                         .Values = {{"codigo_empresa", Nota["CODIGO_EMPRESA"]},
-                                                    {"codigo_material", MainTable["CODIGO_MATERIAL"]}},
-                                         .ResultField = 2,
-                                         .Style = pgSingle});
+    const Variant escolhido = Pesquisar(
+        {.Sql = sql::Almoxarifados,
+         .Values = {{"codigo_empresa", Nota["CODIGO_EMPRESA"]}, {"codigo_material", MainTable["CODIGO_MATERIAL"]}},
+         .ResultField = 2,
+         .Style = pgSingle});
     if (escolhido.IsNull())
         return;
     MainTable["CODIGO_ALMOXARIFADO"] = escolhido;

@@ -175,9 +175,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verificaBoletimNotaEntrada()
     for (TControl* c : std::initializer_list<TControl*>{&DBEdit13, &DBEdit3, &DBEdit14})
         c->SetEnabled(!boletim);
     if (boletim)
-        MessageDlg("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de "
-                   "Entrada ",
-                   Msg::Warning);
+        MessageDlg(
+            "Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de "
+            "Entrada ",
+            Msg::Warning);
 }
 
 // ---- The values
@@ -234,8 +235,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(const Variant& s
                                                                 double desconto_item, const QString& gravar_valor)
 {
     TQuery& nota = Nota;
-    const double soma = SelectValue(sql::DescontoItens, {{"sequencial_nota_entrada", nota["SEQUENCIAL_NOTA_ENTRADA"]},
-                                                         {"sequencial_item_entrada", sequencial_item_entrada}},
+    const double soma = SelectValue(sql::DescontoItens,
+                                    {{"sequencial_nota_entrada", nota["SEQUENCIAL_NOTA_ENTRADA"]},
+                                     {"sequencial_item_entrada", sequencial_item_entrada}},
                                     nota.Database())
                             .AsFloat() +
                         desconto_item;

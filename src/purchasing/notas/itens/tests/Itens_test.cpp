@@ -119,3 +119,141 @@ TEST_F(Itens, AnItemOfAnotherCompanysWarehouseIsRefused)
     });
     EXPECT_TRUE(DoItem("CODIGO_MATERIAL").IsNull());
 }
+
+namespace {
+
+/// Note 103 (with warnings, still editable) holds one item, 1031: 100 boxes of material 902 at 31,80.
+struct ItensDaNota : Itens {
+    void SetUp() override
+    {
+        Itens::SetUp();
+        Sql("UPDATE TALVO_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = 1101 WHERE SEQUENCIAL_ITEM_ENTRADA = 1031");
+    }
+    void NoEditor(std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> script)
+    {
+        user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 103});
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            script(editor);
+            user.Close(editor);
+        });
+        user.Click(Lista().B_Altera);
+    }
+    static Variant Item1031(const QString& coluna)
+    {
+        return SelectValue("SELECT " + coluna + " FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = 1031");
+    }
+};
+
+} // namespace
+
+TEST_F(ItensDaNota, AMarkAloneIsPostedUncheckedButAMarkedItemThatChangedIsChecked)
+{
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TQuery& q = editor.Q_Item_Entrada;
+        q.Edit();
+        q["SELECIONADO"] = 1;
+        q.Post();
+
+        // Marked, and then given an outgoing CFOP: the checks run as for any item.
+        q.Edit();
+        q["CODIGO_NATUREZA_OPERACAO"] = 5101;
+        user.Expect("O CFOP informado não é de Entrada! Por favor, verifique! ");
+        EXPECT_THROW(q.Post(), EAbort);
+        q.Cancel();
+        q.CancelUpdates();
+    });
+    EXPECT_EQ(Item1031("CODIGO_NATUREZA_OPERACAO").AsInteger(), 1101);
+}
+
+TEST_F(ItensDaNota, AnItemWhoseDeleteFailsKeepsItsAdditionsAssetsAndInstalments)
+{
+    Sql("INSERT INTO TALVO_MAT.ITEM_ENTRADA_ADICAO (ID_ITEM_ENTRADA_ADICAO, SEQUENCIAL_ITEM_ENTRADA, NUMERO_ADICAO) "
+        "VALUES (1, 1031, 1)");
+    Sql("INSERT INTO TALVO_MAT.ITEM_ENTRADA_BEM_CIAP (ID_ITEM_ENTRADA_BEM_CIAP, SEQUENCIAL_ITEM_ENTRADA, NUMERO_PARCELA) "
+        "VALUES (1, 1031, 1)");
+    Sql("CREATE OR REPLACE TRIGGER TALVO_MAT.TG_FALHA_ITEM BEFORE DELETE ON TALVO_MAT.ITEM_ENTRADA FOR EACH ROW "
+        "BEGIN RAISE_APPLICATION_ERROR(-20001, 'Item em uso'); END;");
+    const auto dependentes = [&] {
+        return SelectValue("SELECT (SELECT COUNT(*) FROM TALVO_MAT.ITEM_ENTRADA_ADICAO) + "
+                           "(SELECT COUNT(*) FROM TALVO_MAT.ITEM_ENTRADA_BEM_CIAP) FROM DUAL")
+            .AsInteger();
+    };
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        user.ClickCell(editor.Abas.grdItens, {"SEQUENCIAL_ITEM_ENTRADA", 1031}, "SELECIONADO");
+        user.Expect("Deseja excluir todos os registros selecionados?", Answer::Yes);
+        user.ExpectError("Item em uso");
+        user.Click(editor.Abas.b_exclui_item);
+        editor.Q_Item_Entrada.CancelUpdates();
+    });
+    EXPECT_EQ(dependentes(), 2);
+    EXPECT_EQ(Item1031("CODIGO_MATERIAL").AsInteger(), 902);
+
+    // Without the failure the item goes, and its dependants with it.
+    Sql("DROP TRIGGER TALVO_MAT.TG_FALHA_ITEM");
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        user.ClickCell(editor.Abas.grdItens, {"SEQUENCIAL_ITEM_ENTRADA", 1031}, "SELECIONADO");
+        user.Expect("Deseja excluir todos os registros selecionados?", Answer::Yes);
+        user.Click(editor.Abas.b_exclui_item);
+    });
+    EXPECT_EQ(dependentes(), 0);
+    EXPECT_TRUE(Item1031("CODIGO_MATERIAL").IsNull());
+}
+
+TEST_F(ItensDaNota, TheAverageCostRefreshGivesTheReturnReportChecksBackAlsoWhenItFails)
+{
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        editor.Sessao.solicita_boletim_ocorrencia = 1;
+        // The refresh posts every item with the report checks off; afterwards they stand again.
+        Sql("INSERT INTO TALVO_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_NOTA_ENTRADA, "
+            "CODIGO_MOTIVO_DEVOLUCAO_VENDA) VALUES (1, 103, NULL)");
+        editor.atualizaDadosCustoMedioUnitario();
+        EXPECT_EQ(editor.Sessao.solicita_boletim_ocorrencia, 1);
+        EXPECT_DOUBLE_EQ(Item1031("VALOR_UNITARIO").AsFloat(), 31.8);
+
+        Sql("UPDATE TALVO_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = 5101 WHERE SEQUENCIAL_ITEM_ENTRADA = 1031");
+        user.Expect("O CFOP informado não é de Entrada! Por favor, verifique! ");
+        EXPECT_THROW(editor.atualizaDadosCustoMedioUnitario(), EAbort);
+        EXPECT_EQ(editor.Sessao.solicita_boletim_ocorrencia, 1);
+        editor.Q_Item_Entrada.Cancel();
+        editor.Q_Item_Entrada.CancelUpdates();
+    });
+}
+
+TEST_F(ItensDaNota, AFreeItemsApportionmentDifferenceShowsTheExpectedValue)
+{
+    Sql("UPDATE TALVO_MAT.ITEM_ENTRADA SET VALOR_TOTAL = 0, VALOR_MERCADORIA = 3180 WHERE SEQUENCIAL_ITEM_ENTRADA = 1031");
+    Sql("INSERT INTO TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+        "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, VALOR) VALUES (1, 103, 902, 1, 100)");
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Expect("O total do rateio custo ( 100,00 ) não confere com o \r\nvalor da nota ( 0,00 ) !");
+        EXPECT_TRUE(editor.Verifica_RateioItem());
+    });
+}
+
+TEST_F(ItensDaNota, AnItemStoredForItsSubRecordsRunsOnlyItsOwnChecksAndIsEditedAgain)
+{
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TQuery& q = editor.Q_Item_Entrada;
+        // The save handlers of the items tab would refuse an outgoing CFOP; the item's own checks do not look at it.
+        q.Edit();
+        q["CODIGO_NATUREZA_OPERACAO"] = 5101;
+        int checado = 0;
+        ItemSession recusa{q, [] { Raise("Item recusado"); }};
+        EXPECT_THROW(recusa.saveItemUnchecked(), Exception);
+        EXPECT_TRUE(q.Editing());
+        EXPECT_EQ(Item1031("CODIGO_NATUREZA_OPERACAO").AsInteger(), 1101);
+
+        ItemSession sessao{q, [&] { ++checado; }};
+        sessao.saveItemUnchecked();
+        EXPECT_EQ(checado, 1);
+        EXPECT_TRUE(q.Editing());
+        EXPECT_EQ(Item1031("CODIGO_NATUREZA_OPERACAO").AsInteger(), 5101);
+
+        // The handlers are back: the next post is checked.
+        user.Expect("O CFOP informado não é de Entrada! Por favor, verifique! ");
+        EXPECT_THROW(q.Post(), EAbort);
+        q.Cancel();
+    });
+}

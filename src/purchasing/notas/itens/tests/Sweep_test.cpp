@@ -1,0 +1,9 @@
+#include "testing/Sweep.h"
+
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+SWEEP(TF_Nota_Entrada_Detalhe_Item_Novo,
+      OpenNew(F_Nota_Entrada_Detalhe_Item_Novo,
+              OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable).Q_Item_Entrada))
