@@ -7,7 +7,7 @@ using sql = U_Nota_Entrada_Detalhe_Item_Novo_sql;
 namespace {
 
 /// Enables an edit in the window colour, or locks it in the menu colour.
-void Libera(TControl& campo, bool livre)
+void LiberaCampo(TControl& campo, bool livre)
 {
     campo.SetEnabled(livre);
     campo.SetColor(livre ? Color::Window : Color::Locked);
@@ -25,6 +25,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo() : TF_Deta
     Arrange();
     LigaValores();
     LigaMaterial();
+    LigaIcms();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::buscaCreditoCategoria()
@@ -135,14 +136,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
         cbTipoAplicacao.SetEnabled(true);
     DBEdit1.SetEnabled(true);
     if (Detalhe.Sessao.solicita_boletim_ocorrencia == 0) {
-        Libera(DBEdit11, inserindo);
+        LiberaCampo(DBEdit11, inserindo);
         b_almoxarifado.SetEnabled(inserindo);
     }
 
     // 16: a category that moves no stock, on a note without orders or bulletins, takes values alone
     const bool soValor = Detalhe.Sessao.Estoque == "0" && Detalhe.Q_BO.IsEmpty();
     for (TControl* c : std::initializer_list<TControl*>{&DBEdit19, &DBEdit13, &DBEdit3, &DBEdit12, &DBEdit17})
-        Libera(*c, !soValor);
+        LiberaCampo(*c, !soValor);
     if (soValor)
         for (const char* campo : {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM",
                                   "PERCENTUAL_DESCONTO_ITEM", "VALOR_DESCONTO_ITEM"})
@@ -151,10 +152,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     // 17: the material of an existing item changes only without the purchase grid
     const bool grade = LeConfiguracao("compra_grade").AsInteger() == 1;
     if (grade && editando) {
-        Libera(DBEdit1, false);
+        LiberaCampo(DBEdit1, false);
         b_fornecedor.SetEnabled(false);
     } else {
-        Libera(DBEdit1, true);
+        LiberaCampo(DBEdit1, true);
         b_fornecedor.SetEnabled(!item["CODIGO_MATERIAL"].ReadOnly);
     }
 
@@ -185,7 +186,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     // 26: only a service is described
     if (!inserindo) {
         const auto m = CriaQuery(sql::TipoMaterial, {{"CODIGO_MATERIAL", item["CODIGO_MATERIAL"]}});
-        Libera(DBMemo1, m["TIPO_MATERIAL"].AsString() == "S");
+        LiberaCampo(DBMemo1, m["TIPO_MATERIAL"].AsString() == "S");
     }
     verificaAplicacaoDireta();
 
@@ -211,10 +212,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     DBEdit17.SetEnabled(!descontoNota);
     s.total_item.Ambos(inserindo ? 0 : item["VALOR_MERCADORIA"].AsFloat());
 
-    // 41
+    // 40-41: each value box paints its field as the item holds it
+    for (TDBCheckBox* box : {&cbLiberaBaseIcms, &cbLiberaValorIcms, &cbLiberaValorIpi, &cbLiberaValorPis,
+                             &cbLiberaValorCofins, &cbLiberaValorIss, &chkLiberadaValorDesoneracao})
+        box->OnClick();
     if (DBEdit1.CanFocus())
         DBEdit1.SetFocus();
     verificaImpostoEntradaAutomatico();
+    habilitaCamposDesoneracao();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()
@@ -239,7 +244,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick()
     Valor_Total();
     Valor_Unitario();
     TF_DetailGrid2::B_NovoClick();
-    Libera(DBEdit11, true);
+    LiberaCampo(DBEdit11, true);
     b_almoxarifado.SetEnabled(true);
     MainTable["CODIGO_MATERIAL"].ReadOnly = false;
     b_fornecedor.SetEnabled(true);
@@ -307,7 +312,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verificaAplicacaoDireta()
             cbTipoAplicacao.SetEnabled(true);
     }
     const bool servico = tipo == "S" || item["APLICACAO_DIRETA"].AsInteger() == 1;
-    Libera(DBMemo1, servico);
+    LiberaCampo(DBMemo1, servico);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::verificaImpostoEntradaAutomatico()

@@ -65,6 +65,10 @@ public:
     void RecalculaImpostos(const Recalculo& recalcula);
     /// Neither an import category nor a complement one: the computed base replaces a typed one.
     bool BuscaBaseICMS();
+    /// The desoneration fields are open to a special regime, or to a return report's item with a reason or a benefit.
+    void habilitaCamposDesoneracao();
+    /// The desonerated ICMS by the installation's calculation method.
+    void calculaDesoneracao();
 
     // ---- Material and warehouse (_material)
 
@@ -147,6 +151,10 @@ public:
     TDBCheckBox cbLiberaValorIcms{this, "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto"};
     TDBNumEdit edtIcmsDiferido{this, "ICMS_DIFERIDO", {.chars = 8, .format = ",0.0000"}};
     TDBCurrencyEdit edtIcmsDestacado{this, "VALOR_ICMS_DESTACADO_NFE", Valor};
+    TDBNumEdit Edt_AliquotaDesoneracao{this, "ALIQUOTA_DESONERACAO", {.chars = 8, .format = "#0.00"}};
+    TDBCurrencyEdit Edt_ValorDesoneracao{this, "VALOR_DESONERACAO", Valor};
+    TDBCheckBox chkLiberadaValorDesoneracao{this, "LIBERA_VALOR_DESONERACAO1", "Alterar o valor da Desoneração"};
+    TDBText txtMotivoDesoneracao{this, "MOTIVO_DESONERACAO_ICMS", {.chars = 4}};
     TTabSheet TSICMSST{this, "ICMS ST"};
     TGroupBox gbComCredito{this, "Aproveitamento de Crédito"};
     TDBCurrencyEdit DbEdtBaseCalculoAproveitamentoICMSST{this, "BASE_CALCULO_ICMS_ST", Valor};
@@ -201,6 +209,9 @@ private:
     void Arrange();
     void LigaValores();
     void LigaMaterial();
+    void LigaIcms();
+    /// Frees the computed value again: unticks the box, or runs its click when it is clear.
+    void Libera(TDBCheckBox& box);
     /// The category's ICMS and IPI credit flags.
     void buscaCreditoCategoria();
     bool verificaDifalCte();

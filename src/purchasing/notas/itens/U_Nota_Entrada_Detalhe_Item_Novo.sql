@@ -189,3 +189,15 @@ SELECT /*PRG #1757*/ TIPO_MATERIAL, APLICACAO_DIRETA FROM TALVO_MAT.MATERIAL WHE
 SELECT N.IMPRIME_NOTA_DEVOLUCAO, N.NOTA_TRANSFERENCIA_ICMS, NFE_ESTORNO, DEVOLUCAO
   FROM TALVO_MAT.CATEGORIA_NOTA_ENTRADA N
  WHERE N.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA
+
+-- name: ExigeBeneficioFiscal
+SELECT NVL(MAX(NVL(exige_beneficio_fiscal_icms, 0)), 0) FROM TALVO_FIS.EMPRESA WHERE codigo_empresa = :codigo_empresa
+
+-- name: BeneficioIcms
+SELECT codigo_beneficio FROM talvo_fis.empresa_beneficio_icms
+ WHERE codigo_empresa = :codigo_empresa AND codigo_situacao_tributaria = :codigo_situacao_tributaria
+
+-- name: CodigoAjusteDesonerado
+SELECT codigo_ajuste cod_ajuste_icms_desonerado, id_historico_icms
+  FROM talvo_mat.categoria_ajustes_efd
+ WHERE uf = :uf AND finalidade = 'ID' AND sequencial_categoria_entrada = :sequencial_categoria_entrada

@@ -65,8 +65,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValores()
         Valor_Unitario();
         Sessao.valor_ipi.New = MainTable["VALOR_IPI"].AsFloat();
         if (Sessao.valor_ipi.Mudou())
-            for (TDBCheckBox* box : {&cbLiberaBaseIcms, &cbLiberaValorIcms, &cbLiberaValorIpi})
-                box->SetChecked(false);
+            LiberaValores(false);
         RecalculaImpostos({.atualiza_base = !cbLiberaBaseIcms.Checked(),
                            .atualiza_valor_imposto = !cbLiberaValorIcms.Checked(),
                            .atualiza_base_ipi = Sessao.valor_ipi.Mudou(),
@@ -103,10 +102,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LiberaValores(bool todas)
     if (todas)
         boxes.insert(boxes.end(), {&cbLiberaValorCofins, &cbLiberaValorPis, &cbLiberaValorIss});
     for (TDBCheckBox* box : boxes)
-        if (box->Checked())
-            box->SetChecked(false);
-        else
-            box->OnClick();
+        Libera(*box);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SaiValor(TCustomEdit& campo, Par& par, const std::function<void()>& recalcula,

@@ -206,3 +206,116 @@ TEST(CalculoItem, StockCostTakesTheCreditsOutAndTheAdditionsIn)
                                      .creditaIcmsSt = true}),
                      104);
 }
+
+#include "purchasing/notas/itens/Desoneracao.h"
+
+struct CasoDesoneracao {
+    const char* nome;
+    EntradaDesoneracao entrada;
+    Desoneracao esperado;
+};
+
+TEST(CalculoItem, DesonerationByMethodSituationAndRegistration)
+{
+    using D = Desoneracao;
+    const CasoDesoneracao casos[] = {
+        {"public body, on the base",
+         {.metodo = "METODO_M", .aliquota = 10, .base = 1000, .orgaoPublico = true},
+         {D::Escreve, 100, 8, false}},
+        {"a valid SUFRAMA registration",
+         {.metodo = "METODO_M",
+          .aliquota = 10,
+          .base = 1000,
+          .suframa = true,
+          .suframaValido = true,
+          .orgaoPublico = true},
+         {D::Escreve, 100, 7, false}},
+        {"a public body with an expired registration",
+         {.metodo = "METODO_H", .aliquota = 10, .base = 1000, .suframa = true, .orgaoPublico = true},
+         {D::Escreve, 100, 7, false}},
+        {"M, exempt, benefit without resolution",
+         {.metodo = "METODO_M", .tipoTributacao = 2, .beneficio = true, .aliquota = 10, .base = 500},
+         {D::Escreve, 50, 9, false}},
+        // 900 / 0,9 × 0,1
+        {"E, exempt, benefit with resolution: gross-up",
+         {.metodo = "METODO_E",
+          .tipoTributacao = 2,
+          .beneficio = true,
+          .resolucao = 1,
+          .aliquota = 10,
+          .mercadoria = 900},
+         {D::Escreve, 100, 9, true}},
+        // (1 − 0,1 × 0,8) × 900 / 0,9 − 900
+        {"taxed with a reduction",
+         {.metodo = "METODO_E",
+          .tipoTributacao = 1,
+          .beneficio = true,
+          .resolucao = 1,
+          .aliquota = 10,
+          .mercadoria = 900,
+          .reducao = 20,
+          .tipoReducao = 1},
+         {D::Escreve, 20, 9, true}},
+        {"taxed and deferred: gross-up",
+         {.metodo = "METODO_E",
+          .tipoTributacao = 1,
+          .beneficio = true,
+          .resolucao = 1,
+          .aliquota = 10,
+          .mercadoria = 900,
+          .diferimento = 1,
+          .tipoReducao = 1},
+         {D::Escreve, 100, 9, true}},
+        {"taxed, reduction allowed but none typed",
+         {.metodo = "METODO_E",
+          .tipoTributacao = 1,
+          .beneficio = true,
+          .resolucao = 1,
+          .aliquota = 10,
+          .mercadoria = 900,
+          .tipoReducao = 1},
+         {D::Limpa}},
+        {"H without resolution keeps the value",
+         {.metodo = "METODO_H", .tipoTributacao = 2, .beneficio = true, .aliquota = 10, .mercadoria = 900},
+         {D::Mantem}},
+        {"P does nothing with a registration",
+         {.metodo = "METODO_P",
+          .tipoTributacao = 2,
+          .beneficio = true,
+          .resolucao = 1,
+          .aliquota = 10,
+          .suframa = true},
+         {D::Mantem}},
+        {"O without benefit clears", {.metodo = "METODO_O", .tipoTributacao = 2, .aliquota = 10}, {D::Limpa}},
+        {"an unknown method", {.metodo = "", .tipoTributacao = 2, .beneficio = true, .aliquota = 10}, {D::Mantem}},
+        // A whole desoneration leaves nothing to gross up; on the base it is the whole base.
+        {"a rate of 100 % writes no gross-up",
+         {.metodo = "METODO_E",
+          .tipoTributacao = 2,
+          .beneficio = true,
+          .resolucao = 1,
+          .aliquota = 100,
+          .mercadoria = 900},
+         {D::Mantem}},
+        {"a rate of 100 % with a reduction",
+         {.metodo = "METODO_E",
+          .tipoTributacao = 1,
+          .beneficio = true,
+          .resolucao = 1,
+          .aliquota = 100,
+          .mercadoria = 900,
+          .reducao = 20,
+          .tipoReducao = 1},
+         {D::Mantem}},
+        {"a rate of 100 % on the base",
+         {.metodo = "METODO_M", .tipoTributacao = 2, .beneficio = true, .aliquota = 100, .base = 500},
+         {D::Escreve, 500, 9, false}},
+    };
+    for (const CasoDesoneracao& c : casos) {
+        const Desoneracao r = CalculaDesoneracao(c.entrada);
+        EXPECT_EQ(r.acao, c.esperado.acao) << c.nome;
+        EXPECT_NEAR(r.valor, c.esperado.valor, 1e-9) << c.nome;
+        EXPECT_EQ(r.motivo, c.esperado.motivo) << c.nome;
+        EXPECT_EQ(r.comCodigo, c.esperado.comCodigo) << c.nome;
+    }
+}

@@ -257,3 +257,30 @@ TEST_F(ItensDaNota, AnItemStoredForItsSubRecordsRunsOnlyItsOwnChecksAndIsEditedA
         q.Cancel();
     });
 }
+
+TEST_F(Itens, ATypedIcmsValueStaysUntilTheRateChanges)
+{
+    NovoItem([&](Item& item) {
+        user.TypeAndLeave(item.DBEdit18, "1101");
+        user.TypeAndLeave(item.DBEdit20, "000");
+        user.TypeAndLeave(item.DBEdit21, "18");
+        Digita(item, "10", "10,00");
+        EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_ICMS"].AsFloat(), 100);
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 18);
+        EXPECT_TRUE(item.DBEdit23.ReadOnly());
+
+        user.Check(item.cbLiberaValorIcms);
+        EXPECT_FALSE(item.DBEdit23.ReadOnly());
+        user.TypeAndLeave(item.DBEdit23, "17,00");
+        user.TypeAndLeave(item.DBEdit14, "100,00");
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 17);
+
+        user.TypeAndLeave(item.DBEdit21, "12");
+        EXPECT_FALSE(item.cbLiberaValorIcms.Checked());
+        EXPECT_TRUE(item.DBEdit23.ReadOnly());
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 12);
+        user.Click(item.B_Grava);
+    });
+    EXPECT_DOUBLE_EQ(DoItem("VALOR_ICMS_NFE").AsFloat(), 12);
+    EXPECT_EQ(DoItem("LIBERADO_VALOR_ICMS_NFE").AsInteger(), 0);
+}
