@@ -79,7 +79,7 @@ Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
     const QString file = PrepareSampleCompany(options.isSet("reset"));
     services.edoc = IniciaServicosEdoc(file);
     services.mde = std::make_unique<MdeLocal>(services.edoc.configuracoes);
-    PointAtFreightPlatform(file, services.plataformaFrete->UrlServicos());
+    services.plataformaFrete->ExigeToken(PointAtFreightPlatform(file, services.plataformaFrete->UrlServicos()));
     return {"empresa de exemplo",
             "Empresa de exemplo: entre como ADMIN, GERENTE, VENDAS ou FINANCEIRO.\nA senha é o nome em minúsculas.",
             "ADMIN", std::bind_front(EmbeddedDatabase::Login, file)};

@@ -70,9 +70,11 @@ QString PrepareSampleCompany(bool reset)
     return file;
 }
 
-void PointAtFreightPlatform(const QString& file, const QString& url)
+QString PointAtFreightPlatform(const QString& file, const QString& url)
 {
     const auto session = EmbeddedDatabase::OpenTrusted(file, "SYS");
     std::vector<Binding> address{{"URL", url}};
     session->Prepare(sql::FreightPlatform)->Execute(address);
+    const auto token = session->Prepare(sql::FreightPlatformToken)->Query({});
+    return token.cells.empty() ? QString() : token.cells.front().AsString();
 }

@@ -21,3 +21,6 @@ END;
 
 -- name: FreightPlatform
 UPDATE TALVO_MAT.INTEGRACAO_API SET URL = :URL WHERE NOME = 'MultiCTe'
+
+-- name: FreightPlatformToken
+SELECT TOKEN FROM TALVO_MAT.INTEGRACAO_API WHERE NOME = 'MultiCTe'
