@@ -74,6 +74,12 @@ public:
     /// Logs the reply as done when `aceito`, else as pending, and then raises its code and message.
     void JulgaRetorno(const cargas::Retorno& retorno, bool aceito, const QString& operacao, const QString& chave,
                       const QString& identificador);
+    /// The same for a call about the load as a whole, logged under the load list with the load's protocol; an
+    /// accepted one shows `sucesso` in green, and a blank line.
+    void JulgaRetornoDaCarga(const cargas::Retorno& retorno, bool aceito, const QString& operacao,
+                             const Variant& protocolo, const QString& sucesso);
+    /// The load list's number, as the platform and the log write it.
+    QString Romaneio() const;
     /// A line of the progress log: bold unless black.
     void exibirLog(const QString& texto, Color cor = Color::Black);
     /// A failure of an operation in the log: a blank line, then in red the title, the error and ")".

@@ -30,12 +30,8 @@ void TF_MultiCTe::SolicitaCancelamentoCarga(const Variant& protocolo, const QStr
     const auto resposta = cargas.SolicitarCancelamentoDaCarga(int(protocolo.AsInteger()), motivo, usuario);
     const cargas::Retorno retorno(resposta.get());
     const int codigo = retorno.Get_CodigoMensagem();
-    const QString romaneio = QString::number(SequencialRomaneio, 'f', 0);
-    JulgaRetorno(retorno, codigo >= 200 && codigo <= 299, "SolicitarCancelamentoDaCarga", romaneio,
-                 "SolicitarCancelamentoDaCarga: Romaneio(" + romaneio + ") Protocolo Integracao (" +
-                     protocolo.AsString() + ")");
-    exibirLog("Cancelamento de Carga realizada com sucesso!", Color::Green);
-    exibirLog(" ");
+    JulgaRetornoDaCarga(retorno, codigo >= 200 && codigo <= 299, "SolicitarCancelamentoDaCarga", protocolo,
+                        "Cancelamento de Carga realizada com sucesso!");
     Q_RomaneioMultiCTe.Reopen({{"SEQUENCIAL_ROMANEIO", SequencialRomaneio}});
     Q_RomaneioMultiCTe.Edit();
     Q_RomaneioMultiCTe["SITUACAO_CANCELAMENTO"] = "E";
@@ -50,12 +46,8 @@ void TF_MultiCTe::ConsultaCancelamentoCarga(const Variant& protocolo)
     const auto resposta = cargas.ConsultarDetalhesCancelamentoDaCarga(int(protocolo.AsInteger()));
     const cargas::Retorno retorno(resposta.get());
     const int codigo = retorno.Get_CodigoMensagem();
-    const QString romaneio = QString::number(SequencialRomaneio, 'f', 0);
-    JulgaRetorno(retorno, codigo >= 200 && codigo <= 299, "ConsultarDetalhesCancelamentoDaCarga", romaneio,
-                 "ConsultarDetalhesCancelamentoDaCarga: Romaneio(" + romaneio + ") Protocolo Integracao (" +
-                     protocolo.AsString() + ")");
-    exibirLog("Consulta do Cancelamento de Carga realizada com sucesso!", Color::Green);
-    exibirLog(" ");
+    JulgaRetornoDaCarga(retorno, codigo >= 200 && codigo <= 299, "ConsultarDetalhesCancelamentoDaCarga", protocolo,
+                        "Consulta do Cancelamento de Carga realizada com sucesso!");
 
     const auto cancelamento = retorno.Objeto<cargas::CargaCancelamento>();
     const QString situacao = cancelamento.Get_SituacaoCancelamento();

@@ -280,9 +280,8 @@ void TF_MultiCTe::EnviaNota(const QString& envio, bool ultima)
     const int codigo = retorno.Get_CodigoMensagem();
     const bool aceito = (codigo >= 200 && codigo <= 299) || codigo == 500;
     const auto protocolos = retorno.Objeto<cargas::Protocolos>();
-    const QString romaneio = QString::number(SequencialRomaneio, 'f', 0);
     const QString identificador =
-        "Adicionar Cargar: Romaneio(" + romaneio + ") Nota Fiscal (" + numero + ")" +
+        "Adicionar Cargar: Romaneio(" + Romaneio() + ") Nota Fiscal (" + numero + ")" +
         (aceito ? " Protocolo Integracao (" + QString::number(protocolos.Get_protocoloIntegracaoPedido()) + ")" : " )");
     if (aceito) {
         exibirLog("NFe: " + numero + " adicionada a carga com sucesso!", Color::Green);
@@ -321,13 +320,16 @@ QString TF_MultiCTe::EnviaArquivoXMLNFe(const Variant& pedido, const Variant& no
     const QString token = resposta->String("Objeto");
     if (codigo == 500)
         return token;
-    const QString romaneio = QString::number(SequencialRomaneio, 'f', 0);
     JulgaRetorno(retorno, codigo >= 0 && codigo <= 299, "EnviarArquivoXMLNFe", nota.AsString(),
-                 "EnviarArquivoXMLNFe: Romaneio(" + romaneio + ") Nota Fiscal(" + numero + ")");
+                 "EnviarArquivoXMLNFe: Romaneio(" + Romaneio() + ") Nota Fiscal(" + numero + ")");
     exibirLog("Envio do XML da NFe: " + numero + " realizado com sucesso!", Color::Green);
-    // The token is kept on the row of the order whose invoice it is.
-    ExecSQL(sql::GravaTokenNF,
-            {{"SEQUENCIAL_ROMANEIO", SequencialRomaneio}, {"SEQUENCIAL_PEDIDO", pedido}, {"TOKEN_NF", token}});
+    // The token is kept on the row of the order whose invoice it is, whichever order was read last.
+    Q_ItemMultiCTe.Reopen({{"SEQUENCIAL_ROMANEIO", SequencialRomaneio}, {"SEQUENCIAL_PEDIDO", pedido}});
+    if (!Q_ItemMultiCTe.IsEmpty()) {
+        Q_ItemMultiCTe.Edit();
+        Q_ItemMultiCTe["TOKEN_NF"] = token;
+        Q_ItemMultiCTe.Post();
+    }
     return token;
 }
 
@@ -345,9 +347,8 @@ void TF_MultiCTe::IntegraNotaFiscal(const Variant& protocoloCarga, const Variant
     const auto resposta = nfe.IntegrarNotasFiscais(*protocolos, tokens);
     const cargas::Retorno retorno(resposta.get());
     const int codigo = retorno.Get_CodigoMensagem();
-    const QString romaneio = QString::number(SequencialRomaneio, 'f', 0);
     JulgaRetorno(retorno, (codigo >= 200 && codigo <= 299) || codigo == 500, "IntegrarNotasFiscais", pedido.AsString(),
-                 "IntegrarNotasFiscais: Romaneio(" + romaneio + ") Pedido(" + pedido.AsString() +
+                 "IntegrarNotasFiscais: Romaneio(" + Romaneio() + ") Pedido(" + pedido.AsString() +
                      ") Protocolo Integracao (" + protocoloPedido.AsString() + ")");
     exibirLog("Token NFe integrado com sucesso!", Color::Green);
     Q_ItemMultiCTe.Reopen({{"SEQUENCIAL_ROMANEIO", SequencialRomaneio}, {"SEQUENCIAL_PEDIDO", pedido}});

@@ -127,6 +127,20 @@ void TF_MultiCTe::JulgaRetorno(const cargas::Retorno& retorno, bool aceito, cons
         Raise("Código Retorno: " + QString::number(codigo) + " Mensagem: " + texto);
 }
 
+QString TF_MultiCTe::Romaneio() const
+{
+    return QString::number(SequencialRomaneio, 'f', 0);
+}
+
+void TF_MultiCTe::JulgaRetornoDaCarga(const cargas::Retorno& retorno, bool aceito, const QString& operacao,
+                                      const Variant& protocolo, const QString& sucesso)
+{
+    JulgaRetorno(retorno, aceito, operacao, Romaneio(),
+                 operacao + ": Romaneio(" + Romaneio() + ") Protocolo Integracao (" + protocolo.AsString() + ")");
+    exibirLog(sucesso, Color::Green);
+    exibirLog(" ");
+}
+
 void TF_MultiCTe::GravaLogErroMultiCTE(const Variant& protocolo, const QString& texto)
 {
     ExecSQL(sql::GravaLogErroMultiCTE,

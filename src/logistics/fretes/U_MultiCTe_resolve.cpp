@@ -107,11 +107,8 @@ void TF_MultiCTe::BuscaCTesPorCarga(const Variant& protocolo)
     // The documents stay out of the log, which keeps a single blank for them.
     if (aceito)
         FXMLResponse.clear();
-    const QString romaneio = QString::number(SequencialRomaneio, 'f', 0);
-    JulgaRetorno(retorno, aceito, "BuscarCTesPorCarga", romaneio,
-                 "BuscarCTesPorCarga: Romaneio(" + romaneio + ") Protocolo Integracao (" + protocolo.AsString() + ")");
-    exibirLog("Busca de CTEs por Carga realizada com sucesso!", Color::Green);
-    exibirLog(" ");
+    JulgaRetornoDaCarga(retorno, aceito, "BuscarCTesPorCarga", protocolo,
+                        "Busca de CTEs por Carga realizada com sucesso!");
     for (const documentos::CTe& documento : retorno.Objeto<documentos::Pagina>().Itens<documentos::CTe>()) {
         const std::vector<qint64> pedidos = documento.Get_ProtocolosDePedidos();
         if (pedidos.empty())
@@ -140,11 +137,8 @@ void TF_MultiCTe::BuscaMDFesPorCarga(const Variant& protocolo)
     const bool aceito = codigo >= 0 && codigo <= 299;
     if (aceito)
         FXMLResponse.clear();
-    const QString romaneio = QString::number(SequencialRomaneio, 'f', 0);
-    JulgaRetorno(retorno, aceito, "BuscarMDFesPorCarga", romaneio,
-                 "BuscarMDFesPorCarga: Romaneio(" + romaneio + ") Protocolo Integracao (" + protocolo.AsString() + ")");
-    exibirLog("Busca de MDFes por Carga realizada com sucesso!", Color::Green);
-    exibirLog(" ");
+    JulgaRetornoDaCarga(retorno, aceito, "BuscarMDFesPorCarga", protocolo,
+                        "Busca de MDFes por Carga realizada com sucesso!");
     for (const documentos::MDFe& documento : retorno.Objeto<documentos::Pagina>().Itens<documentos::MDFe>())
         ExecSQL(sql::GravaMDFe, {{"PROTOCOLO_INTEGRACAO", protocolo},
                                  {"MDFE_NUMERO", documento.Get_Numero()},

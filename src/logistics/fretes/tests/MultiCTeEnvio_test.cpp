@@ -6,19 +6,7 @@
 
 namespace {
 
-using plataforma::Base;
-using plataforma::Canonical;
-using plataforma::E;
-using plataforma::T;
-using plataforma::WC;
-
-const QString EP = Base + "Zuzarez.ObjetosDeValor.Embarcador.Pessoas";
-const QString EL = Base + "Zuzarez.ObjetosDeValor.Embarcador.Localidade";
-const QString OV = Base + "Zuzarez.ObjetosDeValor";
-const QString EF = Base + "Zuzarez.ObjetosDeValor.Embarcador.Filial";
-const QString EC = Base + "Zuzarez.ObjetosDeValor.Embarcador.Carga";
-const QString EV = Base + "Zuzarez.ObjetosDeValor.Embarcador.Frota";
-const QString ED = Base + "Zuzarez.ObjetosDeValor.Embarcador.Pedido";
+using namespace plataforma;
 
 /// Load list 60 goes out on the fleet's tractor FRI4A21 with its trailer FRG2B34, driven by Helena Prado Martins
 /// (employee 11), 185 km; the parties' addresses are those of the postal codes of Presidente Prudente.

@@ -210,3 +210,26 @@ TEST_F(MultiCTeResolve, ACancellationIsAskedForWithAReasonAndFollowedUntilThePla
     EXPECT_EQ(SqlRows("SELECT NVL(SITUACAO_CANCELAMENTO, '-') FROM TALVO_VEN.ROMANEIO_MULTICTE ORDER BY 1"),
               (QStringList{"-", "C"}));
 }
+
+TEST_F(MultiCTeResolve, AnUploadAnsweredWith500GivesItsTokenUnloggedAndAnEmptyPageIsStillAnAnswer)
+{
+    auto& form = Enviada();
+    plataforma.Peer().On("", PlataformaFreteLocal::CaminhoNFe, [this](const PeerRequest& pedido) {
+        PeerReply resposta = plataforma.AtendeNFe(pedido);
+        if (pedido.Text().contains("EnviarArquivoXMLNFe"))
+            resposta.body.replace("<a:CodigoMensagem>200<", "<a:CodigoMensagem>500<");
+        return resposta;
+    });
+
+    user.Click(form.btnResolveNFe);
+
+    EXPECT_EQ(plataforma.NotasIntegradas().size(), 2u) << form.RichProgresso.Text().toStdString();
+    EXPECT_EQ(SqlRows("SELECT INTEGRADO || '/' || NVL(TOKEN_NF, '-') || '/' || NVL(CTE_NUMERO, 0) FROM "
+                      "TALVO_VEN.ITEM_MULTICTE ORDER BY SEQUENCIAL_PEDIDO"),
+              (QStringList{"1/-/0", "1/-/0"}));
+    EXPECT_EQ(SqlRows("SELECT R.NOME_RECURSO || '|' || L.RESOLVE_INTEGRACAO FROM TALVO_MAT.INTEGRACAO_LOG L, "
+                      "TALVO_MAT.INTEGRACAO_RECURSO R WHERE R.ID_INTEGRACAO_RECURSO = L.ID_INTEGRACAO_RECURSO AND "
+                      "R.NOME_RECURSO <> 'AdicionarCarga' ORDER BY L.ID_INTEGRACAO_LOG"),
+              (QStringList{"IntegrarNotasFiscais|0", "IntegrarNotasFiscais|0", "BuscarCTesPorCarga|0",
+                           "BuscarMDFesPorCarga|0"}));
+}

@@ -8,14 +8,6 @@ namespace {
 
 using namespace plataforma;
 
-const QString EP = Base + "Zuzarez.ObjetosDeValor.Embarcador.Pessoas";
-const QString EL = Base + "Zuzarez.ObjetosDeValor.Embarcador.Localidade";
-const QString OV = Base + "Zuzarez.ObjetosDeValor";
-const QString EF = Base + "Zuzarez.ObjetosDeValor.Embarcador.Filial";
-const QString EC = Base + "Zuzarez.ObjetosDeValor.Embarcador.Carga";
-const QString EV = Base + "Zuzarez.ObjetosDeValor.Embarcador.Frota";
-const QString ED = Base + "Zuzarez.ObjetosDeValor.Embarcador.Pedido";
-
 QString Endereco(const QString& ns, const QString& cidade, int ibge, const QString& bairro, const QString& cep,
                  const QString& ie, const QString& rua, const QString& numero)
 {

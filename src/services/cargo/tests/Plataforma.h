@@ -16,6 +16,13 @@ namespace plataforma {
 inline const QString T = "http://tempuri.org/";
 inline const QString Base = "http://schemas.datacontract.org/2004/07/";
 inline const QString WC = Base + "Zuzarez.ObjetosDeValor.WebService.Carga";
+inline const QString EP = Base + "Zuzarez.ObjetosDeValor.Embarcador.Pessoas";
+inline const QString EL = Base + "Zuzarez.ObjetosDeValor.Embarcador.Localidade";
+inline const QString OV = Base + "Zuzarez.ObjetosDeValor";
+inline const QString EF = Base + "Zuzarez.ObjetosDeValor.Embarcador.Filial";
+inline const QString EC = Base + "Zuzarez.ObjetosDeValor.Embarcador.Carga";
+inline const QString EV = Base + "Zuzarez.ObjetosDeValor.Embarcador.Frota";
+inline const QString ED = Base + "Zuzarez.ObjetosDeValor.Embarcador.Pedido";
 
 /// An element that declares its namespace as the default one, or, with an empty one, inherits its parent's.
 inline QString E(const QString& name, const QString& ns, const QString& content)
