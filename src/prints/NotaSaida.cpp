@@ -624,14 +624,16 @@ bool ListaValida(const QString& lista)
 
 void PreparaImpressora(TRDprint& rd, const Geometria& g)
 {
+    if (g.previa || g.propoePrevia)
+        rd.OpcoesPreview.Preview = true;
+    if (g.doHost)
+        return;
     rd.TamanhoQteLinhas = g.linhas;
     rd.TamanhoQteColunas = g.colunas;
     if (g.lpp)
         rd.TamanhoQteLPP = *g.lpp;
     rd.FonteTamanhoPadrao = g.fonte;
     rd.UsaGerenciadorImpr = g.gerenciador;
-    if (g.previa || g.propoePrevia)
-        rd.OpcoesPreview.Preview = true;
 }
 
 bool PedeDialogo(const Edicao& edicao)

@@ -216,6 +216,8 @@ struct Geometria {
     /// preview's print button stays active.
     bool propoePrevia = false;
     bool imprimeDaPrevia = false;
+    /// The page is the one the host set up: the layout only switches the preview.
+    bool doHost = false;
 };
 
 struct Edicao {

@@ -58,6 +58,7 @@ void ImprimeNotaAvulsaQuellin(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaAnsbrook(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaCorvale(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaTesmond(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaAvulsaMirbach(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaGastrum(TComponent& AOwner, TRDprint& RDprint);
 /// The Gastrum edition's forms of plants 3 and 7, which it hands their selections.
 void ImprimeNotaAvulsaCorvin(TComponent& AOwner, TRDprint& RDprint);

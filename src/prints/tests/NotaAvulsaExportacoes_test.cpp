@@ -38,7 +38,8 @@ TEST_F(NotaAvulsa, EveryLayoutPrintsTheSampleInvoicesAndRecordsThem)
                             Layout{"Ansbrook", ImprimeNotaAvulsaAnsbrook, false, false, true},
                             Layout{"Corvale", ImprimeNotaAvulsaCorvale, false, true, true},
                             Layout{"Gastrum", ImprimeNotaAvulsaGastrum, true},
-                            Layout{"Tesmond", ImprimeNotaAvulsaTesmond, true}}) {
+                            Layout{"Tesmond", ImprimeNotaAvulsaTesmond, true},
+                            Layout{"Mirbach", ImprimeNotaAvulsaMirbach, true}}) {
         SCOPED_TRACE(l.nome);
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F', NOTA_SAIDA = 700 + SEQUENCIAL_NOTA_SAIDA - 910 "
             "WHERE SEQUENCIAL_NOTA_SAIDA IN (910, 911)");
