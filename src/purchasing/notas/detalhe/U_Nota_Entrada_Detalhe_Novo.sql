@@ -60,6 +60,13 @@ SELECT C.CONTA CODIGO_EMPENHO, C.POSSUI_CENTRO_CUSTO,
         OR C.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM TALVO_FIS.FILIAL F
                                  WHERE F.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))
 
+-- The freight letter that the note's CT-e pays; its number is the CT-e's series and number as one number.
+-- name: Q_CartaFrete
+SELECT /*PRG #1754*/ C.SEQUENCIAL_CARTA_FRETE, C.CHAVE_CTE, C.NUMERO_CTE, C.VALOR_CTE, C.NUMERO_CARTA_FRETE,
+       TO_NUMBER(C.SERIE_CTE || C.NUMERO_CTE) NUMERO, C.VALOR_CARTA_FRETE, C.CODIGO_EMPRESA
+  FROM TALVO_VEN.CARTA_FRETE C
+ WHERE C.SEQUENCIAL_CARTA_FRETE = :SEQUENCIAL_CARTA_FRETE
+
 -- name: Q_VerificaNotasReferenciadas
 select talvo_mat.pkg_nota_entrada.verificanotareferenciada(:sequencial_nota_entrada) referenciada from dual
 

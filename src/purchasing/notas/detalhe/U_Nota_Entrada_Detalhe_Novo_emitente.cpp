@@ -278,6 +278,19 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaPropriedadeRuralCliente()
     habilitaPropriedadeRural(Existe(sql::PropriedadesDoCliente, {{"CODIGO_CLIENTE", MainTable["CODIGO_CLIENTE"]}}));
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Change()
+{
+    // Another issuer typed: the commission closings belonged to the former one.
+    TQuery& nota = *MainTable;
+    if (!Cabecalho.DBEdit1.Focused() || !nota.Editing())
+        return;
+    if (Sessao.valida_comissao && !nota["ID_CONTA_CORRENTE_AGENTE"].IsNull())
+        nota["ID_CONTA_CORRENTE_AGENTE"].Clear();
+    if ((Sessao.valida_comissao_compra || Sessao.valida_fechamento_frete_compra) &&
+        !nota["ID_CONTA_CORRENTE_ENTIDADE"].IsNull())
+        nota["ID_CONTA_CORRENTE_ENTIDADE"].Clear();
+}
+
 bool TF_Nota_Entrada_Detalhe_Novo::ModoFornecedor() const
 {
     return Cabecalho.DBEdit1.DataField().compare("CODIGO_FORNECEDOR", Qt::CaseInsensitive) == 0;
@@ -344,11 +357,13 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaEmitente()
     auto& c = Cabecalho;
     c.edtCodTransparente.SetText("Código");
     c.edtCNPJTransparente.SetText("CNPJ");
-    for (TDBEdit* campo : {&c.DBEdit1, &c.DBEdtCNPJPessoa})
+    for (TDBEdit* campo : {&c.DBEdit1, &c.DBEdtCNPJPessoa}) {
         campo->OnEnter = [this] {
             Sessao.vCGCFornecedorold = MainTable["CODIGO_FORNECEDOR"].AsString();
             AlternaCamposTransparentes();
         };
+        campo->OnChange = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit1Change};
+    }
     LigaPesquisa(c.DBEdtModeloDocumento, c.B_ModeloDocumento, {.Sql = sql::PesquisaModelo, .ResultField = 1});
     c.DBEdit3.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit};
     c.DBDateEdit1.OnEnter = [this] { BloqueiaDataComBoletim(Cabecalho.DBDateEdit1, "Data de Entrada"); };
