@@ -523,6 +523,8 @@ private:
     bool verificaNovaDevolucaoFinanceira();
     /// Leaving the issuer's code or CNPJ fills the issuer from the one typed.
     void EmitenteExit(bool peloCnpj);
+    /// The issuer's search: suppliers, or customers for a return.
+    void b_fornecedorClick();
     void buscaFornecedor(bool peloCnpj);
     void buscaCliente(bool peloCnpj);
     void sugereTransportadoraEmitente();

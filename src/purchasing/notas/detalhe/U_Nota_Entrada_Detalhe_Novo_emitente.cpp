@@ -178,6 +178,39 @@ void TF_Nota_Entrada_Detalhe_Novo::EmitenteExit(bool peloCnpj)
     Sessao.codigo_fornecedor_pesquisa_lupa = 0;
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick()
+{
+    auto& c = Cabecalho;
+    if (!c.DBEdit1.CanFocus())
+        return;
+    c.DBEdit1.SetFocus();
+    Sessao.vCGCFornecedorold = "0";
+    const bool cliente = !ModoFornecedor();
+    const Variant escolhido =
+        Pesquisar({.Sql = cliente ? sql::PesquisaCliente : sql::PesquisaFornecedor, .ResultField = 2});
+    if (escolhido.IsNull())
+        return;
+    TQuery& nota = *MainTable;
+    Sessao.codigo_fornecedor_pesquisa_lupa = escolhido.AsFloat();
+    const QString tabela = cliente ? "TALVO_FIN.CLIENTE" : "TALVO_MAT.FORNECEDOR";
+    const QString campo = cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
+    const Variant conferido = BuscaCampo(tabela, campo, campo, escolhido);
+    if (!nota.Editing())
+        nota.Edit();
+    nota["ID_ENTIDADE"] = BuscaCampo(tabela, "ID_ENTIDADE", campo, escolhido);
+    // Another issuer than the one typed cannot keep the origin note of the former.
+    const bool outro = !conferido.IsNull() && conferido.AsString() != Trim(c.DBEdit1.Text()) &&
+                       !Trim(c.DBEdit1.Text()).isEmpty() && c.dbNFOrigem.Visible();
+    if (outro)
+        Warn("A Nota Fiscal de origem informada não pertence a esse fornecedor!");
+    nota[campo] = conferido;
+    EmitenteExit(false);
+    if (outro) {
+        nota["NOTA_COMPLEMENTO"].Clear();
+        nota["SERIE_COMPLEMENTO"].Clear();
+    }
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::sugereTransportadoraEmitente()
 {
     // A CT-e's issuer is its carrier.

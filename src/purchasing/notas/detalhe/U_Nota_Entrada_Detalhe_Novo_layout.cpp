@@ -107,8 +107,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
     const Layout totais = Row{
         Panel{o.pnlTotais,
               Form{{"Valor Produtos", o.DBEdit7, "Frete", o.DBEdit6, "IPI", o.DBEdit27, "Valor Serviço", o.DBEdit29},
-                   {"Descontos", o.DBEdit8, "Desp. Acessórias", o.DBEdit9, "ICMS ST", o.DBEdit26, "Valor Total",
-                    o.DBEdit10}}},
+                   {"Descontos", o.DBEdit8, "Despesas Acessórias", o.DBEdit9, "ICMS Substituição", o.DBEdit26,
+                    "Valor Total", o.DBEdit10}}},
         Panel{o.pnlPesos,
               Form{
                   {"Peso Líquido", o.edtPesoLiquido, "Peso Bruto", o.edtPesoBruto},

@@ -87,6 +87,17 @@ TEST_F(Referencias, AnOriginNoteChosenOnANoteWithoutSupplierGivesItsNumberSeries
         user.TypeAndLeave(editor.Cabecalho.DBEdit1, "402");
         ExpectLookupAmong({108, 103, 105, 107}, Null);
         user.Click(editor.Cabecalho.b_NF_Origem);
+
+        // The supplier's search: another supplier than the one typed cannot keep that supplier's origin note.
+        user.TypeAndLeave(editor.Cabecalho.DBEdit1, "401");
+        ExpectLookup(106);
+        user.Click(editor.Cabecalho.b_NF_Origem);
+        ExpectLookup(402);
+        user.Expect("A Nota Fiscal de origem informada não pertence a esse fornecedor!");
+        user.Click(editor.Cabecalho.b_fornecedor);
+        EXPECT_EQ(editor.MainTable["CODIGO_FORNECEDOR"].AsInteger(), 402);
+        EXPECT_EQ(editor.MainTable["RAZAO_SOCIAL_FORNECEDOR"].AsString(), "Embalagens Guapuruvu Ltda");
+        EXPECT_TRUE(editor.MainTable["NOTA_COMPLEMENTO"].IsNull());
     });
 }
 
