@@ -43,6 +43,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     Q_NumeroNFe.SetSQL(sql::Q_NumeroNFe);
     Q_ModalidadeTransporte.SetSQL(sql::Q_ModalidadeTransporte);
     Q_ModalidadeFrete.SetSQL(sql::Q_ModalidadeFrete);
+    Q_CartaFrete.SetSQL(sql::Q_CartaFrete);
+    Q_CartaFrete.AfterOpen = [this] {
+        for (const char* valor : {"VALOR_CTE", "VALOR_CARTA_FRETE"})
+            Q_CartaFrete.Field(valor).DisplayFormat = "##,###,##0.00";
+    };
     Q_ContaContabil.SetSQL(sql::Q_ContaContabil);
     Q_VerificaNotasReferenciadas.SetSQL(sql::Q_VerificaNotasReferenciadas);
     Arrange();
@@ -212,6 +217,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         nota.Field("NOTA_ENTRADA").EditMask.clear();
     }
     Q_VerificaNotasReferenciadas.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+    if (nota["SEQUENCIAL_CARTA_FRETE"].IsNull())
+        Q_CartaFrete.Close();
+    else
+        Q_CartaFrete.Reopen({{"SEQUENCIAL_CARTA_FRETE", nota["SEQUENCIAL_CARTA_FRETE"]}});
     Direito.gbCartaFrete.SetVisible(!nota["SEQUENCIAL_CARTA_FRETE"].IsNull());
     AlternaCamposTransparentes();
     verificaWorkflow();

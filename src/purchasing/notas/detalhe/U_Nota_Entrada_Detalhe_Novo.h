@@ -73,13 +73,19 @@ struct TCabecalhoView {
 
 /// The header's right panel: reception, expense contract, commissions, bulletins and orders, and the situation.
 struct TCabecalhoDireitoView {
-    TCabecalhoDireitoView(TForm* form, TQuery& boletins, TQuery& abastecimentos, TQuery& ordensAnimais)
-        : form(form), boletins(boletins), abastecimentos(abastecimentos), ordensAnimais(ordensAnimais)
+    TCabecalhoDireitoView(TForm* form, TQuery& boletins, TQuery& abastecimentos, TQuery& ordensAnimais,
+                          TQuery& cartaFrete)
+        : form(form),
+          boletins(boletins),
+          abastecimentos(abastecimentos),
+          ordensAnimais(ordensAnimais),
+          cartaFrete(cartaFrete)
     {}
     TForm* form;
     TQuery& boletins;
     TQuery& abastecimentos;
     TQuery& ordensAnimais;
+    TQuery& cartaFrete;
 
     TPanel pnTopoDireito{form};
     TPanel pnlRecepcao{form};
@@ -102,6 +108,11 @@ struct TCabecalhoDireitoView {
     TDBEdit DBE_ComissaoEntidade{form, "ID_CONTA_CORRENTE_ENTIDADE", {.chars = 8}};
     TSpeedButton b_comissaoentidade{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TGroupBox gbCartaFrete{form, "Carta Frete", {.visible = false}};
+    TDBText txtChaveCTe{form, {cartaFrete, "CHAVE_CTE"}};
+    TDBText txtNumeroCTe{form, {cartaFrete, "NUMERO_CTE"}};
+    TDBText txtValorCTe{form, {cartaFrete, "VALOR_CTE"}};
+    TDBText txtNumeroCartaFrete{form, {cartaFrete, "NUMERO"}};
+    TDBText txtValorCartaFrete{form, {cartaFrete, "VALOR_CARTA_FRETE"}};
     TGroupBox GroupBox6{form, "Boletim Ocorrência", {.visible = false}};
     TDBText txtBoletim{form, "DESC_BOLETIM"};
     TGroupBox GRB_RegraFinanceira{form, "Regra Financeira"};
@@ -377,6 +388,7 @@ public:
     TQuery Q_UF{this};
     TQuery Q_BO{this};
     TQuery Q_OrdemAbastecimento{this};
+    TQuery Q_CartaFrete{this};
     TQuery Q_Compra{this};
     TQuery Q_DivergenciaRecepcaoFisica{this};
     TQuery Q_DivergenciaRecepcaoFisicaDet{this};
@@ -389,7 +401,7 @@ public:
     TTimer TimerSefaz{this, 6000};
 
     TCabecalhoView Cabecalho{this, Q_UF};
-    TCabecalhoDireitoView Direito{this, Q_BO, Q_OrdemAbastecimento, qryOrdCompAnimais};
+    TCabecalhoDireitoView Direito{this, Q_BO, Q_OrdemAbastecimento, qryOrdCompAnimais, Q_CartaFrete};
     TTransporteView Transporte{this, Q_ModalidadeFrete};
     TAbasView Abas{this, Q_Item_Entrada};
     TTotaisView Totais{this};
@@ -464,6 +476,8 @@ private:
     void b_propriedadeClick();
     void DBEdit32Exit();
     void HabilitaEdicaoNota(bool habilita);
+    /// Typing another issuer clears the commission closings of the former one.
+    void DBEdit1Change();
     /// The issuer's edits are bound to the supplier, not to the customer (a return).
     bool ModoFornecedor() const;
     // The header's other references (U_Nota_Entrada_Detalhe_Novo_referencias.cpp)
@@ -509,6 +523,8 @@ private:
     bool verificaNovaDevolucaoFinanceira();
     /// Leaving the issuer's code or CNPJ fills the issuer from the one typed.
     void EmitenteExit(bool peloCnpj);
+    /// The issuer's search: suppliers, or customers for a return.
+    void b_fornecedorClick();
     void buscaFornecedor(bool peloCnpj);
     void buscaCliente(bool peloCnpj);
     void sugereTransportadoraEmitente();

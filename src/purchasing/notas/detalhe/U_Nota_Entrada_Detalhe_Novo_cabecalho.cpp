@@ -13,6 +13,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaCabecalho()
     Cabecalho.b_empresa.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_empresaClick};
     Cabecalho.DBEdit1.SetLookupButton(Cabecalho.b_fornecedor);
     Cabecalho.DBEdtCNPJPessoa.SetLookupButton(Cabecalho.b_fornecedor);
+    Cabecalho.b_fornecedor.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick};
     Abas.b_EnviarAnalise.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick};
 }
 

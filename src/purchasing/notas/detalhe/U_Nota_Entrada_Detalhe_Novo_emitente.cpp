@@ -178,6 +178,39 @@ void TF_Nota_Entrada_Detalhe_Novo::EmitenteExit(bool peloCnpj)
     Sessao.codigo_fornecedor_pesquisa_lupa = 0;
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick()
+{
+    auto& c = Cabecalho;
+    if (!c.DBEdit1.CanFocus())
+        return;
+    c.DBEdit1.SetFocus();
+    Sessao.vCGCFornecedorold = "0";
+    const bool cliente = !ModoFornecedor();
+    const Variant escolhido =
+        Pesquisar({.Sql = cliente ? sql::PesquisaCliente : sql::PesquisaFornecedor, .ResultField = 2});
+    if (escolhido.IsNull())
+        return;
+    TQuery& nota = *MainTable;
+    Sessao.codigo_fornecedor_pesquisa_lupa = escolhido.AsFloat();
+    const QString tabela = cliente ? "TALVO_FIN.CLIENTE" : "TALVO_MAT.FORNECEDOR";
+    const QString campo = cliente ? "CODIGO_CLIENTE" : "CODIGO_FORNECEDOR";
+    const Variant conferido = BuscaCampo(tabela, campo, campo, escolhido);
+    if (!nota.Editing())
+        nota.Edit();
+    nota["ID_ENTIDADE"] = BuscaCampo(tabela, "ID_ENTIDADE", campo, escolhido);
+    // Another issuer than the one typed cannot keep the origin note of the former.
+    const bool outro = !conferido.IsNull() && conferido.AsString() != Trim(c.DBEdit1.Text()) &&
+                       !Trim(c.DBEdit1.Text()).isEmpty() && c.dbNFOrigem.Visible();
+    if (outro)
+        Warn("A Nota Fiscal de origem informada não pertence a esse fornecedor!");
+    nota[campo] = conferido;
+    EmitenteExit(false);
+    if (outro) {
+        nota["NOTA_COMPLEMENTO"].Clear();
+        nota["SERIE_COMPLEMENTO"].Clear();
+    }
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::sugereTransportadoraEmitente()
 {
     // A CT-e's issuer is its carrier.
@@ -278,6 +311,19 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaPropriedadeRuralCliente()
     habilitaPropriedadeRural(Existe(sql::PropriedadesDoCliente, {{"CODIGO_CLIENTE", MainTable["CODIGO_CLIENTE"]}}));
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Change()
+{
+    // Another issuer typed: the commission closings belonged to the former one.
+    TQuery& nota = *MainTable;
+    if (!Cabecalho.DBEdit1.Focused() || !nota.Editing())
+        return;
+    if (Sessao.valida_comissao && !nota["ID_CONTA_CORRENTE_AGENTE"].IsNull())
+        nota["ID_CONTA_CORRENTE_AGENTE"].Clear();
+    if ((Sessao.valida_comissao_compra || Sessao.valida_fechamento_frete_compra) &&
+        !nota["ID_CONTA_CORRENTE_ENTIDADE"].IsNull())
+        nota["ID_CONTA_CORRENTE_ENTIDADE"].Clear();
+}
+
 bool TF_Nota_Entrada_Detalhe_Novo::ModoFornecedor() const
 {
     return Cabecalho.DBEdit1.DataField().compare("CODIGO_FORNECEDOR", Qt::CaseInsensitive) == 0;
@@ -344,11 +390,13 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaEmitente()
     auto& c = Cabecalho;
     c.edtCodTransparente.SetText("Código");
     c.edtCNPJTransparente.SetText("CNPJ");
-    for (TDBEdit* campo : {&c.DBEdit1, &c.DBEdtCNPJPessoa})
+    for (TDBEdit* campo : {&c.DBEdit1, &c.DBEdtCNPJPessoa}) {
         campo->OnEnter = [this] {
             Sessao.vCGCFornecedorold = MainTable["CODIGO_FORNECEDOR"].AsString();
             AlternaCamposTransparentes();
         };
+        campo->OnChange = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit1Change};
+    }
     LigaPesquisa(c.DBEdtModeloDocumento, c.B_ModeloDocumento, {.Sql = sql::PesquisaModelo, .ResultField = 1});
     c.DBEdit3.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit};
     c.DBDateEdit1.OnEnter = [this] { BloqueiaDataComBoletim(Cabecalho.DBDateEdit1, "Data de Entrada"); };

@@ -45,7 +45,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
         Panel{d.PnlContaCorrente, Group{d.gbComissaoVenda, Row{d.DBContaCorrente, d.SbtContaCorrente, Stretch}}},
         Panel{d.Pnl_FechamentoComissaEntidade,
               Row{d.lbFechamentoComissaoEntidade, d.DBE_ComissaoEntidade, d.b_comissaoentidade, Stretch}},
-        Group{d.gbCartaFrete, Stretch},
+        Group{d.gbCartaFrete,
+              Form{{"CT-e", Row{d.txtNumeroCTe, d.txtChaveCTe, "Valor", d.txtValorCTe, Stretch}},
+                   {"Carta Frete", Row{d.txtNumeroCartaFrete, "Valor", d.txtValorCartaFrete, Stretch}}}},
         Group{d.GroupBox6, Row{d.txtBoletim, Stretch, d.SpeedButton8, d.SpeedButton9}, d.grdBO,
               Group{d.GRB_RegraFinanceira, d.cxDB_RegraFinanceira}},
         Group{d.groupOrdemCompraAnimais, Row{d.grdOrdCompAnimais, Column{d.btnAdicionaOc, d.btnExcluiOc}}},
@@ -105,8 +107,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
     const Layout totais = Row{
         Panel{o.pnlTotais,
               Form{{"Valor Produtos", o.DBEdit7, "Frete", o.DBEdit6, "IPI", o.DBEdit27, "Valor Serviço", o.DBEdit29},
-                   {"Descontos", o.DBEdit8, "Desp. Acessórias", o.DBEdit9, "ICMS ST", o.DBEdit26, "Valor Total",
-                    o.DBEdit10}}},
+                   {"Descontos", o.DBEdit8, "Despesas Acessórias", o.DBEdit9, "ICMS Substituição", o.DBEdit26,
+                    "Valor Total", o.DBEdit10}}},
         Panel{o.pnlPesos,
               Form{
                   {"Peso Líquido", o.edtPesoLiquido, "Peso Bruto", o.edtPesoBruto},

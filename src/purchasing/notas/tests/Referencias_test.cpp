@@ -87,6 +87,17 @@ TEST_F(Referencias, AnOriginNoteChosenOnANoteWithoutSupplierGivesItsNumberSeries
         user.TypeAndLeave(editor.Cabecalho.DBEdit1, "402");
         ExpectLookupAmong({108, 103, 105, 107}, Null);
         user.Click(editor.Cabecalho.b_NF_Origem);
+
+        // The supplier's search: another supplier than the one typed cannot keep that supplier's origin note.
+        user.TypeAndLeave(editor.Cabecalho.DBEdit1, "401");
+        ExpectLookup(106);
+        user.Click(editor.Cabecalho.b_NF_Origem);
+        ExpectLookup(402);
+        user.Expect("A Nota Fiscal de origem informada não pertence a esse fornecedor!");
+        user.Click(editor.Cabecalho.b_fornecedor);
+        EXPECT_EQ(editor.MainTable["CODIGO_FORNECEDOR"].AsInteger(), 402);
+        EXPECT_EQ(editor.MainTable["RAZAO_SOCIAL_FORNECEDOR"].AsString(), "Embalagens Guapuruvu Ltda");
+        EXPECT_TRUE(editor.MainTable["NOTA_COMPLEMENTO"].IsNull());
     });
 }
 
@@ -121,6 +132,9 @@ TEST_F(Referencias, ACommissionClosingCountsFromTheConfiguredMomentAndBelongsToT
         EXPECT_TRUE(fechamento.Focused());
         user.TypeAndLeave(fechamento, "62");
         EXPECT_EQ(editor.MainTable["ID_CONTA_CORRENTE_AGENTE"].AsInteger(), 62);
+        // Another supplier typed takes the closing away.
+        user.TypeAndLeave(editor.Cabecalho.DBEdit1, "402");
+        EXPECT_TRUE(editor.MainTable["ID_CONTA_CORRENTE_AGENTE"].IsNull());
     });
 }
 
@@ -254,6 +268,27 @@ TEST_F(Referencias, AReturnsDatesAreLockedWhileABulletinIsLinkedToANoteThatPrint
                     "de Entrada ");
         user.Click(c.dbDataEmissao);
         EXPECT_TRUE(c.dbDataEmissao.ReadOnly());
+        user.Close(editor);
+    });
+}
+
+TEST_F(Referencias, ANotePaidByAFreightLetterShowsTheLetterAndItsCte)
+{
+    Sql("INSERT INTO TALVO_VEN.CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, CODIGO_EMPRESA, NUMERO_CARTA_FRETE, "
+        "VALOR_CARTA_FRETE, CHAVE_CTE, SERIE_CTE, NUMERO_CTE, VALOR_CTE) "
+        "VALUES (51, 1, 900, 1350.5, '35251226541839000120570010000077811000077812', 1, 7781, 1480)");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SEQUENCIAL_CARTA_FRETE = 51 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    Altera(101, [&](Editor& editor) {
+        ASSERT_TRUE(editor.Direito.gbCartaFrete.Visible());
+        EXPECT_EQ(editor.Direito.txtNumeroCartaFrete.Text(), "17781");
+        EXPECT_EQ(editor.Direito.txtValorCartaFrete.Text(), "1.350,50");
+        EXPECT_EQ(editor.Direito.txtValorCTe.Text(), "1.480,00");
+        user.Close(editor);
+    });
+    Altera(102, [&](Editor& editor) {
+        EXPECT_FALSE(editor.Direito.gbCartaFrete.Visible());
+        EXPECT_FALSE(editor.Q_CartaFrete.Active());
+        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
         user.Close(editor);
     });
 }
