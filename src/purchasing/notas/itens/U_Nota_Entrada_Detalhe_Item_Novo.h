@@ -73,6 +73,10 @@ public:
     // ---- Material and warehouse (_material)
 
     void DBEdit1Exit();
+    /// The CFOP: of an entry, with its PIS/COFINS credit configured, and of the state the partner is in.
+    void DBEdit18Exit();
+    /// The ICMS situation: its description and taxation type, and the recomputation.
+    void DBEdit20Exit();
     void b_fornecedorClick();
     void DBEdit11Exit();
     void b_almoxarifadoClick();
