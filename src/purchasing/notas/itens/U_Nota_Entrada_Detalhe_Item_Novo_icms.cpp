@@ -36,6 +36,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
     guarda(DBEdit16, Sessao.aliq_red);
     guarda(DBEdit22, Sessao.base);
     guarda(Edt_AliquotaDesoneracao, Sessao.aliq_Desoneracao);
+    guarda(edtIcmsDestacado, Sessao.Valor_Icms_Destacado_Nfe);
+    edtIcmsDestacado.OnExit = [this] {
+        Sessao.Valor_Icms_Destacado_Nfe.New = Numero(MainTable["VALOR_ICMS_DESTACADO_NFE"]);
+        if (Sessao.Valor_Icms_Destacado_Nfe.Mudou())
+            RecalculaImpostos({.atualiza_base_pis_cofins = true,
+                               .atualiza_valor_pis = !cbLiberaValorPis.Checked(),
+                               .atualiza_valor_cofins = !cbLiberaValorCofins.Checked()});
+    };
     DBEdit18.OnEnter = [this] { Sessao.Cfop.Old = MainTable["CODIGO_NATUREZA_OPERACAO"].AsString(); };
     DBEdit18.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit};
     DBEdit20.OnEnter = [this] { Sessao.sit_trib.Old = MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString(); };

@@ -293,3 +293,23 @@ TEST_F(Itens, ATypedIcmsValueStaysUntilTheRateChanges)
     EXPECT_DOUBLE_EQ(DoItem("VALOR_ICMS_NFE").AsFloat(), 12);
     EXPECT_EQ(DoItem("LIBERADO_VALOR_ICMS_NFE").AsInteger(), 0);
 }
+
+TEST_F(Itens, ASuppliersCourtOrderTakesTheShownIcmsOutOfThePisBase)
+{
+    // The company deducts the ICMS from the PIS base only, and the supplier holds the order.
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET LIMINAR_EXCLUIR_ICMS_BASE_PIS = 1 WHERE CODIGO_FORNECEDOR = 401");
+    Sql("UPDATE TALVO_FIS.EMPRESA SET DEDUZ_ICMS_PIS = 1, DEDUZ_ICMS_COFINS = 0 WHERE CODIGO_EMPRESA = 1");
+    NovoItem([&](Item& item) {
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.TypeAndLeave(item.DBEdit20, "040");
+        Digita(item, "10", "10,00");
+        user.TypeAndLeave(item.edtIcmsDestacado, "18,00");
+        EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_PIS"].AsFloat(), 82);
+        EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_COFINS"].AsFloat(), 100);
+        // Never below 0.
+        user.TypeAndLeave(item.edtIcmsDestacado, "180,00");
+        EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_PIS"].AsFloat(), 0);
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
