@@ -42,7 +42,7 @@ struct ItemSession {
     // ---- The tax fields, compared by the tax handlers
 
     Par base, aliq, aliq_red, aliq_Desoneracao, aliq_estado_origem, aliq_icms_interno, PercentualDestino;
-    Par valorBaseCiap;
+    Par valorBaseCiap, Valor_Icms_Destacado_Nfe;
     ParTexto Cfop, sit_trib, sit_trib_pis_cofins, sitTribIPI, codBem;
 
     // ---- The editor's state

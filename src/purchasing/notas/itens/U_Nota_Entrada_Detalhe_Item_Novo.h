@@ -73,6 +73,10 @@ public:
     // ---- Material and warehouse (_material)
 
     void DBEdit1Exit();
+    /// The CFOP: of an entry, with its PIS/COFINS credit configured, and of the state the partner is in.
+    void DBEdit18Exit();
+    /// The ICMS situation: its description and taxation type, and the recomputation.
+    void DBEdit20Exit();
     void b_fornecedorClick();
     void DBEdit11Exit();
     void b_almoxarifadoClick();
@@ -225,7 +229,10 @@ private:
     /// What the item row costs the stock.
     double custoTotalItem(const TDataSet& linha, double& quantidade);
     void marcaCreditosEstoque(qint64 tipoIcms, qint64 st, qint64 tipoIpi, qint64 tipoPis, qint64 incideCusto);
+    /// The PIS/COFINS bases without the ICMS shown on the invoice, where the supplier holds a court order for it.
     void calculaBasePisCofinsSemIcms(double mercadoria, double despesas, double desconto, double frete);
+    /// 1 when the supplier holds the court order that takes the ICMS out of the PIS/COFINS bases.
+    int possuiLiminarExclusaoIcms(const Variant& fornecedor);
     /// The item's share of the note's discount and expenses: the largest item takes the rounding residue.
     void AplicaResiduoRateio(double& desconto, double& despesas);
 };

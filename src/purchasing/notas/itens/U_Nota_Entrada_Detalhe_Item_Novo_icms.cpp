@@ -3,6 +3,7 @@
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "purchasing/notas/itens/Desoneracao.h"
+#include "purchasing/notas/itens/RotinasEntrada.h"
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.sql.h"
 
 using sql = U_Nota_Entrada_Detalhe_Item_Novo_sql;
@@ -35,6 +36,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
     guarda(DBEdit16, Sessao.aliq_red);
     guarda(DBEdit22, Sessao.base);
     guarda(Edt_AliquotaDesoneracao, Sessao.aliq_Desoneracao);
+    guarda(edtIcmsDestacado, Sessao.Valor_Icms_Destacado_Nfe);
+    edtIcmsDestacado.OnExit = [this] {
+        Sessao.Valor_Icms_Destacado_Nfe.New = Numero(MainTable["VALOR_ICMS_DESTACADO_NFE"]);
+        if (Sessao.Valor_Icms_Destacado_Nfe.Mudou())
+            RecalculaImpostos({.atualiza_base_pis_cofins = true,
+                               .atualiza_valor_pis = !cbLiberaValorPis.Checked(),
+                               .atualiza_valor_cofins = !cbLiberaValorCofins.Checked()});
+    };
+    DBEdit18.OnEnter = [this] { Sessao.Cfop.Old = MainTable["CODIGO_NATUREZA_OPERACAO"].AsString(); };
+    DBEdit18.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit};
+    DBEdit20.OnEnter = [this] { Sessao.sit_trib.Old = MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString(); };
+    DBEdit20.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit};
 
     DBEdit21.OnExit = [this] {
         Valor_Unitario();
@@ -234,4 +247,110 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::calculaDesoneracao()
         }
         return;
     }
+}
+
+// ---- The CFOP and the ICMS situation
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit()
+{
+    TQuery& item = MainTable;
+    TQuery& nota = Nota;
+    // Whatever way the exit ends, the DIFAL tab follows the CFOP.
+    Sessao.Cfop.New = item["CODIGO_NATUREZA_OPERACAO"].AsString();
+    if (DBEdit18.Text().trimmed().isEmpty()) {
+        item["CODIGO_NATUREZA_OPERACAO"].Clear();
+        Abort();
+    }
+    const bool brasil = Detalhe.Lista.Q_ConfigTalvo["CODIGO_PAIS_EMPRESA"].AsInteger() != 5860;
+    const Variant cfop = item["CODIGO_NATUREZA_OPERACAO"].Value();
+    if (brasil) {
+        if (!ValidaCFOPEntrada(cfop)) {
+            if (DBEdit18.CanFocus())
+                DBEdit18.SetFocus();
+            Abort();
+        }
+        const auto credito = CriaQuery(sql::Q_BaseCreditoCFOP, {{"CODIGO_NATUREZA_OPERACAO", cfop}});
+        if (credito.IsEmpty() || credito["CODIGO_BASE_CREDITO"].IsNull() || credito["CODIGO_TIPO_CREDITO"].IsNull()) {
+            for (const char* campo :
+                 {"CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO"})
+                item[campo].Clear();
+            Refuse("É necessário parametrizar a Base de Crédito e o Tipo de Crédito no cadastro de Natureza de "
+                   "Operação, para o CFOP " +
+                       cfop.AsString() + "! Por favor, verifique!",
+                   DBEdit18, Msg::Error);
+        }
+        if (!item.Editing())
+            item.Edit();
+        const bool mudou = Sessao.Cfop.Mudou();
+        for (const char* par : {"BASE", "TIPO"}) {
+            const QString codigo = QString("CODIGO_%1_CREDITO").arg(par);
+            if (mudou || item[codigo].IsNull()) {
+                item[codigo] = credito[codigo].Value();
+                item[QString("DESCRICAO_%1_CREDITO").arg(par)] =
+                    credito[QString("DESCRICAO_%1_CREDITO").arg(par)].Value();
+            }
+        }
+    }
+    const auto natureza = CriaQuery(sql::NaturezaCfop, {{"CODIGO_NATUREZA_OPERACAO", cfop}});
+    if (natureza.IsEmpty())
+        Refuse("CFOP inexistente !", DBEdit18, Msg::Error);
+    if (nota["EH_FRETE"].AsInteger() == 0) {
+        const QString tipo = natureza["TIPO_NATUREZA"].AsString();
+        const QString empresa = nota["UF_EMPRESA"].AsString(), parceiro = nota["UF_CLIENTE_FORNECEDOR"].AsString();
+        if (brasil && empresa == parceiro && tipo != "DE")
+            Refuse("Não pode utilizar este CFOP, pois não é de Dentro do Estado!", DBEdit18, Msg::Error);
+        if (brasil && parceiro == "EX" && tipo != "EI")
+            Refuse("Não pode utilizar esta CFOP, pois não é Exportação/Importação !", DBEdit18, Msg::Error);
+        if (brasil && empresa != parceiro && tipo != "FE" && parceiro != "EX")
+            Refuse("Não pode utilizar este CFOP, pois não é Fora do Estado!", DBEdit18, Msg::Error);
+        item["DESCRICAO_NATUREZA_OPERACAO"] = natureza["NOME"].Value();
+    }
+    Sessao.Cfop.Old = Sessao.Cfop.New;
+    Valor_Unitario();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit()
+{
+    TQuery& item = MainTable;
+    if (DBEdit20.Text().trimmed().isEmpty()) {
+        item["DESCRICAO_SITUACAO_TRIBUTARIA"].Clear();
+        return;
+    }
+    const QString situacao = item["CODIGO_SITUACAO_TRIBUTARIA"].AsString();
+    const bool monofasica = QStringList{"002", "015", "053", "061"}.contains(situacao);
+    // 2: an existing item keeps the kind of its situation
+    if (item.State() == DataSetState::Edit && Sessao.V_SituacaoTributariaIcmsOrigemMonofasica != monofasica)
+        Refuse(Sessao.V_SituacaoTributariaIcmsOrigemMonofasica
+                   ? "Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação Monofásica e não "
+                     "pode ser modificada para outra que não seja do mesmo tipo!"
+                   : "Não é possível gravar! A Situação Tributária de ICMS deste item NÃO é de Tributação Monofásica "
+                     "e não pode ser modificada para uma que seja do tipo Monofásico. A alteração deve ser feita para "
+                     "uma situação tributária do mesmo tipo.",
+               DBEdit20, Msg::Information);
+    // 3-4
+    Sessao.sit_trib.New = situacao;
+    Sessao.V_TributacaoMonofasica = monofasica;
+    const bool mudou = Sessao.sit_trib.Mudou();
+    if (mudou)
+        Libera(cbLiberaValorIcms);
+    // 8
+    const auto s = CriaQuery(sql::SituacaoDescricao, {{"SITUACAO", situacao}});
+    item["DESCRICAO_SITUACAO_TRIBUTARIA"] = s["DESCRICAO"].AsString();
+    Sessao.V_CodigoTipoTributacao = s["CODIGO_TIPO_TRIBUTACAO"].AsInteger();
+    habilitaCamposDesoneracao();
+    // 10: another situation shows no supplier's ICMS, and a non-monophasic one no monophasic values
+    if (mudou) {
+        item["VALOR_ICMS_DESTACADO_NFE"] = 0;
+        if (!monofasica) {
+            for (const char* campo : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET",
+                                      "VICMSMONORET", "VICMSMONOOP", "VICMSMONODIF"})
+                item[campo] = 0;
+            item["MOTREDADREM"] = 9;
+        }
+    }
+    // 11-14
+    RecalculaImpostos({.atualiza_valor_imposto = !cbLiberaValorIcms.Checked()});
+    Valor_Unitario();
+    if (mudou)
+        calculaDesoneracao();
 }

@@ -258,10 +258,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::marcaCreditosEstoque(qint64 tipoIcms, qi
     Valor_Unitario();
 }
 
+int TF_Nota_Entrada_Detalhe_Item_Novo::possuiLiminarExclusaoIcms(const Variant& fornecedor)
+{
+    return SelectValue(sql::LiminarExclusaoIcms, {{"CODIGO_FORNECEDOR", fornecedor}}).AsInteger();
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::calculaBasePisCofinsSemIcms(double mercadoria, double despesas, double desconto,
                                                                     double frete)
 {
-    // The supplier's court order to leave the ICMS out of the PIS/COFINS base comes with the ICMS tab.
-    (void)mercadoria, (void)despesas, (void)desconto, (void)frete;
-    Unavailable("a exclusão do ICMS da base de PIS/COFINS por liminar do fornecedor");
+    TQuery& item = MainTable;
+    if (possuiLiminarExclusaoIcms(Nota["CODIGO_FORNECEDOR"].Value()) != 1)
+        return;
+    // The item's own exception of the base, else the company's deductions.
+    const bool proprio = item["POSSUI_EXCECAO_BASE_PIS_COFINS"].AsInteger() == 1;
+    const auto empresa = CriaQuery(sql::DeducoesEmpresa, {{"CODIGO_EMPRESA", Nota["CODIGO_EMPRESA"]}});
+    const auto flag = [&](const char* doItem, const char* daEmpresa) {
+        return (proprio ? item[doItem].AsInteger() : empresa[daEmpresa].AsInteger()) == 1;
+    };
+    const double bruto = mercadoria + despesas - desconto + frete;
+    const double icms = item["VALOR_ICMS_DESTACADO_NFE"].AsFloat();
+    const double fecp = item["DIFAL_VALOR_COMBATE_POBREZA"].AsFloat();
+    const auto base = [&](bool deduzIcms, bool deduzFecp) {
+        return std::max(0.0, bruto - (deduzIcms ? icms : 0) - (deduzFecp ? fecp : 0));
+    };
+    item["BASE_CALCULO_PIS"] =
+        base(flag("DEDUZ_ICMS_BASE_PIS", "DEDUZ_ICMS_PIS"), flag("DEDUZ_FECP_BASE_PIS", "DEDUZ_FECP_BASE_PIS"));
+    item["BASE_CALCULO_COFINS"] = base(flag("DEDUZ_ICMS_BASE_COFINS", "DEDUZ_ICMS_COFINS"),
+                                       flag("DEDUZ_FECP_BASE_COFINS", "DEDUZ_FECP_BASE_COFINS"));
 }

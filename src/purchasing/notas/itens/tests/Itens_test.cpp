@@ -68,7 +68,15 @@ TEST_F(Itens, AnItemTypedAndSavedShowsItsValueAndRebuildsTheNotesTaxLines)
         EXPECT_EQ(item.txtAlmoxarifado.Caption(), "Produtos Acabados");
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_MERCADORIA"].AsFloat(), 50);
         EXPECT_DOUBLE_EQ(item.MainTable["QUANTIDADE_UND"].AsFloat(), 10);
+        // The supplier is of another state: a CFOP of purchases within the state is refused.
+        user.Expect("Não pode utilizar este CFOP, pois não é Fora do Estado!");
         user.TypeAndLeave(item.DBEdit18, "1101");
+        EXPECT_TRUE(item.DBEdit18.Focused());
+        user.Expect("O CFOP informado não é de Entrada! Por favor, verifique! ");
+        user.TypeAndLeave(item.DBEdit18, "5101");
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        EXPECT_EQ(item.MainTable["CODIGO_BASE_CREDITO"].AsInteger(), 2);
+        EXPECT_EQ(item.txtCfop.Caption(), "COMPRA PARA INDUSTRIALIZACAO");
         user.TypeAndLeave(item.DBEdit20, "000");
         user.TypeAndLeave(item.DBEdit21, "18");
         user.TypeAndLeave(item.DBEdit14, "50,00");
@@ -81,6 +89,7 @@ TEST_F(Itens, AnItemTypedAndSavedShowsItsValueAndRebuildsTheNotesTaxLines)
     EXPECT_DOUBLE_EQ(DoItem("VALOR_TOTAL").AsFloat(), 50);
     EXPECT_DOUBLE_EQ(DoItem("VALOR_UNITARIO").AsFloat(), 5);
     EXPECT_EQ(DoItem("SITUACAO_TRIBUTARIA_ICMS").AsString(), "000");
+    EXPECT_EQ(DoItem("CODIGO_TIPO_CREDITO").AsInteger(), 101);
     EXPECT_EQ(DoItem("UTILIZACAO").AsString(), "C");
     // The automatic ICMS line carries the item's base and value; the IPI line its total as other.
     EXPECT_DOUBLE_EQ(SelectValue("SELECT SUM(BASE_CALCULO) FROM TALVO_MAT.TRIBUTACAO_ENTRADA "
@@ -102,7 +111,7 @@ TEST_F(Itens, TheGridShowsTheSavedItem)
     };
     NovoItem([&](Item& item) {
         Digita(item, "10", "5,00");
-        user.TypeAndLeave(item.DBEdit18, "1101");
+        user.TypeAndLeave(item.DBEdit18, "2101");
         user.Click(item.B_Grava);
     });
 }
@@ -261,7 +270,7 @@ TEST_F(ItensDaNota, AnItemStoredForItsSubRecordsRunsOnlyItsOwnChecksAndIsEditedA
 TEST_F(Itens, ATypedIcmsValueStaysUntilTheRateChanges)
 {
     NovoItem([&](Item& item) {
-        user.TypeAndLeave(item.DBEdit18, "1101");
+        user.TypeAndLeave(item.DBEdit18, "2101");
         user.TypeAndLeave(item.DBEdit20, "000");
         user.TypeAndLeave(item.DBEdit21, "18");
         Digita(item, "10", "10,00");
@@ -283,4 +292,24 @@ TEST_F(Itens, ATypedIcmsValueStaysUntilTheRateChanges)
     });
     EXPECT_DOUBLE_EQ(DoItem("VALOR_ICMS_NFE").AsFloat(), 12);
     EXPECT_EQ(DoItem("LIBERADO_VALOR_ICMS_NFE").AsInteger(), 0);
+}
+
+TEST_F(Itens, ASuppliersCourtOrderTakesTheShownIcmsOutOfThePisBase)
+{
+    // The company deducts the ICMS from the PIS base only, and the supplier holds the order.
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET LIMINAR_EXCLUIR_ICMS_BASE_PIS = 1 WHERE CODIGO_FORNECEDOR = 401");
+    Sql("UPDATE TALVO_FIS.EMPRESA SET DEDUZ_ICMS_PIS = 1, DEDUZ_ICMS_COFINS = 0 WHERE CODIGO_EMPRESA = 1");
+    NovoItem([&](Item& item) {
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.TypeAndLeave(item.DBEdit20, "040");
+        Digita(item, "10", "10,00");
+        user.TypeAndLeave(item.edtIcmsDestacado, "18,00");
+        EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_PIS"].AsFloat(), 82);
+        EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_COFINS"].AsFloat(), 100);
+        // Never below 0.
+        user.TypeAndLeave(item.edtIcmsDestacado, "180,00");
+        EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_PIS"].AsFloat(), 0);
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
 }
