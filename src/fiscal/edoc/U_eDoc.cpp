@@ -2,6 +2,8 @@
 
 #include "fiscal/edoc/U_eDoc_estrada.h"
 
+#include "fiscal/edoc/U_eDocContingenciaEPEC.h"
+
 #include "fiscal/edoc/ArquivoExpedicao.h"
 #include "fiscal/edoc/CancelamentoNFe.h"
 #include "fiscal/edoc/DesfazerFaturamento.h"
@@ -102,6 +104,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     btnImprime.OnClick = [this] { Opera([this] { imprimeFacade(); }); };
     btnPreview.OnClick = [this] { Opera([this] { previewFacade(); }); };
     btnComprovantes.OnClick = [this] { Opera([this] { btnComprovanteClick(); }); };
+    btnContingencia.OnClick = [this] { btnContingenciaClick(); };
     btnMonitoramento.OnClick = [this] {
         if (btnMonitoramento.Enabled() && Confirm("Confirma o envio do XML Viagem para Monitoramento?"))
             enviarXMLViagemRomaneios(*this);
@@ -426,6 +429,17 @@ void TF_eDoc::TrataIndicadoresContingencia(const TFormaEmissao& forma)
                                                .replace("%s", QString::number(pendentes)));
     pnlAlerta.SetVisible(pendentes > 0);
     pnlAlerta.SetEnabled(pendentes > 0);
+}
+
+void TF_eDoc::btnContingenciaClick()
+{
+    if (formaEmissaoAtual().descricao.toUpper() != "NORMAL") {
+        Warn("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique");
+        return;
+    }
+    F_eDocContingenciaEPEC.Scoped(*this)->ShowModal();
+    // What was authorised leaves the count.
+    TrataIndicadoresContingencia(formaEmissaoAtual());
 }
 
 void TF_eDoc::btnSelecionarTodosClick()

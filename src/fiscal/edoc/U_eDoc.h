@@ -139,6 +139,8 @@ public:
     /// Prints, previews or exports the received document, as `vTipo` says.
     void processarDocumentoRecebido();
     void inutilizarFacade();
+    /// The notes issued in EPEC that wait for their authorisation, to be transmitted in the normal mode.
+    void btnContingenciaClick();
 
     // The notes' cancellation in the database, which a cancellation and a query that finds a note cancelled share
 
@@ -245,6 +247,8 @@ public:
     TSpeedButton btnExportarExcel{this, "Exportar para Excel", Icon::Export};
     TPanel pnlAlerta{this};
     TLabel lblTextoDocumentosPendentes{this, ""};
+    TSpeedButton btnContingencia{
+        this, "Transmitir", Icon::Send, {.hint = "Visualizar e Transmitir Documentos EPEC não Autorizados"}};
     TTimer TimerAtualizaStatus{this, 180000};
     TTimer TimerStandBy{this, 60000};
 

@@ -29,7 +29,7 @@ void TF_eDoc::Arrange()
         {"TRANSPORTADORA", "Transportadora"},
     });
     SetBody(Column{
-        Panel{pnlAlerta, Row{lblTextoDocumentosPendentes, Stretch}},
+        Panel{pnlAlerta, Row{lblTextoDocumentosPendentes, btnContingencia, Stretch}},
         Tabs{PageControl1,
              Page{TabSheetNFe,
                   Form{

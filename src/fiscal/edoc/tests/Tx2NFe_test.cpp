@@ -2,6 +2,7 @@
 #include "fiscal/edoc/Tx2NFe.h"
 
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocContingenciaEPEC.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/edoc/ServidorEdocLocal.h"
 #include "platform/core/Desktop.h"
@@ -516,4 +517,72 @@ TEST_F(DocumentoRecebido, AServerErrorOnAReceivedCteIsLoggedInRed)
     EXPECT_TRUE(log.contains("Realizando download da CT-e 4321 ...")) << log;
     EXPECT_TRUE(log.contains("EKitManCTeHandleNotFoundException")) << log;
     EXPECT_TRUE(mesa.abertos.isEmpty());
+}
+
+TEST_F(EnvioServidor, TheEpecListTransmitsTheTickedNotesThroughItsConsoleAndKeepsThemListed)
+{
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}});
+    const QString chave = Nota("CHAVE_ACESSO").value(0);
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}});
+    servidor->Reter(chave);
+    Envia();
+    ASSERT_EQ(Nota("SITUACAO"), QStringList{"P"});
+    // Registered in EPEC: the note itself still waits for the state authority.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 4 WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}});
+
+    GravaClausulaIn(14, 1);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        EXPECT_TRUE(tela.pnlAlerta.Visible());
+        EXPECT_EQ(tela.lblTextoDocumentosPendentes.Caption(),
+                  "Documentos em Contingência não Autorizados: 1 (Transmitir)");
+        user.ExpectModal<TF_eDocContingenciaEPEC>([&](TF_eDocContingenciaEPEC& epec) {
+            ASSERT_EQ(epec.Q_Nota.RecordCount(), 1);
+            EXPECT_EQ(epec.Q_Nota["SEL"].AsInteger(), 1);
+            EXPECT_EQ(epec.lblErrosQTD.Caption(), "1");
+            user.Click(epec.B_Grava);
+            EXPECT_TRUE(epec.RichProgresso.Text().endsWith("Processo Concluído")) << epec.RichProgresso.Text();
+            EXPECT_EQ(epec.lblTransmQTD.Caption(), "1 / 1");
+            // Authorised, it stays on the list, unticked.
+            user.Click(epec.b_localiza);
+            ASSERT_EQ(epec.Q_Nota.RecordCount(), 1);
+            EXPECT_EQ(epec.lblAutorizadosQTD.Caption(), "1");
+            EXPECT_EQ(epec.Q_Nota["SEL"].AsInteger(), 0);
+            user.Screenshot(epec);
+            user.Close(epec);
+        });
+        user.Click(tela.btnContingencia);
+        EXPECT_FALSE(tela.pnlAlerta.Visible());
+        user.Close(tela);
+    });
+    criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+    EXPECT_EQ(Nota("SITUACAO, NVL2(NUMERO_PROTOCOLO, 1, 0)"), QStringList{"A|1"});
+}
+
+TEST_F(EnvioServidor, TheEpecListOpensInTheNormalModeAndMayWriteTheNotesAgainBeforeTheirResolve)
+{
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 4 WHERE ID_NOTA_FISCAL = :ID",
+        {{"ID", nota.id_nota}});
+    GravaClausulaIn(14, 1);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        tela.comboModo.SetItemIndex(3);
+        user.Expect("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique");
+        user.Click(tela.btnContingencia);
+
+        // Back in the normal mode, "Resolver" writes the note's record again from its invoice and transmits it;
+        // the server never received it.
+        tela.comboModo.SetItemIndex(0);
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET DATA_EMISSAO = NULL WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}});
+        user.ExpectModal<TF_eDocContingenciaEPEC>([&](TF_eDocContingenciaEPEC& epec) {
+            user.Click(epec.b_Resolver);
+            EXPECT_TRUE(epec.RichProgresso.Text().contains("EKitManNFeHandleNotFoundException"))
+                << epec.RichProgresso.Text();
+            user.Close(epec);
+        });
+        user.Click(tela.btnContingencia);
+        user.Close(tela);
+    });
+    criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+    EXPECT_EQ(Nota("SITUACAO, NVL2(DATA_EMISSAO, 1, 0)"), QStringList{"D|1"});
 }

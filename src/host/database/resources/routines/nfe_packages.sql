@@ -77,6 +77,48 @@ CREATE OR REPLACE PACKAGE BODY TALVO_NFE.PKG_NOTA_FISCAL AS
          WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA
            AND SITUACAO = 'A';
     END;
+
+    -- Writes the note's record again from its invoice: the issuer, the recipient and the date of issue. The last
+    -- argument says whether the record already exists.
+    PROCEDURE GERAR_NFE(P_SEQUENCIAL_NOTA NUMBER, P_ORIGEM VARCHAR2, P_ATUALIZA NUMBER) IS
+        V_QUANTOS NUMBER;
+    BEGIN
+        UPDATE TALVO_NFE.NOTA_FISCAL F
+           SET (CODIGO_EMPRESA, ID_ENTIDADE_DEST, DATA_EMISSAO) =
+                   (SELECT N.CODIGO_EMPRESA, (SELECT MAX(C.ID_ENTIDADE) FROM TALVO_FIN.CLIENTE C
+                                               WHERE C.CODIGO_CLIENTE = N.CODIGO_CLIENTE), N.DATA_EMISSAO
+                      FROM TALVO_MAT.NOTA_SAIDA N
+                     WHERE N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA)
+         WHERE SEQUENCIAL_NOTA = P_SEQUENCIAL_NOTA
+           AND ORIGEM = P_ORIGEM
+           AND EXISTS (SELECT 1 FROM TALVO_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA);
+        SELECT COUNT(*) INTO V_QUANTOS
+          FROM TALVO_NFE.NOTA_FISCAL
+         WHERE SEQUENCIAL_NOTA = P_SEQUENCIAL_NOTA
+           AND ORIGEM = P_ORIGEM;
+        IF V_QUANTOS = 0 AND P_ATUALIZA = 1 THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Nota fiscal eletrônica não encontrada para a nota ' || P_SEQUENCIAL_NOTA);
+        END IF;
+    END;
+END;
+/
+
+-- The NF-e keeps no items of its own here: they are read from the invoice's lines, so an item needs only to be there.
+CREATE OR REPLACE PACKAGE BODY TALVO_NFE.PKG_ITEM_NOTA AS
+    PROCEDURE GERAR_ITEM_NFE(P_SEQUENCIAL_ITEM NUMBER, P_ORIGEM VARCHAR2, P_ATUALIZA NUMBER) IS
+        V_QUANTOS NUMBER;
+    BEGIN
+        IF P_ORIGEM = 'ES' THEN
+            SELECT COUNT(*) INTO V_QUANTOS FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = P_SEQUENCIAL_ITEM;
+        ELSE
+            SELECT COUNT(*) INTO V_QUANTOS
+              FROM TALVO_MAT.ITEM_NOTA_SERVICO
+             WHERE SEQUENCIAL_ITEM_NOTA_SERVICO = P_SEQUENCIAL_ITEM;
+        END IF;
+        IF V_QUANTOS = 0 THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Item não encontrado: ' || P_SEQUENCIAL_ITEM);
+        END IF;
+    END;
 END;
 /
 
