@@ -195,3 +195,20 @@ TEST(MonitoramentoJson, TheFirstMemberOfThatNameIsFoundDepthFirst)
     EXPECT_EQ(getCamposJsonString(R"({"a":{"codigo":"12"}})", "CODIGO"), "12");
     EXPECT_EQ(getCamposJsonString(QString::fromUtf8(R"({"nome":"São"})"), "nome"), "S?o");
 }
+
+TEST_F(Pathfind, AnUnauthorisedStepIsNamedByTheSendAndLoggedAsTheClientsFault)
+{
+    peer.On("POST", "/pf/carregamentos", PeerReply{R"({"message":"Unauthorized"})", 401});
+    auto& console = Console();
+    user.Click(console.btn_Envia);
+
+    const QString texto = "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";
+    const QStringList linhas = console.memoRetorno.Lines();
+    ASSERT_TRUE(linhas.contains(texto));
+    EXPECT_EQ(console.memoRetorno.LineColor(int(linhas.lastIndexOf(texto))), Color::Red);
+    auto log = CriaQuery("SELECT * FROM TALVO_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR LIKE 'Confirma%'");
+    ASSERT_EQ(log.RecordCount(), 1);
+    EXPECT_EQ(log["SITUACAO"].AsString(), "Integração Pendente (Cliente)");
+    EXPECT_EQ(log["JSON_RETORNO"].AsString(), texto);
+    EXPECT_EQ(Status(), "0");
+}
