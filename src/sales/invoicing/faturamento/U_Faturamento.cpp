@@ -5,6 +5,7 @@
 
 #include "fiscal/edoc/ControleTipoDocumento.h"
 #include "logistics/fretes/U_MultiCTe.h"
+#include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
 #include "sales/orders/EditarPedido.h"
 
 using sql = U_Faturamento_sql;
@@ -33,6 +34,7 @@ TF_Faturamento::TF_Faturamento() : TF_Single_Form5("Faturamento")
     b_editar_pedido.OnClick = {this, &TF_Faturamento::b_editar_pedidoClick};
     b_edoc.OnClick = {this, &TF_Faturamento::b_edocClick};
     b_MultiCTe.OnClick = {this, &TF_Faturamento::b_MultiCTeClick};
+    b_Monitoramento.OnClick = {this, &TF_Faturamento::b_MonitoramentoClick};
     GridRomaneio.SetMultiSelect(true);
     GridPedidos.OnDblClick = {this, &TF_Faturamento::b_editar_pedidoClick};
 }
@@ -120,6 +122,28 @@ void TF_Faturamento::b_MultiCTeClick()
     auto multiCTe = F_MultiCTe.Scoped();
     multiCTe->SequencialRomaneio = Q_Romaneio["SEQUENCIAL_ROMANEIO"].AsFloat();
     multiCTe->ShowModal();
+}
+
+void TF_Faturamento::b_MonitoramentoClick()
+{
+    if (Q_Romaneio.IsEmpty())
+        Refuse("Selecione um romaneio para continuar.");
+    const Variant empresa = ComboEmpresa.KeyValue();
+    const Variant romaneio = Q_Romaneio["SEQUENCIAL_ROMANEIO"].Value();
+    const QString layout =
+        BuscaCampo("TALVO_VEN.PARAMETROS", "LAYOUT_INTEGRACAO", "CODIGO_EMPRESA", empresa).AsString();
+    // A trip left waiting by the e-document console is sent from the start here.
+    if (layout == "T")
+        ExecSQL(sql::ReiniciaMonitoramento, {{"SEQUENCIAL_ROMANEIO", romaneio}});
+    auto console = F_IntegracaoMonitoramentoViagens.Scoped();
+    console->vCodigoEmpresa = empresa.AsInteger();
+    console->vSequencialRomaneio = romaneio.AsFloat();
+    if (layout == "X") {
+        console->vForm = "Faturamento";
+        console->btnCorrige.SetVisible(false);
+    }
+    console->ShowModal();
+    AbreRomaneios();
 }
 
 bool TF_Faturamento::AcabouFaixaNN(const Variant& banco, const Variant& conta)

@@ -28,6 +28,8 @@ public:
     TSpeedButton b_editar_pedido{this, "&Editar Pedido", Icon::Edit, {.hint = "Abre o pedido selecionado"}};
     TSpeedButton b_edoc{this, "e-&Doc", Icon::Send, {.hint = "Gerencia os documentos eletrônicos dos romaneios"}};
     TSpeedButton b_MultiCTe{this, "&Multi CTe", Icon::Send, {.hint = "Envia o romaneio para a plataforma de fretes"}};
+    TSpeedButton b_Monitoramento{
+        this, "Moni&toramento", Icon::Send, {.hint = "Envia o romaneio ao sistema de monitoramento de viagens"}};
 
     void b_faturarClick();
     void b_notasClick();
@@ -36,6 +38,8 @@ public:
     void b_edocClick();
     /// The freight-platform screen of the current load list.
     void b_MultiCTeClick();
+    /// The trip-monitoring console of the current load list.
+    void b_MonitoramentoClick();
 
 private:
     void Arrange();

@@ -5,7 +5,7 @@
 void TF_Faturamento::Arrange()
 {
     SetSize(130, 30);
-    AddButtons({b_faturar, b_notas, b_edoc, b_MultiCTe, b_editar_pedido});
+    AddButtons({b_faturar, b_notas, b_edoc, b_MultiCTe, b_Monitoramento, b_editar_pedido});
     SetBody(Column{
         Form{{"Empresa", Row{ComboEmpresa, Stretch}}},
         Group{"Romaneios", GridRomaneio},

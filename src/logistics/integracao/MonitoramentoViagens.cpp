@@ -1,0 +1,539 @@
+#include "logistics/integracao/MonitoramentoViagens.h"
+
+#include "frame/U_TALVO.h"
+#include "logistics/integracao/Integracao.sql.h"
+#include "logistics/integracao/MonitoramentoViagens.sql.h"
+
+using sql = MonitoramentoViagens_sql;
+
+namespace {
+
+const QString FormatoData = "dd/mm/yyyy hh:nn:ss";
+const QString RotuloTokenFalha = "Atualização Token Falha";
+/// A token stays valid this long after the last logged call of its resource.
+constexpr double ValidadeTokenDias = 120.0 / (24 * 60);
+
+QString Primeiros2000(const QString& texto)
+{
+    return texto.left(2000);
+}
+
+/// A reply of 500 or above, or none at all, is a failure of the call; 4xx replies come back as answers.
+HttpResponse Envia(const HttpClient& cliente, const QString& verbo, const QString& url, const QByteArray& corpo)
+{
+    HttpResponse resposta = cliente.Send(verbo, url, corpo);
+    if (resposta.status >= 500)
+        throw EHttpError(resposta);
+    return resposta;
+}
+
+} // namespace
+
+QString SituacaoChamada(int status)
+{
+    if (status >= 200 && status <= 299)
+        return "Integração Concluida";
+    if (status >= 300 && status <= 414)
+        return "Integração Pendente (Cliente)";
+    if (status >= 500 && status <= 511)
+        return "Integração Pendente (Servidor)";
+    if (status == 999)
+        return "Integração Pendente (Falha)";
+    return "ERRO DESCONHECIDO";
+}
+
+void validarStatusHTTP(int status)
+{
+    if (status == 400 || status == 404)
+        Raise("Falha de Comunicação, verifique a URL no Cadastro de API");
+    if (status == 401)
+        Raise("Acesso não Autorizado, verifique as Credenciais no Cadastro de API");
+    if (status == 403)
+        Raise("Falha de Comunicação, verifique as regras de Acesso a Internet");
+    if (status >= 400 && status <= 499)
+        Raise("Falha de Comunicação");
+}
+
+QString SemValorDoMembro(const QString& texto, const QString& membro)
+{
+    Json objeto;
+    try {
+        objeto = Json::Parse(texto);
+    } catch (const EConvertError&) {
+        return texto;
+    }
+    if (!objeto.IsObject())
+        return texto;
+    if (objeto.Has(membro))
+        objeto.Set(membro, "");
+    return objeto.Text();
+}
+
+QString TMonitoramentoViagens::Chave() const
+{
+    return QString::number(static_cast<qint64>(vSequencialRomaneio));
+}
+
+void TMonitoramentoViagens::Mostra(const QString& texto, Color cor) const
+{
+    if (exibirLog)
+        exibirLog(texto, cor);
+}
+
+void TMonitoramentoViagens::Falha(const QString& rotulo, const QString& identificador, const QString& mensagem)
+{
+    vStatusCode = 999;
+    vRecurso = rotulo;
+    vJsonEnvio.clear();
+    vIdentificador = identificador;
+    Mostra(mensagem, CorLog::Falha);
+    vErro = true;
+}
+
+void TMonitoramentoViagens::CarregaParametros()
+{
+    const auto parametros = CriaQuery(sql::Q_Parametros, {{"CODIGO_EMPRESA", vCodigoEmpresa}});
+    layout = parametros["LAYOUT_INTEGRACAO"].AsString();
+    const std::pair<const char*, const char*> provedores[] = {
+        {"P", "PathFind"}, {"T", "Trafegus"}, {"X", "Ravex"}, {"A", "ApisulLog"}};
+    const char* colunas[] = {"ID_API_CARGA_PATHFIND", "ID_API_CARGA_TRAFEGUS", "ID_API_RAVEX", "ID_API_APISUL"};
+    vIdApi = 0;
+    sufixoCaption.clear();
+    for (int i = 0; i < 4; ++i)
+        if (layout == provedores[i].first) {
+            vIdApi = parametros[colunas[i]].AsInteger();
+            sufixoCaption = QString(" - ") + provedores[i].second;
+        }
+}
+
+bool TMonitoramentoViagens::ValidaParametrizacao(qint64 AIdAPI, const QString& AIntegracao)
+{
+    Q_UNUSED(AIdAPI);
+    const NamedValues romaneio{{"CODIGO_EMPRESA", vCodigoEmpresa}, {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio}};
+    const auto parametros = CriaQuery(sql::Q_Parametros, {{"CODIGO_EMPRESA", vCodigoEmpresa}});
+    const QString status = CriaQuery(sql::Q_ValidaStatusRomaneio, romaneio)["STATUS_MONITORAMENTO"].AsString();
+    bool resultado = true;
+    const auto falha = [&](const QString& rotulo, const QString& identificador, const QString& mensagem) {
+        Falha(rotulo, identificador, mensagem);
+        resultado = false;
+    };
+    const auto semApi = [&] {
+        falha("Parametrização", "API não encontrada",
+              "Atenção, API para comunicação com sistema de monitoramento não parametrizada. Verifique nos "
+              "Parâmetros Comerciais, aba Sistema Monitoramento");
+    };
+    const bool envia = actionButton == "Envia", resolve = actionButton == "Resolve",
+               cancela = actionButton == "Cancela";
+    const bool pathfind = AIntegracao == "P";
+
+    if (pathfind) {
+        bool numero = false;
+        if (parametros["ID_API_CARGA_PATHFIND"].IsNull())
+            semApi();
+        else if (cancela && (status.toInt(&numero) != 3 || !numero))
+            falha("Validação Romaneio ", "Viagem não liberada", "Atenção viagem não liberada!");
+    }
+    if (AIntegracao == "T") {
+        if (parametros["ID_API_CARGA_TRAFEGUS"].IsNull())
+            semApi();
+        else if (parametros["CODIGO_PGR_PADRAO"].IsNull())
+            falha("Parametrização", "Código PGR Padrão não encontrada",
+                  "Atenção, Código PGR Padrão para comunicação com sistema de monitoramento não parametrizada. "
+                  "Verifique nos Parâmetros Comerciais, aba Sistema Monitoramento");
+        if (status == "1" && envia)
+            falha("Validação Romaneio Trafegus", Chave(), "Atenção Viagem Agendada, utilize a opção resolve!");
+        if (status == "3" && cancela)
+            falha("Validação Romaneio Trafegus", Chave(), "Atenção, Viagem Cancelada");
+    }
+    if (AIntegracao == "X" && parametros["ID_API_RAVEX"].IsNull())
+        semApi();
+    if (AIntegracao != "X") {
+        const QString rotulo = pathfind ? "Validação Romaneio Pathfind" : "Validação Romaneio Trafegus";
+        if (status == "0" && resolve)
+            falha(rotulo, Chave(), "Atenção, viagem não enviada, utilize o botão Envia");
+        if (status == "3" && (envia || resolve))
+            falha(rotulo, Chave(), pathfind ? "Viagem Liberada" : "Atenção Viagem Cancelada");
+        if (status == "2" && envia)
+            falha(rotulo, Chave(),
+                  pathfind ? "Viagem em Liberação, utilize a opção Resolve" : "Atenção Viagem Enviada!");
+    }
+    if (pathfind) {
+        const auto semRota = CriaQuery(sql::Q_ValidaRotaIdRomaneio, romaneio);
+        if (!semRota.IsEmpty())
+            falha("Validação Romaneio", "Pedido sem id de monitoramento",
+                  "Atenção, pedido " + semRota["SEQUENCIAL_PEDIDO"].AsString() +
+                      " não possui id de monitoramento informado ");
+        if (!resultado)
+            return false;
+        if (CriaQuery(sql::Q_ValidaRotaMonitoramentoPOI, romaneio).IsEmpty())
+            falha("Validação Romaneio", "Pedido sem poi de monitoramento",
+                  "Atenção, pedido  não possui poi de monitoramento informado ");
+    }
+    return resultado;
+}
+
+bool TMonitoramentoViagens::Autenticacao(qint64 AIdAPI, const QString& ARecurso)
+{
+    Mostra("Executando Autenticação", CorLog::Progresso);
+    const auto recurso = Recurso(AIdAPI, ARecurso);
+    bool resultado = true;
+    if (recurso["USUARIO"].IsNull() || recurso["SENHA"].IsNull()) {
+        Falha("Authenticate", "Autenticação Pendente",
+              "Atenção, recurso login não parametrizado no Console de Integração");
+        resultado = false;
+    }
+    if (recurso["NOME_RECURSO"].AsString() != ARecurso.toUpper()) {
+        Falha("Authenticate", "Recurso Pendente",
+              "Atenção, recurso " + ARecurso + " não parametrizado na API " + QString::number(AIdAPI) +
+                  ", verifique no console de Integração.");
+        resultado = false;
+    }
+    if (vErro)
+        Abort();
+
+    restClient = HttpClient();
+    restClient.TimeoutMilliseconds = 30'000;
+    if (layout == "T") {
+        restClient.SetBasicAuthentication(recurso["USUARIO"].AsString(), recurso["SENHA"].AsString());
+        return resultado;
+    }
+    if (layout != "P" && layout != "X")
+        return resultado;
+
+    const auto token = CriaQuery(sql::Q_ValidaToken, {{"NOME_RECURSO", ARecurso}, {"ID_INTEGRACAO_API", AIdAPI}});
+    // A token whose resource was never called has no known age: it is asked for again.
+    const auto ponteiro = TryStrToDateTime(token["PONTEIRO"].AsString());
+    if (!token["TOKEN"].IsNull() && ponteiro && Now() - *ponteiro <= ValidadeTokenDias)
+        accessToken = token["TOKEN"].AsString();
+    else if (!SolicitaToken(recurso, ARecurso))
+        resultado = false;
+
+    if (resultado) {
+        restClient = HttpClient();
+        restClient.TimeoutMilliseconds = 30'000;
+        restClient.SetBearerToken(accessToken);
+    }
+    return resultado;
+}
+
+bool TMonitoramentoViagens::SolicitaToken(const TOpenQuery& recurso, const QString& ARecurso)
+{
+    const bool ravex = layout == "X";
+    const QString membro = ravex ? "access_token" : "token";
+    QByteArray corpo;
+    // The credentials never reach the log: Ravex sends them as form fields, Pathfind's key is emptied.
+    QString enviado;
+    HttpClient cliente = restClient;
+    if (ravex) {
+        corpo = UrlEncodeForm({{"password", recurso["SENHA"].AsString()},
+                               {"username", recurso["USUARIO"].AsString()},
+                               {"grant_type", "password"}})
+                    .toUtf8();
+        cliente.Headers.Set("Content-Type", "application/x-www-form-urlencoded");
+        enviado = Json::Object().Text();
+    } else {
+        const Json pedido = Json::Object({{"operationCode", recurso["OPERADOR"].AsString()},
+                                          {"userCode", recurso["USUARIO"].AsString()},
+                                          {"uuid", recurso["SENHA"].AsString()}});
+        corpo = pedido.Text().toUtf8();
+        cliente.Headers.Set("Content-Type", "application/json");
+        enviado = SemValorDoMembro(pedido.Text(), "uuid");
+    }
+
+    int status = 0;
+    QString retorno;
+    try {
+        const HttpResponse resposta = Envia(cliente, "POST", recurso["RECURSO"].AsString(), corpo);
+        status = resposta.status;
+        retorno = resposta.Text();
+        const Json objeto = Json::Parse(retorno);
+        if (!objeto.IsObject())
+            Raise("Resposta sem token");
+        const QString novo = objeto.Require(membro).AsString();
+        if (novo.isEmpty())
+            Raise("Resposta sem token");
+        ExecSQL(sql::AtualizaToken, {{"TOKEN", novo}, {"ID_INTEGRACAO_API", recurso["ID_INTEGRACAO_API"]}});
+        accessToken = novo;
+        registrarLogIntegracao(ARecurso, TOperacaoIntegracao::Inclusao, "Atualização Token",
+                               SemValorDoMembro(retorno, membro), enviado, Chave(), status, vIdApi);
+        return true;
+    } catch (const EHttpError& falha) {
+        status = falha.response.status;
+        retorno = falha.response.Text();
+    } catch (const Exception& falha) {
+        if (retorno.isEmpty())
+            retorno = falha.Message();
+    }
+    // The reply may hold a token even when the request failed: it is shown and logged without it.
+    const QString seguro = SemValorDoMembro(retorno, membro);
+    vStatusCode = status;
+    vRecurso = "Authenticate";
+    vJsonEnvio = enviado;
+    vIdentificador = "Validação Token Pendente";
+    Mostra("Erro ao executar " + seguro, CorLog::Falha);
+    vErro = true;
+    registrarLogIntegracao(ARecurso, TOperacaoIntegracao::Inclusao, RotuloTokenFalha, seguro, enviado, Chave(), 999,
+                           vIdApi);
+    return false;
+}
+
+void TMonitoramentoViagens::registrarLogIntegracao(const QString& recurso, TOperacaoIntegracao tipo,
+                                                   const QString& rotulo, const QString& retorno, const QString& envio,
+                                                   const QString& chave, int status, qint64 idApi)
+{
+    const auto linha =
+        CriaQuery(sql::Q_ParametrosIntegracao, {{"NOME_RECURSO", recurso}, {"ID_INTEGRACAO_API", idApi}});
+    if (linha.IsEmpty())
+        return;
+    const QString palavra = IdentificadorOperacao(tipo);
+    const bool concluida = status >= 200 && status <= 299;
+    ExecSQL(Integracao_sql::InsereLog, {{"ID_INTEGRACAO_LOG", Sequence("talvo_mat.sq_integracao_log")},
+                                        {"ID_INTEGRACAO_RECURSO", linha["ID_INTEGRACAO_RECURSO"]},
+                                        {"TIMESTAMP_LOG", StrToDateTime(FormatDateTime(FormatoData, Now()))},
+                                        {"IDENTIFICADOR", rotulo.isEmpty() ? palavra : rotulo + " " + palavra},
+                                        {"CHAVE", chave},
+                                        {"SITUACAO", SituacaoChamada(status)},
+                                        {"JSON_ENVIO", envio},
+                                        {"JSON_RETORNO", Primeiros2000(retorno)},
+                                        {"MENSAGEM_RETORNO", layout == "T" ? vMsgRetorno : Primeiros2000(retorno)},
+                                        {"RESOLVE_INTEGRACAO", concluida ? 0 : 1}});
+    if (recurso != "obterRotas" && rotulo != RotuloTokenFalha)
+        ExecSQL(sql::AtualizaPonteiro, {{"ID_INTEGRACAO_RECURSO", linha["ID_INTEGRACAO_RECURSO"]},
+                                        {"PONTEIRO_INTEGRACAO", FormatDateTime(FormatoData, Now())}});
+}
+
+double TMonitoramentoViagens::Sequence(const QString& ANome_Sequence)
+{
+    try {
+        return static_cast<double>(ProximoSequencial(ANome_Sequence.trimmed()));
+    } catch (const Exception&) {
+        Raise("Sequence " + ANome_Sequence.trimmed() + " não existe!");
+    }
+}
+
+TOpenQuery TMonitoramentoViagens::Recurso(qint64 AIdAPI, const QString& ARecurso)
+{
+    // The log finds the resource in any letter case, and writes nothing for one that is not registered.
+    ultimoRecurso = ARecurso;
+    return CriaQuery(sql::Q_ParametrosIntegracao, {{"NOME_RECURSO", ARecurso}, {"ID_INTEGRACAO_API", AIdAPI}});
+}
+
+QString TMonitoramentoViagens::StatusRomaneio() const
+{
+    return CriaQuery(sql::Q_ValidaStatusRomaneio,
+                     {{"CODIGO_EMPRESA", vCodigoEmpresa},
+                      {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio}})["STATUS_MONITORAMENTO"]
+        .AsString();
+}
+
+void TMonitoramentoViagens::AtualizaStatus(const QString& status)
+{
+    ExecSQL(sql::AtualizaStatusMonitoramento,
+            {{"STATUS_MONITORAMENTO", status}, {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio}});
+}
+
+bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, const QString& ARecurso)
+{
+    Mostra(passo.progresso, CorLog::Progresso);
+    const auto recurso = Recurso(AIdAPI, ARecurso);
+    const auto recusa = [&](const QString& identificador, const QString& mensagem) {
+        Falha(passo.rotulo, identificador, mensagem);
+        Abort();
+    };
+    if (recurso["USUARIO"].IsNull() || recurso["SENHA"].IsNull())
+        recusa("Autenticação Pendente", "Atenção, recurso login não parametrizado no Console de Integração");
+    if (recurso["NOME_RECURSO"].AsString() != ARecurso.toUpper())
+        recusa("Recurso Pendente", "Atenção, recurso " + ARecurso + " não parametrizado na API " +
+                                       QString::number(AIdAPI) + ", verifique no console de Integração.");
+
+    QString url = recurso["RECURSO"].AsString();
+    if (!passo.marcador.isEmpty())
+        url.replace(passo.marcador, UrlEncode(passo.valorMarcador(*this)));
+    const QString corpo = passo.corpo ? passo.corpo(*this) : Json::Object().Text();
+    const QString enviado = passo.registraCorpo ? corpo : url;
+
+    HttpClient cliente = restClient;
+    cliente.TimeoutMilliseconds = 30'000;
+    cliente.Headers.Set("Content-Type", "application/json");
+    statusUltimaResposta = 0;
+    QString retorno;
+    try {
+        const HttpResponse resposta = Envia(cliente, passo.verbo, url, corpo.toUtf8());
+        statusUltimaResposta = resposta.status;
+        retorno = resposta.Text();
+        Json objeto;
+        try {
+            objeto = Json::Parse(retorno);
+        } catch (const EConvertError&) {
+        }
+        switch (passo.julga(resposta, objeto)) {
+        case Desfecho::Sucesso:
+            vStatusCode = resposta.status;
+            if (passo.grava)
+                passo.grava(*this, objeto);
+            Mostra(passo.textoSucesso, passo.corSucesso);
+            registrarLogIntegracao(ARecurso, TOperacaoIntegracao::Inclusao, passo.rotuloSucesso, retorno, enviado,
+                                   Chave(), resposta.status, AIdAPI);
+            return true;
+        case Desfecho::Aviso: {
+            const auto [texto, cor] = passo.aviso(resposta);
+            Mostra(texto, cor);
+            return true;
+        }
+        case Desfecho::Recusado:
+            break;
+        }
+    } catch (const EHttpError& falha) {
+        statusUltimaResposta = falha.response.status;
+        retorno = falha.response.Text();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& falha) {
+        if (retorno.isEmpty())
+            retorno = falha.Message();
+    }
+    vStatusCode = statusUltimaResposta;
+    vRecurso = passo.rotulo;
+    vJsonEnvio = passo.registraCorpo ? corpo : "Apenas url: " + url;
+    vIdentificador = passo.identificadorPendente;
+    Mostra(passo.textoFalha(retorno), CorLog::Falha);
+    if (passo.aoFalhar == AoFalhar::Aborta)
+        Abort();
+    return false;
+}
+
+QString getCamposJsonString(const QString& json, const QString& value)
+{
+    // Letters outside ASCII are read as "?", as the provider's texts have always been read here.
+    QByteArray ascii = json.toLatin1();
+    for (qsizetype i = 0; i < json.size(); ++i)
+        if (json[i].unicode() > 127)
+            ascii[i] = '?';
+    Json objeto;
+    try {
+        objeto = Json::Parse(QString::fromLatin1(ascii));
+    } catch (const EConvertError&) {
+        return {};
+    }
+    if (!objeto.IsObject())
+        return {};
+    bool interrompe = false;
+    const std::function<QString(const Json&)> busca = [&](const Json& no) -> QString {
+        for (int i = 0; i < no.Count() && !interrompe; ++i) {
+            const Json& membro = no.Items()[i];
+            QString achado;
+            if (membro.IsObject())
+                achado = busca(membro);
+            else if (membro.IsArray()) {
+                if (membro.Count() == 0 || !membro[0].IsObject()) {
+                    interrompe = true;
+                    return {};
+                }
+                achado = busca(membro[0]);
+            } else if (no.Names()[i].trimmed().compare(value, Qt::CaseInsensitive) == 0)
+                achado = membro.Value().IsNull() ? QString() : membro.AsString();
+            if (!achado.isEmpty())
+                return achado;
+        }
+        return {};
+    };
+    const QString achado = busca(objeto);
+    return interrompe ? QString() : achado;
+}
+
+namespace {
+
+NamedValues PedidoEmpresa(qint64 empresa, double pedido)
+{
+    return {{"SEQUENCIAL_PEDIDO", pedido}, {"CODIGO_EMPRESA", empresa}};
+}
+
+} // namespace
+
+bool pedidoForaDaEmpresa(TMonitoramentoViagens& console, qint64 empresa, double pedido)
+{
+    if (Existe(sql::PedidoDaEmpresa, PedidoEmpresa(empresa, pedido)))
+        return false;
+    console.Mostra("Pedido não é da empresa corrente", CorLog::Falha);
+    return true;
+}
+
+bool pedidoJaVinculado(TMonitoramentoViagens& console, qint64 empresa, double pedido)
+{
+    if (!Existe(sql::PedidoVinculado, PedidoEmpresa(empresa, pedido)))
+        return false;
+    console.Mostra("Pedido já está vinculado a um romaneio", CorLog::Falha);
+    return true;
+}
+
+bool pedidoCancelado(TMonitoramentoViagens& console, qint64 empresa, double pedido, double romaneio)
+{
+    if (!Existe(sql::PedidoCancelado, PedidoEmpresa(empresa, pedido)))
+        return false;
+    console.Mostra("O Pedido " + FloatToStr(pedido) + " está cancelado e não será vinculado ao Romaneio " +
+                       FloatToStr(romaneio),
+                   CorLog::Falha);
+    return true;
+}
+
+namespace {
+
+/// The providers whose operations this console does not reach yet.
+[[noreturn]] void ProvedorIndisponivel(const QString& AIntegracao)
+{
+    const QString nomes[][2] = {{"T", "Trafegus"}, {"X", "Ravex"}, {"A", "ApisulLog"}};
+    for (const auto& [letra, nome] : nomes)
+        if (AIntegracao == letra)
+            Unavailable("as operações de " + nome + " no monitoramento de viagens");
+    Unavailable("o monitoramento de viagens do layout " + AIntegracao);
+}
+
+} // namespace
+
+void TMonitoramentoViagens::OperacaoEnvia(qint64 AIdAPI, const QString& AIntegracao)
+{
+    vViagemFaturada = false;
+    vErro = false;
+    if (AIntegracao != "A" && !ValidaParametrizacao(AIdAPI, AIntegracao))
+        return;
+    if (!Autenticacao(AIdAPI, AIntegracao == "A" ? "SMP" : "Authenticate") || vErro)
+        return;
+    if (AIntegracao == "P") {
+        Mostra("Integração Monitoramento de Viagens..", CorLog::Progresso);
+        if (ConfirmarCarregamento(AIdAPI, "confirmarCarregamento") && !vErro)
+            LiberarViagem(AIdAPI, "consultarliberacaoViagem");
+    } else if (AIntegracao == "T" || AIntegracao == "X" || AIntegracao == "A")
+        ProvedorIndisponivel(AIntegracao);
+}
+
+void TMonitoramentoViagens::OperacaoResolve(qint64 AIdAPI, const QString& AIntegracao)
+{
+    vErro = false;
+    // The status is the one that the validation reads: a release asked for now is queried by the next Resolve.
+    const QString status = StatusRomaneio();
+    if (AIntegracao != "A" && !ValidaParametrizacao(AIdAPI, AIntegracao))
+        return;
+    if (!Autenticacao(AIdAPI, AIntegracao == "A" ? "SMP" : "Authenticate"))
+        return;
+    if (AIntegracao == "P") {
+        if (status == "1")
+            LiberarViagem(AIdAPI, "liberarViagem");
+        else if (status == "2")
+            ConsultarLiberacaoViagem(AIdAPI, "consultaliberacaoViagem");
+    } else if (AIntegracao == "T" || AIntegracao == "A")
+        ProvedorIndisponivel(AIntegracao);
+}
+
+void TMonitoramentoViagens::OperacaoCancela(qint64 AIdAPI, const QString& AIntegracao)
+{
+    vErro = false;
+    if (AIntegracao != "A" && !ValidaParametrizacao(AIdAPI, AIntegracao))
+        return;
+    if (!Autenticacao(AIdAPI, AIntegracao == "A" ? "SMP" : "Authenticate"))
+        return;
+    if (AIntegracao == "P")
+        ReverterLiberacaoViagem(AIdAPI, "reverterliberacaoViagem");
+    else if ((AIntegracao == "T" && (StatusRomaneio() == "1" || StatusRomaneio() == "2")) || AIntegracao == "X" ||
+             AIntegracao == "A")
+        ProvedorIndisponivel(AIntegracao);
+}

@@ -1,0 +1,159 @@
+// What every provider of the trip-monitoring console shares: the company's provider, the checks of its parameters and
+// of the load list's monitoring status, the authentication, the HTTP status rule and the call log.
+#pragma once
+
+#include "logistics/integracao/IntegracaoApi.h"
+#include "platform/net/Http.h"
+#include "platform/ui/Color.h"
+
+#include <functional>
+
+/// The colours of the progress lines: black progress, red failures, green successes, blue notices.
+namespace CorLog {
+inline constexpr Color Progresso = Color::Black;
+inline constexpr Color Falha = Color::Red;
+inline constexpr Color Sucesso = Color::Green;
+inline constexpr Color Aviso = Color::Blue;
+/// The highlight, for a record that is already integrated.
+inline constexpr Color Destaque = Color::Navy;
+} // namespace CorLog
+
+/// The call log's situation of an HTTP status; 999 stands for a local failure.
+QString SituacaoChamada(int status);
+
+/// Raises the failure text of a 4xx status; every other status passes.
+void validarStatusHTTP(int status);
+
+/// The JSON text with the value of that member emptied, so that a credential or a token stays out of the log. A text
+/// that is no JSON object is returned as it is.
+QString SemValorDoMembro(const QString& texto, const QString& membro);
+
+class TMonitoramentoViagens;
+
+/// How a REST step judged its reply.
+enum class Desfecho {
+    Sucesso,  ///< stored, shown in green and logged
+    Aviso,    ///< not a failure: shown, nothing stored or logged
+    Recusado, ///< a failure of the step
+};
+
+/// What a step does when it fails: end the whole command, or answer false and let the command end there.
+enum class AoFalhar { Aborta, Falso };
+
+/// One REST operation of a provider. The frame runs every one alike: progress line, resource checks, request, the
+/// reply's judgement, the database update, the texts and the call log.
+struct PassoRest {
+    QString progresso;
+    QString rotulo; ///< the label of the frame's checks and of the failure record
+    QString verbo;
+    QString marcador; ///< a placeholder of the resource's address that takes `valorMarcador`
+    std::function<QString(TMonitoramentoViagens&)> valorMarcador;
+    /// The JSON text sent; an empty JSON object when there is none.
+    std::function<QString(TMonitoramentoViagens&)> corpo;
+    std::function<Desfecho(const HttpResponse&, const Json&)> julga;
+    /// Run on success, before the success row is written.
+    std::function<void(TMonitoramentoViagens&, const Json&)> grava;
+    QString rotuloSucesso;
+    QString identificadorPendente;
+    QString textoSucesso;
+    Color corSucesso;
+    /// The line shown for an answer judged `Aviso`.
+    std::function<std::pair<QString, Color>(const HttpResponse&)> aviso;
+    /// The red line of a failure, given the reply.
+    std::function<QString(const QString&)> textoFalha;
+    /// Whether the log keeps the body sent or only the address ("Apenas url: " in the failure record).
+    bool registraCorpo = false;
+    AoFalhar aoFalhar = AoFalhar::Aborta;
+};
+
+/// The value of the first member of that name, searched depth first (an array by its first item); empty when none.
+QString getCamposJsonString(const QString& json, const QString& value);
+
+/// The order checks of the route import; each answers true when the order fails, and shows why in red.
+bool pedidoForaDaEmpresa(TMonitoramentoViagens& console, qint64 empresa, double pedido);
+bool pedidoJaVinculado(TMonitoramentoViagens& console, qint64 empresa, double pedido);
+bool pedidoCancelado(TMonitoramentoViagens& console, qint64 empresa, double pedido, double romaneio);
+
+/// The provider's frame, run by the console for one load list of one company.
+class TMonitoramentoViagens {
+public:
+    qint64 vCodigoEmpresa = 0;
+    double vSequencialRomaneio = 0;
+    qint64 vIdApi = 0;
+    QString vForm;
+    QString actionButton;
+
+    /// The failure record of the last failed step.
+    int vStatusCode = 0;
+    QString vRecurso;
+    QString vJsonEnvio;
+    QString vIdentificador;
+    QString vJsonRetorno;
+    QString vMsgRetorno;
+    bool vErro = false;
+    bool vViagemFaturada = false;
+    QString accessToken;
+
+    /// The company's layout letter: "P", "T", "X" or "A".
+    QString layout;
+    /// " - PathFind", " - Trafegus", " - Ravex", " - ApisulLog", or nothing for any other layout.
+    QString sufixoCaption;
+
+    /// One progress line in a colour of CorLog (or the highlight for notices).
+    std::function<void(const QString& texto, Color cor)> exibirLog;
+
+    /// Each operation's client: the authentication puts its credentials here.
+    HttpClient restClient;
+
+    /// Reads the company's parameters: its layout and the API of its provider.
+    void CarregaParametros();
+
+    /// The commands behind Envia, Resolve and Cancela.
+    void OperacaoEnvia(qint64 AIdAPI, const QString& AIntegracao);
+    void OperacaoResolve(qint64 AIdAPI, const QString& AIntegracao);
+    void OperacaoCancela(qint64 AIdAPI, const QString& AIntegracao);
+
+    // Pathfind: the loading of the route's points, the trip's release, its query and its reversal.
+
+    bool ConfirmarCarregamento(qint64 AIdAPI, const QString& ARecurso);
+    bool LiberarViagem(qint64 AIdAPI, const QString& ARecurso);
+    bool ConsultarLiberacaoViagem(qint64 AIdAPI, const QString& ARecurso);
+    bool ReverterLiberacaoViagem(qint64 AIdAPI, const QString& ARecurso);
+
+    /// Runs one REST step for the registry resource `ARecurso`.
+    bool ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, const QString& ARecurso);
+
+    /// The status of the last REST reply of the command; 0 when none came.
+    int statusUltimaResposta = 0;
+    /// The resource name of the last resource lookup.
+    QString ultimoRecurso;
+
+    /// Writes the load list's monitoring status.
+    void AtualizaStatus(const QString& status);
+    /// The load list's monitoring status as the validation read it, null as "0".
+    QString StatusRomaneio() const;
+
+    bool ValidaParametrizacao(qint64 AIdAPI, const QString& AIntegracao);
+    bool Autenticacao(qint64 AIdAPI, const QString& ARecurso);
+
+    /// Writes one row of the call log when the resource is registered, and restarts the resource's period, except
+    /// for the route import, whose pointer is the window it fetched, and for a failed token request, which must
+    /// leave the stored token expired.
+    void registrarLogIntegracao(const QString& recurso, TOperacaoIntegracao tipo, const QString& rotulo,
+                                const QString& retorno, const QString& envio, const QString& chave, int status,
+                                qint64 idApi);
+
+    /// The next value of a database sequence.
+    double Sequence(const QString& ANome_Sequence);
+
+    /// The load list's number as the log's key.
+    QString Chave() const;
+
+private:
+    void Falha(const QString& rotulo, const QString& identificador, const QString& mensagem);
+    bool SolicitaToken(const TOpenQuery& recurso, const QString& ARecurso);
+    TOpenQuery Recurso(qint64 AIdAPI, const QString& ARecurso);
+
+public:
+    void Mostra(const QString& texto, Color cor) const;
+};

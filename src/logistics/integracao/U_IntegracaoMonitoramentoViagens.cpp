@@ -1,0 +1,105 @@
+#include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
+
+#include "logistics/integracao/MonitoramentoViagens.sql.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Layout.h"
+
+using sql = MonitoramentoViagens_sql;
+
+std::function<bool(const QString& texto, Color cor)> DesviaLogMonitoramento;
+
+TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens()
+    : TForm("Integração Monioramento de Viagem"), captionBase("Integração Monioramento de Viagem")
+{
+    Q_Romaneio.SetSQL(sql::Q_Romaneio);
+    exibirLog = [this](const QString& texto, Color cor) {
+        if (!DesviaLogMonitoramento || !DesviaLogMonitoramento(texto, cor))
+            EscreveProgresso(texto, cor);
+    };
+
+    SetSize(95, 22);
+    SetBody(Column{
+        Form{
+            {"Romaneio:", dbRomaneio},
+            {"Transportador:", Row{dbCodTransportador, dbTransportador, Stretch}},
+            {"Placa:", dbPlaca},
+        },
+        Group{" Progresso ", memoRetorno},
+        Group{"Operações", Row{btn_Envia, btnCorrige, btnCancela, Stretch}},
+    });
+    for (TDBText* rotulo : {&dbRomaneio, &dbCodTransportador, &dbTransportador, &dbPlaca}) {
+        rotulo->SetFontColor(Color::Navy);
+        rotulo->SetBold(true);
+    }
+    btn_Envia.OnClick = {this, &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick};
+    btnCorrige.OnClick = {this, &TF_IntegracaoMonitoramentoViagens::btnCorrigeClick};
+    btnCancela.OnClick = {this, &TF_IntegracaoMonitoramentoViagens::btnCancelaClick};
+}
+
+void TF_IntegracaoMonitoramentoViagens::FormShow()
+{
+    CarregaParametros();
+    SetCaption(captionBase + sufixoCaption);
+    CarregaDadosRomaneio();
+}
+
+void TF_IntegracaoMonitoramentoViagens::CarregaDadosRomaneio()
+{
+    Q_Romaneio.Reopen({{"CODIGO_EMPRESA", vCodigoEmpresa}, {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio}});
+    // The route planner knows the driver by his code.
+    dbCodTransportador.Bind({Q_Romaneio, QString(layout == "P" ? "CODIGO_MOTORISTA" : "ID_ENTIDADE_MOTORISTA")});
+}
+
+void TF_IntegracaoMonitoramentoViagens::EscreveProgresso(const QString& texto, Color cor)
+{
+    memoRetorno.Add(texto, cor, cor != Color::Black);
+    Application::ProcessMessages();
+}
+
+void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao,
+                                                void (TMonitoramentoViagens::*operacao)(qint64, const QString&),
+                                                bool envia)
+{
+    actionButton = acao;
+    vRecurso.clear();
+    vJsonEnvio.clear();
+    vJsonRetorno.clear();
+    vIdentificador.clear();
+    try {
+        (this->*operacao)(vIdApi, layout);
+        return;
+    } catch (const EAbort&) {
+        vJsonRetorno = envia ? QString() : QString("Operation aborted");
+    } catch (const Exception& falha) {
+        vJsonRetorno = falha.Message();
+    }
+    if (envia) {
+        if (statusUltimaResposta == 404 || statusUltimaResposta == 400)
+            vJsonRetorno = "Falha de Comunicação, verifique a URL no Cadastro de API";
+        else if (statusUltimaResposta == 403)
+            vJsonRetorno = "Falha de Comunicação, verifique as regras de Acesso a Internet";
+        else if (statusUltimaResposta == 401)
+            vJsonRetorno = "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";
+    }
+    exibirLog(vJsonRetorno, envia ? CorLog::Falha : CorLog::Progresso);
+    registrarLogIntegracao(envia ? vRecurso : ultimoRecurso, TOperacaoIntegracao::Inclusao, vIdentificador,
+                           vJsonRetorno, vJsonEnvio, Chave(), vStatusCode, vIdApi);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick()
+{
+    Executa("Envia", &TMonitoramentoViagens::OperacaoEnvia, true);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick()
+{
+    Executa("Resolve", &TMonitoramentoViagens::OperacaoResolve, false);
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaClick()
+{
+    if (!Confirm("Atenção! Confirma o cancelamento?!"))
+        return;
+    Executa("Cancela", &TMonitoramentoViagens::OperacaoCancela, false);
+}

@@ -1,0 +1,45 @@
+// The trip-monitoring console: hands one load list to the company's trip-monitoring or route-planning provider,
+// follows it up and cancels it, and shows each step in its progress box. Openers set the company and the load list,
+// then show it, or call FormShow and press Envia themselves.
+#pragma once
+
+#include "frame/Frame.h"
+#include "logistics/integracao/MonitoramentoViagens.h"
+
+class TF_IntegracaoMonitoramentoViagens : public TForm, public TMonitoramentoViagens {
+public:
+    TF_IntegracaoMonitoramentoViagens();
+
+    void FormShow() override;
+    void CarregaDadosRomaneio();
+
+    TQuery Q_Romaneio{this};
+
+    TDBText dbRomaneio{this, {Q_Romaneio, "SEQUENCIAL_ROMANEIO"}};
+    TDBText dbCodTransportador{this, {Q_Romaneio, "ID_ENTIDADE_MOTORISTA"}, {.chars = 8}};
+    TDBText dbTransportador{this, {Q_Romaneio, "NOME"}};
+    TDBText dbPlaca{this, {Q_Romaneio, "PLACA_VEICULO"}};
+
+    TLog memoRetorno{this, {.chars = 90, .lines = 14}};
+
+    TSpeedButton btn_Envia{this, "Envia", Icon::Send};
+    TSpeedButton btnCorrige{this, "Resolve", Icon::Run};
+    TSpeedButton btnCancela{this, "Cancela", Icon::Cancel};
+
+    void btn_EnviaClick();
+    void btnCorrigeClick();
+    void btnCancelaClick();
+
+    /// The default destination of the progress lines: bold unless black, painted at once.
+    void EscreveProgresso(const QString& texto, Color cor);
+
+private:
+    /// The handlers' common frame: the command runs, and whatever stops it is shown and logged.
+    void Executa(const QString& acao, void (TMonitoramentoViagens::*operacao)(qint64, const QString&), bool envia);
+    const QString captionBase;
+};
+
+inline FormVar<TF_IntegracaoMonitoramentoViagens> F_IntegracaoMonitoramentoViagens;
+
+/// Where the progress lines go while another console is open and visible; null sends them to the form's own box.
+extern std::function<bool(const QString& texto, Color cor)> DesviaLogMonitoramento;
