@@ -119,7 +119,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     if (pagina && pagina->banco.banco == 237 && leiaute_pagfor != "CNAB 240")
         MostraFormaPagFor();
     else if (pagina && pagina->banco.banco == 399)
-        MostraFormaHSBC();
+        MostraFormaHSBC(false);
+
+    // 9.
+    DefineModalidadeBB();
+    MostraLayoutModalidade();
 
     // 10: a new row takes the supplier's account where it has none; each column on its own.
     const QString forma = MainTable["MODALIDADE_PAGAMENTO"].AsString();
@@ -245,19 +249,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
         Refuse("Banco não Localizado! Por favor, verifique!", DBEdit2, Msg::Error);
     }
     MostraTabBanco();
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::FormaEscolhida(PaginaBanco& pagina)
-{
-    if (!Editando())
-        return;
-    MainTable["DESCRICAO_MODALIDADE"] = pagina.Forma.Text().trimmed();
-    if (pagina.banco.banco == 399)
-        MostraFormaHSBC();
-    else
-        MostraLayoutModalidade();
-    if (TTabSheet* pix = pagina.SubPagina(Papel::PIX); pix && pix->TabVisible() && pagina.banco.banco != 637)
-        pagina.Paginas.SetActivePage(*pix);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()

@@ -8,7 +8,8 @@
 #include <memory>
 
 /// What a sub-page of a bank page is for.
-enum class Papel { CC, DOC, LIQ, TRIB, IPVA, CTB, PIX, CHQ, DDA };
+/// `Nenhum`: the form changes no sub-page.
+enum class Papel { Nenhum, CC, DOC, LIQ, TRIB, IPVA, CTB, PIX, CHQ, DDA };
 
 /// The tax panels of a tax sub-page, as a set.
 enum Painel : unsigned {
@@ -35,6 +36,7 @@ struct FormaLancamento {
     unsigned paineis = 0;        ///< of a tax sub-page
     const char* exercicio = nullptr;
     const char* legenda = nullptr; ///< a caption the sub-page takes
+    bool item = true;              ///< offered in the bank's list; a stored row may hold a code that is not
 };
 
 /// A paying bank's page: its sub-pages in order, by role and name, and the payment forms it offers.
@@ -133,6 +135,8 @@ public:
     /// Offers the page of the row's paying bank only, and lays it out.
     void MostraTabBanco();
     void AbreListasBanco();
+    /// Banco do Brasil's payment form: the columns that go with the item picked.
+    void DefineModalidadeBB();
     /// Which sub-page, payee panels and tax panels the row's bank and payment form need; the payee's defaults.
     void MostraLayoutModalidade();
     /// The payment form picked on a page: its code and description stored, the page laid out again.
@@ -171,7 +175,10 @@ private:
     void DBEdit2Exit();
     /// The sub-page of the Bradesco PAGFOR and HSBC pages, which follow the payment form by their own tables.
     void MostraFormaPagFor();
-    void MostraFormaHSBC();
+    /// `escolhida`: the user picked it, and the form's defaults apply.
+    void MostraFormaHSBC(bool escolhida);
+    /// The defaults and emptied columns of the form picked on a page that has fixed items.
+    void RegrasForma(PaginaBanco& pagina);
     void PadroesFavorecido(const PaginaBanco* pagina);
     void CadastrarBancos();
 };

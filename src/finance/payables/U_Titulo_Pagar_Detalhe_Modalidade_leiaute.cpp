@@ -38,7 +38,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
         TQuery& linha = MainTable;
         const QString codigo = linha["MODALIDADE_PAGAMENTO"].AsString();
         const bool fgts = linha["PAGAMENTO_FGTS"].AsInteger() == 1;
-        if (const FormaLancamento* forma = Forma(pagina->banco, codigo)) {
+        const FormaLancamento* forma = Forma(pagina->banco, codigo);
+        if (forma && forma->papel != Papel::Nenhum) {
             if (forma->papel == Papel::PIX) {
                 for (Papel outra : {Papel::LIQ, Papel::TRIB, Papel::IPVA, Papel::CTB})
                     if (TTabSheet* sub = pagina->SubPagina(outra))
@@ -107,6 +108,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaPagFor()
         if (TTabSheet* sub = pagina.SubPagina(forma->papel); sub && forma->legenda)
             sub->SetCaption(forma->legenda);
     }
+    if (codigo == "01" && Editando())
+        linha["INSTRUCAO"] = QString();
+    if (codigo == "31" && linha["CODIGO_BANCO_FORNECEDOR"].AsFloat() > 0 && Editando())
+        linha["BANCO_CREDITO"] = SelectValue(sql::NomeBanco, {{"CODIGO", linha["CODIGO_BANCO_FORNECEDOR"].Value()}});
     if (linha.State() == DataSetState::Insert) {
         if (codigo == "01")
             linha["TIPO_DOCUMENTO"] = "05";
@@ -118,16 +123,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaPagFor()
     pagina.HoraConsulta.SetVisible(Entre(codigo, {"07", "08"}));
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaHSBC()
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaHSBC(bool escolhida)
 {
     PaginaBanco& pagina = Pagina(399);
-    const QString codigo = MainTable["MODALIDADE_PAGAMENTO"].AsString();
+    TQuery& linha = MainTable;
+    const QString codigo = linha["MODALIDADE_PAGAMENTO"].AsString();
     const FormaLancamento* forma = Forma(pagina.banco, codigo);
     if (!forma)
         return;
     pagina.Paginas.SetVisible(true);
     pagina.Mostra(forma->papel);
-    pagina.SubPagina(forma->papel)->SetCaption(forma->rotulo);
+    pagina.SubPagina(forma->papel)->SetCaption(forma->legenda);
 
     // Which of the account's parts each form pays into.
     const bool agencia = !Entre(codigo, {"05", "07", "34"});
@@ -139,6 +145,34 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaHSBC()
         edit->SetReadOnly(!conta);
     pagina.Finalidade.SetReadOnly(codigo == "34");
     pagina.pnlCodigo.SetVisible(codigo == "34");
+    if (!escolhida || !Editando())
+        return;
+
+    // The forms within the bank pay into HSBC unless a bank is given.
+    const auto bancoPadrao = [&] {
+        if (linha["CODIGO_BANCO_FORNECEDOR"].IsNull())
+            linha["CODIGO_BANCO_FORNECEDOR"] = 399;
+        linha["BANCO_CREDITO"] = SelectValue(sql::NomeBanco, {{"CODIGO", linha["CODIGO_BANCO_FORNECEDOR"].Value()}});
+    };
+    if (forma->papel == Papel::CC && codigo != "34")
+        for (const char* coluna : {"CODIGO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS"})
+            linha[coluna].Clear();
+    if (codigo == "01" && Inserindo())
+        linha["TIPO_CONTA"] = "1";
+    if (codigo == "05")
+        linha["TIPO_CONTA"] = "2";
+    if (codigo == "34")
+        linha["FINALIDADE_DOC"] = "95";
+    if (Entre(codigo, {"01", "02", "05", "07", "34", "30"}))
+        bancoPadrao();
+    if (codigo == "31" && linha["CODIGO_BANCO_FORNECEDOR"].AsInteger() == 399) {
+        linha["CODIGO_BANCO_FORNECEDOR"].Clear();
+        linha["BANCO_CREDITO"].Clear();
+    }
+    if (codigo == "30" || codigo == "31") {
+        linha["TIPO_CONTA"] = "1";
+        linha["FINALIDADE_DOC"] = "1";
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PadroesFavorecido(const PaginaBanco* pagina)

@@ -9,13 +9,16 @@ std::vector<Choice> Formas(const BancoPagina& banco)
 {
     std::vector<Choice> itens;
     for (const FormaLancamento& forma : banco.formas)
-        itens.push_back({forma.rotulo, forma.codigo});
+        if (forma.item)
+            itens.push_back({forma.rotulo, forma.codigo});
     return itens;
 }
 
 const char* Legenda(Papel papel)
 {
     switch (papel) {
+    case Papel::Nenhum:
+        return "";
     case Papel::CC:
         return "Crédito em Conta Corrente";
     case Papel::DOC:
@@ -155,6 +158,8 @@ TTabSheet* PaginaBanco::SubPagina(Papel papel)
     if (!Nome(banco, papel))
         return nullptr;
     switch (papel) {
+    case Papel::Nenhum:
+        return nullptr;
     case Papel::CC:
         return &CC;
     case Papel::DOC:
@@ -204,6 +209,8 @@ void PaginaBanco::MostraPaineis(unsigned paineis, const char* exercicio)
 Layout PaginaBanco::Conteudo(Papel papel)
 {
     switch (papel) {
+    case Papel::Nenhum:
+        break;
     case Papel::CC:
         return Page{CC, ContaCC, Row{TipoConta, "Finalidade", Finalidade, "Câmara", Compensacao, Stretch}};
     case Papel::DOC:
