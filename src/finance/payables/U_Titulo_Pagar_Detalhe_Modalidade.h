@@ -5,7 +5,9 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.sql.h"
 #include "frame/Frame.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 
 /// What a sub-page of a bank page is for.
 /// `Nenhum`: the form changes no sub-page.
@@ -60,20 +62,25 @@ const BancoPagina* PaginaDoBanco(int banco, const QString& leiaute_pagfor);
 class TF_Titulo_Pagar_Detalhe_Modalidade;
 
 /// The payee's bank, agency and account with their digits, as a sub-page shows them.
+/// A boleto's page (`titulo`) names only the bank that issued it, in a label of its own.
 struct ContaFavorecido {
-    explicit ContaFavorecido(TForm* form);
+    ContaFavorecido(TForm* form, bool titulo);
     operator Layout();
 
+    const bool titulo;
     TDBEdit Banco;
     TSpeedButton psqBanco;
     TDBText Nome;
+    TLabel lblNome;
+    TSpeedButton CadastraBanco;
     TDBEdit Agencia, DigitoAgencia, Conta, DigitoConta;
 };
 
 /// The controls of one bank's page. Every bank has the same kinds of sub-page; it offers those its table names.
 class PaginaBanco {
 public:
-    PaginaBanco(TForm* form, const BancoPagina& banco);
+    /// `grade`: the screen's grid of the boleto's fields, which every boleto page shows.
+    PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade);
     PaginaBanco(const PaginaBanco&) = delete;
 
     /// The sub-page of that role, or null when the bank has none.
@@ -98,11 +105,29 @@ public:
     ContaFavorecido ContaCC, ContaDOC, ContaLIQ;
     TDBRadioGroup TipoConta;
     TDBEdit Finalidade, Compensacao, HoraConsulta, Instrucao;
-    TDBEdit CodigoBarra, LinhaDigitavel;
+    TPanel pnlFilial;
+    TDBEdit Filial;
+    TSpeedButton psqFilial;
+    TLabel lblFilial;
+    // A boleto: its code cut into the row's columns by the payee bank's bar-code type.
+    TLabel lblCodigoBoleto;
+    TEdit CodigoBoleto;
+    TSpeedButton LimpaBoleto;
+    TRadioGroup TipoLayout;
+    TDBEdit TipoCodBar;
+    TSpeedButton psqTipoCodBar;
+    TLabel lblTipoCodBar;
+    TDBGrid GradeBoleto;
     TDBDateEdit Vencimento, Pagamento;
     TDBCurrencyEdit ValorDocumento;
+    // Bills and taxes with a bar code, typed whole or block by block.
+    TRadioGroup TipoLayoutContas;
     TDBEdit CodigoBarraContas;
+    TSpeedButton LimpaCodigoContas;
+    TDBEdit Bloco1, Bloco2, Bloco3, Bloco4;
+    TSpeedButton LimpaLinhaContas;
     TDBDateEdit VencimentoContas, PagamentoContas;
+    TDBCurrencyEdit ValorContas;
     TDBEdit Receita, IdContribuinte, Contribuinte;
     TPanel pnlFGTS, pnlExercicio, pnlParcela, pnlReceita, pnlOutras, pnlIe, pnlDivida, pnlServico, pnlHonorario,
         pnlCodigo, pnlReferencia;
@@ -114,12 +139,32 @@ public:
     TDBText DescricaoPagamento;
     TDBEdit Renavam, Placa, Uf, Municipio;
     TDBRadioGroup TipoChave;
-    TDBMemo Chave, QrCode;
+    TDBEdit Chave;
+    TDBMemo QrCode;
     TDBEdit Rastreamento, Reconhecimento, Motivo;
+
+    std::array<TDBEdit*, 4> Blocos() { return {&Bloco1, &Bloco2, &Bloco3, &Bloco4}; }
 
 private:
     Layout Conteudo(Papel papel);
 };
+
+/// A bills-and-taxes bar code (first digit 8) as its typed line has it: four blocks of eleven digits, each with its
+/// check digit, the due date read from the free field and the value.
+struct TCodBarFEBRABAN {
+    QString codigoBarra;
+    QString linhaDigitavelBloco1, linhaDigitavelBloco2, linhaDigitavelBloco3, linhaDigitavelBloco4;
+    TDateTime DataVencimento{};
+    double Valor = 0;
+};
+
+/// Decodes and checks the general digit; refuses a code that is too long or whose digit does not match. The due date
+/// is that of the free field, unless the title was issued after it.
+TCodBarFEBRABAN DecodificaCodBarFEBRABAN(const QString& codigo, TDateTime emissao);
+/// The date that the free field of a bills-and-taxes code begins with, when it is not before the issue date.
+std::optional<TDateTime> VencimentoLivre(const QString& codigo, TDateTime emissao);
+/// The 44-digit bar code of a boleto from its 47-digit typed line; no digit is checked.
+QString LinhaDigitavelParaCodigoBarras(const QString& linha);
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
     using sql = U_Titulo_Pagar_Detalhe_Modalidade_sql;
@@ -130,6 +175,18 @@ public:
 
     void FormShow() override;
     void Grava() override;
+
+    /// Cuts the code typed on the boleto page into the row by the row's bar-code type and the page's layout.
+    void SetarCodBarraBoleto();
+    /// The grid of the boleto's fields for the row's bar-code type and the page's layout.
+    void MontaGradeCamposBoleto();
+    /// Writes the grid's current value, or all of them, into the row's columns.
+    void SetaValorCampoBoleto(bool todosCampos);
+    /// The bank's default bar-code type, 0 when it has none.
+    double TipoCodBarPadrao(double banco);
+    bool VencimentoNoCodigoBarra(const QString& codigo);
+    /// "B": the bill's bar code is typed whole; otherwise block by block.
+    void HabilitaCamposCtaTriComCodigoBarra(const QString& leiaute);
     void B_GravaClick() override;
 
     /// Offers the page of the row's paying bank only, and lays it out.
@@ -153,6 +210,7 @@ public:
     QString SQL_Boleto;
 
     TQuery Q_EmpresaLocal{this, sql::Q_EmpresaLocal};
+    TQuery Q_Grid{this};
 
     TPanel Panel1{this};
     TDBEdit DBEdit2{this, "CODIGO_BANCO_MODALIDADE", {.chars = 6}};
@@ -181,6 +239,23 @@ private:
     void RegrasForma(PaginaBanco& pagina);
     void PadroesFavorecido(const PaginaBanco* pagina);
     void CadastrarBancos();
+    void LigaCodigosBarra(PaginaBanco& pagina);
+    void LigaFavorecido(PaginaBanco& pagina);
+    /// Leaving the payee's bank: its name, and on a boleto's page the bank's default bar-code type.
+    void SaiBancoFornecedor(PaginaBanco& pagina, ContaFavorecido& conta);
+    void SaiFilialCitiBank(PaginaBanco& pagina);
+    /// "&Atualizar Fornecedor": the payee's account, or PIX key, written into the supplier.
+    void B_AtualizaCadFornClick();
+    void LigaChavePix(PaginaBanco& pagina);
+    /// The row's PIX key by its type: an e-mail has its "@", a CPF or CNPJ 11 or 14 digits; then in capitals.
+    void VerificaChavePix();
+    /// Leaving a boleto's code: checked when the payment form is one the bank checks, cut in typed-line mode.
+    void SaiCodigoBoleto(PaginaBanco& pagina);
+    void SaiTipoCodBar(PaginaBanco& pagina);
+    void PesquisaTipoCodBar(PaginaBanco& pagina);
+    /// Leaving a bill's bar code: its blocks, due date and value.
+    void SaiCodigoContas(PaginaBanco& pagina);
+    void SaiBlocoContas(PaginaBanco& pagina, TDBEdit& bloco);
 };
 
 inline FormVar<TF_Titulo_Pagar_Detalhe_Modalidade> F_Titulo_Pagar_Detalhe_Modalidade;

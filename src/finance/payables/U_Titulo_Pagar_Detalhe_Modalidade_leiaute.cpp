@@ -61,6 +61,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
                 if (TTabSheet* pix = pagina->SubPagina(Papel::PIX))
                     pix->SetTabVisible(false);
             }
+            if (forma->papel == Papel::LIQ)
+                MontaGradeCamposBoleto();
+            if (forma->papel == Papel::CTB)
+                HabilitaCamposCtaTriComCodigoBarra("B");
             pagina->pnlFavorecido.SetVisible(forma->favorecido);
             pagina->pnlDadosFavorecido.SetVisible(forma->dadosFavorecido);
             pagina->MostraPaineis(forma->paineis, forma->exercicio);
@@ -73,6 +77,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
             }
             if (codigo == "11" && banco == 33 && Editando())
                 linha["FINALIDADE_DOC"] = "98";
+        }
+        if (banco == 745) {
+            pagina->pnlFilial.SetVisible(codigo == "073");
+            if (pagina->CC.TabVisible())
+                SaiFilialCitiBank(*pagina);
         }
         // Cheques and payment orders pay no account.
         const bool semConta = Entre(codigo, {"02", "10"});
@@ -110,8 +119,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaPagFor()
     }
     if (codigo == "01" && Editando())
         linha["INSTRUCAO"] = QString();
-    if (codigo == "31" && linha["CODIGO_BANCO_FORNECEDOR"].AsFloat() > 0 && Editando())
-        linha["BANCO_CREDITO"] = SelectValue(sql::NomeBanco, {{"CODIGO", linha["CODIGO_BANCO_FORNECEDOR"].Value()}});
+    if (codigo == "31" && linha["CODIGO_BANCO_FORNECEDOR"].AsFloat() > 0)
+        SaiBancoFornecedor(pagina, pagina.ContaLIQ);
     if (linha.State() == DataSetState::Insert) {
         if (codigo == "01")
             linha["TIPO_DOCUMENTO"] = "05";
@@ -145,6 +154,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaHSBC(bool escolhida)
         edit->SetReadOnly(!conta);
     pagina.Finalidade.SetReadOnly(codigo == "34");
     pagina.pnlCodigo.SetVisible(codigo == "34");
+    if (!escolhida && forma->papel == Papel::LIQ && linha["CODIGO_BANCO_FORNECEDOR"].AsFloat() > 0)
+        SaiBancoFornecedor(pagina, pagina.ContaLIQ);
     if (!escolhida || !Editando())
         return;
 
@@ -173,6 +184,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaHSBC(bool escolhida)
         linha["TIPO_CONTA"] = "1";
         linha["FINALIDADE_DOC"] = "1";
     }
+    if (codigo == "30")
+        SaiBancoFornecedor(pagina, pagina.ContaLIQ);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PadroesFavorecido(const PaginaBanco* pagina)

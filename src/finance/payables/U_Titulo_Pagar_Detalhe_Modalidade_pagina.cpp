@@ -52,28 +52,33 @@ const char* Nome(const BancoPagina& banco, Papel papel)
 
 } // namespace
 
-ContaFavorecido::ContaFavorecido(TForm* form)
-    : Banco{form, "CODIGO_BANCO_FORNECEDOR", {.chars = 6}},
+ContaFavorecido::ContaFavorecido(TForm* form, bool titulo)
+    : titulo(titulo),
+      Banco{form, "CODIGO_BANCO_FORNECEDOR", {.chars = 6}},
       psqBanco{form, Icon::Search, {.hint = "Pesquisa Banco"}},
-      Nome{form, "BANCO_CREDITO", {.stretch = true}},
-      Agencia{form, "CODIGO_AGENCIA_FORNECEDOR", {.chars = 8}},
-      DigitoAgencia{form, "DIGITO_AGENCIA_FORNECEDOR", {.chars = 2}},
-      Conta{form, "CONTA_CORRENTE_FORNECEDOR", {.chars = 14}},
-      DigitoConta{form, "DIGITO_CONTA_FORNECEDOR", {.chars = 2}}
+      Nome{form, "BANCO_CREDITO", {.stretch = true, .visible = !titulo}},
+      lblNome{form, "", {.bold = true, .stretch = true, .visible = titulo}},
+      CadastraBanco{form, Icon::Bank, {.hint = "Cadastrar Bancos"}},
+      Agencia{form, "CODIGO_AGENCIA_FORNECEDOR", {.chars = 8, .visible = !titulo}},
+      DigitoAgencia{form, "DIGITO_AGENCIA_FORNECEDOR", {.chars = 2, .visible = !titulo}},
+      Conta{form, "CONTA_CORRENTE_FORNECEDOR", {.chars = 14, .visible = !titulo}},
+      DigitoConta{form, "DIGITO_CONTA_FORNECEDOR", {.chars = 2, .visible = !titulo}}
 {}
 
 ContaFavorecido::operator Layout()
 {
+    if (titulo)
+        return Form{{"Banco", Row{Banco, psqBanco, lblNome, CadastraBanco}}};
     return Form{
-        {"Banco", Row{Banco, psqBanco, Nome}},
+        {"Banco", Row{Banco, psqBanco, Nome, CadastraBanco}},
         {"Agência", Row{Agencia, "-", DigitoAgencia, "Conta Corrente", Conta, "-", DigitoConta, Stretch}},
     };
 }
 
-PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco)
+PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade)
     : banco(banco),
       Tab{form, banco.legenda, {.name = banco.pagina}},
-      Forma{form, "MODALIDADE_PAGAMENTO", Formas(banco), {.chars = 50}},
+      Forma{form, "MODALIDADE_PAGAMENTO", Formas(banco), {.chars = 62}},
       pnlFavorecido{form},
       Favorecido{form, "RAZAO_SOCIAL_FAVORECIDO", {.stretch = true}},
       pnlDadosFavorecido{form},
@@ -89,22 +94,40 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco)
       PIX{form, Legenda(Papel::PIX), {.name = Nome(banco, Papel::PIX)}},
       CHQ{form, Legenda(Papel::CHQ), {.name = Nome(banco, Papel::CHQ)}},
       DDA{form, Legenda(Papel::DDA), {.name = Nome(banco, Papel::DDA)}},
-      ContaCC{form},
-      ContaDOC{form},
-      ContaLIQ{form},
+      ContaCC{form, false},
+      ContaDOC{form, false},
+      ContaLIQ{form, true},
       TipoConta{form, "TIPO_CONTA", "Tipo Conta", {{"Conta Corrente", "1"}, {"Poupança", "2"}}},
       Finalidade{form, "FINALIDADE_DOC", {.chars = 4}},
       Compensacao{form, "CODIGO_COMPENSACAO", {.chars = 4}},
       HoraConsulta{form, "HORA_CONSULTA_SALDO", {.chars = 6}},
       Instrucao{form, "INSTRUCAO", {.stretch = true}},
-      CodigoBarra{form, "CODIGO_BARRA_BOLETO", {.chars = 46}},
-      LinhaDigitavel{form, "LINHA_DIGITAVEL_BOLETO", {.chars = 50}},
+      pnlFilial{form, {.visible = false}},
+      Filial{form, "CODIGO_FILIAL", {.chars = 5}},
+      psqFilial{form, Icon::Search, {.hint = "Pesquisa Filial"}},
+      lblFilial{form, ""},
+      lblCodigoBoleto{form, "Código de Barra"},
+      CodigoBoleto{form, {.chars = 50, .maxLength = 47}},
+      LimpaBoleto{form, Icon::Clear, {.hint = "Limpa o código"}},
+      TipoLayout{form, " Tipo Lay-Out ", {"Código de Barra", "Linha Digitável"}},
+      TipoCodBar{form, "ID_TIPO_CODBAR", {.chars = 6}},
+      psqTipoCodBar{form, Icon::Search, {.hint = "Pesquisa Banco"}},
+      lblTipoCodBar{form, ""},
+      GradeBoleto{form, grade, {.lines = 5}},
       Vencimento{form, "DATA_VENCIMENTO_BOLETO"},
       Pagamento{form, "DATA_PAGAMENTO_BOLETO"},
       ValorDocumento{form, "VALOR_DOCUMENTO"},
-      CodigoBarraContas{form, "CODIGO_BARRA_BOLETO", {.chars = 46}},
+      TipoLayoutContas{form, " Tipo Lay-Out ", {"Código de Barra", "Linha Digitável"}},
+      CodigoBarraContas{form, "CODIGO_BARRA_BOLETO", {.chars = 46, .maxLength = 44}},
+      LimpaCodigoContas{form, Icon::Clear, {.hint = "Limpa o código de barras"}},
+      Bloco1{form, "LINHA_DIGITAVEL_BLOCO1", {.chars = 13, .maxLength = 12}},
+      Bloco2{form, "LINHA_DIGITAVEL_BLOCO2", {.chars = 13, .maxLength = 12}},
+      Bloco3{form, "LINHA_DIGITAVEL_BLOCO3", {.chars = 13, .maxLength = 12}},
+      Bloco4{form, "LINHA_DIGITAVEL_BLOCO4", {.chars = 13, .maxLength = 12}},
+      LimpaLinhaContas{form, Icon::Clear, {.hint = "Limpa a linha digitável"}},
       VencimentoContas{form, "DATA_VENCIMENTO_BOLETO"},
       PagamentoContas{form, "DATA_PAGAMENTO_BOLETO"},
+      ValorContas{form, "VALOR"},
       Receita{form, "CODIGO_RECEITA_TRIBUTO", {.chars = 6}},
       IdContribuinte{form, "ID_CONTRIBUINTE", {.chars = 18}},
       Contribuinte{form, "NOME_CONTRIBUINTE", {.stretch = true}},
@@ -143,7 +166,7 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco)
                 "Tipo de Chave",
                 {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}},
                 {.columns = 4}},
-      Chave{form, "CHAVE_PIX", {.lines = 2, .maxLength = 100, .upperCase = true}},
+      Chave{form, "CHAVE_PIX", {.chars = 50, .maxLength = 40}},
       QrCode{form, "PIX_QRCODE", {.lines = 3, .maxLength = 500}},
       Rastreamento{form, "CODIGO_RASTREAMENTO", {.chars = 20}},
       Reconhecimento{form, "RECONHECIMENTO_DIVIDA", {.chars = 3}},
@@ -212,15 +235,19 @@ Layout PaginaBanco::Conteudo(Papel papel)
     case Papel::Nenhum:
         break;
     case Papel::CC:
-        return Page{CC, ContaCC, Row{TipoConta, "Finalidade", Finalidade, "Câmara", Compensacao, Stretch}};
+        return Page{CC, ContaCC, Row{TipoConta, "Finalidade", Finalidade, "Câmara", Compensacao, Stretch},
+                    Panel{pnlFilial, Row{"Código Filial", Filial, psqFilial, lblFilial, Stretch}}};
     case Papel::DOC:
         return Page{DOC, ContaDOC, Row{"Hora", HoraConsulta, Stretch}};
     case Papel::LIQ:
         return Page{
             LIQ, ContaLIQ,
             Form{
-                {"Código de Barras", Row{CodigoBarra, Stretch}},
-                {"Linha Digitável", Row{LinhaDigitavel, Stretch}},
+                {"Tipo Código Barra", Row{TipoCodBar, psqTipoCodBar, lblTipoCodBar}},
+                {lblCodigoBoleto, Row{CodigoBoleto, LimpaBoleto, TipoLayout, Stretch}},
+            },
+            GradeBoleto,
+            Form{
                 {"Vencimento", Row{Vencimento, "Pagamento", Pagamento, "Valor Documento", ValorDocumento, Stretch}},
             }};
     case Papel::TRIB:
@@ -244,12 +271,15 @@ Layout PaginaBanco::Conteudo(Papel papel)
                               {"Renavam", Row{Renavam, "Placa", Placa, "UF", Uf, "Município", Municipio, Stretch}},
                           }};
     case Papel::CTB:
-        return Page{CTB, Form{
-                             {"Código de Barras", Row{CodigoBarraContas, Stretch}},
-                             {"Vencimento", Row{VencimentoContas, "Pagamento", PagamentoContas, Stretch}},
-                         }};
+        return Page{
+            CTB, TipoLayoutContas,
+            Form{
+                {"Código de Barras", Row{CodigoBarraContas, LimpaCodigoContas, Stretch}},
+                {"Linha Digitável", Row{Bloco1, Bloco2, Bloco3, Bloco4, LimpaLinhaContas, Stretch}},
+                {"Vencimento", Row{VencimentoContas, "Pagamento", PagamentoContas, "Valor", ValorContas, Stretch}},
+            }};
     case Papel::PIX:
-        return Page{PIX, TipoChave, Form{{"Chave Pix", Chave}, {"Pix QR-CODE", QrCode}}};
+        return Page{PIX, TipoChave, Form{{"Chave Pix", Row{Chave, Stretch}}, {"Pix QR-CODE", QrCode}}};
     case Papel::CHQ:
         return Page{CHQ, Form{{"Instrução", Instrucao}}};
     case Papel::DDA:
