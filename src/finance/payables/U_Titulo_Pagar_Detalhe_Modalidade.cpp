@@ -24,6 +24,8 @@ QString FiliaisCitibank()
 
 } // namespace
 
+QString GpsUnibanco();
+
 QString LinhaDigitavelParaCodigoBarras(const QString& linha)
 {
     return linha.mid(0, 3) + linha.mid(3, 1) + linha.mid(32, 1) + linha.mid(33, 14) + linha.mid(4, 5) +
@@ -39,6 +41,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade() : TF_De
         pagina.Forma.OnChange = [this, &pagina] { FormaEscolhida(pagina); };
         LigaFavorecido(pagina);
         LigaChavePix(pagina);
+        LigaTributos(pagina);
         pagina.Favorecido.OnExit = [this] {
             if (!MainTable["RAZAO_SOCIAL_FAVORECIDO"].AsString().isEmpty() && Editando())
                 MainTable["TIPO_PESSOA_FAVORECIDO"] = "F";
@@ -59,6 +62,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade() : TF_De
         });
 
     SQL_FilialCitiBank = FiliaisCitibank();
+    SQL_TipoDocUnb = GpsUnibanco();
     SQL_Boleto = " SELECT /*PRG #6018 */ '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' VALOR_CAMPO, "
                  "'/*NOME_CAMPO*/' NOME_CAMPO FROM DUAL";
 

@@ -26,6 +26,7 @@ enum Painel : unsigned {
     pHON = 1 << 8,
     pCOD = 1 << 9,
     pREF = 1 << 10,
+    pTDOC = 1 << 11,
 };
 
 /// One payment form of a bank: the code it stores, the item the user picks, the sub-page and payee panels it shows.
@@ -136,7 +137,19 @@ public:
     TDBEdit Exercicio, Parcela;
     TDBCurrencyEdit ReceitaBruta, OutrasEntidades, Honorario;
     TDBEdit InscricaoEstadual, DividaAtiva, ServicoTributo, CodigoPagamento, Referencia;
+    TSpeedButton psqCodigoPagamento;
     TDBText DescricaoPagamento;
+    TDBRadioGroup TipoContribuinte;
+    TSpeedButton psqCodReceita;
+    TPanel pnlTipoDocumento;
+    TDBEdit TipoDocumento;
+    TSpeedButton psqTipoDocumento;
+    // The INSS code of a credit page's federal taxes.
+    TPanel pnlCodigoInss;
+    TDBEdit CodigoInss;
+    TSpeedButton psqCodigoInss;
+    TDBText DescricaoInss;
+    TDBCheckBox PagamentoFgts, PagamentoFgtsContas;
     TDBEdit Renavam, Placa, Uf, Municipio;
     TDBRadioGroup TipoChave;
     TDBEdit Chave;
@@ -207,6 +220,7 @@ public:
     QString V_ModalidadePagamento;
     double NovoCodBanco = 0;
     QString SQL_FilialCitiBank;
+    QString SQL_TipoDocUnb;
     QString SQL_Boleto;
 
     TQuery Q_EmpresaLocal{this, sql::Q_EmpresaLocal};
@@ -249,6 +263,10 @@ private:
     void LigaChavePix(PaginaBanco& pagina);
     /// The row's PIX key by its type: an e-mail has its "@", a CPF or CNPJ 11 or 14 digits; then in capitals.
     void VerificaChavePix();
+    void LigaTributos(PaginaBanco& pagina);
+    /// The INSS payment code typed: its parameter and description, or neither.
+    void SaiCodigoPagamento(PaginaBanco& pagina, bool hsbc);
+    void PagamentoFgtsChange();
     /// Leaving a boleto's code: checked when the payment form is one the bank checks, cut in typed-line mode.
     void SaiCodigoBoleto(PaginaBanco& pagina);
     void SaiTipoCodBar(PaginaBanco& pagina);

@@ -83,6 +83,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
             if (pagina->CC.TabVisible())
                 SaiFilialCitiBank(*pagina);
         }
+        if (banco == 1 || banco == 356)
+            pagina->PagamentoFgts.SetVisible(codigo == "11");
+        if (banco == 409) {
+            pagina->pnlReceita.SetVisible(codigo == "05");
+            pagina->psqCodReceita.SetVisible(codigo == "07");
+        }
         // Cheques and payment orders pay no account.
         const bool semConta = Entre(codigo, {"02", "10"});
         if (banco == 1 || banco == 237 || banco == 341)
@@ -153,7 +159,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaHSBC(bool escolhida)
     for (TDBEdit* edit : {&c.Conta, &c.DigitoConta})
         edit->SetReadOnly(!conta);
     pagina.Finalidade.SetReadOnly(codigo == "34");
-    pagina.pnlCodigo.SetVisible(codigo == "34");
+    pagina.pnlCodigoInss.SetVisible(codigo == "34");
     if (!escolhida && forma->papel == Papel::LIQ && linha["CODIGO_BANCO_FORNECEDOR"].AsFloat() > 0)
         SaiBancoFornecedor(pagina, pagina.ContaLIQ);
     if (!escolhida || !Editando())

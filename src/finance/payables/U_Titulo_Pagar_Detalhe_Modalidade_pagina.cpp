@@ -14,6 +14,20 @@ std::vector<Choice> Formas(const BancoPagina& banco)
     return itens;
 }
 
+/// Some banks number the contributor's CNPJ 1 and CPF 2, the others the reverse.
+std::vector<Choice> Contribuintes(int banco)
+{
+    const bool cnpjPrimeiro = banco == 1 || banco == 356 || banco == 237;
+    return {{"CNPJ", cnpjPrimeiro ? "1" : "2"},
+            {"CPF", cnpjPrimeiro ? "2" : "1"},
+            {"NIT / PIS / PASEP", "3"},
+            {"CEI", "4"},
+            {"NB", "6"},
+            {"Nº do Título", "7"},
+            {"DEBCAD", "8"},
+            {"REFERÊNCIA", "9"}};
+}
+
 const char* Legenda(Papel papel)
 {
     switch (papel) {
@@ -154,9 +168,21 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade)
       InscricaoEstadual{form, "INSCRICAO_ESTADUAL", {.chars = 14}},
       DividaAtiva{form, "CODIGO_DIVIDA_ATIVA", {.chars = 14}},
       ServicoTributo{form, "FINALIDADE_DOC", {.chars = 4}},
-      CodigoPagamento{form, "CODIGO_PARAMETRO_PAG_INSS", {.chars = 6, .readOnly = true}},
+      CodigoPagamento{form, "CODIGO_PARAMETRO_PAG_INSS", {.chars = 6, .upperCase = true}},
       Referencia{form, "NUMERO_REFERENCIA_TRIBUTO", {.chars = 17}},
+      psqCodigoPagamento{form, Icon::Search, {.hint = "Pesquisa Código Pagamento"}},
       DescricaoPagamento{form, "DESCRICAO_PARAMETRO_PAG_INSS", {.stretch = true}},
+      TipoContribuinte{form, "TIPO_CONTRIBUINTE", "Tipo Contribuinte", Contribuintes(banco.banco), {.columns = 4}},
+      psqCodReceita{form, Icon::Search, {.hint = "Pesquisa Código GPS", .visible = false}},
+      pnlTipoDocumento{form, {.visible = false}},
+      TipoDocumento{form, "TIPO_DOCUMENTO", {.chars = 3}},
+      psqTipoDocumento{form, Icon::Search, {.hint = "Pesquisa Tipo Documento"}},
+      pnlCodigoInss{form, {.visible = false}},
+      CodigoInss{form, "CODIGO_PARAMETRO_PAG_INSS", {.chars = 6}},
+      psqCodigoInss{form, Icon::Search, {.hint = "Pesquisa Código Pagamento INSS"}},
+      DescricaoInss{form, "DESCRICAO_PARAMETRO_PAG_INSS", {.stretch = true}},
+      PagamentoFgts{form, "PAGAMENTO_FGTS", "Pagamento de FGTS", {.values = "1;0", .visible = false}},
+      PagamentoFgtsContas{form, "PAGAMENTO_FGTS", "Pagamento de FGTS", {.values = "1;0"}},
       Renavam{form, "RENAVAM", {.chars = 12}},
       Placa{form, "PLACA", {.chars = 8, .upperCase = true}},
       Uf{form, "UNIDADE_FEDERATIVA", {.chars = 3, .upperCase = true}},
@@ -174,6 +200,7 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade)
 {
     // Each page leaves the code as the bank stores it; the description comes with the pick.
     Forma.SetVisible(!banco.formas.empty());
+    PagamentoFgtsContas.SetVisible(banco.banco == 41 || banco.banco == 637 || banco.banco == 756);
 }
 
 TTabSheet* PaginaBanco::SubPagina(Papel papel)
@@ -221,7 +248,7 @@ void PaginaBanco::MostraPaineis(unsigned paineis, const char* exercicio)
     const std::pair<TPanel*, Painel> todos[] = {
         {&pnlFGTS, pFGTS},     {&pnlExercicio, pEXE}, {&pnlParcela, pPAR},    {&pnlReceita, pREC},
         {&pnlOutras, pOUT},    {&pnlIe, pIE},         {&pnlDivida, pDIV},     {&pnlServico, pSRV},
-        {&pnlHonorario, pHON}, {&pnlCodigo, pCOD},    {&pnlReferencia, pREF},
+        {&pnlHonorario, pHON}, {&pnlCodigo, pCOD},    {&pnlReferencia, pREF}, {&pnlTipoDocumento, pTDOC},
     };
     for (const auto& [painel, bit] : todos)
         painel->SetVisible((paineis & bit) != 0);
@@ -236,12 +263,14 @@ Layout PaginaBanco::Conteudo(Papel papel)
         break;
     case Papel::CC:
         return Page{CC, ContaCC, Row{TipoConta, "Finalidade", Finalidade, "Câmara", Compensacao, Stretch},
-                    Panel{pnlFilial, Row{"Código Filial", Filial, psqFilial, lblFilial, Stretch}}};
+                    Panel{pnlFilial, Row{"Código Filial", Filial, psqFilial, lblFilial, Stretch}},
+                    Panel{pnlCodigoInss, Row{"Código Pagamento INSS", CodigoInss, psqCodigoInss, DescricaoInss}}};
     case Papel::DOC:
         return Page{DOC, ContaDOC, Row{"Hora", HoraConsulta, Stretch}};
     case Papel::LIQ:
         return Page{
-            LIQ, ContaLIQ,
+            LIQ,
+            ContaLIQ,
             Form{
                 {"Tipo Código Barra", Row{TipoCodBar, psqTipoCodBar, lblTipoCodBar}},
                 {lblCodigoBoleto, Row{CodigoBoleto, LimpaBoleto, TipoLayout, Stretch}},
@@ -249,13 +278,16 @@ Layout PaginaBanco::Conteudo(Papel papel)
             GradeBoleto,
             Form{
                 {"Vencimento", Row{Vencimento, "Pagamento", Pagamento, "Valor Documento", ValorDocumento, Stretch}},
-            }};
+            },
+            PagamentoFgts};
     case Papel::TRIB:
         return Page{TRIB,
                     Form{
-                        {"Código Receita", Row{Receita, "Contribuinte", IdContribuinte, Contribuinte}},
+                        {"Código Receita", Row{Receita, psqCodReceita, "Contribuinte", IdContribuinte, Contribuinte}},
                     },
-                    Panel{pnlCodigo, Row{"Código Pagamento", CodigoPagamento, DescricaoPagamento}},
+                    TipoContribuinte,
+                    Panel{pnlTipoDocumento, Row{"Tipo Documento", TipoDocumento, psqTipoDocumento, Stretch}},
+                    Panel{pnlCodigo, Row{"Código Pagamento", CodigoPagamento, psqCodigoPagamento, DescricaoPagamento}},
                     Panel{pnlReferencia, Row{"Referência", Referencia, Stretch}},
                     Panel{pnlExercicio, Row{lblExercicio, Exercicio, Stretch}},
                     Panel{pnlParcela, Row{"Parcela", Parcela, Stretch}},
@@ -277,7 +309,8 @@ Layout PaginaBanco::Conteudo(Papel papel)
                 {"Código de Barras", Row{CodigoBarraContas, LimpaCodigoContas, Stretch}},
                 {"Linha Digitável", Row{Bloco1, Bloco2, Bloco3, Bloco4, LimpaLinhaContas, Stretch}},
                 {"Vencimento", Row{VencimentoContas, "Pagamento", PagamentoContas, "Valor", ValorContas, Stretch}},
-            }};
+            },
+            PagamentoFgtsContas};
     case Papel::PIX:
         return Page{PIX, TipoChave, Form{{"Chave Pix", Row{Chave, Stretch}}, {"Pix QR-CODE", QrCode}}};
     case Papel::CHQ:

@@ -371,3 +371,79 @@ TEST_F(Modalidade, SantanderPaysOnlyIntoASantanderAccountAndPutsThePayeesBankBac
     user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
     user.Click(detalhe.SpeedButton1);
 }
+
+TEST_F(Modalidade, ATaxPaymentCodeIsLookedUpAndClearingItClearsItsParameter)
+{
+    Sql("UPDATE TALVO_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        TQuery& linha = tela.MainTable;
+        user.TypeAndLeave(tela.DBEdit2, "341");
+        PaginaBanco& itau = tela.Pagina(341);
+        user.Pick(itau.Forma, "DARF NORMAL");
+        user.TypeAndLeave(itau.CodigoPagamento, "2100");
+        EXPECT_EQ(linha["ID_PARAMETRO_PAGAMENTO_INSS"].AsInteger(), 1);
+        EXPECT_EQ(itau.DescricaoPagamento.Text(), "Empresas em Geral CNPJ");
+
+        user.Expect("Atenção! \rCódigo de Pagamento não localizado!");
+        user.TypeAndLeave(itau.CodigoPagamento, "9999");
+        EXPECT_TRUE(linha["ID_PARAMETRO_PAGAMENTO_INSS"].IsNull());
+
+        // A code taken away leaves no parameter behind.
+        ExpectLookup(2208, "CEI");
+        user.Click(itau.psqCodigoPagamento);
+        EXPECT_EQ(linha["ID_PARAMETRO_PAGAMENTO_INSS"].AsInteger(), 2);
+        user.TypeAndLeave(itau.CodigoPagamento, "");
+        EXPECT_TRUE(linha["ID_PARAMETRO_PAGAMENTO_INSS"].IsNull());
+        EXPECT_TRUE(linha["DESCRICAO_PARAMETRO_PAG_INSS"].IsNull());
+
+        // HSBC's federal taxes: an unknown code says nothing, and keeps no parameter either.
+        user.TypeAndLeave(tela.DBEdit2, "399");
+        PaginaBanco& hsbc = tela.Pagina(399);
+        user.Pick(hsbc.Forma, "Arrecadação de Tributos Federais");
+        EXPECT_TRUE(hsbc.pnlCodigoInss.Visible());
+        user.TypeAndLeave(hsbc.CodigoInss, "1007");
+        EXPECT_EQ(linha["ID_PARAMETRO_PAGAMENTO_INSS"].AsInteger(), 3);
+        user.TypeAndLeave(hsbc.CodigoInss, "9999");
+        EXPECT_TRUE(linha["ID_PARAMETRO_PAGAMENTO_INSS"].IsNull());
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(Modalidade, UnibancosGpsListGivesTheCodeAndItsIdentifierAndFgtsTakesItsTaxPage)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        TQuery& linha = tela.MainTable;
+        user.TypeAndLeave(tela.DBEdit2, "409");
+        PaginaBanco& unibanco = tela.Pagina(409);
+        user.Pick(unibanco.Forma, "Tributo - GPS (Guia da Previdência Social)");
+        EXPECT_TRUE(unibanco.psqCodReceita.Visible());
+        EXPECT_TRUE(unibanco.pnlTipoDocumento.Visible());
+        ExpectLookup(2208);
+        user.Click(unibanco.psqCodReceita);
+        EXPECT_EQ(linha["CODIGO_RECEITA_TRIBUTO"].AsString(), "2208");
+        ExpectLookup("6");
+        user.Click(unibanco.psqTipoDocumento);
+        EXPECT_EQ(linha["TIPO_DOCUMENTO"].AsString(), "6");
+
+        // A bill paid with its bar code that is an FGTS guide also shows the tax page.
+        user.TypeAndLeave(tela.DBEdit2, "1");
+        PaginaBanco& brasil = tela.Pagina(1);
+        user.Pick(brasil.Forma, "Pagamento de Contas e Tributos com Código de Barras");
+        EXPECT_EQ(linha["FINALIDADE_DOC"].AsString(), "98");
+        EXPECT_FALSE(brasil.TRIB.TabVisible());
+        user.Check(brasil.PagamentoFgts);
+        EXPECT_EQ(linha["TIPO_CONTRIBUINTE"].AsInteger(), 2);
+        EXPECT_TRUE(brasil.TRIB.TabVisible());
+        EXPECT_TRUE(brasil.LIQ.IsCurrent());
+        EXPECT_TRUE(brasil.pnlFGTS.Visible());
+        user.Check(brasil.PagamentoFgts, false);
+        EXPECT_EQ(linha["PAGAMENTO_FGTS"].AsInteger(), 0);
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
