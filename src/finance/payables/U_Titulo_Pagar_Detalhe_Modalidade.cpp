@@ -71,7 +71,9 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade() : TF_De
     SpeedButton7.OnClick = {this, &TF_Titulo_Pagar_Detalhe_Modalidade::CadastrarBancos};
     PageControl1.OnChange = [this] { MostraLayoutModalidade(); };
     B_AtualizaCadForn.OnClick = {this, &TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick};
-    B_Leitor.OnClick = [] { Unavailable("O leitor de código de barras"); };
+    B_Leitor.OnClick = {this, &TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick};
+    B_Leitor.SetHint("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)");
+    ComDataPacketLeitor.OnPacket = {this, &TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket};
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() = default;
@@ -193,6 +195,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
             MainTable["CHAVE_PIX"].Clear();
         }
     }
+
+    // 13.
+    AbreLeitorCodBar();
 
     // 12, 14, 15: a separate payee of the title, or a closed note, lock what they fix.
     const bool favorecido = titulo["CODIGO_FAVORECIDO"].AsFloat() > 0;

@@ -4,6 +4,7 @@
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.sql.h"
 #include "frame/Frame.h"
+#include "platform/core/SerialPort.h"
 
 #include <array>
 #include <memory>
@@ -155,6 +156,8 @@ public:
     TDBEdit Chave;
     TDBMemo QrCode;
     TDBEdit Rastreamento, Reconhecimento, Motivo;
+    // Whether the bar-code reader is connected, beside each bar-code field.
+    TLabel LedBoleto, lblLeitorBoleto, LedContas, lblLeitorContas;
 
     std::array<TDBEdit*, 4> Blocos() { return {&Bloco1, &Bloco2, &Bloco3, &Bloco4}; }
 
@@ -225,6 +228,9 @@ public:
 
     TQuery Q_EmpresaLocal{this, sql::Q_EmpresaLocal};
     TQuery Q_Grid{this};
+    TQuery Q_ParametroPerifericos{this, sql::Q_ParametroPerifericos};
+    TComPort ComPortLeitor{this};
+    TComDataPacket ComDataPacketLeitor{this, ComPortLeitor};
 
     TPanel Panel1{this};
     TDBEdit DBEdit2{this, "CODIGO_BANCO_MODALIDADE", {.chars = 6}};
@@ -267,6 +273,12 @@ private:
     /// The INSS payment code typed: its parameter and description, or neither.
     void SaiCodigoPagamento(PaginaBanco& pagina, bool hsbc);
     void PagamentoFgtsChange();
+    /// The serial bar-code reader of the company's workstation, opened with its stored settings.
+    void AbreLeitorCodBar();
+    void B_LeitorClick();
+    /// A code read goes into the bar-code field of the row's bank and payment form.
+    void ComDataPacketLeitorPacket(const QByteArray& pacote);
+    void AtualizaLeds();
     /// Leaving a boleto's code: checked when the payment form is one the bank checks, cut in typed-line mode.
     void SaiCodigoBoleto(PaginaBanco& pagina);
     void SaiTipoCodBar(PaginaBanco& pagina);

@@ -196,7 +196,11 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade)
       QrCode{form, "PIX_QRCODE", {.lines = 3, .maxLength = 500}},
       Rastreamento{form, "CODIGO_RASTREAMENTO", {.chars = 20}},
       Reconhecimento{form, "RECONHECIMENTO_DIVIDA", {.chars = 3}},
-      Motivo{form, "CODIGO_MOTIVO_ALEGACAO", {.chars = 5}}
+      Motivo{form, "CODIGO_MOTIVO_ALEGACAO", {.chars = 5}},
+      LedBoleto{form, "●", {.fontColor = Color::Gray}},
+      lblLeitorBoleto{form, "Leitor CodBar desativado"},
+      LedContas{form, "●", {.fontColor = Color::Gray}},
+      lblLeitorContas{form, "Leitor CodBar"}
 {
     // Each page leaves the code as the bank stores it; the description comes with the pick.
     Forma.SetVisible(!banco.formas.empty());
@@ -273,7 +277,7 @@ Layout PaginaBanco::Conteudo(Papel papel)
             ContaLIQ,
             Form{
                 {"Tipo Código Barra", Row{TipoCodBar, psqTipoCodBar, lblTipoCodBar}},
-                {lblCodigoBoleto, Row{CodigoBoleto, LimpaBoleto, TipoLayout, Stretch}},
+                {lblCodigoBoleto, Row{CodigoBoleto, LimpaBoleto, TipoLayout, LedBoleto, lblLeitorBoleto, Stretch}},
             },
             GradeBoleto,
             Form{
@@ -306,7 +310,7 @@ Layout PaginaBanco::Conteudo(Papel papel)
         return Page{
             CTB, TipoLayoutContas,
             Form{
-                {"Código de Barras", Row{CodigoBarraContas, LimpaCodigoContas, Stretch}},
+                {"Código de Barras", Row{CodigoBarraContas, LimpaCodigoContas, LedContas, lblLeitorContas, Stretch}},
                 {"Linha Digitável", Row{Bloco1, Bloco2, Bloco3, Bloco4, LimpaLinhaContas, Stretch}},
                 {"Vencimento", Row{VencimentoContas, "Pagamento", PagamentoContas, "Valor", ValorContas, Stretch}},
             },

@@ -2,8 +2,13 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "platform/ui/Application.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
+#include "testing/Terminal.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 
 namespace {
 
@@ -13,6 +18,18 @@ using Tela = TF_Titulo_Pagar_Detalhe_Modalidade;
 // cents and a free field of 25 digits; its typed line carries the field digits 3, 2 and 8.
 const QString Barra = "34198123400001000001091234567800123456789000";
 const QString Linha = "34191091233456780012234567890008812340000100000";
+
+/// What a reader sends arrives in its own time.
+bool Aguarda(const std::function<bool()>& pronto)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!pronto() && tempo.elapsed() < 3000) {
+        QThread::msleep(5);
+        Application::ProcessMessages();
+    }
+    return pronto();
+}
 
 /// Title 90, 1.000,00 of supplier 402 issued today; bank 341 has a default type that cuts its boletos.
 struct CodigoBarra : ScreenTest {
@@ -234,6 +251,62 @@ TEST_F(CodigoBarra, AWrongDigitOfABillWritesNothing)
         user.TypeAndLeave(bradesco.Bloco1, "83630000001");
         EXPECT_TRUE(tela.MainTable["CODIGO_BARRA_BOLETO"].IsNull());
         user.Type(bradesco.Bloco1, "");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(CodigoBarra, ACodeReadLandsWithoutItsBlanksInTheFieldOfTheRowsBankAndForm)
+{
+    Terminal leitor;
+    ExecSQL("INSERT INTO TALVO_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR, "
+            "BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) "
+            "VALUES (1, :ESTACAO, :PORTA, 14400, 7, 1.5, 'Marca', 'Nenhum')",
+            {{"ESTACAO", NomeEstacao().toUpper()}, {"PORTA", leitor.Port()}});
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_TRUE(tela.ComPortLeitor.Connected());
+        EXPECT_EQ(tela.ComPortLeitor.BaudRate, 14400);
+        EXPECT_EQ(tela.ComPortLeitor.DataBits, 7);
+        EXPECT_EQ(tela.ComPortLeitor.StopBits, 1.5);
+        EXPECT_EQ(tela.ComPortLeitor.ParityBits, TComPort::Parity::Mark);
+        EXPECT_EQ(tela.Pagina(341).lblLeitorBoleto.Caption(), "Leitor CodBar ativado");
+
+        // Before a bank is chosen a code has nowhere to go.
+        user.Expect("Atenção!\nInforme o Banco da Modalidade para Ler o Codbar!");
+        leitor.Send(Barra.toLatin1() + "\r\n");
+        EXPECT_TRUE(Aguarda([&] { return !user.Dialogs().empty(); }));
+
+        PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
+        leitor.Send(Barra.toLatin1() + "   \r\n");
+        ASSERT_TRUE(Aguarda([&] { return !itau.CodigoBoleto.Text().isEmpty(); }));
+        EXPECT_EQ(itau.CodigoBoleto.Text(), Barra);
+
+        // A bill goes to the bills' own field.
+        PaginaBanco& bradesco = Nova(tela, "237", "Pagamento de Contas e Tributos com Código de Barras\t");
+        leitor.Send("83630000001234500012027011512345678901234567\r\n");
+        ASSERT_TRUE(Aguarda([&] { return !tela.MainTable["CODIGO_BARRA_BOLETO"].IsNull(); }));
+        EXPECT_EQ(bradesco.CodigoBarraContas.Text(), "83630000001234500012027011512345678901234567");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(CodigoBarra, APortThatCannotBeOpenedLeavesTheScreenToTyping)
+{
+    ExecSQL("INSERT INTO TALVO_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, PORTA_LEITOR) "
+            "VALUES (1, :ESTACAO, '/dev/nao-existe')",
+            {{"ESTACAO", NomeEstacao().toUpper()}});
+    auto& detalhe = Altera();
+    user.Expect("Problemas ao abrir conexão com o leitor de CodBar!\nVerifique as suas configurações no cadastro de "
+                "parâmetros ou no botão \"Leitor\" desta Tela!");
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_FALSE(tela.ComPortLeitor.Connected());
+        EXPECT_EQ(tela.Pagina(341).lblLeitorBoleto.Caption(), "Leitor CodBar desativado");
+        user.TypeAndLeave(tela.DBEdit2, "341");
+        EXPECT_TRUE(tela.Pagina(341).Tab.TabVisible());
         user.Close(tela);
     });
     user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
