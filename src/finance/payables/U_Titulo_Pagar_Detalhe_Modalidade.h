@@ -107,6 +107,8 @@ public:
     ContaFavorecido ContaCC, ContaDOC, ContaLIQ;
     TDBRadioGroup TipoConta;
     TDBEdit Finalidade, Compensacao, HoraConsulta, Instrucao;
+    /// The service types of a credit, of a PIX payment and of a tax, where the bank lists them.
+    TDBRadioGroup ServicoCredito, ServicoPix, ServicoTributoLista;
     TPanel pnlFilial;
     TDBEdit Filial;
     TSpeedButton psqFilial;
@@ -137,7 +139,7 @@ public:
     TLabel lblExercicio;
     TDBEdit Exercicio, Parcela;
     TDBCurrencyEdit ReceitaBruta, OutrasEntidades, Honorario;
-    TDBEdit InscricaoEstadual, DividaAtiva, ServicoTributo, CodigoPagamento, Referencia;
+    TDBEdit InscricaoEstadual, DividaAtiva, CodigoPagamento, Referencia;
     TSpeedButton psqCodigoPagamento;
     TDBText DescricaoPagamento;
     TDBRadioGroup TipoContribuinte;

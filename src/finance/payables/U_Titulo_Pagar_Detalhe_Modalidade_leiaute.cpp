@@ -21,6 +21,32 @@ bool Entre(const QString& codigo, std::initializer_list<const char*> codigos)
     return false;
 }
 
+/// The payment forms for which each credit service of Itaú and Bradesco can be picked, item by item. Of the two rules
+/// that the banks give item 8, the later one holds; items from 9 on are always open.
+using Codigos = std::initializer_list<const char*>;
+const Codigos ServicosItau[] = {
+    {"01", "02", "03", "05", "10", "41"},
+    {"01", "02", "03", "10", "41"},
+    {"01", "02", "03", "05", "06", "07", "10", "13", "30", "31", "41", "43"},
+    {"16", "17", "18", "19", "21", "22", "25", "27", "28", "29"},
+    {"01", "02", "03", "10", "41", "60"},
+    {"01", "02", "03", "05", "10", "41"},
+    {"01", "02", "03", "10", "41"},
+    {"01", "02", "03", "10", "41"},
+    {"01", "02", "03", "05", "06", "07", "10", "13", "30", "31", "41", "43"},
+};
+const Codigos ServicosBradesco[] = {
+    {"01", "02", "03", "05", "10", "41"},
+    {"01", "02", "03", "10", "41"},
+    {"01", "02", "03", "05", "10", "30", "31", "41", "43"},
+    {"16", "17", "18", "19", "21", "22", "25", "27"},
+    {"01", "02", "03", "04", "10", "41"},
+    {"01", "02", "03", "05", "10", "41"},
+    {"01", "02", "03", "10", "41"},
+    {"01", "02", "03", "10", "41"},
+    {"01", "02", "03", "05", "06", "10", "30", "31", "41", "43"},
+};
+
 } // namespace
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
@@ -82,6 +108,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
             pagina->pnlFilial.SetVisible(codigo == "073");
             if (pagina->CC.TabVisible())
                 SaiFilialCitiBank(*pagina);
+        }
+        if (banco == 341 || banco == 237) {
+            const Codigos* regras = banco == 341 ? ServicosItau : ServicosBradesco;
+            for (int item = 0; item < 9; ++item)
+                pagina->ServicoCredito.SetItemEnabled(item, Entre(codigo, regras[item]));
         }
         if (banco == 1 || banco == 356)
             pagina->PagamentoFgts.SetVisible(codigo == "11");

@@ -14,6 +14,72 @@ std::vector<Choice> Formas(const BancoPagina& banco)
     return itens;
 }
 
+std::vector<Choice> ServicosCredito(int banco)
+{
+    if (banco == 341)
+        return {{"Dividendos", "10"},
+                {"Debêntures ", "15"},
+                {"Fornecedores", "20"},
+                {"Tributos", "22"},
+                {"Salários", "30"},
+                {"Fundos De Investimentos", "40"},
+                {"Sinistros De Seguros", "50"},
+                {"Despesas Viajante Em Trânsito", "60"},
+                {"Representantes Autorizados", "80"}};
+    return {{" Crédito em Conta", "01"},
+            {"Pagamento de Aluguel/Condomínio", "02"},
+            {"Pagamento de Duplicata/Títulos", "03"},
+            {"Pagamento de Dividendos", "04"},
+            {"Pagamento de Mensalidade Escolar", "05"},
+            {"Pagamento de Salários", "06"},
+            {"Pagamento a Fornecedores", "07"},
+            {"Operações de Câmbios/Fundos/Bolsa de Valores", "08"},
+            {"Repasse de Arrecadação/Pagamento de Tributos", "09"}};
+}
+
+std::vector<Choice> ServicosPix(int banco)
+{
+    if (banco == 341)
+        return {{"Dividendos", "10"},
+                {"Debêntures ", "15"},
+                {"Fornecedores", "20"},
+                {"Tributos", "22"},
+                {"Salários", "30"},
+                {"Fundos De Investimentos", "40"},
+                {"Sinistros De Seguros", "50"},
+                {"Despesas Viajante Em Trânsito", "60"},
+                {"Representantes Autorizados", "80"},
+                {"Benefícios", "90"},
+                {"Diversos", "98"}};
+    return {{" Crédito em Conta", "01"},
+            {"Pagamento de Aluguel/Condomínio", "02"},
+            {"Pagamento de Duplicata/Títulos", "03"},
+            {"Pagamento de Dividendos", "04"},
+            {"Pagamento de Mensalidade Escolar", "05"},
+            {"Pagamento de Salários", "06"},
+            {"Pagamento a Fornecedores", "07"},
+            {"Operações de Câmbios/Fundos/Bolsa de Valores", "08"},
+            {"Repasse de Arrecadação/Pagamento de Tributos", "09"},
+            {"Transferência Internacional em Real", "10"},
+            {"DOC para Poupança", "11"},
+            {"DOC para Depósito Judicial", "12"},
+            {"Outros", "13"},
+            {"Pagamento de bolsa auxílio", "16"},
+            {"Remuneração à cooperado", "17"},
+            {"Pagamento de honorários", "18"},
+            {"Pagamento de prebenda (Remuneração a padres e sacerdotes)", "19"}};
+}
+
+std::vector<Choice> ServicosTributo(int banco)
+{
+    if (banco == 341 || banco == 237)
+        return {{"Pagamento de Tributos", "22"}, {"Pagamento Benefícios", "90"}, {"Pagamentos Diversos", "98"}};
+    return {{"Consulta de Tributos a pagar", "14"},
+            {"Pagamento de Contas, Tributos e Impostos", "22"},
+            {"Pagamento Benefícios", "90"},
+            {"Pagamentos Diversos", "98"}};
+}
+
 /// Some banks number the contributor's CNPJ 1 and CPF 2, the others the reverse.
 std::vector<Choice> Contribuintes(int banco)
 {
@@ -116,6 +182,11 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade)
       Compensacao{form, "CODIGO_COMPENSACAO", {.chars = 4}},
       HoraConsulta{form, "HORA_CONSULTA_SALDO", {.chars = 6}},
       Instrucao{form, "INSTRUCAO", {.stretch = true}},
+      ServicoCredito{form, "FINALIDADE_DOC", "Tipo Serviço", ServicosCredito(banco.banco), {.columns = 2}},
+      ServicoPix{
+          form, "FINALIDADE_DOC", "Tipo do Serviço / Tipo do Pagamento", ServicosPix(banco.banco), {.columns = 2}},
+      ServicoTributoLista{
+          form, "FINALIDADE_DOC", "Tipo Serviço / Tipo do Pagamento", ServicosTributo(banco.banco), {.columns = 2}},
       pnlFilial{form, {.visible = false}},
       Filial{form, "CODIGO_FILIAL", {.chars = 5}},
       psqFilial{form, Icon::Search, {.hint = "Pesquisa Filial"}},
@@ -167,7 +238,6 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade)
       Honorario{form, "VALOR_HONORARIO"},
       InscricaoEstadual{form, "INSCRICAO_ESTADUAL", {.chars = 14}},
       DividaAtiva{form, "CODIGO_DIVIDA_ATIVA", {.chars = 14}},
-      ServicoTributo{form, "FINALIDADE_DOC", {.chars = 4}},
       CodigoPagamento{form, "CODIGO_PARAMETRO_PAG_INSS", {.chars = 6, .upperCase = true}},
       Referencia{form, "NUMERO_REFERENCIA_TRIBUTO", {.chars = 17}},
       psqCodigoPagamento{form, Icon::Search, {.hint = "Pesquisa Código Pagamento"}},
@@ -204,6 +274,10 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade)
 {
     // Each page leaves the code as the bank stores it; the description comes with the pick.
     Forma.SetVisible(!banco.formas.empty());
+    // Itaú and Bradesco list their credit services; the other banks take the code.
+    const bool listaServicos = banco.banco == 341 || (banco.banco == 237 && *banco.leiaute);
+    ServicoCredito.SetVisible(listaServicos);
+    Finalidade.SetVisible(!listaServicos);
     PagamentoFgtsContas.SetVisible(banco.banco == 41 || banco.banco == 637 || banco.banco == 756);
 }
 
@@ -266,9 +340,10 @@ Layout PaginaBanco::Conteudo(Papel papel)
     case Papel::Nenhum:
         break;
     case Papel::CC:
-        return Page{CC, ContaCC, Row{TipoConta, "Finalidade", Finalidade, "Câmara", Compensacao, Stretch},
-                    Panel{pnlFilial, Row{"Código Filial", Filial, psqFilial, lblFilial, Stretch}},
-                    Panel{pnlCodigoInss, Row{"Código Pagamento INSS", CodigoInss, psqCodigoInss, DescricaoInss}}};
+        return Page{
+            CC, Scroll{ContaCC, Row{TipoConta, "Finalidade", Finalidade, "Câmara", Compensacao, Stretch},
+                       ServicoCredito, Panel{pnlFilial, Row{"Código Filial", Filial, psqFilial, lblFilial, Stretch}},
+                       Panel{pnlCodigoInss, Row{"Código Pagamento INSS", CodigoInss, psqCodigoInss, DescricaoInss}}}};
     case Papel::DOC:
         return Page{DOC, ContaDOC, Row{"Hora", HoraConsulta, Stretch}};
     case Papel::LIQ:
@@ -285,23 +360,23 @@ Layout PaginaBanco::Conteudo(Papel papel)
             },
             PagamentoFgts};
     case Papel::TRIB:
-        return Page{TRIB,
-                    Form{
-                        {"Código Receita", Row{Receita, psqCodReceita, "Contribuinte", IdContribuinte, Contribuinte}},
-                    },
-                    TipoContribuinte,
-                    Panel{pnlTipoDocumento, Row{"Tipo Documento", TipoDocumento, psqTipoDocumento, Stretch}},
-                    Panel{pnlCodigo, Row{"Código Pagamento", CodigoPagamento, psqCodigoPagamento, DescricaoPagamento}},
-                    Panel{pnlReferencia, Row{"Referência", Referencia, Stretch}},
-                    Panel{pnlExercicio, Row{lblExercicio, Exercicio, Stretch}},
-                    Panel{pnlParcela, Row{"Parcela", Parcela, Stretch}},
-                    Panel{pnlReceita, Row{"Receita Bruta Acumulada", ReceitaBruta, Stretch}},
-                    Panel{pnlOutras, Row{"Valor Outras Entidades", OutrasEntidades, Stretch}},
-                    Panel{pnlIe, Row{"Inscrição Estadual", InscricaoEstadual, Stretch}},
-                    Panel{pnlDivida, Row{"Dívida Ativa", DividaAtiva, Stretch}},
-                    Panel{pnlHonorario, Row{"Honorário", Honorario, Stretch}},
-                    Panel{pnlServico, Row{"Tipo Serviço", ServicoTributo, Stretch}},
-                    Panel{pnlFGTS, Row{"Identificador FGTS", IdFgts, "Lacre", Lacre, "-", DigitoLacre, Stretch}}};
+        return Page{
+            TRIB,
+            Scroll{Form{
+                       {"Código Receita", Row{Receita, psqCodReceita, "Contribuinte", IdContribuinte, Contribuinte}},
+                   },
+                   TipoContribuinte,
+                   Panel{pnlTipoDocumento, Row{"Tipo Documento", TipoDocumento, psqTipoDocumento, Stretch}},
+                   Panel{pnlCodigo, Row{"Código Pagamento", CodigoPagamento, psqCodigoPagamento, DescricaoPagamento}},
+                   Panel{pnlReferencia, Row{"Referência", Referencia, Stretch}},
+                   Panel{pnlExercicio, Row{lblExercicio, Exercicio, Stretch}},
+                   Panel{pnlParcela, Row{"Parcela", Parcela, Stretch}},
+                   Panel{pnlReceita, Row{"Receita Bruta Acumulada", ReceitaBruta, Stretch}},
+                   Panel{pnlOutras, Row{"Valor Outras Entidades", OutrasEntidades, Stretch}},
+                   Panel{pnlIe, Row{"Inscrição Estadual", InscricaoEstadual, Stretch}},
+                   Panel{pnlDivida, Row{"Dívida Ativa", DividaAtiva, Stretch}},
+                   Panel{pnlHonorario, Row{"Honorário", Honorario, Stretch}}, Panel{pnlServico, ServicoTributoLista},
+                   Panel{pnlFGTS, Row{"Identificador FGTS", IdFgts, "Lacre", Lacre, "-", DigitoLacre, Stretch}}}};
     case Papel::IPVA:
         return Page{IPVA, Form{
                               {"Renavam", Row{Renavam, "Placa", Placa, "UF", Uf, "Município", Municipio, Stretch}},
@@ -316,7 +391,8 @@ Layout PaginaBanco::Conteudo(Papel papel)
             },
             PagamentoFgtsContas};
     case Papel::PIX:
-        return Page{PIX, TipoChave, Form{{"Chave Pix", Row{Chave, Stretch}}, {"Pix QR-CODE", QrCode}}};
+        return Page{PIX,
+                    Scroll{TipoChave, Form{{"Chave Pix", Row{Chave, Stretch}}, {"Pix QR-CODE", QrCode}}, ServicoPix}};
     case Papel::CHQ:
         return Page{CHQ, Form{{"Instrução", Instrucao}}};
     case Papel::DDA:
