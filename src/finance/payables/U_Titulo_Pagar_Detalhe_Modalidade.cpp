@@ -24,20 +24,24 @@ QString FiliaisCitibank()
 
 } // namespace
 
+QString GpsUnibanco();
+
+QString LinhaDigitavelParaCodigoBarras(const QString& linha)
+{
+    return linha.mid(0, 3) + linha.mid(3, 1) + linha.mid(32, 1) + linha.mid(33, 14) + linha.mid(4, 5) +
+           linha.mid(10, 10) + linha.mid(21, 10);
+}
+
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade() : TF_DetailGrid2("Modalidade de Pagamento")
 {
     for (const BancoPagina& banco : BancosPagina()) {
-        paginas.push_back(std::make_unique<PaginaBanco>(this, banco));
+        paginas.push_back(std::make_unique<PaginaBanco>(this, banco, Q_Grid));
         PaginaBanco& pagina = *paginas.back();
+        LigaCodigosBarra(pagina);
         pagina.Forma.OnChange = [this, &pagina] { FormaEscolhida(pagina); };
-        for (ContaFavorecido* conta : {&pagina.ContaCC, &pagina.ContaDOC, &pagina.ContaLIQ}) {
-            LigaPesquisa(conta->Banco, conta->psqBanco, TParametrosPesquisa{.Sql = sql::PesquisaBancoFornecedor});
-            conta->Banco.OnExit = [this] {
-                if (Editando())
-                    MainTable["BANCO_CREDITO"] =
-                        SelectValue(sql::NomeBanco, {{"CODIGO", MainTable["CODIGO_BANCO_FORNECEDOR"].Value()}});
-            };
-        }
+        LigaFavorecido(pagina);
+        LigaChavePix(pagina);
+        LigaTributos(pagina);
         pagina.Favorecido.OnExit = [this] {
             if (!MainTable["RAZAO_SOCIAL_FAVORECIDO"].AsString().isEmpty() && Editando())
                 MainTable["TIPO_PESSOA_FAVORECIDO"] = "F";
@@ -45,7 +49,20 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade() : TF_De
     }
     Arrange();
 
+    // The boleto's fields: the grid writes nothing of its own; what is typed in it goes into the row.
+    Q_Grid.CachedUpdates = true;
+    Q_Grid.BeforeInsert = [](TDataSet&) { Abort(); };
+    Q_Grid.BeforeScroll = [this](TDataSet&) { SetaValorCampoBoleto(false); };
+    Q_Grid.AfterScroll = [this](TDataSet&) { SetaValorCampoBoleto(false); };
+    Q_Grid.AfterPost = [this](TDataSet&) { SetaValorCampoBoleto(false); };
+    for (auto& pagina : paginas)
+        pagina->GradeBoleto.SetColumns({
+            {"DESCRICAO_CAMPO", "Campo", Col::Width{20}},
+            {"VALOR_CAMPO", "Valor", Col::Editable, Col::Width{30}},
+        });
+
     SQL_FilialCitiBank = FiliaisCitibank();
+    SQL_TipoDocUnb = GpsUnibanco();
     SQL_Boleto = " SELECT /*PRG #6018 */ '/*DESCRICAO_CAMPO*/' DESCRICAO_CAMPO, '/*VALOR_CAMPO*/' VALOR_CAMPO, "
                  "'/*NOME_CAMPO*/' NOME_CAMPO FROM DUAL";
 
@@ -53,8 +70,10 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade() : TF_De
     DBEdit2.OnExit = {this, &TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit};
     SpeedButton7.OnClick = {this, &TF_Titulo_Pagar_Detalhe_Modalidade::CadastrarBancos};
     PageControl1.OnChange = [this] { MostraLayoutModalidade(); };
-    B_AtualizaCadForn.OnClick = [] { Unavailable("A atualização do fornecedor pela modalidade"); };
-    B_Leitor.OnClick = [] { Unavailable("O leitor de código de barras"); };
+    B_AtualizaCadForn.OnClick = {this, &TF_Titulo_Pagar_Detalhe_Modalidade::B_AtualizaCadFornClick};
+    B_Leitor.OnClick = {this, &TF_Titulo_Pagar_Detalhe_Modalidade::B_LeitorClick};
+    B_Leitor.SetHint("Possibilita configurar o Dispositivo Óptico (Leitor CodBar)");
+    ComDataPacketLeitor.OnPacket = {this, &TF_Titulo_Pagar_Detalhe_Modalidade::ComDataPacketLeitorPacket};
 }
 
 TF_Titulo_Pagar_Detalhe_Modalidade::~TF_Titulo_Pagar_Detalhe_Modalidade() = default;
@@ -113,16 +132,30 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
         leiaute_pagfor = MainTable["LEIAUTE_PAGFOR"].AsString();
     MostraTabBanco();
     TF_DetailGrid2::FormShow();
+    Q_Grid.Close();
+
+    // 6 and 7: the name of the payee's bank; the codes typed before are gone.
+    const QString forma = MainTable["MODALIDADE_PAGAMENTO"].AsString();
+    if (forma != "45" && forma != "47" && !MainTable["CODIGO_BANCO_FORNECEDOR"].IsNull())
+        SaiBancoFornecedor(Pagina(237), Pagina(237).ContaCC);
+    for (auto& p : paginas) {
+        p->CodigoBoleto.Clear();
+        p->TipoLayout.SetItemIndex(0);
+        p->TipoLayoutContas.SetItemIndex(0);
+    }
 
     // 8: the two banks whose sub-pages follow the payment form by their own tables.
     PaginaBanco* pagina = PaginaAtual();
     if (pagina && pagina->banco.banco == 237 && leiaute_pagfor != "CNAB 240")
         MostraFormaPagFor();
     else if (pagina && pagina->banco.banco == 399)
-        MostraFormaHSBC();
+        MostraFormaHSBC(false);
+
+    // 9.
+    DefineModalidadeBB();
+    MostraLayoutModalidade();
 
     // 10: a new row takes the supplier's account where it has none; each column on its own.
-    const QString forma = MainTable["MODALIDADE_PAGAMENTO"].AsString();
     if (Inserindo()) {
         const std::pair<const char*, const char*> contas[] = {
             {"CODIGO_BANCO_FORNECEDOR", "CODIGO_BANCO"},
@@ -162,6 +195,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
             MainTable["CHAVE_PIX"].Clear();
         }
     }
+
+    // 13.
+    AbreLeitorCodBar();
 
     // 12, 14, 15: a separate payee of the title, or a closed note, lock what they fix.
     const bool favorecido = titulo["CODIGO_FAVORECIDO"].AsFloat() > 0;
@@ -247,21 +283,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()
     MostraTabBanco();
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::FormaEscolhida(PaginaBanco& pagina)
-{
-    if (!Editando())
-        return;
-    MainTable["DESCRICAO_MODALIDADE"] = pagina.Forma.Text().trimmed();
-    if (pagina.banco.banco == 399)
-        MostraFormaHSBC();
-    else
-        MostraLayoutModalidade();
-    if (TTabSheet* pix = pagina.SubPagina(Papel::PIX); pix && pix->TabVisible() && pagina.banco.banco != 637)
-        pagina.Paginas.SetActivePage(*pix);
-}
-
 void TF_Titulo_Pagar_Detalhe_Modalidade::Grava()
 {
+    if (MainTable["MODALIDADE_PAGAMENTO"].AsString() == "45")
+        VerificaChavePix();
     // Banrisul's PIX: only the PIX form clears through PIX, and it needs its key type and, but for bank data, a key.
     TQuery& linha = MainTable;
     if (linha["CODIGO_BANCO_MODALIDADE"].AsInteger() == 41) {
@@ -292,6 +317,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::B_GravaClick()
     // In the sales return the editor writes its rows at once, without the bank's own checks.
     TQuery& linha = MainTable;
     ExecutaOnExit();
+    if (linha["MODALIDADE_PAGAMENTO"].AsString() == "45")
+        VerificaChavePix();
+    VerificaChavePix();
     try {
         if (linha.Editing())
             linha.Post();

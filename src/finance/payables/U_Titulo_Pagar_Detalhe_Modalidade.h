@@ -4,11 +4,15 @@
 
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.sql.h"
 #include "frame/Frame.h"
+#include "platform/core/SerialPort.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 
 /// What a sub-page of a bank page is for.
-enum class Papel { CC, DOC, LIQ, TRIB, IPVA, CTB, PIX, CHQ, DDA };
+/// `Nenhum`: the form changes no sub-page.
+enum class Papel { Nenhum, CC, DOC, LIQ, TRIB, IPVA, CTB, PIX, CHQ, DDA };
 
 /// The tax panels of a tax sub-page, as a set.
 enum Painel : unsigned {
@@ -23,6 +27,7 @@ enum Painel : unsigned {
     pHON = 1 << 8,
     pCOD = 1 << 9,
     pREF = 1 << 10,
+    pTDOC = 1 << 11,
 };
 
 /// One payment form of a bank: the code it stores, the item the user picks, the sub-page and payee panels it shows.
@@ -35,6 +40,7 @@ struct FormaLancamento {
     unsigned paineis = 0;        ///< of a tax sub-page
     const char* exercicio = nullptr;
     const char* legenda = nullptr; ///< a caption the sub-page takes
+    bool item = true;              ///< offered in the bank's list; a stored row may hold a code that is not
 };
 
 /// A paying bank's page: its sub-pages in order, by role and name, and the payment forms it offers.
@@ -58,20 +64,25 @@ const BancoPagina* PaginaDoBanco(int banco, const QString& leiaute_pagfor);
 class TF_Titulo_Pagar_Detalhe_Modalidade;
 
 /// The payee's bank, agency and account with their digits, as a sub-page shows them.
+/// A boleto's page (`titulo`) names only the bank that issued it, in a label of its own.
 struct ContaFavorecido {
-    explicit ContaFavorecido(TForm* form);
+    ContaFavorecido(TForm* form, bool titulo);
     operator Layout();
 
+    const bool titulo;
     TDBEdit Banco;
     TSpeedButton psqBanco;
     TDBText Nome;
+    TLabel lblNome;
+    TSpeedButton CadastraBanco;
     TDBEdit Agencia, DigitoAgencia, Conta, DigitoConta;
 };
 
 /// The controls of one bank's page. Every bank has the same kinds of sub-page; it offers those its table names.
 class PaginaBanco {
 public:
-    PaginaBanco(TForm* form, const BancoPagina& banco);
+    /// `grade`: the screen's grid of the boleto's fields, which every boleto page shows.
+    PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade);
     PaginaBanco(const PaginaBanco&) = delete;
 
     /// The sub-page of that role, or null when the bank has none.
@@ -96,11 +107,31 @@ public:
     ContaFavorecido ContaCC, ContaDOC, ContaLIQ;
     TDBRadioGroup TipoConta;
     TDBEdit Finalidade, Compensacao, HoraConsulta, Instrucao;
-    TDBEdit CodigoBarra, LinhaDigitavel;
+    /// The service types of a credit, of a PIX payment and of a tax, where the bank lists them.
+    TDBRadioGroup ServicoCredito, ServicoPix, ServicoTributoLista;
+    TPanel pnlFilial;
+    TDBEdit Filial;
+    TSpeedButton psqFilial;
+    TLabel lblFilial;
+    // A boleto: its code cut into the row's columns by the payee bank's bar-code type.
+    TLabel lblCodigoBoleto;
+    TEdit CodigoBoleto;
+    TSpeedButton LimpaBoleto;
+    TRadioGroup TipoLayout;
+    TDBEdit TipoCodBar;
+    TSpeedButton psqTipoCodBar;
+    TLabel lblTipoCodBar;
+    TDBGrid GradeBoleto;
     TDBDateEdit Vencimento, Pagamento;
     TDBCurrencyEdit ValorDocumento;
+    // Bills and taxes with a bar code, typed whole or block by block.
+    TRadioGroup TipoLayoutContas;
     TDBEdit CodigoBarraContas;
+    TSpeedButton LimpaCodigoContas;
+    TDBEdit Bloco1, Bloco2, Bloco3, Bloco4;
+    TSpeedButton LimpaLinhaContas;
     TDBDateEdit VencimentoContas, PagamentoContas;
+    TDBCurrencyEdit ValorContas;
     TDBEdit Receita, IdContribuinte, Contribuinte;
     TPanel pnlFGTS, pnlExercicio, pnlParcela, pnlReceita, pnlOutras, pnlIe, pnlDivida, pnlServico, pnlHonorario,
         pnlCodigo, pnlReferencia;
@@ -108,16 +139,50 @@ public:
     TLabel lblExercicio;
     TDBEdit Exercicio, Parcela;
     TDBCurrencyEdit ReceitaBruta, OutrasEntidades, Honorario;
-    TDBEdit InscricaoEstadual, DividaAtiva, ServicoTributo, CodigoPagamento, Referencia;
+    TDBEdit InscricaoEstadual, DividaAtiva, CodigoPagamento, Referencia;
+    TSpeedButton psqCodigoPagamento;
     TDBText DescricaoPagamento;
+    TDBRadioGroup TipoContribuinte;
+    TSpeedButton psqCodReceita;
+    TPanel pnlTipoDocumento;
+    TDBEdit TipoDocumento;
+    TSpeedButton psqTipoDocumento;
+    // The INSS code of a credit page's federal taxes.
+    TPanel pnlCodigoInss;
+    TDBEdit CodigoInss;
+    TSpeedButton psqCodigoInss;
+    TDBText DescricaoInss;
+    TDBCheckBox PagamentoFgts, PagamentoFgtsContas;
     TDBEdit Renavam, Placa, Uf, Municipio;
     TDBRadioGroup TipoChave;
-    TDBMemo Chave, QrCode;
+    TDBEdit Chave;
+    TDBMemo QrCode;
     TDBEdit Rastreamento, Reconhecimento, Motivo;
+    // Whether the bar-code reader is connected, beside each bar-code field.
+    TLabel LedBoleto, lblLeitorBoleto, LedContas, lblLeitorContas;
+
+    std::array<TDBEdit*, 4> Blocos() { return {&Bloco1, &Bloco2, &Bloco3, &Bloco4}; }
 
 private:
     Layout Conteudo(Papel papel);
 };
+
+/// A bills-and-taxes bar code (first digit 8) as its typed line has it: four blocks of eleven digits, each with its
+/// check digit, the due date read from the free field and the value.
+struct TCodBarFEBRABAN {
+    QString codigoBarra;
+    QString linhaDigitavelBloco1, linhaDigitavelBloco2, linhaDigitavelBloco3, linhaDigitavelBloco4;
+    TDateTime DataVencimento{};
+    double Valor = 0;
+};
+
+/// Decodes and checks the general digit; refuses a code that is too long or whose digit does not match. The due date
+/// is that of the free field, unless the title was issued after it.
+TCodBarFEBRABAN DecodificaCodBarFEBRABAN(const QString& codigo, TDateTime emissao);
+/// The date that the free field of a bills-and-taxes code begins with, when it is not before the issue date.
+std::optional<TDateTime> VencimentoLivre(const QString& codigo, TDateTime emissao);
+/// The 44-digit bar code of a boleto from its 47-digit typed line; no digit is checked.
+QString LinhaDigitavelParaCodigoBarras(const QString& linha);
 
 class TF_Titulo_Pagar_Detalhe_Modalidade : public TF_DetailGrid2 {
     using sql = U_Titulo_Pagar_Detalhe_Modalidade_sql;
@@ -128,11 +193,25 @@ public:
 
     void FormShow() override;
     void Grava() override;
+
+    /// Cuts the code typed on the boleto page into the row by the row's bar-code type and the page's layout.
+    void SetarCodBarraBoleto();
+    /// The grid of the boleto's fields for the row's bar-code type and the page's layout.
+    void MontaGradeCamposBoleto();
+    /// Writes the grid's current value, or all of them, into the row's columns.
+    void SetaValorCampoBoleto(bool todosCampos);
+    /// The bank's default bar-code type, 0 when it has none.
+    double TipoCodBarPadrao(double banco);
+    bool VencimentoNoCodigoBarra(const QString& codigo);
+    /// "B": the bill's bar code is typed whole; otherwise block by block.
+    void HabilitaCamposCtaTriComCodigoBarra(const QString& leiaute);
     void B_GravaClick() override;
 
     /// Offers the page of the row's paying bank only, and lays it out.
     void MostraTabBanco();
     void AbreListasBanco();
+    /// Banco do Brasil's payment form: the columns that go with the item picked.
+    void DefineModalidadeBB();
     /// Which sub-page, payee panels and tax panels the row's bank and payment form need; the payee's defaults.
     void MostraLayoutModalidade();
     /// The payment form picked on a page: its code and description stored, the page laid out again.
@@ -146,9 +225,14 @@ public:
     QString V_ModalidadePagamento;
     double NovoCodBanco = 0;
     QString SQL_FilialCitiBank;
+    QString SQL_TipoDocUnb;
     QString SQL_Boleto;
 
     TQuery Q_EmpresaLocal{this, sql::Q_EmpresaLocal};
+    TQuery Q_Grid{this};
+    TQuery Q_ParametroPerifericos{this, sql::Q_ParametroPerifericos};
+    TComPort ComPortLeitor{this};
+    TComDataPacket ComDataPacketLeitor{this, ComPortLeitor};
 
     TPanel Panel1{this};
     TDBEdit DBEdit2{this, "CODIGO_BANCO_MODALIDADE", {.chars = 6}};
@@ -171,9 +255,39 @@ private:
     void DBEdit2Exit();
     /// The sub-page of the Bradesco PAGFOR and HSBC pages, which follow the payment form by their own tables.
     void MostraFormaPagFor();
-    void MostraFormaHSBC();
+    /// `escolhida`: the user picked it, and the form's defaults apply.
+    void MostraFormaHSBC(bool escolhida);
+    /// The defaults and emptied columns of the form picked on a page that has fixed items.
+    void RegrasForma(PaginaBanco& pagina);
     void PadroesFavorecido(const PaginaBanco* pagina);
     void CadastrarBancos();
+    void LigaCodigosBarra(PaginaBanco& pagina);
+    void LigaFavorecido(PaginaBanco& pagina);
+    /// Leaving the payee's bank: its name, and on a boleto's page the bank's default bar-code type.
+    void SaiBancoFornecedor(PaginaBanco& pagina, ContaFavorecido& conta);
+    void SaiFilialCitiBank(PaginaBanco& pagina);
+    /// "&Atualizar Fornecedor": the payee's account, or PIX key, written into the supplier.
+    void B_AtualizaCadFornClick();
+    void LigaChavePix(PaginaBanco& pagina);
+    /// The row's PIX key by its type: an e-mail has its "@", a CPF or CNPJ 11 or 14 digits; then in capitals.
+    void VerificaChavePix();
+    void LigaTributos(PaginaBanco& pagina);
+    /// The INSS payment code typed: its parameter and description, or neither.
+    void SaiCodigoPagamento(PaginaBanco& pagina, bool hsbc);
+    void PagamentoFgtsChange();
+    /// The serial bar-code reader of the company's workstation, opened with its stored settings.
+    void AbreLeitorCodBar();
+    void B_LeitorClick();
+    /// A code read goes into the bar-code field of the row's bank and payment form.
+    void ComDataPacketLeitorPacket(const QByteArray& pacote);
+    void AtualizaLeds();
+    /// Leaving a boleto's code: checked when the payment form is one the bank checks, cut in typed-line mode.
+    void SaiCodigoBoleto(PaginaBanco& pagina);
+    void SaiTipoCodBar(PaginaBanco& pagina);
+    void PesquisaTipoCodBar(PaginaBanco& pagina);
+    /// Leaving a bill's bar code: its blocks, due date and value.
+    void SaiCodigoContas(PaginaBanco& pagina);
+    void SaiBlocoContas(PaginaBanco& pagina, TDBEdit& bloco);
 };
 
 inline FormVar<TF_Titulo_Pagar_Detalhe_Modalidade> F_Titulo_Pagar_Detalhe_Modalidade;

@@ -21,6 +21,32 @@ bool Entre(const QString& codigo, std::initializer_list<const char*> codigos)
     return false;
 }
 
+/// The payment forms for which each credit service of Itaú and Bradesco can be picked, item by item. Of the two rules
+/// that the banks give item 8, the later one holds; items from 9 on are always open.
+using Codigos = std::initializer_list<const char*>;
+const Codigos ServicosItau[] = {
+    {"01", "02", "03", "05", "10", "41"},
+    {"01", "02", "03", "10", "41"},
+    {"01", "02", "03", "05", "06", "07", "10", "13", "30", "31", "41", "43"},
+    {"16", "17", "18", "19", "21", "22", "25", "27", "28", "29"},
+    {"01", "02", "03", "10", "41", "60"},
+    {"01", "02", "03", "05", "10", "41"},
+    {"01", "02", "03", "10", "41"},
+    {"01", "02", "03", "10", "41"},
+    {"01", "02", "03", "05", "06", "07", "10", "13", "30", "31", "41", "43"},
+};
+const Codigos ServicosBradesco[] = {
+    {"01", "02", "03", "05", "10", "41"},
+    {"01", "02", "03", "10", "41"},
+    {"01", "02", "03", "05", "10", "30", "31", "41", "43"},
+    {"16", "17", "18", "19", "21", "22", "25", "27"},
+    {"01", "02", "03", "04", "10", "41"},
+    {"01", "02", "03", "05", "10", "41"},
+    {"01", "02", "03", "10", "41"},
+    {"01", "02", "03", "10", "41"},
+    {"01", "02", "03", "05", "06", "10", "30", "31", "41", "43"},
+};
+
 } // namespace
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
@@ -38,7 +64,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
         TQuery& linha = MainTable;
         const QString codigo = linha["MODALIDADE_PAGAMENTO"].AsString();
         const bool fgts = linha["PAGAMENTO_FGTS"].AsInteger() == 1;
-        if (const FormaLancamento* forma = Forma(pagina->banco, codigo)) {
+        const FormaLancamento* forma = Forma(pagina->banco, codigo);
+        if (forma && forma->papel != Papel::Nenhum) {
             if (forma->papel == Papel::PIX) {
                 for (Papel outra : {Papel::LIQ, Papel::TRIB, Papel::IPVA, Papel::CTB})
                     if (TTabSheet* sub = pagina->SubPagina(outra))
@@ -60,6 +87,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
                 if (TTabSheet* pix = pagina->SubPagina(Papel::PIX))
                     pix->SetTabVisible(false);
             }
+            if (forma->papel == Papel::LIQ)
+                MontaGradeCamposBoleto();
+            if (forma->papel == Papel::CTB)
+                HabilitaCamposCtaTriComCodigoBarra("B");
             pagina->pnlFavorecido.SetVisible(forma->favorecido);
             pagina->pnlDadosFavorecido.SetVisible(forma->dadosFavorecido);
             pagina->MostraPaineis(forma->paineis, forma->exercicio);
@@ -72,6 +103,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
             }
             if (codigo == "11" && banco == 33 && Editando())
                 linha["FINALIDADE_DOC"] = "98";
+        }
+        if (banco == 745) {
+            pagina->pnlFilial.SetVisible(codigo == "073");
+            if (pagina->CC.TabVisible())
+                SaiFilialCitiBank(*pagina);
+        }
+        if (banco == 341 || banco == 237) {
+            const Codigos* regras = banco == 341 ? ServicosItau : ServicosBradesco;
+            for (int item = 0; item < 9; ++item)
+                pagina->ServicoCredito.SetItemEnabled(item, Entre(codigo, regras[item]));
+        }
+        if (banco == 1 || banco == 356)
+            pagina->PagamentoFgts.SetVisible(codigo == "11");
+        if (banco == 409) {
+            pagina->pnlReceita.SetVisible(codigo == "05");
+            pagina->psqCodReceita.SetVisible(codigo == "07");
         }
         // Cheques and payment orders pay no account.
         const bool semConta = Entre(codigo, {"02", "10"});
@@ -107,6 +154,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaPagFor()
         if (TTabSheet* sub = pagina.SubPagina(forma->papel); sub && forma->legenda)
             sub->SetCaption(forma->legenda);
     }
+    if (codigo == "01" && Editando())
+        linha["INSTRUCAO"] = QString();
+    if (codigo == "31" && linha["CODIGO_BANCO_FORNECEDOR"].AsFloat() > 0)
+        SaiBancoFornecedor(pagina, pagina.ContaLIQ);
     if (linha.State() == DataSetState::Insert) {
         if (codigo == "01")
             linha["TIPO_DOCUMENTO"] = "05";
@@ -118,16 +169,17 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaPagFor()
     pagina.HoraConsulta.SetVisible(Entre(codigo, {"07", "08"}));
 }
 
-void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaHSBC()
+void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaHSBC(bool escolhida)
 {
     PaginaBanco& pagina = Pagina(399);
-    const QString codigo = MainTable["MODALIDADE_PAGAMENTO"].AsString();
+    TQuery& linha = MainTable;
+    const QString codigo = linha["MODALIDADE_PAGAMENTO"].AsString();
     const FormaLancamento* forma = Forma(pagina.banco, codigo);
     if (!forma)
         return;
     pagina.Paginas.SetVisible(true);
     pagina.Mostra(forma->papel);
-    pagina.SubPagina(forma->papel)->SetCaption(forma->rotulo);
+    pagina.SubPagina(forma->papel)->SetCaption(forma->legenda);
 
     // Which of the account's parts each form pays into.
     const bool agencia = !Entre(codigo, {"05", "07", "34"});
@@ -138,7 +190,39 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaHSBC()
     for (TDBEdit* edit : {&c.Conta, &c.DigitoConta})
         edit->SetReadOnly(!conta);
     pagina.Finalidade.SetReadOnly(codigo == "34");
-    pagina.pnlCodigo.SetVisible(codigo == "34");
+    pagina.pnlCodigoInss.SetVisible(codigo == "34");
+    if (!escolhida && forma->papel == Papel::LIQ && linha["CODIGO_BANCO_FORNECEDOR"].AsFloat() > 0)
+        SaiBancoFornecedor(pagina, pagina.ContaLIQ);
+    if (!escolhida || !Editando())
+        return;
+
+    // The forms within the bank pay into HSBC unless a bank is given.
+    const auto bancoPadrao = [&] {
+        if (linha["CODIGO_BANCO_FORNECEDOR"].IsNull())
+            linha["CODIGO_BANCO_FORNECEDOR"] = 399;
+        linha["BANCO_CREDITO"] = SelectValue(sql::NomeBanco, {{"CODIGO", linha["CODIGO_BANCO_FORNECEDOR"].Value()}});
+    };
+    if (forma->papel == Papel::CC && codigo != "34")
+        for (const char* coluna : {"CODIGO_PARAMETRO_PAG_INSS", "ID_PARAMETRO_PAGAMENTO_INSS"})
+            linha[coluna].Clear();
+    if (codigo == "01" && Inserindo())
+        linha["TIPO_CONTA"] = "1";
+    if (codigo == "05")
+        linha["TIPO_CONTA"] = "2";
+    if (codigo == "34")
+        linha["FINALIDADE_DOC"] = "95";
+    if (Entre(codigo, {"01", "02", "05", "07", "34", "30"}))
+        bancoPadrao();
+    if (codigo == "31" && linha["CODIGO_BANCO_FORNECEDOR"].AsInteger() == 399) {
+        linha["CODIGO_BANCO_FORNECEDOR"].Clear();
+        linha["BANCO_CREDITO"].Clear();
+    }
+    if (codigo == "30" || codigo == "31") {
+        linha["TIPO_CONTA"] = "1";
+        linha["FINALIDADE_DOC"] = "1";
+    }
+    if (codigo == "30")
+        SaiBancoFornecedor(pagina, pagina.ContaLIQ);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PadroesFavorecido(const PaginaBanco* pagina)

@@ -9,13 +9,96 @@ std::vector<Choice> Formas(const BancoPagina& banco)
 {
     std::vector<Choice> itens;
     for (const FormaLancamento& forma : banco.formas)
-        itens.push_back({forma.rotulo, forma.codigo});
+        if (forma.item)
+            itens.push_back({forma.rotulo, forma.codigo});
     return itens;
+}
+
+std::vector<Choice> ServicosCredito(int banco)
+{
+    if (banco == 341)
+        return {{"Dividendos", "10"},
+                {"Debêntures ", "15"},
+                {"Fornecedores", "20"},
+                {"Tributos", "22"},
+                {"Salários", "30"},
+                {"Fundos De Investimentos", "40"},
+                {"Sinistros De Seguros", "50"},
+                {"Despesas Viajante Em Trânsito", "60"},
+                {"Representantes Autorizados", "80"}};
+    return {{" Crédito em Conta", "01"},
+            {"Pagamento de Aluguel/Condomínio", "02"},
+            {"Pagamento de Duplicata/Títulos", "03"},
+            {"Pagamento de Dividendos", "04"},
+            {"Pagamento de Mensalidade Escolar", "05"},
+            {"Pagamento de Salários", "06"},
+            {"Pagamento a Fornecedores", "07"},
+            {"Operações de Câmbios/Fundos/Bolsa de Valores", "08"},
+            {"Repasse de Arrecadação/Pagamento de Tributos", "09"}};
+}
+
+std::vector<Choice> ServicosPix(int banco)
+{
+    if (banco == 341)
+        return {{"Dividendos", "10"},
+                {"Debêntures ", "15"},
+                {"Fornecedores", "20"},
+                {"Tributos", "22"},
+                {"Salários", "30"},
+                {"Fundos De Investimentos", "40"},
+                {"Sinistros De Seguros", "50"},
+                {"Despesas Viajante Em Trânsito", "60"},
+                {"Representantes Autorizados", "80"},
+                {"Benefícios", "90"},
+                {"Diversos", "98"}};
+    return {{" Crédito em Conta", "01"},
+            {"Pagamento de Aluguel/Condomínio", "02"},
+            {"Pagamento de Duplicata/Títulos", "03"},
+            {"Pagamento de Dividendos", "04"},
+            {"Pagamento de Mensalidade Escolar", "05"},
+            {"Pagamento de Salários", "06"},
+            {"Pagamento a Fornecedores", "07"},
+            {"Operações de Câmbios/Fundos/Bolsa de Valores", "08"},
+            {"Repasse de Arrecadação/Pagamento de Tributos", "09"},
+            {"Transferência Internacional em Real", "10"},
+            {"DOC para Poupança", "11"},
+            {"DOC para Depósito Judicial", "12"},
+            {"Outros", "13"},
+            {"Pagamento de bolsa auxílio", "16"},
+            {"Remuneração à cooperado", "17"},
+            {"Pagamento de honorários", "18"},
+            {"Pagamento de prebenda (Remuneração a padres e sacerdotes)", "19"}};
+}
+
+std::vector<Choice> ServicosTributo(int banco)
+{
+    if (banco == 341 || banco == 237)
+        return {{"Pagamento de Tributos", "22"}, {"Pagamento Benefícios", "90"}, {"Pagamentos Diversos", "98"}};
+    return {{"Consulta de Tributos a pagar", "14"},
+            {"Pagamento de Contas, Tributos e Impostos", "22"},
+            {"Pagamento Benefícios", "90"},
+            {"Pagamentos Diversos", "98"}};
+}
+
+/// Some banks number the contributor's CNPJ 1 and CPF 2, the others the reverse.
+std::vector<Choice> Contribuintes(int banco)
+{
+    const bool cnpjPrimeiro = banco == 1 || banco == 356 || banco == 237;
+    return {{"CNPJ", cnpjPrimeiro ? "1" : "2"},
+            {"CPF", cnpjPrimeiro ? "2" : "1"},
+            {"NIT / PIS / PASEP", "3"},
+            {"CEI", "4"},
+            {"NB", "6"},
+            {"Nº do Título", "7"},
+            {"DEBCAD", "8"},
+            {"REFERÊNCIA", "9"}};
 }
 
 const char* Legenda(Papel papel)
 {
     switch (papel) {
+    case Papel::Nenhum:
+        return "";
     case Papel::CC:
         return "Crédito em Conta Corrente";
     case Papel::DOC:
@@ -49,28 +132,33 @@ const char* Nome(const BancoPagina& banco, Papel papel)
 
 } // namespace
 
-ContaFavorecido::ContaFavorecido(TForm* form)
-    : Banco{form, "CODIGO_BANCO_FORNECEDOR", {.chars = 6}},
+ContaFavorecido::ContaFavorecido(TForm* form, bool titulo)
+    : titulo(titulo),
+      Banco{form, "CODIGO_BANCO_FORNECEDOR", {.chars = 6}},
       psqBanco{form, Icon::Search, {.hint = "Pesquisa Banco"}},
-      Nome{form, "BANCO_CREDITO", {.stretch = true}},
-      Agencia{form, "CODIGO_AGENCIA_FORNECEDOR", {.chars = 8}},
-      DigitoAgencia{form, "DIGITO_AGENCIA_FORNECEDOR", {.chars = 2}},
-      Conta{form, "CONTA_CORRENTE_FORNECEDOR", {.chars = 14}},
-      DigitoConta{form, "DIGITO_CONTA_FORNECEDOR", {.chars = 2}}
+      Nome{form, "BANCO_CREDITO", {.stretch = true, .visible = !titulo}},
+      lblNome{form, "", {.bold = true, .stretch = true, .visible = titulo}},
+      CadastraBanco{form, Icon::Bank, {.hint = "Cadastrar Bancos"}},
+      Agencia{form, "CODIGO_AGENCIA_FORNECEDOR", {.chars = 8, .visible = !titulo}},
+      DigitoAgencia{form, "DIGITO_AGENCIA_FORNECEDOR", {.chars = 2, .visible = !titulo}},
+      Conta{form, "CONTA_CORRENTE_FORNECEDOR", {.chars = 14, .visible = !titulo}},
+      DigitoConta{form, "DIGITO_CONTA_FORNECEDOR", {.chars = 2, .visible = !titulo}}
 {}
 
 ContaFavorecido::operator Layout()
 {
+    if (titulo)
+        return Form{{"Banco", Row{Banco, psqBanco, lblNome, CadastraBanco}}};
     return Form{
-        {"Banco", Row{Banco, psqBanco, Nome}},
+        {"Banco", Row{Banco, psqBanco, Nome, CadastraBanco}},
         {"Agência", Row{Agencia, "-", DigitoAgencia, "Conta Corrente", Conta, "-", DigitoConta, Stretch}},
     };
 }
 
-PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco)
+PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade)
     : banco(banco),
       Tab{form, banco.legenda, {.name = banco.pagina}},
-      Forma{form, "MODALIDADE_PAGAMENTO", Formas(banco), {.chars = 50}},
+      Forma{form, "MODALIDADE_PAGAMENTO", Formas(banco), {.chars = 62}},
       pnlFavorecido{form},
       Favorecido{form, "RAZAO_SOCIAL_FAVORECIDO", {.stretch = true}},
       pnlDadosFavorecido{form},
@@ -86,22 +174,45 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco)
       PIX{form, Legenda(Papel::PIX), {.name = Nome(banco, Papel::PIX)}},
       CHQ{form, Legenda(Papel::CHQ), {.name = Nome(banco, Papel::CHQ)}},
       DDA{form, Legenda(Papel::DDA), {.name = Nome(banco, Papel::DDA)}},
-      ContaCC{form},
-      ContaDOC{form},
-      ContaLIQ{form},
+      ContaCC{form, false},
+      ContaDOC{form, false},
+      ContaLIQ{form, true},
       TipoConta{form, "TIPO_CONTA", "Tipo Conta", {{"Conta Corrente", "1"}, {"Poupança", "2"}}},
       Finalidade{form, "FINALIDADE_DOC", {.chars = 4}},
       Compensacao{form, "CODIGO_COMPENSACAO", {.chars = 4}},
       HoraConsulta{form, "HORA_CONSULTA_SALDO", {.chars = 6}},
       Instrucao{form, "INSTRUCAO", {.stretch = true}},
-      CodigoBarra{form, "CODIGO_BARRA_BOLETO", {.chars = 46}},
-      LinhaDigitavel{form, "LINHA_DIGITAVEL_BOLETO", {.chars = 50}},
+      ServicoCredito{form, "FINALIDADE_DOC", "Tipo Serviço", ServicosCredito(banco.banco), {.columns = 2}},
+      ServicoPix{
+          form, "FINALIDADE_DOC", "Tipo do Serviço / Tipo do Pagamento", ServicosPix(banco.banco), {.columns = 2}},
+      ServicoTributoLista{
+          form, "FINALIDADE_DOC", "Tipo Serviço / Tipo do Pagamento", ServicosTributo(banco.banco), {.columns = 2}},
+      pnlFilial{form, {.visible = false}},
+      Filial{form, "CODIGO_FILIAL", {.chars = 5}},
+      psqFilial{form, Icon::Search, {.hint = "Pesquisa Filial"}},
+      lblFilial{form, ""},
+      lblCodigoBoleto{form, "Código de Barra"},
+      CodigoBoleto{form, {.chars = 50, .maxLength = 47}},
+      LimpaBoleto{form, Icon::Clear, {.hint = "Limpa o código"}},
+      TipoLayout{form, " Tipo Lay-Out ", {"Código de Barra", "Linha Digitável"}},
+      TipoCodBar{form, "ID_TIPO_CODBAR", {.chars = 6}},
+      psqTipoCodBar{form, Icon::Search, {.hint = "Pesquisa Banco"}},
+      lblTipoCodBar{form, ""},
+      GradeBoleto{form, grade, {.lines = 5}},
       Vencimento{form, "DATA_VENCIMENTO_BOLETO"},
       Pagamento{form, "DATA_PAGAMENTO_BOLETO"},
       ValorDocumento{form, "VALOR_DOCUMENTO"},
-      CodigoBarraContas{form, "CODIGO_BARRA_BOLETO", {.chars = 46}},
+      TipoLayoutContas{form, " Tipo Lay-Out ", {"Código de Barra", "Linha Digitável"}},
+      CodigoBarraContas{form, "CODIGO_BARRA_BOLETO", {.chars = 46, .maxLength = 44}},
+      LimpaCodigoContas{form, Icon::Clear, {.hint = "Limpa o código de barras"}},
+      Bloco1{form, "LINHA_DIGITAVEL_BLOCO1", {.chars = 13, .maxLength = 12}},
+      Bloco2{form, "LINHA_DIGITAVEL_BLOCO2", {.chars = 13, .maxLength = 12}},
+      Bloco3{form, "LINHA_DIGITAVEL_BLOCO3", {.chars = 13, .maxLength = 12}},
+      Bloco4{form, "LINHA_DIGITAVEL_BLOCO4", {.chars = 13, .maxLength = 12}},
+      LimpaLinhaContas{form, Icon::Clear, {.hint = "Limpa a linha digitável"}},
       VencimentoContas{form, "DATA_VENCIMENTO_BOLETO"},
       PagamentoContas{form, "DATA_PAGAMENTO_BOLETO"},
+      ValorContas{form, "VALOR"},
       Receita{form, "CODIGO_RECEITA_TRIBUTO", {.chars = 6}},
       IdContribuinte{form, "ID_CONTRIBUINTE", {.chars = 18}},
       Contribuinte{form, "NOME_CONTRIBUINTE", {.stretch = true}},
@@ -127,10 +238,21 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco)
       Honorario{form, "VALOR_HONORARIO"},
       InscricaoEstadual{form, "INSCRICAO_ESTADUAL", {.chars = 14}},
       DividaAtiva{form, "CODIGO_DIVIDA_ATIVA", {.chars = 14}},
-      ServicoTributo{form, "FINALIDADE_DOC", {.chars = 4}},
-      CodigoPagamento{form, "CODIGO_PARAMETRO_PAG_INSS", {.chars = 6, .readOnly = true}},
+      CodigoPagamento{form, "CODIGO_PARAMETRO_PAG_INSS", {.chars = 6, .upperCase = true}},
       Referencia{form, "NUMERO_REFERENCIA_TRIBUTO", {.chars = 17}},
+      psqCodigoPagamento{form, Icon::Search, {.hint = "Pesquisa Código Pagamento"}},
       DescricaoPagamento{form, "DESCRICAO_PARAMETRO_PAG_INSS", {.stretch = true}},
+      TipoContribuinte{form, "TIPO_CONTRIBUINTE", "Tipo Contribuinte", Contribuintes(banco.banco), {.columns = 4}},
+      psqCodReceita{form, Icon::Search, {.hint = "Pesquisa Código GPS", .visible = false}},
+      pnlTipoDocumento{form, {.visible = false}},
+      TipoDocumento{form, "TIPO_DOCUMENTO", {.chars = 3}},
+      psqTipoDocumento{form, Icon::Search, {.hint = "Pesquisa Tipo Documento"}},
+      pnlCodigoInss{form, {.visible = false}},
+      CodigoInss{form, "CODIGO_PARAMETRO_PAG_INSS", {.chars = 6}},
+      psqCodigoInss{form, Icon::Search, {.hint = "Pesquisa Código Pagamento INSS"}},
+      DescricaoInss{form, "DESCRICAO_PARAMETRO_PAG_INSS", {.stretch = true}},
+      PagamentoFgts{form, "PAGAMENTO_FGTS", "Pagamento de FGTS", {.values = "1;0", .visible = false}},
+      PagamentoFgtsContas{form, "PAGAMENTO_FGTS", "Pagamento de FGTS", {.values = "1;0"}},
       Renavam{form, "RENAVAM", {.chars = 12}},
       Placa{form, "PLACA", {.chars = 8, .upperCase = true}},
       Uf{form, "UNIDADE_FEDERATIVA", {.chars = 3, .upperCase = true}},
@@ -140,14 +262,23 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco)
                 "Tipo de Chave",
                 {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}},
                 {.columns = 4}},
-      Chave{form, "CHAVE_PIX", {.lines = 2, .maxLength = 100, .upperCase = true}},
+      Chave{form, "CHAVE_PIX", {.chars = 50, .maxLength = 40}},
       QrCode{form, "PIX_QRCODE", {.lines = 3, .maxLength = 500}},
       Rastreamento{form, "CODIGO_RASTREAMENTO", {.chars = 20}},
       Reconhecimento{form, "RECONHECIMENTO_DIVIDA", {.chars = 3}},
-      Motivo{form, "CODIGO_MOTIVO_ALEGACAO", {.chars = 5}}
+      Motivo{form, "CODIGO_MOTIVO_ALEGACAO", {.chars = 5}},
+      LedBoleto{form, "●", {.fontColor = Color::Gray}},
+      lblLeitorBoleto{form, "Leitor CodBar desativado"},
+      LedContas{form, "●", {.fontColor = Color::Gray}},
+      lblLeitorContas{form, "Leitor CodBar"}
 {
     // Each page leaves the code as the bank stores it; the description comes with the pick.
     Forma.SetVisible(!banco.formas.empty());
+    // Itaú and Bradesco list their credit services; the other banks take the code.
+    const bool listaServicos = banco.banco == 341 || (banco.banco == 237 && *banco.leiaute);
+    ServicoCredito.SetVisible(listaServicos);
+    Finalidade.SetVisible(!listaServicos);
+    PagamentoFgtsContas.SetVisible(banco.banco == 41 || banco.banco == 637 || banco.banco == 756);
 }
 
 TTabSheet* PaginaBanco::SubPagina(Papel papel)
@@ -155,6 +286,8 @@ TTabSheet* PaginaBanco::SubPagina(Papel papel)
     if (!Nome(banco, papel))
         return nullptr;
     switch (papel) {
+    case Papel::Nenhum:
+        return nullptr;
     case Papel::CC:
         return &CC;
     case Papel::DOC:
@@ -193,7 +326,7 @@ void PaginaBanco::MostraPaineis(unsigned paineis, const char* exercicio)
     const std::pair<TPanel*, Painel> todos[] = {
         {&pnlFGTS, pFGTS},     {&pnlExercicio, pEXE}, {&pnlParcela, pPAR},    {&pnlReceita, pREC},
         {&pnlOutras, pOUT},    {&pnlIe, pIE},         {&pnlDivida, pDIV},     {&pnlServico, pSRV},
-        {&pnlHonorario, pHON}, {&pnlCodigo, pCOD},    {&pnlReferencia, pREF},
+        {&pnlHonorario, pHON}, {&pnlCodigo, pCOD},    {&pnlReferencia, pREF}, {&pnlTipoDocumento, pTDOC},
     };
     for (const auto& [painel, bit] : todos)
         painel->SetVisible((paineis & bit) != 0);
@@ -204,45 +337,62 @@ void PaginaBanco::MostraPaineis(unsigned paineis, const char* exercicio)
 Layout PaginaBanco::Conteudo(Papel papel)
 {
     switch (papel) {
+    case Papel::Nenhum:
+        break;
     case Papel::CC:
-        return Page{CC, ContaCC, Row{TipoConta, "Finalidade", Finalidade, "Câmara", Compensacao, Stretch}};
+        return Page{
+            CC, Scroll{ContaCC, Row{TipoConta, "Finalidade", Finalidade, "Câmara", Compensacao, Stretch},
+                       ServicoCredito, Panel{pnlFilial, Row{"Código Filial", Filial, psqFilial, lblFilial, Stretch}},
+                       Panel{pnlCodigoInss, Row{"Código Pagamento INSS", CodigoInss, psqCodigoInss, DescricaoInss}}}};
     case Papel::DOC:
         return Page{DOC, ContaDOC, Row{"Hora", HoraConsulta, Stretch}};
     case Papel::LIQ:
         return Page{
-            LIQ, ContaLIQ,
+            LIQ,
+            ContaLIQ,
             Form{
-                {"Código de Barras", Row{CodigoBarra, Stretch}},
-                {"Linha Digitável", Row{LinhaDigitavel, Stretch}},
+                {"Tipo Código Barra", Row{TipoCodBar, psqTipoCodBar, lblTipoCodBar}},
+                {lblCodigoBoleto, Row{CodigoBoleto, LimpaBoleto, TipoLayout, LedBoleto, lblLeitorBoleto, Stretch}},
+            },
+            GradeBoleto,
+            Form{
                 {"Vencimento", Row{Vencimento, "Pagamento", Pagamento, "Valor Documento", ValorDocumento, Stretch}},
-            }};
+            },
+            PagamentoFgts};
     case Papel::TRIB:
-        return Page{TRIB,
-                    Form{
-                        {"Código Receita", Row{Receita, "Contribuinte", IdContribuinte, Contribuinte}},
-                    },
-                    Panel{pnlCodigo, Row{"Código Pagamento", CodigoPagamento, DescricaoPagamento}},
-                    Panel{pnlReferencia, Row{"Referência", Referencia, Stretch}},
-                    Panel{pnlExercicio, Row{lblExercicio, Exercicio, Stretch}},
-                    Panel{pnlParcela, Row{"Parcela", Parcela, Stretch}},
-                    Panel{pnlReceita, Row{"Receita Bruta Acumulada", ReceitaBruta, Stretch}},
-                    Panel{pnlOutras, Row{"Valor Outras Entidades", OutrasEntidades, Stretch}},
-                    Panel{pnlIe, Row{"Inscrição Estadual", InscricaoEstadual, Stretch}},
-                    Panel{pnlDivida, Row{"Dívida Ativa", DividaAtiva, Stretch}},
-                    Panel{pnlHonorario, Row{"Honorário", Honorario, Stretch}},
-                    Panel{pnlServico, Row{"Tipo Serviço", ServicoTributo, Stretch}},
-                    Panel{pnlFGTS, Row{"Identificador FGTS", IdFgts, "Lacre", Lacre, "-", DigitoLacre, Stretch}}};
+        return Page{
+            TRIB,
+            Scroll{Form{
+                       {"Código Receita", Row{Receita, psqCodReceita, "Contribuinte", IdContribuinte, Contribuinte}},
+                   },
+                   TipoContribuinte,
+                   Panel{pnlTipoDocumento, Row{"Tipo Documento", TipoDocumento, psqTipoDocumento, Stretch}},
+                   Panel{pnlCodigo, Row{"Código Pagamento", CodigoPagamento, psqCodigoPagamento, DescricaoPagamento}},
+                   Panel{pnlReferencia, Row{"Referência", Referencia, Stretch}},
+                   Panel{pnlExercicio, Row{lblExercicio, Exercicio, Stretch}},
+                   Panel{pnlParcela, Row{"Parcela", Parcela, Stretch}},
+                   Panel{pnlReceita, Row{"Receita Bruta Acumulada", ReceitaBruta, Stretch}},
+                   Panel{pnlOutras, Row{"Valor Outras Entidades", OutrasEntidades, Stretch}},
+                   Panel{pnlIe, Row{"Inscrição Estadual", InscricaoEstadual, Stretch}},
+                   Panel{pnlDivida, Row{"Dívida Ativa", DividaAtiva, Stretch}},
+                   Panel{pnlHonorario, Row{"Honorário", Honorario, Stretch}}, Panel{pnlServico, ServicoTributoLista},
+                   Panel{pnlFGTS, Row{"Identificador FGTS", IdFgts, "Lacre", Lacre, "-", DigitoLacre, Stretch}}}};
     case Papel::IPVA:
         return Page{IPVA, Form{
                               {"Renavam", Row{Renavam, "Placa", Placa, "UF", Uf, "Município", Municipio, Stretch}},
                           }};
     case Papel::CTB:
-        return Page{CTB, Form{
-                             {"Código de Barras", Row{CodigoBarraContas, Stretch}},
-                             {"Vencimento", Row{VencimentoContas, "Pagamento", PagamentoContas, Stretch}},
-                         }};
+        return Page{
+            CTB, TipoLayoutContas,
+            Form{
+                {"Código de Barras", Row{CodigoBarraContas, LimpaCodigoContas, LedContas, lblLeitorContas, Stretch}},
+                {"Linha Digitável", Row{Bloco1, Bloco2, Bloco3, Bloco4, LimpaLinhaContas, Stretch}},
+                {"Vencimento", Row{VencimentoContas, "Pagamento", PagamentoContas, "Valor", ValorContas, Stretch}},
+            },
+            PagamentoFgtsContas};
     case Papel::PIX:
-        return Page{PIX, TipoChave, Form{{"Chave Pix", Chave}, {"Pix QR-CODE", QrCode}}};
+        return Page{PIX,
+                    Scroll{TipoChave, Form{{"Chave Pix", Row{Chave, Stretch}}, {"Pix QR-CODE", QrCode}}, ServicoPix}};
     case Papel::CHQ:
         return Page{CHQ, Form{{"Instrução", Instrucao}}};
     case Papel::DDA:

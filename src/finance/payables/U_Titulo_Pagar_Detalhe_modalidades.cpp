@@ -253,6 +253,10 @@ void TF_Titulo_Pagar_Detalhe::VerificaModalidade()
         break;
     }
 
+    // 2: what the grid of the boleto's fields holds.
+    if (tela)
+        tela->SetaValorCampoBoleto(true);
+
     // 3: the rows may not pass the title's net value; both sides in cents.
     Q_Total_Modalidade.Reopen({{"SEQUENCIAL_TITULO_PAGAR", titulo["SEQUENCIAL_TITULO_PAGAR"].Value()}});
     double total =

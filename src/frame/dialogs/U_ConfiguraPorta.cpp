@@ -1,6 +1,7 @@
 #include "frame/dialogs/U_ConfiguraPorta.h"
 
 #include "platform/core/SerialPort.h"
+#include "platform/data/DataSet.h"
 #include "platform/ui/FormVar.h"
 #include "platform/ui/Layout.h"
 
@@ -37,4 +38,29 @@ bool ConfiguraPortaSerial(TComPort& porta)
 {
     porta.Close();
     return F_ConfiguraPorta.Scoped(porta)->Execute();
+}
+
+void AplicaParametrosLeitor(TComPort& porta, const TDataSet& leitor)
+{
+    porta.Port = leitor["PORTA_LEITOR"].AsString();
+    if (const int baud = static_cast<int>(leitor["BITS_SEGUNDOS_LEITOR"].AsInteger());
+        QList<int>{2400, 4800, 9600, 14400, 19200, 38400}.contains(baud))
+        porta.BaudRate = baud;
+    if (const int bits = static_cast<int>(leitor["BITS_DADOS_LEITOR"].AsInteger()); bits >= 5 && bits <= 8)
+        porta.DataBits = bits;
+    const double parada = leitor["BITS_PARADA_LEITOR"].AsFloat();
+    porta.StopBits = parada == 1 || parada == 1.5 ? parada : 2;
+    const QString paridade = leitor["PARIDADE_LEITOR"].AsString();
+    porta.ParityBits = paridade == "Nenhum"  ? TComPort::Parity::None
+                       : paridade == "Par"   ? TComPort::Parity::Even
+                       : paridade == "Ímpar" ? TComPort::Parity::Odd
+                       : paridade == "Marca" ? TComPort::Parity::Mark
+                                             : TComPort::Parity::Space;
+    const QString fluxo = leitor["CONTROLE_FLUXO_LEITOR"].AsString();
+    if (fluxo == "Nenhum")
+        porta.Flow = TComPort::FlowControl::None;
+    else if (fluxo == "Hardware")
+        porta.Flow = TComPort::FlowControl::Hardware;
+    else if (fluxo == "Software")
+        porta.Flow = TComPort::FlowControl::Software;
 }

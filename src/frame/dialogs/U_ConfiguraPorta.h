@@ -5,6 +5,7 @@
 #include "platform/ui/FormVar.h"
 
 class TComPort;
+class TDataSet;
 
 class TF_ConfiguraPorta : public TFilter {
 public:
@@ -27,3 +28,8 @@ inline FormVar<TF_ConfiguraPorta> F_ConfiguraPorta;
 
 /// Shows the dialog over the port's settings, and gives the port those confirmed. The port is left closed.
 bool ConfiguraPortaSerial(TComPort& porta);
+
+/// Gives the port a workstation's stored reader settings (`PORTA_LEITOR`, `BITS_SEGUNDOS_LEITOR`, `BITS_DADOS_LEITOR`,
+/// `BITS_PARADA_LEITOR`, `PARIDADE_LEITOR`, `CONTROLE_FLUXO_LEITOR`); a speed, data bits or flow control out of range
+/// leaves the port's own.
+void AplicaParametrosLeitor(TComPort& porta, const TDataSet& parametros);

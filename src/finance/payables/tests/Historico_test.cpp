@@ -52,6 +52,16 @@ TEST_F(Historico, AReversedPaymentAndItsReversalAreBothListed)
     EXPECT_EQ(detalhe.TotalPagoSemModalidade(), 1000);
 }
 
+TEST_F(Historico, AnInvoicePaymentThatRebatesAGoodsReturnNamesTheReturnInvoice)
+{
+    Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, CODIGO_EMPRESA) VALUES (7801, 31544, 1)");
+    Sql("INSERT INTO TALVO_MAT.NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA) VALUES (78, 7801)");
+    Sql("INSERT INTO TALVO_MAT.NOTA_DEVOLUCAO_ABATIMENTO (ID_NOTA_DEVOLUCAO_ABATIMENTO, ID_NOTA_DEVOLUCAO, "
+        "SEQUENCIAL_PAGAMENTO_FATURA) VALUES (1, 78, 1)");
+    auto& detalhe = Altera(61);
+    EXPECT_EQ(ColumnTexts(detalhe.grdBaixa, "DOCUMENTO"), QStringList({"(DEV-NF: 31544)", "(DEB) 5501", "(CRE) 5502"}));
+}
+
 TEST_F(Historico, ThePrintListsTheMovementsAndShowsTheForeignLineOnlyAsTheScreenDoes)
 {
     // Paid only in reais, with the company keeping no foreign account, title 61 has no foreign "Liquidado" line.

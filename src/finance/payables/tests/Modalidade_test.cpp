@@ -184,7 +184,7 @@ TEST_F(Modalidade, EachPaymentFormShowsItsSubPageAndPanels)
     } casos[] = {
         {341, "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS", "TabItau TabDupBancariaItau", true, true, nullptr},
         {341, "DARF NORMAL", "TabItau TabTributoItau", true, false, "Exercício (DDMMAAAA)"},
-        {341, "PIX TRANSFERÊNCIA", "TabItau TabCreditoCCItau tbPIX", true, true, nullptr},
+        {341, "PIX TRANSFERÊNCIA", "TabItau tbPIX", true, true, nullptr},
         {1, "Tributo - GPS (Guia da Previdência Social)", "TabBrasil TabTributoBB", false, false, "Exercício (MMAAAA)"},
         {33, "Tributo - IPVA SP, RS e MG", "TabSantander TabIpvaSantander", false, false, nullptr},
         {409, "Tributo - GPS (Guia da Previdência Social)", "TabUnibanco TabTributoUnb", true, false,
@@ -267,4 +267,183 @@ TEST_F(Modalidade, AUserWhoMayOnlyLookWritesNothingWhenTheRowsOpen)
     });
     user.Click(lista.B_Altera);
     EXPECT_EQ(Carteira(), 123);
+}
+
+TEST_F(Modalidade, EachBanksPaymentFormFillsAndEmptiesWhatGoesWithIt)
+{
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET TIPO_CHAVE = '02', CHAVE_PIX = 'PAGAR@GUAPURUVU.COM.BR' "
+        "WHERE CODIGO_FORNECEDOR = 402");
+    Sql("UPDATE TALVO_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO IN (237, 745)");
+    struct Caso {
+        int banco;
+        const char* forma;
+        std::vector<std::pair<const char*, const char*>> colunas;
+    } casos[] = {
+        {1,
+         "Tributo - DARF Simples",
+         {{"MODALIDADE_PAGAMENTO", "18"},
+          {"FINALIDADE_DOC", "98"},
+          {"CODIGO_RECEITA_TRIBUTO", "6106"},
+          {"VALOR_RECEITA_BRUTA_ACUMULADA", "0"}}},
+        {1, "Cartão Salário", {{"MODALIDADE_PAGAMENTO", "04"}, {"FINALIDADE_DOC", "30"}}},
+        {1, "Crédito Administrativo", {{"CONTA_CORRENTE_FORNECEDOR", ""}, {"FINALIDADE_DOC", "20"}}},
+        {1, "OP à disposição", {{"CODIGO_BANCO_FORNECEDOR", ""}, {"CONTA_CORRENTE_FORNECEDOR", ""}}},
+        {356, "Tributo - IPVA SP", {{"MODALIDADE_PAGAMENTO", "25"}, {"RAZAO_SOCIAL_FAVORECIDO", ""}}},
+        {356, "DOC / TED", {{"RAZAO_SOCIAL_FAVORECIDO", "Embalagens Guapuruvu Ltda"}, {"FINALIDADE_DOC", "20"}}},
+        {409,
+         "Crédito em Conta Corrente do Unibanco",
+         {{"CODIGO_BANCO_FORNECEDOR", "409"}, {"FINALIDADE_DOC", "2"}, {"CODIGO_COMPENSACAO", "5"}}},
+        {341,
+         "PIX TRANSFERÊNCIA",
+         {{"MODALIDADE_PAGAMENTO", "45"},
+          {"CHAVE_PIX", "PAGAR@GUAPURUVU.COM.BR"},
+          {"TIPO_CHAVE", "02"},
+          {"CODIGO_BANCO_FORNECEDOR", ""},
+          {"FINALIDADE_DOC", "20"}}},
+        {237,
+         "Pix QR-CODE",
+         {{"MODALIDADE_PAGAMENTO", "47"},
+          {"CHAVE_PIX", ""},
+          {"FINALIDADE_DOC", "01"},
+          {"DESCRICAO_MODALIDADE", "Pix QR-CODE"}}},
+        {237,
+         "Tributo - Licenciamento\t",
+         {{"MODALIDADE_PAGAMENTO", "26"}, {"DESCRICAO_MODALIDADE", "Tributo - Licenciamento\t"}}},
+        {399,
+         "Liquidação de Títulos em Carteira em outros Bancos",
+         {{"MODALIDADE_PAGAMENTO", "31"}, {"TIPO_CONTA", "1"}, {"FINALIDADE_DOC", "1"}}},
+        {399, "Crédito em Conta Poupança", {{"TIPO_CONTA", "2"}, {"CODIGO_BANCO_FORNECEDOR", "341"}}},
+        {745, "Cheque administrativo", {{"MODALIDADE_PAGAMENTO", "073"}, {"TIPO_PESSOA_FAVORECIDO", "F"}}},
+    };
+    auto& detalhe = Altera();
+    for (const Caso& caso : casos) {
+        user.ExpectModal<Tela>([&](Tela& tela) {
+            tela.MainTable["CODIGO_BANCO_MODALIDADE"] = caso.banco;
+            tela.MostraTabBanco();
+            PaginaBanco* pagina = tela.PaginaAtual();
+            ASSERT_TRUE(pagina) << caso.banco;
+            user.Pick(pagina->Forma, caso.forma);
+            for (const auto& [coluna, valor] : caso.colunas)
+                EXPECT_EQ(tela.MainTable[coluna].AsString(), valor) << caso.banco << " " << caso.forma << " " << coluna;
+            user.Close(tela);
+        });
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(detalhe.SpeedButton1);
+    }
+}
+
+TEST_F(Modalidade, SantanderPaysOnlyIntoASantanderAccountAndPutsThePayeesBankBack)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET OBSERVACAO_PAGFOR = 'Ref. contrato 12' WHERE SEQUENCIAL_TITULO_PAGAR = 90");
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "33");
+        PaginaBanco& santander = tela.Pagina(33);
+        user.Pick(santander.Forma, "Crédito em Conta Poupança");
+        EXPECT_EQ(tela.MainTable["CODIGO_BANCO_FORNECEDOR"].AsInteger(), 341);
+
+        user.Expect(
+            "Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o "
+            "pagamento!!");
+        user.Pick(santander.Forma, "Crédito em Conta Corrente");
+        EXPECT_EQ(tela.MainTable["CODIGO_BANCO_FORNECEDOR"].AsInteger(), 33);
+        EXPECT_EQ(tela.MainTable["CODIGO_COMPENSACAO"].AsString(), "000");
+
+        // Any other item puts back the payee's own bank, with its name; a bar-code bill cannot carry the remark.
+        user.Expect("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não permite o "
+                    "envio.\nPor Favor verificar.");
+        user.Pick(santander.Forma, "Pagamento de Contas e Tributos com Código de Barras");
+        EXPECT_EQ(tela.MainTable["CODIGO_BANCO_FORNECEDOR"].AsInteger(), 341);
+        EXPECT_EQ(tela.MainTable["BANCO_CREDITO"].AsString(), "Itaú");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+
+    // A supplier who banks at Santander, stored as the number 33, is taken without the message.
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET CODIGO_BANCO = 33 WHERE CODIGO_FORNECEDOR = 402");
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "33");
+        user.Pick(tela.Pagina(33).Forma, "Crédito em Conta Corrente");
+        EXPECT_EQ(tela.MainTable["CODIGO_BANCO_FORNECEDOR"].AsInteger(), 33);
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(Modalidade, ATaxPaymentCodeIsLookedUpAndClearingItClearsItsParameter)
+{
+    Sql("UPDATE TALVO_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        TQuery& linha = tela.MainTable;
+        user.TypeAndLeave(tela.DBEdit2, "341");
+        PaginaBanco& itau = tela.Pagina(341);
+        user.Pick(itau.Forma, "DARF NORMAL");
+        user.TypeAndLeave(itau.CodigoPagamento, "2100");
+        EXPECT_EQ(linha["ID_PARAMETRO_PAGAMENTO_INSS"].AsInteger(), 1);
+        EXPECT_EQ(itau.DescricaoPagamento.Text(), "Empresas em Geral CNPJ");
+
+        user.Expect("Atenção! \rCódigo de Pagamento não localizado!");
+        user.TypeAndLeave(itau.CodigoPagamento, "9999");
+        EXPECT_TRUE(linha["ID_PARAMETRO_PAGAMENTO_INSS"].IsNull());
+
+        // A code taken away leaves no parameter behind.
+        ExpectLookup(2208, "CEI");
+        user.Click(itau.psqCodigoPagamento);
+        EXPECT_EQ(linha["ID_PARAMETRO_PAGAMENTO_INSS"].AsInteger(), 2);
+        user.TypeAndLeave(itau.CodigoPagamento, "");
+        EXPECT_TRUE(linha["ID_PARAMETRO_PAGAMENTO_INSS"].IsNull());
+        EXPECT_TRUE(linha["DESCRICAO_PARAMETRO_PAG_INSS"].IsNull());
+
+        // HSBC's federal taxes: an unknown code says nothing, and keeps no parameter either.
+        user.TypeAndLeave(tela.DBEdit2, "399");
+        PaginaBanco& hsbc = tela.Pagina(399);
+        user.Pick(hsbc.Forma, "Arrecadação de Tributos Federais");
+        EXPECT_TRUE(hsbc.pnlCodigoInss.Visible());
+        user.TypeAndLeave(hsbc.CodigoInss, "1007");
+        EXPECT_EQ(linha["ID_PARAMETRO_PAGAMENTO_INSS"].AsInteger(), 3);
+        user.TypeAndLeave(hsbc.CodigoInss, "9999");
+        EXPECT_TRUE(linha["ID_PARAMETRO_PAGAMENTO_INSS"].IsNull());
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(Modalidade, UnibancosGpsListGivesTheCodeAndItsIdentifierAndFgtsTakesItsTaxPage)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        TQuery& linha = tela.MainTable;
+        user.TypeAndLeave(tela.DBEdit2, "409");
+        PaginaBanco& unibanco = tela.Pagina(409);
+        user.Pick(unibanco.Forma, "Tributo - GPS (Guia da Previdência Social)");
+        EXPECT_TRUE(unibanco.psqCodReceita.Visible());
+        EXPECT_TRUE(unibanco.pnlTipoDocumento.Visible());
+        ExpectLookup(2208);
+        user.Click(unibanco.psqCodReceita);
+        EXPECT_EQ(linha["CODIGO_RECEITA_TRIBUTO"].AsString(), "2208");
+        ExpectLookup("6");
+        user.Click(unibanco.psqTipoDocumento);
+        EXPECT_EQ(linha["TIPO_DOCUMENTO"].AsString(), "6");
+
+        // A bill paid with its bar code that is an FGTS guide also shows the tax page.
+        user.TypeAndLeave(tela.DBEdit2, "1");
+        PaginaBanco& brasil = tela.Pagina(1);
+        user.Pick(brasil.Forma, "Pagamento de Contas e Tributos com Código de Barras");
+        EXPECT_EQ(linha["FINALIDADE_DOC"].AsString(), "98");
+        EXPECT_FALSE(brasil.TRIB.TabVisible());
+        user.Check(brasil.PagamentoFgts);
+        EXPECT_EQ(linha["TIPO_CONTRIBUINTE"].AsInteger(), 2);
+        EXPECT_TRUE(brasil.TRIB.TabVisible());
+        EXPECT_TRUE(brasil.LIQ.IsCurrent());
+        EXPECT_TRUE(brasil.pnlFGTS.Visible());
+        user.Check(brasil.PagamentoFgts, false);
+        EXPECT_EQ(linha["PAGAMENTO_FGTS"].AsInteger(), 0);
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
 }

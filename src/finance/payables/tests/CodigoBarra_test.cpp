@@ -1,0 +1,332 @@
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+
+#include "platform/ui/Application.h"
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+#include "testing/Terminal.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+
+using Tela = TF_Titulo_Pagar_Detalhe_Modalidade;
+
+// An Itaú boleto of 1.000,00 worked by hand: bank 341, currency 9, general digit 8, due-date factor 1234, the value in
+// cents and a free field of 25 digits; its typed line carries the field digits 3, 2 and 8.
+const QString Barra = "34198123400001000001091234567800123456789000";
+const QString Linha = "34191091233456780012234567890008812340000100000";
+
+/// What a reader sends arrives in its own time.
+bool Aguarda(const std::function<bool()>& pronto)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!pronto() && tempo.elapsed() < 3000) {
+        QThread::msleep(5);
+        Application::ProcessMessages();
+    }
+    return pronto();
+}
+
+/// Title 90, 1.000,00 of supplier 402 issued today; bank 341 has a default type that cuts its boletos.
+struct CodigoBarra : ScreenTest {
+    TF_Titulo_Pagar& lista = Open(F_Titulo_Pagar);
+
+    CodigoBarra()
+    {
+        Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
+            "CODIGO_FORNECEDOR, SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, NUMERO_TITULO_BANCO, ORIGEM, DATA_EMISSAO, "
+            "DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, CODIGO_INDICE, MODALIDADE_PAGAMENTO, "
+            "SITUACAO_APROVACAO, USUARIO_CRIACAO, TIPO_DESCONTO) VALUES (90, 1, 1, 402, 1, '9001', '.', 'D', "
+            "TRUNC(SYSDATE), TRUNC(SYSDATE) + 20, TRUNC(SYSDATE) + 20, 1000, 1, '00', 'N', 'FINANCEIRO', 'V')");
+        Sql("INSERT INTO TALVO_FIN.TIPO_CODBAR (ID_TIPO_CODBAR, CODIGO_BANCO, DESCRICAO, CODIGO_BARRA_PADRAO) "
+            "VALUES (501, 341, 'Padrão', 1)");
+        const char* posicoes[][6] = {
+            {"0", "1", "CODIGO_BANCO", "Banco", "1", "3"},
+            {"0", "2", "MOEDA", "Moeda", "4", "1"},
+            {"0", "3", "DIGITO_CODIGO_BARRA", "Dígito", "5", "1"},
+            {"0", "4", "FATOR_VENCIMENTO", "Fator", "6", "4"},
+            {"0", "5", "VALOR_DOCUMENTO", "Valor", "10", "10"},
+            {"0", "6", "CAMPO_LIVRE", "Campo Livre", "20", "25"},
+            {"1", "1", "CODIGO_BANCO", "Banco", "1", "3"},
+            {"1", "2", "MOEDA", "Moeda", "4", "1"},
+            {"1", "3", "CAMPO_LIVRE", "Campo Livre", "5", "5"},
+            {"1", "4", "CAMPO_LIVRE", "Campo Livre", "11", "10"},
+            {"1", "5", "CAMPO_LIVRE", "Campo Livre", "22", "10"},
+            {"1", "6", "DIGITO_CODIGO_BARRA", "Dígito", "33", "1"},
+            {"1", "7", "FATOR_VENCIMENTO", "Fator", "34", "4"},
+            {"1", "8", "VALOR_DOCUMENTO", "Valor", "38", "10"},
+        };
+        int sequencial = 600;
+        for (const auto& p : posicoes)
+            Sql(QString("INSERT INTO TALVO_FIN.CONFIG_BOLETO (SEQUENCIAL_CONFIG_BOLETO, ID_TIPO_CODBAR, TIPO, ORDEM, "
+                        "NOME_CAMPO, DESCRICAO, POSICAO, TAMANHO, CODIGO_BANCO) VALUES (%1, 501, %2, %3, '%4', '%5', "
+                        "%6, %7, 341)")
+                    .arg(sequencial++)
+                    .arg(p[0], p[1], p[2], p[3], p[4], p[5]));
+        Sql("UPDATE TALVO_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
+    }
+
+    TF_Titulo_Pagar_Detalhe& Altera()
+    {
+        user.Click(lista.B_Pesquisa);
+        user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 90});
+        auto& detalhe = OpenEdit(F_Titulo_Pagar_Detalhe, lista.MainTable);
+        user.OpenTab(detalhe.TabSheet4);
+        return detalhe;
+    }
+
+    /// A new row of the paying bank with a payment form picked.
+    PaginaBanco& Nova(Tela& tela, const char* banco, const char* forma)
+    {
+        user.TypeAndLeave(tela.DBEdit2, banco);
+        PaginaBanco& pagina = *tela.PaginaAtual();
+        user.Pick(pagina.Forma, forma);
+        return pagina;
+    }
+
+    QString Pecas()
+    {
+        return SqlRows("SELECT CODIGO_BANCO || '|' || MOEDA || '|' || DIGITO_CODIGO_BARRA || '|' || FATOR_VENCIMENTO "
+                       "|| '|' || VALOR_DOCUMENTO || '|' || CAMPO_LIVRE || '|' || ID_TIPO_CODBAR "
+                       "FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 90")
+            .join(' ');
+    }
+};
+
+} // namespace
+
+TEST_F(CodigoBarra, AnItauBoletosTypedLineIsCutIntoTheColumnsOfItsBanksType)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
+        EXPECT_TRUE(itau.LIQ.IsCurrent());
+        user.Pick(itau.TipoPessoa, "Jurídica"); // the bank's new rows start as a person
+        user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+        EXPECT_EQ(itau.ContaLIQ.lblNome.Caption(), "Itaú");
+        EXPECT_EQ(tela.MainTable["ID_TIPO_CODBAR"].AsInteger(), 501); // the bank's default type comes with it
+        EXPECT_EQ(itau.lblTipoCodBar.Caption(), "Padrão");
+
+        user.Pick(itau.TipoLayout, "Linha Digitável");
+        EXPECT_EQ(itau.lblCodigoBoleto.Caption(), "Linha Digitável");
+        user.TypeAndLeave(itau.CodigoBoleto, Linha);
+        EXPECT_EQ(ColumnTexts(itau.GradeBoleto, "VALOR_CAMPO").join(' '),
+                  "341 9 1091234567800123456789000 8 1234 1000");
+        user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_boleto");
+        user.Click(tela.B_Grava);
+    });
+    user.Click(detalhe.SpeedButton1);
+    EXPECT_EQ(Pecas(), "341|9|8|1234|1000|1091234567800123456789000|501");
+}
+
+TEST_F(CodigoBarra, TheBarCodeIsCutOnEnterAndAWrongDigitKeepsTheUserInTheEdit)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
+        user.Pick(itau.TipoPessoa, "Jurídica");
+        user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+
+        // Leaving the bar code only checks it.
+        user.Type(itau.CodigoBoleto, QString(Barra).replace(4, 1, "7"));
+        user.Expect("Atenção! Código de Barra Incorreto!\nDígito verificador do Código de Barras não confere!");
+        user.Press(Qt::Key_Tab);
+        EXPECT_TRUE(itau.CodigoBoleto.Focused());
+        user.Type(itau.CodigoBoleto, Barra);
+        user.Press(Qt::Key_Tab);
+        EXPECT_TRUE(tela.MainTable["CAMPO_LIVRE"].IsNull());
+
+        user.Focus(itau.CodigoBoleto);
+        user.Press(Qt::Key_Return);
+        EXPECT_EQ(tela.MainTable["CAMPO_LIVRE"].AsString(), "1091234567800123456789000");
+        EXPECT_EQ(tela.MainTable["VALOR_DOCUMENTO"].AsFloat(), 1000);
+
+        // A value corrected in the grid goes into its column.
+        user.TypeInCell(itau.GradeBoleto, {"NOME_CAMPO", "FATOR_VENCIMENTO"}, "VALOR_CAMPO", "4321");
+        user.Click(tela.B_Grava);
+    });
+    user.Click(detalhe.SpeedButton1);
+    EXPECT_EQ(Pecas(), "341|9|8|4321|1000|1091234567800123456789000|501");
+
+    // A typed line with a wrong field digit.
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        PaginaBanco& itau = *tela.PaginaAtual();
+        user.Pick(itau.TipoLayout, "Linha Digitável");
+        user.Type(itau.CodigoBoleto, QString(Linha).replace(20, 1, "3"));
+        user.Expect("Atenção! Linha Digitável Incorreta!\nDac´s da Linha Digitável não conferem!");
+        user.Press(Qt::Key_Tab);
+        EXPECT_TRUE(itau.CodigoBoleto.Focused());
+        user.Close(tela);
+    });
+    user.Click(detalhe.SpeedButton2);
+}
+
+TEST_F(CodigoBarra, ACodeShorterThanItsTypesPiecesChangesNothing)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
+        user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+        user.Type(itau.CodigoBoleto, Barra.left(40));
+        user.Expect("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
+                    "banco!\nExistem campos parametrizados que vão até a posição 44 e o código de barras informado "
+                    "possui apenas 40 posições.");
+        user.Press(Qt::Key_Return);
+        EXPECT_TRUE(tela.MainTable["CAMPO_LIVRE"].IsNull());
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(CodigoBarra, ABillsBarCodeGivesItsBlocksDueDateAndValueByEitherModulus)
+{
+    struct Caso {
+        const char* codigo;
+        const char* blocos;
+    } casos[] = {
+        // Character 3 "6": digits by modulus 10.
+        {"83630000001234500012027011512345678901234567", "836300000012234500012021701151234567789012345672"},
+        // Character 3 "8": by modulus 11.
+        {"83840000001234500012027011512345678901234567", "838400000014234500012021701151234569789012345675"},
+    };
+    auto& detalhe = Altera();
+    for (const Caso& caso : casos) {
+        user.ExpectModal<Tela>([&](Tela& tela) {
+            PaginaBanco& bradesco = Nova(tela, "237", "Pagamento de Contas e Tributos com Código de Barras\t");
+            EXPECT_TRUE(bradesco.CTB.IsCurrent());
+            EXPECT_TRUE(bradesco.Bloco1.ReadOnly());
+            user.TypeAndLeave(bradesco.CodigoBarraContas, caso.codigo);
+            TQuery& linha = tela.MainTable;
+            EXPECT_EQ(linha["LINHA_DIGITAVEL_BOLETO"].AsString(), caso.blocos);
+            EXPECT_EQ(linha["LINHA_DIGITAVEL_BLOCO2"].AsString(), QString(caso.blocos).mid(12, 12));
+            EXPECT_EQ(linha["DATA_VENCIMENTO_BOLETO"].AsDateTime(), EncodeDate(2027, 1, 15));
+            EXPECT_EQ(linha["VALOR"].AsFloat(), 123.45);
+            EXPECT_TRUE(bradesco.VencimentoContas.ReadOnly());
+
+            // The same bill typed block by block gives the same row.
+            user.Pick(bradesco.TipoLayoutContas, "Linha Digitável");
+            EXPECT_FALSE(bradesco.Bloco1.ReadOnly());
+            linha["CODIGO_BARRA_BOLETO"].Clear();
+            linha["LINHA_DIGITAVEL_BOLETO"].Clear();
+            linha["VALOR"] = 0;
+            for (int i = 0; i < 4; ++i)
+                user.TypeAndLeave(*bradesco.Blocos()[i], QString(caso.blocos).mid(12 * i, 12));
+            EXPECT_EQ(linha["CODIGO_BARRA_BOLETO"].AsString(), caso.codigo);
+            EXPECT_EQ(linha["LINHA_DIGITAVEL_BOLETO"].AsString(), caso.blocos);
+            EXPECT_EQ(linha["VALOR"].AsFloat(), 123.45);
+            user.Close(tela);
+        });
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(detalhe.SpeedButton1);
+    }
+}
+
+TEST_F(CodigoBarra, AWrongDigitOfABillWritesNothing)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        PaginaBanco& bradesco = Nova(tela, "237", "Pagamento de Contas e Tributos com Código de Barras\t");
+        user.Expect("Atenção! Dígito Verificador não confere!");
+        user.TypeAndLeave(bradesco.CodigoBarraContas, "83640000001234500012027011512345678901234567");
+        EXPECT_TRUE(bradesco.CodigoBarraContas.Focused());
+        EXPECT_TRUE(tela.MainTable["LINHA_DIGITAVEL_BOLETO"].IsNull());
+        user.Click(bradesco.LimpaCodigoContas);
+        EXPECT_TRUE(tela.MainTable["CODIGO_BARRA_BOLETO"].IsNull());
+
+        // A block typed before the first, one with a wrong digit, one too short.
+        user.Pick(bradesco.TipoLayoutContas, "Linha Digitável");
+        user.Expect("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos. Por favor verifique.");
+        user.TypeAndLeave(bradesco.Bloco2, "234500012021");
+        EXPECT_TRUE(bradesco.Bloco2.Focused());
+        user.Type(bradesco.Bloco2, "");
+        user.Expect("Atenção! Dígito Verificardo não confere!");
+        user.TypeAndLeave(bradesco.Bloco1, "836300000013");
+        EXPECT_TRUE(bradesco.Bloco1.Focused());
+        user.Expect("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique.");
+        user.TypeAndLeave(bradesco.Bloco1, "83630000001");
+        EXPECT_TRUE(tela.MainTable["CODIGO_BARRA_BOLETO"].IsNull());
+        user.Type(bradesco.Bloco1, "");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(CodigoBarra, ACodeReadLandsWithoutItsBlanksInTheFieldOfTheRowsBankAndForm)
+{
+    Terminal leitor;
+    ExecSQL("INSERT INTO TALVO_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, PORTA_LEITOR, BITS_SEGUNDOS_LEITOR, "
+            "BITS_DADOS_LEITOR, BITS_PARADA_LEITOR, PARIDADE_LEITOR, CONTROLE_FLUXO_LEITOR) "
+            "VALUES (1, :ESTACAO, :PORTA, 14400, 7, 1.5, 'Marca', 'Nenhum')",
+            {{"ESTACAO", NomeEstacao().toUpper()}, {"PORTA", leitor.Port()}});
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_TRUE(tela.ComPortLeitor.Connected());
+        EXPECT_EQ(tela.ComPortLeitor.BaudRate, 14400);
+        EXPECT_EQ(tela.ComPortLeitor.DataBits, 7);
+        EXPECT_EQ(tela.ComPortLeitor.StopBits, 1.5);
+        EXPECT_EQ(tela.ComPortLeitor.ParityBits, TComPort::Parity::Mark);
+        EXPECT_EQ(tela.Pagina(341).lblLeitorBoleto.Caption(), "Leitor CodBar ativado");
+
+        // Before a bank is chosen a code has nowhere to go.
+        user.Expect("Atenção!\nInforme o Banco da Modalidade para Ler o Codbar!");
+        leitor.Send(Barra.toLatin1() + "\r\n");
+        EXPECT_TRUE(Aguarda([&] { return !user.Dialogs().empty(); }));
+
+        PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
+        leitor.Send(Barra.toLatin1() + "   \r\n");
+        ASSERT_TRUE(Aguarda([&] { return !itau.CodigoBoleto.Text().isEmpty(); }));
+        EXPECT_EQ(itau.CodigoBoleto.Text(), Barra);
+
+        // A bill goes to the bills' own field.
+        PaginaBanco& bradesco = Nova(tela, "237", "Pagamento de Contas e Tributos com Código de Barras\t");
+        leitor.Send("83630000001234500012027011512345678901234567\r\n");
+        ASSERT_TRUE(Aguarda([&] { return !tela.MainTable["CODIGO_BARRA_BOLETO"].IsNull(); }));
+        EXPECT_EQ(bradesco.CodigoBarraContas.Text(), "83630000001234500012027011512345678901234567");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(CodigoBarra, APortThatCannotBeOpenedLeavesTheScreenToTyping)
+{
+    ExecSQL("INSERT INTO TALVO_PCP.PARAMETRO_BALANCA (CODIGO_EMPRESA, ESTACAO, PORTA_LEITOR) "
+            "VALUES (1, :ESTACAO, '/dev/nao-existe')",
+            {{"ESTACAO", NomeEstacao().toUpper()}});
+    auto& detalhe = Altera();
+    user.Expect("Problemas ao abrir conexão com o leitor de CodBar!\nVerifique as suas configurações no cadastro de "
+                "parâmetros ou no botão \"Leitor\" desta Tela!");
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_FALSE(tela.ComPortLeitor.Connected());
+        EXPECT_EQ(tela.Pagina(341).lblLeitorBoleto.Caption(), "Leitor CodBar desativado");
+        user.TypeAndLeave(tela.DBEdit2, "341");
+        EXPECT_TRUE(tela.Pagina(341).Tab.TabVisible());
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
+TEST(LinhaDigitavelParaCodigoBarras, TakesThePiecesAndDropsTheFieldDigits)
+{
+    EXPECT_EQ(LinhaDigitavelParaCodigoBarras(Linha), Barra);
+}
+
+TEST(DecodificaCodBarFEBRABAN, ReadsTheBlocksValueAndDueDate)
+{
+    const TCodBarFEBRABAN codbar =
+        DecodificaCodBarFEBRABAN("83630000001234500012027011512345678901234567", EncodeDate(2026, 12, 1));
+    EXPECT_EQ(codbar.linhaDigitavelBloco1, "836300000012");
+    EXPECT_EQ(codbar.linhaDigitavelBloco4, "789012345672");
+    EXPECT_EQ(codbar.Valor, 123.45);
+    EXPECT_EQ(codbar.DataVencimento, EncodeDate(2027, 1, 15));
+    // Issued after the date that the free field begins with, the bill names no due date.
+    EXPECT_TRUE(DecodificaCodBarFEBRABAN("83630000001234500012027011512345678901234567", EncodeDate(2027, 2, 1))
+                    .DataVencimento.IsEmpty());
+}
