@@ -11,6 +11,8 @@
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
 
+#include <QScopeGuard>
+
 using sql = CancelamentoNFe_sql;
 
 namespace {
@@ -321,6 +323,7 @@ void executarCancelamento(TF_eDoc& console, int imprime, const QString& pergunta
     if (!Confirm(pergunta))
         return;
     const std::unique_ptr<CaminhoCancelamento> caminho = Caminho(console);
+    const auto fim = qScopeGuard([&console] { console.habilitarBotoes(true, false); });
     try {
         ScopedForm<TF_eDocCancelamento> dialogo(caminho->CriarDialogo());
         dialogo->imprime = imprime;

@@ -98,6 +98,13 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
         Opera([this] { cancelarFacade(); });
     };
     btnDesfazer.OnClick = [this] { btnDesfazerClick(*this); };
+    btnImprimeNota.OnClick = [] { Unavailable("a impressão das notas no layout da categoria"); };
+    for (auto [botao, imprime] : {std::pair{&BtnCancelaIntegral, 0}, std::pair{&BtnCancelaFormulario, 1}})
+        botao->OnClick = [this, imprime] {
+            habilitaControlesImpressao(false);
+            const auto fim = qScopeGuard([this] { habilitaControlesImpressao(true); });
+            cancelarImpressao(*this, imprime);
+        };
     btnObservacoes.OnClick = [this] { observacoesNFe(*this); };
     btnReenviaEmail.OnClick = [this] { Opera([this] { reenviarEmailFacade(); }); };
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
@@ -302,6 +309,12 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras)
         extra->SetEnabled(habilitar || manterExtras);
 }
 
+void TF_eDoc::habilitaControlesImpressao(bool habilitar)
+{
+    BtnCancelaIntegral.SetEnabled(habilitar);
+    BtnCancelaFormulario.SetEnabled(habilitar && TabSheetRomaneio.IsCurrent());
+}
+
 TQuery* TF_eDoc::dataSetAtivo()
 {
     for (TQuery* q : {&Q_NFe, &Q_Romaneio})
@@ -380,6 +393,12 @@ void TF_eDoc::CarregaModos()
     utilizaSistemaMonitoramento = !vendas.IsEmpty() && vendas["UTILIZA_SISTEMA_MONITORAMENTO"].AsInteger() == 1;
     utilizaIntegracaoSafeTrace = !vendas.IsEmpty() && vendas["INTEGRA_SAFE_TRACE"].AsInteger() == 1;
     btnMonitoramento.SetVisible(utilizaSistemaMonitoramento);
+    // Without NF-e the invoices are printed on paper.
+    const bool semNFe = !vendas.IsEmpty() && vendas["UTILIZA_NFE"].AsInteger() != 1;
+    Pnl_Impressao.SetVisible(semNFe);
+    GroupOperacoes.SetVisible(!semNFe);
+    LblDanfeDacte.SetVisible(!semNFe);
+    habilitaControlesImpressao(true);
     const QString svc = Q_Parametros["SVC"].IsNull() ? QString("SVC-AN") : Q_Parametros["SVC"].AsString();
     comboModo.SetItems(QStringList{"Normal", vPermiteContigenciaFSDA ? "FS-DA" : "FS-DA (Desabilitado)", svc, "EPEC"});
     comboModo.SetItemEnabled(1, vPermiteContigenciaFSDA);

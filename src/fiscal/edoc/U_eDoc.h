@@ -90,6 +90,8 @@ public:
     void exibirLog(const QString& texto, Color cor = Color::Black);
     /// The operations follow the first flag; with the second, the extras stay enabled whatever it says.
     void habilitarBotoes(bool habilitar, bool manterExtras);
+    /// The paper panel's cancels; the form's own only from the load-list tab.
+    void habilitaControlesImpressao(bool habilitar);
     /// The first data set with rows, in the order of the tabs; null when every one is empty.
     TQuery* dataSetAtivo();
     /// Reopens the tab's data set with the documents of the selection ticked again.
@@ -228,6 +230,11 @@ public:
     TSpeedButton btnTermoCompromisso{this, "Termo Compromisso", Icon::Print};
     TSpeedButton btnDesfazer{this, "Desfazer Faturamento", Icon::Undo, {.visible = false}};
     TSpeedButton btnObservacoes{this, "Observações", Icon::Comment, {.visible = false}};
+    /// What a company without NF-e has in place of the electronic operations: its invoices printed on paper.
+    TPanel Pnl_Impressao{this, {.visible = false}};
+    TSpeedButton btnImprimeNota{this, "Imprime", Icon::Print, {.hint = "Imprime as notas no layout da categoria"}};
+    TSpeedButton BtnCancelaIntegral{this, "Integral", Icon::Cancel, {.hint = "Cancela a nota impressa"}};
+    TSpeedButton BtnCancelaFormulario{this, "Formulário", Icon::Undo, {.hint = "Cancela o formulário impresso"}};
     TGroupBox GroupOperacoes{this, "Operações"};
     TGroupBox LblDanfeDacte{this, "DANFE"};
     TGroupBox GroupExtras{this, "Extras"};

@@ -54,6 +54,8 @@ void TF_eDoc::Arrange()
         Panel{Panel4, Row{btnSelecionarTodos, btnDesmarcarTodos, btnInverterSelecao, btnExportarExcel, Stretch}},
         Row{
             Column{
+                Panel{Pnl_Impressao,
+                      Group{"Notas Impressas", Row{btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario}}},
                 Group{GroupOperacoes, Row{btnEnvia, btnResolve, btnCancela, btnInutiliza, btnEncerra, btnDesfazer}},
                 Group{LblDanfeDacte, Row{btnImprime, btnPreview, btnComprovantes}},
                 Group{GroupExtras, Row{btnReenviaEmail, btnExportaXml, btnDocumentos, btnCertificados, btnMonitoramento,

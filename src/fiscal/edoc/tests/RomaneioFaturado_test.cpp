@@ -1,6 +1,9 @@
-// "Desfazer Faturamento" on the load list invoiced a moment ago, before any of its notes was sent.
+// What the load-list tab does with the notes of the load list invoiced a moment ago, before any was sent: their
+// observations, the undo of their invoicing and, for a company without NF-e, the cancel of a printed invoice.
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocObservacao.h"
 
+#include "fiscal/edoc/U_eDocCancelamento.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Peers.h"
@@ -8,12 +11,30 @@
 
 namespace {
 
-/// Load list 1 invoiced: orders 7 and 8, two notes in typing.
-struct DesfazerFaturamento : ScreenTest {
-    DesfazerFaturamento()
+struct RomaneioFaturado : ScreenTest {
+    RomaneioFaturado()
     {
         PreparaRomaneio(*this);
         FaturaRomaneio(1);
+    }
+
+    void Situacao(int pedido, const QString& situacao)
+    {
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = :S WHERE SEQUENCIAL_NOTA = (SELECT SEQUENCIAL_NOTA_SAIDA "
+            "FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P)",
+            {{"S", situacao}, {"P", pedido}});
+    }
+
+    /// The console on load list 1 with every note ticked.
+    void Console(const std::function<void(TF_eDoc&)>& passos)
+    {
+        DefineClausulaIn(14, {1});
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            user.Click(tela.btnSelecionarTodos);
+            passos(tela);
+            user.Close(tela);
+        });
+        criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
     }
 
     QString Nota(int pedido)
@@ -43,11 +64,39 @@ struct DesfazerFaturamento : ScreenTest {
                        "WHERE N.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) FROM TALVO_VEN.PEDIDO P "
                        "WHERE P.SEQUENCIAL_PEDIDO IN (7, 8) ORDER BY 1");
     }
+
+    QStringList Observacoes()
+    {
+        return SqlRows("SELECT NVL(OBSERVACOES_CORPO, '-') FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO IN (7, 8) "
+                       "ORDER BY SEQUENCIAL_PEDIDO");
+    }
 };
 
 } // namespace
 
-TEST_F(DesfazerFaturamento, EachOrderGoesBackAndEachNotesOwnIcmsStControlIsRecountedAndDeleted)
+TEST_F(RomaneioFaturado, TheTextGoesOnlyToTheSelectedNotesStillInTyping)
+{
+    Situacao(8, "A");
+    Console([&](TF_eDoc& tela) {
+        user.Expect("Somente é permitido alterar observações de notas fiscais em digitaçao!");
+        user.Click(tela.btnObservacoes);
+    });
+
+    // A cancelled note lets the selection through, but keeps its own text.
+    Situacao(8, "C");
+    Console([&](TF_eDoc& tela) {
+        user.ExpectModal<TF_eDocObservacao>([&](TF_eDocObservacao& dialogo) {
+            EXPECT_FALSE(dialogo.MemoObservacoes.ReadOnly());
+            user.Type(dialogo.MemoObservacoes, "Entregar na doca 5.");
+            user.Screenshot(dialogo);
+            user.Click(dialogo.B_Grava);
+        });
+        user.Click(tela.btnObservacoes);
+    });
+    EXPECT_EQ(Observacoes(), (QStringList{"Entregar na doca 5.", "-"}));
+}
+
+TEST_F(RomaneioFaturado, EachOrderGoesBackAndEachNotesOwnIcmsStControlIsRecountedAndDeleted)
 {
     // The first note used none of the purchase's retained ICMS-ST; the second used 20 of its 100 units, and an
     // invoice that stays used 10.
@@ -67,7 +116,7 @@ TEST_F(DesfazerFaturamento, EachOrderGoesBackAndEachNotesOwnIcmsStControlIsRecou
               QStringList{"3|90"});
 }
 
-TEST_F(DesfazerFaturamento, ANoteAlreadySentIsRefusedAndAWebhookRefusalRollsTheRowBack)
+TEST_F(RomaneioFaturado, ANoteAlreadySentIsRefusedAndAWebhookRefusalRollsTheRowBack)
 {
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA = :N", {{"N", Nota(7)}});
     DefineClausulaIn(14, {1});
@@ -94,4 +143,33 @@ TEST_F(DesfazerFaturamento, ANoteAlreadySentIsRefusedAndAWebhookRefusalRollsTheR
 
     EXPECT_EQ(Pedidos(), (QStringList{"7|F|1", "8|F|1"}));
     EXPECT_EQ(peer.Requests().size(), 1u);
+}
+
+TEST_F(RomaneioFaturado, ACompanyWithoutNFeCancelsItsPrintedInvoiceInTheDatabase)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
+    Situacao(7, "A");
+    DefineClausulaIn(14, {1});
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        EXPECT_TRUE(tela.Pnl_Impressao.Visible());
+        EXPECT_FALSE(tela.GroupOperacoes.Visible());
+        EXPECT_TRUE(tela.BtnCancelaFormulario.Enabled());
+        user.Click(tela.btnDesmarcarTodos);
+        user.ClickCell(tela.GridRomaneio, {"SITUACAO", "A"}, "SEL");
+        user.Expect("Deseja realmente Cancelar esta(s) Nota(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            EXPECT_EQ(dialogo.imprime, 0);
+            dialogo.MemoJustificativaCancelamento.SetText("Nota impressa em duplicidade");
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(tela.BtnCancelaIntegral);
+        user.Screenshot(tela, "TF_eDoc_impressas");
+        user.Close(tela);
+    });
+    criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+    EXPECT_EQ(SqlRows("SELECT N.SITUACAO, F.JUSTIFICATIVA_CANCELAMENTO FROM TALVO_MAT.NOTA_SAIDA N, "
+                      "TALVO_NFE.NOTA_FISCAL F WHERE F.SEQUENCIAL_NOTA = N.SEQUENCIAL_NOTA_SAIDA "
+                      "AND N.SEQUENCIAL_PEDIDO IN (7, 8) ORDER BY N.SEQUENCIAL_PEDIDO"),
+              (QStringList{"C|Nota impressa em duplicidade", "F|"}));
+    DadosCancelamentoNFe = {};
 }
