@@ -10,6 +10,7 @@ class TKitIni;
 namespace cte {
 
 class TKitCTeDataSet;
+class TKitCTeEventos;
 
 /// What the settings file keeps of the DACTE.
 struct TDacteSettings {
@@ -58,8 +59,6 @@ public:
 
     /// The template of the manual's version and the state.
     QString LoadTemplate(const QString& nome) const override;
-    /// The address of a service in the list of the environment, under the state or the contingency of the mode.
-    QString GetWSAddress(const QString& servico);
     /// Downloads both server lists again when one is four hours old; a failure leaves them as they were.
     void UpdateIniServidores();
     /// The authority's reply document, which the services' post already takes out of its envelope.
@@ -140,6 +139,12 @@ public:
     /// whether it answered.
     bool AtualizarVersao(const QString& aVersao, TAutoUpdaterCTeOptions aOpcoes = {});
     virtual QString RequisitarAtualizadorLocal(const QString& aVersao, const QString& aParametros);
+    /// The events component, created on first use, with this component's settings copied into it.
+    TKitCTeEventos& GetEventos();
+    /// The cancellation event of an authorised CT-e: the authority's `retEventoCTe`. UltimoLogEnvio and
+    /// UltimoLogRetorno name its logs; a registered one leaves "<key>-can.xml" in the service taker's folder.
+    QString CancelarCTEvento(const QString& aChave, const QString& aNumProtocolo, const QString& aJustificativa,
+                             const QString& aDataHoraEvento, const QString& aSequenciaEvento);
     /// The old cancellation: it raises, and sends nothing.
     [[noreturn]] QString CancelarCT(const QString& aChave, const QString& aNumProtocolo, const QString& aJustificativa);
     QString CalculaChave(const QString& aUF, const QString& aDtEmissao, const QString& aCNPJ, const QString& aModelo,
@@ -177,6 +182,7 @@ private:
 
     /// The file that was loaded or saved last.
     QString arquivoConfig;
+    std::unique_ptr<TKitCTeEventos> eventos;
 };
 
 } // namespace cte
