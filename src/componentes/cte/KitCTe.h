@@ -145,6 +145,49 @@ public:
     /// UltimoLogRetorno name its logs; a registered one leaves "<key>-can.xml" in the service taker's folder.
     QString CancelarCTEvento(const QString& aChave, const QString& aNumProtocolo, const QString& aJustificativa,
                              const QString& aDataHoraEvento, const QString& aSequenciaEvento);
+
+    // The events, built, signed and sent by the events component; each returns the authority's `retEventoCTe`.
+    QString EnviarCCe(const QString& aChaveCTe, const QString& aDataHoraEvento, const QString& aXmlEvento,
+                      const QString& aSequenciaEvento);
+    QString EnviarCCe(const QString& aXmlEvento);
+    /// The observation has 15 to 255 characters.
+    QString EnviarDesacordo(const QString& aChaveCTe, const QString& aDataHoraEvento, const QString& aObservacao,
+                            const QString& aSequenciaEvento);
+    QString CancelarDesacordo(const QString& aChaveCTe, const QString& aDataHoraEvento, const QString& aNumProtocolo,
+                              const QString& aSequenciaEvento);
+    /// The justification goes only with reason "4"; latitude and longitude only when given. The image is a file's
+    /// name, or its data in Base64; the NF-e keys are separated by ";", or by the character after the first key.
+    QString EnviarInsucessoEntrega(const QString& aChaveCTe, const QString& aDataHoraEvento,
+                                   const QString& aNumProtocolo, const QString& aDataHoraTentativa,
+                                   const QString& aNumTentativas, const QString& aTpMotivo, const QString& aJustMotivo,
+                                   const QString& aLatitude, const QString& aLongitude,
+                                   const QString& aPathImagemTentativaEntrega, const QString& aListaChavesNFe,
+                                   const QString& aSequenciaEvento);
+    QString CancelarInsucessoEntrega(const QString& aChaveCTe, const QString& aDataHoraEvento,
+                                     const QString& aNumProtocolo, const QString& aNumProtocoloCancelamentoIe,
+                                     const QString& aSequenciaEvento);
+    QString EnviarComprovanteEntrega(const QString& aChaveCTe, const QString& aDataHoraEvento,
+                                     const QString& aNumProtocolo, const QString& aDataHoraEntrega,
+                                     const QString& aDocumentoPessoa, const QString& aNomePessoa,
+                                     const QString& aLatitude, const QString& aLongitude,
+                                     const QString& aPathImagemEntrega, const QString& aListaChavesNFe,
+                                     const QString& aSequenciaEvento);
+    QString CancelarComprovanteEntrega(const QString& aChaveCTe, const QString& aDataHoraEvento,
+                                       const QString& aNumProtocolo, const QString& aNumProtocoloCE,
+                                       const QString& aSequenciaEvento);
+    QString GerarXMLEventoMultimodal(const QString& aChaveCTe, const QString& aRegistro, const QString& aNumDocumento,
+                                     const QString& aDataHoraEvento, const QString& aSequenciaEvento);
+    QString EnviarEventoMultimodal(const QString& aXmlMultimodal);
+    QString MontarEPEC(const QString& aLoteCTeNormal, const QString& aDataHoraEvento,
+                       const QString& aJustificativaEvento);
+    /// A failure is a signature's.
+    virtual QString AssinarEPEC(const QString& aXMLEpec);
+    QString EnviarEPEC(const QString& aEPECAssinado);
+    /// The SHA-1 in Base64 of the key followed by the image's data in Base64.
+    QString CalcularHashEntrega(const QString& aChaveCTe, const QString& aImagem) const;
+    /// An `infEntrega` for each NF-e key of the list.
+    static QString MontarListaInfEntrega(const QString& aListaChavesNFe);
+
     /// The old cancellation: it raises, and sends nothing.
     [[noreturn]] QString CancelarCT(const QString& aChave, const QString& aNumProtocolo, const QString& aJustificativa);
     QString CalculaChave(const QString& aUF, const QString& aDtEmissao, const QString& aCNPJ, const QString& aModelo,
@@ -166,6 +209,10 @@ protected:
 
 private:
     struct Chamada;
+    /// The detail of an event from its template, with the values filled in and checked against its schema.
+    QString DetalheDoEvento(const QString& modelo, const QStringList& valores, const QString& comando);
+    /// Refuses the first of the named arguments that is empty.
+    void ExigirArgumentos(std::initializer_list<std::pair<const char*, const QString*>> argumentos) const;
     /// Validates the request, wraps it, logs it, posts it to the service and logs the reply, which it returns.
     QString Chamar(const Chamada& chamada);
 

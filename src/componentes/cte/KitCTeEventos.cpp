@@ -5,6 +5,7 @@
 #include "componentes/cte/CTeXml.h"
 #include "componentes/kit/KitTexto.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/xml/Xml.h"
 
 namespace cte {
@@ -255,6 +256,115 @@ QString TKitCTeEventos::CancelarCTEvento(const QString& aChave, const QString& a
         PostarEvento(assinado, CarregarTemplate("envioEventoCT_soap.xml", false), "CTeRecepcaoEvento"));
     aLogRetorno = GerarNomeArquivoLog("eve", aChave);
     Log(retorno, "eve", aChave, aLogRetorno);
+    return retorno;
+}
+
+QString TKitCTeEventos::MontarEPEC(const QString& aLoteCTeNormal, const QString& aDataHoraEvento,
+                                   const QString& aJustificativaEvento)
+{
+    const QString& lote = aLoteCTeNormal;
+    if (ObterValorTag("tpEmis", lote).trimmed() != "4")
+        throw EKitCTeEventosTpEmisInvalidException("Para emissão EPEC o campo tpEmis deve ser igual a 4",
+                                                   DiretorioLogErro());
+    if (lote.toLower().count("infcte>") > 1)
+        throw EKitCTeEventosLoteEPECException("Não é possível enviar EPEC em lote", DiretorioLogErro());
+
+    // The taker: the group toma4 where it names one, else the party that the code of toma3 names.
+    const QString toma4 = ExtrairValorTag("toma4", lote);
+    const bool temToma3 = !ExtrairElemento("toma3", lote).isEmpty();
+    const auto parte = [&] {
+        const QString codigo = ExtrairValorTagFilho("toma3", "toma", lote);
+        static const QStringList Partes{"rem", "exped", "receb", "dest"};
+        const int indice = StrToInt(codigo);
+        if (indice < 0 || indice >= Partes.size())
+            throw EKitCTeEpecException("Campo inválido para toma03 (campo \"toma_36\")", DiretorioLogErro());
+        return ExtrairValorTag(Partes[indice], lote);
+    };
+    QString documento = ExtrairValorTag("CNPJ", toma4);
+    if (documento.isEmpty())
+        documento = ExtrairValorTag("CPF", toma4);
+    if (documento.isEmpty()) {
+        const QString tomador = parte();
+        documento = ExtrairValorTag("CNPJ", tomador);
+        if (documento.isEmpty())
+            documento = ExtrairValorTag("CPF", tomador);
+    }
+    QString ie = ExtrairValorTag("IE", toma4);
+    if (ie.isEmpty() && temToma3)
+        ie = ExtrairValorTag("IE", parte());
+    QString uf = ExtrairValorTag("UF", toma4);
+    if (uf.isEmpty())
+        uf = ExtrairValorTag("UF", parte());
+    QString toma = ExtrairValorTag("toma", toma4);
+    if (toma.isEmpty())
+        toma = ExtrairValorTagFilho("toma3", "toma", lote);
+
+    QString elemento;
+    if (documento.size() == 14 && TKitEventosXMLUtils::SomenteDigitos(documento))
+        elemento = Preencher(CarregarTemplate("..\\EPEC\\envioEpec_cnpj.xml"), {documento});
+    else if (documento.size() == 11 && TKitEventosXMLUtils::SomenteDigitos(documento))
+        elemento = Preencher(CarregarTemplate("..\\EPEC\\envioEpec_cpf.xml"), {documento});
+    else
+        throw EKitCTeEventosCNPJCPFInvalidException("Campo CPF/CNPJ do tomador é inválido ou inexistente.",
+                                                    DiretorioLogErro());
+    const QString vICMS = ExtrairValorTag("vICMS", ExtrairValorTag("ICMS", lote)).trimmed();
+    // The justification is free text: escaped, so that it stays text in the signed event.
+    const QString detalhe =
+        Preencher(CarregarTemplate("..\\EPEC\\envioxml_epec.xml"),
+                  {EscaparXml(aJustificativaEvento), vICMS.isEmpty() ? "0.00" : vICMS,
+                   ExtrairValorTag("vTPrest", ExtrairValorTag("vPrest", lote)),
+                   ExtrairValorTag("vCarga", ExtrairValorTag("infCTeNorm", lote)), toma, uf, elemento, ie,
+                   ExtrairValorTag("modal", lote), ExtrairValorTag("UFIni", lote), ExtrairValorTag("UFFim", lote),
+                   ExtrairValorTag("tpCTe", lote), ExtrairValorTag("dhEmi", lote)});
+    return MontarInfEvento(lote, detalhe, {}, CodigoEpec, aDataHoraEvento, "01");
+}
+
+QString TKitCTeEventos::AssinarEPEC(const QString& aXMLEpec)
+{
+    return AssinarXmlEvento(aXMLEpec, "..\\EPEC\\assinarEpec.xml", true);
+}
+
+QString TKitCTeEventos::EnviarEPEC(const QString& aEpecAssinado)
+{
+    ValidarEsquemaEvento(aEpecAssinado);
+    Log(aEpecAssinado, "ped-eve", {});
+    const QString retorno = TKitEventosXMLUtils::Eventos_DesenveloparSOAP(PostarEvento(
+        aEpecAssinado, CarregarTemplate("..\\EPEC\\pedido_enviarepeccte.soap", false), "CTeRecepcaoEventoEPEC"));
+    if (SalvarLogsEmDisco && ObterValorTag("cStat", retorno) == "136")
+        GerarXMLEventoDestinatario(ObterValorTag("chCTe", aEpecAssinado), aEpecAssinado, retorno, ekEPEC, {});
+    Log(retorno, "eve", {});
+    return retorno;
+}
+
+QString TKitCTeEventos::GerarXMLEventoMultimodal(const QString& aChave, const QString& aRegistro,
+                                                 const QString& aNumDocumento, const QString& aDataHoraEvento,
+                                                 const QString& aSequenciaEvento)
+{
+    ChecarChave(aChave, "A chave do CTe deve possuir exatamente 44 números");
+    if (aRegistro.size() < 15 || aRegistro.size() > 1000)
+        throw EKitCTeCheckParams("O campo Registro deve conter entre 15 e 1000 caracteres", DiretorioLogErro());
+    if (aNumDocumento.size() > 44)
+        throw EKitCTeCheckParams("O campo NumDocumento deve conter entre 1 e 44 digitos", DiretorioLogErro());
+    if (aDataHoraEvento.size() != 25)
+        throw EKitCTeCheckParams("O campo Data e Hora do evento deve ter o formato: \"yyyy-mm-dd\"T\"hh:nn:ss-ff:ff\" "
+                                 "onde o \"ff:ff\" é o fuso horário",
+                                 DiretorioLogErro());
+    // The lengths are those of the user's texts; the event carries them escaped.
+    const QString detalhe = Preencher(CarregarTemplate("envioMultimodalEvento.xml", false),
+                                      {EscaparXml(aRegistro), EscaparXml(aNumDocumento)});
+    return MontarInfEvento({}, detalhe, aChave, "110160", aDataHoraEvento, aSequenciaEvento);
+}
+
+QString TKitCTeEventos::EnvioMultimodalEvento(const QString& aXml)
+{
+    const QString assinado = AssinarXmlEvento(aXml, "assinarEvento.xml", true);
+    Log(assinado, "ped-eve", {});
+    ValidarEsquemaEvento(assinado);
+    const QString retorno = TKitEventosXMLUtils::Eventos_DesenveloparSOAP(
+        PostarEvento(assinado, CarregarTemplate("envioEventoCT_soap.xml", false), "CTeRecepcaoEvento"));
+    if (SalvarLogsEmDisco && ObterValorTag("cStat", retorno) == "135")
+        GerarXMLEventoDestinatario(ObterValorTag("chCTe", assinado), assinado, retorno, ekMultiModal, {});
+    Log(retorno, "eve", {});
     return retorno;
 }
 

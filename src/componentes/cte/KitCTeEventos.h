@@ -32,6 +32,17 @@ public:
                              const QString& aDataHoraEvento, const QString& aSequenciaEvento, QString& aLogEnvio,
                              QString& aLogRetorno);
 
+    /// The unsigned `infEvento` of the EPEC of a CT-e in that contingency (`tpEmis` 4), alone in its batch.
+    QString MontarEPEC(const QString& aLoteCTeNormal, const QString& aDataHoraEvento,
+                       const QString& aJustificativaEvento);
+    QString AssinarEPEC(const QString& aXMLEpec);
+    /// Answered 136, the EPEC is filed for the service taker.
+    QString EnviarEPEC(const QString& aEpecAssinado);
+    /// The unsigned `infEvento` of a multimodal registration.
+    QString GerarXMLEventoMultimodal(const QString& aChave, const QString& aRegistro, const QString& aNumDocumento,
+                                     const QString& aDataHoraEvento, const QString& aSequenciaEvento);
+    QString EnvioMultimodalEvento(const QString& aXml);
+
     /// The `procEventoCTe` of a request and its reply, each a log's name or its text: written to `aSalvarComo`, or,
     /// while logs are saved, as "<key>-<kind>.xml" in the service taker's folder.
     QString GerarXMLEventoDestinatario(const QString& aIDCTe, const QString& aLogEnv, const QString& aLogRet,

@@ -133,10 +133,9 @@ QString CteLocal::ReceberEvento(const QString& pedido)
     const QString inf = ExtrairElementoComAtributos("infEvento", pedido);
     const QString tipo = ExtrairValorTag("tpEvento", inf);
     const QString chave = ExtrairValorTag("chCTe", inf);
-    const Status status = !AutoridadeLocal::BemAssinado(pedido)
-                              ? Status{"297", "Rejeição: Assinatura difere do calculado"}
-                          : tipo == "110113" ? Status{"136", "Evento registrado, mas não vinculado a CT-e"}
-                                             : JulgarEvento(inf);
+    const Status status = AutoridadeLocal::BemAssinado(pedido)
+                              ? JulgarEvento(inf)
+                              : Status{"297", "Rejeição: Assinatura difere do calculado"};
     const bool registrado = status.cStat == "135" || status.cStat == "136";
     Evento evento{tipo, chave, ExtrairElemento("detEvento", inf)};
     if (registrado)

@@ -22,9 +22,11 @@ public:
     std::function<Status(const QString& infCte)> Julgar = [](const QString&) {
         return Status{"100", "Autorizado o uso do CT-e"};
     };
-    /// The verdict on an event that is valid and well signed; an EPEC is always 136.
-    std::function<Status(const QString& infEvento)> JulgarEvento = [](const QString&) {
-        return Status{"135", "Evento registrado e vinculado a CT-e"};
+    /// The verdict on an event that is valid and well signed: an EPEC is registered apart from its CT-e.
+    std::function<Status(const QString& infEvento)> JulgarEvento = [](const QString& infEvento) {
+        return infEvento.contains("<tpEvento>110113</tpEvento>")
+                   ? Status{"136", "Evento registrado, mas não vinculado a CT-e"}
+                   : Status{"135", "Evento registrado e vinculado a CT-e"};
     };
     /// Each event registered, in the order it came.
     struct Evento {
