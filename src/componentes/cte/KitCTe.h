@@ -183,6 +183,16 @@ public:
     /// A failure is a signature's.
     virtual QString AssinarEPEC(const QString& aXMLEpec);
     QString EnviarEPEC(const QString& aEPECAssinado);
+    /// The recipient file of an event, through the events component.
+    QString GerarXmlEventoDestinatario(const QString& aIDCTe, const QString& aLogEnvio, const QString& aLogRetorno,
+                                       TEventoKind aTpEvento, const QString& aSalvarComo);
+    /// E-mails the service taker the CT-e of the key, built from the logs when they are given, else from the service
+    /// taker's folder, with the key's event files there and, with AnexarDactePDF, the DACTE. Raises on any failure.
+    bool EnviarConhecimentoTomador(const QString& aIdCTe, const QString& aLogEnvLote = {},
+                                   const QString& aLogConsRecibo = {});
+    /// E-mails the files given, the others separated by ","; false when the e-mail could not go.
+    bool EnviarConhecimentoTomadorAnexos(const QString& aCaminhoXML, const QString& aCaminhoPDF,
+                                         const QString& aAnexos = {});
     /// The SHA-1 in Base64 of the key followed by the image's data in Base64.
     QString CalcularHashEntrega(const QString& aChaveCTe, const QString& aImagem) const;
     /// An `infEntrega` for each NF-e key of the list.
@@ -211,6 +221,8 @@ private:
     struct Chamada;
     /// The detail of an event from its template, with the values filled in and checked against its schema.
     QString DetalheDoEvento(const QString& modelo, const QStringList& valores, const QString& comando);
+    /// One message to the recipient of the e-mail settings.
+    void EnviarEmailTomador(const QStringList& anexos);
     /// Refuses the first of the named arguments that is empty.
     void ExigirArgumentos(std::initializer_list<std::pair<const char*, const QString*>> argumentos) const;
     /// Validates the request, wraps it, logs it, posts it to the service and logs the reply, which it returns.

@@ -219,3 +219,109 @@ QString TKitCTe::CancelarComprovanteEntrega(const QString& aChaveCTe, const QStr
 }
 
 } // namespace cte
+
+namespace cte {
+
+namespace {
+
+/// The event files that go with a CT-e to its service taker, in the order of the e-mail.
+constexpr const char* ArquivosDeEvento[] = {"-can.xml", "-cce.xml", "-epec.xml", "-mult.xml"};
+
+} // namespace
+
+QString TKitCTe::GerarXmlEventoDestinatario(const QString& aIDCTe, const QString& aLogEnvio, const QString& aLogRetorno,
+                                            TEventoKind aTpEvento, const QString& aSalvarComo)
+{
+    return GetEventos().GerarXMLEventoDestinatario(aIDCTe, aLogEnvio, aLogRetorno, aTpEvento, aSalvarComo);
+}
+
+void TKitCTe::EnviarEmailTomador(const QStringList& anexos)
+{
+    FalhandoComo<EKitCTeEnvioEmail>("Erro ao enviar email ao Tomador: ", DiretorioLogErro(),
+                                    [&] { ObterGov().SendEmail(EmailSettings.EmailDestinatario, anexos); });
+}
+
+bool TKitCTe::EnviarConhecimentoTomador(const QString& aIdCTe, const QString& aLogEnvLote,
+                                        const QString& aLogConsRecibo)
+{
+    const QString chave = aIdCTe.trimmed();
+    if (chave.isEmpty())
+        throw EKitCTeCheckParams("É necessário informar o parâmetro aIdCTe", DiretorioLogErro());
+    const QString origem = DiretorioXmlTomadorServico();
+    const QString temporaria = DiretorioTemporario();
+    const QString cteTemporario = temporaria + aIdCTe + "-cte.xml";
+    const QString pdf = temporaria + aIdCTe + ".pdf";
+    // Each e-mail carries the event files as they are now: a copy left by an earlier e-mail gives way.
+    const auto copiarEventos = [&] {
+        for (const char* sufixo : ArquivosDeEvento)
+            if (FileExists(origem + aIdCTe + sufixo)) {
+                DeleteFile(temporaria + aIdCTe + sufixo);
+                CopiarArquivo(origem + aIdCTe + sufixo, temporaria + aIdCTe + sufixo);
+            }
+    };
+    const auto limpar = [&] {
+        DeleteFile(cteTemporario);
+        DeleteFile(pdf);
+    };
+    try {
+        if (!aLogEnvLote.isEmpty() || !aLogConsRecibo.isEmpty()) {
+            GerarXMLEnvioTomadorServico(aIdCTe, aLogEnvLote, aLogConsRecibo, cteTemporario);
+            copiarEventos();
+        } else {
+            QString documento = origem + aIdCTe + ".xml";
+            if (!FileExists(documento))
+                documento = origem + aIdCTe + "-cte.xml";
+            if (!FileExists(documento))
+                throw EKitCTeException(Preencher("Xml do CTe: %s na pasta XMLTomadorServico não encontrado.", {aIdCTe}),
+                                       DiretorioLogErro());
+            DeleteFile(cteTemporario);
+            CopiarArquivo(documento, cteTemporario);
+            copiarEventos();
+        }
+        if (!FileExists(cteTemporario))
+            throw EKitCTeFileNotFoundException(Preencher("Arquivo não Encontrado: %s ", {cteTemporario}),
+                                               DiretorioLogErro());
+        QStringList anexos{cteTemporario};
+        for (const char* sufixo : ArquivosDeEvento)
+            if (FileExists(temporaria + aIdCTe + sufixo))
+                anexos << temporaria + aIdCTe + sufixo;
+        if (AnexarDactePDF)
+            Unavailable("o DACTE em PDF para o e-mail ao tomador");
+        EnviarEmailTomador(anexos);
+    } catch (...) {
+        limpar();
+        throw;
+    }
+    limpar();
+    return true;
+}
+
+bool TKitCTe::EnviarConhecimentoTomadorAnexos(const QString& aCaminhoXML, const QString& aCaminhoPDF,
+                                              const QString& aAnexos)
+{
+    const QStringList demais = TKitGovUtils::ParseString(aAnexos, ",");
+    for (const QString& arquivo : demais)
+        if (!FileExists(arquivo))
+            throw EKitCTeCheckParams(Preencher("Arquivo %s não encontrado para anexar ao email.", {arquivo}),
+                                     DiretorioLogErro());
+    if (aCaminhoPDF.isEmpty() && aCaminhoXML.isEmpty())
+        throw EKitCTeCheckParams("É necessário informar pelo menos um arquivo para Anexar no Email",
+                                 DiretorioLogErro());
+    QStringList anexos;
+    for (const auto& [arquivo, ausente] : {std::pair{aCaminhoPDF, "Arquivo: [%s] PDF do DACTE não foi encontrado"},
+                                           std::pair{aCaminhoXML, "Arquivo: [%s] XML do CTe não foi encontrado"}}) {
+        if (arquivo.isEmpty())
+            continue;
+        if (!FileExists(arquivo))
+            throw EKitCTeFileNotFoundException(Preencher(ausente, {arquivo}), DiretorioLogErro());
+        anexos << arquivo;
+    }
+    try {
+        EnviarEmailTomador(anexos + demais);
+    } catch (const EKitCTeEnvioEmail&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace cte
