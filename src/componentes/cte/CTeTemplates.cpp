@@ -107,11 +107,12 @@ const Documento Documentos[] = {
      "</Signature>"},
 };
 
-/// The correction of service disagreement: in the folders of Goiás and São Paulo the event's detail bears no
-/// namespace of its own.
-QString Desacordo(const QString& pasta)
+/// The service disagreement: in São Paulo's folder of 3.00 and in Goiás' folders of 3.00a and 4.00 the event's detail
+/// bears no namespace of its own.
+QString Desacordo(int versao, const QString& pasta)
 {
-    const QString ns = pasta == "go" || pasta == "sp" ? QString() : Ns;
+    const bool semNamespace = versao == V300 ? pasta == "sp" : pasta == "go";
+    const QString ns = semNamespace ? QString() : Ns;
     return "<evPrestDesacordo" + ns +
            "><descEvento>%s</descEvento><indDesacordoOper>%s</indDesacordoOper><xObs>%s</xObs></evPrestDesacordo>";
 }
@@ -226,7 +227,7 @@ std::optional<QString> TemplateCTe(const QString& chave)
     if (lugar != DosEstados)
         return std::nullopt;
     if (nome == "desacordo.xml")
-        return Desacordo(pasta);
+        return Desacordo(versao, pasta);
     if (nome == "envioeventoct_soap.xml")
         return EnvelopeDeEvento(versao, pasta);
     for (const Envelope& envelope : Envelopes)

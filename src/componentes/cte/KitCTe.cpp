@@ -1,5 +1,8 @@
 #include "componentes/cte/KitCTe.h"
 
+#include "componentes/cte/KitCTeEventos.h"
+#include "componentes/cte/KitEventos.h"
+
 #include "componentes/cte/CTeException.h"
 #include "componentes/cte/CTeUtils.h"
 #include "componentes/kit/KitArquivos.h"
@@ -13,12 +16,6 @@ namespace {
 
 constexpr char ErroAoCarregar[] = "Erro ao carregar configurações: ";
 constexpr char ErroAoSalvar[] = "Erro ao salvar configurações: ";
-
-constexpr std::pair<const char*, const char*> Estados[] = {
-    {"AC", "12"}, {"AL", "27"}, {"AP", "16"}, {"AM", "13"}, {"BA", "29"}, {"CE", "23"}, {"DF", "53"},
-    {"ES", "32"}, {"GO", "52"}, {"MA", "21"}, {"MT", "51"}, {"MS", "50"}, {"MG", "31"}, {"PA", "15"},
-    {"PB", "25"}, {"PR", "41"}, {"PE", "26"}, {"PI", "22"}, {"RJ", "33"}, {"RN", "24"}, {"RS", "43"},
-    {"RO", "11"}, {"RR", "14"}, {"SC", "42"}, {"SP", "35"}, {"SE", "28"}, {"TO", "17"}};
 
 template <class Erro>
 [[noreturn]] void Recusar(const QString& pastaLogErro, const char* motivo, const QString& valor)
@@ -38,10 +35,40 @@ TKitCTe::TKitCTe(TComponent* owner) : TKitCustomCTe(owner)
 
 TKitCTe::~TKitCTe() = default;
 
+TKitCTeEventos& TKitCTe::GetEventos()
+{
+    if (!eventos)
+        eventos = std::make_unique<TKitCTeEventos>();
+    eventos->CopiarConfiguracao(*this);
+    eventos->VersaoProduto = Versao;
+    eventos->OnXmlEveDestinatario = OnXmlEveDestinatario;
+    return *eventos;
+}
+
+QString TKitCTe::CancelarCTEvento(const QString& aChave, const QString& aNumProtocolo, const QString& aJustificativa,
+                                  const QString& aDataHoraEvento, const QString& aSequenciaEvento)
+{
+    TKitCTeEventos& componente = GetEventos();
+    QString logEnvio;
+    QString logRetorno;
+    const QString retorno = componente.CancelarCTEvento(aChave, aNumProtocolo, aJustificativa.trimmed(),
+                                                        aDataHoraEvento, aSequenciaEvento, logEnvio, logRetorno);
+    UltimoLogEnvio = componente.UltimoLogEnvio;
+    UltimoLogRetorno = componente.UltimoLogRetorno;
+    if (SalvarLogsEmDisco) {
+        const QString pedido = TKitCTEUtils::LoadFromFile(DiretorioLog() + logEnvio);
+        const QString resposta = TKitCTEUtils::LoadFromFile(DiretorioLog() + logRetorno);
+        if (ObterValorTag("cStat", resposta) == "135")
+            GerarXmlCancelamentoDestinatario(aChave, pedido, resposta,
+                                             DiretorioXmlTomadorServico() + aChave + "-can.xml");
+    }
+    return retorno;
+}
+
 void TKitCTe::PreencherLocais()
 {
-    for (const auto& [sigla, codigo] : Estados)
-        LocalList << QString(sigla) + '=' + codigo;
+    for (const QString& linha : EstadosIBGE())
+        LocalList << linha;
 }
 
 void TKitCTe::SetVersaoManual(TVersaoManualCTe versao)

@@ -10,6 +10,7 @@ class TKitIni;
 namespace cte {
 
 class TKitCTeDataSet;
+class TKitCTeEventos;
 
 /// What the settings file keeps of the DACTE.
 struct TDacteSettings {
@@ -58,8 +59,6 @@ public:
 
     /// The template of the manual's version and the state.
     QString LoadTemplate(const QString& nome) const override;
-    /// The address of a service in the list of the environment, under the state or the contingency of the mode.
-    QString GetWSAddress(const QString& servico);
     /// Downloads both server lists again when one is four hours old; a failure leaves them as they were.
     void UpdateIniServidores();
     /// The authority's reply document, which the services' post already takes out of its envelope.
@@ -140,6 +139,65 @@ public:
     /// whether it answered.
     bool AtualizarVersao(const QString& aVersao, TAutoUpdaterCTeOptions aOpcoes = {});
     virtual QString RequisitarAtualizadorLocal(const QString& aVersao, const QString& aParametros);
+    /// The events component, created on first use, with this component's settings copied into it.
+    TKitCTeEventos& GetEventos();
+    /// The cancellation event of an authorised CT-e: the authority's `retEventoCTe`. UltimoLogEnvio and
+    /// UltimoLogRetorno name its logs; a registered one leaves "<key>-can.xml" in the service taker's folder.
+    QString CancelarCTEvento(const QString& aChave, const QString& aNumProtocolo, const QString& aJustificativa,
+                             const QString& aDataHoraEvento, const QString& aSequenciaEvento);
+
+    // The events, built, signed and sent by the events component; each returns the authority's `retEventoCTe`.
+    QString EnviarCCe(const QString& aChaveCTe, const QString& aDataHoraEvento, const QString& aXmlEvento,
+                      const QString& aSequenciaEvento);
+    QString EnviarCCe(const QString& aXmlEvento);
+    /// The observation has 15 to 255 characters.
+    QString EnviarDesacordo(const QString& aChaveCTe, const QString& aDataHoraEvento, const QString& aObservacao,
+                            const QString& aSequenciaEvento);
+    QString CancelarDesacordo(const QString& aChaveCTe, const QString& aDataHoraEvento, const QString& aNumProtocolo,
+                              const QString& aSequenciaEvento);
+    /// The justification goes only with reason "4"; latitude and longitude only when given. The image is a file's
+    /// name, or its data in Base64; the NF-e keys are separated by ";", or by the character after the first key.
+    QString EnviarInsucessoEntrega(const QString& aChaveCTe, const QString& aDataHoraEvento,
+                                   const QString& aNumProtocolo, const QString& aDataHoraTentativa,
+                                   const QString& aNumTentativas, const QString& aTpMotivo, const QString& aJustMotivo,
+                                   const QString& aLatitude, const QString& aLongitude,
+                                   const QString& aPathImagemTentativaEntrega, const QString& aListaChavesNFe,
+                                   const QString& aSequenciaEvento);
+    QString CancelarInsucessoEntrega(const QString& aChaveCTe, const QString& aDataHoraEvento,
+                                     const QString& aNumProtocolo, const QString& aNumProtocoloCancelamentoIe,
+                                     const QString& aSequenciaEvento);
+    QString EnviarComprovanteEntrega(const QString& aChaveCTe, const QString& aDataHoraEvento,
+                                     const QString& aNumProtocolo, const QString& aDataHoraEntrega,
+                                     const QString& aDocumentoPessoa, const QString& aNomePessoa,
+                                     const QString& aLatitude, const QString& aLongitude,
+                                     const QString& aPathImagemEntrega, const QString& aListaChavesNFe,
+                                     const QString& aSequenciaEvento);
+    QString CancelarComprovanteEntrega(const QString& aChaveCTe, const QString& aDataHoraEvento,
+                                       const QString& aNumProtocolo, const QString& aNumProtocoloCE,
+                                       const QString& aSequenciaEvento);
+    QString GerarXMLEventoMultimodal(const QString& aChaveCTe, const QString& aRegistro, const QString& aNumDocumento,
+                                     const QString& aDataHoraEvento, const QString& aSequenciaEvento);
+    QString EnviarEventoMultimodal(const QString& aXmlMultimodal);
+    QString MontarEPEC(const QString& aLoteCTeNormal, const QString& aDataHoraEvento,
+                       const QString& aJustificativaEvento);
+    /// A failure is a signature's.
+    virtual QString AssinarEPEC(const QString& aXMLEpec);
+    QString EnviarEPEC(const QString& aEPECAssinado);
+    /// The recipient file of an event, through the events component.
+    QString GerarXmlEventoDestinatario(const QString& aIDCTe, const QString& aLogEnvio, const QString& aLogRetorno,
+                                       TEventoKind aTpEvento, const QString& aSalvarComo);
+    /// E-mails the service taker the CT-e of the key, built from the logs when they are given, else from the service
+    /// taker's folder, with the key's event files there and, with AnexarDactePDF, the DACTE. Raises on any failure.
+    bool EnviarConhecimentoTomador(const QString& aIdCTe, const QString& aLogEnvLote = {},
+                                   const QString& aLogConsRecibo = {});
+    /// E-mails the files given, the others separated by ","; false when the e-mail could not go.
+    bool EnviarConhecimentoTomadorAnexos(const QString& aCaminhoXML, const QString& aCaminhoPDF,
+                                         const QString& aAnexos = {});
+    /// The SHA-1 in Base64 of the key followed by the image's data in Base64.
+    QString CalcularHashEntrega(const QString& aChaveCTe, const QString& aImagem) const;
+    /// An `infEntrega` for each NF-e key of the list.
+    static QString MontarListaInfEntrega(const QString& aListaChavesNFe);
+
     /// The old cancellation: it raises, and sends nothing.
     [[noreturn]] QString CancelarCT(const QString& aChave, const QString& aNumProtocolo, const QString& aJustificativa);
     QString CalculaChave(const QString& aUF, const QString& aDtEmissao, const QString& aCNPJ, const QString& aModelo,
@@ -161,6 +219,12 @@ protected:
 
 private:
     struct Chamada;
+    /// The detail of an event from its template, with the values filled in and checked against its schema.
+    QString DetalheDoEvento(const QString& modelo, const QStringList& valores, const QString& comando);
+    /// One message to the recipient of the e-mail settings.
+    void EnviarEmailTomador(const QStringList& anexos);
+    /// Refuses the first of the named arguments that is empty.
+    void ExigirArgumentos(std::initializer_list<std::pair<const char*, const QString*>> argumentos) const;
     /// Validates the request, wraps it, logs it, posts it to the service and logs the reply, which it returns.
     QString Chamar(const Chamada& chamada);
 
@@ -177,6 +241,7 @@ private:
 
     /// The file that was loaded or saved last.
     QString arquivoConfig;
+    std::unique_ptr<TKitCTeEventos> eventos;
 };
 
 } // namespace cte

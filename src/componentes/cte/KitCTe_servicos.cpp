@@ -50,32 +50,6 @@ QString TKitCTe::LoadTemplate(const QString& nome) const
     });
 }
 
-QString TKitCTe::GetWSAddress(const QString& servico)
-{
-    QString secao;
-    switch (ModoOperacao()) {
-    case moNormal:
-    case moEPEC:
-        secao = Local();
-        break;
-    case moSVCRS:
-        secao = "SVCRS";
-        break;
-    case moSVCSP:
-        secao = "SVCSP";
-        break;
-    case moFSDA:
-    case moNFF:
-        break;
-    }
-    const QString endereco = secao.isEmpty() ? QString() : GetServersIni().ReadString(secao, servico);
-    if (endereco.isEmpty())
-        throw EKitCTeAddressException(
-            Preencher("Servidor para %s não definido no arquivo: %s", {servico, ArquivoServidores()}),
-            DiretorioLogErro());
-    return endereco;
-}
-
 void TKitCTe::UpdateIniServidores()
 {
     RenovarListasDeServidores(

@@ -271,6 +271,70 @@ void TKitCustomCTe::ValidarEsquemaComando(const QString& xml, const QString& com
         ValidarXML(xml, NamespaceCTe, ObterEsquemaComando(comando, simplificado));
 }
 
+QString TKitCustomCTe::GetWSAddress(const QString& servico)
+{
+    QString secao;
+    switch (ModoOperacao()) {
+    case moNormal:
+    case moEPEC:
+        secao = Local();
+        break;
+    case moSVCRS:
+        secao = "SVCRS";
+        break;
+    case moSVCSP:
+        secao = "SVCSP";
+        break;
+    case moFSDA:
+    case moNFF:
+        break;
+    }
+    const QString endereco = secao.isEmpty() ? QString() : GetServersIni().ReadString(secao, servico);
+    if (endereco.isEmpty())
+        throw EKitCTeAddressException(
+            Preencher("Servidor para %s não definido no arquivo: %s", {servico, ArquivoServidores()}),
+            DiretorioLogErro());
+    return endereco;
+}
+
+void TKitCustomCTe::CopiarConfiguracao(const TKitCustomCTe& origem)
+{
+    CNPJ = origem.CNPJ;
+    Ambiente = origem.Ambiente;
+    TipoCertificado = origem.TipoCertificado;
+    CaminhoCertificado = origem.CaminhoCertificado;
+    SenhaCertificado = origem.SenhaCertificado;
+    PinCode = origem.PinCode;
+    nomeCertificado = origem.nomeCertificado;
+    Proxy = origem.Proxy;
+    Usuario = origem.Usuario;
+    Senha = origem.Senha;
+    TimeOut = origem.TimeOut;
+    IgnoreInvalidCertificates = origem.IgnoreInvalidCertificates;
+    ConexaoSegura = origem.ConexaoSegura;
+    HttpLibs = origem.HttpLibs;
+    AtualizarArquivoServidores = origem.AtualizarArquivoServidores;
+    ValidarEsquemaAntesEnvio = origem.ValidarEsquemaAntesEnvio;
+    SalvarLogsEmDisco = origem.SalvarLogsEmDisco;
+    CaracteresRemoverAcentos = origem.CaracteresRemoverAcentos;
+    EmailSettings = origem.EmailSettings;
+    arquivoServidoresHom = origem.arquivoServidoresHom;
+    arquivoServidoresProd = origem.arquivoServidoresProd;
+    diretorioLog = origem.diretorioLog;
+    SetDiretorioLogErro(origem.DiretorioLogErro());
+    SetDiretorioTemporario(origem.DiretorioTemporario());
+    GuardarUF(origem.UF());
+    VersaoManualCustom = origem.VersaoManualCustom;
+    FormatoExportacao = origem.FormatoExportacao;
+    SectionINI = origem.SectionINI;
+    mappingFileName = origem.mappingFileName;
+    mappingFileNameCCe = origem.mappingFileNameCCe;
+    diretorioTemplates = origem.diretorioTemplates;
+    diretorioEsquemas = origem.diretorioEsquemas;
+    diretorioXmlTomadorServico = origem.diretorioXmlTomadorServico;
+    modoOperacao = origem.modoOperacao;
+}
+
 QString TKitCustomCTe::LoadTemplate(const QString& chave) const
 {
     if (const std::optional<QString> texto = TemplateCTe(chave))

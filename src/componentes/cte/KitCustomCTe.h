@@ -107,6 +107,11 @@ public:
     QString ObterEsquemaComando(const QString& comando, bool simplificado) const;
     void ValidarEsquemaComando(const QString& xml, const QString& comando, bool simplificado = false);
 
+    /// The address of a service in the list of the environment, under the state or the contingency of the mode.
+    QString GetWSAddress(const QString& servico);
+    /// Takes the settings of another component of the engine: issuer, certificate, servers, folders and switches.
+    void CopiarConfiguracao(const TKitCustomCTe& origem);
+
     /// The template of the store under that key; "Arquivo de template não encontrado: %s" without one.
     virtual QString LoadTemplate(const QString& chave) const;
 

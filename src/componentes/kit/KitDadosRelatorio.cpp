@@ -245,7 +245,12 @@ std::vector<ReportTable> ReportTablesFromJson(const QString& json)
 
 QString CodificarBase64(const QString& text)
 {
-    const QByteArray encoded = text.toUtf8().toBase64();
+    return CodificarBase64(text.toUtf8());
+}
+
+QString CodificarBase64(const QByteArray& bytes)
+{
+    const QByteArray encoded = bytes.toBase64();
     QString out;
     for (qsizetype at = 0; at < encoded.size(); at += 76) {
         if (at > 0)

@@ -80,3 +80,5 @@ std::vector<ReportTable> ReportTablesFromJson(const QString& json);
 
 /// The UTF-8 of the text in Base64, with a line break after every 76 characters.
 QString CodificarBase64(const QString& text);
+/// The bytes themselves, as a file's content is encoded.
+QString CodificarBase64(const QByteArray& bytes);

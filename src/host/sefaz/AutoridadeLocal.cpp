@@ -6,6 +6,8 @@
 #include "platform/xml/XmlSchema.h"
 #include "platform/xml/XmlSignature.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 constexpr char Soap11[] = "http://schemas.xmlsoap.org/soap/envelope/";
@@ -57,6 +59,10 @@ PeerReply AutoridadeLocal::Responder(const PeerRequest& requisicao)
     const QString compactado = ExtrairValorTag(familia.DadosMsg + "Zip", texto);
     QString pedido = compactado.isEmpty() ? ExtrairValorTag(familia.DadosMsg, texto).trimmed()
                                           : TKitGovUtils::DecompressBase64Gz(compactado);
+    // Some envelopes write the element with a prefix of the service's namespace.
+    const QRegularExpression Prefixado("<([A-Za-z_][\\w.-]*):" + familia.DadosMsg + "[\\s>]");
+    if (const auto achado = Prefixado.match(texto); pedido.isEmpty() && achado.hasMatch())
+        pedido = ExtrairValorTag(achado.captured(1) + ':' + familia.DadosMsg, texto).trimmed();
     // A document may also come gzipped in Base64 in the element itself.
     if (!pedido.startsWith('<'))
         pedido = TKitGovUtils::DecompressBase64Gz(pedido);

@@ -9,6 +9,7 @@
 #include "platform/core/IniFile.h"
 #include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
+#include "platform/xml/XmlSchema.h"
 
 #include <QFile>
 
@@ -27,6 +28,16 @@ const QMap<QString, std::pair<QString, QString>> Resultados{
     {"CTeSimp", {"cteRecepcaoSimpResult", "/wsdl/CTeRecepcaoSimpV4"}},
     {"enviCTe", {"cteRecepcaoLoteResult", "/wsdl/CteRecepcao"}},
     {"consReciCTe", {"cteRetRecepcaoResult", "/wsdl/CteRetRecepcao"}},
+    {"eventoCTe", {"cteRecepcaoEventoResult", "/wsdl/CTeRecepcaoEventoV4"}},
+};
+
+/// The detail that each kind of event carries, whose schema is the detail's name with the layout's version.
+const QMap<QString, QString> DetalheDoEvento{
+    {"110110", "evCCeCTe"},         {"110111", "evCancCTe"},
+    {"110113", "evEPECCTe"},        {"110160", "evRegMultimodal"},
+    {"110180", "evCECTe"},          {"110181", "evCancCECTe"},
+    {"110190", "evIECTe"},          {"110191", "evCancIECTe"},
+    {"610110", "evPrestDesacordo"}, {"610111", "evCancPrestDesacordo"},
 };
 
 QString Agora(const QString& tag)
@@ -46,10 +57,22 @@ QString Campos(const CteLocal::Status& status)
 
 } // namespace
 
-const QStringList CteLocal::Servicos{
-    "CteStatusServico",   "CteStatusServicoV4", "CTeConsultaProtocolo", "CTeConsultaProtocoloV4", "CTeInutilizacao",
-    "CTeDistribuicaoDFe", "CteRecepcao",        "CteRetRecepcao",       "CteRecepcaoSinc",        "CTeRecepcaoSincV4",
-    "CTeRecepcaoSimpV4",  "CteRecepcaoEvento",  "CTeRecepcaoEventoV4",  "CTeConsultaQrCode"};
+const QStringList CteLocal::Servicos{"CteStatusServico",
+                                     "CteStatusServicoV4",
+                                     "CTeConsultaProtocolo",
+                                     "CTeConsultaProtocoloV4",
+                                     "CTeInutilizacao",
+                                     "CTeDistribuicaoDFe",
+                                     "CteRecepcao",
+                                     "CteRetRecepcao",
+                                     "CteRecepcaoSinc",
+                                     "CTeRecepcaoSincV4",
+                                     "CTeRecepcaoSimpV4",
+                                     "CTeRecepcaoEvento",
+                                     "CTeRecepcaoEventoV4",
+                                     "CTeRecepcaoEventoEPEC",
+                                     "CTeRecepcaoEventoEPECV4",
+                                     "CTeConsultaQrCode"};
 
 CteLocal::CteLocal(const QString& esquemas)
     : esquemas(esquemas),
@@ -81,6 +104,49 @@ CteLocal::CteLocal(const QString& esquemas)
     // The batch of layout 3.00 gets a receipt, and the CT-e are judged when the receipt is asked for.
     autoridade.Atender("enviCTe", "3.00", {}, std::bind_front(&CteLocal::ReceberLote, this));
     autoridade.Atender("consReciCTe", "3.00", {}, std::bind_front(&CteLocal::ConsultarRecibo, this));
+    autoridade.Atender("eventoCTe", "4.00", "eventoCTe_v4.00.xsd", std::bind_front(&CteLocal::ReceberEvento, this));
+    autoridade.Conferir = std::bind_front(&CteLocal::ConferirEvento, this);
+}
+
+std::optional<QString> CteLocal::ConferirEvento(const QString& pedido) const
+{
+    const auto documento = XmlDocument::Parse(pedido);
+    if (documento.Root().LocalName() != "eventoCTe")
+        return std::nullopt;
+    // The envelope leaves the detail open: it is checked against the schema of its kind of event.
+    const QString tipo = ExtrairValorTag("tpEvento", pedido);
+    const XmlNode detalhe = documento.Root().Find(XmlName("detEvento")).Children().empty()
+                                ? XmlNode()
+                                : documento.Root().Find(XmlName("detEvento")).Children().front();
+    if (!DetalheDoEvento.contains(tipo) || !detalhe || detalhe.LocalName() != DetalheDoEvento[tipo])
+        return "Rejeição: Tipo do evento ou detalhe do evento inválido";
+    XmlDocument avulso;
+    avulso.InsertCopy(detalhe);
+    const QString esquema = JoinPath(esquemas, DetalheDoEvento[tipo] + "_v4.00.xsd");
+    if (const auto erros = XmlSchema::Load(esquema).Validate(avulso); !erros.empty())
+        return "Falha no schema XML: " + erros.front().message;
+    return std::nullopt;
+}
+
+QString CteLocal::ReceberEvento(const QString& pedido)
+{
+    const QString inf = ExtrairElementoComAtributos("infEvento", pedido);
+    const QString tipo = ExtrairValorTag("tpEvento", inf);
+    const QString chave = ExtrairValorTag("chCTe", inf);
+    const Status status = AutoridadeLocal::BemAssinado(pedido)
+                              ? JulgarEvento(inf)
+                              : Status{"297", "Rejeição: Assinatura difere do calculado"};
+    const bool registrado = status.cStat == "135" || status.cStat == "136";
+    Evento evento{tipo, chave, ExtrairElemento("detEvento", inf)};
+    if (registrado)
+        Eventos << evento;
+    return "<retEventoCTe xmlns=\"" + NS + "\" versao=\"4.00\"><infEvento>" + ExtrairElemento("tpAmb", inf) +
+           MontarTag("verAplic", "LOCAL") + ExtrairElemento("cOrgao", inf) + Campos(status) +
+           MontarTag("chCTe", chave) + MontarTag("tpEvento", tipo) +
+           MontarTag("xEvento", XmlEscape(ExtrairValorTag("descEvento", inf))) + ExtrairElemento("nSeqEvento", inf) +
+           Agora("dhRegEvento") +
+           (registrado ? MontarTag("nProt", "135" + PadLeft(IntToStr(++sequencia), 12, '0')) : QString()) +
+           "</infEvento></retEventoCTe>";
 }
 
 QString CteLocal::ConsultarSituacao(const QString& pedido) const

@@ -22,6 +22,19 @@ public:
     std::function<Status(const QString& infCte)> Julgar = [](const QString&) {
         return Status{"100", "Autorizado o uso do CT-e"};
     };
+    /// The verdict on an event that is valid and well signed: an EPEC is registered apart from its CT-e.
+    std::function<Status(const QString& infEvento)> JulgarEvento = [](const QString& infEvento) {
+        return infEvento.contains("<tpEvento>110113</tpEvento>")
+                   ? Status{"136", "Evento registrado, mas não vinculado a CT-e"}
+                   : Status{"135", "Evento registrado e vinculado a CT-e"};
+    };
+    /// Each event registered, in the order it came.
+    struct Evento {
+        QString tpEvento;
+        QString chCTe;
+        QString detEvento;
+    };
+    QList<Evento> Eventos;
     /// The documents that the distribution hands out, in the order of their NSU.
     QStringList Distribuidos;
 
@@ -45,6 +58,8 @@ private:
     QString ReceberLote(const QString& lote);
     QString ConsultarRecibo(const QString& pedido) const;
     QString ConsultarSituacao(const QString& pedido) const;
+    std::optional<QString> ConferirEvento(const QString& pedido) const;
+    QString ReceberEvento(const QString& pedido);
 
     QString esquemas;
     int sequencia = 0;

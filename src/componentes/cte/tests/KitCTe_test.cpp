@@ -63,6 +63,8 @@ TEST(KitCTe, FindsItsTemplatesByVersionAndStateInAnyLetterCase)
     const auto modelo = [&](const QString& chave) { return cte.TKitCustomCTe::LoadTemplate(chave); };
     EXPECT_CONTAINS(modelo("3.00\\sp\\desacordo.xml"), "<evPrestDesacordo><descEvento>");
     EXPECT_CONTAINS(modelo("4.00\\rs\\desacordo.xml"), "<evPrestDesacordo xmlns=");
+    EXPECT_CONTAINS(modelo("4.00\\sp\\desacordo.xml"), "<evPrestDesacordo xmlns=");
+    EXPECT_CONTAINS(modelo("4.00\\go\\desacordo.xml"), "<evPrestDesacordo><descEvento>");
     EXPECT_CONTAINS(modelo("4.00\\mt\\envioeventoct_soap.xml"), "<soap12:Envelope");
     EXPECT_CONTAINS(modelo("3.00\\sp\\envioeventoct_soap.xml"), "<cter:cteCabecMsg>");
     EXPECT_CONTAINS(modelo("4.00\\epec\\envioevento.xml"), "<detEvento versaoEvento=");

@@ -2,6 +2,7 @@
 #include "componentes/cte/CTeException.h"
 #include "componentes/cte/CTeTomador.h"
 #include "componentes/cte/KitCTe.h"
+#include "componentes/cte/tests/ComponenteCTe.h"
 #include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
 #include "host/sefaz/CteLocal.h"
@@ -20,6 +21,7 @@
 namespace {
 
 using namespace cte;
+using teste::Aceita;
 
 const QString Chave = "35241211222333000181570010000000771123456780";
 
@@ -63,35 +65,8 @@ QString Assinado(const QString& pastaDoCertificado, const QString& notas = UmaNo
     return documento.Root().Xml();
 }
 
-testing::AssertionResult Aceita(const QString& programa, const QStringList& argumentos)
-{
-    QProcess processo;
-    processo.setProcessChannelMode(QProcess::MergedChannels);
-    processo.start(programa, argumentos);
-    if (processo.waitForFinished() && processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << programa.toStdString() << ": " << processo.readAll().toStdString();
-}
-
-/// The component as the console sets it up, against the authority on this machine.
-class Servicos : public testing::Test {
+class Servicos : public teste::ComponenteCTe {
 protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED("fiscal/schemas/cte");
-        TrustPeers();
-        cte.AtualizarArquivoServidores = false;
-        cte.LoadConfig(sefaz.Instalar(TestPath("cte"), "11222333000181", "SP", "s3nha"));
-        cte.CNPJ = "11222333000181";
-        cte.SetUF("SP");
-    }
-
-    QString UltimoPedido() const
-    {
-        const auto pedidos = sefaz.Peer().Requests();
-        return pedidos.empty() ? QString() : pedidos.back().Text();
-    }
-
     /// Sends a signed CT-e that the authority authorises, and checks what the service taker is left: the `cteProc`,
     /// whose file it returns, and no link to the send.
     QString EnviarAutorizado(const QString& assinado)
@@ -108,9 +83,6 @@ protected:
         EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + Chave));
         return arquivo;
     }
-
-    mutable CteLocal sefaz{SharedPath("fiscal/schemas/cte")};
-    TKitCTe cte;
 };
 
 TEST_F(Servicos, TheStatusOfTheServiceComesFromTheAuthorityAndIsLogged)
