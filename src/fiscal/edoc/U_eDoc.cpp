@@ -147,6 +147,7 @@ void TF_eDoc::FormShow()
     TF_Single_Form5::FormShow();
     carregarPreferenciasUsuario();
     TrataIndicadoresContingencia(formaEmissaoAtual());
+    HabilitarControleContingenciaEPEC(true);
 }
 
 void TF_eDoc::FormClose(CloseAction& action)
@@ -430,12 +431,35 @@ void TF_eDoc::comboModoChange()
             GroupMotivoContingencia.SetVisible(false);
             Inform("Modo de Emissão alterado com sucesso para " + forma.descricao);
         }
+        HabilitarControleContingenciaEPEC(true);
+    } catch (const EAbort&) {
+        throw;
     } catch (const std::exception& erro) {
         exibirLog(QString::fromUtf8(erro.what()), Color::Red);
         ShowError("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" +
                   QString::fromUtf8(erro.what()));
         AtualizaStatus();
     }
+}
+
+void TF_eDoc::HabilitarControleContingenciaEPEC(bool Habilitar)
+{
+    if (TQuery* ativo = dataSetAtivo();
+        ativo && (!Q_Parametros.Active() ||
+                  Q_Parametros["CODIGO_EMPRESA"].AsInteger() != (*ativo)["CODIGO_EMPRESA"].AsInteger()))
+        Q_Parametros.Reopen({{"CODIGO_EMPRESA", (*ativo)["CODIGO_EMPRESA"]}});
+    if (!Q_Parametros.Active() || Q_Parametros["ATIVA_CONTROLE_EPEC"].AsInteger() != 1) {
+        TimerStandBy.SetEnabled(false);
+        return;
+    }
+    const int intervalo = Q_Parametros["CONTROLE_EPEC_INTERVALO"].AsInteger();
+    if (intervalo == 0) {
+        TimerStandBy.SetEnabled(false);
+        Refuse("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por favor "
+               "Verique!");
+    }
+    TimerStandBy.SetInterval(intervalo * 60000);
+    TimerStandBy.SetEnabled(Habilitar);
 }
 
 void TF_eDoc::TrataIndicadoresContingencia(const TFormaEmissao& forma)

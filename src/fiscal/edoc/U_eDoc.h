@@ -297,6 +297,9 @@ private:
     void btnSelecionarTodosClick();
     void comboModoChange();
     void TrataIndicadoresContingencia(const TFormaEmissao& forma);
+    /// Runs the stand-by timer every configured number of minutes while the company keeps the EPEC control on;
+    /// refuses when the control is on without an interval.
+    void HabilitarControleContingenciaEPEC(bool Habilitar);
     /// "Atualiza": the status of the tab shown, its failure logged in red. A successful query leaves the button
     /// disabled until the status timer ticks, a failed one until another operation enables the toolbar.
     void AtualizaStatus();

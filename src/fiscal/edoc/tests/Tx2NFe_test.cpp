@@ -521,7 +521,7 @@ TEST_F(DocumentoRecebido, AServerErrorOnAReceivedCteIsLoggedInRed)
 
 TEST_F(EnvioServidor, TheEpecListTransmitsTheTickedNotesThroughItsConsoleAndKeepsThemListed)
 {
-    Sql("UPDATE TALVO_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5 WHERE CODIGO_EMPRESA = 1");
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}});
     const QString chave = Nota("CHAVE_ACESSO").value(0);
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}});
@@ -559,9 +559,48 @@ TEST_F(EnvioServidor, TheEpecListTransmitsTheTickedNotesThroughItsConsoleAndKeep
     EXPECT_EQ(Nota("SITUACAO, NVL2(NUMERO_PROTOCOLO, 1, 0)"), QStringList{"A|1"});
 }
 
+TEST_F(EnvioServidor, TheEpecControlRunsTheStandByTimerEveryConfiguredMinutesAndEachTickRecountsTheBanner)
+{
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}});
+    const struct {
+        const char* parametros;
+        bool ligado;
+    } casos[] = {
+        {"ATIVA_CONTROLE_EPEC = 0, CONTROLE_EPEC_INTERVALO = 5", false},
+        {"ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5", true},
+        {"ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = NULL", false},
+        {"ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 0", false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.parametros);
+        GravaClausulaIn(14, 1);
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 4 WHERE ID_NOTA_FISCAL = :ID",
+            {{"ID", nota.id_nota}});
+        Sql(QString("UPDATE TALVO_NFE.PARAMETROS SET %1 WHERE CODIGO_EMPRESA = 1").arg(caso.parametros));
+        const bool semIntervalo =
+            QString(caso.parametros).contains("INTERVALO = 0") || QString(caso.parametros).contains("NULL");
+        if (semIntervalo)
+            user.Expect("Intervalo para o Controle de Contingência EPEC não configurado nos Parametros da NFe. Por "
+                        "favor Verique!");
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            EXPECT_EQ(tela.TimerStandBy.Enabled(), caso.ligado) << caso.parametros;
+            if (caso.ligado) {
+                EXPECT_EQ(tela.TimerStandBy.Interval(), 5 * 60000);
+                ASSERT_TRUE(tela.pnlAlerta.Visible());
+                Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID",
+                    {{"ID", nota.id_nota}});
+                tela.TimerStandBy.Tick();
+                EXPECT_FALSE(tela.pnlAlerta.Visible());
+            }
+            user.Close(tela);
+        });
+        criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+    }
+}
+
 TEST_F(EnvioServidor, TheEpecListOpensInTheNormalModeAndMayWriteTheNotesAgainBeforeTheirResolve)
 {
-    Sql("UPDATE TALVO_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5 WHERE CODIGO_EMPRESA = 1");
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 4 WHERE ID_NOTA_FISCAL = :ID",
         {{"ID", nota.id_nota}});
     GravaClausulaIn(14, 1);
