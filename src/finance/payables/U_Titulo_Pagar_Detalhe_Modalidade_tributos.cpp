@@ -49,7 +49,7 @@ QString Descricao(int codigo, char tipo)
 
 QString GpsUnibanco()
 {
-    const std::pair<char, std::initializer_list<int>> grupos[] = {
+    const std::pair<char, std::vector<int>> grupos[] = {
         {'1', {1201, 3204, 4006, 6440}},
         {'2', {6009, 6106, 6203, 6300, 8001, 8109, 8133, 8141, 8150, 8168, 8176, 8206, 8257}},
         {'3', {2003, 2011, 2020, 2100, 2119, 2305, 2402, 2437, 2445, 2500, 2607, 2615, 2631, 2640, 2909,
