@@ -3,10 +3,9 @@
 #include "componentes/nfe/NFeUtils.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
+#include "testing/Judges.h"
 #include "testing/Peers.h"
 #include "testing/SharedData.h"
-
-#include <QProcess>
 
 namespace {
 
@@ -29,16 +28,6 @@ constexpr char Item[] =
     "vUnTrib_I14a=25.00|indTot_I17b=1|orig_N11=0|CST_N12=00|modBC_N13=3|vBC_N15=100.00|pICMS_N16=12.00|vICMS_N17=12.00|"
     "CST_Q06=06|CST_S06=06";
 
-testing::AssertionResult Executar(const QString& programa, const QStringList& argumentos)
-{
-    QProcess processo;
-    processo.setProcessChannelMode(QProcess::MergedChannels);
-    processo.start(programa, argumentos);
-    if (processo.waitForFinished() && processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << programa.toStdString() << ": " << processo.readAll().toStdString();
-}
-
 } // namespace
 
 QString ChaveDaNota(int numero)
@@ -60,12 +49,12 @@ QString NotaTx2(int numero, int itens, const QStringList& extras, const QStringL
 
 testing::AssertionResult XmllintAceita(const QString& arquivo, const QString& esquema)
 {
-    return Executar("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/nfe/" + esquema), arquivo});
+    return SchemaAccepts(arquivo, SharedPath("fiscal/schemas/nfe/" + esquema));
 }
 
 testing::AssertionResult XmlsecAceita(const QString& arquivo, const QString& elemento)
 {
-    return Executar("xmlsec1", {"--verify", "--id-attr:Id", elemento, "--trusted-pem", TrustPeers(), arquivo});
+    return SignatureAccepts(arquivo, elemento);
 }
 
 void NFeTest::SetUp()

@@ -4,29 +4,17 @@
 
 #include "componentes/cte/KitCTe.h"
 #include "host/sefaz/CteLocal.h"
+#include "testing/Judges.h"
 #include "testing/Paths.h"
 #include "testing/Peers.h"
 #include "testing/SharedData.h"
 
-#include <QProcess>
-
 namespace cte::teste {
-
-/// Whether the program ends well with those arguments; its output otherwise.
-inline testing::AssertionResult Aceita(const QString& programa, const QStringList& argumentos)
-{
-    QProcess processo;
-    processo.setProcessChannelMode(QProcess::MergedChannels);
-    processo.start(programa, argumentos);
-    if (processo.waitForFinished() && processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << programa.toStdString() << ": " << processo.readAll().toStdString();
-}
 
 /// xmllint's verdict against a published CT-e schema.
 inline testing::AssertionResult AceitoPeloEsquema(const QString& esquema, const QString& arquivo)
 {
-    return Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/" + esquema), arquivo});
+    return SchemaAccepts(arquivo, SharedPath("fiscal/schemas/cte/" + esquema));
 }
 
 class ComponenteCTe : public testing::Test {

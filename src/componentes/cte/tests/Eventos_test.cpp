@@ -21,7 +21,6 @@ const QString Chave = "35241211222333000181570010000000771123456780";
 const QString Protocolo = "135240000000017";
 const QString Momento = "2024-12-10T09:30:00-03:00";
 
-using teste::Aceita;
 using teste::AceitoPeloEsquema;
 
 /// The component at the layout of the events.
@@ -66,7 +65,7 @@ TEST_F(Eventos, TheConsoleCancelsAnAuthorisedCTeByEvent)
     const QString arquivo = cte.DiretorioXmlTomadorServico() + Chave + "-can.xml";
     ASSERT_TRUE(FileExists(arquivo));
     EXPECT_TRUE(AceitoPeloEsquema("procEventoCTe_v4.00.xsd", arquivo));
-    EXPECT_TRUE(Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infEvento", "--trusted-pem", TrustPeers(), arquivo}));
+    EXPECT_TRUE(SignatureAccepts(arquivo, "infEvento"));
 
     EXPECT_TRUE(cte.UltimoLogEnvio.startsWith(cte.DiretorioLog()));
     EXPECT_TRUE(cte.UltimoLogEnvio.endsWith("-" + Chave + "-ped-eve.xml")) << cte.UltimoLogEnvio.toStdString();
@@ -281,7 +280,7 @@ TEST_F(Eventos, AnEpecIsBuiltFromItsCTeSignedSentAndFiledWhenRegisteredApart)
     const QString arquivo = cte.DiretorioXmlTomadorServico() + Chave + "-epec.xml";
     ASSERT_TRUE(FileExists(arquivo));
     EXPECT_TRUE(AceitoPeloEsquema("procEventoCTe_v4.00.xsd", arquivo));
-    EXPECT_TRUE(Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infEvento", "--trusted-pem", TrustPeers(), arquivo}));
+    EXPECT_TRUE(SignatureAccepts(arquivo, "infEvento"));
     EXPECT_TRUE(DeleteFile(arquivo));
 
     // Tied to its CT-e at once, it leaves no file.

@@ -15,13 +15,11 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
 
 using namespace cte;
-using teste::Aceita;
 
 const QString Chave = "35241211222333000181570010000000771123456780";
 
@@ -77,9 +75,8 @@ protected:
         EXPECT_EQ(TKitGovUtils::DecompressBase64Gz(ExtrairValorTag("cteDadosMsg", UltimoPedido())), assinado);
         const QString arquivo = cte.DiretorioXmlTomadorServico() + Chave + "-cte.xml";
         EXPECT_TRUE(FileExists(arquivo));
-        EXPECT_TRUE(
-            Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd"), arquivo}));
-        EXPECT_TRUE(Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infCte", "--trusted-pem", TrustPeers(), arquivo}));
+        EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd")));
+        EXPECT_TRUE(SignatureAccepts(arquivo, "infCte"));
         EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + Chave));
         return arquivo;
     }
@@ -187,11 +184,7 @@ TEST_F(Servicos, VoidingIsRefusedAfterTheCutOffAndGrantedBeforeIt)
     const QString pedido = TestPath("inut.xml");
     WriteTextFile(pedido, ExtrairElemento("inutCTe", UltimoPedido()), Encoding::Utf8);
     EXPECT_CONTAINS(ReadTextFile(pedido, Encoding::Utf8), "<infInut Id=\"ID" + digitos + "\">");
-    QProcess xmlsec;
-    xmlsec.setProcessChannelMode(QProcess::MergedChannels);
-    xmlsec.start("xmlsec1", {"--verify", "--id-attr:Id", "infInut", "--trusted-pem", TrustPeers(), pedido});
-    ASSERT_TRUE(xmlsec.waitForFinished());
-    EXPECT_EQ(xmlsec.exitCode(), 0) << xmlsec.readAll().toStdString();
+    EXPECT_TRUE(SignatureAccepts(pedido, "infInut"));
 }
 
 TEST_F(Servicos, OldServerListsAreDownloadedBeforeTheStatusUnlessTurnedOff)
@@ -243,8 +236,8 @@ TEST_F(Servicos, ACTeSignedWithItsQrCodeIsAcceptedByTheSchemaAndTheAuthority)
     EXPECT_CONTAINS(assinado, "?chCTe=" + Chave + "&tpAmb=2]]></qrCodCTe></infCTeSupl><Signature");
     const QString arquivo = TestPath("cte") + "/assinado.xml";
     TKitGovUtils::SaveToFileUtf8(assinado, arquivo);
-    EXPECT_TRUE(Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/cte_v4.00.xsd"), arquivo}));
-    EXPECT_TRUE(Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infCte", "--trusted-pem", TrustPeers(), arquivo}));
+    EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/cte/cte_v4.00.xsd")));
+    EXPECT_TRUE(SignatureAccepts(arquivo, "infCte"));
 
     // A signed CT-e is signed once.
     QString again = assinado;
@@ -272,7 +265,7 @@ TEST_F(Servicos, AnIndentedBatchOfTheOldLayoutHasEachCTeSignedInItsPlace)
         ASSERT_TRUE(Contains(um, "Id=\"CTe" + chave + "\"")) << assinado.left(300).toStdString();
         const QString arquivo = TestPath("cte") + QString("/lote%1.xml").arg(++n);
         TKitGovUtils::SaveToFileUtf8(um, arquivo);
-        EXPECT_TRUE(Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infCte", "--trusted-pem", TrustPeers(), arquivo}));
+        EXPECT_TRUE(SignatureAccepts(arquivo, "infCte"));
     }
 }
 
@@ -341,8 +334,7 @@ TEST_F(Servicos, ASendWhoseAnswerIsCutOffIsFiledByTheSituationQuery)
     EXPECT_CONTAINS(situacao, "<protCTe versao=\"4.00\"><infProt>");
     const QString arquivo = cte.DiretorioXmlTomadorServico() + Chave + "-cte.xml";
     ASSERT_TRUE(FileExists(arquivo));
-    EXPECT_TRUE(
-        Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd"), arquivo}));
+    EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd")));
     EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + Chave));
     EXPECT_ERROR(cte.ConsultarCT("3524121122233300018157001000000077112345678á"),
                  "ID da Chave não pode conter acentos");
@@ -404,8 +396,7 @@ TEST_F(Servicos, ASimplifiedCTeGoesToItsOwnServiceInParanaAndHasNoEnvelopeInSaoP
     const QString arquivo = parana.DiretorioXmlTomadorServico() + chave + "-cte.xml";
     ASSERT_TRUE(FileExists(arquivo));
     EXPECT_CONTAINS(TKitGovUtils::LoadFromFile(arquivo), "<cteSimpProc");
-    EXPECT_TRUE(
-        Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/procCTeSimp_v4.00.xsd"), arquivo}));
+    EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/cte/procCTeSimp_v4.00.xsd")));
 
     const auto pedidos = sefaz.Peer().Requests().size();
     EXPECT_ERROR(cte.EnviarCTSincrono(assinado),
@@ -462,8 +453,7 @@ TEST_F(Servicos, ARoadCTeWrittenInTx2IsConvertedSignedSentAndFiled)
     EXPECT_EQ(rodo, "<rodo><RNTRC>12345678</RNTRC></rodo>");
     const QString modal = TestPath("cte") + "/rodo.xml";
     TKitGovUtils::SaveToFileUtf8(QString(rodo).insert(5, " xmlns=\"http://www.portalfiscal.inf.br/cte\""), modal);
-    EXPECT_TRUE(Aceita("xmllint",
-                       {"--noout", "--schema", SharedPath("fiscal/schemas/cte/cteModalRodoviario_v4.00.xsd"), modal}));
+    EXPECT_TRUE(SchemaAccepts(modal, SharedPath("fiscal/schemas/cte/cteModalRodoviario_v4.00.xsd")));
 
     QString lote = xml;
     const QString assinado = cte.AssinarCT(lote);
@@ -471,10 +461,8 @@ TEST_F(Servicos, ARoadCTeWrittenInTx2IsConvertedSignedSentAndFiled)
     const QString arquivoAssinado = TestPath("cte") + "/assinado.xml";
     TKitGovUtils::SaveToFileUtf8(assinado, arquivoAssinado);
     // Signed, with the QR code that the schema asks for, it is what the authority's schema describes.
-    EXPECT_TRUE(
-        Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/cte_v4.00.xsd"), arquivoAssinado}));
-    EXPECT_TRUE(
-        Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infCte", "--trusted-pem", TrustPeers(), arquivoAssinado}));
+    EXPECT_TRUE(SchemaAccepts(arquivoAssinado, SharedPath("fiscal/schemas/cte/cte_v4.00.xsd")));
+    EXPECT_TRUE(SignatureAccepts(arquivoAssinado, "infCte"));
 
     EnviarAutorizado(assinado);
 }
@@ -561,7 +549,7 @@ TEST_F(Servicos, TheOldLayoutSendsABatchForAReceiptThatFilesEachAuthorisedCTe)
         const QString processado = TKitGovUtils::LoadFromFile(arquivo);
         EXPECT_CONTAINS(processado, "<cteProc versao=\"3.00\"");
         EXPECT_CONTAINS(processado, "<chCTe>" + chave + "</chCTe>");
-        EXPECT_TRUE(Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infCte", "--trusted-pem", TrustPeers(), arquivo}));
+        EXPECT_TRUE(SignatureAccepts(arquivo, "infCte"));
         EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + chave));
     }
     EXPECT_FALSE(FileExists(cte.DiretorioXmlTomadorServico() + recibo));
@@ -605,7 +593,7 @@ TEST_F(Servicos, TheServiceTakersFilesAreBuiltFromTheLogsOnRequest)
     const QString processado = cte.GerarXMLEnvioTomadorServico(Chave, envios[0], respostas[0], copia);
     EXPECT_TRUE(processado.contains("<cteProc versao=\"4.00\"")) << processado.toStdString();
     EXPECT_EQ(TKitGovUtils::LoadFromFile(copia), processado);
-    EXPECT_TRUE(Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd"), copia}));
+    EXPECT_TRUE(SchemaAccepts(copia, SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd")));
     // A protocol that does not authorise the CT-e is no digest mismatch: nothing is filed.
     const QString rejeitado = "<retConsSitCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><protCTe "
                               "versao=\"4.00\"><infProt><chCTe>" +

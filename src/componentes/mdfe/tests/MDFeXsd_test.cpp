@@ -3,11 +3,10 @@
 #include "componentes/mdfe/MDFeXsd.h"
 #include "platform/core/Files.h"
 #include "platform/xml/XmlSignature.h"
+#include "testing/Judges.h"
 #include "testing/Paths.h"
 #include "testing/Peers.h"
 #include "testing/SharedData.h"
-
-#include <QProcess>
 
 namespace {
 
@@ -49,21 +48,11 @@ QString Autorizado()
            "<xMotivo>Autorizado o uso do MDF-e</xMotivo></infProt></protMDFe></mdfeProc>";
 }
 
-testing::AssertionResult Aceita(const QString& programa, const QStringList& argumentos)
-{
-    QProcess processo;
-    processo.setProcessChannelMode(QProcess::MergedChannels);
-    processo.start(programa, argumentos);
-    if (processo.waitForFinished() && processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << programa.toStdString() << ": " << processo.readAll().toStdString();
-}
-
 testing::AssertionResult EsquemaAceita(const QString& xml, const QString& esquema)
 {
     const QString arquivo = TestPath(esquema + ".xml");
     WriteTextFile(arquivo, xml, Encoding::Utf8);
-    return Aceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/mdfe/" + esquema), arquivo});
+    return SchemaAccepts(arquivo, SharedPath("fiscal/schemas/mdfe/" + esquema));
 }
 
 TEST(MDFeXsd, AnAuthorisedMdfeReadIntoItsDataSetsIsWrittenBackValid)
@@ -102,7 +91,7 @@ TEST(MDFeXsd, AnAuthorisedMdfeReadIntoItsDataSetsIsWrittenBackValid)
     // Every value came back as it was signed.
     const QString arquivo = TestPath("escrito.xml");
     WriteTextFile(arquivo, escrito, Encoding::Utf8);
-    EXPECT_TRUE(Aceita("xmlsec1", {"--verify", "--id-attr:Id", "infMDFe", "--trusted-pem", TrustPeers(), arquivo}));
+    EXPECT_TRUE(SignatureAccepts(arquivo, "infMDFe"));
 }
 
 TEST(MDFeXsd, SizesFieldsFromTheSchemaWhenAskedAndKeysRecordsByXsddsId)
