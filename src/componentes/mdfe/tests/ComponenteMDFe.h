@@ -50,13 +50,13 @@ inline testing::AssertionResult AceitoPeloEsquema(const QString& esquema, const 
 {
     const QString arquivo = TestPath(esquema + ".xml");
     WriteTextFile(arquivo, xml, Encoding::Utf8);
-    return ProgramaAceita("xmllint", {"--noout", "--schema", SharedPath("fiscal/schemas/mdfe/" + esquema), arquivo});
+    return SchemaAccepts(arquivo, SharedPath("fiscal/schemas/mdfe/" + esquema));
 }
 
 /// xmlsec1's verdict on the signature of the element of that name, in a file.
 inline testing::AssertionResult BemAssinado(const QString& arquivo, const QString& elemento)
 {
-    return ProgramaAceita("xmlsec1", {"--verify", "--id-attr:Id", elemento, "--trusted-pem", TrustPeers(), arquivo});
+    return SignatureAccepts(arquivo, elemento);
 }
 
 class ComponenteMDFe : public testing::Test {
