@@ -10,6 +10,8 @@ class TKitIni;
 
 namespace mdfe {
 
+class TKitMDFeDatasetX;
+
 /// What the DAMDFE is printed with.
 struct TDAMDFESettings {
     QString ModeloRetrato;
@@ -119,6 +121,15 @@ public:
     void TratarXMLRetornoDFe(const QString& aXML, const QString& aDiretorio);
     QString DescompactarXMLZip(const QString& aXML) const;
 
+    // Conversion.
+    /// The MDF-e's batch of a TX2 text, or of a TX2 file.
+    QString ConverterTx2ParaXml(const QString& aTx2);
+    /// The TX2 text of a JSON file, or of the JSON itself.
+    QString ConverterJsonParaTx2(const QString& aJsonFile);
+    QString ConverterJsonParaXml(const QString& aJsonFile);
+    /// The data-set adapter of the conversion, created on first use.
+    TKitMDFeDatasetX& DataSetX();
+
     // Signing and sending.
     /// The `enviMDFe` batch of one MDF-e, with its QR code and signed.
     QString AssinarMDFe(const QString& aXmlMDFe);
@@ -164,6 +175,13 @@ public:
     QString AlteracaoPagamentoServicoMDFe(const QString& aChaveMDFe, const QString& aDHEvento,
                                           const QString& aSequenciaEvento, const QString& aFusoHorario,
                                           const QString& aXmlEvento);
+    /// The same, with the content of detEvento given as TX2.
+    QString PagamentoOperacaoMDFePorTX2(const QString& aChaveMDFe, const QString& aDHEvento,
+                                        const QString& aSequenciaEvento, const QString& aFusoHorario,
+                                        const QString& aTx2Evento);
+    QString AlteracaoPagamentoServicoMDFePorTX2(const QString& aChaveMDFe, const QString& aDHEvento,
+                                                const QString& aSequenciaEvento, const QString& aFusoHorario,
+                                                const QString& aTx2Evento);
     QString ConfirmarServicoMDFe(const QString& aChaveMDFe, const QString& aNumProtocolo, const QString& aDhEvento,
                                  const QString& aSequenciaEvento, const QString& aFusoHorario);
     QString AssinarEventoMDFe(const QString& aInfEvento);
@@ -196,6 +214,10 @@ private:
     void Configuracoes(const TKitIni& ini, bool lendo);
     QString ArquivoConfig(const QString& nome) const;
 
+    /// The detail of a payment event from its TX2, through the mapping file of its kind.
+    QString DetalheDoPagamento(const QString& aTx2Evento, const QString& mapeamento);
+
+    std::unique_ptr<TKitMDFeDatasetX> dataSetX;
     QString diretorioXmlDestinatario;
     QString diretorioEsquemas;
     QString diretorioTemplates;

@@ -4,7 +4,6 @@
 #include "componentes/mdfe/MDFeException.h"
 #include "componentes/mdfe/MDFeTemplates.h"
 #include "componentes/mdfe/MDFeUtils.h"
-#include "componentes/mdfe/MDFeXml.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
@@ -130,8 +129,8 @@ QString TKitMDFe::EnviarMDFeSincrono(const QString& aXmlMDFe)
     const QString log = SalvarLog(aXmlMDFe, "env-lot", chave, TKitGovUtils::GetLogFileName("env-lot", chave));
     GravarChaveTemporaria(log);
     return RelancarComo<EKitMDFeEnviarMDFeException>({}, {}, [&] {
-        const QString envelope =
-            MontarEnvelopeSoap(TKitGovUtils::CompressBase64Gz(ObterElemento("MDFe", aXmlMDFe)), "envioSinc.soap");
+        const QString envelope = MontarEnvelopeSoap(
+            TKitGovUtils::CompressBase64Gz(NoNamespaceMDFe(ExtrairElemento("MDFe", aXmlMDFe))), "envioSinc.soap");
         SalvarLog(envelope, "env-lot-sinc", chave, TKitGovUtils::GetLogFileName("env-lot-sinc", chave));
         Progress("EnviarMDFeSincrono: Iniciando comunicação");
         const QString resposta = Postar("MDFeRecepcaoSinc", "MDFeRecepcaoSinc", "mdfeRecepcao", envelope);
