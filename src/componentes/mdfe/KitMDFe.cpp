@@ -381,6 +381,11 @@ void TKitMDFe::CheckCertificate()
     RelancarComo<EKitMDFeChecaCertificadoException>({}, {}, [&] { VerificarCertificado(); });
 }
 
+void TKitMDFe::ConfigurarAssinador(const QString& elemento)
+{
+    Assinador = {DiretorioTemplates() + "elementospermitidosc.txt", elemento, 3};
+}
+
 void TKitMDFe::ListarCertificados(QStringList* aList)
 {
     Progress("ListarCertificados: Listando certificados");

@@ -32,6 +32,19 @@ private:
     int modeloImpressao = 1;
 };
 
+using TOnLogEventMDFe = Event<const QString&, const QString&, const QString&>;
+using TOnProgressMDFe = Event<const QString&>;
+using TOnXmlDestinatarioEventMDFe = Event<const QString&, const QString&, TTipoXMLDestinatario>;
+using TOnCheckCertificateEventMDFe = Event<QString&>;
+
+/// What the signer is pointed at before it signs. It is kept with the settings; the signer of this system signs the
+/// element of the Id that it is given.
+struct TSignerSetupMDFe {
+    QString ArquivoElementosPermitidos;
+    QString Elemento;
+    int Opcao = 0;
+};
+
 class TKitMDFe : public TKitComponente {
 public:
     explicit TKitMDFe(TComponent* owner = nullptr);
@@ -48,9 +61,10 @@ public:
     /// Whether an MDF-e, not an event, goes by e-mail with its DAMDFE.
     bool AnexarDAMDFEPDF = false;
 
-    Event<const QString&> OnProgress;
+    TOnProgressMDFe OnProgress;
     /// The recipient file's name and text, after it is written.
-    Event<const QString&, const QString&, TTipoXMLDestinatario> OnXmlDestinatario;
+    TOnXmlDestinatarioEventMDFe OnXmlDestinatario;
+    TSignerSetupMDFe Assinador;
 
     /// The state is kept as it is given: the server list decides whether it serves.
     void SetUF(const QString& sigla) override { GuardarUF(sigla); }
@@ -86,6 +100,8 @@ public:
     /// Refuses the first setting that cannot serve a request.
     void CheckConfig();
     void CheckCertificate();
+    /// Points the signer at "infMDFe" or "infEvento".
+    void ConfigurarAssinador(const QString& elemento);
 
     void ListarCertificados(QStringList* aList);
     bool RemoverCertificado(const QString& CertificateName);

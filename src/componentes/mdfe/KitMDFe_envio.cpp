@@ -58,6 +58,7 @@ QString TKitMDFe::AssinarMDFe(const QString& aXmlMDFe)
     CheckCertificate();
     Progress("AssinarMDFe: Iniciando assinatura do XML");
     Progress("AssinarMDFe: Configurando signer da GOV");
+    ConfigurarAssinador("infMDFe");
     QString texto = Preparar(aXmlMDFe, "enviMDFe", "estruturaEnvio.txt");
     Progress("AssinarMDFe: Validando quantidade de notas");
     const int quantidade = texto.count(QRegularExpression("<([\\w.-]+:)?infMDFe[\\s>]"));

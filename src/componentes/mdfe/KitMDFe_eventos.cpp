@@ -162,6 +162,7 @@ QString TKitMDFe::AssinarEventoMDFe(const QString& aInfEvento)
         throw EKitMDFeCheckParamsException("Favor informar o XML para assinatura");
     CheckCertificate();
     Progress("AssinarEventoMDFe: Iniciando processo de assinatura do Evento.");
+    ConfigurarAssinador("infEvento");
     const QString texto = Preparar(aInfEvento, "eventoMDFe", "evento_envio.xml");
     const QString id = ExtrairAtributo("infEvento", "Id", texto);
     if (id.isEmpty())

@@ -78,60 +78,70 @@ QString Evento(const QString& detalhe)
            detalhe + "</detEvento></infEvento>";
 }
 
-const QList<std::pair<QString, QString>>& Tabela()
-{
-    static const QList<std::pair<QString, QString>> tabela{
-        {"consulta_dfe_300a.soap", EnvelopeDistribuicao(false)},
-        {"consulta_dfe_300b.soap", EnvelopeDistribuicao(true)},
-        {"consulta_distribuicaodfe.xml", "<distDFeInt" + Ns + " versao=\"1.00\"><tpAmb>%s</tpAmb>%s%s</distDFeInt>"},
-        {"envio.soap", Envelope(Forma::Prefixada, "MDFeRecepcao", false)},
-        {"enviosinc.soap", Envelope(Forma::PadraoSoap12, "MDFeRecepcaoSinc", false)},
-        {"envioxml_dest.xml",
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><mdfeProc versao=\"%s\"" + Ns + ">%s%s</mdfeProc>"},
-        {"estruturaenvio.txt",
-         "<enviMDFe" + Ns + " versao=\"%s\"><idLote>0</idLote><MDFe" + Ns + ">%s</MDFe></enviMDFe>"},
-        {"estruturaenvioevento.txt", "<eventoMDFe" + Ns + " versao=\"%s\">%s</eventoMDFe>"},
-        {"eventoxml_dest.xml",
-         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><procEventoMDFe versao=\"%s\"" + Ns + ">%s%s</procEventoMDFe>"},
-        {"evento_cancelar.xml", Evento("<evCancMDFe><descEvento>Cancelamento</descEvento><nProt>%s</nProt>"
-                                       "<xJust>%s</xJust></evCancMDFe>")},
-        {"evento_confirmar_servico.xml",
-         Evento("<evConfirmaServMDFe" + Ns +
-                "><descEvento>Confirmacao Servico Transporte</descEvento><nProt>%s</nProt></evConfirmaServMDFe>")},
-        {"evento_encerrar.xml", Evento("<evEncMDFe><descEvento>Encerramento</descEvento><nProt>%s</nProt>"
-                                       "<dtEnc>%s</dtEnc><cUF>%s</cUF><cMun>%s</cMun>%s</evEncMDFe>")},
-        {"evento_envio_300a.soap", Envelope(Forma::PrefixadaMdf, "MDFeRecepcaoEvento", false)},
-        {"evento_envio_300b.soap", Envelope(Forma::PrefixadaMdf, "MDFeRecepcaoEvento", true)},
-        {"evento_envio.xml", "<eventoMDFe" + Ns + " versao=\"%s\">%s</eventoMDFe>"},
-        {"evento_incluir_condutor.xml",
-         Evento("<evIncCondutorMDFe><descEvento>Inclusao Condutor</descEvento><condutor><xNome>%s</xNome>"
-                "<CPF>%s</CPF></condutor></evIncCondutorMDFe>")},
-        {"evento_inclusaodfe.xml",
-         Evento("<evIncDFeMDFe" + Ns +
-                "><descEvento>Inclusao DF-e</descEvento><nProt>%s</nProt><cMunCarrega>%s</cMunCarrega>"
-                "<xMunCarrega>%s</xMunCarrega>%s</evIncDFeMDFe>")},
-        {"evento_pagamento_operacao.xml", Evento("%s")},
-        {"evento_alteracaopagamento_servico.xml", Evento("%s")},
-        {"pedido_consultanaoencerradas_300a.soap",
-         Declaracao + Envelope(Forma::PadraoSoap12, "MDFeConsNaoEnc", false, "    ")},
-        {"pedido_consultanaoencerradas_300b.soap", Declaracao + Envelope(Forma::PadraoSoap12, "MDFeConsNaoEnc", true)},
-        {"pedido_consultanaoencerradas.xml",
-         "<consMDFeNaoEnc" + Ns + " versao=\"%s\"><tpAmb>%s</tpAmb><xServ>%s</xServ>%s</consMDFeNaoEnc>"},
-        {"pedido_consultarecibo_300a.soap", Declaracao + Envelope(Forma::Prefixada, "MDFeRetRecepcao", false)},
-        {"pedido_consultarecibo_300b.soap", Declaracao + Envelope(Forma::Prefixada, "MDFeRetRecepcao", true)},
-        {"pedido_consultarecibo.xml",
-         "<consReciMDFe" + Ns + " versao=\"%s\"><tpAmb>%s</tpAmb><nRec>%s</nRec></consReciMDFe>"},
-        {"pedido_consultasit_300a.soap", Declaracao + Envelope(Forma::PadraoSoap, "MDFeConsulta", false)},
-        {"pedido_consultasit_300b.soap", Declaracao + Envelope(Forma::PadraoSoap, "MDFeConsulta", true)},
-        {"pedido_consultasit.xml", "<consSitMDFe versao=\"%s\"" + Ns +
-                                       "><tpAmb>%s</tpAmb><xServ>CONSULTAR</xServ><chMDFe>%s</chMDFe></consSitMDFe>"},
-        {"pedido_status_300a.soap", Declaracao + Envelope(Forma::Prefixada, "MDFeStatusServico", false)},
-        {"pedido_status_300b.soap", Declaracao + Envelope(Forma::Prefixada, "MDFeStatusServico", true)},
-        {"pedido_status.xml",
-         "<consStatServMDFe" + Ns + " versao=\"%s\"><tpAmb>%s</tpAmb><xServ>STATUS</xServ></consStatServMDFe>"},
-    };
-    return tabela;
-}
+/// Built with the library, as its other constant tables, and kept until it is unloaded.
+const QList<std::pair<QString, QString>> Tabela{
+    {"consulta_dfe_300a.soap", EnvelopeDistribuicao(false)},
+    {"consulta_dfe_300b.soap", EnvelopeDistribuicao(true)},
+    {"consulta_distribuicaodfe.xml", "<distDFeInt" + Ns + " versao=\"1.00\"><tpAmb>%s</tpAmb>%s%s</distDFeInt>"},
+    {"envio.soap", Envelope(Forma::Prefixada, "MDFeRecepcao", false)},
+    {"enviosinc.soap", Envelope(Forma::PadraoSoap12, "MDFeRecepcaoSinc", false)},
+    {"envioxml_dest.xml",
+     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><mdfeProc versao=\"%s\"" + Ns + ">%s%s</mdfeProc>"},
+    {"estruturaenvio.txt", "<enviMDFe" + Ns + " versao=\"%s\"><idLote>0</idLote><MDFe" + Ns + ">%s</MDFe></enviMDFe>"},
+    {"estruturaenvioevento.txt", "<eventoMDFe" + Ns + " versao=\"%s\">%s</eventoMDFe>"},
+    {"eventoxml_dest.xml",
+     "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><procEventoMDFe versao=\"%s\"" + Ns + ">%s%s</procEventoMDFe>"},
+    {"evento_cancelar.xml", Evento("<evCancMDFe><descEvento>Cancelamento</descEvento><nProt>%s</nProt>"
+                                   "<xJust>%s</xJust></evCancMDFe>")},
+    {"evento_confirmar_servico.xml",
+     Evento("<evConfirmaServMDFe" + Ns +
+            "><descEvento>Confirmacao Servico Transporte</descEvento><nProt>%s</nProt></evConfirmaServMDFe>")},
+    {"evento_encerrar.xml", Evento("<evEncMDFe><descEvento>Encerramento</descEvento><nProt>%s</nProt>"
+                                   "<dtEnc>%s</dtEnc><cUF>%s</cUF><cMun>%s</cMun>%s</evEncMDFe>")},
+    {"evento_envio_300a.soap", Envelope(Forma::PrefixadaMdf, "MDFeRecepcaoEvento", false)},
+    {"evento_envio_300b.soap", Envelope(Forma::PrefixadaMdf, "MDFeRecepcaoEvento", true)},
+    {"evento_envio.xml", "<eventoMDFe" + Ns + " versao=\"%s\">%s</eventoMDFe>"},
+    {"evento_incluir_condutor.xml",
+     Evento("<evIncCondutorMDFe><descEvento>Inclusao Condutor</descEvento><condutor><xNome>%s</xNome>"
+            "<CPF>%s</CPF></condutor></evIncCondutorMDFe>")},
+    {"evento_inclusaodfe.xml",
+     Evento("<evIncDFeMDFe" + Ns +
+            "><descEvento>Inclusao DF-e</descEvento><nProt>%s</nProt><cMunCarrega>%s</cMunCarrega>"
+            "<xMunCarrega>%s</xMunCarrega>%s</evIncDFeMDFe>")},
+    {"evento_pagamento_operacao.xml", Evento("%s")},
+    {"evento_alteracaopagamento_servico.xml", Evento("%s")},
+    {"pedido_consultanaoencerradas_300a.soap",
+     Declaracao + Envelope(Forma::PadraoSoap12, "MDFeConsNaoEnc", false, "    ")},
+    {"pedido_consultanaoencerradas_300b.soap", Declaracao + Envelope(Forma::PadraoSoap12, "MDFeConsNaoEnc", true)},
+    {"pedido_consultanaoencerradas.xml",
+     "<consMDFeNaoEnc" + Ns + " versao=\"%s\"><tpAmb>%s</tpAmb><xServ>%s</xServ>%s</consMDFeNaoEnc>"},
+    {"pedido_consultarecibo_300a.soap", Declaracao + Envelope(Forma::Prefixada, "MDFeRetRecepcao", false)},
+    {"pedido_consultarecibo_300b.soap", Declaracao + Envelope(Forma::Prefixada, "MDFeRetRecepcao", true)},
+    {"pedido_consultarecibo.xml",
+     "<consReciMDFe" + Ns + " versao=\"%s\"><tpAmb>%s</tpAmb><nRec>%s</nRec></consReciMDFe>"},
+    {"pedido_consultasit_300a.soap", Declaracao + Envelope(Forma::PadraoSoap, "MDFeConsulta", false)},
+    {"pedido_consultasit_300b.soap", Declaracao + Envelope(Forma::PadraoSoap, "MDFeConsulta", true)},
+    {"pedido_consultasit.xml",
+     "<consSitMDFe versao=\"%s\"" + Ns + "><tpAmb>%s</tpAmb><xServ>CONSULTAR</xServ><chMDFe>%s</chMDFe></consSitMDFe>"},
+    {"pedido_status_300a.soap", Declaracao + Envelope(Forma::Prefixada, "MDFeStatusServico", false)},
+    {"pedido_status_300b.soap", Declaracao + Envelope(Forma::Prefixada, "MDFeStatusServico", true)},
+    {"pedido_status.xml",
+     "<consStatServMDFe" + Ns + " versao=\"%s\"><tpAmb>%s</tpAmb><xServ>STATUS</xServ></consStatServMDFe>"},
+};
+
+const QMap<QString, QString> PorNome = [] {
+    QMap<QString, QString> mapa;
+    for (const auto& [chave, texto] : Tabela)
+        mapa.insert(chave, texto);
+    return mapa;
+}();
+
+const QStringList Nomes = [] {
+    QStringList lista;
+    for (const auto& entrada : Tabela)
+        lista << entrada.first;
+    return lista;
+}();
 
 } // namespace
 
@@ -150,27 +160,15 @@ QString NoNamespaceMDFe(QString elemento)
 
 std::optional<QString> TemplateMDFe(const QString& nome)
 {
-    static const QMap<QString, QString> porNome = [] {
-        QMap<QString, QString> mapa;
-        for (const auto& [chave, texto] : Tabela())
-            mapa.insert(chave, texto);
-        return mapa;
-    }();
-    const auto achado = porNome.constFind(nome.toLower());
-    if (achado == porNome.cend())
+    const auto achado = PorNome.constFind(nome.toLower());
+    if (achado == PorNome.cend())
         return std::nullopt;
     return *achado;
 }
 
 const QStringList& NomesTemplatesMDFe()
 {
-    static const QStringList nomes = [] {
-        QStringList lista;
-        for (const auto& entrada : Tabela())
-            lista << entrada.first;
-        return lista;
-    }();
-    return nomes;
+    return Nomes;
 }
 
 } // namespace mdfe

@@ -26,8 +26,6 @@ constexpr const char* Operacoes[] = {"",
                                      "ConfirmarServicoMDFe",
                                      "AlteracaoPagamentoServicoMDFe"};
 
-constexpr char FormatoData[] = "Utilizar o formato YYYY-MM-DDTHH:mm:ssTZD";
-
 } // namespace
 
 void ValidarParametrosChaveMDFe(const QString& cUF, const QString& dhEmi, const QString& cnpj, const QString& modelo,
@@ -63,9 +61,12 @@ void ValidarParametrosChaveMDFe(const QString& cUF, const QString& dhEmi, const 
     if (serie.size() >= 4)
         throw EKitMDFeCheckParamsException("A série não pode ser maior que 999");
     if (dhEmi.isEmpty())
-        throw EKitMDFeCheckParamsException(QString("A Data de Emissão não foi informada. ") + FormatoData);
+        throw EKitMDFeCheckParamsException(
+            "A Data de Emissão não foi informada. Utilizar o formato YYYY-MM-DDTHH:mm:ssTZD");
     if (dhEmi.size() != 25 && dhEmi.size() != 10)
-        throw EKitMDFeCheckParamsException(CreateFmt, dhEmi + "Data de Emissão no Formato inválido. " + FormatoData);
+        throw EKitMDFeCheckParamsException(
+            CreateFmt, QString("%sData de Emissão no Formato inválido. Utilizar o formato YYYY-MM-DDTHH:mm:ssTZD")
+                           .replace("%s", dhEmi));
 }
 
 QString MontarChaveMDFe(const QString& cUF, const QString& dhEmi, const QString& cnpj, const QString& modelo,
@@ -171,8 +172,21 @@ QString ExpandirCaminho(const QString& caminho)
 {
     if (caminho.isEmpty())
         return {};
-    DiretorioAtual();
-    return ::ExpandirCaminho(caminho);
+    return ResolverCaminho(EhCaminhoAbsoluto(caminho) ? caminho : DiretorioAtual() + caminho);
+}
+
+QString ResolverCaminho(const QString& caminho)
+{
+    const auto existe = [](const QString& local) { return FileExists(local) || DirectoryExists(local); };
+    const QString relativo = caminho.startsWith('\\') && !caminho.startsWith("\\\\") ? caminho.mid(1) : caminho;
+    QString escolhido = ResolvePath(caminho);
+    if (!EhCaminhoAbsoluto(caminho) && existe(DiretorioAtual() + relativo))
+        escolhido = ResolvePath(DiretorioAtual() + relativo);
+    else if (!DirectoryExists(caminho) && !EhCaminhoAbsoluto(caminho) && FileExists(ObterDiretorioAtual() + relativo))
+        escolhido = ResolvePath(ObterDiretorioAtual() + relativo);
+    if (DirectoryExists(escolhido) && !escolhido.endsWith('/'))
+        escolhido += '/';
+    return escolhido;
 }
 
 void IncluirBarraFinal(QString& caminho)

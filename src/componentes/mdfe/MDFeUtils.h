@@ -44,6 +44,8 @@ TUseTLS StrToUseTLS(const QString& texto);
 QString DiretorioAtual();
 /// A relative path lies in the program's folder; an existing folder gets its final separator; "" stays "".
 QString ExpandirCaminho(const QString& caminho);
+/// The candidate that exists: in the program's folder, as it stands, or else unchanged; a folder gets its separator.
+QString ResolverCaminho(const QString& caminho);
 void IncluirBarraFinal(QString& caminho);
 bool DiretorioExiste(const QString& caminho);
 /// 0 the user's documents, 1 the common application data, 2 the user's local application data, 3 the programs'
