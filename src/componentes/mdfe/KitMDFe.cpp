@@ -3,6 +3,7 @@
 #include "componentes/kit/KitArquivos.h"
 #include "componentes/kit/KitIni.h"
 #include "componentes/kit/KitTexto.h"
+#include "componentes/mdfe/MDFeDamdfe.h"
 #include "componentes/mdfe/MDFeDataSet.h"
 #include "componentes/mdfe/MDFeException.h"
 #include "componentes/mdfe/MDFeTemplates.h"
