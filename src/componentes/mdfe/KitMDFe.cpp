@@ -225,14 +225,14 @@ void TKitMDFe::Configuracoes(const TKitIni& ini, bool lendo)
          }},
         {"PINCODE", [&](const QString& nome) { ini.Segredo(nome, PinCode); }},
         {"Proxy", [&](const QString& nome) { ini.Chave(nome, Proxy, "Proxy"); }},
-        {"UsuarioProxy", [&](const QString& nome) { ini.Chave(nome, Usuario, "UsuarioProxy"); }},
+        {"UsuarioProxy", [&](const QString& nome) { ini.Chave(nome, UsuarioProxy, "UsuarioProxy"); }},
         {"SenhaProxy",
          [&](const QString& nome) {
              // A password is kept protected; one written plainly by hand is read as it stands.
              if (ini.Lendo() && !ini.arquivo.ValueExists(ini.secao, nome))
-                 Senha = "SenhaProxy";
+                 SenhaProxy = "SenhaProxy";
              else
-                 ini.Segredo(nome, Senha);
+                 ini.Segredo(nome, SenhaProxy);
          }},
         {"CaracteresRemoverAcentos",
          [&](const QString& nome) { ini.Chave(nome, CaracteresRemoverAcentos, AcentosPadrao); }},
@@ -367,10 +367,6 @@ TKitGovX& TKitMDFe::Gov()
     if (HttpLibs.trimmed().isEmpty())
         HttpLibs = "wininet,sbb";
     TKitGovX& gov = ObterGov();
-    // The proxy's settings are kept for the settings file only: the MDF-e services go straight to the authority.
-    gov.HttpSettings.Proxy.clear();
-    gov.HttpSettings.ProxyUser.clear();
-    gov.HttpSettings.ProxyPassword.clear();
     gov.DiagnosticMode = false;
     gov.FamilyNamespace = NamespaceMDFe;
     return gov;

@@ -60,6 +60,11 @@ public:
     /// Thousands of characters.
     int MaxSizeLoteEnvio = 2048;
     TDAMDFESettings DAMDFESettings;
+    /// The proxy's settings are kept for the settings file only: the MDF-e services go straight to the authority, so
+    /// these stand in place of the kit's, which the services would use.
+    QString Proxy;
+    QString UsuarioProxy;
+    QString SenhaProxy;
     /// Whether an MDF-e, not an event, goes by e-mail with its DAMDFE.
     bool AnexarDAMDFEPDF = false;
 
