@@ -159,10 +159,10 @@ void TKitMDFe::SaveConfig(const QString& aConfigFile)
 {
     RelancarComo<EKitMDFeSaveConfigException>("Não foi possível salvar as configurações. ", {}, [&] {
         const QString arquivo = ArquivoConfig(aConfigFile);
-        TIniFile ini(FileExists(arquivo) ? arquivo : QString());
+        TIniFile ini(arquivo);
         Progress(QString("SaveConfig: Salvando as configurações do componente no arquivo %1").arg(arquivo));
         Configuracoes({ini, TKitIni::Gravar, Secao}, false);
-        WriteTextFile(arquivo, ini.Text());
+        ini.Save();
         Progress("SaveConfig: As configurações foram armazenadas em: " + arquivo);
     });
 }

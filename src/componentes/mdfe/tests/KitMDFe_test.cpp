@@ -82,6 +82,7 @@ TEST(KitMDFe, SavesPasswordsProtectedAndReadsThemBack)
     mdfe.EmailSettings.Senha = "mail-secreta";
     mdfe.DAMDFESettings.SetModeloImpressao(2);
     mdfe.VersaoManual = vm30a;
+    mdfe.CaracteresRemoverAcentos = "ÁÉ";
     // The folder, named without its final separator, stands for the file inside it, not for its parent's.
     mdfe.SaveConfig(pasta);
 
@@ -103,6 +104,7 @@ TEST(KitMDFe, SavesPasswordsProtectedAndReadsThemBack)
     EXPECT_EQ(lido.SenhaProxy, "proxy-secreta");
     EXPECT_EQ(lido.EmailSettings.Senha, "mail-secreta");
     EXPECT_EQ(lido.VersaoManual, vm30a);
+    EXPECT_EQ(lido.CaracteresRemoverAcentos, "ÁÉ");
     EXPECT_EQ(lido.DAMDFESettings.ModeloImpressao(), 2);
 
     // A password written plainly by hand is taken as it stands.
