@@ -144,23 +144,7 @@ void TKitMDFe::EnviaEmailXMLMDFe(const QString& aChave, TTipoOperacaoMDFe aTipoO
 
 QString TKitMDFe::TestarEmailConfig()
 {
-    try {
-        ValidarConfiguracaoEmail();
-        const QString assunto = EmailSettings.Assunto;
-        const QString mensagem = EmailSettings.Mensagem;
-        const Finally restaurar([&] {
-            EmailSettings.Assunto = assunto;
-            EmailSettings.Mensagem = mensagem;
-        });
-        EmailSettings.Assunto = "Teste de configuração de e-mail do Componente MDFe";
-        EmailSettings.Mensagem = "Se você recebeu este email é porque suas configurações estão corretas!";
-        Gov().SendEmail(EmailSettings.EmailDestinatario, {});
-        return {};
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& erro) {
-        return "Erro ao testar configurações de email: " + erro.Message();
-    }
+    return TestarEmail([&] { ValidarConfiguracaoEmail(); }, "Teste de configuração de e-mail do Componente MDFe");
 }
 
 } // namespace mdfe
