@@ -248,23 +248,7 @@ void TKitCTe::ChecarEmailSettings() const
 
 QString TKitCTe::TestarEmailConfig()
 {
-    try {
-        ChecarEmailSettings();
-        const QString assunto = EmailSettings.Assunto;
-        const QString mensagem = EmailSettings.Mensagem;
-        const Finally restaurar([&] {
-            EmailSettings.Assunto = assunto;
-            EmailSettings.Mensagem = mensagem;
-        });
-        EmailSettings.Assunto = "Teste de configuração de e-mail do Componente CTe";
-        EmailSettings.Mensagem = "Se você recebeu este email é porque suas configurações estão corretas!";
-        GetGov().SendEmail(EmailSettings.EmailDestinatario, {});
-        return {};
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& erro) {
-        return "Erro ao testar configurações de email: " + erro.Message();
-    }
+    return TestarEmail([&] { ChecarEmailSettings(); }, "Teste de configuração de e-mail do Componente CTe");
 }
 
 } // namespace cte
