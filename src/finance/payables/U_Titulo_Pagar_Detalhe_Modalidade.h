@@ -263,6 +263,9 @@ public:
     /// `creditos`: the forms after which a credit keeps its bar-code type.
     void PreparaCredito(PaginaBanco& pagina, const QString& forma, const char* creditos, const char* semCamara);
     void LayoutBoleto(PaginaBanco& pagina);
+    /// The boleto, bill and tax forms of a page; `leiauteContas` says how a bill's code is typed.
+    void LayoutDemais(PaginaBanco& pagina, const QString& forma, const char* boletos, const char* tributos,
+                      const TRadioGroup& leiauteContas);
     void PreparaBoleto(const QString& forma);
     void PreparaTributo(PaginaBanco& pagina, const QString& forma);
     /// The service type of a PIX payment: a stored PIX row keeps the one chosen for it, any other takes the bank's.

@@ -167,17 +167,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutBanrisul()
                 linha["CODIGO_COMPENSACAO"] = "009";
         }
         TipoChaveBanrisulClick(pagina);
-    } else if (Em(forma, "20, 30, 31")) {
-        MostraSubPagina(pagina, Papel::LIQ);
-        MontaGradeCamposBoleto();
-        if (!pagina.ContaLIQ.Banco.Text().trimmed().isEmpty())
-            SaiBancoFornecedor(pagina, pagina.ContaLIQ);
-    } else if (forma == "11") {
-        MostraSubPagina(pagina, Papel::CTB);
+    } else {
         // The bill's entry follows the layout chosen on the boleto sub-page.
-        HabilitaCamposCtaTriComCodigoBarra(pagina.TipoLayout.ItemIndex() == 0 ? "B" : "L");
-    } else if (Em(forma, "16, 17, 18")) {
-        LayoutTributo(pagina, forma);
+        LayoutDemais(pagina, forma, "20, 30, 31", "16, 17, 18", pagina.TipoLayout);
     }
 }
 
@@ -226,9 +218,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PreparaCamposBanrisul()
             TipoChaveBanrisulClick(pagina);
         }
     } else if (Em(forma, "20, 30, 31")) {
-        Esvazia(linha, {Transferencia, Fgts, Tributo, Boleto});
-        linha["FINALIDADE_DOC"] = "3";
-        V_ModalidadePagamento = forma;
+        PreparaBoleto(forma);
     } else if (Em(forma, "16, 17, 18")) {
         PreparaTributo(pagina, forma);
     }
@@ -288,11 +278,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutSafra()
             linha["INDICATIVO_FORMA_PAGAMENTO"] = "01";
         }
     } else if (Em(forma, "CAB, COB")) {
-        MostraSubPagina(pagina, Papel::LIQ);
+        LayoutBoleto(pagina);
         pagina.LIQ.SetCaption("Liquidação de cobrança");
-        MontaGradeCamposBoleto();
-        if (!pagina.ContaLIQ.Banco.Text().trimmed().isEmpty())
-            SaiBancoFornecedor(pagina, pagina.ContaLIQ);
         if (Editando()) {
             if (pagina.TipoDocumentoSafraTT.ItemIndex() < 0)
                 linha["TIPO_DOCUMENTO"] = "OUT";
@@ -385,6 +372,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutBoleto(PaginaBanco& pagina)
         SaiBancoFornecedor(pagina, pagina.ContaLIQ);
 }
 
+void TF_Titulo_Pagar_Detalhe_Modalidade::LayoutDemais(PaginaBanco& pagina, const QString& forma, const char* boletos,
+                                                      const char* tributos, const TRadioGroup& leiauteContas)
+{
+    if (Em(forma, boletos)) {
+        LayoutBoleto(pagina);
+    } else if (forma == "11") {
+        MostraSubPagina(pagina, Papel::CTB);
+        HabilitaCamposCtaTriComCodigoBarra(leiauteContas.ItemIndex() == 0 ? "B" : "L");
+    } else if (Em(forma, tributos)) {
+        LayoutTributo(pagina, forma);
+    }
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutSofisa()
 {
     PaginaBanco& pagina = Pagina(637);
@@ -393,19 +393,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutSofisa()
     InicioLayout(pagina);
     if (Em(forma, "01, 03, 04, 05, 41, 43, 44, 50, 70")) {
         LayoutCredito(pagina, forma, "03, 41, 43, 44");
-    } else if (Em(forma, "30, 31")) {
-        LayoutBoleto(pagina);
-    } else if (forma == "11") {
-        MostraSubPagina(pagina, Papel::CTB);
-        HabilitaCamposCtaTriComCodigoBarra(pagina.TipoLayout.ItemIndex() == 0 ? "B" : "L");
-    } else if (Em(forma, "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27")) {
-        LayoutTributo(pagina, forma);
     } else if (Em(forma, "45, 47")) {
         MostraSubPagina(pagina, Papel::PIX);
         pagina.TipoChave.SetEnabled(forma == "45");
         pagina.Chave.SetEnabled(forma == "45");
         pagina.QrCode.SetEnabled(forma == "47");
         ServicoPixPadrao(forma, "01");
+    } else {
+        LayoutDemais(pagina, forma, "30, 31", "16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27", pagina.TipoLayout);
     }
 }
 
@@ -432,16 +427,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutSicoob()
     PaginaBanco& pagina = Pagina(756);
     const QString forma = MainTable["MODALIDADE_PAGAMENTO"].AsString();
     InicioLayout(pagina);
-    if (Em(forma, "01, 03, 05, 41, 43")) {
+    if (Em(forma, "01, 03, 05, 41, 43"))
         LayoutCredito(pagina, forma, "03, 41, 43");
-    } else if (Em(forma, "30, 31")) {
-        LayoutBoleto(pagina);
-    } else if (forma == "11") {
-        MostraSubPagina(pagina, Papel::CTB);
-        HabilitaCamposCtaTriComCodigoBarra(pagina.TipoLayoutContas.ItemIndex() == 0 ? "B" : "L");
-    } else if (Em(forma, "16, 17, 18")) {
-        LayoutTributo(pagina, forma);
-    }
+    else
+        LayoutDemais(pagina, forma, "30, 31", "16, 17, 18", pagina.TipoLayoutContas);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::PreparaCamposSicoob()

@@ -1,6 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "finance/payables/tests/Amostra.h"
 
 #include "testing/Screen.h"
 
@@ -14,11 +15,7 @@ struct Modalidade : ScreenTest {
 
     Modalidade()
     {
-        Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
-            "CODIGO_FORNECEDOR, SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, NUMERO_TITULO_BANCO, ORIGEM, DATA_EMISSAO, "
-            "DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, CODIGO_INDICE, MODALIDADE_PAGAMENTO, "
-            "SITUACAO_APROVACAO, USUARIO_CRIACAO, TIPO_DESCONTO) VALUES (90, 1, 1, 402, 1, '9001', '.', 'D', "
-            "TRUNC(SYSDATE), TRUNC(SYSDATE) + 20, TRUNC(SYSDATE) + 20, 1000, 1, '00', 'N', 'FINANCEIRO', 'V')");
+        Sql(TituloNoventa);
         Sql("UPDATE TALVO_MAT.FORNECEDOR SET CODIGO_BANCO = 341, CODIGO_AGENCIA = 1572, DIGITO_AGENCIA = NULL, "
             "CONTA_CORRENTE_FORNECEDOR = '40211', DIGITO_CONTA_CORRENTE = '7' WHERE CODIGO_FORNECEDOR = 402");
     }

@@ -6,6 +6,7 @@
 
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/NoteSession.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 
 class TF_Nota_Entrada_Detalhe_Item_Novo;
 
@@ -404,6 +405,7 @@ public:
     TCabecalhoDireitoView Direito{this, Q_BO, Q_OrdemAbastecimento, qryOrdCompAnimais, Q_CartaFrete};
     TTransporteView Transporte{this, Q_ModalidadeFrete};
     TAbasView Abas{this, Q_Item_Entrada};
+    TAnexosNota Anexos{*this};
     TTotaisView Totais{this};
     TConferenciaView Conferencia{this,
                                  {Q_Compra, Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet, qryWorkflow,
