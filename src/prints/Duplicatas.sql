@@ -1,7 +1,9 @@
 -- name: FiltroChave0
+-- fragment
 and nf.sequencial_nota_saida in ( SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0) 
 
 -- name: OrdemNota
+-- fragment
 order by nf.nota_saida
 
 -- name: MarcaImpressa

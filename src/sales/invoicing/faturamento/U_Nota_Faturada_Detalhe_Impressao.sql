@@ -149,9 +149,11 @@ SELECT /*PRG# 4493*/ DISTINCT :NUMERO_PRIMEIRO_BOLETO NUMERO_PRIMEIRO_BOLETO,
    AND (E.CODIGO_BANCO = :BANCO OR :BANCO = 0)
 
 -- name: FiltroNotas
+-- fragment
 and nota_saida.sequencial_nota_saida in ( SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0) 
 
 -- name: OrdemBoletos
+-- fragment
  order by titulo_receber.numero_titulo 
 
 -- name: NumeracaoFaixa
@@ -168,5 +170,6 @@ SELECT NVL(B.TIPO_NUMERACAO_BOLETO, 'B') TIPO_NUMERACAO_BOLETO,
    AND CC.SEQUENCIAL_CONTA_CORRENTE = :SEQ_NUMERO_CONTA
 
 -- name: FiltroLaser
+-- fragment
  WHERE t.sequencial_nota_saida in ( SELECT NUMERO FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0)
    AND (t.codigo_banco = :BANCO OR :BANCO = 0) 
