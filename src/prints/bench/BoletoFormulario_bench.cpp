@@ -19,19 +19,20 @@ double Mede()
     SampleDatabase database;
     StartLibrary(&database.DatabaseSession());
     // One invoice of order 1 (customer 104) with a Bradesco title for each number.
-    database.Sql(QString("BEGIN "
-                         "UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 1; "
-                         "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, NOTA_SAIDA, "
-                         "CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_EMISSAO, VALOR_TOTAL) VALUES (900000, 1, 9000, 1, 104, "
-                         "TRUNC(SYSDATE), 1000); "
-                         "FOR K IN 1..%1 LOOP "
-                         "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, "
-                         "CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, CODIGO_BANCO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR) "
-                         "VALUES (900000 + K, LPAD(K, 6, '0'), 1, 104, 2, 237, TRUNC(SYSDATE), TRUNC(SYSDATE) + 28, 100); "
-                         "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
-                         "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (900000 + K, 1, 900000); "
-                         "END LOOP; END;")
-                     .arg(Titulos));
+    database.Sql(
+        QString("BEGIN "
+                "UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 1; "
+                "INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, NOTA_SAIDA, "
+                "CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_EMISSAO, VALOR_TOTAL) VALUES (900000, 1, 9000, 1, 104, "
+                "TRUNC(SYSDATE), 1000); "
+                "FOR K IN 1..%1 LOOP "
+                "INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, "
+                "CODIGO_CLIENTE, ID_ESPECIE_COBRANCA, CODIGO_BANCO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR) "
+                "VALUES (900000 + K, LPAD(K, 6, '0'), 1, 104, 2, 237, TRUNC(SYSDATE), TRUNC(SYSDATE) + 28, 100); "
+                "INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+                "SEQUENCIAL_PEDIDO, SEQUENCIAL_NOTA_SAIDA) VALUES (900000 + K, 1, 900000); "
+                "END LOOP; END;")
+            .arg(Titulos));
     DefineClausulaIn(0, {900000});
 
     PrintCapture prints;
