@@ -47,6 +47,17 @@ TEST_F(BoletoImpressao, ListsTheInvoicesWithOpenBoletoTitlesAllSelected)
     });
 }
 
+TEST_F(BoletoImpressao, ADistributedLoadListListsTheInvoicesWithTheInvoicesCustomers)
+{
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET DISTRIBUIR = 'C' WHERE SEQUENCIAL_ROMANEIO = 1");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_CLIENTE = 101");
+    Boletos([&](TF_Nota_Faturada_Detalhe_Impressao& tela) {
+        EXPECT_NE(tela.Q_Nota.FindField("SEQUENCIAL_CATEGORIA_PEDIDO"), nullptr);
+        EXPECT_EQ(ColumnTexts(tela.DBGrid1, "RAZAO_SOCIAL"),
+                  (QStringList{"Casa de Carnes Três Irmãos Ltda", "Distribuidora Araucária de Alimentos S.A."}));
+    });
+}
+
 TEST_F(BoletoImpressao, PrintsEachTitleOfTheTypedBankOnItsFormNumberedFromTheFirst)
 {
     PrintCapture prints;

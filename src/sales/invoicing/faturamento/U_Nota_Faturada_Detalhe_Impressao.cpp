@@ -38,7 +38,7 @@ QString MensagemFaixaNossoNumero(bool acabou, const QString& tipoNumeracao, cons
 TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao() : TFilter("Detalhe Nota Faturada")
 {
     Q_Nota.SetSQL(sql::Q_Nota);
-    Q_NotaMarchant.SetSQL(sql::Q_NotaMarchant);
+    Q_NotaMarchant.SetSQL(HabilitaTrechoSQL(HabilitaTrechoSQL(sql::Q_Nota, {"TITULO"}, false), {"MARCHANT"}, true));
     Q_Indice.SetSQL(sql::Q_Indice);
     Q_SequenciaBoleto.SetSQL(sql::Q_SequenciaBoleto);
     Q_Impressao_Boleto.SetSQL(sql::Q_Impressao_Boleto);
