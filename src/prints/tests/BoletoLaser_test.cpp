@@ -118,6 +118,9 @@ TEST_F(BoletoLaser, ATitleOfAnAccountThatUsesTheOutsideComponentReachesItAsItsOn
     EXPECT_EQ(documento.NomeSacado, "Distribuidora Araucária de Alimentos S.A.");
     EXPECT_EQ(gravador.impressos[0].PadroesBoleto.PadroesBoletoImpresso.ArquivoLogotipo,
               "C:\\Cobranca\\Imagens\\BannerCBX.gif");
+    // The component's SMTP login is the installation's, as shipped; the code holds none.
+    EXPECT_EQ(gravador.impressos[0].PadroesBoleto.PadroesBoletoEmail.SMTP.Usuario, "dovudod");
+    EXPECT_EQ(gravador.impressos[0].PadroesBoleto.PadroesBoletoEmail.SMTP.Senha, "dovudod");
     EXPECT_TRUE(prints.Outputs.empty());
 }
 

@@ -54,15 +54,10 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao() : TFilt
     B_Cancela.SetVisible(false);
     B_Cancela.SetEnabled(false);
     DBGrid1.SetMultiSelect(true);
-    Q_Nota.AfterOpen = [this](TDataSet&) { Q_Nota["VALOR_TOTAL"].DisplayFormat = "###,###,##0.00"; };
+    Q_Nota.AfterOpen = {this, &TF_Nota_Faturada_Detalhe_Impressao::Q_NotaAfterOpen};
     CheckBox1.OnClick = {this, &TF_Nota_Faturada_Detalhe_Impressao::CheckBox1Click};
     CurrencyEdit1.OnExit = {this, &TF_Nota_Faturada_Detalhe_Impressao::CurrencyEdit1Exit};
-    CurrencyEdit1.OnKeyDown = [this](KeyEvent& key) {
-        if (key.Is(Qt::Key_F3)) {
-            key.Swallow();
-            b_bancoClick();
-        }
-    };
+    CurrencyEdit1.OnKeyDown = {this, &TF_Nota_Faturada_Detalhe_Impressao::CurrencyEdit1KeyDown};
     b_banco.OnClick = {this, &TF_Nota_Faturada_Detalhe_Impressao::b_bancoClick};
     b_imprime.OnClick = {this, &TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick};
     B_ImpressaoLaser.OnClick = {this, &TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick};
@@ -104,6 +99,19 @@ void TF_Nota_Faturada_Detalhe_Impressao::FormShow()
             }
     }
     CurrencyEdit1.SetFocus();
+}
+
+void TF_Nota_Faturada_Detalhe_Impressao::Q_NotaAfterOpen(TDataSet&)
+{
+    Q_Nota["VALOR_TOTAL"].DisplayFormat = "###,###,##0.00";
+}
+
+void TF_Nota_Faturada_Detalhe_Impressao::CurrencyEdit1KeyDown(KeyEvent& key)
+{
+    if (!key.Is(Qt::Key_F3))
+        return;
+    key.Swallow();
+    b_bancoClick();
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::SelecionaTodas()

@@ -16,7 +16,10 @@ public:
     /// last one, and when the account asks to be told that the range is ending.
     bool AcabouFaixaNN(const Variant& CodigoBanco, const Variant& SeqContaCorrente);
 
+    void Q_NotaAfterOpen(TDataSet&);
     void CheckBox1Click();
+    /// F3 looks the bank up.
+    void CurrencyEdit1KeyDown(KeyEvent& key);
     void CurrencyEdit1Exit();
     void b_bancoClick();
     /// The selected invoices' titles of the typed bank, on that bank's form.
