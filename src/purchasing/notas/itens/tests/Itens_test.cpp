@@ -78,7 +78,7 @@ TEST_F(Itens, AnItemTypedAndSavedShowsItsValueAndRebuildsTheNotesTaxLines)
         EXPECT_EQ(item.MainTable["CODIGO_BASE_CREDITO"].AsInteger(), 2);
         EXPECT_EQ(item.txtCfop.Caption(), "COMPRA PARA INDUSTRIALIZACAO");
         user.TypeAndLeave(item.DBEdit20, "000");
-        user.TypeAndLeave(item.DBEdit21, "18");
+        user.TypeAndLeave(item.DBEdit4, "18");
         user.TypeAndLeave(item.DBEdit14, "50,00");
         EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_ICMS"].AsFloat(), 50);
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 9);
@@ -272,21 +272,21 @@ TEST_F(Itens, ATypedIcmsValueStaysUntilTheRateChanges)
     NovoItem([&](Item& item) {
         user.TypeAndLeave(item.DBEdit18, "2101");
         user.TypeAndLeave(item.DBEdit20, "000");
-        user.TypeAndLeave(item.DBEdit21, "18");
+        user.TypeAndLeave(item.DBEdit4, "18");
         Digita(item, "10", "10,00");
         EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_ICMS"].AsFloat(), 100);
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 18);
-        EXPECT_TRUE(item.DBEdit23.ReadOnly());
+        EXPECT_TRUE(item.DBEdit44.ReadOnly());
 
-        user.Check(item.cbLiberaValorIcms);
-        EXPECT_FALSE(item.DBEdit23.ReadOnly());
-        user.TypeAndLeave(item.DBEdit23, "17,00");
+        user.Check(item.chkLiberadoICMS);
+        EXPECT_FALSE(item.DBEdit44.ReadOnly());
+        user.TypeAndLeave(item.DBEdit44, "17,00");
         user.TypeAndLeave(item.DBEdit14, "100,00");
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 17);
 
-        user.TypeAndLeave(item.DBEdit21, "12");
-        EXPECT_FALSE(item.cbLiberaValorIcms.Checked());
-        EXPECT_TRUE(item.DBEdit23.ReadOnly());
+        user.TypeAndLeave(item.DBEdit4, "12");
+        EXPECT_FALSE(item.chkLiberadoICMS.Checked());
+        EXPECT_TRUE(item.DBEdit44.ReadOnly());
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 12);
         user.Click(item.B_Grava);
     });
@@ -303,11 +303,11 @@ TEST_F(Itens, ASuppliersCourtOrderTakesTheShownIcmsOutOfThePisBase)
         user.TypeAndLeave(item.DBEdit18, "2101");
         user.TypeAndLeave(item.DBEdit20, "040");
         Digita(item, "10", "10,00");
-        user.TypeAndLeave(item.edtIcmsDestacado, "18,00");
+        user.TypeAndLeave(item.Edt_ValorIcmsDestacadoNfe, "18,00");
         EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_PIS"].AsFloat(), 82);
         EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_COFINS"].AsFloat(), 100);
         // Never below 0.
-        user.TypeAndLeave(item.edtIcmsDestacado, "180,00");
+        user.TypeAndLeave(item.Edt_ValorIcmsDestacadoNfe, "180,00");
         EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_PIS"].AsFloat(), 0);
         item.MainTable->Cancel();
         user.Close(item);
