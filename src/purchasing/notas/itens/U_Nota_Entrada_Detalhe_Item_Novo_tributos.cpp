@@ -42,7 +42,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaTributos()
         {DBEdit59, s.aliq_iss, {&chkLiberadoISS}, Iss},
     };
     for (const SaidaTributo& saida : saidas) {
-        saida.campo.OnEnter = [this, &saida = saida] { saida.par.Old = Numero(MainTable[saida.campo.DataField()]); };
+        saida.campo.OnEnter = [this, saida] { saida.par.Old = Numero(MainTable[saida.campo.DataField()]); };
         saida.campo.OnExit = [this, saida] {
             saida.par.New = Numero(MainTable[saida.campo.DataField()]);
             if (saida.par.Mudou())
