@@ -12,16 +12,6 @@ using sql = RotinasEntrada_sql;
 
 namespace {
 
-constexpr Color Liberado = Rgb(0xFF, 0xFF, 0xAE);
-
-/// A freed value is typed on yellow; a computed one is shown grey on the button face.
-void PintaValor(TCustomEdit& valor, bool livre)
-{
-    valor.SetReadOnly(!livre);
-    valor.SetColor(livre ? Liberado : Color::Locked);
-    valor.SetFontColor(livre ? Color::Black : Color::Gray);
-}
-
 void Desmarca(TCheckBox& box)
 {
     if (box.Checked())
@@ -88,6 +78,13 @@ bool ValidaCredito(const char* tipo, const QString& statement, TLabel& descricao
 }
 
 } // namespace
+
+void PintaValor(TCustomEdit& valor, bool livre)
+{
+    valor.SetReadOnly(!livre);
+    valor.SetColor(livre ? CorLiberado : Color::Locked);
+    valor.SetFontColor(livre ? Color::Black : Color::Gray);
+}
 
 bool HabilitaEditPorCheckBox(TCustomEdit& valor, TCheckBox* box)
 {

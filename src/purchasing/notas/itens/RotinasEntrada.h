@@ -4,11 +4,16 @@
 #pragma once
 
 #include "platform/core/Variant.h"
+#include "platform/ui/Color.h"
 
 class TCheckBox;
 class TCustomEdit;
 class TLabel;
 
+/// The yellow of a value freed for typing.
+constexpr Color CorLiberado = Rgb(0xFF, 0xFF, 0xAE);
+/// A freed value is typed on yellow; a computed one is shown locked, in grey.
+void PintaValor(TCustomEdit& valor, bool livre);
 /// A value edit is typed only while its release box is ticked: yellow then, locked grey otherwise. Without a box
 /// nothing changes.
 bool HabilitaEditPorCheckBox(TCustomEdit& valor, TCheckBox* box);

@@ -10,16 +10,6 @@ using sql = U_Nota_Entrada_Detalhe_Item_Novo_sql;
 
 namespace {
 
-constexpr Color Liberado = Rgb(0xFF, 0xFF, 0xAE);
-
-/// A value field freed by its box is typed on yellow; a computed one is shown locked.
-void PintaPorCheckBox(TCustomEdit& campo, bool livre)
-{
-    campo.SetReadOnly(!livre);
-    campo.SetColor(livre ? Liberado : Color::Locked);
-    campo.SetFontColor(livre ? Color::Black : Color::Gray);
-}
-
 double Numero(const TField& campo)
 {
     return campo.IsNull() ? 0 : campo.AsFloat();
@@ -176,7 +166,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
         if (MainTable["CODIGO_SITUACAO_TRIBUTARIA"].IsNull()) {
             if (chkLiberadoICMS.Checked())
                 chkLiberadoICMS.SetChecked(false);
-            PintaPorCheckBox(DBEdit44, false);
+            PintaValor(DBEdit44, false);
             return;
         }
         DBEdit44.SetReadOnly(false);
@@ -196,7 +186,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
         if (MainTable["SITUACAO_TRIBUTARIA_IPI"].IsNull()) {
             if (chkLiberadoIPI.Checked())
                 chkLiberadoIPI.SetChecked(false);
-            PintaPorCheckBox(DBEdit5, false);
+            PintaValor(DBEdit5, false);
             return;
         }
         DBEdit5.SetReadOnly(false);
@@ -214,7 +204,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
         if (Numero(MainTable["BASE_CALCULO_ISS"]) <= 0 || Numero(MainTable["ALIQUOTA_ISS"]) <= 0) {
             if (chkLiberadoISS.Checked())
                 chkLiberadoISS.SetChecked(false);
-            PintaPorCheckBox(DBEdit60, false);
+            PintaValor(DBEdit60, false);
             return;
         }
         DBEdit60.SetReadOnly(false);
@@ -235,8 +225,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
                 for (TDBCheckBox* b : {&chkLiberadoPIS, &chkLiberadoCOFINS})
                     if (b->Checked())
                         b->SetChecked(false);
-                PintaPorCheckBox(DBEdit56, false);
-                PintaPorCheckBox(DBEdit57, false);
+                PintaValor(DBEdit56, false);
+                PintaValor(DBEdit57, false);
                 return;
             }
             DBEdit56.SetReadOnly(false);
@@ -258,7 +248,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
         if (MainTable["CODIGO_SITUACAO_TRIBUTARIA"].IsNull()) {
             if (chkLiberadaValorDesoneracao.Checked())
                 chkLiberadaValorDesoneracao.SetChecked(false);
-            PintaPorCheckBox(Edt_ValorDesoneracao, false);
+            PintaValor(Edt_ValorDesoneracao, false);
             return;
         }
         const bool livre = chkLiberadaValorDesoneracao.Checked();
@@ -267,7 +257,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
         else if (!livre && chkLiberadaValorDesoneracao.Focused())
             RecalculaImpostos({.atualiza_valor_desoneracao = true});
         Edt_ValorDesoneracao.SetEnabled(livre);
-        PintaPorCheckBox(Edt_ValorDesoneracao, livre);
+        PintaValor(Edt_ValorDesoneracao, livre);
     };
 }
 

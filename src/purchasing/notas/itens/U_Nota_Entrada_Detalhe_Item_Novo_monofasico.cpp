@@ -29,8 +29,6 @@ enum Estado {
     ComoReducao,    ///< as the reduction
 };
 
-constexpr Color Liberado = Rgb(0xFF, 0xFF, 0xAE);
-
 } // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::LigaMonofasico()
@@ -181,7 +179,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::habilitaCamposMonofasico(const QString& 
         }
         l.campo->SetEnabled(livre);
         if (l.box) {
-            l.campo->SetColor(livre ? Liberado : Color::Locked);
+            l.campo->SetColor(livre ? CorLiberado : Color::Locked);
             l.campo->SetFontColor(livre ? Color::Black : Color::Gray);
         } else if (!dynamic_cast<TCheckBox*>(l.campo) && l.campo != &RdG_MotivoReducaoAdRem)
             l.campo->SetColor(livre ? Color::Window : Color::Locked);
