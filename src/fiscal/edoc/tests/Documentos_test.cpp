@@ -2,6 +2,7 @@
 #include "fiscal/edoc/ImpressoesDocumentos.h"
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "host/boletoweb/BoletoWebLocal.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Event.h"
 #include "platform/core/Text.h"
@@ -115,6 +116,26 @@ TEST_F(Documentos, TheBoletoRunShowsTheBoletosOfTheTitlesWhoseBarsCarryTheirDigi
     // The keys of the run are empty again.
     EXPECT_EQ(Chave(7) + Chave(8) + Chave(9), 0);
     EXPECT_TRUE(Previstos().isEmpty()) << Previstos().join(',').toStdString();
+}
+
+TEST_F(Documentos, AnAccountOfTheBoletoWebServiceOnlyRegistersTheTitlesThere)
+{
+    BoletoWebLocal boletoWeb;
+    for (const auto& [chave, valor] : boletoWeb.Configuracao())
+        WriteSetting("BoletoWeb", chave, valor);
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET ID_CONTA_BOLETOWEB = 77 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    Sql("INSERT INTO TALVO_VEN.CONTROLE_PALLET (ID_CONTROLE_PALLET, SEQUENCIAL_PEDIDO, QUANTIDADE_PALLET) "
+        "VALUES (1, 8, 12)");
+    Console({1521, 1522}, &TF_eDoc::btnDocumentos);
+    EXPECT_EQ(Scalar("SELECT COUNT(ID_INTEGRACAO_BOLETOWEB) FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+                     "WHERE N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO = 1")
+                  .AsInteger(),
+              3)
+        << log;
+    // The service's PDF is opened; no report of the console's own follows.
+    EXPECT_EQ(mesa.abertos.size(), 1);
+    EXPECT_TRUE(Previstos().isEmpty());
 }
 
 TEST_F(Documentos, AWalletCustomerHasItsDuplicatePreviewedBeforeTheAuthorisationIsChecked)
