@@ -2,6 +2,7 @@
 #include "fiscal/edoc/ImpressoesDocumentos.h"
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "fiscal/edoc/tests/Certificado.h"
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Event.h"
@@ -57,7 +58,7 @@ struct Documentos : ScreenTest {
             EXPECT_TRUE(tela.btnDocumentos.Enabled());
             user.Close(tela);
         });
-        criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+        ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
     }
 
     /// Order 7 is charged to the customer's wallet, and so gets a duplicate.
@@ -224,7 +225,7 @@ TEST_F(Documentos, TheReturnVoucherOfTheEntryNoteIsPreviewedFromItsNote)
             user.Click(tela.btnDocumentos);
             user.Close(tela);
         });
-        criarGerenciadorEdoc(0, 1).gerenciarNFe(8001);
+        ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarNFe(8001);
     };
     documentos();
     ASSERT_EQ(Previstos(), QStringList{"Voucher de Devolução"});

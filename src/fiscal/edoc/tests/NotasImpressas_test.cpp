@@ -4,10 +4,15 @@
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocValidaNumeroNota.h"
 
+#include "fiscal/edoc/tests/Certificado.h"
+#include "host/edoc/ServicosEdocExemplo.h"
+#include "host/edoc/ServidorEdocLocal.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/Peers.h"
 #include "testing/PrintCapture.h"
 #include "testing/Screen.h"
+#include "testing/SharedData.h"
 
 namespace {
 
@@ -67,7 +72,7 @@ struct NotasImpressas : ScreenTest {
             user.Click(tela.btnImprimeNota);
             user.Close(tela);
         });
-        criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+        ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
     }
 
     QStringList Situacoes()
@@ -127,7 +132,7 @@ TEST_F(NotasImpressas, NothingIsPrintedWithoutTheNumbersConfirmationOrForAnInvoi
         user.Click(tela.btnImprimeNota);
         user.Close(tela);
     });
-    criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+    ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
     EXPECT_TRUE(prints.Outputs.empty());
 }
 
@@ -153,13 +158,21 @@ TEST_F(NotasImpressas, AFailingLayoutIsShownAndTheInvoicesPrintedBeforeItStayPri
 
 namespace {
 
-/// Company 1 through a document server, whose printers are offered to the user.
+/// Company 1 through a document server of this machine, whose printers are offered to the user.
 struct PreferenciaImpressao : ScreenTest {
     void SetUp() override
     {
-        Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'M', EDOC_HOST = '127.0.0.1', EDOC_PORTA = 9, "
-            "EDOC_GRUPO = 'VALE', EDOC_USUARIO = 'fat', EDOC_SENHA = 'x', EDOC_DELIMITADOR = '|', "
-            "IMPRESSORAS_EDOC = 'Impressora Padrão eDoc; HP1;  ;HP2;' WHERE CODIGO_EMPRESA = 1");
+        REQUIRE_SHARED("fiscal");
+        TrustPeers();
+        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+        const QString cnpj =
+            Scalar("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+        servidor = std::make_unique<ServidorEdocLocal>(TestPath("programa") + "/nfeConfig.ini",
+                                                       ServidorEdocLocal::Conta{cnpj, "VALE", "fat", "edoc-vale"});
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'M', EDOC_HOST = '127.0.0.1', EDOC_PORTA = :P, "
+            "EDOC_GRUPO = 'VALE', EDOC_USUARIO = 'fat', EDOC_SENHA = 'edoc-vale', EDOC_DELIMITADOR = '|', "
+            "IMPRESSORAS_EDOC = 'Impressora Padrão eDoc; HP1;  ;HP2;' WHERE CODIGO_EMPRESA = 1",
+            {{"P", servidor->Porta()}});
         Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, TIPO_DOCUMENTO, SITUACAO, FORMA_EMISSAO, ESPECIE, "
             "CODIGO_EMPRESA) VALUES (7001, 1, 'D', 1, 'NFE', 1)");
     }
@@ -170,7 +183,7 @@ struct PreferenciaImpressao : ScreenTest {
             passos(tela);
             user.Close(tela);
         });
-        criarGerenciadorEdoc(0, 1).gerenciarNFe(7001);
+        ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarNFe(7001);
     }
 
     QString Preferencia()
@@ -180,6 +193,9 @@ struct PreferenciaImpressao : ScreenTest {
                        {{"U", UsuarioBanco().toUpper()}})
             .join(',');
     }
+
+    ServicosEdocExemplo servicos;
+    std::unique_ptr<ServidorEdocLocal> servidor;
 };
 
 } // namespace
