@@ -59,7 +59,9 @@ std::unique_ptr<TKitCTeDataSet> TKitCTe::ConverteXmlparaDataSet(const QString& a
                     throw Exception(QString("Arquivo não encontrado: \"%1").arg(aXML));
                 xml = TKitGovUtils::LoadFromFile(aXML);
             }
-            PrepararDataSet(*dataSet, xml.contains("<enviCTe ") ? "XMLENVIO" : "DACTE",
+            // The section "DACTE" reads the processed CT-e; a CT-e as it was sent is what "XMLENVIO" writes.
+            const bool processado = xml.contains("<cteProc") || xml.contains("<cteSimpProc");
+            PrepararDataSet(*dataSet, xml.contains("<enviCTe ") || !processado ? "XMLENVIO" : "DACTE",
                             TKitCTEUtils::isXMlSimplificado(xml));
             dataSet->LoadFromXML(xml);
         });
