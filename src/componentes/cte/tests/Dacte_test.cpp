@@ -207,7 +207,8 @@ TEST_F(Dacte, TheServiceTakersEmailCarriesTheCTeItsEventsAndItsDacteAndLeavesNoC
     EXPECT_TRUE(mensagem.Carries(xml.toUtf8()));
     EXPECT_TRUE(mensagem.Carries(cancelamento.toUtf8()));
     EXPECT_TRUE(mensagem.Carries("<procEventoCTe>carta</procEventoCTe>"));
-    EXPECT_TRUE(mensagem.data.contains(("filename=\"" + Chave + ".pdf\"").toUtf8())) << mensagem.data.left(2000);
+    EXPECT_TRUE(mensagem.data.contains(("filename=\"" + Chave + ".pdf\"").toUtf8()))
+        << mensagem.data.left(2000).toStdString();
     EXPECT_FALSE(FileExists(cte.DiretorioTemporario() + Chave + "-cte.xml"));
     EXPECT_FALSE(FileExists(cte.DiretorioTemporario() + Chave + ".pdf"));
 }
