@@ -59,7 +59,6 @@ TKitXsdFacade* TKitRelatorioXsd::Modal(const QString& nome) const
 void TKitRelatorioXsd::CarregarModais(const TKitXsdFacade& dados, const QStringList& documentos, int modaisAceitos)
 {
     TKitXsdClientDataSet& principal = *dados.DsPrincipal();
-    const QString mestre = leiaute.CampoMestreModal;
     for (int i = 0; i < documentos.size() && i < principal.RecordCount(); ++i) {
         TKitXPath documento;
         try {
@@ -86,13 +85,23 @@ void TKitRelatorioXsd::CarregarModais(const TKitXsdFacade& dados, const QStringL
                 xsd = modais[m].second.get();
         if (!xsd)
             leiaute.Falhar(leiaute.ModalNaoSuportado.arg(nome));
-        const int antes = xsd->DsPrincipal()->RecordCount();
-        xsd->LoadFromXMLContent(filhos.front().Xml());
-        const QString chave = principal.ValueAt(i + 1, principal[mestre]).AsString();
-        QStringList& ligacoes = documentoDoModal[nome];
-        for (int linha = antes; linha < xsd->DsPrincipal()->RecordCount(); ++linha)
-            ligacoes << chave;
+        CarregarDetalhe(nome, filhos.front().Xml(), dados, i);
     }
+}
+
+void TKitRelatorioXsd::CarregarDetalhe(const QString& nome, const QString& xml, const TKitXsdFacade& dados,
+                                       int documento)
+{
+    TKitXsdFacade* xsd = Modal(nome);
+    if (!xsd)
+        Raise(QString("Dados de %1 não criados").arg(nome));
+    TKitXsdClientDataSet& principal = *dados.DsPrincipal();
+    const int antes = xsd->DsPrincipal()->RecordCount();
+    xsd->LoadFromXMLContent(xml);
+    const QString chave = principal.ValueAt(documento + 1, principal[leiaute.CampoMestreModal]).AsString();
+    QStringList& ligacoes = documentoDoModal[nome];
+    for (int linha = antes; linha < xsd->DsPrincipal()->RecordCount(); ++linha)
+        ligacoes << chave;
 }
 
 TKitReportDataSet& TKitRelatorioXsd::CopiarDataSet(const TKitXsdClientDataSet& origem, const QString& nome)

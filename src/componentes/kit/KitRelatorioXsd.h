@@ -62,6 +62,9 @@ public:
     /// records) into its data sets, checking it as the report errors say. Without infModal nothing is loaded.
     void CarregarModais(const TKitXsdFacade& dados, const QStringList& documentos, int modaisAceitos);
     TKitXsdFacade* Modal(const QString& nome) const;
+    /// Loads the XML into the data sets of that modal (or other part of the document), under the record of the
+    /// document set counted from 0.
+    void CarregarDetalhe(const QString& nome, const QString& xml, const TKitXsdFacade& dados, int documento);
 
     /// The report tables of the report data's sets and of the modals' sets, each detail under its master; a modal set
     /// whose name is taken already is named with "_" and the modal's name.
