@@ -94,8 +94,9 @@ public:
     QString GerarXMLporJson(const QString& aJsonFile);
     /// A CT-e, or a file of one, loaded into its data sets.
     std::unique_ptr<TKitCTeDataSet> ConverteXmlparaDataSet(const QString& aXML);
-    /// The correction letter is converted by the events component.
-    [[noreturn]] QString GerarXMLCCeporTX2(const QString& aTX2File);
+    /// The unsigned `infEvento` of a correction letter's TX2 text, or of a file of one, through the events
+    /// component; EnviarCCe sends it.
+    QString GerarXMLCCeporTX2(const QString& aTX2File);
     /// Checks a signed batch before it goes: certificate, batch number, size, signature and schemas, the modal's
     /// too. Returns the batch as it was given.
     QString ValidarLoteParaEnvio(const QString& aNumLote, const QString& aLoteCTs);
@@ -222,11 +223,21 @@ public:
     /// that fails is logged and the others go on.
     void ImprimirDacteXmlDiretorio(const QString& aDiretorioXml, const QString& aArquivoModelo,
                                    const QString& aExportarArquivoPara, const QString& aImpressora);
+    /// The correction letter of a registered `procEventoCTe`, through the events component.
+    virtual void ImprimirCCe(const QString& aXmlCCe, const QString& ArquivoRtm, const QString& aImpressora);
+    virtual void VisualizarCCe(const QString& aXmlCCe, const QString& ArquivoRtm);
+    virtual void EditarModeloCCe(const QString& aXmlCCe, const QString& ArquivoRtm);
+    virtual void ExportarCCe(const QString& aXmlCCe, const QString& ArquivoRtm, const QString& FileName,
+                             int aFormataExportacao);
+    /// E-mails the service taker a correction letter: a file, or the key's "-cce.xml" in the service taker's folder,
+    /// with its print in PDF when AnexarDactePDF is on.
+    void EnviarCCeTomador(const QString& aCCe);
     /// The DACTE's report data and renderer, created on first use.
     TKitCTeDacte& GetDacte();
     /// The lines "name=value" handed to the report data, rebuilt for each print.
     QStringList PrintSettings;
-    void PreencherPrintSettings();
+    /// With the operation's own lines "name=value" after the settings'.
+    void PreencherPrintSettings(const QStringList& extras = {});
     /// The models, mapping files and version of the XML's own manual, and the cancelled stamp.
     void AjustarPrintSettingsDACTE(const QString& aXml);
     void AjustarPrintSettingsCCe(const QString& aXml);
@@ -285,6 +296,8 @@ private:
     void AjustarModelosVersaoCCe(TVersaoManualCTe versao, const QString& xml);
     bool DentroDosTemplates(const QString& nome) const;
     void DefinirModeloDacte(const QString& arquivo, const QString& xml);
+    template <class Acao>
+    void OperacaoCCe(const QString& xml, const QString& arquivoRtm, const QStringList& extras, Acao acao);
 
     /// The file that was loaded or saved last.
     QString arquivoConfig;

@@ -2,6 +2,7 @@
 #include "componentes/cte/CTeException.h"
 #include "componentes/cte/CTeUtils.h"
 #include "componentes/cte/KitCTe.h"
+#include "componentes/cte/KitCTeEventos.h"
 #include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitGovX.h"
 #include "componentes/kit/KitXPath.h"
@@ -68,9 +69,9 @@ std::unique_ptr<TKitCTeDataSet> TKitCTe::ConverteXmlparaDataSet(const QString& a
     return dataSet;
 }
 
-QString TKitCTe::GerarXMLCCeporTX2(const QString& /*aTX2File*/)
+QString TKitCTe::GerarXMLCCeporTX2(const QString& aTX2File)
 {
-    Unavailable("a conversão da carta de correção, que é do componente de eventos");
+    return GetEventos().GerarXMLCCeporTX2(aTX2File);
 }
 
 } // namespace cte

@@ -118,7 +118,7 @@ QString TKitCTe::PrintSetting(const QString& nome) const
     return TKitGovUtils::GetValueParam(PrintSettings.join("\r\n"), nome);
 }
 
-void TKitCTe::PreencherPrintSettings()
+void TKitCTe::PreencherPrintSettings(const QStringList& extras)
 {
     const TDacteSettings& d = DacteSettings;
     PrintSettings.clear();
@@ -137,6 +137,8 @@ void TKitCTe::PreencherPrintSettings()
             DefinirPrintSetting(modelo.chave, d.ObterNomeCompletoArquivoDACTE(modelo.tipo, modelo.padrao));
     if (PrintSetting(TipoCCe).isEmpty())
         DefinirPrintSetting(TipoCCe, d.ObterNomeCompletoArquivoDACTE(TipoCCe, "modeloCCe.rtm"));
+    for (const QString& extra : extras)
+        DefinirPrintSetting(extra.section('=', 0, 0), extra.section('=', 1));
 }
 
 TVersaoManualCTe TKitCTe::ObterVersaoXML(const QString& aXml)
@@ -295,9 +297,7 @@ template <class Acao>
 void TKitCTe::OperacaoDacte(const QString& xml, const QString& arquivoRtm, const QStringList& extras, Acao acao)
 {
     try {
-        PreencherPrintSettings();
-        for (const QString& extra : extras)
-            DefinirPrintSetting(extra.section('=', 0, 0), extra.section('=', 1));
+        PreencherPrintSettings(extras);
         AjustarPrintSettingsDACTE(xml);
         if (!arquivoRtm.isEmpty() && FileExists(arquivoRtm))
             DefinirModeloDacte(arquivoRtm, xml);
@@ -388,6 +388,69 @@ void TKitCTe::ImprimirDacteXmlDiretorio(const QString& aDiretorioXml, const QStr
                              DiretorioLogErro());
         }
     }
+}
+
+template <class Acao>
+void TKitCTe::OperacaoCCe(const QString& xml, const QString& arquivoRtm, const QStringList& extras, Acao acao)
+{
+    PreencherPrintSettings(extras);
+    AjustarPrintSettingsCCe(xml);
+    if (!arquivoRtm.isEmpty() && FileExists(arquivoRtm))
+        DefinirPrintSetting(TipoCCe, arquivoRtm);
+    TKitCTeEventos& e = GetEventos();
+    e.Params = PrintSettings.join("\r\n");
+    e.XMLCCe = SemBom(xml);
+    acao(e);
+}
+
+void TKitCTe::ImprimirCCe(const QString& aXmlCCe, const QString& ArquivoRtm, const QString& aImpressora)
+{
+    FalhandoComo<EKitCTeCCeException>({}, DiretorioLogErro(), [&] {
+        OperacaoCCe(aXmlCCe, ArquivoRtm, {"Impressora=" + aImpressora}, [](TKitCTeEventos& e) { e.ImprimirCCe(); });
+    });
+}
+
+void TKitCTe::VisualizarCCe(const QString& aXmlCCe, const QString& ArquivoRtm)
+{
+    FalhandoComo<EKitCTeCCeException>({}, DiretorioLogErro(), [&] {
+        OperacaoCCe(aXmlCCe, ArquivoRtm, {}, [](TKitCTeEventos& e) { e.VisualizarCCe(); });
+    });
+}
+
+void TKitCTe::EditarModeloCCe(const QString& aXmlCCe, const QString& ArquivoRtm)
+{
+    OperacaoCCe(aXmlCCe, ArquivoRtm, {}, [](TKitCTeEventos& e) { e.EditarModeloCCe(); });
+}
+
+void TKitCTe::ExportarCCe(const QString& aXmlCCe, const QString& ArquivoRtm, const QString& FileName,
+                          int aFormataExportacao)
+{
+    if (aFormataExportacao != 1)
+        FormatoExportacao = aFormataExportacao;
+    FalhandoComo<EKitCTeException>({}, DiretorioLogErro(), [&] {
+        OperacaoCCe(aXmlCCe, ArquivoRtm,
+                    {"SalvarComo=" + FileName, "FormatoExportacao=" + QString::number(aFormataExportacao)},
+                    [](TKitCTeEventos& e) { e.ExportarCCe(); });
+    });
+}
+
+void TKitCTe::EnviarCCeTomador(const QString& aCCe)
+{
+    TKitCTeEventos& e = GetEventos();
+    const QString arquivo =
+        FileExists(aCCe) ? aCCe : ExpandirCaminho(e.DiretorioXmlTomadorServico()) + aCCe + "-cce.xml";
+    e.AnexarDactePDF = AnexarDactePDF;
+    // The PDF that the e-mail takes is the print of the letter being sent, made where the e-mail looks for it.
+    if (AnexarDactePDF && FileExists(arquivo)) {
+        PreencherPrintSettings(
+            {"SalvarComo=" + e.DiretorioTemporario() + QFileInfo(arquivo).completeBaseName() + ".pdf",
+             "FormatoExportacao=1"});
+        const QString xml = SemBom(TKitGovUtils::LoadFromFile(arquivo));
+        AjustarPrintSettingsCCe(xml);
+        e.Params = PrintSettings.join("\r\n");
+        e.XMLCCe = xml;
+    }
+    e.EnviarCCeTomador(arquivo);
 }
 
 } // namespace cte

@@ -255,6 +255,8 @@ QString CteLocal::Instalar(const QString& pasta, const QString& cnpj, const QStr
         for (const QString& esquema : ListFiles(esquemas, "*.xsd"))
             QFile::link(JoinPath(esquemas, esquema), JoinPath(pasta, destino + esquema));
         WriteTextFile(JoinPath(pasta, destino + "MappingCTe.txt"), componentes_cte_resources().Get(mapeamento).Text());
+        WriteTextFile(JoinPath(pasta, destino + "MappingCCeCTe.txt"),
+                      componentes_cte_resources().Get("MappingCCeCTe.txt").Text());
     }
     ForceDirectories(JoinPath(pasta, "Templates"));
     // The DACTE's models serve the editions 3.00 and 3.00a too; the correction letter's are of every version.

@@ -195,11 +195,7 @@ TEST_F(Dacte, TheServiceTakersEmailCarriesTheCTeItsEventsAndItsDacteAndLeavesNoC
     WriteTextFile(cte.DiretorioXmlTomadorServico() + Chave + "-cce.xml", "<procEventoCTe>carta</procEventoCTe>",
                   Encoding::Utf8);
     SmtpSink smtp;
-    cte.EmailSettings = {.ServidorSmtp = "127.0.0.1",
-                         .EmailRemetente = "cte@transportes.com",
-                         .EmailDestinatario = "fiscal@frigorifico.com",
-                         .Porta = smtp.Port(),
-                         .UseTLS = utNoTLSSupport};
+    EnviarPara(smtp.Port());
     ASSERT_TRUE(cte.AnexarDactePDF);
     EXPECT_TRUE(cte.EnviarConhecimentoTomador(Chave));
     ASSERT_EQ(smtp.Received().size(), 1u);
