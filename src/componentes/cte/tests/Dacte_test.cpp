@@ -92,6 +92,15 @@ TEST_F(Dacte, TheExportedDacteShowsTheCTeItsPartiesValuesCargoDocumentsAndRoadDa
     EXPECT_EQ(pdf.Barcodes(1), (QStringList{Chave, qrCode}));
 }
 
+TEST_F(Dacte, ACTeToBePrintedInLandscapeTakesTheLandscapeModel)
+{
+    QString xml = cte.GerarXMLporTX2(teste::Tx2(2, {}, Grupos).replace("tpImp_14=1", "tpImp_14=2"));
+    const PdfReader pdf = Exportado(cte.AssinarCT(xml));
+    pdf.SavePictures("dacte-paisagem");
+    EXPECT_GT(pdf.Paper(1).Width, pdf.Paper(1).Height);
+    EXPECT_CONTAINS(pdf.Text(1), "CHAVE: " + Nota(2));
+}
+
 TEST_F(Dacte, ACancelledCTePrintsWithTheStampAndAnotherCTesCancellationIsRefused)
 {
     const QString xml = Autorizado(1);
@@ -132,6 +141,25 @@ TEST_F(Dacte, AContingencyCTeOnSecurityPaperCarriesTheAdditionalBarCode)
     const PdfReader pdf = Exportado(assinado);
     EXPECT_TRUE(pdf.Barcodes(1).contains(codigo)) << pdf.Barcodes(1).join(", ").toStdString();
     EXPECT_CONTAINS(pdf.Text(1), "DACTE em Contingência");
+}
+
+TEST_F(Dacte, ASimplifiedCTePrintsItsTakerDeliveriesAndNotesOnItsOwnModel)
+{
+    const QString simplificado = teste::CTeSimplificado();
+    const PdfReader pdf = Exportado(simplificado);
+    pdf.SavePictures("dacte-simplificado");
+    const QString folha = pdf.Text(1);
+    for (const char* texto : {"CT-E SIMPLIFICADO", "MERCADO BOM CORTE LTDA", "CURITIBA", "SAO PAULO", "500.00",
+                              "CHAVE: 35240511222333000181550010000000011876543216", "12345678"})
+        EXPECT_CONTAINS(folha, texto);
+
+    // A model of the caller's replaces the simplified pair only.
+    const QString proprio = TestPath("meu-simplificado.rtm");
+    WriteFile(proprio, ReadFile(TestPath("cte/Templates/4.00/Dacte/RetratoSimplificado.rtm")));
+    cte.ExportarDACTEParaPDF(simplificado, proprio, TestPath("proprio.pdf"), 1);
+    EXPECT_EQ(cte.PrintSetting("ModeloRetratoSimplificado"), proprio);
+    EXPECT_EQ(cte.PrintSetting("ModeloPaisagemSimplificado"), proprio);
+    EXPECT_EQ(QFileInfo(cte.PrintSetting("ModeloRetrato")).fileName(), "Retrato.rtm");
 }
 
 TEST_F(Dacte, ModelsAreFoundAsNamedOrInTheTemplatesFolderOfTheVersion)
