@@ -152,3 +152,21 @@ TEST_F(ModalidadeRemessa, APixToAKeyGoesOutWithTheKeyAsTypedAndNoAccount)
     EXPECT_EQ(b.mid(14, 3), "02 ");
     EXPECT_EQ(b.mid(127, 99), QString("PAGAR@GUAPURUVU.COM.BR").leftJustified(99));
 }
+
+TEST_F(ModalidadeRemessa, ASafraTransferTakesTheFormTheDocumentTypeAndTheOccurrenceFromTheBanksLists)
+{
+    NaModalidade([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "422");
+        PaginaBanco& safra = Pagina(tela);
+        user.Pick(safra.FormaLista, "TED");
+        user.Pick(safra.TipoPessoa, "Jurídica");
+        user.Click(tela.B_Grava);
+    });
+    const QStringList linhas = Envia(8);
+    ASSERT_GE(linhas.size(), 2);
+    const QString detalhe = linhas[1];
+    EXPECT_EQ(detalhe.mid(76, 3), "OUT");
+    EXPECT_EQ(detalhe.mid(108, 2), "01");
+    EXPECT_EQ(detalhe.mid(139, 3), "TED");
+    EXPECT_EQ(detalhe.mid(126, 13), "0000000100000");
+}
