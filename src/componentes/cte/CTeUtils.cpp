@@ -471,15 +471,6 @@ QStringList DividirTexto(const QString& texto, const QString& delimitadores)
     return SepararTexto(texto, delimitadores);
 }
 
-bool VersaoValida(const QString& texto)
-{
-    const QStringList partes = DividirTexto(texto, ".");
-    return partes.size() == 4 && std::ranges::all_of(partes, [](const QString& parte) {
-               const auto numero = TryStrToInt(parte);
-               return numero && *numero >= 0;
-           });
-}
-
 void IncluirBarraFinal(QString& caminho)
 {
     caminho = ComBarraFinal(caminho);
@@ -492,31 +483,6 @@ QString DiretorioAplicacao()
         throw EKitCTeDirNotFoundException(CreateFmt,
                                           QString("Não foi possível encontrar o Diretório Atual: %1").arg(pasta), {});
     return pasta;
-}
-
-QString PastaEspecial(int pasta)
-{
-    QString caminho;
-    switch (pasta) {
-    case 0:
-        caminho = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        break;
-    case 1:
-        caminho = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation).value(1);
-        break;
-    case 2:
-        caminho = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        break;
-    case 3:
-        caminho = QDir(ProgramFolder() + "..").absolutePath();
-        break;
-    case 4:
-        caminho = QStandardPaths::writableLocation(QStandardPaths::PublicShareLocation);
-        break;
-    }
-    while (caminho.size() > 1 && TerminaComSeparador(caminho))
-        caminho.chop(1);
-    return caminho;
 }
 
 void ListarArquivos(const QString& pasta, const QString& mascara, bool recursivo, const QString& pastaLogErro,

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "componentes/cte/CTeTypes.h"
+#include "componentes/kit/KitArquivos.h"
+#include "componentes/kit/KitTexto.h"
 #include "platform/core/DateTime.h"
 
 #include <QLocale>
@@ -94,14 +96,10 @@ TDateTime XsdDateTimeParaDateTime(const QString& texto, const QString& pastaLogE
 QStringList DividirTexto(const QString& texto, const QString& delimitadores);
 /// Numbers with "." between thousands and "," before the decimals.
 QLocale FormatoBrasileiro();
-/// Four numbers joined by ".".
-bool VersaoValida(const QString& texto);
 
 void IncluirBarraFinal(QString& caminho);
 /// The program's folder, with its final separator.
 QString DiretorioAplicacao();
-/// The same numbers as GetDiretoriosEspeciais.
-QString PastaEspecial(int pasta);
 void ListarArquivos(const QString& pasta, const QString& mascara, bool recursivo, const QString& pastaLogErro,
                     QStringList& lista);
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QDir>
+#include <QStandardPaths>
 #include <QtEndian>
 
 QString ObterDiretorioAtual()
@@ -104,4 +105,29 @@ std::optional<QString> ArquivoPdf(const QString& nome)
     if (!nome.isEmpty())
         return nome;
     return AskFileToSave({.filter = "Arquivo PDF (*.pdf)|*.pdf", .extension = "pdf"});
+}
+
+QString PastaEspecial(int pasta)
+{
+    QString caminho;
+    switch (pasta) {
+    case 0:
+        caminho = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        break;
+    case 1:
+        caminho = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation).value(1);
+        break;
+    case 2:
+        caminho = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        break;
+    case 3:
+        caminho = QDir(ProgramFolder() + "..").absolutePath();
+        break;
+    case 4:
+        caminho = QStandardPaths::writableLocation(QStandardPaths::PublicShareLocation);
+        break;
+    }
+    while (caminho.size() > 1 && (caminho.endsWith('/') || caminho.endsWith('\\')))
+        caminho.chop(1);
+    return caminho;
 }

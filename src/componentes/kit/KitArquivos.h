@@ -14,6 +14,10 @@ QString ExpandirCaminho(const QString& caminho);
 /// The same for a folder that need not exist yet.
 QString ExpandirPasta(const QString& pasta);
 
+/// 0 the user's documents, 1 the common application data, 2 the user's local application data, 3 the programs'
+/// folder, 4 the public documents; without a final separator, and empty where the system has none.
+QString PastaEspecial(int pasta);
+
 /// Creates a folder with its parents, and tells whether it is there.
 bool GarantirPasta(const QString& pasta);
 

@@ -233,3 +233,12 @@ int DigitoModulo11(const QString& digitos, int pesoMaximo, bool resto)
     const int restante = static_cast<int>(soma % 11);
     return resto ? restante : restante < 2 ? 0 : 11 - restante;
 }
+
+bool VersaoValida(const QString& texto)
+{
+    const QStringList partes = SepararTexto(texto, ".");
+    return partes.size() == 4 && std::ranges::all_of(partes, [](const QString& parte) {
+               const auto numero = TryStrToInt(parte);
+               return numero && *numero >= 0;
+           });
+}

@@ -50,6 +50,8 @@ bool ComparaDigestValueDigVal(const QString& documento, const QString& protocolo
 QStringList SepararTexto(const QString& texto, const QString& delimitadores);
 /// In the mask "#" is a digit, "&" a lower-case and "@" an upper-case letter; anything else stands for itself.
 bool SeguePadrao(const QString& texto, const QString& mascara);
+/// Four dot-separated non-negative integers, as a version of four parts: "13.1.69.48".
+bool VersaoValida(const QString& texto);
 /// Four dot-separated non-negative integers.
 bool EnderecoIPValido(const QString& texto);
 /// The modulo-11 check digit: from the right, the digits are weighed 2, 3, ... up to `pesoMaximo` and then from 2

@@ -28,6 +28,19 @@ private:
     EKitMDFeException(const QString& message, const char* className, const QString& dash);
 };
 
+/// Runs an action; its failure is raised again as `Error`, with the message between `prefixo` and `sufixo`.
+template <class Error, class Action>
+decltype(auto) RelancarComo(const QString& prefixo, const QString& sufixo, Action&& acao)
+{
+    try {
+        return acao();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& erro) {
+        throw Error(prefixo + erro.Message() + sufixo);
+    }
+}
+
 /// The folder of the log from now on; a MDF-e component names it as it takes its error-log folder.
 void DefinirPastaLogExcecoes(const QString& folder);
 

@@ -86,10 +86,14 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     btnExportarExcel.SetVisible(false);
 
     btnEnvia.OnClick = [this] {
+        if (FSemControle)
+            Refuse("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.");
         ValidarDataFaturamentoRomaneio();
         Opera([this] { enviarFacade(); });
     };
     btnResolve.OnClick = [this] {
+        if (FSemControle)
+            Refuse("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle.");
         ValidarDataFaturamentoRomaneio();
         Opera([this] { resolverFacade(); });
     };
@@ -133,6 +137,8 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
         TimerAtualizaStatus.SetEnabled(false);
     };
     TimerStandBy.OnTimer = [this] { TrataIndicadoresContingencia(formaEmissaoAtual()); };
+    // Every reply of the server may say that the certificate expired.
+    servidor.AoResponder = [this](const QString& retorno) { verificaCertificadoVencido(retorno); };
 }
 
 TF_eDoc::~TF_eDoc() = default;
@@ -146,6 +152,7 @@ void TF_eDoc::FormShow()
 {
     TF_Single_Form5::FormShow();
     carregarPreferenciasUsuario();
+    atualizarModoOperacao();
     TrataIndicadoresContingencia(formaEmissaoAtual());
     HabilitarControleContingenciaEPEC(true);
 }
@@ -184,8 +191,10 @@ void TF_eDoc::MostraSomente(TTabSheet& aba)
 void TF_eDoc::PreparaConexao()
 {
     configurarParametrosEdoc();
-    carregarMotivosContingencia(Q_Parametros["EDOC_MOTIVOS_CONTINGENCIA"].AsString());
     CarregaModos();
+    if (pnlVerificaCertificado.Visible())
+        VerificaVencimentoCertificado("nfe");
+    carregarMotivosContingencia(Q_Parametros["EDOC_MOTIVOS_CONTINGENCIA"].AsString());
 }
 
 TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
@@ -390,21 +399,57 @@ void TF_eDoc::CarregaModos()
 {
     const int atual = std::max(comboModo.ItemIndex(), 0);
     const auto vendas = CriaQuery(sql::ParametrosVendas, {{"CODIGO_EMPRESA", Q_Parametros["CODIGO_EMPRESA"]}});
-    vPermiteContigenciaFSDA = vendas.IsEmpty() || vendas["PERMITE_CONTIGENCIA_FSDA"].AsInteger() == 1;
+    vPermiteContigenciaFSDA = permiteContingenciaFSDA(Q_Parametros["CODIGO_EMPRESA"].AsInteger());
     utilizaSistemaMonitoramento = !vendas.IsEmpty() && vendas["UTILIZA_SISTEMA_MONITORAMENTO"].AsInteger() == 1;
     utilizaIntegracaoSafeTrace = !vendas.IsEmpty() && vendas["INTEGRA_SAFE_TRACE"].AsInteger() == 1;
     btnMonitoramento.SetVisible(utilizaSistemaMonitoramento);
     // Without NF-e the invoices are printed on paper.
     const bool semNFe = !vendas.IsEmpty() && vendas["UTILIZA_NFE"].AsInteger() != 1;
     Pnl_Impressao.SetVisible(semNFe);
+    pnlVerificaCertificado.SetVisible(!semNFe);
     GroupOperacoes.SetVisible(!semNFe);
     LblDanfeDacte.SetVisible(!semNFe);
     habilitaControlesImpressao(true);
     const QString svc = Q_Parametros["SVC"].IsNull() ? QString("SVC-AN") : Q_Parametros["SVC"].AsString();
-    comboModo.SetItems(QStringList{"Normal", vPermiteContigenciaFSDA ? "FS-DA" : "FS-DA (Desabilitado)", svc, "EPEC"});
-    comboModo.SetItemEnabled(1, vPermiteContigenciaFSDA);
+    comboModo.SetItems(QStringList{"Normal", "FS-DA", svc, "EPEC"});
+    desabilitarItemCombo(&comboModo, 1, true);
     comboModo.SetItemIndex(atual);
     modoAnterior = atual;
+}
+
+bool TF_eDoc::permiteContingenciaFSDA(int codigoEmpresa)
+{
+    const auto vendas = CriaQuery(sql::ParametrosVendas, {{"CODIGO_EMPRESA", codigoEmpresa}});
+    return vendas.IsEmpty() || vendas["PERMITE_CONTIGENCIA_FSDA"].AsInteger() == 1;
+}
+
+void TF_eDoc::desabilitarItemCombo(TComboBox* combo, int indice, bool desabilitar)
+{
+    if (!combo || vPermiteContigenciaFSDA || indice >= combo->Count() || !desabilitar)
+        return;
+    std::vector<Choice> itens = combo->Items();
+    if (!itens[indice].enabled)
+        return;
+    const int atual = combo->ItemIndex();
+    itens[indice].enabled = false;
+    itens[indice].caption += " (Desabilitado)";
+    combo->SetItems(itens);
+    combo->SetItemIndex(atual);
+}
+
+bool TF_eDoc::servicoParalisado(const QString& retorno)
+{
+    if (!retorno.toUpper().contains("PARALISADO"))
+        return false;
+    if (retorno.contains("108")) {
+        exibirLog("SEFAZ: Serviço paralizado Momentaneamente", Color::Red);
+        return true;
+    }
+    if (retorno.contains("109")) {
+        exibirLog("SEFAZ: Serviço paralizado sem Previsão", Color::Red);
+        return true;
+    }
+    return false;
 }
 
 void TF_eDoc::comboModoChange()

@@ -20,6 +20,10 @@ struct TFormaEmissao {
 /// any other 1.
 TFormaEmissao FormaEmissaoDoItem(const QString& item);
 
+/// The item of the NF-e tabs' mode combo for a mode as the server writes it ("NORMAL", "FSDA" or "FS", "SVCAN" or
+/// "SVCRS", "EPEC", in any case); -1 for any other.
+int IndiceDoModo(const QString& modo);
+
 class TF_eDoc;
 
 /// The name of a joined print: "Danfe" or "Dactes", then the moment ("ddmmyyyyhhnnss"), then ".pdf".
@@ -136,6 +140,34 @@ public:
     void visualizarValePallet(TDataSet& selecao);
     /// The server's printer that the user chose, empty for the server's default; the local console has no choice.
     virtual QString ImpressoraEdocSelecionada();
+
+    // The certificate's validity, the communication-failure panel and the server's mode
+
+    /// Warns, beside the tabs, when the certificate of "nfe", "cte", "mdfe" or "nfse" expires within the company's
+    /// days of notice; a certificate that cannot be found is an error dialog.
+    void VerificaVencimentoCertificado(const QString& tipo);
+    /// Shows the failure panel when the reply says that the certificate expired, and hides it otherwise.
+    bool verificaCertificadoVencido(const QString& retorno);
+    /// The failure panel takes the place of the progress and the server's boxes, and locks the toolbar but for its
+    /// extras.
+    void exibirMensagemFalhaComunicacao(bool exibir, const QString& texto);
+    /// The mode the server is in, for the tab shown; an unreachable server leaves the console without control.
+    virtual void atualizarModoOperacao();
+    /// The database server's date and time.
+    TDateTime fDataServidor();
+    TDateTime ServerDate();
+    /// The user's temporary folder, with its separator at the end.
+    static QString GetNomeDiretorioTemp();
+
+    // Checks that the operations make
+
+    /// The company lets its notes be issued in FS-DA.
+    bool permiteContingenciaFSDA(int codigoEmpresa);
+    /// Where FS-DA is not allowed, greys that item of a mode combo and says so in its caption, once.
+    void desabilitarItemCombo(TComboBox* combo, int indice, bool desabilitar);
+    /// A reply that says the authority's service is paralysed is logged in red.
+    bool servicoParalisado(const QString& retorno);
+
     /// The console was opened from the incoming-invoice screen on a document received through the distribution.
     bool documentoRecebido() const;
     /// Prints, previews or exports the received document, as `vTipo` says.
@@ -239,7 +271,13 @@ public:
     TGroupBox LblDanfeDacte{this, "DANFE"};
     TGroupBox GroupExtras{this, "Extras"};
     TGroupBox GroupBoxEdoc{this, "Gerenciador e-Doc"};
+    TGroupBox GroupBoxProgresso{this, "Progresso"};
     TLog RichProgresso{this, {.lines = 8}};
+    TPanel pnlVerificaCertificado{this};
+    TLabel lblInfoDataCertificado{this, ""};
+    TLabel lblInfoCertificado{this, "", {.fontColor = Color::Red}};
+    TPanel pnlStatusComunicacaoManager{this, {.visible = false}};
+    TMemo MemoMensagemFalhaComunicacao{this, {.lines = 8, .readOnly = true}};
     TLabel lblAmbiente{this, ""};
     TLabel lblSefaz{this, ""};
     TLabel lblScan{this, ""};
@@ -267,12 +305,20 @@ public:
     int vCodigoEmpresa = 0;
     double FEmitente_CTe = 0;
     bool vPermiteContigenciaFSDA = true;
+    /// The server could not be reached when its mode was read: nothing is sent or resolved.
+    bool FSemControle = false;
     /// The company's trip monitoring (layout "R") and meat traceability, as its sales parameters say.
     bool utilizaSistemaMonitoramento = false;
     bool utilizaIntegracaoSafeTrace = false;
     int V_QtdeReentradaSelecionado = 0;
 
 protected:
+    /// The certificate's validity as the way to the authority knows it, "dd/mm/yyyy hh:nn:ss" or the date alone;
+    /// empty when there is none.
+    virtual QString ValidadeCertificado(const QString& tipo);
+    /// Where the user looks when the certificate cannot be found.
+    virtual QString ErroCertificadoNaoLocalizado() const;
+
     /// The local console gives its own.
     void DefineEstrada(std::unique_ptr<EstradaNFe> outra);
     EstradaNFe& Estrada() { return *estrada; }
@@ -320,6 +366,8 @@ public:
     /// The company's parameters, and the document server's connection where the company names a server.
     void configurarParametrosEdoc(const Variant& cnpj = {}) override;
     QString ImpressoraEdocSelecionada() override { return {}; }
+    /// The modes are the engines' own.
+    void atualizarModoOperacao() override {}
 
     TKitNFe kitNFe{this};
 
@@ -339,6 +387,10 @@ public:
     /// The company's logo and DANFE report model, as its parameters were last opened.
     QString Caminho_Logo;
     QString Caminho_RTM;
+
+protected:
+    QString ValidadeCertificado(const QString& tipo) override;
+    QString ErroCertificadoNaoLocalizado() const override;
 };
 
 inline FormVar<TF_eDoc_Nativo> F_eDoc_Nativo;

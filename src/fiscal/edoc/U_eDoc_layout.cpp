@@ -29,6 +29,8 @@ void TF_eDoc::Arrange()
         {"TRANSPORTADORA", "Transportadora"},
     });
     SetBody(Column{
+        Panel{pnlVerificaCertificado,
+              Row{"Validade do Certificado", lblInfoDataCertificado, lblInfoCertificado, Stretch}},
         Panel{pnlAlerta, Row{lblTextoDocumentosPendentes, btnContingencia, Stretch}},
         Tabs{PageControl1,
              Page{TabSheetNFe,
@@ -61,7 +63,8 @@ void TF_eDoc::Arrange()
                 Group{GroupExtras, Row{btnReenviaEmail, btnExportaXml, btnDocumentos, btnCertificados, btnMonitoramento,
                                        btnTermoCompromisso, btnObservacoes}},
             },
-            Group{"Progresso", RichProgresso},
+            Group{GroupBoxProgresso, RichProgresso},
+            Panel{pnlStatusComunicacaoManager, MemoMensagemFalhaComunicacao},
             Group{GroupBoxEdoc,
                   Form{
                       {"Ambiente", lblAmbiente},

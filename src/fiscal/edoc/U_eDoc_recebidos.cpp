@@ -64,9 +64,9 @@ void TF_eDoc::MostraDocumentoRecebido()
 {
     MostraSomente(TabSheetDFe);
     comboModo.SetEnabled(false);
-    for (TControl* oculto : std::initializer_list<TControl*>{&GroupOperacoes, &GroupCancelamento, &GroupBoxEdoc,
-                                                             &btnComprovantes, &btnDocumentos, &btnTermoCompromisso,
-                                                             &btnCertificados, &btnReenviaEmail, &btnMonitoramento})
+    for (TControl* oculto : std::initializer_list<TControl*>{
+             &GroupOperacoes, &GroupCancelamento, &GroupBoxEdoc, &pnlVerificaCertificado, &btnComprovantes,
+             &btnDocumentos, &btnTermoCompromisso, &btnCertificados, &btnReenviaEmail, &btnMonitoramento})
         oculto->SetVisible(false);
     GroupExtras.SetCaption({});
     const bool cte = Q_NotasDestinadas["ESPECIE"].AsString().toUpper() == "CTE";

@@ -1,0 +1,274 @@
+#include "host/sefaz/MdfeLocal.h"
+
+#include "componentes/kit/KitGovUtils.h"
+#include "componentes/kit/KitTexto.h"
+#include "componentes/mdfe/resources.h"
+#include "host/loopback/Certificates.h"
+#include "platform/core/DateTime.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/IniFile.h"
+#include "platform/core/Text.h"
+#include "platform/xml/Xml.h"
+#include "platform/xml/XmlSchema.h"
+
+#include <QFile>
+
+namespace {
+
+const QString NS = "http://www.portalfiscal.inf.br/mdfe";
+
+/// The element of the reply to each request and the service whose description names it.
+const QMap<QString, std::pair<QString, QString>> Resultados{
+    {"consStatServMDFe", {"mdfeStatusServicoMDFResult", "MDFeStatusServico"}},
+    {"consSitMDFe", {"mdfeConsultaMDFResult", "MDFeConsulta"}},
+    {"MDFe", {"mdfeRecepcaoResult", "MDFeRecepcaoSinc"}},
+    {"enviMDFe", {"mdfeRecepcaoLoteResult", "MDFeRecepcao"}},
+    {"consReciMDFe", {"mdfeRetRecepcaoResult", "MDFeRetRecepcao"}},
+    {"consMDFeNaoEnc", {"mdfeConsNaoEncResult", "MDFeConsNaoEnc"}},
+    {"eventoMDFe", {"mdfeRecepcaoEventoResult", "MDFeRecepcaoEvento"}},
+    {"distDFeInt", {"mdfeDistDFeInteresseResult", "MDFeDistribuicaoDFe"}},
+};
+
+/// The detail that each kind of event carries, and its schema.
+const QMap<QString, std::pair<QString, QString>> DetalheDoEvento{
+    {"110111", {"evCancMDFe", "evCancMDFe_v3.00.xsd"}},
+    {"110112", {"evEncMDFe", "evEncMDFe_v3.00.xsd"}},
+    {"110114", {"evIncCondutorMDFe", "evIncCondutorMDFe_v3.00.xsd"}},
+    {"110115", {"evIncDFeMDFe", "evInclusaoDFeMDFe_v3.00.xsd"}},
+    {"110116", {"evPagtoOperMDFe", "evPagtoOperMDFe_v3.00.xsd"}},
+    {"110117", {"evConfirmaServMDFe", "evConfirmaServMDFe_v3.00.xsd"}},
+    {"110118", {"evAlteracaoPagtoServMDFe", "evAlteracaoPagtoServMDFe_v3.00.xsd"}},
+};
+
+QString Agora(const QString& tag)
+{
+    return MontarTag(tag, FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", Now()) + "-03:00");
+}
+
+QString Raiz(const QString& nome, const QString& conteudo)
+{
+    return QString("<%1 xmlns=\"%2\" versao=\"3.00\">%3</%1>").arg(nome, NS, conteudo);
+}
+
+QString Campos(const MdfeLocal::Status& status)
+{
+    return MontarTag("cStat", status.cStat) + MontarTag("xMotivo", XmlEscape(status.xMotivo));
+}
+
+QString Inicio(const QString& pedido)
+{
+    return ExtrairElemento("tpAmb", pedido) + MontarTag("verAplic", "LOCAL");
+}
+
+} // namespace
+
+const QStringList MdfeLocal::Servicos{
+    "MDFeRecepcao",       "MDFeRetRecepcao",           "MDFeRecepcaoSinc", "MDFeConsulta",      "MDFeStatusServico",
+    "MDFeRecepcaoEvento", "MDFeConsultaNaoEncerradas", "MDFeConsultaDFe",  "MDFeConsultaQrCode"};
+
+MdfeLocal::MdfeLocal(const QString& esquemas)
+    : esquemas(esquemas),
+      autoridade({"mdfeDadosMsg",
+                  [](const QString& raiz, const QString&) {
+                      const auto [elemento, servico] = Resultados.value(raiz, {"mdfeResultMsg", "MDFe"});
+                      return std::pair{elemento, NS + "/wsdl/" + servico};
+                  }},
+                 esquemas)
+{
+    autoridade.Atender("consStatServMDFe", "3.00", "consStatServMDFe_v3.00.xsd", [](const QString& pedido) {
+        return Raiz("retConsStatServMDFe", Inicio(pedido) + Campos({"107", "Serviço em Operação"}) +
+                                               MontarTag("cUF", "41") + Agora("dhRecbto") + MontarTag("tMed", "1"));
+    });
+    autoridade.Atender("consSitMDFe", "3.00", "consSitMDFe_v3.00.xsd",
+                       std::bind_front(&MdfeLocal::ConsultarSituacao, this));
+    autoridade.Atender("MDFe", "", "mdfe_v3.00.xsd", std::bind_front(&MdfeLocal::Receber, this));
+    autoridade.Atender("enviMDFe", "3.00", "enviMDFe_v3.00.xsd", std::bind_front(&MdfeLocal::ReceberLote, this));
+    autoridade.Atender("consReciMDFe", "3.00", "consReciMDFe_v3.00.xsd",
+                       std::bind_front(&MdfeLocal::ConsultarRecibo, this));
+    autoridade.Atender("consMDFeNaoEnc", "3.00", "consMDFeNaoEnc_v3.00.xsd",
+                       std::bind_front(&MdfeLocal::NaoEncerrados, this));
+    autoridade.Atender("eventoMDFe", "3.00", "eventoMDFe_v3.00.xsd", std::bind_front(&MdfeLocal::ReceberEvento, this));
+    // The package holds no schema of the distribution's request: it is answered once it is well formed.
+    autoridade.Atender("distDFeInt", "1.00", {}, std::bind_front(&MdfeLocal::Distribuir, this));
+    autoridade.Conferir = std::bind_front(&MdfeLocal::Conferir, this);
+}
+
+std::optional<QString> MdfeLocal::Conferir(const QString& pedido) const
+{
+    const auto documento = XmlDocument::Parse(pedido);
+    if (documento.Root().LocalName() != "eventoMDFe")
+        return std::nullopt;
+    // The envelope leaves the detail open: it is checked against the schema of its kind of event.
+    const QString tipo = ExtrairValorTag("tpEvento", pedido);
+    const XmlNode det = documento.Root().Find(XmlName("detEvento"));
+    const XmlNode detalhe = !det || det.Children().empty() ? XmlNode() : det.Children().front();
+    if (!DetalheDoEvento.contains(tipo) || !detalhe || detalhe.LocalName() != DetalheDoEvento[tipo].first)
+        return "Rejeição: Tipo do evento ou detalhe do evento inválido";
+    XmlDocument avulso;
+    avulso.InsertCopy(detalhe);
+    if (const auto erros = XmlSchema::Load(JoinPath(esquemas, DetalheDoEvento[tipo].second)).Validate(avulso);
+        !erros.empty())
+        return "Falha no schema XML: " + erros.front().message;
+    return std::nullopt;
+}
+
+QString MdfeLocal::Protocolar(const QString& mdfe, Status& status)
+{
+    const QString infMDFe = ExtrairElementoComAtributos("infMDFe", mdfe);
+    const QString chave = ExtrairAtributo("infMDFe", "Id", mdfe).mid(4);
+    status = !AutoridadeLocal::BemAssinado(mdfe) ? Status{"297", "Rejeição: Assinatura difere do calculado"}
+             : protocoloDaChave.contains(chave)  ? Status{"204", "Rejeição: Duplicidade de MDF-e"}
+                                                 : Julgar(infMDFe);
+    const bool autorizado = status.cStat == "100";
+    const QString protocolo =
+        "<protMDFe versao=\"3.00\"><infProt>" + ExtrairElemento("tpAmb", infMDFe) + MontarTag("verAplic", "LOCAL") +
+        MontarTag("chMDFe", chave) + Agora("dhRecbto") +
+        (autorizado ? MontarTag("nProt", "941" + PadLeft(IntToStr(++sequencia), 12, '0')) : QString()) +
+        MontarTag("digVal", ExtrairValorTag("DigestValue", mdfe)) + Campos(status) + "</infProt></protMDFe>";
+    if (autorizado) {
+        protocoloDaChave[chave] = protocolo;
+        emAberto << chave;
+    }
+    return protocolo;
+}
+
+QString MdfeLocal::Receber(const QString& mdfe)
+{
+    Status status;
+    const QString infMDFe = ExtrairElementoComAtributos("infMDFe", mdfe);
+    const QString protocolo = Protocolar(mdfe, status);
+    return Raiz("retMDFe", ExtrairElemento("tpAmb", infMDFe) + MontarTag("cUF", ExtrairValorTag("cUF", infMDFe)) +
+                               MontarTag("verAplic", "LOCAL") + Campos(status) + protocolo);
+}
+
+QString MdfeLocal::ReceberLote(const QString& lote)
+{
+    QString protocolos;
+    for (const QString& mdfe : ExtrairElementos("MDFe", lote)) {
+        Status status;
+        protocolos += Protocolar(mdfe, status);
+    }
+    const QString recibo = "411" + PadLeft(IntToStr(++sequencia), 12, '0');
+    protocolosDoRecibo[recibo] = protocolos;
+    const QString infMDFe = ExtrairElementoComAtributos("infMDFe", lote);
+    return Raiz("retEnviMDFe",
+                ExtrairElemento("tpAmb", infMDFe) + MontarTag("cUF", ExtrairValorTag("cUF", infMDFe)) +
+                    MontarTag("verAplic", "LOCAL") + Campos({"103", "Arquivo recebido com sucesso"}) +
+                    MontarTag("infRec", MontarTag("nRec", recibo) + Agora("dhRecbto") + MontarTag("tMed", "1")));
+}
+
+QString MdfeLocal::ConsultarRecibo(const QString& pedido) const
+{
+    const QString recibo = ExtrairValorTag("nRec", pedido);
+    const bool conhecido = protocolosDoRecibo.contains(recibo);
+    return Raiz("retConsReciMDFe",
+                Inicio(pedido) + MontarTag("nRec", recibo) +
+                    Campos(conhecido ? Status{"104", "Arquivo processado"} : Status{"106", "Arquivo não localizado"}) +
+                    MontarTag("cUF", "41") + protocolosDoRecibo.value(recibo));
+}
+
+QString MdfeLocal::ConsultarSituacao(const QString& pedido) const
+{
+    const QString chave = ExtrairValorTag("chMDFe", pedido);
+    const QString protocolo = protocoloDaChave.value(chave);
+    const Status status = protocolo.isEmpty()
+                              ? Status{"217", "Rejeição: MDF-e não consta na base de dados da SEFAZ"}
+                              : Status{ExtrairValorTag("cStat", protocolo), ExtrairValorTag("xMotivo", protocolo)};
+    return Raiz("retConsSitMDFe", Inicio(pedido) + Campos(status) + MontarTag("cUF", "41") + protocolo);
+}
+
+QString MdfeLocal::NaoEncerrados(const QString& pedido) const
+{
+    QString documentos;
+    for (const QString& chave : emAberto)
+        documentos += MontarTag("infMDFe", MontarTag("chMDFe", chave) +
+                                               MontarTag("nProt", ExtrairValorTag("nProt", protocoloDaChave[chave])));
+    return Raiz("retConsMDFeNaoEnc",
+                Inicio(pedido) +
+                    Campos(documentos.isEmpty() ? Status{"112", "Rejeição: Não existe MDF-e não encerrado"}
+                                                : Status{"111", "Consulta não encerrados localizou MDF-e"}) +
+                    MontarTag("cUF", "41") + documentos);
+}
+
+QString MdfeLocal::ReceberEvento(const QString& pedido)
+{
+    const QString inf = ExtrairElementoComAtributos("infEvento", pedido);
+    const QString tipo = ExtrairValorTag("tpEvento", inf);
+    const QString chave = ExtrairValorTag("chMDFe", inf);
+    const Status status =
+        !AutoridadeLocal::BemAssinado(pedido) ? Status{"297", "Rejeição: Assinatura difere do calculado"}
+        : !protocoloDaChave.contains(chave)   ? Status{"217", "Rejeição: MDF-e não consta na base de dados da SEFAZ"}
+                                              : Status{"135", "Evento registrado e vinculado a MDF-e"};
+    const bool registrado = status.cStat == "135";
+    if (registrado) {
+        Eventos << Evento{tipo, chave, ExtrairElemento("detEvento", inf)};
+        if (tipo == "110111" || tipo == "110112")
+            emAberto.removeAll(chave);
+    }
+    return Raiz("retEventoMDFe",
+                "<infEvento>" + Inicio(inf) + ExtrairElemento("cOrgao", inf) + Campos(status) +
+                    MontarTag("chMDFe", chave) + MontarTag("tpEvento", tipo) +
+                    MontarTag("xEvento", XmlEscape(ExtrairValorTag("descEvento", inf))) +
+                    ExtrairElemento("nSeqEvento", inf) + Agora("dhRegEvento") +
+                    (registrado ? MontarTag("nProt", "941" + PadLeft(IntToStr(++sequencia), 12, '0')) : QString()) +
+                    "</infEvento>");
+}
+
+QString MdfeLocal::Distribuir(const QString& pedido) const
+{
+    const qint64 ultimo = ExtrairValorTag("ultNSU", pedido).toLongLong();
+    const QString especifico = ExtrairValorTag("NSU", pedido);
+    QString documentos;
+    qint64 nsu = 0;
+    for (const QString& documento : Distribuidos) {
+        ++nsu;
+        if (especifico.isEmpty() ? nsu <= ultimo : nsu != especifico.toLongLong())
+            continue;
+        documentos += QString("<docZip NSU=\"%1\" schema=\"procMDFe_v3.00.xsd\">%2</docZip>")
+                          .arg(PadLeft(IntToStr(nsu), 15, '0'), TKitGovUtils::CompressBase64Gz(documento));
+    }
+    const Status status =
+        documentos.isEmpty() ? Status{"137", "Nenhum documento localizado"} : Status{"138", "Documento localizado"};
+    const QString numero = PadLeft(IntToStr(nsu), 15, '0');
+    return QString("<retDistDFeInt xmlns=\"%1\" versao=\"1.00\">").arg(NS) + Inicio(pedido) + Campos(status) +
+           Agora("dhResp") + MontarTag("ultNSU", numero) + MontarTag("maxNSU", numero) +
+           (documentos.isEmpty() ? QString() : MontarTag("loteDistDFeInt", documentos)) + "</retDistDFeInt>";
+}
+
+QString MdfeLocal::Instalar(const QString& pasta, const QString& cnpj, const QString& uf, const QString& senha) const
+{
+    const QString versao = JoinPath(pasta, "Esquemas/3.00b/");
+    ForceDirectories(versao);
+    for (const QString& esquema : ListFiles(esquemas, "*.xsd"))
+        QFile::link(JoinPath(esquemas, esquema), versao + esquema);
+    // The engine's own files beside the package: its mappings, and the schema of the distribution's request.
+    for (const Resource& proprio : componentes_mdfe_resources())
+        WriteTextFile(versao + proprio.path, proprio.Text(), Encoding::Utf8);
+    ForceDirectories(JoinPath(pasta, "Templates"));
+    WriteFile(JoinPath(pasta, "certificado.pfx"), Certificate::Issue("EMITENTE:" + cnpj).Pkcs12(senha));
+
+    TIniFile config(JoinPath(pasta, "mdfeConfig.ini"));
+    for (const QString ambiente : {"Hom", "Prod"}) {
+        const QString nome = "mdfeServidores" + ambiente + ".ini";
+        TIniFile lista(JoinPath(pasta, nome));
+        // A genuine list names the national portal.
+        lista.WriteString("PORTAL", "endereco",
+                          Setting("Kit", ambiente == QString("Prod") ? "PortalMDFeProducao" : "PortalMDFeHomologacao",
+                                  "https://dfe-portal.svrs.rs.gov.br/mdfe/Servicos"));
+        for (const QString& servico : Servicos)
+            lista.WriteString(uf, servico, autoridade.Url('/' + uf + '/' + servico));
+        lista.Save();
+        config.WriteString("MDFE", "ArquivoServidores" + ambiente, JoinPath(pasta, nome));
+    }
+    for (const QString subpasta : {"Log", "LogErro", "XmlDestinatario", "Esquemas", "Templates", "Temp"})
+        config.WriteString("MDFE", "Diretorio" + subpasta, JoinPath(pasta, subpasta));
+    config.WriteString("MDFE", "CNPJ", cnpj);
+    config.WriteString("MDFE", "UF", uf);
+    config.WriteString("MDFE", "VersaoManual", "3.00b");
+    config.WriteString("MDFE", "AtualizarArquivoServidores", "0");
+    config.WriteString("MDFE", "CaminhoCertificado", JoinPath(pasta, "certificado.pfx"));
+    config.WriteString("MDFE", "SenhaCertificado", TKitGovUtils::Encrypt(senha));
+    config.Save();
+    return JoinPath(pasta, "mdfeConfig.ini");
+}
