@@ -114,7 +114,9 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
         Q_Item_Entrada.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota}});
     const bool preso = !Q_Item_Entrada.IsEmpty() || Existe(sql::PossuiTituloPagar, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
     TCabecalhoView& c = Cabecalho;
-    c.DBEdit4.SetEnabled(!preso && c.DBEdit28.Enabled());
+    // The number is opened again only with the category; otherwise it keeps what the show gave it.
+    if (preso || c.DBEdit28.Enabled())
+        c.DBEdit4.SetEnabled(!preso);
     for (TControl* campo : std::initializer_list<TControl*>{&c.DBEdit25, &c.DBEdit30, &c.DBEdit1, &c.DBEdtCNPJPessoa,
                                                             &c.DBEdit31, &c.DBEdit2, &c.DBEdit3})
         campo->SetEnabled(!preso);
