@@ -154,3 +154,52 @@ TEST_F(Impostos, APisCofinsSituationBringsTheCompanysRatesAndTheIpiItsValue)
         user.Close(item);
     });
 }
+
+TEST_F(Impostos, TheRateDifferentialOfAnItemFromAnotherState)
+{
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET FORMA_CALCULO_DIFAL = 'D' WHERE CODIGO_FORNECEDOR = 401");
+    Sql("UPDATE TALVO_MAT.PARAMETRO_MATERIAIS SET MARCAR_AUTO_NOTA_ENTRADA_DIFAL = 1 WHERE CODIGO_EMPRESA = 1");
+    NovoItem([&](Item& item) {
+        EXPECT_FALSE(item.tbDifal.Visible());
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        EXPECT_TRUE(item.tbDifal.Visible());
+        user.TypeAndLeave(item.DBEdit20, "000");
+        user.TypeAndLeave(item.DBEdit4, "12");
+        Digita(item, "10", "100,00");
+        user.TypeAndLeave(item.Edt_AliquotaEstadoOrigem, "12");
+        user.TypeAndLeave(item.DBEdit37, "18");
+        EXPECT_DOUBLE_EQ(item.MainTable["DIFERENCIAL_ALIQUOTA"].AsFloat(), 6);
+        EXPECT_TRUE(item.cbxDifAliquota.Checked());
+        // The double base: (1000 − 120) / 0,82 = 1073,17, at 18 % less the origin's 120,00.
+        EXPECT_DOUBLE_EQ(item.MainTable["BASE_DIFERENCIAL_ALIQUOTA"].AsFloat(), 1073.17);
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_DIFERENCIAL_ALIQUOTA"].AsFloat(), 73.17);
+
+        user.OpenTab(item.tbDifal);
+        user.TypeAndLeave(item.edtDifaAliquotaUFDestino, "18");
+        user.TypeAndLeave(item.edtDifaAliquotaInterestadual, "12");
+        user.TypeAndLeave(item.edtDifaPercentualPobreza, "2");
+        user.Click(item.btnCalculoDifal);
+        EXPECT_DOUBLE_EQ(item.MainTable["DIFAL_BASE_ICMS_DESTINO"].AsFloat(), 1100);
+        EXPECT_DOUBLE_EQ(item.MainTable["DIFAL_VALOR_COMBATE_POBREZA"].AsFloat(), 20);
+        EXPECT_DOUBLE_EQ(item.MainTable["DIFAL_VALOR_ICMS_DESTINO"].AsFloat(), 80);
+        EXPECT_DOUBLE_EQ(item.MainTable["DIFAL_VALOR_ICMS_INICIO"].AsFloat(), 0);
+        user.Screenshot(item);
+
+        // A destination rate of 100 % is refused and writes none of the shares, but the form stays.
+        item.MainTable["FORMA_CALCULO_DIFAL"].Clear();
+        user.TypeAndLeave(item.edtDifaAliquotaUFDestino, "100");
+        user.Expect("A Alíquota UF Término (DIFAL_ALIQUOTA_ICMS_DESTINO) deve ser menor que 100%! Por favor, "
+                    "verifique!");
+        user.Click(item.btnCalculoDifal);
+        EXPECT_DOUBLE_EQ(item.MainTable["DIFAL_BASE_ICMS_DESTINO"].AsFloat(), 1100);
+        EXPECT_EQ(item.MainTable["FORMA_CALCULO_DIFAL"].AsString(), "D");
+
+        // Without the destination's rate the shares are cleared, with a warning.
+        user.TypeAndLeave(item.edtDifaAliquotaUFDestino, "0");
+        user.Expect("A Alíquota UF Término não foi informada.\rPor Favor Verifique!");
+        user.Click(item.btnCalculoDifal);
+        EXPECT_DOUBLE_EQ(item.MainTable["DIFAL_BASE_ICMS_DESTINO"].AsFloat(), 0);
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
