@@ -331,16 +331,3 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verificaAplicacaoDireta()
     const bool servico = tipo == "S" || item["APLICACAO_DIRETA"].AsInteger() == 1;
     LiberaCampo(DBMemo1, servico);
 }
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::verificaImpostoEntradaAutomatico()
-{
-    // The entry-tax rules arrive with their service; until a company configures them, every tax is typed.
-    const auto c =
-        CriaQuery(sql::CategoriaDevolucao, {{"SEQUENCIAL_CATEGORIA_ENTRADA", Nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
-    const Variant inicio = LeConfiguracao("INICIO_IMPOSTO_ENTRADA_AUTO");
-    Sessao.vImpostoEntradaAutomatico = c["DEVOLUCAO"].AsInteger() == 0 && !inicio.IsNull() &&
-                                       Trunc(Nota["DATA_ENTRADA"].AsFloat()) >= Trunc(inicio.AsFloat());
-    Sessao.vDataImpostoEntradaAutomatico = inicio;
-    if (Sessao.vImpostoEntradaAutomatico)
-        Unavailable("as regras de impostos de entrada automáticos");
-}

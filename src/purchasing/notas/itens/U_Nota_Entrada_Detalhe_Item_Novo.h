@@ -83,7 +83,14 @@ public:
     void b_almoxarifadoClick();
     void Edit1Exit();
     void verificaAplicacaoDireta();
+    /// Whether the entry-tax rules are in force for the note; they then lock the fields they fill.
     void verificaImpostoEntradaAutomatico();
+    /// The three rules of the item's material written into its tax fields; false, after saying so, when one is
+    /// missing or could not be applied.
+    bool aplicaRegrasImposto();
+    void bloqueiaCamposRegraImposto();
+    void limpaCamposRegraImposto();
+    void btnVisualizaRegrasImpostosClick();
 
     TQuery Q_Categoria{this};
     TQuery Q_Unidade{this};
@@ -264,6 +271,8 @@ public:
     TButton btnCalculoDifal{this, "Calcular"};
 
     // The ICMS tab's captions, which a monophasic situation changes
+    TSpeedButton btnVisualizaRegrasImpostos{
+        this, Icon::Search, {.hint = "Visualizar Regras de Impostos", .visible = false}};
     TLabel lbAliquotaIcms{this, "Alíquota"};
     TLabel lbPercentualIcms{this, "%"};
     TLabel lbBaseIcms{this, "Base Cálculo"};
@@ -309,6 +318,10 @@ private:
     void LigaDifal();
     /// A cancelled, closed, analysed or denied note keeps its DIFAL.
     bool NotaTravadaDifal();
+    /// The fields the entry-tax rules fill, with their look-up buttons.
+    std::vector<TControl*> CamposRegraImposto();
+    /// Writes a rule's value as the user would: the field's enter handler, the value, its exit handler; then locks it.
+    void EscreveRegra(TCustomEdit& campo, const Variant& valor, TControl* botao = nullptr);
     /// The DIFAL form: the stored one for a return report's note, else the configured one, written to the item.
     QString formaCalculoDifal();
     /// The note's category is an ICMS transfer or of a special regime.

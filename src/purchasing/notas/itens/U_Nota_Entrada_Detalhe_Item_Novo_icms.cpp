@@ -65,6 +65,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
         if (Visible())
             habilitaObservacaoLivros(dbCheckImprimeObsLivros.Checked());
     };
+    btnVisualizaRegrasImpostos.OnClick = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick};
     CBICMSST.OnClick = [this] {
         if (!MainTable->Editing())
             return;

@@ -117,6 +117,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
     SetBody(Column{
         codigo,
         Row{Grow{valores}, estoque},
-        Group{gbTributacao, Row{"CFOP", DBEdit18, b_cfop, txtCfop}, impostos},
+        Group{gbTributacao, Row{"CFOP", DBEdit18, b_cfop, txtCfop, btnVisualizaRegrasImpostos}, impostos},
     });
 }
