@@ -20,6 +20,7 @@
 #include "fiscal/edoc/U_Inutilizacao_eDoc.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 #include "fiscal/edoc/U_eDocObservacao.h"
+#include "fiscal/edoc/U_eDoc_transporte.sql.h"
 
 #include "platform/core/Files.h"
 #include "platform/ui/Application.h"
@@ -91,6 +92,23 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_NotaFiscal.AfterScroll = [this] { Q_ItemNota.Reopen({{"ID_NOTA_FISCAL", Q_NotaFiscal["ID_NOTA_FISCAL"]}}); };
     Q_NotasDestinadas.SetSQL(sql::Q_NotasDestinadas);
     Q_XMLMDeExportados.SetSQL(sql::Q_XMLMDeExportados);
+    Q_Cte.SetSQL(U_eDoc_transporte_sql::Q_Cte);
+    Q_Viagem.SetSQL(U_eDoc_transporte_sql::Q_Viagem);
+    Q_CTeSelecionado.SetSQL(U_eDoc_transporte_sql::Q_CTeSelecionado);
+    Q_MDFe.SetSQL(U_eDoc_transporte_sql::Q_MDFe);
+    Q_MDFeSelecionado.SetSQL(U_eDoc_transporte_sql::Q_MDFeSelecionado);
+    // The ticks live in the grids only.
+    for (TQuery* grade : {&Q_Cte, &Q_Viagem, &Q_MDFe})
+        grade->CachedUpdates = true;
+    for (TQuery* valores : {&Q_Cte, &Q_Viagem})
+        valores->AfterOpen = [valores] {
+            for (const char* campo : {"VALOR_PREST_SERVICO_TOTAL", "VALOR_TOTAL_CARGA"})
+                (*valores)[campo].DisplayFormat = "#,0.00";
+        };
+    Q_MDFe.AfterOpen = [this] {
+        Q_MDFe["TOTAL_VALOR_MERCADORIA_TRANSP"].DisplayFormat = "#,0.00";
+        Q_MDFe["TOTAL_QUANTIDADE_DOC"].DisplayFormat = "#,0";
+    };
     Q_Romaneio.AfterOpen = [this] {
         Q_Romaneio["VALOR"].DisplayFormat = "#,0.00";
         Q_Romaneio["PESO_BRUTO"].DisplayFormat = "#,0.000";
@@ -277,21 +295,6 @@ void TF_eDoc::gerenciarRomaneio()
     ShowModal();
 }
 
-void TF_eDoc::gerenciarCTe()
-{
-    Unavailable("a aba de CT-e do gerenciador e-Doc");
-}
-
-void TF_eDoc::gerenciarMDFe()
-{
-    Unavailable("a aba de MDF-e do gerenciador e-Doc");
-}
-
-void TF_eDoc::gerenciarViagem()
-{
-    Unavailable("a aba de viagens do gerenciador e-Doc");
-}
-
 void TF_eDoc::gerenciarNFSe(int)
 {
     Unavailable("a aba de NFS-e do gerenciador e-Doc");
@@ -323,11 +326,6 @@ TQuery& TF_eDoc::selecionarNFe()
     return Q_NFeSelecionada;
 }
 
-TQuery& TF_eDoc::selecionarCTe()
-{
-    Unavailable("a seleção de CT-e do gerenciador e-Doc");
-}
-
 void TF_eDoc::exibirLog(const QString& texto, Color cor)
 {
     RichProgresso.Add(texto, cor, cor != Color::Black);
@@ -355,7 +353,7 @@ void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoExcep
 
 TQuery* TF_eDoc::dataSetAtivo()
 {
-    for (TQuery* q : {&Q_NFe, &Q_Romaneio})
+    for (TQuery* q : {&Q_NFe, &Q_Cte, &Q_Romaneio, &Q_Viagem, &Q_MDFe})
         if (q->Active() && !q->IsEmpty())
             return q;
     if (vIdentificador == Recebidos && Q_NotasDestinadas.Active() && !Q_NotasDestinadas.IsEmpty())
@@ -396,16 +394,6 @@ void TF_eDoc::carregarMotivosContingencia(const QString& texto)
         if (!motivo.trimmed().isEmpty())
             motivos << motivo.trimmed();
     ComboBoxMotivoContingencia.SetItems(motivos);
-}
-
-bool TF_eDoc::abaMDFeAtiva() const
-{
-    return false;
-}
-
-AbaEdoc TF_eDoc::abaAtual() const
-{
-    return AbaEdoc::NFe;
 }
 
 void TF_eDoc::configurarParametrosEdoc(const Variant& cnpj)
@@ -494,6 +482,10 @@ void TF_eDoc::comboModoChange()
         comboModo.SetItemIndex(modoAnterior);
         return;
     }
+    if (abaCTeAtiva() || abaMDFeAtiva()) {
+        comboModo.SetItemIndex(modoAnterior);
+        SomenteNFe("a mudança de modo");
+    }
     const TFormaEmissao forma = formaEmissaoAtual();
     try {
         estrada->AlterarModo(forma.descricao);
@@ -573,22 +565,34 @@ void TF_eDoc::btnSelecionarTodosClick()
 
 void TF_eDoc::Marca(const std::function<int(int)>& regra, bool reabre)
 {
-    if (!TabSheetRomaneio.IsCurrent())
+    const struct {
+        TTabSheet& aba;
+        TDBGrid& grade;
+        TQuery& dados;
+        QString chave;
+    } abas[] = {{TabSheetRomaneio, GridRomaneio, Q_Romaneio, "ID_NOTA_FISCAL"},
+                {TabSheetViagem, GridViagem, Q_Viagem, "ID_CTE"},
+                {TabSheetCTe, GridCTe, Q_Cte, "ID_CTE"},
+                {TabSheetMDFe, GridMDFe, Q_MDFe, "ID_MDFE"}};
+    const auto aba = std::ranges::find_if(abas, [](const auto& a) { return a.aba.IsCurrent(); });
+    if (aba == std::end(abas))
         return;
-    // The rows' order is the grid's, which a reopen keeps; each is found by its note, not by its number.
+    TQuery& dados = aba->dados;
+    // The rows' order is the grid's, which a reopen keeps; each is found by its document's id, not by its number,
+    // which another series or issuer may repeat.
     std::vector<Variant> ids;
-    for (const GridRow& row : GridRomaneio.Rows())
-        ids.push_back(row["ID_NOTA_FISCAL"]);
+    for (const GridRow& row : aba->grade.Rows())
+        ids.push_back(row[aba->chave]);
     if (reabre)
-        Q_Romaneio.Reopen();
-    Q_Romaneio.DisableControls();
-    const auto fim = qScopeGuard([this] { Q_Romaneio.EnableControls(); });
+        dados.Reopen();
+    dados.DisableControls();
+    const auto fim = qScopeGuard([&dados] { dados.EnableControls(); });
     for (const Variant& id : ids) {
-        if (!Q_Romaneio.Locate({{"ID_NOTA_FISCAL", id}}))
+        if (!dados.Locate({{aba->chave, id}}))
             continue;
-        Q_Romaneio.Edit();
-        Q_Romaneio["SEL"] = regra(static_cast<int>(Q_Romaneio["SEL"].AsInteger()));
-        Q_Romaneio.Post();
+        dados.Edit();
+        dados["SEL"] = regra(static_cast<int>(dados["SEL"].AsInteger()));
+        dados.Post();
     }
 }
 
@@ -639,6 +643,7 @@ void TF_eDoc::validarDataFaturamento(const QString& dataFaturamento, const QStri
 
 void TF_eDoc::enviarFacade()
 {
+    SomenteNFe("o envio");
     estrada->Enviar(selecionarNFe());
     if (!TabSheetRomaneio.IsCurrent())
         return;
@@ -648,6 +653,7 @@ void TF_eDoc::enviarFacade()
 
 void TF_eDoc::resolverFacade()
 {
+    SomenteNFe("a resolução");
     resolverNFeFacade(selecionarNFe());
 }
 
@@ -736,6 +742,7 @@ void TF_eDoc::AtualizaStatus()
 
 void TF_eDoc::atualizarStatusFacade()
 {
+    SomenteNFe("a consulta do status");
     const QString modo = formaEmissaoAtual().descricao;
     if (!btnAtualiza.Enabled() || modo == "FS-DA" || modo == "EPEC")
         return;
@@ -745,16 +752,19 @@ void TF_eDoc::atualizarStatusFacade()
 
 void TF_eDoc::cancelarFacade()
 {
+    SomenteNFe("o cancelamento");
     cancelarNFeFacade(*this);
 }
 
 void TF_eDoc::reenviarEmailFacade()
 {
+    SomenteNFe("o reenvio de e-mail");
     reenviarEmailNFeFacade(*this);
 }
 
 void TF_eDoc::exportarXmlFacade()
 {
+    SomenteNFe("a exportação do XML");
     if (documentoRecebido()) {
         vTipo = "Exportar";
         processarDocumentoRecebido();

@@ -90,6 +90,8 @@ public:
     void fncSetEmitenteCTe(double pEmitente) override;
     TQuery& selecionarNFe() override;
     TQuery& selecionarCTe() override;
+    /// The ticked MDF-e of the MDF-e tab.
+    TQuery& selecionarMDFe();
     void parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
 
     // What every operation uses
@@ -109,6 +111,16 @@ public:
     QString motivoContingencia() const { return ComboBoxMotivoContingencia.Text(); }
     void carregarMotivosContingencia(const QString& texto);
     bool abaMDFeAtiva() const;
+    /// The CT-e tab is offered, or the trip tab is offered and shown.
+    bool abaCTeAtiva() const;
+    /// The CT-e tabs' modes: "Normal", "FS-DA", "SVC-RS", "SVC-SP".
+    void carregarModosCTe();
+    TFormaEmissao formaEmissaoAtualCTe() const;
+    /// The MDF-e tab's modes: "Normal" and "Contingência".
+    void carregarModosMDFe();
+    TFormaEmissao formaEmissaoMDFe() const;
+    /// The CT-e mode that the server is in: "NORMAL", or "CONTINGENCIA" with the FS-DA item chosen.
+    QString retornaModoCTe();
     AbaEdoc abaAtual() const;
     /// Reopens the company's parameters for the active data set and loads the server connection; a failure is shown
     /// and the console opens anyway.
@@ -262,10 +274,18 @@ public:
     TQuery ppQ_Reports{this};
     TQuery Q_NotasDestinadas{this};
     TQuery Q_XMLMDeExportados{this};
+    TQuery Q_Cte{this};
+    TQuery Q_Viagem{this};
+    TQuery Q_CTeSelecionado{this};
+    TQuery Q_MDFe{this};
+    TQuery Q_MDFeSelecionado{this};
 
     TPageControl PageControl1{this};
     TTabSheet TabSheetNFe{this, "NFe"};
+    TTabSheet TabSheetCTe{this, "CTe"};
     TTabSheet TabSheetRomaneio{this, "Romaneio"};
+    TTabSheet TabSheetViagem{this, "Viagem"};
+    TTabSheet TabSheetMDFe{this, "MDFe"};
     TTabSheet TabSheetDFe{this, " DFe "};
 
     TDBText T_Id{this, {Q_NFe, "ID_NOTA_FISCAL"}};
@@ -284,6 +304,9 @@ public:
     TDBText T_ProtocoloCancelamento{this, {Q_NFe, "PROTOCOLO_CANCELAMENTO"}};
     TDBText T_UsuarioCancelamento{this, {Q_NFe, "USUARIO_CANCELAMENTO"}};
     TDBGrid GridRomaneio{this, Q_Romaneio};
+    TDBGrid GridCTe{this, Q_Cte};
+    TDBGrid GridViagem{this, Q_Viagem};
+    TDBGrid GridMDFe{this, Q_MDFe};
     TDBText T_DFeId{this, {Q_NotasDestinadas, "ID_NOTA_FISCAL"}};
     TDBText T_DFeEspecie{this, {Q_NotasDestinadas, "ESPECIE"}};
     TDBText T_DFeNumero{this, {Q_NotasDestinadas, "NOTA_ENTRADA"}};
@@ -397,8 +420,15 @@ private:
     /// The company's server, its contingency reasons and the mode list, for the tab to be shown.
     void PreparaConexao();
     void CarregaModos();
-    /// Ticks every row, none, or flips each, on the load-list grid, locating each row by its note's id.
+    /// Ticks every row, none, or flips each, on the grid of the tab shown, locating each row by its document's id.
     void Marca(const std::function<int(int)>& regra, bool reabre);
+    /// Shows only that tab of the CT-e, trip or MDF-e, with the buttons that serve it; false when its data set is
+    /// empty, after the warning.
+    bool MostraTransporte(TTabSheet& aba, TQuery& documentos, const QString& aviso);
+    /// The CT-e tab or the trip tab, with its connection, certificate and modes.
+    void MostraCTe(TTabSheet& aba, TQuery& documentos, const QString& aviso);
+    /// The CT-e or MDF-e tab's operations that come with their engines and server actions.
+    void SomenteNFe(const QString& operacao) const;
     void btnSelecionarTodosClick();
     void comboModoChange();
     void TrataIndicadoresContingencia(const TFormaEmissao& forma);

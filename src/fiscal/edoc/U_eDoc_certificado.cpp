@@ -122,9 +122,15 @@ void TF_eDoc::exibirMensagemFalhaComunicacao(bool exibir, const QString& texto)
 void TF_eDoc::atualizarModoOperacao()
 {
     try {
-        const QString retorno =
-            servidor.Get(abaMDFeAtiva() ? "/DivavadUDUDar/mdfe/modo?getconfig" : "/DivavadUDUDar/nfe/modo?getconfig");
-        const int indice = IndiceDoModo(ValorConfiguracao(retorno, "ModoOperacao"));
+        QString modo;
+        if (abaCTeAtiva()) {
+            modo = retornaModoCTe();
+        } else {
+            const QString retorno = servidor.Get(abaMDFeAtiva() ? "/DivavadUDUDar/mdfe/modo?getconfig"
+                                                                : "/DivavadUDUDar/nfe/modo?getconfig");
+            modo = ValorConfiguracao(retorno, "ModoOperacao");
+        }
+        const int indice = IndiceDoModo(modo);
         if (indice >= 0) {
             comboModo.SetItemIndex(indice);
             modoAnterior = indice;

@@ -54,6 +54,7 @@ QString NomeArquivoJunto(const QString& prefixo)
 
 void TF_eDoc::imprimeFacade()
 {
+    SomenteNFe("a impressão");
     if (documentoRecebido()) {
         vTipo = "Imprimir";
         processarDocumentoRecebido();
@@ -111,6 +112,7 @@ void TF_eDoc::imprimirNFe()
 
 void TF_eDoc::previewFacade()
 {
+    SomenteNFe("a visualização");
     if (documentoRecebido()) {
         vTipo = "Visualizar";
         processarDocumentoRecebido();

@@ -175,6 +175,8 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
             return texto(VencimentoCertificado());
         if (acao == "nfe/modo")
             return texto(AlteraModo(pedido.query));
+        if (acao == "cte/modo" || acao == "mdfe/modo")
+            return texto(ModoTransporte(acao.section('/', 0, 0), pedido.query));
         if (acao == "nfe/envia")
             return texto(Envia(corpo.value("arquivo")));
         if (acao == "nfe/consulta")
@@ -226,6 +228,20 @@ QString ServidorEdocLocal::VencimentoCertificado()
     if (vencimentoCertificado)
         return *vencimentoCertificado;
     return FormatDateTime("dd/mm/yyyy hh:nn:ss", motor->GetVencimentoCertificado());
+}
+
+QString ServidorEdocLocal::ModoTransporte(const QString& tipo, const QString& consulta)
+{
+    const QMap<QString, QString> valores = Parametros(consulta);
+    QString& atual = modosTransporte[tipo];
+    if (atual.isEmpty())
+        atual = "NORMAL";
+    if (valores.contains("getconfig"))
+        return "NumeroAutomatico=0\r\nAMBIENTE=2\r\nModoOperacao=" + atual;
+    if (!valores.contains("modo"))
+        return Erro("EKitManParametroException", "Parâmetro não reconhecido");
+    atual = valores.value("modo").toUpper();
+    return "OK" + conta.delimitador + "Modo de emissão alterado para " + atual;
 }
 
 QString ServidorEdocLocal::AlteraModo(const QString& consulta)

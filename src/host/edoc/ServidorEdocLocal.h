@@ -73,6 +73,8 @@ private:
     PeerReply Atende(const PeerRequest& pedido);
     QString Status();
     QString AlteraModo(const QString& consulta);
+    /// The CT-e's or the MDF-e's mode ("cte", "mdfe"), kept apart from the NF-e's.
+    QString ModoTransporte(const QString& tipo, const QString& consulta);
     /// The validity of the certificate that signs the documents, as "dd/mm/yyyy hh:nn:ss".
     QString VencimentoCertificado();
     QString Envia(const QString& corpo);
@@ -104,6 +106,7 @@ private:
     Falha falha = Falha::Nenhuma;
     QString modo = "Normal";
     QString unidadeTributada;
+    QMap<QString, QString> modosTransporte;
     std::optional<QString> vencimentoCertificado;
     std::vector<Impressao> impressoes;
     int protocolosServico = 0;

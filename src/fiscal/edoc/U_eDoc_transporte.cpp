@@ -1,0 +1,167 @@
+// The tabs of the CT-e, of the trips' CT-e and of the MDF-e: their entries, selections and mode lists.
+#include "fiscal/edoc/U_eDoc.h"
+
+#include "fiscal/edoc/U_eDoc_transporte.sql.h"
+
+using sql = U_eDoc_transporte_sql;
+
+namespace {
+
+constexpr auto Raiz = "/DivavadUDUDar/";
+
+} // namespace
+
+bool TF_eDoc::MostraTransporte(TTabSheet& aba, TQuery& documentos, const QString& aviso)
+{
+    MostraSomente(aba);
+    btnExportarExcel.SetVisible(false);
+    btnMonitoramento.SetVisible(false);
+    Panel4.SetVisible(true);
+    documentos.Reopen();
+    if (documentos.IsEmpty()) {
+        Warn(aviso);
+        return false;
+    }
+    vPermiteContigenciaFSDA = permiteContingenciaFSDA(documentos["CODIGO_EMPRESA"].AsInteger());
+    return true;
+}
+
+void TF_eDoc::gerenciarCTe()
+{
+    MostraCTe(TabSheetCTe, Q_Cte, "Nenhum documento eletrônico (Próprio) a ser gerenciado");
+}
+
+void TF_eDoc::gerenciarViagem()
+{
+    MostraCTe(TabSheetViagem, Q_Viagem, "Nenhum documento eletrônico a ser gerenciado");
+}
+
+void TF_eDoc::MostraCTe(TTabSheet& aba, TQuery& documentos, const QString& aviso)
+{
+    for (TControl* oculto : std::initializer_list<TControl*>{&btnCertificados, &btnTermoCompromisso, &btnComprovantes})
+        oculto->SetVisible(false);
+    btnDocumentos.SetVisible(true);
+    LblDanfeDacte.SetCaption("DACTE");
+    if (!MostraTransporte(aba, documentos, aviso))
+        return;
+    // The CT-e's issuer names the server's account.
+    configurarParametrosEdoc(documentos["CNPJ"]);
+    VerificaVencimentoCertificado("cte");
+    carregarMotivosContingencia(Q_Parametros["EDOC_MOTIVOS_CONTINGENCIA"].AsString());
+    carregarModosCTe();
+    ShowModal();
+}
+
+void TF_eDoc::gerenciarMDFe()
+{
+    for (TControl* visivel : std::initializer_list<TControl*>{&btnEncerra, &btnPreview, &btnExportaXml})
+        visivel->SetVisible(true);
+    for (TControl* oculto : std::initializer_list<TControl*>{&btnComprovantes, &btnInutiliza, &btnDocumentos,
+                                                             &btnTermoCompromisso, &btnCertificados})
+        oculto->SetVisible(false);
+    LblDanfeDacte.SetCaption("DAMDFE");
+    if (!MostraTransporte(TabSheetMDFe, Q_MDFe, "Nenhum documento eletrônico (Próprio) a ser gerenciado"))
+        return;
+    configurarParametrosEdoc(Q_MDFe["EMITENTE_CNPJ"]);
+    VerificaVencimentoCertificado("mdfe");
+    carregarMotivosContingencia(Q_Parametros["EDOC_MOTIVOS_CONTINGENCIA"].AsString());
+    carregarModosMDFe();
+    ShowModal();
+}
+
+TQuery& TF_eDoc::selecionarCTe()
+{
+    LimpaClausulaIn(1);
+    for (const GridRow& row : (TabSheetCTe.TabVisible() ? GridCTe : GridViagem).Rows())
+        if (row["SEL"].AsInteger() == 1)
+            GravaClausulaIn(1, row["ID_CTE"]);
+    Q_CTeSelecionado.Reopen();
+    return Q_CTeSelecionado;
+}
+
+TQuery& TF_eDoc::selecionarMDFe()
+{
+    LimpaClausulaIn(1);
+    for (const GridRow& row : GridMDFe.Rows())
+        if (row["SEL"].AsInteger() == 1)
+            GravaClausulaIn(1, row["ID_MDFE"]);
+    Q_MDFeSelecionado.Reopen();
+    return Q_MDFeSelecionado;
+}
+
+bool TF_eDoc::abaMDFeAtiva() const
+{
+    return TabSheetMDFe.TabVisible() && TabSheetMDFe.IsCurrent();
+}
+
+bool TF_eDoc::abaCTeAtiva() const
+{
+    return TabSheetCTe.TabVisible() || (TabSheetViagem.TabVisible() && TabSheetViagem.IsCurrent());
+}
+
+AbaEdoc TF_eDoc::abaAtual() const
+{
+    if (abaMDFeAtiva())
+        return AbaEdoc::MDFe;
+    return abaCTeAtiva() ? AbaEdoc::CTe : AbaEdoc::NFe;
+}
+
+void TF_eDoc::carregarModosCTe()
+{
+    comboModo.SetItems(QStringList{"Normal", "FS-DA", "SVC-RS", "SVC-SP"});
+    desabilitarItemCombo(&comboModo, 1, true);
+    comboModo.SetItemIndex(0);
+    modoAnterior = 0;
+}
+
+TFormaEmissao TF_eDoc::formaEmissaoAtualCTe() const
+{
+    switch (comboModo.ItemIndex()) {
+    case 1:
+        return {5, "FS-DA", {}};
+    case 2:
+        return {7, "SVC-RS", {}};
+    case 3:
+        return {8, "SVC-SP", {}};
+    default:
+        return {1, "Normal", {}};
+    }
+}
+
+void TF_eDoc::carregarModosMDFe()
+{
+    comboModo.SetItems(QStringList{"Normal", "Contingência"});
+    comboModo.SetItemIndex(0);
+    modoAnterior = 0;
+}
+
+TFormaEmissao TF_eDoc::formaEmissaoMDFe() const
+{
+    if (comboModo.ItemIndex() == 1)
+        return {2, "CONTINGENCIA", {}};
+    return {1, "NORMAL", {}};
+}
+
+QString TF_eDoc::retornaModoCTe()
+{
+    const QString retorno = servidor.Get(QString(Raiz) + "cte/modo?getconfig");
+    servidor.validaException(retorno);
+    const QString texto = retorno.toUpper();
+    if (!texto.contains("MODOOPERACAO=FSDA"))
+        return "NORMAL";
+    const qsizetype ambiente = texto.indexOf("AMBIENTE=");
+    const QString letra = ambiente < 0 ? QString() : texto.mid(ambiente + 9, 1);
+    lblAmbiente.SetCaption(letra == "2" ? "Homologação" : "Produção");
+    comboModo.SetItemIndex(1);
+    modoAnterior = 1;
+    GroupMotivoContingencia.SetVisible(true);
+    return "CONTINGENCIA";
+}
+
+void TF_eDoc::SomenteNFe(const QString& operacao) const
+{
+    if (abaMDFeAtiva())
+        Unavailable(operacao + " de MDF-e no gerenciador e-Doc");
+    if (abaCTeAtiva())
+        Unavailable(operacao + " de CT-e no gerenciador e-Doc");
+}

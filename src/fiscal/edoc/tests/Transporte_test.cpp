@@ -1,0 +1,182 @@
+// The CT-e, trip and MDF-e tabs of the console of company 2, which goes through the document server of this machine.
+#include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDoc.sql.h"
+
+#include "frame/Consultas.h"
+#include "host/edoc/ServicosEdocExemplo.h"
+#include "testing/GridTexts.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+#include "testing/SharedData.h"
+
+namespace {
+
+struct Transporte : ScreenTest {
+    void SetUp() override
+    {
+        REQUIRE_SHARED("fiscal");
+        TrustPeers();
+        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+        Sql("INSERT INTO TALVO_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES "
+            "(1, 'Frete', 0)");
+        Sql("INSERT INTO TALVO_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) VALUES "
+            "(2, 'Manual', 1)");
+    }
+
+    void CTe(int id, int numero, const QString& serie, const QString& situacao, int fechado = 1, int categoria = 1,
+             int empresa = 2)
+    {
+        Sql("INSERT INTO TALVO_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_DOCUMENTO, SERIE, ESPECIE, SITUACAO, FECHADO, "
+            "ID_CATEGORIA_CTE, VALOR_PRESTACAO_SERVICO_TOTAL) VALUES (:ID, :E, :N, :S, 'CTe', :SI, :F, :C, 1250.4)",
+            {{"ID", id},
+             {"E", empresa},
+             {"N", numero},
+             {"S", serie},
+             {"SI", situacao},
+             {"F", fechado},
+             {"C", categoria}});
+    }
+
+    static QStringList Marcados(TDBGrid& grade, const QString& chave)
+    {
+        QStringList ids;
+        for (const GridRow& row : grade.Rows())
+            if (row["SEL"].AsInteger() == 1)
+                ids << row[chave].AsString();
+        return ids;
+    }
+
+    /// The rows' ids in the order shown.
+    static QStringList Valores(TDBGrid& grade, const QString& chave)
+    {
+        QStringList ids;
+        for (const GridRow& row : grade.Rows())
+            ids << row[chave].AsString();
+        return ids;
+    }
+
+    static QStringList Ids(TQuery& selecao, const QString& chave)
+    {
+        QStringList ids;
+        for (TDataSet& linha : selecao)
+            ids << linha[chave].AsString();
+        return ids;
+    }
+
+    ServicosEdocExemplo servicos;
+};
+
+} // namespace
+
+TEST_F(Transporte, TheCteTabTicksWhatIsToBeSentAndTheButtonsFindEachRowByItsId)
+{
+    // Two CT-e share a number in two series; a manual one and an authorised one start unticked; one still open is
+    // not shown.
+    CTe(801, 15, "1", "D");
+    CTe(802, 15, "2", "P");
+    CTe(803, 16, "1", "D", 1, 2);
+    CTe(804, 17, "1", "A");
+    CTe(805, 18, "1", "D", 0);
+    DefineClausulaIn(15, {801, 802, 803, 804, 805});
+    TServidorEdoc cliente;
+    cliente.Configurar(CriaQuery(U_eDoc_sql::Q_Parametros, {{"CODIGO_EMPRESA", 2}}), {});
+    cliente.Get("/DivavadUDUDar/cte/modo?Modo=FSDA");
+
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        EXPECT_TRUE(tela.TabSheetCTe.IsCurrent());
+        EXPECT_FALSE(tela.TabSheetNFe.TabVisible());
+        EXPECT_TRUE(tela.abaCTeAtiva());
+        EXPECT_EQ(tela.LblDanfeDacte.Caption(), "DACTE");
+        EXPECT_FALSE(tela.btnComprovantes.Visible());
+        EXPECT_EQ(Valores(tela.GridCTe, "ID_CTE"), (QStringList{"801", "802", "803", "804"}));
+        EXPECT_EQ(Marcados(tela.GridCTe, "ID_CTE"), (QStringList{"801", "802"}));
+        EXPECT_EQ(ColumnTexts(tela.GridCTe, "DESCRICAO_SITUACAO"),
+                  (QStringList{"Digitação", "Processamento", "Digitação", "Autorizado"}));
+        // The server's CT-e mode is FS-DA.
+        EXPECT_EQ(tela.comboModo.Items().size(), 4u);
+        EXPECT_EQ(tela.comboModo.Text(), "FS-DA");
+        EXPECT_EQ(tela.formaEmissaoAtualCTe().codigo, 5);
+        EXPECT_EQ(tela.lblAmbiente.Caption(), "Homologação");
+        user.Screenshot(tela, "TF_eDoc_cte");
+
+        user.Click(tela.btnInverterSelecao);
+        EXPECT_EQ(Marcados(tela.GridCTe, "ID_CTE"), (QStringList{"803", "804"}));
+        user.Click(tela.btnSelecionarTodos);
+        EXPECT_EQ(Marcados(tela.GridCTe, "ID_CTE"), (QStringList{"801", "802", "803", "804"}));
+        user.Click(tela.btnDesmarcarTodos);
+        EXPECT_TRUE(Marcados(tela.GridCTe, "ID_CTE").isEmpty());
+        user.ClickCell(tela.GridCTe, {"SERIE", "2"}, "SEL");
+        EXPECT_EQ(Ids(tela.selecionarCTe(), "ID_CTE"), QStringList{"802"});
+
+        // The operations of the CT-e come with their own server actions.
+        user.Click(tela.btnEnvia);
+        EXPECT_TRUE(tela.RichProgresso.Text().contains("CT-e")) << tela.RichProgresso.Text().toStdString();
+        user.Close(tela);
+    });
+    console.gerenciarCTe();
+}
+
+TEST_F(Transporte, WithoutDocumentsEachTabWarnsAndDoesNotOpen)
+{
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.Expect("Nenhum documento eletrônico (Próprio) a ser gerenciado");
+    console.gerenciarCTe();
+    user.Expect("Nenhum documento eletrônico a ser gerenciado");
+    console.gerenciarViagem();
+    user.Expect("Nenhum documento eletrônico (Próprio) a ser gerenciado");
+    console.gerenciarMDFe();
+}
+
+TEST_F(Transporte, TheTripTabShowsTheCteOfItsOrdersAndOfItselfByTheTripsIssuer)
+{
+    Sql("INSERT INTO TALVO_FIS.CTE_VIAGEM (ID_CTE_VIAGEM, CODIGO_EMPRESA) VALUES (31, 2)");
+    Sql("INSERT INTO TALVO_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM_PEDIDO, ID_CTE_VIAGEM, SEQUENCIAL_PEDIDO) VALUES "
+        "(311, 31, 7)");
+    CTe(811, 40, "1", "D");
+    CTe(812, 41, "1", "D");
+    CTe(813, 42, "1", "D", 1, 1, 1);
+    Sql("UPDATE TALVO_FIS.CTE SET ID_CTE_VIAGEM_PEDIDO = 311 WHERE ID_CTE IN (811, 813)");
+    Sql("UPDATE TALVO_FIS.CTE SET ID_CTE_VIAGEM = 31 WHERE ID_CTE = 812");
+    DefineClausulaIn(14, {31});
+
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        EXPECT_TRUE(tela.TabSheetViagem.IsCurrent());
+        EXPECT_TRUE(tela.abaCTeAtiva());
+        // The other company's CT-e is not the trip's issuer's.
+        EXPECT_EQ(Valores(tela.GridViagem, "ID_CTE"), (QStringList{"811", "812"}));
+        EXPECT_EQ(Valores(tela.GridViagem, "ID_CTE_VIAGEM"), (QStringList{"31", "31"}));
+        EXPECT_EQ(Ids(tela.selecionarCTe(), "ID_CTE"), (QStringList{"811", "812"}));
+        user.Close(tela);
+    });
+    console.gerenciarViagem();
+}
+
+TEST_F(Transporte, TheMdfeTabListsTheClosedManifestsTickedWithItsTwoModes)
+{
+    for (const auto& [id, serie, fechamento] : {std::tuple{61, "1", "F"}, {62, "2", "F"}, {63, "1", "A"}})
+        Sql("INSERT INTO TALVO_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE, "
+            "SITUACAO_FECHAMENTO, QUANTIDADE_NFE, QUANTIDADE_CTE) VALUES (:ID, 2, 7, :S, 'D', :F, 2, 1)",
+            {{"ID", id}, {"S", serie}, {"F", fechamento}});
+    DefineClausulaIn(16, {61, 62, 63});
+
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        EXPECT_TRUE(tela.abaMDFeAtiva());
+        EXPECT_FALSE(tela.abaCTeAtiva());
+        EXPECT_EQ(tela.LblDanfeDacte.Caption(), "DAMDFE");
+        EXPECT_TRUE(tela.btnEncerra.Visible());
+        EXPECT_EQ(Valores(tela.GridMDFe, "ID_MDFE"), (QStringList{"61", "62"}));
+        EXPECT_EQ(ColumnTexts(tela.GridMDFe, "TOTAL_QUANTIDADE_DOC"), (QStringList{"3", "3"}));
+        EXPECT_EQ(tela.comboModo.Items().size(), 2u);
+        EXPECT_EQ(tela.formaEmissaoMDFe().descricao, "NORMAL");
+        // Of two manifests of one number, the inversion flips each once.
+        user.ClickCell(tela.GridMDFe, {"SERIE", "2"}, "SEL");
+        user.Click(tela.btnInverterSelecao);
+        EXPECT_EQ(Ids(tela.selecionarMDFe(), "ID_MDFE"), QStringList{"62"});
+        user.Screenshot(tela, "TF_eDoc_mdfe");
+        user.Close(tela);
+    });
+    console.gerenciarMDFe();
+}
