@@ -51,10 +51,8 @@ QString TKitMDFe::ConsultarMDFe(const QString& aChaveMDFe)
                                     TKitGovUtils::CompressXml(EnvelopeConsulta(pedido, "pedido_consultasit")));
     const QString log = Logar(resposta, "sit", aChaveMDFe);
     Progress("ConsultarMDFe: Comunicação realizada");
-    // The second cStat is the protocol's; a reply without a protocol has one only.
-    QString situacao = TKitGovUtils::GetValueTag("cStat", resposta, 1);
-    if (situacao.isEmpty())
-        situacao = TKitGovUtils::GetValueTag("cStat", resposta);
+    // The second cStat is the protocol's: a reply without a protocol files nothing.
+    const QString situacao = TKitGovUtils::GetValueTag("cStat", resposta, 1);
     if (situacao == "100" || situacao == "132" || situacao == "101") {
         Progress("ConsultarMDFe: Iniciando geração do XML Destinatário");
         GerarXMLDestinatarioMDFe(aChaveMDFe, toConsultaSituacao, resposta);

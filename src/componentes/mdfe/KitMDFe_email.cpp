@@ -95,17 +95,18 @@ void TKitMDFe::EnviaEmailXMLMDFe(const QString& aChave, TTipoOperacaoMDFe aTipoO
     Progress("Iniciando envio de email com os seguintes parâmetros: aChave=" + Aspas(aChave) +
              ", aTipoOperacao=" + Aspas(TipoOperacaoMDFeToStr(aTipoOperacao)) + ", aOutros=" + Aspas(aOutros) +
              ", aEmailDestinatario=" + Aspas(aEmailDestinatario));
-    const auto ler = [&](const QString& log, const char* nome, const char* invalido) {
-        Progress(FileExists(log) ? QString("Log de %1 informado = %2").arg(nome, Aspas(log))
-                                 : QString("Log de %1 informado em conteúdo").arg(nome));
+    const auto ler = [&](const QString& log, const char* informado, const char* emConteudo, const char* invalido) {
+        Progress(FileExists(log) ? informado + Aspas(log) : emConteudo);
         const QString texto = TKitGovUtils::LoadLog(log);
         if (!TKitGovUtils::IsValidXml(texto))
             throw EKitMDFeXMLInvalidoException(invalido);
         return texto;
     };
     const bool comPdf = AnexarDAMDFEPDF;
-    const QString envio = ler(aLogEnvio, "envio", "Xml do log de envio é inválido");
-    const QString retorno = ler(aLogRetorno, "retorno", "Xml do log de retorno é inválido");
+    const QString envio = ler(aLogEnvio, "Log de envio informado = ", "Log de envio informado em conteúdo",
+                              "Xml do log de envio é inválido");
+    const QString retorno = ler(aLogRetorno, "Log de retorno informado = ", "Log de retorno informado em conteúdo",
+                                "Xml do log de retorno é inválido");
     QString pasta = DiretorioTemporario();
     IncluirBarraFinal(pasta);
     QString xml;

@@ -165,7 +165,13 @@ public:
     TDBRadioGroup TipoChave;
     TDBEdit Chave;
     TDBMemo QrCode;
-    TDBEdit Rastreamento, Reconhecimento, Motivo;
+    TDBEdit Rastreamento;
+    // Bradesco PAGFOR's DDA: the boleto's bank and, for another bank's boleto, its pieces and the debtor's answer.
+    TDBEdit BancoDDA;
+    TSpeedButton psqBancoDDA;
+    TDBText NomeBancoDDA;
+    TPanel pnlDDA;
+    TDBEdit MoedaDDA, CampoLivreDDA, DigitoDDA, Reconhecimento, Motivo;
     // Whether the bar-code reader is connected, beside each bar-code field.
     TLabel LedBoleto, lblLeitorBoleto, LedContas, lblLeitorContas;
 
@@ -302,7 +308,10 @@ public:
     TPageControl PageControl1{this};
     std::vector<std::unique_ptr<PaginaBanco>> paginas;
 
-    TSpeedButton B_AtualizaCadForn{this, "&Atualizar Fornecedor", Icon::Refresh};
+    TSpeedButton B_AtualizaCadForn{this,
+                                   "&Atualizar Fornecedor",
+                                   Icon::Refresh,
+                                   {.hint = "Atualizar dados de conta corrente no cadastro do fornecedor"}};
     TSpeedButton B_Leitor{this, "&Leitor", Icon::Barcode};
 
 private:
@@ -335,6 +344,8 @@ private:
     /// The small handlers of Bradesco PAGFOR's DOC, TED and DDA sub-pages and of HSBC's payee.
     void LigaPagFor(PaginaBanco& pagina);
     void TipoDocTedClick(PaginaBanco& pagina);
+    /// The DDA sub-page shows another bank's boleto pieces; Bradesco's own needs none.
+    void SaiBancoDDA(PaginaBanco& pagina);
     /// The row's PIX key by its type: an e-mail has its "@", a CPF or CNPJ 11 or 14 digits; then in capitals.
     void VerificaChavePix();
     void LigaTributos(PaginaBanco& pagina);

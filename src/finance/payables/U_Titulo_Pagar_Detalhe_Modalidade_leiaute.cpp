@@ -182,6 +182,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaPagFor()
         if (TTabSheet* sub = pagina.SubPagina(forma->papel); sub && forma->legenda)
             sub->SetCaption(forma->legenda);
     }
+    if (forma->papel == Papel::DDA)
+        pagina.pnlDDA.SetVisible(!linha["CODIGO_BANCO_FORNECEDOR"].IsNull() &&
+                                 linha["CODIGO_BANCO_FORNECEDOR"].AsInteger() != 237);
     if (forma->papel == Papel::DOC) {
         for (TControl* grupo : std::initializer_list<TControl*>{&pagina.TipoDocTed, &pagina.FinalidadeDocTed,
                                                                 &pagina.FinalidadeDocTedCurta})
@@ -251,6 +254,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaPagFor(PaginaBanco& pagina)
             MainTable["CAMPO_LIVRE"] = "C";
         pagina.TipoDocTed.SetFocus();
     };
+    LigaPesquisa(pagina.BancoDDA, pagina.psqBancoDDA, [&pagina] {
+        const Variant escolhido = Pesquisar({.Sql = sql::PesquisaBancoFornecedor, .ResultField = 2});
+        pagina.BancoDDA.SetFocus();
+        return escolhido;
+    });
+    pagina.BancoDDA.OnExit = [this, &pagina] { SaiBancoDDA(pagina); };
     pagina.TipoContaDDA.OnExit = [this, &pagina] {
         if (!pagina.TipoDocumentoDDA.Visible())
             return;
@@ -258,6 +267,19 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaPagFor(PaginaBanco& pagina)
             MainTable["TIPO_DOCUMENTO"] = "01";
         pagina.TipoDocumentoDDA.SetFocus();
     };
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::SaiBancoDDA(PaginaBanco& pagina)
+{
+    TField& banco = MainTable["CODIGO_BANCO_FORNECEDOR"];
+    if (Editando()) {
+        try {
+            MainTable["BANCO_CREDITO"] = SelectValue(sql::NomeBanco, {{"CODIGO", banco.Value()}});
+        } catch (const std::exception&) {
+            // The name is only shown; the bank stays as typed.
+        }
+    }
+    pagina.pnlDDA.SetVisible(!banco.IsNull() && banco.AsInteger() != 237);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaHSBC(bool escolhida)

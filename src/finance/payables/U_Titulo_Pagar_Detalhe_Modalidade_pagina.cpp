@@ -336,6 +336,13 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
       Chave{form, "CHAVE_PIX", {.chars = 50, .maxLength = 40}},
       QrCode{form, "PIX_QRCODE", {.lines = 3, .maxLength = 500}},
       Rastreamento{form, "CODIGO_RASTREAMENTO", {.chars = 20}},
+      BancoDDA{form, "CODIGO_BANCO_FORNECEDOR", {.chars = 6}},
+      psqBancoDDA{form, Icon::Search, {.hint = "Pesquisa Banco"}},
+      NomeBancoDDA{form, "BANCO_CREDITO", {.stretch = true}},
+      pnlDDA{form, {.name = banco.banco == 237 && !*banco.leiaute ? "Panel14" : nullptr}},
+      MoedaDDA{form, "MOEDA", {.chars = 2}},
+      CampoLivreDDA{form, "CAMPO_LIVRE", {.chars = 27, .upperCase = true}},
+      DigitoDDA{form, "DIGITO_CODIGO_BARRA", {.chars = 2}},
       Reconhecimento{form, "RECONHECIMENTO_DIVIDA", {.chars = 3}},
       Motivo{form, "CODIGO_MOTIVO_ALEGACAO", {.chars = 5}},
       LedBoleto{form, "●", {.fontColor = Color::Gray}},
@@ -549,15 +556,20 @@ Layout PaginaBanco::Conteudo(Papel papel)
             PagamentoFgtsContas};
     case Papel::PIX:
         return Page{PIX,
-                    Scroll{TipoChave, Form{{"Chave Pix", Row{Chave, Stretch}}, {"Pix QR-CODE", QrCode}}, ServicoPix}};
+                    Scroll{TipoChave, Form{{"Chave Pix", Row{Chave, Stretch}}, {"Pix QRCode", QrCode}}, ServicoPix}};
     case Papel::CHQ:
         return Page{CHQ, Form{{"Instrução", Instrucao}}};
     case Papel::DDA:
         return Page{DDA,
                     Form{
-                        {"Rastreamento", Row{Rastreamento, "Reconhecimento Dívida", Reconhecimento, "Motivo Alegação",
-                                             Motivo, Stretch}},
+                        {"Banco", Row{BancoDDA, psqBancoDDA, NomeBancoDDA}},
+                        {"Rastreamento", Row{Rastreamento, Stretch}},
                     },
+                    Panel{pnlDDA,
+                          Form{
+                              {"Moeda", Row{MoedaDDA, "Campo Livre", CampoLivreDDA, "Dígito", DigitoDDA, Stretch}},
+                              {"Reconhecimento Dívida", Row{Reconhecimento, "Motivo Alegação", Motivo, Stretch}},
+                          }},
                     TipoContaDDA, TipoDocumentoDDA};
     }
     return Stretch;

@@ -223,10 +223,15 @@ QString MdfeLocal::Instalar(const QString& pasta, const QString& cnpj, const QSt
     ForceDirectories(versao);
     for (const QString& esquema : ListFiles(esquemas, "*.xsd"))
         QFile::link(JoinPath(esquemas, esquema), versao + esquema);
-    // The engine's own files beside the package: its mappings, and the schema of the distribution's request.
-    for (const Resource& proprio : componentes_mdfe_resources())
-        WriteTextFile(versao + proprio.path, proprio.Text(), Encoding::Utf8);
+    // The engine's own files: its mappings and the schema of the distribution's request beside the package, the
+    // DAMDFE's models in the templates' folder.
     ForceDirectories(JoinPath(pasta, "Templates"));
+    for (const Resource& proprio : componentes_mdfe_resources()) {
+        const QString caminho = proprio.path;
+        const QString destino = caminho.startsWith("Templates/") ? JoinPath(pasta, caminho) : versao + caminho;
+        ForceDirectories(ExtractFilePath(destino));
+        WriteTextFile(destino, proprio.Text(), Encoding::Utf8);
+    }
     WriteFile(JoinPath(pasta, "certificado.pfx"), Certificate::Issue("EMITENTE:" + cnpj).Pkcs12(senha));
 
     TIniFile config(JoinPath(pasta, "mdfeConfig.ini"));
@@ -250,6 +255,8 @@ QString MdfeLocal::Instalar(const QString& pasta, const QString& cnpj, const QSt
     config.WriteString("MDFE", "AtualizarArquivoServidores", "0");
     config.WriteString("MDFE", "CaminhoCertificado", JoinPath(pasta, "certificado.pfx"));
     config.WriteString("MDFE", "SenhaCertificado", TKitGovUtils::Encrypt(senha));
+    config.WriteString("DAMDFE", "ModeloRetrato", JoinPath(pasta, "Templates/Damdfe/Retrato.rtm"));
+    config.WriteString("DAMDFE", "ModeloPaisagem", JoinPath(pasta, "Templates/Damdfe/Paisagem.rtm"));
     config.Save();
     return JoinPath(pasta, "mdfeConfig.ini");
 }

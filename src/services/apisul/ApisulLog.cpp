@@ -111,14 +111,6 @@ ISMP GetISMP(bool useWsdl, const QString& address, std::shared_ptr<wire::Client>
     const QString escolhido = !address.isEmpty() ? address
                               : useWsdl          ? EnderecoPadraoSMP() + "?wsdl"
                                                  : EnderecoPadraoSMP();
-    wire::Client& proxy = smp.Proxy();
-    if (useWsdl) {
-        proxy.WsdlLocation = escolhido;
-        proxy.Service = Servico.serviceName;
-        proxy.Port = Servico.portName;
-    } else {
-        proxy.WsdlLocation.clear();
-        proxy.Url = escolhido;
-    }
+    smp.Bind(useWsdl, escolhido);
     return smp;
 }

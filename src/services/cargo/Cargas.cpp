@@ -40,27 +40,18 @@ QString EnderecoPadraoCargas()
     return EnderecoPadrao("Cargas.svc");
 }
 
-void BindPlatformService(const wire::Interface& service, const wire::ServiceDef& def, const QString& servico,
-                         bool useWsdl, const QString& address)
+void BindPlatformService(const wire::Interface& service, const QString& servico, bool useWsdl, const QString& address)
 {
     const QString chosen = !address.isEmpty() ? address
                            : useWsdl          ? EnderecoPadrao(servico) + "?wsdl"
                                               : EnderecoPadrao(servico);
-    wire::Client& proxy = service.Proxy();
-    if (useWsdl) {
-        proxy.WsdlLocation = chosen;
-        proxy.Service = def.serviceName;
-        proxy.Port = def.portName;
-    } else {
-        proxy.WsdlLocation.clear();
-        proxy.Url = chosen;
-    }
+    service.Bind(useWsdl, chosen);
 }
 
 ICargas GetICargas(bool useWsdl, const QString& address, std::shared_ptr<wire::Client> client)
 {
     // A client made here is freed with the last interface that holds it, or at once when none can be made.
     ICargas cargas("ICargas", client ? client : std::make_shared<wire::Client>());
-    BindPlatformService(cargas, ServicoCargas, "Cargas.svc", useWsdl, address);
+    BindPlatformService(cargas, "Cargas.svc", useWsdl, address);
     return cargas;
 }

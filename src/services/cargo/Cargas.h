@@ -13,9 +13,8 @@ QString EnderecoPadraoCargas();
 QString EnderecoPadrao(const QString& servico);
 
 /// Sets the client of a platform service's interface: in WSDL mode the description at the address, with the
-/// service and port of `def`, else the endpoint; an empty address is the default one of `servico`.
-void BindPlatformService(const wire::Interface& service, const wire::ServiceDef& def, const QString& servico,
-                         bool useWsdl, const QString& address);
+/// registered service and port, else the endpoint; an empty address is the default one of `servico`.
+void BindPlatformService(const wire::Interface& service, const QString& servico, bool useWsdl, const QString& address);
 
 /// The interface over the given client, or over a new one. In WSDL mode the address is that of the service
 /// description, else the endpoint; an empty address is the default one. A client that is given is set to the

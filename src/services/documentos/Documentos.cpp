@@ -100,20 +100,20 @@ void RegisterIMDFe()
 INFe GetINFe(bool useWsdl, const QString& address, std::shared_ptr<wire::Client> client)
 {
     INFe nfe("INFe", client ? client : std::make_shared<wire::Client>());
-    BindPlatformService(nfe, ServicoNFe, "NFe.svc", useWsdl, address);
+    BindPlatformService(nfe, "NFe.svc", useWsdl, address);
     return nfe;
 }
 
 ICTe GetICTe(bool useWsdl, const QString& address, std::shared_ptr<wire::Client> client)
 {
     ICTe cte("ICTe", client ? client : std::make_shared<wire::Client>());
-    BindPlatformService(cte, ServicoCTe, "CTe.svc", useWsdl, address);
+    BindPlatformService(cte, "CTe.svc", useWsdl, address);
     return cte;
 }
 
 IMDFe GetIMDFe(bool useWsdl, const QString& address, std::shared_ptr<wire::Client> client)
 {
     IMDFe mdfe("IMDFe", client ? client : std::make_shared<wire::Client>());
-    BindPlatformService(mdfe, ServicoMDFe, "MDFe.svc", useWsdl, address);
+    BindPlatformService(mdfe, "MDFe.svc", useWsdl, address);
     return mdfe;
 }

@@ -158,6 +158,18 @@ Interface::Interface(const QString& interfaceName, std::shared_ptr<Client> clien
         throw Exception(QString("Interface %1 not registered").arg(interfaceName));
 }
 
+void Interface::Bind(bool useWsdl, const QString& address) const
+{
+    if (useWsdl) {
+        client->WsdlLocation = address;
+        client->Service = service->def->serviceName;
+        client->Port = service->def->portName;
+    } else {
+        client->WsdlLocation.clear();
+        client->Url = address;
+    }
+}
+
 Value Interface::Call(const QString& operation, std::initializer_list<Arg> args) const
 {
     return client->Invoke(*service, service->OperationNamed(operation), std::span(args.begin(), args.size()));

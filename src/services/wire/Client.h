@@ -141,6 +141,9 @@ public:
 
     Client& Proxy() const { return *client; }
     const wire::Service& Service() const { return *service; }
+    /// Points the client at the address: in WSDL mode the service description, read for the registered service and
+    /// port, else the endpoint.
+    void Bind(bool useWsdl, const QString& address) const;
 
     Value Call(const QString& operation, std::initializer_list<Arg> args) const;
     /// The result contract of the call, or null.

@@ -649,6 +649,26 @@ TEST_F(Modalidade, AStoredCreditOfSofisaOrSicoobTakesTheClearingHouseOfItsForm)
               "700");
 }
 
+TEST_F(Modalidade, AStoredSofisaPixKeepsThePaymentTypeChosenForIt)
+{
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+        "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, TIPO_CHAVE, CHAVE_PIX, "
+        "FINALIDADE_DOC) VALUES (903, 90, 637, '45', 'Pix Transferência', 300, '04', 'ABC-123', '07')");
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_EQ(Oferecidas(tela), "tabSofisa tabSofisaPIX");
+        EXPECT_EQ(tela.Pagina(637).ServicoPix.Text(), "Pagamento a Fornecedores");
+        // Changed to another form and back, it takes the bank's first type.
+        user.Pick(tela.Pagina(637).FormaLista, "Pix QR-CODE");
+        EXPECT_EQ(tela.MainTable["FINALIDADE_DOC"].AsString(), "01");
+        EXPECT_FALSE(tela.Pagina(637).Chave.Enabled());
+        EXPECT_TRUE(tela.Pagina(637).QrCode.Enabled());
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton2);
+}
+
 TEST_F(Modalidade, BradescoPagForsTransfersAndHsbcsPayeeFillWhatIsLeftEmpty)
 {
     auto& detalhe = Altera();
@@ -682,6 +702,18 @@ TEST_F(Modalidade, BradescoPagForsTransfersAndHsbcsPayeeFillWhatIsLeftEmpty)
         linha["CAMPO_LIVRE"] = "D";
         user.TypeAndLeave(pagfor.HoraConsulta, "11");
         EXPECT_EQ(linha["CAMPO_LIVRE"].AsString(), "D");
+
+        // The DDA of another bank's boleto takes that boleto's pieces; one of Bradesco's own takes none.
+        user.Pick(pagfor.Forma, "Rastreamento de Titulo (DDA)");
+        user.TypeAndLeave(pagfor.BancoDDA, "341");
+        EXPECT_EQ(pagfor.NomeBancoDDA.Text(), "Itaú");
+        EXPECT_TRUE(pagfor.pnlDDA.Visible());
+        linha["TIPO_DOCUMENTO"].Clear();
+        user.Press(pagfor.TipoContaDDA, Qt::Key_Tab);
+        EXPECT_EQ(linha["TIPO_DOCUMENTO"].AsString(), "01");
+        EXPECT_TRUE(pagfor.TipoDocumentoDDA.Focused());
+        user.TypeAndLeave(pagfor.BancoDDA, "237");
+        EXPECT_FALSE(pagfor.pnlDDA.Visible());
 
         user.TypeAndLeave(tela.DBEdit2, "399");
         PaginaBanco& hsbc = tela.Pagina(399);

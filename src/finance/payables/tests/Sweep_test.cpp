@@ -5,6 +5,7 @@
 #include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
@@ -18,6 +19,9 @@ SWEEP(TF_Titulo_Pagar_Detalhe_Ocorrencia,
 SWEEP(TF_Titulo_Pagar_Detalhe_Anexos,
       (OpenEdit(F_Titulo_Pagar_Detalhe, Open(F_Titulo_Pagar).MainTable),
        OpenNew(F_Titulo_Pagar_Detalhe_Anexos, F_Titulo_Pagar_Detalhe->Q_TituloPagarAnexos)))
+SWEEP(TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada,
+      (Open(F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada).Q_NotaEntradaAnexos.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", 103}}),
+       *F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada))
 SWEEP(TF_Titulo_Pagar_Ocorrencia, Open(F_Titulo_Pagar_Ocorrencia))
 SWEEP(TF_Titulo_Pagar_Detalhe_Custo,
       (OpenEdit(F_Titulo_Pagar_Detalhe, Open(F_Titulo_Pagar).MainTable),

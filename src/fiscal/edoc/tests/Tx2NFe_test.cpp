@@ -301,8 +301,8 @@ struct EnvioServidor : Tx2NFe {
         servidor = std::make_unique<ServidorEdocLocal>(TestPath("programa") + "/nfeConfig.ini",
                                                        ServidorEdocLocal::Conta{cnpj, "VALE", "fat", "edoc-vale"});
         Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'M', EDOC_HOST = '127.0.0.1', EDOC_PORTA = :P, "
-            "EDOC_GRUPO = 'VALE', EDOC_USUARIO = 'fat', EDOC_SENHA = 'edoc-vale', EDOC_DELIMITADOR = '|' "
-            "WHERE CODIGO_EMPRESA = 1",
+            "EDOC_GRUPO = 'VALE', EDOC_USUARIO = 'fat', EDOC_SENHA = 'edoc-vale', EDOC_DELIMITADOR = '|', "
+            "IMPRESSORAS_EDOC = 'Impressora Padrão eDoc;Expedicao-2;Expedição & Doca 2' WHERE CODIGO_EMPRESA = 1",
             {{"P", servidor->Porta()}});
         GravaClausulaIn(14, 1);
     }
@@ -474,6 +474,8 @@ TEST_F(EnvioServidor, TheDirectPrintGoesToTheServersPrinterOfTheUsersChoiceWithT
     const QString entidade =
         Scalar("SELECT ID_ENTIDADE FROM TALVO_RH.FUNCIONARIO WHERE USERNAME = :U", {{"U", UsuarioBanco().toUpper()}})
             .AsString();
+    // The send saved the user's preference as the console closed.
+    Sql("DELETE FROM TALVO.USUARIO_PREFERENCIAS");
     Sql("INSERT INTO TALVO.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, ID_ENTIDADE, UTILIZA_IMPRESSAO_EDOC, "
         "IMPRESSORA) VALUES (1, :E, 1, 'Expedição & Doca 2')",
         {{"E", entidade}});

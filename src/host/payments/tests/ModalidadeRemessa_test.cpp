@@ -41,11 +41,13 @@ protected:
         });
     }
 
-    /// Puts the title's modality row into a payment of the Itaú account, sends it and returns the file's lines.
-    QStringList Envia()
+    /// Puts the title's modality row into a payment of that account (3 is Itaú's, 2 Bradesco's), sends it and returns
+    /// the file's lines.
+    QStringList Envia(int conta)
     {
         Sql("INSERT INTO TALVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, NUMERO_PAGAMENTO, "
-            "DATA_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, SITUACAO) VALUES (90, 1, 90, TRUNC(SYSDATE), 3, 'A')");
+            "DATA_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, SITUACAO) VALUES (90, 1, 90, TRUNC(SYSDATE), :CONTA, 'A')",
+            {{"CONTA", conta}});
         Sql("INSERT INTO TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
             "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) SELECT 90, 90, 90, ID_TITULO_PAGAR_MODALIDADE "
             "FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 90");
@@ -62,11 +64,11 @@ protected:
         return ReadTextFile(remessa).split("\r\n", Qt::SkipEmptyParts);
     }
 
-    /// The library's page of that bank; the screen's own look-up reads the library's tables, not this program's.
-    static PaginaBanco& Pagina(Tela& tela, int banco)
+    /// The page that the screen offers; its own look-up reads the library's tables, not this program's.
+    static PaginaBanco& Pagina(Tela& tela)
     {
         for (auto& pagina : tela.paginas)
-            if (pagina->banco.banco == banco)
+            if (pagina->Tab.TabVisible())
                 return *pagina;
         throw std::logic_error("no page");
     }
@@ -88,7 +90,7 @@ TEST_F(ModalidadeRemessa, AStoredBoletoGoesOutWithItsBarCodeRebuiltFromTheColumn
 {
     NaModalidade([&](Tela& tela) {
         user.TypeAndLeave(tela.DBEdit2, "341");
-        PaginaBanco& itau = Pagina(tela, 341);
+        PaginaBanco& itau = Pagina(tela);
         user.Pick(itau.Forma, "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
         user.Pick(itau.TipoPessoa, "Jurídica");
         user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
@@ -96,7 +98,7 @@ TEST_F(ModalidadeRemessa, AStoredBoletoGoesOutWithItsBarCodeRebuiltFromTheColumn
         user.TypeAndLeave(itau.CodigoBoleto, Linha);
         user.Click(tela.B_Grava);
     });
-    const QStringList linhas = Envia();
+    const QStringList linhas = Envia(3);
     ASSERT_FALSE(linhas.isEmpty());
 
     // The boleto's 44 digits, the payee, the due date and the value, and the item's key.
@@ -117,4 +119,54 @@ TEST_F(ModalidadeRemessa, AStoredBoletoGoesOutWithItsBarCodeRebuiltFromTheColumn
     EXPECT_EQ(j52.mid(131, 56), "2"
                                 "044068371000180" +
                                     QString("EMBALAGENS GUAPURUVU LTDA").leftJustified(40));
+}
+
+TEST_F(ModalidadeRemessa, APixToAKeyGoesOutWithTheKeyAsTypedAndNoAccount)
+{
+    Sql("UPDATE TALVO_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240', "
+        "REMESSA_PAGAMENTO_ELETRONICO = 'ex_gera_pagamento_eletronico_bradescocnab240' WHERE CODIGO_BANCO = 237");
+    NaModalidade([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "237");
+        PaginaBanco& bradesco = Pagina(tela);
+        user.Pick(bradesco.Forma, "Pix Transferência");
+        user.Pick(bradesco.TipoPessoa, "Jurídica");
+        user.Pick(bradesco.TipoChave, "E-mail");
+        user.TypeAndLeave(bradesco.Chave, "pagar@guapuruvu.com.br");
+        user.Expect("Confirma a atualização dos dados referente \r a banco, agência e conta-corrente no cadastro do "
+                    "fornecedor?",
+                    Answer::Yes);
+        user.Click(tela.B_AtualizaCadForn); // a key is written without a word
+        user.Click(tela.B_Grava);
+    });
+    EXPECT_EQ(SqlRows("SELECT TIPO_CHAVE || '|' || CHAVE_PIX FROM TALVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 402"),
+              QStringList{"02|PAGAR@GUAPURUVU.COM.BR"});
+
+    const QStringList linhas = Envia(2);
+    ASSERT_FALSE(linhas.isEmpty());
+    // The credit names no account of the payee's, but the payee's document.
+    const QString a = Segmento(linhas, 'A');
+    EXPECT_EQ(a.mid(20, 21), QString(21, ' '));
+    EXPECT_EQ(a.mid(177, 14), "44068371000180");
+    // The key goes with its type.
+    const QString b = Segmento(linhas, 'B');
+    EXPECT_EQ(b.mid(14, 3), "02 ");
+    EXPECT_EQ(b.mid(127, 99), QString("PAGAR@GUAPURUVU.COM.BR").leftJustified(99));
+}
+
+TEST_F(ModalidadeRemessa, ASafraTransferTakesTheFormTheDocumentTypeAndTheOccurrenceFromTheBanksLists)
+{
+    NaModalidade([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "422");
+        PaginaBanco& safra = Pagina(tela);
+        user.Pick(safra.FormaLista, "TED");
+        user.Pick(safra.TipoPessoa, "Jurídica");
+        user.Click(tela.B_Grava);
+    });
+    const QStringList linhas = Envia(8);
+    ASSERT_GE(linhas.size(), 2);
+    const QString detalhe = linhas[1];
+    EXPECT_EQ(detalhe.mid(76, 3), "OUT");
+    EXPECT_EQ(detalhe.mid(108, 2), "01");
+    EXPECT_EQ(detalhe.mid(139, 3), "TED");
+    EXPECT_EQ(detalhe.mid(126, 13), "0000000100000");
 }

@@ -9,6 +9,10 @@ TAnexosNota::TAnexosNota(TF_DetailGrid2& editor)
       B_ModificaAnexos{&editor, Icon::Edit, {.hint = "Modifica Anexo"}},
       B_ExcluiAnexos{&editor, Icon::Remove, {.hint = "Exclui Anexo"}},
       view_Anexos{&editor, Q_NotaEntradaAnexos, {.lines = 3}},
+      MenuItem18{&editor, "Adiciona Anexo"},
+      MenuItem19{&editor, "Modifica Anexo"},
+      MenuItem20{&editor, "Exclui Anexo"},
+      PopupAnexos{&editor, {&MenuItem18, &MenuItem19, &MenuItem20}},
       editor(editor)
 {
     F_Nota_Entrada_Detalhe_Anexos_Novo.Create(editor);
@@ -23,40 +27,57 @@ TAnexosNota::TAnexosNota(TF_DetailGrid2& editor)
     B_ModificaAnexos.OnClick = [this] { B_ModificaAnexosClick(); };
     B_ExcluiAnexos.OnClick = [this] { B_ExcluiAnexosClick(); };
 
+    view_Anexos.SetPopupMenu(&PopupAnexos);
+    MenuItem18.OnClick = [this] { B_AdicionaAnexosClick(); };
+    MenuItem19.OnClick = [this] { B_ModificaAnexosClick(); };
+    MenuItem20.OnClick = [this] { B_ExcluiAnexosClick(); };
+
     TQuery& anexos = Q_NotaEntradaAnexos;
     anexos.UpdateObject = {sql::InsereAnexo, sql::AlteraAnexo, sql::ExcluiAnexo};
     anexos.AfterScroll = [this](TDataSet&) { HabilitaBotoes(); };
     anexos.AfterOpen = [this](TDataSet&) { HabilitaBotoes(); };
-    anexos.AfterInsert = [this, &anexos](TDataSet&) {
-        const Variant chave = ProximoSequencial("TALVO_MAT.SQ_NOTA_ENTRADA_ANEXOS");
-        anexos["ID_NOTA_ENTRADA_ANEXOS"] = chave;
-        anexos["SEQUENCIAL_NOTA_ENTRADA"] = this->editor.MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value();
-        anexos["TIPO"] = "N";
-        anexos["ORIGEM"] = "Nota Entrada";
-        anexos["ID_ANEXO"] = chave;
-    };
-    anexos.BeforePost = [this, &anexos](TDataSet&) {
-        if (anexos["NOME_ARQUIVO"].AsString().isEmpty())
-            Refuse("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.", Msg::Error);
-        if (anexos["DESCRICAO"].AsString().isEmpty())
-            Refuse("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.",
-                   Msg::Error);
-        // A file that cannot be read stops the post, and nothing of the attachment is stored.
-        arquivo.reset();
-        const QString& escolhido = F_Nota_Entrada_Detalhe_Anexos_Novo->arquivoAnexado;
-        if (!escolhido.isEmpty())
-            arquivo = ReadFile(escolhido);
-    };
-    // The row and its bytes go in the dialog's transaction; without a new file the stored one stays.
-    anexos.AfterPost = [this, &anexos](TDataSet&) {
-        anexos.ApplyUpdates();
-        if (!arquivo)
-            return;
-        ExecSQL(sql::GravaArquivoAnexo,
-                {{"ARQUIVO", *arquivo}, {"ID_NOTA_ENTRADA_ANEXOS", anexos["ID_NOTA_ENTRADA_ANEXOS"].Value()}});
-        arquivo.reset();
-        F_Nota_Entrada_Detalhe_Anexos_Novo->arquivoAnexado.clear();
-    };
+    anexos.AfterInsert = [this](TDataSet&) { Q_NotaEntradaAnexosAfterInsert(); };
+    anexos.BeforePost = [this](TDataSet&) { Q_NotaEntradaAnexosBeforePost(); };
+    anexos.AfterPost = [this](TDataSet&) { Q_NotaEntradaAnexosAfterPost(); };
+}
+
+void TAnexosNota::Q_NotaEntradaAnexosAfterInsert()
+{
+    TQuery& anexos = Q_NotaEntradaAnexos;
+    const Variant chave = ProximoSequencial("TALVO_MAT.SQ_NOTA_ENTRADA_ANEXOS");
+    anexos["ID_NOTA_ENTRADA_ANEXOS"] = chave;
+    anexos["SEQUENCIAL_NOTA_ENTRADA"] = editor.MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value();
+    anexos["TIPO"] = "N";
+    anexos["ORIGEM"] = "Nota Entrada";
+    anexos["ID_ANEXO"] = chave;
+}
+
+void TAnexosNota::Q_NotaEntradaAnexosBeforePost()
+{
+    TQuery& anexos = Q_NotaEntradaAnexos;
+    if (anexos["NOME_ARQUIVO"].AsString().isEmpty())
+        Refuse("OPERAÇÃO NÃO PERMITIDA! É Obrigatório anexar um arquivo. Por favor verifique.", Msg::Error);
+    if (anexos["DESCRICAO"].AsString().isEmpty())
+        Refuse("OPERAÇÃO NÃO PERMITIDA! É Obrigatório informar a Descrição do Arquivo. Por favor verifique.",
+               Msg::Error);
+    // A file that cannot be read stops the post, and nothing of the attachment is stored.
+    arquivo.reset();
+    const QString& escolhido = F_Nota_Entrada_Detalhe_Anexos_Novo->arquivoAnexado;
+    if (!escolhido.isEmpty())
+        arquivo = ReadFile(escolhido);
+}
+
+// The row and its bytes go in the dialog's transaction; without a new file the stored one stays.
+void TAnexosNota::Q_NotaEntradaAnexosAfterPost()
+{
+    TQuery& anexos = Q_NotaEntradaAnexos;
+    anexos.ApplyUpdates();
+    if (!arquivo)
+        return;
+    ExecSQL(sql::GravaArquivoAnexo,
+            {{"ARQUIVO", *arquivo}, {"ID_NOTA_ENTRADA_ANEXOS", anexos["ID_NOTA_ENTRADA_ANEXOS"].Value()}});
+    arquivo.reset();
+    F_Nota_Entrada_Detalhe_Anexos_Novo->arquivoAnexado.clear();
 }
 
 Layout TAnexosNota::Arranjo()

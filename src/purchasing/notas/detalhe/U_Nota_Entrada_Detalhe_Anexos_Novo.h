@@ -34,11 +34,17 @@ public:
     TQuery Q_NotaEntradaAnexos;
     TSpeedButton B_AdicionaAnexos, B_ModificaAnexos, B_ExcluiAnexos;
     TDBGrid view_Anexos;
+    TMenuItem MenuItem18, MenuItem19, MenuItem20;
+    TPopupMenu PopupAnexos;
 
 private:
     /// A note being typed is saved first, and stays in edit.
     void GravaNota();
     void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick();
+    /// The new row's key, note and kind.
+    void Q_NotaEntradaAnexosAfterInsert();
+    void Q_NotaEntradaAnexosBeforePost();
+    void Q_NotaEntradaAnexosAfterPost();
 
     TF_DetailGrid2& editor;
     /// The bytes of the file chosen in the dialog, read before the row is posted so that both are stored or neither.

@@ -93,7 +93,7 @@ TEST_F(Anexos, AFileIsStoredWithItsRowKeptWhenOnlyTheDescriptionChangesAndOpened
             user.Type(dialogo.M_Descricao, "DANFE conferido");
             user.Click(dialogo.B_Grava);
         });
-        user.Click(anexos.B_ModificaAnexos);
+        user.Choose(anexos.MenuItem19); // the grid's menu does what the buttons do
         EXPECT_EQ(Scalar("SELECT DESCRICAO FROM TALVO_MAT.NOTA_ENTRADA_ANEXOS").AsString(), "DANFE conferido");
         EXPECT_EQ(Guardado(), QCryptographicHash::hash(pdf, QCryptographicHash::Sha256));
 

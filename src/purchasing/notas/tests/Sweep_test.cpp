@@ -7,6 +7,9 @@
 
 SWEEP(TF_Nota_Entrada_Novo, Open(F_Nota_Entrada_Novo))
 SWEEP(TF_Nota_Entrada_Detalhe_Novo, OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable))
+SWEEP(TF_Nota_Entrada_Detalhe_Anexos_Novo,
+      (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
+       OpenNew(F_Nota_Entrada_Detalhe_Anexos_Novo, F_Nota_Entrada_Detalhe_Novo->Anexos.Q_NotaEntradaAnexos)))
 SWEEP(TF_Consulta_Divergencia_Detalhe_Novo,
       (Open(F_Consulta_Divergencia_Detalhe_Novo).Q_Compra.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", 103}}),
        *F_Consulta_Divergencia_Detalhe_Novo))
