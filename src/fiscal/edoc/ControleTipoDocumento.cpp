@@ -3,6 +3,8 @@
 #include "fiscal/edoc/ControleTipoDocumento.sql.h"
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "componentes/cte/KitCTe.h"
+#include "componentes/mdfe/KitMDFe.h"
 #include "componentes/nfe/KitNFe.h"
 #include "frame/Frame.h"
 #include "platform/core/Files.h"
@@ -70,6 +72,18 @@ void configurarComponenteNFe(TKitNFe& componente)
     Configura(componente, "nfeConfig.ini", [](TKitNFe& c) -> QString& { return c.DanfeSettings.LogotipoEmitente; });
 }
 
+void configurarComponenteCTe(cte::TKitCTe& componente)
+{
+    Configura(componente, "cteConfig.ini",
+              [](cte::TKitCTe& c) -> QString& { return c.DacteSettings.LogotipoEmitente; });
+}
+
+void configurarComponenteMDFe(mdfe::TKitMDFe& componente)
+{
+    Configura(componente, "mdfeConfig.ini",
+              [](mdfe::TKitMDFe& c) -> QString& { return c.DAMDFESettings.LogotipoEmitente; });
+}
+
 std::unique_ptr<TKitNFe> criarComponenteNFe(int codigoEmpresa)
 {
     auto componente = std::make_unique<TKitNFe>();
@@ -84,6 +98,8 @@ IImplementsEdoc& criarGerenciadorEdoc(int /*tipoDocumento*/, double codigoEmpres
     if (Carregados().MENSAGEIRO != "M") {
         TF_eDoc_Nativo& console = F_eDoc_Nativo.Create();
         configurarComponenteNFe(console.kitNFe);
+        configurarComponenteCTe(console.kitCTe);
+        configurarComponenteMDFe(console.kitMDFe);
         return console;
     }
     return F_eDoc.Create();

@@ -6,6 +6,12 @@
 
 class TQuery;
 class TKitNFe;
+namespace cte {
+class TKitCTe;
+}
+namespace mdfe {
+class TKitMDFe;
+}
 class TKitCustomNFe;
 
 /// One NF-e as the consoles hand it over.
@@ -61,5 +67,7 @@ QString buscarMensageiroEmpresa(int codigoEmpresa);
 
 /// From "nfeConfig.ini" beside the program, then the company of the last load; nothing without that file.
 void configurarComponenteNFe(TKitNFe& componente);
+void configurarComponenteCTe(cte::TKitCTe& componente);
+void configurarComponenteMDFe(mdfe::TKitMDFe& componente);
 /// A component of the caller's, configured for the company.
 std::unique_ptr<TKitNFe> criarComponenteNFe(int codigoEmpresa);

@@ -5,6 +5,8 @@
 #include "fiscal/edoc/ControleTipoDocumento.h"
 #include "fiscal/edoc/ServidorEdoc.h"
 
+#include "componentes/cte/KitCTe.h"
+#include "componentes/mdfe/KitMDFe.h"
 #include "componentes/nfe/KitNFe.h"
 #include "frame/Frame.h"
 #include "platform/print/PrintImage.h"
@@ -464,6 +466,8 @@ public:
     void atualizarModoOperacao() override {}
 
     TKitNFe kitNFe{this};
+    cte::TKitCTe kitCTe{this};
+    mdfe::TKitMDFe kitMDFe{this};
 
     /// The cancellation dialog's answers, kept for the cancellations that follow.
     void InformacoesDoCancelamento(TForm& sender);

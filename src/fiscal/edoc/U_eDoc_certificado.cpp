@@ -80,11 +80,11 @@ QString TF_eDoc::ErroCertificadoNaoLocalizado() const
 
 QString TF_eDoc_Nativo::ValidadeCertificado(const QString& tipo)
 {
-    if (tipo == "nfe")
-        return FormatDateTime("dd/mm/yyyy", kitNFe.GetVencimentoCertificado());
-    if (tipo == "cte" || tipo == "mdfe")
-        Unavailable("o certificado dos motores de CT-e e MDF-e no gerenciador e-Doc");
-    return {};
+    TKitComponente* motor = tipo == "nfe"    ? static_cast<TKitComponente*>(&kitNFe)
+                            : tipo == "cte"  ? static_cast<TKitComponente*>(&kitCTe)
+                            : tipo == "mdfe" ? static_cast<TKitComponente*>(&kitMDFe)
+                                             : nullptr;
+    return motor ? FormatDateTime("dd/mm/yyyy", motor->GetVencimentoCertificado()) : QString();
 }
 
 QString TF_eDoc_Nativo::ErroCertificadoNaoLocalizado() const

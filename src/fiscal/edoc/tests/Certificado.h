@@ -1,6 +1,6 @@
-// Company 1's console for the tests that do not start the services of the sample company: its engine signs with a
-// certificate made on the spot, as the settings beside the program would give it. The console asks the engine for
-// the certificate's validity whenever it opens.
+// Company 1's console for the tests that do not start the services of the sample company: its engines sign with a
+// certificate made on the spot, as the settings beside the program would give it. The console asks an engine for the
+// certificate's validity whenever it opens.
 #pragma once
 
 #include "fiscal/edoc/U_eDoc.h"
@@ -18,7 +18,10 @@ inline IImplementsEdoc& ComCertificado(IImplementsEdoc& console)
     const QString arquivo = TestPath("certificado-empresa-1.pfx");
     if (!FileExists(arquivo))
         WriteFile(arquivo, Certificate::Issue("FRIGORIFICO DE TESTE").Pkcs12(senha));
-    nativo->kitNFe.CaminhoCertificado = arquivo;
-    nativo->kitNFe.SenhaCertificado = senha;
+    for (TKitComponente* motor :
+         std::initializer_list<TKitComponente*>{&nativo->kitNFe, &nativo->kitCTe, &nativo->kitMDFe}) {
+        motor->CaminhoCertificado = arquivo;
+        motor->SenhaCertificado = senha;
+    }
     return console;
 }

@@ -189,3 +189,28 @@ TEST_F(Console, WithTheInvoicingDateControlOnTheNotesMustLeaveOnAnOpenInvoicingD
     });
     console.gerenciarRomaneio();
 }
+
+TEST_F(Console, TheLocalConsoleAsksEachEngineForTheValidityOfItsCertificate)
+{
+    Faturado();
+    auto& console = dynamic_cast<TF_eDoc&>(ComCertificado(criarGerenciadorEdoc(0, 1)));
+    user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
+        // The certificate made for the test is valid for a year.
+        const QString validade = QDate::currentDate().addDays(365).toString("dd/MM/yyyy");
+        for (const QString tipo : {"nfe", "cte", "mdfe"}) {
+            tela.lblInfoDataCertificado.SetCaption({});
+            tela.VerificaVencimentoCertificado(tipo);
+            EXPECT_EQ(tela.lblInfoDataCertificado.Caption(), validade) << tipo.toStdString();
+            EXPECT_EQ(tela.lblInfoCertificado.Caption(), "");
+        }
+        tela.VerificaVencimentoCertificado("nfse");
+        EXPECT_EQ(tela.lblInfoCertificado.Caption(), "Data de Validade do Certificado não encontrada!");
+
+        tela.kitMDFe.CaminhoCertificado.clear();
+        user.Expect("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do "
+                    "certificado\"!\n");
+        tela.VerificaVencimentoCertificado("mdfe");
+        user.Close(tela);
+    });
+    console.gerenciarRomaneio();
+}
