@@ -52,6 +52,7 @@ TEST_F(CartaDeCorrecao, ALetterWrittenInTx2IsSentFiledAndPrintedWithItsCorrectio
           "xObs", "ENTREGA NA PORTARIA 2", "135 - "})
         EXPECT_CONTAINS(texto, parte);
     EXPECT_CONTAINS(texto, "3524 1211 2223 3300 0181 5700 1000 0000 7711 2345 6780");
+    EXPECT_THROW(cte.EditarModeloCCe(TKitGovUtils::LoadFromFile(cce), {}), EUnavailable);
 
     // The service taker's e-mail takes the letter and its print.
     SmtpSink smtp;

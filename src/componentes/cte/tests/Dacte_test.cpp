@@ -132,6 +132,20 @@ TEST_F(Dacte, PrintingToANamedPrinterPrintsTheSamePagesAsTheExport)
     EXPECT_CONTAINS(pdf.Text(2), "CHAVE: " + Nota(10));
 }
 
+TEST_F(Dacte, APreviewShowsThePagesAndAPreviewOfTheSentCTeSaysSo)
+{
+    const QString xml = Autorizado(1);
+    PrintCapture prints;
+    cte.VisualizarDACTE(xml, {});
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_TRUE(prints.Outputs[0].Previewed);
+    EXPECT_CONTAINS(PdfReader(prints.Outputs[0].Document).Text(1), "SEM VALOR FISCAL");
+
+    cte.PreverDACTE(xml, {});
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    EXPECT_CONTAINS(PdfReader(prints.Outputs[1].Document).Text(1), "PREVISÃO DACTE");
+}
+
 TEST_F(Dacte, AContingencyCTeOnSecurityPaperCarriesTheAdditionalBarCode)
 {
     QString xml = cte.GerarXMLporTX2(teste::Tx2(1, {}, Grupos).replace("tpEmis_15=1", "tpEmis_15=5"));
