@@ -1,4 +1,5 @@
 #include "componentes/cte/KitCTe.h"
+#include "componentes/cte/CTeDacte.h"
 
 #include "componentes/cte/KitCTeEventos.h"
 #include "componentes/cte/KitEventos.h"
@@ -28,6 +29,7 @@ template <class Erro>
 TKitCTe::TKitCTe(TComponent* owner) : TKitCustomCTe(owner)
 {
     PreencherLocais();
+    DacteSettings.FKitCTe = this;
     SetMappingFileName("MappingCTe.txt");
     SetVersaoManual(vm300);
     SetMappingFileNameCCe("MappingCCeCTe.txt");

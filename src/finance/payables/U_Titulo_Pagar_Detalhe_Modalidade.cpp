@@ -35,13 +35,17 @@ QString LinhaDigitavelParaCodigoBarras(const QString& linha)
 TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade() : TF_DetailGrid2("Modalidade de Pagamento")
 {
     for (const BancoPagina& banco : BancosPagina()) {
-        paginas.push_back(std::make_unique<PaginaBanco>(this, banco, Q_Grid));
+        paginas.push_back(std::make_unique<PaginaBanco>(
+            this, banco, Q_Grid,
+            ListasBanco{Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto, Q_FinalidadeTedPagto}));
         PaginaBanco& pagina = *paginas.back();
         LigaCodigosBarra(pagina);
         pagina.Forma.OnChange = [this, &pagina] { FormaEscolhida(pagina); };
         LigaFavorecido(pagina);
         LigaChavePix(pagina);
         LigaTributos(pagina);
+        LigaListas(pagina);
+        LigaPagFor(pagina);
         pagina.Favorecido.OnExit = [this] {
             if (!MainTable["RAZAO_SOCIAL_FAVORECIDO"].AsString().isEmpty() && Editando())
                 MainTable["TIPO_PESSOA_FAVORECIDO"] = "F";
@@ -130,6 +134,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow()
     B_Novo.SetEnabled(!devolucao);
     if (MainTable->State() == DataSetState::Edit)
         leiaute_pagfor = MainTable["LEIAUTE_PAGFOR"].AsString();
+    Pagina(341).pnlPagador.SetVisible(false);
+    // Bradesco PAGFOR's DOC and TED purposes are the title's.
+    for (TDBRadioGroup* finalidade : {&Pagina(237).FinalidadeDocTed, &Pagina(237).FinalidadeDocTedCurta})
+        finalidade->Bind({titulo, "FINALIDADE_DOC"});
     MostraTabBanco();
     TF_DetailGrid2::FormShow();
     Q_Grid.Close();
@@ -246,12 +254,6 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco()
     if (atual && atual->banco.formasDoBanco)
         AbreListasBanco();
     MostraLayoutModalidade();
-}
-
-void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco()
-{
-    // The payment forms, purposes and service types of these banks are the database's lists; this system does not
-    // have them yet, so their pages offer no payment form of their own.
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::DBEdit2Exit()

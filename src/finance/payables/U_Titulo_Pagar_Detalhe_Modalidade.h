@@ -63,6 +63,14 @@ const BancoPagina* PaginaDoBanco(int banco, const QString& leiaute_pagfor);
 
 class TF_Titulo_Pagar_Detalhe_Modalidade;
 
+/// The database's lists of the banks whose payment forms are not fixed: forms, purposes, service types, TED purposes.
+struct ListasBanco {
+    TQuery& formas;
+    TQuery& finalidades;
+    TQuery& servicos;
+    TQuery& finalidadesTed;
+};
+
 /// The payee's bank, agency and account with their digits, as a sub-page shows them.
 /// A boleto's page (`titulo`) names only the bank that issued it, in a label of its own.
 struct ContaFavorecido {
@@ -82,7 +90,7 @@ struct ContaFavorecido {
 class PaginaBanco {
 public:
     /// `grade`: the screen's grid of the boleto's fields, which every boleto page shows.
-    PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade);
+    PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, const ListasBanco& listas);
     PaginaBanco(const PaginaBanco&) = delete;
 
     /// The sub-page of that role, or null when the bank has none.
@@ -161,7 +169,29 @@ public:
     // Whether the bar-code reader is connected, beside each bar-code field.
     TLabel LedBoleto, lblLeitorBoleto, LedContas, lblLeitorContas;
 
+    // The banks whose forms are the database's: the form, purpose, service type and TED purpose picked from its lists,
+    // the clearing house, and Banrisul's PIX within the credit sub-page.
+    TDBLookupCombo FormaLista;
+    TPanel pnlListas;
+    TDBLookupCombo FinalidadeLista, ServicoLista, FinalidadeTedLista;
+    TPanel pnlCamara;
+    TDBRadioGroup Camara;
+    TPanel pnlPix;
+    TDBRadioGroup TipoContaPix;
+    // Safra's document type and occurrence, on its credit and its boleto sub-pages.
+    TDBRadioGroup TipoDocumentoSafra, OcorrenciaSafra, TipoDocumentoSafraTT, OcorrenciaSafraTT;
+    // Itaú's boleto: who pays it and who drew it.
+    TPanel pnlPagador;
+    TDBEdit Pagador, DocumentoPagador, Sacador, DocumentoSacador;
+    TDBRadioGroup TipoPessoaPagador, TipoPessoaSacador;
+    // Bradesco PAGFOR's DOC and TED: the holder, the purpose (of the title; a transfer to the same holder has only
+    // two), and the account type. Its DDA sub-page: account and document type.
+    TDBRadioGroup TipoDocTed, FinalidadeDocTed, FinalidadeDocTedCurta, TipoContaDocTed;
+    TDBRadioGroup TipoContaDDA, TipoDocumentoDDA;
+
     std::array<TDBEdit*, 4> Blocos() { return {&Bloco1, &Bloco2, &Bloco3, &Bloco4}; }
+    /// The payee's bank and account edits of the credit sub-page, with its bank look-up, editable or not.
+    void HabilitaContaCC(bool editavel);
 
 private:
     Layout Conteudo(Papel papel);
@@ -216,6 +246,30 @@ public:
     void MostraLayoutModalidade();
     /// The payment form picked on a page: its code and description stored, the page laid out again.
     void FormaEscolhida(PaginaBanco& pagina);
+    // The pages of the banks whose forms come from the database: which sub-page each form shows, and what a new row
+    // of that form starts with.
+    void MostraLayoutBanrisul();
+    void PreparaCamposBanrisul();
+    void MostraLayoutSafra();
+    void PreparaCamposSafra();
+    void MostraLayoutSofisa();
+    void PreparaCamposSofisa();
+    void MostraLayoutSicoob();
+    void PreparaCamposSicoob();
+    /// While the row is new: a person as payee, a company as contributor, no bank 0. False for a stored row.
+    bool PreparaInicio();
+    /// `semCamara`: the forms whose clearing house the form itself decides.
+    void LayoutCredito(PaginaBanco& pagina, const QString& forma, const char* semCamara);
+    /// `creditos`: the forms after which a credit keeps its bar-code type.
+    void PreparaCredito(PaginaBanco& pagina, const QString& forma, const char* creditos, const char* semCamara);
+    void LayoutBoleto(PaginaBanco& pagina);
+    /// The boleto, bill and tax forms of a page; `leiauteContas` says how a bill's code is typed.
+    void LayoutDemais(PaginaBanco& pagina, const QString& forma, const char* boletos, const char* tributos,
+                      const TRadioGroup& leiauteContas);
+    void PreparaBoleto(const QString& forma);
+    void PreparaTributo(PaginaBanco& pagina, const QString& forma);
+    /// The service type of a PIX payment: a stored PIX row keeps the one chosen for it, any other takes the bank's.
+    void ServicoPixPadrao(const QString& forma, const char* padrao);
     /// The page of the row's paying bank, or null.
     PaginaBanco* PaginaAtual();
     PaginaBanco& Pagina(int banco, const char* leiaute = "");
@@ -229,6 +283,10 @@ public:
     QString SQL_Boleto;
 
     TQuery Q_EmpresaLocal{this, sql::Q_EmpresaLocal};
+    TQuery Q_ModalidadePagFor{this, sql::Q_ModalidadePagFor};
+    TQuery Q_FinalidadeDocPagto{this, sql::Q_FinalidadeDocPagto};
+    TQuery Q_CompTipoServicoPagto{this, sql::Q_CompTipoServicoPagto};
+    TQuery Q_FinalidadeTedPagto{this, sql::Q_FinalidadeTedPagto};
     TQuery Q_Grid{this};
     TQuery Q_ParametroPerifericos{this, sql::Q_ParametroPerifericos};
     TComPort ComPortLeitor{this};
@@ -269,6 +327,14 @@ private:
     /// "&Atualizar Fornecedor": the payee's account, or PIX key, written into the supplier.
     void B_AtualizaCadFornClick();
     void LigaChavePix(PaginaBanco& pagina);
+    /// Banrisul's PIX to a key pays no account of the payee's; one by bank data does.
+    void TipoChaveBanrisulClick(PaginaBanco& pagina);
+    /// Banrisul's clearing house: PIX only for the PIX form.
+    void CamaraCompensacaoClick(PaginaBanco& pagina);
+    void LigaListas(PaginaBanco& pagina);
+    /// The small handlers of Bradesco PAGFOR's DOC, TED and DDA sub-pages and of HSBC's payee.
+    void LigaPagFor(PaginaBanco& pagina);
+    void TipoDocTedClick(PaginaBanco& pagina);
     /// The row's PIX key by its type: an e-mail has its "@", a CPF or CNPJ 11 or 14 digits; then in capitals.
     void VerificaChavePix();
     void LigaTributos(PaginaBanco& pagina);

@@ -76,12 +76,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
                 pagina->Chave.SetEnabled(codigo == "45");
                 pagina->TipoChave.SetEnabled(codigo == "45");
                 pagina->QrCode.SetEnabled(codigo == "47");
-                // The service type of a PIX payment: a stored row keeps the one chosen for it.
-                const bool guardado = linha.State() == DataSetState::Edit &&
-                                      linha["MODALIDADE_PAGAMENTO"].OldValue().AsString() == codigo &&
-                                      !linha["FINALIDADE_DOC"].AsString().isEmpty();
-                if (Editando() && !guardado)
-                    linha["FINALIDADE_DOC"] = banco == 237 ? "01" : "20";
+                ServicoPixPadrao(codigo, banco == 237 ? "01" : "20");
             } else {
                 pagina->Mostra(forma->papel);
                 if (TTabSheet* pix = pagina->SubPagina(Papel::PIX))
@@ -89,6 +84,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
             }
             if (forma->papel == Papel::LIQ)
                 MontaGradeCamposBoleto();
+            // Itaú's boletos name their payer and drawer; its bills and taxes do not.
+            if (banco == 341 && forma->papel == Papel::LIQ)
+                pagina->pnlPagador.SetVisible(Entre(codigo, {"30", "31"}));
             if (forma->papel == Papel::CTB)
                 HabilitaCamposCtaTriComCodigoBarra("B");
             pagina->pnlFavorecido.SetVisible(forma->favorecido);
@@ -132,7 +130,37 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
     }
     if (banco == 237 && leiaute_pagfor != "CNAB 240")
         MostraFormaPagFor();
+    switch (pagina && pagina->banco.formasDoBanco ? banco : 0) {
+    case 41:
+        MostraLayoutBanrisul();
+        PreparaCamposBanrisul();
+        break;
+    case 422:
+        MostraLayoutSafra();
+        PreparaCamposSafra();
+        break;
+    case 637:
+        MostraLayoutSofisa();
+        PreparaCamposSofisa();
+        break;
+    case 756:
+        MostraLayoutSicoob();
+        PreparaCamposSicoob();
+        break;
+    default:
+        break;
+    }
     PadroesFavorecido(pagina);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ServicoPixPadrao(const QString& forma, const char* padrao)
+{
+    TQuery& linha = MainTable;
+    const bool guardado = linha.State() == DataSetState::Edit &&
+                          linha["MODALIDADE_PAGAMENTO"].OldValue().AsString() == forma &&
+                          !linha["FINALIDADE_DOC"].AsString().isEmpty();
+    if (Editando() && !guardado)
+        linha["FINALIDADE_DOC"] = padrao;
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaPagFor()
@@ -154,6 +182,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaPagFor()
         if (TTabSheet* sub = pagina.SubPagina(forma->papel); sub && forma->legenda)
             sub->SetCaption(forma->legenda);
     }
+    if (forma->papel == Papel::DOC) {
+        for (TControl* grupo : std::initializer_list<TControl*>{&pagina.TipoDocTed, &pagina.FinalidadeDocTed,
+                                                                &pagina.FinalidadeDocTedCurta})
+            grupo->SetEnabled(true);
+        TipoDocTedClick(pagina);
+    }
     if (codigo == "01" && Editando())
         linha["INSTRUCAO"] = QString();
     if (codigo == "31" && linha["CODIGO_BANCO_FORNECEDOR"].AsFloat() > 0)
@@ -167,6 +201,63 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaPagFor()
     // TED CIP and the cheque are paid in full; the others take the value typed.
     DBEdit1.SetReadOnly(Entre(codigo, {"02", "07", "31"}));
     pagina.HoraConsulta.SetVisible(Entre(codigo, {"07", "08"}));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::TipoDocTedClick(PaginaBanco& pagina)
+{
+    // A transfer to the same holder has only two purposes.
+    const bool mesmaTitularidade = pagina.TipoDocTed.Value() == "D";
+    pagina.FinalidadeDocTedCurta.SetVisible(mesmaTitularidade);
+    pagina.FinalidadeDocTed.SetVisible(!mesmaTitularidade);
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::LigaPagFor(PaginaBanco& pagina)
+{
+    if (pagina.banco.banco == 399) {
+        // A payee without a purpose is paid as a supplier.
+        const auto fornecedores = [this] {
+            if (Editando() && MainTable["FINALIDADE_DOC"].AsString().isEmpty())
+                MainTable["FINALIDADE_DOC"] = "20";
+        };
+        pagina.Documento.OnExit = fornecedores;
+        pagina.TipoConta.OnExit = fornecedores;
+    }
+    if (pagina.banco.banco != 237 || *pagina.banco.leiaute)
+        return;
+    pagina.TipoDocTed.OnClick = [this, &pagina] { TipoDocTedClick(pagina); };
+    pagina.TipoDocTed.OnExit = [this, &pagina] {
+        TQuery& titulo = Titulo();
+        if (!titulo["FINALIDADE_DOC"].AsString().isEmpty())
+            return;
+        if (titulo.Editing())
+            titulo["FINALIDADE_DOC"] = "1";
+        if (pagina.FinalidadeDocTedCurta.Visible())
+            pagina.FinalidadeDocTedCurta.SetFocus();
+        else
+            pagina.FinalidadeDocTed.SetFocus();
+    };
+    pagina.FinalidadeDocTed.OnExit = [this, &pagina] {
+        const QString tipo = MainTable["TIPO_CONTA"].AsString();
+        if (!tipo.isEmpty() && tipo != "1" && tipo != "2")
+            return;
+        if (Editando())
+            MainTable["TIPO_CONTA"] = "01";
+        pagina.TipoContaDocTed.SetFocus();
+    };
+    // Leaving the hour, a transfer without a holder goes to another holder.
+    pagina.HoraConsulta.OnExit = [this, &pagina] {
+        const QString tipo = MainTable["CAMPO_LIVRE"].AsString();
+        if (Editando() && tipo != "C" && tipo != "D")
+            MainTable["CAMPO_LIVRE"] = "C";
+        pagina.TipoDocTed.SetFocus();
+    };
+    pagina.TipoContaDDA.OnExit = [this, &pagina] {
+        if (!pagina.TipoDocumentoDDA.Visible())
+            return;
+        if (Editando() && MainTable["TIPO_DOCUMENTO"].AsString().isEmpty())
+            MainTable["TIPO_DOCUMENTO"] = "01";
+        pagina.TipoDocumentoDDA.SetFocus();
+    };
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraFormaHSBC(bool escolhida)
@@ -274,7 +365,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::PadroesFavorecido(const PaginaBanco* pa
     const bool nomeOculto = semPaginaPropria ? !pagina->Tab.TabVisible()
                             : bradesco240    ? !pagina->pnlDadosFavorecido.Visible()
                                              : !pagina->pnlFavorecido.Visible();
-    const bool documentoOculto = semPaginaPropria ? !pagina->Tab.TabVisible() : !pagina->pnlDadosFavorecido.Visible();
+    // The banks with lists have one panel for the payee's name and document.
+    const bool documentoOculto = semPaginaPropria              ? !pagina->Tab.TabVisible()
+                                 : pagina->banco.formasDoBanco ? !pagina->pnlFavorecido.Visible()
+                                                               : !pagina->pnlDadosFavorecido.Visible();
     if (!linha["RAZAO_SOCIAL_FAVORECIDO"].IsNull() && nomeOculto)
         linha["RAZAO_SOCIAL_FAVORECIDO"].Clear();
     if (!linha["CNPJ_CPF_FAVORECIDO"].IsNull() && documentoOculto) {

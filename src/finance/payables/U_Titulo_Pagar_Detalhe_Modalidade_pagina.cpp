@@ -1,6 +1,7 @@
 // The controls of a bank page and of its sub-pages, and how a page shows the sub-page and panels of a payment form.
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
+#include "frame/Controles.h"
 #include "platform/ui/Layout.h"
 
 namespace {
@@ -80,6 +81,80 @@ std::vector<Choice> ServicosTributo(int banco)
             {"Pagamentos Diversos", "98"}};
 }
 
+/// The clearing houses that a bank's credit sub-page offers, where it offers them as a group.
+std::vector<Choice> Camaras(int banco)
+{
+    if (banco == 422)
+        return {{"DOC", "01"}, {"TED", "02"}, {"CC", "03"}};
+    if (banco == 41)
+        return {{"DOC", "700"}, {"TED", "018"}, {"PIX", "009"}};
+    return {{"DOC", "700"}, {"TED", "018"}};
+}
+
+/// Banrisul also pays a PIX into the payee's bank data.
+std::vector<Choice> TiposChave(int banco)
+{
+    std::vector<Choice> tipos{{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}};
+    if (banco == 41)
+        tipos.push_back({"Dados Bancários", "05"});
+    return tipos;
+}
+
+/// The kinds of document that Bradesco PAGFOR pays.
+std::vector<Choice> TiposDocumentoPagFor()
+{
+    return {
+        {"Nota Fiscal/Fatura", "01"}, {"Fatura", "02"}, {"Nota Fiscal", "03"}, {"Duplicata", "04"}, {"Outros", "05"}};
+}
+
+/// The purposes of a DOC or TED to another holder.
+std::vector<Choice> FinalidadesDocTed()
+{
+    return {{"Crédito em Conta Corrente", "1"},
+            {"Pagamento de Aluguel/Condomínio", "2"},
+            {"Pagamento de Duplicata/Títulos", "3"},
+            {"Pagamento de Dividendos", "4"},
+            {"Pagamento de Mensalidade Escolar", "5"},
+            {"Pagamento de Salários", "6"},
+            {"Pagamento a Fornecedores", "7"},
+            {"Operações de Câmbios/Fundos/Bolsa de Valores", "8"},
+            {"Repasse de Arrecadação/Pagamento de Tributos", "9"},
+            {"Transferência Internacional em Real", "10"},
+            {"DOC para Poupança", "11"},
+            {"DOC para Depósito Judicial", "12"},
+            {"Outros", "13"}};
+}
+
+/// What a control is called on each of the pages whose forms come from the database.
+enum class Lista { Forma, Camara, Favorecido, Paginas };
+const char* NomeLista(int banco, Lista controle)
+{
+    struct Nomes {
+        int banco;
+        const char *forma, *camara, *favorecido, *paginas;
+    };
+    static const Nomes nomes[] = {
+        {41, "cmbBanrisulModalidade", "rgpBanrisulCamaraCompensacao", "PnlBanrisulFavorecido",
+         "pgcBanrisulTipoDocumentos"},
+        {422, "cmbSafraModalidade", "rgpSafraCamaraCompensacao", "PnlSafraFavorecido", "pgcSafraTipoDocumentos"},
+        {637, "cmbSofisaModalidade", "rgpSofisaCamaraCompensacao", "pnlSofisaFavorecido", "pgcSofisaTipoDocumentos"},
+        {756, "DBLkC_ModalidadeSicoob", "cxDBRadioGroup28", "PnlFavorecidoCPF_CNPJSicoob", "PgCSicoob"},
+    };
+    for (const Nomes& n : nomes)
+        if (n.banco == banco)
+            switch (controle) {
+            case Lista::Forma:
+                return n.forma;
+            case Lista::Camara:
+                return n.camara;
+            case Lista::Favorecido:
+                return n.favorecido;
+            case Lista::Paginas:
+                return n.paginas;
+            }
+    return nullptr;
+}
+
 /// Some banks number the contributor's CNPJ 1 and CPF 2, the others the reverse.
 std::vector<Choice> Contribuintes(int banco)
 {
@@ -155,16 +230,16 @@ ContaFavorecido::operator Layout()
     };
 }
 
-PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade)
+PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, const ListasBanco& listas)
     : banco(banco),
       Tab{form, banco.legenda, {.name = banco.pagina}},
       Forma{form, "MODALIDADE_PAGAMENTO", Formas(banco), {.chars = 62}},
-      pnlFavorecido{form},
+      pnlFavorecido{form, {.name = NomeLista(banco.banco, Lista::Favorecido)}},
       Favorecido{form, "RAZAO_SOCIAL_FAVORECIDO", {.stretch = true}},
       pnlDadosFavorecido{form},
       TipoPessoa{form, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", {{"Física", "F"}, {"Jurídica", "J"}}},
       Documento{form, "CNPJ_CPF_FAVORECIDO", {.chars = 18}},
-      Paginas{form},
+      Paginas{form, {.name = NomeLista(banco.banco, Lista::Paginas)}},
       CC{form, Legenda(Papel::CC), {.name = Nome(banco, Papel::CC)}},
       DOC{form, Legenda(Papel::DOC), {.name = Nome(banco, Papel::DOC)}},
       LIQ{form, Legenda(Papel::LIQ), {.name = Nome(banco, Papel::LIQ)}},
@@ -257,11 +332,7 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade)
       Placa{form, "PLACA", {.chars = 8, .upperCase = true}},
       Uf{form, "UNIDADE_FEDERATIVA", {.chars = 3, .upperCase = true}},
       Municipio{form, "CODIGO_MUNICIPIO", {.chars = 8}},
-      TipoChave{form,
-                "TIPO_CHAVE",
-                "Tipo de Chave",
-                {{"Telefone", "01"}, {"E-mail", "02"}, {"CPF/CNPJ", "03"}, {"Chave Aleatória", "04"}},
-                {.columns = 4}},
+      TipoChave{form, "TIPO_CHAVE", "Tipo de Chave", TiposChave(banco.banco), {.columns = banco.banco == 41 ? 5 : 4}},
       Chave{form, "CHAVE_PIX", {.chars = 50, .maxLength = 40}},
       QrCode{form, "PIX_QRCODE", {.lines = 3, .maxLength = 500}},
       Rastreamento{form, "CODIGO_RASTREAMENTO", {.chars = 20}},
@@ -270,15 +341,81 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade)
       LedBoleto{form, "●", {.fontColor = Color::Gray}},
       lblLeitorBoleto{form, "Leitor CodBar desativado"},
       LedContas{form, "●", {.fontColor = Color::Gray}},
-      lblLeitorContas{form, "Leitor CodBar"}
+      lblLeitorContas{form, "Leitor CodBar"},
+      FormaLista{form,
+                 "MODALIDADE_PAGAMENTO",
+                 {listas.formas, "MODALIDADE_PAGAMENTO", "DESCRICAO_MODALIDADE"},
+                 {.chars = 62, .name = NomeLista(banco.banco, Lista::Forma), .visible = banco.formasDoBanco}},
+      pnlListas{form, {.visible = banco.formasDoBanco && banco.banco != 422}},
+      FinalidadeLista{form, "FINALIDADE_DOC", {listas.finalidades, "FINALIDADE_DOC", "DESCRICAO_FINALIDADE_DOC"}},
+      ServicoLista{form, "COMP_TIPO_SERVICO", {listas.servicos, "COMP_TIPO_SERVICO", "DESCRICAO_COMP_TIPO_SERVICO"}},
+      FinalidadeTedLista{form, "FINALIDADE_TED", {listas.finalidadesTed, "FINALIDADE_TED", "DESCRICAO_FINALIDADE_TED"}},
+      pnlCamara{form,
+                {.name = banco.banco == 422 ? "pnlSafraCamaraCompensacao" : nullptr, .visible = banco.formasDoBanco}},
+      Camara{form,
+             "CODIGO_COMPENSACAO",
+             "Câmara de Compensação",
+             Camaras(banco.banco),
+             {.name = NomeLista(banco.banco, Lista::Camara)}},
+      pnlPix{form, {.name = banco.banco == 41 ? "pnlBanrisulPix" : nullptr, .visible = banco.banco == 41}},
+      TipoContaPix{form,
+                   "TIPO_CONTA",
+                   "Tipo de Conta",
+                   {{"Conta Corrente", "01"}, {"Conta Pagamento", "02"}, {"Conta Poupança", "03"}}},
+      TipoDocumentoSafra{
+          form, "TIPO_DOCUMENTO", "Tipo Documento", {{"Outros", "OUT"}}, {.visible = banco.banco == 422}},
+      OcorrenciaSafra{
+          form, "INDICATIVO_FORMA_PAGAMENTO", "Ocorrência", {{"Inclusão", "01"}}, {.visible = banco.banco == 422}},
+      TipoDocumentoSafraTT{
+          form, "TIPO_DOCUMENTO", "Tipo Documento", {{"Outros", "OUT"}}, {.visible = banco.banco == 422}},
+      OcorrenciaSafraTT{
+          form, "INDICATIVO_FORMA_PAGAMENTO", "Ocorrência", {{"Inclusão", "01"}}, {.visible = banco.banco == 422}},
+      pnlPagador{form, {.name = banco.banco == 341 ? "pnlPagadorItau" : nullptr, .visible = banco.banco == 341}},
+      Pagador{form, "RAZAO_SOCIAL_PAGADOR", {.stretch = true}},
+      DocumentoPagador{form, "CNPJ_CPF_PAGADOR", {.chars = 18}},
+      Sacador{form, "RAZAO_SOCIAL_SACADOR", {.stretch = true}},
+      DocumentoSacador{form, "CNPJ_CPF_SACADOR", {.chars = 18}},
+      TipoPessoaPagador{form, "TIPO_PESSOA_PAGADOR", "", {{"Física", "F"}, {"Jurídica", "J"}}},
+      TipoPessoaSacador{form, "TIPO_PESSOA_SACADOR", "", {{"Física", "F"}, {"Jurídica", "J"}}},
+      TipoDocTed{
+          form, "CAMPO_LIVRE", "Tipo DOC/TED", {{"C (Outra Titularidade)", "C"}, {"D (Mesma Titularidade)", "D"}}},
+      FinalidadeDocTed{form, "FINALIDADE_DOC", "Finalidade", FinalidadesDocTed(), {.columns = 3}},
+      FinalidadeDocTedCurta{form,
+                            "FINALIDADE_DOC",
+                            "Finalidade",
+                            {{"Crédito em Conta Corrente", "1"}, {"DOC para Depósito Judicial", "12"}},
+                            {.visible = false}},
+      TipoContaDocTed{form,
+                      "TIPO_CONTA",
+                      "Tipo Conta",
+                      {{"Conta Corrente Individual", "01"},
+                       {"Conta Poupança Individual", "02"},
+                       {"Conta Depósito Judicial Individual", "03"},
+                       {"Conta Corrente Conjunta", "11"},
+                       {"Conta Poupança Conjunta", "12"},
+                       {"Conta Depósito Judicial Conjunta", "13"}},
+                      {.columns = 3}},
+      TipoContaDDA{form, "TIPO_CONTA", "Tipo Conta", {{"Conta Corrente", "1"}, {"Poupança", "2"}}},
+      TipoDocumentoDDA{form, "TIPO_DOCUMENTO", "Tipo Documento", TiposDocumentoPagFor(), {.columns = 5}}
 {
     // Each page leaves the code as the bank stores it; the description comes with the pick.
     Forma.SetVisible(!banco.formas.empty());
     // Itaú and Bradesco list their credit services; the other banks take the code.
     const bool listaServicos = banco.banco == 341 || (banco.banco == 237 && *banco.leiaute);
     ServicoCredito.SetVisible(listaServicos);
-    Finalidade.SetVisible(!listaServicos);
+    Finalidade.SetVisible(!listaServicos && !banco.formasDoBanco);
+    // The banks with lists pick the clearing house in a group, and Banrisul's account types are those of PIX.
+    Compensacao.SetVisible(!banco.formasDoBanco);
+    TipoConta.SetVisible(banco.banco != 41);
     PagamentoFgtsContas.SetVisible(banco.banco == 41 || banco.banco == 637 || banco.banco == 756);
+}
+
+void PaginaBanco::HabilitaContaCC(bool editavel)
+{
+    for (TDBEdit* edit :
+         {&ContaCC.Banco, &ContaCC.Agencia, &ContaCC.DigitoAgencia, &ContaCC.Conta, &ContaCC.DigitoConta})
+        HabilitaCampo(*edit, editavel);
+    ContaCC.psqBanco.SetEnabled(editavel);
 }
 
 TTabSheet* PaginaBanco::SubPagina(Papel papel)
@@ -339,13 +476,27 @@ Layout PaginaBanco::Conteudo(Papel papel)
     switch (papel) {
     case Papel::Nenhum:
         break;
-    case Papel::CC:
-        return Page{
-            CC, Scroll{ContaCC, Row{TipoConta, "Finalidade", Finalidade, "Câmara", Compensacao, Stretch},
-                       ServicoCredito, Panel{pnlFilial, Row{"Código Filial", Filial, psqFilial, lblFilial, Stretch}},
-                       Panel{pnlCodigoInss, Row{"Código Pagamento INSS", CodigoInss, psqCodigoInss, DescricaoInss}}}};
+    case Papel::CC: {
+        Layout conteudo = Scroll{
+            ContaCC,
+            Row{TipoConta, "Finalidade", Finalidade, "Câmara", Compensacao, Stretch},
+            ServicoCredito,
+            Panel{pnlFilial, Row{"Código Filial", Filial, psqFilial, lblFilial, Stretch}},
+            Panel{pnlCodigoInss, Row{"Código Pagamento INSS", CodigoInss, psqCodigoInss, DescricaoInss}},
+            Panel{pnlCamara, Camara},
+            Panel{pnlListas, Form{{"Tipo Serviço", FinalidadeLista},
+                                  {"Complemento", ServicoLista},
+                                  {"Finalidade TED", FinalidadeTedLista}}},
+            Row{TipoDocumentoSafra, OcorrenciaSafra, Stretch},
+        };
+        // Banrisul pays a PIX from its credit sub-page, which has none of its own.
+        if (!Nome(banco, Papel::PIX))
+            conteudo.Add(Panel{pnlPix, TipoChave, TipoContaPix, Form{{"Chave Pix", Row{Chave, Stretch}}}});
+        return Page{CC, conteudo};
+    }
     case Papel::DOC:
-        return Page{DOC, ContaDOC, Row{"Hora", HoraConsulta, Stretch}};
+        return Page{DOC, Scroll{ContaDOC, Row{TipoDocTed, "Hora", HoraConsulta, Stretch}, FinalidadeDocTed,
+                                FinalidadeDocTedCurta, TipoContaDocTed}};
     case Papel::LIQ:
         return Page{
             LIQ,
@@ -358,6 +509,12 @@ Layout PaginaBanco::Conteudo(Papel papel)
             Form{
                 {"Vencimento", Row{Vencimento, "Pagamento", Pagamento, "Valor Documento", ValorDocumento, Stretch}},
             },
+            Row{TipoDocumentoSafraTT, OcorrenciaSafraTT, Stretch},
+            Panel{pnlPagador,
+                  Form{
+                      {"Pagador", Row{Pagador, TipoPessoaPagador, "CNPJ/CPF", DocumentoPagador}},
+                      {"Sacador", Row{Sacador, TipoPessoaSacador, "CNPJ/CPF", DocumentoSacador}},
+                  }},
             PagamentoFgts};
     case Papel::TRIB:
         return Page{
@@ -396,10 +553,12 @@ Layout PaginaBanco::Conteudo(Papel papel)
     case Papel::CHQ:
         return Page{CHQ, Form{{"Instrução", Instrucao}}};
     case Papel::DDA:
-        return Page{DDA, Form{
-                             {"Rastreamento", Row{Rastreamento, "Reconhecimento Dívida", Reconhecimento,
-                                                  "Motivo Alegação", Motivo, Stretch}},
-                         }};
+        return Page{DDA,
+                    Form{
+                        {"Rastreamento", Row{Rastreamento, "Reconhecimento Dívida", Reconhecimento, "Motivo Alegação",
+                                             Motivo, Stretch}},
+                    },
+                    TipoContaDDA, TipoDocumentoDDA};
     }
     return Stretch;
 }
@@ -409,7 +568,7 @@ Layout PaginaBanco::Arranjo()
     Layout subPaginas(Layout::Kind::Tabs, std::vector<Layout>{Layout(Paginas)});
     for (const auto& [papel, nome] : banco.subPaginas)
         subPaginas.Add(Conteudo(papel));
-    return Page{Tab, Row{"Forma de Lançamento", Forma, Stretch},
+    return Page{Tab, Row{"Forma de Lançamento", Forma, FormaLista, Stretch},
                 Panel{pnlFavorecido, Row{"Favorecido", Favorecido},
                       Panel{pnlDadosFavorecido, Row{TipoPessoa, "CNPJ/CPF", Documento, Stretch}}},
                 subPaginas};

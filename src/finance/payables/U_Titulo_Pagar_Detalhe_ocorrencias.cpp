@@ -4,7 +4,6 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
-#include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
 
 namespace {
@@ -287,11 +286,5 @@ void TF_Titulo_Pagar_Detalhe::AbreAnexo()
     if (Q_TituloPagarAnexos.IsEmpty())
         return;
     auto anexo = CriaQuery(sql::ArquivoAnexo, {{"ID", Q_TituloPagarAnexos["ID_TITULO_PAGAR_ANEXOS"].Value()}});
-    // A stored name is a name, never a path: only its last part may name the copy in the temporary folder.
-    const QString nome = NomeArquivoSeguro(anexo["NOME_ARQUIVO"].AsString());
-    if (nome.isEmpty())
-        throw EInOutError("Não foi possível gravar o arquivo \"" + anexo["NOME_ARQUIVO"].AsString() + "\".");
-    const QString caminho = TempFolder() + nome;
-    WriteFile(caminho, anexo["ARQUIVO"].AsBytes());
-    Desktop::Current->Open(caminho);
+    AbreArquivoAnexo(anexo["NOME_ARQUIVO"].AsString(), anexo["ARQUIVO"].AsBytes());
 }

@@ -3,6 +3,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 
 #include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
 #include "frame/Pesquisa.h"
 
@@ -234,7 +235,11 @@ void TF_Titulo_Pagar_Detalhe::B_AnexosNotaEntradaClick()
 {
     if (!B_AnexosNotaEntrada.Enabled())
         return;
-    Unavailable("Anexos da nota de entrada");
+    const auto anexos = F_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.Scoped();
+    anexos->Q_NotaEntradaAnexos.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", Q_NotaEntrada["SEQUENCIAL_NOTA_ENTRADA"].Value()}});
+    if (anexos->Q_NotaEntradaAnexos.IsEmpty())
+        Refuse("ATENÇÃO! A Nota Fiscal selecionada não possue anexos.", Msg::Warning);
+    anexos->ShowModal();
 }
 
 void TF_Titulo_Pagar_Detalhe::SpeedButton6Click()

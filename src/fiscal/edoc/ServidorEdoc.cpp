@@ -89,12 +89,12 @@ QString TServidorEdoc::Get(const QString& caminho) const
 {
     if (serverURL.isEmpty())
         throw Exception("Atenção! Host não configurado!");
-    return http.Get(serverURL + caminho).Text();
+    return Resposta(http.Get(serverURL + caminho).Text());
 }
 
 QString TServidorEdoc::Post(const QString& caminho, const CamposEdoc& campos) const
 {
-    return http.Post(serverURL + caminho, CorpoCampos(campos).toUtf8()).Text();
+    return Resposta(http.Post(serverURL + caminho, CorpoCampos(campos).toUtf8()).Text());
 }
 
 QString TServidorEdoc::PostBloco(const QString& caminho, const CamposEdoc& linhas) const
@@ -103,7 +103,14 @@ QString TServidorEdoc::PostBloco(const QString& caminho, const CamposEdoc& linha
     for (const auto& [nome, valor] : linhas)
         if (!valor.isEmpty())
             texto << nome + '=' + valor;
-    return http.Post(serverURL + caminho, CodificaURL(texto.join("\r\n")).toUtf8()).Text();
+    return Resposta(http.Post(serverURL + caminho, CodificaURL(texto.join("\r\n")).toUtf8()).Text());
+}
+
+QString TServidorEdoc::Resposta(const QString& retorno) const
+{
+    if (AoResponder)
+        AoResponder(retorno);
+    return retorno;
 }
 
 QStringList TServidorEdoc::Campos(const QString& retorno) const

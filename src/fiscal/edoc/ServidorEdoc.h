@@ -6,6 +6,8 @@
 #include "platform/core/Variant.h"
 #include "platform/net/Http.h"
 
+#include <functional>
+
 class TDataSet;
 
 /// The tab shown decides how a consult line is read.
@@ -53,7 +55,12 @@ public:
     /// The parts of a reply split by the delimiter.
     QStringList Campos(const QString& retorno) const;
 
+    /// Sees every reply of the server before its caller does.
+    std::function<void(const QString&)> AoResponder;
+
 private:
+    QString Resposta(const QString& retorno) const;
+
     HttpClient http;
     QString serverURL;
     QString delimitador;

@@ -11,7 +11,10 @@
 #include "fiscal/edoc/IntegracoesRomaneio.h"
 #include "fiscal/edoc/ReenvioNFe.h"
 
+#include "fiscal/edoc/BoletosAposEnvio.sql.h"
 #include "fiscal/edoc/Comprovantes.sql.h"
+#include "fiscal/edoc/Documentos.sql.h"
+#include "fiscal/edoc/ImpressaoLayout.sql.h"
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_Inutilizacao_eDoc.h"
@@ -29,12 +32,12 @@ constexpr auto Recebidos = "Ex_F_Nota_Entrada_Novo";
 constexpr auto NenhumProprio = "Nenhum documento eletrônico (Próprio) a ser gerenciado";
 constexpr int PaisSemStatus = 5860;
 
+} // namespace
+
 bool PaisSemConsultaStatus()
 {
     return LeConfiguracao("CODIGO_PAIS_EMPRESA").AsInteger() == PaisSemStatus;
 }
-
-} // namespace
 
 TFormaEmissao FormaEmissaoDoItem(const QString& item)
 {
@@ -62,6 +65,13 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_ParametrosVendas.SetSQL(sql::ParametrosVendas);
     Q_cancelamento.SetSQL(sql::Q_cancelamento);
     Q_UsuarioPreferencias.SetSQL(sql::Q_UsuarioPreferencias);
+    Q_UsuarioPreferencias.CachedUpdates = true;
+    Q_UsuarioPreferencias.UpdateObject = UpdateTable("TALVO.USUARIO_PREFERENCIAS", {"ID_USUARIO_PREFERENCIAS"},
+                                                     {"ID_ENTIDADE", "UTILIZA_IMPRESSAO_EDOC", "IMPRESSORA"});
+    Q_UsuarioPreferencias.AfterInsert = [](TDataSet& preferencia) {
+        preferencia["ID_USUARIO_PREFERENCIAS"] = ProximoSequencial("TALVO.SQ_USUARIO_PREFERENCIAS");
+    };
+    Q_UsuarioPreferencias.AfterPost = [this] { AplicaAlteracoes(Q_UsuarioPreferencias); };
     Q_DanfeConferencia.SetSQL(sql::Q_DanfeConferencia);
     Q_DanfeConferenciaItem.SetSQL(sql::Q_DanfeConferenciaItem);
     Q_DanfeConferenciaFatura.SetSQL(sql::Q_DanfeConferenciaFatura);
@@ -71,6 +81,14 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_ComprovanteTotal.SetSQL(Comprovantes_sql::Q_ComprovanteTotal);
     Q_Canhotos.SetSQL(Comprovantes_sql::Q_Canhotos);
     Q_ValePallet.SetSQL(Comprovantes_sql::Q_ValePallet);
+    Q_Documentos_Financeiros.SetSQL(BoletosAposEnvio_sql::Q_Documentos_Financeiros);
+    QVoucher.SetSQL(Documentos_sql::QVoucher);
+    Q_Relatorio.SetSQL(Documentos_sql::Q_Relatorio);
+    Q_NotaFiscal.SetSQL(ImpressaoLayout_sql::Q_NotaFiscal);
+    Q_ItemNota.SetSQL(ImpressaoLayout_sql::Q_ItemNota);
+    ppQ_Reports.SetSQL(ImpressaoLayout_sql::ppQ_Reports);
+    // Each invoice of a layout brings its own items.
+    Q_NotaFiscal.AfterScroll = [this] { Q_ItemNota.Reopen({{"ID_NOTA_FISCAL", Q_NotaFiscal["ID_NOTA_FISCAL"]}}); };
     Q_NotasDestinadas.SetSQL(sql::Q_NotasDestinadas);
     Q_XMLMDeExportados.SetSQL(sql::Q_XMLMDeExportados);
     Q_Romaneio.AfterOpen = [this] {
@@ -86,10 +104,14 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     btnExportarExcel.SetVisible(false);
 
     btnEnvia.OnClick = [this] {
+        if (FSemControle)
+            Refuse("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle.");
         ValidarDataFaturamentoRomaneio();
         Opera([this] { enviarFacade(); });
     };
     btnResolve.OnClick = [this] {
+        if (FSemControle)
+            Refuse("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle.");
         ValidarDataFaturamentoRomaneio();
         Opera([this] { resolverFacade(); });
     };
@@ -98,19 +120,23 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
         Opera([this] { cancelarFacade(); });
     };
     btnDesfazer.OnClick = [this] { btnDesfazerClick(*this); };
-    btnImprimeNota.OnClick = [] { Unavailable("a impressão das notas no layout da categoria"); };
+    btnImprimeNota.OnClick = [this] { btnImprimeNotaClick(); };
     for (auto [botao, imprime] : {std::pair{&BtnCancelaIntegral, 0}, std::pair{&BtnCancelaFormulario, 1}})
         botao->OnClick = [this, imprime] {
-            habilitaControlesImpressao(false);
-            const auto fim = qScopeGuard([this] { habilitaControlesImpressao(true); });
+            habilitaControlesImpressao(false, false);
+            const auto fim = qScopeGuard([this] { habilitaControlesImpressao(true, false); });
             cancelarImpressao(*this, imprime);
         };
+    for (TSpeedButton* botao : {&btnDocumentos, &btnDocumentosPy})
+        botao->OnClick = [this] { btnDocumentosClick(); };
+    btnCertificados.OnClick = [this] { BtnCertificadosClick(); };
     btnObservacoes.OnClick = [this] { observacoesNFe(*this); };
     btnReenviaEmail.OnClick = [this] { Opera([this] { reenviarEmailFacade(); }); };
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
     btnImprime.OnClick = [this] { Opera([this] { imprimeFacade(); }); };
     btnPreview.OnClick = [this] { Opera([this] { previewFacade(); }); };
-    btnComprovantes.OnClick = [this] { Opera([this] { btnComprovanteClick(); }); };
+    for (TSpeedButton* botao : {&btnComprovantes, &btnComprovantePy})
+        botao->OnClick = [this] { Opera([this] { btnComprovanteClick(); }); };
     btnContingencia.OnClick = [this] { btnContingenciaClick(); };
     btnMonitoramento.OnClick = [this] {
         if (btnMonitoramento.Enabled() && Confirm("Confirma o envio do XML Viagem para Monitoramento?"))
@@ -128,11 +154,15 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     btnInverterSelecao.OnClick = [this] { Marca([](int marca) { return 1 - marca; }, false); };
     btnExportarExcel.OnClick = [this] { ExportaGridExcel(GridRomaneio); };
     comboModo.OnChange = [this] { comboModoChange(); };
+    CheckUtilizaImpressaoEdoc.OnClick = [this] { CheckUtilizaImpressaoEdocClick(); };
+    ComboBoxImpressoras.OnCloseUp = [this] { ComboBoxImpressorasCloseUp(); };
     TimerAtualizaStatus.OnTimer = [this] {
         btnAtualiza.SetEnabled(true);
         TimerAtualizaStatus.SetEnabled(false);
     };
     TimerStandBy.OnTimer = [this] { TrataIndicadoresContingencia(formaEmissaoAtual()); };
+    // Every reply of the server may say that the certificate expired.
+    servidor.AoResponder = [this](const QString& retorno) { verificaCertificadoVencido(retorno); };
 }
 
 TF_eDoc::~TF_eDoc() = default;
@@ -145,7 +175,8 @@ void TF_eDoc::DefineEstrada(std::unique_ptr<EstradaNFe> outra)
 void TF_eDoc::FormShow()
 {
     TF_Single_Form5::FormShow();
-    carregarPreferenciasUsuario();
+    carregarPreferenciasImpressao();
+    atualizarModoOperacao();
     TrataIndicadoresContingencia(formaEmissaoAtual());
     HabilitarControleContingenciaEPEC(true);
 }
@@ -153,6 +184,7 @@ void TF_eDoc::FormShow()
 void TF_eDoc::FormClose(CloseAction& action)
 {
     RichProgresso.Clear();
+    gravarPreferenciasImpressao();
     TF_Single_Form5::FormClose(action);
 }
 
@@ -184,8 +216,10 @@ void TF_eDoc::MostraSomente(TTabSheet& aba)
 void TF_eDoc::PreparaConexao()
 {
     configurarParametrosEdoc();
-    carregarMotivosContingencia(Q_Parametros["EDOC_MOTIVOS_CONTINGENCIA"].AsString());
     CarregaModos();
+    if (pnlVerificaCertificado.Visible())
+        VerificaVencimentoCertificado("nfe");
+    carregarMotivosContingencia(Q_Parametros["EDOC_MOTIVOS_CONTINGENCIA"].AsString());
 }
 
 TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
@@ -273,7 +307,8 @@ TQuery& TF_eDoc::selecionarNFe()
     LimpaClausulaIn(1);
     LimpaClausulaIn(10);
     if (TabSheetNFe.IsCurrent()) {
-        GravaClausulaIn(1, Q_NFe["ID_NOTA_FISCAL"]);
+        if (Q_NFe.Active() && !Q_NFe.IsEmpty())
+            GravaClausulaIn(1, Q_NFe["ID_NOTA_FISCAL"]);
     } else if (TabSheetRomaneio.IsCurrent()) {
         V_QtdeReentradaSelecionado = 0;
         for (const GridRow& row : GridRomaneio.Rows()) {
@@ -310,10 +345,12 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras)
         extra->SetEnabled(habilitar || manterExtras);
 }
 
-void TF_eDoc::habilitaControlesImpressao(bool habilitar)
+void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoException)
 {
     BtnCancelaIntegral.SetEnabled(habilitar);
     BtnCancelaFormulario.SetEnabled(habilitar && TabSheetRomaneio.IsCurrent());
+    for (TControl* botao : {&btnComprovantePy, &btnDocumentosPy})
+        botao->SetEnabled(habilitar || habilitarCasoException);
 }
 
 TQuery* TF_eDoc::dataSetAtivo()
@@ -390,21 +427,59 @@ void TF_eDoc::CarregaModos()
 {
     const int atual = std::max(comboModo.ItemIndex(), 0);
     const auto vendas = CriaQuery(sql::ParametrosVendas, {{"CODIGO_EMPRESA", Q_Parametros["CODIGO_EMPRESA"]}});
-    vPermiteContigenciaFSDA = vendas.IsEmpty() || vendas["PERMITE_CONTIGENCIA_FSDA"].AsInteger() == 1;
+    vPermiteContigenciaFSDA = permiteContingenciaFSDA(Q_Parametros["CODIGO_EMPRESA"].AsInteger());
     utilizaSistemaMonitoramento = !vendas.IsEmpty() && vendas["UTILIZA_SISTEMA_MONITORAMENTO"].AsInteger() == 1;
     utilizaIntegracaoSafeTrace = !vendas.IsEmpty() && vendas["INTEGRA_SAFE_TRACE"].AsInteger() == 1;
     btnMonitoramento.SetVisible(utilizaSistemaMonitoramento);
     // Without NF-e the invoices are printed on paper.
     const bool semNFe = !vendas.IsEmpty() && vendas["UTILIZA_NFE"].AsInteger() != 1;
     Pnl_Impressao.SetVisible(semNFe);
+    pnlVerificaCertificado.SetVisible(!semNFe);
     GroupOperacoes.SetVisible(!semNFe);
     LblDanfeDacte.SetVisible(!semNFe);
-    habilitaControlesImpressao(true);
+    // The panel carries its own.
+    btnDocumentos.SetVisible(!semNFe);
+    habilitaControlesImpressao(true, false);
     const QString svc = Q_Parametros["SVC"].IsNull() ? QString("SVC-AN") : Q_Parametros["SVC"].AsString();
-    comboModo.SetItems(QStringList{"Normal", vPermiteContigenciaFSDA ? "FS-DA" : "FS-DA (Desabilitado)", svc, "EPEC"});
-    comboModo.SetItemEnabled(1, vPermiteContigenciaFSDA);
+    comboModo.SetItems(QStringList{"Normal", "FS-DA", svc, "EPEC"});
+    desabilitarItemCombo(&comboModo, 1, true);
     comboModo.SetItemIndex(atual);
     modoAnterior = atual;
+}
+
+bool TF_eDoc::permiteContingenciaFSDA(int codigoEmpresa)
+{
+    const auto vendas = CriaQuery(sql::ParametrosVendas, {{"CODIGO_EMPRESA", codigoEmpresa}});
+    return vendas.IsEmpty() || vendas["PERMITE_CONTIGENCIA_FSDA"].AsInteger() == 1;
+}
+
+void TF_eDoc::desabilitarItemCombo(TComboBox* combo, int indice, bool desabilitar)
+{
+    if (!combo || vPermiteContigenciaFSDA || indice >= combo->Count() || !desabilitar)
+        return;
+    std::vector<Choice> itens = combo->Items();
+    if (!itens[indice].enabled)
+        return;
+    const int atual = combo->ItemIndex();
+    itens[indice].enabled = false;
+    itens[indice].caption += " (Desabilitado)";
+    combo->SetItems(itens);
+    combo->SetItemIndex(atual);
+}
+
+bool TF_eDoc::servicoParalisado(const QString& retorno)
+{
+    if (!retorno.toUpper().contains("PARALISADO"))
+        return false;
+    if (retorno.contains("108")) {
+        exibirLog("SEFAZ: Serviço paralizado Momentaneamente", Color::Red);
+        return true;
+    }
+    if (retorno.contains("109")) {
+        exibirLog("SEFAZ: Serviço paralizado sem Previsão", Color::Red);
+        return true;
+    }
+    return false;
 }
 
 void TF_eDoc::comboModoChange()
@@ -699,6 +774,7 @@ void TF_eDoc::inutilizarFacade()
 TF_eDoc_Nativo::TF_eDoc_Nativo()
 {
     DefineEstrada(criarEstradaMotor(*this, kitNFe));
+    GroupImpressao.SetVisible(false);
     Q_Parametros.AfterOpen = [this] {
         Caminho_Logo = Q_Parametros["ARQUIVO_LOGO"].AsString();
         Caminho_RTM = Q_Parametros["ARQUIVO_RTM"].AsString();

@@ -8,6 +8,7 @@
 #include "componentes/nfe/KitNFe.h"
 #include "frame/Frame.h"
 #include "platform/print/PrintImage.h"
+#include "platform/print/Report.h"
 
 /// The emission form chosen in the mode combo.
 struct TFormaEmissao {
@@ -20,7 +21,14 @@ struct TFormaEmissao {
 /// any other 1.
 TFormaEmissao FormaEmissaoDoItem(const QString& item);
 
+/// The item of the NF-e tabs' mode combo for a mode as the server writes it ("NORMAL", "FSDA" or "FS", "SVCAN" or
+/// "SVCRS", "EPEC", in any case); -1 for any other.
+int IndiceDoModo(const QString& modo);
+
 class TF_eDoc;
+
+/// Companies of this country have no status query, and see every line of the log as a dialog.
+bool PaisSemConsultaStatus();
 
 /// The name of a joined print: "Danfe" or "Dactes", then the moment ("ddmmyyyyhhnnss"), then ".pdf".
 QString NomeArquivoJunto(const QString& prefixo);
@@ -90,8 +98,9 @@ public:
     void exibirLog(const QString& texto, Color cor = Color::Black);
     /// The operations follow the first flag; with the second, the extras stay enabled whatever it says.
     void habilitarBotoes(bool habilitar, bool manterExtras);
-    /// The paper panel's cancels; the form's own only from the load-list tab.
-    void habilitaControlesImpressao(bool habilitar);
+    /// The paper panel's buttons; the form's cancel only from the load-list tab. With the second flag the panel's
+    /// receipts and documents stay enabled whatever the first says.
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
     /// The first data set with rows, in the order of the tabs; null when every one is empty.
     TQuery* dataSetAtivo();
     /// Reopens the tab's data set with the documents of the selection ticked again.
@@ -136,11 +145,69 @@ public:
     void visualizarValePallet(TDataSet& selecao);
     /// The server's printer that the user chose, empty for the server's default; the local console has no choice.
     virtual QString ImpressoraEdocSelecionada();
+
+    // The certificate's validity, the communication-failure panel and the server's mode
+
+    /// Warns, beside the tabs, when the certificate of "nfe", "cte", "mdfe" or "nfse" expires within the company's
+    /// days of notice; a certificate that cannot be found is an error dialog.
+    void VerificaVencimentoCertificado(const QString& tipo);
+    /// Shows the failure panel when the reply says that the certificate expired, and hides it otherwise.
+    bool verificaCertificadoVencido(const QString& retorno);
+    /// The failure panel takes the place of the progress and the server's boxes, and locks the toolbar but for its
+    /// extras.
+    void exibirMensagemFalhaComunicacao(bool exibir, const QString& texto);
+    /// The mode the server is in, for the tab shown; an unreachable server leaves the console without control.
+    virtual void atualizarModoOperacao();
+    /// The database server's date and time.
+    TDateTime fDataServidor();
+    TDateTime ServerDate();
+    /// The user's temporary folder, with its separator at the end.
+    static QString GetNomeDiretorioTemp();
+
+    // Checks that the operations make
+
+    /// The company lets its notes be issued in FS-DA.
+    bool permiteContingenciaFSDA(int codigoEmpresa);
+    /// Where FS-DA is not allowed, greys that item of a mode combo and says so in its caption, once.
+    void desabilitarItemCombo(TComboBox* combo, int indice, bool desabilitar);
+    /// A reply that says the authority's service is paralysed is logged in red.
+    bool servicoParalisado(const QString& retorno);
+
     /// The console was opened from the incoming-invoice screen on a document received through the distribution.
     bool documentoRecebido() const;
     /// Prints, previews or exports the received document, as `vTipo` says.
     void processarDocumentoRecebido();
     void inutilizarFacade();
+
+    // The papers of authorised notes
+
+    /// "Documentos": the duplicates or the boletos of the selected invoices' titles, the return voucher, the stubs
+    /// still missing and the pallet voucher; an account registered with the boleto web service registers the titles
+    /// there instead.
+    void btnDocumentosClick();
+    /// "Certificados": the sanitary certificate and transit guide, once for each selected note.
+    void BtnCertificadosClick();
+    /// Walks the query from its current row: only notes authorised, or typed or pending in contingency, may print
+    /// their documents; the others are named and the operation aborts, as it does for an empty selection.
+    void verificaSelecaoAutorizada(TDataSet& query);
+    /// No title of the invoices of key 9 is still open.
+    bool titulosBaixados();
+    /// The base statement of the titles from which a duplicate layout prints.
+    QString sql_impressao_duplicata;
+
+    // The paper panel of a company without NF-e
+
+    /// "Imprime": the selected typed invoices printed on their categories' layouts and marked printed.
+    void btnImprimeNotaClick();
+    /// A new report for the next invoice, on the user's printer and the paper form selected.
+    void CriaNovoReport();
+    void AtribuiPropriedadesImpressora();
+    bool validarSelecaoImpressao();
+    void imprimirNotaLayout(TQuery& selecao);
+    /// The invoice and its items as the layouts' sources "RBpp_NotaFiscal" and "RBpp_ItemNota".
+    void prepararDadosLayout(int id_nota_fiscal);
+    void removerDadosLayout();
+    void marcarNotaImpressa(int id_nota_fiscal);
     /// The notes issued in EPEC that wait for their authorisation, to be transmitted in the normal mode.
     void btnContingenciaClick();
 
@@ -152,6 +219,14 @@ public:
     void registrarCancelamentoNFe(int id_nota_fiscal, const Variant& dataCancelamento);
     /// The printing preference of the user's employee entity, which the TX2 texts' printer line follows.
     void carregarPreferenciasUsuario();
+    /// When the console is shown: the user's preference, in edit mode, and the server's printers offered.
+    virtual void carregarPreferenciasImpressao();
+    /// When the console closes: the choice saved, in a new row for a user who had none.
+    virtual void gravarPreferenciasImpressao();
+    void CheckUtilizaImpressaoEdocClick();
+    /// The pieces of the list between ";", the saved one selected, else the first.
+    void carregarImpressorasEdoc(const QString& impressoras, const QString& salva);
+    void ComboBoxImpressorasCloseUp();
 
     /// Keeps what the cancellation dialog answered for the cancellations that follow.
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
@@ -177,6 +252,14 @@ public:
     TQuery Q_ComprovanteTotal{this};
     TQuery Q_Canhotos{this};
     TQuery Q_ValePallet{this};
+    TQuery Q_Documentos_Financeiros{this};
+    TQuery QVoucher{this};
+    /// The invoices of the load lists' customers whose stubs are still missing.
+    TQuery Q_Relatorio{this};
+    TQuery Q_NotaFiscal{this};
+    TQuery Q_ItemNota{this};
+    /// The layout of the invoice's order category.
+    TQuery ppQ_Reports{this};
     TQuery Q_NotasDestinadas{this};
     TQuery Q_XMLMDeExportados{this};
 
@@ -235,11 +318,19 @@ public:
     TSpeedButton btnImprimeNota{this, "Imprime", Icon::Print, {.hint = "Imprime as notas no layout da categoria"}};
     TSpeedButton BtnCancelaIntegral{this, "Integral", Icon::Cancel, {.hint = "Cancela a nota impressa"}};
     TSpeedButton BtnCancelaFormulario{this, "Formulário", Icon::Undo, {.hint = "Cancela o formulário impresso"}};
+    TSpeedButton btnComprovantePy{this, "Comprovantes", Icon::Print};
+    TSpeedButton btnDocumentosPy{this, "Documentos", Icon::List};
     TGroupBox GroupOperacoes{this, "Operações"};
     TGroupBox LblDanfeDacte{this, "DANFE"};
     TGroupBox GroupExtras{this, "Extras"};
     TGroupBox GroupBoxEdoc{this, "Gerenciador e-Doc"};
+    TGroupBox GroupBoxProgresso{this, "Progresso"};
     TLog RichProgresso{this, {.lines = 8}};
+    TPanel pnlVerificaCertificado{this};
+    TLabel lblInfoDataCertificado{this, ""};
+    TLabel lblInfoCertificado{this, "", {.fontColor = Color::Red}};
+    TPanel pnlStatusComunicacaoManager{this, {.visible = false}};
+    TMemo MemoMensagemFalhaComunicacao{this, {.lines = 8, .readOnly = true}};
     TLabel lblAmbiente{this, ""};
     TLabel lblSefaz{this, ""};
     TLabel lblScan{this, ""};
@@ -247,6 +338,10 @@ public:
     TSpeedButton btnAtualiza{this, "Atualiza", Icon::Refresh, {.hint = "Consulta e Atualiza Status Serviço"}};
     TGroupBox GroupMotivoContingencia{this, "Motivo Contingência"};
     TComboBox ComboBoxMotivoContingencia{this, {}, {.chars = 40}};
+    /// The user prints through the document server, on the printer chosen among the company's.
+    TCheckBox CheckUtilizaImpressaoEdoc{this, "Utilizar Gerenciador eDoc"};
+    TComboBox ComboBoxImpressoras{this, {}, {.chars = 30}};
+    TGroupBox GroupImpressao{this, "Impressão"};
     TPanel Panel4{this};
     TSpeedButton btnSelecionarTodos{this, "Selecionar Todos", Icon::Approve};
     TSpeedButton btnDesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel};
@@ -267,17 +362,27 @@ public:
     int vCodigoEmpresa = 0;
     double FEmitente_CTe = 0;
     bool vPermiteContigenciaFSDA = true;
+    /// The server could not be reached when its mode was read: nothing is sent or resolved.
+    bool FSemControle = false;
     /// The company's trip monitoring (layout "R") and meat traceability, as its sales parameters say.
     bool utilizaSistemaMonitoramento = false;
     bool utilizaIntegracaoSafeTrace = false;
     int V_QtdeReentradaSelecionado = 0;
 
 protected:
+    /// The certificate's validity as the way to the authority knows it, "dd/mm/yyyy hh:nn:ss" or the date alone;
+    /// empty when there is none.
+    virtual QString ValidadeCertificado(const QString& tipo);
+    /// Where the user looks when the certificate cannot be found.
+    virtual QString ErroCertificadoNaoLocalizado() const;
+
     /// The local console gives its own.
     void DefineEstrada(std::unique_ptr<EstradaNFe> outra);
     EstradaNFe& Estrada() { return *estrada; }
 
 private:
+    /// The report of the invoice being printed on its layout, replaced for each invoice.
+    std::unique_ptr<Report> CurrentReport;
     /// The company's logo for the console's reports, loaded once; one that cannot be read leaves it empty.
     const PrintImage& LogoRelatorios();
     PrintImage logoRelatorios;
@@ -308,6 +413,8 @@ private:
 
     std::unique_ptr<EstradaNFe> estrada;
     int modoAnterior = 0;
+    /// The user's employee entity, which owns the printing preference.
+    Variant entidadeUsuario;
 };
 
 inline FormVar<TF_eDoc> F_eDoc;
@@ -320,6 +427,11 @@ public:
     /// The company's parameters, and the document server's connection where the company names a server.
     void configurarParametrosEdoc(const Variant& cnpj = {}) override;
     QString ImpressoraEdocSelecionada() override { return {}; }
+    /// The local console has no printer choice: the preference is only read.
+    void carregarPreferenciasImpressao() override { carregarPreferenciasUsuario(); }
+    void gravarPreferenciasImpressao() override {}
+    /// The modes are the engines' own.
+    void atualizarModoOperacao() override {}
 
     TKitNFe kitNFe{this};
 
@@ -339,6 +451,10 @@ public:
     /// The company's logo and DANFE report model, as its parameters were last opened.
     QString Caminho_Logo;
     QString Caminho_RTM;
+
+protected:
+    QString ValidadeCertificado(const QString& tipo) override;
+    QString ErroCertificadoNaoLocalizado() const override;
 };
 
 inline FormVar<TF_eDoc_Nativo> F_eDoc_Nativo;

@@ -29,6 +29,8 @@ void TF_eDoc::Arrange()
         {"TRANSPORTADORA", "Transportadora"},
     });
     SetBody(Column{
+        Panel{pnlVerificaCertificado,
+              Row{"Validade do Certificado", lblInfoDataCertificado, lblInfoCertificado, Stretch}},
         Panel{pnlAlerta, Row{lblTextoDocumentosPendentes, btnContingencia, Stretch}},
         Tabs{PageControl1,
              Page{TabSheetNFe,
@@ -55,13 +57,15 @@ void TF_eDoc::Arrange()
         Row{
             Column{
                 Panel{Pnl_Impressao,
-                      Group{"Notas Impressas", Row{btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario}}},
+                      Group{"Notas Impressas", Row{btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario,
+                                                   btnComprovantePy, btnDocumentosPy}}},
                 Group{GroupOperacoes, Row{btnEnvia, btnResolve, btnCancela, btnInutiliza, btnEncerra, btnDesfazer}},
                 Group{LblDanfeDacte, Row{btnImprime, btnPreview, btnComprovantes}},
                 Group{GroupExtras, Row{btnReenviaEmail, btnExportaXml, btnDocumentos, btnCertificados, btnMonitoramento,
                                        btnTermoCompromisso, btnObservacoes}},
             },
-            Group{"Progresso", RichProgresso},
+            Group{GroupBoxProgresso, RichProgresso},
+            Panel{pnlStatusComunicacaoManager, MemoMensagemFalhaComunicacao},
             Group{GroupBoxEdoc,
                   Form{
                       {"Ambiente", lblAmbiente},
@@ -69,7 +73,8 @@ void TF_eDoc::Arrange()
                       {"Situação SEFAZ", lblSefaz},
                       {"Situação SCAN", lblScan},
                   },
-                  Group{GroupMotivoContingencia, ComboBoxMotivoContingencia}},
+                  Group{GroupMotivoContingencia, ComboBoxMotivoContingencia},
+                  Group{GroupImpressao, Column{CheckUtilizaImpressaoEdoc, ComboBoxImpressoras}}},
         },
     });
 }

@@ -64,9 +64,9 @@ void TF_eDoc::MostraDocumentoRecebido()
 {
     MostraSomente(TabSheetDFe);
     comboModo.SetEnabled(false);
-    for (TControl* oculto : std::initializer_list<TControl*>{&GroupOperacoes, &GroupCancelamento, &GroupBoxEdoc,
-                                                             &btnComprovantes, &btnDocumentos, &btnTermoCompromisso,
-                                                             &btnCertificados, &btnReenviaEmail, &btnMonitoramento})
+    for (TControl* oculto : std::initializer_list<TControl*>{
+             &GroupOperacoes, &GroupCancelamento, &GroupBoxEdoc, &pnlVerificaCertificado, &btnComprovantes,
+             &btnDocumentos, &btnTermoCompromisso, &btnCertificados, &btnReenviaEmail, &btnMonitoramento})
         oculto->SetVisible(false);
     GroupExtras.SetCaption({});
     const bool cte = Q_NotasDestinadas["ESPECIE"].AsString().toUpper() == "CTE";
@@ -133,14 +133,4 @@ void TF_eDoc::processarDocumentoRecebido()
                                            NomeArquivoJunto(tipo->arquivoJunto));
     if (!junto.isEmpty())
         AbreArquivo(junto);
-}
-
-QString TF_eDoc::ImpressoraEdocSelecionada()
-{
-    const TQuery& preferencia = Q_UsuarioPreferencias;
-    if (!preferencia.Active() || preferencia.IsEmpty() || preferencia["UTILIZA_IMPRESSAO_EDOC"].AsInteger() != 1)
-        return {};
-    const QString impressora = preferencia["IMPRESSORA"].AsString().trimmed();
-    // The first entry of the printer list stands for the server's default printer.
-    return impressora == "Impressora Padrão eDoc" ? QString() : impressora;
 }

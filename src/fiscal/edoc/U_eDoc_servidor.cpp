@@ -33,7 +33,7 @@ public:
         console.btnAtualiza.SetEnabled(false);
         console.exibirLog("Consultando Status do Serviço...");
         const QString retorno = servidor().Get(QString(Raiz) + "nfe/status");
-        if (retorno.toUpper().contains("CERTIFICADO VENCIDO EM"))
+        if (console.verificaCertificadoVencido(retorno))
             return {};
         const QString modo = validarStatus(retorno);
         if (modo != "EPEC") {
@@ -252,15 +252,8 @@ private:
         const QString modo = ValorStatus(texto, "MODOATUAL=", "SCAN=");
         console.lblScan.SetCaption(ValorStatus(texto, "SCAN=", "NORMAL="));
         console.lblSefaz.SetCaption(ValorStatus(texto, "NORMAL=", "[Estatística]"));
-        const QString m = modo.toUpper();
-        if (m == "NORMAL")
-            console.comboModo.SetItemIndex(0);
-        else if (m == "FSDA" || m == "FS")
-            console.comboModo.SetItemIndex(1);
-        else if (m == "SVCAN" || m == "SVCRS")
-            console.comboModo.SetItemIndex(2);
-        else if (m == "EPEC")
-            console.comboModo.SetItemIndex(3);
+        if (const int indice = IndiceDoModo(modo); indice >= 0)
+            console.comboModo.SetItemIndex(indice);
         console.GroupMotivoContingencia.SetVisible(console.comboModo.ItemIndex() != 0);
         return modo;
     }

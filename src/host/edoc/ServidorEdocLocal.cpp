@@ -3,6 +3,7 @@
 #include "componentes/nfe/KitNFe.h"
 #include "componentes/nfe/NFeUtils.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/xml/Xml.h"
 
 #include <QDateTime>
@@ -99,6 +100,12 @@ void ServidorEdocLocal::DefineFalha(Falha nova)
     falha = nova;
 }
 
+void ServidorEdocLocal::DefineVencimentoCertificado(const QString& resposta)
+{
+    const std::lock_guard trava(guarda);
+    vencimentoCertificado = resposta;
+}
+
 QMap<QString, ServidorEdocLocal::Documento> ServidorEdocLocal::Documentos() const
 {
     const std::lock_guard trava(guarda);
@@ -163,6 +170,9 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
     try {
         if (acao == "nfe/status")
             return texto(Status());
+        // Each kind of document asks for the one certificate that signs them all.
+        if (acao.endsWith("/modo") && Parametros(pedido.query).contains("getvencimentocertificado"))
+            return texto(VencimentoCertificado());
         if (acao == "nfe/modo")
             return texto(AlteraModo(pedido.query));
         if (acao == "nfe/envia")
@@ -209,6 +219,13 @@ QString ServidorEdocLocal::Status()
     }
     return "AMBIENTE=Homologação\r\nMODOATUAL=" + modo + "\r\nSCAN=Serviço em operação\r\nNORMAL=" + normal +
            "\r\n[Estatística]\r\nDocumentos=" + QString::number(documentos.size());
+}
+
+QString ServidorEdocLocal::VencimentoCertificado()
+{
+    if (vencimentoCertificado)
+        return *vencimentoCertificado;
+    return FormatDateTime("dd/mm/yyyy hh:nn:ss", motor->GetVencimentoCertificado());
 }
 
 QString ServidorEdocLocal::AlteraModo(const QString& consulta)

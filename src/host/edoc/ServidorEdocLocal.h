@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class TKitNFe;
 
@@ -48,6 +49,9 @@ public:
     /// The notes of these keys stay received, in processing, until a resolve.
     void Reter(const QString& chave);
     void DefineFalha(Falha falha);
+    /// What the server answers when asked for its certificate's validity, in place of the certificate's own date
+    /// ("dd/mm/yyyy hh:nn:ss"); an empty text is the answer of a server that finds no certificate.
+    void DefineVencimentoCertificado(const QString& resposta);
 
     /// A document that a supplier issued to the company, which the server found through the distribution.
     void Destinar(const QString& chave, const QString& xml);
@@ -69,6 +73,8 @@ private:
     PeerReply Atende(const PeerRequest& pedido);
     QString Status();
     QString AlteraModo(const QString& consulta);
+    /// The validity of the certificate that signs the documents, as "dd/mm/yyyy hh:nn:ss".
+    QString VencimentoCertificado();
     QString Envia(const QString& corpo);
     QString Consulta(const QString& consulta) const;
     QString Resolve(const QString& chave);
@@ -98,6 +104,7 @@ private:
     Falha falha = Falha::Nenhuma;
     QString modo = "Normal";
     QString unidadeTributada;
+    std::optional<QString> vencimentoCertificado;
     std::vector<Impressao> impressoes;
     int protocolosServico = 0;
     /// Last, so that it stops answering before the rest is gone.

@@ -12,6 +12,7 @@
 #include "platform/xml/XmlSchema.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -234,8 +235,22 @@ QString CteLocal::Instalar(const QString& pasta, const QString& cnpj, const QStr
         for (const QString& esquema : ListFiles(esquemas, "*.xsd"))
             QFile::link(JoinPath(esquemas, esquema), JoinPath(pasta, destino + esquema));
         WriteTextFile(JoinPath(pasta, destino + "MappingCTe.txt"), componentes_cte_resources().Get(mapeamento).Text());
+        WriteTextFile(JoinPath(pasta, destino + "MappingCCeCTe.txt"),
+                      componentes_cte_resources().Get("MappingCCeCTe.txt").Text());
     }
     ForceDirectories(JoinPath(pasta, "Templates"));
+    // The DACTE's models serve the editions 3.00 and 3.00a too; the correction letter's are of every version.
+    for (const Resource& recurso : componentes_cte_resources())
+        if (const QString caminho = recurso.path; caminho.startsWith("Templates/")) {
+            QStringList destinos{caminho};
+            if (caminho.startsWith("Templates/4.00/"))
+                for (const QString versao : {"3.00", "3.00a"})
+                    destinos << QString(caminho).replace("/4.00/", "/" + versao + "/");
+            for (const QString& destino : destinos) {
+                ForceDirectories(QFileInfo(JoinPath(pasta, destino)).path());
+                WriteFile(JoinPath(pasta, destino), recurso.Bytes());
+            }
+        }
     WriteFile(JoinPath(pasta, "certificado.pfx"), Certificate::Issue("EMITENTE:" + cnpj).Pkcs12(senha));
 
     TIniFile config(JoinPath(pasta, "cteConfig.ini"));

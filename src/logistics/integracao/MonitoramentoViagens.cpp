@@ -76,6 +76,7 @@ QString TMonitoramentoViagens::Chave() const
 
 void TMonitoramentoViagens::Mostra(const QString& texto, Color cor) const
 {
+    progresso << texto;
     if (exibirLog)
         exibirLog(texto, cor);
 }
@@ -195,6 +196,7 @@ bool TMonitoramentoViagens::Autenticacao(qint64 AIdAPI, const QString& ARecurso)
     restClient.TimeoutMilliseconds = 30'000;
     if (layout == "T") {
         restClient.SetBasicAuthentication(recurso["USUARIO"].AsString(), recurso["SENHA"].AsString());
+        restClient.Headers.Set("X-App-Trafegus", AplicacaoTrafegus());
         return resultado;
     }
     if (layout != "P" && layout != "X")
@@ -347,20 +349,44 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
                                        QString::number(AIdAPI) + ", verifique no console de Integração.");
 
     QString url = recurso["RECURSO"].AsString();
-    if (!passo.marcador.isEmpty())
-        url.replace(passo.marcador, UrlEncode(passo.valorMarcador(*this)));
+    if (passo.valorMarcador) {
+        const QString valor = UrlEncode(passo.valorMarcador(*this));
+        if (passo.marcador.isEmpty())
+            url += valor;
+        else
+            url.replace(passo.marcador, valor);
+    }
     const QString corpo = passo.corpo ? passo.corpo(*this) : Json::Object().Text();
-    const QString enviado = passo.registraCorpo ? corpo : url;
+    const QString enviado = passo.enviado ? passo.enviado(corpo, url) : passo.registraCorpo ? corpo : url;
+    const QString rotulo = passo.rotuloLog ? passo.rotuloLog(*this) : QString();
+    const QString chave = passo.chaveLog ? passo.chaveLog(*this) : Chave();
+    const auto registra = [&](const QString& retorno, int status) {
+        registrarLogIntegracao(ARecurso, passo.tipoLog, passo.rotuloSucesso.isEmpty() ? rotulo : passo.rotuloSucesso,
+                               retorno, enviado, chave, status, AIdAPI);
+    };
+    const auto mensagem = [&](const char* texto) {
+        if (passo.mensagemRetorno)
+            vMsgRetorno = texto;
+    };
+    mensagem("");
 
     HttpClient cliente = restClient;
     cliente.TimeoutMilliseconds = 30'000;
     cliente.Headers.Set("Content-Type", "application/json");
+    cliente.Headers.Set("Accept", "application/json, text/plain; q=0.9, text/html;q=0.8,");
     statusUltimaResposta = 0;
     QString retorno;
+    std::exception_ptr erro;
     try {
-        const HttpResponse resposta = Envia(cliente, passo.verbo, url, corpo.toUtf8());
+        // A GET carries no body.
+        const HttpResponse resposta =
+            Envia(cliente, passo.verbo, url, passo.verbo == "GET" ? QByteArray() : corpo.toUtf8());
         statusUltimaResposta = resposta.status;
         retorno = resposta.Text();
+        if (passo.validaStatus)
+            validarStatusHTTP(resposta.status);
+        if (passo.registraResposta)
+            registra(retorno, resposta.status);
         Json objeto;
         try {
             objeto = Json::Parse(retorno);
@@ -371,33 +397,50 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
             vStatusCode = resposta.status;
             if (passo.grava)
                 passo.grava(*this, objeto);
-            Mostra(passo.textoSucesso, passo.corSucesso);
-            registrarLogIntegracao(ARecurso, TOperacaoIntegracao::Inclusao, passo.rotuloSucesso, retorno, enviado,
-                                   Chave(), resposta.status, AIdAPI);
+            if (!passo.textoSucesso.isEmpty())
+                Mostra(passo.textoSucesso, passo.corSucesso);
+            mensagem("Sucesso");
+            if (!passo.registraResposta)
+                registra(retorno, resposta.status);
             return true;
         case Desfecho::Aviso: {
             const auto [texto, cor] = passo.aviso(resposta);
             Mostra(texto, cor);
-            return true;
+            return passo.seguinte ? passo.seguinte(*this, AIdAPI) : true;
         }
+        case Desfecho::Negado:
+            Mostra(passo.negativa.texto(retorno), CorLog::Falha);
+            if (passo.negativa.marcaErro)
+                vErro = true;
+            mensagem("Falha");
+            if (passo.negativa.registro != Negativa::Registro::Nenhum)
+                registra(retorno, passo.negativa.registro == Negativa::Registro::Falha ? 999 : resposta.status);
+            return true;
         case Desfecho::Recusado:
             break;
         }
     } catch (const EHttpError& falha) {
         statusUltimaResposta = falha.response.status;
         retorno = falha.response.Text();
+        erro = std::current_exception();
     } catch (const EAbort&) {
         throw;
     } catch (const Exception& falha) {
         if (retorno.isEmpty())
             retorno = falha.Message();
+        erro = std::current_exception();
     }
     vStatusCode = statusUltimaResposta;
-    vRecurso = passo.rotulo;
-    vJsonEnvio = passo.registraCorpo ? corpo : "Apenas url: " + url;
-    vIdentificador = passo.identificadorPendente;
+    vRecurso = passo.recursoFalha.isEmpty() ? passo.rotulo : passo.recursoFalha;
+    vJsonEnvio = passo.enviadoFalha    ? passo.enviadoFalha(corpo, url)
+                 : passo.registraCorpo ? corpo
+                                       : "Apenas url: " + url;
+    vIdentificador = passo.identificadorPendente.isEmpty() ? rotulo : passo.identificadorPendente;
+    mensagem("Falha");
     Mostra(passo.textoFalha(retorno), CorLog::Falha);
-    if (passo.aoFalhar == AoFalhar::Aborta)
+    if (passo.aoFalhar == AoFalhar::Repassa && erro)
+        std::rethrow_exception(erro);
+    if (passo.aoFalhar != AoFalhar::Falso)
         Abort();
     return false;
 }
@@ -481,7 +524,7 @@ namespace {
 /// The providers whose operations this console does not reach yet.
 [[noreturn]] void ProvedorIndisponivel(const QString& AIntegracao)
 {
-    const QString nomes[][2] = {{"T", "Trafegus"}, {"X", "Ravex"}, {"A", "ApisulLog"}};
+    const QString nomes[][2] = {{"X", "Ravex"}};
     for (const auto& [letra, nome] : nomes)
         if (AIntegracao == letra)
             Unavailable("as operações de " + nome + " no monitoramento de viagens");
@@ -502,7 +545,11 @@ void TMonitoramentoViagens::OperacaoEnvia(qint64 AIdAPI, const QString& AIntegra
         Mostra("Integração Monitoramento de Viagens..", CorLog::Progresso);
         if (ConfirmarCarregamento(AIdAPI, "confirmarCarregamento") && !vErro)
             LiberarViagem(AIdAPI, "consultarliberacaoViagem");
-    } else if (AIntegracao == "T" || AIntegracao == "X" || AIntegracao == "A")
+    } else if (AIntegracao == "T")
+        EnviaViagemTrafegus(AIdAPI);
+    else if (AIntegracao == "A")
+        ApisulEnvia();
+    else if (AIntegracao == "X")
         ProvedorIndisponivel(AIntegracao);
 }
 
@@ -520,8 +567,11 @@ void TMonitoramentoViagens::OperacaoResolve(qint64 AIdAPI, const QString& AInteg
             LiberarViagem(AIdAPI, "liberarViagem");
         else if (status == "2")
             ConsultarLiberacaoViagem(AIdAPI, "consultaliberacaoViagem");
-    } else if (AIntegracao == "T" || AIntegracao == "A")
-        ProvedorIndisponivel(AIntegracao);
+    } else if (AIntegracao == "T") {
+        if (status == "1")
+            AtualizarViagem(AIdAPI, "AtualizarViagem");
+    } else if (AIntegracao == "A")
+        ApisulBusca();
 }
 
 void TMonitoramentoViagens::OperacaoCancela(qint64 AIdAPI, const QString& AIntegracao)
@@ -533,7 +583,12 @@ void TMonitoramentoViagens::OperacaoCancela(qint64 AIdAPI, const QString& AInteg
         return;
     if (AIntegracao == "P")
         ReverterLiberacaoViagem(AIdAPI, "reverterliberacaoViagem");
-    else if ((AIntegracao == "T" && (StatusRomaneio() == "1" || StatusRomaneio() == "2")) || AIntegracao == "X" ||
-             AIntegracao == "A")
+    else if (AIntegracao == "T") {
+        const QString status = StatusRomaneio();
+        if (status == "1" || status == "2")
+            CancelarViagem(AIdAPI, "cancelarViagem");
+    } else if (AIntegracao == "A")
+        ApisulCancela();
+    else if (AIntegracao == "X")
         ProvedorIndisponivel(AIntegracao);
 }

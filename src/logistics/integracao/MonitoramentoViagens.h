@@ -7,6 +7,7 @@
 #include "platform/ui/Color.h"
 
 #include <functional>
+#include <memory>
 
 /// The colours of the progress lines: black progress, red failures, green successes, blue notices.
 namespace CorLog {
@@ -29,16 +30,35 @@ void validarStatusHTTP(int status);
 QString SemValorDoMembro(const QString& texto, const QString& membro);
 
 class TMonitoramentoViagens;
+namespace wire {
+class Object;
+}
 
 /// How a REST step judged its reply.
 enum class Desfecho {
     Sucesso,  ///< stored, shown in green and logged
     Aviso,    ///< not a failure: shown, nothing stored or logged
+    Negado,   ///< the provider answered no: shown, and logged as the step's `negativa` says
     Recusado, ///< a failure of the step
 };
 
-/// What a step does when it fails: end the whole command, or answer false and let the command end there.
-enum class AoFalhar { Aborta, Falso };
+/// What a step does when it fails: end the whole command, answer false and let the command end there, or pass the
+/// error on to the command's handler, which shows it.
+enum class AoFalhar { Aborta, Falso, Repassa };
+
+/// How a step reports a provider's refusal that is not a failure of the call.
+struct Negativa {
+    enum class Registro {
+        Falha,    ///< logged with the status 999
+        Resposta, ///< logged with the reply's status
+        Nenhum,
+    };
+    /// The red line, given the reply's text.
+    std::function<QString(const QString&)> texto;
+    Registro registro = Registro::Falha;
+    /// Whether the refusal ends the command's chain through the error flag.
+    bool marcaErro = true;
+};
 
 /// One REST operation of a provider. The frame runs every one alike: progress line, resource checks, request, the
 /// reply's judgement, the database update, the texts and the call log.
@@ -46,7 +66,8 @@ struct PassoRest {
     QString progresso;
     QString rotulo; ///< the label of the frame's checks and of the failure record
     QString verbo;
-    QString marcador; ///< a placeholder of the resource's address that takes `valorMarcador`
+    /// A placeholder of the resource's address that takes `valorMarcador`; without one the value is appended.
+    QString marcador;
     std::function<QString(TMonitoramentoViagens&)> valorMarcador;
     /// The JSON text sent; an empty JSON object when there is none.
     std::function<QString(TMonitoramentoViagens&)> corpo;
@@ -64,6 +85,26 @@ struct PassoRest {
     /// Whether the log keeps the body sent or only the address ("Apenas url: " in the failure record).
     bool registraCorpo = false;
     AoFalhar aoFalhar = AoFalhar::Aborta;
+
+    /// A log label that names the record; it also stands for `rotuloSucesso` and `identificadorPendente` when empty.
+    std::function<QString(TMonitoramentoViagens&)> rotuloLog;
+    /// The log's key when it is not the load list's number.
+    std::function<QString(TMonitoramentoViagens&)> chaveLog;
+    TOperacaoIntegracao tipoLog = TOperacaoIntegracao::Inclusao;
+    /// The failure record's resource when it is not `rotulo`.
+    QString recursoFalha;
+    /// The sent text of the log and of the failure record, given the body and the address, when the step says so.
+    std::function<QString(const QString& corpo, const QString& url)> enviado;
+    std::function<QString(const QString& corpo, const QString& url)> enviadoFalha;
+    /// A 4xx reply raises its text before the reply is judged.
+    bool validaStatus = false;
+    /// The log row is written as soon as the reply comes, whatever it says; success writes no other.
+    bool registraResposta = false;
+    /// What follows the line of an answer judged `Aviso`; its answer is the step's.
+    std::function<bool(TMonitoramentoViagens&, qint64 AIdAPI)> seguinte;
+    Negativa negativa;
+    /// Whether `vMsgRetorno` takes "Sucesso" or "Falha" (cleared first).
+    bool mensagemRetorno = false;
 };
 
 /// The value of the first member of that name, searched depth first (an array by its first item); empty when none.
@@ -120,6 +161,33 @@ public:
     bool ConsultarLiberacaoViagem(qint64 AIdAPI, const QString& ARecurso);
     bool ReverterLiberacaoViagem(qint64 AIdAPI, const QString& ARecurso);
 
+    // Trafegus: the lookups and registrations of vehicle, driver, assistant and carrier, the trip and its status.
+
+    bool BuscarVeiculoTrafegus(qint64 AIdAPI, const QString& ARecurso);
+    bool BuscarMotorista(qint64 AIdAPI, const QString& ARecurso);
+    bool BuscarAjudante(qint64 AIdAPI, const QString& ARecurso);
+    bool BuscarTransportador(qint64 AIdAPI, const QString& ARecurso);
+    bool EnviarTransportador(qint64 AIdAPI, const QString& ARecurso);
+    bool EnviarVeiculoTrafegus(qint64 AIdAPI, const QString& ARecurso);
+    bool EnviarMotorista(qint64 AIdAPI, const QString& ARecurso);
+    bool EnviarAjudante(qint64 AIdAPI, const QString& ARecurso);
+    bool InserirViagem(qint64 AIdAPI, const QString& ARecurso);
+    bool AtualizarViagem(qint64 AIdAPI, const QString& ARecurso);
+    bool CancelarViagem(qint64 AIdAPI, const QString& ARecurso);
+    bool AtualizarMotorista(qint64 AIdAPI, const QString& ARecurso);
+    bool AtualizarAjudante(qint64 AIdAPI, const QString& ARecurso);
+    bool AtualizarVeiculo(qint64 AIdAPI, const QString& ARecurso);
+    /// Envia's chain: vehicle, driver, assistant when there is one, carrier, the trip and its making effective.
+    bool EnviaViagemTrafegus(qint64 AIdAPI);
+    /// The Trafegus trip of the load list, as `InserirViagem` posts it.
+    QString CorpoViagemTrafegus();
+
+    // ApisulLog: the load list's SMP is sent, queried and cancelled over SOAP, with the token of the "SMP" resource.
+
+    void ApisulEnvia();
+    void ApisulBusca();
+    void ApisulCancela();
+
     /// Runs one REST step for the registry resource `ARecurso`.
     bool ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, const QString& ARecurso);
 
@@ -146,11 +214,26 @@ public:
     /// The next value of a database sequence.
     double Sequence(const QString& ANome_Sequence);
 
+    /// The application code that every Trafegus request names in its "X-App-Trafegus" header.
+    static QString AplicacaoTrafegus();
+
     /// The load list's number as the log's key.
     QString Chave() const;
 
+    /// Every line shown so far, as the progress box holds them.
+    QString TextoProgresso() const { return progresso.join("\r\n"); }
+
 private:
     void Falha(const QString& rotulo, const QString& identificador, const QString& mensagem);
+    int TokenApisul();
+    void RegistraApisul(const QString& identificador, const QString& retorno, const QString& envio, int status);
+    void MostraErros(const wire::Object& retorno);
+    /// The reply of a call that the service accepted; null after a refusal or a failure, each shown and logged,
+    /// the failure with its own status. A failure may end the command.
+    std::unique_ptr<wire::Object> ChamaApisul(const QString& identificador, const QString& envio, int statusFalha,
+                                              bool abortaNaFalha,
+                                              const std::function<std::unique_ptr<wire::Object>()>& chamada);
+    mutable QStringList progresso;
     bool SolicitaToken(const TOpenQuery& recurso, const QString& ARecurso);
     TOpenQuery Recurso(qint64 AIdAPI, const QString& ARecurso);
 

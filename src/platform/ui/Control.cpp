@@ -145,6 +145,18 @@ void TControl::SetBold(bool bold)
     widget->setFont(font);
 }
 
+int TControl::FontSize() const
+{
+    return widget->font().pointSize();
+}
+
+void TControl::SetFontSize(int points)
+{
+    QFont font = widget->font();
+    font.setPointSize(points);
+    widget->setFont(font);
+}
+
 void TControl::ShowColors()
 {
     QPalette palette;

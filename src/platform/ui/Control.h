@@ -84,6 +84,9 @@ public:
     void SetColor(Color value);
     void SetFontColor(Color value);
     void SetBold(bool bold);
+    /// In points; 9 is normal.
+    int FontSize() const;
+    void SetFontSize(int points);
 
     /// Null until the control is placed in a layout.
     TContainer* Parent() const { return parent; }

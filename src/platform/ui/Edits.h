@@ -214,6 +214,9 @@ public:
     void Add(const QString& line);
     /// Puts the text at the caret, in place of the selection.
     void InsertText(const QString& value);
+    /// How the lines sit between the memo's sides.
+    void SetAlignment(Align align);
+    Align Alignment() const { return alignment; }
 
 protected:
     QPlainTextEdit* Editor() const;
@@ -230,6 +233,7 @@ private:
     bool Take(const QString& value);
 
     QString accepted; ///< what a refused change returns to
+    Align alignment = Align::Default;
     const int maxLength;
     const bool upperCase;
     bool modified = false;

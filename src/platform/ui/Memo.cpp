@@ -5,6 +5,8 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextOption>
 
 TMemo::TMemo(TForm* form, const ControlOptions& options)
     : TFieldControl(form, NewBox<QPlainTextEdit>(options), options),
@@ -21,6 +23,16 @@ TMemo::TMemo(TForm* form, const ControlOptions& options)
 QPlainTextEdit* TMemo::Editor() const
 {
     return static_cast<QPlainTextEdit*>(Widget());
+}
+
+void TMemo::SetAlignment(Align align)
+{
+    alignment = align;
+    QTextOption option = Editor()->document()->defaultTextOption();
+    option.setAlignment(align == Align::Center  ? Qt::AlignHCenter
+                        : align == Align::Right ? Qt::AlignRight
+                                                : Qt::AlignLeft);
+    Editor()->document()->setDefaultTextOption(option);
 }
 
 QString TMemo::Text() const

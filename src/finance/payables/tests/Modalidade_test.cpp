@@ -1,6 +1,7 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "finance/payables/tests/Amostra.h"
 
 #include "testing/Screen.h"
 
@@ -14,11 +15,7 @@ struct Modalidade : ScreenTest {
 
     Modalidade()
     {
-        Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, "
-            "CODIGO_FORNECEDOR, SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, NUMERO_TITULO_BANCO, ORIGEM, DATA_EMISSAO, "
-            "DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR, CODIGO_INDICE, MODALIDADE_PAGAMENTO, "
-            "SITUACAO_APROVACAO, USUARIO_CRIACAO, TIPO_DESCONTO) VALUES (90, 1, 1, 402, 1, '9001', '.', 'D', "
-            "TRUNC(SYSDATE), TRUNC(SYSDATE) + 20, TRUNC(SYSDATE) + 20, 1000, 1, '00', 'N', 'FINANCEIRO', 'V')");
+        Sql(TituloNoventa);
         Sql("UPDATE TALVO_MAT.FORNECEDOR SET CODIGO_BANCO = 341, CODIGO_AGENCIA = 1572, DIGITO_AGENCIA = NULL, "
             "CONTA_CORRENTE_FORNECEDOR = '40211', DIGITO_CONTA_CORRENTE = '7' WHERE CODIGO_FORNECEDOR = 402");
     }
@@ -442,6 +439,276 @@ TEST_F(Modalidade, UnibancosGpsListGivesTheCodeAndItsIdentifierAndFgtsTakesItsTa
         EXPECT_TRUE(brasil.pnlFGTS.Visible());
         user.Check(brasil.PagamentoFgts, false);
         EXPECT_EQ(linha["PAGAMENTO_FGTS"].AsInteger(), 0);
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(Modalidade, TheBanksWithListsOfferTheirFormsAndEachFormItsSubPageAndDefaults)
+{
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET TIPO_CHAVE = '02', CHAVE_PIX = 'PAGAR@GUAPURUVU.COM.BR' "
+        "WHERE CODIGO_FORNECEDOR = 402");
+    struct Caso {
+        int banco;
+        const char* forma;
+        const char* paginas;
+        std::vector<std::pair<const char*, const char*>> colunas;
+        bool favorecido = true;
+    } casos[] = {
+        {41,
+         "TED - Outra Titularidade",
+         "tabBanrisul tabBanrisulContaCorrente",
+         {{"MODALIDADE_PAGAMENTO", "41"},
+          {"DESCRICAO_MODALIDADE", "TED - Outra Titularidade"},
+          {"CODIGO_COMPENSACAO", "018"},
+          {"FINALIDADE_TED", "5"},
+          {"FINALIDADE_DOC", "20"},
+          {"COMP_TIPO_SERVICO", "01"},
+          {"INDICATIVO_FORMA_PAGAMENTO", "01"},
+          {"TIPO_PESSOA_FAVORECIDO", "F"},
+          {"BANCO_CREDITO", "Itaú"}}},
+        {41, "DOC", "tabBanrisul tabBanrisulContaCorrente", {{"CODIGO_COMPENSACAO", "700"}}},
+        {41, "Ordem de Pagamento", "tabBanrisul tabBanrisulContaCorrente", {{"CODIGO_COMPENSACAO", "018"}}},
+        {41, "Crédito em Conta Poupança", "tabBanrisul tabBanrisulContaCorrente", {{"CODIGO_COMPENSACAO", "700"}}},
+        {41,
+         "Transferências via PIX",
+         "tabBanrisul tabBanrisulContaCorrente",
+         {{"CODIGO_COMPENSACAO", "009"},
+          {"TIPO_CHAVE", "02"},
+          {"CHAVE_PIX", "PAGAR@GUAPURUVU.COM.BR"},
+          {"CONTA_CORRENTE_FORNECEDOR", ""},
+          {"CODIGO_BANCO_FORNECEDOR", ""}}},
+        {41,
+         "Pagamento de Títulos de Outros Bancos",
+         "tabBanrisul tabBanrisulTT",
+         {{"FINALIDADE_DOC", "3"}, {"CODIGO_COMPENSACAO", ""}, {"FINALIDADE_TED", ""}}},
+        {41,
+         "Tributo - GPS (Guia da Previdência Social)",
+         "tabBanrisul tabBanrisulTributo",
+         {{"FINALIDADE_DOC", "3"}, {"RAZAO_SOCIAL_FAVORECIDO", ""}, {"CNPJ_CPF_FAVORECIDO", ""}},
+         false},
+        {41,
+         "Pagamento de Contas e Tributos com Código de Barras",
+         "tabBanrisul tabBanrisulContasTributosComCodigoBarras",
+         {}},
+        {422,
+         "DOC",
+         "tabSafra tabSafraContaCorrente",
+         {{"MODALIDADE_PAGAMENTO", "DOC"},
+          {"CODIGO_COMPENSACAO", "01"},
+          {"TIPO_DOCUMENTO", "OUT"},
+          {"INDICATIVO_FORMA_PAGAMENTO", "01"},
+          {"FINALIDADE_DOC", ""}}},
+        {422, "Crédito em Conta Corrente", "tabSafra tabSafraContaCorrente", {{"CODIGO_COMPENSACAO", "03"}}},
+        {422, "Cobrança de Outros Bancos", "tabSafra tabSafraTitulo", {{"MODALIDADE_PAGAMENTO", "COB"}}},
+        {637,
+         "TED - Mesma Titularidade",
+         "tabSofisa tabSofisaContaCorrente",
+         {{"FINALIDADE_TED", "5"},
+          {"FINALIDADE_DOC", "20"},
+          {"COMP_TIPO_SERVICO", "01"},
+          {"CODIGO_COMPENSACAO", "018"}}},
+        {637, "Crédito em Conta Corrente", "tabSofisa tabSofisaContaCorrente", {{"CODIGO_COMPENSACAO", ""}}},
+        {637,
+         "Pix Transferência",
+         "tabSofisa tabSofisaPIX",
+         {{"MODALIDADE_PAGAMENTO", "45"}, {"FINALIDADE_DOC", "01"}, {"CONTA_CORRENTE_FORNECEDOR", ""}}},
+        {637, "Tributo - DARF Normal", "tabSofisa tabSofisaTributo", {{"FINALIDADE_DOC", "3"}}, false},
+        {756, "Pagamento de Títulos de Outros Bancos", "TbSSicoob TbSDupBancariaSicoob", {{"FINALIDADE_DOC", "3"}}},
+        {756, "Crédito em Conta Corrente", "TbSSicoob TbSCreditoCCSicoob", {{"CONTA_CORRENTE_FORNECEDOR", "40211"}}},
+    };
+    auto& detalhe = Altera();
+    for (const Caso& caso : casos) {
+        user.ExpectModal<Tela>([&](Tela& tela) {
+            user.TypeAndLeave(tela.DBEdit2, QString::number(caso.banco));
+            PaginaBanco& pagina = tela.Pagina(caso.banco);
+            EXPECT_FALSE(pagina.Forma.Visible());
+            user.Pick(pagina.FormaLista, caso.forma);
+            EXPECT_EQ(Oferecidas(tela), caso.paginas) << caso.forma;
+            EXPECT_EQ(pagina.pnlFavorecido.Visible(), caso.favorecido) << caso.forma;
+            for (const auto& [coluna, valor] : caso.colunas)
+                EXPECT_EQ(tela.MainTable[coluna].AsString(), valor) << caso.banco << " " << caso.forma << " " << coluna;
+            if (caso.banco == 41 && QString(caso.forma) == "TED - Outra Titularidade")
+                user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_banrisul");
+            user.Close(tela);
+        });
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(detalhe.SpeedButton1);
+    }
+}
+
+TEST_F(Modalidade, EachBankWithListsLaysItsPagesOutByTheForm)
+{
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET TIPO_CHAVE = '02', CHAVE_PIX = 'PAGAR@GUAPURUVU.COM.BR' "
+        "WHERE CODIGO_FORNECEDOR = 402");
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        TQuery& linha = tela.MainTable;
+        user.TypeAndLeave(tela.DBEdit2, "41");
+        PaginaBanco& banrisul = tela.Pagina(41);
+        EXPECT_EQ(banrisul.FormaLista.Text(), "Crédito em Conta Corrente");
+        EXPECT_TRUE(banrisul.Camara.Enabled());
+        user.Pick(banrisul.FormaLista, "TED - Outra Titularidade");
+        EXPECT_FALSE(banrisul.Camara.Enabled());
+        EXPECT_EQ(banrisul.Camara.Text(), "TED");
+        EXPECT_FALSE(banrisul.pnlPix.Enabled());
+
+        // A PIX by key pays no account; by bank data it does.
+        user.Pick(banrisul.FormaLista, "Transferências via PIX");
+        EXPECT_TRUE(banrisul.pnlPix.Enabled());
+        EXPECT_EQ(banrisul.TipoChave.Text(), "E-mail");
+        EXPECT_TRUE(banrisul.ContaCC.Conta.ReadOnly());
+        user.Pick(banrisul.TipoChave, "Dados Bancários");
+        EXPECT_FALSE(banrisul.ContaCC.Conta.ReadOnly());
+        EXPECT_TRUE(banrisul.ContaCC.psqBanco.Enabled());
+        user.Pick(banrisul.TipoChave, "Telefone");
+        EXPECT_TRUE(banrisul.ContaCC.Conta.ReadOnly());
+
+        // The taxes: the normal DARF takes its reference and code, dated by the day.
+        user.Pick(banrisul.FormaLista, "Tributo - DARF Normal");
+        EXPECT_TRUE(banrisul.pnlReferencia.Visible());
+        EXPECT_TRUE(banrisul.pnlCodigo.Visible());
+        EXPECT_EQ(banrisul.lblExercicio.Caption(), "Exercício (DDMMAAAA)");
+        user.Pick(banrisul.FormaLista, "Tributo - GPS (Guia da Previdência Social)");
+        EXPECT_FALSE(banrisul.pnlReferencia.Visible());
+        EXPECT_EQ(banrisul.lblExercicio.Caption(), "Exercício (MMAAAA)");
+        EXPECT_TRUE(linha["ID_PARAMETRO_PAGAMENTO_INSS"].IsNull());
+
+        // Safra: the cheque hides the clearing house; a credit names its sub-page for DOC, TED and accounts.
+        user.TypeAndLeave(tela.DBEdit2, "422");
+        PaginaBanco& safra = tela.Pagina(422);
+        user.Pick(safra.FormaLista, "TED");
+        EXPECT_EQ(safra.CC.Caption(), "DOC / TED / Crédito em Conta");
+        EXPECT_EQ(safra.Camara.Text(), "TED");
+        EXPECT_TRUE(safra.pnlCamara.Visible());
+        user.Pick(safra.FormaLista, "Cheque Administrativo");
+        EXPECT_EQ(safra.CC.Caption(), "Cheque Administrativo");
+        EXPECT_FALSE(safra.pnlCamara.Visible());
+        user.Pick(safra.FormaLista, "Cobrança Safra");
+        EXPECT_EQ(safra.LIQ.Caption(), "Liquidação de cobrança");
+        EXPECT_EQ(safra.TipoDocumentoSafraTT.Text(), "Outros");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(Modalidade, BanrisulClearsThroughPixOnlyForItsPixForm)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "41");
+        PaginaBanco& banrisul = tela.Pagina(41);
+        user.Expect("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
+        user.Pick(banrisul.Camara, "PIX");
+        EXPECT_EQ(tela.MainTable["CODIGO_COMPENSACAO"].AsString(), "009");
+        user.Expect("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\"");
+        user.Click(tela.B_Grava);
+        EXPECT_TRUE(tela.Visible());
+
+        // The PIX form needs its key type, and a key unless it pays into bank data.
+        user.Pick(banrisul.FormaLista, "Transferências via PIX");
+        tela.MainTable["TIPO_CHAVE"].Clear();
+        user.Expect("Atenção: para Forma de Lançamento = \"Transferências via PIX\" é obrigatório o campo \"Tipo PIX\" "
+                    "prenchido! Por favor verifique");
+        user.Click(tela.B_Grava);
+        user.Pick(banrisul.TipoChave, "Dados Bancários");
+        user.TypeAndLeave(banrisul.ContaCC.Banco, "341");
+        user.TypeAndLeave(banrisul.ContaCC.Agencia, "1572");
+        user.TypeAndLeave(banrisul.ContaCC.Conta, "40211");
+        user.Click(tela.B_Grava);
+    });
+    user.Click(detalhe.SpeedButton1);
+    EXPECT_EQ(Linhas(), "41/45=1000 341-1572-40211-");
+    EXPECT_EQ(SqlRows("SELECT TIPO_CHAVE || '|' || CODIGO_COMPENSACAO FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE "
+                      "WHERE SEQUENCIAL_TITULO_PAGAR = 90"),
+              QStringList{"05|009"});
+}
+
+TEST_F(Modalidade, AStoredCreditOfSofisaOrSicoobTakesTheClearingHouseOfItsForm)
+{
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+        "CODIGO_BANCO_MODALIDADE, MODALIDADE_PAGAMENTO, DESCRICAO_MODALIDADE, VALOR, CODIGO_COMPENSACAO, "
+        "FINALIDADE_TED, FINALIDADE_DOC) VALUES (902, 90, 756, '03', 'DOC', 300, NULL, '4', '30')");
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        EXPECT_EQ(Oferecidas(tela), "TbSSicoob TbSCreditoCCSicoob");
+        EXPECT_EQ(tela.Pagina(756).FormaLista.Text(), "DOC");
+        EXPECT_EQ(tela.MainTable["CODIGO_COMPENSACAO"].AsString(), "700");
+        EXPECT_FALSE(tela.Pagina(756).Camara.Enabled());
+        // What a stored row chose stays: only a new row takes the defaults.
+        EXPECT_EQ(tela.MainTable["FINALIDADE_TED"].AsString(), "4");
+        EXPECT_EQ(tela.Pagina(756).FinalidadeLista.Text(), "Pagamento de Salários");
+        user.Click(tela.B_Grava);
+    });
+    user.Click(detalhe.SpeedButton2);
+    EXPECT_EQ(Scalar("SELECT CODIGO_COMPENSACAO FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE "
+                     "ID_TITULO_PAGAR_MODALIDADE = 902")
+                  .AsString(),
+              "700");
+}
+
+TEST_F(Modalidade, BradescoPagForsTransfersAndHsbcsPayeeFillWhatIsLeftEmpty)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        TQuery& linha = tela.MainTable;
+        user.TypeAndLeave(tela.DBEdit2, "237");
+        PaginaBanco& pagfor = tela.Pagina(237);
+        user.Pick(pagfor.Forma, "TED STR");
+        EXPECT_TRUE(pagfor.FinalidadeDocTed.Visible());
+        user.Pick(pagfor.TipoDocTed, "D (Mesma Titularidade)");
+        EXPECT_TRUE(pagfor.FinalidadeDocTedCurta.Visible());
+        EXPECT_FALSE(pagfor.FinalidadeDocTed.Visible());
+
+        // The purpose is the title's: an empty one is a credit in account.
+        EXPECT_TRUE(lista.Q_TituloPagar["FINALIDADE_DOC"].IsNull());
+        user.Press(pagfor.TipoDocTed, Qt::Key_Tab);
+        EXPECT_EQ(lista.Q_TituloPagar["FINALIDADE_DOC"].AsString(), "1");
+        EXPECT_TRUE(pagfor.FinalidadeDocTedCurta.Focused());
+
+        user.Pick(pagfor.TipoDocTed, "C (Outra Titularidade)");
+        linha["TIPO_CONTA"] = "2";
+        user.Press(pagfor.FinalidadeDocTed, Qt::Key_Tab);
+        EXPECT_EQ(linha["TIPO_CONTA"].AsString(), "01");
+        EXPECT_TRUE(pagfor.TipoContaDocTed.Focused());
+
+        // Leaving the hour, a transfer without its holder goes to another holder; a holder chosen stays.
+        linha["CAMPO_LIVRE"] = "X";
+        user.TypeAndLeave(pagfor.HoraConsulta, "10");
+        EXPECT_EQ(linha["CAMPO_LIVRE"].AsString(), "C");
+        EXPECT_TRUE(pagfor.TipoDocTed.Focused());
+        linha["CAMPO_LIVRE"] = "D";
+        user.TypeAndLeave(pagfor.HoraConsulta, "11");
+        EXPECT_EQ(linha["CAMPO_LIVRE"].AsString(), "D");
+
+        user.TypeAndLeave(tela.DBEdit2, "399");
+        PaginaBanco& hsbc = tela.Pagina(399);
+        user.Pick(hsbc.Forma, "DOC - Documento de Crédito");
+        linha["FINALIDADE_DOC"].Clear();
+        user.TypeAndLeave(hsbc.Documento, "12345678000190");
+        EXPECT_EQ(linha["FINALIDADE_DOC"].AsString(), "20");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(Modalidade, ItausBoletoNamesItsPayerAndDrawerAndItsBillsDoNot)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "341");
+        PaginaBanco& itau = tela.Pagina(341);
+        EXPECT_FALSE(itau.pnlPagador.Visible());
+        user.Pick(itau.Forma, "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
+        EXPECT_TRUE(itau.pnlPagador.Visible());
+        EXPECT_EQ(itau.Pagador.Text(),
+                  Scalar("SELECT RAZAO_SOCIAL FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString());
+        EXPECT_EQ(itau.Sacador.Text(), tela.MainTable["RAZAO_SOCIAL_FAVORECIDO"].AsString());
+        user.Pick(itau.Forma, "PAGAMENTO DE CONCESSIONÁRIAS");
+        EXPECT_FALSE(itau.pnlPagador.Visible());
         user.Close(tela);
     });
     user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);

@@ -1,11 +1,21 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada.h"
 #include "finance/payables/U_Titulo_Pagar_Vencimentos_Notas_Entrada.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
+#include "platform/core/Files.h"
 
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
 namespace {
+
+/// What the desktop was asked to open.
+struct Registro : Desktop {
+    void Open(const QString& target) override { abertos << target; }
+    QStringList abertos;
+};
 
 const QString PerguntaNotas = "As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?";
 
@@ -304,4 +314,44 @@ TEST_F(Origem, AnAdvanceCountsAsRefundedWhatItsReceivableTitleReceived)
     EXPECT_EQ(adiantamento.T_Ressarcido.Text(), "150,00");
     EXPECT_EQ(adiantamento.T_Saldo.Text(), "850,00");
     user.Close(adiantamento);
+}
+
+TEST_F(Origem, ANotesFilesAndThoseOfItsTitlesAreListedAndOpenedUnderTheirBareName)
+{
+    ComNotas();
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_ANEXOS (ID_NOTA_ENTRADA_ANEXOS, SEQUENCIAL_NOTA_ENTRADA, DESCRICAO, "
+        "NOME_ARQUIVO, ARQUIVO) VALUES (1, 103, 'DANFE do fornecedor', 'C:\\\\Notas\\\\danfe 1803.pdf', :A)",
+        {{"A", QByteArray("%PDF-nota")}});
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, "
+        "NOME_ARQUIVO, ARQUIVO) VALUES (1, 61, 'Boleto', 'boleto.pdf', :A)",
+        {{"A", QByteArray("%PDF-boleto")}});
+    Registro desktop;
+    const Temporarily troca{Desktop::Current, &desktop};
+    auto& detalhe = Altera();
+
+    using Anexos = TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada;
+    user.ExpectModal<Anexos>([&](Anexos& anexos) {
+        EXPECT_EQ(ColumnTexts(anexos.cxGridAnexos, "ORIGEM"), QStringList({"Nota Entrada", "Título - 7410-1/1"}));
+        EXPECT_EQ(ColumnTexts(anexos.cxGridAnexos, "DESCRICAO"), QStringList({"DANFE do fornecedor", "Boleto"}));
+        user.ClickCell(anexos.cxGridAnexos, 0, "NOME_ARQUIVO");
+        user.ClickCell(anexos.cxGridAnexos, 1, "NOME_ARQUIVO");
+        user.Screenshot(anexos);
+        user.Click(anexos.B_Sair);
+    });
+    user.Click(detalhe.B_AnexosNotaEntrada);
+    ASSERT_EQ(desktop.abertos, (QStringList{TempFolder() + "danfe 1803.pdf", TempFolder() + "boleto.pdf"}));
+    EXPECT_EQ(ReadFile(desktop.abertos[0]), "%PDF-nota");
+    EXPECT_EQ(ReadFile(desktop.abertos[1]), "%PDF-boleto");
+
+    // The note paid through one of its due dates brings the title's files, and none of its own.
+    user.PickRow(detalhe.grdNotaEntrada, {"NOTA_ENTRADA", "1805"});
+    user.ExpectModal<Anexos>([&](Anexos& anexos) {
+        EXPECT_EQ(ColumnTexts(anexos.cxGridAnexos, "ORIGEM"), QStringList({"Título - 7410-1/1"}));
+        user.Click(anexos.B_Sair);
+    });
+    user.Click(detalhe.B_AnexosNotaEntrada);
+
+    Sql("DELETE FROM TALVO_FIN.TITULO_PAGAR_ANEXOS");
+    user.Expect("ATENÇÃO! A Nota Fiscal selecionada não possue anexos.");
+    user.Click(detalhe.B_AnexosNotaEntrada);
 }

@@ -2,6 +2,7 @@
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDoc_Impressao_Comprovantes.h"
 
+#include "fiscal/edoc/tests/Certificado.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Pdf.h"
@@ -48,7 +49,7 @@ struct Comprovantes : ScreenTest {
             user.Click(tela.btnComprovantes);
             user.Close(tela);
         });
-        criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+        ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
     }
 
     /// Leaves only the receipts ticked and prints.

@@ -1,5 +1,6 @@
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "fiscal/edoc/tests/Certificado.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/GridTexts.h"
@@ -70,7 +71,7 @@ TEST_F(Console, InvoicingMakesNotesInTypingAndSendingNumbersThem)
 
 TEST_F(Console, AnUnknownNoteIsReportedWithoutOpeningAnyParameters)
 {
-    auto& console = dynamic_cast<TF_eDoc&>(criarGerenciadorEdoc(0, 1));
+    auto& console = dynamic_cast<TF_eDoc&>(ComCertificado(criarGerenciadorEdoc(0, 1)));
     user.Expect("Nenhum documento eletrônico (Próprio) a ser gerenciado");
     const TNFe nota = console.gerenciarNFe(987654);
     EXPECT_EQ(nota.id_nota, 0);
@@ -81,7 +82,7 @@ TEST_F(Console, AnUnknownNoteIsReportedWithoutOpeningAnyParameters)
 TEST_F(Console, AnEmptyLoadListShowsNothing)
 {
     DefineClausulaIn(14, {999});
-    auto& console = dynamic_cast<TF_eDoc&>(criarGerenciadorEdoc(0, 1));
+    auto& console = dynamic_cast<TF_eDoc&>(ComCertificado(criarGerenciadorEdoc(0, 1)));
     console.gerenciarRomaneio();
     EXPECT_FALSE(console.Q_Parametros.Active());
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 14").AsInteger(), 0);
@@ -90,7 +91,7 @@ TEST_F(Console, AnEmptyLoadListShowsNothing)
 TEST_F(Console, TheLoadListsNotesAreTickedAndEachRowIsChangedOnce)
 {
     Faturado();
-    auto& console = dynamic_cast<TF_eDoc&>(criarGerenciadorEdoc(0, 1));
+    auto& console = dynamic_cast<TF_eDoc&>(ComCertificado(criarGerenciadorEdoc(0, 1)));
     const QStringList todas = SqlRows("SELECT ID_NOTA_FISCAL FROM TALVO_NFE.NOTA_FISCAL WHERE SITUACAO = 'D' "
                                       "ORDER BY ID_NOTA_FISCAL");
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE ID_NOTA_FISCAL = :ID", {{"ID", todas[2]}});
@@ -118,7 +119,7 @@ TEST_F(Console, TheLoadListsNotesAreTickedAndEachRowIsChangedOnce)
 TEST_F(Console, TheModeIsKnownByItsCaption)
 {
     Faturado();
-    auto& console = dynamic_cast<TF_eDoc&>(criarGerenciadorEdoc(0, 1));
+    auto& console = dynamic_cast<TF_eDoc&>(ComCertificado(criarGerenciadorEdoc(0, 1)));
     user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
         // The company's state is served by SVC-AN, which stands second after FS-DA.
         EXPECT_EQ(tela.comboModo.Items().size(), 4u);
@@ -168,7 +169,7 @@ TEST_F(Console, WithTheInvoicingDateControlOnTheNotesMustLeaveOnAnOpenInvoicingD
                 "DATA_FATURAMENTO, SITUACAO) VALUES (1, 1, TO_DATE(:D, 'dd/mm/yyyy'), :S)",
                 {{"D", texto(dia)}, {"S", situacao}});
         DefineClausulaIn(14, {1, 2});
-        IImplementsEdoc& console = criarGerenciadorEdoc(0, 1);
+        IImplementsEdoc& console = ComCertificado(criarGerenciadorEdoc(0, 1));
         console.parametroControleDataFaturamento(1, texto(dia), 1);
         user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
             user.Expect(mensagem);
@@ -179,7 +180,7 @@ TEST_F(Console, WithTheInvoicingDateControlOnTheNotesMustLeaveOnAnOpenInvoicingD
     }
     // Off, it asks nothing.
     DefineClausulaIn(14, {1, 2});
-    IImplementsEdoc& console = criarGerenciadorEdoc(0, 1);
+    IImplementsEdoc& console = ComCertificado(criarGerenciadorEdoc(0, 1));
     console.parametroControleDataFaturamento(0, texto(hoje.addDays(5)), 1);
     user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
         user.Expect(std::get<2>(casos[5]));

@@ -4,6 +4,7 @@
 #include "fiscal/edoc/U_eDocObservacao.h"
 
 #include "fiscal/edoc/U_eDocCancelamento.h"
+#include "fiscal/edoc/tests/Certificado.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Peers.h"
@@ -34,7 +35,7 @@ struct RomaneioFaturado : ScreenTest {
             passos(tela);
             user.Close(tela);
         });
-        criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+        ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
     }
 
     QString Nota(int pedido)
@@ -55,7 +56,7 @@ struct RomaneioFaturado : ScreenTest {
             user.Click(tela.btnDesfazer);
             user.Close(tela);
         });
-        criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+        ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
     }
 
     QStringList Pedidos()
@@ -126,7 +127,7 @@ TEST_F(RomaneioFaturado, ANoteAlreadySentIsRefusedAndAWebhookRefusalRollsTheRowB
         user.Click(tela.btnDesfazer);
         user.Close(tela);
     });
-    criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+    ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D'");
 
     // The load list's boxes of order 7 went out as another product: the webhook is told, and refuses.
@@ -166,7 +167,7 @@ TEST_F(RomaneioFaturado, ACompanyWithoutNFeCancelsItsPrintedInvoiceInTheDatabase
         user.Screenshot(tela, "TF_eDoc_impressas");
         user.Close(tela);
     });
-    criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+    ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
     EXPECT_EQ(SqlRows("SELECT N.SITUACAO, F.JUSTIFICATIVA_CANCELAMENTO FROM TALVO_MAT.NOTA_SAIDA N, "
                       "TALVO_NFE.NOTA_FISCAL F WHERE F.SEQUENCIAL_NOTA = N.SEQUENCIAL_NOTA_SAIDA "
                       "AND N.SEQUENCIAL_PEDIDO IN (7, 8) ORDER BY N.SEQUENCIAL_PEDIDO"),

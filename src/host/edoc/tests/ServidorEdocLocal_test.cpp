@@ -11,6 +11,8 @@
 #include "testing/SharedData.h"
 #include "testing/nfe/NFeTest.h"
 
+#include <QDateTime>
+
 namespace {
 
 struct ServidorLocal : NFeTest {
@@ -104,6 +106,12 @@ TEST_F(ServidorLocal, RefusesAnotherCookieAndPlaysItsFaults)
     servidor->DefineFalha(ServidorEdocLocal::Falha::ErroDoKit);
     EXPECT_THROW(cliente.validaException(cliente.Get("/DivavadUDUDar/nfe/status")), Exception);
     servidor->DefineFalha(ServidorEdocLocal::Falha::Nenhuma);
+
+    // The validity of the certificate that signs, for every kind of document, in the format the consoles read.
+    const QString validade = cliente.Get("/DivavadUDUDar/cte/modo?GETVENCIMENTOCERTIFICADO&Grupo=JATOBA");
+    const QDateTime vencimento = QDateTime::fromString(validade, "dd/MM/yyyy HH:mm:ss");
+    ASSERT_TRUE(vencimento.isValid()) << validade.toStdString();
+    EXPECT_NEAR(QDateTime::currentDateTime().daysTo(vencimento), 365, 2);
 
     banco.Sql("UPDATE TALVO_NFE.PARAMETROS SET EDOC_SENHA = 'outra' WHERE CODIGO_EMPRESA = 2");
     TServidorEdoc intruso;

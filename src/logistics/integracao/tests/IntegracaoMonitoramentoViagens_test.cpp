@@ -1,6 +1,7 @@
 #include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
 
 #include "frame/U_TALVO.h"
+#include "logistics/integracao/tests/Console.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 
@@ -15,21 +16,14 @@ struct Pathfind : ScreenTest {
 
     Pathfind()
     {
-        Sql("INSERT INTO TALVO_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, ZUZAREZ, USUARIO, SENHA, URL) VALUES "
-            "(40, 'Pathfind', 'OP7', 'frig', 'chave-secreta', '" +
-            peer.Url("/pf/") + "')");
-        const char* recursos[][2] = {{"Authenticate", "auth"},
-                                     {"confirmarCarregamento", "carregamentos"},
-                                     {"consultarliberacaoViagem", "rotas/:idRoute/liberacao"},
-                                     {"liberarViagem", "rotas/:idRoute/liberacao"},
-                                     {"consultaliberacaoViagem", "rotas/:idRoute/liberacao"},
-                                     {"reverterliberacaoViagem", "rotas/:idRoute/reversao"}};
-        int id = 400;
-        for (const auto& [nome, caminho] : recursos)
-            Sql(QString("INSERT INTO TALVO_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, "
-                        "NOME_RECURSO, STORED_PROCEDURE) VALUES (%1, 40, '%2', '%3')")
-                    .arg(id++)
-                    .arg(nome, caminho));
+        RegistraApi(*this, 40, "Pathfind", "frig", "chave-secreta", peer.Url("/pf/"),
+                    {{"Authenticate", "auth"},
+                     {"confirmarCarregamento", "carregamentos"},
+                     {"consultarliberacaoViagem", "rotas/:idRoute/liberacao"},
+                     {"liberarViagem", "rotas/:idRoute/liberacao"},
+                     {"consultaliberacaoViagem", "rotas/:idRoute/liberacao"},
+                     {"reverterliberacaoViagem", "rotas/:idRoute/reversao"}},
+                    "OP7");
         Sql("UPDATE TALVO_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'P', ID_API_CARGA_PATHFIND = 40 "
             "WHERE CODIGO_EMPRESA = 1");
         Sql("INSERT INTO TALVO_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, PLACA_VEICULO, CODIGO_MOTORISTA) "
@@ -58,27 +52,10 @@ struct Pathfind : ScreenTest {
         peer.On("POST", "/pf/rotas/R 77/reversao", PeerReply{R"({"status":"REVERTED"})"});
     }
 
-    TF_IntegracaoMonitoramentoViagens& Console()
-    {
-        auto& form = F_IntegracaoMonitoramentoViagens.Create(ThisLibrary());
-        form.vCodigoEmpresa = 1;
-        form.vSequencialRomaneio = 700;
-        form.Show();
-        return form;
-    }
-
     static QString Status()
     {
         return BuscaCampo("TALVO_VEN.ROMANEIO", "NVL(STATUS_MONITORAMENTO, '0')", "SEQUENCIAL_ROMANEIO", 700)
             .AsString();
-    }
-    static QStringList Rotulos()
-    {
-        QStringList rotulos;
-        for (const Variant& rotulo :
-             SelectColumn("SELECT IDENTIFICADOR FROM TALVO_MAT.INTEGRACAO_LOG ORDER BY ID_INTEGRACAO_LOG"))
-            rotulos << rotulo.AsString();
-        return rotulos;
     }
     int Pedidos(const QString& verbo, const QString& caminho) const
     {
@@ -93,7 +70,7 @@ struct Pathfind : ScreenTest {
 
 TEST_F(Pathfind, ATripIsConfirmedReleasedQueriedUntilDoneAndReversed)
 {
-    auto& console = Console();
+    auto& console = AbreConsole();
     EXPECT_EQ(console.Caption(), "Integração Monioramento de Viagem - PathFind");
     EXPECT_EQ(console.dbPlaca.Text(), "FRI-4A21");
     EXPECT_EQ(console.dbCodTransportador.Text(), "16");
@@ -125,10 +102,11 @@ TEST_F(Pathfind, ATripIsConfirmedReleasedQueriedUntilDoneAndReversed)
     EXPECT_EQ(console.memoRetorno.Lines().last(), "Liberação de Viagem Cancelada");
 
     EXPECT_EQ(tokens, 1);
-    EXPECT_EQ(Rotulos(), QStringList({"Atualização Token INCLUSÃO", "Confirmação de Careregamento Concluído INCLUSÃO",
-                                      "Liberação de Viagem Concluído INCLUSÃO",
-                                      "Processo de Liberação de Viagem Concluído INCLUSÃO",
-                                      "Processo de Cancelamento da Liberação de Viagem Concluído INCLUSÃO"}));
+    EXPECT_EQ(
+        RotulosDoLog(),
+        QStringList({"Atualização Token INCLUSÃO", "Confirmação de Careregamento Concluído INCLUSÃO",
+                     "Liberação de Viagem Concluído INCLUSÃO", "Processo de Liberação de Viagem Concluído INCLUSÃO",
+                     "Processo de Cancelamento da Liberação de Viagem Concluído INCLUSÃO"}));
     const auto envio = CriaQuery("SELECT JSON_ENVIO FROM TALVO_MAT.INTEGRACAO_LOG WHERE IDENTIFICADOR LIKE 'Libera%'");
     EXPECT_EQ(envio["JSON_ENVIO"].AsString(), peer.Url("/pf/rotas/R%2077/liberacao"));
 
@@ -143,7 +121,7 @@ TEST_F(Pathfind, ATripIsConfirmedReleasedQueriedUntilDoneAndReversed)
 TEST_F(Pathfind, ARefusedConfirmationIsShownLoggedAndChangesNothing)
 {
     peer.On("POST", "/pf/carregamentos", PeerReply{R"({"erro":"rota encerrada"})", 500});
-    auto& console = Console();
+    auto& console = AbreConsole();
     user.Click(console.btn_Envia);
 
     EXPECT_EQ(Status(), "0");
@@ -165,7 +143,7 @@ TEST_F(Pathfind, AQueryWithoutStatusFailsAndAReversalRefusedEndsWithoutLog)
 {
     Sql("UPDATE TALVO_VEN.ROMANEIO SET STATUS_MONITORAMENTO = '2' WHERE SEQUENCIAL_ROMANEIO = 700");
     peer.On("GET", "/pf/rotas/R 77/liberacao", PeerReply{"{}"});
-    auto& console = Console();
+    auto& console = AbreConsole();
     user.Click(console.btnCorrige);
     EXPECT_EQ(Status(), "2");
     EXPECT_TRUE(console.memoRetorno.Lines().contains("Atenção! Falha na Liberação da Viagem - {}"));
@@ -199,7 +177,7 @@ TEST(MonitoramentoJson, TheFirstMemberOfThatNameIsFoundDepthFirst)
 TEST_F(Pathfind, AnUnauthorisedStepIsNamedByTheSendAndLoggedAsTheClientsFault)
 {
     peer.On("POST", "/pf/carregamentos", PeerReply{R"({"message":"Unauthorized"})", 401});
-    auto& console = Console();
+    auto& console = AbreConsole();
     user.Click(console.btn_Envia);
 
     const QString texto = "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";

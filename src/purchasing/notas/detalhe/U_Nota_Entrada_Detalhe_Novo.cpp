@@ -136,6 +136,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Sessao.v_codigo_fornecedor_old = nota["CODIGO_FORNECEDOR"].Value();
     Sessao.GERAR_ITEM_ENTRADA = LeConfiguracao("GERAR_ITEM_ENTRADA").AsInteger();
     Q_Parametros.Reopen({{"CODIGO_EMPRESA", nota["CODIGO_EMPRESA"]}});
+    Anexos.Abre();
     {
         Sessao.vSelecao = true;
         Finally selecao{[this] { Sessao.vSelecao = false; }};
@@ -301,6 +302,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
                                                               &Abas.TabInvoice, &Abas.tabAnexos})
         HabilitaControles(*aba, status);
     b_reabrir.SetEnabled(reabreDivergencias);
+    // Only the note's own attachments can be changed or deleted.
+    if (status)
+        Anexos.HabilitaBotoes();
     // A note awaiting analysis still offers the button that undoes the sending.
     Abas.b_EnviarAnalise.SetEnabled((status || situacao == "O") && PossuiDivergenciasCompra());
 

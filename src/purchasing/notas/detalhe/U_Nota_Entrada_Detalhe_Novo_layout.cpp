@@ -91,7 +91,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
         Page{a.TabSheetEquipamento, Stretch},
         Page{a.TabInvoice, Stretch},
         Page{a.tsDocumentosRelacionados, Row{"Tipo", a.dbcomboTipo, a.checkRateioManual, Stretch}, Stretch},
-        Page{a.tabAnexos, Stretch},
+        Page{a.tabAnexos, Anexos.Arranjo()},
         Page{a.TabSheetConferencia,
              Tabs{a.pgcConferencia,
                   Page{a.tbsDivergenciaNota,

@@ -114,6 +114,9 @@ TEST_F(Faturamento, TheEDocumentButtonOpensTheCompanysConsoleOnTheInvoicedLists)
 
     FaturaRomaneio(1);
     tela.FormShow();
+    // Without the engine's settings beside the program the console finds no certificate to check, and says so.
+    user.Expect("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do "
+                "certificado\"!");
     user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
         EXPECT_TRUE(console.TabSheetRomaneio.IsCurrent());
         // The notes of the list and of the one under it, ticked for sending.

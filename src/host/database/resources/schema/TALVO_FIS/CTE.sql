@@ -1,0 +1,9 @@
+-- The company's own CT-e. SITUACAO A is authorised; each belongs to a trip, whose orders it carries.
+CREATE TABLE TALVO_FIS.CTE (
+    ID_CTE NUMBER(10) PRIMARY KEY,
+    CODIGO_EMPRESA NUMBER(10),
+    ID_CTE_VIAGEM NUMBER(10),
+    NUMERO_DOCUMENTO NUMBER(10),
+    SITUACAO VARCHAR2(1),
+    VALOR_PRESTACAO_SERVICO_TOTAL NUMBER(15,2)
+);

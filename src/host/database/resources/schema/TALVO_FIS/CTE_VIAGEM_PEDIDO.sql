@@ -1,0 +1,5 @@
+-- The orders that a CT-e trip carries.
+CREATE TABLE TALVO_FIS.CTE_VIAGEM_PEDIDO (
+    ID_CTE_VIAGEM NUMBER(10),
+    SEQUENCIAL_PEDIDO NUMBER(10)
+);

@@ -1,0 +1,120 @@
+// A payment modality typed on the payable title screens, as the host opens them, and sent in the paying bank's file:
+// the bank's writer reads the row as the screen stored it.
+#include "finance/payables/U_Titulo_Pagar.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "finance/payables/tests/Amostra.h"
+#include "host/payments/U_Enviar_Pagamento_Banco.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "testing/HostTest.h"
+#include "testing/Sandbox.h"
+
+namespace {
+
+using Tela = TF_Titulo_Pagar_Detalhe_Modalidade;
+
+/// Title 90, 1.000,00 of supplier 402; bank 341's default bar-code type cuts its boletos.
+class ModalidadeRemessa : public HostTest {
+protected:
+    ModalidadeRemessa()
+    {
+        Sql(TituloNoventa);
+        for (const QString& comando : TipoCodBarItau())
+            Sql(comando);
+    }
+
+    /// Opens title 90 in the host's list and leaves its modality tab to the script.
+    void NaModalidade(const std::function<void(Tela&)>& script)
+    {
+        Open<TF_Titulo_Pagar>("Títulos a pagar", [&](TF_Titulo_Pagar& lista) {
+            user.Click(lista.B_Pesquisa);
+            user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 90});
+            user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+                user.OpenTab(detalhe.TabSheet4);
+                user.ExpectModal<Tela>(script);
+                user.Click(detalhe.SpeedButton1);
+                user.Click(detalhe.B_Sair);
+            });
+            user.Click(lista.B_Altera);
+            user.Click(lista.B_Sair);
+        });
+    }
+
+    /// Puts the title's modality row into a payment of the Itaú account, sends it and returns the file's lines.
+    QStringList Envia()
+    {
+        Sql("INSERT INTO TALVO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, CODIGO_EMPRESA, NUMERO_PAGAMENTO, "
+            "DATA_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, SITUACAO) VALUES (90, 1, 90, TRUNC(SYSDATE), 3, 'A')");
+        Sql("INSERT INTO TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+            "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) SELECT 90, 90, 90, ID_TITULO_PAGAR_MODALIDADE "
+            "FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 90");
+        const QString pasta = Sandbox::Folder() + "/Remessas/";
+        ForceDirectories(pasta);
+        Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P", {{"P", pasta}});
+        const QString remessa = pasta + "PG" + FormatDateTime("ddmm", Today()) + "00.REM";
+        Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
+            user.PickRow(form.Grid, {"NUMERO_PAGAMENTO", 90});
+            user.Expect("Arquivo " + remessa + " gerado !");
+            user.Click(form.B_Enviar);
+            user.Click(form.B_Sair);
+        });
+        return ReadTextFile(remessa).split("\r\n", Qt::SkipEmptyParts);
+    }
+
+    /// The library's page of that bank; the screen's own look-up reads the library's tables, not this program's.
+    static PaginaBanco& Pagina(Tela& tela, int banco)
+    {
+        for (auto& pagina : tela.paginas)
+            if (pagina->banco.banco == banco)
+                return *pagina;
+        throw std::logic_error("no page");
+    }
+
+    /// The detail of that segment, by its letter at column 14.
+    static QString Segmento(const QStringList& linhas, QChar letra)
+    {
+        for (const QString& linha : linhas)
+            if (linha.mid(7, 1) == "3" && linha.mid(13, 1) == letra)
+                return linha;
+        ADD_FAILURE() << "no segment " << QString(letra).toStdString();
+        return QString(240, ' ');
+    }
+};
+
+} // namespace
+
+TEST_F(ModalidadeRemessa, AStoredBoletoGoesOutWithItsBarCodeRebuiltFromTheColumnsItWasCutInto)
+{
+    NaModalidade([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "341");
+        PaginaBanco& itau = Pagina(tela, 341);
+        user.Pick(itau.Forma, "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
+        user.Pick(itau.TipoPessoa, "Jurídica");
+        user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+        user.Pick(itau.TipoLayout, "Linha Digitável");
+        user.TypeAndLeave(itau.CodigoBoleto, Linha);
+        user.Click(tela.B_Grava);
+    });
+    const QStringList linhas = Envia();
+    ASSERT_FALSE(linhas.isEmpty());
+
+    // The boleto's 44 digits, the payee, the due date and the value, and the item's key.
+    const QString j = Segmento(linhas, 'J');
+    EXPECT_EQ(j.mid(17, 44), Barra);
+    EXPECT_EQ(j.mid(61, 30), QString("EMBALAGENS GUAPURUVU LTDA").leftJustified(30));
+    EXPECT_EQ(j.mid(99, 15), "000000000100000");
+    EXPECT_EQ(j.mid(182, 20).trimmed(), "90");
+    // Its second record names the company as payer and the supplier as drawer, as the screen filled them.
+    QString j52;
+    for (const QString& linha : linhas)
+        if (linha.mid(13, 1) == "J" && linha.mid(17, 2) == "52")
+            j52 = linha;
+    ASSERT_FALSE(j52.isEmpty());
+    EXPECT_EQ(j52.mid(19, 16), "2"
+                               "048217365000107");
+    EXPECT_EQ(j52.mid(35, 40), QString("FRIGORIFICO VALE DO JATOBA LTDA").leftJustified(40));
+    EXPECT_EQ(j52.mid(131, 56), "2"
+                                "044068371000180" +
+                                    QString("EMBALAGENS GUAPURUVU LTDA").leftJustified(40));
+}
