@@ -111,15 +111,7 @@ TEST_F(Damdfe, PrintingToANamedPrinterPrintsTheSamePages)
 TEST_F(Damdfe, TheEmailOfAManifestCarriesItsXmlTheFurtherPdfAndItsDamdfe)
 {
     SmtpSink smtp;
-    mdfe.EmailSettings = {.ServidorSmtp = "127.0.0.1",
-                          .EmailRemetente = "mdfe@frigorifico.com",
-                          .Usuario = "mdfe",
-                          .Senha = "x",
-                          .Assunto = "MDF-e",
-                          .Mensagem = "Segue o manifesto.",
-                          .Porta = smtp.Port(),
-                          .Autenticacao = true,
-                          .UseTLS = utNoTLSSupport};
+    ConfigurarEmail(smtp.Port());
     mdfe.AnexarDAMDFEPDF = true;
     Autorizado();
     const QString outro = TestPath("outro.pdf");
