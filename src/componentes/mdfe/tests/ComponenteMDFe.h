@@ -42,6 +42,21 @@ protected:
         mdfe.OnProgress = [this](const QString& texto) { progresso << texto; };
     }
 
+    /// The e-mail settings that the console gives the component, towards the SMTP server on that port.
+    void ConfigurarEmail(int porta)
+    {
+        mdfe.EmailSettings = {.ServidorSmtp = "127.0.0.1",
+                              .EmailRemetente = "mdfe@frigorifico.com",
+                              .EmailDestinatario = "fiscal@transportes.com",
+                              .Usuario = "mdfe",
+                              .Senha = "x",
+                              .Assunto = "MDF-e",
+                              .Mensagem = "Segue o manifesto.",
+                              .Porta = porta,
+                              .Autenticacao = true,
+                              .UseTLS = utNoTLSSupport};
+    }
+
     QString UltimoPedido() const
     {
         const auto pedidos = sefaz.Peer().Requests();

@@ -15,16 +15,7 @@ protected:
     void SetUp() override
     {
         ComponenteMDFe::SetUp();
-        mdfe.EmailSettings = {.ServidorSmtp = "127.0.0.1",
-                              .EmailRemetente = "mdfe@frigorifico.com",
-                              .EmailDestinatario = "fiscal@transportes.com",
-                              .Usuario = "mdfe",
-                              .Senha = "x",
-                              .Assunto = "MDF-e",
-                              .Mensagem = "Segue o manifesto.",
-                              .Porta = smtp.Port(),
-                              .Autenticacao = true,
-                              .UseTLS = utNoTLSSupport};
+        ConfigurarEmail(smtp.Port());
         mdfe.AnexarDAMDFEPDF = false;
         protocolo = Autorizado();
     }
