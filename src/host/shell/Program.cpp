@@ -6,6 +6,7 @@
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/freight/PlataformaFreteLocal.h"
 #include "host/loopback/Certificates.h"
+#include "host/monitoramento/MonitoramentoLocal.h"
 #include "host/shell/Host.h"
 #include "host/shell/SampleCompany.h"
 #include "host/shell/U_Entrada.h"
@@ -62,6 +63,7 @@ QString UsageError(QCommandLineParser& options, const QStringList& arguments)
 struct SampleServices {
     std::unique_ptr<BoletoWebLocal> boletoWeb;
     std::unique_ptr<PlataformaFreteLocal> plataformaFrete;
+    std::unique_ptr<MonitoramentoLocal> monitoramento;
     /// Started once the sample company's file is ready, whose parameters name them.
     ServicosEdocExemplo edoc;
     /// The database's questions to the authority about the notes its companies receive; after edoc, whose authority
@@ -80,6 +82,7 @@ Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
     services.edoc = IniciaServicosEdoc(file);
     services.mde = std::make_unique<MdeLocal>(services.edoc.configuracoes);
     services.plataformaFrete->ExigeToken(PointAtFreightPlatform(file, services.plataformaFrete->UrlServicos()));
+    PointAtTripMonitoring(file, services.monitoramento->UrlTrafegus());
     return {"empresa de exemplo",
             "Empresa de exemplo: entre como ADMIN, GERENTE, VENDAS ou FINANCEIRO.\nA senha é o nome em minúsculas.",
             "ADMIN", std::bind_front(EmbeddedDatabase::Login, file)};
@@ -100,13 +103,15 @@ void TrustLocalServices()
     qputenv("VARNOK_REDE_AUTORIDADES", path.toUtf8());
 }
 
-/// The sample company registers its boletos with a service on this machine, and sends its loads to a freight platform
-/// there; both live as long as the host.
+/// The sample company registers its boletos with a service on this machine, sends its loads to a freight platform
+/// and its trips to the monitoring providers there; all live as long as the host.
 SampleServices StartSampleServices()
 {
-    SampleServices services{std::make_unique<BoletoWebLocal>(), std::make_unique<PlataformaFreteLocal>()};
+    SampleServices services{std::make_unique<BoletoWebLocal>(), std::make_unique<PlataformaFreteLocal>(),
+                            std::make_unique<MonitoramentoLocal>()};
     Configure("BoletoWeb", services.boletoWeb->Configuracao());
     Configure("PlataformaFrete", services.plataformaFrete->Configuracao());
+    Configure("ApisulLog", {{"Host", services.monitoramento->HostApisul()}});
     TrustLocalServices();
     return services;
 }

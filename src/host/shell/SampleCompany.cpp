@@ -78,3 +78,11 @@ QString PointAtFreightPlatform(const QString& file, const QString& url)
     const auto token = session->Prepare(sql::FreightPlatformToken)->Query({});
     return token.cells.empty() ? QString() : token.cells.front().AsString();
 }
+
+void PointAtTripMonitoring(const QString& file, const QString& url)
+{
+    const auto session = EmbeddedDatabase::OpenTrusted(file, "SYS");
+    std::vector<Binding> address{{"URL", url}};
+    session->Prepare(sql::TripMonitoring)->Execute(address);
+    session->Prepare(sql::TripMonitoringLayout)->Execute({});
+}

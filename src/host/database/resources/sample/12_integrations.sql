@@ -46,3 +46,28 @@ UPDATE TALVO_VEN.PARAMETROS SET ID_INTEGRACAO_API_MULTI_CTE = 3, CODIGO_FILIAL_I
 INSERT INTO TALVO_VEN.TIPO_OPERACAO_TRANSP (ID_TIPO_OPERACAO_TRANSP, DESCRICAO, CODIGO_INTEGRACAO_MULTICTE)
 SELECT 1, 'Venda de mercadoria', 'VENDA' FROM DUAL UNION ALL
 SELECT 2, 'Transferência entre filiais', 'TRANSF' FROM DUAL;
+
+-- The trip monitoring of the load lists: the risk manager over REST, with the resources that the console calls, and
+-- the monitored-trip service over SOAP, which knows the company by its token. The host gives the first its address
+-- and makes it the company's provider.
+INSERT INTO TALVO_MAT.INTEGRACAO_API (ID_INTEGRACAO_API, NOME, USUARIO, SENHA, TOKEN)
+SELECT 4, 'Trafegus', 'frigorifico', 'trafegus', NULL FROM DUAL UNION ALL
+SELECT 5, 'ApisulLog', 'frigorifico', 'apisul', '4471' FROM DUAL;
+
+INSERT INTO TALVO_MAT.INTEGRACAO_RECURSO (ID_INTEGRACAO_RECURSO, ID_INTEGRACAO_API, NOME_RECURSO, STORED_PROCEDURE)
+SELECT 40, 4, 'Authenticate', 'login' FROM DUAL UNION ALL
+SELECT 41, 4, 'BuscarVeiculo', 'veiculo/' FROM DUAL UNION ALL
+SELECT 42, 4, 'EnviarVeiculo', 'veiculo' FROM DUAL UNION ALL
+SELECT 43, 4, 'BuscarMotorista', 'motorista/' FROM DUAL UNION ALL
+SELECT 44, 4, 'EnviarMotorista', 'motorista' FROM DUAL UNION ALL
+SELECT 45, 4, 'BuscarAjudante', 'ajudante/' FROM DUAL UNION ALL
+SELECT 46, 4, 'EnviarAjudante', 'ajudante' FROM DUAL UNION ALL
+SELECT 47, 4, 'BuscarTransportador', 'transportador/' FROM DUAL UNION ALL
+SELECT 48, 4, 'EnviarTransportador', 'transportador' FROM DUAL UNION ALL
+SELECT 49, 4, 'InserirViagem', 'viagem' FROM DUAL UNION ALL
+SELECT 50, 4, 'AtualizarViagem', 'viagem/:id_viagem/status' FROM DUAL UNION ALL
+SELECT 51, 4, 'cancelarViagem', 'viagem/:id_viagem/status' FROM DUAL UNION ALL
+SELECT 52, 5, 'SMP', 'ApisulLog.Integracao.SMP.svc' FROM DUAL;
+
+UPDATE TALVO_VEN.PARAMETROS SET ID_API_CARGA_TRAFEGUS = 4, CODIGO_PGR_PADRAO = 1, ID_API_APISUL = 5
+ WHERE CODIGO_EMPRESA = 1;
