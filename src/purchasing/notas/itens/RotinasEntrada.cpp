@@ -62,7 +62,7 @@ bool Erro(const QString& texto)
     return false;
 }
 
-bool ValidaCredito(const char* tipo, const QString& statement, TLabel& descricao, const Variant& cfop,
+bool ValidaCredito(const QString& recusa, const QString& statement, TLabel& descricao, const Variant& cfop,
                    const Variant& codigo)
 {
     const auto credito = CriaQuery(statement, {{"CFOP", cfop}, {"CODIGO", codigo}});
@@ -74,7 +74,7 @@ bool ValidaCredito(const char* tipo, const QString& statement, TLabel& descricao
     }
     if (campo)
         *campo = QString();
-    return Erro(QString("%1 não permitido para o CFOP ").arg(tipo) + Variant(cfop.AsFloat()).AsString() + "! ");
+    return Erro(recusa + Variant(cfop.AsFloat()).AsString() + "! ");
 }
 
 } // namespace
@@ -207,12 +207,12 @@ bool ValidaCFOPEntrada(const Variant& cfop)
 
 bool ValidaTipoCreditoPisCofins(TLabel& descricao, const Variant& cfop, const Variant& codigo)
 {
-    return ValidaCredito("Tipo de Crédito", sql::TipoCreditoCfop, descricao, cfop, codigo);
+    return ValidaCredito("Tipo de Crédito não permitido para o CFOP ", sql::TipoCreditoCfop, descricao, cfop, codigo);
 }
 
 bool ValidaBaseCreditoPisCofins(TLabel& descricao, const Variant& cfop, const Variant& codigo)
 {
-    return ValidaCredito("Base de Crédito", sql::BaseCreditoCfop, descricao, cfop, codigo);
+    return ValidaCredito("Base de Crédito não permitido para o CFOP ", sql::BaseCreditoCfop, descricao, cfop, codigo);
 }
 
 bool ValidaSituacaoPisCofinsPessoaFisica(const QString& cst, const Variant& fornecedor)

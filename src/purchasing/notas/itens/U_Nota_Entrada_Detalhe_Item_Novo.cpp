@@ -22,6 +22,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo() : TF_Deta
     Q_NF_Complementar.SetSQL(sql::Q_NF_Complementar);
     Q_NF_Origem.SetSQL(sql::Q_NF_Origem);
     Q_NF_Item.SetSQL(sql::Q_NF_Item);
+    Q_FormatoICMSSTRetido.SetSQL(sql::Q_FormatoICMSSTRetido);
     Arrange();
     LigaValores();
     LigaMaterial();
@@ -124,6 +125,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
 
     // 9-10
     Q_Categoria.Reopen({{"sequencial_categoria_entrada", Nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
+    Q_FormatoICMSSTRetido.Reopen();
     if (editando)
         RecalculaImpostos({});
 

@@ -97,6 +97,8 @@ public:
     TQuery Q_NF_Complementar{this};
     TQuery Q_NF_Origem{this};
     TQuery Q_NF_Item{this};
+    /// The formats of retained ST, after an empty one.
+    TQuery Q_FormatoICMSSTRetido{this};
 
     // The code panel
     TPanel pnlCodigo{this};
@@ -174,11 +176,12 @@ public:
     TDBNumEdit DbEdtReducaoAproveitamentoICMSST{this, "ALIQUOTA_REDUCAO_ICMS_ST", Aliquota};
     TDBCurrencyEdit DbEdtValorAproveitamentoICMSST{this, "VALOR_ICMS_ST", Valor};
     TGroupBox gbSemCredito{this, "Sem Aproveitamento de Crédito"};
-    TDBEdit DBLCBFormatoICMSST{this, "FORMATO_ICMS_ST_RETIDO", {.chars = 4}};
+    TDBLookupCombo DBLCBFormatoICMSST{
+        this, "FORMATO_ICMS_ST_RETIDO", {Q_FormatoICMSSTRetido, "CODIGO", "DESCRICAO"}, {.chars = 30}};
     TDBCurrencyEdit DbEdtBaseRetido{this, "BASE_CALCULO_ICMS_ST_RETIDO", Valor};
     TDBNumEdit DbEdtAliquotaRetido{this, "ALIQUOTA_ICMS_ST_RETIDO", {.chars = 8, .format = "#0.00"}};
     TDBNumEdit DbEdtReducaoRetido{this, "ALIQUOTA_RED_ICMS_ST_RETIDO", {.chars = 8, .format = "#0.00"}};
-    TDBCurrencyEdit DbEdtValorRetido{this, "VALOR_ICMS_ST_RETIDO", Valor};
+    TDBCurrencyEdit DbEdtValorSAproveitamentoICMSST{this, "VALOR_ICMS_ST_RETIDO", Valor};
     TTabSheet TSIPI{this, "IPI"};
     TDBEdit DBEdit38{this, "SITUACAO_TRIBUTARIA_IPI", {.chars = 5}};
     TSpeedButton SpeedButton11{this, Icon::Search, Lupa};

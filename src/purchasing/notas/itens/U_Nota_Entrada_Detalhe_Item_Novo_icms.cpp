@@ -72,14 +72,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
         MainTable["CREDITA_ICMS_ST"] = CBICMSST.Checked() ? 1 : 0;
         Valor_Unitario();
     };
-    for (TCustomEdit* valor : std::initializer_list<TCustomEdit*>{&DbEdtValorAproveitamentoICMSST, &DbEdtValorRetido})
-        valor->OnExit = [this] {
-            const qint64 formato = MainTable["FORMATO_ICMS_ST_RETIDO"].AsInteger();
-            if (formato == 1 || formato == 2)
-                MainTable["VALOR_ICMS_ST"] = MainTable["VALOR_ICMS_ST_RETIDO"].Value();
-            Valor_Total();
-            Valor_Unitario();
-        };
+    // A retained ST of a known format is the item's ST.
+    const auto valorSt = [this] {
+        const qint64 formato = MainTable["FORMATO_ICMS_ST_RETIDO"].AsInteger();
+        if (formato == 1 || formato == 2)
+            MainTable["VALOR_ICMS_ST"] = MainTable["VALOR_ICMS_ST_RETIDO"].Value();
+        Valor_Total();
+        Valor_Unitario();
+    };
+    DbEdtValorAproveitamentoICMSST.OnExit = valorSt;
+    DbEdtValorSAproveitamentoICMSST.OnExit = valorSt;
+    DBLCBFormatoICMSST.OnCloseUp = [this, valorSt] {
+        RecalculaImpostos({});
+        valorSt();
+    };
 
     DBEdit4.OnExit = [this] {
         Valor_Unitario();

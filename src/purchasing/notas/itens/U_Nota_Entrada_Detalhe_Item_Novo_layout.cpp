@@ -83,7 +83,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
                                                     {"Base Cálculo", DbEdtBaseRetido},
                                                     {"Alíquota", DbEdtAliquotaRetido},
                                                     {"Redução", DbEdtReducaoRetido},
-                                                    {"Valor", DbEdtValorRetido}}}}},
+                                                    {"Valor", DbEdtValorSAproveitamentoICMSST}}}}},
         Page{TSIPI,
              Form{
                  {"Sit. Tributária", Row{DBEdit38, SpeedButton11, txtSituacaoIpi}},

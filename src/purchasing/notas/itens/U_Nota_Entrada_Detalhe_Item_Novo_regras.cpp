@@ -89,7 +89,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::limpaCamposRegraImposto()
     TQuery& item = MainTable;
     if (item.Editing()) {
         for (TControl* campo : CamposRegraImposto())
-            if (auto* edit = dynamic_cast<TCustomEdit*>(campo))
+            if (auto* edit = dynamic_cast<TFieldControl*>(campo))
                 item[edit->DataField()].Clear();
         for (const char* descricao :
              {"DESCRICAO_NATUREZA_OPERACAO", "DESCRICAO_SITUACAO_TRIBUTARIA", "DESCRICAO_SITUACAO_IPI",
@@ -178,7 +178,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::aplicaRegrasImposto()
             credito(cbxDifAliquota, icms[24]);
             item["FORMATO_ICMS_ST_RETIDO"] = icms[25];
             if (!icms[25].AsString().trimmed().isEmpty()) {
-                RecalculaImpostos({});
+                DBLCBFormatoICMSST.OnCloseUp();
                 DBLCBFormatoICMSST.SetEnabled(false);
             }
             for (auto [campo, posicao] :

@@ -264,3 +264,20 @@ TEST_F(Impostos, AMissingRuleIsToldWithWhatItIsLookedUpBy)
         user.Close(item);
     });
 }
+
+TEST_F(Impostos, ARetainedStOfAKnownFormatIsTheItemsSt)
+{
+    NovoItem([&](Item& item) {
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.TypeAndLeave(item.DBEdit20, "000");
+        Digita(item, "10", "10,00");
+        user.OpenTab(item.TSICMSST);
+        user.Pick(item.DBLCBFormatoICMSST, "ICMS/ST Apurado no Momento da Entrada no Estabelecimento");
+        EXPECT_EQ(item.MainTable["FORMATO_ICMS_ST_RETIDO"].AsInteger(), 2);
+        EXPECT_TRUE(item.DbEdtBaseRetido.Enabled());
+        user.TypeAndLeave(item.DbEdtValorSAproveitamentoICMSST, "12,34");
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_ST"].AsFloat(), 12.34);
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
