@@ -169,6 +169,18 @@ QString UnidadeTributavelProduto(const Variant& produto)
     return SelectValue(sql::UnidadeTributavel, {{"PRODUTO", produto}}).AsString();
 }
 
+void BuscaAdRemCombustivel(double& aliquotaAdRem, double& indiceMistura, const Variant& data, const Variant& material)
+{
+    const auto r = CriaQuery(sql::AdRemCombustivel, {{"DATA", data}, {"MATERIAL", material}});
+    aliquotaAdRem = r.IsEmpty() ? 0 : r["ALIQUOTA_ADREM"].AsFloat();
+    indiceMistura = r.IsEmpty() ? 0 : r["INDICE_MISTURA"].AsFloat();
+}
+
+Variant RegiaoUFCliente(const Variant& cliente)
+{
+    return SelectValue(sql::RegiaoUFCliente, {{"CLIENTE", cliente}});
+}
+
 QString FormataNumeroTituloReceber(const Variant& empresa, const QString& numero, const Variant& parcela,
                                    const QString& separador, const QString& formato)
 {

@@ -86,6 +86,10 @@ bool ExisteIntegracaoApi(const QString& api, const QString& recurso);
 bool SituacaoTributariaMonofasica(const QString& cst);
 qint64 ProdutoTributacaoMonofasica(const QString& tipo, const Variant& produto);
 QString UnidadeTributavelProduto(const Variant& produto);
+/// The ad rem ICMS rate and blend index of a fuel material in force on the date; 0 and 0 when none.
+void BuscaAdRemCombustivel(double& aliquotaAdRem, double& indiceMistura, const Variant& data, const Variant& material);
+/// The destination region of the customer's state; Null when the customer has no state.
+Variant RegiaoUFCliente(const Variant& cliente);
 
 // Titles and boletos
 

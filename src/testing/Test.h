@@ -21,3 +21,18 @@ testing::AssertionResult Raises(const std::function<void()>& action, const QStri
 
 /// The statement raises an Exception whose message holds `part`.
 #define EXPECT_ERROR(statement, part) EXPECT_TRUE(Raises([&] { (void)(statement); }, part))
+
+/// The same, of that class or one derived from it.
+template <class Error>
+testing::AssertionResult RaisesAs(const std::function<void()>& action, const QString& part)
+{
+    try {
+        action();
+    } catch (const Error& error) {
+        return Contains(error.Message(), part);
+    } catch (const Exception& error) {
+        return testing::AssertionFailure() << "raised another class: " << error.Message();
+    }
+    return testing::AssertionFailure() << "raised nothing";
+}
+#define EXPECT_ERROR_AS(statement, Error, part) EXPECT_TRUE(RaisesAs<Error>([&] { (void)(statement); }, part))

@@ -1,4 +1,5 @@
 #include "componentes/cte/KitCTe.h"
+#include "componentes/cte/CTeDacte.h"
 
 #include "componentes/cte/KitCTeEventos.h"
 #include "componentes/cte/KitEventos.h"
@@ -28,6 +29,7 @@ template <class Erro>
 TKitCTe::TKitCTe(TComponent* owner) : TKitCustomCTe(owner)
 {
     PreencherLocais();
+    DacteSettings.FKitCTe = this;
     SetMappingFileName("MappingCTe.txt");
     SetVersaoManual(vm300);
     SetMappingFileNameCCe("MappingCCeCTe.txt");
@@ -248,23 +250,7 @@ void TKitCTe::ChecarEmailSettings() const
 
 QString TKitCTe::TestarEmailConfig()
 {
-    try {
-        ChecarEmailSettings();
-        const QString assunto = EmailSettings.Assunto;
-        const QString mensagem = EmailSettings.Mensagem;
-        const Finally restaurar([&] {
-            EmailSettings.Assunto = assunto;
-            EmailSettings.Mensagem = mensagem;
-        });
-        EmailSettings.Assunto = "Teste de configuração de e-mail do Componente CTe";
-        EmailSettings.Mensagem = "Se você recebeu este email é porque suas configurações estão corretas!";
-        GetGov().SendEmail(EmailSettings.EmailDestinatario, {});
-        return {};
-    } catch (const EAbort&) {
-        throw;
-    } catch (const Exception& erro) {
-        return "Erro ao testar configurações de email: " + erro.Message();
-    }
+    return TestarEmail([&] { ChecarEmailSettings(); }, "Teste de configuração de e-mail do Componente CTe");
 }
 
 } // namespace cte

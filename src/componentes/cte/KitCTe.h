@@ -9,10 +9,12 @@ class TKitIni;
 
 namespace cte {
 
+class TKitCTe;
+class TKitCTeDacte;
 class TKitCTeDataSet;
 class TKitCTeEventos;
 
-/// What the settings file keeps of the DACTE.
+/// What the settings file keeps of the DACTE, and where its files are found.
 struct TDacteSettings {
     QString LogotipoEmitente;
     QString ModeloRetrato = "retrato.rtm";
@@ -26,6 +28,14 @@ struct TDacteSettings {
     QString ModeloRTMCCe = "modeloCCe.rtm";
     /// The manual's version, as text.
     QString VersaoManual;
+    /// The component whose folders the files are found in; not owned.
+    const TKitCTe* FKitCTe = nullptr;
+
+    /// A file that exists as named, or of that name in the templates' folder of the version ("<version>\Dacte\"),
+    /// or of the correction letter ("cce\Impressao\") for the type "ModeloRTMCCe". An empty name stays empty.
+    QString ObterNomeCompletoArquivoDACTE(const QString& aTipoArquivo, const QString& aArquivo) const;
+    /// The settings as lines "name=value", the files found.
+    QString GetParams() const;
 };
 
 class TKitCTe : public TKitCustomCTe {
@@ -84,8 +94,9 @@ public:
     QString GerarXMLporJson(const QString& aJsonFile);
     /// A CT-e, or a file of one, loaded into its data sets.
     std::unique_ptr<TKitCTeDataSet> ConverteXmlparaDataSet(const QString& aXML);
-    /// The correction letter is converted by the events component.
-    [[noreturn]] QString GerarXMLCCeporTX2(const QString& aTX2File);
+    /// The unsigned `infEvento` of a correction letter's TX2 text, or of a file of one, through the events
+    /// component; EnviarCCe sends it.
+    QString GerarXMLCCeporTX2(const QString& aTX2File);
     /// Checks a signed batch before it goes: certificate, batch number, size, signature and schemas, the modal's
     /// too. Returns the batch as it was given.
     QString ValidarLoteParaEnvio(const QString& aNumLote, const QString& aLoteCTs);
@@ -198,6 +209,46 @@ public:
     /// An `infEntrega` for each NF-e key of the list.
     static QString MontarListaInfEntrega(const QString& aListaChavesNFe);
 
+    // The DACTE and the correction letter's print. The XML is a document's text; a model file that exists replaces
+    // the settings' models of its kind, and an empty or missing one leaves them. Only format 1 (PDF) is exported.
+    void ImprimirDACTE(const QString& XML, const QString& ArquivoRtm, const QString& Impressora);
+    void VisualizarDACTE(const QString& XML, const QString& ArquivoRtm);
+    /// The XML wrapped in a root element, with the preview's phrases.
+    void PreverDACTE(const QString& XML, const QString& ArquivoRtm);
+    void ExportarDACTEParaPDF(const QString& XML, const QString& ArquivoRtm, const QString& FileName,
+                              int aFormataExportacao);
+    /// There is no report designer here: this raises.
+    void EditarModeloDACTE(const QString& XML, const QString& ArquivoRtm);
+    /// Prints, or exports into the folder as "<name>.pdf", each XML file of the folder and its sub-folders; a file
+    /// that fails is logged and the others go on.
+    void ImprimirDacteXmlDiretorio(const QString& aDiretorioXml, const QString& aArquivoModelo,
+                                   const QString& aExportarArquivoPara, const QString& aImpressora);
+    /// The correction letter of a registered `procEventoCTe`, through the events component.
+    virtual void ImprimirCCe(const QString& aXmlCCe, const QString& ArquivoRtm, const QString& aImpressora);
+    virtual void VisualizarCCe(const QString& aXmlCCe, const QString& ArquivoRtm);
+    virtual void EditarModeloCCe(const QString& aXmlCCe, const QString& ArquivoRtm);
+    virtual void ExportarCCe(const QString& aXmlCCe, const QString& ArquivoRtm, const QString& FileName,
+                             int aFormataExportacao);
+    /// E-mails the service taker a correction letter: a file, or the key's "-cce.xml" in the service taker's folder,
+    /// with its print in PDF when AnexarDactePDF is on.
+    void EnviarCCeTomador(const QString& aCCe);
+    /// The DACTE's report data and renderer, created on first use.
+    TKitCTeDacte& GetDacte();
+    /// The lines "name=value" handed to the report data, rebuilt for each print.
+    QStringList PrintSettings;
+    /// With the operation's own lines "name=value" after the settings'.
+    void PreencherPrintSettings(const QStringList& extras = {});
+    /// The models, mapping files and version of the XML's own manual, and the cancelled stamp.
+    void AjustarPrintSettingsDACTE(const QString& aXml);
+    void AjustarPrintSettingsCCe(const QString& aXml);
+    /// Of the first versao="..." that names a manual before 4.00; 4.00 otherwise.
+    static TVersaoManualCTe ObterVersaoXML(const QString& aXml);
+    /// Raises unless the XML's version is the component's, or its edition "a".
+    void ChecarVersaoXML(const QString& aXml) const;
+    /// An empty value takes the name out.
+    void DefinirPrintSetting(const QString& nome, const QString& valor);
+    QString PrintSetting(const QString& nome) const;
+
     /// The old cancellation: it raises, and sends nothing.
     [[noreturn]] QString CancelarCT(const QString& aChave, const QString& aNumProtocolo, const QString& aJustificativa);
     QString CalculaChave(const QString& aUF, const QString& aDtEmissao, const QString& aCNPJ, const QString& aModelo,
@@ -239,9 +290,19 @@ private:
     void Configuracoes(const TKitIni& ini);
     void ChecarEmailSettings() const;
 
+    template <class Acao>
+    void OperacaoDacte(const QString& xml, const QString& arquivoRtm, const QStringList& extras, Acao acao);
+    void AjustarModelosVersao(TVersaoManualCTe versao, const QString& xml);
+    void AjustarModelosVersaoCCe(TVersaoManualCTe versao, const QString& xml);
+    bool DentroDosTemplates(const QString& nome) const;
+    void DefinirModeloDacte(const QString& arquivo, const QString& xml);
+    template <class Acao>
+    void OperacaoCCe(const QString& xml, const QString& arquivoRtm, const QStringList& extras, Acao acao);
+
     /// The file that was loaded or saved last.
     QString arquivoConfig;
     std::unique_ptr<TKitCTeEventos> eventos;
+    std::unique_ptr<TKitCTeDacte> dacte;
 };
 
 } // namespace cte

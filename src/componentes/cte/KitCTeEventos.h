@@ -7,6 +7,19 @@
 
 namespace cte {
 
+/// What the correction letter's print takes when no print parameters are given.
+struct TKitImpressaoCCeSettings {
+    QString LogotipoEmitente;
+    QString ModeloRTM;
+    int QtdeCopias = 1;
+    QString SalvarComo;
+    QString Impressora;
+    QString LineDelimiter;
+
+    /// Lines "ModeloRTM=", "LogotipoEmitente=", "QtdeCopias=".
+    QString GetParams() const;
+};
+
 class TKitCTeEventos : public TKitEventos {
 public:
     TKitCTeEventos();
@@ -52,6 +65,26 @@ public:
     /// "A CCe não está Autorizada." unless it did.
     void CheckXmlImpressao(const QString& aXml) const;
 
+    /// The unsigned `infEvento` of the correction letter of a TX2 text, or of a file of one; `EnviarCCe` takes it.
+    QString GerarXMLCCeporTX2(const QString& aTX2File);
+
+    // The correction letter's print: of XMLCCe (a registered letter, `procEventoCTe`) with the lines "name=value"
+    // of Params. Only PDF is exported; there is no model designer.
+    TKitImpressaoCCeSettings ImpressaoCCeSettings;
+    bool AnexarDactePDF = true;
+    QString Params;
+    QString XMLCCe;
+    void ImprimirCCe();
+    void VisualizarCCe();
+    void ExportarCCe();
+    void EditarModeloCCe();
+    /// The print parameters of ImpressaoCCeSettings.
+    QStringList PrintSettings;
+    void CarregarPrintSettingsCCe();
+    /// E-mails the letter's file, with its PDF from ExportarCCe when AnexarDactePDF is on, to the e-mail settings'
+    /// recipient.
+    void EnviarCCeTomador(const QString& aFileName);
+
     /// The state letters of an IBGE code; 90 and 91 are the Federal District's; "" for any other.
     static QString CodigoUFParaSigla(const QString& aCodigo);
 
@@ -68,6 +101,8 @@ private:
     QString EnviarAssinando(const QString& aInfEvento, const QString& aChave, bool aRemoverAcentos, TEventoKind aTipo,
                             bool aDesenvelopadoAntes);
     void ChecarChave(const QString& aChave, const char* mensagem) const;
+    template <class Render>
+    void ImprimindoCCe(Render render);
 };
 
 } // namespace cte

@@ -2,6 +2,7 @@
 #include "componentes/cte/CTeException.h"
 #include "componentes/cte/CTeUtils.h"
 #include "componentes/cte/KitCTe.h"
+#include "componentes/cte/KitCTeEventos.h"
 #include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitGovX.h"
 #include "componentes/kit/KitXPath.h"
@@ -59,16 +60,18 @@ std::unique_ptr<TKitCTeDataSet> TKitCTe::ConverteXmlparaDataSet(const QString& a
                     throw Exception(QString("Arquivo não encontrado: \"%1").arg(aXML));
                 xml = TKitGovUtils::LoadFromFile(aXML);
             }
-            PrepararDataSet(*dataSet, xml.contains("<enviCTe ") ? "XMLENVIO" : "DACTE",
+            // The section "DACTE" reads the processed CT-e; a CT-e as it was sent is what "XMLENVIO" writes.
+            const bool processado = xml.contains("<cteProc") || xml.contains("<cteSimpProc");
+            PrepararDataSet(*dataSet, xml.contains("<enviCTe ") || !processado ? "XMLENVIO" : "DACTE",
                             TKitCTEUtils::isXMlSimplificado(xml));
             dataSet->LoadFromXML(xml);
         });
     return dataSet;
 }
 
-QString TKitCTe::GerarXMLCCeporTX2(const QString& /*aTX2File*/)
+QString TKitCTe::GerarXMLCCeporTX2(const QString& aTX2File)
 {
-    Unavailable("a conversão da carta de correção, que é do componente de eventos");
+    return GetEventos().GerarXMLCCeporTX2(aTX2File);
 }
 
 } // namespace cte

@@ -4,6 +4,7 @@
 #include "componentes/cte/KitCTe.h"
 #include "componentes/cte/KitCTeEventos.h"
 #include "componentes/kit/KitDadosRelatorio.h"
+#include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
@@ -285,8 +286,19 @@ bool TKitCTe::EnviarConhecimentoTomador(const QString& aIdCTe, const QString& aL
         for (const char* sufixo : ArquivosDeEvento)
             if (FileExists(temporaria + aIdCTe + sufixo))
                 anexos << temporaria + aIdCTe + sufixo;
-        if (AnexarDactePDF)
-            Unavailable("o DACTE em PDF para o e-mail ao tomador");
+        if (AnexarDactePDF) {
+            const QString xml = TKitGovUtils::LoadFromFile(cteTemporario);
+            const TDacteSettings& d = DacteSettings;
+            const bool retrato = ObterValorTag("tpImp", xml) == "1";
+            const QString modelo = TKitCTEUtils::isXMlSimplificado(xml)
+                                       ? (retrato ? d.ModeloRetratoSimplificado : d.ModeloPaisagemSimplificado)
+                                       : (retrato ? d.ModeloRetrato : d.ModeloPaisagem);
+            ExportarDACTEParaPDF(
+                xml, d.ObterNomeCompletoArquivoDACTE(retrato ? "modelo Retrato" : "modelo Paisagem", modelo), pdf, 1);
+            if (!FileExists(pdf))
+                throw EKitCTeFileNotFoundException(Preencher("Arquivo não Encontrado: %s ", {pdf}), DiretorioLogErro());
+            anexos << pdf;
+        }
         EnviarEmailTomador(anexos);
     } catch (...) {
         limpar();

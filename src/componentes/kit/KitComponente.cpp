@@ -201,3 +201,24 @@ void TKitComponente::ValidarConfiguracaoEmail() const
         if (vazio)
             Falhar(Falha::Geral, Preencher("O campo %s da configuração de e-mail está vazio.", {campo}));
 }
+
+QString TKitComponente::TestarEmail(const std::function<void()>& checar, const QString& assunto)
+{
+    try {
+        checar();
+        const QString assuntoAnterior = EmailSettings.Assunto;
+        const QString mensagem = EmailSettings.Mensagem;
+        const Finally restaurar([&] {
+            EmailSettings.Assunto = assuntoAnterior;
+            EmailSettings.Mensagem = mensagem;
+        });
+        EmailSettings.Assunto = assunto;
+        EmailSettings.Mensagem = "Se você recebeu este email é porque suas configurações estão corretas!";
+        ObterGov().SendEmail(EmailSettings.EmailDestinatario, {});
+        return {};
+    } catch (const EAbort&) {
+        throw;
+    } catch (const Exception& erro) {
+        return "Erro ao testar configurações de email: " + erro.Message();
+    }
+}

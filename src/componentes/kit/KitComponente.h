@@ -81,6 +81,9 @@ public:
     QString SalvarLog(const QString& texto, const QString& tipo, const QString& id, QString nomeArquivo = {});
     /// Raises unless the e-mail settings are complete.
     void ValidarConfiguracaoEmail() const;
+    /// Sends a message of that subject to the recipient of the e-mail settings once `checar` passes, leaving the
+    /// settings as they were; "Erro ao testar configurações de email: " and the error's text, or "" when it went.
+    QString TestarEmail(const std::function<void()>& checar, const QString& assunto);
 
     static constexpr char AcentosPadrao[] = "áéíóúàèìòùâêîôûäëïöüãõñçÁÉÍÓÚÀÈÌÒÙÂÊÎÔÛÄËÏÖÜÃÕÑÇºª";
 

@@ -17,12 +17,15 @@ void TKitReportDataSet::AddField(const QString& field, int size)
     indexes.insert(field.toLower(), static_cast<int>(fields.size()));
     fields << field;
     sizes.push_back(size);
+    for (std::vector<QString>& row : rows)
+        row.emplace_back();
 }
 
-void TKitReportDataSet::LinkTo(TKitReportDataSet& linked, const QString& key)
+void TKitReportDataSet::LinkTo(TKitReportDataSet& linked, const QString& key, const QString& linkedField)
 {
     master = &linked;
     keyField = key;
+    masterField = linkedField.isEmpty() ? key : linkedField;
     linked.details.push_back(this);
 }
 
@@ -31,7 +34,7 @@ void TKitReportDataSet::Append()
     rows.emplace_back(fields.size());
     current = static_cast<int>(rows.size()) - 1;
     if (master && master->current >= 0 && HasField(keyField))
-        rows.back()[Index(keyField)] = master->Get(keyField);
+        rows.back()[Index(keyField)] = master->Get(masterField);
     // Kept up to date, so that a filler that looks at its master's rows after each one stays linear.
     if (rowsByKeyValid)
         rowsByKey[HasField(keyField) ? rows.back()[Index(keyField)] : QString()] << current;
@@ -41,6 +44,20 @@ void TKitReportDataSet::EmptyDataSet()
 {
     rows.clear();
     current = -1;
+    rowsByKeyValid = false;
+}
+
+void TKitReportDataSet::RemoveRows(const QSet<int>& linhas)
+{
+    if (linhas.isEmpty())
+        return;
+    std::vector<std::vector<QString>> restantes;
+    restantes.reserve(rows.size() - linhas.size());
+    for (int row = 0; row < RecordCount(); ++row)
+        if (!linhas.contains(row))
+            restantes.push_back(std::move(rows[row]));
+    rows = std::move(restantes);
+    current = rows.empty() ? -1 : std::min(current, RecordCount() - 1);
     rowsByKeyValid = false;
 }
 
@@ -72,6 +89,14 @@ QString TKitReportDataSet::Value(int row, const QString& field) const
     return rows.at(row)[Index(field)];
 }
 
+void TKitReportDataSet::SetValue(int row, const QString& field, const QString& value)
+{
+    const int index = Index(field);
+    rows.at(row)[index] = value.left(sizes[index]);
+    if (field.compare(keyField, Qt::CaseInsensitive) == 0)
+        rowsByKeyValid = false;
+}
+
 QList<int> TKitReportDataSet::RowsWithKey(const QString& key) const
 {
     // Built once for the walk of a detail under each of its master's rows.
@@ -98,7 +123,7 @@ QList<int> AllRows(const TKitReportDataSet& set)
 
 QList<int> TKitReportDataSet::VisibleRows() const
 {
-    return master ? RowsWithKey(master->Get(keyField)) : AllRows(*this);
+    return master ? RowsWithKey(master->Get(masterField)) : AllRows(*this);
 }
 
 namespace {
@@ -143,7 +168,7 @@ void AppendRow(QString& out, const TKitReportDataSet& set, int row)
     for (const TKitReportDataSet* detail : set.Details()) {
         out += ',';
         const QString key =
-            row < 0 || !set.HasField(detail->KeyField()) ? QString() : set.Value(row, detail->KeyField());
+            row < 0 || !set.HasField(detail->MasterField()) ? QString() : set.Value(row, detail->MasterField());
         AppendDataSet(out, *detail, row < 0 ? QList<int>() : detail->RowsWithKey(key), true);
     }
     out += ']';
@@ -170,7 +195,7 @@ void AppendDataSet(QString& out, const TKitReportDataSet& set, const QList<int>&
         out += ",\"Type\":\"dataset\",\"IndexFieldNames\":";
         AppendString(out, set.KeyField());
         out += ",\"MasterFields\":";
-        AppendString(out, set.KeyField());
+        AppendString(out, set.MasterField());
     }
     out += '}';
 }

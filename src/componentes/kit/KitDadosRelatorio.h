@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 #include <vector>
@@ -22,15 +23,17 @@ public:
     const QString& Name() const { return name; }
 
     void ClearFields();
+    /// Rows that are there already get it empty.
     void AddField(const QString& field, int size = 255);
     bool HasField(const QString& field) const { return indexes.contains(field.toLower()); }
     const QStringList& FieldNames() const { return fields; }
     int FieldSize(int index) const { return sizes[index]; }
 
-    /// The link field is both this set's index field and its master's field.
-    void LinkTo(TKitReportDataSet& master, const QString& keyField);
+    /// The link field is this set's index field; it holds the master's field of the same name, or the one named.
+    void LinkTo(TKitReportDataSet& master, const QString& keyField, const QString& masterField = {});
     TKitReportDataSet* Master() const { return master; }
     const QString& KeyField() const { return keyField; }
+    const QString& MasterField() const { return masterField; }
     const std::vector<TKitReportDataSet*>& Details() const { return details; }
 
     /// A new current row; a detail's takes the key of its master's current row.
@@ -38,6 +41,8 @@ public:
     /// Appending does the work; this only marks the end of a row's filling.
     void Post() {}
     void EmptyDataSet();
+    /// Those rows, counted from 0, go; the others keep their order.
+    void RemoveRows(const QSet<int>& linhas);
 
     /// Of the current row. A value is cut to the field's size; writing an unknown field raises.
     void Set(const QString& field, const QString& value);
@@ -45,6 +50,7 @@ public:
     QString operator[](const QString& field) const { return Get(field); }
     /// Of any row.
     QString Value(int row, const QString& field) const;
+    void SetValue(int row, const QString& field, const QString& value);
 
     int RecordCount() const { return static_cast<int>(rows.size()); }
     bool IsEmpty() const { return rows.empty(); }
@@ -67,6 +73,7 @@ private:
     int current = -1;
     TKitReportDataSet* master = nullptr;
     QString keyField;
+    QString masterField;
     std::vector<TKitReportDataSet*> details;
     mutable QHash<QString, QList<int>> rowsByKey;
     mutable bool rowsByKeyValid = false;

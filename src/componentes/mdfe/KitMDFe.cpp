@@ -3,6 +3,7 @@
 #include "componentes/kit/KitArquivos.h"
 #include "componentes/kit/KitIni.h"
 #include "componentes/kit/KitTexto.h"
+#include "componentes/mdfe/MDFeDamdfe.h"
 #include "componentes/mdfe/MDFeDataSet.h"
 #include "componentes/mdfe/MDFeException.h"
 #include "componentes/mdfe/MDFeTemplates.h"
@@ -158,10 +159,10 @@ void TKitMDFe::SaveConfig(const QString& aConfigFile)
 {
     RelancarComo<EKitMDFeSaveConfigException>("Não foi possível salvar as configurações. ", {}, [&] {
         const QString arquivo = ArquivoConfig(aConfigFile);
-        TIniFile ini(FileExists(arquivo) ? arquivo : QString());
+        TIniFile ini(arquivo);
         Progress(QString("SaveConfig: Salvando as configurações do componente no arquivo %1").arg(arquivo));
         Configuracoes({ini, TKitIni::Gravar, Secao}, false);
-        WriteTextFile(arquivo, ini.Text());
+        ini.Save();
         Progress("SaveConfig: As configurações foram armazenadas em: " + arquivo);
     });
 }
@@ -224,14 +225,14 @@ void TKitMDFe::Configuracoes(const TKitIni& ini, bool lendo)
          }},
         {"PINCODE", [&](const QString& nome) { ini.Segredo(nome, PinCode); }},
         {"Proxy", [&](const QString& nome) { ini.Chave(nome, Proxy, "Proxy"); }},
-        {"UsuarioProxy", [&](const QString& nome) { ini.Chave(nome, Usuario, "UsuarioProxy"); }},
+        {"UsuarioProxy", [&](const QString& nome) { ini.Chave(nome, UsuarioProxy, "UsuarioProxy"); }},
         {"SenhaProxy",
          [&](const QString& nome) {
              // A password is kept protected; one written plainly by hand is read as it stands.
              if (ini.Lendo() && !ini.arquivo.ValueExists(ini.secao, nome))
-                 Senha = "SenhaProxy";
+                 SenhaProxy = "SenhaProxy";
              else
-                 ini.Segredo(nome, Senha);
+                 ini.Segredo(nome, SenhaProxy);
          }},
         {"CaracteresRemoverAcentos",
          [&](const QString& nome) { ini.Chave(nome, CaracteresRemoverAcentos, AcentosPadrao); }},
@@ -366,10 +367,6 @@ TKitGovX& TKitMDFe::Gov()
     if (HttpLibs.trimmed().isEmpty())
         HttpLibs = "wininet,sbb";
     TKitGovX& gov = ObterGov();
-    // The proxy's settings are kept for the settings file only: the MDF-e services go straight to the authority.
-    gov.HttpSettings.Proxy.clear();
-    gov.HttpSettings.ProxyUser.clear();
-    gov.HttpSettings.ProxyPassword.clear();
     gov.DiagnosticMode = false;
     gov.FamilyNamespace = NamespaceMDFe;
     return gov;

@@ -4,6 +4,7 @@
 
 #include "componentes/kit/KitComponente.h"
 #include "componentes/mdfe/MDFeTypes.h"
+#include "platform/core/StringList.h"
 
 class TIniFile;
 class TKitIni;
@@ -11,6 +12,7 @@ class TKitIni;
 namespace mdfe {
 
 class TKitMDFeDatasetX;
+class TKitMDFeDamdfe;
 
 /// What the DAMDFE is printed with.
 struct TDAMDFESettings {
@@ -58,6 +60,11 @@ public:
     /// Thousands of characters.
     int MaxSizeLoteEnvio = 2048;
     TDAMDFESettings DAMDFESettings;
+    /// The proxy's settings are kept for the settings file only: the MDF-e services go straight to the authority, so
+    /// these stand in place of the kit's, which the services would use.
+    QString Proxy;
+    QString UsuarioProxy;
+    QString SenhaProxy;
     /// Whether an MDF-e, not an event, goes by e-mail with its DAMDFE.
     bool AnexarDAMDFEPDF = false;
 
@@ -204,7 +211,36 @@ public:
     QString EnviarEvento(const QString& aChave, const QString& sufixoPedido, const QString& sufixoResposta,
                          const QString& aEvento, const QString& nomeEnvio);
 
+    // The DAMDFE. An XML of an MDF-e followed by its cancellation or closing prints with the stamp "CANCELADA" or
+    // "ENCERRADA".
+    void ImprimirMDFe(const QString& aXMLDestinatario, const QString& aArquivoRtm, const QString& aImpressora);
+    void VisualizarMDFe(const QString& aXML, const QString& aArquivoRtm);
+    void PreverMDFe(const QString& aXML, const QString& aArquivoRtm);
+    /// Format 1 is a PDF file.
+    void ExportarMDFe(const QString& aXMLDestinatario, const QString& aArquivoRtm, int aFormato,
+                      const QString& aArquivo);
+    void ExportarPreverDAMDFE(const QString& aXMLDestinatario, const QString& aArquivoRtm, int aFormato,
+                              const QString& aArquivo);
+    void EditarModeloMDFe(const QString& aXML, const QString& aArquivoRtm);
+    /// The report's name=value lines, rebuilt for each print.
+    TStringList PrintSettings;
+    void PreencherPrintSettings();
+    /// The report object, created on first use.
+    TKitMDFeDamdfe& Damdfe();
+
+    // E-mail.
+    /// An MDF-e or event XML, a file's or the text, with its DAMDFE when AnexarDAMDFEPDF and it is an MDF-e, and the
+    /// files of `aOutros`, separated by ",". To EmailSettings.EmailDestinatario without an address.
+    void EnviaEmailXMLMDFe(const QString& aArquivoXML, const QString& aOutros, const QString& aEmailDestinatario);
+    /// The recipient's XML built from the logs of a send, a cancellation or a closing, by e-mail.
+    void EnviaEmailXMLMDFe(const QString& aChave, TTipoOperacaoMDFe aTipoOperacao, const QString& aLogEnvio,
+                           const QString& aLogRetorno, const QString& aOutros, const QString& aEmailDestinatario);
+    /// Empty when the test message went; the error's text otherwise.
+    QString TestarEmailConfig();
+
     void Progress(const QString& mensagem) { OnProgress(mensagem); }
+    /// What sets one print operation apart.
+    struct Impressao;
     /// What sets one kind of event apart.
     struct Evento;
 
@@ -229,11 +265,21 @@ private:
     QString TagEmitente() const;
     void Configuracoes(const TKitIni& ini, bool lendo);
     QString ArquivoConfig(const QString& nome) const;
+    void Imprimir(const Impressao& impressao, const QString& aXML, const QString& aArquivoRtm,
+                  const QString& aImpressora, int aFormato, const QString& aArquivo);
+    /// The MDF-e alone when the XML holds its cancellation or closing too, with the stamp set.
+    QString CarimboCanceladaEncerrada(const QString& xml, bool recusaPar);
+    QStringList ProcessarAnexos(bool comPdf, const QString& aOutros, const QString& arquivoPdf,
+                                const QString& arquivoXml, const QString& xml);
+    void Enviar(const QString& xml, const QString& arquivoXml, const QString& arquivoPdf, bool comPdf,
+                const QString& aOutros, const QString& aEmailDestinatario, const QStringList& temporarios);
+    QString ChaveParaEmail(const QString& xml) const;
 
     /// The detail of a payment event from its TX2, through the mapping file of its kind.
     QString DetalheDoPagamento(const QString& aTx2Evento, const QString& mapeamento);
 
     std::unique_ptr<TKitMDFeDatasetX> dataSetX;
+    std::unique_ptr<TKitMDFeDamdfe> damdfe;
     QString diretorioXmlDestinatario;
     QString diretorioEsquemas;
     QString diretorioTemplates;

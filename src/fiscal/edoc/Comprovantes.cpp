@@ -196,3 +196,66 @@ std::unique_ptr<Report> relatorioValePallet(TQuery& vale, const PrintImage& logo
     via.Label({132, 63.5, largura - 134, 0}, "Assinatura do Transportador").Center();
     return report;
 }
+
+std::unique_ptr<Report> relatorioVoucher(TQuery& voucher, const PrintImage& logo)
+{
+    auto report = std::make_unique<Report>("Voucher de Devolução", voucher);
+    report->Paper = {127, 297};
+    report->Style.Size = 8;
+    const double largura = report->Width();
+
+    ReportBand& vale = report->Detail(66);
+    vale.Frame({0, 0, largura, 63});
+    vale.Image({1.5, 1.5, 28, 12}, logo);
+    vale.Label({32, 2, largura - 34, 0}, "VOUCHER DE DEVOLUÇÃO").Bold().Size(11).Center();
+    vale.Text({32, 8, largura - 34, 0}, "No. {VOUCHER}").Bold().Size(11).Center();
+    vale.Cell({0, 15, largura, 8}, "EMITENTE", "{EMPRESA} - {EMPRESA_CNPJ}");
+    vale.Cell({0, 23, largura, 8}, "CLIENTE", "{CLIENTE}");
+    vale.Cell({0, 31, 60, 8}, "CNPJ/CPF", "{CLIENTE_CNPJ}");
+    vale.Cell({60, 31, largura - 60, 8}, "BOLETIM DE OCORRÊNCIA", "{BOLETIM}");
+    vale.Cell({0, 39, 38, 8}, "NOTA DE DEVOLUÇÃO", "{NOTA_ENTRADA}");
+    vale.Cell({38, 39, 30, 8}, "ENTRADA", "{DATA_ENTRADA:dd/mm/yyyy}");
+    vale.Cell({68, 39, largura - 68, 8}, "NOTA DE ORIGEM", "{NOTA_SAIDA}");
+    vale.Cell({0, 47, largura, 8}, "VALOR DO CRÉDITO", "R$ {VALOR_TOTAL:#,0.00}").Bold();
+    vale.Text({2, 56, largura - 4, 6},
+              "Crédito para abatimento em compras futuras, válido uma única vez mediante a apresentação deste "
+              "voucher.")
+        .Wrap()
+        .Size(6);
+    return report;
+}
+
+std::unique_ptr<Report> relatorioCanhotosPendentes(TQuery& pendentes, const PrintImage& logo)
+{
+    auto report = std::make_unique<Report>("Canhotos Pendentes", pendentes);
+    report->Style.Size = 8;
+    const double largura = report->Width();
+
+    ReportBand& cabecalho = report->PageHeader(20);
+    cabecalho.Image({0, 0, 30, 13}, logo);
+    cabecalho.Label({32, 1, largura - 64, 0}, "Relação de Canhotos Pendentes").Bold().Size(12).Center();
+    cabecalho.Text({32, 7, largura - 64, 0}, "{EMPRESA}").Center();
+    cabecalho.Text({largura - 40, 1, 40, 0}, "Página {page}/{pages}").Right();
+    const double colunas[] = {0, 25, 38, 64, 90, 125, 150};
+    const QStringList titulos = {"Nota", "Série", "Emissão", "Saída", "", "Romaneio", "Dias"};
+    for (int i = 0; i < titulos.size(); ++i)
+        cabecalho.Label({colunas[i], 15, 25, 0}, titulos[i]).Bold();
+    // The amounts are right-aligned, and so is their heading.
+    cabecalho.Label({colunas[4], 15, 30, 0}, "Valor").Bold().Right();
+    cabecalho.Line(0, 19.5, largura, 19.5);
+
+    ReportGroup& cliente = report->Group("CLIENTE_NOME");
+    cliente.Header(6).Text({0, 1, largura, 0}, "{CODIGO_CLIENTE} - {CLIENTE_NOME}   CNPJ: {CLIENTE_CNPJ}").Bold();
+
+    ReportBand& nota = report->Detail(4.5);
+    nota.Text({colunas[0], 0.5, 24, 0}, "{NOTA_SAIDA}");
+    nota.Text({colunas[1], 0.5, 12, 0}, "{SERIE}");
+    nota.Text({colunas[2], 0.5, 25, 0}, "{DATA_EMISSAO:dd/mm/yyyy}");
+    nota.Text({colunas[3], 0.5, 25, 0}, "{DATA_SAIDA:dd/mm/yyyy}");
+    nota.Text({colunas[4], 0.5, 30, 0}, "{VALOR_TOTAL:#,0.00}").Right();
+    nota.Text({colunas[5], 0.5, 24, 0}, "{SEQUENCIAL_ROMANEIO}");
+    nota.Text({colunas[6], 0.5, 20, 0}, "{DIAS}");
+
+    report->PageFooter(6).Label({0, 1, largura, 0}, "Usuário: " + UsuarioBanco()).Right();
+    return report;
+}

@@ -1,5 +1,5 @@
 // What goes with the goods: the delivery receipt of the selected notes, two copies a page, the list of their receipt
-// stubs by load list, and the pallet voucher of a sent note.
+// stubs by load list, the pallet voucher of a sent note, the return voucher and the stubs still missing.
 #pragma once
 
 #include "platform/data/Query.h"
@@ -25,3 +25,9 @@ std::unique_ptr<Report> relatorioCanhotos(TQuery& canhotos);
 
 /// The voucher by which the customer owes the pallets back: one copy for each row, four to a page.
 std::unique_ptr<Report> relatorioValePallet(TQuery& vale, const PrintImage& logo);
+
+/// The credit voucher of a return: one for each bulletin of the entry note, on a strip of 127 by 297 mm.
+std::unique_ptr<Report> relatorioVoucher(TQuery& voucher, const PrintImage& logo);
+
+/// The invoices of the load lists' customers whose stubs have not come back, by customer.
+std::unique_ptr<Report> relatorioCanhotosPendentes(TQuery& pendentes, const PrintImage& logo);

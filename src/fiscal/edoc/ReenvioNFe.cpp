@@ -1,5 +1,7 @@
 #include "fiscal/edoc/ReenvioNFe.h"
 
+#include "fiscal/edoc/BoletosAposEnvio.h"
+
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 
@@ -118,8 +120,11 @@ void reenviarEmailNFeFacade(TF_eDoc& console)
         }
     }
     if (console.Q_Parametros["ENVIAR_EMAIL_BOLETO"].AsInteger() == 1 &&
-        Confirm("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"))
-        Unavailable("o reenvio dos boletos por e-mail no gerenciador e-Doc");
+        Confirm("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?")) {
+        console.RichProgresso.Clear();
+        console.habilitarBotoes(false, false);
+        gerarBoletosNotas(console, console.selecionarNFe(), opReenviar);
+    }
 }
 
 void exportarXmlNFeFacade(TF_eDoc& console)

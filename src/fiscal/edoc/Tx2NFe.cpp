@@ -1,9 +1,13 @@
 #include "fiscal/edoc/Tx2NFe.h"
 
 #include "fiscal/edoc/Tx2NFe.sql.h"
+
+#include "fiscal/edoc/ConsultasConsole.h"
 #include "frame/Consultas.h"
+#include "frame/U_TALVO.h"
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Format.h"
 #include "platform/data/Query.h"
 
 using sql = Tx2NFe_sql;
@@ -52,6 +56,37 @@ void montarCobrancaTx2NFe(QStringList& lista, int id_nota)
     }
 }
 
+/// The notes that the note refers to: the incoming invoices that a return gives back, and the purchases of what its
+/// items export indirectly.
+void gerarTx2ReferenciasNFe(QStringList& lista, int id_nota)
+{
+    for (const auto& consulta : {sql::Q_nfRef_Exportacao_indireta, sql::Q_TagsNFeRefDevolucao}) {
+        auto referencias = CriaQuery(consulta, {{"id_nota", id_nota}});
+        adicionarGruposTx2(lista, "Nref", referencias);
+    }
+}
+
+/// The indirect exports of an item, each under the item's drawback number; a drawback number alone makes a group
+/// of its own.
+void gerarTx2ExportacaoItem(QStringList& lista, const Variant& id_item)
+{
+    const QString drawback =
+        CriaQuery(sql::DrawbackItem, {{"id_item_nota", id_item}})["NUMERO_DRAWNBACK"].AsString().trimmed();
+    auto exportacoes = CriaQuery(sql::Q_DetExportIndireta, {{"id_item_nota", id_item}});
+    for (TDataSet& exportacao : exportacoes) {
+        lista << "INCLUIRPARTE=detExport";
+        if (!drawback.isEmpty())
+            lista << "nDraw_I51=" + drawback;
+        lista << "INCLUIRPARTE=ExportInd";
+        adicionarCamposTx2(lista, exportacao);
+        lista << "SALVARPARTE=ExportInd"
+              << "SALVARPARTE=detExport";
+    }
+    if (exportacoes.IsEmpty() && !drawback.isEmpty())
+        lista << "INCLUIRPARTE=detExport"
+              << "nDraw_I51=" + drawback << "SALVARPARTE=detExport";
+}
+
 void montarItensTx2NFe(QStringList& lista, int id_nota, int empresa, const ContextoTx2& contexto)
 {
     auto itens = CriaQuery(sql::Q_TagsNFeItem, {{"id_nota_fiscal", id_nota},
@@ -61,14 +96,75 @@ void montarItensTx2NFe(QStringList& lista, int id_nota, int empresa, const Conte
     for (TDataSet& item : itens) {
         lista << "INCLUIRITEM";
         adicionarCamposTx2(lista, item);
+        gerarTx2ExportacaoItem(lista, item["CHAVE"]);
         lista << "SALVARITEM";
     }
 }
 
-void montarPagamentoTx2NFe(QStringList& lista, int id_nota)
+/// The header's intermediary line, or -1.
+qsizetype LinhaIntermediador(const QStringList& lista)
 {
+    for (qsizetype i = 0; i < lista.size(); ++i)
+        if (lista[i].section('=', 0, 0).compare("indIntermed_B25c", Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+/// The payment codes 16 to 19 are refused before the technical note that brings them applies; the note goes back to
+/// typing and the send stops.
+void validarMeioPagamento(const TDataSet& pagamentos, int id_nota, TDateTime inicio, const ContextoTx2& contexto)
+{
+    const int tipo = static_cast<int>(pagamentos["TPAG_YA02"].AsInteger());
+    if (tipo < 16 || tipo > 19 || DataHoraServidor() >= inicio)
+        return;
+    TQuery(sql::VoltaDigitacao).ExecSQL({{"id_nota", id_nota}});
+    Raise("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
+          FormatDateTime("dd/mm/yyyy hh:nn:ss", inicio) + " para o ambiente de " + contexto.ambiente + ".");
+}
+
+void montarPagamentoTx2NFe(QStringList& lista, int id_nota, int empresa, const ContextoTx2& contexto)
+{
+    const qsizetype linha = LinhaIntermediador(lista);
+    bool intermediador = linha >= 0 && lista[linha].section('=', 1).trimmed() == "1";
+    const QString letra = LetraAmbiente(contexto.ambiente);
+    const QString modelo = modeloDocumentoNota(id_nota);
+    const TDateTime inicio = dataVigenciaNotaTecnica("2020.006", modelo, letra, 1.00, empresa);
+    const QString cnpj = CNPJIntermediadorNotaFiscal(id_nota);
+    const auto parametros = [&] {
+        return std::vector<NamedValue>{{"id_nota_fiscal", id_nota}, {"ENVIOU_B25C", intermediador ? "1" : "0"},
+                                       {"CNPJ_INTERMED", cnpj},     {"EMPRESA", empresa},
+                                       {"MODELO_DOC", modelo},      {"AMBIENTE", letra}};
+    };
+    const auto intermediadores = [&] {
+        return CriaQuery(sql::Q_Parte_YB, {{"id_nota_fiscal", id_nota},
+                                           {"ENVIOU_B25C", intermediador ? "1" : "0"},
+                                           {"CNPJ_INTERMED", cnpj},
+                                           {"PERFIL", PerfilCategoriaNotaFiscal(id_nota)}});
+    };
+
+    auto cartao = CriaQuery(sql::Q_TagsNFePagamentoCartao, parametros());
+    if (!cartao.IsEmpty()) {
+        validarMeioPagamento(cartao, id_nota, inicio, contexto);
+        auto yb = intermediadores();
+        adicionarGruposTx2(lista, "YA", cartao);
+        if (intermediador && tipoDocumentoNota(id_nota) == 1 && DataHoraServidor() >= inicio)
+            adicionarGruposTx2(lista, "YB", yb);
+        return;
+    }
+
+    // Without a card the indicator stands only once the technical note applies.
+    const bool vigente = inicio > EncodeDate(2021, 1, 1) && DataHoraServidor() >= inicio;
+    if (!vigente && linha >= 0) {
+        lista.removeAt(linha);
+        intermediador = false;
+    }
     auto pagamentos = CriaQuery(sql::Q_ParteNFe, {{"id_nota_fiscal", id_nota}});
+    if (!pagamentos.IsEmpty())
+        validarMeioPagamento(pagamentos, id_nota, inicio, contexto);
+    auto yb = intermediadores();
     adicionarGruposTx2(lista, "YA", pagamentos);
+    if (intermediador && tipoDocumentoNota(id_nota) == 1)
+        adicionarGruposTx2(lista, "YB", yb);
 }
 
 } // namespace
@@ -92,6 +188,22 @@ void adicionarGruposTx2(QStringList& lista, const QString& parte, TDataSet& cons
         adicionarCamposTx2(lista, linha);
         lista << "SALVARPARTE=" + parte;
     }
+}
+
+TDateTime dataVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente, double versao,
+                                  int empresa)
+{
+    return SelectValue(sql::DataVigenciaNotaTecnica, {{"CODTECNICO", codigo},
+                                                      {"EMPRESA", empresa},
+                                                      {"MODELO_DOCUMENTO", modelo},
+                                                      {"VERSAO", versao},
+                                                      {"AMBIENTE", ambiente}})
+        .AsDateTime();
+}
+
+int tipoDocumentoNota(int id_nota)
+{
+    return static_cast<int>(SelectValue(sql::TipoDocumentoNota, {{"id_nota", id_nota}}).AsInteger());
 }
 
 QString modeloDocumentoNota(int id_nota)
@@ -169,11 +281,12 @@ void montarTx2NFe(TNFe& nota, const ContextoTx2& contexto)
             validarCategoriaNotaEntrada(linha["TPNF_B11"].AsInteger(), nota.id_nota, contexto);
             validarSeriePessoaFisica(linha["SERIE_B07"].AsInteger(), parametros["TIPO_PESSOA"].AsString() == "F");
             adicionarCamposTx2(nota.NFe, linha);
+            gerarTx2ReferenciasNFe(nota.NFe, nota.id_nota);
             montarCobrancaTx2NFe(nota.NFe, nota.id_nota);
         }
     }
     montarItensTx2NFe(nota.NFe, nota.id_nota, empresa, contexto);
-    montarPagamentoTx2NFe(nota.NFe, nota.id_nota);
+    montarPagamentoTx2NFe(nota.NFe, nota.id_nota, empresa, contexto);
     montarEmailTx2NFe(nota);
     nota.NFe << "SALVAR";
     // The stored copy is for the record only: the note is sent from the lines, whether or not it was written.

@@ -5,6 +5,8 @@
 
 #include "fiscal/edoc/ControleTipoDocumento.h"
 
+#include "platform/core/DateTime.h"
+
 #include <functional>
 
 class TDataSet;
@@ -30,6 +32,11 @@ void montarTx2NFe(TNFe& nota, const ContextoTx2& contexto);
 void buscarEmailsNFe(int id_nota, QString& destinatarios, QString& numero, QString& transportadora);
 void montarEmailTx2NFe(TNFe& nota);
 
+/// From when the version of the technical note applies to the company, the model and the environment ("P", "H").
+TDateTime dataVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente, double versao,
+                                  int empresa);
+/// 1 for an outgoing note, 0 for an incoming one.
+int tipoDocumentoNota(int id_nota);
 /// The code of the note's document model, "55" when it has none.
 QString modeloDocumentoNota(int id_nota);
 /// Raises when an entrance note's category does not say how its stock is reversed.

@@ -11,7 +11,10 @@
 #include "fiscal/edoc/IntegracoesRomaneio.h"
 #include "fiscal/edoc/ReenvioNFe.h"
 
+#include "fiscal/edoc/BoletosAposEnvio.sql.h"
 #include "fiscal/edoc/Comprovantes.sql.h"
+#include "fiscal/edoc/Documentos.sql.h"
+#include "fiscal/edoc/ImpressaoLayout.sql.h"
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_Inutilizacao_eDoc.h"
@@ -29,12 +32,12 @@ constexpr auto Recebidos = "Ex_F_Nota_Entrada_Novo";
 constexpr auto NenhumProprio = "Nenhum documento eletrônico (Próprio) a ser gerenciado";
 constexpr int PaisSemStatus = 5860;
 
+} // namespace
+
 bool PaisSemConsultaStatus()
 {
     return LeConfiguracao("CODIGO_PAIS_EMPRESA").AsInteger() == PaisSemStatus;
 }
-
-} // namespace
 
 TFormaEmissao FormaEmissaoDoItem(const QString& item)
 {
@@ -62,6 +65,13 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_ParametrosVendas.SetSQL(sql::ParametrosVendas);
     Q_cancelamento.SetSQL(sql::Q_cancelamento);
     Q_UsuarioPreferencias.SetSQL(sql::Q_UsuarioPreferencias);
+    Q_UsuarioPreferencias.CachedUpdates = true;
+    Q_UsuarioPreferencias.UpdateObject = UpdateTable("TALVO.USUARIO_PREFERENCIAS", {"ID_USUARIO_PREFERENCIAS"},
+                                                     {"ID_ENTIDADE", "UTILIZA_IMPRESSAO_EDOC", "IMPRESSORA"});
+    Q_UsuarioPreferencias.AfterInsert = [](TDataSet& preferencia) {
+        preferencia["ID_USUARIO_PREFERENCIAS"] = ProximoSequencial("TALVO.SQ_USUARIO_PREFERENCIAS");
+    };
+    Q_UsuarioPreferencias.AfterPost = [this] { AplicaAlteracoes(Q_UsuarioPreferencias); };
     Q_DanfeConferencia.SetSQL(sql::Q_DanfeConferencia);
     Q_DanfeConferenciaItem.SetSQL(sql::Q_DanfeConferenciaItem);
     Q_DanfeConferenciaFatura.SetSQL(sql::Q_DanfeConferenciaFatura);
@@ -71,6 +81,14 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_ComprovanteTotal.SetSQL(Comprovantes_sql::Q_ComprovanteTotal);
     Q_Canhotos.SetSQL(Comprovantes_sql::Q_Canhotos);
     Q_ValePallet.SetSQL(Comprovantes_sql::Q_ValePallet);
+    Q_Documentos_Financeiros.SetSQL(BoletosAposEnvio_sql::Q_Documentos_Financeiros);
+    QVoucher.SetSQL(Documentos_sql::QVoucher);
+    Q_Relatorio.SetSQL(Documentos_sql::Q_Relatorio);
+    Q_NotaFiscal.SetSQL(ImpressaoLayout_sql::Q_NotaFiscal);
+    Q_ItemNota.SetSQL(ImpressaoLayout_sql::Q_ItemNota);
+    ppQ_Reports.SetSQL(ImpressaoLayout_sql::ppQ_Reports);
+    // Each invoice of a layout brings its own items.
+    Q_NotaFiscal.AfterScroll = [this] { Q_ItemNota.Reopen({{"ID_NOTA_FISCAL", Q_NotaFiscal["ID_NOTA_FISCAL"]}}); };
     Q_NotasDestinadas.SetSQL(sql::Q_NotasDestinadas);
     Q_XMLMDeExportados.SetSQL(sql::Q_XMLMDeExportados);
     Q_Romaneio.AfterOpen = [this] {
@@ -102,19 +120,23 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
         Opera([this] { cancelarFacade(); });
     };
     btnDesfazer.OnClick = [this] { btnDesfazerClick(*this); };
-    btnImprimeNota.OnClick = [] { Unavailable("a impressão das notas no layout da categoria"); };
+    btnImprimeNota.OnClick = [this] { btnImprimeNotaClick(); };
     for (auto [botao, imprime] : {std::pair{&BtnCancelaIntegral, 0}, std::pair{&BtnCancelaFormulario, 1}})
         botao->OnClick = [this, imprime] {
-            habilitaControlesImpressao(false);
-            const auto fim = qScopeGuard([this] { habilitaControlesImpressao(true); });
+            habilitaControlesImpressao(false, false);
+            const auto fim = qScopeGuard([this] { habilitaControlesImpressao(true, false); });
             cancelarImpressao(*this, imprime);
         };
+    for (TSpeedButton* botao : {&btnDocumentos, &btnDocumentosPy})
+        botao->OnClick = [this] { btnDocumentosClick(); };
+    btnCertificados.OnClick = [this] { BtnCertificadosClick(); };
     btnObservacoes.OnClick = [this] { observacoesNFe(*this); };
     btnReenviaEmail.OnClick = [this] { Opera([this] { reenviarEmailFacade(); }); };
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
     btnImprime.OnClick = [this] { Opera([this] { imprimeFacade(); }); };
     btnPreview.OnClick = [this] { Opera([this] { previewFacade(); }); };
-    btnComprovantes.OnClick = [this] { Opera([this] { btnComprovanteClick(); }); };
+    for (TSpeedButton* botao : {&btnComprovantes, &btnComprovantePy})
+        botao->OnClick = [this] { Opera([this] { btnComprovanteClick(); }); };
     btnContingencia.OnClick = [this] { btnContingenciaClick(); };
     btnMonitoramento.OnClick = [this] {
         if (btnMonitoramento.Enabled() && Confirm("Confirma o envio do XML Viagem para Monitoramento?"))
@@ -132,6 +154,8 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     btnInverterSelecao.OnClick = [this] { Marca([](int marca) { return 1 - marca; }, false); };
     btnExportarExcel.OnClick = [this] { ExportaGridExcel(GridRomaneio); };
     comboModo.OnChange = [this] { comboModoChange(); };
+    CheckUtilizaImpressaoEdoc.OnClick = [this] { CheckUtilizaImpressaoEdocClick(); };
+    ComboBoxImpressoras.OnCloseUp = [this] { ComboBoxImpressorasCloseUp(); };
     TimerAtualizaStatus.OnTimer = [this] {
         btnAtualiza.SetEnabled(true);
         TimerAtualizaStatus.SetEnabled(false);
@@ -151,7 +175,7 @@ void TF_eDoc::DefineEstrada(std::unique_ptr<EstradaNFe> outra)
 void TF_eDoc::FormShow()
 {
     TF_Single_Form5::FormShow();
-    carregarPreferenciasUsuario();
+    carregarPreferenciasImpressao();
     atualizarModoOperacao();
     TrataIndicadoresContingencia(formaEmissaoAtual());
     HabilitarControleContingenciaEPEC(true);
@@ -160,6 +184,7 @@ void TF_eDoc::FormShow()
 void TF_eDoc::FormClose(CloseAction& action)
 {
     RichProgresso.Clear();
+    gravarPreferenciasImpressao();
     TF_Single_Form5::FormClose(action);
 }
 
@@ -282,7 +307,8 @@ TQuery& TF_eDoc::selecionarNFe()
     LimpaClausulaIn(1);
     LimpaClausulaIn(10);
     if (TabSheetNFe.IsCurrent()) {
-        GravaClausulaIn(1, Q_NFe["ID_NOTA_FISCAL"]);
+        if (Q_NFe.Active() && !Q_NFe.IsEmpty())
+            GravaClausulaIn(1, Q_NFe["ID_NOTA_FISCAL"]);
     } else if (TabSheetRomaneio.IsCurrent()) {
         V_QtdeReentradaSelecionado = 0;
         for (const GridRow& row : GridRomaneio.Rows()) {
@@ -319,10 +345,12 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterExtras)
         extra->SetEnabled(habilitar || manterExtras);
 }
 
-void TF_eDoc::habilitaControlesImpressao(bool habilitar)
+void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoException)
 {
     BtnCancelaIntegral.SetEnabled(habilitar);
     BtnCancelaFormulario.SetEnabled(habilitar && TabSheetRomaneio.IsCurrent());
+    for (TControl* botao : {&btnComprovantePy, &btnDocumentosPy})
+        botao->SetEnabled(habilitar || habilitarCasoException);
 }
 
 TQuery* TF_eDoc::dataSetAtivo()
@@ -409,7 +437,9 @@ void TF_eDoc::CarregaModos()
     pnlVerificaCertificado.SetVisible(!semNFe);
     GroupOperacoes.SetVisible(!semNFe);
     LblDanfeDacte.SetVisible(!semNFe);
-    habilitaControlesImpressao(true);
+    // The panel carries its own.
+    btnDocumentos.SetVisible(!semNFe);
+    habilitaControlesImpressao(true, false);
     const QString svc = Q_Parametros["SVC"].IsNull() ? QString("SVC-AN") : Q_Parametros["SVC"].AsString();
     comboModo.SetItems(QStringList{"Normal", "FS-DA", svc, "EPEC"});
     desabilitarItemCombo(&comboModo, 1, true);
@@ -744,6 +774,7 @@ void TF_eDoc::inutilizarFacade()
 TF_eDoc_Nativo::TF_eDoc_Nativo()
 {
     DefineEstrada(criarEstradaMotor(*this, kitNFe));
+    GroupImpressao.SetVisible(false);
     Q_Parametros.AfterOpen = [this] {
         Caminho_Logo = Q_Parametros["ARQUIVO_LOGO"].AsString();
         Caminho_RTM = Q_Parametros["ARQUIVO_RTM"].AsString();

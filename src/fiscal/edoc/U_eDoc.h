@@ -8,6 +8,7 @@
 #include "componentes/nfe/KitNFe.h"
 #include "frame/Frame.h"
 #include "platform/print/PrintImage.h"
+#include "platform/print/Report.h"
 
 /// The emission form chosen in the mode combo.
 struct TFormaEmissao {
@@ -25,6 +26,9 @@ TFormaEmissao FormaEmissaoDoItem(const QString& item);
 int IndiceDoModo(const QString& modo);
 
 class TF_eDoc;
+
+/// Companies of this country have no status query, and see every line of the log as a dialog.
+bool PaisSemConsultaStatus();
 
 /// The name of a joined print: "Danfe" or "Dactes", then the moment ("ddmmyyyyhhnnss"), then ".pdf".
 QString NomeArquivoJunto(const QString& prefixo);
@@ -94,8 +98,9 @@ public:
     void exibirLog(const QString& texto, Color cor = Color::Black);
     /// The operations follow the first flag; with the second, the extras stay enabled whatever it says.
     void habilitarBotoes(bool habilitar, bool manterExtras);
-    /// The paper panel's cancels; the form's own only from the load-list tab.
-    void habilitaControlesImpressao(bool habilitar);
+    /// The paper panel's buttons; the form's cancel only from the load-list tab. With the second flag the panel's
+    /// receipts and documents stay enabled whatever the first says.
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
     /// The first data set with rows, in the order of the tabs; null when every one is empty.
     TQuery* dataSetAtivo();
     /// Reopens the tab's data set with the documents of the selection ticked again.
@@ -173,6 +178,36 @@ public:
     /// Prints, previews or exports the received document, as `vTipo` says.
     void processarDocumentoRecebido();
     void inutilizarFacade();
+
+    // The papers of authorised notes
+
+    /// "Documentos": the duplicates or the boletos of the selected invoices' titles, the return voucher, the stubs
+    /// still missing and the pallet voucher; an account registered with the boleto web service registers the titles
+    /// there instead.
+    void btnDocumentosClick();
+    /// "Certificados": the sanitary certificate and transit guide, once for each selected note.
+    void BtnCertificadosClick();
+    /// Walks the query from its current row: only notes authorised, or typed or pending in contingency, may print
+    /// their documents; the others are named and the operation aborts, as it does for an empty selection.
+    void verificaSelecaoAutorizada(TDataSet& query);
+    /// No title of the invoices of key 9 is still open.
+    bool titulosBaixados();
+    /// The base statement of the titles from which a duplicate layout prints.
+    QString sql_impressao_duplicata;
+
+    // The paper panel of a company without NF-e
+
+    /// "Imprime": the selected typed invoices printed on their categories' layouts and marked printed.
+    void btnImprimeNotaClick();
+    /// A new report for the next invoice, on the user's printer and the paper form selected.
+    void CriaNovoReport();
+    void AtribuiPropriedadesImpressora();
+    bool validarSelecaoImpressao();
+    void imprimirNotaLayout(TQuery& selecao);
+    /// The invoice and its items as the layouts' sources "RBpp_NotaFiscal" and "RBpp_ItemNota".
+    void prepararDadosLayout(int id_nota_fiscal);
+    void removerDadosLayout();
+    void marcarNotaImpressa(int id_nota_fiscal);
     /// The notes issued in EPEC that wait for their authorisation, to be transmitted in the normal mode.
     void btnContingenciaClick();
 
@@ -184,6 +219,14 @@ public:
     void registrarCancelamentoNFe(int id_nota_fiscal, const Variant& dataCancelamento);
     /// The printing preference of the user's employee entity, which the TX2 texts' printer line follows.
     void carregarPreferenciasUsuario();
+    /// When the console is shown: the user's preference, in edit mode, and the server's printers offered.
+    virtual void carregarPreferenciasImpressao();
+    /// When the console closes: the choice saved, in a new row for a user who had none.
+    virtual void gravarPreferenciasImpressao();
+    void CheckUtilizaImpressaoEdocClick();
+    /// The pieces of the list between ";", the saved one selected, else the first.
+    void carregarImpressorasEdoc(const QString& impressoras, const QString& salva);
+    void ComboBoxImpressorasCloseUp();
 
     /// Keeps what the cancellation dialog answered for the cancellations that follow.
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
@@ -209,6 +252,14 @@ public:
     TQuery Q_ComprovanteTotal{this};
     TQuery Q_Canhotos{this};
     TQuery Q_ValePallet{this};
+    TQuery Q_Documentos_Financeiros{this};
+    TQuery QVoucher{this};
+    /// The invoices of the load lists' customers whose stubs are still missing.
+    TQuery Q_Relatorio{this};
+    TQuery Q_NotaFiscal{this};
+    TQuery Q_ItemNota{this};
+    /// The layout of the invoice's order category.
+    TQuery ppQ_Reports{this};
     TQuery Q_NotasDestinadas{this};
     TQuery Q_XMLMDeExportados{this};
 
@@ -267,6 +318,8 @@ public:
     TSpeedButton btnImprimeNota{this, "Imprime", Icon::Print, {.hint = "Imprime as notas no layout da categoria"}};
     TSpeedButton BtnCancelaIntegral{this, "Integral", Icon::Cancel, {.hint = "Cancela a nota impressa"}};
     TSpeedButton BtnCancelaFormulario{this, "Formulário", Icon::Undo, {.hint = "Cancela o formulário impresso"}};
+    TSpeedButton btnComprovantePy{this, "Comprovantes", Icon::Print};
+    TSpeedButton btnDocumentosPy{this, "Documentos", Icon::List};
     TGroupBox GroupOperacoes{this, "Operações"};
     TGroupBox LblDanfeDacte{this, "DANFE"};
     TGroupBox GroupExtras{this, "Extras"};
@@ -285,6 +338,10 @@ public:
     TSpeedButton btnAtualiza{this, "Atualiza", Icon::Refresh, {.hint = "Consulta e Atualiza Status Serviço"}};
     TGroupBox GroupMotivoContingencia{this, "Motivo Contingência"};
     TComboBox ComboBoxMotivoContingencia{this, {}, {.chars = 40}};
+    /// The user prints through the document server, on the printer chosen among the company's.
+    TCheckBox CheckUtilizaImpressaoEdoc{this, "Utilizar Gerenciador eDoc"};
+    TComboBox ComboBoxImpressoras{this, {}, {.chars = 30}};
+    TGroupBox GroupImpressao{this, "Impressão"};
     TPanel Panel4{this};
     TSpeedButton btnSelecionarTodos{this, "Selecionar Todos", Icon::Approve};
     TSpeedButton btnDesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel};
@@ -324,6 +381,8 @@ protected:
     EstradaNFe& Estrada() { return *estrada; }
 
 private:
+    /// The report of the invoice being printed on its layout, replaced for each invoice.
+    std::unique_ptr<Report> CurrentReport;
     /// The company's logo for the console's reports, loaded once; one that cannot be read leaves it empty.
     const PrintImage& LogoRelatorios();
     PrintImage logoRelatorios;
@@ -354,6 +413,8 @@ private:
 
     std::unique_ptr<EstradaNFe> estrada;
     int modoAnterior = 0;
+    /// The user's employee entity, which owns the printing preference.
+    Variant entidadeUsuario;
 };
 
 inline FormVar<TF_eDoc> F_eDoc;
@@ -366,6 +427,9 @@ public:
     /// The company's parameters, and the document server's connection where the company names a server.
     void configurarParametrosEdoc(const Variant& cnpj = {}) override;
     QString ImpressoraEdocSelecionada() override { return {}; }
+    /// The local console has no printer choice: the preference is only read.
+    void carregarPreferenciasImpressao() override { carregarPreferenciasUsuario(); }
+    void gravarPreferenciasImpressao() override {}
     /// The modes are the engines' own.
     void atualizarModoOperacao() override {}
 

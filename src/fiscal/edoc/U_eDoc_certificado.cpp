@@ -122,7 +122,8 @@ void TF_eDoc::exibirMensagemFalhaComunicacao(bool exibir, const QString& texto)
 void TF_eDoc::atualizarModoOperacao()
 {
     try {
-        const QString retorno = servidor.Get(QString(Raiz) + (abaMDFeAtiva() ? "mdfe" : "nfe") + "/modo?getconfig");
+        const QString retorno =
+            servidor.Get(abaMDFeAtiva() ? "/DivavadUDUDar/mdfe/modo?getconfig" : "/DivavadUDUDar/nfe/modo?getconfig");
         const int indice = IndiceDoModo(ValorConfiguracao(retorno, "ModoOperacao"));
         if (indice >= 0) {
             comboModo.SetItemIndex(indice);

@@ -57,7 +57,8 @@ void TF_eDoc::Arrange()
         Row{
             Column{
                 Panel{Pnl_Impressao,
-                      Group{"Notas Impressas", Row{btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario}}},
+                      Group{"Notas Impressas", Row{btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario,
+                                                   btnComprovantePy, btnDocumentosPy}}},
                 Group{GroupOperacoes, Row{btnEnvia, btnResolve, btnCancela, btnInutiliza, btnEncerra, btnDesfazer}},
                 Group{LblDanfeDacte, Row{btnImprime, btnPreview, btnComprovantes}},
                 Group{GroupExtras, Row{btnReenviaEmail, btnExportaXml, btnDocumentos, btnCertificados, btnMonitoramento,
@@ -72,7 +73,8 @@ void TF_eDoc::Arrange()
                       {"Situação SEFAZ", lblSefaz},
                       {"Situação SCAN", lblScan},
                   },
-                  Group{GroupMotivoContingencia, ComboBoxMotivoContingencia}},
+                  Group{GroupMotivoContingencia, ComboBoxMotivoContingencia},
+                  Group{GroupImpressao, Column{CheckUtilizaImpressaoEdoc, ComboBoxImpressoras}}},
         },
     });
 }

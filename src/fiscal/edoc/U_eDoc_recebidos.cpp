@@ -134,13 +134,3 @@ void TF_eDoc::processarDocumentoRecebido()
     if (!junto.isEmpty())
         AbreArquivo(junto);
 }
-
-QString TF_eDoc::ImpressoraEdocSelecionada()
-{
-    const TQuery& preferencia = Q_UsuarioPreferencias;
-    if (!preferencia.Active() || preferencia.IsEmpty() || preferencia["UTILIZA_IMPRESSAO_EDOC"].AsInteger() != 1)
-        return {};
-    const QString impressora = preferencia["IMPRESSORA"].AsString().trimmed();
-    // The first entry of the printer list stands for the server's default printer.
-    return impressora == "Impressora Padrão eDoc" ? QString() : impressora;
-}

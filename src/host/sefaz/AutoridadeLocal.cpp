@@ -3,6 +3,8 @@
 #include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/xml/XmlSchema.h"
 #include "platform/xml/XmlSignature.h"
 
@@ -50,6 +52,39 @@ void AutoridadeLocal::Atender(const QString& raiz, const QString& versao, const 
 bool AutoridadeLocal::BemAssinado(const QString& documento)
 {
     return IsSignatureIntact(XmlDocument::Parse(documento));
+}
+
+std::optional<QString> AutoridadeLocal::ConferirDetalheDoEvento(const QString& evento, const QString& elemento,
+                                                                const QString& esquema) const
+{
+    const auto documento = XmlDocument::Parse(evento);
+    const XmlNode det = documento.Root().Find(XmlName("detEvento"));
+    const XmlNode detalhe = !det || det.Children().empty() ? XmlNode() : det.Children().front();
+    if (elemento.isEmpty() || !detalhe || detalhe.LocalName() != elemento)
+        return "Rejeição: Tipo do evento ou detalhe do evento inválido";
+    XmlDocument avulso;
+    avulso.InsertCopy(detalhe);
+    if (const auto erros = XmlSchema::Load(JoinPath(esquemas, esquema)).Validate(avulso); !erros.empty())
+        return "Falha no schema XML: " + erros.front().message;
+    return std::nullopt;
+}
+
+QString AutoridadeLocal::DocumentosDistribuidos(const QStringList& documentos, const QString& pedido,
+                                                const QString& esquema, QString& ultimo)
+{
+    const qint64 depoisDe = ExtrairValorTag("ultNSU", pedido).toLongLong();
+    const QString especifico = ExtrairValorTag("NSU", pedido);
+    QString lote;
+    qint64 nsu = 0;
+    for (const QString& documento : documentos) {
+        ++nsu;
+        if (especifico.isEmpty() ? nsu <= depoisDe : nsu != especifico.toLongLong())
+            continue;
+        lote += QString("<docZip NSU=\"%1\" schema=\"%2\">%3</docZip>")
+                    .arg(PadLeft(IntToStr(nsu), 15, '0'), esquema, TKitGovUtils::CompressBase64Gz(documento));
+    }
+    ultimo = PadLeft(IntToStr(nsu), 15, '0');
+    return lote;
 }
 
 PeerReply AutoridadeLocal::Responder(const PeerRequest& requisicao)

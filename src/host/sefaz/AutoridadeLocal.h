@@ -35,6 +35,14 @@ public:
     PeerReply::Fault Defeito = PeerReply::Fault::None;
 
     static bool BemAssinado(const QString& documento);
+    /// The reason to refuse an event whose detail, the element under detEvento, is not `elemento` or is not valid
+    /// against that schema file of the family's folder; an empty `elemento` stands for a kind that is unknown.
+    std::optional<QString> ConferirDetalheDoEvento(const QString& evento, const QString& elemento,
+                                                   const QString& esquema) const;
+    /// The docZip elements of the documents that a distribution request asks for: those after its ultNSU, or the one
+    /// of its NSU, each gzipped in Base64, numbered from 1 in their order. `ultimo` is the last number there is.
+    static QString DocumentosDistribuidos(const QStringList& documentos, const QString& pedido, const QString& esquema,
+                                          QString& ultimo);
     const QString& Esquemas() const { return esquemas; }
     /// Its `On` overrides the authority, to play a fault.
     HttpPeer& Peer() { return peer; }

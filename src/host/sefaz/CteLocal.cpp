@@ -12,6 +12,7 @@
 #include "platform/xml/XmlSchema.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -110,22 +111,11 @@ CteLocal::CteLocal(const QString& esquemas)
 
 std::optional<QString> CteLocal::ConferirEvento(const QString& pedido) const
 {
-    const auto documento = XmlDocument::Parse(pedido);
-    if (documento.Root().LocalName() != "eventoCTe")
+    if (XmlDocument::Parse(pedido).Root().LocalName() != "eventoCTe")
         return std::nullopt;
     // The envelope leaves the detail open: it is checked against the schema of its kind of event.
-    const QString tipo = ExtrairValorTag("tpEvento", pedido);
-    const XmlNode detalhe = documento.Root().Find(XmlName("detEvento")).Children().empty()
-                                ? XmlNode()
-                                : documento.Root().Find(XmlName("detEvento")).Children().front();
-    if (!DetalheDoEvento.contains(tipo) || !detalhe || detalhe.LocalName() != DetalheDoEvento[tipo])
-        return "Rejeição: Tipo do evento ou detalhe do evento inválido";
-    XmlDocument avulso;
-    avulso.InsertCopy(detalhe);
-    const QString esquema = JoinPath(esquemas, DetalheDoEvento[tipo] + "_v4.00.xsd");
-    if (const auto erros = XmlSchema::Load(esquema).Validate(avulso); !erros.empty())
-        return "Falha no schema XML: " + erros.front().message;
-    return std::nullopt;
+    const QString detalhe = DetalheDoEvento.value(ExtrairValorTag("tpEvento", pedido));
+    return autoridade.ConferirDetalheDoEvento(pedido, detalhe, detalhe + "_v4.00.xsd");
 }
 
 QString CteLocal::ReceberEvento(const QString& pedido)
@@ -216,20 +206,11 @@ QString CteLocal::ConsultarRecibo(const QString& pedido) const
 
 QString CteLocal::Distribuir(const QString& pedido) const
 {
-    const qint64 ultimo = ExtrairValorTag("ultNSU", pedido).toLongLong();
-    const QString especifico = ExtrairValorTag("NSU", pedido);
-    QString documentos;
-    qint64 nsu = 0;
-    for (const QString& documento : Distribuidos) {
-        ++nsu;
-        if (especifico.isEmpty() ? nsu <= ultimo : nsu != especifico.toLongLong())
-            continue;
-        documentos += QString("<docZip NSU=\"%1\" schema=\"procCTe_v4.00.xsd\">%2</docZip>")
-                          .arg(PadLeft(IntToStr(nsu), 15, '0'), TKitGovUtils::CompressBase64Gz(documento));
-    }
+    QString numero;
+    const QString documentos =
+        AutoridadeLocal::DocumentosDistribuidos(Distribuidos, pedido, "procCTe_v4.00.xsd", numero);
     const Status status =
         documentos.isEmpty() ? Status{"137", "Nenhum documento localizado"} : Status{"138", "Documento localizado"};
-    const QString numero = PadLeft(IntToStr(nsu), 15, '0');
     return Raiz("retDistDFeInt", "1.00",
                 ExtrairElemento("tpAmb", pedido) + MontarTag("verAplic", "LOCAL") + Campos(status) + Agora("dhResp") +
                     MontarTag("ultNSU", numero) + MontarTag("maxNSU", numero) +
@@ -254,8 +235,22 @@ QString CteLocal::Instalar(const QString& pasta, const QString& cnpj, const QStr
         for (const QString& esquema : ListFiles(esquemas, "*.xsd"))
             QFile::link(JoinPath(esquemas, esquema), JoinPath(pasta, destino + esquema));
         WriteTextFile(JoinPath(pasta, destino + "MappingCTe.txt"), componentes_cte_resources().Get(mapeamento).Text());
+        WriteTextFile(JoinPath(pasta, destino + "MappingCCeCTe.txt"),
+                      componentes_cte_resources().Get("MappingCCeCTe.txt").Text());
     }
     ForceDirectories(JoinPath(pasta, "Templates"));
+    // The DACTE's models serve the editions 3.00 and 3.00a too; the correction letter's are of every version.
+    for (const Resource& recurso : componentes_cte_resources())
+        if (const QString caminho = recurso.path; caminho.startsWith("Templates/")) {
+            QStringList destinos{caminho};
+            if (caminho.startsWith("Templates/4.00/"))
+                for (const QString versao : {"3.00", "3.00a"})
+                    destinos << QString(caminho).replace("/4.00/", "/" + versao + "/");
+            for (const QString& destino : destinos) {
+                ForceDirectories(QFileInfo(JoinPath(pasta, destino)).path());
+                WriteFile(JoinPath(pasta, destino), recurso.Bytes());
+            }
+        }
     WriteFile(JoinPath(pasta, "certificado.pfx"), Certificate::Issue("EMITENTE:" + cnpj).Pkcs12(senha));
 
     TIniFile config(JoinPath(pasta, "cteConfig.ini"));

@@ -96,21 +96,11 @@ MdfeLocal::MdfeLocal(const QString& esquemas)
 
 std::optional<QString> MdfeLocal::Conferir(const QString& pedido) const
 {
-    const auto documento = XmlDocument::Parse(pedido);
-    if (documento.Root().LocalName() != "eventoMDFe")
+    if (XmlDocument::Parse(pedido).Root().LocalName() != "eventoMDFe")
         return std::nullopt;
     // The envelope leaves the detail open: it is checked against the schema of its kind of event.
-    const QString tipo = ExtrairValorTag("tpEvento", pedido);
-    const XmlNode det = documento.Root().Find(XmlName("detEvento"));
-    const XmlNode detalhe = !det || det.Children().empty() ? XmlNode() : det.Children().front();
-    if (!DetalheDoEvento.contains(tipo) || !detalhe || detalhe.LocalName() != DetalheDoEvento[tipo].first)
-        return "Rejeição: Tipo do evento ou detalhe do evento inválido";
-    XmlDocument avulso;
-    avulso.InsertCopy(detalhe);
-    if (const auto erros = XmlSchema::Load(JoinPath(esquemas, DetalheDoEvento[tipo].second)).Validate(avulso);
-        !erros.empty())
-        return "Falha no schema XML: " + erros.front().message;
-    return std::nullopt;
+    const auto [elemento, esquema] = DetalheDoEvento.value(ExtrairValorTag("tpEvento", pedido));
+    return autoridade.ConferirDetalheDoEvento(pedido, elemento, esquema);
 }
 
 QString MdfeLocal::Protocolar(const QString& mdfe, Status& status)
@@ -217,20 +207,11 @@ QString MdfeLocal::ReceberEvento(const QString& pedido)
 
 QString MdfeLocal::Distribuir(const QString& pedido) const
 {
-    const qint64 ultimo = ExtrairValorTag("ultNSU", pedido).toLongLong();
-    const QString especifico = ExtrairValorTag("NSU", pedido);
-    QString documentos;
-    qint64 nsu = 0;
-    for (const QString& documento : Distribuidos) {
-        ++nsu;
-        if (especifico.isEmpty() ? nsu <= ultimo : nsu != especifico.toLongLong())
-            continue;
-        documentos += QString("<docZip NSU=\"%1\" schema=\"procMDFe_v3.00.xsd\">%2</docZip>")
-                          .arg(PadLeft(IntToStr(nsu), 15, '0'), TKitGovUtils::CompressBase64Gz(documento));
-    }
+    QString numero;
+    const QString documentos =
+        AutoridadeLocal::DocumentosDistribuidos(Distribuidos, pedido, "procMDFe_v3.00.xsd", numero);
     const Status status =
         documentos.isEmpty() ? Status{"137", "Nenhum documento localizado"} : Status{"138", "Documento localizado"};
-    const QString numero = PadLeft(IntToStr(nsu), 15, '0');
     return QString("<retDistDFeInt xmlns=\"%1\" versao=\"1.00\">").arg(NS) + Inicio(pedido) + Campos(status) +
            Agora("dhResp") + MontarTag("ultNSU", numero) + MontarTag("maxNSU", numero) +
            (documentos.isEmpty() ? QString() : MontarTag("loteDistDFeInt", documentos)) + "</retDistDFeInt>";

@@ -76,6 +76,7 @@ QString TMonitoramentoViagens::Chave() const
 
 void TMonitoramentoViagens::Mostra(const QString& texto, Color cor) const
 {
+    progresso << texto;
     if (exibirLog)
         exibirLog(texto, cor);
 }
@@ -523,7 +524,7 @@ namespace {
 /// The providers whose operations this console does not reach yet.
 [[noreturn]] void ProvedorIndisponivel(const QString& AIntegracao)
 {
-    const QString nomes[][2] = {{"X", "Ravex"}, {"A", "ApisulLog"}};
+    const QString nomes[][2] = {{"X", "Ravex"}};
     for (const auto& [letra, nome] : nomes)
         if (AIntegracao == letra)
             Unavailable("as operações de " + nome + " no monitoramento de viagens");
@@ -546,7 +547,9 @@ void TMonitoramentoViagens::OperacaoEnvia(qint64 AIdAPI, const QString& AIntegra
             LiberarViagem(AIdAPI, "consultarliberacaoViagem");
     } else if (AIntegracao == "T")
         EnviaViagemTrafegus(AIdAPI);
-    else if (AIntegracao == "X" || AIntegracao == "A")
+    else if (AIntegracao == "A")
+        ApisulEnvia();
+    else if (AIntegracao == "X")
         ProvedorIndisponivel(AIntegracao);
 }
 
@@ -568,7 +571,7 @@ void TMonitoramentoViagens::OperacaoResolve(qint64 AIdAPI, const QString& AInteg
         if (status == "1")
             AtualizarViagem(AIdAPI, "AtualizarViagem");
     } else if (AIntegracao == "A")
-        ProvedorIndisponivel(AIntegracao);
+        ApisulBusca();
 }
 
 void TMonitoramentoViagens::OperacaoCancela(qint64 AIdAPI, const QString& AIntegracao)
@@ -584,6 +587,8 @@ void TMonitoramentoViagens::OperacaoCancela(qint64 AIdAPI, const QString& AInteg
         const QString status = StatusRomaneio();
         if (status == "1" || status == "2")
             CancelarViagem(AIdAPI, "cancelarViagem");
-    } else if (AIntegracao == "X" || AIntegracao == "A")
+    } else if (AIntegracao == "A")
+        ApisulCancela();
+    else if (AIntegracao == "X")
         ProvedorIndisponivel(AIntegracao);
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Color.h"
 
 #include <functional>
+#include <memory>
 
 /// The colours of the progress lines: black progress, red failures, green successes, blue notices.
 namespace CorLog {
@@ -29,6 +30,9 @@ void validarStatusHTTP(int status);
 QString SemValorDoMembro(const QString& texto, const QString& membro);
 
 class TMonitoramentoViagens;
+namespace wire {
+class Object;
+}
 
 /// How a REST step judged its reply.
 enum class Desfecho {
@@ -178,6 +182,12 @@ public:
     /// The Trafegus trip of the load list, as `InserirViagem` posts it.
     QString CorpoViagemTrafegus();
 
+    // ApisulLog: the load list's SMP is sent, queried and cancelled over SOAP, with the token of the "SMP" resource.
+
+    void ApisulEnvia();
+    void ApisulBusca();
+    void ApisulCancela();
+
     /// Runs one REST step for the registry resource `ARecurso`.
     bool ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, const QString& ARecurso);
 
@@ -210,8 +220,20 @@ public:
     /// The load list's number as the log's key.
     QString Chave() const;
 
+    /// Every line shown so far, as the progress box holds them.
+    QString TextoProgresso() const { return progresso.join("\r\n"); }
+
 private:
     void Falha(const QString& rotulo, const QString& identificador, const QString& mensagem);
+    int TokenApisul();
+    void RegistraApisul(const QString& identificador, const QString& retorno, const QString& envio, int status);
+    void MostraErros(const wire::Object& retorno);
+    /// The reply of a call that the service accepted; null after a refusal or a failure, each shown and logged,
+    /// the failure with its own status. A failure may end the command.
+    std::unique_ptr<wire::Object> ChamaApisul(const QString& identificador, const QString& envio, int statusFalha,
+                                              bool abortaNaFalha,
+                                              const std::function<std::unique_ptr<wire::Object>()>& chamada);
+    mutable QStringList progresso;
     bool SolicitaToken(const TOpenQuery& recurso, const QString& ARecurso);
     TOpenQuery Recurso(qint64 AIdAPI, const QString& ARecurso);
 

@@ -35,6 +35,11 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens()
     btn_Envia.OnClick = {this, &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick};
     btnCorrige.OnClick = {this, &TF_IntegracaoMonitoramentoViagens::btnCorrigeClick};
     btnCancela.OnClick = {this, &TF_IntegracaoMonitoramentoViagens::btnCancelaClick};
+    for (TSpeedButton* botao : {&btnApisulEnvia, &btnApisulCancela, &btnApisulBusca})
+        botao->SetVisible(false);
+    btnApisulEnvia.OnClick = [this] { ApisulEnvia(); };
+    btnApisulCancela.OnClick = [this] { ApisulCancela(); };
+    btnApisulBusca.OnClick = [this] { ApisulBusca(); };
 }
 
 void TF_IntegracaoMonitoramentoViagens::FormShow()

@@ -26,6 +26,11 @@ public:
     TSpeedButton btnCorrige{this, "Resolve", Icon::Run};
     TSpeedButton btnCancela{this, "Cancela", Icon::Cancel};
 
+    /// The risk manager's actions, which the commands press; they are never shown.
+    TSpeedButton btnApisulEnvia{this, "Envia Apisul"};
+    TSpeedButton btnApisulCancela{this, "Cancela Apisul"};
+    TSpeedButton btnApisulBusca{this, "Busca Apisul"};
+
     void btn_EnviaClick();
     void btnCorrigeClick();
     void btnCancelaClick();

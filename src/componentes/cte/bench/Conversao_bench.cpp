@@ -1,52 +1,24 @@
 #include "componentes/cte/CTeUtils.h"
 #include "componentes/cte/KitCTe.h"
+#include "componentes/cte/tests/Amostras.h"
 #include "componentes/kit/KitGovUtils.h"
 #include "host/sefaz/CteLocal.h"
 #include "platform/core/Files.h"
 #include "platform/xml/Xml.h"
 #include "platform/xml/XmlSignature.h"
 #include "testing/Benchmark.h"
+#include "testing/LibxmlBaseline.h"
 #include "testing/Paths.h"
 
 #include <QTemporaryDir>
 
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
-
 namespace {
+
+using cte::teste::Tx2;
 
 QString Esquema(const QString& nome)
 {
     return SharedPath("fiscal/schemas/cte/" + nome);
-}
-
-/// A road CT-e in TX2 as the console writes it, carrying that many NF-e, each with a valid key.
-QString Tx2(int notas)
-{
-    QString texto =
-        "Formato=tx2\r\nincluirCTe\r\nversao_2=4.00\r\ncUF_5=35\r\ncCT_6=12345678\r\nCFOP_7=5353\r\n"
-        "natOp_8=PRESTACAO DE SERVICO DE TRANSPORTE\r\nmod_10=57\r\nserie_11=1\r\nnCT_12=77\r\n"
-        "dhEmi_13=2024-12-10T08:00:00-03:00\r\ntpImp_14=1\r\ntpEmis_15=1\r\ntpAmb_17=2\r\ntpCTE_18=0\r\n"
-        "procEmi_19=0\r\nverProc_20=1.0\r\ncMunEnv_672=3505500\r\nxMunEnv_673=BARRETOS\r\nUFEnv_674=SP\r\n"
-        "modal_25=01\r\ntpServ_26=0\r\ncMunIni_27=3505500\r\nxMunIni_28=BARRETOS\r\nUFini_29=SP\r\n"
-        "cMunFim_30=3550308\r\nxMunFim_31=SAO PAULO\r\nUFFim_32=SP\r\nretira_33=1\r\nindIEToma_1406=1\r\n"
-        "toma_36=0\r\ncnpj_95=11222333000181\r\nie_96=110042490114\r\nxNome_97=TRANSPORTES BOA VIAGEM LTDA\r\n"
-        "xLgr_100=RODOVIA DO BOI\r\nnro_101=100\r\nxBairro_103=INDUSTRIAL\r\ncMun_104=3505500\r\n"
-        "xMun_105=BARRETOS\r\nuf_107=SP\r\nCRT_1573=3\r\ncnpj_112=11444777000161\r\nie_114=110042490114\r\n"
-        "xNome_115=FRIGORIFICO BOA CARNE LTDA\r\nxLgr_119=RUA DAS FLORES\r\nnro_120=25\r\nxBairro_122=CENTRO\r\n"
-        "cMun_123=3505500\r\nxMun_124=BARRETOS\r\nuf_126=SP\r\ncnpj_199=11444777000161\r\nie_201=110042490114\r\n"
-        "xNome_202=MERCADO BOM CORTE LTDA\r\nxLgr_206=RUA DAS FLORES\r\nnro_207=25\r\nxBairro_209=CENTRO\r\n"
-        "cMun_210=3550308\r\nxMun_211=SAO PAULO\r\nuf_213=SP\r\nvTPrest_228=850.00\r\nvRec_229=850.00\r\n"
-        "cst_609=00\r\nvBC_610=850.00\r\npICMS_611=12.00\r\nvICMS_612=102.00\r\nvCarga_671=18412.50\r\n"
-        "proPred_271=CARNE BOVINA\r\nversaoModal_636=4.00\r\nrntrc_305=12345678\r\nsalvarCTe\r\n"
-        "incluirinfQ\r\ncUnid_274=01\r\ntpMed_275=PESO BRUTO\r\nqCarga_276=512.3000\r\nsalvarinfQ\r\n";
-    for (int i = 1; i <= notas; ++i) {
-        const QString digitos =
-            "3524051122233300018155001" + QString("%1").arg(i, 9, 10, QChar('0')) + "1" + "87654321";
-        texto += "incluirInfNFe\r\nchave_156=" + digitos + cte::TKitCTEUtils::DigVerificador(digitos, 9, false) +
-                 "\r\nsalvarInfNFe\r\n";
-    }
-    return texto;
 }
 
 /// The component as the console sets it up, in a folder of its own.
@@ -64,18 +36,6 @@ struct Instalado {
     CteLocal sefaz{SharedPath("fiscal/schemas/cte")};
     cte::TKitCTe cte;
 };
-
-/// libxml2 reading the schema and validating the document against it.
-void ValidarComLibxml(const QString& xsd, const QByteArray& documento)
-{
-    const std::shared_ptr<xmlSchemaParserCtxt> leitor(xmlSchemaNewParserCtxt(qPrintable(xsd)), xmlSchemaFreeParserCtxt);
-    const std::shared_ptr<xmlSchema> esquema(xmlSchemaParse(leitor.get()), xmlSchemaFree);
-    const std::shared_ptr<xmlSchemaValidCtxt> validador(xmlSchemaNewValidCtxt(esquema.get()), xmlSchemaFreeValidCtxt);
-    const std::shared_ptr<xmlDoc> doc(xmlReadMemory(documento.constData(), int(documento.size()), nullptr, nullptr, 0),
-                                      xmlFreeDoc);
-    if (!esquema || !doc || xmlSchemaValidateDoc(validador.get(), doc.get()) != 0)
-        Raise("libxml2 did not accept the document against " + xsd);
-}
 
 const Benchmark assinatura{
     "cte_sign", 4, [] {

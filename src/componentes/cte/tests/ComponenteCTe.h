@@ -29,6 +29,16 @@ protected:
         cte.SetUF("SP");
     }
 
+    /// The e-mail settings that the console gives, towards a server on this machine.
+    void EnviarPara(int porta)
+    {
+        cte.EmailSettings = {.ServidorSmtp = "127.0.0.1",
+                             .EmailRemetente = "cte@transportes.com",
+                             .EmailDestinatario = "fiscal@frigorifico.com",
+                             .Porta = porta,
+                             .UseTLS = utNoTLSSupport};
+    }
+
     QString UltimoPedido() const
     {
         const auto pedidos = sefaz.Peer().Requests();

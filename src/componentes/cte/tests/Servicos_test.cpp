@@ -2,6 +2,7 @@
 #include "componentes/cte/CTeException.h"
 #include "componentes/cte/CTeTomador.h"
 #include "componentes/cte/KitCTe.h"
+#include "componentes/cte/tests/Amostras.h"
 #include "componentes/cte/tests/ComponenteCTe.h"
 #include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
@@ -361,26 +362,7 @@ TEST_F(Servicos, WithTheSchemaCheckOnAFaultyCTeGoesNowhere)
 TEST_F(Servicos, ASimplifiedCTeGoesToItsOwnServiceInParanaAndHasNoEnvelopeInSaoPaulo)
 {
     const QString chave = "41241211222333000181570010000000781123456784";
-    const QString simplificado =
-        "<CTeSimp xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\" Id=\"CTe" + chave +
-        "\"><ide><cUF>41</cUF><cCT>12345678</cCT><CFOP>6353</CFOP><natOp>PRESTACAO DE SERVICO DE TRANSPORTE</natOp>"
-        "<mod>57</mod><serie>1</serie><nCT>78</nCT><dhEmi>2024-12-10T08:00:00-03:00</dhEmi><tpImp>1</tpImp><tpEmis>1"
-        "</tpEmis><cDV>4</cDV><tpAmb>2</tpAmb><tpCTe>5</tpCTe><procEmi>0</procEmi><verProc>1.0</verProc><cMunEnv>"
-        "4106902</cMunEnv><xMunEnv>CURITIBA</xMunEnv><UFEnv>PR</UFEnv><modal>01</modal><tpServ>0</tpServ><UFIni>PR"
-        "</UFIni><UFFim>SP</UFFim><retira>1</retira></ide><emit><CNPJ>11222333000181</CNPJ><IE>1234567890</IE><xNome>"
-        "TRANSPORTES DAVILA LTDA</xNome><enderEmit><xLgr>RUA XV</xLgr><nro>10</nro><xBairro>CENTRO</xBairro><cMun>"
-        "4106902</cMun><xMun>CURITIBA</xMun><UF>PR</UF></enderEmit><CRT>3</CRT></emit><toma><toma>0</toma><indIEToma>1"
-        "</indIEToma><CNPJ>11444777000161</CNPJ><IE>110042490114</IE><xNome>MERCADO BOM CORTE LTDA</xNome><enderToma>"
-        "<xLgr>RUA DAS FLORES</xLgr><nro>25</nro><xBairro>CENTRO</xBairro><cMun>3550308</cMun><xMun>SAO PAULO</xMun>"
-        "<UF>SP</UF></enderToma></toma><infCarga><vCarga>1000.00</vCarga><proPred>CARNE BOVINA</proPred><infQ><cUnid>"
-        "01</cUnid><tpMed>01</tpMed><qCarga>100.0000</qCarga></infQ></infCarga><det nItem=\"1\"><cMunIni>4106902"
-        "</cMunIni><xMunIni>CURITIBA</xMunIni><cMunFim>3550308</cMunFim><xMunFim>SAO PAULO</xMunFim><vPrest>500.00"
-        "</vPrest><vRec>500.00</vRec><Comp><xNome>FRETE PESO</xNome><vComp>500.00</vComp></Comp><infNFe><chNFe>"
-        "35240511222333000181550010000000011876543216</chNFe></infNFe></det><infModal versaoModal=\"4.00\"><rodo>"
-        "<RNTRC>12345678</RNTRC></rodo></infModal><imp><ICMS><ICMS00><CST>00</CST><vBC>500.00</vBC><pICMS>12.00"
-        "</pICMS><vICMS>60.00</vICMS></ICMS00></ICMS></imp><total><vTPrest>500.00</vTPrest><vTRec>500.00</vTRec>"
-        "</total></infCte><infCTeSupl><qrCodCTe>https://www.fazenda.pr.gov.br/cte/qrcode?chCTe=" +
-        chave + "&amp;tpAmb=2</qrCodCTe></infCTeSupl></CTeSimp>";
+    const QString simplificado = teste::CTeSimplificado(chave);
     const XmlDocument documento = XmlDocument::Parse(simplificado);
     SigningCertificate::Load(ReadFile(TestPath("cte") + "/certificado.pfx"), "s3nha").Sign(documento, "CTe" + chave);
     const QString assinado = documento.Root().Xml();

@@ -8,12 +8,10 @@
 #include "platform/xml/Xml.h"
 #include "platform/xml/XmlSignature.h"
 #include "testing/Benchmark.h"
+#include "testing/LibxmlBaseline.h"
 #include "testing/Paths.h"
 
 #include <QTemporaryDir>
-
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
 
 namespace {
 
@@ -35,18 +33,6 @@ struct Instalado {
     MdfeLocal sefaz{SharedPath("fiscal/schemas/mdfe")};
     mdfe::TKitMDFe mdfe;
 };
-
-/// libxml2 reading the schema and validating the document against it.
-void ValidarComLibxml(const QString& xsd, const QByteArray& documento)
-{
-    const std::shared_ptr<xmlSchemaParserCtxt> leitor(xmlSchemaNewParserCtxt(qPrintable(xsd)), xmlSchemaFreeParserCtxt);
-    const std::shared_ptr<xmlSchema> esquema(xmlSchemaParse(leitor.get()), xmlSchemaFree);
-    const std::shared_ptr<xmlSchemaValidCtxt> validador(xmlSchemaNewValidCtxt(esquema.get()), xmlSchemaFreeValidCtxt);
-    const std::shared_ptr<xmlDoc> doc(xmlReadMemory(documento.constData(), int(documento.size()), nullptr, nullptr, 0),
-                                      xmlFreeDoc);
-    if (!esquema || !doc || xmlSchemaValidateDoc(validador.get(), doc.get()) != 0)
-        Raise("libxml2 did not accept the document against " + xsd);
-}
 
 const Benchmark assinatura{
     "mdfe_sign", 4, [] {

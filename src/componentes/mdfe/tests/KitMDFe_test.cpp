@@ -33,7 +33,7 @@ TEST(KitMDFe, AnEmptySettingsFileGivesTheDefaultsOfEachKey)
     EXPECT_EQ(mdfe.MaxSizeLoteEnvio, 2048);
     EXPECT_EQ(mdfe.TipoCertificado, ckFile);
     EXPECT_EQ(mdfe.Proxy, "Proxy");
-    EXPECT_EQ(mdfe.Senha, "SenhaProxy");
+    EXPECT_EQ(mdfe.SenhaProxy, "SenhaProxy");
     EXPECT_EQ(mdfe.EmailSettings.Porta, 0);
     EXPECT_EQ(mdfe.EmailSettings.TimeOut, 30000);
     EXPECT_EQ(mdfe.EmailSettings.QtdeTentativas, 3);
@@ -78,10 +78,11 @@ TEST(KitMDFe, SavesPasswordsProtectedAndReadsThemBack)
     mdfe.SetUF("SP");
     mdfe.PinCode = "1234";
     mdfe.SenhaCertificado = "s3nha";
-    mdfe.Senha = "proxy-secreta";
+    mdfe.SenhaProxy = "proxy-secreta";
     mdfe.EmailSettings.Senha = "mail-secreta";
     mdfe.DAMDFESettings.SetModeloImpressao(2);
     mdfe.VersaoManual = vm30a;
+    mdfe.CaracteresRemoverAcentos = "ÁÉ";
     // The folder, named without its final separator, stands for the file inside it, not for its parent's.
     mdfe.SaveConfig(pasta);
 
@@ -100,9 +101,10 @@ TEST(KitMDFe, SavesPasswordsProtectedAndReadsThemBack)
     EXPECT_EQ(lido.UF(), "SP");
     EXPECT_EQ(lido.PinCode, "1234");
     EXPECT_EQ(lido.SenhaCertificado, "s3nha");
-    EXPECT_EQ(lido.Senha, "proxy-secreta");
+    EXPECT_EQ(lido.SenhaProxy, "proxy-secreta");
     EXPECT_EQ(lido.EmailSettings.Senha, "mail-secreta");
     EXPECT_EQ(lido.VersaoManual, vm30a);
+    EXPECT_EQ(lido.CaracteresRemoverAcentos, "ÁÉ");
     EXPECT_EQ(lido.DAMDFESettings.ModeloImpressao(), 2);
 
     // A password written plainly by hand is taken as it stands.

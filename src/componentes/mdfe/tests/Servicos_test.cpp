@@ -4,7 +4,11 @@
 #include "componentes/mdfe/tests/ComponenteMDFe.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Files.h"
+#include "platform/core/IniFile.h"
 #include "platform/xml/XmlSignature.h"
+
+#include <QDateTime>
+#include <QFile>
 
 namespace {
 
@@ -28,6 +32,43 @@ TEST_F(Servicos, AsksTheStatusWithoutHeaderFrom300bOn)
         progresso,
         (QStringList{"StatusDoServicoMDFe: Iniciando consulta de status", "StatusDoServicoMDFe: Validando esquema",
                      "StatusDoServicoMDFe: Iniciando comunicação", "StatusDoServicoMDFe: Comunicação realizada"}));
+}
+
+TEST_F(Servicos, OldServerListsAreDownloadedBeforeTheStatusUnlessTurnedOffAndABadOneIsNotTaken)
+{
+    HttpPeer recursos;
+    WriteSetting("Kit", "ServidorDeRecursos", recursos.Url());
+    const QByteArray homologacao = ReadFile(mdfe.ArquivoServidoresHom());
+    const QByteArray producao = ReadFile(mdfe.ArquivoServidoresProd());
+    recursos.On("GET", "/ini-servidores/mdfe/mdfeServidoresProd.zip", {Zip(producao + ";nova")});
+    QByteArray novaHomologacao = "[PR]\r\nsem portal";
+    recursos.On("GET", "/ini-servidores/mdfe/mdfeServidoresHom.zip",
+                [&](const PeerRequest&) { return PeerReply{Zip(novaHomologacao)}; });
+    const auto envelhecer = [](const QString& arquivo) {
+        QFile lista(arquivo);
+        ASSERT_TRUE(lista.open(QFile::Append));
+        lista.setFileTime(QDateTime::currentDateTime().addSecs(-5 * 3600), QFile::FileModificationTime);
+    };
+    envelhecer(mdfe.ArquivoServidoresHom());
+    envelhecer(mdfe.ArquivoServidoresProd());
+
+    mdfe.StatusDoServicoMDFe();
+    EXPECT_TRUE(recursos.Requests().empty());
+    mdfe.AtualizarArquivoServidores = true;
+    // A list without the portal's address is no list of the authority: both stay as they were.
+    EXPECT_CONTAINS(mdfe.StatusDoServicoMDFe(), "<cStat>107</cStat>");
+    EXPECT_EQ(recursos.Requests().size(), 2u);
+    EXPECT_EQ(ReadFile(mdfe.ArquivoServidoresHom()), homologacao);
+    EXPECT_EQ(ReadFile(mdfe.ArquivoServidoresProd()), producao);
+
+    novaHomologacao = homologacao + ";nova";
+    mdfe.StatusDoServicoMDFe();
+
+    EXPECT_EQ(ReadFile(mdfe.ArquivoServidoresProd()), producao + ";nova");
+    EXPECT_EQ(ReadFile(mdfe.ArquivoServidoresHom()), homologacao + ";nova");
+    const auto pedidos = recursos.Requests().size();
+    mdfe.StatusDoServicoMDFe();
+    EXPECT_EQ(recursos.Requests().size(), pedidos);
 }
 
 TEST_F(Servicos, SignsTheManifestInItsBatchWithTheQrCode)

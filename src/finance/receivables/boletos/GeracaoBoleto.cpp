@@ -52,11 +52,13 @@ TF_eDocImpressaoBoleto::TF_eDocImpressaoBoleto()
     Calculo_Multa = LeConfiguracao("calculo_multa").AsString();
 }
 
-QString TF_eDocImpressaoBoleto::Selecao(bool porNota, const QString& ordem) const
+QString TF_eDocImpressaoBoleto::Selecao(bool porNota, const QString& ordem, const QString& filtro) const
 {
     // The standalone-invoice variant is taken while the console of the electronic documents shows its invoices, and
     // that console is never open here.
     QString texto = HabilitaTrechoSQL(sql_boleto_laser, {"CRITERIO-00", "CRITERIO-01"}, false);
+    if (!filtro.isEmpty())
+        return texto + filtro + ordem;
     return HabilitaTrechoSQL(texto, {porNota ? "CRITERIO-01" : "CRITERIO-00"}, true) + ordem;
 }
 
@@ -80,7 +82,7 @@ void TF_eDocImpressaoBoleto::AbreParametros(const TDataSet& primeira)
     Q_DadosCedente.Reopen({{"EMPRESA", primeira["EMPRESA_LOCAL"].Value()}});
 }
 
-void TF_eDocImpressaoBoleto::NumeraTitulo(const TDataSet& row)
+void TF_eDocImpressaoBoleto::NumeraTitulo(const TDataSet& row, const OpcoesImpressaoDireta* opcoes)
 {
     Seq_Titulo = row["SEQUENCIAL_TITULO_RECEBER"].Value();
     Codigo_Banco = row["CODIGO_BANCO"].Value();
@@ -94,7 +96,10 @@ void TF_eDocImpressaoBoleto::NumeraTitulo(const TDataSet& row)
     sequencial_conta =
         correspondente ? row["SEQ_CONTA_CORRESPONDENTE"].Value() : row["SEQ_CONTA_CORRENTE_DEFAULT"].Value();
     // It only warns: the title still gets its boleto.
-    AcabouFaixaNN(banco_NN, sequencial_conta);
+    if (opcoes && opcoes->faixa)
+        opcoes->faixa(banco_NN, sequencial_conta);
+    else
+        AcabouFaixaNN(banco_NN, sequencial_conta);
     if (row["UTILIZA_COBREBEMX"].AsInteger() == 1 && Codigo_Banco.AsInteger() == 104)
         NumeroBoletoTitulo = NumeroBoletoTitulo.mid(1);
 }
@@ -196,15 +201,27 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     return result && !falhouNotificacao;
 }
 
-void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick()
+void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(const OpcoesImpressaoDireta& opcoes)
 {
-    auto selecao =
-        CriaQuery(Selecao(true, " ORDER BY t.nota_saida "), {{"DATA_BASE", DataHoraServidor()}, {"OPCAO_VALOR", 0}});
+    NamedValues parametros = opcoes.parametros;
+    parametros.push_back({"DATA_BASE", opcoes.dataBase.IsEmpty() ? DataHoraServidor() : opcoes.dataBase});
+    parametros.push_back({"OPCAO_VALOR", 0});
+    auto selecao = CriaQuery(Selecao(true, " ORDER BY t.nota_saida ", opcoes.filtro), parametros);
+    if (selecao.IsEmpty())
+        Falha(opcoes.semBoletos);
     VerificaPrimeira(selecao);
     AbreParametros(selecao);
     bool impressoPorComponente = false;
+    Variant nota;
+    bool permitida = true;
     for (TDataSet& row : selecao) {
-        NumeraTitulo(row);
+        if (opcoes.permite && (nota.IsNull() || !(row["SEQUENCIAL_NOTA_SAIDA"].Value() == nota))) {
+            nota = row["SEQUENCIAL_NOTA_SAIDA"].Value();
+            permitida = opcoes.permite(nota);
+        }
+        if (!permitida)
+            continue;
+        NumeraTitulo(row, &opcoes);
         if (row["UTILIZA_COBREBEMX"].AsInteger() == 1) {
             // Printed by the component; the titles after it are still printed, and the print then ends silently.
             ImprimeBoletoCobreBemX(row);
@@ -217,7 +234,7 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick()
         else
             ObjetoBoleto.Imprimir();
     }
-    if (impressoPorComponente)
+    if (impressoPorComponente && opcoes.terminaEmSilencio)
         Abort();
 }
 

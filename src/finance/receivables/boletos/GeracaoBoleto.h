@@ -11,9 +11,28 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class TDataSet;
 
 enum TOperacaoBoleto { opVisualizar, opEnviar, opReenviar };
+
+/// What a print screen of its own changes in the direct print: its selection, its checks and its warnings.
+struct OpcoesImpressaoDireta {
+    /// Appended to the selection, as its filter on the titles T; empty takes the invoices of key list 9.
+    QString filtro;
+    /// Bound with the selection, and the base date of indexed values (the server's time without one).
+    NamedValues parametros;
+    TDateTime dataBase;
+    /// The refusal of a selection without titles.
+    QString semBoletos = "Não há boletos a serem impressos!";
+    /// The range check of the title's account; the frame's without one. Its answer does not stop the print.
+    std::function<bool(const Variant& banco, const Variant& conta)> faixa;
+    /// Asked for each invoice before its first title: an invoice that it refuses prints none of its titles.
+    std::function<bool(const Variant& nota)> permite;
+    /// After a title that the outside component printed, the print ends silently, as its callers expect.
+    bool terminaEmSilencio = true;
+};
 
 class TF_eDocImpressaoBoleto {
 public:
@@ -31,7 +50,7 @@ public:
     bool ImprimeDuplicatas();
     /// The direct print: the boletos of the invoices of key list 9 shown or printed one by one, at face value,
     /// without storing, merging or sending anything.
-    void B_ImpressaoLaserClick();
+    void B_ImpressaoLaserClick(const OpcoesImpressaoDireta& opcoes = {});
 
     // Stored boletos
 
@@ -95,13 +114,13 @@ private:
 
     [[noreturn]] void Falha(const QString& texto) const;
     /// The selection's statement, by invoice or by title, in that order.
-    QString Selecao(bool porNota, const QString& ordem) const;
+    QString Selecao(bool porNota, const QString& ordem, const QString& filtro = {}) const;
     /// A selection without rows, or whose first title has no bank or account, is refused.
     void VerificaPrimeira(const TDataSet& selecao) const;
     /// The company's parameters for the whole run, from the first row.
     void AbreParametros(const TDataSet& primeira);
     /// The title's keys, its agencies, its our number and the warning about the number range.
-    void NumeraTitulo(const TDataSet& row);
+    void NumeraTitulo(const TDataSet& row, const OpcoesImpressaoDireta* opcoes = nullptr);
     /// Creates the outside component, configures it for the title's account, gives it the title and prints it.
     void ImprimeBoletoCobreBemX(const TDataSet& row);
     /// The account, the image folder and the e-mail defaults.

@@ -4,6 +4,7 @@
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
 #include "fiscal/edoc/U_eDocContingenciaEPEC.h"
+#include "fiscal/edoc/U_eDocValidaNumeroNota.h"
 #include "fiscal/edoc/U_eDoc_Impressao_Comprovantes.h"
 
 SWEEP(TF_eDoc, Open(F_eDoc))
@@ -13,3 +14,4 @@ SWEEP(TF_Inutilizacao_eDoc, Open(F_Inutilizacao_eDoc))
 SWEEP(TF_Inutilizacao_CTe, Open(F_Inutilizacao_CTe))
 SWEEP(TF_eDoc_Impressao_Comprovantes, Open(F_eDoc_Impressao_Comprovantes))
 SWEEP(TF_eDocContingenciaEPEC, Open(F_eDocContingenciaEPEC, Open(F_eDoc)))
+SWEEP(TF_eDocValidaNumeroNota, Open(F_eDocValidaNumeroNota))

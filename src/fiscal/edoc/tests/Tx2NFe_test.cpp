@@ -39,7 +39,7 @@ constexpr char NotaDoRomaneio[] =
     "INCLUIR|VERSAO_A02=4.00|ID_A03=NFe%1|CUF_B02=35|CNF_B03=%2|"
     "NATOP_B04=VENDA DE PRODUCAO DO ESTABELECIMENTO|MOD_B06=55|SERIE_B07=1|NNF_B08=1521|"
     "DHEMI_B09=%4T00:00:00-03:00|TPNF_B11=1|CMUNFG_B12=3541406|TPIMP_B21=1|TPEMIS_B22=1|CDV_B23=%3|"
-    "TPAMB_B24=2|FINNFE_B25=1|INDFINAL_B25A=0|INDPRES_B25B=9|PROCEMI_B26=0|VERPROC_B27=1|"
+    "TPAMB_B24=2|FINNFE_B25=1|INDFINAL_B25A=0|INDPRES_B25B=9|INDINTERMED_B25C=0|PROCEMI_B26=0|VERPROC_B27=1|"
     "CNPJ_C02=48217365000107|XNOME_C03=Frigorífico Vale do Jatobá Ltda|XFANT_C04=Vale do Jatobá|"
     "XLGR_C06=Rodovia do Jatobá|NRO_C07=4500|XBAIRRO_C09=Distrito Industrial|CMUN_C10=3541406|"
     "XMUN_C11=Presidente Prudente|UF_C12=SP|CEP_C13=19053205|CPAIS_C14=1058|XPAIS_C15=BRASIL|"
@@ -191,6 +191,102 @@ TEST_F(Tx2NFe, TheLocalConsolesTextConvertsToANoteTheSchemaAccepts)
     EXPECT_TRUE(XmllintAceita(arquivo, "nfe_v4.00.xsd"));
 }
 
+TEST_F(Tx2NFe, ReferencesExportsAndACardSoldThroughAnIntermediaryConvertToANoteTheSchemaAccepts)
+{
+    REQUIRE_SHARED("fiscal");
+    EmProcessamento();
+    const QString devolvida = "35261137450928000188550010000042101000042109";
+    const QString comprada = "35261126541839000120550010000088011000088011";
+    // The note gives back an incoming invoice, and its first item exports a purchase indirectly under a drawback;
+    // the second has the drawback alone.
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CHAVE_ACESSO_NFE) VALUES "
+        "(9101, 4210, :C)",
+        {{"C", devolvida}});
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, CHAVE_ACESSO_NFE) VALUES "
+        "(9102, 8801, :C)",
+        {{"C", comprada}});
+    Sql("INSERT INTO TALVO_MAT.NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA) SELECT 91, SEQUENCIAL_NOTA "
+        "FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID",
+        {{"ID", nota.id_nota}});
+    Sql("INSERT INTO TALVO_MAT.ENTRADA_NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_ENTRADA, ID_NOTA_DEVOLUCAO) VALUES (9101, 91)");
+    const QStringList itens =
+        SqlRows("SELECT I.SEQUENCIAL_ITEM_PEDIDO FROM TALVO_MAT.ITEM_NOTA_SAIDA I, "
+                "TALVO_NFE.NOTA_FISCAL F WHERE F.ID_NOTA_FISCAL = :ID AND "
+                "I.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA ORDER BY I.SEQUENCIAL_ITEM_NOTA_SAIDA",
+                {{"ID", nota.id_nota}});
+    ASSERT_EQ(itens.size(), 2);
+    Sql("INSERT INTO TALVO_VEN.ITEM_PEDIDO_EXPORTACAO (ID_ITEM_PEDIDO_EXPORTACAO, SEQUENCIAL_ITEM_PEDIDO, "
+        "SEQUENCIAL_NOTA_ENTRADA, QUANTIDADE_EXPORTADA, NUMERO_RE) VALUES (1, :I, 9102, 80.5, '260012345678')",
+        {{"I", itens[0]}});
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET NUMERO_DRAWNBACK = '20260001234'");
+    // Paid by a Visa card on the marketplace that the order's category names.
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET CNPJ_INTERMEDIADOR = '15436940000103', IDENTIFICACAO_PERFIL = "
+        "'FRIGOJATOBA' WHERE SEQUENCIAL_CATEGORIA_PEDIDO = (SELECT N.SEQUENCIAL_CATEGORIA_PEDIDO FROM "
+        "TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = :ID)",
+        {{"ID", nota.id_nota}});
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET TIPO = 'CT', MEIO_PAGAMENTO_SEFAZ = 3 WHERE ID_ESPECIE_COBRANCA = "
+        "(SELECT P.ID_ESPECIE_COBRANCA FROM TALVO_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = 7)");
+    Sql("INSERT INTO TALVO_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, "
+        "OPERACAO, BANDEIRA, CODIGO_AUTORIZACAO) VALUES (1, 7, 'A', 'Master', 'A0001')");
+    Sql("INSERT INTO TALVO_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, "
+        "OPERACAO, BANDEIRA, CODIGO_AUTORIZACAO) VALUES (2, 7, 'V', 'visa', 'V7788')");
+
+    montarTx2NFe(nota, contexto);
+    const QStringList& linhas = nota.NFe;
+    const auto depois = [&](const QString& linha) { return linhas.mid(linhas.indexOf(linha)); };
+    EXPECT_EQ(nota.NFe.Value("INDINTERMED_B25C"), "1");
+    EXPECT_EQ(depois("INCLUIRPARTE=Nref").mid(0, 6),
+              (QStringList{"INCLUIRPARTE=Nref", "REFNFE_BA02=" + comprada, "SALVARPARTE=Nref", "INCLUIRPARTE=Nref",
+                           "REFNFE_BA02=" + devolvida, "SALVARPARTE=Nref"}));
+    EXPECT_EQ(depois("INCLUIRPARTE=detExport").mid(0, 8),
+              (QStringList{"INCLUIRPARTE=detExport", "nDraw_I51=20260001234", "INCLUIRPARTE=ExportInd",
+                           "NRE_I53=260012345678", "CHNFE_I54=" + comprada, "QEXPORT_I55=80.5000",
+                           "SALVARPARTE=ExportInd", "SALVARPARTE=detExport"}));
+    EXPECT_EQ(depois("NITEM_H02=2").filter(QRegularExpression("detExport|nDraw")),
+              (QStringList{"INCLUIRPARTE=detExport", "nDraw_I51=20260001234", "SALVARPARTE=detExport"}));
+    EXPECT_EQ(depois("INCLUIRPARTE=YA").mid(0, 13),
+              (QStringList{"INCLUIRPARTE=YA", "TPAG_YA02=03", "VPAG_YA03=13084.66", "TPINTEGRA_YA04A=1",
+                           "CNPJ_YA05=15436940000103", "TBAND_YA06=01", "CAUT_YA07=V7788", "VTROCO_YA09=0.00",
+                           "SALVARPARTE=YA", "INCLUIRPARTE=YB", "CNPJ_YB02=15436940000103",
+                           "IDCADINTTRAN_YB03=FRIGOJATOBA", "SALVARPARTE=YB"}));
+
+    TrustPeers();
+    SefazLocal sefaz{SharedPath("fiscal/schemas/nfe")};
+    TKitNFe nfe;
+    nfe.LoadConfig(sefaz.Instalar(TestPath("nfe"), CnpjDoEmitente, "SP", SenhaDoCertificado));
+    const QString arquivo = TestPath("nota.xml");
+    WriteFile(arquivo, nfe.AssinarNota(nfe.ConverterLoteParaXml(textoParaConversor(linhas))).toUtf8());
+    EXPECT_TRUE(XmllintAceita(arquivo, "nfe_v4.00.xsd"));
+    const QString xml = QString::fromUtf8(ReadFile(arquivo));
+    for (const QString& trecho : QStringList{
+             "<NFref><refNFe>" + devolvida + "</refNFe></NFref>", "<detExport><nDraw>20260001234</nDraw></detExport>",
+             "<infIntermed><CNPJ>15436940000103</CNPJ><idCadIntTran>FRIGOJATOBA</idCadIntTran>"})
+        EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString();
+}
+
+TEST_F(Tx2NFe, TheIntermediaryLineGoesBeforeTheTechnicalNoteAppliesAndNewPaymentCodesAreRefused)
+{
+    EmProcessamento();
+    Sql("UPDATE TALVO_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = TO_DATE('01/01/2021', 'DD/MM/YYYY') "
+        "WHERE CODIGO = '2020.006'");
+    montarTx2NFe(nota, contexto);
+    EXPECT_EQ(nota.NFe.indexOf(QRegularExpression("^INDINTERMED_B25C=.*")), -1);
+
+    // A PIX payment before the technical note applies sends the note back to typing.
+    Sql("UPDATE TALVO_PDV.NOTA_TECNICA_VIGENCIA SET DATA_VIGENCIA = TRUNC(SYSDATE) + 30 WHERE CODIGO = '2020.006'");
+    Sql("UPDATE TALVO_FIN.ESPECIE_COBRANCA SET TIPO = 'CT', MEIO_PAGAMENTO_SEFAZ = 17 WHERE ID_ESPECIE_COBRANCA = "
+        "(SELECT P.ID_ESPECIE_COBRANCA FROM TALVO_VEN.PEDIDO P WHERE P.SEQUENCIAL_PEDIDO = 7)");
+    Sql("INSERT INTO TALVO_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO, "
+        "OPERACAO, BANDEIRA) VALUES (1, 7, 'V', 'PIX')");
+    const QString inicio = Scalar("SELECT TO_CHAR(TRUNC(SYSDATE) + 30, 'DD/MM/YYYY HH24:MI:SS') FROM DUAL").AsString();
+    EXPECT_EQ(Erro([&] { montarTx2NFe(nota, contexto); }),
+              "Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia " +
+                  inicio + " para o ambiente de Homologação.");
+    EXPECT_EQ(Scalar("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", nota.id_nota}})
+                  .AsString(),
+              "D");
+}
+
 namespace {
 
 /// The sample load list's company, pointed at a document server of this machine.
@@ -205,8 +301,8 @@ struct EnvioServidor : Tx2NFe {
         servidor = std::make_unique<ServidorEdocLocal>(TestPath("programa") + "/nfeConfig.ini",
                                                        ServidorEdocLocal::Conta{cnpj, "VALE", "fat", "edoc-vale"});
         Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'M', EDOC_HOST = '127.0.0.1', EDOC_PORTA = :P, "
-            "EDOC_GRUPO = 'VALE', EDOC_USUARIO = 'fat', EDOC_SENHA = 'edoc-vale', EDOC_DELIMITADOR = '|' "
-            "WHERE CODIGO_EMPRESA = 1",
+            "EDOC_GRUPO = 'VALE', EDOC_USUARIO = 'fat', EDOC_SENHA = 'edoc-vale', EDOC_DELIMITADOR = '|', "
+            "IMPRESSORAS_EDOC = 'Impressora Padrão eDoc;Expedicao-2;Expedição & Doca 2' WHERE CODIGO_EMPRESA = 1",
             {{"P", servidor->Porta()}});
         GravaClausulaIn(14, 1);
     }
@@ -378,6 +474,8 @@ TEST_F(EnvioServidor, TheDirectPrintGoesToTheServersPrinterOfTheUsersChoiceWithT
     const QString entidade =
         Scalar("SELECT ID_ENTIDADE FROM TALVO_RH.FUNCIONARIO WHERE USERNAME = :U", {{"U", UsuarioBanco().toUpper()}})
             .AsString();
+    // The send saved the user's preference as the console closed.
+    Sql("DELETE FROM TALVO.USUARIO_PREFERENCIAS");
     Sql("INSERT INTO TALVO.USUARIO_PREFERENCIAS (ID_USUARIO_PREFERENCIAS, ID_ENTIDADE, UTILIZA_IMPRESSAO_EDOC, "
         "IMPRESSORA) VALUES (1, :E, 1, 'Expedição & Doca 2')",
         {{"E", entidade}});

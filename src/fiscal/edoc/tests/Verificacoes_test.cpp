@@ -1,3 +1,4 @@
+#include "fiscal/edoc/ConsultasConsole.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/VerificacoesConsole.h"
 
@@ -74,4 +75,33 @@ TEST_F(Verificacoes, TheServersReplyIsKeptInTheAuditLog)
     Registra_Log_Retorno("F_eDoc", "insert", "Retorno MDFE - 41 - 100|Autorizado");
     EXPECT_EQ(SelectValue("SELECT FORM || ' ' || ACTION || ' ' || OBSERVACAO FROM TALVO.LOG_TALVO").AsString(),
               "F_eDoc insert Retorno MDFE - 41 - 100|Autorizado");
+}
+
+TEST_F(Verificacoes, TheLookUpsAnswerFromTheirRowAndZeroOrNothingWithout)
+{
+    Sql("INSERT INTO TALVO_PDV.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, CNPJ_INTERMEDIADOR, "
+        "IDENTIFICACAO_PERFIL) VALUES (4, '15436940000103', 'LOJA-JATOBA')");
+    Sql("INSERT INTO TALVO_PDV.CUPOM (CUPOM, CODIGO_EMPRESA, SEQUENCIAL_CATEGORIA_PEDIDO) VALUES (71, 2, 4)");
+    Sql("INSERT INTO TALVO_PDV.CUPOM (CUPOM, CODIGO_EMPRESA) VALUES (72, 1)");
+    EXPECT_EQ(EmpresaCupom(71), 2);
+    EXPECT_EQ(CNPJIntermediadorCategoria(CategoriaCupom(71)), "15436940000103");
+    EXPECT_EQ(PerfilCategoriaCupom(CategoriaCupom(71)), "LOJA-JATOBA");
+    // A coupon without a category.
+    EXPECT_EQ(CategoriaCupom(72), 0);
+    EXPECT_EQ(CNPJIntermediadorCategoria(CategoriaCupom(72)), "");
+    EXPECT_EQ(PerfilCategoriaCupom(CategoriaCupom(72)), "");
+    EXPECT_EQ(EmpresaCupom(73), 0);
+
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, CODIGO_EMPRESA) VALUES (7101, 2)");
+    EXPECT_EQ(EmpresaNotaFiscal(7101), 2);
+    EXPECT_EQ(CNPJIntermediadorNotaFiscal(7101), "");
+    EXPECT_EQ(PerfilCategoriaNotaFiscal(7101), "");
+
+    Sql("INSERT INTO TALVO_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA) VALUES (51, 2)");
+    double empresa = 0;
+    QString modelo;
+    EXPECT_TRUE(ConsultarEmpresaModeloMDFe(51, empresa, modelo));
+    EXPECT_EQ(empresa, 2);
+    EXPECT_EQ(modelo, "58");
+    EXPECT_FALSE(ConsultarEmpresaModeloMDFe(52, empresa, modelo));
 }

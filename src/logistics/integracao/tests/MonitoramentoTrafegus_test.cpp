@@ -180,6 +180,7 @@ TEST_F(Trafegus, ASendRegistersWhatTheProviderDoesNotKnowPostsTheTripAndMakesItE
     EXPECT_TRUE(linhas.contains("Viagem enviado com sucesso!"));
     EXPECT_EQ(linhas.last(), "Viagem Efetivada com sucesso!");
     EXPECT_EQ(console.memoRetorno.LineColor(int(linhas.size()) - 1), Color::Green);
+    user.Screenshot(console);
 
     EXPECT_EQ(RotulosDoLog(),
               QStringList({"EnviarVeiculo Placa: FRI4A21 INCLUSÃO", "EnviarMotorista Romaneio: 700 INCLUSÃO",

@@ -323,6 +323,8 @@ public:
     void PageControl1Change();
     /// VALOR_TOTAL from its parts; a CAT 108 import keeps the total typed.
     void Valor_Total();
+    /// Each item's shares and ICMS from the note's totals, the residue, and the note's tax lines again.
+    void reprocessaImpostoItens();
     /// Takes the items' ICMS substitution, freight, import tax and monophasic ICMS into the header, and saves it.
     void AtualizaValorNota();
     /// The header's net and gross weights from its items.
@@ -457,8 +459,10 @@ private:
     void b_EnviarAnaliseClick();
     /// Reads the header again from the database, on the same note.
     void RecarregaCabecalho();
-    /// The items' taxes after the products, discounts or expenses changed; filled with the taxes tab.
+    /// The items' taxes after the products, discounts or expenses changed: reprocessed, unless the user keeps the
+    /// taxes typed by hand and the old totals with them.
     void RecalculaImpostoItens();
+    void ajustaResiduoRateioNota(double desconto, double despesas, double nota);
     /// The header's situation code; "" while there is no header.
     QString Situacao() const;
     void LeFlagsCategoria();

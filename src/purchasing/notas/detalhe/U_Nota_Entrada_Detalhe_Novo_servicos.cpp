@@ -112,10 +112,6 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
 
-void TF_Nota_Entrada_Detalhe_Novo::RecalculaImpostoItens() {}
-
-void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick() {}
-
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorRessarcimento() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}

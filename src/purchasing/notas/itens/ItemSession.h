@@ -44,6 +44,9 @@ struct ItemSession {
     Par base, aliq, aliq_red, aliq_Desoneracao, aliq_estado_origem, aliq_icms_interno, PercentualDestino;
     Par valorBaseCiap, Valor_Icms_Destacado_Nfe;
     ParTexto Cfop, sit_trib, sit_trib_pis_cofins, sitTribIPI, codBem;
+    Par aliq_IPI, base_ipi, base_pis_cofins, Base_Calculo_Cofins, aliq_pis, aliq_cofins, base_iss, aliq_iss;
+    Par valor_icms;
+    Par qBCMonoReten, adRemICMSReten, vICMSMonoReten, qBCMonoRet, adRemICMSRet, vICMSMonoRet;
 
     // ---- The editor's state
 
@@ -57,6 +60,8 @@ struct ItemSession {
     /// A lot row is being added.
     bool ClickAdiciona = false;
     bool vImpostoEntradaAutomatico = false;
+    /// A special category's "090" is typed freely: the books observation is then not offered.
+    bool vHabilitaCheck = false;
     Variant vDataImpostoEntradaAutomatico;
     qint64 V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
     bool V_CteDifal = false;

@@ -26,6 +26,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo() : TF_Deta
     LigaValores();
     LigaMaterial();
     LigaIcms();
+    LigaTributos();
+    LigaMonofasico();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::buscaCreditoCategoria()
@@ -130,6 +132,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     s.plano_contas_unificado = LeConfiguracao("plano_contas_unificado").AsInteger();
     s.V_TributacaoMonofasica = s.V_SituacaoTributariaIcmsOrigemMonofasica =
         QStringList{"002", "015", "053", "061"}.contains(item["CODIGO_SITUACAO_TRIBUTARIA"].AsString());
+    configuraTributacaoMonofasica(
+        ProdutoTributacaoMonofasica("P", sequencialProdutoMaterial(item["CODIGO_MATERIAL"].Value())) == 1);
+    for (auto [par, campo] : std::initializer_list<std::pair<Par*, const char*>>{{&s.qBCMonoReten, "QBCMONORETEN"},
+                                                                                 {&s.adRemICMSReten, "ADREMICMSRETEN"},
+                                                                                 {&s.vICMSMonoReten, "VICMSMONORETEN"},
+                                                                                 {&s.qBCMonoRet, "QBCMONORET"},
+                                                                                 {&s.adRemICMSRet, "ADREMICMSRET"},
+                                                                                 {&s.vICMSMonoRet, "VICMSMONORET"}})
+        par->Ambos(item[campo].AsFloat());
+    habilitaIcmsDestacado(s.V_CodigoTipoTributacao);
+    habilitaObservacaoLivros(dbCheckImprimeObsLivros.Checked());
 
     // 14-15: the warehouse is chosen for a new item, unless the note comes from occurrence bulletins
     if (!editando)
@@ -213,8 +226,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     s.total_item.Ambos(inserindo ? 0 : item["VALOR_MERCADORIA"].AsFloat());
 
     // 40-41: each value box paints its field as the item holds it
-    for (TDBCheckBox* box : {&cbLiberaBaseIcms, &cbLiberaValorIcms, &cbLiberaValorIpi, &cbLiberaValorPis,
-                             &cbLiberaValorCofins, &cbLiberaValorIss, &chkLiberadaValorDesoneracao})
+    for (TDBCheckBox* box :
+         {&chkLiberadaBaseICMS, &chkLiberadoICMS, &chkLiberadoIPI, &chkLiberadoPIS, &chkLiberadoCOFINS, &chkLiberadoISS,
+          &chkLiberadaValorDesoneracao, &CkB_Libera_qBCMonoReten, &CkB_LiberavICMSMonoReten, &CkB_LiberaqBCMonoRet,
+          &CkB_LiberavICMSMonoRet})
         box->OnClick();
     if (DBEdit1.CanFocus())
         DBEdit1.SetFocus();

@@ -23,6 +23,7 @@ class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
     static constexpr ControlOptions Valor{.chars = 12, .format = "###,###,##0.00"};
     static constexpr ControlOptions Aliquota{.chars = 8, .format = "###,###,##0.0000"};
     static constexpr ControlOptions Mostrado{.bold = true, .chars = 12};
+    static constexpr ControlOptions Quantidade{.chars = 12, .format = "###,###,##0.0000"};
 
 public:
     /// The detail editor must exist.
@@ -145,16 +146,16 @@ public:
     TPageControl PageControl4{this};
     TTabSheet TSICMS{this, "ICMS"};
     TDBEdit DBEdit20{this, "CODIGO_SITUACAO_TRIBUTARIA", {.chars = 5}};
-    TSpeedButton b_situacao{this, Icon::Search, Lupa};
+    TSpeedButton b_STributaria{this, Icon::Search, Lupa};
     TDBText txtSituacao{this, "DESCRICAO_SITUACAO_TRIBUTARIA", {.stretch = true}};
-    TDBNumEdit DBEdit21{this, "ICMS", Aliquota};
+    TDBNumEdit DBEdit4{this, "ICMS", Aliquota};
     TDBNumEdit DBEdit16{this, "REDUCAO_ICMS", Aliquota};
-    TDBCurrencyEdit DBEdit22{this, "BASE_CALCULO_ICMS", Valor};
-    TDBCheckBox cbLiberaBaseIcms{this, "TRIBUTACAO_ALTERADA_MANUAL", "Alterar o valor da base de cálculo"};
-    TDBCurrencyEdit DBEdit23{this, "VALOR_ICMS_NFE", Valor};
-    TDBCheckBox cbLiberaValorIcms{this, "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto"};
+    TDBCurrencyEdit DBEdit43{this, "BASE_CALCULO_ICMS", Valor};
+    TDBCheckBox chkLiberadaBaseICMS{this, "TRIBUTACAO_ALTERADA_MANUAL", "Alterar o valor da base de cálculo"};
+    TDBCurrencyEdit DBEdit44{this, "VALOR_ICMS_NFE", Valor};
+    TDBCheckBox chkLiberadoICMS{this, "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto"};
     TDBNumEdit edtIcmsDiferido{this, "ICMS_DIFERIDO", {.chars = 8, .format = ",0.0000"}};
-    TDBCurrencyEdit edtIcmsDestacado{this, "VALOR_ICMS_DESTACADO_NFE", Valor};
+    TDBCurrencyEdit Edt_ValorIcmsDestacadoNfe{this, "VALOR_ICMS_DESTACADO_NFE", Valor};
     TDBNumEdit Edt_AliquotaDesoneracao{this, "ALIQUOTA_DESONERACAO", {.chars = 8, .format = "#0.00"}};
     TDBCurrencyEdit Edt_ValorDesoneracao{this, "VALOR_DESONERACAO", Valor};
     TDBCheckBox chkLiberadaValorDesoneracao{this, "LIBERA_VALOR_DESONERACAO1", "Alterar o valor da Desoneração"};
@@ -172,48 +173,121 @@ public:
     TDBNumEdit DbEdtReducaoRetido{this, "ALIQUOTA_RED_ICMS_ST_RETIDO", {.chars = 8, .format = "#0.00"}};
     TDBCurrencyEdit DbEdtValorRetido{this, "VALOR_ICMS_ST_RETIDO", Valor};
     TTabSheet TSIPI{this, "IPI"};
-    TDBEdit DBEdit24{this, "SITUACAO_TRIBUTARIA_IPI", {.chars = 5}};
-    TSpeedButton b_situacao_ipi{this, Icon::Search, Lupa};
+    TDBEdit DBEdit38{this, "SITUACAO_TRIBUTARIA_IPI", {.chars = 5}};
+    TSpeedButton SpeedButton11{this, Icon::Search, Lupa};
     TDBText txtSituacaoIpi{this, "DESCRICAO_SITUACAO_IPI", {.stretch = true}};
-    TDBNumEdit DBEdit25{this, "IPI", {.chars = 8, .format = "###,###,##0.00"}};
-    TDBCurrencyEdit DBEdit26{this, "BASE_CALCULO_IPI", Valor};
-    TDBCurrencyEdit DBEdit27{this, "VALOR_IPI_NFE", Valor};
-    TDBCheckBox cbLiberaValorIpi{this, "LIBERADO_VALOR_IPI_NFE1", "Alterar o valor do imposto"};
+    TDBNumEdit DBEdit5{this, "IPI", {.chars = 8, .format = "###,###,##0.00"}};
+    TDBCurrencyEdit DBEdit47{this, "BASE_CALCULO_IPI", Valor};
+    TDBCurrencyEdit DBEdit48{this, "VALOR_IPI_NFE", Valor};
+    TDBCheckBox chkLiberadoIPI{this, "LIBERADO_VALOR_IPI_NFE1", "Alterar o valor do imposto"};
     TTabSheet TSPISCOFINS{this, "PIS/COFINS"};
-    TDBEdit DBEdit28{this, "CODIGO_BASE_CREDITO", {.chars = 5}};
+    TDBEdit DBEdit49{this, "CODIGO_BASE_CREDITO", {.chars = 5}};
+    TSpeedButton b_base_credito{this, Icon::Search, Lupa};
     TDBText txtBaseCredito{this, "DESCRICAO_BASE_CREDITO", {.stretch = true}};
-    TDBEdit DBEdit29{this, "CODIGO_TIPO_CREDITO", {.chars = 5}};
+    TDBEdit DBEdit50{this, "CODIGO_TIPO_CREDITO", {.chars = 5}};
+    TSpeedButton b_tipo_credito{this, Icon::Search, Lupa};
     TDBText txtTipoCredito{this, "DESCRICAO_TIPO_CREDITO", {.stretch = true}};
-    TDBEdit DBEdit30{this, "SITUACAO_TRIBUTARIA_PIS", {.chars = 5}};
-    TSpeedButton b_situacao_pis{this, Icon::Search, Lupa};
+    TDBEdit DBEdit51{this, "SITUACAO_TRIBUTARIA_PIS", {.chars = 5}};
+    TSpeedButton b_sit_pis_cofins{this, Icon::Search, Lupa};
     TDBText txtSituacaoPis{this, "DESCRICAO_SITUACAO_PIS_COFINS", {.stretch = true}};
-    TDBNumEdit DBEdit31{this, "ALIQUOTA_PERCENTUAL_PIS", {.chars = 8, .format = "#0.0000"}};
-    TDBCurrencyEdit DBEdit32{this, "BASE_CALCULO_PIS", Valor};
-    TDBCurrencyEdit DBEdit33{this, "VALOR_PIS_NFE", Valor};
-    TDBCheckBox cbLiberaValorPis{this, "LIBERADO_VALOR_PIS_NFE1", "Alterar o valor do imposto"};
-    TDBNumEdit DBEdit34{this, "ALIQUOTA_PERCENTUAL_COFINS", {.chars = 8, .format = "#0.0000"}};
-    TDBCurrencyEdit DBEdit35{this, "BASE_CALCULO_COFINS", Valor};
-    TDBCurrencyEdit DBEdit36{this, "VALOR_COFINS_NFE", Valor};
-    TDBCheckBox cbLiberaValorCofins{this, "LIBERADO_VALOR_COFINS_NFE1", "Alterar o valor do imposto"};
-    TDBNumEdit edtCreditoPresumido{this, "CREDITO_PRESUMIDO_PIS_COFINS", {.chars = 8, .format = "#0.00"}};
+    TDBNumEdit DBEdit53{this, "ALIQUOTA_PERCENTUAL_PIS", {.chars = 8, .format = "#0.0000"}};
+    TDBCurrencyEdit DBEdit52{this, "BASE_CALCULO_PIS", Valor};
+    TDBCurrencyEdit DBEdit56{this, "VALOR_PIS_NFE", Valor};
+    TDBCheckBox chkLiberadoPIS{this, "LIBERADO_VALOR_PIS_NFE1", "Alterar o valor do imposto"};
+    TDBNumEdit DBEdit54{this, "ALIQUOTA_PERCENTUAL_COFINS", {.chars = 8, .format = "#0.0000"}};
+    TDBCurrencyEdit Edt_BaseCalculoCofins{this, "BASE_CALCULO_COFINS", Valor};
+    TDBCurrencyEdit DBEdit57{this, "VALOR_COFINS_NFE", Valor};
+    TDBCheckBox chkLiberadoCOFINS{this, "LIBERADO_VALOR_COFINS_NFE1", "Alterar o valor do imposto"};
+    TDBNumEdit DBEdit55{this, "CREDITO_PRESUMIDO_PIS_COFINS", {.chars = 8, .format = "#0.00"}};
     TTabSheet TSISS{this, "ISS"};
-    TDBCurrencyEdit DBEdit38{this, "BASE_CALCULO_ISS", Valor};
-    TDBNumEdit DBEdit39{this, "ALIQUOTA_ISS", {.chars = 8, .format = "#0.00"}};
-    TDBCurrencyEdit DBEdit40{this, "VALOR_ISS", Valor};
-    TDBCheckBox cbLiberaValorIss{this, "LIBERADO_VALOR_ISS1", "Alterar o valor do imposto"};
+    TDBCurrencyEdit DBEdit58{this, "BASE_CALCULO_ISS", Valor};
+    TDBNumEdit DBEdit59{this, "ALIQUOTA_ISS", {.chars = 8, .format = "#0.00"}};
+    TDBCurrencyEdit DBEdit60{this, "VALOR_ISS", Valor};
+    TDBCheckBox chkLiberadoISS{this, "LIBERADO_VALOR_ISS1", "Alterar o valor do imposto"};
     TTabSheet TSIVA{this, "IVA", {.visible = false}};
-    TDBEdit edtRubro{this, "CODIGO_SITUACAO_TRIBUTARIA", {.chars = 5}};
-    TDBEdit edtInciso{this, "IVA_INCISO", {.chars = 8}};
-    TDBEdit edtCasilla{this, "IVA_CAIXA", {.chars = 8}};
-    TDBNumEdit edtAliquotaIva{this, "ICMS", Aliquota};
-    TDBCurrencyEdit edtBaseIva{this, "BASE_CALCULO_ICMS", Valor};
-    TDBCurrencyEdit edtValorIva{this, "VALOR_ICMS_NFE", Valor};
+    TDBEdit DBEditRubro{this, "CODIGO_SITUACAO_TRIBUTARIA", {.chars = 5}};
+    TSpeedButton B_Rubro{this, Icon::Search, Lupa};
+    TDBText txtRubro{this, "DESCRICAO_SITUACAO_TRIBUTARIA", {.stretch = true}};
+    TDBEdit DBEditInciso{this, "IVA_INCISO", {.chars = 8}};
+    TDBEdit DBEditCasilla{this, "IVA_CAIXA", {.chars = 8}};
+    TDBNumEdit DBEditAliquotaIVA{this, "ICMS", Aliquota};
+    TDBCurrencyEdit DBEditBaseIVA{this, "BASE_CALCULO_ICMS", Valor};
+    TDBCurrencyEdit DBEditImpostoIVA{this, "VALOR_ICMS_NFE", Valor};
+    TDBCheckBox dbCheckImprimeObsLivros{this, "IMPRIME_OBS_LIVROS", "Imprime na OBS. dos Livros"};
+    // The supplier's ICMS as the tax books print it
+    TGroupBox gbObsLivros{this, "ICMS da nota do fornecedor"};
+    TDBEdit DBEditCSTOBS{this, "IMPRIME_OBS_CST_ICMS_NOTA", {.chars = 5}};
+    TSpeedButton b_cst_obsicms{this, Icon::Search, Lupa};
+    TDBText txtCstObs{this, "DESC_CST_OBS_ICMS", {.stretch = true}};
+    TDBNumEdit DBEditObsAliq{this, "IMPRIME_OBS_ALIQUOTA_ICMS", Aliquota};
+    TDBNumEdit DBEditObsAliqRed{this, "IMPRIME_OBS_ALIQUOTA_REDUCAO", Aliquota};
+    TDBCurrencyEdit DBEditObsBase{this, "IMPRIME_OBS_BASE_CALCULO_ICMS", Valor};
+    TDBCurrencyEdit DBEditObsValor{this, "IMPRIME_OBS_VALOR_ICMS", Valor};
+
+    // Monophasic fuel ICMS (_monofasico)
+    TTabSheet TSMonofasico{this, "Tributação Monofásica", {.visible = false}};
+    TGroupBox gbRetencao{this, "ICMS sujeito a Retenção"};
+    TDBNumEdit BEdt_qBCMonoReten{this, "QBCMONORETEN", Quantidade};
+    TDBCheckBox CkB_Libera_qBCMonoReten{
+        this, "LIBERA_QBCMONORETEN", "", {.hint = "Alterar o valor da base de cálculo"}};
+    TDBNumEdit BEdt_adRemICMSReten{this, "ADREMICMSRETEN", Quantidade};
+    TDBCurrencyEdit Edt_vICMSMonoReten{
+        this, "VICMSMONORETEN", {.chars = 12, .enabled = false, .format = "###,###,##0.00"}};
+    TDBCheckBox CkB_LiberavICMSMonoReten{this, "LIBERA_VICMSMONORETEN", "", {.hint = "Alterar o valor do imposto"}};
+    TDBNumEdit Edt_PercentualDestino{this, "PERCENTUAL_DESTINO", Quantidade};
+    TDBRadioGroup RdG_MotivoReducaoAdRem{
+        this, "MOTREDADREM", "Motivo Redução ad rem", {{"Transporte coletivo de passageiros", "1"}, {"Outros", "9"}}};
+    TGroupBox gbRetidoAnteriormente{this, "ICMS Retido Anteriormente"};
+    TDBNumEdit Edt_qBCMonoRet{this, "QBCMONORET", Quantidade};
+    TDBCheckBox CkB_LiberaqBCMonoRet{this, "LIBERA_QBCMONORET", "", {.hint = "Alterar o valor da base de cálculo"}};
+    TDBNumEdit Edt_adRemICMSRet{this, "ADREMICMSRET", Quantidade};
+    TDBCurrencyEdit Edt_vICMSMonoRet{this, "VICMSMONORET", {.chars = 12, .enabled = false, .format = "###,###,##0.00"}};
+    TDBCheckBox CkB_LiberavICMSMonoRet{this, "LIBERA_VICMSMONORET", "", {.hint = "Alterar o valor do imposto"}};
+    // The ICMS tab's captions, which a monophasic situation changes
+    TLabel lbAliquotaIcms{this, "Alíquota"};
+    TLabel lbPercentualIcms{this, "%"};
+    TLabel lbBaseIcms{this, "Base Cálculo"};
+    TLabel lbValorIcms{this, "Valor Imposto"};
+
+    // ---- The other taxes (_tributos) and the monophasic ICMS (_monofasico)
+
+    /// The PIS (3) or COFINS (4) credit rate of the item as a fraction: the CFOP's observation rate, times the
+    /// presumed credit of the material's fiscal classification where it has one.
+    double BuscaAliquotaPisCofins(TDataSet& QueryItem, int Imposto);
+    /// The item's material is of the company's fuel group and family.
+    bool MaterialFamiliaCombustivel();
+    void calculaIcmsMonofasico();
+    /// The monophasic tab, shown for a fuel product; the captions and fields follow the situation.
+    void configuraTributacaoMonofasica(bool visible);
+    void ajustaRotulosMonofasico(bool monofasico);
+    void habilitaCamposMonofasico(const QString& sufixo);
+    /// The rates of a monophasic situation, from the product's ICMS group or from the fuel table.
+    void carregaParametrosMonofasico();
+    /// The sales product of a material; 0 when it has none.
+    qint64 sequencialProdutoMaterial(const Variant& material);
 
 private:
     void Arrange();
     void LigaValores();
     void LigaMaterial();
     void LigaIcms();
+    void LigaTributos();
+    /// The note's category is an ICMS transfer or of a special regime.
+    bool CategoriaEspecial();
+    /// A flag of the note's category, 0 when it has none.
+    int Categoria(const char* flag);
+    void habilitaObservacaoLivros(bool liga);
+    /// The supplier's ICMS is typed only for an untaxed situation of an open note.
+    void habilitaIcmsDestacado(qint64 tipoTributacao);
+    /// A taxed situation's ICMS is the one shown on the supplier's invoice.
+    void atualizaIcmsDestacado();
+    void LigaMonofasico();
+    double quantidadeUnidadeTributavel(const Variant& material);
+    double aliquotaObservacaoImposto(int tipo, const Variant& cfop, const Variant& empresa);
+    /// Leaving an IPI, PIS/COFINS or ISS situation: its description, the checks and the recomputation.
+    void DBEdit38Exit();
+    void DBEdit51Exit();
+    void DBEditRubroExit();
     /// Frees the computed value again: unticks the box, or runs its click when it is clear.
     void Libera(TDBCheckBox& box);
     /// The category's ICMS and IPI credit flags.

@@ -236,7 +236,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
             item["VALOR_DESONERACAO"] = 0;
     }
     if (s.V_TributacaoMonofasica)
-        Unavailable("o cálculo do ICMS monofásico");
+        calculaIcmsMonofasico();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::marcaCreditosEstoque(qint64 tipoIcms, qint64 st, qint64 tipoIpi, qint64 tipoPis,

@@ -66,10 +66,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValores()
         Sessao.valor_ipi.New = MainTable["VALOR_IPI"].AsFloat();
         if (Sessao.valor_ipi.Mudou())
             LiberaValores(false);
-        RecalculaImpostos({.atualiza_base = !cbLiberaBaseIcms.Checked(),
-                           .atualiza_valor_imposto = !cbLiberaValorIcms.Checked(),
+        RecalculaImpostos({.atualiza_base = !chkLiberadaBaseICMS.Checked(),
+                           .atualiza_valor_imposto = !chkLiberadoICMS.Checked(),
                            .atualiza_base_ipi = Sessao.valor_ipi.Mudou(),
-                           .atualiza_valor_ipi = !cbLiberaValorIpi.Checked()});
+                           .atualiza_valor_ipi = !chkLiberadoIPI.Checked()});
     };
     DBEdit17.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit17Exit};
     DBEdit46.OnExit = [this] {
@@ -98,9 +98,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaValores()
 void TF_Nota_Entrada_Detalhe_Item_Novo::LiberaValores(bool todas)
 {
     // Unticking a box runs its click; a box already clear leaves the value field as its click would.
-    std::vector<TDBCheckBox*> boxes{&cbLiberaBaseIcms, &cbLiberaValorIcms, &cbLiberaValorIpi};
+    std::vector<TDBCheckBox*> boxes{&chkLiberadaBaseICMS, &chkLiberadoICMS, &chkLiberadoIPI};
     if (todas)
-        boxes.insert(boxes.end(), {&cbLiberaValorCofins, &cbLiberaValorPis, &cbLiberaValorIss});
+        boxes.insert(boxes.end(), {&chkLiberadoCOFINS, &chkLiberadoPIS, &chkLiberadoISS});
     for (TDBCheckBox* box : boxes)
         Libera(*box);
 }
@@ -115,15 +115,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::SaiValor(TCustomEdit& campo, Par& par, c
     const bool mudou = par.Mudou();
     if (mudou)
         LiberaValores(todasLiberacoes);
-    RecalculaImpostos({.atualiza_base = !cbLiberaBaseIcms.Checked(),
-                       .atualiza_valor_imposto = !cbLiberaValorIcms.Checked(),
+    RecalculaImpostos({.atualiza_base = !chkLiberadaBaseICMS.Checked(),
+                       .atualiza_valor_imposto = !chkLiberadoICMS.Checked(),
                        .atualiza_base_ipi = mudou,
-                       .atualiza_valor_ipi = !cbLiberaValorIpi.Checked(),
+                       .atualiza_valor_ipi = !chkLiberadoIPI.Checked(),
                        .atualiza_base_pis_cofins = mudou,
                        .atualiza_base_iss = mudou,
-                       .atualiza_valor_pis = !cbLiberaValorPis.Checked(),
-                       .atualiza_valor_cofins = !cbLiberaValorCofins.Checked(),
-                       .atualiza_valor_iss = !cbLiberaValorIss.Checked()});
+                       .atualiza_valor_pis = !chkLiberadoPIS.Checked(),
+                       .atualiza_valor_cofins = !chkLiberadoCOFINS.Checked(),
+                       .atualiza_valor_iss = !chkLiberadoISS.Checked()});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit()

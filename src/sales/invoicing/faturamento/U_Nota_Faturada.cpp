@@ -33,6 +33,11 @@ TF_Nota_Faturada::TF_Nota_Faturada() : TF_Single_Form5("Notas Faturadas")
              {&Q_Atualiza_NotaC, &sql::Q_Atualiza_NotaC},
              {&Q_Atualiza_Nota, &sql::Q_Atualiza_Nota},
              {&Q_VerificaFreteCTRC, &sql::Q_VerificaFreteCTRC},
+             {&Q_Impressao_Duplicata, &sql::Q_Impressao_Duplicata},
+             {&Q_Impressao_Duplicata_MetodoC, &sql::Q_Impressao_Duplicata_MetodoC},
+             {&Q_Duplicata_Marchant, &sql::Q_Duplicata_Marchant},
+             {&Q_DuplicataSemTitulo, &sql::Q_DuplicataSemTitulo},
+             {&Q_Impressao_Duplicata_Gastrum, &sql::Q_Impressao_Duplicata_Gastrum},
          })
         query->SetSQL(*text);
     // The rows of Q_Item_Nota_Ansbrook and the observations of the items' ICMS groups.
@@ -45,6 +50,8 @@ TF_Nota_Faturada::TF_Nota_Faturada() : TF_Single_Form5("Notas Faturadas")
     RDprint.OnCancel = {this, &TF_Nota_Faturada::RDprintCancel};
     b_imprime_nota.OnClick = {this, &TF_Nota_Faturada::b_imprime_notaClick};
     b_Exportacao_Frete.OnClick = {this, &TF_Nota_Faturada::b_Exportacao_FreteClick};
+    b_imprime_duplicata.OnClick = {this, &TF_Nota_Faturada::b_imprime_duplicataClick};
+    b_imprime_boleto.OnClick = {this, &TF_Nota_Faturada::b_imprime_boletoClick};
 }
 
 void TF_Nota_Faturada::FormShow()
@@ -55,6 +62,7 @@ void TF_Nota_Faturada::FormShow()
     tipo_emissor = parametros["TIPO_EMISSOR"].AsString();
     controla_formulario = LeConfiguracao("CONTROLA_FORMULARIO").AsFloat();
     TF_Single_Form5::FormShow();
+    EscolheSqlDuplicata();
 }
 
 void TF_Nota_Faturada::AbreRomaneio(const Variant& value)
@@ -70,6 +78,7 @@ void TF_Nota_Faturada::AbreRomaneio(const Variant& value)
     Q_VerificaMarchant.Reopen({{"SEQUENCIAL_ROMANEIO", romaneio}});
     Q_VerificaDistribuicao.Reopen({{"SEQUENCIAL_ROMANEIO", romaneio}});
     VerificaFreteCTRC();
+    EscolheSqlDuplicata();
 }
 
 void TF_Nota_Faturada::VerificaFreteCTRC()

@@ -5,8 +5,8 @@
 void TF_Nota_Faturada::Arrange()
 {
     SetSize(130, 22);
-    AddButtons({b_imprime_nota, b_Exportacao_Frete});
-    AddMenuItems({&NotaFiscal1});
+    AddButtons({b_imprime_nota, b_imprime_duplicata, b_imprime_boleto, b_Exportacao_Frete});
+    AddMenuItems({&NotaFiscal1, &Duplicata1, &Boleto1});
     SetBody(Column{DBGrid1, Row{Stretch, Form{{"Notas", T_Quantidade}}, Form{{"Valor total", T_Total}}}});
     DBGrid1.SetColumns({
         {"NOTA_SAIDA", "Nota"},

@@ -5,6 +5,7 @@
 #include "host/freight/PlataformaFreteLocal.h"
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
+#include "testing/Judges.h"
 #include "testing/Paths.h"
 #include "testing/Peers.h"
 #include "testing/Test.h"
@@ -27,27 +28,17 @@ inline const QString ED = Base + "Zuzarez.ObjetosDeValor.Embarcador.Pedido";
 /// An element that declares its namespace as the default one, or, with an empty one, inherits its parent's.
 inline QString E(const QString& name, const QString& ns, const QString& content)
 {
-    const QString open = ns.isEmpty() ? name : name + " xmlns=\"" + ns + '"';
-    return '<' + open + '>' + content + "</" + name + '>';
+    return XmlElement(name, ns, content);
 }
 
 inline QString Envelope(const QString& body)
 {
-    return "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-           "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
-           "<SOAP-ENV:Body>" +
-           body + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    return SoapEnvelope(body);
 }
 
 inline QByteArray Canonical(const QString& xml)
 {
-    const QString path = TestPath("c14n.xml");
-    WriteFile(path, xml.toUtf8());
-    QProcess xmllint;
-    xmllint.start("xmllint", {"--c14n", path});
-    xmllint.waitForFinished();
-    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
-    return xmllint.readAllStandardOutput();
+    return CanonicalXml(xml);
 }
 
 /// What xmllint finds wrong in a document against one of the authority's schemas of the shared fiscal folder; empty

@@ -1,5 +1,6 @@
 #include "finance/receivables/boletos/GeracaoBoleto.h"
 
+#include "finance/receivables/boletos/testing/Gravador.h"
 #include "finance/receivables/boletos/tests/Abertos.h"
 #include "frame/Consultas.h"
 #include "platform/core/Event.h"
@@ -190,32 +191,6 @@ TEST_F(GeracaoBoleto, AFailedNotificationFailsTheRunWhateverComesAfterIt)
 } // namespace
 
 namespace {
-
-/// Stands in for the outside component: each one it creates records what it was given when it was told to print.
-struct Gravador {
-    struct Componente : ComponenteBoletoExterno {
-        Gravador* gravador = nullptr;
-        QString MascaraNossoNumero() const override { return gravador->mascara; }
-        void ImprimeBoletosSemPreview() override { gravador->impressos.push_back(*this); }
-    };
-    QString mascara = "99999999999";
-    std::vector<TContaCorrenteExterna> impressos;
-    Temporarily<std::function<std::unique_ptr<ComponenteBoletoExterno>()>> instalado{
-        CriaComponenteBoletoExterno, [this] {
-            auto componente = std::make_unique<Componente>();
-            componente->gravador = this;
-            return componente;
-        }};
-
-    QStringList NossosNumeros() const
-    {
-        QStringList numeros;
-        for (const TContaCorrenteExterna& impresso : impressos)
-            for (const TDocumentoCobrancaExterno& documento : impresso.DocumentosCobranca)
-                numeros << documento.NossoNumero;
-        return numeros;
-    }
-};
 
 /// The titles of account 1 are printed by the outside component, whose images are in a folder of the installation.
 struct ComponenteExterno : GeracaoBoleto {

@@ -1,62 +1,6 @@
 // The items of an incoming invoice as a user types them: the item editor over the note's editor, the save with its
 // checks, and what the note's totals and tax lines do afterwards.
-#include "purchasing/notas/U_Nota_Entrada_Novo.h"
-#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
-#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
-
-#include "testing/GridTexts.h"
-#include "testing/Screen.h"
-
-namespace {
-
-using Item = TF_Nota_Entrada_Detalhe_Item_Novo;
-
-struct Itens : ScreenTest {
-    // Note 101 is open, of supplier 401, with no item yet; typed here as a paper note, so that no key is checked.
-    static constexpr int Nota = 101;
-
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, ID_MODELO_DOCUMENTO_EFD = 1, ESPECIE = 'NF' "
-            "WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
-    }
-
-    TF_Nota_Entrada_Novo& Lista()
-    {
-        if (!F_Nota_Entrada_Novo)
-            Open(F_Nota_Entrada_Novo);
-        return *F_Nota_Entrada_Novo;
-    }
-    /// Opens the note's editor, and in it the item editor for a new item, where the script types.
-    void NovoItem(std::function<void(Item&)> script, int nota = Nota)
-    {
-        user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", nota});
-        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
-            user.OpenTab(editor.Abas.TabSheetItens);
-            user.ExpectModal<Item>(script);
-            user.Click(editor.Abas.b_add_item);
-            depois(editor);
-            user.Close(editor);
-        });
-        user.Click(Lista().B_Altera);
-    }
-    std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> depois = [](TF_Nota_Entrada_Detalhe_Novo&) {};
-    /// Types material 901 with the quantity and the unit price, and leaves the price.
-    void Digita(Item& item, const QString& quantidade, const QString& preco)
-    {
-        ExpectLookup(901);
-        user.Press(item.DBEdit1, Qt::Key_F3);
-        user.TypeAndLeave(item.DBEdit13, quantidade);
-        user.TypeAndLeave(item.DBEdit3, preco);
-    }
-    static Variant DoItem(const QString& coluna)
-    {
-        return SelectValue("SELECT " + coluna + " FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
-    }
-};
-
-} // namespace
+#include "purchasing/notas/itens/tests/Itens.h"
 
 TEST_F(Itens, AnItemTypedAndSavedShowsItsValueAndRebuildsTheNotesTaxLines)
 {
@@ -78,7 +22,7 @@ TEST_F(Itens, AnItemTypedAndSavedShowsItsValueAndRebuildsTheNotesTaxLines)
         EXPECT_EQ(item.MainTable["CODIGO_BASE_CREDITO"].AsInteger(), 2);
         EXPECT_EQ(item.txtCfop.Caption(), "COMPRA PARA INDUSTRIALIZACAO");
         user.TypeAndLeave(item.DBEdit20, "000");
-        user.TypeAndLeave(item.DBEdit21, "18");
+        user.TypeAndLeave(item.DBEdit4, "18");
         user.TypeAndLeave(item.DBEdit14, "50,00");
         EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_ICMS"].AsFloat(), 50);
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 9);
@@ -272,21 +216,21 @@ TEST_F(Itens, ATypedIcmsValueStaysUntilTheRateChanges)
     NovoItem([&](Item& item) {
         user.TypeAndLeave(item.DBEdit18, "2101");
         user.TypeAndLeave(item.DBEdit20, "000");
-        user.TypeAndLeave(item.DBEdit21, "18");
+        user.TypeAndLeave(item.DBEdit4, "18");
         Digita(item, "10", "10,00");
         EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_ICMS"].AsFloat(), 100);
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 18);
-        EXPECT_TRUE(item.DBEdit23.ReadOnly());
+        EXPECT_TRUE(item.DBEdit44.ReadOnly());
 
-        user.Check(item.cbLiberaValorIcms);
-        EXPECT_FALSE(item.DBEdit23.ReadOnly());
-        user.TypeAndLeave(item.DBEdit23, "17,00");
+        user.Check(item.chkLiberadoICMS);
+        EXPECT_FALSE(item.DBEdit44.ReadOnly());
+        user.TypeAndLeave(item.DBEdit44, "17,00");
         user.TypeAndLeave(item.DBEdit14, "100,00");
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 17);
 
-        user.TypeAndLeave(item.DBEdit21, "12");
-        EXPECT_FALSE(item.cbLiberaValorIcms.Checked());
-        EXPECT_TRUE(item.DBEdit23.ReadOnly());
+        user.TypeAndLeave(item.DBEdit4, "12");
+        EXPECT_FALSE(item.chkLiberadoICMS.Checked());
+        EXPECT_TRUE(item.DBEdit44.ReadOnly());
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 12);
         user.Click(item.B_Grava);
     });
@@ -303,11 +247,11 @@ TEST_F(Itens, ASuppliersCourtOrderTakesTheShownIcmsOutOfThePisBase)
         user.TypeAndLeave(item.DBEdit18, "2101");
         user.TypeAndLeave(item.DBEdit20, "040");
         Digita(item, "10", "10,00");
-        user.TypeAndLeave(item.edtIcmsDestacado, "18,00");
+        user.TypeAndLeave(item.Edt_ValorIcmsDestacadoNfe, "18,00");
         EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_PIS"].AsFloat(), 82);
         EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_COFINS"].AsFloat(), 100);
         // Never below 0.
-        user.TypeAndLeave(item.edtIcmsDestacado, "180,00");
+        user.TypeAndLeave(item.Edt_ValorIcmsDestacadoNfe, "180,00");
         EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_PIS"].AsFloat(), 0);
         item.MainTable->Cancel();
         user.Close(item);

@@ -5,3 +5,9 @@
 
 SWEEP(TF_Faturamento, Open(F_Faturamento))
 SWEEP(TF_Nota_Faturada, Open(F_Nota_Faturada))
+
+#include "sales/invoicing/faturamento/U_MensagemNossoNumero.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada_Detalhe_Impressao.h"
+
+SWEEP(TF_Nota_Faturada_Detalhe_Impressao, Open(F_Nota_Faturada_Detalhe_Impressao))
+SWEEP(TF_MensagemNossoNumero, Open(F_MensagemNossoNumero))

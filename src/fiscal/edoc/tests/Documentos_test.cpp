@@ -1,0 +1,274 @@
+// "Documentos" and "Certificados" on the notes of the sample load list, authorised a moment ago.
+#include "fiscal/edoc/ImpressoesDocumentos.h"
+#include "fiscal/edoc/U_eDoc.h"
+
+#include "fiscal/edoc/tests/Certificado.h"
+#include "host/boletoweb/BoletoWebLocal.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
+#include "platform/core/Text.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/Pdf.h"
+#include "testing/PrintCapture.h"
+#include "testing/Screen.h"
+
+namespace {
+
+struct Mesa : Desktop {
+    QStringList abertos;
+    void Open(const QString& alvo) override { abertos << alvo; }
+    void PrintFile(const QString& arquivo, const QString&) override { abertos << arquivo; }
+};
+
+/// The certificate form of the document prints, as the console calls it: the note it stands on is recorded.
+struct CertificadosGravados : ImpressoesDocumentos {
+    void CertificadoInspecao(TF_eDoc& console) override
+    {
+        notas << console.Q_NFeSelecionada["NUMERO_DOCUMENTO"].AsString();
+    }
+    void SetCustomForm(const QString&, int, int) override {}
+    QStringList notas;
+};
+
+struct Documentos : ScreenTest {
+    void SetUp() override
+    {
+        PreparaRomaneio(*this);
+        FaturaRomaneio(1);
+        // Both notes authorised: order 7's is 1521, order 8's 1522.
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL F SET SITUACAO = 'A', NUMERO_DOCUMENTO = 1514 + (SELECT N.SEQUENCIAL_PEDIDO "
+            "FROM TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL)");
+    }
+
+    void TearDown() override { instalarImpressoesDocumentos(nullptr); }
+
+    /// The console on the load list with the notes of those numbers ticked; `antes` states what will come.
+    void Console(const QList<int>& numeros, TSpeedButton TF_eDoc::*botao, const std::function<void()>& antes = {})
+    {
+        GravaClausulaIn(14, 1);
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            user.Click(tela.btnDesmarcarTodos);
+            for (int numero : numeros)
+                user.ClickCell(tela.GridRomaneio, {"NUMERO_DOCUMENTO", numero}, "SEL");
+            if (antes)
+                antes();
+            user.Click(tela.*botao);
+            log = tela.RichProgresso.Text();
+            EXPECT_TRUE(tela.btnDocumentos.Enabled());
+            user.Close(tela);
+        });
+        ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
+    }
+
+    /// Order 7 is charged to the customer's wallet, and so gets a duplicate.
+    void Carteira() { Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 3 WHERE SEQUENCIAL_PEDIDO = 7"); }
+
+    QString Configura(const QString& layout)
+    {
+        Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_DUPLICATA = :L", {{"L", layout}});
+        return layout;
+    }
+
+    /// The report titles of what was previewed, in order.
+    QStringList Previstos()
+    {
+        QStringList nomes;
+        for (const auto& saida : prints.Outputs)
+            if (saida.Previewed)
+                nomes << saida.Document.Title;
+        return nomes;
+    }
+
+    int Chave(int chave)
+    {
+        return Scalar("SELECT COUNT(*) FROM TALVO.CLAUSULA_IN WHERE CHAVE = :C", {{"C", chave}}).AsInteger();
+    }
+
+    PrintCapture prints;
+    Mesa mesa;
+    Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    QString log;
+};
+
+} // namespace
+
+TEST_F(Documentos, TheBoletoRunShowsTheBoletosOfTheTitlesWhoseBarsCarryTheirDigitLines)
+{
+    Console({1521, 1522}, &TF_eDoc::btnDocumentos);
+    ASSERT_EQ(mesa.abertos.size(), 1) << log;
+    const PdfReader boletos = PdfReader::FromFile(mesa.abertos[0]);
+    const QStringList linhas =
+        SqlRows("SELECT T.LINHA_DIGITAVEL_BOLETO FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+                "WHERE N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO = 1 ORDER BY 1");
+    ASSERT_EQ(linhas.size(), 3);
+    QStringList esperadas;
+    for (const QString& linha : linhas) {
+        const QString l = OnlyDigits(linha);
+        ASSERT_EQ(l.size(), 47);
+        esperadas << l.left(4) + l.mid(32, 15) + l.mid(4, 5) + l.mid(10, 10) + l.mid(21, 10);
+    }
+    QStringList barras;
+    for (int pagina = 1; pagina <= boletos.PageCount(); ++pagina)
+        barras << boletos.Barcodes(pagina);
+    barras.sort();
+    esperadas.sort();
+    EXPECT_EQ(barras, esperadas);
+    // The keys of the run are empty again.
+    EXPECT_EQ(Chave(7) + Chave(8) + Chave(9), 0);
+    EXPECT_TRUE(Previstos().isEmpty()) << Previstos().join(',').toStdString();
+}
+
+TEST_F(Documentos, AnAccountOfTheBoletoWebServiceOnlyRegistersTheTitlesThere)
+{
+    BoletoWebLocal boletoWeb;
+    for (const auto& [chave, valor] : boletoWeb.Configuracao())
+        WriteSetting("BoletoWeb", chave, valor);
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET ID_CONTA_BOLETOWEB = 77 WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    Sql("INSERT INTO TALVO_VEN.CONTROLE_PALLET (ID_CONTROLE_PALLET, SEQUENCIAL_PEDIDO, QUANTIDADE_PALLET) "
+        "VALUES (1, 8, 12)");
+    Console({1521, 1522}, &TF_eDoc::btnDocumentos);
+    EXPECT_EQ(Scalar("SELECT COUNT(ID_INTEGRACAO_BOLETOWEB) FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+                     "WHERE N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO = 1")
+                  .AsInteger(),
+              3)
+        << log;
+    // The service's PDF is opened; no report of the console's own follows.
+    EXPECT_EQ(mesa.abertos.size(), 1);
+    EXPECT_TRUE(Previstos().isEmpty());
+}
+
+TEST_F(Documentos, AWalletCustomerHasItsDuplicatePreviewedBeforeTheAuthorisationIsChecked)
+{
+    Carteira();
+    Configura("padrao");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D' WHERE NUMERO_DOCUMENTO = 1522");
+    user.Expect("Não é permitido a impressão dos Documentos da(s) nota(s) 1522 pois somente é permitido a impressão "
+                "de Documentos de notas fiscais Autorizadas ou Emitidas em Contingência! ");
+    Console({1521, 1522}, &TF_eDoc::btnDocumentos);
+    EXPECT_EQ(Previstos(), QStringList{"Duplicata"});
+    EXPECT_TRUE(mesa.abertos.isEmpty()) << "no boleto after the refusal";
+    EXPECT_EQ(Chave(7) + Chave(8) + Chave(9), 0);
+
+    // In contingency the typed note may travel.
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 4 WHERE NUMERO_DOCUMENTO = 1522");
+    Console({1521, 1522}, &TF_eDoc::btnDocumentos);
+    EXPECT_EQ(mesa.abertos.size(), 1);
+}
+
+TEST_F(Documentos, TheDuplicateLayoutOfTheSettingsDecidesWhatFollows)
+{
+    Carteira();
+    struct Caso {
+        const char* layout;
+        const char* mensagem;
+        bool boletos;
+    } casos[] = {
+        {"", nullptr, true},
+        {"Ex_Edoc_Impressao_Duplicata_Orlesca", "Não foi possível executar a impressão da(s) duplicata(s)!", true},
+        {"EX_DUPLICATA_PROPRIA",
+         "Layout de Duplicata (EX_DUPLICATA_PROPRIA) não homologado para o eDoc! Verifique os "
+         "parametros de configuração do sistema.",
+         false},
+    };
+    for (const Caso& caso : casos) {
+        mesa.abertos.clear();
+        Configura(caso.layout);
+        if (caso.mensagem)
+            user.Expect(caso.mensagem);
+        Console({1521, 1522}, &TF_eDoc::btnDocumentos);
+        EXPECT_EQ(mesa.abertos.size(), caso.boletos ? 1 : 0) << caso.layout;
+        EXPECT_TRUE(Previstos().isEmpty()) << caso.layout;
+    }
+}
+
+TEST_F(Documentos, SettledTitlesAreToldAndTheVouchersAndMissingStubsFollow)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET DATA_BAIXA = SYSDATE");
+    // Order 8 left 12 pallets, and the company lists the stubs that did not come back.
+    Sql("INSERT INTO TALVO_VEN.CONTROLE_PALLET (ID_CONTROLE_PALLET, SEQUENCIAL_PEDIDO, QUANTIDADE_PALLET) "
+        "VALUES (1, 8, 12)");
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET IMPRIME_CANHOTO_PENDENTE_FAT = 1, CANHOTO_PENDENTE_DIAS = 0");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET DATA_SAIDA = SYSDATE - 3 WHERE SEQUENCIAL_ROMANEIO = 1");
+    // Order 7's stub is back.
+    Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA_CANHOTO (ID_NOTA_SAIDA_CANHOTO, SEQUENCIAL_NOTA_SAIDA, NUMERO_CANHOTO) "
+        "SELECT 1, SEQUENCIAL_NOTA_SAIDA, 1521 FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7");
+
+    user.Expect("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa "
+                "de Títulos a Receber.");
+    Console({1521, 1522}, &TF_eDoc::btnDocumentos);
+    EXPECT_TRUE(mesa.abertos.isEmpty());
+    EXPECT_EQ(Previstos(), (QStringList{"Canhotos Pendentes", "Vale Palete"})) << log.toStdString();
+
+    const PrintDocument& pendentes = prints.Outputs[0].Document;
+    const QString texto = pendentes.Pages[0].Texts().join('\n');
+    EXPECT_TRUE(texto.contains("1522")) << texto;
+    EXPECT_FALSE(texto.contains("1521")) << texto;
+    // The last ticked note's voucher: four copies of order 8's pallets.
+    EXPECT_EQ(prints.Outputs[1].Document.Pages[0].Texts().count("12"), 4);
+}
+
+TEST_F(Documentos, TheReturnVoucherOfTheEntryNoteIsPreviewedFromItsNote)
+{
+    // A customer returned goods of the note 1521 for credit; the entry note's NF-e is on the console's NF-e tab.
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, TIPO_DOCUMENTO, NUMERO_DOCUMENTO, SITUACAO, FORMA_EMISSAO, "
+        "ESPECIE, SERIE, CODIGO_EMPRESA) VALUES (8001, 0, 1530, 'A', 1, 'NFE', '1', 1)");
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA, SERIE, CODIGO_CLIENTE, "
+        "CODIGO_EMPRESA, ID_NOTA_FISCAL, DATA_ENTRADA, VALOR_TOTAL, VOUCHER, VOUCHER_UTILIZADO) "
+        "VALUES (640, 1530, '1', 104, 1, 8001, SYSDATE, 1258, 1, 0)");
+    Sql("INSERT INTO TALVO_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, OPERACAO, "
+        "SEQUENCIAL_NOTA_ENTRADA, OPCAO_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA) SELECT 31, 7, 'P', 640, 'C', "
+        "SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7");
+    const auto documentos = [&] {
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            user.Click(tela.btnDocumentos);
+            user.Close(tela);
+        });
+        ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarNFe(8001);
+    };
+    documentos();
+    ASSERT_EQ(Previstos(), QStringList{"Voucher de Devolução"});
+    const PrintDocument& voucher = prints.Outputs[0].Document;
+    EXPECT_DOUBLE_EQ(voucher.Pages[0].Paper().Width, 127);
+    const QString texto = voucher.Pages[0].Texts().join('\n');
+    for (const char* parte : {"No. 640", "1.258,00", "1530", "31"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(parte))) << parte << '\n' << texto.toStdString();
+
+    // A voucher once used is not shown again.
+    prints.Outputs.clear();
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET VOUCHER_UTILIZADO = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 640");
+    documentos();
+    EXPECT_TRUE(Previstos().isEmpty());
+}
+
+TEST_F(Documentos, CertificatesOpenOnceForEachNoteThatMayTravel)
+{
+    CertificadosGravados certificados;
+    instalarImpressoesDocumentos(&certificados);
+    Console({1521, 1522}, &TF_eDoc::btnCertificados);
+    EXPECT_EQ(certificados.notas, (QStringList{"1521", "1522"}));
+
+    // Typed, pending or denied in the normal form it may not; in contingency it may.
+    const std::tuple<const char*, int, bool> casos[] = {
+        {"D", 1, false}, {"P", 1, false}, {"C", 1, false}, {"D", 5, true}, {"P", 4, true}};
+    for (const auto& [situacao, forma, aceita] : casos) {
+        certificados.notas.clear();
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = :S, FORMA_EMISSAO = :F WHERE NUMERO_DOCUMENTO = 1522",
+            {{"S", situacao}, {"F", forma}});
+        if (!aceita)
+            user.Expect("Não é permitido a impressão dos Documentos da(s) nota(s) 1522 pois somente é permitido a "
+                        "impressão de Documentos de notas fiscais Autorizadas ou Emitidas em Contingência! ");
+        Console({1521, 1522}, &TF_eDoc::btnCertificados);
+        EXPECT_EQ(certificados.notas.size(), aceita ? 2 : 0) << situacao << forma;
+    }
+
+    user.Expect("Atenção! Selecione uma nota para prosseguir! ");
+    Console({}, &TF_eDoc::btnCertificados);
+}
+
+TEST_F(Documentos, WithoutTheDocumentPrintsTheCertificateFailsClearly)
+{
+    user.ExpectError("certificados e guias de trânsito");
+    Console({1521}, &TF_eDoc::btnCertificados);
+}

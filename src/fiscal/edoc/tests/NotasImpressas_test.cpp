@@ -1,0 +1,242 @@
+// The paper panel of a company without NF-e, whose invoices are printed on their categories' layouts, and the printer
+// preference of the document server's console.
+#include "fiscal/edoc/ImpressoesDocumentos.h"
+#include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocValidaNumeroNota.h"
+
+#include "fiscal/edoc/tests/Certificado.h"
+#include "host/edoc/ServicosEdocExemplo.h"
+#include "host/edoc/ServidorEdocLocal.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/Peers.h"
+#include "testing/PrintCapture.h"
+#include "testing/Screen.h"
+#include "testing/SharedData.h"
+
+namespace {
+
+/// The paper forms that the console asks the document prints for.
+struct FormulariosGravados : ImpressoesDocumentos {
+    void CertificadoInspecao(TF_eDoc&) override {}
+    void SetCustomForm(const QString& nome, int largura, int altura) override
+    {
+        formularios << QString("%1 %2x%3").arg(nome).arg(largura).arg(altura);
+    }
+    QStringList formularios;
+};
+
+const char* const Layout = R"(report "Nota" source=RBpp_NotaFiscal margins=5
+detail 20
+  text 0 0 100 0 "NOTA {NUMERO_DOCUMENTO} - {CLIENTE}"
+  text 0 5 100 0 "{RODAPE}"
+sub RBpp_ItemNota
+  detail 4
+    text 0 0 150 0 "{DESCRICAO_LINHA}"
+end
+)";
+
+struct NotasImpressas : ScreenTest {
+    void SetUp() override
+    {
+        PreparaRomaneio(*this);
+        FaturaRomaneio(1);
+        Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
+        // The invoices are numbered as typed: order 7's 1521, order 8's 1522.
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL F SET NUMERO_DOCUMENTO = 1514 + (SELECT N.SEQUENCIAL_PEDIDO "
+            "FROM TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL)");
+        Sql("INSERT INTO TALVO_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO, LAYOUT) VALUES (1, 'Nota "
+            "Fatura', :L)",
+            {{"L", QString(Layout)}});
+        Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET ID_LAYOUT_NOTA_FISCAL = 1");
+        instalarImpressoesDocumentos(&formularios);
+    }
+
+    void TearDown() override { instalarImpressoesDocumentos(nullptr); }
+
+    /// "Imprime" on the panel with every note ticked; `confirma` answers the number's confirmation.
+    void Imprime(const std::function<void()>& antes, bool confirma = true)
+    {
+        DefineClausulaIn(14, {1});
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            EXPECT_TRUE(tela.Pnl_Impressao.Visible());
+            user.Screenshot(tela, "TF_eDoc_painel_impressao");
+            user.Click(tela.btnSelecionarTodos);
+            user.ExpectModal<TF_eDocValidaNumeroNota>([&](TF_eDocValidaNumeroNota& dialogo) {
+                numeroConfirmado = dialogo.lblNumeroNota.Caption();
+                user.Screenshot(dialogo, "TF_eDocValidaNumeroNota_impressao");
+                user.Click(confirma ? dialogo.B_OK : dialogo.B_Cancela);
+            });
+            if (antes)
+                antes();
+            user.Click(tela.btnImprimeNota);
+            user.Close(tela);
+        });
+        ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
+    }
+
+    QStringList Situacoes()
+    {
+        return SqlRows("SELECT F.NUMERO_DOCUMENTO || F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                       "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 1 ORDER BY 1");
+    }
+
+    FormulariosGravados formularios;
+    PrintCapture prints;
+    QString numeroConfirmado;
+};
+
+} // namespace
+
+TEST_F(NotasImpressas, EachInvoiceIsPrintedOnItsCategorysLayoutAndMarkedPrinted)
+{
+    Imprime({});
+    EXPECT_EQ(numeroConfirmado, "1521");
+    EXPECT_EQ(formularios.formularios, QStringList{"Custom 18x18"});
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const auto& saida = prints.Outputs[i];
+        EXPECT_FALSE(saida.Previewed);
+        EXPECT_EQ(saida.Document.Title, "Nota Fatura");
+        const QString texto = saida.Text();
+        EXPECT_TRUE(texto.contains(QString("NOTA %1 - ").arg(1521 + i))) << texto;
+        EXPECT_TRUE(texto.contains(QString("EMBARQUE No.: 1 Pedido: %1 NF: %2").arg(7 + i).arg(1521 + i))) << texto;
+        EXPECT_TRUE(texto.contains(" UNID. ") && texto.contains(" KG.")) << texto;
+    }
+    EXPECT_EQ(Situacoes(), (QStringList{"1521A", "1522A"}));
+}
+
+TEST_F(NotasImpressas, WithoutTheDocumentPrintsTheCustomFormIsThePaperOfTheLayout)
+{
+    instalarImpressoesDocumentos(nullptr);
+    Imprime({});
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    EXPECT_DOUBLE_EQ(prints.Outputs[0].Document.Pages[0].Paper().Width, 180);
+    EXPECT_DOUBLE_EQ(prints.Outputs[0].Document.Pages[0].Paper().Height, 180);
+}
+
+TEST_F(NotasImpressas, NothingIsPrintedWithoutTheNumbersConfirmationOrForAnInvoiceAlreadyPrinted)
+{
+    Imprime({}, false);
+    EXPECT_TRUE(prints.Outputs.empty());
+    EXPECT_EQ(Situacoes(), (QStringList{"1521D", "1522D"}));
+
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE NUMERO_DOCUMENTO = 1522");
+    DefineClausulaIn(14, {1});
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Click(tela.btnSelecionarTodos);
+        user.Expect("Atenção! Somente é permitido imprimir Notas em Digitação!");
+        user.Click(tela.btnImprimeNota);
+        user.Click(tela.btnDesmarcarTodos);
+        user.Expect("Atenção! Selecione uma nota para prosseguir! ");
+        user.Click(tela.btnImprimeNota);
+        user.Close(tela);
+    });
+    ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
+    EXPECT_TRUE(prints.Outputs.empty());
+}
+
+TEST_F(NotasImpressas, AFailingLayoutIsShownAndTheInvoicesPrintedBeforeItStayPrinted)
+{
+    // Order 8's invoice is of the exchange category, whose layout cannot be read, and then of none.
+    Sql("INSERT INTO TALVO_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO, LAYOUT) VALUES (2, 'Quebrado', "
+        "'report \"X\" source=RBpp_NotaFiscal\ndetail 5\n  texto 0 0 10 0 \"?\"')");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_CATEGORIA_PEDIDO = 3 WHERE SEQUENCIAL_PEDIDO = 8");
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET ID_LAYOUT_NOTA_FISCAL = 2 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 3");
+
+    Imprime([&] { user.Expect("texto"); });
+    EXPECT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_EQ(Situacoes(), (QStringList{"1521A", "1522D"}));
+
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D'");
+    Sql("UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET ID_LAYOUT_NOTA_FISCAL = NULL WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 3");
+    const QString categoria =
+        Scalar("SELECT DESCRICAO FROM TALVO_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 3").AsString();
+    Imprime([&] { user.Expect("Layout não cadastrado na Categoria " + categoria + "! Por favor, verifique!"); });
+    EXPECT_EQ(Situacoes(), (QStringList{"1521A", "1522D"}));
+}
+
+namespace {
+
+/// Company 1 through a document server of this machine, whose printers are offered to the user.
+struct PreferenciaImpressao : ScreenTest {
+    void SetUp() override
+    {
+        REQUIRE_SHARED("fiscal");
+        TrustPeers();
+        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+        const QString cnpj =
+            Scalar("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+        servidor = std::make_unique<ServidorEdocLocal>(TestPath("programa") + "/nfeConfig.ini",
+                                                       ServidorEdocLocal::Conta{cnpj, "VALE", "fat", "edoc-vale"});
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'M', EDOC_HOST = '127.0.0.1', EDOC_PORTA = :P, "
+            "EDOC_GRUPO = 'VALE', EDOC_USUARIO = 'fat', EDOC_SENHA = 'edoc-vale', EDOC_DELIMITADOR = '|', "
+            "IMPRESSORAS_EDOC = 'Impressora Padrão eDoc; HP1;  ;HP2;' WHERE CODIGO_EMPRESA = 1",
+            {{"P", servidor->Porta()}});
+        Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, TIPO_DOCUMENTO, SITUACAO, FORMA_EMISSAO, ESPECIE, "
+            "CODIGO_EMPRESA) VALUES (7001, 1, 'D', 1, 'NFE', 1)");
+    }
+
+    void Console(const std::function<void(TF_eDoc&)>& passos)
+    {
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            passos(tela);
+            user.Close(tela);
+        });
+        ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarNFe(7001);
+    }
+
+    QString Preferencia()
+    {
+        return SqlRows("SELECT P.UTILIZA_IMPRESSAO_EDOC || '|' || P.IMPRESSORA FROM TALVO.USUARIO_PREFERENCIAS P, "
+                       "TALVO_RH.FUNCIONARIO F WHERE F.ID_ENTIDADE = P.ID_ENTIDADE AND UPPER(F.USERNAME) = :U",
+                       {{"U", UsuarioBanco().toUpper()}})
+            .join(',');
+    }
+
+    ServicosEdocExemplo servicos;
+    std::unique_ptr<ServidorEdocLocal> servidor;
+};
+
+} // namespace
+
+TEST_F(PreferenciaImpressao, TheUsersChoiceAmongTheCompanysPrintersIsSavedOnClose)
+{
+    ASSERT_EQ(Preferencia(), "");
+    Console([&](TF_eDoc& tela) {
+        EXPECT_FALSE(tela.CheckUtilizaImpressaoEdoc.Checked());
+        EXPECT_FALSE(tela.ComboBoxImpressoras.Visible());
+        user.Check(tela.CheckUtilizaImpressaoEdoc, true);
+        QStringList impressoras;
+        for (const Choice& item : tela.ComboBoxImpressoras.Items())
+            impressoras << item.caption;
+        EXPECT_EQ(impressoras, (QStringList{"Impressora Padrão eDoc", "HP1", "HP2"}));
+        // The first stands for the server's own default.
+        EXPECT_EQ(tela.ImpressoraEdocSelecionada(), "");
+        user.Pick(tela.ComboBoxImpressoras, "HP2");
+        EXPECT_EQ(tela.ImpressoraEdocSelecionada(), "HP2");
+        user.Screenshot(tela, "TF_eDoc_preferencia_impressao");
+    });
+    EXPECT_EQ(Preferencia(), "1|HP2");
+
+    // Shown again, the choice is there; a printer no longer offered gives the first.
+    Console([&](TF_eDoc& tela) {
+        EXPECT_TRUE(tela.CheckUtilizaImpressaoEdoc.Checked());
+        EXPECT_EQ(tela.ComboBoxImpressoras.Text(), "HP2");
+    });
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET IMPRESSORAS_EDOC = 'Padrão;HP1' WHERE CODIGO_EMPRESA = 1");
+    Console([&](TF_eDoc& tela) {
+        EXPECT_EQ(tela.ComboBoxImpressoras.Text(), "Padrão");
+        user.Check(tela.CheckUtilizaImpressaoEdoc, false);
+        EXPECT_FALSE(tela.ComboBoxImpressoras.Visible());
+        EXPECT_EQ(tela.ImpressoraEdocSelecionada(), "");
+    });
+    EXPECT_EQ(Preferencia(), "0|");
+}
+
+TEST_F(PreferenciaImpressao, TheLocalConsoleHasNoPrinterChoice)
+{
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'C' WHERE CODIGO_EMPRESA = 1");
+    Console([&](TF_eDoc& tela) { EXPECT_FALSE(tela.GroupImpressao.Visible()); });
+    EXPECT_EQ(Preferencia(), "");
+}

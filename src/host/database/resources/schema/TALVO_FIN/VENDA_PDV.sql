@@ -1,0 +1,9 @@
+-- Sales at a point of sale, made out to a producer's rural property.
+CREATE TABLE TALVO_FIN.VENDA_PDV (
+    ID_VENDA_PDV NUMBER(10) PRIMARY KEY,
+    CODIGO_EMPRESA NUMBER(10),
+    CODIGO_CLIENTE NUMBER(10),
+    ID_PROPRIEDADE_RURAL NUMBER(10),
+    DATA_VENDA DATE,
+    VALOR NUMBER(15,2)
+);

@@ -1,0 +1,6 @@
+-- The fleet's settings of a company: the material group and family of its fuels.
+CREATE TABLE TALVO_FRO.PARAMETRO_EMPRESA (
+    CODIGO_EMPRESA NUMBER(10) PRIMARY KEY,
+    CODIGO_GRUPO_COMBUSTIVEL NUMBER(10),
+    CODIGO_FAMILIA_COMBUSTIVEL NUMBER(10)
+);

@@ -1,0 +1,7 @@
+-- The order categories of the point of sale, with the intermediary through which a sale was made.
+CREATE TABLE TALVO_PDV.CATEGORIA_PEDIDO (
+    SEQUENCIAL_CATEGORIA_PEDIDO NUMBER(10) PRIMARY KEY,
+    DESCRICAO VARCHAR2(60),
+    CNPJ_INTERMEDIADOR VARCHAR2(14),
+    IDENTIFICACAO_PERFIL VARCHAR2(60)
+);

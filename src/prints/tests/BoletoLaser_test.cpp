@@ -1,0 +1,127 @@
+#include "prints/tests/Cobranca.h"
+
+#include "finance/receivables/boletos/testing/Gravador.h"
+#include "sales/invoicing/faturamento/U_MensagemNossoNumero.h"
+#include "testing/Pdf.h"
+
+namespace {
+
+/// The sample company prints its boletos on a laser printer; the invoices' NF-e are authorised.
+class BoletoLaser : public Cobranca {
+public:
+    BoletoLaser() { Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A'"); }
+
+    void Laser(const QString& banco, std::function<void(TF_Nota_Faturada_Detalhe_Impressao&)> antes = {})
+    {
+        auto& notas = Notas();
+        user.ExpectModal<TF_Nota_Faturada_Detalhe_Impressao>([&](TF_Nota_Faturada_Detalhe_Impressao& tela) {
+            EXPECT_TRUE(tela.B_ImpressaoLaser.Visible());
+            EXPECT_FALSE(tela.b_imprime.Enabled());
+            EXPECT_FALSE(tela.boleto_1.Enabled());
+            if (antes)
+                antes(tela);
+            user.TypeAndLeave(tela.CurrencyEdit1, banco);
+            user.Click(tela.B_ImpressaoLaser);
+            user.Click(tela.b_Sair);
+        });
+        user.Click(notas.b_imprime_boleto);
+    }
+
+    /// The bar code's value field: the amount in cents, in ten digits.
+    static QString Valor(double valor) { return QString::number(qRound64(valor * 100)).rightJustified(10, '0'); }
+
+    PrintCapture prints;
+};
+
+TEST_F(BoletoLaser, GivesEachTitleItsOurNumberAndPrintsItsBoletoWhoseBarsCarryIt)
+{
+    const auto titulos = Titulos(7);
+    Laser("1");
+
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const QString nosso = Titulo(titulos[i].AsInteger(), "NUMERO_TITULO_BANCO").AsString();
+        EXPECT_FALSE(nosso.isEmpty());
+        PdfReader pdf(prints.Outputs[i].Document);
+        if (i == 0)
+            pdf.SavePictures("boleto-laser");
+        const QStringList barras = pdf.Barcodes();
+        ASSERT_EQ(barras.size(), 1);
+        // Bank 001 in reais, the title's value, and the our number in the free field.
+        EXPECT_TRUE(barras[0].startsWith("0019")) << barras[0].toStdString();
+        EXPECT_EQ(barras[0].mid(9, 10), Valor(Titulo(titulos[i].AsInteger(), "VALOR").AsFloat()));
+        EXPECT_TRUE(barras[0].mid(19).contains(nosso.left(nosso.size() - 1).right(5))) << barras[0].toStdString();
+    }
+    // The laser print leaves the titles' state as it was.
+    EXPECT_EQ(Titulo(titulos[0].AsInteger(), "SITUACAO").AsString(), "A");
+}
+
+TEST_F(BoletoLaser, AnEndedRangeWarnsAndTheTitleStillPrints)
+{
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET NUMERO_BOLETO = 99, NOSSO_NUMERO_FIM = 100 WHERE SEQUENCIAL_CONTA_CORRENTE "
+        "= 2");
+    QString mensagem;
+    Laser("237", [&](TF_Nota_Faturada_Detalhe_Impressao&) {
+        user.ExpectModal<TF_MensagemNossoNumero>([&](TF_MensagemNossoNumero& aviso) {
+            mensagem = aviso.lblMensagem.Caption();
+            user.Screenshot(aviso);
+            user.Click(aviso.B_Sair);
+        });
+    });
+    EXPECT_TRUE(mensagem.contains("acabou!")) << mensagem.toStdString();
+    EXPECT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_FALSE(Titulo(Titulos(8)[0].AsInteger(), "NUMERO_TITULO_BANCO").IsNull());
+}
+
+TEST_F(BoletoLaser, AnInvoiceThatMayNotPrintYetKeepsItsTitlesTheOthersPrint)
+{
+    // Both invoices through Banco do Brasil; order 7's NF-e still waits to be sent.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET CODIGO_BANCO = 1, ID_ESPECIE_COBRANCA = 1, SEQUENCIAL_CONTA_CORRENTE = 1");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 1 WHERE SEQUENCIAL_PEDIDO = 8");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'E', FORMA_EMISSAO = 1 WHERE SEQUENCIAL_NOTA = (SELECT "
+        "SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7)");
+    const qint64 titulo7 = Titulos(7)[0].AsInteger(), titulo8 = Titulos(8)[0].AsInteger();
+    const Variant antes7 = Titulo(titulo7, "NUMERO_TITULO_BANCO"), antes8 = Titulo(titulo8, "NUMERO_TITULO_BANCO");
+    Laser("1", [&](TF_Nota_Faturada_Detalhe_Impressao&) {
+        user.Expect("ATENÇÃO: o boleto só poderá ser impresso após a transmissão da nota !");
+    });
+    EXPECT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_EQ(Titulo(titulo7, "NUMERO_TITULO_BANCO"), antes7);
+    EXPECT_FALSE(Titulo(titulo8, "NUMERO_TITULO_BANCO") == antes8);
+}
+
+TEST_F(BoletoLaser, RefusesBankZeroAndAnEmptySelectionAndSaysWhenTheBankHasNoTitles)
+{
+    Laser("0", [&](TF_Nota_Faturada_Detalhe_Impressao&) {
+        user.Expect("Não é possível imprimir os boletos para o banco 000!!!");
+    });
+    Laser("341", [&](TF_Nota_Faturada_Detalhe_Impressao&) {
+        user.Expect("Não há boletos a serem impressos para este banco!");
+    });
+    Laser("1", [&](TF_Nota_Faturada_Detalhe_Impressao& tela) {
+        tela.DBGrid1.ClearSelection();
+        user.Expect("Selecione alguma Nota para poder imprimir o boleto!!!");
+    });
+    EXPECT_TRUE(prints.Outputs.empty());
+}
+
+TEST_F(BoletoLaser, ATitleOfAnAccountThatUsesTheOutsideComponentReachesItAsItsOneDocument)
+{
+    Gravador gravador;
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET UTILIZA_COBREBEMX = 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 2");
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET CAMINHO_IMAGENS_COBREBEMX = 'C:\\Cobranca\\Imagens' WHERE CODIGO_EMPRESA = 1");
+    Laser("237");
+    ASSERT_EQ(gravador.impressos.size(), 1u);
+    ASSERT_EQ(gravador.impressos[0].DocumentosCobranca.size(), 1u);
+    const TDocumentoCobrancaExterno& documento = gravador.impressos[0].DocumentosCobranca[0];
+    EXPECT_EQ(documento.NossoNumero, Titulo(Titulos(8)[0].AsInteger(), "NUMERO_TITULO_BANCO").AsString());
+    EXPECT_EQ(documento.NomeSacado, "Distribuidora Araucária de Alimentos S.A.");
+    EXPECT_EQ(gravador.impressos[0].PadroesBoleto.PadroesBoletoImpresso.ArquivoLogotipo,
+              "C:\\Cobranca\\Imagens\\BannerCBX.gif");
+    // The component's SMTP login is the installation's, as shipped; the code holds none.
+    EXPECT_EQ(gravador.impressos[0].PadroesBoleto.PadroesBoletoEmail.SMTP.Usuario, "dovudod");
+    EXPECT_EQ(gravador.impressos[0].PadroesBoleto.PadroesBoletoEmail.SMTP.Senha, "dovudod");
+    EXPECT_TRUE(prints.Outputs.empty());
+}
+
+} // namespace

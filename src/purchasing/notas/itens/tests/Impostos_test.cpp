@@ -1,0 +1,156 @@
+// The item's taxes as a user types them: the monophasic fuel ICMS, the IPI and PIS/COFINS situations with their
+// rates, and the credit codes the CFOP allows.
+#include "purchasing/notas/itens/tests/Itens.h"
+
+namespace {
+
+struct Impostos : Itens {
+    void SetUp() override
+    {
+        Itens::SetUp();
+        Sql("UPDATE TALVO_FIS.EMPRESA SET ALIQ_PIS_NAO_CUMULATIVO = 1.65, ALIQ_COFINS_NAO_CUMULATIVO = 7.6 "
+            "WHERE CODIGO_EMPRESA = 1");
+    }
+    /// Material 901 stands for a diesel of the fuel agency's code 420102004: 1,20 a unit and a blend of 27 % from
+    /// last month.
+    void Combustivel(double mistura = 27)
+    {
+        Sql("UPDATE TALVO_VEN.PRODUTO SET TRIBUTACAO_MONOFASICA = 1 WHERE CODIGO_MATERIAL = 901");
+        Sql("UPDATE TALVO_MAT.MATERIAL SET CODIGO_PRODUTO_ANP = '420102004' WHERE CODIGO_MATERIAL = 901");
+        Sql("INSERT INTO TALVO_VEN.ADREM_COMBUSTIVEL (CODIGO_MATERIAL, DATA_INICIO, ALIQUOTA_ADREM, INDICE_MISTURA) "
+            "VALUES (901, TRUNC(SYSDATE) - 30, 1.2, " +
+            QString::number(mistura) + ")");
+    }
+};
+
+} // namespace
+
+TEST_F(Impostos, AFuelWithItsBlendRetainedGetsTheMonophasicAmounts)
+{
+    Combustivel();
+    NovoItem([&](Item& item) {
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        Digita(item, "1000", "5,00");
+        user.TypeAndLeave(item.DBEdit20, "015");
+        EXPECT_TRUE(item.TSMonofasico.Visible());
+        EXPECT_EQ(item.lbAliquotaIcms.Caption(), "Valor ad rem");
+        EXPECT_EQ(item.lbBaseIcms.Caption(), "Base ICMS Monofásico");
+        // 1000 less the blend of 27 % is 730 at 1,20: 876,00; retained 0,27 × 730 / 0,73 = 270.
+        EXPECT_DOUBLE_EQ(item.MainTable["ICMS"].AsFloat(), 1.2);
+        EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_ICMS"].AsFloat(), 730);
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 876);
+        EXPECT_DOUBLE_EQ(item.MainTable["QBCMONORETEN"].AsFloat(), 270);
+        EXPECT_FALSE(item.Edt_qBCMonoRet.Enabled());
+
+        user.OpenTab(item.TSMonofasico);
+        user.TypeAndLeave(item.BEdt_adRemICMSReten, "1,1");
+        EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONORETEN"].AsFloat(), 297); // 270 × 1,10
+        user.TypeAndLeave(item.Edt_PercentualDestino, "50");
+        EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONORETEN"].AsFloat(), 148.5);
+        user.Screenshot(item);
+
+        // A typed retained value stays through the recomputation, and comes back when its box is unticked.
+        user.Check(item.CkB_LiberavICMSMonoReten);
+        user.TypeAndLeave(item.Edt_vICMSMonoReten, "100,00");
+        user.TypeAndLeave(item.Edt_PercentualDestino, "2");
+        EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONORETEN"].AsFloat(), 100);
+        user.Check(item.CkB_LiberavICMSMonoReten, false);
+        EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONORETEN"].AsFloat(), 594); // 297 × 2
+        user.Click(item.B_Grava);
+    });
+    EXPECT_DOUBLE_EQ(DoItem("VICMSMONORETEN").AsFloat(), 594);
+    EXPECT_DOUBLE_EQ(DoItem("PERCENTUAL_INDICE_MISTURA").AsFloat(), 27);
+}
+
+TEST_F(Impostos, ABlendOfAHundredPercentIsRefusedAndWritesNoMonophasicValue)
+{
+    Combustivel(100);
+    NovoItem([&](Item& item) {
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        Digita(item, "1000", "5,00");
+        item.MainTable["VICMSMONORETEN"] = 7;
+        item.MainTable["BASE_DIFERENCIAL_ALIQUOTA"] = 8;
+        user.Expect("O Percentual do Índice de Mistura (PERCENTUAL_INDICE_MISTURA) deve ser menor que 100%! Por "
+                    "favor, verifique!");
+        user.TypeAndLeave(item.DBEdit20, "015");
+        EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONORETEN"].AsFloat(), 7);
+        EXPECT_DOUBLE_EQ(item.MainTable["BASE_DIFERENCIAL_ALIQUOTA"].AsFloat(), 8);
+        EXPECT_TRUE(item.DBEdit20.Focused());
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
+TEST_F(Impostos, TheOtherMonophasicSituationsAndAnUnmarkedOne)
+{
+    Combustivel();
+    NovoItem([&](Item& item) {
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        Digita(item, "500", "5,00");
+        // Own operation: 500 at 1,20.
+        user.TypeAndLeave(item.DBEdit20, "002");
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 600);
+        EXPECT_FALSE(item.DBEdit16.Enabled());
+        // Retained before: the item carries no ICMS of its own.
+        user.TypeAndLeave(item.DBEdit20, "061");
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 0);
+        EXPECT_DOUBLE_EQ(item.MainTable["QBCMONORET"].AsFloat(), 500);
+        EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONORET"].AsFloat(), 600);
+        EXPECT_TRUE(item.Edt_adRemICMSRet.Enabled());
+        // An ordinary situation clears the monophasic columns and the captions.
+        user.TypeAndLeave(item.DBEdit20, "000");
+        EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONORET"].AsFloat(), 0);
+        EXPECT_EQ(item.MainTable["MOTREDADREM"].AsInteger(), 9);
+        EXPECT_EQ(item.lbAliquotaIcms.Caption(), "Alíquota");
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
+TEST_F(Impostos, APisCofinsSituationBringsTheCompanysRatesAndTheIpiItsValue)
+{
+    NovoItem([&](Item& item) {
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.TypeAndLeave(item.DBEdit20, "000");
+        Digita(item, "10", "10,00");
+        user.OpenTab(item.TSPISCOFINS);
+        user.TypeAndLeave(item.DBEdit51, "50");
+        EXPECT_EQ(item.txtSituacaoPis.Caption(),
+                  SelectValue("SELECT DESCRICAO FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS "
+                              "WHERE CODIGO_SITUACAO_TRIBUTARIA = '50'")
+                      .AsString());
+        EXPECT_DOUBLE_EQ(item.MainTable["ALIQUOTA_PERCENTUAL_PIS"].AsFloat(), 1.65);
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_PIS_NFE"].AsFloat(), 1.65);
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_COFINS_NFE"].AsFloat(), 7.6);
+        EXPECT_TRUE(item.cbPis.Checked());
+        EXPECT_FALSE(item.cbPis.Enabled());
+        // A rate typed by hand stays while the same situation is entered again.
+        user.TypeAndLeave(item.DBEdit53, "2");
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_PIS_NFE"].AsFloat(), 2);
+        user.TypeAndLeave(item.DBEdit51, "50");
+        EXPECT_DOUBLE_EQ(item.MainTable["ALIQUOTA_PERCENTUAL_PIS"].AsFloat(), 2);
+        // Without a credit, the four fields are locked at 0.
+        user.TypeAndLeave(item.DBEdit51, "70");
+        EXPECT_FALSE(item.DBEdit53.Enabled());
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_PIS_NFE"].AsFloat(), 0);
+        // A credit base the CFOP does not allow is refused with the CFOP as a plain number.
+        user.Expect("Base de Crédito não permitido para o CFOP 2101! ");
+        user.TypeAndLeave(item.DBEdit49, "14");
+        EXPECT_TRUE(item.DBEdit49.Focused());
+        user.TypeAndLeave(item.DBEdit49, "2");
+
+        user.OpenTab(item.TSIPI);
+        user.TypeAndLeave(item.DBEdit38, "00");
+        user.TypeAndLeave(item.DBEdit5, "10");
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_IPI_NFE"].AsFloat(), 10);
+        // Once as the new code frees the value, once as the code is checked.
+        for (int vez = 0; vez < 2; ++vez)
+            user.Expect("Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor "
+                        "verifique!");
+        user.TypeAndLeave(item.DBEdit38, "50");
+        EXPECT_TRUE(item.DBEdit38.Focused());
+        user.TypeAndLeave(item.DBEdit38, "00");
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}

@@ -1,0 +1,60 @@
+// The fixture of the item editor's tests: an open note of the sample company, its editor and in it the item editor.
+#pragma once
+
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+using Item = TF_Nota_Entrada_Detalhe_Item_Novo;
+
+inline namespace itens_fixture {
+
+struct Itens : ScreenTest {
+    // Note 101 is open, of supplier 401, with no item yet; typed here as a paper note, so that no key is checked.
+    static constexpr int Nota = 101;
+
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, ID_MODELO_DOCUMENTO_EFD = 1, ESPECIE = 'NF' "
+            "WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    }
+
+    TF_Nota_Entrada_Novo& Lista()
+    {
+        if (!F_Nota_Entrada_Novo)
+            Open(F_Nota_Entrada_Novo);
+        return *F_Nota_Entrada_Novo;
+    }
+    /// Opens the note's editor, and in it the item editor for a new item, where the script types.
+    void NovoItem(std::function<void(Item&)> script, int nota = Nota)
+    {
+        user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", nota});
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            user.OpenTab(editor.Abas.TabSheetItens);
+            user.ExpectModal<Item>(script);
+            user.Click(editor.Abas.b_add_item);
+            depois(editor);
+            user.Close(editor);
+        });
+        user.Click(Lista().B_Altera);
+    }
+    std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> depois = [](TF_Nota_Entrada_Detalhe_Novo&) {};
+    /// Types material 901 with the quantity and the unit price, and leaves the price.
+    void Digita(Item& item, const QString& quantidade, const QString& preco)
+    {
+        ExpectLookup(901);
+        user.Press(item.DBEdit1, Qt::Key_F3);
+        user.TypeAndLeave(item.DBEdit13, quantidade);
+        user.TypeAndLeave(item.DBEdit3, preco);
+    }
+    static Variant DoItem(const QString& coluna)
+    {
+        return SelectValue("SELECT " + coluna + " FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    }
+};
+
+} // namespace itens_fixture

@@ -1,0 +1,124 @@
+#include "services/apisul/ApisulLog.h"
+
+#include "platform/core/IniFile.h"
+#include "services/apisul/Contratos.h"
+
+namespace {
+
+constexpr const char* DataContractBase = "http://schemas.datacontract.org/2004/07/";
+
+constexpr wire::ParamDef Insere[] = {{"token", "int"}, {"smp", "ApisulLog.Integracao.Modelo.SMPModeloIntegracao"}};
+constexpr wire::ParamDef Busca[] = {
+    {"token", "int"}, {"buscaSMPModeloIntegracao", "ApisulLog.Integracao.Modelo.Chamada.BuscaSMPModeloIntegracao"}};
+constexpr wire::ParamDef SoToken[] = {{"token", "int"}};
+constexpr wire::ParamDef Cancela[] = {
+    {"token", "int"}, {"cancelaSMPModeloIntegracao", "ApisulLog.Integracao.Modelo.Chamada.CancelaSMPModeloIntegracao"}};
+constexpr wire::ParamDef InserePonto[] = {
+    {"token", "int"},
+    {"listPontoSMP", "list of ApisulLog.Integracao.Modelo.SMPPontoModeloIntegracao"},
+    {"idSMP", "long"}};
+constexpr wire::ParamDef Finaliza[] = {
+    {"token", "int"},
+    {"finalizaSMPModeloIntegracao", "ApisulLog.Integracao.Modelo.Chamada.FinalizaSMPModeloIntegracao"}};
+constexpr wire::ParamDef TiposCarga[] = {
+    {"token", "int"},
+    {"buscaTiposCargaModeloIntegracao", "ApisulLog.Integracao.Modelo.Chamada.BuscaTiposCargaModeloIntegracao"}};
+constexpr wire::ParamDef TipoCarga[] = {
+    {"token", "int"},
+    {"buscaTipoCargaModeloIntegracao", "ApisulLog.Integracao.Modelo.Chamada.BuscaTipoCargaModeloIntegracao"}};
+constexpr wire::ParamDef PlanoViagem[] = {
+    {"token", "int"},
+    {"buscaSMPPlanoViagem", "ApisulLog.Integracao.Modelo.Chamada.BuscaSMPPlanoViagemModeloIntegracao"}};
+constexpr wire::ParamDef PreSMPCarregamento[] = {
+    {"token", "int"}, {"preSMPModeloIntegracao", "ApisulLog.Integracao.Modelo.PreSMPCarregamentoModeloIntegracao"}};
+constexpr wire::ParamDef Reprograma[] = {
+    {"token", "int"}, {"reprogramacaoModeloIntegracao", "ApisulLog.Integracao.Modelo.ReprogramaSMPModeloIntegracao"}};
+constexpr wire::ParamDef PreSMP[] = {
+    {"token", "int"}, {"preSMP", "ApisulLog.Negocio.Integracao.Modelo.REST.PreSMP.PreSMPModeloIntegracao"}};
+
+constexpr wire::OperationDef Operacoes[] = {
+    {"InsereSMP", Insere, "ApisulLog.Integracao.Modelo.Retorno.RetornoInsereSMP"},
+    {"BuscaSMP", Busca, "ApisulLog.Integracao.Modelo.Retorno.RetornoBuscaSMP"},
+    {"BuscaListaSMP", SoToken, "ApisulLog.Integracao.Modelo.Retorno.RetornoBuscaListaSMP"},
+    {"CancelaSMP", Cancela, "ApisulLog.Integracao.Modelo.Retorno.RetornoCancelaSMP"},
+    {"InserePontoSMP", InserePonto, "ApisulLog.Integracao.Modelo.Retorno.RetornoInserePontoSMP"},
+    {"FinalizaSMP", Finaliza, "ApisulLog.Integracao.Modelo.Retorno.RetornoFinalizaSMP"},
+    {"BuscaTiposCarga", TiposCarga, "ApisulLog.Integracao.Modelo.Retorno.RetornoBuscaTiposCarga"},
+    {"BuscaTipoCarga", TipoCarga, "ApisulLog.Integracao.Modelo.Retorno.RetornoBuscaTipoCarga"},
+    {"BuscaSMPPlanoViagem", PlanoViagem, "ApisulLog.Integracao.Modelo.Retorno.RetornoBuscaSMPPlanoViagem"},
+    {"AtualizaPreSMPCarregamento", PreSMPCarregamento,
+     "ApisulLog.Integracao.Modelo.Retorno.RetornoAtualizaPreSMPCarregamento"},
+    {"ReprogramaSMP", Reprograma, "ApisulLog.Integracao.Modelo.Retorno.RetornoReprogramaSMP"},
+    {"InserePreSMP", PreSMP, "ApisulLog.Negocio.Integracao.Modelo.Retorno.RetornoInserePreSMP"},
+};
+
+const wire::ServiceDef Servico{
+    .interfaceName = "ISMP",
+    .serviceName = "SMP",
+    .portName = "BasicHttpBinding_ISMP",
+    .targetNamespace = "http://tempuri.org/",
+    .soapAction = "http://tempuri.org/ISMP/%operationName%",
+    .operations = Operacoes,
+    .listItems = wire::ListItems::InItemNamespace,
+};
+
+std::unique_ptr<wire::Object> Chama(const ISMP& smp, const char* operacao, int token, const wire::Arg& argumento)
+{
+    return smp.CallForObject(operacao, {token, argumento});
+}
+
+} // namespace
+
+std::unique_ptr<wire::Object> ISMP::InsereSMP(int token, const wire::Arg& smp) const
+{
+    return Chama(*this, "InsereSMP", token, smp);
+}
+
+std::unique_ptr<wire::Object> ISMP::BuscaSMP(int token, const wire::Arg& buscaSMPModeloIntegracao) const
+{
+    return Chama(*this, "BuscaSMP", token, buscaSMPModeloIntegracao);
+}
+
+std::unique_ptr<wire::Object> ISMP::CancelaSMP(int token, const wire::Arg& cancelaSMPModeloIntegracao) const
+{
+    return Chama(*this, "CancelaSMP", token, cancelaSMPModeloIntegracao);
+}
+
+void RegisterISMP()
+{
+    static bool registered = false;
+    if (std::exchange(registered, true))
+        return;
+    wire::Registry& registry = wire::Registry::Instance();
+    for (const char* caminho : NamespacesApisul)
+        registry.DefineNamespace(caminho, QString(DataContractBase) + caminho);
+    registry.Register(ContratosApisul());
+    registry.Register(Servico);
+}
+
+QString EnderecoPadraoSMP()
+{
+    const QString host = Setting("ApisulLog", "Host");
+    if (host.isEmpty())
+        Raise("O endereço do serviço de SMP não foi configurado.");
+    return "http://" + host + "/ApisulLog.Integracao.SMP.svc";
+}
+
+ISMP GetISMP(bool useWsdl, const QString& address, std::shared_ptr<wire::Client> client)
+{
+    // A client made here is freed with the last interface that holds it.
+    ISMP smp("ISMP", client ? client : std::make_shared<wire::Client>());
+    const QString escolhido = !address.isEmpty() ? address
+                              : useWsdl          ? EnderecoPadraoSMP() + "?wsdl"
+                                                 : EnderecoPadraoSMP();
+    wire::Client& proxy = smp.Proxy();
+    if (useWsdl) {
+        proxy.WsdlLocation = escolhido;
+        proxy.Service = Servico.serviceName;
+        proxy.Port = Servico.portName;
+    } else {
+        proxy.WsdlLocation.clear();
+        proxy.Url = escolhido;
+    }
+    return smp;
+}
