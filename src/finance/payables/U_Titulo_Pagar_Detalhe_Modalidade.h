@@ -198,6 +198,8 @@ public:
     std::array<TDBEdit*, 4> Blocos() { return {&Bloco1, &Bloco2, &Bloco3, &Bloco4}; }
     /// The payee's bank and account edits of the credit sub-page, with its bank look-up, editable or not.
     void HabilitaContaCC(bool editavel);
+    /// Banrisul's PIX panel of the credit sub-page: its key type, account type and key, open or not.
+    void HabilitaPix(bool aberto);
 
 private:
     Layout Conteudo(Papel papel);

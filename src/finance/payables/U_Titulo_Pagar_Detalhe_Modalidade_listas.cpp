@@ -2,7 +2,6 @@
 // lists: which sub-page each form shows, and which columns a new row of that form empties or starts with.
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
-#include "frame/Controles.h"
 
 namespace {
 
@@ -118,12 +117,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CamaraCompensacaoClick(PaginaBanco& pag
 {
     const bool banrisul = pagina.banco.banco == 41;
     const bool pix = banrisul && pagina.Camara.ItemIndex() == 2;
-    if (banrisul && pagina.Camara.Enabled()) {
-        for (TControl* controle :
-             std::initializer_list<TControl*>{&pagina.pnlPix, &pagina.TipoChave, &pagina.TipoContaPix})
-            controle->SetEnabled(pix);
-        HabilitaCampo(pagina.Chave, pix);
-    }
+    if (banrisul && pagina.Camara.Enabled())
+        pagina.HabilitaPix(pix);
     const QString forma = MainTable["MODALIDADE_PAGAMENTO"].AsString();
     if (Editando() && forma != "45")
         Esvazia(MainTable, {{"CHAVE_PIX", "TIPO_CHAVE"}});
@@ -143,10 +138,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutBanrisul()
 
     if (Em(forma, "01, 03, 05, 10, 41, 43, 45")) {
         MostraSubPagina(pagina, Papel::CC);
-        for (TControl* controle :
-             std::initializer_list<TControl*>{&pagina.pnlPix, &pagina.TipoChave, &pagina.TipoContaPix})
-            controle->SetEnabled(false);
-        HabilitaCampo(pagina.Chave, false);
+        pagina.HabilitaPix(false);
         pagina.HabilitaContaCC(true);
         if (linha["CODIGO_BANCO_FORNECEDOR"].AsFloat() > 0)
             SaiBancoFornecedor(pagina, pagina.ContaCC);
@@ -158,10 +150,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutBanrisul()
                 linha["CODIGO_COMPENSACAO"] = "018";
         }
         if (forma == "45") {
-            for (TControl* controle :
-                 std::initializer_list<TControl*>{&pagina.pnlPix, &pagina.TipoChave, &pagina.TipoContaPix})
-                controle->SetEnabled(true);
-            HabilitaCampo(pagina.Chave, true);
+            pagina.HabilitaPix(true);
             pagina.Camara.SetEnabled(false);
             if (Editando())
                 linha["CODIGO_COMPENSACAO"] = "009";

@@ -425,6 +425,13 @@ void PaginaBanco::HabilitaContaCC(bool editavel)
     ContaCC.psqBanco.SetEnabled(editavel);
 }
 
+void PaginaBanco::HabilitaPix(bool aberto)
+{
+    for (TControl* controle : std::initializer_list<TControl*>{&pnlPix, &TipoChave, &TipoContaPix})
+        controle->SetEnabled(aberto);
+    HabilitaCampo(Chave, aberto);
+}
+
 TTabSheet* PaginaBanco::SubPagina(Papel papel)
 {
     if (!Nome(banco, papel))
