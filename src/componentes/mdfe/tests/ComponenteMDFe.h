@@ -37,6 +37,8 @@ protected:
         TrustPeers();
         mdfe.AtualizarArquivoServidores = false;
         mdfe.LoadConfig(sefaz.Instalar(TestPath("mdfe"), Emitente, "PR", "s3nha"));
+        // Beside the program, the temporary folder would be shared with the tests that run alongside.
+        mdfe.SetDiretorioTemporario(TestPath("mdfe/Temp"));
         mdfe.CNPJ = Emitente;
         mdfe.SetUF("PR");
         mdfe.OnProgress = [this](const QString& texto) { progresso << texto; };
