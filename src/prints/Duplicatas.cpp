@@ -244,7 +244,7 @@ void ImprimeArquivo(TF_Nota_Faturada& f, const EdicaoArquivo& edicao)
 
 QString DataExtensa(TDateTime data)
 {
-    return FormatDateTime("dd", data) + " DE " + Maiusculas(MesExtenso(data.Month())).toUpper() + " DE " +
+    return FormatDateTime("dd", data) + " DE " + Maiusculas(MesExtenso(data.Month())) + " DE " +
            FormatDateTime("yyyy", data);
 }
 
@@ -288,7 +288,7 @@ void DuplicataOrlesca(TF_Nota_Faturada& f, const TDataSet& propriedade)
     const QString acordo = Existe(sql::AcordoComercial, {{"TITULO", titulo}}) ? "REF. ACORDO COMERCIAL" : "";
 
     p.Imp(7, 56, DataExtensa(emissao));
-    p.Imp(9, 7, Maiusculas(MesExtenso(emissao.Month())).toUpper());
+    p.Imp(9, 7, Maiusculas(MesExtenso(emissao.Month())));
     p.Imp(9, 22, FormatDateTime("yyyy", emissao));
     p.ImpF(11, 29, row["NUMERO_TITULO"].AsString(), comp17);
     p.Imp(11, 38, "R$");

@@ -102,6 +102,30 @@ TEST_F(BoletoImpressao, RefusesMissingOrDifferingNumbersAndAnEmptySelection)
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SITUACAO = 'I'").AsInteger(), 0);
 }
 
+TEST_F(BoletoImpressao, ProposesTheNumberAfterTheNewestElevenCharacterBankNumber)
+{
+    Boletos([&](TF_Nota_Faturada_Detalhe_Impressao& tela) { EXPECT_EQ(tela.boleto_1.Text(), ""); });
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET NUMERO_TITULO_BANCO = '00000001499' WHERE SEQUENCIAL_TITULO_RECEBER = " +
+        Titulos(7)[0].AsString());
+    Boletos([&](TF_Nota_Faturada_Detalhe_Impressao& tela) {
+        EXPECT_EQ(tela.boleto_1.Value(), 1500);
+        EXPECT_EQ(tela.boleto_2.Value(), 1500);
+    });
+}
+
+TEST_F(BoletoImpressao, AnyLaserFlagButOneKeepsTheDotMatrixPrintWithoutItsNumbers)
+{
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET IMPRIME_BOLETO_LASER = 2");
+    Boletos([&](TF_Nota_Faturada_Detalhe_Impressao& tela) {
+        EXPECT_FALSE(tela.B_ImpressaoLaser.Visible());
+        EXPECT_TRUE(tela.b_imprime.Enabled());
+        EXPECT_FALSE(tela.boleto_1.Enabled());
+        EXPECT_EQ(tela.boleto_1.Value(), 0);
+        user.Expect("Digite o número do primeiro boleto!");
+        user.Click(tela.b_imprime);
+    });
+}
+
 TEST_F(BoletoImpressao, ABankWithoutAFormSaysSoAndPrintsNothing)
 {
     Sql("UPDATE TALVO_FIN.BANCO SET PROCEDURE_IMPRIME_BOLETO = 'ex_nao_existe' WHERE CODIGO_BANCO = 237");

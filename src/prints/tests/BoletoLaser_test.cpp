@@ -90,6 +90,24 @@ TEST_F(BoletoLaser, AnInvoiceThatMayNotPrintYetKeepsItsTitlesTheOthersPrint)
     EXPECT_FALSE(Titulo(titulo8, "NUMERO_TITULO_BANCO") == antes8);
 }
 
+TEST_F(BoletoLaser, AGuarantorOfOneTitleIsNotPrintedOnTheNext)
+{
+    const auto titulos = Titulos(7);
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET IMPRIME_SACADOR_AVALISTA = 1, SACADOR_AVALISTA = 'Fomento Sul' "
+        "WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET CODIGO_CEDENTE = NUMERO_CONTA, DIGITO_CEDENTE = DIGITO_CONTA "
+        "WHERE SEQUENCIAL_CONTA_CORRENTE = 5");
+    Sql("INSERT INTO TALVO_FIN.HOMOLOGACAO_BOLETO (ID_HOMOLOGACAO_BOLETO, ID_ESPECIE_COBRANCA, "
+        "SEQUENCIAL_CONTA_CORRENTE) VALUES (99, 1, 5)");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_CONTA_CORRENTE = 5 WHERE SEQUENCIAL_TITULO_RECEBER = " +
+        titulos[1].AsString());
+    Laser("1");
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    // The guarantor stands with the company's tax number, on the first title only.
+    EXPECT_TRUE(PdfReader(prints.Outputs[0].Document).Text().contains("Avalista FOMENTO SUL CNPJ: 48.217.365/0001-07"));
+    EXPECT_FALSE(PdfReader(prints.Outputs[1].Document).Text().contains("FOMENTO SUL"));
+}
+
 TEST_F(BoletoLaser, RefusesBankZeroAndAnEmptySelectionAndSaysWhenTheBankHasNoTitles)
 {
     Laser("0", [&](TF_Nota_Faturada_Detalhe_Impressao&) {

@@ -1,6 +1,8 @@
 // The finance library prints the boleto forms and the duplicates as the sales library does: the host calls the same
 // exports of both real library files, the duplicates on each library's own invoiced-notes browser.
+#include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada_Detalhe_Impressao.sql.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/HostTest.h"
@@ -80,6 +82,53 @@ TEST_F(CobrancaHost, TheFinanceLibraryPrintsTheHalvernDuplicatesAsTheSalesLibrar
     EXPECT_EQ(felmar.count("\r\n"), 3 * 36 + 1);
     EXPECT_EQ(felmar, varnok);
     EXPECT_EQ(Marcados("SITUACAO_DUPLICATA"), (QStringList{"I", "I", "I"}));
+}
+
+} // namespace
+
+namespace {
+
+class CobrancaMenu : public HostTest {
+protected:
+    CobrancaMenu()
+    {
+        PreparaRomaneio(*this);
+        Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 8");
+        Sql("UPDATE TALVO_FIN.PARAMETROS SET IMPRIME_BOLETO_LASER = 0");
+    }
+};
+
+TEST_F(CobrancaMenu, InvoiceTheListAndPrintItsBancoDoBrasilBoletosFromTheInvoicedNotes)
+{
+    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
+        user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
+        user.Expect("Faturamento concluído!");
+        user.Click(tela.b_faturar);
+
+        user.ExpectModal<TF_Nota_Faturada>([&](TF_Nota_Faturada& notas) {
+            user.ExpectModal<TF_Nota_Faturada_Detalhe_Impressao>([&](TF_Nota_Faturada_Detalhe_Impressao& boletos) {
+                EXPECT_EQ(boletos.DBGrid1.SelectedCount(), 2);
+                user.TypeAndLeave(boletos.CurrencyEdit1, "1");
+                user.TypeAndLeave(boletos.boleto_1, "1500");
+                user.TypeAndLeave(boletos.boleto_2, "1500");
+                prints.Confirm();
+                user.Click(boletos.b_imprime);
+                user.Click(boletos.b_Sair);
+            });
+            user.Click(notas.b_imprime_boleto);
+            user.Close(notas);
+        });
+        user.Click(tela.b_notas);
+        user.Close(tela);
+    });
+
+    ASSERT_EQ(prints.Job().Pages.size(), 2u);
+    EXPECT_EQ(prints.Job().Pages[0].At(8, 2), "1.500");
+    EXPECT_EQ(prints.Job().Pages[1].At(8, 2), "1.501");
+    EXPECT_EQ(
+        SqlRows("SELECT NUMERO_TITULO || '|' || SITUACAO || '|' || NUMERO_TITULO_BANCO FROM TALVO_FIN.TITULO_RECEBER "
+                "WHERE SEQUENCIAL_ROMANEIO = 1 ORDER BY NUMERO_TITULO"),
+        (QStringList{"7-01|I|1500", "7-02|I|1501", "8-01|A|."}));
 }
 
 } // namespace

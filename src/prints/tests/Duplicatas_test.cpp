@@ -53,15 +53,24 @@ TEST_F(Duplicatas, HalvernWritesABlockOfThirtySixLinesForEachTitleAndHandsTheByt
     EXPECT_EQ(linhas[0], QString(QChar(27)) + QChar(15));
     EXPECT_EQ(linhas[36], QString(QChar(27)) + QChar(15));
     EXPECT_EQ(linhas[108], QString(QChar(27)) + QChar(18));
-    const QString emissao = FormatDateTime("dd/mm/yyyy", Today());
-    EXPECT_EQ(linhas[5], QString(90, ' ') + emissao);
-    EXPECT_EQ(linhas[9], QString(38, ' ') + "001601" + QString(17, ' ') + "1.234,56" + QString(17, ' ') + "7-01" +
-                             QString(9, ' ') + FormatDateTime("dd/mm/yyyy", Today() + 14));
-    EXPECT_EQ(linhas[16], QString(47, ' ') + "Casa de Carnes Três Irmãos Ltda");
-    EXPECT_EQ(linhas[21].left(47 + 14), QString(47, ' ') + "37450928000188");
+    // The first block, line by line as the form places it.
     const QStringList pedacos = Pedacos(Currency(1234.56));
-    EXPECT_EQ(linhas[24], QString(47, ' ') + pedacos[0]);
-    EXPECT_EQ(linhas[25], QString(47, ' ') + pedacos[1]);
+    const QString b47(47, ' ');
+    QStringList bloco(36);
+    bloco[0] = QString(QChar(27)) + QChar(15);
+    bloco[5] = QString(90, ' ') + FormatDateTime("dd/mm/yyyy", Today());
+    bloco[9] = QString(38, ' ') + "001601" + QString(17, ' ') + "1.234,56" + QString(17, ' ') + "7-01" +
+               QString(9, ' ') + FormatDateTime("dd/mm/yyyy", Today() + 14);
+    bloco[16] = b47 + "Casa de Carnes Três Irmãos Ltda";
+    bloco[17] = b47 + "Rua das Paineiras 733";
+    bloco[18] = b47 + "Presidente Prudente" + QString(54, ' ') + "SP";
+    bloco[19] = b47 + "Presidente Prudente - SP" + QString(43, ' ') + "19010080";
+    bloco[20] = b47 + "Rua das Paineiras 733";
+    bloco[21] = b47 + "37450928000188" + QString(43, ' ') + "562038488118";
+    bloco[24] = b47 + pedacos[0];
+    bloco[25] = b47 + pedacos[1];
+    bloco[26] = b47 + pedacos[2];
+    EXPECT_EQ(linhas.mid(0, 36), bloco);
 
     // Windows-1252 and CR LF, as the file holds it.
     const QByteArray bytes = prints.Last().Raw;

@@ -210,7 +210,8 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
     b.Sacado.Nome = row["NOME_CLIENTE"].AsString();
     if (row["TIPO_INSCRICAO"].AsString() == "F") {
         b.Sacado.TipoInscricao = tiPessoaFisica;
-        b.Sacado.NumeroCPFCGC = row["CNPJ_CLIENTE"].AsString();
+        b.Sacado.NumeroCPFCGC =
+            documentosDaEmpresa ? FormataCpfCnpj15(row["CNPJ_CLIENTE"].AsString()) : row["CNPJ_CLIENTE"].AsString();
     } else {
         b.Sacado.TipoInscricao = tiPessoaJuridica;
         b.Sacado.NumeroCPFCGC = FormataCpfCnpj15(row["CNPJ_CLIENTE"].AsString());
@@ -221,7 +222,9 @@ void TF_eDocImpressaoBoleto::PreencheBoleto(const TDataSet& row, int OpcaoValor,
         b.DescontoAbatimento = row["DESCONTO_ABATIMENTO"].AsCurrency();
     if (!Banco_Correspondente.IsNull() || row["IMPRIME_SACADOR_AVALISTA"].AsInteger() == 1) {
         b.SacadoAvalista.Nome = row["SACADOR_AVALISTA"].AsString();
-        b.SacadoAvalista.NumeroCPFCGC = DocumentoAvalista(row["SACADOR_AVALISTA_CNPJ"].AsString());
+        b.SacadoAvalista.NumeroCPFCGC = documentosDaEmpresa
+                                            ? FormataCpfCnpj15(row["CNPJ"].AsString())
+                                            : DocumentoAvalista(row["SACADOR_AVALISTA_CNPJ"].AsString());
     }
     if (!Q_ParametrosFinanceiro.IsEmpty())
         b.ImprimeComprovanteEntrega =

@@ -209,6 +209,8 @@ void TF_eDocImpressaoBoleto::B_ImpressaoLaserClick(const OpcoesImpressaoDireta& 
     auto selecao = CriaQuery(Selecao(true, " ORDER BY t.nota_saida ", opcoes.filtro), parametros);
     if (selecao.IsEmpty())
         Falha(opcoes.semBoletos);
+    documentosDaEmpresa = opcoes.documentosDaEmpresa;
+    const Finally padrao([this] { documentosDaEmpresa = false; });
     VerificaPrimeira(selecao);
     AbreParametros(selecao);
     bool impressoPorComponente = false;

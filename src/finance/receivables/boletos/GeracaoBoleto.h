@@ -32,6 +32,8 @@ struct OpcoesImpressaoDireta {
     std::function<bool(const Variant& nota)> permite;
     /// After a title that the outside component printed, the print ends silently, as its callers expect.
     bool terminaEmSilencio = true;
+    /// The payer's tax number in 15 digits whatever the person, and the company's as the guarantor's.
+    bool documentosDaEmpresa = false;
 };
 
 class TF_eDocImpressaoBoleto {
@@ -111,6 +113,8 @@ public:
 private:
     /// The bank's observation as printed on the current title.
     QString observacaoTitulo;
+    /// Set for one direct print from its options.
+    bool documentosDaEmpresa = false;
 
     [[noreturn]] void Falha(const QString& texto) const;
     /// The selection's statement, by invoice or by title, in that order.

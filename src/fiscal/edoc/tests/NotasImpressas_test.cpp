@@ -136,6 +136,26 @@ TEST_F(NotasImpressas, NothingIsPrintedWithoutTheNumbersConfirmationOrForAnInvoi
     EXPECT_TRUE(prints.Outputs.empty());
 }
 
+TEST_F(NotasImpressas, FiftyInvoicesArePrintedAtOnceAndNoMore)
+{
+    Sql("BEGIN FOR I IN 1 .. 51 LOOP INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, TIPO_DOCUMENTO, SITUACAO, "
+        "FORMA_EMISSAO, ESPECIE, CODIGO_EMPRESA) VALUES (9000 + I, 1, 'D', 1, 'NFE', 1); END LOOP; END;");
+    DefineClausulaIn(14, {1});
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        for (int quantas : {50, 51}) {
+            LimpaClausulaIn(1);
+            for (int i = 1; i <= quantas; ++i)
+                GravaClausulaIn(1, 9000 + i);
+            tela.Q_NFeSelecionada.Reopen();
+            if (quantas > 50)
+                user.Expect("Atenção! Envio não permitido, selecione no máximo 50 Notas");
+            EXPECT_EQ(tela.validarSelecaoImpressao(), quantas == 50);
+        }
+        user.Close(tela);
+    });
+    ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
+}
+
 TEST_F(NotasImpressas, AFailingLayoutIsShownAndTheInvoicesPrintedBeforeItStayPrinted)
 {
     // Order 8's invoice is of the exchange category, whose layout cannot be read, and then of none.

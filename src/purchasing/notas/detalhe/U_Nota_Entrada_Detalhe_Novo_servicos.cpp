@@ -106,7 +106,25 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
 // tax recalculation, the note's tax lines, the reimbursement of a return and the
 // payable titles' buttons. The show preparation, the screen state and the close call them in their places.
 
-void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos() {}
+void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
+{
+    // A note that has items or payable titles keeps its number, issuer, currency, kind, series and dates.
+    const Variant nota = MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value();
+    if (!Q_Item_Entrada.Active())
+        Q_Item_Entrada.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+    const bool preso = !Q_Item_Entrada.IsEmpty() || Existe(sql::PossuiTituloPagar, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+    TCabecalhoView& c = Cabecalho;
+    // The number is opened again only with the category; otherwise it keeps what the show gave it.
+    if (preso || c.DBEdit28.Enabled())
+        c.DBEdit4.SetEnabled(!preso);
+    for (TControl* campo : std::initializer_list<TControl*>{&c.DBEdit25, &c.DBEdit30, &c.DBEdit1, &c.DBEdtCNPJPessoa,
+                                                            &c.DBEdit31, &c.DBEdit2, &c.DBEdit3})
+        campo->SetEnabled(!preso);
+    for (TDBDateEdit* data : {&c.DBDateEdit1, &c.dbDataEmissao}) {
+        data->SetEnabled(!preso);
+        data->SetReadOnly(preso);
+    }
+}
 
 void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso() {}
 

@@ -241,6 +241,56 @@ double CalculaDiferencialAliquota(double aliquotaIcms, double aliquotaOrigem)
         .AsFloat();
 }
 
+QString BuscaFormaCalculoDifal(const ChaveDifal& c)
+{
+    const bool automatico = !LeConfiguracao("inicio_imposto_entrada_auto").AsString().trimmed().isEmpty() &&
+                            LeConfiguracao("ativa_nota_entrada_unificada").AsFloat() > 0;
+    const auto r =
+        CriaQuery(sql::FormaCalculoDifal, {{"AUTOMATICO", automatico ? "S" : "N"},
+                                           {"CST", c.cst},
+                                           {"UF_ORIGEM", c.ufOrigem},
+                                           {"UF_DESTINO", c.ufDestino},
+                                           {"FORNECEDOR", c.fornecedor},
+                                           {"MATERIAL", c.material},
+                                           {"CATEGORIA", c.categoria},
+                                           {"NATUREZA", c.natureza.IsNull() ? Variant(0) : c.natureza},
+                                           {"ENQUADRAMENTO", c.enquadramento.IsNull() ? Variant(0) : c.enquadramento},
+                                           {"CLASSIFICACAO", c.classificacao.IsNull() ? Variant(0) : c.classificacao},
+                                           {"CFOP", c.cfop.IsNull() ? Variant(0) : c.cfop},
+                                           {"DATA_ENTRADA", c.dataEntrada}});
+    return r.IsEmpty() ? "U" : r["FORMA_CALCULO_DIFAL"].AsString();
+}
+
+double CalculaBaseDiferencialAliquota(const Difal& d)
+{
+    return SelectValue(sql::BaseDiferencialAliquota, {{"p_forma_calculo_difal", d.forma},
+                                                      {"p_valor_mercadoria", d.mercadoria},
+                                                      {"p_diferencial_aliquota", d.diferencial},
+                                                      {"p_aliquota_estado_origem", d.aliquotaOrigem},
+                                                      {"p_aliquota_icms_interno", d.aliquotaInterna},
+                                                      {"p_libera_base_dif_aliquota", d.liberaBase ? 1 : 0},
+                                                      {"p_base_diferencial_aliquota", d.baseLiberada}})
+        .AsFloat();
+}
+
+double CalculaValorDiferencialAliquota(const Difal& d, double base)
+{
+    return SelectValue(sql::ValorDiferencialAliquota, {{"p_forma_calculo_difal", d.forma},
+                                                       {"p_valor_mercadoria", d.mercadoria},
+                                                       {"p_base_diferencial_aliquota", base},
+                                                       {"p_diferencial_aliquota", d.diferencial},
+                                                       {"p_aliquota_icms_interno", d.aliquotaInterna},
+                                                       {"p_aliquota_estado_origem", d.aliquotaOrigem}})
+        .AsFloat();
+}
+
+void CalculaDiferencialAliquotaItem(const Difal& d, double& valor, double& base)
+{
+    valor = base = 0;
+    base = CalculaBaseDiferencialAliquota(d);
+    valor = CalculaValorDiferencialAliquota(d, base);
+}
+
 Variant BuscaOperacaoStDief(double valorIcmsSt, const Variant& cfop)
 {
     return SelectValue(sql::OperacaoStDief, {{"VALOR_ICMS_ST", valorIcmsSt}, {"CODIGO_NATUREZA_OPERACAO", cfop}});

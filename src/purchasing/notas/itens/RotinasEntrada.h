@@ -44,8 +44,27 @@ bool ValidaSituacaoPisCofinsPessoaFisica(const QString& cst, const Variant& forn
 /// halves to even.
 void CalculaICMSDesonerado(double& icms, double& desonerado, double base, double aliquota, double desoneracao);
 
+/// What the DIFAL form of an item is looked up by.
+struct ChaveDifal {
+    QString cst, ufOrigem, ufDestino;
+    Variant fornecedor, material, categoria, natureza, enquadramento, classificacao, cfop, dataEntrada;
+};
+/// The entry rule's form, else the fiscal classification's exception, else the supplier's; "U" when none has a row.
+QString BuscaFormaCalculoDifal(const ChaveDifal& chave);
+
 /// |ICMS rate − origin-state rate|, a missing rate counting as 0.
 double CalculaDiferencialAliquota(double aliquotaIcms, double aliquotaOrigem);
+/// What the database works the DIFAL base and value out from.
+struct Difal {
+    QString forma;
+    double mercadoria = 0, diferencial = 0, aliquotaOrigem = 0, aliquotaInterna = 0;
+    bool liberaBase = false;
+    double baseLiberada = 0;
+};
+double CalculaBaseDiferencialAliquota(const Difal& d);
+double CalculaValorDiferencialAliquota(const Difal& d, double base);
+/// The base, then the value from it.
+void CalculaDiferencialAliquotaItem(const Difal& d, double& valor, double& base);
 
 /// The state declaration's ST operation of the nature, by whether the ST value is 0; Null when it has none.
 Variant BuscaOperacaoStDief(double valorIcmsSt, const Variant& cfop);

@@ -52,3 +52,57 @@ SELECT E.TIPO_ENTIDADE, NVL(S.PERMITE_PESSOA_FISICA, 0) PERMITE_PESSOA_FISICA
 
 -- name: DiferencialAliquota
 SELECT  ABS(NVL(:ALIQUOTA_ICMS,0) - NVL(:ALIQUOTA_ICMS_ORIGEM,0))DIFERENCIAL_ALIQUOTA FROM DUAL
+
+-- name: BaseDiferencialAliquota
+SELECT talvo_mat.pkg_item_entrada.calcula_base_dif_aliquota(p_forma_calculo_difal => :p_forma_calculo_difal,
+         p_valor_mercadoria => :p_valor_mercadoria, p_diferencial_aliquota => :p_diferencial_aliquota,
+         p_aliquota_estado_origem => :p_aliquota_estado_origem, p_aliquota_icms_interno => :p_aliquota_icms_interno,
+         p_libera_base_dif_aliquota => :p_libera_base_dif_aliquota,
+         p_base_diferencial_aliquota => :p_base_diferencial_aliquota) base_diferencial_aliquota
+  FROM DUAL
+
+-- name: ValorDiferencialAliquota
+SELECT talvo_mat.pkg_item_entrada.calcula_valor_dif_aliquota(p_forma_calculo_difal => :p_forma_calculo_difal,
+         p_valor_mercadoria => :p_valor_mercadoria, p_base_diferencial_aliquota => :p_base_diferencial_aliquota,
+         p_diferencial_aliquota => :p_diferencial_aliquota, p_aliquota_icms_interno => :p_aliquota_icms_interno,
+         p_aliquota_estado_origem => :p_aliquota_estado_origem) Valor_Diferencial_Aliquota
+  FROM DUAL
+
+-- name: FormaCalculoDifal
+SELECT FORMA_CALCULO_DIFAL
+  FROM (SELECT P.DIFAL_FORMA_CALCULO FORMA_CALCULO_DIFAL,
+               CASE WHEN NVL(P.NATUREZA_ESTABELECIMENTO, 0) <> 0 AND NVL(P.ENQUADRAMENTO_ESTABELECIMENTO, 0) <> 0
+                          AND NVL(P.ID_CLASSIFICACAO_FISCAL, 0) <> 0 THEN 0
+                    WHEN NVL(P.NATUREZA_ESTABELECIMENTO, 0) <> 0 AND NVL(P.ENQUADRAMENTO_ESTABELECIMENTO, 0) <> 0 THEN 1
+                    WHEN NVL(P.NATUREZA_ESTABELECIMENTO, 0) <> 0 AND NVL(P.ID_CLASSIFICACAO_FISCAL, 0) <> 0 THEN 2
+                    WHEN NVL(P.ENQUADRAMENTO_ESTABELECIMENTO, 0) <> 0 AND NVL(P.ID_CLASSIFICACAO_FISCAL, 0) <> 0 THEN 3
+                    WHEN NVL(P.NATUREZA_ESTABELECIMENTO, 0) <> 0 THEN 4
+                    WHEN NVL(P.ID_CLASSIFICACAO_FISCAL, 0) <> 0 THEN 5
+                    WHEN NVL(P.ENQUADRAMENTO_ESTABELECIMENTO, 0) <> 0 THEN 6
+                    ELSE 7 END ORDEM
+          FROM TALVO_FIS.PARAMETRO_IMP_ENT_ICMS P
+         WHERE :AUTOMATICO = 'S'
+           AND P.UF_ORIGEM = :UF_ORIGEM
+           AND P.UF_DESTINO = :UF_DESTINO
+           AND P.SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA
+           AND (P.DATA_INICIAL IS NULL OR TRUNC(P.DATA_INICIAL) <= TRUNC(:DATA_ENTRADA))
+           AND (P.DATA_FINAL IS NULL OR TRUNC(P.DATA_FINAL) >= TRUNC(:DATA_ENTRADA))
+           AND (NVL(P.NATUREZA_ESTABELECIMENTO, 0) = 0 OR :NATUREZA = 0 OR P.NATUREZA_ESTABELECIMENTO = :NATUREZA)
+           AND (NVL(P.ENQUADRAMENTO_ESTABELECIMENTO, 0) = 0 OR :ENQUADRAMENTO = 0
+                OR P.ENQUADRAMENTO_ESTABELECIMENTO = :ENQUADRAMENTO)
+           AND (NVL(P.ID_CLASSIFICACAO_FISCAL, 0) = 0 OR :CLASSIFICACAO = 0 OR P.ID_CLASSIFICACAO_FISCAL = :CLASSIFICACAO)
+           AND (NVL(P.CODIGO_NATUREZA_OPERACAO, 0) = 0 OR :CFOP = 0 OR P.CODIGO_NATUREZA_OPERACAO = :CFOP)
+           AND (NVL(P.CODIGO_SITUACAO_TRIBUTARIA, '0') = '0' OR NVL(:CST, '0') = '0'
+                OR P.CODIGO_SITUACAO_TRIBUTARIA = :CST)
+        UNION ALL
+        SELECT CF.FORMA_CALCULO_DIFAL, 9
+          FROM TALVO_MAT.MATERIAL M, TALVO_FIS.CLASSIFICACAO_FISCAL CF
+         WHERE M.CODIGO_MATERIAL = :MATERIAL
+           AND CF.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL
+           AND CF.POSSUI_EXCECAO_REGRA_DIFAL = 1
+        UNION ALL
+        SELECT F.FORMA_CALCULO_DIFAL, 10
+          FROM TALVO_MAT.FORNECEDOR F
+         WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR
+         ORDER BY 2)
+ WHERE ROWNUM = 1

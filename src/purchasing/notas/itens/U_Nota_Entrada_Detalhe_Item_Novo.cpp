@@ -28,6 +28,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo() : TF_Deta
     LigaIcms();
     LigaTributos();
     LigaMonofasico();
+    LigaDifal();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::buscaCreditoCategoria()
@@ -84,7 +85,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
 
     // 4: a company of country 5860 has the IVA instead of the Brazilian taxes
     const bool iva = Detalhe.Lista.Q_ConfigTalvo["CODIGO_PAIS_EMPRESA"].AsInteger() == 5860;
-    for (TControl* c : std::initializer_list<TControl*>{&cbIcms, &cbIpi, &cbPis, &cbCofins, &CBICMSST, &cbDif})
+    for (TControl* c : std::initializer_list<TControl*>{&cbIcms, &cbIpi, &cbPis, &cbCofins, &CBICMSST, &cbxDifAliquota})
         c->SetVisible(!iva);
     for (TTabSheet* t : {&TSICMS, &TSICMSST, &TSIPI, &TSPISCOFINS, &TSISS})
         t->SetTabVisible(!iva);
@@ -142,6 +143,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
                                                                                  {&s.vICMSMonoRet, "VICMSMONORET"}})
         par->Ambos(item[campo].AsFloat());
     habilitaIcmsDestacado(s.V_CodigoTipoTributacao);
+    configuraAbaDifal();
     habilitaObservacaoLivros(dbCheckImprimeObsLivros.Checked());
 
     // 14-15: the warehouse is chosen for a new item, unless the note comes from occurrence bulletins
@@ -328,17 +330,4 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verificaAplicacaoDireta()
     }
     const bool servico = tipo == "S" || item["APLICACAO_DIRETA"].AsInteger() == 1;
     LiberaCampo(DBMemo1, servico);
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::verificaImpostoEntradaAutomatico()
-{
-    // The entry-tax rules arrive with their service; until a company configures them, every tax is typed.
-    const auto c =
-        CriaQuery(sql::CategoriaDevolucao, {{"SEQUENCIAL_CATEGORIA_ENTRADA", Nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
-    const Variant inicio = LeConfiguracao("INICIO_IMPOSTO_ENTRADA_AUTO");
-    Sessao.vImpostoEntradaAutomatico = c["DEVOLUCAO"].AsInteger() == 0 && !inicio.IsNull() &&
-                                       Trunc(Nota["DATA_ENTRADA"].AsFloat()) >= Trunc(inicio.AsFloat());
-    Sessao.vDataImpostoEntradaAutomatico = inicio;
-    if (Sessao.vImpostoEntradaAutomatico)
-        Unavailable("as regras de impostos de entrada automáticos");
 }

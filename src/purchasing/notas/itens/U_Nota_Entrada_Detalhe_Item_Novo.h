@@ -83,7 +83,14 @@ public:
     void b_almoxarifadoClick();
     void Edit1Exit();
     void verificaAplicacaoDireta();
+    /// Whether the entry-tax rules are in force for the note; they then lock the fields they fill.
     void verificaImpostoEntradaAutomatico();
+    /// The three rules of the item's material written into its tax fields; false, after saying so, when one is
+    /// missing or could not be applied.
+    bool aplicaRegrasImposto();
+    void bloqueiaCamposRegraImposto();
+    void limpaCamposRegraImposto();
+    void btnVisualizaRegrasImpostosClick();
 
     TQuery Q_Categoria{this};
     TQuery Q_Unidade{this};
@@ -136,7 +143,7 @@ public:
     TDBCheckBox cbPis{this, "CREDITA_PIS", "PIS (-)"};
     TDBCheckBox cbCofins{this, "CREDITA_COFINS", "COFINS (-)"};
     TDBCheckBox CBICMSST{this, "CREDITA_ICMS_ST", "ICMS ST (+)"};
-    TDBCheckBox cbDif{this, "CREDITA_DIFERENCIAL_ALIQUOTA", "DIF (+)"};
+    TDBCheckBox cbxDifAliquota{this, "CREDITA_DIFERENCIAL_ALIQUOTA", "DIF (+)"};
 
     // Taxation
     TGroupBox gbTributacao{this, "Tributação"};
@@ -243,11 +250,47 @@ public:
     TDBNumEdit Edt_adRemICMSRet{this, "ADREMICMSRET", Quantidade};
     TDBCurrencyEdit Edt_vICMSMonoRet{this, "VICMSMONORET", {.chars = 12, .enabled = false, .format = "###,###,##0.00"}};
     TDBCheckBox CkB_LiberavICMSMonoRet{this, "LIBERA_VICMSMONORET", "", {.hint = "Alterar o valor do imposto"}};
+    // The rate differential: its group on the ICMS tab and its tab of the states' shares (_difal)
+    TGroupBox gbDifal{this, "Diferencial de Alíquota"};
+    TDBNumEdit Edt_AliquotaEstadoOrigem{this, "ALIQUOTA_ESTADO_ORIGEM", Aliquota};
+    TDBNumEdit DBEdit37{this, "ALIQUOTA_ICMS_INTERNO", Aliquota};
+    TDBNumEdit DBEdit45{this, "DIFERENCIAL_ALIQUOTA", {.chars = 8, .enabled = false, .format = "###,###,##0.0000"}};
+    TDBCurrencyEdit DBEditBASEDIFERENCIAL{this, "BASE_DIFERENCIAL_ALIQUOTA", Valor};
+    TDBCheckBox CKLIBERABASEDIF{this, "LIBERA_BASE_DIF_ALIQUOTA", "", {.hint = "Alterar o valor da base de cálculo"}};
+    TDBCurrencyEdit Edt_ValorDiferencialAliquota{this, "VALOR_DIFERENCIAL_ALIQUOTA", Valor};
+    TTabSheet tbDifal{this, "DIFAL"};
+    TDBCurrencyEdit edtDifaBaseCalcUFTermino{this, "DIFAL_BASE_ICMS_DESTINO", Valor};
+    TDBNumEdit edtDifaAliquotaUFDestino{this, "DIFAL_ALIQUOTA_ICMS_DESTINO", Aliquota};
+    TDBNumEdit edtDifaAliquotaInterestadual{this, "DIFAL_ALIQUOTA_INTERESTADUAL", Aliquota};
+    TDBNumEdit edtDifaPercentualPartilha{this, "DIFAL_PERCENTUAL_PARTILHA", Aliquota};
+    TDBNumEdit edtDifaReducaoDestino{this, "DIFAL_ALIQUOTA_REDUCAO_DESTINO", Aliquota};
+    TDBNumEdit edtDifaPercentualPobreza{this, "DIFAL_PERCENTUAL_POBREZA", Aliquota};
+    TDBCurrencyEdit edtDifaValorCombatePobreza{this, "DIFAL_VALOR_COMBATE_POBREZA", Valor};
+    TDBCurrencyEdit edtDifaValorDestino{this, "DIFAL_VALOR_ICMS_DESTINO", Valor};
+    TDBCurrencyEdit edtDifaValorInicio{this, "DIFAL_VALOR_ICMS_INICIO", Valor};
+    TButton btnCalculoDifal{this, "Calcular"};
+
     // The ICMS tab's captions, which a monophasic situation changes
+    TSpeedButton btnVisualizaRegrasImpostos{
+        this, Icon::Search, {.hint = "Visualizar Regras de Impostos", .visible = false}};
     TLabel lbAliquotaIcms{this, "Alíquota"};
     TLabel lbPercentualIcms{this, "%"};
     TLabel lbBaseIcms{this, "Base Cálculo"};
     TLabel lbValorIcms{this, "Valor Imposto"};
+
+    // ---- The rate differential (_difal)
+
+    /// The DIFAL tab is offered for an entry from another state or abroad, and for a freight bill with DIFAL.
+    void configuraAbaDifal();
+    /// The group's DIFAL base and value by the form.
+    void atualizaDifal();
+    void recalculaDifal();
+    /// The states' shares of the differential, on "Calcular".
+    void calculaDifalPartilha();
+    void atualizaDiferencialAliquota();
+    /// "DIF (+)" follows the differential where the company ticks it itself.
+    void marcaCreditoDifal();
+    bool marcaAutomaticaDifal(const Variant& empresa);
 
     // ---- The other taxes (_tributos) and the monophasic ICMS (_monofasico)
 
@@ -272,6 +315,15 @@ private:
     void LigaMaterial();
     void LigaIcms();
     void LigaTributos();
+    void LigaDifal();
+    /// A cancelled, closed, analysed or denied note keeps its DIFAL.
+    bool NotaTravadaDifal();
+    /// The fields the entry-tax rules fill, with their look-up buttons.
+    std::vector<TControl*> CamposRegraImposto();
+    /// Writes a rule's value as the user would: the field's enter handler, the value, its exit handler; then locks it.
+    void EscreveRegra(TCustomEdit& campo, const Variant& valor, TControl* botao = nullptr);
+    /// The DIFAL form: the stored one for a return report's note, else the configured one, written to the item.
+    QString formaCalculoDifal();
     /// The note's category is an ICMS transfer or of a special regime.
     bool CategoriaEspecial();
     /// A flag of the note's category, 0 when it has none.

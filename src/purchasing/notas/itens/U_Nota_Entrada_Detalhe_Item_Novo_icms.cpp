@@ -65,6 +65,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
         if (Visible())
             habilitaObservacaoLivros(dbCheckImprimeObsLivros.Checked());
     };
+    btnVisualizaRegrasImpostos.OnClick = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick};
     CBICMSST.OnClick = [this] {
         if (!MainTable->Editing())
             return;
@@ -121,6 +122,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
                            .atualiza_base_pis_cofins = mudou,
                            .atualiza_valor_pis = mudou,
                            .atualiza_valor_cofins = mudou});
+        if (MainTable->Editing())
+            atualizaDifal();
     };
     DBEdit44.OnEnter = [this] { Sessao.valor_icms.Old = Numero(MainTable["VALOR_ICMS_NFE"]); };
     DBEdit44.OnExit = [this] {
@@ -361,6 +364,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit18Exit()
     TQuery& item = MainTable;
     TQuery& nota = Nota;
     // Whatever way the exit ends, the DIFAL tab follows the CFOP.
+    Finally difal{[this] { configuraAbaDifal(); }};
     Sessao.Cfop.New = item["CODIGO_NATUREZA_OPERACAO"].AsString();
     if (DBEdit18.Text().trimmed().isEmpty()) {
         item["CODIGO_NATUREZA_OPERACAO"].Clear();
@@ -504,6 +508,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit()
     // 11-14
     RecalculaImpostos({.atualiza_valor_imposto = !chkLiberadoICMS.Checked()});
     Valor_Unitario();
+    atualizaDifal();
     habilitaIcmsDestacado(s.V_CodigoTipoTributacao);
     if (mudou && possuiLiminarExclusaoIcms(Nota["CODIGO_FORNECEDOR"].Value()) == 1)
         RecalculaImpostos({.atualiza_base_pis_cofins = true,

@@ -84,6 +84,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     s.V_CodigoSituacaoTributaria = situacao_icms;
     s.V_TributacaoMonofasica = QStringList{"002", "015", "053", "061"}.contains(situacao_icms);
 
+    // 5: the rate differential applies to an entry from another state, or to a freight bill with DIFAL
+    const bool difal =
+        (SelectValue(sql::TipoNaturezaCfop, {{"CODIGO_NATUREZA_OPERACAO", item["CODIGO_NATUREZA_OPERACAO"]}})
+                 .AsString() == "FE" &&
+         !s.V_TributacaoMonofasica) ||
+        s.V_CteDifal;
+    if (!automatico) {
+        for (TControl* campo : std::initializer_list<TControl*>{&DBEdit37, &Edt_AliquotaEstadoOrigem})
+            Habilita(*campo, difal);
+        DBEdit45.SetEnabled(false);
+        DBEdit45.SetColor(Color::Locked);
+    }
+    Habilita(DBEditBASEDIFERENCIAL, difal);
+    CKLIBERABASEDIF.SetEnabled(difal);
+
     // 6: the reduction, unless the entry-tax rules set it
     if (!automatico) {
         if (tipoIcms != 1) {
@@ -164,6 +179,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
         item["CODIGO_TIPO_TRIBUTACAO"] = tipoIcms;
         despesas = item["DESPESAS_ACESSORIAS"].AsFloat();
         desconto = item["DESCONTO_NOTA"].AsFloat();
+        recalculaDifal();
     }
 
     const calc::BasesItem bases{.valorMercadoria = item["VALOR_MERCADORIA"].AsFloat(),

@@ -30,7 +30,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
     const Layout estoque = Group{
         gbEstoque,
         Form{{"Custo Médio Unitário", Row{txtCustoMedioUnitario, "Custo Médio", txtCustoMedio, Stretch}}},
-        Row{cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbDif, Stretch},
+        Row{cbIcms, cbIpi, cbPis, cbCofins, CBICMSST, cbxDifAliquota, Stretch},
     };
     const Layout impostos = Tabs{
         PageControl4,
@@ -45,10 +45,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
                  {"Desoneração", Row{Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, chkLiberadaValorDesoneracao,
                                      txtMotivoDesoneracao, Stretch}},
              },
-             Row{dbCheckImprimeObsLivros, Stretch},
-             Group{gbObsLivros, Form{{"Sit. Tributária", Row{DBEditCSTOBS, b_cst_obsicms, txtCstObs}},
-                                     {"Alíquota", Row{DBEditObsAliq, "Redução", DBEditObsAliqRed, Stretch}},
-                                     {"Base Cálculo", Row{DBEditObsBase, "Valor", DBEditObsValor, Stretch}}}}},
+             Row{Group{gbDifal, Form{{"Alíquota Origem", Row{Edt_AliquotaEstadoOrigem, "Aliq. ICMS Interno", DBEdit37}},
+                                     {"Diferencial", Row{DBEdit45, Stretch}},
+                                     {"Base Cálculo", Row{DBEditBASEDIFERENCIAL, CKLIBERABASEDIF}},
+                                     {"Valor Dif. Alíquota", Row{Edt_ValorDiferencialAliquota, Stretch}}}},
+                 Group{gbObsLivros, Column{dbCheckImprimeObsLivros,
+                                           Form{{"Sit. Tributária", Row{DBEditCSTOBS, b_cst_obsicms, txtCstObs}},
+                                                {"Alíquota", Row{DBEditObsAliq, "Redução", DBEditObsAliqRed}},
+                                                {"Base Cálculo", Row{DBEditObsBase, "Valor", DBEditObsValor}}}}}}},
         Page{TSMonofasico,
              Row{Group{gbRetencao,
                        Form{{"Base Cálculo", Row{BEdt_qBCMonoReten, CkB_Libera_qBCMonoReten}},
@@ -59,6 +63,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
                  Group{gbRetidoAnteriormente, Form{{"Base Cálculo", Row{Edt_qBCMonoRet, CkB_LiberaqBCMonoRet}},
                                                    {"Valor ad rem", Edt_adRemICMSRet},
                                                    {"Valor ICMS", Row{Edt_vICMSMonoRet, CkB_LiberavICMSMonoRet}}}}}},
+        Page{
+            tbDifal,
+            Form{
+                {"Base Calc. UF Término", Row{edtDifaBaseCalcUFTermino, "Alíquota UF Término", edtDifaAliquotaUFDestino,
+                                              "Alíquota Interestadual", edtDifaAliquotaInterestadual, Stretch}},
+                {"Percentual Partilha",
+                 Row{edtDifaPercentualPartilha, "Redução Destino", edtDifaReducaoDestino, Stretch}},
+                {"Percentual Pobreza",
+                 Row{edtDifaPercentualPobreza, "Valor Combate Pobreza", edtDifaValorCombatePobreza, Stretch}},
+                {"Valor UF Destino",
+                 Row{edtDifaValorDestino, "Valor UF Início", edtDifaValorInicio, btnCalculoDifal, Stretch}},
+            }},
         Page{TSICMSST, Row{Group{gbComCredito, Form{{"Base Cálculo", DbEdtBaseCalculoAproveitamentoICMSST},
                                                     {"Alíquota", DbEdtAliquotaAproveitamentoICMSST},
                                                     {"Redução", DbEdtReducaoAproveitamentoICMSST},
@@ -101,6 +117,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
     SetBody(Column{
         codigo,
         Row{Grow{valores}, estoque},
-        Group{gbTributacao, Row{"CFOP", DBEdit18, b_cfop, txtCfop}, impostos},
+        Group{gbTributacao, Row{"CFOP", DBEdit18, b_cfop, txtCfop, btnVisualizaRegrasImpostos}, impostos},
     });
 }

@@ -110,12 +110,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
         cbTipoAplicacao.SetEnabled(item["APLICACAO_DIRETA"].AsInteger() != 1);
     }
 
-    // 11-13
-    if (item.Editing())
+    // 8: a fuel shows its monophasic tab
+    configuraTributacaoMonofasica(ProdutoTributacaoMonofasica("P", sequencialProdutoMaterial(material)) == 1);
+
+    // 11: under automatic entry taxes the rules fill the taxes; a missing one stops here
+    if (item.Editing()) {
         verificaImpostoEntradaAutomatico();
+        if (Sessao.vImpostoEntradaAutomatico && !aplicaRegrasImposto())
+            return;
+    }
+    // 12-13
     verificaAplicacaoDireta();
     AjustaForm();
     Sessao.ValorUnitarioAntigo = item["VALOR_UNITARIO"].AsFloat();
+    atualizaDiferencialAliquota();
+    marcaCreditoDifal();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit()

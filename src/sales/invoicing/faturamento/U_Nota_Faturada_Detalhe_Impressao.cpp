@@ -269,6 +269,7 @@ void TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick()
         .faixa = [this](const Variant& b, const Variant& conta) { return AcabouFaixaNN(b, conta); },
         .permite = PermiteImprimirBoletoNota,
         .terminaEmSilencio = false,
+        .documentosDaEmpresa = true,
     });
     Q_Nota.Close();
     Q_Nota.Open();

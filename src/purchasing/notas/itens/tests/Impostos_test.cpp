@@ -1,6 +1,8 @@
 // The item's taxes as a user types them: the monophasic fuel ICMS, the IPI and PIS/COFINS situations with their
 // rates, and the credit codes the CFOP allows.
 #include "purchasing/notas/itens/tests/Itens.h"
+#include "purchasing/notas/regras/U_MsgRegraNaoLocalizada.h"
+#include "purchasing/notas/regras/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 namespace {
 
@@ -150,6 +152,114 @@ TEST_F(Impostos, APisCofinsSituationBringsTheCompanysRatesAndTheIpiItsValue)
         user.TypeAndLeave(item.DBEdit38, "50");
         EXPECT_TRUE(item.DBEdit38.Focused());
         user.TypeAndLeave(item.DBEdit38, "00");
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
+TEST_F(Impostos, TheRateDifferentialOfAnItemFromAnotherState)
+{
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET FORMA_CALCULO_DIFAL = 'D' WHERE CODIGO_FORNECEDOR = 401");
+    Sql("UPDATE TALVO_MAT.PARAMETRO_MATERIAIS SET MARCAR_AUTO_NOTA_ENTRADA_DIFAL = 1 WHERE CODIGO_EMPRESA = 1");
+    NovoItem([&](Item& item) {
+        EXPECT_FALSE(item.tbDifal.Visible());
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        EXPECT_TRUE(item.tbDifal.Visible());
+        user.TypeAndLeave(item.DBEdit20, "000");
+        user.TypeAndLeave(item.DBEdit4, "12");
+        Digita(item, "10", "100,00");
+        user.TypeAndLeave(item.Edt_AliquotaEstadoOrigem, "12");
+        user.TypeAndLeave(item.DBEdit37, "18");
+        EXPECT_DOUBLE_EQ(item.MainTable["DIFERENCIAL_ALIQUOTA"].AsFloat(), 6);
+        EXPECT_TRUE(item.cbxDifAliquota.Checked());
+        // The double base: (1000 − 120) / 0,82 = 1073,17, at 18 % less the origin's 120,00.
+        EXPECT_DOUBLE_EQ(item.MainTable["BASE_DIFERENCIAL_ALIQUOTA"].AsFloat(), 1073.17);
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_DIFERENCIAL_ALIQUOTA"].AsFloat(), 73.17);
+
+        user.OpenTab(item.tbDifal);
+        user.TypeAndLeave(item.edtDifaAliquotaUFDestino, "18");
+        user.TypeAndLeave(item.edtDifaAliquotaInterestadual, "12");
+        user.TypeAndLeave(item.edtDifaPercentualPobreza, "2");
+        user.Click(item.btnCalculoDifal);
+        EXPECT_DOUBLE_EQ(item.MainTable["DIFAL_BASE_ICMS_DESTINO"].AsFloat(), 1100);
+        EXPECT_DOUBLE_EQ(item.MainTable["DIFAL_VALOR_COMBATE_POBREZA"].AsFloat(), 20);
+        EXPECT_DOUBLE_EQ(item.MainTable["DIFAL_VALOR_ICMS_DESTINO"].AsFloat(), 80);
+        EXPECT_DOUBLE_EQ(item.MainTable["DIFAL_VALOR_ICMS_INICIO"].AsFloat(), 0);
+        user.Screenshot(item);
+
+        // A destination rate of 100 % is refused and writes none of the shares, but the form stays.
+        item.MainTable["FORMA_CALCULO_DIFAL"].Clear();
+        user.TypeAndLeave(item.edtDifaAliquotaUFDestino, "100");
+        user.Expect("A Alíquota UF Término (DIFAL_ALIQUOTA_ICMS_DESTINO) deve ser menor que 100%! Por favor, "
+                    "verifique!");
+        user.Click(item.btnCalculoDifal);
+        EXPECT_DOUBLE_EQ(item.MainTable["DIFAL_BASE_ICMS_DESTINO"].AsFloat(), 1100);
+        EXPECT_EQ(item.MainTable["FORMA_CALCULO_DIFAL"].AsString(), "D");
+
+        // Without the destination's rate the shares are cleared, with a warning.
+        user.TypeAndLeave(item.edtDifaAliquotaUFDestino, "0");
+        user.Expect("A Alíquota UF Término não foi informada.\rPor Favor Verifique!");
+        user.Click(item.btnCalculoDifal);
+        EXPECT_DOUBLE_EQ(item.MainTable["DIFAL_BASE_ICMS_DESTINO"].AsFloat(), 0);
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
+TEST_F(Impostos, UnderAutomaticEntryTaxesTheMaterialBringsItsRules)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 30");
+    NovoItem([&](Item& item) {
+        Digita(item, "10", "10,00");
+        // Chilled beef from Mato Grosso do Sul: its own ICMS rule, the supplier's IPI and the inputs' PIS/COFINS.
+        EXPECT_EQ(item.MainTable["CODIGO_NATUREZA_OPERACAO"].AsInteger(), 2101);
+        EXPECT_EQ(item.MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString(), "020");
+        EXPECT_DOUBLE_EQ(item.MainTable["REDUCAO_ICMS"].AsFloat(), 41.67);
+        EXPECT_EQ(item.MainTable["SITUACAO_TRIBUTARIA_IPI"].AsString(), "02");
+        EXPECT_EQ(item.MainTable["SITUACAO_TRIBUTARIA_PIS"].AsString(), "50");
+        EXPECT_DOUBLE_EQ(item.MainTable["ALIQUOTA_PERCENTUAL_COFINS"].AsFloat(), 7.6);
+        EXPECT_EQ(item.MainTable["ID_PARAMETRO_IMP_ENT_ICMS"].AsInteger(), 2);
+        EXPECT_FALSE(item.DBEdit20.Enabled());
+        EXPECT_FALSE(item.DBEdit4.Enabled());
+        EXPECT_TRUE(item.btnVisualizaRegrasImpostos.Visible());
+
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>(
+            [&](TF_Nota_Entrada_Detalhe_Item_RegrasImposto& regras) {
+                EXPECT_EQ(regras.vID_ParametroIPI, 2);
+                ASSERT_TRUE(regras.Q_ICMS.Locate({{"CAMPO", "CST"}}));
+                EXPECT_EQ(regras.Q_ICMS["VALOR"].AsString(), "020");
+                user.Close(regras);
+            });
+        user.Click(item.btnVisualizaRegrasImpostos);
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
+TEST_F(Impostos, AMissingRuleIsToldWithWhatItIsLookedUpBy)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 30");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ENQUADRAMENTO = 2, NATUREZA_ESTABELECIMENTO = 5 "
+        "WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    Sql("DELETE FROM TALVO_FIS.PARAMETRO_IMP_ENT_PISCOFINS");
+    NovoItem([&](Item& item) {
+        ExpectLookup(901);
+        user.ExpectModal<TF_MsgRegraNaoLocalizada>([&](TF_MsgRegraNaoLocalizada& aviso) {
+            EXPECT_EQ(aviso.Caption(), "ATENÇÃO");
+            EXPECT_TRUE(aviso.gbPISCOFINS.Visible());
+            EXPECT_FALSE(aviso.gbICMS.Visible());
+            EXPECT_FALSE(aviso.gbIPI.Visible());
+            EXPECT_EQ(aviso.txtEnquadramentoPIS.Caption(), "Simples Nacional");
+            EXPECT_EQ(aviso.txtNatureza.Caption(), "");
+            EXPECT_EQ(aviso.txtNcmPIS.Caption(), "02013000");
+            user.Screenshot(aviso);
+            user.Click(aviso.cxButton1);
+        });
+        user.Press(item.DBEdit1, Qt::Key_F3);
+        // The fields the rules would fill are cleared and stay locked.
+        EXPECT_TRUE(item.MainTable["CODIGO_SITUACAO_TRIBUTARIA"].IsNull());
+        EXPECT_FALSE(item.DBEdit51.Enabled());
+        EXPECT_TRUE(item.DBEdit1.Focused());
         item.MainTable->Cancel();
         user.Close(item);
     });

@@ -257,3 +257,18 @@ TEST_F(Itens, ASuppliersCourtOrderTakesTheShownIcmsOutOfThePisBase)
         user.Close(item);
     });
 }
+
+TEST_F(ItensDaNota, ANoteWithItemsKeepsItsIssuerSeriesAndDates)
+{
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_FALSE(editor.Cabecalho.DBEdit3.Enabled());
+        EXPECT_FALSE(editor.Cabecalho.DBEdtCNPJPessoa.Enabled());
+        EXPECT_TRUE(editor.Cabecalho.DBDateEdit1.ReadOnly());
+    });
+    // Without its item the note is typed again.
+    Sql("DELETE FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_TRUE(editor.Cabecalho.DBEdit3.Enabled());
+        EXPECT_FALSE(editor.Cabecalho.DBDateEdit1.ReadOnly());
+    });
+}

@@ -1,5 +1,6 @@
 // The monophasic fuel ICMS against cases worked by hand from the rules: the taxable quantity, the amounts of each
 // situation with their release boxes, and what the set-up of a situation writes.
+#include "purchasing/notas/itens/Difal.h"
 #include "purchasing/notas/itens/Monofasico.h"
 #include "purchasing/notas/itens/RotinasEntrada.h"
 
@@ -191,4 +192,68 @@ TEST(Monofasico, TheDesoneratedIcmsRoundsHalvesToEven)
     EXPECT_DOUBLE_EQ(desonerado, 3.60);
     CalculaICMSDesonerado(icms, desonerado, 0.5, 25, 0); // 0,125: to the even cent
     EXPECT_DOUBLE_EQ(icms, 0.12);
+}
+
+TEST(Difal, TheSharingBetweenTheStates)
+{
+    const struct {
+        const char* nome;
+        EntradaPartilha e;
+        Partilha esperada;
+    } casos[] = {
+        // 1000 at 12 % from the origin: 120,00; (1000 − 120) / (1 − 0,20) = 1100; 20 % of it is 220, less 120.
+        {"double base with the fund",
+         {.duplaBase = true, .aliquotaDestino = 18, .aliquotaInterestadual = 12, .pobreza = 2, .base = 1000},
+         {.baseDestino = 1100, .valorInicio = 0, .valorDestino = 80, .valorPobreza = 20}},
+        // Without reduction or fund the database's base and value stand; 40 % of 73,17 stays with the origin.
+        {"double base as the database works it",
+         {.duplaBase = true,
+          .aliquotaDestino = 18,
+          .aliquotaInterestadual = 12,
+          .partilha = 60,
+          .base = 1000,
+          .baseDifal = 1073.17,
+          .valorDifal = 73.17},
+         {.baseDestino = 1073.17, .valorInicio = 29.27, .valorDestino = 43.9}},
+        // A fund of 85 % with 18 %: j would pass 1, and the destination's rate alone grosses up.
+        {"double base, the destination's rate alone",
+         {.duplaBase = true, .aliquotaDestino = 18, .aliquotaInterestadual = 12, .pobreza = 85, .base = 1000},
+         {.baseDestino = 1073.17, .valorInicio = 0, .valorDestino = -776.83, .valorPobreza = 850}},
+        // The single base: 6 % of 1000 is 60,00, shared 80/20.
+        {"single base",
+         {.aliquotaDestino = 18,
+          .aliquotaInterestadual = 12,
+          .partilha = 80,
+          .base = 1000,
+          .baseDifal = 1000,
+          .valorDifal = 60},
+         {.baseDestino = 1000, .valorInicio = 12, .valorDestino = 48}},
+        // Reduced by 10 %: 900 at 18 % is 162,00, less the origin's 120,00.
+        {"single base reduced",
+         {.aliquotaDestino = 18,
+          .aliquotaInterestadual = 12,
+          .pobreza = 2,
+          .reducaoDestino = 10,
+          .base = 1000,
+          .baseDifal = 1000,
+          .valorDifal = 60},
+         {.baseDestino = 1000, .valorInicio = 0, .valorDestino = 42, .valorPobreza = 18}},
+    };
+    for (const auto& c : casos) {
+        const auto r = CalculaDifalPartilha(c.e);
+        ASSERT_TRUE(r) << c.nome;
+        EXPECT_DOUBLE_EQ(r->baseDestino, c.esperada.baseDestino) << c.nome;
+        EXPECT_DOUBLE_EQ(r->valorInicio, c.esperada.valorInicio) << c.nome;
+        EXPECT_DOUBLE_EQ(r->valorDestino, c.esperada.valorDestino) << c.nome;
+        EXPECT_DOUBLE_EQ(r->valorPobreza, c.esperada.valorPobreza) << c.nome;
+    }
+}
+
+TEST(Difal, ADestinationRateOfAHundredIsNoBaseToGrossUp)
+{
+    EXPECT_FALSE(CalculaDifalPartilha({.duplaBase = true, .aliquotaDestino = 100, .pobreza = 2, .base = 1000}));
+    EXPECT_FALSE(CalculaDifalPartilha({.duplaBase = true, .aliquotaDestino = 120, .reducaoDestino = 5, .base = 1}));
+    // Without reduction or fund nothing divides, and the database's figures stand.
+    EXPECT_TRUE(CalculaDifalPartilha({.duplaBase = true, .aliquotaDestino = 100, .base = 1000}));
+    EXPECT_TRUE(CalculaDifalPartilha({.aliquotaDestino = 100, .pobreza = 2, .base = 1000}));
 }
