@@ -54,6 +54,11 @@ struct NoteSession {
     qint64 utiliza_workflow = 0;
     QString V_Ressarcimento_Automatico = "N";
 
+    // ---- The invoices tab
+
+    /// The expenses charged to the note's export invoices, as the tab last summed them.
+    Currency valor_total_invoice;
+
     // ---- The import context
 
     /// The key of the XML that created the note, for the authority's mark of a validated key.

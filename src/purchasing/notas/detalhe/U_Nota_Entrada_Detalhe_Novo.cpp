@@ -50,6 +50,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     };
     Q_ContaContabil.SetSQL(sql::Q_ContaContabil);
     Q_VerificaNotasReferenciadas.SetSQL(sql::Q_VerificaNotasReferenciadas);
+    Qr_Ressarcimento.SetSQL(sql::Qr_Ressarcimento);
+    Qr_Ressarcimento.BeforeOpen = [this] {
+        Qr_Ressarcimento.SetParams({{"CGC_FORNECEDOR", MainTable["CGC_FORNECEDOR"].AsString()},
+                                    {"CODIGO_EMPRESA", MainTable["CODIGO_EMPRESA"]},
+                                    {"SEQUENCIAL_NOTA_ENTRADA", MainTable["SEQUENCIAL_NOTA_ENTRADA"]}});
+    };
     Arrange();
     Cabecalho.LblResultadoSefaz.SetCaption("");
     Sessao.tamanho_form = 0;

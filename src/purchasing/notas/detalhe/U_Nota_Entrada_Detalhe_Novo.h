@@ -401,6 +401,8 @@ public:
     TQuery Q_ItensOcorencias{this};
     TQuery Q_PermissaoBaixarDivergencias{this};
     TQuery Q_ParametrosFinanceiro{this};
+    /// What the advances that pay the note leave to refund; it takes its parameters from the header.
+    TQuery Qr_Ressarcimento{this};
     TTimer TimerSefaz{this, 6000};
 
     TCabecalhoView Cabecalho{this, Q_UF};

@@ -61,6 +61,31 @@ QString TF_Nota_Entrada_Detalhe_Novo::BuscaRessarcimentoAutomatico()
     return SelectValue(sql::RessarcimentoAutomatico, {{"CODIGO_EMPRESA", MainTable["CODIGO_EMPRESA"]}}).AsString();
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorRessarcimento()
+{
+    TQuery& nota = *MainTable;
+    Currency valor;
+    if (Sessao.V_Ressarcimento_Automatico != "N") {
+        Qr_Ressarcimento.Close();
+        Qr_Ressarcimento.Open();
+        if (!Qr_Ressarcimento.IsEmpty())
+            valor = Qr_Ressarcimento["TOTAL_SALDO_COMPENSAR"].AsCurrency();
+        // Asked once, and only when the advances leave something to refund.
+        if (Sessao.V_Ressarcimento_Automatico == "P" && nota["VALOR_RESSARCIMENTO"].AsCurrency() == 0 && valor > 0) {
+            const auto valorEm = [](Currency quantia) { return FormatFloat("#,###,##0.00", quantia); };
+            if (!Confirm("O(s) adiantamentos(s) selecionados(s) de (R$ " +
+                         valorEm(Qr_Ressarcimento["SALDO_ADIANTAMENTO"].AsCurrency()) +
+                         ") ultrapassam o Valor do Acerto (R$ " + valorEm(nota["VALOR_TOTAL"].AsCurrency()) +
+                         "), restando um Saldo a Compensar de (R$ " + valorEm(valor) +
+                         ").  Deseja gerar um ressarcimento neste valor?"))
+                valor = 0;
+        }
+    }
+    if (!nota.Editing())
+        nota.Edit();
+    nota["VALOR_RESSARCIMENTO"] = valor;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook(bool excluido)
 {
     if (excluido || !ExisteIntegracaoApi("BrantovaWebhooks", "Reclassificacao"))
@@ -103,8 +128,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
 
 // ---- Filled where their tabs are built: the hint edits over the issuer's code, the lock of the identifying fields
 // once items exist, the authority's key check, the purchase-order history, the rural property of the issuer, the items'
-// tax recalculation, the note's tax lines, the reimbursement of a return and the
-// payable titles' buttons. The show preparation, the screen state and the close call them in their places.
+// tax recalculation, the note's tax lines and the payable titles' buttons. The show preparation, the screen state and
+// the close call them in their places.
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
 {
@@ -129,7 +154,5 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
 void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
-
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorRessarcimento() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
