@@ -97,7 +97,8 @@ struct NoteSession {
     double new_despesas_acessorias = 0, old_despesas_acessorias = 0;
     double new_total_produtos = 0, old_total_produtos = 0;
     double new_descontos = 0, old_descontos = 0;
-    int v_larguracoluna = 193;
+    /// The width, in characters, of the product column of the physical reception.
+    int v_larguracoluna = 40;
     bool vSelecao = false;
     bool V_Carrega_CPF_CNPJ = false;
     bool nao_gravou_detalhe = false;

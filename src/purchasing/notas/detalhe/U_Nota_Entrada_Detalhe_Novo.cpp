@@ -128,7 +128,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Maximized = true;
     Sessao.v_credito_icms_ativo_permanente = 0;
     Sessao.nao_gravou_detalhe = false;
-    Sessao.v_larguracoluna = 193;
+    Sessao.v_larguracoluna = 40;
     OnCommit = {this, &TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook};
     Sessao.utiliza_registroc100 = Sessao.vObrigatorioTituloPagar = Sessao.vRealizaApontamentoRetornoNotaRemessa = 0;
     FirstTabField = &Cabecalho.DBEdit1;

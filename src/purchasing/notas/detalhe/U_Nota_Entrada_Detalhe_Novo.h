@@ -377,6 +377,8 @@ public:
 
     TF_Nota_Entrada_Novo& Lista = *F_Nota_Entrada_Novo;
     NoteSession Sessao{*this};
+    /// The width, in characters, of the tolerance of the physical reception, which the product takes when it is hidden.
+    static constexpr int LarguraTolerancia = 12;
 
     TQuery Q_Parametros{this};
     TQuery Q_Item_Entrada{this};

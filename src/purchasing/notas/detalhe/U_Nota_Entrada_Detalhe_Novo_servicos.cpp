@@ -5,8 +5,10 @@
 #include "logistics/integracao/Reclassificacao.h"
 
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.sql.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo_itens.sql.h"
 
 using sql = U_Nota_Entrada_Detalhe_Novo_sql;
+using itens_sql = U_Nota_Entrada_Detalhe_Novo_itens_sql;
 
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia()
 {
@@ -111,18 +113,44 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     TQuery& nota = *MainTable;
     const Variant chave = nota["SEQUENCIAL_NOTA_ENTRADA"].Value();
     Q_VerificaNotasReferenciadas.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+    // The taxes of a note that has none are worked out from its items.
+    if (Abas.TabSheetImpostos.IsCurrent() && Abas.GrIcmsIpi.Visible() &&
+        !Existe(sql::PossuiTributacao, {{"SEQUENCIAL_NOTA_ENTRADA", chave}}))
+        ExecSQL(itens_sql::GeraTributacaoItem, {{"sequencial_nota", chave}});
     if (Abas.TabSheetItens.IsCurrent()) {
         Q_Item_Entrada.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", chave}});
         Abas.cbCampoItem.SetItemIndex(0);
         Abas.edtPesquisaItem.SetText("");
         if (Abas.TabSheetItens.Enabled() && Abas.edtPesquisaItem.CanFocus())
             Abas.edtPesquisaItem.SetFocus();
+        Abas.grdItens["NOTA_REMESSA"].SetVisible(Sessao.vRealizaApontamentoRetornoNotaRemessa == 1);
     }
+    TDBGrid& recepcao = Conferencia.view_RecepcaoFisica;
+    recepcao["PRODUTO"].SetWidth(Sessao.v_larguracoluna);
     habilitaDesabilitaCampos();
+    // A return that asks for its bulletin sets the reception against what left; any other note against its
+    // complements and returns.
+    const bool saida = Sessao.solicita_boletim_ocorrencia == 1 && Abas.TabSheetConferencia.IsCurrent();
+    recepcao.SetBandVisible("NF Saída", saida);
+    recepcao.SetBandVisible("NF Compl.", !saida);
+    recepcao.SetBandVisible("NF Dev.", !saida);
+    for (const char* campo : {"QUANTIDADE_SAIDA", "PESO_SAIDA"})
+        recepcao[campo].SetVisible(saida);
+    for (const char* campo : {"QTDE_NF_COMPLEMENTO", "PESO_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO", "PESO_NF_DEVOLUCAO"})
+        recepcao[campo].SetVisible(!saida);
+    recepcao["TOLERANCIA_DESC"].SetVisible(!saida);
+    if (saida)
+        recepcao["PRODUTO"].SetWidth(Sessao.v_larguracoluna + LarguraTolerancia);
+    if (Abas.TabSheetConferencia.IsCurrent()) {
+        AbreCompra();
+        AbreDivergenciasRecepcao();
+    }
     // Until titles exist, the entry date may still change.
     if (Sessao.auxT == 0)
         Cabecalho.DBDateEdit1.SetEnabled(true);
     ativaDesativaTela(!IsOneOf(nota["SITUACAO"].AsString(), {"F", "C", "R", "O"}));
+    if (Abas.tabAnexos.IsCurrent() && Situacao() != "O")
+        Anexos.HabilitaBotoes();
     verificaWorkflow();
 }
 
