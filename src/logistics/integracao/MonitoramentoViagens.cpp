@@ -336,20 +336,25 @@ void TMonitoramentoViagens::AtualizaStatus(const QString& status)
 
 bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, const QString& ARecurso)
 {
-    Mostra(passo.progresso, CorLog::Progresso);
+    if (!passo.progresso.isEmpty())
+        Mostra(passo.progresso, CorLog::Progresso);
     const auto recurso = Recurso(AIdAPI, ARecurso);
     const auto recusa = [&](const QString& identificador, const QString& mensagem) {
         Falha(passo.rotulo, identificador, mensagem);
-        Abort();
+        if (!passo.recursoSinaliza)
+            Abort();
+        return false;
     };
     if (recurso["USUARIO"].IsNull() || recurso["SENHA"].IsNull())
-        recusa("Autenticação Pendente", "Atenção, recurso login não parametrizado no Console de Integração");
+        return recusa("Autenticação Pendente", "Atenção, recurso login não parametrizado no Console de Integração");
     if (recurso["NOME_RECURSO"].AsString() != ARecurso.toUpper())
-        recusa("Recurso Pendente", "Atenção, recurso " + ARecurso + " não parametrizado na API " +
-                                       QString::number(AIdAPI) + ", verifique no console de Integração.");
+        return recusa("Recurso Pendente", "Atenção, recurso " + ARecurso + " não parametrizado na API " +
+                                              QString::number(AIdAPI) + ", verifique no console de Integração.");
 
     QString url = recurso["RECURSO"].AsString();
-    if (passo.valorMarcador) {
+    if (passo.endereco)
+        url = passo.endereco(*this, url);
+    else if (passo.valorMarcador) {
         const QString valor = UrlEncode(passo.valorMarcador(*this));
         if (passo.marcador.isEmpty())
             url += valor;
@@ -405,7 +410,8 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
             return true;
         case Desfecho::Aviso: {
             const auto [texto, cor] = passo.aviso(resposta);
-            Mostra(texto, cor);
+            if (!texto.isEmpty())
+                Mostra(texto, cor);
             return passo.seguinte ? passo.seguinte(*this, AIdAPI) : true;
         }
         case Desfecho::Negado:
@@ -438,6 +444,8 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
     vIdentificador = passo.identificadorPendente.isEmpty() ? rotulo : passo.identificadorPendente;
     mensagem("Falha");
     Mostra(passo.textoFalha(retorno), CorLog::Falha);
+    if (passo.falhaMarcaErro)
+        vErro = true;
     if (passo.aoFalhar == AoFalhar::Repassa && erro)
         std::rethrow_exception(erro);
     if (passo.aoFalhar != AoFalhar::Falso)
@@ -519,20 +527,6 @@ bool pedidoCancelado(TMonitoramentoViagens& console, qint64 empresa, double pedi
     return true;
 }
 
-namespace {
-
-/// The providers whose operations this console does not reach yet.
-[[noreturn]] void ProvedorIndisponivel(const QString& AIntegracao)
-{
-    const QString nomes[][2] = {{"X", "Ravex"}};
-    for (const auto& [letra, nome] : nomes)
-        if (AIntegracao == letra)
-            Unavailable("as operações de " + nome + " no monitoramento de viagens");
-    Unavailable("o monitoramento de viagens do layout " + AIntegracao);
-}
-
-} // namespace
-
 void TMonitoramentoViagens::OperacaoEnvia(qint64 AIdAPI, const QString& AIntegracao)
 {
     vViagemFaturada = false;
@@ -550,7 +544,7 @@ void TMonitoramentoViagens::OperacaoEnvia(qint64 AIdAPI, const QString& AIntegra
     else if (AIntegracao == "A")
         ApisulEnvia();
     else if (AIntegracao == "X")
-        ProvedorIndisponivel(AIntegracao);
+        EnviaViagemRavex(AIdAPI);
 }
 
 void TMonitoramentoViagens::OperacaoResolve(qint64 AIdAPI, const QString& AIntegracao)
@@ -590,5 +584,5 @@ void TMonitoramentoViagens::OperacaoCancela(qint64 AIdAPI, const QString& AInteg
     } else if (AIntegracao == "A")
         ApisulCancela();
     else if (AIntegracao == "X")
-        ProvedorIndisponivel(AIntegracao);
+        cancelarViagemFaturada(AIdAPI, "cancelarViagemFaturada");
 }

@@ -105,6 +105,13 @@ struct PassoRest {
     Negativa negativa;
     /// Whether `vMsgRetorno` takes "Sucesso" or "Falha" (cleared first).
     bool mensagemRetorno = false;
+    /// A resource check that fails fills the failure record, flags the error and answers false instead of ending the
+    /// command; nothing is sent.
+    bool recursoSinaliza = false;
+    /// Whether a failure of the step sets the error flag.
+    bool falhaMarcaErro = false;
+    /// The address from the resource's URL, for a step that fills more than one placeholder.
+    std::function<QString(TMonitoramentoViagens&, QString url)> endereco;
 };
 
 /// The value of the first member of that name, searched depth first (an array by its first item); empty when none.
@@ -181,6 +188,18 @@ public:
     bool EnviaViagemTrafegus(qint64 AIdAPI);
     /// The Trafegus trip of the load list, as `InserirViagem` posts it.
     QString CorpoViagemTrafegus();
+
+    // Ravex: the invoiced trip and one delivery per order, each with the id the service answers, and the cancellation.
+
+    /// The order being handled.
+    double vSequencialPedido = 0;
+    bool localizarViagemFaturadaIdentificador(qint64 AIdAPI, const QString& ARecurso);
+    bool enviarViagemFaturada(qint64 AIdAPI, const QString& ARecurso);
+    bool localizarEntrega(qint64 AIdAPI, const QString& ARecurso);
+    bool enviarEntrega(qint64 AIdAPI, const QString& ARecurso);
+    bool cancelarViagemFaturada(qint64 AIdAPI, const QString& ARecurso);
+    /// Envia's chain: the trip when it has no id, then each order's delivery that has none.
+    bool EnviaViagemRavex(qint64 AIdAPI);
 
     // ApisulLog: the load list's SMP is sent, queried and cancelled over SOAP, with the token of the "SMP" resource.
 

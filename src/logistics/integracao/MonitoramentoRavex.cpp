@@ -1,0 +1,338 @@
+// The route service's invoiced trip: the load list, one delivery per order, each with the id that the service gives
+// it. A record whose id is stored is not sent again; the cancellation clears the trip's ids so that the next send makes
+// it anew.
+#include "logistics/integracao/MonitoramentoViagens.h"
+
+#include "frame/U_TALVO.h"
+#include "logistics/integracao/MonitoramentoRavex.sql.h"
+
+using sql = MonitoramentoRavex_sql;
+
+namespace {
+
+NamedValues DoRomaneio(const TMonitoramentoViagens& console)
+{
+    return {{"CODIGO_EMPRESA", console.vCodigoEmpresa}, {"SEQUENCIAL_ROMANEIO", console.vSequencialRomaneio}};
+}
+
+TOpenQuery ViagemFaturada(const TMonitoramentoViagens& console)
+{
+    return CriaQuery(sql::Q_ViagemFaturada, DoRomaneio(console));
+}
+
+TOpenQuery Entregas(const TMonitoramentoViagens& console)
+{
+    return CriaQuery(sql::Q_Entregas, DoRomaneio(console));
+}
+
+/// What `leitura` makes of the current delivery row, that of the order being handled.
+template <class Leitura>
+auto NaEntrega(const TMonitoramentoViagens& console, Leitura leitura)
+{
+    auto entregas = Entregas(console);
+    while (!entregas.Eof() && entregas["SEQUENCIAL_PEDIDO"].AsFloat() != console.vSequencialPedido)
+        entregas.Next();
+    return leitura(entregas);
+}
+
+/// A column's text with its decimal commas as points.
+QString Ponto(const TField& campo)
+{
+    return campo.AsString().replace(',', '.');
+}
+
+/// A date as the service reads it: ISO 8601 with milliseconds and a final Z, from the local time unchanged.
+QString DataRavex(TDateTime momento)
+{
+    return FormatDateTime("yyyy-mm-dd'T'hh:nn:ss.zzz", momento) + "Z";
+}
+
+/// The service succeeds with status 200 and a "success" of true.
+bool Sucesso(const HttpResponse& resposta)
+{
+    return resposta.status == 200 && getCamposJsonString(resposta.Text(), "success") == "true";
+}
+
+/// A reply that does not succeed is judged `senao`.
+std::function<Desfecho(const HttpResponse&, const Json&)> SeSucesso(Desfecho senao)
+{
+    return [senao](const HttpResponse& resposta, const Json&) { return Sucesso(resposta) ? Desfecho::Sucesso : senao; };
+}
+
+/// The id that the service answers under "data".
+QString IdDe(const Json& resposta)
+{
+    return getCamposJsonString(resposta.Text(), "data");
+}
+
+std::function<QString(const QString&)> Moldura(const QString& antes, const QString& depois)
+{
+    return [antes, depois](const QString& retorno) { return antes + retorno + depois; };
+}
+
+QString Proprio(const QString& retorno)
+{
+    return retorno;
+}
+
+QString ChaveViagem(TMonitoramentoViagens& console)
+{
+    return ViagemFaturada(console)["IDENTIFICADOR"].AsString();
+}
+
+QString Nenhuma(TMonitoramentoViagens&)
+{
+    return {};
+}
+
+QString CorpoViagem(TMonitoramentoViagens& console)
+{
+    const auto viagem = ViagemFaturada(console);
+    const TDateTime agora = DataHoraServidor();
+    const auto coluna = [&](const char* nome) { return Json(viagem[nome].AsString()); };
+    return Json::Object({{"identificador", coluna("IDENTIFICADOR")},
+                         {"estimativaInicio", DataRavex(agora)},
+                         {"estimativaFim", DataRavex(agora + 1)},
+                         {"temperaturaMinima", coluna("TEMPERATURAMINIMA")},
+                         {"temperaturaMaxima", coluna("TEMPERATURAMAXIMA")},
+                         {"produto", QString()},
+                         {"observacoes", QString()},
+                         {"tipo", coluna("TIPO")},
+                         {"pesoBrutoTotal", Ponto(viagem["PESOBRUTOTOTAL"])},
+                         {"pesoLiquidoTotal", Ponto(viagem["PESOLIQUIDOTOTAL"])},
+                         {"valor", Ponto(viagem["VALOR"])},
+                         {"numeroOrdemCarregamento", QString()},
+                         {"kmEstimado", coluna("KMESTIMADO")},
+                         {"quantidadeCaixas", coluna("QUANTIDADECAIXAS")},
+                         {"possuiOrdemEspecial", false},
+                         {"divisaoEmpresarial", coluna("DIVISAOEMPRESARIAL")},
+                         {"computarIndicador", true},
+                         {"origemId", coluna("ORIGEMID")},
+                         {"destinoId", coluna("DESTINOID")},
+                         {"tabelaFreteId", coluna("TABELAFRETEID")},
+                         {"motoristaId", coluna("MOTORISTAID")},
+                         {"embarcadorId", coluna("ID_EMBARCADOR_RAVEX")},
+                         {"unidadeId", coluna("UNIDADEID")},
+                         {"cooperativaId", coluna("COOPERATIVAID")},
+                         {"transportadoraId", coluna("TRANSPORTADORAID")},
+                         {"veiculoId", coluna("VEICULOID")},
+                         {"viagemPlanejadaId", coluna("VIAGEMPLANEJADAID")},
+                         {"projetoId", coluna("PROJETOID")}})
+        .Text();
+}
+
+QString CorpoEntrega(const TDataSet& entrega)
+{
+    const auto coluna = [&](const char* nome) { return Json(entrega[nome].AsString()); };
+    return Json::Object({{"sequencia", coluna("SEQUENCIA")},
+                         {"quantidadeEstimadaNotasFiscais", coluna("QUANTIDADEESTIMADANOTASFISCAIS")},
+                         {"latitude", coluna("LATITUDE")},
+                         {"longitude", coluna("LONGITUDE")},
+                         {"dataEstimadaInicioEntrega", Json()},
+                         {"dataEstimadaFimEntrega", Json()},
+                         {"pesoBruto", Ponto(entrega["PESO_BRUTO"])},
+                         {"pesoLiquido", Ponto(entrega["PESO_LIQUIDO"])},
+                         {"cubagem", 0},
+                         {"tipoCliente", coluna("TIPOCLIENTE")},
+                         {"cidade", coluna("CIDADE")},
+                         {"bairro", coluna("BAIRRO")},
+                         {"pontoReferenciaId", coluna("PONTOREFERENCIAID")},
+                         {"agendamentoDataHora", Json()}})
+        .Text();
+}
+
+/// What every step of the service shares: its success rule, the body in the log and in the failure record, and a
+/// failure that answers false.
+PassoRest Ravex(PassoRest passo)
+{
+    if (!passo.julga)
+        passo.julga = SeSucesso(Desfecho::Recusado);
+    passo.verbo = passo.verbo.isEmpty() ? "POST" : passo.verbo;
+    passo.registraCorpo = true;
+    passo.aoFalhar = AoFalhar::Falso;
+    return passo;
+}
+
+/// A trip step whose resource checks and failures flag the error and answer false, ending the send.
+PassoRest Sinalizador(PassoRest passo)
+{
+    passo.recursoSinaliza = true;
+    passo.falhaMarcaErro = true;
+    return Ravex(std::move(passo));
+}
+
+const PassoRest LocalizaViagem = Sinalizador({
+    .progresso = "Localizando Viagem Faturada",
+    .rotulo = "localizarViagemFaturadaIdentificador",
+    .verbo = "GET",
+    .valorMarcador = ChaveViagem,
+    .julga = SeSucesso(Desfecho::Aviso),
+    .rotuloSucesso = "Localiza Viagem Faturada",
+    .identificadorPendente = "Localiza Viagem Faturada Pendente",
+    .textoSucesso = "Viagem Faturada encontrada",
+    .corSucesso = CorLog::Sucesso,
+    .aviso =
+        [](const HttpResponse&) {
+            return std::pair{QString("Viagem Faturada não encontrada"), CorLog::Aviso};
+        },
+    .textoFalha = Moldura("Atenção! Falha no Localiza Viagem Faturada - ", ", verifique no console de integração"),
+    .chaveLog = ChaveViagem,
+});
+
+const PassoRest EnviaViagem = Sinalizador({
+    .progresso = "Enviando Viagem Faturada",
+    .rotulo = "enviarViagemFaturada",
+    .corpo = CorpoViagem,
+    .julga = SeSucesso(Desfecho::Negado),
+    .grava =
+        [](TMonitoramentoViagens& console, const Json& resposta) {
+            ExecSQL(sql::GravaViagemFaturada,
+                    {{"ID", IdDe(resposta)}, {"SEQUENCIAL_ROMANEIO", console.vSequencialRomaneio}});
+        },
+    .rotuloSucesso = "Confirmação de Envio de Viagem Faturada Concluído",
+    .identificadorPendente = "Envio de Viagem Faturada Pendente",
+    .textoSucesso = "Viagem Faturada enviada com sucesso",
+    .corSucesso = CorLog::Sucesso,
+    .textoFalha = Moldura("Atenção! Falha no Envio de Viagem Faturada - ", ", verique no console de integração"),
+    .chaveLog = Nenhuma,
+    .negativa = {.texto = Proprio, .registro = Negativa::Registro::Nenhum},
+});
+
+const PassoRest LocalizaEntrega = Sinalizador({
+    .rotulo = "localizarEntrega",
+    .verbo = "GET",
+    .julga = SeSucesso(Desfecho::Aviso),
+    .rotuloSucesso = "Localiza Entrega",
+    .identificadorPendente = "Localiza Entrega Pendente",
+    .textoSucesso = "Entrega encontrada",
+    .corSucesso = CorLog::Sucesso,
+    .aviso =
+        [](const HttpResponse&) {
+            return std::pair{QString("Entrega não encontrada"), CorLog::Aviso};
+        },
+    .textoFalha = Moldura("Atenção! Falha no Localiza Entrega - ", ", verifique no console de integração"),
+    .chaveLog = ChaveViagem,
+    // The trip's placeholder and the customer's.
+    .endereco =
+        [](TMonitoramentoViagens& console, QString url) {
+            const QString ponto =
+                NaEntrega(console, [](const TDataSet& entrega) { return entrega["PONTOREFERENCIAID"].AsString(); });
+            return url
+                .replace(":id_viagem_monitoramento", UrlEncode(ViagemFaturada(console)["ID_MONITORAMENTO"].AsString()))
+                .replace(":id_integracao_ravex_pedido", UrlEncode(ponto));
+        },
+});
+
+const PassoRest EnviaEntrega = Sinalizador({
+    .rotulo = "enviarEntrega",
+    .marcador = ":id_viagem_monitoramento",
+    .valorMarcador = [](TMonitoramentoViagens& c) { return ViagemFaturada(c)["ID_MONITORAMENTO"].AsString(); },
+    .corpo = [](TMonitoramentoViagens& c) { return NaEntrega(c, CorpoEntrega); },
+    .julga = SeSucesso(Desfecho::Negado),
+    .grava =
+        [](TMonitoramentoViagens& console, const Json& resposta) {
+            ExecSQL(sql::GravaEntrega, {{"ID", IdDe(resposta)}, {"SEQUENCIAL_PEDIDO", console.vSequencialPedido}});
+        },
+    .rotuloSucesso = "Confirmação de Envio de Entrega Concluído",
+    .identificadorPendente = "Envio de Entrega Pendente",
+    .textoSucesso = "Entrega enviada com sucesso",
+    .corSucesso = CorLog::Sucesso,
+    .textoFalha = Moldura("Atenção! Falha no Envio de Entrega - ", ", verique no console de integração"),
+    .chaveLog = [](TMonitoramentoViagens& c) { return FloatToStr(c.vSequencialPedido); },
+    .negativa = {.texto = Proprio, .registro = Negativa::Registro::Nenhum},
+});
+
+/// A refusal whose "success" is false shows the reply; any other is passed over. Neither changes anything.
+const PassoRest CancelaViagem = Ravex({
+    .progresso = "Cancelando Viagem Faturada",
+    .rotulo = "cancelarViagemFaturada",
+    .verbo = "PUT",
+    .marcador = ":id_viagem_monitoramento",
+    .valorMarcador = [](TMonitoramentoViagens& c) { return ViagemFaturada(c)["ID_MONITORAMENTO"].AsString(); },
+    .corpo =
+        [](TMonitoramentoViagens&) {
+            return Json::Object({{"motivoId", 20020}}).Text();
+        },
+    .julga =
+        [](const HttpResponse& resposta, const Json&) {
+            if (Sucesso(resposta))
+                return Desfecho::Sucesso;
+            return getCamposJsonString(resposta.Text(), "success") == "false" ? Desfecho::Negado : Desfecho::Aviso;
+        },
+    .grava =
+        [](TMonitoramentoViagens& console, const Json&) {
+            ExecSQL(sql::GravaViagemFaturada,
+                    {{"ID", Variant()}, {"SEQUENCIAL_ROMANEIO", console.vSequencialRomaneio}});
+            for (TDataSet& entrega : Entregas(console))
+                ExecSQL(sql::GravaEntrega, {{"ID", Variant()}, {"SEQUENCIAL_PEDIDO", entrega["SEQUENCIAL_PEDIDO"]}});
+        },
+    .rotuloSucesso = "Cancelamento Viagem Faturada Concluído",
+    .textoSucesso = "Viagem Faturada cancelada com sucesso",
+    .corSucesso = CorLog::Sucesso,
+    .aviso =
+        [](const HttpResponse&) {
+            return std::pair{QString(), CorLog::Aviso};
+        },
+    .textoFalha = Moldura("Atenção! Falha no Cancelamento da Viagem Faturada - ", ", verique no console de integração"),
+    .chaveLog = Nenhuma,
+    .negativa = {.texto = Proprio, .registro = Negativa::Registro::Nenhum, .marcaErro = false},
+});
+
+} // namespace
+
+bool TMonitoramentoViagens::localizarViagemFaturadaIdentificador(qint64 AIdAPI, const QString& ARecurso)
+{
+    return ExecutaPasso(LocalizaViagem, AIdAPI, ARecurso);
+}
+
+bool TMonitoramentoViagens::enviarViagemFaturada(qint64 AIdAPI, const QString& ARecurso)
+{
+    return ExecutaPasso(EnviaViagem, AIdAPI, ARecurso);
+}
+
+bool TMonitoramentoViagens::localizarEntrega(qint64 AIdAPI, const QString& ARecurso)
+{
+    return ExecutaPasso(LocalizaEntrega, AIdAPI, ARecurso);
+}
+
+bool TMonitoramentoViagens::enviarEntrega(qint64 AIdAPI, const QString& ARecurso)
+{
+    return ExecutaPasso(EnviaEntrega, AIdAPI, ARecurso);
+}
+
+bool TMonitoramentoViagens::cancelarViagemFaturada(qint64 AIdAPI, const QString& ARecurso)
+{
+    return ExecutaPasso(CancelaViagem, AIdAPI, ARecurso);
+}
+
+bool TMonitoramentoViagens::EnviaViagemRavex(qint64 AIdAPI)
+{
+    if (!localizarViagemFaturadaIdentificador(AIdAPI, "localizarViagemFaturadaIdentificador"))
+        return false;
+    if (ViagemFaturada(*this)["ID_MONITORAMENTO"].AsString() == "0") {
+        if (!enviarViagemFaturada(AIdAPI, "enviarViagemFaturada"))
+            return false;
+    } else
+        Mostra("Viagem já está integrado com Ravex", CorLog::Aviso);
+    if (vErro)
+        return false;
+
+    for (TDataSet& entrega : Entregas(*this)) {
+        vSequencialPedido = entrega["SEQUENCIAL_PEDIDO"].AsFloat();
+        const QString pedido = FloatToStr(vSequencialPedido);
+        Mostra("Localizando Entrega: " + pedido, CorLog::Progresso);
+        if (!localizarEntrega(AIdAPI, "localizarEntrega"))
+            return false;
+        Mostra("Enviando Entrega", CorLog::Progresso);
+        if (!entrega["ID_ENTREGA_MONITORAMENTO"].IsNull() || vErro) {
+            Mostra(vSequencialPedido == 0 ? QString("Entrega já está integrado com Ravex")
+                                          : "Entrega do pedido: " + pedido + " já está integrado com Ravex",
+                   CorLog::Aviso);
+            continue;
+        }
+        Mostra("Entrega do pedido: " + pedido, CorLog::Progresso);
+        if (!enviarEntrega(AIdAPI, "enviarEntregas"))
+            return false;
+    }
+    return !vErro;
+}
