@@ -713,3 +713,24 @@ TEST_F(NotasEntrada, TheLowerTabsBringTheirContentsUpToDate)
         user.Close(editor);
     });
 }
+
+TEST_F(NotasEntrada, LeavingTheAccessKeyRemembersATypedKeyAndClearsTheAuthoritysErrorOfAnImportedOne)
+{
+    const QString chave = "50251257913026000148550010000018011314159267";
+    Lista();
+    Localiza();
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        editor.Sessao.ErroChaveAcessoSefaz = "CANCELADA";
+        user.Focus(editor.Cabecalho.DBEdit_ChaveAcessoNFe);
+        user.Press(Qt::Key_Tab);
+        EXPECT_EQ(editor.Sessao.v_ChaveAcessoNfe, chave);
+        EXPECT_EQ(editor.Sessao.ErroChaveAcessoSefaz, "CANCELADA") << "a typed key keeps what the authority said";
+
+        editor.MainTable["IMPORTADA"] = 1;
+        user.Focus(editor.Cabecalho.DBEdit_ChaveAcessoNFe);
+        user.Press(Qt::Key_Tab);
+        EXPECT_EQ(editor.Sessao.ErroChaveAcessoSefaz, "N");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+}
