@@ -127,6 +127,7 @@ public:
     TQuery Q_MultiCTE{this};
     TDBGrid grd_MultiCTE{this, Q_MultiCTE};
     TDBGrid& view_MultiCTE = grd_MultiCTE;
+    TSpeedButton btnPosicinarInconcistencia{this, Icon::Search, {.hint = "Posicionar na Inconsistência"}};
 
     /// The situation boxes, in the order in which the database gives their captions and colours.
     std::vector<std::pair<TCheckBox*, const char*>> Situacoes();
@@ -148,6 +149,8 @@ private:
     void btnPesquisaEmitenteClick();
     void pgPrincipalChange();
     void BtneDocClick();
+    /// Searches the note or the document of the current CT-e by its key, and opens a note still to be closed.
+    void btnPosicinarInconcistenciaClick();
 
     // The header's rules
     void Q_Nota_EntradaAfterInsert();

@@ -32,7 +32,7 @@ void TF_Nota_Entrada_Novo::Arrange()
                       Stretch},
                   grd_ImportacaoXml},
              Page{tsMultiCte, Row{lbPeriodoEmissaoMultiCTE, cxDataInicialMultiCTE, "a", cxDataFinalMultiCTE, Stretch},
-                  grd_MultiCTE}},
+                  Row{Grow{grd_MultiCTE}, Column{btnPosicinarInconcistencia, Stretch}}}},
     });
 
     grd_ImportacaoXml.SetColumns({

@@ -6,6 +6,8 @@
 
 #include "purchasing/notas/U_Nota_Entrada_Novo.sql.h"
 
+#include <QScopeGuard>
+
 using sql = U_Nota_Entrada_Novo_sql;
 
 namespace {
@@ -76,6 +78,7 @@ void TF_Nota_Entrada_Novo::LigaCriterios()
     btnPesquisaEmitente.OnClick = {this, &TF_Nota_Entrada_Novo::btnPesquisaEmitenteClick};
     Word_Search.SetLookupButton(btnPesquisaEmitente);
     pgPrincipal.OnChange = {this, &TF_Nota_Entrada_Novo::pgPrincipalChange};
+    btnPosicinarInconcistencia.OnClick = {this, &TF_Nota_Entrada_Novo::btnPosicinarInconcistenciaClick};
     btn_ExportaExcelNotaEntrada.OnClick = [this] {
         if (MainTable.Active() && !MainTable.IsEmpty())
             ExportaGridExcel(grd_NotasEntrada);
@@ -233,4 +236,27 @@ void TF_Nota_Entrada_Novo::pgPrincipalChange()
     // The documents of the authority are searched again only when there are none.
     if (pgPrincipal.ActivePage() != &tsImportacaoXML || !Q_ImportaXML.Active() || Q_ImportaXML.IsEmpty())
         B_LocalizaClick();
+}
+
+void TF_Nota_Entrada_Novo::btnPosicinarInconcistenciaClick()
+{
+    if (!Q_MultiCTE.Active() || Q_MultiCTE.IsEmpty())
+        return;
+    const Variant nota = Q_MultiCTE["SEQUENCIAL_NOTA_ENTRADA"].Value();
+    const QString situacao = Q_MultiCTE["SITUACAO_NOTA_ENTRADA"].AsString();
+    const int campo = ComboCampo.ItemIndex(), operador = ComboOperador.ItemIndex();
+    const QString palavra = Word_Search.Text();
+    // The criteria are the user's again afterwards, whatever happens; the lists keep what the key found.
+    const auto restaura = qScopeGuard([&] {
+        ComboCampo.SetItemIndex(campo);
+        ComboOperador.SetItemIndex(operador);
+        Word_Search.SetText(palavra);
+    });
+    ComboCampo.SetItemIndex(ComboCampo.IndexOf("Chave de Acesso"));
+    ComboOperador.SetItemIndex(ComboOperador.IndexOf("="));
+    Word_Search.SetText(Q_MultiCTE["CTE_CHAVE_ACESSO"].AsString());
+    pgPrincipal.SetActivePage(nota.IsNull() ? tsImportacaoXML : tsNotasEntrada);
+    pgPrincipalChange();
+    if (!nota.IsNull() && IsOneOf(situacao, {"A", "D"}) && !Q_Nota_Entrada.IsEmpty())
+        B_AlteraClick();
 }

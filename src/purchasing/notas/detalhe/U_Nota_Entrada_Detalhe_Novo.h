@@ -459,6 +459,7 @@ private:
     /// Links the instalment typed, or handed over by an import, to its payable title.
     void edtParcelaExit();
     void DBEdit5Exit();
+    void DBEdit_ChaveAcessoNFeExit();
     void b_empresaClick();
     void b_EnviarAnaliseClick();
     /// Reads the header again from the database, on the same note.

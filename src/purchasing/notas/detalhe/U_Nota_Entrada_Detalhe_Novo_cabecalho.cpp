@@ -15,6 +15,19 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaCabecalho()
     Cabecalho.DBEdtCNPJPessoa.SetLookupButton(Cabecalho.b_fornecedor);
     Cabecalho.b_fornecedor.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick};
     Abas.b_EnviarAnalise.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick};
+    Cabecalho.DBEdit_ChaveAcessoNFe.OnExit = {this, &TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit};
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit()
+{
+    // Only a typed key is the user's to check; an imported one came from the authority.
+    const TQuery& nota = *MainTable;
+    if (Trim(nota["CHAVE_ACESSO_NFE"].AsString()).isEmpty() || nota["IMPORTADA"].AsInteger() != 0) {
+        Sessao.ErroChaveAcessoSefaz = "N";
+        return;
+    }
+    ExibeConsultaChaveAcesso();
+    Sessao.v_ChaveAcessoNfe = nota["CHAVE_ACESSO_NFE"].AsString();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::TextoAposUltimaBarra(const QString& texto, QString& saida)

@@ -642,9 +642,10 @@ TEST_F(NotasEntrada, TheMultiCteTabListsTheOpenCteAndTheirComplementsWithTheNote
     Sql("UPDATE TALVO_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1");
     // CT-e 7781 became note 112; 7782 is still to enter; 7783 is finished; 7790 complements 7781.
     Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, SEQUENCIAL_CATEGORIA_ENTRADA, "
-        "CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, DATA_EMISSAO, DATA_ENTRADA, SITUACAO, CHAVE_ACESSO_NFE) "
+        "CODIGO_FORNECEDOR, NOTA_ENTRADA, SERIE, DATA_EMISSAO, DATA_ENTRADA, SITUACAO, CHAVE_ACESSO_NFE, CODIGO_INDICE, "
+        "ORIGEM) "
         "VALUES (112, 1, 3, 301, 7781, '1', TRUNC(SYSDATE) - 2, TRUNC(SYSDATE), 'A', "
-        "'35251226541839000120570010000077811000077812')");
+        "'35251226541839000120570010000077811000077812', 1, 'M')");
     Sql("INSERT INTO TALVO_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, CTE_CHAVE_ACESSO, CTE_NUMERO, CTE_SERIE, "
         "CTE_DATA_EMISSAO, CTE_SITUACAO, CTE_FINALIZADO) "
         "SELECT 1, '35251226541839000120570010000077811000077812', 7781, 1, TRUNC(SYSDATE) - 2, 'A', 0 FROM DUAL UNION ALL "
@@ -671,6 +672,27 @@ TEST_F(NotasEntrada, TheMultiCteTabListsTheOpenCteAndTheirComplementsWithTheNote
     user.TypeAndLeave(Lista().Word_Search, "7781");
     Localiza();
     EXPECT_EQ(ValoresDe(ctes, "ID_ITEM_MULTICTE"), (Values{4, 1}));
+
+    // Positioning on the CT-e that became an open note opens that note, found by its key; the criteria stay.
+    ctes.Locate({{"ID_ITEM_MULTICTE", 1}});
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_EQ(editor.MainTable["SEQUENCIAL_NOTA_ENTRADA"].AsInteger(), 112);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(Lista().btnPosicinarInconcistencia);
+    EXPECT_EQ(Lista().pgPrincipal.ActivePage(), &Lista().tsNotasEntrada);
+    EXPECT_EQ(ValoresDe(Lista().Q_Nota_Entrada, "SEQUENCIAL_NOTA_ENTRADA"), (Values{112}));
+    EXPECT_EQ(Lista().ComboCampo.Text(), "Documento");
+    EXPECT_EQ(Lista().Word_Search.Text(), "7781");
+
+    // One still to enter is looked for among the authority's documents.
+    Lista().pgPrincipal.SetActivePage(Lista().tsMultiCte);
+    user.TypeAndLeave(Lista().Word_Search, "");
+    Localiza();
+    ASSERT_TRUE(ctes.Locate({{"ID_ITEM_MULTICTE", 2}}));
+    user.Click(Lista().btnPosicinarInconcistencia);
+    EXPECT_EQ(Lista().pgPrincipal.ActivePage(), &Lista().tsImportacaoXML);
 }
 
 TEST_F(NotasEntrada, TheLowerTabsBringTheirContentsUpToDate)
@@ -710,6 +732,27 @@ TEST_F(NotasEntrada, TheLowerTabsBringTheirContentsUpToDate)
         EXPECT_EQ(recepcao["PRODUTO"].Definition().width,
                   editor.Sessao.v_larguracoluna + TF_Nota_Entrada_Detalhe_Novo::LarguraTolerancia);
         user.Screenshot(editor, "Conferencia_devolucao");
+        user.Close(editor);
+    });
+}
+
+TEST_F(NotasEntrada, LeavingTheAccessKeyRemembersATypedKeyAndClearsTheAuthoritysErrorOfAnImportedOne)
+{
+    const QString chave = "50251257913026000148550010000018011314159267";
+    Lista();
+    Localiza();
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        editor.Sessao.ErroChaveAcessoSefaz = "CANCELADA";
+        user.Focus(editor.Cabecalho.DBEdit_ChaveAcessoNFe);
+        user.Press(Qt::Key_Tab);
+        EXPECT_EQ(editor.Sessao.v_ChaveAcessoNfe, chave);
+        EXPECT_EQ(editor.Sessao.ErroChaveAcessoSefaz, "CANCELADA") << "a typed key keeps what the authority said";
+
+        editor.MainTable["IMPORTADA"] = 1;
+        user.Focus(editor.Cabecalho.DBEdit_ChaveAcessoNFe);
+        user.Press(Qt::Key_Tab);
+        EXPECT_EQ(editor.Sessao.ErroChaveAcessoSefaz, "N");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Close(editor);
     });
 }
