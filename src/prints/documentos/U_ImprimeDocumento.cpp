@@ -1,5 +1,6 @@
 #include "prints/documentos/U_ImprimeDocumento.h"
 
+#include "platform/core/Encoding.h"
 #include "platform/print/Report.h"
 #include "platform/print/ReportModel.h"
 #include "platform/ui/Layout.h"
@@ -317,7 +318,7 @@ void TF_ImprimeDocumento::PreparaRelatorio(int modelo)
     RemoveConsultasModelo(modelo);
     CriaRelatorio();
     CriaConsultasModelo("R", modelo);
-    LoadReportModel(*CurrentReport, QString::fromUtf8(Q_Reports["MODELO"].AsBytes()));
+    LoadReportModel(*CurrentReport, Decode(Q_Reports["MODELO"].AsBytes()));
     CurrentReport->Name = Q_Reports["DESCRICAO"].AsString();
     AtribuiParametros("R", modelo);
 }

@@ -130,3 +130,22 @@ TEST_F(ImprimeDocumento, PrintsWithoutAWindowFromTheGivenValues)
     EXPECT_TRUE(texto.contains("7 Term 6")) << texto.toStdString();
     EXPECT_TRUE(texto.contains("9-item"));
 }
+
+TEST_F(ImprimeDocumento, TheSampleCommitmentTermPrintsOnePageForEachLoadList)
+{
+    prints.Confirm();
+    form.ImprimeDocumentoSemTela(10, {{"SEQUENCIAL_ROMANEIO", "501\n502"}});
+
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    const PrintDocument& termo = prints.Document();
+    ASSERT_EQ(termo.Pages.size(), 2u);
+    const QString texto = prints.Last().Text();
+    const QString empresa =
+        SelectValue("SELECT RAZAO_SOCIAL FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+    const QString cnpj = SelectValue("SELECT CGC FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+    EXPECT_TRUE(texto.contains("Romaneio 501, de " + DateToStr(Today()))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Romaneio 502"));
+    EXPECT_TRUE(texto.contains(empresa));
+    EXPECT_TRUE(texto.contains("CNPJ " + cnpj));
+    EXPECT_TRUE(texto.contains("Responsável: Expedição")) << texto.toStdString();
+}
