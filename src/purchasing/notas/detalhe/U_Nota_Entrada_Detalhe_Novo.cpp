@@ -43,6 +43,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     Q_NumeroNFe.SetSQL(sql::Q_NumeroNFe);
     Q_ModalidadeTransporte.SetSQL(sql::Q_ModalidadeTransporte);
     Q_ModalidadeFrete.SetSQL(sql::Q_ModalidadeFrete);
+    qryTipoLigacao.SetSQL(sql::qryTipoLigacao);
+    qryGrupoTensao.SetSQL(sql::qryGrupoTensao);
     Q_CartaFrete.SetSQL(sql::Q_CartaFrete);
     Q_CartaFrete.AfterOpen = [this] {
         for (const char* valor : {"VALOR_CTE", "VALOR_CARTA_FRETE"})
@@ -148,6 +150,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         Finally selecao{[this] { Sessao.vSelecao = false; }};
         Q_Item_Entrada.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
     }
+    qryTipoLigacao.Reopen();
+    qryGrupoTensao.Reopen();
     ConfiguraAbaEnergia();
 
     // 13-14

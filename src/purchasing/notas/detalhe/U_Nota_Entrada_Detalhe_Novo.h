@@ -144,9 +144,12 @@ struct TCabecalhoDireitoView {
 
 /// The upper tabs: transport, accounting and energy.
 struct TTransporteView {
-    TTransporteView(TForm* form, TQuery& modalidadesFrete) : form(form), modalidadesFrete(modalidadesFrete) {}
+    TTransporteView(TForm* form, TQuery& modalidadesFrete, TQuery& tiposLigacao, TQuery& gruposTensao)
+        : form(form), modalidadesFrete(modalidadesFrete), tiposLigacao(tiposLigacao), gruposTensao(gruposTensao)
+    {}
     TForm* form;
     TQuery& modalidadesFrete;
+    TQuery &tiposLigacao, &gruposTensao;
 
     TPanel pnlPageControl2{form};
     TPageControl PageControl2{form};
@@ -187,10 +190,8 @@ struct TTransporteView {
     TSpeedButton b_objeto_custo{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TDBText txtObjetoCusto{form, "DESCRICAO_OBJETO_CUSTO"};
     TTabSheet tbsEnergia{form, "Energia", {.visible = false}};
-    TDBEdit edtGrupoTensao{form, "CODIGO_GRUPO_TENSAO", {.chars = 4}};
-    TDBText txtGrupoTensao{form, "DESC_GRUPO_TENSAO"};
-    TDBEdit edtTipoLigacao{form, "CODIGO_TIPO_LIGACAO", {.chars = 4}};
-    TDBText txtTipoLigacao{form, "DESC_TIPO_LIGACAO"};
+    TDBLookupCombo edtGrupoTensao{form, "CODIGO_GRUPO_TENSAO", {gruposTensao, "CODIGO", "DESCRICAO"}, {.chars = 30}};
+    TDBLookupCombo edtTipoLigacao{form, "CODIGO_TIPO_LIGACAO", {tiposLigacao, "CODIGO", "DESCRICAO"}, {.chars = 30}};
 };
 
 /// The lower tabs. The grids of each tab come with the work on that tab; here are their sheets and buttons.
@@ -384,6 +385,8 @@ public:
     TQuery Q_Item_Entrada{this};
     TQuery Q_NumeroNFe{this};
     TQuery Q_ModalidadeTransporte{this};
+    /// The connection types and voltage groups of an energy bill.
+    TQuery qryTipoLigacao{this}, qryGrupoTensao{this};
     /// The freight modalities that the company's NF-e layout knows.
     TQuery Q_ModalidadeFrete{this};
     TQuery Q_ContaContabil{this};
@@ -409,7 +412,7 @@ public:
 
     TCabecalhoView Cabecalho{this, Q_UF};
     TCabecalhoDireitoView Direito{this, Q_BO, Q_OrdemAbastecimento, qryOrdCompAnimais, Q_CartaFrete};
-    TTransporteView Transporte{this, Q_ModalidadeFrete};
+    TTransporteView Transporte{this, Q_ModalidadeFrete, qryTipoLigacao, qryGrupoTensao};
     TAbasView Abas{this, Q_Item_Entrada};
     TAnexosNota Anexos{*this};
     TTotaisView Totais{this};

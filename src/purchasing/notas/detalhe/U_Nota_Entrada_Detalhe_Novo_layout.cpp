@@ -72,8 +72,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
                             t.lbDestino, t.edtDestinoFrete, t.b_destino, t.txtDestino, Stretch}}},
              Page{t.tbsContabil, Row{t.lbContaContabil, t.DBEdit23, t.b_empenho, t.txtEmpenho, "Objeto de Custo",
                                      t.DBEdit24, t.b_objeto_custo, t.txtObjetoCusto, Stretch}},
-             Page{t.tbsEnergia, Row{"Grupo Tensão", t.edtGrupoTensao, t.txtGrupoTensao, "Tipo Ligação",
-                                    t.edtTipoLigacao, t.txtTipoLigacao, Stretch}}},
+             Page{t.tbsEnergia, Row{"Grupo Tensão", t.edtGrupoTensao, "Tipo Ligação", t.edtTipoLigacao, Stretch}}},
     };
     const Layout abas = Tabs{
         a.PageControl1,

@@ -756,3 +756,24 @@ TEST_F(NotasEntrada, LeavingTheAccessKeyRemembersATypedKeyAndClearsTheAuthoritys
         user.Close(editor);
     });
 }
+
+TEST_F(NotasEntrada, AnEnergyBillChoosesItsVoltageGroupAndConnectionTypeFromTheirLists)
+{
+    Sql("INSERT INTO TALVO_FIS.MODELO_DOCUMENTO_EFD (ID_MODELO_DOCUMENTO_EFD, CODIGO, DESCRICAO) "
+        "VALUES (60, '06', 'Nota Fiscal/Conta de Energia Elétrica')");
+    Sql("INSERT INTO TALVO_FIS.TIPO_LIGACAO (CODIGO, DESCRICAO) SELECT 1, 'Monofásico' FROM DUAL UNION ALL "
+        "SELECT 2, 'Bifásico' FROM DUAL");
+    Sql("INSERT INTO TALVO_FIS.GRUPO_TENSAO (CODIGO, DESCRICAO) VALUES (4, 'A4 - Média tensão')");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ID_MODELO_DOCUMENTO_EFD = 60 WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    Lista();
+    Localiza();
+    Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        ASSERT_TRUE(editor.Transporte.tbsEnergia.TabVisible());
+        user.Pick(editor.Transporte.edtTipoLigacao, "Bifásico");
+        user.Pick(editor.Transporte.edtGrupoTensao, "A4 - Média tensão");
+        EXPECT_EQ(editor.MainTable["CODIGO_TIPO_LIGACAO"].AsInteger(), 2);
+        EXPECT_EQ(editor.MainTable["CODIGO_GRUPO_TENSAO"].AsInteger(), 4);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+}
