@@ -8,6 +8,8 @@
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Format.h"
 
+#include <QRegularExpression>
+
 #include <optional>
 
 using sql = U_Rel_Nota_Avulsa_Certificado_Inspecao_sql;
@@ -72,6 +74,17 @@ QString NomeConfigurado(const char* coluna)
     return LeConfiguracao(coluna).AsString().trimmed();
 }
 
+/// The statement of the product rows led by the product's code and the plant's SIF, by which it also groups, and
+/// without the issue date.
+QString ComCodigoProdutoSif(QString relatorio)
+{
+    const QString codigo = "I.CODIGO_PRODUTO || '/' || E.SIF";
+    relatorio.replace(", N.DATA_EMISSAO", "");
+    relatorio.replace(QRegularExpression("^SELECT "), "SELECT " + codigo + " CODIGO_PRODUTO_SIF, ");
+    relatorio.replace(" GROUP BY ", " GROUP BY " + codigo + ", ");
+    return relatorio;
+}
+
 /// The form with which the consoles print a note's certificates; the paper forms stay with the prints before it.
 class CertificadosInspecao : public ImpressoesDocumentos {
 public:
@@ -103,13 +116,14 @@ TF_Rel_Nota_Avulsa_Certificado_Inspecao::TF_Rel_Nota_Avulsa_Certificado_Inspecao
     : TF_Print_Form("Parâmetros de Impressão do Certificado / Guia")
 {
     Q_Relatorio.SetSQL(sql::Q_Relatorio);
-    Q_RelatorioKestrel.SetSQL(sql::Q_RelatorioKestrel);
+    Q_RelatorioKestrel.SetSQL(ComCodigoProdutoSif(sql::Q_Relatorio));
     Q_Verifica_Imprime_Dados.SetSQL(sql::Q_Verifica_Imprime_Dados);
     Q_Parametro_Impressao.SetSQL(sql::Q_Parametro_Impressao);
     edSerie.SetText("1");
     edGrau1.SetText("0");
     edGrau2.SetText("GRAUS");
     edVias.SetValue(3);
+    AdrockDateTimeEdit3.SetTime(EncodeTime(0, 0));
     RDprint1.OpcoesPreview.Preview = false;
     Arrange();
 }

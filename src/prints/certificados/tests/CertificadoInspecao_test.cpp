@@ -155,6 +155,19 @@ TEST_F(CertificadoInspecao, TheConfiguredNameSetsThePage)
         user.Close(form);
     }
 
+    // The Tamsin guide's rows are led by product and SIF, for the certificates of that form too.
+    Sql("UPDATE TALVO_FIS.EMPRESA SET SIF = '1234' WHERE CODIGO_EMPRESA = 1");
+    QString codigo;
+    CertificadoInspecao::Layouts()["ex_impressao_certificado_sanitario_carrow"] = [&](Form& f) {
+        codigo = f.Q_Relatorio["CODIGO_PRODUTO_SIF"].AsString();
+    };
+    Configura("ex_impressao_guia_transito_tamsin", "ex_impressao_certificado_sanitario_carrow");
+    Form& tamsin = Abre();
+    tamsin.rgTipoDocumento.SetItemIndex(1);
+    user.Click(tamsin.B_Visualiza);
+    EXPECT_EQ(codigo, "99002/1234");
+    user.Close(tamsin);
+
     // Not edible: the small page, and the layout is told.
     Sql("UPDATE TALVO_VEN.PRODUTO SET COMESTIVEL = 0 WHERE CODIGO_PRODUTO IN (99001, 99002)");
     int comestivel = -1;
