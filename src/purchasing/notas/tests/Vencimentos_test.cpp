@@ -1,6 +1,10 @@
 #include "purchasing/notas/detalhe/Vencimentos.h"
 
-#include <gtest/gtest.h>
+#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "testing/Screen.h"
 
 namespace {
 
@@ -47,6 +51,76 @@ TEST(Vencimentos, TheRemainderAndItsGuards)
     EXPECT_FALSE(GeraTituloRestante(C(1000), C(1000)));
     EXPECT_FALSE(GeraTituloRestante(C(15), C(20)));
     EXPECT_FALSE(GeraTituloRestante(C(10.004), C(10)));
+}
+
+/// Note 101 of the sample company (48.250,00 from supplier 401) as a paper note, with an IRRF line withheld at source.
+struct Gerador : ScreenTest {
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        ExecSQL("INSERT INTO TALVO_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, RETENCAO_FONTE, GERA_TITULO_PAGAR,"
+                " CONSIDERA_VALOR_FINANCEIRO) VALUES (40, 'IRRF', 1, 1, 1)");
+        ExecSQL(
+            "UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, ESPECIE = 'NF', ID_MODELO_DOCUMENTO_EFD = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    }
+    static void Retido(double valor)
+    {
+        ExecSQL("INSERT INTO TALVO_MAT.TRIBUTACAO_ENTRADA (SEQ_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+                " CODIGO_TIPO_IMPOSTO, IMPOSTO_CREDITADO, ORIGEM) VALUES (9401, 101, 40, :VALOR, 'M')",
+                {{"VALOR", valor}});
+    }
+    void Adiciona(std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> script)
+    {
+        Open(F_Nota_Entrada_Novo);
+        user.Click(F_Nota_Entrada_Novo->btnLocaliza);
+        user.PickRow(F_Nota_Entrada_Novo->grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 101});
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            user.OpenTab(editor.Abas.TabSheetCusto);
+            script(editor);
+            user.Click(editor.Abas.b_add_vencimento);
+            user.Close(editor);
+        });
+        user.Click(F_Nota_Entrada_Novo->B_Altera);
+    }
+    static int Titulos()
+    {
+        return SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = 101")
+            .AsInteger();
+    }
+};
+
+TEST_F(Gerador, TheTitleThroughThePayableTitleScreenCarriesTheTotalLessTheWithheldTaxes)
+{
+    Retido(15);
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {
+        user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+            TDataSet& titulo = detalhe.MainTable;
+            EXPECT_EQ(titulo["VALOR"].AsCurrency(), Currency(48235));
+            EXPECT_EQ(titulo["SEQUENCIAL_NOTA_ENTRADA"].AsInteger(), 101);
+            EXPECT_EQ(titulo["CODIGO_FORNECEDOR"].AsInteger(), 401);
+            EXPECT_EQ(titulo["ORIGEM"].AsString(), "M");
+            EXPECT_EQ(titulo["NUMERO_TITULO"].AsString(), "1801");
+            EXPECT_EQ(titulo["NUMERO_TITULO_BANCO"].AsString(), ".");
+            user.Screenshot(detalhe, "Vencimentos_titulo");
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(detalhe);
+        });
+    });
+}
+
+TEST_F(Gerador, NoTitleWhenTheWithheldTaxesTakeTheWholeNoteAndNoneBeyondTheTotal)
+{
+    Retido(48250);
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {});
+    EXPECT_EQ(Titulos(), 0);
+
+    ExecSQL("INSERT INTO TALVO_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, VALOR_PAGO)"
+            " SELECT MIN(SEQUENCIAL_TITULO_PAGAR), 101, 48250.01 FROM TALVO_FIN.TITULO_PAGAR");
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {
+        user.Expect("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total "
+                    "da nota!");
+    });
+    EXPECT_EQ(Titulos(), 0);
 }
 
 } // namespace
