@@ -357,6 +357,12 @@ public:
     /// The current item of Q_Item_Entrada: its distributed total differs from its value at cent precision.
     bool itemComDivergenciaRateio();
 
+    // ---- Due dates (U_Nota_Entrada_Detalhe_Novo_vencimentos.cpp)
+
+    /// A new payable title for what the note still owes, less the taxes withheld at source, through the payable-title
+    /// screen.
+    void b_add_vencimentoClick();
+
     // ---- Items (U_Nota_Entrada_Detalhe_Novo_itens.cpp)
 
     void b_add_itemClick();
@@ -432,6 +438,7 @@ public:
 private:
     void Arrange();
     void LigaItens();
+    void LigaVencimentos();
     void ArrangeItens();
     void Q_Item_EntradaAfterOpen();
     void Q_Item_EntradaAfterInsert();
