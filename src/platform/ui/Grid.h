@@ -44,6 +44,9 @@ public:
     GridColumn* FindColumn(const QString& field) const;
     std::vector<GridColumn*> Columns() const;
     std::vector<GridColumn*> VisibleColumns() const;
+    /// The band under that caption; raises when there is none.
+    bool BandVisible(const QString& caption) const;
+    void SetBandVisible(const QString& caption, bool visible);
 
     GridColumn* FocusedColumn() const;
     /// Whether the keyboard is in the column over that field.

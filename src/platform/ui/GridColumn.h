@@ -64,6 +64,8 @@ struct Band {
 
     QString caption;
     Fixed fixed = Scrolls;
+    /// A hidden band hides its columns, whatever each of them says.
+    bool visible = true;
 };
 
 } // namespace Col

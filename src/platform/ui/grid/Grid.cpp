@@ -125,6 +125,29 @@ std::vector<GridColumn*> TDBGrid::VisibleColumns() const
     return state->VisibleColumns();
 }
 
+static Col::Band& BandOf(GridState& state, const QString& caption)
+{
+    const auto band = std::ranges::find(state.bands, caption, &Col::Band::caption);
+    if (band == state.bands.end())
+        Raise("A grade não tem a banda '" + caption + "'.");
+    return *band;
+}
+
+bool TDBGrid::BandVisible(const QString& caption) const
+{
+    return BandOf(*state, caption).visible;
+}
+
+void TDBGrid::SetBandVisible(const QString& caption, bool visible)
+{
+    Col::Band& band = BandOf(*state, caption);
+    if (band.visible == visible)
+        return;
+    band.visible = visible;
+    state->rows.InvalidateTotals();
+    state->LookChanged();
+}
+
 GridColumn* TDBGrid::FocusedColumn() const
 {
     return state->FocusedColumn();

@@ -141,7 +141,7 @@ std::vector<GridColumn*> GridState::VisibleColumns() const
     std::vector<GridColumn*> visible;
     for (const auto zone : {Col::Band::FixedLeft, Col::Band::Scrolls, Col::Band::FixedRight})
         for (const auto& column : columns)
-            if (column->Visible() && bands[column->Band()].fixed == zone)
+            if (column->Visible() && bands[column->Band()].visible && bands[column->Band()].fixed == zone)
                 visible.push_back(column.get());
     return visible;
 }

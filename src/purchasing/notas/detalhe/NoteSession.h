@@ -54,6 +54,11 @@ struct NoteSession {
     qint64 utiliza_workflow = 0;
     QString V_Ressarcimento_Automatico = "N";
 
+    // ---- The invoices tab
+
+    /// The expenses charged to the note's export invoices, as the tab last summed them.
+    Currency valor_total_invoice;
+
     // ---- The import context
 
     /// The key of the XML that created the note, for the authority's mark of a validated key.
@@ -92,7 +97,8 @@ struct NoteSession {
     double new_despesas_acessorias = 0, old_despesas_acessorias = 0;
     double new_total_produtos = 0, old_total_produtos = 0;
     double new_descontos = 0, old_descontos = 0;
-    int v_larguracoluna = 193;
+    /// The width, in characters, of the product column of the physical reception.
+    int v_larguracoluna = 40;
     bool vSelecao = false;
     bool V_Carrega_CPF_CNPJ = false;
     bool nao_gravou_detalhe = false;

@@ -50,6 +50,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     };
     Q_ContaContabil.SetSQL(sql::Q_ContaContabil);
     Q_VerificaNotasReferenciadas.SetSQL(sql::Q_VerificaNotasReferenciadas);
+    Qr_Ressarcimento.SetSQL(sql::Qr_Ressarcimento);
+    Qr_Ressarcimento.BeforeOpen = [this] {
+        Qr_Ressarcimento.SetParams({{"CGC_FORNECEDOR", MainTable["CGC_FORNECEDOR"].AsString()},
+                                    {"CODIGO_EMPRESA", MainTable["CODIGO_EMPRESA"]},
+                                    {"SEQUENCIAL_NOTA_ENTRADA", MainTable["SEQUENCIAL_NOTA_ENTRADA"]}});
+    };
     Arrange();
     Cabecalho.LblResultadoSefaz.SetCaption("");
     Sessao.tamanho_form = 0;
@@ -122,7 +128,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Maximized = true;
     Sessao.v_credito_icms_ativo_permanente = 0;
     Sessao.nao_gravou_detalhe = false;
-    Sessao.v_larguracoluna = 193;
+    Sessao.v_larguracoluna = 40;
     OnCommit = {this, &TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook};
     Sessao.utiliza_registroc100 = Sessao.vObrigatorioTituloPagar = Sessao.vRealizaApontamentoRetornoNotaRemessa = 0;
     FirstTabField = &Cabecalho.DBEdit1;

@@ -377,6 +377,8 @@ public:
 
     TF_Nota_Entrada_Novo& Lista = *F_Nota_Entrada_Novo;
     NoteSession Sessao{*this};
+    /// The width, in characters, of the tolerance of the physical reception, which the product takes when it is hidden.
+    static constexpr int LarguraTolerancia = 12;
 
     TQuery Q_Parametros{this};
     TQuery Q_Item_Entrada{this};
@@ -401,6 +403,8 @@ public:
     TQuery Q_ItensOcorencias{this};
     TQuery Q_PermissaoBaixarDivergencias{this};
     TQuery Q_ParametrosFinanceiro{this};
+    /// What the advances that pay the note leave to refund; it takes its parameters from the header.
+    TQuery Qr_Ressarcimento{this};
     TTimer TimerSefaz{this, 6000};
 
     TCabecalhoView Cabecalho{this, Q_UF};

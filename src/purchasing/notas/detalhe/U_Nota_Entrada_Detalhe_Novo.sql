@@ -337,3 +337,48 @@ SELECT /*PRG #1754*/ P.DESCRICAO, CI.UF
 
 -- name: PossuiTituloPagar
 SELECT 1 FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND ROWNUM = 1
+
+-- name: SomaInvoices
+SELECT /*PRG #1754*/ NVL(SUM(I.VALOR), 0)
+  FROM TALVO_MAT.NOTA_ENTRADA_INVOICE I
+ WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+
+-- name: Qr_Ressarcimento
+-- What the advance and contract titles that pay the note still hold: before the note (SALDO_ADIANTAMENTO) and after
+-- it (TOTAL_SALDO_COMPENSAR), which the supplier refunds. The titles are those of the supplier's family (its CNPJ, its
+-- head office and the head office's branches) in the company's group (the company, its head offices and their
+-- branches). No row when nothing is left.
+SELECT /*PRG #1754*/ R.SALDO_ADIANTAMENTO, R.TOTAL_SALDO_COMPENSAR
+  FROM (SELECT SUM(A.VALOR - A.PAGO_OUTRAS) SALDO_ADIANTAMENTO,
+               SUM(A.VALOR - A.PAGO_OUTRAS - A.PAGO_NOTA) TOTAL_SALDO_COMPENSAR
+          FROM (SELECT T.VALOR,
+                       NVL((SELECT SUM(V.VALOR_PAGO) FROM TALVO_MAT.VENCIMENTOS_NOTA V
+                             WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
+                               AND V.SEQUENCIAL_NOTA_ENTRADA <> :SEQUENCIAL_NOTA_ENTRADA), 0) PAGO_OUTRAS,
+                       NVL((SELECT SUM(V.VALOR_PAGO) FROM TALVO_MAT.VENCIMENTOS_NOTA V
+                             WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
+                               AND V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA), 0) PAGO_NOTA
+                  FROM TALVO_FIN.TITULO_PAGAR T
+                 WHERE T.ORIGEM IN ('A', 'T')
+                   AND EXISTS (SELECT 1 FROM TALVO_MAT.VENCIMENTOS_NOTA V
+                                WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
+                                  AND V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
+                   AND T.CODIGO_FORNECEDOR IN
+                       (SELECT F.CODIGO_FORNECEDOR FROM TALVO_MAT.FORNECEDOR F
+                         WHERE F.CGC = :CGC_FORNECEDOR
+                            OR F.CGC_MATRIZ = :CGC_FORNECEDOR
+                            OR F.CGC IN (SELECT M.CGC_MATRIZ FROM TALVO_MAT.FORNECEDOR M WHERE M.CGC = :CGC_FORNECEDOR)
+                            OR F.CGC_MATRIZ IN
+                               (SELECT M.CGC_MATRIZ FROM TALVO_MAT.FORNECEDOR M WHERE M.CGC = :CGC_FORNECEDOR))
+                   AND (T.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                        OR T.CODIGO_EMPRESA IN
+                           (SELECT L.CODIGO_EMPRESA FROM TALVO_FIS.FILIAL L WHERE L.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)
+                        OR T.CODIGO_EMPRESA IN
+                           (SELECT L.CODIGO_EMPRESA_FILIAL FROM TALVO_FIS.FILIAL L
+                             WHERE L.CODIGO_EMPRESA = :CODIGO_EMPRESA
+                                OR L.CODIGO_EMPRESA IN (SELECT M.CODIGO_EMPRESA FROM TALVO_FIS.FILIAL M
+                                                         WHERE M.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA)))) A) R
+ WHERE R.TOTAL_SALDO_COMPENSAR > 0
+
+-- name: PossuiTributacao
+SELECT 1 FROM TALVO_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA

@@ -97,6 +97,16 @@ void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick()
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(CloseAction& action)
 {
+    if (Abas.TabInvoice.TabVisible()) {
+        Sessao.valor_total_invoice =
+            SelectValue(sql::SomaInvoices, {{"SEQUENCIAL_NOTA_ENTRADA", MainTable["SEQUENCIAL_NOTA_ENTRADA"]}})
+                .AsCurrency();
+        if (Sessao.valor_total_invoice != MainTable["VALOR_TOTAL"].AsCurrency() &&
+            !Confirm("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?")) {
+            action = CloseAction::None;
+            return;
+        }
+    }
     if (!Lista.v_AprovacaoTituloPagar && Situacao() == "D" &&
         !Confirm("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?")) {
         if (!MainTable->Editing())

@@ -75,26 +75,35 @@ void TF_Nota_Entrada_Detalhe_Novo::ArrangeConferencia()
     const char* const peso = "#,###,###,##0.0000";
     const char* const quantidade = "#,###,###,##0.00";
     c.view_RecepcaoFisica.SetColumns({
-        {"PRODUTO", "Produto", Col::Width{40}},
+        Col::Band{"Produto"},
+        {"PRODUTO", "Produto", Col::Width{Sessao.v_larguracoluna}},
+        {"TOLERANCIA_DESC", "Tolerância", Col::Width{LarguraTolerancia}},
+        Col::Band{"Nota"},
         {"QTDE_NOTA", "Qtde Nota", quantidade},
         {"PESO_NOTA", "Peso Nota", peso},
+        Col::Band{"Recepção"},
         {"QTDE_RECEPCAO", "Qtde Recepção", quantidade},
         {"PESO_RECEPCAO", "Peso Recepção", peso},
+        Col::Band{"Refaturamento"},
         {"QTDE_REFATURAMENTO", "Qtde Refat.", quantidade},
         {"PESO_REFATURAMENTO", "Peso Refat.", peso},
+        Col::Band{"NF Dev."},
         {"QTDE_NF_DEVOLUCAO", "Qtde Devolução", quantidade},
         {"PESO_NF_DEVOLUCAO", "Peso Devolução", peso},
+        Col::Band{"NF Compl."},
         {"QTDE_NF_COMPLEMENTO", "Qtde Complemento", quantidade},
         {"PESO_NF_COMPLEMENTO", "Peso Complemento", peso},
+        Col::Band{"NF Saída"},
         {"QUANTIDADE_SAIDA", "Qtde Saída", quantidade},
         {"PESO_SAIDA", "Peso Saída", "#,###,###,##0.000"},
+        Col::Band{"Ajustes"},
         {"AJUSTE_ENTRADA_PC", "Ajuste Entrada Pç", quantidade},
         {"AJUSTE_ENTRADA", "Ajuste Entrada", peso},
         {"AJUSTE_SAIDA_PC", "Ajuste Saída Pç", quantidade},
         {"AJUSTE_SAIDA", "Ajuste Saída", peso},
+        Col::Band{"Diferença"},
         {"DIFERENCA_QTDE", "Diferença Qtde", quantidade},
         {"DIFERENCA_PESO", "Diferença Peso", peso},
-        {"TOLERANCIA_DESC", "Tolerância"},
     });
     const char* const pesoDet = "#,###,###,##0.000";
     c.view_RecepcaoFisicaDet.SetColumns({

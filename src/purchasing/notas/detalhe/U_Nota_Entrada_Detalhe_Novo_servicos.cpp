@@ -5,8 +5,10 @@
 #include "logistics/integracao/Reclassificacao.h"
 
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.sql.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo_itens.sql.h"
 
 using sql = U_Nota_Entrada_Detalhe_Novo_sql;
+using itens_sql = U_Nota_Entrada_Detalhe_Novo_itens_sql;
 
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraAbaEnergia()
 {
@@ -61,6 +63,31 @@ QString TF_Nota_Entrada_Detalhe_Novo::BuscaRessarcimentoAutomatico()
     return SelectValue(sql::RessarcimentoAutomatico, {{"CODIGO_EMPRESA", MainTable["CODIGO_EMPRESA"]}}).AsString();
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorRessarcimento()
+{
+    TQuery& nota = *MainTable;
+    Currency valor;
+    if (Sessao.V_Ressarcimento_Automatico != "N") {
+        Qr_Ressarcimento.Close();
+        Qr_Ressarcimento.Open();
+        if (!Qr_Ressarcimento.IsEmpty())
+            valor = Qr_Ressarcimento["TOTAL_SALDO_COMPENSAR"].AsCurrency();
+        // Asked once, and only when the advances leave something to refund.
+        if (Sessao.V_Ressarcimento_Automatico == "P" && nota["VALOR_RESSARCIMENTO"].AsCurrency() == 0 && valor > 0) {
+            const auto valorEm = [](Currency quantia) { return FormatFloat("#,###,##0.00", quantia); };
+            if (!Confirm("O(s) adiantamentos(s) selecionados(s) de (R$ " +
+                         valorEm(Qr_Ressarcimento["SALDO_ADIANTAMENTO"].AsCurrency()) +
+                         ") ultrapassam o Valor do Acerto (R$ " + valorEm(nota["VALOR_TOTAL"].AsCurrency()) +
+                         "), restando um Saldo a Compensar de (R$ " + valorEm(valor) +
+                         ").  Deseja gerar um ressarcimento neste valor?"))
+                valor = 0;
+        }
+    }
+    if (!nota.Editing())
+        nota.Edit();
+    nota["VALOR_RESSARCIMENTO"] = valor;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::EnviaReclassificacaoWebhook(bool excluido)
 {
     if (excluido || !ExisteIntegracaoApi("BrantovaWebhooks", "Reclassificacao"))
@@ -86,25 +113,51 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     TQuery& nota = *MainTable;
     const Variant chave = nota["SEQUENCIAL_NOTA_ENTRADA"].Value();
     Q_VerificaNotasReferenciadas.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+    // The taxes of a note that has none are worked out from its items.
+    if (Abas.TabSheetImpostos.IsCurrent() && Abas.GrIcmsIpi.Visible() &&
+        !Existe(sql::PossuiTributacao, {{"SEQUENCIAL_NOTA_ENTRADA", chave}}))
+        ExecSQL(itens_sql::GeraTributacaoItem, {{"sequencial_nota", chave}});
     if (Abas.TabSheetItens.IsCurrent()) {
         Q_Item_Entrada.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", chave}});
         Abas.cbCampoItem.SetItemIndex(0);
         Abas.edtPesquisaItem.SetText("");
         if (Abas.TabSheetItens.Enabled() && Abas.edtPesquisaItem.CanFocus())
             Abas.edtPesquisaItem.SetFocus();
+        Abas.grdItens["NOTA_REMESSA"].SetVisible(Sessao.vRealizaApontamentoRetornoNotaRemessa == 1);
     }
+    TDBGrid& recepcao = Conferencia.view_RecepcaoFisica;
+    recepcao["PRODUTO"].SetWidth(Sessao.v_larguracoluna);
     habilitaDesabilitaCampos();
+    // A return that asks for its bulletin sets the reception against what left; any other note against its
+    // complements and returns.
+    const bool saida = Sessao.solicita_boletim_ocorrencia == 1 && Abas.TabSheetConferencia.IsCurrent();
+    recepcao.SetBandVisible("NF Saída", saida);
+    recepcao.SetBandVisible("NF Compl.", !saida);
+    recepcao.SetBandVisible("NF Dev.", !saida);
+    for (const char* campo : {"QUANTIDADE_SAIDA", "PESO_SAIDA"})
+        recepcao[campo].SetVisible(saida);
+    for (const char* campo : {"QTDE_NF_COMPLEMENTO", "PESO_NF_COMPLEMENTO", "QTDE_NF_DEVOLUCAO", "PESO_NF_DEVOLUCAO"})
+        recepcao[campo].SetVisible(!saida);
+    recepcao["TOLERANCIA_DESC"].SetVisible(!saida);
+    if (saida)
+        recepcao["PRODUTO"].SetWidth(Sessao.v_larguracoluna + LarguraTolerancia);
+    if (Abas.TabSheetConferencia.IsCurrent()) {
+        AbreCompra();
+        AbreDivergenciasRecepcao();
+    }
     // Until titles exist, the entry date may still change.
     if (Sessao.auxT == 0)
         Cabecalho.DBDateEdit1.SetEnabled(true);
     ativaDesativaTela(!IsOneOf(nota["SITUACAO"].AsString(), {"F", "C", "R", "O"}));
+    if (Abas.tabAnexos.IsCurrent() && Situacao() != "O")
+        Anexos.HabilitaBotoes();
     verificaWorkflow();
 }
 
 // ---- Filled where their tabs are built: the hint edits over the issuer's code, the lock of the identifying fields
 // once items exist, the authority's key check, the purchase-order history, the rural property of the issuer, the items'
-// tax recalculation, the note's tax lines, the reimbursement of a return and the
-// payable titles' buttons. The show preparation, the screen state and the close call them in their places.
+// tax recalculation, the note's tax lines and the payable titles' buttons. The show preparation, the screen state and
+// the close call them in their places.
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
 {
@@ -129,7 +182,5 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
 void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
-
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorRessarcimento() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}

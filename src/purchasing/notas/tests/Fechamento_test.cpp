@@ -366,3 +366,67 @@ TEST_F(Fechamento, AReturnsLotsAreFinishedOnlyByACloseThatPassesTheInventoryChec
         user.Close(editor);
     });
 }
+
+TEST_F(Fechamento, LeavingWithInvoicesThatDoNotAddUpToTheNoteAsksOnceAndNoStays)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET UTILIZA_INVOICE = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_INVOICE (ID_NOTA_ENTRADA_INVOICE, SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE, VALOR) "
+        "VALUES (1, 101, 1, 40000)");
+    Lista();
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_TRUE(editor.Abas.TabInvoice.TabVisible());
+        user.Expect("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?",
+                    Answer::No);
+        user.Close(editor);
+        EXPECT_TRUE(editor.Visible());
+        EXPECT_EQ(editor.Sessao.valor_total_invoice, Currency(40000));
+        user.Expect("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?",
+                    Answer::Yes);
+        user.Close(editor);
+        EXPECT_FALSE(editor.Visible());
+    });
+    // Invoices that carry the whole note let it close without a question.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA_INVOICE SET VALOR = 48250");
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Close(editor);
+        EXPECT_FALSE(editor.Visible());
+    });
+}
+
+TEST_F(Fechamento, AReturnRefundsWhatTheSuppliersAdvancesLeaveAfterPayingTheNote)
+{
+    Sql("UPDATE TALVO_MAT.PARAMETRO_MATERIAIS SET RESSARCIMENTO_AUTOMATICO = 'P' WHERE CODIGO_EMPRESA = 1");
+    // Issued in the month of its key.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET DATA_EMISSAO = TO_DATE('10/12/2025', 'DD/MM/YYYY') "
+        "WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    // An advance of 60.000,00 to supplier 401, of which note 102 took 2.000,00 and note 101 takes its 48.250,00;
+    // another supplier's advance also pays note 101.
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO, "
+        "VALOR, ORIGEM) SELECT 991, 1, 401, 'AD-991', 60000, 'A' FROM DUAL UNION ALL "
+        "SELECT 992, 1, 402, 'AD-992', 5000, 'A' FROM DUAL");
+    Sql("INSERT INTO TALVO_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, VALOR, VALOR_PAGO) "
+        "SELECT 991, 102, 2000, 2000 FROM DUAL UNION ALL SELECT 991, 101, 48250, 48250 FROM DUAL UNION ALL "
+        "SELECT 992, 101, 0, 0 FROM DUAL");
+    const QString pergunta = "O(s) adiantamentos(s) selecionados(s) de (R$ 58.000,00) ultrapassam o Valor do Acerto "
+                             "(R$ 48.250,00), restando um Saldo a Compensar de (R$ 9.750,00).  Deseja gerar um "
+                             "ressarcimento neste valor?";
+    Lista();
+    Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        const auto fecha = [&] {
+            EsperaDivergencias();
+            user.Click(editor.b_conferir_nota);
+            return editor.MainTable["VALOR_RESSARCIMENTO"].AsCurrency();
+        };
+        user.Expect(pergunta, Answer::No);
+        EXPECT_EQ(fecha(), Currency(0));
+        user.Expect(pergunta, Answer::Yes);
+        EXPECT_EQ(fecha(), Currency(9750));
+
+        // Supplier 402 turns out to be a branch of 401: its advance's balance is refunded too, without a second
+        // question once a refund is set.
+        Sql("UPDATE TALVO_MAT.FORNECEDOR SET CGC_MATRIZ = (SELECT CGC FROM TALVO_MAT.FORNECEDOR "
+            "WHERE CODIGO_FORNECEDOR = 401) WHERE CODIGO_FORNECEDOR = 402");
+        EXPECT_EQ(fecha(), Currency(14750));
+        Sai(editor);
+    });
+}

@@ -672,3 +672,44 @@ TEST_F(NotasEntrada, TheMultiCteTabListsTheOpenCteAndTheirComplementsWithTheNote
     Localiza();
     EXPECT_EQ(ValoresDe(ctes, "ID_ITEM_MULTICTE"), (Values{4, 1}));
 }
+
+TEST_F(NotasEntrada, TheLowerTabsBringTheirContentsUpToDate)
+{
+    const auto visiveis = [](TDBGrid& grade) {
+        QStringList campos;
+        for (const GridColumn* coluna : grade.VisibleColumns())
+            campos << coluna->FieldName();
+        return campos;
+    };
+    Lista();
+    Localiza();
+    // A purchase: the reception is set against its complements and returns, and its taxes come from its items.
+    Altera(103, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetConferencia);
+        TDBGrid& recepcao = editor.Conferencia.view_RecepcaoFisica;
+        EXPECT_FALSE(recepcao.BandVisible("NF Saída"));
+        EXPECT_TRUE(recepcao.BandVisible("NF Dev."));
+        EXPECT_TRUE(visiveis(recepcao).contains("TOLERANCIA_DESC"));
+        EXPECT_FALSE(visiveis(recepcao).contains("PESO_SAIDA"));
+
+        user.OpenTab(editor.Abas.TabSheetImpostos);
+        EXPECT_GT(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.TRIBUTACAO_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 103")
+                      .AsInteger(),
+                  0);
+        user.Close(editor);
+    });
+    // A return that asks for its bulletin: against what left, with the tolerance's room given to the product.
+    Altera(111, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetConferencia);
+        TDBGrid& recepcao = editor.Conferencia.view_RecepcaoFisica;
+        EXPECT_TRUE(recepcao.BandVisible("NF Saída"));
+        EXPECT_FALSE(recepcao.BandVisible("NF Compl."));
+        EXPECT_FALSE(recepcao.BandVisible("NF Dev."));
+        EXPECT_EQ(visiveis(recepcao).mid(0, 3), (QStringList{"PRODUTO", "QTDE_NOTA", "PESO_NOTA"}));
+        EXPECT_TRUE(visiveis(recepcao).contains("QUANTIDADE_SAIDA"));
+        EXPECT_EQ(recepcao["PRODUTO"].Definition().width,
+                  editor.Sessao.v_larguracoluna + TF_Nota_Entrada_Detalhe_Novo::LarguraTolerancia);
+        user.Screenshot(editor, "Conferencia_devolucao");
+        user.Close(editor);
+    });
+}

@@ -116,6 +116,24 @@ TEST_F(GridTest, TitlesSortWhatIsShownAndLeaveTheDataSetAlone)
     EXPECT_EQ(Numbers(), "1 2 3 4");
 }
 
+TEST_F(GridTest, AHiddenBandHidesItsColumnsAndShowsThemAgainAsTheyWere)
+{
+    grid["VALOR"].SetVisible(false);
+    grid.SetBandVisible("Pedido", false);
+    const auto campos = [&] {
+        QStringList nomes;
+        for (const GridColumn* coluna : grid.VisibleColumns())
+            nomes << coluna->FieldName();
+        return nomes.join(' ');
+    };
+    EXPECT_EQ(campos(), "NUMERO SITUACAO MARCA");
+    EXPECT_FALSE(grid.BandVisible("Pedido"));
+    EXPECT_TRUE(grid["CLIENTE"].Visible()) << "the column keeps its own state";
+    grid.SetBandVisible("Pedido", true);
+    EXPECT_EQ(campos(), "NUMERO CLIENTE ENTREGA SITUACAO MARCA");
+    EXPECT_THROW(grid.SetBandVisible("Entrega", false), Exception);
+}
+
 TEST_F(GridTest, BandAndFooterCaptionsAreNotCutByNarrowColumns)
 {
     const QString banda = "Situação do pedido no faturamento", rodape = "Quantidade de pedidos->";

@@ -1,0 +1,13 @@
+-- The parameters of a document model: one input control each, named after the bind variable that it fills.
+CREATE TABLE TALVO.MODELO_DOCUMENTO_PARAMETRO (
+    ID_MODELO_DOCUMENTO NUMBER(10),
+    NOME VARCHAR2(30),
+    LABEL VARCHAR2(50),
+    TIPO VARCHAR2(30),
+    TAMANHO NUMBER(5),
+    ORDEM NUMBER(5),
+    VALOR_DEFAULT VARCHAR2(200),
+    PESQUISA_DESCRICAO NUMBER(1),
+    ID_MODELO_DOCUMENTO_QUERY NUMBER(10),
+    PARAMETRO_INTERNO NUMBER(1)
+);

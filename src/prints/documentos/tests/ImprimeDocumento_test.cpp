@@ -1,0 +1,132 @@
+#include "prints/documentos/U_ImprimeDocumento.h"
+
+#include "testing/Screen.h"
+
+namespace {
+
+// A report model over a master of the list's lines and a detail that each line drives.
+const char* const Modelo = R"(report "Etiquetas" source=RBpp_Linhas
+detail 6
+  text 0 0 120 0 "{CODIGO} {TITULO} {DOBRO}"
+sub RBpp_Itens
+  detail 5
+    text 10 0 120 0 "{ITEM}"
+end
+)";
+
+struct ImprimeDocumento : ScreenTest {
+    ImprimeDocumento()
+    {
+        Sql("INSERT INTO TALVO.GRUPO_DOCUMENTO_PASTA (ID_GRUPO_DOCUMENTO_PASTA, ID_GRUPO_DOCUMENTO) VALUES (10, 20)");
+        Sql("INSERT INTO TALVO.GRUPO_DOCUMENTO_USUARIO (ID_GRUPO_DOCUMENTO, USUARIO) VALUES (20, 'ADM%')");
+        Sql(QString("INSERT INTO TALVO.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO, TIPO, MODELO, "
+                    "ID_GRUPO_DOCUMENTO_PASTA) VALUES (1, 'Etiquetas', 'R', '%1', 10)")
+                .arg(Modelo));
+        Sql("INSERT INTO TALVO.MODELO_DOCUMENTO_QUERY VALUES (1, 1, 'Linhas', 'SELECT C.CARACTER CODIGO, :TITULO "
+            "TITULO, :QUANTIDADE * 2 DOBRO FROM TALVO.CLAUSULA_IN C WHERE C.CHAVE = 3 ORDER BY C.CARACTER', NULL, 0)");
+        Sql("INSERT INTO TALVO.MODELO_DOCUMENTO_QUERY VALUES (2, 1, 'Itens', "
+            "'SELECT :CODIGO || ''-item'' ITEM FROM DUAL', 1, 0)");
+        Sql("INSERT INTO TALVO.MODELO_DOCUMENTO_QUERY VALUES (3, 1, 'Titulos', "
+            "'SELECT ''T1'' CODIGO, ''Primeiro'' NOME FROM DUAL UNION ALL SELECT ''T2'', ''Segundo'' FROM DUAL', "
+            "NULL, 1)");
+        const char* parametro = "INSERT INTO TALVO.MODELO_DOCUMENTO_PARAMETRO (ID_MODELO_DOCUMENTO, NOME, LABEL, TIPO, "
+                                "TAMANHO, ORDEM, VALOR_DEFAULT, PESQUISA_DESCRICAO, ID_MODELO_DOCUMENTO_QUERY, "
+                                "PARAMETRO_INTERNO) VALUES ";
+        Sql(QString(parametro) + "(1, 'TITULO', 'Título', 'Caracter', 80, 1, 'Lote', 1, 3, 0)");
+        Sql(QString(parametro) + "(1, 'QUANTIDADE', 'Quantidade', 'Numérico', 60, 2, '3', 0, NULL, 0)");
+        Sql(QString(parametro) + "(1, 'EMISSAO', 'Emissão', 'Data', 80, 4, NULL, 0, NULL, 0)");
+        Sql(QString(parametro) + "(1, 'CODIGOS', 'Códigos', 'Lista de Valores', 120, 3, NULL, 0, NULL, 0)");
+        Sql(QString(parametro) + "(1, 'OCULTO', 'Oculto', 'Caracter', 80, 5, 'X', 0, NULL, 1)");
+    }
+
+    TF_ImprimeDocumento& form = Open(F_ImprimeDocumento);
+
+    template <class T>
+    T& Controle(const QString& nome)
+    {
+        auto* controle = dynamic_cast<T*>(form.Parametro(nome));
+        if (!controle)
+            throw std::runtime_error(("no control " + nome).toStdString());
+        return *controle;
+    }
+};
+
+} // namespace
+
+TEST_F(ImprimeDocumento, BuildsTheVisibleParametersAndPreviewsEachMasterRowWithItsDetail)
+{
+    user.TypeAndLeave(form.edtDocumento, "1");
+    EXPECT_EQ(form.lblDocumento.Caption(), "Etiquetas");
+    EXPECT_EQ(Controle<TEdit>("TITULO").Text(), "Lote");
+    EXPECT_EQ(Controle<TEdit>("QUANTIDADE").Text(), "3");
+    EXPECT_EQ(Controle<TDateEdit>("EMISSAO").Date(), Today());
+    EXPECT_EQ(form.Parametro("OCULTO"), nullptr);
+    EXPECT_NE(form.FindComponent("psqTITULO"), nullptr);
+
+    Controle<TMemo>("CODIGOS").SetText("C\r\nA\r\nB");
+    user.TypeAndLeave(Controle<TEdit>("QUANTIDADE"), "4");
+    user.Screenshot(form);
+    user.Click(form.B_Visualiza);
+
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_TRUE(prints.Last().Previewed);
+    const QString texto = prints.Last().Text();
+    EXPECT_TRUE(texto.contains("A Lote 8")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("A-item")) << texto.toStdString();
+    EXPECT_LT(texto.indexOf("A-item"), texto.indexOf("B Lote 8"));
+    EXPECT_TRUE(texto.contains("C-item"));
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 3").AsInteger(), 3);
+    EXPECT_EQ(form.Consulta("Linhas"), nullptr); // taken off at the end of the run
+}
+
+TEST_F(ImprimeDocumento, TheLookUpFillsTheParameterAndItsDescription)
+{
+    user.TypeAndLeave(form.edtDocumento, "1");
+    auto& titulo = Controle<TEdit>("TITULO");
+    auto* descricao = dynamic_cast<TLabel*>(form.FindComponent("lblPsqTITULO"));
+    ASSERT_NE(descricao, nullptr);
+
+    ExpectLookup("T2");
+    user.Click(*dynamic_cast<TControl*>(form.FindComponent("psqTITULO")));
+    EXPECT_EQ(titulo.Text(), "T2");
+    EXPECT_EQ(descricao->Caption(), "Segundo");
+
+    user.TypeAndLeave(titulo, "T9");
+    EXPECT_EQ(descricao->Caption(), "");
+
+    // A look-up that gives no row leaves nothing to describe, and no error.
+    Sql("UPDATE TALVO.MODELO_DOCUMENTO_QUERY SET COMANDO_SQL = 'SELECT 1 CODIGO, 2 NOME FROM DUAL WHERE 1 = 0' "
+        "WHERE ID_MODELO_DOCUMENTO_QUERY = 3");
+    user.TypeAndLeave(titulo, "T1");
+    EXPECT_EQ(descricao->Caption(), "");
+}
+
+TEST_F(ImprimeDocumento, RefusesAModelThatTheUserIsNotGranted)
+{
+    // The stored member is the pattern: a login is never one.
+    Sql("UPDATE TALVO.GRUPO_DOCUMENTO_USUARIO SET USUARIO = 'OUTRO'");
+    user.Expect("Atenção! Documento não localizado. Por favor verifique.");
+    user.TypeAndLeave(form.edtDocumento, "1");
+    EXPECT_EQ(form.lblDocumento.Caption(), "<Nenhum>");
+    EXPECT_EQ(form.Parametro("TITULO"), nullptr);
+    EXPECT_TRUE(form.edtDocumento.Focused());
+
+    user.Expect("Informe um modelo antes !!!");
+    form.edtDocumento.SetText("");
+    user.Click(form.B_Imprime);
+    EXPECT_TRUE(prints.Outputs.empty());
+}
+
+TEST_F(ImprimeDocumento, PrintsWithoutAWindowFromTheGivenValues)
+{
+    F_ImprimeDocumento->Close();
+    auto& semTela = F_ImprimeDocumento.Create();
+    prints.Confirm();
+    semTela.ImprimeDocumentoSemTela(1, {{"CODIGOS", "7\n9"}, {"TITULO", "Term"}, {"NADA", 1}});
+
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_FALSE(prints.Last().Previewed);
+    const QString texto = prints.Last().Text();
+    EXPECT_TRUE(texto.contains("7 Term 6")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("9-item"));
+}
