@@ -25,14 +25,50 @@ TOpenQuery Entregas(const TMonitoramentoViagens& console)
     return CriaQuery(sql::Q_Entregas, DoRomaneio(console));
 }
 
+TOpenQuery NotasFiscais(const TMonitoramentoViagens& console)
+{
+    return CriaQuery(sql::Q_NotasFiscais, DoRomaneio(console));
+}
+
+TOpenQuery ItensNotasFiscais(const TMonitoramentoViagens& console)
+{
+    return CriaQuery(sql::Q_ItensNotasFiscais, {{"ID_NOTA_FISCAL", console.vSequencialNota},
+                                                {"CODIGO_EMPRESA", console.vCodigoEmpresa},
+                                                {"SEQUENCIAL_ROMANEIO", console.vSequencialRomaneio}});
+}
+
+/// What `leitura` makes of the first row of `consulta` whose `coluna` is `valor`.
+template <class Leitura>
+auto NaLinha(TOpenQuery consulta, const char* coluna, double valor, Leitura leitura)
+{
+    while (!consulta.Eof() && consulta[coluna].AsFloat() != valor)
+        consulta.Next();
+    return leitura(consulta);
+}
+
 /// What `leitura` makes of the current delivery row, that of the order being handled.
 template <class Leitura>
 auto NaEntrega(const TMonitoramentoViagens& console, Leitura leitura)
 {
-    auto entregas = Entregas(console);
-    while (!entregas.Eof() && entregas["SEQUENCIAL_PEDIDO"].AsFloat() != console.vSequencialPedido)
-        entregas.Next();
-    return leitura(entregas);
+    return NaLinha(Entregas(console), "SEQUENCIAL_PEDIDO", console.vSequencialPedido, leitura);
+}
+
+template <class Leitura>
+auto NaNota(const TMonitoramentoViagens& console, Leitura leitura)
+{
+    return NaLinha(NotasFiscais(console), "ID_NOTA_FISCAL", console.vSequencialNota, leitura);
+}
+
+/// The address of an NF-e's requests: its trip, its own delivery and, for its items, the NF-e's id.
+QString EnderecoNota(TMonitoramentoViagens& console, QString url)
+{
+    NaNota(console, [&](const TDataSet& nota) {
+        url.replace(":id_viagem_monitoramento", UrlEncode(nota["ID_VIAGEM_MONITORAMENTO"].AsString()))
+            .replace(":id_entrega_monitoramento", UrlEncode(nota["NUMEROPEDIDO"].AsString()))
+            .replace(":id_integracao_monitoramento_nota", UrlEncode(nota["ID_MONITORAMENTO_NOTA"].AsString()));
+        return 0;
+    });
+    return url;
 }
 
 /// A column's text with its decimal commas as points.
@@ -141,6 +177,54 @@ QString CorpoEntrega(const TDataSet& entrega)
         .Text();
 }
 
+QString CorpoNota(const TDataSet& nota)
+{
+    const auto coluna = [&](const char* nome) { return Json(nota[nome].AsString()); };
+    Json corpo = Json::Object({{"sequencia", coluna("SEQUENCIA")},
+                               {"numero", coluna("NUMERO")},
+                               {"serie", coluna("SERIE")},
+                               {"tipoOperacao", coluna("TIPOOCORRENCIA")},
+                               {"estimativaInicio", Json()},
+                               {"estimativaFim", Json()},
+                               {"pesoBruto", Ponto(nota["PESO_BRUTO"])},
+                               {"pesoLiquido", Ponto(nota["PESO_LIQUIDO"])},
+                               {"cubagem", 0},
+                               {"valor", Ponto(nota["VALOR"])},
+                               {"quantidadeCaixas", Ponto(nota["QUANTIDADECAIXAS"])},
+                               {"observacoes", Json()},
+                               {"numeroOrdem", Json()},
+                               {"ordemEspecial", false}});
+    if (!nota["NUMEROCTE"].IsNull()) {
+        corpo.Set("numeroCte", coluna("NUMEROCTE"));
+        corpo.Set("dataEmissaoCte", DataRavex(nota["DATAEMISSAOCTE"].AsDateTime()));
+        corpo.Set("valorCte", Ponto(nota["VALORCTE"]));
+    }
+    corpo.Set("remetenteId", coluna("REMETENDEID"));
+    corpo.Set("quantidadeEstimadaItens", Ponto(nota["QUANTIDADEESTIMADAITENS"]));
+    for (const char* zero : {"gerenteId", "supervisorId", "vendedorId"})
+        corpo.Set(zero, 0);
+    corpo.Set("numeroPedido", coluna("NUMEROPEDIDO"));
+    return corpo.Text();
+}
+
+QString CorpoItemNota(const TDataSet& item)
+{
+    const auto coluna = [&](const char* nome) { return Json(item[nome].AsString()); };
+    return Json::Object({{"sequencia", coluna("SEQUENCIA")},
+                         {"referenciaItem", coluna("REFERENCIAITEM")},
+                         {"descricaoItem", coluna("DESCRICAOITEM")},
+                         {"unidade", coluna("UNIDADE")},
+                         {"valorUnitario", Ponto(item["VALORUNITARIO"])},
+                         {"quantidade", Ponto(item["QUANTIDADE"])},
+                         {"pesoBruto", Ponto(item["PESOBRUTO"])},
+                         {"pesoLiquido", Ponto(item["PESOLIQUIDO"])},
+                         {"prioridade", coluna("PRIORIDADE")},
+                         {"validoAte", Json()},
+                         {"dataFabricacao", Json()},
+                         {"produtoId", coluna("PRODUTOID")}})
+        .Text();
+}
+
 /// What every step of the service shares: its success rule, the body in the log and in the failure record, and a
 /// failure that answers false.
 PassoRest Ravex(PassoRest passo)
@@ -242,6 +326,48 @@ const PassoRest EnviaEntrega = Sinalizador({
     .negativa = {.texto = Proprio, .registro = Negativa::Registro::Nenhum},
 });
 
+// An NF-e whose reply gives no id is not stored: it would be sent again by every send.
+const PassoRest EnviaNota = Ravex({
+    .rotulo = "enviarNotasFiscais",
+    .corpo = [](TMonitoramentoViagens& c) { return NaNota(c, CorpoNota); },
+    .julga =
+        [](const HttpResponse& resposta, const Json& objeto) {
+            return Sucesso(resposta) && !IdDe(objeto).isEmpty() ? Desfecho::Sucesso : Desfecho::Recusado;
+        },
+    .grava =
+        [](TMonitoramentoViagens& console, const Json& resposta) {
+            ExecSQL(sql::GravaNotaFiscal, {{"ID", IdDe(resposta)}, {"ID_NOTA_FISCAL", console.vSequencialNota}});
+        },
+    .rotuloSucesso = "Confirmação de Envio de Nota Fiscal Concluído",
+    .identificadorPendente = "Envio de Notas Fiscais Pendente",
+    .textoSucesso = "Nota Fiscal enviada com sucesso",
+    .corSucesso = CorLog::Sucesso,
+    .textoFalha = Moldura("Atenção! Falha no Envio de Notas Fiscais - ", ", verique no console de integração"),
+    .chaveLog = [](TMonitoramentoViagens& c) { return FloatToStr(c.vSequencialNota); },
+    .endereco = EnderecoNota,
+});
+
+const PassoRest EnviaItemNota = Ravex({
+    .rotulo = "enviarItensNotasFiscais",
+    .corpo =
+        [](TMonitoramentoViagens& c) {
+            return NaLinha(ItensNotasFiscais(c), "ID_ITEM_NOTA", c.vSequencialItemNota, CorpoItemNota);
+        },
+    .julga = SeSucesso(Desfecho::Negado),
+    .grava =
+        [](TMonitoramentoViagens& console, const Json& resposta) {
+            ExecSQL(sql::GravaItemNota, {{"ID", IdDe(resposta)}, {"ID_ITEM_NOTA", console.vSequencialItemNota}});
+        },
+    .rotuloSucesso = "Envio Itens da Nota Fiscal Concluído",
+    .identificadorPendente = "Envio de Itens da Nota Fiscal Pendente",
+    .textoSucesso = "Itens da Nota Fiscal enviado com sucesso...",
+    .corSucesso = CorLog::Sucesso,
+    .textoFalha = Moldura("Atenção! Falha no Envio de Itens da Nota Fiscal - ", ", verique no console de integração"),
+    .chaveLog = [](TMonitoramentoViagens& c) { return FloatToStr(c.vSequencialItemNota); },
+    .negativa = {.texto = Proprio, .registro = Negativa::Registro::Nenhum, .marcaErro = false},
+    .endereco = EnderecoNota,
+});
+
 /// A refusal whose "success" is false shows the reply; any other is passed over. Neither changes anything.
 const PassoRest CancelaViagem = Ravex({
     .progresso = "Cancelando Viagem Faturada",
@@ -265,6 +391,12 @@ const PassoRest CancelaViagem = Ravex({
                     {{"ID", Variant()}, {"SEQUENCIAL_ROMANEIO", console.vSequencialRomaneio}});
             for (TDataSet& entrega : Entregas(console))
                 ExecSQL(sql::GravaEntrega, {{"ID", Variant()}, {"SEQUENCIAL_PEDIDO", entrega["SEQUENCIAL_PEDIDO"]}});
+            for (TDataSet& nota : NotasFiscais(console)) {
+                ExecSQL(sql::GravaNotaFiscal, {{"ID", Variant()}, {"ID_NOTA_FISCAL", nota["ID_NOTA_FISCAL"]}});
+                console.vSequencialNota = nota["ID_NOTA_FISCAL"].AsFloat();
+                for (TDataSet& item : ItensNotasFiscais(console))
+                    ExecSQL(sql::GravaItemNota, {{"ID", Variant()}, {"ID_ITEM_NOTA", item["ID_ITEM_NOTA"]}});
+            }
         },
     .rotuloSucesso = "Cancelamento Viagem Faturada Concluído",
     .textoSucesso = "Viagem Faturada cancelada com sucesso",
@@ -298,6 +430,36 @@ bool TMonitoramentoViagens::localizarEntrega(qint64 AIdAPI, const QString& ARecu
 bool TMonitoramentoViagens::enviarEntrega(qint64 AIdAPI, const QString& ARecurso)
 {
     return ExecutaPasso(EnviaEntrega, AIdAPI, ARecurso);
+}
+
+bool TMonitoramentoViagens::enviarNotasFiscais(qint64 AIdAPI, const QString& ARecurso)
+{
+    if (!ExecutaPasso(EnviaNota, AIdAPI, ARecurso))
+        return false;
+    Mostra("Enviando Itens da Nota Fiscal", CorLog::Progresso);
+    EnviaItensNota(AIdAPI);
+    return true;
+}
+
+bool TMonitoramentoViagens::enviarItensNotasFiscais(qint64 AIdAPI, const QString& ARecurso)
+{
+    return ExecutaPasso(EnviaItemNota, AIdAPI, ARecurso);
+}
+
+bool TMonitoramentoViagens::EnviaItensNota(qint64 AIdAPI)
+{
+    for (TDataSet& item : ItensNotasFiscais(*this)) {
+        const QString id = item["ID_ITEM_NOTA"].AsString();
+        if (!item["ID_INTEGRACAO_MONITORAMENTO"].IsNull()) {
+            Mostra("Item Nota Fiscal: " + id + " já está integrado com Ravex", CorLog::Aviso);
+            continue;
+        }
+        vSequencialItemNota = item["ID_ITEM_NOTA"].AsFloat();
+        Mostra("Item Nota Fiscal: " + id, CorLog::Progresso);
+        if (!enviarItensNotasFiscais(AIdAPI, "enviarItensNotasFiscais"))
+            return false;
+    }
+    return true;
 }
 
 bool TMonitoramentoViagens::cancelarViagemFaturada(qint64 AIdAPI, const QString& ARecurso)
@@ -334,5 +496,26 @@ bool TMonitoramentoViagens::EnviaViagemRavex(qint64 AIdAPI)
         if (!enviarEntrega(AIdAPI, "enviarEntregas"))
             return false;
     }
-    return !vErro;
+    if (vErro)
+        return false;
+
+    // Each NF-e once: a failed one ends the walk, an item that fails the whole send.
+    Mostra("Enviando Notas Fiscais", CorLog::Progresso);
+    for (TDataSet& nota : NotasFiscais(*this)) {
+        const QString documento =
+            "Nota Fiscal Documento: " + nota["NUMERO"].AsString() + " Série: " + nota["SERIE"].AsString();
+        vSequencialNota = nota["ID_NOTA_FISCAL"].AsFloat();
+        if (nota["ID_MONITORAMENTO_NOTA"].IsNull()) {
+            Mostra(documento, CorLog::Progresso);
+            if (!enviarNotasFiscais(AIdAPI, "enviarNotasFiscais"))
+                return false;
+            continue;
+        }
+        Mostra(documento + " já está integrado com Ravex", CorLog::Aviso);
+        Mostra("Verificando Itens Pendentes de Nota Fiscal Integrada", CorLog::Progresso);
+        if (!EnviaItensNota(AIdAPI))
+            return false;
+    }
+    Mostra("Notas Fiscal Concluída", CorLog::Sucesso);
+    return true;
 }

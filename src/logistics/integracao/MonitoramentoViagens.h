@@ -189,7 +189,8 @@ public:
     /// The Trafegus trip of the load list, as `InserirViagem` posts it.
     QString CorpoViagemTrafegus();
 
-    // Ravex: the invoiced trip and one delivery per order, each with the id the service answers, and the cancellation.
+    // Ravex: the invoiced trip, one delivery per order and each NF-e with its items, each with the id the service
+    // answers, and the cancellation.
 
     /// The order being handled.
     double vSequencialPedido = 0;
@@ -197,8 +198,17 @@ public:
     bool enviarViagemFaturada(qint64 AIdAPI, const QString& ARecurso);
     bool localizarEntrega(qint64 AIdAPI, const QString& ARecurso);
     bool enviarEntrega(qint64 AIdAPI, const QString& ARecurso);
+    /// The NF-e being sent, and its item.
+    double vSequencialNota = 0;
+    double vSequencialItemNota = 0;
+    /// Sends the NF-e, then its items that have no id.
+    bool enviarNotasFiscais(qint64 AIdAPI, const QString& ARecurso);
+    bool enviarItensNotasFiscais(qint64 AIdAPI, const QString& ARecurso);
+    /// The item walk of the NF-e being sent; false when an item failed.
+    bool EnviaItensNota(qint64 AIdAPI);
     bool cancelarViagemFaturada(qint64 AIdAPI, const QString& ARecurso);
-    /// Envia's chain: the trip when it has no id, then each order's delivery that has none.
+    /// Envia's chain: the trip when it has no id, each order's delivery and each authorised NF-e with its items that
+    /// have none.
     bool EnviaViagemRavex(qint64 AIdAPI);
 
     // ApisulLog: the load list's SMP is sent, queried and cancelled over SOAP, with the token of the "SMP" resource.

@@ -24,6 +24,9 @@ struct Ravex : ScreenTest {
              {"enviarViagemFaturada", "viagem-faturada"},
              {"localizarEntrega", "viagem-faturada/:id_viagem_monitoramento/entrega/:id_integracao_ravex_pedido"},
              {"enviarEntregas", "viagem-faturada/:id_viagem_monitoramento/entrega"},
+             {"enviarNotasFiscais", "viagem-faturada/:id_viagem_monitoramento/entrega/:id_entrega_monitoramento/nota"},
+             {"enviarItensNotasFiscais", "viagem-faturada/:id_viagem_monitoramento/entrega/"
+                                         ":id_entrega_monitoramento/nota/:id_integracao_monitoramento_nota/itens"},
              {"cancelarViagemFaturada", "viagem-faturada/:id_viagem_monitoramento/cancelar"}});
         Sql("UPDATE TALVO_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'X', ID_API_RAVEX = 60, ID_EMPRESA_RAVEX = 31, "
             "ID_EMBARCADOR_RAVEX = 32 WHERE CODIGO_EMPRESA = 1");
@@ -76,6 +79,41 @@ struct Ravex : ScreenTest {
     static QString Viagem()
     {
         return BuscaCampo("TALVO_VEN.ROMANEIO", "ID_VIAGEM_MONITORAMENTO", "SEQUENCIAL_ROMANEIO", 700).AsString();
+    }
+    static QString Nota(int id)
+    {
+        return BuscaCampo("TALVO_NFE.NOTA_FISCAL", "ID_INTEGRACAO_MONITORAMENTO", "ID_NOTA_FISCAL", id).AsString();
+    }
+    static QString ItemNota(int id)
+    {
+        return BuscaCampo("TALVO_NFE.ITEM_NOTA", "ID_INTEGRACAO_MONITORAMENTO", "ID_ITEM_NOTA", id).AsString();
+    }
+    /// The trip and its deliveries already sent; NF-e 81 (invoice 1521, carried by CT-e 55) has items 811 and 812,
+    /// NF-e 83 (invoice 1523) item 831; the NF-e of invoice 1522 is cancelled.
+    void ComNotas()
+    {
+        Sql("UPDATE TALVO_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = 'V1' WHERE SEQUENCIAL_ROMANEIO = 700");
+        Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = 'E' || SEQUENCIAL_PEDIDO "
+            "WHERE SEQUENCIAL_PEDIDO IN (1, 4)");
+        Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, "
+            "SITUACAO, SERIE) SELECT 81, 1521, 9001, 1, 'A', '1' FROM DUAL UNION ALL "
+            "SELECT 82, 1522, 9002, 1, 'C', '1' FROM DUAL UNION ALL SELECT 83, 1523, 9003, 1, 'A', '1' FROM DUAL");
+        Sql("UPDATE TALVO_VEN.PRODUTO SET ID_INTEGRACAO_RAVEX = 'PR' || SEQUENCIAL_PRODUTO, PESO_BRUTO = 2.5");
+        Sql("INSERT INTO TALVO_NFE.ITEM_NOTA (ID_ITEM_NOTA, ID_NOTA_FISCAL, SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, "
+            "DESCRICAO, UNIDADE, VALOR_UNITARIO, QUANTIDADE, VOLUMES) "
+            "SELECT 811, 81, 1, '1001', 'Picanha', 'KG', 45.9, 12.5, 2 FROM DUAL UNION ALL "
+            "SELECT 812, 81, 1, '1001', 'Picanha', 'CX', 300, 4, 4 FROM DUAL UNION ALL "
+            "SELECT 831, 83, 1, '1001', 'Picanha', 'KG', 20, 10, 1 FROM DUAL");
+        Sql("INSERT INTO TALVO_FIS.CTE_VIAGEM (ID_CTE_VIAGEM) VALUES (10)");
+        Sql("INSERT INTO TALVO_FIS.CTE_VIAGEM_PEDIDO (ID_CTE_VIAGEM, SEQUENCIAL_PEDIDO) VALUES (10, 1)");
+        Sql("INSERT INTO TALVO_FIS.CTE (ID_CTE, CODIGO_EMPRESA, ID_CTE_VIAGEM, NUMERO_DOCUMENTO, SITUACAO, "
+            "DATA_EMISSAO, VALOR_TOTAL_CARGA) VALUES (1, 1, 10, 55, 'A', DATE '2026-12-28', 1000.25)");
+        peer.On("GET", "/rx/viagem-faturada/identificador/700", PeerReply{R"({"success":true,"data":"V1"})"});
+        peer.On("POST", "/rx/viagem-faturada/V1/entrega/", [this](const PeerRequest& pedido) {
+            const bool item = pedido.path.endsWith("/itens");
+            return PeerReply{
+                QString(R"({"success":true,"data":"%1%2"})").arg(item ? "I" : "N").arg(proximoId++).toUtf8()};
+        });
     }
     static QString Entrega(int pedido)
     {
@@ -168,10 +206,79 @@ TEST_F(Ravex, ARefusedTripIsShownAndEndsTheSendAndAFailedOneIsRecorded)
     EXPECT_EQ(Pedidos(antes).size(), 2);
 }
 
+TEST_F(Ravex, EachAuthorisedNfeIsSentWithItsItemsOnceAndTheCteOnlyWhenThereIsOne)
+{
+    ComNotas();
+    Sql("UPDATE TALVO_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = 'I9' WHERE ID_ITEM_NOTA = 831");
+    auto& console = AbreConsole();
+    const size_t antes = peer.Requests().size();
+    user.Click(console.btn_Envia);
+
+    QStringList envios;
+    for (const QString& pedido : Pedidos(antes))
+        if (pedido.startsWith("POST"))
+            envios << pedido;
+    EXPECT_EQ(envios, QStringList({"POST /rx/token", "POST /rx/viagem-faturada/V1/entrega/E1/nota",
+                                   "POST /rx/viagem-faturada/V1/entrega/E1/nota/N500/itens",
+                                   "POST /rx/viagem-faturada/V1/entrega/E1/nota/N500/itens",
+                                   "POST /rx/viagem-faturada/V1/entrega/E4/nota"}));
+    EXPECT_EQ(Pedido("POST", "/rx/viagem-faturada/V1/entrega/E1/nota").Text(),
+              R"({"sequencia":"1","numero":"1521","serie":"1","tipoOperacao":"E","estimativaInicio":null,)"
+              R"("estimativaFim":null,"pesoBruto":"120.5","pesoLiquido":"118","cubagem":0,"valor":"600.25",)"
+              R"("quantidadeCaixas":"12","observacoes":null,"numeroOrdem":null,"ordemEspecial":false,)"
+              R"("numeroCte":"55","dataEmissaoCte":"2026-12-28T00:00:00.000Z","valorCte":"1000.25",)"
+              R"("remetenteId":"32","quantidadeEstimadaItens":"12","gerenteId":0,"supervisorId":0,"vendedorId":0,)"
+              R"("numeroPedido":"E1"})");
+    EXPECT_FALSE(Pedido("POST", "/rx/viagem-faturada/V1/entrega/E4/nota").Text().contains("numeroCte"));
+    // A kilogram item weighs its quantity; another, its quantity times the product's gross weight.
+    EXPECT_EQ(Pedido("POST", "/rx/viagem-faturada/V1/entrega/E1/nota/N500/itens").Text(),
+              R"({"sequencia":"1","referenciaItem":"1001","descricaoItem":"Picanha","unidade":"KG",)"
+              R"("valorUnitario":"45.9","quantidade":"2","pesoBruto":"12.5","pesoLiquido":"12.5","prioridade":"1",)"
+              R"("validoAte":null,"dataFabricacao":null,"produtoId":"PR1"})");
+    EXPECT_TRUE(Pedido("POST", "/rx/viagem-faturada/V1/entrega/E1/nota/N500/itens", 1)
+                    .Text()
+                    .contains(R"("pesoBruto":"10","pesoLiquido":"10")"));
+    EXPECT_EQ(Nota(81), "N500");
+    EXPECT_EQ(ItemNota(811), "I501");
+    EXPECT_EQ(ItemNota(812), "I502");
+    EXPECT_EQ(Nota(83), "N503");
+    EXPECT_EQ(Nota(82), "");
+    const QStringList linhas = console.memoRetorno.Lines();
+    EXPECT_TRUE(linhas.contains("Item Nota Fiscal: 831 já está integrado com Ravex"));
+    EXPECT_EQ(linhas.last(), "Notas Fiscal Concluída") << linhas.join("\n").toStdString();
+
+    // A second send has nothing left to post.
+    const size_t segunda = peer.Requests().size();
+    user.Click(console.btn_Envia);
+    for (const QString& pedido : Pedidos(segunda))
+        EXPECT_TRUE(pedido.startsWith("GET")) << pedido.toStdString();
+    EXPECT_TRUE(
+        console.memoRetorno.Lines().contains("Nota Fiscal Documento: 1521 Série: 1 já está integrado com Ravex"));
+}
+
+TEST_F(Ravex, AnNfeAcceptedWithoutAnIdIsAFailureThatStoresNothingAndEndsTheWalk)
+{
+    ComNotas();
+    auto& console = AbreConsole();
+    for (const char* resposta :
+         {R"({"success":true,"data":{"id":7}})", R"({"success":true,"data":""})", R"({"success":false,"data":"N1"})"}) {
+        peer.On("POST", "/rx/viagem-faturada/V1/entrega/E1/nota", PeerReply{resposta});
+        const size_t antes = peer.Requests().size();
+        user.Click(console.btn_Envia);
+        EXPECT_EQ(Nota(81), "") << resposta;
+        EXPECT_EQ(console.memoRetorno.Lines().last(), QString("Atenção! Falha no Envio de Notas Fiscais - ") +
+                                                          resposta + ", verique no console de integração");
+        EXPECT_EQ(console.vIdentificador, "Envio de Notas Fiscais Pendente");
+        EXPECT_EQ(console.vRecurso, "enviarNotasFiscais");
+        EXPECT_EQ(Pedidos(antes).filter("/nota").size(), 1) << "the walk ends at the failed NF-e";
+    }
+}
+
 TEST_F(Ravex, ACancellationClearsTheTripsAndDeliveriesIdsAndARefusalChangesNothing)
 {
-    Sql("UPDATE TALVO_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = 'V1' WHERE SEQUENCIAL_ROMANEIO = 700");
-    Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = 'E' || SEQUENCIAL_PEDIDO WHERE SEQUENCIAL_PEDIDO IN (1, 4)");
+    ComNotas();
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = 'N' || ID_NOTA_FISCAL");
+    Sql("UPDATE TALVO_NFE.ITEM_NOTA SET ID_INTEGRACAO_MONITORAMENTO = 'I' || ID_ITEM_NOTA");
     peer.On("PUT", "/rx/viagem-faturada/V1/cancelar", PeerReply{R"({"success":false,"message":"em transito"})"});
     auto& console = AbreConsole();
     user.Expect("Atenção! Confirma o cancelamento?!", Answer::Yes);
@@ -188,5 +295,9 @@ TEST_F(Ravex, ACancellationClearsTheTripsAndDeliveriesIdsAndARefusalChangesNothi
     EXPECT_EQ(Viagem(), "");
     EXPECT_EQ(Entrega(1), "");
     EXPECT_EQ(Entrega(4), "");
+    EXPECT_EQ(Nota(81), "");
+    EXPECT_EQ(Nota(83), "");
+    EXPECT_EQ(ItemNota(812), "");
+    EXPECT_EQ(Nota(82), "N82") << "a cancelled NF-e is no part of the trip";
     EXPECT_EQ(RotulosDoLog().last(), "Cancelamento Viagem Faturada Concluído INCLUSÃO");
 }
