@@ -79,3 +79,17 @@ TEST_F(Protocolo, WarnsWhenTheNoteHasOnlyAdvances)
         EXPECT_TRUE(prints.Outputs.empty());
     });
 }
+
+TEST_F(Protocolo, AUruguayanCompanyPrintsItsNumbersInHyphenatedGroups)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_PAIS_EMPRESA = 5860");
+    lista.Q_ConfigTalvo.Reopen(); // read once, as the list opens
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = 1234567 WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET NUMERO_TITULO = '00100212345678' WHERE SEQUENCIAL_TITULO_PAGAR = 1");
+    Imprime([&](Editor& editor) {
+        user.Click(editor.btnProtocolo);
+        const QString texto = prints.Last().Text();
+        EXPECT_TRUE(texto.contains("001-002-1234567-8")) << texto;
+        EXPECT_TRUE(texto.contains("123-456-7")) << texto; // the mask fills from the left
+    });
+}
