@@ -86,6 +86,9 @@ public:
     bool Splits = false;
     int Across = 1;               ///< a detail band repeats so many times from left to right before moving down
     OnPages Pages = OnPages::All; ///< for page headers, page footers, backgrounds and column headers
+    /// How often the band is already on the page being filled, as its events run. The events come before the band
+    /// is measured, so one that then finds no room and opens the next page still saw the count of the full one.
+    int PrintedOnPage = 0;
 
     /// May change anything in the band, `Visible` included; changes last.
     Event<> OnBeforePrint;

@@ -43,6 +43,8 @@ void ReportPager::Print(ReportBand& band, const ReportScope& scope, Role role, d
         PlaceBelow(band, composed, keepWith);
     hasContent |= role == Role::Content;
     printed = totals;
+    if (band.PrintedOnPage++ == 0)
+        onPage.push_back(&band);
 
     band.OnAfterPrint();
     if (band.NewPageAfter)
@@ -123,6 +125,9 @@ void ReportPager::ClosePage()
     }
     PageAt(-report.Margins.Left, 0);
     footers.clear();
+    for (ReportBand* band : onPage)
+        band->PrintedOnPage = 0;
+    onPage.clear();
     last = {};
     pageOpen = false;
     hasContent = false;

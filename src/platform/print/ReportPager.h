@@ -58,6 +58,7 @@ private:
     double y = 0;
     double bottom = 0; // above the page footer
     std::vector<Footer> footers;
+    std::vector<ReportBand*> onPage; // whose count of prints on the page goes back to 0 as the page closes
 
     struct { // the band placed last
         const ReportBand* band = nullptr;

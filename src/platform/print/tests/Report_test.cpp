@@ -99,6 +99,18 @@ TEST_F(ReportTest, SubReportsFollowTheirMasterAndEventsSteerTheLayout)
     EXPECT_EQ(Flow(report.Prepare()), "a b B1 1 / c C1 3 3:4");
 }
 
+TEST_F(ReportTest, ABandKnowsHowOftenItIsAlreadyOnThePage)
+{
+    for (int i = 0; i < 5; ++i)
+        Add("A", i);
+    ReportBand& detail = report.Detail(20); // three to a page
+    ReportItem& mark = detail.Label({});
+    detail.OnBeforePrint = [&] { mark.Caption = QString::number(detail.PrintedOnPage); };
+    // The fourth is told before it is found not to fit.
+    EXPECT_EQ(Flow(report.Prepare()), "0 1 2 / 3 1");
+    EXPECT_EQ(Flow(report.Prepare()), "0 1 2 / 3 1");
+}
+
 TEST_F(ReportTest, GrowingTextPushesDownAndBreaksOverPagesWithoutLoss)
 {
     QStringList words;

@@ -1,6 +1,7 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.sql.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo_protocolo.sql.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
 
 using sql = U_Nota_Entrada_Detalhe_Novo_sql;
@@ -84,6 +85,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     F_Consulta_Divergencia_Detalhe_Novo.Create(*this);
     FecharNota1.OnClick = [this] { b_conferir_nota.Click(); };
     Protocolo1.OnClick = [this] { btnProtocolo.Click(); };
+    btnProtocolo.OnClick = [this] { btnProtocoloClick(); };
+    Q_Protocolo.SetSQL(U_Nota_Entrada_Detalhe_Novo_protocolo_sql::Q_Protocolo);
     BaixarDivergncias1.OnClick = [this] { b_baixar.Click(); };
     ReabrirDivergncias1.OnClick = [this] { b_reabrir.Click(); };
 }

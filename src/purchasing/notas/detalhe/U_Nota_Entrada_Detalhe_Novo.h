@@ -339,6 +339,7 @@ public:
     void B_NovoClick() override;
     /// Closes or reopens the note, as the button's caption says.
     void b_conferir_notaClick();
+    void btnProtocoloClick();
     /// Runs the database's evaluation and sets the situation that closing leaves: F, D or V.
     void Verifica_Divergencia();
     /// A return with an occurrence bulletin needs its financial rule.
@@ -414,6 +415,7 @@ public:
     TQuery Q_ParametrosFinanceiro{this};
     /// What the advances that pay the note leave to refund; it takes its parameters from the header.
     TQuery Qr_Ressarcimento{this};
+    TQuery Q_Protocolo{this};
     TTimer TimerSefaz{this, 6000};
 
     TCabecalhoView Cabecalho{this, Q_UF};
