@@ -1,5 +1,7 @@
 #include "purchasing/notas/itens/CalculoItem.h"
 
+#include <cmath>
+
 namespace item_entrada {
 
 ResultadoMercadoria CalculaValorMercadoria(const ValorMercadoria& v)
@@ -70,10 +72,19 @@ double BaseISS(const BasesItem& b)
     return b.despesas + b.valorMercadoria - (b.naoConsideraDesconto ? 0 : b.desconto);
 }
 
+double TruncaCentavos(double valor)
+{
+    const double inteiro = std::trunc(valor);
+    return inteiro + std::trunc((valor - inteiro) * 100 + 0.0001) / 100;
+}
+
 double CustoTotalItem(const CustoItem& c)
 {
     const auto cents = CentavosPorTexto;
-    const double parte = c.totalProdutosNota != 0 ? c.valorMercadoria * 100 / c.totalProdutosNota : 0;
+    const double bruto = c.valorMercadoria + c.valorDescontoItem;
+    double parte = c.totalProdutosNota != 0 ? bruto * 100 / c.totalProdutosNota : 0;
+    if (c.parteCortada)
+        parte = TruncaCentavos(parte);
     const double desconto = cents(c.descontosNota * parte / 100);
     const double despesas = cents(c.despesasNota * parte / 100);
     const double frete = cents(c.valorFrete);
@@ -81,7 +92,7 @@ double CustoTotalItem(const CustoItem& c)
 
     double creditoIcms = 0;
     if (c.creditaIcms) {
-        const double liquido = cents(c.valorMercadoria) - desconto;
+        const double liquido = cents(bruto) - desconto;
         const double base = cents(liquido - liquido * cents(c.reducaoIcms) / 100);
         creditoIcms =
             base != 0 ? cents(cents(c.aliquotaIcms) * base / 100) : cents(liquido * cents(c.aliquotaIcms) / 100);
@@ -94,8 +105,8 @@ double CustoTotalItem(const CustoItem& c)
         if (c.valorIcmsStRetido > 0 && c.valorIcmsSt == 0)
             stRetido = cents(c.valorIcmsStRetido);
     }
-    return cents(cents(c.valorMercadoria) + cents(c.valorIpi) - creditoIpi - creditoIcms - creditoPis - creditoCofins -
-                 desconto + despesas + frete + st + stRetido + cents(c.valorDifal));
+    return cents(cents(bruto) + cents(c.valorIpi) - creditoIpi - creditoIcms - creditoPis - creditoCofins - desconto +
+                 despesas + frete + st + stRetido + cents(c.valorDifal));
 }
 
 } // namespace item_entrada

@@ -26,11 +26,9 @@ inline double CentavosPorTexto(double valor)
 {
     return RoundHalfAway(valor, 2);
 }
-/// The cents cut off.
-inline double TruncaCentavos(double valor)
-{
-    return Truncate(valor, 2);
-}
+/// The cents cut off, never rounded up: the whole part plus the fraction's whole cents, a ten-thousandth of a cent
+/// added first so that a value such as 1,29 held as 1,2899… keeps its last cent.
+double TruncaCentavos(double valor);
 
 /// The goods value of a line: quantity times price, less its discount. The percentage wins over the value; a gross
 /// of 0 leaves the goods value as it was typed.
@@ -111,6 +109,11 @@ struct CustoItem {
     double aliquotaIpi = 0, aliquotaIcms = 0, reducaoIcms = 0;
     double valorPis = 0, valorCofins = 0, valorIcmsSt = 0, valorIcmsStRetido = 0, valorDifal = 0;
     bool creditaIpi = false, creditaIcms = false, creditaPis = false, creditaCofins = false, creditaIcmsSt = false;
+    /// The item's own discount, added back to cost the goods gross (the import's cost); the IPI credit stays on the
+    /// goods value.
+    double valorDescontoItem = 0;
+    /// The item's share of the note cut to cents (the import's cost) instead of kept whole.
+    bool parteCortada = false;
 };
 /// The item's cost: goods + IPI − the credits − the note-discount share + the expenses share + freight + ST + DIFAL,
 /// each term and the sum to the cent as a text would round them.

@@ -2,6 +2,7 @@
 // rates and the stock box it ticks, and the tab that shares the differential between the states.
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include "purchasing/notas/itens/CustoMedio.h"
 #include "purchasing/notas/itens/Difal.h"
 #include "purchasing/notas/itens/RotinasEntrada.h"
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.sql.h"
@@ -94,17 +95,8 @@ QString TF_Nota_Entrada_Detalhe_Item_Novo::formaCalculoDifal()
     TQuery& item = MainTable;
     if (Detalhe.Sessao.solicita_boletim_ocorrencia == 1)
         return item["FORMA_CALCULO_DIFAL"].AsString();
-    const QString forma = BuscaFormaCalculoDifal({.cst = item["CODIGO_SITUACAO_TRIBUTARIA"].AsString(),
-                                                  .ufOrigem = Nota["UF_CLIENTE_FORNECEDOR"].AsString(),
-                                                  .ufDestino = Nota["UF_EMPRESA"].AsString(),
-                                                  .fornecedor = Nota["CODIGO_FORNECEDOR"].Value(),
-                                                  .material = item["CODIGO_MATERIAL"].Value(),
-                                                  .categoria = Nota["SEQUENCIAL_CATEGORIA_ENTRADA"].Value(),
-                                                  .natureza = Nota["NATUREZA_ESTABELECIMENTO"].Value(),
-                                                  .enquadramento = Nota["ENQUADRAMENTO"].Value(),
-                                                  .classificacao = item["ID_CLASSIFICACAO_FISCAL"].Value(),
-                                                  .cfop = item["CODIGO_NATUREZA_OPERACAO"].Value(),
-                                                  .dataEntrada = Nota["DATA_ENTRADA"].Value()});
+    TQuery& nota = Nota;
+    const QString forma = BuscaFormaCalculoDifal(item_entrada::ChaveDifalItem(item, nota));
     if (item.Editing())
         item["FORMA_CALCULO_DIFAL"] = forma;
     return forma;
@@ -116,17 +108,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDifal()
     const QString forma = formaCalculoDifal();
     if (Numero(item["VALOR_MERCADORIA"]) <= 0 || Sessao.V_TributacaoMonofasica || !item.Editing())
         return;
-    double valor = 0, base = 0;
-    CalculaDiferencialAliquotaItem({.forma = forma,
-                                    .mercadoria = Numero(item["BASE_CALCULO_ICMS"]),
-                                    .diferencial = Numero(item["DIFERENCIAL_ALIQUOTA"]),
-                                    .aliquotaOrigem = Numero(item["ALIQUOTA_ESTADO_ORIGEM"]),
-                                    .aliquotaInterna = Numero(item["ALIQUOTA_ICMS_INTERNO"]),
-                                    .liberaBase = CKLIBERABASEDIF.Checked(),
-                                    .baseLiberada = Numero(item["BASE_DIFERENCIAL_ALIQUOTA"])},
-                                   valor, base);
-    item["BASE_DIFERENCIAL_ALIQUOTA"] = base;
-    item["VALOR_DIFERENCIAL_ALIQUOTA"] = valor;
+    item_entrada::GravaDifalItem(item, forma, CKLIBERABASEDIF.Checked());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::recalculaDifal()

@@ -2,6 +2,7 @@
 // the item's description, units, fiscal classification, default warehouse, cost discount and lot use.
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
+#include "purchasing/notas/itens/CustoMedio.h"
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.sql.h"
 
 using sql = U_Nota_Entrada_Detalhe_Item_Novo_sql;
@@ -54,7 +55,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
     }
     const auto m = CriaQuery(
         sql::DadosMaterial, {{"P_CODIGO_MATERIAL", material}, {"V_SEQ_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
-    if (m["SITUACAO"].AsString() == "B")
+    if (item_entrada::situacaoMaterial(material.AsString()) == "B")
         MessageDlg("Código informado pertence a um material Bloqueado, verifique!", Msg::Information);
 
     // 4: what the item takes from its material

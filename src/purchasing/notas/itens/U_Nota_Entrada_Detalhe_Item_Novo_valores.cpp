@@ -4,6 +4,7 @@
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "purchasing/notas/itens/CalculoItem.h"
+#include "purchasing/notas/itens/CustoMedio.h"
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.sql.h"
 
 using sql = U_Nota_Entrada_Detalhe_Item_Novo_sql;
@@ -283,57 +284,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario()
         return;
     TQuery& item = MainTable;
     TQuery& nota = Nota;
-    struct Elo {
-        Variant nota, empresa, cliFor;
-        qint64 devolucao = 0;
-    };
-    const Variant atual = nota["SEQUENCIAL_NOTA_ENTRADA"].Value();
-    Elo elo{atual, nota["CODIGO_EMPRESA"].Value(), {}, 0};
-    if (atual.AsFloat() != 0)
-        elo.devolucao = BuscaCampo("Talvo_Mat.Categoria_Nota_Entrada", "nvl(Devolucao,0)",
-                                   "Sequencial_Categoria_Entrada", nota["SEQUENCIAL_CATEGORIA_ENTRADA"].Value())
-                            .AsInteger();
-    elo.cliFor = elo.devolucao != 0 ? nota["CODIGO_CLIENTE"].Value() : nota["CODIGO_FORNECEDOR"].Value();
-
-    // A chain that loops back on itself stops at the note seen before.
-    QSet<qint64> vistas;
-    const auto segue = [&](TQuery& q) {
-        q.Reopen({{"sequencial_nota_entrada", elo.nota},
-                  {"empresa", elo.empresa},
-                  {"devolucao", elo.devolucao},
-                  {"cli_for", elo.cliFor}});
-        if (q.IsEmpty() || vistas.contains(q["SEQUENCIAL_NOTA_ENTRADA"].AsInteger()))
-            return false;
-        elo = {q["SEQUENCIAL_NOTA_ENTRADA"].Value(), q["CODIGO_EMPRESA"].Value(), q["COD_CLI_FOR"].Value(),
-               q["DEVOLUCAO"].AsInteger()};
-        vistas.insert(elo.nota.AsInteger());
-        return true;
-    };
-    vistas.insert(elo.nota.AsInteger());
-    while (segue(Q_NF_Complementar)) {
-    }
-
-    double soma = 0, quantidade = 0;
-    vistas.clear();
-    vistas.insert(elo.nota.AsInteger());
-    do {
-        if (elo.nota.AsInteger() != atual.AsInteger()) {
-            Q_NF_Item.Reopen({{"sequencial_nota_entrada", elo.nota}, {"codigo_material", item["CODIGO_MATERIAL"]}});
-            if (!Q_NF_Item.IsEmpty())
-                soma = calc::CentavosPorTexto(soma + custoTotalItem(Q_NF_Item, quantidade));
-        } else {
-            item["CODIGO_EMPRESA"] = nota["CODIGO_EMPRESA"].Value();
-            item["TOTAL_PRODUTOS_NOTA"] = nota["TOTAL_PRODUTOS"].Value();
-            item["DESCONTOS_NOTA"] = nota["DESCONTOS"].Value();
-            item["DESPESAS_ACESSORIAS_NOTA"] = nota["DESPESAS_ACESSORIAS"].Value();
-            item["FRETE_NOTA"] = nota["FRETE"].Value();
-            soma = calc::CentavosPorTexto(soma + custoTotalItem(item, quantidade));
-        }
-    } while (segue(Q_NF_Origem));
-
-    if (quantidade == 0)
-        quantidade = 1;
+    const double custo = calc::CustoMedioCadeia(
+        item, nota, {Q_NF_Complementar, Q_NF_Origem, Q_NF_Item},
+        [this](const TDataSet& linha, double& quantidade) { return custoTotalItem(linha, quantidade); });
     Sessao.Custo_medio_unit.Old = item["VALOR_UNITARIO"].AsFloat();
-    item["VALOR_UNITARIO"] = soma / quantidade;
+    item["VALOR_UNITARIO"] = custo;
     Sessao.Custo_medio_unit.New = item["VALOR_UNITARIO"].AsFloat();
 }
