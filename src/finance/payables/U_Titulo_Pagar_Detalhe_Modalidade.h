@@ -203,6 +203,8 @@ public:
 
 private:
     Layout Conteudo(Papel papel);
+    /// Gives each control the name that this bank's page calls it by.
+    void Nomeia();
 };
 
 /// A bills-and-taxes bar code (first digit 8) as its typed line has it: four blocks of eleven digits, each with its

@@ -170,6 +170,48 @@ TEST_F(Modalidade, ThePayingBankChoosesItsPageAndAnUnknownOneIsRefused)
     EXPECT_EQ(Linhas(), "");
 }
 
+TEST_F(Modalidade, EachBanksControlsGoByTheNamesOfItsOwnPage)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        // Names are found in any letter case, so no two of the screen's may differ only in it.
+        QStringList repetidos;
+        QSet<QString> vistos;
+        for (TComponent* componente : tela.Components()) {
+            const QString nome = componente->Name.toLower();
+            if (nome.isEmpty())
+                continue;
+            if (vistos.contains(nome))
+                repetidos << componente->Name;
+            vistos.insert(nome);
+        }
+        EXPECT_EQ(repetidos.join(' '), "");
+
+        struct Caso {
+            int banco;
+            const char* leiaute;
+            TComponent* (*controle)(PaginaBanco&);
+            const char* nome;
+        } casos[] = {
+            {1, "", [](PaginaBanco& p) -> TComponent* { return &p.CodigoBoleto; }, "edtCodBarBB"},
+            {1, "", [](PaginaBanco& p) -> TComponent* { return &p.ContaCC.psqBanco; }, "psqBancoBB1"},
+            {1, "", [](PaginaBanco& p) -> TComponent* { return &p.ContaLIQ.psqBanco; }, "psqBancoBB"},
+            {237, "", [](PaginaBanco& p) -> TComponent* { return &p.CodigoBoleto; }, "ed_Codigo_Barra"},
+            {237, "", [](PaginaBanco& p) -> TComponent* { return &p.TipoDocTed; }, "AdrockRadioGroup2"},
+            {237, "CNAB 240", [](PaginaBanco& p) -> TComponent* { return &p.CodigoBoleto; }, "edtCodBarBradesco"},
+            {237, "CNAB 240", [](PaginaBanco& p) -> TComponent* { return &p.Chave; }, "DBM_chave_pix"},
+            {399, "", [](PaginaBanco& p) -> TComponent* { return &p.Paginas; }, "PageControl3"},
+            {422, "", [](PaginaBanco& p) -> TComponent* { return &p.ContaLIQ.lblNome; }, "LblBancoFornSafra"},
+            {756, "", [](PaginaBanco& p) -> TComponent* { return &p.Bloco4; }, "EdtLinDig4SicoobCtaTriComCodigoBarra"},
+        };
+        for (const Caso& caso : casos)
+            EXPECT_EQ(tela.FindComponent(caso.nome), caso.controle(tela.Pagina(caso.banco, caso.leiaute))) << caso.nome;
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
 TEST_F(Modalidade, EachPaymentFormShowsItsSubPageAndPanels)
 {
     struct Caso {
