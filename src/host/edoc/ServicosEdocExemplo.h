@@ -1,6 +1,7 @@
 // The tax authority and the document server that the sample company's e-documents go to, on this machine.
 #pragma once
 
+#include "host/edoc/ArmazemXmlLocal.h"
 #include "host/edoc/ServidorEdocLocal.h"
 #include "host/sefaz/SefazLocal.h"
 #include "platform/core/Files.h"
@@ -8,6 +9,8 @@
 struct ServicosEdocExemplo {
     std::unique_ptr<SefazLocal> sefaz;
     std::unique_ptr<ServidorEdocLocal> servidor;
+    /// The XML store of the document server's company, over TLS.
+    std::unique_ptr<ArmazemXmlLocal> armazem;
     /// The NF-e engine settings of each company, by its code.
     QMap<int, QString> configuracoes;
 };
@@ -15,5 +18,6 @@ struct ServicosEdocExemplo {
 /// Writes "nfeConfig.ini" beside the program for the local engines of company 1, installs the document server of
 /// company 2, and points both companies' parameters in the database file at them. The authority's schemas come from
 /// the shared fiscal folder beside the project where there is one, else from the program's "Esquemas/vm60". The
-/// authority knows the suppliers' notes that its distribution service reported to the companies.
+/// authority knows the suppliers' notes that its distribution service reported to the companies. The document server's
+/// company reaches its XML store and the server's distribution over TLS, as its XML-store settings say.
 ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& pastaPrograma = ProgramFolder());

@@ -73,6 +73,7 @@ ServidorEdocLocal::ServidorEdocLocal(const QString& configuracao, Conta conta)
     motor->LoadConfig(configuracao);
     ForceDirectories(pastaPdf);
     peer.On("", "/", [this](const PeerRequest& pedido) { return Atende(pedido); });
+    seguro.On("", "/", [this](const PeerRequest& pedido) { return Atende(pedido); });
 }
 
 ServidorEdocLocal::~ServidorEdocLocal() = default;
@@ -80,6 +81,19 @@ ServidorEdocLocal::~ServidorEdocLocal() = default;
 int ServidorEdocLocal::Porta() const
 {
     return peer.Url().section(':', -1).toInt();
+}
+
+std::vector<PeerRequest> ServidorEdocLocal::Requisicoes() const
+{
+    std::vector<PeerRequest> todas = peer.Requests();
+    for (PeerRequest& pedido : seguro.Requests())
+        todas.push_back(std::move(pedido));
+    return todas;
+}
+
+int ServidorEdocLocal::PortaSegura() const
+{
+    return seguro.Url().section(':', -1).toInt();
 }
 
 void ServidorEdocLocal::Rejeitar(const QString& chave, const QString& motivo)
@@ -137,6 +151,8 @@ void ServidorEdocLocal::Destinar(const QString& chave, const QString& xml)
     documento.chave = chave;
     documento.situacao = "A";
     documento.xml = xml;
+    if (!xml.isEmpty())
+        documento.dataEmissao = XmlDocument::Parse(xml).Find("dhEmi").Text().left(10);
 }
 
 QString ServidorEdocLocal::Erro(const QString& classe, const QString& mensagem) const
@@ -261,6 +277,10 @@ QString ServidorEdocLocal::AlteraModo(const QString& consulta)
 
 QString ServidorEdocLocal::Envia(const QString& arquivo)
 {
+    // The request for the distribution comes in Base64.
+    if (const auto pedido = QByteArray::fromBase64Encoding(arquivo.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        pedido && QString::fromLatin1(*pedido).trimmed().compare("Documento=dfe", Qt::CaseInsensitive) == 0)
+        return Distribui();
     const QStringList linhas = arquivo.split("\r\n");
     const QString lote = Campo(linhas, "NumLote");
     QStringList nota, aceitas;
@@ -303,6 +323,42 @@ QString ServidorEdocLocal::Envia(const QString& arquivo)
     for (const QString& chave : chavesAceitas)
         Julga(documentos[chave], recibo, false);
     return "OK";
+}
+
+QString ServidorEdocLocal::Distribui()
+{
+    const XmlDocument resposta = XmlDocument::Parse(
+        motor->ConsultarDistribuicaoDFe(IntToStr(motor->ObterCodigoUF(motor->UF())), conta.cnpj, ultimoNsu, nkUltimo));
+    const QString cStat = resposta.Find("cStat").Text();
+    if (cStat != "137" && cStat != "138")
+        return cStat + conta.delimitador + resposta.Find("xMotivo").Text();
+    if (const QString ultimo = resposta.Find("ultNSU").Text(); !ultimo.isEmpty())
+        ultimoNsu = ultimo;
+    for (const XmlNode& zip : resposta.FindAll("docZip")) {
+        const QString texto = motor->DescompactarXMLZip(zip.Text());
+        const XmlDocument documento = XmlDocument::Parse(texto);
+        const QString raiz = documento.Root().LocalName();
+        const QString chave = documento.Find("chNFe").Text();
+        if (chave.isEmpty())
+            continue;
+        Documento& guardado = documentos[chave];
+        guardado.chave = chave;
+        if (raiz == "nfeProc") {
+            guardado.xml = texto;
+            guardado.cstat = documento.Find("infProt").Find("cStat").Text();
+            guardado.situacao = PalavraDoStatus(guardado.cstat);
+            guardado.numero = documento.Find("nNF").Text();
+            guardado.serie = documento.Find("serie").Text();
+            guardado.dataEmissao = documento.Find("dhEmi").Text().left(10);
+        } else if (raiz == "resNFe") {
+            const QString sit = documento.Find("cSitNFe").Text();
+            guardado.situacao = sit == "3" ? "CANCELADA" : sit == "2" ? "DENEGADA" : "AUTORIZADA";
+            guardado.dataEmissao = documento.Find("dhEmi").Text().left(10);
+        } else if (raiz == "procEventoNFe" && documento.Find("tpEvento").Text() == "110111") {
+            guardado.situacao = "CANCELADA";
+        }
+    }
+    return cStat + conta.delimitador + resposta.Find("xMotivo").Text();
 }
 
 void ServidorEdocLocal::Julga(Documento& documento, const QString& resposta, bool consulta)

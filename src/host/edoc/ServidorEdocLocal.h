@@ -27,6 +27,8 @@ public:
         QString chave, lote, situacao, cstat, motivo, protocolo, dataAutorizacao, numero, serie, xml, tx2;
         QString email;
         QString protocoloCancelamento, dataCancelamento, xmlCancelamento;
+        /// "yyyy-mm-dd", of the documents that others issued to the company.
+        QString dataEmissao;
     };
 
     /// A way to fail, for the tests of the consoles.
@@ -43,6 +45,10 @@ public:
 
     int Porta() const;
     QString Url(const QString& caminho = {}) const { return peer.Url(caminho); }
+    /// The same server over TLS, on a port of its own, whose authority the client must be told to trust.
+    int PortaSegura() const;
+    /// Whom it serves.
+    const Conta& Dono() const { return conta; }
 
     /// The notes of these keys are refused with that reason and never reach the authority.
     void Rejeitar(const QString& chave, const QString& motivo);
@@ -67,7 +73,7 @@ public:
     /// The last "ImprimirUnidadeTributada" that the mode was given, empty before any.
     QString UnidadeTributada() const;
     /// Everything received so far.
-    std::vector<PeerRequest> Requisicoes() const { return peer.Requests(); }
+    std::vector<PeerRequest> Requisicoes() const;
 
 private:
     PeerReply Atende(const PeerRequest& pedido);
@@ -78,6 +84,9 @@ private:
     /// The validity of the certificate that signs the documents, as "dd/mm/yyyy hh:nn:ss".
     QString VencimentoCertificado();
     QString Envia(const QString& corpo);
+    /// The documents that the authority's distribution hands to the company since the last asked for, kept by their
+    /// keys with their state: "138" and the delimiter when it found some, "137" when none, or the authority's code.
+    QString Distribui();
     QString Consulta(const QString& consulta) const;
     QString Resolve(const QString& chave);
     QString Descarta(const QString& chave);
@@ -110,6 +119,8 @@ private:
     std::optional<QString> vencimentoCertificado;
     std::vector<Impressao> impressoes;
     int protocolosServico = 0;
+    QString ultimoNsu = "000000000000000";
     /// Last, so that it stops answering before the rest is gone.
     HttpPeer peer;
+    HttpPeer seguro{HttpPeer::Security::Tls};
 };

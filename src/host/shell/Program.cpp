@@ -71,6 +71,12 @@ struct SampleServices {
     std::unique_ptr<MdeLocal> mde;
 };
 
+void Configure(const char* section, const std::vector<std::pair<QString, QString>>& settings)
+{
+    for (const auto& [key, value] : settings)
+        qputenv((QString("VARNOK_") + section + '_' + key).toUpper().toLatin1(), value.toUtf8());
+}
+
 Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
 {
     if (const QString database = options.value("oracle"); options.isSet("oracle"))
@@ -80,18 +86,13 @@ Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
 
     const QString file = PrepareSampleCompany(options.isSet("reset"));
     services.edoc = IniciaServicosEdoc(file);
+    Configure("ArmazemXml", {{"Servidor", services.edoc.armazem->Url()}});
     services.mde = std::make_unique<MdeLocal>(services.edoc.configuracoes);
     services.plataformaFrete->ExigeToken(PointAtFreightPlatform(file, services.plataformaFrete->UrlServicos()));
     PointAtTripMonitoring(file, services.monitoramento->UrlTrafegus());
     return {"empresa de exemplo",
             "Empresa de exemplo: entre como ADMIN, GERENTE, VENDAS ou FINANCEIRO.\nA senha é o nome em minúsculas.",
             "ADMIN", std::bind_front(EmbeddedDatabase::Login, file)};
-}
-
-void Configure(const char* section, const std::vector<std::pair<QString, QString>>& settings)
-{
-    for (const auto& [key, value] : settings)
-        qputenv((QString("VARNOK_") + section + '_' + key).toUpper().toLatin1(), value.toUtf8());
 }
 
 /// The services on this machine speak HTTPS under an authority of their own, trusted beside those configured.

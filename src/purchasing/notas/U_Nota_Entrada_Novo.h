@@ -131,6 +131,8 @@ public:
 
     /// The situation boxes, in the order in which the database gives their captions and colours.
     std::vector<std::pair<TCheckBox*, const char*>> Situacoes();
+    /// The situation of the note's NF-e record, "D" when it has none.
+    void retornaSituacaoNfe(double sequencialNotaEntrada, QString& situacao);
 
 private:
     void Arrange();

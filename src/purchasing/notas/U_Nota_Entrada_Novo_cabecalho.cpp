@@ -392,8 +392,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
     if (utiliza_nfe == 1 && tipo_ambiente == 1 && nota["ORIGEM"].AsString() == "D" && inserindo)
         ExecSQL(sql::TravaNumeracao);
     // 18
-    const QString situacaoNfe =
-        SelectValue(sql::SituacaoNfe, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}}).AsString();
+    QString situacaoNfe;
+    retornaSituacaoNfe(nota["SEQUENCIAL_NOTA_ENTRADA"].AsFloat(), situacaoNfe);
     if (situacaoNfe == "C" && nota["SITUACAO"].AsString() != "C")
         nota["SITUACAO"] = "C";
     // 19
@@ -504,4 +504,10 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeDelete()
         Refuse("NÃO FOI POSSÍVEL EXCLUIR A NOTA PORQUE POSSUI ORDEM DE COMPRA. EXCLUA A ORDEM DE COMPRA ANTES DE "
                "EXCLUIR A NOTA",
                Msg::Error);
+}
+
+void TF_Nota_Entrada_Novo::retornaSituacaoNfe(double sequencialNotaEntrada, QString& situacao)
+{
+    const auto nfe = CriaQuery(sql::SituacaoNfe, {{"SEQUENCIAL_NOTA_ENTRADA", sequencialNotaEntrada}});
+    situacao = nfe.IsEmpty() ? QString("D") : nfe["SITUACAO"].AsString();
 }

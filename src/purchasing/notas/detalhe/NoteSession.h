@@ -81,8 +81,10 @@ struct NoteSession {
     QString v_ChaveAcessoNfe;
     /// The key's situation as the check found it ("CANCELADA", "NÃO LOCALIZADA"); "N" when it raised nothing.
     QString ErroChaveAcessoSefaz = "N";
-    /// A synchronisation was asked for since the show.
-    int sincronizacaoSefaz = 0;
+    /// 1 once a synchronisation with the authority was asked for, 0 again after the not-found message.
+    int SincronizacaoSolicitada = 0;
+    /// The document server of the XML store: its host and port.
+    QString ServerURL;
 
     // ---- Values at show, to tell what the user changed
 

@@ -74,6 +74,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     Q_UF.SetSQL(sql::Q_UF);
     LigaTotais();
     LigaCabecalho();
+    LigaConsultaSefaz();
     LigaContrato();
     LigaReferencias();
     LigaTransporte();
@@ -252,7 +253,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Sessao.v_sequencial_categoria_entrada_old = nota["SEQUENCIAL_CATEGORIA_ENTRADA"].Value();
     Sessao.ErroChaveAcessoSefaz = "N";
     Sessao.v_ChaveAcessoNfe.clear();
-    Sessao.sincronizacaoSefaz = 0;
+    Sessao.SincronizacaoSolicitada = 0;
     Cabecalho.SBResultadoSefazOk.SetVisible(false);
     Cabecalho.SBResultadoSefazErro.SetVisible(false);
     Cabecalho.SBSinconizaSEFAZ.SetEnabled(false);

@@ -4,6 +4,7 @@
 // switch and the header save each stay one ordered function, because later steps overwrite what earlier ones set.
 #pragma once
 
+#include "platform/net/Http.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/NoteSession.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
@@ -42,8 +43,8 @@ struct TCabecalhoView {
     TSpeedButton SBConsultaSEFAZ{form, Icon::Search, {.hint = "Consultar situação da Nota na SEFAZ."}};
     TSpeedButton SBSinconizaSEFAZ{form, Icon::Refresh, {.hint = "Sincronizar com SEFAZ."}};
     TLabel LblResultadoSefaz{form, "", {.bold = true, .fontColor = Color::Red}};
-    TImage SBResultadoSefazOk{form, Icon::Ok, {.visible = false}};
-    TImage SBResultadoSefazErro{form, Icon::Error, {.visible = false}};
+    TSpeedButton SBResultadoSefazOk{form, Icon::Ok, {.visible = false}};
+    TSpeedButton SBResultadoSefazErro{form, Icon::Error, {.visible = false}};
     /// The mark of a key that the import validated at the authority.
     TImage imgChaveValidaSefaz{form, Icon::Approve, {.visible = false}};
     TDBEdit DBEdit31{form, "CODIGO_INDICE", {.chars = 4}};
@@ -417,6 +418,10 @@ public:
     TQuery Qr_Ressarcimento{this};
     TQuery Q_Protocolo{this};
     TTimer TimerSefaz{this, 6000};
+    /// The e-document settings of the current company, for the access-key check.
+    TQuery Q_ParametrosEDoc{this};
+    /// The client of the document server; its cookie is written before every use.
+    HttpClient IdHTTP1;
 
     TCabecalhoView Cabecalho{this, Q_UF};
     TCabecalhoDireitoView Direito{this, Q_BO, Q_OrdemAbastecimento, qryOrdCompAnimais, Q_CartaFrete};
@@ -491,6 +496,18 @@ private:
     void habilitaDesabilitaCampos();
     void exibePageControlInferior();
     void ExibeConsultaChaveAcesso();
+    // The access key at the authority.
+    void LigaConsultaSefaz();
+    void configuraConsultaSefaz();
+    bool consultaChaveAcessoSefazAtiva();
+    void LimpaResultadoSefaz();
+    void MostraResultadoSefaz(Color cor, const QString& texto);
+    void SBConsultaSEFAZClick();
+    void SBSinconizaSEFAZClick();
+    void configuraConexaoEdoc();
+    void sincronizaDocumentosSefaz();
+    void consultaNotaArmazenada();
+    void TimerSefazTimer();
     void AtualizaBotaoHistoricoOC();
     void ConfiguraPropriedadeRural();
     void habilitaPropriedadeRural(bool habilita);

@@ -26,8 +26,16 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit_ChaveAcessoNFeExit()
         Sessao.ErroChaveAcessoSefaz = "N";
         return;
     }
+    Cabecalho.SBSinconizaSEFAZ.SetEnabled(true);
+    Cabecalho.SBConsultaSEFAZ.SetEnabled(Cabecalho.SBSinconizaSEFAZ.Enabled());
     ExibeConsultaChaveAcesso();
-    Sessao.v_ChaveAcessoNfe = nota["CHAVE_ACESSO_NFE"].AsString();
+    // A changed key is looked up at once.
+    const QString chave = nota["CHAVE_ACESSO_NFE"].AsString();
+    if (Cabecalho.PnConsultaChaveAcesso.Visible() && chave != Sessao.v_ChaveAcessoNfe) {
+        Sessao.SincronizacaoSolicitada = 0;
+        consultaNotaArmazenada();
+    }
+    Sessao.v_ChaveAcessoNfe = chave;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::TextoAposUltimaBarra(const QString& texto, QString& saida)

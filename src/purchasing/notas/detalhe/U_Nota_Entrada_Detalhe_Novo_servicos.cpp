@@ -179,8 +179,6 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
     }
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso() {}
-
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
