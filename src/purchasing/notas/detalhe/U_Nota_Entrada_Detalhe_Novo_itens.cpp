@@ -550,6 +550,15 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada()
                                   .AsFloat();
     item["QUANTIDADE"] = convertida > 0 ? Variant(convertida) : item["QUANTIDADE_CONVERSAO"].Value();
 
+    // 2: an item kept by lot, once it has lots, has them add up to its stock quantity
+    if (item["UTILIZA_LOTE_VALIDADE"].AsString() == "S" && item.State() == DataSetState::Edit &&
+        !editor.Sessao.ClickAdiciona) {
+        TQuery& total = editor.Lotes.Q_TotalLote;
+        total.Reopen({{"SEQUENCIAL_ITEM_ENTRADA", item["SEQUENCIAL_ITEM_ENTRADA"]}});
+        if (total["QUANTIDADE"].AsFloat() != item["QUANTIDADE_UND"].AsFloat() && !ImportacaoAutomatica)
+            Refuse("Quantidade da Nota divergente da Quantidade do Lote!", Msg::Error);
+    }
+
     // 5: the tax substitution, unless the category refunds it
     const auto categoria =
         CriaQuery(sql::CategoriaItem, {{"SEQUENCIAL_CATEGORIA_ENTRADA", MainTable["SEQUENCIAL_CATEGORIA_ENTRADA"]}});

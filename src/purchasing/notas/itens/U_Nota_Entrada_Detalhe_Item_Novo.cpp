@@ -30,6 +30,30 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo() : TF_Deta
     LigaTributos();
     LigaMonofasico();
     LigaDifal();
+    PageControl4.OnChange = [this] {
+        if (PageControl4.ActivePage() == &TSLoteValidade)
+            PageControl1Change();
+    };
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::UsaLotes()
+{
+    return MainTable["UTILIZA_LOTE_VALIDADE"].AsString() == "S" && Nota["TRANSFERENCIA"].AsInteger() == 0 &&
+           !IsOneOf(Nota["SITUACAO"].AsString(), {"C", "R"});
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl1Change()
+{
+    TQuery& item = MainTable;
+    // A new item is stored first, so that its lots have it to refer to.
+    if (item.State() == DataSetState::Insert) {
+        Grava();
+        if (!item.Editing())
+            item.Edit();
+        Lotes.Q_LoteValidade.Tag = 1;
+    }
+    if (UsaLotes())
+        Lotes.AbaAtivada();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::buscaCreditoCategoria()
@@ -195,6 +219,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     s.Novo = false;
     s.ClickAdiciona = false;
 
+    // 23, 25: the lots, of which a note that came back from a customer changes only the validity
+    TSLoteValidade.SetVisible(UsaLotes() && Nota["SITUACAO"].AsString() != "O");
+    Lotes.Abre();
+    Lotes.ConfiguraOrigem(Nota["ORIGEM"].AsString() == "R");
+
     // 24: the boxes are asked only by a category that counts them
     const bool caixas = !Q_Categoria.IsEmpty() && Q_Categoria["UTILIZA_QUANTIDADE_CAIXA"].AsInteger() == 1;
     lbQuantidadeCaixa.SetVisible(caixas);
@@ -282,6 +311,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick()
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
 {
     TQuery& item = MainTable;
+    // 3: the lots add up to the stock quantity
+    if (UsaLotes() && !Lotes.ConfereTotal()) {
+        action = CloseAction::None;
+        return;
+    }
     if (!item.UpdatesPending() && !item.Editing())
         return;
     if (!B_Grava.Enabled())

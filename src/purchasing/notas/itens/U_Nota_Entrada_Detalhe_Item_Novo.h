@@ -6,6 +6,7 @@
 
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/itens/ItemSession.h"
+#include "purchasing/notas/itens/LotesItem.h"
 
 /// What a recomputation of the taxes may rewrite; every flag left false keeps its value as it stands.
 struct Recalculo {
@@ -42,6 +43,11 @@ public:
 
     /// Height and place on the screen: taller while a lower tab shows.
     void AjustaForm();
+    /// Whether the item's material is kept by lot on a note that receives it: not a transfer, nor cancelled, returned
+    /// or awaiting analysis.
+    bool UsaLotes();
+    /// The lot tab became the current one.
+    void PageControl1Change();
 
     // ---- Values (_valores): the operations that other screens call with MainTable on the item row
 
@@ -272,6 +278,10 @@ public:
     TDBCurrencyEdit edtDifaValorDestino{this, "DIFAL_VALOR_ICMS_DESTINO", Valor};
     TDBCurrencyEdit edtDifaValorInicio{this, "DIFAL_VALOR_ICMS_INICIO", Valor};
     TButton btnCalculoDifal{this, "Calcular"};
+
+    // The item's lots, on their tab of the tax pages so that the editor keeps its size
+    TTabSheet TSLoteValidade{this, "Lote Validade", {.visible = false}};
+    TLotesItem Lotes{*this};
 
     // The ICMS tab's captions, which a monophasic situation changes
     TSpeedButton btnVisualizaRegrasImpostos{

@@ -106,6 +106,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
                  {"Base de Cálculo", Row{DBEdit58, "Alíquota ISS", DBEdit59, Stretch}},
                  {"Valor ISS", Row{DBEdit60, chkLiberadoISS, Stretch}},
              }},
+        Page{TSLoteValidade, Lotes.Arranjo()},
         Page{TSIVA,
              Form{
                  {"Rubro", Row{DBEditRubro, B_Rubro, txtRubro}},

@@ -106,6 +106,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
     // 10: lots, and a service is applied directly
     if (item.Editing() && nota["TRANSFERENCIA"].AsInteger() == 0) {
         item["UTILIZA_LOTE_VALIDADE"] = m["UTILIZA_LOTE_VALIDADE"].Value();
+        TSLoteValidade.SetVisible(m["UTILIZA_LOTE_VALIDADE"].AsString() == "S");
         if (m["TIPO_MATERIAL"].AsString() == "S")
             item["APLICACAO_DIRETA"] = 1;
         cbTipoAplicacao.SetEnabled(item["APLICACAO_DIRETA"].AsInteger() != 1);

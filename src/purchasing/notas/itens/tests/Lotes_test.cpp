@@ -1,0 +1,122 @@
+#include "purchasing/notas/itens/tests/Itens.h"
+
+namespace {
+
+/// Material 901 (Picanha, by the kilogram) is kept by lot; its product 1001 is sold by the kilogram.
+struct Lotes : Itens {
+    void SetUp() override
+    {
+        Itens::SetUp();
+        Sql("UPDATE TALVO_MAT.MATERIAL SET UTILIZA_LOTE_VALIDADE = 'S' WHERE CODIGO_MATERIAL = 901");
+        Sql("UPDATE TALVO_VEN.PRODUTO SET QUANTIDADE_CAIXA = 1 WHERE SEQUENCIAL_PRODUTO = 1");
+    }
+    /// An item of material 901 that can be stored: a purchase from another state, taxed.
+    void Digita(Item& item, const QString& quantidade)
+    {
+        Itens::Digita(item, quantidade, "5,00");
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.TypeAndLeave(item.DBEdit20, "000");
+    }
+    static QString Daqui(int dias) { return FormatDateTime("dd/mm/yyyy", Today() + dias); }
+    static QStringList Guardados()
+    {
+        QStringList lotes;
+        for (const Variant& linha : SelectColumn("SELECT QUANTIDADE || ' ' || NUMERO_LOTE_FABRICA FROM "
+                                                 "TALVO_MAT.LOTE_VALIDADE ORDER BY ID_LOTE_VALIDADE"))
+            lotes << linha.AsString();
+        return lotes;
+    }
+};
+
+} // namespace
+
+TEST_F(Lotes, TheLotsOfAnItemAreCheckedWrittenAsTheyArePostedAndMustAddUpToItsStockQuantity)
+{
+    NovoItem([&](Item& item) {
+        Digita(item, "10");
+        ASSERT_TRUE(item.TSLoteValidade.Visible());
+        TLotesItem& lotes = item.Lotes;
+        TDBGrid& grade = lotes.DBGrid2;
+
+        // Opening the tab stores the item and gives it a first lot of its product, to be filled in.
+        user.OpenTab(item.TSLoteValidade);
+        ASSERT_EQ(ColumnTexts(grade, "CODIGO_PRODUTO"), QStringList{"1001"});
+
+        // Each check keeps the row from the database and selects its column.
+        user.Expect("Quantidade do Lote não pode ser zero! ");
+        user.TypeInCell(grade, "NUMERO_LOTE_FABRICA", "F-2231");
+        EXPECT_TRUE(grade.IsInColumn("QUANTIDADE"));
+        user.TypeInCell(grade, "QUANTIDADE", "6");
+        user.Expect("Data de Validade não pode ser nula! ");
+        user.TypeInCell(grade, "NUMERO_LOTE_FABRICA", "F-2231");
+        EXPECT_TRUE(grade.IsInColumn("DATA_VALIDADE"));
+        // Against the server's clock, a lot that expires today is already out.
+        user.Expect("Data de Validade tem que ser maior que a Data Atual !");
+        user.TypeInCell(grade, "DATA_VALIDADE", Daqui(0));
+        EXPECT_EQ(Guardados(), QStringList{"0 "});
+
+        user.TypeInCell(grade, "DATA_VALIDADE", Daqui(90));
+        EXPECT_EQ(Guardados(), QStringList{"6 F-2231"});
+        EXPECT_EQ(lotes.txtTotalLote.Text(), "6,000");
+
+        // A second lot of the same product: five more is one over the note's ten.
+        ExpectLookup("1001");
+        user.Click(lotes.b_AdicionaLote);
+        EXPECT_TRUE(grade.IsInColumn("QUANTIDADE"));
+        user.Click(lotes.b_ModificaLote);
+        user.TypeInCell(grade, "QUANTIDADE", "5");
+        user.TypeInCell(grade, "DATA_VALIDADE", Daqui(60));
+        user.Expect("Quantidade do Lote não pode ser maior que a Quantidade da Nota !");
+        user.TypeInCell(grade, "NUMERO_LOTE_FABRICA", "F-2240");
+        EXPECT_EQ(lotes.txtTotalLote.Text(), "11,000");
+        user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_lotes");
+
+        // The editor does not close on lots that do not add up, nor does the item save.
+        user.Expect("Quantidade da Nota divergente da Quantidade do Lote!");
+        user.Close(item);
+        EXPECT_TRUE(item.Visible());
+        user.Expect("Quantidade da Nota divergente da Quantidade do Lote!");
+        user.Click(item.B_Grava);
+
+        // The lot is taken back, after a question, and typed again.
+        user.PickRow(grade, {"NUMERO_LOTE_FABRICA", "F-2240"});
+        user.Expect("Deseja excluir registro?", Answer::No);
+        user.Click(lotes.b_ExcluiLote);
+        EXPECT_EQ(lotes.txtTotalLote.Text(), "11,000");
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Click(lotes.b_ExcluiLote);
+        EXPECT_EQ(lotes.txtTotalLote.Text(), "6,000");
+        ExpectLookup("1001");
+        user.Click(lotes.b_AdicionaLote);
+        user.Click(lotes.b_ModificaLote);
+        user.TypeInCell(grade, "QUANTIDADE", "4");
+        user.TypeInCell(grade, "DATA_VALIDADE", Daqui(60));
+        user.TypeInCell(grade, "NUMERO_LOTE_FABRICA", "F-2240");
+        EXPECT_EQ(lotes.txtTotalLote.Text(), "10,000");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+        user.Close(item);
+    });
+    EXPECT_EQ(Guardados(), (QStringList{"6 F-2231", "4 F-2240"}));
+}
+
+TEST_F(Lotes, AMaterialWithAProductInALargerUnitOffersOnlyThatOne)
+{
+    Sql("INSERT INTO TALVO_VEN.PRODUTO (SEQUENCIAL_PRODUTO, CODIGO_PRODUTO, DESCRICAO, CODIGO_MATERIAL, "
+        "CODIGO_UNIDADE_MEDIDA, QUANTIDADE_CAIXA) VALUES (91, '1001C', 'Picanha Resfriada Caixa', 901, 'CX', 20)");
+    NovoItem([&](Item& item) {
+        Digita(item, "40");
+        user.OpenTab(item.TSLoteValidade);
+        ExpectLookupAmong({"1001C"}, "1001C");
+        user.Click(item.Lotes.b_AdicionaLote);
+        // A box of the material's twenty kilograms counts as twenty.
+        user.Click(item.Lotes.b_ModificaLote);
+        user.TypeInCell(item.Lotes.DBGrid2, {"CODIGO_PRODUTO", "1001C"}, "QUANTIDADE", "2");
+        user.TypeInCell(item.Lotes.DBGrid2, "DATA_VALIDADE", Daqui(30));
+        user.TypeInCell(item.Lotes.DBGrid2, "NUMERO_LOTE_FABRICA", "CX-7");
+        EXPECT_EQ(item.Lotes.txtTotalLote.Text(), "40,000");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(item);
+    });
+    // The first lot, left at zero, goes when the editor closes.
+    EXPECT_EQ(Guardados(), QStringList{"2 CX-7"});
+}
