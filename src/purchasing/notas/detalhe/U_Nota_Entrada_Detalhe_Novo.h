@@ -381,6 +381,10 @@ public:
     QString ValidaAlmoxarifado(double material, double empresa, double almoxarifado);
     /// Posts every item again with its average cost worked out anew, when the note's tax situations need it.
     void atualizaDadosCustoMedioUnitario();
+    /// The import declaration of the current item, field by field; the first one missing refuses the save.
+    void validaDadosImportacao();
+    /// The item editor on one page of its import tab.
+    void MostraImportacao(TTabSheet& pagina);
     /// The item editor, made once for the editor's life.
     TF_Nota_Entrada_Detalhe_Item_Novo& EditorItem();
 

@@ -445,6 +445,12 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
                        nullptr, Msg::Error, "Atenção");
     }
 
+    // 9: the customs clearance is in a state of the country
+    if (item["UF_DESEMBARACO"].AsString() == "EX") {
+        MostraImportacao(editor.Importacao.tsDeclaracao);
+        RecusaItem("UF do desembaraço deve ser diferente de EX!", &editor.Importacao.DBEdit66, Msg::Warning);
+    }
+
     // 10-11
     editor.Valor_Unitario();
     editor.RecalculaImpostos({});
@@ -455,6 +461,10 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
     if ((categoria["OBJETO_CUSTO_ITEM_NOTA_ENTRADA"].AsInteger() == 1 || item["APLICACAO_DIRETA"].AsInteger() == 1) &&
         !Verifica_RateioItem())
         Abort();
+
+    // 14: an import item carries its declaration
+    if (categoria["IMPORTACAO"].AsInteger() == 1)
+        validaDadosImportacao();
 
     // 15-16
     if (item["VALOR_UNITARIO"].AsFloat() < 0)
@@ -787,4 +797,54 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem()
                    item["QUANTIDADE_CONVERSAO"].AsString() + " ) ! Por Favor verifique!",
                Msg::Error);
     return false;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::MostraImportacao(TTabSheet& pagina)
+{
+    auto& editor = EditorItem();
+    editor.PageControl4.SetActivePage(editor.TSImportacao);
+    editor.Importacao.pcImportacao.SetActivePage(pagina);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::validaDadosImportacao()
+{
+    const TQuery& item = Q_Item_Entrada;
+    TImportacaoItem& i = EditorItem().Importacao;
+    const auto branco = [&](const char* campo) { return Trim(item[campo].AsString()).isEmpty(); };
+    struct Exigido {
+        bool falta;
+        const char* mensagem;
+        TTabSheet& pagina;
+        TControl& campo;
+    };
+    const Exigido exigidos[] = {
+        {item["TIPO_DI"].IsNull(), "Para nota de importação é necessário informar o Tipo DI!", i.tsDeclaracao,
+         i.rgTipoDI},
+        {branco("NUMERO_DI"), "Para nota de importação é necessário informar o Número DI!", i.tsDeclaracao,
+         i.DBEditNumeroDI},
+        {branco("DATA_REGISTRO_DI"), "Para nota de importação é necessário informar a Data Registro DI!",
+         i.tsDeclaracao, i.DBDateRegistroDI},
+        {branco("ID_ENTIDADE_EXPORTADOR"), "Código do exportador incorreto ou não informado!", i.tsDeclaracao,
+         i.DBEdtExportador},
+        {branco("UF_DESEMBARACO"), "Para nota de importação é necessário informar a UF Desembaraço!", i.tsDeclaracao,
+         i.DBEdit66},
+        {branco("LOCAL_DESEMBARACO"), "Para nota de importação é necessário informar o Local Desembaraço!",
+         i.tsDeclaracao, i.DBEditLocalDesembaraco},
+        {branco("DATA_DESEMBARACO"), "Para nota de importação é necessário informar a Data Desembaraco!",
+         i.tsDeclaracao, i.DBDateDesembaraco},
+        {item["BASE_CALCULO_IMPORTACAO"].AsFloat() == 0,
+         "Para nota de importação é necessário informar a base de Cálculo do Imposto de Importação!", i.tsValores,
+         i.DBEditBaseImportacao},
+        {item["DESPESAS_ADUANEIRAS"].IsNull(),
+         "Para nota de importação é necessário informar o valor de despesas aduaneiras!", i.tsValores,
+         i.DBEditDespesasAduaneiras},
+        {item["IOF"].IsNull(),
+         "Para nota de importação é necessário informar o imposto sobre operações financeiras (IOF)!", i.tsValores,
+         i.DBEditIOF},
+    };
+    for (const Exigido& exigido : exigidos)
+        if (exigido.falta) {
+            MostraImportacao(exigido.pagina);
+            RecusaItem(exigido.mensagem, &exigido.campo, Msg::Warning);
+        }
 }

@@ -219,6 +219,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     s.Novo = false;
     s.ClickAdiciona = false;
 
+    // 21, 30: the import declaration, of a category that imports
+    Importacao.Abre();
+    TSImportacao.SetVisible(!Q_Categoria.IsEmpty() && Q_Categoria["IMPORTACAO"].AsInteger() == 1);
+
     // 23, 25: the lots, of which a note that came back from a customer changes only the validity
     TSLoteValidade.SetVisible(UsaLotes() && Nota["SITUACAO"].AsString() != "O");
     Lotes.Abre();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/itens/ImportacaoItem.h"
 #include "purchasing/notas/itens/ItemSession.h"
 #include "purchasing/notas/itens/LotesItem.h"
 
@@ -282,6 +283,9 @@ public:
     // The item's lots, on their tab of the tax pages so that the editor keeps its size
     TTabSheet TSLoteValidade{this, "Lote Validade", {.visible = false}};
     TLotesItem Lotes{*this};
+    // The import declaration, on its tab of the tax pages
+    TTabSheet TSImportacao{this, "Importação", {.visible = false}};
+    TImportacaoItem Importacao{*this};
 
     // The ICMS tab's captions, which a monophasic situation changes
     TSpeedButton btnVisualizaRegrasImpostos{

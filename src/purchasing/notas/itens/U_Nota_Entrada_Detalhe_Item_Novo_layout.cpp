@@ -107,6 +107,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
                  {"Valor ISS", Row{DBEdit60, chkLiberadoISS, Stretch}},
              }},
         Page{TSLoteValidade, Lotes.Arranjo()},
+        Page{TSImportacao, Importacao.Arranjo()},
         Page{TSIVA,
              Form{
                  {"Rubro", Row{DBEditRubro, B_Rubro, txtRubro}},

@@ -7,3 +7,9 @@
 SWEEP(TF_Nota_Entrada_Detalhe_Item_Novo,
       OpenNew(F_Nota_Entrada_Detalhe_Item_Novo,
               OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable).Q_Item_Entrada))
+
+SWEEP(TF_NotaEntradaDetalheItemAdicao_Novo,
+      OpenNew(F_NotaEntradaDetalheItemAdicao_Novo,
+              OpenNew(F_Nota_Entrada_Detalhe_Item_Novo,
+                      OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable).Q_Item_Entrada)
+                  .Importacao.Q_Adicao))
