@@ -70,7 +70,8 @@ PeerReply ArmazemXmlLocal::Atende(const PeerRequest& pedido) const
     const QDate fim = QDate::fromString(parametro("datafinal"), "dd/MM/yyyy");
     const int limite = parametro("limit").toInt();
 
-    QString itens;
+    // As such servers do, each document is written once, after the response, and the array refers to it.
+    QString referencias, documentos;
     int quantos = 0;
     for (const ServidorEdocLocal::Documento& d : servidor.Documentos()) {
         if (quantos >= limite || !Parece(d.chave, chave.captured(1)))
@@ -79,19 +80,22 @@ PeerReply ArmazemXmlLocal::Atende(const PeerRequest& pedido) const
         if (const QDate emissao = QDate::fromString(d.dataEmissao, "yyyy-MM-dd");
             emissao.isValid() && (emissao < inicio || emissao > fim))
             continue;
-        ++quantos;
+        const QString id = QString::number(++quantos);
         const QString situacao = d.situacao == "A" ? "AUTORIZADA" : d.situacao;
-        itens += "<item xsi:type=\"NS2:NFeStruct\">" + Campo("chave", "string", d.chave) +
-                 Campo("situacao", "string", situacao) + Campo("serie", "string", d.serie) +
-                 Campo("dtautorizacao", "string", d.dataAutorizacao) + Campo("dtemissao", "string", d.dataEmissao) +
-                 Campo("dtcancelamento", "string", d.dataCancelamento) + Campo("docdestinatario", "string", dono.cnpj) +
-                 Campo("nomedestinatario", "string", {}) + Campo("cnpj", "string", d.chave.mid(6, 14)) +
-                 Campo("nnf", "int", QString::number(d.numero.toInt())) + Campo("codnf", "int", d.chave.mid(35, 8)) +
-                 Campo("xmldestinatario", "string", {}) + Campo("eventos", "int", "0") +
-                 Campo("email", "string", d.email) + "</item>";
+        referencias += "<item href=\"#" + id + "\"/>";
+        documentos +=
+            "<NS2:NFeStruct id=\"" + id + "\" xsi:type=\"NS2:NFeStruct\" xmlns:NS2=\"urn:U_KVR\">" +
+            Campo("chave", "string", d.chave) + Campo("situacao", "string", situacao) +
+            Campo("serie", "string", d.serie) + Campo("dtautorizacao", "string", d.dataAutorizacao) +
+            Campo("dtemissao", "string", d.dataEmissao) + Campo("dtcancelamento", "string", d.dataCancelamento) +
+            Campo("docdestinatario", "string", dono.cnpj) + Campo("nomedestinatario", "string", {}) +
+            Campo("cnpj", "string", d.chave.mid(6, 14)) + Campo("nnf", "int", QString::number(d.numero.toInt())) +
+            Campo("codnf", "int", d.chave.mid(35, 8)) + Campo("xmldestinatario", "string", {}) +
+            Campo("eventos", "int", "0") + Campo("email", "string", d.email) + "</NS2:NFeStruct>";
     }
     return {Envelope("<NS1:ConsultaNotasDestinadasResponse xmlns:NS1=\"urn:U_KVR-IKVR\" xmlns:NS2=\"urn:U_KVR\">"
                      "<return xsi:type=\"NS2:NFeStructArray\" SOAP-ENC:arrayType=\"NS2:NFeStruct[" +
-                     QString::number(quantos) + "]\">" + itens + "</return></NS1:ConsultaNotasDestinadasResponse>"),
+                     QString::number(quantos) + "]\">" + referencias +
+                     "</return></NS1:ConsultaNotasDestinadasResponse>" + documentos),
             200, "text/xml"};
 }

@@ -1,5 +1,6 @@
 // Reads replies by local names only: the namespaces that a peer writes are not compared. The reply comes from outside,
 // so the XML layer refuses a document type and bounds the nesting.
+#include "platform/core/Event.h"
 #include "platform/xml/Xml.h"
 #include "services/wire/Text.h"
 
@@ -124,6 +125,20 @@ Value ReadAnyType(const XmlNode& node)
 
 bool ReadInto(const XmlNode& node, const Type& type, Value& into, bool nilValuesUnset);
 
+/// An encoded reply may write a value once, as an element of the body that carries an id, and refer to it by
+/// href="#id" from where it stands.
+XmlNode Referenced(const XmlNode& node)
+{
+    const QString href = node.Attribute("href");
+    if (!href.startsWith('#'))
+        return node;
+    const QString id = href.mid(1);
+    for (const XmlNode& candidate : node.Document().Root().Child("Body").Children())
+        if (candidate.Attribute("id") == id)
+            return candidate;
+    throw EConversion(QString("No element of id '%1' in the reply").arg(id));
+}
+
 std::unique_ptr<Object> ReadContract(const XmlNode& node, const Type& contract, bool nilValuesUnset)
 {
     auto object = std::make_unique<Object>(contract);
@@ -151,8 +166,15 @@ std::unique_ptr<Object> ReadContract(const XmlNode& node, const Type& contract, 
 }
 
 /// False when nothing is stored: a nil contract, decimal or date-time stays absent.
-bool ReadInto(const XmlNode& node, const Type& type, Value& into, bool nilValuesUnset)
+bool ReadInto(const XmlNode& reference, const Type& type, Value& into, bool nilValuesUnset)
 {
+    // References may loop back; a reply is nested no deeper than the XML layer allows.
+    static thread_local int depth = 0;
+    if (depth > 256)
+        throw EConversion("The references of the reply nest too deeply");
+    ++depth;
+    Finally unwind{[] { --depth; }};
+    const XmlNode node = Referenced(reference);
     if (IsNil(node)) {
         if (type.IsContract() || type.kind == Kind::Decimal || type.kind == Kind::DateTime)
             return false;

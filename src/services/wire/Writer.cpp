@@ -178,15 +178,29 @@ public:
         }
     }
 
-    /// Encoded parameters say their type; they are scalars.
+    /// Encoded parameters say their type: scalars, and arrays of scalars, whose items are named "item".
     void EncodedParameters(const Operation& operation, std::span<const Arg> args)
     {
         for (size_t i = 0; i < operation.params.size(); ++i) {
             const Param& param = operation.params[i];
-            if (param.type->IsContract() || param.type->IsList())
-                Unavailable("contratos e listas em chamadas codificadas");
-            out += '<' + param.tag + " xsi:type=\"xsd:" + param.type->name.toUtf8() + "\">";
-            Escape(out, ScalarText(*param.type, args[i].Held()));
+            const Type* scalar = param.type->IsList() ? param.type->item : param.type;
+            if (scalar->IsContract() || scalar->IsList())
+                Unavailable("contratos em chamadas codificadas");
+            const QByteArray scalarType = "xsd:" + scalar->name.toUtf8();
+            if (!param.type->IsList()) {
+                out += '<' + param.tag + " xsi:type=\"" + scalarType + "\">";
+                Escape(out, ScalarText(*scalar, args[i].Held()));
+                Close(param.tag);
+                continue;
+            }
+            const List& items = args[i].AsList();
+            out += '<' + param.tag + " xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"" + scalarType + '[' +
+                   QByteArray::number(qsizetype(items.size())) + "]\">";
+            for (const Value& item : items) {
+                out += "<item xsi:type=\"" + scalarType + "\">";
+                Escape(out, ScalarText(*scalar, item));
+                out += "</item>";
+            }
             Close(param.tag);
         }
     }

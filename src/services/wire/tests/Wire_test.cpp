@@ -47,7 +47,9 @@ constexpr OperationDef Operacoes[] = {
     {"Pagina", {}, "T.PaginacaoOfPessoa"},    {"Listar", {}, "list of T.Pessoa"},      {"Primeiro", {}, "string", ""},
     {"Escalares", {}, "T.Escalares"},
 };
-constexpr OperationDef OperacoesTexto[] = {{"averba", PTexto, "string", ""}};
+constexpr ParamDef PNomes[] = {{"nomes", "list of string"}};
+constexpr OperationDef OperacoesTexto[] = {{"averba", PTexto, "string", ""},
+                                           {"pessoas", PNomes, "list of T.Pessoa", ""}};
 
 const ServiceDef Documento{"ITeste", "Teste", "Porta", "urn:svc", "urn:svc/ITeste/%operationName%", Operacoes};
 const ServiceDef PorItem{"ITesteItens",
@@ -292,6 +294,32 @@ TEST(WireReader, ReadsAnyTypeAsItsTypeSays)
     EXPECT_EQ(livre("<Livre>5</Livre>").AsString(), "5");
     EXPECT_EQ(livre("<Livre><a>1</a><b>2</b></Livre>").AsList().size(), 2u);
     EXPECT_EQ(livre("<Livre><a>1</a></Livre>").AsString(), "<Livre><a>1</a></Livre>");
+}
+
+TEST(WireEncoded, WritesArraysOfScalarsAndReadsValuesThatTheReplyWritesOnceAndRefersTo)
+{
+    const Service& rpc = Registered("ITesteRpc");
+    const QStringList nomes{"Ana", "Rui & Cia"};
+    const std::initializer_list<Arg> args{nomes};
+    const QString request = QString::fromLatin1(WriteRequest({rpc, rpc.OperationNamed("pessoas"), args, {}}));
+    EXPECT_TRUE(request.contains("<nomes xsi:type=\"SOAP-ENC:Array\" SOAP-ENC:arrayType=\"xsd:string[2]\">"
+                                 "<item xsi:type=\"xsd:string\">Ana</item><item xsi:type=\"xsd:string\">Rui &amp; "
+                                 "Cia</item></nomes>"))
+        << request.toStdString();
+
+    const auto read = [&](const QString& body) { return ReadReply(rpc.OperationNamed("pessoas"), Reply(body)); };
+    const Value pessoas = read("<n:pessoasResponse xmlns:n='urn:rpc'><return><item href='#2'/><item href='#1'/>"
+                               "</return></n:pessoasResponse><P id='1'><Nome>Ana</Nome></P>"
+                               "<P id='2'><Nome>Rui</Nome><Filhos href='#3'/></P><F id='3'><P href='#1'/></F>");
+    ASSERT_EQ(pessoas.AsList().size(), 2u);
+    const Object& rui = *pessoas.AsList()[0].AsObject();
+    EXPECT_EQ(rui.String("Nome"), "Rui");
+    EXPECT_EQ(rui.Items("Filhos").at(0).AsObject()->String("Nome"), "Ana");
+    EXPECT_EQ(pessoas.AsList()[1].AsObject()->String("Nome"), "Ana");
+
+    EXPECT_ERROR(read("<R><return><item href='#9'/></return></R>"), "No element of id '9' in the reply");
+    // A reference to itself ends in an error, not in a loop.
+    EXPECT_ERROR(read("<R><return href='#1'/></R><L id='1'><P><Filhos href='#1'/></P></L>"), "nest too deeply");
 }
 
 class WireClient : public testing::Test {
