@@ -32,7 +32,8 @@ void PrepareAdministrator(const QString& file)
     }
 }
 
-/// The sample company names the bank files' folders of an office's Windows machine, such as "C:\Pagamentos\Brasil\".
+/// The sample company names the folders of an office's Windows machine for its bank files and its exported XML, such
+/// as "C:\Pagamentos\Brasil\".
 /// On this machine each is that path under the user's data folder, and exists, as an office's folders do.
 void PlaceBankFolders(const QString& file)
 {

@@ -128,6 +128,9 @@ public:
     TDBGrid grd_MultiCTE{this, Q_MultiCTE};
     TDBGrid& view_MultiCTE = grd_MultiCTE;
     TSpeedButton btnPosicinarInconcistencia{this, Icon::Search, {.hint = "Posicionar na Inconsistência"}};
+    TButton cxButton2{this, "Exportar XML em pasta local"};
+    /// The export of the stored XML of chosen notes, in a dialog of its own.
+    void cxButton2Click();
 
     /// The situation boxes, in the order in which the database gives their captions and colours.
     std::vector<std::pair<TCheckBox*, const char*>> Situacoes();

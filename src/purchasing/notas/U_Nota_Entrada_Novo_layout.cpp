@@ -30,7 +30,7 @@ void TF_Nota_Entrada_Novo::Arrange()
              Page{tsImportacaoXML,
                   Row{lbPeriodoEmissao, cxDataInicial, "a", cxDataFinal, cbExibiDocumentosImportacaoXmllgnorada,
                       Stretch},
-                  grd_ImportacaoXml},
+                  grd_ImportacaoXml, Row{cxButton2, Stretch}},
              Page{tsMultiCte, Row{lbPeriodoEmissaoMultiCTE, cxDataInicialMultiCTE, "a", cxDataFinalMultiCTE, Stretch},
                   Row{Grow{grd_MultiCTE}, Column{btnPosicinarInconcistencia, Stretch}}}},
     });

@@ -78,6 +78,7 @@ void TF_Nota_Entrada_Novo::LigaCriterios()
     btnPesquisaEmitente.OnClick = {this, &TF_Nota_Entrada_Novo::btnPesquisaEmitenteClick};
     Word_Search.SetLookupButton(btnPesquisaEmitente);
     pgPrincipal.OnChange = {this, &TF_Nota_Entrada_Novo::pgPrincipalChange};
+    cxButton2.OnClick = {this, &TF_Nota_Entrada_Novo::cxButton2Click};
     btnPosicinarInconcistencia.OnClick = {this, &TF_Nota_Entrada_Novo::btnPosicinarInconcistenciaClick};
     btn_ExportaExcelNotaEntrada.OnClick = [this] {
         if (MainTable.Active() && !MainTable.IsEmpty())

@@ -1,5 +1,6 @@
 #include "testing/Sweep.h"
 
+#include "purchasing/notas/U_Nota_Entrada_ExportarXml.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Baixar.h"
@@ -14,3 +15,5 @@ SWEEP(TF_Consulta_Divergencia_Detalhe_Novo,
       (Open(F_Consulta_Divergencia_Detalhe_Novo).Q_Compra.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", 103}}),
        *F_Consulta_Divergencia_Detalhe_Novo))
 SWEEP(TF_Consulta_Divergencia_Baixar, Open(F_Consulta_Divergencia_Baixar))
+SWEEP(TF_Nota_Entrada_ExportarXml,
+      (Open(F_Nota_Entrada_Novo), Open(F_Nota_Entrada_ExportarXml).AtualizaDados(), *F_Nota_Entrada_ExportarXml))
