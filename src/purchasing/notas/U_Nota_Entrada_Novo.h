@@ -131,6 +131,8 @@ public:
     TButton cxButton2{this, "Exportar XML em pasta local"};
     /// The export of the stored XML of chosen notes, in a dialog of its own.
     void cxButton2Click();
+    /// The manifestation history of the current note's key, or of the current document's found at the authority.
+    void cxEditRepository1ButtonItem1PropertiesButtonClick();
 
     /// The situation boxes, in the order in which the database gives their captions and colours.
     std::vector<std::pair<TCheckBox*, const char*>> Situacoes();

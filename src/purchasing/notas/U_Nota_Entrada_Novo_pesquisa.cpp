@@ -79,6 +79,7 @@ void TF_Nota_Entrada_Novo::LigaCriterios()
     Word_Search.SetLookupButton(btnPesquisaEmitente);
     pgPrincipal.OnChange = {this, &TF_Nota_Entrada_Novo::pgPrincipalChange};
     cxButton2.OnClick = {this, &TF_Nota_Entrada_Novo::cxButton2Click};
+    grd_NotasEntrada["ULTIMO_EVENTO"].OnButtonClick = [this] { cxEditRepository1ButtonItem1PropertiesButtonClick(); };
     btnPosicinarInconcistencia.OnClick = {this, &TF_Nota_Entrada_Novo::btnPosicinarInconcistenciaClick};
     btn_ExportaExcelNotaEntrada.OnClick = [this] {
         if (MainTable.Active() && !MainTable.IsEmpty())

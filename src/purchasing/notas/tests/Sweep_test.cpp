@@ -1,5 +1,6 @@
 #include "testing/Sweep.h"
 
+#include "purchasing/notas/U_HistoricoManifesto.h"
 #include "purchasing/notas/U_Nota_Entrada_ExportarXml.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
@@ -17,3 +18,4 @@ SWEEP(TF_Consulta_Divergencia_Detalhe_Novo,
 SWEEP(TF_Consulta_Divergencia_Baixar, Open(F_Consulta_Divergencia_Baixar))
 SWEEP(TF_Nota_Entrada_ExportarXml,
       (Open(F_Nota_Entrada_Novo), Open(F_Nota_Entrada_ExportarXml).AtualizaDados(), *F_Nota_Entrada_ExportarXml))
+SWEEP(TF_HistoricoManifesto, Open(F_HistoricoManifesto))
