@@ -3,6 +3,7 @@
 #include "purchasing/notas/U_HistoricoManifesto.h"
 #include "purchasing/notas/U_Nota_Entrada_ExportarXml.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/U_Notas_Destinadas_Mde.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Baixar.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
@@ -19,3 +20,4 @@ SWEEP(TF_Consulta_Divergencia_Baixar, Open(F_Consulta_Divergencia_Baixar))
 SWEEP(TF_Nota_Entrada_ExportarXml,
       (Open(F_Nota_Entrada_Novo), Open(F_Nota_Entrada_ExportarXml).AtualizaDados(), *F_Nota_Entrada_ExportarXml))
 SWEEP(TF_HistoricoManifesto, Open(F_HistoricoManifesto))
+SWEEP(TF_Notas_Destinadas_Mde, Open(F_Notas_Destinadas_Mde))
