@@ -12,6 +12,7 @@
 #include "fiscal/edoc/ReenvioNFe.h"
 
 #include "fiscal/edoc/BoletosAposEnvio.sql.h"
+#include "fiscal/edoc/CTeServidor.h"
 #include "fiscal/edoc/Comprovantes.sql.h"
 #include "fiscal/edoc/Documentos.sql.h"
 #include "fiscal/edoc/ImpressaoLayout.sql.h"
@@ -56,6 +57,7 @@ TFormaEmissao FormaEmissaoDoItem(const QString& item)
 TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaServidor(*this))
 {
     Arrange();
+    operacoesCTe = std::make_unique<CTeServidor>(*this);
     Q_NFe.SetSQL(sql::Q_NFe);
     Q_Romaneio.SetSQL(sql::Q_Romaneio);
     Q_Romaneio.CachedUpdates = true;
@@ -482,6 +484,11 @@ void TF_eDoc::comboModoChange()
         comboModo.SetItemIndex(modoAnterior);
         return;
     }
+    if (!abaMDFeAtiva() && abaCTeAtiva()) {
+        CTe().AlterarModo(formaEmissaoAtualCTe().descricao);
+        modoAnterior = escolhido;
+        return;
+    }
     if (abaCTeAtiva() || abaMDFeAtiva()) {
         comboModo.SetItemIndex(modoAnterior);
         SomenteNFe("a mudança de modo");
@@ -641,8 +648,17 @@ void TF_eDoc::validarDataFaturamento(const QString& dataFaturamento, const QStri
         Refuse("A Data Movimento " + dataSaida + " maior que a Data do Faturamento " + dataFaturamento, Msg::Error);
 }
 
+OperacoesCTe& TF_eDoc::CTe()
+{
+    if (!operacoesCTe)
+        Unavailable("o CT-e pelo motor local no gerenciador e-Doc");
+    return *operacoesCTe;
+}
+
 void TF_eDoc::enviarFacade()
 {
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().Enviar(selecionarCTe());
     SomenteNFe("o envio");
     estrada->Enviar(selecionarNFe());
     if (!TabSheetRomaneio.IsCurrent())
@@ -653,6 +669,8 @@ void TF_eDoc::enviarFacade()
 
 void TF_eDoc::resolverFacade()
 {
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().Resolver(selecionarCTe());
     SomenteNFe("a resolução");
     resolverNFeFacade(selecionarNFe());
 }
@@ -742,6 +760,8 @@ void TF_eDoc::AtualizaStatus()
 
 void TF_eDoc::atualizarStatusFacade()
 {
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().ConsultarStatus();
     SomenteNFe("a consulta do status");
     const QString modo = formaEmissaoAtual().descricao;
     if (!btnAtualiza.Enabled() || modo == "FS-DA" || modo == "EPEC")
@@ -784,6 +804,8 @@ void TF_eDoc::inutilizarFacade()
 TF_eDoc_Nativo::TF_eDoc_Nativo()
 {
     DefineEstrada(criarEstradaMotor(*this, kitNFe));
+    // Its CT-e go through the CT-e engine.
+    operacoesCTe.reset();
     GroupImpressao.SetVisible(false);
     Q_Parametros.AfterOpen = [this] {
         Caminho_Logo = Q_Parametros["ARQUIVO_LOGO"].AsString();

@@ -1,0 +1,70 @@
+// The CT-e of the CT-e and trip tabs through the document server: the send, in one batch for the layouts before 4.00
+// and one CT-e a request for 4.00, the resolve, the service's status and mode, and every answer applied to the CT-e.
+#pragma once
+
+#include "fiscal/edoc/Tx2CTe.h"
+
+#include "frame/RetornoManager.h"
+
+class TDataSet;
+class TF_eDoc;
+class TQuery;
+
+class OperacoesCTe {
+public:
+    virtual ~OperacoesCTe() = default;
+    /// "Envia" of the ticked CT-e.
+    virtual void Enviar(TQuery& selecao) = 0;
+    /// "Resolve" of the ticked CT-e still in processing.
+    virtual void Resolver(TQuery& selecao) = 0;
+    /// "Atualiza": the status of the service.
+    virtual void ConsultarStatus() = 0;
+    /// The mode chosen in the combo, by its description ("Normal", "FS-DA", "SVC-RS", "SVC-SP").
+    virtual void AlterarModo(const QString& descricao) = 0;
+};
+
+class CTeServidor : public OperacoesCTe {
+public:
+    explicit CTeServidor(TF_eDoc& console) : console(console) {}
+
+    void Enviar(TQuery& selecao) override;
+    void Resolver(TQuery& selecao) override;
+    void ConsultarStatus() override;
+    void AlterarModo(const QString& descricao) override;
+
+    /// "E" for a send, "R" for a resolve; each refusal is shown, and false ends the operation.
+    bool validarSelecaoCTe(char operacao);
+    TRetornoManager enviarCTe(TQuery& selecao);
+    /// Writes an answer to the CT-e, by its state; during a resolve a CT-e found in typing leaves the server.
+    void atualizarSituacaoCTe(const TRetornoManager& retorno, bool resolvendo);
+    /// The authorised XML of the answer, or the server's; an error reply never replaces an XML already stored.
+    void gravarXmlCTe(const TRetornoManager& retorno);
+    void exibirResultadoCTe(const TRetornoManager& retorno);
+    TRetornoManager consultarCTe(const QString& chave, double id);
+    QString consultarXmlCancelamentoCTe(const QString& chave);
+    void descartarCTe(const QString& chave);
+    TRetornoManager resolverCTe(int id, const QString& chave);
+    void validarStatusCTe(QString texto);
+    /// Ticks the processed CT-e again in the grid of their own tab, found by their ids.
+    void reselecionarCTe(TQuery& selecao);
+
+    void setarFormaEmissaoCTe(TCTe& cte);
+    void setarSituacaoCTeProcessamento(int id);
+    void setarSituacaoCTeAutorizado(const TRetornoManager& retorno);
+    void setarSituacaoCTeDigitacao(int id);
+    void setarSituacaoCTeDenegado(int id);
+    /// With `tipo` "R" the database's cancellation of the CT-e follows.
+    void setarSituacaoCTeCancelado(int id, const QString& chave, const QString& tipo);
+
+private:
+    /// The CT-e's text, after its emission form and its entering processing.
+    void prepararCTe(TCTe& cte);
+    void enviarLote(TQuery& selecao, TRetornoManager& retorno);
+    void enviarUmPorUm(TQuery& selecao, TRetornoManager& retorno);
+    LogCTe log();
+
+    TF_eDoc& console;
+};
+
+/// `documento_emitido_fora_sistema` of the CT-e's category, 0 without one.
+int documentoEmitidoForaSistema(int id_cte);

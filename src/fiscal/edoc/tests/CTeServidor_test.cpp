@@ -1,0 +1,232 @@
+// The CT-e of the sample trip sent, resolved and followed through the document server of this machine.
+#include "fiscal/edoc/CTeServidor.h"
+
+#include "fiscal/edoc/U_eDoc.h"
+#include "frame/Consultas.h"
+#include "host/edoc/ServicosEdocExemplo.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+#include "testing/SharedData.h"
+
+#include <QUrlQuery>
+
+namespace {
+
+constexpr auto Chave101 = "50261248217365000280570010000001011100001011";
+constexpr auto Chave102 = "50261248217365000280570010000001021100001027";
+
+struct CTeServidorTeste : ScreenTest {
+    void SetUp() override
+    {
+        REQUIRE_SHARED("fiscal");
+        TrustPeers();
+        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+        DefineClausulaIn(14, {21});
+    }
+
+    void Versao(const QString& versao)
+    {
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET VERSAO_CTE_MODAL = :V WHERE CODIGO_EMPRESA = 2", {{"V", versao}});
+    }
+
+    /// Runs `acao` on the trip tab of the console of company 2.
+    void NaViagem(const std::function<void(TF_eDoc&)>& acao)
+    {
+        IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            acao(tela);
+            user.Close(tela);
+        });
+        console.gerenciarViagem();
+    }
+
+    /// The texts that the server received in its sends, decoded.
+    QStringList Envios() const
+    {
+        QStringList textos;
+        for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+            if (pedido.path.endsWith("/cte/envia"))
+                textos << QUrlQuery(pedido.Text()).queryItemValue("arquivo", QUrl::FullyDecoded).replace('+', ' ');
+        return textos;
+    }
+
+    /// Ticks only that CT-e, or none, in the trip grid.
+    static void Marca(TF_eDoc& tela, int id)
+    {
+        tela.GridViagem.ForEachRow([&] {
+            tela.Q_Viagem.Edit();
+            tela.Q_Viagem["SEL"] = tela.Q_Viagem["ID_CTE"].AsInteger() == id ? 1 : 0;
+            tela.Q_Viagem.Post();
+        });
+    }
+
+    QString Situacao(int id)
+    {
+        return Scalar("SELECT SITUACAO FROM TALVO_FIS.CTE WHERE ID_CTE = :ID", {{"ID", id}}).AsString();
+    }
+
+    QString Coluna(const QString& coluna, int id)
+    {
+        return Scalar("SELECT " + coluna + " FROM TALVO_FIS.CTE WHERE ID_CTE = :ID", {{"ID", id}}).AsString();
+    }
+
+    ServicosEdocExemplo servicos;
+};
+
+} // namespace
+
+TEST_F(CTeServidorTeste, Layout400SendsEachCTeOnItsOwnAndStoresTheAuthorisation)
+{
+    NaViagem([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        const QString log = tela.RichProgresso.Text();
+        EXPECT_TRUE(log.contains("CTe 101 enviado a SEFAZ.")) << log.toStdString();
+        EXPECT_TRUE(log.contains("CTe: 102 : Resultado: 100  Autorizado o uso do CT-e")) << log.toStdString();
+    });
+    const QStringList envios = Envios();
+    ASSERT_EQ(envios.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const int id = 211 + i;
+        SCOPED_TRACE(id);
+        // Each post is the text that the CT-e stores, after the server's format line.
+        EXPECT_EQ(envios[i], "Formato=tx2\r\n" + Coluna("ARQUIVO_TX2", id));
+        EXPECT_EQ(envios[i].count("incluirCTe"), 1);
+        EXPECT_EQ(Situacao(id), "A");
+        EXPECT_EQ(Coluna("NUMERO_PROTOCOLO", id),
+                  servicos.servidor->Conhecimentos()[i ? Chave102 : Chave101].protocolo);
+        EXPECT_TRUE(Coluna("ARQUIVO_CTE", id).startsWith("<cteProc"));
+        EXPECT_EQ(Coluna("USUARIO_TRANSMISSAO", id), "ADMIN");
+    }
+    EXPECT_TRUE(envios[0].contains(QString("ID_3=CTe") + Chave101));
+}
+
+TEST_F(CTeServidorTeste, Layout300SendsOneBatchHeadedByItsNumber)
+{
+    Versao("3.00");
+    const qint64 lote = Scalar("SELECT TALVO_FIS.SQ_CTE_NUMERO_LOTE.NEXTVAL FROM DUAL").AsInteger() + 1;
+    NaViagem([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        const QString log = tela.RichProgresso.Text();
+        EXPECT_TRUE(log.contains("CTe 101 adicionado ao lote.")) << log.toStdString();
+        EXPECT_TRUE(log.contains("Enviando Lote...aguardando retorno da SEFAZ"));
+    });
+    const QStringList envios = Envios();
+    ASSERT_EQ(envios.size(), 1);
+    EXPECT_TRUE(envios[0].startsWith("incluirenviCTe\r\nidLote=" + QString::number(lote) +
+                                     "\r\nversao=3.00\r\nsalvarenviCTe\r\nFormato=tx2\r\nincluirCTe\r\n"))
+        << envios[0].left(120).toStdString();
+    EXPECT_EQ(envios[0].count("incluirCTe"), 2);
+    EXPECT_EQ(Situacao(211), "A");
+    EXPECT_EQ(Situacao(212), "A");
+}
+
+TEST_F(CTeServidorTeste, ACTeThatFailsItsChecksStaysInTypingAndIsNotSent)
+{
+    Versao("2.00");
+    Sql("UPDATE TALVO_FIS.CTE_VEICULO SET CAPACIDADE_KG = 1250000 WHERE ID_CTE_VEICULO = 2121");
+    NaViagem([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        const QString log = tela.RichProgresso.Text();
+        EXPECT_TRUE(log.contains("ERRO TAG CTe 102.O campo Capacidade (KG) do Veículo FRI4A21 ultrapassou 6 "
+                                 "caracteres."))
+            << log.toStdString();
+        EXPECT_FALSE(log.contains("CTe 102 adicionado ao lote."));
+    });
+    ASSERT_EQ(Envios().size(), 1);
+    EXPECT_EQ(Envios()[0].count("incluirCTe"), 1);
+    EXPECT_EQ(Situacao(211), "A");
+    EXPECT_EQ(Situacao(212), "D");
+}
+
+TEST_F(CTeServidorTeste, TwoCTeOfOneNumberAreEachSentOnce)
+{
+    Sql("UPDATE TALVO_FIS.CTE SET NUMERO_DOCUMENTO = 101, SERIE = '2' WHERE ID_CTE = 212");
+    NaViagem([&](TF_eDoc& tela) { user.Click(tela.btnEnvia); });
+    const QStringList envios = Envios();
+    ASSERT_EQ(envios.size(), 2);
+    EXPECT_TRUE(envios[0].contains(Chave101));
+    EXPECT_TRUE(envios[1].contains(Chave102));
+    EXPECT_EQ(Situacao(211), "A");
+    EXPECT_EQ(Situacao(212), "A");
+}
+
+TEST_F(CTeServidorTeste, ACTeLeftRegisteredStaysInProcessingUntilAResolve)
+{
+    servicos.servidor->Reter(Chave102);
+    NaViagem([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        EXPECT_FALSE(tela.RichProgresso.Text().contains("CTe: 102"));
+        EXPECT_EQ(Situacao(212), "P");
+
+        // In FS-DA no resolve goes out.
+        tela.comboModo.SetItemIndex(1);
+        user.Expect("Atenção! Somente é possível utilizar o Resolve no modo Normal!");
+        user.Click(tela.btnResolve);
+        tela.comboModo.SetItemIndex(0);
+
+        Marca(tela, 212);
+        user.Click(tela.btnResolve);
+        EXPECT_TRUE(tela.RichProgresso.Text().contains("Resolvendo CTe..."));
+        EXPECT_TRUE(tela.RichProgresso.Text().contains("CTe: 102 : Resultado: 100  Autorizado o uso do CT-e"))
+            << tela.RichProgresso.Text().toStdString();
+    });
+    EXPECT_EQ(Situacao(212), "A");
+    EXPECT_TRUE(Coluna("ARQUIVO_CTE", 212).startsWith("<cteProc"));
+}
+
+TEST_F(CTeServidorTeste, AnErrorReplyNeverTakesThePlaceOfAStoredXml)
+{
+    Sql("UPDATE TALVO_FIS.CTE SET ARQUIVO_CTE = '<cteProc>autorizado</cteProc>' WHERE ID_CTE = 211");
+    NaViagem([&](TF_eDoc& tela) {
+        CTeServidor operacoes(tela);
+        TRetornoManager retorno;
+        retorno.chaveAcesso = Chave101; // the server does not know it
+        for (int id : {211, 212}) {
+            retorno.id_documento = id;
+            operacoes.gravarXmlCTe(retorno);
+        }
+    });
+    EXPECT_EQ(Coluna("ARQUIVO_CTE", 211), "<cteProc>autorizado</cteProc>");
+    EXPECT_EQ(Coluna("ARQUIVO_CTE", 212), "  ");
+}
+
+TEST_F(CTeServidorTeste, AfterAFailureTheTripGridTicksTheSelectionAgainByItsIds)
+{
+    NaViagem([&](TF_eDoc& tela) {
+        TQuery& selecao = tela.selecionarCTe();
+        Marca(tela, 0);
+        Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'P' WHERE ID_CTE = 212");
+        CTeServidor(tela).reselecionarCTe(selecao);
+        QStringList marcados, situacoes;
+        for (const GridRow& row : tela.GridViagem.Rows()) {
+            marcados << row["SEL"].AsString();
+            situacoes << row["DESCRICAO_SITUACAO"].AsString();
+        }
+        EXPECT_EQ(marcados, (QStringList{"1", "1"}));
+        // The trip grid itself was read again.
+        EXPECT_EQ(situacoes, (QStringList{"Digitação", "Processamento"}));
+    });
+}
+
+TEST_F(CTeServidorTeste, TheStatusSetsTheModeAndAModeChangeReachesTheServer)
+{
+    NaViagem([&](TF_eDoc& tela) {
+        CTeServidor operacoes(tela);
+        operacoes.validarStatusCTe("AMBIENTE=Homologação|MODOATUAL=SVCSP;SCAN=xxxxServiço parado|NORMAL=xxxxEm "
+                                   "operação|[Estatística]");
+        EXPECT_EQ(tela.comboModo.ItemIndex(), 3);
+        EXPECT_EQ(tela.lblAmbiente.Caption(), "Homologação");
+        EXPECT_EQ(tela.lblSefaz.Caption(), "Em operação");
+        EXPECT_FALSE(tela.GroupMotivoContingencia.Visible());
+        operacoes.validarStatusCTe("AMBIENTE=2|MODOATUAL=FSDA|SCAN=|NORMAL=|[Estatística]");
+        EXPECT_EQ(tela.comboModo.ItemIndex(), 1);
+        EXPECT_TRUE(tela.GroupMotivoContingencia.Visible());
+
+        user.Expect("Modo de Emissão alterado com sucesso para SVC-RS");
+        operacoes.AlterarModo("SVC-RS");
+    });
+    bool pedido = false;
+    for (const PeerRequest& r : servicos.servidor->Requisicoes())
+        pedido = pedido || (r.path.endsWith("/cte/modo") && r.query == "Modo=SVCRS");
+    EXPECT_TRUE(pedido);
+}
