@@ -21,6 +21,8 @@ public:
     virtual void ConsultarStatus() = 0;
     /// The mode chosen in the combo, by its description ("Normal", "FS-DA", "SVC-RS", "SVC-SP").
     virtual void AlterarModo(const QString& descricao) = 0;
+    /// "Cancela" of the ticked authorised CT-e, with the cancellation dialog's justification.
+    virtual void Cancelar(TQuery& selecao) = 0;
 };
 
 class CTeServidor : public OperacoesCTe {
@@ -31,6 +33,7 @@ public:
     void Resolver(TQuery& selecao) override;
     void ConsultarStatus() override;
     void AlterarModo(const QString& descricao) override;
+    void Cancelar(TQuery& selecao) override;
 
     /// "E" for a send, "R" for a resolve; each refusal is shown, and false ends the operation.
     bool validarSelecaoCTe(char operacao);
@@ -47,6 +50,16 @@ public:
     void validarStatusCTe(QString texto);
     /// Ticks the processed CT-e again in the grid of their own tab, found by their ids.
     void reselecionarCTe(TQuery& selecao);
+
+    /// Refuses, and ends the run, unless every CT-e of the selection is authorised.
+    void verificaSelecaoCancelamentoCTe(TQuery& selecao);
+    /// One CT-e: the database's cancellation and the server's, in one transaction kept only when the server confirms;
+    /// a CT-e issued outside the system is cancelled in the database alone.
+    void cancelarCTe(int id_cte);
+    /// Records a confirmed cancellation and gives the status code; any other code raises the server's reason.
+    QString validaRetornoCancelamentoCTe(const QString& retorno, int id_cte);
+    /// The reason of the last refused cancellation.
+    QString erroCancelamento;
 
     void setarFormaEmissaoCTe(TCTe& cte);
     void setarSituacaoCTeProcessamento(int id);
@@ -68,3 +81,5 @@ private:
 
 /// `documento_emitido_fora_sistema` of the CT-e's category, 0 without one.
 int documentoEmitidoForaSistema(int id_cte);
+/// A receivable title of the CT-e was received, in whole or in part.
+bool possuiTituloRecebido(int id_cte);

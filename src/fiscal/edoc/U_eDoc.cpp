@@ -772,6 +772,8 @@ void TF_eDoc::atualizarStatusFacade()
 
 void TF_eDoc::cancelarFacade()
 {
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().Cancelar(selecionarCTe());
     SomenteNFe("o cancelamento");
     cancelarNFeFacade(*this);
 }

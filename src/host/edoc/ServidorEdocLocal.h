@@ -27,6 +27,8 @@ public:
         QString chave, lote, situacao, cstat, motivo, protocolo, dataAutorizacao, numero, serie, xml, tx2;
         QString email;
         QString protocoloCancelamento, dataCancelamento, xmlCancelamento;
+        /// What a cancellation of a CT-e was given.
+        QString justificativa, fuso;
     };
 
     /// A way to fail, for the tests of the consoles.
@@ -78,6 +80,7 @@ private:
     QString EnviaCTe(const QString& arquivo);
     QString ConsultaCTe(const QString& consulta) const;
     QString ResolveCTe(const QString& chave);
+    QString CancelaCTe(const QMap<QString, QString>& campos);
     /// What the authority says of a CT-e that it received, kept on the document.
     void JulgaCTe(Documento& documento);
     QString AlteraModo(const QString& consulta);

@@ -50,6 +50,8 @@ QString ServidorEdocLocal::AtendeCTe(const QString& acao, const PeerRequest& ped
     if (acao == "descarta")
         return conhecimentos.remove(corpo.value("chavenota")) ? QString("OK")
                                                               : Erro(NaoEncontrado, "CT-e não encontrado no servidor");
+    if (acao == "cancela")
+        return CancelaCTe(corpo);
     if (acao == "xml") {
         const auto d = conhecimentos.constFind(consulta.value("chavenota"));
         if (d == conhecimentos.cend() || d->xml.isEmpty())
@@ -116,4 +118,31 @@ QString ServidorEdocLocal::ResolveCTe(const QString& chave)
     if (retidas.remove(chave))
         JulgaCTe(*d);
     return "OK";
+}
+
+QString ServidorEdocLocal::CancelaCTe(const QMap<QString, QString>& campos)
+{
+    const QString chave = campos.value("chavenota");
+    const auto d = conhecimentos.find(chave);
+    if (d == conhecimentos.end())
+        return Erro(NaoEncontrado, "CT-e não encontrado no servidor");
+    if (d->situacao != "AUTORIZADA")
+        return Erro("EKitManCTeException", "Somente CT-e autorizado pode ser cancelado");
+    // A test's refusal of the key is the authority's refusal of its cancellation.
+    if (rejeitadas.contains(chave))
+        return conta.delimitador + "220" + conta.delimitador + rejeitadas.value(chave);
+    const QDateTime agora = QDateTime::currentDateTime();
+    d->situacao = "CANCELADA";
+    d->protocoloCancelamento = "135" + QString("%1").arg(++protocolosCTe, 12, 10, QChar('0'));
+    d->dataCancelamento = agora.toString("dd/MM/yyyy HH:mm:ss");
+    d->justificativa = campos.value("justificativa");
+    d->fuso = campos.value("fuso");
+    d->xmlCancelamento = "<procEventoCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><eventoCTe "
+                         "versao=\"4.00\"><infEvento><chCTe>" +
+                         chave +
+                         "</chCTe><tpEvento>110111</tpEvento></infEvento></eventoCTe><retEventoCTe "
+                         "versao=\"4.00\"><infEvento><cStat>135</cStat><nProt>" +
+                         d->protocoloCancelamento + "</nProt></infEvento></retEventoCTe></procEventoCTe>";
+    return d->protocoloCancelamento + conta.delimitador + "135" + conta.delimitador +
+           "Evento registrado e vinculado a CT-e";
 }

@@ -2,6 +2,7 @@
 #include "fiscal/edoc/CTeServidor.h"
 
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocCancelamento.h"
 #include "frame/Consultas.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "testing/Peers.h"
@@ -229,4 +230,109 @@ TEST_F(CTeServidorTeste, TheStatusSetsTheModeAndAModeChangeReachesTheServer)
     for (const PeerRequest& r : servicos.servidor->Requisicoes())
         pedido = pedido || (r.path.endsWith("/cte/modo") && r.query == "Modo=SVCRS");
     EXPECT_TRUE(pedido);
+}
+
+namespace {
+
+/// A CT-e of the sample trip as an authorised one.
+void Autoriza(ScreenTest& teste, int id)
+{
+    teste.Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'A', NUMERO_PROTOCOLO = '150000000000001' WHERE ID_CTE = :ID",
+              {{"ID", id}});
+}
+
+constexpr auto Justificativa = "Frete em duplicidade & valor=1+1\n100% revisado";
+
+} // namespace
+
+TEST_F(CTeServidorTeste, ACancellationGoesWithEveryValueEncodedAndKeepsTheServersEvent)
+{
+    NaViagem([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        Marca(tela, 211);
+        user.Expect("Deseja realmente Cancelar esta(s) CTe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, Justificativa);
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(tela.btnCancela);
+        EXPECT_TRUE(tela.RichProgresso.Text().contains("Evento registrado e vinculado a CT-e"))
+            << tela.RichProgresso.Text().toStdString();
+    });
+    const ServidorEdocLocal::Documento cancelado = servicos.servidor->Conhecimentos()[Chave101];
+    // The server read each field whole: the justification in one line, the time zone of Mato Grosso do Sul.
+    EXPECT_EQ(cancelado.justificativa, "Frete em duplicidade & valor=1+1 100% revisado");
+    EXPECT_EQ(cancelado.fuso, "-04:00");
+    EXPECT_EQ(Situacao(211), "C");
+    EXPECT_EQ(Coluna("NUMERO_PROTOCOLO_CANCELAMENTO", 211), cancelado.protocoloCancelamento);
+    EXPECT_EQ(Coluna("JUSTIFICATIVA_CANCELAMENTO", 211).replace("\r\n", "\n"), QString(Justificativa));
+    EXPECT_EQ(Coluna("USUARIO_CANCELAMENTO", 211), "ADMIN");
+    EXPECT_TRUE(Coluna("XML_CANCELAMENTO", 211).startsWith("<procEventoCTe"));
+    EXPECT_FALSE(Coluna("DATA_CANCELAMENTO", 211).isEmpty());
+    EXPECT_EQ(Situacao(212), "A");
+}
+
+TEST_F(CTeServidorTeste, ARefusedCancellationIsRolledBackAndShown)
+{
+    NaViagem([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        servicos.servidor->Rejeitar(Chave101, "Rejeição: Prazo de cancelamento superior ao previsto na legislação");
+        Marca(tela, 211);
+        user.Expect("Deseja realmente Cancelar esta(s) CTe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, Justificativa);
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Expect("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no "
+                    "campo \"Progresso\" !");
+        user.Click(tela.btnCancela);
+        EXPECT_TRUE(tela.RichProgresso.Text().contains("Prazo de cancelamento superior"));
+    });
+    // The database's cancellation was undone; the CT-e waits in processing for a resolve.
+    EXPECT_EQ(Situacao(211), "P");
+    EXPECT_TRUE(Coluna("JUSTIFICATIVA_CANCELAMENTO", 211).isEmpty());
+}
+
+TEST_F(CTeServidorTeste, ACTeInAnAuthorisedManifestOrWithAReceivedTitleIsNotCancelled)
+{
+    Autoriza(*this, 211);
+    Sql("INSERT INTO TALVO_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, NUMERO_MDFE, SERIE, SITUACAO_MDFE) "
+        "VALUES (91, 2, 9, '1', 'A')");
+    Sql("INSERT INTO TALVO_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_CTE) VALUES (911, 91, 211)");
+    const QString situacao = Scalar("SELECT TALVO_NFE.DESCRICAO_SITUACAO('A') FROM DUAL").AsString();
+    NaViagem([&](TF_eDoc& tela) {
+        CTeServidor operacoes(tela);
+        DadosCancelamentoNFe = {.justificativa = Justificativa, .confirmado = true};
+        user.Expect("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"" +
+                    situacao + "\"!");
+        EXPECT_THROW(operacoes.cancelarCTe(211), EAbort);
+
+        Sql("UPDATE TALVO_FIS.MDFE SET SITUACAO_MDFE = 'C' WHERE ID_MDFE = 91");
+        Sql("INSERT INTO TALVO_FIS.CTE_TITULO_RECEBER (ID_CTE_TITULO_RECEBER, ID_CTE, SEQUENCIAL_TITULO_RECEBER) "
+            "SELECT 1, 211, MIN(SEQUENCIAL_TITULO_RECEBER) FROM TALVO_FIN.TITULO_RECEBER");
+        Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR_RECEBIDO = 10 WHERE SEQUENCIAL_TITULO_RECEBER = "
+            "(SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIS.CTE_TITULO_RECEBER WHERE ID_CTE = 211)");
+        user.Expect("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a "
+                    "baixa do Titulo se quiser continuar o Cancelamento!");
+        EXPECT_THROW(operacoes.cancelarCTe(211), EAbort);
+    });
+    EXPECT_EQ(Situacao(211), "A");
+}
+
+TEST_F(CTeServidorTeste, ACTeIssuedOutsideTheSystemIsCancelledInTheDatabaseAloneAndCommitted)
+{
+    Autoriza(*this, 212);
+    Sql("INSERT INTO TALVO_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_EMITIDO_FORA_SISTEMA) "
+        "VALUES (9, 'Emitido fora', 1)");
+    Sql("UPDATE TALVO_FIS.CTE SET ID_CATEGORIA_CTE = 9 WHERE ID_CTE = 212");
+    NaViagem([&](TF_eDoc& tela) {
+        CTeServidor operacoes(tela);
+        DadosCancelamentoNFe = {.justificativa = Justificativa, .confirmado = true};
+        operacoes.cancelarCTe(212);
+        EXPECT_FALSE(DefaultDatabase().InTransaction());
+    });
+    EXPECT_EQ(Situacao(212), "C");
+    EXPECT_EQ(Coluna("JUSTIFICATIVA_CANCELAMENTO", 212), QString(Justificativa));
+    for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+        EXPECT_FALSE(pedido.path.endsWith("/cte/cancela"));
 }
