@@ -5,6 +5,7 @@
 #include "fiscal/edoc/Tx2CTe.h"
 
 #include "frame/RetornoManager.h"
+#include "platform/core/Variant.h"
 
 class TDataSet;
 class TF_eDoc;
@@ -23,6 +24,10 @@ public:
     virtual void AlterarModo(const QString& descricao) = 0;
     /// "Cancela" of the ticked authorised CT-e, with the cancellation dialog's justification.
     virtual void Cancelar(TQuery& selecao) = 0;
+    /// "Reenvia Email" of the ticked authorised or cancelled CT-e, to each invoicing address of their takers.
+    virtual void ReenviarEmail(TQuery& selecao) = 0;
+    /// "Exporta XML" of the ticked authorised or cancelled CT-e, into a folder that the user chooses.
+    virtual void ExportarXml(TQuery& selecao) = 0;
 };
 
 class CTeServidor : public OperacoesCTe {
@@ -34,6 +39,16 @@ public:
     void ConsultarStatus() override;
     void AlterarModo(const QString& descricao) override;
     void Cancelar(TQuery& selecao) override;
+    void ReenviarEmail(TQuery& selecao) override;
+    void ExportarXml(TQuery& selecao) override;
+
+    /// Refuses, and ends the run, unless every CT-e is authorised or cancelled; the refused ones' numbers go between
+    /// `inicio` and `fim`.
+    static void verificaSelecaoAutorizadaOuCancelada(TQuery& selecao, const QString& inicio, const QString& fim);
+    void gerenciaReenvioEmailsCte(TQuery& selecao);
+    void enviarEmailCTe(const QString& chave, const QString& destinatario, const QString& numero,
+                        const Variant& id_entidade);
+    void exportarXmlCTe(const QString& chave, const QString& pasta);
 
     /// "E" for a send, "R" for a resolve; each refusal is shown, and false ends the operation.
     bool validarSelecaoCTe(char operacao);

@@ -780,12 +780,16 @@ void TF_eDoc::cancelarFacade()
 
 void TF_eDoc::reenviarEmailFacade()
 {
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().ReenviarEmail(selecionarCTe());
     SomenteNFe("o reenvio de e-mail");
     reenviarEmailNFeFacade(*this);
 }
 
 void TF_eDoc::exportarXmlFacade()
 {
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().ExportarXml(selecionarCTe());
     SomenteNFe("a exportação do XML");
     if (documentoRecebido()) {
         vTipo = "Exportar";

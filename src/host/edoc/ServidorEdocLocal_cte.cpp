@@ -50,6 +50,12 @@ QString ServidorEdocLocal::AtendeCTe(const QString& acao, const PeerRequest& ped
     if (acao == "descarta")
         return conhecimentos.remove(corpo.value("chavenota")) ? QString("OK")
                                                               : Erro(NaoEncontrado, "CT-e não encontrado no servidor");
+    if (acao == "email") {
+        const QStringList linhas = Decodifica(pedido.Text()).split("\r\n");
+        if (!conhecimentos.contains(Campo(linhas, "ChaveNota")))
+            return Erro(NaoEncontrado, "CT-e não encontrado no servidor");
+        return "OK,E-mail enviado para " + Campo(linhas, "EmailDestinatario") + " ";
+    }
     if (acao == "cancela")
         return CancelaCTe(corpo);
     if (acao == "xml") {

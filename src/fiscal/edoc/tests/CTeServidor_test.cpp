@@ -5,10 +5,12 @@
 #include "fiscal/edoc/U_eDocCancelamento.h"
 #include "frame/Consultas.h"
 #include "host/edoc/ServicosEdocExemplo.h"
+#include "platform/core/Files.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 
+#include <QDir>
 #include <QUrlQuery>
 
 namespace {
@@ -335,4 +337,50 @@ TEST_F(CTeServidorTeste, ACTeIssuedOutsideTheSystemIsCancelledInTheDatabaseAlone
     EXPECT_EQ(Coluna("JUSTIFICATIVA_CANCELAMENTO", 212), QString(Justificativa));
     for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
         EXPECT_FALSE(pedido.path.endsWith("/cte/cancela"));
+}
+
+TEST_F(CTeServidorTeste, TheEmailGoesToEachInvoicingAddressOfTheTakerOfAnAuthorisedCTe)
+{
+    Sql("INSERT INTO TALVO_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+        "SELECT 901, 5104, 'FA', 'fiscal@tresirmaos.example' FROM DUAL UNION ALL "
+        "SELECT 902, 5104, 'FA', 'gerencia@tresirmaos.example' FROM DUAL");
+    NaViagem([&](TF_eDoc& tela) {
+        user.Expect("Para a(s) cte(s) 101,102 selecionada(s) não é permitido envio de email! Somente é permitido "
+                    "enviar e-mail de CTes Autorizadas ou Canceladas! ");
+        user.Click(tela.btnReenviaEmail);
+
+        user.Click(tela.btnEnvia);
+        Marca(tela, 211);
+        user.Expect("Deseja reenviar o email da CTe?", Answer::Yes);
+        user.Click(tela.btnReenviaEmail);
+        EXPECT_TRUE(tela.RichProgresso.Text().contains("E-mail enviado para compras@tresirmaos.example ! CTe: 101 ! "
+                                                       "Destinatário :Casa de Carnes Três Irmãos Ltda"))
+            << tela.RichProgresso.Text().toStdString();
+    });
+    QStringList enderecos;
+    for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+        if (pedido.path.endsWith("/cte/email")) {
+            const QString texto = QUrl::fromPercentEncoding(pedido.body).replace('+', ' ');
+            EXPECT_TRUE(texto.contains("Assunto=Envio de Conhecimento Transporte Eletrônico CT-e: 101"));
+            EXPECT_TRUE(texto.contains(QString("ChaveNota=") + Chave101));
+            enderecos << texto.section("EmailDestinatario=", 1).section("\r\n", 0, 0);
+        }
+    EXPECT_EQ(enderecos,
+              (QStringList{"compras@tresirmaos.example", "fiscal@tresirmaos.example", "gerencia@tresirmaos.example"}));
+}
+
+TEST_F(CTeServidorTeste, TheXmlOfEachAuthorisedCTeIsSavedUnderItsKey)
+{
+    const QString pasta = TestPath("xml");
+    QDir().mkpath(pasta);
+    NaViagem([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        user.Expect("Deseja realmente Exportar o XML?", Answer::Yes);
+        user.ExpectFile(pasta);
+        user.Click(tela.btnExportaXml);
+        EXPECT_TRUE(tela.RichProgresso.Text().contains("Xml gerado com Sucesso no caminho: " + pasta));
+    });
+    for (const QString& chave : {Chave101, Chave102})
+        EXPECT_EQ(ReadTextFile(pasta + "/" + chave + ".xml", Encoding::Utf8),
+                  servicos.servidor->Conhecimentos()[chave].xml);
 }
