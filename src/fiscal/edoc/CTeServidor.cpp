@@ -69,7 +69,7 @@ bool CTeServidor::validarSelecaoCTe(char operacao)
     return valido;
 }
 
-void CTeServidor::reselecionarCTe(TQuery& selecao)
+void reselecionarCTe(TF_eDoc& console, TQuery& selecao)
 {
     // The grid of the CT-e's own tab, whatever other tab the console shows beside it.
     const bool viagem = console.TabSheetViagem.TabVisible() && console.TabSheetViagem.IsCurrent();
@@ -83,6 +83,11 @@ void CTeServidor::reselecionarCTe(TQuery& selecao)
         grade["SEL"] = 1;
         grade.Post();
     }
+}
+
+void CTeServidor::reselecionarCTe(TQuery& selecao)
+{
+    ::reselecionarCTe(console, selecao);
 }
 
 // Send

@@ -94,6 +94,8 @@ private:
     TF_eDoc& console;
 };
 
+/// Ticks the CT-e of the selection again in the grid of their own tab, read again and found by their ids.
+void reselecionarCTe(TF_eDoc& console, TQuery& selecao);
 /// `documento_emitido_fora_sistema` of the CT-e's category, 0 without one.
 int documentoEmitidoForaSistema(int id_cte);
 /// A receivable title of the CT-e was received, in whole or in part.

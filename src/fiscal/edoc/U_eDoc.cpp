@@ -22,6 +22,7 @@
 #include "fiscal/edoc/U_eDoc.sql.h"
 #include "fiscal/edoc/U_eDocObservacao.h"
 #include "fiscal/edoc/U_eDoc_transporte.sql.h"
+#include "fiscal/edoc/ViagemCTe.h"
 
 #include "platform/core/Files.h"
 #include "platform/ui/Application.h"
@@ -151,6 +152,10 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
         botao->OnClick = [this] { btnDocumentosClick(); };
     btnCertificados.OnClick = [this] { BtnCertificadosClick(); };
     btnObservacoes.OnClick = [this] { observacoesNFe(*this); };
+    btnObservacoesViagem.OnClick = [this] { btnObservacoesViagemClick(*this); };
+    btnDesfazerFaturamentoCTe.OnClick = [this] { btnDesfazerFaturamentoCTeClick(*this); };
+    for (TDBGrid* grade : {&GridViagem, &GridCTe})
+        (*grade)["SEL"].OnChange = [this] { habilitarPorEspecieCTe(*this); };
     btnReenviaEmail.OnClick = [this] { Opera([this] { reenviarEmailFacade(); }); };
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
     btnImprime.OnClick = [this] { Opera([this] { imprimeFacade(); }); };

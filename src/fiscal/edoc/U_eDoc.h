@@ -341,6 +341,8 @@ public:
     TSpeedButton btnTermoCompromisso{this, "Termo Compromisso", Icon::Print};
     TSpeedButton btnDesfazer{this, "Desfazer Faturamento", Icon::Undo, {.visible = false}};
     TSpeedButton btnObservacoes{this, "Observações", Icon::Comment, {.visible = false}};
+    TSpeedButton btnObservacoesViagem{this, "Observações", Icon::Comment};
+    TSpeedButton btnDesfazerFaturamentoCTe{this, "Desfazer Manifestação", Icon::Undo};
     /// What a company without NF-e has in place of the electronic operations: its invoices printed on paper.
     TPanel Pnl_Impressao{this, {.visible = false}};
     TSpeedButton btnImprimeNota{this, "Imprime", Icon::Print, {.hint = "Imprime as notas no layout da categoria"}};

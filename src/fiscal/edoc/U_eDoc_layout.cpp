@@ -102,7 +102,8 @@ void TF_eDoc::Arrange()
                   },
                   Group{GroupCancelamento,
                         Form{{"Protocolo", T_ProtocoloCancelamento, "Usuário", T_UsuarioCancelamento}}}},
-             Page{TabSheetCTe, GridCTe}, Page{TabSheetRomaneio, GridRomaneio}, Page{TabSheetViagem, GridViagem},
+             Page{TabSheetCTe, GridCTe}, Page{TabSheetRomaneio, GridRomaneio},
+             Page{TabSheetViagem, Column{GridViagem, Row{btnObservacoesViagem, btnDesfazerFaturamentoCTe, Stretch}}},
              Page{TabSheetMDFe, GridMDFe},
              Page{TabSheetDFe,
                   Form{

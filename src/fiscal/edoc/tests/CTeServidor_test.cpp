@@ -3,6 +3,7 @@
 
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
+#include "fiscal/edoc/U_eDocObservacao.h"
 #include "frame/Consultas.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "platform/core/Files.h"
@@ -383,4 +384,68 @@ TEST_F(CTeServidorTeste, TheXmlOfEachAuthorisedCTeIsSavedUnderItsKey)
     for (const QString& chave : {Chave101, Chave102})
         EXPECT_EQ(ReadTextFile(pasta + "/" + chave + ".xml", Encoding::Utf8),
                   servicos.servidor->Conhecimentos()[chave].xml);
+}
+
+TEST_F(CTeServidorTeste, UndoingTheInvoicingTakesBackTheTitlesOfTheTickedCTeInTyping)
+{
+    Sql("INSERT INTO TALVO_FIS.CTE_TITULO_RECEBER (ID_CTE_TITULO_RECEBER, ID_CTE, SEQUENCIAL_TITULO_RECEBER) "
+        "SELECT 1, 211, MIN(SEQUENCIAL_TITULO_RECEBER) FROM TALVO_FIN.TITULO_RECEBER");
+    const Variant titulo = Scalar("SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIS.CTE_TITULO_RECEBER");
+    NaViagem([&](TF_eDoc& tela) {
+        Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 212");
+        user.Expect("Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!");
+        user.Click(tela.btnDesfazerFaturamentoCTe);
+
+        Marca(tela, 211);
+        user.Expect("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?", Answer::Yes);
+        user.Expect("Processamento Concluído!");
+        user.Click(tela.btnDesfazerFaturamentoCTe);
+    });
+    EXPECT_EQ(Coluna("FECHADO", 211), "0");
+    EXPECT_EQ(Coluna("FECHADO", 212), "1");
+    EXPECT_EQ(
+        Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :T", {{"T", titulo}})
+            .AsInteger(),
+        0);
+}
+
+TEST_F(CTeServidorTeste, TheObservationsOfTheTickedCTeInTypingAreEditedOnTheTripTab)
+{
+    NaViagem([&](TF_eDoc& tela) {
+        Marca(tela, 211);
+        user.ExpectModal<TF_eDocObservacao>([&](TF_eDocObservacao& dialogo) {
+            EXPECT_EQ(dialogo.MemoObservacoes.Text(), "Entregar pela doca 3.");
+            user.Type(dialogo.MemoObservacoes, "Descarga somente com agendamento.");
+            user.Click(dialogo.B_Grava);
+        });
+        user.Click(tela.btnObservacoesViagem);
+
+        Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 211");
+        user.Expect("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!");
+        user.Click(tela.btnObservacoesViagem);
+    });
+    EXPECT_EQ(Coluna("OBSERVACOES_GERAIS", 211), "Descarga somente com agendamento.");
+    EXPECT_TRUE(Coluna("OBSERVACOES_GERAIS", 212).isEmpty());
+}
+
+TEST_F(CTeServidorTeste, TheToolbarFollowsTheSpeciesOfTheLastTickedCTe)
+{
+    Sql("UPDATE TALVO_FIS.CTE SET ESPECIE = 'CT' WHERE ID_CTE = 211");
+    NaViagem([&](TF_eDoc& tela) {
+        const auto habilitados = [&] {
+            QStringList nomes;
+            for (TSpeedButton* botao : {&tela.btnEnvia, &tela.btnResolve, &tela.btnCancela, &tela.btnImprime,
+                                        &tela.btnPreview, &tela.btnReenviaEmail, &tela.btnExportaXml})
+                if (botao->Enabled())
+                    nomes << botao->Caption();
+            return nomes;
+        };
+        // A paper transport bill alone may only be printed.
+        user.ClickCell(tela.GridViagem, {"ID_CTE", "212"}, "SEL");
+        EXPECT_EQ(habilitados(), (QStringList{"Imprime", "Preview"}));
+        // The CT-e whose row comes last decides.
+        user.ClickCell(tela.GridViagem, {"ID_CTE", "212"}, "SEL");
+        EXPECT_EQ(habilitados(),
+                  (QStringList{"Envia", "Resolve", "Cancela", "Imprime", "Preview", "Reenvia Email", "Exporta XML"}));
+    });
 }
