@@ -112,67 +112,55 @@ bool TMonitoramentoViagens::obterRotas(qint64 AIdAPI, const QString& ARecurso)
     const TDateTime fim = inicio + 1;
     const QString url = recurso["RECURSO"].AsString() + "pDataInicial=" + Data(inicio) + "&pDataFinal=" + Data(fim);
     const QString corpo = Json::Object().Text();
-    DefaultDatabase().StartTransaction();
-    QString retorno;
-    try {
-        const HttpResponse resposta = Requisita("GET", url, corpo);
-        retorno = resposta.Text();
-        if (!Sucesso(resposta))
-            Abort();
-        const Json objeto = Json::Parse(retorno);
-        const Json& rotas = objeto["data"];
-        if (rotas.Count() == 0)
-            Mostra("Nenhuma Roteirização Disponível...", CorLog::Aviso);
-        else
-            Mostra("Rotas Localizadas", CorLog::Progresso);
-        for (const Json& rota : rotas.Items()) {
-            Mostra("Iniciando Roteirização", CorLog::Progresso);
-            const QString id = rota["id"].AsString();
-            // A route imported before an import that stopped is not made again.
-            if (Existe(sql::RotaImportada, {{"ID_ROTA", id}, {"CODIGO_EMPRESA", vCodigoEmpresa}}))
-                continue;
-            vSequencialRomaneio = Sequence("TALVO_VEN.SQ_ROMANEIO");
-            const QString placa = getCamposJsonString(rota["veiculo"].Text(), "Placa");
-            const double km = rota["distanciaAjustadaemMetros"].AsString().toDouble() / 1000;
-            const double veiculo = obterVeiculoPorPlaca(placa, vCodigoEmpresa, vSequencialRomaneio);
-            vIdRota = id;
-            const double retornoRoteirizador = Sequence("TALVO_VEN.SQ_RETORNO_ROTEIRIZADOR");
-            ExecSQL(sql::InsereRetorno,
-                    {{"ID_RETORNO_ROTEIRIZADOR", retornoRoteirizador}, {"CODIGO_EMPRESA", vCodigoEmpresa}});
-            ExecSQL(sql::InsereRomaneio, {{"ID_INTEGRACAO_RAVEX", id},
-                                          {"ID_RETORNO_ROTEIRIZADOR", retornoRoteirizador},
-                                          {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio},
-                                          {"CODIGO_EMPRESA", vCodigoEmpresa},
-                                          {"CODIGO_MODALIDADE_FRETE", vFretePadrao.isEmpty() ? "0" : vFretePadrao},
-                                          {"KM", km},
-                                          {"CODIGO_VEICULO", veiculo}});
-            if (!obterItensRota(AIdAPI, "obterItensRota", placa, retornoRoteirizador)) {
-                // The window stays, so that the next import asks for it again.
-                Confirma();
-                return false;
+    return ImportaRoteirizacao(
+        url, "Atualização de Rotas Pendente",
+        [](const QString&) { return QString("Atenção! Falha na Atualização de Rotas"); },
+        [&](const HttpResponse& resposta, const QString& retorno) {
+            const Json objeto = Json::Parse(retorno);
+            const Json& rotas = objeto["data"];
+            if (rotas.Count() == 0)
+                Mostra("Nenhuma Roteirização Disponível...", CorLog::Aviso);
+            else
+                Mostra("Rotas Localizadas", CorLog::Progresso);
+            for (const Json& rota : rotas.Items()) {
+                Mostra("Iniciando Roteirização", CorLog::Progresso);
+                const QString id = rota["id"].AsString();
+                // A route imported before an import that stopped is not made again.
+                if (Existe(sql::RotaImportada, {{"ID_ROTA", id}, {"CODIGO_EMPRESA", vCodigoEmpresa}}))
+                    continue;
+                vSequencialRomaneio = Sequence("TALVO_VEN.SQ_ROMANEIO");
+                const QString placa = getCamposJsonString(rota["veiculo"].Text(), "Placa");
+                const double km = rota["distanciaAjustadaemMetros"].AsString().toDouble() / 1000;
+                const double veiculo = obterVeiculoPorPlaca(placa, vCodigoEmpresa, vSequencialRomaneio);
+                vIdRota = id;
+                const double retornoRoteirizador = Sequence("TALVO_VEN.SQ_RETORNO_ROTEIRIZADOR");
+                ExecSQL(sql::InsereRetorno,
+                        {{"ID_RETORNO_ROTEIRIZADOR", retornoRoteirizador}, {"CODIGO_EMPRESA", vCodigoEmpresa}});
+                ExecSQL(sql::InsereRomaneio, {{"ID_INTEGRACAO_RAVEX", id},
+                                              {"ID_RETORNO_ROTEIRIZADOR", retornoRoteirizador},
+                                              {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio},
+                                              {"CODIGO_EMPRESA", vCodigoEmpresa},
+                                              {"CODIGO_MODALIDADE_FRETE", vFretePadrao.isEmpty() ? "0" : vFretePadrao},
+                                              {"KM", km},
+                                              {"CODIGO_VEICULO", veiculo}});
+                if (!obterItensRota(AIdAPI, "obterItensRota", placa, retornoRoteirizador)) {
+                    // The window stays, so that the next import asks for it again.
+                    Confirma();
+                    return false;
+                }
+                Mostra("Roteirização id: " + vIdRota + " concluída...", CorLog::Sucesso);
             }
-            Mostra("Roteirização id: " + vIdRota + " concluída...", CorLog::Sucesso);
-        }
-        vStatusCode = resposta.status;
-        registrarLogIntegracao(ARecurso, TOperacaoIntegracao::Inclusao, "Roteirização id: " + vIdRota + " concluída...",
-                               retorno, corpo, Membro(objeto, "id"), resposta.status, AIdAPI);
-        // The next window starts where this one ended, but never past now.
-        ExecSQL(MonitoramentoViagens_sql::AtualizaPonteiro,
-                {{"ID_INTEGRACAO_RECURSO", recurso["ID_INTEGRACAO_RECURSO"]},
-                 {"PONTEIRO_INTEGRACAO", FormatDateTime(FormatoPonteiro, std::min(fim, Now()))}});
-        Confirma();
-    } catch (const Exception& falha) {
-        if (retorno.isEmpty())
-            retorno = falha.Message();
-        vStatusCode = statusUltimaResposta;
-        vRecurso = "obterRotas";
-        vJsonEnvio = corpo;
-        vIdentificador = "Atualização de Rotas Pendente";
-        Mostra("Atenção! Falha na Atualização de Rotas", CorLog::Falha);
-        Desfaz();
-        Abort();
-    }
-    return true;
+            vStatusCode = resposta.status;
+            registrarLogIntegracao(ARecurso, TOperacaoIntegracao::Inclusao,
+                                   "Roteirização id: " + vIdRota + " concluída...", retorno, corpo,
+                                   Membro(objeto, "id"), resposta.status, AIdAPI);
+            // The next window starts where this one ended, but never past now.
+            ExecSQL(MonitoramentoViagens_sql::AtualizaPonteiro,
+                    {{"ID_INTEGRACAO_RECURSO", recurso["ID_INTEGRACAO_RECURSO"]},
+                     {"PONTEIRO_INTEGRACAO", FormatDateTime(FormatoPonteiro, std::min(fim, Now()))}});
+            Confirma();
+            return true;
+        });
 }
 
 bool TMonitoramentoViagens::obterItensRota(qint64 AIdAPI, const QString& ARecurso, const QString& APlaca,
@@ -183,6 +171,22 @@ bool TMonitoramentoViagens::obterItensRota(qint64 AIdAPI, const QString& ARecurs
     VerificaRecurso(recurso, AIdAPI, ARecurso, "obterItensRotas", false);
     const QString url = recurso["RECURSO"].AsString().replace(":id_rota", UrlEncode(vIdRota));
     const QString corpo = Json::Object().Text();
+    return ImportaRoteirizacao(
+        url, "Atualização de Ítens Rotas Pendente",
+        [](const QString& retorno) {
+            return "Atenção! Falha na Atualização de Ítens Rotas - " + retorno + ", verifique no console de integração";
+        },
+        [&](const HttpResponse&, const QString& retorno) {
+            return VinculaPedidosRota(Json::Parse(retorno), APlaca, idRetornoRoterizador, AIdAPI, ARecurso, retorno,
+                                      corpo);
+        });
+}
+
+bool TMonitoramentoViagens::ImportaRoteirizacao(const QString& url, const QString& identificador,
+                                                const std::function<QString(const QString&)>& linhaFalha,
+                                                const std::function<bool(const HttpResponse&, const QString&)>& trata)
+{
+    const QString corpo = Json::Object().Text();
     DefaultDatabase().StartTransaction();
     QString retorno;
     try {
@@ -190,16 +194,15 @@ bool TMonitoramentoViagens::obterItensRota(qint64 AIdAPI, const QString& ARecurs
         retorno = resposta.Text();
         if (!Sucesso(resposta))
             Abort();
-        return VinculaPedidosRota(Json::Parse(retorno), APlaca, idRetornoRoterizador, AIdAPI, ARecurso, retorno, corpo);
+        return trata(resposta, retorno);
     } catch (const Exception& falha) {
         if (retorno.isEmpty())
             retorno = falha.Message();
         vStatusCode = statusUltimaResposta;
         vRecurso = "obterRotas";
         vJsonEnvio = corpo;
-        vIdentificador = "Atualização de Ítens Rotas Pendente";
-        Mostra("Atenção! Falha na Atualização de Ítens Rotas - " + retorno + ", verifique no console de integração",
-               CorLog::Falha);
+        vIdentificador = identificador;
+        Mostra(linhaFalha(retorno), CorLog::Falha);
         Desfaz();
         Abort();
     }

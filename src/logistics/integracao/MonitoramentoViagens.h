@@ -327,6 +327,11 @@ private:
                          bool sinaliza);
     /// One request with the command's authentication; a reply of 500 or above raises.
     HttpResponse Requisita(const QString& verbo, const QString& url, const QString& corpo);
+    /// A request of the route import, in the import's transaction: what `trata` makes of a successful reply, or
+    /// the failure record, the red line, the rollback and the silent abort.
+    bool ImportaRoteirizacao(const QString& url, const QString& identificador,
+                             const std::function<QString(const QString&)>& linhaFalha,
+                             const std::function<bool(const HttpResponse&, const QString&)>& trata);
     /// The route planner's import of one route's orders into the new load list.
     bool VinculaPedidosRota(const Json& itens, const QString& APlaca, double idRetornoRoterizador, qint64 AIdAPI,
                             const QString& ARecurso, const QString& retorno, const QString& enviado);
