@@ -17,6 +17,10 @@ std::vector<Choice> Formas(const BancoPagina& banco)
 
 std::vector<Choice> ServicosCredito(int banco)
 {
+    if (banco == 409)
+        return {{"Pagamento Salários", "1"},     {"Pagamento de Fornecedores", "2"},
+                {"Pagamento de Terceiros", "3"}, {"Seviços", "4"},
+                {"Ordem de Pagamento", "7"},     {"Cheque Administrativo", "8"}};
     if (banco == 341)
         return {{"Dividendos", "10"},
                 {"Debêntures ", "15"},
@@ -84,6 +88,10 @@ std::vector<Choice> ServicosTributo(int banco)
 /// The clearing houses that a bank's credit sub-page offers, where it offers them as a group.
 std::vector<Choice> Camaras(int banco)
 {
+    if (banco == 33)
+        return {{"TED CIP", "018"}, {"TED STR", "810"}, {"DOC", "700"}, {"TED CIP ou STR", "888"}};
+    if (banco == 409)
+        return {{"DOC", "5"}, {"TED", "7"}, {"TED Especial", "8"}};
     if (banco == 422)
         return {{"DOC", "01"}, {"TED", "02"}, {"CC", "03"}};
     if (banco == 41)
@@ -368,17 +376,42 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
                        {"Conta Depósito Judicial Conjunta", "13"}},
                       {.columns = 3}},
       TipoContaDDA{form, "TIPO_CONTA", "Tipo Conta", {{"Conta Corrente", "1"}, {"Poupança", "2"}}},
-      TipoDocumentoDDA{form, "TIPO_DOCUMENTO", "Tipo Documento", TiposDocumentoPagFor(), {.columns = 5}}
+      TipoDocumentoDDA{form, "TIPO_DOCUMENTO", "Tipo Documento", TiposDocumentoPagFor(), {.columns = 5}},
+      pnlTipoDaConta{form, {.visible = banco.banco == 33}},
+      TipoDaConta{form, "TIPO_CONTA", "Tipo da Conta", {{"1 - Conta Corrente", "CC"}, {"2 - Poupança", "PP"}}},
+      pnlObservacao{form, {.visible = false}},
+      Observacao{form, {.lines = 2, .readOnly = true}},
+      ServicoBoleto{form,
+                    "FINALIDADE_DOC",
+                    "Tipo Serviço",
+                    {{"Pagamento Fornecedores", "20"}, {"Pagamentos Diversos", "98"}, {"Tributos", "22"}},
+                    {.visible = banco.banco == 341 || (banco.banco == 237 && *banco.leiaute)}},
+      pnlParcelaIpva{form, {.visible = banco.banco == 356}},
+      ParcelaIpva{form,
+                  "NUMERO_PARCELA_NOTIFICACAO",
+                  "Parcela",
+                  {{"Parcela Única com Desconto", "1"},
+                   {"Parcela Única sem Desconto", "2"},
+                   {"Parcela Nº 1", "3"},
+                   {"Parcela Nº 2", "4"},
+                   {"Parcela Nº 3", "5"},
+                   {"Parcela Nº 4", "6"},
+                   {"Parcela Nº 5", "7"},
+                   {"Parcela Nº 6", "8"}},
+                  {.columns = 4}}
 {
     // Each page leaves the code as the bank stores it; the description comes with the pick.
     Forma.SetVisible(!banco.formas.empty());
     // Itaú and Bradesco list their credit services; the other banks take the code.
-    const bool listaServicos = banco.banco == 341 || (banco.banco == 237 && *banco.leiaute);
+    const bool listaServicos = banco.banco == 341 || (banco.banco == 237 && *banco.leiaute) || banco.banco == 409;
     ServicoCredito.SetVisible(listaServicos);
     Finalidade.SetVisible(!listaServicos && !banco.formasDoBanco);
-    // The banks with lists pick the clearing house in a group, and Banrisul's account types are those of PIX.
-    Compensacao.SetVisible(!banco.formasDoBanco);
-    TipoConta.SetVisible(banco.banco != 41);
+    // The banks with lists, Santander and Unibanco pick the clearing house in a group; Banrisul's account types are
+    // those of PIX, and Santander's have codes of their own.
+    const bool camaraEmGrupo = banco.formasDoBanco || banco.banco == 33 || banco.banco == 409;
+    Compensacao.SetVisible(!camaraEmGrupo);
+    pnlCamara.SetVisible(camaraEmGrupo);
+    TipoConta.SetVisible(banco.banco != 41 && banco.banco != 33);
     PagamentoFgtsContas.SetVisible(banco.banco == 41 || banco.banco == 637 || banco.banco == 756);
     Nomeia();
 }
@@ -541,13 +574,16 @@ void PaginaBanco::Nomeia()
         {&CodigoInss, {.hsbc = "DBEdit11"}},
         {&psqCodigoInss, {.hsbc = "SpeedButton9"}},
         {&DescricaoInss, {.hsbc = "DBText4"}},
-        {&pnlCamara, {.safra = "pnlSafraCamaraCompensacao"}},
+        {&pnlCamara, {.santander = "pnlCamaraCompensacaoSantander", .safra = "pnlSafraCamaraCompensacao"}},
         {&Camara,
-         {.banrisul = "rgpBanrisulCamaraCompensacao",
+         {.santander = "rgCamaraCompensacaoSantander",
+          .banrisul = "rgpBanrisulCamaraCompensacao",
+          .unibanco = "rgCamaraCompensacaoUnb",
           .safra = "rgpSafraCamaraCompensacao",
           .sofisa = "rgpSofisaCamaraCompensacao",
           .sicoob = "cxDBRadioGroup28"}},
-        {&ServicoCredito, {.bradesco = "rgTipoServicoBradesco", .itau = "rgTipoServicoItau"}},
+        {&ServicoCredito,
+         {.bradesco = "rgTipoServicoBradesco", .itau = "rgTipoServicoItau", .unibanco = "rgTipoServicoUnb"}},
         {&TipoDocumentoSafra, {.safra = "rgSafraTipoDocumento"}},
         {&OcorrenciaSafra, {.safra = "rgSafraCodigoOcorrencia"}},
         // Bradesco PAGFOR's DOC and TED, and its DDA.
@@ -735,6 +771,10 @@ void PaginaBanco::Nomeia()
         {&TipoDocumentoSafraTT, {.safra = "rgSafraTipoDocumentoTT"}},
         {&OcorrenciaSafraTT, {.safra = "rgSafraCodigoOcorrenciaTT"}},
         {&pnlPagador, {.itau = "pnlPagadorItau"}},
+        {&ServicoBoleto, {.bradesco = "rgTipoServicoDupBradesco", .itau = "rgTipoServicoDupItau"}},
+        {&pnlTipoDaConta, {.santander = "pnlTipoContaSantander"}},
+        {&pnlObservacao, {.santander = "pnlObservacao"}},
+        {&pnlParcelaIpva, {.real = "pnlParcelaIpvaReal"}},
         // Bills and taxes with a bar code.
         {&CodigoBarraContas,
          {.santander = "edtCodBarraSantanderCtaTriComCodigoBarra",
@@ -960,6 +1000,7 @@ Layout PaginaBanco::Conteudo(Papel papel)
         Layout conteudo = Scroll{
             ContaCC,
             Row{TipoConta, "Finalidade", Finalidade, "Câmara", Compensacao, Stretch},
+            Panel{pnlTipoDaConta, TipoDaConta},
             ServicoCredito,
             Panel{pnlFilial, Row{"Código Filial", Filial, psqFilial, lblFilial, Stretch}},
             Panel{pnlCodigoInss, Row{"Código Pagamento INSS", CodigoInss, psqCodigoInss, DescricaoInss}},
@@ -990,6 +1031,7 @@ Layout PaginaBanco::Conteudo(Papel papel)
                 {"Vencimento", Row{Vencimento, "Pagamento", Pagamento, "Valor Documento", ValorDocumento, Stretch}},
             },
             Row{TipoDocumentoSafraTT, OcorrenciaSafraTT, Stretch},
+            ServicoBoleto,
             Panel{pnlPagador,
                   Form{
                       {"Pagador", Row{Pagador, TipoPessoaPagador, "CNPJ/CPF", DocumentoPagador}},
@@ -1015,9 +1057,11 @@ Layout PaginaBanco::Conteudo(Papel papel)
                    Panel{pnlHonorario, Row{"Honorário", Honorario, Stretch}}, Panel{pnlServico, ServicoTributoLista},
                    Panel{pnlFGTS, Row{"Identificador FGTS", IdFgts, "Lacre", Lacre, "-", DigitoLacre, Stretch}}}};
     case Papel::IPVA:
-        return Page{IPVA, Form{
-                              {"Renavam", Row{Renavam, "Placa", Placa, "UF", Uf, "Município", Municipio, Stretch}},
-                          }};
+        return Page{IPVA,
+                    Form{
+                        {"Renavam", Row{Renavam, "Placa", Placa, "UF", Uf, "Município", Municipio, Stretch}},
+                    },
+                    Panel{pnlParcelaIpva, ParcelaIpva}};
     case Papel::CTB:
         return Page{
             CTB, TipoLayoutContas,
@@ -1056,5 +1100,5 @@ Layout PaginaBanco::Arranjo()
     return Page{Tab, Row{"Forma de Lançamento", Forma, FormaLista, Stretch},
                 Panel{pnlFavorecido, Row{"Favorecido", Favorecido},
                       Panel{pnlDadosFavorecido, Row{TipoPessoa, "CNPJ/CPF", Documento, Stretch}}},
-                subPaginas};
+                subPaginas, Panel{pnlObservacao, Form{{"Observação", Observacao}}}};
 }
