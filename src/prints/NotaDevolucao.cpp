@@ -53,7 +53,7 @@ Edicao Devolucoes(Edicao edicao, Situacao situacao)
     }
     edicao.chaveItens = {"ID_DEVOLUCAO_CLIENTE", "ID_DEVOLUCAO_CLIENTE"};
     edicao.colunaNumero = "NOTA_ENTRADA";
-    edicao.colunaSituacao = situacao == Situacao::DaDevolucao ? "SITUACAO_DEVOLUCAO" : "SITUACAO";
+    edicao.colunaSituacao = situacao == Situacao::DaDevolucao ? "SITUACAO_DEVOLUCAO" : "SITUACAO_MARCACAO";
     edicao.situacoesImpressas = {"I", "C"};
     edicao.registro = Registro::Devolucao;
     edicao.renumeraTitulos = false;
@@ -142,6 +142,50 @@ void ImprimeItens(Impressao& i, const Bloco& produto, const Bloco& desconto, int
             }
         }
     }
+}
+
+namespace {
+
+Bloco Produto(const Itens& f)
+{
+    const std::pair<int, Valor> campos[] = {
+        {f.codigo, Item("CODIGO_PRODUTO", MascaraDireita(f.mascaraCodigo, static_cast<int>(f.mascaraCodigo.size())))},
+        {f.descricao, Item("DESCRICAO_PRODUTO", Primeiros(40))},
+        {f.quantidade, Item("QUANTIDADE", MascaraDireita("00#.###", 7))},
+        {f.classificacao, Item("CLASSIFICACAO_FISCAL", Primeiros(5))},
+        {f.situacao, Item("CODIGO_SITUACAO_TRIBUTARIA")},
+        {f.unidade, Item("CODIGO_UNIDADE_MEDIDA", Primeiros(3))},
+        {f.peso, Item("PESO", MascaraDireita("#,###,###.000", 7))},
+        {f.unitario, Item("VALOR_UNITARIO", MascaraDireita(Moeda, 10))},
+        {f.total, Item("VALOR_TOTAL_PRODUTO", MascaraDireita(Moeda, 10))},
+        {f.aliquota, Item("ALIQUOTA_ICMS", Mascara("#0.0"))},
+    };
+    Bloco b;
+    for (const auto& [coluna, valor] : campos)
+        if (coluna > 0)
+            b.push_back({0, coluna, valor});
+    return b;
+}
+
+Bloco Desconto(const Itens& f)
+{
+    return {
+        {0, f.descricaoDesconto, Item("DESCRICAO_PRODUTO", Primeiros(40))},
+        {0, f.desconto,
+         Se([](const Impressao& i) { return i.I("VALOR_DESCONTO").AsFloat() > 0; },
+            Item("VALOR_DESCONTO", MascaraDireita("#,0.00;0", 10)))},
+    };
+}
+
+} // namespace
+
+std::function<void(Impressao&)> Corpo(const Itens& f)
+{
+    return [f, produto = Produto(f), desconto = Desconto(f)](Impressao& i) {
+        i.linha = f.inicio;
+        ImprimeItens(i, produto, desconto, f.colunaTextoLinhas);
+        ImprimeObservacoes(i, f.colunaObservacoes, f.larguraObservacoes);
+    };
 }
 
 void ImprimeObservacoes(Impressao& i, int coluna, int largura)

@@ -48,6 +48,21 @@ Bloco BlocoTransporte(const Rodape& p);
 /// The customer's tax number cut from its stored digits: the CNPJ's groups for a legal person, the CPF's otherwise.
 Valor DocumentoDevolucao();
 
+/// Where a form prints the rows of a return: the item columns (code, description, quantity, classification, tax
+/// situation, unit, weight, unit value, total, rate; 0 for one that the form lacks), the discount's description and
+/// value, the column of a row's observation, the line above the first row, and the entry note's observation in pieces
+/// of `largura` at `colunaObservacoes`.
+struct Itens {
+    int codigo, descricao, quantidade, classificacao, situacao, unidade, peso, unitario, total, aliquota;
+    int descricaoDesconto, desconto;
+    int colunaTextoLinhas;
+    int inicio;
+    int colunaObservacoes, larguraObservacoes;
+    QString mascaraCodigo = "#######";
+};
+/// The rows at those places, then the observation.
+std::function<void(Impressao&)> Corpo(const Itens& f);
+
 /// The return's rows from the running line on, a line each: a product with `produto`; a row without a product code
 /// with `desconto`, or with its observation of several lines at `colunaObservacao`. Each row counts towards the limit;
 /// the further lines of an observation do not.

@@ -8,60 +8,7 @@
 namespace nota_saida::devolucao {
 namespace {
 
-/// What the three forms place differently: the item columns (code, description, quantity, tax situation, unit,
-/// weight, unit value, total, rate; a classification where the form has one; the discount's value), where the rows
-/// start, the observation's pieces and the referenced invoices.
-struct Folha {
-    int codigo, descricao, quantidade, classificacao, situacao, unidade, peso, unitario, total, aliquota, desconto;
-    int colunaTextoLinhas;
-    int inicioItens;
-    int colunaObservacoes, larguraObservacoes;
-    int primeiraReferenciada, ultimaReferenciada, colunaReferenciadas;
-};
-
-Bloco Produto(const Folha& f)
-{
-    Bloco b{
-        {0, f.codigo, Item("CODIGO_PRODUTO", MascaraDireita("#######", 7))},
-        {0, f.descricao, Item("DESCRICAO_PRODUTO", Primeiros(40))},
-        {0, f.quantidade, Item("QUANTIDADE", MascaraDireita("00#.###", 7))},
-        {0, f.situacao, Item("CODIGO_SITUACAO_TRIBUTARIA")},
-        {0, f.unidade, Item("CODIGO_UNIDADE_MEDIDA", Primeiros(3))},
-        {0, f.peso, Item("PESO", MascaraDireita("#,###,###.000", 7))},
-        {0, f.unitario, Item("VALOR_UNITARIO", MascaraDireita(Moeda, 10))},
-        {0, f.total, Item("VALOR_TOTAL_PRODUTO", MascaraDireita(Moeda, 10))},
-        {0, f.aliquota, Item("ALIQUOTA_ICMS", Mascara("#0.0"))},
-    };
-    if (f.classificacao > 0)
-        b.push_back({0, f.classificacao, Item("CLASSIFICACAO_FISCAL", Primeiros(5))});
-    return b;
-}
-
-Bloco Desconto(const Folha& f)
-{
-    return {
-        {0, f.descricao, Item("DESCRICAO_PRODUTO", Primeiros(40))},
-        {0, f.desconto,
-         Se([](const Impressao& i) { return i.I("VALOR_DESCONTO").AsFloat() > 0; },
-            Item("VALOR_DESCONTO", MascaraDireita("#,0.00;0", 10)))},
-    };
-}
-
-std::function<void(Impressao&)> Corpo(const Folha& f)
-{
-    return [f, produto = Produto(f), desconto = Desconto(f)](Impressao& i) {
-        i.linha = f.inicioItens;
-        ImprimeItens(i, produto, desconto, f.colunaTextoLinhas);
-        ImprimeObservacoes(i, f.colunaObservacoes, f.larguraObservacoes);
-    };
-}
-
-void Referenciadas(Impressao& i, const Folha& f)
-{
-    ImprimeReferenciadas(i, f.primeiraReferenciada, f.ultimaReferenciada, f.colunaReferenciadas);
-}
-
-const Folha FolhaVespra{.codigo = 1,
+const Itens ItensVespra{.codigo = 1,
                         .descricao = 11,
                         .quantidade = 60,
                         .classificacao = 69,
@@ -71,16 +18,14 @@ const Folha FolhaVespra{.codigo = 1,
                         .unitario = 113,
                         .total = 135,
                         .aliquota = 148,
+                        .descricaoDesconto = 11,
                         .desconto = 135,
                         .colunaTextoLinhas = 8,
-                        .inicioItens = 32,
+                        .inicio = 32,
                         .colunaObservacoes = 11,
-                        .larguraObservacoes = 141,
-                        .primeiraReferenciada = 72,
-                        .ultimaReferenciada = 78,
-                        .colunaReferenciadas = 2};
+                        .larguraObservacoes = 141};
 
-const Folha FolhaQuarnby{.codigo = 6,
+const Itens ItensQuarnby{.codigo = 6,
                          .descricao = 16,
                          .quantidade = 68,
                          .classificacao = 0,
@@ -90,16 +35,14 @@ const Folha FolhaQuarnby{.codigo = 6,
                          .unitario = 104,
                          .total = 122,
                          .aliquota = 134,
+                         .descricaoDesconto = 16,
                          .desconto = 122,
                          .colunaTextoLinhas = 16,
-                         .inicioItens = 21,
+                         .inicio = 21,
                          .colunaObservacoes = 16,
-                         .larguraObservacoes = 122,
-                         .primeiraReferenciada = 55,
-                         .ultimaReferenciada = 60,
-                         .colunaReferenciadas = 5};
+                         .larguraObservacoes = 122};
 
-const Folha FolhaSelwyn{.codigo = 6,
+const Itens ItensSelwyn{.codigo = 6,
                         .descricao = 16,
                         .quantidade = 72,
                         .classificacao = 0,
@@ -109,14 +52,12 @@ const Folha FolhaSelwyn{.codigo = 6,
                         .unitario = 100,
                         .total = 118,
                         .aliquota = 133,
+                        .descricaoDesconto = 16,
                         .desconto = 122,
                         .colunaTextoLinhas = 16,
-                        .inicioItens = 20,
+                        .inicio = 20,
                         .colunaObservacoes = 16,
-                        .larguraObservacoes = 122,
-                        .primeiraReferenciada = 51,
-                        .ultimaReferenciada = 60,
-                        .colunaReferenciadas = 5};
+                        .larguraObservacoes = 122};
 
 /// The Quarnby form's lower section: the number once more, and the products listed again from line 72, a line for
 /// each row (discounts leave theirs empty).
@@ -185,12 +126,12 @@ const Edicao& Quarnby()
                                          .uf = {15, 83},
                                          .inscricao = {15, 92},
                                          .hora = {15, 123}}),
-            .itens = Corpo(FolhaQuarnby),
+            .itens = Corpo(ItensQuarnby),
             .totais = BlocoTotais(rodape),
             .transporte = BlocoTransporte(rodape),
             .rodape =
                 [](Impressao& i) {
-                    Referenciadas(i, FolhaQuarnby);
+                    ImprimeReferenciadas(i, 55, 60, 5);
                     SegundaViaQuarnby(i);
                 },
         },
@@ -247,12 +188,12 @@ const Edicao& Selwyn()
                                          .uf = {15, 81},
                                          .inscricao = {15, 92},
                                          .hora = {15, 123}}),
-            .itens = Corpo(FolhaSelwyn),
+            .itens = Corpo(ItensSelwyn),
             .totais = BlocoTotais(rodape),
             .transporte = BlocoTransporte(rodape),
             .rodape =
                 [](Impressao& i) {
-                    Referenciadas(i, FolhaSelwyn);
+                    ImprimeReferenciadas(i, 51, 60, 5);
                     i.ImpF(66, 118, NumeroNota()(i), expandido);
                 },
         },
@@ -309,10 +250,10 @@ const Edicao& Vespra()
                                          .inscricao = {21, 96},
                                          .hora = {21, 140},
                                          .fonteNatureza = comp17}),
-            .itens = Corpo(FolhaVespra),
+            .itens = Corpo(ItensVespra),
             .totais = BlocoTotais(rodape),
             .transporte = BlocoTransporte(rodape),
-            .rodape = [](Impressao& i) { Referenciadas(i, FolhaVespra); },
+            .rodape = [](Impressao& i) { ImprimeReferenciadas(i, 72, 78, 2); },
         },
         Situacao::DaDevolucao);
     return edicao;

@@ -794,6 +794,8 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
     impressao.previa = rd.OpcoesPreview.Preview;
     impressao.impressa = edicao.situacoesImpressas.contains(impressao.N(edicao.colunaSituacao).AsString());
     impressao.suframa = form && ValidaSuframa(impressao);
+    if (edicao.antesDoNumero)
+        edicao.antesDoNumero(impressao);
     bool registra = SeraRegistrada(impressao);
 
     // Rolled back by every way out but the recording's commit; opened before the lock, so that the lock holds until

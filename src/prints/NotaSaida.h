@@ -271,6 +271,8 @@ struct Edicao {
     std::function<bool(TF_Nota_Faturada&)> despacho = {};
     /// Checks an invoice (Q_Imprime_Nota's current row) before its job is opened or anything of it is printed.
     std::function<void(TF_Nota_Faturada&)> antesDaNota = {};
+    /// Checks a document before it takes its number, in a run of the export's owner.
+    std::function<void(Impressao&)> antesDoNumero = {};
 
     Bloco cabecalho = {};
     std::function<void(Impressao&)> parcelas = {};

@@ -70,3 +70,7 @@ void ImprimeNotaDevolucaoVespra(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoVespraQuarnby(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoVespraSelwyn(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoVespraContinuo(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoLowmoor(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoOstrel(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoFeldis(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoMirbach(TComponent& AOwner, TRDprint& RDprint);

@@ -57,20 +57,9 @@ void TF_DevolucoesClientes::Imprime()
     std::vector<Variant> marcadas;
     Grid.ForEachSelected([&] { marcadas.push_back(Q_Devolucao["ID_DEVOLUCAO_CLIENTE"].Value()); });
     const Variant atual = Q_Devolucao["ID_DEVOLUCAO_CLIENTE"].Value();
-    ExecSQL("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0");
-    for (const Variant& chave : marcadas)
-        ExecSQL("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :NUMERO)", {{"NUMERO", chave}});
-    try {
-        TComponent& dono = *this;
-        Host::Current().Varnok.Call(impressao, dono, RDprint);
-    } catch (const EAbort&) {
-        // the layout's own silent end: a run handed to another form, or an item limit already told
-    } catch (...) {
-        ExecSQL("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0");
-        Lista();
-        throw;
+    {
+        const Finally relista([this] { Lista(); });
+        ImprimeChaves(impressao, marcadas, *this, RDprint);
     }
-    ExecSQL("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0");
-    Lista();
     Q_Devolucao.Locate({{"ID_DEVOLUCAO_CLIENTE", atual}});
 }
