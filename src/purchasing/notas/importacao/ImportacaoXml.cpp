@@ -5,6 +5,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/Dialogs.h"
 #include "purchasing/notas/importacao/ImportacaoXml.sql.h"
+#include "purchasing/notas/importacao/Mapeamento.sql.h"
 #include "purchasing/notas/regras/U_RegraImpostoEntrada.h"
 
 using sql = ImportacaoXml_sql;
@@ -24,6 +25,12 @@ double NumeroXml(const QString& texto)
 QString DataXml(const QString& texto)
 {
     return texto.mid(8, 2) + "/" + texto.mid(5, 2) + "/" + texto.left(4);
+}
+
+QString TextoXml(const XmlNode& no, const char* filho)
+{
+    const XmlNode elemento = no ? no.Child(filho) : XmlNode();
+    return elemento ? elemento.Text() : QString();
 }
 
 namespace {
@@ -117,12 +124,6 @@ QString Descricao(const auto& textos, int valor)
     return valor >= 0 && valor < int(std::size(textos)) ? QString(textos[valor]) : QString();
 }
 
-QString TextoDe(const XmlNode& no, const char* filho)
-{
-    const XmlNode elemento = no.Child(filho);
-    return elemento ? elemento.Text() : QString();
-}
-
 /// Takes the advances off the instalments in their order, none below 0.
 void DescontaAdiantamentos(std::vector<Variant>& valores, double adiantamentos)
 {
@@ -184,11 +185,16 @@ ImportacaoXml::ImportacaoXml(const PerfilImportacao& perfil, EstadoImportacao& e
                                   {"VALOR_TOTAL", FT::Float}})
 {
     Q_Titulo_Adiantamento.SetSQL(sql::Q_Titulo_Adiantamento);
+    q_CategoriaEntrada.SetSQL(Mapeamento_sql::q_CategoriaEntrada);
     Q_ParametroMateriais.SetSQL(sql::Q_ParametroMateriais);
     for (TMemoryTable* tabela :
          {&RxMemoryData, &RxMemoryDataAux, &RxMTitulos, &RxMemoryDocRelacionados, &RxMDistribuicaoCusto,
           &RxMDistribuicaoCustoAux, &RxMemoryOrdemCompra, &RxMemoryBO, &RxMemoryOcAnimais})
         tabela->Open();
+    RxMemoryData["ProdutoPara"].OnValidate = [this](TField& campo) { ProdutoParaValidate(campo); };
+    RxMemoryData["ProdutoPara"].OnChange = [this](TField&) { rxmDataProdutoChange(); };
+    RxMemoryData["UnidadeMaterial"].OnValidate = [this](TField& campo) { UnidadeMaterialValidate(campo); };
+    RxMemoryData["FatorConversao"].OnChange = [this](TField&) { FatorConversaoChange(); };
 }
 
 ImportacaoXml::~ImportacaoXml() = default;
@@ -428,9 +434,9 @@ void ImportacaoXml::CarregaTitulosCTe(double adiantamentos)
         seguinte = seguinte || no == fat;
         if (!seguinte)
             continue;
-        QString valor = TextoDe(no, "vOrig");
+        QString valor = TextoXml(no, "vOrig");
         if (valor.isEmpty())
-            valor = TextoDe(no, "vDup");
+            valor = TextoXml(no, "vDup");
         if (valor.isEmpty())
             valor = prestacao;
         valores.push_back(NumeroXml(valor));
@@ -449,7 +455,7 @@ void ImportacaoXml::CarregaDocumentosReferenciados()
         chaves.push_back({infNFe.Get_chave(), "NFe"});
     const XmlNode comp = infCte.DOMNode().Child("infCteComp");
     if (comp)
-        chaves.push_back({TextoDe(comp, "chCTe"), "CTe"});
+        chaves.push_back({TextoXml(comp, "chCTe"), "CTe"});
     for (const auto& [chave, especie] : chaves) {
         const auto nota =
             CriaQuery(sql::Q_BuscaNotaEntradaSaida, {{"CHAVE", chave}, {"CODIGO_EMPRESA", CodigoEmpresa}});

@@ -31,6 +31,13 @@ struct EstadoImportacao {
 double NumeroXml(const QString& texto);
 /// "2019-03-07T10:20:00-03:00" as "07/03/2019"; an absent date gives "//".
 QString DataXml(const QString& texto);
+/// The text of a child element; empty when there is none.
+QString TextoXml(const XmlNode& no, const char* filho);
+
+/// What a reader of a tax group of the XML leaves: each value empty when the group does not state it.
+struct TributoXml {
+    QString codigo, aliquota, base, valor, reducao, aliquotaST, baseST, valorST, reducaoST;
+};
 
 class ImportacaoXml {
 public:
@@ -105,6 +112,31 @@ public:
     /// The total of the advance titles among the titles.
     double SomaTitulosAdiantamento();
 
+    // ---- The mapping (Mapeamento.cpp)
+
+    /// The category of the mapping run; 0 until the first run.
+    double old_Categoria = 0;
+    bool permiteAlterarAliqPISCOFINS = false;
+    int IdClassificacaoFiscal = 0;
+    /// Whether the last run built a line for every item of the document; else the item at which it stopped.
+    bool MapeamentoCompleto = false;
+    QString ItemInterrompido;
+    int vRealizaApontamentoRetornoNotaRemessa = 0, vIdModalidadeTransporte = 0, vPermiteTrasporteInterestadual = 0;
+    TQuery q_CategoriaEntrada;
+
+    /// Builds the item lines from the document: the learned products and codes of the category, or the entry-tax
+    /// rules. `dataEntrada` is the entry date, `textoData` as typed.
+    void buscaDeParaCategoria(double categoria, const Variant& dataEntrada, const QString& textoData);
+    /// Fills the material data of the current line from its product.
+    void rxmDataProdutoChange();
+    void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
+    /// Raises when the unit does not exist.
+    static void validaUnidadeMedida(const QString& unidade);
+    /// Shows or hides the cost distribution of the current line.
+    virtual void MostraDistribuicao(bool) {}
+    /// The rules button, which a run under the entry-tax rules shows.
+    virtual void MostraRegras(bool) {}
+
     // ---- The work tables
 
     /// The item lines, one for each line of the document.
@@ -130,6 +162,14 @@ protected:
     virtual void EscolheAdiantamentos();
 
 private:
+    void MapeiaItemNFe(const procNFe_v400::TXMLDet& det, double categoria, const Variant& dataEntrada,
+                       const QString& textoData);
+    void GeraLinhaFreteCTe(double categoria, const Variant& dataEntrada, const QString& textoData);
+    /// The three rule steps of a line under the entry-tax rules.
+    void AplicaRegras(double categoria, const Variant& dataEntrada, const QString& textoData, const TributoXml* icms);
+    void ProdutoParaValidate(TField& campo);
+    void UnidadeMaterialValidate(TField& campo);
+    void FatorConversaoChange();
     bool CarregaFornecedor();
     void CarregaCabecalhoCTe();
     void CarregaCabecalhoNFe();

@@ -22,6 +22,8 @@ public:
     /// From the entry date typed on the screen.
     void HabilitaDesabilitaImpostoEntradaAutomatico();
     void HabilitaDesabilitaColunasImpostoAuto();
+    /// Confirms the entry category: its settings, and the first time the item lines.
+    void edt_CategoriaEntradaExit();
 
     TLabel L_Documento{this, "", {.bold = true}};
     TLabel L_Remetente{this, "", {.bold = true}};
@@ -44,7 +46,6 @@ public:
     TRadioGroup cxDB_RegraFinanceira{this, "Regra Financeira", {{"Reembolso", "R"}, {"Compensação", "C"}}};
     TGroupBox gbOrdemCompra{this, "Ordem Compra", {.visible = false}};
     TDBGrid grdOrdemCompra{this, RxMemoryOrdemCompra, {.lines = 3}};
-    TGroupBox gbContratoDespesas{this, "Contrato Despesas", {.visible = false}};
 
     TDBGrid cxGrid1{this, RxMemoryData, {.lines = 9}};
     TSpeedButton btnVisualizaRegrasImpostos{
@@ -69,6 +70,9 @@ public:
 
 private:
     void Arrange();
+    void MostraPreenchimento();
+    void MostraRegras(bool visivel) override { btnVisualizaRegrasImpostos.SetVisible(visivel); }
+    void MostraDistribuicao(bool visivel) override;
     void btnVisualizaRegrasImpostosClick();
 
     TF_Nota_Entrada_Detalhe_Item_RegrasImposto* regras = nullptr;
