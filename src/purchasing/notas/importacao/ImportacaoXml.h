@@ -5,6 +5,7 @@
 
 #include "bindings/procCTe_v200.h"
 #include "bindings/procNFe_v400.h"
+#include "frame/Consultas.h"
 #include "platform/core/Variant.h"
 #include "platform/data/MemoryTable.h"
 #include "platform/data/Query.h"
@@ -123,6 +124,8 @@ public:
     QString ItemInterrompido;
     int vRealizaApontamentoRetornoNotaRemessa = 0, vIdModalidadeTransporte = 0, vPermiteTrasporteInterestadual = 0;
     TQuery q_CategoriaEntrada;
+    /// The look-ups that the mapping runs for every line.
+    TConsultasPreparadas Consultas;
 
     /// Builds the item lines from the document: the learned products and codes of the category, or the entry-tax
     /// rules. `dataEntrada` is the entry date, `textoData` as typed.

@@ -115,7 +115,7 @@ Variant Elemento(const TRetornaRegra& regra, std::size_t i)
     return i < regra.size() && !regra[i].AsString().isEmpty() ? regra[i] : Variant();
 }
 
-Variant PrimeiroValor(const TOpenQuery& q)
+Variant PrimeiroValor(const TDataSet& q)
 {
     return q.IsEmpty() ? Variant() : q.Fields().front()->Value();
 }
@@ -155,6 +155,8 @@ void ImportacaoXml::buscaDeParaCategoria(double categoria, const Variant& dataEn
         MapeamentoCompleto = true;
         return;
     }
+    // The grid shows the lines once they are all built.
+    const DisabledControls congelada{RxMemoryData};
     for (const auto& det : DocXML.Get_NFe().Get_infNFe().Get_det()) {
         ItemInterrompido = det.Get_nItem();
         MapeiaItemNFe(det, categoria, dataEntrada, textoData);
@@ -179,7 +181,7 @@ void ImportacaoXml::AplicaRegras(double categoria, const Variant& dataEntrada, c
 
     PassoRegra("ICMS", [&] {
         const TRetornaRegra r = BuscaRegraICMSEntrada(categoria, UF, UfEmpresa, NaturezaEstabelecimento, enquadramento,
-                                                      IdClassificacaoFiscal, dataEntrada);
+                                                      IdClassificacaoFiscal, dataEntrada, &Consultas);
         if (!RegraEncontrada(r))
             Raise("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r\n" + produto +
                   estabelecimento + "\r\n Data Entrada: " + textoData);
@@ -198,7 +200,7 @@ void ImportacaoXml::AplicaRegras(double categoria, const Variant& dataEntrada, c
     });
     PassoRegra("IPI", [&] {
         const TRetornaRegra r =
-            BuscaRegraIPIEntrada(categoria, IdClassificacaoFiscal, std::trunc(IdEntidade), dataEntrada);
+            BuscaRegraIPIEntrada(categoria, IdClassificacaoFiscal, std::trunc(IdEntidade), dataEntrada, &Consultas);
         if (!RegraEncontrada(r))
             Raise("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: \r\n" + produto +
                   " Fornecedor: " + QString::number(IdEntidade, 'f', 0) + " - " + RazaoSocialFornecedor +
@@ -210,7 +212,7 @@ void ImportacaoXml::AplicaRegras(double categoria, const Variant& dataEntrada, c
     });
     PassoRegra("PISCOFINS", [&] {
         const TRetornaRegra r = BuscaRegraPisCofinsEntrada(categoria, IdClassificacaoFiscal, enquadramento,
-                                                           std::trunc(IdEntidade), dataEntrada);
+                                                           std::trunc(IdEntidade), dataEntrada, &Consultas);
         if (!RegraEncontrada(r))
             Raise("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: \r\n" + produto +
                   estabelecimento);
@@ -255,8 +257,8 @@ void ImportacaoXml::MapeiaItemNFe(const procNFe_v400::TXMLDet& det, double categ
     const QString cfop = prod.Get_CFOP();
     l["CfopDe"] = cfop;
 
-    const auto mapeado =
-        CriaQuery(sql::Q_MaterialFornecedor, {{"CODIGO_MATERIAL_FORNECEDOR", prod.Get_cProd()}, {"CGC", CNPJEmitente}});
+    TQuery& mapeado = Consultas.Abre(sql::Q_MaterialFornecedor,
+                                     {{"CODIGO_MATERIAL_FORNECEDOR", prod.Get_cProd()}, {"CGC", CNPJEmitente}});
     if (!mapeado.IsEmpty()) {
         IdClassificacaoFiscal = int(mapeado["ID_CLASSIFICACAO_FISCAL"].AsInteger());
         l["ProdutoPara"] = mapeado["CODIGO_MATERIAL"].AsString();
@@ -267,19 +269,19 @@ void ImportacaoXml::MapeiaItemNFe(const procNFe_v400::TXMLDet& det, double categ
             l[campo] = Variant();
     }
     const NamedValues porCategoria{{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}};
-    const auto mapeamento = [&](const QString& statement, const QString& codigo) {
+    const auto mapeamento = [&](const QString& statement, const QString& codigo) -> TQuery& {
         NamedValues valores = porCategoria;
         valores.push_back({"CODIGO_DE", codigo});
-        return CriaQuery(statement, valores);
+        return Consultas.Abre(statement, valores);
     };
-    const auto natOperacao = mapeamento(sql::Q_NatOperacao, cfop);
+    TQuery& natOperacao = mapeamento(sql::Q_NatOperacao, cfop);
 
     const TributoXml icms = LeTributo(imposto.Child("ICMS"), GruposICMS);
     l["IcmsDe"] = SemMenosUm(icms.codigo);
-    const auto stIcms = mapeamento(sql::Q_STIcmsPara, SemMenosUm(icms.codigo));
+    TQuery& stIcms = mapeamento(sql::Q_STIcmsPara, SemMenosUm(icms.codigo));
     const TributoXml ipi = LeTributo(imposto.Child("IPI"), GruposIPI);
     l["IpiDe"] = SemMenosUm(ipi.codigo);
-    const auto ipiPara = mapeamento(sql::Q_IPIPara, QString(ipi.codigo).remove('.').rightJustified(3, '0'));
+    TQuery& ipiPara = mapeamento(sql::Q_IPIPara, QString(ipi.codigo).remove('.').rightJustified(3, '0'));
     const TributoXml cofins = LeTributo(imposto.Child("COFINS"), GruposCOFINS);
     const TributoXml pis = LeTributo(imposto.Child("PIS"), GruposPIS);
     l["CofinsDe"] = SemMenosUm(pis.codigo);
@@ -291,7 +293,7 @@ void ImportacaoXml::MapeiaItemNFe(const procNFe_v400::TXMLDet& det, double categ
         l["IcmsPara"] = PrimeiroValor(stIcms);
         l["IpiPara"] = PrimeiroValor(ipiPara);
         if (ipi.codigo.isEmpty() && !mapeado.IsEmpty()) {
-            const auto anterior = CriaQuery(
+            TQuery& anterior = Consultas.Abre(
                 sql::Q_UltimoLancamento,
                 {{"CODIGO_MATERIAL", mapeado["CODIGO_MATERIAL"].Value()},
                  {"CODIGO_NATUREZA_OPERACAO", natOperacao.IsEmpty() ? Variant(0) : PrimeiroValor(natOperacao)},
@@ -308,7 +310,7 @@ void ImportacaoXml::MapeiaItemNFe(const procNFe_v400::TXMLDet& det, double categ
         NamedValues valores = porCategoria;
         valores.push_back({"CODIGO_DE", SemMenosUm(cofins.codigo)});
         valores.push_back({"CODIGO_EMPRESA", CodigoEmpresa});
-        const auto pisCofins = CriaQuery(sql::Q_PISCofinsPara, valores);
+        TQuery& pisCofins = Consultas.Abre(sql::Q_PISCofinsPara, valores);
         if (!pisCofins.IsEmpty()) {
             // The situation's own rates replace the XML's, and its value is worked again from them.
             const auto padrao = [&](const char* coluna, const char* aliquota, const char* base, const char* valor) {
@@ -363,8 +365,8 @@ void ImportacaoXml::GeraLinhaFreteCTe(double categoria, const Variant& dataEntra
     const QString cfop = infCte.Get_ide().Get_CFOP();
     const XmlNode icmsNo = infCte.DOMNode().Child("imp");
     const TributoXml icms = LeTributo(icmsNo ? icmsNo.Child("ICMS") : XmlNode(), GruposICMSCTe);
-    const auto mapeamento = [&](const QString& statement, const QString& codigo) {
-        return CriaQuery(statement, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"CODIGO_DE", codigo}});
+    const auto mapeamento = [&](const QString& statement, const QString& codigo) -> TQuery& {
+        return Consultas.Abre(statement, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"CODIGO_DE", codigo}});
     };
 
     l.Append();
@@ -376,8 +378,8 @@ void ImportacaoXml::GeraLinhaFreteCTe(double categoria, const Variant& dataEntra
     l["ProdutoUnitario"] = prestacao;
     l["ProdutoValor"] = prestacao;
     l["ProdutoValorLiquido"] = prestacao;
-    const auto parametro =
-        CriaQuery(sql::Q_BuscaParametroImport, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"DESCRICAO", "FRETE"}});
+    TQuery& parametro = Consultas.Abre(sql::Q_BuscaParametroImport,
+                                       {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"DESCRICAO", "FRETE"}});
     if (!parametro.IsEmpty()) {
         IdClassificacaoFiscal = int(parametro["ID_CLASSIFICACAO_FISCAL"].AsInteger());
         l["ProdutoQtde"] = 1;
@@ -387,9 +389,9 @@ void ImportacaoXml::GeraLinhaFreteCTe(double categoria, const Variant& dataEntra
             l.Edit();
         l["DescricaoProdutoPara"] = parametro["MATERIAL_DESCRICAO_DE"].Value();
         l["CfopDe"] = cfop;
-        const auto natOperacao = mapeamento(sql::Q_NatOperacao, cfop);
+        TQuery& natOperacao = mapeamento(sql::Q_NatOperacao, cfop);
         l["IcmsDe"] = SemMenosUm(icms.codigo);
-        const auto stIcms = mapeamento(sql::Q_STIcmsPara, SemMenosUm(icms.codigo));
+        TQuery& stIcms = mapeamento(sql::Q_STIcmsPara, SemMenosUm(icms.codigo));
         if (vImpostoEntradaAutomatico) {
             AplicaRegras(categoria, dataEntrada, textoData, nullptr);
         } else {
@@ -414,11 +416,11 @@ void ImportacaoXml::GeraLinhaFreteCTe(double categoria, const Variant& dataEntra
     for (const char* campo : {"UnidadeMedida", "ProdutoPara", "DescricaoProdutoPara", "AplicacaoDireta"})
         l[campo] = Variant();
     l["CfopDe"] = cfop;
-    const auto natOperacao = mapeamento(sql::Q_NatOperacao, cfop);
+    TQuery& natOperacao = mapeamento(sql::Q_NatOperacao, cfop);
     l["IcmsDe"] = SemMenosUm(icms.codigo);
-    const auto stIcms = mapeamento(sql::Q_STIcmsPara, SemMenosUm(icms.codigo));
+    TQuery& stIcms = mapeamento(sql::Q_STIcmsPara, SemMenosUm(icms.codigo));
     l["IpiDe"] = "053";
-    const auto ipiPara = mapeamento(sql::Q_IPIPara, "053");
+    TQuery& ipiPara = mapeamento(sql::Q_IPIPara, "053");
     if (vImpostoEntradaAutomatico) {
         AplicaRegras(categoria, dataEntrada, textoData, nullptr);
         for (const char* campo : {"BaseCalculoCofins", "ValorCofins", "BaseCalculoPIS", "ValorPIS"})
@@ -457,7 +459,8 @@ void ImportacaoXml::ProdutoParaValidate(TField& campo)
     if (!l.Editing())
         l.Edit();
     const double codigo = StrToFloat(campo.AsString());
-    l["AplicacaoDireta"] = SelectValue(sql::AplicacaoDireta, {{"CODIGO_MATERIAL", codigo}}).AsInteger();
+    TQuery& material = Consultas.Abre(sql::AplicacaoDireta, {{"CODIGO_MATERIAL", codigo}});
+    l["AplicacaoDireta"] = material.IsEmpty() ? 0 : material["APLICACAO_DIRETA"].AsInteger();
     MostraDistribuicao(l["AplicacaoDireta"].AsInteger() == 1);
 }
 
@@ -467,7 +470,7 @@ void ImportacaoXml::rxmDataProdutoChange()
     const QString codigo = l["ProdutoPara"].AsString();
     if (codigo.isEmpty())
         return;
-    const auto material = CriaQuery(
+    TQuery& material = Consultas.Abre(
         sql::Q_MaterialLinha, {{"CODIGO_MATERIAL", codigo}, {"UNIDADE", l["UnidadeMedida"].AsString().toUpper()}});
     if (material.IsEmpty()) {
         l["ProdutoPara"] = Variant();
@@ -482,8 +485,8 @@ void ImportacaoXml::rxmDataProdutoChange()
     if (!l["UnidadeMaterial"].AsString().isEmpty())
         AtualizaFatorConversao(codigo, l["UnidadeMaterial"].AsString());
     // Without purchase orders: the material's own warehouse when it is the company's, else where it is held.
-    const auto almoxarifado =
-        CriaQuery(sql::AlmoxarifadoMaterial, {{"CODIGO_MATERIAL", codigo}, {"CODIGO_EMPRESA", CodigoEmpresa}});
+    TQuery& almoxarifado =
+        Consultas.Abre(sql::AlmoxarifadoMaterial, {{"CODIGO_MATERIAL", codigo}, {"CODIGO_EMPRESA", CodigoEmpresa}});
     if (!l.Editing())
         l.Edit();
     l["CodigoAlmoxarifado"] = almoxarifado.IsEmpty() ? 0 : almoxarifado["CODIGO_ALMOXARIFADO"].AsFloat();
@@ -494,8 +497,10 @@ void ImportacaoXml::rxmDataProdutoChange()
 
 void ImportacaoXml::UnidadeMaterialValidate(TField& campo)
 {
-    if (!Existe(sql::UnidadeDoMaterial,
-                {{"CODIGO_MATERIAL", RxMemoryData["ProdutoPara"].AsString()}, {"UNIDADE", campo.AsString()}})) {
+    if (Consultas
+            .Abre(sql::UnidadeDoMaterial,
+                  {{"CODIGO_MATERIAL", RxMemoryData["ProdutoPara"].AsString()}, {"UNIDADE", campo.AsString()}})
+            .IsEmpty()) {
         MessageDlg("Unidade de Medida não cadastrada para este material!", Msg::Information, Answers::Ok, "Atenção");
         Abort();
     }
@@ -503,10 +508,11 @@ void ImportacaoXml::UnidadeMaterialValidate(TField& campo)
 
 void ImportacaoXml::AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE)
 {
-    const Variant fator =
-        SelectValue(sql::FatorConversao, {{"CODIGO_MATERIAL", CodigoMaterial}, {"UNIDADE", UnidadeDANFE.toUpper()}});
-    if (fator.IsNull())
+    TQuery& conversao =
+        Consultas.Abre(sql::FatorConversao, {{"CODIGO_MATERIAL", CodigoMaterial}, {"UNIDADE", UnidadeDANFE.toUpper()}});
+    if (conversao.IsEmpty() || conversao["FATOR_CONVERSAO"].IsNull())
         return;
+    const Variant fator = conversao["FATOR_CONVERSAO"].Value();
     TDataSet& l = RxMemoryData;
     const bool inserindo = l.State() == DataSetState::Insert;
     if (!l.Editing())
