@@ -86,7 +86,10 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
              Group{a.GrOutrosImpostos, Stretch}, Stretch},
         Page{a.TabSheetFrete, Stretch},
         Page{a.TabSheetCusto, Group{a.GrCusto, Stretch},
-             Group{a.GrTitulo, Row{a.b_add_vencimento, a.b_modifica_vencimento, a.b_exclui_vencimento, Stretch}}},
+             Group{
+                 a.GrTitulo, Row{a.b_add_vencimento, a.b_modifica_vencimento, a.b_exclui_vencimento, Stretch},
+                 Grow{Tabs{Financeiro.pgcTitulos, Page{Financeiro.tbsTituloPagar, Scroll{Financeiro.view_Titulo_Pagar}},
+                           Page{Financeiro.tbsTituloReceber, Scroll{Financeiro.view_Titulo_Compensacao}}}}}},
         Page{a.TabSheetEquipamento, Stretch},
         Page{a.TabInvoice, Stretch},
         Page{a.tsDocumentosRelacionados, Row{"Tipo", a.dbcomboTipo, a.checkRateioManual, Stretch}, Stretch},
