@@ -3,6 +3,7 @@
 #include "fiscal/edoc/CTeServidor.sql.h"
 
 #include "fiscal/edoc/CancelamentoNFe.h"
+#include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
 #include "fiscal/edoc/U_eDoc_estrada.h"
@@ -98,10 +99,17 @@ void CTeServidor::Enviar(TQuery& selecao)
         return;
     if (!selecao.IsEmpty())
         ConsultarStatus();
-    try {
+    naSelecao(selecao, [&] {
         console.RichProgresso.Clear();
         enviarCTe(selecao);
         console.exibirLog({});
+    });
+}
+
+void CTeServidor::naSelecao(TQuery& selecao, const std::function<void()>& operacao)
+{
+    try {
+        operacao();
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
@@ -199,7 +207,8 @@ void CTeServidor::enviarLote(TQuery& selecao, TRetornoManager& retorno)
     }
 }
 
-void CTeServidor::enviarUmPorUm(TQuery& selecao, TRetornoManager& retorno)
+void CTeServidor::paraCadaMarcado(TQuery& selecao, bool paraMotor,
+                                  const std::function<void(TCTe&, const QString&, const TStringList&)>& enviar)
 {
     const bool viagem = console.TabSheetViagem.TabVisible() && console.TabSheetViagem.IsCurrent();
     for (const GridRow& marcada : (viagem ? console.GridViagem : console.GridCTe).Rows()) {
@@ -210,18 +219,31 @@ void CTeServidor::enviarUmPorUm(TQuery& selecao, TRetornoManager& retorno)
             continue;
         TCTe cte{.id_cte = static_cast<int>(selecao["ID_CTE"].AsInteger()),
                  .chave_acesso = selecao["CHAVE_ACESSO"].AsString()};
-        const QString nct = selecao["NUMERO_DOCUMENTO"].AsString();
+        const QString numero = selecao["NUMERO_DOCUMENTO"].AsString();
         TStringList texto{"Formato=tx2"};
-        if (validarTagsCTe(cte.chave_acesso, cte.id_cte, log())) {
+        const bool valido = validarTagsCTe(cte.chave_acesso, cte.id_cte, log());
+        if (valido) {
             prepararCTe(cte);
-            texto << cte.CTe;
-            console.exibirLog("CTe " + nct + " enviado a SEFAZ.");
-            console.exibirLog("CTe " + nct + " aguardando retorno da SEFAZ");
+            // The lines meant for the document server are not the engine's.
+            if (paraMotor)
+                texto << textoParaConversor(cte.CTe).split("\r\n", Qt::SkipEmptyParts);
+            else
+                texto << cte.CTe;
+            console.exibirLog("CTe " + numero + " enviado a SEFAZ.");
         }
+        if (valido || paraMotor)
+            console.exibirLog("CTe " + numero + " aguardando retorno da SEFAZ");
+        enviar(cte, numero, texto);
+    }
+}
+
+void CTeServidor::enviarUmPorUm(TQuery& selecao, TRetornoManager& retorno)
+{
+    paraCadaMarcado(selecao, false, [&](TCTe& cte, const QString&, const TStringList& texto) {
         console.servidor.validaException(console.servidor.Post(QString(Raiz) + "envia", {{"arquivo", texto.Text()}}));
         retorno = consultarCTe(cte.chave_acesso, cte.id_cte);
         if (retorno.situacao != "A")
-            continue;
+            return;
         try {
             atualizarSituacaoCTe(retorno, false);
             exibirResultadoCTe(retorno);
@@ -235,7 +257,7 @@ void CTeServidor::enviarUmPorUm(TQuery& selecao, TRetornoManager& retorno)
             }
             console.exibirLog(Texto(erro), Color::Red);
         }
-    }
+    });
 }
 
 // Answers
@@ -261,20 +283,24 @@ void CTeServidor::atualizarSituacaoCTe(const TRetornoManager& retorno, bool reso
 void CTeServidor::gravarXmlCTe(const TRetornoManager& retorno)
 {
     QString xml = retorno.xmlDestinatario;
-    if (xml.isEmpty()) {
-        try {
-            xml = console.servidor.Get(QString(Raiz) + "xml?ChaveNota=" + retorno.chaveAcesso);
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception&) {
-            xml.clear();
-        }
-    }
+    if (xml.isEmpty())
+        xml = xmlGuardado(retorno.chaveAcesso);
     // An error reply never takes the place of the XML that an earlier answer stored.
     xml = xmlAposResposta(xml, SelectValue(sql::XmlGravadoCTe, {{"ID", retorno.id_documento}}).AsString());
     if (xml.isEmpty())
         return;
     Banco(sql::GravaXmlCTe, {{"XML", xml}, {"ID", retorno.id_documento}}, "Problemas ao setar o XML no CTe!\r");
+}
+
+QString CTeServidor::xmlGuardado(const QString& chave)
+{
+    try {
+        return console.servidor.Get(QString(Raiz) + "xml?ChaveNota=" + chave);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 void CTeServidor::exibirResultadoCTe(const TRetornoManager& r)
@@ -370,7 +396,7 @@ void CTeServidor::Resolver(TQuery& selecao)
     console.RichProgresso.Clear();
     if (console.formaEmissaoAtualCTe().codigo != 1)
         Refuse("Atenção! Somente é possível utilizar o Resolve no modo Normal!");
-    try {
+    naSelecao(selecao, [&] {
         if (!validarSelecaoCTe('R'))
             return;
         if (!selecao.IsEmpty())
@@ -379,12 +405,7 @@ void CTeServidor::Resolver(TQuery& selecao)
             resolverCTe(cte["ID_CTE"].AsInteger(), cte["CHAVE_ACESSO"].AsString());
             console.exibirLog({});
         }
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        reselecionarCTe(selecao);
-        console.exibirLog(Texto(erro), Color::Red);
-    }
+    });
 }
 
 TRetornoManager CTeServidor::resolverCTe(int id, const QString& chave)

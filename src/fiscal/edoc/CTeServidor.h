@@ -7,6 +7,8 @@
 #include "frame/RetornoManager.h"
 #include "platform/core/Variant.h"
 
+#include <functional>
+
 class TDataSet;
 class TF_eDoc;
 class TQuery;
@@ -58,8 +60,8 @@ public:
     /// The authorised XML of the answer, or the server's; an error reply never replaces an XML already stored.
     void gravarXmlCTe(const TRetornoManager& retorno);
     void exibirResultadoCTe(const TRetornoManager& retorno);
-    TRetornoManager consultarCTe(const QString& chave, double id);
-    QString consultarXmlCancelamentoCTe(const QString& chave);
+    virtual TRetornoManager consultarCTe(const QString& chave, double id);
+    virtual QString consultarXmlCancelamentoCTe(const QString& chave);
     void descartarCTe(const QString& chave);
     TRetornoManager resolverCTe(int id, const QString& chave);
     void validarStatusCTe(QString texto);
@@ -83,6 +85,17 @@ public:
     void setarSituacaoCTeDenegado(int id);
     /// With `tipo` "R" the database's cancellation of the CT-e follows.
     void setarSituacaoCTeCancelado(int id, const QString& chave, const QString& tipo);
+
+protected:
+    /// Runs an operation on the selection; its failure ticks the selection again and is logged in red.
+    void naSelecao(TQuery& selecao, const std::function<void()>& operacao);
+    /// The authorised XML that the way to the authority keeps of a CT-e whose answer brought none.
+    virtual QString xmlGuardado(const QString& chave);
+    /// The ticked CT-e of the grid of the tab shown, in its order, each found in the selection by its id. `enviar`
+    /// gets the CT-e and its text, "Formato=tx2" and, when the CT-e passed its checks and entered processing, its
+    /// lines: without those meant for the document server when the text goes to the engine.
+    void paraCadaMarcado(TQuery& selecao, bool paraMotor,
+                         const std::function<void(TCTe&, const QString& numero, const TStringList& texto)>& enviar);
 
 private:
     /// The CT-e's text, after its emission form and its entering processing.

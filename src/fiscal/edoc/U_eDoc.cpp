@@ -12,6 +12,7 @@
 #include "fiscal/edoc/ReenvioNFe.h"
 
 #include "fiscal/edoc/BoletosAposEnvio.sql.h"
+#include "fiscal/edoc/CTeMotor.h"
 #include "fiscal/edoc/CTeServidor.h"
 #include "fiscal/edoc/Comprovantes.sql.h"
 #include "fiscal/edoc/Documentos.sql.h"
@@ -816,7 +817,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo()
 {
     DefineEstrada(criarEstradaMotor(*this, kitNFe));
     // Its CT-e go through the CT-e engine.
-    operacoesCTe.reset();
+    operacoesCTe = std::make_unique<CTeMotor>(*this);
     GroupImpressao.SetVisible(false);
     Q_Parametros.AfterOpen = [this] {
         Caminho_Logo = Q_Parametros["ARQUIVO_LOGO"].AsString();
