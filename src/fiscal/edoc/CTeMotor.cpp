@@ -10,7 +10,7 @@
 
 CTeMotor::CTeMotor(TF_eDoc_Nativo& console) : CTeServidor(console), nativo(console) {}
 
-void CTeMotor::Enviar(TQuery& selecao)
+void CTeMotor::gerenciaEnvioCTe(TQuery& selecao)
 {
     if (!validarSelecaoCTe('E'))
         return;
@@ -54,7 +54,7 @@ TRetornoManager CTeMotor::enviarLoteCTe(TQuery& selecao)
     return retorno;
 }
 
-void CTeMotor::Resolver(TQuery& selecao)
+void CTeMotor::gerenciaResolveCTe(TQuery& selecao)
 {
     nativo.RichProgresso.Clear();
     if (nativo.formaEmissaoAtualCTe().codigo != 1)
@@ -106,12 +106,12 @@ void CTeMotor::resolverUmCTe(int id, const QString& chave, const QString& numero
     }
 }
 
-void CTeMotor::ConsultarStatus()
+void CTeMotor::consultarStatusCTe()
 {
     Unavailable("a consulta do status do CT-e pelo motor local no gerenciador e-Doc");
 }
 
-void CTeMotor::AlterarModo(const QString& descricao)
+void CTeMotor::alterarModoCTe(const QString& descricao)
 {
     static const QMap<QString, cte::TModoOperacao> modos = {
         {"NORMAL", cte::moNormal}, {"FSDA", cte::moFSDA}, {"FS-DA", cte::moFSDA}, {"SVC-SP", cte::moSVCSP},
@@ -137,7 +137,7 @@ void CTeMotor::AlterarModo(const QString& descricao)
     }
 }
 
-void CTeMotor::Cancelar(TQuery&)
+void CTeMotor::confirmarCancelamentoCTe(TQuery&)
 {
     Unavailable("o cancelamento de CT-e pelo motor local no gerenciador e-Doc");
 }

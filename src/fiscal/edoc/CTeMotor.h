@@ -10,11 +10,11 @@ class CTeMotor final : public CTeServidor {
 public:
     explicit CTeMotor(TF_eDoc_Nativo& console);
 
-    void Enviar(TQuery& selecao) override;
-    void Resolver(TQuery& selecao) override;
-    void ConsultarStatus() override;
-    void AlterarModo(const QString& descricao) override;
-    void Cancelar(TQuery& selecao) override;
+    void gerenciaEnvioCTe(TQuery& selecao) override;
+    void gerenciaResolveCTe(TQuery& selecao) override;
+    void consultarStatusCTe() override;
+    void alterarModoCTe(const QString& descricao) override;
+    void confirmarCancelamentoCTe(TQuery& selecao) override;
     void ReenviarEmail(TQuery& selecao) override;
     void ExportarXml(TQuery& selecao) override;
 

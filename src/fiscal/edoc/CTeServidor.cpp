@@ -93,12 +93,12 @@ void CTeServidor::reselecionarCTe(TQuery& selecao)
 
 // Send
 
-void CTeServidor::Enviar(TQuery& selecao)
+void CTeServidor::gerenciaEnvioCTe(TQuery& selecao)
 {
     if (!validarSelecaoCTe('E'))
         return;
     if (!selecao.IsEmpty())
-        ConsultarStatus();
+        consultarStatusCTe();
     naSelecao(selecao, [&] {
         console.RichProgresso.Clear();
         enviarCTe(selecao);
@@ -391,7 +391,7 @@ void CTeServidor::descartarCTe(const QString& chave)
 
 // Resolve
 
-void CTeServidor::Resolver(TQuery& selecao)
+void CTeServidor::gerenciaResolveCTe(TQuery& selecao)
 {
     console.RichProgresso.Clear();
     if (console.formaEmissaoAtualCTe().codigo != 1)
@@ -400,7 +400,7 @@ void CTeServidor::Resolver(TQuery& selecao)
         if (!validarSelecaoCTe('R'))
             return;
         if (!selecao.IsEmpty())
-            ConsultarStatus();
+            consultarStatusCTe();
         for (TDataSet& cte : selecao) {
             resolverCTe(cte["ID_CTE"].AsInteger(), cte["CHAVE_ACESSO"].AsString());
             console.exibirLog({});
@@ -450,7 +450,7 @@ TRetornoManager CTeServidor::resolverCTe(int id, const QString& chave)
 
 // Status and mode
 
-void CTeServidor::ConsultarStatus()
+void CTeServidor::consultarStatusCTe()
 {
     if (!console.btnAtualiza.Enabled())
         return;
@@ -496,7 +496,7 @@ void CTeServidor::validarStatusCTe(QString texto)
     console.lblSefaz.SetCaption(antes("[Estatística]"));
 }
 
-void CTeServidor::AlterarModo(const QString& descricao)
+void CTeServidor::alterarModoCTe(const QString& descricao)
 {
     try {
         console.RichProgresso.Clear();
@@ -506,7 +506,7 @@ void CTeServidor::AlterarModo(const QString& descricao)
         console.servidor.validaException(resposta);
         console.exibirLog(resposta.section(console.servidor.Delimitador(), 1));
         if (console.comboModo.ItemIndex() != 1)
-            ConsultarStatus();
+            consultarStatusCTe();
         if (descricao.toUpper() != "FS-DA") {
             console.GroupMotivoContingencia.SetVisible(false);
             Inform("Modo de Emissão alterado com sucesso para " + descricao);
@@ -544,7 +544,7 @@ void CTeServidor::verificaSelecaoCancelamentoCTe(TQuery& selecao)
                "em Contigência SCAN ");
 }
 
-void CTeServidor::Cancelar(TQuery& selecao)
+void CTeServidor::confirmarCancelamentoCTe(TQuery& selecao)
 {
     verificaSelecaoCancelamentoCTe(selecao);
     if (!Confirm("Deseja realmente Cancelar esta(s) CTe(s)?"))
@@ -661,12 +661,25 @@ void CTeServidor::verificaSelecaoAutorizadaOuCancelada(TQuery& selecao, const QS
         Refuse("Atenção! Selecione uma CTe para prosseguir! ");
 }
 
-void CTeServidor::ReenviarEmail(TQuery& selecao)
+void CTeServidor::verificaSelecaoReenviarEmailCTe(TQuery& selecao)
 {
-    const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
     verificaSelecaoAutorizadaOuCancelada(selecao, "Para a(s) cte(s) ",
                                          " selecionada(s) não é permitido envio de email! Somente é permitido enviar "
                                          "e-mail de CTes Autorizadas ou Canceladas! ");
+}
+
+void CTeServidor::verificaSelecaoExportaXMLCTe(TQuery& selecao)
+{
+    verificaSelecaoAutorizadaOuCancelada(
+        selecao, "A(s) CTe(s) ",
+        " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de "
+        "CTes Autorizadas ou Canceladas! ");
+}
+
+void CTeServidor::ReenviarEmail(TQuery& selecao)
+{
+    const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
+    verificaSelecaoReenviarEmailCTe(selecao);
     if (!Confirm("Deseja reenviar o email da CTe?"))
         return;
     console.RichProgresso.Clear();

@@ -17,15 +17,15 @@ class OperacoesCTe {
 public:
     virtual ~OperacoesCTe() = default;
     /// "Envia" of the ticked CT-e.
-    virtual void Enviar(TQuery& selecao) = 0;
+    virtual void gerenciaEnvioCTe(TQuery& selecao) = 0;
     /// "Resolve" of the ticked CT-e still in processing.
-    virtual void Resolver(TQuery& selecao) = 0;
+    virtual void gerenciaResolveCTe(TQuery& selecao) = 0;
     /// "Atualiza": the status of the service.
-    virtual void ConsultarStatus() = 0;
+    virtual void consultarStatusCTe() = 0;
     /// The mode chosen in the combo, by its description ("Normal", "FS-DA", "SVC-RS", "SVC-SP").
-    virtual void AlterarModo(const QString& descricao) = 0;
+    virtual void alterarModoCTe(const QString& descricao) = 0;
     /// "Cancela" of the ticked authorised CT-e, with the cancellation dialog's justification.
-    virtual void Cancelar(TQuery& selecao) = 0;
+    virtual void confirmarCancelamentoCTe(TQuery& selecao) = 0;
     /// "Reenvia Email" of the ticked authorised or cancelled CT-e, to each invoicing address of their takers.
     virtual void ReenviarEmail(TQuery& selecao) = 0;
     /// "Exporta XML" of the ticked authorised or cancelled CT-e, into a folder that the user chooses.
@@ -36,17 +36,19 @@ class CTeServidor : public OperacoesCTe {
 public:
     explicit CTeServidor(TF_eDoc& console) : console(console) {}
 
-    void Enviar(TQuery& selecao) override;
-    void Resolver(TQuery& selecao) override;
-    void ConsultarStatus() override;
-    void AlterarModo(const QString& descricao) override;
-    void Cancelar(TQuery& selecao) override;
+    void gerenciaEnvioCTe(TQuery& selecao) override;
+    void gerenciaResolveCTe(TQuery& selecao) override;
+    void consultarStatusCTe() override;
+    void alterarModoCTe(const QString& descricao) override;
+    void confirmarCancelamentoCTe(TQuery& selecao) override;
     void ReenviarEmail(TQuery& selecao) override;
     void ExportarXml(TQuery& selecao) override;
 
     /// Refuses, and ends the run, unless every CT-e is authorised or cancelled; the refused ones' numbers go between
     /// `inicio` and `fim`.
     static void verificaSelecaoAutorizadaOuCancelada(TQuery& selecao, const QString& inicio, const QString& fim);
+    static void verificaSelecaoReenviarEmailCTe(TQuery& selecao);
+    static void verificaSelecaoExportaXMLCTe(TQuery& selecao);
     void gerenciaReenvioEmailsCte(TQuery& selecao);
     void enviarEmailCTe(const QString& chave, const QString& destinatario, const QString& numero,
                         const Variant& id_entidade);

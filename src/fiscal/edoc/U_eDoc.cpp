@@ -491,7 +491,7 @@ void TF_eDoc::comboModoChange()
         return;
     }
     if (!abaMDFeAtiva() && abaCTeAtiva()) {
-        CTe().AlterarModo(formaEmissaoAtualCTe().descricao);
+        CTe().alterarModoCTe(formaEmissaoAtualCTe().descricao);
         modoAnterior = escolhido;
         return;
     }
@@ -664,7 +664,7 @@ OperacoesCTe& TF_eDoc::CTe()
 void TF_eDoc::enviarFacade()
 {
     if (!abaMDFeAtiva() && abaCTeAtiva())
-        return CTe().Enviar(selecionarCTe());
+        return CTe().gerenciaEnvioCTe(selecionarCTe());
     SomenteNFe("o envio");
     estrada->Enviar(selecionarNFe());
     if (!TabSheetRomaneio.IsCurrent())
@@ -676,7 +676,7 @@ void TF_eDoc::enviarFacade()
 void TF_eDoc::resolverFacade()
 {
     if (!abaMDFeAtiva() && abaCTeAtiva())
-        return CTe().Resolver(selecionarCTe());
+        return CTe().gerenciaResolveCTe(selecionarCTe());
     SomenteNFe("a resolução");
     resolverNFeFacade(selecionarNFe());
 }
@@ -767,7 +767,7 @@ void TF_eDoc::AtualizaStatus()
 void TF_eDoc::atualizarStatusFacade()
 {
     if (!abaMDFeAtiva() && abaCTeAtiva())
-        return CTe().ConsultarStatus();
+        return CTe().consultarStatusCTe();
     SomenteNFe("a consulta do status");
     const QString modo = formaEmissaoAtual().descricao;
     if (!btnAtualiza.Enabled() || modo == "FS-DA" || modo == "EPEC")
@@ -779,7 +779,7 @@ void TF_eDoc::atualizarStatusFacade()
 void TF_eDoc::cancelarFacade()
 {
     if (!abaMDFeAtiva() && abaCTeAtiva())
-        return CTe().Cancelar(selecionarCTe());
+        return CTe().confirmarCancelamentoCTe(selecionarCTe());
     SomenteNFe("o cancelamento");
     cancelarNFeFacade(*this);
 }

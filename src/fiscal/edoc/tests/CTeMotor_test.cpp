@@ -88,11 +88,11 @@ TEST_F(CTeMotorTeste, AResolveAppliesWhatTheAuthorityHoldsAndAModeChangeReachesT
             << tela.RichProgresso.Text().toStdString();
 
         user.Expect("Modo de Emissão alterado com sucesso para Contingência SVC-RS\rInforme o Motivo da Contingência.");
-        tela.CTe().AlterarModo("SVC-RS");
+        tela.CTe().alterarModoCTe("SVC-RS");
         EXPECT_EQ(console.kitCTe.ModoOperacao(), cte::moSVCRS);
         EXPECT_TRUE(tela.GroupMotivoContingencia.Visible());
         user.Expect("Modo de Emissão alterado com sucesso para Normal");
-        tela.CTe().AlterarModo("Normal");
+        tela.CTe().alterarModoCTe("Normal");
         EXPECT_EQ(console.kitCTe.ModoOperacao(), cte::moNormal);
         user.Close(tela);
     });

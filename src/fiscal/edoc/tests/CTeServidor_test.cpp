@@ -227,7 +227,7 @@ TEST_F(CTeServidorTeste, TheStatusSetsTheModeAndAModeChangeReachesTheServer)
         EXPECT_TRUE(tela.GroupMotivoContingencia.Visible());
 
         user.Expect("Modo de Emissão alterado com sucesso para SVC-RS");
-        operacoes.AlterarModo("SVC-RS");
+        operacoes.alterarModoCTe("SVC-RS");
     });
     bool pedido = false;
     for (const PeerRequest& r : servicos.servidor->Requisicoes())
