@@ -66,6 +66,28 @@ void gerarTx2ReferenciasNFe(QStringList& lista, int id_nota)
     }
 }
 
+/// Where an export leaves the country, straight into the note.
+void gerarTx2ExportacaoNFe(QStringList& lista, int id_nota)
+{
+    const auto exportacao = CriaQuery(sql::Q_TagsNFeExportacao, {{"id_nota", id_nota}});
+    if (!exportacao.IsEmpty())
+        adicionarCamposTx2(lista, exportacao);
+}
+
+/// The observation for the taxpayer, straight into the note.
+void gerarTx2ObservacaoContribuinte(QStringList& lista, int id_nota)
+{
+    const auto observacao = CriaQuery(sql::Q_ObsCont, {{"id_nota", id_nota}});
+    if (!observacao.IsEmpty())
+        adicionarCamposTx2(lista, observacao);
+}
+
+void gerarTx2AutorizacaoXml(QStringList& lista, int id_nota)
+{
+    auto autorizados = CriaQuery(sql::Q_TagsNFeAutorizaXML, {{"id_nota", id_nota}});
+    adicionarGruposTx2(lista, "AUTXML", autorizados);
+}
+
 /// The indirect exports of an item, each under the item's drawback number; a drawback number alone makes a group
 /// of its own.
 void gerarTx2ExportacaoItem(QStringList& lista, const Variant& id_item)
@@ -283,6 +305,9 @@ void montarTx2NFe(TNFe& nota, const ContextoTx2& contexto)
             adicionarCamposTx2(nota.NFe, linha);
             gerarTx2ReferenciasNFe(nota.NFe, nota.id_nota);
             montarCobrancaTx2NFe(nota.NFe, nota.id_nota);
+            gerarTx2ExportacaoNFe(nota.NFe, nota.id_nota);
+            gerarTx2ObservacaoContribuinte(nota.NFe, nota.id_nota);
+            gerarTx2AutorizacaoXml(nota.NFe, nota.id_nota);
         }
     }
     montarItensTx2NFe(nota.NFe, nota.id_nota, empresa, contexto);

@@ -264,6 +264,41 @@ TEST_F(Tx2NFe, ReferencesExportsAndACardSoldThroughAnIntermediaryConvertToANoteT
         EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString();
 }
 
+TEST_F(Tx2NFe, TheExportPlaceTheTaxpayersObservationAndTheXmlDownloadersConvertToANoteTheSchemaAccepts)
+{
+    REQUIRE_SHARED("fiscal");
+    EmProcessamento();
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET UF_EMBARQUE = 'SP', LOCAL_EMBARQUE = 'Porto de Santos', "
+        "OBS_CONTRIBUINTE_CAMPO = 'Pedido', OBS_CONTRIBUINTE_TEXTO = 'PC-7781' WHERE ID_NOTA_FISCAL = :ID",
+        {{"ID", nota.id_nota}});
+    // The accountant's firm and its partner may download the company's notes.
+    Sql("INSERT INTO TALVO_NFE.AUTORIZACAO_XML (ID_AUTORIZACAO_XML, CODIGO_EMPRESA, CPF_CNPJ) "
+        "SELECT 1, 1, '33.728.146/0001-07' FROM DUAL UNION ALL SELECT 2, 1, '318.402.765-17' FROM DUAL");
+
+    montarTx2NFe(nota, contexto);
+    const QStringList& linhas = nota.NFe;
+    EXPECT_EQ(nota.NFe.Value("UFSAIDAPAIS_ZA02"), "SP");
+    EXPECT_EQ(nota.NFe.Value("XLOCEXPORTA_ZA03"), "Porto de Santos");
+    EXPECT_EQ(nota.NFe.Value("XCAMPO_Z05"), "Pedido");
+    EXPECT_EQ(linhas.mid(linhas.indexOf("INCLUIRPARTE=AUTXML"), 6),
+              (QStringList{"INCLUIRPARTE=AUTXML", "CNPJ_GA02=33728146000107", "SALVARPARTE=AUTXML",
+                           "INCLUIRPARTE=AUTXML", "CPF_GA03=31840276517", "SALVARPARTE=AUTXML"}));
+
+    TrustPeers();
+    SefazLocal sefaz{SharedPath("fiscal/schemas/nfe")};
+    TKitNFe nfe;
+    nfe.LoadConfig(sefaz.Instalar(TestPath("nfe"), CnpjDoEmitente, "SP", SenhaDoCertificado));
+    const QString arquivo = TestPath("nota.xml");
+    WriteFile(arquivo, nfe.AssinarNota(nfe.ConverterLoteParaXml(textoParaConversor(linhas))).toUtf8());
+    EXPECT_TRUE(XmllintAceita(arquivo, "nfe_v4.00.xsd"));
+    const QString xml = QString::fromUtf8(ReadFile(arquivo));
+    for (const QString& trecho :
+         QStringList{"<autXML><CNPJ>33728146000107</CNPJ></autXML><autXML><CPF>31840276517</CPF></autXML>",
+                     "<obsCont xCampo=\"Pedido\"><xTexto>PC-7781</xTexto></obsCont>",
+                     "<exporta><UFSaidaPais>SP</UFSaidaPais><xLocExporta>Porto de Santos</xLocExporta></exporta>"})
+        EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString() << "\n" << xml.toStdString();
+}
+
 TEST_F(Tx2NFe, TheIntermediaryLineGoesBeforeTheTechnicalNoteAppliesAndNewPaymentCodesAreRefused)
 {
     EmProcessamento();
