@@ -109,16 +109,49 @@ void gerarTx2ExportacaoItem(QStringList& lista, const Variant& id_item)
               << "nDraw_I51=" + drawback << "SALVARPARTE=detExport";
 }
 
+/// The item's import declaration, with its additions inside it.
+void gerarTx2DeclaracaoImportacao(QStringList& lista, const Variant& id_item)
+{
+    const auto declaracao = CriaQuery(sql::Q_TagsNFeItemDI, {{"id_item_nota", id_item}});
+    if (declaracao.IsEmpty())
+        return;
+    lista << "INCLUIRPARTE=DI";
+    adicionarCamposTx2(lista, declaracao);
+    auto adicoes = CriaQuery(sql::Q_TagsNFeItemDIAdicoes, {{"id_item_nota_di", declaracao["ID_ITEM_NOTA_SAIDA_DI"]}});
+    adicionarGruposTx2(lista, "ADI", adicoes);
+    lista << "SALVARPARTE=DI";
+}
+
+void gerarTx2CreditoPresumido(QStringList& lista, const Variant& id_item, const NamedValues& vigencia)
+{
+    NamedValues valores = vigencia;
+    valores.push_back({"id_item_nota", id_item});
+    auto credito = CriaQuery(sql::Q_TagsNFeItemCredPresumido, valores);
+    adicionarGruposTx2(lista, "I05G", credito);
+}
+
+void gerarTx2OrigemCombustivel(QStringList& lista, const Variant& id_item)
+{
+    auto origens = CriaQuery(sql::Q_TagsNFeItemIndicadorOrigemCombustivel, {{"id_item_nota", id_item}});
+    adicionarGruposTx2(lista, "LA18", origens);
+}
+
 void montarItensTx2NFe(QStringList& lista, int id_nota, int empresa, const ContextoTx2& contexto)
 {
-    auto itens = CriaQuery(sql::Q_TagsNFeItem, {{"id_nota_fiscal", id_nota},
-                                                {"MODELO_DOC", modeloDocumentoNota(id_nota)},
-                                                {"AMBIENTE", LetraAmbiente(contexto.ambiente)},
-                                                {"EMPRESA", empresa}});
+    // What the technical notes' dates are read with.
+    const NamedValues vigencia = {{"MODELO_DOC", modeloDocumentoNota(id_nota)},
+                                  {"AMBIENTE", LetraAmbiente(contexto.ambiente)},
+                                  {"EMPRESA", empresa}};
+    NamedValues valores = vigencia;
+    valores.push_back({"id_nota_fiscal", id_nota});
+    auto itens = CriaQuery(sql::Q_TagsNFeItem, valores);
     for (TDataSet& item : itens) {
         lista << "INCLUIRITEM";
         adicionarCamposTx2(lista, item);
+        gerarTx2DeclaracaoImportacao(lista, item["CHAVE"]);
+        gerarTx2CreditoPresumido(lista, item["CHAVE"], vigencia);
         gerarTx2ExportacaoItem(lista, item["CHAVE"]);
+        gerarTx2OrigemCombustivel(lista, item["CHAVE"]);
         lista << "SALVARITEM";
     }
 }
