@@ -98,6 +98,19 @@ struct Tx2NFe : ScreenTest {
             .split('|');
     }
 
+    /// The text converted and signed by the NF-e engine, judged by the authority's schema; the XML it became.
+    QString Convertido(const QString& texto)
+    {
+        TrustPeers();
+        SefazLocal sefaz{SharedPath("fiscal/schemas/nfe")};
+        TKitNFe nfe;
+        nfe.LoadConfig(sefaz.Instalar(TestPath("nfe"), CnpjDoEmitente, "SP", SenhaDoCertificado));
+        const QString arquivo = TestPath("nota.xml");
+        WriteFile(arquivo, nfe.AssinarNota(nfe.ConverterLoteParaXml(texto)).toUtf8());
+        EXPECT_TRUE(XmllintAceita(arquivo, "nfe_v4.00.xsd"));
+        return QString::fromUtf8(ReadFile(arquivo));
+    }
+
     QStringList Linhas(const QString& consulta)
     {
         TQuery q(consulta);
@@ -182,13 +195,7 @@ TEST_F(Tx2NFe, TheLocalConsolesTextConvertsToANoteTheSchemaAccepts)
          {"ignorarmodo", "IMPRESSORA", "EmailDestinatario", "EmailCCo", "Assunto", "Texto", "AnexaPDF"})
         EXPECT_FALSE(texto.contains(instrucao + "=")) << instrucao;
 
-    TrustPeers();
-    SefazLocal sefaz{SharedPath("fiscal/schemas/nfe")};
-    TKitNFe nfe;
-    nfe.LoadConfig(sefaz.Instalar(TestPath("nfe"), CnpjDoEmitente, "SP", SenhaDoCertificado));
-    const QString arquivo = TestPath("nota.xml");
-    WriteFile(arquivo, nfe.AssinarNota(nfe.ConverterLoteParaXml(texto)).toUtf8());
-    EXPECT_TRUE(XmllintAceita(arquivo, "nfe_v4.00.xsd"));
+    Convertido(texto);
 }
 
 TEST_F(Tx2NFe, ReferencesExportsAndACardSoldThroughAnIntermediaryConvertToANoteTheSchemaAccepts)
@@ -250,14 +257,7 @@ TEST_F(Tx2NFe, ReferencesExportsAndACardSoldThroughAnIntermediaryConvertToANoteT
                            "SALVARPARTE=YA", "INCLUIRPARTE=YB", "CNPJ_YB02=15436940000103",
                            "IDCADINTTRAN_YB03=FRIGOJATOBA", "SALVARPARTE=YB"}));
 
-    TrustPeers();
-    SefazLocal sefaz{SharedPath("fiscal/schemas/nfe")};
-    TKitNFe nfe;
-    nfe.LoadConfig(sefaz.Instalar(TestPath("nfe"), CnpjDoEmitente, "SP", SenhaDoCertificado));
-    const QString arquivo = TestPath("nota.xml");
-    WriteFile(arquivo, nfe.AssinarNota(nfe.ConverterLoteParaXml(textoParaConversor(linhas))).toUtf8());
-    EXPECT_TRUE(XmllintAceita(arquivo, "nfe_v4.00.xsd"));
-    const QString xml = QString::fromUtf8(ReadFile(arquivo));
+    const QString xml = Convertido(textoParaConversor(linhas));
     for (const QString& trecho : QStringList{
              "<NFref><refNFe>" + devolvida + "</refNFe></NFref>", "<detExport><nDraw>20260001234</nDraw></detExport>",
              "<infIntermed><CNPJ>15436940000103</CNPJ><idCadIntTran>FRIGOJATOBA</idCadIntTran>"})
@@ -284,14 +284,7 @@ TEST_F(Tx2NFe, TheExportPlaceTheTaxpayersObservationAndTheXmlDownloadersConvertT
               (QStringList{"INCLUIRPARTE=AUTXML", "CNPJ_GA02=33728146000107", "SALVARPARTE=AUTXML",
                            "INCLUIRPARTE=AUTXML", "CPF_GA03=31840276517", "SALVARPARTE=AUTXML"}));
 
-    TrustPeers();
-    SefazLocal sefaz{SharedPath("fiscal/schemas/nfe")};
-    TKitNFe nfe;
-    nfe.LoadConfig(sefaz.Instalar(TestPath("nfe"), CnpjDoEmitente, "SP", SenhaDoCertificado));
-    const QString arquivo = TestPath("nota.xml");
-    WriteFile(arquivo, nfe.AssinarNota(nfe.ConverterLoteParaXml(textoParaConversor(linhas))).toUtf8());
-    EXPECT_TRUE(XmllintAceita(arquivo, "nfe_v4.00.xsd"));
-    const QString xml = QString::fromUtf8(ReadFile(arquivo));
+    const QString xml = Convertido(textoParaConversor(linhas));
     for (const QString& trecho :
          QStringList{"<autXML><CNPJ>33728146000107</CNPJ></autXML><autXML><CPF>31840276517</CPF></autXML>",
                      "<obsCont xCampo=\"Pedido\"><xTexto>PC-7781</xTexto></obsCont>",
@@ -359,14 +352,7 @@ TEST_F(Tx2NFe, AnImportedItemCarriesItsDeclarationWithItsAdditionsAndItsPresumed
     // Without the fuel, which a meat packer's product does not declare, the note is what the schema describes.
     Sql("DELETE FROM TALVO_MAT.ITEM_NOTA_SAIDA_ORIGEM_COMB");
     montarTx2NFe(nota, contexto);
-    TrustPeers();
-    SefazLocal sefaz{SharedPath("fiscal/schemas/nfe")};
-    TKitNFe nfe;
-    nfe.LoadConfig(sefaz.Instalar(TestPath("nfe"), CnpjDoEmitente, "SP", SenhaDoCertificado));
-    const QString arquivo = TestPath("nota.xml");
-    WriteFile(arquivo, nfe.AssinarNota(nfe.ConverterLoteParaXml(textoParaConversor(nota.NFe))).toUtf8());
-    EXPECT_TRUE(XmllintAceita(arquivo, "nfe_v4.00.xsd"));
-    const QString xml = QString::fromUtf8(ReadFile(arquivo));
+    const QString xml = Convertido(textoParaConversor(nota.NFe));
     for (const QString& trecho :
          QStringList{"<gCred><cCredPresumido>SP000207</cCredPresumido><pCredPresumido>12.5000</pCredPresumido>",
                      "<cExportador>FRIGOURUGUAY</cExportador><adi><nAdicao>1</nAdicao><nSeqAdic>1</nSeqAdic>"})
