@@ -2,8 +2,11 @@
 
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/U_eDoc.h"
+#include "frame/U_TALVO.h"
+#include "frame/rotinas/Rotinas.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
+#include "platform/core/Format.h"
 #include "platform/data/Query.h"
 
 #include <QMap>
@@ -137,9 +140,28 @@ void CTeMotor::alterarModoCTe(const QString& descricao)
     }
 }
 
-void CTeMotor::confirmarCancelamentoCTe(TQuery&)
+bool CTeMotor::enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data)
 {
-    Unavailable("o cancelamento de CT-e pelo motor local no gerenciador e-Doc");
+    const QString chave = cte["CHAVE_ACESSO"].AsString();
+    const TDateTime agora = DataHoraServidor();
+    const QString momento =
+        FormatDateTime("yyyy-mm-dd", agora) + "T" + FormatDateTime("hh:nn:ss", agora) + cte["FUSO"].AsString();
+    const QString resposta = nativo.kitCTe.CancelarCTEvento(
+        chave, cte["NUMERO_PROTOCOLO"].AsString(), TextoEmUmaLinha(DadosCancelamentoNFe.justificativa), momento, "1");
+    TRetornoManager evento;
+    lerRetornoEvento(resposta, evento);
+    if (evento.situacao != "101" && evento.situacao != "135") {
+        erroCancelamento = evento.descricaoSituacao;
+        nativo.exibirLog({}, Color::Green);
+        nativo.exibirLog(evento.descricaoSituacao, Color::Red);
+        return false;
+    }
+    registrarCancelamentoCTe(evento.protocoloCancelamento, evento.situacao, evento.descricaoSituacao,
+                             cte["ID_CTE"].AsInteger());
+    const QString arquivo = nativo.kitCTe.DiretorioXmlTomadorServico() + chave + "-can.xml";
+    xml = FileExists(arquivo) ? ReadTextFile(arquivo, Encoding::Utf8) : resposta;
+    data = evento.dataCancelamento;
+    return true;
 }
 
 void CTeMotor::ReenviarEmail(TQuery&)

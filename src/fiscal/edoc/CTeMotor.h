@@ -14,7 +14,6 @@ public:
     void gerenciaResolveCTe(TQuery& selecao) override;
     void consultarStatusCTe() override;
     void alterarModoCTe(const QString& descricao) override;
-    void confirmarCancelamentoCTe(TQuery& selecao) override;
     void ReenviarEmail(TQuery& selecao) override;
     void ExportarXml(TQuery& selecao) override;
 
@@ -28,6 +27,8 @@ public:
     void resolverUmCTe(int id, const QString& chave, const QString& numero);
 
 private:
+    /// The cancellation event through the engine; a refusal is logged, and the database's cancellation undone.
+    bool enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data) override;
     /// The engine keeps nothing beyond the file that its send wrote.
     QString xmlGuardado(const QString&) override { return {}; }
 

@@ -346,9 +346,13 @@ void CTeServidor::setarSituacaoCTeDenegado(int id)
 void CTeServidor::setarSituacaoCTeCancelado(int id, const QString& chave, const QString& tipo)
 {
     const TRetornoManager consulta = consultarCTe(chave, id);
-    const QString xml = consultarXmlCancelamentoCTe(chave);
-    Banco(sql::SetaCanceladoCTe, {{"XML", xml}, {"DATA", consulta.dataCancelamento}, {"ID", id}},
-          "Problemas ao setar a CTe Cancelado\r");
+    setarSituacaoCTeCancelado(id, chave, tipo, consultarXmlCancelamentoCTe(chave), consulta.dataCancelamento);
+}
+
+void CTeServidor::setarSituacaoCTeCancelado(int id, const QString&, const QString& tipo, const QString& xml,
+                                            const QString& data)
+{
+    Banco(sql::SetaCanceladoCTe, {{"XML", xml}, {"DATA", data}, {"ID", id}}, "Problemas ao setar a CTe Cancelado\r");
     if (tipo == "R")
         Banco(sql::CancelarCTeBanco, {{"ID", id}, {"TIPO", "C"}}, "Problemas ao setar a CTe Cancelado\r");
 }
@@ -604,17 +608,12 @@ void CTeServidor::cancelarCTe(int id_cte)
         }
         console.exibirLog("Carregando dados Cancelamento...");
         console.exibirLog("Recebendo Retorno...");
-        // Every value goes URL-encoded and the justification as one line, so that no "&", "=", "+" or line break
-        // of the user's text starts another field of the request.
-        const QString resposta = console.servidor.Post(QString(Raiz) + "cancela",
-                                                       {{"ChaveNota", chave},
-                                                        {"Justificativa", TextoEmUmaLinha(justificativa)},
-                                                        {"fuso", cte["FUSO"].AsString()},
-                                                        {"CNPJ", cte["CNPJ"].AsString()},
-                                                        {"Grupo", console.Q_Parametros["EDOC_GRUPO"].AsString()}});
-        console.servidor.validaException(resposta);
-        validaRetornoCancelamentoCTe(resposta, id_cte);
+        QString xml, data;
+        // A refusal that the way to the authority only logs undoes the database's cancellation as well.
+        if (!enviarCancelamentoCTe(cte, xml, data))
+            return;
         transacao.Commit();
+        setarSituacaoCTeCancelado(id_cte, chave, "N", xml, data);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
@@ -623,24 +622,48 @@ void CTeServidor::cancelarCTe(int id_cte)
                       "campo \"Progresso\" !");
         throw;
     }
-    setarSituacaoCTeCancelado(id_cte, chave, "N");
+}
+
+bool CTeServidor::enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data)
+{
+    const QString chave = cte["CHAVE_ACESSO"].AsString();
+    // Every value goes URL-encoded and the justification as one line, so that no "&", "=", "+" or line break of the
+    // user's text starts another field of the request.
+    const QString resposta = console.servidor.Post(
+        QString(Raiz) + "cancela", {{"ChaveNota", chave},
+                                    {"Justificativa", TextoEmUmaLinha(DadosCancelamentoNFe.justificativa)},
+                                    {"fuso", cte["FUSO"].AsString()},
+                                    {"CNPJ", cte["CNPJ"].AsString()},
+                                    {"Grupo", console.Q_Parametros["EDOC_GRUPO"].AsString()}});
+    console.servidor.validaException(resposta);
+    validaRetornoCancelamentoCTe(resposta, cte["ID_CTE"].AsInteger());
+    // The server keeps the event and its moment.
+    xml = consultarXmlCancelamentoCTe(chave);
+    data = consultarCTe(chave, cte["ID_CTE"].AsFloat()).dataCancelamento;
+    return true;
 }
 
 QString CTeServidor::validaRetornoCancelamentoCTe(const QString& retorno, int id_cte)
 {
     const QStringList campos = console.servidor.Campos(retorno);
     const QString codigo = campos.value(1).trimmed();
-    erroCancelamento = campos.value(2);
+    registrarCancelamentoCTe(campos.value(0), codigo, campos.value(2), id_cte);
+    return codigo;
+}
+
+void CTeServidor::registrarCancelamentoCTe(const QString& protocolo, const QString& codigo, const QString& mensagem,
+                                           int id_cte)
+{
+    erroCancelamento = mensagem;
     if (codigo != "101" && codigo != "135")
         throw Exception(erroCancelamento);
     TQuery(sql::RegistraCancelamentoCTe)
-        .ExecSQL({{"PROTOCOLO", campos.value(0)},
+        .ExecSQL({{"PROTOCOLO", protocolo},
                   {"JUSTIFICATIVA", DadosCancelamentoNFe.justificativa},
                   {"USUARIO", UsuarioBanco().trimmed()},
                   {"ID", id_cte}});
     console.exibirLog({}, Color::Green);
     console.exibirLog(erroCancelamento, Color::Green);
-    return codigo;
 }
 
 // E-mail and XML

@@ -85,10 +85,18 @@ public:
     void setarSituacaoCTeAutorizado(const TRetornoManager& retorno);
     void setarSituacaoCTeDigitacao(int id);
     void setarSituacaoCTeDenegado(int id);
-    /// With `tipo` "R" the database's cancellation of the CT-e follows.
+    /// With `tipo` "R" the database's cancellation of the CT-e follows. The event and its moment are asked of the way
+    /// to the authority, or given; an empty event keeps the one stored.
     void setarSituacaoCTeCancelado(int id, const QString& chave, const QString& tipo);
+    void setarSituacaoCTeCancelado(int id, const QString& chave, const QString& tipo, const QString& xml,
+                                   const QString& data);
+    /// The accepted cancellation's protocol recorded on the CT-e; a code other than 101 and 135 raises the message.
+    void registrarCancelamentoCTe(const QString& protocolo, const QString& codigo, const QString& mensagem, int id_cte);
 
 protected:
+    /// Asks the authority's way to cancel the CT-e of `cte` (a row of `Q_CancelamentoCTe`) and records its answer;
+    /// false when the refusal was only logged. The event and its moment come back in `xml` and `data`.
+    virtual bool enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data);
     /// Runs an operation on the selection; its failure ticks the selection again and is logged in red.
     void naSelecao(TQuery& selecao, const std::function<void()>& operacao);
     /// The authorised XML that the way to the authority keeps of a CT-e whose answer brought none.

@@ -3,6 +3,7 @@
 
 #include "componentes/cte/CTeUtils.h"
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocCancelamento.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/sefaz/CteLocal.h"
 #include "platform/core/Files.h"
@@ -99,4 +100,26 @@ TEST_F(CTeMotorTeste, AResolveAppliesWhatTheAuthorityHoldsAndAModeChangeReachesT
     console.gerenciarViagem();
     EXPECT_EQ(Coluna("SITUACAO"), "A");
     EXPECT_FALSE(Coluna("NUMERO_PROTOCOLO").isEmpty());
+}
+
+TEST_F(CTeMotorTeste, TheCancellationEventGoesThroughTheEngineAndTheCTeEndsCancelled)
+{
+    TF_eDoc_Nativo& console = Console();
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        user.Expect("Deseja realmente Cancelar esta(s) CTe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, "Frete lancado em duplicidade");
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(tela.btnCancela);
+        EXPECT_FALSE(tela.RichProgresso.Text().contains("Exception")) << tela.RichProgresso.Text().toStdString();
+        user.Close(tela);
+    });
+    console.gerenciarViagem();
+    EXPECT_EQ(Coluna("SITUACAO"), "C");
+    EXPECT_FALSE(Coluna("NUMERO_PROTOCOLO_CANCELAMENTO").isEmpty());
+    EXPECT_EQ(Coluna("JUSTIFICATIVA_CANCELAMENTO"), "Frete lancado em duplicidade");
+    EXPECT_TRUE(Coluna("XML_CANCELAMENTO").contains("110111")) << Coluna("XML_CANCELAMENTO").left(300).toStdString();
+    EXPECT_FALSE(Coluna("DATA_CANCELAMENTO").isEmpty());
 }
