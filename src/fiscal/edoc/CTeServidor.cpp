@@ -3,6 +3,7 @@
 #include "fiscal/edoc/CTeServidor.sql.h"
 
 #include "fiscal/edoc/CancelamentoNFe.h"
+#include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
 #include "fiscal/edoc/U_eDoc_estrada.h"
@@ -92,16 +93,23 @@ void CTeServidor::reselecionarCTe(TQuery& selecao)
 
 // Send
 
-void CTeServidor::Enviar(TQuery& selecao)
+void CTeServidor::gerenciaEnvioCTe(TQuery& selecao)
 {
     if (!validarSelecaoCTe('E'))
         return;
     if (!selecao.IsEmpty())
-        ConsultarStatus();
-    try {
+        consultarStatusCTe();
+    naSelecao(selecao, [&] {
         console.RichProgresso.Clear();
         enviarCTe(selecao);
         console.exibirLog({});
+    });
+}
+
+void CTeServidor::naSelecao(TQuery& selecao, const std::function<void()>& operacao)
+{
+    try {
+        operacao();
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
@@ -199,7 +207,8 @@ void CTeServidor::enviarLote(TQuery& selecao, TRetornoManager& retorno)
     }
 }
 
-void CTeServidor::enviarUmPorUm(TQuery& selecao, TRetornoManager& retorno)
+void CTeServidor::paraCadaMarcado(TQuery& selecao, bool paraMotor,
+                                  const std::function<void(TCTe&, const QString&, const TStringList&)>& enviar)
 {
     const bool viagem = console.TabSheetViagem.TabVisible() && console.TabSheetViagem.IsCurrent();
     for (const GridRow& marcada : (viagem ? console.GridViagem : console.GridCTe).Rows()) {
@@ -210,18 +219,31 @@ void CTeServidor::enviarUmPorUm(TQuery& selecao, TRetornoManager& retorno)
             continue;
         TCTe cte{.id_cte = static_cast<int>(selecao["ID_CTE"].AsInteger()),
                  .chave_acesso = selecao["CHAVE_ACESSO"].AsString()};
-        const QString nct = selecao["NUMERO_DOCUMENTO"].AsString();
+        const QString numero = selecao["NUMERO_DOCUMENTO"].AsString();
         TStringList texto{"Formato=tx2"};
-        if (validarTagsCTe(cte.chave_acesso, cte.id_cte, log())) {
+        const bool valido = validarTagsCTe(cte.chave_acesso, cte.id_cte, log());
+        if (valido) {
             prepararCTe(cte);
-            texto << cte.CTe;
-            console.exibirLog("CTe " + nct + " enviado a SEFAZ.");
-            console.exibirLog("CTe " + nct + " aguardando retorno da SEFAZ");
+            // The lines meant for the document server are not the engine's.
+            if (paraMotor)
+                texto << textoParaConversor(cte.CTe).split("\r\n", Qt::SkipEmptyParts);
+            else
+                texto << cte.CTe;
+            console.exibirLog("CTe " + numero + " enviado a SEFAZ.");
         }
+        if (valido || paraMotor)
+            console.exibirLog("CTe " + numero + " aguardando retorno da SEFAZ");
+        enviar(cte, numero, texto);
+    }
+}
+
+void CTeServidor::enviarUmPorUm(TQuery& selecao, TRetornoManager& retorno)
+{
+    paraCadaMarcado(selecao, false, [&](TCTe& cte, const QString&, const TStringList& texto) {
         console.servidor.validaException(console.servidor.Post(QString(Raiz) + "envia", {{"arquivo", texto.Text()}}));
         retorno = consultarCTe(cte.chave_acesso, cte.id_cte);
         if (retorno.situacao != "A")
-            continue;
+            return;
         try {
             atualizarSituacaoCTe(retorno, false);
             exibirResultadoCTe(retorno);
@@ -235,7 +257,7 @@ void CTeServidor::enviarUmPorUm(TQuery& selecao, TRetornoManager& retorno)
             }
             console.exibirLog(Texto(erro), Color::Red);
         }
-    }
+    });
 }
 
 // Answers
@@ -261,20 +283,24 @@ void CTeServidor::atualizarSituacaoCTe(const TRetornoManager& retorno, bool reso
 void CTeServidor::gravarXmlCTe(const TRetornoManager& retorno)
 {
     QString xml = retorno.xmlDestinatario;
-    if (xml.isEmpty()) {
-        try {
-            xml = console.servidor.Get(QString(Raiz) + "xml?ChaveNota=" + retorno.chaveAcesso);
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception&) {
-            xml.clear();
-        }
-    }
+    if (xml.isEmpty())
+        xml = xmlGuardado(retorno.chaveAcesso);
     // An error reply never takes the place of the XML that an earlier answer stored.
     xml = xmlAposResposta(xml, SelectValue(sql::XmlGravadoCTe, {{"ID", retorno.id_documento}}).AsString());
     if (xml.isEmpty())
         return;
     Banco(sql::GravaXmlCTe, {{"XML", xml}, {"ID", retorno.id_documento}}, "Problemas ao setar o XML no CTe!\r");
+}
+
+QString CTeServidor::xmlGuardado(const QString& chave)
+{
+    try {
+        return console.servidor.Get(QString(Raiz) + "xml?ChaveNota=" + chave);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 void CTeServidor::exibirResultadoCTe(const TRetornoManager& r)
@@ -320,9 +346,13 @@ void CTeServidor::setarSituacaoCTeDenegado(int id)
 void CTeServidor::setarSituacaoCTeCancelado(int id, const QString& chave, const QString& tipo)
 {
     const TRetornoManager consulta = consultarCTe(chave, id);
-    const QString xml = consultarXmlCancelamentoCTe(chave);
-    Banco(sql::SetaCanceladoCTe, {{"XML", xml}, {"DATA", consulta.dataCancelamento}, {"ID", id}},
-          "Problemas ao setar a CTe Cancelado\r");
+    setarSituacaoCTeCancelado(id, chave, tipo, consultarXmlCancelamentoCTe(chave), consulta.dataCancelamento);
+}
+
+void CTeServidor::setarSituacaoCTeCancelado(int id, const QString&, const QString& tipo, const QString& xml,
+                                            const QString& data)
+{
+    Banco(sql::SetaCanceladoCTe, {{"XML", xml}, {"DATA", data}, {"ID", id}}, "Problemas ao setar a CTe Cancelado\r");
     if (tipo == "R")
         Banco(sql::CancelarCTeBanco, {{"ID", id}, {"TIPO", "C"}}, "Problemas ao setar a CTe Cancelado\r");
 }
@@ -365,26 +395,21 @@ void CTeServidor::descartarCTe(const QString& chave)
 
 // Resolve
 
-void CTeServidor::Resolver(TQuery& selecao)
+void CTeServidor::gerenciaResolveCTe(TQuery& selecao)
 {
     console.RichProgresso.Clear();
     if (console.formaEmissaoAtualCTe().codigo != 1)
         Refuse("Atenção! Somente é possível utilizar o Resolve no modo Normal!");
-    try {
+    naSelecao(selecao, [&] {
         if (!validarSelecaoCTe('R'))
             return;
         if (!selecao.IsEmpty())
-            ConsultarStatus();
+            consultarStatusCTe();
         for (TDataSet& cte : selecao) {
             resolverCTe(cte["ID_CTE"].AsInteger(), cte["CHAVE_ACESSO"].AsString());
             console.exibirLog({});
         }
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        reselecionarCTe(selecao);
-        console.exibirLog(Texto(erro), Color::Red);
-    }
+    });
 }
 
 TRetornoManager CTeServidor::resolverCTe(int id, const QString& chave)
@@ -429,7 +454,7 @@ TRetornoManager CTeServidor::resolverCTe(int id, const QString& chave)
 
 // Status and mode
 
-void CTeServidor::ConsultarStatus()
+void CTeServidor::consultarStatusCTe()
 {
     if (!console.btnAtualiza.Enabled())
         return;
@@ -475,7 +500,7 @@ void CTeServidor::validarStatusCTe(QString texto)
     console.lblSefaz.SetCaption(antes("[Estatística]"));
 }
 
-void CTeServidor::AlterarModo(const QString& descricao)
+void CTeServidor::alterarModoCTe(const QString& descricao)
 {
     try {
         console.RichProgresso.Clear();
@@ -485,7 +510,7 @@ void CTeServidor::AlterarModo(const QString& descricao)
         console.servidor.validaException(resposta);
         console.exibirLog(resposta.section(console.servidor.Delimitador(), 1));
         if (console.comboModo.ItemIndex() != 1)
-            ConsultarStatus();
+            consultarStatusCTe();
         if (descricao.toUpper() != "FS-DA") {
             console.GroupMotivoContingencia.SetVisible(false);
             Inform("Modo de Emissão alterado com sucesso para " + descricao);
@@ -523,7 +548,7 @@ void CTeServidor::verificaSelecaoCancelamentoCTe(TQuery& selecao)
                "em Contigência SCAN ");
 }
 
-void CTeServidor::Cancelar(TQuery& selecao)
+void CTeServidor::confirmarCancelamentoCTe(TQuery& selecao)
 {
     verificaSelecaoCancelamentoCTe(selecao);
     if (!Confirm("Deseja realmente Cancelar esta(s) CTe(s)?"))
@@ -583,17 +608,12 @@ void CTeServidor::cancelarCTe(int id_cte)
         }
         console.exibirLog("Carregando dados Cancelamento...");
         console.exibirLog("Recebendo Retorno...");
-        // Every value goes URL-encoded and the justification as one line, so that no "&", "=", "+" or line break
-        // of the user's text starts another field of the request.
-        const QString resposta = console.servidor.Post(QString(Raiz) + "cancela",
-                                                       {{"ChaveNota", chave},
-                                                        {"Justificativa", TextoEmUmaLinha(justificativa)},
-                                                        {"fuso", cte["FUSO"].AsString()},
-                                                        {"CNPJ", cte["CNPJ"].AsString()},
-                                                        {"Grupo", console.Q_Parametros["EDOC_GRUPO"].AsString()}});
-        console.servidor.validaException(resposta);
-        validaRetornoCancelamentoCTe(resposta, id_cte);
+        QString xml, data;
+        // A refusal that the way to the authority only logs undoes the database's cancellation as well.
+        if (!enviarCancelamentoCTe(cte, xml, data))
+            return;
         transacao.Commit();
+        setarSituacaoCTeCancelado(id_cte, chave, "N", xml, data);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
@@ -602,24 +622,48 @@ void CTeServidor::cancelarCTe(int id_cte)
                       "campo \"Progresso\" !");
         throw;
     }
-    setarSituacaoCTeCancelado(id_cte, chave, "N");
+}
+
+bool CTeServidor::enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data)
+{
+    const QString chave = cte["CHAVE_ACESSO"].AsString();
+    // Every value goes URL-encoded and the justification as one line, so that no "&", "=", "+" or line break of the
+    // user's text starts another field of the request.
+    const QString resposta = console.servidor.Post(
+        QString(Raiz) + "cancela", {{"ChaveNota", chave},
+                                    {"Justificativa", TextoEmUmaLinha(DadosCancelamentoNFe.justificativa)},
+                                    {"fuso", cte["FUSO"].AsString()},
+                                    {"CNPJ", cte["CNPJ"].AsString()},
+                                    {"Grupo", console.Q_Parametros["EDOC_GRUPO"].AsString()}});
+    console.servidor.validaException(resposta);
+    validaRetornoCancelamentoCTe(resposta, cte["ID_CTE"].AsInteger());
+    // The server keeps the event and its moment.
+    xml = consultarXmlCancelamentoCTe(chave);
+    data = consultarCTe(chave, cte["ID_CTE"].AsFloat()).dataCancelamento;
+    return true;
 }
 
 QString CTeServidor::validaRetornoCancelamentoCTe(const QString& retorno, int id_cte)
 {
     const QStringList campos = console.servidor.Campos(retorno);
     const QString codigo = campos.value(1).trimmed();
-    erroCancelamento = campos.value(2);
+    registrarCancelamentoCTe(campos.value(0), codigo, campos.value(2), id_cte);
+    return codigo;
+}
+
+void CTeServidor::registrarCancelamentoCTe(const QString& protocolo, const QString& codigo, const QString& mensagem,
+                                           int id_cte)
+{
+    erroCancelamento = mensagem;
     if (codigo != "101" && codigo != "135")
         throw Exception(erroCancelamento);
     TQuery(sql::RegistraCancelamentoCTe)
-        .ExecSQL({{"PROTOCOLO", campos.value(0)},
+        .ExecSQL({{"PROTOCOLO", protocolo},
                   {"JUSTIFICATIVA", DadosCancelamentoNFe.justificativa},
                   {"USUARIO", UsuarioBanco().trimmed()},
                   {"ID", id_cte}});
     console.exibirLog({}, Color::Green);
     console.exibirLog(erroCancelamento, Color::Green);
-    return codigo;
 }
 
 // E-mail and XML
@@ -640,12 +684,25 @@ void CTeServidor::verificaSelecaoAutorizadaOuCancelada(TQuery& selecao, const QS
         Refuse("Atenção! Selecione uma CTe para prosseguir! ");
 }
 
-void CTeServidor::ReenviarEmail(TQuery& selecao)
+void CTeServidor::verificaSelecaoReenviarEmailCTe(TQuery& selecao)
 {
-    const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
     verificaSelecaoAutorizadaOuCancelada(selecao, "Para a(s) cte(s) ",
                                          " selecionada(s) não é permitido envio de email! Somente é permitido enviar "
                                          "e-mail de CTes Autorizadas ou Canceladas! ");
+}
+
+void CTeServidor::verificaSelecaoExportaXMLCTe(TQuery& selecao)
+{
+    verificaSelecaoAutorizadaOuCancelada(
+        selecao, "A(s) CTe(s) ",
+        " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de "
+        "CTes Autorizadas ou Canceladas! ");
+}
+
+void CTeServidor::ReenviarEmail(TQuery& selecao)
+{
+    const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
+    verificaSelecaoReenviarEmailCTe(selecao);
     if (!Confirm("Deseja reenviar o email da CTe?"))
         return;
     console.RichProgresso.Clear();

@@ -12,6 +12,7 @@
 #include "fiscal/edoc/ReenvioNFe.h"
 
 #include "fiscal/edoc/BoletosAposEnvio.sql.h"
+#include "fiscal/edoc/CTeMotor.h"
 #include "fiscal/edoc/CTeServidor.h"
 #include "fiscal/edoc/Comprovantes.sql.h"
 #include "fiscal/edoc/Documentos.sql.h"
@@ -490,7 +491,7 @@ void TF_eDoc::comboModoChange()
         return;
     }
     if (!abaMDFeAtiva() && abaCTeAtiva()) {
-        CTe().AlterarModo(formaEmissaoAtualCTe().descricao);
+        CTe().alterarModoCTe(formaEmissaoAtualCTe().descricao);
         modoAnterior = escolhido;
         return;
     }
@@ -663,7 +664,7 @@ OperacoesCTe& TF_eDoc::CTe()
 void TF_eDoc::enviarFacade()
 {
     if (!abaMDFeAtiva() && abaCTeAtiva())
-        return CTe().Enviar(selecionarCTe());
+        return CTe().gerenciaEnvioCTe(selecionarCTe());
     SomenteNFe("o envio");
     estrada->Enviar(selecionarNFe());
     if (!TabSheetRomaneio.IsCurrent())
@@ -675,7 +676,7 @@ void TF_eDoc::enviarFacade()
 void TF_eDoc::resolverFacade()
 {
     if (!abaMDFeAtiva() && abaCTeAtiva())
-        return CTe().Resolver(selecionarCTe());
+        return CTe().gerenciaResolveCTe(selecionarCTe());
     SomenteNFe("a resolução");
     resolverNFeFacade(selecionarNFe());
 }
@@ -766,7 +767,7 @@ void TF_eDoc::AtualizaStatus()
 void TF_eDoc::atualizarStatusFacade()
 {
     if (!abaMDFeAtiva() && abaCTeAtiva())
-        return CTe().ConsultarStatus();
+        return CTe().consultarStatusCTe();
     SomenteNFe("a consulta do status");
     const QString modo = formaEmissaoAtual().descricao;
     if (!btnAtualiza.Enabled() || modo == "FS-DA" || modo == "EPEC")
@@ -778,7 +779,7 @@ void TF_eDoc::atualizarStatusFacade()
 void TF_eDoc::cancelarFacade()
 {
     if (!abaMDFeAtiva() && abaCTeAtiva())
-        return CTe().Cancelar(selecionarCTe());
+        return CTe().confirmarCancelamentoCTe(selecionarCTe());
     SomenteNFe("o cancelamento");
     cancelarNFeFacade(*this);
 }
@@ -816,7 +817,7 @@ TF_eDoc_Nativo::TF_eDoc_Nativo()
 {
     DefineEstrada(criarEstradaMotor(*this, kitNFe));
     // Its CT-e go through the CT-e engine.
-    operacoesCTe.reset();
+    operacoesCTe = std::make_unique<CTeMotor>(*this);
     GroupImpressao.SetVisible(false);
     Q_Parametros.AfterOpen = [this] {
         Caminho_Logo = Q_Parametros["ARQUIVO_LOGO"].AsString();

@@ -44,15 +44,24 @@ void btnDesfazerFaturamentoCTeClick(TF_eDoc& console)
     reselecionarCTe(console, console.selecionarCTe());
 }
 
-void btnObservacoesViagemClick(TF_eDoc& console)
+namespace {
+
+void verificaSelecaoObservacoesCTe(TQuery& selecao)
 {
-    TQuery& selecao = console.selecionarCTe();
     if (selecao.IsEmpty())
         Refuse("Selecione um conhecimento para prosseguir!");
     for (TDataSet& cte : selecao)
         if (cte["SITUACAO"].AsString() != "D")
             Refuse("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!");
     selecao.First();
+}
+
+} // namespace
+
+void btnObservacoesViagemClick(TF_eDoc& console)
+{
+    TQuery& selecao = console.selecionarCTe();
+    verificaSelecaoObservacoesCTe(selecao);
     TQuery observacoes(sql::Q_ObservacoesCTe);
     observacoes.Reopen({{"ID_CTE", selecao["ID_CTE"]}});
     auto dialogo = F_eDocObservacao.Scoped();

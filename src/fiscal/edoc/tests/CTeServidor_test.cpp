@@ -7,6 +7,7 @@
 #include "frame/Consultas.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "platform/core/Files.h"
+#include "testing/GridTexts.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
@@ -82,6 +83,8 @@ struct CTeServidorTeste : ScreenTest {
 TEST_F(CTeServidorTeste, Layout400SendsEachCTeOnItsOwnAndStoresTheAuthorisation)
 {
     NaViagem([&](TF_eDoc& tela) {
+        EXPECT_EQ(ColumnTexts(tela.GridViagem, "VALOR_PREST_SERVICO_TOTAL"), (QStringList{"1.250,00", "1.840,50"}));
+        user.Screenshot(tela, "TF_eDoc_viagem");
         user.Click(tela.btnEnvia);
         const QString log = tela.RichProgresso.Text();
         EXPECT_TRUE(log.contains("CTe 101 enviado a SEFAZ.")) << log.toStdString();
@@ -227,7 +230,7 @@ TEST_F(CTeServidorTeste, TheStatusSetsTheModeAndAModeChangeReachesTheServer)
         EXPECT_TRUE(tela.GroupMotivoContingencia.Visible());
 
         user.Expect("Modo de Emissão alterado com sucesso para SVC-RS");
-        operacoes.AlterarModo("SVC-RS");
+        operacoes.alterarModoCTe("SVC-RS");
     });
     bool pedido = false;
     for (const PeerRequest& r : servicos.servidor->Requisicoes())
