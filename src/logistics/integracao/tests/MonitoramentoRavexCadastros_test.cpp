@@ -329,3 +329,21 @@ TEST_F(RavexCadastros, APlanningIsCancelledWithItsOrdersKeyedByTheLoadsVehicleWh
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.INTEGRACAO_LOG WHERE CHAVE IS NULL").AsInteger(), 2)
         << "no load vehicle send has named a vehicle";
 }
+
+TEST_F(RavexCadastros, AStateLookupThatIsNotRegisteredShowsBothFailuresAndEndsTheSend)
+{
+    DefineClausulaIn(1, {1});
+    Sql("UPDATE TALVO_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = 'G2'");
+    Sql("DELETE FROM TALVO_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'obterEstado'");
+    auto& console = AbreConsole();
+    console.btnEnviaPedidosClick();
+
+    EXPECT_EQ(Pedidos(), QStringList({"POST /rx/token"}));
+    const QStringList linhas = console.memoRetorno.Lines();
+    EXPECT_EQ(linhas.mid(linhas.indexOf("Buscando Estado...") + 1),
+              QStringList({"Atenção, recurso login não parametrizado no Console de Integração",
+                           "Atenção, recurso obterEstado não parametrizado na API 60, verifique no console de "
+                           "Integração."}));
+    EXPECT_EQ(console.vRecurso, "ObterEstado");
+    EXPECT_TRUE(console.vErro);
+}
