@@ -320,6 +320,7 @@ const PassoRest BuscaEstado = Passo({
         [](TMonitoramentoViagens& c, QString url) {
             return url.replace(":sigla", UrlEncode(Pedido(c)["UF"].AsString())).replace(":pais", "Brasil");
         },
+    .verificaTudo = true,
 });
 
 const PassoRest BuscaCidade = Passo({
@@ -345,6 +346,8 @@ const PassoRest BuscaCidade = Passo({
             return url.replace(":estadoId", UrlEncode(pedido["ID_UF_RAVEX"].AsString()))
                 .replace(":nome", UrlEncode(pedido["CIDADE"].AsString()));
         },
+    .verificaTudo = true,
+    .progressoAposVerificacao = true,
 });
 
 /// The order's weight is that of all its products.

@@ -335,20 +335,24 @@ void TMonitoramentoViagens::AtualizaStatus(const QString& status)
 }
 
 bool TMonitoramentoViagens::VerificaRecurso(const TOpenQuery& recurso, qint64 AIdAPI, const QString& ARecurso,
-                                            const QString& rotulo, bool sinaliza)
+                                            const QString& rotulo, bool sinaliza, bool ambas)
 {
+    bool valido = true;
     const auto recusa = [&](const QString& identificador, const QString& mensagem) {
         Falha(rotulo, identificador, mensagem);
         if (!sinaliza)
             Abort();
-        return false;
+        valido = false;
     };
-    if (recurso["USUARIO"].IsNull() || recurso["SENHA"].IsNull())
-        return recusa("Autenticação Pendente", "Atenção, recurso login não parametrizado no Console de Integração");
+    if (recurso["USUARIO"].IsNull() || recurso["SENHA"].IsNull()) {
+        recusa("Autenticação Pendente", "Atenção, recurso login não parametrizado no Console de Integração");
+        if (!ambas)
+            return false;
+    }
     if (recurso["NOME_RECURSO"].AsString() != ARecurso.toUpper())
-        return recusa("Recurso Pendente", "Atenção, recurso " + ARecurso + " não parametrizado na API " +
-                                              QString::number(AIdAPI) + ", verifique no console de Integração.");
-    return true;
+        recusa("Recurso Pendente", "Atenção, recurso " + ARecurso + " não parametrizado na API " +
+                                       QString::number(AIdAPI) + ", verifique no console de Integração.");
+    return valido;
 }
 
 HttpResponse TMonitoramentoViagens::Requisita(const QString& verbo, const QString& url, const QString& corpo)
@@ -366,11 +370,13 @@ HttpResponse TMonitoramentoViagens::Requisita(const QString& verbo, const QStrin
 
 bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, const QString& ARecurso)
 {
-    if (!passo.progresso.isEmpty())
+    if (!passo.progresso.isEmpty() && !passo.progressoAposVerificacao)
         Mostra(passo.progresso, CorLog::Progresso);
     const auto recurso = Recurso(AIdAPI, ARecurso);
-    if (!VerificaRecurso(recurso, AIdAPI, ARecurso, passo.rotulo, passo.recursoSinaliza))
+    if (!VerificaRecurso(recurso, AIdAPI, ARecurso, passo.rotulo, passo.recursoSinaliza, passo.verificaTudo))
         return false;
+    if (!passo.progresso.isEmpty() && passo.progressoAposVerificacao)
+        Mostra(passo.progresso, CorLog::Progresso);
 
     QString url = recurso["RECURSO"].AsString();
     if (passo.endereco)

@@ -114,6 +114,10 @@ struct PassoRest {
     bool falhaMarcaErro = false;
     /// The address from the resource's URL, for a step that fills more than one placeholder.
     std::function<QString(TMonitoramentoViagens&, QString url)> endereco;
+    /// A resource without its login that is not registered either shows both failures.
+    bool verificaTudo = false;
+    /// The progress line comes once the resource has passed its checks.
+    bool progressoAposVerificacao = false;
     /// The log's label and key taken from the reply of a success, when the reply names the record.
     std::function<QString(const Json&)> rotuloDaResposta;
     std::function<QString(const Json&)> chaveDaResposta;
@@ -324,7 +328,7 @@ private:
     /// The checks of a resource before any request: its credentials and its name. A failure fills the failure
     /// record under `rotulo` and ends the command, or, for a flagging step, answers false.
     bool VerificaRecurso(const TOpenQuery& recurso, qint64 AIdAPI, const QString& ARecurso, const QString& rotulo,
-                         bool sinaliza);
+                         bool sinaliza, bool ambas = false);
     /// One request with the command's authentication; a reply of 500 or above raises.
     HttpResponse Requisita(const QString& verbo, const QString& url, const QString& corpo);
     /// A request of the route import, in the import's transaction: what `trata` makes of a successful reply, or

@@ -34,7 +34,9 @@ struct RavexCadastros : ScreenTest {
                      {"obterRotas", "rotas?"},
                      {"obterItensRota", "rotas/:id_rota/itens"},
                      {"cancelarRota", "roteirizacao/:roteiro_integracao_ravex/cancelar"},
-                     {"cancelarPedido", "roteirizacao/:roteiro_integracao_ravex/pedidos/cancelar"}});
+                     {"cancelarPedido", "roteirizacao/:roteiro_integracao_ravex/pedidos/cancelar"},
+                     {"alterarPontoReferencia", "ponto-referencia/"},
+                     {"alterarVeiculo", "veiculo/"}});
         Sql("UPDATE TALVO_VEN.PARAMETROS SET LAYOUT_INTEGRACAO = 'X', ID_API_RAVEX = 60, ID_EMPRESA_RAVEX = 31, "
             "ID_EMBARCADOR_RAVEX = 32 WHERE CODIGO_EMPRESA = 1");
         Sql("UPDATE TALVO_FIN.CLIENTE SET RAZAO_SOCIAL = 'Casa de Carnes Pontal Ltda', CGC = '11222333000181', "
@@ -328,4 +330,48 @@ TEST_F(RavexCadastros, APlanningIsCancelledWithItsOrdersKeyedByTheLoadsVehicleWh
     EXPECT_EQ(RotulosDoLog().mid(1), QStringList({"R2 INCLUSÃO", "R1 INCLUSÃO"}));
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.INTEGRACAO_LOG WHERE CHAVE IS NULL").AsInteger(), 2)
         << "no load vehicle send has named a vehicle";
+}
+
+TEST_F(RavexCadastros, AStateLookupThatIsNotRegisteredShowsBothFailuresAndEndsTheSend)
+{
+    DefineClausulaIn(1, {1});
+    Sql("UPDATE TALVO_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = 'G2'");
+    Sql("DELETE FROM TALVO_MAT.INTEGRACAO_RECURSO WHERE NOME_RECURSO = 'obterEstado'");
+    auto& console = AbreConsole();
+    console.btnEnviaPedidosClick();
+
+    EXPECT_EQ(Pedidos(), QStringList({"POST /rx/token"}));
+    const QStringList linhas = console.memoRetorno.Lines();
+    EXPECT_EQ(linhas.mid(linhas.indexOf("Buscando Estado...") + 1),
+              QStringList({"Atenção, recurso login não parametrizado no Console de Integração",
+                           "Atenção, recurso obterEstado não parametrizado na API 60, verifique no console de "
+                           "Integração."}));
+    EXPECT_EQ(console.vRecurso, "ObterEstado");
+    EXPECT_TRUE(console.vErro);
+}
+
+TEST_F(RavexCadastros, TheUpdatesPutTheCustomerAndTheVehicleUnderTheirOwnIds)
+{
+    Sql("UPDATE TALVO_FIN.CLIENTE SET ID_INTEGRACAO_RAVEX = 'P104' WHERE CODIGO_CLIENTE = 104");
+    Sql("UPDATE TALVO_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = 'V71', NUMERO_PATRIMONIO = 'F-07', TARA_KG = 8500 "
+        "WHERE CODIGO_EQUIPAMENTO = 71");
+    Sql("UPDATE TALVO_FRO.TIPO_FROTA SET ID_INTEGRACAO_RAVEX = 'T1', CAPACIDADE_KG = 27000, CAPACIDADE_M3 = 90 "
+        "WHERE CODIGO_TIPO_FROTA = 1");
+    auto& console = AbreConsole();
+    console.vSequencialPedido = 1;
+    console.vCodigoCliente = 104;
+    console.vCodigoEquipamento = 71;
+    console.Autenticacao(60, "Authenticate");
+
+    EXPECT_TRUE(console.alterarPontoReferencia(60, "alterarPontoReferencia"));
+    EXPECT_TRUE(console.alterarVeiculoRavex(60, "alterarVeiculo"));
+    EXPECT_EQ(Pedidos().mid(1), QStringList({"PUT /rx/ponto-referencia/P104", "PUT /rx/veiculo/V71"}));
+    // The update leaves the customer's city as the service has it.
+    EXPECT_FALSE(Corpo("/rx/ponto-referencia/P104").contains("cidadeId"));
+    EXPECT_TRUE(Corpo("/rx/ponto-referencia/P104").startsWith(R"({"codigo":"104","tipoPessoa":"F",)"));
+    EXPECT_EQ(Corpo("/rx/veiculo/V71"),
+              R"({"tipoVeiculoId":"T1","frota":"F-07","peso":"27000","cubagem":"90","tara":"8500","spot":true})");
+    EXPECT_EQ(Campo("TALVO_FIN.CLIENTE", "ID_INTEGRACAO_RAVEX", "CODIGO_CLIENTE", 104), "R1");
+    EXPECT_EQ(Campo("TALVO_FRO.EQUIPAMENTO", "ID_INTEGRACAO_RAVEX", "CODIGO_EQUIPAMENTO", 71), "R2");
+    EXPECT_EQ(console.memoRetorno.Lines().filter("sucesso").size(), 2);
 }
