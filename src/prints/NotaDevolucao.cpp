@@ -222,4 +222,16 @@ int EmpresaDaDevolucaoAtual(TComponent& dono)
     return SelectValue(sql::EmpresaDaDevolucao, {{"DEVOLUCAO", atual.AsFloat()}}).AsInteger();
 }
 
+int EmpresaOuAviso(TComponent& dono)
+{
+    try {
+        return EmpresaDaDevolucaoAtual(dono);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        Warn("Nota Fiscal não encontrada para impressão.", ".:: Advertência ::.");
+        return 0;
+    }
+}
+
 } // namespace nota_saida::devolucao

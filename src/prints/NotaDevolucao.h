@@ -76,5 +76,7 @@ void ImprimeReferenciadas(Impressao& i, int primeira, int ultima, int coluna);
 
 /// The company of the current return's outgoing invoice on the owner; 0 when there is none.
 int EmpresaDaDevolucaoAtual(TComponent& dono);
+/// The same for the entries that go on with a layout when it cannot be read: they warn, and take company 0.
+int EmpresaOuAviso(TComponent& dono);
 
 } // namespace nota_saida::devolucao

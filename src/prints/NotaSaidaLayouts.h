@@ -74,3 +74,6 @@ void ImprimeNotaDevolucaoLowmoor(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoOstrel(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoFeldis(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoMirbach(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoGastrum(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoVespraCalder(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoVespraTuvell(TComponent& AOwner, TRDprint& RDprint);
