@@ -58,8 +58,8 @@ struct NotaDevolucao : ScreenTest {
         for (int k = 1; k <= itens; ++k)
             Sql("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
                 "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO) VALUES (" +
-                QString::number(nota * 100 + ++itensNovos) + ", " + QString::number(nota) + ", " + QString::number(produto) +
-                ", 1, 10, 1)");
+                QString::number(nota * 100 + ++itensNovos) + ", " + QString::number(nota) + ", " +
+                QString::number(produto) + ", 1, 10, 1)");
     }
 
     int itensNovos = 0;
