@@ -166,7 +166,9 @@ void Fim(Impressao& i)
             i.ImpF(36 + k, 2, observacao.mid(k * 60, 60), comp17);
     i.Imp(40, 78, Registro());
     i.Imp(51, 10,
-          SelectValue(sql::VolumesGastrum, {{"ID_DEVOLUCAO_CLIENTE", i.N("ID_DEVOLUCAO_CLIENTE").Value()}}).AsString());
+          SelectValue(Etiquetada(sql::VolumesReferenciadas, Etiqueta),
+                      {{"ID_DEVOLUCAO_CLIENTE", i.N("ID_DEVOLUCAO_CLIENTE").Value()}})
+              .AsString());
     const QStringList declaracao = Declaracao();
     for (qsizetype k = 0; k < declaracao.size(); ++k)
         i.ImpF(53 + static_cast<int>(k), 2, declaracao[k], comp17);

@@ -34,24 +34,30 @@ struct Transporte {
     int ate = 0;
 };
 
-void Cabecalho(Impressao& i, const Forma& f)
+void ImprimeCabecalhoNota(Impressao& i, const Forma& f)
 {
     i.Imprime(i.edicao.cabecalho);
     i.linha = f.inicio;
 }
 
+/// Voids the closing fields of a page that the return leaves.
+void AnulaTotaisNota(Impressao& i, const Forma& f)
+{
+    i.Imprime(f.anulados);
+}
+
 /// Before a row and before every further line of an observation: a full page, or a last row whose observation would
 /// not fit below it, carries the total over to a new page.
-void VerificaTransporte(Impressao& i, Transporte& t)
+void ImprimeTransporteNota(Impressao& i, Transporte& t)
 {
     const int capacidade = t.forma.linhasPorPagina;
     if (t.naPagina <= capacidade && (t.ate != t.noTotal || t.naPagina + t.linhasObservacao <= capacidade))
         return;
     i.Imp(i.linha, 10, "A TRANSPORTAR....           " + FormatFloat("##,###,##0.00", i.acumulado));
-    i.Imprime(t.forma.anulados);
+    AnulaTotaisNota(i, t.forma);
     i.rd.Novapagina();
     ++i.pagina;
-    Cabecalho(i, t.forma);
+    ImprimeCabecalhoNota(i, t.forma);
     ++i.linha;
     i.Imp(i.linha, 10, "DE TRANSPORTE....           " + FormatFloat("##,###,##0.00", i.acumulado));
     t.naPagina = 2;
@@ -93,7 +99,7 @@ void Corpo(Impressao& i, const Forma& f)
         ++i.linha;
         ++t.ate;
         ++t.naPagina;
-        VerificaTransporte(i, t);
+        ImprimeTransporteNota(i, t);
         if (!i.I("CODIGO_PRODUTO").IsNull()) {
             i.Imprime(linhaProduto);
             i.acumulado += i.I("VALOR_TOTAL_PRODUTO").AsFloat();
@@ -105,7 +111,7 @@ void Corpo(Impressao& i, const Forma& f)
                 if (p > 0) {
                     ++t.ate;
                     ++t.naPagina;
-                    VerificaTransporte(i, t);
+                    ImprimeTransporteNota(i, t);
                 }
                 i.Imp(i.linha, f.itens.colunaTextoLinhas, pedacos[p]);
                 if (p + 1 < pedacos.size() && pedacos[p].endsWith('\r'))

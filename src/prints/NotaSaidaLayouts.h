@@ -77,3 +77,6 @@ void ImprimeNotaDevolucaoMirbach(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoGastrum(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoVespraCalder(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoVespraTuvell(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoTillerNorte(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoTrevane(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoQuelline(TComponent& AOwner, TRDprint& RDprint);
