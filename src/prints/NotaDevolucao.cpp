@@ -41,12 +41,22 @@ void Poe(Bloco& bloco, Lugar lugar, Valor valor, TFonte fonte = {})
 
 } // namespace
 
+QString ItensDevolucao(const QString& ordem)
+{
+    return QString(sql::ProdutosDevolvidos) + "\nUNION ALL\n" + sql::DescontosDevolvidos + "\n ORDER BY " + ordem;
+}
+
+QString ProdutosDevolvidos(const QString& ordem)
+{
+    return QString(sql::ProdutosDevolvidos) + "\n ORDER BY " + ordem;
+}
+
 Edicao Devolucoes(Edicao edicao, Situacao situacao)
 {
     if (edicao.sqlNotas.isEmpty())
         edicao.sqlNotas = sql::Devolucoes;
     if (edicao.sqlItens.isEmpty())
-        edicao.sqlItens = sql::Itens;
+        edicao.sqlItens = ItensDevolucao();
     if (!edicao.parametrosNotas) {
         const QString etiqueta = edicao.etiqueta;
         edicao.parametrosNotas = [etiqueta](TComponent& dono) { return Propriedade(dono, etiqueta); };

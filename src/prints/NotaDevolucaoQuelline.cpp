@@ -160,7 +160,7 @@ const Edicao& Quelline()
                 .trabalho = Trabalho::PorExecucao,
                 .confirmacao = Confirmacao::Nenhuma,
                 .sqlNotas = QString(sql::Devolucoes) + "\n ORDER BY NOTA_ENTRADA.NOTA_ENTRADA",
-                .sqlItens = sql::ItensQuelline,
+                .sqlItens = QString(sql::ProdutosPorQuantidade) + "\n ORDER BY PRODUTO.CODIGO_PRODUTO",
                 .numeracao = Numeracao::Armazenada,
                 .cabecalho = Cabecalho(false),
                 .itens = Itens,

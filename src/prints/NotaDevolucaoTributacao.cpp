@@ -96,7 +96,7 @@ Edicao ComTributacao(const Forma& f, bool previa)
                           .geometria = {.linhas = 0, .colunas = 0, .lpp = Seis, .fonte = S20cpp, .previa = previa},
                           .trabalho = Trabalho::PorExecucao,
                           .confirmacao = Confirmacao::DialogoImpressao,
-                          .sqlItens = sql::ItensSemDescontos,
+                          .sqlItens = ProdutosDevolvidos("ID_DEVOLUCAO_CLIENTE_ITEM, DESCRICAO_PRODUTO"),
                           .numeraCom = 0,
                           .numeracao = Numeracao::Sequencia,
                           .antesDoNumero = [f](Impressao& i) { CabeNaFolha(i, f); },

@@ -155,13 +155,11 @@ Edicao Continuo(const Forma& f)
         cabecalho.push_back({numero.linha, numero.coluna, NumeroNota(), expandido});
     if (f.numeroSemEstilo.linha > 0)
         cabecalho.push_back({f.numeroSemEstilo.linha, f.numeroSemEstilo.coluna, NumeroNota()});
-    QString itens = sql::Itens;
-    itens.replace("ORDER BY 11, 1", "ORDER BY 12, 2");
     return Devolucoes(
         {
             .geometria = {88, 165, Oito, S20cpp},
             .trabalho = Trabalho::PorExecucao,
-            .sqlItens = itens,
+            .sqlItens = ItensDevolucao("12, 2"),
             .despachoEmpresa = {{4, ImprimeNotaDevolucaoVespraQuarnby}, {5, ImprimeNotaDevolucaoVespraSelwyn}},
             .empresaDespacho = [](TComponent& dono) { return Variant(EmpresaOuAviso(dono)); },
             .etiqueta = "/*PRG #7956*/",

@@ -80,3 +80,5 @@ void ImprimeNotaDevolucaoVespraTuvell(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoTillerNorte(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoTrevane(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoQuelline(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoOrlesca(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoOrlescaNovo(TComponent& AOwner, TRDprint& RDprint);
