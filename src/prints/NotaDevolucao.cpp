@@ -41,12 +41,22 @@ void Poe(Bloco& bloco, Lugar lugar, Valor valor, TFonte fonte = {})
 
 } // namespace
 
+QString ItensDevolucao(const QString& ordem)
+{
+    return QString(sql::ProdutosDevolvidos) + "\nUNION ALL\n" + sql::DescontosDevolvidos + "\n ORDER BY " + ordem;
+}
+
+QString ProdutosDevolvidos(const QString& ordem)
+{
+    return QString(sql::ProdutosDevolvidos) + "\n ORDER BY " + ordem;
+}
+
 Edicao Devolucoes(Edicao edicao, Situacao situacao)
 {
     if (edicao.sqlNotas.isEmpty())
         edicao.sqlNotas = sql::Devolucoes;
     if (edicao.sqlItens.isEmpty())
-        edicao.sqlItens = sql::Itens;
+        edicao.sqlItens = ItensDevolucao();
     if (!edicao.parametrosNotas) {
         const QString etiqueta = edicao.etiqueta;
         edicao.parametrosNotas = [etiqueta](TComponent& dono) { return Propriedade(dono, etiqueta); };
@@ -220,6 +230,18 @@ int EmpresaDaDevolucaoAtual(TComponent& dono)
     if (atual.IsNull())
         return 0;
     return SelectValue(sql::EmpresaDaDevolucao, {{"DEVOLUCAO", atual.AsFloat()}}).AsInteger();
+}
+
+int EmpresaOuAviso(TComponent& dono)
+{
+    try {
+        return EmpresaDaDevolucaoAtual(dono);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        Warn("Nota Fiscal não encontrada para impressão.", ".:: Advertência ::.");
+        return 0;
+    }
 }
 
 } // namespace nota_saida::devolucao

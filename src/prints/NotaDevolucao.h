@@ -18,6 +18,12 @@ enum class Situacao { DaDevolucao, DaNotaEntrada };
 /// of these stands.
 Edicao Devolucoes(Edicao edicao, Situacao situacao);
 
+/// The statement of a return's rows: its products and the discounts of its invoices, ordered by `ordem` (the
+/// product's code and the row, so that the discounts follow the products).
+QString ItensDevolucao(const QString& ordem = "11, 1");
+/// Its products alone, ordered by `ordem`.
+QString ProdutosDevolvidos(const QString& ordem);
+
 /// A place on a form; line 0 is a field that the form lacks.
 struct Lugar {
     int linha = 0;
@@ -76,5 +82,7 @@ void ImprimeReferenciadas(Impressao& i, int primeira, int ultima, int coluna);
 
 /// The company of the current return's outgoing invoice on the owner; 0 when there is none.
 int EmpresaDaDevolucaoAtual(TComponent& dono);
+/// The same for the entries that go on with a layout when it cannot be read: they warn, and take company 0.
+int EmpresaOuAviso(TComponent& dono);
 
 } // namespace nota_saida::devolucao

@@ -259,20 +259,8 @@ const Edicao& Vespra()
     return edicao;
 }
 
-/// The company of the current return for the entries that go on with their own layout when it cannot be read.
-int EmpresaOuAviso(TComponent& dono)
-{
-    try {
-        return EmpresaDaDevolucaoAtual(dono);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        Warn("Nota Fiscal não encontrada para impressão.", ".:: Advertência ::.");
-        return 0;
-    }
-}
-
 } // namespace
+
 } // namespace nota_saida::devolucao
 
 using namespace nota_saida;

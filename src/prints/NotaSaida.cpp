@@ -701,7 +701,7 @@ bool SeraRegistrada(const Impressao& impressao)
         return !impressao.impressa || impressao.edicao.numeracao == Numeracao::Armazenada ||
                impressao.edicao.numeracao == Numeracao::Propria || impressao.edicao.reimpressaoRenumera;
     case Registro::Devolucao:
-        return !impressao.impressa;
+        return !impressao.impressa && (!impressao.edicao.marcacao.soNumerada || NumeraNaImpressao(impressao));
     case Registro::Avulsa:
         return !impressao.impressa && !(impressao.edicao.marcacao.foraDaPrevia && impressao.previa) &&
                (!impressao.edicao.marcacao.soNumerada || NumeraNaImpressao(impressao));

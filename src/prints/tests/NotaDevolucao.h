@@ -58,9 +58,11 @@ struct NotaDevolucao : ScreenTest {
         for (int k = 1; k <= itens; ++k)
             Sql("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM (ID_DEVOLUCAO_CLIENTE_ITEM, ID_DEVOLUCAO_CLIENTE_NOTA, "
                 "SEQUENCIAL_PRODUTO, QUANTIDADE, VALOR_UNITARIO, PESO) VALUES (" +
-                QString::number(nota * 100 + k) + ", " + QString::number(nota) + ", " + QString::number(produto) +
-                ", 1, 10, 1)");
+                QString::number(nota * 100 + ++itensNovos) + ", " + QString::number(nota) + ", " +
+                QString::number(produto) + ", 1, 10, 1)");
     }
+
+    int itensNovos = 0;
 
     const DotMatrixPage& Pagina(std::size_t n = 0) const { return prints.Job().Pages.at(n); }
 

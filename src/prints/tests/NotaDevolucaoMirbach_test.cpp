@@ -127,3 +127,53 @@ TEST_F(DevolucaoMirbach, ACompanyWithoutASequenceStopsWithAnErrorThatNamesIt)
     EXPECT_EQ(Devolucao(1), "A/");
     EXPECT_FALSE(DefaultDatabase().InTransaction());
 }
+
+namespace {
+
+struct DevolucaoTillerNorte : NotaDevolucao {
+    DevolucaoTillerNorte() { Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 0"); }
+};
+
+} // namespace
+
+TEST_F(DevolucaoTillerNorte, TheFormTakesTheNextNumberAndPlacesItsBlocks)
+{
+    Imprime({1}, ImprimeNotaDevolucaoTillerNorte);
+    ASSERT_FALSE(prints.Last().Previewed);
+    const DotMatrixPage& p = Pagina();
+    EXPECT_EQ(p.Lines, 66);
+    EXPECT_EQ(p.Columns, 166);
+    EXPECT_EQ(p.At(2, 101), "XX");
+    EXPECT_EQ(p.At(2, 145), "1521");
+    EXPECT_EQ(p.At(61, 142), "1521");
+    EXPECT_EQ(p.At(7, 2), "DEVOLUCAO DE VENDA");
+    EXPECT_EQ(p.At(10, 110), "37.450.928/0001-88");
+    EXPECT_EQ(p.At(22, 2), "   1001");
+    EXPECT_EQ(p.At(22, 105), "      20,000");
+    EXPECT_EQ(p.At(22, 157), "12,0");
+    EXPECT_TRUE(p.At(36, 11).startsWith("CLIENTE DEVOLVEU"));
+    EXPECT_EQ(p.At(40, 80), "0,00");
+    EXPECT_EQ(p.At(49, 15), "0");
+    EXPECT_EQ(p.At(52, 4), "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+    EXPECT_EQ(p.At(53, 4), "   1202");
+    PdfReader(prints.Job().Document()).SavePictures("NotaDevolucaoTillerNorte");
+    EXPECT_EQ(Devolucao(1), "I/1521");
+    EXPECT_EQ(Sequencia(), 1521);
+}
+
+TEST_F(DevolucaoTillerNorte, AStoredNumberIsRecordedWithoutLoweringTheSequenceAndACancelledNoteTakesNone)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 1");
+    Imprime({1}, ImprimeNotaDevolucaoTillerNorte);
+    EXPECT_EQ(Pagina().At(2, 145), "1490");
+    EXPECT_EQ(Devolucao(1), "I/1490");
+    EXPECT_EQ(Sequencia(), 1520);
+
+    // An entry note already cancelled prints its number and draws none, so the next return does not repeat one.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 0");
+    Sql("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 2");
+    Imprime({2}, ImprimeNotaDevolucaoTillerNorte);
+    EXPECT_EQ(Pagina().At(2, 145), "1491");
+    EXPECT_EQ(Devolucao(2), "A/");
+    EXPECT_EQ(Sequencia(), 1520);
+}

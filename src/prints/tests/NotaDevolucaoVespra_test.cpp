@@ -187,3 +187,51 @@ TEST_F(DevolucaoVespra, WithoutACurrentReturnTheMainFormPrintsItself)
     ImprimeNotaDevolucaoVespra(tela, rd);
     EXPECT_EQ(Pagina().At(4, 117), "004115");
 }
+
+TEST_F(DevolucaoVespra, TheCalderFormCarriesAReturnOverPagesAndTheLastRowMovesWithTheObservation)
+{
+    // Three products and two discounts; without the observation 19 more rows fill the page's 24.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET OBSERVACOES = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 9401");
+    MaisItens(19);
+    Imprime({1}, ImprimeNotaDevolucaoVespraCalder);
+    ASSERT_EQ(prints.Job().Pages.size(), 1u);
+    EXPECT_EQ(Pagina().Lines, 88);
+    EXPECT_EQ(Pagina().At(1, 147), "001490");
+    EXPECT_EQ(Pagina().At(81, 147), "001490");
+    EXPECT_EQ(Pagina().At(28, 10), "DESCONTO CONCEDIDO.......:  5.00%");
+    EXPECT_FALSE(Pagina().At(51, 10).isEmpty());
+    EXPECT_EQ(Pagina().At(53, 18), "1.571,55");
+    EXPECT_EQ(Pagina().At(68, 3), "ENTRADA DEVOLUCAO REFERENTE A:");
+
+    // One row more, and the observation back: the 25th row goes on with it to a second page.
+    MaisItens(1);
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET OBSERVACOES = 'MERCADORIA CONFERIDA.' WHERE SEQUENCIAL_NOTA_ENTRADA = 9401");
+    Imprime({1}, ImprimeNotaDevolucaoVespraCalder);
+    ASSERT_EQ(prints.Job().Pages.size(), 2u);
+    const DotMatrixPage& primeira = prints.Job().Pages[0];
+    EXPECT_TRUE(primeira.At(52, 10).startsWith("A TRANSPORTAR....           "));
+    EXPECT_EQ(primeira.At(53, 18), "********");
+    EXPECT_EQ(primeira.At(68, 3), "");
+    EXPECT_TRUE(Pagina(1).At(28, 10).startsWith("DE TRANSPORTE....           "));
+    EXPECT_EQ(Pagina(1).At(28, 10).mid(28), primeira.At(52, 10).mid(28));
+    EXPECT_FALSE(Pagina(1).At(29, 10).isEmpty());
+    EXPECT_EQ(Pagina(1).At(30, 10), "MERCADORIA CONFERIDA.");
+    EXPECT_EQ(Pagina(1).At(53, 18), "1.571,55");
+    EXPECT_EQ(Pagina(1).At(1, 147), "001490");
+    PdfReader(prints.Job().Document()).SavePictures("NotaDevolucaoVespraCalder");
+}
+
+TEST_F(DevolucaoVespra, TheTuvellFormPlacesItsOwnBlocksAndCompanyFourGoesToQuarnby)
+{
+    Imprime({1}, ImprimeNotaDevolucaoVespraTuvell);
+    const DotMatrixPage& p = Pagina();
+    EXPECT_EQ(p.At(2, 115), "XX");
+    EXPECT_EQ(p.At(3, 147), "001490");
+    EXPECT_EQ(p.At(69, 108), "001490");
+    EXPECT_EQ(p.At(27, 14), "DESCONTO CONCEDIDO.......:  5.00%");
+    EXPECT_EQ(p.At(52, 19), "1.571,55");
+    EXPECT_EQ(p.At(64, 3), "ENTRADA DEVOLUCAO REFERENTE A:");
+
+    EXPECT_THROW(Imprime({3}, ImprimeNotaDevolucaoVespraTuvell), EAbort);
+    EXPECT_EQ(Pagina().At(3, 120), "004115");
+}

@@ -91,3 +91,24 @@ BEGIN
     END IF;
 END;
 /
+
+CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_DEVOLUCAO_CLIENTE_ITEM AS
+    -- The batches of a returned product, separated by commas; null when it has none.
+    FUNCTION NUMERO_LOTE(P_ID_DEVOLUCAO_CLIENTE_ITEM NUMBER) RETURN VARCHAR2 IS
+        V_LOTES VARCHAR2(4000);
+    BEGIN
+        FOR L IN (SELECT LOTE
+                    FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE
+                   WHERE ID_DEVOLUCAO_CLIENTE_ITEM = P_ID_DEVOLUCAO_CLIENTE_ITEM
+                     AND LOTE IS NOT NULL
+                   ORDER BY ID_DEVOLUCAO_CLIENTE_ITEM_LOTE) LOOP
+            IF V_LOTES IS NULL THEN
+                V_LOTES := L.LOTE;
+            ELSE
+                V_LOTES := V_LOTES || ', ' || L.LOTE;
+            END IF;
+        END LOOP;
+        RETURN V_LOTES;
+    END;
+END;
+/
