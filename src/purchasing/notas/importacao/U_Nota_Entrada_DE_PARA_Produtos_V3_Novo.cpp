@@ -161,3 +161,9 @@ void TF_ImportacaoXml::btnVisualizaRegrasImpostosClick()
                       RxMemoryData["id_parametro_imp_ent_IPI"].AsFloat(),
                       RxMemoryData["id_parametro_imp_ent_PISCOFINS"].AsFloat());
 }
+
+void TF_ImportacaoXml::TravaAliquotas(const QStringList& colunas, bool travadas)
+{
+    for (const QString& coluna : colunas)
+        cxGrid1[coluna].SetReadOnly(travadas);
+}

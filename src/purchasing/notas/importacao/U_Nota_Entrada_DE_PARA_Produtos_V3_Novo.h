@@ -73,6 +73,7 @@ private:
     void MostraPreenchimento();
     void MostraRegras(bool visivel) override { btnVisualizaRegrasImpostos.SetVisible(visivel); }
     void MostraDistribuicao(bool visivel) override;
+    void TravaAliquotas(const QStringList& colunas, bool travadas) override;
     void btnVisualizaRegrasImpostosClick();
 
     TF_Nota_Entrada_Detalhe_Item_RegrasImposto* regras = nullptr;
