@@ -43,11 +43,6 @@ void TF_ImportacaoXml::FormClose(CloseAction& action)
         action = CloseAction::Free;
 }
 
-void TF_ImportacaoXml::B_GravaClick()
-{
-    Unavailable("a gravação da nota importada");
-}
-
 bool TF_ImportacaoXml::CarregaDadosNotaFiscal()
 {
     edt_CategoriaEntrada.Clear();
