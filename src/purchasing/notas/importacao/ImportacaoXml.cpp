@@ -195,6 +195,12 @@ ImportacaoXml::ImportacaoXml(const PerfilImportacao& perfil, EstadoImportacao& e
     RxMemoryData["ProdutoPara"].OnChange = [this](TField&) { rxmDataProdutoChange(); };
     RxMemoryData["UnidadeMaterial"].OnValidate = [this](TField& campo) { UnidadeMaterialValidate(campo); };
     RxMemoryData["FatorConversao"].OnChange = [this](TField&) { FatorConversaoChange(); };
+    RxMemoryData["CfopPara"].OnValidate = [this](TField& campo) { CfopParaValidate(campo); };
+    RxMemoryData["IcmsPara"].OnValidate = [this](TField& campo) { IcmsParaValidate(campo); };
+    RxMemoryData["IpiPara"].OnValidate = [this](TField& campo) { IpiParaValidate(campo); };
+    RxMemoryData["CofinsPara"].OnValidate = [this](TField& campo) { CofinsParaValidate(campo); };
+    for (const char* campo : {"IcmsPara", "IpiPara", "CofinsPara"})
+        RxMemoryData[campo].OnChange = [this, campo](TField&) { SituacaoChange(campo); };
 }
 
 ImportacaoXml::~ImportacaoXml() = default;

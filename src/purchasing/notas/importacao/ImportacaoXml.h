@@ -135,6 +135,19 @@ public:
     void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
     /// Raises when the unit does not exist.
     static void validaUnidadeMedida(const QString& unidade);
+    // ---- The checks of a line's codes (Linhas.cpp)
+
+    /// The first digit that the CFOP of the current line must have, by its supplier's CFOP; none without a rule.
+    QString PrefixoRegraCFOP;
+    void MontaRegraCFOP();
+    /// The entry CFOPs that the current line may take; with a code, only that one when it may.
+    TQuery& CfopsPermitidos(const Variant& codigo = {});
+    /// Raises when the first digit of the current line's CFOP, or of the one about to be set, does not fit the
+    /// operation.
+    void validaCFOPOperacao(const Variant& novo = {});
+    /// Locks or unlocks the rate columns of the grid.
+    virtual void TravaAliquotas(const QStringList&, bool) {}
+
     /// Shows or hides the cost distribution of the current line.
     virtual void MostraDistribuicao(bool) {}
     /// The rules button, which a run under the entry-tax rules shows.
@@ -170,6 +183,13 @@ private:
     void GeraLinhaFreteCTe(double categoria, const Variant& dataEntrada, const QString& textoData);
     /// The three rule steps of a line under the entry-tax rules.
     void AplicaRegras(double categoria, const Variant& dataEntrada, const QString& textoData, const TributoXml* icms);
+    bool ExcecaoUfCategoria();
+    void CfopParaValidate(TField& campo);
+    void IcmsParaValidate(TField& campo);
+    void IpiParaValidate(TField& campo);
+    void CofinsParaValidate(TField& campo);
+    /// The rate columns follow the situation just set.
+    void SituacaoChange(const char* campo);
     void ProdutoParaValidate(TField& campo);
     void UnidadeMaterialValidate(TField& campo);
     void FatorConversaoChange();

@@ -43,11 +43,6 @@ void TF_ImportacaoXml::FormClose(CloseAction& action)
         action = CloseAction::Free;
 }
 
-void TF_ImportacaoXml::B_GravaClick()
-{
-    Unavailable("a gravação da nota importada");
-}
-
 bool TF_ImportacaoXml::CarregaDadosNotaFiscal()
 {
     edt_CategoriaEntrada.Clear();
@@ -160,4 +155,10 @@ void TF_ImportacaoXml::btnVisualizaRegrasImpostosClick()
     regras->ChamaTela(RxMemoryData["id_parametro_imp_ent_ICMS"].AsFloat(),
                       RxMemoryData["id_parametro_imp_ent_IPI"].AsFloat(),
                       RxMemoryData["id_parametro_imp_ent_PISCOFINS"].AsFloat());
+}
+
+void TF_ImportacaoXml::TravaAliquotas(const QStringList& colunas, bool travadas)
+{
+    for (const QString& coluna : colunas)
+        cxGrid1[coluna].SetReadOnly(travadas);
 }

@@ -68,11 +68,34 @@ public:
     TPanel pnlGerandoNota{this, {.visible = false}};
     TLabel lbGerandoNota{this, "Aguarde, criando nota!", {.bold = true}};
 
+    /// Stores the XML text as it was loaded, by a committed statement of its own.
+    void gravaXMLNota(const Variant& nota);
+    /// Set when an item takes a tax credit.
+    bool geraCustoMedio = false;
+
 private:
+    using Linha = QHash<QString, Variant>;
+
     void Arrange();
+    /// The checks before the transaction; each stops the save after its message.
+    void VerificaAntesDeGravar();
+    /// Writes the note inside the transaction and gives its key.
+    Variant GravaNota();
+    void GravaCabecalho(const Variant& chave, const Variant& cliente);
+    void AprendeProdutos(const std::vector<Linha>& linhas);
+    /// One work row for each product and remittance note.
+    void AgrupaLinhas(const std::vector<Linha>& linhas);
+    void AprendeCodigos(const std::vector<Linha>& linhas);
+    void GravaItens(const Variant& chave);
+    void GravaTitulos(const Variant& chave);
+    /// After the commit: the list and the editor on the new note, and the note closed.
+    void FechaImportacao(const Variant& nota);
+    /// The warehouse of the last group that had one.
+    double ultimoAlmoxarifado = 0;
     void MostraPreenchimento();
     void MostraRegras(bool visivel) override { btnVisualizaRegrasImpostos.SetVisible(visivel); }
     void MostraDistribuicao(bool visivel) override;
+    void TravaAliquotas(const QStringList& colunas, bool travadas) override;
     void btnVisualizaRegrasImpostosClick();
 
     TF_Nota_Entrada_Detalhe_Item_RegrasImposto* regras = nullptr;

@@ -46,3 +46,13 @@ END;
 CREATE OR REPLACE VIEW TALVO_MAT.V_CONVERSAO_UNIDADE AS
 SELECT CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO
   FROM TALVO_MAT.CONVERSAO_UNIDADE;
+
+CREATE OR REPLACE PACKAGE BODY TALVO_PCP.PKG_ORDEM_TRANSFERENCIA AS
+    -- The boxes that a transfer order still expects of a note's materials. No transfer order of the sample company
+    -- waits for an incoming invoice, so nothing changes.
+    PROCEDURE ATUALIZA_QTDE_CX_NOTA_ENTRADA(P_SEQUENCIAL_NOTA_ENTRADA NUMBER) IS
+    BEGIN
+        NULL;
+    END;
+END;
+/

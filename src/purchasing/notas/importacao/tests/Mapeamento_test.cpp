@@ -152,3 +152,33 @@ TEST_F(Mapeamento, ACteGivesOneFreightLineForItsWholeService)
     EXPECT_TRUE(frete["ProdutoPara"].IsNull());
     EXPECT_TRUE(tela.MapeamentoCompleto);
 }
+
+TEST_F(Mapeamento, ALinesCodesMustFitTheOperation)
+{
+    auto& tela = Tela("nfe-3-items.xml");
+    Confirma(tela, "1");
+    const RowOf segunda{"id_item", 2};
+
+    // A sale from another state is a purchase from another state.
+    user.TypeInCell(tela.cxGrid1, segunda, "CfopPara", "2102");
+    EXPECT_EQ(tela.RxMemoryData["CfopPara"].AsString(), "2102");
+    // What is refused keeps the user in the cell until Esc gives the line its value back.
+    const auto recusa = [&](const QString& campo, const QString& valor) {
+        user.TypeInCell(tela.cxGrid1, segunda, campo, valor);
+        user.Press(Qt::Key_Escape);
+        user.Press(Qt::Key_Escape);
+    };
+    user.ExpectError("1687 - O CFOP informado 1102 está inválido para esta operação! Somente é permitido gravar CFOP "
+                     "de Entrada para utilização Fora do Estado! Por favor, verifique!");
+    recusa("CfopPara", "1102");
+    user.Expect("CFOP Inválido, ou não cadastrado!");
+    recusa("CfopPara", "2999");
+    user.Expect("ICMS inválido.");
+    recusa("IcmsPara", "999");
+    user.Expect("IPI inválido.");
+    recusa("IpiPara", "77");
+    tela.RxMemoryData.Locate({{"id_item", 2}});
+    EXPECT_EQ(tela.RxMemoryData["CfopPara"].AsString(), "2102");
+    EXPECT_EQ(tela.RxMemoryData["IcmsPara"].AsString(), "040");
+    EXPECT_EQ(tela.RxMemoryData["IpiPara"].AsString(), "49");
+}
