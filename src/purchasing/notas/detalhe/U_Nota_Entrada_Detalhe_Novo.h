@@ -464,6 +464,8 @@ public:
     TQuery Q_Empenho{this};
     /// The instalment rule of the carrier that issued the note, one row per instalment.
     TQuery Q_VerificaTransportadora{this};
+    /// The purchase orders that the note delivered.
+    TQuery Q_Ordem_Compra_Entregue{this};
     TTimer TimerSefaz{this, 6000};
 
     TCabecalhoView Cabecalho{this, Q_UF};
@@ -497,6 +499,8 @@ private:
     void Q_Titulo_PagarAfterScroll();
     void Q_Titulo_CompensacaoAfterOpen();
     void view_Titulo_PagarDblClick();
+    /// Attaches the settled advance of each delivered order, while the note still owes something.
+    void VinculaAdiantamentosOrdemCompra(TQuery& adiantamentos, TQuery& ordens, Currency total, const Variant& nota);
     /// The automatic instalments of a carrier's freight note, in one transaction.
     void GeraParcelasFrete(Currency restante, Currency retidos, const Variant& fornecedor, const Variant& local);
     /// One title through the payable-title screen; its key, or Null when none was kept.
