@@ -59,6 +59,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaVencimentos()
     Q_Empenho.SetSQL(sql::Q_Empenho);
     Q_Ordem_Compra_Entregue.SetSQL(sql::Q_Ordem_Compra_Entregue);
     LigaFinanceiro();
+    LigaFrete();
 }
 
 Variant TF_Nota_Entrada_Detalhe_Novo::NumeroTitulo()

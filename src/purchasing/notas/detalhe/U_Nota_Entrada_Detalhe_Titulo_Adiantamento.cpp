@@ -46,6 +46,8 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::Q_Titulo_AdiantamentoAfterOpen
 void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::FormShow()
 {
     TF_Single_Form::FormShow();
+    if (!Q_Titulo_Adiantamento.Active())
+        return;
     // The order column is for the advances paid on a purchase order.
     bool deOrdem = false;
     for (const GridRow& titulo : DBGrid1.Rows())
@@ -56,7 +58,7 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::FormShow()
 
 void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::SpeedButton1Click()
 {
-    if (DBGrid1.SelectedCount() == 0)
+    if (!Q_Titulo_Adiantamento.Active() || DBGrid1.SelectedCount() == 0)
         Refuse("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !", DBGrid1, Msg::Error);
     TF_Nota_Entrada_Detalhe_Novo& editor = *F_Nota_Entrada_Detalhe_Novo;
     const Variant nota = editor.MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value();
