@@ -245,6 +245,17 @@ struct TAbasView {
     TTabSheet tbsDivergenciaResolvida{form, "Divergências Resolvidas"};
 };
 
+/// The freight tab: the goods notes whose freight the note pays.
+struct TFreteView {
+    TFreteView(TForm* form, TQuery& notas) : form(form), notas(notas) {}
+    TForm* form;
+    TQuery& notas;
+
+    TSpeedButton B_Adiciona_Nota{form, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton B_Exclui_Nota{form, Icon::Remove, {.hint = "Exclui registro "}};
+    TDBGrid view_Frete_Nota{form, notas, {.lines = 3}};
+};
+
 /// The financial tab: the note's payable titles, the receivable titles offset against it, and the popup of the titles'
 /// grid.
 struct TFinanceiroView {
@@ -459,11 +470,15 @@ public:
     TQuery Qr_Ressarcimento{this};
     TQuery Q_Protocolo{this};
     TQuery Q_Titulo_Pagar{this};
+    /// The goods notes whose freight the note pays.
+    TQuery Q_Frete_Nota{this};
     TQuery Q_Titulo_Compensacao{this};
     /// The supplier's default expense account.
     TQuery Q_Empenho{this};
     /// The instalment rule of the carrier that issued the note, one row per instalment.
     TQuery Q_VerificaTransportadora{this};
+    /// The purchase orders that the note delivered.
+    TQuery Q_Ordem_Compra_Entregue{this};
     TTimer TimerSefaz{this, 6000};
 
     TCabecalhoView Cabecalho{this, Q_UF};
@@ -472,6 +487,7 @@ public:
     TAbasView Abas{this, Q_Item_Entrada};
     TAnexosNota Anexos{*this};
     TFinanceiroView Financeiro{this, Q_Titulo_Pagar, Q_Titulo_Compensacao};
+    TFreteView Frete{this, Q_Frete_Nota};
     TTotaisView Totais{this};
     TConferenciaView Conferencia{this,
                                  {Q_Compra, Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet, qryWorkflow,
@@ -491,12 +507,19 @@ private:
     void LigaItens();
     void LigaVencimentos();
     void LigaFinanceiro();
+    void LigaFrete();
+    void B_Adiciona_NotaClick();
+    void B_Exclui_NotaClick();
+    void Q_Frete_NotaAfterInsert();
+    void Q_Frete_NotaBeforePost();
     void Q_Titulo_PagarAfterOpen();
     void Q_Titulo_PagarAfterInsert();
     void Q_Titulo_PagarBeforePost();
     void Q_Titulo_PagarAfterScroll();
     void Q_Titulo_CompensacaoAfterOpen();
     void view_Titulo_PagarDblClick();
+    /// Attaches the settled advance of each delivered order, while the note still owes something.
+    void VinculaAdiantamentosOrdemCompra(TQuery& adiantamentos, TQuery& ordens, Currency total, const Variant& nota);
     /// The automatic instalments of a carrier's freight note, in one transaction.
     void GeraParcelasFrete(Currency restante, Currency retidos, const Variant& fornecedor, const Variant& local);
     /// One title through the payable-title screen; its key, or Null when none was kept.

@@ -84,7 +84,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
              Group{a.GrIcmsIpi,
                    Row{"CFOP", a.Edit1, a.Label32, Stretch, a.b_adiciona_tributacao, a.b_exclui_tributacao}},
              Group{a.GrOutrosImpostos, Stretch}, Stretch},
-        Page{a.TabSheetFrete, Stretch},
+        Page{a.TabSheetFrete, Row{Frete.B_Adiciona_Nota, Frete.B_Exclui_Nota, Stretch}, Frete.view_Frete_Nota},
         Page{a.TabSheetCusto, Group{a.GrCusto, Stretch},
              Group{
                  a.GrTitulo, Row{a.b_add_vencimento, a.b_modifica_vencimento, a.b_exclui_vencimento, Stretch},

@@ -7,6 +7,8 @@
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo_vencimentos.sql.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 #include "purchasing/notas/detalhe/Vencimentos.h"
 
 using sql = U_Nota_Entrada_Detalhe_Novo_vencimentos_sql;
@@ -55,7 +57,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaVencimentos()
     Abas.b_exclui_vencimento.SetHint("Exclui o registro corrente");
     Q_VerificaTransportadora.SetSQL(sql::Q_VerificaTransportadora);
     Q_Empenho.SetSQL(sql::Q_Empenho);
+    Q_Ordem_Compra_Entregue.SetSQL(sql::Q_Ordem_Compra_Entregue);
     LigaFinanceiro();
+    LigaFrete();
 }
 
 Variant TF_Nota_Entrada_Detalhe_Novo::NumeroTitulo()
@@ -86,10 +90,25 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick()
     const NamedValues daNota{{"SEQUENCIAL_NOTA_ENTRADA", nota}};
     Q_Empenho.Reopen({{"CODIGO_FORNECEDOR", MainTable["CODIGO_FORNECEDOR"].Value()}});
 
-    // 4, 6
+    // 4
     Currency total = MainTable["VALOR_TOTAL"].AsCurrency();
     if (total == 0 && Sessao.NFE_transferenciaICMS == 1)
         total = Currency(ValorNotaTransferenciaICMS(nota.AsFloat()));
+    const auto utilizado = [&] { return SelectValue(sql::ValorUtilizado, daNota).AsCurrency(); };
+
+    // 5: the advances of the delivered orders come by themselves, further ones from the user's choice
+    if (utilizado() < total) {
+        const auto adiantamentos = F_Nota_Entrada_Detalhe_Titulo_Adiantamento.Scoped();
+        TQuery& lista = adiantamentos->Q_Titulo_Adiantamento;
+        lista.SetParams({{"CGC_FORNECEDOR", MainTable["CGC_FORNECEDOR"].Value()}, {"CODIGO_EMPRESA", empresa}});
+        lista.Open();
+        Q_Ordem_Compra_Entregue.Reopen(daNota);
+        VinculaAdiantamentosOrdemCompra(lista, Q_Ordem_Compra_Entregue, MainTable["VALOR_TOTAL"].AsCurrency(), nota);
+        if (utilizado() < total && !lista.IsEmpty())
+            adiantamentos->ShowModal();
+    }
+
+    // 6
     const Restante restante = ValorRestanteNota(total, SelectValue(sql::ValorUtilizadoLiquido, daNota).AsCurrency());
     if (!restante.aviso.isEmpty())
         Refuse(restante.aviso);
@@ -97,8 +116,23 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick()
     // 7
     const bool compensa = SelectValue(sql::UtilizaCompensacao, {{"CODIGO_EMPRESA", EmpresaAtual()}}).AsInteger() == 1;
     InseriuCompensacao = false;
-    if (MainTable["DEVOLUCAO"].AsInteger() == 0)
+    if (MainTable["DEVOLUCAO"].AsInteger() == 0) {
         LimpaClausulaIn(3);
+        const Variant parte = MainTable["CODIGO_CLIENTE_FORNECEDOR"].Value();
+        if (compensa && SelectValue(sql::AbertoReceber, {{"CODIGO_CLIENTE", parte}}).AsCurrency() > 0 &&
+            Confirm("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?")) {
+            const auto compensacao = F_Nota_Entrada_Detalhe_Titulos_Compensacao.Scoped();
+            compensacao->vSequencialNotaEntrada = nota.AsFloat();
+            compensacao->Q_Titulo_Compensacao.Close();
+            compensacao->Q_Titulo_Compensacao.SetParams({{"CODIGO_CLIENTE", parte},
+                                                         {"CODIGO_EMPRESA", empresa},
+                                                         {"MOEDA", MainTable["CODIGO_INDICE"].Value()}});
+            compensacao->Q_Titulo_Compensacao.Open();
+            if (!compensacao->Q_Titulo_Compensacao.IsEmpty())
+                compensacao->ShowModal();
+            InseriuCompensacao = compensacao->InseriuCompensacao;
+        }
+    }
 
     // 8-9
     const Currency retidos = SelectValue(sql::ImpostosRetidos, daNota).AsCurrency();
@@ -139,6 +173,36 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_vencimentoClick()
     MainTable = Lista.Q_Nota_Entrada;
     AbreTitulos();
     habilitaDesabilitaCampos();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VinculaAdiantamentosOrdemCompra(TQuery& adiantamentos, TQuery& ordens,
+                                                                   Currency total, const Variant& nota)
+{
+    const NamedValues daNota{{"SEQUENCIAL_NOTA_ENTRADA", nota}};
+    for (TDataSet& ordem : ordens) {
+        if (SelectValue(sql::ValorUtilizado, daNota).AsCurrency() >= total || ordem["ANO_ORDEM_COMPRA"].IsNull() ||
+            ordem["NUMERO_ORDEM_COMPRA"].IsNull())
+            continue;
+        const QString ano = ordem["ANO_ORDEM_COMPRA"].AsString(), numero = ordem["NUMERO_ORDEM_COMPRA"].AsString();
+        adiantamentos.SetFilter("ano_ordem_compra = " + ano + " and numero_ordem_compra = " + numero);
+        adiantamentos.SetFiltered(true);
+        adiantamentos.First();
+        // Only an advance that was paid pays the note.
+        if (!adiantamentos.IsEmpty() && !adiantamentos["DATA_BAIXA"].IsNull()) {
+            const Variant titulo = adiantamentos["SEQUENCIAL_TITULO_PAGAR"].Value();
+            ExecSQL(sql::VinculaAdiantamento, {{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"SEQUENCIAL_TITULO_PAGAR", titulo}});
+            const Currency compensado = SelectValue(sql::ValorUtilizadoTitulo, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
+                                                                                {"SEQUENCIAL_TITULO_PAGAR", titulo}})
+                                            .AsCurrency();
+            MessageDlg("Atenção! Adiantamento gerado a partir da Ordem de Compra " + ano + "/" + numero +
+                           " incluído automaticamente.\rTítulo: " + adiantamentos["NUMERO_TITULO"].AsString() +
+                           " Valor Compensado: " + FormatFloat("0.00", compensado),
+                       Msg::Information);
+        }
+        adiantamentos.SetFiltered(false);
+        adiantamentos.Close();
+        adiantamentos.Open();
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::GeraParcelasFrete(Currency restante, Currency retidos, const Variant& fornecedor,

@@ -3,6 +3,8 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
@@ -208,6 +210,9 @@ TEST_F(Frete, DeletingADueDateOfAnAutomaticNoteTakesEveryTitleAndDetachesTheAtta
     ExecSQL("INSERT INTO TALVO_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, VALOR_PAGO)"
             " VALUES (9901, 101, 0.10)");
     NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        // The advance still has more to give, so it is offered again; the user takes nothing more.
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(
+            [&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& dialogo) { user.Close(dialogo); });
         user.Click(editor.Abas.b_add_vencimento);
         EXPECT_EQ(editor.Financeiro.view_Titulo_Pagar.Rows().size(), 3u);
         EXPECT_EQ(FooterText(editor.Financeiro.view_Titulo_Pagar, "VALOR_TITULO"), "0,25");
@@ -320,6 +325,152 @@ TEST_F(Gerador, AReturnsTitleFallsDueByItsOrdersTermsAndCarriesTheirContractualD
         user.Close(editor);
     });
     user.Click(F_Nota_Entrada_Novo->B_Altera);
+}
+
+/// Note 101 as bought from customer 104, who also supplies the company and owes it receivable title 3.
+struct Compensacao : Gerador {
+    void SetUp() override
+    {
+        Gerador::SetUp();
+        ExecSQL("UPDATE TALVO_FIN.PARAMETROS SET UTILIZA_COMPENSACAO_FINANCEIRA = 1");
+        ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = 104 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    }
+    static int Compensados(const QString& condicao)
+    {
+        return SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA_COMPENSACAO WHERE SEQUENCIAL_NOTA_ENTRADA = 101"
+                           " AND " +
+                           condicao)
+            .AsInteger();
+    }
+    void Oferece(std::function<void(TF_Nota_Entrada_Detalhe_Titulos_Compensacao&)> script)
+    {
+        Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {
+            user.Expect("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?", Answer::Yes);
+            user.ExpectModal<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(script);
+            user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+                user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+                user.Close(detalhe);
+            });
+        });
+    }
+};
+
+TEST_F(Compensacao, TheMarkedReceivablesAreLinkedAndTiedToTheNewPayableTitle)
+{
+    Oferece([&](TF_Nota_Entrada_Detalhe_Titulos_Compensacao& dialogo) {
+        EXPECT_EQ(ColumnTexts(dialogo.view_Titulo, "SEQUENCIAL_TITULO_RECEBER"), QStringList{"3"});
+        user.Screenshot(dialogo);
+        user.Expect("Não há Títulos selecionados!");
+        user.Click(dialogo.btnAdiciona);
+        user.Click(dialogo.b_MarcarTodos);
+        user.Click(dialogo.b_MarcarTodos);
+        EXPECT_EQ(dialogo.QtdeSelecionadas(), 1);
+        user.Click(dialogo.btnAdiciona);
+    });
+    EXPECT_EQ(Compensados("SEQUENCIAL_TITULO_RECEBER = 3 AND SEQUENCIAL_TITULO_PAGAR IS NOT NULL"
+                          " AND ID_NOTA_ENTRADA_COMPENSACAO IS NOT NULL"),
+              1);
+}
+
+TEST_F(Compensacao, CancellingLinksNothingAndAFailedLinkStillTiesWhatWasOffsetBefore)
+{
+    Oferece([&](TF_Nota_Entrada_Detalhe_Titulos_Compensacao& dialogo) {
+        user.Click(dialogo.b_InverterSelecao);
+        user.Click(dialogo.B_Sair);
+    });
+    EXPECT_EQ(Compensados("1 = 1"), 0);
+
+    // Receivable 4 was offset against the note's former title 9901. The database now refuses new links, and the
+    // dialog is closed by its window: the new title must still take up what was offset before.
+    ExecSQL("INSERT INTO TALVO_MAT.NOTA_ENTRADA_COMPENSACAO (ID_NOTA_ENTRADA_COMPENSACAO, SEQUENCIAL_NOTA_ENTRADA,"
+            " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_TITULO_PAGAR) VALUES (1, 101, 4, 9901)");
+    ExecSQL("CREATE OR REPLACE TRIGGER TALVO_MAT.RECUSA_COMPENSACAO BEFORE INSERT ON TALVO_MAT.NOTA_ENTRADA_COMPENSACAO"
+            " FOR EACH ROW BEGIN IF :NEW.SEQUENCIAL_TITULO_PAGAR IS NULL THEN"
+            " RAISE_APPLICATION_ERROR(-20001, 'Compensação recusada.'); END IF; END;");
+    Oferece([&](TF_Nota_Entrada_Detalhe_Titulos_Compensacao& dialogo) {
+        user.Click(dialogo.b_MarcarTodos);
+        user.ExpectError("Compensação recusada.");
+        user.Click(dialogo.btnAdiciona);
+        EXPECT_FALSE(dialogo.InseriuCompensacao);
+        user.Close(dialogo);
+    });
+    EXPECT_EQ(Compensados("SEQUENCIAL_TITULO_RECEBER = 3"), 0);
+    EXPECT_EQ(Compensados("SEQUENCIAL_TITULO_RECEBER = 4 AND SEQUENCIAL_TITULO_PAGAR <> 9901"), 1);
+}
+
+/// Note 101 as bought from supplier 403, who was paid advance AD-0015 (1.000,00, settled, on purchase order 2026/15)
+/// and advance AD-0016 (not settled).
+struct Adiantamentos : Gerador {
+    void SetUp() override
+    {
+        Gerador::SetUp();
+        ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = 403 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+        ExecSQL(
+            "INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
+            " CODIGO_FORNECEDOR, NUMERO_TITULO, ORIGEM, SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, DATA_EMISSAO,"
+            " DATA_VENCIMENTO, DATA_BAIXA, VALOR) SELECT 9801, 1, 1, 403, 'AD-0015', 'A', 1, 1, TRUNC(SYSDATE) - 30,"
+            " TRUNC(SYSDATE) - 25, TRUNC(SYSDATE) - 25, 1000 FROM DUAL UNION ALL SELECT 9802, 1, 1, 403, 'AD-0016',"
+            " 'A', 1, 1, TRUNC(SYSDATE) - 10, TRUNC(SYSDATE) + 5, NULL, 800 FROM DUAL");
+        ExecSQL("INSERT INTO TALVO_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_TITULO_PAGAR,"
+                " VALOR_ADIANTAMENTO, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) SELECT 981, 9801, 1000, 2026, 15 FROM DUAL"
+                " UNION ALL SELECT 982, 9802, 800, NULL, NULL FROM DUAL");
+    }
+    static QString Usado(int titulo)
+    {
+        return FormatFloat("0.00", SelectValue("SELECT NVL(SUM(VALOR_PAGO), 0) FROM TALVO_MAT.VENCIMENTOS_NOTA"
+                                               " WHERE SEQUENCIAL_NOTA_ENTRADA = 101 AND SEQUENCIAL_TITULO_PAGAR = :T",
+                                               {{"T", titulo}})
+                                       .AsFloat());
+    }
+    void AoFimDaTela(Currency valor)
+    {
+        user.ExpectModal<TF_Titulo_Pagar_Detalhe>([this, valor](TF_Titulo_Pagar_Detalhe& detalhe) {
+            EXPECT_EQ(detalhe.MainTable["VALOR"].AsCurrency(), valor);
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(detalhe);
+        });
+    }
+};
+
+TEST_F(Adiantamentos, TheSettledAdvanceOfADeliveredOrderIsAttachedByItselfAndTheRestIsOffered)
+{
+    ExecSQL("INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA,"
+            " ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (1, 101, 2026, 15)");
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {
+        user.Expect("Atenção! Adiantamento gerado a partir da Ordem de Compra 2026/15 incluído automaticamente.\r"
+                    "Título: AD-0015 Valor Compensado: 1000,00");
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(
+            [&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& d) {
+                EXPECT_EQ(ColumnTexts(d.DBGrid1, "NUMERO_TITULO"), QStringList{"AD-0016"});
+                EXPECT_FALSE(d.DBGrid1["OC"].Visible());
+                user.Close(d);
+            });
+        AoFimDaTela(Currency(47250));
+    });
+    EXPECT_EQ(Usado(9801), "1000,00");
+}
+
+TEST_F(Adiantamentos, AnUnsettledAdvanceStopsTheRunAndThoseBeforeItStayAttached)
+{
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(
+            [&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& d) {
+                EXPECT_EQ(ColumnTexts(d.DBGrid1, "NUMERO_TITULO"), (QStringList{"AD-0015", "AD-0016"}));
+                EXPECT_TRUE(d.DBGrid1["OC"].Visible());
+                user.Screenshot(d);
+                user.Expect("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !");
+                user.Click(d.SpeedButton1);
+                user.PickRows(d.DBGrid1, {{"NUMERO_TITULO", "AD-0015"}, {"NUMERO_TITULO", "AD-0016"}});
+                user.Expect("O adiantamento não está liquidado! Efetue a liquidação deste título (AD-0016) para poder "
+                            "inclui-lo nos Vencimentos desta Nota!");
+                user.Click(d.SpeedButton1);
+                EXPECT_EQ(ColumnTexts(d.DBGrid1, "NUMERO_TITULO"), QStringList{"AD-0016"});
+                user.Close(d);
+            });
+        AoFimDaTela(Currency(47250));
+    });
+    EXPECT_EQ(Usado(9801), "1000,00");
+    EXPECT_EQ(Usado(9802), "0,00");
 }
 
 } // namespace
