@@ -5,6 +5,9 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/U_Notas_Destinadas_Mde.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Frete_Novo.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Baixar.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
 
@@ -21,3 +24,7 @@ SWEEP(TF_Nota_Entrada_ExportarXml,
       (Open(F_Nota_Entrada_Novo), Open(F_Nota_Entrada_ExportarXml).AtualizaDados(), *F_Nota_Entrada_ExportarXml))
 SWEEP(TF_HistoricoManifesto, Open(F_HistoricoManifesto))
 SWEEP(TF_Notas_Destinadas_Mde, Open(F_Notas_Destinadas_Mde))
+SWEEP(TF_Nota_Entrada_Detalhe_Titulos_Compensacao, Open(F_Nota_Entrada_Detalhe_Titulos_Compensacao))
+SWEEP(TF_Nota_Entrada_Frete_Novo, (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
+                                   OpenNew(F_Nota_Entrada_Frete_Novo, F_Nota_Entrada_Detalhe_Novo->Q_Frete_Nota)))
+SWEEP(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento, Open(F_Nota_Entrada_Detalhe_Titulo_Adiantamento))
