@@ -29,6 +29,8 @@ struct TRetornoNFOrigem {
 /// Keeps the digits of a text, in their order.
 QString SomenteDigitos(const QString& text);
 
+class TF_Notas_Destinadas_Mde;
+
 class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
 public:
     TF_Nota_Entrada_Novo();
@@ -141,6 +143,12 @@ public:
     void cxButton2Click();
     /// The manifestation history of the current note's key, or of the current document's found at the authority.
     void cxEditRepository1ButtonItem1PropertiesButtonClick();
+    TButton b_mde{this, "Manifestação"};
+    TProgressBar ProgressBar1{this, {.visible = false}};
+    /// The recipient's event for the marked documents, chosen in a dialog.
+    void b_mdeClick();
+    /// Sends the event of the dialog for each of its keys and logs the authority's answers.
+    void EnviaManifestacao(const QString& especie, const TF_Notas_Destinadas_Mde& dialogo);
 
     // ---- The authority's documents (U_Nota_Entrada_Novo_importacao.cpp)
 

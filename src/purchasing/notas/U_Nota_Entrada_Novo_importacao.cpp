@@ -52,6 +52,10 @@ void TF_Nota_Entrada_Novo::PintaDocumento(GridCell& cell) const
     const QString evento = cell["EVENTO"].AsString();
     const QString ciencia = cell["CIENCIAOPERACAO_CONFIRMADA"].AsString();
     cell.color = Color::Black;
+    if (cell.column.FieldName() == "MDEDESCRICAO") {
+        cell.hint = "Clique aqui para visualizar os Detalhes da Manifestação";
+        cell.button = mde == "Sim" || mde == "Sim/Confirmado";
+    }
     if (cell["SITUACAO"].AsString().toUpper() != "AUTORIZADA")
         cell.struckOut = true;
     else if (mde == "Não" && xml == "Não" && ciencia == "N")

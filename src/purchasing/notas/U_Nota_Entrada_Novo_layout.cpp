@@ -31,11 +31,11 @@ void TF_Nota_Entrada_Novo::Arrange()
                   Row{lbPeriodoEmissao, cxDataInicial, "a", cxDataFinal, cbExibiDocumentosImportacaoXmllgnorada,
                       Stretch, b_importa_nota},
                   Row{b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, btnIgnorarImportacao,
-                      btnDesfazerIgnorarImportacao, btnForcarDownloadXML, btnExportaExcel, cxButton2, Stretch},
+                      btnDesfazerIgnorarImportacao, btnForcarDownloadXML, btnExportaExcel, b_mde, cxButton2, Stretch},
                   grd_ImportacaoXml,
                   Row{"Legenda:", lbPendente, lbManifestado, lbManifestadoConfirmado, lbManifestadoDesconhecimento,
                       lbXmlBaixado, Stretch},
-                  redtResultado},
+                  ProgressBar1, redtResultado},
              Page{tsMultiCte, Row{lbPeriodoEmissaoMultiCTE, cxDataInicialMultiCTE, "a", cxDataFinalMultiCTE, Stretch},
                   Row{Grow{grd_MultiCTE}, Column{btnPosicinarInconcistencia, Stretch}}}},
     });

@@ -80,6 +80,8 @@ void TF_Nota_Entrada_Novo::LigaCriterios()
     pgPrincipal.OnChange = {this, &TF_Nota_Entrada_Novo::pgPrincipalChange};
     cxButton2.OnClick = {this, &TF_Nota_Entrada_Novo::cxButton2Click};
     grd_NotasEntrada["ULTIMO_EVENTO"].OnButtonClick = [this] { cxEditRepository1ButtonItem1PropertiesButtonClick(); };
+    grd_ImportacaoXml["MDEDESCRICAO"].OnButtonClick = [this] { cxEditRepository1ButtonItem1PropertiesButtonClick(); };
+    b_mde.OnClick = {this, &TF_Nota_Entrada_Novo::b_mdeClick};
     btnPosicinarInconcistencia.OnClick = {this, &TF_Nota_Entrada_Novo::btnPosicinarInconcistenciaClick};
     btn_ExportaExcelNotaEntrada.OnClick = [this] {
         if (MainTable.Active() && !MainTable.IsEmpty())

@@ -1,0 +1,80 @@
+#include "purchasing/notas/U_HistoricoManifesto.h"
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/U_Notas_Destinadas_Mde.h"
+
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString Chave1820 = "35251244068371000180550010000018201000018209";
+const QString Chave1810 = "35251244068371000180550010000018101000018104";
+
+/// The documents that the authority found for company 1: NF-e 1810 and 1820, and a carrier's CT-e 1811.
+struct ManifestacaoLista : ScreenTest {
+    ManifestacaoLista()
+    {
+        Sql("INSERT INTO TALVO_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, TIPO_CONSULTA, "
+            "SITUACAO_NFE, SERIE, NNF, CNPJ_EMITENTE, VALORTOTAL, DHEMI) "
+            "VALUES (1820, 1, :C, 'NFE', 'AUTORIZADA', '1', 1820, '44068371000180', 910, TRUNC(SYSDATE) - 1)",
+            {{"C", Chave1820}});
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET XML_HOST = '127.0.0.1', XML_PORTA = 8443, XML_GRUPO = 'VALE', "
+            "XML_USUARIO = 'compras', XML_SENHA = 'xml-vale', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1");
+        auto& lista = Open(F_Nota_Entrada_Novo);
+        lista.pgPrincipal.SetActivePage(lista.tsImportacaoXML);
+        user.TypeAndLeave(lista.cxDataInicial, FormatDateTime("dd/mm/yyyy", Today() - 7));
+        user.Click(lista.btnLocaliza);
+    }
+    TF_Nota_Entrada_Novo& Lista() { return *F_Nota_Entrada_Novo; }
+    void Marca(int id) { user.ClickCell(Lista().grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", id}, "Check"); }
+    QStringList Log() { return Lista().redtResultado.Lines(); }
+};
+
+} // namespace
+
+TEST_F(ManifestacaoLista, TwoMarkedNFeAreConfirmedKeyByKeyAndASecondConfirmationIsAlreadyDone)
+{
+    Marca(1820);
+    Marca(1810);
+    user.ExpectModal<TF_Notas_Destinadas_Mde>([&](TF_Notas_Destinadas_Mde& dialogo) {
+        EXPECT_EQ(dialogo.Memo1.Text().split(QRegularExpression("\r?\n")), (QStringList{Chave1820, Chave1810}));
+        EXPECT_EQ(dialogo.ComboBox1.Count(), 4);
+        user.Pick(dialogo.ComboBox1, "Confirmação da Operação");
+        user.Click(dialogo.B_OK);
+    });
+    user.Click(Lista().b_mde);
+
+    const QStringList log = Log();
+    const QStringList esperado{"Chave: " + Chave1820, "Enviando MDe a Sefaz...", "Operação executada com sucesso!",
+                               "Chave: " + Chave1810, "Enviando MDe a Sefaz...", "Operação executada com sucesso!"};
+    ASSERT_EQ(log.mid(log.size() - 6), esperado);
+    EXPECT_EQ(Lista().redtResultado.LineColor(static_cast<int>(log.size()) - 1), Color::Green);
+    EXPECT_EQ(
+        SelectValue("SELECT COUNT(*) FROM TALVO_NFE.HISTORICO_MANIFESTO WHERE EVENTO = '1' AND USUARIO IS NOT NULL")
+            .AsInteger(),
+        2);
+
+    // The second confirmation of a key is already registered.
+    Marca(1820);
+    user.ExpectModal<TF_Notas_Destinadas_Mde>([&](TF_Notas_Destinadas_Mde& dialogo) {
+        user.Pick(dialogo.ComboBox1, "Confirmação da Operação");
+        user.Click(dialogo.B_OK);
+    });
+    user.Click(Lista().b_mde);
+    EXPECT_EQ(Log().last(), "Essa operação já foi executada!");
+}
+
+TEST_F(ManifestacaoLista, NFeAndCTeMarkedTogetherAreRefusedBeforeTheDialog)
+{
+    // Marking row by row keeps the kinds apart; all at once does not.
+    user.Click(Lista().b_SelecionarTodos);
+    user.Click(Lista().b_mde);
+    EXPECT_EQ(Log(), QStringList{"Não é permitido selecionar NF-e e CTe simultaneamente!"});
+    EXPECT_EQ(Lista().redtResultado.LineColor(0), Color::Red);
+
+    user.Click(Lista().b_DesmarcarTodos);
+    user.Click(Lista().b_mde);
+    EXPECT_EQ(Log().last(), "Nenhuma nota foi selecionada para Manifestar!");
+}
