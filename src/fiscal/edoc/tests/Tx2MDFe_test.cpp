@@ -241,7 +241,8 @@ TEST_F(Tx2MDFe, ABareManifestHasItsHeaderItsPlacesAndTheRoadOnly)
     for (const char* tabela :
          {"MDFE_LACRE", "MDFE_MOTORISTA", "MDFE_CIOT", "MDFE_CONTRATANTE", "MDFE_SEGURO", "MDFE_PAGAMENTO_FRETE"})
         Sql(QString("DELETE FROM TALVO_FIS.%1").arg(tabela));
-    Sql("UPDATE TALVO_FIS.MDFE SET VEICULO2_CODIGO = NULL, TOTAL_PESO_BRUTO_CARGA = 0, QUANTIDADE_CTE = 0");
+    Sql("DELETE FROM TALVO_FIS.MDFE_VEICULO WHERE ORDEM = 2");
+    Sql("UPDATE TALVO_FIS.MDFE SET TOTAL_PESO_BRUTO_CARGA = 0, QUANTIDADE_CTE = 0");
     const QStringList texto = Texto();
     QStringList grupos;
     for (const QString& linha : texto)
