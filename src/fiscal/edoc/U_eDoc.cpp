@@ -9,6 +9,7 @@
 #include "fiscal/edoc/DesfazerFaturamento.h"
 #include "fiscal/edoc/EmailTransportadora.h"
 #include "fiscal/edoc/IntegracoesRomaneio.h"
+#include "fiscal/edoc/OperacoesMDFe.h"
 #include "fiscal/edoc/ReenvioNFe.h"
 
 #include "fiscal/edoc/BoletosAposEnvio.sql.h"
@@ -148,6 +149,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     for (TSpeedButton* botao : {&btnDocumentos, &btnDocumentosPy})
         botao->OnClick = [this] { btnDocumentosClick(); };
     btnCertificados.OnClick = [this] { BtnCertificadosClick(); };
+    btnEncerra.OnClick = [this] { ManifestosDoServidor(*this).Encerrar(); };
     btnObservacoes.OnClick = [this] { observacoesNFe(*this); };
     btnReenviaEmail.OnClick = [this] { Opera([this] { reenviarEmailFacade(); }); };
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
@@ -482,7 +484,12 @@ void TF_eDoc::comboModoChange()
         comboModo.SetItemIndex(modoAnterior);
         return;
     }
-    if (abaCTeAtiva() || abaMDFeAtiva()) {
+    if (abaMDFeAtiva()) {
+        ManifestosDoServidor(*this).AlterarModo(formaEmissaoMDFe().descricao);
+        modoAnterior = escolhido;
+        return;
+    }
+    if (abaCTeAtiva()) {
         comboModo.SetItemIndex(modoAnterior);
         SomenteNFe("a mudança de modo");
     }
@@ -643,6 +650,8 @@ void TF_eDoc::validarDataFaturamento(const QString& dataFaturamento, const QStri
 
 void TF_eDoc::enviarFacade()
 {
+    if (abaMDFeAtiva())
+        return ManifestosDoServidor(*this).Enviar(selecionarMDFe());
     SomenteNFe("o envio");
     estrada->Enviar(selecionarNFe());
     if (!TabSheetRomaneio.IsCurrent())
@@ -653,6 +662,8 @@ void TF_eDoc::enviarFacade()
 
 void TF_eDoc::resolverFacade()
 {
+    if (abaMDFeAtiva())
+        return ManifestosDoServidor(*this).Resolver(selecionarMDFe());
     SomenteNFe("a resolução");
     resolverNFeFacade(selecionarNFe());
 }
@@ -742,6 +753,8 @@ void TF_eDoc::AtualizaStatus()
 
 void TF_eDoc::atualizarStatusFacade()
 {
+    if (abaMDFeAtiva())
+        return ManifestosDoServidor(*this).AtualizarStatus();
     SomenteNFe("a consulta do status");
     const QString modo = formaEmissaoAtual().descricao;
     if (!btnAtualiza.Enabled() || modo == "FS-DA" || modo == "EPEC")
@@ -752,18 +765,24 @@ void TF_eDoc::atualizarStatusFacade()
 
 void TF_eDoc::cancelarFacade()
 {
+    if (abaMDFeAtiva())
+        return ManifestosDoServidor(*this).Cancelar();
     SomenteNFe("o cancelamento");
     cancelarNFeFacade(*this);
 }
 
 void TF_eDoc::reenviarEmailFacade()
 {
+    if (abaMDFeAtiva())
+        return ManifestosDoServidor(*this).EnviarEmail();
     SomenteNFe("o reenvio de e-mail");
     reenviarEmailNFeFacade(*this);
 }
 
 void TF_eDoc::exportarXmlFacade()
 {
+    if (abaMDFeAtiva())
+        return ManifestosDoServidor(*this).ExportarXml();
     SomenteNFe("a exportação do XML");
     if (documentoRecebido()) {
         vTipo = "Exportar";

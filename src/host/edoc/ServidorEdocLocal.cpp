@@ -4,6 +4,7 @@
 #include "componentes/nfe/NFeUtils.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/print/PrintDocument.h"
 #include "platform/xml/Xml.h"
 
 #include <QDateTime>
@@ -72,6 +73,15 @@ ServidorEdocLocal::ServidorEdocLocal(const QString& configuracao, Conta conta)
 {
     motor->LoadConfig(configuracao);
     ForceDirectories(pastaPdf);
+    manifestos = std::make_unique<ManifestosEdocLocal>(this->conta.delimitador, [this](const auto& mdfe) {
+        // Only the file's name comes from the key, so that no key writes outside the folder.
+        const QString nome = QFileInfo(mdfe.chave + ".pdf").fileName();
+        PrintDocument damdfe;
+        damdfe.Title = "DAMDFE " + mdfe.chave;
+        damdfe.AddPage().Text({10, 10, 190, 10}, "DAMDFE " + mdfe.numero + " " + mdfe.chave + " " + mdfe.situacao);
+        damdfe.SavePdf(pastaPdf + nome);
+        return Url(QString(Raiz) + "pdf/" + nome);
+    });
     peer.On("", "/", [this](const PeerRequest& pedido) { return Atende(pedido); });
 }
 
@@ -177,6 +187,8 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
             return texto(AlteraModo(pedido.query));
         if (acao == "cte/modo" || acao == "mdfe/modo")
             return texto(ModoTransporte(acao.section('/', 0, 0), pedido.query));
+        if (acao.startsWith("mdfe/"))
+            return texto(manifestos->Atende(acao, Parametros(pedido.query), corpo, modosTransporte.value("mdfe")));
         if (acao == "nfe/envia")
             return texto(Envia(corpo.value("arquivo")));
         if (acao == "nfe/consulta")
