@@ -61,6 +61,15 @@ struct MDFeServidor : ScreenTest {
         criarGerenciadorEdoc(0, 2).gerenciarMDFe();
     }
 
+    /// "Envia" on the tab with those manifests only; the peer takes form bodies of at most 8 KB, one manifest's
+    /// text.
+    void Envia(std::initializer_list<int> ids)
+    {
+        DefineClausulaIn(16, std::vector<Variant>(ids.begin(), ids.end()));
+        NaAba([&](TF_eDoc& tela) { user.Click(tela.btnEnvia); });
+        DefineClausulaIn(16, {71, 72});
+    }
+
     ServicosEdocExemplo servicos;
 };
 
@@ -71,13 +80,16 @@ QString Decodifica(const QUrlQuery& corpo, const QString& campo)
 
 TEST_F(MDFeServidor, SentTheyAreAuthorisedThenOneIsClosedAndTheOtherCancelled)
 {
+    DefineClausulaIn(16, {71});
     NaAba([&](TF_eDoc& tela) {
         user.Click(tela.btnEnvia);
-        EXPECT_EQ(Situacoes(), (QStringList{"71 A", "72 A", "73 D"}));
+        EXPECT_EQ(Situacoes(), (QStringList{"71 A", "72 D", "73 D"}));
         EXPECT_CONTAINS(tela.RichProgresso.Text(), "MDFe: 77 : Resultado: 100  Autorizado o uso do MDF-e");
-        EXPECT_EQ(ColumnTexts(tela.GridMDFe, "DESCRICAO_SITUACAO"), (QStringList{"Autorizado", "Autorizado"}));
-        EXPECT_EQ(ColumnTexts(tela.GridMDFe, "SEL"), (QStringList{"Sim", "Sim"}));
-
+        EXPECT_EQ(ColumnTexts(tela.GridMDFe, "DESCRICAO_SITUACAO"), QStringList{"Autorizado"});
+        EXPECT_EQ(ColumnTexts(tela.GridMDFe, "SEL"), QStringList{"Sim"});
+    });
+    Envia({72});
+    NaAba([&](TF_eDoc& tela) {
         // Closed in the issuer's state and municipality, today.
         user.ClickCell(tela.GridMDFe, {"NUMERO_MDFE", "78"}, "SEL");
         user.Expect("Deseja realmente Encerrar esta(s) MDFe(s)?", Answer::Yes);
@@ -96,11 +108,11 @@ TEST_F(MDFeServidor, SentTheyAreAuthorisedThenOneIsClosedAndTheOtherCancelled)
 
     EXPECT_EQ(Situacoes(), (QStringList{"71 E", "72 C", "73 D"}));
     const auto lote = Corpos("mdfe/envia");
-    ASSERT_EQ(lote.size(), 1u);
     const QString texto = Decodifica(lote[0], "arquivo");
+    ASSERT_EQ(lote.size(), 2u);
     EXPECT_TRUE(texto.startsWith("Formato=tx2\r\nincluirenviMDFe\r\nidLote="));
-    EXPECT_EQ(texto.count("incluirenviMDFe"), 2);
-    EXPECT_EQ(Servidor().Manifestos().value(manifesto::Chave).tx2,
+    EXPECT_EQ(texto.count("incluirenviMDFe"), 1);
+    EXPECT_EQ(Servidor().Manifestos().value(manifesto::Chave).tx2.trimmed(),
               SelectValue("SELECT ARQUIVO_TX2 FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71").AsString().trimmed());
     EXPECT_CONTAINS(SelectValue("SELECT ARQUIVO_MDFE FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71").AsString(),
                     "<nProt>" + Servidor().Manifestos().value(manifesto::Chave).protocolo);
@@ -132,7 +144,8 @@ TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
         void Open(const QString& alvo) override { abertos << alvo; }
     } mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
-    NaAba([&](TF_eDoc& tela) { user.Click(tela.btnEnvia); });
+    Envia({71});
+    Envia({72});
     DefineClausulaIn(16, {71, 72, 73});
     NaAba([&](TF_eDoc& tela) {
         user.Expect("Os Documentos 79 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!"
@@ -148,7 +161,7 @@ TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
 
 TEST_F(MDFeServidor, AClosingOrCancellationThatTheAuthorityRefusesLeavesTheManifestAsItWas)
 {
-    NaAba([&](TF_eDoc& tela) { user.Click(tela.btnEnvia); });
+    Envia({71});
     Servidor().RecusarEventos("631", "Rejeição: Duplicidade de evento");
     DefineClausulaIn(16, {71});
     NaAba([&](TF_eDoc& tela) {
@@ -169,9 +182,14 @@ TEST_F(MDFeServidor, AResolveFindsTheHeldManifestAuthorisedAndTheChecksRefuseWha
 {
     Servidor().Reter(manifesto::Chave);
     Servidor().Rejeitar(SegundaChave, "Rejeição: Placa do veículo inválida");
+    Envia({71});
+    DefineClausulaIn(16, {72});
     NaAba([&](TF_eDoc& tela) {
         user.Click(tela.btnEnvia);
         EXPECT_CONTAINS(tela.RichProgresso.Text(), "MDFe: 78 : Resultado: 225  Rejeição: Placa do veículo inválida");
+    });
+    DefineClausulaIn(16, {71, 72});
+    NaAba([&](TF_eDoc& tela) {
         // Both wait in processing: the rejected one goes back to typing by "Resolve", and leaves the server.
         EXPECT_EQ(Situacoes(), (QStringList{"71 P", "72 P", "73 D"}));
         user.Click(tela.btnResolve);

@@ -62,6 +62,10 @@ const QStringList Cabecalho{"incluirenviMDFe",
                             "XPROD_201=CARNE BOVINA RESFRIADA",
                             "CEP_204=19053205",
                             "CEP_207=01310100",
+                            "CNPJ_179=48217365000107",
+                            "XCONTATO_180=Helena Prado Martins",
+                            "EMAIL_181=ti@valedojatoba.example",
+                            "FONE_182=1839005011",
                             "salvarenviMDFe"};
 
 const QStringList Documentos{"incluirinfMunCarrega",
@@ -274,7 +278,8 @@ TEST_F(Tx2MDFe, TheResponsibleTechniciansHashIsSentOnlyWhenTheCompanyAsksForIt)
     EXPECT_FALSE(Texto().join('|').contains("CSRT"));
     Sql("UPDATE TALVO_NFE.PARAMETROS SET ENVIA_HASH_RESP_TECNICO = 1 WHERE CODIGO_EMPRESA = 1");
     const QString texto = Texto().join('|');
-    EXPECT_CONTAINS(texto, "CNPJ_179=11222333000181|XCONTATO_180=Suporte|IDCSRT_183=1|HASHCSRT_184=");
+    EXPECT_CONTAINS(texto, "CNPJ_179=11222333000181|XCONTATO_180=Suporte|EMAIL_181=ti@valedojatoba.example|"
+                           "FONE_182=1839005011|IDCSRT_183=1|HASHCSRT_184=");
     const QString hash = texto.section("HASHCSRT_184=", 1).section('|', 0, 0);
     EXPECT_EQ(hash, QCryptographicHash::hash(("1" + manifesto::Chave).toUtf8(), QCryptographicHash::Sha1).toHex());
 }
