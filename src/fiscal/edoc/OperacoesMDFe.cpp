@@ -2,9 +2,11 @@
 
 #include "fiscal/edoc/OperacoesMDFe.sql.h"
 
+#include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
 #include "fiscal/edoc/VerificacoesConsole.h"
+#include "frame/U_DataModule_Library.h"
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
 #include "platform/net/Http.h"
@@ -53,11 +55,25 @@ QString ForaDe(TDataSet& selecao, const QStringList& situacoes)
 
 } // namespace
 
-OperacoesMDFe ManifestosDoServidor(TF_eDoc& console)
+OperacoesMDFe::OperacoesMDFe(TF_eDoc& console) : console(console), nativo(dynamic_cast<TF_eDoc_Nativo*>(&console)) {}
+
+void OperacoesMDFe::PrepararAba()
 {
-    if (dynamic_cast<TF_eDoc_Nativo*>(&console))
-        Unavailable("o MDF-e pelo motor local no gerenciador e-Doc");
-    return OperacoesMDFe(console);
+    if (!nativo)
+        return;
+    mdfe::TKitMDFe& kit = nativo->kitMDFe;
+    console.comboModo.SetItemIndex(0);
+    try {
+        TRetornoManager status;
+        lerRetornoStatusServico(kit.StatusDoServicoMDFe(), status);
+        console.lblSefaz.SetCaption(status.descricaoRetorno);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        console.exibirLog(Texto(erro), Color::Red);
+    }
+    console.GroupMotivoContingencia.SetVisible(kit.ModoOperacao != mdfe::moNormal);
+    console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação");
 }
 
 bool OperacoesMDFe::validarSituacaoMDFe(char operacao)
@@ -91,14 +107,21 @@ void OperacoesMDFe::Enviar(TQuery& selecao)
     }
     if (!validarSituacaoMDFe('E'))
         return;
-    if (!selecao.IsEmpty())
+    if (!nativo && !selecao.IsEmpty())
         AtualizarStatus();
     console.RichProgresso.Clear();
     try {
         TRetornoManager retorno;
-        enviarLoteMDFe(selecao, retorno);
+        if (nativo)
+            enviarLoteMDFeLocal(selecao, retorno);
+        else
+            enviarLoteMDFe(selecao, retorno);
         console.exibirLog({});
         remarcarSelecaoMDFe(selecao);
+        if (nativo) {
+            selecao.Reopen();
+            reenviarEmailsLocal(selecao, true);
+        }
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
@@ -177,9 +200,58 @@ void OperacoesMDFe::enviarLoteMDFe(TQuery& selecao, TRetornoManager& retorno)
     }
 }
 
+void OperacoesMDFe::enviarLoteMDFeLocal(TQuery& selecao, TRetornoManager& retorno)
+{
+    mdfe::TKitMDFe& kit = nativo->kitMDFe;
+    try {
+        console.exibirLog("Montando lote de envio MDFe...");
+        const double lote = static_cast<double>(ProximoSequencial("talvo_fis.sq_mdfe_numero_lote"));
+        // In the order that the grid shows; each row is found in the selection by its id, as two manifests of other
+        // series or issuers may share a number.
+        std::vector<Variant> ids;
+        for (const GridRow& row : console.GridMDFe.Rows())
+            ids.push_back(row["ID_MDFE"]);
+        const TFormaEmissao forma = console.formaEmissaoMDFe();
+        for (const Variant& id : ids) {
+            if (!selecao.Locate({{"ID_MDFE", id}}))
+                continue;
+            TMDFe mdfe;
+            mdfe.id_mdfe = selecao["ID_MDFE"].AsInteger();
+            QStringList texto{"Formato=tx2"};
+            setarFormaEmissaoMDFe(mdfe);
+            setarSituacaoMDFeProcessamento(mdfe.id_mdfe);
+            gerarTx2MDFe(mdfe, lote, console.lblAmbiente.Caption());
+            texto << mdfe.MDFe;
+            console.exibirLog("MDFe " + selecao["NUMERO_MDFE"].AsString() + " adicionado ao lote.");
+            console.exibirLog("Enviando Lote...aguardando retorno da SEFAZ");
+            const QString resposta =
+                kit.EnviarMDFeSincrono(kit.AssinarMDFe(kit.ConverterTx2ParaXml(TStringList(texto).Text())));
+            console.servidor.validaException(resposta);
+            TRetornoManager lido;
+            lerRetornoEnvio(resposta, lido);
+            if (lido.chaveAcesso.isEmpty())
+                lido.chaveAcesso = selecao["CHAVE_ACESSO"].AsString();
+            const QString arquivo = kit.DiretorioXmlDestinatario() + selecao["CHAVE_ACESSO"].AsString() + "-mdfe.xml";
+            if (FileExists(arquivo)) {
+                const QString xml = ReadTextFile(arquivo, Encoding::Utf8);
+                Banco(sql::GravaXmlMDFe, {{"XML", xml}, {"ID", mdfe.id_mdfe}}, "Problemas ao setar o XML no MDFe!\r");
+                lido.XML = TStringList(xml.split(QRegularExpression("\r?\n")));
+            }
+            retorno = interpretarRetornoNFe(mdfe.id_mdfe, lido, forma.descricao);
+            aplicarRetornoMDFe(retorno, false);
+            exibirRetornoMDFe(retorno);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        throw Exception(Texto(erro));
+    }
+}
+
 void OperacoesMDFe::aplicarRetornoMDFe(const TRetornoManager& retorno, bool resolvendo)
 {
-    gravarXmlMDFe(retorno);
+    if (!nativo)
+        gravarXmlMDFe(retorno);
     const int id = static_cast<int>(retorno.id_documento);
     const QString& letra = retorno.situacao;
     if (letra == "E")
@@ -188,13 +260,22 @@ void OperacoesMDFe::aplicarRetornoMDFe(const TRetornoManager& retorno, bool reso
         setarSituacaoMDFeAutorizado(retorno);
     else if (letra == "G")
         setarSituacaoMDFeDenegado(id);
+    else if (letra == "C" && nativo)
+        // The engine's consult carries the cancellation's document and its registration time.
+        Banco(sql::SetaCanceladoMDFeLocal,
+              {{"USUARIO", UsuarioBanco().trimmed()},
+               {"XML", retorno.XML.Text().trimmed()},
+               {"DATA", retorno.dataCancelamento},
+               {"ID", id}},
+              "Problemas ao setar a MDFe Cancelado\r");
     else if (letra == "C")
         setarSituacaoMDFeCancelado(id, retorno.chaveAcesso);
     else if (letra == "P")
         setarSituacaoMDFeProcessamento(id);
     else if (letra == "D" && resolvendo) {
         setarSituacaoMDFeDigitacao(id);
-        descartarMDFe(retorno.chaveAcesso);
+        if (!nativo)
+            descartarMDFe(retorno.chaveAcesso);
     }
 }
 
@@ -318,8 +399,27 @@ void OperacoesMDFe::setarSituacaoMDFeCancelado(int id, const QString& chave)
 
 TRetornoManager OperacoesMDFe::consultarMDFe(const QString& chave, double id)
 {
-    console.configurarParametrosEdoc();
-    return console.servidor.consultarMDFe(chave, id);
+    if (!nativo) {
+        console.configurarParametrosEdoc();
+        return console.servidor.consultarMDFe(chave, id);
+    }
+    const QString resposta = nativo->kitMDFe.ConsultarMDFe(chave);
+    TRetornoManager lido;
+    try {
+        lerRetornoConsulta(resposta, lido);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        if (!resposta.contains("cStat"))
+            throw;
+        lido.situacao = extrairValorTag(resposta, "<cStat", "</cStat");
+        lido.protocolo = extrairValorTag(resposta, "<nProt", "</nProt");
+        lido.chaveAcesso = extrairValorTag(resposta, "<chNFe", "</chNFe");
+        lido.descricaoSituacao = extrairValorTag(resposta, "<xMotivo", "</xMotivo");
+    }
+    if (lido.chaveAcesso.isEmpty())
+        lido.chaveAcesso = chave;
+    return completarRetornoManager(lido, id);
 }
 
 QString OperacoesMDFe::obterXmlCancelamentoMDFe(const QString& chave)
@@ -360,7 +460,7 @@ void OperacoesMDFe::Resolver(TQuery& selecao)
     }
     if (!validarSituacaoMDFe('R'))
         return;
-    if (!selecao.IsEmpty())
+    if (!nativo && !selecao.IsEmpty())
         AtualizarStatus();
     try {
         for (TDataSet& mdfe : selecao) {
@@ -399,6 +499,9 @@ void OperacoesMDFe::resolverDocumentoMDFe(int id, const QString& chave, TRetorno
     }
     console.exibirLog("Setando parâmetros ...");
     console.exibirLog("Resolvendo MDFe...");
+    // The engine has nothing to resolve: what the authority knows is the result.
+    if (nativo)
+        return;
     try {
         const QString resposta = console.servidor.Post(QString(Raiz) + "mdfe/resolve", {{"chaveNota", chave}});
         Registra_Log_Retorno(
@@ -423,6 +526,16 @@ void OperacoesMDFe::AtualizarStatus()
     console.btnAtualiza.SetEnabled(false);
     try {
         console.exibirLog("Consultando Status do Serviço...");
+        if (nativo) {
+            mdfe::TKitMDFe& kit = nativo->kitMDFe;
+            TRetornoManager status;
+            lerRetornoStatusServico(kit.StatusDoServicoMDFe(), status);
+            console.lblSefaz.SetCaption(status.descricaoRetorno);
+            console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação");
+            if (!(DataHoraServidor() > kit.GetVencimentoCertificado()))
+                console.TimerAtualizaStatus.SetEnabled(true);
+            return;
+        }
         const QString retorno = console.servidor.Get(QString(Raiz) + "mdfe/status");
         if (console.verificaCertificadoVencido(retorno))
             return;
@@ -457,6 +570,28 @@ void OperacoesMDFe::lerStatusMDFe(QString retorno)
 
 void OperacoesMDFe::AlterarModo(const QString& modo)
 {
+    if (nativo) {
+        mdfe::TKitMDFe& kit = nativo->kitMDFe;
+        try {
+            if (modo.toUpper() == "NORMAL") {
+                kit.ModoOperacao = mdfe::moNormal;
+                console.ComboBoxMotivoContingencia.SetItemIndex(-1);
+            } else if (modo.toUpper() == "CONTINGENCIA") {
+                kit.ModoOperacao = mdfe::moContingencia;
+            }
+            const bool contingencia = kit.ModoOperacao != mdfe::moNormal;
+            console.GroupMotivoContingencia.SetVisible(contingencia);
+            Inform(contingencia ? "Modo de Emissão alterado com sucesso para Contingência " + modo + "\r" +
+                                      "Informe o Motivo da Contingência."
+                                : QString("Modo de Emissão alterado com sucesso para Normal"));
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            ShowError("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" +
+                      Texto(erro));
+        }
+        return;
+    }
     console.RichProgresso.Clear();
     try {
         console.exibirLog("Solicitando alteração de modo ...");
@@ -480,6 +615,34 @@ void OperacoesMDFe::AlterarModo(const QString& modo)
     }
 }
 
+void OperacoesMDFe::paraCadaSelecionado(TQuery& selecao, const std::function<void(int)>& operacao)
+{
+    try {
+        for (TDataSet& mdfe : selecao)
+            operacao(mdfe["ID_MDFE"].AsInteger());
+        remarcarSelecaoMDFe(selecao);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        remarcarSelecaoMDFe(selecao);
+        console.exibirLog({}, Color::Red);
+        console.exibirLog(Texto(erro), Color::Red);
+    }
+}
+
+namespace {
+
+/// False, after the warning, for a manifest that is not authorised.
+bool Autorizado(const TDataSet& mdfe, const QString& operacao)
+{
+    if (mdfe["SITUACAO_MDFE"].AsString() == "A")
+        return true;
+    Warn("Atenção! Somente é permitido " + operacao + " uma MDFe na situação \"Autorizada\"!");
+    return false;
+}
+
+} // namespace
+
 void OperacoesMDFe::Cancelar()
 {
     TQuery& selecao = console.selecionarMDFe();
@@ -492,67 +655,78 @@ void OperacoesMDFe::Cancelar()
         return;
     console.Q_ParametrosVendas.Reopen({{"CODIGO_EMPRESA", console.Q_Parametros["CODIGO_EMPRESA"]}});
     const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
-    try {
-        ScopedForm<TF_eDocCancelamento> dialogo(F_eDocCancelamento.Create(console, console));
-        console.RichProgresso.Clear();
-        DadosCancelamentoNFe.justificativa.clear();
-        DadosCancelamentoNFe.confirmado = false;
-        console.habilitarBotoes(false, false);
-        dialogo->MemoJustificativaCancelamento.Clear();
-        dialogo->ShowModal();
-        if (!DadosCancelamentoNFe.confirmado)
-            return;
+    // The local console asks with the notes' dialog, whose answers it keeps itself.
+    ScopedForm<TF_eDocCancelamento> dialogo(
+        nativo ? static_cast<TF_eDocCancelamento&>(F_eDocNFeCancelamento.Create(
+                     ThisLibrary(), [this](TForm& sender) { nativo->InformacoesDoCancelamento(sender); },
+                     console.TabSheetRomaneio.TabVisible(), console.Q_ParametrosVendas, console.Q_NFeSelecionada))
+               : F_eDocCancelamento.Create(console, console));
+    console.RichProgresso.Clear();
+    DadosCancelamentoNFe.justificativa.clear();
+    DadosCancelamentoNFe.confirmado = false;
+    console.habilitarBotoes(false, false);
+    dialogo->MemoJustificativaCancelamento.Clear();
+    dialogo->ShowModal();
+    if (!DadosCancelamentoNFe.confirmado)
+        return;
+    if (!nativo)
         AtualizarStatus();
-        for (TDataSet& mdfe : selecao)
-            cancelarMDFe(mdfe["ID_MDFE"].AsInteger());
-        remarcarSelecaoMDFe(selecao);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        remarcarSelecaoMDFe(selecao);
-        console.exibirLog(" ", Color::Red);
-        console.exibirLog(Texto(erro), Color::Red);
-    }
+    paraCadaSelecionado(selecao, [this](int id) { cancelarMDFe(id); });
 }
 
 void OperacoesMDFe::cancelarMDFe(int id)
 {
     auto mdfe = CriaQuery(sql::Q_CancelamentoMDFe, {{"ID_MDFE", id}});
-    if (mdfe["SITUACAO_MDFE"].AsString() != "A") {
-        Warn("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!");
+    if (!Autorizado(mdfe, "cancelar"))
         return;
-    }
     setarSituacaoMDFeProcessamento(id);
     ultimoRetornoCancelamento.clear();
     console.exibirLog("Configurando Cancelamento...");
     Transaction transacao;
     console.exibirLog("Carregando dados Cancelamento...");
     console.exibirLog("Recebendo Retorno...");
-    // Each value URL-encoded and the justification in one line: an "&", "=", "+" or "%" of the user's text, or
-    // the "+" of a time zone, would otherwise change the fields that the server reads.
-    const QString retorno = console.servidor.Post(
-        QString(Raiz) + "mdfe/cancela", {{"ChaveNota", mdfe["CHAVE_ACESSO"].AsString()},
-                                         {"Justificativa", TextoEmUmaLinha(DadosCancelamentoNFe.justificativa)},
-                                         {"DHEvento", mdfe["DATA_HORA_EVENTO"].AsString()}});
-    console.servidor.validaException(retorno);
-    validaRetornoCancelamentoMDFe(retorno, id);
+    // The justification goes in one line; the server's fields are each URL-encoded, so that an "&", "=", "+" or "%"
+    // of the user's text, or the "+" of a time zone, cannot change the fields that the server reads.
+    const QString justificativa = TextoEmUmaLinha(DadosCancelamentoNFe.justificativa);
+    if (nativo) {
+        TRetornoManager evento;
+        lerRetornoEvento(nativo->kitMDFe.CancelarMDFe(mdfe["CHAVE_ACESSO"].AsString(), mdfe["PROTOCOLO"].AsString(),
+                                                      justificativa, mdfe["DATA_HORA_EVENTO"].AsString(), "1",
+                                                      mdfe["FUSO"].AsString()),
+                         evento);
+        registrarCancelamento(evento.protocoloCancelamento, evento.situacao, evento.descricaoSituacao, id,
+                              evento.dataCancelamento);
+    } else {
+        const QString retorno =
+            console.servidor.Post(QString(Raiz) + "mdfe/cancela", {{"ChaveNota", mdfe["CHAVE_ACESSO"].AsString()},
+                                                                   {"Justificativa", justificativa},
+                                                                   {"DHEvento", mdfe["DATA_HORA_EVENTO"].AsString()}});
+        console.servidor.validaException(retorno);
+        validaRetornoCancelamentoMDFe(retorno, id);
+    }
     transacao.Commit();
 }
 
 QString OperacoesMDFe::validaRetornoCancelamentoMDFe(const QString& retorno, int id)
 {
     const QStringList campos = console.servidor.Campos(retorno);
-    const QString protocolo = campos.value(0);
-    const QString codigo = campos.value(1);
-    ultimoRetornoCancelamento = campos.mid(2).join(console.servidor.Delimitador());
+    return registrarCancelamento(campos.value(0), campos.value(1), campos.mid(2).join(console.servidor.Delimitador()),
+                                 id, {});
+}
+
+QString OperacoesMDFe::registrarCancelamento(const QString& protocolo, const QString& codigo, const QString& mensagem,
+                                             int id, const QString& data)
+{
+    ultimoRetornoCancelamento = mensagem;
     if (codigo != "135")
-        Raise(ultimoRetornoCancelamento);
+        Raise(mensagem);
     ExecSQL(sql::CanceladoNoServidor, {{"PROTOCOLO", protocolo},
                                        {"JUSTIFICATIVA", DadosCancelamentoNFe.justificativa},
                                        {"USUARIO", UsuarioBanco().trimmed()},
+                                       {"DATA", data},
                                        {"ID", id}});
     console.exibirLog({}, Color::Green);
-    console.exibirLog(ultimoRetornoCancelamento, Color::Green);
+    console.exibirLog(mensagem, Color::Green);
     return codigo;
 }
 
@@ -564,27 +738,16 @@ void OperacoesMDFe::Encerrar()
     console.habilitarBotoes(false, false);
     const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
     TQuery& selecao = console.selecionarMDFe();
-    try {
+    if (!nativo)
         AtualizarStatus();
-        for (TDataSet& mdfe : selecao)
-            encerrarMDFe(mdfe["ID_MDFE"].AsInteger());
-        remarcarSelecaoMDFe(selecao);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        remarcarSelecaoMDFe(selecao);
-        console.exibirLog({}, Color::Red);
-        console.exibirLog(Texto(erro), Color::Red);
-    }
+    paraCadaSelecionado(selecao, [this](int id) { encerrarMDFe(id); });
 }
 
 void OperacoesMDFe::encerrarMDFe(int id)
 {
     auto mdfe = CriaQuery(sql::Q_EncerramentoMDFe, {{"ID_MDFE", id}});
-    if (mdfe["SITUACAO_MDFE"].AsString() != "A") {
-        Warn("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!");
+    if (!Autorizado(mdfe, "encerrar"))
         return;
-    }
     const QString chave = mdfe["CHAVE_ACESSO"].AsString();
     try {
         console.exibirLog("Configurando Encerramento...");
@@ -592,17 +755,30 @@ void OperacoesMDFe::encerrarMDFe(int id)
         console.exibirLog("Carregando dados Encerramento...");
         console.exibirLog("Recebendo Retorno...");
         // The manifest closes in its issuer's state and municipality, on its planned closing date or today.
-        const QString retorno =
-            console.servidor.Post(QString(Raiz) + "mdfe/encerra",
-                                  {{"ChaveNota", chave},
-                                   {"DHEvento", mdfe["DATA_HORA_EVENTO"].AsString()},
-                                   {"NumProtocolo", mdfe["NUMERO_PROTOCOLO"].AsString()},
-                                   {"SequenciaEvento", "1"},
-                                   {"DataEncerramento", mdfe["DATA_ENCERRAMENTO_MDFE"].AsString()},
-                                   {"CodUfEncerramento", mdfe["EMITENTE_UF_CODIGO_IBGE"].AsString()},
-                                   {"CodMunicipioEncerramento", mdfe["EMITENTE_MUNICIPIO_CODIGO"].AsString()}});
-        console.servidor.validaException(retorno);
-        console.exibirLog(retorno, Color::Red);
+        if (nativo) {
+            const QString retorno = nativo->kitMDFe.EncerrarMDFe(
+                chave, mdfe["NUMERO_PROTOCOLO"].AsString(), mdfe["DATA_HORA_EVENTO"].AsString(), "1",
+                mdfe["DATA_ENCERRAMENTO_MDFE"].AsString(), mdfe["EMITENTE_UF_CODIGO_IBGE"].AsString(),
+                mdfe["EMITENTE_MUNICIPIO_CODIGO"].AsString(), mdfe["FUSO_HORARIO"].AsString(), "");
+            console.servidor.validaException(retorno);
+            // A closing that the authority refuses is said; the consult below still applies what it holds.
+            TRetornoManager evento;
+            lerRetornoEvento(retorno, evento);
+            if (evento.situacao != "135")
+                console.exibirLog(evento.situacao + "  " + evento.descricaoSituacao, Color::Red);
+        } else {
+            const QString retorno =
+                console.servidor.Post(QString(Raiz) + "mdfe/encerra",
+                                      {{"ChaveNota", chave},
+                                       {"DHEvento", mdfe["DATA_HORA_EVENTO"].AsString()},
+                                       {"NumProtocolo", mdfe["NUMERO_PROTOCOLO"].AsString()},
+                                       {"SequenciaEvento", "1"},
+                                       {"DataEncerramento", mdfe["DATA_ENCERRAMENTO_MDFE"].AsString()},
+                                       {"CodUfEncerramento", mdfe["EMITENTE_UF_CODIGO_IBGE"].AsString()},
+                                       {"CodMunicipioEncerramento", mdfe["EMITENTE_MUNICIPIO_CODIGO"].AsString()}});
+            console.servidor.validaException(retorno);
+            console.exibirLog(retorno, Color::Red);
+        }
         console.exibirLog("Processando retorno...");
         transacao.Commit();
         const TRetornoManager resultado = consultarMDFe(chave, id);
@@ -621,17 +797,81 @@ void OperacoesMDFe::encerrarMDFe(int id)
 void OperacoesMDFe::EnviarEmail()
 {
     TQuery& selecao = console.selecionarMDFe();
-    if (const QString fora = ForaDe(selecao, {"A", "C"}); !fora.isEmpty())
+    // The engine mails authorised manifests only; the server also cancelled ones.
+    const QStringList permitidas = nativo ? QStringList{"A"} : QStringList{"A", "C"};
+    if (const QString fora = ForaDe(selecao, permitidas); !fora.isEmpty())
         Refuse("Para a(s) mdfe(s) " + fora +
-               " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de MDFes "
-               "Autorizadas ou Canceladas! ");
+               " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de MDFes " +
+               (nativo ? "Autorizadas! " : "Autorizadas ou Canceladas! "));
     if (selecao.IsEmpty())
         Refuse(SelecioneUma);
     if (!Confirm("Deseja reenviar o email da MDFe?"))
         return;
     console.RichProgresso.Clear();
+    if (nativo) {
+        reenviarEmailsLocal(selecao, false);
+        return;
+    }
     for (TDataSet& mdfe : selecao)
         enviarEmailMDFe(mdfe["CHAVE_ACESSO"].AsString(), mdfe["ID_MDFE"].AsInteger(), mdfe["NUMERO_MDFE"].AsString());
+}
+
+void OperacoesMDFe::reenviarEmailsLocal(TQuery& selecao, bool aposAutorizacao)
+{
+    for (TDataSet& mdfe : selecao)
+        if (!aposAutorizacao || mdfe["SITUACAO_MDFE"].AsString() == "A")
+            enviarEmailMDFeLocal(mdfe, !aposAutorizacao);
+}
+
+QString OperacoesMDFe::damdfeLocal(const QString& chave, const QString& xml)
+{
+    const QString pdf = TF_eDoc::GetNomeDiretorioTemp() + QFileInfo(chave + ".pdf").fileName();
+    nativo->kitMDFe.ExportarMDFe(xml, {}, 1, pdf);
+    return pdf;
+}
+
+void OperacoesMDFe::enviarEmailMDFeLocal(TDataSet& mdfe, bool logar)
+{
+    const QString chave = mdfe["CHAVE_ACESSO"].AsString();
+    const QString xml = mdfe["ARQUIVO_MDFE"].AsString();
+    const QString arquivoXml = TF_eDoc::GetNomeDiretorioTemp() + QFileInfo(chave + ".xml").fileName();
+    WriteTextFile(arquivoXml, xml, Encoding::Utf8);
+    const QString pdf = damdfeLocal(chave, xml);
+    mdfe::TKitMDFe& kit = nativo->kitMDFe;
+    try {
+        if (logar) {
+            console.exibirLog("Configurando envio de email...");
+            console.exibirLog("Carregando parâmetros...");
+        }
+        for (TDataSet& endereco : CriaQuery(sql::Q_MDFeEmail, {{"ID_MDFE", mdfe["ID_MDFE"]}})) {
+            const QString destinatario = endereco["EMAIL"].AsString();
+            if (logar)
+                console.exibirLog("Enviando email...");
+            TKitEmailSettings& email = kit.EmailSettings;
+            email.ServidorSmtp = endereco["SERVIDOR_SMTP"].AsString();
+            email.Porta = static_cast<int>(endereco["PORTA_SMTP"].AsInteger());
+            email.EmailRemetente = endereco["EMAIL_REMETENTE"].AsString();
+            email.Usuario = endereco["USUARIO_AUT_SMTP"].AsString();
+            email.Senha = endereco["SENHA_EMAIL"].AsString();
+            email.EmailDestinatario = destinatario;
+            email.CC.clear();
+            email.CCo.clear();
+            email.Assunto = "Envio de Manifesto Eletrônico de Documentos Fiscais";
+            email.Mensagem = "Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais";
+            kit.EnviaEmailXMLMDFe(arquivoXml, pdf, destinatario);
+            if (logar) {
+                console.exibirLog("Recuperando retorno...");
+                console.exibirLog("! MDFe: " + mdfe["NUMERO_MDFE"].AsString() + " ! Destinatário :" + destinatario,
+                                  Color::Green);
+            }
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        console.habilitarBotoes(true, false);
+        if (logar)
+            console.exibirLog(Texto(erro), Color::Red);
+    }
 }
 
 void OperacoesMDFe::enviarEmailMDFe(const QString& chave, int id, const QString& numero)
@@ -677,9 +917,11 @@ void OperacoesMDFe::ExportarXml()
         const QString chave = mdfe["CHAVE_ACESSO"].AsString();
         try {
             console.exibirLog("Recuperando XML");
-            const QString xml = console.servidor.Get(QString(Raiz) + "mdfe/xml?ChaveNota=" + chave);
+            // The local console has the manifest's XML stored; the server keeps its own.
+            const QString xml = nativo ? mdfe["ARQUIVO_MDFE"].AsString()
+                                       : console.servidor.Get(QString(Raiz) + "mdfe/xml?ChaveNota=" + chave);
             console.servidor.validaException(xml);
-            // Only the key names the file, so that the server's reply cannot write outside the folder.
+            // Only the key names the file, so that no reply writes outside the folder.
             WriteTextFile(*pasta + "/" + QFileInfo(chave + ".xml").fileName(), xml, Encoding::Utf8);
         } catch (const EAbort&) {
             throw;
@@ -706,6 +948,10 @@ void OperacoesMDFe::Preview()
             continue;
         }
         const QString chave = mdfe["CHAVE_ACESSO"].AsString();
+        if (nativo) {
+            pdfs << damdfeLocal(chave, mdfe["ARQUIVO_MDFE"].AsString());
+            continue;
+        }
         const QString endereco = console.servidor.Get(QString(Raiz) + "mdfe/imprime?ChaveNota=" + chave + "&Url=1");
         const QString arquivo = TF_eDoc::GetNomeDiretorioTemp() + QFileInfo(chave + ".pdf").fileName();
         try {
@@ -723,7 +969,7 @@ void OperacoesMDFe::Preview()
         Warn(aviso);
         return;
     }
-    // The skipped ones are named; what was downloaded still opens.
+    // The skipped ones are named; what was fetched still opens.
     if (!pulados.isEmpty())
         Warn(aviso + "\r" + "OS outros Documentos Selecionados foram impressos!");
     AbreArquivo(JuntaArquivosPDF(pdfs, NomeArquivoJunto("MDFe")));

@@ -6,14 +6,20 @@
 
 #include "frame/RetornoManager.h"
 
+#include <functional>
+
 class TDataSet;
 class TF_eDoc;
+class TF_eDoc_Nativo;
 class TQuery;
 
 class OperacoesMDFe {
 public:
-    explicit OperacoesMDFe(TF_eDoc& console) : console(console) {}
+    /// The local console's manifests go through its engine, the other's through the document server.
+    explicit OperacoesMDFe(TF_eDoc& console);
 
+    /// The local console's tab opens on "Normal", with the engine's status, environment and contingency box.
+    void PrepararAba();
     /// "Envia": the ticked manifests in typing, as one batch.
     void Enviar(TQuery& selecao);
     /// "Resolve": each ticked manifest in processing, as the server now holds it.
@@ -56,6 +62,16 @@ public:
 
 private:
     void enviarLoteMDFe(TQuery& selecao, TRetornoManager& retorno);
+    /// One manifest at a time, in the grid's order: converted, signed and sent by the engine.
+    void enviarLoteMDFeLocal(TQuery& selecao, TRetornoManager& retorno);
+    /// The engine's e-mail of each manifest of the selection; after a send, silently, those authorised only.
+    void reenviarEmailsLocal(TQuery& selecao, bool aposAutorizacao);
+    void enviarEmailMDFeLocal(TDataSet& mdfe, bool logar);
+    /// The engine's DAMDFE of a stored XML, as a PDF in the temporary folder.
+    QString damdfeLocal(const QString& chave, const QString& xml);
+    /// Runs the operation for each manifest of the selection and ticks them again; an error stops the run and is
+    /// logged in red.
+    void paraCadaSelecionado(TQuery& selecao, const std::function<void(int)>& operacao);
     void resolverDocumentoMDFe(int id, const QString& chave, TRetornoManager& retorno);
     void lerStatusMDFe(QString retorno);
     /// The XML of the result, else the server's; an error reply never takes the place of one already stored.
@@ -63,12 +79,13 @@ private:
     void cancelarMDFe(int id);
     /// The reply's status code; any but "135" raises the reply's message.
     QString validaRetornoCancelamentoMDFe(const QString& retorno, int id);
+    /// The authority's acceptance stored in the cancellation's transaction, with its registration time when known.
+    QString registrarCancelamento(const QString& protocolo, const QString& codigo, const QString& mensagem, int id,
+                                  const QString& data);
     void encerrarMDFe(int id);
     void enviarEmailMDFe(const QString& chave, int id, const QString& numero);
 
     TF_eDoc& console;
+    TF_eDoc_Nativo* nativo;
     QString ultimoRetornoCancelamento;
 };
-
-/// The document-server console's MDF-e operations; the local console's go through its engine.
-OperacoesMDFe ManifestosDoServidor(TF_eDoc& console);

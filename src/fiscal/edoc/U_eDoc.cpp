@@ -149,7 +149,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     for (TSpeedButton* botao : {&btnDocumentos, &btnDocumentosPy})
         botao->OnClick = [this] { btnDocumentosClick(); };
     btnCertificados.OnClick = [this] { BtnCertificadosClick(); };
-    btnEncerra.OnClick = [this] { ManifestosDoServidor(*this).Encerrar(); };
+    btnEncerra.OnClick = [this] { OperacoesMDFe(*this).Encerrar(); };
     btnObservacoes.OnClick = [this] { observacoesNFe(*this); };
     btnReenviaEmail.OnClick = [this] { Opera([this] { reenviarEmailFacade(); }); };
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
@@ -485,7 +485,7 @@ void TF_eDoc::comboModoChange()
         return;
     }
     if (abaMDFeAtiva()) {
-        ManifestosDoServidor(*this).AlterarModo(formaEmissaoMDFe().descricao);
+        OperacoesMDFe(*this).AlterarModo(formaEmissaoMDFe().descricao);
         modoAnterior = escolhido;
         return;
     }
@@ -651,7 +651,7 @@ void TF_eDoc::validarDataFaturamento(const QString& dataFaturamento, const QStri
 void TF_eDoc::enviarFacade()
 {
     if (abaMDFeAtiva())
-        return ManifestosDoServidor(*this).Enviar(selecionarMDFe());
+        return OperacoesMDFe(*this).Enviar(selecionarMDFe());
     SomenteNFe("o envio");
     estrada->Enviar(selecionarNFe());
     if (!TabSheetRomaneio.IsCurrent())
@@ -663,7 +663,7 @@ void TF_eDoc::enviarFacade()
 void TF_eDoc::resolverFacade()
 {
     if (abaMDFeAtiva())
-        return ManifestosDoServidor(*this).Resolver(selecionarMDFe());
+        return OperacoesMDFe(*this).Resolver(selecionarMDFe());
     SomenteNFe("a resolução");
     resolverNFeFacade(selecionarNFe());
 }
@@ -754,7 +754,7 @@ void TF_eDoc::AtualizaStatus()
 void TF_eDoc::atualizarStatusFacade()
 {
     if (abaMDFeAtiva())
-        return ManifestosDoServidor(*this).AtualizarStatus();
+        return OperacoesMDFe(*this).AtualizarStatus();
     SomenteNFe("a consulta do status");
     const QString modo = formaEmissaoAtual().descricao;
     if (!btnAtualiza.Enabled() || modo == "FS-DA" || modo == "EPEC")
@@ -766,7 +766,7 @@ void TF_eDoc::atualizarStatusFacade()
 void TF_eDoc::cancelarFacade()
 {
     if (abaMDFeAtiva())
-        return ManifestosDoServidor(*this).Cancelar();
+        return OperacoesMDFe(*this).Cancelar();
     SomenteNFe("o cancelamento");
     cancelarNFeFacade(*this);
 }
@@ -774,7 +774,7 @@ void TF_eDoc::cancelarFacade()
 void TF_eDoc::reenviarEmailFacade()
 {
     if (abaMDFeAtiva())
-        return ManifestosDoServidor(*this).EnviarEmail();
+        return OperacoesMDFe(*this).EnviarEmail();
     SomenteNFe("o reenvio de e-mail");
     reenviarEmailNFeFacade(*this);
 }
@@ -782,7 +782,7 @@ void TF_eDoc::reenviarEmailFacade()
 void TF_eDoc::exportarXmlFacade()
 {
     if (abaMDFeAtiva())
-        return ManifestosDoServidor(*this).ExportarXml();
+        return OperacoesMDFe(*this).ExportarXml();
     SomenteNFe("a exportação do XML");
     if (documentoRecebido()) {
         vTipo = "Exportar";

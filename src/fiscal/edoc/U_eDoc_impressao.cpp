@@ -114,7 +114,7 @@ void TF_eDoc::imprimirNFe()
 void TF_eDoc::previewFacade()
 {
     if (abaMDFeAtiva())
-        return ManifestosDoServidor(*this).Preview();
+        return OperacoesMDFe(*this).Preview();
     SomenteNFe("a visualização");
     if (documentoRecebido()) {
         vTipo = "Visualizar";

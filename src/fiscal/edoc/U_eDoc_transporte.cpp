@@ -1,6 +1,8 @@
 // The tabs of the CT-e, of the trips' CT-e and of the MDF-e: their entries, selections and mode lists.
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "fiscal/edoc/OperacoesMDFe.h"
+
 #include "fiscal/edoc/U_eDoc_transporte.sql.h"
 
 using sql = U_eDoc_transporte_sql;
@@ -66,6 +68,7 @@ void TF_eDoc::gerenciarMDFe()
     VerificaVencimentoCertificado("mdfe");
     carregarMotivosContingencia(Q_Parametros["EDOC_MOTIVOS_CONTINGENCIA"].AsString());
     carregarModosMDFe();
+    OperacoesMDFe(*this).PrepararAba();
     ShowModal();
 }
 
