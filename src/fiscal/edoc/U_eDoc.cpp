@@ -150,7 +150,11 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
         botao->OnClick = [this] { btnDocumentosClick(); };
     btnCertificados.OnClick = [this] { BtnCertificadosClick(); };
     btnEncerra.OnClick = [this] { OperacoesMDFe(*this).Encerrar(); };
-    btnObservacoes.OnClick = [this] { observacoesNFe(*this); };
+    btnObservacoes.OnClick = [this] {
+        if (abaMDFeAtiva())
+            return observacoesMDFe(*this);
+        observacoesNFe(*this);
+    };
     btnReenviaEmail.OnClick = [this] { Opera([this] { reenviarEmailFacade(); }); };
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
     btnImprime.OnClick = [this] { Opera([this] { imprimeFacade(); }); };

@@ -56,7 +56,8 @@ void TF_eDoc::MostraCTe(TTabSheet& aba, TQuery& documentos, const QString& aviso
 
 void TF_eDoc::gerenciarMDFe()
 {
-    for (TControl* visivel : std::initializer_list<TControl*>{&btnEncerra, &btnPreview, &btnExportaXml})
+    for (TControl* visivel :
+         std::initializer_list<TControl*>{&btnEncerra, &btnPreview, &btnExportaXml, &btnObservacoes})
         visivel->SetVisible(true);
     for (TControl* oculto : std::initializer_list<TControl*>{&btnComprovantes, &btnInutiliza, &btnDocumentos,
                                                              &btnTermoCompromisso, &btnCertificados})

@@ -2,6 +2,7 @@
 #include "fiscal/edoc/OperacoesMDFe.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
+#include "fiscal/edoc/U_eDocObservacao.h"
 #include "fiscal/edoc/tests/Manifesto.h"
 
 #include "host/edoc/ServicosEdocExemplo.h"
@@ -226,6 +227,37 @@ TEST_F(MDFeServidor, AnErrorReplyNeverReplacesTheStoredXml)
     EXPECT_EQ(SqlRows("SELECT ID_MDFE || '[' || ARQUIVO_MDFE || ']' FROM TALVO_FIS.MDFE WHERE ID_MDFE < 73 "
                       "ORDER BY ID_MDFE"),
               (QStringList{"71[<mdfeProc>autorizado</mdfeProc>]", "72[  ]"}));
+}
+
+// The observations of a manifest are its complementary information, and go to nothing else.
+TEST_F(MDFeServidor, TheObservationsOfAManifestInTypingAreItsComplementaryInformation)
+{
+    const QStringList notas = SqlRows("SELECT OBSERVACOES_CORPO FROM TALVO_MAT.NOTA_SAIDA ORDER BY 1");
+    DefineClausulaIn(16, {71, 73});
+    NaAba([&](TF_eDoc& tela) {
+        EXPECT_TRUE(tela.btnObservacoes.Visible());
+        user.ExpectModal<TF_eDocObservacao>([&](TF_eDocObservacao& dialogo) {
+            EXPECT_EQ(dialogo.MemoObservacoes.Text().remove('\r'), "Carga refrigerada\nManter a -18 graus");
+            user.Type(dialogo.MemoObservacoes, "Carga congelada\nManter a -20 graus");
+            user.Click(dialogo.B_Grava);
+        });
+        user.Click(tela.btnObservacoes);
+    });
+    EXPECT_EQ(
+        SelectValue("SELECT INFORMACAO_COMPLEMENTAR FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71").AsString().remove('\r'),
+        "Carga congelada\nManter a -20 graus");
+    EXPECT_EQ(SelectValue("SELECT INFORMACAO_COMPLEMENTAR FROM TALVO_FIS.MDFE WHERE ID_MDFE = 73").AsString(),
+              "Carga refrigerada\nManter a -18 graus");
+    EXPECT_EQ(SqlRows("SELECT OBSERVACOES_CORPO FROM TALVO_MAT.NOTA_SAIDA ORDER BY 1"), notas);
+
+    Sql("UPDATE TALVO_FIS.MDFE SET SITUACAO_MDFE = 'A' WHERE ID_MDFE = 73");
+    NaAba([&](TF_eDoc& tela) {
+        user.Expect("Somente é permitido alterar observações de MDFe em digitaçao!");
+        user.Click(tela.btnObservacoes);
+        user.Click(tela.btnDesmarcarTodos);
+        user.Expect("Selecione um mdfe para prosseguir!");
+        user.Click(tela.btnObservacoes);
+    });
 }
 
 } // namespace
