@@ -262,7 +262,7 @@ void OperacoesMDFe::aplicarRetornoMDFe(const TRetornoManager& retorno, bool reso
         setarSituacaoMDFeDenegado(id);
     else if (letra == "C" && nativo)
         // The engine's consult carries the cancellation's document and its registration time.
-        Banco(sql::SetaCanceladoMDFeLocal,
+        Banco(sql::SetaCanceladoMDFe,
               {{"USUARIO", UsuarioBanco().trimmed()},
                {"XML", retorno.XML.Text().trimmed()},
                {"DATA", retorno.dataCancelamento},
@@ -403,23 +403,7 @@ TRetornoManager OperacoesMDFe::consultarMDFe(const QString& chave, double id)
         console.configurarParametrosEdoc();
         return console.servidor.consultarMDFe(chave, id);
     }
-    const QString resposta = nativo->kitMDFe.ConsultarMDFe(chave);
-    TRetornoManager lido;
-    try {
-        lerRetornoConsulta(resposta, lido);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        if (!resposta.contains("cStat"))
-            throw;
-        lido.situacao = extrairValorTag(resposta, "<cStat", "</cStat");
-        lido.protocolo = extrairValorTag(resposta, "<nProt", "</nProt");
-        lido.chaveAcesso = extrairValorTag(resposta, "<chNFe", "</chNFe");
-        lido.descricaoSituacao = extrairValorTag(resposta, "<xMotivo", "</xMotivo");
-    }
-    if (lido.chaveAcesso.isEmpty())
-        lido.chaveAcesso = chave;
-    return completarRetornoManager(lido, id);
+    return lerRetornoConsultaChave(nativo->kitMDFe.ConsultarMDFe(chave), chave, id);
 }
 
 QString OperacoesMDFe::obterXmlCancelamentoMDFe(const QString& chave)

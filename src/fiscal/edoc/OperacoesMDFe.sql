@@ -68,22 +68,7 @@ EXCEPTION
 END;
 
 -- name: SetaCanceladoMDFe
-BEGIN
-    TALVO.PKG_RPL.ENABLE_REPLICATION_MODE;
-    UPDATE TALVO_FIS.MDFE
-       SET SITUACAO_MDFE = 'C', USUARIO_CANCELAMENTO = :USUARIO, XML_CANCELAMENTO = :XML,
-           DATA_CANCELAMENTO = TO_DATE(:DATA, 'DD/MM/YYYY HH24:MI:SS')
-     WHERE ID_MDFE = :ID;
-    TALVO.PKG_RPL.DISABLE_REPLICATION_MODE;
-    COMMIT;
-EXCEPTION
-    WHEN OTHERS THEN
-        TALVO.PKG_RPL.DISABLE_REPLICATION_MODE;
-        RAISE;
-END;
-
--- name: SetaCanceladoMDFeLocal
--- A cancellation found by the engine's consult keeps the document and the date stored when it brings none.
+-- A cancellation found by a consult keeps the document and the date stored when it brings none.
 BEGIN
     TALVO.PKG_RPL.ENABLE_REPLICATION_MODE;
     UPDATE TALVO_FIS.MDFE
