@@ -91,6 +91,13 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     ppQ_Reports.SetSQL(ImpressaoLayout_sql::ppQ_Reports);
     // Each invoice of a layout brings its own items.
     Q_NotaFiscal.AfterScroll = [this] { Q_ItemNota.Reopen({{"ID_NOTA_FISCAL", Q_NotaFiscal["ID_NOTA_FISCAL"]}}); };
+    Q_Viagem.AfterScroll = [this] {
+        // While no load list is shown, the manifests follow the trip of the row.
+        if (TabSheetRomaneio.TabVisible() || Q_Viagem["ID_CTE_VIAGEM"] == v_sequencial_viagem_selecionada)
+            return;
+        v_sequencial_viagem_selecionada = Q_Viagem["ID_CTE_VIAGEM"];
+        verificaMDFeViagem(0, v_sequencial_viagem_selecionada);
+    };
     Q_NotasDestinadas.SetSQL(sql::Q_NotasDestinadas);
     Q_XMLMDeExportados.SetSQL(sql::Q_XMLMDeExportados);
     Q_Cte.SetSQL(U_eDoc_transporte_sql::Q_Cte);
@@ -298,6 +305,7 @@ void TF_eDoc::gerenciarRomaneio()
         return;
     Q_Parametros.Reopen({{"CODIGO_EMPRESA", (*ativo)["CODIGO_EMPRESA"]}});
     PreparaConexao();
+    verificaMDFeViagem(Q_Romaneio["SEQUENCIAL_ROMANEIO"], 0);
     ShowModal();
 }
 

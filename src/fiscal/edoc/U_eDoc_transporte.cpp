@@ -83,6 +83,32 @@ TQuery& TF_eDoc::selecionarCTe()
     return Q_CTeSelecionado;
 }
 
+void TF_eDoc::verificaMDFeViagem(const Variant& sequencial_romaneio, const Variant& id_cte_viagem)
+{
+    if (Existe(sql::Q_VerificaFatVia_MDFe,
+               {{"SEQUENCIAL_ROMANEIO", sequencial_romaneio}, {"ID_CTE_VIAGEM", id_cte_viagem}}))
+        habilitaEdocViagem(sequencial_romaneio, id_cte_viagem);
+}
+
+void TF_eDoc::habilitaEdocViagem(const Variant& sequencial_romaneio, const Variant& id_cte_viagem)
+{
+    // The tab's grid takes the manifests of the load list or trip, none of them ticked.
+    DefineClausulaIn(16, SelectColumn(sql::Q_VerificaFatVia_MDFe, {{"SEQUENCIAL_ROMANEIO", sequencial_romaneio},
+                                                                   {"ID_CTE_VIAGEM", id_cte_viagem}}));
+    Q_MDFe.Reopen();
+    if (Q_MDFe.IsEmpty())
+        return;
+    Q_MDFe.DisableControls();
+    for (TDataSet& mdfe : Q_MDFe) {
+        mdfe.Edit();
+        mdfe["SEL"] = 0;
+        mdfe.Post();
+    }
+    Q_MDFe.First();
+    Q_MDFe.EnableControls();
+    TabSheetMDFe.SetTabVisible(true);
+}
+
 TQuery& TF_eDoc::selecionarMDFe()
 {
     LimpaClausulaIn(1);

@@ -4,8 +4,12 @@
 #include "fiscal/edoc/U_eDocCancelamento.h"
 #include "fiscal/edoc/tests/Manifesto.h"
 
+#include "host/edoc/ServicosEdocExemplo.h"
 #include "host/sefaz/MdfeLocal.h"
 #include "platform/core/Files.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/GridTexts.h"
 #include "testing/Judges.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
@@ -35,6 +39,13 @@ struct MDFeLocal : ScreenTest {
 
     void NaAba(const std::function<void(TF_eDoc_Nativo&)>& script)
     {
+        auto& console = Console(script);
+        console.gerenciarMDFe();
+    }
+
+    /// The console of company 1, its MDF-e engine towards the authority here, to run `script` when shown.
+    TF_eDoc_Nativo& Console(const std::function<void(TF_eDoc_Nativo&)>& script)
+    {
         auto& console = dynamic_cast<TF_eDoc_Nativo&>(criarGerenciadorEdoc(0, 1));
         console.kitMDFe.AtualizarArquivoServidores = false;
         console.kitMDFe.LoadConfig(sefaz.Instalar(TestPath("mdfe"), "48217365000107", "SP", "s3nha"));
@@ -48,7 +59,7 @@ struct MDFeLocal : ScreenTest {
             log += tela.RichProgresso.Text();
             user.Close(tela);
         });
-        console.gerenciarMDFe();
+        return console;
     }
 
     QStringList Situacoes()
@@ -133,6 +144,35 @@ TEST_F(MDFeLocal, ARefusedClosingIsLoggedInRedAndTheManifestStaysAuthorised)
     });
     EXPECT_EQ(Situacoes().value(0), "71 A");
     EXPECT_TRUE(log.contains("Rejeição")) << log.toStdString();
+}
+
+// A load list shows its manifests beside it, none ticked; a send ticks the manifest again on its own grid, and the
+// load list's stays as it was.
+TEST_F(MDFeLocal, ALoadListShowsItsManifestsAndASendTicksThemAgainOnTheirOwnGrid)
+{
+    PreparaRomaneio(*this);
+    FaturaRomaneio(1);
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A'");
+    Sql("UPDATE TALVO_FIS.MDFE SET SEQUENCIAL_ROMANEIO = 1 WHERE ID_MDFE = 71");
+    GravaClausulaIn(14, 1);
+    const ServicosEdocExemplo servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+    TF_eDoc_Nativo& console = Console([&](TF_eDoc_Nativo& tela) {
+        EXPECT_TRUE(tela.TabSheetRomaneio.IsCurrent());
+        ASSERT_TRUE(tela.TabSheetMDFe.TabVisible());
+        ASSERT_EQ(tela.GridMDFe.Rows().size(), 1u);
+        EXPECT_EQ(tela.GridMDFe.Rows()[0]["ID_MDFE"].AsString(), "71");
+        const QStringList notas = ColumnTexts(tela.GridRomaneio, "SEL");
+        user.OpenTab(tela.TabSheetMDFe);
+        EXPECT_EQ(ColumnTexts(tela.GridMDFe, "SEL"), QStringList{"Não"});
+        user.ClickCell(tela.GridMDFe, {"ID_MDFE", "71"}, "SEL");
+        user.Click(tela.btnEnvia);
+        EXPECT_EQ(Situacoes().value(0), "71 A") << log.toStdString();
+        EXPECT_EQ(ColumnTexts(tela.GridMDFe, "SEL"), QStringList{"Sim"});
+        EXPECT_EQ(ColumnTexts(tela.GridMDFe, "DESCRICAO_SITUACAO"), QStringList{"Autorizado"});
+        EXPECT_EQ(ColumnTexts(tela.GridRomaneio, "SEL"), notas);
+    });
+    console.kitNFe.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
+    console.gerenciarRomaneio();
 }
 
 } // namespace
