@@ -55,9 +55,14 @@ QString ForaDe(TDataSet& selecao, const QStringList& situacoes)
 
 } // namespace
 
+double OperacoesMDFe::proximoLoteMDFe()
+{
+    return static_cast<double>(ProximoSequencial("talvo_fis.sq_mdfe_numero_lote"));
+}
+
 OperacoesMDFe::OperacoesMDFe(TF_eDoc& console) : console(console), nativo(dynamic_cast<TF_eDoc_Nativo*>(&console)) {}
 
-void OperacoesMDFe::PrepararAba()
+void OperacoesMDFe::prepararAbaMDFe()
 {
     if (!nativo)
         return;
@@ -98,7 +103,7 @@ bool OperacoesMDFe::validarSituacaoMDFe(char operacao)
     return valida;
 }
 
-void OperacoesMDFe::Enviar(TQuery& selecao)
+void OperacoesMDFe::enviarMDFe(TQuery& selecao)
 {
     if (!selecao.IsEmpty() && !SelectValue(sql::NotaPendenteMDFe, {{"ID_MDFE", selecao["ID_MDFE"]}}).IsNull()) {
         Warn("Atenção! Não foi possível transmitir MDFe: Documento " + selecao["NUMERO_MDFE"].AsString() + "\r" +
@@ -108,7 +113,7 @@ void OperacoesMDFe::Enviar(TQuery& selecao)
     if (!validarSituacaoMDFe('E'))
         return;
     if (!nativo && !selecao.IsEmpty())
-        AtualizarStatus();
+        atualizarStatusMDFe();
     console.RichProgresso.Clear();
     try {
         TRetornoManager retorno;
@@ -120,7 +125,7 @@ void OperacoesMDFe::Enviar(TQuery& selecao)
         remarcarSelecaoMDFe(selecao);
         if (nativo) {
             selecao.Reopen();
-            reenviarEmailsLocal(selecao, true);
+            gerenciaReenvioEmailsMDFe(selecao, true);
         }
     } catch (const EAbort&) {
         throw;
@@ -138,7 +143,7 @@ void OperacoesMDFe::enviarLoteMDFe(TQuery& selecao, TRetornoManager& retorno)
             Raise("Atenção! Operação não permitida!\r    O ducumento MDF-e está com numeração\r      automática ativa "
                   "no ServidorEdoc.");
         console.exibirLog("Montando lote de envio MDFe...");
-        const double lote = static_cast<double>(ProximoSequencial("talvo_fis.sq_mdfe_numero_lote"));
+        const double lote = proximoLoteMDFe();
         QStringList texto{"Formato=tx2"};
         TMDFe mdfe;
         QString numero;
@@ -205,7 +210,7 @@ void OperacoesMDFe::enviarLoteMDFeLocal(TQuery& selecao, TRetornoManager& retorn
     mdfe::TKitMDFe& kit = nativo->kitMDFe;
     try {
         console.exibirLog("Montando lote de envio MDFe...");
-        const double lote = static_cast<double>(ProximoSequencial("talvo_fis.sq_mdfe_numero_lote"));
+        const double lote = proximoLoteMDFe();
         // In the order that the grid shows; each row is found in the selection by its id, as two manifests of other
         // series or issuers may share a number.
         std::vector<Variant> ids;
@@ -435,7 +440,7 @@ void OperacoesMDFe::descartarMDFe(const QString& chave)
     }
 }
 
-void OperacoesMDFe::Resolver(TQuery& selecao)
+void OperacoesMDFe::resolverMDFe(TQuery& selecao)
 {
     console.RichProgresso.Clear();
     if (console.formaEmissaoMDFe().codigo != 1) {
@@ -445,7 +450,7 @@ void OperacoesMDFe::Resolver(TQuery& selecao)
     if (!validarSituacaoMDFe('R'))
         return;
     if (!nativo && !selecao.IsEmpty())
-        AtualizarStatus();
+        atualizarStatusMDFe();
     try {
         for (TDataSet& mdfe : selecao) {
             try {
@@ -503,7 +508,7 @@ void OperacoesMDFe::resolverDocumentoMDFe(int id, const QString& chave, TRetorno
     retorno = console.servidor.interpretarRetornoManager(id, chave, true, {}, {}, AbaEdoc::MDFe);
 }
 
-void OperacoesMDFe::AtualizarStatus()
+void OperacoesMDFe::atualizarStatusMDFe()
 {
     if (!console.btnAtualiza.Enabled())
         return;
@@ -552,7 +557,7 @@ void OperacoesMDFe::lerStatusMDFe(QString retorno)
     console.lblSefaz.SetCaption(limpa(fim < 0 ? resto : resto.left(fim)));
 }
 
-void OperacoesMDFe::AlterarModo(const QString& modo)
+void OperacoesMDFe::alterarModoMDFe(const QString& modo)
 {
     if (nativo) {
         mdfe::TKitMDFe& kit = nativo->kitMDFe;
@@ -595,7 +600,7 @@ void OperacoesMDFe::AlterarModo(const QString& modo)
     } catch (const std::exception& erro) {
         ShowError("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" + Texto(erro));
         console.exibirLog(Texto(erro), Color::Red);
-        AtualizarStatus();
+        atualizarStatusMDFe();
     }
 }
 
@@ -617,51 +622,61 @@ void OperacoesMDFe::paraCadaSelecionado(TQuery& selecao, const std::function<voi
 namespace {
 
 /// False, after the warning, for a manifest that is not authorised.
-bool Autorizado(const TDataSet& mdfe, const QString& operacao)
+bool Autorizado(const TDataSet& mdfe, const QString& aviso)
 {
     if (mdfe["SITUACAO_MDFE"].AsString() == "A")
         return true;
-    Warn("Atenção! Somente é permitido " + operacao + " uma MDFe na situação \"Autorizada\"!");
+    Warn(aviso);
     return false;
 }
 
 } // namespace
 
-void OperacoesMDFe::Cancelar()
+void OperacoesMDFe::verificaSelecaoCancelamentoMDFe(TQuery& selecao)
 {
-    TQuery& selecao = console.selecionarMDFe();
-    if (selecao.IsEmpty())
-        Refuse(SelecioneUma);
     if (const QString fora = ForaDe(selecao, {"A", "E"}); !fora.isEmpty())
         Refuse("Não é permitido o cancelamento da(s) MDFe(s) " + fora +
                " pois somente é permitido o cancelamento de MDFe Autorizadas! ");
+    if (selecao.IsEmpty())
+        Refuse(SelecioneUma);
+}
+
+void OperacoesMDFe::cancelarMDFeFacade()
+{
+    TQuery& selecao = console.selecionarMDFe();
+    verificaSelecaoCancelamentoMDFe(selecao);
     if (!Confirm("Deseja realmente Cancelar esta(s) MDFe(s)?"))
         return;
     console.Q_ParametrosVendas.Reopen({{"CODIGO_EMPRESA", console.Q_Parametros["CODIGO_EMPRESA"]}});
     const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
+    console.RichProgresso.Clear();
+    DadosCancelamentoNFe.justificativa.clear();
+    DadosCancelamentoNFe.confirmado = false;
+    console.habilitarBotoes(false, false);
+    gerenciaCancelamentoMDFe(selecao);
+}
+
+void OperacoesMDFe::gerenciaCancelamentoMDFe(TQuery& selecao)
+{
     // The local console asks with the notes' dialog, whose answers it keeps itself.
     ScopedForm<TF_eDocCancelamento> dialogo(
         nativo ? static_cast<TF_eDocCancelamento&>(F_eDocNFeCancelamento.Create(
                      ThisLibrary(), [this](TForm& sender) { nativo->InformacoesDoCancelamento(sender); },
                      console.TabSheetRomaneio.TabVisible(), console.Q_ParametrosVendas, console.Q_NFeSelecionada))
                : F_eDocCancelamento.Create(console, console));
-    console.RichProgresso.Clear();
-    DadosCancelamentoNFe.justificativa.clear();
-    DadosCancelamentoNFe.confirmado = false;
-    console.habilitarBotoes(false, false);
     dialogo->MemoJustificativaCancelamento.Clear();
     dialogo->ShowModal();
     if (!DadosCancelamentoNFe.confirmado)
         return;
     if (!nativo)
-        AtualizarStatus();
+        atualizarStatusMDFe();
     paraCadaSelecionado(selecao, [this](int id) { cancelarMDFe(id); });
 }
 
 void OperacoesMDFe::cancelarMDFe(int id)
 {
     auto mdfe = CriaQuery(sql::Q_CancelamentoMDFe, {{"ID_MDFE", id}});
-    if (!Autorizado(mdfe, "cancelar"))
+    if (!Autorizado(mdfe, "Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"))
         return;
     setarSituacaoMDFeProcessamento(id);
     ultimoRetornoCancelamento.clear();
@@ -714,23 +729,27 @@ QString OperacoesMDFe::registrarCancelamento(const QString& protocolo, const QSt
     return codigo;
 }
 
-void OperacoesMDFe::Encerrar()
+void OperacoesMDFe::encerrarFacade()
 {
     if (!console.abaMDFeAtiva() || !Confirm("Deseja realmente Encerrar esta(s) MDFe(s)?"))
         return;
     console.RichProgresso.Clear();
     console.habilitarBotoes(false, false);
     const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
-    TQuery& selecao = console.selecionarMDFe();
+    gerenciaEncerramentoMDFe(console.selecionarMDFe());
+}
+
+void OperacoesMDFe::gerenciaEncerramentoMDFe(TQuery& selecao)
+{
     if (!nativo)
-        AtualizarStatus();
+        atualizarStatusMDFe();
     paraCadaSelecionado(selecao, [this](int id) { encerrarMDFe(id); });
 }
 
 void OperacoesMDFe::encerrarMDFe(int id)
 {
     auto mdfe = CriaQuery(sql::Q_EncerramentoMDFe, {{"ID_MDFE", id}});
-    if (!Autorizado(mdfe, "encerrar"))
+    if (!Autorizado(mdfe, "Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!"))
         return;
     const QString chave = mdfe["CHAVE_ACESSO"].AsString();
     try {
@@ -778,33 +797,39 @@ void OperacoesMDFe::encerrarMDFe(int id)
     }
 }
 
-void OperacoesMDFe::EnviarEmail()
+void OperacoesMDFe::verificaSelecaoReenviarEmailMDFe(TQuery& selecao)
 {
-    TQuery& selecao = console.selecionarMDFe();
     // The engine mails authorised manifests only; the server also cancelled ones.
-    const QStringList permitidas = nativo ? QStringList{"A"} : QStringList{"A", "C"};
-    if (const QString fora = ForaDe(selecao, permitidas); !fora.isEmpty())
-        Refuse("Para a(s) mdfe(s) " + fora +
-               " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de MDFes " +
-               (nativo ? "Autorizadas! " : "Autorizadas ou Canceladas! "));
+    if (const QString fora = ForaDe(selecao, nativo ? QStringList{"A"} : QStringList{"A", "C"}); !fora.isEmpty())
+        Refuse(nativo ? "Para a(s) mdfe(s) " + fora +
+                            " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
+                            "MDFes Autorizadas! "
+                      : "Para a(s) mdfe(s) " + fora +
+                            " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
+                            "MDFes Autorizadas ou Canceladas! ");
     if (selecao.IsEmpty())
         Refuse(SelecioneUma);
+}
+
+void OperacoesMDFe::reenviarEmailMDFeFacade()
+{
+    TQuery& selecao = console.selecionarMDFe();
+    verificaSelecaoReenviarEmailMDFe(selecao);
     if (!Confirm("Deseja reenviar o email da MDFe?"))
         return;
     console.RichProgresso.Clear();
-    if (nativo) {
-        reenviarEmailsLocal(selecao, false);
-        return;
-    }
-    for (TDataSet& mdfe : selecao)
-        enviarEmailMDFe(mdfe["CHAVE_ACESSO"].AsString(), mdfe["ID_MDFE"].AsInteger(), mdfe["NUMERO_MDFE"].AsString());
+    gerenciaReenvioEmailsMDFe(selecao, false);
 }
 
-void OperacoesMDFe::reenviarEmailsLocal(TQuery& selecao, bool aposAutorizacao)
+void OperacoesMDFe::gerenciaReenvioEmailsMDFe(TQuery& selecao, bool aposAutorizacao)
 {
-    for (TDataSet& mdfe : selecao)
-        if (!aposAutorizacao || mdfe["SITUACAO_MDFE"].AsString() == "A")
+    for (TDataSet& mdfe : selecao) {
+        if (!nativo)
+            enviarEmailMDFe(mdfe["CHAVE_ACESSO"].AsString(), mdfe["ID_MDFE"].AsInteger(),
+                            mdfe["NUMERO_MDFE"].AsString());
+        else if (!aposAutorizacao || mdfe["SITUACAO_MDFE"].AsString() == "A")
             enviarEmailMDFeLocal(mdfe, !aposAutorizacao);
+    }
 }
 
 QString OperacoesMDFe::damdfeLocal(const QString& chave, const QString& xml)
@@ -885,39 +910,46 @@ void OperacoesMDFe::enviarEmailMDFe(const QString& chave, int id, const QString&
     }
 }
 
-void OperacoesMDFe::ExportarXml()
+void OperacoesMDFe::verificaSelecaoExportaXMLMDFe(TQuery& selecao)
 {
-    TQuery& selecao = console.selecionarMDFe();
     if (const QString fora = ForaDe(selecao, {"A", "C"}); !fora.isEmpty())
         Refuse("O(s) MDFe(s) " + fora +
                " selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes Autorizados ou "
                "Cancelados! ");
     if (selecao.IsEmpty())
         Refuse(SelecioneUma);
+}
+
+void OperacoesMDFe::exportarXmlMDFeFacade()
+{
+    TQuery& selecao = console.selecionarMDFe();
+    verificaSelecaoExportaXMLMDFe(selecao);
     const std::optional<QString> pasta = AskFolder("Selecione a pasta");
     if (!pasta)
         return;
-    for (TDataSet& mdfe : selecao) {
-        const QString chave = mdfe["CHAVE_ACESSO"].AsString();
-        try {
-            console.exibirLog("Recuperando XML");
-            // The local console has the manifest's XML stored; the server keeps its own.
-            const QString xml = nativo ? mdfe["ARQUIVO_MDFE"].AsString()
-                                       : console.servidor.Get(QString(Raiz) + "mdfe/xml?ChaveNota=" + chave);
-            console.servidor.validaException(xml);
-            // Only the key names the file, so that no reply writes outside the folder.
-            WriteTextFile(*pasta + "/" + QFileInfo(chave + ".xml").fileName(), xml, Encoding::Utf8);
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception& erro) {
-            ShowError("Problemas ao exportar XML!\r" + Texto(erro));
-            console.habilitarBotoes(true, false);
-            throw Exception(Texto(erro));
-        }
+    for (TDataSet& mdfe : selecao)
+        exportarXMLMDFe(mdfe["CHAVE_ACESSO"].AsString(), *pasta, mdfe["ARQUIVO_MDFE"].AsString());
+}
+
+void OperacoesMDFe::exportarXMLMDFe(const QString& chave, const QString& pasta, const QString& guardado)
+{
+    try {
+        console.exibirLog("Recuperando XML");
+        // The local console has the manifest's XML stored; the server keeps its own.
+        const QString xml = nativo ? guardado : console.servidor.Get(QString(Raiz) + "mdfe/xml?ChaveNota=" + chave);
+        console.servidor.validaException(xml);
+        // Only the key names the file, so that no reply writes outside the folder.
+        WriteTextFile(pasta + "/" + QFileInfo(chave + ".xml").fileName(), xml, Encoding::Utf8);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        ShowError("Problemas ao exportar XML!\r" + Texto(erro));
+        console.habilitarBotoes(true, false);
+        throw Exception(Texto(erro));
     }
 }
 
-void OperacoesMDFe::Preview()
+void OperacoesMDFe::previewMDFe()
 {
     console.habilitarBotoes(false, false);
     const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });

@@ -19,25 +19,34 @@ public:
     explicit OperacoesMDFe(TF_eDoc& console);
 
     /// The local console's tab opens on "Normal", with the engine's status, environment and contingency box.
-    void PrepararAba();
+    void prepararAbaMDFe();
     /// "Envia": the ticked manifests in typing, as one batch.
-    void Enviar(TQuery& selecao);
+    void enviarMDFe(TQuery& selecao);
     /// "Resolve": each ticked manifest in processing, as the server now holds it.
-    void Resolver(TQuery& selecao);
+    void resolverMDFe(TQuery& selecao);
     /// The server's environment, mode and service status on the console; only while "Atualiza" is enabled.
-    void AtualizarStatus();
+    void atualizarStatusMDFe();
     /// The server's mode for the description chosen: "NORMAL" or "CONTINGENCIA".
-    void AlterarModo(const QString& modo);
+    void alterarModoMDFe(const QString& modo);
     /// "Cancela": the checks, the confirmation and the dialog, then each ticked manifest.
-    void Cancelar();
+    void cancelarMDFeFacade();
+    void verificaSelecaoCancelamentoMDFe(TQuery& selecao);
+    void gerenciaCancelamentoMDFe(TQuery& selecao);
     /// "Encerra": after the confirmation, each ticked manifest is closed in its issuer's municipality.
-    void Encerrar();
+    void encerrarFacade();
+    void gerenciaEncerramentoMDFe(TQuery& selecao);
     /// "Reenvia Email": the XML and the DAMDFE of each ticked manifest to each invoicing address.
-    void EnviarEmail();
+    void reenviarEmailMDFeFacade();
+    void verificaSelecaoReenviarEmailMDFe(TQuery& selecao);
+    /// After a send, the local console mails those authorised, silently.
+    void gerenciaReenvioEmailsMDFe(TQuery& selecao, bool aposAutorizacao);
     /// "Exporta XML": each ticked manifest's XML in the folder chosen.
-    void ExportarXml();
+    void exportarXmlMDFeFacade();
+    void verificaSelecaoExportaXMLMDFe(TQuery& selecao);
+    /// The server's XML of the key, or the one stored for the local console, as pasta/<key>.xml.
+    void exportarXMLMDFe(const QString& chave, const QString& pasta, const QString& guardado);
     /// "Preview": the DAMDFEs of the ticked manifests that may be printed, joined in one PDF.
-    void Preview();
+    void previewMDFe();
 
     /// False after the warning when the selection may not go on: "E" to send, "R" to resolve.
     bool validarSituacaoMDFe(char operacao);
@@ -64,8 +73,8 @@ private:
     void enviarLoteMDFe(TQuery& selecao, TRetornoManager& retorno);
     /// One manifest at a time, in the grid's order: converted, signed and sent by the engine.
     void enviarLoteMDFeLocal(TQuery& selecao, TRetornoManager& retorno);
-    /// The engine's e-mail of each manifest of the selection; after a send, silently, those authorised only.
-    void reenviarEmailsLocal(TQuery& selecao, bool aposAutorizacao);
+    /// One batch number for a whole send.
+    static double proximoLoteMDFe();
     void enviarEmailMDFeLocal(TDataSet& mdfe, bool logar);
     /// The engine's DAMDFE of a stored XML, as a PDF in the temporary folder.
     QString damdfeLocal(const QString& chave, const QString& xml);

@@ -156,10 +156,10 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     for (TSpeedButton* botao : {&btnDocumentos, &btnDocumentosPy})
         botao->OnClick = [this] { btnDocumentosClick(); };
     btnCertificados.OnClick = [this] { BtnCertificadosClick(); };
-    btnEncerra.OnClick = [this] { OperacoesMDFe(*this).Encerrar(); };
+    btnEncerra.OnClick = [this] { OperacoesMDFe(*this).encerrarFacade(); };
     btnObservacoes.OnClick = [this] {
         if (abaMDFeAtiva())
-            return observacoesMDFe(*this);
+            return btnObservacaoMDFeClick(*this);
         observacoesNFe(*this);
     };
     btnReenviaEmail.OnClick = [this] { Opera([this] { reenviarEmailFacade(); }); };
@@ -497,7 +497,7 @@ void TF_eDoc::comboModoChange()
         return;
     }
     if (abaMDFeAtiva()) {
-        OperacoesMDFe(*this).AlterarModo(formaEmissaoMDFe().descricao);
+        OperacoesMDFe(*this).alterarModoMDFe(formaEmissaoMDFe().descricao);
         modoAnterior = escolhido;
         return;
     }
@@ -663,7 +663,7 @@ void TF_eDoc::validarDataFaturamento(const QString& dataFaturamento, const QStri
 void TF_eDoc::enviarFacade()
 {
     if (abaMDFeAtiva())
-        return OperacoesMDFe(*this).Enviar(selecionarMDFe());
+        return OperacoesMDFe(*this).enviarMDFe(selecionarMDFe());
     SomenteNFe("o envio");
     estrada->Enviar(selecionarNFe());
     if (!TabSheetRomaneio.IsCurrent())
@@ -675,7 +675,7 @@ void TF_eDoc::enviarFacade()
 void TF_eDoc::resolverFacade()
 {
     if (abaMDFeAtiva())
-        return OperacoesMDFe(*this).Resolver(selecionarMDFe());
+        return OperacoesMDFe(*this).resolverMDFe(selecionarMDFe());
     SomenteNFe("a resolução");
     resolverNFeFacade(selecionarNFe());
 }
@@ -766,7 +766,7 @@ void TF_eDoc::AtualizaStatus()
 void TF_eDoc::atualizarStatusFacade()
 {
     if (abaMDFeAtiva())
-        return OperacoesMDFe(*this).AtualizarStatus();
+        return OperacoesMDFe(*this).atualizarStatusMDFe();
     SomenteNFe("a consulta do status");
     const QString modo = formaEmissaoAtual().descricao;
     if (!btnAtualiza.Enabled() || modo == "FS-DA" || modo == "EPEC")
@@ -778,7 +778,7 @@ void TF_eDoc::atualizarStatusFacade()
 void TF_eDoc::cancelarFacade()
 {
     if (abaMDFeAtiva())
-        return OperacoesMDFe(*this).Cancelar();
+        return OperacoesMDFe(*this).cancelarMDFeFacade();
     SomenteNFe("o cancelamento");
     cancelarNFeFacade(*this);
 }
@@ -786,7 +786,7 @@ void TF_eDoc::cancelarFacade()
 void TF_eDoc::reenviarEmailFacade()
 {
     if (abaMDFeAtiva())
-        return OperacoesMDFe(*this).EnviarEmail();
+        return OperacoesMDFe(*this).reenviarEmailMDFeFacade();
     SomenteNFe("o reenvio de e-mail");
     reenviarEmailNFeFacade(*this);
 }
@@ -794,7 +794,7 @@ void TF_eDoc::reenviarEmailFacade()
 void TF_eDoc::exportarXmlFacade()
 {
     if (abaMDFeAtiva())
-        return OperacoesMDFe(*this).ExportarXml();
+        return OperacoesMDFe(*this).exportarXmlMDFeFacade();
     SomenteNFe("a exportação do XML");
     if (documentoRecebido()) {
         vTipo = "Exportar";

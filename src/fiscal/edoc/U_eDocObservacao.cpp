@@ -118,14 +118,19 @@ void observacoesNFe(TF_eDoc& console)
     dialogo->ShowModal();
 }
 
-void observacoesMDFe(TF_eDoc& console)
+void verificaSelecaoObservacaoMDFe(TQuery& selecao)
 {
-    TQuery& selecao = console.selecionarMDFe();
     if (selecao.IsEmpty())
         Refuse("Selecione um mdfe para prosseguir!");
     for (TDataSet& mdfe : selecao)
         if (mdfe["SITUACAO_MDFE"].AsString() != "D")
             Refuse("Somente é permitido alterar observações de MDFe em digitaçao!");
+}
+
+void btnObservacaoMDFeClick(TF_eDoc& console)
+{
+    TQuery& selecao = console.selecionarMDFe();
+    verificaSelecaoObservacaoMDFe(selecao);
     selecao.First();
     TQuery Q_Observacoes(U_eDocObservacao_sql::Q_ObservacoesMDFe);
     Q_Observacoes.CachedUpdates = true;

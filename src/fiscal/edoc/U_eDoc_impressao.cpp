@@ -114,7 +114,7 @@ void TF_eDoc::imprimirNFe()
 void TF_eDoc::previewFacade()
 {
     if (abaMDFeAtiva())
-        return OperacoesMDFe(*this).Preview();
+        return OperacoesMDFe(*this).previewMDFe();
     SomenteNFe("a visualização");
     if (documentoRecebido()) {
         vTipo = "Visualizar";

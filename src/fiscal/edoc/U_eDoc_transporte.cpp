@@ -69,7 +69,7 @@ void TF_eDoc::gerenciarMDFe()
     VerificaVencimentoCertificado("mdfe");
     carregarMotivosContingencia(Q_Parametros["EDOC_MOTIVOS_CONTINGENCIA"].AsString());
     carregarModosMDFe();
-    OperacoesMDFe(*this).PrepararAba();
+    OperacoesMDFe(*this).prepararAbaMDFe();
     ShowModal();
 }
 

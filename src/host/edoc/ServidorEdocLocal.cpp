@@ -187,8 +187,16 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
             return texto(AlteraModo(pedido.query));
         if (acao == "cte/modo" || acao == "mdfe/modo")
             return texto(ModoTransporte(acao.section('/', 0, 0), pedido.query));
-        if (acao.startsWith("mdfe/"))
-            return texto(manifestos->Atende(acao, Parametros(pedido.query), corpo, modosTransporte.value("mdfe")));
+        if (acao.startsWith("mdfe/")) {
+            // The e-mail comes as one encoded block of name=value lines.
+            QMap<QString, QString> campos = corpo;
+            if (acao == "mdfe/email") {
+                campos.clear();
+                for (const QString& linha : Decodifica(pedido.Text()).split("\r\n"))
+                    campos[linha.section('=', 0, 0).trimmed().toLower()] = linha.section('=', 1).trimmed();
+            }
+            return texto(manifestos->Atende(acao, Parametros(pedido.query), campos, modosTransporte.value("mdfe")));
+        }
         if (acao == "nfe/envia")
             return texto(Envia(corpo.value("arquivo")));
         if (acao == "nfe/consulta")

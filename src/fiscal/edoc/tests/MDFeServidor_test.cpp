@@ -8,6 +8,7 @@
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/edoc/ServidorEdocLocal.h"
 #include "platform/core/Desktop.h"
+#include "platform/core/Files.h"
 #include "testing/GridTexts.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
@@ -258,6 +259,55 @@ TEST_F(MDFeServidor, TheObservationsOfAManifestInTypingAreItsComplementaryInform
         user.Expect("Selecione um mdfe para prosseguir!");
         user.Click(tela.btnObservacoes);
     });
+}
+
+TEST_F(MDFeServidor, InContingencyTheSendWantsItsReasonTheResolveIsRefusedAndTheStatusSaysSo)
+{
+    NaAba([&](TF_eDoc& tela) {
+        user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
+        user.Expect("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência.");
+        user.Pick(tela.comboModo, "Contingência");
+        EXPECT_TRUE(tela.GroupMotivoContingencia.Visible());
+        EXPECT_EQ(tela.formaEmissaoMDFe().codigo, 2);
+        tela.ComboBoxMotivoContingencia.SetItemIndex(-1);
+        user.Expect("Atenção! Informe o motivo da Contingência para prosseguir! ");
+        user.Click(tela.btnEnvia);
+        user.Expect("Atenção! Somente é possível utilizar o Resolve no modo Normal!");
+        user.Click(tela.btnResolve);
+        EXPECT_EQ(Situacoes().value(0), "71 D");
+
+        // The server's status, read again, keeps the console in contingency.
+        tela.comboModo.SetItemIndex(0);
+        user.Click(tela.btnAtualiza);
+        EXPECT_EQ(tela.comboModo.ItemIndex(), 1);
+        EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em Operação");
+        EXPECT_EQ(tela.lblAmbiente.Caption(), "Homologação");
+    });
+}
+
+TEST_F(MDFeServidor, TheXmlIsExportedAsTheServerKeepsItAndEachAddressGetsItsOwnMail)
+{
+    Sql("INSERT INTO TALVO_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+        "SELECT 9001, 5001, 'FA', 'fiscal@valedojatoba.example' FROM DUAL UNION ALL "
+        "SELECT 9002, 5001, 'FA', 'expedicao@valedojatoba.example' FROM DUAL");
+    Envia({71});
+    DefineClausulaIn(16, {71});
+    const QString pasta = TestPath("exportados");
+    ForceDirectories(pasta);
+    NaAba([&](TF_eDoc& tela) {
+        user.Expect("Deseja reenviar o email da MDFe?", Answer::Yes);
+        user.Click(tela.btnReenviaEmail);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "! MDFe: 77 ! Destinatário :fiscal@valedojatoba.example");
+        user.ExpectFile(pasta);
+        user.Click(tela.btnExportaXml);
+    });
+    QStringList enderecos;
+    for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+        if (pedido.path.endsWith("mdfe/email"))
+            enderecos << QUrl::fromPercentEncoding(pedido.body).section("EmailDestinatario=", 1).section("\r\n", 0, 0);
+    EXPECT_EQ(enderecos, (QStringList{"expedicao@valedojatoba.example", "fiscal@valedojatoba.example"}));
+    EXPECT_EQ(ReadTextFile(pasta + "/" + manifesto::Chave + ".xml", Encoding::Utf8),
+              Servidor().Manifestos().value(manifesto::Chave).xml);
 }
 
 } // namespace
