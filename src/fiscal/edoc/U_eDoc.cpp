@@ -13,6 +13,8 @@
 #include "fiscal/edoc/ReenvioNFe.h"
 
 #include "fiscal/edoc/BoletosAposEnvio.sql.h"
+#include "fiscal/edoc/CTeMotor.h"
+#include "fiscal/edoc/CTeServidor.h"
 #include "fiscal/edoc/Comprovantes.sql.h"
 #include "fiscal/edoc/Documentos.sql.h"
 #include "fiscal/edoc/ImpressaoLayout.sql.h"
@@ -22,6 +24,7 @@
 #include "fiscal/edoc/U_eDoc.sql.h"
 #include "fiscal/edoc/U_eDocObservacao.h"
 #include "fiscal/edoc/U_eDoc_transporte.sql.h"
+#include "fiscal/edoc/ViagemCTe.h"
 
 #include "platform/core/Files.h"
 #include "platform/ui/Application.h"
@@ -57,6 +60,7 @@ TFormaEmissao FormaEmissaoDoItem(const QString& item)
 TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaServidor(*this))
 {
     Arrange();
+    operacoesCTe = std::make_unique<CTeServidor>(*this);
     Q_NFe.SetSQL(sql::Q_NFe);
     Q_Romaneio.SetSQL(sql::Q_Romaneio);
     Q_Romaneio.CachedUpdates = true;
@@ -162,6 +166,10 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
             return btnObservacaoMDFeClick(*this);
         observacoesNFe(*this);
     };
+    btnObservacoesViagem.OnClick = [this] { btnObservacoesViagemClick(*this); };
+    btnDesfazerFaturamentoCTe.OnClick = [this] { btnDesfazerFaturamentoCTeClick(*this); };
+    for (TDBGrid* grade : {&GridViagem, &GridCTe})
+        (*grade)["SEL"].OnChange = [this] { habilitarPorEspecieCTe(*this); };
     btnReenviaEmail.OnClick = [this] { Opera([this] { reenviarEmailFacade(); }); };
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
     btnImprime.OnClick = [this] { Opera([this] { imprimeFacade(); }); };
@@ -501,7 +509,12 @@ void TF_eDoc::comboModoChange()
         modoAnterior = escolhido;
         return;
     }
-    if (abaCTeAtiva()) {
+    if (!abaMDFeAtiva() && abaCTeAtiva()) {
+        CTe().alterarModoCTe(formaEmissaoAtualCTe().descricao);
+        modoAnterior = escolhido;
+        return;
+    }
+    if (abaCTeAtiva() || abaMDFeAtiva()) {
         comboModo.SetItemIndex(modoAnterior);
         SomenteNFe("a mudança de modo");
     }
@@ -660,10 +673,19 @@ void TF_eDoc::validarDataFaturamento(const QString& dataFaturamento, const QStri
         Refuse("A Data Movimento " + dataSaida + " maior que a Data do Faturamento " + dataFaturamento, Msg::Error);
 }
 
+OperacoesCTe& TF_eDoc::CTe()
+{
+    if (!operacoesCTe)
+        Unavailable("o CT-e pelo motor local no gerenciador e-Doc");
+    return *operacoesCTe;
+}
+
 void TF_eDoc::enviarFacade()
 {
     if (abaMDFeAtiva())
         return OperacoesMDFe(*this).enviarMDFe(selecionarMDFe());
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().gerenciaEnvioCTe(selecionarCTe());
     SomenteNFe("o envio");
     estrada->Enviar(selecionarNFe());
     if (!TabSheetRomaneio.IsCurrent())
@@ -676,6 +698,8 @@ void TF_eDoc::resolverFacade()
 {
     if (abaMDFeAtiva())
         return OperacoesMDFe(*this).resolverMDFe(selecionarMDFe());
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().gerenciaResolveCTe(selecionarCTe());
     SomenteNFe("a resolução");
     resolverNFeFacade(selecionarNFe());
 }
@@ -767,6 +791,8 @@ void TF_eDoc::atualizarStatusFacade()
 {
     if (abaMDFeAtiva())
         return OperacoesMDFe(*this).atualizarStatusMDFe();
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().consultarStatusCTe();
     SomenteNFe("a consulta do status");
     const QString modo = formaEmissaoAtual().descricao;
     if (!btnAtualiza.Enabled() || modo == "FS-DA" || modo == "EPEC")
@@ -779,6 +805,8 @@ void TF_eDoc::cancelarFacade()
 {
     if (abaMDFeAtiva())
         return OperacoesMDFe(*this).cancelarMDFeFacade();
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().confirmarCancelamentoCTe(selecionarCTe());
     SomenteNFe("o cancelamento");
     cancelarNFeFacade(*this);
 }
@@ -787,6 +815,8 @@ void TF_eDoc::reenviarEmailFacade()
 {
     if (abaMDFeAtiva())
         return OperacoesMDFe(*this).reenviarEmailMDFeFacade();
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().ReenviarEmail(selecionarCTe());
     SomenteNFe("o reenvio de e-mail");
     reenviarEmailNFeFacade(*this);
 }
@@ -795,6 +825,8 @@ void TF_eDoc::exportarXmlFacade()
 {
     if (abaMDFeAtiva())
         return OperacoesMDFe(*this).exportarXmlMDFeFacade();
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().ExportarXml(selecionarCTe());
     SomenteNFe("a exportação do XML");
     if (documentoRecebido()) {
         vTipo = "Exportar";
@@ -815,6 +847,8 @@ void TF_eDoc::inutilizarFacade()
 TF_eDoc_Nativo::TF_eDoc_Nativo()
 {
     DefineEstrada(criarEstradaMotor(*this, kitNFe));
+    // Its CT-e go through the CT-e engine.
+    operacoesCTe = std::make_unique<CTeMotor>(*this);
     GroupImpressao.SetVisible(false);
     Q_Parametros.AfterOpen = [this] {
         Caminho_Logo = Q_Parametros["ARQUIVO_LOGO"].AsString();
