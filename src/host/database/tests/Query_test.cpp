@@ -87,6 +87,8 @@ TEST_F(Embedded, FormatsAndReadsByMasks)
          {"TO_NUMBER('1.234,5', '9G999D99'), TO_NUMBER('1.5', '9D9', 'NLS_NUMERIC_CHARACTERS=''.,''')", "1234,5|1,5"},
          {"TO_CHAR(1, 'abc')", "ORA-01481"},
          {"TO_CHAR(SYSDATE), TO_CHAR(SYSDATE, 'yyyymmdd hh24:mi:ss D')", "15/03/2024|20240315 14:05:09 6"},
+         {"REPLACE(TO_CHAR(SYSDATE, 'YYYY-MM-DD HH24:MI:SS'), ' ', 'T') || SESSIONTIMEZONE",
+          "2024-03-15T14:05:09-03:00"},
          {"TO_CHAR(SYSDATE, 'FMDD \"de\" Month'), TO_CHAR(SYSDATE, 'MONTH/mon/DY')", "15 de Março|MARÇO    /mar/SEX"},
          {"TO_CHAR(TO_DATE('1-2-1500'), 'YYYY MM'), TO_DATE('05012024', 'DDMMYYYY'), TO_DATE('1/fev/99', 'DD/MON/RR')",
           "1500 02|05/01/2024|01/02/1999"},
