@@ -2,6 +2,7 @@
 
 #include "fiscal/edoc/AverbacaoCTe.sql.h"
 
+#include "fiscal/edoc/CTeServidor.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "logistics/integracao/AverbacaoSeguro.h"
 
@@ -36,6 +37,32 @@ void executarAverbacaoSeguro(TF_eDoc& console, TDataSet& selecao, const std::fun
     } catch (const std::exception& erro) {
         if (reselecionar)
             reselecionar();
+        console.exibirLog(QString::fromUtf8(erro.what()), Color::Red);
+    }
+}
+
+void btnAverbarSeguroClick(TF_eDoc& console)
+{
+    if (console.FSemControle) {
+        Warn("Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle.");
+        return;
+    }
+    try {
+        console.RichProgresso.Clear();
+        console.exibirLog("Iniciando processo de Averbação Seguro CTe...");
+        TQuery& selecao = console.selecionarCTe();
+        std::vector<Variant> ids;
+        for (TDataSet& cte : selecao)
+            ids.push_back(cte["ID_CTE"]);
+        // The run reads the pending CT-e into the same selection; the ticks come back from the ids.
+        executarAverbacaoSeguro(console, selecao, {}, [&] {
+            DefineClausulaIn(1, ids);
+            console.Q_CTeSelecionado.Reopen();
+            reselecionarCTe(console, console.Q_CTeSelecionado);
+        });
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
         console.exibirLog(QString::fromUtf8(erro.what()), Color::Red);
     }
 }

@@ -14,6 +14,9 @@ struct TXMLAverbacao;
 /// which is logged in red.
 void executarAverbacaoSeguro(TF_eDoc& console, TDataSet& selecao, const std::function<void()>& consultarStatus,
                              const std::function<void()>& reselecionar);
+/// "Averbar Seguro" of the CT-e and trip tabs: the run on the selected CT-e, without the status consult; every error
+/// ends in the log, in red.
+void btnAverbarSeguroClick(TF_eDoc& console);
 /// Each CT-e of the data set, from its first row.
 void processarAverbacaoCTe(TF_eDoc& console, TDataSet& ctes);
 /// Stores the insurer's accepted answer, or the CT-e's endorsement as pending for any other.

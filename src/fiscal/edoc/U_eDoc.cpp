@@ -5,6 +5,7 @@
 #include "fiscal/edoc/U_eDocContingenciaEPEC.h"
 
 #include "fiscal/edoc/ArquivoExpedicao.h"
+#include "fiscal/edoc/AverbacaoCTe.h"
 #include "fiscal/edoc/CancelamentoNFe.h"
 #include "fiscal/edoc/DesfazerFaturamento.h"
 #include "fiscal/edoc/EmailTransportadora.h"
@@ -167,6 +168,8 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
         observacoesNFe(*this);
     };
     btnObservacoesViagem.OnClick = [this] { btnObservacoesViagemClick(*this); };
+    for (TSpeedButton* botao : {&btnAverbarSeguroCTe, &btnAverbarSeguroViagem})
+        botao->OnClick = [this] { btnAverbarSeguroClick(*this); };
     btnDesfazerFaturamentoCTe.OnClick = [this] { btnDesfazerFaturamentoCTeClick(*this); };
     for (TDBGrid* grade : {&GridViagem, &GridCTe})
         (*grade)["SEL"].OnChange = [this] { habilitarPorEspecieCTe(*this); };

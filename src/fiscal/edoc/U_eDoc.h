@@ -347,6 +347,9 @@ public:
     TSpeedButton btnObservacoes{this, "Observações", Icon::Comment, {.visible = false}};
     TSpeedButton btnObservacoesViagem{this, "Observações", Icon::Comment};
     TSpeedButton btnDesfazerFaturamentoCTe{this, "Desfazer Manifestação", Icon::Undo};
+    /// The insurers' endorsement of the selected CT-e, on the CT-e tab and on the trip tab.
+    TSpeedButton btnAverbarSeguroCTe{this, "Averbar Seguro", Icon::Approve};
+    TSpeedButton btnAverbarSeguroViagem{this, "Averbar Seguro", Icon::Approve};
     /// What a company without NF-e has in place of the electronic operations: its invoices printed on paper.
     TPanel Pnl_Impressao{this, {.visible = false}};
     TSpeedButton btnImprimeNota{this, "Imprime", Icon::Print, {.hint = "Imprime as notas no layout da categoria"}};

@@ -129,4 +129,25 @@ TEST_F(Averbacao, WithoutTheInsurersServiceTheRunLogsTheErrorInRed)
     EXPECT_EQ(Seguro(), QStringList{"P  --"});
 }
 
+TEST_F(Averbacao, TheButtonOfTheCTeTabEndorsesTheTickedCTe)
+{
+    Sql("UPDATE TALVO_FIS.CTE SET FECHADO = 1");
+    DefineClausulaIn(15, {31});
+    respostas << Averbado("0600109281");
+    ScopedForm<TF_eDoc> console(F_eDoc.Create());
+    console->TabSheetCTe.SetTabVisible(true);
+    console->Q_Cte.Reopen();
+    user.ClickCell(console->GridCTe, {"ID_CTE", "31"}, "SEL");
+    // Shown without its server, the console has no control of the process; give it the control it would have.
+    console->FSemControle = false;
+    user.Click(console->btnAverbarSeguroCTe);
+    EXPECT_CONTAINS(console->RichProgresso.Text(), "Iniciando processo de Averbação Seguro CTe...");
+    EXPECT_EQ(Seguro(), QStringList{"A 0600109281 x-"});
+    // Without control of the process nothing is sent.
+    console->FSemControle = true;
+    user.Expect("Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle.");
+    user.Click(console->btnAverbarSeguroCTe);
+    EXPECT_EQ(enviados.size(), 1);
+}
+
 } // namespace
