@@ -1,5 +1,7 @@
 #include "host/database/tests/Fixture.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 const QString FromDual = "SELECT %1 FROM DUAL";
@@ -278,3 +280,25 @@ TEST_F(Embedded, RefusesWhatOracleRefuses)
 }
 
 } // namespace
+
+TEST_F(Embedded, ReadsAnotherPlantsTablesThroughADatabaseLink)
+{
+    const QString outra = TestPath("planta2.db");
+    const Resource scripts[] = {
+        {"sample/01.sql", "INSERT INTO CLIENTE VALUES (1, 'Ana Leste', 30);"},
+        {"schema/VEN/all.sql", "CREATE TABLE CLIENTE (ID NUMBER(5) PRIMARY KEY, NOME VARCHAR2(10) NOT NULL, "
+                               "CIDADE NUMBER);"},
+    };
+    EmbeddedDatabase::Create(outra, scripts);
+    EXPECT_EQ(Rows("SELECT NOME FROM CLIENTE@PLANTA2"), "ORA-02019");
+
+    EmbeddedDatabase::RegisterLink("planta2", outra);
+    const auto fim = qScopeGuard([] { EmbeddedDatabase::RegisterLink("PLANTA2", {}); });
+    // A change of our own, still open, does not keep the link from being attached.
+    Run("UPDATE CLIENTE SET NOME = 'Ana Paula' WHERE ID = 1");
+    EXPECT_EQ(Rows("SELECT C.NOME, L.NOME, L.CIDADE FROM CLIENTE C, CLIENTE@PLANTA2 L WHERE L.ID = C.ID"),
+              "Ana Paula|Ana Leste|30");
+    EXPECT_EQ(Rows("SELECT C.NOME, (SELECT MAX(NOME) FROM CLIENTE@planta2) FROM CLIENTE C WHERE C.ID = 2"),
+              "Beto|Ana Leste");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM LISTA@PLANTA2"), "ORA-00942") << "a session's own list is never remote";
+}
