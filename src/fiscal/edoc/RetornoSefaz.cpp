@@ -356,6 +356,27 @@ TRetornoManager completarRetornoManager(const TRetornoManager& entrada, double i
     }
 }
 
+TRetornoManager lerRetornoConsultaChave(const QString& resposta, const QString& chave, double id)
+{
+    TRetornoManager lido;
+    try {
+        lerRetornoConsulta(resposta, lido);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        if (!resposta.contains("cStat"))
+            throw;
+        lido.situacao = extrairValorTag(resposta, "<cStat", "</cStat");
+        lido.protocolo = extrairValorTag(resposta, "<nProt", "</nProt");
+        lido.chaveAcesso = extrairValorTag(resposta, "<chNFe", "</chNFe");
+        lido.descricaoSituacao = extrairValorTag(resposta, "<xMotivo", "</xMotivo");
+    }
+    // A document the authority does not know comes back without a protocol, and so without its key.
+    if (lido.chaveAcesso.isEmpty())
+        lido.chaveAcesso = chave;
+    return completarRetornoManager(lido, id);
+}
+
 TRetornoManager interpretarRetornoNFe(int id, const TRetornoManager& entrada, const QString& modo)
 {
     try {

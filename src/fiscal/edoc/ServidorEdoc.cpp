@@ -209,10 +209,20 @@ TRetornoManager TServidorEdoc::consultarNFe(const QString& chave, double idDocum
     return lerRetornoManager(retorno.trimmed(), idDocumento, AbaEdoc::NFe);
 }
 
+TRetornoManager TServidorEdoc::consultarMDFe(const QString& chave, double idDocumento) const
+{
+    const QString retorno = Get(QString(Raiz) +
+                                "mdfe/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,email,"
+                                "dtCancelamento,dtAutorizacao,nmdf,serie,nprotcanc,dtencerramento,nprotenc"
+                                "&Filtro=chave=" +
+                                chave);
+    return lerRetornoManager(retorno.trimmed(), idDocumento, AbaEdoc::MDFe);
+}
+
 TRetornoManager TServidorEdoc::consultarPorChave(const QString& chave, double idDocumento, AbaEdoc aba) const
 {
     if (aba == AbaEdoc::MDFe)
-        Unavailable("a consulta do MDF-e pelo servidor de documentos");
+        return consultarMDFe(chave, idDocumento);
     if (aba == AbaEdoc::CTe)
         return lerRetornoManager(Get(QString(Raiz) +
                                      "cte/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,"

@@ -45,6 +45,8 @@ public:
     TRetornoManager interpretarRetornoManager(int idDocumento, const QString& chave, bool consultaPorChave,
                                               const QString& modo, const QString& retorno, AbaEdoc aba) const;
     TRetornoManager consultarNFe(const QString& chave, double idDocumento) const;
+    /// The consult line of a manifest, with its closing's date and protocol.
+    TRetornoManager consultarMDFe(const QString& chave, double idDocumento) const;
     /// The consult by key of the tab's kind of document.
     TRetornoManager consultarPorChave(const QString& chave, double idDocumento, AbaEdoc aba) const;
     /// The recipient's cancellation XML of a note as the server keeps it; a failed request raises.

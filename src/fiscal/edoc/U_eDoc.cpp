@@ -5,10 +5,12 @@
 #include "fiscal/edoc/U_eDocContingenciaEPEC.h"
 
 #include "fiscal/edoc/ArquivoExpedicao.h"
+#include "fiscal/edoc/AverbacaoCTe.h"
 #include "fiscal/edoc/CancelamentoNFe.h"
 #include "fiscal/edoc/DesfazerFaturamento.h"
 #include "fiscal/edoc/EmailTransportadora.h"
 #include "fiscal/edoc/IntegracoesRomaneio.h"
+#include "fiscal/edoc/OperacoesMDFe.h"
 #include "fiscal/edoc/ReenvioNFe.h"
 
 #include "fiscal/edoc/BoletosAposEnvio.sql.h"
@@ -94,6 +96,13 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     ppQ_Reports.SetSQL(ImpressaoLayout_sql::ppQ_Reports);
     // Each invoice of a layout brings its own items.
     Q_NotaFiscal.AfterScroll = [this] { Q_ItemNota.Reopen({{"ID_NOTA_FISCAL", Q_NotaFiscal["ID_NOTA_FISCAL"]}}); };
+    Q_Viagem.AfterScroll = [this] {
+        // While no load list is shown, the manifests follow the trip of the row.
+        if (TabSheetRomaneio.TabVisible() || Q_Viagem["ID_CTE_VIAGEM"] == v_sequencial_viagem_selecionada)
+            return;
+        v_sequencial_viagem_selecionada = Q_Viagem["ID_CTE_VIAGEM"];
+        verificaMDFeViagem(0, v_sequencial_viagem_selecionada);
+    };
     Q_NotasDestinadas.SetSQL(sql::Q_NotasDestinadas);
     Q_XMLMDeExportados.SetSQL(sql::Q_XMLMDeExportados);
     Q_Cte.SetSQL(U_eDoc_transporte_sql::Q_Cte);
@@ -152,8 +161,15 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     for (TSpeedButton* botao : {&btnDocumentos, &btnDocumentosPy})
         botao->OnClick = [this] { btnDocumentosClick(); };
     btnCertificados.OnClick = [this] { BtnCertificadosClick(); };
-    btnObservacoes.OnClick = [this] { observacoesNFe(*this); };
+    btnEncerra.OnClick = [this] { OperacoesMDFe(*this).encerrarFacade(); };
+    btnObservacoes.OnClick = [this] {
+        if (abaMDFeAtiva())
+            return btnObservacaoMDFeClick(*this);
+        observacoesNFe(*this);
+    };
     btnObservacoesViagem.OnClick = [this] { btnObservacoesViagemClick(*this); };
+    for (TSpeedButton* botao : {&btnAverbarSeguroCTe, &btnAverbarSeguroViagem})
+        botao->OnClick = [this] { btnAverbarSeguroClick(*this); };
     btnDesfazerFaturamentoCTe.OnClick = [this] { btnDesfazerFaturamentoCTeClick(*this); };
     for (TDBGrid* grade : {&GridViagem, &GridCTe})
         (*grade)["SEL"].OnChange = [this] { habilitarPorEspecieCTe(*this); };
@@ -300,6 +316,7 @@ void TF_eDoc::gerenciarRomaneio()
         return;
     Q_Parametros.Reopen({{"CODIGO_EMPRESA", (*ativo)["CODIGO_EMPRESA"]}});
     PreparaConexao();
+    verificaMDFeViagem(Q_Romaneio["SEQUENCIAL_ROMANEIO"], 0);
     ShowModal();
 }
 
@@ -490,6 +507,11 @@ void TF_eDoc::comboModoChange()
         comboModo.SetItemIndex(modoAnterior);
         return;
     }
+    if (abaMDFeAtiva()) {
+        OperacoesMDFe(*this).alterarModoMDFe(formaEmissaoMDFe().descricao);
+        modoAnterior = escolhido;
+        return;
+    }
     if (!abaMDFeAtiva() && abaCTeAtiva()) {
         CTe().alterarModoCTe(formaEmissaoAtualCTe().descricao);
         modoAnterior = escolhido;
@@ -663,6 +685,8 @@ OperacoesCTe& TF_eDoc::CTe()
 
 void TF_eDoc::enviarFacade()
 {
+    if (abaMDFeAtiva())
+        return OperacoesMDFe(*this).enviarMDFe(selecionarMDFe());
     if (!abaMDFeAtiva() && abaCTeAtiva())
         return CTe().gerenciaEnvioCTe(selecionarCTe());
     SomenteNFe("o envio");
@@ -675,6 +699,8 @@ void TF_eDoc::enviarFacade()
 
 void TF_eDoc::resolverFacade()
 {
+    if (abaMDFeAtiva())
+        return OperacoesMDFe(*this).resolverMDFe(selecionarMDFe());
     if (!abaMDFeAtiva() && abaCTeAtiva())
         return CTe().gerenciaResolveCTe(selecionarCTe());
     SomenteNFe("a resolução");
@@ -766,6 +792,8 @@ void TF_eDoc::AtualizaStatus()
 
 void TF_eDoc::atualizarStatusFacade()
 {
+    if (abaMDFeAtiva())
+        return OperacoesMDFe(*this).atualizarStatusMDFe();
     if (!abaMDFeAtiva() && abaCTeAtiva())
         return CTe().consultarStatusCTe();
     SomenteNFe("a consulta do status");
@@ -778,6 +806,8 @@ void TF_eDoc::atualizarStatusFacade()
 
 void TF_eDoc::cancelarFacade()
 {
+    if (abaMDFeAtiva())
+        return OperacoesMDFe(*this).cancelarMDFeFacade();
     if (!abaMDFeAtiva() && abaCTeAtiva())
         return CTe().confirmarCancelamentoCTe(selecionarCTe());
     SomenteNFe("o cancelamento");
@@ -786,6 +816,8 @@ void TF_eDoc::cancelarFacade()
 
 void TF_eDoc::reenviarEmailFacade()
 {
+    if (abaMDFeAtiva())
+        return OperacoesMDFe(*this).reenviarEmailMDFeFacade();
     if (!abaMDFeAtiva() && abaCTeAtiva())
         return CTe().ReenviarEmail(selecionarCTe());
     SomenteNFe("o reenvio de e-mail");
@@ -794,6 +826,8 @@ void TF_eDoc::reenviarEmailFacade()
 
 void TF_eDoc::exportarXmlFacade()
 {
+    if (abaMDFeAtiva())
+        return OperacoesMDFe(*this).exportarXmlMDFeFacade();
     if (!abaMDFeAtiva() && abaCTeAtiva())
         return CTe().ExportarXml(selecionarCTe());
     SomenteNFe("a exportação do XML");

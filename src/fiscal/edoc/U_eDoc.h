@@ -95,6 +95,10 @@ public:
     TQuery& selecionarCTe() override;
     /// The ticked MDF-e of the MDF-e tab.
     TQuery& selecionarMDFe();
+    /// Offers the MDF-e tab beside a load list's or a trip's tab when the load list (its master, for a part of one)
+    /// or the trip has closed manifests; 0 stands for none.
+    void verificaMDFeViagem(const Variant& sequencial_romaneio, const Variant& id_cte_viagem);
+    void habilitaEdocViagem(const Variant& sequencial_romaneio, const Variant& id_cte_viagem);
     void parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
 
     // What every operation uses
@@ -343,6 +347,9 @@ public:
     TSpeedButton btnObservacoes{this, "Observações", Icon::Comment, {.visible = false}};
     TSpeedButton btnObservacoesViagem{this, "Observações", Icon::Comment};
     TSpeedButton btnDesfazerFaturamentoCTe{this, "Desfazer Manifestação", Icon::Undo};
+    /// The insurers' endorsement of the selected CT-e, on the CT-e tab and on the trip tab.
+    TSpeedButton btnAverbarSeguroCTe{this, "Averbar Seguro", Icon::Approve};
+    TSpeedButton btnAverbarSeguroViagem{this, "Averbar Seguro", Icon::Approve};
     /// What a company without NF-e has in place of the electronic operations: its invoices printed on paper.
     TPanel Pnl_Impressao{this, {.visible = false}};
     TSpeedButton btnImprimeNota{this, "Imprime", Icon::Print, {.hint = "Imprime as notas no layout da categoria"}};
@@ -398,6 +405,8 @@ public:
     bool utilizaSistemaMonitoramento = false;
     bool utilizaIntegracaoSafeTrace = false;
     int V_QtdeReentradaSelecionado = 0;
+    /// The trip whose manifests the MDF-e tab shows beside the trip tab.
+    Variant v_sequencial_viagem_selecionada;
 
 protected:
     /// The certificate's validity as the way to the authority knows it, "dd/mm/yyyy hh:nn:ss" or the date alone;

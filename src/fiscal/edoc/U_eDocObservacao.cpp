@@ -60,6 +60,15 @@ void TF_eDocObservacao::B_GravaClick()
         throw Exception("Problemas ao gravar Observações!\rNenhum gerenciador e-Doc informado.");
     try {
         Transaction transacao(*banco);
+        // A manifest's text is its own: the notes of a load list shown beside it keep theirs.
+        if (tipo == "mdf") {
+            TQuery(sql::GravaObservacaoMDFe, *banco)
+                .ExecSQL({{"OBSERVACOES", texto}, {"ID_MDFE", (*observacoes)["ID_MDFE"]}});
+            transacao.Commit();
+            observacoes->Post();
+            Close();
+            return;
+        }
         // The text goes only to the selected documents still in typing: an authorised or cancelled one keeps what it
         // was issued with.
         const bool cte = tipo == "ct";
@@ -105,6 +114,32 @@ void observacoesNFe(TF_eDoc& console)
     ScopedForm<TF_eDocObservacao> dialogo(F_eDocObservacao.Create(console));
     dialogo->prc_set_situacaoDocumento(selecao["SITUACAO"].AsString());
     dialogo->prc_set_tipoObservacao(Q_Observacoes["TIPO"].AsString());
+    dialogo->prc_set_database(DefaultDatabase());
+    dialogo->prc_set_dsObservacoes(Q_Observacoes);
+    dialogo->prc_set_telaEdoc(console);
+    dialogo->ShowModal();
+}
+
+void verificaSelecaoObservacaoMDFe(TQuery& selecao)
+{
+    if (selecao.IsEmpty())
+        Refuse("Selecione um mdfe para prosseguir!");
+    for (TDataSet& mdfe : selecao)
+        if (mdfe["SITUACAO_MDFE"].AsString() != "D")
+            Refuse("Somente é permitido alterar observações de MDFe em digitaçao!");
+}
+
+void btnObservacaoMDFeClick(TF_eDoc& console)
+{
+    TQuery& selecao = console.selecionarMDFe();
+    verificaSelecaoObservacaoMDFe(selecao);
+    selecao.First();
+    TQuery Q_Observacoes(U_eDocObservacao_sql::Q_ObservacoesMDFe);
+    Q_Observacoes.CachedUpdates = true;
+    Q_Observacoes.Reopen({{"ID_MDFE", selecao["ID_MDFE"]}});
+    ScopedForm<TF_eDocObservacao> dialogo(F_eDocObservacao.Create(console));
+    dialogo->prc_set_situacaoDocumento(selecao["SITUACAO_MDFE"].AsString());
+    dialogo->prc_set_tipoObservacao("mdf");
     dialogo->prc_set_database(DefaultDatabase());
     dialogo->prc_set_dsObservacoes(Q_Observacoes);
     dialogo->prc_set_telaEdoc(console);

@@ -43,3 +43,7 @@ class TF_eDoc;
 
 /// "Observações" of the load-list tab: the selection must hold only notes in typing, unless it holds a cancelled one.
 void observacoesNFe(TF_eDoc& console);
+/// "Observações" of the MDF-e tab: the complementary information of the first ticked manifest, all in typing.
+void btnObservacaoMDFeClick(TF_eDoc& console);
+/// Refuses an empty selection and one with a manifest out of typing.
+void verificaSelecaoObservacaoMDFe(TQuery& selecao);

@@ -2,6 +2,7 @@
 // conference copy of the others.
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "fiscal/edoc/OperacoesMDFe.h"
 #include "fiscal/edoc/RelatorioConferencia.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 
@@ -112,6 +113,8 @@ void TF_eDoc::imprimirNFe()
 
 void TF_eDoc::previewFacade()
 {
+    if (abaMDFeAtiva())
+        return OperacoesMDFe(*this).previewMDFe();
     SomenteNFe("a visualização");
     if (documentoRecebido()) {
         vTipo = "Visualizar";

@@ -102,8 +102,10 @@ void TF_eDoc::Arrange()
                   },
                   Group{GroupCancelamento,
                         Form{{"Protocolo", T_ProtocoloCancelamento, "Usuário", T_UsuarioCancelamento}}}},
-             Page{TabSheetCTe, GridCTe}, Page{TabSheetRomaneio, GridRomaneio},
-             Page{TabSheetViagem, Column{GridViagem, Row{btnObservacoesViagem, btnDesfazerFaturamentoCTe, Stretch}}},
+             Page{TabSheetCTe, Column{GridCTe, Row{btnAverbarSeguroCTe, Stretch}}},
+             Page{TabSheetRomaneio, GridRomaneio},
+             Page{TabSheetViagem, Column{GridViagem, Row{btnObservacoesViagem, btnDesfazerFaturamentoCTe,
+                                                         btnAverbarSeguroViagem, Stretch}}},
              Page{TabSheetMDFe, GridMDFe},
              Page{TabSheetDFe,
                   Form{

@@ -249,23 +249,7 @@ private:
 
     TRetornoManager consultarSituacaoNFe(const QString& chave, int id)
     {
-        const QString resposta = kit.ConsultarNF(chave);
-        TRetornoManager lido;
-        try {
-            lerRetornoConsulta(resposta, lido);
-        } catch (const std::exception&) {
-            if (!resposta.contains("cStat"))
-                throw;
-            // A reply the parser cannot read still gives its status, protocol, key and reason.
-            lido.situacao = extrairValorTag(resposta, "<cStat", "</cStat");
-            lido.protocolo = extrairValorTag(resposta, "<nProt", "</nProt");
-            lido.chaveAcesso = extrairValorTag(resposta, "<chNFe", "</chNFe");
-            lido.descricaoSituacao = extrairValorTag(resposta, "<xMotivo", "</xMotivo");
-        }
-        // A note the authority does not know comes back without a protocol, and so without its key.
-        if (lido.chaveAcesso.isEmpty())
-            lido.chaveAcesso = chave;
-        return completarRetornoManager(lido, id);
+        return lerRetornoConsultaChave(kit.ConsultarNF(chave), chave, id);
     }
 
     /// An answer that is not final leaves the note in processing until one is.

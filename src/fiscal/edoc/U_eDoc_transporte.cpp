@@ -1,6 +1,8 @@
 // The tabs of the CT-e, of the trips' CT-e and of the MDF-e: their entries, selections and mode lists.
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "fiscal/edoc/OperacoesMDFe.h"
+
 #include "fiscal/edoc/U_eDoc_transporte.sql.h"
 
 using sql = U_eDoc_transporte_sql;
@@ -54,7 +56,8 @@ void TF_eDoc::MostraCTe(TTabSheet& aba, TQuery& documentos, const QString& aviso
 
 void TF_eDoc::gerenciarMDFe()
 {
-    for (TControl* visivel : std::initializer_list<TControl*>{&btnEncerra, &btnPreview, &btnExportaXml})
+    for (TControl* visivel :
+         std::initializer_list<TControl*>{&btnEncerra, &btnPreview, &btnExportaXml, &btnObservacoes})
         visivel->SetVisible(true);
     for (TControl* oculto : std::initializer_list<TControl*>{&btnComprovantes, &btnInutiliza, &btnDocumentos,
                                                              &btnTermoCompromisso, &btnCertificados})
@@ -66,6 +69,7 @@ void TF_eDoc::gerenciarMDFe()
     VerificaVencimentoCertificado("mdfe");
     carregarMotivosContingencia(Q_Parametros["EDOC_MOTIVOS_CONTINGENCIA"].AsString());
     carregarModosMDFe();
+    OperacoesMDFe(*this).prepararAbaMDFe();
     ShowModal();
 }
 
@@ -77,6 +81,32 @@ TQuery& TF_eDoc::selecionarCTe()
             GravaClausulaIn(1, row["ID_CTE"]);
     Q_CTeSelecionado.Reopen();
     return Q_CTeSelecionado;
+}
+
+void TF_eDoc::verificaMDFeViagem(const Variant& sequencial_romaneio, const Variant& id_cte_viagem)
+{
+    if (Existe(sql::Q_VerificaFatVia_MDFe,
+               {{"SEQUENCIAL_ROMANEIO", sequencial_romaneio}, {"ID_CTE_VIAGEM", id_cte_viagem}}))
+        habilitaEdocViagem(sequencial_romaneio, id_cte_viagem);
+}
+
+void TF_eDoc::habilitaEdocViagem(const Variant& sequencial_romaneio, const Variant& id_cte_viagem)
+{
+    // The tab's grid takes the manifests of the load list or trip, none of them ticked.
+    DefineClausulaIn(16, SelectColumn(sql::Q_VerificaFatVia_MDFe, {{"SEQUENCIAL_ROMANEIO", sequencial_romaneio},
+                                                                   {"ID_CTE_VIAGEM", id_cte_viagem}}));
+    Q_MDFe.Reopen();
+    if (Q_MDFe.IsEmpty())
+        return;
+    Q_MDFe.DisableControls();
+    for (TDataSet& mdfe : Q_MDFe) {
+        mdfe.Edit();
+        mdfe["SEL"] = 0;
+        mdfe.Post();
+    }
+    Q_MDFe.First();
+    Q_MDFe.EnableControls();
+    TabSheetMDFe.SetTabVisible(true);
 }
 
 TQuery& TF_eDoc::selecionarMDFe()

@@ -37,5 +37,8 @@ using ExternalRoutine = std::function<Variant(NamedValues& arguments)>;
 /// Under the routine's full name, as "TALVO_FIS.PKG_MDE.FN_SITUACAO_CHAVE", for every session of this process. An
 /// empty body takes the registration back.
 void RegisterExternal(const QString& name, ExternalRoutine body);
+/// A database link of this process: statements read `table@NAME` from that file, made by Create() as this one was,
+/// as Oracle reads another plant's tables. Nothing is written through a link.
+void RegisterLink(const QString& name, const QString& file);
 
 } // namespace EmbeddedDatabase

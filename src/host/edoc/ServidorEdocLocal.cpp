@@ -6,6 +6,7 @@
 #include "componentes/nfe/NFeUtils.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/print/PrintDocument.h"
 #include "platform/xml/Xml.h"
 
 #include <QDateTime>
@@ -54,6 +55,15 @@ ServidorEdocLocal::ServidorEdocLocal(const QString& configuracao, Conta conta)
 {
     motor->LoadConfig(configuracao);
     ForceDirectories(pastaPdf);
+    manifestos = std::make_unique<ManifestosEdocLocal>(this->conta.delimitador, [this](const auto& mdfe) {
+        // Only the file's name comes from the key, so that no key writes outside the folder.
+        const QString nome = QFileInfo(mdfe.chave + ".pdf").fileName();
+        PrintDocument damdfe;
+        damdfe.Title = "DAMDFE " + mdfe.chave;
+        damdfe.AddPage().Text({10, 10, 190, 10}, "DAMDFE " + mdfe.numero + " " + mdfe.chave + " " + mdfe.situacao);
+        damdfe.SavePdf(pastaPdf + nome);
+        return Url(QString(Raiz) + "pdf/" + nome);
+    });
     peer.On("", "/", [this](const PeerRequest& pedido) { return Atende(pedido); });
     seguro.On("", "/", [this](const PeerRequest& pedido) { return Atende(pedido); });
 }
@@ -175,6 +185,16 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
             return texto(AlteraModo(pedido.query));
         if (acao == "cte/modo" || acao == "mdfe/modo")
             return texto(ModoTransporte(acao.section('/', 0, 0), pedido.query));
+        if (acao.startsWith("mdfe/")) {
+            // The e-mail comes as one encoded block of name=value lines.
+            QMap<QString, QString> campos = corpo;
+            if (acao == "mdfe/email") {
+                campos.clear();
+                for (const QString& linha : Decodifica(pedido.Text()).split("\r\n"))
+                    campos[linha.section('=', 0, 0).trimmed().toLower()] = linha.section('=', 1).trimmed();
+            }
+            return texto(manifestos->Atende(acao, Parametros(pedido.query), campos, modosTransporte.value("mdfe")));
+        }
         if (acao.startsWith("cte/") && acao != "cte/imprime")
             return texto(AtendeCTe(acao.mid(4), pedido));
         if (acao == "nfe/envia")

@@ -3,6 +3,7 @@
 // as TX2 are converted, signed and sent by an NF-e engine to the authority that its settings name.
 #pragma once
 
+#include "host/edoc/ManifestosEdocLocal.h"
 #include "host/loopback/HttpPeer.h"
 
 #include <QMap>
@@ -76,6 +77,8 @@ public:
     std::vector<Impressao> Impressoes() const;
     /// The last "ImprimirUnidadeTributada" that the mode was given, empty before any.
     QString UnidadeTributada() const;
+    /// The MDF-e that it keeps, and the script of their authority.
+    ManifestosEdocLocal& Manifestos() { return *manifestos; }
     /// Everything received so far.
     std::vector<PeerRequest> Requisicoes() const;
 
@@ -136,6 +139,7 @@ private:
     std::vector<Impressao> impressoes;
     int protocolosServico = 0;
     QString ultimoNsu = "000000000000000";
+    std::unique_ptr<ManifestosEdocLocal> manifestos;
     /// Last, so that it stops answering before the rest is gone.
     HttpPeer peer;
     HttpPeer seguro{HttpPeer::Security::Tls};

@@ -162,10 +162,19 @@ QString MdfeLocal::ConsultarSituacao(const QString& pedido) const
 {
     const QString chave = ExtrairValorTag("chMDFe", pedido);
     const QString protocolo = protocoloDaChave.value(chave);
-    const Status status = protocolo.isEmpty()
-                              ? Status{"217", "Rejeição: MDF-e não consta na base de dados da SEFAZ"}
+    const QStringList eventos = eventosDaChave.value(chave);
+    const auto registrado = [&eventos](const QString& tipo) {
+        return std::ranges::any_of(eventos,
+                                   [&tipo](const QString& e) { return ExtrairValorTag("tpEvento", e) == tipo; });
+    };
+    // A cancelled or closed manifest is said so, with the events that made it.
+    const Status status = protocolo.isEmpty() ? Status{"217", "Rejeição: MDF-e não consta na base de dados da SEFAZ"}
+                          : registrado("110111") ? Status{"101", "Cancelamento de MDF-e homologado"}
+                          : registrado("110112")
+                              ? Status{"132", "Encerramento de MDF-e homologado"}
                               : Status{ExtrairValorTag("cStat", protocolo), ExtrairValorTag("xMotivo", protocolo)};
-    return Raiz("retConsSitMDFe", Inicio(pedido) + Campos(status) + MontarTag("cUF", "41") + protocolo);
+    return Raiz("retConsSitMDFe",
+                Inicio(pedido) + Campos(status) + MontarTag("cUF", "41") + protocolo + eventos.join(QString()));
 }
 
 QString MdfeLocal::NaoEncerrados(const QString& pedido) const
@@ -186,23 +195,30 @@ QString MdfeLocal::ReceberEvento(const QString& pedido)
     const QString inf = ExtrairElementoComAtributos("infEvento", pedido);
     const QString tipo = ExtrairValorTag("tpEvento", inf);
     const QString chave = ExtrairValorTag("chMDFe", inf);
+    // An event that names the authorisation must name the one given.
+    const QString protocolo = ExtrairValorTag("nProt", ExtrairElemento("detEvento", inf));
     const Status status =
         !AutoridadeLocal::BemAssinado(pedido) ? Status{"297", "Rejeição: Assinatura difere do calculado"}
         : !protocoloDaChave.contains(chave)   ? Status{"217", "Rejeição: MDF-e não consta na base de dados da SEFAZ"}
-                                              : Status{"135", "Evento registrado e vinculado a MDF-e"};
+        : !protocolo.isEmpty() && protocolo != ExtrairValorTag("nProt", protocoloDaChave.value(chave))
+            ? Status{"222", "Rejeição: Protocolo de Autorização de Uso difere do cadastrado"}
+            : Status{"135", "Evento registrado e vinculado a MDF-e"};
     const bool registrado = status.cStat == "135";
     if (registrado) {
         Eventos << Evento{tipo, chave, ExtrairElemento("detEvento", inf)};
         if (tipo == "110111" || tipo == "110112")
             emAberto.removeAll(chave);
     }
-    return Raiz("retEventoMDFe",
-                "<infEvento>" + Inicio(inf) + ExtrairElemento("cOrgao", inf) + Campos(status) +
-                    MontarTag("chMDFe", chave) + MontarTag("tpEvento", tipo) +
-                    MontarTag("xEvento", XmlEscape(ExtrairValorTag("descEvento", inf))) +
-                    ExtrairElemento("nSeqEvento", inf) + Agora("dhRegEvento") +
-                    (registrado ? MontarTag("nProt", "941" + PadLeft(IntToStr(++sequencia), 12, '0')) : QString()) +
-                    "</infEvento>");
+    const QString resposta = Raiz(
+        "retEventoMDFe",
+        "<infEvento>" + Inicio(inf) + ExtrairElemento("cOrgao", inf) + Campos(status) + MontarTag("chMDFe", chave) +
+            MontarTag("tpEvento", tipo) + MontarTag("xEvento", XmlEscape(ExtrairValorTag("descEvento", inf))) +
+            ExtrairElemento("nSeqEvento", inf) + Agora("dhRegEvento") +
+            (registrado ? MontarTag("nProt", "941" + PadLeft(IntToStr(++sequencia), 12, '0')) : QString()) +
+            "</infEvento>");
+    if (registrado && (tipo == "110111" || tipo == "110112"))
+        eventosDaChave[chave] << "<procEventoMDFe versao=\"3.00\">" + resposta + "</procEventoMDFe>";
+    return resposta;
 }
 
 QString MdfeLocal::Distribuir(const QString& pedido) const

@@ -57,6 +57,8 @@ private:
     QString esquemas;
     int sequencia = 0;
     QMap<QString, QString> protocoloDaChave;
+    /// The cancellation and closing registered for each key, as the consult hands them back.
+    QMap<QString, QStringList> eventosDaChave;
     /// The keys of the MDF-e that were authorised and are neither closed nor cancelled.
     QStringList emAberto;
     QMap<QString, QString> protocolosDoRecibo;

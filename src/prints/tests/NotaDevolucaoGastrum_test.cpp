@@ -117,3 +117,22 @@ TEST_F(DevolucaoGastrum, ALongReturnCarriesItsTotalOverPagesThatBreakOnlyWhenAno
     Imprime({1}, ImprimeNotaDevolucaoGastrum);
     EXPECT_EQ(Paginas(), 3);
 }
+
+TEST_F(DevolucaoGastrum, EachReturnShowsTheFarmOfItsOwnFirstInvoice)
+{
+    Sql("INSERT INTO TALVO_AGR.PROPRIEDADE_RURAL (ID_PROPRIEDADE_RURAL, NOME, ENDERECO, CIDADE, UF, CEP, "
+        "INSCRICAO_ESTADUAL) VALUES (2, 'FAZENDA BOA VISTA', 'RODOVIA SP-270 KM 560', 'Anhumas', 'SP', '19580000', "
+        "'562001112113')");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = 2 WHERE SEQUENCIAL_NOTA_SAIDA = 938");
+    Imprime({1, 7}, ImprimeNotaDevolucaoGastrum);
+    ASSERT_EQ(Paginas(), 2);
+    // In the order of the entry notes: 1480 (return 7), then 1490 (return 1).
+    EXPECT_EQ(Pagina(0).At(12, 2), "FAZENDA BOA VISTA-RODOVIA SP-270 KM 560");
+    EXPECT_EQ(Pagina(0).At(14, 2), "Anhumas");
+    EXPECT_EQ(Pagina(1).At(12, 2), "SITIO SAO JOSE-ESTRADA MUNICIPAL PRUDENTE-REGENTE KM 8");
+
+    // A return whose invoices name no farm shows the customer's address.
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET ID_PROPRIEDADE_RURAL = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 938");
+    Imprime({7}, ImprimeNotaDevolucaoGastrum);
+    EXPECT_EQ(Pagina().At(12, 2), "Rua das Paineiras 733");
+}

@@ -123,8 +123,10 @@ TEST_F(CTeServidorTeste, Layout300SendsOneBatchHeadedByItsNumber)
                                      "\r\nversao=3.00\r\nsalvarenviCTe\r\nFormato=tx2\r\nincluirCTe\r\n"))
         << envios[0].left(120).toStdString();
     EXPECT_EQ(envios[0].count("incluirCTe"), 2);
-    EXPECT_EQ(Situacao(211), "A");
-    EXPECT_EQ(Situacao(212), "A");
+    for (int id : {211, 212}) {
+        EXPECT_EQ(Situacao(id), "A");
+        EXPECT_TRUE(Coluna("ARQUIVO_CTE", id).startsWith("<cteProc")) << id;
+    }
 }
 
 TEST_F(CTeServidorTeste, ACTeThatFailsItsChecksStaysInTypingAndIsNotSent)

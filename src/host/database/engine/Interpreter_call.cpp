@@ -234,3 +234,8 @@ void EmbeddedDatabase::RegisterExternal(const QString& name, ExternalRoutine bod
     else
         externals.bodies.remove(name.toUpper());
 }
+
+void EmbeddedDatabase::RegisterLink(const QString& name, const QString& file)
+{
+    db::RegisterLink(name, file);
+}

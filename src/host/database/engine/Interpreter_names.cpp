@@ -91,6 +91,9 @@ std::optional<Variant> Interpreter::SessionValue(const Name& name) const
         return user.name;
     if (name[0] == "UID")
         return user.id;
+    // The sample company's sessions run on Brasília time, as its clients' machines do.
+    if (name[0] == "SESSIONTIMEZONE")
+        return QString("-03:00");
     return clocks.contains(name[0]) ? std::optional(Normalized(Now())) : std::nullopt;
 }
 

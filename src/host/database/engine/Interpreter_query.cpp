@@ -57,6 +57,7 @@ std::shared_ptr<Plan> Interpreter::NewPlan(const Query& query, Scope& scope)
 {
     QueryEnvironment environment(*this, scope);
     auto plan = std::make_shared<Plan>(Translate(query, scope.schema, catalog, environment));
+    store.Attach(plan->links);
     store.Compile(*plan->statement);
     return plan;
 }

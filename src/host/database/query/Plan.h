@@ -35,6 +35,8 @@ struct Plan {
     std::vector<Parameter> parameters;
     std::vector<Callback> callbacks;
     bool writes = false;
+    /// The database links that it reads, which must be attached before it is compiled.
+    QStringList links;
     std::optional<Compiled> statement;
 };
 

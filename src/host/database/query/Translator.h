@@ -91,7 +91,8 @@ private:
     static QString OuterJoins(const Level& level, const std::map<size_t, QStringList>& on,
                               std::map<size_t, std::set<size_t>>& partners);
     Source SourceOf(const From& from, Level& level);
-    Source NamedSource(const Name& name);
+    Source NamedSource(const Name& name, const QString& link = {});
+    Source LinkedSource(const Name& name, const QString& link);
     Source DerivedSource(const NamedQuery& named, Level* outer);
     Source ViewSource(const Object& view);
     Source PipedSource(const Expr& call, Level& level);

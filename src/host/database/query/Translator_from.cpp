@@ -112,7 +112,7 @@ Translator::Source Translator::SourceOf(const From& from, Level& level)
     line = from.line;
     Source source = from.query      ? DerivedSource({.query = from.query}, level.outer)
                     : from.function ? PipedSource(*from.function, level)
-                                    : NamedSource(from.table);
+                                    : NamedSource(from.table, from.link);
     if (!from.alias.isEmpty()) {
         source.owner.clear();
         source.name = from.alias;
@@ -123,8 +123,10 @@ Translator::Source Translator::SourceOf(const From& from, Level& level)
     return source;
 }
 
-Translator::Source Translator::NamedSource(const Name& name)
+Translator::Source Translator::NamedSource(const Name& name, const QString& link)
 {
+    if (!link.isEmpty())
+        return LinkedSource(name, link);
     for (const With* entry = with; entry && name.size() == 1; entry = entry->previous)
         if (entry->item.name == name[0]) {
             const QScopedValueRollback reach(with, entry->previous);
@@ -139,6 +141,22 @@ Translator::Source Translator::NamedSource(const Name& name)
                         : Source{.kind = Source::Table,
                                  .sql = catalog.StorageOf(*object),
                                  .columns = {object->table.columns.begin(), object->table.columns.end()}};
+    source.owner = object->owner;
+    source.name = name.last();
+    return source;
+}
+
+// A table of another database file with the same schema, attached under the link's name.
+Translator::Source Translator::LinkedSource(const Name& name, const QString& link)
+{
+    const ObjectPtr object = catalog.Find(name, schema, {ObjectKind::Table});
+    if (!object || object->table.temporary)
+        Fail(942, "table or view does not exist: " + name.join('.') + '@' + link);
+    if (!plan.links.contains(link.toUpper()))
+        plan.links << link.toUpper();
+    Source source{.kind = Source::Table,
+                  .sql = Quoted(link.toUpper()) + '.' + Quoted(object->FullName()),
+                  .columns = {object->table.columns.begin(), object->table.columns.end()}};
     source.owner = object->owner;
     source.name = name.last();
     return source;

@@ -2,6 +2,8 @@
 
 #include "host/database/storage/Bridge.h"
 
+#include <mutex>
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -172,6 +174,44 @@ Rows Store::Run(Compiled& statement, Arguments parameters, std::span<const Callb
 Rows Store::Run(const QString& sql, const Values& parameters)
 {
     return Run(known.try_emplace(sql, sql).first->second, parameters);
+}
+
+namespace {
+
+std::mutex linksMutex;
+std::map<QString, QString>& Links()
+{
+    static std::map<QString, QString> links;
+    return links;
+}
+
+} // namespace
+
+void Store::Attach(const QStringList& links)
+{
+    for (const QString& link : links) {
+        if (attached.contains(link))
+            continue;
+        QString file;
+        {
+            const std::lock_guard lock(linksMutex);
+            const auto found = Links().find(link);
+            if (found == Links().end())
+                Fail(2019, "connection description for remote database not found: " + link);
+            file = found->second;
+        }
+        Run("ATTACH DATABASE ? AS " + Quoted(link), {file});
+        attached.insert(link);
+    }
+}
+
+void RegisterLink(const QString& name, const QString& file)
+{
+    const std::lock_guard lock(linksMutex);
+    if (file.isEmpty())
+        Links().erase(name.toUpper());
+    else
+        Links()[name.toUpper()] = file;
 }
 
 qint64 Store::LastRowId() const

@@ -42,6 +42,10 @@ private:
     bool running = false;
 };
 
+/// A database link: `table@NAME` reads the table in that file, which has the same schema. An empty file takes it
+/// back from the stores that have not attached it yet.
+void RegisterLink(const QString& name, const QString& file);
+
 class Store {
 public:
     static std::shared_ptr<Store> Open(const QString& file);
@@ -54,6 +58,8 @@ public:
     Rows Run(Compiled& statement, Arguments parameters, std::span<const Callback> callbacks = {});
     Rows Run(const QString& sql, const Values& parameters = {});
     qint64 LastRowId() const;
+    /// Attaches each registered database link that is not attached yet; an unknown one raises ORA-02019.
+    void Attach(const QStringList& links);
 
     /// Other processes cannot write, and do not see our changes, until the last writer has left.
     void AddWriter(bool wait);
@@ -72,6 +78,7 @@ private:
 
     sqlite3* connection = nullptr;
     std::map<QString, Compiled> known;
+    std::set<QString> attached;
     int writers = 0;
 };
 

@@ -167,6 +167,8 @@ From Parser::TableReference()
         CloseParenthesis();
     } else if (AtIdentifier()) {
         from.table = DottedName();
+        if (Accept("@"))
+            from.link = Identifier();
     } else {
         Refuse(903, "invalid table name");
     }

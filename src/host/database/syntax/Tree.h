@@ -81,6 +81,7 @@ struct From {
     QString join; ///< "LEFT JOIN" and the like; empty after a comma
     ExprPtr on;
     Name table;
+    QString link; ///< the database link after "@", whose file holds the table
     QueryPtr query;
     ExprPtr function;
     std::vector<From> group; ///< a join in parentheses

@@ -1,5 +1,7 @@
 #include "host/database/tests/Fixture.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 const QString FromDual = "SELECT %1 FROM DUAL";
@@ -87,6 +89,8 @@ TEST_F(Embedded, FormatsAndReadsByMasks)
          {"TO_NUMBER('1.234,5', '9G999D99'), TO_NUMBER('1.5', '9D9', 'NLS_NUMERIC_CHARACTERS=''.,''')", "1234,5|1,5"},
          {"TO_CHAR(1, 'abc')", "ORA-01481"},
          {"TO_CHAR(SYSDATE), TO_CHAR(SYSDATE, 'yyyymmdd hh24:mi:ss D')", "15/03/2024|20240315 14:05:09 6"},
+         {"REPLACE(TO_CHAR(SYSDATE, 'YYYY-MM-DD HH24:MI:SS'), ' ', 'T') || SESSIONTIMEZONE",
+          "2024-03-15T14:05:09-03:00"},
          {"TO_CHAR(SYSDATE, 'FMDD \"de\" Month'), TO_CHAR(SYSDATE, 'MONTH/mon/DY')", "15 de Março|MARÇO    /mar/SEX"},
          {"TO_CHAR(TO_DATE('1-2-1500'), 'YYYY MM'), TO_DATE('05012024', 'DDMMYYYY'), TO_DATE('1/fev/99', 'DD/MON/RR')",
           "1500 02|05/01/2024|01/02/1999"},
@@ -276,3 +280,25 @@ TEST_F(Embedded, RefusesWhatOracleRefuses)
 }
 
 } // namespace
+
+TEST_F(Embedded, ReadsAnotherPlantsTablesThroughADatabaseLink)
+{
+    const QString outra = TestPath("planta2.db");
+    const Resource scripts[] = {
+        {"sample/01.sql", "INSERT INTO CLIENTE VALUES (1, 'Ana Leste', 30);"},
+        {"schema/VEN/all.sql", "CREATE TABLE CLIENTE (ID NUMBER(5) PRIMARY KEY, NOME VARCHAR2(10) NOT NULL, "
+                               "CIDADE NUMBER);"},
+    };
+    EmbeddedDatabase::Create(outra, scripts);
+    EXPECT_EQ(Rows("SELECT NOME FROM CLIENTE@PLANTA2"), "ORA-02019");
+
+    EmbeddedDatabase::RegisterLink("planta2", outra);
+    const auto fim = qScopeGuard([] { EmbeddedDatabase::RegisterLink("PLANTA2", {}); });
+    // A change of our own, still open, does not keep the link from being attached.
+    Run("UPDATE CLIENTE SET NOME = 'Ana Paula' WHERE ID = 1");
+    EXPECT_EQ(Rows("SELECT C.NOME, L.NOME, L.CIDADE FROM CLIENTE C, CLIENTE@PLANTA2 L WHERE L.ID = C.ID"),
+              "Ana Paula|Ana Leste|30");
+    EXPECT_EQ(Rows("SELECT C.NOME, (SELECT MAX(NOME) FROM CLIENTE@planta2) FROM CLIENTE C WHERE C.ID = 2"),
+              "Beto|Ana Leste");
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM LISTA@PLANTA2"), "ORA-00942") << "a session's own list is never remote";
+}

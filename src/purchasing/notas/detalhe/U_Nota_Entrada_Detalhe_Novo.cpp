@@ -152,6 +152,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Anexos.Abre();
     Q_Titulo_Pagar.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
     Q_Frete_Nota.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+    Q_NotaEntradaInvoice.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
     {
         Sessao.vSelecao = true;
         Finally selecao{[this] { Sessao.vSelecao = false; }};

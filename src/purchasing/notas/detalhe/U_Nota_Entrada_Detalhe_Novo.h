@@ -246,6 +246,20 @@ struct TAbasView {
     TTabSheet tbsDivergenciaResolvida{form, "Divergências Resolvidas"};
 };
 
+/// The invoices tab: the export invoices that the note's expense is charged to, edited in the grid.
+struct TInvoicesView {
+    TInvoicesView(TForm* form, TQuery& invoices) : form(form), invoices(invoices) {}
+    TForm* form;
+    TQuery& invoices;
+
+    TSpeedButton SpeedButton4{form, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton SpeedButton6{form, Icon::Remove, {.hint = "Exclui registro "}};
+    TDBGrid cxGrid1{form, invoices, {.lines = 3}};
+    TMenuItem MenuItem12{form, "Adiciona", "Ins"};
+    TMenuItem MenuItem14{form, "Exclui", "Ctrl+Del"};
+    TPopupMenu PopupMenu11{form, {&MenuItem12, &MenuItem14}};
+};
+
 /// The freight tab: the goods notes whose freight the note pays.
 struct TFreteView {
     TFreteView(TForm* form, TQuery& notas) : form(form), notas(notas) {}
@@ -477,6 +491,7 @@ public:
     TQuery Q_Titulo_Pagar{this};
     /// The goods notes whose freight the note pays.
     TQuery Q_Frete_Nota{this};
+    TQuery Q_NotaEntradaInvoice{this};
     TQuery Q_Titulo_Compensacao{this};
     /// The supplier's default expense account.
     TQuery Q_Empenho{this};
@@ -497,6 +512,7 @@ public:
     TAnexosNota Anexos{*this};
     TFinanceiroView Financeiro{this, Q_Titulo_Pagar, Q_Titulo_Compensacao};
     TFreteView Frete{this, Q_Frete_Nota};
+    TInvoicesView Invoices{this, Q_NotaEntradaInvoice};
     TTotaisView Totais{this};
     TConferenciaView Conferencia{this,
                                  {Q_Compra, Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet, qryWorkflow,
@@ -517,6 +533,20 @@ private:
     void LigaVencimentos();
     void LigaFinanceiro();
     void LigaFrete();
+    void LigaInvoices();
+    void SpeedButton4Click();
+    void SpeedButton6Click();
+    void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick();
+    void Q_NotaEntradaInvoiceAfterInsert();
+    void Q_NotaEntradaInvoiceBeforePost();
+    /// Stores the change at once, and checks the invoices' expenses against the note's total.
+    void Q_NotaEntradaInvoiceAfterPost();
+    void Q_NotaEntradaInvoiceAfterDelete();
+    /// Keeps the invoices' sum, and says once for each new sum when it goes beyond the note's total.
+    void VerificaSomaInvoices();
+    Currency SomaInvoices();
+    /// The sum that the last check saw; the message comes again only for another one.
+    Currency somaInvoicesVerificada;
     void B_Adiciona_NotaClick();
     void B_Exclui_NotaClick();
     void Q_Frete_NotaAfterInsert();

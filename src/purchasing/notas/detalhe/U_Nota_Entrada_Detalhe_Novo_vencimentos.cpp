@@ -60,6 +60,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaVencimentos()
     Q_Ordem_Compra_Entregue.SetSQL(sql::Q_Ordem_Compra_Entregue);
     LigaFinanceiro();
     LigaFrete();
+    LigaInvoices();
 }
 
 Variant TF_Nota_Entrada_Detalhe_Novo::NumeroTitulo()

@@ -1,35 +1,28 @@
-#include "purchasing/notas/U_Nota_Entrada_Novo.h"
-#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Frete_Novo.h"
+#include "purchasing/notas/tests/EditorNaAba.h"
 
 #include "testing/GridTexts.h"
-#include "testing/Screen.h"
 
 namespace {
 
 /// Note 101 as the freight note of carrier 301 that pays the freight of goods notes of supplier 402, such as 1803
 /// (note 103, entered five days before it).
-struct RateioFrete : ScreenTest {
+struct RateioFrete : EditorNaAba {
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        EditorNaAba::SetUp();
         ExecSQL(
             "UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, ESPECIE = 'NF', ID_MODELO_DOCUMENTO_EFD = 1,"
             " SEQUENCIAL_CATEGORIA_ENTRADA = 3, CODIGO_FORNECEDOR = 301 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
     }
-    void NaAba(std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> script)
+    void NaAba(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& script)
     {
-        Open(F_Nota_Entrada_Novo);
-        user.Click(F_Nota_Entrada_Novo->btnLocaliza);
-        user.PickRow(F_Nota_Entrada_Novo->grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 101});
-        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EditorNaAba::NaAba(101, &TAbasView::TabSheetItens, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
             // The entry category hides the tab whatever it is; the apportionment is reached here all the same.
             editor.Abas.TabSheetFrete.SetTabVisible(true);
             user.OpenTab(editor.Abas.TabSheetFrete);
             script(editor);
-            user.Close(editor);
         });
-        user.Click(F_Nota_Entrada_Novo->B_Altera);
     }
     static int Rateadas()
     {

@@ -6,8 +6,9 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
+#include "purchasing/notas/tests/EditorNaAba.h"
+
 #include "testing/GridTexts.h"
-#include "testing/Screen.h"
 
 namespace {
 
@@ -57,10 +58,10 @@ TEST(Vencimentos, TheRemainderAndItsGuards)
 }
 
 /// Note 101 of the sample company (48.250,00 from supplier 401) as a paper note, with an IRRF line withheld at source.
-struct Gerador : ScreenTest {
+struct Gerador : EditorNaAba {
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        EditorNaAba::SetUp();
         ExecSQL(
             "UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, ESPECIE = 'NF', ID_MODELO_DOCUMENTO_EFD = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
     }
@@ -71,17 +72,9 @@ struct Gerador : ScreenTest {
                 {{"VALOR", valor}, {"TIPO", tipo}});
     }
     /// Opens note 101 in its editor on the financial tab, runs the script there and closes it.
-    void NaAbaFinanceira(std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> script)
+    void NaAbaFinanceira(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& script)
     {
-        Open(F_Nota_Entrada_Novo);
-        user.Click(F_Nota_Entrada_Novo->btnLocaliza);
-        user.PickRow(F_Nota_Entrada_Novo->grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 101});
-        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
-            user.OpenTab(editor.Abas.TabSheetCusto);
-            script(editor);
-            user.Close(editor);
-        });
-        user.Click(F_Nota_Entrada_Novo->B_Altera);
+        NaAba(101, &TAbasView::TabSheetCusto, script);
     }
     void Adiciona(std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> script)
     {
@@ -303,11 +296,7 @@ TEST_F(Gerador, AReturnsTitleFallsDueByItsOrdersTermsAndCarriesTheirContractualD
     ExecSQL("UPDATE TALVO_VEN.ITEM_PEDIDO SET DESCONTO_CONTRATUAL = 2.5 WHERE SEQUENCIAL_PEDIDO = 2");
     ExecSQL("UPDATE TALVO_VEN.PARAMETROS SET GERA_DESC_TIT_ACORDO_COMERCIAL = 1");
 
-    Open(F_Nota_Entrada_Novo);
-    user.Click(F_Nota_Entrada_Novo->btnLocaliza);
-    user.PickRow(F_Nota_Entrada_Novo->grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 111});
-    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
-        user.OpenTab(editor.Abas.TabSheetCusto);
+    NaAba(111, &TAbasView::TabSheetCusto, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
             TDataSet& titulo = detalhe.MainTable;
             EXPECT_EQ(titulo["CODIGO_FORNECEDOR"].AsInteger(), 104);
@@ -322,9 +311,7 @@ TEST_F(Gerador, AReturnsTitleFallsDueByItsOrdersTermsAndCarriesTheirContractualD
             user.Close(detalhe);
         });
         user.Click(editor.Abas.b_add_vencimento);
-        user.Close(editor);
     });
-    user.Click(F_Nota_Entrada_Novo->B_Altera);
 }
 
 /// Note 101 as bought from customer 104, who also supplies the company and owes it receivable title 3.

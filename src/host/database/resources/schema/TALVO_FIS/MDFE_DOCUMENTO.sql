@@ -1,7 +1,18 @@
--- The documents that a cargo manifest carries: an outgoing note (ID_NOTA_FISCAL) or a CT-e (ID_CTE).
+-- The documents that a cargo manifest carries: an outgoing note (ID_NOTA_FISCAL) or a CT-e (ID_CTE), else a key or
+-- the data of a paper document. MODELO_TIPO: 1 CT-e, 2 paper CT, 3 NF-e, 4 paper NF.
 CREATE TABLE TALVO_FIS.MDFE_DOCUMENTO (
     ID_MDFE_DOCUMENTO NUMBER(10) PRIMARY KEY,
     ID_MDFE NUMBER(10) NOT NULL,
     ID_NOTA_FISCAL NUMBER(10),
-    ID_CTE NUMBER(10)
+    ID_CTE NUMBER(10),
+    MODELO_TIPO NUMBER(1),
+    CHAVE_ACESSO VARCHAR2(44),
+    MUNICIPIO_DESCARREGAMENTO_ID NUMBER(10),
+    NUMERO_DOCUMENTO NUMBER(10),
+    SERIE VARCHAR2(3),
+    DATA_EMISSAO DATE,
+    VALOR_TOTAL_CARGA NUMBER(15,2),
+    EMITENTE_CNPJ VARCHAR2(14),
+    EMITENTE_PIN_SUFRAMA VARCHAR2(9),
+    DESTINATARIO_ID_ENTIDADE NUMBER(10)
 );

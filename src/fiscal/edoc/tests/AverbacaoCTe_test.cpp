@@ -1,0 +1,153 @@
+// The endorsement of a CT-e's cargo after its authorisation and its withdrawal after its cancellation, against a
+// recording stand-in of the insurer's service.
+#include "fiscal/edoc/AverbacaoCTe.h"
+
+#include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/tests/Manifesto.h"
+#include "frame/U_TALVO.h"
+#include "platform/core/IniFile.h"
+#include "platform/xml/Xml.h"
+#include "services/averbacao/AverbacaoSeguroATM.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+
+namespace {
+
+const QString AutorizadoXml = "<cteProc><CTe><infCte Id=\"CTe35\"/></CTe></cteProc>";
+const QString CanceladoXml = "<procEventoCTe><evento>cancelamento</evento></procEventoCTe>";
+
+QString Averbado(const QString& protocolo)
+{
+    return "<Resposta><AVERBADO><NUMDOC>901</NUMDOC><PROTOCOLO><DATA>29/12/2026</DATA><HORA>10:15:00</HORA>"
+           "<PROTOCOLONUMERO>" +
+           protocolo + "</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></Resposta>";
+}
+
+// CT-e 31 of company 1, insured by its issuer with insurer 5, is carried by manifest 71, which the same insurer
+// covers; the insurer's service is a peer that records what it is sent.
+struct Averbacao : ScreenTest {
+    HttpPeer peer{HttpPeer::Security::Tls};
+    QStringList respostas;
+    QStringList enviados;
+
+    Averbacao()
+    {
+        RegisterATMWebSvrPortType();
+        TrustPeers();
+        WriteSetting("Averbacao", "Host", peer.Url().mid(QString("http://").size()));
+        manifesto::Insere(*this);
+        Sql("UPDATE TALVO_FIS.MDFE_DOCUMENTO SET ID_CTE = 31 WHERE ID_MDFE_DOCUMENTO = 712");
+        Sql("DELETE FROM TALVO_FIS.MDFE_SEGURO_AVERBACAO");
+        Sql("INSERT INTO TALVO_FIS.SEGURADORA (ID_SEGURADORA, NOME, UTILIZA_WEB_SERVICE, CODIGO_ATM, "
+            "USUARIO_WEB_SERVICE, SENHA_WEB_SERVICE) VALUES (5, 'Seguradora Paulista', 1, 'ATM77', 'frig', 's3nh@')");
+        Sql("INSERT INTO TALVO_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_DOCUMENTO, SITUACAO, TIPO_CTE, ARQUIVO_CTE, "
+            "XML_CANCELAMENTO, DATA_EMISSAO) VALUES (31, 1, 901, 'A', 0, :A, :C, SYSDATE)",
+            {{"A", AutorizadoXml}, {"C", CanceladoXml}});
+        Sql("INSERT INTO TALVO_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, ID_SEGURADORA, RESPONSAVEL_SEGURO, "
+            "SITUACAO_AVERBACAO) VALUES (1, 31, 5, 4, 'P')");
+        peer.On("POST", "/index.soap", [this](const PeerRequest& pedido) {
+            enviados << XmlDocument::Load(pedido.body).Root().Find("xmlCTe").Text();
+            const QString envelope = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><SOAP-ENV:Envelope "
+                                     "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
+                                     "<ns1:averbaCTe20Response xmlns:ns1=\"urn:ATMWebSvr\"><return>" +
+                                     XmlEscape(respostas.isEmpty() ? QString() : respostas.takeFirst()) +
+                                     "</return></ns1:averbaCTe20Response></SOAP-ENV:Body></SOAP-ENV:Envelope>";
+            return PeerReply{envelope.toLatin1(), 200, "text/xml; charset=ISO-8859-1"};
+        });
+    }
+    ~Averbacao() override { WriteSetting("Averbacao", "Host", ""); }
+
+    /// The run on CT-e 31 as the console's send and cancellation call it; what the console logs.
+    QString Averba()
+    {
+        ScopedForm<TF_eDoc> console(F_eDoc.Create());
+        DefineClausulaIn(1, {31});
+        console->Q_CTeSelecionado.Reopen();
+        bool reselecionado = false;
+        executarAverbacaoSeguro(*console, console->Q_CTeSelecionado, {}, [&] { reselecionado = true; });
+        EXPECT_TRUE(reselecionado);
+        return console->RichProgresso.Text();
+    }
+
+    QStringList Seguro()
+    {
+        return SqlRows("SELECT SITUACAO_AVERBACAO || ' ' || NUMERO_AVERBACAO || ' ' || NVL2(XML_RETORNO_AVERBACAO, "
+                       "'x', '-') || NVL2(XML_RETORNO_CANCELAMENTO, 'x', '-') FROM TALVO_FIS.CTE_SEGURO");
+    }
+
+    QStringList AverbacoesMDFe()
+    {
+        return SqlRows("SELECT NUMERO_AVERBACAO FROM TALVO_FIS.MDFE_SEGURO_AVERBACAO ORDER BY 1");
+    }
+};
+
+TEST_F(Averbacao, AnAuthorisedCTeIsEndorsedAndOnceCancelledWithdrawnWithItsManifestsNumber)
+{
+    respostas << Averbado("0600109281");
+    EXPECT_CONTAINS(Averba(), "Averbação Seguro. CTe 901 Averbado com Sucesso! Protocolo Averbação: 0600109281");
+    EXPECT_EQ(enviados, QStringList{AutorizadoXml});
+    EXPECT_EQ(Seguro(), QStringList{"A 0600109281 x-"});
+    EXPECT_EQ(SqlRows("SELECT TO_CHAR(DATA_AVERBACAO, 'DD/MM/YYYY HH24:MI') || ' ' || USUARIO_AVERBACAO || ' ' || "
+                      "ORIGEM_AVERBACAO FROM TALVO_FIS.CTE_SEGURO"),
+              QStringList{"29/12/2026 10:15 ADMIN A"});
+    EXPECT_EQ(AverbacoesMDFe(), QStringList{"0600109281"});
+
+    Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'C'");
+    respostas << Averbado("0600109281");
+    EXPECT_CONTAINS(Averba(), "CTe 901 Cancelamento Averbação com Sucesso! Protocolo Averbação: 0600109281");
+    EXPECT_EQ(enviados.value(1), CanceladoXml);
+    EXPECT_EQ(Seguro(), QStringList{"C 0600109281 xx"});
+    EXPECT_TRUE(AverbacoesMDFe().isEmpty());
+}
+
+TEST_F(Averbacao, ARefusalIsKeptPendingAndRetriedWhileTheInsurerAsksButCode001StoresNothing)
+{
+    respostas << "<Resposta><ERRO><NUMDOC>901</NUMDOC><ERRODETALHE><CODIGO>002</CODIGO><DESCCOMPLETA>Apólice "
+                 "vencida</DESCCOMPLETA></ERRODETALHE></ERRO></Resposta>";
+    EXPECT_CONTAINS(Averba(), "Averbação Seguro. CTe 901. Erro: 002 | Apólice vencida");
+    EXPECT_EQ(Seguro(), QStringList{"P  --"});
+
+    // A withdrawal refused after the endorsement: retried by the next run while within the insurer's days.
+    Sql("UPDATE TALVO_FIS.CTE_SEGURO SET XML_RETORNO_AVERBACAO = 'averbado', NUMERO_AVERBACAO = '77'");
+    Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'C'");
+    Sql("UPDATE TALVO_FIS.SEGURADORA SET BO_ENVIAR_AVERBACAO_PENDENTE = 1, NUMERO_DIA_ENVIO = 5");
+    respostas << "<Resposta><ERRO><NUMDOC>901</NUMDOC><ERRODETALHE><CODIGO>001</CODIGO><DESCCOMPLETA>Documento já "
+                 "averbado</DESCCOMPLETA></ERRODETALHE></ERRO></Resposta>"
+              << Averbado("0600109282");
+    const QString log = Averba();
+    EXPECT_CONTAINS(log, "Averbação Seguro. CTe 901. Erro: 001 | Documento já averbado");
+    EXPECT_CONTAINS(log, "Cancelamento Averbação com Sucesso! Protocolo Averbação: 0600109282");
+    EXPECT_EQ(enviados.size(), 3);
+    EXPECT_EQ(Seguro(), QStringList{"C 0600109282 xx"});
+}
+
+TEST_F(Averbacao, WithoutTheInsurersServiceTheRunLogsTheErrorInRed)
+{
+    WriteSetting("Averbacao", "Host", "");
+    const QString log = Averba();
+    EXPECT_FALSE(log.trimmed().isEmpty());
+    EXPECT_EQ(Seguro(), QStringList{"P  --"});
+}
+
+TEST_F(Averbacao, TheButtonOfTheCTeTabEndorsesTheTickedCTe)
+{
+    Sql("UPDATE TALVO_FIS.CTE SET FECHADO = 1");
+    DefineClausulaIn(15, {31});
+    respostas << Averbado("0600109281");
+    ScopedForm<TF_eDoc> console(F_eDoc.Create());
+    console->TabSheetCTe.SetTabVisible(true);
+    console->Q_Cte.Reopen();
+    user.ClickCell(console->GridCTe, {"ID_CTE", "31"}, "SEL");
+    // Shown without its server, the console has no control of the process; give it the control it would have.
+    console->FSemControle = false;
+    user.Click(console->btnAverbarSeguroCTe);
+    EXPECT_CONTAINS(console->RichProgresso.Text(), "Iniciando processo de Averbação Seguro CTe...");
+    EXPECT_EQ(Seguro(), QStringList{"A 0600109281 x-"});
+    // Without control of the process nothing is sent.
+    console->FSemControle = true;
+    user.Expect("Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle.");
+    user.Click(console->btnAverbarSeguroCTe);
+    EXPECT_EQ(enviados.size(), 1);
+}
+
+} // namespace

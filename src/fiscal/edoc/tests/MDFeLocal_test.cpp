@@ -1,0 +1,178 @@
+// The MDF-e tab of the local console: each manifest converted, signed and sent by the engine to the authority on this
+// machine, its closing and cancellation events, and its XML and DAMDFE mailed.
+#include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocCancelamento.h"
+#include "fiscal/edoc/tests/Manifesto.h"
+
+#include "host/edoc/ServicosEdocExemplo.h"
+#include "host/sefaz/MdfeLocal.h"
+#include "platform/core/Files.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/GridTexts.h"
+#include "testing/Judges.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+#include "testing/SharedData.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString SegundaChave = "35241248217365000107580010000000781000000726";
+
+/// Manifests 71 and 72 of company 1, which issues through its local engines, towards the MDF-e authority here.
+struct MDFeLocal : ScreenTest {
+    void SetUp() override
+    {
+        REQUIRE_SHARED("fiscal/schemas/mdfe");
+        TrustPeers();
+        manifesto::Insere(*this);
+        manifesto::Insere(*this, 72, 78, SegundaChave);
+        DefineClausulaIn(16, {71, 72});
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET PORTA_SMTP = :P WHERE CODIGO_EMPRESA = 1", {{"P", smtp.Port()}});
+        Sql("INSERT INTO TALVO_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+            "SELECT 9001, 5001, 'FA', 'fiscal@valedojatoba.example' FROM DUAL UNION ALL "
+            "SELECT 9002, 5001, 'FA', 'expedicao@valedojatoba.example' FROM DUAL UNION ALL "
+            "SELECT 9003, 5001, 'FI', 'financeiro@valedojatoba.example' FROM DUAL");
+    }
+
+    void NaAba(const std::function<void(TF_eDoc_Nativo&)>& script)
+    {
+        auto& console = Console(script);
+        console.gerenciarMDFe();
+    }
+
+    /// The console of company 1, its MDF-e engine towards the authority here, to run `script` when shown.
+    TF_eDoc_Nativo& Console(const std::function<void(TF_eDoc_Nativo&)>& script)
+    {
+        auto& console = dynamic_cast<TF_eDoc_Nativo&>(criarGerenciadorEdoc(0, 1));
+        console.kitMDFe.AtualizarArquivoServidores = false;
+        console.kitMDFe.LoadConfig(sefaz.Instalar(TestPath("mdfe"), "48217365000107", "SP", "s3nha"));
+        console.kitMDFe.SetDiretorioTemporario(TestPath("mdfe/Temp"));
+        console.kitMDFe.CNPJ = "48217365000107";
+        console.kitMDFe.SetUF("SP");
+        // The mail sink speaks no TLS.
+        console.kitMDFe.EmailSettings.UseTLS = utNoTLSSupport;
+        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
+            script(tela);
+            log += tela.RichProgresso.Text();
+            user.Close(tela);
+        });
+        return console;
+    }
+
+    QStringList Situacoes()
+    {
+        return SqlRows("SELECT ID_MDFE || ' ' || SITUACAO_MDFE FROM TALVO_FIS.MDFE ORDER BY ID_MDFE");
+    }
+
+    int Pedidos(const QString& servico)
+    {
+        int n = 0;
+        for (const PeerRequest& pedido : sefaz.Peer().Requests())
+            n += pedido.path.contains(servico) ? 1 : 0;
+        return n;
+    }
+
+    MdfeLocal sefaz{SharedPath("fiscal/schemas/mdfe")};
+    SmtpSink smtp;
+    QString log;
+};
+
+TEST_F(MDFeLocal, EachManifestGoesOnItsOwnAndIsMailedThenOneIsClosedAndTheOtherCancelled)
+{
+    NaAba([&](TF_eDoc_Nativo& tela) {
+        EXPECT_EQ(tela.lblAmbiente.Caption(), "Homologação");
+        user.Click(tela.btnEnvia);
+        EXPECT_EQ(Situacoes(), (QStringList{"71 A", "72 A"})) << log.toStdString();
+    });
+    EXPECT_EQ(Pedidos("MDFeRecepcaoSinc"), 2);
+    const QString arquivo = TestPath("autorizado.xml");
+    WriteTextFile(arquivo, SelectValue("SELECT ARQUIVO_MDFE FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71").AsString(),
+                  Encoding::Utf8);
+    EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/mdfe/procMDFe_v3.00.xsd")));
+    EXPECT_TRUE(SignatureAccepts(arquivo, "infMDFe"));
+
+    // Each manifest to each invoicing address, with its XML and its DAMDFE.
+    const auto correios = smtp.Received();
+    ASSERT_EQ(correios.size(), 4u);
+    EXPECT_EQ(correios[0].recipients, QStringList{"expedicao@valedojatoba.example"});
+    EXPECT_EQ(correios[1].recipients, QStringList{"fiscal@valedojatoba.example"});
+    EXPECT_TRUE(correios[0].data.contains((manifesto::Chave + ".pdf").toUtf8()));
+    EXPECT_TRUE(correios[0].data.contains((manifesto::Chave + "-mdfe.xml").toUtf8()));
+
+    NaAba([&](TF_eDoc_Nativo& tela) {
+        user.ClickCell(tela.GridMDFe, {"NUMERO_MDFE", "78"}, "SEL");
+        user.Expect("Deseja realmente Encerrar esta(s) MDFe(s)?", Answer::Yes);
+        user.Click(tela.btnEncerra);
+
+        user.ClickCell(tela.GridMDFe, {"NUMERO_MDFE", "77"}, "SEL");
+        user.Expect("Deseja realmente Cancelar esta(s) MDFe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocNFeCancelamento>([&](TF_eDocNFeCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, "Carga devolvida pelo cliente");
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(tela.btnCancela);
+    });
+    EXPECT_EQ(Situacoes(), (QStringList{"71 E", "72 C"})) << log.toStdString();
+    ASSERT_EQ(sefaz.Eventos.size(), 2);
+    EXPECT_EQ(sefaz.Eventos[0].tpEvento, "110112");
+    EXPECT_EQ(sefaz.Eventos[1].tpEvento, "110111");
+    EXPECT_EQ(SqlRows("SELECT NVL2(NUMERO_PROTOCOLO_ENCERRAMENTO, 'p', '-') || NVL2(DATA_ENCERRAMENTO, 'd', '-') "
+                      "FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71"),
+              QStringList{"pd"});
+    EXPECT_EQ(SqlRows("SELECT NVL2(NUMERO_PROTOCOLO_CANCELAMENTO, 'p', '-') || NVL2(DATA_CANCELAMENTO, 'd', '-') || "
+                      "JUSTIFICATIVA_CANCELAMENTO FROM TALVO_FIS.MDFE WHERE ID_MDFE = 72"),
+              QStringList{"pdCarga devolvida pelo cliente"});
+}
+
+// A closing that the authority refuses is read and said in red; the consult then applies what the authority holds.
+TEST_F(MDFeLocal, ARefusedClosingIsLoggedInRedAndTheManifestStaysAuthorised)
+{
+    DefineClausulaIn(16, {71});
+    NaAba([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnEnvia); });
+    NaAba([&](TF_eDoc_Nativo& tela) {
+        // The authority does not know the protocol that the manifest keeps.
+        Sql("UPDATE TALVO_FIS.MDFE SET NUMERO_PROTOCOLO = '999999999999999' WHERE ID_MDFE = 71");
+        user.Expect("Deseja realmente Encerrar esta(s) MDFe(s)?", Answer::Yes);
+        user.Click(tela.btnEncerra);
+        const QStringList linhas = tela.RichProgresso.Text().split('\n');
+        const qsizetype recusa = linhas.indexOf(QRegularExpression("^\\d{3}  Rejeição.*"));
+        ASSERT_GE(recusa, 0) << linhas.join('\n').toStdString();
+        EXPECT_EQ(tela.RichProgresso.LineColor(int(recusa)), Color::Red);
+    });
+    EXPECT_EQ(Situacoes().value(0), "71 A");
+    EXPECT_TRUE(log.contains("Rejeição")) << log.toStdString();
+}
+
+// A load list shows its manifests beside it, none ticked; a send ticks the manifest again on its own grid, and the
+// load list's stays as it was.
+TEST_F(MDFeLocal, ALoadListShowsItsManifestsAndASendTicksThemAgainOnTheirOwnGrid)
+{
+    PreparaRomaneio(*this);
+    FaturaRomaneio(1);
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A'");
+    Sql("UPDATE TALVO_FIS.MDFE SET SEQUENCIAL_ROMANEIO = 1 WHERE ID_MDFE = 71");
+    GravaClausulaIn(14, 1);
+    const ServicosEdocExemplo servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+    TF_eDoc_Nativo& console = Console([&](TF_eDoc_Nativo& tela) {
+        EXPECT_TRUE(tela.TabSheetRomaneio.IsCurrent());
+        ASSERT_TRUE(tela.TabSheetMDFe.TabVisible());
+        ASSERT_EQ(tela.GridMDFe.Rows().size(), 1u);
+        EXPECT_EQ(tela.GridMDFe.Rows()[0]["ID_MDFE"].AsString(), "71");
+        const QStringList notas = ColumnTexts(tela.GridRomaneio, "SEL");
+        user.OpenTab(tela.TabSheetMDFe);
+        EXPECT_EQ(ColumnTexts(tela.GridMDFe, "SEL"), QStringList{"Não"});
+        user.ClickCell(tela.GridMDFe, {"ID_MDFE", "71"}, "SEL");
+        user.Click(tela.btnEnvia);
+        EXPECT_EQ(Situacoes().value(0), "71 A") << log.toStdString();
+        EXPECT_EQ(ColumnTexts(tela.GridMDFe, "SEL"), QStringList{"Sim"});
+        EXPECT_EQ(ColumnTexts(tela.GridMDFe, "DESCRICAO_SITUACAO"), QStringList{"Autorizado"});
+        EXPECT_EQ(ColumnTexts(tela.GridRomaneio, "SEL"), notas);
+    });
+    console.kitNFe.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
+    console.gerenciarRomaneio();
+}
+
+} // namespace

@@ -1,0 +1,313 @@
+// The MDF-e tab of the document-server console: send, closing, cancellation, preview, resolve and the XML kept.
+#include "fiscal/edoc/OperacoesMDFe.h"
+#include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocCancelamento.h"
+#include "fiscal/edoc/U_eDocObservacao.h"
+#include "fiscal/edoc/tests/Manifesto.h"
+
+#include "host/edoc/ServicosEdocExemplo.h"
+#include "host/edoc/ServidorEdocLocal.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Files.h"
+#include "testing/GridTexts.h"
+#include "testing/Pdf.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+#include "testing/SharedData.h"
+
+#include <QUrlQuery>
+
+namespace {
+
+const QString SegundaChave = "35241248217365000107580010000000781000000726";
+const QString TerceiraChave = "35241248217365000107580010000000791000000731";
+
+/// Manifests 71 and 72 of company 2, typed and closed, for its document server on this machine; 73 stays in typing.
+struct MDFeServidor : ScreenTest {
+    void SetUp() override
+    {
+        REQUIRE_SHARED("fiscal");
+        TrustPeers();
+        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+        manifesto::Insere(*this);
+        manifesto::Insere(*this, 72, 78, SegundaChave);
+        manifesto::Insere(*this, 73, 79, TerceiraChave);
+        Sql("UPDATE TALVO_FIS.MDFE SET CODIGO_EMPRESA = 2");
+        DefineClausulaIn(16, {71, 72});
+    }
+
+    ManifestosEdocLocal& Servidor() { return servicos.servidor->Manifestos(); }
+
+    QStringList Situacoes()
+    {
+        return SqlRows("SELECT ID_MDFE || ' ' || SITUACAO_MDFE FROM TALVO_FIS.MDFE ORDER BY ID_MDFE");
+    }
+
+    /// The bodies posted to that action, decoded field by field.
+    std::vector<QUrlQuery> Corpos(const QString& acao)
+    {
+        std::vector<QUrlQuery> corpos;
+        for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+            if (pedido.path.endsWith(acao))
+                corpos.emplace_back(pedido.Text());
+        return corpos;
+    }
+
+    /// Opens the tab and runs `script` on it.
+    void NaAba(const std::function<void(TF_eDoc&)>& script)
+    {
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+            script(tela);
+            user.Close(tela);
+        });
+        criarGerenciadorEdoc(0, 2).gerenciarMDFe();
+    }
+
+    /// "Envia" on the tab with those manifests only; the peer takes form bodies of at most 8 KB, one manifest's
+    /// text.
+    void Envia(std::initializer_list<int> ids)
+    {
+        DefineClausulaIn(16, std::vector<Variant>(ids.begin(), ids.end()));
+        NaAba([&](TF_eDoc& tela) { user.Click(tela.btnEnvia); });
+        DefineClausulaIn(16, {71, 72});
+    }
+
+    ServicosEdocExemplo servicos;
+};
+
+QString Decodifica(const QUrlQuery& corpo, const QString& campo)
+{
+    return corpo.queryItemValue(campo, QUrl::FullyDecoded).replace('+', ' ');
+}
+
+TEST_F(MDFeServidor, SentTheyAreAuthorisedThenOneIsClosedAndTheOtherCancelled)
+{
+    DefineClausulaIn(16, {71});
+    NaAba([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        EXPECT_EQ(Situacoes(), (QStringList{"71 A", "72 D", "73 D"}));
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "MDFe: 77 : Resultado: 100  Autorizado o uso do MDF-e");
+        EXPECT_EQ(ColumnTexts(tela.GridMDFe, "DESCRICAO_SITUACAO"), QStringList{"Autorizado"});
+        EXPECT_EQ(ColumnTexts(tela.GridMDFe, "SEL"), QStringList{"Sim"});
+    });
+    Envia({72});
+    NaAba([&](TF_eDoc& tela) {
+        // Closed in the issuer's state and municipality, today.
+        user.ClickCell(tela.GridMDFe, {"NUMERO_MDFE", "78"}, "SEL");
+        user.Expect("Deseja realmente Encerrar esta(s) MDFe(s)?", Answer::Yes);
+        user.Click(tela.btnEncerra);
+
+        // The grid comes back with every manifest ticked.
+        user.ClickCell(tela.GridMDFe, {"NUMERO_MDFE", "77"}, "SEL");
+        user.Expect("Deseja realmente Cancelar esta(s) MDFe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, "Carga devolvida & frete\n+ taxa = 100%");
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(tela.btnCancela);
+        user.Screenshot(tela, "TF_eDoc_mdfe_cancelado");
+    });
+
+    EXPECT_EQ(Situacoes(), (QStringList{"71 E", "72 C", "73 D"}));
+    const auto lote = Corpos("mdfe/envia");
+    const QString texto = Decodifica(lote[0], "arquivo");
+    ASSERT_EQ(lote.size(), 2u);
+    EXPECT_TRUE(texto.startsWith("Formato=tx2\r\nincluirenviMDFe\r\nidLote="));
+    EXPECT_EQ(texto.count("incluirenviMDFe"), 1);
+    EXPECT_EQ(Servidor().Manifestos().value(manifesto::Chave).tx2.trimmed(),
+              SelectValue("SELECT ARQUIVO_TX2 FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71").AsString().trimmed());
+    EXPECT_CONTAINS(SelectValue("SELECT ARQUIVO_MDFE FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71").AsString(),
+                    "<nProt>" + Servidor().Manifestos().value(manifesto::Chave).protocolo);
+
+    const auto encerramento = Corpos("mdfe/encerra");
+    ASSERT_EQ(encerramento.size(), 1u);
+    EXPECT_EQ(Decodifica(encerramento[0], "CodUfEncerramento"), "35");
+    EXPECT_EQ(Decodifica(encerramento[0], "CodMunicipioEncerramento"), "3541406");
+    EXPECT_EQ(Decodifica(encerramento[0], "DataEncerramento"), QDate::currentDate().toString("yyyy-MM-dd"));
+    // The "+" of the time zone reaches the server as such.
+    EXPECT_TRUE(Decodifica(encerramento[0], "DHEvento").endsWith("-03:00"));
+    const auto fechado = Servidor().Manifestos().value(manifesto::Chave);
+    EXPECT_EQ(SqlRows("SELECT NUMERO_PROTOCOLO_ENCERRAMENTO, USUARIO_ENCERRAMENTO FROM TALVO_FIS.MDFE "
+                      "WHERE ID_MDFE = 71"),
+              QStringList{fechado.protocoloEncerramento + "|ADMIN"});
+
+    // The justification's "&", "=", "+" and "%" stay inside its field, and its lines become one.
+    const auto cancelado = Servidor().Manifestos().value(SegundaChave);
+    EXPECT_EQ(cancelado.justificativa, "Carga devolvida & frete + taxa = 100%");
+    EXPECT_EQ(SqlRows("SELECT NUMERO_PROTOCOLO_CANCELAMENTO, USUARIO_CANCELAMENTO FROM TALVO_FIS.MDFE "
+                      "WHERE ID_MDFE = 72"),
+              QStringList{cancelado.protocoloCancelamento + "|ADMIN"});
+}
+
+TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
+{
+    struct : Desktop {
+        QStringList abertos;
+        void Open(const QString& alvo) override { abertos << alvo; }
+    } mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    Envia({71});
+    Envia({72});
+    DefineClausulaIn(16, {71, 72, 73});
+    NaAba([&](TF_eDoc& tela) {
+        user.Expect("Os Documentos 79 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!"
+                    "\rOS outros Documentos Selecionados foram impressos!");
+        user.Click(tela.btnPreview);
+    });
+    ASSERT_EQ(mesa.abertos.size(), 1);
+    const PdfReader pdf = PdfReader::FromFile(mesa.abertos[0]);
+    EXPECT_EQ(pdf.PageCount(), 2);
+    EXPECT_CONTAINS(pdf.Text(), manifesto::Chave);
+    EXPECT_CONTAINS(pdf.Text(), SegundaChave);
+}
+
+TEST_F(MDFeServidor, AClosingOrCancellationThatTheAuthorityRefusesLeavesTheManifestAsItWas)
+{
+    Envia({71});
+    Servidor().RecusarEventos("631", "Rejeição: Duplicidade de evento");
+    DefineClausulaIn(16, {71});
+    NaAba([&](TF_eDoc& tela) {
+        user.Expect("Deseja realmente Cancelar esta(s) MDFe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, "Carga devolvida pelo cliente");
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(tela.btnCancela);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "Rejeição: Duplicidade de evento");
+    });
+    // Sent for cancellation, it waits in processing for "Resolve".
+    EXPECT_EQ(Situacoes().value(0), "71 P");
+    EXPECT_TRUE(SelectValue("SELECT NUMERO_PROTOCOLO_CANCELAMENTO FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71").IsNull());
+}
+
+TEST_F(MDFeServidor, AResolveFindsTheHeldManifestAuthorisedAndTheChecksRefuseWhatMayNotGoOn)
+{
+    Servidor().Reter(manifesto::Chave);
+    Servidor().Rejeitar(SegundaChave, "Rejeição: Placa do veículo inválida");
+    Envia({71});
+    DefineClausulaIn(16, {72});
+    NaAba([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "MDFe: 78 : Resultado: 225  Rejeição: Placa do veículo inválida");
+    });
+    DefineClausulaIn(16, {71, 72});
+    NaAba([&](TF_eDoc& tela) {
+        // Both wait in processing: the rejected one goes back to typing by "Resolve", and leaves the server.
+        EXPECT_EQ(Situacoes(), (QStringList{"71 P", "72 P", "73 D"}));
+        user.Click(tela.btnResolve);
+        EXPECT_EQ(Situacoes(), (QStringList{"71 A", "72 D", "73 D"}));
+        EXPECT_FALSE(Servidor().Manifestos().contains(SegundaChave));
+
+        user.Expect("Atenção! Somente é permitido resolver MDFe em Processamento!\rUtilize o botão enviar caso tenha "
+                    "MDFe em Digitação.");
+        user.Click(tela.btnResolve);
+
+        user.Expect("Atenção! Somente é permitido enviar MDFe em Digitação!\rUtilize o botão resolver caso tenha "
+                    "MDFe em Processamento.");
+        user.Click(tela.btnEnvia);
+        user.Expect("Para a(s) mdfe(s) 78 selecionada(s) não é permitido envio de email! Somente é permitido enviar "
+                    "e-mail de MDFes Autorizadas ou Canceladas! ");
+        user.Click(tela.btnReenviaEmail);
+    });
+    EXPECT_EQ(Corpos("mdfe/resolve").size(), 2u);
+}
+
+// An error reply to the XML request keeps the XML already stored; with none, two blanks stand for it.
+TEST_F(MDFeServidor, AnErrorReplyNeverReplacesTheStoredXml)
+{
+    Sql("UPDATE TALVO_FIS.MDFE SET ARQUIVO_MDFE = '<mdfeProc>autorizado</mdfeProc>' WHERE ID_MDFE = 71");
+    NaAba([&](TF_eDoc& tela) {
+        OperacoesMDFe operacoes(tela);
+        for (const int id : {71, 72}) {
+            TRetornoManager retorno;
+            retorno.id_documento = id;
+            retorno.chaveAcesso = "35000000000000000000580000000000000000000000";
+            operacoes.aplicarRetornoMDFe(retorno, false);
+        }
+    });
+    EXPECT_EQ(SqlRows("SELECT ID_MDFE || '[' || ARQUIVO_MDFE || ']' FROM TALVO_FIS.MDFE WHERE ID_MDFE < 73 "
+                      "ORDER BY ID_MDFE"),
+              (QStringList{"71[<mdfeProc>autorizado</mdfeProc>]", "72[  ]"}));
+}
+
+// The observations of a manifest are its complementary information, and go to nothing else.
+TEST_F(MDFeServidor, TheObservationsOfAManifestInTypingAreItsComplementaryInformation)
+{
+    const QStringList notas = SqlRows("SELECT OBSERVACOES_CORPO FROM TALVO_MAT.NOTA_SAIDA ORDER BY 1");
+    DefineClausulaIn(16, {71, 73});
+    NaAba([&](TF_eDoc& tela) {
+        EXPECT_TRUE(tela.btnObservacoes.Visible());
+        user.ExpectModal<TF_eDocObservacao>([&](TF_eDocObservacao& dialogo) {
+            EXPECT_EQ(dialogo.MemoObservacoes.Text().remove('\r'), "Carga refrigerada\nManter a -18 graus");
+            user.Type(dialogo.MemoObservacoes, "Carga congelada\nManter a -20 graus");
+            user.Click(dialogo.B_Grava);
+        });
+        user.Click(tela.btnObservacoes);
+    });
+    EXPECT_EQ(
+        SelectValue("SELECT INFORMACAO_COMPLEMENTAR FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71").AsString().remove('\r'),
+        "Carga congelada\nManter a -20 graus");
+    EXPECT_EQ(SelectValue("SELECT INFORMACAO_COMPLEMENTAR FROM TALVO_FIS.MDFE WHERE ID_MDFE = 73").AsString(),
+              "Carga refrigerada\nManter a -18 graus");
+    EXPECT_EQ(SqlRows("SELECT OBSERVACOES_CORPO FROM TALVO_MAT.NOTA_SAIDA ORDER BY 1"), notas);
+
+    Sql("UPDATE TALVO_FIS.MDFE SET SITUACAO_MDFE = 'A' WHERE ID_MDFE = 73");
+    NaAba([&](TF_eDoc& tela) {
+        user.Expect("Somente é permitido alterar observações de MDFe em digitaçao!");
+        user.Click(tela.btnObservacoes);
+        user.Click(tela.btnDesmarcarTodos);
+        user.Expect("Selecione um mdfe para prosseguir!");
+        user.Click(tela.btnObservacoes);
+    });
+}
+
+TEST_F(MDFeServidor, InContingencyTheSendWantsItsReasonTheResolveIsRefusedAndTheStatusSaysSo)
+{
+    NaAba([&](TF_eDoc& tela) {
+        user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
+        user.Expect("Modo de Emissão alterado com sucesso para Contingência \rInforme o Motivo da Contingência.");
+        user.Pick(tela.comboModo, "Contingência");
+        EXPECT_TRUE(tela.GroupMotivoContingencia.Visible());
+        EXPECT_EQ(tela.formaEmissaoMDFe().codigo, 2);
+        tela.ComboBoxMotivoContingencia.SetItemIndex(-1);
+        user.Expect("Atenção! Informe o motivo da Contingência para prosseguir! ");
+        user.Click(tela.btnEnvia);
+        user.Expect("Atenção! Somente é possível utilizar o Resolve no modo Normal!");
+        user.Click(tela.btnResolve);
+        EXPECT_EQ(Situacoes().value(0), "71 D");
+
+        // The server's status, read again, keeps the console in contingency.
+        tela.comboModo.SetItemIndex(0);
+        user.Click(tela.btnAtualiza);
+        EXPECT_EQ(tela.comboModo.ItemIndex(), 1);
+        EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em Operação");
+        EXPECT_EQ(tela.lblAmbiente.Caption(), "Homologação");
+    });
+}
+
+TEST_F(MDFeServidor, TheXmlIsExportedAsTheServerKeepsItAndEachAddressGetsItsOwnMail)
+{
+    Sql("INSERT INTO TALVO_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+        "SELECT 9001, 5001, 'FA', 'fiscal@valedojatoba.example' FROM DUAL UNION ALL "
+        "SELECT 9002, 5001, 'FA', 'expedicao@valedojatoba.example' FROM DUAL");
+    Envia({71});
+    DefineClausulaIn(16, {71});
+    const QString pasta = TestPath("exportados");
+    ForceDirectories(pasta);
+    NaAba([&](TF_eDoc& tela) {
+        user.Expect("Deseja reenviar o email da MDFe?", Answer::Yes);
+        user.Click(tela.btnReenviaEmail);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "! MDFe: 77 ! Destinatário :fiscal@valedojatoba.example");
+        user.ExpectFile(pasta);
+        user.Click(tela.btnExportaXml);
+    });
+    QStringList enderecos;
+    for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+        if (pedido.path.endsWith("mdfe/email"))
+            enderecos << QUrl::fromPercentEncoding(pedido.body).section("EmailDestinatario=", 1).section("\r\n", 0, 0);
+    EXPECT_EQ(enderecos, (QStringList{"expedicao@valedojatoba.example", "fiscal@valedojatoba.example"}));
+    EXPECT_EQ(ReadTextFile(pasta + "/" + manifesto::Chave + ".xml", Encoding::Utf8),
+              Servidor().Manifestos().value(manifesto::Chave).xml);
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+-- The export invoices that the note's expense is charged to, with their sales order.
+-- name: Q_NotaEntradaInvoice
+SELECT NI.ID_NOTA_ENTRADA_INVOICE, NI.SEQUENCIAL_NOTA_ENTRADA, NI.ID_INVOICE, NI.VALOR, I.NUMERO NUMERO_INVOICE,
+       O.ID_ORDEM_VENDA, O.DESCRICAO, O.CODIGO_EMPRESA
+  FROM TALVO_MAT.NOTA_ENTRADA_INVOICE NI, TALVO_VEN.INVOICE I, TALVO_VEN.ORDEM_VENDA O
+ WHERE NI.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND I.ID_INVOICE(+) = NI.ID_INVOICE
+   AND O.ID_ORDEM_VENDA(+) = I.ID_ORDEM_VENDA
+ ORDER BY NI.ID_NOTA_ENTRADA_INVOICE
+
+-- name: InsereNotaEntradaInvoice
+INSERT INTO TALVO_MAT.NOTA_ENTRADA_INVOICE (ID_NOTA_ENTRADA_INVOICE, SEQUENCIAL_NOTA_ENTRADA, ID_INVOICE, VALOR)
+VALUES (:ID_NOTA_ENTRADA_INVOICE, :SEQUENCIAL_NOTA_ENTRADA, :ID_INVOICE, :VALOR)
+
+-- name: AlteraNotaEntradaInvoice
+UPDATE TALVO_MAT.NOTA_ENTRADA_INVOICE
+   SET ID_INVOICE = :ID_INVOICE, VALOR = :VALOR
+ WHERE ID_NOTA_ENTRADA_INVOICE = :OLD_ID_NOTA_ENTRADA_INVOICE
+
+-- name: ExcluiNotaEntradaInvoice
+DELETE FROM TALVO_MAT.NOTA_ENTRADA_INVOICE WHERE ID_NOTA_ENTRADA_INVOICE = :OLD_ID_NOTA_ENTRADA_INVOICE
+
+-- name: PesquisaInvoice
+ SELECT /*PRG #1754*/ o.codigo_empresa "Empresa", i.id_invoice "Código", i.numero "Número Invoice", o.id_ordem_venda "Ordem de Venda", o.descricao "Descrição"    FROM talvo_ven.invoice i, talvo_ven.ordem_venda o WHERE i.Id_Ordem_Venda = O.Id_Ordem_Venda
+
+-- name: Q_Invoice
+SELECT I.ID_INVOICE, I.NUMERO NUMERO_INVOICE, O.ID_ORDEM_VENDA, O.DESCRICAO, O.CODIGO_EMPRESA
+  FROM TALVO_VEN.INVOICE I, TALVO_VEN.ORDEM_VENDA O
+ WHERE I.ID_INVOICE = :ID_INVOICE
+   AND O.ID_ORDEM_VENDA(+) = I.ID_ORDEM_VENDA
+
+-- name: InvoiceRepetida
+ select 1 
+  from talvo_mat.nota_entrada_invoice n
+ where n.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA
+   and n.id_invoice = :ID_INVOICE
+   and n.id_nota_entrada_invoice <> :ID_NOTA_ENTRADA_INVOICE
