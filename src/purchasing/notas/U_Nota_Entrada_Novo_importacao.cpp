@@ -52,9 +52,10 @@ void TF_Nota_Entrada_Novo::PintaDocumento(GridCell& cell) const
     const QString evento = cell["EVENTO"].AsString();
     const QString ciencia = cell["CIENCIAOPERACAO_CONFIRMADA"].AsString();
     cell.color = Color::Black;
+    // A manifested document's cell opens its history; the cell has one hint, the button's where it shows.
     if (cell.column.FieldName() == "MDEDESCRICAO") {
-        cell.hint = "Clique aqui para visualizar os Detalhes da Manifestação";
         cell.button = mde == "Sim" || mde == "Sim/Confirmado";
+        cell.hint = cell.button ? "Histórico de Manifesto" : "Clique aqui para visualizar os Detalhes da Manifestação";
     }
     if (cell["SITUACAO"].AsString().toUpper() != "AUTORIZADA")
         cell.struckOut = true;
