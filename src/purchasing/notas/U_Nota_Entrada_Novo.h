@@ -5,6 +5,7 @@
 
 #include "bindings/procCTe_v200.h"
 #include "frame/Frame.h"
+#include "platform/print/RDprint.h"
 
 /// Set by the XML import screens once they have created a note; cleared by the list's new and alter actions and by the
 /// editor's item and due-date modify actions. While set, the header save asks for no supplier or customer.
@@ -59,6 +60,12 @@ public:
     QString v_numero_titulo;
     bool vLimpaMemo = true;
     bool vAtivaModoDesenvolvedor = false;
+    /// What the print dialog leaves for the invoice's print routine: the rural property (0 for none), and "I" or "G"
+    /// for an invoice with or without a customer.
+    double PropriedadeRuralImpressao = 0;
+    QString TipoClienteImpressao;
+    /// The dot-matrix printer that the print routine writes the invoice on.
+    TRDprint RDprint{this};
 
     /// The company of the criteria's current row; the session's company for "<Todas>".
     qint64 EmpresaDaLista() const;

@@ -1,4 +1,5 @@
--- Advances paid to suppliers, through a payable title, and reimbursed by receivable titles.
+-- Advances paid to suppliers, through a payable title, and reimbursed by receivable titles; an advance may be paid
+-- on a purchase order.
 CREATE TABLE TALVO_FIN.ADIANTAMENTO_FORNECEDOR (
     ID_ADIANTAMENTO_FORNECEDOR NUMBER(10) PRIMARY KEY,
     SEQUENCIAL_TITULO_PAGAR NUMBER(10),
