@@ -68,11 +68,14 @@ void ImportacaoXml::validaCFOPOperacao(const Variant& novo)
     }
     if (exigido.isEmpty() || para == exigido)
         return;
-    static const QMap<QString, QString> alcance{
-        {"1", "Dentro do Estado"}, {"2", "Fora do Estado"}, {"3", "em Exportação"}};
-    Raise(NumeroNota + " - O CFOP informado " + cfop +
-          " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização " +
-          alcance[exigido] + "! Por favor, verifique!");
+    static const QMap<QString, QString> regras{
+        {"1", " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização Dentro do "
+              "Estado! Por favor, verifique!"},
+        {"2", " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização Fora do "
+              "Estado! Por favor, verifique!"},
+        {"3", " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização em "
+              "Exportação! Por favor, verifique!"}};
+    Raise(NumeroNota + " - O CFOP informado " + cfop + regras[exigido]);
 }
 
 void ImportacaoXml::CfopParaValidate(TField& campo)

@@ -1,4 +1,5 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "platform/core/Files.h"
@@ -139,4 +140,33 @@ TEST_F(ImportacaoLista, AGtveLeavesTheListAsIgnored)
         SqlRows("SELECT SITUACAO_NFE, ARQUIVO_XML_INVALIDO, IGNORAR_IMPORTACAO FROM TALVO_FIS.MDE_CONSULTARETORNO "
                 "WHERE ID_MDECONSULTARETORNO = 1811"),
         QStringList{"GTVe|S|1"});
+}
+
+TEST_F(ImportacaoLista, TheImportedNoteOpensInTheEditorWithItsXml)
+{
+    Marca(1687);
+    user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+        user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+        user.TypeInCell(tela.cxGrid1, {"id_item", 2}, "ProdutoPara", "952");
+        user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "ProdutoPara", "952");
+        user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "CofinsPara", "70");
+        user.OnOtherDialog = [](const DialogRequest& pedido) {
+            return DialogReply{pedido.offered == Answers::YesNo ? Answer::Yes : Answer::Ok};
+        };
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            EXPECT_EQ(editor.MainTable["NOTA_ENTRADA"].AsInteger(), 1687);
+            user.Close(editor);
+        });
+        user.Click(tela.B_Grava);
+        user.OnOtherDialog = nullptr;
+    });
+    Gera();
+    // The XML is the file, as it was loaded.
+    EXPECT_EQ(SelectValue("SELECT ARQUIVO_XML FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687").AsString(),
+              QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml"))));
+    // "Fechar Nota" ran on it, and the user was told how the import ended.
+    const auto& dialogos = user.Dialogs();
+    EXPECT_TRUE(std::any_of(dialogos.begin(), dialogos.end(),
+                            [](const DialogRequest& d) { return d.text.startsWith("Documento 1687 - "); }));
 }
