@@ -10,6 +10,7 @@
 #include "fiscal/edoc/EmailTransportadora.h"
 #include "fiscal/edoc/IntegracoesRomaneio.h"
 #include "fiscal/edoc/ReenvioNFe.h"
+#include "logistics/integracao/CheckoutConexao.h"
 
 #include "fiscal/edoc/BoletosAposEnvio.sql.h"
 #include "fiscal/edoc/Comprovantes.sql.h"

@@ -4,6 +4,7 @@
 
 #include "fiscal/edoc/ControleTipoDocumento.h"
 #include "fiscal/edoc/ServidorEdoc.h"
+#include "fiscal/edoc/Tx2NFCe.h"
 
 #include "componentes/cte/KitCTe.h"
 #include "componentes/mdfe/KitMDFe.h"
@@ -28,6 +29,7 @@ TFormaEmissao FormaEmissaoDoItem(const QString& item);
 int IndiceDoModo(const QString& modo);
 
 class TF_eDoc;
+class TBrantovaCheckoutConn;
 
 /// Companies of this country have no status query, and see every line of the log as a dialog.
 bool PaisSemConsultaStatus();
@@ -246,6 +248,55 @@ public:
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
                            int sequencial_pedido_destino, bool cancelamento_nota);
 
+    // The point of sale's coupons, which both consoles issue through the document server as NFC-e or NF-e. The
+    // tape is the caller's log of the coupon, and may be absent.
+
+    /// Points the server's client at the company's document server (of that point of sale, 0 for any) and fixes
+    /// where the coupon logs go. A company without parameters changes nothing; a missing one raises.
+    void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                                 TOrigemEnvio_Log Origem_Envio_log);
+    double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+    /// Sends a coupon in typing and applies the server's answer; true when it ended authorised or denied, or was
+    /// accepted in contingency. Every failure is written to the tape, never raised.
+    bool EnviarNFCe(double idCupom, TLog* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                    TTipoEnvioNFCe TipoEnvio);
+    /// Brings the coupon in line with the server: updates it, resolves it, sends it again or annuls it.
+    bool ReenviarNFCe(double idCupom, TLog* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio, int docPendente);
+    /// Asks the server to finish a pending coupon; the reply, without accents.
+    QString ResolverNFCe(double id_cupom, const QString& chave_Acesso, TLog* mmFita, TTipoEnvioNFCe TipoEnvio);
+    /// A line on the tape, in that colour; stored on the coupon as its origin asks.
+    void RegistrarLogNFCe(const QString& Ocorrencia, TLog* mmFita, double idCupom, Color cor = Color::Black,
+                          bool negrito = false);
+    void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
+    /// A late emission or the server's stand-by leaves the coupon's offline contingency unresolved.
+    void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
+    /// Discards the coupon's document at the server.
+    void DescartarNFCe(double id_cupom, const QString& chave_Acesso, TLog* mmFita, TTipoEnvioNFCe TipoEnvio);
+    /// The coupon's PDF or print, as the point of sale prints: "I" the first print, "R" a reprint.
+    QString ImprimirNFe_NFCeServidorEdoc(double ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,
+                                         const QString& TipoImpressao);
+    /// The server's NFC-e status reply read.
+    static TStatusNFCe ValidarStatusNFCe(const QString& retorno) { return LerStatusNFCe(retorno); }
+
+    void AtualizarCupomAutorizado(const TRetornoManager& retorno);
+    void AtualizarCupomDenegado(double id_cupom);
+    void AtualizarCupomDigitacao(double id_cupom);
+    void AtualizarCupomProcessamento(double id_cupom);
+    void AtualizarCupomNaoTransmitido(double id_cupom);
+    /// The coupon cancelled on that date ("dd/mm/yyyy hh:nn:ss"), in the caller's transaction.
+    void AtualizarCupomCancelado(const QString& data, const QString& motivo, const QString& usuario, double id_cupom);
+    /// The statements of the coupons run here.
+    TDatabase& BancoPdv();
+
+    /// The last failure of a send or a resolve was the server's stand-by.
+    bool exceptionStandBy = false;
+    TTipoConexao FtipoConexao = TTipoConexao::tcBDE;
+    TOrigemEnvio_Log fOrigemEnvioNota = TOrigemEnvio_Log::oePDV;
+    /// The point of sale's parameters, as the last call of `setarParametrosEDocNFCe` opened them on the point of
+    /// sale's connection; null before.
+    std::unique_ptr<TQuery> Q_Parametros_NFCe_DBE;
+
     /// The document server, which both consoles use for what the engines do not do.
     TServidorEdoc servidor;
 
@@ -443,6 +494,23 @@ private:
     /// Runs an operation of the toolbar with the buttons disabled, and logs its failure in red.
     void Opera(const std::function<void()>& operacao);
 
+    /// One coupon to the server as NFC-e or as NF-e, and its answer applied.
+    void EnviarCupomManager(const TFormaEmissao& forma, TRetornoManager& retorno, TTipoEnvioNFCe tipo, double id);
+    bool ValidarSituacaoEnvioNFCe(const TDataSet& cupom, const QString& operacao, const TFormaEmissao& forma);
+    void ConsultarRetornoManager(const QString& chave, TTipoEnvioNFCe tipo, TRetornoManager& retorno, double id);
+    void InterpretarRetornoConsulta(const QString& retorno, TRetornoManager& resultado, double id);
+    void InterpretarRetornoEnvio(const QString& chave, const QString& retorno, TRetornoManager& resultado,
+                                 const QString& formaEmissao, TTipoEnvioNFCe tipo, double id);
+    void AtualizarSituacaoCupom(const TRetornoManager& retorno, TLog* mmFita, TTipoEnvioNFCe tipo);
+    QString ResolverManager(const QString& chave, TTipoEnvioNFCe tipo);
+    /// The environment's text: the console's caption, else the server's status.
+    QString AmbienteNFCe();
+    /// Runs one change of the coupon, committed; a failure is raised with the prefix.
+    void AtualizaCupom(const QString& comando, const NamedValues& valores, const QString& prefixo);
+
+    std::unique_ptr<TBrantovaCheckoutConn> conexaoPdv;
+    /// The tape of the send at hand.
+    TLog* fitaAtual = nullptr;
     std::unique_ptr<EstradaNFe> estrada;
     int modoAnterior = 0;
     /// The user's employee entity, which owns the printing preference.
@@ -450,6 +518,9 @@ private:
 };
 
 inline FormVar<TF_eDoc> F_eDoc;
+
+/// The server's XML without the CDATA that wraps it in a consult line.
+QString LimparCDATA(QString texto);
 
 /// The console that issues NF-e through the local engine.
 class TF_eDoc_Nativo : public TF_eDoc {

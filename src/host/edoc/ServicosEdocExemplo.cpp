@@ -50,6 +50,7 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
                                                filial[4].AsString(), filial[5].AsString()});
     std::vector<Binding> porta{{"PORTA", servicos.servidor->Porta()}};
     sessao->Prepare(sql::Porta)->Execute(porta);
+    sessao->Prepare(sql::PortaPdv)->Execute(porta);
 
     const auto notas = sessao->Prepare(sql::NotasDeTerceiros)->Query({});
     for (qsizetype celula = 0; celula < notas.cells.size(); celula += notas.columns.size())

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -94,6 +95,12 @@ void ServidorEdocLocal::Reter(const QString& chave)
     retidas << chave;
 }
 
+void ServidorEdocLocal::Descartar(const QString& chave)
+{
+    const std::lock_guard trava(guarda);
+    documentos.remove(chave);
+}
+
 void ServidorEdocLocal::DefineFalha(Falha nova)
 {
     const std::lock_guard trava(guarda);
@@ -139,6 +146,12 @@ void ServidorEdocLocal::Destinar(const QString& chave, const QString& xml)
     documento.xml = xml;
 }
 
+QString ServidorEdocLocal::NaoEncontrada() const
+{
+    return Erro("EKitMan" + especie + "HandleNotFoundException",
+                especie == "NFCe" ? "NFC-e não encontrada no servidor" : "NF-e não encontrada no servidor");
+}
+
 QString ServidorEdocLocal::Erro(const QString& classe, const QString& mensagem) const
 {
     return "Erro" + conta.delimitador + classe + conta.delimitador + mensagem;
@@ -148,6 +161,8 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
 {
     const std::lock_guard trava(guarda);
     const auto texto = [](const QString& resposta) { return PeerReply{resposta.toUtf8(), 200, "text/plain"}; };
+    // The consumer's invoices are NF-e of model 65 to the engine; the kit names its errors after the kind.
+    especie = pedido.path.mid(QString(Raiz).size()).toLower().startsWith("nfce/") ? "NFCe" : "NFe";
 
     // The DANFEs are fetched by the workstation's download, which carries no cookie.
     if (pedido.path.startsWith(QString(Raiz) + "pdf/")) {
@@ -163,10 +178,19 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
     if (pedido.headers.Value("Cookie") != esperado)
         return texto(Erro("EKitManAutenticacaoException", "Usuário, senha ou grupo inválidos"));
     if (falha == Falha::ErroDoKit)
-        return texto(Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor"));
+        return texto(NaoEncontrada());
 
-    const QString acao = pedido.path.mid(QString(Raiz).size()).toLower();
+    QString acao = pedido.path.mid(QString(Raiz).size()).toLower();
+    const bool consumidor = acao.startsWith("nfce/");
+    if (consumidor) {
+        if (acao == "nfce/consulta" && Consulta(pedido.query).startsWith("Erro"))
+            return texto(QString());
+        acao = "nfe/" + acao.mid(5);
+    }
+
     const QMap<QString, QString> corpo = Parametros(pedido.Text());
+    if (acao == "printmanager")
+        return texto(Imprime("chavenota=" + QUrl::toPercentEncoding(corpo.value("chave")) + "&url=1"));
     try {
         if (acao == "nfe/status")
             return texto(Status());
@@ -202,7 +226,7 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
         if (acao == "cte/imprime")
             return texto(Erro("EKitManCTeHandleNotFoundException", "CT-e não encontrado no servidor"));
     } catch (const std::exception& erro) {
-        return texto(Erro("EKitManNFeException", QString::fromUtf8(erro.what())));
+        return texto(Erro("EKitMan" + especie + "Exception", QString::fromUtf8(erro.what())));
     }
     return {{}, 404, "text/plain"};
 }
@@ -275,17 +299,33 @@ QString ServidorEdocLocal::Envia(const QString& arquivo)
             continue;
 
         Documento d;
-        d.chave = Campo(nota, "Id_A03").mid(3);
+        const QString id = Campo(nota, "Id_A03");
+        d.chave = id.mid(id.indexOf(QRegularExpression("[0-9]")));
+        // The engine's converter knows the key only after the letters of an NF-e.
+        for (QString& linha : nota)
+            if (linha.section('=', 0, 0).compare("Id_A03", Qt::CaseInsensitive) == 0)
+                linha = linha.section('=', 0, 0) + "=NFe" + d.chave;
         d.lote = lote;
         d.numero = Campo(nota, "nNF_B08");
         d.serie = Campo(nota, "serie_B07");
         d.email = Campo(nota, "EmailDestinatario");
+        d.impressora = Campo(linhas, "Impressora");
         nota.removeIf([](const QString& l) { return EhInstrucao(l); });
         d.tx2 = nota.join("\r\n");
         if (rejeitadas.contains(d.chave)) {
             d.situacao = "REJEITADA";
             d.cstat = "225";
             d.motivo = rejeitadas.value(d.chave);
+        } else if (Campo(nota, "tpEmis_B22") == "9") {
+            // Issued offline: registered here, to be sent when the authority can be reached.
+            d.situacao = "REGISTRADA";
+            d.motivo = "Documento registrado em contingência offline";
+            // Its printed copy comes from the engine, which knows only the forms it sends itself.
+            QStringList copia = nota;
+            for (QString& linha : copia)
+                if (linha.section('=', 0, 0).compare("tpEmis_B22", Qt::CaseInsensitive) == 0)
+                    linha = linha.section('=', 0, 0) + "=1";
+            d.xml = motor->AssinarNota(motor->ConverterLoteParaXml(copia.join("\r\n")));
         } else if (retidas.contains(d.chave)) {
             d.situacao = "RECEBIDA";
             d.cstat = "105";
@@ -300,8 +340,13 @@ QString ServidorEdocLocal::Envia(const QString& arquivo)
     if (aceitas.isEmpty())
         return "OK";
     const QString recibo = motor->ConsultarRecibo(ExtrairNumeroRecibo(motor->EnviarNF(lote, aceitas.join(QString()))));
-    for (const QString& chave : chavesAceitas)
-        Julga(documentos[chave], recibo, false);
+    for (const QString& chave : chavesAceitas) {
+        Documento& documento = documentos[chave];
+        Julga(documento, recibo, false);
+        // A text that names a printer is printed there as soon as it is authorised.
+        if (!documento.impressora.isEmpty() && documento.situacao == "AUTORIZADA")
+            impressoes.push_back({chave, documento.impressora});
+    }
     return "OK";
 }
 
@@ -341,7 +386,7 @@ QString ServidorEdocLocal::Consulta(const QString& consulta) const
         if ((por == "lote" && d.lote == valor) || (por == "chave" && d.chave == valor))
             linhas << Linha(d, campos);
     if (linhas.isEmpty() && por == "chave")
-        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+        return NaoEncontrada();
     return linhas.join("\r\n");
 }
 
@@ -387,7 +432,7 @@ QString ServidorEdocLocal::Linha(const Documento& d, const QStringList& campos) 
 QString ServidorEdocLocal::Resolve(const QString& chave)
 {
     if (!documentos.contains(chave))
-        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+        return NaoEncontrada();
     Documento& d = documentos[chave];
     if (retidas.remove(chave)) {
         const QString assinada = motor->AssinarNota(motor->ConverterLoteParaXml(d.tx2));
@@ -401,7 +446,7 @@ QString ServidorEdocLocal::Resolve(const QString& chave)
 QString ServidorEdocLocal::Descarta(const QString& chave)
 {
     if (!documentos.remove(chave))
-        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+        return NaoEncontrada();
     return "OK";
 }
 
@@ -409,7 +454,7 @@ QString ServidorEdocLocal::Cancela(const QString& chave, const QString& justific
 {
     const auto d = documentos.find(chave);
     if (d == documentos.end())
-        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+        return NaoEncontrada();
     if (d->situacao != "AUTORIZADA")
         return Erro("EKitManNFeException", "Somente NF-e autorizada pode ser cancelada");
     const QString agora = QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss");
@@ -431,7 +476,7 @@ QString ServidorEdocLocal::Email(const QStringList& linhas)
 {
     const QString chave = Campo(linhas, "ChaveNota");
     if (!documentos.contains(chave))
-        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+        return NaoEncontrada();
     return "OK,E-mail enviado para " + Campo(linhas, "EmailDestinatario") + " ";
 }
 
@@ -466,7 +511,7 @@ QString ServidorEdocLocal::Xml(const QString& chave) const
 {
     const auto d = documentos.constFind(chave);
     if (d == documentos.cend() || d->xml.isEmpty())
-        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+        return NaoEncontrada();
     return d->xml;
 }
 

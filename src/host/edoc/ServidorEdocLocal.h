@@ -25,7 +25,7 @@ public:
     /// A document as the server keeps it.
     struct Documento {
         QString chave, lote, situacao, cstat, motivo, protocolo, dataAutorizacao, numero, serie, xml, tx2;
-        QString email;
+        QString email, impressora;
         QString protocoloCancelamento, dataCancelamento, xmlCancelamento;
     };
 
@@ -49,6 +49,8 @@ public:
     /// The notes of these keys stay received, in processing, until a resolve.
     void Reter(const QString& chave);
     void DefineFalha(Falha falha);
+    /// Forgets the document of that key, as the server's discard does.
+    void Descartar(const QString& chave);
     /// What the server answers when asked for its certificate's validity, in place of the certificate's own date
     /// ("dd/mm/yyyy hh:nn:ss"); an empty text is the answer of a server that finds no certificate.
     void DefineVencimentoCertificado(const QString& resposta);
@@ -93,6 +95,8 @@ private:
     QString Imprime(const QString& consulta);
     QString Linha(const Documento& documento, const QStringList& campos) const;
     QString Erro(const QString& classe, const QString& mensagem) const;
+    /// The kit's error for a key that it does not hold.
+    QString NaoEncontrada() const;
     /// The authority's verdict on one note, kept on the document.
     void Julga(Documento& documento, const QString& reciboOuConsulta, bool consulta);
 
@@ -104,6 +108,8 @@ private:
     QMap<QString, QString> rejeitadas;
     QSet<QString> retidas;
     Falha falha = Falha::Nenhuma;
+    /// "NFe" or "NFCe", for the request at hand.
+    QString especie = "NFe";
     QString modo = "Normal";
     QString unidadeTributada;
     QMap<QString, QString> modosTransporte;

@@ -1,0 +1,224 @@
+#include "fiscal/edoc/U_eDoc.h"
+
+#include "fiscal/edoc/Tx2NFCe.h"
+#include "frame/Consultas.h"
+#include "host/edoc/ServicosEdocExemplo.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Files.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+#include "testing/SharedData.h"
+#include "testing/nfe/NFeTest.h"
+
+#include <QUrl>
+
+namespace {
+
+/// Remembers what the console printed.
+struct Impressora : Desktop {
+    void PrintFile(const QString& path, const QString&) override { impressos << path; }
+    void Open(const QString& target) override { abertos << target; }
+    QStringList impressos, abertos;
+};
+
+/// The branch's coupon 1001 in typing, at cash desk 1, which prints a PDF here; the point of sale's own session
+/// reaches the branch's document server, which reaches the authority of this machine.
+struct NFCe : ScreenTest {
+    void SetUp() override
+    {
+        REQUIRE_SHARED("fiscal");
+        TrustPeers();
+        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+        console = &F_eDoc.Create();
+        console->setarParametrosEDocNFCe(2, TTipoConexao::tcDBE, 0, TOrigemEnvio_Log::oeGerenciadoreDOC);
+    }
+
+    QString Chave() const
+    {
+        return SelectValue("SELECT CHAVE_ACESSO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsString();
+    }
+    QString Situacao() const
+    {
+        return SelectValue("SELECT SITUACAO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsString();
+    }
+
+    /// The bodies that the server received on that path, decoded.
+    QStringList Recebidos(const QString& acao) const
+    {
+        QStringList corpos;
+        for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+            if (pedido.path.endsWith(acao))
+                corpos << QUrl::fromPercentEncoding(pedido.body).replace('+', ' ');
+        return corpos;
+    }
+    int Pedidos(const QString& acao) const
+    {
+        int n = 0;
+        for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+            n += pedido.path.endsWith(acao) ? 1 : 0;
+        return n;
+    }
+    /// The tape's line that holds the text, or -1.
+    int Linha(const QString& texto) const
+    {
+        const QStringList linhas = console->RichProgresso.Lines();
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas[i].contains(texto))
+                return i;
+        return -1;
+    }
+
+    ServicosEdocExemplo servicos;
+    TF_eDoc* console = nullptr;
+    Impressora impressora;
+    Temporarily<Desktop*> troca{Desktop::Current, &impressora};
+    const TFormaEmissao normal{1, "Normal", ""};
+};
+
+} // namespace
+
+TEST_F(NFCe, ACouponInTypingIsAuthorisedWithItsXmlAndPrintedAtItsCashDesk)
+{
+    EXPECT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE))
+        << console->RichProgresso.Text().toStdString();
+
+    const QStringList envios = Recebidos("/nfce/envia");
+    ASSERT_EQ(envios.size(), 1);
+    const QStringList linhas = envios[0].mid(QString("arquivo=").size()).split("\r\n");
+    EXPECT_EQ(linhas[0], "Formato=tx2");
+    EXPECT_TRUE(linhas[1].startsWith("NumLote=")) << linhas[1].toStdString();
+    EXPECT_EQ(linhas[2], "INCLUIR");
+    EXPECT_TRUE(linhas.contains("ID_A03=NFCE" + Chave()));
+    EXPECT_TRUE(linhas.contains("EmailDestinatario=antonio.rezende@example.com"));
+    EXPECT_TRUE(linhas.contains("TPAG_YA02=01"));
+    EXPECT_TRUE(linhas.contains("VPAG_YA03=100.00"));
+    EXPECT_TRUE(linhas.contains("VTROCO_YA09=5.65"));
+    EXPECT_FALSE(linhas.contains("ignorarmodo=true"));
+
+    // The authority's schema judges the coupon as the server made it.
+    const auto documento = servicos.servidor->Documentos().value(Chave());
+    ASSERT_EQ(documento.situacao, "AUTORIZADA") << documento.motivo.toStdString();
+    const QString arquivo = TestPath("cupom.xml");
+    WriteFile(arquivo, documento.xml.toUtf8());
+    EXPECT_TRUE(XmllintAceita(arquivo, "procNFe_v4.00.xsd"));
+    EXPECT_TRUE(documento.xml.contains("<mod>65</mod>"));
+
+    auto cupom = CriaQuery("SELECT SITUACAO, NUMERO_PROTOCOLO, DATA_AUTORIZACAO, XML_SEFAZ, RETORNO_SEFAZ, TXT2 "
+                           "FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001");
+    EXPECT_EQ(cupom["SITUACAO"].AsString(), "A");
+    EXPECT_EQ(cupom["NUMERO_PROTOCOLO"].AsString(), documento.protocolo);
+    EXPECT_FALSE(cupom["DATA_AUTORIZACAO"].IsNull());
+    EXPECT_TRUE(cupom["XML_SEFAZ"].AsString().startsWith("<"));
+    EXPECT_TRUE(cupom["RETORNO_SEFAZ"].AsString().contains(Chave()));
+    EXPECT_TRUE(cupom["TXT2"].AsString().startsWith("Formato=tx2\r\nNumLote="));
+
+    const int autorizado = Linha("Autorizado o uso da NFCe");
+    ASSERT_GE(autorizado, 0);
+    EXPECT_EQ(console->RichProgresso.LineColor(autorizado), Color::Green);
+    EXPECT_TRUE(console->RichProgresso.LineBold(autorizado));
+    EXPECT_EQ(console->RichProgresso.LineColor(Linha("Início do Envio da NFCe a SEFAZ")), Color::Black);
+    EXPECT_GE(Linha("Término do Envio da NFCe a SEFAZ"), autorizado);
+    // Cash desk 1 prints the PDF that the server prepared.
+    EXPECT_EQ(impressora.impressos.size(), 1);
+}
+
+TEST_F(NFCe, ACashDeskThatPrintsOnTheServerSendsItsPrinterAndNoPrintRequest)
+{
+    Sql("UPDATE TALVO_PDV.CUPOM SET SEQUENCIAL_PDV = 2 WHERE ID_CUPOM = 1001");
+    console->setarParametrosEDocNFCe(2, TTipoConexao::tcBDE, 2, TOrigemEnvio_Log::oePDV);
+
+    EXPECT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
+    EXPECT_TRUE(Recebidos("/nfce/envia").value(0).contains("\r\nImpressora=CAIXA2\r\n"));
+    EXPECT_EQ(Pedidos("/nfce/imprime"), 0);
+    ASSERT_EQ(servicos.servidor->Impressoes().size(), 1u);
+    EXPECT_EQ(servicos.servidor->Impressoes()[0].impressora, "CAIXA2");
+    EXPECT_TRUE(impressora.impressos.isEmpty());
+    // The point of sale's own origin keeps the tape on the coupon.
+    EXPECT_TRUE(SelectValue("SELECT LOG_OPERACAO_VENDA FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001")
+                    .AsString()
+                    .contains("Autorizado o uso da NFCe"));
+}
+
+TEST_F(NFCe, AnOfflineContingencyIsRegisteredAndTheCouponStaysInTyping)
+{
+    const TFormaEmissao offline{9, "Contingencia Offline", "Sem comunicação com a Sefaz"};
+    EXPECT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, offline, TTipoEnvioNFCe::teNFCE))
+        << console->RichProgresso.Text().toStdString();
+    EXPECT_EQ(Situacao(), "D") << console->RichProgresso.Text().toStdString();
+    EXPECT_EQ(SelectValue("SELECT TIPO_EMISSAO_NFCE FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsInteger(), 9);
+    const int linha = Linha("NFCe emitida em Contingência Contingencia Offline");
+    ASSERT_GE(linha, 0);
+    EXPECT_EQ(console->RichProgresso.LineColor(linha), Color::Green);
+}
+
+TEST_F(NFCe, ARefusedSendLeavesTheCouponAsTheServerHoldsIt)
+{
+    Sql("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'P', TIPO_EMISSAO_NFCE = 1, "
+        "DATA_EMISSAO = TRUNC(SYSDATE, 'MM') + 1/24 WHERE ID_CUPOM = 1001");
+    const Variant emissao = SelectValue("SELECT DATA_EMISSAO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001");
+
+    user.Expect("Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha NFCe em "
+                "Processamento.");
+    user.Expect("Atenção! Informe o motivo da Contingência para prosseguir! ");
+    EXPECT_FALSE(
+        console->EnviarNFCe(1001, &console->RichProgresso, {9, "Contingencia Offline", " "}, TTipoEnvioNFCe::teNFCE));
+    EXPECT_EQ(SelectValue("SELECT TIPO_EMISSAO_NFCE FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsInteger(), 1);
+    EXPECT_EQ(SelectValue("SELECT DATA_EMISSAO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsDateTime(),
+              emissao.AsDateTime());
+    EXPECT_EQ(Pedidos("/nfce/envia"), 0);
+}
+
+TEST_F(NFCe, APendingCouponIsResolvedAndTheResendReconcilesWithTheServer)
+{
+    servicos.servidor->Reter(Chave());
+    EXPECT_FALSE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
+    EXPECT_EQ(Situacao(), "P");
+
+    console->ResolverNFCe(1001, Chave(), &console->RichProgresso, TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(Situacao(), "A");
+    EXPECT_GE(Linha("Autorizado o uso da NFCe"), 0);
+
+    // Authorised at the server and pending here: brought up to date without a send.
+    Sql("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'P', NUMERO_PROTOCOLO = NULL WHERE ID_CUPOM = 1001");
+    EXPECT_TRUE(console->ReenviarNFCe(1001, &console->RichProgresso, normal, "ADMIN", TTipoEnvioNFCe::teNFCE, 0));
+    EXPECT_EQ(Situacao(), "A");
+    EXPECT_FALSE(SelectValue("SELECT NUMERO_PROTOCOLO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").IsNull());
+    EXPECT_EQ(Pedidos("/nfce/envia"), 1);
+}
+
+TEST_F(NFCe, TheResendSendsACouponTheServerDoesNotKnowAndAnnulsAnIgnoredOne)
+{
+    Sql("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'P' WHERE ID_CUPOM = 1001");
+    EXPECT_TRUE(console->ReenviarNFCe(1001, &console->RichProgresso, normal, "ADMIN", TTipoEnvioNFCe::teNFCE, 0));
+    EXPECT_EQ(Pedidos("/nfce/envia"), 1);
+    EXPECT_EQ(Situacao(), "A");
+
+    servicos.servidor->Descartar(Chave());
+    Sql("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'I', SITUACAO_CUPOM_IGNORADO = 'N' WHERE ID_CUPOM = 1001");
+    EXPECT_FALSE(console->ReenviarNFCe(1001, &console->RichProgresso, normal, "ADMIN", TTipoEnvioNFCe::teNFCE, 0));
+    EXPECT_EQ(Situacao(), "B");
+    EXPECT_GE(Linha("Documento Não encontrado. Cupom foi ANULADA"), 0);
+    EXPECT_EQ(Pedidos("/nfce/envia"), 1);
+}
+
+TEST_F(NFCe, ACardsBrandIsTheFirstPatternItsOperatorMatchesWithAleloBeforeElo)
+{
+    Sql("UPDATE TALVO_PDV.CUPOM_RECEBIMENTO SET ORIGEM = 'T', SEQUENCIAL_FORMA_PAGAMENTO = 2, ID_CARTAO_OPERADORA = 2, "
+        "PROTOCOLO_AUTORIZACAO = '123456' WHERE ID_CUPOM = 1001");
+    Sql("INSERT INTO TALVO_PDV.TEF_OPERACAO (ID_TEF_OPERACAO, ID_CUPOM_RECEBIMENTO, TIPO) VALUES (1, 1, 'CRT')");
+    const auto bandeira = [&] {
+        TNFCe cupom;
+        cupom.id_NFCe = 1001;
+        GerarTX2NFCe(
+            cupom, {.banco = &DefaultDatabase(), .ambiente = "Homologação", .versaoNFCe = "4.00", .versaoNFe = "4.00"});
+        return cupom.NFCe.Value("TBAND_YA06");
+    };
+    EXPECT_EQ(bandeira(), "10");
+    Sql("UPDATE TALVO_PDV.CUPOM_RECEBIMENTO SET ID_CARTAO_OPERADORA = 3 WHERE ID_CUPOM = 1001");
+    EXPECT_EQ(bandeira(), "06");
+    Sql("UPDATE TALVO_PDV.CUPOM_RECEBIMENTO SET ID_CARTAO_OPERADORA = 1 WHERE ID_CUPOM = 1001");
+    EXPECT_EQ(bandeira(), "01");
+    // A cancelled card sale is no payment of the coupon.
+    Sql("INSERT INTO TALVO_PDV.TEF_OPERACAO (ID_TEF_OPERACAO, ID_CUPOM_RECEBIMENTO, TIPO) VALUES (2, 1, 'CNC')");
+    EXPECT_EQ(bandeira(), "");
+}
