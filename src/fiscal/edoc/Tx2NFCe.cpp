@@ -182,35 +182,50 @@ void GravarTX2Cupom(const TNFCe& nfce, TDatabase& banco)
     }
 }
 
-TStatusNFCe LerStatusNFCe(const QString& retorno)
+namespace {
+
+/// The server's status text: AMBIENTE, MODOATUAL, SCAN and NORMAL, then its statistics. A marker that is missing
+/// counts as found at the start, so its deletion takes one character less than it would take after it.
+TStatusNFCe LerStatus(const QString& retorno, bool nfe)
 {
     TStatusNFCe status;
     QString s = QString(retorno).replace("\r\n", " ").trimmed();
     const auto limpa = [](QString pedaco) { return pedaco.replace('|', ' ').replace(';', ' ').trimmed(); };
-    // Deletes through the end of the marker and so many more; without the marker, the first `semMarcador`.
-    const auto apaga = [&s](const QString& marcador, int mais, int semMarcador) {
+    const auto apaga = [&s](const QString& marcador, int mais) {
         const qsizetype posicao = s.indexOf(marcador);
-        s.remove(0, posicao < 0 ? semMarcador : posicao + marcador.size() + mais);
+        s.remove(0, (posicao < 0 ? -1 : posicao) + marcador.size() + mais);
     };
     const auto ate = [&s, &limpa](const QString& marcador) {
         const qsizetype posicao = s.indexOf(marcador);
         return posicao < 0 ? QString() : limpa(s.left(posicao));
     };
-    apaga("AMBIENTE=", 0, 8);
+    const int salto = nfe ? 13 : 4;
+    apaga("AMBIENTE=", 0);
     status.Ambiente = ate("MODOATUAL");
-    apaga("MODOATUAL=", 0, 9);
-    const QString modo = ate("NORMAL=");
-    if (modo == "Normal")
-        status.Modo = 0;
-    else if (modo == "FSDA" || modo == "FS")
-        status.Modo = 1;
-    else if (modo == "DPEC")
-        status.Modo = 2;
-    else if (modo == "SCAN")
-        status.Modo = 3;
-    apaga("SCAN=", 4, 8);
+    apaga("MODOATUAL=", 0);
+    const QString modo = ate(nfe ? "SCAN=" : "NORMAL=");
+    const QMap<QString, int> modos = {{"Normal", 0}, {"FSDA", 1}, {"FS", 1}, {"DPEC", 2}, {"SCAN", 3}};
+    if (modos.contains(modo))
+        status.Modo = modos.value(modo);
+    else if (nfe && (modo == "SVCAN" || modo == "EPEC"))
+        status.Modo = 4;
+    else if (nfe && modo == "SVCRS")
+        status.Modo = 5;
+    apaga("SCAN=", salto);
     status.SitScan = ate("NORMAL=");
-    apaga("NORMAL=", 4, 10);
+    apaga("NORMAL=", salto);
     status.SitSefaz = ate("[Estatística]");
     return status;
+}
+
+} // namespace
+
+TStatusNFCe LerStatusNFCe(const QString& retorno)
+{
+    return LerStatus(retorno, false);
+}
+
+TStatusNFCe LerStatusNFe(const QString& retorno)
+{
+    return LerStatus(retorno, true);
 }

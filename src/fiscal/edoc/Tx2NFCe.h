@@ -52,5 +52,6 @@ double GerarNFCeNumeroLote(TTipoEnvioNFCe tipo, TDatabase& banco);
 /// Stores the whole send text on the coupon; a failure to store it does not stop the send.
 void GravarTX2Cupom(const TNFCe& nfce, TDatabase& banco);
 
-/// The status reply of the server's "nfce/status", line by line.
+/// The status reply of the server's "nfce/status", and that of "nfe/status", which knows more modes.
 TStatusNFCe LerStatusNFCe(const QString& retorno);
+TStatusNFCe LerStatusNFe(const QString& retorno);

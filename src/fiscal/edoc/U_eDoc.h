@@ -279,6 +279,52 @@ public:
     /// The server's NFC-e status reply read.
     static TStatusNFCe ValidarStatusNFCe(const QString& retorno) { return LerStatusNFCe(retorno); }
 
+    TRetornoManager ConsultarNFCe(double id_Cupom, const QString& chave_Acesso, TLog* mmFita, TTipoEnvioNFCe TipoEnvio);
+    TStatusNFCe ConsultarStatusNFCe(TLog* mmFita);
+    TStatusNFCe ConsultarStatusNFe(TLog* mmFita);
+    /// Cancels an authorised coupon at the server; a closed cash desk or a refusal leaves it authorised.
+    void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, TLog* mmFita,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    void ImprimirNFCe(const QString& chave_acesso, TLog* mmFita);
+    void PreviewNFCe(const QString& chave_acesso, TLog* mmFita);
+    void EnviarEmailNFCe(double idCupom, const QString& Emails, const QString& Chave_Acesso, TLog* mmFita,
+                         TTipoEnvioNFCe TipoEnvio);
+    void RecuperarXMLNFCe(const QString& chave_acesso, TLog* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio);
+    /// A range of numbers voided at the server; with `MostrarExcecao` its answer reaches the caller as an error.
+    TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin,
+                                   const QString& motivo, bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
+    void CarregarMotivosContingenciaNFCe(TComboBox& Combo);
+    bool verificarManagerAtivoNFCe();
+
+    // The coupons issued as CF-e through the point of sale's SAT
+
+    /// Never raises: a failure is on the tape and in the answer's description.
+    TRetornoManager EnviarCFeSAT(double id_Cupom, TLog* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                 TTipoEnvioNFCe TipoEnvio);
+    /// Refreshes a coupon that the SAT knows, and sends again one that it does not.
+    bool ReenviarCFe(double idCupom, TLog* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    /// The SAT always receives the same justification; the caller's is kept on the coupon.
+    void CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, TLog* mmFita,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+
+    // The emission modes of the server and of the point of sale's terminals
+
+    QString ConsultaFormaEmissaoNFCE();
+    QString ConsultaFormaEmissaoNFE();
+    /// The server's NFC-e mode for a terminal's emission type: 1 normal, 5 FS-DA, 9 offline.
+    void SetarModoManagerNFCe(const QString& modo);
+    void AlterarModoNFeParametros(const QString& modo);
+    QString ConsultarStatusNFeParametros();
+    static TStatusNFCe ValidarStatusNFeParametros(const QString& retorno) { return LerStatusNFe(retorno); }
+    /// Every active terminal of the company in that emission type; a date of zero clears their contingency date.
+    void AtualizarTipoEmissaoPDVs(const QString& TipoEmissao, TTipoConexao TipoConexao, double Codigo_Empresa,
+                                  const QString& Motivo_Contingencia, TDateTime Data_Contingencia);
+    /// A row for each active online terminal of the company; the others' rows name the terminal that switched.
+    void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
+                               const QString& Motivo, const QString& Usuario, const QString& ContingenciaForma,
+                               TTipoConexao TipoConexao);
+
     void AtualizarCupomAutorizado(const TRetornoManager& retorno);
     void AtualizarCupomDenegado(double id_cupom);
     void AtualizarCupomDigitacao(double id_cupom);
@@ -508,6 +554,9 @@ private:
     /// Runs one change of the coupon, committed; a failure is raised with the prefix.
     void AtualizaCupom(const QString& comando, const NamedValues& valores, const QString& prefixo);
 
+    bool VerificarFechamentoCaixa(double id);
+    /// The connection of that kind, which the mode operations take for each call.
+    TDatabase& BancoDe(TTipoConexao tipo);
     std::unique_ptr<TBrantovaCheckoutConn> conexaoPdv;
     /// The tape of the send at hand.
     TLog* fitaAtual = nullptr;

@@ -1,5 +1,6 @@
 // The coupons of the point of sale through the document server: the connection to the company's server, the send
 // as NFC-e or NF-e, the consult that reads the outcome, the coupon's states and its tape.
+#include "fiscal/edoc/U_eDoc_nfce.h"
 #include "fiscal/edoc/U_eDoc.h"
 
 #include "fiscal/edoc/Tx2NFCe.sql.h"
@@ -17,46 +18,7 @@
 #include <QCoreApplication>
 
 using sql = U_eDoc_nfce_sql;
-
-namespace {
-
-constexpr auto Raiz = "/DivavadUDUDar/";
-const QString Tracos(40, '-');
-constexpr auto CamposConsulta = "Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,"
-                                "dtAutorizacao,nnf,serie,nprotcanc,xmldestinatario";
-constexpr auto StandBy = "EKitManNFCeStandByException";
-
-bool EhNFCe(TTipoEnvioNFCe tipo)
-{
-    return tipo == TTipoEnvioNFCe::teNFCE;
-}
-
-/// "nfce" or "nfe": the server's path and the tape's word follow the kind.
-QString Caminho(TTipoEnvioNFCe tipo)
-{
-    return EhNFCe(tipo) ? "nfce" : "nfe";
-}
-
-QString Palavra(TTipoEnvioNFCe tipo)
-{
-    return EhNFCe(tipo) ? "NFCe" : "NFe";
-}
-
-QString Mensagem(const std::exception& erro)
-{
-    return QString::fromUtf8(erro.what());
-}
-
-/// Upper case of the letters a to z only, as the server's texts are compared.
-QString MaiusculasAscii(QString texto)
-{
-    for (QChar& c : texto)
-        if (c >= 'a' && c <= 'z')
-            c = QChar(c.unicode() - 32);
-    return texto;
-}
-
-} // namespace
+using namespace nfce;
 
 /// The text of the server's XML without its CDATA wrapping.
 QString LimparCDATA(QString texto)
@@ -70,13 +32,18 @@ QString LimparCDATA(QString texto)
     return texto;
 }
 
-TDatabase& TF_eDoc::BancoPdv()
+TDatabase& TF_eDoc::BancoDe(TTipoConexao tipo)
 {
-    if (FtipoConexao == TTipoConexao::tcBDE)
+    if (tipo == TTipoConexao::tcBDE)
         return DefaultDatabase();
     if (!conexaoPdv)
         conexaoPdv = std::make_unique<TBrantovaCheckoutConn>();
     return conexaoPdv->FDConnection;
+}
+
+TDatabase& TF_eDoc::BancoPdv()
+{
+    return BancoDe(FtipoConexao);
 }
 
 void TF_eDoc::setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,

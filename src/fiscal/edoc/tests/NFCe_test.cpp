@@ -222,3 +222,98 @@ TEST_F(NFCe, ACardsBrandIsTheFirstPatternItsOperatorMatchesWithAleloBeforeElo)
     Sql("INSERT INTO TALVO_PDV.TEF_OPERACAO (ID_TEF_OPERACAO, ID_CUPOM_RECEBIMENTO, TIPO) VALUES (2, 1, 'CNC')");
     EXPECT_EQ(bandeira(), "");
 }
+
+TEST_F(NFCe, AnAuthorisedCouponIsCancelledWithItsJustificationInOneEncodedLineUnlessItsCashDeskClosed)
+{
+    ASSERT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
+    Sql("INSERT INTO TALVO_PDV.FECHAMENTO (ID_FECHAMENTO, SEQUENCIAL_PDV, DATA_FECHAMENTO) VALUES (1, 1, SYSDATE + 1)");
+    user.Expect("Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado.");
+    EXPECT_THROW(console->CancelarNFCe(1001, Chave(), "Cliente desistiu da compra", &console->RichProgresso, "ADMIN",
+                                       TTipoEnvioNFCe::teNFCE),
+                 EAbort);
+    EXPECT_EQ(Situacao(), "A");
+    EXPECT_EQ(Pedidos("/nfce/cancela"), 0);
+
+    Sql("DELETE FROM TALVO_PDV.FECHAMENTO");
+    console->CancelarNFCe(1001, Chave(), "Troca & devolução = 100%\r\nde mercadoria", &console->RichProgresso, "ADMIN",
+                          TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(Situacao(), "C") << console->RichProgresso.Text().toStdString();
+    const auto cupom = CriaQuery("SELECT CANCELAMENTO_PROTOCOLO, CANCELAMENTO_MOTIVO, CANCELAMENTO_USER FROM "
+                                 "TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001");
+    EXPECT_EQ(cupom["CANCELAMENTO_PROTOCOLO"].AsString(),
+              servicos.servidor->Documentos().value(Chave()).protocoloCancelamento);
+    EXPECT_FALSE(cupom["CANCELAMENTO_PROTOCOLO"].IsNull());
+    EXPECT_EQ(cupom["CANCELAMENTO_USER"].AsString(), "ADMIN");
+    QStringList campos;
+    for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+        if (pedido.path.endsWith("/nfce/cancela"))
+            campos = pedido.Text().split('&');
+    ASSERT_EQ(campos.size(), 4);
+    EXPECT_EQ(campos[0], "ChaveNota=" + Chave());
+    EXPECT_EQ(QUrl::fromPercentEncoding(campos[1].toUtf8()).replace('+', ' '),
+              "Justificativa=Troca & devolução = 100% de mercadoria");
+    EXPECT_GE(Linha("Evento Registrado e Vinculado a NFCe!"), 0);
+}
+
+TEST_F(NFCe, TheMailLineSaysSentOnlyWhenTheServerSentIt)
+{
+    ASSERT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
+    console->EnviarEmailNFCe(1001, "compras@example.com", Chave(), &console->RichProgresso, TTipoEnvioNFCe::teNFCE);
+    EXPECT_GE(Linha("E-mail enviado para: compras@example.com"), 0);
+
+    console->RichProgresso.Clear();
+    EXPECT_THROW(console->EnviarEmailNFCe(1001, "compras@example.com", QString(44, '9'), &console->RichProgresso,
+                                          TTipoEnvioNFCe::teNFCE),
+                 Exception);
+    EXPECT_EQ(Linha("E-mail enviado para"), -1);
+    const int erro = Linha("EKitManNFCeHandleNotFoundException");
+    ASSERT_GE(erro, 0);
+    EXPECT_EQ(console->RichProgresso.LineColor(erro), Color::Red);
+    EXPECT_EQ(console->RichProgresso.Lines().last().trimmed(), QString(40, '-'));
+}
+
+TEST_F(NFCe, TheServersModesAndTheTerminalsEmissionTypes)
+{
+    user.Expect("Modo de Emissão alterado com sucesso para Contingência FS-DA\r");
+    console->AlterarModoNFeParametros("FS-DA");
+    EXPECT_EQ(servicos.servidor->Modo(), "FSDA");
+    // An error reply is no change of mode.
+    servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::ErroDoKit);
+    user.Expect("Problemas ao alterar Modo!\rEKitManNFeHandleNotFoundException NF-e não encontrada no servidor");
+    console->AlterarModoNFeParametros("Normal");
+    servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::Nenhuma);
+
+    console->SetarModoManagerNFCe("9");
+    EXPECT_EQ(servicos.servidor->Requisicoes().back().query, "modo=10");
+
+    Sql("INSERT INTO TALVO_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, DESCRICAO, MODO_INTEGRACAO) "
+        "VALUES (3, 2, 'Caixa 3', 'ONLINE')");
+    Sql("INSERT INTO TALVO_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, DESCRICAO, MODO_INTEGRACAO) "
+        "VALUES (4, 2, 'Caixa 4', 'OFFLINE')");
+    console->AtualizarTipoEmissaoPDVs("9", TTipoConexao::tcBDE, 2, "Sem internet", EncodeDate(2026, 12, 29));
+    console->InserirLogTipoEmissao(3, 9, 11, 2, "Sem internet", "ADMIN", "OFFLINE", TTipoConexao::tcDBE);
+    const QStringList linhas = SqlRows("SELECT SEQUENCIAL_PDV || ':' || MOTIVO || ':' || TO_CHAR(DATA, 'DD/MM/YYYY') "
+                                       "FROM TALVO_PDV.PDV_LOG_TIPO_EMISSAO ORDER BY SEQUENCIAL_PDV");
+    EXPECT_EQ(linhas, (QStringList{"1:Tipo Emissão Alterado pelo PDV:  3 Motivo: Sem internet:29/12/2026",
+                                   "2:Tipo Emissão Alterado pelo PDV:  3 Motivo: Sem internet:29/12/2026",
+                                   "3:Sem internet:29/12/2026"}));
+    console->AtualizarTipoEmissaoPDVs("1", TTipoConexao::tcDBE, 2, "", TDateTime());
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_PDV.PDV WHERE CONTINGENCIA_DATA IS NOT NULL").AsInteger(), 0);
+}
+
+TEST(StatusNFCe, TheStatusTextsGiveTheEnvironmentAndTheMode)
+{
+    const auto nfe = [](const QString& modo) {
+        return TF_eDoc::ValidarStatusNFeParametros("AMBIENTE=Homologação\r\nMODOATUAL=" + modo +
+                                                   "\r\nSCAN=Serviço em operação\r\nNORMAL=Serviço em operação\r\n"
+                                                   "[Estatística]");
+    };
+    EXPECT_EQ(nfe("EPEC").Modo, 4);
+    EXPECT_EQ(nfe("SVCAN").Modo, 4);
+    EXPECT_EQ(nfe("SVCRS").Modo, 5);
+    EXPECT_EQ(nfe("FSDA").Modo, 1);
+    EXPECT_EQ(nfe("FSDA").Ambiente, "Homologação");
+    const TStatusNFCe semScan = TF_eDoc::ValidarStatusNFCe("AMBIENTE=Produção|MODOATUAL=DPEC;NORMAL=ok");
+    EXPECT_EQ(semScan.Ambiente, "Produção");
+    EXPECT_EQ(semScan.Modo, 2);
+}
