@@ -194,6 +194,16 @@ public:
     // two), and the account type. Its DDA sub-page: account and document type.
     TDBRadioGroup TipoDocTed, FinalidadeDocTed, FinalidadeDocTedCurta, TipoContaDocTed;
     TDBRadioGroup TipoContaDDA, TipoDocumentoDDA;
+    // Santander's transfers: the account type by its own codes; and the title's observation for the bank.
+    TPanel pnlTipoDaConta;
+    TDBRadioGroup TipoDaConta;
+    TPanel pnlObservacao;
+    TMemo Observacao;
+    // Itaú's and Bradesco's boletos: the service paid.
+    TDBRadioGroup ServicoBoleto;
+    // Banco Real's vehicle tax: which instalment.
+    TPanel pnlParcelaIpva;
+    TDBRadioGroup ParcelaIpva;
 
     std::array<TDBEdit*, 4> Blocos() { return {&Bloco1, &Bloco2, &Bloco3, &Bloco4}; }
     /// The payee's bank and account edits of the credit sub-page, with its bank look-up, editable or not.
@@ -203,6 +213,8 @@ public:
 
 private:
     Layout Conteudo(Papel papel);
+    /// Gives each control the name that this bank's page calls it by.
+    void Nomeia();
 };
 
 /// A bills-and-taxes bar code (first digit 8) as its typed line has it: four blocks of eleven digits, each with its

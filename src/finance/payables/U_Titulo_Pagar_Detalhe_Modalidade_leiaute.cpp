@@ -51,9 +51,11 @@ const Codigos ServicosBradesco[] = {
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
 {
-    for (auto& pagina : paginas)
+    for (auto& pagina : paginas) {
         if (pagina->banco.banco == 237 && *pagina->banco.leiaute)
             pagina->PIX.SetTabVisible(false);
+        pagina->pnlObservacao.SetVisible(false);
+    }
 
     PaginaBanco* pagina = PaginaAtual();
     const int banco = pagina ? pagina->banco.banco : 0;
@@ -111,12 +113,39 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
             const Codigos* regras = banco == 341 ? ServicosItau : ServicosBradesco;
             for (int item = 0; item < 9; ++item)
                 pagina->ServicoCredito.SetItemEnabled(item, Entre(codigo, regras[item]));
+            // A boleto pays suppliers or sundries; a bill with a bar code, taxes.
+            pagina->ServicoBoleto.SetItemEnabled(0, Entre(codigo, {"30", "31"}) || (banco == 341 && codigo == "13"));
+            pagina->ServicoBoleto.SetItemEnabled(1, Entre(codigo, {"13", "30", "31"}));
+            pagina->ServicoBoleto.SetItemEnabled(2, Entre(codigo, {"19", "28"}));
         }
+        if (banco == 33) {
+            // Only a transfer to another bank names the account type and the clearing house.
+            pagina->pnlTipoDaConta.SetVisible(codigo == "03");
+            pagina->pnlCamara.SetVisible(codigo == "03");
+            if (TTabSheet* sub = forma ? pagina->SubPagina(forma->papel) : nullptr) {
+                const QString texto =
+                    pagina->Forma.Text().isEmpty() ? linha["DESCRICAO_MODALIDADE"].AsString() : pagina->Forma.Text();
+                const bool imposto = forma->papel == Papel::TRIB || forma->papel == Papel::IPVA;
+                sub->SetCaption(imposto ? "Tributos e Impostos SEM código de barras - " + texto : texto);
+            }
+            // The forms that carry the title's observation to the bank show it.
+            pagina->Observacao.SetText(Titulo()["OBSERVACAO_PAGFOR"].AsString());
+            pagina->pnlObservacao.SetVisible(forma && Entre(codigo, {"01", "03", "05", "10", "20"}));
+        }
+        if (banco == 356)
+            pagina->pnlParcelaIpva.SetVisible(codigo != "27");
         if (banco == 1 || banco == 356)
             pagina->PagamentoFgts.SetVisible(codigo == "11");
         if (banco == 409) {
             pagina->pnlReceita.SetVisible(codigo == "05");
             pagina->psqCodReceita.SetVisible(codigo == "07");
+            // A special TED goes only to another bank; salaries to services only into an account, and payment
+            // orders and cheques only without one.
+            pagina->Camara.SetItemEnabled(2, codigo == "01");
+            for (int item = 0; item < 4; ++item)
+                pagina->ServicoCredito.SetItemEnabled(item, Entre(codigo, {"01", "02"}));
+            for (int item = 4; item < 6; ++item)
+                pagina->ServicoCredito.SetItemEnabled(item, codigo == "04" || codigo.isEmpty());
         }
         // Cheques and payment orders pay no account.
         const bool semConta = Entre(codigo, {"02", "10"});

@@ -17,6 +17,10 @@ std::vector<Choice> Formas(const BancoPagina& banco)
 
 std::vector<Choice> ServicosCredito(int banco)
 {
+    if (banco == 409)
+        return {{"Pagamento Salários", "1"},     {"Pagamento de Fornecedores", "2"},
+                {"Pagamento de Terceiros", "3"}, {"Seviços", "4"},
+                {"Ordem de Pagamento", "7"},     {"Cheque Administrativo", "8"}};
     if (banco == 341)
         return {{"Dividendos", "10"},
                 {"Debêntures ", "15"},
@@ -84,6 +88,10 @@ std::vector<Choice> ServicosTributo(int banco)
 /// The clearing houses that a bank's credit sub-page offers, where it offers them as a group.
 std::vector<Choice> Camaras(int banco)
 {
+    if (banco == 33)
+        return {{"TED CIP", "018"}, {"TED STR", "810"}, {"DOC", "700"}, {"TED CIP ou STR", "888"}};
+    if (banco == 409)
+        return {{"DOC", "5"}, {"TED", "7"}, {"TED Especial", "8"}};
     if (banco == 422)
         return {{"DOC", "01"}, {"TED", "02"}, {"CC", "03"}};
     if (banco == 41)
@@ -123,36 +131,6 @@ std::vector<Choice> FinalidadesDocTed()
             {"DOC para Poupança", "11"},
             {"DOC para Depósito Judicial", "12"},
             {"Outros", "13"}};
-}
-
-/// What a control is called on each of the pages whose forms come from the database.
-enum class Lista { Forma, Camara, Favorecido, Paginas };
-const char* NomeLista(int banco, Lista controle)
-{
-    struct Nomes {
-        int banco;
-        const char *forma, *camara, *favorecido, *paginas;
-    };
-    static const Nomes nomes[] = {
-        {41, "cmbBanrisulModalidade", "rgpBanrisulCamaraCompensacao", "PnlBanrisulFavorecido",
-         "pgcBanrisulTipoDocumentos"},
-        {422, "cmbSafraModalidade", "rgpSafraCamaraCompensacao", "PnlSafraFavorecido", "pgcSafraTipoDocumentos"},
-        {637, "cmbSofisaModalidade", "rgpSofisaCamaraCompensacao", "pnlSofisaFavorecido", "pgcSofisaTipoDocumentos"},
-        {756, "DBLkC_ModalidadeSicoob", "cxDBRadioGroup28", "PnlFavorecidoCPF_CNPJSicoob", "PgCSicoob"},
-    };
-    for (const Nomes& n : nomes)
-        if (n.banco == banco)
-            switch (controle) {
-            case Lista::Forma:
-                return n.forma;
-            case Lista::Camara:
-                return n.camara;
-            case Lista::Favorecido:
-                return n.favorecido;
-            case Lista::Paginas:
-                return n.paginas;
-            }
-    return nullptr;
 }
 
 /// Some banks number the contributor's CNPJ 1 and CPF 2, the others the reverse.
@@ -234,12 +212,12 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
     : banco(banco),
       Tab{form, banco.legenda, {.name = banco.pagina}},
       Forma{form, "MODALIDADE_PAGAMENTO", Formas(banco), {.chars = 62}},
-      pnlFavorecido{form, {.name = NomeLista(banco.banco, Lista::Favorecido)}},
+      pnlFavorecido{form},
       Favorecido{form, "RAZAO_SOCIAL_FAVORECIDO", {.stretch = true}},
       pnlDadosFavorecido{form},
       TipoPessoa{form, "TIPO_PESSOA_FAVORECIDO", "Tipo Pessoa", {{"Física", "F"}, {"Jurídica", "J"}}},
       Documento{form, "CNPJ_CPF_FAVORECIDO", {.chars = 18}},
-      Paginas{form, {.name = NomeLista(banco.banco, Lista::Paginas)}},
+      Paginas{form},
       CC{form, Legenda(Papel::CC), {.name = Nome(banco, Papel::CC)}},
       DOC{form, Legenda(Papel::DOC), {.name = Nome(banco, Papel::DOC)}},
       LIQ{form, Legenda(Papel::LIQ), {.name = Nome(banco, Papel::LIQ)}},
@@ -339,7 +317,7 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
       BancoDDA{form, "CODIGO_BANCO_FORNECEDOR", {.chars = 6}},
       psqBancoDDA{form, Icon::Search, {.hint = "Pesquisa Banco"}},
       NomeBancoDDA{form, "BANCO_CREDITO", {.stretch = true}},
-      pnlDDA{form, {.name = banco.banco == 237 && !*banco.leiaute ? "Panel14" : nullptr}},
+      pnlDDA{form},
       MoedaDDA{form, "MOEDA", {.chars = 2}},
       CampoLivreDDA{form, "CAMPO_LIVRE", {.chars = 27, .upperCase = true}},
       DigitoDDA{form, "DIGITO_CODIGO_BARRA", {.chars = 2}},
@@ -352,19 +330,14 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
       FormaLista{form,
                  "MODALIDADE_PAGAMENTO",
                  {listas.formas, "MODALIDADE_PAGAMENTO", "DESCRICAO_MODALIDADE"},
-                 {.chars = 62, .name = NomeLista(banco.banco, Lista::Forma), .visible = banco.formasDoBanco}},
+                 {.chars = 62, .visible = banco.formasDoBanco}},
       pnlListas{form, {.visible = banco.formasDoBanco && banco.banco != 422}},
       FinalidadeLista{form, "FINALIDADE_DOC", {listas.finalidades, "FINALIDADE_DOC", "DESCRICAO_FINALIDADE_DOC"}},
       ServicoLista{form, "COMP_TIPO_SERVICO", {listas.servicos, "COMP_TIPO_SERVICO", "DESCRICAO_COMP_TIPO_SERVICO"}},
       FinalidadeTedLista{form, "FINALIDADE_TED", {listas.finalidadesTed, "FINALIDADE_TED", "DESCRICAO_FINALIDADE_TED"}},
-      pnlCamara{form,
-                {.name = banco.banco == 422 ? "pnlSafraCamaraCompensacao" : nullptr, .visible = banco.formasDoBanco}},
-      Camara{form,
-             "CODIGO_COMPENSACAO",
-             "Câmara de Compensação",
-             Camaras(banco.banco),
-             {.name = NomeLista(banco.banco, Lista::Camara)}},
-      pnlPix{form, {.name = banco.banco == 41 ? "pnlBanrisulPix" : nullptr, .visible = banco.banco == 41}},
+      pnlCamara{form, {.visible = banco.formasDoBanco}},
+      Camara{form, "CODIGO_COMPENSACAO", "Câmara de Compensação", Camaras(banco.banco)},
+      pnlPix{form, {.visible = banco.banco == 41}},
       TipoContaPix{form,
                    "TIPO_CONTA",
                    "Tipo de Conta",
@@ -377,7 +350,7 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
           form, "TIPO_DOCUMENTO", "Tipo Documento", {{"Outros", "OUT"}}, {.visible = banco.banco == 422}},
       OcorrenciaSafraTT{
           form, "INDICATIVO_FORMA_PAGAMENTO", "Ocorrência", {{"Inclusão", "01"}}, {.visible = banco.banco == 422}},
-      pnlPagador{form, {.name = banco.banco == 341 ? "pnlPagadorItau" : nullptr, .visible = banco.banco == 341}},
+      pnlPagador{form, {.visible = banco.banco == 341}},
       Pagador{form, "RAZAO_SOCIAL_PAGADOR", {.stretch = true}},
       DocumentoPagador{form, "CNPJ_CPF_PAGADOR", {.chars = 18}},
       Sacador{form, "RAZAO_SOCIAL_SACADOR", {.stretch = true}},
@@ -403,18 +376,551 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
                        {"Conta Depósito Judicial Conjunta", "13"}},
                       {.columns = 3}},
       TipoContaDDA{form, "TIPO_CONTA", "Tipo Conta", {{"Conta Corrente", "1"}, {"Poupança", "2"}}},
-      TipoDocumentoDDA{form, "TIPO_DOCUMENTO", "Tipo Documento", TiposDocumentoPagFor(), {.columns = 5}}
+      TipoDocumentoDDA{form, "TIPO_DOCUMENTO", "Tipo Documento", TiposDocumentoPagFor(), {.columns = 5}},
+      pnlTipoDaConta{form, {.visible = banco.banco == 33}},
+      TipoDaConta{form, "TIPO_CONTA", "Tipo da Conta", {{"1 - Conta Corrente", "CC"}, {"2 - Poupança", "PP"}}},
+      pnlObservacao{form, {.visible = false}},
+      Observacao{form, {.lines = 2, .readOnly = true}},
+      ServicoBoleto{form,
+                    "FINALIDADE_DOC",
+                    "Tipo Serviço",
+                    {{"Pagamento Fornecedores", "20"}, {"Pagamentos Diversos", "98"}, {"Tributos", "22"}},
+                    {.visible = banco.banco == 341 || (banco.banco == 237 && *banco.leiaute)}},
+      pnlParcelaIpva{form, {.visible = banco.banco == 356}},
+      ParcelaIpva{form,
+                  "NUMERO_PARCELA_NOTIFICACAO",
+                  "Parcela",
+                  {{"Parcela Única com Desconto", "1"},
+                   {"Parcela Única sem Desconto", "2"},
+                   {"Parcela Nº 1", "3"},
+                   {"Parcela Nº 2", "4"},
+                   {"Parcela Nº 3", "5"},
+                   {"Parcela Nº 4", "6"},
+                   {"Parcela Nº 5", "7"},
+                   {"Parcela Nº 6", "8"}},
+                  {.columns = 4}}
 {
     // Each page leaves the code as the bank stores it; the description comes with the pick.
     Forma.SetVisible(!banco.formas.empty());
     // Itaú and Bradesco list their credit services; the other banks take the code.
-    const bool listaServicos = banco.banco == 341 || (banco.banco == 237 && *banco.leiaute);
+    const bool listaServicos = banco.banco == 341 || (banco.banco == 237 && *banco.leiaute) || banco.banco == 409;
     ServicoCredito.SetVisible(listaServicos);
     Finalidade.SetVisible(!listaServicos && !banco.formasDoBanco);
-    // The banks with lists pick the clearing house in a group, and Banrisul's account types are those of PIX.
-    Compensacao.SetVisible(!banco.formasDoBanco);
-    TipoConta.SetVisible(banco.banco != 41);
+    // The banks with lists, Santander and Unibanco pick the clearing house in a group; Banrisul's account types are
+    // those of PIX, and Santander's have codes of their own.
+    const bool camaraEmGrupo = banco.formasDoBanco || banco.banco == 33 || banco.banco == 409;
+    Compensacao.SetVisible(!camaraEmGrupo);
+    pnlCamara.SetVisible(camaraEmGrupo);
+    TipoConta.SetVisible(banco.banco != 41 && banco.banco != 33);
     PagamentoFgtsContas.SetVisible(banco.banco == 41 || banco.banco == 637 || banco.banco == 756);
+    Nomeia();
+}
+
+namespace {
+
+/// One control's name on each bank's page; a bank whose page has no such control, or does not name it, has none.
+struct PorBanco {
+    const char *bb = nullptr, *santander = nullptr, *banrisul = nullptr, *pagfor = nullptr, *bradesco = nullptr,
+               *itau = nullptr, *real = nullptr, *hsbc = nullptr, *unibanco = nullptr, *safra = nullptr,
+               *sofisa = nullptr, *citi = nullptr, *sicoob = nullptr;
+
+    const char* Do(const BancoPagina& pagina) const
+    {
+        switch (pagina.banco) {
+        case 1:
+            return bb;
+        case 33:
+            return santander;
+        case 41:
+            return banrisul;
+        case 237:
+            return *pagina.leiaute ? bradesco : pagfor;
+        case 341:
+            return itau;
+        case 356:
+            return real;
+        case 399:
+            return hsbc;
+        case 409:
+            return unibanco;
+        case 422:
+            return safra;
+        case 637:
+            return sofisa;
+        case 745:
+            return citi;
+        case 756:
+            return sicoob;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+void PaginaBanco::Nomeia()
+{
+    const std::pair<TComponent*, PorBanco> nomes[] = {
+        // The page's sub-page control, its payment form, and the payee.
+        {&Paginas,
+         {.bb = "pgFormaLancBB",
+          .santander = "pgFormaLancSantander",
+          .banrisul = "pgcBanrisulTipoDocumentos",
+          .pagfor = "PageControl2",
+          .bradesco = "pgFormaLancBradesco",
+          .itau = "pgFormaLancItau",
+          .real = "pgFormaLancReal",
+          .hsbc = "PageControl3",
+          .unibanco = "pgFormaLancUnb",
+          .safra = "pgcSafraTipoDocumentos",
+          .sofisa = "pgcSofisaTipoDocumentos",
+          .citi = "pgFormaLancCtb",
+          .sicoob = "PgCSicoob"}},
+        {&Forma,
+         {.bb = "dbFormaLancamento",
+          .santander = "dbFormaLancamentoSantander",
+          .pagfor = "DBComboBox1",
+          .bradesco = "DBCBFormaLancamentoBradesco",
+          .itau = "dbFormaLancamentoItau",
+          .real = "dbFormaLancamentoReal",
+          .hsbc = "DBComboBox2",
+          .unibanco = "dbFormaLancamentoUnb",
+          .citi = "dbFormaLancamentoCtb"}},
+        {&FormaLista,
+         {.banrisul = "cmbBanrisulModalidade",
+          .safra = "cmbSafraModalidade",
+          .sofisa = "cmbSofisaModalidade",
+          .sicoob = "DBLkC_ModalidadeSicoob"}},
+        {&pnlFavorecido,
+         {.bb = "pnlFavorecidoBB",
+          .santander = "pnlFavorecidoSantander",
+          .banrisul = "PnlBanrisulFavorecido",
+          .bradesco = "pnlFavorecidoBradesco",
+          .itau = "pnlFavorecidoItau",
+          .real = "pnlFavorecidoReal",
+          .unibanco = "pnlFavorecidoUnb",
+          .safra = "PnlSafraFavorecido",
+          .sofisa = "pnlSofisaFavorecido",
+          .citi = "pnlFavorecidoCtb",
+          .sicoob = "PnlFavorecidoCPF_CNPJSicoob"}},
+        {&pnlDadosFavorecido,
+         {.bb = "pnlDadosFavorecidoBB",
+          .santander = "pnlDadosFavorecidoSantander",
+          .bradesco = "pnlDadosFavorecidoBradesco",
+          .itau = "pnlDadosFavorecidoItau",
+          .real = "pnlDadosFavorecidoReal",
+          .unibanco = "pnlDadosFavorecidoUnb",
+          .citi = "pnlDadosFavorecidoCtb"}},
+        {&Favorecido,
+         {.banrisul = "edtBanrisulFavorecido", .safra = "edtSafraFavorecido", .sofisa = "edtSofisaFavorecido"}},
+        {&TipoPessoa, {.bb = "rgTipoPessoaBB", .real = "rgTipoPessoaReal"}},
+        {&Documento, {.hsbc = "DBEdit5"}},
+        {&TipoConta, {.hsbc = "AdrockDBRadioGroup6"}},
+        // The payee's account on the credit sub-page.
+        {&ContaCC.Banco,
+         {.bb = "dbeCodBancoForn",
+          .santander = "dbeCodBancoFornSantander",
+          .banrisul = "edtBanrisulBancoFornecedor",
+          .pagfor = "DBEdit19",
+          .bradesco = "dbeCodBancoFornBradesco",
+          .itau = "dbeCodBancoFornItau",
+          .real = "dbeCodBancoFornReal",
+          .hsbc = "DBEdit6",
+          .unibanco = "dbeCodBancoFornUnb",
+          .safra = "edtSafraBancoFornecedor",
+          .sofisa = "edtSofisaBancoFornecedor",
+          .citi = "dbeCodBancoFornCtb",
+          .sicoob = "DBEdit156"}},
+        {&ContaCC.psqBanco,
+         {.bb = "psqBancoBB1",
+          .santander = "psqBancoSantander1",
+          .banrisul = "btnBanrisulBancoFornecedor",
+          .pagfor = "SpeedButton2",
+          .bradesco = "psqBancoBradesco",
+          .itau = "psqBancoItau1",
+          .real = "psqBancoReal1",
+          .hsbc = "SpeedButton8",
+          .unibanco = "psqBancoUnb1",
+          .safra = "btnSafraBancoFornecedor",
+          .sofisa = "btnSofisaBancoFornecedor",
+          .citi = "psqBancoCtb1",
+          .sicoob = "SpeedButton29"}},
+        {&ContaCC.CadastraBanco,
+         {.banrisul = "SpeedButton35",
+          .hsbc = "SpeedButton11",
+          .safra = "btnCadastraBancoSafra",
+          .sofisa = "SpeedButton36",
+          .sicoob = "SpeedButton31"}},
+        {&ContaCC.Agencia,
+         {.bb = "dbAgFornBB", .bradesco = "dbAgFornBradesco", .itau = "dbAgFornItau", .hsbc = "DBEdit7"}},
+        {&ContaCC.DigitoAgencia,
+         {.bb = "dbDigAgFornBB", .bradesco = "dbDigAgFornBradesco", .itau = "dbDigAgFornItau", .hsbc = "DBEdit9"}},
+        {&ContaCC.Conta,
+         {.bb = "dbCcFornBB",
+          .bradesco = "dbCcFornBradesco",
+          .itau = "dbCcFornItau",
+          .real = "dbCcFornReal",
+          .hsbc = "DBEdit8"}},
+        {&ContaCC.DigitoConta,
+         {.bb = "dbDigCcFornBB",
+          .bradesco = "dbDigCcFornBradesco",
+          .itau = "dbDigCcFornItau",
+          .real = "dbDigCcFornReal",
+          .hsbc = "DBEdit10"}},
+        {&pnlFilial, {.citi = "pnlFilialCCCtb"}},
+        {&Filial, {.citi = "dbeFilialCitiBank"}},
+        {&psqFilial, {.citi = "psqFilialCitiBank"}},
+        {&lblFilial, {.citi = "lblFilialCitiBank"}},
+        {&CodigoInss, {.hsbc = "DBEdit11"}},
+        {&psqCodigoInss, {.hsbc = "SpeedButton9"}},
+        {&DescricaoInss, {.hsbc = "DBText4"}},
+        {&pnlCamara, {.santander = "pnlCamaraCompensacaoSantander", .safra = "pnlSafraCamaraCompensacao"}},
+        {&Camara,
+         {.santander = "rgCamaraCompensacaoSantander",
+          .banrisul = "rgpBanrisulCamaraCompensacao",
+          .unibanco = "rgCamaraCompensacaoUnb",
+          .safra = "rgpSafraCamaraCompensacao",
+          .sofisa = "rgpSofisaCamaraCompensacao",
+          .sicoob = "cxDBRadioGroup28"}},
+        {&ServicoCredito,
+         {.bradesco = "rgTipoServicoBradesco", .itau = "rgTipoServicoItau", .unibanco = "rgTipoServicoUnb"}},
+        {&TipoDocumentoSafra, {.safra = "rgSafraTipoDocumento"}},
+        {&OcorrenciaSafra, {.safra = "rgSafraCodigoOcorrencia"}},
+        // Bradesco PAGFOR's DOC and TED, and its DDA.
+        {&ContaDOC.Banco, {.pagfor = "DBEdit26"}},
+        {&ContaDOC.psqBanco, {.pagfor = "SpeedButton3"}},
+        {&TipoDocTed, {.pagfor = "AdrockRadioGroup2"}},
+        {&FinalidadeDocTed, {.pagfor = "AdrockRadioGroup3"}},
+        {&FinalidadeDocTedCurta, {.pagfor = "AdrockRadioGroup4"}},
+        {&HoraConsulta, {.pagfor = "AdrockDBDateTimeEdit4"}},
+        {&TipoContaDocTed, {.pagfor = "AdrockDBRadioGroup1"}},
+        {&BancoDDA, {.pagfor = "DBEdit115"}},
+        {&psqBancoDDA, {.pagfor = "SpeedButton4"}},
+        {&pnlDDA, {.pagfor = "Panel14"}},
+        {&TipoContaDDA, {.pagfor = "cxDBRadioGroup10"}},
+        {&TipoDocumentoDDA, {.pagfor = "cxDBRadioGroup18"}},
+        // A boleto: its code, the layout, the bar-code type and the bank that issued it.
+        {&CodigoBoleto,
+         {.bb = "edtCodBarBB",
+          .santander = "edtCodBarSantander",
+          .banrisul = "edtBanrisulCodBarraTT",
+          .pagfor = "ed_Codigo_Barra",
+          .bradesco = "edtCodBarBradesco",
+          .itau = "edtCodBarItau",
+          .real = "edtCodBarReal",
+          .hsbc = "edtCodBarHSBC",
+          .unibanco = "edtCodBarUnb",
+          .safra = "edtSafraCodBarraTT",
+          .sofisa = "edtSofisaCodBarraTT",
+          .citi = "edtCodBarCtb",
+          .sicoob = "EdtCodBarraSicoob"}},
+        {&lblCodigoBoleto,
+         {.bb = "lblCodBarBB",
+          .santander = "lblCodBarSantander",
+          .banrisul = "lblBanrisulCodBarras",
+          .pagfor = "lb_Linha_Barra",
+          .bradesco = "Label230",
+          .itau = "lblCodBarItau",
+          .real = "lblCodBarReal",
+          .hsbc = "Label20",
+          .unibanco = "lblCodBarUnb",
+          .safra = "lblSafraCodBarras",
+          .sofisa = "lblSofisaCodBarras",
+          .citi = "lblCodBarCtb",
+          .sicoob = "Label296"}},
+        {&LimpaBoleto,
+         {.bb = "btnApagaCodBarBB",
+          .santander = "SpeedButton23",
+          .banrisul = "btnBanrisulCodBarraLimpa",
+          .pagfor = "SpeedButton1",
+          .bradesco = "SpeedButton26",
+          .itau = "SpeedButton22",
+          .real = "SpeedButton16",
+          .hsbc = "SpeedButton12",
+          .unibanco = "SpeedButton18",
+          .safra = "btnSafraCodBarraLimpa",
+          .sofisa = "btnSofisaCodBarraLimpa",
+          .citi = "SpeedButton20",
+          .sicoob = "SpBCodigoBarraSicoob"}},
+        {&TipoLayout,
+         {.bb = "rgTipoLayoutBB",
+          .santander = "rgTipoLayoutSantander",
+          .banrisul = "rgpBanrisulTipoLayout",
+          .pagfor = "rg_Linha_Barra",
+          .bradesco = "rgTipoLayoutBradesco",
+          .itau = "rgTipoLayoutItau",
+          .real = "rgTipoLayoutReal",
+          .hsbc = "rgTipoLayoutHSBC",
+          .unibanco = "rgTipoLayoutUnb",
+          .safra = "rgpSafraTipoLayout",
+          .sofisa = "rgpSofisaTipoLayout",
+          .citi = "rgTipoLayoutCtb",
+          .sicoob = "RdGTipoLayoutSicoob"}},
+        {&TipoCodBar,
+         {.bb = "dbtTipoCodBarBB",
+          .santander = "dbtTipoCodBarSantander",
+          .banrisul = "edtBanrisulTipoCodBarraTT",
+          .pagfor = "dbtTipoCodBar",
+          .bradesco = "dbtTipoCodBarBradesco",
+          .itau = "dbtTipoCodBarItau",
+          .real = "dbtTipoCodBarReal",
+          .hsbc = "dbtTipoCodBarHSBC",
+          .unibanco = "dbtTipoCodBarUnb",
+          .safra = "edtSafraTipoCodBarraTT",
+          .sofisa = "edtSofisaTipoCodBarraTT",
+          .citi = "dbtTipoCodBarCtb",
+          .sicoob = "DBEdTipoCodBarSicoob"}},
+        {&psqTipoCodBar,
+         {.bb = "psqTipoCodBarBB",
+          .santander = "psqTipoCodBarSantander",
+          .banrisul = "btnBanrisulTipoCodigoBarra",
+          .pagfor = "psqTipoCodBar",
+          .bradesco = "psqTipoCodBarbradesco",
+          .itau = "psqTipoCodBarItau",
+          .real = "psqTipoCodBarReal",
+          .hsbc = "psqTipoCodBarHSBC",
+          .unibanco = "psqTipoCodBarUnb",
+          .safra = "btnSafraTipoCodigoBarra",
+          .sofisa = "btnSofisaTipoCodigoBarra",
+          .citi = "psqTipoCodBarCtb",
+          .sicoob = "SpBTipoCodigoBarraSicoob"}},
+        {&lblTipoCodBar,
+         {.bb = "lblTipoCodBarBB",
+          .santander = "lblTipoCodBarSantander",
+          .banrisul = "LblTipoCodigoBarraBanrisul",
+          .pagfor = "lblTipoCodBar",
+          .bradesco = "lblTipoCodBarBradesco",
+          .itau = "lblTipoCodBarItau",
+          .real = "lblTipoCodBarReal",
+          .hsbc = "lblTipoCodBarHSBC",
+          .unibanco = "lblTipoCodBarUnb",
+          .safra = "LblTipoCodigoBarraSafra",
+          .sofisa = "LblTipoCodigoBarraSofisa",
+          .citi = "lblTipoCodBarCtb",
+          .sicoob = "LblTipoCodigoBarraSicoob"}},
+        {&ContaLIQ.Banco,
+         {.bb = "dbtCodBancoFornBB",
+          .santander = "dbtCodBancoFornSantander",
+          .banrisul = "edtBanrisulBancoFornecedorTT",
+          .pagfor = "edBanco",
+          .bradesco = "dbtCodBancoFornBradesco",
+          .itau = "dbtCodBancoFornItau",
+          .real = "dbtCodBancoFornReal",
+          .hsbc = "DBEdit13",
+          .unibanco = "dbtCodBancoFornUnb",
+          .safra = "edtSafraBancoFornecedorTT",
+          .sofisa = "edtSofisaBancoFornecedorTT",
+          .citi = "dbtCodBancoFornCtb",
+          .sicoob = "DBEdtCodBancoFornSicoob"}},
+        {&ContaLIQ.psqBanco,
+         {.bb = "psqBancoBB",
+          .santander = "psqBancoSantander",
+          .banrisul = "btnBanrisulBancoTT",
+          .pagfor = "B_Banco_Pagfor",
+          .bradesco = "psqBancoBradesco1",
+          .itau = "psqBancoItau",
+          .real = "psqBancoReal",
+          .hsbc = "SpeedButton10",
+          .unibanco = "psqBancoUnb",
+          .safra = "btnSafraBancoTT",
+          .sofisa = "btnSofisaBancoTT",
+          .citi = "psqBancoCtb",
+          .sicoob = "SpBBancoFornSicoob"}},
+        {&ContaLIQ.lblNome,
+         {.bb = "lblBancoForn",
+          .santander = "lblBancoFornSantander",
+          .banrisul = "LblBancoFornBanrisul",
+          .pagfor = "lbbanco",
+          .bradesco = "lblBancoFornBradesco",
+          .itau = "lblBancoFornItau",
+          .real = "lblBancoFornReal",
+          .hsbc = "Label21",
+          .unibanco = "lblBancoFornUnb",
+          .safra = "LblBancoFornSafra",
+          .sofisa = "LblBancoFornSofisa",
+          .citi = "lblBancoFornCtb",
+          .sicoob = "LblBancoFornSicoob"}},
+        {&LedBoleto,
+         {.bb = "ComLed3",
+          .santander = "ComLed8",
+          .banrisul = "ComLed13",
+          .pagfor = "ComLed1",
+          .bradesco = "ComLed9",
+          .itau = "ComLed7",
+          .real = "ComLed4",
+          .hsbc = "ComLed2",
+          .unibanco = "ComLed5",
+          .safra = "ComLed14",
+          .sofisa = "ComLed12",
+          .citi = "ComLed6",
+          .sicoob = "ComLedSicoob"}},
+        {&lblLeitorBoleto,
+         {.bb = "lblCodBarBrasil",
+          .santander = "lblCodBarraSantander",
+          .banrisul = "lblBanrisulLeitorCodBarraDesativado",
+          .pagfor = "lblCodBarBrd",
+          .bradesco = "Label235",
+          .itau = "lblCodBarraItau",
+          .real = "lblCodBarraReal",
+          .hsbc = "lblCodBarHSBC",
+          .unibanco = "lblCodBarraUnb",
+          .safra = "lblSafraLeitorCodBarraDesativado",
+          .sofisa = "lblSofisaLeitorCodBarraDesativado",
+          .citi = "lblCodBarraCtb",
+          .sicoob = "LblCodBarSicoob"}},
+        {&TipoDocumentoSafraTT, {.safra = "rgSafraTipoDocumentoTT"}},
+        {&OcorrenciaSafraTT, {.safra = "rgSafraCodigoOcorrenciaTT"}},
+        {&pnlPagador, {.itau = "pnlPagadorItau"}},
+        {&ServicoBoleto, {.bradesco = "rgTipoServicoDupBradesco", .itau = "rgTipoServicoDupItau"}},
+        {&pnlTipoDaConta, {.santander = "pnlTipoContaSantander"}},
+        {&pnlObservacao, {.santander = "pnlObservacao"}},
+        {&pnlParcelaIpva, {.real = "pnlParcelaIpvaReal"}},
+        // Bills and taxes with a bar code.
+        {&CodigoBarraContas,
+         {.santander = "edtCodBarraSantanderCtaTriComCodigoBarra",
+          .banrisul = "EdtCodBarraBanrisulCtaTriComCodigoBarra",
+          .bradesco = "edtCodBarraBradescoCtaTriComCodigoBarra",
+          .sofisa = "EdtCodBarraSofisaCtaTriComCodigoBarra",
+          .sicoob = "EdtCodBarraSicoobCtaTriComCodigoBarra"}},
+        {&Bloco1,
+         {.santander = "edtLinDig1SantanderCtaTriComCodigoBarra",
+          .banrisul = "EdtLinDig1BanrisulCtaTriComCodigoBarra",
+          .bradesco = "edtLinDig1BradescoCtaTriComCodigoBarra",
+          .sofisa = "EdtLinDig1SofisaCtaTriComCodigoBarra",
+          .sicoob = "EdtLinDig1SicoobCtaTriComCodigoBarra"}},
+        {&Bloco2,
+         {.santander = "edtLinDig2SantanderCtaTriComCodigoBarra",
+          .banrisul = "edtLinDig2BanrisulCtaTriComCodigoBarra",
+          .bradesco = "edtLinDig2BradescoCtaTriComCodigoBarra",
+          .sofisa = "EdtLinDig2SofisaCtaTriComCodigoBarra",
+          .sicoob = "EdtLinDig2SicoobCtaTriComCodigoBarra"}},
+        {&Bloco3,
+         {.santander = "edtLinDig3SantanderCtaTriComCodigoBarra",
+          .banrisul = "edtLinDig3BanrisulCtaTriComCodigoBarra",
+          .bradesco = "edtLinDig3BradescoCtaTriComCodigoBarra",
+          .sofisa = "EdtLinDig3SofisaCtaTriComCodigoBarra",
+          .sicoob = "EdtLinDig3SicoobCtaTriComCodigoBarra"}},
+        {&Bloco4,
+         {.santander = "edtLinDig4SantanderCtaTriComCodigoBarra",
+          .banrisul = "edtLinDig4BanrisulCtaTriComCodigoBarra",
+          .bradesco = "edtLinDig4BradescoCtaTriComCodigoBarra",
+          .sofisa = "EdtLinDig4SofisaCtaTriComCodigoBarra",
+          .sicoob = "EdtLinDig4SicoobCtaTriComCodigoBarra"}},
+        {&VencimentoContas,
+         {.santander = "edtDataVencimentoSantanderCtaTriComCodigoBarra",
+          .banrisul = "edtDataVencimentoBanrisulCtaTriComCodigoBarra",
+          .bradesco = "edtDataVencimentoCtaTriComCodigoBarra",
+          .sofisa = "EdtDataVencimentoSofisaCtaTriComCodigoBarra",
+          .sicoob = "EdtDataVencimentoSicoobCtaTriComCodigoBarra"}},
+        {&ValorContas,
+         {.santander = "edtValorSantanderCtaTriComCodigoBarra",
+          .banrisul = "edtValorBanrisulCtaTriComCodigoBarra",
+          .bradesco = "edtValorCtaTriComCodigoBarra",
+          .sofisa = "edtValorSofisaCtaTriComCodigoBarra",
+          .sicoob = "edtValorSicoobCtaTriComCodigoBarra"}},
+        {&TipoLayoutContas,
+         {.santander = "rgTipoLayoutSantanderCtaTriComCodigoBarra",
+          .banrisul = "RdGTipoLayoutTributosBanrisul",
+          .bradesco = "rgTipoLayoutBradescoCtaTriComCodigoBarra",
+          .sofisa = "RdGTipoLayoutTributosSofisa",
+          .sicoob = "RdGTipoLayoutTributosSicoob"}},
+        {&LimpaCodigoContas,
+         {.santander = "SpeedButton24",
+          .banrisul = "SpeedButton39",
+          .bradesco = "SpeedButton27",
+          .sofisa = "btnCodBarraSofisaCtaTriComCodigoBarra",
+          .sicoob = "SpeedButton30"}},
+        {&LimpaLinhaContas,
+         {.santander = "SpeedButton28",
+          .banrisul = "btnBanrisulCodBrrasLimpaLinhaDigitavel",
+          .bradesco = "SpeedButton13",
+          .sofisa = "btnSofisaCodBrrasLimpaLinhaDigitavel",
+          .sicoob = "SpeedButton32"}},
+        {&LedContas, {.santander = "ComLed11", .bradesco = "ComLed10", .sicoob = "ComLedCtoSicoob"}},
+        {&lblLeitorContas, {.santander = "Label269", .bradesco = "Label263", .sicoob = "LblCodBarCtoSicoob"}},
+        {&PagamentoFgtsContas, {.sicoob = "CkBPgtoFGTSSicoob"}},
+        // Taxes.
+        {&Receita, {.unibanco = "dbeCodReceitaUnb"}},
+        {&psqCodReceita, {.unibanco = "psqCodPagGPSUnb"}},
+        {&pnlTipoDocumento, {.unibanco = "pnlTipoDocumentoTribUnb"}},
+        {&TipoDocumento, {.unibanco = "dbeTipoDocUnb"}},
+        {&psqTipoDocumento, {.unibanco = "psqTipoDocUnb"}},
+        {&pnlFGTS, {.bb = "pnlFGTSBB"}},
+        {&pnlExercicio,
+         {.bb = "pnlDataExercicioBB",
+          .bradesco = "pnlDataExercicioBradesco",
+          .itau = "pnlDataExercicioItau",
+          .real = "pnlDataExercicio"}},
+        {&lblExercicio,
+         {.bb = "lblExercicioBB",
+          .banrisul = "LblExercicioBanrisul",
+          .bradesco = "lblExercicioBradesco",
+          .itau = "lblExercicioItau",
+          .real = "lblExercicio",
+          .sofisa = "LblExercicioSofisa",
+          .sicoob = "LblExercicioSicoob"}},
+        {&Exercicio,
+         {.banrisul = "edtExercicioBanrisul", .sofisa = "edtExercicioSofisa", .sicoob = "DBEditExercicioSicoob"}},
+        {&pnlParcela,
+         {.bb = "pnlParcelaTributoBB", .bradesco = "pnlParcelaTributoBradesco", .itau = "pnlParcelaTributoItau"}},
+        {&pnlReceita,
+         {.bb = "pnlReceitaTributoBB",
+          .bradesco = "pnlReceitaTributoBradesco",
+          .itau = "pnlReceitaTributoItau",
+          .unibanco = "pnlReceitaTributoUnb"}},
+        {&pnlOutras,
+         {.bb = "pnlValorOutrasEntidadesBB",
+          .bradesco = "pnlValorOutrasEntidadesBradesco",
+          .itau = "pnlValorOutrasEntidadesItau"}},
+        {&pnlIe, {.bb = "pnlIeTributoBB", .bradesco = "pnlIeTributoBradesco", .itau = "pnlIeTributoItau"}},
+        {&pnlDivida,
+         {.bb = "pnlDividaAtivaTributoBB",
+          .bradesco = "pnlDividaAtivaTributoBradesco",
+          .itau = "pnlDividaAtivaTributoItau"}},
+        {&pnlServico,
+         {.bb = "pnlTipoServicoTributoBB",
+          .bradesco = "pnlTipoServicoTributoBradesco",
+          .itau = "pnlTipoServicoTributoItau"}},
+        {&pnlHonorario, {.bradesco = "pnlHonorarioBradesco", .itau = "pnlHonorarioItau"}},
+        {&pnlCodigo, {.bradesco = "pnlCodigoPagamentoBradesco", .itau = "pnlCodigoPagamento"}},
+        {&pnlReferencia, {.bradesco = "pnlNumReferenciaBradesco", .itau = "pnlNumReferenciaItau"}},
+        {&Referencia,
+         {.santander = "dbeReferenciaTributoSantander",
+          .banrisul = "edtBanrisulTributoNumeroReferencia",
+          .real = "dbeReferenciaTributo",
+          .unibanco = "dbeReferenciaTributoUnb",
+          .sofisa = "edtSofisaTributoNumeroReferencia"}},
+        {&CodigoPagamento,
+         {.banrisul = "edtBanrisulTributoCodPagamento",
+          .sofisa = "edtSofisaTributoCodPagamento",
+          .sicoob = "Edt_CodigoPagamentoSicoob"}},
+        {&psqCodigoPagamento,
+         {.banrisul = "btnBanrisulTributoCodPagamento",
+          .bradesco = "psqCodigoPagamentoBradesco",
+          .itau = "psqCodigoPagamentoItau",
+          .sofisa = "btnSofisaTributoCodPagamento",
+          .sicoob = "SpBCodigoPagamentoSicoob"}},
+        {&DescricaoPagamento, {.banrisul = "ettBanrisulTributoCodPagamento", .sofisa = "ettSofisaTributoCodPagamento"}},
+        // PIX.
+        {&pnlPix, {.banrisul = "pnlBanrisulPix"}},
+        {&TipoChave,
+         {.banrisul = "ckb_Banrisul_tipo_chave_pix",
+          .bradesco = "cxDBRG_tipo_chave_pix",
+          .itau = "cxTipoChave",
+          .sofisa = "ckb_Sofisa_tipo_chave_pix"}},
+        {&TipoContaPix, {.banrisul = "ckb_Banrisul_tipo_conta_pix"}},
+        {&Chave,
+         {.banrisul = "edt_Banrisul_chave_pix",
+          .bradesco = "DBM_chave_pix",
+          .itau = "memoChave",
+          .sofisa = "edt_Sofisa_chave_pix"}},
+        {&QrCode, {.bradesco = "DBM_pix_qrcode", .itau = "memoQRCode", .sofisa = "edt_sofisa_pix_qrcode"}},
+        {&ServicoPix,
+         {.bradesco = "cxDBRG_tipo_do_pagamento", .itau = "cxDBRG_itau_pix", .sofisa = "ckb_sofisa_tipo_do_pagamento"}},
+    };
+    for (const auto& [controle, porBanco] : nomes)
+        if (const char* nome = porBanco.Do(banco))
+            controle->Name = nome;
 }
 
 void PaginaBanco::HabilitaContaCC(bool editavel)
@@ -494,6 +1000,7 @@ Layout PaginaBanco::Conteudo(Papel papel)
         Layout conteudo = Scroll{
             ContaCC,
             Row{TipoConta, "Finalidade", Finalidade, "Câmara", Compensacao, Stretch},
+            Panel{pnlTipoDaConta, TipoDaConta},
             ServicoCredito,
             Panel{pnlFilial, Row{"Código Filial", Filial, psqFilial, lblFilial, Stretch}},
             Panel{pnlCodigoInss, Row{"Código Pagamento INSS", CodigoInss, psqCodigoInss, DescricaoInss}},
@@ -524,6 +1031,7 @@ Layout PaginaBanco::Conteudo(Papel papel)
                 {"Vencimento", Row{Vencimento, "Pagamento", Pagamento, "Valor Documento", ValorDocumento, Stretch}},
             },
             Row{TipoDocumentoSafraTT, OcorrenciaSafraTT, Stretch},
+            ServicoBoleto,
             Panel{pnlPagador,
                   Form{
                       {"Pagador", Row{Pagador, TipoPessoaPagador, "CNPJ/CPF", DocumentoPagador}},
@@ -549,9 +1057,11 @@ Layout PaginaBanco::Conteudo(Papel papel)
                    Panel{pnlHonorario, Row{"Honorário", Honorario, Stretch}}, Panel{pnlServico, ServicoTributoLista},
                    Panel{pnlFGTS, Row{"Identificador FGTS", IdFgts, "Lacre", Lacre, "-", DigitoLacre, Stretch}}}};
     case Papel::IPVA:
-        return Page{IPVA, Form{
-                              {"Renavam", Row{Renavam, "Placa", Placa, "UF", Uf, "Município", Municipio, Stretch}},
-                          }};
+        return Page{IPVA,
+                    Form{
+                        {"Renavam", Row{Renavam, "Placa", Placa, "UF", Uf, "Município", Municipio, Stretch}},
+                    },
+                    Panel{pnlParcelaIpva, ParcelaIpva}};
     case Papel::CTB:
         return Page{
             CTB, TipoLayoutContas,
@@ -590,5 +1100,5 @@ Layout PaginaBanco::Arranjo()
     return Page{Tab, Row{"Forma de Lançamento", Forma, FormaLista, Stretch},
                 Panel{pnlFavorecido, Row{"Favorecido", Favorecido},
                       Panel{pnlDadosFavorecido, Row{TipoPessoa, "CNPJ/CPF", Documento, Stretch}}},
-                subPaginas};
+                subPaginas, Panel{pnlObservacao, Form{{"Observação", Observacao}}}};
 }

@@ -5,6 +5,8 @@
 
 #include "testing/Screen.h"
 
+#include <functional>
+
 namespace {
 
 using Tela = TF_Titulo_Pagar_Detalhe_Modalidade;
@@ -168,6 +170,120 @@ TEST_F(Modalidade, ThePayingBankChoosesItsPageAndAnUnknownOneIsRefused)
     user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
     user.Click(detalhe.SpeedButton1);
     EXPECT_EQ(Linhas(), "");
+}
+
+TEST_F(Modalidade, SantanderUnibancoRealAndItauOfferTheGroupsOfTheirForms)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET OBSERVACAO_PAGFOR = 'Pagar no caixa' WHERE SEQUENCIAL_TITULO_PAGAR = 90");
+    // The enabled items of a group, as "1101".
+    const auto abertos = [](const TChoiceControl& grupo) {
+        QString marcas;
+        for (const Choice& item : grupo.Items())
+            marcas += item.enabled ? '1' : '0';
+        return marcas;
+    };
+    struct Caso {
+        int banco;
+        const char* forma;
+        std::function<void(PaginaBanco&)> confere;
+    } casos[] = {
+        {33, "Transferências para outros bancos (DOC, TED CIP e TED STR)",
+         [](PaginaBanco& p) {
+             EXPECT_TRUE(p.pnlTipoDaConta.Visible());
+             EXPECT_TRUE(p.pnlCamara.Visible());
+             EXPECT_EQ(p.Camara.Items().back().caption, "TED CIP ou STR");
+             EXPECT_EQ(p.CC.Caption(), "Transferências para outros bancos (DOC, TED CIP e TED STR)");
+             EXPECT_TRUE(p.pnlObservacao.Visible());
+             EXPECT_EQ(p.Observacao.Text(), "Pagar no caixa");
+         }},
+        {33, "Crédito em Conta Poupança",
+         [](PaginaBanco& p) {
+             EXPECT_FALSE(p.pnlTipoDaConta.Visible());
+             EXPECT_FALSE(p.pnlCamara.Visible());
+             EXPECT_TRUE(p.pnlObservacao.Visible());
+         }},
+        {33, "Tributo - DARF Normal",
+         [](PaginaBanco& p) {
+             EXPECT_EQ(p.TRIB.Caption(), "Tributos e Impostos SEM código de barras - Tributo - DARF Normal");
+             EXPECT_FALSE(p.pnlObservacao.Visible());
+         }},
+        {409, "Ordem Pagamento/Cheque Administrativo",
+         [&](PaginaBanco& p) {
+             EXPECT_EQ(abertos(p.ServicoCredito), "000011");
+             EXPECT_EQ(abertos(p.Camara), "110");
+         }},
+        {409, "Crédito em Conta Corrente de Outros Bancos (DOC / TED)",
+         [&](PaginaBanco& p) {
+             EXPECT_EQ(abertos(p.ServicoCredito), "111100");
+             EXPECT_EQ(abertos(p.Camara), "111");
+         }},
+        {356, "Tributo - IPVA SP", [](PaginaBanco& p) { EXPECT_TRUE(p.pnlParcelaIpva.Visible()); }},
+        {356, "Tributo - DPVAT SP", [](PaginaBanco& p) { EXPECT_FALSE(p.pnlParcelaIpva.Visible()); }},
+        {341, "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS",
+         [&](PaginaBanco& p) { EXPECT_EQ(abertos(p.ServicoBoleto), "110"); }},
+        {341, "IPTU", [&](PaginaBanco& p) { EXPECT_EQ(abertos(p.ServicoBoleto), "001"); }},
+    };
+    auto& detalhe = Altera();
+    for (const Caso& caso : casos) {
+        user.ExpectModal<Tela>([&](Tela& tela) {
+            user.TypeAndLeave(tela.DBEdit2, QString::number(caso.banco));
+            PaginaBanco& pagina = tela.Pagina(caso.banco);
+            // A form that cannot carry the title's observation says so.
+            if (QString(caso.forma).startsWith("Tributo") && caso.banco == 33)
+                user.Expect("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não "
+                            "permite o envio.\nPor Favor verificar.");
+            user.Pick(pagina.Forma, caso.forma);
+            SCOPED_TRACE(caso.forma);
+            caso.confere(pagina);
+            if (caso.banco == 33 && pagina.pnlTipoDaConta.Visible())
+                user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_santander");
+            user.Close(tela);
+        });
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(detalhe.SpeedButton1);
+    }
+}
+
+TEST_F(Modalidade, EachBanksControlsGoByTheNamesOfItsOwnPage)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        // Names are found in any letter case, so no two of the screen's may differ only in it.
+        QStringList repetidos;
+        QSet<QString> vistos;
+        for (TComponent* componente : tela.Components()) {
+            const QString nome = componente->Name.toLower();
+            if (nome.isEmpty())
+                continue;
+            if (vistos.contains(nome))
+                repetidos << componente->Name;
+            vistos.insert(nome);
+        }
+        EXPECT_EQ(repetidos.join(' '), "");
+
+        struct Caso {
+            int banco;
+            const char* leiaute;
+            TComponent* (*controle)(PaginaBanco&);
+            const char* nome;
+        } casos[] = {
+            {1, "", [](PaginaBanco& p) -> TComponent* { return &p.CodigoBoleto; }, "edtCodBarBB"},
+            {1, "", [](PaginaBanco& p) -> TComponent* { return &p.ContaCC.psqBanco; }, "psqBancoBB1"},
+            {1, "", [](PaginaBanco& p) -> TComponent* { return &p.ContaLIQ.psqBanco; }, "psqBancoBB"},
+            {237, "", [](PaginaBanco& p) -> TComponent* { return &p.CodigoBoleto; }, "ed_Codigo_Barra"},
+            {237, "", [](PaginaBanco& p) -> TComponent* { return &p.TipoDocTed; }, "AdrockRadioGroup2"},
+            {237, "CNAB 240", [](PaginaBanco& p) -> TComponent* { return &p.CodigoBoleto; }, "edtCodBarBradesco"},
+            {237, "CNAB 240", [](PaginaBanco& p) -> TComponent* { return &p.Chave; }, "DBM_chave_pix"},
+            {399, "", [](PaginaBanco& p) -> TComponent* { return &p.Paginas; }, "PageControl3"},
+            {422, "", [](PaginaBanco& p) -> TComponent* { return &p.ContaLIQ.lblNome; }, "LblBancoFornSafra"},
+            {756, "", [](PaginaBanco& p) -> TComponent* { return &p.Bloco4; }, "EdtLinDig4SicoobCtaTriComCodigoBarra"},
+        };
+        for (const Caso& caso : casos)
+            EXPECT_EQ(tela.FindComponent(caso.nome), caso.controle(tela.Pagina(caso.banco, caso.leiaute))) << caso.nome;
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
 }
 
 TEST_F(Modalidade, EachPaymentFormShowsItsSubPageAndPanels)

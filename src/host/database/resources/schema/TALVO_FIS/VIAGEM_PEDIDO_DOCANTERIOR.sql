@@ -1,0 +1,6 @@
+-- The access keys of the documents of a previous carriage of a trip's order.
+CREATE TABLE TALVO_FIS.VIAGEM_PEDIDO_DOCANTERIOR (
+    ID_VIAGEM_PEDIDO_DOCANTERIOR NUMBER(10) PRIMARY KEY,
+    ID_CTE_VIAGEM_PEDIDO NUMBER(10),
+    CHAVE_ACESSO VARCHAR2(44)
+);
