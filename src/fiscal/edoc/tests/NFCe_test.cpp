@@ -149,6 +149,8 @@ TEST_F(NFCe, AnOfflineContingencyIsRegisteredAndTheCouponStaysInTyping)
     const int linha = Linha("NFCe emitida em Contingência Contingencia Offline");
     ASSERT_GE(linha, 0);
     EXPECT_EQ(console->RichProgresso.LineColor(linha), Color::Green);
+    // It is printed from the server's copy.
+    EXPECT_EQ(Pedidos("/nfce/imprime"), 1);
 }
 
 TEST_F(NFCe, ARefusedSendLeavesTheCouponAsTheServerHoldsIt)
