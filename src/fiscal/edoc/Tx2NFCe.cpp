@@ -120,9 +120,15 @@ void AdicionarEmailTX2NFCe(QStringList& lista, double id, TTipoEnvioNFCe tipo, T
     const QString email = SelectValue(sql::EmailCupom, {{"P_ID_CUPOM", id}}, banco).AsString();
     if (email.trimmed().isEmpty())
         return;
-    const QString documento = EhNFCe(tipo) ? "NFC-e" : "NF-e";
-    lista << "EmailDestinatario=" + email << "Assunto= Você recebeu uma " + documento + "!"
-          << "Texto=Segue em anexo o XML e o PDF da " + documento << "AnexaPDF=1";
+    lista << "EmailDestinatario=" + email;
+    if (EhNFCe(tipo))
+        lista << "Assunto= Você recebeu uma NFC-e!"
+              << "Texto=Segue em anexo o XML e o PDF da NFC-e"
+              << "AnexaPDF=1";
+    else
+        lista << "Assunto= Você recebeu uma NF-e!"
+              << "Texto=Segue em anexo o XML e o PDF da NF-e"
+              << "AnexaPDF=1";
 }
 
 } // namespace

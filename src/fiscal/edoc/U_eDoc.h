@@ -549,6 +549,8 @@ private:
                                  const QString& formaEmissao, TTipoEnvioNFCe tipo, double id);
     void AtualizarSituacaoCupom(const TRetornoManager& retorno, TLog* mmFita, TTipoEnvioNFCe tipo);
     QString ResolverManager(const QString& chave, TTipoEnvioNFCe tipo);
+    /// A coupon of this month that is not authorised leaves with today's date.
+    void atualizarDataEmissaoCupom(double id_cupom);
     /// The environment's text: the console's caption, else the server's status.
     QString AmbienteNFCe();
     /// Runs one change of the coupon, committed; a failure is raised with the prefix.

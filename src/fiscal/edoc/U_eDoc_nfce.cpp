@@ -194,7 +194,7 @@ bool TF_eDoc::EnviarNFCe(double idCupom, TLog* mmFita, const TFormaEmissao& Form
         return false;
     if (cupom["TIPO_EMISSAO_NFCE"].AsInteger() != FormaEmissaoSelecionada.codigo)
         ExecSQL(sql::TipoEmissaoCupom, {{"CODIGO", FormaEmissaoSelecionada.codigo}, {"ID_CUPOM", idCupom}}, BancoPdv());
-    ExecSQL(sql::DataEmissaoCupom, {{"ID_CUPOM", idCupom}}, BancoPdv());
+    atualizarDataEmissaoCupom(idCupom);
 
     TRetornoManager retorno;
     fitaAtual = mmFita;
@@ -207,6 +207,11 @@ bool TF_eDoc::EnviarNFCe(double idCupom, TLog* mmFita, const TFormaEmissao& Form
     if (situacao == "A" || situacao == "G")
         return true;
     return FormaEmissaoSelecionada.codigo != 1;
+}
+
+void TF_eDoc::atualizarDataEmissaoCupom(double id_cupom)
+{
+    ExecSQL(sql::DataEmissaoCupom, {{"ID_CUPOM", id_cupom}}, BancoPdv());
 }
 
 QString TF_eDoc::AmbienteNFCe()

@@ -47,10 +47,10 @@ BEGIN
 END;
 /
 
--- A moment as the point of sale shows it.
-CREATE OR REPLACE FUNCTION TALVO_PDV.FORMAT_DATE_PDV(P_DATA DATE) RETURN VARCHAR2 IS
+-- A moment as the point of sale writes it, "dd/mm/yyyy hh:nn:ss", read as a date.
+CREATE OR REPLACE FUNCTION TALVO_PDV.FORMAT_DATE_PDV(P_DATA VARCHAR2) RETURN DATE IS
 BEGIN
-    RETURN TO_CHAR(P_DATA, 'DD/MM/YYYY HH24:MI:SS');
+    RETURN TO_DATE(P_DATA, 'DD/MM/YYYY HH24:MI:SS');
 END;
 /
 
