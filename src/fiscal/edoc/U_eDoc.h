@@ -296,6 +296,23 @@ public:
     void CarregarMotivosContingenciaNFCe(TComboBox& Combo);
     bool verificarManagerAtivoNFCe();
 
+    // The service invoices, which both consoles issue through the document server as RPS
+
+    /// The NFS-e tab is offered and shown.
+    bool abaNFSeAtiva() const;
+    /// The ticked NFS-e of the NFS-e tab, under key 1.
+    TQuery& selecionarNFSe();
+    /// "Envia": the ticked notes in one batch, each reply applied; a failure of one RPS does not stop the others.
+    void enviarNFSe(TQuery& selecao);
+    /// "Resolve": each note found at the server by its integration id, else by its number and series, else sent
+    /// back to typing.
+    void resolverNFSe(TQuery& selecao);
+    /// "Reenvia Email", only for authorised or cancelled notes, after the user's confirmation.
+    void gerenciaReenvioemailsNFSe(TQuery& selecao);
+    void gerenciaEnvioemailsNFSe(TQuery& selecao);
+    /// The TX2 text of one RPS, stored on the note.
+    void gerarNFSe(TNFe& rNFe);
+
     // The coupons issued as CF-e through the point of sale's SAT
 
     /// Never raises: a failure is on the tape and in the answer's description.
@@ -378,6 +395,7 @@ public:
     TQuery Q_CTeSelecionado{this};
     TQuery Q_MDFe{this};
     TQuery Q_MDFeSelecionado{this};
+    TQuery Q_NFSe{this};
 
     TPageControl PageControl1{this};
     TTabSheet TabSheetNFe{this, "NFe"};
@@ -386,6 +404,7 @@ public:
     TTabSheet TabSheetViagem{this, "Viagem"};
     TTabSheet TabSheetMDFe{this, "MDFe"};
     TTabSheet TabSheetDFe{this, " DFe "};
+    TTabSheet TabSheetNFSe{this, "NFSe"};
 
     TDBText T_Id{this, {Q_NFe, "ID_NOTA_FISCAL"}};
     TDBText T_Tipo{this, {Q_NFe, "TIPO"}};
@@ -406,6 +425,7 @@ public:
     TDBGrid GridCTe{this, Q_Cte};
     TDBGrid GridViagem{this, Q_Viagem};
     TDBGrid GridMDFe{this, Q_MDFe};
+    TDBGrid GridNFSe{this, Q_NFSe};
     TDBText T_DFeId{this, {Q_NotasDestinadas, "ID_NOTA_FISCAL"}};
     TDBText T_DFeEspecie{this, {Q_NotasDestinadas, "ESPECIE"}};
     TDBText T_DFeNumero{this, {Q_NotasDestinadas, "NOTA_ENTRADA"}};
@@ -556,7 +576,26 @@ private:
     /// Runs one change of the coupon, committed; a failure is raised with the prefix.
     void AtualizaCupom(const QString& comando, const NamedValues& valores, const QString& prefixo);
 
+    void enviarLoteNFSe(TQuery& selecao);
+    void resolverLoteNFSe(TQuery& selecao);
+    /// The company's city as the NFS-e layouts compare it, upper-cased, and its tax number.
+    QString cidadeNFSe(int empresa, QString* cnpj = nullptr, QString* nome = nullptr);
+    /// The server's consult of NFS-e by a filter ("handle=7", "idintegracao=900", ...).
+    QString consultarNFSe(const QString& filtro, const QString& visao = "visao");
+    TRetornoManager lerRetornoNFSe(const QString& linha);
+    void aplicarRetornoNFSe(const TRetornoManager& retorno);
+    void descartarNFSe(int id_nota_fiscal);
+    QString buscarHandleNFSe(int id_nota_fiscal);
+    void enviarEmailNFSe(int id_nota_fiscal, const QString& nome, const QString& numero, const Variant& id_entidade);
+    void adicionarImpressoraNFSe(QStringList& lista);
+    /// The status area during NFS-e work: production, the normal mode, no status query.
+    void prepararStatusNFSe();
+    bool verificaSelecaoReenviarEmailNFSe(TQuery& selecao);
     bool VerificarFechamentoCaixa(double id);
+    /// The coupon cancelled in one transaction on the point of sale's connection, committed only when `cancelar`
+    /// says that the other side cancelled it; a closed cash desk or a failure is shown, rolled back and aborted.
+    void CancelarCupomEmTransacao(double id_Cupom, const QString& Justificativa, const QString& UserName, TLog* mmFita,
+                                  const std::function<bool()>& cancelar);
     /// The connection of that kind, which the mode operations take for each call.
     TDatabase& BancoDe(TTipoConexao tipo);
     std::unique_ptr<TBrantovaCheckoutConn> conexaoPdv;

@@ -87,32 +87,15 @@ void TF_eDoc::CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QS
     if (cupom["SITUACAO"].AsString() != "A") {
         Warn("Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!");
     } else {
-        TDatabase& banco = BancoPdv();
-        if (!banco.InTransaction())
-            IniciaTransacao(banco);
-        try {
-            if (VerificarFechamentoCaixa(id_Cupom))
-                throw Exception("Fechamento de caixa já realizado.");
-            AtualizarCupomCancelado(FormatDateTime("dd/mm/yyyy hh:nn:ss", fDataServidor()), Justificativa, UserName,
-                                    id_Cupom);
+        CancelarCupomEmTransacao(id_Cupom, Justificativa, UserName, mmFita, [&] {
             const TRetornoManager retorno = sat.CancelarCFESAT(chave_Acesso, "Cancelamento da CFe.");
             if (retorno.situacao != "C") {
                 RegistrarLogNFCe("   " + retorno.descricaoRetorno, mmFita, id_Cupom, Color::Red, true);
-                if (banco.InTransaction())
-                    CancelaTransacao(banco);
-            } else {
-                RegistrarLogNFCe("   Evento Registrado e Vinculado a CFe!", mmFita, id_Cupom, Color::Green, true);
-                if (banco.InTransaction())
-                    ConfirmaTransacao(banco);
+                return false;
             }
-        } catch (const std::exception& erro) {
-            const QString mensagem = Mensagem(erro);
-            ShowError("Ocorreu um erro durante o cancelamento do Cupom! " + mensagem);
-            if (banco.InTransaction())
-                CancelaTransacao(banco);
-            RegistrarLogNFCe("   " + mensagem, mmFita, id_Cupom, Color::Red, true);
-            Abort();
-        }
+            RegistrarLogNFCe("   Evento Registrado e Vinculado a CFe!", mmFita, id_Cupom, Color::Green, true);
+            return true;
+        });
     }
     RegistrarLogNFCe(Tracos, mmFita, id_Cupom);
 }

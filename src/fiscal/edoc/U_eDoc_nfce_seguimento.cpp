@@ -63,6 +63,34 @@ bool TF_eDoc::VerificarFechamentoCaixa(double id)
     return Existe(sql::FechamentoCaixa, {{"ID_CUPOM", id}}, BancoPdv());
 }
 
+void TF_eDoc::CancelarCupomEmTransacao(double id_Cupom, const QString& Justificativa, const QString& UserName,
+                                       TLog* mmFita, const std::function<bool()>& cancelar)
+{
+    TDatabase& banco = BancoPdv();
+    if (!banco.InTransaction())
+        IniciaTransacao(banco);
+    try {
+        if (VerificarFechamentoCaixa(id_Cupom))
+            throw Exception("Fechamento de caixa já realizado.");
+        AtualizarCupomCancelado(FormatDateTime("dd/mm/yyyy hh:nn:ss", fDataServidor()), Justificativa, UserName,
+                                id_Cupom);
+        const bool cancelado = cancelar();
+        if (banco.InTransaction()) {
+            if (cancelado)
+                ConfirmaTransacao(banco);
+            else
+                CancelaTransacao(banco);
+        }
+    } catch (const std::exception& erro) {
+        const QString mensagem = Mensagem(erro);
+        ShowError("Ocorreu um erro durante o cancelamento do Cupom! " + mensagem);
+        if (banco.InTransaction())
+            CancelaTransacao(banco);
+        RegistrarLogNFCe("   " + mensagem, mmFita, id_Cupom, Color::Red, true);
+        Abort();
+    }
+}
+
 void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, TLog* mmFita,
                            const QString& UserName, TTipoEnvioNFCe TipoEnvio)
 {
@@ -75,15 +103,7 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const Q
         Warn("Atenção! Somente é permitido cancelar uma nota fiscal de consumidor eletrônica na situação "
              "\"Autorizada\"!");
     } else {
-        TDatabase& banco = BancoPdv();
-        const bool iniciou = !banco.InTransaction();
-        if (iniciou)
-            IniciaTransacao(banco);
-        try {
-            if (VerificarFechamentoCaixa(id_Cupom))
-                throw Exception("Fechamento de caixa já realizado.");
-            AtualizarCupomCancelado(FormatDateTime("dd/mm/yyyy hh:nn:ss", fDataServidor()), Justificativa, UserName,
-                                    id_Cupom);
+        CancelarCupomEmTransacao(id_Cupom, Justificativa, UserName, mmFita, [&] {
             const QString chave = cupom["CHAVE_ACESSO"].AsString();
             const TDataSet& parametros = *Q_Parametros_NFCe_DBE;
             // Every value goes encoded, and the justification as one line: what it holds cannot change the fields.
@@ -103,29 +123,19 @@ void TF_eDoc::CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const Q
                 ConsultarRetornoManager(chave, TipoEnvio, retorno, id_Cupom);
             if (retorno.situacao != "C") {
                 RegistrarLogNFCe("   " + descricao, mmFita, id_Cupom, Color::Red, true);
-                if (banco.InTransaction())
-                    CancelaTransacao(banco);
-            } else {
-                try {
-                    ExecSQL(sql::ProtocoloCancelamentoCupom,
-                            {{"PROTOCOLO", retorno.protocoloCancelamento}, {"ID_CUPOM", id_Cupom}}, banco);
-                } catch (const std::exception& erro) {
-                    throw Exception("Ocorreu o seguinte erro ao atualizar no banco de dados o XML de cancelamento: " +
-                                    Mensagem(erro));
-                }
-                RegistrarLogNFCe("   Evento Registrado e Vinculado a " + palavra + "!", mmFita, id_Cupom, Color::Green,
-                                 true);
-                if (banco.InTransaction())
-                    ConfirmaTransacao(banco);
+                return false;
             }
-        } catch (const std::exception& erro) {
-            const QString mensagem = Mensagem(erro);
-            ShowError("Ocorreu um erro durante o cancelamento do Cupom! " + mensagem);
-            if (banco.InTransaction())
-                CancelaTransacao(banco);
-            RegistrarLogNFCe("   " + mensagem, mmFita, id_Cupom, Color::Red, true);
-            Abort();
-        }
+            try {
+                ExecSQL(sql::ProtocoloCancelamentoCupom,
+                        {{"PROTOCOLO", retorno.protocoloCancelamento}, {"ID_CUPOM", id_Cupom}}, BancoPdv());
+            } catch (const std::exception& erro) {
+                throw Exception("Ocorreu o seguinte erro ao atualizar no banco de dados o XML de cancelamento: " +
+                                Mensagem(erro));
+            }
+            RegistrarLogNFCe("   Evento Registrado e Vinculado a " + palavra + "!", mmFita, id_Cupom, Color::Green,
+                             true);
+            return true;
+        });
     }
     RegistrarLogNFCe(Tracos, mmFita, id_Cupom);
 }

@@ -2,8 +2,10 @@
 
 #include "componentes/nfe/KitNFe.h"
 #include "componentes/nfe/NFeUtils.h"
+#include "host/database/EmbeddedDatabase.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/data/Database.h"
 #include "platform/xml/Xml.h"
 
 #include <QDateTime>
@@ -73,10 +75,32 @@ ServidorEdocLocal::ServidorEdocLocal(const QString& configuracao, Conta conta)
 {
     motor->LoadConfig(configuracao);
     ForceDirectories(pastaPdf);
+    // The server's own database, where its RPS are kept; the consoles' key dialog opens it by its name.
+    const QString banco = QFileInfo(configuracao).absolutePath() + "/edocnfse.db";
+    static const Resource esquema[] = {{"schema/EDOC/TKITNFSE.sql", R"(
+CREATE TABLE EDOC.TKITNFSE (
+    HANDLE NUMBER(10) PRIMARY KEY,
+    NRPS VARCHAR2(20),
+    SERIE VARCHAR2(5),
+    SITUACAO VARCHAR2(20),
+    PROTOCOLO VARCHAR2(60),
+    DATA_AUTORIZACAO DATE
+);
+)"}};
+    EmbeddedDatabase::Create(banco, esquema);
+    bancoServico = EmbeddedDatabase::OpenTrusted(banco, "SYS");
+    SetDatabaseOpener([banco](const QString& nome) -> std::unique_ptr<Session> {
+        if (nome.compare("EdocNFSe", Qt::CaseInsensitive) != 0)
+            throw EDatabaseError("Banco de dados " + nome + " não configurado.");
+        return EmbeddedDatabase::OpenTrusted(banco, "SYS");
+    });
     peer.On("", "/", [this](const PeerRequest& pedido) { return Atende(pedido); });
 }
 
-ServidorEdocLocal::~ServidorEdocLocal() = default;
+ServidorEdocLocal::~ServidorEdocLocal()
+{
+    SetDatabaseOpener({});
+}
 
 int ServidorEdocLocal::Porta() const
 {
@@ -215,6 +239,16 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
             return texto(Email(Decodifica(pedido.Text()).split("\r\n")));
         if (acao == "nfe/inutiliza")
             return texto(Inutiliza(corpo));
+        if (acao == "nfse/envia")
+            return texto(EnviaServico(corpo.value("arquivo")));
+        if (acao == "nfse/resolve")
+            return texto(ResolveServico(Decodifica(pedido.Text()).split(QRegularExpression("[\r\n&]+"))));
+        if (acao == "nfse/consulta")
+            return texto(ConsultaServico(Parametros(pedido.query)));
+        if (acao == "nfse/descarta")
+            return texto(DescartaServico(corpo.value("handle")));
+        if (acao == "nfse/email")
+            return texto(EmailServico(Decodifica(pedido.Text()).split("\r\n")));
         if (acao == "nfse/inutiliza")
             return texto(InutilizaServico(corpo));
         if (acao == "nfse/cancela")
@@ -530,4 +564,148 @@ QString ServidorEdocLocal::Imprime(const QString& consulta)
     const QString nome = QFileInfo(chave + ".pdf").fileName();
     motor->ExportarDanfe("1", xml, {}, 1, pastaPdf + nome);
     return Url(QString(Raiz) + "pdf/" + nome);
+}
+
+QString ServidorEdocLocal::EnviaServico(const QString& arquivo)
+{
+    const QStringList linhas = arquivo.split("\r\n");
+    QStringList respostas;
+    QStringList rps;
+    const auto recebe = [&] {
+        if (rps.isEmpty())
+            return;
+        Servico servico;
+        servico.id = Campo(rps, "idIntegracao");
+        servico.numero = Campo(rps, "NumeroRps").isEmpty() ? Campo(rps, "Numerort") : Campo(rps, "NumeroRps");
+        servico.serie = Campo(rps, "SerieRps").isEmpty() ? Campo(rps, "codigoseriert") : Campo(rps, "SerieRps");
+        servico.email = Campo(rps, "EmailDestinatario");
+        servico.tx2 = rps.join("\r\n");
+        for (const Servico& outro : std::as_const(servicos))
+            if (outro.numero == servico.numero && outro.serie == servico.serie) {
+                respostas << Erro("EKitManNFSeJaExiste", "O RPS já existe no servidor: rps(" + servico.numero +
+                                                             ") série(" + servico.serie + ")");
+                rps.clear();
+                return;
+            }
+        servico.handle = QString::number(++protocolosServico);
+        servico.situacao = respostaServico == "REJEITADA" ? "REJEITADA" : "RECEBIDA";
+        std::vector<Binding> linha{{"HANDLE", servico.handle.toInt()},
+                                   {"NRPS", servico.numero},
+                                   {"SERIE", servico.serie},
+                                   {"SITUACAO", servico.situacao}};
+        bancoServico
+            ->Prepare("INSERT INTO EDOC.TKITNFSE (HANDLE, NRPS, SERIE, SITUACAO) "
+                      "VALUES (:HANDLE, :NRPS, :SERIE, :SITUACAO)")
+            ->Execute(linha);
+        servico.motivo = "RPS recebido";
+        respostas << servico.handle + conta.delimitador + servico.motivo;
+        servicos[servico.handle] = servico;
+        rps.clear();
+    };
+    for (const QString& linha : linhas) {
+        if (linha.trimmed().compare("INCLUIRRPS", Qt::CaseInsensitive) == 0)
+            recebe();
+        if (linha.trimmed().compare("INCLUIRRPS", Qt::CaseInsensitive) == 0 || !rps.isEmpty())
+            rps << linha;
+    }
+    recebe();
+    return respostas.join("\r\n");
+}
+
+QString ServidorEdocLocal::ResolveServico(const QStringList& linhas)
+{
+    const QString handle = Campo(linhas, "Handle");
+    if (!servicos.contains(handle))
+        return Erro("EKitManNFSeHandleNotFoundException", "NFS-e não encontrada no servidor");
+    Servico& servico = servicos[handle];
+    // A rejected RPS whose key was typed at the console counts as authorised with it.
+    std::vector<Binding> chave{{"HANDLE", handle.toInt()}};
+    const auto registro = bancoServico
+                              ->Prepare("SELECT PROTOCOLO, TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS') FROM "
+                                        "EDOC.TKITNFSE WHERE HANDLE = :HANDLE AND SITUACAO = 'ENVIADA'")
+                              ->Query(chave);
+    if (!registro.cells.isEmpty()) {
+        servico.situacao = "AUTORIZADA";
+        servico.motivo = "NFS-e autorizada";
+        servico.protocolo = registro.cells[0].AsString();
+        servico.dataAutorizacao = registro.cells[1].AsString();
+        return "OK";
+    }
+    if (respostaServico) {
+        servico.situacao = *respostaServico;
+        servico.motivo = "RPS " + servico.situacao.toLower();
+        return "OK";
+    }
+    servico.situacao = "AUTORIZADA";
+    servico.motivo = "NFS-e autorizada";
+    servico.protocolo = "NFSE" + QString::number(++protocolosServico);
+    servico.dataAutorizacao = QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss");
+    return "OK";
+}
+
+QString ServidorEdocLocal::ConsultaServico(const QMap<QString, QString>& valores) const
+{
+    QMap<QString, QString> filtro;
+    for (const QString& condicao : valores.value("filtro").split(" and "))
+        filtro[condicao.section('=', 0, 0).trimmed().toLower()] = condicao.section('=', 1).trimmed();
+    const QStringList campos = valores.value("campos").split(',');
+    QStringList linhas;
+    for (const Servico& s : servicos) {
+        if ((filtro.contains("handle") && filtro.value("handle") != s.handle) ||
+            (filtro.contains("idintegracao") && filtro.value("idintegracao") != s.id) ||
+            (filtro.contains("nrps") && filtro.value("nrps") != s.numero) ||
+            (filtro.contains("serie") && filtro.value("serie") != s.serie) ||
+            (filtro.contains("cnpj") && filtro.value("cnpj") != conta.cnpj))
+            continue;
+        QStringList valoresLinha;
+        for (const QString& campo : campos) {
+            const QString c = campo.trimmed().toLower();
+            valoresLinha << (c == "handle"          ? s.handle
+                             : c == "nprotocolo"    ? s.protocolo
+                             : c == "idintegracao"  ? s.id
+                             : c == "motivo"        ? s.motivo
+                             : c == "situacao"      ? s.situacao
+                             : c == "envemail"      ? QString(s.email.isEmpty() ? "N" : "S")
+                             : c == "email"         ? s.email
+                             : c == "dtautorizacao" ? s.dataAutorizacao
+                             : c == "nrps"          ? s.numero
+                             : c == "serie"         ? s.serie
+                                                    : QString());
+        }
+        linhas << valoresLinha.join(conta.delimitador);
+    }
+    return linhas.isEmpty() ? QString("NENHUM registro encontrado") : linhas.join("\r\n");
+}
+
+QString ServidorEdocLocal::DescartaServico(const QString& handle)
+{
+    if (!servicos.remove(handle))
+        return Erro("EKitManNFSeHandleNotFoundException", "NFS-e não encontrada no servidor");
+    return "OK";
+}
+
+QString ServidorEdocLocal::EmailServico(const QStringList& linhas)
+{
+    if (!servicos.contains(Campo(linhas, "Handle")))
+        return Erro("EKitManNFSeHandleNotFoundException", "NFS-e não encontrada no servidor");
+    emailsServico << Campo(linhas, "EmailTomador");
+    return "OK,E-mail enviado para " + Campo(linhas, "EmailTomador");
+}
+
+void ServidorEdocLocal::ResponderServico(const std::optional<QString>& situacao)
+{
+    const std::lock_guard trava(guarda);
+    respostaServico = situacao;
+}
+
+QMap<QString, ServidorEdocLocal::Servico> ServidorEdocLocal::Servicos() const
+{
+    const std::lock_guard trava(guarda);
+    return servicos;
+}
+
+QStringList ServidorEdocLocal::EmailsServico() const
+{
+    const std::lock_guard trava(guarda);
+    return emailsServico;
 }

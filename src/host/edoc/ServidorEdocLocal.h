@@ -4,6 +4,7 @@
 #pragma once
 
 #include "host/loopback/HttpPeer.h"
+#include "platform/data/Session.h"
 
 #include <QMap>
 #include <QSet>
@@ -27,6 +28,11 @@ public:
         QString chave, lote, situacao, cstat, motivo, protocolo, dataAutorizacao, numero, serie, xml, tx2;
         QString email, impressora;
         QString protocoloCancelamento, dataCancelamento, xmlCancelamento;
+    };
+
+    /// An RPS as the server keeps it, by its handle.
+    struct Servico {
+        QString handle, id, numero, serie, situacao, motivo, protocolo, dataAutorizacao, email, tx2;
     };
 
     /// A way to fail, for the tests of the consoles.
@@ -64,6 +70,11 @@ public:
     };
 
     QMap<QString, Documento> Documentos() const;
+    QMap<QString, Servico> Servicos() const;
+    /// The addresses to which the server mailed an NFS-e.
+    QStringList EmailsServico() const;
+    /// The state in which the following resolves of RPS leave them, in place of authorising them; none authorises.
+    void ResponderServico(const std::optional<QString>& situacao);
     QString Modo() const;
     std::vector<Impressao> Impressoes() const;
     /// The last "ImprimirUnidadeTributada" that the mode was given, empty before any.
@@ -90,6 +101,13 @@ private:
     /// A range of NF-e numbers voided through the engine; one of NFS-e numbers is granted here.
     QString Inutiliza(const QMap<QString, QString>& campos);
     QString InutilizaServico(const QMap<QString, QString>& campos);
+    /// A batch of RPS: one line for each, its handle or the error of an RPS that the server already holds.
+    QString EnviaServico(const QString& arquivo);
+    QString ResolveServico(const QStringList& linhas);
+    /// The lines of the RPS that the filter names, or "NENHUM".
+    QString ConsultaServico(const QMap<QString, QString>& valores) const;
+    QString DescartaServico(const QString& handle);
+    QString EmailServico(const QStringList& linhas);
     QString CancelaServico(const QMap<QString, QString>& campos);
     QString Xml(const QString& chave) const;
     QString Imprime(const QString& consulta);
@@ -116,6 +134,10 @@ private:
     std::optional<QString> vencimentoCertificado;
     std::vector<Impressao> impressoes;
     int protocolosServico = 0;
+    QMap<QString, Servico> servicos;
+    QStringList emailsServico;
+    std::optional<QString> respostaServico;
+    std::unique_ptr<Session> bancoServico;
     /// Last, so that it stops answering before the rest is gone.
     HttpPeer peer;
 };
