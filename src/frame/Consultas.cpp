@@ -17,6 +17,14 @@ TOpenQuery CriaQuery(const QString& sql, const NamedValues& values, TDatabase& d
     return {sql, values, database};
 }
 
+TQuery& TConsultasPreparadas::Abre(const QString& sql, const NamedValues& values)
+{
+    auto& consulta = consultas[sql];
+    if (!consulta)
+        consulta = std::make_unique<TQuery>(sql, database);
+    return consulta->Reopen(values);
+}
+
 bool Existe(const QString& sql, const NamedValues& values, TDatabase& database)
 {
     return !CriaQuery(sql, values, database).IsEmpty();

@@ -3,6 +3,9 @@
 
 #include "platform/data/Query.h"
 
+#include <map>
+#include <memory>
+
 /// A query that is open from the start.
 class TOpenQuery : public TQuery {
 public:
@@ -62,6 +65,19 @@ public:
 
 private:
     Finally clear;
+};
+
+/// Statements that a loop runs again and again, each prepared once: `consultas.Abre(sql::Material, {{"CODIGO", c}})`.
+/// The query of a statement is open until that statement is opened again.
+class TConsultasPreparadas {
+public:
+    explicit TConsultasPreparadas(TDatabase& database = DefaultDatabase()) : database(database) {}
+
+    TQuery& Abre(const QString& sql, const NamedValues& values = {});
+
+private:
+    TDatabase& database;
+    std::map<QString, std::unique_ptr<TQuery>> consultas;
 };
 
 /// A field's value in every row, or only in those whose `markField` is 1. The cursor stays where it is.

@@ -700,6 +700,8 @@ bool SeraRegistrada(const Impressao& impressao)
     case Registro::Proprio:
         return !impressao.impressa || impressao.edicao.numeracao == Numeracao::Armazenada ||
                impressao.edicao.numeracao == Numeracao::Propria || impressao.edicao.reimpressaoRenumera;
+    case Registro::Devolucao:
+        return !impressao.impressa && (!impressao.edicao.marcacao.soNumerada || NumeraNaImpressao(impressao));
     case Registro::Avulsa:
         return !impressao.impressa && !(impressao.edicao.marcacao.foraDaPrevia && impressao.previa) &&
                (!impressao.edicao.marcacao.soNumerada || NumeraNaImpressao(impressao));
@@ -711,6 +713,15 @@ bool SeraRegistrada(const Impressao& impressao)
 
 void Registra(Impressao& impressao)
 {
+    if (impressao.edicao.registro == Registro::Devolucao) {
+        // The sequence only rises: a return's number below it was drawn long ago, and lowering it would draw again
+        // numbers already printed.
+        ExecSQL(Etiquetada(sql::MarcaDevolucao, impressao.edicao.etiqueta),
+                {{"NOTA", static_cast<qint64>(impressao.numero)},
+                 {"ID_DEVOLUCAO_CLIENTE", impressao.N("ID_DEVOLUCAO_CLIENTE").Value()},
+                 {"EMPRESA", impressao.N("CODIGO_EMPRESA").Value()}});
+        return;
+    }
     NamedValues comuns{{"NOTA", static_cast<qint64>(impressao.numero)},
                        {"SEQUENCIAL_NOTA_SAIDA", impressao.N("SEQUENCIAL_NOTA_SAIDA").Value()},
                        {"EMPRESA", impressao.N("CODIGO_EMPRESA").Value()}};
@@ -744,6 +755,7 @@ void Registra(Impressao& impressao)
     case Registro::Proprio:
         impressao.edicao.registra(impressao);
         break;
+    case Registro::Devolucao:
     case Registro::Nenhum:
         break;
     }
@@ -780,8 +792,10 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
     TF_Nota_Faturada* form = origem.navegador;
     Impressao impressao(origem, edicao, rd);
     impressao.previa = rd.OpcoesPreview.Preview;
-    impressao.impressa = impressao.N("SITUACAO").AsString() == "I";
+    impressao.impressa = edicao.situacoesImpressas.contains(impressao.N(edicao.colunaSituacao).AsString());
     impressao.suframa = form && ValidaSuframa(impressao);
+    if (edicao.antesDoNumero)
+        edicao.antesDoNumero(impressao);
     bool registra = SeraRegistrada(impressao);
 
     // Rolled back by every way out but the recording's commit; opened before the lock, so that the lock holds until
@@ -792,12 +806,12 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
     if (edicao.numeracao == Numeracao::Propria) {
         impressao.numero = edicao.numeroProprio(impressao);
     } else if (edicao.numeracao == Numeracao::Armazenada) {
-        impressao.numero = impressao.N("NOTA_SAIDA").AsFloat();
+        impressao.numero = impressao.N(edicao.colunaNumero).AsFloat();
         if (form)
             form->numero_nota_inicial = impressao.numero;
     } else if (impressao.impressa && !edicao.reimpressaoRenumera) {
         // A reprint keeps the number it was given: it takes none, and the run's next number stays.
-        impressao.numero = impressao.N("NOTA_SAIDA").AsFloat();
+        impressao.numero = impressao.N(edicao.colunaNumero).AsFloat();
     } else if (NumeraNaImpressao(impressao)) {
         // Without a recording to come, the lock need not outlast the reading.
         std::optional<Transaction> leitura;
@@ -809,7 +823,7 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
         if (form)
             form->numero_nota_inicial = impressao.numero;
     } else {
-        impressao.numero = form ? form->numero_nota_inicial : impressao.N("NOTA_SAIDA").AsFloat();
+        impressao.numero = form ? form->numero_nota_inicial : impressao.N(edicao.colunaNumero).AsFloat();
     }
     if (registra && edicao.registraAntes) {
         Registra(impressao);
@@ -819,7 +833,7 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
     if (!edicao.sqlItens.isEmpty()) {
         origem.itens.Close();
         origem.itens.SetSQL(Etiquetada(edicao.sqlItens, edicao.etiqueta));
-        origem.itens.Param("SEQ_NOTA") = impressao.N("SEQUENCIAL_NOTA_SAIDA").Value();
+        origem.itens.Param(edicao.chaveItens.first) = impressao.N(edicao.chaveItens.second).Value();
         origem.itens.Open();
     }
     impressao.Imprime(edicao.cabecalho);
@@ -914,6 +928,13 @@ void Imprime(TF_Nota_Faturada& form, const Edicao& edicao)
     Executa(origem, edicao, rd);
 }
 
+TPrintDialog& DialogoDoDono(TComponent& dono)
+{
+    if (auto* devolucoes = dynamic_cast<TF_Devolucao_Nota_Saida*>(&dono))
+        return devolucoes->PrintDialog1;
+    return TelaNotaAvulsa(dono, "o diálogo de impressão")->PrintDialog1;
+}
+
 TF_Nota_Avulsa* TelaNotaAvulsa(TComponent& dono, const QString& paraQue)
 {
     auto* tela = dynamic_cast<TF_Nota_Avulsa*>(&dono);
@@ -926,11 +947,11 @@ TF_Nota_Avulsa* TelaNotaAvulsa(TComponent& dono, const QString& paraQue)
 namespace {
 
 /// The layout that prints the selection because of its highest company; none when it has no layout of its own.
-LayoutAvulsa LayoutDaEmpresa(const Edicao& edicao)
+LayoutAvulsa LayoutDaEmpresa(TComponent& dono, const Edicao& edicao)
 {
     if (edicao.despachoEmpresa.empty())
         return nullptr;
-    Variant empresa = SelectValue(sql::MaiorEmpresaAvulsa);
+    Variant empresa = edicao.empresaDespacho ? edicao.empresaDespacho(dono) : SelectValue(sql::MaiorEmpresaAvulsa);
     if (empresa.IsNull())
         return nullptr;
     for (const auto& [codigo, layout] : edicao.despachoEmpresa)
@@ -943,11 +964,11 @@ LayoutAvulsa LayoutDaEmpresa(const Edicao& edicao)
 
 void Imprime(TComponent& dono, TRDprint& rd, const Edicao& edicao)
 {
-    if (LayoutAvulsa layout = LayoutDaEmpresa(edicao)) {
+    if (LayoutAvulsa layout = LayoutDaEmpresa(dono, edicao)) {
         layout(dono, rd);
         Abort();
     }
-    if (PedeDialogo(edicao) && !TelaNotaAvulsa(dono, "o diálogo de impressão")->PrintDialog1.Execute())
+    if (PedeDialogo(edicao) && !DialogoDoDono(dono).Execute())
         return;
 
     TQuery notas(&dono);

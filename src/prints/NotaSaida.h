@@ -11,6 +11,7 @@
 
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
+#include "contract/DevolucaoNotaSaida.h"
 #include "contract/NotaAvulsa.h"
 
 #include <array>
@@ -167,6 +168,7 @@ enum class Registro {
     AtualizaNotaC, ///< Q_Atualiza_NotaC, neither in preview nor for an invoice already printed
     AtualizaNota,  ///< Q_Atualiza_Nota, for every invoice
     Avulsa,        ///< a standalone invoice not yet printed: printed, its number, its titles, the sequence
+    Devolucao,     ///< a customer return not yet printed: printed, its entry note's number, the sequence
     Proprio,       ///< the edition's own `registra` hook
     Nenhum,
 };
@@ -233,6 +235,12 @@ struct Edicao {
     QString sqlItens = {};
     /// For standalone invoices: the values that the statement of the invoices binds, read from the owner.
     std::function<NamedValues(TComponent& dono)> parametrosNotas = {};
+    /// The parameter of the item statement and the column of the document that fills it.
+    std::pair<QString, QString> chaveItens = {"SEQ_NOTA", "SEQUENCIAL_NOTA_SAIDA"};
+    /// The document's stored number, and its status: one of `situacoesImpressas` keeps its number and is not recorded.
+    QString colunaNumero = "NOTA_SAIDA";
+    QString colunaSituacao = "SITUACAO";
+    QStringList situacoesImpressas = {"I"};
     /// For standalone invoices: the value of CONTROLA_FORMULARIO under which an invoice takes its number at print.
     int numeraCom = 0;
     /// For standalone invoices: every invoice not yet printed takes its number at print; the setting is not read.
@@ -240,6 +248,8 @@ struct Edicao {
     /// For standalone invoices: a selection whose highest company has a layout here goes whole to that layout, and
     /// the run then ends with the silent abort. The highest company of an empty selection is none.
     std::vector<std::pair<int, LayoutAvulsa>> despachoEmpresa = {};
+    /// The company that `despachoEmpresa` looks up, read from the owner; the selection's highest when not given.
+    std::function<Variant(TComponent& dono)> empresaDespacho = {};
     /// The tag of every statement that the run sends for this edition; none when empty.
     QString etiqueta = {};
     Numeracao numeracao = Numeracao::Sequencia;
@@ -261,6 +271,8 @@ struct Edicao {
     std::function<bool(TF_Nota_Faturada&)> despacho = {};
     /// Checks an invoice (Q_Imprime_Nota's current row) before its job is opened or anything of it is printed.
     std::function<void(TF_Nota_Faturada&)> antesDaNota = {};
+    /// Checks a document before it takes its number, in a run of the export's owner.
+    std::function<void(Impressao&)> antesDoNumero = {};
 
     Bloco cabecalho = {};
     std::function<void(Impressao&)> parcelas = {};
@@ -295,6 +307,9 @@ double ProximaNotaDaEmpresa(const Variant& empresa);
 void Imprime(TF_Nota_Faturada& form, const Edicao& edicao);
 /// The run over the standalone invoices of key 0 of TALVO.CLAUSULA_IN, for the export's owner and printer.
 void Imprime(TComponent& dono, TRDprint& rd, const Edicao& edicao);
+/// The print dialog of the host's screen that owns the print: the standalone invoices' or the customer returns'.
+/// Another owner is an error that says so.
+TPrintDialog& DialogoDoDono(TComponent& dono);
 /// The host's standalone-invoice screen when it is the owner. When it is not, a layout that needs `paraQue` of it
 /// stops with an error that says so; with `paraQue` empty, null.
 TF_Nota_Avulsa* TelaNotaAvulsa(TComponent& dono, const QString& paraQue);

@@ -20,6 +20,18 @@ SELECT MAX(SEQUENCIA_NOTA) + 1 PROXIMA_NOTA
  SELECT porta_impressora FROM TALVO_VEN.TIPO_FATURAMENTO
   WHERE id_tipo_faturamento = :tipo_faturamento
 
+-- name: MarcaDevolucao
+-- A customer return printed under its number, and the company's sequence raised to it but never lowered. The
+-- entry note takes the number from the return. A layout's tag goes where the marks stand.
+BEGIN /*ETIQUETA*/
+    UPDATE /*ETIQUETA*/ TALVO_VEN.DEVOLUCAO_CLIENTE
+       SET SITUACAO = 'I', NUMERO_NOTA_ENTRADA = :NOTA
+     WHERE ID_DEVOLUCAO_CLIENTE = :ID_DEVOLUCAO_CLIENTE;
+    UPDATE /*ETIQUETA*/ TALVO_MAT.NOTA_SAIDA_SEQUENCIA
+       SET SEQUENCIA_NOTA = GREATEST(NVL(SEQUENCIA_NOTA, 0), :NOTA)
+     WHERE CODIGO_EMPRESA = :EMPRESA;
+END;
+
 -- name: MarcaAvulsa
 -- The standalone invoice printed, with the columns that its layout writes, its titles numbered after it, and the
 -- company's sequence never lowered: a stored number may be lower than one already given. A layout's tag goes where

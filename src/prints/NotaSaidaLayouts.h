@@ -63,3 +63,22 @@ void ImprimeNotaAvulsaGastrum(TComponent& AOwner, TRDprint& RDprint);
 /// The Gastrum edition's forms of plants 3 and 7, which it hands their selections.
 void ImprimeNotaAvulsaCorvin(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaAvulsaMarlow(TComponent& AOwner, TRDprint& RDprint);
+
+// The return invoices of the customer returns that the host lists under key 0 of TALVO.CLAUSULA_IN, with the host's
+// returns screen as the owner.
+void ImprimeNotaDevolucaoVespra(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoVespraQuarnby(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoVespraSelwyn(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoVespraContinuo(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoLowmoor(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoOstrel(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoFeldis(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoMirbach(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoGastrum(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoVespraCalder(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoVespraTuvell(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoTillerNorte(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoTrevane(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoQuelline(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoOrlesca(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoOrlescaNovo(TComponent& AOwner, TRDprint& RDprint);

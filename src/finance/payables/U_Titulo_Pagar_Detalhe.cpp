@@ -676,6 +676,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action)
     TQuery& titulo = MainTable;
     TF_Titulo_Pagar& lista = *F_Titulo_Pagar;
     const auto alterado = [&] { return titulo.CachedUpdates && (titulo.UpdatesPending() || RegistroAlterado(titulo)); };
+    nao_gravou = false;
 
     if (lista.utiliza_devolucao == 1) {
         if (alterado() && Confirm("Dados alterados. Deseja gravar o registro?")) {
@@ -691,6 +692,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(CloseAction& action)
         case Answer::No:
             Cancela();
             desvincula_notas = false;
+            nao_gravou = true;
             break;
         default:
             action = CloseAction::None;

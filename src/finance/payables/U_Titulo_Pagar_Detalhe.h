@@ -90,6 +90,8 @@ public:
 
     bool AtivaOuDesativa = true;
     bool v_nota_entrada_fechado = false;
+    /// The last close dropped the changes the user was asked to save.
+    bool nao_gravou = false;
     int gerou_parcela = 0;
     bool altera_distribuicao = false;
     qint64 plano_contas_unificado = 0;

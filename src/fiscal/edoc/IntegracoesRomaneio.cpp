@@ -2,20 +2,26 @@
 
 #include "fiscal/edoc/IntegracoesRomaneio.sql.h"
 #include "fiscal/edoc/U_eDoc.h"
+#include "logistics/monitoramento/ViagemMonitoramento.h"
 
 using sql = IntegracoesRomaneio_sql;
 
 namespace {
 
-class SemServicos : public ServicosRomaneio {
+/// The load list's monitored trip goes to the route service's SOAP service.
+class ServicosInstalados : public ServicosRomaneio {
 public:
-    Viagem EnviaViagemMonitoramento(double, const QString&, bool) override
+    Viagem EnviaViagemMonitoramento(double empresa, const QString& romaneio, bool grava) override
     {
-        Unavailable("o monitoramento de viagens");
+        const EnvioMonitoramento envio = ::EnviaViagemMonitoramento(empresa, StrToFloat(romaneio), grava);
+        return {envio.xmlEnvio, envio.xmlRetorno, envio.protocolo, envio.mensagem};
     }
-    Cancelamento CancelaViagemMonitoramento(int, const QString&, const QString&, bool, double) override
+    Cancelamento CancelaViagemMonitoramento(int protocolo, const QString& romaneio, const QString& texto, bool grava,
+                                            double empresa) override
     {
-        Unavailable("o monitoramento de viagens");
+        const CancelamentoMonitoramento cancelamento =
+            ::CancelaViagemMonitoramento(protocolo, romaneio, texto, empresa, grava);
+        return {cancelamento.mensagem, cancelamento.resultado, cancelamento.xmlRetorno};
     }
     void EnviaRomaneioSafeTrace(QString&, bool, const QString&, double) override
     {
@@ -23,15 +29,15 @@ public:
     }
 };
 
-ServicosRomaneio& Nenhum()
+ServicosRomaneio& Padrao()
 {
-    static SemServicos nenhum;
-    return nenhum;
+    static ServicosInstalados padrao;
+    return padrao;
 }
 
 ServicosRomaneio*& Instalados()
 {
-    static ServicosRomaneio* servicos = &Nenhum();
+    static ServicosRomaneio* servicos = &Padrao();
     return servicos;
 }
 
@@ -55,7 +61,7 @@ ServicosRomaneio& servicosRomaneio()
 
 void instalarServicosRomaneio(ServicosRomaneio* servicos)
 {
-    Instalados() = servicos ? servicos : &Nenhum();
+    Instalados() = servicos ? servicos : &Padrao();
 }
 
 void EscreveLogMonitoramento(TLog& log, const QString& texto, Color cor)

@@ -31,7 +31,7 @@ public:
     virtual void EnviaRomaneioSafeTrace(QString& texto, bool grava, const QString& romaneio, double empresa) = 0;
 };
 
-/// The services in use; the default one raises "... não está disponível".
+/// The services in use: by default the route service's SOAP service for the trips.
 ServicosRomaneio& servicosRomaneio();
 /// Null puts the default back.
 void instalarServicosRomaneio(ServicosRomaneio* servicos);

@@ -214,7 +214,12 @@ TRetornoManager TServidorEdoc::consultarPorChave(const QString& chave, double id
     if (aba == AbaEdoc::MDFe)
         Unavailable("a consulta do MDF-e pelo servidor de documentos");
     if (aba == AbaEdoc::CTe)
-        Unavailable("a consulta do CT-e pelo servidor de documentos");
+        return lerRetornoManager(Get(QString(Raiz) +
+                                     "cte/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,"
+                                     "emailtomador,dtCancelamento,dtAutorizacao,numero,serie&Filtro=chave=" +
+                                     chave)
+                                     .trimmed(),
+                                 idDocumento, AbaEdoc::CTe);
     return consultarNFe(chave, idDocumento);
 }
 

@@ -39,6 +39,26 @@ void adicionarGruposOuObservacao(QStringList& lista, const QString& consulta, in
                     [&](const TDataSet& linha) { return linha["XCAMPO_89"].IsNull() ? grupo : QString("ObsCont"); });
 }
 
+void incluirVeiculosCTe(QStringList& lista, int id_cte)
+{
+    adicionarGruposOuObservacao(lista, sql::Q_TagsCTeVeiculos, id_cte, "veic");
+}
+
+void incluirMotoristasCTe(QStringList& lista, int id_cte)
+{
+    adicionarGruposOuObservacao(lista, sql::Q_TagsCTeMotoristas, id_cte, "moto");
+}
+
+void incluirSeguroCTe(QStringList& lista, int id_cte)
+{
+    adicionarGrupos(lista, sql::Q_TagsCTeSeguro, id_cte, "seg");
+}
+
+void incluirMultimodalCTe(QStringList& lista, int id_cte)
+{
+    adicionarGrupos(lista, sql::Q_TagsCTeDocMultimodal, id_cte, "infCTeMultimodal");
+}
+
 void incluirDocumentosCTe(QStringList& lista, int id_cte)
 {
     auto notas = CriaQuery(sql::Q_TagsCTeInfNFe, {{"id_cte", id_cte}});
@@ -127,13 +147,13 @@ void montarTx2CTe(TCTe& cte, const LogCTe& log)
     incluirDocumentosCTe(cte.CTe, cte.id_cte);
     adicionarGrupos(cte.CTe, sql::Q_TagsCTeCompPrest, cte.id_cte, "Comp");
     adicionarGrupos(cte.CTe, sql::Q_TagsCTeCarga, cte.id_cte, "infQ");
-    adicionarGrupos(cte.CTe, sql::Q_TagsCTeSeguro, cte.id_cte, "seg");
+    incluirSeguroCTe(cte.CTe, cte.id_cte);
     incluirDocAnteriorCTe(cte.CTe, cte.id_cte);
-    adicionarGrupos(cte.CTe, sql::Q_TagsCTeDocMultimodal, cte.id_cte, "infCTeMultimodal");
+    incluirMultimodalCTe(cte.CTe, cte.id_cte);
     incluirComplementosCTe(cte.CTe, cte.id_cte);
     adicionarGrupos(cte.CTe, sql::Q_TagsCTeValePedagio, cte.id_cte, "valePed");
-    adicionarGruposOuObservacao(cte.CTe, sql::Q_TagsCTeVeiculos, cte.id_cte, "veic");
-    adicionarGruposOuObservacao(cte.CTe, sql::Q_TagsCTeMotoristas, cte.id_cte, "moto");
+    incluirVeiculosCTe(cte.CTe, cte.id_cte);
+    incluirMotoristasCTe(cte.CTe, cte.id_cte);
     incluirEmailCTe(cte.CTe, cte.id_cte, log);
     gravarTx2CTe(cte.id_cte, cte.CTe);
 }

@@ -66,6 +66,28 @@ void gerarTx2ReferenciasNFe(QStringList& lista, int id_nota)
     }
 }
 
+/// Where an export leaves the country, straight into the note.
+void gerarTx2ExportacaoNFe(QStringList& lista, int id_nota)
+{
+    const auto exportacao = CriaQuery(sql::Q_TagsNFeExportacao, {{"id_nota", id_nota}});
+    if (!exportacao.IsEmpty())
+        adicionarCamposTx2(lista, exportacao);
+}
+
+/// The observation for the taxpayer, straight into the note.
+void gerarTx2ObservacaoContribuinte(QStringList& lista, int id_nota)
+{
+    const auto observacao = CriaQuery(sql::Q_ObsCont, {{"id_nota", id_nota}});
+    if (!observacao.IsEmpty())
+        adicionarCamposTx2(lista, observacao);
+}
+
+void gerarTx2AutorizacaoXml(QStringList& lista, int id_nota)
+{
+    auto autorizados = CriaQuery(sql::Q_TagsNFeAutorizaXML, {{"id_nota", id_nota}});
+    adicionarGruposTx2(lista, "AUTXML", autorizados);
+}
+
 /// The indirect exports of an item, each under the item's drawback number; a drawback number alone makes a group
 /// of its own.
 void gerarTx2ExportacaoItem(QStringList& lista, const Variant& id_item)
@@ -87,16 +109,49 @@ void gerarTx2ExportacaoItem(QStringList& lista, const Variant& id_item)
               << "nDraw_I51=" + drawback << "SALVARPARTE=detExport";
 }
 
+/// The item's import declaration, with its additions inside it.
+void gerarTx2DeclaracaoImportacao(QStringList& lista, const Variant& id_item)
+{
+    const auto declaracao = CriaQuery(sql::Q_TagsNFeItemDI, {{"id_item_nota", id_item}});
+    if (declaracao.IsEmpty())
+        return;
+    lista << "INCLUIRPARTE=DI";
+    adicionarCamposTx2(lista, declaracao);
+    auto adicoes = CriaQuery(sql::Q_TagsNFeItemDIAdicoes, {{"id_item_nota_di", declaracao["ID_ITEM_NOTA_SAIDA_DI"]}});
+    adicionarGruposTx2(lista, "ADI", adicoes);
+    lista << "SALVARPARTE=DI";
+}
+
+void gerarTx2CreditoPresumido(QStringList& lista, const Variant& id_item, const NamedValues& vigencia)
+{
+    NamedValues valores = vigencia;
+    valores.push_back({"id_item_nota", id_item});
+    auto credito = CriaQuery(sql::Q_TagsNFeItemCredPresumido, valores);
+    adicionarGruposTx2(lista, "I05G", credito);
+}
+
+void gerarTx2OrigemCombustivel(QStringList& lista, const Variant& id_item)
+{
+    auto origens = CriaQuery(sql::Q_TagsNFeItemIndicadorOrigemCombustivel, {{"id_item_nota", id_item}});
+    adicionarGruposTx2(lista, "LA18", origens);
+}
+
 void montarItensTx2NFe(QStringList& lista, int id_nota, int empresa, const ContextoTx2& contexto)
 {
-    auto itens = CriaQuery(sql::Q_TagsNFeItem, {{"id_nota_fiscal", id_nota},
-                                                {"MODELO_DOC", modeloDocumentoNota(id_nota)},
-                                                {"AMBIENTE", LetraAmbiente(contexto.ambiente)},
-                                                {"EMPRESA", empresa}});
+    // What the technical notes' dates are read with.
+    const NamedValues vigencia = {{"MODELO_DOC", modeloDocumentoNota(id_nota)},
+                                  {"AMBIENTE", LetraAmbiente(contexto.ambiente)},
+                                  {"EMPRESA", empresa}};
+    NamedValues valores = vigencia;
+    valores.push_back({"id_nota_fiscal", id_nota});
+    auto itens = CriaQuery(sql::Q_TagsNFeItem, valores);
     for (TDataSet& item : itens) {
         lista << "INCLUIRITEM";
         adicionarCamposTx2(lista, item);
+        gerarTx2DeclaracaoImportacao(lista, item["CHAVE"]);
+        gerarTx2CreditoPresumido(lista, item["CHAVE"], vigencia);
         gerarTx2ExportacaoItem(lista, item["CHAVE"]);
+        gerarTx2OrigemCombustivel(lista, item["CHAVE"]);
         lista << "SALVARITEM";
     }
 }
@@ -292,6 +347,9 @@ void montarTx2NFe(TNFe& nota, const ContextoTx2& contexto)
             adicionarCamposTx2(nota.NFe, linha);
             gerarTx2ReferenciasNFe(nota.NFe, nota.id_nota);
             montarCobrancaTx2NFe(nota.NFe, nota.id_nota);
+            gerarTx2ExportacaoNFe(nota.NFe, nota.id_nota);
+            gerarTx2ObservacaoContribuinte(nota.NFe, nota.id_nota);
+            gerarTx2AutorizacaoXml(nota.NFe, nota.id_nota);
         }
     }
     montarItensTx2NFe(nota.NFe, nota.id_nota, empresa, contexto);

@@ -13,6 +13,8 @@
 #include "logistics/integracao/CheckoutConexao.h"
 
 #include "fiscal/edoc/BoletosAposEnvio.sql.h"
+#include "fiscal/edoc/CTeMotor.h"
+#include "fiscal/edoc/CTeServidor.h"
 #include "fiscal/edoc/Comprovantes.sql.h"
 #include "fiscal/edoc/Documentos.sql.h"
 #include "fiscal/edoc/ImpressaoLayout.sql.h"
@@ -23,6 +25,7 @@
 #include "fiscal/edoc/U_eDocObservacao.h"
 #include "fiscal/edoc/U_eDoc_nfse.sql.h"
 #include "fiscal/edoc/U_eDoc_transporte.sql.h"
+#include "fiscal/edoc/ViagemCTe.h"
 
 #include "platform/core/Files.h"
 #include "platform/ui/Application.h"
@@ -58,6 +61,7 @@ TFormaEmissao FormaEmissaoDoItem(const QString& item)
 TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaServidor(*this))
 {
     Arrange();
+    operacoesCTe = std::make_unique<CTeServidor>(*this);
     Q_NFe.SetSQL(sql::Q_NFe);
     Q_Romaneio.SetSQL(sql::Q_Romaneio);
     Q_Romaneio.CachedUpdates = true;
@@ -153,6 +157,10 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
         botao->OnClick = [this] { btnDocumentosClick(); };
     btnCertificados.OnClick = [this] { BtnCertificadosClick(); };
     btnObservacoes.OnClick = [this] { observacoesNFe(*this); };
+    btnObservacoesViagem.OnClick = [this] { btnObservacoesViagemClick(*this); };
+    btnDesfazerFaturamentoCTe.OnClick = [this] { btnDesfazerFaturamentoCTeClick(*this); };
+    for (TDBGrid* grade : {&GridViagem, &GridCTe})
+        (*grade)["SEL"].OnChange = [this] { habilitarPorEspecieCTe(*this); };
     btnReenviaEmail.OnClick = [this] { Opera([this] { reenviarEmailFacade(); }); };
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
     btnImprime.OnClick = [this] { Opera([this] { imprimeFacade(); }); };
@@ -481,6 +489,11 @@ void TF_eDoc::comboModoChange()
         comboModo.SetItemIndex(modoAnterior);
         return;
     }
+    if (!abaMDFeAtiva() && abaCTeAtiva()) {
+        CTe().alterarModoCTe(formaEmissaoAtualCTe().descricao);
+        modoAnterior = escolhido;
+        return;
+    }
     if (abaCTeAtiva() || abaMDFeAtiva()) {
         comboModo.SetItemIndex(modoAnterior);
         SomenteNFe("a mudança de modo");
@@ -640,8 +653,17 @@ void TF_eDoc::validarDataFaturamento(const QString& dataFaturamento, const QStri
         Refuse("A Data Movimento " + dataSaida + " maior que a Data do Faturamento " + dataFaturamento, Msg::Error);
 }
 
+OperacoesCTe& TF_eDoc::CTe()
+{
+    if (!operacoesCTe)
+        Unavailable("o CT-e pelo motor local no gerenciador e-Doc");
+    return *operacoesCTe;
+}
+
 void TF_eDoc::enviarFacade()
 {
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().gerenciaEnvioCTe(selecionarCTe());
     SomenteNFe("o envio");
     if (abaNFSeAtiva()) {
         enviarNFSe(selecionarNFSe());
@@ -656,6 +678,8 @@ void TF_eDoc::enviarFacade()
 
 void TF_eDoc::resolverFacade()
 {
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().gerenciaResolveCTe(selecionarCTe());
     SomenteNFe("a resolução");
     if (abaNFSeAtiva()) {
         resolverNFSe(selecionarNFSe());
@@ -749,6 +773,8 @@ void TF_eDoc::AtualizaStatus()
 
 void TF_eDoc::atualizarStatusFacade()
 {
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().consultarStatusCTe();
     SomenteNFe("a consulta do status");
     const QString modo = formaEmissaoAtual().descricao;
     if (!btnAtualiza.Enabled() || modo == "FS-DA" || modo == "EPEC")
@@ -759,12 +785,16 @@ void TF_eDoc::atualizarStatusFacade()
 
 void TF_eDoc::cancelarFacade()
 {
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().confirmarCancelamentoCTe(selecionarCTe());
     SomenteNFe("o cancelamento");
     cancelarNFeFacade(*this);
 }
 
 void TF_eDoc::reenviarEmailFacade()
 {
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().ReenviarEmail(selecionarCTe());
     SomenteNFe("o reenvio de e-mail");
     if (abaNFSeAtiva()) {
         gerenciaReenvioemailsNFSe(selecionarNFSe());
@@ -775,6 +805,8 @@ void TF_eDoc::reenviarEmailFacade()
 
 void TF_eDoc::exportarXmlFacade()
 {
+    if (!abaMDFeAtiva() && abaCTeAtiva())
+        return CTe().ExportarXml(selecionarCTe());
     SomenteNFe("a exportação do XML");
     if (documentoRecebido()) {
         vTipo = "Exportar";
@@ -795,6 +827,8 @@ void TF_eDoc::inutilizarFacade()
 TF_eDoc_Nativo::TF_eDoc_Nativo()
 {
     DefineEstrada(criarEstradaMotor(*this, kitNFe));
+    // Its CT-e go through the CT-e engine.
+    operacoesCTe = std::make_unique<CTeMotor>(*this);
     GroupImpressao.SetVisible(false);
     Q_Parametros.AfterOpen = [this] {
         Caminho_Logo = Q_Parametros["ARQUIVO_LOGO"].AsString();

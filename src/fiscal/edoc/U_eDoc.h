@@ -30,6 +30,7 @@ int IndiceDoModo(const QString& modo);
 
 class TF_eDoc;
 class TBrantovaCheckoutConn;
+class OperacoesCTe;
 
 /// Companies of this country have no status query, and see every line of the log as a dialog.
 bool PaisSemConsultaStatus();
@@ -362,6 +363,8 @@ public:
 
     /// The document server, which both consoles use for what the engines do not do.
     TServidorEdoc servidor;
+    /// The operations of the CT-e tabs; raises where the console has none.
+    OperacoesCTe& CTe();
 
     TQuery Q_NFe{this};
     TQuery Q_Romaneio{this};
@@ -455,6 +458,8 @@ public:
     TSpeedButton btnTermoCompromisso{this, "Termo Compromisso", Icon::Print};
     TSpeedButton btnDesfazer{this, "Desfazer Faturamento", Icon::Undo, {.visible = false}};
     TSpeedButton btnObservacoes{this, "Observações", Icon::Comment, {.visible = false}};
+    TSpeedButton btnObservacoesViagem{this, "Observações", Icon::Comment};
+    TSpeedButton btnDesfazerFaturamentoCTe{this, "Desfazer Manifestação", Icon::Undo};
     /// What a company without NF-e has in place of the electronic operations: its invoices printed on paper.
     TPanel Pnl_Impressao{this, {.visible = false}};
     TSpeedButton btnImprimeNota{this, "Imprime", Icon::Print, {.hint = "Imprime as notas no layout da categoria"}};
@@ -521,6 +526,8 @@ protected:
     /// The local console gives its own.
     void DefineEstrada(std::unique_ptr<EstradaNFe> outra);
     EstradaNFe& Estrada() { return *estrada; }
+    /// The server's own, unless the console has another road.
+    std::unique_ptr<OperacoesCTe> operacoesCTe;
 
 private:
     /// The report of the invoice being printed on its layout, replaced for each invoice.

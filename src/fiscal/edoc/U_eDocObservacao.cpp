@@ -56,20 +56,22 @@ void TF_eDocObservacao::B_GravaClick()
 {
     CommitActiveControl();
     const QString texto = MemoObservacoes.Text();
-    if (tipo == "ct") {
-        Unavailable("a gravação das observações de CT-e no gerenciador e-Doc");
-    }
     if (!telaEdoc)
         throw Exception("Problemas ao gravar Observações!\rNenhum gerenciador e-Doc informado.");
     try {
         Transaction transacao(*banco);
-        // The text goes only to the selected notes still in typing: an authorised or cancelled note keeps what it
+        // The text goes only to the selected documents still in typing: an authorised or cancelled one keeps what it
         // was issued with.
-        for (TDataSet& nota : telaEdoc->selecionarNFe()) {
-            if (nota["SITUACAO"].AsString() != "D")
+        const bool cte = tipo == "ct";
+        for (TDataSet& documento : cte ? telaEdoc->selecionarCTe() : telaEdoc->selecionarNFe()) {
+            if (documento["SITUACAO"].AsString() != "D")
                 continue;
-            TQuery(tipo == "ne" ? sql::GravaObservacaoEntrada : sql::GravaObservacaoSaida, *banco)
-                .ExecSQL({{"OBSERVACOES", texto}, {"ID_NOTA_FISCAL", nota["ID_NOTA_FISCAL"]}});
+            if (cte)
+                TQuery(sql::GravaObservacaoCTe, *banco)
+                    .ExecSQL({{"OBSERVACOES", texto}, {"ID_CTE", documento["ID_CTE"]}});
+            else
+                TQuery(tipo == "ne" ? sql::GravaObservacaoEntrada : sql::GravaObservacaoSaida, *banco)
+                    .ExecSQL({{"OBSERVACOES", texto}, {"ID_NOTA_FISCAL", documento["ID_NOTA_FISCAL"]}});
         }
         transacao.Commit();
     } catch (const EAbort&) {

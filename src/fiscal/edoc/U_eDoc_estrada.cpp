@@ -8,9 +8,8 @@
 
 using sql = U_eDoc_sql;
 
-namespace {
+namespace {} // namespace
 
-/// One committed step; its failure carries the step's text before the database's.
 void Banco(const SqlText& comando, const NamedValues& valores, const QString& falha)
 {
     try {
@@ -24,8 +23,6 @@ QString Texto(const std::exception& erro)
 {
     return QString::fromUtf8(erro.what());
 }
-
-} // namespace
 
 void EstradaComum::Enviar(TQuery& selecao)
 {

@@ -7,6 +7,11 @@
 
 #include <QMap>
 
+/// One committed step of a document's state; its failure carries the step's text before the database's.
+void Banco(const SqlText& comando, const NamedValues& valores, const QString& falha);
+/// An error's message.
+QString Texto(const std::exception& erro);
+
 /// The keys of a batch's notes, by which their answers are found; the database gives a note its key as it enters
 /// processing, after the selection was read.
 using NotasDoLote = QMap<QString, int>;

@@ -1,5 +1,7 @@
 #include "host/edoc/ServidorEdocLocal.h"
 
+#include "host/edoc/PedidoEdoc.h"
+
 #include "componentes/nfe/KitNFe.h"
 #include "componentes/nfe/NFeUtils.h"
 #include "host/database/EmbeddedDatabase.h"
@@ -13,6 +15,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+using namespace pedido_edoc;
+
 namespace {
 
 constexpr auto Raiz = "/DivavadUDUDar/";
@@ -23,28 +27,6 @@ bool EhInstrucao(const QString& linha)
     static const QStringList nomes = {"numlote",  "formato", "ignorarmodo", "impressora", "emaildestinatario",
                                       "emailcco", "assunto", "texto",       "anexapdf"};
     return nomes.contains(linha.section('=', 0, 0).trimmed().toLower());
-}
-
-QString Decodifica(QString texto)
-{
-    return QUrl::fromPercentEncoding(texto.replace('+', ' ').toUtf8());
-}
-
-/// A query's values by name; a value may hold "=", as "Filtro=lote=7" does.
-QMap<QString, QString> Parametros(const QString& texto)
-{
-    QMap<QString, QString> valores;
-    for (const QString& par : texto.split('&', Qt::SkipEmptyParts))
-        valores[par.section('=', 0, 0).toLower()] = Decodifica(par.section('=', 1));
-    return valores;
-}
-
-QString Campo(const QStringList& linhas, const QString& nome)
-{
-    for (const QString& linha : linhas)
-        if (linha.section('=', 0, 0).trimmed().compare(nome, Qt::CaseInsensitive) == 0)
-            return linha.section('=', 1).trimmed();
-    return {};
 }
 
 QString DataHora(const QString& xml)
@@ -225,6 +207,8 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
             return texto(AlteraModo(pedido.query));
         if (acao == "cte/modo" || acao == "mdfe/modo")
             return texto(ModoTransporte(acao.section('/', 0, 0), pedido.query));
+        if (acao.startsWith("cte/") && acao != "cte/imprime")
+            return texto(AtendeCTe(acao.mid(4), pedido));
         if (acao == "nfe/envia")
             return texto(Envia(corpo.value("arquivo")));
         if (acao == "nfe/consulta")
@@ -410,17 +394,24 @@ void ServidorEdocLocal::Julga(Documento& documento, const QString& resposta, boo
 
 QString ServidorEdocLocal::Consulta(const QString& consulta) const
 {
+    return Consulta(documentos, consulta, "EKitMan" + especie + "HandleNotFoundException",
+                    especie == "NFCe" ? "NFC-e não encontrada no servidor" : "NF-e não encontrada no servidor");
+}
+
+QString ServidorEdocLocal::Consulta(const QMap<QString, Documento>& guardados, const QString& consulta,
+                                    const QString& classe, const QString& naoEncontrado) const
+{
     const QMap<QString, QString> valores = Parametros(consulta);
     const QStringList campos = valores.value("campos").split(',');
     const QString filtro = valores.value("filtro");
     const QString por = filtro.section('=', 0, 0).toLower();
     const QString valor = filtro.section('=', 1);
     QStringList linhas;
-    for (const Documento& d : documentos)
+    for (const Documento& d : guardados)
         if ((por == "lote" && d.lote == valor) || (por == "chave" && d.chave == valor))
             linhas << Linha(d, campos);
     if (linhas.isEmpty() && por == "chave")
-        return NaoEncontrada();
+        return Erro(classe, naoEncontrado);
     return linhas.join("\r\n");
 }
 
@@ -441,21 +432,21 @@ QString ServidorEdocLocal::Linha(const Documento& d, const QStringList& campos) 
             valores << d.situacao;
         else if (c == "envemail")
             valores << (d.email.isEmpty() || d.situacao != "AUTORIZADA" ? "N" : "S");
-        else if (c == "email")
+        else if (c == "email" || c == "emailtomador")
             valores << d.email;
         else if (c == "dtautorizacao")
             valores << d.dataAutorizacao;
-        else if (c == "nnf" || c == "numero")
+        else if (c == "nnf" || c == "numero" || c == "nct")
             valores << d.numero;
         else if (c == "serie")
             valores << d.serie;
-        else if (c == "xmldestinatario")
+        else if (c == "xmldestinatario" || c == "xmlcteautorizado")
             valores << (d.xml.isEmpty() ? QString() : "<![CDATA[" + d.xml + "]]>");
         else if (c == "dtcancelamento")
             valores << d.dataCancelamento;
         else if (c == "nprotcanc")
             valores << d.protocoloCancelamento;
-        else if (c == "xmlcancdestinatario")
+        else if (c == "xmlcancdestinatario" || c == "xmlctecancelamento")
             valores << (d.xmlCancelamento.isEmpty() ? QString() : "<![CDATA[" + d.xmlCancelamento + "]]>");
         else
             valores << QString();

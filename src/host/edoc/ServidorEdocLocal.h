@@ -28,6 +28,8 @@ public:
         QString chave, lote, situacao, cstat, motivo, protocolo, dataAutorizacao, numero, serie, xml, tx2;
         QString email, impressora;
         QString protocoloCancelamento, dataCancelamento, xmlCancelamento;
+        /// What a cancellation of a CT-e was given.
+        QString justificativa, fuso;
     };
 
     /// An RPS as the server keeps it, by its handle.
@@ -75,6 +77,8 @@ public:
     QStringList EmailsServico() const;
     /// The state in which the following resolves of RPS leave them, in place of authorising them; none authorises.
     void ResponderServico(const std::optional<QString>& situacao);
+    /// The CT-e it received, by their keys; their texts are kept as they came, and they are authorised here.
+    QMap<QString, Documento> Conhecimentos() const;
     QString Modo() const;
     std::vector<Impressao> Impressoes() const;
     /// The last "ImprimirUnidadeTributada" that the mode was given, empty before any.
@@ -85,6 +89,13 @@ public:
 private:
     PeerReply Atende(const PeerRequest& pedido);
     QString Status();
+    QString AtendeCTe(const QString& acao, const PeerRequest& pedido);
+    QString EnviaCTe(const QString& arquivo);
+    QString ConsultaCTe(const QString& consulta) const;
+    QString ResolveCTe(const QString& chave);
+    QString CancelaCTe(const QMap<QString, QString>& campos);
+    /// What the authority says of a CT-e that it received, kept on the document.
+    void JulgaCTe(Documento& documento);
     QString AlteraModo(const QString& consulta);
     /// The CT-e's or the MDF-e's mode ("cte", "mdfe"), kept apart from the NF-e's.
     QString ModoTransporte(const QString& tipo, const QString& consulta);
@@ -92,6 +103,9 @@ private:
     QString VencimentoCertificado();
     QString Envia(const QString& corpo);
     QString Consulta(const QString& consulta) const;
+    /// The lines of the kept documents that the filter ("lote=", "chave=") names; an unknown key is that error.
+    QString Consulta(const QMap<QString, Documento>& guardados, const QString& consulta, const QString& classe,
+                     const QString& naoEncontrado) const;
     QString Resolve(const QString& chave);
     QString Descarta(const QString& chave);
     /// The cancellation event of an authorised note, through the engine.
@@ -123,6 +137,8 @@ private:
     QString pastaPdf;
     mutable std::mutex guarda;
     QMap<QString, Documento> documentos;
+    QMap<QString, Documento> conhecimentos;
+    int protocolosCTe = 0;
     QMap<QString, QString> rejeitadas;
     QSet<QString> retidas;
     Falha falha = Falha::Nenhuma;

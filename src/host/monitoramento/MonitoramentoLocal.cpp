@@ -46,6 +46,46 @@ MonitoramentoLocal::MonitoramentoLocal()
     trafegus.On("", "/api/", [this](const PeerRequest& pedido) { return AtendeTrafegus(pedido); });
     apisul.On("POST", "/ApisulLog.Integracao.SMP.svc",
               [this](const PeerRequest& pedido) { return AtendeApisul(pedido); });
+    sivira.On("POST", "/sivirafull/Service.asmx", [this](const PeerRequest& pedido) { return AtendeSivira(pedido); });
+}
+
+QMap<QString, int> MonitoramentoLocal::ViagensSivira() const
+{
+    const std::lock_guard lock(mutex);
+    return viagensSivira;
+}
+
+PeerReply MonitoramentoLocal::AtendeSivira(const PeerRequest& pedido)
+{
+    const QString operacao = pedido.headers.Value("SOAPAction").remove('"').section('/', -1);
+    const QString xml = pedido.Text();
+    const auto responde = [&](int id, const QString& mensagem) {
+        return PeerReply{("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><" +
+                          operacao + "Response xmlns=\"" + UrlSivira() + "\"><" + operacao + "Result><Id>" +
+                          QString::number(id) + "</Id><Mensagem>" + mensagem + "</Mensagem></" + operacao +
+                          "Result></" + operacao + "Response></soap:Body></soap:Envelope>")
+                             .toUtf8(),
+                         200, "text/xml; charset=utf-8"};
+    };
+    if (Elemento(xml, "Login") != UsuarioSivira || Elemento(xml, "Senha") != SenhaSivira)
+        return responde(0, "Usuário ou senha inválidos");
+    const std::lock_guard lock(mutex);
+    if (operacao == "ImportarViagem") {
+        const QString romaneio = Elemento(xml, "Identificador");
+        if (romaneio.isEmpty() || !xml.contains("<Entregas>"))
+            return responde(0, "Viagem sem entregas");
+        viagensSivira[romaneio] = ++sequencia;
+        return responde(sequencia, "Viagem importada");
+    }
+    if (operacao == "CancelarViagem") {
+        const int id = Elemento(xml, "IdViagem").toInt();
+        const QString romaneio = Elemento(xml, "Identificador");
+        if (viagensSivira.value(romaneio) != id)
+            return responde(0, "Viagem não encontrada");
+        viagensSivira.remove(romaneio);
+        return responde(id, "Viagem cancelada");
+    }
+    return responde(0, "Operação desconhecida");
 }
 
 QMap<QString, QStringList> MonitoramentoLocal::Cadastros() const

@@ -57,20 +57,9 @@ void TF_NotasAvulsas::Imprime()
     std::vector<Variant> marcadas;
     Grid.ForEachSelected([&] { marcadas.push_back(Q_Lista["SEQUENCIAL_NOTA_SAIDA"].Value()); });
     const Variant atual = Q_Lista["SEQUENCIAL_NOTA_SAIDA"].Value();
-    ExecSQL("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0");
-    for (const Variant& chave : marcadas)
-        ExecSQL("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :NUMERO)", {{"NUMERO", chave}});
-    try {
-        TComponent& dono = *this;
-        Host::Current().Varnok.Call(impressao, dono, RDprint);
-    } catch (const EAbort&) {
-        // the layout's own silent end of a finished print
-    } catch (...) {
-        ExecSQL("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0");
-        Lista();
-        throw;
+    {
+        const Finally relista([this] { Lista(); });
+        ImprimeChaves(impressao, marcadas, *this, RDprint);
     }
-    ExecSQL("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0");
-    Lista();
     Q_Lista.Locate({{"SEQUENCIAL_NOTA_SAIDA", atual}});
 }

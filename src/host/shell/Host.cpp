@@ -53,3 +53,15 @@ void Host::Connect(const Plugin& library)
                 {{"NAME", EntryPoint::HandOverPrefix + name}, {"C_VALUE", value.AsString()}, {"N_VALUE", ++order}});
     library.Entry<EntryPoint::DBSync>("DBSync")(nullptr, session.get(), nullptr);
 }
+
+void ImprimeChaves(const QString& impressao, const std::vector<Variant>& chaves, TComponent& dono, TRDprint& rd)
+{
+    const Finally limpa([] { ExecSQL("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0"); });
+    ExecSQL("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 0");
+    for (const Variant& chave : chaves)
+        ExecSQL("INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, :NUMERO)", {{"NUMERO", chave}});
+    try {
+        Host::Current().Varnok.Call(impressao, dono, rd);
+    } catch (const EAbort&) {
+    }
+}

@@ -4,6 +4,9 @@
 #include "host/shell/Plugin.h"
 #include "platform/core/Event.h"
 #include "platform/data/Session.h"
+#include "platform/print/RDprint.h"
+
+#include <vector>
 
 /// What the host hands over. The password is not among it: a library asks the session itself for another connection.
 struct HostLogin {
@@ -39,3 +42,7 @@ public:
     const Plugin Varnok{"Varnok"};
     const Plugin Felmar{"Felmar"};
 };
+
+/// Runs Varnok's print `impressao` (an export's name) for the keys, which stand under key 0 of TALVO.CLAUSULA_IN for
+/// the print's time only. A print that ends silently (handed to another form, or stopped after saying why) has ended.
+void ImprimeChaves(const QString& impressao, const std::vector<Variant>& chaves, TComponent& dono, TRDprint& rd);

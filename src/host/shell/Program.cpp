@@ -82,7 +82,7 @@ Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
     services.edoc = IniciaServicosEdoc(file);
     services.mde = std::make_unique<MdeLocal>(services.edoc.configuracoes);
     services.plataformaFrete->ExigeToken(PointAtFreightPlatform(file, services.plataformaFrete->UrlServicos()));
-    PointAtTripMonitoring(file, services.monitoramento->UrlTrafegus());
+    PointAtTripMonitoring(file, services.monitoramento->UrlTrafegus(), services.monitoramento->UrlSivira());
     return {"empresa de exemplo",
             "Empresa de exemplo: entre como ADMIN, GERENTE, VENDAS ou FINANCEIRO.\nA senha é o nome em minúsculas.",
             "ADMIN", std::bind_front(EmbeddedDatabase::Login, file)};
@@ -112,6 +112,7 @@ SampleServices StartSampleServices()
     Configure("BoletoWeb", services.boletoWeb->Configuracao());
     Configure("PlataformaFrete", services.plataformaFrete->Configuracao());
     Configure("ApisulLog", {{"Host", services.monitoramento->HostApisul()}});
+    Configure("Ravex", {{"Host", services.monitoramento->HostSivira()}});
     TrustLocalServices();
     return services;
 }

@@ -1,6 +1,7 @@
 #include "host/shell/SampleCompany.h"
 
 #include "host/database/EmbeddedDatabase.h"
+#include "host/monitoramento/MonitoramentoLocal.h"
 #include "host/shell/SampleCompany.sql.h"
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
@@ -79,10 +80,13 @@ QString PointAtFreightPlatform(const QString& file, const QString& url)
     return token.cells.empty() ? QString() : token.cells.front().AsString();
 }
 
-void PointAtTripMonitoring(const QString& file, const QString& url)
+void PointAtTripMonitoring(const QString& file, const QString& url, const QString& sivira)
 {
     const auto session = EmbeddedDatabase::OpenTrusted(file, "SYS");
     std::vector<Binding> address{{"URL", url}};
     session->Prepare(sql::TripMonitoring)->Execute(address);
+    std::vector<Binding> soap{
+        {"URL", sivira}, {"USUARIO", MonitoramentoLocal::UsuarioSivira}, {"SENHA", MonitoramentoLocal::SenhaSivira}};
+    session->Prepare(sql::MonitoredTrips)->Execute(soap);
     session->Prepare(sql::TripMonitoringLayout)->Execute({});
 }

@@ -11,4 +11,4 @@ QString PrepareSampleCompany(bool reset);
 QString PointAtFreightPlatform(const QString& file, const QString& url);
 /// The sample company's trip monitoring goes to the risk manager that the host runs, at this address, unless the
 /// company already chose a provider.
-void PointAtTripMonitoring(const QString& file, const QString& url);
+void PointAtTripMonitoring(const QString& file, const QString& url, const QString& sivira);

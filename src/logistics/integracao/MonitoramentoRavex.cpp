@@ -1,12 +1,13 @@
 // The route service's invoiced trip: the load list, one delivery per order, each with the id that the service gives
 // it. A record whose id is stored is not sent again; the cancellation clears the trip's ids so that the next send makes
 // it anew.
-#include "logistics/integracao/MonitoramentoViagens.h"
+#include "logistics/integracao/PassosRavex.h"
 
 #include "frame/U_TALVO.h"
 #include "logistics/integracao/MonitoramentoRavex.sql.h"
 
 using sql = MonitoramentoRavex_sql;
+using namespace ravex;
 
 namespace {
 
@@ -71,41 +72,6 @@ QString EnderecoNota(TMonitoramentoViagens& console, QString url)
     return url;
 }
 
-/// A column's text with its decimal commas as points.
-QString Ponto(const TField& campo)
-{
-    return campo.AsString().replace(',', '.');
-}
-
-/// A date as the service reads it: ISO 8601 with milliseconds and a final Z, from the local time unchanged.
-QString DataRavex(TDateTime momento)
-{
-    return FormatDateTime("yyyy-mm-dd'T'hh:nn:ss.zzz", momento) + "Z";
-}
-
-/// The service succeeds with status 200 and a "success" of true.
-bool Sucesso(const HttpResponse& resposta)
-{
-    return resposta.status == 200 && getCamposJsonString(resposta.Text(), "success") == "true";
-}
-
-/// A reply that does not succeed is judged `senao`.
-std::function<Desfecho(const HttpResponse&, const Json&)> SeSucesso(Desfecho senao)
-{
-    return [senao](const HttpResponse& resposta, const Json&) { return Sucesso(resposta) ? Desfecho::Sucesso : senao; };
-}
-
-/// The id that the service answers under "data".
-QString IdDe(const Json& resposta)
-{
-    return getCamposJsonString(resposta.Text(), "data");
-}
-
-std::function<QString(const QString&)> Moldura(const QString& antes, const QString& depois)
-{
-    return [antes, depois](const QString& retorno) { return antes + retorno + depois; };
-}
-
 QString Proprio(const QString& retorno)
 {
     return retorno;
@@ -127,8 +93,8 @@ QString CorpoViagem(TMonitoramentoViagens& console)
     const TDateTime agora = DataHoraServidor();
     const auto coluna = [&](const char* nome) { return Json(viagem[nome].AsString()); };
     return Json::Object({{"identificador", coluna("IDENTIFICADOR")},
-                         {"estimativaInicio", DataRavex(agora)},
-                         {"estimativaFim", DataRavex(agora + 1)},
+                         {"estimativaInicio", Data(agora)},
+                         {"estimativaFim", Data(agora + 1)},
                          {"temperaturaMinima", coluna("TEMPERATURAMINIMA")},
                          {"temperaturaMaxima", coluna("TEMPERATURAMAXIMA")},
                          {"produto", QString()},
@@ -196,7 +162,7 @@ QString CorpoNota(const TDataSet& nota)
                                {"ordemEspecial", false}});
     if (!nota["NUMEROCTE"].IsNull()) {
         corpo.Set("numeroCte", coluna("NUMEROCTE"));
-        corpo.Set("dataEmissaoCte", DataRavex(nota["DATAEMISSAOCTE"].AsDateTime()));
+        corpo.Set("dataEmissaoCte", Data(nota["DATAEMISSAOCTE"].AsDateTime()));
         corpo.Set("valorCte", Ponto(nota["VALORCTE"]));
     }
     corpo.Set("remetenteId", coluna("REMETENDEID"));
@@ -225,24 +191,12 @@ QString CorpoItemNota(const TDataSet& item)
         .Text();
 }
 
-/// What every step of the service shares: its success rule, the body in the log and in the failure record, and a
-/// failure that answers false.
-PassoRest Ravex(PassoRest passo)
-{
-    if (!passo.julga)
-        passo.julga = SeSucesso(Desfecho::Recusado);
-    passo.verbo = passo.verbo.isEmpty() ? "POST" : passo.verbo;
-    passo.registraCorpo = true;
-    passo.aoFalhar = AoFalhar::Falso;
-    return passo;
-}
-
 /// A trip step whose resource checks and failures flag the error and answer false, ending the send.
 PassoRest Sinalizador(PassoRest passo)
 {
     passo.recursoSinaliza = true;
     passo.falhaMarcaErro = true;
-    return Ravex(std::move(passo));
+    return Passo(std::move(passo));
 }
 
 const PassoRest LocalizaViagem = Sinalizador({
@@ -271,7 +225,7 @@ const PassoRest EnviaViagem = Sinalizador({
     .grava =
         [](TMonitoramentoViagens& console, const Json& resposta) {
             ExecSQL(sql::GravaViagemFaturada,
-                    {{"ID", IdDe(resposta)}, {"SEQUENCIAL_ROMANEIO", console.vSequencialRomaneio}});
+                    {{"ID", Membro(resposta)}, {"SEQUENCIAL_ROMANEIO", console.vSequencialRomaneio}});
         },
     .rotuloSucesso = "Confirmação de Envio de Viagem Faturada Concluído",
     .identificadorPendente = "Envio de Viagem Faturada Pendente",
@@ -315,7 +269,7 @@ const PassoRest EnviaEntrega = Sinalizador({
     .julga = SeSucesso(Desfecho::Negado),
     .grava =
         [](TMonitoramentoViagens& console, const Json& resposta) {
-            ExecSQL(sql::GravaEntrega, {{"ID", IdDe(resposta)}, {"SEQUENCIAL_PEDIDO", console.vSequencialPedido}});
+            ExecSQL(sql::GravaEntrega, {{"ID", Membro(resposta)}, {"SEQUENCIAL_PEDIDO", console.vSequencialPedido}});
         },
     .rotuloSucesso = "Confirmação de Envio de Entrega Concluído",
     .identificadorPendente = "Envio de Entrega Pendente",
@@ -327,16 +281,16 @@ const PassoRest EnviaEntrega = Sinalizador({
 });
 
 // An NF-e whose reply gives no id is not stored: it would be sent again by every send.
-const PassoRest EnviaNota = Ravex({
+const PassoRest EnviaNota = Passo({
     .rotulo = "enviarNotasFiscais",
     .corpo = [](TMonitoramentoViagens& c) { return NaNota(c, CorpoNota); },
     .julga =
         [](const HttpResponse& resposta, const Json& objeto) {
-            return Sucesso(resposta) && !IdDe(objeto).isEmpty() ? Desfecho::Sucesso : Desfecho::Recusado;
+            return Sucesso(resposta) && !Membro(objeto).isEmpty() ? Desfecho::Sucesso : Desfecho::Recusado;
         },
     .grava =
         [](TMonitoramentoViagens& console, const Json& resposta) {
-            ExecSQL(sql::GravaNotaFiscal, {{"ID", IdDe(resposta)}, {"ID_NOTA_FISCAL", console.vSequencialNota}});
+            ExecSQL(sql::GravaNotaFiscal, {{"ID", Membro(resposta)}, {"ID_NOTA_FISCAL", console.vSequencialNota}});
         },
     .rotuloSucesso = "Confirmação de Envio de Nota Fiscal Concluído",
     .identificadorPendente = "Envio de Notas Fiscais Pendente",
@@ -347,7 +301,7 @@ const PassoRest EnviaNota = Ravex({
     .endereco = EnderecoNota,
 });
 
-const PassoRest EnviaItemNota = Ravex({
+const PassoRest EnviaItemNota = Passo({
     .rotulo = "enviarItensNotasFiscais",
     .corpo =
         [](TMonitoramentoViagens& c) {
@@ -356,7 +310,7 @@ const PassoRest EnviaItemNota = Ravex({
     .julga = SeSucesso(Desfecho::Negado),
     .grava =
         [](TMonitoramentoViagens& console, const Json& resposta) {
-            ExecSQL(sql::GravaItemNota, {{"ID", IdDe(resposta)}, {"ID_ITEM_NOTA", console.vSequencialItemNota}});
+            ExecSQL(sql::GravaItemNota, {{"ID", Membro(resposta)}, {"ID_ITEM_NOTA", console.vSequencialItemNota}});
         },
     .rotuloSucesso = "Envio Itens da Nota Fiscal Concluído",
     .identificadorPendente = "Envio de Itens da Nota Fiscal Pendente",
@@ -369,7 +323,7 @@ const PassoRest EnviaItemNota = Ravex({
 });
 
 /// A refusal whose "success" is false shows the reply; any other is passed over. Neither changes anything.
-const PassoRest CancelaViagem = Ravex({
+const PassoRest CancelaViagem = Passo({
     .progresso = "Cancelando Viagem Faturada",
     .rotulo = "cancelarViagemFaturada",
     .verbo = "PUT",

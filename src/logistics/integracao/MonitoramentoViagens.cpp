@@ -334,22 +334,49 @@ void TMonitoramentoViagens::AtualizaStatus(const QString& status)
             {{"STATUS_MONITORAMENTO", status}, {"SEQUENCIAL_ROMANEIO", vSequencialRomaneio}});
 }
 
+bool TMonitoramentoViagens::VerificaRecurso(const TOpenQuery& recurso, qint64 AIdAPI, const QString& ARecurso,
+                                            const QString& rotulo, bool sinaliza, bool ambas)
+{
+    bool valido = true;
+    const auto recusa = [&](const QString& identificador, const QString& mensagem) {
+        Falha(rotulo, identificador, mensagem);
+        if (!sinaliza)
+            Abort();
+        valido = false;
+    };
+    if (recurso["USUARIO"].IsNull() || recurso["SENHA"].IsNull()) {
+        recusa("Autenticação Pendente", "Atenção, recurso login não parametrizado no Console de Integração");
+        if (!ambas)
+            return false;
+    }
+    if (recurso["NOME_RECURSO"].AsString() != ARecurso.toUpper())
+        recusa("Recurso Pendente", "Atenção, recurso " + ARecurso + " não parametrizado na API " +
+                                       QString::number(AIdAPI) + ", verifique no console de Integração.");
+    return valido;
+}
+
+HttpResponse TMonitoramentoViagens::Requisita(const QString& verbo, const QString& url, const QString& corpo)
+{
+    HttpClient cliente = restClient;
+    cliente.TimeoutMilliseconds = 30'000;
+    cliente.Headers.Set("Content-Type", "application/json");
+    cliente.Headers.Set("Accept", "application/json, text/plain; q=0.9, text/html;q=0.8,");
+    statusUltimaResposta = 0;
+    // A GET carries no body.
+    HttpResponse resposta = Envia(cliente, verbo, url, verbo == "GET" ? QByteArray() : corpo.toUtf8());
+    statusUltimaResposta = resposta.status;
+    return resposta;
+}
+
 bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, const QString& ARecurso)
 {
-    if (!passo.progresso.isEmpty())
+    if (!passo.progresso.isEmpty() && !passo.progressoAposVerificacao)
         Mostra(passo.progresso, CorLog::Progresso);
     const auto recurso = Recurso(AIdAPI, ARecurso);
-    const auto recusa = [&](const QString& identificador, const QString& mensagem) {
-        Falha(passo.rotulo, identificador, mensagem);
-        if (!passo.recursoSinaliza)
-            Abort();
+    if (!VerificaRecurso(recurso, AIdAPI, ARecurso, passo.rotulo, passo.recursoSinaliza, passo.verificaTudo))
         return false;
-    };
-    if (recurso["USUARIO"].IsNull() || recurso["SENHA"].IsNull())
-        return recusa("Autenticação Pendente", "Atenção, recurso login não parametrizado no Console de Integração");
-    if (recurso["NOME_RECURSO"].AsString() != ARecurso.toUpper())
-        return recusa("Recurso Pendente", "Atenção, recurso " + ARecurso + " não parametrizado na API " +
-                                              QString::number(AIdAPI) + ", verifique no console de Integração.");
+    if (!passo.progresso.isEmpty() && passo.progressoAposVerificacao)
+        Mostra(passo.progresso, CorLog::Progresso);
 
     QString url = recurso["RECURSO"].AsString();
     if (passo.endereco)
@@ -365,9 +392,14 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
     const QString enviado = passo.enviado ? passo.enviado(corpo, url) : passo.registraCorpo ? corpo : url;
     const QString rotulo = passo.rotuloLog ? passo.rotuloLog(*this) : QString();
     const QString chave = passo.chaveLog ? passo.chaveLog(*this) : Chave();
-    const auto registra = [&](const QString& retorno, int status) {
-        registrarLogIntegracao(ARecurso, passo.tipoLog, passo.rotuloSucesso.isEmpty() ? rotulo : passo.rotuloSucesso,
-                               retorno, enviado, chave, status, AIdAPI);
+    const auto registra = [&](const QString& retorno, int status, const Json* objeto = nullptr) {
+        QString rotuloLog = passo.rotuloSucesso.isEmpty() ? rotulo : passo.rotuloSucesso;
+        QString chaveLog = chave;
+        if (objeto && passo.rotuloDaResposta)
+            rotuloLog = passo.rotuloDaResposta(*objeto);
+        if (objeto && passo.chaveDaResposta)
+            chaveLog = passo.chaveDaResposta(*objeto);
+        registrarLogIntegracao(ARecurso, passo.tipoLog, rotuloLog, retorno, enviado, chaveLog, status, AIdAPI);
     };
     const auto mensagem = [&](const char* texto) {
         if (passo.mensagemRetorno)
@@ -375,18 +407,11 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
     };
     mensagem("");
 
-    HttpClient cliente = restClient;
-    cliente.TimeoutMilliseconds = 30'000;
-    cliente.Headers.Set("Content-Type", "application/json");
-    cliente.Headers.Set("Accept", "application/json, text/plain; q=0.9, text/html;q=0.8,");
     statusUltimaResposta = 0;
     QString retorno;
     std::exception_ptr erro;
     try {
-        // A GET carries no body.
-        const HttpResponse resposta =
-            Envia(cliente, passo.verbo, url, passo.verbo == "GET" ? QByteArray() : corpo.toUtf8());
-        statusUltimaResposta = resposta.status;
+        const HttpResponse resposta = Requisita(passo.verbo, url, corpo);
         retorno = resposta.Text();
         if (passo.validaStatus)
             validarStatusHTTP(resposta.status);
@@ -406,7 +431,7 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
                 Mostra(passo.textoSucesso, passo.corSucesso);
             mensagem("Sucesso");
             if (!passo.registraResposta)
-                registra(retorno, resposta.status);
+                registra(retorno, resposta.status, &objeto);
             return true;
         case Desfecho::Aviso: {
             const auto [texto, cor] = passo.aviso(resposta);
@@ -415,13 +440,14 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
             return passo.seguinte ? passo.seguinte(*this, AIdAPI) : true;
         }
         case Desfecho::Negado:
-            Mostra(passo.negativa.texto(retorno), CorLog::Falha);
+            if (passo.negativa.texto)
+                Mostra(passo.negativa.texto(retorno), CorLog::Falha);
             if (passo.negativa.marcaErro)
                 vErro = true;
             mensagem("Falha");
             if (passo.negativa.registro != Negativa::Registro::Nenhum)
                 registra(retorno, passo.negativa.registro == Negativa::Registro::Falha ? 999 : resposta.status);
-            return true;
+            return passo.negativa.resposta;
         case Desfecho::Recusado:
             break;
         }
@@ -443,7 +469,8 @@ bool TMonitoramentoViagens::ExecutaPasso(const PassoRest& passo, qint64 AIdAPI, 
                                        : "Apenas url: " + url;
     vIdentificador = passo.identificadorPendente.isEmpty() ? rotulo : passo.identificadorPendente;
     mensagem("Falha");
-    Mostra(passo.textoFalha(retorno), CorLog::Falha);
+    if (passo.textoFalha)
+        Mostra(passo.textoFalha(retorno), CorLog::Falha);
     if (passo.falhaMarcaErro)
         vErro = true;
     if (passo.aoFalhar == AoFalhar::Repassa && erro)

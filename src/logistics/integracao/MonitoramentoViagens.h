@@ -53,11 +53,13 @@ struct Negativa {
         Resposta, ///< logged with the reply's status
         Nenhum,
     };
-    /// The red line, given the reply's text.
+    /// The red line, given the reply's text; none when empty.
     std::function<QString(const QString&)> texto;
     Registro registro = Registro::Falha;
     /// Whether the refusal ends the command's chain through the error flag.
     bool marcaErro = true;
+    /// The step's answer after a refusal.
+    bool resposta = true;
 };
 
 /// One REST operation of a provider. The frame runs every one alike: progress line, resource checks, request, the
@@ -112,6 +114,13 @@ struct PassoRest {
     bool falhaMarcaErro = false;
     /// The address from the resource's URL, for a step that fills more than one placeholder.
     std::function<QString(TMonitoramentoViagens&, QString url)> endereco;
+    /// A resource without its login that is not registered either shows both failures.
+    bool verificaTudo = false;
+    /// The progress line comes once the resource has passed its checks.
+    bool progressoAposVerificacao = false;
+    /// The log's label and key taken from the reply of a success, when the reply names the record.
+    std::function<QString(const Json&)> rotuloDaResposta;
+    std::function<QString(const Json&)> chaveDaResposta;
 };
 
 /// The value of the first member of that name, searched depth first (an array by its first item); empty when none.
@@ -211,6 +220,57 @@ public:
     /// have none.
     bool EnviaViagemRavex(qint64 AIdAPI);
 
+    // Ravex's master data: the customer's type, the customer, its state and city, the products, the vehicle's type,
+    // its owner and the vehicle, each registered once and kept under the id that the service answers.
+
+    double vCodigoCliente = 0;
+    double vSequencialTipoCliente = 0;
+    double vSequencialProduto = 0;
+    double vSequencialItemPedido = 0;
+    bool vExisteTransportadora = false;
+    /// What the route-planning caller sets: the vehicle of the load, the company's default freight modality, the
+    /// planning to cancel and the customer type's name (else the type's own description).
+    double vCodigoEquipamento = 0;
+    QString vFretePadrao;
+    double vidRetornoRoteirizador = 0;
+    QString vDescricaoTipoCliente;
+
+    bool enviarGrupoReferencia(qint64 AIdAPI, const QString& ARecurso);
+    bool enviarPontoReferencia(qint64 AIdAPI, const QString& ARecurso);
+    bool alterarPontoReferencia(qint64 AIdAPI, const QString& ARecurso);
+    bool enviarProdutos(qint64 AIdAPI, const QString& ARecurso);
+    bool enviarTipoVeiculo(qint64 AIdAPI, const QString& ARecurso);
+    bool localizarTransportadora(qint64 AIdAPI, const QString& ARecurso);
+    bool enviarVeiculoRavex(qint64 AIdAPI, const QString& ARecurso);
+    bool alterarVeiculoRavex(qint64 AIdAPI, const QString& ARecurso);
+    bool ObterEstado(qint64 AIdAPI, const QString& ARecurso);
+    bool ObterCidade(qint64 AIdAPI, const QString& ARecurso);
+    bool enviarPedido(qint64 AIdAPI, const QString& ARecurso);
+    bool enviarItensPedido(qint64 AIdAPI, const QString& ARecurso);
+
+    /// A column of the company's parameters.
+    QString ParametroRavex(const char* coluna) const;
+    /// The orders under key 1 of the key lists, each after the master data that it needs, and its items.
+    QString OperacaoEnviaPedido(qint64 AIdAPI, const QString& AIntegracao);
+    /// The load's vehicle, after its type and its owner.
+    QString OperacaoEnviaCarga(qint64 AIdAPI, const QString& AIntegracao);
+
+    // Ravex's route planner: each planned route becomes a load list with its orders; a planning can be cancelled.
+
+    QString vIdRota;
+    /// The vehicle of the last load vehicle send, which keys the planning cancellation's log; empty before one.
+    QString veiculoCarga;
+    QString OperacaoRoteirizadorRetorno(qint64 AIdAPI, const QString& AIntegracao);
+    QString OperacaoRoteirizadorCancelaRotas(qint64 AIdAPI, const QString& AIntegracao);
+    QString OperacaoRoteirizadorCancelaPedidos(qint64 AIdAPI, const QString& AIntegracao);
+    bool obterRotas(qint64 AIdAPI, const QString& ARecurso);
+    bool obterItensRota(qint64 AIdAPI, const QString& ARecurso, const QString& APlaca, double idRetornoRoterizador);
+    bool cancelarRota(qint64 AIdAPI, const QString& ARecurso);
+    bool cancelarPedido(qint64 AIdAPI, const QString& ARecurso);
+    /// The active vehicle of the plate; an unknown one is kept as an inconsistency of the load list and ends the
+    /// import.
+    double obterVeiculoPorPlaca(const QString& placa, double empresa, double romaneio);
+
     // ApisulLog: the load list's SMP is sent, queried and cancelled over SOAP, with the token of the "SMP" resource.
 
     void ApisulEnvia();
@@ -265,6 +325,22 @@ private:
     mutable QStringList progresso;
     bool SolicitaToken(const TOpenQuery& recurso, const QString& ARecurso);
     TOpenQuery Recurso(qint64 AIdAPI, const QString& ARecurso);
+    /// The checks of a resource before any request: its credentials and its name. A failure fills the failure
+    /// record under `rotulo` and ends the command, or, for a flagging step, answers false.
+    bool VerificaRecurso(const TOpenQuery& recurso, qint64 AIdAPI, const QString& ARecurso, const QString& rotulo,
+                         bool sinaliza, bool ambas = false);
+    /// One request with the command's authentication; a reply of 500 or above raises.
+    HttpResponse Requisita(const QString& verbo, const QString& url, const QString& corpo);
+    /// A request of the route import, in the import's transaction: what `trata` makes of a successful reply, or
+    /// the failure record, the red line, the rollback and the silent abort.
+    bool ImportaRoteirizacao(const QString& url, const QString& identificador,
+                             const std::function<QString(const QString&)>& linhaFalha,
+                             const std::function<bool(const HttpResponse&, const QString&)>& trata);
+    /// The route planner's import of one route's orders into the new load list.
+    bool VinculaPedidosRota(const Json& itens, const QString& APlaca, double idRetornoRoterizador, qint64 AIdAPI,
+                            const QString& ARecurso, const QString& retorno, const QString& enviado);
+    /// One order of the order send, after its master data; false ends the send.
+    bool EnviaPedidoRavex(qint64 AIdAPI);
 
 public:
     void Mostra(const QString& texto, Color cor) const;

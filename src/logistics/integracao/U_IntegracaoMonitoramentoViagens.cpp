@@ -35,8 +35,13 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens()
     btn_Envia.OnClick = {this, &TF_IntegracaoMonitoramentoViagens::btn_EnviaClick};
     btnCorrige.OnClick = {this, &TF_IntegracaoMonitoramentoViagens::btnCorrigeClick};
     btnCancela.OnClick = {this, &TF_IntegracaoMonitoramentoViagens::btnCancelaClick};
-    for (TSpeedButton* botao : {&btnApisulEnvia, &btnApisulCancela, &btnApisulBusca})
+    for (TSpeedButton* botao : {&btnApisulEnvia, &btnApisulCancela, &btnApisulBusca, &btnEnviaPedidos, &btnEnviaCarga,
+                                &btnProcessaRetorno, &btnCancelaRota})
         botao->SetVisible(false);
+    btnEnviaPedidos.OnClick = {this, &TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick};
+    btnEnviaCarga.OnClick = {this, &TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick};
+    btnProcessaRetorno.OnClick = {this, &TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick};
+    btnCancelaRota.OnClick = {this, &TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick};
     btnApisulEnvia.OnClick = [this] { ApisulEnvia(); };
     btnApisulCancela.OnClick = [this] { ApisulCancela(); };
     btnApisulBusca.OnClick = [this] { ApisulBusca(); };
@@ -62,17 +67,16 @@ void TF_IntegracaoMonitoramentoViagens::EscreveProgresso(const QString& texto, C
     Application::ProcessMessages();
 }
 
-void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao,
-                                                void (TMonitoramentoViagens::*operacao)(qint64, const QString&),
-                                                bool envia)
+void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao, const std::function<void()>& operacao, Modo modo)
 {
+    const bool envia = modo.mapeiaStatus;
     actionButton = acao;
     vRecurso.clear();
     vJsonEnvio.clear();
     vJsonRetorno.clear();
     vIdentificador.clear();
     try {
-        (this->*operacao)(vIdApi, layout);
+        operacao();
         return;
     } catch (const EAbort&) {
         vJsonRetorno = envia ? QString() : QString("Operation aborted");
@@ -88,23 +92,43 @@ void TF_IntegracaoMonitoramentoViagens::Executa(const QString& acao,
             vJsonRetorno = "Acesso não Autorizado, verifique as Credenciais no Cadastro de API";
     }
     exibirLog(vJsonRetorno, envia ? CorLog::Falha : CorLog::Progresso);
-    registrarLogIntegracao(envia ? vRecurso : ultimoRecurso, TOperacaoIntegracao::Inclusao, vIdentificador,
-                           vJsonRetorno, vJsonEnvio, Chave(), vStatusCode, vIdApi);
+    registrarLogIntegracao(modo.recursoDaFalha ? vRecurso : ultimoRecurso, TOperacaoIntegracao::Inclusao,
+                           vIdentificador, vJsonRetorno, vJsonEnvio, Chave(), vStatusCode, vIdApi);
 }
 
 void TF_IntegracaoMonitoramentoViagens::btn_EnviaClick()
 {
-    Executa("Envia", &TMonitoramentoViagens::OperacaoEnvia, true);
+    Executa("Envia", [this] { OperacaoEnvia(vIdApi, layout); }, {.mapeiaStatus = true, .recursoDaFalha = true});
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnCorrigeClick()
 {
-    Executa("Resolve", &TMonitoramentoViagens::OperacaoResolve, false);
+    Executa("Resolve", [this] { OperacaoResolve(vIdApi, layout); }, {});
 }
 
 void TF_IntegracaoMonitoramentoViagens::btnCancelaClick()
 {
     if (!Confirm("Atenção! Confirma o cancelamento?!"))
         return;
-    Executa("Cancela", &TMonitoramentoViagens::OperacaoCancela, false);
+    Executa("Cancela", [this] { OperacaoCancela(vIdApi, layout); }, {});
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaPedidosClick()
+{
+    Executa("Envia Pedido", [this] { OperacaoEnviaPedido(vIdApi, layout); }, {});
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnEnviaCargaClick()
+{
+    Executa("Envia Carga", [this] { OperacaoEnviaCarga(vIdApi, layout); }, {.mapeiaStatus = true});
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnProcessaRetornoClick()
+{
+    Executa("Processa Retorno", [this] { OperacaoRoteirizadorRetorno(vIdApi, layout); }, {});
+}
+
+void TF_IntegracaoMonitoramentoViagens::btnCancelaRotaClick()
+{
+    Executa("Cancela Rota", [this] { OperacaoRoteirizadorCancelaRotas(vIdApi, layout); }, {});
 }

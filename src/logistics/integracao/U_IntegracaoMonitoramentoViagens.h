@@ -31,7 +31,18 @@ public:
     TSpeedButton btnApisulCancela{this, "Cancela Apisul"};
     TSpeedButton btnApisulBusca{this, "Busca Apisul"};
 
+    /// The route planner's actions, which its caller presses after setting the vehicle, the default freight
+    /// modality, the planning or the orders under key 1; they are never shown.
+    TSpeedButton btnEnviaPedidos{this, "Envia Pedidos"};
+    TSpeedButton btnEnviaCarga{this, "Envia Carga"};
+    TSpeedButton btnProcessaRetorno{this, "Processa Retorno"};
+    TSpeedButton btnCancelaRota{this, "Cancelar Rotas"};
+
     void btn_EnviaClick();
+    void btnEnviaPedidosClick();
+    void btnEnviaCargaClick();
+    void btnProcessaRetornoClick();
+    void btnCancelaRotaClick();
     void btnCorrigeClick();
     void btnCancelaClick();
 
@@ -40,7 +51,13 @@ public:
 
 private:
     /// The handlers' common frame: the command runs, and whatever stops it is shown and logged.
-    void Executa(const QString& acao, void (TMonitoramentoViagens::*operacao)(qint64, const QString&), bool envia);
+    /// A send maps the last reply's status to its text and shows it in red; the log names the failed step's
+    /// resource, or the one last looked up.
+    struct Modo {
+        bool mapeiaStatus = false;
+        bool recursoDaFalha = false;
+    };
+    void Executa(const QString& acao, const std::function<void()>& operacao, Modo modo);
     const QString captionBase;
 };
 

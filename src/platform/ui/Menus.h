@@ -51,6 +51,7 @@ public:
     void SetEnabled(bool value) { enabled = value; }
     void SetVisible(bool value) { visible = value; }
     void SetChecked(bool value) { checked = value; }
+    void SetShortCut(const QString& value) { shortcut = value; }
 
     bool Usable() const;
     /// Usable, and this is its shortcut.

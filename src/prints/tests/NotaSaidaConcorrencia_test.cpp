@@ -1,4 +1,5 @@
 #include "host/database/EmbeddedDatabase.h"
+#include "prints/NotaSaida.h"
 #include "prints/NotaSaidaLayouts.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
@@ -45,8 +46,11 @@ pid_t ImprimeEmOutroProcesso(const QString& file, const std::vector<qint64>& not
     _exit(code);
 }
 
-/// The same for standalone invoices on the Tiller layout, as the host's screen prints them.
-pid_t ImprimeAvulsasEmOutroProcesso(const QString& file, const std::vector<qint64>& notas, int inicio)
+/// The same for the documents of a host's screen (standalone invoices, customer returns) on a layout, as the screen
+/// prints them.
+template <class Tela>
+pid_t ImprimeDaTelaEmOutroProcesso(const QString& file, const std::vector<qint64>& chaves, int inicio,
+                                   nota_saida::LayoutAvulsa layout)
 {
     const pid_t child = fork();
     if (child != 0)
@@ -57,12 +61,12 @@ pid_t ImprimeAvulsasEmOutroProcesso(const QString& file, const std::vector<qint6
         DefaultDatabase().Attach(*session);
         PrintCapture prints;
         prints.ConfirmsAll = true;
-        TF_Nota_Avulsa tela;
+        Tela tela;
         TRDprint rd(&tela);
-        for (std::size_t k = inicio; k < notas.size(); k += 2) {
+        for (std::size_t k = inicio; k < chaves.size(); k += 2) {
             LimpaClausulaIn(0);
-            GravaClausulaIn(0, notas[k]);
-            ImprimeNotaAvulsaTiller(tela, rd);
+            GravaClausulaIn(0, chaves[k]);
+            layout(tela, rd);
         }
         code = 0;
     } catch (const std::exception& e) {
@@ -70,6 +74,16 @@ pid_t ImprimeAvulsasEmOutroProcesso(const QString& file, const std::vector<qint6
         code = 2;
     }
     _exit(code);
+}
+
+/// Waits for both; each must have printed all its documents.
+void Espera(pid_t primeiro, pid_t segundo)
+{
+    for (pid_t child : {primeiro, segundo}) {
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
 }
 
 } // namespace
@@ -84,13 +98,8 @@ TEST_F(Concorrencia, TwoProcessesPrintingStandaloneInvoicesNeverTakeOneNumberTwi
             "SEQUENCIAL_CATEGORIA_PEDIDO, DATA_EMISSAO) VALUES (" +
             QString::number(950 + k) + ", 'M', 'F', 1, 104, 1, TRUNC(SYSDATE))");
     }
-    const pid_t primeiro = ImprimeAvulsasEmOutroProcesso(DatabaseFile(), notas, 0);
-    const pid_t segundo = ImprimeAvulsasEmOutroProcesso(DatabaseFile(), notas, 1);
-    for (pid_t child : {primeiro, segundo}) {
-        int status = -1;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    Espera(ImprimeDaTelaEmOutroProcesso<TF_Nota_Avulsa>(DatabaseFile(), notas, 0, ImprimeNotaAvulsaTiller),
+           ImprimeDaTelaEmOutroProcesso<TF_Nota_Avulsa>(DatabaseFile(), notas, 1, ImprimeNotaAvulsaTiller));
     QStringList numeros;
     for (const Variant& numero : SelectColumn("SELECT NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "
                                               "WHERE SEQUENCIAL_NOTA_SAIDA BETWEEN 950 AND 959 ORDER BY NOTA_SAIDA"))
@@ -120,13 +129,7 @@ TEST_F(Concorrencia, TwoProcessesNeverTakeOneNumberTwiceNorSkipOne)
         notas.push_back(nota.AsInteger());
     ASSERT_EQ(notas.size(), 13u);
 
-    const pid_t primeiro = ImprimeEmOutroProcesso(DatabaseFile(), notas, 0);
-    const pid_t segundo = ImprimeEmOutroProcesso(DatabaseFile(), notas, 1);
-    for (pid_t child : {primeiro, segundo}) {
-        int status = -1;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
+    Espera(ImprimeEmOutroProcesso(DatabaseFile(), notas, 0), ImprimeEmOutroProcesso(DatabaseFile(), notas, 1));
 
     QStringList numeros;
     for (const Variant& numero : SelectColumn(
@@ -139,4 +142,33 @@ TEST_F(Concorrencia, TwoProcessesNeverTakeOneNumberTwiceNorSkipOne)
     EXPECT_EQ(
         SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").AsInteger(),
         1533);
+}
+
+TEST_F(Concorrencia, TwoProcessesNumberingMirbachReturnsNeverTakeOneNumberTwice)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 0");
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 500 WHERE CODIGO_EMPRESA = 1");
+    std::vector<qint64> devolucoes;
+    for (int k = 0; k < 8; ++k) {
+        const QString id = QString::number(100 + k), nota = QString::number(9500 + k);
+        Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO) "
+            "VALUES (" +
+            nota + ", 1, 104, 'A')");
+        Sql("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, CODIGO_CLIENTE, "
+            "SITUACAO) VALUES (" +
+            id + ", " + nota + ", 104, 'A')");
+        devolucoes.push_back(100 + k);
+    }
+    Espera(ImprimeDaTelaEmOutroProcesso<TF_Devolucao_Nota_Saida>(DatabaseFile(), devolucoes, 0,
+                                                                 ImprimeNotaDevolucaoMirbach),
+           ImprimeDaTelaEmOutroProcesso<TF_Devolucao_Nota_Saida>(DatabaseFile(), devolucoes, 1,
+                                                                 ImprimeNotaDevolucaoMirbach));
+    QStringList numeros;
+    for (const Variant& numero : SelectColumn("SELECT NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
+                                              "WHERE ID_DEVOLUCAO_CLIENTE >= 100 ORDER BY NUMERO_NOTA_ENTRADA"))
+        numeros << numero.AsString();
+    EXPECT_EQ(numeros, QStringList({"501", "502", "503", "504", "505", "506", "507", "508"}));
+    EXPECT_EQ(
+        SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").AsInteger(),
+        508);
 }

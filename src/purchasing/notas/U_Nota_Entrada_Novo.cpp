@@ -42,11 +42,11 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo() : TF_EntryGrid2("Notas Entrada", sq
         Q_ImportaXML.Param("IGNORAR_IMPORTACAO") = cbExibiDocumentosImportacaoXmllgnorada.Checked() ? 1 : 0;
     };
     Q_MultiCTE.SetSQL(sql::Q_MultiCTE);
-    cbExibiDocumentosImportacaoXmllgnorada.OnClick = [this] { B_LocalizaClick(); };
     Q_ParametrosEDoc.BeforeOpen = [this] {
         Q_ParametrosEDoc.Param("CODIGO_EMPRESA") = Q_Empresa.Active() ? Q_Empresa["CODIGO_EMPRESA"].Value() : 0;
     };
     Arrange();
+    LigaImportacaoXml();
     SetGrid(grd_NotasEntrada);
     ComboOperador.SetItemIndex(3);
     ComboCampo.SetItemIndex(0);

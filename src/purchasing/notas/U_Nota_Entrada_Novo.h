@@ -3,7 +3,9 @@
 // checks and write statements are events of that query (U_Nota_Entrada_Novo_cabecalho.cpp), so they run whoever posts.
 #pragma once
 
+#include "bindings/procCTe_v200.h"
 #include "frame/Frame.h"
+#include "platform/print/RDprint.h"
 
 /// Set by the XML import screens once they have created a note; cleared by the list's new and alter actions and by the
 /// editor's item and due-date modify actions. While set, the header save asks for no supplier or customer.
@@ -58,6 +60,12 @@ public:
     QString v_numero_titulo;
     bool vLimpaMemo = true;
     bool vAtivaModoDesenvolvedor = false;
+    /// What the print dialog leaves for the invoice's print routine: the rural property (0 for none), and "I" or "G"
+    /// for an invoice with or without a customer.
+    double PropriedadeRuralImpressao = 0;
+    QString TipoClienteImpressao;
+    /// The dot-matrix printer that the print routine writes the invoice on.
+    TRDprint RDprint{this};
 
     /// The company of the criteria's current row; the session's company for "<Todas>".
     qint64 EmpresaDaLista() const;
@@ -129,6 +137,52 @@ public:
     TDBGrid& view_MultiCTE = grd_MultiCTE;
     TSpeedButton btnPosicinarInconcistencia{this, Icon::Search, {.hint = "Posicionar na Inconsistência"}};
 
+    // ---- The authority's documents (U_Nota_Entrada_Novo_importacao.cpp)
+
+    TButton b_importa_nota{
+        this,
+        "&Gerar Nota Entrada",
+        {.bold = true, .fontColor = Color::Navy, .hint = "Importar XML e Gerar Documento de Entrada"}};
+    TSpeedButton btnIgnorarImportacao{this, "Ignorar Importação", Icon::Remove};
+    TSpeedButton btnDesfazerIgnorarImportacao{this, "Desfazer Ignorar Importação", Icon::Undo, {.visible = false}};
+    TSpeedButton btnForcarDownloadXML{this, Icon::Download, {.enabled = false, .hint = "Forçar importação do XML"}};
+    TSpeedButton b_SelecionarTodos{this, Icon::Ok, {.hint = "Selecionar Todos"}};
+    TSpeedButton b_DesmarcarTodos{this, Icon::Cancel, {.hint = "Desmarcar Todos"}};
+    TSpeedButton b_InverterSelecao{this, Icon::Refresh, {.hint = "Inverter Seleção"}};
+    TSpeedButton btnExportaExcel{this, Icon::Spreadsheet, {.hint = "Exportar para Excel"}};
+    /// The legend; the rows take their colours from it.
+    TLabel lbPendente{this, "Pendente", {.bold = true, .fontColor = Color::Red}};
+    TLabel lbManifestado{this, "Manifestado", {.bold = true, .fontColor = Color::Fuchsia}};
+    TLabel lbManifestadoConfirmado{this, "Manifestado e Confirmado", {.bold = true, .fontColor = Color::Green}};
+    TLabel lbManifestadoDesconhecimento{
+        this, "Manifestado - Desconhecimento ou Operação não realizada", {.bold = true, .fontColor = Color::Black}};
+    TLabel lbXmlBaixado{this, "XML Baixado", {.bold = true, .fontColor = Color::Blue}};
+    /// What the actions of the tab did, line by line, in colour.
+    TLog redtResultado{this, {.lines = 6}};
+
+    /// The e-document server: "http://host:port".
+    QString ServerURL;
+    /// "|" when the settings name none.
+    QString e_delimitador;
+    /// The company of the document being generated.
+    qint64 codEmpresa = 0;
+    TXMLDocument XMLDocument1;
+    procCTe_v200::TXMLCteProc DocXMLCTe;
+
+    void RegistraResultado(const QString& texto, Color cor);
+    /// Logs each missing setting of the e-document server and raises when one is missing.
+    void CarregaParametrosXml();
+    int QtdeSelecionadas();
+    int QtdeSelecionadasAutorizadas();
+    void MarcaTodos(int valor);
+    void InverteSelecao();
+    /// Generates an incoming invoice from the stored XML of an authorised document, in the import screen.
+    void GeraEntradaPorChave(qint64 empresa, const QString& chave, const QString& especie, const QString& numero);
+    /// "2.00", "3.10" or "4.00" for an NF-e, by its text; a CT-e's version attribute, once it is no GTVe.
+    QString VersaoLayoutXml(const QString& xml, const QString& especie);
+    /// Creates the import screen for a CT-e of layout 3.00 or 4.00 and binds the XML.
+    void AbreImportacaoCTe(const QString& xml, const QString& especie);
+
     /// The situation boxes, in the order in which the database gives their captions and colours.
     std::vector<std::pair<TCheckBox*, const char*>> Situacoes();
 
@@ -151,6 +205,16 @@ private:
     void BtneDocClick();
     /// Searches the note or the document of the current CT-e by its key, and opens a note still to be closed.
     void btnPosicinarInconcistenciaClick();
+
+    void LigaImportacaoXml();
+    void PintaDocumento(GridCell& cell) const;
+    void ValidaEspecieSelecionada(const QString& especie);
+    void MarcaLinhas(const std::function<int(int)>& marca);
+    void IgnoraImportacao(bool ignorar);
+    void btnForcarDownloadXMLClick();
+    void b_importa_notaClick();
+    /// The authority's row of the document being imported: of this tab, or of the Multi CT-e tab.
+    Variant IdDocumentoImportado();
 
     // The header's rules
     void Q_Nota_EntradaAfterInsert();

@@ -199,6 +199,8 @@ void TF_Nota_Entrada_Novo::B_LocalizaClick()
         documentos.Param("DATA_FINAL") = DataOuHoje(final);
         documentos.Param("ELIMINAR_FILTRO_DATA") = porChave ? 1 : 0;
         documentos.Open();
+        if (xml && vLimpaMemo)
+            redtResultado.Clear();
         (xml ? grd_ImportacaoXml : grd_MultiCTE).SetFocus();
         return;
     }

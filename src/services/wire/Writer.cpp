@@ -118,6 +118,11 @@ public:
             if (element.Has(Optional) && !slots[i].specified)
                 continue;
             const QByteArray ns = qualified ? element.ns : QByteArray();
+            // A nillable element set to an absent value is nil, whatever its type.
+            if (slots[i].specified && slots[i].value.IsAbsent() && element.Has(Nillable) && !element.type->IsList()) {
+                Nil(element.tag, ns, scope);
+                continue;
+            }
             if (element.Has(Repeated) && element.type->IsList()) {
                 for (const Value& item : slots[i].value.AsList())
                     Write(element.tag, ns, scope, *element.type->item, item, {});

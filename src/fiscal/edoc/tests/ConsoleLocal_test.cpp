@@ -435,9 +435,9 @@ TEST_F(ConsoleLocal, TheLoadListGoesToTripMonitoringAfterTheSendAndOnRequest)
         "WHERE CODIGO_EMPRESA = 1");
     Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET UTILIZA_SISTEMA_MONITORAMENTO = 1 WHERE SEQUENCIAL_TRANSPORTADORA = 301");
     Sql("UPDATE TALVO_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 301 WHERE SEQUENCIAL_ROMANEIO = 1");
-    // Without the services the failure is logged and the notes are authorised all the same.
+    // Without the service's address the failure is logged and the notes are authorised all the same.
     Envia();
-    EXPECT_TRUE(log.contains("Falha ao enviar o XML da Viagem Monitoramento do Romaneio: 1. Erro: ")) << log;
+    EXPECT_TRUE(log.contains("Erro: URL do webservice não está parametrizado!")) << log;
     EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
 
     ServicosGravados servicos;

@@ -109,9 +109,12 @@ TEST_F(Transporte, TheCteTabTicksWhatIsToBeSentAndTheButtonsFindEachRowByItsId)
         user.ClickCell(tela.GridCTe, {"SERIE", "2"}, "SEL");
         EXPECT_EQ(Ids(tela.selecionarCTe(), "ID_CTE"), QStringList{"802"});
 
-        // The operations of the CT-e come with their own server actions.
+        // A CT-e in processing is not sent again.
+        user.Expect("Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão resolver caso "
+                    "tenha CTe em Processamento.");
+        // The server is in FS-DA, and no reason was given.
+        user.Expect("Atenção! Informe o motivo da Contingência para prosseguir! ");
         user.Click(tela.btnEnvia);
-        EXPECT_TRUE(tela.RichProgresso.Text().contains("CT-e")) << tela.RichProgresso.Text().toStdString();
         user.Close(tela);
     });
     console.gerenciarCTe();

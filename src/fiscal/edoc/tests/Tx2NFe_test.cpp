@@ -98,6 +98,19 @@ struct Tx2NFe : ScreenTest {
             .split('|');
     }
 
+    /// The text converted and signed by the NF-e engine, judged by the authority's schema; the XML it became.
+    QString Convertido(const QString& texto)
+    {
+        TrustPeers();
+        SefazLocal sefaz{SharedPath("fiscal/schemas/nfe")};
+        TKitNFe nfe;
+        nfe.LoadConfig(sefaz.Instalar(TestPath("nfe"), CnpjDoEmitente, "SP", SenhaDoCertificado));
+        const QString arquivo = TestPath("nota.xml");
+        WriteFile(arquivo, nfe.AssinarNota(nfe.ConverterLoteParaXml(texto)).toUtf8());
+        EXPECT_TRUE(XmllintAceita(arquivo, "nfe_v4.00.xsd"));
+        return QString::fromUtf8(ReadFile(arquivo));
+    }
+
     QStringList Linhas(const QString& consulta)
     {
         TQuery q(consulta);
@@ -182,13 +195,7 @@ TEST_F(Tx2NFe, TheLocalConsolesTextConvertsToANoteTheSchemaAccepts)
          {"ignorarmodo", "IMPRESSORA", "EmailDestinatario", "EmailCCo", "Assunto", "Texto", "AnexaPDF"})
         EXPECT_FALSE(texto.contains(instrucao + "=")) << instrucao;
 
-    TrustPeers();
-    SefazLocal sefaz{SharedPath("fiscal/schemas/nfe")};
-    TKitNFe nfe;
-    nfe.LoadConfig(sefaz.Instalar(TestPath("nfe"), CnpjDoEmitente, "SP", SenhaDoCertificado));
-    const QString arquivo = TestPath("nota.xml");
-    WriteFile(arquivo, nfe.AssinarNota(nfe.ConverterLoteParaXml(texto)).toUtf8());
-    EXPECT_TRUE(XmllintAceita(arquivo, "nfe_v4.00.xsd"));
+    Convertido(texto);
 }
 
 TEST_F(Tx2NFe, ReferencesExportsAndACardSoldThroughAnIntermediaryConvertToANoteTheSchemaAccepts)
@@ -250,18 +257,106 @@ TEST_F(Tx2NFe, ReferencesExportsAndACardSoldThroughAnIntermediaryConvertToANoteT
                            "SALVARPARTE=YA", "INCLUIRPARTE=YB", "CNPJ_YB02=15436940000103",
                            "IDCADINTTRAN_YB03=FRIGOJATOBA", "SALVARPARTE=YB"}));
 
-    TrustPeers();
-    SefazLocal sefaz{SharedPath("fiscal/schemas/nfe")};
-    TKitNFe nfe;
-    nfe.LoadConfig(sefaz.Instalar(TestPath("nfe"), CnpjDoEmitente, "SP", SenhaDoCertificado));
-    const QString arquivo = TestPath("nota.xml");
-    WriteFile(arquivo, nfe.AssinarNota(nfe.ConverterLoteParaXml(textoParaConversor(linhas))).toUtf8());
-    EXPECT_TRUE(XmllintAceita(arquivo, "nfe_v4.00.xsd"));
-    const QString xml = QString::fromUtf8(ReadFile(arquivo));
+    const QString xml = Convertido(textoParaConversor(linhas));
     for (const QString& trecho : QStringList{
              "<NFref><refNFe>" + devolvida + "</refNFe></NFref>", "<detExport><nDraw>20260001234</nDraw></detExport>",
              "<infIntermed><CNPJ>15436940000103</CNPJ><idCadIntTran>FRIGOJATOBA</idCadIntTran>"})
         EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString();
+}
+
+TEST_F(Tx2NFe, TheExportPlaceTheTaxpayersObservationAndTheXmlDownloadersConvertToANoteTheSchemaAccepts)
+{
+    REQUIRE_SHARED("fiscal");
+    EmProcessamento();
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET UF_EMBARQUE = 'SP', LOCAL_EMBARQUE = 'Porto de Santos', "
+        "OBS_CONTRIBUINTE_CAMPO = 'Pedido', OBS_CONTRIBUINTE_TEXTO = 'PC-7781' WHERE ID_NOTA_FISCAL = :ID",
+        {{"ID", nota.id_nota}});
+    // The accountant's firm and its partner may download the company's notes.
+    Sql("INSERT INTO TALVO_NFE.AUTORIZACAO_XML (ID_AUTORIZACAO_XML, CODIGO_EMPRESA, CPF_CNPJ) "
+        "SELECT 1, 1, '33.728.146/0001-07' FROM DUAL UNION ALL SELECT 2, 1, '318.402.765-17' FROM DUAL");
+
+    montarTx2NFe(nota, contexto);
+    const QStringList& linhas = nota.NFe;
+    EXPECT_EQ(nota.NFe.Value("UFSAIDAPAIS_ZA02"), "SP");
+    EXPECT_EQ(nota.NFe.Value("XLOCEXPORTA_ZA03"), "Porto de Santos");
+    EXPECT_EQ(nota.NFe.Value("XCAMPO_Z05"), "Pedido");
+    EXPECT_EQ(linhas.mid(linhas.indexOf("INCLUIRPARTE=AUTXML"), 6),
+              (QStringList{"INCLUIRPARTE=AUTXML", "CNPJ_GA02=33728146000107", "SALVARPARTE=AUTXML",
+                           "INCLUIRPARTE=AUTXML", "CPF_GA03=31840276517", "SALVARPARTE=AUTXML"}));
+
+    const QString xml = Convertido(textoParaConversor(linhas));
+    for (const QString& trecho :
+         QStringList{"<autXML><CNPJ>33728146000107</CNPJ></autXML><autXML><CPF>31840276517</CPF></autXML>",
+                     "<obsCont xCampo=\"Pedido\"><xTexto>PC-7781</xTexto></obsCont>",
+                     "<exporta><UFSaidaPais>SP</UFSaidaPais><xLocExporta>Porto de Santos</xLocExporta></exporta>"})
+        EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString() << "\n" << xml.toStdString();
+}
+
+TEST_F(Tx2NFe, AnImportedItemCarriesItsDeclarationWithItsAdditionsAndItsPresumedCredit)
+{
+    REQUIRE_SHARED("fiscal");
+    EmProcessamento();
+    const QStringList itens =
+        SqlRows("SELECT I.SEQUENCIAL_ITEM_NOTA_SAIDA FROM TALVO_MAT.ITEM_NOTA_SAIDA I, "
+                "TALVO_NFE.NOTA_FISCAL F WHERE F.ID_NOTA_FISCAL = :ID AND "
+                "I.SEQUENCIAL_NOTA_SAIDA = F.SEQUENCIAL_NOTA ORDER BY I.SEQUENCIAL_ITEM_NOTA_SAIDA",
+                {{"ID", nota.id_nota}});
+    ASSERT_EQ(itens.size(), 2);
+    Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA_DI (ID_ITEM_NOTA_SAIDA_DI, SEQUENCIAL_ITEM_NOTA_SAIDA, NUMERO_DI, "
+        "DATA_DI, LOCAL_DESEMBARACO, UF_DESEMBARACO, DATA_DESEMBARACO, VIA_TRANSPORTE, VALOR_AFRMM, TIPO_INTERMEDIO, "
+        "CODIGO_EXPORTADOR) VALUES (1, :I, '2612345678', TO_DATE('02/12/2026', 'DD/MM/YYYY'), 'Porto de Santos', "
+        "'SP', TO_DATE('05/12/2026', 'DD/MM/YYYY'), 1, 0, 1, 'FRIGOURUGUAY')",
+        {{"I", itens[0]}});
+    // Entered out of order; the second has no discount.
+    Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA_DI_ADICAO (ID_ITEM_NOTA_SAIDA_DI_ADICAO, ID_ITEM_NOTA_SAIDA_DI, "
+        "NUMERO_ADICAO, CODIGO_FABRICANTE, VALOR_DESCONTO) SELECT 2, 1, 2, 'FAB-02', 0 FROM DUAL UNION ALL "
+        "SELECT 1, 1, 1, 'FAB-01', 15.5 FROM DUAL");
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET CODIGO_CREDITO_PRESUMIDO = 'SP000207', PERCENTUAL_CREDITO_PRESUMIDO = "
+        "12.5, VALOR_CREDITO_PRESUMIDO = 100 WHERE SEQUENCIAL_ITEM_NOTA_SAIDA = :I",
+        {{"I", itens[0]}});
+    Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA_ORIGEM_COMB (ID_ITEM_NOTA_SAIDA_ORIGEM_COMB, "
+        "SEQUENCIAL_ITEM_NOTA_SAIDA, INDICADOR_IMPORTACAO, UF_ORIGEM, PERCENTUAL_ORIGEM) VALUES (1, :I, 0, 'MS', 100)",
+        {{"I", itens[1]}});
+
+    montarTx2NFe(nota, contexto);
+    const QStringList& linhas = nota.NFe;
+    const auto depois = [&](const QString& linha) { return linhas.mid(linhas.indexOf(linha)); };
+    EXPECT_EQ(depois("INCLUIRPARTE=DI").mid(0, 20), (QStringList{"INCLUIRPARTE=DI",
+                                                                 "NDI_I19=2612345678",
+                                                                 "DDI_I20=2026-12-02",
+                                                                 "XLOCDESEMB_I21=Porto de Santos",
+                                                                 "UFDESEMB_I22=SP",
+                                                                 "DDESEMB_I23=2026-12-05",
+                                                                 "TPVIATRANSP_I23A=1",
+                                                                 "TPINTERMEDIO_I23C=1",
+                                                                 "CEXPORTADOR_I24=FRIGOURUGUAY",
+                                                                 "INCLUIRPARTE=ADI",
+                                                                 "NADICAO_I26=1",
+                                                                 "NSEQADIC_I27=1",
+                                                                 "CFABRICANTE_I28=FAB-01",
+                                                                 "VDESCDI_I29=15.50",
+                                                                 "SALVARPARTE=ADI",
+                                                                 "INCLUIRPARTE=ADI",
+                                                                 "NADICAO_I26=2",
+                                                                 "NSEQADIC_I27=2",
+                                                                 "CFABRICANTE_I28=FAB-02",
+                                                                 "SALVARPARTE=ADI"}));
+    EXPECT_EQ(depois("INCLUIRPARTE=I05G").mid(0, 5),
+              (QStringList{"INCLUIRPARTE=I05G", "CCREDPRESUMIDO_I05H=SP000207", "PCREDPRESUMIDO_I05I=12.5000",
+                           "VCREDPRESUMIDO_I05J=100.00", "SALVARPARTE=I05G"}));
+    // Only the second item has fuel of some origin, in one group for each.
+    EXPECT_EQ(depois("NITEM_H02=2").filter(QRegularExpression("LA1|LA2|=DI$")),
+              (QStringList{"INCLUIRPARTE=LA18", "INDIMPORT_LA19=0", "CUFORIG_LA20=50", "PORIG_LA21=100.0000",
+                           "SALVARPARTE=LA18"}));
+
+    // Without the fuel, which a meat packer's product does not declare, the note is what the schema describes.
+    Sql("DELETE FROM TALVO_MAT.ITEM_NOTA_SAIDA_ORIGEM_COMB");
+    montarTx2NFe(nota, contexto);
+    const QString xml = Convertido(textoParaConversor(nota.NFe));
+    for (const QString& trecho :
+         QStringList{"<gCred><cCredPresumido>SP000207</cCredPresumido><pCredPresumido>12.5000</pCredPresumido>",
+                     "<cExportador>FRIGOURUGUAY</cExportador><adi><nAdicao>1</nAdicao><nSeqAdic>1</nSeqAdic>"})
+        EXPECT_TRUE(xml.contains(trecho)) << trecho.toStdString() << "\n" << xml.toStdString();
 }
 
 TEST_F(Tx2NFe, TheIntermediaryLineGoesBeforeTheTechnicalNoteAppliesAndNewPaymentCodesAreRefused)

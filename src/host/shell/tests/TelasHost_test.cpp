@@ -1,5 +1,6 @@
 // What the host's own lists show on the sample company: descriptions rather than codes, numbers in the Brazilian form.
 #include "host/devolucao/U_DevolucaoProdutos.h"
+#include "host/devolucao/U_DevolucoesClientes.h"
 #include "host/notas/U_NotasAvulsas.h"
 #include "host/notas/U_NotasServico.h"
 #include "host/payments/U_Enviar_Pagamento_Banco.h"
@@ -32,6 +33,10 @@ protected:
 TEST_F(TelasHost, ListsShowDescriptionsAndBrazilianNumbers)
 {
     Open<TF_NotasAvulsas>("Notas avulsas", [&](TF_NotasAvulsas& form) {
+        ExpectReadable(form.Grid);
+        user.Click(form.B_Sair);
+    });
+    Open<TF_DevolucoesClientes>("Devoluções de clientes", [&](TF_DevolucoesClientes& form) {
         ExpectReadable(form.Grid);
         user.Click(form.B_Sair);
     });

@@ -149,6 +149,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Sessao.GERAR_ITEM_ENTRADA = LeConfiguracao("GERAR_ITEM_ENTRADA").AsInteger();
     Q_Parametros.Reopen({{"CODIGO_EMPRESA", nota["CODIGO_EMPRESA"]}});
     Anexos.Abre();
+    Q_Titulo_Pagar.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+    Q_Frete_Nota.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
     {
         Sessao.vSelecao = true;
         Finally selecao{[this] { Sessao.vSelecao = false; }};
@@ -303,6 +305,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
                                                                  &Abas.GrIcmsIpi, &Abas.TabSheetFrete, &Abas.GrCusto,
                                                                  &Abas.GrTitulo, &Totais.pnlTotais, &Totais.pnlPesos})
         HabilitaControles(*painel, status);
+    // The titles' change and delete buttons follow the current title.
+    if (status && Q_Titulo_Pagar.Active())
+        Q_Titulo_PagarAfterScroll();
     Abas.cbCampoItem.SetEnabled(status);
     Abas.b_exclui_tributacao.SetEnabled(status);
     Abas.Edit1.SetEnabled(status);

@@ -245,6 +245,38 @@ struct TAbasView {
     TTabSheet tbsDivergenciaResolvida{form, "Divergências Resolvidas"};
 };
 
+/// The freight tab: the goods notes whose freight the note pays.
+struct TFreteView {
+    TFreteView(TForm* form, TQuery& notas) : form(form), notas(notas) {}
+    TForm* form;
+    TQuery& notas;
+
+    TSpeedButton B_Adiciona_Nota{form, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton B_Exclui_Nota{form, Icon::Remove, {.hint = "Exclui registro "}};
+    TDBGrid view_Frete_Nota{form, notas, {.lines = 3}};
+};
+
+/// The financial tab: the note's payable titles, the receivable titles offset against it, and the popup of the titles'
+/// grid.
+struct TFinanceiroView {
+    TFinanceiroView(TForm* form, TQuery& titulos, TQuery& compensacao)
+        : form(form), titulos(titulos), compensacao(compensacao)
+    {}
+    TForm* form;
+    TQuery& titulos;
+    TQuery& compensacao;
+
+    TPageControl pgcTitulos{form};
+    TTabSheet tbsTituloPagar{form, " Títulos a Pagar "};
+    TDBGrid view_Titulo_Pagar{form, titulos, {.lines = 3}};
+    TTabSheet tbsTituloReceber{form, " Título a Receber Compensados "};
+    TDBGrid view_Titulo_Compensacao{form, compensacao, {.lines = 3}};
+    TMenuItem Adiciona2{form, "Adiciona", "Ins"};
+    TMenuItem Modifica2{form, "Modifica", "Enter"};
+    TMenuItem Exclui2{form, "Exclui", "Ctrl+Del"};
+    TPopupMenu PopupTitulos{form, {&Adiciona2, &Modifica2, &Exclui2}};
+};
+
 /// The conference tab: what the database found wrong with the note, the comparison with the physical reception, the
 /// write-off or its workflow, and the purchase divergences of the divergence console.
 struct TConferenciaView {
@@ -363,6 +395,27 @@ public:
     /// A new payable title for what the note still owes, less the taxes withheld at source, through the payable-title
     /// screen.
     void b_add_vencimentoClick();
+    /// Changes the current title through the payable-title screen, under the user's rights on it.
+    void b_modifica_vencimentoClick();
+    /// Deletes the current title, or detaches an advance or contract title; a carrier's automatic instalments go all
+    /// at once.
+    void b_exclui_vencimentoClick();
+    /// False, after listing them, while a tax withheld at source that generates titles has no title parameters in the
+    /// note's company.
+    bool Valida_GeracaoTitPagar_ImpostosRetidos(double nota);
+    /// The ICMS credited on the note: what a transfer note of no value pays.
+    double ValorNotaTransferenciaICMS(double nota);
+    /// The first due date that the payment terms of the note's orders give, as text; "" when they give none.
+    /// Source 0: the sales orders under key 70 of CLAUSULA_IN; 1: the delivered purchase orders.
+    QString BuscaDataVencimentoCondicao(int origem);
+    /// The note's payable titles and the receivable titles offset against it, as the database has them.
+    void AbreTitulos();
+    /// "Adiciona", "Modifica" or "Exclui": the due-date action under way.
+    QString flag;
+    /// "S" when the orders' payment terms gave the due date of the title being added.
+    QString InsereDataVencimentoTitulo;
+    /// Receivable titles were chosen to offset in this add.
+    bool InseriuCompensacao = false;
 
     // ---- Items (U_Nota_Entrada_Detalhe_Novo_itens.cpp)
 
@@ -416,6 +469,16 @@ public:
     /// What the advances that pay the note leave to refund; it takes its parameters from the header.
     TQuery Qr_Ressarcimento{this};
     TQuery Q_Protocolo{this};
+    TQuery Q_Titulo_Pagar{this};
+    /// The goods notes whose freight the note pays.
+    TQuery Q_Frete_Nota{this};
+    TQuery Q_Titulo_Compensacao{this};
+    /// The supplier's default expense account.
+    TQuery Q_Empenho{this};
+    /// The instalment rule of the carrier that issued the note, one row per instalment.
+    TQuery Q_VerificaTransportadora{this};
+    /// The purchase orders that the note delivered.
+    TQuery Q_Ordem_Compra_Entregue{this};
     TTimer TimerSefaz{this, 6000};
 
     TCabecalhoView Cabecalho{this, Q_UF};
@@ -423,6 +486,8 @@ public:
     TTransporteView Transporte{this, Q_ModalidadeFrete, qryTipoLigacao, qryGrupoTensao};
     TAbasView Abas{this, Q_Item_Entrada};
     TAnexosNota Anexos{*this};
+    TFinanceiroView Financeiro{this, Q_Titulo_Pagar, Q_Titulo_Compensacao};
+    TFreteView Frete{this, Q_Frete_Nota};
     TTotaisView Totais{this};
     TConferenciaView Conferencia{this,
                                  {Q_Compra, Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet, qryWorkflow,
@@ -441,6 +506,31 @@ private:
     void Arrange();
     void LigaItens();
     void LigaVencimentos();
+    void LigaFinanceiro();
+    void LigaFrete();
+    void B_Adiciona_NotaClick();
+    void B_Exclui_NotaClick();
+    void Q_Frete_NotaAfterInsert();
+    void Q_Frete_NotaBeforePost();
+    void Q_Titulo_PagarAfterOpen();
+    void Q_Titulo_PagarAfterInsert();
+    void Q_Titulo_PagarBeforePost();
+    void Q_Titulo_PagarAfterScroll();
+    void Q_Titulo_CompensacaoAfterOpen();
+    void view_Titulo_PagarDblClick();
+    /// Attaches the settled advance of each delivered order, while the note still owes something.
+    void VinculaAdiantamentosOrdemCompra(TQuery& adiantamentos, TQuery& ordens, Currency total, const Variant& nota);
+    /// The automatic instalments of a carrier's freight note, in one transaction.
+    void GeraParcelasFrete(Currency restante, Currency retidos, const Variant& fornecedor, const Variant& local);
+    /// One title through the payable-title screen; its key, or Null when none was kept.
+    Variant NovoTituloPelaTela(Currency restante, Currency retidos, Currency total, const Variant& fornecedor,
+                               const Variant& local);
+    /// Every due date of a note with automatic instalments: its own titles deleted, attached ones detached.
+    void ExcluiTitulosNota();
+    /// The title's number from the database: the note's number with the company's suffix and the range's end.
+    Variant NumeroTitulo();
+    /// Ties the receivable titles offset in this add to the payable title `titulo`.
+    void VinculaCompensacao(const Variant& titulo);
     void ArrangeItens();
     void Q_Item_EntradaAfterOpen();
     void Q_Item_EntradaAfterInsert();

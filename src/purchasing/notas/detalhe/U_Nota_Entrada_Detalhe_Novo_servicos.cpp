@@ -149,6 +149,11 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     if (Sessao.auxT == 0)
         Cabecalho.DBDateEdit1.SetEnabled(true);
     ativaDesativaTela(!IsOneOf(nota["SITUACAO"].AsString(), {"F", "C", "R", "O"}));
+    // The titles decide their buttons once the screen state has set the tab's.
+    if (Abas.TabSheetCusto.IsCurrent()) {
+        AbreTitulos();
+        controlaBotoesTitulosPagar();
+    }
     if (Abas.tabAnexos.IsCurrent() && Situacao() != "O")
         Anexos.HabilitaBotoes();
     verificaWorkflow();
@@ -182,5 +187,3 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
 void TF_Nota_Entrada_Detalhe_Novo::ExibeConsultaChaveAcesso() {}
 
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
-
-void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}

@@ -4,6 +4,8 @@
 
 #include "platform/core/Variant.h"
 
+class TConsultasPreparadas;
+
 #include <vector>
 
 /// The columns of the rule found, in the order of its statement's select list, which callers read by position; one
@@ -18,12 +20,16 @@ bool ImpostoEntradaAutomaticoEm(const Variant& data);
 
 TRetornaRegra BuscaRegraICMSEntrada(const Variant& categoria, const QString& ufOrigem, const QString& ufDestino,
                                     const Variant& naturezaEstabelecimento, const Variant& enquadramento,
-                                    const Variant& classificacaoFiscal, const Variant& dataEntrada);
+                                    const Variant& classificacaoFiscal, const Variant& dataEntrada,
+                                    TConsultasPreparadas* consultas = nullptr);
 TRetornaRegra BuscaRegraIPIEntrada(const Variant& categoria, const Variant& classificacaoFiscal,
-                                   const Variant& entidade, const Variant& dataEntrada);
+                                   const Variant& entidade, const Variant& dataEntrada,
+                                   TConsultasPreparadas* consultas = nullptr);
 TRetornaRegra BuscaRegraPisCofinsEntrada(const Variant& categoria, const Variant& classificacaoFiscal,
                                          const Variant& enquadramento, const Variant& entidade,
-                                         const Variant& dataEntrada);
+                                         const Variant& dataEntrada, TConsultasPreparadas* consultas = nullptr);
+
+// A caller that looks rules up line after line passes its prepared queries.
 
 /// Element 0 of a result: the rule's key, 0 without one.
 inline bool RegraEncontrada(const TRetornaRegra& regra)

@@ -2,6 +2,9 @@
 
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Frete_Novo.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Baixar.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
 
@@ -14,3 +17,7 @@ SWEEP(TF_Consulta_Divergencia_Detalhe_Novo,
       (Open(F_Consulta_Divergencia_Detalhe_Novo).Q_Compra.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", 103}}),
        *F_Consulta_Divergencia_Detalhe_Novo))
 SWEEP(TF_Consulta_Divergencia_Baixar, Open(F_Consulta_Divergencia_Baixar))
+SWEEP(TF_Nota_Entrada_Detalhe_Titulos_Compensacao, Open(F_Nota_Entrada_Detalhe_Titulos_Compensacao))
+SWEEP(TF_Nota_Entrada_Frete_Novo, (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
+                                   OpenNew(F_Nota_Entrada_Frete_Novo, F_Nota_Entrada_Detalhe_Novo->Q_Frete_Nota)))
+SWEEP(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento, Open(F_Nota_Entrada_Detalhe_Titulo_Adiantamento))

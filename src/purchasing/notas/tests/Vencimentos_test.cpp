@@ -3,7 +3,10 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
+#include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -58,18 +61,17 @@ struct Gerador : ScreenTest {
     void SetUp() override
     {
         ScreenTest::SetUp();
-        ExecSQL("INSERT INTO TALVO_FIS.TIPO_IMPOSTO (CODIGO_TIPO_IMPOSTO, DESCRICAO, RETENCAO_FONTE, GERA_TITULO_PAGAR,"
-                " CONSIDERA_VALOR_FINANCEIRO) VALUES (40, 'IRRF', 1, 1, 1)");
         ExecSQL(
             "UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, ESPECIE = 'NF', ID_MODELO_DOCUMENTO_EFD = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
     }
-    static void Retido(double valor)
+    static void Retido(double valor, int tipo = 40)
     {
         ExecSQL("INSERT INTO TALVO_MAT.TRIBUTACAO_ENTRADA (SEQ_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
-                " CODIGO_TIPO_IMPOSTO, IMPOSTO_CREDITADO, ORIGEM) VALUES (9401, 101, 40, :VALOR, 'M')",
-                {{"VALOR", valor}});
+                " CODIGO_TIPO_IMPOSTO, IMPOSTO_CREDITADO, ORIGEM) VALUES (9400 + :TIPO, 101, :TIPO, :VALOR, 'M')",
+                {{"VALOR", valor}, {"TIPO", tipo}});
     }
-    void Adiciona(std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> script)
+    /// Opens note 101 in its editor on the financial tab, runs the script there and closes it.
+    void NaAbaFinanceira(std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> script)
     {
         Open(F_Nota_Entrada_Novo);
         user.Click(F_Nota_Entrada_Novo->btnLocaliza);
@@ -77,10 +79,23 @@ struct Gerador : ScreenTest {
         user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
             user.OpenTab(editor.Abas.TabSheetCusto);
             script(editor);
-            user.Click(editor.Abas.b_add_vencimento);
             user.Close(editor);
         });
         user.Click(F_Nota_Entrada_Novo->B_Altera);
+    }
+    void Adiciona(std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> script)
+    {
+        NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            script(editor);
+            user.Click(editor.Abas.b_add_vencimento);
+        });
+    }
+    /// Note 101 as a carrier's freight note of `valor` from carrier 301.
+    static void NotaDeFrete(double valor)
+    {
+        ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA SET SEQUENCIAL_CATEGORIA_ENTRADA = 3, CODIGO_FORNECEDOR = 301,"
+                " TOTAL_PRODUTOS = :VALOR, VALOR_TOTAL = :VALOR WHERE SEQUENCIAL_NOTA_ENTRADA = 101",
+                {{"VALOR", valor}});
     }
     static int Titulos()
     {
@@ -121,6 +136,341 @@ TEST_F(Gerador, NoTitleWhenTheWithheldTaxesTakeTheWholeNoteAndNoneBeyondTheTotal
                     "da nota!");
     });
     EXPECT_EQ(Titulos(), 0);
+}
+
+TEST_F(Gerador, AWithheldTaxWithoutTitleParametersStopsTheGenerationAndIsListed)
+{
+    Retido(15);
+    Retido(30, 41);
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {
+        user.Expect("Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\r"
+                    "Tipo Imposto: \r41-INSS RETIDO");
+    });
+    EXPECT_EQ(Titulos(), 0);
+}
+
+struct Frete : Gerador {
+    /// Each title of the note as "value days approval origin bank-number", by due date.
+    static QStringList Parcelas()
+    {
+        QStringList linhas;
+        for (TDataSet& t : CriaQuery("SELECT VALOR, DATA_VENCIMENTO - DATA_EMISSAO DIAS, SITUACAO_APROVACAO, ORIGEM,"
+                                     " NUMERO_TITULO_BANCO FROM TALVO_FIN.TITULO_PAGAR"
+                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = 101 ORDER BY DATA_VENCIMENTO"))
+            linhas << QStringList{FormatFloat("0.00", t["VALOR"].AsFloat()), t["DIAS"].AsString(),
+                                  t["SITUACAO_APROVACAO"].AsString(), t["ORIGEM"].AsString(),
+                                  t["NUMERO_TITULO_BANCO"].AsString()}
+                          .join(' ');
+        return linhas;
+    }
+};
+
+TEST_F(Frete, ACarriersRuleSplitsTheNoteHalfToEvenAndTheLastTakesTheRest)
+{
+    NotaDeFrete(0.25);
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {});
+    EXPECT_EQ(Parcelas(), (QStringList{"0,12 15 N M .", "0,13 30 N M ."}));
+}
+
+TEST_F(Frete, UnderTheFirstApprovedRuleOnlyTheFirstInstalmentIsApprovedAndEachCarriesItsCosts)
+{
+    NotaDeFrete(1000);
+    Retido(15);
+    ExecSQL("UPDATE TALVO_VEN.TRANSP_PARAMETROS_REGRAS SET CRITERIO_APROVACAO_PARCELAS = 'S'");
+    // The note's distribution: 600 on account 3101, 400 on 5101.
+    ExecSQL(
+        "INSERT INTO TALVO_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO,"
+        " VALOR, ORIGEM) SELECT 1, 101, 3101, 600, 'M' FROM DUAL UNION ALL SELECT 2, 101, 5101, 400, 'M' FROM DUAL");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Click(editor.Abas.b_add_vencimento);
+        EXPECT_EQ(editor.Financeiro.view_Titulo_Pagar.Rows().size(), 2u);
+    });
+    // The withheld taxes come off the last instalment once: 500 + 485 = 1.000 − 15.
+    EXPECT_EQ(Parcelas(), (QStringList{"500,00 15 A M .", "485,00 30 N M ."}));
+    auto custos = CriaQuery("SELECT T.VALOR, SUM(C.VALOR) CUSTO, MIN(C.VALOR) MENOR FROM TALVO_FIN.TITULO_PAGAR T,"
+                            " TALVO_FIN.CUSTO_TITULO_PAGAR C WHERE T.SEQUENCIAL_NOTA_ENTRADA = 101"
+                            " AND C.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"
+                            " GROUP BY T.SEQUENCIAL_TITULO_PAGAR, T.VALOR ORDER BY T.VALOR");
+    ASSERT_EQ(custos.RecordCount(), 2);
+    for (TDataSet& titulo : custos)
+        EXPECT_EQ(titulo["CUSTO"].AsCurrency(), titulo["VALOR"].AsCurrency());
+    custos.First();
+    // 485 × 400 / 1.000 = 194 on the second account.
+    EXPECT_EQ(custos["MENOR"].AsCurrency(), Currency(194));
+}
+
+TEST_F(Frete, DeletingADueDateOfAnAutomaticNoteTakesEveryTitleAndDetachesTheAttached)
+{
+    NotaDeFrete(0.25);
+    // An advance of the carrier attached to the note for 0,10.
+    ExecSQL(
+        "INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+        " NUMERO_TITULO, ORIGEM, VALOR, DATA_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ESPECIE_TITULO,"
+        " CODIGO_INDICE, CODIGO_EMPRESA_LOCAL) VALUES (9901, 1, 301, 'AD-1', 'A', 50, TRUNC(SYSDATE), 101, 1, 1, 1)");
+    ExecSQL("INSERT INTO TALVO_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, VALOR_PAGO)"
+            " VALUES (9901, 101, 0.10)");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        // The advance still has more to give, so it is offered again; the user takes nothing more.
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(
+            [&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& dialogo) { user.Close(dialogo); });
+        user.Click(editor.Abas.b_add_vencimento);
+        EXPECT_EQ(editor.Financeiro.view_Titulo_Pagar.Rows().size(), 3u);
+        EXPECT_EQ(FooterText(editor.Financeiro.view_Titulo_Pagar, "VALOR_TITULO"), "0,25");
+        user.Click(editor.Abas.b_exclui_vencimento);
+        EXPECT_TRUE(editor.Q_Titulo_Pagar.IsEmpty());
+    });
+    EXPECT_EQ(Titulos(), 0);
+    EXPECT_EQ(
+        SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 9901").AsInteger(), 1);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.VENCIMENTOS_NOTA").AsInteger(), 0);
+}
+
+TEST_F(Gerador, AnAdvanceIsDetachedOnlyWhenTheUserSaysSoAndAContractTitleWithoutAsking)
+{
+    ExecSQL("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+            " NUMERO_TITULO, ORIGEM, VALOR, DATA_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ESPECIE_TITULO,"
+            " CODIGO_INDICE, CODIGO_EMPRESA_LOCAL) SELECT 9901, 1, 401, 'AD-1', 'A', 5000, TRUNC(SYSDATE), 101, 1, 1, 1"
+            " FROM DUAL UNION ALL SELECT 9902, 1, 401, 'CT-1', 'T', 3000, TRUNC(SYSDATE) + 1, 101, 1, 1, 1 FROM DUAL");
+    ExecSQL("INSERT INTO TALVO_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, VALOR_PAGO)"
+            " SELECT 9901, 101, 4000 FROM DUAL UNION ALL SELECT 9902, 101, 3000 FROM DUAL");
+    const auto ligados = [] { return SelectValue("SELECT COUNT(*) FROM TALVO_MAT.VENCIMENTOS_NOTA").AsInteger(); };
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TDBGrid& grade = editor.Financeiro.view_Titulo_Pagar;
+        EXPECT_EQ(FooterText(grade, "VALOR_TITULO"), "7.000,00");
+        user.PickRow(grade, {"NUMERO_TITULO", "AD-1"});
+        user.Expect("Deseja DESVINCULAR o título de adiantamento da Nota?", Answer::No);
+        user.Click(editor.Abas.b_exclui_vencimento);
+        EXPECT_EQ(ligados(), 2);
+        user.Expect("Deseja DESVINCULAR o título de adiantamento da Nota?", Answer::Yes);
+        user.Click(editor.Abas.b_exclui_vencimento);
+        EXPECT_EQ(ligados(), 1);
+        user.PickRow(grade, {"NUMERO_TITULO", "CT-1"});
+        user.Click(editor.Abas.b_exclui_vencimento);
+        EXPECT_EQ(ligados(), 0);
+    });
+    EXPECT_EQ(Titulos(), 0);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR IN (9901, 9902)")
+                  .AsInteger(),
+              2);
+}
+
+TEST_F(Gerador, ATitleStoredBeforeItsScreenOpensGoesWhenTheUserLeavesWithoutSaving)
+{
+    ExecSQL("UPDATE TALVO.CONFIG_TALVO SET INSERE_TITULO_AUTOMATICO_NF = 1");
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {
+        user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+            EXPECT_EQ(Titulos(), 1);
+            user.TypeAndLeave(detalhe.DBEdit7, "48.000,00");
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(detalhe);
+        });
+    });
+    EXPECT_EQ(Titulos(), 0);
+}
+
+TEST_F(Gerador, AWithheldTaxsTitleMayBeChangedButNotDeletedFromTheGrid)
+{
+    ExecSQL(
+        "INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR,"
+        " NUMERO_TITULO, ORIGEM, VALOR, DATA_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ESPECIE_TITULO,"
+        " CODIGO_INDICE, SEQUENCIAL_TRIBUTACAO_ENTRADA, CODIGO_EMPRESA_LOCAL) VALUES (9901, 1, 402, 'IR-1', 'M', 15,"
+        " TRUNC(SYSDATE), 101, 1, 1, 9440, 1)");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_TRUE(editor.Abas.b_modifica_vencimento.Enabled());
+        EXPECT_FALSE(editor.Abas.b_exclui_vencimento.Enabled());
+        user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+            EXPECT_EQ(detalhe.MainTable["NUMERO_TITULO"].AsString(), "IR-1");
+            EXPECT_FALSE(detalhe.RG_Origem.Enabled());
+            user.Close(detalhe);
+        });
+        user.DoubleClickRow(editor.Financeiro.view_Titulo_Pagar, {"NUMERO_TITULO", "IR-1"});
+    });
+}
+
+TEST_F(Gerador, AReturnsTitleFallsDueByItsOrdersTermsAndCarriesTheirContractualDiscount)
+{
+    // Return 111 of customer 104 (629,00), who also supplies the company, brings back part of order 2 (paid at 14 and
+    // 28 days, with a contractual discount of 2,5 %).
+    ExecSQL(
+        "UPDATE TALVO_MAT.NOTA_ENTRADA SET ID_MODELO_DOCUMENTO_EFD = 1, ESPECIE = 'NF' WHERE SEQUENCIAL_NOTA_ENTRADA = 111");
+    ExecSQL("INSERT INTO TALVO_VEN.RELACIONAMENTO_ENTIDADE (ID_ENTIDADE, CODIGO_TIPO_RELACIONAMENTO) VALUES (5104, 3)");
+    ExecSQL("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SEQUENCIAL_PEDIDO, CODIGO_EMPRESA,"
+            " CODIGO_CLIENTE) VALUES (951, 5001, 2, 1, 104)");
+    ExecSQL(
+        "INSERT INTO TALVO_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_PEDIDO, OPERACAO, DATA,"
+        " NOTA_ENTRADA, SEQUENCIAL_NOTA_ENTRADA) VALUES (31, 2, 'P', TRUNC(SYSDATE) - 2, 1, 111)");
+    ExecSQL("UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_CONDICAO_PAGAMENTO = 4 WHERE SEQUENCIAL_PEDIDO = 2");
+    ExecSQL("UPDATE TALVO_VEN.ITEM_PEDIDO SET DESCONTO_CONTRATUAL = 2.5 WHERE SEQUENCIAL_PEDIDO = 2");
+    ExecSQL("UPDATE TALVO_VEN.PARAMETROS SET GERA_DESC_TIT_ACORDO_COMERCIAL = 1");
+
+    Open(F_Nota_Entrada_Novo);
+    user.Click(F_Nota_Entrada_Novo->btnLocaliza);
+    user.PickRow(F_Nota_Entrada_Novo->grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 111});
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetCusto);
+        user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+            TDataSet& titulo = detalhe.MainTable;
+            EXPECT_EQ(titulo["CODIGO_FORNECEDOR"].AsInteger(), 104);
+            EXPECT_EQ(titulo["VALOR"].AsCurrency(), Currency(629));
+            // Issued yesterday: the first instalment falls due in 13 days, later than the entry.
+            EXPECT_EQ(titulo["DATA_VENCIMENTO"].AsDateTime(), Today() + 13);
+            EXPECT_EQ(titulo["DESCONTO"].AsFloat(), 2.5);
+            EXPECT_EQ(titulo["DESC_TIPO_DESCONTO"].AsString(), "%");
+            EXPECT_EQ(titulo["DATA_DESCONTO"].AsDateTime(), Today() + 13);
+            EXPECT_EQ(editor.InsereDataVencimentoTitulo, "S");
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(detalhe);
+        });
+        user.Click(editor.Abas.b_add_vencimento);
+        user.Close(editor);
+    });
+    user.Click(F_Nota_Entrada_Novo->B_Altera);
+}
+
+/// Note 101 as bought from customer 104, who also supplies the company and owes it receivable title 3.
+struct Compensacao : Gerador {
+    void SetUp() override
+    {
+        Gerador::SetUp();
+        ExecSQL("UPDATE TALVO_FIN.PARAMETROS SET UTILIZA_COMPENSACAO_FINANCEIRA = 1");
+        ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = 104 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    }
+    static int Compensados(const QString& condicao)
+    {
+        return SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA_COMPENSACAO WHERE SEQUENCIAL_NOTA_ENTRADA = 101"
+                           " AND " +
+                           condicao)
+            .AsInteger();
+    }
+    void Oferece(std::function<void(TF_Nota_Entrada_Detalhe_Titulos_Compensacao&)> script)
+    {
+        Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {
+            user.Expect("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?", Answer::Yes);
+            user.ExpectModal<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(script);
+            user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+                user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+                user.Close(detalhe);
+            });
+        });
+    }
+};
+
+TEST_F(Compensacao, TheMarkedReceivablesAreLinkedAndTiedToTheNewPayableTitle)
+{
+    Oferece([&](TF_Nota_Entrada_Detalhe_Titulos_Compensacao& dialogo) {
+        EXPECT_EQ(ColumnTexts(dialogo.view_Titulo, "SEQUENCIAL_TITULO_RECEBER"), QStringList{"3"});
+        user.Screenshot(dialogo);
+        user.Expect("Não há Títulos selecionados!");
+        user.Click(dialogo.btnAdiciona);
+        user.Click(dialogo.b_MarcarTodos);
+        user.Click(dialogo.b_MarcarTodos);
+        EXPECT_EQ(dialogo.QtdeSelecionadas(), 1);
+        user.Click(dialogo.btnAdiciona);
+    });
+    EXPECT_EQ(Compensados("SEQUENCIAL_TITULO_RECEBER = 3 AND SEQUENCIAL_TITULO_PAGAR IS NOT NULL"
+                          " AND ID_NOTA_ENTRADA_COMPENSACAO IS NOT NULL"),
+              1);
+}
+
+TEST_F(Compensacao, CancellingLinksNothingAndAFailedLinkStillTiesWhatWasOffsetBefore)
+{
+    Oferece([&](TF_Nota_Entrada_Detalhe_Titulos_Compensacao& dialogo) {
+        user.Click(dialogo.b_InverterSelecao);
+        user.Click(dialogo.B_Sair);
+    });
+    EXPECT_EQ(Compensados("1 = 1"), 0);
+
+    // Receivable 4 was offset against the note's former title 9901. The database now refuses new links, and the
+    // dialog is closed by its window: the new title must still take up what was offset before.
+    ExecSQL("INSERT INTO TALVO_MAT.NOTA_ENTRADA_COMPENSACAO (ID_NOTA_ENTRADA_COMPENSACAO, SEQUENCIAL_NOTA_ENTRADA,"
+            " SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_TITULO_PAGAR) VALUES (1, 101, 4, 9901)");
+    ExecSQL("CREATE OR REPLACE TRIGGER TALVO_MAT.RECUSA_COMPENSACAO BEFORE INSERT ON TALVO_MAT.NOTA_ENTRADA_COMPENSACAO"
+            " FOR EACH ROW BEGIN IF :NEW.SEQUENCIAL_TITULO_PAGAR IS NULL THEN"
+            " RAISE_APPLICATION_ERROR(-20001, 'Compensação recusada.'); END IF; END;");
+    Oferece([&](TF_Nota_Entrada_Detalhe_Titulos_Compensacao& dialogo) {
+        user.Click(dialogo.b_MarcarTodos);
+        user.ExpectError("Compensação recusada.");
+        user.Click(dialogo.btnAdiciona);
+        EXPECT_FALSE(dialogo.InseriuCompensacao);
+        user.Close(dialogo);
+    });
+    EXPECT_EQ(Compensados("SEQUENCIAL_TITULO_RECEBER = 3"), 0);
+    EXPECT_EQ(Compensados("SEQUENCIAL_TITULO_RECEBER = 4 AND SEQUENCIAL_TITULO_PAGAR <> 9901"), 1);
+}
+
+/// Note 101 as bought from supplier 403, who was paid advance AD-0015 (1.000,00, settled, on purchase order 2026/15)
+/// and advance AD-0016 (not settled).
+struct Adiantamentos : Gerador {
+    void SetUp() override
+    {
+        Gerador::SetUp();
+        ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = 403 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+        ExecSQL(
+            "INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL,"
+            " CODIGO_FORNECEDOR, NUMERO_TITULO, ORIGEM, SEQUENCIAL_ESPECIE_TITULO, CODIGO_INDICE, DATA_EMISSAO,"
+            " DATA_VENCIMENTO, DATA_BAIXA, VALOR) SELECT 9801, 1, 1, 403, 'AD-0015', 'A', 1, 1, TRUNC(SYSDATE) - 30,"
+            " TRUNC(SYSDATE) - 25, TRUNC(SYSDATE) - 25, 1000 FROM DUAL UNION ALL SELECT 9802, 1, 1, 403, 'AD-0016',"
+            " 'A', 1, 1, TRUNC(SYSDATE) - 10, TRUNC(SYSDATE) + 5, NULL, 800 FROM DUAL");
+        ExecSQL("INSERT INTO TALVO_FIN.ADIANTAMENTO_FORNECEDOR (ID_ADIANTAMENTO_FORNECEDOR, SEQUENCIAL_TITULO_PAGAR,"
+                " VALOR_ADIANTAMENTO, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) SELECT 981, 9801, 1000, 2026, 15 FROM DUAL"
+                " UNION ALL SELECT 982, 9802, 800, NULL, NULL FROM DUAL");
+    }
+    static QString Usado(int titulo)
+    {
+        return FormatFloat("0.00", SelectValue("SELECT NVL(SUM(VALOR_PAGO), 0) FROM TALVO_MAT.VENCIMENTOS_NOTA"
+                                               " WHERE SEQUENCIAL_NOTA_ENTRADA = 101 AND SEQUENCIAL_TITULO_PAGAR = :T",
+                                               {{"T", titulo}})
+                                       .AsFloat());
+    }
+    void AoFimDaTela(Currency valor)
+    {
+        user.ExpectModal<TF_Titulo_Pagar_Detalhe>([this, valor](TF_Titulo_Pagar_Detalhe& detalhe) {
+            EXPECT_EQ(detalhe.MainTable["VALOR"].AsCurrency(), valor);
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(detalhe);
+        });
+    }
+};
+
+TEST_F(Adiantamentos, TheSettledAdvanceOfADeliveredOrderIsAttachedByItselfAndTheRestIsOffered)
+{
+    ExecSQL("INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA,"
+            " ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (1, 101, 2026, 15)");
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {
+        user.Expect("Atenção! Adiantamento gerado a partir da Ordem de Compra 2026/15 incluído automaticamente.\r"
+                    "Título: AD-0015 Valor Compensado: 1000,00");
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(
+            [&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& d) {
+                EXPECT_EQ(ColumnTexts(d.DBGrid1, "NUMERO_TITULO"), QStringList{"AD-0016"});
+                EXPECT_FALSE(d.DBGrid1["OC"].Visible());
+                user.Close(d);
+            });
+        AoFimDaTela(Currency(47250));
+    });
+    EXPECT_EQ(Usado(9801), "1000,00");
+}
+
+TEST_F(Adiantamentos, AnUnsettledAdvanceStopsTheRunAndThoseBeforeItStayAttached)
+{
+    Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(
+            [&](TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& d) {
+                EXPECT_EQ(ColumnTexts(d.DBGrid1, "NUMERO_TITULO"), (QStringList{"AD-0015", "AD-0016"}));
+                EXPECT_TRUE(d.DBGrid1["OC"].Visible());
+                user.Screenshot(d);
+                user.Expect("ATENÇÃO: É necessário selecionar o(s) Titulo(s) !");
+                user.Click(d.SpeedButton1);
+                user.PickRows(d.DBGrid1, {{"NUMERO_TITULO", "AD-0015"}, {"NUMERO_TITULO", "AD-0016"}});
+                user.Expect("O adiantamento não está liquidado! Efetue a liquidação deste título (AD-0016) para poder "
+                            "inclui-lo nos Vencimentos desta Nota!");
+                user.Click(d.SpeedButton1);
+                EXPECT_EQ(ColumnTexts(d.DBGrid1, "NUMERO_TITULO"), QStringList{"AD-0016"});
+                user.Close(d);
+            });
+        AoFimDaTela(Currency(47250));
+    });
+    EXPECT_EQ(Usado(9801), "1000,00");
+    EXPECT_EQ(Usado(9802), "0,00");
 }
 
 } // namespace

@@ -166,6 +166,15 @@ TEST(WireWriter, WritesRequiredElementsAlwaysAndBaseElementsFirst)
     EXPECT_EQ(members(derivado), "<Idade xmlns=\"urn:t\">40</Idade><Extra xmlns=\"urn:u\">x</Extra>");
 }
 
+TEST(WireWriter, WritesANillableNumberOrFlagSetToNothingAsNil)
+{
+    Registered("ITeste");
+    Object escalares(Registry::Instance().Get("T.Escalares"));
+    escalares.Set("Curto", Value()).Set("Flag", Value()).Set("Longo", 5);
+    EXPECT_EQ(Members(escalares), "<Curto xmlns=\"urn:t\" xsi:nil=\"true\"/><Longo xmlns=\"urn:t\">5</Longo>"
+                                  "<Flag xmlns=\"urn:t\" xsi:nil=\"true\"/>");
+}
+
 TEST(WireWriter, FollowsTheSwitchesOfOtherServices)
 {
     auto pessoa = NewPessoa();

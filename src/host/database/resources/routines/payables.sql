@@ -191,7 +191,7 @@ END;
 -- The apportionment of an incoming invoice made the cost lines of one of its titles: each line of the note gives the
 -- title its share of the title's value, and the last line takes what the rounding left.
 CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA_CUSTO AS
-    PROCEDURE GERA_CUSTO_TITULO_PAGAR(P_NOTA NUMBER, P_TITULO NUMBER, P_VENCIMENTO DATE) IS
+    PROCEDURE GERA_CUSTO_TITULO_PAGAR(P_NOTA NUMBER, P_TITULO NUMBER, P_VENCIMENTO DATE DEFAULT NULL) IS
         V_VALOR NUMBER;
         V_TOTAL NUMBER;
         V_LINHAS NUMBER;

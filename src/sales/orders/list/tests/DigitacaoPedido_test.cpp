@@ -226,7 +226,8 @@ TEST_F(Pedidos, AnUnansweredPaymentQuerySkipsTheVoidAndStillCancels)
 
 TEST_F(Pedidos, ARouteReturnAsksOnceMore)
 {
-    Sql("INSERT INTO TALVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO VALUES (5, 31, 1, 1)");
+    Sql("INSERT INTO TALVO_VEN.RETORNO_ROTEIRIZADOR_PEDIDO (ID_RETORNO_ROTEIRIZADOR_PEDIDO, ID_RETORNO_ROTEIRIZADOR, "
+        "SEQUENCIAL_PEDIDO, CODIGO_EMPRESA) VALUES (5, 31, 1, 1)");
     Seleciona(1);
     const TRetornoPedido retorno = lista.verificaPedidoTemRoteirizador(1, 1);
     EXPECT_EQ(retorno.idRoteirizador, 31);

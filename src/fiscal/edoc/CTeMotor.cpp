@@ -1,0 +1,175 @@
+#include "fiscal/edoc/CTeMotor.h"
+
+#include "fiscal/edoc/RetornoSefaz.h"
+#include "fiscal/edoc/U_eDoc.h"
+#include "frame/U_TALVO.h"
+#include "frame/rotinas/Rotinas.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/data/Query.h"
+
+#include <QMap>
+
+CTeMotor::CTeMotor(TF_eDoc_Nativo& console) : CTeServidor(console), nativo(console) {}
+
+void CTeMotor::gerenciaEnvioCTe(TQuery& selecao)
+{
+    if (!validarSelecaoCTe('E'))
+        return;
+    naSelecao(selecao, [&] {
+        nativo.RichProgresso.Clear();
+        enviarLoteCTe(selecao);
+        nativo.exibirLog({});
+    });
+}
+
+TRetornoManager CTeMotor::enviarLoteCTe(TQuery& selecao)
+{
+    TRetornoManager retorno;
+    paraCadaMarcado(selecao, true, [&](TCTe& cte, const QString& numero, const TStringList& texto) {
+        QString xml = nativo.kitCTe.GerarXMLporTX2(texto.Text());
+        const QString resposta = nativo.kitCTe.EnviarCTSincrono(nativo.kitCTe.AssinarCT(xml));
+        nativo.servidor.validaException(resposta);
+        TRetornoManager lido;
+        lerRetornoEnvio(resposta, lido);
+        if (lido.chaveAcesso.isEmpty())
+            lido.chaveAcesso = cte.chave_acesso;
+        try {
+            TRetornoManager resultado = completarRetornoManager(lido, cte.id_cte);
+            resultado.descricaoFormaEmissao = cte.descricaoFormaEmissao;
+            resultado.numero_documento = numero;
+            const QString arquivo = nativo.kitCTe.DiretorioXmlTomadorServico() + cte.chave_acesso + "-cte.xml";
+            if (resultado.chaveAcesso == cte.chave_acesso && FileExists(arquivo))
+                resultado.xmlDestinatario = ReadTextFile(arquivo, Encoding::Utf8);
+            // An answer that sends the CT-e back to typing leaves it as it is.
+            if (resultado.situacao != "D")
+                atualizarSituacaoCTe(resultado, false);
+            exibirResultadoCTe(resultado);
+            nativo.exibirLog({});
+            retorno = resultado;
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            nativo.exibirLog(QString::fromUtf8(erro.what()), Color::Red);
+        }
+    });
+    return retorno;
+}
+
+void CTeMotor::gerenciaResolveCTe(TQuery& selecao)
+{
+    nativo.RichProgresso.Clear();
+    if (nativo.formaEmissaoAtualCTe().codigo != 1)
+        Refuse("Atenção! Somente é possível utilizar o Resolve no modo Normal!");
+    naSelecao(selecao, [&] {
+        if (!validarSelecaoCTe('R'))
+            return;
+        for (TDataSet& cte : selecao) {
+            resolverUmCTe(cte["ID_CTE"].AsInteger(), cte["CHAVE_ACESSO"].AsString(),
+                          cte["NUMERO_DOCUMENTO"].AsString());
+            nativo.exibirLog({});
+        }
+    });
+}
+
+TRetornoManager CTeMotor::consultarCTe(const QString& chave, double id)
+{
+    TRetornoManager lido;
+    lerRetornoConsulta(nativo.kitCTe.ConsultarCT(chave), lido);
+    if (lido.chaveAcesso.isEmpty())
+        lido.chaveAcesso = chave;
+    return completarRetornoManager(lido, id);
+}
+
+void CTeMotor::resolverUmCTe(int id, const QString& chave, const QString& numero)
+{
+    try {
+        nativo.exibirLog("Consultando CTe ...");
+        TRetornoManager retorno = consultarCTe(chave, id);
+        retorno.numero_documento = numero;
+        static const QStringList pendentes = {"P", "", "REGISTRADA", "ENVIADA", "REJEITADA"};
+        if (pendentes.contains(retorno.situacao)) {
+            nativo.exibirLog("Setando parâmetros ...");
+            nativo.exibirLog("Resolvendo CTe...");
+        } else if (retorno.descricaoRetorno.isEmpty()) {
+            retorno.descricaoRetorno = "CTe Resolvido, faça as correções e transmita novamente";
+        }
+        nativo.exibirLog("Processando retorno...");
+        // Refused, it goes back to typing to be mended; the engine keeps no copy to discard.
+        if (retorno.situacao == "D")
+            setarSituacaoCTeDigitacao(id);
+        else
+            atualizarSituacaoCTe(retorno, false);
+        exibirResultadoCTe(retorno);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        nativo.exibirLog(QString::fromUtf8(erro.what()), Color::Red);
+    }
+}
+
+void CTeMotor::consultarStatusCTe()
+{
+    Unavailable("a consulta do status do CT-e pelo motor local no gerenciador e-Doc");
+}
+
+void CTeMotor::alterarModoCTe(const QString& descricao)
+{
+    static const QMap<QString, cte::TModoOperacao> modos = {
+        {"NORMAL", cte::moNormal}, {"FSDA", cte::moFSDA}, {"FS-DA", cte::moFSDA}, {"SVC-SP", cte::moSVCSP},
+        {"SVC-RS", cte::moSVCRS},  {"EPEC", cte::moEPEC}, {"NFF", cte::moNFF}};
+    try {
+        const auto modo = modos.constFind(descricao.toUpper());
+        if (modo != modos.cend())
+            nativo.kitCTe.SetModoOperacao(*modo);
+        const cte::TModoOperacao atual = nativo.kitCTe.ModoOperacao();
+        if (atual == cte::moNormal)
+            nativo.ComboBoxMotivoContingencia.SetItemIndex(-1);
+        nativo.GroupMotivoContingencia.SetVisible(atual != cte::moNormal && atual != cte::moFSDA);
+        if (atual != cte::moNormal)
+            Inform("Modo de Emissão alterado com sucesso para Contingência " + descricao +
+                   "\rInforme o Motivo da Contingência.");
+        else
+            Inform("Modo de Emissão alterado com sucesso para Normal");
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        ShowError("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" +
+                  QString::fromUtf8(erro.what()));
+    }
+}
+
+bool CTeMotor::enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data)
+{
+    const QString chave = cte["CHAVE_ACESSO"].AsString();
+    const TDateTime agora = DataHoraServidor();
+    const QString momento =
+        FormatDateTime("yyyy-mm-dd", agora) + "T" + FormatDateTime("hh:nn:ss", agora) + cte["FUSO"].AsString();
+    const QString resposta = nativo.kitCTe.CancelarCTEvento(
+        chave, cte["NUMERO_PROTOCOLO"].AsString(), TextoEmUmaLinha(DadosCancelamentoNFe.justificativa), momento, "1");
+    TRetornoManager evento;
+    lerRetornoEvento(resposta, evento);
+    if (evento.situacao != "101" && evento.situacao != "135") {
+        erroCancelamento = evento.descricaoSituacao;
+        nativo.exibirLog({}, Color::Green);
+        nativo.exibirLog(evento.descricaoSituacao, Color::Red);
+        return false;
+    }
+    registrarCancelamentoCTe(evento.protocoloCancelamento, evento.situacao, evento.descricaoSituacao,
+                             cte["ID_CTE"].AsInteger());
+    const QString arquivo = nativo.kitCTe.DiretorioXmlTomadorServico() + chave + "-can.xml";
+    xml = FileExists(arquivo) ? ReadTextFile(arquivo, Encoding::Utf8) : resposta;
+    data = evento.dataCancelamento;
+    return true;
+}
+
+void CTeMotor::ReenviarEmail(TQuery&)
+{
+    Unavailable("o reenvio de e-mail de CT-e pelo motor local no gerenciador e-Doc");
+}
+
+void CTeMotor::ExportarXml(TQuery&)
+{
+    Unavailable("a exportação do XML de CT-e pelo motor local no gerenciador e-Doc");
+}

@@ -1,0 +1,36 @@
+// The CT-e of the local console through the CT-e engine: each ticked CT-e converted from its TX2 text, signed, sent
+// to the authority on its own and its answer applied as the document server's would be.
+#pragma once
+
+#include "fiscal/edoc/CTeServidor.h"
+
+class TF_eDoc_Nativo;
+
+class CTeMotor final : public CTeServidor {
+public:
+    explicit CTeMotor(TF_eDoc_Nativo& console);
+
+    void gerenciaEnvioCTe(TQuery& selecao) override;
+    void gerenciaResolveCTe(TQuery& selecao) override;
+    void consultarStatusCTe() override;
+    void alterarModoCTe(const QString& descricao) override;
+    void ReenviarEmail(TQuery& selecao) override;
+    void ExportarXml(TQuery& selecao) override;
+
+    /// One CT-e after another, in the order of the grid of the tab shown; the last answer is returned.
+    TRetornoManager enviarLoteCTe(TQuery& selecao);
+    /// The authority's answer for the key, as a result.
+    TRetornoManager consultarCTe(const QString& chave, double id) override;
+    /// The engine's cancellation event is kept by the cancellation itself.
+    QString consultarXmlCancelamentoCTe(const QString&) override { return {}; }
+    /// Consults one CT-e and applies what the authority holds; a failure is logged in red.
+    void resolverUmCTe(int id, const QString& chave, const QString& numero);
+
+private:
+    /// The cancellation event through the engine; a refusal is logged, and the database's cancellation undone.
+    bool enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data) override;
+    /// The engine keeps nothing beyond the file that its send wrote.
+    QString xmlGuardado(const QString&) override { return {}; }
+
+    TF_eDoc_Nativo& nativo;
+};

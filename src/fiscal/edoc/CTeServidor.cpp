@@ -1,0 +1,802 @@
+#include "fiscal/edoc/CTeServidor.h"
+
+#include "fiscal/edoc/CTeServidor.sql.h"
+
+#include "fiscal/edoc/CancelamentoNFe.h"
+#include "fiscal/edoc/Tx2NFe.h"
+#include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocCancelamento.h"
+#include "fiscal/edoc/U_eDoc_estrada.h"
+#include "frame/Consultas.h"
+#include "frame/U_TALVO.h"
+#include "frame/rotinas/Rotinas.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+using sql = CTeServidor_sql;
+
+namespace {
+
+constexpr auto Raiz = "/DivavadUDUDar/cte/";
+
+/// The server's word for a mode's description.
+QString PalavraDoModo(const QString& descricao)
+{
+    return QString(descricao).remove('-').trimmed();
+}
+
+} // namespace
+
+int documentoEmitidoForaSistema(int id_cte)
+{
+    return SelectValue(sql::DocumentoEmitidoForaSistema, {{"ID", id_cte}}).AsInteger();
+}
+
+LogCTe CTeServidor::log()
+{
+    return [this](const QString& texto, Color cor) { console.exibirLog(texto, cor); };
+}
+
+bool possuiTituloRecebido(int id_cte)
+{
+    return SelectValue(sql::PossuiTituloRecebido, {{"ID", id_cte}}).AsInteger() > 0;
+}
+
+// Selection
+
+bool CTeServidor::validarSelecaoCTe(char operacao)
+{
+    bool valido = true;
+    const auto recusa = [&](const QString& texto) {
+        Warn(texto);
+        valido = false;
+    };
+    if (console.Q_CTeSelecionado.IsEmpty())
+        recusa("Atenção! Selecione um CTe para prosseguir! ");
+    if (Existe(sql::Q_SelecaoForaDoEstado, {{"SITUACAO", operacao == 'E' ? "D" : "P"}}))
+        recusa(operacao == 'E' ? "Atenção! Somente é permitido enviar CTe fechado e em Digitação!\rUtilize o botão "
+                                 "resolver caso tenha CTe em Processamento."
+                               : "Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão "
+                                 "enviar caso tenha CTe em Digitação.");
+    if (operacao == 'E' && console.formaEmissaoAtualCTe().codigo == 5 &&
+        console.motivoContingencia().trimmed().isEmpty())
+        recusa("Atenção! Informe o motivo da Contingência para prosseguir! ");
+    return valido;
+}
+
+void reselecionarCTe(TF_eDoc& console, TQuery& selecao)
+{
+    // The grid of the CT-e's own tab, whatever other tab the console shows beside it.
+    const bool viagem = console.TabSheetViagem.TabVisible() && console.TabSheetViagem.IsCurrent();
+    TQuery& grade = viagem || !console.TabSheetCTe.TabVisible() ? console.Q_Viagem : console.Q_Cte;
+    grade.Reopen();
+    selecao.Reopen();
+    for (TDataSet& cte : selecao) {
+        if (!grade.Locate({{"ID_CTE", cte["ID_CTE"]}}))
+            continue;
+        grade.Edit();
+        grade["SEL"] = 1;
+        grade.Post();
+    }
+}
+
+void CTeServidor::reselecionarCTe(TQuery& selecao)
+{
+    ::reselecionarCTe(console, selecao);
+}
+
+// Send
+
+void CTeServidor::gerenciaEnvioCTe(TQuery& selecao)
+{
+    if (!validarSelecaoCTe('E'))
+        return;
+    if (!selecao.IsEmpty())
+        consultarStatusCTe();
+    naSelecao(selecao, [&] {
+        console.RichProgresso.Clear();
+        enviarCTe(selecao);
+        console.exibirLog({});
+    });
+}
+
+void CTeServidor::naSelecao(TQuery& selecao, const std::function<void()>& operacao)
+{
+    try {
+        operacao();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        reselecionarCTe(selecao);
+        console.exibirLog(Texto(erro), Color::Red);
+    }
+}
+
+void CTeServidor::setarFormaEmissaoCTe(TCTe& cte)
+{
+    const TFormaEmissao forma = console.formaEmissaoAtualCTe();
+    cte.descricaoFormaEmissao = forma.descricao;
+    Banco(sql::SetaFormaEmissaoCTe,
+          {{"FORMA", forma.codigo},
+           {"DATA", FormatDateTime("dd/mm/yyyy hh:nn:ss", DataHoraServidor())},
+           {"JUSTIFICATIVA", console.motivoContingencia()},
+           {"ID", cte.id_cte}},
+          "Problemas ao setar a forma de Emissão do CTe!\r");
+}
+
+void CTeServidor::prepararCTe(TCTe& cte)
+{
+    setarFormaEmissaoCTe(cte);
+    setarSituacaoCTeProcessamento(cte.id_cte);
+    montarTx2CTe(cte, log());
+}
+
+TRetornoManager CTeServidor::enviarCTe(TQuery& selecao)
+{
+    if (console.servidor.numeracaoAutomaticaAtiva("CTE") == "1")
+        Raise("Atenção! Operação não permitida!\r    O ducumento CT-e está com numeração\r      automática ativa no "
+              "ServidorEdoc.");
+    TRetornoManager retorno;
+    try {
+        if (console.Q_Parametros["VERSAO_CTE_MODAL"].AsString().trimmed() == "4.00")
+            enviarUmPorUm(selecao, retorno);
+        else
+            enviarLote(selecao, retorno);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        throw Exception(Texto(erro));
+    }
+    return retorno;
+}
+
+void CTeServidor::enviarLote(TQuery& selecao, TRetornoManager& retorno)
+{
+    console.exibirLog("Montando lote de envio CTe...");
+    TStringList lote;
+    const double numero = montarCabecalhoLoteCTe(lote, console.Q_Parametros["CODIGO_EMPRESA"].AsInteger());
+    lote << "Formato=tx2";
+    bool algum = false;
+    for (TDataSet& linha : selecao) {
+        const QString nct = linha["NUMERO_DOCUMENTO"].AsString();
+        const int id = linha["ID_CTE"].AsInteger();
+        if (!validarTagsCTe(nct, id, log()))
+            continue;
+        TCTe cte{.id_cte = id, .chave_acesso = linha["CHAVE_ACESSO"].AsString()};
+        prepararCTe(cte);
+        lote << cte.CTe;
+        console.exibirLog("CTe " + nct + " adicionado ao lote.");
+        algum = true;
+    }
+    if (algum)
+        console.exibirLog("Enviando Lote...aguardando retorno da SEFAZ");
+    console.servidor.validaException(console.servidor.Post(QString(Raiz) + "envia", {{"arquivo", lote.Text()}}));
+
+    const QString respostas = console.servidor.Get(
+        QString(Raiz) +
+        "consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,emailtomador,dtCancelamento,"
+        "dtAutorizacao,nct,serie,nprotcanc,xmlcteautorizado&Visao=TKitCTe&Filtro=lote=" +
+        QString::number(numero, 'f', 0));
+    selecao.Reopen();
+    for (const QString& resposta : respostas.split("\r\n", Qt::SkipEmptyParts)) {
+        const QString chave = console.servidor.Campos(resposta).value(1);
+        if (!selecao.Locate({{"CHAVE_ACESSO", chave}}))
+            continue;
+        const int id = selecao["ID_CTE"].AsInteger();
+        try {
+            retorno = console.servidor.interpretarRetornoManager(
+                id, chave, false, console.formaEmissaoAtualCTe().descricao, resposta, AbaEdoc::CTe);
+            atualizarSituacaoCTe(retorno, false);
+            exibirResultadoCTe(retorno);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            try {
+                TCTe cte{.id_cte = id};
+                setarFormaEmissaoCTe(cte);
+            } catch (const std::exception&) {
+            }
+            console.exibirLog(Texto(erro), Color::Red);
+        }
+    }
+}
+
+void CTeServidor::paraCadaMarcado(TQuery& selecao, bool paraMotor,
+                                  const std::function<void(TCTe&, const QString&, const TStringList&)>& enviar)
+{
+    const bool viagem = console.TabSheetViagem.TabVisible() && console.TabSheetViagem.IsCurrent();
+    for (const GridRow& marcada : (viagem ? console.GridViagem : console.GridCTe).Rows()) {
+        if (marcada["SEL"].AsInteger() != 1)
+            continue;
+        // By the id, which no other CT-e of the grid shares, as a number may be another series' or issuer's.
+        if (!selecao.Locate({{"ID_CTE", marcada["ID_CTE"]}}))
+            continue;
+        TCTe cte{.id_cte = static_cast<int>(selecao["ID_CTE"].AsInteger()),
+                 .chave_acesso = selecao["CHAVE_ACESSO"].AsString()};
+        const QString numero = selecao["NUMERO_DOCUMENTO"].AsString();
+        TStringList texto{"Formato=tx2"};
+        const bool valido = validarTagsCTe(cte.chave_acesso, cte.id_cte, log());
+        if (valido) {
+            prepararCTe(cte);
+            // The lines meant for the document server are not the engine's.
+            if (paraMotor)
+                texto << textoParaConversor(cte.CTe).split("\r\n", Qt::SkipEmptyParts);
+            else
+                texto << cte.CTe;
+            console.exibirLog("CTe " + numero + " enviado a SEFAZ.");
+        }
+        if (valido || paraMotor)
+            console.exibirLog("CTe " + numero + " aguardando retorno da SEFAZ");
+        enviar(cte, numero, texto);
+    }
+}
+
+void CTeServidor::enviarUmPorUm(TQuery& selecao, TRetornoManager& retorno)
+{
+    paraCadaMarcado(selecao, false, [&](TCTe& cte, const QString&, const TStringList& texto) {
+        console.servidor.validaException(console.servidor.Post(QString(Raiz) + "envia", {{"arquivo", texto.Text()}}));
+        retorno = consultarCTe(cte.chave_acesso, cte.id_cte);
+        if (retorno.situacao != "A")
+            return;
+        try {
+            atualizarSituacaoCTe(retorno, false);
+            exibirResultadoCTe(retorno);
+            console.exibirLog({});
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            try {
+                setarFormaEmissaoCTe(cte);
+            } catch (const std::exception&) {
+            }
+            console.exibirLog(Texto(erro), Color::Red);
+        }
+    });
+}
+
+// Answers
+
+void CTeServidor::atualizarSituacaoCTe(const TRetornoManager& retorno, bool resolvendo)
+{
+    gravarXmlCTe(retorno);
+    const int id = static_cast<int>(retorno.id_documento);
+    if (retorno.situacao == "A")
+        setarSituacaoCTeAutorizado(retorno);
+    else if (retorno.situacao == "G")
+        setarSituacaoCTeDenegado(id);
+    else if (retorno.situacao == "C")
+        setarSituacaoCTeCancelado(id, retorno.chaveAcesso, "R");
+    else if (retorno.situacao == "P")
+        setarSituacaoCTeProcessamento(id);
+    else if (retorno.situacao == "D" && resolvendo) {
+        descartarCTe(retorno.chaveAcesso);
+        setarSituacaoCTeDigitacao(id);
+    }
+}
+
+void CTeServidor::gravarXmlCTe(const TRetornoManager& retorno)
+{
+    QString xml = retorno.xmlDestinatario;
+    if (xml.isEmpty())
+        xml = xmlGuardado(retorno.chaveAcesso);
+    // An error reply never takes the place of the XML that an earlier answer stored.
+    xml = xmlAposResposta(xml, SelectValue(sql::XmlGravadoCTe, {{"ID", retorno.id_documento}}).AsString());
+    if (xml.isEmpty())
+        return;
+    Banco(sql::GravaXmlCTe, {{"XML", xml}, {"ID", retorno.id_documento}}, "Problemas ao setar o XML no CTe!\r");
+}
+
+QString CTeServidor::xmlGuardado(const QString& chave)
+{
+    try {
+        return console.servidor.Get(QString(Raiz) + "xml?ChaveNota=" + chave);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void CTeServidor::exibirResultadoCTe(const TRetornoManager& r)
+{
+    const QString inicio = "CTe: " + r.numero_documento + " : Resultado: ";
+    if ((r.situacao == "P" && r.descricaoFormaEmissao == "FS-DA") || r.situacao == "C") {
+        console.exibirLog(inicio + r.descricaoRetorno, Color::Green);
+        return;
+    }
+    const QString linha = inicio + r.codigoRetorno.trimmed() + "  " + r.descricaoRetorno;
+    if (r.situacao == "P" || r.situacao == "D" || r.situacao == "G")
+        console.exibirLog(linha, Color::Red);
+    else
+        console.exibirLog(linha, r.situacao == "A" ? Color::Green : Color::Black);
+}
+
+void CTeServidor::setarSituacaoCTeProcessamento(int id)
+{
+    Banco(sql::SetaProcessamentoCTe, {{"USUARIO", UsuarioBanco().trimmed()}, {"ID", id}},
+          "Problemas ao setar a CTe em processamento\r");
+}
+
+void CTeServidor::setarSituacaoCTeAutorizado(const TRetornoManager& retorno)
+{
+    if (retorno.situacao != "A")
+        return;
+    Banco(sql::SetaAutorizadoCTe,
+          {{"DATA", retorno.dataAutorizacao}, {"PROTOCOLO", retorno.protocolo}, {"ID", retorno.id_documento}},
+          "Problemas ao setar a CTe para Autorizada\r");
+}
+
+void CTeServidor::setarSituacaoCTeDigitacao(int id)
+{
+    Banco(sql::SetaDigitacaoCTe, {{"ID", id}}, "Problemas ao setar a CTe em digitação\r");
+}
+
+void CTeServidor::setarSituacaoCTeDenegado(int id)
+{
+    Banco(sql::SetaDenegadoCTe, {{"ID", id}}, "Problemas ao setar a CTe Denegada\r");
+    Banco(sql::CancelarCTeBanco, {{"ID", id}, {"TIPO", "G"}}, "Problemas ao setar a CTe Denegada\r");
+}
+
+void CTeServidor::setarSituacaoCTeCancelado(int id, const QString& chave, const QString& tipo)
+{
+    const TRetornoManager consulta = consultarCTe(chave, id);
+    setarSituacaoCTeCancelado(id, chave, tipo, consultarXmlCancelamentoCTe(chave), consulta.dataCancelamento);
+}
+
+void CTeServidor::setarSituacaoCTeCancelado(int id, const QString&, const QString& tipo, const QString& xml,
+                                            const QString& data)
+{
+    Banco(sql::SetaCanceladoCTe, {{"XML", xml}, {"DATA", data}, {"ID", id}}, "Problemas ao setar a CTe Cancelado\r");
+    if (tipo == "R")
+        Banco(sql::CancelarCTeBanco, {{"ID", id}, {"TIPO", "C"}}, "Problemas ao setar a CTe Cancelado\r");
+}
+
+TRetornoManager CTeServidor::consultarCTe(const QString& chave, double id)
+{
+    return console.servidor.consultarPorChave(chave, id, AbaEdoc::CTe);
+}
+
+QString CTeServidor::consultarXmlCancelamentoCTe(const QString& chave)
+{
+    try {
+        const QString resposta = console.servidor.Get(
+            QString(Raiz) + "consulta?limite=1&Campos=xmlctecancelamento&Visao=TKitCTe&Filtro=chave=" + chave);
+        console.servidor.validaException(resposta);
+        const QString corpo = resposta.mid(9);
+        const QString fim = "</procEventoCTe>";
+        const qsizetype corte = corpo.indexOf(fim);
+        return corte < 0 ? corpo : corpo.left(corte + fim.size());
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+void CTeServidor::descartarCTe(const QString& chave)
+{
+    try {
+        console.servidor.validaException(console.servidor.Post(QString(Raiz) + "descarta", {{"chaveNota", chave}}));
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        // The server no longer has it.
+        if (Texto(erro).contains("não foi encontrad"))
+            return;
+        throw Exception("Problemas ao descartar CTe do Vevedad e-Zez!" + Texto(erro));
+    }
+}
+
+// Resolve
+
+void CTeServidor::gerenciaResolveCTe(TQuery& selecao)
+{
+    console.RichProgresso.Clear();
+    if (console.formaEmissaoAtualCTe().codigo != 1)
+        Refuse("Atenção! Somente é possível utilizar o Resolve no modo Normal!");
+    naSelecao(selecao, [&] {
+        if (!validarSelecaoCTe('R'))
+            return;
+        if (!selecao.IsEmpty())
+            consultarStatusCTe();
+        for (TDataSet& cte : selecao) {
+            resolverCTe(cte["ID_CTE"].AsInteger(), cte["CHAVE_ACESSO"].AsString());
+            console.exibirLog({});
+        }
+    });
+}
+
+TRetornoManager CTeServidor::resolverCTe(int id, const QString& chave)
+{
+    TRetornoManager retorno;
+    try {
+        console.exibirLog("Consultando CTe ...");
+        retorno = consultarCTe(chave, id);
+        static const QStringList pendentes = {"P", "", "REGISTRADA", "ENVIADA", "REJEITADA"};
+        if (!pendentes.contains(retorno.situacao)) {
+            if (retorno.descricaoRetorno.isEmpty())
+                retorno.descricaoRetorno = "CTe Resolvido, faça as correções e transmita novamente";
+        } else {
+            console.exibirLog("Setando parâmetros ...");
+            console.exibirLog("Resolvendo CTe...");
+            QString resposta;
+            try {
+                resposta = console.servidor.Post(QString(Raiz) + "resolve", {{"chaveNota", chave}});
+                if (console.servicoParalisado(resposta))
+                    return retorno;
+                console.servidor.validaException(resposta);
+            } catch (const EAbort&) {
+                throw;
+            } catch (const std::exception& erro) {
+                if (!Texto(erro).contains("EKitManCTeHandleNotFoundException"))
+                    descartarCTe(chave);
+                setarSituacaoCTeDigitacao(id);
+                throw;
+            }
+            retorno = console.servidor.interpretarRetornoManager(id, chave, true, {}, resposta, AbaEdoc::CTe);
+        }
+        console.exibirLog("Processando retorno...");
+        atualizarSituacaoCTe(retorno, true);
+        exibirResultadoCTe(retorno);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        console.exibirLog(Texto(erro), Color::Red);
+    }
+    return retorno;
+}
+
+// Status and mode
+
+void CTeServidor::consultarStatusCTe()
+{
+    if (!console.btnAtualiza.Enabled())
+        return;
+    console.btnAtualiza.SetEnabled(false);
+    console.exibirLog("Consultando Status do Serviço...");
+    const QString resposta = console.servidor.Get(QString(Raiz) + "status");
+    if (console.verificaCertificadoVencido(resposta))
+        return;
+    console.servidor.validaException(resposta);
+    validarStatusCTe(resposta);
+    console.RichProgresso.Clear();
+    console.TimerAtualizaStatus.SetEnabled(true);
+}
+
+void CTeServidor::validarStatusCTe(QString texto)
+{
+    const auto corta = [&](const QString& marca, int alem) {
+        const qsizetype p = texto.indexOf(marca);
+        texto = p < 0 ? QString() : texto.mid(p + marca.size() + alem);
+    };
+    const auto antes = [&](const QString& marca) {
+        const qsizetype p = texto.indexOf(marca);
+        return QString(p < 0 ? texto : texto.left(p)).replace('|', ' ').replace(';', ' ').trimmed();
+    };
+    corta("AMBIENTE=", 0);
+    console.lblAmbiente.SetCaption(antes("MODOATUAL"));
+    corta("MODOATUAL=", 0);
+    const QString inicio = texto.left(10).toUpper();
+    QString modo;
+    if (inicio.contains("NORMAL"))
+        modo = texto.left(6);
+    else if (inicio.contains("FSDA"))
+        modo = texto.left(4);
+    else if (inicio.contains("SVCRS") || inicio.contains("SVCSP"))
+        modo = texto.left(5);
+    static const QStringList modos = {"NORMAL", "FSDA", "SVCRS", "SVCSP"};
+    if (const qsizetype item = modos.indexOf(modo.trimmed().toUpper()); item >= 0)
+        console.comboModo.SetItemIndex(static_cast<int>(item));
+    console.GroupMotivoContingencia.SetVisible(console.comboModo.ItemIndex() == 1);
+    corta("SCAN=", 4);
+    console.lblScan.SetCaption(antes("NORMAL="));
+    corta("NORMAL=", 4);
+    console.lblSefaz.SetCaption(antes("[Estatística]"));
+}
+
+void CTeServidor::alterarModoCTe(const QString& descricao)
+{
+    try {
+        console.RichProgresso.Clear();
+        console.exibirLog("Solicitando alteração de modo ...");
+        const QString resposta = console.servidor.Get(QString(Raiz) + "modo?Modo=" + PalavraDoModo(descricao));
+        console.exibirLog("recuperando retorno ...");
+        console.servidor.validaException(resposta);
+        console.exibirLog(resposta.section(console.servidor.Delimitador(), 1));
+        if (console.comboModo.ItemIndex() != 1)
+            consultarStatusCTe();
+        if (descricao.toUpper() != "FS-DA") {
+            console.GroupMotivoContingencia.SetVisible(false);
+            Inform("Modo de Emissão alterado com sucesso para " + descricao);
+        } else {
+            console.GroupMotivoContingencia.SetVisible(true);
+            Inform("Modo de Emissão alterado com sucesso para Contingência " + descricao +
+                   "\rInforme o Motivo da Contingência.");
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        ShowError("Problemas ao alterar Modo! Verifique a mensagem em vermelho no campo Progresso!\r" + Texto(erro));
+    }
+}
+
+// Cancellation
+
+void CTeServidor::verificaSelecaoCancelamentoCTe(TQuery& selecao)
+{
+    QStringList naoAutorizados;
+    int scan = 0;
+    for (TDataSet& cte : CriaQuery(sql::Q_SelecaoCancelamentoCTe)) {
+        if (cte["SITUACAO"].AsString() != "A")
+            naoAutorizados << cte["NUMERO_DOCUMENTO"].AsString();
+        scan += cte["FORMA_EMISSAO"].AsInteger() == 3;
+    }
+    if (!naoAutorizados.isEmpty())
+        Refuse("Não é permitido o cancelamento da(s) CTe(s) " + naoAutorizados.join(',') +
+               " pois somente é permitido o cancelamento de CTe Autorizadas! ");
+    if (selecao.IsEmpty())
+        Refuse("Atenção! Selecione uma CTe para prosseguir! ");
+    // No mode of the CT-e tabs is SCAN's.
+    if (console.formaEmissaoAtualCTe().codigo != 3 && scan > 0)
+        Refuse("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida "
+               "em Contigência SCAN ");
+}
+
+void CTeServidor::confirmarCancelamentoCTe(TQuery& selecao)
+{
+    verificaSelecaoCancelamentoCTe(selecao);
+    if (!Confirm("Deseja realmente Cancelar esta(s) CTe(s)?"))
+        return;
+    const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
+    try {
+        ScopedForm<TF_eDocCancelamento> dialogo(F_eDocCancelamento.Create(console, console));
+        dialogo->validaReimpressao("0");
+        console.RichProgresso.Clear();
+        DadosCancelamentoNFe = {};
+        console.habilitarBotoes(false, false);
+        console.Q_ParametrosVendas.Reopen({{"CODIGO_EMPRESA", console.Q_Parametros["CODIGO_EMPRESA"]}});
+        dialogo->MemoJustificativaCancelamento.Clear();
+        dialogo->ShowModal();
+        if (!DadosCancelamentoNFe.confirmado)
+            return;
+        for (TDataSet& cte : selecao)
+            cancelarCTe(cte["ID_CTE"].AsInteger());
+        reselecionarCTe(selecao);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        reselecionarCTe(selecao);
+        console.exibirLog(" ", Color::Red);
+        console.exibirLog(Texto(erro), Color::Red);
+    }
+}
+
+void CTeServidor::cancelarCTe(int id_cte)
+{
+    const auto cte = CriaQuery(sql::Q_CancelamentoCTe, {{"ID", id_cte}});
+    if (cte["SITUACAO"].AsString() != "A")
+        Refuse("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!");
+    if (QString situacaoMDFe; possuiMDFeAtivo(id_cte, 0, &situacaoMDFe))
+        Refuse("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"" +
+               situacaoMDFe + "\"!");
+    if (possuiTituloRecebido(id_cte))
+        Refuse("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa "
+               "do Titulo se quiser continuar o Cancelamento!");
+    // Only a confirmed dialog moves the CT-e: an authorised one left in processing would be sent for nothing.
+    if (!DadosCancelamentoNFe.confirmado)
+        return;
+    setarSituacaoCTeProcessamento(id_cte);
+    erroCancelamento.clear();
+
+    const QString chave = cte["CHAVE_ACESSO"].AsString();
+    const QString justificativa = DadosCancelamentoNFe.justificativa;
+    console.exibirLog("Configurando Cancelamento...");
+    Transaction transacao;
+    try {
+        TQuery(sql::CancelaCTeBanco)
+            .ExecSQL({{"JUSTIFICATIVA", justificativa}, {"ID", id_cte}, {"DATA", cte["DATA_CANCELAMENTO_CTE"]}});
+        if (documentoEmitidoForaSistema(id_cte) != 0) {
+            // Nothing of it is at the server: the database's cancellation is the whole of it.
+            transacao.Commit();
+            return;
+        }
+        console.exibirLog("Carregando dados Cancelamento...");
+        console.exibirLog("Recebendo Retorno...");
+        QString xml, data;
+        // A refusal that the way to the authority only logs undoes the database's cancellation as well.
+        if (!enviarCancelamentoCTe(cte, xml, data))
+            return;
+        transacao.Commit();
+        setarSituacaoCTeCancelado(id_cte, chave, "N", xml, data);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        if (documentoEmitidoForaSistema(id_cte) == 0)
+            ShowError("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no "
+                      "campo \"Progresso\" !");
+        throw;
+    }
+}
+
+bool CTeServidor::enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data)
+{
+    const QString chave = cte["CHAVE_ACESSO"].AsString();
+    // Every value goes URL-encoded and the justification as one line, so that no "&", "=", "+" or line break of the
+    // user's text starts another field of the request.
+    const QString resposta = console.servidor.Post(
+        QString(Raiz) + "cancela", {{"ChaveNota", chave},
+                                    {"Justificativa", TextoEmUmaLinha(DadosCancelamentoNFe.justificativa)},
+                                    {"fuso", cte["FUSO"].AsString()},
+                                    {"CNPJ", cte["CNPJ"].AsString()},
+                                    {"Grupo", console.Q_Parametros["EDOC_GRUPO"].AsString()}});
+    console.servidor.validaException(resposta);
+    validaRetornoCancelamentoCTe(resposta, cte["ID_CTE"].AsInteger());
+    // The server keeps the event and its moment.
+    xml = consultarXmlCancelamentoCTe(chave);
+    data = consultarCTe(chave, cte["ID_CTE"].AsFloat()).dataCancelamento;
+    return true;
+}
+
+QString CTeServidor::validaRetornoCancelamentoCTe(const QString& retorno, int id_cte)
+{
+    const QStringList campos = console.servidor.Campos(retorno);
+    const QString codigo = campos.value(1).trimmed();
+    registrarCancelamentoCTe(campos.value(0), codigo, campos.value(2), id_cte);
+    return codigo;
+}
+
+void CTeServidor::registrarCancelamentoCTe(const QString& protocolo, const QString& codigo, const QString& mensagem,
+                                           int id_cte)
+{
+    erroCancelamento = mensagem;
+    if (codigo != "101" && codigo != "135")
+        throw Exception(erroCancelamento);
+    TQuery(sql::RegistraCancelamentoCTe)
+        .ExecSQL({{"PROTOCOLO", protocolo},
+                  {"JUSTIFICATIVA", DadosCancelamentoNFe.justificativa},
+                  {"USUARIO", UsuarioBanco().trimmed()},
+                  {"ID", id_cte}});
+    console.exibirLog({}, Color::Green);
+    console.exibirLog(erroCancelamento, Color::Green);
+}
+
+// E-mail and XML
+
+void CTeServidor::verificaSelecaoAutorizadaOuCancelada(TQuery& selecao, const QString& inicio, const QString& fim)
+{
+    QStringList recusados;
+    int linhas = 0;
+    for (TDataSet& cte : selecao) {
+        ++linhas;
+        const QString situacao = cte["SITUACAO"].AsString();
+        if (!situacao.startsWith('A') && !situacao.startsWith('C'))
+            recusados << cte["NUMERO_DOCUMENTO"].AsString();
+    }
+    if (!recusados.isEmpty())
+        Refuse(inicio + recusados.join(',') + fim);
+    if (linhas == 0)
+        Refuse("Atenção! Selecione uma CTe para prosseguir! ");
+}
+
+void CTeServidor::verificaSelecaoReenviarEmailCTe(TQuery& selecao)
+{
+    verificaSelecaoAutorizadaOuCancelada(selecao, "Para a(s) cte(s) ",
+                                         " selecionada(s) não é permitido envio de email! Somente é permitido enviar "
+                                         "e-mail de CTes Autorizadas ou Canceladas! ");
+}
+
+void CTeServidor::verificaSelecaoExportaXMLCTe(TQuery& selecao)
+{
+    verificaSelecaoAutorizadaOuCancelada(
+        selecao, "A(s) CTe(s) ",
+        " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de "
+        "CTes Autorizadas ou Canceladas! ");
+}
+
+void CTeServidor::ReenviarEmail(TQuery& selecao)
+{
+    const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
+    verificaSelecaoReenviarEmailCTe(selecao);
+    if (!Confirm("Deseja reenviar o email da CTe?"))
+        return;
+    console.RichProgresso.Clear();
+    console.habilitarBotoes(false, false);
+    gerenciaReenvioEmailsCte(selecao);
+}
+
+void CTeServidor::gerenciaReenvioEmailsCte(TQuery& selecao)
+{
+    for (TDataSet& cte : selecao) {
+        const auto tomador = CriaQuery(sql::Q_TomadorEmailCTe, {{"ID", cte["ID_CTE"]}});
+        enviarEmailCTe(cte["CHAVE_ACESSO"].AsString(), tomador["NOME"].AsString(), cte["NUMERO_DOCUMENTO"].AsString(),
+                       tomador["ID_ENTIDADE"]);
+    }
+}
+
+void CTeServidor::enviarEmailCTe(const QString& chave, const QString& destinatario, const QString& numero,
+                                 const Variant& id_entidade)
+{
+    try {
+        console.exibirLog("Configurando envio de email...");
+        console.exibirLog("Carregando parâmetros...");
+        auto enderecos = CriaQuery(sql::Q_emailCTe, {{"ID_ENTIDADE", id_entidade}});
+        if (enderecos.IsEmpty())
+            console.exibirLog("Não existe email cadastrado para destinatário: " + destinatario + ", cte :" + numero,
+                              Color::Red);
+        for (TDataSet& endereco : enderecos) {
+            console.exibirLog("Enviando email...");
+            const QString resposta = console.servidor.PostBloco(
+                QString(Raiz) + "email",
+                {{"EmailDestinatario", endereco["EMAIL"].AsString()},
+                 {"ChaveNota", chave},
+                 {"EmailCCo", ""},
+                 {"EmailCC", ""},
+                 {"Assunto", "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero},
+                 {"Texto", "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico"},
+                 {"AnexaPDF", "1"}});
+            console.exibirLog("Recuperando retorno...");
+            console.servidor.validaException(resposta);
+            console.exibirLog(QString(resposta).remove("OK,") + "! CTe: " + numero + " ! Destinatário :" + destinatario,
+                              Color::Green);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        console.habilitarBotoes(true, false);
+        console.exibirLog(Texto(erro), Color::Red);
+    }
+}
+
+void CTeServidor::ExportarXml(TQuery& selecao)
+{
+    const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
+    verificaSelecaoAutorizadaOuCancelada(
+        selecao, "A(s) CTe(s) ",
+        " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de "
+        "CTes Autorizadas ou Canceladas! ");
+    if (!Confirm("Deseja realmente Exportar o XML?"))
+        return;
+    console.habilitarBotoes(false, false);
+    const std::optional<QString> pasta = AskFolder("Selecione a pasta");
+    if (!pasta)
+        return;
+    try {
+        console.RichProgresso.Clear();
+        for (TDataSet& cte : selecao)
+            exportarXmlCTe(cte["CHAVE_ACESSO"].AsString(), *pasta);
+        console.exibirLog({}, Color::Green);
+        console.exibirLog("Xml gerado com Sucesso no caminho: " + *pasta, Color::Green);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        console.exibirLog(" ", Color::Red);
+        console.exibirLog(Texto(erro), Color::Red);
+    }
+}
+
+void CTeServidor::exportarXmlCTe(const QString& chave, const QString& pasta)
+{
+    try {
+        console.exibirLog("Recuperando XML");
+        if (!console.Q_Parametros.Active())
+            console.configurarParametrosEdoc();
+        const QString xml = console.servidor.Get(
+            QString(Raiz) + "xml?Grupo=" + CodificaURL(console.Q_Parametros["EDOC_GRUPO"].AsString()) +
+            "&CNPJ=" + console.Q_Parametros["CNPJ"].AsString() + "&chavenota=" + chave);
+        console.servidor.validaException(xml);
+        // Only the file's name comes from the key, so that no key writes outside the folder.
+        WriteTextFile(pasta + "/" + QFileInfo(chave + ".xml").fileName(), xml, Encoding::Utf8);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        ShowError("Problemas ao exportar XML!\r" + Texto(erro));
+        console.habilitarBotoes(true, false);
+        throw Exception(Texto(erro));
+    }
+}

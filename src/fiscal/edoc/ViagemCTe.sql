@@ -1,0 +1,5 @@
+-- name: DesfaturarCTe
+BEGIN TALVO_FIS.PKG_CTE.DESFATURAR_CTE(:p_id_viagem, :p_id_cte); COMMIT; END;
+
+-- name: Q_ObservacoesCTe
+SELECT 'ct' TIPO, C.OBSERVACOES_GERAIS OBSERVACOES FROM TALVO_FIS.CTE C WHERE C.ID_CTE = :ID_CTE

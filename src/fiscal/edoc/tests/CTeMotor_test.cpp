@@ -1,0 +1,125 @@
+// The sample trip's CT-e sent by the local console through the CT-e engine to the authority on this machine.
+#include "fiscal/edoc/CTeMotor.h"
+
+#include "componentes/cte/CTeUtils.h"
+#include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocCancelamento.h"
+#include "host/edoc/ServicosEdocExemplo.h"
+#include "host/sefaz/CteLocal.h"
+#include "platform/core/Files.h"
+#include "testing/Judges.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+#include "testing/SharedData.h"
+
+namespace {
+
+struct CTeMotorTeste : ScreenTest {
+    void SetUp() override
+    {
+        REQUIRE_SHARED("fiscal/schemas/cte");
+        TrustPeers();
+        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+        // The trip and its first CT-e are the head office's, which issues through the local engines.
+        const QString digitos = "35" + Scalar("SELECT TO_CHAR(SYSDATE, 'YYMM') FROM DUAL").AsString() +
+                                "48217365000107570010000001011" + "10000101";
+        chave = digitos + cte::TKitCTEUtils::DigVerificador(digitos, 9, false);
+        Sql("UPDATE TALVO_FIS.CTE_VIAGEM SET CODIGO_EMPRESA = 1 WHERE ID_CTE_VIAGEM = 21");
+        Sql("UPDATE TALVO_FIS.CTE SET CODIGO_EMPRESA = 1, EMITENTE_ID_ENTIDADE = 5001, REMETENTE_ID_ENTIDADE = 5001, "
+            "INICIO_ID_CIDADE = 1, FIM_ID_CIDADE = 2, CODIGO_NATUREZA_OPERACAO = 5353, CHAVE_ACESSO = :CHAVE "
+            "WHERE ID_CTE = 211",
+            {{"CHAVE", chave}});
+        Sql("UPDATE TALVO_FIS.CTE SET CODIGO_EMPRESA = 2 WHERE ID_CTE = 212");
+        DefineClausulaIn(14, {21});
+    }
+
+    /// The local console of the head office, its CT-e engine pointed at the authority on this machine.
+    TF_eDoc_Nativo& Console()
+    {
+        auto& nativo = dynamic_cast<TF_eDoc_Nativo&>(criarGerenciadorEdoc(0, 1));
+        nativo.kitCTe.AtualizarArquivoServidores = false;
+        nativo.kitCTe.LoadConfig(sefaz.Instalar(TestPath("cte"), "48217365000107", "SP", "s3nha"));
+        nativo.kitCTe.CNPJ = "48217365000107";
+        nativo.kitCTe.SetUF("SP");
+        return nativo;
+    }
+
+    QString Coluna(const QString& coluna)
+    {
+        return Scalar("SELECT " + coluna + " FROM TALVO_FIS.CTE WHERE ID_CTE = 211").AsString();
+    }
+
+    ServicosEdocExemplo servicos;
+    CteLocal sefaz{SharedPath("fiscal/schemas/cte")};
+    QString chave;
+};
+
+} // namespace
+
+TEST_F(CTeMotorTeste, TheEngineSendsTheSignedCTeAndItsAuthorisationIsStored)
+{
+    TF_eDoc_Nativo& console = Console();
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        const QString log = tela.RichProgresso.Text();
+        EXPECT_TRUE(log.contains("CTe 101 enviado a SEFAZ.")) << log.toStdString();
+        EXPECT_TRUE(log.contains("CTe: 101 : Resultado: 100")) << log.toStdString();
+        user.Close(tela);
+    });
+    console.gerenciarViagem();
+
+    EXPECT_EQ(Coluna("SITUACAO"), "A");
+    EXPECT_FALSE(Coluna("NUMERO_PROTOCOLO").isEmpty());
+    const QString arquivo = TestPath("cte") + "/autorizado.xml";
+    WriteTextFile(arquivo, Coluna("ARQUIVO_CTE"), Encoding::Utf8);
+    EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd")));
+    EXPECT_TRUE(SignatureAccepts(arquivo, "infCte"));
+}
+
+TEST_F(CTeMotorTeste, AResolveAppliesWhatTheAuthorityHoldsAndAModeChangeReachesTheEngine)
+{
+    TF_eDoc_Nativo& console = Console();
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        // As if the answer had been lost on the way.
+        Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'P', NUMERO_PROTOCOLO = NULL WHERE ID_CTE = 211");
+        user.Click(tela.btnResolve);
+        EXPECT_TRUE(tela.RichProgresso.Text().contains("Consultando CTe ..."));
+        EXPECT_TRUE(tela.RichProgresso.Text().contains("CTe: 101 : Resultado: 100"))
+            << tela.RichProgresso.Text().toStdString();
+
+        user.Expect("Modo de Emissão alterado com sucesso para Contingência SVC-RS\rInforme o Motivo da Contingência.");
+        tela.CTe().alterarModoCTe("SVC-RS");
+        EXPECT_EQ(console.kitCTe.ModoOperacao(), cte::moSVCRS);
+        EXPECT_TRUE(tela.GroupMotivoContingencia.Visible());
+        user.Expect("Modo de Emissão alterado com sucesso para Normal");
+        tela.CTe().alterarModoCTe("Normal");
+        EXPECT_EQ(console.kitCTe.ModoOperacao(), cte::moNormal);
+        user.Close(tela);
+    });
+    console.gerenciarViagem();
+    EXPECT_EQ(Coluna("SITUACAO"), "A");
+    EXPECT_FALSE(Coluna("NUMERO_PROTOCOLO").isEmpty());
+}
+
+TEST_F(CTeMotorTeste, TheCancellationEventGoesThroughTheEngineAndTheCTeEndsCancelled)
+{
+    TF_eDoc_Nativo& console = Console();
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        user.Expect("Deseja realmente Cancelar esta(s) CTe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, "Frete lancado em duplicidade");
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(tela.btnCancela);
+        EXPECT_FALSE(tela.RichProgresso.Text().contains("Exception")) << tela.RichProgresso.Text().toStdString();
+        user.Close(tela);
+    });
+    console.gerenciarViagem();
+    EXPECT_EQ(Coluna("SITUACAO"), "C");
+    EXPECT_FALSE(Coluna("NUMERO_PROTOCOLO_CANCELAMENTO").isEmpty());
+    EXPECT_EQ(Coluna("JUSTIFICATIVA_CANCELAMENTO"), "Frete lancado em duplicidade");
+    EXPECT_TRUE(Coluna("XML_CANCELAMENTO").contains("110111")) << Coluna("XML_CANCELAMENTO").left(300).toStdString();
+    EXPECT_FALSE(Coluna("DATA_CANCELAMENTO").isEmpty());
+}

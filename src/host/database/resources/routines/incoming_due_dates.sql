@@ -1,0 +1,117 @@
+-- What the due dates of an incoming invoice ask of the database: the title number, the payable-title view, and the
+-- dates of the titles that a withheld tax generated.
+
+-- The number of a title of an incoming invoice: the note's number, the company's suffix for titles, and the last
+-- number of a note that covers a range.
+CREATE OR REPLACE PROCEDURE TALVO_FIN.COMPLEMENTO_TITULO(P_SEQUENCIAL_NOTA_ENTRADA NUMBER, P_COMPLEMENTO_TITULO VARCHAR2,
+                                                         p_numero_complemento NUMBER,
+                                                         P_COMPLEMENTO_TITULO_NUMERO OUT VARCHAR2) IS
+    V_NOTA VARCHAR2(30);
+BEGIN
+    SELECT TO_CHAR(NOTA_ENTRADA) INTO V_NOTA
+      FROM TALVO_MAT.NOTA_ENTRADA
+     WHERE SEQUENCIAL_NOTA_ENTRADA = P_SEQUENCIAL_NOTA_ENTRADA;
+    P_COMPLEMENTO_TITULO_NUMERO := V_NOTA || P_COMPLEMENTO_TITULO ||
+                                   CASE WHEN NVL(p_numero_complemento, 0) = 0 THEN NULL
+                                        ELSE TO_CHAR(p_numero_complemento) END;
+END;
+/
+
+-- Payable titles with the symbol of their currency.
+CREATE OR REPLACE VIEW TALVO_FIN.V_TITULO_PAGAR AS
+SELECT T.*, I.CIFRA
+  FROM TALVO_FIN.TITULO_PAGAR T, TALVO_FIN.INDICE I
+ WHERE I.CODIGO_INDICE(+) = T.CODIGO_INDICE;
+
+-- After a title of the note is deleted, the titles that its withheld taxes generated follow the note's payment
+-- dates. The finance side keeps those dates; the screens rely only on the call succeeding for a note and a tax line.
+CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_TITULO_PAGAR AS
+    PROCEDURE atualizaimpostotitulodatapgto(p_sequencial_nota_entrada NUMBER, p_seq_tributacao_entrada NUMBER,
+                                            p_codigo_empresa NUMBER) IS
+        V_NOTA NUMBER;
+    BEGIN
+        SELECT COUNT(*) INTO V_NOTA FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = p_sequencial_nota_entrada;
+        IF V_NOTA = 0 THEN
+            RAISE_APPLICATION_ERROR(-20001, 'Nota de entrada não encontrada.');
+        END IF;
+    END;
+END;
+/
+
+-- An offset row written without its key takes the next one.
+CREATE OR REPLACE TRIGGER TALVO_MAT.NOTA_ENTRADA_COMPENSACAO_ID BEFORE INSERT ON TALVO_MAT.NOTA_ENTRADA_COMPENSACAO
+FOR EACH ROW
+BEGIN
+    IF :NEW.ID_NOTA_ENTRADA_COMPENSACAO IS NULL THEN
+        :NEW.ID_NOTA_ENTRADA_COMPENSACAO := TALVO_MAT.SQ_NOTA_ENTRADA_COMPENSACAO.NEXTVAL;
+    END IF;
+END;
+/
+
+-- What an advance's refunds ask back: the face value of the receivable titles that reimburse it.
+CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_ADIANTAMENTO_FORNECEDOR AS
+    FUNCTION VALOR_RESSARCIMENTO(P_ID_ADIANTAMENTO_FORNECEDOR NUMBER) RETURN NUMBER IS
+        V_VALOR NUMBER;
+    BEGIN
+        SELECT NVL(SUM(R.VALOR), 0) INTO V_VALOR
+          FROM TALVO_FIN.ADIANTAMENTO_RESARCIMENTO A, TALVO_FIN.TITULO_RECEBER R
+         WHERE A.ID_ADIANTAMENTO_FORNECEDOR = P_ID_ADIANTAMENTO_FORNECEDOR
+           AND R.SEQUENCIAL_TITULO_RECEBER = A.SEQUENCIAL_TITULO_RECEBER;
+        RETURN V_VALOR;
+    END;
+END;
+/
+
+-- What an advance title already offset against receivable titles: the receipts that its settlements booked.
+CREATE OR REPLACE PACKAGE BODY TALVO_FIN.PKG_TITULO_PAGAR AS
+    FUNCTION ValorCompensacaoAdiantamento(P_SEQUENCIAL_TITULO_PAGAR NUMBER) RETURN NUMBER IS
+        V_VALOR NUMBER;
+    BEGIN
+        SELECT NVL(SUM(F.VALOR_LIQUIDO), 0) INTO V_VALOR
+          FROM TALVO_FIN.RECEBIMENTO_FATURA F
+         WHERE F.SEQUENCIAL_RECEBIMENTO_FATURA IN
+               (SELECT B.SEQUENCIAL_RECEBIMENTO_FATURA
+                  FROM TALVO_FIN.TRANSACAO_RECEBER_PAGAR RP, TALVO_FIN.TRANSACAO_BAIXAS_EFETUADAS B
+                 WHERE RP.SEQUENCIAL_TITULO_PAGAR = P_SEQUENCIAL_TITULO_PAGAR
+                   AND B.ID_TRANSACAO_LIQUIDACAO = RP.ID_TRANSACAO_LIQUIDACAO);
+        RETURN V_VALOR;
+    END;
+END;
+/
+
+-- An advance or contract title that takes an incoming invoice's key pays the note what both still have: the title's
+-- open value, up to what the note still owes after its other due dates.
+CREATE OR REPLACE TRIGGER TALVO_FIN.TITULO_PAGAR_VENCIMENTO_NOTA AFTER UPDATE ON TALVO_FIN.TITULO_PAGAR
+FOR EACH ROW
+DECLARE
+    V_USADO NUMBER;
+    V_RESSARCIMENTO NUMBER := 0;
+    V_TOTAL NUMBER;
+    V_PAGO NUMBER;
+    V_VALOR NUMBER;
+BEGIN
+    IF :NEW.SEQUENCIAL_NOTA_ENTRADA IS NULL OR NVL(:NEW.ORIGEM, 'M') NOT IN ('A', 'T')
+       OR NVL(:OLD.SEQUENCIAL_NOTA_ENTRADA, 0) = :NEW.SEQUENCIAL_NOTA_ENTRADA THEN
+        RETURN;
+    END IF;
+    SELECT NVL(SUM(VALOR_PAGO), 0) INTO V_USADO
+      FROM TALVO_MAT.VENCIMENTOS_NOTA
+     WHERE SEQUENCIAL_TITULO_PAGAR = :NEW.SEQUENCIAL_TITULO_PAGAR;
+    FOR A IN (SELECT ID_ADIANTAMENTO_FORNECEDOR FROM TALVO_FIN.ADIANTAMENTO_FORNECEDOR
+               WHERE SEQUENCIAL_TITULO_PAGAR = :NEW.SEQUENCIAL_TITULO_PAGAR) LOOP
+        V_RESSARCIMENTO := V_RESSARCIMENTO + TALVO_FIN.PKG_ADIANTAMENTO_FORNECEDOR.VALOR_RESSARCIMENTO(A.ID_ADIANTAMENTO_FORNECEDOR);
+    END LOOP;
+    SELECT NVL(MAX(VALOR_TOTAL), 0) INTO V_TOTAL
+      FROM TALVO_MAT.NOTA_ENTRADA
+     WHERE SEQUENCIAL_NOTA_ENTRADA = :NEW.SEQUENCIAL_NOTA_ENTRADA;
+    SELECT NVL(SUM(VALOR_PAGO), 0) INTO V_PAGO
+      FROM TALVO_MAT.VENCIMENTOS_NOTA
+     WHERE SEQUENCIAL_NOTA_ENTRADA = :NEW.SEQUENCIAL_NOTA_ENTRADA;
+    V_VALOR := LEAST(NVL(:NEW.VALOR, 0) - V_USADO - V_RESSARCIMENTO, V_TOTAL - V_PAGO);
+    IF V_VALOR > 0 THEN
+        INSERT INTO TALVO_MAT.VENCIMENTOS_NOTA
+               (SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_NOTA_ENTRADA, DATA_VENCIMENTO, VALOR, VALOR_PAGO)
+        VALUES (:NEW.SEQUENCIAL_TITULO_PAGAR, :NEW.SEQUENCIAL_NOTA_ENTRADA, :NEW.DATA_VENCIMENTO, :NEW.VALOR, V_VALOR);
+    END IF;
+END;
+/

@@ -1,0 +1,5 @@
+-- The receivable titles that a settlement transaction settled.
+CREATE TABLE TALVO_FIN.TRANSACAO_TITULO_RECEBER (
+    ID_TRANSACAO_LIQUIDACAO NUMBER(10),
+    SEQUENCIAL_TITULO_RECEBER NUMBER(10)
+);

@@ -1,0 +1,5 @@
+-- Families of materials, whose groups are in GRUPO.
+CREATE TABLE TALVO_MAT.FAMILIA (
+    CODIGO_FAMILIA NUMBER(10) PRIMARY KEY,
+    NOME VARCHAR2(100)
+);

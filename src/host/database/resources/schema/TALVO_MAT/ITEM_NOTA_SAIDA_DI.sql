@@ -1,0 +1,17 @@
+-- The import declaration of an outgoing note's item that was imported: where and when it was cleared.
+-- VIA_TRANSPORTE is the layout's code (1 sea, 4 air, 7 road...), TIPO_INTERMEDIO 1 own account, 2 on order, 3 by order.
+CREATE TABLE TALVO_MAT.ITEM_NOTA_SAIDA_DI (
+    ID_ITEM_NOTA_SAIDA_DI NUMBER(10) PRIMARY KEY,
+    SEQUENCIAL_ITEM_NOTA_SAIDA NUMBER(10),
+    NUMERO_DI VARCHAR2(15),
+    DATA_DI DATE,
+    LOCAL_DESEMBARACO VARCHAR2(60),
+    UF_DESEMBARACO VARCHAR2(2),
+    DATA_DESEMBARACO DATE,
+    VIA_TRANSPORTE NUMBER(2),
+    VALOR_AFRMM NUMBER(15,2),
+    TIPO_INTERMEDIO NUMBER(1),
+    CNPJ_ADQUIRENTE VARCHAR2(18),
+    UF_ADQUIRENTE VARCHAR2(2),
+    CODIGO_EXPORTADOR VARCHAR2(60)
+);

@@ -1,0 +1,5 @@
+-- The users of an approval level for purchases.
+CREATE TABLE TALVO_MAT.USUARIO_ALCADA (
+    SEQUENCIAL_ALCADA NUMBER(10) NOT NULL,
+    CODIGO_USUARIO VARCHAR2(30) NOT NULL
+);

@@ -1,0 +1,8 @@
+-- The weighings of a loaded truck at the scale.
+CREATE TABLE TALVO_PEC.PESAGEM (
+    ID_PESAGEM NUMBER(10) PRIMARY KEY,
+    PLACA VARCHAR2(10),
+    DATA_PESAGEM DATE,
+    PESO_BRUTO NUMBER(15,3),
+    PESO_TARA NUMBER(15,3)
+);

@@ -1,0 +1,7 @@
+-- The batches of a returned product, each with the product-ledger entry that took it back into stock.
+CREATE TABLE TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM_LOTE (
+    ID_DEVOLUCAO_CLIENTE_ITEM_LOTE NUMBER(10) PRIMARY KEY,
+    ID_DEVOLUCAO_CLIENTE_ITEM NUMBER(10) NOT NULL,
+    SEQUENCIAL_CONTA_CORRENTE NUMBER(10),
+    LOTE VARCHAR2(30)
+);

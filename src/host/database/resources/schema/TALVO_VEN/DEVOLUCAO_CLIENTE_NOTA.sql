@@ -1,0 +1,6 @@
+-- The outgoing invoices whose goods a customer return brings back, one row for each invoice.
+CREATE TABLE TALVO_VEN.DEVOLUCAO_CLIENTE_NOTA (
+    ID_DEVOLUCAO_CLIENTE_NOTA NUMBER(10) PRIMARY KEY,
+    ID_DEVOLUCAO_CLIENTE NUMBER(10) NOT NULL,
+    SEQUENCIAL_NOTA_SAIDA NUMBER(10) NOT NULL
+);

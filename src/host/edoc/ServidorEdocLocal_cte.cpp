@@ -1,0 +1,154 @@
+// The server's CT-e: it keeps each text as it came, in its own dictionary, and answers for the authority with a
+// protocol of its own, unless a test holds the CT-e back or has it refused.
+#include "host/edoc/ServidorEdocLocal.h"
+
+#include "host/edoc/PedidoEdoc.h"
+
+#include <QDateTime>
+
+using namespace pedido_edoc;
+
+namespace {
+
+constexpr auto NaoEncontrado = "EKitManCTeHandleNotFoundException";
+
+/// The CT-e of a send text, each from its "incluirCTe" to the next one.
+QList<QStringList> ConhecimentosDoTexto(const QStringList& linhas)
+{
+    QList<QStringList> ctes;
+    for (const QString& linha : linhas) {
+        if (linha.trimmed().compare("incluirCTe", Qt::CaseInsensitive) == 0)
+            ctes.append(QStringList());
+        if (!ctes.isEmpty())
+            ctes.last() << linha;
+    }
+    return ctes;
+}
+
+} // namespace
+
+QMap<QString, ServidorEdocLocal::Documento> ServidorEdocLocal::Conhecimentos() const
+{
+    const std::lock_guard trava(guarda);
+    return conhecimentos;
+}
+
+QString ServidorEdocLocal::AtendeCTe(const QString& acao, const PeerRequest& pedido)
+{
+    const QMap<QString, QString> corpo = Parametros(pedido.Text());
+    const QMap<QString, QString> consulta = Parametros(pedido.query);
+    if (acao == "status")
+        return "AMBIENTE=Homologação\r\nMODOATUAL=" + modosTransporte.value("cte", "NORMAL") +
+               "\r\nSCAN=Serviço em operação\r\nNORMAL=Serviço em operação\r\n[Estatística]\r\nDocumentos=" +
+               QString::number(conhecimentos.size());
+    if (acao == "envia")
+        return EnviaCTe(corpo.value("arquivo"));
+    if (acao == "consulta")
+        return ConsultaCTe(pedido.query);
+    if (acao == "resolve")
+        return ResolveCTe(corpo.value("chavenota"));
+    if (acao == "descarta")
+        return conhecimentos.remove(corpo.value("chavenota")) ? QString("OK")
+                                                              : Erro(NaoEncontrado, "CT-e não encontrado no servidor");
+    if (acao == "email") {
+        const QStringList linhas = Decodifica(pedido.Text()).split("\r\n");
+        if (!conhecimentos.contains(Campo(linhas, "ChaveNota")))
+            return Erro(NaoEncontrado, "CT-e não encontrado no servidor");
+        return "OK,E-mail enviado para " + Campo(linhas, "EmailDestinatario") + " ";
+    }
+    if (acao == "cancela")
+        return CancelaCTe(corpo);
+    if (acao == "xml") {
+        const auto d = conhecimentos.constFind(consulta.value("chavenota"));
+        if (d == conhecimentos.cend() || d->xml.isEmpty())
+            return Erro(NaoEncontrado, "CT-e não encontrado no servidor");
+        return d->xml;
+    }
+    return Erro("EKitManParametroException", "Ação não reconhecida: cte/" + acao);
+}
+
+QString ServidorEdocLocal::EnviaCTe(const QString& arquivo)
+{
+    const QStringList linhas = arquivo.split("\r\n");
+    if (Campo(linhas, "Formato").compare("tx2", Qt::CaseInsensitive) != 0)
+        return Erro("EKitManCTeException", "Formato do arquivo não informado");
+    const QString lote = Campo(linhas, "idLote");
+    for (const QStringList& texto : ConhecimentosDoTexto(linhas)) {
+        Documento d;
+        d.chave = Campo(texto, "id_3").mid(3);
+        d.lote = lote;
+        d.numero = Campo(texto, "nCT_12");
+        d.serie = Campo(texto, "serie_11");
+        d.email = Campo(texto, "emaildestinatario");
+        d.tx2 = texto.join("\r\n");
+        if (rejeitadas.contains(d.chave)) {
+            d.situacao = "REJEITADA";
+            d.cstat = "225";
+            d.motivo = rejeitadas.value(d.chave);
+        } else if (retidas.contains(d.chave)) {
+            d.situacao = "REGISTRADA";
+            d.cstat = "103";
+            d.motivo = "Lote recebido com sucesso";
+        } else {
+            JulgaCTe(d);
+        }
+        conhecimentos[d.chave] = d;
+    }
+    return "OK";
+}
+
+void ServidorEdocLocal::JulgaCTe(Documento& d)
+{
+    const QDateTime agora = QDateTime::currentDateTime();
+    d.situacao = "AUTORIZADA";
+    d.cstat = "100";
+    d.motivo = "Autorizado o uso do CT-e";
+    d.protocolo = "150" + QString("%1").arg(++protocolosCTe, 12, 10, QChar('0'));
+    d.dataAutorizacao = agora.toString("dd/MM/yyyy HH:mm:ss");
+    d.xml = "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte Id=\"CTe" + d.chave +
+            "\" versao=\"4.00\"/></CTe><protCTe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><chCTe>" + d.chave +
+            "</chCTe><dhRecbto>" + agora.toString("yyyy-MM-ddTHH:mm:ss") + "-03:00</dhRecbto><nProt>" + d.protocolo +
+            "</nProt><cStat>100</cStat><xMotivo>" + d.motivo + "</xMotivo></infProt></protCTe></cteProc>";
+}
+
+QString ServidorEdocLocal::ConsultaCTe(const QString& consulta) const
+{
+    return Consulta(conhecimentos, consulta, NaoEncontrado, "CT-e não encontrado no servidor");
+}
+
+QString ServidorEdocLocal::ResolveCTe(const QString& chave)
+{
+    const auto d = conhecimentos.find(chave);
+    if (d == conhecimentos.end())
+        return Erro(NaoEncontrado, "CT-e não encontrado no servidor");
+    if (retidas.remove(chave))
+        JulgaCTe(*d);
+    return "OK";
+}
+
+QString ServidorEdocLocal::CancelaCTe(const QMap<QString, QString>& campos)
+{
+    const QString chave = campos.value("chavenota");
+    const auto d = conhecimentos.find(chave);
+    if (d == conhecimentos.end())
+        return Erro(NaoEncontrado, "CT-e não encontrado no servidor");
+    if (d->situacao != "AUTORIZADA")
+        return Erro("EKitManCTeException", "Somente CT-e autorizado pode ser cancelado");
+    // A test's refusal of the key is the authority's refusal of its cancellation.
+    if (rejeitadas.contains(chave))
+        return conta.delimitador + "220" + conta.delimitador + rejeitadas.value(chave);
+    const QDateTime agora = QDateTime::currentDateTime();
+    d->situacao = "CANCELADA";
+    d->protocoloCancelamento = "135" + QString("%1").arg(++protocolosCTe, 12, 10, QChar('0'));
+    d->dataCancelamento = agora.toString("dd/MM/yyyy HH:mm:ss");
+    d->justificativa = campos.value("justificativa");
+    d->fuso = campos.value("fuso");
+    d->xmlCancelamento = "<procEventoCTe xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><eventoCTe "
+                         "versao=\"4.00\"><infEvento><chCTe>" +
+                         chave +
+                         "</chCTe><tpEvento>110111</tpEvento></infEvento></eventoCTe><retEventoCTe "
+                         "versao=\"4.00\"><infEvento><cStat>135</cStat><nProt>" +
+                         d->protocoloCancelamento + "</nProt></infEvento></retEventoCTe></procEventoCTe>";
+    return d->protocoloCancelamento + conta.delimitador + "135" + conta.delimitador +
+           "Evento registrado e vinculado a CT-e";
+}

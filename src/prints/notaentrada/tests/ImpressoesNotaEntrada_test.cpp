@@ -1,0 +1,186 @@
+// The prints of the incoming-invoice list's current invoice, called as the list's operations call them.
+#include "prints/notaentrada/ImpressoesNotaEntrada.h"
+#include "prints/notaentrada/U_Nota_Entrada_Impressao.h"
+#include "prints/notaentrada/U_Rel_Nota_Entrada_Unica.h"
+
+#include "frame/dialogs/U_Login_Confirmacao.h"
+#include "platform/core/Format.h"
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "testing/Paths.h"
+#include "testing/PrintCapture.h"
+#include "testing/Screen.h"
+
+#include <QDir>
+
+namespace {
+
+/// Note 103 is closed: 100 CX of material 902 for 3.180,00, delivering purchase order 71.
+struct ImpressoesNotaEntrada : ScreenTest {
+    TF_Nota_Entrada_Novo& lista = Open(F_Nota_Entrada_Novo);
+    PrintCapture prints;
+
+    void Escolhe(int nota)
+    {
+        for (TCheckBox* caixa : {&lista.CkbFechadas, &lista.CkbCanceladas, &lista.CkbDenegadas})
+            user.Check(*caixa);
+        user.Click(lista.btnLocaliza);
+        user.PickRow(lista.grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", nota});
+    }
+    /// Where a print is kept to be looked at, beside the screens' pictures.
+    static QString Pdf(const QString& nome)
+    {
+        QDir().mkpath(BuildPath("screens"));
+        return BuildPath("screens/" + nome + ".pdf");
+    }
+    /// The login that the receipt asks for, whose user cannot be changed.
+    void ConfirmaSenha(const QString& senha)
+    {
+        user.ExpectModal<TF_Login_Confirmacao>([=, this](TF_Login_Confirmacao& login) {
+            EXPECT_FALSE(login.Usuario.Enabled());
+            user.Type(login.Senha, senha);
+            user.Click(login.B_OK);
+        });
+    }
+    Variant Gravado(const QString& coluna)
+    {
+        return BuscaCampo("TALVO_MAT.NOTA_ENTRADA", coluna, "SEQUENCIAL_NOTA_ENTRADA", 103);
+    }
+};
+
+} // namespace
+
+TEST_F(ImpressoesNotaEntrada, TheSummaryNeedsAnExistingDestinationAndListsTheMaterialsWithTheirAverageCost)
+{
+    Escolhe(103);
+    const double custo = SelectValue("SELECT TALVO_MAT.CUSTO_MEDIO(902, SYSDATE, 1) FROM DUAL").AsFloat();
+    user.ExpectModal<TF_Rel_Nota_Entrada_Unica>([&](TF_Rel_Nota_Entrada_Unica& dialogo) {
+        EXPECT_EQ(dialogo.NotaEntradaID.Text(), lista.Q_Nota_Entrada["NOTA_ENTRADA"].AsString());
+        EXPECT_EQ(dialogo.EmpresaOrigemID.Text(), "1");
+        EXPECT_FALSE(dialogo.EmpresaOrigemRazaoSocial.Text().isEmpty());
+
+        user.Expect("A empresa destino deve ser informada!");
+        user.Click(dialogo.B_Visualiza);
+        EXPECT_TRUE(dialogo.EmpresaDestinoID.Focused());
+        user.TypeAndLeave(dialogo.EmpresaDestinoID, "77");
+        EXPECT_EQ(dialogo.EmpresaDestinoRazaoSocial.Text(), "");
+        user.Expect("A empresa 77 não existe.");
+        user.Click(dialogo.B_Visualiza);
+
+        user.TypeAndLeave(dialogo.EmpresaDestinoID, "1");
+        EXPECT_FALSE(dialogo.EmpresaDestinoRazaoSocial.Text().isEmpty());
+        user.Screenshot(dialogo);
+        user.Click(dialogo.B_Visualiza);
+        user.Close(dialogo);
+    });
+    BtnImprime1Click(lista);
+
+    ASSERT_TRUE(prints.Last().Previewed);
+    const QString texto = prints.Last().Text();
+    for (const QString& esperado :
+         {QString("Nota de Entrada"), QString("M A T E R I A I S"), QString("C.Médio"), QString("00902"),
+          QString("100,00"), QString("3.180,00"), FormatFloat("###,##0.00", custo)})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
+    prints.Last().Document.SavePdf(Pdf("Rel_Nota_Entrada_Unica"));
+}
+
+TEST_F(ImpressoesNotaEntrada, ThePrintDialogKeepsWhatTheBillingMethodAsksAndSavesIt)
+{
+    Escolhe(103);
+    lista.utiliza_nfe = 0;
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_C', IMPRIME_NOTA_ENTRADA = 'NaoExiste'");
+    // Cattle farms: no customer is asked; the property is typed, and an empty one clears the invoice's.
+    user.ExpectModal<TF_Nota_Entrada_Impressao>([&](TF_Nota_Entrada_Impressao& dialogo) {
+        EXPECT_FALSE(dialogo.DBEdit1.Visible());
+        EXPECT_TRUE(dialogo.Edit_Propriedade.Visible());
+        user.TypeAndLeave(dialogo.Edit_Propriedade, "2");
+        EXPECT_EQ(dialogo.Lb_Propriedade.Caption(), "SÍTIO SANTA RITA");
+        user.Screenshot(dialogo);
+        user.Expect("Não foi possível executar a impressão da nota!");
+        user.Click(dialogo.B_OK);
+    });
+    b_imprime_notaClick(lista);
+    EXPECT_EQ(lista.PropriedadeRuralImpressao, 2);
+    EXPECT_EQ(Gravado("ID_PROPRIEDADE_RURAL").AsInteger(), 2);
+
+    user.ExpectModal<TF_Nota_Entrada_Impressao>([&](TF_Nota_Entrada_Impressao& dialogo) {
+        EXPECT_EQ(dialogo.Edit_Propriedade.Text(), "2");
+        user.TypeAndLeave(dialogo.Edit_Propriedade, "");
+        EXPECT_EQ(dialogo.Lb_Propriedade.Caption(), "");
+        user.Click(dialogo.B_Cancela);
+    });
+    b_imprime_notaClick(lista);
+    EXPECT_EQ(lista.PropriedadeRuralImpressao, 0);
+    EXPECT_EQ(Gravado("ID_PROPRIEDADE_RURAL").AsInteger(), 2) << "Cancel writes nothing";
+    lista.Q_Nota_Entrada.Cancel();
+
+    // Producers: an invoice without a customer is a general one, and is refused until a registered one is given.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_A'");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_CLIENTE = NULL WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    user.Click(lista.btnLocaliza);
+    user.PickRow(lista.grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 103});
+    const Variant cliente = SelectValue("SELECT MIN(CODIGO_CLIENTE) FROM TALVO_FIN.CLIENTE");
+    user.ExpectModal<TF_Nota_Entrada_Impressao>([&](TF_Nota_Entrada_Impressao& dialogo) {
+        EXPECT_TRUE(dialogo.DBEdit1.Visible());
+        EXPECT_EQ(lista.TipoClienteImpressao, "G");
+        user.Expect("Cliente não cadastrado !");
+        user.Click(dialogo.B_OK);
+        user.TypeAndLeave(dialogo.DBEdit1, cliente.AsString());
+        EXPECT_FALSE(dialogo.DBText1.Caption().isEmpty());
+        user.Expect("Não foi possível executar a impressão da nota!");
+        user.Click(dialogo.B_OK);
+    });
+    b_imprime_notaClick(lista);
+    EXPECT_EQ(Gravado("CODIGO_CLIENTE"), cliente);
+    EXPECT_EQ(Gravado("ID_PROPRIEDADE_RURAL").AsInteger(), 2);
+
+    // Any other method asks for no property, and the invoice keeps none.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = NULL");
+    user.ExpectModal<TF_Nota_Entrada_Impressao>([&](TF_Nota_Entrada_Impressao& dialogo) {
+        EXPECT_FALSE(dialogo.Edit_Propriedade.Visible());
+        user.Expect("Não foi possível executar a impressão da nota!");
+        user.Click(dialogo.B_OK);
+    });
+    b_imprime_notaClick(lista);
+    EXPECT_TRUE(Gravado("ID_PROPRIEDADE_RURAL").IsNull());
+}
+
+TEST_F(ImpressoesNotaEntrada, TheReceiptListsTheOrdersTheirBuyersAndAuthorisersAndWhoReceived)
+{
+    Sql("UPDATE TALVO_MAT.ORDEM_COMPRA_ENTREGUE SET ANO_ORDEM_COMPRA = 2026, NUMERO_ORDEM_COMPRA = 15 "
+        "WHERE ID_ORDEM_COMPRA_ENTREGUE = 1031");
+    Sql("INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, "
+        "ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (1032, 103, 2025, 40)");
+    Sql("INSERT INTO TALVO_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+        "TIPO_ALCADA, SEQUENCIAL_ALCADA) VALUES (71, 2026, 15, 'N', 5)");
+    Sql("INSERT INTO TALVO_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+        "TIPO_ALCADA, SEQUENCIAL_ALCADA) VALUES (72, 2025, 40, 'E', 7)");
+    Sql("INSERT INTO TALVO_MAT.USUARIO_ALCADA (SEQUENCIAL_ALCADA, CODIGO_USUARIO) VALUES (5, 'GERENTE')");
+    Sql("INSERT INTO TALVO_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, USUARIO) "
+        "VALUES (1, 2026, 15, 'VENDAS')");
+    Escolhe(103);
+
+    // The special level has no users: the normal level's are listed all the same.
+    ConfirmaSenha("admin");
+    prints.Confirm();
+    b_reciboClick(lista);
+    QString texto = prints.Last().Text();
+    for (const char* esperado : {"Recibo Materiais", "O.C.:", "40/2025; 15/2026;", "GERENTE;", "VENDAS;", "ADMIN"})
+        EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
+    prints.Last().Document.SavePdf(Pdf("Relatorio_Recibo_Nota"));
+
+    Sql("INSERT INTO TALVO_MAT.USUARIO_ALCADA_ESPECIAL (SEQUENCIAL_ALCADA_ESPECIAL, CODIGO_USUARIO) VALUES (7, 'ADMIN')");
+    ConfirmaSenha("admin");
+    prints.Confirm();
+    b_reciboClick(lista);
+    texto = prints.Last().Text();
+    EXPECT_TRUE(texto.contains("ADMIN; GERENTE;")) << texto.toStdString();
+
+    // Without the login, nothing prints.
+    user.ExpectModal<TF_Login_Confirmacao>([&](TF_Login_Confirmacao& login) {
+        EXPECT_FALSE(login.Usuario.Enabled());
+        user.Press(Qt::Key_Escape);
+    });
+    const size_t antes = prints.Outputs.size();
+    b_reciboClick(lista);
+    EXPECT_EQ(prints.Outputs.size(), antes);
+}

@@ -1,0 +1,119 @@
+// The Gastrum edition's return invoices: numbered before the header when the form is not controlled, carried over
+// pages, closed by the declaration, and the returned batches' ledger entries under the number.
+#include "prints/tests/NotaDevolucao.h"
+
+#include "testing/Pdf.h"
+
+namespace {
+
+struct DevolucaoGastrum : NotaDevolucao {
+    DevolucaoGastrum() { Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 0"); }
+
+    QStringList Documentos()
+    {
+        QStringList documentos;
+        for (const Variant& d : SelectColumn("SELECT DOCUMENTO FROM TALVO_VEN.CONTA_CORRENTE_PRODUTO "
+                                             "WHERE SEQUENCIAL_CONTA_CORRENTE IN (9411, 9412) ORDER BY 1"))
+            documentos << d.AsString();
+        return documentos;
+    }
+
+    int Paginas() const { return static_cast<int>(prints.Job().Pages.size()); }
+};
+
+} // namespace
+
+TEST_F(DevolucaoGastrum, AReturnTakesTheNextNumberBeforeItsHeaderAndItsBatchesGetIt)
+{
+    Imprime({1}, ImprimeNotaDevolucaoGastrum);
+    ASSERT_EQ(Paginas(), 1);
+    const DotMatrixPage& p = Pagina();
+    EXPECT_EQ(p.Lines, 66);
+    EXPECT_EQ(p.Columns, 140);
+    EXPECT_EQ(p.At(2, 75), "XX");
+    EXPECT_EQ(p.At(7, 2), "DEVOLUCAO DE VENDA");
+    EXPECT_EQ(p.At(10, 2), "Casa de Carnes Três Irmãos Ltda");
+    EXPECT_EQ(p.At(10, 64), "37.450.928/0001-88");
+    // The farm of the return's first invoice.
+    EXPECT_EQ(p.At(12, 2), "SITIO SAO JOSE-ESTRADA MUNICIPAL PRUDENTE-REGENTE KM 8");
+    EXPECT_EQ(p.At(14, 64), "562477310119");
+    EXPECT_EQ(p.At(22, 2), "1001");
+    EXPECT_EQ(p.At(22, 8), "PICANHA RESFRIADA/Cortes Desossados");
+    EXPECT_EQ(p.At(22, 53), "KG     1,000");
+    EXPECT_EQ(p.At(22, 79), "      62,90");
+    EXPECT_EQ(p.At(23, 8), "Lotes: L2612-041, L2612-057");
+    EXPECT_EQ(p.FontAt(23, 8), TFonte(comp17));
+    EXPECT_TRUE(prints.Last().Text().contains("DEVOLUCAO REFERENTE NF(s): 1311/1318"));
+    EXPECT_TRUE(p.At(36, 2).startsWith("CLIENTE DEVOLVEU UMA CAIXA"));
+    EXPECT_EQ(p.At(40, 78), "REG. MAPA SP-001234-5");
+    EXPECT_EQ(p.At(42, 8), "1.571,55");
+    EXPECT_EQ(p.At(44, 50), "0,00");
+    EXPECT_EQ(p.At(47, 60), "FRI4A21");
+    EXPECT_TRUE(p.At(53, 2).startsWith("Declaramos que o(s) produto(s)"));
+    EXPECT_TRUE(p.At(58, 2).contains("AGENDAR"));
+    EXPECT_EQ(p.At(61, 5), "001521");
+    PdfReader(prints.Job().Document()).SavePictures("NotaDevolucaoGastrum");
+
+    EXPECT_EQ(Devolucao(1), "I/1521");
+    EXPECT_EQ(Sequencia(), 1521);
+    EXPECT_EQ(Documentos(), QStringList({"1521", "1521"}));
+
+    // Printed again: the entry note's number, and nothing written.
+    Sql("UPDATE TALVO_VEN.CONTA_CORRENTE_PRODUTO SET DOCUMENTO = NULL");
+    Imprime({1}, ImprimeNotaDevolucaoGastrum);
+    EXPECT_EQ(Pagina().At(61, 5), "001521");
+    EXPECT_EQ(Sequencia(), 1521);
+    EXPECT_EQ(Documentos(), QStringList({"", ""}));
+}
+
+TEST_F(DevolucaoGastrum, TheCustomersOwnNoteAndAPrintedEntryNoteKeepTheirNumbers)
+{
+    Imprime({6}, ImprimeNotaDevolucaoGastrum);
+    EXPECT_EQ(Pagina().At(61, 5), "088123");
+    EXPECT_EQ(Sequencia(7), 7410);
+    EXPECT_EQ(Devolucao(6), "I/");
+
+    // A return not printed whose entry note is: its number, and the ledger gets that one.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_ENTRADA = 9401");
+    Imprime({1}, ImprimeNotaDevolucaoGastrum);
+    EXPECT_EQ(Pagina().At(61, 5), "001490");
+    EXPECT_EQ(Sequencia(), 1520);
+    EXPECT_EQ(Documentos(), QStringList({"1490", "1490"}));
+}
+
+TEST_F(DevolucaoGastrum, ACancelledSetUpEndsSilently)
+{
+    DefineClausulaIn(0, {1});
+    prints.Cancel();
+    EXPECT_THROW(ImprimeNotaDevolucaoGastrum(tela, rd), EAbort);
+    EXPECT_TRUE(prints.Outputs.empty());
+    EXPECT_EQ(Devolucao(1), "A/");
+    EXPECT_EQ(Sequencia(), 1520);
+}
+
+TEST_F(DevolucaoGastrum, ALongReturnCarriesItsTotalOverPagesThatBreakOnlyWhenAnotherRowFollows)
+{
+    // Three products, one with its batches' line, and the referenced invoices: 5 lines. A page holds 15, and 14
+    // after its "DE TRANSPORTE" line.
+    MaisItens(10);
+    Imprime({1}, ImprimeNotaDevolucaoGastrum);
+    EXPECT_EQ(Paginas(), 1);
+
+    MaisItens(11);
+    Sql("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 1");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_ENTRADA = 9401");
+    Imprime({1}, ImprimeNotaDevolucaoGastrum);
+    ASSERT_EQ(Paginas(), 2);
+    EXPECT_TRUE(prints.Job().Pages[0].Text().contains("A TRANSPORTAR...."));
+    EXPECT_EQ(prints.Job().Pages[0].At(42, 8), "******");
+    EXPECT_EQ(prints.Job().Pages[0].At(63, 5), "1522"); // as its digits, on the break footer
+    EXPECT_TRUE(Pagina(1).At(22, 1).startsWith("DE TRANSPORTE .....  "));
+    EXPECT_EQ(Pagina(1).At(42, 8), "1.571,55");
+
+    Sql("DELETE FROM TALVO_VEN.DEVOLUCAO_CLIENTE_ITEM WHERE ID_DEVOLUCAO_CLIENTE_ITEM > 1100");
+    MaisItens(25); // 30 lines: 15, 14 and 1
+    Sql("UPDATE TALVO_VEN.DEVOLUCAO_CLIENTE SET SITUACAO = 'A' WHERE ID_DEVOLUCAO_CLIENTE = 1");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_ENTRADA = 9401");
+    Imprime({1}, ImprimeNotaDevolucaoGastrum);
+    EXPECT_EQ(Paginas(), 3);
+}

@@ -1,0 +1,205 @@
+// The import of a supplier's NF-e or a carrier's CT-e into an incoming invoice: the document bound to its layout, what
+// loading reads of it, and the work tables that the mapping, the titles and the save share. It holds no window, so a
+// caller can drive an import to its end without showing the screen.
+#pragma once
+
+#include "bindings/procCTe_v200.h"
+#include "bindings/procNFe_v400.h"
+#include "frame/Consultas.h"
+#include "platform/core/Variant.h"
+#include "platform/data/MemoryTable.h"
+#include "platform/data/Query.h"
+
+/// What sets the three generations of the import screen apart, besides the routines that each has of its own.
+struct PerfilImportacao {
+    const char* caption;
+    /// The layout that "NFE" binds to.
+    enum class Layout { NFe400, NFe310, NFe200 } layout;
+    /// Whether open advance titles of the supplier are offered when the document is loaded.
+    bool adiantamentos;
+};
+
+extern const PerfilImportacao PerfilNFe400;
+
+/// The kind of the document being imported, "NFe" or "CTe", and whether a caller drives the screen, one for each
+/// generation of the screen.
+struct EstadoImportacao {
+    QString TipoDocumento;
+    bool ImportacaoSemTela = false;
+};
+
+/// Values of a fiscal XML: a decimal point, and an empty text for 0.
+double NumeroXml(const QString& texto);
+/// "2019-03-07T10:20:00-03:00" as "07/03/2019"; an absent date gives "//".
+QString DataXml(const QString& texto);
+/// The text of a child element; empty when there is none.
+QString TextoXml(const XmlNode& no, const char* filho);
+
+/// What a reader of a tax group of the XML leaves: each value empty when the group does not state it.
+struct TributoXml {
+    QString codigo, aliquota, base, valor, reducao, aliquotaST, baseST, valorST, reducaoST;
+};
+
+class ImportacaoXml {
+public:
+    explicit ImportacaoXml(const PerfilImportacao& perfil, EstadoImportacao& estado);
+    virtual ~ImportacaoXml();
+
+    const PerfilImportacao& Perfil;
+    EstadoImportacao& Estado;
+
+    // ---- Set by the caller before loading
+
+    double CodigoEmpresa = 0;
+    QString UfEmpresa;
+    QString nChaveAcesso;
+    /// "NFE" or "CTE".
+    QString nEspecie;
+    /// The supplier that the caller already found; 0 when not known.
+    double codigo_fornecedor = 0;
+    QString TipoAmbiente;
+    double MultiCte_CONTA = 0, MultiCte_OBJETO_CUSTO = 0;
+    QString MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
+    QString UrlWebService, UsuarioInvoice, SenhaInvoice, ChaveNFe;
+    Variant SeqCategoriaEntrada;
+
+    // ---- The document
+
+    /// The text to import, kept as it was loaded.
+    TXMLDocument XMLDocument1;
+    procNFe_v400::TXMLTNfeProc DocXML;
+    procCTe_v200::TXMLCteProc DocXMLCTe;
+
+    /// Parses the text and binds it: "NFE" to the NF-e binding, anything else to the CT-e one. Takes the issuer's and
+    /// the recipient's tax ids.
+    void ExecutaWS(const QString& tipo);
+    /// Puts the text in as every caller does: the whole document, as one line.
+    void CarregaXML(const QString& xml);
+
+    QString CNPJEmitente, CNPJDestinatario, UfDestinatario;
+
+    // ---- What loading reads of the document, as the XML writes it
+
+    QString ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias, ValorTotal, Descontos,
+        TotalProdutos, valorServico, ValorIPI, ValorIPINota, ValorFrete, SubstituicaoICMS, PesoBruto, PesoLiquido,
+        EspVol, PlacaTransporte, UFTransportadora, cMunicipioOrigem, cMunicipioDestino, UFIni, UFFim;
+    double nValotTotalNF = 0;
+
+    // ---- The supplier found
+
+    double codFornec = 0, codFornecNf = 0, IdEntidade = 0;
+    QString UF, RazaoSocialFornecedor;
+    int NaturezaEstabelecimento = 0, EnquadramentoCliente = 0, EnquadramentoFornecedor = 0;
+    QString NaturezaEstabelecimentoDescricao, EnquadramentoClienteDescricao, EnquadramentoFornecedorDescricao;
+
+    // ---- Switches
+
+    /// Item checks run only once loading has finished.
+    bool Confere = false;
+    bool ExisteRegraCTE = false, ExisteRegraNFE = false;
+    bool vImpostoEntradaAutomatico = false;
+    Variant vDataImpostoEntradaAutomatico;
+    int vCategoriaServico = 0;
+    /// The running number of the next title from the document.
+    int NumeroTitulo = 1;
+
+    /// Decides whether the entry-tax rules apply to a note entered on that date.
+    void HabilitaDesabilitaImpostoEntradaAutomatico(const Variant& dataEntrada);
+
+    /// Resets the tables and reads everything but the item lines from the bound document. False when the issuer is
+    /// not registered, which the user has been told.
+    virtual bool CarregaDadosNotaFiscal();
+
+    /// The total of the advance titles among the titles.
+    double SomaTitulosAdiantamento();
+
+    // ---- The mapping (Mapeamento.cpp)
+
+    /// The category of the mapping run; 0 until the first run.
+    double old_Categoria = 0;
+    bool permiteAlterarAliqPISCOFINS = false;
+    int IdClassificacaoFiscal = 0;
+    /// Whether the last run built a line for every item of the document; else the item at which it stopped.
+    bool MapeamentoCompleto = false;
+    QString ItemInterrompido;
+    int vRealizaApontamentoRetornoNotaRemessa = 0, vIdModalidadeTransporte = 0, vPermiteTrasporteInterestadual = 0;
+    TQuery q_CategoriaEntrada;
+    /// The look-ups that the mapping runs for every line.
+    TConsultasPreparadas Consultas;
+
+    /// Builds the item lines from the document: the learned products and codes of the category, or the entry-tax
+    /// rules. `dataEntrada` is the entry date, `textoData` as typed.
+    void buscaDeParaCategoria(double categoria, const Variant& dataEntrada, const QString& textoData);
+    /// Fills the material data of the current line from its product.
+    void rxmDataProdutoChange();
+    void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
+    /// Raises when the unit does not exist.
+    static void validaUnidadeMedida(const QString& unidade);
+    // ---- The checks of a line's codes (Linhas.cpp)
+
+    /// The first digit that the CFOP of the current line must have, by its supplier's CFOP; none without a rule.
+    QString PrefixoRegraCFOP;
+    void MontaRegraCFOP();
+    /// The entry CFOPs that the current line may take; with a code, only that one when it may.
+    TQuery& CfopsPermitidos(const Variant& codigo = {});
+    /// Raises when the first digit of the current line's CFOP, or of the one about to be set, does not fit the
+    /// operation.
+    void validaCFOPOperacao(const Variant& novo = {});
+    /// Locks or unlocks the rate columns of the grid.
+    virtual void TravaAliquotas(const QStringList&, bool) {}
+
+    /// Shows or hides the cost distribution of the current line.
+    virtual void MostraDistribuicao(bool) {}
+    /// The rules button, which a run under the entry-tax rules shows.
+    virtual void MostraRegras(bool) {}
+
+    // ---- The work tables
+
+    /// The item lines, one for each line of the document.
+    TMemoryTable RxMemoryData;
+    /// The item lines grouped for saving.
+    TMemoryTable RxMemoryDataAux;
+    TMemoryTable RxMTitulos;
+    /// What a CT-e carries: the notes of its freight, or the CT-e it complements.
+    TMemoryTable RxMemoryDocRelacionados;
+    TMemoryTable RxMDistribuicaoCusto;
+    TMemoryTable RxMDistribuicaoCustoAux;
+    TMemoryTable RxMemoryOrdemCompra;
+    TMemoryTable RxMemoryBO;
+    TMemoryTable RxMemoryOcAnimais;
+
+    /// The supplier's open advance titles, which the advance dialog offers.
+    TQuery Q_Titulo_Adiantamento;
+    /// The company's materials parameters, which the save reads.
+    TQuery Q_ParametroMateriais;
+
+protected:
+    /// Several open advances: the user picks them in the advance dialog.
+    virtual void EscolheAdiantamentos();
+
+private:
+    void MapeiaItemNFe(const procNFe_v400::TXMLDet& det, double categoria, const Variant& dataEntrada,
+                       const QString& textoData);
+    void GeraLinhaFreteCTe(double categoria, const Variant& dataEntrada, const QString& textoData);
+    /// The three rule steps of a line under the entry-tax rules.
+    void AplicaRegras(double categoria, const Variant& dataEntrada, const QString& textoData, const TributoXml* icms);
+    bool ExcecaoUfCategoria();
+    void CfopParaValidate(TField& campo);
+    void IcmsParaValidate(TField& campo);
+    void IpiParaValidate(TField& campo);
+    void CofinsParaValidate(TField& campo);
+    /// The rate columns follow the situation just set.
+    void SituacaoChange(const char* campo);
+    void ProdutoParaValidate(TField& campo);
+    void UnidadeMaterialValidate(TField& campo);
+    void FatorConversaoChange();
+    bool CarregaFornecedor();
+    void CarregaCabecalhoCTe();
+    void CarregaCabecalhoNFe();
+    void CarregaTransporte();
+    void CarregaAdiantamentos();
+    void CarregaTitulosNFe(double adiantamentos);
+    void CarregaTitulosCTe(double adiantamentos);
+    void CarregaDocumentosReferenciados();
+    void AdicionaTitulo(const Variant& valor, const QString& numero, const QString& vencimento);
+};

@@ -1,0 +1,149 @@
+// The checks of a line's entry codes: the CFOP that the operation allows, and the ICMS, IPI and PIS/COFINS situations
+// that exist, with the rates that a PIS/COFINS situation brings.
+#include "purchasing/notas/importacao/ImportacaoXml.h"
+
+#include "platform/core/Errors.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Dialogs.h"
+#include "purchasing/notas/importacao/Linhas.sql.h"
+
+using sql = Linhas_sql;
+
+namespace {
+
+/// A code as a number written in decimal, whose first character decides.
+QString PrimeiroDigito(const QString& cfop)
+{
+    const auto numero = TryStrToFloat(cfop);
+    return numero ? QString::number(*numero, 'f', 0).left(1) : QString();
+}
+
+/// Refuses the value being assigned: the message, then the silent stop that keeps the field as it was.
+[[noreturn]] void Recusa(const QString& texto, const QString& titulo)
+{
+    MessageDlg(texto, Msg::Information, Answers::Ok, titulo);
+    Abort();
+}
+
+} // namespace
+
+void ImportacaoXml::MontaRegraCFOP()
+{
+    if (Estado.TipoDocumento != "NFe")
+        return;
+    // A sale inside the state, outside it or abroad is a purchase of the same reach.
+    static const QMap<QString, QString> entradas{{"5", "1"}, {"6", "2"}, {"7", "3"}};
+    PrefixoRegraCFOP = entradas.value(PrimeiroDigito(RxMemoryData["CfopDe"].AsString()));
+    ExisteRegraNFE = !PrefixoRegraCFOP.isEmpty();
+}
+
+bool ImportacaoXml::ExcecaoUfCategoria()
+{
+    return vPermiteTrasporteInterestadual == 1 &&
+           !Consultas.Abre(sql::ExcecaoUfCfop, {{"UF", UfDestinatario}, {"CATEGORIA", SeqCategoriaEntrada}}).IsEmpty();
+}
+
+TQuery& ImportacaoXml::CfopsPermitidos(const Variant& codigo)
+{
+    MontaRegraCFOP();
+    TQuery& fornecedor = Consultas.Abre(sql::UfFornecedor, {{"CGC", CNPJEmitente}});
+    const bool mesmoEstado = !fornecedor.IsEmpty() && fornecedor["UF"].AsString() == UfDestinatario;
+    return Consultas.Abre(sql::CfopsPermitidos, {{"PREFIXO", ExisteRegraNFE ? Variant(PrefixoRegraCFOP) : Variant()},
+                                                 {"QUALQUER_TIPO", ExcecaoUfCategoria() ? 1 : 0},
+                                                 {"TIPO_NATUREZA", mesmoEstado ? "DE" : "FE"},
+                                                 {"CODIGO", codigo}});
+}
+
+void ImportacaoXml::validaCFOPOperacao(const Variant& novo)
+{
+    const QString de = PrimeiroDigito(RxMemoryData["CfopDe"].AsString());
+    const QString cfop = novo.IsNull() ? RxMemoryData["CfopPara"].AsString() : novo.AsString();
+    const QString para = PrimeiroDigito(cfop);
+    QString exigido;
+    if (Estado.TipoDocumento == "NFe") {
+        static const QMap<QString, QString> entradas{{"5", "1"}, {"6", "2"}, {"7", "3"}};
+        exigido = entradas.value(de);
+    } else if (!ExcecaoUfCategoria()) {
+        exigido = UF == UfDestinatario ? "1" : "2";
+    }
+    if (exigido.isEmpty() || para == exigido)
+        return;
+    static const QMap<QString, QString> alcance{
+        {"1", "Dentro do Estado"}, {"2", "Fora do Estado"}, {"3", "em Exportação"}};
+    Raise(NumeroNota + " - O CFOP informado " + cfop +
+          " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização " +
+          alcance[exigido] + "! Por favor, verifique!");
+}
+
+void ImportacaoXml::CfopParaValidate(TField& campo)
+{
+    if (!Confere || campo.AsString().isEmpty())
+        return;
+    if (!CfopsPermitidos(campo.Value()).IsEmpty())
+        return;
+    validaCFOPOperacao(campo.Value());
+    MessageDlg("CFOP Inválido, ou não cadastrado!", Msg::Warning);
+    Abort();
+}
+
+void ImportacaoXml::IcmsParaValidate(TField& campo)
+{
+    if (Confere && !campo.AsString().isEmpty() &&
+        Consultas.Abre(sql::SituacaoIcms, {{"CODIGO", campo.AsString()}}).IsEmpty())
+        Recusa("ICMS inválido.", "ICMS");
+}
+
+void ImportacaoXml::IpiParaValidate(TField& campo)
+{
+    if (Confere && !campo.AsString().isEmpty() &&
+        Consultas.Abre(sql::SituacaoIpi, {{"CODIGO", campo.AsString()}}).IsEmpty())
+        Recusa("IPI inválido.", "IPI");
+}
+
+void ImportacaoXml::CofinsParaValidate(TField& campo)
+{
+    if (!Confere || campo.AsString().isEmpty())
+        return;
+    TQuery& situacao = Consultas.Abre(sql::SituacaoPisCofins, {{"CODIGO", campo.AsString()}});
+    if (situacao.IsEmpty())
+        Recusa("PIS/Cofins inválido.", "PIS/Cofins");
+    TDataSet& l = RxMemoryData;
+    const auto aplica = [&](const char* taxa, const char* aliquota, const char* base) {
+        if (situacao[taxa].IsNull())
+            return;
+        l[aliquota] = situacao[taxa].AsFloat();
+        if (l[base].AsFloat() == 0 && l[aliquota].AsFloat() > 0)
+            l[base] = l["ProdutoValorLiquido"].AsFloat();
+    };
+    aplica("ALIQ_PIS", "AliquotaPis", "BaseCalculoPIS");
+    aplica("ALIQ_COFINS", "AliquotaCofins", "BaseCalculoCofins");
+}
+
+void ImportacaoXml::SituacaoChange(const char* campo)
+{
+    if (QString(campo) == "IpiPara" && !Confere)
+        return;
+    TDataSet& l = RxMemoryData;
+    const QString codigo = l[campo].AsString();
+    const QString tipo = [&] {
+        const QString statement = QString(campo) == "IcmsPara"  ? sql::SituacaoIcms
+                                  : QString(campo) == "IpiPara" ? sql::SituacaoIpi
+                                                                : sql::SituacaoPisCofins;
+        TQuery& situacao = Consultas.Abre(statement, {{"CODIGO", codigo}});
+        return situacao.IsEmpty() ? QString() : situacao["CODIGO_TIPO_TRIBUTACAO"].AsString();
+    }();
+    const QStringList aliquotas = QString(campo) == "IcmsPara"  ? QStringList{"AliquotaIcms"}
+                                  : QString(campo) == "IpiPara" ? QStringList{"AliquotaIPI"}
+                                                                : QStringList{"AliquotaPis", "AliquotaCofins"};
+    // An NF-e's rates are the document's; a CT-e's follow whether its situation is taxed.
+    bool editavel = false;
+    if (Estado.TipoDocumento == "CTe") {
+        editavel = tipo == "1";
+        if (!editavel)
+            for (const QString& aliquota : aliquotas)
+                l[aliquota] = 0;
+    }
+    if (QString(campo) == "CofinsPara" && permiteAlterarAliqPISCOFINS)
+        editavel = true;
+    TravaAliquotas(aliquotas, !editavel);
+}

@@ -1,0 +1,164 @@
+#include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+#include "purchasing/notas/regras/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+
+#include "purchasing/notas/importacao/Mapeamento.sql.h"
+
+using sql = Mapeamento_sql;
+
+TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImportacao& estado)
+    : TF_DetailGrid5(perfil.caption), ImportacaoXml(perfil, estado)
+{
+    Arrange();
+    Confere = ExisteRegraCTE = ExisteRegraNFE = false;
+    Estado.ImportacaoSemTela = false;
+    regras = &F_Nota_Entrada_Detalhe_Item_RegrasImposto.Create(*this);
+    btnVisualizaRegrasImpostos.OnClick = [this] { btnVisualizaRegrasImpostosClick(); };
+    edt_CategoriaEntrada.OnExit = [this] { edt_CategoriaEntradaExit(); };
+    edt_CategoriaEntrada.OnChange = [this] { MostraPreenchimento(); };
+    LigaPesquisa(edt_CategoriaEntrada, b_Pesquisa,
+                 {.Sql = sql::PesquisaCategoria, .ResultField = 1, .DefaultField = 2, .OrderField = "Descrição"});
+    edt_Data.OnChange = [this] {
+        MostraPreenchimento();
+        HabilitaDesabilitaImpostoEntradaAutomatico();
+    };
+}
+
+TF_ImportacaoXml::~TF_ImportacaoXml() = default;
+
+void TF_ImportacaoXml::FormShow()
+{
+    TF_DetailGrid5::FormShow();
+    HabilitaDesabilitaImpostoEntradaAutomatico();
+    CarregaDadosNotaFiscal();
+    pnlDocRefNaoEncontrado.SetVisible(false);
+    pnlDocRefNaoEncontradoSaida.SetVisible(false);
+    vCategoriaServico = 0;
+}
+
+void TF_ImportacaoXml::FormClose(CloseAction& action)
+{
+    TF_DetailGrid5::FormClose(action);
+    if (action != CloseAction::None)
+        action = CloseAction::Free;
+}
+
+bool TF_ImportacaoXml::CarregaDadosNotaFiscal()
+{
+    edt_CategoriaEntrada.Clear();
+    edt_DataEmi.Clear();
+    lblCategoria.SetCaption("");
+    const bool cte = nEspecie != "NFE";
+    pTituloPagar.SetVisible(cte);
+    btnPreview.SetVisible(!cte);
+    grpDocReferenciados.SetVisible(cte);
+    if (!ImportacaoXml::CarregaDadosNotaFiscal())
+        return false;
+    L_Remetente.SetCaption(RazaoSocialFornecedor);
+    if (DataEmissao != "//") {
+        edt_DataEmi.SetDate(StrToDate(DataEmissao));
+        edt_DataEmi.SetEnabled(false);
+    }
+    L_Documento.SetCaption(NumeroNota);
+    L_Valor.SetCaption(ValorTotal);
+    sbInserirTitulo.SetEnabled(cte);
+    sbExcluirTitulo.SetEnabled(cte);
+    MostraPreenchimento();
+    HabilitaDesabilitaColunasImpostoAuto();
+    return true;
+}
+
+void TF_ImportacaoXml::MostraPreenchimento()
+{
+    const auto categoria = TryStrToInt(edt_CategoriaEntrada.Text());
+    lbPreenchimento.SetVisible(Trim(edt_Data.Text()).remove('/').isEmpty() || !categoria || *categoria == 0);
+}
+
+void TF_ImportacaoXml::edt_CategoriaEntradaExit()
+{
+    vRealizaApontamentoRetornoNotaRemessa = 0;
+    vIdModalidadeTransporte = 0;
+    lblCategoria.SetCaption(BuscaCampo("TALVO_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA",
+                                       edt_CategoriaEntrada.Text())
+                                .AsString());
+    const double categoria = edt_CategoriaEntrada.Value();
+    if (categoria > 0) {
+        if (categoria != old_Categoria)
+            permiteAlterarAliqPISCOFINS = false;
+        q_CategoriaEntrada.Reopen({{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+        cxGrid1["QtdeCxPc"].SetVisible(q_CategoriaEntrada["UTILIZA_QUANTIDADE_CAIXA"].AsInteger() == 1);
+        if (q_CategoriaEntrada.IsEmpty()) {
+            edt_CategoriaEntrada.SetFocus();
+            Raise("Categoria de entrada não cadastrada");
+        }
+        SeqCategoriaEntrada = categoria;
+        // The lines are built once, by the first category confirmed.
+        if (old_Categoria == 0) {
+            const TDateTime data = edt_Data.Date();
+            buscaDeParaCategoria(categoria, data.IsEmpty() ? Variant() : Variant(data), edt_Data.Text());
+        }
+        vRealizaApontamentoRetornoNotaRemessa = int(q_CategoriaEntrada["REALIZAR_APONTAMENTO_RET_REM"].AsInteger());
+        vCategoriaServico = int(q_CategoriaEntrada["SERVICOS"].AsInteger());
+        vIdModalidadeTransporte = int(q_CategoriaEntrada["ID_MODALIDADE_TRANSPORTE"].AsInteger());
+        vPermiteTrasporteInterestadual = int(q_CategoriaEntrada["PERMITIR_TRANSP_INTERESTADUAL"].AsInteger());
+        const bool quantidades =
+            q_CategoriaEntrada["DEVOLUCAO"].AsInteger() == 1 || q_CategoriaEntrada["NOTA_COMPLEMENTO"].AsInteger() == 1;
+        cxGrid1["QuantidadeConvertida"].SetReadOnly(!quantidades);
+        cxGrid1["QuantidadeCompra"].SetReadOnly(!quantidades);
+    }
+    cxGrid1["NotaRemessa"].SetVisible(vRealizaApontamentoRetornoNotaRemessa == 1);
+    if (!RxMemoryData.IsEmpty()) {
+        const auto situacao =
+            CriaQuery(sql::Q_SituacaoTributaria, {{"SITUACAO_ICMS", RxMemoryData["IcmsDe"].AsString().isEmpty()
+                                                                        ? QString("0")
+                                                                        : RxMemoryData["IcmsDe"].AsString()}});
+        const bool reduz =
+            situacao["TIPO_TRIBUTACAO_ICMS"].AsInteger() == 1 && situacao["TIPO_REDUCAO_ICMS"].AsInteger() != 0;
+        cxGrid1["ReducaoIcms"].SetVisible(reduz);
+        // The documents that a category asks for are chosen again for the new one.
+        RxMemoryOrdemCompra.EmptyTable();
+        RxMemoryBO.EmptyTable();
+        RxMemoryOcAnimais.EmptyTable();
+    }
+    MostraPreenchimento();
+    HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_ImportacaoXml::MostraDistribuicao(bool visivel)
+{
+    RxMDistribuicaoCusto.SetFilter("ProdutoPara = '" + RxMemoryData["ProdutoPara"].AsString() + "'");
+    RxMDistribuicaoCusto.SetFiltered(visivel);
+    GBDistribuicao.SetVisible(visivel);
+}
+
+void TF_ImportacaoXml::HabilitaDesabilitaImpostoEntradaAutomatico()
+{
+    ImportacaoXml::HabilitaDesabilitaImpostoEntradaAutomatico(Variant(edt_Data.Date()));
+    btnVisualizaRegrasImpostos.SetVisible(vImpostoEntradaAutomatico);
+    HabilitaDesabilitaColunasImpostoAuto();
+}
+
+void TF_ImportacaoXml::HabilitaDesabilitaColunasImpostoAuto()
+{
+    // Under the entry-tax rules the codes are the rules': the tax columns take no focus.
+    static const char* const colunas[] = {"CfopPara",    "IcmsPara",   "AliquotaIcms", "IpiPara",
+                                          "AliquotaIPI", "CofinsPara", "AliquotaPis",  "AliquotaCofins",
+                                          "CfopDe",      "IcmsDe",     "IpiDe",        "CofinsDe"};
+    for (const char* coluna : colunas)
+        cxGrid1[coluna].Set(Col::NoFocus, vImpostoEntradaAutomatico);
+}
+
+void TF_ImportacaoXml::btnVisualizaRegrasImpostosClick()
+{
+    if (RxMemoryData.IsEmpty())
+        return;
+    regras->ChamaTela(RxMemoryData["id_parametro_imp_ent_ICMS"].AsFloat(),
+                      RxMemoryData["id_parametro_imp_ent_IPI"].AsFloat(),
+                      RxMemoryData["id_parametro_imp_ent_PISCOFINS"].AsFloat());
+}
+
+void TF_ImportacaoXml::TravaAliquotas(const QStringList& colunas, bool travadas)
+{
+    for (const QString& coluna : colunas)
+        cxGrid1[coluna].SetReadOnly(travadas);
+}

@@ -1,0 +1,102 @@
+#include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+#include "platform/ui/Layout.h"
+
+void TF_ImportacaoXml::Arrange()
+{
+    SetSize(160, 44);
+    Maximized = true;
+    B_Novo.SetCaption("&Imprimir Divergencias");
+    B_Novo.SetVisible(false);
+    B_Grava.SetCaption("&Importar");
+
+    SetBody(Column{
+        Row{"Nota Entrada", L_Documento, "Remetente", L_Remetente, "Valor", L_Valor, Stretch, btnPreview},
+        Row{"Data Emissão", edt_DataEmi, "Data Entrada", edt_Data, "Categoria de Entrada", edt_CategoriaEntrada,
+            b_Pesquisa, lblCategoria, Stretch, lbPreenchimento},
+        Row{Group{gbOrdemCompraAnimais, grdOcAnimais}, Group{gbBoletimOcorrencia, grdBO, cxDB_RegraFinanceira},
+            Group{gbOrdemCompra, grdOrdemCompra}},
+        Grow{Row{Grow{cxGrid1}, Column{btnVisualizaRegrasImpostos, Stretch}}, 10},
+        Row{Label8, Stretch},
+        Row{Group{grpTituloPagar, Row{Grow{grdTitulos}, Panel{pTituloPagar, Column{sbInserirTitulo, sbExcluirTitulo}}}},
+            Group{GBDistribuicao, grdDistribuicao}},
+        Group{grpDocReferenciados, grdDocReferenciados,
+              Row{Panel{pnlDocRefNaoEncontrado, lbDocRefNaoEncontrado},
+                  Panel{pnlDocRefNaoEncontradoSaida, lbDocRefNaoEncontradoSaida}, Stretch}},
+        Panel{pnlGerandoNota, lbGerandoNota},
+    });
+
+    const char* const moeda = "###,###,###,##0.00";
+    cxGrid1.SetColumns({
+        Col::Band{"Itens"},
+        {"ProdutoDe", "Código"},
+        {"ProdutoDescricao", "Descrição", Col::Width{60}},
+        {"ProdutoQtde", "Qtde", "#,###,##0.00"},
+        {"UnidadeMedida", "Und", Col::Editable},
+        {"ProdutoUnitario", "Unitário", moeda},
+        {"ProdutoValor", "Valor Bruto", moeda},
+        {"ProdutoValorLiquido", "Valor Líquido", moeda, Col::Sum},
+        Col::Band{"Material"},
+        {"ProdutoPara", "Código", Col::Editable, Col::Button},
+        {"DescricaoProdutoPara", "Descrição"},
+        {"NotaRemessa", "Nota Remessa", Col::Editable, Col::Button},
+        {"UnidadeMaterial", "Und", Col::Editable, Col::Button},
+        {"QtdeCxPc", "Qtde Cx/Pç", Col::Editable},
+        {"QuantidadeCompra", "Qtde Compra", "#,0.000"},
+        {"FatorConversao", "Fator", Col::Editable},
+        {"UnidadeEstoque", "Und Estoque"},
+        {"QuantidadeConvertida", "Qtde Estoque", "#,0.000"},
+        {"AplicacaoDireta", "Ap.D"},
+        {"CodigoAlmoxarifado", "Almox", Col::Editable, Col::Button},
+        {"AgruparMaterial", "Agrupar Qtde*", Col::Check, Col::Editable},
+        Col::Band{"CFOP"},
+        {"CfopDe", "DE"},
+        {"CfopPara", "PARA", Col::Editable, Col::Button},
+        Col::Band{"ICMS"},
+        {"IcmsDe", "DE"},
+        {"IcmsPara", "PARA", Col::Editable, Col::Button},
+        {"AliquotaIcms", "Alíq.", ",00.00", Col::Editable},
+        {"ReducaoIcms", "% Redução", Col::Editable},
+        Col::Band{"ICMS ST"},
+        {"FORMATO_ICMS_ST_RETIDO", "Formato", Col::Editable},
+        {"BASE_CALCULO_ICMS_ST_RETIDO", "Base Cálculo", Col::Editable},
+        {"ALIQUOTA_ICMS_ST_RETIDO", "Alíq.", Col::Editable},
+        {"ALIQUOTA_RED_ICMS_ST_RETIDO", "Alíq Red.", Col::Editable},
+        {"VALOR_ICMS_ST_RETIDO", "Valor", Col::Editable},
+        Col::Band{"IPI"},
+        {"IpiDe", "DE"},
+        {"IpiPara", "PARA", Col::Editable, Col::Button},
+        {"AliquotaIPI", "Alíq.", ",00.00", Col::Editable},
+        Col::Band{"PIS/COFINS"},
+        {"CofinsDe", "DE"},
+        {"CofinsPara", "PARA", Col::Editable, Col::Button},
+        {"AliquotaPis", "Alíq.PIS", ",00.0000", Col::Editable},
+        {"AliquotaCofins", "Alíq.COF", ",00.0000", Col::Editable},
+    });
+    grdTitulos.SetColumns({
+        {"NumeroDuplicata", "Número"},
+        {"DataVencimento", "Vencimento"},
+        {"Valor", "Valor", moeda, Col::Sum},
+        {"RazaoSocial", "Fornecedor", Col::Width{30}},
+    });
+    grdDistribuicao.SetColumns({
+        {"ContaContabil", "Conta Contábil", Col::Width{30}},
+        {"ObjetoCusto", "Objeto Custo"},
+        {"Valor", "Valor", moeda, Col::Sum},
+    });
+    grdDocReferenciados.SetColumns({
+        {"Mod", "Modelo"},
+        {"Nota", "Nota"},
+        {"DataEmissao", "Data Emissão", Col::Width{12}},
+        {"especie", "Espécie"},
+        {"serie", "Série"},
+        {"chaveacesso", "Chave Acesso", Col::Width{46}},
+        {"tipo_doc", "Tipo Doc."},
+    });
+    grdOrdemCompra.SetColumns({
+        {"ANO_ORDEM_COMPRA", "Ano"},
+        {"NUMERO_ORDEM_COMPRA", "Número"},
+        {"CODIGO_EMPENHO", "Conta Contábil"},
+        {"PRAZO_PAGAMENTO", "Prazo Pagamento"},
+    });
+}

@@ -1,0 +1,119 @@
+#include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+#include "platform/core/Files.h"
+#include "testing/Paths.h"
+#include "testing/Screen.h"
+
+namespace {
+
+struct Gravacao : ScreenTest {
+    Gravacao() : xml(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml")))) {}
+
+    /// NF-e 1687 mapped in full: its second item to the cement, its third to the spacer that the first already is.
+    /// NF-e 1687 shown, with today's entry date.
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Carregada()
+    {
+        auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
+        tela.CodigoEmpresa = 1;
+        tela.UfEmpresa = "SP";
+        tela.CarregaXML(xml);
+        tela.ExecutaWS("NFE");
+        tela.nEspecie = "NFE";
+        tela.Show();
+        user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+        return tela;
+    }
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Mapeada()
+    {
+        auto& tela = Carregada();
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+        user.TypeInCell(tela.cxGrid1, {"id_item", 2}, "ProdutoPara", "952");
+        user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "ProdutoPara", "951");
+        user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "CofinsPara", "70");
+        return tela;
+    }
+    qint64 Linhas(const QString& tabela) { return Scalar("SELECT COUNT(*) FROM " + tabela).AsInteger(); }
+
+    const QString xml;
+};
+
+} // namespace
+
+TEST_F(Gravacao, AMappedNfeBecomesANoteWithItsItemsItsTitlesAndItsLearnedCodes)
+{
+    auto& tela = Mapeada();
+    user.Expect("Documento 1687 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+
+    const QStringList nota = SqlRows(
+        "SELECT SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, ESPECIE, SERIE, VALOR_TOTAL, TOTAL_PRODUTOS, SITUACAO, "
+        "CHAVE_ACESSO_NFE, IMPORTADA, TIPO_FRETE, UF, TO_CHAR(DATA_EMISSAO, 'DD/MM/YYYY') FROM TALVO_MAT.NOTA_ENTRADA "
+        "WHERE NOTA_ENTRADA = 1687");
+    ASSERT_EQ(nota.size(), 1);
+    const QString chave = nota[0].section('|', 0, 0);
+    // The XML's transport says the issuer pays the freight (modality 1): "F".
+    EXPECT_EQ(nota[0].section('|', 1),
+              "404|NFe|1|5780|5780|A|26180875335849000115550010000016871192213331|1|F|PE|16/08/2018");
+    // Items 1 and 3 are one material, and one item of the note.
+    EXPECT_EQ(
+        SqlRows("SELECT CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO, "
+                "CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, CODIGO_ALMOXARIFADO "
+                "FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                chave + " ORDER BY CODIGO_MATERIAL"),
+        (QStringList{"951|5|3290|2102|040|49|70|1", "952|1|2490|2102|040|49|70|1"}));
+    // The instalments of the XML, numbered in due-date order.
+    EXPECT_EQ(SqlRows("SELECT NUMERO_TITULO, TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY'), VALOR, CODIGO_FORNECEDOR "
+                      "FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                      chave + " ORDER BY 1"),
+              (QStringList{"1687-1|25/09/2018|2890|404", "1687-2|04/11/2018|2890|404"}));
+    // The supplier's codes, learned for its next document.
+    EXPECT_EQ(SqlRows("SELECT CODIGO_MATERIAL, CODIGO_MATERIAL_FORNECEDOR FROM TALVO_MAT.MATERIAL_FORNECEDOR "
+                      "WHERE CODIGO_FORNECEDOR = 404 ORDER BY 1"),
+              (QStringList{"951|880200", "952|880930"}));
+    EXPECT_EQ(SqlRows("SELECT CODIGO_ST_PIS_COFINS_PARA FROM TALVO_MAT.DEPARA_ST_PIS_COFINS "
+                      "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1 AND CODIGO_ST_PIS_COFINS_DE = '06'"),
+              QStringList{"70"});
+    EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+}
+
+TEST_F(Gravacao, WhatIsRefusedInsideTheSaveLeavesTheDatabaseAsItWas)
+{
+    const qint64 notas = Linhas("TALVO_MAT.NOTA_ENTRADA"), itens = Linhas("TALVO_MAT.ITEM_ENTRADA"),
+                 titulos = Linhas("TALVO_FIN.TITULO_PAGAR"), aprendidos = Linhas("TALVO_MAT.MATERIAL_FORNECEDOR");
+    auto& tela = Mapeada();
+    // The spacer may not be kept in the warehouse of its line.
+    Sql("DELETE FROM TALVO_MAT.ESTOQUE WHERE CODIGO_MATERIAL = 952");
+    user.Expect("ATENÇÃO: O almoxarifado 1 não está permitido para o material/produto 952!");
+    user.ExpectError("Erro ao importar nota 1687 - ");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(Linhas("TALVO_MAT.NOTA_ENTRADA"), notas);
+    EXPECT_EQ(Linhas("TALVO_MAT.ITEM_ENTRADA"), itens);
+    EXPECT_EQ(Linhas("TALVO_FIN.TITULO_PAGAR"), titulos);
+    EXPECT_EQ(Linhas("TALVO_MAT.MATERIAL_FORNECEDOR"), aprendidos);
+    EXPECT_TRUE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+}
+
+TEST_F(Gravacao, TheTitlesMustMakeTheNotesTotal)
+{
+    auto& tela = Mapeada();
+    tela.RxMTitulos.First();
+    tela.RxMTitulos.Edit();
+    tela.RxMTitulos["Valor"] = 2889.99;
+    tela.RxMTitulos.Post();
+    user.Expect("Valor dos Títulos não confere com os itens da nota.");
+    user.ExpectError("Erro ao importar nota 1687 - ");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687").AsInteger(), 0);
+}
+
+TEST_F(Gravacao, AnUnfinishedMappingIsNotSaved)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 30");
+    auto& tela = Carregada();
+    // No ICMS rule for purchases from Pernambuco: the run stops at the first item.
+    user.ExpectError("Ocorreu um erro ao buscar as Regras de Impostos de ICMS");
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+    user.ExpectError("1687 - Os itens do documento não foram todos gerados: a geração parou no item 1.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687").AsInteger(), 0);
+}

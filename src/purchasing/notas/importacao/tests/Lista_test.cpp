@@ -1,0 +1,142 @@
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+#include "platform/core/Files.h"
+#include "testing/Paths.h"
+#include "testing/Screen.h"
+
+namespace {
+
+const QString Chave1687 = "26180875335849000115550010000016871192213331";
+
+struct ImportacaoLista : ScreenTest {
+    ImportacaoLista()
+    {
+        // What the distribution service found of the supplier's NF-e 1687, with its XML.
+        Sql("INSERT INTO TALVO_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, TIPO_CONSULTA, "
+            "SITUACAO_NFE, SERIE, NNF, CNPJ_EMITENTE, VALORTOTAL, DHEMI, XML_DOWNLOAD, CIENCIAOPERACAO_CONFIRMADA) "
+            "VALUES (1687, 1, :C, 'NFE', 'AUTORIZADA', '1', 1687, '75335849000115', 5780, TRUNC(SYSDATE), 'S', 'S')",
+            {{"C", Chave1687}});
+        Sql("INSERT INTO TALVO_FIS.MDE_XMLNFE (ID_MDE_XMLNFE, CHAVE, CODIGO_EMPRESA, ARQUIVO_XML) VALUES (1687, :C, 1, :X)",
+            {{"C", Chave1687}, {"X", QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml")))}});
+        auto& lista = Open(F_Nota_Entrada_Novo);
+        lista.pgPrincipal.SetActivePage(lista.tsImportacaoXML);
+        user.TypeAndLeave(lista.cxDataInicial, FormatDateTime("dd/mm/yyyy", Today() - 7));
+        user.Click(lista.btnLocaliza);
+    }
+    TF_Nota_Entrada_Novo& Lista() { return *F_Nota_Entrada_Novo; }
+    void Marca(int id) { user.ClickCell(Lista().grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", id}, "Check"); }
+    void Gera() { user.Click(Lista().b_importa_nota); }
+    QStringList Log() { return Lista().redtResultado.Lines(); }
+};
+
+} // namespace
+
+TEST_F(ImportacaoLista, AMarkedNfeOpensTheImportScreenWithItsStoredXml)
+{
+    Marca(1687);
+    user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+        EXPECT_EQ(tela.L_Documento.Caption(), "1687");
+        EXPECT_EQ(tela.L_Valor.Caption(), "5780.00");
+        EXPECT_EQ(tela.codigo_fornecedor, 404);
+        EXPECT_EQ(tela.nChaveAcesso, Chave1687);
+        EXPECT_EQ(tela.UfEmpresa, "SP");
+        EXPECT_EQ(tela.RxMTitulos.RecordCount(), 2);
+        user.Close(tela);
+    });
+    Gera();
+    EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+}
+
+TEST_F(ImportacaoLista, ACteOfTheNewerLayoutsGoesToTheSameScreen)
+{
+    Marca(1811);
+    user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+        EXPECT_EQ(tela.nEspecie, "CTE");
+        EXPECT_EQ(tela.L_Documento.Caption(), "7781");
+        EXPECT_EQ(tela.L_Remetente.Caption(), "Transportes Rota Fria Ltda");
+        user.Close(tela);
+    });
+    Gera();
+}
+
+TEST_F(ImportacaoLista, WhatCannotBeGeneratedIsRefusedInTheLog)
+{
+    const QString naoGerada = "Não foi gerado Entrada para a Chave de acesso: " + Chave1687;
+    struct Caso {
+        QString preparo;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {"UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET XML_DOWNLOAD = 'N' WHERE ID_MDECONSULTARETORNO = 1687",
+         {"XML não encontrado! Chave de acesso: " + Chave1687, naoGerada}},
+        {"INSERT INTO TALVO_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO) "
+         "VALUES (7, '" +
+             Chave1687 + "', 'X')",
+         {"Não é permitido gerar entrada quando o evento do Manifesto é \"Desconhecimento da Operação\", \"Operação "
+          "não realizada\" ou \"Desacordo(CTe)\"! Chave de acesso: " +
+              Chave1687,
+          naoGerada}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.preparo);
+        Sql(caso.preparo);
+        user.Click(Lista().btnLocaliza);
+        Marca(1687);
+        Gera();
+        EXPECT_EQ(Log(), caso.linhas);
+        Sql("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET XML_DOWNLOAD = 'S'");
+        Sql("DELETE FROM TALVO_NFE.HISTORICO_MANIFESTO");
+    }
+}
+
+TEST_F(ImportacaoLista, OneAuthorisedDocumentIsGeneratedAtATime)
+{
+    Gera();
+    EXPECT_EQ(Log(), QStringList{"Nenhuma nota foi selecionada para gerar a entrada!"});
+
+    Marca(1687);
+    Marca(1810);
+    user.Expect("Não é permitido selecionar mais que 1 nota simultaneamente!");
+    Gera();
+    EXPECT_EQ(Log().last(), "Não é permitido selecionar mais que 1 nota simultaneamente!");
+
+    // An NF-e and a CT-e are not marked together.
+    Marca(1811);
+    EXPECT_EQ(Log().last(), "Não é permitido selecionar NF-e e CTe simultaneamente!");
+    Lista().Q_ImportaXML.Locate({{"ID_MDECONSULTARETORNO", 1811}});
+    EXPECT_EQ(Lista().Q_ImportaXML["Check"].AsInteger(), 0);
+}
+
+TEST_F(ImportacaoLista, TheStoredXmlMustBeOfLayout400AndItsKeyNew)
+{
+    Sql("UPDATE TALVO_FIS.MDE_XMLNFE SET ARQUIVO_XML = REPLACE(ARQUIVO_XML, 'versao=\"4.00\"', 'versao=\"3.10\"') "
+        "WHERE ID_MDE_XMLNFE = 1687");
+    Marca(1687);
+    Gera();
+    EXPECT_TRUE(Log().contains("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de "
+                               "Acesso: " +
+                               Chave1687));
+    EXPECT_TRUE(Log().contains("Erro ao importar XML: Operation aborted - Chave de Acesso: " + Chave1687));
+
+    Sql("UPDATE TALVO_FIS.MDE_XMLNFE SET ARQUIVO_XML = REPLACE(ARQUIVO_XML, 'versao=\"3.10\"', 'versao=\"4.00\"') "
+        "WHERE ID_MDE_XMLNFE = 1687");
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, DATA_ENTRADA, "
+        "CHAVE_ACESSO_NFE) VALUES (9200, 1, 1687, TO_DATE('20/08/2018', 'DD/MM/YYYY'), :C)",
+        {{"C", Chave1687}});
+    Gera();
+    EXPECT_EQ(Log().join("|").count("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema"), 1);
+}
+
+TEST_F(ImportacaoLista, AGtveLeavesTheListAsIgnored)
+{
+    Sql("UPDATE TALVO_FIS.MDE_XMLNFE SET ARQUIVO_XML = '<GTVeProc xmlns=\"http://www.portalfiscal.inf.br/cte\"/>' "
+        "WHERE ID_MDE_XMLNFE = 1811");
+    Marca(1811);
+    Gera();
+    EXPECT_TRUE(Log().contains("Erro ao importar XML - Tipo GTVe!"));
+    EXPECT_EQ(
+        SqlRows("SELECT SITUACAO_NFE, ARQUIVO_XML_INVALIDO, IGNORAR_IMPORTACAO FROM TALVO_FIS.MDE_CONSULTARETORNO "
+                "WHERE ID_MDECONSULTARETORNO = 1811"),
+        QStringList{"GTVe|S|1"});
+}

@@ -1,0 +1,106 @@
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Frete_Novo.h"
+
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+namespace {
+
+/// Note 101 as the freight note of carrier 301 that pays the freight of goods notes of supplier 402, such as 1803
+/// (note 103, entered five days before it).
+struct RateioFrete : ScreenTest {
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        ExecSQL(
+            "UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, ESPECIE = 'NF', ID_MODELO_DOCUMENTO_EFD = 1,"
+            " SEQUENCIAL_CATEGORIA_ENTRADA = 3, CODIGO_FORNECEDOR = 301 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    }
+    void NaAba(std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> script)
+    {
+        Open(F_Nota_Entrada_Novo);
+        user.Click(F_Nota_Entrada_Novo->btnLocaliza);
+        user.PickRow(F_Nota_Entrada_Novo->grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 101});
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            // The entry category hides the tab whatever it is; the apportionment is reached here all the same.
+            editor.Abas.TabSheetFrete.SetTabVisible(true);
+            user.OpenTab(editor.Abas.TabSheetFrete);
+            script(editor);
+            user.Close(editor);
+        });
+        user.Click(F_Nota_Entrada_Novo->B_Altera);
+    }
+    static int Rateadas()
+    {
+        return SelectValue("SELECT COUNT(*) FROM TALVO_MAT.FRETE_NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_FRETE = 101")
+            .AsInteger();
+    }
+};
+
+TEST_F(RateioFrete, AGoodsNoteIsFoundByItsSupplierAndNumberAndAnotherEntryDateIsConfirmed)
+{
+    NaAba([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<TF_Nota_Entrada_Frete_Novo>([&](TF_Nota_Entrada_Frete_Novo& dialogo) {
+            EXPECT_FALSE(dialogo.b_Nota.Enabled());
+            user.TypeAndLeave(dialogo.DBEdit1, "402");
+            EXPECT_EQ(dialogo.DBText1.Caption(), "Embalagens Guapuruvu Ltda");
+            EXPECT_TRUE(dialogo.b_Nota.Enabled());
+            user.Type(dialogo.DBEdit2, "1803");
+            user.Screenshot(dialogo);
+            user.Expect("A nota entrada 1803 a qual irá fazer o rateio possui data entrada " + DateToStr(Today() - 7) +
+                            " diferente da nota do frete " + DateToStr(Today() - 2) + ", deseja prosseguir ?",
+                        Answer::No);
+            user.Click(dialogo.B_Grava);
+            EXPECT_EQ(Rateadas(), 0);
+            user.Expect("A nota entrada 1803 a qual irá fazer o rateio possui data entrada " + DateToStr(Today() - 7) +
+                            " diferente da nota do frete " + DateToStr(Today() - 2) + ", deseja prosseguir ?",
+                        Answer::Yes);
+            user.Click(dialogo.B_Grava);
+        });
+        user.Click(editor.Frete.B_Adiciona_Nota);
+        EXPECT_EQ(ColumnTexts(editor.Frete.view_Frete_Nota, "NOTA_ENTRADA"), QStringList{"1803"});
+        EXPECT_EQ(ColumnTexts(editor.Frete.view_Frete_Nota, "VALOR_TOTAL"), QStringList{"3.180,00"});
+
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Click(editor.Frete.B_Exclui_Nota);
+        EXPECT_TRUE(editor.Q_Frete_Nota.IsEmpty());
+    });
+    EXPECT_EQ(Rateadas(), 0);
+}
+
+TEST_F(RateioFrete, ANumberOfNoNoteOrAChoiceLeftUnmadeStopsTheSaveInTheDialog)
+{
+    // Two notes of supplier 402 carry the number 1803.
+    ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_ENTRADA = 1803 WHERE SEQUENCIAL_NOTA_ENTRADA = 105");
+    NaAba([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<TF_Nota_Entrada_Frete_Novo>([&](TF_Nota_Entrada_Frete_Novo& dialogo) {
+            user.TypeAndLeave(dialogo.DBEdit1, "402");
+            user.Type(dialogo.DBEdit2, "9999");
+            user.Expect("A nota de entrada informada não foi localizada. Por favor, verifique os dados!");
+            user.Click(dialogo.B_Grava);
+            EXPECT_TRUE(dialogo.Visible());
+            EXPECT_TRUE(dialogo.DBEdit2.Focused());
+
+            user.Type(dialogo.DBEdit2, "1803");
+            user.Expect("Existe  mais de uma Nota de Entrada com o Número 1803 cadastrada para este Fornecedor\r"
+                        "Por favor clique em OK e selecione a Nota desejada");
+            ExpectLookupAmong({103, 105}, Null);
+            user.Click(dialogo.B_Grava);
+            EXPECT_TRUE(dialogo.Visible());
+            EXPECT_EQ(Rateadas(), 0);
+
+            user.Expect("Existe  mais de uma Nota de Entrada com o Número 1803 cadastrada para este Fornecedor\r"
+                        "Por favor clique em OK e selecione a Nota desejada");
+            ExpectLookup(105);
+            user.Expect("A nota entrada 1803 a qual irá fazer o rateio possui data entrada " + DateToStr(Today() - 11) +
+                            " diferente da nota do frete " + DateToStr(Today() - 2) + ", deseja prosseguir ?",
+                        Answer::Yes);
+            user.Click(dialogo.B_Grava);
+        });
+        user.Click(editor.Frete.B_Adiciona_Nota);
+    });
+    EXPECT_EQ(SelectValue("SELECT SEQUENCIAL_NOTA_ENTRADA FROM TALVO_MAT.FRETE_NOTA_ENTRADA").AsInteger(), 105);
+}
+
+} // namespace
