@@ -82,3 +82,7 @@ void ImprimeNotaDevolucaoTrevane(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoQuelline(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoOrlesca(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoOrlescaNovo(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoDunmere(TComponent& AOwner, TRDprint& RDprint);
+/// The Dunmere edition's form of plant 6, to which its own hands that plant's runs.
+void ImprimeNotaDevolucaoDunmereEmpresa6(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoDunmereCP(TComponent& AOwner, TRDprint& RDprint);

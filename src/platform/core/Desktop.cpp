@@ -66,6 +66,15 @@ void Desktop::PrintFile(const QString& path, const QString& printer)
     Spool({"-t", ExtractFileName(path)}, printer, ReadFile(path));
 }
 
+int Desktop::QueuedJobs(const QString& printer)
+{
+    QProcess spooler;
+    spooler.start("lpstat", printer.isEmpty() ? QStringList{"-o"} : QStringList{"-o", printer});
+    if (!spooler.waitForFinished(5000) || spooler.exitStatus() != QProcess::NormalExit || spooler.exitCode() != 0)
+        return 0;
+    return static_cast<int>(spooler.readAllStandardOutput().count('\n'));
+}
+
 void Desktop::SpoolRaw(const QByteArray& bytes, const QString& printer, const QString& title)
 {
     Spool({"-o", "raw", "-t", title}, printer, bytes);

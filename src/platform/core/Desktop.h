@@ -13,6 +13,8 @@ public:
     virtual void Open(const QString& target);
     /// An empty printer name is the default printer.
     virtual void PrintFile(const QString& path, const QString& printer = {});
+    /// How many jobs wait in the printer's queue, whoever sent them; 0 when the queue cannot be read.
+    virtual int QueuedJobs(const QString& printer);
     /// Hands the bytes to the printer as they are.
     virtual void SpoolRaw(const QByteArray& bytes, const QString& printer, const QString& title);
     /// Writes to a printer port: "LPT1", "COM2", a device or a file.

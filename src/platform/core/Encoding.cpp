@@ -103,6 +103,22 @@ QByteArray Gunzip(const QByteArray& bytes, qsizetype limit)
     return Pump(stream, inflate, Z_NO_FLUSH, bytes, limit);
 }
 
+QByteArray Deflate(const QByteArray& bytes)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    Finally release{[&] { deflateEnd(&stream); }};
+    return Pump(stream, deflate, Z_FINISH, bytes, std::numeric_limits<qsizetype>::max());
+}
+
+QByteArray Inflate(const QByteArray& bytes, qsizetype limit)
+{
+    z_stream stream{};
+    inflateInit2(&stream, -MAX_WBITS);
+    Finally release{[&] { inflateEnd(&stream); }};
+    return Pump(stream, inflate, Z_NO_FLUSH, bytes, limit);
+}
+
 QString ToBase64(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes.toBase64());

@@ -29,5 +29,9 @@ QByteArray RandomBytes(int count);
 inline constexpr qsizetype LargestContent = 256 << 20;
 
 QByteArray Gzip(const QByteArray& bytes);
+/// Deflate without any header, as zip archives keep their entries.
+QByteArray Deflate(const QByteArray& bytes);
+/// Raises EConvertError for damaged data, and for data that would grow beyond `limit` bytes.
+QByteArray Inflate(const QByteArray& bytes, qsizetype limit = LargestContent);
 /// Raises EConvertError for damaged data, and for data that would grow beyond `limit` bytes.
 QByteArray Gunzip(const QByteArray& bytes, qsizetype limit = LargestContent);

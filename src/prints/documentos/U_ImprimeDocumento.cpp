@@ -1,9 +1,12 @@
 #include "prints/documentos/U_ImprimeDocumento.h"
 
+#include "platform/core/Desktop.h"
 #include "platform/core/Encoding.h"
+#include "platform/core/Files.h"
 #include "platform/print/Report.h"
 #include "platform/print/ReportModel.h"
 #include "platform/ui/Layout.h"
+#include "prints/documentos/ModeloEscritorio.h"
 #include "prints/documentos/U_ImprimeDocumento.sql.h"
 
 #include <QDir>
@@ -13,6 +16,9 @@ using sql = U_ImprimeDocumento_sql;
 namespace {
 
 const QString Advertencia = ".:: Advertência ::.";
+const QString Aviso = ".:: Aviso ::.";
+const QString SemSoftware = "Não existe nenhum Software necessário para visualizar o documento!\r"
+                            "Verifique a instalação do Microsoft Office ou OpenOffice";
 
 int Numero(const QString& texto)
 {
@@ -57,7 +63,7 @@ struct TF_ImprimeDocumento::ConsultaModelo {
 TF_ImprimeDocumento::TF_ImprimeDocumento() : TF_Print_Form5("Impressão de Documentos")
 {
     Q_Reports.SetSQL(sql::Q_Reports);
-    DiretorioTemp = QDir::toNativeSeparators(QDir::tempPath() + '/');
+    DiretorioTemp = TempFolder();
     Arrange();
 
     btnDocumento.OnClick = {this, &TF_ImprimeDocumento::btnDocumentoClick};
@@ -336,17 +342,127 @@ void TF_ImprimeDocumento::ImprimeRelatorio(int modelo)
         CurrentReport->Print(PrintDialog1);
 }
 
-void TF_ImprimeDocumento::VisualizaDocumentoOffice(TControl*, int)
+void TF_ImprimeDocumento::VisualizaDocumentoOffice(TControl* sender, int modelo)
 {
-    Unavailable("a visualização de modelos de documento de escritório");
+    if (DetectaSoftware() == "NENHUM") {
+        MessageDlg(SemSoftware, Msg::Error, Answers::Ok, Advertencia);
+        return;
+    }
+    bool tudo = AbreModeloOpenOffice(sender, modelo);
+    for (const QString& copia : DocOpenOffice) {
+        try {
+            Desktop::Current->Open(copia);
+        } catch (const EInOutError& erro) {
+            MessageDlg(erro.what(), Msg::Warning, Answers::Ok, Advertencia);
+            tudo = false;
+        }
+    }
+    if (tudo)
+        MessageDlg("Processo Concluído!", Msg::Information, Answers::Ok, Aviso);
 }
 
-void TF_ImprimeDocumento::ImprimeDocumentoOffice(TControl*, int)
+void TF_ImprimeDocumento::ImprimeDocumentoOffice(TControl* sender, int modelo)
 {
-    Unavailable("a impressão de modelos de documento de escritório");
+    if (DetectaSoftware() == "NENHUM") {
+        MessageDlg(SemSoftware, Msg::Error, Answers::Ok, Advertencia);
+        return;
+    }
+    const Finally fecha([this] { FechaOffice(); });
+    ImprimeOpenOffice(sender, modelo);
 }
 
-void TF_ImprimeDocumento::FechaOffice() {}
+bool TF_ImprimeDocumento::AbreModeloOpenOffice(TControl*, int modelo)
+{
+    FechaOffice();
+    try {
+        RemoveConsultasModelo(modelo);
+        CriaConsultasModelo("D", modelo);
+        AtribuiParametros("D", modelo);
+        // Only the stored name's last part: a name with folders in it writes nowhere else.
+        const QString arquivo =
+            DiretorioTemp + SafeFileName(QString(Q_Reports["NOME_ARQUIVO"].AsString()).replace('\\', '/'));
+        WriteFile(arquivo, Q_Reports["MODELO"].AsBytes());
+        MesclaDocumento(arquivo, modelo);
+        return true;
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        MessageDlg(
+            "Não foi possível acessar o modelo do OpenOffice.\r\nVerifique se existe layout do modelo cadastrado "
+            "ou se o mesmo não está sendo visualizado!\r\n" +
+                QString::fromUtf8(erro.what()),
+            Msg::Warning, Answers::Ok, Advertencia);
+        return false;
+    }
+}
+
+void TF_ImprimeDocumento::MesclaDocumento(const QString& arquivo, int modelo)
+{
+    const ModeloEscritorio documento(ReadFile(arquivo));
+    const QStringList masters = [&] {
+        QStringList nomes;
+        for (TDataSet& linha : CriaQuery(sql::MastersModelo, {{"ID_MODELO_DOCUMENTO", modelo}}))
+            nomes << linha["NOME"].AsString();
+        return nomes;
+    }();
+    // Without master rows the model itself is the one copy.
+    if (masters.isEmpty()) {
+        DocOpenOffice << arquivo;
+        return;
+    }
+    for (const QString& nome : masters) {
+        TQuery* consulta = Consulta(nome);
+        if (!consulta)
+            continue;
+        if (!consulta->Active())
+            consulta->Open();
+        for (TDataSet& linha : *consulta) {
+            ValoresLinha valores;
+            for (const TField* campo : linha.Fields())
+                valores.emplace_back(campo->FieldName(), campo->AsString());
+            const QString copia = arquivo + QString::number(DocOpenOffice.size()) + ExtractFileExt(arquivo);
+            WriteFile(copia, documento.Mescla(valores));
+            DocOpenOffice << copia;
+        }
+    }
+}
+
+void TF_ImprimeDocumento::ImprimeOpenOffice(TControl* sender, int modelo)
+{
+    if (!AbreModeloOpenOffice(sender, modelo) || DocOpenOffice.isEmpty() || !PrintDialog1.Execute())
+        return;
+    const QString impressora = PrintDialog1.Printer.isEmpty() ? CurrentPrinter() : PrintDialog1.Printer;
+    const int vias = std::max(1, PrintDialog1.Copies);
+    bool tudo = true;
+    for (const QString& copia : DocOpenOffice) {
+        try {
+            const QString pdf = ConverteParaPdf(copia);
+            for (int via = 0; via < vias; ++via)
+                Desktop::Current->PrintFile(pdf, impressora);
+            // Each copy waits for the queue to empty, but never more than a minute: other programs print there too.
+            Sleep(500);
+            for (int espera = 0; espera < 119 && ContaTrabalhosImpressora(impressora) > 0; ++espera)
+                Sleep(500);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            MessageDlg(QString::fromUtf8(erro.what()), Msg::Warning, Answers::Ok, Advertencia);
+            tudo = false;
+        }
+    }
+    if (tudo)
+        MessageDlg("Processo Concluído!", Msg::Information, Answers::Ok, Aviso);
+}
+
+int TF_ImprimeDocumento::ContaTrabalhosImpressora(const QString& impressora) const
+{
+    return Desktop::Current->QueuedJobs(impressora);
+}
+
+void TF_ImprimeDocumento::FechaOffice()
+{
+    DocOpenOffice.clear();
+}
 
 void TF_ImprimeDocumento::B_VisualizaClick()
 {

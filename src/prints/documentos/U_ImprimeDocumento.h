@@ -34,6 +34,8 @@ public:
     QString NovoDocumento;
     QString DiretorioTemp;
     std::unique_ptr<Report> CurrentReport;
+    /// The merged copies of the office model that the last run prepared, in order.
+    QStringList DocOpenOffice;
 
     /// The control of a parameter, by its name in any letter case, or null.
     TControl* Parametro(const QString& nome) const;
@@ -66,6 +68,11 @@ private:
     void PreparaRelatorio(int modelo);
     void VisualizaDocumentoOffice(TControl* sender, int modelo);
     void ImprimeDocumentoOffice(TControl* sender, int modelo);
+    /// Writes the model to the temporary folder and merges its copies; false, after saying why, when it cannot.
+    bool AbreModeloOpenOffice(TControl* sender, int modelo);
+    void MesclaDocumento(const QString& arquivo, int modelo);
+    void ImprimeOpenOffice(TControl* sender, int modelo);
+    int ContaTrabalhosImpressora(const QString& impressora) const;
     void FechaOffice();
 
     int NumeroModelo() const;

@@ -172,3 +172,28 @@ TEST_F(Concorrencia, TwoProcessesNumberingMirbachReturnsNeverTakeOneNumberTwice)
         SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").AsInteger(),
         508);
 }
+
+TEST_F(Concorrencia, TwoProcessesNumberingDunmereCPReturnsNeverTakeOneNumberTwice)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 0");
+    std::vector<qint64> devolucoes;
+    for (int k = 0; k < 8; ++k) {
+        const QString id = QString::number(100 + k), nota = QString::number(9500 + k);
+        Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, CODIGO_CLIENTE, SITUACAO, "
+            "SERIE, ESPECIE) VALUES (" +
+            nota + ", 1, 104, 'A', '6', 'NF')");
+        Sql("INSERT INTO TALVO_VEN.DEVOLUCAO_CLIENTE (ID_DEVOLUCAO_CLIENTE, SEQUENCIAL_NOTA_ENTRADA, CODIGO_CLIENTE, "
+            "SITUACAO) VALUES (" +
+            id + ", " + nota + ", 104, 'A')");
+        devolucoes.push_back(100 + k);
+    }
+    Espera(ImprimeDaTelaEmOutroProcesso<TF_Devolucao_Nota_Saida>(DatabaseFile(), devolucoes, 0,
+                                                                 ImprimeNotaDevolucaoDunmereCP),
+           ImprimeDaTelaEmOutroProcesso<TF_Devolucao_Nota_Saida>(DatabaseFile(), devolucoes, 1,
+                                                                 ImprimeNotaDevolucaoDunmereCP));
+    QStringList numeros;
+    for (const Variant& numero : SelectColumn("SELECT NUMERO_NOTA_ENTRADA FROM TALVO_VEN.DEVOLUCAO_CLIENTE "
+                                              "WHERE ID_DEVOLUCAO_CLIENTE >= 100 ORDER BY NUMERO_NOTA_ENTRADA"))
+        numeros << numero.AsString();
+    EXPECT_EQ(numeros, QStringList({"1", "2", "3", "4", "5", "6", "7", "8"}));
+}

@@ -1,9 +1,14 @@
 #include "platform/core/Brazil.h"
 #include "platform/core/EditMask.h"
 #include "platform/core/Encoding.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
+#include "platform/core/Zip.h"
+#include "testing/Paths.h"
 #include "testing/Test.h"
+
+#include <QProcess>
 
 TEST(Dates, AreDayNumbersWithBrazilianTexts)
 {
@@ -87,4 +92,41 @@ TEST(Brazil, WritesAmountsInWords)
     for (const auto& [value, words] : cases)
         EXPECT_EQ(TExtenso{value}.Text(), words);
     EXPECT_EQ((TExtenso{2026, "", ""}.Text()), "dois mil e vinte e seis");
+}
+
+TEST(Zip, KeepsEntriesThatTheArchiversOfTheSystemRead)
+{
+    const std::vector<ZipEntry> entries{{"content.xml", QByteArray(50'000, 'a') + "<fim/>"},
+                                        {"mimetype", "application/vnd.oasis.opendocument.text"},
+                                        {"Pictures/ç.txt", ""}};
+    const QByteArray archive = WriteZip(entries);
+    // The OpenDocument type comes first and stored, where the suites look for it.
+    EXPECT_EQ(archive.mid(30, 8), "mimetype");
+    EXPECT_EQ(archive.mid(38, 39), "application/vnd.oasis.opendocument.text");
+
+    const auto read = ReadZip(archive);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].Name, "mimetype");
+    EXPECT_EQ(read[1].Data, entries[0].Data);
+    EXPECT_EQ(read[2].Name, "Pictures/ç.txt");
+
+    // The system's own archiver agrees, both ways.
+    WriteFile(TestPath("nosso.zip"), archive);
+    QProcess teste;
+    teste.start("unzip", {"-tq", TestPath("nosso.zip")});
+    ASSERT_TRUE(teste.waitForFinished());
+    EXPECT_EQ(teste.exitCode(), 0) << teste.readAllStandardOutput().toStdString();
+    WriteFile(TestPath("a.txt"), QByteArray(10'000, 'b'));
+    QProcess compacta;
+    compacta.setWorkingDirectory(TestPath());
+    compacta.start("zip", {"-q", "deles.zip", "a.txt"});
+    ASSERT_TRUE(compacta.waitForFinished());
+    const auto deles = ReadZip(ReadFile(TestPath("deles.zip")));
+    ASSERT_EQ(deles.size(), 1u);
+    EXPECT_EQ(deles[0].Data, QByteArray(10'000, 'b'));
+
+    EXPECT_THROW(ReadZip(archive.chopped(10)), EConvertError);
+    QByteArray corrompido = archive;
+    corrompido[130] = static_cast<char>(corrompido[130] ^ 0x55); // within the deflated content
+    EXPECT_THROW(ReadZip(corrompido), EConvertError);
 }

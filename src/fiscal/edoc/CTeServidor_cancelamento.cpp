@@ -1,0 +1,163 @@
+// The cancellation of authorised CT-e, the same on both consoles but for the request that reaches the authority.
+#include "fiscal/edoc/CTeServidor.h"
+
+#include "fiscal/edoc/CTeServidor.sql.h"
+
+#include "fiscal/edoc/CancelamentoNFe.h"
+#include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocCancelamento.h"
+#include "fiscal/edoc/U_eDoc_estrada.h"
+#include "frame/Consultas.h"
+#include "frame/U_TALVO.h"
+#include "frame/rotinas/Rotinas.h"
+#include "platform/core/Errors.h"
+#include "platform/data/Database.h"
+#include "platform/data/Query.h"
+
+#include <QScopeGuard>
+
+using sql = CTeServidor_sql;
+
+namespace {
+
+constexpr auto Raiz = "/DivavadUDUDar/cte/";
+
+} // namespace
+
+void CTeServidor::verificaSelecaoCancelamentoCTe(TQuery& selecao)
+{
+    QStringList naoAutorizados;
+    int scan = 0;
+    for (TDataSet& cte : CriaQuery(sql::Q_SelecaoCancelamentoCTe)) {
+        if (cte["SITUACAO"].AsString() != "A")
+            naoAutorizados << cte["NUMERO_DOCUMENTO"].AsString();
+        scan += cte["FORMA_EMISSAO"].AsInteger() == 3;
+    }
+    if (!naoAutorizados.isEmpty())
+        Refuse("Não é permitido o cancelamento da(s) CTe(s) " + naoAutorizados.join(',') +
+               " pois somente é permitido o cancelamento de CTe Autorizadas! ");
+    if (selecao.IsEmpty())
+        Refuse("Atenção! Selecione uma CTe para prosseguir! ");
+    // No mode of the CT-e tabs is SCAN's.
+    if (console.formaEmissaoAtualCTe().codigo != 3 && scan > 0)
+        Refuse("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida "
+               "em Contigência SCAN ");
+}
+
+void CTeServidor::confirmarCancelamentoCTe(TQuery& selecao)
+{
+    verificaSelecaoCancelamentoCTe(selecao);
+    if (!Confirm("Deseja realmente Cancelar esta(s) CTe(s)?"))
+        return;
+    const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
+    try {
+        ScopedForm<TF_eDocCancelamento> dialogo(F_eDocCancelamento.Create(console, console));
+        dialogo->validaReimpressao("0");
+        console.RichProgresso.Clear();
+        DadosCancelamentoNFe = {};
+        console.habilitarBotoes(false, false);
+        console.Q_ParametrosVendas.Reopen({{"CODIGO_EMPRESA", console.Q_Parametros["CODIGO_EMPRESA"]}});
+        dialogo->MemoJustificativaCancelamento.Clear();
+        dialogo->ShowModal();
+        if (!DadosCancelamentoNFe.confirmado)
+            return;
+        for (TDataSet& cte : selecao)
+            cancelarCTe(cte["ID_CTE"].AsInteger());
+        reselecionarCTe(selecao);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        reselecionarCTe(selecao);
+        console.exibirLog(" ", Color::Red);
+        console.exibirLog(Texto(erro), Color::Red);
+    }
+}
+
+void CTeServidor::cancelarCTe(int id_cte)
+{
+    const auto cte = CriaQuery(sql::Q_CancelamentoCTe, {{"ID", id_cte}});
+    if (cte["SITUACAO"].AsString() != "A")
+        Refuse("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!");
+    if (QString situacaoMDFe; possuiMDFeAtivo(id_cte, 0, &situacaoMDFe))
+        Refuse("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação \"" +
+               situacaoMDFe + "\"!");
+    if (possuiTituloRecebido(id_cte))
+        Refuse("Atenção! O CTe não poderá ser cancelado pois existe titulo receber baixado. Por favor cancele a baixa "
+               "do Titulo se quiser continuar o Cancelamento!");
+    // Only a confirmed dialog moves the CT-e: an authorised one left in processing would be sent for nothing.
+    if (!DadosCancelamentoNFe.confirmado)
+        return;
+    setarSituacaoCTeProcessamento(id_cte);
+    erroCancelamento.clear();
+
+    const QString chave = cte["CHAVE_ACESSO"].AsString();
+    const QString justificativa = DadosCancelamentoNFe.justificativa;
+    console.exibirLog("Configurando Cancelamento...");
+    Transaction transacao;
+    try {
+        TQuery(sql::CancelaCTeBanco)
+            .ExecSQL({{"JUSTIFICATIVA", justificativa}, {"ID", id_cte}, {"DATA", cte["DATA_CANCELAMENTO_CTE"]}});
+        if (documentoEmitidoForaSistema(id_cte) != 0) {
+            // Nothing of it is at the server: the database's cancellation is the whole of it.
+            transacao.Commit();
+            return;
+        }
+        console.exibirLog("Carregando dados Cancelamento...");
+        console.exibirLog("Recebendo Retorno...");
+        QString xml, data;
+        // A refusal that the way to the authority only logs undoes the database's cancellation as well.
+        if (!enviarCancelamentoCTe(cte, xml, data))
+            return;
+        transacao.Commit();
+        setarSituacaoCTeCancelado(id_cte, chave, "N", xml, data);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        if (documentoEmitidoForaSistema(id_cte) == 0)
+            ShowError("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no "
+                      "campo \"Progresso\" !");
+        throw;
+    }
+}
+
+bool CTeServidor::enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data)
+{
+    const QString chave = cte["CHAVE_ACESSO"].AsString();
+    // Every value goes URL-encoded and the justification as one line, so that no "&", "=", "+" or line break of the
+    // user's text starts another field of the request.
+    const QString resposta = console.servidor.Post(
+        QString(Raiz) + "cancela", {{"ChaveNota", chave},
+                                    {"Justificativa", TextoEmUmaLinha(DadosCancelamentoNFe.justificativa)},
+                                    {"fuso", cte["FUSO"].AsString()},
+                                    {"CNPJ", cte["CNPJ"].AsString()},
+                                    {"Grupo", console.Q_Parametros["EDOC_GRUPO"].AsString()}});
+    console.servidor.validaException(resposta);
+    validaRetornoCancelamentoCTe(resposta, cte["ID_CTE"].AsInteger());
+    // The server keeps the event and its moment.
+    xml = consultarXmlCancelamentoCTe(chave);
+    data = consultarCTe(chave, cte["ID_CTE"].AsFloat()).dataCancelamento;
+    return true;
+}
+
+QString CTeServidor::validaRetornoCancelamentoCTe(const QString& retorno, int id_cte)
+{
+    const QStringList campos = console.servidor.Campos(retorno);
+    const QString codigo = campos.value(1).trimmed();
+    registrarCancelamentoCTe(campos.value(0), codigo, campos.value(2), id_cte);
+    return codigo;
+}
+
+void CTeServidor::registrarCancelamentoCTe(const QString& protocolo, const QString& codigo, const QString& mensagem,
+                                           int id_cte)
+{
+    erroCancelamento = mensagem;
+    if (codigo != "101" && codigo != "135")
+        throw Exception(erroCancelamento);
+    TQuery(sql::RegistraCancelamentoCTe)
+        .ExecSQL({{"PROTOCOLO", protocolo},
+                  {"JUSTIFICATIVA", DadosCancelamentoNFe.justificativa},
+                  {"USUARIO", UsuarioBanco().trimmed()},
+                  {"ID", id_cte}});
+    console.exibirLog({}, Color::Green);
+    console.exibirLog(erroCancelamento, Color::Green);
+}

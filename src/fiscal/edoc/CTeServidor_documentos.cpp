@@ -1,0 +1,157 @@
+// The e-mail and the XML export of authorised or cancelled CT-e through the document server.
+#include "fiscal/edoc/CTeServidor.h"
+
+#include "fiscal/edoc/CTeServidor.sql.h"
+
+#include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDoc_estrada.h"
+#include "frame/Consultas.h"
+#include "frame/U_TALVO.h"
+#include "frame/rotinas/Rotinas.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+#include "platform/data/Query.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+using sql = CTeServidor_sql;
+
+namespace {
+
+constexpr auto Raiz = "/DivavadUDUDar/cte/";
+
+} // namespace
+
+void CTeServidor::verificaSelecaoAutorizadaOuCancelada(TQuery& selecao, const QString& inicio, const QString& fim)
+{
+    QStringList recusados;
+    int linhas = 0;
+    for (TDataSet& cte : selecao) {
+        ++linhas;
+        const QString situacao = cte["SITUACAO"].AsString();
+        if (!situacao.startsWith('A') && !situacao.startsWith('C'))
+            recusados << cte["NUMERO_DOCUMENTO"].AsString();
+    }
+    if (!recusados.isEmpty())
+        Refuse(inicio + recusados.join(',') + fim);
+    if (linhas == 0)
+        Refuse("Atenção! Selecione uma CTe para prosseguir! ");
+}
+
+void CTeServidor::verificaSelecaoReenviarEmailCTe(TQuery& selecao)
+{
+    verificaSelecaoAutorizadaOuCancelada(selecao, "Para a(s) cte(s) ",
+                                         " selecionada(s) não é permitido envio de email! Somente é permitido enviar "
+                                         "e-mail de CTes Autorizadas ou Canceladas! ");
+}
+
+void CTeServidor::verificaSelecaoExportaXMLCTe(TQuery& selecao)
+{
+    verificaSelecaoAutorizadaOuCancelada(
+        selecao, "A(s) CTe(s) ",
+        " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de "
+        "CTes Autorizadas ou Canceladas! ");
+}
+
+void CTeServidor::ReenviarEmail(TQuery& selecao)
+{
+    const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
+    verificaSelecaoReenviarEmailCTe(selecao);
+    if (!Confirm("Deseja reenviar o email da CTe?"))
+        return;
+    console.RichProgresso.Clear();
+    console.habilitarBotoes(false, false);
+    gerenciaReenvioEmailsCte(selecao);
+}
+
+void CTeServidor::gerenciaReenvioEmailsCte(TQuery& selecao)
+{
+    for (TDataSet& cte : selecao) {
+        const auto tomador = CriaQuery(sql::Q_TomadorEmailCTe, {{"ID", cte["ID_CTE"]}});
+        enviarEmailCTe(cte["CHAVE_ACESSO"].AsString(), tomador["NOME"].AsString(), cte["NUMERO_DOCUMENTO"].AsString(),
+                       tomador["ID_ENTIDADE"]);
+    }
+}
+
+void CTeServidor::enviarEmailCTe(const QString& chave, const QString& destinatario, const QString& numero,
+                                 const Variant& id_entidade)
+{
+    try {
+        console.exibirLog("Configurando envio de email...");
+        console.exibirLog("Carregando parâmetros...");
+        auto enderecos = CriaQuery(sql::Q_emailCTe, {{"ID_ENTIDADE", id_entidade}});
+        if (enderecos.IsEmpty())
+            console.exibirLog("Não existe email cadastrado para destinatário: " + destinatario + ", cte :" + numero,
+                              Color::Red);
+        for (TDataSet& endereco : enderecos) {
+            console.exibirLog("Enviando email...");
+            const QString resposta = console.servidor.PostBloco(
+                QString(Raiz) + "email",
+                {{"EmailDestinatario", endereco["EMAIL"].AsString()},
+                 {"ChaveNota", chave},
+                 {"EmailCCo", ""},
+                 {"EmailCC", ""},
+                 {"Assunto", "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero},
+                 {"Texto", "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico"},
+                 {"AnexaPDF", "1"}});
+            console.exibirLog("Recuperando retorno...");
+            console.servidor.validaException(resposta);
+            console.exibirLog(QString(resposta).remove("OK,") + "! CTe: " + numero + " ! Destinatário :" + destinatario,
+                              Color::Green);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        console.habilitarBotoes(true, false);
+        console.exibirLog(Texto(erro), Color::Red);
+    }
+}
+
+void CTeServidor::ExportarXml(TQuery& selecao)
+{
+    const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
+    verificaSelecaoAutorizadaOuCancelada(
+        selecao, "A(s) CTe(s) ",
+        " selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de "
+        "CTes Autorizadas ou Canceladas! ");
+    if (!Confirm("Deseja realmente Exportar o XML?"))
+        return;
+    console.habilitarBotoes(false, false);
+    const std::optional<QString> pasta = AskFolder("Selecione a pasta");
+    if (!pasta)
+        return;
+    try {
+        console.RichProgresso.Clear();
+        for (TDataSet& cte : selecao)
+            exportarXmlCTe(cte["CHAVE_ACESSO"].AsString(), *pasta);
+        console.exibirLog({}, Color::Green);
+        console.exibirLog("Xml gerado com Sucesso no caminho: " + *pasta, Color::Green);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        console.exibirLog(" ", Color::Red);
+        console.exibirLog(Texto(erro), Color::Red);
+    }
+}
+
+void CTeServidor::exportarXmlCTe(const QString& chave, const QString& pasta)
+{
+    try {
+        console.exibirLog("Recuperando XML");
+        if (!console.Q_Parametros.Active())
+            console.configurarParametrosEdoc();
+        const QString xml = console.servidor.Get(
+            QString(Raiz) + "xml?Grupo=" + CodificaURL(console.Q_Parametros["EDOC_GRUPO"].AsString()) +
+            "&CNPJ=" + console.Q_Parametros["CNPJ"].AsString() + "&chavenota=" + chave);
+        console.servidor.validaException(xml);
+        // Only the file's name comes from the key, so that no key writes outside the folder.
+        WriteTextFile(pasta + "/" + QFileInfo(chave + ".xml").fileName(), xml, Encoding::Utf8);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        ShowError("Problemas ao exportar XML!\r" + Texto(erro));
+        console.habilitarBotoes(true, false);
+        throw Exception(Texto(erro));
+    }
+}
