@@ -296,10 +296,12 @@ void buscarEmailsNFe(int id_nota, QString& destinatarios, QString& numero, QStri
     transportadora = transp.join(',');
 }
 
-void montarEmailTx2NFe(TNFe& nota)
+void montarEmailTx2(TNFe& nota, QChar separador, const QString& assunto, const QString& texto, bool anexaPdf)
 {
     QString destinatarios, numero, transportadora;
     buscarEmailsNFe(nota.id_nota, destinatarios, numero, transportadora);
+    destinatarios.replace(',', separador);
+    transportadora.replace(',', separador);
     const bool temDestinatarios = !destinatarios.trimmed().isEmpty();
     const bool temTransportadora = !transportadora.trimmed().isEmpty();
     if (!temDestinatarios && !temTransportadora)
@@ -308,9 +310,16 @@ void montarEmailTx2NFe(TNFe& nota)
         nota.NFe << "EmailDestinatario=" + destinatarios << "EmailCCo=" + transportadora;
     else
         nota.NFe << "EmailDestinatario=" + (temDestinatarios ? destinatarios : transportadora);
-    nota.NFe << "Assunto=NOTA FISCAL ELETRÔNICA : " + numero
-             << "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica "
-             << "AnexaPDF=1";
+    nota.NFe << assunto + numero << texto;
+    if (anexaPdf)
+        nota.NFe << "AnexaPDF=1";
+}
+
+void montarEmailTx2NFe(TNFe& nota)
+{
+    montarEmailTx2(nota, ',',
+                   "Assunto=NOTA FISCAL ELETRÔNICA : ", "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica ",
+                   true);
 }
 
 void montarTx2NFe(TNFe& nota, const ContextoTx2& contexto)

@@ -31,6 +31,9 @@ void montarTx2NFe(TNFe& nota, const ContextoTx2& contexto);
 /// The e-mail addresses of type "FA" of the note's recipient and carrier, each joined with ",", and its number.
 void buscarEmailsNFe(int id_nota, QString& destinatarios, QString& numero, QString& transportadora);
 void montarEmailTx2NFe(TNFe& nota);
+/// The mail lines of a note's text: the recipients' and the carrier's addresses parted by the separator, the
+/// subject followed by the note's number, the text and, when asked, the PDF line.
+void montarEmailTx2(TNFe& nota, QChar separador, const QString& assunto, const QString& texto, bool anexaPdf);
 
 /// From when the version of the technical note applies to the company, the model and the environment ("P", "H").
 TDateTime dataVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente, double versao,

@@ -12,6 +12,7 @@
 #include "fiscal/edoc/IntegracoesRomaneio.h"
 #include "fiscal/edoc/OperacoesMDFe.h"
 #include "fiscal/edoc/ReenvioNFe.h"
+#include "logistics/integracao/CheckoutConexao.h"
 
 #include "fiscal/edoc/BoletosAposEnvio.sql.h"
 #include "fiscal/edoc/CTeMotor.h"
@@ -24,6 +25,7 @@
 #include "fiscal/edoc/U_Inutilizacao_eDoc.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 #include "fiscal/edoc/U_eDocObservacao.h"
+#include "fiscal/edoc/U_eDoc_nfse.sql.h"
 #include "fiscal/edoc/U_eDoc_transporte.sql.h"
 #include "fiscal/edoc/ViagemCTe.h"
 
@@ -110,8 +112,10 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_CTeSelecionado.SetSQL(U_eDoc_transporte_sql::Q_CTeSelecionado);
     Q_MDFe.SetSQL(U_eDoc_transporte_sql::Q_MDFe);
     Q_MDFeSelecionado.SetSQL(U_eDoc_transporte_sql::Q_MDFeSelecionado);
+    Q_NFSe.SetSQL(U_eDoc_nfse_sql::Q_NFSe);
+    Q_NFSe.AfterOpen = [this] { Q_NFSe["VALOR_TOTAL"].DisplayFormat = "#,0.00"; };
     // The ticks live in the grids only.
-    for (TQuery* grade : {&Q_Cte, &Q_Viagem, &Q_MDFe})
+    for (TQuery* grade : {&Q_Cte, &Q_Viagem, &Q_MDFe, &Q_NFSe})
         grade->CachedUpdates = true;
     for (TQuery* valores : {&Q_Cte, &Q_Viagem})
         valores->AfterOpen = [valores] {
@@ -320,11 +324,6 @@ void TF_eDoc::gerenciarRomaneio()
     ShowModal();
 }
 
-void TF_eDoc::gerenciarNFSe(int)
-{
-    Unavailable("a aba de NFS-e do gerenciador e-Doc");
-}
-
 void TF_eDoc::gerenciarOrdemCompra(int)
 {
     Unavailable("a aba de ordens de compra do gerenciador e-Doc");
@@ -378,7 +377,7 @@ void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoExcep
 
 TQuery* TF_eDoc::dataSetAtivo()
 {
-    for (TQuery* q : {&Q_NFe, &Q_Cte, &Q_Romaneio, &Q_Viagem, &Q_MDFe})
+    for (TQuery* q : {&Q_NFe, &Q_Cte, &Q_Romaneio, &Q_Viagem, &Q_MDFe, &Q_NFSe})
         if (q->Active() && !q->IsEmpty())
             return q;
     if (vIdentificador == Recebidos && Q_NotasDestinadas.Active() && !Q_NotasDestinadas.IsEmpty())
@@ -690,6 +689,10 @@ void TF_eDoc::enviarFacade()
     if (!abaMDFeAtiva() && abaCTeAtiva())
         return CTe().gerenciaEnvioCTe(selecionarCTe());
     SomenteNFe("o envio");
+    if (abaNFSeAtiva()) {
+        enviarNFSe(selecionarNFSe());
+        return;
+    }
     estrada->Enviar(selecionarNFe());
     if (!TabSheetRomaneio.IsCurrent())
         return;
@@ -704,6 +707,10 @@ void TF_eDoc::resolverFacade()
     if (!abaMDFeAtiva() && abaCTeAtiva())
         return CTe().gerenciaResolveCTe(selecionarCTe());
     SomenteNFe("a resolução");
+    if (abaNFSeAtiva()) {
+        resolverNFSe(selecionarNFSe());
+        return;
+    }
     resolverNFeFacade(selecionarNFe());
 }
 
@@ -821,6 +828,10 @@ void TF_eDoc::reenviarEmailFacade()
     if (!abaMDFeAtiva() && abaCTeAtiva())
         return CTe().ReenviarEmail(selecionarCTe());
     SomenteNFe("o reenvio de e-mail");
+    if (abaNFSeAtiva()) {
+        gerenciaReenvioemailsNFSe(selecionarNFSe());
+        return;
+    }
     reenviarEmailNFeFacade(*this);
 }
 

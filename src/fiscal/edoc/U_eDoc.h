@@ -4,6 +4,7 @@
 
 #include "fiscal/edoc/ControleTipoDocumento.h"
 #include "fiscal/edoc/ServidorEdoc.h"
+#include "fiscal/edoc/Tx2NFCe.h"
 
 #include "componentes/cte/KitCTe.h"
 #include "componentes/mdfe/KitMDFe.h"
@@ -28,6 +29,7 @@ TFormaEmissao FormaEmissaoDoItem(const QString& item);
 int IndiceDoModo(const QString& modo);
 
 class TF_eDoc;
+class TBrantovaCheckoutConn;
 class OperacoesCTe;
 
 /// Companies of this country have no status query, and see every line of the log as a dialog.
@@ -251,6 +253,118 @@ public:
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
                            int sequencial_pedido_destino, bool cancelamento_nota);
 
+    // The point of sale's coupons, which both consoles issue through the document server as NFC-e or NF-e. The
+    // tape is the caller's log of the coupon, and may be absent.
+
+    /// Points the server's client at the company's document server (of that point of sale, 0 for any) and fixes
+    /// where the coupon logs go. A company without parameters changes nothing; a missing one raises.
+    void setarParametrosEDocNFCe(int empresa, TTipoConexao tipoConexao, double Sequencial_PDV,
+                                 TOrigemEnvio_Log Origem_Envio_log);
+    double GerarNFCeNumeroLote(TTipoEnvioNFCe TipoEnvio);
+    /// Sends a coupon in typing and applies the server's answer; true when it ended authorised or denied, or was
+    /// accepted in contingency. Every failure is written to the tape, never raised.
+    bool EnviarNFCe(double idCupom, TLog* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                    TTipoEnvioNFCe TipoEnvio);
+    /// Brings the coupon in line with the server: updates it, resolves it, sends it again or annuls it.
+    bool ReenviarNFCe(double idCupom, TLog* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio, int docPendente);
+    /// Asks the server to finish a pending coupon; the reply, without accents.
+    QString ResolverNFCe(double id_cupom, const QString& chave_Acesso, TLog* mmFita, TTipoEnvioNFCe TipoEnvio);
+    /// A line on the tape, in that colour; stored on the coupon as its origin asks.
+    void RegistrarLogNFCe(const QString& Ocorrencia, TLog* mmFita, double idCupom, Color cor = Color::Black,
+                          bool negrito = false);
+    void GravarXMLRetornoSefaz(const QString& XMLEnvio_RetornadoSEFAZ, const QString& RetornoSEFAZ, double id_cupom);
+    /// A late emission or the server's stand-by leaves the coupon's offline contingency unresolved.
+    void TratarRejeicaoManagerNFCe(const QString& retorno, double idCupom);
+    /// Discards the coupon's document at the server.
+    void DescartarNFCe(double id_cupom, const QString& chave_Acesso, TLog* mmFita, TTipoEnvioNFCe TipoEnvio);
+    /// The coupon's PDF or print, as the point of sale prints: "I" the first print, "R" a reprint.
+    QString ImprimirNFe_NFCeServidorEdoc(double ID_CUPOM, const QString& chave_acesso, TTipoEnvioNFCe TipoEnvio,
+                                         const QString& TipoImpressao);
+    /// The server's NFC-e status reply read.
+    static TStatusNFCe ValidarStatusNFCe(const QString& retorno) { return LerStatusNFCe(retorno); }
+
+    TRetornoManager ConsultarNFCe(double id_Cupom, const QString& chave_Acesso, TLog* mmFita, TTipoEnvioNFCe TipoEnvio);
+    TStatusNFCe ConsultarStatusNFCe(TLog* mmFita);
+    TStatusNFCe ConsultarStatusNFe(TLog* mmFita);
+    /// Cancels an authorised coupon at the server; a closed cash desk or a refusal leaves it authorised.
+    void CancelarNFCe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, TLog* mmFita,
+                      const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    void ImprimirNFCe(const QString& chave_acesso, TLog* mmFita);
+    void PreviewNFCe(const QString& chave_acesso, TLog* mmFita);
+    void EnviarEmailNFCe(double idCupom, const QString& Emails, const QString& Chave_Acesso, TLog* mmFita,
+                         TTipoEnvioNFCe TipoEnvio);
+    void RecuperarXMLNFCe(const QString& chave_acesso, TLog* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio);
+    /// A range of numbers voided at the server; with `MostrarExcecao` its answer reaches the caller as an error.
+    TRetornoManager InutilizarNFCe(const QString& Serie, const QString& NotaIni, const QString& NotaFin,
+                                   const QString& motivo, bool MostrarExcecao, TTipoEnvioNFCe TipoEnvio);
+    void CarregarMotivosContingenciaNFCe(TComboBox& Combo);
+    bool verificarManagerAtivoNFCe();
+
+    // The service invoices, which both consoles issue through the document server as RPS
+
+    /// The NFS-e tab is offered and shown.
+    bool abaNFSeAtiva() const;
+    /// The ticked NFS-e of the NFS-e tab, under key 1.
+    TQuery& selecionarNFSe();
+    /// "Envia": the ticked notes in one batch, each reply applied; a failure of one RPS does not stop the others.
+    void enviarNFSe(TQuery& selecao);
+    /// "Resolve": each note found at the server by its integration id, else by its number and series, else sent
+    /// back to typing.
+    void resolverNFSe(TQuery& selecao);
+    /// "Reenvia Email", only for authorised or cancelled notes, after the user's confirmation.
+    void gerenciaReenvioemailsNFSe(TQuery& selecao);
+    void gerenciaEnvioemailsNFSe(TQuery& selecao);
+    /// The TX2 text of one RPS, stored on the note.
+    void gerarNFSe(TNFe& rNFe);
+
+    // The coupons issued as CF-e through the point of sale's SAT
+
+    /// Never raises: a failure is on the tape and in the answer's description.
+    TRetornoManager EnviarCFeSAT(double id_Cupom, TLog* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                                 TTipoEnvioNFCe TipoEnvio);
+    /// Refreshes a coupon that the SAT knows, and sends again one that it does not.
+    bool ReenviarCFe(double idCupom, TLog* mmFita, const TFormaEmissao& FormaEmissaoSelecionada,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+    /// The SAT always receives the same justification; the caller's is kept on the coupon.
+    void CancelarCFe(double id_Cupom, const QString& chave_Acesso, const QString& Justificativa, TLog* mmFita,
+                     const QString& UserName, TTipoEnvioNFCe TipoEnvio);
+
+    // The emission modes of the server and of the point of sale's terminals
+
+    QString ConsultaFormaEmissaoNFCE();
+    QString ConsultaFormaEmissaoNFE();
+    /// The server's NFC-e mode for a terminal's emission type: 1 normal, 5 FS-DA, 9 offline.
+    void SetarModoManagerNFCe(const QString& modo);
+    void AlterarModoNFeParametros(const QString& modo);
+    QString ConsultarStatusNFeParametros();
+    static TStatusNFCe ValidarStatusNFeParametros(const QString& retorno) { return LerStatusNFe(retorno); }
+    /// Every active terminal of the company in that emission type; a date of zero clears their contingency date.
+    void AtualizarTipoEmissaoPDVs(const QString& TipoEmissao, TTipoConexao TipoConexao, double Codigo_Empresa,
+                                  const QString& Motivo_Contingencia, TDateTime Data_Contingencia);
+    /// A row for each active online terminal of the company; the others' rows name the terminal that switched.
+    void InserirLogTipoEmissao(double SequencialPDV, double TipoEmissao, double IdUsuario, double CodigoEmpresa,
+                               const QString& Motivo, const QString& Usuario, const QString& ContingenciaForma,
+                               TTipoConexao TipoConexao);
+
+    void AtualizarCupomAutorizado(const TRetornoManager& retorno);
+    void AtualizarCupomDenegado(double id_cupom);
+    void AtualizarCupomDigitacao(double id_cupom);
+    void AtualizarCupomProcessamento(double id_cupom);
+    void AtualizarCupomNaoTransmitido(double id_cupom);
+    /// The coupon cancelled on that date ("dd/mm/yyyy hh:nn:ss"), in the caller's transaction.
+    void AtualizarCupomCancelado(const QString& data, const QString& motivo, const QString& usuario, double id_cupom);
+    /// The statements of the coupons run here.
+    TDatabase& BancoPdv();
+
+    /// The last failure of a send or a resolve was the server's stand-by.
+    bool exceptionStandBy = false;
+    TTipoConexao FtipoConexao = TTipoConexao::tcBDE;
+    TOrigemEnvio_Log fOrigemEnvioNota = TOrigemEnvio_Log::oePDV;
+    /// The point of sale's parameters, as the last call of `setarParametrosEDocNFCe` opened them on the point of
+    /// sale's connection; null before.
+    std::unique_ptr<TQuery> Q_Parametros_NFCe_DBE;
+
     /// The document server, which both consoles use for what the engines do not do.
     TServidorEdoc servidor;
     /// The operations of the CT-e tabs; raises where the console has none.
@@ -288,6 +402,7 @@ public:
     TQuery Q_CTeSelecionado{this};
     TQuery Q_MDFe{this};
     TQuery Q_MDFeSelecionado{this};
+    TQuery Q_NFSe{this};
 
     TPageControl PageControl1{this};
     TTabSheet TabSheetNFe{this, "NFe"};
@@ -296,6 +411,7 @@ public:
     TTabSheet TabSheetViagem{this, "Viagem"};
     TTabSheet TabSheetMDFe{this, "MDFe"};
     TTabSheet TabSheetDFe{this, " DFe "};
+    TTabSheet TabSheetNFSe{this, "NFSe"};
 
     TDBText T_Id{this, {Q_NFe, "ID_NOTA_FISCAL"}};
     TDBText T_Tipo{this, {Q_NFe, "TIPO"}};
@@ -316,6 +432,7 @@ public:
     TDBGrid GridCTe{this, Q_Cte};
     TDBGrid GridViagem{this, Q_Viagem};
     TDBGrid GridMDFe{this, Q_MDFe};
+    TDBGrid GridNFSe{this, Q_NFSe};
     TDBText T_DFeId{this, {Q_NotasDestinadas, "ID_NOTA_FISCAL"}};
     TDBText T_DFeEspecie{this, {Q_NotasDestinadas, "ESPECIE"}};
     TDBText T_DFeNumero{this, {Q_NotasDestinadas, "NOTA_ENTRADA"}};
@@ -459,6 +576,47 @@ private:
     /// Runs an operation of the toolbar with the buttons disabled, and logs its failure in red.
     void Opera(const std::function<void()>& operacao);
 
+    /// One coupon to the server as NFC-e or as NF-e, and its answer applied.
+    void EnviarCupomManager(const TFormaEmissao& forma, TRetornoManager& retorno, TTipoEnvioNFCe tipo, double id);
+    bool ValidarSituacaoEnvioNFCe(const TDataSet& cupom, const QString& operacao, const TFormaEmissao& forma);
+    void ConsultarRetornoManager(const QString& chave, TTipoEnvioNFCe tipo, TRetornoManager& retorno, double id);
+    void InterpretarRetornoConsulta(const QString& retorno, TRetornoManager& resultado, double id);
+    void InterpretarRetornoEnvio(const QString& chave, const QString& retorno, TRetornoManager& resultado,
+                                 const QString& formaEmissao, TTipoEnvioNFCe tipo, double id);
+    void AtualizarSituacaoCupom(const TRetornoManager& retorno, TLog* mmFita, TTipoEnvioNFCe tipo);
+    QString ResolverManager(const QString& chave, TTipoEnvioNFCe tipo);
+    /// A coupon of this month that is not authorised leaves with today's date.
+    void atualizarDataEmissaoCupom(double id_cupom);
+    /// The environment's text: the console's caption, else the server's status.
+    QString AmbienteNFCe();
+    /// Runs one change of the coupon, committed; a failure is raised with the prefix.
+    void AtualizaCupom(const QString& comando, const NamedValues& valores, const QString& prefixo);
+
+    void enviarLoteNFSe(TQuery& selecao);
+    void resolverLoteNFSe(TQuery& selecao);
+    /// The company's city as the NFS-e layouts compare it, upper-cased, and its tax number.
+    QString cidadeNFSe(int empresa, QString* cnpj = nullptr, QString* nome = nullptr);
+    /// The server's consult of NFS-e by a filter ("handle=7", "idintegracao=900", ...).
+    QString consultarNFSe(const QString& filtro, const QString& visao = "visao");
+    TRetornoManager lerRetornoNFSe(const QString& linha);
+    void aplicarRetornoNFSe(const TRetornoManager& retorno);
+    void descartarNFSe(int id_nota_fiscal);
+    QString buscarHandleNFSe(int id_nota_fiscal);
+    void enviarEmailNFSe(int id_nota_fiscal, const QString& nome, const QString& numero, const Variant& id_entidade);
+    void adicionarImpressoraNFSe(QStringList& lista);
+    /// The status area during NFS-e work: production, the normal mode, no status query.
+    void prepararStatusNFSe();
+    bool verificaSelecaoReenviarEmailNFSe(TQuery& selecao);
+    bool VerificarFechamentoCaixa(double id);
+    /// The coupon cancelled in one transaction on the point of sale's connection, committed only when `cancelar`
+    /// says that the other side cancelled it; a closed cash desk or a failure is shown, rolled back and aborted.
+    void CancelarCupomEmTransacao(double id_Cupom, const QString& Justificativa, const QString& UserName, TLog* mmFita,
+                                  const std::function<bool()>& cancelar);
+    /// The connection of that kind, which the mode operations take for each call.
+    TDatabase& BancoDe(TTipoConexao tipo);
+    std::unique_ptr<TBrantovaCheckoutConn> conexaoPdv;
+    /// The tape of the send at hand.
+    TLog* fitaAtual = nullptr;
     std::unique_ptr<EstradaNFe> estrada;
     int modoAnterior = 0;
     /// The user's employee entity, which owns the printing preference.
@@ -466,6 +624,9 @@ private:
 };
 
 inline FormVar<TF_eDoc> F_eDoc;
+
+/// The server's XML without the CDATA that wraps it in a consult line.
+QString LimparCDATA(QString texto);
 
 /// The console that issues NF-e through the local engine.
 class TF_eDoc_Nativo : public TF_eDoc {

@@ -86,6 +86,20 @@ void TF_eDoc::Arrange()
         {"DATA_CANCELAMENTO", "Data Cancelamento"},
         {"CHAVE_ACESSO", "Chave Acesso"},
     });
+    GridNFSe.SetColumns({
+        {"SEL", "Sel.", Col::Mark},
+        {"SERIE", "Série"},
+        {"NUMERO_DOCUMENTO", "Documento"},
+        {"SITUACAO_NOTA", "Situação"},
+        {"MODO", "Modo"},
+        {"CODIGO_ENTIDADE_DEST", "Destinatário"},
+        {"NOME_DEST", "Razão Social"},
+        {"DATA_EMISSAO", "Emissão"},
+        {"VALOR_TOTAL", "Valor Total"},
+        {"USUARIO_CRIACAO", "Usuário Criação"},
+        {"ID_NOTA_FISCAL", "ID"},
+        {"CHAVE_ACESSO", "Chave Acesso"},
+    });
     SetBody(Column{
         Panel{pnlVerificaCertificado,
               Row{"Validade do Certificado", lblInfoDataCertificado, lblInfoCertificado, Stretch}},
@@ -106,7 +120,7 @@ void TF_eDoc::Arrange()
              Page{TabSheetRomaneio, GridRomaneio},
              Page{TabSheetViagem, Column{GridViagem, Row{btnObservacoesViagem, btnDesfazerFaturamentoCTe,
                                                          btnAverbarSeguroViagem, Stretch}}},
-             Page{TabSheetMDFe, GridMDFe},
+             Page{TabSheetMDFe, GridMDFe}, Page{TabSheetNFSe, GridNFSe},
              Page{TabSheetDFe,
                   Form{
                       {"ID", T_DFeId, "Espécie", T_DFeEspecie, "Número", T_DFeNumero, "Série", T_DFeSerie},

@@ -53,6 +53,7 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     servicos.armazem = std::make_unique<ArmazemXmlLocal>(*servicos.servidor);
     std::vector<Binding> armazem{{"PORTA", servicos.servidor->PortaSegura()}};
     sessao->Prepare(sql::ArmazemXml)->Execute(armazem);
+    sessao->Prepare(sql::PortaPdv)->Execute(porta);
 
     const auto notas = sessao->Prepare(sql::NotasDeTerceiros)->Query({});
     for (qsizetype celula = 0; celula < notas.cells.size(); celula += notas.columns.size())

@@ -4,13 +4,16 @@
 
 #include "componentes/nfe/KitNFe.h"
 #include "componentes/nfe/NFeUtils.h"
+#include "host/database/EmbeddedDatabase.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/data/Database.h"
 #include "platform/print/PrintDocument.h"
 #include "platform/xml/Xml.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUrl>
 
 using namespace pedido_edoc;
@@ -64,11 +67,33 @@ ServidorEdocLocal::ServidorEdocLocal(const QString& configuracao, Conta conta)
         damdfe.SavePdf(pastaPdf + nome);
         return Url(QString(Raiz) + "pdf/" + nome);
     });
+    // The server's own database, where its RPS are kept; the consoles' key dialog opens it by its name.
+    const QString banco = QFileInfo(configuracao).absolutePath() + "/edocnfse.db";
+    static const Resource esquema[] = {{"schema/EDOC/TKITNFSE.sql", R"(
+CREATE TABLE EDOC.TKITNFSE (
+    HANDLE NUMBER(10) PRIMARY KEY,
+    NRPS VARCHAR2(20),
+    SERIE VARCHAR2(5),
+    SITUACAO VARCHAR2(20),
+    PROTOCOLO VARCHAR2(60),
+    DATA_AUTORIZACAO DATE
+);
+)"}};
+    EmbeddedDatabase::Create(banco, esquema);
+    bancoServico = EmbeddedDatabase::OpenTrusted(banco, "SYS");
+    SetDatabaseOpener([banco](const QString& nome) -> std::unique_ptr<Session> {
+        if (nome.compare("EdocNFSe", Qt::CaseInsensitive) != 0)
+            throw EDatabaseError("Banco de dados " + nome + " não configurado.");
+        return EmbeddedDatabase::OpenTrusted(banco, "SYS");
+    });
     peer.On("", "/", [this](const PeerRequest& pedido) { return Atende(pedido); });
     seguro.On("", "/", [this](const PeerRequest& pedido) { return Atende(pedido); });
 }
 
-ServidorEdocLocal::~ServidorEdocLocal() = default;
+ServidorEdocLocal::~ServidorEdocLocal()
+{
+    SetDatabaseOpener({});
+}
 
 int ServidorEdocLocal::Porta() const
 {
@@ -98,6 +123,12 @@ void ServidorEdocLocal::Reter(const QString& chave)
 {
     const std::lock_guard trava(guarda);
     retidas << chave;
+}
+
+void ServidorEdocLocal::Descartar(const QString& chave)
+{
+    const std::lock_guard trava(guarda);
+    documentos.remove(chave);
 }
 
 void ServidorEdocLocal::DefineFalha(Falha nova)
@@ -147,6 +178,12 @@ void ServidorEdocLocal::Destinar(const QString& chave, const QString& xml)
         documento.dataEmissao = XmlDocument::Parse(xml).Find("dhEmi").Text().left(10);
 }
 
+QString ServidorEdocLocal::NaoEncontrada() const
+{
+    return Erro("EKitMan" + especie + "HandleNotFoundException",
+                especie == "NFCe" ? "NFC-e não encontrada no servidor" : "NF-e não encontrada no servidor");
+}
+
 QString ServidorEdocLocal::Erro(const QString& classe, const QString& mensagem) const
 {
     return "Erro" + conta.delimitador + classe + conta.delimitador + mensagem;
@@ -156,6 +193,8 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
 {
     const std::lock_guard trava(guarda);
     const auto texto = [](const QString& resposta) { return PeerReply{resposta.toUtf8(), 200, "text/plain"}; };
+    // The consumer's invoices are NF-e of model 65 to the engine; the kit names its errors after the kind.
+    especie = pedido.path.mid(QString(Raiz).size()).toLower().startsWith("nfce/") ? "NFCe" : "NFe";
 
     // The DANFEs are fetched by the workstation's download, which carries no cookie.
     if (pedido.path.startsWith(QString(Raiz) + "pdf/")) {
@@ -171,10 +210,19 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
     if (pedido.headers.Value("Cookie") != esperado)
         return texto(Erro("EKitManAutenticacaoException", "Usuário, senha ou grupo inválidos"));
     if (falha == Falha::ErroDoKit)
-        return texto(Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor"));
+        return texto(NaoEncontrada());
 
-    const QString acao = pedido.path.mid(QString(Raiz).size()).toLower();
+    QString acao = pedido.path.mid(QString(Raiz).size()).toLower();
+    const bool consumidor = acao.startsWith("nfce/");
+    if (consumidor) {
+        if (acao == "nfce/consulta" && Consulta(pedido.query).startsWith("Erro"))
+            return texto(QString());
+        acao = "nfe/" + acao.mid(5);
+    }
+
     const QMap<QString, QString> corpo = Parametros(pedido.Text());
+    if (acao == "printmanager")
+        return texto(Imprime("chavenota=" + QUrl::toPercentEncoding(corpo.value("chave")) + "&url=1"));
     try {
         if (acao == "nfe/status")
             return texto(Status());
@@ -211,6 +259,16 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
             return texto(Email(Decodifica(pedido.Text()).split("\r\n")));
         if (acao == "nfe/inutiliza")
             return texto(Inutiliza(corpo));
+        if (acao == "nfse/envia")
+            return texto(EnviaServico(corpo.value("arquivo")));
+        if (acao == "nfse/resolve")
+            return texto(ResolveServico(Decodifica(pedido.Text()).split(QRegularExpression("[\r\n&]+"))));
+        if (acao == "nfse/consulta")
+            return texto(ConsultaServico(Parametros(pedido.query)));
+        if (acao == "nfse/descarta")
+            return texto(DescartaServico(corpo.value("handle")));
+        if (acao == "nfse/email")
+            return texto(EmailServico(Decodifica(pedido.Text()).split("\r\n")));
         if (acao == "nfse/inutiliza")
             return texto(InutilizaServico(corpo));
         if (acao == "nfse/cancela")
@@ -222,7 +280,7 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
         if (acao == "cte/imprime")
             return texto(Erro("EKitManCTeHandleNotFoundException", "CT-e não encontrado no servidor"));
     } catch (const std::exception& erro) {
-        return texto(Erro("EKitManNFeException", QString::fromUtf8(erro.what())));
+        return texto(Erro("EKitMan" + especie + "Exception", QString::fromUtf8(erro.what())));
     }
     return {{}, 404, "text/plain"};
 }
@@ -299,17 +357,33 @@ QString ServidorEdocLocal::Envia(const QString& arquivo)
             continue;
 
         Documento d;
-        d.chave = Campo(nota, "Id_A03").mid(3);
+        const QString id = Campo(nota, "Id_A03");
+        d.chave = id.mid(id.indexOf(QRegularExpression("[0-9]")));
+        // The engine's converter knows the key only after the letters of an NF-e.
+        for (QString& linha : nota)
+            if (linha.section('=', 0, 0).compare("Id_A03", Qt::CaseInsensitive) == 0)
+                linha = linha.section('=', 0, 0) + "=NFe" + d.chave;
         d.lote = lote;
         d.numero = Campo(nota, "nNF_B08");
         d.serie = Campo(nota, "serie_B07");
         d.email = Campo(nota, "EmailDestinatario");
+        d.impressora = Campo(linhas, "Impressora");
         nota.removeIf([](const QString& l) { return EhInstrucao(l); });
         d.tx2 = nota.join("\r\n");
         if (rejeitadas.contains(d.chave)) {
             d.situacao = "REJEITADA";
             d.cstat = "225";
             d.motivo = rejeitadas.value(d.chave);
+        } else if (Campo(nota, "tpEmis_B22") == "9") {
+            // Issued offline: registered here, to be sent when the authority can be reached.
+            d.situacao = "REGISTRADA";
+            d.motivo = "Documento registrado em contingência offline";
+            // Its printed copy comes from the engine, which knows only the forms it sends itself.
+            QStringList copia = nota;
+            for (QString& linha : copia)
+                if (linha.section('=', 0, 0).compare("tpEmis_B22", Qt::CaseInsensitive) == 0)
+                    linha = linha.section('=', 0, 0) + "=1";
+            d.xml = motor->AssinarNota(motor->ConverterLoteParaXml(copia.join("\r\n")));
         } else if (retidas.contains(d.chave)) {
             d.situacao = "RECEBIDA";
             d.cstat = "105";
@@ -324,8 +398,13 @@ QString ServidorEdocLocal::Envia(const QString& arquivo)
     if (aceitas.isEmpty())
         return "OK";
     const QString recibo = motor->ConsultarRecibo(ExtrairNumeroRecibo(motor->EnviarNF(lote, aceitas.join(QString()))));
-    for (const QString& chave : chavesAceitas)
-        Julga(documentos[chave], recibo, false);
+    for (const QString& chave : chavesAceitas) {
+        Documento& documento = documentos[chave];
+        Julga(documento, recibo, false);
+        // A text that names a printer is printed there as soon as it is authorised.
+        if (!documento.impressora.isEmpty() && documento.situacao == "AUTORIZADA")
+            impressoes.push_back({chave, documento.impressora});
+    }
     return "OK";
 }
 
@@ -391,7 +470,8 @@ void ServidorEdocLocal::Julga(Documento& documento, const QString& resposta, boo
 
 QString ServidorEdocLocal::Consulta(const QString& consulta) const
 {
-    return Consulta(documentos, consulta, "EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+    return Consulta(documentos, consulta, "EKitMan" + especie + "HandleNotFoundException",
+                    especie == "NFCe" ? "NFC-e não encontrada no servidor" : "NF-e não encontrada no servidor");
 }
 
 QString ServidorEdocLocal::Consulta(const QMap<QString, Documento>& guardados, const QString& consulta,
@@ -453,7 +533,7 @@ QString ServidorEdocLocal::Linha(const Documento& d, const QStringList& campos) 
 QString ServidorEdocLocal::Resolve(const QString& chave)
 {
     if (!documentos.contains(chave))
-        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+        return NaoEncontrada();
     Documento& d = documentos[chave];
     if (retidas.remove(chave)) {
         const QString assinada = motor->AssinarNota(motor->ConverterLoteParaXml(d.tx2));
@@ -467,7 +547,7 @@ QString ServidorEdocLocal::Resolve(const QString& chave)
 QString ServidorEdocLocal::Descarta(const QString& chave)
 {
     if (!documentos.remove(chave))
-        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+        return NaoEncontrada();
     return "OK";
 }
 
@@ -475,7 +555,7 @@ QString ServidorEdocLocal::Cancela(const QString& chave, const QString& justific
 {
     const auto d = documentos.find(chave);
     if (d == documentos.end())
-        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+        return NaoEncontrada();
     if (d->situacao != "AUTORIZADA")
         return Erro("EKitManNFeException", "Somente NF-e autorizada pode ser cancelada");
     const QString agora = QDateTime::currentDateTime().toString("yyyy-MM-ddTHH:mm:ss");
@@ -497,7 +577,7 @@ QString ServidorEdocLocal::Email(const QStringList& linhas)
 {
     const QString chave = Campo(linhas, "ChaveNota");
     if (!documentos.contains(chave))
-        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+        return NaoEncontrada();
     return "OK,E-mail enviado para " + Campo(linhas, "EmailDestinatario") + " ";
 }
 
@@ -532,7 +612,7 @@ QString ServidorEdocLocal::Xml(const QString& chave) const
 {
     const auto d = documentos.constFind(chave);
     if (d == documentos.cend() || d->xml.isEmpty())
-        return Erro("EKitManNFeHandleNotFoundException", "NF-e não encontrada no servidor");
+        return NaoEncontrada();
     return d->xml;
 }
 
@@ -551,4 +631,148 @@ QString ServidorEdocLocal::Imprime(const QString& consulta)
     const QString nome = QFileInfo(chave + ".pdf").fileName();
     motor->ExportarDanfe("1", xml, {}, 1, pastaPdf + nome);
     return Url(QString(Raiz) + "pdf/" + nome);
+}
+
+QString ServidorEdocLocal::EnviaServico(const QString& arquivo)
+{
+    const QStringList linhas = arquivo.split("\r\n");
+    QStringList respostas;
+    QStringList rps;
+    const auto recebe = [&] {
+        if (rps.isEmpty())
+            return;
+        Servico servico;
+        servico.id = Campo(rps, "idIntegracao");
+        servico.numero = Campo(rps, "NumeroRps").isEmpty() ? Campo(rps, "Numerort") : Campo(rps, "NumeroRps");
+        servico.serie = Campo(rps, "SerieRps").isEmpty() ? Campo(rps, "codigoseriert") : Campo(rps, "SerieRps");
+        servico.email = Campo(rps, "EmailDestinatario");
+        servico.tx2 = rps.join("\r\n");
+        for (const Servico& outro : std::as_const(servicos))
+            if (outro.numero == servico.numero && outro.serie == servico.serie) {
+                respostas << Erro("EKitManNFSeJaExiste", "O RPS já existe no servidor: rps(" + servico.numero +
+                                                             ") série(" + servico.serie + ")");
+                rps.clear();
+                return;
+            }
+        servico.handle = QString::number(++protocolosServico);
+        servico.situacao = respostaServico == "REJEITADA" ? "REJEITADA" : "RECEBIDA";
+        std::vector<Binding> linha{{"HANDLE", servico.handle.toInt()},
+                                   {"NRPS", servico.numero},
+                                   {"SERIE", servico.serie},
+                                   {"SITUACAO", servico.situacao}};
+        bancoServico
+            ->Prepare("INSERT INTO EDOC.TKITNFSE (HANDLE, NRPS, SERIE, SITUACAO) "
+                      "VALUES (:HANDLE, :NRPS, :SERIE, :SITUACAO)")
+            ->Execute(linha);
+        servico.motivo = "RPS recebido";
+        respostas << servico.handle + conta.delimitador + servico.motivo;
+        servicos[servico.handle] = servico;
+        rps.clear();
+    };
+    for (const QString& linha : linhas) {
+        if (linha.trimmed().compare("INCLUIRRPS", Qt::CaseInsensitive) == 0)
+            recebe();
+        if (linha.trimmed().compare("INCLUIRRPS", Qt::CaseInsensitive) == 0 || !rps.isEmpty())
+            rps << linha;
+    }
+    recebe();
+    return respostas.join("\r\n");
+}
+
+QString ServidorEdocLocal::ResolveServico(const QStringList& linhas)
+{
+    const QString handle = Campo(linhas, "Handle");
+    if (!servicos.contains(handle))
+        return Erro("EKitManNFSeHandleNotFoundException", "NFS-e não encontrada no servidor");
+    Servico& servico = servicos[handle];
+    // A rejected RPS whose key was typed at the console counts as authorised with it.
+    std::vector<Binding> chave{{"HANDLE", handle.toInt()}};
+    const auto registro = bancoServico
+                              ->Prepare("SELECT PROTOCOLO, TO_CHAR(DATA_AUTORIZACAO, 'DD/MM/YYYY HH24:MI:SS') FROM "
+                                        "EDOC.TKITNFSE WHERE HANDLE = :HANDLE AND SITUACAO = 'ENVIADA'")
+                              ->Query(chave);
+    if (!registro.cells.isEmpty()) {
+        servico.situacao = "AUTORIZADA";
+        servico.motivo = "NFS-e autorizada";
+        servico.protocolo = registro.cells[0].AsString();
+        servico.dataAutorizacao = registro.cells[1].AsString();
+        return "OK";
+    }
+    if (respostaServico) {
+        servico.situacao = *respostaServico;
+        servico.motivo = "RPS " + servico.situacao.toLower();
+        return "OK";
+    }
+    servico.situacao = "AUTORIZADA";
+    servico.motivo = "NFS-e autorizada";
+    servico.protocolo = "NFSE" + QString::number(++protocolosServico);
+    servico.dataAutorizacao = QDateTime::currentDateTime().toString("dd/MM/yyyy HH:mm:ss");
+    return "OK";
+}
+
+QString ServidorEdocLocal::ConsultaServico(const QMap<QString, QString>& valores) const
+{
+    QMap<QString, QString> filtro;
+    for (const QString& condicao : valores.value("filtro").split(" and "))
+        filtro[condicao.section('=', 0, 0).trimmed().toLower()] = condicao.section('=', 1).trimmed();
+    const QStringList campos = valores.value("campos").split(',');
+    QStringList linhas;
+    for (const Servico& s : servicos) {
+        if ((filtro.contains("handle") && filtro.value("handle") != s.handle) ||
+            (filtro.contains("idintegracao") && filtro.value("idintegracao") != s.id) ||
+            (filtro.contains("nrps") && filtro.value("nrps") != s.numero) ||
+            (filtro.contains("serie") && filtro.value("serie") != s.serie) ||
+            (filtro.contains("cnpj") && filtro.value("cnpj") != conta.cnpj))
+            continue;
+        QStringList valoresLinha;
+        for (const QString& campo : campos) {
+            const QString c = campo.trimmed().toLower();
+            valoresLinha << (c == "handle"          ? s.handle
+                             : c == "nprotocolo"    ? s.protocolo
+                             : c == "idintegracao"  ? s.id
+                             : c == "motivo"        ? s.motivo
+                             : c == "situacao"      ? s.situacao
+                             : c == "envemail"      ? QString(s.email.isEmpty() ? "N" : "S")
+                             : c == "email"         ? s.email
+                             : c == "dtautorizacao" ? s.dataAutorizacao
+                             : c == "nrps"          ? s.numero
+                             : c == "serie"         ? s.serie
+                                                    : QString());
+        }
+        linhas << valoresLinha.join(conta.delimitador);
+    }
+    return linhas.isEmpty() ? QString("NENHUM registro encontrado") : linhas.join("\r\n");
+}
+
+QString ServidorEdocLocal::DescartaServico(const QString& handle)
+{
+    if (!servicos.remove(handle))
+        return Erro("EKitManNFSeHandleNotFoundException", "NFS-e não encontrada no servidor");
+    return "OK";
+}
+
+QString ServidorEdocLocal::EmailServico(const QStringList& linhas)
+{
+    if (!servicos.contains(Campo(linhas, "Handle")))
+        return Erro("EKitManNFSeHandleNotFoundException", "NFS-e não encontrada no servidor");
+    emailsServico << Campo(linhas, "EmailTomador");
+    return "OK,E-mail enviado para " + Campo(linhas, "EmailTomador");
+}
+
+void ServidorEdocLocal::ResponderServico(const std::optional<QString>& situacao)
+{
+    const std::lock_guard trava(guarda);
+    respostaServico = situacao;
+}
+
+QMap<QString, ServidorEdocLocal::Servico> ServidorEdocLocal::Servicos() const
+{
+    const std::lock_guard trava(guarda);
+    return servicos;
+}
+
+QStringList ServidorEdocLocal::EmailsServico() const
+{
+    const std::lock_guard trava(guarda);
+    return emailsServico;
 }

@@ -5,6 +5,7 @@
 
 #include "host/edoc/ManifestosEdocLocal.h"
 #include "host/loopback/HttpPeer.h"
+#include "platform/data/Session.h"
 
 #include <QMap>
 #include <QSet>
@@ -26,12 +27,17 @@ public:
     /// A document as the server keeps it.
     struct Documento {
         QString chave, lote, situacao, cstat, motivo, protocolo, dataAutorizacao, numero, serie, xml, tx2;
-        QString email;
+        QString email, impressora;
         QString protocoloCancelamento, dataCancelamento, xmlCancelamento;
         /// "yyyy-mm-dd", of the documents that others issued to the company.
         QString dataEmissao;
         /// What a cancellation of a CT-e was given.
         QString justificativa, fuso;
+    };
+
+    /// An RPS as the server keeps it, by its handle.
+    struct Servico {
+        QString handle, id, numero, serie, situacao, motivo, protocolo, dataAutorizacao, email, tx2;
     };
 
     /// A way to fail, for the tests of the consoles.
@@ -58,6 +64,8 @@ public:
     /// The notes of these keys stay received, in processing, until a resolve.
     void Reter(const QString& chave);
     void DefineFalha(Falha falha);
+    /// Forgets the document of that key, as the server's discard does.
+    void Descartar(const QString& chave);
     /// What the server answers when asked for its certificate's validity, in place of the certificate's own date
     /// ("dd/mm/yyyy hh:nn:ss"); an empty text is the answer of a server that finds no certificate.
     void DefineVencimentoCertificado(const QString& resposta);
@@ -71,6 +79,11 @@ public:
     };
 
     QMap<QString, Documento> Documentos() const;
+    QMap<QString, Servico> Servicos() const;
+    /// The addresses to which the server mailed an NFS-e.
+    QStringList EmailsServico() const;
+    /// The state in which the following resolves of RPS leave them, in place of authorising them; none authorises.
+    void ResponderServico(const std::optional<QString>& situacao);
     /// The CT-e it received, by their keys; their texts are kept as they came, and they are authorised here.
     QMap<QString, Documento> Conhecimentos() const;
     QString Modo() const;
@@ -114,11 +127,20 @@ private:
     /// A range of NF-e numbers voided through the engine; one of NFS-e numbers is granted here.
     QString Inutiliza(const QMap<QString, QString>& campos);
     QString InutilizaServico(const QMap<QString, QString>& campos);
+    /// A batch of RPS: one line for each, its handle or the error of an RPS that the server already holds.
+    QString EnviaServico(const QString& arquivo);
+    QString ResolveServico(const QStringList& linhas);
+    /// The lines of the RPS that the filter names, or "NENHUM".
+    QString ConsultaServico(const QMap<QString, QString>& valores) const;
+    QString DescartaServico(const QString& handle);
+    QString EmailServico(const QStringList& linhas);
     QString CancelaServico(const QMap<QString, QString>& campos);
     QString Xml(const QString& chave) const;
     QString Imprime(const QString& consulta);
     QString Linha(const Documento& documento, const QStringList& campos) const;
     QString Erro(const QString& classe, const QString& mensagem) const;
+    /// The kit's error for a key that it does not hold.
+    QString NaoEncontrada() const;
     /// The authority's verdict on one note, kept on the document.
     void Julga(Documento& documento, const QString& reciboOuConsulta, bool consulta);
 
@@ -132,6 +154,8 @@ private:
     QMap<QString, QString> rejeitadas;
     QSet<QString> retidas;
     Falha falha = Falha::Nenhuma;
+    /// "NFe" or "NFCe", for the request at hand.
+    QString especie = "NFe";
     QString modo = "Normal";
     QString unidadeTributada;
     QMap<QString, QString> modosTransporte;
@@ -140,6 +164,10 @@ private:
     int protocolosServico = 0;
     QString ultimoNsu = "000000000000000";
     std::unique_ptr<ManifestosEdocLocal> manifestos;
+    QMap<QString, Servico> servicos;
+    QStringList emailsServico;
+    std::optional<QString> respostaServico;
+    std::unique_ptr<Session> bancoServico;
     /// Last, so that it stops answering before the rest is gone.
     HttpPeer peer;
     HttpPeer seguro{HttpPeer::Security::Tls};

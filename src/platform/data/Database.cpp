@@ -93,3 +93,25 @@ void Transaction::Commit()
     database.Commit();
     committed = true;
 }
+
+namespace {
+
+DatabaseOpener& Opener()
+{
+    static DatabaseOpener opener;
+    return opener;
+}
+
+} // namespace
+
+void SetDatabaseOpener(DatabaseOpener opener)
+{
+    Opener() = std::move(opener);
+}
+
+void OpenNamedDatabase(TDatabase& database, const QString& name)
+{
+    if (!Opener())
+        throw EDatabaseError("Banco de dados " + name + " não configurado.");
+    database.Attach(Opener()(name));
+}

@@ -6,6 +6,8 @@
 #include "platform/core/StringList.h"
 #include "platform/data/Session.h"
 
+#include <functional>
+
 class TQuery;
 
 class TDatabase : public TComponent {
@@ -40,6 +42,13 @@ private:
     std::unique_ptr<Session> ownSession;
     std::vector<TQuery*> queries;
 };
+
+/// Opens a session on a database of another installation by its name (an outside server's own database, say), as
+/// the host knows it. A name it does not know raises.
+using DatabaseOpener = std::function<std::unique_ptr<Session>(const QString& name)>;
+void SetDatabaseOpener(DatabaseOpener opener);
+/// Attaches the database to a session on the database of that name.
+void OpenNamedDatabase(TDatabase& database, const QString& name);
 
 /// The connection of queries that name none, "Data_Base". Being hidden, it exists once in each library and in the host.
 __attribute__((visibility("hidden"))) inline TDatabase& DefaultDatabase()

@@ -252,6 +252,11 @@ public:
     void Add(const QString& line, Color color = Color::Default, bool bold = false);
     /// Counted from 0.
     Color LineColor(int line) const;
+    bool LineBold(int line) const;
+    /// The lines with their colours and weights, as HTML.
+    QString RichText() const;
+    /// One rich text after the other; an empty or plain first one is taken as it reads.
+    static QString JoinRichText(const QString& first, const QString& second);
 
 protected:
     bool LooksLocked() const override { return false; }

@@ -171,3 +171,27 @@ Color TLog::LineColor(int line) const
     return ink.style() == Qt::NoBrush ? Color::Default
                                       : Rgb(ink.color().red(), ink.color().green(), ink.color().blue());
 }
+
+bool TLog::LineBold(int line) const
+{
+    const QTextBlock::iterator text = Editor()->document()->findBlockByNumber(line).begin();
+    return !text.atEnd() && text.fragment().charFormat().fontWeight() >= QFont::Bold;
+}
+
+QString TLog::RichText() const
+{
+    return Editor()->document()->toHtml();
+}
+
+QString TLog::JoinRichText(const QString& first, const QString& second)
+{
+    QTextDocument juntos;
+    QTextCursor fim(&juntos);
+    if (!first.isEmpty())
+        fim.insertHtml(first);
+    fim.movePosition(QTextCursor::End);
+    if (!first.isEmpty())
+        fim.insertBlock();
+    fim.insertHtml(second);
+    return juntos.toHtml();
+}

@@ -1,0 +1,24 @@
+#include "fiscal/edoc/U_eDocSetaChaveNFSe.h"
+
+#include "platform/core/IniFile.h"
+#include "platform/ui/Layout.h"
+
+TF_eDocSetaChaveNFSe::TF_eDocSetaChaveNFSe() : TFilter("Informe Chave NFSe")
+{
+    SetBody(Form{{"NFSe", edNFSe}, {"Chave", edChave}});
+}
+
+void TF_eDocSetaChaveNFSe::B_OKClick()
+{
+    if (edChave.Text().trimmed().isEmpty())
+        Refuse("Informe a chave!", edChave);
+    // The server's own database, by the name that the installation gives it.
+    TDatabase edoc;
+    OpenNamedDatabase(edoc, Setting("NFSe", "BancoDados", "EdocNFSe"));
+    TQuery("UPDATE TKitNFSe SET SITUACAO = 'ENVIADA', PROTOCOLO = :CHAVE, DATA_AUTORIZACAO = TRUNC(SYSDATE) "
+           "WHERE NRPS = :NRPS AND SITUACAO = 'REJEITADA'",
+           edoc)
+        .ExecSQL({{"CHAVE", edChave.Text().trimmed()}, {"NRPS", edNFSe.Text().trimmed()}});
+    ShowMessage("Ok, chave aplicada!");
+    TFilter::B_OKClick();
+}

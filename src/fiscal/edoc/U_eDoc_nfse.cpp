@@ -1,0 +1,478 @@
+// The service invoices through the document server: the NFS-e tab, the RPS of each note in the server's standard
+// layout or in that of the municipality of Tarvane, the batch, the resolve, the discard and the e-mails.
+#include "fiscal/edoc/U_eDoc.h"
+
+#include "fiscal/edoc/BoletosAposEnvio.h"
+#include "fiscal/edoc/Tx2NFe.h"
+#include "fiscal/edoc/U_eDoc.sql.h"
+#include "fiscal/edoc/U_eDocSetaChaveNFSe.h"
+#include "fiscal/edoc/U_eDoc_nfse.sql.h"
+
+#include "frame/Consultas.h"
+#include "frame/U_TALVO.h"
+#include "platform/core/IniFile.h"
+
+#include <QScopeGuard>
+
+using sql = U_eDoc_nfse_sql;
+
+namespace {
+
+constexpr auto Raiz = "/DivavadUDUDar/";
+constexpr auto CamposNFSe = "Campos=nprotocolo,idintegracao,motivo,situacao,envemail,email,dtCancelamento,"
+                            "dtAutorizacao,nrps,serie,nprotcanc";
+/// The one municipality whose RPS has a layout of its own.
+constexpr auto Tarvane = "TARVANE";
+
+QString Texto(const std::exception& erro)
+{
+    return QString::fromUtf8(erro.what());
+}
+
+/// A committed step of a note; its failure carries the step's text before the database's.
+void Banco(const SqlText& comando, const NamedValues& valores, const QString& falha)
+{
+    try {
+        TQuery(comando).ExecSQL(valores);
+    } catch (const std::exception& erro) {
+        throw Exception(falha + Texto(erro));
+    }
+}
+
+/// The text between the marker and the next ")".
+QString Entre(const QString& texto, const QString& marcador)
+{
+    const qsizetype inicio = texto.indexOf(marcador);
+    if (inicio < 0)
+        return {};
+    const qsizetype depois = inicio + marcador.size();
+    return texto.mid(depois, texto.indexOf(')', depois) - depois);
+}
+
+/// The mail lines of an RPS: those of an NF-e with ";" between the addresses, its own subject and text, and no PDF
+/// line.
+void gerarTx2EmailNFSe(TNFe& nota)
+{
+    montarEmailTx2(nota, ';', "Assunto=NOTA FISCAL DE SERVICO ELETRONICA : ",
+                   "Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ", false);
+}
+
+} // namespace
+
+void TF_eDoc::gerenciarNFSe(int id_nota_fiscal)
+{
+    MostraSomente(TabSheetNFSe);
+    btnExportarExcel.SetVisible(false);
+    btnComprovantes.SetVisible(false);
+    Panel4.SetVisible(true);
+    Q_NFSe.Reopen({{"CHAVE", id_nota_fiscal}});
+    if (Q_NFSe.IsEmpty()) {
+        Warn("Nenhum documento eletrônico (Próprio) a ser gerenciado");
+        return;
+    }
+    configurarParametrosEdoc();
+    VerificaVencimentoCertificado("nfse");
+    carregarMotivosContingencia(Q_Parametros["EDOC_MOTIVOS_CONTINGENCIA"].AsString());
+    const auto vendas = CriaQuery(U_eDoc_sql::ParametrosVendas, {{"CODIGO_EMPRESA", Q_NFSe["CODIGO_EMPRESA"]}});
+    const bool semNFe = !vendas.IsEmpty() && vendas["UTILIZA_NFE"].AsInteger() != 1;
+    GroupOperacoes.SetVisible(!semNFe);
+    Pnl_Impressao.SetVisible(semNFe);
+    BtnCancelaFormulario.SetEnabled(!semNFe);
+    ShowModal();
+    Q_NFSe.Edit();
+    comboModo.SetItems(QStringList{"Normal"});
+    comboModo.SetItemIndex(0);
+}
+
+bool TF_eDoc::abaNFSeAtiva() const
+{
+    return TabSheetNFSe.TabVisible() && TabSheetNFSe.IsCurrent();
+}
+
+TQuery& TF_eDoc::selecionarNFSe()
+{
+    LimpaClausulaIn(1);
+    for (const GridRow& row : GridNFSe.Rows())
+        if (row["SEL"].AsInteger() == 1)
+            GravaClausulaIn(1, row["ID_NOTA_FISCAL"]);
+    Q_NFeSelecionada.Reopen();
+    return Q_NFeSelecionada;
+}
+
+QString TF_eDoc::cidadeNFSe(int empresa, QString* cnpj, QString* nome)
+{
+    const auto cidade = CriaQuery(sql::CidadeEmpresa, {{"CODIGO_EMPRESA", empresa}});
+    if (cnpj)
+        *cnpj = cidade["CNPJ"].AsString();
+    if (nome)
+        *nome = cidade["NOME_CIDADE"].AsString();
+    return cidade["CIDADE"].AsString();
+}
+
+void TF_eDoc::prepararStatusNFSe()
+{
+    if (!btnAtualiza.Enabled())
+        return;
+    btnAtualiza.SetEnabled(false);
+    verificaCertificadoVencido({});
+    lblAmbiente.SetCaption("Produção");
+    comboModo.SetItemIndex(0);
+    comboModo.SetEnabled(false);
+    GroupMotivoContingencia.SetVisible(false);
+    lblSefaz.SetCaption("-");
+    lblScan.SetCaption("-");
+    TimerAtualizaStatus.SetEnabled(false);
+}
+
+void TF_eDoc::adicionarImpressoraNFSe(QStringList& lista)
+{
+    if (!Q_UsuarioPreferencias.Active() || Q_UsuarioPreferencias.IsEmpty())
+        return;
+    const int utiliza = Q_UsuarioPreferencias["UTILIZA_IMPRESSAO_EDOC"].AsInteger();
+    if (utiliza == 0 || (utiliza == 1 && ComboBoxImpressoras.ItemIndex() == 0))
+        return;
+    lista << "IMPRESSORA=" + Q_UsuarioPreferencias["IMPRESSORA"].AsString();
+}
+
+void TF_eDoc::gerarNFSe(TNFe& rNFe)
+{
+    QStringList lista{"INCLUIRRPS"};
+    const int id = rNFe.id_nota;
+    const int empresa =
+        SelectValue("SELECT CODIGO_EMPRESA FROM TALVO_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID", {{"ID", id}})
+            .AsInteger();
+    const Variant impressao = SelectValue(sql::Q_DadosImpressaoNFSe, {{"ID_NOTA_FISCAL", id}});
+    if (cidadeNFSe(empresa) != Tarvane) {
+        const QString dados = impressao.IsNull() ? QString(" ") : impressao.AsString();
+        adicionarCamposTx2(lista, CriaQuery(sql::Q_TagsNFSe, {{"ID_NOTA_FISCAL", id}, {"DADOS_IMPRESSAO", dados}}));
+        adicionarImpressoraNFSe(lista);
+        rNFe.NFe = lista;
+        gerarTx2EmailNFSe(rNFe);
+        rNFe.NFe << "SALVARRPS";
+    } else {
+        adicionarCamposTx2(lista, CriaQuery(sql::Q_TagsNFSeTarvane,
+                                            {{"ID_NOTA_FISCAL", id}, {"DADOS_IMPRESSAO", impressao.AsString()}}));
+        adicionarImpressoraNFSe(lista);
+        lista << "SALVARRPS";
+        auto faturas = CriaQuery(sql::Q_FaturaNFSe, {{"ID_NOTA_FISCAL", id}});
+        if (!faturas.IsEmpty() && faturas["CONT"].AsInteger() > 1)
+            for (TDataSet& fatura : faturas)
+                lista << "INCLUIRFATURA"
+                      << "NumFatura=" + fatura["NUMERO_TITULO"].AsString()
+                      << "VencimentoFatura=" + fatura["DATA_VENCIMENTO"].AsString()
+                      << "ValorFatura=" + fatura["VALOR"].AsString() << "SALVARFATURA";
+        for (TDataSet& servico : CriaQuery(sql::Q_ItensNFSeTarvane, {{"ID_NOTA_FISCAL", id}})) {
+            lista << "INCLUIRSERVICO";
+            adicionarCamposTx2(lista, servico);
+            lista << "SALVARSERVICO";
+        }
+        rNFe.NFe = lista;
+        gerarTx2EmailNFSe(rNFe);
+    }
+    try {
+        ExecSQL("UPDATE TALVO_NFE.NOTA_FISCAL SET ARQUIVO_TX2 = :TX2 WHERE ID_NOTA_FISCAL = :ID",
+                {{"TX2", rNFe.NFe.Text()}, {"ID", id}});
+    } catch (const std::exception&) {
+        // The batch goes out without the stored copy.
+    }
+}
+
+void TF_eDoc::enviarNFSe(TQuery& selecao)
+{
+    if (selecao.IsEmpty()) {
+        Warn("Atenção! Selecione uma nota para prosseguir! ");
+        return;
+    }
+    for (TDataSet& nota : selecao)
+        if (nota["SITUACAO"].AsString() != "D") {
+            Warn("Atenção! Somente é permitido enviar Notas em Digitação!");
+            return;
+        }
+    if (dynamic_cast<TF_eDoc_Nativo*>(this) == nullptr)
+        prepararStatusNFSe();
+    RichProgresso.Clear();
+    try {
+        enviarLoteNFSe(selecao);
+        exibirLog({});
+        gerarBoletosAposEnvio(*this, selecao);
+        atualizarSelecao(selecao);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        exibirLog(Texto(erro), Color::Red);
+    }
+}
+
+void TF_eDoc::enviarLoteNFSe(TQuery& selecao)
+{
+    exibirLog("Montando lote de envio NFSe...");
+    QString cnpj, nomeCidade;
+    const QString cidade = cidadeNFSe(selecao["CODIGO_EMPRESA"].AsInteger(), &cnpj, &nomeCidade);
+    QStringList lote{"formato=tx2"};
+    if (cidade != Tarvane)
+        lote << "padrao=" + Setting("NFSe", "Padrao", "VexorNFSe");
+    lote << "nomecidade=" + nomeCidade;
+    for (TDataSet& nota : selecao) {
+        const int id = nota["ID_NOTA_FISCAL"].AsInteger();
+        Banco(U_eDoc_sql::SetaProcessamento, {{"USUARIO", UsuarioBanco().trimmed()}, {"ID", id}},
+              "Problemas ao setar a NFe em processamento\r");
+        TNFe rps;
+        rps.id_nota = id;
+        gerarNFSe(rps);
+        lote << rps.NFe;
+        exibirLog("NFSe " + nota["NUMERO_DOCUMENTO"].AsString() + " adicionada ao lote.");
+    }
+    exibirLog("Enviando Lote...aguardando retorno...");
+    const QString resposta = servidor.Post(QString(Raiz) + "nfse/envia", {{"arquivo", lote.join("\r\n")}});
+    for (QString linha : resposta.split("\r\n")) {
+        try {
+            if (linha.toUpper().contains(QString("EKitManNFSeJaExiste").toUpper())) {
+                const QString rps = Entre(linha, "rps(");
+                const QString serie = Entre(linha.mid(linha.indexOf("rps(")), "série(");
+                linha = consultarNFSe("cnpj=" + cnpj + "+and+nrps=" + rps + "+and+serie=" + serie, "Visao");
+            } else {
+                const QString handle = linha.section(servidor.Delimitador(), 0, 0);
+                if (handle.isEmpty() || !linha.contains(servidor.Delimitador()))
+                    break;
+                servidor.validaException(linha);
+                {
+                    auto chave = ScopedForm<TF_eDocSetaChaveNFSe>(F_eDocSetaChaveNFSe.Create(*this));
+                    chave->edNFSe.SetText(selecao["NUMERO_DOCUMENTO"].AsString());
+                    chave->ShowModal();
+                }
+                servidor.PostBloco(QString(Raiz) + "nfse/resolve", {{"NomeCidade", "TarvaneSP"}, {"Handle", handle}});
+                linha = consultarNFSe("handle=" + handle);
+            }
+            servidor.validaException(linha);
+            const TRetornoManager retorno = lerRetornoNFSe(linha);
+            aplicarRetornoNFSe(retorno);
+            exibirLog("NFS-e: " + retorno.numero_documento + " : " + retorno.descricaoRetorno,
+                      retorno.situacao == "A" || retorno.situacao == "C" ? Color::Green : Color::Red);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            exibirLog(Texto(erro), Color::Red);
+            atualizarSelecao(selecao);
+        }
+    }
+}
+
+QString TF_eDoc::consultarNFSe(const QString& filtro, const QString& visao)
+{
+    return servidor.Get(QString(Raiz) + "nfse/consulta?" + CamposNFSe + "&" + visao + "=TKitNFSe&Filtro=" + filtro);
+}
+
+TRetornoManager TF_eDoc::lerRetornoNFSe(const QString& linha)
+{
+    // The NFS-e consult has no status code: its fields are read in the order that the request asks for them.
+    const QStringList campos = servidor.Campos(linha.trimmed());
+    TRetornoManager retorno;
+    QString* destinos[] = {&retorno.protocolo,        &retorno.chaveAcesso,          &retorno.descricaoRetorno,
+                           &retorno.situacao,         &retorno.eMailEnviado,         &retorno.destinatariosEmail,
+                           &retorno.dataCancelamento, &retorno.dataAutorizacao,      &retorno.numero_documento,
+                           &retorno.serie_documento,  &retorno.protocoloCancelamento};
+    for (std::size_t i = 0; i < std::size(destinos); ++i)
+        *destinos[i] = campos.value(static_cast<qsizetype>(i));
+    if (!retorno.chaveAcesso.isEmpty())
+        retorno.id_documento = retorno.chaveAcesso.toDouble();
+    const QString palavra = retorno.situacao.toUpper();
+    retorno.situacao = palavra == "AUTORIZADA"                                     ? QString("A")
+                       : palavra == "CANCELADA"                                    ? QString("C")
+                       : palavra == "DENEGADA"                                     ? QString("G")
+                       : IsOneOf(palavra, {"REJEITADA", "REGISTRADA", "PENDENTE"}) ? QString("D")
+                       : IsOneOf(palavra, {"RECEBIDA", "ENVIADA"})                 ? QString("P")
+                                                                                   : retorno.situacao;
+    retorno.descricaoSituacao = palavra;
+    if (retorno.descricaoRetorno.isEmpty())
+        retorno.descricaoRetorno = retorno.descricaoSituacao;
+    return retorno;
+}
+
+void TF_eDoc::aplicarRetornoNFSe(const TRetornoManager& retorno)
+{
+    const int id = static_cast<int>(retorno.id_documento);
+    if (retorno.situacao == "A")
+        Banco(U_eDoc_sql::SetaAutorizada,
+              {{"DATA", retorno.dataAutorizacao}, {"PROTOCOLO", retorno.protocolo}, {"ID", id}},
+              "Problemas ao setar a NFe para Autorizada\r");
+    else if (retorno.situacao == "G")
+        Banco(U_eDoc_sql::Denegar, {{"ID", id}}, "Problemas ao setar a situação da NFe para Denegada!\r");
+    else if (retorno.situacao == "C")
+        setarSituacaoNFeCancelada(id, retorno.protocoloCancelamento, retorno.dataCancelamento, {});
+    else if (retorno.situacao == "P")
+        Banco(U_eDoc_sql::SetaProcessamento, {{"USUARIO", UsuarioBanco().trimmed()}, {"ID", id}},
+              "Problemas ao setar a NFe em processamento\r");
+    else if (retorno.situacao == "D") {
+        descartarNFSe(id);
+        Banco(U_eDoc_sql::SetaDigitacao, {{"ID", id}}, "Problemas ao setar a NFe em digitação\r");
+    }
+}
+
+QString TF_eDoc::buscarHandleNFSe(int id_nota_fiscal)
+{
+    QString cnpj;
+    cidadeNFSe(SelectValue("SELECT CODIGO_EMPRESA FROM TALVO_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID",
+                           {{"ID", id_nota_fiscal}})
+                   .AsInteger(),
+               &cnpj);
+    const QString resposta =
+        servidor.Get(QString(Raiz) + "nfse/consulta?limite=1&Campos=handle&Visao=TKitNFSe&Filtro=cnpj=" + cnpj +
+                     "+and+idintegracao=" + QString::number(id_nota_fiscal));
+    if (resposta.toUpper().contains("NENHUM"))
+        throw Exception("NFSe não encontrada no Vevedad e-Zez! CNPJ " + cnpj +
+                        "Código Integração: " + QString::number(id_nota_fiscal));
+    return resposta.trimmed();
+}
+
+void TF_eDoc::descartarNFSe(int id_nota_fiscal)
+{
+    try {
+        const QString handle = buscarHandleNFSe(id_nota_fiscal);
+        servidor.validaException(
+            servidor.Post(QString(Raiz) + "nfse/descarta", {{"NomeCidade", "Tarvane"}, {"handle", handle}}));
+    } catch (const std::exception& erro) {
+        throw Exception("Problemas ao descartar NFse do Vevedad e-Zez!" + Texto(erro));
+    }
+}
+
+void TF_eDoc::resolverNFSe(TQuery& selecao)
+{
+    if (selecao.IsEmpty()) {
+        Warn("Atenção! Selecione uma nota para prosseguir! ");
+        return;
+    }
+    for (TDataSet& nota : selecao)
+        if (nota["SITUACAO"].AsString() != "P") {
+            Warn("Atenção! Somente é permitido resolver Notas em Processamento!");
+            return;
+        }
+    if (dynamic_cast<TF_eDoc_Nativo*>(this) == nullptr)
+        prepararStatusNFSe();
+    RichProgresso.Clear();
+    try {
+        resolverLoteNFSe(selecao);
+        exibirLog({});
+        atualizarSelecao(selecao);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        exibirLog(Texto(erro), Color::Red);
+    }
+}
+
+void TF_eDoc::resolverLoteNFSe(TQuery& selecao)
+{
+    exibirLog("Resolvendo...");
+    for (TDataSet& nota : selecao) {
+        try {
+            const int id = nota["ID_NOTA_FISCAL"].AsInteger();
+            exibirLog("NFSe " + nota["NUMERO_DOCUMENTO"].AsString());
+            exibirLog("Consultando primeira tentativa...");
+            QString linha = consultarNFSe("idintegracao=" + QString::number(id));
+            servidor.validaException(linha);
+            if (linha.toUpper().contains("NENHUM")) {
+                exibirLog("  NFSe não localizada...");
+                exibirLog("Consultando segunda tentativa......");
+                QString cnpj;
+                cidadeNFSe(nota["CODIGO_EMPRESA"].AsInteger(), &cnpj);
+                linha = consultarNFSe("cnpj=" + cnpj + "+and+nrps=" + nota["NUMERO_DOCUMENTO"].AsString() +
+                                          "+and+serie=" + nota["SERIE"].AsString(),
+                                      "Visao");
+                servidor.validaException(linha);
+            }
+            if (!linha.toUpper().contains("NENHUM")) {
+                exibirLog("Resolvendo NFSe...");
+                const TRetornoManager retorno = lerRetornoNFSe(linha);
+                aplicarRetornoNFSe(retorno);
+                exibirLog("NFS-e: " + retorno.numero_documento + " : " + retorno.descricaoRetorno,
+                          retorno.situacao == "A" || retorno.situacao == "C" ? Color::Green : Color::Red);
+            } else {
+                Banco(U_eDoc_sql::SetaDigitacao, {{"ID", id}}, "Problemas ao setar a NFe em digitação\r");
+                exibirLog("  NFSe não localizada, envie-a novamente...");
+            }
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            exibirLog(Texto(erro), Color::Red);
+            atualizarSelecao(selecao);
+        }
+    }
+}
+
+bool TF_eDoc::verificaSelecaoReenviarEmailNFSe(TQuery& selecao)
+{
+    int notas = 0;
+    QStringList recusadas;
+    for (TDataSet& nota : selecao) {
+        ++notas;
+        const QString situacao = nota["SITUACAO"].AsString();
+        if (!situacao.startsWith('A') && !situacao.startsWith('C'))
+            recusadas << nota["NUMERO_DOCUMENTO"].AsString();
+    }
+    if (!recusadas.isEmpty()) {
+        Warn("Para a(s) NFSe(s) " + recusadas.join(',') +
+             " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes "
+             "Autorizadas ou Canceladas! ");
+        Abort();
+    }
+    if (notas == 0) {
+        Warn("Atenção! Selecione uma NFS-e para prosseguir! ");
+        Abort();
+    }
+    return true;
+}
+
+void TF_eDoc::gerenciaReenvioemailsNFSe(TQuery& selecao)
+{
+    verificaSelecaoReenviarEmailNFSe(selecao);
+    if (!Confirm("Deseja reenviar o email da NFS-e?"))
+        return;
+    RichProgresso.Clear();
+    gerenciaEnvioemailsNFSe(selecao);
+}
+
+void TF_eDoc::gerenciaEnvioemailsNFSe(TQuery& selecao)
+{
+    habilitarBotoes(false, false);
+    const auto fim = qScopeGuard([this] { habilitarBotoes(true, false); });
+    for (TDataSet& nota : selecao)
+        enviarEmailNFSe(nota["ID_NOTA_FISCAL"].AsInteger(), nota["NOME_DEST"].AsString(),
+                        nota["NUMERO_DOCUMENTO"].AsString(), nota["ID_ENTIDADE_DEST"]);
+}
+
+void TF_eDoc::enviarEmailNFSe(int id_nota_fiscal, const QString& nome, const QString& numero,
+                              const Variant& id_entidade)
+{
+    const QString assunto = "Envio de Nota de Serviço Eletronica - " + numero;
+    const QString texto = "Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: " + numero;
+    exibirLog("Configurando envio de email...");
+    exibirLog("Carregando parâmetros...");
+    const auto emails = CriaQuery(sql::Q_email, {{"ID_ENTIDADE", id_entidade}});
+    if (emails.IsEmpty()) {
+        exibirLog("Não existe email cadastrado para destinatário: " + nome + ", nota :" + numero, Color::Red);
+        return;
+    }
+    try {
+        QString cnpj, cidade;
+        cidadeNFSe(SelectValue("SELECT CODIGO_EMPRESA FROM TALVO_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID",
+                               {{"ID", id_nota_fiscal}})
+                       .AsInteger(),
+                   &cnpj, &cidade);
+        for (const Variant& email : SelectColumn(sql::Q_email, {{"ID_ENTIDADE", id_entidade}})) {
+            const CamposEdoc linhas = {{"EmailTomador", email.AsString()},
+                                       {"Handle", buscarHandleNFSe(id_nota_fiscal)},
+                                       {"CNPJ", cnpj},
+                                       {"NomeCidade", cidade},
+                                       {"Assunto", assunto},
+                                       {"Texto", texto}};
+            exibirLog("Enviando email...");
+            const QString resposta = servidor.PostBloco(QString(Raiz) + "nfse/email", linhas);
+            exibirLog("Recuperando retorno...");
+            servidor.validaException(resposta);
+            exibirLog(resposta + "! Nota: " + numero + " ! Destinatário :" + nome, Color::Green);
+        }
+    } catch (const std::exception& erro) {
+        habilitarBotoes(true, false);
+        exibirLog(Texto(erro), Color::Red);
+    }
+}

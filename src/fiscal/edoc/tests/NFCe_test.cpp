@@ -1,0 +1,464 @@
+#include "fiscal/edoc/Sat.h"
+#include "fiscal/edoc/U_eDoc.h"
+
+#include "fiscal/edoc/Tx2NFCe.h"
+#include "frame/Consultas.h"
+#include "host/edoc/ServicosEdocExemplo.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Files.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+#include "testing/SharedData.h"
+#include "testing/nfe/NFeTest.h"
+
+#include <QUrl>
+
+namespace {
+
+/// The tape's line that holds the text, or -1.
+int LinhaDaFita(const TLog& fita, const QString& texto)
+{
+    const QStringList linhas = fita.Lines();
+    for (int i = 0; i < linhas.size(); ++i)
+        if (linhas[i].contains(texto))
+            return i;
+    return -1;
+}
+
+/// Remembers what the console printed.
+struct Impressora : Desktop {
+    void PrintFile(const QString& path, const QString&) override { impressos << path; }
+    void Open(const QString& target) override { abertos << target; }
+    QStringList impressos, abertos;
+};
+
+/// The branch's coupon 1001 in typing, at cash desk 1, which prints a PDF here; the point of sale's own session
+/// reaches the branch's document server, which reaches the authority of this machine.
+struct NFCe : ScreenTest {
+    void SetUp() override
+    {
+        REQUIRE_SHARED("fiscal");
+        TrustPeers();
+        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+        console = &F_eDoc.Create();
+        console->setarParametrosEDocNFCe(2, TTipoConexao::tcDBE, 0, TOrigemEnvio_Log::oeGerenciadoreDOC);
+    }
+
+    QString Chave() const
+    {
+        return SelectValue("SELECT CHAVE_ACESSO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsString();
+    }
+    QString Situacao() const
+    {
+        return SelectValue("SELECT SITUACAO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsString();
+    }
+
+    /// The bodies that the server received on that path, decoded.
+    QStringList Recebidos(const QString& acao) const
+    {
+        QStringList corpos;
+        for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+            if (pedido.path.endsWith(acao))
+                corpos << QUrl::fromPercentEncoding(pedido.body).replace('+', ' ');
+        return corpos;
+    }
+    int Pedidos(const QString& acao) const
+    {
+        int n = 0;
+        for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+            n += pedido.path.endsWith(acao) ? 1 : 0;
+        return n;
+    }
+    int Linha(const QString& texto) const { return LinhaDaFita(console->RichProgresso, texto); }
+
+    ServicosEdocExemplo servicos;
+    TF_eDoc* console = nullptr;
+    Impressora impressora;
+    Temporarily<Desktop*> troca{Desktop::Current, &impressora};
+    const TFormaEmissao normal{1, "Normal", ""};
+};
+
+} // namespace
+
+TEST_F(NFCe, ACouponInTypingIsAuthorisedWithItsXmlAndPrintedAtItsCashDesk)
+{
+    EXPECT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE))
+        << console->RichProgresso.Text().toStdString();
+
+    const QStringList envios = Recebidos("/nfce/envia");
+    ASSERT_EQ(envios.size(), 1);
+    const QStringList linhas = envios[0].mid(QString("arquivo=").size()).split("\r\n");
+    EXPECT_EQ(linhas[0], "Formato=tx2");
+    EXPECT_TRUE(linhas[1].startsWith("NumLote=")) << linhas[1].toStdString();
+    EXPECT_EQ(linhas[2], "INCLUIR");
+    EXPECT_TRUE(linhas.contains("ID_A03=NFCE" + Chave()));
+    EXPECT_TRUE(linhas.contains("EmailDestinatario=antonio.rezende@example.com"));
+    EXPECT_TRUE(linhas.contains("TPAG_YA02=01"));
+    EXPECT_TRUE(linhas.contains("VPAG_YA03=100.00"));
+    EXPECT_TRUE(linhas.contains("VTROCO_YA09=5.65"));
+    EXPECT_FALSE(linhas.contains("ignorarmodo=true"));
+
+    // The authority's schema judges the coupon as the server made it.
+    const auto documento = servicos.servidor->Documentos().value(Chave());
+    ASSERT_EQ(documento.situacao, "AUTORIZADA") << documento.motivo.toStdString();
+    const QString arquivo = TestPath("cupom.xml");
+    WriteFile(arquivo, documento.xml.toUtf8());
+    EXPECT_TRUE(XmllintAceita(arquivo, "procNFe_v4.00.xsd"));
+    EXPECT_TRUE(documento.xml.contains("<mod>65</mod>"));
+
+    auto cupom = CriaQuery("SELECT SITUACAO, NUMERO_PROTOCOLO, DATA_AUTORIZACAO, XML_SEFAZ, RETORNO_SEFAZ, TXT2 "
+                           "FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001");
+    EXPECT_EQ(cupom["SITUACAO"].AsString(), "A");
+    EXPECT_EQ(cupom["NUMERO_PROTOCOLO"].AsString(), documento.protocolo);
+    EXPECT_FALSE(cupom["DATA_AUTORIZACAO"].IsNull());
+    EXPECT_TRUE(cupom["XML_SEFAZ"].AsString().startsWith("<"));
+    EXPECT_TRUE(cupom["RETORNO_SEFAZ"].AsString().contains(Chave()));
+    EXPECT_TRUE(cupom["TXT2"].AsString().startsWith("Formato=tx2\r\nNumLote="));
+
+    const int autorizado = Linha("Autorizado o uso da NFCe");
+    ASSERT_GE(autorizado, 0);
+    EXPECT_EQ(console->RichProgresso.LineColor(autorizado), Color::Green);
+    EXPECT_TRUE(console->RichProgresso.LineBold(autorizado));
+    EXPECT_EQ(console->RichProgresso.LineColor(Linha("Início do Envio da NFCe a SEFAZ")), Color::Black);
+    EXPECT_GE(Linha("Término do Envio da NFCe a SEFAZ"), autorizado);
+    // Cash desk 1 prints the PDF that the server prepared.
+    EXPECT_EQ(impressora.impressos.size(), 1);
+}
+
+TEST_F(NFCe, ACashDeskThatPrintsOnTheServerSendsItsPrinterAndNoPrintRequest)
+{
+    Sql("UPDATE TALVO_PDV.CUPOM SET SEQUENCIAL_PDV = 2 WHERE ID_CUPOM = 1001");
+    console->setarParametrosEDocNFCe(2, TTipoConexao::tcBDE, 2, TOrigemEnvio_Log::oePDV);
+
+    EXPECT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
+    EXPECT_TRUE(Recebidos("/nfce/envia").value(0).contains("\r\nImpressora=CAIXA2\r\n"));
+    EXPECT_EQ(Pedidos("/nfce/imprime"), 0);
+    ASSERT_EQ(servicos.servidor->Impressoes().size(), 1u);
+    EXPECT_EQ(servicos.servidor->Impressoes()[0].impressora, "CAIXA2");
+    EXPECT_TRUE(impressora.impressos.isEmpty());
+    // The point of sale's own origin keeps the tape on the coupon.
+    EXPECT_TRUE(SelectValue("SELECT LOG_OPERACAO_VENDA FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001")
+                    .AsString()
+                    .contains("Autorizado o uso da NFCe"));
+}
+
+TEST_F(NFCe, AnOfflineContingencyIsRegisteredAndTheCouponStaysInTyping)
+{
+    const TFormaEmissao offline{9, "Contingencia Offline", "Sem comunicação com a Sefaz"};
+    EXPECT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, offline, TTipoEnvioNFCe::teNFCE))
+        << console->RichProgresso.Text().toStdString();
+    EXPECT_EQ(Situacao(), "D") << console->RichProgresso.Text().toStdString();
+    EXPECT_EQ(SelectValue("SELECT TIPO_EMISSAO_NFCE FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsInteger(), 9);
+    const int linha = Linha("NFCe emitida em Contingência Contingencia Offline");
+    ASSERT_GE(linha, 0);
+    EXPECT_EQ(console->RichProgresso.LineColor(linha), Color::Green);
+    // It is printed from the server's copy.
+    EXPECT_EQ(Pedidos("/nfce/imprime"), 1);
+}
+
+TEST_F(NFCe, ARefusedSendLeavesTheCouponAsTheServerHoldsIt)
+{
+    Sql("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'P', TIPO_EMISSAO_NFCE = 1, "
+        "DATA_EMISSAO = TRUNC(SYSDATE, 'MM') + 1/24 WHERE ID_CUPOM = 1001");
+    const Variant emissao = SelectValue("SELECT DATA_EMISSAO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001");
+
+    user.Expect("Atenção! Somente é permitido enviar NFCe em Digitação!\rUtilize o botão resolver caso tenha NFCe em "
+                "Processamento.");
+    user.Expect("Atenção! Informe o motivo da Contingência para prosseguir! ");
+    EXPECT_FALSE(
+        console->EnviarNFCe(1001, &console->RichProgresso, {9, "Contingencia Offline", " "}, TTipoEnvioNFCe::teNFCE));
+    EXPECT_EQ(SelectValue("SELECT TIPO_EMISSAO_NFCE FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsInteger(), 1);
+    EXPECT_EQ(SelectValue("SELECT DATA_EMISSAO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsDateTime(),
+              emissao.AsDateTime());
+    EXPECT_EQ(Pedidos("/nfce/envia"), 0);
+}
+
+TEST_F(NFCe, APendingCouponIsResolvedAndTheResendReconcilesWithTheServer)
+{
+    servicos.servidor->Reter(Chave());
+    EXPECT_FALSE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
+    EXPECT_EQ(Situacao(), "P");
+
+    console->ResolverNFCe(1001, Chave(), &console->RichProgresso, TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(Situacao(), "A");
+    EXPECT_GE(Linha("Autorizado o uso da NFCe"), 0);
+
+    // Authorised at the server and pending here: brought up to date without a send.
+    Sql("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'P', NUMERO_PROTOCOLO = NULL WHERE ID_CUPOM = 1001");
+    EXPECT_TRUE(console->ReenviarNFCe(1001, &console->RichProgresso, normal, "ADMIN", TTipoEnvioNFCe::teNFCE, 0));
+    EXPECT_EQ(Situacao(), "A");
+    EXPECT_FALSE(SelectValue("SELECT NUMERO_PROTOCOLO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").IsNull());
+    EXPECT_EQ(Pedidos("/nfce/envia"), 1);
+}
+
+TEST_F(NFCe, TheResendSendsACouponTheServerDoesNotKnowAndAnnulsAnIgnoredOne)
+{
+    Sql("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'P' WHERE ID_CUPOM = 1001");
+    EXPECT_TRUE(console->ReenviarNFCe(1001, &console->RichProgresso, normal, "ADMIN", TTipoEnvioNFCe::teNFCE, 0));
+    EXPECT_EQ(Pedidos("/nfce/envia"), 1);
+    EXPECT_EQ(Situacao(), "A");
+
+    servicos.servidor->Descartar(Chave());
+    Sql("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'I', SITUACAO_CUPOM_IGNORADO = 'N' WHERE ID_CUPOM = 1001");
+    EXPECT_FALSE(console->ReenviarNFCe(1001, &console->RichProgresso, normal, "ADMIN", TTipoEnvioNFCe::teNFCE, 0));
+    EXPECT_EQ(Situacao(), "B");
+    EXPECT_GE(Linha("Documento Não encontrado. Cupom foi ANULADA"), 0);
+    EXPECT_EQ(Pedidos("/nfce/envia"), 1);
+}
+
+TEST_F(NFCe, ACardsBrandIsTheFirstPatternItsOperatorMatchesWithAleloBeforeElo)
+{
+    Sql("UPDATE TALVO_PDV.CUPOM_RECEBIMENTO SET ORIGEM = 'T', SEQUENCIAL_FORMA_PAGAMENTO = 2, ID_CARTAO_OPERADORA = 2, "
+        "PROTOCOLO_AUTORIZACAO = '123456' WHERE ID_CUPOM = 1001");
+    Sql("INSERT INTO TALVO_PDV.TEF_OPERACAO (ID_TEF_OPERACAO, ID_CUPOM_RECEBIMENTO, TIPO) VALUES (1, 1, 'CRT')");
+    const auto bandeira = [&] {
+        TNFCe cupom;
+        cupom.id_NFCe = 1001;
+        GerarTX2NFCe(
+            cupom, {.banco = &DefaultDatabase(), .ambiente = "Homologação", .versaoNFCe = "4.00", .versaoNFe = "4.00"});
+        return cupom.NFCe.Value("TBAND_YA06");
+    };
+    EXPECT_EQ(bandeira(), "10");
+    Sql("UPDATE TALVO_PDV.CUPOM_RECEBIMENTO SET ID_CARTAO_OPERADORA = 3 WHERE ID_CUPOM = 1001");
+    EXPECT_EQ(bandeira(), "06");
+    Sql("UPDATE TALVO_PDV.CUPOM_RECEBIMENTO SET ID_CARTAO_OPERADORA = 1 WHERE ID_CUPOM = 1001");
+    EXPECT_EQ(bandeira(), "01");
+    // A cancelled card sale is no payment of the coupon.
+    Sql("INSERT INTO TALVO_PDV.TEF_OPERACAO (ID_TEF_OPERACAO, ID_CUPOM_RECEBIMENTO, TIPO) VALUES (2, 1, 'CNC')");
+    EXPECT_EQ(bandeira(), "");
+}
+
+TEST_F(NFCe, AnAuthorisedCouponIsCancelledWithItsJustificationInOneEncodedLineUnlessItsCashDeskClosed)
+{
+    ASSERT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
+    Sql("INSERT INTO TALVO_PDV.FECHAMENTO (ID_FECHAMENTO, SEQUENCIAL_PDV, DATA_FECHAMENTO) VALUES (1, 1, SYSDATE + 1)");
+    user.Expect("Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado.");
+    EXPECT_THROW(console->CancelarNFCe(1001, Chave(), "Cliente desistiu da compra", &console->RichProgresso, "ADMIN",
+                                       TTipoEnvioNFCe::teNFCE),
+                 EAbort);
+    EXPECT_EQ(Situacao(), "A");
+    EXPECT_EQ(Pedidos("/nfce/cancela"), 0);
+
+    Sql("DELETE FROM TALVO_PDV.FECHAMENTO");
+    console->CancelarNFCe(1001, Chave(), "Troca & devolução = 100%\r\nde mercadoria", &console->RichProgresso, "ADMIN",
+                          TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(Situacao(), "C") << console->RichProgresso.Text().toStdString();
+    const auto cupom = CriaQuery("SELECT CANCELAMENTO_PROTOCOLO, CANCELAMENTO_MOTIVO, CANCELAMENTO_USER FROM "
+                                 "TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001");
+    EXPECT_EQ(cupom["CANCELAMENTO_PROTOCOLO"].AsString(),
+              servicos.servidor->Documentos().value(Chave()).protocoloCancelamento);
+    EXPECT_FALSE(cupom["CANCELAMENTO_PROTOCOLO"].IsNull());
+    EXPECT_EQ(cupom["CANCELAMENTO_USER"].AsString(), "ADMIN");
+    QStringList campos;
+    for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+        if (pedido.path.endsWith("/nfce/cancela"))
+            campos = pedido.Text().split('&');
+    ASSERT_EQ(campos.size(), 4);
+    EXPECT_EQ(campos[0], "ChaveNota=" + Chave());
+    EXPECT_EQ(QUrl::fromPercentEncoding(campos[1].toUtf8()).replace('+', ' '),
+              "Justificativa=Troca & devolução = 100% de mercadoria");
+    EXPECT_GE(Linha("Evento Registrado e Vinculado a NFCe!"), 0);
+}
+
+TEST_F(NFCe, TheMailLineSaysSentOnlyWhenTheServerSentIt)
+{
+    ASSERT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::teNFCE));
+    console->EnviarEmailNFCe(1001, "compras@example.com", Chave(), &console->RichProgresso, TTipoEnvioNFCe::teNFCE);
+    EXPECT_GE(Linha("E-mail enviado para: compras@example.com"), 0);
+
+    console->RichProgresso.Clear();
+    EXPECT_THROW(console->EnviarEmailNFCe(1001, "compras@example.com", QString(44, '9'), &console->RichProgresso,
+                                          TTipoEnvioNFCe::teNFCE),
+                 Exception);
+    EXPECT_EQ(Linha("E-mail enviado para"), -1);
+    const int erro = Linha("EKitManNFCeHandleNotFoundException");
+    ASSERT_GE(erro, 0);
+    EXPECT_EQ(console->RichProgresso.LineColor(erro), Color::Red);
+    EXPECT_EQ(console->RichProgresso.Lines().last().trimmed(), QString(40, '-'));
+}
+
+TEST_F(NFCe, TheServersModesAndTheTerminalsEmissionTypes)
+{
+    user.Expect("Modo de Emissão alterado com sucesso para Contingência FS-DA\r");
+    console->AlterarModoNFeParametros("FS-DA");
+    EXPECT_EQ(servicos.servidor->Modo(), "FSDA");
+    // An error reply is no change of mode.
+    servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::ErroDoKit);
+    user.Expect("Problemas ao alterar Modo!\rEKitManNFeHandleNotFoundException NF-e não encontrada no servidor");
+    console->AlterarModoNFeParametros("Normal");
+    servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::Nenhuma);
+
+    console->SetarModoManagerNFCe("9");
+    EXPECT_EQ(servicos.servidor->Requisicoes().back().query, "modo=10");
+
+    Sql("INSERT INTO TALVO_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, DESCRICAO, MODO_INTEGRACAO) "
+        "VALUES (3, 2, 'Caixa 3', 'ONLINE')");
+    Sql("INSERT INTO TALVO_PDV.PDV (SEQUENCIAL_PDV, CODIGO_EMPRESA, DESCRICAO, MODO_INTEGRACAO) "
+        "VALUES (4, 2, 'Caixa 4', 'OFFLINE')");
+    console->AtualizarTipoEmissaoPDVs("9", TTipoConexao::tcBDE, 2, "Sem internet", EncodeDate(2026, 12, 29));
+    console->InserirLogTipoEmissao(3, 9, 11, 2, "Sem internet", "ADMIN", "OFFLINE", TTipoConexao::tcDBE);
+    const QStringList linhas = SqlRows("SELECT SEQUENCIAL_PDV || ':' || MOTIVO || ':' || TO_CHAR(DATA, 'DD/MM/YYYY') "
+                                       "FROM TALVO_PDV.PDV_LOG_TIPO_EMISSAO ORDER BY SEQUENCIAL_PDV");
+    EXPECT_EQ(linhas, (QStringList{"1:Tipo Emissão Alterado pelo PDV:  3 Motivo: Sem internet:29/12/2026",
+                                   "2:Tipo Emissão Alterado pelo PDV:  3 Motivo: Sem internet:29/12/2026",
+                                   "3:Sem internet:29/12/2026"}));
+    console->AtualizarTipoEmissaoPDVs("1", TTipoConexao::tcDBE, 2, "", TDateTime());
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_PDV.PDV WHERE CONTINGENCIA_DATA IS NOT NULL").AsInteger(), 0);
+}
+
+TEST(StatusNFCe, TheStatusTextsGiveTheEnvironmentAndTheMode)
+{
+    const auto nfe = [](const QString& modo) {
+        return TF_eDoc::ValidarStatusNFeParametros("AMBIENTE=Homologação\r\nMODOATUAL=" + modo +
+                                                   "\r\nSCAN=Serviço em operação\r\nNORMAL=Serviço em operação\r\n"
+                                                   "[Estatística]");
+    };
+    EXPECT_EQ(nfe("EPEC").Modo, 4);
+    EXPECT_EQ(nfe("SVCAN").Modo, 4);
+    EXPECT_EQ(nfe("SVCRS").Modo, 5);
+    EXPECT_EQ(nfe("FSDA").Modo, 1);
+    EXPECT_EQ(nfe("FSDA").Ambiente, "Homologação");
+    const TStatusNFCe semScan = TF_eDoc::ValidarStatusNFCe("AMBIENTE=Produção|MODOATUAL=DPEC;NORMAL=ok");
+    EXPECT_EQ(semScan.Ambiente, "Produção");
+    EXPECT_EQ(semScan.Modo, 2);
+}
+
+namespace {
+
+/// A fiscal manager that answers as it is told and keeps what it was asked.
+struct SatGravador : GerenciadorSAT {
+    TRetornoManager Enviar(const DadosSAT& sat, int existeCST900, TNFCe& cfe, const TDataSet&) override
+    {
+        pedidos << QString("enviar %1 %2 %3").arg(sat.terminal).arg(existeCST900).arg(cfe.id_NFCe);
+        return resposta;
+    }
+    TRetornoManager Consultar(const DadosSAT&) override
+    {
+        pedidos << "consultar";
+        if (conhecido.situacao.isEmpty())
+            throw TRegistroNaoEncontrado("Cupom não encontrado no SAT");
+        return conhecido;
+    }
+    TRetornoManager Cancelar(const DadosSAT&, const QString& chave, const QString& justificativa) override
+    {
+        pedidos << "cancelar " + chave + " " + justificativa;
+        return cancelamento;
+    }
+
+    TRetornoManager resposta, conhecido, cancelamento;
+    QStringList pedidos;
+};
+
+/// The branch's coupon 1001 in typing at cash desk 1, whose SAT is terminal "SAT-01".
+struct CFeSat : ScreenTest {
+    CFeSat()
+    {
+        Sql("UPDATE TALVO_PDV.PDV SET SAT_ENDERECO = '127.0.0.1', SAT_PORTA = 9100, SAT_TERMINAL = 'SAT-01' "
+            "WHERE SEQUENCIAL_PDV = 1");
+        Sql("UPDATE TALVO_PDV.CUPOM SET TIPO_NOTA = 'CFE', ID_MODELO_DOCUMENTO_EFD = 3 WHERE ID_CUPOM = 1001");
+        InstalaGerenciadorSAT(&sat);
+        console = &F_eDoc.Create();
+        console->setarParametrosEDocNFCe(2, TTipoConexao::tcDBE, 1, TOrigemEnvio_Log::oePDV);
+        sat.resposta.situacao = "A";
+        sat.resposta.chaveAcesso = "CFe35261248217365000280590001234560000010012";
+        sat.resposta.numero_documento = "1001";
+    }
+    ~CFeSat() override { InstalaGerenciadorSAT(nullptr); }
+
+    QString Situacao() const
+    {
+        return SelectValue("SELECT SITUACAO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsString();
+    }
+    int Linha(const QString& texto) const { return LinhaDaFita(console->RichProgresso, texto); }
+
+    SatGravador sat;
+    TF_eDoc* console = nullptr;
+    const TFormaEmissao normal{1, "Normal", ""};
+};
+
+} // namespace
+
+TEST_F(CFeSat, ACouponSentToTheSatEndsAsTheSatAnswered)
+{
+    Sql("UPDATE TALVO_PDV.CUPOM_ITEM SET ICMS_CST = '900' WHERE ID_CUPOM = 1001");
+    const TRetornoManager retorno = console->EnviarCFeSAT(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::TeCFE);
+    EXPECT_EQ(retorno.situacao, "A");
+    EXPECT_EQ(sat.pedidos, QStringList{"enviar SAT-01 1 1001"});
+    EXPECT_EQ(Situacao(), "A");
+    EXPECT_EQ(SelectValue("SELECT CHAVE_ACESSO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsString(),
+              sat.resposta.chaveAcesso);
+    const int autorizado = Linha("Autorizado o uso da CFe");
+    ASSERT_GE(autorizado, 0);
+    EXPECT_EQ(console->RichProgresso.LineColor(autorizado), Color::Green);
+    EXPECT_GT(Linha("Término do Envio da CFe ao SAT"), autorizado);
+    // The point of sale's origin keeps the tape on the coupon.
+    EXPECT_TRUE(SelectValue("SELECT LOG_OPERACAO_VENDA FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001")
+                    .AsString()
+                    .contains("Autorizado o uso da CFe"));
+}
+
+TEST_F(CFeSat, ARejectionIsRedInTheNormalFormAndGreenInContingency)
+{
+    sat.resposta = {};
+    sat.resposta.situacao = "R";
+    sat.resposta.descricaoRetorno = "Rejeição: código de ativação inválido";
+    console->EnviarCFeSAT(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::TeCFE);
+    EXPECT_EQ(console->RichProgresso.LineColor(Linha("código de ativação inválido")), Color::Red);
+    EXPECT_EQ(Situacao(), "D");
+
+    console->RichProgresso.Clear();
+    console->EnviarCFeSAT(1001, &console->RichProgresso, {9, "Contingencia Offline", "Sem SAT"}, TTipoEnvioNFCe::TeCFE);
+    EXPECT_EQ(console->RichProgresso.LineColor(Linha("código de ativação inválido")), Color::Green);
+}
+
+TEST_F(CFeSat, WithoutAnInstalledSatTheSendSaysSoOnTheTape)
+{
+    InstalaGerenciadorSAT(nullptr);
+    const TRetornoManager retorno = console->EnviarCFeSAT(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::TeCFE);
+    EXPECT_TRUE(retorno.descricaoRetorno.contains("gerenciador fiscal do SAT"));
+    EXPECT_EQ(console->RichProgresso.LineColor(Linha("gerenciador fiscal do SAT")), Color::Red);
+    EXPECT_EQ(Situacao(), "P");
+}
+
+TEST_F(CFeSat, TheResendRefreshesAKnownCouponAndSendsAnUnknownPendingOne)
+{
+    Sql("UPDATE TALVO_PDV.CUPOM SET SITUACAO = 'P' WHERE ID_CUPOM = 1001");
+    EXPECT_TRUE(console->ReenviarCFe(1001, &console->RichProgresso, normal, "ADMIN", TTipoEnvioNFCe::TeCFE));
+    EXPECT_EQ(sat.pedidos, (QStringList{"consultar", "enviar SAT-01 0 1001"}));
+    EXPECT_EQ(Situacao(), "A");
+
+    sat.pedidos.clear();
+    sat.conhecido.situacao = "C";
+    sat.conhecido.descricaoRetorno = "Cupom cancelado";
+    EXPECT_TRUE(console->ReenviarCFe(1001, &console->RichProgresso, normal, "ADMIN", TTipoEnvioNFCe::TeCFE));
+    EXPECT_EQ(sat.pedidos, QStringList{"consultar"});
+    EXPECT_GE(Linha("Atualização realizada!"), 0);
+}
+
+TEST_F(CFeSat, TheCancellationSendsTheFixedJustificationAndKeepsTheCallersOnTheCoupon)
+{
+    console->EnviarCFeSAT(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::TeCFE);
+    const QString chave = sat.resposta.chaveAcesso;
+
+    Sql("INSERT INTO TALVO_PDV.FECHAMENTO (ID_FECHAMENTO, SEQUENCIAL_PDV, DATA_FECHAMENTO) VALUES (1, 1, SYSDATE + 1)");
+    user.Expect("Ocorreu um erro durante o cancelamento do Cupom! Fechamento de caixa já realizado.");
+    EXPECT_THROW(
+        console->CancelarCFe(1001, chave, "Cliente desistiu", &console->RichProgresso, "ADMIN", TTipoEnvioNFCe::TeCFE),
+        EAbort);
+    EXPECT_EQ(Situacao(), "A");
+    Sql("DELETE FROM TALVO_PDV.FECHAMENTO");
+
+    sat.cancelamento.situacao = "C";
+    console->CancelarCFe(1001, chave, "Cliente desistiu", &console->RichProgresso, "ADMIN", TTipoEnvioNFCe::TeCFE);
+    EXPECT_EQ(sat.pedidos.last(), "cancelar " + chave + " Cancelamento da CFe.");
+    EXPECT_EQ(Situacao(), "C");
+    EXPECT_EQ(SelectValue("SELECT CANCELAMENTO_MOTIVO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsString(),
+              "Cliente desistiu");
+    EXPECT_GE(Linha("Evento Registrado e Vinculado a CFe!"), 0);
+
+    // Only an authorised coupon: the SAT is not asked.
+    const qsizetype pedidos = sat.pedidos.size();
+    user.Expect("Atenção! Somente é permitido cancelar um CFe-SAT na situação \"Autorizada\"!");
+    console->CancelarCFe(1001, chave, "Outra vez", &console->RichProgresso, "ADMIN", TTipoEnvioNFCe::TeCFE);
+    EXPECT_EQ(sat.pedidos.size(), pedidos);
+}

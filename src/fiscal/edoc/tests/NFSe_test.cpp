@@ -1,0 +1,172 @@
+#include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocSetaChaveNFSe.h"
+
+#include "frame/Consultas.h"
+#include "host/edoc/ServicosEdocExemplo.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+#include "testing/SharedData.h"
+
+#include <QUrl>
+
+namespace {
+
+/// The branch's service invoices 88 and 89 in typing, handed over under key 20, through the branch's document
+/// server.
+struct NFSe : ScreenTest {
+    void SetUp() override
+    {
+        REQUIRE_SHARED("fiscal");
+        TrustPeers();
+        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+        SqlScript(R"(
+INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO)
+VALUES (901, 901, 1, 'D');
+INSERT INTO TALVO_MAT.NOTA_SAIDA
+       (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, ID_NOTA_FISCAL, ESPECIE, SERIE, SITUACAO, CODIGO_EMPRESA, CODIGO_CLIENTE,
+        DATA_EMISSAO, DATA_SAIDA, TOTAL_PRODUTOS, VALOR_TOTAL, OBSERVACOES_CORPO)
+SELECT 901, 89, 901, ESPECIE, SERIE, SITUACAO, CODIGO_EMPRESA, CODIGO_CLIENTE, DATA_EMISSAO, DATA_SAIDA, 600, 600,
+       'LOCACAO AVULSA.'
+  FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900;
+INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO
+       (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, CODIGO_SERVICO, DESCRICAO, QUANTIDADE, VALOR_UNITARIO,
+        VALOR_TOTAL, ISS)
+VALUES (3, 901, 'S', '701', 'LOCACAO DE CAMARA FRIA', 10, 60, 600, 5);
+UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D', CODIGO_EMPRESA = 2, NUMERO_DOCUMENTO = ID_NOTA_FISCAL - 812
+ WHERE ID_NOTA_FISCAL IN (900, 901);
+UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_NOTA_SAIDA IN (900, 901);
+UPDATE TALVO_NFE.NOTA_FISCAL
+   SET ID_ENTIDADE_DEST = (SELECT ID_ENTIDADE FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 104)
+ WHERE ID_NOTA_FISCAL IN (900, 901);
+INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (20, 900);
+INSERT INTO TALVO.CLAUSULA_IN (CHAVE, NUMERO) VALUES (20, 901);
+)");
+    }
+
+    QString Situacao(int id) const
+    {
+        return SelectValue("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :ID", {{"ID", id}})
+            .AsString();
+    }
+    QStringList Corpos(const QString& acao) const
+    {
+        QStringList corpos;
+        for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+            if (pedido.path.endsWith(acao))
+                corpos << QUrl::fromPercentEncoding(pedido.body).replace('+', ' ');
+        return corpos;
+    }
+    /// The user leaves the key dialog without a key, once for each RPS.
+    void SemChave(int vezes)
+    {
+        for (int i = 0; i < vezes; ++i)
+            user.ExpectModal<TF_eDocSetaChaveNFSe>(
+                [&](TF_eDocSetaChaveNFSe& dialogo) { user.Click(dialogo.B_Cancela); });
+    }
+
+    ServicosEdocExemplo servicos;
+};
+
+} // namespace
+
+TEST_F(NFSe, TheBatchOfTwoRpsIsAuthorisedAndTheResendMailsEachAddress)
+{
+    Sql("INSERT INTO TALVO_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+        "SELECT 9101, ID_ENTIDADE, 'FA', 'fiscal@cliente.example' FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 104");
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        EXPECT_TRUE(tela.abaNFSeAtiva());
+        EXPECT_EQ(tela.Q_NFSe.RecordCount(), 2);
+        user.Screenshot(tela, "TF_eDoc_nfse");
+        SemChave(2);
+        user.Click(tela.btnEnvia);
+
+        const QStringList lotes = Corpos("/nfse/envia");
+        ASSERT_EQ(lotes.size(), 1);
+        const QStringList linhas = lotes[0].mid(QString("arquivo=").size()).split("\r\n");
+        EXPECT_EQ(linhas[0], "formato=tx2");
+        EXPECT_EQ(linhas[1], "padrao=VexorNFSe");
+        EXPECT_EQ(linhas[2], "nomecidade=Campo Grande");
+        EXPECT_EQ(linhas.count("INCLUIRRPS"), 2);
+        EXPECT_TRUE(linhas.contains("IDINTEGRACAO=900")) << lotes[0].toStdString();
+        EXPECT_EQ(Corpos("/nfse/resolve").size(), 2);
+        EXPECT_EQ(Situacao(900), "A") << tela.RichProgresso.Text().toStdString();
+        EXPECT_EQ(Situacao(901), "A");
+
+        user.Click(tela.btnSelecionarTodos);
+        user.Expect("Deseja reenviar o email da NFS-e?", Answer::Yes);
+        user.Click(tela.btnReenviaEmail);
+        // One request for each invoicing address of the recipient, for each note.
+        const QStringList enderecos = SqlRows(
+            "SELECT EM.EMAIL FROM TALVO_VEN.ENTIDADE_EMAIL EM, TALVO_FIN.CLIENTE C WHERE C.CODIGO_CLIENTE = 104 "
+            "AND EM.ID_ENTIDADE = C.ID_ENTIDADE AND EM.TIPO_MAIL = 'FA'");
+        ASSERT_EQ(enderecos.size(), 2);
+        EXPECT_EQ(servicos.servidor->EmailsServico(), enderecos + enderecos);
+        user.Close(tela);
+    });
+    console.gerenciarNFSe(20);
+}
+
+TEST_F(NFSe, ARegisteredReplyDiscardsTheRpsAndTheNoteReturnsToTyping)
+{
+    servicos.servidor->ResponderServico("REGISTRADA");
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        SemChave(2);
+        user.Click(tela.btnEnvia);
+        EXPECT_EQ(Situacao(900), "D") << tela.RichProgresso.Text().toStdString();
+        EXPECT_EQ(Situacao(901), "D");
+        EXPECT_TRUE(servicos.servidor->Servicos().isEmpty());
+        user.Close(tela);
+    });
+    console.gerenciarNFSe(20);
+}
+
+TEST_F(NFSe, AKeyTypedForARejectedRpsAuthorisesItWithThatKey)
+{
+    Sql("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 20 AND NUMERO = 901");
+    servicos.servidor->ResponderServico("REJEITADA");
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.ExpectModal<TF_eDocSetaChaveNFSe>([&](TF_eDocSetaChaveNFSe& dialogo) {
+            EXPECT_EQ(dialogo.edNFSe.Text(), "88");
+            user.Expect("Informe a chave!");
+            user.Click(dialogo.B_OK);
+            user.Type(dialogo.edChave, "NFSE-2026-000123");
+            user.Expect("Ok, chave aplicada!");
+            user.Click(dialogo.B_OK);
+        });
+        user.Click(tela.btnEnvia);
+        EXPECT_EQ(Situacao(900), "A") << tela.RichProgresso.Text().toStdString();
+        EXPECT_EQ(
+            SelectValue("SELECT NUMERO_PROTOCOLO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 900").AsString(),
+            "NFSE-2026-000123");
+        user.Close(tela);
+    });
+    console.gerenciarNFSe(20);
+}
+
+TEST_F(NFSe, TarvaneSendsItsOwnLayoutAndAResolveOfAnUnknownNoteReturnsItToTyping)
+{
+    Sql("UPDATE TALVO_FIS.EMPRESA SET CIDADE = 'Tarvane' WHERE CODIGO_EMPRESA = 2");
+    // Note 89 never reached the server.
+    Sql("DELETE FROM TALVO.CLAUSULA_IN WHERE CHAVE = 20 AND NUMERO = 901");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE ID_NOTA_FISCAL = 901");
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        SemChave(1);
+        user.Click(tela.btnEnvia);
+        const QStringList linhas = Corpos("/nfse/envia").value(0).mid(QString("arquivo=").size()).split("\r\n");
+        EXPECT_FALSE(linhas.join('\n').contains("padrao="));
+        EXPECT_TRUE(linhas.contains("INCLUIRSERVICO"));
+        EXPECT_FALSE(linhas.contains("INCLUIRFATURA"));
+
+        LimpaClausulaIn(1);
+        GravaClausulaIn(1, 901);
+        tela.resolverNFSe(tela.Q_NFeSelecionada.Reopen());
+        EXPECT_EQ(Situacao(901), "D");
+        EXPECT_TRUE(tela.RichProgresso.Text().contains("  NFSe não localizada, envie-a novamente..."));
+        user.Close(tela);
+    });
+    console.gerenciarNFSe(20);
+}

@@ -1,0 +1,11 @@
+-- The rural properties of the clients, whose own tax number and address a coupon may carry.
+CREATE TABLE TALVO_PDV.PROPRIEDADE_RURAL (
+    ID_PROPRIEDADE_RURAL NUMBER(10) PRIMARY KEY,
+    CODIGO_CLIENTE NUMBER(10),
+    CNPJ_PROPRIEDADE VARCHAR2(18),
+    ENDERECO VARCHAR2(100),
+    NUMERO VARCHAR2(10),
+    BAIRRO VARCHAR2(60),
+    CEP VARCHAR2(8),
+    FONE VARCHAR2(20)
+);
