@@ -54,7 +54,8 @@ struct MDFeLocal : ScreenTest {
         console.kitMDFe.SetUF("SP");
         // The mail sink speaks no TLS.
         console.kitMDFe.EmailSettings.UseTLS = utNoTLSSupport;
-        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
+        // The console opens after this returns, when the caller's script is gone: keep a copy.
+        user.ExpectModal<TF_eDoc_Nativo>([this, script](TF_eDoc_Nativo& tela) {
             script(tela);
             log += tela.RichProgresso.Text();
             user.Close(tela);
