@@ -1,6 +1,7 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 
 #include "platform/ui/Layout.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "purchasing/notas/importacao/ImportacaoXml.h"
 
 #include <algorithm>
@@ -20,32 +21,14 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::Arrange()
 {
     SetSize(140, 20);
     AddButtons({btnAdicionaVencimento});
-    const char* const valor = ",0.00";
-    DBGrid1.SetColumns({
-        {"CODIGO_EMPRESA", "Empresa"},
-        {"DATA_EMISSAO", "Data Emissão"},
-        {"NUMERO_TITULO", "Número Título"},
-        {"OC", "Ordem Compra"},
-        {"DESCRICAO_ORIGEM", "Origem"},
-        {"DATA_VENCIMENTO", "Vencimento"},
-        {"VALOR", "Valor Título", valor},
-        {"VALOR_ABERTO", "Valor Aberto", valor},
-        {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto", valor},
-        {"DATA_BAIXA", "Data Liquidação"},
-        {"CODIGO_FORNECEDOR", "Fornecedor"},
-        {"RAZAO_SOCIAL_FORNECEDOR", "Razão Social", Col::Width{30}},
-    });
+    ColunasTitulosAdiantamento(DBGrid1);
     SetBody(DBGrid1);
 }
 
 void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::FormShow()
 {
     TF_Single_Form::FormShow();
-    // The order column is for the advances paid on a purchase order.
-    bool deOrdem = false;
-    for (const GridRow& titulo : DBGrid1.Rows())
-        deOrdem |= !titulo["OC"].AsString().trimmed().isEmpty();
-    DBGrid1["OC"].SetVisible(deOrdem);
+    MostraOrdemCompraAdiantamento(DBGrid1);
     importacao.Q_Titulo_Adiantamento.First();
 }
 

@@ -1,9 +1,7 @@
-#include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
+#include "purchasing/notas/importacao/tests/Amostras.h"
 
-#include "platform/core/Files.h"
 #include "testing/GridTexts.h"
-#include "testing/Paths.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -26,11 +24,7 @@ struct Titulos : ScreenTest {
     }
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Nota1687()
     {
-        auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
-        tela.CodigoEmpresa = 1;
-        tela.CarregaXML(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml"))));
-        tela.ExecutaWS("NFE");
-        tela.nEspecie = "NFE";
+        auto& tela = TelaDaAmostra("nfe-3-items.xml");
         tela.Show();
         return tela;
     }
