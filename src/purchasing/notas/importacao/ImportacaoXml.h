@@ -74,6 +74,8 @@ public:
 
     const PerfilImportacao& Perfil;
     EstadoImportacao& Estado;
+    /// The newest screen, which the older ones are told against.
+    bool Recente() const { return Perfil.layout == PerfilImportacao::Layout::NFe400; }
 
     // ---- Set by the caller before loading
 
@@ -234,6 +236,8 @@ private:
     /// The three rule steps of a line under the entry-tax rules.
     void AplicaRegras(double categoria, const Variant& dataEntrada, const QString& textoData, const TributoXml* icms);
     bool ExcecaoUfCategoria();
+    /// A check's text, after the document's number in the older screens.
+    QString Numerado(const QString& texto) const;
     void CfopParaValidate(TField& campo);
     void IcmsParaValidate(TField& campo);
     void IpiParaValidate(TField& campo);

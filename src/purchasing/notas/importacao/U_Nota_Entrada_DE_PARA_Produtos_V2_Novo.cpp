@@ -131,6 +131,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick()
 {
     geraCustoMedio = false;
     VerificaDatasECategoria(NumeroNota + " - ");
+    VerificaMapeamento();
     TDatabase& banco = DefaultDatabase();
     if (!banco.InTransaction())
         banco.StartTransaction();

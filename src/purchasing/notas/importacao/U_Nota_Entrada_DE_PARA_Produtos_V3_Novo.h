@@ -91,6 +91,8 @@ protected:
     void VerificaAntesDeGravar();
     /// The dates and the category, each message after the document's number when one is given.
     void VerificaDatasECategoria(const QString& numero = {});
+    /// Refuses a document whose mapping run stopped short of its last item.
+    void VerificaMapeamento();
     /// Writes the note inside the transaction and gives its key.
     Variant GravaNota();
     void GravaCabecalho(const Variant& chave, const Variant& cliente);

@@ -106,6 +106,11 @@ void TF_ImportacaoXml::VerificaAntesDeGravar()
                            fim + "É necessário verificar a situação da nota primeiro.",
                        Msg::Error);
         }
+    VerificaMapeamento();
+}
+
+void TF_ImportacaoXml::VerificaMapeamento()
+{
     // A run that stopped short left the document's later items out: the note would be saved without them.
     if (!MapeamentoCompleto)
         Raise(NumeroNota + " - Os itens do documento não foram todos gerados: a geração parou no item " +
