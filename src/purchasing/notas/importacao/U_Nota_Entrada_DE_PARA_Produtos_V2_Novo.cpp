@@ -211,11 +211,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FechaImportacaoV2(const Variant& 
         if (F_Nota_Entrada_Novo) {
             TF_Nota_Entrada_Novo& lista = *F_Nota_Entrada_Novo;
             lista.FormShow();
-            TQuery& notas = lista.Q_Nota_Entrada;
-            notas.Close();
-            notas.Param("CODIGO_EMPRESA") = lista.Q_Empresa["CODIGO_EMPRESA"].Value();
-            notas.Param("SEQUENCIAL_NOTA_ENTRADA") = nota;
-            notas.Open();
+            TQuery& notas = PosicionaLista(nota, lista.Q_Empresa["CODIGO_EMPRESA"].Value());
             TF_Nota_Entrada_Detalhe_Novo& editor = *F_Nota_Entrada_Detalhe_Novo;
             editor.Q_Item_Entrada.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota}});
             editor.Sessao.solicita_boletim_ocorrencia = 0;
@@ -231,7 +227,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FechaImportacaoV2(const Variant& 
     if (!ImportacaoAutomatica)
         MessageDlg("Documento " + NumeroNota + " - Dados Importados com sucesso.", Msg::Information, Answers::Ok,
                    "Informação");
-    if (F_Nota_Entrada_Novo && !ImportacaoAutomatica)
+    if (F_Nota_Entrada_Novo)
         F_Nota_Entrada_Novo->B_AlteraClick();
     Close();
 }

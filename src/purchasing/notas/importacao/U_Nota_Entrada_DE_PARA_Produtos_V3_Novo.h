@@ -107,6 +107,8 @@ protected:
     double retornaQtd(const QString& unidade, double material, double quantidade, double convertida);
     /// After the commit: the list and the editor on the new note, and the note closed.
     void FechaImportacao(const Variant& nota);
+    /// The list's notes reopened on the new note alone, whatever its dates and situation.
+    TQuery& PosicionaLista(const Variant& nota, const Variant& empresa);
     /// The warehouse of the last group that had one.
     double ultimoAlmoxarifado = 0;
     void MostraPreenchimento();

@@ -662,14 +662,7 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
             const auto esconde = qScopeGuard([this] { pnlGerandoNota.SetVisible(false); });
             TF_Nota_Entrada_Detalhe_Novo& editor = *F_Nota_Entrada_Detalhe_Novo;
             editor.Sessao.SequenceNotaEntradaImportacao = nota;
-            TQuery& lista = F_Nota_Entrada_Novo->Q_Nota_Entrada;
-            lista.Close();
-            lista.Param("ELIMINAR_FILTRO_DATA") = 1;
-            for (const char* situacao : {"ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA", "DENEGADA"})
-                lista.Param(situacao) = "S";
-            lista.Param("CODIGO_EMPRESA") = CodigoEmpresa;
-            lista.Param("SEQUENCIAL_NOTA_ENTRADA") = nota;
-            lista.Open();
+            TQuery& lista = PosicionaLista(nota, CodigoEmpresa);
             editor.MainTable = lista;
             gravaXMLNota(nota);
             try {
@@ -698,6 +691,19 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
     if (F_Nota_Entrada_Novo)
         F_Nota_Entrada_Detalhe_Novo->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
     Close();
+}
+
+TQuery& TF_ImportacaoXml::PosicionaLista(const Variant& nota, const Variant& empresa)
+{
+    TQuery& lista = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+    lista.Close();
+    lista.Param("ELIMINAR_FILTRO_DATA") = 1;
+    for (const char* situacao : {"ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA", "DENEGADA"})
+        lista.Param(situacao) = "S";
+    lista.Param("CODIGO_EMPRESA") = empresa;
+    lista.Param("SEQUENCIAL_NOTA_ENTRADA") = nota;
+    lista.Open();
+    return lista;
 }
 
 void TF_ImportacaoXml::gravaXMLNota(const Variant& nota)
