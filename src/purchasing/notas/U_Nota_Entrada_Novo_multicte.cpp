@@ -77,8 +77,8 @@ void TF_Nota_Entrada_Novo::btnImportarMultiCTEClick()
         const bool complementar = Q_MultiCTE["TIPO"].AsString().toUpper() == "MULTICTE COMPLEMENTAR";
         id_categoria_MultiCTe =
             Q_ParametroMultiCte[complementar ? "MULTICTE_COMP_CATEGORIA" : "MULTICTE_CATEGORIA"].AsFloat();
-        const QString recusa = MultiCteRecusado(Q_MultiCTE["CTE_DATA_EMISSAO"].Value(), id_categoria_MultiCTe,
-                                                Q_ParametroMultiCte);
+        const QString recusa =
+            MultiCteRecusado(Q_MultiCTE["CTE_DATA_EMISSAO"].Value(), id_categoria_MultiCTe, Q_ParametroMultiCte);
         if (!recusa.isEmpty()) {
             GravaLogErroMultiCTE(protocolo, recusa);
         } else {

@@ -223,8 +223,7 @@ private:
             f(DocXML);
     }
     template <class Det>
-    void MapeiaItemNFe(const Det& det, double categoria, const Variant& dataEntrada,
-                       const QString& textoData);
+    void MapeiaItemNFe(const Det& det, double categoria, const Variant& dataEntrada, const QString& textoData);
     /// A line of a CT-e: its freight, or one component of its price, looked up in the CT-e mapping by its name.
     void GeraLinhaFreteCTe(double categoria, const Variant& dataEntrada, const QString& textoData,
                            const QString& descricao, double valor, int item);

@@ -170,8 +170,7 @@ void ImportacaoXml::buscaDeParaCategoria(double categoria, const Variant& dataEn
             int i = 0;
             for (const auto& comp : componentes) {
                 ItemInterrompido = QString::number(i);
-                GeraLinhaFreteCTe(categoria, dataEntrada, textoData, comp.Get_xNome(), NumeroXml(comp.Get_vComp()),
-                                  i);
+                GeraLinhaFreteCTe(categoria, dataEntrada, textoData, comp.Get_xNome(), NumeroXml(comp.Get_vComp()), i);
                 ++i;
             }
         }
@@ -215,8 +214,8 @@ void ImportacaoXml::AplicaRegras(double categoria, const Variant& dataEntrada, c
         const TRetornaRegra r = BuscaRegraICMSEntrada(categoria, UF, UfEmpresa, NaturezaEstabelecimento, enquadramento,
                                                       IdClassificacaoFiscal, dataEntrada, &Consultas);
         if (!RegraEncontrada(r))
-            RegraAusente("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r\n" +
-                         produto + estabelecimento + "\r\n Data Entrada: " + textoData);
+            RegraAusente("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r\n" + produto +
+                         estabelecimento + "\r\n Data Entrada: " + textoData);
         l["id_parametro_imp_ent_ICMS"] = Elemento(r, 0);
         l["CfopPara"] = Elemento(r, 8);
         l["IcmsPara"] = Elemento(r, 9);

@@ -140,13 +140,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick()
         for (TDataSet* tabela : std::initializer_list<TDataSet*>{&RxMemoryData, &RxMDistribuicaoCusto})
             if (tabela->Editing())
                 tabela->Post();
-        std::vector<Linha> linhas;
-        for (TDataSet& linha : RxMemoryData) {
-            Linha l;
-            for (const TField* campo : linha.Fields())
-                l[campo->FieldName()] = campo->Value();
-            linhas.push_back(std::move(l));
-        }
+        std::vector<Linha> linhas = Copia(RxMemoryData);
         std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
             return std::pair(N(a["ProdutoPara"]), Marcado(a["AgruparMaterial"])) <
                    std::pair(N(b["ProdutoPara"]), Marcado(b["AgruparMaterial"]));

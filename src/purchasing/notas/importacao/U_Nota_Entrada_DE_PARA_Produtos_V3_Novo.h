@@ -73,9 +73,11 @@ public:
     /// Set when an item takes a tax credit.
     bool geraCustoMedio = false;
 
-protected:
     using Linha = QHash<QString, Variant>;
+    /// The rows of a table, each as its values by column.
+    static std::vector<Linha> Copia(TDataSet& tabela);
 
+protected:
     /// How an older screen shows a refusal of the save: its dialog, and whether the document number goes in front
     /// of the text, or is taken off it.
     struct ComoRecusa {
@@ -118,7 +120,6 @@ protected:
     void btnVisualizaRegrasImpostosClick();
 
 private:
-
     TF_Nota_Entrada_Detalhe_Item_RegrasImposto* regras = nullptr;
 };
 

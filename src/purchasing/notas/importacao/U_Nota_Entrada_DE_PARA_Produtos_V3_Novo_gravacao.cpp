@@ -31,13 +31,7 @@ bool Marcado(const Variant& v)
 /// The lines in the order of the save: product, remittance note, then the lines whose quantity is not added.
 std::vector<Linha> LinhasOrdenadas(TDataSet& itens)
 {
-    std::vector<Linha> linhas;
-    for (TDataSet& linha : itens) {
-        Linha l;
-        for (const TField* campo : linha.Fields())
-            l[campo->FieldName()] = campo->Value();
-        linhas.push_back(std::move(l));
-    }
+    std::vector<Linha> linhas = TF_ImportacaoXml::Copia(itens);
     std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
         return std::tuple(N(a["ProdutoPara"]), N(a["SequencialNotaSaida"]), Marcado(a["AgruparMaterial"])) <
                std::tuple(N(b["ProdutoPara"]), N(b["SequencialNotaSaida"]), Marcado(b["AgruparMaterial"]));
@@ -301,9 +295,8 @@ void TF_ImportacaoXml::AgrupaLinhas(const std::vector<Linha>& linhas)
 {
     RxMemoryDataAux.EmptyTable();
     const bool cte = Estado.TipoDocumento == "CTe";
-    const bool exigeQuantidade =
-        (!Perfil.devolucaoSemQuantidade || q_CategoriaEntrada["DEVOLUCAO"].AsInteger() == 0) &&
-        q_CategoriaEntrada["NOTA_COMPLEMENTO"].AsInteger() == 0;
+    const bool exigeQuantidade = (!Perfil.devolucaoSemQuantidade || q_CategoriaEntrada["DEVOLUCAO"].AsInteger() == 0) &&
+                                 q_CategoriaEntrada["NOTA_COMPLEMENTO"].AsInteger() == 0;
     const char* const somados[] = {"BaseCalculoIcmsST",
                                    "ValorIcmsST",
                                    "BaseCalculoIPI",
@@ -503,8 +496,8 @@ void TF_ImportacaoXml::GravaItens(const Variant& chave)
             {"QUANTIDADE_CONVERSAO", convertida > 0 || !Perfil.itemCompleto ? valor("ProdutoQtde") : 0},
             {"QUANTIDADE_UND", !Perfil.itemCompleto ? retornaQtd(w["UnidadeMaterial"].AsString(), material,
                                                                  valor("ProdutoQtde"), convertida)
-                               : convertida > 0 ? convertida
-                                                : 0},
+                               : convertida > 0     ? convertida
+                                                    : 0},
             {"VALOR_UNITARIO", convertida > 0 ? valor("ProdutoValor") / convertida : valor("ProdutoValor")},
             {"VALOR_UNITARIO_ITEM", valor("ProdutoUnitario")}};
 
@@ -691,6 +684,18 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
     if (F_Nota_Entrada_Novo)
         F_Nota_Entrada_Detalhe_Novo->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
     Close();
+}
+
+std::vector<TF_ImportacaoXml::Linha> TF_ImportacaoXml::Copia(TDataSet& tabela)
+{
+    std::vector<Linha> linhas;
+    for (TDataSet& linha : tabela) {
+        Linha l;
+        for (const TField* campo : linha.Fields())
+            l[campo->FieldName()] = campo->Value();
+        linhas.push_back(std::move(l));
+    }
+    return linhas;
 }
 
 TQuery& TF_ImportacaoXml::PosicionaLista(const Variant& nota, const Variant& empresa)

@@ -42,8 +42,15 @@ struct MultiCte : ScreenTest {
         user.Click(lista.btnLocaliza);
         return lista;
     }
-    QString Erro() { return Scalar("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 7793").AsString(); }
-    qint64 Notas() { return Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '" + Chave7793 + "'").AsInteger(); }
+    QString Erro()
+    {
+        return Scalar("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 7793").AsString();
+    }
+    qint64 Notas()
+    {
+        return Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '" + Chave7793 + "'")
+            .AsInteger();
+    }
 };
 
 } // namespace

@@ -12,8 +12,9 @@ QString CTe200(const QString& componentes, const QString& documentos = {}, const
            "<nCT>7792</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni><UFIni>SP</UFIni>"
            "<cMunFim>3550308</cMunFim><UFFim>SP</UFFim></ide><emit><CNPJ>26541839000120</CNPJ></emit>"
            "<dest><CNPJ>48217365000107</CNPJ></dest><vPrest><vTPrest>112.50</vTPrest>" +
-           componentes + "</vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>112.50</vBC><pICMS>12.00</pICMS>"
-                         "<vICMS>13.50</vICMS></ICMS00></ICMS></imp><infCTeNorm><infDoc>" +
+           componentes +
+           "</vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>112.50</vBC><pICMS>12.00</pICMS>"
+           "<vICMS>13.50</vICMS></ICMS00></ICMS></imp><infCTeNorm><infDoc>" +
            documentos + "</infDoc>" + cobranca + "</infCTeNorm></infCte></CTe></cteProc>";
 }
 
@@ -59,10 +60,11 @@ TEST_F(Versoes, ACteGivesOneLineForEachComponentOfItsPriceInTheOlderScreen)
     EXPECT_TRUE(tela.UFIni.isEmpty());
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     // Each component is looked up under its own name; what the mapping names, the line takes.
-    EXPECT_EQ(Linhas(tela.RxMemoryData, {"id_item", "ProdutoDescricao", "ProdutoUnitario", "ProdutoValor",
-                                         "ProdutoValorLiquido", "ProdutoPara", "CfopPara", "IcmsPara", "IpiPara",
-                                         "CofinsPara"}),
-              (QStringList{"0|Frete peso|100|100|100|981|1353|090|49|70", "1|Pedágio|12,5|12,5|12,5|982|1353|090|49|70"}));
+    EXPECT_EQ(
+        Linhas(tela.RxMemoryData,
+               {"id_item", "ProdutoDescricao", "ProdutoUnitario", "ProdutoValor", "ProdutoValorLiquido", "ProdutoPara",
+                "CfopPara", "IcmsPara", "IpiPara", "CofinsPara"}),
+        (QStringList{"0|Frete peso|100|100|100|981|1353|090|49|70", "1|Pedágio|12,5|12,5|12,5|982|1353|090|49|70"}));
 
     // A CT-e without components is one freight line; and the newest screen gives that one line in both cases.
     auto& semComponentes = Tela(CTe200(""));
@@ -124,9 +126,9 @@ TEST_F(Versoes, TheOlderScreenSavesACteWithItsServiceValueAndItsXmlInOneTransact
                       "WHERE SEQUENCIAL_NOTA_ENTRADA = " +
                       chave + " ORDER BY 1"),
               (QStringList{"981|1|100|1353|1|0", "982|1|12,5|1353|1|0"}));
-    EXPECT_EQ(SqlRows("SELECT VALOR, CODIGO_FORNECEDOR FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " +
-                      chave),
-              QStringList{"112,5|301"});
+    EXPECT_EQ(
+        SqlRows("SELECT VALOR, CODIGO_FORNECEDOR FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + chave),
+        QStringList{"112,5|301"});
 }
 
 TEST_F(Versoes, TheOlderScreenComparesTheTitlesToTheNoteInWholeUnits)
