@@ -38,6 +38,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
 {
     for (const char* coluna : {"NotaRemessa", "QtdeCxPc"})
         cxGrid1[coluna].SetVisible(false);
+    // Its referenced documents are not sought among the company's notes.
+    grdDocReferenciados["tipo_doc"].SetVisible(false);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormClose(CloseAction& action)
