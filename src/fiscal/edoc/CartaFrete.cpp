@@ -72,7 +72,8 @@ void Veiculos(ReportBand& banda, double x, double y)
 TextosCartaFrete textosCartaFrete(const QString& registroCiot)
 {
     if (!registroCiot.trimmed().isEmpty()) {
-        const QStringList linhas{Atencao, "NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS", "REGISTRO NO CIOT: " + registroCiot};
+        const QStringList linhas{Atencao, "NÃO NEGOGIAVEL EM POSTOS DE COMBUSTÍVEIS",
+                                 "REGISTRO NO CIOT: " + registroCiot};
         return {linhas, linhas, linhas, "CONTRATO DE TRANSPORTES", "RODOVIÁRIO DE BENS"};
     }
     return {{Atencao, "NO PAGAMENTO DE ADIANTAMENTO CHECAR NOTA FISCAL,", "PLACA E DADOS DO MOTORISTA"},

@@ -25,8 +25,8 @@ std::unique_ptr<Report> relatorioCartaFrete(const CartaFreteImpressao& impressao
 /// The three lines of a part's notice, by whether the letter's contract is registered in the CIOT.
 struct TextosCartaFrete {
     QStringList parte1, parte2, parte3;
-    QString titulo;      ///< of the contract part
-    QString rodoviario;  ///< the "RODOVIÁRIO DE BENS" label
+    QString titulo;     ///< of the contract part
+    QString rodoviario; ///< the "RODOVIÁRIO DE BENS" label
 };
 TextosCartaFrete textosCartaFrete(const QString& registroCiot);
 
