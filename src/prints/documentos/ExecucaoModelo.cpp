@@ -120,3 +120,33 @@ QString ArquivoModelo(const QString& pasta, const QString& nome)
 {
     return pasta + SafeFileName(QString(nome).replace('\\', '/'));
 }
+
+bool AbreCopias(const QStringList& copias)
+{
+    bool tudo = true;
+    for (const QString& copia : copias) {
+        try {
+            Desktop::Current->Open(copia);
+        } catch (const EInOutError& erro) {
+            MessageDlg(erro.what(), Msg::Warning, Answers::Ok, AdvertenciaModelo);
+            tudo = false;
+        }
+    }
+    return tudo;
+}
+
+bool FaltaSoftware(const QString& software)
+{
+    if (software != "NENHUM")
+        return false;
+    MessageDlg(SemSoftwareModelo, Msg::Error, Answers::Ok, AdvertenciaModelo);
+    return true;
+}
+
+void AvisaFalhaModelo(const std::exception& erro)
+{
+    MessageDlg("Não foi possível acessar o modelo do OpenOffice.\r\nVerifique se existe layout do modelo cadastrado ou "
+               "se o mesmo não está sendo visualizado!\r\n" +
+                   QString::fromUtf8(erro.what()),
+               Msg::Warning, Answers::Ok, AdvertenciaModelo);
+}

@@ -40,6 +40,16 @@ QStringList MesclaCopias(const QString& arquivo, const QString& extensao, int mo
 /// text and the next one goes on; false when any failed.
 bool ImprimeCopias(const QStringList& copias, const QString& impressora, int vias);
 
+/// Opens each copy with the desktop's program for it; a copy that fails is told and the next one goes on. False
+/// when any failed.
+bool AbreCopias(const QStringList& copias);
+
+/// True, after telling the user, when no suite is there to show or print an office model.
+bool FaltaSoftware(const QString& software);
+
+/// Tells why the office model could not be written or merged.
+void AvisaFalhaModelo(const std::exception& erro);
+
 /// Where a model's file is written: the temporary folder and the stored name's last part only, so that a name with
 /// folders in it writes nowhere else.
 QString ArquivoModelo(const QString& pasta, const QString& nome);

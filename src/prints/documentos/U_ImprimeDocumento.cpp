@@ -297,29 +297,17 @@ void TF_ImprimeDocumento::ImprimeRelatorio(int modelo)
 
 void TF_ImprimeDocumento::VisualizaDocumentoOffice(TControl* sender, int modelo)
 {
-    if (DetectaSoftware() == "NENHUM") {
-        MessageDlg(SemSoftwareModelo, Msg::Error, Answers::Ok, Advertencia);
+    if (FaltaSoftware(DetectaSoftware()))
         return;
-    }
-    bool tudo = AbreModeloOpenOffice(sender, modelo);
-    for (const QString& copia : DocOpenOffice) {
-        try {
-            Desktop::Current->Open(copia);
-        } catch (const EInOutError& erro) {
-            MessageDlg(erro.what(), Msg::Warning, Answers::Ok, Advertencia);
-            tudo = false;
-        }
-    }
-    if (tudo)
+    const bool preparado = AbreModeloOpenOffice(sender, modelo);
+    if (AbreCopias(DocOpenOffice) && preparado)
         MessageDlg("Processo Concluído!", Msg::Information, Answers::Ok, Aviso);
 }
 
 void TF_ImprimeDocumento::ImprimeDocumentoOffice(TControl* sender, int modelo)
 {
-    if (DetectaSoftware() == "NENHUM") {
-        MessageDlg(SemSoftwareModelo, Msg::Error, Answers::Ok, Advertencia);
+    if (FaltaSoftware(DetectaSoftware()))
         return;
-    }
     const Finally fecha([this] { FechaOffice(); });
     ImprimeOpenOffice(sender, modelo);
 }
@@ -338,11 +326,7 @@ bool TF_ImprimeDocumento::AbreModeloOpenOffice(TControl*, int modelo)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
-        MessageDlg(
-            "Não foi possível acessar o modelo do OpenOffice.\r\nVerifique se existe layout do modelo cadastrado "
-            "ou se o mesmo não está sendo visualizado!\r\n" +
-                QString::fromUtf8(erro.what()),
-            Msg::Warning, Answers::Ok, Advertencia);
+        AvisaFalhaModelo(erro);
         return false;
     }
 }

@@ -1,6 +1,5 @@
 #include "prints/documentos/U_eDocImpressaoDocumentos.h"
 
-#include "platform/core/Desktop.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/print/Report.h"
@@ -155,31 +154,14 @@ void TF_eDocImpressaoDocumentos::ImprimeRelatorio(int modelo)
 
 void TF_eDocImpressaoDocumentos::VisualizaDocumentoOffice(TControl*, int modelo)
 {
-    if (Software == "NENHUM") {
-        MessageDlg(SemSoftwareModelo, Msg::Error, Answers::Ok, AdvertenciaModelo);
+    if (FaltaSoftware(Software) || !AbreCopias(AbreModeloOpenOffice(modelo)))
         falhou = true;
-        return;
-    }
-    for (const QString& copia : AbreModeloOpenOffice(modelo)) {
-        try {
-            Desktop::Current->Open(copia);
-        } catch (const EInOutError& erro) {
-            MessageDlg(erro.what(), Msg::Warning, Answers::Ok, AdvertenciaModelo);
-            falhou = true;
-        }
-    }
 }
 
 void TF_eDocImpressaoDocumentos::ImprimeDocumentoOffice(TControl*, int modelo)
 {
-    if (Software == "NENHUM") {
-        MessageDlg(SemSoftwareModelo, Msg::Error, Answers::Ok, AdvertenciaModelo);
-        falhou = true;
-        return;
-    }
     // No print dialog: each document goes once to the current printer right after its merge.
-    const QStringList copias = AbreModeloOpenOffice(modelo);
-    if (!ImprimeCopias(copias, CurrentPrinter(), 1))
+    if (FaltaSoftware(Software) || !ImprimeCopias(AbreModeloOpenOffice(modelo), CurrentPrinter(), 1))
         falhou = true;
 }
 
@@ -198,11 +180,7 @@ QStringList TF_eDocImpressaoDocumentos::AbreModeloOpenOffice(int modelo)
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
-        MessageDlg(
-            "Não foi possível acessar o modelo do OpenOffice.\r\nVerifique se existe layout do modelo cadastrado "
-            "ou se o mesmo não está sendo visualizado!\r\n" +
-                QString::fromUtf8(erro.what()),
-            Msg::Warning, Answers::Ok, AdvertenciaModelo);
+        AvisaFalhaModelo(erro);
         falhou = true;
         return {};
     }
