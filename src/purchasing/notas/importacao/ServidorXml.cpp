@@ -48,3 +48,13 @@ bool ChaveNFeValida(const QString& chave)
     static const QRegularExpression digitos("^[0-9]{44}$");
     return digitos.match(chave).hasMatch();
 }
+
+QString MensagemDoServidor(QString texto, const QString& delimitador)
+{
+    for (int vez = 0; vez < 2 && !delimitador.isEmpty(); ++vez) {
+        const qsizetype posicao = texto.indexOf(delimitador);
+        if (posicao >= 0)
+            texto = texto.mid(posicao + 1);
+    }
+    return texto;
+}

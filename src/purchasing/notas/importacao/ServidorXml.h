@@ -25,3 +25,6 @@ public:
 
 /// An access key as the authority writes it: 44 digits.
 bool ChaveNFeValida(const QString& chave);
+
+/// What is left of a server's error text after what comes up to its delimiter, taken off twice.
+QString MensagemDoServidor(QString texto, const QString& delimitador);

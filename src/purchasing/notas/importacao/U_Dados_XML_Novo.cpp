@@ -25,17 +25,6 @@ QString ComExtensao(const QString& arquivo)
     return ExtractFileExt(arquivo).isEmpty() ? arquivo + ".xml" : arquivo;
 }
 
-/// What is left of a server's error after the text up to its delimiter, twice.
-QString SemPrefixo(QString texto, const QString& delimitador)
-{
-    for (int vez = 0; vez < 2 && !delimitador.isEmpty(); ++vez) {
-        const qsizetype posicao = texto.indexOf(delimitador);
-        if (posicao >= 0)
-            texto = texto.mid(posicao + 1);
-    }
-    return texto;
-}
-
 QString NotaNaoEncontrada()
 {
     return "Nota Fiscal não encontrada! \nPor favor, verifique estes passos:\n\n"
@@ -274,7 +263,7 @@ QString TF_Dados_XML_Novo::LeNFe(const QString& chave)
         Warn(NotaNaoEncontrada());
         Raise(NotaNaoEncontrada());
     }
-    Raise(SemPrefixo(xml, servidor->delimitador));
+    Raise(MensagemDoServidor(xml, servidor->delimitador));
 }
 
 void TF_Dados_XML_Novo::B_ImportaClick()

@@ -1,12 +1,16 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/notas/importacao/tests/Amostras.h"
 
 #include "host/edoc/ServidorEdocLocal.h"
 #include "host/sefaz/SefazLocal.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
 #include "testing/Paths.h"
+#include "testing/Pdf.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 
@@ -244,4 +248,42 @@ TEST_F(Dados, DeveloperModeTakesAnNfeFromAFile)
         EXPECT_EQ(dialogo.Caption(), "Dados XML");
     });
     EXPECT_EQ(Downloads(), 0);
+}
+
+namespace {
+
+/// What the desktop was asked to open.
+struct Aberturas : Desktop {
+    void Open(const QString& target) override { abertos << target; }
+    QStringList abertos;
+};
+
+} // namespace
+
+TEST_F(Dados, TheDanfeOfTheKeyComesFromTheServerAndOpensOnTheDesktop)
+{
+    Aberturas desktop;
+    const Temporarily troca{Desktop::Current, static_cast<Desktop*>(&desktop)};
+    auto& tela = TelaDaAmostra("nfe-3-items.xml");
+    tela.nChaveAcesso = Chave1687;
+    tela.Show();
+    user.Click(tela.btnPreview);
+    ASSERT_EQ(desktop.abertos.size(), 1);
+    EXPECT_EQ(ExtractFileName(desktop.abertos[0]), QString(Chave1687) + ".pdf");
+    EXPECT_TRUE(PdfReader::FromFile(desktop.abertos[0])
+                    .Text()
+                    .contains("2618 0875 3358 4900 0115 5500 1000 0016 8711 "
+                              "9221 3331"));
+
+    // A key that the server does not hold opens nothing, not even the file of an earlier DANFE.
+    const QString outra = "35251226541839000120550010000099991000099990";
+    WriteTextFile(TempFolder() + outra + ".pdf", "antigo");
+    tela.nChaveAcesso = outra;
+    user.Expect("Não foi possível obter o DANFE da chave " + outra + ":\nNF-e não encontrada no servidor");
+    user.Click(tela.btnPreview);
+    // Nor does a key that is no key.
+    tela.nChaveAcesso = "../" + outra.left(41);
+    user.Expect("Chave de acesso inválida para o DANFE: ../");
+    user.Click(tela.btnPreview);
+    EXPECT_EQ(desktop.abertos.size(), 1);
 }
