@@ -16,6 +16,10 @@ public:
     void FormShow() override;
     void FormClose(CloseAction& action) override;
     void B_GravaClick() override;
+    /// "&Imprimir Divergencias": what the authority answered today for the company's imported keys.
+    void B_NovoClick() override;
+    /// Opens the DANFE of the key being imported, from the e-document server.
+    void btnPreviewClick();
 
     /// Resets the screen and loads the document but its item lines.
     bool CarregaDadosNotaFiscal() override;
@@ -24,6 +28,8 @@ public:
     void HabilitaDesabilitaColunasImpostoAuto();
     /// Confirms the entry category: its settings, and the first time the item lines.
     virtual void edt_CategoriaEntradaExit();
+
+    TQuery Q_Divergencia{this};
 
     TLabel L_Documento{this, "", {.bold = true}};
     TLabel L_Remetente{this, "", {.bold = true}};

@@ -1,5 +1,6 @@
 #include "testing/Sweep.h"
 
+#include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "purchasing/notas/importacao/tests/Amostras.h"
 
@@ -44,8 +45,17 @@ TForm& ImportacaoDoCTe7792(User& user)
     return tela;
 }
 
+/// The source dialog, shown as the list shows it.
+TForm& DadosXml(User&)
+{
+    auto& dialogo = F_Dados_XML_Novo.Create();
+    dialogo.Show();
+    return dialogo;
+}
+
 } // namespace
 
 SWEEP(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo, ImportacaoDaNota1687(user))
 SWEEP(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3, AdiantamentosDaNota1687(user))
 SWEEP(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo, ImportacaoDoCTe7792(user))
+SWEEP(TF_Dados_XML_Novo, DadosXml(user))
