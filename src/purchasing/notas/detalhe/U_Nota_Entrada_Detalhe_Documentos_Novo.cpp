@@ -60,7 +60,9 @@ TDocumentosRelacionados::TDocumentosRelacionados(TF_Nota_Entrada_Detalhe_Novo& e
 
     TQuery& documentos = q_DocumentosRelacionados;
     documentos.CachedUpdates = true;
-    documentos.UpdateObject = {sql::InsereDocumento, sql::AlteraDocumento, {}};
+    // Rows are inserted and changed through the data set; a delete is a statement of its own.
+    const TUpdateSQL UPD_DocumentosRelacionados{sql::InsereDocumento, sql::AlteraDocumento, {}};
+    documentos.UpdateObject = UPD_DocumentosRelacionados;
     documentos.AfterOpen = [this](TDataSet&) { q_DocumentosRelacionadosAfterOpen(); };
     documentos.AfterInsert = [this](TDataSet&) { q_DocumentosRelacionadosAfterInsert(); };
     documentos.BeforePost = [this](TDataSet&) { q_DocumentosRelacionadosBeforePost(); };
@@ -148,7 +150,6 @@ void TDocumentosRelacionados::AbreDialogo(bool novo)
 {
     {
         auto dialogo = F_Nota_entrada_Detalhe_Documento_Referenciados_Novo.Scoped();
-        dialogo->Cabecalho = &*editor.MainTable;
         if (novo)
             dialogo->NovoRegistro(q_DocumentosRelacionados);
         else
@@ -216,11 +217,11 @@ void TDocumentosRelacionados::q_DocumentosRelacionadosAfterInsert()
         row["CLIENTE_FORNECEDOR"] = nota["RAZAO_SOCIAL_FORNECEDOR"].Value();
         row["NP_ID_PROPRIEDADE_RURAL"] = nota["ID_PROPRIEDADE_RURAL"].Value();
         row["DESC_PROPRIEDADE_RURAL"] = nota["DESC_PROPRIEDADE_RURAL"].Value();
-        row["NP_ID_ENTIDADE"] = BuscaCampo("TALVO_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR",
-                                           nota["CODIGO_FORNECEDOR"].Value());
+        row["NP_ID_ENTIDADE"] =
+            BuscaCampo("TALVO_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR", nota["CODIGO_FORNECEDOR"].Value());
     } else {
-        for (const char* campo : {"CODIGO_FORNECEDOR", "CLIENTE_FORNECEDOR", "NP_ID_PROPRIEDADE_RURAL",
-                                  "DESC_PROPRIEDADE_RURAL"})
+        for (const char* campo :
+             {"CODIGO_FORNECEDOR", "CLIENTE_FORNECEDOR", "NP_ID_PROPRIEDADE_RURAL", "DESC_PROPRIEDADE_RURAL"})
             row[campo] = Variant();
     }
     row["DATA_EMISSAO"] = nota["DATA_EMISSAO"].Value();
@@ -296,11 +297,10 @@ double TDocumentosRelacionados::sequencial_nota(TTipo_Nota kind)
             return falha("Operação não permitida! Nota Fiscal Cancelada ou Denegada!");
         return notas["SEQUENCIAL_NOTA_ENTRADA"].AsFloat();
     }
-    auto notas = CriaQuery(sql::ContaNotasSaida,
-                           {{"nota_saida", row["NUMERO_DOCUMENTO"].Value()},
-                            {"romaneio", row["SEQUENCIAL_ROMANEIO"].Value()},
-                            {"serie", serie},
-                            {"especie", especie}});
+    auto notas = CriaQuery(sql::ContaNotasSaida, {{"nota_saida", row["NUMERO_DOCUMENTO"].Value()},
+                                                  {"romaneio", row["SEQUENCIAL_ROMANEIO"].Value()},
+                                                  {"serie", serie},
+                                                  {"especie", especie}});
     const qint64 quantidade = notas["QUANTIDADE"].AsInteger();
     if (quantidade == 0)
         return falha("A nota de saída informada não foi localizada. Por favor, verifique os dados!");
@@ -387,7 +387,8 @@ bool TDocumentosRelacionados::GravaNotaSaida()
     if (semRomaneio && semNumero)
         Refuse("Operação não permitida! Um romaneio ou uma nota de saída deve ser informada!", Msg::Information);
     if (semNumero) {
-        verificaRomaneioRelacionado(editor.MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value(), row["SEQUENCIAL_ROMANEIO"].Value());
+        verificaRomaneioRelacionado(editor.MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value(),
+                                    row["SEQUENCIAL_ROMANEIO"].Value());
         RelacionaRomaneio();
         dialogo.fechaAposGravar = true;
         VerificaFreteNotaSaida();
@@ -412,9 +413,10 @@ bool TDocumentosRelacionados::GravaNotaSaida()
 void TDocumentosRelacionados::RelacionaRomaneio()
 {
     const Variant nota = editor.MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value();
-    auto notas = CriaQuery(sql::NotasRomaneio, {{"sequencial_romaneio", q_DocumentosRelacionados["SEQUENCIAL_ROMANEIO"].Value()},
-                                                {"sequencial_nota_entrada", nota},
-                                                {"nf_frete", editor.Sessao.vNF_Frete}});
+    auto notas =
+        CriaQuery(sql::NotasRomaneio, {{"sequencial_romaneio", q_DocumentosRelacionados["SEQUENCIAL_ROMANEIO"].Value()},
+                                       {"sequencial_nota_entrada", nota},
+                                       {"nf_frete", editor.Sessao.vNF_Frete}});
     if (notas.IsEmpty())
         Refuse("Não existem notas disponíveis para o romaneio informado!", Msg::Information);
     for (TDataSet& n : notas) {
@@ -454,8 +456,8 @@ void TDocumentosRelacionados::GravaNotaProdutor()
     };
     // 1: the property must be one of the farmer's.
     if (!Existe(sql::PropriedadeDoPecuarista, {{"codigo_entidade", 5},
-                                                {"pecuarista", row["CODIGO_ENTIDADE"].Value()},
-                                                {"id_propriedade_rural", row["NP_ID_PROPRIEDADE_RURAL"].Value()}})) {
+                                               {"pecuarista", row["CODIGO_ENTIDADE"].Value()},
+                                               {"id_propriedade_rural", row["NP_ID_PROPRIEDADE_RURAL"].Value()}})) {
         MessageDlg("Propriedade Rural inválida para o Pecuarista informado ! ", Msg::Information);
         row["NP_ID_PROPRIEDADE_RURAL"] = Variant();
         Abort();
@@ -472,13 +474,16 @@ void TDocumentosRelacionados::GravaNotaProdutor()
 
     exige("CHAVE_ACESSO", "A chave de acesso deve ser informada quando espécie for NFe! ");
     const QString chave = row["CHAVE_ACESSO"].AsString();
-    auto propriedade = CriaQuery(sql::DocumentoPropriedade, {{"id_propriedade_rural", row["NP_ID_PROPRIEDADE_RURAL"].Value()}});
+    auto propriedade =
+        CriaQuery(sql::DocumentoPropriedade, {{"id_propriedade_rural", row["NP_ID_PROPRIEDADE_RURAL"].Value()}});
     // A farmer who issues with an 11-digit CPF is compared as the key carries it: padded with zeros to 14 digits.
     const QString documento = propriedade["CPF_CNPJ"].AsString().rightJustified(14, '0');
     const QString cnpjChave = chave.mid(6, 14);
     if (cnpjChave != documento)
-        Refuse("O CNPJ " + cnpjChave + " informado na chave de acesso diverge do CNPJ cadastrado na Propriedade rural ou "
-               "Entidade " + propriedade["CPF_CNPJ"].AsString() + " !",
+        Refuse("O CNPJ " + cnpjChave +
+                   " informado na chave de acesso diverge do CNPJ cadastrado na Propriedade rural ou "
+                   "Entidade " +
+                   propriedade["CPF_CNPJ"].AsString() + " !",
                Msg::Error);
     TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo* dialogo = Dialogo();
     const QString divergencia = ValidaChaveAcesso(

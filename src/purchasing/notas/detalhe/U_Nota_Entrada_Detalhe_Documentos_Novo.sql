@@ -240,6 +240,7 @@ SELECT est.codigo_orgao_sefaz,
    AND EN.ID_ENTIDADE(+) = PEC.ID_ENTIDADE
    AND P.ID_PROPRIEDADE_RURAL = :id_propriedade_rural
 
+-- A series or species left blank matches any.
 -- name: ContaNotasEntrada
 SELECT COUNT(*) QUANTIDADE, MAX(X.SEQUENCIAL_NOTA_ENTRADA) SEQUENCIAL_NOTA_ENTRADA, MAX(X.SITUACAO) SITUACAO
   FROM (SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.SITUACAO
@@ -247,16 +248,16 @@ SELECT COUNT(*) QUANTIDADE, MAX(X.SEQUENCIAL_NOTA_ENTRADA) SEQUENCIAL_NOTA_ENTRA
          WHERE C.CODIGO_CLIENTE = N.CODIGO_CLIENTE
            AND (c.cgc = :cgc or :cgc = 'null')
            AND N.NOTA_ENTRADA = :numero
-           AND N.SERIE = :serie
-           AND N.ESPECIE = :especie
+           AND N.SERIE = NVL(:serie, N.SERIE)
+           AND N.ESPECIE = NVL(:especie, N.ESPECIE)
         UNION ALL
         SELECT N.SEQUENCIAL_NOTA_ENTRADA, N.SITUACAO
           FROM TALVO_MAT.NOTA_ENTRADA N, TALVO_MAT.FORNECEDOR F
          WHERE F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR
            AND (f.cgc = :cgc or :cgc = 'null')
            AND N.NOTA_ENTRADA = :numero
-           AND N.SERIE = :serie
-           AND N.ESPECIE = :especie) X
+           AND N.SERIE = NVL(:serie, N.SERIE)
+           AND N.ESPECIE = NVL(:especie, N.ESPECIE)) X
 
 -- name: ContaNotasSaida
 SELECT COUNT(*) QUANTIDADE, MAX(N.SEQUENCIAL_NOTA_SAIDA) SEQUENCIAL_NOTA_SAIDA, MAX(N.SITUACAO) SITUACAO

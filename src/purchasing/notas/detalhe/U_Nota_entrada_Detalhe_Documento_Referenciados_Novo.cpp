@@ -1,5 +1,7 @@
 #include "purchasing/notas/detalhe/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+
 namespace {
 
 /// A typed text, or Null when it is blank.
@@ -23,6 +25,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
 {
     Arrange();
     Q_modeloDocumentoFiscal.SetSQL(sql::Q_modeloDocumentoFiscal);
+    Q_BuscaNota.SetSQL(QString(sql::NotasEntrada).replace("/*NUMERO*/", sql::PorNumero));
 
     for (auto [edit, botao] : std::initializer_list<std::pair<TCustomEdit*, TSpeedButton*>>{
              {&edt_fornecedor_cliente_ne, &b_fornecedor_cliente_ne},
@@ -45,12 +48,12 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
     edt_numero_nota_ne.OnEnter = [this] { edt_numero_nota_neEnter(); };
     edt_numero_nota_ne.OnExit = [this] { edt_numero_nota_neExit(); };
     b_numero_nota_ne.OnClick = [this] {
-        b_pesquisaClick(edt_numero_nota_ne,
-                        {.Sql = QString(sql::NotasEntrada).replace("/*NUMERO*/", ""),
-                         .Values = {{"SEQUENCIAL_NOTA_ENTRADA", Nota()},
-                                    {"CGC", Texto(edt_fornecedor_cliente_ne.Text())}},
-                         .ResultField = 5},
-                        nullptr);
+        b_pesquisaClick(
+            edt_numero_nota_ne,
+            {.Sql = QString(sql::NotasEntrada).replace("/*NUMERO*/", ""),
+             .Values = {{"SEQUENCIAL_NOTA_ENTRADA", Nota()}, {"CGC", Texto(edt_fornecedor_cliente_ne.Text())}},
+             .ResultField = 5},
+            nullptr);
     };
 
     edt_romaneio_ns.OnEnter = [this] { edt_romaneio_nsEnter(); };
@@ -85,8 +88,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
     edtRecebimento.OnExit = [this] { edtRecebimentoExit(); };
     b_recebimento.OnClick = [this] {
         b_pesquisaClick(edtRecebimento,
-                        {.Sql = sql::Recebimentos,
-                         .Values = {{"ID_NOTA_FISCAL_PRODUTOR", Numero(EDTnfp.Text())}}},
+                        {.Sql = sql::Recebimentos, .Values = {{"ID_NOTA_FISCAL_PRODUTOR", Numero(EDTnfp.Text())}}},
                         nullptr);
     };
 
@@ -109,19 +111,24 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TF_Nota_entrada_Detalhe_Do
     };
 }
 
+TQuery& TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::Cabecalho() const
+{
+    return F_Nota_Entrada_Novo->MainTable;
+}
+
 QString TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::TipoDocumentos() const
 {
-    return Cabecalho ? (*Cabecalho)["TIPO_DOCUMENTOS_RELACIONADOS"].AsString() : QString();
+    return Cabecalho()["TIPO_DOCUMENTOS_RELACIONADOS"].AsString();
 }
 
 Variant TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::Nota() const
 {
-    return (*Cabecalho)["SEQUENCIAL_NOTA_ENTRADA"].Value();
+    return Cabecalho()["SEQUENCIAL_NOTA_ENTRADA"].Value();
 }
 
 Variant TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FornecedorDaNota() const
 {
-    return (*Cabecalho)["CODIGO_FORNECEDOR"].Value();
+    return Cabecalho()["CODIGO_FORNECEDOR"].Value();
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::Escreve(const QString& campo, const Variant& valor)
@@ -145,7 +152,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow()
     TF_DetailGrid5::FormShow();
     TQuery& row = MainTable;
     const QString tipo = TipoDocumentos();
-    const QString empresa = (*Cabecalho)["RAZAO_SOCIAL_EMPRESA"].AsString();
+    const QString empresa = Cabecalho()["RAZAO_SOCIAL_EMPRESA"].AsString();
     for (TLabel* texto : {&txtEmpresaNE, &txtEmpresaNS, &txtEmpresaNFP})
         texto->SetCaption(empresa);
 
@@ -212,7 +219,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow()
                 outra->SetTabVisible(false);
     }
     if (tipo == "NE") {
-        const bool rateio = (*Cabecalho)["RATEIO_MANUAL"].AsInteger() == 1;
+        const bool rateio = Cabecalho()["RATEIO_MANUAL"].AsInteger() == 1;
         lblValorRateio.SetVisible(rateio);
         DBEditValorRateio.SetVisible(rateio);
     } else if (tipo == "NP") {
@@ -240,8 +247,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::FormShow()
 // ---- Look-ups
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_pesquisaClick(TCustomEdit& edit,
-                                                                          const TParametrosPesquisa& pesquisa,
-                                                                          TControl* Sender)
+                                                                           const TParametrosPesquisa& pesquisa,
+                                                                           TControl* Sender)
 {
     sql_busca = pesquisa.Sql;
     result = Pesquisar(pesquisa);
@@ -257,10 +264,9 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_pesquisaClick(TCust
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::limparCampos()
 {
-    for (const char* campo :
-         {"ID_NOTA_FISCAL_PRODUTOR", "NUMERO_DOCUMENTO", "SEQUENCIAL_ROMANEIO", "CODIGO_FORNECEDOR", "SERIE",
-          "CHAVE_ACESSO", "ESPECIE", "ID_RECEBIMENTO_GADO", "DESCRICAO_FORNECEDOR", "DESCRICAO_NOTA", "VALOR_FRETE",
-          "CLIENTE_FORNECEDOR", "DATA_ENTRADA", "ID_CTE"})
+    for (const char* campo : {"ID_NOTA_FISCAL_PRODUTOR", "NUMERO_DOCUMENTO", "SEQUENCIAL_ROMANEIO", "CODIGO_FORNECEDOR",
+                              "SERIE", "CHAVE_ACESSO", "ESPECIE", "ID_RECEBIMENTO_GADO", "DESCRICAO_FORNECEDOR",
+                              "DESCRICAO_NOTA", "VALOR_FRETE", "CLIENTE_FORNECEDOR", "DATA_ENTRADA", "ID_CTE"})
         Escreve(campo, Variant());
     nota_entrada_relacionada = Variant();
     nota_saida_relacionada = Variant();
@@ -304,17 +310,15 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edt_numero_nota_neEnt
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edt_numero_nota_neExit()
 {
-    TQuery& row = MainTable;
     seq_atual = edt_numero_nota_ne.Text();
     // 1: a number typed is looked for among the notes of the CNPJ typed; without a CNPJ nothing is found.
     if (result.IsNull() && !seq_atual.trimmed().isEmpty()) {
         const QString cnpj = edt_fornecedor_cliente_ne.Text().trimmed();
-        auto busca = CriaQuery(QString(sql::NotasEntrada).replace("/*NUMERO*/", sql::PorNumero),
-                               {{"SEQUENCIAL_NOTA_ENTRADA", Nota()},
-                                {"CGC", Texto(cnpj)},
-                                {"NUMERO", TryStrToInt(seq_atual.trimmed()).value_or(-1)}});
-        if (!busca.IsEmpty())
-            result = busca["Sequencial"].Value();
+        Q_BuscaNota.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", Nota()},
+                            {"CGC", Texto(cnpj)},
+                            {"NUMERO", TryStrToInt(seq_atual.trimmed()).value_or(-1)}});
+        if (!Q_BuscaNota.IsEmpty())
+            result = Q_BuscaNota["Sequencial"].Value();
     }
     // 2
     if (seq_atual == seq_anterior)
@@ -335,7 +339,6 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edt_numero_nota_neExi
     Escreve("ESPECIE", nota["ESPECIE"].Value());
     Escreve("CHAVE_ACESSO", nota["CHAVE_ACESSO"].Value());
     Escreve("DATA_ENTRADA", nota["DATA_ENTRADA"].Value());
-    (void)row;
 }
 
 // ---- Nota Saída
@@ -387,11 +390,12 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edt_numero_nota_nsExi
         return;
     }
     // 2: by key from the look-up, by number when typed; among the notes of the load list or of the supplier.
-    auto nota = CriaQuery(QString(sql::NotasSaida).replace("/*CHAVE*/", peloBotao ? sql::PorChave : sql::PorNumeroSaida),
-                          {{"SEQUENCIAL_NOTA_ENTRADA", Nota()},
-                           {"SEQUENCIAL_ROMANEIO", Numero(edt_romaneio_ns.Text())},
-                           {"CODIGO_FORNECEDOR", FornecedorDaNota()},
-                           {"CHAVE", result}});
+    auto nota =
+        CriaQuery(QString(sql::NotasSaida).replace("/*CHAVE*/", peloBotao ? sql::PorChave : sql::PorNumeroSaida),
+                  {{"SEQUENCIAL_NOTA_ENTRADA", Nota()},
+                   {"SEQUENCIAL_ROMANEIO", Numero(edt_romaneio_ns.Text())},
+                   {"CODIGO_FORNECEDOR", FornecedorDaNota()},
+                   {"CHAVE", result}});
     if (nota.IsEmpty()) {
         // A note chosen before must not be stored under a number that names none: the save then searches the number.
         nota_saida_relacionada = Variant();
@@ -404,8 +408,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edt_numero_nota_nsExi
     Escreve("ESPECIE", nota["Espécie"].Value());
     Escreve("CHAVE_ACESSO",
             SelectValue(sql::ChaveNotaSaida,
-                        {{"ID_NOTA_FISCAL", SelectValue(sql::IdNotaFiscalSaida,
-                                                        {{"SEQUENCIAL_NOTA_SAIDA", nota_saida_relacionada}})}}));
+                        {{"ID_NOTA_FISCAL",
+                          SelectValue(sql::IdNotaFiscalSaida, {{"SEQUENCIAL_NOTA_SAIDA", nota_saida_relacionada}})}}));
     Escreve("CLIENTE_FORNECEDOR", nota["Cliente"].Value());
     seq_anterior = edt_numero_nota_ns.Text();
 }
@@ -416,8 +420,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtfornExit()
 {
     const QString codigo = edtforn.Text().trimmed();
     if (!codigo.isEmpty() && codigo != "0") {
-        Escreve("DESCRICAO_FORNECEDOR",
-                BuscaCampo("TALVO_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR", TryStrToInt(codigo).value_or(-1)));
+        Escreve("DESCRICAO_FORNECEDOR", BuscaCampo("TALVO_MAT.FORNECEDOR", "RAZAO_SOCIAL", "CODIGO_FORNECEDOR",
+                                                   TryStrToInt(codigo).value_or(-1)));
         return;
     }
     Escreve("CODIGO_FORNECEDOR", "0");
@@ -428,7 +432,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::EDTnfpExit()
 {
     if (EDTnfp.Text().trimmed().isEmpty())
         return;
-    auto nota = CriaQuery(sql::NotaProdutor, {{"ID_NOTA_FISCAL_PRODUTOR", TryStrToInt(EDTnfp.Text().trimmed()).value_or(-1)}});
+    auto nota =
+        CriaQuery(sql::NotaProdutor, {{"ID_NOTA_FISCAL_PRODUTOR", TryStrToInt(EDTnfp.Text().trimmed()).value_or(-1)}});
     if (nota.IsEmpty())
         return;
     Escreve("ID_NOTA_FISCAL_PRODUTOR", nota["ID_NOTA_FISCAL_PRODUTOR"].Value());
@@ -462,8 +467,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBLookupComboBox1Clos
     };
     static constexpr Modelo Modelos[] = {{1, "NFP"}, {4, "NFP"}, {5, "NFe"}, {6, "NF"}, {7, "GTA"}};
     const int modelo = MainTable["NP_MODELO_DOCUMENTO_FISCAL"].AsInteger();
-    const auto* achado = std::find_if(std::begin(Modelos), std::end(Modelos),
-                                      [&](const Modelo& m) { return m.chave == modelo; });
+    const auto* achado =
+        std::find_if(std::begin(Modelos), std::end(Modelos), [&](const Modelo& m) { return m.chave == modelo; });
     Escreve("ESPECIE", achado == std::end(Modelos) ? "NFP" : achado->especie);
     if (modelo == 5) {
         DBEdit10ChaveAcesso.SetEnabled(true);
@@ -529,10 +534,9 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::DBEdit3Exit()
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::SpeedButton12Click()
 {
-    const Variant propriedade =
-        Pesquisar({.Sql = QString(sql::Propriedades).replace("/*PROPRIEDADE*/", ""),
-                   .Values = {{"NP_ID_ENTIDADE", MainTable["NP_ID_ENTIDADE"].Value()}},
-                   .DefaultField = 2});
+    const Variant propriedade = Pesquisar({.Sql = QString(sql::Propriedades).replace("/*PROPRIEDADE*/", ""),
+                                           .Values = {{"NP_ID_ENTIDADE", MainTable["NP_ID_ENTIDADE"].Value()}},
+                                           .DefaultField = 2});
     if (propriedade.IsNull())
         return;
     Escreve("NP_ID_PROPRIEDADE_RURAL", propriedade.AsFloat());

@@ -15,9 +15,6 @@ public:
     void B_NovoClick() override;
     void B_GravaClick() override;
 
-    /// The incoming note's header, which the dialog reads: its key, issuer, type of documents and apportionment.
-    Watched<TQuery> Cabecalho;
-
     /// The keys of the notes chosen through the look-ups; Null until one is chosen.
     Variant nota_entrada_relacionada, nota_saida_relacionada;
     Variant result;
@@ -31,6 +28,8 @@ public:
     void limparCampos();
 
     TQuery Q_modeloDocumentoFiscal{this};
+    /// The incoming notes of the CNPJ typed that have the number typed, and that the note may refer to.
+    TQuery Q_BuscaNota{this};
 
     TPageControl pc_Notas{this};
     TTabSheet ts_nota_entrada{this, "Nota Entrada"};
@@ -101,6 +100,8 @@ private:
     void Arrange();
     /// Writes a value into the row, putting it into edit first.
     void Escreve(const QString& campo, const Variant& valor);
+    /// The incoming note's header, the list's current note: its key, issuer, type of documents and apportionment.
+    TQuery& Cabecalho() const;
     QString TipoDocumentos() const;
     Variant Nota() const;
     Variant FornecedorDaNota() const;

@@ -11,8 +11,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::Arrange()
              Form{
                  {"Empresa", txtEmpresaNE},
                  {"CNPJ", Row{edt_fornecedor_cliente_ne, b_fornecedor_cliente_ne, txtClienteFornecedorNE}},
-                 {"Número", Row{edt_numero_nota_ne, b_numero_nota_ne, "Espécie", edt_especie_ne, "Série",
-                                edt_serie_ne, "Data Entrada", txtDataEntradaNE, Stretch}},
+                 {"Número", Row{edt_numero_nota_ne, b_numero_nota_ne, "Espécie", edt_especie_ne, "Série", edt_serie_ne,
+                                "Data Entrada", txtDataEntradaNE, Stretch}},
                  {"Chave Acesso", Row{DBEditChaveAcessoNE, Stretch}},
                  {lblValorRateio, Row{DBEditValorRateio, Stretch}},
              },
@@ -21,8 +21,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::Arrange()
              Form{
                  {"Empresa", txtEmpresaNS},
                  {"Romaneio", Row{edt_romaneio_ns, b_romaneio_ns, Stretch}},
-                 {"Número", Row{edt_numero_nota_ns, b_numero_nota_ns, "Espécie", edt_especie_ns, "Série",
-                                edt_serie_ns, Stretch}},
+                 {"Número",
+                  Row{edt_numero_nota_ns, b_numero_nota_ns, "Espécie", edt_especie_ns, "Série", edt_serie_ns, Stretch}},
                  {"Cliente", txt_numero_documento_ns},
                  {"Chave Acesso", Row{dbeditChaveAcessoNS, Stretch}},
              },
@@ -47,8 +47,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::Arrange()
              Stretch},
         Page{TabCTe,
              Form{
-                 {"CT-e", Row{edtNumeroCTe, spbBuscaCTe, "Espécie", edtEspecieCTe, "Série", edtSerieCTe,
-                              "Data Emissão", txtDataEmissaoCTe, Stretch}},
+                 {"CT-e", Row{edtNumeroCTe, spbBuscaCTe, "Espécie", edtEspecieCTe, "Série", edtSerieCTe, "Data Emissão",
+                              txtDataEmissaoCTe, Stretch}},
                  {"Chave Acesso", Row{edtChaveAcessoCTe, Stretch}},
              },
              Stretch},
