@@ -23,6 +23,8 @@ TForm& AdiantamentosDaNota1687(User&)
     dialogo.rVALOR_TOTAL = 5780;
     dialogo.Show();
     return dialogo;
+}
+
 /// The NF-e 3.10 / CT-e 2.00 screen with a carrier's CT-e 2.00 of two price components, its category confirmed.
 TForm& ImportacaoDoCTe7792(User& user)
 {
