@@ -61,6 +61,9 @@ public:
 
     std::function<void(Form&)> preparo;
 
+    /// The exports of the certificates and guides.
+    static QStringList NomesExportados();
+
 private:
     static void* Exportado(const QString& name, const std::type_info& signature);
 };
