@@ -21,6 +21,7 @@ void CTeMotor::gerenciaEnvioCTe(TQuery& selecao)
         nativo.RichProgresso.Clear();
         enviarLoteCTe(selecao);
         nativo.exibirLog({});
+        averbar(selecao);
     });
 }
 
@@ -70,6 +71,7 @@ void CTeMotor::gerenciaResolveCTe(TQuery& selecao)
                           cte["NUMERO_DOCUMENTO"].AsString());
             nativo.exibirLog({});
         }
+        averbar(selecao);
     });
 }
 

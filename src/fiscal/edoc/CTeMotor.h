@@ -27,6 +27,7 @@ public:
     void resolverUmCTe(int id, const QString& chave, const QString& numero);
 
 private:
+    bool consultaStatusAoAverbar() const override { return false; }
     /// The cancellation event through the engine; a refusal is logged, and the database's cancellation undone.
     bool enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data) override;
     /// The engine keeps nothing beyond the file that its send wrote.

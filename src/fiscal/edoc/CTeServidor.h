@@ -70,6 +70,8 @@ public:
     /// Ticks the processed CT-e again in the grid of their own tab, found by their ids.
     void reselecionarCTe(TQuery& selecao);
 
+    /// Each CT-e of the selection, then the selection ticked again; a failure ends the loop and is logged in red.
+    void cancelarCTes(TQuery& selecao);
     /// Refuses, and ends the run, unless every CT-e of the selection is authorised.
     void verificaSelecaoCancelamentoCTe(TQuery& selecao);
     /// One CT-e: the database's cancellation and the server's, in one transaction kept only when the server confirms;
@@ -94,6 +96,10 @@ public:
     void registrarCancelamentoCTe(const QString& protocolo, const QString& codigo, const QString& mensagem, int id_cte);
 
 protected:
+    /// The insurer's run on the selection after a send, a resolve or a cancellation.
+    void averbar(TQuery& selecao);
+    /// The document server's status is consulted before the insurer's run; the engine's console has no such step.
+    virtual bool consultaStatusAoAverbar() const { return true; }
     /// Asks the authority's way to cancel the CT-e of `cte` (a row of `Q_CancelamentoCTe`) and records its answer;
     /// false when the refusal was only logged. The event and its moment come back in `xml` and `data`.
     virtual bool enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data);

@@ -4,6 +4,7 @@
 #include "componentes/cte/CTeUtils.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
+#include "fiscal/edoc/tests/Seguradora.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/sefaz/CteLocal.h"
 #include "platform/core/Files.h"
@@ -104,6 +105,9 @@ TEST_F(CTeMotorTeste, AResolveAppliesWhatTheAuthorityHoldsAndAModeChangeReachesT
 
 TEST_F(CTeMotorTeste, TheCancellationEventGoesThroughTheEngineAndTheCTeEndsCancelled)
 {
+    seguradora::Seguradora seguradora(*this);
+    seguradora::Seguradora::Segura(*this, {211});
+    seguradora.respostas << seguradora::Averbado("0600109281", "101") << seguradora::Averbado("0600109281", "101");
     TF_eDoc_Nativo& console = Console();
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
         user.Click(tela.btnEnvia);
@@ -122,4 +126,9 @@ TEST_F(CTeMotorTeste, TheCancellationEventGoesThroughTheEngineAndTheCTeEndsCance
     EXPECT_EQ(Coluna("JUSTIFICATIVA_CANCELAMENTO"), "Frete lancado em duplicidade");
     EXPECT_TRUE(Coluna("XML_CANCELAMENTO").contains("110111")) << Coluna("XML_CANCELAMENTO").left(300).toStdString();
     EXPECT_FALSE(Coluna("DATA_CANCELAMENTO").isEmpty());
+    // The insurer had the authorised CT-e after the send and its cancellation event after the cancellation.
+    ASSERT_EQ(seguradora.enviados.size(), 2);
+    EXPECT_EQ(seguradora.enviados[0], Coluna("ARQUIVO_CTE"));
+    EXPECT_EQ(seguradora.enviados[1], Coluna("XML_CANCELAMENTO"));
+    EXPECT_EQ(Scalar("SELECT SITUACAO_AVERBACAO FROM TALVO_FIS.CTE_SEGURO WHERE ID_CTE = 211").AsString(), "C");
 }

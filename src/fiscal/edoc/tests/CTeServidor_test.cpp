@@ -4,6 +4,7 @@
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
 #include "fiscal/edoc/U_eDocObservacao.h"
+#include "fiscal/edoc/tests/Seguradora.h"
 #include "frame/Consultas.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "platform/core/Files.h"
@@ -278,6 +279,38 @@ TEST_F(CTeServidorTeste, ACancellationGoesWithEveryValueEncodedAndKeepsTheServer
     EXPECT_TRUE(Coluna("XML_CANCELAMENTO", 211).startsWith("<procEventoCTe"));
     EXPECT_FALSE(Coluna("DATA_CANCELAMENTO", 211).isEmpty());
     EXPECT_EQ(Situacao(212), "A");
+}
+
+TEST_F(CTeServidorTeste, TheInsurerHearsOfEachAuthorisedCTeAfterTheSendAndOfItsCancellation)
+{
+    seguradora::Seguradora seguradora(*this);
+    seguradora::Seguradora::Segura(*this, {211, 212});
+    seguradora.respostas << seguradora::Averbado("0600109281", "101") << seguradora::Averbado("0600109282", "102")
+                         << seguradora::Averbado("0600109281", "101");
+    NaViagem([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(),
+                        "Averbação Seguro. CTe 102 Averbado com Sucesso! Protocolo Averbação: 0600109282");
+        Marca(tela, 211);
+        user.Expect("Deseja realmente Cancelar esta(s) CTe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, Justificativa);
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(tela.btnCancela);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(),
+                        "CTe 101 Cancelamento Averbação com Sucesso! Protocolo Averbação: 0600109281");
+        // The run ticks the cancelled CT-e again, not the pending ones that it read into the selection.
+        EXPECT_EQ(ColumnTexts(tela.GridViagem, "SEL"), (QStringList{"Sim", "Não"}));
+    });
+    // Mode 0 sends the authorised XML of each CT-e, mode 1 the cancellation event.
+    ASSERT_EQ(seguradora.enviados.size(), 3);
+    EXPECT_EQ(seguradora.enviados[0], Coluna("ARQUIVO_CTE", 211));
+    EXPECT_EQ(seguradora.enviados[1], Coluna("ARQUIVO_CTE", 212));
+    EXPECT_EQ(seguradora.enviados[2], Coluna("XML_CANCELAMENTO", 211));
+    EXPECT_EQ(SqlRows("SELECT ID_CTE || ' ' || SITUACAO_AVERBACAO || ' ' || NUMERO_AVERBACAO FROM "
+                      "TALVO_FIS.CTE_SEGURO ORDER BY ID_CTE"),
+              (QStringList{"211 C 0600109281", "212 A 0600109282"}));
 }
 
 TEST_F(CTeServidorTeste, ARefusedCancellationIsRolledBackAndShown)
