@@ -170,6 +170,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
         botao->OnClick = [this] { btnDocumentosClick(); };
     btnCertificados.OnClick = [this] { BtnCertificadosClick(); };
     btnEncerra.OnClick = [this] { OperacoesMDFe(*this).encerrarFacade(); };
+    btnInserirCondutor.OnClick = [this] { OperacoesMDFe(*this).inserirCondutorMDFe(); };
     btnObservacoes.OnClick = [this] {
         if (abaMDFeAtiva())
             return btnObservacaoMDFeClick(*this);

@@ -99,6 +99,12 @@ void TF_eDoc::habilitaEdocViagem(const Variant& sequencial_romaneio, const Varia
     Q_MDFe.Reopen();
     if (Q_MDFe.IsEmpty())
         return;
+    desmarcarMDFe();
+    TabSheetMDFe.SetTabVisible(true);
+}
+
+void TF_eDoc::desmarcarMDFe()
+{
     Q_MDFe.DisableControls();
     for (TDataSet& mdfe : Q_MDFe) {
         mdfe.Edit();
@@ -107,7 +113,6 @@ void TF_eDoc::habilitaEdocViagem(const Variant& sequencial_romaneio, const Varia
     }
     Q_MDFe.First();
     Q_MDFe.EnableControls();
-    TabSheetMDFe.SetTabVisible(true);
 }
 
 TQuery& TF_eDoc::selecionarMDFe()
@@ -238,7 +243,7 @@ void TF_eDoc::ajustarBotoesAba()
     if (TabSheetViagem.IsCurrent()) {
         if (viagemDoRomaneio())
             Q_Viagem.Reopen({{"SEQUENCIAL_ROMANEIO", v_sequencial_romaneio_viagem}});
-        if (Q_Viagem.IsEmpty())
+        if (!Q_Viagem.Active() || Q_Viagem.IsEmpty())
             return;
         mostra({&btnDocumentos, &btnPreview, &btnExportaXml, &btnInutiliza},
                {&btnComprovantes, &btnTermoCompromisso, &btnEncerra, &btnCertificados});
@@ -250,11 +255,18 @@ void TF_eDoc::ajustarBotoesAba()
         mostra({&btnComprovantes, &btnDocumentos, &btnTermoCompromisso, &btnPreview, &btnExportaXml, &btnInutiliza},
                {&btnEncerra, &btnCertificados});
         LblDanfeDacte.SetCaption("DANFE");
+        if (!Q_Romaneio.Active() || Q_Romaneio.IsEmpty())
+            return;
         configurarParametrosEdoc();
         CarregaModos();
         modosDaAba(AbaEdoc::NFe);
     } else if (TabSheetMDFe.IsCurrent()) {
+        if (!Q_MDFe.Active())
+            return;
         Q_MDFe.Reopen();
+        // Beside a load list or a trip, the manifests come unticked, as when they were first shown.
+        if (TabSheetRomaneio.TabVisible() || TabSheetViagem.TabVisible())
+            desmarcarMDFe();
         mostra({&btnEncerra, &btnExportaXml}, {&btnInserirCondutor, &btnComprovantes, &btnDocumentos,
                                                &btnTermoCompromisso, &btnPreview, &btnInutiliza, &btnCertificados});
         LblDanfeDacte.SetCaption("DAMDFE");

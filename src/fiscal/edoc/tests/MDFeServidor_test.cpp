@@ -72,6 +72,16 @@ struct MDFeServidor : ScreenTest {
         DefineClausulaIn(16, {71, 72});
     }
 
+    /// Ticks every manifest of the tab.
+    static void Marca(TF_eDoc& tela)
+    {
+        tela.GridMDFe.ForEachRow([&] {
+            tela.Q_MDFe.Edit();
+            tela.Q_MDFe["SEL"] = 1;
+            tela.Q_MDFe.Post();
+        });
+    }
+
     ServicosEdocExemplo servicos;
 };
 
@@ -137,6 +147,39 @@ TEST_F(MDFeServidor, SentTheyAreAuthorisedThenOneIsClosedAndTheOtherCancelled)
     EXPECT_EQ(SqlRows("SELECT NUMERO_PROTOCOLO_CANCELAMENTO, USUARIO_CANCELAMENTO FROM TALVO_FIS.MDFE "
                       "WHERE ID_MDFE = 72"),
               QStringList{cancelado.protocoloCancelamento + "|ADMIN"});
+}
+
+TEST_F(MDFeServidor, ADriverChosenAmongTheEmployeesIsAddedToTheAuthorisedManifest)
+{
+    // A name whose "&" would start another field of a body joined as it stands.
+    Sql("UPDATE TALVO_RH.FUNCIONARIO SET NOME = 'João Batista & Filhos' WHERE CODIGO_FUNCIONARIO = 16");
+    Envia({71});
+    DefineClausulaIn(16, {71});
+    NaAba([&](TF_eDoc& tela) {
+        EXPECT_FALSE(tela.btnInserirCondutor.Visible());
+        Marca(tela);
+        ExpectLookup(16);
+        OperacoesMDFe(tela).inserirCondutorMDFe();
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "Carregando dados Condutor...");
+    });
+    EXPECT_EQ(Servidor().Manifestos().value(manifesto::Chave).condutores,
+              QStringList{"João Batista & Filhos 08527394197"});
+    const auto corpo = Corpos("mdfe/inccond").at(0);
+    EXPECT_EQ(Decodifica(corpo, "Documento"), "ICO");
+    EXPECT_TRUE(Decodifica(corpo, "DHEvento").endsWith("-03:00"));
+    EXPECT_EQ(SqlRows("SELECT ID_MDFE || ' ' || ID_ENTIDADE || ' ' || NOME || ' ' || CPF FROM TALVO_FIS.MDFE_MOTORISTA "
+                      "WHERE ID_MDFE_MOTORISTA >= 1000"),
+              QStringList{"71 5016 João Batista & Filhos 08527394197"});
+
+    // A manifest still in typing takes no driver.
+    DefineClausulaIn(16, {73});
+    NaAba([&](TF_eDoc& tela) {
+        Marca(tela);
+        ExpectLookup(16);
+        user.Expect("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!");
+        OperacoesMDFe(tela).inserirCondutorMDFe();
+    });
+    EXPECT_EQ(Corpos("mdfe/inccond").size(), 1u);
 }
 
 TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
