@@ -49,6 +49,9 @@ void EstradaComum::Enviar(TQuery& selecao)
             enviarXMLViagemRomaneios(console);
         if (console.utilizaIntegracaoSafeTrace)
             enviarRomaneiosSafeTrace(console);
+        if (TQuery* ativo = console.dataSetAtivo();
+            ativo && utilizaMonitoramentoIntegracao((*ativo)["CODIGO_EMPRESA"].AsInteger()))
+            enviarMonitoramentoViagem(console);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {

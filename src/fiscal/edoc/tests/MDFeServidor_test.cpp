@@ -63,8 +63,7 @@ struct MDFeServidor : ScreenTest {
         criarGerenciadorEdoc(0, 2).gerenciarMDFe();
     }
 
-    /// "Envia" on the tab with those manifests only; the peer takes form bodies of at most 8 KB, one manifest's
-    /// text.
+    /// "Envia" on the tab with those manifests only, in one batch.
     void Envia(std::initializer_list<int> ids)
     {
         DefineClausulaIn(16, std::vector<Variant>(ids.begin(), ids.end()));
@@ -189,8 +188,14 @@ TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
         void Open(const QString& alvo) override { abertos << alvo; }
     } mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
-    Envia({71});
-    Envia({72});
+    // Two manifests' texts make a body of more than 8 KB.
+    Envia({71, 72});
+    ASSERT_EQ(Corpos("mdfe/envia").size(), 1u);
+    EXPECT_EQ(Decodifica(Corpos("mdfe/envia")[0], "arquivo").count("incluirinfMunCarrega"), 2);
+    for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+        if (pedido.path.endsWith("mdfe/envia"))
+            EXPECT_GT(pedido.body.size(), 8192);
+    EXPECT_EQ(Situacoes(), (QStringList{"71 A", "72 A", "73 D"}));
     DefineClausulaIn(16, {71, 72, 73});
     NaAba([&](TF_eDoc& tela) {
         user.Expect("Os Documentos 79 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!"
