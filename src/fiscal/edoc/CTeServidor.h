@@ -49,10 +49,12 @@ public:
     static void verificaSelecaoAutorizadaOuCancelada(TQuery& selecao, const QString& inicio, const QString& fim);
     static void verificaSelecaoReenviarEmailCTe(TQuery& selecao);
     static void verificaSelecaoExportaXMLCTe(TQuery& selecao);
-    void gerenciaReenvioEmailsCte(TQuery& selecao);
+    /// `aposAutorizacao`: right after a send, for the authorised CT-e only and without log lines.
+    virtual void gerenciaReenvioEmailsCte(TQuery& selecao, bool aposAutorizacao = false);
     void enviarEmailCTe(const QString& chave, const QString& destinatario, const QString& numero,
                         const Variant& id_entidade);
-    void exportarXmlCTe(const QString& chave, const QString& pasta);
+    /// The CT-e's XML saved as pasta/<key>.xml; `guardado` is the XML that the CT-e stores.
+    void exportarXmlCTe(const QString& chave, const QString& pasta, const QString& guardado);
 
     /// "E" for a send, "R" for a resolve; each refusal is shown, and false ends the operation.
     bool validarSelecaoCTe(char operacao);
@@ -107,6 +109,8 @@ protected:
     void naSelecao(TQuery& selecao, const std::function<void()>& operacao);
     /// The authorised XML that the way to the authority keeps of a CT-e whose answer brought none.
     virtual QString xmlGuardado(const QString& chave);
+    /// The XML that an export saves: the document server's copy; the engine's console keeps its own.
+    virtual QString xmlParaExportacao(const QString& chave, const QString& guardado);
     /// The ticked CT-e of the grid of the tab shown, in its order, each found in the selection by its id. `enviar`
     /// gets the CT-e and its text, "Formato=tx2" and, when the CT-e passed its checks and entered processing, its
     /// lines: without those meant for the document server when the text goes to the engine.

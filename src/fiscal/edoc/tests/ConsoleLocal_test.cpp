@@ -467,7 +467,8 @@ TEST_F(ConsoleLocal, AProviderOfLayoutTIsHandedTheLoadListThroughTheTripMonitori
 {
     // The risk manager is a peer of this machine, whose console is not set up to the end: the hand-over fails.
     HttpPeer gerenciadora;
-    RegistraApi(*this, 50, "Trafegus", "frigorifico", "senha-tg", gerenciadora.Url("/tg/"), {{"Authenticate", "login"}});
+    RegistraApi(*this, 50, "Trafegus", "frigorifico", "senha-tg", gerenciadora.Url("/tg/"),
+                {{"Authenticate", "login"}});
     Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T', "
         "ID_API_CARGA_TRAFEGUS = 50 WHERE CODIGO_EMPRESA = 1");
     Envia();
