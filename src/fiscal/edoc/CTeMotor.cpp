@@ -1,6 +1,7 @@
 #include "fiscal/edoc/CTeMotor.h"
 
 #include "fiscal/edoc/CTeServidor.sql.h"
+#include "fiscal/edoc/EmailMotor.h"
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
@@ -240,19 +241,11 @@ void CTeMotor::enviarEmailCTe(const TDataSet& cte, bool logar)
         for (TDataSet& endereco : enderecos) {
             if (logar)
                 nativo.exibirLog("Enviando email...");
-            TKitEmailSettings& email = kit.EmailSettings;
-            email.ServidorSmtp = endereco["SERVIDOR_SMTP"].AsString();
-            email.Porta = static_cast<int>(endereco["PORTA_SMTP"].AsInteger());
-            email.EmailRemetente = endereco["EMAIL_REMETENTE"].AsString();
-            email.Usuario = endereco["USUARIO_AUT_SMTP"].AsString();
-            email.Senha = endereco["SENHA_EMAIL"].AsString();
-            email.EmailDestinatario = endereco["EMAIL"].AsString();
-            email.CC.clear();
-            email.CCo.clear();
-            email.Assunto = "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero;
-            email.Mensagem = "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico";
+            ConfigurarEmailMotor(kit.EmailSettings, endereco,
+                                 "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero,
+                                 "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico");
             if (!kit.EnviarConhecimentoTomadorAnexos(base + ".xml", base + ".pdf"))
-                Raise("Não foi possível enviar o email para " + email.EmailDestinatario);
+                Raise("Não foi possível enviar o email para " + endereco["EMAIL"].AsString());
             if (logar) {
                 nativo.exibirLog("Recuperando retorno...");
                 nativo.exibirLog("! CTe: " + numero + " ! Destinatário :" + destinatario, Color::Green);

@@ -72,8 +72,6 @@ public:
     /// Ticks the processed CT-e again in the grid of their own tab, found by their ids.
     void reselecionarCTe(TQuery& selecao);
 
-    /// Each CT-e of the selection, then the selection ticked again; a failure ends the loop and is logged in red.
-    void cancelarCTes(TQuery& selecao);
     /// Refuses, and ends the run, unless every CT-e of the selection is authorised.
     void verificaSelecaoCancelamentoCTe(TQuery& selecao);
     /// One CT-e: the database's cancellation and the server's, in one transaction kept only when the server confirms;

@@ -53,7 +53,7 @@ void CTeServidor::confirmarCancelamentoCTe(TQuery& selecao)
         return;
     const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
     try {
-        std::exception_ptr recusa;
+        std::exception_ptr falha;
         {
             ScopedForm<TF_eDocCancelamento> dialogo(F_eDocCancelamento.Create(console, console));
             dialogo->validaReimpressao("0");
@@ -64,31 +64,19 @@ void CTeServidor::confirmarCancelamentoCTe(TQuery& selecao)
             dialogo->MemoJustificativaCancelamento.Clear();
             dialogo->ShowModal();
             try {
-                if (DadosCancelamentoNFe.confirmado)
-                    cancelarCTes(selecao);
-            } catch (const EAbort&) {
-                recusa = std::current_exception();
+                if (DadosCancelamentoNFe.confirmado) {
+                    for (TDataSet& cte : selecao)
+                        cancelarCTe(cte["ID_CTE"].AsInteger());
+                    reselecionarCTe(selecao);
+                }
+            } catch (...) {
+                falha = std::current_exception();
             }
         }
         // Also after a refused or failed cancellation: what was cancelled before it is withdrawn from the insurer.
         averbar(selecao);
-        if (recusa)
-            std::rethrow_exception(recusa);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        reselecionarCTe(selecao);
-        console.exibirLog(" ", Color::Red);
-        console.exibirLog(Texto(erro), Color::Red);
-    }
-}
-
-void CTeServidor::cancelarCTes(TQuery& selecao)
-{
-    try {
-        for (TDataSet& cte : selecao)
-            cancelarCTe(cte["ID_CTE"].AsInteger());
-        reselecionarCTe(selecao);
+        if (falha)
+            std::rethrow_exception(falha);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {

@@ -226,7 +226,9 @@ void TF_eDoc::verificarViagemRomaneio(const Variant& sequencial_romaneio)
 
 void TF_eDoc::habilitaEdoc_Nfe_Cte(const Variant& sequencial_romaneio)
 {
-    Q_Viagem.SetSQL(sql::Q_ViagemCteNfe);
+    // The trip grid's statement, on the CT-e of the trip orders whose orders the load list invoices.
+    Q_Viagem.SetSQL(sql::Q_Viagem);
+    Q_Viagem.ReplaceSQL(sql::ViagensDaChave, sql::ViagensDoRomaneio);
     Q_Viagem.Reopen({{"SEQUENCIAL_ROMANEIO", sequencial_romaneio}});
     if (!Q_Viagem.IsEmpty())
         TabSheetViagem.SetTabVisible(true);

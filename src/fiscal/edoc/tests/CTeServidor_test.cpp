@@ -66,6 +66,21 @@ struct CTeServidorTeste : ScreenTest {
         });
     }
 
+    /// "Cancela" of that CT-e alone, confirmed with the justification typed in the dialog; `aviso` is a dialog that
+    /// follows.
+    void Cancela(TF_eDoc& tela, int id, const QString& justificativa, const QString& aviso = {})
+    {
+        Marca(tela, id);
+        user.Expect("Deseja realmente Cancelar esta(s) CTe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, justificativa);
+            user.Click(dialogo.SpeedButton3);
+        });
+        if (!aviso.isEmpty())
+            user.Expect(aviso);
+        user.Click(tela.btnCancela);
+    }
+
     QString Situacao(int id)
     {
         return Scalar("SELECT SITUACAO FROM TALVO_FIS.CTE WHERE ID_CTE = :ID", {{"ID", id}}).AsString();
@@ -258,13 +273,7 @@ TEST_F(CTeServidorTeste, ACancellationGoesWithEveryValueEncodedAndKeepsTheServer
 {
     NaViagem([&](TF_eDoc& tela) {
         user.Click(tela.btnEnvia);
-        Marca(tela, 211);
-        user.Expect("Deseja realmente Cancelar esta(s) CTe(s)?", Answer::Yes);
-        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
-            user.Type(dialogo.MemoJustificativaCancelamento, Justificativa);
-            user.Click(dialogo.SpeedButton3);
-        });
-        user.Click(tela.btnCancela);
+        Cancela(tela, 211, Justificativa);
         EXPECT_TRUE(tela.RichProgresso.Text().contains("Evento registrado e vinculado a CT-e"))
             << tela.RichProgresso.Text().toStdString();
     });
@@ -291,13 +300,7 @@ TEST_F(CTeServidorTeste, TheInsurerHearsOfEachAuthorisedCTeAfterTheSendAndOfItsC
         user.Click(tela.btnEnvia);
         EXPECT_CONTAINS(tela.RichProgresso.Text(),
                         "Averbação Seguro. CTe 102 Averbado com Sucesso! Protocolo Averbação: 0600109282");
-        Marca(tela, 211);
-        user.Expect("Deseja realmente Cancelar esta(s) CTe(s)?", Answer::Yes);
-        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
-            user.Type(dialogo.MemoJustificativaCancelamento, Justificativa);
-            user.Click(dialogo.SpeedButton3);
-        });
-        user.Click(tela.btnCancela);
+        Cancela(tela, 211, Justificativa);
         EXPECT_CONTAINS(tela.RichProgresso.Text(),
                         "CTe 101 Cancelamento Averbação com Sucesso! Protocolo Averbação: 0600109281");
         // The run ticks the cancelled CT-e again, not the pending ones that it read into the selection.
@@ -318,15 +321,9 @@ TEST_F(CTeServidorTeste, ARefusedCancellationIsRolledBackAndShown)
     NaViagem([&](TF_eDoc& tela) {
         user.Click(tela.btnEnvia);
         servicos.servidor->Rejeitar(Chave101, "Rejeição: Prazo de cancelamento superior ao previsto na legislação");
-        Marca(tela, 211);
-        user.Expect("Deseja realmente Cancelar esta(s) CTe(s)?", Answer::Yes);
-        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
-            user.Type(dialogo.MemoJustificativaCancelamento, Justificativa);
-            user.Click(dialogo.SpeedButton3);
-        });
-        user.Expect("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no "
-                    "campo \"Progresso\" !");
-        user.Click(tela.btnCancela);
+        Cancela(tela, 211, Justificativa,
+                "Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
+                "\"Progresso\" !");
         EXPECT_TRUE(tela.RichProgresso.Text().contains("Prazo de cancelamento superior"));
     });
     // The database's cancellation was undone; the CT-e waits in processing for a resolve.

@@ -20,19 +20,10 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIS.PKG_CTE AS
                                          WHERE ID_CTE_VIAGEM = P_ID_VIAGEM));
     END;
 
-    -- The same for a CT-e of a load list's trip: it is open again whatever its trip; 0 stands for any load list.
+    -- The same for a CT-e of a load list's trips; the console passes 0, any load list.
     PROCEDURE DESFATURAR_CTE_ROMANEIO(P_SEQUENCIAL_ROMANEIO NUMBER, P_ID_CTE NUMBER) IS
     BEGIN
-        DELETE FROM TALVO_FIN.TITULO_RECEBER
-         WHERE SEQUENCIAL_TITULO_RECEBER IN (SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIS.CTE_TITULO_RECEBER
-                                              WHERE ID_CTE = P_ID_CTE);
-        DELETE FROM TALVO_FIS.CTE_TITULO_RECEBER WHERE ID_CTE = P_ID_CTE;
-        UPDATE TALVO_FIS.CTE SET FECHADO = 0
-         WHERE ID_CTE = P_ID_CTE
-           AND (P_SEQUENCIAL_ROMANEIO = 0 OR ID_CTE_VIAGEM_PEDIDO IN (
-                   SELECT VP.ID_CTE_VIAGEM_PEDIDO FROM TALVO_FIS.CTE_VIAGEM_PEDIDO VP, TALVO_MAT.NOTA_SAIDA NS
-                    WHERE NS.SEQUENCIAL_PEDIDO = VP.SEQUENCIAL_PEDIDO
-                      AND NS.SEQUENCIAL_ROMANEIO = P_SEQUENCIAL_ROMANEIO));
+        DESFATURAR_CTE(0, P_ID_CTE);
     END;
 END;
 /
