@@ -115,42 +115,13 @@ void TF_MultiCTe::ImportaXmlMultiCTE(double empresa, const QString& chave, const
     const ErrorHandler notifica{[this](const std::exception& erro) { NotificarErroMultiCTE(erro); }};
     lista.FormShow();
 
-    const auto preenche = [&](TF_ImportacaoXml& tela) {
-        tela.CodigoEmpresa = empresa;
-        tela.UfEmpresa = uf;
-        tela.nChaveAcesso = chave;
-        tela.nEspecie = "CTE";
-        tela.CarregaXML(xml);
-        tela.ExecutaWS("CTE");
-    };
-    const auto categoria = [&](TF_ImportacaoXml& tela) {
-        tela.edt_DataEmi.SetDate(nota["CTE_DATA_EMISSAO"].AsDateTime());
-        tela.edt_Data.SetDate(DataHoraServidor().DateOnly());
-        tela.edt_CategoriaEntrada.SetText(QString::number(id_categoria_MultiCTe, 'f', 0));
-        tela.edt_CategoriaEntradaExit();
-    };
-    if (IsOneOf(versao, {"4.00", "3.00"})) {
-        auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create(*this);
-        const auto solta = qScopeGuard([] {
-            F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Free();
-            EstadoImportacaoV3.ImportacaoSemTela = false;
-        });
-        preenche(tela);
-        tela.Estado.ImportacaoSemTela = true;
-        tela.HabilitaDesabilitaImpostoEntradaAutomatico();
-        tela.CarregaDadosNotaFiscal();
-        categoria(tela);
-        tela.MultiCte_CONTA = Q_ParametroMultiCte["CONTA"].AsFloat();
-        tela.MultiCte_OBJETO_CUSTO = Q_ParametroMultiCte["MULTICTE_OBJETO_CUSTO"].AsFloat();
-        tela.MultiCte_DESCR_CONTA_CONTABIL_MC = Q_ParametroMultiCte["DESCR_CONTA_CONTABIL_MC"].AsString();
-        tela.MultiCte_DESCR_OBJETO_CUSTO_MC = Q_ParametroMultiCte["DESCR_OBJETO_CUSTO_MC"].AsString();
-        tela.B_GravaClick();
-    } else {
-        auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create(*this);
-        const auto solta = qScopeGuard([] { F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Free(); });
-        preenche(tela);
-        tela.FormShow();
-        categoria(tela);
-        tela.B_GravaClick();
-    }
+    ImportaCTeConduzido(*this, {.recente = IsOneOf(versao, {"4.00", "3.00"}),
+                                .empresa = empresa,
+                                .uf = uf,
+                                .chave = chave,
+                                .xml = xml,
+                                .emissao = nota["CTE_DATA_EMISSAO"].AsDateTime(),
+                                .entrada = DataHoraServidor().DateOnly(),
+                                .categoria = id_categoria_MultiCTe,
+                                .parametros = Q_ParametroMultiCte});
 }
