@@ -75,6 +75,12 @@ TEST_F(MultiCte, ACteOfLayout400IsBookedThroughTheOlderScreenWithoutADialog)
     EXPECT_FALSE(ImportacaoAutomatica);
     EXPECT_FALSE(EstadoImportacaoV3.ImportacaoSemTela);
     EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo);
+    // The tab shows the CT-e with the note made of it.
+    user.OpenTab(lista.tsMultiCte);
+    user.TypeAndLeave(lista.cxDataInicialMultiCTE, "15/12/2025");
+    user.Click(lista.btnLocaliza);
+    EXPECT_EQ(lista.Q_MultiCTE["DOCUMENTO_NOTA_ENTRADA"].AsString(), "7793");
+    user.Screenshot(lista, "TF_Nota_Entrada_Novo_MultiCTe");
 }
 
 TEST_F(MultiCte, EachRefusalIsWrittenIntoTheRowAndNothingIsImported)

@@ -1,3 +1,5 @@
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "testing/Screen.h"
@@ -220,4 +222,18 @@ TEST_F(Versoes, TheOlderScreenRefusesACfopOfFewerThanFourDigits)
     user.ExpectError("Importação não realizada!\r\r");
     user.Click(tela.B_Grava);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792").AsInteger(), 0);
+}
+
+TEST_F(Versoes, AFailureAfterTheCommitSaysTheNoteWasSavedAndImportsItNoSecondTime)
+{
+    // The list without its editor: pointing the editor at the new note fails once the note is committed.
+    Open(F_Nota_Entrada_Novo);
+    F_Nota_Entrada_Detalhe_Novo.Free();
+    auto& tela = Tela(CTe200(DoisComponentes, {}, "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    user.Expect("Documento 7792 - Importado com inconsistências!");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792").AsInteger(), 1);
+    EXPECT_TRUE(tela.Visible());
+    EXPECT_FALSE(tela.B_Grava.Enabled());
 }
