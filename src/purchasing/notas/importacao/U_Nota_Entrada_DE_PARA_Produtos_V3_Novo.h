@@ -103,6 +103,8 @@ protected:
     void AgrupaLinhas(const std::vector<Linha>& linhas);
     void AprendeCodigos(const std::vector<Linha>& linhas);
     void GravaItens(const Variant& chave);
+    /// After a CT-e item: the category's mapping of the line's name, when it has none.
+    void gravaParametrosCte(const NamedValues& item);
     void GravaTitulos(const Variant& chave);
     /// The stock quantity of an item: the purchase factor of its unit times its quantity, unless the category
     /// has the quantity converted.

@@ -237,3 +237,32 @@ TEST_F(Versoes, AFailureAfterTheCommitSaysTheNoteWasSavedAndImportsItNoSecondTim
     EXPECT_TRUE(tela.Visible());
     EXPECT_FALSE(tela.B_Grava.Enabled());
 }
+
+TEST_F(Versoes, ACteLineWithoutAMappingTeachesItsCategoryOnce)
+{
+    EstadoImportacaoV2.ParametroCteGravado = false; // as the library is loaded
+    const auto importa = [&](const QString& numero) {
+        QString xml = CTe200("<Comp><xNome>Seguro</xNome><vComp>112.50</vComp></Comp>", {},
+                             "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>");
+        auto& tela = Tela(xml.replace("<nCT>7792</nCT>", "<nCT>" + numero + "</nCT>"));
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+        for (const auto& [campo, valor] :
+             {std::pair{"ProdutoPara", "982"}, {"IcmsPara", "090"}, {"IpiPara", "49"}, {"CofinsPara", "70"}})
+            user.TypeInCell(tela.cxGrid1, {"id_item", 0}, campo, valor);
+        user.Expect("Documento " + numero + " - Dados Importados com sucesso.");
+        user.Click(tela.B_Grava);
+    };
+    importa("7794");
+    EXPECT_EQ(SqlRows("SELECT MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, "
+                      "CST_PIS_COFINS FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3 "
+                      "AND MATERIAL_DESCRICAO_DE = 'SEGURO'"),
+              QStringList{"SEGURO|982|UN|090|49|70"});
+    // Learned once while the library stays loaded.
+    Sql("DELETE FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE MATERIAL_DESCRICAO_DE = 'SEGURO'");
+    // (The IPI code that the first save learned is written in three digits, which the sample's situations lack.)
+    Sql("DELETE FROM TALVO_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3");
+    importa("7795");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE MATERIAL_DESCRICAO_DE = 'SEGURO'")
+                  .AsInteger(),
+              0);
+}
