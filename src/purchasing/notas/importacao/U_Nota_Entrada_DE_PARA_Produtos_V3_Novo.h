@@ -103,6 +103,8 @@ protected:
     void AgrupaLinhas(const std::vector<Linha>& linhas);
     void AprendeCodigos(const std::vector<Linha>& linhas);
     void GravaItens(const Variant& chave);
+    /// Whether the material may be kept in the warehouse; else the user has been told.
+    bool almoxarifadoPermitidoMaterial(double almoxarifado, double material);
     /// After a CT-e item: the category's mapping of the line's name, when it has none.
     void gravaParametrosCte(const NamedValues& item);
     void GravaTitulos(const Variant& chave);

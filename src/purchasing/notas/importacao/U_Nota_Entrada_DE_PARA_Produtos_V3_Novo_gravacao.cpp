@@ -443,19 +443,8 @@ void TF_ImportacaoXml::GravaItens(const Variant& chave)
         };
         const Variant item = ProximoSequencial("TALVO_MAT.SQ_ITEM_ENTRADA");
         const double material = valor("ProdutoPara");
-        if (!Consultas
-                 .Abre(sql::AlmoxarifadoPermitido,
-                       {{"CODIGO_ALMOXARIFADO", valor("CodigoAlmoxarifado")}, {"CODIGO_MATERIAL", material}})
-                 .IsEmpty()) {
-        } else {
-            const QString texto = "ATENÇÃO: O almoxarifado " + QString::number(valor("CodigoAlmoxarifado")) +
-                                  " não está permitido para o material/produto " + QString::number(material) +
-                                  "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
-            if (Estado.ImportacaoSemTela)
-                Raise(texto);
-            MessageDlg(texto, Msg::Information);
+        if (!almoxarifadoPermitidoMaterial(valor("CodigoAlmoxarifado"), material))
             Abort();
-        }
         validaUnidadeMedida(w["UnidadeMaterial"].AsString());
         const double liquido = valor("ProdutoValor") - valor("DescontoItem");
         const double convertida = valor("QuantidadeConvertida");
@@ -591,6 +580,22 @@ void TF_ImportacaoXml::GravaItens(const Variant& chave)
         if (cte)
             gravaParametrosCte(p);
     }
+}
+
+bool TF_ImportacaoXml::almoxarifadoPermitidoMaterial(double almoxarifado, double material)
+{
+    if (!Consultas
+             .Abre(sql::AlmoxarifadoPermitido, {{"CODIGO_ALMOXARIFADO", almoxarifado}, {"CODIGO_MATERIAL", material}})
+             .IsEmpty())
+        return true;
+    const QString texto = "ATENÇÃO: O almoxarifado " + QString::number(almoxarifado) +
+                          " não está permitido para o material/produto " + QString::number(material) +
+                          "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
+    // Only the newest screen has a silent mode; the older ones show it even when driven.
+    if (Estado.ImportacaoSemTela)
+        Raise(texto);
+    MessageDlg(texto, Msg::Information);
+    return false;
 }
 
 void TF_ImportacaoXml::gravaParametrosCte(const NamedValues& item)
