@@ -7,7 +7,8 @@ void TF_ImportacaoXml::Arrange()
     SetSize(160, 44);
     Maximized = true;
     B_Novo.SetCaption("&Imprimir Divergencias");
-    B_Novo.SetVisible(false);
+    // Its menu entry stays hidden, so that Ins goes on adding rows.
+    Novo1.SetVisible(false);
     B_Grava.SetCaption("&Importar");
 
     SetBody(Column{
