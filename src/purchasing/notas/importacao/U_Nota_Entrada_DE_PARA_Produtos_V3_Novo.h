@@ -91,6 +91,15 @@ public:
     void verificaOrdemCompraDireta();
     bool usaRegraFinanceiraDevolucao();
 
+    // ---- The cost distribution (_distribuicao.cpp)
+
+    /// The shares of a direct-application material from the listed orders, unless it has shares already.
+    void distribuiCustoOrdemCompra(const QString& material);
+    /// At save, for the lines without shares: from the orders, the batch CT-e's account, the freight category.
+    void geraDistribuicaoOrdemCompra();
+    void geraDistribuicaoMultiCte();
+    void geraDistribuicaoFrete();
+
     TDBGrid cxGrid1{this, RxMemoryData, {.lines = 9}};
     TSpeedButton btnVisualizaRegrasImpostos{
         this, Icon::Search, {.hint = "Visualizar Regras de Impostos", .visible = false}};
@@ -106,6 +115,8 @@ public:
     TPopupMenu PopupMenu2{this, {&Adiciona1, &Exclui1, &Modifica1}};
     TGroupBox GBDistribuicao{this, "Distribuição Financeira"};
     TDBGrid grdDistribuicao{this, RxMDistribuicaoCusto, {.lines = 3}};
+    TSpeedButton BIncluirDistribuicao{this, Icon::Add, {.hint = "Inclui Distribuição Financeira"}};
+    TSpeedButton BExcluirDistribuicao{this, Icon::Delete, {.hint = "Exclui Distribuição Financeira"}};
     TGroupBox grpDocReferenciados{this, "Documentos Referenciados"};
     TDBGrid grdDocReferenciados{this, RxMemoryDocRelacionados, {.lines = 3}};
     TPanel pnlDocRefNaoEncontrado{this, {.visible = false}};
@@ -183,6 +194,17 @@ protected:
     /// Asks, and deletes the current row.
     static void ExcluiRegistro(TDataSet& tabela);
     void LimpaContrato();
+    void LigaDistribuicao();
+    void BIncluirDistribuicaoClick();
+    /// Appends the line's shares of what the listed orders hold of its material.
+    void AdicionaParteDasOrdens(TDataSet& linha, const QString& consulta);
+    /// The save's shares, and the work copy of all of them.
+    void PreparaDistribuicao();
+    /// A failed save takes back the shares that it added, so that the next one starts from the user's.
+    void DesfazDistribuicaoAutomatica();
+    void GravaDistribuicao(const Variant& chave);
+    /// The user's shares, once the save has begun to add its own.
+    std::optional<std::vector<TBookmark>> distribuicaoDoUsuario;
     void MostraRegras(bool visivel) override { btnVisualizaRegrasImpostos.SetVisible(visivel); }
     void MostraDistribuicao(bool visivel) override;
     void TravaAliquotas(const QStringList& colunas, bool travadas) override;

@@ -136,9 +136,16 @@ void TF_ImportacaoXml::B_GravaClick()
     if (!banco.InTransaction())
         banco.StartTransaction();
     Variant nota;
+    distribuicaoDoUsuario.reset();
+    bool gravada = false;
+    const auto desfaz = qScopeGuard([&] {
+        if (!gravada)
+            DesfazDistribuicaoAutomatica();
+    });
     try {
         nota = GravaNota();
         banco.Commit();
+        gravada = true;
     } catch (const Exception& e) {
         if (banco.InTransaction())
             banco.Rollback();
@@ -174,6 +181,8 @@ Variant TF_ImportacaoXml::GravaNota()
             Refuse("Existe campo Nota Remessa que deve ser informado.", Msg::Information, ".:: Informação ::.");
     }
 
+    PreparaDistribuicao();
+
     // Direct-application products must be distributed in full.
     QStringList diretos;
     for (const Linha& l : linhas)
@@ -184,7 +193,7 @@ Variant TF_ImportacaoXml::GravaNota()
         for (const Linha& l : linhas)
             if (QString::number(N(l["ProdutoPara"])) == codigo)
                 itens += N(l["ProdutoValorLiquido"]) + N(l["ValorIcmsST"]);
-        for (TDataSet& d : RxMDistribuicaoCusto)
+        for (TDataSet& d : RxMDistribuicaoCustoAux)
             if (QString::number(N(d["ProdutoPara"].Value())) == codigo)
                 distribuido += N(d["Valor"].Value());
         if (QString::number(distribuido, 'g', 15) != QString::number(itens, 'g', 15))
@@ -226,6 +235,7 @@ Variant TF_ImportacaoXml::GravaNota()
     AgrupaLinhas(linhas);
     AprendeCodigos(linhas);
     GravaItens(chave);
+    GravaDistribuicao(chave);
     GravaTitulos(chave);
     ExecSQL(sql::AtualizaQtdeCaixas, {{"P_SEQUENCIAL_NOTA_ENTRADA", chave}});
     NotaGeradaPorImportacao = true;
