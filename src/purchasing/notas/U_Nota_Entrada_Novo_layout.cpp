@@ -37,7 +37,8 @@ void TF_Nota_Entrada_Novo::Arrange()
                       lbXmlBaixado, Stretch},
                   ProgressBar1, redtResultado},
              Page{tsMultiCte, Row{lbPeriodoEmissaoMultiCTE, cxDataInicialMultiCTE, "a", cxDataFinalMultiCTE, Stretch},
-                  Row{Grow{grd_MultiCTE}, Column{btnPosicinarInconcistencia, Stretch}}}},
+                  Row{Grow{grd_MultiCTE}, Column{btnPosicinarInconcistencia, btnImportarMultiCTE, Stretch}},
+                  Panel{pnlGerandoNota, lbGerandoNota}}},
     });
 
     grd_ImportacaoXml.SetColumns({

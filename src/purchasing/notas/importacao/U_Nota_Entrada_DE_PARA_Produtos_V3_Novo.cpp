@@ -14,16 +14,20 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
 {
     Arrange();
     Confere = ExisteRegraCTE = ExisteRegraNFE = false;
-    Estado.ImportacaoSemTela = false;
+    const bool recente = perfil.layout == PerfilImportacao::Layout::NFe400;
+    // The older screens have no silent mode, and decide the entry-tax rules once, when shown.
+    if (recente)
+        Estado.ImportacaoSemTela = false;
     regras = &F_Nota_Entrada_Detalhe_Item_RegrasImposto.Create(*this);
     btnVisualizaRegrasImpostos.OnClick = [this] { btnVisualizaRegrasImpostosClick(); };
     edt_CategoriaEntrada.OnExit = [this] { edt_CategoriaEntradaExit(); };
     edt_CategoriaEntrada.OnChange = [this] { MostraPreenchimento(); };
     LigaPesquisa(edt_CategoriaEntrada, b_Pesquisa,
                  {.Sql = sql::PesquisaCategoria, .ResultField = 1, .DefaultField = 2, .OrderField = "Descrição"});
-    edt_Data.OnChange = [this] {
+    edt_Data.OnChange = [this, recente] {
         MostraPreenchimento();
-        HabilitaDesabilitaImpostoEntradaAutomatico();
+        if (recente)
+            HabilitaDesabilitaImpostoEntradaAutomatico();
     };
 
     Q_Divergencia.SetSQL(Impressao_sql::Q_Divergencia);
@@ -79,7 +83,8 @@ void TF_ImportacaoXml::FormClose(CloseAction& action)
 bool TF_ImportacaoXml::CarregaDadosNotaFiscal()
 {
     edt_CategoriaEntrada.Clear();
-    edt_DataEmi.Clear();
+    if (Perfil.layout == PerfilImportacao::Layout::NFe400)
+        edt_DataEmi.Clear();
     lblCategoria.SetCaption("");
     const bool cte = nEspecie != "NFE";
     pTituloPagar.SetVisible(cte);

@@ -27,7 +27,7 @@ public:
     void HabilitaDesabilitaImpostoEntradaAutomatico();
     void HabilitaDesabilitaColunasImpostoAuto();
     /// Confirms the entry category: its settings, and the first time the item lines.
-    void edt_CategoriaEntradaExit();
+    virtual void edt_CategoriaEntradaExit();
 
     TQuery Q_Divergencia{this};
 
@@ -132,12 +132,28 @@ public:
     /// Set when an item takes a tax credit.
     bool geraCustoMedio = false;
 
-private:
     using Linha = QHash<QString, Variant>;
+    /// The rows of a table, each as its values by column.
+    static std::vector<Linha> Copia(TDataSet& tabela);
+
+protected:
+    /// How an older screen shows a refusal of the save: its dialog, and whether the document number goes in front
+    /// of the text, or is taken off it.
+    struct ComoRecusa {
+        Msg tipo = Msg::Information;
+        bool numerada = false, semNumero = false;
+        QString titulo;
+    };
+    /// A refusal inside the save: the newest screen raises the text, the older ones show it and stop.
+    virtual void RecusaGravacao(const QString& texto, const ComoRecusa&) { Raise(texto); }
 
     void Arrange();
     /// The checks before the transaction; each stops the save after its message.
     void VerificaAntesDeGravar();
+    /// The dates and the category, each message after the document's number when one is given.
+    void VerificaDatasECategoria(const QString& numero = {});
+    /// Refuses a document whose mapping run stopped short of its last item.
+    void VerificaMapeamento();
     /// Writes the note inside the transaction and gives its key.
     Variant GravaNota();
     void GravaCabecalho(const Variant& chave, const Variant& cliente);
@@ -147,8 +163,13 @@ private:
     void AprendeCodigos(const std::vector<Linha>& linhas);
     void GravaItens(const Variant& chave);
     void GravaTitulos(const Variant& chave);
+    /// The stock quantity of an item: the purchase factor of its unit times its quantity, unless the category
+    /// has the quantity converted.
+    double retornaQtd(const QString& unidade, double material, double quantidade, double convertida);
     /// After the commit: the list and the editor on the new note, and the note closed.
     void FechaImportacao(const Variant& nota);
+    /// The list's notes reopened on the new note alone, whatever its dates and situation.
+    TQuery& PosicionaLista(const Variant& nota, const Variant& empresa);
     /// The warehouse of the last group that had one.
     double ultimoAlmoxarifado = 0;
     void MostraPreenchimento();
@@ -185,6 +206,7 @@ private:
     void TravaAliquotas(const QStringList& colunas, bool travadas) override;
     void btnVisualizaRegrasImpostosClick();
 
+private:
     TF_Nota_Entrada_Detalhe_Item_RegrasImposto* regras = nullptr;
 };
 
@@ -197,3 +219,27 @@ public:
 };
 
 inline FormVar<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+
+/// The kind of document of the NF-e 3.10 / CT-e 2.00 screen.
+inline EstadoImportacao EstadoImportacaoV2;
+
+/// The NF-e 3.10 and CT-e 2.00 screen: one line for each price component of a CT-e, a missing entry-tax rule shown
+/// and passed over, and a save of its own.
+class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_ImportacaoXml {
+public:
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo();
+
+    void FormClose(CloseAction& action) override;
+    void edt_CategoriaEntradaExit() override;
+    void B_GravaClick() override;
+
+private:
+    void FechaPorRegraAusente() override { Close(); }
+    void RecusaGravacao(const QString& texto, const ComoRecusa& como) override;
+    /// The checks of the lines, the distribution and the titles, inside the transaction.
+    void VerificaLinhas(const std::vector<Linha>& linhas);
+    /// After the commit: the list and the editor on the new note.
+    void FechaImportacaoV2(const Variant& nota);
+};
+
+inline FormVar<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
