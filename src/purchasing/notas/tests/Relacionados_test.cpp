@@ -256,6 +256,7 @@ TEST_F(Relacionados, AProducerNFeKeyCarriesTheFarmersCpfPaddedToFourteenDigits)
             user.Click(dialogo.B_Grava);
 
             user.TypeAndLeave(dialogo.DBEdit10ChaveAcesso, chave("00005381649215"));
+            user.Screenshot(dialogo, "TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo_produtor");
             user.Click(dialogo.B_Grava);
         });
         EXPECT_EQ(Gravados(101), "P//////3317/");
@@ -329,6 +330,7 @@ TEST_F(Relacionados, AProducerInvoiceOfACattleReceptionBringsItsFreight)
             EXPECT_EQ(dialogo.MainTable["ID_RECEBIMENTO_GADO"].AsInteger(), 8661);
             EXPECT_EQ(dialogo.MainTable["VALOR_FRETE"].AsCurrency(), Currency(350));
             EXPECT_FALSE(dialogo.b_recebimento.Enabled());
+            user.Screenshot(dialogo, "TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo_recebimento");
             user.Click(dialogo.B_Grava);
         });
         EXPECT_EQ(Gravados(8610), "R/////8641//");
