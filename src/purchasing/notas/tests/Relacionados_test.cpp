@@ -100,7 +100,9 @@ TEST_F(Relacionados, AWholeLoadListGivesOneRowPerAvailableNoteAndFixesTheType)
             EXPECT_TRUE(dialogo.ts_nota_saida.TabVisible());
             EXPECT_FALSE(dialogo.ts_nota_entrada.TabVisible());
             user.TypeAndLeave(dialogo.edt_romaneio_ns, "8601");
-            user.Click(dialogo.B_Grava);
+            // Once the load list's notes are related, "Novo" closes the dialog instead of starting another row.
+            user.Click(dialogo.B_Novo);
+            EXPECT_FALSE(dialogo.Visible());
         });
         // The cancelled note is left out, and the row that named only the load list is gone.
         EXPECT_EQ(Gravados(8610), "S//8621/8601//// S//8622/8601////");
