@@ -20,7 +20,6 @@
 #include "fiscal/edoc/Comprovantes.sql.h"
 #include "fiscal/edoc/Documentos.sql.h"
 #include "fiscal/edoc/ImpressaoLayout.sql.h"
-#include "prints/documentos/NotaFiscalLayout.sql.h"
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_Inutilizacao_eDoc.h"
@@ -29,6 +28,7 @@
 #include "fiscal/edoc/U_eDoc_nfse.sql.h"
 #include "fiscal/edoc/U_eDoc_transporte.sql.h"
 #include "fiscal/edoc/ViagemCTe.h"
+#include "prints/documentos/NotaFiscalLayout.sql.h"
 
 #include "platform/core/Files.h"
 #include "platform/ui/Application.h"

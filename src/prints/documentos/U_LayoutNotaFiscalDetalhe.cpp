@@ -83,6 +83,8 @@ TF_GeradorRelatorios::TF_GeradorRelatorios(TF_LayoutNotaFiscalDetalhe& detalhe)
     : TF_Single_Form5("Gerador de Relatórios"), detalhe(detalhe)
 {
     mmModelo.SetText(detalhe.Modelo);
+    // As the memo gives it back, line ends included: a model not edited is not asked about.
+    carregado = mmModelo.Text();
     AddButtons({B_Visualizar});
     Arrange();
     B_Visualizar.OnClick = {this, &TF_GeradorRelatorios::B_VisualizarClick};
@@ -100,16 +102,17 @@ void TF_GeradorRelatorios::B_VisualizarClick()
 void TF_GeradorRelatorios::FormClose(CloseAction& action)
 {
     TF_Single_Form5::FormClose(action);
-    if (action == CloseAction::None || mmModelo.Text() == detalhe.Modelo)
+    if (action == CloseAction::None || mmModelo.Text() == carregado)
         return;
     switch (MessageDlg("Deseja salvar as alterações?", Msg::Confirmation, Answers::YesNoCancel)) {
     case Answer::Yes:
         // Into the layout being edited, whatever other layout bears the same description.
         EmTransacao([&] {
-            ExecSQL(sql::GravaModelo, {{"LAYOUT", mmModelo.Text()},
-                                       {"OLD_ID_LAYOUT_NOTA_FISCAL", detalhe.MainTable["ID_LAYOUT_NOTA_FISCAL"].Value()}});
+            ExecSQL(sql::GravaModelo,
+                    {{"LAYOUT", mmModelo.Text()},
+                     {"OLD_ID_LAYOUT_NOTA_FISCAL", detalhe.MainTable["ID_LAYOUT_NOTA_FISCAL"].Value()}});
         });
-        detalhe.Modelo = mmModelo.Text();
+        detalhe.Modelo = carregado = mmModelo.Text();
         break;
     case Answer::No:
         break;

@@ -56,4 +56,5 @@ private:
     void B_VisualizarClick();
 
     TF_LayoutNotaFiscalDetalhe& detalhe;
+    QString carregado;
 };

@@ -110,3 +110,20 @@ TEST_F(LayoutNotaFiscal, APaperFormIsKeptForTheCurrentPrinterAndReplacedByName)
     lista.SetFormToPrinter("Custom");
     EXPECT_EQ(TF_LayoutNotaFiscal::FormularioSelecionado(), (PaperSize{210, 150}));
 }
+
+TEST_F(LayoutNotaFiscal, TheSampleLayoutReadsTheInvoiceAsTheConsolesGiveIt)
+{
+    user.ExpectModal<TF_LayoutNotaFiscalDetalhe>([&](TF_LayoutNotaFiscalDetalhe& detalhe) {
+        user.ExpectModal<TF_GeradorRelatorios>([&](TF_GeradorRelatorios& gerador) {
+            EXPECT_TRUE(gerador.mmModelo.Text().startsWith("report \"Nota Fatura\""));
+            user.Click(gerador.B_Visualizar);
+            user.Close(gerador);
+        });
+        user.Click(detalhe.B_AbrirArquivo);
+        user.Close(detalhe);
+    });
+    user.PickRow(lista.cxGrid1, {"ID_LAYOUT_NOTA_FISCAL", 50});
+    user.Click(lista.B_Altera);
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_TRUE(prints.Last().Text().contains("Total da nota:")) << prints.Last().Text().toStdString();
+}
