@@ -1,8 +1,11 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
+#include "purchasing/notas/importacao/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "purchasing/notas/regras/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
+#include "purchasing/notas/importacao/Impressao.sql.h"
 #include "purchasing/notas/importacao/Mapeamento.sql.h"
+#include "purchasing/notas/importacao/Titulos.sql.h"
 
 using sql = Mapeamento_sql;
 
@@ -11,16 +14,49 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
 {
     Arrange();
     Confere = ExisteRegraCTE = ExisteRegraNFE = false;
-    Estado.ImportacaoSemTela = false;
+    const bool recente = perfil.layout == PerfilImportacao::Layout::NFe400;
+    // The older screens have no silent mode, and decide the entry-tax rules once, when shown.
+    if (recente)
+        Estado.ImportacaoSemTela = false;
     regras = &F_Nota_Entrada_Detalhe_Item_RegrasImposto.Create(*this);
     btnVisualizaRegrasImpostos.OnClick = [this] { btnVisualizaRegrasImpostosClick(); };
     edt_CategoriaEntrada.OnExit = [this] { edt_CategoriaEntradaExit(); };
     edt_CategoriaEntrada.OnChange = [this] { MostraPreenchimento(); };
     LigaPesquisa(edt_CategoriaEntrada, b_Pesquisa,
                  {.Sql = sql::PesquisaCategoria, .ResultField = 1, .DefaultField = 2, .OrderField = "Descrição"});
-    edt_Data.OnChange = [this] {
+    edt_Data.OnChange = [this, recente] {
         MostraPreenchimento();
-        HabilitaDesabilitaImpostoEntradaAutomatico();
+        if (recente)
+            HabilitaDesabilitaImpostoEntradaAutomatico();
+    };
+
+    Q_Divergencia.SetSQL(Impressao_sql::Q_Divergencia);
+    btnPreview.OnClick = [this] { btnPreviewClick(); };
+
+    LigaVinculos();
+    Modifica1.SetVisible(false);
+    grdTitulos.SetPopupMenu(&PopupMenu2);
+    sbInserirTitulo.OnClick = [this] { sbInserirTituloClick(); };
+    sbExcluirTitulo.OnClick = [this] { sbExcluirTituloClick(); };
+    // An advance is a title that exists already: it is only applied, never changed.
+    grdTitulos.OnCanEdit = [this](GridColumn&, bool& pode) {
+        if (RxMTitulos["Adiantamento"].AsInteger() == 1)
+            pode = false;
+    };
+    grdTitulos.OnDrawCell = [](GridCell& cell) {
+        if (cell["Adiantamento"].AsInteger() == 1)
+            cell.color = Color::Blue;
+    };
+    grdTitulos["Fornecedor"].OnButtonClick = [this] {
+        const Variant codigo = Pesquisar({.Sql = Titulos_sql::PesquisaFornecedorTitulo,
+                                          .ResultField = 1,
+                                          .DefaultField = 2,
+                                          .OrderField = "Código"});
+        if (codigo.IsNull())
+            return;
+        if (!RxMTitulos.Editing())
+            RxMTitulos.Edit();
+        RxMTitulos["Fornecedor"] = codigo;
     };
 }
 
@@ -46,7 +82,8 @@ void TF_ImportacaoXml::FormClose(CloseAction& action)
 bool TF_ImportacaoXml::CarregaDadosNotaFiscal()
 {
     edt_CategoriaEntrada.Clear();
-    edt_DataEmi.Clear();
+    if (Perfil.layout == PerfilImportacao::Layout::NFe400)
+        edt_DataEmi.Clear();
     lblCategoria.SetCaption("");
     const bool cte = nEspecie != "NFE";
     pTituloPagar.SetVisible(cte);
@@ -94,9 +131,11 @@ void TF_ImportacaoXml::edt_CategoriaEntradaExit()
         SeqCategoriaEntrada = categoria;
         // The lines are built once, by the first category confirmed.
         if (old_Categoria == 0) {
+            recarregaListaOrdemCompra();
             const TDateTime data = edt_Data.Date();
             buscaDeParaCategoria(categoria, data.IsEmpty() ? Variant() : Variant(data), edt_Data.Text());
         }
+        geraTitulosAutomaticos(categoria);
         vRealizaApontamentoRetornoNotaRemessa = int(q_CategoriaEntrada["REALIZAR_APONTAMENTO_RET_REM"].AsInteger());
         vCategoriaServico = int(q_CategoriaEntrada["SERVICOS"].AsInteger());
         vIdModalidadeTransporte = int(q_CategoriaEntrada["ID_MODALIDADE_TRANSPORTE"].AsInteger());
@@ -117,11 +156,52 @@ void TF_ImportacaoXml::edt_CategoriaEntradaExit()
         cxGrid1["ReducaoIcms"].SetVisible(reduz);
         // The documents that a category asks for are chosen again for the new one.
         RxMemoryOrdemCompra.EmptyTable();
+        // The text list follows the table, so that no order of the first category stays linked.
+        atualizaMemoOrdemCompra();
         RxMemoryBO.EmptyTable();
         RxMemoryOcAnimais.EmptyTable();
+        if (categoria > 0)
+            habilitaVinculosCategoria();
     }
     MostraPreenchimento();
     HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_ImportacaoXml::EscolheAdiantamentos()
+{
+    auto dialogo = F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.Scoped(static_cast<ImportacaoXml&>(*this));
+    dialogo->rVALOR_TOTAL = nValotTotalNF;
+    dialogo->ShowModal();
+}
+
+void TF_ImportacaoXml::LiberaTitulos(bool liberados)
+{
+    sbInserirTitulo.SetEnabled(liberados);
+    sbExcluirTitulo.SetEnabled(liberados);
+    grdTitulos.AllowInsert = liberados;
+    grdTitulos.AllowDelete = liberados;
+    grdTitulos.SetReadOnly(!liberados);
+}
+
+void TF_ImportacaoXml::sbInserirTituloClick()
+{
+    if (Estado.TipoDocumento != "CTe")
+        return;
+    const auto emissao = TryStrToDateTime(DataEmissao);
+    RxMTitulos.AppendRecord({{"Valor", 0},
+                             {"NumeroDuplicata", "0"},
+                             {"DataVencimento", emissao ? Variant(*emissao) : Variant()},
+                             {"Fornecedor", codFornec},
+                             {"RazaoSocial", L_Remetente.Caption()},
+                             {"Adiantamento", 0},
+                             {"Sequencial", 0}});
+    grdTitulos.FocusColumn("Fornecedor");
+}
+
+void TF_ImportacaoXml::sbExcluirTituloClick()
+{
+    if (Estado.TipoDocumento == "CTe" && !RxMTitulos.IsEmpty())
+        RxMTitulos.Delete();
 }
 
 void TF_ImportacaoXml::MostraDistribuicao(bool visivel)
