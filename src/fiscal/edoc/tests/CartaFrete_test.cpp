@@ -2,6 +2,7 @@
 // reprints and entry notes, and the trips' fuelling orders.
 #include "fiscal/edoc/CartaFrete.h"
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/tests/Certificado.h"
 
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "testing/Peers.h"
@@ -210,4 +211,31 @@ TEST_F(CartaFrete, TheOpenFuellingOrdersOfTheTripPrintTwoToAPage)
         user.Expect("Não foi Encontrado Dados para a Impressão!");
         tela.previewAbastecimentoViagem(false);
     });
+}
+
+TEST_F(CartaFrete, TheLocalConsolePrintsTheLettersOfItsTripTabAlike)
+{
+    // The head office issues through the local engines.
+    Sql("UPDATE TALVO_FIS.CTE_VIAGEM SET CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_FIS.CTE SET CODIGO_EMPRESA = 1, EMITENTE_ID_ENTIDADE = 5001");
+    Sql("DELETE FROM TALVO_FIS.CTE WHERE ID_CTE = 962");
+    DefineClausulaIn(14, {961});
+    IImplementsEdoc& edoc = ComCertificado(criarGerenciadorEdoc(0, 1));
+    ASSERT_NE(dynamic_cast<TF_eDoc_Nativo*>(&edoc), nullptr);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        EXPECT_TRUE(tela.TabSheetViagem.IsCurrent());
+        user.Click(tela.btnSelecionarTodos);
+        user.ExpectModal<TF_eDocImpressaoDocumentos>([&](TF_eDocImpressaoDocumentos& dialogo) {
+            user.Expect("Processo Concluído!");
+            user.Click(dialogo.B_Visualiza);
+            user.Close(dialogo);
+        });
+        user.Click(tela.btnDocumentos);
+        user.Close(tela);
+    });
+    edoc.gerenciarViagem();
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_TRUE(prints.Last().Text().contains("626,50"));
+    EXPECT_EQ(Emissoes(), 1);
+    EXPECT_EQ(NotasEntrada(), 1);
 }
