@@ -1,8 +1,10 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
+#include "purchasing/notas/importacao/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "purchasing/notas/regras/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 #include "purchasing/notas/importacao/Mapeamento.sql.h"
+#include "purchasing/notas/importacao/Titulos.sql.h"
 
 using sql = Mapeamento_sql;
 
@@ -21,6 +23,31 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
     edt_Data.OnChange = [this] {
         MostraPreenchimento();
         HabilitaDesabilitaImpostoEntradaAutomatico();
+    };
+
+    Modifica1.SetVisible(false);
+    grdTitulos.SetPopupMenu(&PopupMenu2);
+    sbInserirTitulo.OnClick = [this] { sbInserirTituloClick(); };
+    sbExcluirTitulo.OnClick = [this] { sbExcluirTituloClick(); };
+    // An advance is a title that exists already: it is only applied, never changed.
+    grdTitulos.OnCanEdit = [this](GridColumn&, bool& pode) {
+        if (RxMTitulos["Adiantamento"].AsInteger() == 1)
+            pode = false;
+    };
+    grdTitulos.OnDrawCell = [](GridCell& cell) {
+        if (cell["Adiantamento"].AsInteger() == 1)
+            cell.color = Color::Blue;
+    };
+    grdTitulos["Fornecedor"].OnButtonClick = [this] {
+        const Variant codigo = Pesquisar({.Sql = Titulos_sql::PesquisaFornecedorTitulo,
+                                          .ResultField = 1,
+                                          .DefaultField = 2,
+                                          .OrderField = "Código"});
+        if (codigo.IsNull())
+            return;
+        if (!RxMTitulos.Editing())
+            RxMTitulos.Edit();
+        RxMTitulos["Fornecedor"] = codigo;
     };
 }
 
@@ -97,6 +124,7 @@ void TF_ImportacaoXml::edt_CategoriaEntradaExit()
             const TDateTime data = edt_Data.Date();
             buscaDeParaCategoria(categoria, data.IsEmpty() ? Variant() : Variant(data), edt_Data.Text());
         }
+        geraTitulosAutomaticos(categoria);
         vRealizaApontamentoRetornoNotaRemessa = int(q_CategoriaEntrada["REALIZAR_APONTAMENTO_RET_REM"].AsInteger());
         vCategoriaServico = int(q_CategoriaEntrada["SERVICOS"].AsInteger());
         vIdModalidadeTransporte = int(q_CategoriaEntrada["ID_MODALIDADE_TRANSPORTE"].AsInteger());
@@ -122,6 +150,43 @@ void TF_ImportacaoXml::edt_CategoriaEntradaExit()
     }
     MostraPreenchimento();
     HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_ImportacaoXml::EscolheAdiantamentos()
+{
+    auto dialogo = F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.Scoped(static_cast<ImportacaoXml&>(*this));
+    dialogo->rVALOR_TOTAL = nValotTotalNF;
+    dialogo->ShowModal();
+}
+
+void TF_ImportacaoXml::LiberaTitulos(bool liberados)
+{
+    sbInserirTitulo.SetEnabled(liberados);
+    sbExcluirTitulo.SetEnabled(liberados);
+    grdTitulos.AllowInsert = liberados;
+    grdTitulos.AllowDelete = liberados;
+    grdTitulos.SetReadOnly(!liberados);
+}
+
+void TF_ImportacaoXml::sbInserirTituloClick()
+{
+    if (Estado.TipoDocumento != "CTe")
+        return;
+    const auto emissao = TryStrToDateTime(DataEmissao);
+    RxMTitulos.AppendRecord({{"Valor", 0},
+                             {"NumeroDuplicata", "0"},
+                             {"DataVencimento", emissao ? Variant(*emissao) : Variant()},
+                             {"Fornecedor", codFornec},
+                             {"RazaoSocial", L_Remetente.Caption()},
+                             {"Adiantamento", 0},
+                             {"Sequencial", 0}});
+    grdTitulos.FocusColumn("Fornecedor");
+}
+
+void TF_ImportacaoXml::sbExcluirTituloClick()
+{
+    if (Estado.TipoDocumento == "CTe" && !RxMTitulos.IsEmpty())
+        RxMTitulos.Delete();
 }
 
 void TF_ImportacaoXml::MostraDistribuicao(bool visivel)

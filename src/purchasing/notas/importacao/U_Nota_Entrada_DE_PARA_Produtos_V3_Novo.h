@@ -56,6 +56,10 @@ public:
     TSpeedButton sbInserirTitulo{this, "Inclui Titulo", Icon::New};
     TSpeedButton sbExcluirTitulo{this, "Exclui Titulo", Icon::Delete};
     TDBGrid grdTitulos{this, RxMTitulos, {.lines = 3}};
+    TMenuItem Adiciona1{this, sbInserirTitulo};
+    TMenuItem Exclui1{this, sbExcluirTitulo};
+    TMenuItem Modifica1{this, "Modifica"};
+    TPopupMenu PopupMenu2{this, {&Adiciona1, &Exclui1, &Modifica1}};
     TGroupBox GBDistribuicao{this, "Distribuição Financeira"};
     TDBGrid grdDistribuicao{this, RxMDistribuicaoCusto, {.lines = 3}};
     TGroupBox grpDocReferenciados{this, "Documentos Referenciados"};
@@ -93,6 +97,11 @@ private:
     /// The warehouse of the last group that had one.
     double ultimoAlmoxarifado = 0;
     void MostraPreenchimento();
+    void EscolheAdiantamentos() override;
+    void LiberaTitulos(bool liberados) override;
+    /// A CT-e's titles are the user's to add and delete.
+    void sbInserirTituloClick();
+    void sbExcluirTituloClick();
     void MostraRegras(bool visivel) override { btnVisualizaRegrasImpostos.SetVisible(visivel); }
     void MostraDistribuicao(bool visivel) override;
     void TravaAliquotas(const QStringList& colunas, bool travadas) override;

@@ -77,10 +77,14 @@ void TF_ImportacaoXml::Arrange()
         {"AliquotaCofins", "Alíq.COF", ",00.0000", Col::Editable},
     });
     grdTitulos.SetColumns({
-        {"NumeroDuplicata", "Número"},
-        {"DataVencimento", "Vencimento"},
-        {"Valor", "Valor", moeda, Col::Sum},
-        {"RazaoSocial", "Fornecedor", Col::Width{30}},
+        {"Fornecedor", "Fornecedor", Col::Editable, Col::Button},
+        {"RazaoSocial", "Razão Social", Col::Width{30}},
+        {"DataVencimento", "Data Vencimento", Col::Editable},
+        {"Valor", "Valor", moeda, Col::Editable, Col::Sum},
+        {"Aprovado", "Aprovado", Col::Hidden},
+        {"SequencialTitulo", "SequencialTitulo", Col::Hidden},
+        {"Adiantamento", "Adiantamento", Col::Hidden},
+        {"AdiantamentoDescricao", "Observação"},
     });
     grdDistribuicao.SetColumns({
         {"ContaContabil", "Conta Contábil", Col::Width{30}},
