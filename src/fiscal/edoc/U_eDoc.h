@@ -37,6 +37,8 @@ bool PaisSemConsultaStatus();
 
 /// The name of a joined print: "Danfe" or "Dactes", then the moment ("ddmmyyyyhhnnss"), then ".pdf".
 QString NomeArquivoJunto(const QString& prefixo);
+/// The closing message of a print: what could not be printed, and whether anything was.
+void MensagemImpressao(const QStringList& naoImpressos, bool impresso);
 
 /// What the cancellation dialog answered. It holds for every console of the library; a cancellation found by a query
 /// uses what is there, and the note's own justification when there is none.
@@ -574,6 +576,10 @@ private:
     void MostraDocumentoRecebido();
     void imprimirNFe();
     void previewNFe();
+    /// The DACTE of each ticked CT-e that may be printed, on the printer; the others are named.
+    void imprimirCTe();
+    /// The DACTEs of the ticked CT-e that may be printed, joined in one PDF; the others for conference.
+    void previewCTe();
     /// Shows only that tab.
     void MostraSomente(TTabSheet& aba);
     /// The company's server, its contingency reasons and the mode list, for the tab to be shown.

@@ -243,7 +243,7 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
             }
             return texto(manifestos->Atende(acao, Parametros(pedido.query), campos, modosTransporte.value("mdfe")));
         }
-        if (acao.startsWith("cte/") && acao != "cte/imprime")
+        if (acao.startsWith("cte/"))
             return texto(AtendeCTe(acao.mid(4), pedido));
         if (acao == "nfe/envia")
             return texto(Envia(corpo.value("arquivo")));
@@ -277,8 +277,6 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
             return texto(Xml(Parametros(pedido.query).value("chavenota")));
         if (acao == "nfe/imprime")
             return texto(Imprime(pedido.query));
-        if (acao == "cte/imprime")
-            return texto(Erro("EKitManCTeHandleNotFoundException", "CT-e não encontrado no servidor"));
     } catch (const std::exception& erro) {
         return texto(Erro("EKitMan" + especie + "Exception", QString::fromUtf8(erro.what())));
     }

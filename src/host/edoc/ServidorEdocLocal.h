@@ -99,6 +99,7 @@ private:
     PeerReply Atende(const PeerRequest& pedido);
     QString Status();
     QString AtendeCTe(const QString& acao, const PeerRequest& pedido);
+    QString ImprimeCTe(const QMap<QString, QString>& consulta);
     QString EnviaCTe(const QString& arquivo);
     QString ConsultaCTe(const QString& consulta) const;
     QString ResolveCTe(const QString& chave);

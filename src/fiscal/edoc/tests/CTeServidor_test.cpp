@@ -7,13 +7,17 @@
 #include "fiscal/edoc/tests/Seguradora.h"
 #include "frame/Consultas.h"
 #include "host/edoc/ServicosEdocExemplo.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "testing/GridTexts.h"
+#include "testing/Pdf.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUrlQuery>
 
 namespace {
@@ -483,4 +487,37 @@ TEST_F(CTeServidorTeste, TheToolbarFollowsTheSpeciesOfTheLastTickedCTe)
         EXPECT_EQ(habilitados(),
                   (QStringList{"Envia", "Resolve", "Cancela", "Imprime", "Preview", "Reenvia Email", "Exporta XML"}));
     });
+}
+
+TEST_F(CTeServidorTeste, TheDactesOfTheAuthorisedCTeArePrintedAtTheServerAndJoinedForThePreview)
+{
+    struct : Desktop {
+        QStringList abertos;
+        void Open(const QString& alvo) override { abertos << alvo; }
+    } mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    NaViagem([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        user.Click(tela.btnPreview);
+
+        Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'D' WHERE ID_CTE = 212");
+        tela.Q_Viagem.Reopen();
+        tela.GridViagem.ForEachRow([&] {
+            tela.Q_Viagem.Edit();
+            tela.Q_Viagem["SEL"] = 1;
+            tela.Q_Viagem.Post();
+        });
+        user.Expect("Os Documentos 102 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                    "Denegados!\rOS outros Documentos Selecionados foram impressos!");
+        user.Click(tela.btnImprime);
+    });
+    ASSERT_EQ(mesa.abertos.size(), 1);
+    EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().startsWith("Dactes"));
+    const PdfReader pdf = PdfReader::FromFile(mesa.abertos[0]);
+    EXPECT_EQ(pdf.PageCount(), 2);
+    EXPECT_CONTAINS(pdf.Text(), Chave101);
+    EXPECT_CONTAINS(pdf.Text(), Chave102);
+    const auto impressoes = servicos.servidor->Impressoes();
+    ASSERT_EQ(impressoes.size(), 1u);
+    EXPECT_EQ(impressoes[0].chave, Chave101);
 }
