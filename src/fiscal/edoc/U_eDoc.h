@@ -37,6 +37,14 @@ bool PaisSemConsultaStatus();
 
 /// The name of a joined print: "Danfe" or "Dactes", then the moment ("ddmmyyyyhhnnss"), then ".pdf".
 QString NomeArquivoJunto(const QString& prefixo);
+/// A SIGSIF appraisal of a slaughter day of the order's settlements is closed.
+bool existeApuracaoAbateEncerrada(const Variant& id_ordem_compra_gado);
+/// The company has the guides of its cattle purchases informed, and the order has one.
+bool possuiGuiaRecolhimento(const Variant& id_ordem_compra_gado, const Variant& codigo_empresa);
+/// The same for the order whose settlement has the note.
+bool possuiGuiaRecolhimentoDaNota(const Variant& id_nota_fiscal, const Variant& codigo_empresa);
+/// The notes under key 1 are incoming and outgoing ones together.
+bool selecaoMisturaEntradaESaida();
 /// The closing message of a print: what could not be printed, and whether anything was.
 void MensagemImpressao(const QStringList& naoImpressos, bool impresso);
 
@@ -387,6 +395,7 @@ public:
 
     TQuery Q_NFe{this};
     TQuery Q_Romaneio{this};
+    TQuery Q_OrdemCompra{this};
     TQuery Q_Parametros{this};
     TQuery Q_NFeSelecionada{this};
     /// The company's sales parameters, for the cancellation.
@@ -424,6 +433,7 @@ public:
     TTabSheet TabSheetNFe{this, "NFe"};
     TTabSheet TabSheetCTe{this, "CTe"};
     TTabSheet TabSheetRomaneio{this, "Romaneio"};
+    TTabSheet TabSheetOrdemCompra{this, "Ordem de Compra"};
     TTabSheet TabSheetViagem{this, "Viagem"};
     TTabSheet TabSheetMDFe{this, "MDFe"};
     TTabSheet TabSheetDFe{this, " DFe "};
@@ -445,6 +455,7 @@ public:
     TDBText T_ProtocoloCancelamento{this, {Q_NFe, "PROTOCOLO_CANCELAMENTO"}};
     TDBText T_UsuarioCancelamento{this, {Q_NFe, "USUARIO_CANCELAMENTO"}};
     TDBGrid GridRomaneio{this, Q_Romaneio};
+    TDBGrid GridOrdemCompra{this, Q_OrdemCompra};
     TDBGrid GridCTe{this, Q_Cte};
     TDBGrid GridViagem{this, Q_Viagem};
     TDBGrid GridMDFe{this, Q_MDFe};
@@ -540,6 +551,10 @@ public:
     bool utilizaSistemaMonitoramento = false;
     bool utilizaIntegracaoSafeTrace = false;
     int V_QtdeReentradaSelecionado = 0;
+    /// The purchase order's slaughter day is closed in the SIGSIF appraisal, and its entry notes have ICMS collection
+    /// guides: either forbids the cancellation of its notes.
+    bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+    bool V_ExistGuiaRecolhimento = false;
     /// The trip whose manifests the MDF-e tab shows beside the trip tab.
     Variant v_sequencial_viagem_selecionada;
     /// The trip of the load list shown, the load list whose trips' CT-e the trip tab shows, and the load list last
