@@ -627,7 +627,10 @@ QString ServidorEdocLocal::Imprime(const QString& consulta)
     }
     // Only the file's name comes from the request, so that no key writes outside the folder.
     const QString nome = QFileInfo(chave + ".pdf").fileName();
-    motor->ExportarDanfe("1", xml, {}, 1, pastaPdf + nome);
+    if (documentos.value(chave).situacao == "REGISTRADA")
+        ImprimeContingencia(documentos.value(chave), pastaPdf + nome);
+    else
+        motor->ExportarDanfe("1", xml, {}, 1, pastaPdf + nome);
     return Url(QString(Raiz) + "pdf/" + nome);
 }
 

@@ -99,6 +99,9 @@ private:
     PeerReply Atende(const PeerRequest& pedido);
     QString Status();
     QString AtendeCTe(const QString& acao, const PeerRequest& pedido);
+    /// The copy of a document issued offline, which the authority has not seen yet: its number, key and the
+    /// contingency's notice, as the printed coupon of a contingency must carry them.
+    void ImprimeContingencia(const Documento& documento, const QString& arquivo) const;
     QString ImprimeCTe(const QMap<QString, QString>& consulta);
     QString EnviaCTe(const QString& arquivo);
     QString ConsultaCTe(const QString& consulta) const;

@@ -7,6 +7,7 @@
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
 #include "testing/Peers.h"
+#include "testing/Pdf.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 #include "testing/nfe/NFeTest.h"
@@ -152,8 +153,10 @@ TEST_F(NFCe, AnOfflineContingencyIsRegisteredAndTheCouponStaysInTyping)
     const int linha = Linha("NFCe emitida em Contingência Contingencia Offline");
     ASSERT_GE(linha, 0);
     EXPECT_EQ(console->RichProgresso.LineColor(linha), Color::Green);
-    // It is printed from the server's copy.
+    // It is printed from the server's copy, which names the contingency.
     EXPECT_EQ(Pedidos("/nfce/imprime"), 1);
+    ASSERT_EQ(impressora.impressos.size(), 1) << console->RichProgresso.Text().toStdString();
+    EXPECT_CONTAINS(PdfReader::FromFile(impressora.impressos[0]).Text(), "CONTINGÊNCIA");
 }
 
 TEST_F(NFCe, ARefusedSendLeavesTheCouponAsTheServerHoldsIt)
