@@ -595,6 +595,13 @@ private:
     void imprimirCTe();
     /// The DACTEs of the ticked CT-e that may be printed, joined in one PDF; the others for conference.
     void previewCTe();
+    /// The images of the ticked NFS-e that may be printed, joined in one PDF or on the server's printer.
+    void imprimirNFSe();
+    void previewNFSe();
+    /// The server's print request of the NFS-e, without its mode.
+    QString enderecoNFSe(const TDataSet& nota);
+    /// The NFS-e's image, fetched into the temporary folder.
+    QString baixarNFSe(const TDataSet& nota);
     /// Shows only that tab.
     void MostraSomente(TTabSheet& aba);
     /// The company's server, its contingency reasons and the mode list, for the tab to be shown.

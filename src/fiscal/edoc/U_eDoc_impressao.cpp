@@ -59,6 +59,8 @@ void TF_eDoc::imprimeFacade()
         return OperacoesMDFe(*this).imprimirMDFe();
     if (abaCTeAtiva())
         return imprimirCTe();
+    if (abaNFSeAtiva())
+        return imprimirNFSe();
     SomenteNFe("a impressão");
     if (documentoRecebido()) {
         vTipo = "Imprimir";
@@ -121,6 +123,8 @@ void TF_eDoc::previewFacade()
         return previewCTe();
     if (abaMDFeAtiva())
         return OperacoesMDFe(*this).previewMDFe();
+    if (abaNFSeAtiva())
+        return previewNFSe();
     SomenteNFe("a visualização");
     if (documentoRecebido()) {
         vTipo = "Visualizar";

@@ -273,6 +273,8 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
             return texto(InutilizaServico(corpo));
         if (acao == "nfse/cancela")
             return texto(CancelaServico(corpo));
+        if (acao == "nfse/imprime")
+            return texto(ImprimeServico(Parametros(pedido.query)));
         if (acao == "nfe/xml")
             return texto(Xml(Parametros(pedido.query).value("chavenota")));
         if (acao == "nfe/imprime")
