@@ -204,7 +204,10 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     btnSelecionarTodos.OnClick = [this] { btnSelecionarTodosClick(); };
     btnDesmarcarTodos.OnClick = [this] { Marca([](int) { return 0; }, true); };
     btnInverterSelecao.OnClick = [this] { Marca([](int marca) { return 1 - marca; }, false); };
-    btnExportarExcel.OnClick = [this] { ExportaGridExcel(GridRomaneio); };
+    btnExportarExcel.OnClick = [this] {
+        if (Q_Romaneio.Active() && !Q_Romaneio.IsEmpty())
+            ExportaGridExcel(GridRomaneio);
+    };
     comboModo.OnChange = [this] { comboModoChange(); };
     CheckUtilizaImpressaoEdoc.OnClick = [this] { CheckUtilizaImpressaoEdocClick(); };
     ComboBoxImpressoras.OnCloseUp = [this] { ComboBoxImpressorasCloseUp(); };

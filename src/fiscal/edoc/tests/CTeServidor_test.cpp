@@ -60,6 +60,16 @@ struct CTeServidorTeste : ScreenTest {
         return textos;
     }
 
+    /// The first line of the log that holds the text, or -1.
+    static int LinhaDoLog(TF_eDoc& tela, const QString& texto)
+    {
+        const QStringList linhas = tela.RichProgresso.Lines();
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas[i].contains(texto))
+                return i;
+        return -1;
+    }
+
     /// Ticks only that CT-e, or none, in the trip grid.
     static void Marca(TF_eDoc& tela, int id)
     {
@@ -510,6 +520,14 @@ TEST_F(CTeServidorTeste, TheDactesOfTheAuthorisedCTeArePrintedAtTheServerAndJoin
         user.Expect("Os Documentos 102 não serão impressos pois não se encontram Autorizados, Cancelados ou "
                     "Denegados!\rOS outros Documentos Selecionados foram impressos!");
         user.Click(tela.btnImprime);
+        // A print that the server cannot give is said in red, not passed over.
+        servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::ErroDoKit);
+        tela.RichProgresso.Clear();
+        user.Click(tela.btnPreview);
+        const int linha = LinhaDoLog(tela, "EKitMan");
+        ASSERT_GE(linha, 0) << tela.RichProgresso.Text().toStdString();
+        EXPECT_EQ(tela.RichProgresso.LineColor(linha), Color::Red);
+        servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::Nenhuma);
     });
     ASSERT_EQ(mesa.abertos.size(), 1);
     EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().startsWith("Dactes"));
