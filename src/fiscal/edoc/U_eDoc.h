@@ -2,6 +2,7 @@
 // `TF_eDoc_Nativo` takes the NF-e to the local engines; tabs, selection, log, toolbar and dispatchers are shared.
 #pragma once
 
+#include "fiscal/edoc/CartaFrete.sql.h"
 #include "fiscal/edoc/ControleTipoDocumento.h"
 #include "fiscal/edoc/ServidorEdoc.h"
 #include "fiscal/edoc/Tx2NFCe.h"
@@ -12,6 +13,7 @@
 #include "frame/Frame.h"
 #include "platform/print/PrintImage.h"
 #include "platform/print/Report.h"
+#include "prints/documentos/U_eDocImpressaoDocumentos.h"
 
 /// The emission form chosen in the mode combo.
 struct TFormaEmissao {
@@ -82,7 +84,7 @@ public:
     virtual void configurarUnidadeTributada() {}
 };
 
-class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc {
+class TF_eDoc : public TF_Single_Form5, public IImplementsEdoc, public DocumentosTransporte {
 public:
     TF_eDoc();
     ~TF_eDoc() override;
@@ -236,6 +238,25 @@ public:
     void verificaSelecaoAutorizada(TDataSet& query);
     /// No title of the invoices of key 9 is still open.
     bool titulosBaixados();
+
+    // The papers of the transport side: freight letters, fuelling orders and the letters' entry notes
+
+    /// The freight letters of the selected CT-e: those never printed are logged and printed, those printed before
+    /// go to the reprint control.
+    void imprimeCartaFrete(bool p_imprimir) override;
+    void previewAbastecimentoViagem(bool p_imprimir) override;
+    /// The entry note of each letter of the last freight-letter run that has none yet.
+    void geraNotaEntradaCartaFrete();
+    void registrarEmissaoCartaFrete(const Variant& sequencial_carta_frete);
+    void reimprimirCartaFrete(bool p_imprimir);
+    void imprimirCartaFreteImpressa(bool p_imprimir);
+    /// The carrier of that issuer asks for its letters without the issuer's header.
+    bool verificarRetirarCabecalhoCartaFrete(const Variant& emitente);
+    TQuery Q_CartaFrete{this, CartaFrete_sql::Q_CartaFrete};
+    TQuery Q_CartaFreteImpressa{this, CartaFrete_sql::Q_CartaFrete};
+    TQuery Q_CTE_Viagem_Abastecimento{this, CartaFrete_sql::Q_CTE_Viagem_Abastecimento};
+    /// The "Sem Valor" mark of the next freight-letter print.
+    bool semValorCartaFrete = false;
     /// The base statement of the titles from which a duplicate layout prints.
     QString sql_impressao_duplicata;
 
@@ -585,6 +606,9 @@ private:
     /// The company's logo for the console's reports, loaded once; one that cannot be read leaves it empty.
     const PrintImage& LogoRelatorios();
     PrintImage logoRelatorios;
+    void emiteCartaFrete(TQuery& cartas, bool p_imprimir);
+    /// "Documentos" on the CT-e, trip and MDF-e tabs.
+    void documentosTransporte();
     bool logoRelatoriosCarregado = false;
     void Arrange();
     /// The console's layout for a received document: only its prints and its XML.

@@ -31,13 +31,7 @@ bool Marcado(const Variant& v)
 /// The lines in the order of the save: product, remittance note, then the lines whose quantity is not added.
 std::vector<Linha> LinhasOrdenadas(TDataSet& itens)
 {
-    std::vector<Linha> linhas;
-    for (TDataSet& linha : itens) {
-        Linha l;
-        for (const TField* campo : linha.Fields())
-            l[campo->FieldName()] = campo->Value();
-        linhas.push_back(std::move(l));
-    }
+    std::vector<Linha> linhas = TF_ImportacaoXml::Copia(itens);
     std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
         return std::tuple(N(a["ProdutoPara"]), N(a["SequencialNotaSaida"]), Marcado(a["AgruparMaterial"])) <
                std::tuple(N(b["ProdutoPara"]), N(b["SequencialNotaSaida"]), Marcado(b["AgruparMaterial"]));
@@ -52,10 +46,10 @@ Variant SeNaoVazio(const Variant& v)
 
 } // namespace
 
-void TF_ImportacaoXml::VerificaAntesDeGravar()
+void TF_ImportacaoXml::VerificaDatasECategoria(const QString& numero)
 {
-    const auto para = [](const QString& texto, TControl& foco) {
-        Refuse(texto, foco, Msg::Information, ".:: Informação ::.");
+    const auto para = [&](const QString& texto, TControl& foco) {
+        Refuse(numero + texto, foco, Msg::Information, ".:: Informação ::.");
     };
     if (edt_CategoriaEntrada.Value() != 0)
         SeqCategoriaEntrada = edt_CategoriaEntrada.Value();
@@ -68,6 +62,11 @@ void TF_ImportacaoXml::VerificaAntesDeGravar()
              edt_DataEmi);
     if (edt_CategoriaEntrada.Value() == 0)
         para("Operação não realizada! Categoria de Entrada deve ser informada.", edt_CategoriaEntrada);
+}
+
+void TF_ImportacaoXml::VerificaAntesDeGravar()
+{
+    VerificaDatasECategoria();
     if (gbOrdemCompra.Visible() &&
         SelectValue(sql::CategoriaExigeOrdemCompra, {{"SEQUENCIAL_CATEGORIA_ENTRADA", edt_CategoriaEntrada.Value()}})
                 .AsInteger() == 1 &&
@@ -75,6 +74,24 @@ void TF_ImportacaoXml::VerificaAntesDeGravar()
         Refuse(
             "Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório.",
             Msg::Information, ".:: Informação ::.");
+    if (contrato_despesa == 1) {
+        if (!TryStrToInt(edtContrato.Text()).value_or(0))
+            Refuse("Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada é "
+                   "Obrigatório.",
+                   Msg::Information, ".:: Informação ::.");
+        if (edtDataVencimento.Date() < edt_Data.Date())
+            Refuse("Operação não realizada! A data de entrada da nota não pode ser maior que a data de vencimento da "
+                   "parcela do título do contrato",
+                   Msg::Information, ".:: Informação ::.");
+    }
+    if (ordem_compra_animais == 1 && RxMemoryOcAnimais.IsEmpty())
+        Refuse("Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria Informada "
+               "é Obrigatório.",
+               Msg::Information, ".:: Informação ::.");
+    if (solicita_boletim_ocorrencia == 1 && RxMemoryBO.IsEmpty())
+        Refuse("Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria Informada é "
+               "Obrigatório.",
+               Msg::Information, ".:: Informação ::.");
     if (!RxMTitulos.IsEmpty() && RxMTitulos["Fornecedor"].AsFloat() != codFornecNf &&
         !Confirm("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r\nDeseja "
                  "realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?"))
@@ -101,6 +118,11 @@ void TF_ImportacaoXml::VerificaAntesDeGravar()
                            fim + "É necessário verificar a situação da nota primeiro.",
                        Msg::Error);
         }
+    VerificaMapeamento();
+}
+
+void TF_ImportacaoXml::VerificaMapeamento()
+{
     // A run that stopped short left the document's later items out: the note would be saved without them.
     if (!MapeamentoCompleto)
         Raise(NumeroNota + " - Os itens do documento não foram todos gerados: a geração parou no item " +
@@ -114,9 +136,16 @@ void TF_ImportacaoXml::B_GravaClick()
     if (!banco.InTransaction())
         banco.StartTransaction();
     Variant nota;
+    distribuicaoDoUsuario.reset();
+    bool gravada = false;
+    const auto desfaz = qScopeGuard([&] {
+        if (!gravada)
+            DesfazDistribuicaoAutomatica();
+    });
     try {
         nota = GravaNota();
         banco.Commit();
+        gravada = true;
     } catch (const Exception& e) {
         if (banco.InTransaction())
             banco.Rollback();
@@ -152,6 +181,8 @@ Variant TF_ImportacaoXml::GravaNota()
             Refuse("Existe campo Nota Remessa que deve ser informado.", Msg::Information, ".:: Informação ::.");
     }
 
+    PreparaDistribuicao();
+
     // Direct-application products must be distributed in full.
     QStringList diretos;
     for (const Linha& l : linhas)
@@ -162,7 +193,7 @@ Variant TF_ImportacaoXml::GravaNota()
         for (const Linha& l : linhas)
             if (QString::number(N(l["ProdutoPara"])) == codigo)
                 itens += N(l["ProdutoValorLiquido"]) + N(l["ValorIcmsST"]);
-        for (TDataSet& d : RxMDistribuicaoCusto)
+        for (TDataSet& d : RxMDistribuicaoCustoAux)
             if (QString::number(N(d["ProdutoPara"].Value())) == codigo)
                 distribuido += N(d["Valor"].Value());
         if (QString::number(distribuido, 'g', 15) != QString::number(itens, 'g', 15))
@@ -204,6 +235,7 @@ Variant TF_ImportacaoXml::GravaNota()
     AgrupaLinhas(linhas);
     AprendeCodigos(linhas);
     GravaItens(chave);
+    GravaDistribuicao(chave);
     GravaTitulos(chave);
     ExecSQL(sql::AtualizaQtdeCaixas, {{"P_SEQUENCIAL_NOTA_ENTRADA", chave}});
     NotaGeradaPorImportacao = true;
@@ -235,7 +267,7 @@ void TF_ImportacaoXml::GravaCabecalho(const Variant& chave, const Variant& clien
              {"DESPESAS_ACESSORIAS", NumeroXml(DespesasAcessorias)},
              {"VALOR_TOTAL", NumeroXml(ValorTotal)},
              {"DESCONTOS", NumeroXml(Descontos)},
-             {"TOTAL_PRODUTOS", vCategoriaServico != 0 ? 0 : NumeroXml(TotalProdutos)},
+             {"TOTAL_PRODUTOS", (Perfil.servicoPeloTipo ? cte : vCategoriaServico != 0) ? 0 : NumeroXml(TotalProdutos)},
              {"VALOR_IPI", NumeroXml(ValorIPINota)},
              {"FRETE", NumeroXml(ValorFrete)},
              {"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
@@ -247,8 +279,10 @@ void TF_ImportacaoXml::GravaCabecalho(const Variant& chave, const Variant& clien
              {"DATA_LIVRO", Variant(TDateTime(std::floor(edt_Data.Date().Days())))},
              {"SUBSTITUICAO_ICMS", NumeroXml(SubstituicaoICMS)},
              {"UF", UF},
-             {"VALOR_SERVICO",
-              vCategoriaServico == 0 ? 0 : StrToFloat(QString(cte ? valorServico : TotalProdutos).replace('.', ','))},
+             {"VALOR_SERVICO", Perfil.servicoPeloTipo ? (cte ? StrToFloat(QString(valorServico).replace('.', ',')) : 0)
+                               : vCategoriaServico == 0
+                                   ? 0
+                                   : StrToFloat(QString(cte ? valorServico : TotalProdutos).replace('.', ','))},
              {"PLACA_VEICULO", PlacaTransporte},
              {"CHAVE_ACESSO_NFE", QString(ChaveAcessoNFe).remove("NFe")},
              {"UF_PLACA", UFTransportadora},
@@ -289,8 +323,8 @@ void TF_ImportacaoXml::AgrupaLinhas(const std::vector<Linha>& linhas)
 {
     RxMemoryDataAux.EmptyTable();
     const bool cte = Estado.TipoDocumento == "CTe";
-    const bool exigeQuantidade =
-        q_CategoriaEntrada["DEVOLUCAO"].AsInteger() == 0 && q_CategoriaEntrada["NOTA_COMPLEMENTO"].AsInteger() == 0;
+    const bool exigeQuantidade = (!Perfil.devolucaoSemQuantidade || q_CategoriaEntrada["DEVOLUCAO"].AsInteger() == 0) &&
+                                 q_CategoriaEntrada["NOTA_COMPLEMENTO"].AsInteger() == 0;
     const char* const somados[] = {"BaseCalculoIcmsST",
                                    "ValorIcmsST",
                                    "BaseCalculoIPI",
@@ -311,9 +345,10 @@ void TF_ImportacaoXml::AgrupaLinhas(const std::vector<Linha>& linhas)
     for (std::size_t i = 0; i < linhas.size();) {
         const Linha& primeira = linhas[i];
         if (exigeQuantidade && N(primeira["QuantidadeConvertida"]) == 0 && !Marcado(primeira["AgruparMaterial"]))
-            Raise(
+            RecusaGravacao(
                 "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade "
-                "esteja preenchida! Por Favor Verifique os itens!");
+                "esteja preenchida! Por Favor Verifique os itens!",
+                {.numerada = true, .titulo = "Informação"});
         Linha grupo;
         for (const char* campo :
              {"id_item", "DescricaoProdutoPara", "FatorConversao", "QuantidadeCompra", "AplicacaoDireta", "QtdeCxPc"})
@@ -368,9 +403,9 @@ void TF_ImportacaoXml::AgrupaLinhas(const std::vector<Linha>& linhas)
         grupo["ProdutoUnitario"] = quantidade > 0 ? valor / quantidade : 0;
         if (!vImpostoEntradaAutomatico)
             grupo["FORMATO_ICMS_ST_RETIDO"] = soma["ValorIcmsST"] <= 0 ? Variant() : Variant(1);
-        if (soma["ValorPIS"] == 0 && N(grupo["AliquotaPis"]) > 0)
+        if (Perfil.pisCofinsPelaAliquota && soma["ValorPIS"] == 0 && N(grupo["AliquotaPis"]) > 0)
             grupo["ValorPIS"] = N(grupo["AliquotaPis"]) * soma["BaseCalculoPIS"] / 100;
-        if (soma["ValorCofins"] == 0 && N(grupo["AliquotaCofins"]) > 0)
+        if (Perfil.pisCofinsPelaAliquota && soma["ValorCofins"] == 0 && N(grupo["AliquotaCofins"]) > 0)
             grupo["ValorCofins"] = N(grupo["AliquotaCofins"]) * soma["BaseCalculoCofins"] / 100;
         NamedValues valores;
         for (auto it = grupo.cbegin(); it != grupo.cend(); ++it)
@@ -385,7 +420,8 @@ void TF_ImportacaoXml::AprendeCodigos(const std::vector<Linha>& linhas)
 {
     const Variant categoria = edt_CategoriaEntrada.Value();
     for (const Linha& l : linhas) {
-        const QString unidade = l["UnidadeMedida"].AsString().toUpper();
+        const QString unidade =
+            Perfil.unidadeMaiuscula ? l["UnidadeMedida"].AsString().toUpper() : l["UnidadeMedida"].AsString();
         if (!unidade.isEmpty()) {
             const NamedValues conversao{{"CODIGO_MATERIAL", N(l["ProdutoPara"])},
                                         {"UNIDADE", unidade},
@@ -435,19 +471,8 @@ void TF_ImportacaoXml::GravaItens(const Variant& chave)
         };
         const Variant item = ProximoSequencial("TALVO_MAT.SQ_ITEM_ENTRADA");
         const double material = valor("ProdutoPara");
-        if (!Consultas
-                 .Abre(sql::AlmoxarifadoPermitido,
-                       {{"CODIGO_ALMOXARIFADO", valor("CodigoAlmoxarifado")}, {"CODIGO_MATERIAL", material}})
-                 .IsEmpty()) {
-        } else {
-            const QString texto = "ATENÇÃO: O almoxarifado " + QString::number(valor("CodigoAlmoxarifado")) +
-                                  " não está permitido para o material/produto " + QString::number(material) +
-                                  "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
-            if (Estado.ImportacaoSemTela)
-                Raise(texto);
-            MessageDlg(texto, Msg::Information);
+        if (!almoxarifadoPermitidoMaterial(valor("CodigoAlmoxarifado"), material))
             Abort();
-        }
         validaUnidadeMedida(w["UnidadeMaterial"].AsString());
         const double liquido = valor("ProdutoValor") - valor("DescontoItem");
         const double convertida = valor("QuantidadeConvertida");
@@ -484,9 +509,12 @@ void TF_ImportacaoXml::GravaItens(const Variant& chave)
             {"UNIDADE_ENTRADA", w["UnidadeEstoque"].Value()},
             {"VALOR_MERCADORIA", liquido},
             {"VALOR_TOTAL", liquido},
-            {"QUANTIDADE", convertida > 0 ? convertida : 0},
-            {"QUANTIDADE_CONVERSAO", convertida > 0 ? valor("ProdutoQtde") : 0},
-            {"QUANTIDADE_UND", convertida > 0 ? convertida : 0},
+            {"QUANTIDADE", convertida > 0 || !Perfil.itemCompleto ? convertida : 0},
+            {"QUANTIDADE_CONVERSAO", convertida > 0 || !Perfil.itemCompleto ? valor("ProdutoQtde") : 0},
+            {"QUANTIDADE_UND", !Perfil.itemCompleto ? retornaQtd(w["UnidadeMaterial"].AsString(), material,
+                                                                 valor("ProdutoQtde"), convertida)
+                               : convertida > 0     ? convertida
+                                                    : 0},
             {"VALOR_UNITARIO", convertida > 0 ? valor("ProdutoValor") / convertida : valor("ProdutoValor")},
             {"VALOR_UNITARIO_ITEM", valor("ProdutoUnitario")}};
 
@@ -569,8 +597,62 @@ void TF_ImportacaoXml::GravaItens(const Variant& chave)
                             vImpostoEntradaAutomatico ? w["id_parametro_imp_ent_IPI"].Value() : Variant()},
                            {"ID_PARAMETRO_IMP_ENT_PISCOFINS",
                             vImpostoEntradaAutomatico ? w["id_parametro_imp_ent_PISCOFINS"].Value() : Variant()}});
+        p.push_back({"ITEM_COMPLETO", Perfil.itemCompleto ? 1 : 0});
+        if (!Perfil.itemCompleto)
+            for (auto& [nome, v] : p)
+                if (IsOneOf(nome, {"SEQUENCIAL_NOTA_SAIDA", "QUANTIDADE_CAIXA", "BASE_CALCULO_ICMS_ST_RETIDO",
+                                   "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "FORMATO_ICMS_ST_RETIDO",
+                                   "VALOR_ICMS_ST_RETIDO"}))
+                    v = nome == "SEQUENCIAL_NOTA_SAIDA" ? Variant(0) : Variant();
         ExecSQL(sql::Q_InsereItemNota, p);
+        if (cte)
+            gravaParametrosCte(p);
     }
+}
+
+bool TF_ImportacaoXml::almoxarifadoPermitidoMaterial(double almoxarifado, double material)
+{
+    if (!Consultas
+             .Abre(sql::AlmoxarifadoPermitido, {{"CODIGO_ALMOXARIFADO", almoxarifado}, {"CODIGO_MATERIAL", material}})
+             .IsEmpty())
+        return true;
+    const QString texto = "ATENÇÃO: O almoxarifado " + QString::number(almoxarifado) +
+                          " não está permitido para o material/produto " + QString::number(material) +
+                          "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
+    // Only the newest screen has a silent mode; the older ones show it even when driven.
+    if (Estado.ImportacaoSemTela)
+        Raise(texto);
+    MessageDlg(texto, Msg::Information);
+    return false;
+}
+
+void TF_ImportacaoXml::gravaParametrosCte(const NamedValues& item)
+{
+    if (Estado.ParametroCteGravado)
+        return;
+    // The freight of a category is learned once, under the line's own name, with the codes just saved.
+    const QString descricao = RxMemoryData["ProdutoDescricao"].AsString();
+    if (Existe(sql::Q_parametros_cte,
+               {{"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada}, {"DESCRICAO", descricao}}))
+        return;
+    const auto valor = [&](const char* nome) {
+        for (const auto& [n, v] : item)
+            if (n == nome)
+                return v;
+        return Variant();
+    };
+    ExecSQL(sql::InsereParametroCte, {{"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
+                                      {"MATERIAL_DESCRICAO_DE", descricao.toUpper()},
+                                      {"CODIGO_MATERIAL", valor("CODIGO_MATERIAL")},
+                                      {"UNIDADE_MEDIDA", valor("CODIGO_UNIDADE_MEDIDA")},
+                                      {"CST_ICMS", valor("CODIGO_SITUACAO_TRIBUTARIA")},
+                                      {"ALIQUOTA_ICMS", valor("ALIQUOTA_ICMS_NFE")},
+                                      {"CST_IPI", valor("SITUACAO_TRIBUTARIA_IPI")},
+                                      {"ALIQUOTA_IPI", valor("ALIQUOTA_IPI_NFE")},
+                                      {"CST_PIS_COFINS", valor("SITUACAO_TRIBUTARIA_PIS")},
+                                      {"ALIQUOTA_PIS", valor("ALIQUOTA_PIS")},
+                                      {"ALIQUOTA_COFINS", valor("ALIQUOTA_COFINS")}});
+    Estado.ParametroCteGravado = true;
 }
 
 void TF_ImportacaoXml::GravaTitulos(const Variant& chave)
@@ -591,8 +673,9 @@ void TF_ImportacaoXml::GravaTitulos(const Variant& chave)
         const Variant entidade =
             BuscaCampo("TALVO_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR", t["Fornecedor"]);
         if (!EntidadeAtiva(StrToFloat(entidade.AsString())))
-            Raise(NumeroNota +
-                  " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+            RecusaGravacao(NumeroNota + " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o "
+                                        "Cadastro de Entidades! ",
+                           {.tipo = Msg::Error, .semNumero = true});
         Variant titulo;
         if (t["Adiantamento"].AsInteger() == 1) {
             // The advance is the title itself: its costs and its approval are its own.
@@ -636,14 +719,7 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
             const auto esconde = qScopeGuard([this] { pnlGerandoNota.SetVisible(false); });
             TF_Nota_Entrada_Detalhe_Novo& editor = *F_Nota_Entrada_Detalhe_Novo;
             editor.Sessao.SequenceNotaEntradaImportacao = nota;
-            TQuery& lista = F_Nota_Entrada_Novo->Q_Nota_Entrada;
-            lista.Close();
-            lista.Param("ELIMINAR_FILTRO_DATA") = 1;
-            for (const char* situacao : {"ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA", "DENEGADA"})
-                lista.Param(situacao) = "S";
-            lista.Param("CODIGO_EMPRESA") = CodigoEmpresa;
-            lista.Param("SEQUENCIAL_NOTA_ENTRADA") = nota;
-            lista.Open();
+            TQuery& lista = PosicionaLista(nota, CodigoEmpresa);
             editor.MainTable = lista;
             gravaXMLNota(nota);
             try {
@@ -674,8 +750,41 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
     Close();
 }
 
+std::vector<TF_ImportacaoXml::Linha> TF_ImportacaoXml::Copia(TDataSet& tabela)
+{
+    std::vector<Linha> linhas;
+    for (TDataSet& linha : tabela) {
+        Linha l;
+        for (const TField* campo : linha.Fields())
+            l[campo->FieldName()] = campo->Value();
+        linhas.push_back(std::move(l));
+    }
+    return linhas;
+}
+
+TQuery& TF_ImportacaoXml::PosicionaLista(const Variant& nota, const Variant& empresa)
+{
+    TQuery& lista = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+    lista.Close();
+    lista.Param("ELIMINAR_FILTRO_DATA") = 1;
+    for (const char* situacao : {"ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA", "DENEGADA"})
+        lista.Param(situacao) = "S";
+    lista.Param("CODIGO_EMPRESA") = empresa;
+    lista.Param("SEQUENCIAL_NOTA_ENTRADA") = nota;
+    lista.Open();
+    return lista;
+}
+
 void TF_ImportacaoXml::gravaXMLNota(const Variant& nota)
 {
     // The text as it was loaded, whatever its length: every real NF-e is longer than a few thousand characters.
     ExecSQL(sql::Q_GravaXML, {{"ARQUIVO_XML", XMLDocument1.XML()}, {"SEQUENCIAL_NOTA_ENTRADA", nota}});
+}
+
+double TF_ImportacaoXml::retornaQtd(const QString& unidade, double material, double quantidade, double convertida)
+{
+    if (calcula_qtd != 0)
+        return convertida;
+    return SelectValue(sql::FatorConversaoCompra, {{"CODIGO_MATERIAL", material}, {"UNIDADE", unidade}}).AsFloat() *
+           quantidade;
 }
