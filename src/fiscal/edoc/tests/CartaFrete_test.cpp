@@ -37,7 +37,8 @@ struct CartaFrete : ScreenTest {
         // The balance of the rule: 1000 - 11 - 2,5 - 300 - 50 - 0 - 10.
         Sql("INSERT INTO TALVO_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE, ID_CTE_VIAGEM, "
             "ID_CTE_VIAGEM_PEDIDO, TOTAL_SUBCONTRATACAO, VALOR_INSS, VALOR_SISTSENAT, SUBCONTRATADO_ADIANTAMENTO, "
-            "VALOR_PEDAGIO, VALOR_IRRF, VALOR_SEGURO) VALUES (9611, 961, 961, 9611, 1000, 11, 2.5, 300, 50, NULL, 10)");
+            "VALOR_PEDAGIO, VALOR_IRRF, VALOR_SEGURO, PERCENTUAL_TOLERANCIA, TIPO_TOLERANCIA) "
+            "VALUES (9611, 961, 961, 9611, 1000, 11, 2.5, 300, 50, NULL, 10, 0.5, 'PESO')");
         DefineClausulaIn(15, {961, 962});
     }
 
@@ -97,6 +98,8 @@ TEST_F(CartaFrete, AFirstPrintIsLoggedAndLaterOnesAreDraftsOrCountedReprints)
     EXPECT_TRUE(carta.contains("NÃO VALE PARA RECEBIMENTO DE FRETE"));
     EXPECT_TRUE(carta.contains("QRT4E56 MS  VOLVO")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("Ademir Lopes - CPF: 085.273.941-97"));
+    EXPECT_TRUE(carta.contains("Tolerância: 0,50% PESO"));
+    EXPECT_FALSE(carta.contains("Quantidade entregue"));
     EXPECT_FALSE(carta.contains("Sem Valor"));
     EXPECT_EQ(prints.Document().Pages.size(), 1u);
     EXPECT_EQ(Emissoes(), 1);
