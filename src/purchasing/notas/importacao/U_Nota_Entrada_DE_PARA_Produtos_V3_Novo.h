@@ -162,6 +162,10 @@ protected:
     void AgrupaLinhas(const std::vector<Linha>& linhas);
     void AprendeCodigos(const std::vector<Linha>& linhas);
     void GravaItens(const Variant& chave);
+    /// Whether the material may be kept in the warehouse; else the user has been told.
+    bool almoxarifadoPermitidoMaterial(double almoxarifado, double material);
+    /// After a CT-e item: the category's mapping of the line's name, when it has none.
+    void gravaParametrosCte(const NamedValues& item);
     void GravaTitulos(const Variant& chave);
     /// The stock quantity of an item: the purchase factor of its unit times its quantity, unless the category
     /// has the quantity converted.
@@ -247,3 +251,18 @@ private:
 };
 
 inline FormVar<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+
+/// What a caller hands an import screen that it drives through a platform CT-e.
+struct ImportacaoConduzida {
+    /// The newest screen, with the Multi CT-e account; else the NF-e 3.10 / CT-e 2.00 screen.
+    bool recente;
+    double empresa;
+    QString uf, chave, xml;
+    TDateTime emissao, entrada;
+    double categoria;
+    /// The company's Multi CT-e parameters: the account's `CONTA` and description, the cost object and its.
+    const TDataSet& parametros;
+};
+/// Loads the CT-e, confirms its category and saves it, in the order that every driving caller follows; the screen
+/// is made owned by `dono` and freed at the end, whatever the outcome. Errors reach the caller.
+void ImportaCTeConduzido(TComponent& dono, const ImportacaoConduzida& importacao);
