@@ -1,6 +1,5 @@
 #include "testing/Sweep.h"
 
-#include "purchasing/notas/importacao/tests/Telas.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/notas/importacao/tests/Telas.h"
 
