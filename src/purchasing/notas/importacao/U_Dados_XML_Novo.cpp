@@ -301,8 +301,13 @@ void TF_Dados_XML_Novo::B_ImportaClick()
         } catch (const Exception& e) {
             Refuse(e.Message(), Msg::Error, "Erro ao Recuperar XML do Cte! ");
         }
-        const ScopedFormBase liberada{*tela};
-        Mostra(*tela, "CTE", {});
+        {
+            const ScopedFormBase liberada{*tela};
+            Mostra(*tela, "CTE", {});
+        }
+        // The file of a folder goes to the backup once its note is saved, by whichever screen saved it.
+        if (Pasta() && Existe(sql::Q_ConsultaNota, {{"CODIGO_EMPRESA", codEmpresa}, {"CHAVE", edtChaveAcesso.Text()}}))
+            moverXML();
         return;
     }
 
