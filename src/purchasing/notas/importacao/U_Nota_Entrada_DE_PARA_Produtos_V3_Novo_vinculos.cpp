@@ -335,7 +335,7 @@ void TF_ImportacaoXml::GravaVinculos(const Variant& chave)
         if (cxDB_RegraFinanceira.Visible()) {
             cxDB_RegraFinanceira.SetEnabled(true);
             // What a card paid goes back to the card.
-            if (Existe(sql::BoletimComPedidoCartao, {{"SEQUENCIAL_NOTA_ENTRADA", chave}})) {
+            if (Existe(editor::PossuiBOPedidoCartao, {{"SEQUENCIAL_NOTA_ENTRADA", chave}})) {
                 ExecSQL(sql::RegraReembolso, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
                 cxDB_RegraFinanceira.SetItemIndex(0);
                 cxDB_RegraFinanceira.SetEnabled(false);
