@@ -1,0 +1,5 @@
+-- The documents related to an incoming invoice; NOTA_ENTRADA_RELACIONADA is a related incoming invoice.
+CREATE TABLE TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS (
+    SEQUENCIAL_NOTA_ENTRADA NUMBER(10),
+    NOTA_ENTRADA_RELACIONADA NUMBER(10)
+);
