@@ -67,6 +67,30 @@ NamedValues TContaDistribuicao::ObjetosDaLinha(const TDataSet& linha, const Vari
     return ParametrosObjetos(empresa, empenho, contaContabil, objeto, soAtivos);
 }
 
+Variant TContaDistribuicao::PesquisaObjeto(const TDataSet& linha, const Variant& empresa, qint64 unificado) const
+{
+    return Pesquisar({.Sql = ObjetosDoUsuario(),
+                      .Values = ObjetosDaLinha(linha, empresa, unificado),
+                      .ResultField = 2,
+                      .Style = pgSingle});
+}
+
+void DescreveEmpenho(TDataSet& linha)
+{
+    if (!linha.Editing())
+        linha.Edit();
+    linha["DESCRICAO_EMPENHO"] =
+        BuscaCampo("TALVO_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", linha["CODIGO_EMPENHO"].Value());
+}
+
+void DescreveObjeto(TDataSet& linha)
+{
+    if (!linha.Editing())
+        linha.Edit();
+    linha["DESCRICAO_OBJETO_CUSTO"] =
+        BuscaCampo("TALVO_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", linha["CODIGO_OBJETO_CUSTO"].Value());
+}
+
 bool TContaDistribuicao::AceitaObjeto(const Variant& objeto) const
 {
     if (PossuiObjetoCusto() < 1)

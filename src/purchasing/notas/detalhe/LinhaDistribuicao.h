@@ -24,6 +24,8 @@ public:
     /// under its account, in the unified chart (`unificado` 1) those of an account that has several.
     NamedValues ObjetosDaLinha(const TDataSet& linha, const Variant& empresa, qint64 unificado,
                                const Variant& objeto = {}, bool soAtivos = true) const;
+    /// The look-up of those cost objects.
+    Variant PesquisaObjeto(const TDataSet& linha, const Variant& empresa, qint64 unificado) const;
     /// With cost objects of its own, the line's must be an active one of them.
     bool AceitaObjeto(const Variant& objeto) const;
     /// Refuses, with the focus on the cost object, a cost object that the account does not take.
@@ -45,6 +47,10 @@ struct NotaDaLinha {
     /// The ledger account must also be of the account's group (the item's rule).
     bool mesmoGrupo = false;
 };
+
+/// The names of the line's account and cost object, from their codes.
+void DescreveEmpenho(TDataSet& linha);
+void DescreveObjeto(TDataSet& linha);
 
 /// The accounts of the unified chart that finance books on the note; one account when `conta` is given.
 QString ContasFinanceiras();

@@ -16,12 +16,9 @@ TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo()
     FirstTabField = &DBEdit4;
     Q_ConsultaConta.SetSQL(sql::Q_ConsultaConta);
     v_ConsultaConta = sql::Q_ConsultaConta;
-    DBEdit2.SetLookupButton(b_empenho);
-    DBEdit1.SetLookupButton(b_ObjetoCusto);
-    DBEdit3.SetLookupButton(b_ContaContabil);
-    b_empenho.OnClick = [this] { b_empenhoClick(); };
-    b_ObjetoCusto.OnClick = [this] { b_ObjetoCustoClick(); };
-    b_ContaContabil.OnClick = [this] { b_ContaContabilClick(); };
+    LigaPesquisa(DBEdit2, b_empenho, [this] { return b_empenhoClick(); });
+    LigaPesquisa(DBEdit1, b_ObjetoCusto, [this] { return b_ObjetoCustoClick(); });
+    LigaPesquisa(DBEdit3, b_ContaContabil, [this] { return b_ContaContabilClick(); });
     DBEdit2.OnEnter = [this] { old_conta = MainTable["CODIGO_EMPENHO"].AsFloat(); };
     DBEdit2.OnExit = [this] { DBEdit2Exit(); };
     DBEdit1.OnExit = [this] { DBEdit1Exit(); };
@@ -127,7 +124,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::ConsultaContaDaLinha()
     DBEdit3Exit();
 }
 
-void TF_Nota_Entrada_Detalhe_Custo_Novo::b_empenhoClick()
+Variant TF_Nota_Entrada_Detalhe_Custo_Novo::b_empenhoClick()
 {
     DBEdit2.SetFocus();
     const Variant empresa = F_Nota_Entrada_Detalhe_Novo->MainTable["CODIGO_EMPRESA"].Value();
@@ -139,12 +136,7 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::b_empenhoClick()
                          .Values = {{"CODIGO_EMPRESA", empresa}, {"CODIGO_EMPENHO", Variant()}},
                          .ResultField = 2,
                          .Style = pgSingle});
-    if (conta.IsNull())
-        return;
-    if (!MainTable->Editing())
-        MainTable->Edit();
-    MainTable["CODIGO_EMPENHO"] = conta;
-    DBEdit2Exit();
+    return conta;
 }
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit()
@@ -171,28 +163,17 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit()
                    : "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar "
                      "ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!",
                DBEdit2);
-    if (!linha.Editing())
-        linha.Edit();
-    linha["DESCRICAO_EMPENHO"] = BuscaCampo("TALVO_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", conta);
+    DescreveEmpenho(linha);
 }
 
-void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ObjetoCustoClick()
+Variant TF_Nota_Entrada_Detalhe_Custo_Novo::b_ObjetoCustoClick()
 {
     DBEdit1.SetFocus();
     TQuery& linha = MainTable;
     if (plano_contas_unificado == 1)
         verifica_conta_contabil(linha["CODIGO_EMPENHO"].Value());
     const Variant empresa = F_Nota_Entrada_Detalhe_Novo->MainTable["CODIGO_EMPRESA"].Value();
-    const Variant objeto = Pesquisar({.Sql = ObjetosDoUsuario(),
-                                      .Values = Conta.ObjetosDaLinha(linha, empresa, plano_contas_unificado),
-                                      .ResultField = 2,
-                                      .Style = pgSingle});
-    if (objeto.IsNull())
-        return;
-    if (!linha.Editing())
-        linha.Edit();
-    linha["CODIGO_OBJETO_CUSTO"] = objeto;
-    DBEdit1Exit();
+    return Conta.PesquisaObjeto(linha, empresa, plano_contas_unificado);
 }
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit()
@@ -210,31 +191,22 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit()
         Refuse("Objeto Custo não cadastrado ou não permitido para o usuário!", DBEdit1);
     if (objeto["ATIVO"].AsInteger() == 0)
         Refuse("Objeto de Custo não esta Ativo!!", DBEdit1);
-    if (!linha.Editing())
-        linha.Edit();
-    linha["DESCRICAO_OBJETO_CUSTO"] =
-        BuscaCampo("TALVO_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", linha["CODIGO_OBJETO_CUSTO"].Value());
+    DescreveObjeto(linha);
     if (plano_contas_unificado != 1)
         ConsultaContaDaLinha();
 }
 
-void TF_Nota_Entrada_Detalhe_Custo_Novo::b_ContaContabilClick()
+Variant TF_Nota_Entrada_Detalhe_Custo_Novo::b_ContaContabilClick()
 {
     DBEdit3.SetFocus();
     TF_Nota_Entrada_Detalhe_Novo& editor = *F_Nota_Entrada_Detalhe_Novo;
-    const Variant conta = Pesquisar(
+    return Pesquisar(
         {.Sql = sql::ContasContabeis.Text() + sql::FiltroContaReferenciada.Text() + " ORDER BY X.CLASSIFICACAO",
          .Values = {{"CODIGO_EMPRESA", editor.MainTable["CODIGO_EMPRESA"].Value()},
                     {"SEQUENCIAL_NOTA_ENTRADA", editor.MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value()}},
          .ResultField = 1,
          .DefaultField = 3,
          .Style = pgSingle});
-    if (conta.IsNull())
-        return;
-    if (!MainTable->Editing())
-        MainTable->Edit();
-    MainTable["CONTA"] = conta;
-    DBEdit3Exit();
 }
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3Exit()

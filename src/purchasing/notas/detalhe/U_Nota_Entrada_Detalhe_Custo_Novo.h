@@ -14,11 +14,11 @@ public:
 
     /// Unified chart: the account and cost object that the ledger account of `codigo_empenho` asks for.
     void verifica_conta_contabil(const Variant& codigo_empenho);
-    void b_empenhoClick();
+    Variant b_empenhoClick();
     void DBEdit2Exit();
-    void b_ObjetoCustoClick();
+    Variant b_ObjetoCustoClick();
     void DBEdit1Exit();
-    void b_ContaContabilClick();
+    Variant b_ContaContabilClick();
     void DBEdit3Exit();
 
     qint64 plano_contas_unificado = 0;

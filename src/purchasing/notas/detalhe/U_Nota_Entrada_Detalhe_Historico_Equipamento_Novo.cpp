@@ -11,8 +11,7 @@ TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::TF_Nota_Entrada_Detalhe_Hist
 {
     Arrange();
     FirstTabField = &DBEdit4;
-    DBEdit4.SetLookupButton(b_equipamento);
-    b_equipamento.OnClick = [this] { b_equipamentoClick(); };
+    LigaPesquisa(DBEdit4, b_equipamento, [this] { return b_equipamentoClick(); });
     DBEdit4.OnExit = [this] { DBEdit4Exit(); };
 }
 
@@ -30,16 +29,10 @@ Variant TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::Nota() const
     return F_Nota_Entrada_Detalhe_Novo->MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value();
 }
 
-void TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::b_equipamentoClick()
+Variant TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::b_equipamentoClick()
 {
     DBEdit4.SetFocus();
-    const Variant bem = Pesquisar({.Sql = sql::BensDaNota, .Values = {{"SEQUENCIAL_NOTA_ENTRADA", Nota()}}});
-    if (bem.IsNull())
-        return;
-    if (!MainTable->Editing())
-        MainTable->Edit();
-    MainTable["CODIGO_BEM"] = bem;
-    DBEdit4Exit();
+    return Pesquisar({.Sql = sql::BensDaNota, .Values = {{"SEQUENCIAL_NOTA_ENTRADA", Nota()}}});
 }
 
 void TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo::DBEdit4Exit()

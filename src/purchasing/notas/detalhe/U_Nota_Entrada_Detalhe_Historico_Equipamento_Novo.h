@@ -8,7 +8,7 @@ class TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo : public TF_DetailGrid2
 public:
     TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo();
 
-    void b_equipamentoClick();
+    Variant b_equipamentoClick();
     /// Refuses an asset, an empty one included, that no item cost-object line of the invoice names.
     void DBEdit4Exit();
 

@@ -479,7 +479,7 @@ public:
     /// Changes the current row, under the user's rights: with approved titles, over every title of the note.
     void b_ModificaCustoClick();
     void b_ExcluiCustoClick();
-    void SpeedButton2Click();
+    Variant SpeedButton2Click();
     void Edit2Exit();
     /// Spreads what is left of the note by the apportionment table typed.
     void SpeedButton3Click();

@@ -55,8 +55,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaDistribuicao()
     d.MenuItem2.OnClick = [this] { Distribuicao.b_AdicionaCusto.Click(); };
     d.MenuItem4.OnClick = [this] { Distribuicao.b_ModificaCusto.Click(); };
     d.MenuItem5.OnClick = [this] { Distribuicao.b_ExcluiCusto.Click(); };
-    d.Edit2.SetLookupButton(d.SpeedButton2);
-    d.SpeedButton2.OnClick = [this] { SpeedButton2Click(); };
+    LigaPesquisa(d.Edit2, d.SpeedButton2, [this] { return SpeedButton2Click(); });
     d.Edit2.OnExit = [this] { Edit2Exit(); };
     d.SpeedButton3.OnClick = [this] { SpeedButton3Click(); };
 
@@ -345,15 +344,10 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen()
 
 // ---- The apportionment table
 
-void TF_Nota_Entrada_Detalhe_Novo::SpeedButton2Click()
+Variant TF_Nota_Entrada_Detalhe_Novo::SpeedButton2Click()
 {
-    TDistribuicaoView& d = Distribuicao;
-    d.Edit2.SetFocus();
-    const Variant tabela = Pesquisar({.Sql = sql::TabelasRateio});
-    if (tabela.IsNull())
-        return;
-    d.Edit2.SetText(tabela.AsString());
-    Edit2Exit();
+    Distribuicao.Edit2.SetFocus();
+    return Pesquisar({.Sql = sql::TabelasRateio});
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Edit2Exit()
