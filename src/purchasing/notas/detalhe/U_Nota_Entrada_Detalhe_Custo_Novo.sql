@@ -25,6 +25,7 @@ SELECT C.CONTA, C.CODIGO_CONTA_CONTABIL, C.DESCRICAO
 -- What the referenced-invoice indicator allows of the accounts above (X): the accounts of the related invoices'
 -- distribution (1), or the stock-expense accounts of the groups of the invoice's materials (2).
 -- name: FiltroContaReferenciada
+-- fragment
  WHERE (TALVO_MAT.PKG_NOTA_ENTRADA.VERIFICANOTAREFERENCIADA(:SEQUENCIAL_NOTA_ENTRADA) = 1
         AND X.CODIGO_CONTA_CONTABIL IN (SELECT R.CODIGO_CONTA_CONTABIL
                                           FROM TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS D, TALVO_MAT.NOTA_ENTRADA_CUSTO R
