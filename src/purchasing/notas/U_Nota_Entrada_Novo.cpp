@@ -47,6 +47,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo() : TF_EntryGrid2("Notas Entrada", sq
     };
     Arrange();
     LigaImportacaoXml();
+    LigaMultiCTE();
     SetGrid(grd_NotasEntrada);
     ComboOperador.SetItemIndex(3);
     ComboCampo.SetItemIndex(0);

@@ -13,6 +13,11 @@ inline bool NotaGeradaPorImportacao = false;
 /// Set while an import runs without a user: the screens raise errors in place of asking.
 inline bool ImportacaoAutomatica = false;
 
+class TDataSet;
+/// Why a platform CT-e issued on that date may not be imported with the company's Multi CT-e parameters, in the
+/// entry category given; empty when it may.
+QString MultiCteRecusado(const Variant& emissao, double categoria, const TDataSet& parametros);
+
 /// The note that a complement note complements, and the way back along a chain of complements.
 struct TRetornoNFOrigem {
     Variant codigo_empresa;
@@ -93,6 +98,8 @@ public:
     TSpeedButton BtneDoc{this, "e&Doc", Icon::Xml, {.hint = "Abrir gerenciador eDoc", .tag = 7}};
     TMenuItem eDoc1{this, "eDoc"};
     TMenuItem ImportaXML1{this, "Importa XML"};
+    /// Opens the XML source dialog for the list's company.
+    TMenuItem DadosXML1{this, "Dados XML"};
 
     TLookupCombo Combo_Empresa{this, {Q_Empresa, "CODIGO_EMPRESA", "RAZAO_SOCIAL"}, {.chars = 40}};
     TComboBox ComboCampo{this,
@@ -138,6 +145,21 @@ public:
     TDBGrid grd_MultiCTE{this, Q_MultiCTE};
     TDBGrid& view_MultiCTE = grd_MultiCTE;
     TSpeedButton btnPosicinarInconcistencia{this, Icon::Search, {.hint = "Posicionar na Inconsistência"}};
+    TSpeedButton btnImportarMultiCTE{this, Icon::Download, {.hint = "Importar Multi CTe"}};
+    TPanel pnlGerandoNota{this, {.visible = false}};
+    TLabel lbGerandoNota{this, "Aguarde, criando nota!", {.bold = true, .fontColor = Color::Blue}};
+    /// The company's Multi CT-e parameters: category, account and cost object.
+    TQuery Q_ParametroMultiCte{this};
+    /// The entry category of the CT-e being imported.
+    double id_categoria_MultiCTe = 0;
+    /// Imports the current CT-e of the Multi CT-e tab; what refuses or fails goes to its error column.
+    void btnImportarMultiCTEClick();
+    /// Drives the import screen of the CT-e's layout to the saved note, without showing it.
+    void GeraEntradaMultiCTe(qint64 empresa, const QString& chave, const QString& numero);
+    /// Writes the message into the error column of the current row's table; an empty one clears it.
+    void GravaLogErroMultiCTE(const Variant& protocolo, const QString& mensagem);
+    /// The application's exception handler while an import is driven: the error goes to the current row.
+    void NotificarErroMultiCTE(const std::exception& erro);
     TButton cxButton2{this, "Exportar XML em pasta local"};
     /// The export of the stored XML of chosen notes, in a dialog of its own.
     void cxButton2Click();
@@ -222,6 +244,7 @@ private:
     void btnPosicinarInconcistenciaClick();
 
     void LigaImportacaoXml();
+    void LigaMultiCTE();
     void PintaDocumento(GridCell& cell) const;
     void ValidaEspecieSelecionada(const QString& especie);
     void MarcaLinhas(const std::function<int(int)>& marca);

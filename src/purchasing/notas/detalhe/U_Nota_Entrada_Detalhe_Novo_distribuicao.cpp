@@ -90,8 +90,8 @@ int TF_Nota_Entrada_Detalhe_Novo::Referenciada()
 
 bool TF_Nota_Entrada_Detalhe_Novo::PossuiDocumentosRelacionados()
 {
-    return Abas.tsDocumentosRelacionados.TabVisible() &&
-           Existe(sql::DocumentosRelacionados, {{"SEQUENCIAL_NOTA_ENTRADA", MainTable["SEQUENCIAL_NOTA_ENTRADA"]}});
+    TQuery& documentos = Relacionados.q_DocumentosRelacionados;
+    return Abas.tsDocumentosRelacionados.TabVisible() && documentos.Active() && !documentos.IsEmpty();
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::CustoCobreNota()

@@ -103,7 +103,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
              Row{Historico.b_AdicionaHistorico, Historico.b_ModificaHist, Historico.b_ExcluiHistorico, Stretch},
              Historico.view_HistoricoEquip},
         Page{a.TabInvoice, Row{Invoices.SpeedButton4, Invoices.SpeedButton6, Stretch}, Invoices.cxGrid1},
-        Page{a.tsDocumentosRelacionados, Row{"Tipo", a.dbcomboTipo, a.checkRateioManual, Stretch}, Stretch},
+        Page{a.tsDocumentosRelacionados, Relacionados.Arranjo()},
         Page{a.tabAnexos, Anexos.Arranjo()},
         Page{a.TabSheetConferencia,
              Tabs{a.pgcConferencia,

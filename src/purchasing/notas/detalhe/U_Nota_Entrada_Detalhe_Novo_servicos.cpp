@@ -157,6 +157,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     }
     if (Abas.TabSheetEquipamento.IsCurrent())
         AbreHistoricoEquip();
+    if (Abas.tsDocumentosRelacionados.IsCurrent())
+        Relacionados.AtualizaAba();
     if (Abas.tabAnexos.IsCurrent() && Situacao() != "O")
         Anexos.HabilitaBotoes();
     verificaWorkflow();

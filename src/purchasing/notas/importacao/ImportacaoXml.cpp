@@ -3,6 +3,7 @@
 #include "frame/Consultas.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/ui/Dialogs.h"
 #include "purchasing/notas/importacao/ImportacaoXml.sql.h"
 #include "purchasing/notas/importacao/Mapeamento.sql.h"
@@ -15,6 +16,24 @@ const PerfilImportacao PerfilNFe400{
     .caption = "Importação de XML CTe 3.00 e NFe 4.00",
     .layout = PerfilImportacao::Layout::NFe400,
     .adiantamentos = true,
+};
+
+const PerfilImportacao PerfilNFe310{
+    .caption = "Importação de XML CTe 2.00 e NFe 3.10",
+    .layout = PerfilImportacao::Layout::NFe310,
+    .adiantamentos = false,
+    .linhaPorComponente = true,
+    .regraAusenteContinua = true,
+    .reducaoRegraCTe = false,
+    .stRetido = false,
+    .ufsCTe = false,
+    .itemRecente = false,
+    .pedidoDoItem = true,
+    .unidadeMaiuscula = false,
+    .devolucaoSemQuantidade = false,
+    .pisCofinsPelaAliquota = false,
+    .servicoPeloTipo = true,
+    .itemCompleto = false,
 };
 
 double NumeroXml(const QString& texto)
@@ -229,14 +248,19 @@ void ImportacaoXml::ExecutaWS(const QString& tipo)
         CNPJEmitente = infCte.Get_emit().Get_CNPJ();
         return;
     }
-    DocXML = procNFe_v400::GetnfeProc(XMLDocument1);
-    const auto infNFe = DocXML.Get_NFe().Get_infNFe();
-    CNPJDestinatario = infNFe.Get_dest().Get_CNPJ();
-    if (CNPJDestinatario.isEmpty())
-        CNPJDestinatario = infNFe.Get_dest().Get_CPF();
-    CNPJEmitente = infNFe.Get_emit().Get_CNPJ();
-    if (CNPJEmitente.isEmpty())
-        CNPJEmitente = infNFe.Get_emit().Get_CPF();
+    if (Perfil.layout == PerfilImportacao::Layout::NFe310)
+        DocXML310 = procNFe_v310::GetnfeProc(XMLDocument1);
+    else
+        DocXML = procNFe_v400::GetnfeProc(XMLDocument1);
+    ComNFe([this](const auto& doc) {
+        const auto infNFe = doc.Get_NFe().Get_infNFe();
+        CNPJDestinatario = infNFe.Get_dest().Get_CNPJ();
+        if (CNPJDestinatario.isEmpty())
+            CNPJDestinatario = infNFe.Get_dest().Get_CPF();
+        CNPJEmitente = infNFe.Get_emit().Get_CNPJ();
+        if (CNPJEmitente.isEmpty())
+            CNPJEmitente = infNFe.Get_emit().Get_CPF();
+    });
 }
 
 void ImportacaoXml::HabilitaDesabilitaImpostoEntradaAutomatico(const Variant& dataEntrada)
@@ -254,7 +278,9 @@ void ImportacaoXml::HabilitaDesabilitaImpostoEntradaAutomatico(const Variant& da
 bool ImportacaoXml::CarregaDadosNotaFiscal()
 {
     NumeroTitulo = 1;
-    DataEmissao.clear();
+    const bool recente = Perfil.layout == PerfilImportacao::Layout::NFe400;
+    if (recente)
+        DataEmissao.clear();
     Estado.TipoDocumento = nEspecie != "NFE" ? "CTe" : "NFe";
     RxMemoryData.EmptyTable();
     RxMDistribuicaoCusto.EmptyTable();
@@ -269,7 +295,8 @@ bool ImportacaoXml::CarregaDadosNotaFiscal()
         CarregaCabecalhoNFe();
     if (!CarregaFornecedor())
         return false;
-    UfDestinatario = SelectValue(sql::UfEmpresa, {{"CODIGO_EMPRESA", CodigoEmpresa}}).AsString();
+    if (recente)
+        UfDestinatario = SelectValue(sql::UfEmpresa, {{"CODIGO_EMPRESA", CodigoEmpresa}}).AsString();
     CarregaTransporte();
 
     RxMTitulos.EmptyTable();
@@ -285,8 +312,10 @@ bool ImportacaoXml::CarregaDadosNotaFiscal()
         else
             CarregaTitulosNFe(adiantamentos);
     }
-    if (Estado.TipoDocumento == "CTe")
+    if (Estado.TipoDocumento == "CTe" && recente)
         CarregaDocumentosReferenciados();
+    else if (Estado.TipoDocumento == "CTe")
+        CarregaDocumentosReferenciadosAntigos();
     Confere = true;
     return true;
 }
@@ -305,13 +334,18 @@ void ImportacaoXml::CarregaCabecalhoCTe()
     DespesasAcessorias = Descontos = TotalProdutos = ValorIPI = ValorIPINota = ValorFrete = SubstituicaoICMS = "0";
     cMunicipioOrigem = ide.Get_cMunIni();
     cMunicipioDestino = ide.Get_cMunFim();
-    UFIni = ide.Get_UFIni();
-    UFFim = ide.Get_UFFim();
+    UFIni = Perfil.ufsCTe ? ide.Get_UFIni() : QString();
+    UFFim = Perfil.ufsCTe ? ide.Get_UFFim() : QString();
 }
 
 void ImportacaoXml::CarregaCabecalhoNFe()
 {
-    const auto infNFe = DocXML.Get_NFe().Get_infNFe();
+    ComNFe([this](const auto& doc) { CarregaCabecalhoNFe(doc.Get_NFe().Get_infNFe()); });
+}
+
+template <class InfNFe>
+void ImportacaoXml::CarregaCabecalhoNFe(const InfNFe& infNFe)
+{
     const auto ide = infNFe.Get_ide();
     ChaveAcessoNFe = infNFe.Get_Id();
     DataEmissao = DataXml(ide.Get_dhEmi());
@@ -356,15 +390,17 @@ void ImportacaoXml::CarregaTransporte()
     UFTransportadora.clear();
     if (Estado.TipoDocumento == "CTe")
         return;
-    const auto transp = DocXML.Get_NFe().Get_infNFe().Get_transp();
-    // The last volume is the one that stays.
-    for (const auto& vol : transp.Get_vol()) {
-        PesoBruto = vol.Get_pesoB();
-        EspVol = vol.Get_esp();
-        PesoLiquido = vol.Get_pesoL();
-    }
-    PlacaTransporte = transp.Get_veicTransp().Get_placa();
-    UFTransportadora = transp.Get_transporta().Get_UF();
+    ComNFe([this](const auto& doc) {
+        const auto transp = doc.Get_NFe().Get_infNFe().Get_transp();
+        // The last volume is the one that stays.
+        for (const auto& vol : transp.Get_vol()) {
+            PesoBruto = vol.Get_pesoB();
+            EspVol = vol.Get_esp();
+            PesoLiquido = vol.Get_pesoL();
+        }
+        PlacaTransporte = transp.Get_veicTransp().Get_placa();
+        UFTransportadora = transp.Get_transporta().Get_UF();
+    });
 }
 
 void ImportacaoXml::CarregaAdiantamentos()
@@ -416,15 +452,23 @@ void ImportacaoXml::AdicionaTitulo(const Variant& valor, const QString& numero, 
 
 void ImportacaoXml::CarregaTitulosNFe(double adiantamentos)
 {
-    const auto cobr = DocXML.Get_NFe().Get_infNFe().Get_cobr();
-    const auto dups = cobr.Every<procNFe_v400::TXMLDup>("dup");
+    // The instalments are read by name, whatever the layout's binding calls them.
+    XmlNode cobr;
+    ComNFe([&](const auto& doc) { cobr = doc.Get_NFe().Get_infNFe().Get_cobr().DOMNode(); });
+    std::vector<XmlNode> dups;
+    if (cobr)
+        for (const XmlNode& no : cobr.Children())
+            if (no.LocalName() == "dup")
+                dups.push_back(no);
     std::vector<Variant> valores;
-    for (const auto& dup : dups)
-        valores.push_back(dup.Get_vDup().isEmpty() ? Variant() : Variant(NumeroXml(dup.Get_vDup())));
+    for (const XmlNode& dup : dups) {
+        const QString valor = TextoXml(dup, "vDup");
+        valores.push_back(valor.isEmpty() ? Variant() : Variant(NumeroXml(valor)));
+    }
     DescontaAdiantamentos(valores, adiantamentos);
     size_t i = 0;
-    for (const auto& dup : dups)
-        AdicionaTitulo(valores[i++], dup.Get_nDup(), DataXml(dup.Get_dVenc()));
+    for (const XmlNode& dup : dups)
+        AdicionaTitulo(valores[i++], TextoXml(dup, "nDup"), DataXml(TextoXml(dup, "dVenc")));
 }
 
 void ImportacaoXml::CarregaTitulosCTe(double adiantamentos)
@@ -488,5 +532,39 @@ void ImportacaoXml::CarregaDocumentosReferenciados()
                                                   {"especie", especie},
                                                   {"tipo_doc", "Não Encon."},
                                                   {"sequencial_nota", 0}});
+    }
+}
+
+void ImportacaoXml::CarregaDocumentosReferenciadosAntigos()
+{
+    RxMemoryDocRelacionados.EmptyTable();
+    const auto infDoc = DocXMLCTe.Get_CTe().Get_infCte().Get_infCTeNorm().Get_infDoc();
+    const XmlNode doc = infDoc.DOMNode();
+    // Paper notes first: their kind follows their model.
+    if (doc)
+        for (const XmlNode& nf : doc.Children()) {
+            if (nf.LocalName() != "infNF")
+                continue;
+            const QString modelo = TextoXml(nf, "mod");
+            RxMemoryDocRelacionados.AppendRecord({{"chaveacesso", QString()},
+                                                  {"DataEmissao", DataXml(TextoXml(nf, "dEmi"))},
+                                                  {"serie", TextoXml(nf, "serie")},
+                                                  {"Nota", StrToFloatDef(TextoXml(nf, "nDoc"), 0)},
+                                                  {"Mod", modelo},
+                                                  {"Valor", TextoXml(nf, "vNF")},
+                                                  {"especie", IsOneOf(modelo, {"01", "1"})   ? "NF"
+                                                              : IsOneOf(modelo, {"04", "4"}) ? "NFP"
+                                                                                             : ""}});
+        }
+    for (const auto& infNFe : infDoc.Get_infNFe()) {
+        const QString chave = infNFe.Get_chave();
+        const auto nota = CriaQuery(sql::Q_BuscaNfe, {{"CHAVE_ACESSO", chave}, {"CODIGO_EMPRESA", CodigoEmpresa}});
+        RxMemoryDocRelacionados.AppendRecord(
+            {{"chaveacesso", chave},
+             {"DataEmissao", nota.IsEmpty() ? QString() : nota["DATA_EMISSAO"].AsString()},
+             {"serie", nota.IsEmpty() ? Variant() : nota["SERIE"].Value()},
+             {"Nota", nota.IsEmpty() ? Variant() : nota["NUMERO_DOCUMENTO"].Value()},
+             {"especie", "NFe"},
+             {"Mod", "NFe"}});
     }
 }

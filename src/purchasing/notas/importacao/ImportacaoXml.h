@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bindings/procCTe_v200.h"
+#include "bindings/procNFe_v310.h"
 #include "bindings/procNFe_v400.h"
 #include "frame/Consultas.h"
 #include "platform/core/Variant.h"
@@ -17,9 +18,35 @@ struct PerfilImportacao {
     enum class Layout { NFe400, NFe310, NFe200 } layout;
     /// Whether open advance titles of the supplier are offered when the document is loaded.
     bool adiantamentos;
+    /// A CT-e gives one line for each component of its price, not one freight line.
+    bool linhaPorComponente = false;
+    /// A missing entry-tax rule is shown, the screen is closed and the run goes on, instead of one error that ends
+    /// the run.
+    bool regraAusenteContinua = false;
+    /// The reduction of the ICMS rule is taken for a CT-e line too; the withheld ST values are taken at all.
+    bool reducaoRegraCTe = true, stRetido = true;
+    /// The CT-e's start and end states are read.
+    bool ufsCTe = true;
+    /// What the newest layout's item lines add: the XML's reductions, the IPI in the net value and the PIS base, the
+    /// IPI situation of an earlier entry, the default PIS and COFINS rates of the situation.
+    bool itemRecente = true;
+    /// The order numbers of the items (`xPed`) go to the order list.
+    bool pedidoDoItem = false;
+
+    // ---- The save
+    /// Units are matched in upper case.
+    bool unidadeMaiuscula = true;
+    /// A return note's lines may come without a stock quantity.
+    bool devolucaoSemQuantidade = true;
+    /// A group's PIS and COFINS of 0 are worked from its rate and base.
+    bool pisCofinsPelaAliquota = true;
+    /// The service value and the products' total follow the document's kind, not the service category.
+    bool servicoPeloTipo = false;
+    /// The withheld ST values and the rule keys are written; the item's own IPI flag and total.
+    bool itemCompleto = true;
 };
 
-extern const PerfilImportacao PerfilNFe400;
+extern const PerfilImportacao PerfilNFe400, PerfilNFe310;
 
 /// The kind of the document being imported, "NFe" or "CTe", and whether a caller drives the screen, one for each
 /// generation of the screen.
@@ -47,6 +74,8 @@ public:
 
     const PerfilImportacao& Perfil;
     EstadoImportacao& Estado;
+    /// The newest screen, which the older ones are told against.
+    bool Recente() const { return Perfil.layout == PerfilImportacao::Layout::NFe400; }
 
     // ---- Set by the caller before loading
 
@@ -68,6 +97,7 @@ public:
     /// The text to import, kept as it was loaded.
     TXMLDocument XMLDocument1;
     procNFe_v400::TXMLTNfeProc DocXML;
+    procNFe_v310::TXMLTNfeProc DocXML310;
     procCTe_v200::TXMLCteProc DocXMLCTe;
 
     /// Parses the text and binds it: "NFE" to the NF-e binding, anything else to the CT-e one. Takes the issuer's and
@@ -77,6 +107,8 @@ public:
     void CarregaXML(const QString& xml);
 
     QString CNPJEmitente, CNPJDestinatario, UfDestinatario;
+    /// The category's conversion of the stock quantity, read when NF-e lines are built.
+    double calcula_qtd = 0;
 
     // ---- What loading reads of the document, as the XML writes it
 
@@ -144,7 +176,7 @@ public:
     void rxmDataProdutoChange();
     void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
     /// Raises when the unit does not exist.
-    static void validaUnidadeMedida(const QString& unidade);
+    void validaUnidadeMedida(const QString& unidade);
     // ---- The checks of a line's codes (Linhas.cpp)
 
     /// The first digit that the CFOP of the current line must have, by its supplier's CFOP; none without a rule.
@@ -157,6 +189,9 @@ public:
     void validaCFOPOperacao(const Variant& novo = {});
     /// Locks or unlocks the rate columns of the grid.
     virtual void TravaAliquotas(const QStringList&, bool) {}
+
+    /// Closes the screen after a missing entry-tax rule, once the running event is over.
+    virtual void FechaPorRegraAusente() {}
 
     /// Shows or hides the cost distribution of the current line.
     virtual void MostraDistribuicao(bool) {}
@@ -188,12 +223,30 @@ protected:
     virtual void EscolheAdiantamentos() = 0;
 
 private:
-    void MapeiaItemNFe(const procNFe_v400::TXMLDet& det, double categoria, const Variant& dataEntrada,
-                       const QString& textoData);
-    void GeraLinhaFreteCTe(double categoria, const Variant& dataEntrada, const QString& textoData);
+    /// Runs `f` on the bound NF-e of the profile's layout.
+    template <class F>
+    void ComNFe(F&& f)
+    {
+        if (Perfil.layout == PerfilImportacao::Layout::NFe310)
+            f(DocXML310);
+        else
+            f(DocXML);
+    }
+    template <class Det>
+    void MapeiaItemNFe(const Det& det, double categoria, const Variant& dataEntrada, const QString& textoData);
+    /// A line of a CT-e: its freight, or one component of its price, looked up in the CT-e mapping by its name.
+    void GeraLinhaFreteCTe(double categoria, const Variant& dataEntrada, const QString& textoData,
+                           const QString& descricao, double valor, int item);
+    /// Each rule step of a line; a missing rule ends the run, or is shown and passed over, by the profile.
+    template <class Passo>
+    void PassoRegra(const QString& imposto, Passo&& passo);
+    /// No rule for the line: one error, or a warning and a silent stop of the step.
+    void RegraAusente(const QString& texto);
     /// The three rule steps of a line under the entry-tax rules.
     void AplicaRegras(double categoria, const Variant& dataEntrada, const QString& textoData, const TributoXml* icms);
     bool ExcecaoUfCategoria();
+    /// A check's text, after the document's number in the older screens.
+    QString Numerado(const QString& texto) const;
     void CfopParaValidate(TField& campo);
     void IcmsParaValidate(TField& campo);
     void IpiParaValidate(TField& campo);
@@ -207,10 +260,14 @@ private:
     bool CarregaFornecedor();
     void CarregaCabecalhoCTe();
     void CarregaCabecalhoNFe();
+    template <class InfNFe>
+    void CarregaCabecalhoNFe(const InfNFe& infNFe);
     void CarregaTransporte();
     void CarregaAdiantamentos();
     void CarregaTitulosNFe(double adiantamentos);
     void CarregaTitulosCTe(double adiantamentos);
     void CarregaDocumentosReferenciados();
+    /// The older layouts: the paper notes of the CT-e, then its NF-e as the company's e-document table has them.
+    void CarregaDocumentosReferenciadosAntigos();
     void AdicionaTitulo(const Variant& valor, const QString& numero, const QString& vencimento);
 };

@@ -29,7 +29,8 @@ QString PrimeiroDigito(const QString& cfop)
 
 void ImportacaoXml::MontaRegraCFOP()
 {
-    if (Estado.TipoDocumento != "NFe")
+    // The older screens build the rule from the supplier's CFOP for a CT-e too.
+    if (Estado.TipoDocumento != "NFe" && Recente())
         return;
     // A sale inside the state, outside it or abroad is a purchase of the same reach.
     static const QMap<QString, QString> entradas{{"5", "1"}, {"6", "2"}, {"7", "3"}};
@@ -39,7 +40,7 @@ void ImportacaoXml::MontaRegraCFOP()
 
 bool ImportacaoXml::ExcecaoUfCategoria()
 {
-    return vPermiteTrasporteInterestadual == 1 &&
+    return Recente() && vPermiteTrasporteInterestadual == 1 &&
            !Consultas.Abre(sql::ExcecaoUfCfop, {{"UF", UfDestinatario}, {"CATEGORIA", SeqCategoriaEntrada}}).IsEmpty();
 }
 
@@ -60,7 +61,7 @@ void ImportacaoXml::validaCFOPOperacao(const Variant& novo)
     const QString cfop = novo.IsNull() ? RxMemoryData["CfopPara"].AsString() : novo.AsString();
     const QString para = PrimeiroDigito(cfop);
     QString exigido;
-    if (Estado.TipoDocumento == "NFe") {
+    if (Estado.TipoDocumento == "NFe" || !Recente()) {
         static const QMap<QString, QString> entradas{{"5", "1"}, {"6", "2"}, {"7", "3"}};
         exigido = entradas.value(de);
     } else if (!ExcecaoUfCategoria()) {
@@ -75,7 +76,16 @@ void ImportacaoXml::validaCFOPOperacao(const Variant& novo)
               "Estado! Por favor, verifique!"},
         {"3", " está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização em "
               "Exportação! Por favor, verifique!"}};
+    if (!Recente()) {
+        MessageDlg("O CFOP informado " + cfop + regras[exigido], Msg::Warning, Answers::Ok);
+        Abort();
+    }
     Raise(NumeroNota + " - O CFOP informado " + cfop + regras[exigido]);
+}
+
+QString ImportacaoXml::Numerado(const QString& texto) const
+{
+    return Recente() ? texto : NumeroNota + " - " + texto;
 }
 
 void ImportacaoXml::CfopParaValidate(TField& campo)
@@ -93,14 +103,14 @@ void ImportacaoXml::IcmsParaValidate(TField& campo)
 {
     if (Confere && !campo.AsString().isEmpty() &&
         Consultas.Abre(sql::SituacaoIcms, {{"CODIGO", campo.AsString()}}).IsEmpty())
-        Recusa("ICMS inválido.", "ICMS");
+        Recusa(Numerado("ICMS inválido."), "ICMS");
 }
 
 void ImportacaoXml::IpiParaValidate(TField& campo)
 {
     if (Confere && !campo.AsString().isEmpty() &&
         Consultas.Abre(sql::SituacaoIpi, {{"CODIGO", campo.AsString()}}).IsEmpty())
-        Recusa("IPI inválido.", "IPI");
+        Recusa(Numerado("IPI inválido."), "IPI");
 }
 
 void ImportacaoXml::CofinsParaValidate(TField& campo)
@@ -109,7 +119,9 @@ void ImportacaoXml::CofinsParaValidate(TField& campo)
         return;
     TQuery& situacao = Consultas.Abre(sql::SituacaoPisCofins, {{"CODIGO", campo.AsString()}});
     if (situacao.IsEmpty())
-        Recusa("PIS/Cofins inválido.", "PIS/Cofins");
+        Recusa(Numerado("PIS/Cofins inválido."), "PIS/Cofins");
+    if (!Recente())
+        return;
     TDataSet& l = RxMemoryData;
     const auto aplica = [&](const char* taxa, const char* aliquota, const char* base) {
         if (situacao[taxa].IsNull())

@@ -127,20 +127,31 @@ void SePresente(TDataSet& linha, const char* campo, const QString& texto)
         linha[campo] = NumeroXml(texto);
 }
 
-/// An error while a rule is copied names the tax it was for.
+} // namespace
+
+/// An error while a rule is copied names the tax it was for. The older screens show it, close, and go on with the
+/// next step: its fields keep what the line held.
 template <class Passo>
-void PassoRegra(const QString& imposto, Passo&& passo)
+void ImportacaoXml::PassoRegra(const QString& imposto, Passo&& passo)
 {
+    const QString texto = "Ocorreu um erro ao buscar as Regras de Impostos de " + imposto + ": ";
+    if (!Perfil.regraAusenteContinua) {
+        try {
+            passo();
+        } catch (const EAbort&) {
+            throw;
+        } catch (const Exception& e) {
+            Raise(texto + "\r\n" + e.Message());
+        }
+        return;
+    }
     try {
         passo();
-    } catch (const EAbort&) {
-        throw;
     } catch (const Exception& e) {
-        Raise("Ocorreu um erro ao buscar as Regras de Impostos de " + imposto + ": \r\n" + e.Message());
+        MessageDlg(texto + "\r\n" + e.Message(), Msg::Error, Answers::Ok);
+        FechaPorRegraAusente();
     }
 }
-
-} // namespace
 
 void ImportacaoXml::buscaDeParaCategoria(double categoria, const Variant& dataEntrada, const QString& textoData)
 {
@@ -151,16 +162,36 @@ void ImportacaoXml::buscaDeParaCategoria(double categoria, const Variant& dataEn
     ItemInterrompido.clear();
     if (Estado.TipoDocumento != "NFe") {
         ItemInterrompido = "0";
-        GeraLinhaFreteCTe(categoria, dataEntrada, textoData);
+        const auto vPrest = DocXMLCTe.Get_CTe().Get_infCte().Get_vPrest();
+        const auto componentes = vPrest.Get_Comp();
+        if (!Perfil.linhaPorComponente || componentes.Count() == 0) {
+            GeraLinhaFreteCTe(categoria, dataEntrada, textoData, "FRETE", NumeroXml(vPrest.Get_vTPrest()), 0);
+        } else {
+            int i = 0;
+            for (const auto& comp : componentes) {
+                ItemInterrompido = QString::number(i);
+                GeraLinhaFreteCTe(categoria, dataEntrada, textoData, comp.Get_xNome(), NumeroXml(comp.Get_vComp()), i);
+                ++i;
+            }
+        }
         MapeamentoCompleto = true;
+        ItemInterrompido.clear();
         return;
     }
+    if (!Perfil.itemRecente)
+        calcula_qtd = q_CategoriaEntrada["INFORMAR_QTDE_AUX_MOV_ESTOQUE"].AsFloat();
     // The grid shows the lines once they are all built.
     const DisabledControls congelada{RxMemoryData};
-    for (const auto& det : DocXML.Get_NFe().Get_infNFe().Get_det()) {
-        ItemInterrompido = det.Get_nItem();
-        MapeiaItemNFe(det, categoria, dataEntrada, textoData);
-    }
+    ComNFe([&](const auto& doc) {
+        int n = 0;
+        for (const auto& det : doc.Get_NFe().Get_infNFe().Get_det()) {
+            ++n;
+            ItemInterrompido = det.Get_nItem();
+            if (ItemInterrompido.isEmpty())
+                ItemInterrompido = QString::number(n);
+            MapeiaItemNFe(det, categoria, dataEntrada, textoData);
+        }
+    });
     MapeamentoCompleto = true;
     ItemInterrompido.clear();
 }
@@ -183,15 +214,17 @@ void ImportacaoXml::AplicaRegras(double categoria, const Variant& dataEntrada, c
         const TRetornaRegra r = BuscaRegraICMSEntrada(categoria, UF, UfEmpresa, NaturezaEstabelecimento, enquadramento,
                                                       IdClassificacaoFiscal, dataEntrada, &Consultas);
         if (!RegraEncontrada(r))
-            Raise("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r\n" + produto +
-                  estabelecimento + "\r\n Data Entrada: " + textoData);
+            RegraAusente("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: \r\n" + produto +
+                         estabelecimento + "\r\n Data Entrada: " + textoData);
         l["id_parametro_imp_ent_ICMS"] = Elemento(r, 0);
         l["CfopPara"] = Elemento(r, 8);
         l["IcmsPara"] = Elemento(r, 9);
         l["AliquotaIcms"] = Elemento(r, 10);
-        l["ReducaoIcms"] = Elemento(r, 11);
-        l["FORMATO_ICMS_ST_RETIDO"] = Elemento(r, 25);
-        if (icmsXml) {
+        if (icmsXml || Perfil.reducaoRegraCTe)
+            l["ReducaoIcms"] = Elemento(r, 11);
+        if (Perfil.stRetido)
+            l["FORMATO_ICMS_ST_RETIDO"] = Elemento(r, 25);
+        if (icmsXml && Perfil.stRetido) {
             SePresente(l, "ALIQUOTA_ICMS_ST_RETIDO", icmsXml->aliquotaST);
             SePresente(l, "BASE_CALCULO_ICMS_ST_RETIDO", icmsXml->baseST);
             SePresente(l, "ALIQUOTA_RED_ICMS_ST_RETIDO", icmsXml->reducaoST);
@@ -202,10 +235,10 @@ void ImportacaoXml::AplicaRegras(double categoria, const Variant& dataEntrada, c
         const TRetornaRegra r =
             BuscaRegraIPIEntrada(categoria, IdClassificacaoFiscal, std::trunc(IdEntidade), dataEntrada, &Consultas);
         if (!RegraEncontrada(r))
-            Raise("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: \r\n" + produto +
-                  " Fornecedor: " + QString::number(IdEntidade, 'f', 0) + " - " + RazaoSocialFornecedor +
-                  "\r\n Data Entrada: " + textoData +
-                  "\r\nClassificação Fiscal: " + QString::number(IdClassificacaoFiscal));
+            RegraAusente("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: \r\n" + produto +
+                         " Fornecedor: " + QString::number(IdEntidade, 'f', 0) + " - " + RazaoSocialFornecedor +
+                         "\r\n Data Entrada: " + textoData +
+                         "\r\nClassificação Fiscal: " + QString::number(IdClassificacaoFiscal));
         l["id_parametro_imp_ent_IPI"] = Elemento(r, 0);
         l["IpiPara"] = Elemento(r, 5);
         l["AliquotaIPI"] = Elemento(r, 6);
@@ -214,8 +247,8 @@ void ImportacaoXml::AplicaRegras(double categoria, const Variant& dataEntrada, c
         const TRetornaRegra r = BuscaRegraPisCofinsEntrada(categoria, IdClassificacaoFiscal, enquadramento,
                                                            std::trunc(IdEntidade), dataEntrada, &Consultas);
         if (!RegraEncontrada(r))
-            Raise("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: \r\n" + produto +
-                  estabelecimento);
+            RegraAusente("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: \r\n" +
+                         produto + estabelecimento);
         l["id_parametro_imp_ent_PISCOFINS"] = Elemento(r, 0);
         l["CofinsPara"] = Elemento(r, 8);
         l["AliquotaPis"] = Elemento(r, 9);
@@ -224,7 +257,16 @@ void ImportacaoXml::AplicaRegras(double categoria, const Variant& dataEntrada, c
     MostraRegras(true);
 }
 
-void ImportacaoXml::MapeiaItemNFe(const procNFe_v400::TXMLDet& det, double categoria, const Variant& dataEntrada,
+void ImportacaoXml::RegraAusente(const QString& texto)
+{
+    if (!Perfil.regraAusenteContinua)
+        Raise(texto);
+    MessageDlg(texto, Msg::Warning, Answers::Ok);
+    Abort();
+}
+
+template <class Det>
+void ImportacaoXml::MapeiaItemNFe(const Det& det, double categoria, const Variant& dataEntrada,
                                   const QString& textoData)
 {
     TDataSet& l = RxMemoryData;
@@ -254,6 +296,10 @@ void ImportacaoXml::MapeiaItemNFe(const procNFe_v400::TXMLDet& det, double categ
     if (l["DespesasAcessorias"].AsFloat() > 0)
         liquido += l["DespesasAcessorias"].AsFloat();
     l["ProdutoValorLiquido"] = liquido;
+    // Every item that names its purchase order adds it to the list, the same number again too.
+    const QString pedido = prod.ChildText("xPed");
+    if (Perfil.pedidoDoItem && !pedido.isEmpty())
+        RxMemoryOrdemCompra.AppendRecord({{"NUMERO_ORDEM_COMPRA", pedido}});
     const QString cfop = prod.Get_CFOP();
     l["CfopDe"] = cfop;
 
@@ -292,7 +338,7 @@ void ImportacaoXml::MapeiaItemNFe(const procNFe_v400::TXMLDet& det, double categ
         l["CfopPara"] = PrimeiroValor(natOperacao);
         l["IcmsPara"] = PrimeiroValor(stIcms);
         l["IpiPara"] = PrimeiroValor(ipiPara);
-        if (ipi.codigo.isEmpty() && !mapeado.IsEmpty()) {
+        if (Perfil.itemRecente && ipi.codigo.isEmpty() && !mapeado.IsEmpty()) {
             TQuery& anterior = Consultas.Abre(
                 sql::Q_UltimoLancamento,
                 {{"CODIGO_MATERIAL", mapeado["CODIGO_MATERIAL"].Value()},
@@ -311,7 +357,9 @@ void ImportacaoXml::MapeiaItemNFe(const procNFe_v400::TXMLDet& det, double categ
         valores.push_back({"CODIGO_DE", SemMenosUm(cofins.codigo)});
         valores.push_back({"CODIGO_EMPRESA", CodigoEmpresa});
         TQuery& pisCofins = Consultas.Abre(sql::Q_PISCofinsPara, valores);
-        if (!pisCofins.IsEmpty()) {
+        if (!pisCofins.IsEmpty() && !Perfil.itemRecente) {
+            l["CofinsPara"] = pisCofins["CODIGO_ST_PIS_COFINS_PARA"].Value();
+        } else if (!pisCofins.IsEmpty()) {
             // The situation's own rates replace the XML's, and its value is worked again from them.
             const auto padrao = [&](const char* coluna, const char* aliquota, const char* base, const char* valor) {
                 const double taxa = pisCofins[coluna].AsFloat();
@@ -333,12 +381,17 @@ void ImportacaoXml::MapeiaItemNFe(const procNFe_v400::TXMLDet& det, double categ
         SePresente(l, "AliquotaIcms", icms.aliquota);
         SePresente(l, "AliquotaIcmsST", icms.aliquotaST);
         SePresente(l, "AliquotaIPI", ipi.aliquota);
-        SePresente(l, "ReducaoIcms", icms.reducao);
         SePresente(l, "BaseCalculoIcms", icms.base);
         SePresente(l, "BaseCalculoIcmsST", icms.baseST);
         SePresente(l, "BaseCalculoIPI", ipi.base);
         SePresente(l, "ValorIcms", icms.valor);
         SePresente(l, "ValorIcmsST", icms.valorST);
+    }
+    if (!vImpostoEntradaAutomatico && !Perfil.itemRecente) {
+        SePresente(l, "ValorIPI", ipi.valor);
+        MostraRegras(false);
+    } else if (!vImpostoEntradaAutomatico) {
+        SePresente(l, "ReducaoIcms", icms.reducao);
         SePresente(l, "VALOR_ICMS_ST_RETIDO", icms.valorST);
         SePresente(l, "ALIQUOTA_ICMS_ST_RETIDO", icms.aliquotaST);
         SePresente(l, "ALIQUOTA_RED_ICMS_ST_RETIDO", icms.reducaoST);
@@ -357,11 +410,11 @@ void ImportacaoXml::MapeiaItemNFe(const procNFe_v400::TXMLDet& det, double categ
     l.Post();
 }
 
-void ImportacaoXml::GeraLinhaFreteCTe(double categoria, const Variant& dataEntrada, const QString& textoData)
+void ImportacaoXml::GeraLinhaFreteCTe(double categoria, const Variant& dataEntrada, const QString& textoData,
+                                      const QString& descricao, double prestacao, int item)
 {
     TDataSet& l = RxMemoryData;
     const auto infCte = DocXMLCTe.Get_CTe().Get_infCte();
-    const double prestacao = NumeroXml(infCte.Get_vPrest().Get_vTPrest());
     const QString cfop = infCte.Get_ide().Get_CFOP();
     const XmlNode icmsNo = infCte.DOMNode().Child("imp");
     const TributoXml icms = LeTributo(icmsNo ? icmsNo.Child("ICMS") : XmlNode(), GruposICMSCTe);
@@ -373,13 +426,23 @@ void ImportacaoXml::GeraLinhaFreteCTe(double categoria, const Variant& dataEntra
     for (const char* aliquota : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
         l[aliquota] = 0;
     l["ProdutoDe"] = QString();
-    l["id_item"] = 0;
-    l["ProdutoDescricao"] = "FRETE";
+    l["id_item"] = item;
+    l["ProdutoDescricao"] = descricao;
     l["ProdutoUnitario"] = prestacao;
     l["ProdutoValor"] = prestacao;
     l["ProdutoValorLiquido"] = prestacao;
     TQuery& parametro = Consultas.Abre(sql::Q_BuscaParametroImport,
-                                       {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"DESCRICAO", "FRETE"}});
+                                       {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"DESCRICAO", descricao}});
+    // The older screens take the mapping's codes and rates whatever the rules say; a rule then overrides them.
+    const auto codigosDoParametro = [&] {
+        l["IcmsPara"] = parametro["CST_ICMS"].Value();
+        l["IpiPara"] = parametro["CST_IPI"].Value();
+        l["CofinsPara"] = parametro["CST_PIS_COFINS"].Value();
+        l["AliquotaIPI"] = parametro["ALIQUOTA_IPI"].Value();
+        l["AliquotaPis"] = parametro["ALIQUOTA_PIS"].Value();
+        l["AliquotaCofins"] = parametro["ALIQUOTA_COFINS"].Value();
+        l["AliquotaIcms"] = parametro["ALIQUOTA_ICMS"].Value();
+    };
     if (!parametro.IsEmpty()) {
         IdClassificacaoFiscal = int(parametro["ID_CLASSIFICACAO_FISCAL"].AsInteger());
         l["ProdutoQtde"] = 1;
@@ -391,17 +454,13 @@ void ImportacaoXml::GeraLinhaFreteCTe(double categoria, const Variant& dataEntra
         l["CfopDe"] = cfop;
         TQuery& natOperacao = mapeamento(sql::Q_NatOperacao, cfop);
         l["IcmsDe"] = SemMenosUm(icms.codigo);
+        if (Perfil.linhaPorComponente)
+            codigosDoParametro();
         TQuery& stIcms = mapeamento(sql::Q_STIcmsPara, SemMenosUm(icms.codigo));
         if (vImpostoEntradaAutomatico) {
             AplicaRegras(categoria, dataEntrada, textoData, nullptr);
         } else {
-            l["IcmsPara"] = parametro["CST_ICMS"].Value();
-            l["IpiPara"] = parametro["CST_IPI"].Value();
-            l["CofinsPara"] = parametro["CST_PIS_COFINS"].Value();
-            l["AliquotaIPI"] = parametro["ALIQUOTA_IPI"].Value();
-            l["AliquotaPis"] = parametro["ALIQUOTA_PIS"].Value();
-            l["AliquotaCofins"] = parametro["ALIQUOTA_COFINS"].Value();
-            l["AliquotaIcms"] = parametro["ALIQUOTA_ICMS"].Value();
+            codigosDoParametro();
             l["CfopPara"] = PrimeiroValor(natOperacao);
             if (!stIcms.IsEmpty())
                 l["IcmsPara"] = PrimeiroValor(stIcms);
@@ -533,6 +592,10 @@ void ImportacaoXml::FatorConversaoChange()
 
 void ImportacaoXml::validaUnidadeMedida(const QString& unidade)
 {
-    if (!Existe(sql::UnidadeMedida, {{"UNIDADE", unidade.toUpper()}}))
+    if (Existe(sql::UnidadeMedida, {{"UNIDADE", Perfil.unidadeMaiuscula ? unidade.toUpper() : unidade}}))
+        return;
+    if (Perfil.unidadeMaiuscula)
         Raise("Unidade de Medida informada não existe! Por Favor verifique!");
+    Refuse(NumeroNota + " - Unidade de Medida informada não existe! Por Favor verifique!", Msg::Information,
+           "Nota Entrada");
 }

@@ -3,6 +3,7 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "purchasing/notas/regras/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
+#include "purchasing/notas/importacao/Impressao.sql.h"
 #include "purchasing/notas/importacao/Mapeamento.sql.h"
 #include "purchasing/notas/importacao/Titulos.sql.h"
 
@@ -13,18 +14,26 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
 {
     Arrange();
     Confere = ExisteRegraCTE = ExisteRegraNFE = false;
-    Estado.ImportacaoSemTela = false;
+    const bool recente = perfil.layout == PerfilImportacao::Layout::NFe400;
+    // The older screens have no silent mode, and decide the entry-tax rules once, when shown.
+    if (recente)
+        Estado.ImportacaoSemTela = false;
     regras = &F_Nota_Entrada_Detalhe_Item_RegrasImposto.Create(*this);
     btnVisualizaRegrasImpostos.OnClick = [this] { btnVisualizaRegrasImpostosClick(); };
     edt_CategoriaEntrada.OnExit = [this] { edt_CategoriaEntradaExit(); };
     edt_CategoriaEntrada.OnChange = [this] { MostraPreenchimento(); };
     LigaPesquisa(edt_CategoriaEntrada, b_Pesquisa,
                  {.Sql = sql::PesquisaCategoria, .ResultField = 1, .DefaultField = 2, .OrderField = "Descrição"});
-    edt_Data.OnChange = [this] {
+    edt_Data.OnChange = [this, recente] {
         MostraPreenchimento();
-        HabilitaDesabilitaImpostoEntradaAutomatico();
+        if (recente)
+            HabilitaDesabilitaImpostoEntradaAutomatico();
     };
 
+    Q_Divergencia.SetSQL(Impressao_sql::Q_Divergencia);
+    btnPreview.OnClick = [this] { btnPreviewClick(); };
+
+    LigaVinculos();
     Modifica1.SetVisible(false);
     grdTitulos.SetPopupMenu(&PopupMenu2);
     sbInserirTitulo.OnClick = [this] { sbInserirTituloClick(); };
@@ -73,7 +82,8 @@ void TF_ImportacaoXml::FormClose(CloseAction& action)
 bool TF_ImportacaoXml::CarregaDadosNotaFiscal()
 {
     edt_CategoriaEntrada.Clear();
-    edt_DataEmi.Clear();
+    if (Perfil.layout == PerfilImportacao::Layout::NFe400)
+        edt_DataEmi.Clear();
     lblCategoria.SetCaption("");
     const bool cte = nEspecie != "NFE";
     pTituloPagar.SetVisible(cte);
@@ -121,6 +131,7 @@ void TF_ImportacaoXml::edt_CategoriaEntradaExit()
         SeqCategoriaEntrada = categoria;
         // The lines are built once, by the first category confirmed.
         if (old_Categoria == 0) {
+            recarregaListaOrdemCompra();
             const TDateTime data = edt_Data.Date();
             buscaDeParaCategoria(categoria, data.IsEmpty() ? Variant() : Variant(data), edt_Data.Text());
         }
@@ -145,8 +156,12 @@ void TF_ImportacaoXml::edt_CategoriaEntradaExit()
         cxGrid1["ReducaoIcms"].SetVisible(reduz);
         // The documents that a category asks for are chosen again for the new one.
         RxMemoryOrdemCompra.EmptyTable();
+        // The text list follows the table, so that no order of the first category stays linked.
+        atualizaMemoOrdemCompra();
         RxMemoryBO.EmptyTable();
         RxMemoryOcAnimais.EmptyTable();
+        if (categoria > 0)
+            habilitaVinculosCategoria();
     }
     MostraPreenchimento();
     HabilitaDesabilitaImpostoEntradaAutomatico();

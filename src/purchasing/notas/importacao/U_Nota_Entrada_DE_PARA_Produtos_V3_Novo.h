@@ -16,6 +16,10 @@ public:
     void FormShow() override;
     void FormClose(CloseAction& action) override;
     void B_GravaClick() override;
+    /// "&Imprimir Divergencias": what the authority answered today for the company's imported keys.
+    void B_NovoClick() override;
+    /// Opens the DANFE of the key being imported, from the e-document server.
+    void btnPreviewClick();
 
     /// Resets the screen and loads the document but its item lines.
     bool CarregaDadosNotaFiscal() override;
@@ -23,7 +27,9 @@ public:
     void HabilitaDesabilitaImpostoEntradaAutomatico();
     void HabilitaDesabilitaColunasImpostoAuto();
     /// Confirms the entry category: its settings, and the first time the item lines.
-    void edt_CategoriaEntradaExit();
+    virtual void edt_CategoriaEntradaExit();
+
+    TQuery Q_Divergencia{this};
 
     TLabel L_Documento{this, "", {.bold = true}};
     TLabel L_Remetente{this, "", {.bold = true}};
@@ -41,11 +47,49 @@ public:
 
     TGroupBox gbOrdemCompraAnimais{this, "Ordem Compra Animais", {.visible = false}};
     TDBGrid grdOcAnimais{this, RxMemoryOcAnimais, {.lines = 3}};
+    TSpeedButton btnAdicionaOcAnimais{this, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton btnExcluiOcAnimais{this, Icon::Delete, {.hint = "Exclui registro "}};
     TGroupBox gbBoletimOcorrencia{this, "Boletim Ocorrência", {.visible = false}};
     TDBGrid grdBO{this, RxMemoryBO, {.lines = 3}};
-    TRadioGroup cxDB_RegraFinanceira{this, "Regra Financeira", {{"Reembolso", "R"}, {"Compensação", "C"}}};
+    TSpeedButton btnAdicionaBO{this, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton btnExcluiBO{this, Icon::Delete, {.hint = "Exclui registro "}};
+    TRadioGroup cxDB_RegraFinanceira{
+        this, "Regra Financeira", {{"Reembolso", "R"}, {"Compensação", "C"}}, {.columns = 2, .visible = false}};
     TGroupBox gbOrdemCompra{this, "Ordem Compra", {.visible = false}};
     TDBGrid grdOrdemCompra{this, RxMemoryOrdemCompra, {.lines = 3}};
+    TSpeedButton b_add_ordem{this, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton b_exclui_ordem{this, Icon::Delete, {.hint = "Exclui registro "}};
+    /// One linked order a line, as "year/number": what every statement of the orders reads.
+    TMemo Memo_OrdemCompra{this, {.enabled = false, .lines = 3, .visible = false}};
+    TGroupBox gbContratoDespesas{this, "Contrato Despesas", {.visible = false}};
+    TEdit edtContrato{this, {.align = Align::Right, .chars = 10}};
+    TSpeedButton btnContrato{this, Icon::Search};
+    TLabel txtContrato{this};
+    TEdit edtParcela{this, {.chars = 10, .enabled = false}};
+    TSpeedButton btnParcela{this, Icon::Search};
+    TLabel txtValor{this};
+    TDateEdit edtDataVencimento{this};
+
+    // ---- The documents that the category asks for (Vinculos.cpp)
+
+    int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0;
+    /// The issuer as a customer, whose bulletins may be returned.
+    double ClienteBOCodigo = 0;
+    QString ClienteBOCnpj;
+    /// The contract's instalment chosen.
+    double SeqTituloPagar = 0;
+    QString NumeroTituloContrato;
+    /// Whether the listed orders are direct purchases.
+    int ordemCompraDireta = 0;
+
+    /// Shows the panels of what the confirmed category asks for.
+    void habilitaVinculosCategoria();
+    /// On the first category: the orders already linked, and their documents' numbers.
+    void recarregaListaOrdemCompra();
+    void atualizaMemoOrdemCompra();
+    QString retornaNumeroOrdem(const QString& ordem);
+    void verificaOrdemCompraDireta();
+    bool usaRegraFinanceiraDevolucao();
 
     TDBGrid cxGrid1{this, RxMemoryData, {.lines = 9}};
     TSpeedButton btnVisualizaRegrasImpostos{
@@ -77,12 +121,28 @@ public:
     /// Set when an item takes a tax credit.
     bool geraCustoMedio = false;
 
-private:
     using Linha = QHash<QString, Variant>;
+    /// The rows of a table, each as its values by column.
+    static std::vector<Linha> Copia(TDataSet& tabela);
+
+protected:
+    /// How an older screen shows a refusal of the save: its dialog, and whether the document number goes in front
+    /// of the text, or is taken off it.
+    struct ComoRecusa {
+        Msg tipo = Msg::Information;
+        bool numerada = false, semNumero = false;
+        QString titulo;
+    };
+    /// A refusal inside the save: the newest screen raises the text, the older ones show it and stop.
+    virtual void RecusaGravacao(const QString& texto, const ComoRecusa&) { Raise(texto); }
 
     void Arrange();
     /// The checks before the transaction; each stops the save after its message.
     void VerificaAntesDeGravar();
+    /// The dates and the category, each message after the document's number when one is given.
+    void VerificaDatasECategoria(const QString& numero = {});
+    /// Refuses a document whose mapping run stopped short of its last item.
+    void VerificaMapeamento();
     /// Writes the note inside the transaction and gives its key.
     Variant GravaNota();
     void GravaCabecalho(const Variant& chave, const Variant& cliente);
@@ -92,8 +152,13 @@ private:
     void AprendeCodigos(const std::vector<Linha>& linhas);
     void GravaItens(const Variant& chave);
     void GravaTitulos(const Variant& chave);
+    /// The stock quantity of an item: the purchase factor of its unit times its quantity, unless the category
+    /// has the quantity converted.
+    double retornaQtd(const QString& unidade, double material, double quantidade, double convertida);
     /// After the commit: the list and the editor on the new note, and the note closed.
     void FechaImportacao(const Variant& nota);
+    /// The list's notes reopened on the new note alone, whatever its dates and situation.
+    TQuery& PosicionaLista(const Variant& nota, const Variant& empresa);
     /// The warehouse of the last group that had one.
     double ultimoAlmoxarifado = 0;
     void MostraPreenchimento();
@@ -102,11 +167,24 @@ private:
     /// A CT-e's titles are the user's to add and delete.
     void sbInserirTituloClick();
     void sbExcluirTituloClick();
+    void LigaVinculos();
+    void b_add_ordemClick();
+    void btnAdicionaOcAnimaisClick();
+    void btnAdicionaBOClick();
+    void btnContratoClick();
+    void edtContratoExit();
+    void btnParcelaClick();
+    void edtParcelaExit();
+    void edtDataVencimentoExit();
+    /// Asks, and deletes the current row.
+    static void ExcluiRegistro(TDataSet& tabela);
+    void LimpaContrato();
     void MostraRegras(bool visivel) override { btnVisualizaRegrasImpostos.SetVisible(visivel); }
     void MostraDistribuicao(bool visivel) override;
     void TravaAliquotas(const QStringList& colunas, bool travadas) override;
     void btnVisualizaRegrasImpostosClick();
 
+private:
     TF_Nota_Entrada_Detalhe_Item_RegrasImposto* regras = nullptr;
 };
 
@@ -119,3 +197,27 @@ public:
 };
 
 inline FormVar<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+
+/// The kind of document of the NF-e 3.10 / CT-e 2.00 screen.
+inline EstadoImportacao EstadoImportacaoV2;
+
+/// The NF-e 3.10 and CT-e 2.00 screen: one line for each price component of a CT-e, a missing entry-tax rule shown
+/// and passed over, and a save of its own.
+class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_ImportacaoXml {
+public:
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo();
+
+    void FormClose(CloseAction& action) override;
+    void edt_CategoriaEntradaExit() override;
+    void B_GravaClick() override;
+
+private:
+    void FechaPorRegraAusente() override { Close(); }
+    void RecusaGravacao(const QString& texto, const ComoRecusa& como) override;
+    /// The checks of the lines, the distribution and the titles, inside the transaction.
+    void VerificaLinhas(const std::vector<Linha>& linhas);
+    /// After the commit: the list and the editor on the new note.
+    void FechaImportacaoV2(const Variant& nota);
+};
+
+inline FormVar<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;

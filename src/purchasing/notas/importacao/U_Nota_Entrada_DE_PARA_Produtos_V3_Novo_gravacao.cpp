@@ -31,13 +31,7 @@ bool Marcado(const Variant& v)
 /// The lines in the order of the save: product, remittance note, then the lines whose quantity is not added.
 std::vector<Linha> LinhasOrdenadas(TDataSet& itens)
 {
-    std::vector<Linha> linhas;
-    for (TDataSet& linha : itens) {
-        Linha l;
-        for (const TField* campo : linha.Fields())
-            l[campo->FieldName()] = campo->Value();
-        linhas.push_back(std::move(l));
-    }
+    std::vector<Linha> linhas = TF_ImportacaoXml::Copia(itens);
     std::stable_sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
         return std::tuple(N(a["ProdutoPara"]), N(a["SequencialNotaSaida"]), Marcado(a["AgruparMaterial"])) <
                std::tuple(N(b["ProdutoPara"]), N(b["SequencialNotaSaida"]), Marcado(b["AgruparMaterial"]));
@@ -52,10 +46,10 @@ Variant SeNaoVazio(const Variant& v)
 
 } // namespace
 
-void TF_ImportacaoXml::VerificaAntesDeGravar()
+void TF_ImportacaoXml::VerificaDatasECategoria(const QString& numero)
 {
-    const auto para = [](const QString& texto, TControl& foco) {
-        Refuse(texto, foco, Msg::Information, ".:: Informação ::.");
+    const auto para = [&](const QString& texto, TControl& foco) {
+        Refuse(numero + texto, foco, Msg::Information, ".:: Informação ::.");
     };
     if (edt_CategoriaEntrada.Value() != 0)
         SeqCategoriaEntrada = edt_CategoriaEntrada.Value();
@@ -68,6 +62,11 @@ void TF_ImportacaoXml::VerificaAntesDeGravar()
              edt_DataEmi);
     if (edt_CategoriaEntrada.Value() == 0)
         para("Operação não realizada! Categoria de Entrada deve ser informada.", edt_CategoriaEntrada);
+}
+
+void TF_ImportacaoXml::VerificaAntesDeGravar()
+{
+    VerificaDatasECategoria();
     if (gbOrdemCompra.Visible() &&
         SelectValue(sql::CategoriaExigeOrdemCompra, {{"SEQUENCIAL_CATEGORIA_ENTRADA", edt_CategoriaEntrada.Value()}})
                 .AsInteger() == 1 &&
@@ -75,6 +74,24 @@ void TF_ImportacaoXml::VerificaAntesDeGravar()
         Refuse(
             "Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório.",
             Msg::Information, ".:: Informação ::.");
+    if (contrato_despesa == 1) {
+        if (!TryStrToInt(edtContrato.Text()).value_or(0))
+            Refuse("Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada é "
+                   "Obrigatório.",
+                   Msg::Information, ".:: Informação ::.");
+        if (edtDataVencimento.Date() < edt_Data.Date())
+            Refuse("Operação não realizada! A data de entrada da nota não pode ser maior que a data de vencimento da "
+                   "parcela do título do contrato",
+                   Msg::Information, ".:: Informação ::.");
+    }
+    if (ordem_compra_animais == 1 && RxMemoryOcAnimais.IsEmpty())
+        Refuse("Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria Informada "
+               "é Obrigatório.",
+               Msg::Information, ".:: Informação ::.");
+    if (solicita_boletim_ocorrencia == 1 && RxMemoryBO.IsEmpty())
+        Refuse("Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria Informada é "
+               "Obrigatório.",
+               Msg::Information, ".:: Informação ::.");
     if (!RxMTitulos.IsEmpty() && RxMTitulos["Fornecedor"].AsFloat() != codFornecNf &&
         !Confirm("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r\nDeseja "
                  "realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?"))
@@ -101,6 +118,11 @@ void TF_ImportacaoXml::VerificaAntesDeGravar()
                            fim + "É necessário verificar a situação da nota primeiro.",
                        Msg::Error);
         }
+    VerificaMapeamento();
+}
+
+void TF_ImportacaoXml::VerificaMapeamento()
+{
     // A run that stopped short left the document's later items out: the note would be saved without them.
     if (!MapeamentoCompleto)
         Raise(NumeroNota + " - Os itens do documento não foram todos gerados: a geração parou no item " +
@@ -235,7 +257,7 @@ void TF_ImportacaoXml::GravaCabecalho(const Variant& chave, const Variant& clien
              {"DESPESAS_ACESSORIAS", NumeroXml(DespesasAcessorias)},
              {"VALOR_TOTAL", NumeroXml(ValorTotal)},
              {"DESCONTOS", NumeroXml(Descontos)},
-             {"TOTAL_PRODUTOS", vCategoriaServico != 0 ? 0 : NumeroXml(TotalProdutos)},
+             {"TOTAL_PRODUTOS", (Perfil.servicoPeloTipo ? cte : vCategoriaServico != 0) ? 0 : NumeroXml(TotalProdutos)},
              {"VALOR_IPI", NumeroXml(ValorIPINota)},
              {"FRETE", NumeroXml(ValorFrete)},
              {"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
@@ -247,8 +269,10 @@ void TF_ImportacaoXml::GravaCabecalho(const Variant& chave, const Variant& clien
              {"DATA_LIVRO", Variant(TDateTime(std::floor(edt_Data.Date().Days())))},
              {"SUBSTITUICAO_ICMS", NumeroXml(SubstituicaoICMS)},
              {"UF", UF},
-             {"VALOR_SERVICO",
-              vCategoriaServico == 0 ? 0 : StrToFloat(QString(cte ? valorServico : TotalProdutos).replace('.', ','))},
+             {"VALOR_SERVICO", Perfil.servicoPeloTipo ? (cte ? StrToFloat(QString(valorServico).replace('.', ',')) : 0)
+                               : vCategoriaServico == 0
+                                   ? 0
+                                   : StrToFloat(QString(cte ? valorServico : TotalProdutos).replace('.', ','))},
              {"PLACA_VEICULO", PlacaTransporte},
              {"CHAVE_ACESSO_NFE", QString(ChaveAcessoNFe).remove("NFe")},
              {"UF_PLACA", UFTransportadora},
@@ -289,8 +313,8 @@ void TF_ImportacaoXml::AgrupaLinhas(const std::vector<Linha>& linhas)
 {
     RxMemoryDataAux.EmptyTable();
     const bool cte = Estado.TipoDocumento == "CTe";
-    const bool exigeQuantidade =
-        q_CategoriaEntrada["DEVOLUCAO"].AsInteger() == 0 && q_CategoriaEntrada["NOTA_COMPLEMENTO"].AsInteger() == 0;
+    const bool exigeQuantidade = (!Perfil.devolucaoSemQuantidade || q_CategoriaEntrada["DEVOLUCAO"].AsInteger() == 0) &&
+                                 q_CategoriaEntrada["NOTA_COMPLEMENTO"].AsInteger() == 0;
     const char* const somados[] = {"BaseCalculoIcmsST",
                                    "ValorIcmsST",
                                    "BaseCalculoIPI",
@@ -311,9 +335,10 @@ void TF_ImportacaoXml::AgrupaLinhas(const std::vector<Linha>& linhas)
     for (std::size_t i = 0; i < linhas.size();) {
         const Linha& primeira = linhas[i];
         if (exigeQuantidade && N(primeira["QuantidadeConvertida"]) == 0 && !Marcado(primeira["AgruparMaterial"]))
-            Raise(
+            RecusaGravacao(
                 "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade "
-                "esteja preenchida! Por Favor Verifique os itens!");
+                "esteja preenchida! Por Favor Verifique os itens!",
+                {.numerada = true, .titulo = "Informação"});
         Linha grupo;
         for (const char* campo :
              {"id_item", "DescricaoProdutoPara", "FatorConversao", "QuantidadeCompra", "AplicacaoDireta", "QtdeCxPc"})
@@ -368,9 +393,9 @@ void TF_ImportacaoXml::AgrupaLinhas(const std::vector<Linha>& linhas)
         grupo["ProdutoUnitario"] = quantidade > 0 ? valor / quantidade : 0;
         if (!vImpostoEntradaAutomatico)
             grupo["FORMATO_ICMS_ST_RETIDO"] = soma["ValorIcmsST"] <= 0 ? Variant() : Variant(1);
-        if (soma["ValorPIS"] == 0 && N(grupo["AliquotaPis"]) > 0)
+        if (Perfil.pisCofinsPelaAliquota && soma["ValorPIS"] == 0 && N(grupo["AliquotaPis"]) > 0)
             grupo["ValorPIS"] = N(grupo["AliquotaPis"]) * soma["BaseCalculoPIS"] / 100;
-        if (soma["ValorCofins"] == 0 && N(grupo["AliquotaCofins"]) > 0)
+        if (Perfil.pisCofinsPelaAliquota && soma["ValorCofins"] == 0 && N(grupo["AliquotaCofins"]) > 0)
             grupo["ValorCofins"] = N(grupo["AliquotaCofins"]) * soma["BaseCalculoCofins"] / 100;
         NamedValues valores;
         for (auto it = grupo.cbegin(); it != grupo.cend(); ++it)
@@ -385,7 +410,8 @@ void TF_ImportacaoXml::AprendeCodigos(const std::vector<Linha>& linhas)
 {
     const Variant categoria = edt_CategoriaEntrada.Value();
     for (const Linha& l : linhas) {
-        const QString unidade = l["UnidadeMedida"].AsString().toUpper();
+        const QString unidade =
+            Perfil.unidadeMaiuscula ? l["UnidadeMedida"].AsString().toUpper() : l["UnidadeMedida"].AsString();
         if (!unidade.isEmpty()) {
             const NamedValues conversao{{"CODIGO_MATERIAL", N(l["ProdutoPara"])},
                                         {"UNIDADE", unidade},
@@ -484,9 +510,12 @@ void TF_ImportacaoXml::GravaItens(const Variant& chave)
             {"UNIDADE_ENTRADA", w["UnidadeEstoque"].Value()},
             {"VALOR_MERCADORIA", liquido},
             {"VALOR_TOTAL", liquido},
-            {"QUANTIDADE", convertida > 0 ? convertida : 0},
-            {"QUANTIDADE_CONVERSAO", convertida > 0 ? valor("ProdutoQtde") : 0},
-            {"QUANTIDADE_UND", convertida > 0 ? convertida : 0},
+            {"QUANTIDADE", convertida > 0 || !Perfil.itemCompleto ? convertida : 0},
+            {"QUANTIDADE_CONVERSAO", convertida > 0 || !Perfil.itemCompleto ? valor("ProdutoQtde") : 0},
+            {"QUANTIDADE_UND", !Perfil.itemCompleto ? retornaQtd(w["UnidadeMaterial"].AsString(), material,
+                                                                 valor("ProdutoQtde"), convertida)
+                               : convertida > 0     ? convertida
+                                                    : 0},
             {"VALOR_UNITARIO", convertida > 0 ? valor("ProdutoValor") / convertida : valor("ProdutoValor")},
             {"VALOR_UNITARIO_ITEM", valor("ProdutoUnitario")}};
 
@@ -569,6 +598,13 @@ void TF_ImportacaoXml::GravaItens(const Variant& chave)
                             vImpostoEntradaAutomatico ? w["id_parametro_imp_ent_IPI"].Value() : Variant()},
                            {"ID_PARAMETRO_IMP_ENT_PISCOFINS",
                             vImpostoEntradaAutomatico ? w["id_parametro_imp_ent_PISCOFINS"].Value() : Variant()}});
+        p.push_back({"ITEM_COMPLETO", Perfil.itemCompleto ? 1 : 0});
+        if (!Perfil.itemCompleto)
+            for (auto& [nome, v] : p)
+                if (IsOneOf(nome, {"SEQUENCIAL_NOTA_SAIDA", "QUANTIDADE_CAIXA", "BASE_CALCULO_ICMS_ST_RETIDO",
+                                   "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "FORMATO_ICMS_ST_RETIDO",
+                                   "VALOR_ICMS_ST_RETIDO"}))
+                    v = nome == "SEQUENCIAL_NOTA_SAIDA" ? Variant(0) : Variant();
         ExecSQL(sql::Q_InsereItemNota, p);
     }
 }
@@ -591,8 +627,9 @@ void TF_ImportacaoXml::GravaTitulos(const Variant& chave)
         const Variant entidade =
             BuscaCampo("TALVO_MAT.FORNECEDOR", "ID_ENTIDADE", "CODIGO_FORNECEDOR", t["Fornecedor"]);
         if (!EntidadeAtiva(StrToFloat(entidade.AsString())))
-            Raise(NumeroNota +
-                  " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+            RecusaGravacao(NumeroNota + " - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o "
+                                        "Cadastro de Entidades! ",
+                           {.tipo = Msg::Error, .semNumero = true});
         Variant titulo;
         if (t["Adiantamento"].AsInteger() == 1) {
             // The advance is the title itself: its costs and its approval are its own.
@@ -636,14 +673,7 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
             const auto esconde = qScopeGuard([this] { pnlGerandoNota.SetVisible(false); });
             TF_Nota_Entrada_Detalhe_Novo& editor = *F_Nota_Entrada_Detalhe_Novo;
             editor.Sessao.SequenceNotaEntradaImportacao = nota;
-            TQuery& lista = F_Nota_Entrada_Novo->Q_Nota_Entrada;
-            lista.Close();
-            lista.Param("ELIMINAR_FILTRO_DATA") = 1;
-            for (const char* situacao : {"ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA", "DENEGADA"})
-                lista.Param(situacao) = "S";
-            lista.Param("CODIGO_EMPRESA") = CodigoEmpresa;
-            lista.Param("SEQUENCIAL_NOTA_ENTRADA") = nota;
-            lista.Open();
+            TQuery& lista = PosicionaLista(nota, CodigoEmpresa);
             editor.MainTable = lista;
             gravaXMLNota(nota);
             try {
@@ -674,8 +704,41 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
     Close();
 }
 
+std::vector<TF_ImportacaoXml::Linha> TF_ImportacaoXml::Copia(TDataSet& tabela)
+{
+    std::vector<Linha> linhas;
+    for (TDataSet& linha : tabela) {
+        Linha l;
+        for (const TField* campo : linha.Fields())
+            l[campo->FieldName()] = campo->Value();
+        linhas.push_back(std::move(l));
+    }
+    return linhas;
+}
+
+TQuery& TF_ImportacaoXml::PosicionaLista(const Variant& nota, const Variant& empresa)
+{
+    TQuery& lista = F_Nota_Entrada_Novo->Q_Nota_Entrada;
+    lista.Close();
+    lista.Param("ELIMINAR_FILTRO_DATA") = 1;
+    for (const char* situacao : {"ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA", "DENEGADA"})
+        lista.Param(situacao) = "S";
+    lista.Param("CODIGO_EMPRESA") = empresa;
+    lista.Param("SEQUENCIAL_NOTA_ENTRADA") = nota;
+    lista.Open();
+    return lista;
+}
+
 void TF_ImportacaoXml::gravaXMLNota(const Variant& nota)
 {
     // The text as it was loaded, whatever its length: every real NF-e is longer than a few thousand characters.
     ExecSQL(sql::Q_GravaXML, {{"ARQUIVO_XML", XMLDocument1.XML()}, {"SEQUENCIAL_NOTA_ENTRADA", nota}});
+}
+
+double TF_ImportacaoXml::retornaQtd(const QString& unidade, double material, double quantidade, double convertida)
+{
+    if (calcula_qtd != 0)
+        return convertida;
+    return SelectValue(sql::FatorConversaoCompra, {{"CODIGO_MATERIAL", material}, {"UNIDADE", unidade}}).AsFloat() *
+           quantidade;
 }

@@ -80,10 +80,12 @@ TEST_F(Distribuicao, AddProposesTheBalanceAndRefusesOnceAllIsDistributed)
 TEST_F(Distribuicao, ARowStoresItsLedgerAccountAndMayExceedTheBalance)
 {
     // A related note that references nothing narrows no account.
-    ExecSQL("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS (SEQUENCIAL_NOTA_ENTRADA, NOTA_ENTRADA_RELACIONADA) "
-            "VALUES (101, 102)");
+    ExecSQL("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, "
+            "NOTA_ENTRADA_RELACIONADA, TIPO) VALUES (9101, 101, 102, 'E')");
     NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         editor.Abas.tsDocumentosRelacionados.SetTabVisible(true);
+        editor.Relacionados.Abre();
+        ASSERT_TRUE(editor.PossuiDocumentosRelacionados());
         user.ExpectModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& linha) {
             user.TypeAndLeave(linha.DBEdit4, "50000,00");
             ExpectLookup(4101);

@@ -10,6 +10,7 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Frete_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Baixar.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
 
@@ -39,3 +40,7 @@ SWEEP(TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo,
       (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
        F_Nota_Entrada_Detalhe_Novo->AbreHistoricoEquip(),
        OpenNew(F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo, F_Nota_Entrada_Detalhe_Novo->Q_HistoricoEquip)))
+SWEEP(TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo,
+      (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
+       OpenNew(F_Nota_entrada_Detalhe_Documento_Referenciados_Novo,
+               F_Nota_Entrada_Detalhe_Novo->Relacionados.q_DocumentosRelacionados)))

@@ -118,6 +118,8 @@ TEST_F(Mapeamento, WithoutAnEntryTaxRuleTheRunStopsAndTheLinesAreKnownToBeIncomp
 
 TEST_F(Mapeamento, ACteGivesOneFreightLineForItsWholeService)
 {
+    // The category's freight has no mapping yet.
+    Sql("DELETE FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE MATERIAL_DESCRICAO_DE = 'FRETE'");
     Sql("INSERT INTO TALVO_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI (ID_DEPARA_ST_IPI, SEQUENCIAL_CATEGORIA_ENTRADA, "
         "CODIGO_SITUACAO_IPI_DE, CODIGO_SITUACAO_IPI_PARA) VALUES (2, 3, '053', '49')");
     auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();

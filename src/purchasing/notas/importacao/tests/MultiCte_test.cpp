@@ -1,0 +1,154 @@
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+
+#include "testing/Screen.h"
+
+namespace {
+
+const QString Chave7793 = "35251226541839000120570010000077931000077937";
+
+/// A CT-e of the carrier Rota Fria for one of the company's load lists, of layout 4.00 or 3.00.
+QString CTe(const QString& versao)
+{
+    return "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"" + versao + "\"><CTe><infCte versao=\"" +
+           versao + "\" Id=\"CTe" + Chave7793 +
+           "\"><ide><CFOP>5353</CFOP><serie>1</serie><nCT>7793</nCT><dhEmi>2025-12-22T09:00:00-03:00</dhEmi><cMunIni>3541406</cMunIni><UFIni>SP</UFIni>"
+           "<cMunFim>3550308</cMunFim><UFFim>SP</UFFim></ide>"
+           "<emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>"
+           "<vPrest><vTPrest>1480.00</vTPrest><Comp><xNome>Frete peso</xNome><vComp>1300.00</vComp></Comp>"
+           "<Comp><xNome>Pedágio</xNome><vComp>180.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST>"
+           "<vBC>1480.00</vBC><pICMS>12.00</pICMS><vICMS>177.60</vICMS></ICMS00></ICMS></imp>"
+           "<infCTeNorm><cobr><fat><nFat>7793</nFat><vOrig>1480.00</vOrig></fat></cobr></infCTeNorm></infCte></CTe>"
+           "</cteProc>";
+}
+
+struct MultiCte : ScreenTest {
+    MultiCte()
+    {
+        Sql("UPDATE TALVO_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1 WHERE CODIGO_EMPRESA = 1");
+        Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = DATE '2025-12-01'");
+    }
+    /// The platform's CT-e 7793, issued on 22/12/2025, with that XML; the list open on its tab.
+    TF_Nota_Entrada_Novo& Lista(const Variant& xml)
+    {
+        Sql("INSERT INTO TALVO_VEN.ITEM_MULTICTE (ID_ITEM_MULTICTE, CTE_CHAVE_ACESSO, PROTOCOLO_INTEGRACAO, CTE_NUMERO, "
+            "CTE_SERIE, CTE_DATA_EMISSAO, CTE_SITUACAO, CTE_XML, CTE_LOG_ERROS) "
+            "VALUES (7793, :C, 99301, 7793, 1, DATE '2025-12-22', 'A', :X, 'antes')",
+            {{"C", Chave7793}, {"X", xml}});
+        auto& lista = Open(F_Nota_Entrada_Novo);
+        user.OpenTab(lista.tsMultiCte);
+        user.TypeAndLeave(lista.cxDataInicialMultiCTE, "15/12/2025");
+        user.Click(lista.btnLocaliza);
+        return lista;
+    }
+    QString Erro()
+    {
+        return Scalar("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE WHERE ID_ITEM_MULTICTE = 7793").AsString();
+    }
+    qint64 Notas()
+    {
+        return Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '" + Chave7793 + "'")
+            .AsInteger();
+    }
+};
+
+} // namespace
+
+TEST_F(MultiCte, ACteOfLayout400IsBookedThroughTheOlderScreenWithoutADialog)
+{
+    auto& lista = Lista(CTe("4.00"));
+    // The note opens in the editor, as after any import.
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(lista.btnImportarMultiCTE);
+    EXPECT_EQ(Erro(), "");
+    ASSERT_EQ(Notas(), 1);
+    // One line for each component, in the freight category.
+    EXPECT_EQ(SqlRows("SELECT I.CODIGO_MATERIAL, I.VALOR_TOTAL FROM TALVO_MAT.ITEM_ENTRADA I, TALVO_MAT.NOTA_ENTRADA N "
+                      "WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.CHAVE_ACESSO_NFE = '" +
+                      Chave7793 + "' ORDER BY 1"),
+              (QStringList{"981|1300", "982|180"}));
+    // Nothing of the unattended import stays for the user's next manual save.
+    EXPECT_FALSE(ImportacaoAutomatica);
+    EXPECT_FALSE(EstadoImportacaoV3.ImportacaoSemTela);
+    EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo);
+}
+
+TEST_F(MultiCte, EachRefusalIsWrittenIntoTheRowAndNothingIsImported)
+{
+    auto& lista = Lista(CTe("4.00"));
+    struct Caso {
+        const char* sql;
+        QString erro;
+    };
+    const Caso casos[] = {
+        {"UPDATE TALVO_VEN.PARAMETROS SET MULTICTE_OBJETO_CUSTO = NULL WHERE CODIGO_EMPRESA = 1; "
+         "UPDATE TALVO_FIS.CONTA_CONTABIL SET POSSUI_CENTRO_CUSTO = 1 WHERE CODIGO_CONTA_CONTABIL = 3",
+         "Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\rVerifique em: Parâmetros Módulo "
+         "de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Objeto de Custo\"."},
+        {"UPDATE TALVO_VEN.PARAMETROS SET MULTICTE_CONTA_CONTABIL = NULL WHERE CODIGO_EMPRESA = 1",
+         "Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!\rVerifique em: Parâmetros Módulo "
+         "de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Conta Contábil\"."},
+        {"UPDATE TALVO_VEN.PARAMETROS SET MULTICTE_CATEGORIA = NULL WHERE CODIGO_EMPRESA = 1",
+         "Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\rVerifique em: Parâmetros "
+         "Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\"."},
+        // Issued the day before the rules start; then without the rules at all.
+        {"UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = DATE '2025-12-23'",
+         "Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático"},
+        {"UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL",
+         "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte"},
+    };
+    for (const Caso& caso : casos) {
+        for (const QString& comando : QString(caso.sql).split("; "))
+            Sql(comando);
+        user.OpenTab(lista.tsMultiCte);
+        user.Click(lista.btnLocaliza);
+        user.Click(lista.btnImportarMultiCTE);
+        EXPECT_EQ(Erro(), caso.erro);
+    }
+    EXPECT_EQ(Notas(), 0);
+}
+
+TEST_F(MultiCte, ARowWithoutXmlOrOfAnOlderLayoutIsNotImported)
+{
+    auto& lista = Lista(Variant());
+    user.Click(lista.btnImportarMultiCTE);
+    EXPECT_EQ(Erro(), "Erro ao importar XML do CTe: Chave de Acesso: " + Chave7793 + " não encontrada!");
+
+    Sql("UPDATE TALVO_VEN.ITEM_MULTICTE SET CTE_XML = :X WHERE ID_ITEM_MULTICTE = 7793", {{"X", CTe("2.00")}});
+    user.OpenTab(lista.tsMultiCte);
+    user.Click(lista.btnLocaliza);
+    user.Click(lista.btnImportarMultiCTE);
+    EXPECT_EQ(Erro(), "Erro ao importar XML: Operation aborted - Chave de Acesso: " + Chave7793);
+    EXPECT_TRUE(lista.redtResultado.Lines().join('\n').contains("Versão de XML não suportada!"));
+    EXPECT_EQ(Notas(), 0);
+}
+
+TEST_F(MultiCte, ACteOfLayout300IsBookedThroughTheNewestScreenAndAFailureLeavesNoUnattendedMode)
+{
+    // The newest screen makes one freight line, which the category's mapping knows.
+    auto& lista = Lista(CTe("3.00"));
+    Sql("DELETE FROM TALVO_MAT.ESTOQUE WHERE CODIGO_MATERIAL = 981");
+    user.Click(lista.btnImportarMultiCTE);
+    EXPECT_TRUE(Erro().contains("ATENÇÃO: O almoxarifado 1 não está permitido para o material/produto 981!"));
+    EXPECT_EQ(Notas(), 0);
+    EXPECT_FALSE(ImportacaoAutomatica);
+    EXPECT_FALSE(EstadoImportacaoV3.ImportacaoSemTela);
+
+    Sql("INSERT INTO TALVO_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (981, 1, 1)");
+    user.OpenTab(lista.tsMultiCte);
+    user.Click(lista.btnLocaliza);
+    // The newest screen closes the note, and opens it in the editor with the divergences that closing found.
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(lista.btnImportarMultiCTE);
+    EXPECT_EQ(Erro(), "");
+    EXPECT_EQ(Notas(), 1);
+    EXPECT_FALSE(ImportacaoAutomatica);
+}
