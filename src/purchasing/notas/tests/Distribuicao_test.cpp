@@ -135,6 +135,35 @@ TEST_F(Distribuicao, TheChecksBeforeARowIsStored)
     EXPECT_TRUE(Distribuido().IsNull());
 }
 
+TEST_F(Distribuicao, InTheUnifiedChartTheAccountDecidesTheCostObject)
+{
+    ExecSQL("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& linha) {
+            EXPECT_EQ(linha.lbEmpenho.Caption(), "Conta Contábil");
+            EXPECT_FALSE(linha.Panel1.Visible());
+            // 5101 asks for a cost object and has only the administration's: it is filled and locked.
+            user.TypeAndLeave(linha.DBEdit2, "5101");
+            EXPECT_EQ(linha.MainTable["CODIGO_OBJETO_CUSTO"].AsInteger(), 3);
+            EXPECT_TRUE(linha.DBEdit1.ReadOnly());
+            EXPECT_FALSE(linha.b_ObjetoCusto.Enabled());
+            // 4201 takes none: the cost object goes and stays locked.
+            user.TypeAndLeave(linha.DBEdit2, "4201");
+            EXPECT_TRUE(linha.MainTable["CODIGO_OBJETO_CUSTO"].IsNull());
+            EXPECT_TRUE(linha.DBEdit1.ReadOnly());
+            // 3101 is a revenue: finance does not book it.
+            user.Expect("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como "
+                        "visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!");
+            user.TypeAndLeave(linha.DBEdit2, "3101");
+            EXPECT_TRUE(linha.DBEdit2.Focused());
+            user.TypeAndLeave(linha.DBEdit2, "4201");
+            user.Click(linha.B_Grava);
+        });
+        user.Click(editor.Distribuicao.b_AdicionaCusto);
+    });
+    EXPECT_EQ(Distribuido().AsCurrency(), Currency(48250));
+}
+
 TEST_F(Distribuicao, WithApprovedTitlesTheRightIsCheckedOverEveryTitleOfTheNote)
 {
     Linha(9101, 4201, 1, 48250);
