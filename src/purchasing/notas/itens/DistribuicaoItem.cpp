@@ -137,6 +137,29 @@ void TDistribuicaoItem::VerificaOrdemServicoIndustrial(const Variant& ordem)
         {{"SEQUENCIAL_NOTA_ENTRADA", editor.MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value()}, {"ORDEM", ordem}});
 }
 
+bool TDistribuicaoItem::ValidaNotaAlmoxarifado()
+{
+    TQuery& item = editor.MainTable;
+    if (item["CODIGO_MATERIAL"].IsNull())
+        return true;
+    const auto recepcao =
+        CriaQuery(sql::Q_ValidaNotaAlmoxarifado, {{"SEQUENCIAL_NOTA_ENTRADA", item["SEQUENCIAL_NOTA_ENTRADA"].Value()},
+                                                  {"ENTIDADE", editor.Nota["CODIGO_FORNECEDOR"].Value()},
+                                                  {"CODIGO_MATERIAL", item["CODIGO_MATERIAL"].Value()}});
+    if (recepcao.IsEmpty() ||
+        item["CODIGO_ALMOXARIFADO"].AsInteger() == recepcao["ALMOXARIFADO_RECEPCAO"].AsInteger() ||
+        item["CODIGO_MATERIAL"].AsInteger() != recepcao["CODIGO_MATERIAL"].AsInteger())
+        return true;
+    MessageDlg(
+        QString("O Almoxarifado: %1 - %2 está Divergente do Almoxarifado %3 - %4 Informado nos Itens da Nota: %5 "
+                "Série: %6 Emitida Dia: %7 Por Favor, Verifique o Almoxarifado!")
+            .arg(editor.DBEdit11.Text(), editor.txtAlmoxarifado.Text(), recepcao["ALMOXARIFADO_RECEPCAO"].AsString(),
+                 recepcao["NOME_ALMOXARIFADO"].AsString(), recepcao["NOTA_ENTRADA"].AsString(),
+                 recepcao["SERIE"].AsString(), recepcao["DATA_EMISSAO"].DisplayText()),
+        Msg::Error);
+    return false;
+}
+
 void TDistribuicaoItem::TravaMaterial()
 {
     const bool semLinhas = !Q_Objeto_Custo_Empenho.Active() || Q_Objeto_Custo_Empenho.IsEmpty();
@@ -175,6 +198,9 @@ void TDistribuicaoItem::b_add_obj_custo_empenhoClick()
     AbreTotal();
     if (Q_Total_Custo["A_DISTRIBUIR"].AsCurrency() == 0 && Q_Total_Custo["VALOR_DISTRIBUIDO"].AsCurrency() > 0)
         Refuse("Não há mais Saldo a ser Distribuído!!!");
+    // 4
+    if (!ValidaNotaAlmoxarifado())
+        Abort();
     // 5-6
     if (!Q_Objeto_Custo_Empenho.Active())
         AbreLinhas();

@@ -32,6 +32,8 @@ public:
     TQuery Q_Total_Custo;
     /// The maintenance orders of the purchase orders that the note delivered.
     TQuery Q_VerificaOrdemServicoIndustrial;
+    /// False, after saying so, when the item's warehouse is not the one its material was received in.
+    bool ValidaNotaAlmoxarifado();
     /// Opens it for the note and `ordem` (0: any order).
     void VerificaOrdemServicoIndustrial(const Variant& ordem);
     TPanel Panel5;

@@ -92,6 +92,22 @@ TEST_F(Distribuicao, ALineMayTakeTheAvailableAmountToTheCentAndNoMore)
     EXPECT_EQ(Linhas(), (QStringList{"4201 1 30", "4201 1 20"}));
 }
 
+TEST_F(Distribuicao, TheItemMustBeInTheWarehouseThatTheReceptionStoredItIn)
+{
+    // The scale received the picanha of note 1801 into the branch's warehouse.
+    Sql("INSERT INTO TALVO_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, "
+        "CODIGO_ALMOXARIFADO, QUANTIDADE) VALUES (7351, 11, 1, 2, 10)");
+    NovoItem([&](Item& item) {
+        Digita(item);
+        user.Expect("O Almoxarifado: 1 - Produtos Acabados está Divergente do Almoxarifado 2 - Produtos Acabados MS "
+                    "Informado nos Itens da Nota: 1801 Série: 1 Emitida Dia: " +
+                    FormatDateTime("dd/mm/yyyy", Today() - 3) + " Por Favor, Verifique o Almoxarifado!");
+        user.Click(item.Distribuicao.b_add_obj_custo_empenho);
+        user.Click(item.B_Grava);
+    });
+    EXPECT_TRUE(Linhas().isEmpty());
+}
+
 TEST_F(Distribuicao, TheApportionmentTableSplitsTheItemByItsPercentages)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
