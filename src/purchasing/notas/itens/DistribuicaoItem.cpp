@@ -167,11 +167,8 @@ void TDistribuicaoItem::TravaMaterial()
     editor.b_fornecedor.SetEnabled(semLinhas);
 }
 
-void TDistribuicaoItem::GravaItem(bool editaAntes)
+void TDistribuicaoItem::GravaItem()
 {
-    TQuery& item = editor.MainTable;
-    if (!editaAntes && !item.Editing())
-        Refuse("O item precisa estar em edição.", Msg::Error);
     editor.Sessao.saveItemUnchecked();
 }
 
@@ -194,7 +191,7 @@ void TDistribuicaoItem::b_add_obj_custo_empenhoClick()
         Abort();
     }
     // 2-3
-    GravaItem(true);
+    GravaItem();
     AbreTotal();
     if (Q_Total_Custo["A_DISTRIBUIR"].AsCurrency() == 0 && Q_Total_Custo["VALOR_DISTRIBUIDO"].AsCurrency() > 0)
         Refuse("Não há mais Saldo a ser Distribuído!!!");
@@ -312,7 +309,7 @@ void TDistribuicaoItem::b_modify_obj_custo_empenhoClick()
 {
     if (!b_modify_obj_custo_empenho.Enabled() || !Q_Objeto_Custo_Empenho.Active() || Q_Objeto_Custo_Empenho.IsEmpty())
         return;
-    GravaItem(true);
+    GravaItem();
     if (b_modify_obj_custo_empenho.Enabled())
         F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo->AlteraRegistro(Q_Objeto_Custo_Empenho);
 }
@@ -327,7 +324,7 @@ void TDistribuicaoItem::b_exc_obj_custo_empenhoClick()
 
 void TDistribuicaoItem::btnDespesaClick()
 {
-    GravaItem(false);
+    GravaItem();
     {
         const auto despesas = F_Nota_Entrada_Detalhe_Item_Despesa_Novo.Scoped();
         despesas->MainTable.SetParams({{"CODIGO_EMPRESA", editor.Nota["CODIGO_EMPRESA"].Value()},
@@ -358,7 +355,7 @@ void TDistribuicaoItem::Edit2Exit()
 
 void TDistribuicaoItem::SpeedButton2Click()
 {
-    GravaItem(true);
+    GravaItem();
     const QString texto = Edit2.Text().trimmed();
     if (texto.isEmpty())
         return;

@@ -48,7 +48,7 @@ public:
 
 private:
     /// Stores the item without its full check, so that its lines have it to refer to; the item stays in edit.
-    void GravaItem(bool editaAntes);
+    void GravaItem();
     /// The material cannot change while the item has lines.
     void TravaMaterial();
     void Q_Objeto_Custo_EmpenhoAfterInsert();
