@@ -251,6 +251,7 @@ struct HistoricoEquipamento : EditorNaAba {
         ExecSQL("INSERT INTO TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, "
                 "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR, ID_BEM) "
                 "VALUES (9101, 101, 901, 1, 4201, 100, 7301)");
+        ExecSQL("UPDATE TALVO_FIS.BEM SET CODIGO_BEM = 7301 WHERE ID_BEM = 7301");
     }
 };
 
@@ -260,7 +261,8 @@ TEST_F(HistoricoEquipamento, OnlyAnAssetChargedOnTheNoteIsRecorded)
         user.ExpectModal<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>(
             [&](TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo& linha) {
                 user.Expect("Bem Inválido! Não existe lançamento para o mesmo nesta nota !");
-                user.TypeAndLeave(linha.DBEdit4, "7302");
+                // The cold room is an asset, but none of the note's lines charges it.
+                user.TypeAndLeave(linha.DBEdit4, "1");
                 EXPECT_TRUE(linha.DBEdit4.Focused());
                 ExpectLookupAmong({7301}, 7301);
                 user.Click(linha.b_equipamento);

@@ -1,14 +1,13 @@
--- What incoming invoices are charged to: the fleet's truck and the plant's cold room as assets of the register, the
--- trips of carrier 301 whose expenses its invoices pay, and the expense accounts' own ledger accounts. The cost
--- system's start date stays empty in the sample company, so that the financial tab shows the titles alone.
+-- What incoming invoices are charged to: the fleet's truck as an asset of the register and the plant's cold room as a
+-- machine, the trips of carrier 301 whose expenses its invoices pay, and the expense accounts' own ledger accounts.
+-- The cost system's start date stays empty in the sample company, so that the financial tab shows the titles alone.
 
-INSERT INTO TALVO_FIS.BEM (ID_BEM, CODIGO_BEM, DESCRICAO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO)
-SELECT 7301, 7301, 'CAVALO VOLVO FH 460 FRI4A21', 1, 1 FROM DUAL UNION ALL
-SELECT 7302, 7302, 'CÂMARA FRIA 2 - DESOSSA', 1, 2 FROM DUAL;
+INSERT INTO TALVO_FIS.BEM (ID_BEM, DESCRICAO, CODIGO_EMPRESA, CODIGO_OBJETO_CUSTO)
+VALUES (7301, 'CAVALO VOLVO FH 460 FRI4A21', 1, 1);
 
 UPDATE TALVO_FRO.EQUIPAMENTO SET ID_BEM = 7301 WHERE CODIGO_EQUIPAMENTO = 71;
 
-INSERT INTO TALVO_MAN.OBJETO_INDUSTRIA (ID_OBJETO_INDUSTRIA, DESCRICAO, ID_BEM) VALUES (7302, 'CÂMARA FRIA 2 - DESOSSA', 7302);
+INSERT INTO TALVO_MAN.OBJETO_INDUSTRIA (ID_OBJETO_INDUSTRIA, DESCRICAO, ID_BEM) VALUES (1, 'CÂMARA FRIA 01', 1);
 
 -- A ledger account is of the group of the budget item of its number.
 UPDATE TALVO_FIS.CONTA_CONTABIL C
