@@ -238,6 +238,29 @@ TEST_F(Distribuicao, TheApportionmentTableSplitsWhatIsLeft)
               Currency(15999.98));
 }
 
+TEST_F(Distribuicao, ATitleTakesTheAccountOfTheRequestBehindTheDeliveredOrder)
+{
+    ExecSQL(
+        "INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, "
+        "ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE) VALUES (7361, 101, 2026, 7361, 901, 1)");
+    ExecSQL("INSERT INTO TALVO_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+            "CODIGO_MATERIAL, QUANTIDADE, ID_ITEM_COMPRA) VALUES (7361, 2026, 7361, 901, 1, 7361)");
+    ExecSQL("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO) "
+            "VALUES (7361, 7361, 4201)");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        // Supplier 401 books to 4101; the request was for freight.
+        editor.Q_Empenho.Reopen({{"CODIGO_FORNECEDOR", 401}});
+        editor.Q_Titulo_Pagar.Append();
+        EXPECT_EQ(editor.Q_Titulo_Pagar["CODIGO_EMPENHO"].AsInteger(), 4201);
+        editor.Q_Titulo_Pagar.Cancel();
+        // Without a request that names an account, the supplier's stays.
+        ExecSQL("DELETE FROM TALVO_MAT.SOLICITACAO_COMPRA WHERE ID_SOLICITACAO_COMPRA = 7361");
+        editor.Q_Titulo_Pagar.Append();
+        EXPECT_EQ(editor.Q_Titulo_Pagar["CODIGO_EMPENHO"].AsInteger(), 4101);
+        editor.Q_Titulo_Pagar.Cancel();
+    });
+}
+
 /// The equipment history of note 101, whose item 901 is charged to the truck.
 struct HistoricoEquipamento : EditorNaAba {
     void SetUp() override
