@@ -77,6 +77,11 @@ void TF_eDoc::btnDocumentosClick()
     habilita(false);
     const auto fim = qScopeGuard([&habilita] { habilita(true); });
 
+    if (abaCTeAtiva() || abaMDFeAtiva()) {
+        documentosTransporte();
+        return;
+    }
+
     LimpaClausulaIn(7);
     for (TDataSet& nota : selecionarNFe())
         GravaClausulaIn(7, nota["ID_NOTA_FISCAL"]);

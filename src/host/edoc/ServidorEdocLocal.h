@@ -97,6 +97,9 @@ public:
 
 private:
     PeerReply Atende(const PeerRequest& pedido);
+    /// The import's download of an NF-e, and its DANFE, come with the account in the basic authentication and its
+    /// tax id and group in headers of their own, in place of the cookie.
+    bool AutenticaImportacao(const PeerRequest& pedido) const;
     QString Status();
     QString AtendeCTe(const QString& acao, const PeerRequest& pedido);
     QString EnviaCTe(const QString& arquivo);

@@ -41,6 +41,11 @@ TForm& NewForm(const std::function<TForm*()>& construct, TComponent& owner)
     return form;
 }
 
+TComponent* FormOwner(const TForm& form)
+{
+    return FormList::Instance().EntryOf(form).owner.Get();
+}
+
 void FreeForms(const TComponent& owner)
 {
     auto& entries = FormList::Instance().entries;

@@ -20,6 +20,9 @@ __attribute__((visibility("hidden"))) inline TComponent& ThisLibrary()
 /// Makes a form that lives until it is freed or released, or until its owner's forms are freed.
 TForm& NewForm(const std::function<TForm*()>& construct, TComponent& owner = ThisLibrary());
 
+/// The owner that the form was made with, or null for a form that was not made by `NewForm` or whose owner died.
+TComponent* FormOwner(const TForm& form);
+
 /// Destroys the forms of that owner, the newest first. A dying form does this for itself, after its members are gone.
 void FreeForms(const TComponent& owner);
 

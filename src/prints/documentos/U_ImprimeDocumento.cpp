@@ -6,6 +6,7 @@
 #include "platform/print/Report.h"
 #include "platform/print/ReportModel.h"
 #include "platform/ui/Layout.h"
+#include "prints/documentos/ExecucaoModelo.h"
 #include "prints/documentos/ModeloEscritorio.h"
 #include "prints/documentos/U_ImprimeDocumento.sql.h"
 
@@ -15,26 +16,12 @@ using sql = U_ImprimeDocumento_sql;
 
 namespace {
 
-const QString Advertencia = ".:: Advertência ::.";
-const QString Aviso = ".:: Aviso ::.";
-const QString SemSoftware = "Não existe nenhum Software necessário para visualizar o documento!\r"
-                            "Verifique a instalação do Microsoft Office ou OpenOffice";
+const QString& Advertencia = AdvertenciaModelo;
+const QString& Aviso = AvisoModelo;
 
 int Numero(const QString& texto)
 {
     return static_cast<int>(StrToFloatDef(Trim(texto), 0));
-}
-
-/// The kinds of a parameter as the binding names them; any other leaves the statement's own type.
-FieldType TipoBind(const QString& tipo)
-{
-    if (tipo == "Caracter")
-        return FieldType::String;
-    if (tipo == "Numérico")
-        return FieldType::Float;
-    if (tipo == "Data")
-        return FieldType::DateTime;
-    return FieldType::Unknown;
 }
 
 } // namespace
@@ -51,13 +38,6 @@ struct TF_ImprimeDocumento::Controles {
     TCustomEdit* Edit() const { return dynamic_cast<TCustomEdit*>(controle.get()); }
     TDateEdit* Data() const { return dynamic_cast<TDateEdit*>(controle.get()); }
     TMemo* Lista() const { return dynamic_cast<TMemo*>(controle.get()); }
-};
-
-/// One of the model's named statements, while a run lasts.
-struct TF_ImprimeDocumento::ConsultaModelo {
-    QString nome;
-    bool master = true;
-    std::unique_ptr<TQuery> query;
 };
 
 TF_ImprimeDocumento::TF_ImprimeDocumento() : TF_Print_Form5("Impressão de Documentos")
@@ -122,10 +102,7 @@ TControl* TF_ImprimeDocumento::Parametro(const QString& nome) const
 
 TQuery* TF_ImprimeDocumento::Consulta(const QString& nome) const
 {
-    for (const auto& consulta : consultas)
-        if (SameName(consulta->nome, nome))
-            return consulta->query.get();
-    return nullptr;
+    return consultas.Busca(nome);
 }
 
 void TF_ImprimeDocumento::MontaParametros(int modelo)
@@ -253,36 +230,12 @@ void TF_ImprimeDocumento::ParametroExit(Controles& parametro)
 
 void TF_ImprimeDocumento::CriaConsultasModelo(const QString& rota, int modelo)
 {
-    for (TDataSet& linha : CriaQuery(sql::ConsultasModelo, {{"ID_MODELO_DOCUMENTO", modelo}})) {
-        auto& consulta = *consultas.emplace_back(std::make_unique<ConsultaModelo>());
-        consulta.nome = linha["NOME"].AsString();
-        consulta.master = linha["NOME_MASTER"].IsNull();
-        consulta.query = std::make_unique<TQuery>(this);
-        consulta.query->Name = "RBqry_" + consulta.nome;
-        consulta.query->SetSQL(linha["COMANDO_SQL"].AsString());
-        // A detail follows its master's current row, which gives it the parameters of the master's column names.
-        if (!consulta.master)
-            if (TQuery* master = Consulta(linha["NOME_MASTER"].AsString()))
-                consulta.query->SetMaster(master);
-
-        for (TDataSet& parametro : CriaQuery(sql::ParametrosModelo, {{"ID_MODELO_DOCUMENTO", modelo}})) {
-            const QString nome = parametro["NOME"].AsString();
-            if (!consulta.query->HasParam(nome))
-                continue;
-            const FieldType tipo = TipoBind(parametro["TIPO"].AsString());
-            if (tipo != FieldType::Unknown)
-                consulta.query->SetParamType(nome, tipo);
-            if (parametro["PARAMETRO_INTERNO"].AsInteger() == 0)
-                consulta.query->Param(nome) = parametro["VALOR_DEFAULT"].Value();
-        }
-        if (rota == "R" && CurrentReport)
-            CurrentReport->AddSource("RBpp_" + consulta.nome, *consulta.query);
-    }
+    consultas.Cria(this, modelo, "RBqry_", true, rota == "R" ? CurrentReport.get() : nullptr);
 }
 
 void TF_ImprimeDocumento::AtribuiParametros(const QString&, int)
 {
-    for (const auto& consulta : consultas) {
+    for (const auto& consulta : consultas.consultas) {
         consulta->query->Close();
         for (const Binding& bind : std::vector(consulta->query->Params())) {
             TControl* controle = Parametro(bind.name);
@@ -311,7 +264,7 @@ void TF_ImprimeDocumento::RemoveConsultasModelo(int)
 {
     if (CurrentReport)
         CurrentReport.reset();
-    consultas.clear();
+    consultas.Remove();
 }
 
 void TF_ImprimeDocumento::CriaRelatorio()
@@ -344,29 +297,17 @@ void TF_ImprimeDocumento::ImprimeRelatorio(int modelo)
 
 void TF_ImprimeDocumento::VisualizaDocumentoOffice(TControl* sender, int modelo)
 {
-    if (DetectaSoftware() == "NENHUM") {
-        MessageDlg(SemSoftware, Msg::Error, Answers::Ok, Advertencia);
+    if (FaltaSoftware(DetectaSoftware()))
         return;
-    }
-    bool tudo = AbreModeloOpenOffice(sender, modelo);
-    for (const QString& copia : DocOpenOffice) {
-        try {
-            Desktop::Current->Open(copia);
-        } catch (const EInOutError& erro) {
-            MessageDlg(erro.what(), Msg::Warning, Answers::Ok, Advertencia);
-            tudo = false;
-        }
-    }
-    if (tudo)
+    const bool preparado = AbreModeloOpenOffice(sender, modelo);
+    if (AbreCopias(DocOpenOffice) && preparado)
         MessageDlg("Processo Concluído!", Msg::Information, Answers::Ok, Aviso);
 }
 
 void TF_ImprimeDocumento::ImprimeDocumentoOffice(TControl* sender, int modelo)
 {
-    if (DetectaSoftware() == "NENHUM") {
-        MessageDlg(SemSoftware, Msg::Error, Answers::Ok, Advertencia);
+    if (FaltaSoftware(DetectaSoftware()))
         return;
-    }
     const Finally fecha([this] { FechaOffice(); });
     ImprimeOpenOffice(sender, modelo);
 }
@@ -378,53 +319,21 @@ bool TF_ImprimeDocumento::AbreModeloOpenOffice(TControl*, int modelo)
         RemoveConsultasModelo(modelo);
         CriaConsultasModelo("D", modelo);
         AtribuiParametros("D", modelo);
-        // Only the stored name's last part: a name with folders in it writes nowhere else.
-        const QString arquivo =
-            DiretorioTemp + SafeFileName(QString(Q_Reports["NOME_ARQUIVO"].AsString()).replace('\\', '/'));
+        const QString arquivo = ArquivoModelo(DiretorioTemp, Q_Reports["NOME_ARQUIVO"].AsString());
         WriteFile(arquivo, Q_Reports["MODELO"].AsBytes());
         MesclaDocumento(arquivo, modelo);
         return true;
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
-        MessageDlg(
-            "Não foi possível acessar o modelo do OpenOffice.\r\nVerifique se existe layout do modelo cadastrado "
-            "ou se o mesmo não está sendo visualizado!\r\n" +
-                QString::fromUtf8(erro.what()),
-            Msg::Warning, Answers::Ok, Advertencia);
+        AvisaFalhaModelo(erro);
         return false;
     }
 }
 
 void TF_ImprimeDocumento::MesclaDocumento(const QString& arquivo, int modelo)
 {
-    const ModeloEscritorio documento(ReadFile(arquivo));
-    const QStringList masters = [&] {
-        QStringList nomes;
-        for (TDataSet& linha : CriaQuery(sql::MastersModelo, {{"ID_MODELO_DOCUMENTO", modelo}}))
-            nomes << linha["NOME"].AsString();
-        return nomes;
-    }();
-    // Without master rows the model itself is the one copy.
-    if (masters.isEmpty()) {
-        DocOpenOffice << arquivo;
-        return;
-    }
-    for (const QString& nome : masters) {
-        TQuery* consulta = Consulta(nome);
-        if (!consulta)
-            continue;
-        if (!consulta->Active())
-            consulta->Open();
-        for (TDataSet& linha : *consulta) {
-            ValoresLinha valores;
-            for (const TField* campo : linha.Fields())
-                valores.emplace_back(campo->FieldName(), campo->AsString());
-            const QString copia = arquivo + QString::number(DocOpenOffice.size()) + ExtractFileExt(arquivo);
-            WriteFile(copia, documento.Mescla(valores));
-            DocOpenOffice << copia;
-        }
-    }
+    DocOpenOffice << MesclaCopias(arquivo, ExtractFileExt(arquivo), modelo, consultas, false);
 }
 
 void TF_ImprimeDocumento::ImprimeOpenOffice(TControl* sender, int modelo)
@@ -432,25 +341,7 @@ void TF_ImprimeDocumento::ImprimeOpenOffice(TControl* sender, int modelo)
     if (!AbreModeloOpenOffice(sender, modelo) || DocOpenOffice.isEmpty() || !PrintDialog1.Execute())
         return;
     const QString impressora = PrintDialog1.Printer.isEmpty() ? CurrentPrinter() : PrintDialog1.Printer;
-    const int vias = std::max(1, PrintDialog1.Copies);
-    bool tudo = true;
-    for (const QString& copia : DocOpenOffice) {
-        try {
-            const QString pdf = ConverteParaPdf(copia);
-            for (int via = 0; via < vias; ++via)
-                Desktop::Current->PrintFile(pdf, impressora);
-            // Each copy waits for the queue to empty, but never more than a minute: other programs print there too.
-            Sleep(500);
-            for (int espera = 0; espera < 119 && ContaTrabalhosImpressora(impressora) > 0; ++espera)
-                Sleep(500);
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception& erro) {
-            MessageDlg(QString::fromUtf8(erro.what()), Msg::Warning, Answers::Ok, Advertencia);
-            tudo = false;
-        }
-    }
-    if (tudo)
+    if (ImprimeCopias(DocOpenOffice, impressora, std::max(1, PrintDialog1.Copies)))
         MessageDlg("Processo Concluído!", Msg::Information, Answers::Ok, Aviso);
 }
 

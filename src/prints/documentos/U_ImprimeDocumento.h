@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/Frame.h"
+#include "prints/documentos/ExecucaoModelo.h"
 
 #include <memory>
 
@@ -44,7 +45,6 @@ public:
 
 private:
     struct Controles;
-    struct ConsultaModelo;
 
     void Arrange();
     void btnDocumentoClick();
@@ -78,7 +78,7 @@ private:
     int NumeroModelo() const;
 
     std::vector<std::unique_ptr<Controles>> parametros;
-    std::vector<std::unique_ptr<ConsultaModelo>> consultas;
+    ConsultasModelo consultas;
 };
 
 inline FormVar<TF_ImprimeDocumento> F_ImprimeDocumento;

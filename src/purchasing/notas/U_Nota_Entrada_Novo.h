@@ -98,6 +98,8 @@ public:
     TSpeedButton BtneDoc{this, "e&Doc", Icon::Xml, {.hint = "Abrir gerenciador eDoc", .tag = 7}};
     TMenuItem eDoc1{this, "eDoc"};
     TMenuItem ImportaXML1{this, "Importa XML"};
+    /// Opens the XML source dialog for the list's company.
+    TMenuItem DadosXML1{this, "Dados XML"};
 
     TLookupCombo Combo_Empresa{this, {Q_Empresa, "CODIGO_EMPRESA", "RAZAO_SOCIAL"}, {.chars = 40}};
     TComboBox ComboCampo{this,

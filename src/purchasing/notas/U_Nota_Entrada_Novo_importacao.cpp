@@ -5,6 +5,7 @@
 #include "frame/Consultas.h"
 #include "platform/ui/Application.h"
 
+#include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include <QScopeGuard>
 
@@ -30,6 +31,9 @@ void TF_Nota_Entrada_Novo::LigaImportacaoXml()
     btnIgnorarImportacao.OnClick = [this] { IgnoraImportacao(true); };
     btnDesfazerIgnorarImportacao.OnClick = [this] { IgnoraImportacao(false); };
     btnForcarDownloadXML.OnClick = {this, &TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick};
+    // The source dialog lives with the list, which keeps the folder of its last CT-e until then.
+    F_Dados_XML_Novo.Create(*this);
+    DadosXML1.OnClick = [this] { F_Dados_XML_Novo->ImportaXML(EmpresaDaLista()); };
     btnExportaExcel.OnClick = [this] { ExportaGridExcel(grd_ImportacaoXml); };
     cbExibiDocumentosImportacaoXmllgnorada.OnClick = [this] {
         B_LocalizaClick();

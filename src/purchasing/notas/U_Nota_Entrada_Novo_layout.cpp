@@ -10,7 +10,7 @@ void TF_Nota_Entrada_Novo::Arrange()
     B_Print.SetVisible(false);
     Imprime1.SetVisible(false);
     AddButtons({BtneDoc});
-    PopupMenu1.Add({&eDoc1, &ImportaXML1});
+    PopupMenu1.Add({&eDoc1, &ImportaXML1, &DadosXML1});
     const std::pair<TControl*, int> ordem[] = {{&B_Novo, 1},     {&B_Altera, 2}, {&B_Exclui, 3},
                                                {&B_Localiza, 4}, {&B_Filtro, 5}, {&B_Sair, 6}};
     for (auto [botao, tag] : ordem)

@@ -110,6 +110,8 @@ TEST_F(Forms, OwnersAndLibrariesTakeTheirFormsWithThem)
     {
         TForm owner;
         F_Filha.Create(owner).Show();
+        EXPECT_EQ(FormOwner(*F_Filha), &owner);
+        EXPECT_EQ(FormOwner(owner), nullptr);
     }
     EXPECT_FALSE(F_Filha);
 

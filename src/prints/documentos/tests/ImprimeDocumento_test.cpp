@@ -3,6 +3,7 @@
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
 #include "platform/core/Zip.h"
+#include "prints/documentos/tests/Escritorio.h"
 #include "testing/Screen.h"
 
 #include <QProcess>
@@ -157,45 +158,9 @@ TEST_F(ImprimeDocumento, TheSampleCommitmentTermPrintsOnePageForEachLoadList)
 
 namespace {
 
-/// Opens and prints nothing: it keeps what it was given, and its printer queue is always empty.
-struct Mesa : Desktop {
-    QStringList abertos, impressos;
-    void Open(const QString& alvo) override { abertos << alvo; }
-    void PrintFile(const QString& arquivo, const QString& impressora) override
-    {
-        impressos << ExtractFileName(arquivo) + "@" + impressora;
-    }
-    int QueuedJobs(const QString&) override { return 0; }
-};
-
-QString Conteudo(const QString& copia)
-{
-    for (const ZipEntry& parte : ReadZip(ReadFile(copia)))
-        if (parte.Name == "content.xml")
-            return QString::fromUtf8(parte.Data);
-    return {};
-}
-
-/// A text document whose paragraph names the row's code twice, once in lower case, its title, and a column that no
-/// statement has.
-QByteArray Odt()
-{
-    const QByteArray conteudo =
-        R"(<?xml version="1.0" encoding="UTF-8"?>)"
-        R"(<office:document-content xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" )"
-        R"(xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" office:version="1.2"><office:body>)"
-        R"(<office:text><text:p>Contrato &lt;&lt;CODIGO&gt;&gt; - &lt;&lt;titulo&gt;&gt; - &lt;&lt;codigo&gt;&gt; )"
-        R"(&lt;&lt;NADA&gt;&gt;</text:p></office:text></office:body></office:document-content>)";
-    const QByteArray manifesto =
-        R"(<?xml version="1.0" encoding="UTF-8"?><manifest:manifest )"
-        R"(xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.2">)"
-        R"(<manifest:file-entry manifest:full-path="/" manifest:media-type="application/vnd.oasis.opendocument.text"/>)"
-        R"(<manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>)"
-        R"(</manifest:manifest>)";
-    return WriteZip({{"mimetype", "application/vnd.oasis.opendocument.text"},
-                     {"content.xml", conteudo},
-                     {"META-INF/manifest.xml", manifesto}});
-}
+/// A paragraph that names the row's code twice, once in lower case, its title, and a column that no statement has.
+const char* const ModeloContrato =
+    "Contrato &lt;&lt;CODIGO&gt;&gt; - &lt;&lt;titulo&gt;&gt; - &lt;&lt;codigo&gt;&gt; &lt;&lt;NADA&gt;&gt;";
 
 struct DocumentoEscritorio : ImprimeDocumento {
     Mesa mesa;
@@ -206,7 +171,7 @@ struct DocumentoEscritorio : ImprimeDocumento {
         // Its stored name tries to leave the temporary folder.
         Sql("INSERT INTO TALVO.MODELO_DOCUMENTO (ID_MODELO_DOCUMENTO, DESCRICAO, TIPO, MODELO, NOME_ARQUIVO, "
             "ID_GRUPO_DOCUMENTO_PASTA) VALUES (2, 'Contrato', 'D', :MODELO, '..\\..\\contrato.odt', 10)",
-            {{"MODELO", Odt()}});
+            {{"MODELO", Odt(ModeloContrato)}});
         // A title that holds a placeholder itself is put in as it is.
         Sql("INSERT INTO TALVO.MODELO_DOCUMENTO_QUERY VALUES (4, 2, 'Contratos', 'SELECT ''A1'' CODIGO, "
             "''Lote <<CODIGO>> & cia'' TITULO FROM DUAL UNION ALL SELECT ''B2'', ''Segundo'' FROM DUAL', NULL, 0)");
@@ -230,7 +195,7 @@ TEST_F(DocumentoEscritorio, EachMasterRowGetsItsOwnMergedCopyWhichTheSuiteConver
         << primeira.toStdString();
     EXPECT_TRUE(Conteudo(mesa.abertos[1]).contains("Contrato B2 - Segundo - B2"))
         << Conteudo(mesa.abertos[1]).toStdString();
-    EXPECT_EQ(ReadFile(TempFolder() + "contrato.odt"), Odt()) << "the model file stays unmerged";
+    EXPECT_EQ(ReadFile(TempFolder() + "contrato.odt"), Odt(ModeloContrato)) << "the model file stays unmerged";
 
     // Printing converts each copy with the suite, for real, and hands the PDF to the chosen printer twice.
     prints.Confirm([](PrintQuestion& pergunta) {

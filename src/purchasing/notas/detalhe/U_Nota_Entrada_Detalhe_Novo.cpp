@@ -150,6 +150,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Sessao.GERAR_ITEM_ENTRADA = LeConfiguracao("GERAR_ITEM_ENTRADA").AsInteger();
     Q_Parametros.Reopen({{"CODIGO_EMPRESA", nota["CODIGO_EMPRESA"]}});
     Anexos.Abre();
+    Relacionados.Abre();
     Q_Titulo_Pagar.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
     Q_Frete_Nota.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
     Q_NotaEntradaInvoice.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});

@@ -8,6 +8,7 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/NoteSession.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Documentos_Novo.h"
 
 class TF_Nota_Entrada_Detalhe_Item_Novo;
 
@@ -510,6 +511,7 @@ public:
     TTransporteView Transporte{this, Q_ModalidadeFrete, qryTipoLigacao, qryGrupoTensao};
     TAbasView Abas{this, Q_Item_Entrada};
     TAnexosNota Anexos{*this};
+    TDocumentosRelacionados Relacionados{*this};
     TFinanceiroView Financeiro{this, Q_Titulo_Pagar, Q_Titulo_Compensacao};
     TFreteView Frete{this, Q_Frete_Nota};
     TInvoicesView Invoices{this, Q_NotaEntradaInvoice};

@@ -92,7 +92,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Arrange()
                            Page{Financeiro.tbsTituloReceber, Scroll{Financeiro.view_Titulo_Compensacao}}}}}},
         Page{a.TabSheetEquipamento, Stretch},
         Page{a.TabInvoice, Row{Invoices.SpeedButton4, Invoices.SpeedButton6, Stretch}, Invoices.cxGrid1},
-        Page{a.tsDocumentosRelacionados, Row{"Tipo", a.dbcomboTipo, a.checkRateioManual, Stretch}, Stretch},
+        Page{a.tsDocumentosRelacionados, Relacionados.Arranjo()},
         Page{a.tabAnexos, Anexos.Arranjo()},
         Page{a.TabSheetConferencia,
              Tabs{a.pgcConferencia,

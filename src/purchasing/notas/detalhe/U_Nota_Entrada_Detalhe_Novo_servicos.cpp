@@ -154,6 +154,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
         AbreTitulos();
         controlaBotoesTitulosPagar();
     }
+    if (Abas.tsDocumentosRelacionados.IsCurrent())
+        Relacionados.AtualizaAba();
     if (Abas.tabAnexos.IsCurrent() && Situacao() != "O")
         Anexos.HabilitaBotoes();
     verificaWorkflow();

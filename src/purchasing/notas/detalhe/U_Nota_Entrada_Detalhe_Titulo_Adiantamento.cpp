@@ -20,20 +20,7 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::Arrange()
 {
     SetSize(140, 20);
     AddButtons({SpeedButton1});
-    DBGrid1.SetColumns({
-        {"CODIGO_EMPRESA", "Empresa"},
-        {"DATA_EMISSAO", "Data Emissão"},
-        {"NUMERO_TITULO", "Número Título"},
-        {"OC", "Ordem Compra"},
-        {"DESCRICAO_ORIGEM", "Origem"},
-        {"DATA_VENCIMENTO", "Vencimento"},
-        {"VALOR", "Valor Título"},
-        {"VALOR_ABERTO", "Valor Aberto"},
-        {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto"},
-        {"DATA_BAIXA", "Data Liquidação"},
-        {"CODIGO_FORNECEDOR", "Fornecedor"},
-        {"RAZAO_SOCIAL_FORNECEDOR", "Razão Social", Col::Width{30}},
-    });
+    ColunasTitulosAdiantamento(DBGrid1);
     SetBody(DBGrid1);
 }
 
@@ -48,11 +35,7 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::FormShow()
     TF_Single_Form::FormShow();
     if (!Q_Titulo_Adiantamento.Active())
         return;
-    // The order column is for the advances paid on a purchase order.
-    bool deOrdem = false;
-    for (const GridRow& titulo : DBGrid1.Rows())
-        deOrdem |= !titulo["OC"].AsString().trimmed().isEmpty();
-    DBGrid1["OC"].SetVisible(deOrdem);
+    MostraOrdemCompraAdiantamento(DBGrid1);
     Q_Titulo_Adiantamento.First();
 }
 
@@ -86,4 +69,31 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::SpeedButton1Click()
                 {{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"SEQUENCIAL_TITULO_PAGAR", titulo["SEQUENCIAL_TITULO_PAGAR"]}});
     }
     recarrega();
+}
+
+void ColunasTitulosAdiantamento(TDBGrid& grid)
+{
+    grid.SetColumns({
+        {"CODIGO_EMPRESA", "Empresa"},
+        {"DATA_EMISSAO", "Data Emissão"},
+        {"NUMERO_TITULO", "Número Título"},
+        {"OC", "Ordem Compra"},
+        {"DESCRICAO_ORIGEM", "Origem"},
+        {"DATA_VENCIMENTO", "Vencimento"},
+        {"VALOR", "Valor Título", ",0.00"},
+        {"VALOR_ABERTO", "Valor Aberto", ",0.00"},
+        {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto", ",0.00"},
+        {"DATA_BAIXA", "Data Liquidação"},
+        {"CODIGO_FORNECEDOR", "Fornecedor"},
+        {"RAZAO_SOCIAL_FORNECEDOR", "Razão Social", Col::Width{30}},
+    });
+}
+
+void MostraOrdemCompraAdiantamento(TDBGrid& grid)
+{
+    // The order column is for the advances paid on a purchase order.
+    bool deOrdem = false;
+    for (const GridRow& titulo : grid.Rows())
+        deOrdem |= !titulo["OC"].AsString().trimmed().isEmpty();
+    grid["OC"].SetVisible(deOrdem);
 }

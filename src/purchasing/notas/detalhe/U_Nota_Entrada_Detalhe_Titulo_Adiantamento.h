@@ -23,3 +23,7 @@ private:
 };
 
 inline FormVar<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> F_Nota_Entrada_Detalhe_Titulo_Adiantamento;
+
+/// The columns of a list of open advance titles, and the order column only where some title was paid on an order.
+void ColunasTitulosAdiantamento(TDBGrid& grid);
+void MostraOrdemCompraAdiantamento(TDBGrid& grid);

@@ -7,6 +7,7 @@
 #include "platform/ui/Dialogs.h"
 #include "purchasing/notas/importacao/ImportacaoXml.sql.h"
 #include "purchasing/notas/importacao/Mapeamento.sql.h"
+#include "purchasing/notas/importacao/Titulos.sql.h"
 #include "purchasing/notas/regras/U_RegraImpostoEntrada.h"
 
 using sql = ImportacaoXml_sql;
@@ -221,6 +222,11 @@ ImportacaoXml::ImportacaoXml(const PerfilImportacao& perfil, EstadoImportacao& e
                                   {"VALOR_TOTAL", FT::Float}})
 {
     Q_Titulo_Adiantamento.SetSQL(sql::Q_Titulo_Adiantamento);
+    Q_VerificaTransportadora.SetSQL(Titulos_sql::Q_VerificaTransportadora);
+    RxMTitulos.AddCalculatedField("AdiantamentoDescricao", FT::String);
+    RxMTitulos.OnCalcFields = [](TDataSet& titulo) {
+        titulo["AdiantamentoDescricao"] = titulo["Adiantamento"].AsInteger() == 1 ? "Adiantamento" : "";
+    };
     q_CategoriaEntrada.SetSQL(Mapeamento_sql::q_CategoriaEntrada);
     Q_ParametroMateriais.SetSQL(sql::Q_ParametroMateriais);
     for (TMemoryTable* tabela :
@@ -235,6 +241,7 @@ ImportacaoXml::ImportacaoXml(const PerfilImportacao& perfil, EstadoImportacao& e
     RxMemoryData["IcmsPara"].OnValidate = [this](TField& campo) { IcmsParaValidate(campo); };
     RxMemoryData["IpiPara"].OnValidate = [this](TField& campo) { IpiParaValidate(campo); };
     RxMemoryData["CofinsPara"].OnValidate = [this](TField& campo) { CofinsParaValidate(campo); };
+    RxMTitulos["Fornecedor"].OnValidate = [this](TField& campo) { FornecedorTituloValidate(campo); };
     for (const char* campo : {"IcmsPara", "IpiPara", "CofinsPara"})
         RxMemoryData[campo].OnChange = [this, campo](TField&) { SituacaoChange(campo); };
 }
@@ -464,11 +471,6 @@ void ImportacaoXml::CarregaAdiantamentos()
                                       "selecionar os títulos para adicionar na Nota Entrada?")) {
         EscolheAdiantamentos();
     }
-}
-
-void ImportacaoXml::EscolheAdiantamentos()
-{
-    Unavailable("a escolha de títulos de adiantamento");
 }
 
 double ImportacaoXml::SomaTitulosAdiantamento()

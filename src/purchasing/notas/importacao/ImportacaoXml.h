@@ -156,6 +156,16 @@ public:
     /// The total of the advance titles among the titles.
     double SomaTitulosAdiantamento();
 
+    // ---- The titles (Titulos.cpp)
+
+    /// The carrier's instalment plan for the supplier and the category.
+    TQuery Q_VerificaTransportadora;
+    /// Rebuilds a CT-e's titles for the category just confirmed: from its invoice, or from the carrier's plan, whose
+    /// titles the user may not change. An NF-e keeps its titles.
+    void geraTitulosAutomaticos(double categoria);
+    /// Whether the user may add, change and delete titles.
+    virtual void LiberaTitulos(bool) {}
+
     // ---- The mapping (Mapeamento.cpp)
 
     /// The category of the mapping run; 0 until the first run.
@@ -221,7 +231,7 @@ public:
 
 protected:
     /// Several open advances: the user picks them in the advance dialog.
-    virtual void EscolheAdiantamentos();
+    virtual void EscolheAdiantamentos() = 0;
 
 private:
     /// Runs `f` on the bound NF-e of the profile's layout.
@@ -254,6 +264,7 @@ private:
     void IcmsParaValidate(TField& campo);
     void IpiParaValidate(TField& campo);
     void CofinsParaValidate(TField& campo);
+    void FornecedorTituloValidate(TField& campo);
     /// The rate columns follow the situation just set.
     void SituacaoChange(const char* campo);
     void ProdutoParaValidate(TField& campo);

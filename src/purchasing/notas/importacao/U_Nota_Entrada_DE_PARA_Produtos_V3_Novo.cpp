@@ -1,8 +1,11 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
+#include "purchasing/notas/importacao/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "purchasing/notas/regras/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
+#include "purchasing/notas/importacao/Impressao.sql.h"
 #include "purchasing/notas/importacao/Mapeamento.sql.h"
+#include "purchasing/notas/importacao/Titulos.sql.h"
 
 using sql = Mapeamento_sql;
 
@@ -25,6 +28,36 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
         MostraPreenchimento();
         if (recente)
             HabilitaDesabilitaImpostoEntradaAutomatico();
+    };
+
+    Q_Divergencia.SetSQL(Impressao_sql::Q_Divergencia);
+    btnPreview.OnClick = [this] { btnPreviewClick(); };
+
+    LigaVinculos();
+    LigaDistribuicao();
+    Modifica1.SetVisible(false);
+    grdTitulos.SetPopupMenu(&PopupMenu2);
+    sbInserirTitulo.OnClick = [this] { sbInserirTituloClick(); };
+    sbExcluirTitulo.OnClick = [this] { sbExcluirTituloClick(); };
+    // An advance is a title that exists already: it is only applied, never changed.
+    grdTitulos.OnCanEdit = [this](GridColumn&, bool& pode) {
+        if (RxMTitulos["Adiantamento"].AsInteger() == 1)
+            pode = false;
+    };
+    grdTitulos.OnDrawCell = [](GridCell& cell) {
+        if (cell["Adiantamento"].AsInteger() == 1)
+            cell.color = Color::Blue;
+    };
+    grdTitulos["Fornecedor"].OnButtonClick = [this] {
+        const Variant codigo = Pesquisar({.Sql = Titulos_sql::PesquisaFornecedorTitulo,
+                                          .ResultField = 1,
+                                          .DefaultField = 2,
+                                          .OrderField = "Código"});
+        if (codigo.IsNull())
+            return;
+        if (!RxMTitulos.Editing())
+            RxMTitulos.Edit();
+        RxMTitulos["Fornecedor"] = codigo;
     };
 }
 
@@ -99,9 +132,11 @@ void TF_ImportacaoXml::edt_CategoriaEntradaExit()
         SeqCategoriaEntrada = categoria;
         // The lines are built once, by the first category confirmed.
         if (old_Categoria == 0) {
+            recarregaListaOrdemCompra();
             const TDateTime data = edt_Data.Date();
             buscaDeParaCategoria(categoria, data.IsEmpty() ? Variant() : Variant(data), edt_Data.Text());
         }
+        geraTitulosAutomaticos(categoria);
         vRealizaApontamentoRetornoNotaRemessa = int(q_CategoriaEntrada["REALIZAR_APONTAMENTO_RET_REM"].AsInteger());
         vCategoriaServico = int(q_CategoriaEntrada["SERVICOS"].AsInteger());
         vIdModalidadeTransporte = int(q_CategoriaEntrada["ID_MODALIDADE_TRANSPORTE"].AsInteger());
@@ -122,11 +157,52 @@ void TF_ImportacaoXml::edt_CategoriaEntradaExit()
         cxGrid1["ReducaoIcms"].SetVisible(reduz);
         // The documents that a category asks for are chosen again for the new one.
         RxMemoryOrdemCompra.EmptyTable();
+        // The text list follows the table, so that no order of the first category stays linked.
+        atualizaMemoOrdemCompra();
         RxMemoryBO.EmptyTable();
         RxMemoryOcAnimais.EmptyTable();
+        if (categoria > 0)
+            habilitaVinculosCategoria();
     }
     MostraPreenchimento();
     HabilitaDesabilitaImpostoEntradaAutomatico();
+}
+
+void TF_ImportacaoXml::EscolheAdiantamentos()
+{
+    auto dialogo = F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.Scoped(static_cast<ImportacaoXml&>(*this));
+    dialogo->rVALOR_TOTAL = nValotTotalNF;
+    dialogo->ShowModal();
+}
+
+void TF_ImportacaoXml::LiberaTitulos(bool liberados)
+{
+    sbInserirTitulo.SetEnabled(liberados);
+    sbExcluirTitulo.SetEnabled(liberados);
+    grdTitulos.AllowInsert = liberados;
+    grdTitulos.AllowDelete = liberados;
+    grdTitulos.SetReadOnly(!liberados);
+}
+
+void TF_ImportacaoXml::sbInserirTituloClick()
+{
+    if (Estado.TipoDocumento != "CTe")
+        return;
+    const auto emissao = TryStrToDateTime(DataEmissao);
+    RxMTitulos.AppendRecord({{"Valor", 0},
+                             {"NumeroDuplicata", "0"},
+                             {"DataVencimento", emissao ? Variant(*emissao) : Variant()},
+                             {"Fornecedor", codFornec},
+                             {"RazaoSocial", L_Remetente.Caption()},
+                             {"Adiantamento", 0},
+                             {"Sequencial", 0}});
+    grdTitulos.FocusColumn("Fornecedor");
+}
+
+void TF_ImportacaoXml::sbExcluirTituloClick()
+{
+    if (Estado.TipoDocumento == "CTe" && !RxMTitulos.IsEmpty())
+        RxMTitulos.Delete();
 }
 
 void TF_ImportacaoXml::MostraDistribuicao(bool visivel)

@@ -16,6 +16,10 @@ public:
     void FormShow() override;
     void FormClose(CloseAction& action) override;
     void B_GravaClick() override;
+    /// "&Imprimir Divergencias": what the authority answered today for the company's imported keys.
+    void B_NovoClick() override;
+    /// Opens the DANFE of the key being imported, from the e-document server.
+    void btnPreviewClick();
 
     /// Resets the screen and loads the document but its item lines.
     bool CarregaDadosNotaFiscal() override;
@@ -24,6 +28,8 @@ public:
     void HabilitaDesabilitaColunasImpostoAuto();
     /// Confirms the entry category: its settings, and the first time the item lines.
     virtual void edt_CategoriaEntradaExit();
+
+    TQuery Q_Divergencia{this};
 
     TLabel L_Documento{this, "", {.bold = true}};
     TLabel L_Remetente{this, "", {.bold = true}};
@@ -41,11 +47,58 @@ public:
 
     TGroupBox gbOrdemCompraAnimais{this, "Ordem Compra Animais", {.visible = false}};
     TDBGrid grdOcAnimais{this, RxMemoryOcAnimais, {.lines = 3}};
+    TSpeedButton btnAdicionaOcAnimais{this, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton btnExcluiOcAnimais{this, Icon::Delete, {.hint = "Exclui registro "}};
     TGroupBox gbBoletimOcorrencia{this, "Boletim Ocorrência", {.visible = false}};
     TDBGrid grdBO{this, RxMemoryBO, {.lines = 3}};
-    TRadioGroup cxDB_RegraFinanceira{this, "Regra Financeira", {{"Reembolso", "R"}, {"Compensação", "C"}}};
+    TSpeedButton btnAdicionaBO{this, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton btnExcluiBO{this, Icon::Delete, {.hint = "Exclui registro "}};
+    TRadioGroup cxDB_RegraFinanceira{
+        this, "Regra Financeira", {{"Reembolso", "R"}, {"Compensação", "C"}}, {.columns = 2, .visible = false}};
     TGroupBox gbOrdemCompra{this, "Ordem Compra", {.visible = false}};
     TDBGrid grdOrdemCompra{this, RxMemoryOrdemCompra, {.lines = 3}};
+    TSpeedButton b_add_ordem{this, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton b_exclui_ordem{this, Icon::Delete, {.hint = "Exclui registro "}};
+    /// One linked order a line, as "year/number": what every statement of the orders reads.
+    TMemo Memo_OrdemCompra{this, {.enabled = false, .lines = 3, .visible = false}};
+    TGroupBox gbContratoDespesas{this, "Contrato Despesas", {.visible = false}};
+    TEdit edtContrato{this, {.align = Align::Right, .chars = 10}};
+    TSpeedButton btnContrato{this, Icon::Search};
+    TLabel txtContrato{this};
+    TEdit edtParcela{this, {.chars = 10, .enabled = false}};
+    TSpeedButton btnParcela{this, Icon::Search};
+    TLabel txtValor{this};
+    TDateEdit edtDataVencimento{this};
+
+    // ---- The documents that the category asks for (Vinculos.cpp)
+
+    int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0;
+    /// The issuer as a customer, whose bulletins may be returned.
+    double ClienteBOCodigo = 0;
+    QString ClienteBOCnpj;
+    /// The contract's instalment chosen.
+    double SeqTituloPagar = 0;
+    QString NumeroTituloContrato;
+    /// Whether the listed orders are direct purchases.
+    int ordemCompraDireta = 0;
+
+    /// Shows the panels of what the confirmed category asks for.
+    void habilitaVinculosCategoria();
+    /// On the first category: the orders already linked, and their documents' numbers.
+    void recarregaListaOrdemCompra();
+    void atualizaMemoOrdemCompra();
+    QString retornaNumeroOrdem(const QString& ordem);
+    void verificaOrdemCompraDireta();
+    bool usaRegraFinanceiraDevolucao();
+
+    // ---- The cost distribution (_distribuicao.cpp)
+
+    /// The shares of a direct-application material from the listed orders, unless it has shares already.
+    void distribuiCustoOrdemCompra(const QString& material);
+    /// At save, for the lines without shares: from the orders, the batch CT-e's account, the freight category.
+    void geraDistribuicaoOrdemCompra();
+    void geraDistribuicaoMultiCte();
+    void geraDistribuicaoFrete();
 
     TDBGrid cxGrid1{this, RxMemoryData, {.lines = 9}};
     TSpeedButton btnVisualizaRegrasImpostos{
@@ -56,8 +109,14 @@ public:
     TSpeedButton sbInserirTitulo{this, "Inclui Titulo", Icon::New};
     TSpeedButton sbExcluirTitulo{this, "Exclui Titulo", Icon::Delete};
     TDBGrid grdTitulos{this, RxMTitulos, {.lines = 3}};
+    TMenuItem Adiciona1{this, sbInserirTitulo};
+    TMenuItem Exclui1{this, sbExcluirTitulo};
+    TMenuItem Modifica1{this, "Modifica"};
+    TPopupMenu PopupMenu2{this, {&Adiciona1, &Exclui1, &Modifica1}};
     TGroupBox GBDistribuicao{this, "Distribuição Financeira"};
     TDBGrid grdDistribuicao{this, RxMDistribuicaoCusto, {.lines = 3}};
+    TSpeedButton BIncluirDistribuicao{this, Icon::Add, {.hint = "Inclui Distribuição Financeira"}};
+    TSpeedButton BExcluirDistribuicao{this, Icon::Delete, {.hint = "Exclui Distribuição Financeira"}};
     TGroupBox grpDocReferenciados{this, "Documentos Referenciados"};
     TDBGrid grdDocReferenciados{this, RxMemoryDocRelacionados, {.lines = 3}};
     TPanel pnlDocRefNaoEncontrado{this, {.visible = false}};
@@ -118,6 +177,34 @@ protected:
     /// The warehouse of the last group that had one.
     double ultimoAlmoxarifado = 0;
     void MostraPreenchimento();
+    void EscolheAdiantamentos() override;
+    void LiberaTitulos(bool liberados) override;
+    /// A CT-e's titles are the user's to add and delete.
+    void sbInserirTituloClick();
+    void sbExcluirTituloClick();
+    void LigaVinculos();
+    void b_add_ordemClick();
+    void btnAdicionaOcAnimaisClick();
+    void btnAdicionaBOClick();
+    void btnContratoClick();
+    void edtContratoExit();
+    void btnParcelaClick();
+    void edtParcelaExit();
+    void edtDataVencimentoExit();
+    /// Asks, and deletes the current row.
+    static void ExcluiRegistro(TDataSet& tabela);
+    void LimpaContrato();
+    void LigaDistribuicao();
+    void BIncluirDistribuicaoClick();
+    /// Appends the line's shares of what the listed orders hold of its material.
+    void AdicionaParteDasOrdens(TDataSet& linha, const QString& consulta);
+    /// The save's shares, and the work copy of all of them.
+    void PreparaDistribuicao();
+    /// A failed save takes back the shares that it added, so that the next one starts from the user's.
+    void DesfazDistribuicaoAutomatica();
+    void GravaDistribuicao(const Variant& chave);
+    /// The user's shares, once the save has begun to add its own.
+    std::optional<std::vector<TBookmark>> distribuicaoDoUsuario;
     void MostraRegras(bool visivel) override { btnVisualizaRegrasImpostos.SetVisible(visivel); }
     void MostraDistribuicao(bool visivel) override;
     void TravaAliquotas(const QStringList& colunas, bool travadas) override;

@@ -74,6 +74,24 @@ void TF_ImportacaoXml::VerificaAntesDeGravar()
         Refuse(
             "Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório.",
             Msg::Information, ".:: Informação ::.");
+    if (contrato_despesa == 1) {
+        if (!TryStrToInt(edtContrato.Text()).value_or(0))
+            Refuse("Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada é "
+                   "Obrigatório.",
+                   Msg::Information, ".:: Informação ::.");
+        if (edtDataVencimento.Date() < edt_Data.Date())
+            Refuse("Operação não realizada! A data de entrada da nota não pode ser maior que a data de vencimento da "
+                   "parcela do título do contrato",
+                   Msg::Information, ".:: Informação ::.");
+    }
+    if (ordem_compra_animais == 1 && RxMemoryOcAnimais.IsEmpty())
+        Refuse("Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria Informada "
+               "é Obrigatório.",
+               Msg::Information, ".:: Informação ::.");
+    if (solicita_boletim_ocorrencia == 1 && RxMemoryBO.IsEmpty())
+        Refuse("Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria Informada é "
+               "Obrigatório.",
+               Msg::Information, ".:: Informação ::.");
     if (!RxMTitulos.IsEmpty() && RxMTitulos["Fornecedor"].AsFloat() != codFornecNf &&
         !Confirm("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r\nDeseja "
                  "realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?"))
@@ -118,9 +136,16 @@ void TF_ImportacaoXml::B_GravaClick()
     if (!banco.InTransaction())
         banco.StartTransaction();
     Variant nota;
+    distribuicaoDoUsuario.reset();
+    bool gravada = false;
+    const auto desfaz = qScopeGuard([&] {
+        if (!gravada)
+            DesfazDistribuicaoAutomatica();
+    });
     try {
         nota = GravaNota();
         banco.Commit();
+        gravada = true;
     } catch (const Exception& e) {
         if (banco.InTransaction())
             banco.Rollback();
@@ -156,6 +181,8 @@ Variant TF_ImportacaoXml::GravaNota()
             Refuse("Existe campo Nota Remessa que deve ser informado.", Msg::Information, ".:: Informação ::.");
     }
 
+    PreparaDistribuicao();
+
     // Direct-application products must be distributed in full.
     QStringList diretos;
     for (const Linha& l : linhas)
@@ -166,7 +193,7 @@ Variant TF_ImportacaoXml::GravaNota()
         for (const Linha& l : linhas)
             if (QString::number(N(l["ProdutoPara"])) == codigo)
                 itens += N(l["ProdutoValorLiquido"]) + N(l["ValorIcmsST"]);
-        for (TDataSet& d : RxMDistribuicaoCusto)
+        for (TDataSet& d : RxMDistribuicaoCustoAux)
             if (QString::number(N(d["ProdutoPara"].Value())) == codigo)
                 distribuido += N(d["Valor"].Value());
         if (QString::number(distribuido, 'g', 15) != QString::number(itens, 'g', 15))
@@ -208,6 +235,7 @@ Variant TF_ImportacaoXml::GravaNota()
     AgrupaLinhas(linhas);
     AprendeCodigos(linhas);
     GravaItens(chave);
+    GravaDistribuicao(chave);
     GravaTitulos(chave);
     ExecSQL(sql::AtualizaQtdeCaixas, {{"P_SEQUENCIAL_NOTA_ENTRADA", chave}});
     NotaGeradaPorImportacao = true;

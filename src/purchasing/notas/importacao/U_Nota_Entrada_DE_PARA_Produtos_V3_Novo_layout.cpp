@@ -7,19 +7,23 @@ void TF_ImportacaoXml::Arrange()
     SetSize(160, 44);
     Maximized = true;
     B_Novo.SetCaption("&Imprimir Divergencias");
-    B_Novo.SetVisible(false);
+    // Its menu entry stays hidden, so that Ins goes on adding rows.
+    Novo1.SetVisible(false);
     B_Grava.SetCaption("&Importar");
 
     SetBody(Column{
         Row{"Nota Entrada", L_Documento, "Remetente", L_Remetente, "Valor", L_Valor, Stretch, btnPreview},
         Row{"Data Emissão", edt_DataEmi, "Data Entrada", edt_Data, "Categoria de Entrada", edt_CategoriaEntrada,
             b_Pesquisa, lblCategoria, Stretch, lbPreenchimento},
-        Row{Group{gbOrdemCompraAnimais, grdOcAnimais}, Group{gbBoletimOcorrencia, grdBO, cxDB_RegraFinanceira},
-            Group{gbOrdemCompra, grdOrdemCompra}},
+        Group{gbContratoDespesas, Row{"Contrato", edtContrato, btnContrato, txtContrato, "Parcela", edtParcela,
+                                      btnParcela, "Valor", txtValor, "Vencimento", edtDataVencimento, Stretch}},
+        Row{Group{gbOrdemCompraAnimais, Row{Grow{grdOcAnimais}, Column{btnAdicionaOcAnimais, btnExcluiOcAnimais}}},
+            Group{gbBoletimOcorrencia, Row{Grow{grdBO}, Column{btnAdicionaBO, btnExcluiBO}, cxDB_RegraFinanceira}},
+            Group{gbOrdemCompra, Row{Grow{grdOrdemCompra}, Column{b_add_ordem, b_exclui_ordem}, Memo_OrdemCompra}}},
         Grow{Row{Grow{cxGrid1}, Column{btnVisualizaRegrasImpostos, Stretch}}, 10},
         Row{Label8, Stretch},
         Row{Group{grpTituloPagar, Row{Grow{grdTitulos}, Panel{pTituloPagar, Column{sbInserirTitulo, sbExcluirTitulo}}}},
-            Group{GBDistribuicao, grdDistribuicao}},
+            Group{GBDistribuicao, Row{Grow{grdDistribuicao}, Column{BIncluirDistribuicao, BExcluirDistribuicao}}}},
         Group{grpDocReferenciados, grdDocReferenciados,
               Row{Panel{pnlDocRefNaoEncontrado, lbDocRefNaoEncontrado},
                   Panel{pnlDocRefNaoEncontradoSaida, lbDocRefNaoEncontradoSaida}, Stretch}},
@@ -77,15 +81,21 @@ void TF_ImportacaoXml::Arrange()
         {"AliquotaCofins", "Alíq.COF", ",00.0000", Col::Editable},
     });
     grdTitulos.SetColumns({
-        {"NumeroDuplicata", "Número"},
-        {"DataVencimento", "Vencimento"},
-        {"Valor", "Valor", moeda, Col::Sum},
-        {"RazaoSocial", "Fornecedor", Col::Width{30}},
+        {"Fornecedor", "Fornecedor", Col::Editable, Col::Button},
+        {"RazaoSocial", "Razão Social", Col::Width{30}},
+        {"DataVencimento", "Data Vencimento", Col::Editable},
+        {"Valor", "Valor", moeda, Col::Editable, Col::Sum},
+        {"Aprovado", "Aprovado", Col::Hidden},
+        {"SequencialTitulo", "SequencialTitulo", Col::Hidden},
+        {"Adiantamento", "Adiantamento", Col::Hidden},
+        {"AdiantamentoDescricao", "Observação"},
     });
     grdDistribuicao.SetColumns({
-        {"ContaContabil", "Conta Contábil", Col::Width{30}},
-        {"ObjetoCusto", "Objeto Custo"},
-        {"Valor", "Valor", moeda, Col::Sum},
+        {"CodigoContaContabil", "Código", Col::Editable, Col::Button},
+        {"ContaContabil", "Conta Contábil", Col::Width{22}},
+        {"CodigoObjetoCusto", "Código", Col::Editable, Col::Button},
+        {"ObjetoCusto", "Objeto Custo", Col::Width{14}},
+        {"Valor", "Valor", moeda, Col::Editable, Col::Sum},
     });
     grdDocReferenciados.SetColumns({
         {"Mod", "Modelo"},
@@ -95,6 +105,19 @@ void TF_ImportacaoXml::Arrange()
         {"serie", "Série"},
         {"chaveacesso", "Chave Acesso", Col::Width{46}},
         {"tipo_doc", "Tipo Doc."},
+    });
+    grdOcAnimais.SetColumns({
+        {"ID_ORDEM_COMPRA_GADO", "Número"},
+        {"PECUARISTA", "Pecuarista", Col::Width{30}},
+        {"PROPRIEDADE", "Propriedade", Col::Width{24}},
+        {"VALOR_TOTAL", "Valor Total", " ,0.00;-,0.00"},
+    });
+    grdBO.SetColumns({
+        {"ID_BOLETIM_OCORRENCIA_DEV", "B.O."},
+        {"DATA", "Data"},
+        {"SEQUENCIAL_PEDIDO", "Pedido"},
+        {"NF", "N.F."},
+        {"TIPO_DEVOLUCAO", "Tipo Devolução"},
     });
     grdOrdemCompra.SetColumns({
         {"ANO_ORDEM_COMPRA", "Ano"},

@@ -8,6 +8,7 @@
 #include "purchasing/notas/itens/ImportacaoItem.h"
 #include "purchasing/notas/itens/ItemSession.h"
 #include "purchasing/notas/itens/LotesItem.h"
+#include "purchasing/notas/itens/PatrimonioItem.h"
 
 /// What a recomputation of the taxes may rewrite; every flag left false keeps its value as it stands.
 struct Recalculo {
@@ -286,6 +287,9 @@ public:
     // The import declaration, on its tab of the tax pages
     TTabSheet TSImportacao{this, "Importação", {.visible = false}};
     TImportacaoItem Importacao{*this};
+
+    TTabSheet TabSheet1{this, "Patrimônio", {.visible = false}};
+    TPatrimonioItem Patrimonio{*this};
 
     // The ICMS tab's captions, which a monophasic situation changes
     TSpeedButton btnVisualizaRegrasImpostos{

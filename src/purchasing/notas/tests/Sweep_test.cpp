@@ -8,6 +8,7 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Frete_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Baixar.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
 
@@ -28,3 +29,7 @@ SWEEP(TF_Nota_Entrada_Detalhe_Titulos_Compensacao, Open(F_Nota_Entrada_Detalhe_T
 SWEEP(TF_Nota_Entrada_Frete_Novo, (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
                                    OpenNew(F_Nota_Entrada_Frete_Novo, F_Nota_Entrada_Detalhe_Novo->Q_Frete_Nota)))
 SWEEP(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento, Open(F_Nota_Entrada_Detalhe_Titulo_Adiantamento))
+SWEEP(TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo,
+      (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
+       OpenNew(F_Nota_entrada_Detalhe_Documento_Referenciados_Novo,
+               F_Nota_Entrada_Detalhe_Novo->Relacionados.q_DocumentosRelacionados)))

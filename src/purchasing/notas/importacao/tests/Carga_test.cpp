@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "testing/GridTexts.h"
 #include "testing/Paths.h"
+#include "testing/Pdf.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(Carga, AnNfeShowsItsHeaderItsIssuerAndItsInstalmentsAsTitles)
     EXPECT_TRUE(tela.lbPreenchimento.Visible());
     EXPECT_TRUE(tela.btnPreview.Visible());
     EXPECT_FALSE(tela.grpDocReferenciados.Visible());
-    EXPECT_FALSE(tela.B_Novo.Visible());
+    EXPECT_EQ(tela.B_Novo.Caption(), "&Imprimir Divergencias");
     EXPECT_EQ(tela.B_Grava.Caption(), "&Importar");
     EXPECT_TRUE(tela.Confere);
     user.Screenshot(tela);
@@ -192,4 +193,30 @@ TEST_F(Carga, AKeyOfAnotherLengthIsKeptWhole)
     tela.Show();
     EXPECT_EQ(tela.ChaveAcessoNFe, "CTe3525");
     EXPECT_TRUE(tela.RxMTitulos.IsEmpty());
+}
+
+TEST_F(Carga, TheDivergenceReportListsTodaysAnswersForTheCompany)
+{
+    // One more of today, but with a time of day, which the report leaves out as the day's first instant does not match.
+    Sql("INSERT INTO TALVO_MAT.DIVERGENCIA_XML (ID_DIVERGENCIA_XML, DATA_IMPORTACAO, USUARIO_IMPORTACAO, CHAVE_NFE, "
+        "CODIGO_EMPRESA, CODIGO_RETORNO_SEFAZ) VALUES (4190, TRUNC(SYSDATE) + 0.5, 'VENDAS', "
+        "'35180834128745000152550010000041411000041417', 1, 302)");
+    auto& tela = Tela(Amostra("nfe-3-items.xml"));
+    tela.Show();
+    user.Click(tela.B_Novo);
+
+    ASSERT_TRUE(prints.Last().Previewed);
+    const QString texto = PdfReader(prints.Document()).Text();
+    EXPECT_TRUE(texto.contains("RELATÓRIO DE DIVERGENCIAS DA IMPORTAÇÃO DO XML DA NFe - ENTRADA"))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains("Empresa: Frigorífico Vale do Jatobá")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("217 Rejeição: NF-e não consta na base de dados da SEFAZ "
+                               "26180875335849000115550010000016871192213331"))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains("FINANCEIRO 101 Cancelamento de NF-e homologado")) << texto.toStdString();
+    // Last week's answer, the other company's and the one with a time of day are not today's for company 1.
+    EXPECT_FALSE(texto.contains("302")) << texto.toStdString();
+    EXPECT_EQ(texto.count("217"), 1);
+    EXPECT_TRUE(texto.contains("Usuário: ")) << texto.toStdString();
+    PdfReader(prints.Document()).SavePictures("divergencias");
 }

@@ -1,4 +1,4 @@
-#include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/notas/importacao/tests/Amostras.h"
 
 #include "platform/core/Files.h"
 #include "testing/GridTexts.h"
@@ -10,12 +10,8 @@ namespace {
 struct Mapeamento : ScreenTest {
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Tela(const QString& amostra)
     {
-        auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
-        tela.CodigoEmpresa = 1;
+        auto& tela = TelaDaAmostra(amostra);
         tela.UfEmpresa = "SP";
-        tela.CarregaXML(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/" + amostra))));
-        tela.ExecutaWS("NFE");
-        tela.nEspecie = "NFE";
         tela.Show();
         return tela;
     }

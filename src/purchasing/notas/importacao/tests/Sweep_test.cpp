@@ -1,22 +1,9 @@
 #include "testing/Sweep.h"
 
-#include "platform/core/Files.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
-#include "testing/Paths.h"
+#include "purchasing/notas/importacao/tests/Telas.h"
 
 namespace {
-
-/// The screen made as the list makes it, with the medical supplier's NF-e loaded.
-TForm& ImportacaoDaNota1687(User&)
-{
-    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
-    tela.CodigoEmpresa = 1;
-    tela.CarregaXML(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml"))));
-    tela.ExecutaWS("NFE");
-    tela.nEspecie = "NFE";
-    tela.Show();
-    return tela;
-}
 
 /// The NF-e 3.10 / CT-e 2.00 screen with a carrier's CT-e 2.00 of two price components, its category confirmed.
 TForm& ImportacaoDoCTe7792(User& user)
@@ -63,5 +50,7 @@ TForm& ImportacaoDoCTe58(User& user)
 } // namespace
 
 SWEEP(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo, ImportacaoDaNota1687(user))
+SWEEP(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3, AdiantamentosDaNota1687(user))
 SWEEP(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo, ImportacaoDoCTe7792(user))
 SWEEP(TF_Nota_Entrada_DE_PARA_Produtos, ImportacaoDoCTe58(user))
+SWEEP(TF_Dados_XML_Novo, DadosXml(user))

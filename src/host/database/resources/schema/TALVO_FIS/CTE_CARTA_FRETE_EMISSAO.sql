@@ -1,0 +1,9 @@
+-- Each time a freight letter was issued, and by whom; a letter with a row here is only reprinted.
+CREATE TABLE TALVO_FIS.CTE_CARTA_FRETE_EMISSAO (
+    ID_CTE_CARTA_FRETE_EMISSAO NUMBER(10) PRIMARY KEY,
+    ID_CTE_CARTA_FRETE NUMBER(10),
+    USUARIO VARCHAR2(30),
+    DATA DATE
+);
+
+CREATE SEQUENCE TALVO_FIS.SQ_CTE_CARTA_FRETE_EMISSAO START WITH 1;

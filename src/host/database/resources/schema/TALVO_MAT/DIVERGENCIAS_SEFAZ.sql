@@ -1,0 +1,5 @@
+-- The authority's return codes and what they mean.
+CREATE TABLE TALVO_MAT.DIVERGENCIAS_SEFAZ (
+    CODIGO_RETORNO_SEFAZ NUMBER(5) PRIMARY KEY,
+    DESCRICAO_SEFAZ VARCHAR2(200)
+);

@@ -1,0 +1,9 @@
+-- The authority's return codes recorded against the keys of imported NF-e, by the day of the import.
+CREATE TABLE TALVO_MAT.DIVERGENCIA_XML (
+    ID_DIVERGENCIA_XML NUMBER(10) PRIMARY KEY,
+    DATA_IMPORTACAO DATE,
+    USUARIO_IMPORTACAO VARCHAR2(30),
+    CHAVE_NFE VARCHAR2(44),
+    CODIGO_EMPRESA NUMBER(10),
+    CODIGO_RETORNO_SEFAZ NUMBER(5)
+);

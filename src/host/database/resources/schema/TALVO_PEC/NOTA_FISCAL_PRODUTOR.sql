@@ -1,0 +1,11 @@
+-- The invoices that cattle farmers issue for the cattle of a purchase order. ID_ENTIDADE is the farmer's entity.
+CREATE TABLE TALVO_PEC.NOTA_FISCAL_PRODUTOR (
+    ID_NOTA_FISCAL_PRODUTOR NUMBER(10) PRIMARY KEY,
+    ID_ORDEM_COMPRA_GADO NUMBER(10),
+    ID_ENTIDADE NUMBER(10),
+    NUMERO NUMBER(10),
+    SERIE VARCHAR2(3),
+    ESPECIE VARCHAR2(5),
+    DATA_EMISSAO DATE,
+    VALOR_TOTAL NUMBER(15,2)
+);

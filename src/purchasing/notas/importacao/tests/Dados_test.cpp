@@ -1,0 +1,289 @@
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
+#include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/notas/importacao/tests/Amostras.h"
+
+#include "host/edoc/ServidorEdocLocal.h"
+#include "host/sefaz/SefazLocal.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
+#include "platform/core/Files.h"
+#include "platform/core/IniFile.h"
+#include "testing/Paths.h"
+#include "testing/Pdf.h"
+#include "testing/Peers.h"
+#include "testing/Screen.h"
+
+namespace {
+
+constexpr char Chave1687[] = "26180875335849000115550010000016871192213331";
+
+/// Company 1 takes its suppliers' NF-e from its document server, which holds the medical supplier's note 1687.
+struct Dados : ScreenTest {
+    const QString cnpj =
+        SelectValue("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+    std::unique_ptr<SefazLocal> sefaz;
+    std::unique_ptr<ServidorEdocLocal> servidor;
+
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (!DirectoryExists(SharedPath("fiscal/schemas/nfe")))
+            GTEST_SKIP() << "the published schemas are not at hand";
+        sefaz = std::make_unique<SefazLocal>(SharedPath("fiscal/schemas/nfe"));
+        const QString configuracao = sefaz->Instalar(TestPath("servidor/"), cnpj, "SP", "s3nha-do-pfx");
+        servidor = std::make_unique<ServidorEdocLocal>(configuracao,
+                                                       ServidorEdocLocal::Conta{cnpj, "JATOBA", "xml", "xml-jatoba"});
+        servidor->Destinar(Chave1687, Amostra("nfe-3-items.xml"));
+        TrustPeers();
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET XML_HOST = 'https://127.0.0.1', XML_PORTA = :P, XML_GRUPO = 'JATOBA', "
+            "XML_USUARIO = 'xml', XML_SENHA = 'xml-jatoba', EDOC_DELIMITADOR = '|' WHERE CODIGO_EMPRESA = 1",
+            {{"P", servidor->PortaSegura()}});
+    }
+    static QString Amostra(const QString& nome)
+    {
+        return QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/" + nome)));
+    }
+    /// The dialog as the list's menu opens it; the script runs in it, and closes it.
+    void Abre(const std::function<void(TF_Dados_XML_Novo&)>& script)
+    {
+        auto& lista = Open(F_Nota_Entrada_Novo);
+        user.ExpectModal<TF_Dados_XML_Novo>([&](TF_Dados_XML_Novo& dialogo) {
+            script(dialogo);
+            user.Close(dialogo);
+        });
+        user.Choose(lista.DadosXML1);
+    }
+    int Downloads() const
+    {
+        int pedidos = 0;
+        for (const PeerRequest& pedido : servidor->Requisicoes())
+            pedidos += pedido.path.endsWith("/nfe/xml");
+        return pedidos;
+    }
+};
+
+/// A CT-e 4.00 of the carrier Rota Fria, with that key.
+QString CTe(const QString& chave)
+{
+    return "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte versao=\"4.00\" "
+           "Id=\"CTe" +
+           chave +
+           "\"><ide><CFOP>5353</CFOP><nCT>7795</nCT><dhEmi>2025-12-03T10:00:00-03:00</dhEmi></ide><emit><CNPJ>"
+           "26541839000120</CNPJ></emit><vPrest><vTPrest>310.00</vTPrest></vPrest></infCte></CTe></cteProc>";
+}
+
+} // namespace
+
+TEST_F(Dados, AnNfeComesByItsKeyFromTheDocumentServer)
+{
+    Abre([&](TF_Dados_XML_Novo& dialogo) {
+        EXPECT_EQ(dialogo.Caption(), "Dados XML");
+        EXPECT_TRUE(dialogo.edt_ChaveAcesso.Focused());
+        EXPECT_FALSE(dialogo.RGTipoImportacao.Enabled());
+        user.Screenshot(dialogo);
+        user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+            EXPECT_EQ(tela.L_Documento.Caption(), "1687");
+            EXPECT_EQ(tela.nChaveAcesso, Chave1687);
+            EXPECT_EQ(tela.CodigoEmpresa, 1);
+            EXPECT_EQ(tela.codigo_fornecedor, 404);
+            EXPECT_EQ(tela.UfEmpresa, "SP");
+            EXPECT_EQ(tela.RxMTitulos.RecordCount(), 2);
+            user.Close(tela);
+        });
+        user.Type(dialogo.edt_ChaveAcesso, Chave1687);
+        user.Click(dialogo.B_Importa);
+        EXPECT_TRUE(dialogo.edt_ChaveAcesso.Focused());
+    });
+    // The server let the account in by its basic authentication and the company's headers.
+    ASSERT_EQ(Downloads(), 1);
+    const PeerRequest pedido = servidor->Requisicoes().back();
+    EXPECT_EQ(pedido.headers.Value("grupo"), "JATOBA");
+    EXPECT_EQ(pedido.headers.Value("cnpj"), cnpj);
+    EXPECT_EQ(pedido.query, QString("ChaveNota=") + Chave1687 + "&encode=true&grupo=JATOBA&cnpj=" + cnpj);
+}
+
+TEST_F(Dados, WhatTheServerDoesNotHoldOrIsNoKeyIsRefused)
+{
+    Abre([&](TF_Dados_XML_Novo& dialogo) {
+        // Only a key of 44 digits goes into the server's address.
+        for (const QString& texto :
+             {QString("2618087533584900011555001000001687119221333"), QString(Chave1687).replace(40, 1, "&")}) {
+            user.Expect("Informe uma chave válida! Por favor Verifique!");
+            user.Type(dialogo.edt_ChaveAcesso, texto);
+            user.Click(dialogo.B_Importa);
+            EXPECT_TRUE(dialogo.edt_ChaveAcesso.Focused());
+        }
+        EXPECT_EQ(Downloads(), 0);
+
+        user.Expect("Nota Fiscal não encontrada! \nPor favor, verifique estes passos:\n\n1) Integridade do XML");
+        user.Expect("5) Tente novamente.");
+        user.Type(dialogo.edt_ChaveAcesso, "35251226541839000120550010000099991000099990");
+        user.Click(dialogo.B_Importa);
+        EXPECT_EQ(user.Dialogs().back().title, "Erro ao importar XML");
+
+        user.Expect("É necessário informar uma chave de acesso! Por favor Verifique!");
+        user.Type(dialogo.edt_ChaveAcesso, "  ");
+        user.Click(dialogo.B_Importa);
+    });
+}
+
+TEST_F(Dados, ANoteAlreadyEnteredOrAnUnknownSupplierStopsTheImport)
+{
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
+        "DATA_ENTRADA, SITUACAO, CHAVE_ACESSO_NFE) VALUES (9350, 1, 1687, '1', 'NFE', TO_DATE('20/08/2018', "
+        "'DD/MM/YYYY'), 'F', :CHAVE)",
+        {{"CHAVE", Chave1687}});
+    Abre([&](TF_Dados_XML_Novo& dialogo) {
+        user.Expect("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\n\nDocumento: "
+                    "1687\nData de Entrada: 20/08/2018");
+        user.Type(dialogo.edt_ChaveAcesso, Chave1687);
+        user.Click(dialogo.B_Importa);
+
+        Sql("DELETE FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 9350");
+        Sql("UPDATE TALVO_VEN.ENTIDADE SET CPF_CNPJ = '11111111000191' WHERE ID_ENTIDADE = 5404");
+        user.Expect("Fornecedor não cadastrado");
+        user.Click(dialogo.B_Importa);
+    });
+}
+
+TEST_F(Dados, TheRecipientIsCheckedOnlyInTheProductionEnvironment)
+{
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET IDENTIFICACAO_AMBIENTE_NFE = 1 WHERE CODIGO_EMPRESA = 1");
+    Abre([&](TF_Dados_XML_Novo& dialogo) {
+        // The sample was issued to another company.
+        user.Expect("CNPJ do Destinatário da Nota não confere com a Empresa selecionada.");
+        user.Type(dialogo.edt_ChaveAcesso, Chave1687);
+        user.Click(dialogo.B_Importa);
+        EXPECT_EQ(dialogo.CNPJDestinatario, "37148260000119");
+    });
+}
+
+TEST_F(Dados, TheListRefusesToOpenTheDialogWithoutItsServer)
+{
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET XML_GRUPO = NULL WHERE CODIGO_EMPRESA = 1");
+    auto& lista = Open(F_Nota_Entrada_Novo);
+    user.ExpectError("Atenção! Grupo não configurado!");
+    user.Choose(lista.DadosXML1);
+}
+
+TEST_F(Dados, TheVersionIsTheLayoutsAndTheLaterTestWins)
+{
+    auto& dialogo = F_Dados_XML_Novo.Create();
+    const struct {
+        QString xml, versao;
+    } casos[] = {
+        {"<nfeProc versao=\"2.00\"><NFe><infNFe versao=\"4.00\"/></NFe></nfeProc>", "2.00"},
+        {"<nfeProc versao=\"3.10\"><NFe><infNFe versao=\"4.00\"/></NFe></nfeProc>", "4.00"},
+        {"<nfeProc versao=\"3.10\"/>", "3.10"},
+        {"<nfeProc versao=\"1.10\"/>", ""},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(dialogo.retornaVersao(caso.xml), caso.versao) << caso.xml.toStdString();
+    dialogo.RGPTIPO.SetItemIndex(1);
+    EXPECT_EQ(dialogo.retornaVersao(CTe("35251226541839000120570010000077951000077950")), "4.00");
+}
+
+TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolder)
+{
+    const QString chave = "35251226541839000120570010000077951000077950";
+    const QString pasta = TestPath("cte") + "/", backup = TestPath("cte/lidos") + "/";
+    ForceDirectories(pasta);
+    WriteTextFile(pasta + "a-" + chave + ".xml", CTe(chave).replace("310.00", "999.00"), Encoding::Utf8);
+    WriteTextFile(pasta + "b-" + chave + ".xml", CTe(chave), Encoding::Utf8);
+    salvarRegistro(pasta, "caminho");
+    salvarRegistro(backup, "caminhoBackup");
+    Abre([&](TF_Dados_XML_Novo& dialogo) {
+        user.Pick(dialogo.RGPTIPO, "CTe");
+        EXPECT_EQ(dialogo.lblComando.Caption(), "Arquivo XML");
+        EXPECT_TRUE(dialogo.b_arquivo.Visible());
+        user.Pick(dialogo.RGTipoImportacao, "Pasta");
+        EXPECT_EQ(dialogo.lblComando.Caption(), "Caminho");
+        EXPECT_EQ(dialogo.edt_ChaveAcesso.Text(), pasta);
+        EXPECT_EQ(dialogo.edtCaminhoBackup.Text(), backup);
+        EXPECT_FALSE(dialogo.b_arquivo.Visible());
+
+        user.Expect("Informe uma chave válida! Por favor Verifique!");
+        user.Type(dialogo.edtChaveAcesso, chave.left(43));
+        user.Click(dialogo.B_Importa);
+        EXPECT_TRUE(dialogo.edtChaveAcesso.Focused());
+
+        // Of two files that name the key, the last one found is imported.
+        user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+            EXPECT_EQ(tela.L_Valor.Caption(), "310.00");
+            user.Close(tela);
+        });
+        user.Type(dialogo.edtChaveAcesso, chave);
+        user.Click(dialogo.B_Importa);
+        user.Screenshot(dialogo, "TF_Dados_XML_Novo_pasta");
+
+        dialogo.moverXML();
+        EXPECT_FALSE(FileExists(pasta + "b-" + chave + ".xml"));
+        EXPECT_EQ(ReadFile(backup + "b-" + chave + ".xml"), CTe(chave).toUtf8());
+
+        // A backup folder that is the source folder keeps the only copy where it is.
+        user.Type(dialogo.edtCaminhoBackup, pasta + "./");
+        user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(
+            [&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) { user.Close(tela); });
+        user.Click(dialogo.B_Importa);
+        dialogo.moverXML();
+        EXPECT_TRUE(FileExists(pasta + "a-" + chave + ".xml"));
+    });
+}
+
+TEST_F(Dados, DeveloperModeTakesAnNfeFromAFile)
+{
+    const QString arquivo = TestPath("nfe-1687");
+    WriteTextFile(arquivo + ".xml", Amostra("nfe-3-items.xml"), Encoding::Utf8);
+    Abre([&](TF_Dados_XML_Novo& dialogo) {
+        user.Press(dialogo.edt_ChaveAcesso, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(dialogo.Caption(), "Dados XML - Modo Desenvolvedor Ativado");
+        user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+            EXPECT_EQ(tela.L_Documento.Caption(), "1687");
+            user.Close(tela);
+        });
+        user.Type(dialogo.edt_ChaveAcesso, arquivo);
+        user.Click(dialogo.B_Importa);
+        user.Press(dialogo.edt_ChaveAcesso, Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(dialogo.Caption(), "Dados XML");
+    });
+    EXPECT_EQ(Downloads(), 0);
+}
+
+namespace {
+
+/// What the desktop was asked to open.
+struct Aberturas : Desktop {
+    void Open(const QString& target) override { abertos << target; }
+    QStringList abertos;
+};
+
+} // namespace
+
+TEST_F(Dados, TheDanfeOfTheKeyComesFromTheServerAndOpensOnTheDesktop)
+{
+    Aberturas desktop;
+    const Temporarily troca{Desktop::Current, static_cast<Desktop*>(&desktop)};
+    auto& tela = TelaDaAmostra("nfe-3-items.xml");
+    tela.nChaveAcesso = Chave1687;
+    tela.Show();
+    user.Click(tela.btnPreview);
+    ASSERT_EQ(desktop.abertos.size(), 1);
+    EXPECT_EQ(ExtractFileName(desktop.abertos[0]), QString(Chave1687) + ".pdf");
+    EXPECT_TRUE(PdfReader::FromFile(desktop.abertos[0])
+                    .Text()
+                    .contains("2618 0875 3358 4900 0115 5500 1000 0016 8711 "
+                              "9221 3331"));
+
+    // A key that the server does not hold opens nothing, not even the file of an earlier DANFE.
+    const QString outra = "35251226541839000120550010000099991000099990";
+    WriteTextFile(TempFolder() + outra + ".pdf", "antigo");
+    tela.nChaveAcesso = outra;
+    user.Expect("Não foi possível obter o DANFE da chave " + outra + ":\nNF-e não encontrada no servidor");
+    user.Click(tela.btnPreview);
+    // Nor does a key that is no key.
+    tela.nChaveAcesso = "../" + outra.left(41);
+    user.Expect("Chave de acesso inválida para o DANFE: ../");
+    user.Click(tela.btnPreview);
+    EXPECT_EQ(desktop.abertos.size(), 1);
+}
