@@ -5,6 +5,7 @@
 
 #include "platform/core/Currency.h"
 #include "platform/core/Text.h"
+#include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
 
 #include "purchasing/notas/importacao/Gravacao.sql.h"
 
@@ -156,6 +157,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
         MessageDlg("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada "
                    "deverá ser informado a distribuição de custos do item.",
                    Msg::Information, Answers::Ok, "Importação XML");
+    if (F_Dados_XML_Novo)
+        F_Dados_XML_Novo->edt_ChaveAcesso.Clear();
     Close();
     gravaXMLNota(nota);
 }
@@ -165,15 +168,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AgrupaLinhasV1(const std::vector<Linha>& 
     RxMemoryDataAux.EmptyTable();
     const bool cte = Estado.TipoDocumento == "CTe";
     const bool complemento = q_CategoriaEntrada["NOTA_COMPLEMENTO"].AsInteger() == 1;
-    const char* const somados[] = {"ProdutoValor", "ProdutoQtde",       "QuantidadeConvertida", "BaseCalculoIcmsST",
-                                   "ValorIcmsST",  "BaseCalculoIPI",    "ValorIPI",             "BaseCalculoPIS",
-                                   "BaseCalculoCofins", "ValorPIS",     "ValorCofins",          "BaseCalculoIcms",
-                                   "ValorIcms",    "DescontoItem",      "DespesasAcessorias"};
+    const char* const somados[] = {
+        "ProdutoValor", "ProdutoQtde",    "QuantidadeConvertida", "BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI",
+        "ValorIPI",     "BaseCalculoPIS", "BaseCalculoCofins",    "ValorPIS",          "ValorCofins", "BaseCalculoIcms",
+        "ValorIcms",    "DescontoItem",   "DespesasAcessorias"};
     const char* const taxas[] = {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"};
     for (std::size_t i = 0; i < linhas.size();) {
         const Linha& primeira = linhas[i];
-        if (primeira["QuantidadeConvertida"].IsNull() ||
-            (!complemento && N(primeira["QuantidadeConvertida"]) == 0))
+        if (primeira["QuantidadeConvertida"].IsNull() || (!complemento && N(primeira["QuantidadeConvertida"]) == 0))
             Refuse(
                 "Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade "
                 "esteja preenchida! Por Favor Verifique os itens!",

@@ -7,6 +7,7 @@
 #include "platform/core/Text.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
 
 #include "purchasing/notas/importacao/Gravacao.sql.h"
 
@@ -204,6 +205,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FechaImportacaoV2(const Variant& 
     // saves it no second time.
     try {
         const auto esconde = qScopeGuard([this] { pnlGerandoNota.SetVisible(false); });
+        // The file leaves its folder only once the note is saved.
+        if (F_Dados_XML_Novo)
+            F_Dados_XML_Novo->moverXML();
         if (F_Nota_Entrada_Novo) {
             TF_Nota_Entrada_Novo& lista = *F_Nota_Entrada_Novo;
             lista.FormShow();

@@ -1,7 +1,10 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
+#include "platform/core/Files.h"
+#include "testing/Paths.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -425,4 +428,43 @@ TEST_F(Versoes, OneCteThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
     EXPECT_EQ(v3, QStringList{"301|CTe|112,5|0|0|1|1|981|1|112,5|1353|090|112,5|0|1"});
     EXPECT_EQ(v2, QStringList{"301|CTe|112,5|112,5|0|1||981|1|112,5|1353|090|112,5|1|1"});
     EXPECT_EQ(v1, QStringList{"301|CTe|112,5|112,5|0|||981|1|112,5|1353|090|112,5|1|1"});
+}
+
+TEST_F(Versoes, ACte200FoundInAFolderIsSavedInTheOlderScreenAndOnlyThenMovedToTheBackup)
+{
+    const QString chave = "35251226541839000120570010000077921000077920";
+    const QString pasta = TestPath("cte") + "/", backup = TestPath("cte/lidos") + "/";
+    ForceDirectories(pasta);
+    ForceDirectories(backup);
+    const QString arquivo = "CTe-" + chave + ".xml";
+    WriteTextFile(pasta + arquivo,
+                  CTe200(DoisComponentes, {}, "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"),
+                  Encoding::Utf8);
+    salvarRegistro(pasta, "caminho");
+    salvarRegistro(backup, "caminhoBackup");
+    auto& lista = Open(F_Nota_Entrada_Novo);
+    user.ExpectModal<TF_Dados_XML_Novo>([&](TF_Dados_XML_Novo& dialogo) {
+        user.Pick(dialogo.RGPTIPO, "CTe");
+        user.Pick(dialogo.RGTipoImportacao, "Pasta");
+        user.Type(dialogo.edtChaveAcesso, chave);
+        user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela) {
+            user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+            user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+            EXPECT_EQ(tela.RxMemoryData.RecordCount(), 2);
+            EXPECT_TRUE(FileExists(pasta + arquivo));
+            user.Expect("Documento 7792 - Dados Importados com sucesso.");
+            user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+                // Saved, and only now moved.
+                EXPECT_FALSE(FileExists(pasta + arquivo));
+                EXPECT_TRUE(FileExists(backup + arquivo));
+                user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+                user.Close(editor);
+            });
+            user.Click(tela.B_Grava);
+        });
+        user.Click(dialogo.B_Importa);
+        user.Close(dialogo);
+    });
+    user.Choose(lista.DadosXML1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792").AsInteger(), 1);
 }
