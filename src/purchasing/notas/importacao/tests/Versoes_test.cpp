@@ -326,7 +326,8 @@ TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCo
               (QStringList{"981|1|1|1|1|100|100|", "982|1|1|1|1|12,5|12,5|"}));
     EXPECT_FALSE(tela.Visible());
     // A CT-e line has no supplier code: nothing is learned of it.
-    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_FORNECEDOR = 301").AsInteger(), 0);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_FORNECEDOR = 301").AsInteger(),
+              0);
 }
 
 TEST_F(Versoes, TheNfe200ScreenComparesTheTitlesWithTheLinesExactly)
