@@ -148,13 +148,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick()
             return std::pair(N(a["ProdutoPara"]), Marcado(a["AgruparMaterial"])) <
                    std::pair(N(b["ProdutoPara"]), Marcado(b["AgruparMaterial"]));
         });
-        RxMDistribuicaoCustoAux.EmptyTable();
-        for (TDataSet& d : RxMDistribuicaoCusto) {
-            NamedValues valores;
-            for (const TField* campo : d.Fields())
-                valores.push_back({campo->FieldName(), campo->Value()});
-            RxMDistribuicaoCustoAux.AppendRecord(valores);
-        }
+        PreparaDistribuicao();
         VerificaLinhas(linhas);
 
         Variant cliente;
@@ -183,6 +177,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick()
         AgrupaLinhas(linhas);
         AprendeCodigos(linhas);
         GravaItens(nota);
+        GravaDistribuicao(nota);
         GravaTitulos(nota);
         ExecSQL(sql::AtualizaQtdeCaixas, {{"P_SEQUENCIAL_NOTA_ENTRADA", nota}});
         // The XML goes with the note, inside its transaction.
@@ -194,6 +189,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick()
         pnlGerandoNota.SetVisible(false);
         if (banco.InTransaction())
             banco.Rollback();
+        // The shares that this attempt added go, so that the next one starts from the user's.
+        DesfazDistribuicaoAutomatica();
         Raise("Importação não realizada!\r\r" + e.Message());
     }
     FechaImportacaoV2(nota);

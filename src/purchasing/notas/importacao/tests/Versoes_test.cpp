@@ -471,3 +471,27 @@ TEST_F(Versoes, ACte200FoundInAFolderIsSavedInTheOlderScreenAndOnlyThenMovedToTh
     user.Choose(lista.DadosXML1);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792").AsInteger(), 1);
 }
+
+TEST_F(Versoes, TheOlderScreenComparesTheDistributionToTheLinesInWholeUnits)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 981");
+    auto& tela = Tela(CTe200(DoisComponentes, {}, "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    tela.RxMDistribuicaoCusto.AppendRecord(
+        {{"ProdutoPara", "981"}, {"CodigoContaContabil", 4201}, {"CodigoAlmoxarifado", 1}, {"Valor", 100.60}});
+    // 100.60 is 101 against the line's 100.
+    user.Expect("Valor da Distribuição Financeira não confere com os itens da nota. Item:981");
+    user.ExpectError("Importação não realizada!");
+    user.Click(tela.B_Grava);
+    tela.RxMDistribuicaoCusto.SetFiltered(false);
+    tela.RxMDistribuicaoCusto.First();
+    tela.RxMDistribuicaoCusto.Edit();
+    tela.RxMDistribuicaoCusto["Valor"] = 100.40;
+    tela.RxMDistribuicaoCusto.Post();
+    user.Expect("Documento 7792 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(SqlRows("SELECT O.CODIGO_MATERIAL, O.CODIGO_EMPENHO, O.VALOR FROM TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, "
+                      "TALVO_MAT.NOTA_ENTRADA N WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "
+                      "N.NOTA_ENTRADA = 7792"),
+              QStringList{"981|4201|100,4"});
+}
