@@ -23,7 +23,7 @@ double N(const Variant& v)
 TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos()
     : TF_ImportacaoXml(PerfilNFe200, EstadoImportacaoV1)
 {
-    for (const char* coluna : {"NotaRemessa", "QtdeCxPc", "AgruparMaterial", "ProdutoValorLiquido"})
+    for (const char* coluna : {"AgruparMaterial", "ProdutoValorLiquido"})
         cxGrid1[coluna].SetVisible(false);
     grdDocReferenciados["tipo_doc"].SetVisible(false);
     GBDistribuicao.SetVisible(false);

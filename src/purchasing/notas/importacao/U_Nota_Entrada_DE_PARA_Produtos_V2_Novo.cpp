@@ -37,8 +37,6 @@ QString Codigo(double produto)
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo()
     : TF_ImportacaoXml(PerfilNFe310, EstadoImportacaoV2)
 {
-    for (const char* coluna : {"NotaRemessa", "QtdeCxPc"})
-        cxGrid1[coluna].SetVisible(false);
     // Its referenced documents are not sought among the company's notes.
     grdDocReferenciados["tipo_doc"].SetVisible(false);
 }
