@@ -145,6 +145,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
         aplicacaoDireta = GravaItensV1(nota);
         ExecSQL(sql::Q_GeraTributacaoItem, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
         GravaTitulos(nota);
+        gravaDocumentosReferenciados(nota);
         banco.Commit();
     } catch (const Exception&) {
         if (banco.InTransaction())

@@ -177,6 +177,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick()
         GravaItens(nota);
         GravaDistribuicao(nota);
         GravaTitulos(nota);
+        gravaDocumentosReferenciados(nota);
         ExecSQL(sql::AtualizaQtdeCaixas, {{"P_SEQUENCIAL_NOTA_ENTRADA", nota}});
         // The XML goes with the note, inside its transaction.
         gravaXMLNota(nota);

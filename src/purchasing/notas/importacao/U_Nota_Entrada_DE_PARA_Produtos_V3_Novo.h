@@ -164,6 +164,8 @@ protected:
     void GravaItens(const Variant& chave);
     /// Whether the material may be kept in the warehouse; else the user has been told.
     bool almoxarifadoPermitidoMaterial(double almoxarifado, double material);
+    /// The documents that the note refers to, when its category relates them.
+    void gravaDocumentosReferenciados(const Variant& nota);
     /// After a CT-e item: the category's mapping of the line's name, when it has none.
     void gravaParametrosCte(const NamedValues& item);
     void GravaTitulos(const Variant& chave);

@@ -495,3 +495,29 @@ TEST_F(Versoes, TheOlderScreenComparesTheDistributionToTheLinesInWholeUnits)
                       "N.NOTA_ENTRADA = 7792"),
               QStringList{"981|4201|100,4"});
 }
+
+TEST_F(Versoes, TheOlderScreenRecordsTheReferencedDocumentsWithoutTheirRelationKind)
+{
+    const QString saida = "35251248217365000107550010000051301000051305",
+                  desconhecida = "35251299999999000199550010000000011000000019";
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3");
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, "
+        "SITUACAO, ESPECIE, SERIE, CODIGO_EMPRESA, CHAVE_ACESSO, DATA_EMISSAO) "
+        "VALUES (95130, 5130, 95130, 1, 'A', 'NFE', '1', 1, :C, DATE '2025-12-21')",
+        {{"C", saida}});
+    auto& tela = Tela(CTe200(DoisComponentes,
+                             "<infNF><mod>01</mod><serie>1</serie><nDoc>501</nDoc><dEmi>2025-12-20</dEmi>"
+                             "<vNF>800.00</vNF></infNF><infNFe><chave>" +
+                                 saida + "</chave></infNFe><infNFe><chave>" + desconhecida + "</chave></infNFe>",
+                             "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    user.Expect("Documento 7792 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    const QString onde = "FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792";
+    EXPECT_EQ(SqlRows("SELECT D.TIPO, D.MODELO, D.NOTA_SAIDA_RELACIONADA, D.CHAVE_ACESSO, D.NUMERO_DOCUMENTO, "
+                      "D.SERIE, D.DATA_EMISSAO FROM TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE "
+                      "D.SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA " +
+                      onde + ") ORDER BY D.ID_NOTA_ENTRADA_DOCUMENTOS"),
+              (QStringList{"I|NF|||501|1|20/12/2025", "S|NFE|95130|" + saida + "|||", "I|||" + desconhecida + "|||"}));
+    EXPECT_TRUE(Scalar("SELECT TIPO_DOCUMENTOS_RELACIONADOS " + onde).IsNull());
+}
