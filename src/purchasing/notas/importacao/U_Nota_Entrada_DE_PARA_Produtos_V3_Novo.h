@@ -270,6 +270,8 @@ private:
     void AgrupaLinhasV1(const std::vector<Linha>& linhas);
     /// The items with this screen's taxes; true when one is of direct application.
     bool GravaItensV1(const Variant& nota);
+    /// The cost rows of a direct-application item, from the orders of the text list.
+    void RateiaCusto(TDataSet& item, const Variant& nota);
 };
 
 inline FormVar<TF_Nota_Entrada_DE_PARA_Produtos> F_Nota_Entrada_DE_PARA_Produtos;

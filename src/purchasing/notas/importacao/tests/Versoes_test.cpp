@@ -521,3 +521,32 @@ TEST_F(Versoes, TheOlderScreenRecordsTheReferencedDocumentsWithoutTheirRelationK
               (QStringList{"I|NF|||501|1|20/12/2025", "S|NFE|95130|" + saida + "|||", "I|||" + desconhecida + "|||"}));
     EXPECT_TRUE(Scalar("SELECT TIPO_DOCUMENTOS_RELACIONADOS " + onde).IsNull());
 }
+
+TEST_F(Versoes, TheNfe200ScreenSplitsADirectApplicationItemByItsOrdersCostObjects)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 981");
+    Sql("INSERT INTO TALVO_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+        "CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL, ID_ITEM_COMPRA) "
+        "SELECT 97711, 2025, 771, 981, 1, 300, 97711 FROM DUAL UNION ALL "
+        "SELECT 97712, 2025, 771, 981, 1, 100, 97712 FROM DUAL");
+    Sql("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, "
+        "CODIGO_OBJETO_CUSTO) SELECT 97711, 97711, 4201, 1 FROM DUAL UNION ALL SELECT 97712, 97712, 4201, 2 FROM DUAL");
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    tela.CodigoEmpresa = 1;
+    tela.nEspecie = "CTE";
+    tela.CarregaXML(CTeSimples("1.04", 904));
+    tela.ExecutaWS("CTE");
+    tela.Show();
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    tela.Memo_OrdemCompra.SetText("2025/771");
+    user.Expect("Dados Importados com sucesso.");
+    user.Expect("No documento importado existem itens de aplicação direta.");
+    user.Click(tela.B_Grava);
+    // Three quarters and one quarter of 112.50, each rounded to the cent, halves to even.
+    EXPECT_EQ(
+        SqlRows("SELECT O.CODIGO_OBJETO_CUSTO, O.CODIGO_EMPENHO, O.VALOR FROM TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, "
+                "TALVO_MAT.NOTA_ENTRADA N WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "
+                "N.NOTA_ENTRADA = 904 ORDER BY 1"),
+        (QStringList{"1|4201|84,38", "2|4201|28,12"}));
+}
