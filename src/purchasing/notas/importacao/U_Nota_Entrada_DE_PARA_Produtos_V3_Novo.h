@@ -164,6 +164,8 @@ protected:
     void GravaItens(const Variant& chave);
     /// Whether the material may be kept in the warehouse; else the user has been told.
     bool almoxarifadoPermitidoMaterial(double almoxarifado, double material);
+    /// The documents that the note refers to, when its category relates them.
+    void gravaDocumentosReferenciados(const Variant& nota);
     /// After a CT-e item: the category's mapping of the line's name, when it has none.
     void gravaParametrosCte(const NamedValues& item);
     void GravaTitulos(const Variant& chave);
@@ -272,6 +274,8 @@ private:
     void AgrupaLinhasV1(const std::vector<Linha>& linhas);
     /// The items with this screen's taxes; true when one is of direct application.
     bool GravaItensV1(const Variant& nota);
+    /// The cost rows of a direct-application item, from the orders of the text list.
+    void RateiaCusto(TDataSet& item, const Variant& nota);
 };
 
 inline FormVar<TF_Nota_Entrada_DE_PARA_Produtos> F_Nota_Entrada_DE_PARA_Produtos;

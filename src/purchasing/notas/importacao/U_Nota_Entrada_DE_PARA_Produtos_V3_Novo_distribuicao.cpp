@@ -193,7 +193,9 @@ void TF_ImportacaoXml::PreparaDistribuicao()
         distribuicaoDoUsuario->push_back(share.Bookmark());
     geraDistribuicaoOrdemCompra();
     geraDistribuicaoMultiCte();
-    geraDistribuicaoFrete();
+    // The older screens have no freight shares.
+    if (Recente())
+        geraDistribuicaoFrete();
     RxMDistribuicaoCustoAux.EmptyTable();
     RxMDistribuicaoCusto.SetFiltered(false);
     for (TDataSet& share : RxMDistribuicaoCusto) {
