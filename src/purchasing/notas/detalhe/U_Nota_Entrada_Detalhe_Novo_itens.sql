@@ -123,6 +123,9 @@ delete /*PRG# 4488*/ talvo_mat.tributacao_entrada where SEQUENCIAL_NOTA_ENTRADA 
 -- name: GeraTributacaoItem
 BEGIN talvo_mat.pkg_tributacao_entrada.gera_tributacao_item(:sequencial_nota); COMMIT; END;
 
+-- name: GeraItemEntradaNota
+BEGIN talvo_mat.pkg_item_entrada.gera_item_entrada(:sequencial_nota); COMMIT; END;
+
 -- name: ExcluiAdicoesItem
 DELETE FROM TALVO_MAT.ITEM_ENTRADA_ADICAO WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
 
@@ -183,7 +186,7 @@ SELECT NVL(MAX(GERAR_TITULO_PAGAR_DIFAL), 0) FROM TALVO_MAT.PARAMETRO_MATERIAIS 
 -- name: ExcluiTitulosDifal
 DELETE FROM TALVO_FIN.TITULO_PAGAR T
  WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IN (SELECT E.SEQ_TRIBUTACAO_ENTRADA FROM TALVO_MAT.TRIBUTACAO_ENTRADA E
+   AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IN (SELECT E.SEQUENCIAL_TRIBUTACAO_ENTRADA FROM TALVO_MAT.TRIBUTACAO_ENTRADA E
                                             WHERE E.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
                                               AND E.CODIGO_TIPO_TRIBUTACAO = 4
                                               AND E.CODIGO_TIPO_IMPOSTO = 1

@@ -1,0 +1,6 @@
+-- The suppliers that a quotation asked, with the payment condition each offered.
+CREATE TABLE TALVO_MAT.COTACAO_COMPRA_FORNECEDOR (
+    ID_COTACAO_COMPRA NUMBER(10) NOT NULL,
+    CODIGO_FORNECEDOR NUMBER(10) NOT NULL,
+    CODIGO_CONDICAO_PAGAMENTO NUMBER(10)
+);

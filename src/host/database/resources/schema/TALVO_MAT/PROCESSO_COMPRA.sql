@@ -1,0 +1,6 @@
+-- Purchase processes: the quotation round that an order comes from.
+CREATE TABLE TALVO_MAT.PROCESSO_COMPRA (
+    ANO_PROCESSO_COMPRA NUMBER(4) NOT NULL,
+    NUMERO_PROCESSO_COMPRA NUMBER(10) NOT NULL,
+    DESCRICAO VARCHAR2(100)
+);
