@@ -227,6 +227,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     TSLoteValidade.SetVisible(UsaLotes() && Nota["SITUACAO"].AsString() != "O");
     Lotes.Abre();
     Lotes.ConfiguraOrigem(Nota["ORIGEM"].AsString() == "R");
+    Previdencia.Abre();
 
     // 24: the boxes are asked only by a category that counts them
     const bool caixas = !Q_Categoria.IsEmpty() && Q_Categoria["UTILIZA_QUANTIDADE_CAIXA"].AsInteger() == 1;

@@ -108,6 +108,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
              }},
         Page{TSLoteValidade, Lotes.Arranjo()},
         Page{TSImportacao, Importacao.Arranjo()},
+        Page{Previdencia.tbPrevidencia, Previdencia.Arranjo()},
         Page{TSIVA,
              Form{
                  {"Rubro", Row{DBEditRubro, B_Rubro, txtRubro}},

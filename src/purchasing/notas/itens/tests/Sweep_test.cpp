@@ -3,6 +3,7 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Processos.h"
 
 SWEEP(TF_Nota_Entrada_Detalhe_Item_Novo,
       OpenNew(F_Nota_Entrada_Detalhe_Item_Novo,
@@ -13,3 +14,5 @@ SWEEP(TF_NotaEntradaDetalheItemAdicao_Novo,
               OpenNew(F_Nota_Entrada_Detalhe_Item_Novo,
                       OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable).Q_Item_Entrada)
                   .Importacao.Q_Adicao))
+
+SWEEP(TF_Nota_Entrada_Detalhe_Item_Processos, Open(F_Nota_Entrada_Detalhe_Item_Processos, 1031.0, QString("P"), 1.0))
