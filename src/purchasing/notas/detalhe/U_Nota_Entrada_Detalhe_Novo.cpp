@@ -388,8 +388,11 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
             Totais.DBEdit27.SetReadOnly(false);
         }
         Direito.b_add_ordem.SetEnabled(false);
+        Sessao.acoesOrdemCompra = false;
         Direito.groupOrdemCompraAnimais.SetEnabled(true);
     }
+    if (Direito.GroupBox1.Enabled())
+        Sessao.acoesOrdemCompra = true;
 
     // 12-13
     Direito.btnAdicionaOc.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());

@@ -68,7 +68,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaOrdens()
 
 void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick()
 {
-    if (!Direito.b_add_ordem.Enabled())
+    if (!Direito.b_add_ordem.Enabled() || !Sessao.acoesOrdemCompra)
         return;
     TQuery& nota = *MainTable;
     const NamedValues daNota{{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}};
@@ -92,7 +92,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick()
 void TF_Nota_Entrada_Detalhe_Novo::b_exclui_ordemClick()
 {
     TQuery& ordens = Q_Ordem_Compra_Entregue;
-    if (!Direito.b_exclui_ordem.Enabled() || !ordens.Active() || ordens.IsEmpty())
+    if (!Direito.b_exclui_ordem.Enabled() || !Sessao.acoesOrdemCompra || !ordens.Active() || ordens.IsEmpty())
         return;
     // Asked first: the orders' update is committed at once, so a No must find nothing done.
     if (!Confirm("Deseja excluir registro?"))
