@@ -41,6 +41,22 @@ void executarAverbacaoSeguro(TF_eDoc& console, TDataSet& selecao, const std::fun
     }
 }
 
+void averbarSelecaoCTe(TF_eDoc& console, TQuery& selecao, const std::function<void()>& consultarStatus)
+{
+    std::vector<Variant> ids;
+    for (TDataSet& cte : selecao)
+        ids.push_back(cte["ID_CTE"]);
+    const auto reabre = [&] {
+        DefineClausulaIn(1, ids);
+        selecao.Reopen();
+    };
+    reabre();
+    executarAverbacaoSeguro(console, selecao, consultarStatus, [&] {
+        reabre();
+        reselecionarCTe(console, selecao);
+    });
+}
+
 void btnAverbarSeguroClick(TF_eDoc& console)
 {
     if (console.FSemControle) {
@@ -50,16 +66,7 @@ void btnAverbarSeguroClick(TF_eDoc& console)
     try {
         console.RichProgresso.Clear();
         console.exibirLog("Iniciando processo de Averbação Seguro CTe...");
-        TQuery& selecao = console.selecionarCTe();
-        std::vector<Variant> ids;
-        for (TDataSet& cte : selecao)
-            ids.push_back(cte["ID_CTE"]);
-        // The run reads the pending CT-e into the same selection; the ticks come back from the ids.
-        executarAverbacaoSeguro(console, selecao, {}, [&] {
-            DefineClausulaIn(1, ids);
-            console.Q_CTeSelecionado.Reopen();
-            reselecionarCTe(console, console.Q_CTeSelecionado);
-        });
+        averbarSelecaoCTe(console, console.selecionarCTe(), {});
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {

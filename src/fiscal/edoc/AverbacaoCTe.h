@@ -6,6 +6,7 @@
 
 class TDataSet;
 class TF_eDoc;
+class TQuery;
 struct TXMLAverbacao;
 
 /// Endorses each authorised CT-e of the selection (`ID_CTE`, `SITUACAO`, `NUMERO_DOCUMENTO`) and withdraws each
@@ -14,6 +15,10 @@ struct TXMLAverbacao;
 /// which is logged in red.
 void executarAverbacaoSeguro(TF_eDoc& console, TDataSet& selecao, const std::function<void()>& consultarStatus,
                              const std::function<void()>& reselecionar);
+/// The run on the console's CT-e selection (`Q_CTeSelecionado`), as a send, a resolve, a cancellation or the buttons
+/// start it. The pending CT-e take the selection's place during the run, so its ids are taken first: the selection is
+/// read again on them before the run, for the states that the operation left, and ticked in its grid at the end.
+void averbarSelecaoCTe(TF_eDoc& console, TQuery& selecao, const std::function<void()>& consultarStatus);
 /// "Averbar Seguro" of the CT-e and trip tabs: the run on the selected CT-e, without the status consult; every error
 /// ends in the log, in red.
 void btnAverbarSeguroClick(TF_eDoc& console);

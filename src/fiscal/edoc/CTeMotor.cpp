@@ -1,7 +1,10 @@
 #include "fiscal/edoc/CTeMotor.h"
 
+#include "fiscal/edoc/CTeServidor.sql.h"
+#include "fiscal/edoc/EmailMotor.h"
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDoc.sql.h"
 #include "frame/U_TALVO.h"
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Errors.h"
@@ -9,7 +12,9 @@
 #include "platform/core/Format.h"
 #include "platform/data/Query.h"
 
+#include <QFileInfo>
 #include <QMap>
+#include <QScopeGuard>
 
 CTeMotor::CTeMotor(TF_eDoc_Nativo& console) : CTeServidor(console), nativo(console) {}
 
@@ -20,7 +25,10 @@ void CTeMotor::gerenciaEnvioCTe(TQuery& selecao)
     naSelecao(selecao, [&] {
         nativo.RichProgresso.Clear();
         enviarLoteCTe(selecao);
+        // The authorised ones are mailed to their takers, silently.
+        gerenciaReenvioEmailsCte(nativo.selecionarCTe(), true);
         nativo.exibirLog({});
+        averbar(selecao);
     });
 }
 
@@ -70,6 +78,7 @@ void CTeMotor::gerenciaResolveCTe(TQuery& selecao)
                           cte["NUMERO_DOCUMENTO"].AsString());
             nativo.exibirLog({});
         }
+        averbar(selecao);
     });
 }
 
@@ -111,7 +120,44 @@ void CTeMotor::resolverUmCTe(int id, const QString& chave, const QString& numero
 
 void CTeMotor::consultarStatusCTe()
 {
-    Unavailable("a consulta do status do CT-e pelo motor local no gerenciador e-Doc");
+    if (!nativo.btnAtualiza.Enabled())
+        return;
+    nativo.btnAtualiza.SetEnabled(false);
+    nativo.exibirLog("Consultando Status do Serviço...");
+    verificarStatusCTe();
+    // With an expired certificate the button stays disabled.
+    if (!(nativo.kitCTe.GetVencimentoCertificado() < DataHoraServidor()))
+        nativo.TimerAtualizaStatus.SetEnabled(true);
+}
+
+void CTeMotor::verificarStatusCTe()
+{
+    // The states whose contingency service is São Paulo's, and those whose is Rio Grande do Sul's.
+    static const QString SvcSP = "AP, PE, RR, SP, PR, MG";
+    static const QString SvcRS = "AC, AL, AM, BA, CE, DF, ES, GO, MA, PA, PB, PI, RJ, RN, RO, SC, SE, TO, MT, MS, RS";
+    cte::TKitCTe& kit = nativo.kitCTe;
+    const cte::TModoOperacao anterior = kit.ModoOperacao();
+    const auto fim = qScopeGuard([&] { kit.SetModoOperacao(anterior); });
+    const auto consulta = [&kit](cte::TModoOperacao modo, TLabel& rotulo) {
+        try {
+            kit.SetModoOperacao(modo);
+            TRetornoManager retorno;
+            lerRetornoStatusServico(kit.StatusDoServico(), retorno);
+            rotulo.SetCaption(retorno.situacao == "107" ? QString("Serviço em operação") : retorno.descricaoRetorno);
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            rotulo.SetCaption("Não foi possível verificar o status do serviço");
+        }
+    };
+    consulta(cte::moNormal, nativo.lblSefaz);
+    const QString uf = kit.UF();
+    if (!uf.isEmpty() && SvcSP.contains(uf))
+        consulta(cte::moSVCSP, nativo.lblScan);
+    else if (!uf.isEmpty() && SvcRS.contains(uf))
+        consulta(cte::moSVCRS, nativo.lblScan);
+    else
+        nativo.lblScan.SetCaption("UF não possui servidor de SCAN");
 }
 
 void CTeMotor::alterarModoCTe(const QString& descricao)
@@ -164,12 +210,54 @@ bool CTeMotor::enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString&
     return true;
 }
 
-void CTeMotor::ReenviarEmail(TQuery&)
+void CTeMotor::gerenciaReenvioEmailsCte(TQuery& selecao, bool aposAutorizacao)
 {
-    Unavailable("o reenvio de e-mail de CT-e pelo motor local no gerenciador e-Doc");
+    for (TDataSet& cte : selecao)
+        if (!aposAutorizacao || cte["SITUACAO"].AsString() == "A")
+            enviarEmailCTe(cte, !aposAutorizacao);
 }
 
-void CTeMotor::ExportarXml(TQuery&)
+void CTeMotor::enviarEmailCTe(const TDataSet& cte, bool logar)
 {
-    Unavailable("a exportação do XML de CT-e pelo motor local no gerenciador e-Doc");
+    const QString chave = cte["CHAVE_ACESSO"].AsString();
+    const QString numero = cte["NUMERO_DOCUMENTO"].AsString();
+    const auto tomador = CriaQuery(CTeServidor_sql::Q_TomadorEmailCTe, {{"ID", cte["ID_CTE"]}});
+    const QString destinatario = tomador["NOME"].AsString();
+    cte::TKitCTe& kit = nativo.kitCTe;
+    try {
+        // Only the files' names come from the key, so that no key writes outside the folder.
+        const QString base = TF_eDoc::GetNomeDiretorioTemp() + QFileInfo(chave).fileName();
+        WriteTextFile(base + ".xml", cte["ARQUIVO_CTE"].AsString(), Encoding::Utf8);
+        kit.ExportarDACTEParaPDF(cte["ARQUIVO_CTE"].AsString(), {}, base + ".pdf", 1);
+        if (logar) {
+            nativo.exibirLog("Configurando envio de email...");
+            nativo.exibirLog("Carregando parâmetros...");
+        }
+        auto enderecos = CriaQuery(
+            U_eDoc_sql::Q_email, {{"ID_ENTIDADE", tomador["ID_ENTIDADE"]}, {"CODIGO_EMPRESA", cte["CODIGO_EMPRESA"]}});
+        if (enderecos.IsEmpty() && logar)
+            nativo.exibirLog("Não existe email cadastrado para destinatário: " + destinatario + ", cte :" + numero,
+                             Color::Red);
+        for (TDataSet& endereco : enderecos) {
+            if (logar)
+                nativo.exibirLog("Enviando email...");
+            ConfigurarEmailMotor(kit.EmailSettings, endereco,
+                                 "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero,
+                                 "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico");
+            if (!kit.EnviarConhecimentoTomadorAnexos(base + ".xml", base + ".pdf"))
+                Raise("Não foi possível enviar o email para " + endereco["EMAIL"].AsString());
+            if (logar) {
+                nativo.exibirLog("Recuperando retorno...");
+                nativo.exibirLog("! CTe: " + numero + " ! Destinatário :" + destinatario, Color::Green);
+            } else {
+                nativo.exibirLog({});
+            }
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        nativo.habilitarBotoes(true, false);
+        if (logar)
+            nativo.exibirLog(QString::fromUtf8(erro.what()), Color::Red);
+    }
 }

@@ -14,8 +14,12 @@ public:
     void gerenciaResolveCTe(TQuery& selecao) override;
     void consultarStatusCTe() override;
     void alterarModoCTe(const QString& descricao) override;
-    void ReenviarEmail(TQuery& selecao) override;
-    void ExportarXml(TQuery& selecao) override;
+    /// The XML and the DACTE of each CT-e to each invoicing address of its taker, through the engine's mail.
+    void gerenciaReenvioEmailsCte(TQuery& selecao, bool aposAutorizacao = false) override;
+    void enviarEmailCTe(const TDataSet& cte, bool logar);
+    /// The labels of the normal and the contingency services, each asked of the authority in its mode; the mode
+    /// chosen is the engine's again afterwards. A failure only changes the label.
+    void verificarStatusCTe();
 
     /// One CT-e after another, in the order of the grid of the tab shown; the last answer is returned.
     TRetornoManager enviarLoteCTe(TQuery& selecao);
@@ -27,10 +31,13 @@ public:
     void resolverUmCTe(int id, const QString& chave, const QString& numero);
 
 private:
+    bool consultaStatusAoAverbar() const override { return false; }
     /// The cancellation event through the engine; a refusal is logged, and the database's cancellation undone.
     bool enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data) override;
     /// The engine keeps nothing beyond the file that its send wrote.
     QString xmlGuardado(const QString&) override { return {}; }
+    /// The XML that the CT-e stores.
+    QString xmlParaExportacao(const QString&, const QString& guardado) override { return guardado; }
 
     TF_eDoc_Nativo& nativo;
 };

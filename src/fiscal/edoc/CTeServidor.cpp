@@ -2,6 +2,7 @@
 
 #include "fiscal/edoc/CTeServidor.sql.h"
 
+#include "fiscal/edoc/AverbacaoCTe.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDoc_estrada.h"
@@ -57,6 +58,18 @@ bool CTeServidor::validarSelecaoCTe(char operacao)
                                  "resolver caso tenha CTe em Processamento."
                                : "Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão "
                                  "enviar caso tenha CTe em Digitação.");
+    if (console.viagemDoRomaneio() && console.Q_VerificaFat_NFe_CTe.Active() &&
+        !console.Q_VerificaFat_NFe_CTe.IsEmpty()) {
+        QStringList pendentes;
+        for (TDataSet& cte : console.Q_CTeSelecionado)
+            for (TDataSet& nota : CriaQuery(sql::Q_buscaNotaporCte, {{"ID_CTE", cte["ID_CTE"]}}))
+                if (nota["SITUACAO"].AsString() != "A")
+                    pendentes << "CTe " + cte["NUMERO_DOCUMENTO"].AsString() + " - NFe " +
+                                     nota["NUMERO_DOCUMENTO"].AsString();
+        if (operacao == 'E' && !pendentes.isEmpty())
+            recusa("Atenção! O(s) CTe(s) possuem NFe(s) que ainda não foram Autorizadas!\rVerifique: \r" +
+                   pendentes.join(','));
+    }
     if (operacao == 'E' && console.formaEmissaoAtualCTe().codigo == 5 &&
         console.motivoContingencia().trimmed().isEmpty())
         recusa("Atenção! Informe o motivo da Contingência para prosseguir! ");
@@ -96,7 +109,16 @@ void CTeServidor::gerenciaEnvioCTe(TQuery& selecao)
         console.RichProgresso.Clear();
         enviarCTe(selecao);
         console.exibirLog({});
+        averbar(selecao);
     });
+}
+
+void CTeServidor::averbar(TQuery& selecao)
+{
+    std::function<void()> status;
+    if (consultaStatusAoAverbar())
+        status = [this] { consultarStatusCTe(); };
+    averbarSelecaoCTe(console, selecao, status);
 }
 
 void CTeServidor::naSelecao(TQuery& selecao, const std::function<void()>& operacao)
@@ -402,6 +424,7 @@ void CTeServidor::gerenciaResolveCTe(TQuery& selecao)
             resolverCTe(cte["ID_CTE"].AsInteger(), cte["CHAVE_ACESSO"].AsString());
             console.exibirLog({});
         }
+        averbar(selecao);
     });
 }
 

@@ -49,10 +49,12 @@ public:
     static void verificaSelecaoAutorizadaOuCancelada(TQuery& selecao, const QString& inicio, const QString& fim);
     static void verificaSelecaoReenviarEmailCTe(TQuery& selecao);
     static void verificaSelecaoExportaXMLCTe(TQuery& selecao);
-    void gerenciaReenvioEmailsCte(TQuery& selecao);
+    /// `aposAutorizacao`: right after a send, for the authorised CT-e only and without log lines.
+    virtual void gerenciaReenvioEmailsCte(TQuery& selecao, bool aposAutorizacao = false);
     void enviarEmailCTe(const QString& chave, const QString& destinatario, const QString& numero,
                         const Variant& id_entidade);
-    void exportarXmlCTe(const QString& chave, const QString& pasta);
+    /// The CT-e's XML saved as pasta/<key>.xml; `guardado` is the XML that the CT-e stores.
+    void exportarXmlCTe(const QString& chave, const QString& pasta, const QString& guardado);
 
     /// "E" for a send, "R" for a resolve; each refusal is shown, and false ends the operation.
     bool validarSelecaoCTe(char operacao);
@@ -94,6 +96,10 @@ public:
     void registrarCancelamentoCTe(const QString& protocolo, const QString& codigo, const QString& mensagem, int id_cte);
 
 protected:
+    /// The insurer's run on the selection after a send, a resolve or a cancellation.
+    void averbar(TQuery& selecao);
+    /// The document server's status is consulted before the insurer's run; the engine's console has no such step.
+    virtual bool consultaStatusAoAverbar() const { return true; }
     /// Asks the authority's way to cancel the CT-e of `cte` (a row of `Q_CancelamentoCTe`) and records its answer;
     /// false when the refusal was only logged. The event and its moment come back in `xml` and `data`.
     virtual bool enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QString& data);
@@ -101,6 +107,8 @@ protected:
     void naSelecao(TQuery& selecao, const std::function<void()>& operacao);
     /// The authorised XML that the way to the authority keeps of a CT-e whose answer brought none.
     virtual QString xmlGuardado(const QString& chave);
+    /// The XML that an export saves: the document server's copy; the engine's console keeps its own.
+    virtual QString xmlParaExportacao(const QString& chave, const QString& guardado);
     /// The ticked CT-e of the grid of the tab shown, in its order, each found in the selection by its id. `enviar`
     /// gets the CT-e and its text, "Formato=tx2" and, when the CT-e passed its checks and entered processing, its
     /// lines: without those meant for the document server when the text goes to the engine.

@@ -16,6 +16,8 @@
 
 #include <QScopeGuard>
 
+#include <exception>
+
 using sql = CTeServidor_sql;
 
 namespace {
@@ -51,19 +53,30 @@ void CTeServidor::confirmarCancelamentoCTe(TQuery& selecao)
         return;
     const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
     try {
-        ScopedForm<TF_eDocCancelamento> dialogo(F_eDocCancelamento.Create(console, console));
-        dialogo->validaReimpressao("0");
-        console.RichProgresso.Clear();
-        DadosCancelamentoNFe = {};
-        console.habilitarBotoes(false, false);
-        console.Q_ParametrosVendas.Reopen({{"CODIGO_EMPRESA", console.Q_Parametros["CODIGO_EMPRESA"]}});
-        dialogo->MemoJustificativaCancelamento.Clear();
-        dialogo->ShowModal();
-        if (!DadosCancelamentoNFe.confirmado)
-            return;
-        for (TDataSet& cte : selecao)
-            cancelarCTe(cte["ID_CTE"].AsInteger());
-        reselecionarCTe(selecao);
+        std::exception_ptr falha;
+        {
+            ScopedForm<TF_eDocCancelamento> dialogo(F_eDocCancelamento.Create(console, console));
+            dialogo->validaReimpressao("0");
+            console.RichProgresso.Clear();
+            DadosCancelamentoNFe = {};
+            console.habilitarBotoes(false, false);
+            console.Q_ParametrosVendas.Reopen({{"CODIGO_EMPRESA", console.Q_Parametros["CODIGO_EMPRESA"]}});
+            dialogo->MemoJustificativaCancelamento.Clear();
+            dialogo->ShowModal();
+            try {
+                if (DadosCancelamentoNFe.confirmado) {
+                    for (TDataSet& cte : selecao)
+                        cancelarCTe(cte["ID_CTE"].AsInteger());
+                    reselecionarCTe(selecao);
+                }
+            } catch (...) {
+                falha = std::current_exception();
+            }
+        }
+        // Also after a refused or failed cancellation: what was cancelled before it is withdrawn from the insurer.
+        averbar(selecao);
+        if (falha)
+            std::rethrow_exception(falha);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {

@@ -65,7 +65,7 @@ void CTeServidor::ReenviarEmail(TQuery& selecao)
     gerenciaReenvioEmailsCte(selecao);
 }
 
-void CTeServidor::gerenciaReenvioEmailsCte(TQuery& selecao)
+void CTeServidor::gerenciaReenvioEmailsCte(TQuery& selecao, bool)
 {
     for (TDataSet& cte : selecao) {
         const auto tomador = CriaQuery(sql::Q_TomadorEmailCTe, {{"ID", cte["ID_CTE"]}});
@@ -124,7 +124,7 @@ void CTeServidor::ExportarXml(TQuery& selecao)
     try {
         console.RichProgresso.Clear();
         for (TDataSet& cte : selecao)
-            exportarXmlCTe(cte["CHAVE_ACESSO"].AsString(), *pasta);
+            exportarXmlCTe(cte["CHAVE_ACESSO"].AsString(), *pasta, cte["ARQUIVO_CTE"].AsString());
         console.exibirLog({}, Color::Green);
         console.exibirLog("Xml gerado com Sucesso no caminho: " + *pasta, Color::Green);
     } catch (const EAbort&) {
@@ -135,15 +135,20 @@ void CTeServidor::ExportarXml(TQuery& selecao)
     }
 }
 
-void CTeServidor::exportarXmlCTe(const QString& chave, const QString& pasta)
+QString CTeServidor::xmlParaExportacao(const QString& chave, const QString&)
+{
+    return console.servidor.Get(QString(Raiz) +
+                                "xml?Grupo=" + CodificaURL(console.Q_Parametros["EDOC_GRUPO"].AsString()) +
+                                "&CNPJ=" + console.Q_Parametros["CNPJ"].AsString() + "&chavenota=" + chave);
+}
+
+void CTeServidor::exportarXmlCTe(const QString& chave, const QString& pasta, const QString& guardado)
 {
     try {
         console.exibirLog("Recuperando XML");
         if (!console.Q_Parametros.Active())
             console.configurarParametrosEdoc();
-        const QString xml = console.servidor.Get(
-            QString(Raiz) + "xml?Grupo=" + CodificaURL(console.Q_Parametros["EDOC_GRUPO"].AsString()) +
-            "&CNPJ=" + console.Q_Parametros["CNPJ"].AsString() + "&chavenota=" + chave);
+        const QString xml = xmlParaExportacao(chave, guardado);
         console.servidor.validaException(xml);
         // Only the file's name comes from the key, so that no key writes outside the folder.
         WriteTextFile(pasta + "/" + QFileInfo(chave + ".xml").fileName(), xml, Encoding::Utf8);

@@ -2,6 +2,7 @@
 
 #include "fiscal/edoc/IntegracoesRomaneio.sql.h"
 #include "fiscal/edoc/U_eDoc.h"
+#include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
 #include "logistics/monitoramento/ViagemMonitoramento.h"
 
 using sql = IntegracoesRomaneio_sql;
@@ -152,6 +153,46 @@ void enviarRomaneiosSafeTrace(TF_eDoc& console)
             throw;
         } catch (const std::exception&) {
             // The traceability service reports to its own recipients.
+        }
+    }
+}
+
+bool utilizaMonitoramentoIntegracao(int codigoEmpresa)
+{
+    return SelectValue(sql::Q_ValidaMonitoramentoIntegracao, {{"CODIGO_EMPRESA", codigoEmpresa}}).AsInteger() > 0;
+}
+
+void enviarMonitoramentoViagem(TF_eDoc& console)
+{
+    auto romaneios = CriaQuery(sql::Q_RomaneioEnvioMonitoramentoViagem);
+    if (!romaneios.IsEmpty())
+        console.exibirLog("Iniciando Integração");
+    for (TDataSet& romaneio : romaneios) {
+        const QString status = romaneio["STATUS_MONITORAMENTO"].AsString();
+        if (romaneio["UTILIZA_MONITORAMENTO_VIAGEM"].AsInteger() != 1 ||
+            romaneio["POSSUI_NOTA_PENDENTES"].AsInteger() > 0 || (status != "P" && status != "0"))
+            continue;
+        const QString numero = romaneio["SEQUENCIAL_ROMANEIO"].AsString();
+        try {
+            console.exibirLog({});
+            ScopedForm<TF_IntegracaoMonitoramentoViagens> integracao(F_IntegracaoMonitoramentoViagens.Create(console));
+            integracao->vCodigoEmpresa = static_cast<qint64>(Empresa(console));
+            integracao->vSequencialRomaneio = romaneio["SEQUENCIAL_ROMANEIO"].AsFloat();
+            integracao->FormShow();
+            integracao->btn_EnviaClick();
+            const QString retorno = integracao->memoRetorno.Lines().join("\r\n");
+            if (integracao->vViagemFaturada) {
+                console.exibirLog("Envio da Integração Concluída!", Color::Green);
+                console.exibirLog(retorno, Color::Green);
+            } else {
+                console.exibirLog("Erro: " + retorno, Color::Red);
+            }
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            console.exibirLog("Falha ao enviar o integração da Viagem Monitoramento do Romaneio: " + numero +
+                                  ". Erro: " + Texto(erro),
+                              Color::Red);
         }
     }
 }

@@ -42,6 +42,11 @@ void EscreveLogSafeTrace(TLog& log, const QString& texto, Color cor);
 
 /// Each load list of the selection whose carrier is monitored, with no note pending and not sent yet.
 void enviarXMLViagemRomaneios(TF_eDoc& console);
+/// The company hands its trips to a monitoring provider of layout "T" or "A".
+bool utilizaMonitoramentoIntegracao(int codigoEmpresa);
+/// Each load list of the console (key 14) of such a company, with no note pending and not sent yet, handed to the
+/// trip-monitoring console's send, which is not shown; each outcome in the log.
+void enviarMonitoramentoViagem(TF_eDoc& console);
 /// Each sent trip whose load list has no note pending or printed.
 void cancelarViagemRomaneios(TF_eDoc& console);
 /// Each load list of the selection with a printed note of a traced customer; failures are not reported.

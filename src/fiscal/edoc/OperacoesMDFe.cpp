@@ -2,6 +2,7 @@
 
 #include "fiscal/edoc/OperacoesMDFe.sql.h"
 
+#include "fiscal/edoc/EmailMotor.h"
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
@@ -856,17 +857,8 @@ void OperacoesMDFe::enviarEmailMDFeLocal(TDataSet& mdfe, bool logar)
             const QString destinatario = endereco["EMAIL"].AsString();
             if (logar)
                 console.exibirLog("Enviando email...");
-            TKitEmailSettings& email = kit.EmailSettings;
-            email.ServidorSmtp = endereco["SERVIDOR_SMTP"].AsString();
-            email.Porta = static_cast<int>(endereco["PORTA_SMTP"].AsInteger());
-            email.EmailRemetente = endereco["EMAIL_REMETENTE"].AsString();
-            email.Usuario = endereco["USUARIO_AUT_SMTP"].AsString();
-            email.Senha = endereco["SENHA_EMAIL"].AsString();
-            email.EmailDestinatario = destinatario;
-            email.CC.clear();
-            email.CCo.clear();
-            email.Assunto = "Envio de Manifesto Eletrônico de Documentos Fiscais";
-            email.Mensagem = "Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais";
+            ConfigurarEmailMotor(kit.EmailSettings, endereco, "Envio de Manifesto Eletrônico de Documentos Fiscais",
+                                 "Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais");
             kit.EnviaEmailXMLMDFe(arquivoXml, pdf, destinatario);
             if (logar) {
                 console.exibirLog("Recuperando retorno...");

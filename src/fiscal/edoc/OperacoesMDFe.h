@@ -5,6 +5,7 @@
 #include "fiscal/edoc/Tx2MDFe.h"
 
 #include "frame/RetornoManager.h"
+#include "platform/core/Variant.h"
 
 #include <functional>
 
@@ -40,6 +41,11 @@ public:
     void verificaSelecaoReenviarEmailMDFe(TQuery& selecao);
     /// After a send, the local console mails those authorised, silently.
     void gerenciaReenvioEmailsMDFe(TQuery& selecao, bool aposAutorizacao);
+    /// "Inserir Condutor": a driver chosen among the employees added to each ticked authorised manifest, at the
+    /// document server on both consoles, and recorded with the manifest's drivers.
+    void inserirCondutorMDFe();
+    /// The code of the employee chosen among the drivers, or Null.
+    static Variant pesquisarCondutor();
     /// "Exporta XML": each ticked manifest's XML in the folder chosen.
     void exportarXmlMDFeFacade();
     void verificaSelecaoExportaXMLMDFe(TQuery& selecao);
@@ -92,6 +98,8 @@ private:
     QString registrarCancelamento(const QString& protocolo, const QString& codigo, const QString& mensagem, int id,
                                   const QString& data);
     void encerrarMDFe(int id);
+    /// The driver's event at the server and his row, for each manifest of the selection, each in a transaction.
+    void adicionarCondutor(TQuery& selecao, const TDataSet& condutor);
     void enviarEmailMDFe(const QString& chave, int id, const QString& numero);
 
     TF_eDoc& console;

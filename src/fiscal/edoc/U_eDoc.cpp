@@ -110,6 +110,9 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_Cte.SetSQL(U_eDoc_transporte_sql::Q_Cte);
     Q_Viagem.SetSQL(U_eDoc_transporte_sql::Q_Viagem);
     Q_CTeSelecionado.SetSQL(U_eDoc_transporte_sql::Q_CTeSelecionado);
+    Q_VerificaFat_NFe_CTe.SetSQL(U_eDoc_transporte_sql::Q_VerificaFat_NFe_CTe);
+    Q_Romaneio.AfterScroll = [this] { Q_RomaneioAfterScroll(); };
+    PageControl1.OnChange = [this] { ajustarBotoesAba(); };
     Q_MDFe.SetSQL(U_eDoc_transporte_sql::Q_MDFe);
     Q_MDFeSelecionado.SetSQL(U_eDoc_transporte_sql::Q_MDFeSelecionado);
     Q_NFSe.SetSQL(U_eDoc_nfse_sql::Q_NFSe);
@@ -136,6 +139,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     GroupMotivoContingencia.SetVisible(false);
     pnlAlerta.SetVisible(false);
     btnEncerra.SetVisible(false);
+    btnInserirCondutor.SetVisible(false);
     btnExportarExcel.SetVisible(false);
 
     btnEnvia.OnClick = [this] {
@@ -166,6 +170,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
         botao->OnClick = [this] { btnDocumentosClick(); };
     btnCertificados.OnClick = [this] { BtnCertificadosClick(); };
     btnEncerra.OnClick = [this] { OperacoesMDFe(*this).encerrarFacade(); };
+    btnInserirCondutor.OnClick = [this] { OperacoesMDFe(*this).inserirCondutorMDFe(); };
     btnObservacoes.OnClick = [this] {
         if (abaMDFeAtiva())
             return btnObservacaoMDFeClick(*this);
@@ -306,6 +311,9 @@ void TF_eDoc::gerenciarRomaneio()
     const auto fim = qScopeGuard([this] {
         LimpaClausulaIn(14);
         FechaQueries(*this);
+        // The trip tab shows a trip of its own again.
+        Q_Viagem.SetSQL(U_eDoc_transporte_sql::Q_Viagem);
+        v_id_viagem_romaneio = v_sequencial_romaneio_viagem = v_sequencial_romaneio_selecionado = Variant();
     });
     MostraSomente(TabSheetRomaneio);
     btnExportarExcel.SetVisible(true);
@@ -320,7 +328,6 @@ void TF_eDoc::gerenciarRomaneio()
         return;
     Q_Parametros.Reopen({{"CODIGO_EMPRESA", (*ativo)["CODIGO_EMPRESA"]}});
     PreparaConexao();
-    verificaMDFeViagem(Q_Romaneio["SEQUENCIAL_ROMANEIO"], 0);
     ShowModal();
 }
 
@@ -383,6 +390,25 @@ TQuery* TF_eDoc::dataSetAtivo()
     if (vIdentificador == Recebidos && Q_NotasDestinadas.Active() && !Q_NotasDestinadas.IsEmpty())
         return &Q_NotasDestinadas;
     return nullptr;
+}
+
+void TF_eDoc::atualizarNumeroDocumento(TDataSet& documento)
+{
+    const auto nota = CriaQuery(sql::NumeroDocumento, {{"ID", documento["ID_NOTA_FISCAL"]}});
+    if (nota.IsEmpty())
+        return;
+    const auto copia = [&nota](TDataSet& destino) {
+        destino.Edit();
+        for (const char* campo : {"NUMERO_DOCUMENTO", "SERIE", "CHAVE_ACESSO"})
+            if (destino.FindField(campo))
+                destino[campo] = nota[campo].Value();
+        destino.Post();
+    };
+    TQuery* ativo = dataSetAtivo();
+    if (ativo && ativo != &documento && ativo->Locate({{"ID_NOTA_FISCAL", documento["ID_NOTA_FISCAL"]}}))
+        copia(*ativo);
+    copia(documento);
+    Application::ProcessMessages();
 }
 
 void TF_eDoc::atualizarSelecao(TDataSet& selecao)

@@ -103,6 +103,19 @@ public:
     /// or the trip has closed manifests; 0 stands for none.
     void verificaMDFeViagem(const Variant& sequencial_romaneio, const Variant& id_cte_viagem);
     void habilitaEdocViagem(const Variant& sequencial_romaneio, const Variant& id_cte_viagem);
+    void desmarcarMDFe();
+    /// A load list scrolled to for the first time: the trip of its orders' CT-e, then its manifests.
+    void Q_RomaneioAfterScroll();
+    /// Shows beside the load list, on the trip tab, the CT-e of the trips that carry its invoiced orders.
+    void verificarViagemRomaneio(const Variant& sequencial_romaneio);
+    void habilitaEdoc_Nfe_Cte(const Variant& sequencial_romaneio);
+    /// The trip tab shows the CT-e of the load list's trips, not a trip of its own.
+    bool viagemDoRomaneio() const { return !v_sequencial_romaneio_viagem.IsNull(); }
+    /// The tool bar, the server's account and the modes of the tab that the user turned to.
+    void ajustarBotoesAba();
+    /// The number, series and key that the database gave the note of the current row when it entered processing,
+    /// written into that row and into the note's row of the tab's grid.
+    void atualizarNumeroDocumento(TDataSet& documento);
     void parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
 
     // What every operation uses
@@ -421,6 +434,7 @@ public:
     TQuery Q_Cte{this};
     TQuery Q_Viagem{this};
     TQuery Q_CTeSelecionado{this};
+    TQuery Q_VerificaFat_NFe_CTe{this};
     TQuery Q_MDFe{this};
     TQuery Q_MDFeSelecionado{this};
     TQuery Q_NFSe{this};
@@ -479,6 +493,8 @@ public:
     TSpeedButton btnCertificados{this, "Certificados", Icon::Approve};
     TSpeedButton btnComprovantes{this, "Comprovantes", Icon::Print};
     TSpeedButton btnEncerra{this, "Encerra", Icon::Approve};
+    /// Offered on the MDF-e tab, and hidden whenever the tab is set up.
+    TSpeedButton btnInserirCondutor{this, "Inserir Condutor", Icon::Add};
     TSpeedButton btnMonitoramento{this, "Monitoramento", Icon::Search};
     TSpeedButton btnTermoCompromisso{this, "Termo Compromisso", Icon::Print};
     TSpeedButton btnDesfazer{this, "Desfazer Faturamento", Icon::Undo, {.visible = false}};
@@ -545,6 +561,11 @@ public:
     int V_QtdeReentradaSelecionado = 0;
     /// The trip whose manifests the MDF-e tab shows beside the trip tab.
     Variant v_sequencial_viagem_selecionada;
+    /// The trip of the load list shown, the load list whose trips' CT-e the trip tab shows, and the load list last
+    /// scrolled to.
+    Variant v_id_viagem_romaneio;
+    Variant v_sequencial_romaneio_viagem;
+    Variant v_sequencial_romaneio_selecionado;
 
 protected:
     /// The certificate's validity as the way to the authority knows it, "dd/mm/yyyy hh:nn:ss" or the date alone;
@@ -552,6 +573,9 @@ protected:
     virtual QString ValidadeCertificado(const QString& tipo);
     /// Where the user looks when the certificate cannot be found.
     virtual QString ErroCertificadoNaoLocalizado() const;
+
+    /// After the modes of the tab turned to: the document server's status of CT-e and MDF-e.
+    virtual void modosDaAba(AbaEdoc aba);
 
     /// The local console gives its own.
     void DefineEstrada(std::unique_ptr<EstradaNFe> outra);
@@ -690,6 +714,8 @@ public:
 protected:
     QString ValidadeCertificado(const QString& tipo) override;
     QString ErroCertificadoNaoLocalizado() const override;
+    /// The first mode of the tab, and the reason's box while the tab's engine is in a contingency; no status asked.
+    void modosDaAba(AbaEdoc aba) override;
 };
 
 inline FormVar<TF_eDoc_Nativo> F_eDoc_Nativo;

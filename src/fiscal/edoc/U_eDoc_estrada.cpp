@@ -49,6 +49,9 @@ void EstradaComum::Enviar(TQuery& selecao)
             enviarXMLViagemRomaneios(console);
         if (console.utilizaIntegracaoSafeTrace)
             enviarRomaneiosSafeTrace(console);
+        if (TQuery* ativo = console.dataSetAtivo();
+            ativo && utilizaMonitoramentoIntegracao((*ativo)["CODIGO_EMPRESA"].AsInteger()))
+            enviarMonitoramentoViagem(console);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
@@ -144,11 +147,12 @@ NotasDoLote EstradaComum::montarLoteNFe(TQuery& selecao, QStringList& lote)
         }
         setarSituacaoNFeProcessamento(nota.id_nota);
         validarRegraTransportadora(nota.id_nota);
-        const auto numerada = CriaQuery(sql::NumeroDocumento, {{"ID", nota.id_nota}});
+        // The database numbered the note as it entered processing.
+        console.atualizarNumeroDocumento(linha);
         montarTx2NFe(nota, contexto());
-        notas.insert(numerada["CHAVE_ACESSO"].AsString(), nota.id_nota);
+        notas.insert(linha["CHAVE_ACESSO"].AsString(), nota.id_nota);
         lote << QStringList(nota.NFe);
-        console.exibirLog("NFe " + numerada["NUMERO_DOCUMENTO"].AsString() + " adicionado ao lote.");
+        console.exibirLog("NFe " + linha["NUMERO_DOCUMENTO"].AsString() + " adicionado ao lote.");
     }
     return notas;
 }

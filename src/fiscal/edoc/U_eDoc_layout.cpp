@@ -64,6 +64,8 @@ void TF_eDoc::Arrange()
         {"USUARIO_CRIACAO", "Usuário Criação"},
         {"DESCRICAO_FORMA_EMISSAO", "Modo"},
         {"ID_CTE_VIAGEM", "Viagem"},
+        {"NUMERO_AVERBACAO", "Averbação"},
+        {"SITUACAO_AVERBACAO", "Sit. Averbação"},
         {"CHAVE_ACESSO", "Chave de Acesso"},
     });
     GridMDFe.SetColumns({
@@ -135,7 +137,8 @@ void TF_eDoc::Arrange()
                 Panel{Pnl_Impressao,
                       Group{"Notas Impressas", Row{btnImprimeNota, BtnCancelaIntegral, BtnCancelaFormulario,
                                                    btnComprovantePy, btnDocumentosPy}}},
-                Group{GroupOperacoes, Row{btnEnvia, btnResolve, btnCancela, btnInutiliza, btnEncerra, btnDesfazer}},
+                Group{GroupOperacoes,
+                      Row{btnEnvia, btnResolve, btnCancela, btnInutiliza, btnEncerra, btnInserirCondutor, btnDesfazer}},
                 Group{LblDanfeDacte, Row{btnImprime, btnPreview, btnComprovantes}},
                 Group{GroupExtras, Row{btnReenviaEmail, btnExportaXml, btnDocumentos, btnCertificados, btnMonitoramento,
                                        btnTermoCompromisso, btnObservacoes}},

@@ -1,5 +1,6 @@
 #include "fiscal/edoc/U_eDoc_estrada.h"
 
+#include "fiscal/edoc/EmailMotor.h"
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
@@ -317,17 +318,7 @@ private:
             for (TDataSet& endereco : enderecos) {
                 if (logar)
                     console.exibirLog("Enviando email...");
-                TKitEmailSettings& email = kit.EmailSettings;
-                email.ServidorSmtp = endereco["SERVIDOR_SMTP"].AsString();
-                email.Porta = endereco["PORTA_SMTP"].AsInteger();
-                email.EmailRemetente = endereco["EMAIL_REMETENTE"].AsString();
-                email.Usuario = endereco["USUARIO_AUT_SMTP"].AsString();
-                email.Senha = endereco["SENHA_EMAIL"].AsString();
-                email.EmailDestinatario = endereco["EMAIL"].AsString();
-                email.CC.clear();
-                email.CCo.clear();
-                email.Assunto = assunto;
-                email.Mensagem = mensagem;
+                ConfigurarEmailMotor(kit.EmailSettings, endereco, assunto, mensagem);
                 kit.EnviarNotaDestinatarioAnexos(pdf, arquivoXml);
                 if (logar) {
                     console.exibirLog("Recuperando retorno...");

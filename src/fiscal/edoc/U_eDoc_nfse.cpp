@@ -216,6 +216,7 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao)
         const int id = nota["ID_NOTA_FISCAL"].AsInteger();
         Banco(U_eDoc_sql::SetaProcessamento, {{"USUARIO", UsuarioBanco().trimmed()}, {"ID", id}},
               "Problemas ao setar a NFe em processamento\r");
+        atualizarNumeroDocumento(nota);
         TNFe rps;
         rps.id_nota = id;
         gerarNFSe(rps);

@@ -1,6 +1,7 @@
 // The tabs of the CT-e, of the trips' CT-e and of the MDF-e: their entries, selections and mode lists.
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "fiscal/edoc/CTeServidor.h"
 #include "fiscal/edoc/OperacoesMDFe.h"
 
 #include "fiscal/edoc/U_eDoc_transporte.sql.h"
@@ -98,6 +99,12 @@ void TF_eDoc::habilitaEdocViagem(const Variant& sequencial_romaneio, const Varia
     Q_MDFe.Reopen();
     if (Q_MDFe.IsEmpty())
         return;
+    desmarcarMDFe();
+    TabSheetMDFe.SetTabVisible(true);
+}
+
+void TF_eDoc::desmarcarMDFe()
+{
     Q_MDFe.DisableControls();
     for (TDataSet& mdfe : Q_MDFe) {
         mdfe.Edit();
@@ -106,7 +113,6 @@ void TF_eDoc::habilitaEdocViagem(const Variant& sequencial_romaneio, const Varia
     }
     Q_MDFe.First();
     Q_MDFe.EnableControls();
-    TabSheetMDFe.SetTabVisible(true);
 }
 
 TQuery& TF_eDoc::selecionarMDFe()
@@ -194,4 +200,107 @@ void TF_eDoc::SomenteNFe(const QString& operacao) const
         Unavailable(operacao + " de MDF-e no gerenciador e-Doc");
     if (abaCTeAtiva())
         Unavailable(operacao + " de CT-e no gerenciador e-Doc");
+}
+
+// The trip of a load list
+
+void TF_eDoc::Q_RomaneioAfterScroll()
+{
+    const Variant romaneio = Q_Romaneio["SEQUENCIAL_ROMANEIO"];
+    if (romaneio.IsNull() || romaneio == v_sequencial_romaneio_selecionado)
+        return;
+    v_sequencial_romaneio_selecionado = romaneio;
+    verificarViagemRomaneio(romaneio);
+    verificaMDFeViagem(romaneio, 0);
+}
+
+void TF_eDoc::verificarViagemRomaneio(const Variant& sequencial_romaneio)
+{
+    Q_VerificaFat_NFe_CTe.Reopen({{"SEQUENCIAL_ROMANEIO", sequencial_romaneio}});
+    if (Q_VerificaFat_NFe_CTe.IsEmpty())
+        return;
+    v_id_viagem_romaneio = Q_VerificaFat_NFe_CTe["ID_CTE_VIAGEM"];
+    v_sequencial_romaneio_viagem = sequencial_romaneio;
+    habilitaEdoc_Nfe_Cte(sequencial_romaneio);
+}
+
+void TF_eDoc::habilitaEdoc_Nfe_Cte(const Variant& sequencial_romaneio)
+{
+    // The trip grid's statement, on the CT-e of the trip orders whose orders the load list invoices.
+    Q_Viagem.SetSQL(sql::Q_Viagem);
+    Q_Viagem.ReplaceSQL(sql::ViagensDaChave, sql::ViagensDoRomaneio);
+    Q_Viagem.Reopen({{"SEQUENCIAL_ROMANEIO", sequencial_romaneio}});
+    if (!Q_Viagem.IsEmpty())
+        TabSheetViagem.SetTabVisible(true);
+}
+
+void TF_eDoc::ajustarBotoesAba()
+{
+    const auto mostra = [](std::initializer_list<TControl*> visiveis, std::initializer_list<TControl*> ocultos) {
+        for (TControl* visivel : visiveis)
+            visivel->SetVisible(true);
+        for (TControl* oculto : ocultos)
+            oculto->SetVisible(false);
+    };
+    if (TabSheetViagem.IsCurrent()) {
+        if (viagemDoRomaneio())
+            Q_Viagem.Reopen({{"SEQUENCIAL_ROMANEIO", v_sequencial_romaneio_viagem}});
+        if (!Q_Viagem.Active() || Q_Viagem.IsEmpty())
+            return;
+        mostra({&btnDocumentos, &btnPreview, &btnExportaXml, &btnInutiliza},
+               {&btnComprovantes, &btnTermoCompromisso, &btnEncerra, &btnCertificados});
+        LblDanfeDacte.SetCaption("DACTE");
+        configurarParametrosEdoc(Q_Viagem["CNPJ"]);
+        carregarModosCTe();
+        modosDaAba(AbaEdoc::CTe);
+    } else if (TabSheetRomaneio.IsCurrent()) {
+        mostra({&btnComprovantes, &btnDocumentos, &btnTermoCompromisso, &btnPreview, &btnExportaXml, &btnInutiliza},
+               {&btnEncerra, &btnCertificados});
+        LblDanfeDacte.SetCaption("DANFE");
+        if (!Q_Romaneio.Active() || Q_Romaneio.IsEmpty())
+            return;
+        configurarParametrosEdoc();
+        CarregaModos();
+        modosDaAba(AbaEdoc::NFe);
+    } else if (TabSheetMDFe.IsCurrent()) {
+        if (!Q_MDFe.Active())
+            return;
+        Q_MDFe.Reopen();
+        // Beside a load list or a trip, the manifests come unticked, as when they were first shown.
+        if (TabSheetRomaneio.TabVisible() || TabSheetViagem.TabVisible())
+            desmarcarMDFe();
+        mostra({&btnEncerra, &btnExportaXml}, {&btnInserirCondutor, &btnComprovantes, &btnDocumentos,
+                                               &btnTermoCompromisso, &btnPreview, &btnInutiliza, &btnCertificados});
+        LblDanfeDacte.SetCaption("DAMDFE");
+        if (Q_MDFe.IsEmpty())
+            return;
+        configurarParametrosEdoc(Q_MDFe["EMITENTE_CNPJ"]);
+        carregarMotivosContingencia(Q_Parametros["EDOC_MOTIVOS_CONTINGENCIA"].AsString());
+        carregarModosMDFe();
+        modosDaAba(AbaEdoc::MDFe);
+    }
+}
+
+void TF_eDoc::modosDaAba(AbaEdoc aba)
+{
+    if (aba == AbaEdoc::CTe)
+        CTe().consultarStatusCTe();
+    else if (aba == AbaEdoc::MDFe)
+        OperacoesMDFe(*this).atualizarStatusMDFe();
+}
+
+void TF_eDoc_Nativo::modosDaAba(AbaEdoc aba)
+{
+    comboModo.SetItemIndex(0);
+    switch (aba) {
+    case AbaEdoc::CTe:
+        GroupMotivoContingencia.SetVisible(kitCTe.ModoOperacao() != cte::moNormal);
+        break;
+    case AbaEdoc::MDFe:
+        OperacoesMDFe(*this).prepararAbaMDFe();
+        break;
+    default:
+        GroupMotivoContingencia.SetVisible(kitNFe.ModoOperacao != moNormal);
+        break;
+    }
 }

@@ -12,6 +12,16 @@
 
 using sql = ViagemCTe_sql;
 
+void desfaturarCTe(TF_eDoc& console, const Variant& id_viagem, const Variant& id_cte)
+{
+    // A CT-e of the trips of the load list shown is taken back through its load list.
+    if (console.viagemDoRomaneio() && console.Q_VerificaFat_NFe_CTe.Active() &&
+        !console.Q_VerificaFat_NFe_CTe.IsEmpty())
+        TQuery(sql::DesfaturarCTeRomaneio).ExecSQL({{"p_id_cte", id_cte}});
+    else
+        TQuery(sql::DesfaturarCTe).ExecSQL({{"p_id_viagem", id_viagem}, {"p_id_cte", id_cte}});
+}
+
 void btnDesfazerFaturamentoCTeClick(TF_eDoc& console)
 {
     VerificaPermissaoCTe();
@@ -32,8 +42,7 @@ void btnDesfazerFaturamentoCTeClick(TF_eDoc& console)
     try {
         for (const GridRow& linha : console.GridViagem.Rows())
             if (linha["SEL"].AsInteger() == 1)
-                TQuery(sql::DesfaturarCTe)
-                    .ExecSQL({{"p_id_viagem", linha["ID_CTE_VIAGEM"]}, {"p_id_cte", linha["ID_CTE"]}});
+                desfaturarCTe(console, linha["ID_CTE_VIAGEM"], linha["ID_CTE"]);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {

@@ -4,6 +4,11 @@
 
 class TDBGrid;
 class TF_eDoc;
+class Variant;
+
+/// The database takes back the invoicing of one CT-e: through the load list when the trip tab shows a load list's
+/// trips, else through its trip.
+void desfaturarCTe(TF_eDoc& console, const Variant& id_viagem, const Variant& id_cte);
 
 /// "Desfazer Manifestação": the database takes back the invoicing of each ticked CT-e of the trip grid.
 void btnDesfazerFaturamentoCTeClick(TF_eDoc& console);

@@ -91,7 +91,17 @@ HttpPeer::HttpPeer(Security security) : state(std::make_unique<State>())
     state->server = NewServer(security);
     httplib::Server& server = *state->server;
     const httplib::Server::Handler serve = std::bind_front(&State::Serve, state.get());
-    server.Get(".*", serve).Post(".*", serve).Put(".*", serve).Patch(".*", serve).Delete(".*", serve);
+    // A body is read here whole: the library's own reading refuses form bodies above a length compiled into it.
+    const httplib::Server::HandlerWithContentReader read =
+        [this](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& reader) {
+            httplib::Request whole = request;
+            reader([&whole](const char* data, size_t length) {
+                whole.body.append(data, length);
+                return true;
+            });
+            state->Serve(whole, response);
+        };
+    server.Get(".*", serve).Post(".*", read).Put(".*", read).Patch(".*", read).Delete(".*", read);
     server.set_keep_alive_max_count(1).set_tcp_nodelay(true);
     // The default options would let two peers share a port.
     server.set_socket_options([](socket_t) {});

@@ -60,6 +60,8 @@ void Folha::Itens(const std::function<void()>& aposItem)
         QString descricao = Coluna("DESCRICAO");
         if (c.corteDescricao > 0)
             descricao = descricao.left(c.corteDescricao);
+        if (c.codigoSif > 0)
+            Imprime(linha, c.codigoSif, Coluna("CODIGO_PRODUTO_SIF"));
         Imprime(linha, c.descricao, descricao);
         const double p = Q()["PESO"].AsFloat();
         const double q = Q()["QUANTIDADE"].AsFloat();

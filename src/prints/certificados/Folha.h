@@ -48,6 +48,7 @@ struct ColunasItem {
     int larguraQuantidade = 10;
     int corteDescricao = 0;
     bool simples = false;
+    int codigoSif = 0; ///< the column of the product's code and SIF before the description, when it is printed
 };
 
 /// What the edition leaves on the form after every row for the form's own blocks and the "DIVERSOS" check.

@@ -4,58 +4,33 @@
 
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/tests/Manifesto.h"
-#include "frame/U_TALVO.h"
-#include "platform/core/IniFile.h"
-#include "platform/xml/Xml.h"
-#include "services/averbacao/AverbacaoSeguroATM.h"
-#include "testing/Peers.h"
+#include "fiscal/edoc/tests/Seguradora.h"
 #include "testing/Screen.h"
 
 namespace {
 
+using seguradora::Averbado;
+
 const QString AutorizadoXml = "<cteProc><CTe><infCte Id=\"CTe35\"/></CTe></cteProc>";
 const QString CanceladoXml = "<procEventoCTe><evento>cancelamento</evento></procEventoCTe>";
-
-QString Averbado(const QString& protocolo)
-{
-    return "<Resposta><AVERBADO><NUMDOC>901</NUMDOC><PROTOCOLO><DATA>29/12/2026</DATA><HORA>10:15:00</HORA>"
-           "<PROTOCOLONUMERO>" +
-           protocolo + "</PROTOCOLONUMERO></PROTOCOLO></AVERBADO></Resposta>";
-}
 
 // CT-e 31 of company 1, insured by its issuer with insurer 5, is carried by manifest 71, which the same insurer
 // covers; the insurer's service is a peer that records what it is sent.
 struct Averbacao : ScreenTest {
-    HttpPeer peer{HttpPeer::Security::Tls};
-    QStringList respostas;
-    QStringList enviados;
+    seguradora::Seguradora seguradora{*this};
+    QStringList& respostas = seguradora.respostas;
+    QStringList& enviados = seguradora.enviados;
 
     Averbacao()
     {
-        RegisterATMWebSvrPortType();
-        TrustPeers();
-        WriteSetting("Averbacao", "Host", peer.Url().mid(QString("http://").size()));
         manifesto::Insere(*this);
         Sql("UPDATE TALVO_FIS.MDFE_DOCUMENTO SET ID_CTE = 31 WHERE ID_MDFE_DOCUMENTO = 712");
         Sql("DELETE FROM TALVO_FIS.MDFE_SEGURO_AVERBACAO");
-        Sql("INSERT INTO TALVO_FIS.SEGURADORA (ID_SEGURADORA, NOME, UTILIZA_WEB_SERVICE, CODIGO_ATM, "
-            "USUARIO_WEB_SERVICE, SENHA_WEB_SERVICE) VALUES (5, 'Seguradora Paulista', 1, 'ATM77', 'frig', 's3nh@')");
         Sql("INSERT INTO TALVO_FIS.CTE (ID_CTE, CODIGO_EMPRESA, NUMERO_DOCUMENTO, SITUACAO, TIPO_CTE, ARQUIVO_CTE, "
             "XML_CANCELAMENTO, DATA_EMISSAO) VALUES (31, 1, 901, 'A', 0, :A, :C, SYSDATE)",
             {{"A", AutorizadoXml}, {"C", CanceladoXml}});
-        Sql("INSERT INTO TALVO_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, ID_SEGURADORA, RESPONSAVEL_SEGURO, "
-            "SITUACAO_AVERBACAO) VALUES (1, 31, 5, 4, 'P')");
-        peer.On("POST", "/index.soap", [this](const PeerRequest& pedido) {
-            enviados << XmlDocument::Load(pedido.body).Root().Find("xmlCTe").Text();
-            const QString envelope = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><SOAP-ENV:Envelope "
-                                     "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>"
-                                     "<ns1:averbaCTe20Response xmlns:ns1=\"urn:ATMWebSvr\"><return>" +
-                                     XmlEscape(respostas.isEmpty() ? QString() : respostas.takeFirst()) +
-                                     "</return></ns1:averbaCTe20Response></SOAP-ENV:Body></SOAP-ENV:Envelope>";
-            return PeerReply{envelope.toLatin1(), 200, "text/xml; charset=ISO-8859-1"};
-        });
+        seguradora::Seguradora::Segura(*this, {31});
     }
-    ~Averbacao() override { WriteSetting("Averbacao", "Host", ""); }
 
     /// The run on CT-e 31 as the console's send and cancellation call it; what the console logs.
     QString Averba()

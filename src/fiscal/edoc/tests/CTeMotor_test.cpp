@@ -4,6 +4,7 @@
 #include "componentes/cte/CTeUtils.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
+#include "fiscal/edoc/tests/Seguradora.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/sefaz/CteLocal.h"
 #include "platform/core/Files.h"
@@ -11,6 +12,8 @@
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
+
+#include <QDir>
 
 namespace {
 
@@ -30,6 +33,7 @@ struct CTeMotorTeste : ScreenTest {
             "WHERE ID_CTE = 211",
             {{"CHAVE", chave}});
         Sql("UPDATE TALVO_FIS.CTE SET CODIGO_EMPRESA = 2 WHERE ID_CTE = 212");
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET PORTA_SMTP = :P WHERE CODIGO_EMPRESA = 1", {{"P", smtp.Port()}});
         DefineClausulaIn(14, {21});
     }
 
@@ -41,6 +45,8 @@ struct CTeMotorTeste : ScreenTest {
         nativo.kitCTe.LoadConfig(sefaz.Instalar(TestPath("cte"), "48217365000107", "SP", "s3nha"));
         nativo.kitCTe.CNPJ = "48217365000107";
         nativo.kitCTe.SetUF("SP");
+        // The sink of this machine speaks no TLS.
+        nativo.kitCTe.EmailSettings.UseTLS = utNoTLSSupport;
         return nativo;
     }
 
@@ -50,6 +56,7 @@ struct CTeMotorTeste : ScreenTest {
     }
 
     ServicosEdocExemplo servicos;
+    SmtpSink smtp;
     CteLocal sefaz{SharedPath("fiscal/schemas/cte")};
     QString chave;
 };
@@ -104,6 +111,9 @@ TEST_F(CTeMotorTeste, AResolveAppliesWhatTheAuthorityHoldsAndAModeChangeReachesT
 
 TEST_F(CTeMotorTeste, TheCancellationEventGoesThroughTheEngineAndTheCTeEndsCancelled)
 {
+    seguradora::Seguradora seguradora(*this);
+    seguradora::Seguradora::Segura(*this, {211});
+    seguradora.respostas << seguradora::Averbado("0600109281", "101") << seguradora::Averbado("0600109281", "101");
     TF_eDoc_Nativo& console = Console();
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
         user.Click(tela.btnEnvia);
@@ -122,4 +132,48 @@ TEST_F(CTeMotorTeste, TheCancellationEventGoesThroughTheEngineAndTheCTeEndsCance
     EXPECT_EQ(Coluna("JUSTIFICATIVA_CANCELAMENTO"), "Frete lancado em duplicidade");
     EXPECT_TRUE(Coluna("XML_CANCELAMENTO").contains("110111")) << Coluna("XML_CANCELAMENTO").left(300).toStdString();
     EXPECT_FALSE(Coluna("DATA_CANCELAMENTO").isEmpty());
+    // The insurer had the authorised CT-e after the send and its cancellation event after the cancellation.
+    ASSERT_EQ(seguradora.enviados.size(), 2);
+    EXPECT_EQ(seguradora.enviados[0], Coluna("ARQUIVO_CTE"));
+    EXPECT_EQ(seguradora.enviados[1], Coluna("XML_CANCELAMENTO"));
+    EXPECT_EQ(Scalar("SELECT SITUACAO_AVERBACAO FROM TALVO_FIS.CTE_SEGURO WHERE ID_CTE = 211").AsString(), "C");
+}
+
+TEST_F(CTeMotorTeste, TheAuthorisedCTeIsMailedToItsTakerItsXmlExportedAndTheStatusAskedOfBothServices)
+{
+    Sql("INSERT INTO TALVO_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
+        "VALUES (901, 5104, 'FA', 'fiscal@tresirmaos.example')");
+    const QString pasta = TestPath("xml");
+    QDir().mkpath(pasta);
+    TF_eDoc_Nativo& console = Console();
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        // Right after the authorisation the taker had it, without a line in the log.
+        EXPECT_EQ(smtp.Received().size(), 2u);
+        EXPECT_FALSE(tela.RichProgresso.Text().contains("Enviando email..."));
+
+        user.Expect("Deseja reenviar o email da CTe?", Answer::Yes);
+        user.Click(tela.btnReenviaEmail);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "! CTe: 101 ! Destinatário :Casa de Carnes Três Irmãos Ltda");
+
+        user.Expect("Deseja realmente Exportar o XML?", Answer::Yes);
+        user.ExpectFile(pasta);
+        user.Click(tela.btnExportaXml);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "Xml gerado com Sucesso no caminho: " + pasta);
+
+        console.kitCTe.SetModoOperacao(cte::moNFF);
+        user.Click(tela.btnAtualiza);
+        EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em operação");
+        EXPECT_EQ(tela.lblScan.Caption(), "Serviço em operação");
+        EXPECT_EQ(console.kitCTe.ModoOperacao(), cte::moNFF);
+        user.Close(tela);
+    });
+    console.gerenciarViagem();
+
+    const auto correios = smtp.Received();
+    ASSERT_EQ(correios.size(), 4u);
+    EXPECT_EQ(correios[2].recipients, QStringList{"compras@tresirmaos.example"});
+    EXPECT_TRUE(correios[2].data.contains((chave + ".pdf").toUtf8()));
+    EXPECT_TRUE(correios[2].data.contains((chave + ".xml").toUtf8()));
+    EXPECT_EQ(ReadTextFile(pasta + "/" + chave + ".xml", Encoding::Utf8), Coluna("ARQUIVO_CTE"));
 }

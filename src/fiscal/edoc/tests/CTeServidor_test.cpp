@@ -4,6 +4,7 @@
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
 #include "fiscal/edoc/U_eDocObservacao.h"
+#include "fiscal/edoc/tests/Seguradora.h"
 #include "frame/Consultas.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "platform/core/Files.h"
@@ -63,6 +64,21 @@ struct CTeServidorTeste : ScreenTest {
             tela.Q_Viagem["SEL"] = tela.Q_Viagem["ID_CTE"].AsInteger() == id ? 1 : 0;
             tela.Q_Viagem.Post();
         });
+    }
+
+    /// "Cancela" of that CT-e alone, confirmed with the justification typed in the dialog; `aviso` is a dialog that
+    /// follows.
+    void Cancela(TF_eDoc& tela, int id, const QString& justificativa, const QString& aviso = {})
+    {
+        Marca(tela, id);
+        user.Expect("Deseja realmente Cancelar esta(s) CTe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, justificativa);
+            user.Click(dialogo.SpeedButton3);
+        });
+        if (!aviso.isEmpty())
+            user.Expect(aviso);
+        user.Click(tela.btnCancela);
     }
 
     QString Situacao(int id)
@@ -257,13 +273,7 @@ TEST_F(CTeServidorTeste, ACancellationGoesWithEveryValueEncodedAndKeepsTheServer
 {
     NaViagem([&](TF_eDoc& tela) {
         user.Click(tela.btnEnvia);
-        Marca(tela, 211);
-        user.Expect("Deseja realmente Cancelar esta(s) CTe(s)?", Answer::Yes);
-        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
-            user.Type(dialogo.MemoJustificativaCancelamento, Justificativa);
-            user.Click(dialogo.SpeedButton3);
-        });
-        user.Click(tela.btnCancela);
+        Cancela(tela, 211, Justificativa);
         EXPECT_TRUE(tela.RichProgresso.Text().contains("Evento registrado e vinculado a CT-e"))
             << tela.RichProgresso.Text().toStdString();
     });
@@ -280,20 +290,40 @@ TEST_F(CTeServidorTeste, ACancellationGoesWithEveryValueEncodedAndKeepsTheServer
     EXPECT_EQ(Situacao(212), "A");
 }
 
+TEST_F(CTeServidorTeste, TheInsurerHearsOfEachAuthorisedCTeAfterTheSendAndOfItsCancellation)
+{
+    seguradora::Seguradora seguradora(*this);
+    seguradora::Seguradora::Segura(*this, {211, 212});
+    seguradora.respostas << seguradora::Averbado("0600109281", "101") << seguradora::Averbado("0600109282", "102")
+                         << seguradora::Averbado("0600109281", "101");
+    NaViagem([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(),
+                        "Averbação Seguro. CTe 102 Averbado com Sucesso! Protocolo Averbação: 0600109282");
+        Cancela(tela, 211, Justificativa);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(),
+                        "CTe 101 Cancelamento Averbação com Sucesso! Protocolo Averbação: 0600109281");
+        // The run ticks the cancelled CT-e again, not the pending ones that it read into the selection.
+        EXPECT_EQ(ColumnTexts(tela.GridViagem, "SEL"), (QStringList{"Sim", "Não"}));
+    });
+    // Mode 0 sends the authorised XML of each CT-e, mode 1 the cancellation event.
+    ASSERT_EQ(seguradora.enviados.size(), 3);
+    EXPECT_EQ(seguradora.enviados[0], Coluna("ARQUIVO_CTE", 211));
+    EXPECT_EQ(seguradora.enviados[1], Coluna("ARQUIVO_CTE", 212));
+    EXPECT_EQ(seguradora.enviados[2], Coluna("XML_CANCELAMENTO", 211));
+    EXPECT_EQ(SqlRows("SELECT ID_CTE || ' ' || SITUACAO_AVERBACAO || ' ' || NUMERO_AVERBACAO FROM "
+                      "TALVO_FIS.CTE_SEGURO ORDER BY ID_CTE"),
+              (QStringList{"211 C 0600109281", "212 A 0600109282"}));
+}
+
 TEST_F(CTeServidorTeste, ARefusedCancellationIsRolledBackAndShown)
 {
     NaViagem([&](TF_eDoc& tela) {
         user.Click(tela.btnEnvia);
         servicos.servidor->Rejeitar(Chave101, "Rejeição: Prazo de cancelamento superior ao previsto na legislação");
-        Marca(tela, 211);
-        user.Expect("Deseja realmente Cancelar esta(s) CTe(s)?", Answer::Yes);
-        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
-            user.Type(dialogo.MemoJustificativaCancelamento, Justificativa);
-            user.Click(dialogo.SpeedButton3);
-        });
-        user.Expect("Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no "
-                    "campo \"Progresso\" !");
-        user.Click(tela.btnCancela);
+        Cancela(tela, 211, Justificativa,
+                "Ocorreu um erro durante o cancelamento da CTe.\rVerifique a mensagem destacada em vermelho no campo "
+                "\"Progresso\" !");
         EXPECT_TRUE(tela.RichProgresso.Text().contains("Prazo de cancelamento superior"));
     });
     // The database's cancellation was undone; the CT-e waits in processing for a resolve.

@@ -4,6 +4,7 @@
 
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "host/edoc/ServicosEdocExemplo.h"
+#include "logistics/integracao/tests/Console.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
@@ -460,6 +461,28 @@ TEST_F(ConsoleLocal, TheLoadListGoesToTripMonitoringAfterTheSendAndOnRequest)
         user.Click(tela.btnMonitoramento);
     });
     EXPECT_EQ(servicos.viagens.size(), 1);
+}
+
+TEST_F(ConsoleLocal, AProviderOfLayoutTIsHandedTheLoadListThroughTheTripMonitoringConsole)
+{
+    // The risk manager is a peer of this machine, whose console is not set up to the end: the hand-over fails.
+    HttpPeer gerenciadora;
+    RegistraApi(*this, 50, "Trafegus", "frigorifico", "senha-tg", gerenciadora.Url("/tg/"),
+                {{"Authenticate", "login"}});
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_MONITORAMENTO_VIAGEM = 1, LAYOUT_INTEGRACAO = 'T', "
+        "ID_API_CARGA_TRAFEGUS = 50 WHERE CODIGO_EMPRESA = 1");
+    Envia();
+    EXPECT_TRUE(log.contains("Iniciando Integração")) << log;
+    EXPECT_TRUE(log.contains("Erro: Executando Autenticação")) << log;
+    EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+
+    // A load list already handed over is not handed again.
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET STATUS_MONITORAMENTO = 'A'");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'D'");
+    log.clear();
+    Envia();
+    EXPECT_TRUE(log.contains("Iniciando Integração")) << log;
+    EXPECT_FALSE(log.contains("Erro: Executando Autenticação")) << log;
 }
 
 TEST_F(ConsoleLocal, EachRecipientGetsTheExpeditionFileOfItsOwnNoteInItsLayout)

@@ -63,13 +63,22 @@ struct MDFeServidor : ScreenTest {
         criarGerenciadorEdoc(0, 2).gerenciarMDFe();
     }
 
-    /// "Envia" on the tab with those manifests only; the peer takes form bodies of at most 8 KB, one manifest's
-    /// text.
+    /// "Envia" on the tab with those manifests only, in one batch.
     void Envia(std::initializer_list<int> ids)
     {
         DefineClausulaIn(16, std::vector<Variant>(ids.begin(), ids.end()));
         NaAba([&](TF_eDoc& tela) { user.Click(tela.btnEnvia); });
         DefineClausulaIn(16, {71, 72});
+    }
+
+    /// Ticks every manifest of the tab.
+    static void Marca(TF_eDoc& tela)
+    {
+        tela.GridMDFe.ForEachRow([&] {
+            tela.Q_MDFe.Edit();
+            tela.Q_MDFe["SEL"] = 1;
+            tela.Q_MDFe.Post();
+        });
     }
 
     ServicosEdocExemplo servicos;
@@ -139,6 +148,39 @@ TEST_F(MDFeServidor, SentTheyAreAuthorisedThenOneIsClosedAndTheOtherCancelled)
               QStringList{cancelado.protocoloCancelamento + "|ADMIN"});
 }
 
+TEST_F(MDFeServidor, ADriverChosenAmongTheEmployeesIsAddedToTheAuthorisedManifest)
+{
+    // A name whose "&" would start another field of a body joined as it stands.
+    Sql("UPDATE TALVO_RH.FUNCIONARIO SET NOME = 'João Batista & Filhos' WHERE CODIGO_FUNCIONARIO = 16");
+    Envia({71});
+    DefineClausulaIn(16, {71});
+    NaAba([&](TF_eDoc& tela) {
+        EXPECT_FALSE(tela.btnInserirCondutor.Visible());
+        Marca(tela);
+        ExpectLookup(16);
+        OperacoesMDFe(tela).inserirCondutorMDFe();
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "Carregando dados Condutor...");
+    });
+    EXPECT_EQ(Servidor().Manifestos().value(manifesto::Chave).condutores,
+              QStringList{"João Batista & Filhos 08527394197"});
+    const auto corpo = Corpos("mdfe/inccond").at(0);
+    EXPECT_EQ(Decodifica(corpo, "Documento"), "ICO");
+    EXPECT_TRUE(Decodifica(corpo, "DHEvento").endsWith("-03:00"));
+    EXPECT_EQ(SqlRows("SELECT ID_MDFE || ' ' || ID_ENTIDADE || ' ' || NOME || ' ' || CPF FROM TALVO_FIS.MDFE_MOTORISTA "
+                      "WHERE ID_MDFE_MOTORISTA >= 1000"),
+              QStringList{"71 5016 João Batista & Filhos 08527394197"});
+
+    // A manifest still in typing takes no driver.
+    DefineClausulaIn(16, {73});
+    NaAba([&](TF_eDoc& tela) {
+        Marca(tela);
+        ExpectLookup(16);
+        user.Expect("Atenção! Somente é permitido inserir um novo condutor para uma MDFe na situação \"Autorizada\"!");
+        OperacoesMDFe(tela).inserirCondutorMDFe();
+    });
+    EXPECT_EQ(Corpos("mdfe/inccond").size(), 1u);
+}
+
 TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
 {
     struct : Desktop {
@@ -146,8 +188,14 @@ TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
         void Open(const QString& alvo) override { abertos << alvo; }
     } mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
-    Envia({71});
-    Envia({72});
+    // Two manifests' texts make a body of more than 8 KB.
+    Envia({71, 72});
+    ASSERT_EQ(Corpos("mdfe/envia").size(), 1u);
+    EXPECT_EQ(Decodifica(Corpos("mdfe/envia")[0], "arquivo").count("incluirinfMunCarrega"), 2);
+    for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+        if (pedido.path.endsWith("mdfe/envia"))
+            EXPECT_GT(pedido.body.size(), 8192);
+    EXPECT_EQ(Situacoes(), (QStringList{"71 A", "72 A", "73 D"}));
     DefineClausulaIn(16, {71, 72, 73});
     NaAba([&](TF_eDoc& tela) {
         user.Expect("Os Documentos 79 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!"

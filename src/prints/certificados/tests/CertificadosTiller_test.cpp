@@ -38,6 +38,18 @@ TEST_F(Tiller, TwelveRowsFillASheetAndTheThirteenthStartsTheNextWithItsOwnTotals
     EXPECT_EQ(p.FontAt(34, 86), TFonte(normal));
 }
 
+TEST_F(Tiller, PrintingSendsThePagesOfThePreviewToThePrinter)
+{
+    const auto previa = Imprime("ex_impressao_certificado_sanitario_tiller");
+    prints.Outputs.clear();
+    user.Click(F_Rel_Nota_Avulsa_Certificado_Inspecao->B_Imprime);
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_FALSE(prints.Last().Previewed);
+    ASSERT_EQ(prints.Job().Pages.size(), 2u);
+    EXPECT_EQ(prints.Job().Pages[0].Text(), previa[0].Text());
+    EXPECT_EQ(prints.Job().Pages[1].Text(), previa[1].Text());
+}
+
 TEST_F(Tiller, AFullSheetIsClosedForTheObservationWhichStartsTheNext)
 {
     Linhas(12);

@@ -61,6 +61,30 @@ public:
 
     std::function<void(Form&)> preparo;
 
+    /// A text of n letters, A to Z over and over.
+    static QString Letras(int n)
+    {
+        QString texto;
+        for (int i = 0; i < n; ++i)
+            texto += QChar('A' + i % 26);
+        return texto;
+    }
+
+    /// The second row goes to another customer in another city, as when a print covers several consignees.
+    static void DoisClientes(Form& form)
+    {
+        QString sql = form.Q_Relatorio.SQL();
+        sql.replace("C.CODIGO_CLIENTE = N.CODIGO_CLIENTE",
+                    "C.CODIGO_CLIENTE = DECODE(I.CODIGO_PRODUTO, 1003, 105, N.CODIGO_CLIENTE)");
+        form.Q_Relatorio.SetSQL(sql);
+    }
+
+    /// Closes the form of the last print.
+    void Fecha() { user.Close(*F_Rel_Nota_Avulsa_Certificado_Inspecao); }
+
+    /// The exports of the certificates and guides.
+    static QStringList NomesExportados();
+
 private:
     static void* Exportado(const QString& name, const std::type_info& signature);
 };

@@ -33,6 +33,7 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
     Q_Divergencia.SetSQL(Impressao_sql::Q_Divergencia);
     btnPreview.OnClick = [this] { btnPreviewClick(); };
 
+    LigaVinculos();
     Modifica1.SetVisible(false);
     grdTitulos.SetPopupMenu(&PopupMenu2);
     sbInserirTitulo.OnClick = [this] { sbInserirTituloClick(); };
@@ -130,6 +131,7 @@ void TF_ImportacaoXml::edt_CategoriaEntradaExit()
         SeqCategoriaEntrada = categoria;
         // The lines are built once, by the first category confirmed.
         if (old_Categoria == 0) {
+            recarregaListaOrdemCompra();
             const TDateTime data = edt_Data.Date();
             buscaDeParaCategoria(categoria, data.IsEmpty() ? Variant() : Variant(data), edt_Data.Text());
         }
@@ -154,8 +156,12 @@ void TF_ImportacaoXml::edt_CategoriaEntradaExit()
         cxGrid1["ReducaoIcms"].SetVisible(reduz);
         // The documents that a category asks for are chosen again for the new one.
         RxMemoryOrdemCompra.EmptyTable();
+        // The text list follows the table, so that no order of the first category stays linked.
+        atualizaMemoOrdemCompra();
         RxMemoryBO.EmptyTable();
         RxMemoryOcAnimais.EmptyTable();
+        if (categoria > 0)
+            habilitaVinculosCategoria();
     }
     MostraPreenchimento();
     HabilitaDesabilitaImpostoEntradaAutomatico();

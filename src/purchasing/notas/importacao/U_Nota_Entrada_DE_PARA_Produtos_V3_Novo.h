@@ -47,11 +47,49 @@ public:
 
     TGroupBox gbOrdemCompraAnimais{this, "Ordem Compra Animais", {.visible = false}};
     TDBGrid grdOcAnimais{this, RxMemoryOcAnimais, {.lines = 3}};
+    TSpeedButton btnAdicionaOcAnimais{this, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton btnExcluiOcAnimais{this, Icon::Delete, {.hint = "Exclui registro "}};
     TGroupBox gbBoletimOcorrencia{this, "Boletim Ocorrência", {.visible = false}};
     TDBGrid grdBO{this, RxMemoryBO, {.lines = 3}};
-    TRadioGroup cxDB_RegraFinanceira{this, "Regra Financeira", {{"Reembolso", "R"}, {"Compensação", "C"}}};
+    TSpeedButton btnAdicionaBO{this, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton btnExcluiBO{this, Icon::Delete, {.hint = "Exclui registro "}};
+    TRadioGroup cxDB_RegraFinanceira{
+        this, "Regra Financeira", {{"Reembolso", "R"}, {"Compensação", "C"}}, {.columns = 2, .visible = false}};
     TGroupBox gbOrdemCompra{this, "Ordem Compra", {.visible = false}};
     TDBGrid grdOrdemCompra{this, RxMemoryOrdemCompra, {.lines = 3}};
+    TSpeedButton b_add_ordem{this, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton b_exclui_ordem{this, Icon::Delete, {.hint = "Exclui registro "}};
+    /// One linked order a line, as "year/number": what every statement of the orders reads.
+    TMemo Memo_OrdemCompra{this, {.enabled = false, .lines = 3, .visible = false}};
+    TGroupBox gbContratoDespesas{this, "Contrato Despesas", {.visible = false}};
+    TEdit edtContrato{this, {.align = Align::Right, .chars = 10}};
+    TSpeedButton btnContrato{this, Icon::Search};
+    TLabel txtContrato{this};
+    TEdit edtParcela{this, {.chars = 10, .enabled = false}};
+    TSpeedButton btnParcela{this, Icon::Search};
+    TLabel txtValor{this};
+    TDateEdit edtDataVencimento{this};
+
+    // ---- The documents that the category asks for (Vinculos.cpp)
+
+    int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0;
+    /// The issuer as a customer, whose bulletins may be returned.
+    double ClienteBOCodigo = 0;
+    QString ClienteBOCnpj;
+    /// The contract's instalment chosen.
+    double SeqTituloPagar = 0;
+    QString NumeroTituloContrato;
+    /// Whether the listed orders are direct purchases.
+    int ordemCompraDireta = 0;
+
+    /// Shows the panels of what the confirmed category asks for.
+    void habilitaVinculosCategoria();
+    /// On the first category: the orders already linked, and their documents' numbers.
+    void recarregaListaOrdemCompra();
+    void atualizaMemoOrdemCompra();
+    QString retornaNumeroOrdem(const QString& ordem);
+    void verificaOrdemCompraDireta();
+    bool usaRegraFinanceiraDevolucao();
 
     TDBGrid cxGrid1{this, RxMemoryData, {.lines = 9}};
     TSpeedButton btnVisualizaRegrasImpostos{
@@ -129,6 +167,18 @@ protected:
     /// A CT-e's titles are the user's to add and delete.
     void sbInserirTituloClick();
     void sbExcluirTituloClick();
+    void LigaVinculos();
+    void b_add_ordemClick();
+    void btnAdicionaOcAnimaisClick();
+    void btnAdicionaBOClick();
+    void btnContratoClick();
+    void edtContratoExit();
+    void btnParcelaClick();
+    void edtParcelaExit();
+    void edtDataVencimentoExit();
+    /// Asks, and deletes the current row.
+    static void ExcluiRegistro(TDataSet& tabela);
+    void LimpaContrato();
     void MostraRegras(bool visivel) override { btnVisualizaRegrasImpostos.SetVisible(visivel); }
     void MostraDistribuicao(bool visivel) override;
     void TravaAliquotas(const QStringList& colunas, bool travadas) override;

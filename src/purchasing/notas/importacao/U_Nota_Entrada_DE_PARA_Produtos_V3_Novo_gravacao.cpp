@@ -74,6 +74,24 @@ void TF_ImportacaoXml::VerificaAntesDeGravar()
         Refuse(
             "Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório.",
             Msg::Information, ".:: Informação ::.");
+    if (contrato_despesa == 1) {
+        if (!TryStrToInt(edtContrato.Text()).value_or(0))
+            Refuse("Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada é "
+                   "Obrigatório.",
+                   Msg::Information, ".:: Informação ::.");
+        if (edtDataVencimento.Date() < edt_Data.Date())
+            Refuse("Operação não realizada! A data de entrada da nota não pode ser maior que a data de vencimento da "
+                   "parcela do título do contrato",
+                   Msg::Information, ".:: Informação ::.");
+    }
+    if (ordem_compra_animais == 1 && RxMemoryOcAnimais.IsEmpty())
+        Refuse("Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria Informada "
+               "é Obrigatório.",
+               Msg::Information, ".:: Informação ::.");
+    if (solicita_boletim_ocorrencia == 1 && RxMemoryBO.IsEmpty())
+        Refuse("Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria Informada é "
+               "Obrigatório.",
+               Msg::Information, ".:: Informação ::.");
     if (!RxMTitulos.IsEmpty() && RxMTitulos["Fornecedor"].AsFloat() != codFornecNf &&
         !Confirm("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\r\nDeseja "
                  "realmente importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?"))

@@ -15,8 +15,11 @@ void TF_ImportacaoXml::Arrange()
         Row{"Nota Entrada", L_Documento, "Remetente", L_Remetente, "Valor", L_Valor, Stretch, btnPreview},
         Row{"Data Emissão", edt_DataEmi, "Data Entrada", edt_Data, "Categoria de Entrada", edt_CategoriaEntrada,
             b_Pesquisa, lblCategoria, Stretch, lbPreenchimento},
-        Row{Group{gbOrdemCompraAnimais, grdOcAnimais}, Group{gbBoletimOcorrencia, grdBO, cxDB_RegraFinanceira},
-            Group{gbOrdemCompra, grdOrdemCompra}},
+        Group{gbContratoDespesas, Row{"Contrato", edtContrato, btnContrato, txtContrato, "Parcela", edtParcela,
+                                      btnParcela, "Valor", txtValor, "Vencimento", edtDataVencimento, Stretch}},
+        Row{Group{gbOrdemCompraAnimais, Row{Grow{grdOcAnimais}, Column{btnAdicionaOcAnimais, btnExcluiOcAnimais}}},
+            Group{gbBoletimOcorrencia, Row{Grow{grdBO}, Column{btnAdicionaBO, btnExcluiBO}, cxDB_RegraFinanceira}},
+            Group{gbOrdemCompra, Row{Grow{grdOrdemCompra}, Column{b_add_ordem, b_exclui_ordem}, Memo_OrdemCompra}}},
         Grow{Row{Grow{cxGrid1}, Column{btnVisualizaRegrasImpostos, Stretch}}, 10},
         Row{Label8, Stretch},
         Row{Group{grpTituloPagar, Row{Grow{grdTitulos}, Panel{pTituloPagar, Column{sbInserirTitulo, sbExcluirTitulo}}}},
@@ -100,6 +103,19 @@ void TF_ImportacaoXml::Arrange()
         {"serie", "Série"},
         {"chaveacesso", "Chave Acesso", Col::Width{46}},
         {"tipo_doc", "Tipo Doc."},
+    });
+    grdOcAnimais.SetColumns({
+        {"ID_ORDEM_COMPRA_GADO", "Número"},
+        {"PECUARISTA", "Pecuarista", Col::Width{30}},
+        {"PROPRIEDADE", "Propriedade", Col::Width{24}},
+        {"VALOR_TOTAL", "Valor Total", " ,0.00;-,0.00"},
+    });
+    grdBO.SetColumns({
+        {"ID_BOLETIM_OCORRENCIA_DEV", "B.O."},
+        {"DATA", "Data"},
+        {"SEQUENCIAL_PEDIDO", "Pedido"},
+        {"NF", "N.F."},
+        {"TIPO_DEVOLUCAO", "Tipo Devolução"},
     });
     grdOrdemCompra.SetColumns({
         {"ANO_ORDEM_COMPRA", "Ano"},

@@ -19,6 +19,12 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIS.PKG_CTE AS
                ID_CTE_VIAGEM_PEDIDO IN (SELECT ID_CTE_VIAGEM_PEDIDO FROM TALVO_FIS.CTE_VIAGEM_PEDIDO
                                          WHERE ID_CTE_VIAGEM = P_ID_VIAGEM));
     END;
+
+    -- The same for a CT-e of a load list's trips; the console passes 0, any load list.
+    PROCEDURE DESFATURAR_CTE_ROMANEIO(P_SEQUENCIAL_ROMANEIO NUMBER, P_ID_CTE NUMBER) IS
+    BEGIN
+        DESFATURAR_CTE(0, P_ID_CTE);
+    END;
 END;
 /
 

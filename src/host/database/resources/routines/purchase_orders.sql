@@ -18,3 +18,27 @@ BEGIN
     RETURN V_ALCADA;
 END;
 /
+
+-- The payment forms of an order without a quotation: the conditions quoted in its purchase process, one after another.
+CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_ORDEM_COMPRA AS
+    FUNCTION concatena_forma_pagamento(p_numero NUMBER, p_ano NUMBER) RETURN VARCHAR2 IS
+        V_TEXTO VARCHAR2(400);
+    BEGIN
+        FOR C IN (SELECT DISTINCT P.DESCRICAO
+                    FROM TALVO_MAT.ORDEM_COMPRA O, TALVO_MAT.COTACAO_COMPRA Q,
+                         TALVO_MAT.COTACAO_COMPRA_FORNECEDOR F, TALVO_MAT.CONDICAO_PAGAMENTO_COMPRA P
+                   WHERE O.ANO_ORDEM_COMPRA = p_ano AND O.NUMERO_ORDEM_COMPRA = p_numero
+                     AND Q.ANO_PROCESSO = O.ANO_PROCESSO AND Q.NUMERO_PROCESSO = O.NUMERO_PROCESSO
+                     AND F.SEQUENCIAL_COTACAO_COMPRA = Q.SEQUENCIAL_COTACAO_COMPRA
+                     AND P.CODIGO_CONDICAO_PAGAMENTO = F.CODIGO_CONDICAO_PAGAMENTO
+                   ORDER BY P.DESCRICAO) LOOP
+            IF V_TEXTO IS NULL THEN
+                V_TEXTO := C.DESCRICAO;
+            ELSE
+                V_TEXTO := V_TEXTO || ' / ' || C.DESCRICAO;
+            END IF;
+        END LOOP;
+        RETURN V_TEXTO;
+    END;
+END;
+/

@@ -1,0 +1,148 @@
+#include "purchasing/notas/importacao/tests/Amostras.h"
+
+#include "testing/GridTexts.h"
+#include "testing/Screen.h"
+
+namespace {
+
+struct Vinculos : ScreenTest {
+    /// The São Paulo distributor's note, whose granola and oats its order 2026/1544 bought.
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Nota41(const QString& categoria = "1")
+    {
+        auto& tela = TelaDaAmostra("nfe-41-items.xml");
+        tela.UfEmpresa = "SP";
+        tela.Show();
+        Confirma(tela, categoria);
+        return tela;
+    }
+    void Confirma(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela, const QString& categoria)
+    {
+        user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, categoria);
+    }
+    static QString Paineis(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela)
+    {
+        QString visiveis;
+        for (auto [painel, letra] : {std::pair<TControl*, char>{&tela.gbOrdemCompra, 'O'},
+                                     {&tela.gbBoletimOcorrencia, 'B'},
+                                     {&tela.cxDB_RegraFinanceira, 'R'},
+                                     {&tela.gbContratoDespesas, 'C'},
+                                     {&tela.gbOrdemCompraAnimais, 'A'}})
+            if (painel->Visible())
+                visiveis += letra;
+        return visiveis;
+    }
+};
+
+} // namespace
+
+TEST_F(Vinculos, TheCategoryShowsThePanelOfWhatItAsksFor)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_ORDEM_COMPRA_ANIMAIS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 6");
+    auto& tela = Nota41();
+    EXPECT_EQ(Paineis(tela), "O");
+    const struct {
+        QString categoria, paineis;
+        int boletim, contrato, animais;
+    } casos[] = {
+        {"2", "B", 1, 0, 0},
+        {"5", "C", 0, 1, 0},
+        {"6", "A", 0, 0, 1},
+        {"1", "O", 0, 0, 0},
+    };
+    for (const auto& caso : casos) {
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, caso.categoria);
+        EXPECT_EQ(Paineis(tela), caso.paineis) << caso.categoria.toStdString();
+        EXPECT_EQ(tela.solicita_boletim_ocorrencia, caso.boletim);
+        EXPECT_EQ(tela.contrato_despesa, caso.contrato);
+        EXPECT_EQ(tela.ordem_compra_animais, caso.animais);
+    }
+    // The financial rule of a return is offered from the day that the setting names.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_NOVA_DEV_FINANCEIRA = TRUNC(SYSDATE)");
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "2");
+    EXPECT_EQ(Paineis(tela), "BR");
+}
+
+TEST_F(Vinculos, AnOrderOfTheIssuerIsLinkedListedAndLeftWithTheCategory)
+{
+    auto& tela = Nota41();
+    ExpectLookupAmong({"2026/1544"}, "2026/1544");
+    user.Click(tela.b_add_ordem);
+    EXPECT_EQ(ColumnTexts(tela.grdOrdemCompra, "PRAZO_PAGAMENTO"), QStringList{"28 DIAS - BOLETO"});
+    EXPECT_EQ(tela.RxMemoryOrdemCompra["CODIGO_EMPENHO"].AsInteger(), 4101);
+    EXPECT_EQ(tela.Memo_OrdemCompra.Lines(), QStringList{"2026/1544"});
+    tela.verificaOrdemCompraDireta();
+    EXPECT_EQ(tela.ordemCompraDireta, 0);
+    Sql("UPDATE TALVO_MAT.ORDEM_COMPRA SET DIRETA = 1 WHERE SEQUENCIAL_ORDEM_COMPRA = 7201");
+    tela.verificaOrdemCompraDireta();
+    EXPECT_EQ(tela.ordemCompraDireta, 1);
+    user.Screenshot(tela, "TF_ImportacaoXml_ordens");
+
+    // Another category asks for its documents again: the order leaves the table and the text list alike.
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "4");
+    EXPECT_TRUE(tela.RxMemoryOrdemCompra.IsEmpty());
+    EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
+
+    ExpectLookup("2026/1544");
+    user.Click(tela.b_add_ordem);
+    user.Expect("Confirma exclusão do registro selecionado?", Answer::No);
+    user.Click(tela.b_exclui_ordem);
+    EXPECT_EQ(tela.Memo_OrdemCompra.Lines(), QStringList{"2026/1544"});
+    user.Expect("Confirma exclusão do registro selecionado?", Answer::Yes);
+    user.Click(tela.b_exclui_ordem);
+    EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
+    tela.verificaOrdemCompraDireta();
+    EXPECT_EQ(tela.ordemCompraDireta, 0);
+}
+
+TEST_F(Vinculos, TheSaveRefusesACategoryWhoseDocumentIsMissing)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_ORDEM_COMPRA_ANIMAIS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 6");
+    const struct {
+        QString categoria, texto;
+    } casos[] = {
+        {"5", "Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada é "
+              "Obrigatório."},
+        {"6", "Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria Informada "
+              "é Obrigatório."},
+        {"2", "Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria Informada é "
+              "Obrigatório."},
+    };
+    auto& tela = Nota41();
+    const Variant notas = SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA");
+    for (const auto& caso : casos) {
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, caso.categoria);
+        user.Expect(caso.texto);
+        user.Click(tela.B_Grava);
+    }
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA"), notas);
+}
+
+TEST_F(Vinculos, AnExpenseContractAndItsInstalmentAreChosenFromTheSuppliers)
+{
+    Sql("INSERT INTO TALVO_FIN.CONTRATO (ID_CONTRATO, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DESCRICAO) "
+        "VALUES (7501, 1, 405, 'Manutenção das câmaras frias')");
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, ORIGEM, NUMERO_TITULO, "
+        "CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, ID_CONTRATO) VALUES (7601, 1, 'T', 'CT7501-1', 405, "
+        "TRUNC(SYSDATE), TRUNC(SYSDATE) + 10, 1250.5, 7501)");
+    // A contract's title is also offered as an advance, when the note is loaded.
+    user.Expect("Foi localizado um título de adiantamento lançado para esse fornecedor.", Answer::No);
+    auto& tela = Nota41("5");
+    ExpectLookup(7501);
+    user.Click(tela.btnContrato);
+    EXPECT_EQ(tela.edtContrato.Text(), "7501");
+    EXPECT_EQ(tela.txtContrato.Caption(), QString("MANUTENÇÃO DAS CÂMARAS FRIAS"));
+
+    ExpectLookup(7601);
+    user.Click(tela.btnParcela);
+    EXPECT_EQ(tela.SeqTituloPagar, 7601);
+    EXPECT_EQ(tela.edtParcela.Text(), "CT7501-1");
+    EXPECT_EQ(tela.txtValor.Caption(), "1.250,50");
+    EXPECT_EQ(tela.edtDataVencimento.Date(), Today() + 10);
+
+    // An instalment due before the entry is refused at the date and at the save.
+    user.Expect("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título "
+                "do contrato!");
+    user.TypeAndLeave(tela.edtDataVencimento, FormatDateTime("dd/mm/yyyy", Today() - 1));
+    user.Screenshot(tela, "TF_ImportacaoXml_contrato");
+}
