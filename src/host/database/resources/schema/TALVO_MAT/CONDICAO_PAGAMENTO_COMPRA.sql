@@ -1,4 +1,3 @@
--- Payment conditions of purchases.
 -- The payment conditions that suppliers quote.
 CREATE TABLE TALVO_MAT.CONDICAO_PAGAMENTO_COMPRA (
     CODIGO_CONDICAO_PAGAMENTO NUMBER(10) PRIMARY KEY,
