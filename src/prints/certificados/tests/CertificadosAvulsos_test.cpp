@@ -51,6 +51,21 @@ TEST_F(Avulsos, SeveralConsigneesPrintDiversosInTheMembersThatReadTheFlag)
     EXPECT_EQ(paginas.back().At(26, 56), "Casa de Carnes Três Irmãos Ltda");
 }
 
+TEST_F(Avulsos, ASingleCustomerNeverPrintsDiversosWhateverWasPrintedBeforeOnTheForm)
+{
+    // The Tiller guide keeps no starting consignee, so its own print takes the document for one of several.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_CERTIFICADO_INSPECAO = 'ex_impressao_certificado_sanitario_northam'");
+    Imprime("ex_impressao_guia_transito_tiller");
+    Form& form = *F_Rel_Nota_Avulsa_Certificado_Inspecao;
+    EXPECT_TRUE(form.ImprimeDiversos);
+    form.rgTipoDocumento.SetItemIndex(1);
+    prints.Outputs.clear();
+    user.Click(form.B_Visualiza);
+    const DotMatrixPage& p = prints.Job().Pages.at(0);
+    EXPECT_EQ(p.At(42, 103), "Casa de Carnes Três Irmãos Ltda");
+    EXPECT_EQ(p.At(44, 98), "Presidente Prudente - SP");
+}
+
 TEST_F(Avulsos, CarrowFillsTheAreaWithItsObservationAndAsterisks)
 {
     const QString memo = Letras(300);

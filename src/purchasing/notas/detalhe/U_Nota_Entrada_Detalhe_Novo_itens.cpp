@@ -445,6 +445,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
                        nullptr, Msg::Error, "Atenção");
     }
 
+    // 7-8: the CIAP instalments agree with the item, and its assets follow it
+    if (!editor.Patrimonio.validaSomaParcelaCIAPBem())
+        Abort();
+    if (item.State() == DataSetState::Edit)
+        editor.Patrimonio.atualizaDadosBemPatrimonio();
+    else if (item.State() == DataSetState::Insert)
+        editor.Patrimonio.GerarBem();
+
     // 9: the customs clearance is in a state of the country
     if (item["UF_DESEMBARACO"].AsString() == "EX") {
         MostraImportacao(editor.Importacao.tsDeclaracao);

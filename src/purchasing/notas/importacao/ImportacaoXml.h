@@ -53,6 +53,8 @@ extern const PerfilImportacao PerfilNFe400, PerfilNFe310;
 struct EstadoImportacao {
     QString TipoDocumento;
     bool ImportacaoSemTela = false;
+    /// A CT-e save has learned a CT-e mapping; none is learned again while the library stays loaded.
+    bool ParametroCteGravado = false;
 };
 
 /// Values of a fiscal XML: a decimal point, and an empty text for 0.

@@ -151,6 +151,15 @@ void TF_ImportacaoXml::b_add_ordemClick()
                                           {"NUMERO_ORDEM_COMPRA", ordem["NUMERO_ORDEM_COMPRA"].AsString()},
                                           {"CODIGO_EMPENHO", ordem["CODIGO_EMPENHO"].Value()},
                                           {"PRAZO_PAGAMENTO", ordem["PRAZO_PAGAMENTO"].Value()}});
+    // The direct-application lines take the order's split of their cost, unless they have one.
+    const TBookmark atual = RxMemoryData.Bookmark();
+    for (TDataSet& linha : RxMemoryData)
+        if (linha["AplicacaoDireta"].AsInteger() == 1 && !linha["ProdutoPara"].AsString().isEmpty())
+            distribuiCustoOrdemCompra(linha["ProdutoPara"].AsString());
+    if (!RxMemoryData.IsEmpty()) {
+        RxMemoryData.GotoBookmark(atual);
+        MostraDistribuicao(RxMemoryData["AplicacaoDireta"].AsInteger() == 1);
+    }
 }
 
 void TF_ImportacaoXml::btnAdicionaOcAnimaisClick()

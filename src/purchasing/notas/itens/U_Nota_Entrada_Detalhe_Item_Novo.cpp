@@ -33,6 +33,15 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo() : TF_Deta
     PageControl4.OnChange = [this] {
         if (PageControl4.ActivePage() == &TSLoteValidade)
             PageControl1Change();
+        // A tax tab chosen puts the focus on its first field.
+        const std::pair<TTabSheet*, TControl*> primeiros[] = {{&TSICMS, &DBEdit20},
+                                                              {&TSICMSST, &DbEdtAliquotaAproveitamentoICMSST},
+                                                              {&TSIPI, &DBEdit38},
+                                                              {&TSPISCOFINS, &DBEdit51},
+                                                              {&TSISS, &DBEdit58}};
+        for (auto [aba, campo] : primeiros)
+            if (PageControl4.ActivePage() == aba && campo->CanFocus())
+                campo->SetFocus();
     };
 }
 
@@ -223,6 +232,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     Importacao.Abre();
     TSImportacao.SetVisible(!Q_Categoria.IsEmpty() && Q_Categoria["IMPORTACAO"].AsInteger() == 1);
 
+    // 29: the assets, of a category that controls them
+    Patrimonio.Mostra();
+
     // 23, 25: the lots, of which a note that came back from a customer changes only the validity
     TSLoteValidade.SetVisible(UsaLotes() && Nota["SITUACAO"].AsString() != "O");
     Lotes.Abre();
@@ -296,6 +308,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_NovoClick()
     Finally fim{[this] { Sessao.Novo = false; }};
     Valor_Total();
     Valor_Unitario();
+    Patrimonio.RenovaItem();
     TF_DetailGrid2::B_NovoClick();
     LiberaCampo(DBEdit11, true);
     b_almoxarifado.SetEnabled(true);
@@ -316,6 +329,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_SairClick()
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
 {
     TQuery& item = MainTable;
+    Finally fechou{[&] {
+        if (action != CloseAction::None)
+            Patrimonio.RenovaItem();
+    }};
+    // 1-2: the CIAP instalments agree with the item, and the assets take their places
+    if (!Patrimonio.validaSomaParcelaCIAPBem() || !Patrimonio.AtribuiLocalizacoes()) {
+        action = CloseAction::None;
+        return;
+    }
     // 3: the lots add up to the stock quantity
     if (UsaLotes() && !Lotes.ConfereTotal()) {
         action = CloseAction::None;

@@ -8,6 +8,7 @@
 #include "purchasing/notas/itens/ImportacaoItem.h"
 #include "purchasing/notas/itens/ItemSession.h"
 #include "purchasing/notas/itens/LotesItem.h"
+#include "purchasing/notas/itens/PatrimonioItem.h"
 #include "purchasing/notas/itens/PrevidenciaItem.h"
 
 /// What a recomputation of the taxes may rewrite; every flag left false keeps its value as it stands.
@@ -289,6 +290,9 @@ public:
     TImportacaoItem Importacao{*this};
     // The social-security retention of a service, on its tab of the tax pages
     TPrevidenciaItem Previdencia{*this};
+
+    TTabSheet TabSheet1{this, "Patrimônio", {.visible = false}};
+    TPatrimonioItem Patrimonio{*this};
 
     // The ICMS tab's captions, which a monophasic situation changes
     TSpeedButton btnVisualizaRegrasImpostos{

@@ -1,29 +1,9 @@
 #include "testing/Sweep.h"
 
-#include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
-#include "purchasing/notas/importacao/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
-#include "purchasing/notas/importacao/tests/Amostras.h"
+#include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/notas/importacao/tests/Telas.h"
 
 namespace {
-
-/// The screen made as the list makes it, with the medical supplier's NF-e loaded.
-TForm& ImportacaoDaNota1687(User&)
-{
-    auto& tela = TelaDaAmostra("nfe-3-items.xml");
-    tela.Show();
-    return tela;
-}
-
-/// The advances of the medical supplier, as its note's load offers them.
-TForm& AdiantamentosDaNota1687(User&)
-{
-    auto& tela = TelaDaAmostra("nfe-3-items.xml");
-    tela.Q_Titulo_Adiantamento.Reopen({{"CGC_FORNECEDOR", tela.CNPJEmitente}, {"CODIGO_EMPRESA", 1}});
-    auto& dialogo = F_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.Create(tela, tela);
-    dialogo.rVALOR_TOTAL = 5780;
-    dialogo.Show();
-    return dialogo;
-}
 
 /// The NF-e 3.10 / CT-e 2.00 screen with a carrier's CT-e 2.00 of two price components, its category confirmed.
 TForm& ImportacaoDoCTe7792(User& user)
@@ -45,14 +25,6 @@ TForm& ImportacaoDoCTe7792(User& user)
     user.TypeAndLeave(tela.edt_Data, "23/12/2025");
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     return tela;
-}
-
-/// The source dialog, shown as the list shows it.
-TForm& DadosXml(User&)
-{
-    auto& dialogo = F_Dados_XML_Novo.Create();
-    dialogo.Show();
-    return dialogo;
 }
 
 } // namespace

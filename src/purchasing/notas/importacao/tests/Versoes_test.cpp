@@ -1,3 +1,5 @@
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "testing/Screen.h"
@@ -152,4 +154,115 @@ TEST_F(Versoes, TheOlderScreenComparesTheTitlesToTheNoteInWholeUnits)
     user.Expect("Documento 7792 - Dados Importados com sucesso.");
     user.Click(tela.B_Grava);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792").AsInteger(), 1);
+}
+
+namespace {
+
+/// An item of an NF-e 3.10 of the medical supplier, interstate, with its order number when given.
+QString Item310(int n, const QString& codigo, const QString& pedido, const QString& impostoIcms)
+{
+    return QString("<det nItem=\"%1\"><prod><cProd>%2</cProd><cEAN/><xProd>Item %2</xProd><NCM>30063000</NCM>"
+                   "<CFOP>6102</CFOP><uCom>UN</uCom><qCom>1.0000</qCom><vUnCom>100.00</vUnCom><vProd>100.00</vProd>"
+                   "<cEANTrib/><uTrib>UN</uTrib><qTrib>1.0000</qTrib><vUnTrib>100.00</vUnTrib><indTot>1</indTot>%3"
+                   "</prod><imposto><ICMS>%4</ICMS><IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100.00</vBC>"
+                   "<pIPI>5.00</pIPI><vIPI>5.00</vIPI></IPITrib></IPI><PIS><PISNT><CST>07</CST></PISNT></PIS>"
+                   "<COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS></imposto></det>")
+        .arg(n)
+        .arg(codigo, pedido.isEmpty() ? QString() : "<xPed>" + pedido + "</xPed>", impostoIcms);
+}
+
+QString NFe310()
+{
+    const QString isento = "<ICMS40><orig>1</orig><CST>40</CST></ICMS40>";
+    return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\"><NFe><infNFe versao=\"3.10\" "
+           "Id=\"NFe26151275335849000115550010000017021000017020\"><ide><cUF>26</cUF><natOp>VENDA</natOp>"
+           "<mod>55</mod><serie>1</serie><nNF>1702</nNF><dhEmi>2025-12-20T10:00:00-03:00</dhEmi></ide>"
+           "<emit><CNPJ>75335849000115</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>" +
+           Item310(1, "880945", "OC-77",
+                   "<ICMS20><orig>1</orig><CST>20</CST><modBC>3</modBC><pRedBC>20.00</pRedBC>"
+                   "<vBC>80.00</vBC><pICMS>12.00</pICMS><vICMS>9.60</vICMS></ICMS20>") +
+           Item310(2, "880930", "OC-77", isento) + Item310(3, "880200", "", isento) +
+           "<total><ICMSTot><vBC>80.00</vBC><vICMS>9.60</vICMS><vST>0.00</vST><vProd>300.00</vProd>"
+           "<vFrete>0.00</vFrete><vDesc>0.00</vDesc><vIPI>15.00</vIPI><vOutro>0.00</vOutro><vNF>315.00</vNF>"
+           "</ICMSTot></total><transp><modFrete>1</modFrete></transp><cobr><dup><nDup>001</nDup>"
+           "<dVenc>2026-01-20</dVenc><vDup>315.00</vDup></dup></cobr></infNFe></NFe></nfeProc>";
+}
+
+} // namespace
+
+TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
+{
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
+    tela.CodigoEmpresa = 1;
+    tela.UfEmpresa = "SP";
+    tela.nEspecie = "NFE";
+    tela.CarregaXML(NFe310());
+    tela.ExecutaWS("NFE");
+    tela.Show();
+    EXPECT_EQ(tela.NumeroNota, "1702");
+    EXPECT_EQ(Linhas(tela.RxMTitulos, {"NumeroDuplicata", "Valor"}), QStringList{"001|315"});
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+    // The learned product and the category's codes; the reduction of the XML is not taken, nor the IPI added.
+    EXPECT_EQ(Linhas(tela.RxMemoryData, {"id_item", "ProdutoPara", "CfopPara", "IcmsDe", "IpiPara", "CofinsPara",
+                                         "ProdutoValorLiquido", "ValorIPI", "ReducaoIcms"}),
+              (QStringList{"1|951|2102|120||70|100|5|", "2||2102|140||70|100|5|", "3||2102|140||70|100|5|"}));
+    // Every item that names its order adds it, the same number again too.
+    EXPECT_EQ(Linhas(tela.RxMemoryOrdemCompra, {"NUMERO_ORDEM_COMPRA"}), (QStringList{"OC-77", "OC-77"}));
+}
+
+TEST_F(Versoes, TheOlderScreenRefusesACfopOfFewerThanFourDigits)
+{
+    Sql("INSERT INTO TALVO_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, OPERACAO, TIPO_NATUREZA) "
+        "VALUES (135, 'AQUISICAO DE SERVICO', 'E', 'DE')");
+    auto& tela = Tela(CTe200(DoisComponentes, {}, "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    user.TypeInCell(tela.cxGrid1, {"id_item", 1}, "CfopPara", "135");
+    user.Expect("7792 - O Campo CFOP Para 135 não pode ser menor que 4 dígitos.");
+    user.ExpectError("Importação não realizada!\r\r");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792").AsInteger(), 0);
+}
+
+TEST_F(Versoes, AFailureAfterTheCommitSaysTheNoteWasSavedAndImportsItNoSecondTime)
+{
+    // The list without its editor: pointing the editor at the new note fails once the note is committed.
+    Open(F_Nota_Entrada_Novo);
+    F_Nota_Entrada_Detalhe_Novo.Free();
+    auto& tela = Tela(CTe200(DoisComponentes, {}, "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    user.Expect("Documento 7792 - Importado com inconsistências!");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792").AsInteger(), 1);
+    EXPECT_TRUE(tela.Visible());
+    EXPECT_FALSE(tela.B_Grava.Enabled());
+}
+
+TEST_F(Versoes, ACteLineWithoutAMappingTeachesItsCategoryOnce)
+{
+    EstadoImportacaoV2.ParametroCteGravado = false; // as the library is loaded
+    const auto importa = [&](const QString& numero) {
+        QString xml = CTe200("<Comp><xNome>Seguro</xNome><vComp>112.50</vComp></Comp>", {},
+                             "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>");
+        auto& tela = Tela(xml.replace("<nCT>7792</nCT>", "<nCT>" + numero + "</nCT>"));
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+        for (const auto& [campo, valor] :
+             {std::pair{"ProdutoPara", "982"}, {"IcmsPara", "090"}, {"IpiPara", "49"}, {"CofinsPara", "70"}})
+            user.TypeInCell(tela.cxGrid1, {"id_item", 0}, campo, valor);
+        user.Expect("Documento " + numero + " - Dados Importados com sucesso.");
+        user.Click(tela.B_Grava);
+    };
+    importa("7794");
+    EXPECT_EQ(SqlRows("SELECT MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, "
+                      "CST_PIS_COFINS FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3 "
+                      "AND MATERIAL_DESCRICAO_DE = 'SEGURO'"),
+              QStringList{"SEGURO|982|UN|090|49|70"});
+    // Learned once while the library stays loaded.
+    Sql("DELETE FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE MATERIAL_DESCRICAO_DE = 'SEGURO'");
+    // (The IPI code that the first save learned is written in three digits, which the sample's situations lack.)
+    Sql("DELETE FROM TALVO_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3");
+    importa("7795");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE MATERIAL_DESCRICAO_DE = 'SEGURO'")
+                  .AsInteger(),
+              0);
 }

@@ -1,0 +1,165 @@
+#include "purchasing/notas/itens/tests/Itens.h"
+
+namespace {
+
+/// Note 101's category buys fixed assets; the company already owns asset 1.
+struct Patrimonio : Itens {
+    void SetUp() override
+    {
+        Itens::SetUp();
+        Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET CONTROLE_PATRIMONIAL = 1, OPERACAO_CONTROLE_PATRIMONIAL = 'A'"
+            " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    }
+    /// Two scales at 1.000,00, bought from another state.
+    void Digita(Item& item)
+    {
+        Itens::Digita(item, "2", "1000,00");
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.TypeAndLeave(item.DBEdit20, "000");
+    }
+    static QStringList Bens()
+    {
+        QStringList bens;
+        for (const Variant& linha : SelectColumn("SELECT CODIGO_BEM || ' ' || DESCRICAO || ' ' || VALOR_AQUISICAO"
+                                                 " FROM TALVO_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA IS NOT NULL"
+                                                 " ORDER BY CODIGO_BEM"))
+            bens << linha.AsString();
+        return bens;
+    }
+};
+
+} // namespace
+
+TEST_F(Patrimonio, AnAcquisitionMakesOneAssetPerUnitAndFortyEightInstalmentsThatAddUpToTheCredit)
+{
+    NovoItem([&](Item& item) {
+        Digita(item);
+        ASSERT_TRUE(item.TabSheet1.TabVisible());
+        TPatrimonioItem& p = item.Patrimonio;
+        user.OpenTab(item.TabSheet1);
+
+        // The first code proposed is the next free one; the code of the company's cold room is refused.
+        user.Focus(p.DBEdit34);
+        EXPECT_EQ(item.MainTable["CODIGO_BEM_INICIAL"].AsString(), "2");
+        user.Expect("O Código do Bem informado já existe! Por favor verifique");
+        user.TypeAndLeave(p.DBEdit34, "1");
+        EXPECT_TRUE(p.DBEdit34.Focused());
+        user.TypeAndLeave(p.DBEdit34, "2");
+
+        user.TypeAndLeave(p.DBEdit21, "balança rodoviária");
+        // A category of 10 % a year lasts ten years, and locks both.
+        user.TypeAndLeave(p.DBEdit22, "1");
+        EXPECT_EQ(item.MainTable["DESC_CATEGORIA"].AsString(), "MÁQUINAS E EQUIPAMENTOS");
+        EXPECT_EQ(item.MainTable["VIDA_UTIL_BEM"].AsFloat(), 10);
+        EXPECT_FALSE(p.DBEdit27.Enabled());
+        user.TypeAndLeave(p.DBEdit25, "10");
+        user.TypeAndLeave(p.DBEdit24, "100");
+        EXPECT_EQ(item.MainTable["DESC_MODELO_BEM"].AsString(), "RODOVIÁRIA 80 T");
+
+        // An acquisition credits its ICMS in 48 instalments.
+        user.Check(p.cbGerarCIAP);
+        EXPECT_EQ(item.MainTable["NUMERO_PARCELA_CIAP_BEM"].AsInteger(), 48);
+        EXPECT_FALSE(p.cbNumeroParcela.Visible());
+        user.TypeAndLeave(p.DBValorCredito, "1000,00");
+        user.Expect("ATENÇÃO! O valor ICMS unitário do CIAP 1.000,00 (Aba Patrimônio) deve ser menor que o valor "
+                    "unitário do item 1.000,00");
+        user.Click(p.bGerarParcelas);
+        user.TypeAndLeave(p.DBValorCredito, "100,00");
+        EXPECT_EQ(item.MainTable["VALOR_ORIGINAL_CIAP_BEM"].AsFloat(), 100);
+        user.Click(p.bGerarParcelas);
+        EXPECT_EQ(SelectValue("SELECT COUNT(*) || ' ' || SUM(VALOR) FROM TALVO_MAT.ITEM_ENTRADA_BEM_CIAP").AsString(),
+                  "48 100");
+
+        // Both stand in cost object 1.
+        user.OpenTab(p.tsLocalizacao);
+        user.OpenTab(p.tsObjetoCusto);
+        user.Click(p.b_AdicionaHistorico);
+        user.TypeInCell(p.grdLocalizacao, "CODIGO_OBJETO_CUSTO", "1");
+        user.TypeInCell(p.grdLocalizacao, "QUANTIDADE", "2");
+        p.Q_Localizacao_Bem.Post();
+        user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_patrimonio");
+
+        user.Click(item.B_Grava);
+    });
+    EXPECT_EQ(Bens(), (QStringList{"2 BALANÇA RODOVIÁRIA 1000", "3 BALANÇA RODOVIÁRIA 1000"}));
+    EXPECT_EQ(SelectColumn("SELECT CODIGO_OBJETO_CUSTO FROM TALVO_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA IS NOT NULL"),
+              (std::vector<Variant>{1, 1}));
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.ITEM_ENTRADA_BEM WHERE ID_BEM IS NOT NULL").AsInteger(), 2);
+}
+
+TEST_F(Patrimonio, TheItemIsNotStoredUntilItsInstalmentsAddUpAndUntickingTheCreditDropsThem)
+{
+    NovoItem([&](Item& item) {
+        Digita(item);
+        TPatrimonioItem& p = item.Patrimonio;
+        user.OpenTab(item.TabSheet1);
+        user.TypeAndLeave(p.DBEdit21, "balança");
+        user.Check(p.cbGerarCIAP);
+        user.TypeAndLeave(p.DBValorCredito, "100,00");
+
+        user.Expect(
+            "As parcelas do CIAP não foram geradas. \nPor favor, verifique na aba CIAP dentro da aba Patrimônio!");
+        user.Click(item.B_Grava);
+        user.Click(p.bGerarParcelas);
+        // A difference in the fourth decimal is a difference.
+        Sql("UPDATE TALVO_MAT.ITEM_ENTRADA_BEM_CIAP SET VALOR = VALOR + 0.0001 WHERE NUMERO_PARCELA = 1");
+        user.Expect(
+            "A Soma das parcelas do CIAP (R$ 100,00) não confere com o valor do Crédito (R$ 100,00). \nPor favor, "
+            "verifique os valores na aba CIAP dentro da aba Patrimônio!");
+        user.Click(item.B_Grava);
+        EXPECT_TRUE(item.Visible());
+
+        user.Check(p.cbGerarCIAP, false);
+        EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.ITEM_ENTRADA_BEM_CIAP").AsInteger(), 0);
+        EXPECT_EQ(DoItem("VALOR_BASE_CIAP_BEM || '/' || NUMERO_PARCELA_CIAP_BEM || '/' || GERAR_CIAP_BEM").AsString(),
+                  "0/0/0");
+        user.Expect("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
+                    "quantidade Compra do Item da Nota! Deseja continuar?",
+                    Answer::Yes);
+        user.Click(item.B_Grava);
+    });
+    EXPECT_EQ(Bens().size(), 2);
+}
+
+TEST_F(Patrimonio, ATransferSharesTheCreditOverTheInstalmentsChosenAndAReturnBringsNoAssets)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET OPERACAO_CONTROLE_PATRIMONIAL = 'T'"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    NovoItem([&](Item& item) {
+        Digita(item);
+        TPatrimonioItem& p = item.Patrimonio;
+        user.OpenTab(item.TabSheet1);
+        EXPECT_TRUE(p.DBEdit32.Visible());
+        user.Check(p.cbGerarCIAP);
+        EXPECT_TRUE(p.cbNumeroParcela.Visible());
+        EXPECT_TRUE(item.MainTable["NUMERO_PARCELA_CIAP_BEM"].IsNull());
+        user.TypeAndLeave(p.DBValorCredito, "100,00");
+        user.Pick(p.cbNumeroParcela, "10");
+        EXPECT_EQ(p.edtValorParcela.Value(), 10);
+        user.Click(p.bGerarParcelas);
+        user.OpenTab(p.tsCiap);
+        EXPECT_EQ(ColumnTexts(p.grdCiap, "VALOR").size(), 10);
+        EXPECT_FALSE(p.grdCiap["VALOR"].ReadOnly());
+        user.Expect("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
+                    "quantidade Compra do Item da Nota! Deseja continuar?",
+                    Answer::Yes);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(item);
+    });
+
+    // A return for repair takes an existing asset, and the category's operation lays nothing of a new one out.
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET OPERACAO_CONTROLE_PATRIMONIAL = 'R'"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    NovoItem([&](Item& item) {
+        Digita(item);
+        TPatrimonioItem& p = item.Patrimonio;
+        EXPECT_TRUE(p.DBEdit29.Visible());
+        EXPECT_FALSE(p.DBEdit34.Visible());
+        EXPECT_FALSE(p.tsCiap.TabVisible());
+        user.TypeAndLeave(p.DBEdit29, "1");
+        EXPECT_EQ(item.MainTable["DESCRICAO_BEM"].AsString(), "CÂMARA FRIA 01");
+        EXPECT_EQ(item.MainTable["DESC_CATEGORIA"].AsString(), "MÁQUINAS E EQUIPAMENTOS");
+        user.Click(item.B_Grava);
+    });
+    EXPECT_TRUE(Bens().isEmpty());
+}
