@@ -70,11 +70,11 @@ TPrevidenciaItem::TPrevidenciaItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
     };
     edtTipoImposto.OnExit = [this] { edtTipoImpostoExit(); };
     edtTipoServico.OnExit = [this] { edtTipoServicoExit(); };
-    for (TControl* base : std::initializer_list<TControl*>{&edtPrevBaseCalculo, &edtPrincipalSub, &edt15Anos,
-                                                           &edt20anos, &edt25Anos})
+    for (TControl* base :
+         std::initializer_list<TControl*>{&edtPrevBaseCalculo, &edtPrincipalSub, &edt15Anos, &edt20anos, &edt25Anos})
         base->OnExit = [this] { calculaRetencaoPrevidencia(); };
-    for (TControl* taxa : std::initializer_list<TControl*>{&edtPrincipalAliq, &edtAliq15Anos, &edtAliq20Anos,
-                                                           &edtAliq25Anos})
+    for (TControl* taxa :
+         std::initializer_list<TControl*>{&edtPrincipalAliq, &edtAliq15Anos, &edtAliq20Anos, &edtAliq25Anos})
         taxa->OnExit = [this] { calculaRetencaoPrevidencia(); };
     edtPrincipalRetApurada.OnExit = [this] { atualizaTotaisPrevidencia(); };
     edtAdicionalApurada.OnExit = [this] { atualizaTotaisPrevidencia(); };
@@ -95,9 +95,8 @@ Layout TPrevidenciaItem::Arranjo()
 {
     return Column{
         chkPossuiContribuicao,
-        Panel{pnlPrevClient,
-              Form{{"Tipo Imposto", Row{edtTipoImposto, btnTipoImposto, txtTipoImposto}},
-                   {"Tipo Serviço", Row{edtTipoServico, btnTipoServico, txtTipoServico}}}},
+        Panel{pnlPrevClient, Form{{"Tipo Imposto", Row{edtTipoImposto, btnTipoImposto, txtTipoImposto}},
+                                  {"Tipo Serviço", Row{edtTipoServico, btnTipoServico, txtTipoServico}}}},
         Tabs{pgcPrevidencia,
              Page{tbPrincipal,
                   Form{{"Base Retenção", Row{edtPrevBaseCalculo, edtPrincipalAliq, Stretch}},
@@ -164,12 +163,28 @@ void TPrevidenciaItem::chkPossuiContribuicaoClick()
 void TPrevidenciaItem::habilitaCamposPrevidencia(bool habilita)
 {
     ligado = habilita;
-    for (TControl* controle : std::initializer_list<TControl*>{
-             &edtTipoImposto, &btnTipoImposto, &edtTipoServico, &btnTipoServico,
-             &edtPrevBaseCalculo, &edtPrincipalAliq, &edtPrincipalRetApurada, &edtPrincipalSub, &edtPrincipalRetido,
-             &lblPrevProcessoPrincipal, &edtPrincipalTotal, &edt15Anos, &edt20anos, &edt25Anos, &edtAliq15Anos,
-             &edtAliq20Anos, &edtAliq25Anos, &edtAdicionalApurada, &edtValorProcessoAdicional,
-             &lblPrevProcessoAdicional, &edtAdicionalTotal, &edtTotalGeralPrevidencia}) {
+    for (TControl* controle : std::initializer_list<TControl*>{&edtTipoImposto,
+                                                               &btnTipoImposto,
+                                                               &edtTipoServico,
+                                                               &btnTipoServico,
+                                                               &edtPrevBaseCalculo,
+                                                               &edtPrincipalAliq,
+                                                               &edtPrincipalRetApurada,
+                                                               &edtPrincipalSub,
+                                                               &edtPrincipalRetido,
+                                                               &lblPrevProcessoPrincipal,
+                                                               &edtPrincipalTotal,
+                                                               &edt15Anos,
+                                                               &edt20anos,
+                                                               &edt25Anos,
+                                                               &edtAliq15Anos,
+                                                               &edtAliq20Anos,
+                                                               &edtAliq25Anos,
+                                                               &edtAdicionalApurada,
+                                                               &edtValorProcessoAdicional,
+                                                               &lblPrevProcessoAdicional,
+                                                               &edtAdicionalTotal,
+                                                               &edtTotalGeralPrevidencia}) {
         controle->SetEnabled(habilita);
         // The fields that the user types follow the tab: white and editable, or locked.
         if (controle->Tag == 1) {
@@ -201,9 +216,9 @@ void TPrevidenciaItem::edtTipoImpostoExit()
         item["DESCRICAO_TIPO_IMPOSTO"] = Variant();
         return;
     }
-    const auto tipo = CriaQuery(sql::TipoImposto,
-                                {{"CODIGO_TIPO_IMPOSTO", item["CODIGO_TIPO_IMPOSTO"]},
-                                 {"SEQUENCIAL_CATEGORIA_ENTRADA", editor.Nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
+    const auto tipo =
+        CriaQuery(sql::TipoImposto, {{"CODIGO_TIPO_IMPOSTO", item["CODIGO_TIPO_IMPOSTO"]},
+                                     {"SEQUENCIAL_CATEGORIA_ENTRADA", editor.Nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
     if (tipo.IsEmpty()) {
         item["DESCRICAO_TIPO_IMPOSTO"] = Variant();
         Refuse("Código tipo imposto informado não foi encontrado.\r Verifique o cadastro de Tipo Imposto!",
@@ -256,16 +271,17 @@ void TPrevidenciaItem::calculaRetencaoPrevidencia()
 {
     TDataSet& item = Item();
     const auto valor = [&](const char* campo) { return item[campo].AsFloat(); };
-    const auto resultado = ExecutaBloco(sql::CalculaRetencao, {{"p_prev_base_calculo", valor("PREV_BASE_CALCULO")},
-                                                               {"p_prev_aliquota", valor("PREV_ALIQUOTA")},
-                                                               {"p_valor_principal", 0.0},
-                                                               {"p_prev_base_15_anos", valor("PREV_BASE_15_ANOS")},
-                                                               {"p_prev_aliquota_15_anos", valor("PREV_ALIQUOTA_15_ANOS")},
-                                                               {"p_prev_base_20_anos", valor("PREV_BASE_20_ANOS")},
-                                                               {"p_prev_aliquota_20_anos", valor("PREV_ALIQUOTA_20_ANOS")},
-                                                               {"p_prev_base_25_anos", valor("PREV_BASE_25_ANOS")},
-                                                               {"p_prev_aliquota_25_anos", valor("PREV_ALIQUOTA_25_ANOS")},
-                                                               {"p_valor_adicional", 0.0}});
+    const auto resultado =
+        ExecutaBloco(sql::CalculaRetencao, {{"p_prev_base_calculo", valor("PREV_BASE_CALCULO")},
+                                            {"p_prev_aliquota", valor("PREV_ALIQUOTA")},
+                                            {"p_valor_principal", 0.0},
+                                            {"p_prev_base_15_anos", valor("PREV_BASE_15_ANOS")},
+                                            {"p_prev_aliquota_15_anos", valor("PREV_ALIQUOTA_15_ANOS")},
+                                            {"p_prev_base_20_anos", valor("PREV_BASE_20_ANOS")},
+                                            {"p_prev_aliquota_20_anos", valor("PREV_ALIQUOTA_20_ANOS")},
+                                            {"p_prev_base_25_anos", valor("PREV_BASE_25_ANOS")},
+                                            {"p_prev_aliquota_25_anos", valor("PREV_ALIQUOTA_25_ANOS")},
+                                            {"p_valor_adicional", 0.0}});
     if (!Editando())
         return;
     if (!chkLiberaRetencaoPrincipal.Checked())
@@ -281,8 +297,8 @@ void TPrevidenciaItem::atualizaTotaisPrevidencia()
         return;
     TDataSet& item = Item();
     const auto valor = [&](const char* campo) { return item[campo].AsFloat(); };
-    const double principal =
-        valor("PREV_RETENCAO_PRINCIPAL") - valor("PREV_RETENCAO_SUBCONTRATADO") - valor("PREV_VALOR_PROCESSO_PRINCIPAL");
+    const double principal = valor("PREV_RETENCAO_PRINCIPAL") - valor("PREV_RETENCAO_SUBCONTRATADO") -
+                             valor("PREV_VALOR_PROCESSO_PRINCIPAL");
     const double adicional = valor("PREV_RETENCAO_ADICIONAL") - valor("PREV_VALOR_PROCESSO_ADICIONAL");
     item["PREV_TOTAL_PRINCIPAL"] = principal;
     item["PREV_TOTAL_ADICIONAL"] = adicional;
@@ -315,8 +331,8 @@ void TPrevidenciaItem::chkLiberaRetencaoAdicionalClick()
 void TPrevidenciaItem::tbPrevidenciaShow()
 {
     const bool diversas = editor.MainTable && Item()["PERMITIR_ALIQUOTAS_DIVERSAS"].AsInteger() != 0;
-    for (TControl* taxa : std::initializer_list<TControl*>{&edtPrincipalAliq, &edtAliq15Anos, &edtAliq20Anos,
-                                                           &edtAliq25Anos})
+    for (TControl* taxa :
+         std::initializer_list<TControl*>{&edtPrincipalAliq, &edtAliq15Anos, &edtAliq20Anos, &edtAliq25Anos})
         Editavel(*taxa, diversas);
 }
 

@@ -17,7 +17,9 @@ TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(d
     processos.SetSQL(sql::qryItemProcesso);
     processos.CachedUpdates = true;
     processos.UpdateObject = {sql::InsereProcesso, sql::AlteraProcesso, sql::ExcluiProcesso};
-    processos.AfterOpen = [this] { qryItemProcesso.Field("NUMERO_PROCESSO").EditMask = "9999999\\.99\\.9999\\.9\\.99\\.9999;0;_"; };
+    processos.AfterOpen = [this] {
+        qryItemProcesso.Field("NUMERO_PROCESSO").EditMask = "9999999\\.99\\.9999\\.9\\.99\\.9999;0;_";
+    };
     processos.AfterInsert = [this] {
         qryItemProcesso["ID_ITEM_ENTRADA_PROCESSO"] = SelectValue(sql::SequencialProcesso);
         qryItemProcesso["SEQUENCIAL_ITEM_ENTRADA"] = FSequencialItemEntrada;
@@ -53,9 +55,8 @@ void TF_Nota_Entrada_Detalhe_Item_Processos::Arrange()
 void TF_Nota_Entrada_Detalhe_Item_Processos::FormShow()
 {
     TF_Single_Form5::FormShow();
-    qryItemProcesso.Reopen({{"SEQUENCIAL_ITEM_ENTRADA", FSequencialItemEntrada},
-                            {"CODIGO_EMPRESA", FCodigoEmpresa},
-                            {"TIPO", FTipo}});
+    qryItemProcesso.Reopen(
+        {{"SEQUENCIAL_ITEM_ENTRADA", FSequencialItemEntrada}, {"CODIGO_EMPRESA", FCodigoEmpresa}, {"TIPO", FTipo}});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Processos::Aplica()

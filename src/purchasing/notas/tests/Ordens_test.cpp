@@ -11,8 +11,9 @@ struct Ordens : EditorNaAba {
     void SetUp() override
     {
         EditorNaAba::SetUp();
-        ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, ESPECIE = 'NF', ID_MODELO_DOCUMENTO_EFD = 1,"
-                " CODIGO_FORNECEDOR = 402 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+        ExecSQL(
+            "UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, ESPECIE = 'NF', ID_MODELO_DOCUMENTO_EFD = 1,"
+            " CODIGO_FORNECEDOR = 402 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
         ExecSQL("UPDATE TALVO.CONFIG_TALVO SET GERAR_ITEM_ENTRADA = 1");
     }
     void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& script)
@@ -76,8 +77,9 @@ TEST_F(Ordens, AnOrderNotToBeReceivedIsRefusedAndAnEmptyOneIsNotSaved)
 
 TEST_F(Ordens, DeletingAnOrderAsksFirstAndANoLeavesTheOrderAsItWas)
 {
-    ExecSQL("INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
-            " VALUES (101, 2026, 88)");
+    ExecSQL(
+        "INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+        " VALUES (101, 2026, 88)");
     // A received quantity that no closed note accounts for: the orders' update counts it again.
     ExecSQL("UPDATE TALVO_MAT.ITEM_COMPRA SET QUANTIDADE_RECEBIDA = 7 WHERE SEQUENCIAL_ITEM_COMPRA = 71881");
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
@@ -98,8 +100,9 @@ TEST_F(Ordens, DeletingAnOrderAsksFirstAndANoLeavesTheOrderAsItWas)
 TEST_F(Ordens, ASecondOrderIsRefusedWhereTheCompanyAllowsOne)
 {
     ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA_PARAMETROS SET PERMITE_VARIAS_ORDENS_COMPRA = 0 WHERE CODIGO_EMPRESA = 1");
-    ExecSQL("INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
-            " VALUES (101, 2026, 89)");
+    ExecSQL(
+        "INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+        " VALUES (101, 2026, 89)");
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.Expect("Operação não permitida! Está configurado nos Parâmetros Nota Entrada que não permite Várias "
                     "Ordens de Compra para a mesma nota fiscal. Por favor verifique.");
