@@ -266,3 +266,102 @@ TEST_F(Versoes, ACteLineWithoutAMappingTeachesItsCategoryOnce)
                   .AsInteger(),
               0);
 }
+
+namespace {
+
+/// A CT-e 1.04 of the carrier Rota Fria, priced in two components.
+QString CTe104()
+{
+    return "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.04\"><CTe><infCte versao=\"1.04\" "
+           "Id=\"CTe35121226541839000120570010000000581000000585\"><ide><CFOP>5353</CFOP><serie>1</serie>"
+           "<nCT>58</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni><cMunFim>3550308</cMunFim>"
+           "</ide><emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest><vPrest>"
+           "<vTPrest>112.50</vTPrest>" +
+           DoisComponentes +
+           "</vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>112.50</vBC><pICMS>12.00</pICMS><vICMS>13.50</vICMS>"
+           "</ICMS00></ICMS></imp><infCTeNorm><cobr><fat><nFat>58</nFat><vOrig>112.50</vOrig></fat></cobr>"
+           "</infCTeNorm></infCte></CTe></cteProc>";
+}
+
+} // namespace
+
+TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCommitted)
+{
+    // The rules are switched on, and this screen does not use them.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 30");
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    tela.CodigoEmpresa = 1;
+    tela.nEspecie = "CTE";
+    tela.CarregaXML(CTe104());
+    tela.ExecutaWS("CTE");
+    tela.edt_Data.SetDate(Today());
+    tela.Show();
+    EXPECT_EQ(tela.Caption(), "Importação de XML");
+    EXPECT_TRUE(tela.cMunicipioOrigem.isEmpty());
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    EXPECT_FALSE(tela.vImpostoEntradaAutomatico);
+    EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoDescricao", "ProdutoValor", "ProdutoPara", "CfopPara", "IcmsPara"}),
+              (QStringList{"Frete peso|100|981|1353|090", "Pedágio|12,5|982|1353|090"}));
+
+    user.Expect("Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    const QString chave =
+        Scalar("SELECT SEQUENCIAL_NOTA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 58").AsString();
+    ASSERT_FALSE(chave.isEmpty());
+    EXPECT_EQ(SqlRows("SELECT CODIGO_FORNECEDOR, ESPECIE, VALOR_SERVICO, TOTAL_PRODUTOS, ORIGEM_FRETE FROM "
+                      "TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                      chave),
+              QStringList{"301|CTe|112,5|0|"});
+    EXPECT_EQ(
+        Scalar("SELECT ARQUIVO_XML FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " + chave).AsString(),
+        CTe104());
+    // Every liberation fixed, the bases the lines' values, none of the entry-tax rules.
+    EXPECT_EQ(SqlRows("SELECT CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_UND, LIBERADO_VALOR_PIS_NFE, "
+                      "LIBERADO_VALOR_ICMS_NFE, BASE_CALCULO_PIS, BASE_CALCULO_IPI, ID_PARAMETRO_IMP_ENT_ICMS "
+                      "FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                      chave + " ORDER BY 1"),
+              (QStringList{"981|1|1|1|1|100|100|", "982|1|1|1|1|12,5|12,5|"}));
+    EXPECT_FALSE(tela.Visible());
+}
+
+TEST_F(Versoes, TheNfe200ScreenComparesTheTitlesWithTheLinesExactly)
+{
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    tela.CodigoEmpresa = 1;
+    tela.nEspecie = "CTE";
+    tela.CarregaXML(CTe104());
+    tela.ExecutaWS("CTE");
+    tela.Show();
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    tela.RxMTitulos.First();
+    tela.RxMTitulos.Edit();
+    tela.RxMTitulos["Valor"] = 112.49;
+    tela.RxMTitulos.Post();
+    user.Expect("Valor dos Títulos não confere com os itens da nota.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 58").AsInteger(), 0);
+    EXPECT_TRUE(tela.Visible());
+}
+
+TEST_F(Versoes, TheNfe200ScreenReadsAnExemptIcmsValueAsLayout200StatesIt)
+{
+    QString xml = NFe310();
+    xml.replace("versao=\"3.10\"", "versao=\"2.00\"")
+        .replace("<dhEmi>2025-12-20T10:00:00-03:00</dhEmi>", "<dEmi>2025-12-20</dEmi>")
+        .replace("<CST>40</CST></ICMS40>", "<CST>40</CST><vICMS>12.00</vICMS><motDesICMS>9</motDesICMS></ICMS40>");
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    tela.CodigoEmpresa = 1;
+    tela.nEspecie = "NFE";
+    tela.CarregaXML(xml);
+    tela.ExecutaWS("NFE");
+    tela.Show();
+    EXPECT_EQ(tela.DataEmissao, "20/12/2025");
+    EXPECT_EQ(tela.ValorIPI, "15.00");
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+    // No order list, and the exempt items carry the value of their group.
+    EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoPara", "IcmsDe", "ValorIcms"}),
+              (QStringList{"951|120|9,6", "|140|12", "|140|12"}));
+    EXPECT_TRUE(tela.RxMemoryOrdemCompra.IsEmpty());
+}
