@@ -15,16 +15,12 @@
 #include "sales/orders/list/U_DigitacaoPedido.h"
 #include "sales/orders/romaneio/U_Adiciona_Pedido_Romaneio.h"
 
-#include "host/edoc/ServicosEdocExemplo.h"
+#include "host/vendas/tests/EdocExemplo.h"
 #include "platform/core/Event.h"
-#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "testing/HostTest.h"
 #include "testing/Pdf.h"
-#include "testing/Peers.h"
 #include "testing/SharedData.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -37,17 +33,10 @@ protected:
     void SetUp() override
     {
         REQUIRE_SHARED("fiscal");
-        TrustPeers();
-        // The company's engines are installed in a folder of the test's, with the installation's settings.
-        ForceDirectories(TestPath("programa"));
-        CopyFile(QCoreApplication::applicationDirPath() + "/varnok.ini", TestPath("programa/varnok.ini"));
-        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
-        Sql("UPDATE TALVO_NFE.PARAMETROS SET PORTA_SMTP = :P WHERE CODIGO_EMPRESA = 1", {{"P", smtp.Port()}});
+        edoc.emplace(*this);
     }
 
-    Temporarily<QString> instalacao{InstalledFolder, TestPath("programa")};
-    ServicosEdocExemplo servicos;
-    SmtpSink smtp;
+    std::optional<EdocExemplo> edoc;
 
     /// What would reach the printer.
     Abertos impressora;
