@@ -28,6 +28,7 @@
 #include "fiscal/edoc/U_eDoc_nfse.sql.h"
 #include "fiscal/edoc/U_eDoc_transporte.sql.h"
 #include "fiscal/edoc/ViagemCTe.h"
+#include "prints/documentos/NotaFiscalLayout.sql.h"
 
 #include "platform/core/Files.h"
 #include "platform/ui/Application.h"
@@ -94,8 +95,8 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_Documentos_Financeiros.SetSQL(BoletosAposEnvio_sql::Q_Documentos_Financeiros);
     QVoucher.SetSQL(Documentos_sql::QVoucher);
     Q_Relatorio.SetSQL(Documentos_sql::Q_Relatorio);
-    Q_NotaFiscal.SetSQL(ImpressaoLayout_sql::Q_NotaFiscal);
-    Q_ItemNota.SetSQL(ImpressaoLayout_sql::Q_ItemNota);
+    Q_NotaFiscal.SetSQL(NotaFiscalLayout_sql::Q_NotaFiscal);
+    Q_ItemNota.SetSQL(NotaFiscalLayout_sql::Q_ItemNota);
     ppQ_Reports.SetSQL(ImpressaoLayout_sql::ppQ_Reports);
     // Each invoice of a layout brings its own items.
     Q_NotaFiscal.AfterScroll = [this] { Q_ItemNota.Reopen({{"ID_NOTA_FISCAL", Q_NotaFiscal["ID_NOTA_FISCAL"]}}); };

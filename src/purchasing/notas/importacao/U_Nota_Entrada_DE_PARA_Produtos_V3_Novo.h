@@ -203,6 +203,10 @@ protected:
     /// A failed save takes back the shares that it added, so that the next one starts from the user's.
     void DesfazDistribuicaoAutomatica();
     void GravaDistribuicao(const Variant& chave);
+    /// The cattle orders and the bulletins that go with the note.
+    void GravaVinculos(const Variant& chave);
+    /// The listed orders, as delivered by the note.
+    void GravaOrdensEntregues(const Variant& chave);
     /// The user's shares, once the save has begun to add its own.
     std::optional<std::vector<TBookmark>> distribuicaoDoUsuario;
     void MostraRegras(bool visivel) override { btnVisualizaRegrasImpostos.SetVisible(visivel); }
@@ -247,6 +251,30 @@ private:
 };
 
 inline FormVar<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+
+/// The kind of document of the NF-e 2.00 / CT-e 1.04 screen.
+inline EstadoImportacao EstadoImportacaoV1;
+
+/// The NF-e 2.00 and CT-e 1.04 screen: no entry-tax rules, its checks before its transaction, the items' taxes of
+/// its own with the database's tax generation, and the closing after the commit.
+class TF_Nota_Entrada_DE_PARA_Produtos : public TF_ImportacaoXml {
+public:
+    TF_Nota_Entrada_DE_PARA_Produtos();
+
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+    void edt_CategoriaEntradaExit() override;
+    void B_GravaClick() override;
+
+private:
+    void RecusaGravacao(const QString& texto, const ComoRecusa& como) override;
+    /// One work row for each product: codes, units and warehouse of its first line.
+    void AgrupaLinhasV1(const std::vector<Linha>& linhas);
+    /// The items with this screen's taxes; true when one is of direct application.
+    bool GravaItensV1(const Variant& nota);
+};
+
+inline FormVar<TF_Nota_Entrada_DE_PARA_Produtos> F_Nota_Entrada_DE_PARA_Produtos;
 
 /// What a caller hands an import screen that it drives through a platform CT-e.
 struct ImportacaoConduzida {
