@@ -1,6 +1,7 @@
 // The CT-e of the sample trip sent, resolved and followed through the document server of this machine.
 #include "fiscal/edoc/CTeServidor.h"
 
+#include "fiscal/edoc/U_Inutilizacao_eDoc.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
 #include "fiscal/edoc/U_eDocObservacao.h"
@@ -496,6 +497,17 @@ TEST_F(CTeServidorTeste, TheToolbarFollowsTheSpeciesOfTheLastTickedCTe)
         user.ClickCell(tela.GridViagem, {"ID_CTE", "212"}, "SEL");
         EXPECT_EQ(habilitados(),
                   (QStringList{"Envia", "Resolve", "Cancela", "Imprime", "Preview", "Reenvia Email", "Exporta XML"}));
+    });
+}
+
+TEST_F(CTeServidorTeste, VoidingOnTheTripTabIsTheCTeFormThatSaysTheAuthorityNoLongerVoids)
+{
+    NaViagem([&](TF_eDoc& tela) {
+        user.ExpectModal<TF_Inutilizacao_CTe>([&](TF_Inutilizacao_CTe& aviso) {
+            EXPECT_EQ(aviso.lblAviso.Caption(), InutilizacaoCTeDesativada);
+            user.Close(aviso);
+        });
+        user.Click(tela.btnInutiliza);
     });
 }
 
