@@ -70,6 +70,22 @@ void TF_ImportacaoXml::LigaPesquisas()
         key.Swallow();
         coluna->OnButtonClick();
     };
+    // A reduction of the ICMS base belongs to the situations that have one.
+    cxGrid1["ReducaoIcms"].OnValidate = [this](QString& texto) {
+        if (texto.trimmed().isEmpty())
+            return;
+        const QString icms = RxMemoryData["IcmsPara"].AsString();
+        const QString mensagem =
+            icms.isEmpty() ? "Para informar uma % Redução é necessário informar o ICMS. Por Favor, Verifique!"
+            : icms != "020" && icms != "070"
+                ? "Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!"
+                : QString();
+        if (mensagem.isEmpty())
+            return;
+        if (Estado.ImportacaoSemTela)
+            Raise(mensagem);
+        Refuse(mensagem, Msg::Error);
+    };
     RxMemoryData["NotaRemessa"].OnValidate = [this](TField& campo) {
         if (campo.AsString().trimmed().isEmpty()) {
             RxMemoryData["SequencialNotaSaida"] = Variant();

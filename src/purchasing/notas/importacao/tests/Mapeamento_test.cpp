@@ -205,6 +205,15 @@ TEST_F(Mapeamento, TheCellsLookUpTheirCodes)
     tela.RxMemoryData.Locate({{"id_item", 2}});
     EXPECT_EQ(tela.RxMemoryData["IcmsPara"].AsString(), "040");
 
+    // A situation without a reduction of its base takes none.
+    tela.cxGrid1["ReducaoIcms"].SetVisible(true);
+    user.Expect("Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!");
+    user.TypeInCell(tela.cxGrid1, segunda, "ReducaoIcms", "10");
+    user.Press(Qt::Key_Escape);
+    user.Press(Qt::Key_Escape);
+    tela.RxMemoryData.Locate({{"id_item", 2}});
+    EXPECT_TRUE(tela.RxMemoryData["ReducaoIcms"].IsNull() || tela.RxMemoryData["ReducaoIcms"].AsFloat() == 0);
+
     // A remittance note that the supplier was not sent is refused.
     user.Expect("Nota Remessa inválido ou não localizada.");
     tela.RxMemoryData.Edit();
