@@ -40,6 +40,7 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
 
     LigaVinculos();
     LigaDistribuicao();
+    LigaPesquisas();
     Modifica1.SetVisible(false);
     grdTitulos.SetPopupMenu(&PopupMenu2);
     sbInserirTitulo.OnClick = [this] { sbInserirTituloClick(); };
