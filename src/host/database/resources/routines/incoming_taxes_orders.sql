@@ -30,8 +30,9 @@ END;
 /
 
 CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
-    -- The received quantity of each item of the note's delivered orders, counted again from the closed notes that
-    -- delivered the order: what a note not closed holds is not received yet.
+    -- The received quantity of each item of the note's delivered orders, counted again from the notes that deliver
+    -- the order: a closed note, or one entered before the company writes orders off at closing
+    -- (INICIO_BAIXA_OC_FECHAMENTO; empty: never), whose import or typing wrote the order off at once.
     PROCEDURE ATUALIZAORDEMCOMPRA(P_SEQUENCIAL_NOTA_ENTRADA NUMBER) IS
     BEGIN
         FOR R IN (SELECT DISTINCT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
@@ -43,7 +44,12 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
                       FROM TALVO_MAT.ITEM_ENTRADA I, TALVO_MAT.NOTA_ENTRADA N
                      WHERE I.CODIGO_MATERIAL = C.CODIGO_MATERIAL
                        AND N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
-                       AND N.SITUACAO = 'F'
+                       AND (N.SITUACAO = 'F'
+                            OR (N.SITUACAO NOT IN ('C', 'R')
+                                AND EXISTS (SELECT 1 FROM TALVO.CONFIG_TALVO G
+                                             WHERE G.INICIO_BAIXA_OC_FECHAMENTO IS NULL
+                                                OR N.DATA_ENTRADA IS NULL
+                                                OR N.DATA_ENTRADA < G.INICIO_BAIXA_OC_FECHAMENTO)))
                        AND EXISTS (SELECT 1 FROM TALVO_MAT.V_ORDEM_COMPRA_ENTREGUE E
                                     WHERE E.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
                                       AND E.ANO_ORDEM_COMPRA = C.ANO_ORDEM_COMPRA
