@@ -7,6 +7,7 @@
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocCancelamento.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
@@ -18,6 +19,7 @@
 #include "host/vendas/tests/EdocExemplo.h"
 #include "platform/core/Event.h"
 #include "platform/core/Format.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/HostTest.h"
 #include "testing/Pdf.h"
 #include "testing/SharedData.h"
@@ -207,4 +209,44 @@ TEST_F(CaminhoVendas, AnOrderIsReleasedLoadedInvoicedPrintedBilledAndPaidToTheCe
     EXPECT_FALSE(SelectValue("SELECT DATA_BAIXA FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :N",
                              {{"N", titulo}})
                      .IsNull());
+}
+
+TEST_F(CaminhoVendas, ANoteOfTheLoadListIsCancelledAtTheAuthorityFromTheConsole)
+{
+    PreparaRomaneio(*this);
+    const auto nota = [&](int pedido, const QString& coluna) {
+        return SelectValue("SELECT F." + coluna +
+                               " FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                               "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_PEDIDO = :N",
+                           {{"N", pedido}})
+            .AsString();
+    };
+    QString progresso;
+    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
+        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 1});
+        user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
+        user.Expect("Faturamento concluído!");
+        user.Click(tela.b_faturar);
+        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
+            user.Click(console.btnEnvia);
+            // Order 7 was invoiced twice over: its note is cancelled, the others stand.
+            user.Click(console.btnDesmarcarTodos);
+            user.ClickCell(console.GridRomaneio, {"NUMERO_DOCUMENTO", nota(7, "NUMERO_DOCUMENTO")}, "SEL");
+            user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
+            user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+                user.Type(dialogo.MemoJustificativaCancelamento, "Pedido faturado em duplicidade");
+                user.Screenshot(dialogo, "CaminhoVendas_cancelamento");
+                user.Click(dialogo.SpeedButton3);
+            });
+            user.Click(console.btnCancela);
+            user.Screenshot(console, "CaminhoVendas_cancelada");
+            progresso = console.RichProgresso.Text();
+            user.Close(console);
+        });
+        user.Click(tela.b_edoc);
+        user.Close(tela);
+    });
+    EXPECT_EQ(nota(7, "SITUACAO"), "C") << progresso.toStdString();
+    EXPECT_EQ(nota(8, "SITUACAO"), "A");
+    EXPECT_TRUE(progresso.contains("Cancelamento de NF-e homologado")) << progresso.toStdString();
 }
