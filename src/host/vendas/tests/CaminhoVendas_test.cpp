@@ -16,13 +16,11 @@
 #include "sales/orders/list/U_DigitacaoPedido.h"
 #include "sales/orders/romaneio/U_Adiciona_Pedido_Romaneio.h"
 
-#include "host/vendas/tests/EdocExemplo.h"
+#include "host/vendas/tests/CaminhoHost.h"
 #include "platform/core/Event.h"
 #include "platform/core/Format.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
-#include "testing/HostTest.h"
 #include "testing/Pdf.h"
-#include "testing/SharedData.h"
 
 namespace {
 
@@ -30,16 +28,8 @@ using Detalhe = TF_DigitacaoPedidoDetalhe;
 using Item = TF_DigitacaoPedidoDetalheProduto;
 using Carregamento = TF_AdicionaPedidoRomaneioCarregamento;
 
-class CaminhoVendas : public HostTest {
+class CaminhoVendas : public CaminhoHost {
 protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED("fiscal");
-        edoc.emplace(*this);
-    }
-
-    std::optional<EdocExemplo> edoc;
-
     /// What would reach the printer.
     Abertos impressora;
     Temporarily<Desktop*> troca{Desktop::Current, &impressora};
@@ -130,19 +120,11 @@ TEST_F(CaminhoVendas, AnOrderIsReleasedLoadedInvoicedPrintedBilledAndPaidToTheCe
     // Its NF-e goes to the authority from the e-document console before a boleto may be printed.
     EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}}),
               QStringList{"D"});
-    QString progresso;
-    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
-        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", romaneio});
-        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
-            user.Click(console.btnEnvia);
-            user.Click(console.btnSelecionarTodos);
-            user.Click(console.btnPreview);
-            user.Screenshot(console, "CaminhoVendas_console");
-            progresso = console.RichProgresso.Text();
-            user.Close(console);
-        });
-        user.Click(tela.b_edoc);
-        user.Close(tela);
+    const QString progresso = Console(romaneio, [&](TF_eDoc_Nativo& console) {
+        user.Click(console.btnEnvia);
+        user.Click(console.btnSelecionarTodos);
+        user.Click(console.btnPreview);
+        user.Screenshot(console, "CaminhoVendas_console");
     });
     EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}}),
               QStringList{"A"})
@@ -221,30 +203,20 @@ TEST_F(CaminhoVendas, ANoteOfTheLoadListIsCancelledAtTheAuthorityFromTheConsole)
                            {{"N", pedido}})
             .AsString();
     };
-    QString progresso;
-    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
-        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 1});
-        user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
-        user.Expect("Faturamento concluído!");
-        user.Click(tela.b_faturar);
-        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
-            user.Click(console.btnEnvia);
-            // Order 7 was invoiced twice over: its note is cancelled, the others stand.
-            user.Click(console.btnDesmarcarTodos);
-            user.ClickCell(console.GridRomaneio, {"NUMERO_DOCUMENTO", nota(7, "NUMERO_DOCUMENTO")}, "SEL");
-            user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
-            user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
-                user.Type(dialogo.MemoJustificativaCancelamento, "Pedido faturado em duplicidade");
-                user.Screenshot(dialogo, "CaminhoVendas_cancelamento");
-                user.Click(dialogo.SpeedButton3);
-            });
-            user.Click(console.btnCancela);
-            user.Screenshot(console, "CaminhoVendas_cancelada");
-            progresso = console.RichProgresso.Text();
-            user.Close(console);
+    Fatura(1);
+    const QString progresso = Console(1, [&](TF_eDoc_Nativo& console) {
+        user.Click(console.btnEnvia);
+        // Order 7 was invoiced twice over: its note is cancelled, the others stand.
+        user.Click(console.btnDesmarcarTodos);
+        user.ClickCell(console.GridRomaneio, {"NUMERO_DOCUMENTO", nota(7, "NUMERO_DOCUMENTO")}, "SEL");
+        user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, "Pedido faturado em duplicidade");
+            user.Screenshot(dialogo, "CaminhoVendas_cancelamento");
+            user.Click(dialogo.SpeedButton3);
         });
-        user.Click(tela.b_edoc);
-        user.Close(tela);
+        user.Click(console.btnCancela);
+        user.Screenshot(console, "CaminhoVendas_cancelada");
     });
     EXPECT_EQ(nota(7, "SITUACAO"), "C") << progresso.toStdString();
     EXPECT_EQ(nota(8, "SITUACAO"), "A");
