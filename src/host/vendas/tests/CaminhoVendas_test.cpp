@@ -16,10 +16,15 @@
 #include "sales/orders/list/U_DigitacaoPedido.h"
 #include "sales/orders/romaneio/U_Adiciona_Pedido_Romaneio.h"
 
+#include "finance/receivables/instrucoes/U_Instrucao_Titulo.h"
+#include "finance/receivables/instrucoes/U_Instrucao_Titulo_Detalhe.h"
+#include "host/devolucao/U_DevolucaoProdutos.h"
 #include "host/vendas/tests/CaminhoHost.h"
 #include "platform/core/Event.h"
 #include "platform/core/Format.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
+#include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
 #include "testing/Pdf.h"
 
 namespace {
@@ -193,7 +198,7 @@ TEST_F(CaminhoVendas, AnOrderIsReleasedLoadedInvoicedPrintedBilledAndPaidToTheCe
                      .IsNull());
 }
 
-TEST_F(CaminhoVendas, ANoteOfTheLoadListIsCancelledAtTheAuthorityFromTheConsole)
+TEST_F(CaminhoVendas, OneNoteIsCancelledAtTheAuthorityAndAnotherReturnedWithAReplacementOrder)
 {
     PreparaRomaneio(*this);
     const auto nota = [&](int pedido, const QString& coluna) {
@@ -206,9 +211,9 @@ TEST_F(CaminhoVendas, ANoteOfTheLoadListIsCancelledAtTheAuthorityFromTheConsole)
     Fatura(1);
     const QString progresso = Console(1, [&](TF_eDoc_Nativo& console) {
         user.Click(console.btnEnvia);
-        // Order 7 was invoiced twice over: its note is cancelled, the others stand.
+        // Order 8 was invoiced twice over: its note is cancelled, the others stand.
         user.Click(console.btnDesmarcarTodos);
-        user.ClickCell(console.GridRomaneio, {"NUMERO_DOCUMENTO", nota(7, "NUMERO_DOCUMENTO")}, "SEL");
+        user.ClickCell(console.GridRomaneio, {"NUMERO_DOCUMENTO", nota(8, "NUMERO_DOCUMENTO")}, "SEL");
         user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
         user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
             user.Type(dialogo.MemoJustificativaCancelamento, "Pedido faturado em duplicidade");
@@ -218,7 +223,90 @@ TEST_F(CaminhoVendas, ANoteOfTheLoadListIsCancelledAtTheAuthorityFromTheConsole)
         user.Click(console.btnCancela);
         user.Screenshot(console, "CaminhoVendas_cancelada");
     });
-    EXPECT_EQ(nota(7, "SITUACAO"), "C") << progresso.toStdString();
-    EXPECT_EQ(nota(8, "SITUACAO"), "A");
+    EXPECT_EQ(nota(8, "SITUACAO"), "C") << progresso.toStdString();
+    EXPECT_EQ(nota(7, "SITUACAO"), "A");
     EXPECT_TRUE(progresso.contains("Cancelamento de NF-e homologado")) << progresso.toStdString();
+
+    const Variant titulo7 =
+        SelectValue("SELECT T.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER T, "
+                    "TALVO_MAT.NOTA_SAIDA N WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA "
+                    "AND N.SEQUENCIAL_PEDIDO = 7");
+    QString abatimento;
+    // Order 7's customer sends the goods back, which the wizard bills again on a replacement order.
+    Variant substituto;
+    QString totalSubstituto;
+    Open<TF_DevolucaoProdutos>("Devolução de produtos", [&](TF_DevolucaoProdutos& form) {
+        user.Pick(form.AdrockRadioGroup1, "Refaturamento");
+        user.TypeAndLeave(form.E_Pedido, "7");
+        user.Screenshot(form, "CaminhoVendas_devolucao");
+        user.ExpectModal<TF_DevolucaoMercadoriaAssistente>([&](TF_DevolucaoMercadoriaAssistente& assistente) {
+            user.TypeAndLeave(assistente.CurrencyEdit1, "1");
+            user.Click(assistente.SpeedButton14);
+            user.Expect("Confirma atualização do pedido? ", Answer::Yes);
+            user.Expect("Processamento Concluído!");
+            user.Click(assistente.B_GerarPedido);
+            user.Click(assistente.SpeedButton2);
+            user.ExpectModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& pedido) {
+                substituto = pedido.MainTable["SEQUENCIAL_PEDIDO"].Value();
+                user.TypeAndLeave(pedido.DBEdit1, "201");
+                user.Expect("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?", Answer::Yes);
+                user.TypeAndLeave(pedido.DBEdit4, "104");
+                user.TypeAndLeave(pedido.DBEdit3, "1");
+                user.TypeAndLeave(pedido.DBEdit5, "100");
+                user.TypeAndLeave(pedido.DBEdit6, "30");
+                user.TypeAndLeave(pedido.DBEdit11, "1");
+                user.Click(pedido.b_adiciona);
+                // Lines without a billing unit come without price: the user types the returned note's.
+                for (const QString& linha :
+                     SqlRows("SELECT P.CODIGO_PRODUTO, I.VALOR_UNITARIO FROM TALVO_VEN.ITEM_PEDIDO I, "
+                             "TALVO_VEN.PRODUTO P WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
+                             "AND I.SEQUENCIAL_PEDIDO = 7")) {
+                    const QStringList campos = linha.split('|');
+                    user.TypeInCell(pedido.DBGrid1, {"CODIGO_PRODUTO", campos[0]}, "VALOR_UNITARIO", campos[1]);
+                }
+                user.Screenshot(pedido, "CaminhoVendas_substituto");
+                user.Click(pedido.B_Grava);
+            });
+            user.Click(assistente.b_Pedido);
+            // No boxes were read for the order, so none move over; the return is settled by an abatement on the
+            // returned note's title.
+            user.Click(assistente.SpeedButton15);
+            user.Click(assistente.SpeedButton23);
+            user.Click(assistente.SpeedButton42);
+            user.ExpectModal<TF_Instrucao_Titulo>([&](TF_Instrucao_Titulo& instrucao) {
+                user.PickRow(instrucao.DBGrid1, {"Chave", titulo7});
+                user.ExpectModal<TF_Instrucao_Titulo_Detalhe>([&](TF_Instrucao_Titulo_Detalhe& detalhe) {
+                    abatimento = detalhe.DBEdit1.Text();
+                    user.Click(detalhe.B_OK);
+                });
+                user.Click(instrucao.b_adiciona);
+                user.Expect("Operação confirmada !");
+                user.Click(instrucao.b_confirmar);
+                user.Close(instrucao);
+            });
+            user.Click(assistente.B_Instrucao);
+            user.Screenshot(assistente, "CaminhoVendas_assistente");
+            user.Click(assistente.SpeedButton3);
+            user.Expect("Devolução " +
+                        Scalar("SELECT MAX(ID_DEVOLUCAO_PEDIDO) FROM TALVO_VEN.DEVOLUCAO_PEDIDO").AsString() +
+                        " concluída.");
+        });
+        user.Click(form.B_Assistente);
+        user.Click(form.B_Sair);
+    });
+    ASSERT_FALSE(substituto.IsNull());
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_PEDIDO FROM TALVO_VEN.DEVOLUCAO_PEDIDO_REFATURADO"),
+              QStringList{substituto.AsString()});
+    // The abatement and the replacement order are worth what was returned, to the cent.
+    EXPECT_EQ(SqlRows("SELECT COMPLEMENTO FROM TALVO_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                      {{"T", titulo7}}),
+              QStringList{abatimento});
+    const QString soma =
+        "SELECT SUM(QUANTIDADE * VALOR_UNITARIO) FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = ";
+    EXPECT_EQ(valor(soma + ":N", substituto), valor(soma + ":N", 7));
+    EXPECT_EQ(
+        valor("SELECT TO_NUMBER(COMPLEMENTO) FROM TALVO_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = :N",
+              titulo7),
+        valor(soma + ":N", 7))
+        << abatimento.toStdString();
 }
