@@ -23,8 +23,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Format.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
-#include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
-#include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
+#include "sales/returns/assistente/tests/Passos.h"
 #include "testing/Pdf.h"
 
 namespace {
@@ -240,21 +239,11 @@ TEST_F(CaminhoVendas, OneNoteIsCancelledAtTheAuthorityAndAnotherReturnedWithARep
         user.TypeAndLeave(form.E_Pedido, "7");
         user.Screenshot(form, "CaminhoVendas_devolucao");
         user.ExpectModal<TF_DevolucaoMercadoriaAssistente>([&](TF_DevolucaoMercadoriaAssistente& assistente) {
-            user.TypeAndLeave(assistente.CurrencyEdit1, "1");
-            user.Click(assistente.SpeedButton14);
-            user.Expect("Confirma atualização do pedido? ", Answer::Yes);
-            user.Expect("Processamento Concluído!");
-            user.Click(assistente.B_GerarPedido);
+            AtualizaPedidoDevolvido(user, assistente, "1");
             user.Click(assistente.SpeedButton2);
             user.ExpectModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& pedido) {
                 substituto = pedido.MainTable["SEQUENCIAL_PEDIDO"].Value();
-                user.TypeAndLeave(pedido.DBEdit1, "201");
-                user.Expect("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?", Answer::Yes);
-                user.TypeAndLeave(pedido.DBEdit4, "104");
-                user.TypeAndLeave(pedido.DBEdit3, "1");
-                user.TypeAndLeave(pedido.DBEdit5, "100");
-                user.TypeAndLeave(pedido.DBEdit6, "30");
-                user.TypeAndLeave(pedido.DBEdit11, "1");
+                CabecalhoSubstituto(user, pedido);
                 user.Click(pedido.b_adiciona);
                 // Lines without a billing unit come without price: the user types the returned note's.
                 for (const QString& linha :
