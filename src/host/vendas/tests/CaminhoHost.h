@@ -42,12 +42,14 @@ protected:
     }
 
     /// Opens the console on the invoiced load list from "Faturamento" and runs the steps in it; returns its progress.
-    QString Console(const Variant& romaneio, const std::function<void(TF_eDoc_Nativo&)>& passos)
+    /// Company 1 issues through its own engines, the branch through the document server.
+    template <class Tela = TF_eDoc_Nativo>
+    QString Console(const Variant& romaneio, const std::type_identity_t<std::function<void(Tela&)>>& passos)
     {
         QString progresso;
         Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
             user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", romaneio});
-            user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
+            user.ExpectModal<Tela>([&](Tela& console) {
                 passos(console);
                 progresso = console.RichProgresso.Text();
                 user.Close(console);

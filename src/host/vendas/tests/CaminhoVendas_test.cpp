@@ -299,3 +299,27 @@ TEST_F(CaminhoVendas, OneNoteIsCancelledAtTheAuthorityAndAnotherReturnedWithARep
         valor(soma + ":N", 7))
         << abatimento.toStdString();
 }
+
+TEST_F(CaminhoVendas, TheBranchsLoadListIsAuthorisedThroughTheDocumentServer)
+{
+    PreparaRomaneio(*this);
+    // The second list goes out of the branch, which issues through the document server.
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET CODIGO_EMPRESA = 2, SEQUENCIAL_ROMANEIO_PRINCIPAL = NULL "
+        "WHERE SEQUENCIAL_ROMANEIO = 2");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_ROMANEIO = 2");
+    LoginAs("ADMIN", 2);
+    Fatura(2);
+    const QString progresso = Console<TF_eDoc>(2, [&](TF_eDoc& console) {
+        user.Click(console.btnEnvia);
+        user.Screenshot(console, "CaminhoVendas_servidor");
+    });
+    EXPECT_EQ(SqlRows("SELECT F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                      "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 2"),
+              QStringList{"A"})
+        << progresso.toStdString();
+    // The document server holds the note, under its key.
+    EXPECT_TRUE(servicos.servidor->Documentos().contains(
+        Scalar("SELECT F.CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+               "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 2")
+            .AsString()));
+}
