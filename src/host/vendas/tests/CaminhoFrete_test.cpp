@@ -9,14 +9,12 @@
 #include "host/freight/PlataformaFreteLocal.h"
 #include "host/monitoramento/MonitoramentoLocal.h"
 #include "host/shell/SampleCompany.h"
-#include "host/vendas/tests/EdocExemplo.h"
+#include "host/vendas/tests/CaminhoHost.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
-#include "testing/HostTest.h"
-#include "testing/SharedData.h"
 
 namespace {
 
-class CaminhoFrete : public HostTest {
+class CaminhoFrete : public CaminhoHost {
 protected:
     CaminhoFrete()
     {
@@ -32,39 +30,23 @@ protected:
         PointAtTripMonitoring(DatabaseFile(), provedores.UrlTrafegus(), provedores.UrlSivira());
     }
 
-    void SetUp() override
-    {
-        REQUIRE_SHARED("fiscal");
-        edoc.emplace(*this);
-    }
-
     PlataformaFreteLocal plataforma;
     MonitoramentoLocal provedores;
-    std::optional<EdocExemplo> edoc;
 };
 
 } // namespace
 
-TEST_F(CaminhoFrete, AnInvoicedLoadListIsHandedToTheFreightPlatformFromTheInvoicingScreen)
+TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToTheRiskManager)
 {
-    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
-        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 1});
-        user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
-        user.Expect("Faturamento concluído!");
-        user.Click(tela.b_faturar);
-        // The e-document console has the list's notes authorised, and keeps their XML.
-        QString progresso;
-        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
-            user.Click(console.btnEnvia);
-            progresso = console.RichProgresso.Text();
-            user.Close(console);
-        });
-        user.Click(tela.b_edoc);
-        EXPECT_EQ(SqlRows("SELECT DISTINCT F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
-                          "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 1"),
-                  QStringList{"A"})
-            << progresso.toStdString();
+    // The e-document console has the list's notes authorised, and keeps their XML.
+    Fatura(1);
+    const QString progresso = Console(1, [&](TF_eDoc_Nativo& console) { user.Click(console.btnEnvia); });
+    EXPECT_EQ(SqlRows("SELECT DISTINCT F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                      "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 1"),
+              QStringList{"A"})
+        << progresso.toStdString();
 
+    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
         user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 1});
         user.ExpectModal<TF_MultiCTe>([&](TF_MultiCTe& multiCTe) {
             EXPECT_EQ(multiCTe.T_SituacaoCarga.Text(), "Aguardando Envio");
