@@ -521,6 +521,12 @@ TEST_F(CTeServidorTeste, TheDactesOfTheAuthorisedCTeArePrintedAtTheServerAndJoin
     NaViagem([&](TF_eDoc& tela) {
         user.Click(tela.btnEnvia);
         user.Click(tela.btnPreview);
+        ASSERT_EQ(mesa.abertos.size(), 1);
+        EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().startsWith("Dactes"));
+        const PdfReader pdf = PdfReader::FromFile(mesa.abertos[0]);
+        EXPECT_EQ(pdf.PageCount(), 2);
+        EXPECT_CONTAINS(pdf.Text(), Chave101);
+        EXPECT_CONTAINS(pdf.Text(), Chave102);
 
         Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'D' WHERE ID_CTE = 212");
         tela.Q_Viagem.Reopen();
@@ -532,6 +538,11 @@ TEST_F(CTeServidorTeste, TheDactesOfTheAuthorisedCTeArePrintedAtTheServerAndJoin
         user.Expect("Os Documentos 102 não serão impressos pois não se encontram Autorizados, Cancelados ou "
                     "Denegados!\rOS outros Documentos Selecionados foram impressos!");
         user.Click(tela.btnImprime);
+        // The CT-e in typing goes to the conference DACTE.
+        user.Click(tela.btnPreview);
+        ASSERT_EQ(prints.Outputs.size(), 1u);
+        EXPECT_CONTAINS(prints.Last().Text(), "DACTE - CONFERÊNCIA");
+        EXPECT_EQ(prints.Document().Pages.size(), 1u);
         // A print that the server cannot give is said in red, not passed over.
         servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::ErroDoKit);
         tela.RichProgresso.Clear();
@@ -541,12 +552,7 @@ TEST_F(CTeServidorTeste, TheDactesOfTheAuthorisedCTeArePrintedAtTheServerAndJoin
         EXPECT_EQ(tela.RichProgresso.LineColor(linha), Color::Red);
         servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::Nenhuma);
     });
-    ASSERT_EQ(mesa.abertos.size(), 1);
-    EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().startsWith("Dactes"));
-    const PdfReader pdf = PdfReader::FromFile(mesa.abertos[0]);
-    EXPECT_EQ(pdf.PageCount(), 2);
-    EXPECT_CONTAINS(pdf.Text(), Chave101);
-    EXPECT_CONTAINS(pdf.Text(), Chave102);
+    EXPECT_EQ(mesa.abertos.size(), 2);
     const auto impressoes = servicos.servidor->Impressoes();
     ASSERT_EQ(impressoes.size(), 1u);
     EXPECT_EQ(impressoes[0].chave, Chave101);
