@@ -251,6 +251,31 @@ TEST_F(DespesasViagem, TheMarkedExpensesBecomeLinesAndLeaveTheList)
     EXPECT_EQ(Linhas(), (QStringList{"4201 1 50,25"}));
 }
 
+TEST_F(DespesasViagem, TheSearchNarrowsTheListAndTheMarksGoOnlyToTheRowsShown)
+{
+    NovoItem([&](Item& item) {
+        Digita(item);
+        user.ExpectModal<Despesas>([&](Despesas& despesas) {
+            TDBGrid& grade = despesas.grdClientesDBBandedTableView1;
+            user.Pick(despesas.ComboCampo, "Viagem");
+            user.Pick(despesas.ComboBox2, "=");
+            user.ExpectError("Valor Inválido!");
+            user.TypeAndLeave(despesas.edPesquisa, "sete");
+            EXPECT_EQ(ColumnTexts(grade, "ID_CTE_VIAGEM").size(), 2);
+            user.Type(despesas.edPesquisa, "7312");
+            user.Click(despesas.btnLocalizar);
+            EXPECT_EQ(ColumnTexts(grade, "ID_CTE_VIAGEM"), QStringList{"7312"});
+            user.Click(despesas.btnMarcarTodosImportar);
+            EXPECT_EQ(despesas.lblTotal.Caption(), "00.000.050,25");
+            user.Click(despesas.btnGravar);
+        });
+        user.Click(item.Distribuicao.btnDespesa);
+        user.Click(item.B_Grava);
+    });
+    EXPECT_TRUE(LinhaDaDespesa(7321).IsNull());
+    EXPECT_FALSE(LinhaDaDespesa(7322).IsNull());
+}
+
 TEST_F(DespesasViagem, AnExpenseChargedMeanwhileRollsTheWholeSaveBack)
 {
     NovoItem([&](Item& item) {
