@@ -239,6 +239,7 @@ Variant TF_ImportacaoXml::GravaNota()
     GravaDistribuicao(chave);
     GravaOrdensEntregues(chave);
     GravaTitulos(chave);
+    gravaDocumentosReferenciados(chave);
     ExecSQL(sql::AtualizaQtdeCaixas, {{"P_SEQUENCIAL_NOTA_ENTRADA", chave}});
     NotaGeradaPorImportacao = true;
     return chave;
