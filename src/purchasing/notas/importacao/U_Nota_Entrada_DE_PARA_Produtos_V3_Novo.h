@@ -219,6 +219,7 @@ protected:
     void gravaDocumentosReferenciados(const Variant& chave);
     /// The user's shares, once the save has begun to add its own.
     std::optional<std::vector<TBookmark>> distribuicaoDoUsuario;
+    QString filtroDistribuicao;
     void MostraRegras(bool visivel) override { btnVisualizaRegrasImpostos.SetVisible(visivel); }
     void MostraDistribuicao(bool visivel) override;
     void TravaAliquotas(const QStringList& colunas, bool travadas) override;
