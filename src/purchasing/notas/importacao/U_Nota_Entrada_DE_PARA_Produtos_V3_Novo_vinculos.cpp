@@ -364,3 +364,67 @@ void TF_ImportacaoXml::GravaOrdensEntregues(const Variant& chave)
                                            {"NUMERO_ORDEM_COMPRA", ordem["NUMERO_ORDEM_COMPRA"].Value()},
                                            {"P_DATA_ENTRADA", entrada.IsEmpty() ? Variant() : Variant(entrada)}});
 }
+
+void TF_ImportacaoXml::gravaDocumentosReferenciados(const Variant& chave)
+{
+    if (q_CategoriaEntrada["RELACIONAR_DOCUMENTOS"].AsInteger() != 1)
+        return;
+    QString relacao = "NE";
+    bool encontrada = false;
+    for (TDataSet& doc : RxMemoryDocRelacionados) {
+        NamedValues linha{{"ID", ProximoSequencial("TALVO_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS")},
+                          {"SEQUENCIAL_NOTA_ENTRADA", chave},
+                          {"NOTA_ENTRADA_RELACIONADA", Variant()},
+                          {"NOTA_SAIDA_RELACIONADA", Variant()},
+                          {"CHAVE_ACESSO", Variant()},
+                          {"ID_NOTA_FISCAL_PRODUTOR", Variant()},
+                          {"TIPO", Variant()},
+                          {"MODELO", Variant()},
+                          {"NUMERO_DOCUMENTO", Variant()},
+                          {"SERIE", Variant()},
+                          {"DATA_EMISSAO", Variant()}};
+        const auto define = [&linha](const char* coluna, const Variant& valor) {
+            for (auto& [nome, v] : linha)
+                if (nome == coluna)
+                    v = valor;
+        };
+        const QString chaveAcesso = doc["chaveacesso"].AsString();
+        const QString modelo = doc["Mod"].AsString();
+        if (!chaveAcesso.isEmpty()) {
+            // A key that is not the company's stays named, whatever it was: a supplier's NF-e or a CT-e.
+            define("CHAVE_ACESSO", chaveAcesso);
+            define("TIPO", "I");
+            for (TDataSet& nota :
+                 CriaQuery(sql::Q_BuscaNfe, {{"CHAVE_ACESSO", chaveAcesso}, {"CODIGO_EMPRESA", CodigoEmpresa}})) {
+                define("MODELO", "NFE");
+                const bool saida = nota["TIPO_DOCUMENTO"].AsInteger() == 1;
+                define("TIPO", saida ? "S" : "E");
+                relacao = saida ? "NS" : "NE";
+                define(saida ? "NOTA_SAIDA_RELACIONADA" : "NOTA_ENTRADA_RELACIONADA", nota["SEQUENCIAL_NOTA"].Value());
+                define(saida ? "NOTA_ENTRADA_RELACIONADA" : "NOTA_SAIDA_RELACIONADA", Variant());
+                encontrada = true;
+            }
+        } else if (IsOneOf(modelo, {"1", "01", "4", "04"})) {
+            define("MODELO", IsOneOf(modelo, {"1", "01"}) ? "NF" : "NFP");
+            const QString valor = doc["Valor"].AsString();
+            const auto produtor = CriaQuery(
+                sql::Q_BuscaNFP, {{"DATA_EMISSAO", doc["DataEmissao"].AsString()},
+                                  {"ESPECIE", doc["especie"].Value()},
+                                  {"NUMERO", doc["Nota"].AsString()},
+                                  {"SERIE", doc["serie"].Value()},
+                                  {"VALOR", valor == "0" || valor.isEmpty() ? Variant() : Variant(NumeroXml(valor))}});
+            if (!produtor.IsEmpty()) {
+                define("ID_NOTA_FISCAL_PRODUTOR", produtor["ID_NOTA_FISCAL_PRODUTOR"].Value());
+                define("TIPO", "R");
+            } else {
+                define("TIPO", "I");
+                define("SERIE", doc["serie"].Value());
+                define("NUMERO_DOCUMENTO", doc["Nota"].AsString());
+                define("DATA_EMISSAO", doc["DataEmissao"].Value());
+            }
+        }
+        ExecSQL(sql::Q_insereDocReferenciado, linha);
+    }
+    if (encontrada)
+        ExecSQL(sql::TipoDocumentosRelacionados, {{"TIPO", relacao}, {"SEQUENCIAL_NOTA_ENTRADA", chave}});
+}
