@@ -3,6 +3,7 @@
 // of every platform call, its judgement and its log row, the progress log and the refresh.
 #pragma once
 
+#include "bindings/procCTe_v200.h"
 #include "frame/Frame.h"
 #include "services/cargo/Contratos.h"
 #include "services/wire/Client.h"
@@ -111,6 +112,26 @@ public:
     void SolicitaCancelamentoCarga(const Variant& protocolo, const QString& motivo, const QString& usuario);
     /// Stores how the platform's cancellation of the load stands.
     void ConsultaCancelamentoCarga(const Variant& protocolo);
+
+    // The CT-e booked as incoming invoices (U_MultiCTe_importacao.cpp)
+
+    /// The resolve's last stage: each authorised CT-e not yet among the received documents is entered there and
+    /// booked; a missing setting ends the stage, any other failure only that CT-e.
+    void ImportaCTes();
+    /// Books the current invoice's CT-e through the import screen of its layout, without showing it.
+    void ImportaXmlMultiCTE(double empresa, const QString& chave, const TDataSet& nota);
+    /// Binds the CT-e in the screen of its generation, and gives its layout.
+    QString PreparaImportacaoXML(const QString& xml);
+    /// The layout that the CT-e's processed document states.
+    QString VersaoXML(const QString& xml);
+    /// The application's exception handler while a CT-e is booked: the error goes to its order's row.
+    void NotificarErroMultiCTE(const std::exception& erro);
+    TQuery Q_ParametroMultiCte{this};
+    double id_categoria_MultiCTe = 0, codEmpresa = 0;
+    /// The platform protocol of the order whose CT-e is being booked.
+    Variant protocoloEmImportacao;
+    TXMLDocument XMLDocument1;
+    procCTe_v200::TXMLCteProc DocXMLCTe;
 
     /// The last request as sent and the last reply as received.
     QString FXMLRequest;

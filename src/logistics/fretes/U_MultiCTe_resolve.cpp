@@ -91,6 +91,8 @@ void TF_MultiCTe::btnResolveNFeClick()
         } catch (const Exception& falha) {
             exibirErro("Erro ao resolver a Carga. (", falha.Message());
         }
+        // The CT-e that came back, and those of an earlier resolve, whatever the first stage did.
+        ImportaCTes();
     });
 }
 

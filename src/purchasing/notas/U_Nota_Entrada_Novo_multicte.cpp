@@ -123,40 +123,14 @@ void TF_Nota_Entrada_Novo::GeraEntradaMultiCTe(qint64 empresa, const QString& ch
         ImportacaoAutomatica = false;
         EstadoImportacaoV3.ImportacaoSemTela = false;
     });
-    const auto preenche = [&](TF_ImportacaoXml& tela) {
-        tela.CodigoEmpresa = double(empresa);
-        tela.UfEmpresa = Q_ParametrosEDoc["UF"].AsString();
-        tela.nChaveAcesso = chave;
-        tela.nEspecie = "CTE";
-        ImportacaoAutomatica = true;
-        tela.CarregaXML(xml);
-        tela.ExecutaWS("CTE");
-    };
-    const auto categoria = [&](TF_ImportacaoXml& tela) {
-        tela.edt_DataEmi.SetDate(emissao);
-        tela.edt_Data.SetDate(emissao);
-        tela.edt_CategoriaEntrada.SetText(QString::number(id_categoria_MultiCTe, 'f', 0));
-        tela.edt_CategoriaEntradaExit();
-    };
-    if (versao == "3.00") {
-        auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create(*this);
-        const auto libera = qScopeGuard([] { F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Free(); });
-        preenche(tela);
-        tela.Estado.ImportacaoSemTela = true;
-        tela.HabilitaDesabilitaImpostoEntradaAutomatico();
-        tela.CarregaDadosNotaFiscal();
-        categoria(tela);
-        tela.MultiCte_CONTA = Q_ParametroMultiCte["CONTA"].AsFloat();
-        tela.MultiCte_OBJETO_CUSTO = Q_ParametroMultiCte["MULTICTE_OBJETO_CUSTO"].AsFloat();
-        tela.MultiCte_DESCR_CONTA_CONTABIL_MC = Q_ParametroMultiCte["DESCR_CONTA_CONTABIL_MC"].AsString();
-        tela.MultiCte_DESCR_OBJETO_CUSTO_MC = Q_ParametroMultiCte["DESCR_OBJETO_CUSTO_MC"].AsString();
-        tela.B_GravaClick();
-    } else {
-        auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create(*this);
-        const auto libera = qScopeGuard([] { F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Free(); });
-        preenche(tela);
-        tela.FormShow();
-        categoria(tela);
-        tela.B_GravaClick();
-    }
+    ImportacaoAutomatica = true;
+    ImportaCTeConduzido(*this, {.recente = versao == "3.00",
+                                .empresa = double(empresa),
+                                .uf = Q_ParametrosEDoc["UF"].AsString(),
+                                .chave = chave,
+                                .xml = xml,
+                                .emissao = emissao,
+                                .entrada = emissao,
+                                .categoria = id_categoria_MultiCTe,
+                                .parametros = Q_ParametroMultiCte});
 }

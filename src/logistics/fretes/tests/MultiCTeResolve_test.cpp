@@ -3,6 +3,7 @@
 #include "logistics/fretes/tests/MultiCTe.h"
 
 #include "logistics/fretes/U_MultiCTeMotivoCancelamento.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "services/cargo/tests/Plataforma.h"
 #include "testing/SharedData.h"
 
@@ -232,4 +233,103 @@ TEST_F(MultiCTeResolve, AnUploadAnsweredWith500GivesItsTokenUnloggedAndAnEmptyPa
                       "R.NOME_RECURSO <> 'AdicionarCarga' ORDER BY L.ID_INTEGRACAO_LOG"),
               (QStringList{"IntegrarNotasFiscais|0", "IntegrarNotasFiscais|0", "BuscarCTesPorCarga|0",
                            "BuscarMDFesPorCarga|0"}));
+}
+
+namespace {
+
+/// The platform's carrier as a supplier of the company, and the entry taxes of its freight from Santa Catarina.
+struct MultiCTeImportacao : MultiCTeResolve {
+    MultiCTeImportacao()
+    {
+        Sql("INSERT INTO TALVO_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, UF, ATIVA) "
+            "VALUES (5790, 790, 'TransOeste Logística Ltda', 'J', '07526557000100', 'SC', 1)");
+        Sql("INSERT INTO TALVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, TIPO_PESSOA, CGC, UF, "
+            "SITUACAO) VALUES (790, 5790, 'TransOeste Logística Ltda', 'J', '07526557000100', 'SC', 'A')");
+        Sql("INSERT INTO TALVO_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS, SEQUENCIAL_CATEGORIA_ENTRADA, "
+            "UF_ORIGEM, UF_DESTINO, NATUREZA_ESTABELECIMENTO, ENQUADRAMENTO_ESTABELECIMENTO, ID_CLASSIFICACAO_FISCAL, "
+            "DATA_INICIAL, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, ALIQUOTA_REDUCAO, CREDITA_ICMS, "
+            "ALIQUOTA_ORIGEM, ALIQUOTA_ICMS_INTERNO, DIFAL_FORMA_CALCULO, USUARIO_CRIACAO, DATA_CRIACAO) VALUES (32, 3, "
+            "'SC', 'SP', 0, 0, 0, TRUNC(SYSDATE) - 400, 2353, '000', 12, 0, 1, 12, 12, 'U', 'ADMIN', TRUNC(SYSDATE))");
+        Sql("INSERT INTO TALVO_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, OPERACAO, TIPO_NATUREZA) "
+            "VALUES (2353, 'AQUISICAO DE SERVICO DE TRANSPORTE', 'E', 'FE')");
+        Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 400");
+        // The NF-e that the platform's CT-e carry is the company's authorised invoice 5120.
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET CHAVE_ACESSO = '42261233000167000101550010000051201000051206' "
+            "WHERE ID_NOTA_FISCAL = 9001");
+        Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE ID_NOTA_FISCAL = 9001");
+        // Where its freight starts and ends.
+        Sql("INSERT INTO TALVO_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE, ID_PAIS) "
+            "SELECT 790, 'Concórdia', 'SC', 4204301, 1 FROM DUAL UNION ALL SELECT 791, 'Chapecó', 'SC', 4204202, 1 FROM DUAL");
+    }
+};
+
+} // namespace
+
+TEST_F(MultiCTeImportacao, EachAuthorisedCteIsBookedOnceAsAnIncomingInvoice)
+{
+    auto& form = Enviada();
+    PlataformaFreteLocal::Documento cte = PlataformaFreteLocal::CTe(901, 1);
+    cte.protocolosPedido = {ProtocoloPedido(0)};
+    plataforma.EmiteCTe(Protocolo(), cte);
+
+    // The new note opens in the editor, as after every import of the newest screen.
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(form.btnResolveNFe);
+    EXPECT_EQ(Scalar("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE WHERE CTE_NUMERO = 901").AsString(), "")
+        << form.RichProgresso.Text().toStdString();
+    EXPECT_EQ(SqlRows("SELECT TIPO_CONSULTA, NNF, SITUACAO_NFE, CNPJ_EMITENTE, WEBSERVICE_RETORNO "
+                      "FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE CHAVE = '" +
+                      cte.chave + "'"),
+              QStringList{"CTE|901|A|48217365000107|Inserção Multi Cte"});
+    EXPECT_EQ(SqlRows("SELECT N.CODIGO_FORNECEDOR, N.ESPECIE, N.SEQUENCIAL_CATEGORIA_ENTRADA, I.CODIGO_MATERIAL, "
+                      "I.VALOR_MERCADORIA FROM TALVO_MAT.NOTA_ENTRADA N, TALVO_MAT.ITEM_ENTRADA I WHERE "
+                      "I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.CHAVE_ACESSO_NFE = '" +
+                      cte.chave + "'"),
+              QStringList{"790|CTe|3|981|850"});
+    EXPECT_TRUE(form.RichProgresso.Lines().contains("Nota Fiscal de Entrada importada com sucesso."));
+
+    // Handed over once: a second resolve leaves it to the incoming-invoice list.
+    user.Click(form.btnResolveNFe);
+    EXPECT_EQ(
+        Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '" + cte.chave + "'").AsInteger(),
+        1);
+    EXPECT_EQ(
+        Scalar("SELECT COUNT(*) FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE CHAVE = '" + cte.chave + "'").AsInteger(), 1);
+}
+
+TEST_F(MultiCTeImportacao, AMissingSettingEndsTheImportAndACteWithoutXmlIsTold)
+{
+    auto& form = Enviada();
+    for (int posicao : {0, 1}) {
+        PlataformaFreteLocal::Documento cte = PlataformaFreteLocal::CTe(901 + posicao, 1);
+        cte.protocolosPedido = {ProtocoloPedido(posicao)};
+        plataforma.EmiteCTe(Protocolo(), cte);
+    }
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET MULTICTE_CATEGORIA = NULL WHERE CODIGO_EMPRESA = 1");
+    user.Click(form.btnResolveNFe);
+    // The first CT-e carries the reason, and the second is not tried.
+    EXPECT_TRUE(Scalar("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE WHERE CTE_NUMERO = 901")
+                    .AsString()
+                    .startsWith("Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!"));
+    EXPECT_TRUE(Scalar("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE WHERE CTE_NUMERO = 902").IsNull());
+    EXPECT_EQ(
+        Scalar("SELECT COUNT(*) FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE WEBSERVICE_RETORNO IS NOT NULL").AsInteger(),
+        1);
+
+    // A CT-e without its XML is not booked, and the stage says so, then goes on with the next one.
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET MULTICTE_CATEGORIA = 3 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_VEN.ITEM_MULTICTE SET CTE_XML = NULL WHERE CTE_NUMERO = 902");
+    const qint64 linhas = form.RichProgresso.Lines().size();
+    form.ImportaCTes();
+    const QString chave =
+        Scalar("SELECT CTE_CHAVE_ACESSO FROM TALVO_VEN.ITEM_MULTICTE WHERE CTE_NUMERO = 902").AsString();
+    EXPECT_EQ(Scalar("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE WHERE CTE_NUMERO = 902").AsString(),
+              "Erro ao importar XML do CTe: Chave de Acesso: " + chave + " não encontrada!");
+    EXPECT_EQ(form.RichProgresso.Lines().mid(linhas),
+              (QStringList{"Iniciando importação da Nota Fiscal de Entrada.", " ",
+                           "Houveram inconsistências na importação da Nota Fiscal de Entrada.", " "}));
 }

@@ -1,5 +1,6 @@
 // The certificate and guide parameters of a printed invoice of company 1, with the layout under test reached by its
 // export name, as the library reaches it.
+#include "prints/certificados/Certificados.h"
 #include "prints/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 #include "fiscal/edoc/ImpressoesDocumentos.h"
@@ -319,6 +320,50 @@ TEST_F(Console, TheCertificatesButtonOpensTheFormOnEachNote)
     });
     ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
     EXPECT_EQ(notas, (QStringList{"1521", "1522"}));
+}
+
+TEST_F(Console, FromTheConsoleAGuideIsPreviewedForTheNote)
+{
+    InstalaCertificadosInspecao();
+    PreparaRomaneio(*this);
+    FaturaRomaneio(1);
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL F SET SITUACAO = 'A', NUMERO_DOCUMENTO = 1514 + (SELECT N.SEQUENCIAL_PEDIDO "
+        "FROM TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL)");
+    // The notes printed, their products listed for the certificates.
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE ID_NOTA_FISCAL IS NOT NULL");
+    Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, "
+        "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO) SELECT 96000 + I.SEQUENCIAL_ITEM_NOTA_SAIDA, "
+        "I.SEQUENCIAL_NOTA_SAIDA, P.CODIGO_PRODUTO, P.DESCRICAO, I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.PESO_LIQUIDO "
+        "FROM TALVO_MAT.ITEM_NOTA_SAIDA I, TALVO_VEN.PRODUTO P WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO");
+    Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_GUIA_TRANSITO = 'ex_impressao_guia_transito_vespra'");
+    FindExport = [](const QString& name, const std::type_info& signature) -> void* {
+        using Exportacao = void(FormVar<Form>*);
+        if (name != "ex_impressao_guia_transito_vespra" || signature != typeid(Exportacao))
+            return nullptr;
+        return reinterpret_cast<void*>(
+            static_cast<Exportacao*>([](FormVar<Form>* form) { ImprimeGuiaTransitoVespra(*form); }));
+    };
+    GravaClausulaIn(14, 1);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Click(tela.btnDesmarcarTodos);
+        user.ClickCell(tela.GridRomaneio, {"NUMERO_DOCUMENTO", 1521}, "SEL");
+        user.ExpectModal<Form>([&](Form& form) {
+            form.rgTipoDocumento.SetItemIndex(0);
+            user.Click(form.B_Visualiza);
+            user.Close(form);
+        });
+        user.Click(tela.btnCertificados);
+        user.Close(tela);
+    });
+    ComCertificado(criarGerenciadorEdoc(0, 1)).gerenciarRomaneio();
+    FindExport = nullptr;
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_TRUE(prints.Last().Previewed);
+    const DotMatrixPage& p = prints.Job().Pages.at(0);
+    EXPECT_EQ(std::tuple(p.Lines, p.Columns, p.LinesPerInch), std::tuple(57, 155, Oito));
+    EXPECT_FALSE(p.At(17, 8).isEmpty());
+    EXPECT_TRUE(p.Contains(QString(120, 'x')));
+    EXPECT_TRUE(p.Contains("VESPRA"));
 }
 
 } // namespace

@@ -51,6 +51,21 @@ TEST_F(Avulsos, SeveralConsigneesPrintDiversosInTheMembersThatReadTheFlag)
     EXPECT_EQ(paginas.back().At(26, 56), "Casa de Carnes Três Irmãos Ltda");
 }
 
+TEST_F(Avulsos, ASingleCustomerNeverPrintsDiversosWhateverWasPrintedBeforeOnTheForm)
+{
+    // The Tiller guide keeps no starting consignee, so its own print takes the document for one of several.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_CERTIFICADO_INSPECAO = 'ex_impressao_certificado_sanitario_northam'");
+    Imprime("ex_impressao_guia_transito_tiller");
+    Form& form = *F_Rel_Nota_Avulsa_Certificado_Inspecao;
+    EXPECT_TRUE(form.ImprimeDiversos);
+    form.rgTipoDocumento.SetItemIndex(1);
+    prints.Outputs.clear();
+    user.Click(form.B_Visualiza);
+    const DotMatrixPage& p = prints.Job().Pages.at(0);
+    EXPECT_EQ(p.At(42, 103), "Casa de Carnes Três Irmãos Ltda");
+    EXPECT_EQ(p.At(44, 98), "Presidente Prudente - SP");
+}
+
 TEST_F(Avulsos, CarrowFillsTheAreaWithItsObservationAndAsterisks)
 {
     const QString memo = Letras(300);
@@ -91,6 +106,20 @@ TEST_F(Avulsos, NorthamFillsItsLongSheetAndPrintsTheFormsBlock)
     EXPECT_EQ(p.At(36, 7), RepeteCaractere('*', 150));
     EXPECT_EQ(p.At(38, 25), "4461");
     EXPECT_EQ(p.At(42, 103), "Casa de Carnes Três Irmãos Ltda");
+}
+
+TEST_F(Avulsos, NorthamsObservationGoesOnToASheetWithoutAMark)
+{
+    const QString memo = Letras(1500);
+    auto paginas = Imprime("ex_impressao_certificado_sanitario_northam", memo);
+    ASSERT_EQ(paginas.size(), 2u);
+    EXPECT_EQ(paginas[0].At(36, 7), ("OBS: " + memo).mid(8 * 150, 150));
+    EXPECT_FALSE(paginas[0].Contains("CONTINUA..."));
+    EXPECT_EQ(paginas[0].At(38, 25), "4461");
+    EXPECT_EQ(paginas[1].At(15, 7), ("OBS: " + memo).mid(9 * 150, 150));
+    EXPECT_EQ(paginas[1].At(16, 7), ("OBS: " + memo).mid(10 * 150) + RepeteCaractere('*', 145));
+    EXPECT_EQ(paginas[1].At(17, 7), RepeteCaractere('*', 150));
+    EXPECT_EQ(paginas[1].At(36, 7), RepeteCaractere('*', 150));
 }
 
 TEST_F(Avulsos, MirbachsLayoutMovesWithTheBillingMethod)

@@ -82,6 +82,25 @@ TEST_F(Reservadas, AnInvoiceOfNoFoodPrintsTheSmallerArea)
     EXPECT_EQ(paginas[0].At(47, 95), "03");
 }
 
+TEST_F(Reservadas, AnInvoiceWithoutProductsStopsThePrintThoughAnotherCompanysOfItsNumberHasSome)
+{
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET CODIGO_PRODUTO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 947");
+    Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, SITUACAO, CODIGO_EMPRESA) "
+        "VALUES (948, 4462, '1', 'I', 2)");
+    Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, "
+        "DESCRICAO) VALUES (94801, 948, 1001, 'PICANHA RESFRIADA')");
+    Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_GUIA_TRANSITO = 'ex_impressao_guia_transito_vespra', "
+        "IMPRIME_CERTIFICADO_INSPECAO = 'ex_impressao_certificado_sanitario_carrow'");
+    for (int tipo : {0, 1}) {
+        Form& form = Abre(tipo, 947);
+        prints.Outputs.clear();
+        user.Expect("Não há produtos para imprimir!");
+        user.Click(form.B_Visualiza);
+        EXPECT_TRUE(prints.Outputs.empty()) << tipo;
+        Fecha();
+    }
+}
+
 TEST_F(Reservadas, TuvellCrossesOutAZeroSealTimeAndPrintsATwoDigitYear)
 {
     auto paginas = Imprime("ex_impressao_certificado_sanitario_vespra_tuvell");

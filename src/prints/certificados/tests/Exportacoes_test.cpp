@@ -30,4 +30,62 @@ TEST_F(Exportacoes, EachPrintsEveryRowOnPagesOfItsOwnSize)
     }
 }
 
+TEST_F(Exportacoes, TheFirstItemAndTheInvoiceNumberStandWhereEachFormHasThem)
+{
+    // The page, and on the first sheet the line and columns of the first item's description and weight, and where the
+    // block puts the invoice number.
+    struct Caso {
+        const char* nome;
+        int linhas, colunas; // of the page
+        int linha, descricao, peso, linhaNotas, colunaNotas;
+    };
+    const Caso casos[] = {
+        {"ex_impressao_certificado_sanitario_tiller", 44, 142, 11, 9, 76, 24, 22},
+        {"ex_impressao_certificado_sanitario_tillernorte", 44, 142, 11, 9, 76, 24, 22},
+        {"ex_impressao_certificado_sanitario_halvern", 44, 142, 11, 9, 76, 24, 22},
+        {"ex_impressao_certificado_sanitario_dunmere", 44, 142, 14, 6, 70, 24, 22},
+        {"ex_impressao_certificado_sanitario_carrow", 48, 133, 15, 4, 72, 25, 22},
+        {"ex_impressao_certificado_sanitario_northam", 64, 160, 15, 7, 93, 38, 25},
+        {"ex_impressao_certificado_sanitario_mirbach", 44, 142, 12, 15, 76, 23, 32},
+        {"ex_impressao_certificado_sanitario_vespra", 57, 155, 16, 8, 80, 35, 30},
+        {"ex_impressao_certificado_sanitario_vespra_calder", 57, 155, 17, 8, 85, 29, 30},
+        {"ex_impressao_certificado_sanitario_vespra_tuvell", 57, 155, 20, 8, 77, 38, 30},
+        {"ex_ImpressaoCertificadoSanitarioVespraTamsin", 57, 155, 16, 8, 80, 35, 30},
+        {"ex_impressao_certificado_sanitario_pirrel", 57, 155, 18, 12, 84, 35, 34},
+        {"ex_ImpressaoGuiaTransitoCarrow", 48, 133, 15, 4, 76, 26, 19},
+        {"ex_impressao_guia_transito_ambrel", 51, 136, 14, 5, 70, 24, 25},
+        {"ex_impressaoGuiaTransitoKestrel", 44, 136, 12, 15, 76, 23, 32},
+        {"ex_impressao_guia_transito_kestrel_wendover", 48, 136, 11, 2, 68, 24, 20},
+        {"ex_impressao_guia_transito_northam", 64, 160, 15, 7, 93, 38, 25},
+        {"ex_impressao_guia_transito_dellow", 48, 136, 17, 1, 68, 33, 18},
+        {"ex_impressao_guia_transito_tamsin", 44, 136, 15, 20, 80, 27, 26},
+        {"ex_impressao_guia_transito_vespra", 57, 155, 17, 8, 80, 36, 30},
+        {"ex_impressao_guia_transito_vespra_calder", 57, 155, 17, 8, 85, 29, 30},
+        {"ex_ImpressaoGuiaTransitoVespraTamsin", 57, 155, 16, 8, 80, 35, 30},
+        {"ex_impressao_certificado_sanitario_gansel", 64, 133, 14, 5, 76, 31, 22},
+        {"ex_impressao_guia_transito_gansel", 64, 133, 14, 5, 76, 31, 22},
+        {"ex_impressao_certificado_sanitario_avulso_zvqbeef", 44, 136, 14, 5, 78, 24, 20},
+        {"ex_impressao_guia_transito_avulso_zvqbeef", 63, 140, 16, 8, 70, 29, 32},
+        {"ex_impressao_certificado_sanitario_xkw_alimentos", 48, 136, 12, 7, 75, 24, 25},
+        {"ex_impressao_guia_transito_xkw_alimentos", 44, 136, 12, 13, 75, 24, 33},
+    };
+    for (const Caso& caso : casos) {
+        const DotMatrixPage& p = Imprime(caso.nome).at(0);
+        EXPECT_EQ(std::tuple(p.Lines, p.Columns), std::tuple(caso.linhas, caso.colunas)) << caso.nome;
+        EXPECT_EQ(p.At(caso.linha, caso.descricao), "ACÉM CONGELADO") << caso.nome;
+        EXPECT_EQ(p.At(caso.linha, caso.peso), "      1.000,000") << caso.nome;
+        EXPECT_EQ(p.At(caso.linhaNotas, caso.colunaNotas), "4461") << caso.nome;
+        Fecha();
+    }
+    // Ansbrook's weight is ten wide; the Tiller guide goes by product code.
+    const DotMatrixPage& ansbrook = Imprime("ex_impressao_certificado_sanitario_ansbrook").at(0);
+    EXPECT_EQ(ansbrook.At(12, 55), " 1.000,000");
+    EXPECT_EQ(ansbrook.At(24, 12), "4461");
+    Fecha();
+    const DotMatrixPage& tiller = Imprime("ex_impressao_guia_transito_tiller").at(0);
+    EXPECT_EQ(tiller.At(12, 5), "PICANHA RESFRIADA");
+    EXPECT_EQ(tiller.At(12, 76), "        240,000");
+    EXPECT_EQ(tiller.At(27, 18), "4461");
+}
+
 } // namespace

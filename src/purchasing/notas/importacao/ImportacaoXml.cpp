@@ -36,6 +36,23 @@ const PerfilImportacao PerfilNFe310{
     .itemCompleto = false,
 };
 
+const PerfilImportacao PerfilNFe200{
+    .caption = "Importação de XML",
+    .layout = PerfilImportacao::Layout::NFe200,
+    .adiantamentos = false,
+    .linhaPorComponente = true,
+    .reducaoRegraCTe = false,
+    .stRetido = false,
+    .ufsCTe = false,
+    .itemRecente = false,
+    .semRegras = true,
+    .unidadeMaiuscula = false,
+    .devolucaoSemQuantidade = false,
+    .pisCofinsPelaAliquota = false,
+    .servicoPeloTipo = true,
+    .itemCompleto = false,
+};
+
 double NumeroXml(const QString& texto)
 {
     const QString numero = texto.trimmed();
@@ -240,8 +257,11 @@ void ImportacaoXml::ExecutaWS(const QString& tipo)
 {
     XMLDocument1.Activate();
     if (tipo != "NFE") {
-        DocXMLCTe = procCTe_v200::GetcteProc(XMLDocument1);
-        const auto infCte = DocXMLCTe.Get_CTe().Get_infCte();
+        if (Perfil.layout == PerfilImportacao::Layout::NFe200)
+            DocXMLCTe104 = procCTe_v104::GetcteProc(XMLDocument1);
+        else
+            DocXMLCTe = procCTe_v200::GetcteProc(XMLDocument1);
+        const auto infCte = InfCte();
         CNPJDestinatario = infCte.Get_dest().Get_CNPJ();
         if (CNPJDestinatario.isEmpty())
             CNPJDestinatario = infCte.Get_dest().Get_CPF();
@@ -250,6 +270,8 @@ void ImportacaoXml::ExecutaWS(const QString& tipo)
     }
     if (Perfil.layout == PerfilImportacao::Layout::NFe310)
         DocXML310 = procNFe_v310::GetnfeProc(XMLDocument1);
+    else if (Perfil.layout == PerfilImportacao::Layout::NFe200)
+        DocXML200 = procNFe_v200::GetnfeProc(XMLDocument1);
     else
         DocXML = procNFe_v400::GetnfeProc(XMLDocument1);
     ComNFe([this](const auto& doc) {
@@ -263,9 +285,23 @@ void ImportacaoXml::ExecutaWS(const QString& tipo)
     });
 }
 
+cte_groups::InfCteBase ImportacaoXml::InfCte() const
+{
+    if (Perfil.layout == PerfilImportacao::Layout::NFe200)
+        return DocXMLCTe104.Get_CTe().Get_infCte();
+    return DocXMLCTe.Get_CTe().Get_infCte();
+}
+
+cte_groups::InfCTeNormBase ImportacaoXml::InfCTeNorm() const
+{
+    if (Perfil.layout == PerfilImportacao::Layout::NFe200)
+        return DocXMLCTe104.Get_CTe().Get_infCte().Get_infCTeNorm();
+    return DocXMLCTe.Get_CTe().Get_infCte().Get_infCTeNorm();
+}
+
 void ImportacaoXml::HabilitaDesabilitaImpostoEntradaAutomatico(const Variant& dataEntrada)
 {
-    vImpostoEntradaAutomatico = ImpostoEntradaAutomaticoAtivo();
+    vImpostoEntradaAutomatico = !Perfil.semRegras && ImpostoEntradaAutomaticoAtivo();
     if (!vImpostoEntradaAutomatico)
         return;
     vDataImpostoEntradaAutomatico = InicioImpostoEntradaAutomatico();
@@ -322,7 +358,7 @@ bool ImportacaoXml::CarregaDadosNotaFiscal()
 
 void ImportacaoXml::CarregaCabecalhoCTe()
 {
-    const auto infCte = DocXMLCTe.Get_CTe().Get_infCte();
+    const auto infCte = InfCte();
     const auto ide = infCte.Get_ide();
     const QString id = infCte.Get_Id();
     ChaveAcessoNFe = id.length() == 47 ? id.mid(3) : id;
@@ -332,8 +368,9 @@ void ImportacaoXml::CarregaCabecalhoCTe()
     Especie = "57";
     ValorTotal = valorServico = infCte.Get_vPrest().Get_vTPrest();
     DespesasAcessorias = Descontos = TotalProdutos = ValorIPI = ValorIPINota = ValorFrete = SubstituicaoICMS = "0";
-    cMunicipioOrigem = ide.Get_cMunIni();
-    cMunicipioDestino = ide.Get_cMunFim();
+    const bool municipios = Perfil.layout != PerfilImportacao::Layout::NFe200;
+    cMunicipioOrigem = municipios ? ide.Get_cMunIni() : QString();
+    cMunicipioDestino = municipios ? ide.Get_cMunFim() : QString();
     UFIni = Perfil.ufsCTe ? ide.Get_UFIni() : QString();
     UFFim = Perfil.ufsCTe ? ide.Get_UFFim() : QString();
 }
@@ -348,7 +385,11 @@ void ImportacaoXml::CarregaCabecalhoNFe(const InfNFe& infNFe)
 {
     const auto ide = infNFe.Get_ide();
     ChaveAcessoNFe = infNFe.Get_Id();
-    DataEmissao = DataXml(ide.Get_dhEmi());
+    // Layout 2.00 states the emission day alone.
+    QString emissao = ide.ChildText("dhEmi");
+    if (emissao.isEmpty())
+        emissao = ide.ChildText("dEmi");
+    DataEmissao = DataXml(emissao);
     NumeroNota = ide.Get_nNF();
     Serie = ide.Get_serie();
     Especie = ide.Get_mod();
@@ -358,6 +399,9 @@ void ImportacaoXml::CarregaCabecalhoNFe(const InfNFe& infNFe)
     Descontos = total.Get_vDesc();
     TotalProdutos = total.Get_vProd();
     ValorIPINota = total.Get_vIPI();
+    // The NF-e 2.00 screen keeps the note's IPI as the note's IPI total.
+    if (Perfil.layout == PerfilImportacao::Layout::NFe200)
+        ValorIPI = ValorIPINota;
     ValorFrete = total.Get_vFrete();
     SubstituicaoICMS = total.Get_vST();
 }
@@ -473,8 +517,8 @@ void ImportacaoXml::CarregaTitulosNFe(double adiantamentos)
 
 void ImportacaoXml::CarregaTitulosCTe(double adiantamentos)
 {
-    const auto infCte = DocXMLCTe.Get_CTe().Get_infCte();
-    const XmlNode cobr = infCte.Get_infCTeNorm().Get_cobr().DOMNode();
+    const auto infCte = InfCte();
+    const XmlNode cobr = InfCTeNorm().Get_cobr().DOMNode();
     const XmlNode fat = cobr.Child("fat");
     if (!fat)
         return;
@@ -538,8 +582,9 @@ void ImportacaoXml::CarregaDocumentosReferenciados()
 void ImportacaoXml::CarregaDocumentosReferenciadosAntigos()
 {
     RxMemoryDocRelacionados.EmptyTable();
-    const auto infDoc = DocXMLCTe.Get_CTe().Get_infCte().Get_infCTeNorm().Get_infDoc();
-    const XmlNode doc = infDoc.DOMNode();
+    // Read by name: the CT-e 1.04 has no such group.
+    const XmlNode norm = InfCTeNorm().DOMNode();
+    const XmlNode doc = norm ? norm.Child("infDoc") : XmlNode();
     // Paper notes first: their kind follows their model.
     if (doc)
         for (const XmlNode& nf : doc.Children()) {
@@ -556,8 +601,10 @@ void ImportacaoXml::CarregaDocumentosReferenciadosAntigos()
                                                               : IsOneOf(modelo, {"04", "4"}) ? "NFP"
                                                                                              : ""}});
         }
-    for (const auto& infNFe : infDoc.Get_infNFe()) {
-        const QString chave = infNFe.Get_chave();
+    for (const XmlNode& infNFe : doc ? doc.Children() : std::vector<XmlNode>()) {
+        if (infNFe.LocalName() != "infNFe")
+            continue;
+        const QString chave = TextoXml(infNFe, "chave");
         const auto nota = CriaQuery(sql::Q_BuscaNfe, {{"CHAVE_ACESSO", chave}, {"CODIGO_EMPRESA", CodigoEmpresa}});
         RxMemoryDocRelacionados.AppendRecord(
             {{"chaveacesso", chave},

@@ -3,7 +3,9 @@
 // caller can drive an import to its end without showing the screen.
 #pragma once
 
+#include "bindings/procCTe_v104.h"
 #include "bindings/procCTe_v200.h"
+#include "bindings/procNFe_v200.h"
 #include "bindings/procNFe_v310.h"
 #include "bindings/procNFe_v400.h"
 #include "frame/Consultas.h"
@@ -32,6 +34,8 @@ struct PerfilImportacao {
     bool itemRecente = true;
     /// The order numbers of the items (`xPed`) go to the order list.
     bool pedidoDoItem = false;
+    /// The entry-tax rules never apply.
+    bool semRegras = false;
 
     // ---- The save
     /// Units are matched in upper case.
@@ -46,13 +50,15 @@ struct PerfilImportacao {
     bool itemCompleto = true;
 };
 
-extern const PerfilImportacao PerfilNFe400, PerfilNFe310;
+extern const PerfilImportacao PerfilNFe400, PerfilNFe310, PerfilNFe200;
 
 /// The kind of the document being imported, "NFe" or "CTe", and whether a caller drives the screen, one for each
 /// generation of the screen.
 struct EstadoImportacao {
     QString TipoDocumento;
     bool ImportacaoSemTela = false;
+    /// A CT-e save has learned a CT-e mapping; none is learned again while the library stays loaded.
+    bool ParametroCteGravado = false;
 };
 
 /// Values of a fiscal XML: a decimal point, and an empty text for 0.
@@ -98,7 +104,12 @@ public:
     TXMLDocument XMLDocument1;
     procNFe_v400::TXMLTNfeProc DocXML;
     procNFe_v310::TXMLTNfeProc DocXML310;
+    procNFe_v200::TXMLTNfeProc DocXML200;
     procCTe_v200::TXMLCteProc DocXMLCTe;
+    procCTe_v104::TXMLCteProc DocXMLCTe104;
+    /// The bound CT-e's `infCte` and its normal part, of whichever layout bound it.
+    cte_groups::InfCteBase InfCte() const;
+    cte_groups::InfCTeNormBase InfCTeNorm() const;
 
     /// Parses the text and binds it: "NFE" to the NF-e binding, anything else to the CT-e one. Takes the issuer's and
     /// the recipient's tax ids.
@@ -229,6 +240,8 @@ private:
     {
         if (Perfil.layout == PerfilImportacao::Layout::NFe310)
             f(DocXML310);
+        else if (Perfil.layout == PerfilImportacao::Layout::NFe200)
+            f(DocXML200);
         else
             f(DocXML);
     }

@@ -162,7 +162,7 @@ void ImportacaoXml::buscaDeParaCategoria(double categoria, const Variant& dataEn
     ItemInterrompido.clear();
     if (Estado.TipoDocumento != "NFe") {
         ItemInterrompido = "0";
-        const auto vPrest = DocXMLCTe.Get_CTe().Get_infCte().Get_vPrest();
+        const auto vPrest = InfCte().Get_vPrest();
         const auto componentes = vPrest.Get_Comp();
         if (!Perfil.linhaPorComponente || componentes.Count() == 0) {
             GeraLinhaFreteCTe(categoria, dataEntrada, textoData, "FRETE", NumeroXml(vPrest.Get_vTPrest()), 0);
@@ -322,7 +322,11 @@ void ImportacaoXml::MapeiaItemNFe(const Det& det, double categoria, const Varian
     };
     TQuery& natOperacao = mapeamento(sql::Q_NatOperacao, cfop);
 
-    const TributoXml icms = LeTributo(imposto.Child("ICMS"), GruposICMS);
+    TributoXml icms = LeTributo(imposto.Child("ICMS"), GruposICMS);
+    // Layout 2.00 states the exempted ICMS as the group's own value.
+    const XmlNode isento = imposto.Child("ICMS") ? imposto.Child("ICMS").Child("ICMS40") : XmlNode();
+    if (Perfil.layout == PerfilImportacao::Layout::NFe200 && !TextoXml(isento, "CST").isEmpty())
+        icms.valor = TextoXml(isento, "vICMS");
     l["IcmsDe"] = SemMenosUm(icms.codigo);
     TQuery& stIcms = mapeamento(sql::Q_STIcmsPara, SemMenosUm(icms.codigo));
     const TributoXml ipi = LeTributo(imposto.Child("IPI"), GruposIPI);
@@ -414,7 +418,7 @@ void ImportacaoXml::GeraLinhaFreteCTe(double categoria, const Variant& dataEntra
                                       const QString& descricao, double prestacao, int item)
 {
     TDataSet& l = RxMemoryData;
-    const auto infCte = DocXMLCTe.Get_CTe().Get_infCte();
+    const auto infCte = InfCte();
     const QString cfop = infCte.Get_ide().Get_CFOP();
     const XmlNode icmsNo = infCte.DOMNode().Child("imp");
     const TributoXml icms = LeTributo(icmsNo ? icmsNo.Child("ICMS") : XmlNode(), GruposICMSCTe);

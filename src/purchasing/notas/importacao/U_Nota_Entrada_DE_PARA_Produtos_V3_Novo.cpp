@@ -34,6 +34,7 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
     btnPreview.OnClick = [this] { btnPreviewClick(); };
 
     LigaVinculos();
+    LigaDistribuicao();
     Modifica1.SetVisible(false);
     grdTitulos.SetPopupMenu(&PopupMenu2);
     sbInserirTitulo.OnClick = [this] { sbInserirTituloClick(); };

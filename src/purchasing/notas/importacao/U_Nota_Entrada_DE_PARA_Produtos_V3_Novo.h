@@ -91,6 +91,15 @@ public:
     void verificaOrdemCompraDireta();
     bool usaRegraFinanceiraDevolucao();
 
+    // ---- The cost distribution (_distribuicao.cpp)
+
+    /// The shares of a direct-application material from the listed orders, unless it has shares already.
+    void distribuiCustoOrdemCompra(const QString& material);
+    /// At save, for the lines without shares: from the orders, the batch CT-e's account, the freight category.
+    void geraDistribuicaoOrdemCompra();
+    void geraDistribuicaoMultiCte();
+    void geraDistribuicaoFrete();
+
     TDBGrid cxGrid1{this, RxMemoryData, {.lines = 9}};
     TSpeedButton btnVisualizaRegrasImpostos{
         this, Icon::Search, {.hint = "Visualizar Regras de Impostos", .visible = false}};
@@ -106,6 +115,8 @@ public:
     TPopupMenu PopupMenu2{this, {&Adiciona1, &Exclui1, &Modifica1}};
     TGroupBox GBDistribuicao{this, "Distribuição Financeira"};
     TDBGrid grdDistribuicao{this, RxMDistribuicaoCusto, {.lines = 3}};
+    TSpeedButton BIncluirDistribuicao{this, Icon::Add, {.hint = "Inclui Distribuição Financeira"}};
+    TSpeedButton BExcluirDistribuicao{this, Icon::Delete, {.hint = "Exclui Distribuição Financeira"}};
     TGroupBox grpDocReferenciados{this, "Documentos Referenciados"};
     TDBGrid grdDocReferenciados{this, RxMemoryDocRelacionados, {.lines = 3}};
     TPanel pnlDocRefNaoEncontrado{this, {.visible = false}};
@@ -151,6 +162,10 @@ protected:
     void AgrupaLinhas(const std::vector<Linha>& linhas);
     void AprendeCodigos(const std::vector<Linha>& linhas);
     void GravaItens(const Variant& chave);
+    /// Whether the material may be kept in the warehouse; else the user has been told.
+    bool almoxarifadoPermitidoMaterial(double almoxarifado, double material);
+    /// After a CT-e item: the category's mapping of the line's name, when it has none.
+    void gravaParametrosCte(const NamedValues& item);
     void GravaTitulos(const Variant& chave);
     /// The stock quantity of an item: the purchase factor of its unit times its quantity, unless the category
     /// has the quantity converted.
@@ -179,6 +194,21 @@ protected:
     /// Asks, and deletes the current row.
     static void ExcluiRegistro(TDataSet& tabela);
     void LimpaContrato();
+    void LigaDistribuicao();
+    void BIncluirDistribuicaoClick();
+    /// Appends the line's shares of what the listed orders hold of its material.
+    void AdicionaParteDasOrdens(TDataSet& linha, const QString& consulta);
+    /// The save's shares, and the work copy of all of them.
+    void PreparaDistribuicao();
+    /// A failed save takes back the shares that it added, so that the next one starts from the user's.
+    void DesfazDistribuicaoAutomatica();
+    void GravaDistribuicao(const Variant& chave);
+    /// The cattle orders and the bulletins that go with the note.
+    void GravaVinculos(const Variant& chave);
+    /// The listed orders, as delivered by the note.
+    void GravaOrdensEntregues(const Variant& chave);
+    /// The user's shares, once the save has begun to add its own.
+    std::optional<std::vector<TBookmark>> distribuicaoDoUsuario;
     void MostraRegras(bool visivel) override { btnVisualizaRegrasImpostos.SetVisible(visivel); }
     void MostraDistribuicao(bool visivel) override;
     void TravaAliquotas(const QStringList& colunas, bool travadas) override;
@@ -221,3 +251,42 @@ private:
 };
 
 inline FormVar<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+
+/// The kind of document of the NF-e 2.00 / CT-e 1.04 screen.
+inline EstadoImportacao EstadoImportacaoV1;
+
+/// The NF-e 2.00 and CT-e 1.04 screen: no entry-tax rules, its checks before its transaction, the items' taxes of
+/// its own with the database's tax generation, and the closing after the commit.
+class TF_Nota_Entrada_DE_PARA_Produtos : public TF_ImportacaoXml {
+public:
+    TF_Nota_Entrada_DE_PARA_Produtos();
+
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+    void edt_CategoriaEntradaExit() override;
+    void B_GravaClick() override;
+
+private:
+    void RecusaGravacao(const QString& texto, const ComoRecusa& como) override;
+    /// One work row for each product: codes, units and warehouse of its first line.
+    void AgrupaLinhasV1(const std::vector<Linha>& linhas);
+    /// The items with this screen's taxes; true when one is of direct application.
+    bool GravaItensV1(const Variant& nota);
+};
+
+inline FormVar<TF_Nota_Entrada_DE_PARA_Produtos> F_Nota_Entrada_DE_PARA_Produtos;
+
+/// What a caller hands an import screen that it drives through a platform CT-e.
+struct ImportacaoConduzida {
+    /// The newest screen, with the Multi CT-e account; else the NF-e 3.10 / CT-e 2.00 screen.
+    bool recente;
+    double empresa;
+    QString uf, chave, xml;
+    TDateTime emissao, entrada;
+    double categoria;
+    /// The company's Multi CT-e parameters: the account's `CONTA` and description, the cost object and its.
+    const TDataSet& parametros;
+};
+/// Loads the CT-e, confirms its category and saves it, in the order that every driving caller follows; the screen
+/// is made owned by `dono` and freed at the end, whatever the outcome. Errors reach the caller.
+void ImportaCTeConduzido(TComponent& dono, const ImportacaoConduzida& importacao);

@@ -136,9 +136,16 @@ void TF_ImportacaoXml::B_GravaClick()
     if (!banco.InTransaction())
         banco.StartTransaction();
     Variant nota;
+    distribuicaoDoUsuario.reset();
+    bool gravada = false;
+    const auto desfaz = qScopeGuard([&] {
+        if (!gravada)
+            DesfazDistribuicaoAutomatica();
+    });
     try {
         nota = GravaNota();
         banco.Commit();
+        gravada = true;
     } catch (const Exception& e) {
         if (banco.InTransaction())
             banco.Rollback();
@@ -174,6 +181,8 @@ Variant TF_ImportacaoXml::GravaNota()
             Refuse("Existe campo Nota Remessa que deve ser informado.", Msg::Information, ".:: Informação ::.");
     }
 
+    PreparaDistribuicao();
+
     // Direct-application products must be distributed in full.
     QStringList diretos;
     for (const Linha& l : linhas)
@@ -184,7 +193,7 @@ Variant TF_ImportacaoXml::GravaNota()
         for (const Linha& l : linhas)
             if (QString::number(N(l["ProdutoPara"])) == codigo)
                 itens += N(l["ProdutoValorLiquido"]) + N(l["ValorIcmsST"]);
-        for (TDataSet& d : RxMDistribuicaoCusto)
+        for (TDataSet& d : RxMDistribuicaoCustoAux)
             if (QString::number(N(d["ProdutoPara"].Value())) == codigo)
                 distribuido += N(d["Valor"].Value());
         if (QString::number(distribuido, 'g', 15) != QString::number(itens, 'g', 15))
@@ -222,10 +231,13 @@ Variant TF_ImportacaoXml::GravaNota()
 
     const Variant chave = ProximoSequencial("TALVO_MAT.SQ_NOTA_ENTRADA");
     GravaCabecalho(chave, cliente);
+    GravaVinculos(chave);
     AprendeProdutos(linhas);
     AgrupaLinhas(linhas);
     AprendeCodigos(linhas);
     GravaItens(chave);
+    GravaDistribuicao(chave);
+    GravaOrdensEntregues(chave);
     GravaTitulos(chave);
     ExecSQL(sql::AtualizaQtdeCaixas, {{"P_SEQUENCIAL_NOTA_ENTRADA", chave}});
     NotaGeradaPorImportacao = true;
@@ -282,8 +294,10 @@ void TF_ImportacaoXml::GravaCabecalho(const Variant& chave, const Variant& clien
              {"ORIGEM_FRETE", cidade(cMunicipioOrigem)},
              {"DESTINO_FRETE", cidade(cMunicipioDestino)},
              {"ID_MODALIDADE_TRANSPORTE", vIdModalidadeTransporte >= 1 ? Variant(vIdModalidadeTransporte) : Variant()},
-             {"ID_CONTRATO", Variant()},
-             {"VENCIMENTO_PARCELA", Variant()}});
+             {"ID_CONTRATO", contrato_despesa == 1 ? Variant(TryStrToInt(edtContrato.Text()).value_or(0)) : Variant()},
+             {"VENCIMENTO_PARCELA", contrato_despesa == 1 && !edtDataVencimento.Date().IsEmpty()
+                                        ? Variant(edtDataVencimento.Date())
+                                        : Variant()}});
 }
 
 void TF_ImportacaoXml::AprendeProdutos(const std::vector<Linha>& linhas)
@@ -461,19 +475,8 @@ void TF_ImportacaoXml::GravaItens(const Variant& chave)
         };
         const Variant item = ProximoSequencial("TALVO_MAT.SQ_ITEM_ENTRADA");
         const double material = valor("ProdutoPara");
-        if (!Consultas
-                 .Abre(sql::AlmoxarifadoPermitido,
-                       {{"CODIGO_ALMOXARIFADO", valor("CodigoAlmoxarifado")}, {"CODIGO_MATERIAL", material}})
-                 .IsEmpty()) {
-        } else {
-            const QString texto = "ATENÇÃO: O almoxarifado " + QString::number(valor("CodigoAlmoxarifado")) +
-                                  " não está permitido para o material/produto " + QString::number(material) +
-                                  "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
-            if (Estado.ImportacaoSemTela)
-                Raise(texto);
-            MessageDlg(texto, Msg::Information);
+        if (!almoxarifadoPermitidoMaterial(valor("CodigoAlmoxarifado"), material))
             Abort();
-        }
         validaUnidadeMedida(w["UnidadeMaterial"].AsString());
         const double liquido = valor("ProdutoValor") - valor("DescontoItem");
         const double convertida = valor("QuantidadeConvertida");
@@ -606,7 +609,54 @@ void TF_ImportacaoXml::GravaItens(const Variant& chave)
                                    "VALOR_ICMS_ST_RETIDO"}))
                     v = nome == "SEQUENCIAL_NOTA_SAIDA" ? Variant(0) : Variant();
         ExecSQL(sql::Q_InsereItemNota, p);
+        if (cte)
+            gravaParametrosCte(p);
     }
+}
+
+bool TF_ImportacaoXml::almoxarifadoPermitidoMaterial(double almoxarifado, double material)
+{
+    if (!Consultas
+             .Abre(sql::AlmoxarifadoPermitido, {{"CODIGO_ALMOXARIFADO", almoxarifado}, {"CODIGO_MATERIAL", material}})
+             .IsEmpty())
+        return true;
+    const QString texto = "ATENÇÃO: O almoxarifado " + QString::number(almoxarifado) +
+                          " não está permitido para o material/produto " + QString::number(material) +
+                          "!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.";
+    // Only the newest screen has a silent mode; the older ones show it even when driven.
+    if (Estado.ImportacaoSemTela)
+        Raise(texto);
+    MessageDlg(texto, Msg::Information);
+    return false;
+}
+
+void TF_ImportacaoXml::gravaParametrosCte(const NamedValues& item)
+{
+    if (Estado.ParametroCteGravado)
+        return;
+    // The freight of a category is learned once, under the line's own name, with the codes just saved.
+    const QString descricao = RxMemoryData["ProdutoDescricao"].AsString();
+    if (Existe(sql::Q_parametros_cte,
+               {{"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada}, {"DESCRICAO", descricao}}))
+        return;
+    const auto valor = [&](const char* nome) {
+        for (const auto& [n, v] : item)
+            if (n == nome)
+                return v;
+        return Variant();
+    };
+    ExecSQL(sql::InsereParametroCte, {{"SEQUENCIAL_CATEGORIA_ENTRADA", SeqCategoriaEntrada},
+                                      {"MATERIAL_DESCRICAO_DE", descricao.toUpper()},
+                                      {"CODIGO_MATERIAL", valor("CODIGO_MATERIAL")},
+                                      {"UNIDADE_MEDIDA", valor("CODIGO_UNIDADE_MEDIDA")},
+                                      {"CST_ICMS", valor("CODIGO_SITUACAO_TRIBUTARIA")},
+                                      {"ALIQUOTA_ICMS", valor("ALIQUOTA_ICMS_NFE")},
+                                      {"CST_IPI", valor("SITUACAO_TRIBUTARIA_IPI")},
+                                      {"ALIQUOTA_IPI", valor("ALIQUOTA_IPI_NFE")},
+                                      {"CST_PIS_COFINS", valor("SITUACAO_TRIBUTARIA_PIS")},
+                                      {"ALIQUOTA_PIS", valor("ALIQUOTA_PIS")},
+                                      {"ALIQUOTA_COFINS", valor("ALIQUOTA_COFINS")}});
+    Estado.ParametroCteGravado = true;
 }
 
 void TF_ImportacaoXml::GravaTitulos(const Variant& chave)

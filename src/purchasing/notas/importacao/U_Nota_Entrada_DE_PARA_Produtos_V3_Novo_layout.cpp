@@ -23,7 +23,7 @@ void TF_ImportacaoXml::Arrange()
         Grow{Row{Grow{cxGrid1}, Column{btnVisualizaRegrasImpostos, Stretch}}, 10},
         Row{Label8, Stretch},
         Row{Group{grpTituloPagar, Row{Grow{grdTitulos}, Panel{pTituloPagar, Column{sbInserirTitulo, sbExcluirTitulo}}}},
-            Group{GBDistribuicao, grdDistribuicao}},
+            Group{GBDistribuicao, Row{Grow{grdDistribuicao}, Column{BIncluirDistribuicao, BExcluirDistribuicao}}}},
         Group{grpDocReferenciados, grdDocReferenciados,
               Row{Panel{pnlDocRefNaoEncontrado, lbDocRefNaoEncontrado},
                   Panel{pnlDocRefNaoEncontradoSaida, lbDocRefNaoEncontradoSaida}, Stretch}},
@@ -91,9 +91,11 @@ void TF_ImportacaoXml::Arrange()
         {"AdiantamentoDescricao", "Observação"},
     });
     grdDistribuicao.SetColumns({
-        {"ContaContabil", "Conta Contábil", Col::Width{30}},
-        {"ObjetoCusto", "Objeto Custo"},
-        {"Valor", "Valor", moeda, Col::Sum},
+        {"CodigoContaContabil", "Código", Col::Editable, Col::Button},
+        {"ContaContabil", "Conta Contábil", Col::Width{22}},
+        {"CodigoObjetoCusto", "Código", Col::Editable, Col::Button},
+        {"ObjetoCusto", "Objeto Custo", Col::Width{14}},
+        {"Valor", "Valor", moeda, Col::Editable, Col::Sum},
     });
     grdDocReferenciados.SetColumns({
         {"Mod", "Modelo"},

@@ -117,3 +117,154 @@ TEST_F(Gravacao, AnUnfinishedMappingIsNotSaved)
     user.Click(tela.B_Grava);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687").AsInteger(), 0);
 }
+
+namespace {
+
+QStringList Partes(TDataSet& distribuicao)
+{
+    QStringList partes;
+    distribuicao.SetFiltered(false);
+    for (TDataSet& d : distribuicao)
+        partes << d["ProdutoPara"].AsString() + "|" + d["CodigoContaContabil"].AsString() + "|" +
+                      d["CodigoObjetoCusto"].AsString() + "|" + d["Valor"].AsString();
+    return partes;
+}
+
+} // namespace
+
+TEST_F(Gravacao, ADirectApplicationIsSplitByItsOrderAndTheSharesAreSaved)
+{
+    // The cement is bought for two commitments, three parts to one.
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 952");
+    Sql("INSERT INTO TALVO_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+        "CODIGO_EMPRESA, CODIGO_FORNECEDOR, DATA_EMISSAO, NUMERO_ORDEM, VALOR_TOTAL, ENVIADA, APROVADO) VALUES (7801, "
+        "2026, 1601, 1, 404, TRUNC(SYSDATE) - 3, 91601, 400, 1, 'S')");
+    Sql("INSERT INTO TALVO_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, ID_ITEM_COMPRA, ANO_ORDEM_COMPRA, "
+        "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, APROVADO, VALOR_TOTAL) "
+        "SELECT 7811, 7811, 2026, 1601, 952, 3, 0, 100, 1, 300 FROM DUAL UNION ALL "
+        "SELECT 7812, 7812, 2026, 1601, 952, 1, 0, 100, 1, 100 FROM DUAL");
+    Sql("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, "
+        "CODIGO_OBJETO_CUSTO) SELECT 7821, 7811, 4101, 2 FROM DUAL UNION ALL SELECT 7822, 7812, 4201, NULL FROM DUAL");
+    auto& tela = Mapeada();
+    user.ExpectError("Erro ao importar nota 1687 - 1687 - Valor da Distribuição Financeira 0 não confere com os itens "
+                     "da nota. Item:952 = 2490");
+    user.Click(tela.B_Grava);
+
+    ExpectLookup("2026/1601");
+    user.Click(tela.b_add_ordem);
+    EXPECT_EQ(Partes(tela.RxMDistribuicaoCusto), (QStringList{"952|4101|2|1867,5", "952|4201||622,5"}));
+    EXPECT_EQ(tela.RxMDistribuicaoCusto["ContaContabil"].AsString(), "Fretes");
+    user.ClickCell(tela.cxGrid1, {"id_item", 2}, "ProdutoDescricao");
+    EXPECT_TRUE(tela.GBDistribuicao.Visible());
+    user.Screenshot(tela, "TF_ImportacaoXml_distribuicao");
+
+    user.Expect("Documento 1687 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(
+        SqlRows("SELECT D.CODIGO_MATERIAL, D.CODIGO_EMPENHO, D.CODIGO_OBJETO_CUSTO, D.VALOR, D.CODIGO_ALMOXARIFADO "
+                "FROM TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA D, TALVO_MAT.NOTA_ENTRADA N "
+                "WHERE D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.NOTA_ENTRADA = 1687 "
+                "ORDER BY D.CODIGO_EMPENHO"),
+        (QStringList{"952|4101|2|1867,5|1", "952|4201||622,5|1"}));
+    // The order is delivered, and its items of the cement receive what the note brought.
+    EXPECT_EQ(SqlRows("SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA FROM TALVO_MAT.ORDEM_COMPRA_ENTREGUE O, "
+                      "TALVO_MAT.NOTA_ENTRADA N WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA "
+                      "AND N.NOTA_ENTRADA = 1687"),
+              QStringList{"2026|1601"});
+    EXPECT_EQ(SqlRows("SELECT QUANTIDADE_RECEBIDA FROM TALVO_MAT.ITEM_COMPRA WHERE SEQUENCIAL_ITEM_COMPRA = 7811"),
+              QStringList{"1"});
+}
+
+TEST_F(Gravacao, ASharesCodesMustExistAndItsValueBeGiven)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 952");
+    auto& tela = Mapeada();
+    user.ClickCell(tela.cxGrid1, {"id_item", 2}, "ProdutoDescricao");
+    user.Click(tela.BIncluirDistribuicao);
+    EXPECT_TRUE(tela.grdDistribuicao.IsInColumn("CodigoContaContabil"));
+    user.ExpectError("Conta Contábil não existe!");
+    user.TypeInCell(tela.grdDistribuicao, 0, "CodigoContaContabil", "9999");
+    user.Press(Qt::Key_Escape);
+    user.Press(Qt::Key_Escape);
+    user.ExpectError("Objeto de Custo não existe!");
+    user.TypeInCell(tela.grdDistribuicao, 0, "CodigoObjetoCusto", "77");
+    user.Press(Qt::Key_Escape);
+    user.Press(Qt::Key_Escape);
+    user.TypeInCell(tela.grdDistribuicao, 0, "CodigoContaContabil", "4101");
+    user.Press(Qt::Key_Return);
+    EXPECT_EQ(tela.RxMDistribuicaoCusto["ContaContabil"].AsString(), "Compra de Gado e Insumos");
+    // A share of a commitment needs its value.
+    tela.RxMDistribuicaoCusto.Edit();
+    tela.RxMDistribuicaoCusto["Valor"] = 0;
+    try {
+        tela.RxMDistribuicaoCusto.Post();
+        ADD_FAILURE() << "a share without value was posted";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QString("É necessário informar o Valor! "));
+    }
+    tela.RxMDistribuicaoCusto.Cancel();
+    user.Click(tela.BExcluirDistribuicao);
+    EXPECT_TRUE(tela.RxMDistribuicaoCusto.IsEmpty());
+}
+
+TEST_F(Gravacao, AFailedSaveTakesBackTheFreightShareThatItAdded)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET EMPENHO_FRETE = 4201, OBJETO_CUSTO_FRETE = '3' "
+        "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3");
+    auto& tela = Mapeada();
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    tela.RxMTitulos.First();
+    tela.RxMTitulos.Edit();
+    tela.RxMTitulos["Valor"] = 2889.99;
+    tela.RxMTitulos.Post();
+    for (int vez = 0; vez < 2; ++vez) {
+        user.Expect("Valor dos Títulos não confere com os itens da nota.");
+        user.ExpectError("Erro ao importar nota 1687 - ");
+        user.Click(tela.B_Grava);
+        EXPECT_TRUE(Partes(tela.RxMDistribuicaoCusto).isEmpty());
+    }
+    tela.RxMTitulos.First();
+    tela.RxMTitulos.Edit();
+    tela.RxMTitulos["Valor"] = 2890;
+    tela.RxMTitulos.Post();
+    user.Expect("Documento 1687 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    // One share of the whole freight, on the category's commitment and cost object.
+    EXPECT_EQ(SqlRows("SELECT D.CODIGO_MATERIAL, D.CODIGO_EMPENHO, D.CODIGO_OBJETO_CUSTO, D.VALOR "
+                      "FROM TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA D, TALVO_MAT.NOTA_ENTRADA N "
+                      "WHERE D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.NOTA_ENTRADA = 1687"),
+              QStringList{"951|4201|3|5780"});
+}
+
+TEST_F(Gravacao, TheCattleOrdersGoWithTheNote)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_ORDEM_COMPRA_ANIMAIS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 6");
+    Sql("INSERT INTO TALVO_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, DATA_EMISSAO, VALOR_TOTAL) "
+        "VALUES (7901, TRUNC(SYSDATE), 5780)");
+    auto& tela = Mapeada();
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "6");
+    ExpectLookup(7901);
+    user.Click(tela.btnAdicionaOcAnimais);
+    EXPECT_EQ(tela.RxMemoryOcAnimais.RecordCount(), 1);
+    user.Expect("Documento 1687 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(SqlRows("SELECT G.ID_ORDEM_COMPRA_GADO FROM TALVO_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO G, "
+                      "TALVO_MAT.NOTA_ENTRADA N WHERE G.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA "
+                      "AND N.NOTA_ENTRADA = 1687"),
+              QStringList{"7901"});
+}
+
+TEST_F(Gravacao, AnExpenseContractIsWrittenOnTheNote)
+{
+    Sql("INSERT INTO TALVO_FIN.CONTRATO (ID_CONTRATO, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DESCRICAO) "
+        "VALUES (7902, 1, 404, 'Implantes')");
+    auto& tela = Mapeada();
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "5");
+    user.TypeAndLeave(tela.edtContrato, "7902");
+    tela.edtDataVencimento.SetDate(Today() + 30);
+    user.Expect("Documento 1687 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(SqlRows("SELECT ID_CONTRATO, VENCIMENTO_PARCELA - TRUNC(SYSDATE) FROM TALVO_MAT.NOTA_ENTRADA "
+                      "WHERE NOTA_ENTRADA = 1687"),
+              QStringList{"7902|30"});
+}

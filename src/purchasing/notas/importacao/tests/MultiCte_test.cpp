@@ -75,6 +75,12 @@ TEST_F(MultiCte, ACteOfLayout400IsBookedThroughTheOlderScreenWithoutADialog)
     EXPECT_FALSE(ImportacaoAutomatica);
     EXPECT_FALSE(EstadoImportacaoV3.ImportacaoSemTela);
     EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo);
+    // The tab shows the CT-e with the note made of it.
+    user.OpenTab(lista.tsMultiCte);
+    user.TypeAndLeave(lista.cxDataInicialMultiCTE, "15/12/2025");
+    user.Click(lista.btnLocaliza);
+    EXPECT_EQ(lista.Q_MultiCTE["DOCUMENTO_NOTA_ENTRADA"].AsString(), "7793");
+    user.Screenshot(lista, "TF_Nota_Entrada_Novo_MultiCTe");
 }
 
 TEST_F(MultiCte, EachRefusalIsWrittenIntoTheRowAndNothingIsImported)
@@ -151,4 +157,26 @@ TEST_F(MultiCte, ACteOfLayout300IsBookedThroughTheNewestScreenAndAFailureLeavesN
     EXPECT_EQ(Erro(), "");
     EXPECT_EQ(Notas(), 1);
     EXPECT_FALSE(ImportacaoAutomatica);
+}
+
+TEST_F(MultiCte, AComplementaryCteTakesTheCategoryOfItsOwn)
+{
+    const QString chave = "35251226541839000120570010000077961000077960";
+    Sql("INSERT INTO TALVO_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, TIPO_CONSULTA, "
+        "SITUACAO_NFE, NNF, CNPJ_EMITENTE, DHEMI) VALUES (7796, 1, :C, 'CTE', 'AUTORIZADA', 7796, '26541839000120', "
+        "DATE '2025-12-22')",
+        {{"C", chave}});
+    Sql("INSERT INTO TALVO_VEN.MULTICTE_COMPLEMENTAR (ID_MULTICTE_COMPLEMENTAR, PROTOCOLO_INTEGRACAO, CTE_NUMERO, "
+        "CTE_SERIE, CTE_CHAVE_ACESSO, CTE_DATA_EMISSAO, CTE_SITUACAO, CTE_XML) VALUES (7796, 99396, 7796, 1, :C, "
+        "DATE '2025-12-22', 'A', '<cteProc/>')",
+        {{"C", chave}});
+    auto& lista = Lista(CTe("4.00"));
+    user.PickRow(lista.grd_MultiCTE, {"TIPO", "MultiCTe Complementar"});
+    // Only the category of the load's own CT-e is set: the complementary one is refused, in its own table.
+    user.Click(lista.btnImportarMultiCTE);
+    EXPECT_TRUE(
+        Scalar("SELECT CTE_LOG_ERROS FROM TALVO_VEN.MULTICTE_COMPLEMENTAR WHERE ID_MULTICTE_COMPLEMENTAR = 7796")
+            .AsString()
+            .startsWith("Não foi configurado uma \"Categoria de Entrada\""));
+    EXPECT_EQ(Erro(), "antes");
 }

@@ -1,3 +1,5 @@
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "testing/Screen.h"
@@ -152,4 +154,275 @@ TEST_F(Versoes, TheOlderScreenComparesTheTitlesToTheNoteInWholeUnits)
     user.Expect("Documento 7792 - Dados Importados com sucesso.");
     user.Click(tela.B_Grava);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792").AsInteger(), 1);
+}
+
+namespace {
+
+/// An item of an NF-e 3.10 of the medical supplier, interstate, with its order number when given.
+QString Item310(int n, const QString& codigo, const QString& pedido, const QString& impostoIcms)
+{
+    return QString("<det nItem=\"%1\"><prod><cProd>%2</cProd><cEAN/><xProd>Item %2</xProd><NCM>30063000</NCM>"
+                   "<CFOP>6102</CFOP><uCom>UN</uCom><qCom>1.0000</qCom><vUnCom>100.00</vUnCom><vProd>100.00</vProd>"
+                   "<cEANTrib/><uTrib>UN</uTrib><qTrib>1.0000</qTrib><vUnTrib>100.00</vUnTrib><indTot>1</indTot>%3"
+                   "</prod><imposto><ICMS>%4</ICMS><IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100.00</vBC>"
+                   "<pIPI>5.00</pIPI><vIPI>5.00</vIPI></IPITrib></IPI><PIS><PISNT><CST>07</CST></PISNT></PIS>"
+                   "<COFINS><COFINSNT><CST>07</CST></COFINSNT></COFINS></imposto></det>")
+        .arg(n)
+        .arg(codigo, pedido.isEmpty() ? QString() : "<xPed>" + pedido + "</xPed>", impostoIcms);
+}
+
+QString NFe310()
+{
+    const QString isento = "<ICMS40><orig>1</orig><CST>40</CST></ICMS40>";
+    return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\"><NFe><infNFe versao=\"3.10\" "
+           "Id=\"NFe26151275335849000115550010000017021000017020\"><ide><cUF>26</cUF><natOp>VENDA</natOp>"
+           "<mod>55</mod><serie>1</serie><nNF>1702</nNF><dhEmi>2025-12-20T10:00:00-03:00</dhEmi></ide>"
+           "<emit><CNPJ>75335849000115</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>" +
+           Item310(1, "880945", "OC-77",
+                   "<ICMS20><orig>1</orig><CST>20</CST><modBC>3</modBC><pRedBC>20.00</pRedBC>"
+                   "<vBC>80.00</vBC><pICMS>12.00</pICMS><vICMS>9.60</vICMS></ICMS20>") +
+           Item310(2, "880930", "OC-77", isento) + Item310(3, "880200", "", isento) +
+           "<total><ICMSTot><vBC>80.00</vBC><vICMS>9.60</vICMS><vST>0.00</vST><vProd>300.00</vProd>"
+           "<vFrete>0.00</vFrete><vDesc>0.00</vDesc><vIPI>15.00</vIPI><vOutro>0.00</vOutro><vNF>315.00</vNF>"
+           "</ICMSTot></total><transp><modFrete>1</modFrete></transp><cobr><dup><nDup>001</nDup>"
+           "<dVenc>2026-01-20</dVenc><vDup>315.00</vDup></dup></cobr></infNFe></NFe></nfeProc>";
+}
+
+} // namespace
+
+TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
+{
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
+    tela.CodigoEmpresa = 1;
+    tela.UfEmpresa = "SP";
+    tela.nEspecie = "NFE";
+    tela.CarregaXML(NFe310());
+    tela.ExecutaWS("NFE");
+    tela.Show();
+    EXPECT_EQ(tela.NumeroNota, "1702");
+    EXPECT_EQ(Linhas(tela.RxMTitulos, {"NumeroDuplicata", "Valor"}), QStringList{"001|315"});
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+    // The learned product and the category's codes; the reduction of the XML is not taken, nor the IPI added.
+    EXPECT_EQ(Linhas(tela.RxMemoryData, {"id_item", "ProdutoPara", "CfopPara", "IcmsDe", "IpiPara", "CofinsPara",
+                                         "ProdutoValorLiquido", "ValorIPI", "ReducaoIcms"}),
+              (QStringList{"1|951|2102|120||70|100|5|", "2||2102|140||70|100|5|", "3||2102|140||70|100|5|"}));
+    // Every item that names its order adds it, the same number again too.
+    EXPECT_EQ(Linhas(tela.RxMemoryOrdemCompra, {"NUMERO_ORDEM_COMPRA"}), (QStringList{"OC-77", "OC-77"}));
+}
+
+TEST_F(Versoes, TheOlderScreenRefusesACfopOfFewerThanFourDigits)
+{
+    Sql("INSERT INTO TALVO_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, OPERACAO, TIPO_NATUREZA) "
+        "VALUES (135, 'AQUISICAO DE SERVICO', 'E', 'DE')");
+    auto& tela = Tela(CTe200(DoisComponentes, {}, "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    user.TypeInCell(tela.cxGrid1, {"id_item", 1}, "CfopPara", "135");
+    user.Expect("7792 - O Campo CFOP Para 135 não pode ser menor que 4 dígitos.");
+    user.ExpectError("Importação não realizada!\r\r");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792").AsInteger(), 0);
+}
+
+TEST_F(Versoes, AFailureAfterTheCommitSaysTheNoteWasSavedAndImportsItNoSecondTime)
+{
+    // The list without its editor: pointing the editor at the new note fails once the note is committed.
+    Open(F_Nota_Entrada_Novo);
+    F_Nota_Entrada_Detalhe_Novo.Free();
+    auto& tela = Tela(CTe200(DoisComponentes, {}, "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    user.Expect("Documento 7792 - Importado com inconsistências!");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792").AsInteger(), 1);
+    EXPECT_TRUE(tela.Visible());
+    EXPECT_FALSE(tela.B_Grava.Enabled());
+}
+
+TEST_F(Versoes, ACteLineWithoutAMappingTeachesItsCategoryOnce)
+{
+    EstadoImportacaoV2.ParametroCteGravado = false; // as the library is loaded
+    const auto importa = [&](const QString& numero) {
+        QString xml = CTe200("<Comp><xNome>Seguro</xNome><vComp>112.50</vComp></Comp>", {},
+                             "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>");
+        auto& tela = Tela(xml.replace("<nCT>7792</nCT>", "<nCT>" + numero + "</nCT>"));
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+        for (const auto& [campo, valor] :
+             {std::pair{"ProdutoPara", "982"}, {"IcmsPara", "090"}, {"IpiPara", "49"}, {"CofinsPara", "70"}})
+            user.TypeInCell(tela.cxGrid1, {"id_item", 0}, campo, valor);
+        user.Expect("Documento " + numero + " - Dados Importados com sucesso.");
+        user.Click(tela.B_Grava);
+    };
+    importa("7794");
+    EXPECT_EQ(SqlRows("SELECT MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, "
+                      "CST_PIS_COFINS FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3 "
+                      "AND MATERIAL_DESCRICAO_DE = 'SEGURO'"),
+              QStringList{"SEGURO|982|UN|090|49|70"});
+    // Learned once while the library stays loaded.
+    Sql("DELETE FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE MATERIAL_DESCRICAO_DE = 'SEGURO'");
+    // (The IPI code that the first save learned is written in three digits, which the sample's situations lack.)
+    Sql("DELETE FROM TALVO_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3");
+    importa("7795");
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE MATERIAL_DESCRICAO_DE = 'SEGURO'")
+                  .AsInteger(),
+              0);
+}
+
+namespace {
+
+/// A CT-e 1.04 of the carrier Rota Fria, priced in two components.
+QString CTe104()
+{
+    return "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.04\"><CTe><infCte versao=\"1.04\" "
+           "Id=\"CTe35121226541839000120570010000000581000000585\"><ide><CFOP>5353</CFOP><serie>1</serie>"
+           "<nCT>58</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni><cMunFim>3550308</cMunFim>"
+           "</ide><emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest><vPrest>"
+           "<vTPrest>112.50</vTPrest>" +
+           DoisComponentes +
+           "</vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>112.50</vBC><pICMS>12.00</pICMS><vICMS>13.50</vICMS>"
+           "</ICMS00></ICMS></imp><infCTeNorm><cobr><fat><nFat>58</nFat><vOrig>112.50</vOrig></fat></cobr>"
+           "</infCTeNorm></infCte></CTe></cteProc>";
+}
+
+} // namespace
+
+TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCommitted)
+{
+    // The rules are switched on, and this screen does not use them.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 30");
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    tela.CodigoEmpresa = 1;
+    tela.nEspecie = "CTE";
+    tela.CarregaXML(CTe104());
+    tela.ExecutaWS("CTE");
+    tela.edt_Data.SetDate(Today());
+    tela.Show();
+    EXPECT_EQ(tela.Caption(), "Importação de XML");
+    EXPECT_TRUE(tela.cMunicipioOrigem.isEmpty());
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    EXPECT_FALSE(tela.vImpostoEntradaAutomatico);
+    EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoDescricao", "ProdutoValor", "ProdutoPara", "CfopPara", "IcmsPara"}),
+              (QStringList{"Frete peso|100|981|1353|090", "Pedágio|12,5|982|1353|090"}));
+
+    user.Expect("Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    const QString chave =
+        Scalar("SELECT SEQUENCIAL_NOTA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 58").AsString();
+    ASSERT_FALSE(chave.isEmpty());
+    EXPECT_EQ(SqlRows("SELECT CODIGO_FORNECEDOR, ESPECIE, VALOR_SERVICO, TOTAL_PRODUTOS, ORIGEM_FRETE FROM "
+                      "TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                      chave),
+              QStringList{"301|CTe|112,5|0|"});
+    EXPECT_EQ(
+        Scalar("SELECT ARQUIVO_XML FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " + chave).AsString(),
+        CTe104());
+    // Every liberation fixed, the bases the lines' values, none of the entry-tax rules.
+    EXPECT_EQ(SqlRows("SELECT CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_UND, LIBERADO_VALOR_PIS_NFE, "
+                      "LIBERADO_VALOR_ICMS_NFE, BASE_CALCULO_PIS, BASE_CALCULO_IPI, ID_PARAMETRO_IMP_ENT_ICMS "
+                      "FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                      chave + " ORDER BY 1"),
+              (QStringList{"981|1|1|1|1|100|100|", "982|1|1|1|1|12,5|12,5|"}));
+    EXPECT_FALSE(tela.Visible());
+}
+
+TEST_F(Versoes, TheNfe200ScreenComparesTheTitlesWithTheLinesExactly)
+{
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    tela.CodigoEmpresa = 1;
+    tela.nEspecie = "CTE";
+    tela.CarregaXML(CTe104());
+    tela.ExecutaWS("CTE");
+    tela.Show();
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    tela.RxMTitulos.First();
+    tela.RxMTitulos.Edit();
+    tela.RxMTitulos["Valor"] = 112.49;
+    tela.RxMTitulos.Post();
+    user.Expect("Valor dos Títulos não confere com os itens da nota.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 58").AsInteger(), 0);
+    EXPECT_TRUE(tela.Visible());
+}
+
+TEST_F(Versoes, TheNfe200ScreenReadsAnExemptIcmsValueAsLayout200StatesIt)
+{
+    QString xml = NFe310();
+    xml.replace("versao=\"3.10\"", "versao=\"2.00\"")
+        .replace("<dhEmi>2025-12-20T10:00:00-03:00</dhEmi>", "<dEmi>2025-12-20</dEmi>")
+        .replace("<CST>40</CST></ICMS40>", "<CST>40</CST><vICMS>12.00</vICMS><motDesICMS>9</motDesICMS></ICMS40>");
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    tela.CodigoEmpresa = 1;
+    tela.nEspecie = "NFE";
+    tela.CarregaXML(xml);
+    tela.ExecutaWS("NFE");
+    tela.Show();
+    EXPECT_EQ(tela.DataEmissao, "20/12/2025");
+    EXPECT_EQ(tela.ValorIPI, "15.00");
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+    // No order list, and the exempt items carry the value of their group.
+    EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoPara", "IcmsDe", "ValorIcms"}),
+              (QStringList{"951|120|9,6", "|140|12", "|140|12"}));
+    EXPECT_TRUE(tela.RxMemoryOrdemCompra.IsEmpty());
+}
+
+namespace {
+
+/// One CT-e of one component, as any of the three layouts writes it.
+QString CTeSimples(const QString& versao, int numero)
+{
+    const QString n = QString::number(numero);
+    const QString chave = "3525122654183900012057001000000" + n + "100000" + n + "0";
+    return QString("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\"><CTe><infCte versao=\"%1\" "
+                   "Id=\"CTe" +
+                   chave +
+                   "\"><ide><CFOP>5353</CFOP><serie>1</serie>"
+                   "<nCT>%2</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni>"
+                   "<cMunFim>3550308</cMunFim></ide><emit><CNPJ>26541839000120</CNPJ></emit><vPrest>"
+                   "<vTPrest>112.50</vTPrest><Comp><xNome>Frete peso</xNome><vComp>112.50</vComp></Comp></vPrest>"
+                   "<imp><ICMS><ICMS00><CST>00</CST><vBC>112.50</vBC><pICMS>12.00</pICMS><vICMS>13.50</vICMS>"
+                   "</ICMS00></ICMS></imp><infCTeNorm><cobr><fat><nFat>%2</nFat><vOrig>112.50</vOrig></fat></cobr>"
+                   "</infCTeNorm></infCte></CTe></cteProc>")
+        .arg(versao)
+        .arg(numero);
+}
+
+} // namespace
+
+TEST_F(Versoes, OneCteThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
+{
+    // What a note and its item keep, but the keys and the number.
+    const auto gravado = [&](int numero) {
+        const QString onde = "N.NOTA_ENTRADA = " + QString::number(numero);
+        return SqlRows("SELECT N.CODIGO_FORNECEDOR, N.ESPECIE, N.VALOR_TOTAL, N.VALOR_SERVICO, N.TOTAL_PRODUTOS, "
+                       "N.ORIGEM_FRETE, N.ID_MODALIDADE_TRANSPORTE, I.CODIGO_MATERIAL, I.QUANTIDADE, I.VALOR_TOTAL, "
+                       "I.CODIGO_NATUREZA_OPERACAO, I.CODIGO_SITUACAO_TRIBUTARIA, I.BASE_CALCULO_ICMS, "
+                       "I.LIBERADO_VALOR_PIS_NFE, I.LIBERADO_VALOR_ICMS_NFE FROM TALVO_MAT.NOTA_ENTRADA N, "
+                       "TALVO_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND " +
+                       onde);
+    };
+    const auto importa = [&](TF_ImportacaoXml& tela, const QString& versao, int numero, const QString& sucesso) {
+        tela.CodigoEmpresa = 1;
+        tela.UfEmpresa = "SP";
+        tela.nEspecie = "CTE";
+        tela.CarregaXML(CTeSimples(versao, numero));
+        tela.ExecutaWS("CTE");
+        tela.Show();
+        user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+        user.Expect(sucesso);
+        user.Click(tela.B_Grava);
+        return gravado(numero);
+    };
+    const QStringList v3 = importa(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create(), "4.00", 901,
+                                   "Documento 901 - Dados Importados com sucesso.");
+    const QStringList v2 = importa(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create(), "2.00", 902,
+                                   "Documento 902 - Dados Importados com sucesso.");
+    const QStringList v1 =
+        importa(F_Nota_Entrada_DE_PARA_Produtos.Create(), "1.04", 903, "Dados Importados com sucesso.");
+    // The newest screen: no service value outside a service category, the category's transport modality, PIS and
+    // COFINS not released. The 3.10 screen: the service value of a CT-e. The 2.00 screen: no freight origin either.
+    EXPECT_EQ(v3, QStringList{"301|CTe|112,5|0|0|1|1|981|1|112,5|1353|090|112,5|0|1"});
+    EXPECT_EQ(v2, QStringList{"301|CTe|112,5|112,5|0|1||981|1|112,5|1353|090|112,5|1|1"});
+    EXPECT_EQ(v1, QStringList{"301|CTe|112,5|112,5|0|||981|1|112,5|1353|090|112,5|1|1"});
 }
