@@ -217,8 +217,6 @@ protected:
     void GravaVinculos(const Variant& chave);
     /// The listed orders, as delivered by the note.
     void GravaOrdensEntregues(const Variant& chave);
-    /// The documents that a CT-e carried, by the company's notes of their keys.
-    void gravaDocumentosReferenciados(const Variant& chave);
     /// The user's shares, once the save has begun to add its own.
     std::optional<std::vector<TBookmark>> distribuicaoDoUsuario;
     QString filtroDistribuicao;
