@@ -242,3 +242,26 @@ TEST_F(CartaFrete, TheLocalConsolePrintsTheLettersOfItsTripTabAlike)
     EXPECT_EQ(Emissoes(), 1);
     EXPECT_EQ(NotasEntrada(), 1);
 }
+
+TEST_F(CartaFrete, ANewLetterPrintsFirstAndWithoutTheMarkOfTheDraftThatFollows)
+{
+    // CT-e 962 is authorised too, with a letter printed before.
+    Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 962");
+    Sql("INSERT INTO TALVO_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE, ID_CTE_VIAGEM, TOTAL_SUBCONTRATACAO) "
+        "VALUES (9621, 962, 961, 500)");
+    Sql("INSERT INTO TALVO_FIS.CTE_CARTA_FRETE_EMISSAO (ID_CTE_CARTA_FRETE_EMISSAO, ID_CTE_CARTA_FRETE, USUARIO, DATA) "
+        "VALUES (9621, 9621, 'ADMIN', SYSDATE)");
+    Documentos([&](TF_eDoc& tela) {
+        tela.imprimeCartaFrete(false);
+        tela.imprimeCartaFrete(false);
+    });
+    ASSERT_EQ(prints.Outputs.size(), 3u);
+    EXPECT_TRUE(prints.Outputs[0].Text().contains("Nº 0000000001961"));
+    EXPECT_FALSE(prints.Outputs[0].Text().contains("Sem Valor"));
+    EXPECT_TRUE(prints.Outputs[1].Text().contains("Nº 0000000001962"));
+    EXPECT_TRUE(prints.Outputs[1].Text().contains("Sem Valor"));
+    // Both are printed before now: the second run only reprints, as drafts.
+    EXPECT_TRUE(prints.Outputs[2].Text().contains("Nº 0000000001961"));
+    EXPECT_TRUE(prints.Outputs[2].Text().contains("Nº 0000000001962"));
+    EXPECT_EQ(Emissoes(), 2);
+}
