@@ -48,6 +48,7 @@ TEST_F(Ordens, AnOrderAddedGeneratesTheNotesItemsAndTheHeaderTakesItsTotals)
         EXPECT_EQ(editor.Q_Item_Entrada.RecordCount(), 2);
         EXPECT_DOUBLE_EQ(editor.MainTable["TOTAL_PRODUTOS"].AsFloat(), 1508);
     });
+    EXPECT_EQ(Ligadas(), 1);
     EXPECT_EQ(SelectValue("SELECT SUM(VALOR_TOTAL) FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101")
                   .AsFloat(),
               1508);
