@@ -211,11 +211,8 @@ TF_ImportacaoXml& TF_Dados_XML_Novo::CriaTela(const QString& especie, const QStr
 {
     if (especie == "NFE" ? versao == "4.00" : (versao == "3.00" || versao == "4.00"))
         return F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create(*this);
-    // The NF-e 2.00 and the CT-e 1.04 have a screen of their own, which this system does not have yet.
-    if (especie == "CTE" && versao == "1.04")
-        Unavailable("a importação de CT-e do leiaute 1.04");
-    if (especie == "NFE" && versao == "2.00")
-        Unavailable("a importação de NF-e do leiaute 2.00");
+    if (versao == (especie == "NFE" ? "2.00" : "1.04"))
+        return F_Nota_Entrada_DE_PARA_Produtos.Create(*this);
     return F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create(*this);
 }
 
@@ -304,8 +301,13 @@ void TF_Dados_XML_Novo::B_ImportaClick()
         } catch (const Exception& e) {
             Refuse(e.Message(), Msg::Error, "Erro ao Recuperar XML do Cte! ");
         }
-        const ScopedFormBase liberada{*tela};
-        Mostra(*tela, "CTE", {});
+        {
+            const ScopedFormBase liberada{*tela};
+            Mostra(*tela, "CTE", {});
+        }
+        // The file of a folder goes to the backup once its note is saved, by whichever screen saved it.
+        if (Pasta() && Existe(sql::Q_ConsultaNota, {{"CODIGO_EMPRESA", codEmpresa}, {"CHAVE", edtChaveAcesso.Text()}}))
+            moverXML();
         return;
     }
 

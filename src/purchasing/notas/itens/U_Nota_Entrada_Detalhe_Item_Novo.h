@@ -5,6 +5,7 @@
 #pragma once
 
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/itens/DistribuicaoItem.h"
 #include "purchasing/notas/itens/ImportacaoItem.h"
 #include "purchasing/notas/itens/ItemSession.h"
 #include "purchasing/notas/itens/LotesItem.h"
@@ -288,6 +289,8 @@ public:
     // The import declaration, on its tab of the tax pages
     TTabSheet TSImportacao{this, "Importação", {.visible = false}};
     TImportacaoItem Importacao{*this};
+    // The financial distribution, on its tab of the tax pages
+    TDistribuicaoItem Distribuicao{*this};
     // The social-security retention of a service, on its tab of the tax pages
     TPrevidenciaItem Previdencia{*this};
 

@@ -110,6 +110,17 @@ TEST_F(Relacionados, AWholeLoadListGivesOneRowPerAvailableNoteAndFixesTheType)
                   (QStringList{"48621", "48622"}));
         EXPECT_FALSE(editor.Abas.dbcomboTipo.Enabled());
 
+        // A related outgoing note is only looked at.
+        user.ExpectModal<Dialogo>([&](Dialogo& dialogo) {
+            EXPECT_TRUE(dialogo.ts_nota_saida.IsCurrent());
+            EXPECT_FALSE(dialogo.B_Grava.Enabled());
+            EXPECT_FALSE(dialogo.B_Novo.Enabled());
+            EXPECT_FALSE(dialogo.edt_romaneio_ns.Enabled());
+            EXPECT_FALSE(dialogo.b_numero_nota_ns.Enabled());
+            user.Close(dialogo);
+        });
+        user.Click(editor.Relacionados.B_modificaRef);
+
         Adiciona(editor, [&](Dialogo& dialogo) {
             user.TypeAndLeave(dialogo.edt_romaneio_ns, "8601");
             user.Expect("Não existem notas disponíveis para o romaneio informado!");

@@ -208,16 +208,24 @@ TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolde
         user.Click(dialogo.B_Importa);
         EXPECT_TRUE(dialogo.edtChaveAcesso.Focused());
 
-        // Of two files that name the key, the last one found is imported.
+        // Of two files that name the key, the last one found is imported; closed unsaved, it stays where it is.
         user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
             EXPECT_EQ(tela.L_Valor.Caption(), "310.00");
             user.Close(tela);
         });
         user.Type(dialogo.edtChaveAcesso, chave);
         user.Click(dialogo.B_Importa);
+        EXPECT_TRUE(FileExists(pasta + "b-" + chave + ".xml"));
         user.Screenshot(dialogo, "TF_Dados_XML_Novo_pasta");
 
-        dialogo.moverXML();
+        // Once a note of the key is saved, the file goes to the backup folder.
+        user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+            Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO, "
+                "CHAVE_ACESSO_NFE) VALUES (9360, 1, 7795, 'A', :CHAVE)",
+                {{"CHAVE", chave}});
+            user.Close(tela);
+        });
+        user.Click(dialogo.B_Importa);
         EXPECT_FALSE(FileExists(pasta + "b-" + chave + ".xml"));
         EXPECT_EQ(ReadFile(backup + "b-" + chave + ".xml"), CTe(chave).toUtf8());
 

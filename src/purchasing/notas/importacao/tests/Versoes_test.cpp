@@ -365,3 +365,64 @@ TEST_F(Versoes, TheNfe200ScreenReadsAnExemptIcmsValueAsLayout200StatesIt)
               (QStringList{"951|120|9,6", "|140|12", "|140|12"}));
     EXPECT_TRUE(tela.RxMemoryOrdemCompra.IsEmpty());
 }
+
+namespace {
+
+/// One CT-e of one component, as any of the three layouts writes it.
+QString CTeSimples(const QString& versao, int numero)
+{
+    const QString n = QString::number(numero);
+    const QString chave = "3525122654183900012057001000000" + n + "100000" + n + "0";
+    return QString("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\"><CTe><infCte versao=\"%1\" "
+                   "Id=\"CTe" +
+                   chave +
+                   "\"><ide><CFOP>5353</CFOP><serie>1</serie>"
+                   "<nCT>%2</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni>"
+                   "<cMunFim>3550308</cMunFim></ide><emit><CNPJ>26541839000120</CNPJ></emit><vPrest>"
+                   "<vTPrest>112.50</vTPrest><Comp><xNome>Frete peso</xNome><vComp>112.50</vComp></Comp></vPrest>"
+                   "<imp><ICMS><ICMS00><CST>00</CST><vBC>112.50</vBC><pICMS>12.00</pICMS><vICMS>13.50</vICMS>"
+                   "</ICMS00></ICMS></imp><infCTeNorm><cobr><fat><nFat>%2</nFat><vOrig>112.50</vOrig></fat></cobr>"
+                   "</infCTeNorm></infCte></CTe></cteProc>")
+        .arg(versao)
+        .arg(numero);
+}
+
+} // namespace
+
+TEST_F(Versoes, OneCteThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
+{
+    // What a note and its item keep, but the keys and the number.
+    const auto gravado = [&](int numero) {
+        const QString onde = "N.NOTA_ENTRADA = " + QString::number(numero);
+        return SqlRows("SELECT N.CODIGO_FORNECEDOR, N.ESPECIE, N.VALOR_TOTAL, N.VALOR_SERVICO, N.TOTAL_PRODUTOS, "
+                       "N.ORIGEM_FRETE, N.ID_MODALIDADE_TRANSPORTE, I.CODIGO_MATERIAL, I.QUANTIDADE, I.VALOR_TOTAL, "
+                       "I.CODIGO_NATUREZA_OPERACAO, I.CODIGO_SITUACAO_TRIBUTARIA, I.BASE_CALCULO_ICMS, "
+                       "I.LIBERADO_VALOR_PIS_NFE, I.LIBERADO_VALOR_ICMS_NFE FROM TALVO_MAT.NOTA_ENTRADA N, "
+                       "TALVO_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND " +
+                       onde);
+    };
+    const auto importa = [&](TF_ImportacaoXml& tela, const QString& versao, int numero, const QString& sucesso) {
+        tela.CodigoEmpresa = 1;
+        tela.UfEmpresa = "SP";
+        tela.nEspecie = "CTE";
+        tela.CarregaXML(CTeSimples(versao, numero));
+        tela.ExecutaWS("CTE");
+        tela.Show();
+        user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+        user.Expect(sucesso);
+        user.Click(tela.B_Grava);
+        return gravado(numero);
+    };
+    const QStringList v3 = importa(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create(), "4.00", 901,
+                                   "Documento 901 - Dados Importados com sucesso.");
+    const QStringList v2 = importa(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create(), "2.00", 902,
+                                   "Documento 902 - Dados Importados com sucesso.");
+    const QStringList v1 =
+        importa(F_Nota_Entrada_DE_PARA_Produtos.Create(), "1.04", 903, "Dados Importados com sucesso.");
+    // The newest screen: no service value outside a service category, the category's transport modality, PIS and
+    // COFINS not released. The 3.10 screen: the service value of a CT-e. The 2.00 screen: no freight origin either.
+    EXPECT_EQ(v3, QStringList{"301|CTe|112,5|0|0|1|1|981|1|112,5|1353|090|112,5|0|1"});
+    EXPECT_EQ(v2, QStringList{"301|CTe|112,5|112,5|0|1||981|1|112,5|1353|090|112,5|1|1"});
+    EXPECT_EQ(v1, QStringList{"301|CTe|112,5|112,5|0|||981|1|112,5|1353|090|112,5|1|1"});
+}

@@ -1,6 +1,7 @@
--- Purchase processes: the quotation round that an order comes from.
+-- Purchase processes, known by their year and number: the requests that one quotation serves.
 CREATE TABLE TALVO_MAT.PROCESSO_COMPRA (
     ANO_PROCESSO NUMBER(4) NOT NULL,
     NUMERO_PROCESSO NUMBER(10) NOT NULL,
+    DATA_ABERTURA DATE,
     DESCRICAO VARCHAR2(100)
 );
