@@ -4,8 +4,8 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
-#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Processos.h"
 
 SWEEP(TF_Nota_Entrada_Detalhe_Item_Novo,
       OpenNew(F_Nota_Entrada_Detalhe_Item_Novo,
