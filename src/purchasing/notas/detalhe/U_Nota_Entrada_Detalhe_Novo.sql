@@ -388,3 +388,7 @@ SELECT /*PRG #1754*/ CODIGO, DESCRICAO FROM TALVO_FIS.V_TIPO_LIGACAO ORDER BY CO
 
 -- name: qryGrupoTensao
 SELECT /*PRG #1754*/ CODIGO, DESCRICAO FROM TALVO_FIS.V_GRUPO_TENSAO ORDER BY CODIGO
+
+-- A freight note's cost follows the goods notes it pays.
+-- name: GeraCustoNotaFrete
+BEGIN talvo_mat.pkg_nota_entrada_custo.Gera_Custo_Nota_Frete(:sequencial_nota); COMMIT; END;

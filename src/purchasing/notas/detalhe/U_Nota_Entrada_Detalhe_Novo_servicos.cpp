@@ -177,6 +177,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     // The titles decide their buttons once the screen state has set the tab's.
     if (Abas.TabSheetCusto.IsCurrent()) {
         AbreTitulos();
+        if (CustoCobreNota())
+            ExecSQL(sql::GeraCustoNotaFrete, {{"sequencial_nota", chave}});
         AbreDistribuicao();
         controlaBotoesTitulosPagar();
     }

@@ -48,6 +48,7 @@ TEST_F(Ordens, AnOrderAddedGeneratesTheNotesItemsAndTheHeaderTakesItsTotals)
         EXPECT_EQ(editor.Q_Item_Entrada.RecordCount(), 2);
         EXPECT_DOUBLE_EQ(editor.MainTable["TOTAL_PRODUTOS"].AsFloat(), 1508);
     });
+    EXPECT_EQ(Ligadas(), 1);
     EXPECT_EQ(SelectValue("SELECT SUM(VALOR_TOTAL) FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101")
                   .AsFloat(),
               1508);
@@ -80,8 +81,10 @@ TEST_F(Ordens, DeletingAnOrderAsksFirstAndANoLeavesTheOrderAsItWas)
     ExecSQL(
         "INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
         " VALUES (101, 2026, 88)");
-    // A received quantity that no closed note accounts for: the orders' update counts it again.
+    // The note holds 5 boxes of the order's 902, of which 7 are received: the orders' update takes the note's in.
     ExecSQL("UPDATE TALVO_MAT.ITEM_COMPRA SET QUANTIDADE_RECEBIDA = 7 WHERE SEQUENCIAL_ITEM_COMPRA = 71881");
+    ExecSQL("INSERT INTO TALVO_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+            " CODIGO_MATERIAL, QUANTIDADE, CODIGO_ALMOXARIFADO) VALUES (10102, 10102, 101, 902, 5, 1)");
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         EXPECT_EQ(ColumnTexts(editor.Ordens.grdOrdemCompra, "NUMERO_ORDEM"), QStringList{"OC-088"});
         user.Expect("Deseja excluir registro?", Answer::No);
@@ -92,7 +95,7 @@ TEST_F(Ordens, DeletingAnOrderAsksFirstAndANoLeavesTheOrderAsItWas)
         user.Expect("Deseja excluir registro?", Answer::Yes);
         user.Click(editor.Direito.b_exclui_ordem);
         EXPECT_EQ(Ligadas(), 0);
-        EXPECT_DOUBLE_EQ(Recebida(), 0);
+        EXPECT_DOUBLE_EQ(Recebida(), 12);
         EXPECT_TRUE(editor.Q_Ordem_Compra_Entregue.IsEmpty());
     });
 }

@@ -97,3 +97,26 @@ TEST_F(RateioFrete, ANumberOfNoNoteOrAChoiceLeftUnmadeStopsTheSaveInTheDialog)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RateioFrete, TheFreightNotesCostFollowsTheGoodsNotesItPays)
+{
+    // Note 1803 (3.180,00) spread over two accounts; the freight of 100,00 goes to them in the same proportion.
+    ExecSQL("UPDATE TALVO.CONFIG_TALVO SET DATA_SISTEMA_CUSTO_NE = TRUNC(SYSDATE) - 365");
+    ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA SET VALOR_TOTAL = 100 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    ExecSQL("INSERT INTO TALVO_MAT.FRETE_NOTA_ENTRADA (SEQUENCIAL_FRETE_NOTA_ENTRADA, SEQUENCIAL_NOTA_FRETE,"
+            " SEQUENCIAL_NOTA_ENTRADA) VALUES (9101, 101, 103)");
+    ExecSQL("INSERT INTO TALVO_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO,"
+            " CODIGO_OBJETO_CUSTO, VALOR, ORIGEM) SELECT 9103, 103, 3101, 1, 2000, 'A' FROM DUAL UNION ALL"
+            " SELECT 9104, 103, 3101, 2, 1180, 'A' FROM DUAL");
+    EditorNaAba::NaAba(101, &TAbasView::TabSheetCusto, [&](TF_Nota_Entrada_Detalhe_Novo&) {});
+    QStringList linhas;
+    for (const Variant& linha :
+         SelectColumn("SELECT CODIGO_OBJETO_CUSTO || ': ' || VALOR FROM TALVO_MAT.NOTA_ENTRADA_CUSTO"
+                      " WHERE SEQUENCIAL_NOTA_ENTRADA = 101 ORDER BY CODIGO_OBJETO_CUSTO"))
+        linhas << linha.AsString();
+    EXPECT_EQ(linhas, (QStringList{"1: 62,89", "2: 37,11"}));
+}
+
+} // namespace
