@@ -162,6 +162,23 @@ void TF_ImportacaoXml::b_add_ordemClick()
     }
 }
 
+void TF_ImportacaoXml::B_OrdemCompraClick()
+{
+    const TDateTime entrada = edt_Data.Date();
+    const Variant escolhida = Pesquisar({.Sql = sql::PesquisaOrdemCompra,
+                                         .Values = {{"FORNECEDOR", CNPJEmitente},
+                                                    {"DATA_EMISSAO", entrada.IsEmpty() ? Variant() : Variant(entrada)},
+                                                    {"CODIGO_EMPRESA", CodigoEmpresa}},
+                                         .ResultField = 1,
+                                         .Style = pgSingle});
+    if (escolhida.IsNull())
+        return;
+    QStringList linhas = Memo_OrdemCompra.Lines();
+    linhas.removeAll(QString());
+    linhas << escolhida.AsString();
+    Memo_OrdemCompra.SetText(linhas.join("\r\n"));
+}
+
 void TF_ImportacaoXml::btnAdicionaOcAnimaisClick()
 {
     grdOcAnimais.SetFocus();
