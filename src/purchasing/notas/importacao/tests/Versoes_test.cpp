@@ -221,6 +221,7 @@ TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
     ExpectLookup("2026/1544");
     user.Click(tela.B_OrdemCompra);
     EXPECT_EQ(tela.Memo_OrdemCompra.Lines(), QStringList{"2026/1544"});
+    user.Screenshot(tela, "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo_NFe");
     user.Click(tela.B_LimpaOC);
     EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
 }
