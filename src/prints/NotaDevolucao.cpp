@@ -210,17 +210,19 @@ void ImprimeObservacoes(Impressao& i, int coluna, int largura)
     }
 }
 
-void ImprimeReferenciadas(Impressao& i, int primeira, int ultima, int coluna)
+int ImprimeReferenciadas(Impressao& i, int primeira, int ultima, int coluna)
 {
     auto notas = CriaQuery(Etiquetada(sql::Referenciadas, i.edicao.etiqueta),
                            {{"ID_DEVOLUCAO_CLIENTE", i.N("ID_DEVOLUCAO_CLIENTE").AsFloat()}});
     if (notas.IsEmpty())
-        return;
+        return 0;
     i.Imp(primeira, coluna, "ENTRADA DEVOLUCAO REFERENTE A:");
-    for (int linha = primeira + 1; linha <= ultima && !notas.Eof(); ++linha, notas.Next())
+    int linha = primeira + 1;
+    for (; linha <= ultima && !notas.Eof(); ++linha, notas.Next())
         i.Imp(linha, coluna,
               "NOTA FISCAL Nro. " + notas["NOTA_SAIDA"].AsString() +
                   " EMITIDA EM: " + notas["DATA_EMISSAO"].AsString());
+    return linha - primeira;
 }
 
 int EmpresaDaDevolucaoAtual(TComponent& dono)

@@ -77,8 +77,8 @@ void ImprimeItens(Impressao& i, const Bloco& produto, const Bloco& desconto, int
 /// line; each piece counts towards the limit.
 void ImprimeObservacoes(Impressao& i, int coluna, int largura);
 /// "ENTRADA DEVOLUCAO REFERENTE A:" on `primeira` and the return's invoices on the lines after it up to `ultima`, when
-/// the return has any.
-void ImprimeReferenciadas(Impressao& i, int primeira, int ultima, int coluna);
+/// the return has any. Gives the lines printed.
+int ImprimeReferenciadas(Impressao& i, int primeira, int ultima, int coluna);
 
 /// The company of the current return's outgoing invoice on the owner; 0 when there is none.
 int EmpresaDaDevolucaoAtual(TComponent& dono);

@@ -80,6 +80,8 @@ void ImprimeNotaDevolucaoVespraTuvell(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoTillerNorte(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoTrevane(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoQuelline(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoAnsbrook(TComponent& AOwner, TRDprint& RDprint);
+void ImprimeNotaDevolucaoCorvale(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoOrlesca(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoOrlescaNovo(TComponent& AOwner, TRDprint& RDprint);
 void ImprimeNotaDevolucaoDunmere(TComponent& AOwner, TRDprint& RDprint);

@@ -261,3 +261,13 @@ void CTeMotor::enviarEmailCTe(const TDataSet& cte, bool logar)
             nativo.exibirLog(QString::fromUtf8(erro.what()), Color::Red);
     }
 }
+
+void CTeMotor::imprimirDacte(const TDataSet& cte)
+{
+    nativo.kitCTe.ImprimirDACTE(cte["ARQUIVO_CTE"].AsString(), {}, {});
+}
+
+void CTeMotor::dactePdf(const TDataSet& cte, const QString& arquivo)
+{
+    nativo.kitCTe.ExportarDACTEParaPDF(cte["ARQUIVO_CTE"].AsString(), {}, arquivo, 1);
+}

@@ -30,6 +30,10 @@ public:
     virtual void ReenviarEmail(TQuery& selecao) = 0;
     /// "Exporta XML" of the ticked authorised or cancelled CT-e, into a folder that the user chooses.
     virtual void ExportarXml(TQuery& selecao) = 0;
+    /// The CT-e's DACTE (a row of `Q_CTeSelecionado`) on the printer.
+    virtual void imprimirDacte(const TDataSet& cte) = 0;
+    /// The CT-e's DACTE as a PDF file.
+    virtual void dactePdf(const TDataSet& cte, const QString& arquivo) = 0;
 };
 
 class CTeServidor : public OperacoesCTe {
@@ -43,6 +47,9 @@ public:
     void confirmarCancelamentoCTe(TQuery& selecao) override;
     void ReenviarEmail(TQuery& selecao) override;
     void ExportarXml(TQuery& selecao) override;
+    /// The server's print, on its default printer: the CT-e print names none.
+    void imprimirDacte(const TDataSet& cte) override;
+    void dactePdf(const TDataSet& cte, const QString& arquivo) override;
 
     /// Refuses, and ends the run, unless every CT-e is authorised or cancelled; the refused ones' numbers go between
     /// `inicio` and `fim`.

@@ -11,6 +11,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
 #include "platform/data/Query.h"
+#include "platform/net/Http.h"
 
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -159,4 +160,19 @@ void CTeServidor::exportarXmlCTe(const QString& chave, const QString& pasta, con
         console.habilitarBotoes(true, false);
         throw Exception(Texto(erro));
     }
+}
+
+void CTeServidor::imprimirDacte(const TDataSet& cte)
+{
+    console.servidor.validaException(console.servidor.Get(QString(Raiz) +
+                                                          "imprime?ChaveNota=" + cte["CHAVE_ACESSO"].AsString() +
+                                                          "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1"));
+}
+
+void CTeServidor::dactePdf(const TDataSet& cte, const QString& arquivo)
+{
+    const QString endereco =
+        console.servidor.Get(QString(Raiz) + "imprime?ChaveNota=" + cte["CHAVE_ACESSO"].AsString() + "&url=1");
+    console.servidor.validaException(endereco);
+    HttpClient().Download(endereco.trimmed(), arquivo);
 }

@@ -199,6 +199,13 @@ void verificaSelecaoCancelamento(TF_eDoc& console, TQuery& selecao)
     if (scan > 0 && console.formaEmissaoAtual().codigo != 3)
         Refuse("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe NFe selecionada transmitida "
                "em Contigência SCAN ");
+    if (console.V_ValidaSigSifApuracaoFechamentoAbate)
+        Refuse("Atenção! Operação não permitida, Data de Abate está fechada na Apuração do Mapa de Abate SIGSIF. Caso "
+               "seja necessário reabra a apuração.!");
+    if (console.V_ExistGuiaRecolhimento)
+        Refuse("Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de "
+               "Recolhimento de ICMS vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir "
+               "com o cancelamento.");
 }
 
 /// Reports a failure of one note's cancellation, rolls back and raises it again.

@@ -171,9 +171,9 @@ std::unique_ptr<Report> relatorioCartaFrete(const CartaFreteImpressao& impressao
             .Right();
     }
     carta.Cell({0, y3 + 70, 60, 9}, "SALDO A RECEBER", "{SALDO_RECEBER:#,0.00}").Bold().Right();
-    carta.Text({62, y3 + 70, w - 62, 0},
-               "Quantidade entregue: {QUANTIDADE_ENTREGUE:#,0.000}   Tolerância: {PERCENTUAL_TOLERANCIA:#,0.00}% "
-               "{TIPO_TOLERANCIA}");
+    carta.Text({62, y3 + 70, 60, 0}, "Quantidade entregue: {QUANTIDADE_ENTREGUE:#,0.000}").If("{QUANTIDADE_ENTREGUE}");
+    carta.Text({124, y3 + 70, w - 124, 0}, "Tolerância: {PERCENTUAL_TOLERANCIA:#,0.00}% {TIPO_TOLERANCIA}")
+        .If("{PERCENTUAL_TOLERANCIA}");
     carta.Line(w - 80, y3 + 86, w, y3 + 86);
     carta.Label({w - 80, y3 + 87, 80, 0}, "Assinatura do Contratado").Center().Size(7);
     SemValor(carta, y3, w, estado->semValor);

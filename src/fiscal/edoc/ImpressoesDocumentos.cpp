@@ -1,23 +1,18 @@
 #include "fiscal/edoc/ImpressoesDocumentos.h"
 
 #include "platform/core/Errors.h"
+#include "prints/documentos/U_LayoutNotaFiscal.h"
 
 namespace {
 
-PaperSize& Formulario()
-{
-    static PaperSize papel = PaperSize::A4();
-    return papel;
-}
-
-/// The printers of this platform take each page with its own paper: the form selected is the paper of the layout
-/// print that follows.
+/// The printers of this platform take each page with its own paper: the form that the layouts' list selected is the
+/// paper of the layout print that follows.
 class PorPagina : public ImpressoesDocumentos {
 public:
     void CertificadoInspecao(TF_eDoc&) override { Unavailable("a impressão de certificados e guias de trânsito"); }
-    void SetCustomForm(const QString&, int largura, int altura) override
+    void SetCustomForm(const QString& nome, int largura, int altura) override
     {
-        Formulario() = {largura * 10.0, altura * 10.0};
+        F_LayoutNotaFiscal.Scoped()->SetCustomForm(nome, largura, altura);
     }
 };
 
@@ -47,5 +42,5 @@ void instalarImpressoesDocumentos(ImpressoesDocumentos* impressoes)
 
 PaperSize PapelFormularioAtual()
 {
-    return Formulario();
+    return TF_LayoutNotaFiscal::FormularioSelecionado();
 }

@@ -941,6 +941,32 @@ void OperacoesMDFe::exportarXMLMDFe(const QString& chave, const QString& pasta, 
     }
 }
 
+void OperacoesMDFe::imprimirMDFe()
+{
+    console.habilitarBotoes(false, false);
+    const auto fim = qScopeGuard([this] { console.habilitarBotoes(true, false); });
+    TQuery& selecao = console.selecionarMDFe();
+    if (selecao.IsEmpty())
+        Refuse("Nenhum Documento Selecionado para ser Impresso!");
+    QStringList naoImpressos;
+    bool impresso = false;
+    for (TDataSet& mdfe : selecao) {
+        if (!QStringList{"E", "A", "C"}.contains(mdfe["SITUACAO_MDFE"].AsString()) &&
+            mdfe["FORMA_EMISSAO"].AsInteger() == 1) {
+            naoImpressos << mdfe["NUMERO_MDFE"].AsString();
+            continue;
+        }
+        if (nativo)
+            nativo->kitMDFe.ImprimirMDFe(mdfe["ARQUIVO_MDFE"].AsString(), {}, {});
+        else
+            console.servidor.validaException(console.servidor.Get(
+                QString(Raiz) + "mdfe/imprime?ChaveNota=" + mdfe["CHAVE_ACESSO"].AsString() + "&Impressora=" +
+                CodificaURL(console.ImpressoraEdocSelecionada()) + "&ModoImpressao=Impressora&quantidade=1&Url=0"));
+        impresso = true;
+    }
+    MensagemImpressao(naoImpressos, impresso);
+}
+
 void OperacoesMDFe::previewMDFe()
 {
     console.habilitarBotoes(false, false);

@@ -53,6 +53,9 @@ public:
     void exportarXMLMDFe(const QString& chave, const QString& pasta, const QString& guardado);
     /// "Preview": the DAMDFEs of the ticked manifests that may be printed, joined in one PDF.
     void previewMDFe();
+    /// "Imprime": the DAMDFE of each ticked manifest that may be printed, on the server's printer of the user's
+    /// choice or the engine's default one.
+    void imprimirMDFe();
 
     /// False after the warning when the selection may not go on: "E" to send, "R" to resolve.
     bool validarSituacaoMDFe(char operacao);

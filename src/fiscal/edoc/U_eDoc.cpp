@@ -28,6 +28,7 @@
 #include "fiscal/edoc/U_eDoc_nfse.sql.h"
 #include "fiscal/edoc/U_eDoc_transporte.sql.h"
 #include "fiscal/edoc/ViagemCTe.h"
+#include "prints/documentos/NotaFiscalLayout.sql.h"
 
 #include "platform/core/Files.h"
 #include "platform/ui/Application.h"
@@ -67,6 +68,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_NFe.SetSQL(sql::Q_NFe);
     Q_Romaneio.SetSQL(sql::Q_Romaneio);
     Q_Romaneio.CachedUpdates = true;
+    Q_OrdemCompra.CachedUpdates = true;
     Q_Parametros.SetSQL(sql::Q_Parametros);
     Q_NFeSelecionada.SetSQL(sql::Q_NFeSelecionada);
     // The cancellation dialog writes each note's reception and destination into its rows.
@@ -93,8 +95,8 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_Documentos_Financeiros.SetSQL(BoletosAposEnvio_sql::Q_Documentos_Financeiros);
     QVoucher.SetSQL(Documentos_sql::QVoucher);
     Q_Relatorio.SetSQL(Documentos_sql::Q_Relatorio);
-    Q_NotaFiscal.SetSQL(ImpressaoLayout_sql::Q_NotaFiscal);
-    Q_ItemNota.SetSQL(ImpressaoLayout_sql::Q_ItemNota);
+    Q_NotaFiscal.SetSQL(NotaFiscalLayout_sql::Q_NotaFiscal);
+    Q_ItemNota.SetSQL(NotaFiscalLayout_sql::Q_ItemNota);
     ppQ_Reports.SetSQL(ImpressaoLayout_sql::ppQ_Reports);
     // Each invoice of a layout brings its own items.
     Q_NotaFiscal.AfterScroll = [this] { Q_ItemNota.Reopen({{"ID_NOTA_FISCAL", Q_NotaFiscal["ID_NOTA_FISCAL"]}}); };
@@ -203,7 +205,10 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     btnSelecionarTodos.OnClick = [this] { btnSelecionarTodosClick(); };
     btnDesmarcarTodos.OnClick = [this] { Marca([](int) { return 0; }, true); };
     btnInverterSelecao.OnClick = [this] { Marca([](int marca) { return 1 - marca; }, false); };
-    btnExportarExcel.OnClick = [this] { ExportaGridExcel(GridRomaneio); };
+    btnExportarExcel.OnClick = [this] {
+        if (Q_Romaneio.Active() && !Q_Romaneio.IsEmpty())
+            ExportaGridExcel(GridRomaneio);
+    };
     comboModo.OnChange = [this] { comboModoChange(); };
     CheckUtilizaImpressaoEdoc.OnClick = [this] { CheckUtilizaImpressaoEdocClick(); };
     ComboBoxImpressoras.OnCloseUp = [this] { ComboBoxImpressorasCloseUp(); };
@@ -296,6 +301,10 @@ TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)
         GroupCancelamento.SetVisible(Q_NFe["SITUACAO"].AsString() == "C");
         PreparaConexao();
     }
+    // A cattle purchase's entry note: the guides of its order forbid its cancellation.
+    if (Q_NFe["ORIGEM"].AsString() == "FE")
+        V_ExistGuiaRecolhimento = possuiGuiaRecolhimentoDaNota(Q_NFe["ID_NOTA_FISCAL"], Q_NFe["CODIGO_EMPRESA"]);
+    const auto limpa = qScopeGuard([this] { V_ExistGuiaRecolhimento = false; });
     ShowModal();
 
     Q_NFe.Reopen({{"ID_NOTA_FISCAL", id_nota_fiscal}});
@@ -331,11 +340,6 @@ void TF_eDoc::gerenciarRomaneio()
     ShowModal();
 }
 
-void TF_eDoc::gerenciarOrdemCompra(int)
-{
-    Unavailable("a aba de ordens de compra do gerenciador e-Doc");
-}
-
 TQuery& TF_eDoc::selecionarNFe()
 {
     LimpaClausulaIn(1);
@@ -343,6 +347,10 @@ TQuery& TF_eDoc::selecionarNFe()
     if (TabSheetNFe.IsCurrent()) {
         if (Q_NFe.Active() && !Q_NFe.IsEmpty())
             GravaClausulaIn(1, Q_NFe["ID_NOTA_FISCAL"]);
+    } else if (TabSheetOrdemCompra.IsCurrent()) {
+        for (const GridRow& row : GridOrdemCompra.Rows())
+            if (row["SEL"].AsInteger() == 1)
+                GravaClausulaIn(1, row["ID_NOTA_FISCAL"]);
     } else if (TabSheetRomaneio.IsCurrent()) {
         V_QtdeReentradaSelecionado = 0;
         for (const GridRow& row : GridRomaneio.Rows()) {
@@ -384,7 +392,7 @@ void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoExcep
 
 TQuery* TF_eDoc::dataSetAtivo()
 {
-    for (TQuery* q : {&Q_NFe, &Q_Cte, &Q_Romaneio, &Q_Viagem, &Q_MDFe, &Q_NFSe})
+    for (TQuery* q : {&Q_NFe, &Q_Cte, &Q_Romaneio, &Q_OrdemCompra, &Q_Viagem, &Q_MDFe, &Q_NFSe})
         if (q->Active() && !q->IsEmpty())
             return q;
     if (vIdentificador == Recebidos && Q_NotasDestinadas.Active() && !Q_NotasDestinadas.IsEmpty())
@@ -631,6 +639,7 @@ void TF_eDoc::Marca(const std::function<int(int)>& regra, bool reabre)
         TQuery& dados;
         QString chave;
     } abas[] = {{TabSheetRomaneio, GridRomaneio, Q_Romaneio, "ID_NOTA_FISCAL"},
+                {TabSheetOrdemCompra, GridOrdemCompra, Q_OrdemCompra, "ID_NOTA_FISCAL"},
                 {TabSheetViagem, GridViagem, Q_Viagem, "ID_CTE"},
                 {TabSheetCTe, GridCTe, Q_Cte, "ID_CTE"},
                 {TabSheetMDFe, GridMDFe, Q_MDFe, "ID_MDFE"}};

@@ -39,6 +39,16 @@ bool PaisSemConsultaStatus();
 
 /// The name of a joined print: "Danfe" or "Dactes", then the moment ("ddmmyyyyhhnnss"), then ".pdf".
 QString NomeArquivoJunto(const QString& prefixo);
+/// A SIGSIF appraisal of a slaughter day of the order's settlements is closed.
+bool existeApuracaoAbateEncerrada(const Variant& id_ordem_compra_gado);
+/// The company has the guides of its cattle purchases informed, and the order has one.
+bool possuiGuiaRecolhimento(const Variant& id_ordem_compra_gado, const Variant& codigo_empresa);
+/// The same for the order whose settlement has the note.
+bool possuiGuiaRecolhimentoDaNota(const Variant& id_nota_fiscal, const Variant& codigo_empresa);
+/// The notes under key 1 are incoming and outgoing ones together.
+bool selecaoMisturaEntradaESaida();
+/// The closing message of a print: what could not be printed, and whether anything was.
+void MensagemImpressao(const QStringList& naoImpressos, bool impresso);
 
 /// What the cancellation dialog answered. It holds for every console of the library; a cancellation found by a query
 /// uses what is there, and the note's own justification when there is none.
@@ -406,6 +416,7 @@ public:
 
     TQuery Q_NFe{this};
     TQuery Q_Romaneio{this};
+    TQuery Q_OrdemCompra{this};
     TQuery Q_Parametros{this};
     TQuery Q_NFeSelecionada{this};
     /// The company's sales parameters, for the cancellation.
@@ -443,6 +454,7 @@ public:
     TTabSheet TabSheetNFe{this, "NFe"};
     TTabSheet TabSheetCTe{this, "CTe"};
     TTabSheet TabSheetRomaneio{this, "Romaneio"};
+    TTabSheet TabSheetOrdemCompra{this, "Ordem de Compra"};
     TTabSheet TabSheetViagem{this, "Viagem"};
     TTabSheet TabSheetMDFe{this, "MDFe"};
     TTabSheet TabSheetDFe{this, " DFe "};
@@ -464,6 +476,7 @@ public:
     TDBText T_ProtocoloCancelamento{this, {Q_NFe, "PROTOCOLO_CANCELAMENTO"}};
     TDBText T_UsuarioCancelamento{this, {Q_NFe, "USUARIO_CANCELAMENTO"}};
     TDBGrid GridRomaneio{this, Q_Romaneio};
+    TDBGrid GridOrdemCompra{this, Q_OrdemCompra};
     TDBGrid GridCTe{this, Q_Cte};
     TDBGrid GridViagem{this, Q_Viagem};
     TDBGrid GridMDFe{this, Q_MDFe};
@@ -559,6 +572,10 @@ public:
     bool utilizaSistemaMonitoramento = false;
     bool utilizaIntegracaoSafeTrace = false;
     int V_QtdeReentradaSelecionado = 0;
+    /// The purchase order's slaughter day is closed in the SIGSIF appraisal, and its entry notes have ICMS collection
+    /// guides: either forbids the cancellation of its notes.
+    bool V_ValidaSigSifApuracaoFechamentoAbate = false;
+    bool V_ExistGuiaRecolhimento = false;
     /// The trip whose manifests the MDF-e tab shows beside the trip tab.
     Variant v_sequencial_viagem_selecionada;
     /// The trip of the load list shown, the load list whose trips' CT-e the trip tab shows, and the load list last
@@ -598,6 +615,17 @@ private:
     void MostraDocumentoRecebido();
     void imprimirNFe();
     void previewNFe();
+    /// The DACTE of each ticked CT-e that may be printed, on the printer; the others are named.
+    void imprimirCTe();
+    /// The DACTEs of the ticked CT-e that may be printed, joined in one PDF; the others for conference.
+    void previewCTe();
+    /// The images of the ticked NFS-e that may be printed, joined in one PDF or on the server's printer.
+    void imprimirNFSe();
+    void previewNFSe();
+    /// The server's print request of the NFS-e, without its mode.
+    QString enderecoNFSe(const TDataSet& nota);
+    /// The NFS-e's image, fetched into the temporary folder.
+    QString baixarNFSe(const TDataSet& nota);
     /// Shows only that tab.
     void MostraSomente(TTabSheet& aba);
     /// The company's server, its contingency reasons and the mode list, for the tab to be shown.

@@ -28,6 +28,10 @@ void EstradaComum::Enviar(TQuery& selecao)
 {
     if (!validarSelecaoNFe(selecao, 'E'))
         return;
+    if (console.TabSheetOrdemCompra.IsCurrent() && selecaoMisturaEntradaESaida()) {
+        ShowError("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!");
+        return;
+    }
     console.RichProgresso.Clear();
     try {
         const bool romaneio = console.TabSheetRomaneio.IsCurrent();

@@ -33,6 +33,8 @@ QString ArquivoDanfe(const TDataSet& nota)
 
 const QStringList TitulosCancelado{"Documento", " ", "Cancelado"};
 
+} // namespace
+
 /// The closing message of a print: what could not be printed, and whether anything was.
 void MensagemImpressao(const QStringList& naoImpressos, bool impresso)
 {
@@ -46,8 +48,6 @@ void MensagemImpressao(const QStringList& naoImpressos, bool impresso)
         Inform("Documentos impressos na impressora padrão!");
 }
 
-} // namespace
-
 QString NomeArquivoJunto(const QString& prefixo)
 {
     return prefixo + FormatDateTime("ddmmyyyyhhnnss", Now()) + ".pdf";
@@ -55,6 +55,12 @@ QString NomeArquivoJunto(const QString& prefixo)
 
 void TF_eDoc::imprimeFacade()
 {
+    if (abaMDFeAtiva())
+        return OperacoesMDFe(*this).imprimirMDFe();
+    if (abaCTeAtiva())
+        return imprimirCTe();
+    if (abaNFSeAtiva())
+        return imprimirNFSe();
     SomenteNFe("a impressão");
     if (documentoRecebido()) {
         vTipo = "Imprimir";
@@ -113,8 +119,12 @@ void TF_eDoc::imprimirNFe()
 
 void TF_eDoc::previewFacade()
 {
+    if (abaCTeAtiva())
+        return previewCTe();
     if (abaMDFeAtiva())
         return OperacoesMDFe(*this).previewMDFe();
+    if (abaNFSeAtiva())
+        return previewNFSe();
     SomenteNFe("a visualização");
     if (documentoRecebido()) {
         vTipo = "Visualizar";

@@ -28,6 +28,18 @@ void TF_eDoc::Arrange()
         {"PESO_BRUTO", "Peso Bruto"},
         {"TRANSPORTADORA", "Transportadora"},
     });
+    GridOrdemCompra.SetColumns({
+        {"SEL", "Sel.", Col::Mark},
+        {"TIPO", "Tipo"},
+        {"ESPECIE", "Espécie"},
+        {"SERIE", "Série"},
+        {"NUMERO_DOCUMENTO", "Número"},
+        {"ID_NOTA_FISCAL", "ID", Col::Hidden},
+        {"DESCRICAO_SITUACAO", "Situação"},
+        {"DESCRICAO_FORMA_EMISSAO", "Modo"},
+        {"DATA_EMISSAO", "Emissão"},
+        {"CHAVE_ACESSO", "Chave de Acesso"},
+    });
     GridCTe.SetColumns({
         {"SEL", "Sel.", Col::Mark},
         {"MODELO", "Mod"},
@@ -119,7 +131,7 @@ void TF_eDoc::Arrange()
                   Group{GroupCancelamento,
                         Form{{"Protocolo", T_ProtocoloCancelamento, "Usuário", T_UsuarioCancelamento}}}},
              Page{TabSheetCTe, Column{GridCTe, Row{btnAverbarSeguroCTe, Stretch}}},
-             Page{TabSheetRomaneio, GridRomaneio},
+             Page{TabSheetRomaneio, GridRomaneio}, Page{TabSheetOrdemCompra, GridOrdemCompra},
              Page{TabSheetViagem, Column{GridViagem, Row{btnObservacoesViagem, btnDesfazerFaturamentoCTe,
                                                          btnAverbarSeguroViagem, Stretch}}},
              Page{TabSheetMDFe, GridMDFe}, Page{TabSheetNFSe, GridNFSe},

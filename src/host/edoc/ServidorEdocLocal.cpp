@@ -243,7 +243,7 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
             }
             return texto(manifestos->Atende(acao, Parametros(pedido.query), campos, modosTransporte.value("mdfe")));
         }
-        if (acao.startsWith("cte/") && acao != "cte/imprime")
+        if (acao.startsWith("cte/"))
             return texto(AtendeCTe(acao.mid(4), pedido));
         if (acao == "nfe/envia")
             return texto(Envia(corpo.value("arquivo")));
@@ -273,12 +273,12 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
             return texto(InutilizaServico(corpo));
         if (acao == "nfse/cancela")
             return texto(CancelaServico(corpo));
+        if (acao == "nfse/imprime")
+            return texto(ImprimeServico(Parametros(pedido.query)));
         if (acao == "nfe/xml")
             return texto(Xml(Parametros(pedido.query).value("chavenota")));
         if (acao == "nfe/imprime")
             return texto(Imprime(pedido.query));
-        if (acao == "cte/imprime")
-            return texto(Erro("EKitManCTeHandleNotFoundException", "CT-e não encontrado no servidor"));
     } catch (const std::exception& erro) {
         return texto(Erro("EKitMan" + especie + "Exception", QString::fromUtf8(erro.what())));
     }
@@ -629,7 +629,10 @@ QString ServidorEdocLocal::Imprime(const QString& consulta)
     }
     // Only the file's name comes from the request, so that no key writes outside the folder.
     const QString nome = QFileInfo(chave + ".pdf").fileName();
-    motor->ExportarDanfe("1", xml, {}, 1, pastaPdf + nome);
+    if (documentos.value(chave).situacao == "REGISTRADA")
+        ImprimeContingencia(documentos.value(chave), pastaPdf + nome);
+    else
+        motor->ExportarDanfe("1", xml, {}, 1, pastaPdf + nome);
     return Url(QString(Raiz) + "pdf/" + nome);
 }
 

@@ -102,6 +102,12 @@ private:
     bool AutenticaImportacao(const PeerRequest& pedido) const;
     QString Status();
     QString AtendeCTe(const QString& acao, const PeerRequest& pedido);
+    /// The copy of a document issued offline, which the authority has not seen yet: its number, key and the
+    /// contingency's notice, as the printed coupon of a contingency must carry them.
+    void ImprimeContingencia(const Documento& documento, const QString& arquivo) const;
+    /// The image of the RPS of that number and series, once authorised; on the printer or as a PDF to fetch.
+    QString ImprimeServico(const QMap<QString, QString>& consulta);
+    QString ImprimeCTe(const QMap<QString, QString>& consulta);
     QString EnviaCTe(const QString& arquivo);
     QString ConsultaCTe(const QString& consulta) const;
     QString ResolveCTe(const QString& chave);

@@ -4,7 +4,10 @@
 
 #include "host/edoc/PedidoEdoc.h"
 
+#include "platform/print/PrintDocument.h"
+
 #include <QDateTime>
+#include <QFileInfo>
 
 using namespace pedido_edoc;
 
@@ -64,7 +67,28 @@ QString ServidorEdocLocal::AtendeCTe(const QString& acao, const PeerRequest& ped
             return Erro(NaoEncontrado, "CT-e não encontrado no servidor");
         return d->xml;
     }
+    if (acao == "imprime")
+        return ImprimeCTe(consulta);
     return Erro("EKitManParametroException", "Ação não reconhecida: cte/" + acao);
+}
+
+QString ServidorEdocLocal::ImprimeCTe(const QMap<QString, QString>& consulta)
+{
+    const QString chave = consulta.value("chavenota");
+    const auto d = conhecimentos.constFind(chave);
+    if (d == conhecimentos.cend())
+        return Erro(NaoEncontrado, "CT-e não encontrado no servidor");
+    if (consulta.value("modoimpressao").compare("impressora", Qt::CaseInsensitive) == 0) {
+        impressoes.push_back({chave, consulta.value("impressora")});
+        return "OK" + conta.delimitador + "Documento enviado para a impressora";
+    }
+    // Only the file's name comes from the request, so that no key writes outside the folder.
+    const QString nome = QFileInfo(chave + ".pdf").fileName();
+    PrintDocument dacte;
+    dacte.Title = "DACTE " + chave;
+    dacte.AddPage().Text({10, 10, 190, 10}, "DACTE " + d->numero + " " + chave + " " + d->situacao);
+    dacte.SavePdf(pastaPdf + nome);
+    return Url("/DivavadUDUDar/pdf/" + nome);
 }
 
 QString ServidorEdocLocal::EnviaCTe(const QString& arquivo)

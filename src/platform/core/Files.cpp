@@ -273,8 +273,12 @@ QString TempFolder()
     return scratch.Path();
 }
 
+QString InstalledFolder;
+
 QString ProgramFolder()
 {
+    if (!InstalledFolder.isEmpty())
+        return InstalledFolder.endsWith('/') ? InstalledFolder : InstalledFolder + '/';
     return QCoreApplication::applicationDirPath() + '/';
 }
 

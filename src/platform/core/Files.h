@@ -28,7 +28,10 @@ QString ChangeFileExt(const QString& path, const QString& extension);
 /// A folder of this process alone, under the system's temporary folder, that only its user may enter. It is made
 /// anew when it is gone, and removed when the program ends.
 QString TempFolder();
+/// The installation's folder, where its settings and the engines' files lie: the program's own, unless
+/// `InstalledFolder` names another, as a test does that installs the engines in a folder of its own.
 QString ProgramFolder();
+extern QString InstalledFolder;
 QString UserDataFolder();
 
 bool FileExists(const QString& path);

@@ -53,7 +53,11 @@ TF_ImprimeDocumento::TF_ImprimeDocumento() : TF_Print_Form5("Impressão de Docum
     edtDocumento.SetLookupButton(btnDocumento);
 }
 
-TF_ImprimeDocumento::~TF_ImprimeDocumento() = default;
+TF_ImprimeDocumento::~TF_ImprimeDocumento()
+{
+    // The report reads the model's statements, which die before it.
+    CurrentReport.reset();
+}
 
 int TF_ImprimeDocumento::NumeroModelo() const
 {

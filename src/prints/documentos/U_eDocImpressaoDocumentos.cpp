@@ -18,7 +18,11 @@ TF_eDocImpressaoDocumentos::TF_eDocImpressaoDocumentos() : TF_Print_Form5("Impre
     Arrange();
 }
 
-TF_eDocImpressaoDocumentos::~TF_eDocImpressaoDocumentos() = default;
+TF_eDocImpressaoDocumentos::~TF_eDocImpressaoDocumentos()
+{
+    // The report reads the model's statements, which die before it.
+    CurrentReport.reset();
+}
 
 DocumentosTransporte& TF_eDocImpressaoDocumentos::Console() const
 {
@@ -125,6 +129,8 @@ void TF_eDocImpressaoDocumentos::CriaConsultasModelo(int modelo, bool relatorio)
 
 void TF_eDocImpressaoDocumentos::RemoveConsultasModelo(int)
 {
+    // The report reads the statements: it goes first.
+    CurrentReport.reset();
     consultas.Remove();
 }
 

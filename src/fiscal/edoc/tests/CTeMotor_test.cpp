@@ -7,8 +7,11 @@
 #include "fiscal/edoc/tests/Seguradora.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/sefaz/CteLocal.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "testing/Judges.h"
+#include "testing/Pdf.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
@@ -139,12 +142,17 @@ TEST_F(CTeMotorTeste, TheCancellationEventGoesThroughTheEngineAndTheCTeEndsCance
     EXPECT_EQ(Scalar("SELECT SITUACAO_AVERBACAO FROM TALVO_FIS.CTE_SEGURO WHERE ID_CTE = 211").AsString(), "C");
 }
 
-TEST_F(CTeMotorTeste, TheAuthorisedCTeIsMailedToItsTakerItsXmlExportedAndTheStatusAskedOfBothServices)
+TEST_F(CTeMotorTeste, TheAuthorisedCTeIsMailedExportedAndPreviewedAndTheStatusAskedOfBothServices)
 {
     Sql("INSERT INTO TALVO_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
         "VALUES (901, 5104, 'FA', 'fiscal@tresirmaos.example')");
     const QString pasta = TestPath("xml");
     QDir().mkpath(pasta);
+    struct : Desktop {
+        QStringList abertos;
+        void Open(const QString& alvo) override { abertos << alvo; }
+    } mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     TF_eDoc_Nativo& console = Console();
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
         user.Click(tela.btnEnvia);
@@ -161,6 +169,8 @@ TEST_F(CTeMotorTeste, TheAuthorisedCTeIsMailedToItsTakerItsXmlExportedAndTheStat
         user.Click(tela.btnExportaXml);
         EXPECT_CONTAINS(tela.RichProgresso.Text(), "Xml gerado com Sucesso no caminho: " + pasta);
 
+        user.Click(tela.btnPreview);
+
         console.kitCTe.SetModoOperacao(cte::moNFF);
         user.Click(tela.btnAtualiza);
         EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em operação");
@@ -176,4 +186,7 @@ TEST_F(CTeMotorTeste, TheAuthorisedCTeIsMailedToItsTakerItsXmlExportedAndTheStat
     EXPECT_TRUE(correios[2].data.contains((chave + ".pdf").toUtf8()));
     EXPECT_TRUE(correios[2].data.contains((chave + ".xml").toUtf8()));
     EXPECT_EQ(ReadTextFile(pasta + "/" + chave + ".xml", Encoding::Utf8), Coluna("ARQUIVO_CTE"));
+    // The engine's DACTE, in the joined file of the preview.
+    ASSERT_EQ(mesa.abertos.size(), 1);
+    EXPECT_CONTAINS(PdfReader::FromFile(mesa.abertos[0]).Text().remove(' '), chave);
 }

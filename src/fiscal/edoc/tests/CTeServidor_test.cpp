@@ -7,13 +7,17 @@
 #include "fiscal/edoc/tests/Seguradora.h"
 #include "frame/Consultas.h"
 #include "host/edoc/ServicosEdocExemplo.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "testing/GridTexts.h"
+#include "testing/Pdf.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QUrlQuery>
 
 namespace {
@@ -54,6 +58,16 @@ struct CTeServidorTeste : ScreenTest {
             if (pedido.path.endsWith("/cte/envia"))
                 textos << QUrlQuery(pedido.Text()).queryItemValue("arquivo", QUrl::FullyDecoded).replace('+', ' ');
         return textos;
+    }
+
+    /// The first line of the log that holds the text, or -1.
+    static int LinhaDoLog(TF_eDoc& tela, const QString& texto)
+    {
+        const QStringList linhas = tela.RichProgresso.Lines();
+        for (int i = 0; i < linhas.size(); ++i)
+            if (linhas[i].contains(texto))
+                return i;
+        return -1;
     }
 
     /// Ticks only that CT-e, or none, in the trip grid.
@@ -483,4 +497,45 @@ TEST_F(CTeServidorTeste, TheToolbarFollowsTheSpeciesOfTheLastTickedCTe)
         EXPECT_EQ(habilitados(),
                   (QStringList{"Envia", "Resolve", "Cancela", "Imprime", "Preview", "Reenvia Email", "Exporta XML"}));
     });
+}
+
+TEST_F(CTeServidorTeste, TheDactesOfTheAuthorisedCTeArePrintedAtTheServerAndJoinedForThePreview)
+{
+    struct : Desktop {
+        QStringList abertos;
+        void Open(const QString& alvo) override { abertos << alvo; }
+    } mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    NaViagem([&](TF_eDoc& tela) {
+        user.Click(tela.btnEnvia);
+        user.Click(tela.btnPreview);
+
+        Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'D' WHERE ID_CTE = 212");
+        tela.Q_Viagem.Reopen();
+        tela.GridViagem.ForEachRow([&] {
+            tela.Q_Viagem.Edit();
+            tela.Q_Viagem["SEL"] = 1;
+            tela.Q_Viagem.Post();
+        });
+        user.Expect("Os Documentos 102 não serão impressos pois não se encontram Autorizados, Cancelados ou "
+                    "Denegados!\rOS outros Documentos Selecionados foram impressos!");
+        user.Click(tela.btnImprime);
+        // A print that the server cannot give is said in red, not passed over.
+        servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::ErroDoKit);
+        tela.RichProgresso.Clear();
+        user.Click(tela.btnPreview);
+        const int linha = LinhaDoLog(tela, "EKitMan");
+        ASSERT_GE(linha, 0) << tela.RichProgresso.Text().toStdString();
+        EXPECT_EQ(tela.RichProgresso.LineColor(linha), Color::Red);
+        servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::Nenhuma);
+    });
+    ASSERT_EQ(mesa.abertos.size(), 1);
+    EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().startsWith("Dactes"));
+    const PdfReader pdf = PdfReader::FromFile(mesa.abertos[0]);
+    EXPECT_EQ(pdf.PageCount(), 2);
+    EXPECT_CONTAINS(pdf.Text(), Chave101);
+    EXPECT_CONTAINS(pdf.Text(), Chave102);
+    const auto impressoes = servicos.servidor->Impressoes();
+    ASSERT_EQ(impressoes.size(), 1u);
+    EXPECT_EQ(impressoes[0].chave, Chave101);
 }

@@ -2,6 +2,7 @@
 // reprints and entry notes, and the trips' fuelling orders.
 #include "fiscal/edoc/CartaFrete.h"
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/tests/Certificado.h"
 
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "testing/Peers.h"
@@ -36,7 +37,8 @@ struct CartaFrete : ScreenTest {
         // The balance of the rule: 1000 - 11 - 2,5 - 300 - 50 - 0 - 10.
         Sql("INSERT INTO TALVO_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE, ID_CTE_VIAGEM, "
             "ID_CTE_VIAGEM_PEDIDO, TOTAL_SUBCONTRATACAO, VALOR_INSS, VALOR_SISTSENAT, SUBCONTRATADO_ADIANTAMENTO, "
-            "VALOR_PEDAGIO, VALOR_IRRF, VALOR_SEGURO) VALUES (9611, 961, 961, 9611, 1000, 11, 2.5, 300, 50, NULL, 10)");
+            "VALOR_PEDAGIO, VALOR_IRRF, VALOR_SEGURO, PERCENTUAL_TOLERANCIA, TIPO_TOLERANCIA) "
+            "VALUES (9611, 961, 961, 9611, 1000, 11, 2.5, 300, 50, NULL, 10, 0.5, 'PESO')");
         DefineClausulaIn(15, {961, 962});
     }
 
@@ -96,6 +98,8 @@ TEST_F(CartaFrete, AFirstPrintIsLoggedAndLaterOnesAreDraftsOrCountedReprints)
     EXPECT_TRUE(carta.contains("NÃO VALE PARA RECEBIMENTO DE FRETE"));
     EXPECT_TRUE(carta.contains("QRT4E56 MS  VOLVO")) << carta.toStdString();
     EXPECT_TRUE(carta.contains("Ademir Lopes - CPF: 085.273.941-97"));
+    EXPECT_TRUE(carta.contains("Tolerância: 0,50% PESO"));
+    EXPECT_FALSE(carta.contains("Quantidade entregue"));
     EXPECT_FALSE(carta.contains("Sem Valor"));
     EXPECT_EQ(prints.Document().Pages.size(), 1u);
     EXPECT_EQ(Emissoes(), 1);
@@ -210,4 +214,54 @@ TEST_F(CartaFrete, TheOpenFuellingOrdersOfTheTripPrintTwoToAPage)
         user.Expect("Não foi Encontrado Dados para a Impressão!");
         tela.previewAbastecimentoViagem(false);
     });
+}
+
+TEST_F(CartaFrete, TheLocalConsolePrintsTheLettersOfItsTripTabAlike)
+{
+    // The head office issues through the local engines.
+    Sql("UPDATE TALVO_FIS.CTE_VIAGEM SET CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_FIS.CTE SET CODIGO_EMPRESA = 1, EMITENTE_ID_ENTIDADE = 5001");
+    Sql("DELETE FROM TALVO_FIS.CTE WHERE ID_CTE = 962");
+    DefineClausulaIn(14, {961});
+    IImplementsEdoc& edoc = ComCertificado(criarGerenciadorEdoc(0, 1));
+    ASSERT_NE(dynamic_cast<TF_eDoc_Nativo*>(&edoc), nullptr);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        EXPECT_TRUE(tela.TabSheetViagem.IsCurrent());
+        user.Click(tela.btnSelecionarTodos);
+        user.ExpectModal<TF_eDocImpressaoDocumentos>([&](TF_eDocImpressaoDocumentos& dialogo) {
+            user.Expect("Processo Concluído!");
+            user.Click(dialogo.B_Visualiza);
+            user.Close(dialogo);
+        });
+        user.Click(tela.btnDocumentos);
+        user.Close(tela);
+    });
+    edoc.gerenciarViagem();
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_TRUE(prints.Last().Text().contains("626,50"));
+    EXPECT_EQ(Emissoes(), 1);
+    EXPECT_EQ(NotasEntrada(), 1);
+}
+
+TEST_F(CartaFrete, ANewLetterPrintsFirstAndWithoutTheMarkOfTheDraftThatFollows)
+{
+    // CT-e 962 is authorised too, with a letter printed before.
+    Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 962");
+    Sql("INSERT INTO TALVO_FIS.CTE_CARTA_FRETE (SEQUENCIAL_CARTA_FRETE, ID_CTE, ID_CTE_VIAGEM, TOTAL_SUBCONTRATACAO) "
+        "VALUES (9621, 962, 961, 500)");
+    Sql("INSERT INTO TALVO_FIS.CTE_CARTA_FRETE_EMISSAO (ID_CTE_CARTA_FRETE_EMISSAO, ID_CTE_CARTA_FRETE, USUARIO, DATA) "
+        "VALUES (9621, 9621, 'ADMIN', SYSDATE)");
+    Documentos([&](TF_eDoc& tela) {
+        tela.imprimeCartaFrete(false);
+        tela.imprimeCartaFrete(false);
+    });
+    ASSERT_EQ(prints.Outputs.size(), 3u);
+    EXPECT_TRUE(prints.Outputs[0].Text().contains("Nº 0000000001961"));
+    EXPECT_FALSE(prints.Outputs[0].Text().contains("Sem Valor"));
+    EXPECT_TRUE(prints.Outputs[1].Text().contains("Nº 0000000001962"));
+    EXPECT_TRUE(prints.Outputs[1].Text().contains("Sem Valor"));
+    // Both are printed before now: the second run only reprints, as drafts.
+    EXPECT_TRUE(prints.Outputs[2].Text().contains("Nº 0000000001961"));
+    EXPECT_TRUE(prints.Outputs[2].Text().contains("Nº 0000000001962"));
+    EXPECT_EQ(Emissoes(), 2);
 }

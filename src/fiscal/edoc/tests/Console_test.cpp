@@ -1,6 +1,7 @@
 #include "fiscal/edoc/U_eDoc.h"
 
 #include "fiscal/edoc/tests/Certificado.h"
+#include "platform/core/Files.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/GridTexts.h"
@@ -110,6 +111,12 @@ TEST_F(Console, TheLoadListsNotesAreTickedAndEachRowIsChangedOnce)
         user.Click(tela.btnSelecionarTodos);
         EXPECT_EQ(tela.selecionarNFe().RecordCount(), 3);
         user.Screenshot(tela, "TF_eDoc_Nativo_romaneio");
+        // The grid as a spreadsheet, one row a note.
+        const QString planilha = TestPath("romaneio.xlsx");
+        user.ExpectFile(planilha);
+        user.Expect("Exportação do grid concluída.");
+        user.Click(tela.btnExportarExcel);
+        EXPECT_TRUE(FileExists(planilha));
         user.Close(tela);
     });
     console.gerenciarRomaneio();

@@ -207,6 +207,16 @@ TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
     EXPECT_EQ(pdf.PageCount(), 2);
     EXPECT_CONTAINS(pdf.Text(), manifesto::Chave);
     EXPECT_CONTAINS(pdf.Text(), SegundaChave);
+    // On the server's printer the same two, and the third named.
+    NaAba([&](TF_eDoc& tela) {
+        user.Expect("Os Documentos 79 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!"
+                    "\rOS outros Documentos Selecionados foram impressos!");
+        user.Click(tela.btnImprime);
+    });
+    int naImpressora = 0;
+    for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+        naImpressora += pedido.path.endsWith("mdfe/imprime") && pedido.query.contains("ModoImpressao=Impressora");
+    EXPECT_EQ(naImpressora, 2);
 }
 
 TEST_F(MDFeServidor, AClosingOrCancellationThatTheAuthorityRefusesLeavesTheManifestAsItWas)

@@ -6,6 +6,7 @@
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
+#include "testing/Pdf.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
@@ -152,8 +153,32 @@ TEST_F(NFCe, AnOfflineContingencyIsRegisteredAndTheCouponStaysInTyping)
     const int linha = Linha("NFCe emitida em Contingência Contingencia Offline");
     ASSERT_GE(linha, 0);
     EXPECT_EQ(console->RichProgresso.LineColor(linha), Color::Green);
-    // It is printed from the server's copy.
+    // It is printed from the server's copy, which names the contingency.
     EXPECT_EQ(Pedidos("/nfce/imprime"), 1);
+    ASSERT_EQ(impressora.impressos.size(), 1) << console->RichProgresso.Text().toStdString();
+    EXPECT_CONTAINS(PdfReader::FromFile(impressora.impressos[0]).Text(), "CONTINGÊNCIA");
+}
+
+TEST_F(NFCe, ACouponSentAsAnNFeGoesToTheNFeServiceAsModel55AndItsDanfeOpens)
+{
+    // The coupon of a sale that the customer wants on an NF-e: model 55, the NF-e's series, the key of both.
+    Sql("UPDATE TALVO_PDV.CUPOM SET ID_MODELO_DOCUMENTO_EFD = 1, CODIGO_MODELO_DOCUMENTO = '55', TIPO_NOTA = 'NFE', "
+        "SERIE_NFE = '2', NUMERO_DOCUMENTO = 501, CHAVE_ACESSO = (SELECT K.CHAVE || TALVO_NFE.DIGITO_CHAVE_ACESSO(K.CHAVE) FROM (SELECT '50' "
+        "|| TO_CHAR(SYSDATE, 'YYMM') || '48217365000280' || '55' || '002' || '000000501' || '1' || '00001001' CHAVE "
+        "FROM DUAL) K) WHERE ID_CUPOM = 1001");
+    EXPECT_TRUE(console->EnviarNFCe(1001, &console->RichProgresso, normal, TTipoEnvioNFCe::TeNFE))
+        << console->RichProgresso.Text().toStdString();
+    const QStringList envios = Recebidos("/nfe/envia");
+    ASSERT_EQ(envios.size(), 1);
+    EXPECT_CONTAINS(envios[0], "MOD_B06=55");
+    EXPECT_EQ(Pedidos("/nfce/envia"), 0);
+    EXPECT_EQ(Situacao(), "A") << console->RichProgresso.Text().toStdString();
+    EXPECT_GE(Linha("Autorizado o uso da NFe"), 0);
+    EXPECT_CONTAINS(SelectValue("SELECT XML_SEFAZ FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsString(),
+                    "<mod>55</mod>");
+    // The DANFE of an NF-e opens as a PDF, whatever the cash desk prints.
+    ASSERT_EQ(impressora.abertos.size(), 1);
+    EXPECT_CONTAINS(PdfReader::FromFile(impressora.abertos[0]).Text().remove(' '), Chave());
 }
 
 TEST_F(NFCe, ARefusedSendLeavesTheCouponAsTheServerHoldsIt)

@@ -3,6 +3,9 @@
 
 #include "frame/Consultas.h"
 #include "host/edoc/ServicosEdocExemplo.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
+#include "testing/Pdf.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
@@ -105,6 +108,38 @@ TEST_F(NFSe, TheBatchOfTwoRpsIsAuthorisedAndTheResendMailsEachAddress)
         user.Close(tela);
     });
     console.gerenciarNFSe(20);
+}
+
+TEST_F(NFSe, TheImagesOfTheAuthorisedNotesAreJoinedForThePreviewAndThePrint)
+{
+    struct : Desktop {
+        QStringList abertos, impressos;
+        void Open(const QString& alvo) override { abertos << alvo; }
+        void PrintFile(const QString& arquivo, const QString&) override { impressos << arquivo; }
+    } mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        SemChave(2);
+        user.Click(tela.btnEnvia);
+        user.Click(tela.btnSelecionarTodos);
+        user.Click(tela.btnPreview);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "Realizando download da NFS-e 88 ...");
+        user.Expect("Documentos impressos na impressora padrão!");
+        user.Click(tela.btnImprime);
+        user.Close(tela);
+    });
+    console.gerenciarNFSe(20);
+    ASSERT_EQ(mesa.abertos.size(), 1);
+    const PdfReader pdf = PdfReader::FromFile(mesa.abertos[0]);
+    EXPECT_EQ(pdf.PageCount(), 2);
+    EXPECT_CONTAINS(pdf.Text(), "RPS 88");
+    // The company prints its documents as PDF: the same two images, joined.
+    ASSERT_EQ(mesa.impressos.size(), 1);
+    EXPECT_EQ(PdfReader::FromFile(mesa.impressos[0]).PageCount(), 2);
+    for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
+        if (pedido.path.endsWith("/nfse/imprime"))
+            EXPECT_CONTAINS(pedido.query, "NomeCidade=CAMPO+GRANDE&NumRPS=");
 }
 
 TEST_F(NFSe, ARegisteredReplyDiscardsTheRpsAndTheNoteReturnsToTyping)

@@ -1,10 +1,12 @@
 // The sales road from end to end, on the sample company as it stands and by the host's menu: an order is typed, its
-// price released, closed, loaded and handed over, invoiced and printed, and the boleto of its title is issued and paid.
+// price released, closed, loaded and handed over, invoiced and printed, its NF-e authorised from the e-document console
+// and its DANFE shown, and the boleto of its title is issued and paid.
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/boletos/tests/Abertos.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo.h"
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+#include "fiscal/edoc/U_eDoc.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
@@ -13,9 +15,16 @@
 #include "sales/orders/list/U_DigitacaoPedido.h"
 #include "sales/orders/romaneio/U_Adiciona_Pedido_Romaneio.h"
 
+#include "host/edoc/ServicosEdocExemplo.h"
 #include "platform/core/Event.h"
+#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "testing/HostTest.h"
+#include "testing/Pdf.h"
+#include "testing/Peers.h"
+#include "testing/SharedData.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -25,6 +34,21 @@ using Carregamento = TF_AdicionaPedidoRomaneioCarregamento;
 
 class CaminhoVendas : public HostTest {
 protected:
+    void SetUp() override
+    {
+        REQUIRE_SHARED("fiscal");
+        TrustPeers();
+        // The company's engines are installed in a folder of the test's, with the installation's settings.
+        ForceDirectories(TestPath("programa"));
+        CopyFile(QCoreApplication::applicationDirPath() + "/varnok.ini", TestPath("programa/varnok.ini"));
+        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+        Sql("UPDATE TALVO_NFE.PARAMETROS SET PORTA_SMTP = :P WHERE CODIGO_EMPRESA = 1", {{"P", smtp.Port()}});
+    }
+
+    Temporarily<QString> instalacao{InstalledFolder, TestPath("programa")};
+    ServicosEdocExemplo servicos;
+    SmtpSink smtp;
+
     /// What would reach the printer.
     Abertos impressora;
     Temporarily<Desktop*> troca{Desktop::Current, &impressora};
@@ -115,7 +139,33 @@ TEST_F(CaminhoVendas, AnOrderIsReleasedLoadedInvoicedPrintedBilledAndPaidToTheCe
     // Its NF-e goes to the authority from the e-document console before a boleto may be printed.
     EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}}),
               QStringList{"D"});
-    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}});
+    QString progresso;
+    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
+        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", romaneio});
+        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
+            user.Click(console.btnEnvia);
+            user.Click(console.btnSelecionarTodos);
+            user.Click(console.btnPreview);
+            user.Screenshot(console, "CaminhoVendas_console");
+            progresso = console.RichProgresso.Text();
+            user.Close(console);
+        });
+        user.Click(tela.b_edoc);
+        user.Close(tela);
+    });
+    EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}}),
+              QStringList{"A"})
+        << progresso.toStdString();
+    // The console's boleto run issued the boleto of its title, and the preview shows the DANFE with the note's key
+    // and its total.
+    ASSERT_EQ(impressora.abertos.size(), 2) << impressora.abertos.join('\n').toStdString();
+    PdfReader::FromFile(impressora.abertos[1]).SavePictures("CaminhoVendas_danfe");
+    const QString danfe = PdfReader::FromFile(impressora.abertos[1]).Text().remove(' ');
+    EXPECT_TRUE(danfe.contains(
+        SelectValue("SELECT CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}})
+            .AsString()));
+    EXPECT_TRUE(danfe.contains(total)) << danfe.toStdString();
+    EXPECT_TRUE(PdfReader::FromFile(impressora.abertos[0]).Text().contains(total));
 
     // Twenty-eight days: one title, for the whole invoice.
     const QStringList titulos =
@@ -129,8 +179,9 @@ TEST_F(CaminhoVendas, AnOrderIsReleasedLoadedInvoicedPrintedBilledAndPaidToTheCe
         user.Click(lista.B_Pesquisa);
         user.ClickCell(lista.grd_TituloReceber, {"CHAVE", titulo}, "check");
         user.Expect("Confirma a geração do boleto do Título selecionado?", Answer::Yes);
+        // The console's run issued it: this is a copy of that boleto, which asks for no justification.
         user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>([&](TF_Titulo_Receber_Novo_Detalhe_Boleto& dialogo) {
-            user.Type(dialogo.mmJustificativa, "Boleto da nota do pedido " + pedido.AsString());
+            EXPECT_FALSE(dialogo.mmJustificativa.Enabled());
             user.Click(dialogo.B_Imprime);
         });
         user.Click(lista.b_Boleto);
@@ -140,7 +191,8 @@ TEST_F(CaminhoVendas, AnOrderIsReleasedLoadedInvoicedPrintedBilledAndPaidToTheCe
     EXPECT_EQ(
         valor("SELECT VALOR_BOLETO FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :N", titulo),
         total);
-    EXPECT_EQ(impressora.abertos.size(), 1);
+    ASSERT_EQ(impressora.abertos.size(), 3);
+    EXPECT_TRUE(PdfReader::FromFile(impressora.abertos[2]).Text().contains(total));
 
     // The bank credits the boleto in full.
     Open<TF_Recebimento_Titulo>("Liquidação de títulos", [&](TF_Recebimento_Titulo& tela) {

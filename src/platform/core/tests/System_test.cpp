@@ -1,4 +1,5 @@
 #include "platform/core/Desktop.h"
+#include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "platform/core/Guard.h"
 #include "platform/core/IniFile.h"
@@ -21,6 +22,20 @@ TEST(Files, StoredPathsAreFoundInAnyCase)
     EXPECT_TRUE(QFile::exists(TestPath("Remessa/Itau/Novo.REM")));
     EXPECT_EQ(ReadFile(TestPath("remessa/ITAU/novo.rem")), "a\xE7\xE3o\r\n");
     EXPECT_TRUE(ResolvePath(R"(C:\Temp\a.txt)").startsWith(UserDataFolder()));
+}
+
+TEST(Files, AnInstallationElsewhereIsWhereTheProgramsFilesAreLookedFor)
+{
+    const QString own = ProgramFolder();
+    ForceDirectories(TestPath("instalacao"));
+    WriteTextFile(TestPath("instalacao/varnok.ini"), "[Instalacao]\nLocal=outro\n");
+    {
+        Temporarily elsewhere{InstalledFolder, TestPath("instalacao")};
+        EXPECT_EQ(ProgramFolder(), TestPath("instalacao") + '/');
+        EXPECT_EQ(Setting("Instalacao", "Local"), "outro");
+    }
+    EXPECT_EQ(ProgramFolder(), own);
+    EXPECT_EQ(Setting("Instalacao", "Local"), "");
 }
 
 TEST(Files, AnOutsideNameCannotLeaveItsFolder)

@@ -108,6 +108,20 @@ TEST_F(Avulsos, NorthamFillsItsLongSheetAndPrintsTheFormsBlock)
     EXPECT_EQ(p.At(42, 103), "Casa de Carnes Três Irmãos Ltda");
 }
 
+TEST_F(Avulsos, NorthamsObservationGoesOnToASheetWithoutAMark)
+{
+    const QString memo = Letras(1500);
+    auto paginas = Imprime("ex_impressao_certificado_sanitario_northam", memo);
+    ASSERT_EQ(paginas.size(), 2u);
+    EXPECT_EQ(paginas[0].At(36, 7), ("OBS: " + memo).mid(8 * 150, 150));
+    EXPECT_FALSE(paginas[0].Contains("CONTINUA..."));
+    EXPECT_EQ(paginas[0].At(38, 25), "4461");
+    EXPECT_EQ(paginas[1].At(15, 7), ("OBS: " + memo).mid(9 * 150, 150));
+    EXPECT_EQ(paginas[1].At(16, 7), ("OBS: " + memo).mid(10 * 150) + RepeteCaractere('*', 145));
+    EXPECT_EQ(paginas[1].At(17, 7), RepeteCaractere('*', 150));
+    EXPECT_EQ(paginas[1].At(36, 7), RepeteCaractere('*', 150));
+}
+
 TEST_F(Avulsos, MirbachsLayoutMovesWithTheBillingMethod)
 {
     Linhas(4);

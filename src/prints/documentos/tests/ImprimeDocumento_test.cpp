@@ -221,3 +221,26 @@ TEST_F(DocumentoEscritorio, AModelThatIsNoOfficeDocumentIsToldAndNothingIsCalled
     user.Click(form.B_Visualiza);
     EXPECT_TRUE(mesa.abertos.isEmpty());
 }
+
+TEST_F(ImprimeDocumento, TheSampleOfficeModelGivesACopyForEachLoadList)
+{
+    Mesa mesa;
+    Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    F_ImprimeDocumento->Close();
+    auto& semTela = F_ImprimeDocumento.Create();
+    user.Expect("Processo Concluído!");
+    semTela.VisualizaDocumentoSemTela(20, {{"SEQUENCIAL_ROMANEIO", "501\n502"}, {"RESPONSAVEL", "Conferente"}});
+
+    ASSERT_EQ(mesa.abertos.size(), 2);
+    const QString empresa =
+        SelectValue("SELECT RAZAO_SOCIAL FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
+    for (int i : {0, 1}) {
+        const QString texto = Conteudo(mesa.abertos[i]);
+        EXPECT_TRUE(texto.contains(QString("declara que a carga do romaneio %1 foi conferida e carregada em %2.")
+                                       .arg(501 + i)
+                                       .arg(DateToStr(Today()))))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.contains(empresa.toHtmlEscaped()));
+        EXPECT_TRUE(texto.contains("Responsável: Conferente"));
+    }
+}

@@ -223,7 +223,7 @@ struct TAbasView {
     TTabSheet TabSheetFrete{form, "Rateio de Frete"};
     TTabSheet TabSheetCusto{form, "Fin&anceiro"};
     TGroupBox GrCusto{form, " Distribuição Financeira ", {.visible = false}};
-    TGroupBox GrTitulo{form, " Títulos a Pagar "};
+    TGroupBox GrTitulo{form, " Titulos a Pagar "};
     TSpeedButton b_add_vencimento{form, Icon::Add, {.hint = "Adicionar Vencimento"}};
     TSpeedButton b_modifica_vencimento{form, Icon::Edit, {.hint = "Modificar Vencimento"}};
     TSpeedButton b_exclui_vencimento{form, Icon::Remove, {.hint = "Excluir Vencimento"}};
@@ -291,6 +291,43 @@ struct TFinanceiroView {
     TMenuItem Modifica2{form, "Modifica", "Enter"};
     TMenuItem Exclui2{form, "Exclui", "Ctrl+Del"};
     TPopupMenu PopupTitulos{form, {&Adiciona2, &Modifica2, &Exclui2}};
+};
+
+/// The financial tab's distribution: the apportionment table over its grid, the grid with its buttons and popup.
+struct TDistribuicaoView {
+    TDistribuicaoView(TForm* form, TQuery& linhas) : form(form), linhas(linhas) {}
+    TForm* form;
+    TQuery& linhas;
+
+    TPanel pnDistribuicaoFinanceiraTopo{form, {.visible = false}};
+    TEdit Edit2{form, {.chars = 8}};
+    TSpeedButton SpeedButton2{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
+    TLabel Label39{form, "", {.stretch = true}};
+    TSpeedButton SpeedButton3{form, Icon::Ok, {.hint = "Aplicar a Tabela de Rateio"}};
+    TSpeedButton b_AdicionaCusto{form, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton b_ModificaCusto{form, Icon::Edit, {.hint = "Modifica registro "}};
+    TSpeedButton b_ExcluiCusto{form, Icon::Remove, {.hint = "Exclui registro "}};
+    TDBGrid view_DistribuicaoCusto{form, linhas, {.lines = 3}};
+    TMenuItem MenuItem2{form, "Adiciona", "Ins"};
+    TMenuItem MenuItem4{form, "Modifica", "Enter"};
+    TMenuItem MenuItem5{form, "Exclui", "Ctrl+Del"};
+    TPopupMenu PopupDistribuicao{form, {&MenuItem2, &MenuItem4, &MenuItem5}};
+};
+
+/// The equipment-history tab: the assets whose history the note documents.
+struct THistoricoView {
+    THistoricoView(TForm* form, TQuery& historico) : form(form), historico(historico) {}
+    TForm* form;
+    TQuery& historico;
+
+    TSpeedButton b_AdicionaHistorico{form, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton b_ModificaHist{form, Icon::Edit, {.hint = "Modifica registro "}};
+    TSpeedButton b_ExcluiHistorico{form, Icon::Remove, {.hint = "Exclui registro "}};
+    TDBGrid view_HistoricoEquip{form, historico, {.lines = 3}};
+    TMenuItem MenuItem6{form, "Adiciona", "Ins"};
+    TMenuItem MenuItem7{form, "Modifica", "Enter"};
+    TMenuItem MenuItem8{form, "Exclui", "Ctrl+Del"};
+    TPopupMenu PopupMenu9{form, {&MenuItem6, &MenuItem7, &MenuItem8}};
 };
 
 /// The conference tab: what the database found wrong with the note, the comparison with the physical reception, the
@@ -433,6 +470,33 @@ public:
     /// Receivable titles were chosen to offset in this add.
     bool InseriuCompensacao = false;
 
+    // ---- The financial distribution and the equipment history (U_Nota_Entrada_Detalhe_Novo_distribuicao.cpp)
+
+    /// Shows the distribution where the cost system covers the note, and reads it with its totals.
+    void AbreDistribuicao();
+    void ReabreTotalCusto();
+    void AbreHistoricoEquip();
+    void b_AdicionaCustoClick();
+    /// Changes the current row, under the user's rights: with approved titles, over every title of the note.
+    void b_ModificaCustoClick();
+    void b_ExcluiCustoClick();
+    Variant SpeedButton2Click();
+    void Edit2Exit();
+    /// Spreads what is left of the note by the apportionment table typed.
+    void SpeedButton3Click();
+    void b_AdicionaHistoricoClick();
+    void b_ModificaHistClick();
+    void b_ExcluiHistoricoClick();
+    /// The referenced-invoice indicator of the note, which narrows the accounts of its distribution.
+    int Referenciada();
+    /// The related-documents tab shows and the note has related documents.
+    bool PossuiDocumentosRelacionados();
+    /// The financial distribution.
+    TQuery Q_DistribuicaoCusto{this};
+    /// What the stored note has distributed and what is left.
+    TQuery Q_Total_Custo{this};
+    TQuery Q_HistoricoEquip{this};
+
     // ---- Items (U_Nota_Entrada_Detalhe_Novo_itens.cpp)
 
     void b_add_itemClick();
@@ -515,6 +579,8 @@ public:
     TFinanceiroView Financeiro{this, Q_Titulo_Pagar, Q_Titulo_Compensacao};
     TFreteView Frete{this, Q_Frete_Nota};
     TInvoicesView Invoices{this, Q_NotaEntradaInvoice};
+    TDistribuicaoView Distribuicao{this, Q_DistribuicaoCusto};
+    THistoricoView Historico{this, Q_HistoricoEquip};
     TTotaisView Totais{this};
     TConferenciaView Conferencia{this,
                                  {Q_Compra, Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet, qryWorkflow,
@@ -536,6 +602,22 @@ private:
     void LigaFinanceiro();
     void LigaFrete();
     void LigaInvoices();
+    void LigaDistribuicao();
+    /// The cost system covers the note: its start is set and the note entered on or after it (or is new).
+    bool CustoCobreNota();
+    /// Refuses a note entered before the cost system's start.
+    void VerificaDataSistemaCusto();
+    /// Refuses, with `semDireito`, the user without the right to change the distribution; with payment approval, with
+    /// `semDireitoAprovados` the user without the right on approved titles when any title of the note is approved or
+    /// visaed.
+    void ExigeDireitoDistribuicao(const QString& semDireito, const QString& semDireitoAprovados);
+    void Q_DistribuicaoCustoAfterInsert();
+    /// The account, cost object and ledger account of a row, before it is stored.
+    void Q_DistribuicaoCustoBeforePost();
+    void Q_DistribuicaoCustoAfterScroll();
+    void Q_Total_CustoAfterOpen();
+    void Q_HistoricoEquipAfterInsert();
+    void Q_HistoricoEquipBeforePost();
     void SpeedButton4Click();
     void SpeedButton6Click();
     void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick();

@@ -92,6 +92,16 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Titulo_PagarAfterInsert()
     titulo["NUMERO_TITULO_BANCO"] = numero;
     if (Q_Empenho.Active() && !Q_Empenho.IsEmpty())
         titulo["CODIGO_EMPENHO"] = Q_Empenho["CODIGO_EMPENHO"].Value();
+    // The request behind the first delivered order names the account, where it names one; an order without one keeps
+    // the supplier's account rather than none.
+    Q_Ordem_Compra_Entregue.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"].Value()}});
+    if (!Q_Ordem_Compra_Entregue.IsEmpty()) {
+        const Variant empenho =
+            SelectValue(sql::EmpenhoSolicitacao, {{"numero_ordem", Q_Ordem_Compra_Entregue["numero_ordem_compra"]},
+                                                  {"ano_ordem", Q_Ordem_Compra_Entregue["ano_ordem_compra"]}});
+        if (!empenho.IsNull())
+            titulo["CODIGO_EMPENHO"] = empenho;
+    }
     const Variant especie =
         SelectValue(sql::EspecieTitulo, {{"SEQUENCIAL_CATEGORIA_ENTRADA", nota["SEQUENCIAL_CATEGORIA_ENTRADA"].Value()},
                                          {"CODIGO_EMPRESA", nota["CODIGO_EMPRESA"].Value()}});

@@ -94,3 +94,7 @@ SELECT NVL(SUM(T.IMPOSTO_CREDITADO), 0)
    AND T.CODIGO_TIPO_IMPOSTO = 1
    AND T.CODIGO_TIPO_TRIBUTACAO <> 2
    AND T.IMPOSTO_CREDITADO > 0
+
+-- The budget item of the requests behind a delivered purchase order.
+-- name: EmpenhoSolicitacao
+SELECT /*PRG #1754*/ TALVO_MAT.F_EMPENHO_SOLICITACAO(:numero_ordem, :ano_ordem) EMPENHO FROM DUAL 

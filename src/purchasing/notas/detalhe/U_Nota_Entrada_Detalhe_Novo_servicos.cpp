@@ -152,8 +152,11 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     // The titles decide their buttons once the screen state has set the tab's.
     if (Abas.TabSheetCusto.IsCurrent()) {
         AbreTitulos();
+        AbreDistribuicao();
         controlaBotoesTitulosPagar();
     }
+    if (Abas.TabSheetEquipamento.IsCurrent())
+        AbreHistoricoEquip();
     if (Abas.tsDocumentosRelacionados.IsCurrent())
         Relacionados.AtualizaAba();
     if (Abas.tabAnexos.IsCurrent() && Situacao() != "O")

@@ -61,6 +61,7 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaVencimentos()
     LigaFinanceiro();
     LigaFrete();
     LigaInvoices();
+    LigaDistribuicao();
 }
 
 Variant TF_Nota_Entrada_Detalhe_Novo::NumeroTitulo()

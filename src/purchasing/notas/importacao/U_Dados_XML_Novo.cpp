@@ -209,10 +209,9 @@ QString TF_Dados_XML_Novo::retornaVersao(const QString& xml)
 
 TF_ImportacaoXml& TF_Dados_XML_Novo::CriaTela(const QString& especie, const QString& versao)
 {
-    // The NF-e 3.10 and 2.00 generations, and the CT-e that they read, have screens of their own.
     if (especie == "NFE" ? versao == "4.00" : (versao == "3.00" || versao == "4.00"))
         return F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create(*this);
-    if (especie == "CTE" ? versao == "1.04" : versao == "2.00")
+    if (versao == (especie == "NFE" ? "2.00" : "1.04"))
         return F_Nota_Entrada_DE_PARA_Produtos.Create(*this);
     return F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create(*this);
 }
@@ -302,8 +301,13 @@ void TF_Dados_XML_Novo::B_ImportaClick()
         } catch (const Exception& e) {
             Refuse(e.Message(), Msg::Error, "Erro ao Recuperar XML do Cte! ");
         }
-        const ScopedFormBase liberada{*tela};
-        Mostra(*tela, "CTE", {});
+        {
+            const ScopedFormBase liberada{*tela};
+            Mostra(*tela, "CTE", {});
+        }
+        // The file of a folder goes to the backup once its note is saved, by whichever screen saved it.
+        if (Pasta() && Existe(sql::Q_ConsultaNota, {{"CODIGO_EMPRESA", codEmpresa}, {"CHAVE", edtChaveAcesso.Text()}}))
+            moverXML();
         return;
     }
 

@@ -211,6 +211,10 @@ protected:
     /// A failed save takes back the shares that it added, so that the next one starts from the user's.
     void DesfazDistribuicaoAutomatica();
     void GravaDistribuicao(const Variant& chave);
+    /// The cattle orders and the bulletins that go with the note.
+    void GravaVinculos(const Variant& chave);
+    /// The listed orders, as delivered by the note.
+    void GravaOrdensEntregues(const Variant& chave);
     /// The user's shares, once the save has begun to add its own.
     std::optional<std::vector<TBookmark>> distribuicaoDoUsuario;
     void MostraRegras(bool visivel) override { btnVisualizaRegrasImpostos.SetVisible(visivel); }

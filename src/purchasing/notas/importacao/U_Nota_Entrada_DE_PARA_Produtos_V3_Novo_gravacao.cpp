@@ -231,11 +231,13 @@ Variant TF_ImportacaoXml::GravaNota()
 
     const Variant chave = ProximoSequencial("TALVO_MAT.SQ_NOTA_ENTRADA");
     GravaCabecalho(chave, cliente);
+    GravaVinculos(chave);
     AprendeProdutos(linhas);
     AgrupaLinhas(linhas);
     AprendeCodigos(linhas);
     GravaItens(chave);
     GravaDistribuicao(chave);
+    GravaOrdensEntregues(chave);
     GravaTitulos(chave);
     gravaDocumentosReferenciados(chave);
     ExecSQL(sql::AtualizaQtdeCaixas, {{"P_SEQUENCIAL_NOTA_ENTRADA", chave}});
@@ -293,8 +295,10 @@ void TF_ImportacaoXml::GravaCabecalho(const Variant& chave, const Variant& clien
              {"ORIGEM_FRETE", cidade(cMunicipioOrigem)},
              {"DESTINO_FRETE", cidade(cMunicipioDestino)},
              {"ID_MODALIDADE_TRANSPORTE", vIdModalidadeTransporte >= 1 ? Variant(vIdModalidadeTransporte) : Variant()},
-             {"ID_CONTRATO", Variant()},
-             {"VENCIMENTO_PARCELA", Variant()}});
+             {"ID_CONTRATO", contrato_despesa == 1 ? Variant(TryStrToInt(edtContrato.Text()).value_or(0)) : Variant()},
+             {"VENCIMENTO_PARCELA", contrato_despesa == 1 && !edtDataVencimento.Date().IsEmpty()
+                                        ? Variant(edtDataVencimento.Date())
+                                        : Variant()}});
 }
 
 void TF_ImportacaoXml::AprendeProdutos(const std::vector<Linha>& linhas)

@@ -328,3 +328,56 @@ void TF_ImportacaoXml::edtDataVencimentoExit()
                "contrato!",
                edtDataVencimento);
 }
+
+void TF_ImportacaoXml::GravaVinculos(const Variant& chave)
+{
+    verificaOrdemCompraDireta();
+    if (ordem_compra_animais == 1)
+        for (TDataSet& ordem : RxMemoryOcAnimais)
+            try {
+                ExecSQL(sql::InsereOrdemCompraGado, {{"SEQUENCIAL_NOTA_ENTRADA", chave},
+                                                     {"ID_ORDEM_COMPRA_GADO", ordem["ID_ORDEM_COMPRA_GADO"].Value()}});
+            } catch (const Exception& e) {
+                Raise(NumeroNota + " - Operação não realizada! Problemas ao adicionar o Ordem de Compra de Animais!" +
+                      e.Message());
+            }
+    if (solicita_boletim_ocorrencia != 1 || RxMemoryBO.IsEmpty())
+        return;
+    const Variant imprime = q_CategoriaEntrada["IMPRIME_NOTA_DEVOLUCAO"].Value();
+    try {
+        for (TDataSet& boletim : RxMemoryBO)
+            ExecSQL(sql::VinculaBoletim, {{"SEQUENCIAL_NOTA_ENTRADA", chave},
+                                          {"IMPRIME_NOTA_DEVOLUCAO", imprime},
+                                          {"ID_BOLETIM_OCORRENCIA_DEV", boletim["ID_BOLETIM_OCORRENCIA_DEV"].Value()}});
+        if (cxDB_RegraFinanceira.Visible()) {
+            cxDB_RegraFinanceira.SetEnabled(true);
+            // What a card paid goes back to the card.
+            if (Existe(editor::PossuiBOPedidoCartao, {{"SEQUENCIAL_NOTA_ENTRADA", chave}})) {
+                ExecSQL(sql::RegraReembolso, {{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+                cxDB_RegraFinanceira.SetItemIndex(0);
+                cxDB_RegraFinanceira.SetEnabled(false);
+            }
+        }
+    } catch (const Exception& e) {
+        ExecSQL(sql::DesvinculaBoletim,
+                {{"IMPRIME_NOTA_DEVOLUCAO", imprime},
+                 {"ID_BOLETIM_OCORRENCIA_DEV", RxMemoryBO["ID_BOLETIM_OCORRENCIA_DEV"].Value()}});
+        Raise(NumeroNota + " - Operação não realizada! Problemas ao adicionar o B.O.!" + e.Message());
+    }
+}
+
+void TF_ImportacaoXml::GravaOrdensEntregues(const Variant& chave)
+{
+    if (Memo_OrdemCompra.Text().trimmed().isEmpty())
+        return;
+    std::vector<Variant> ordens;
+    for (const QString& ordem : Memo_OrdemCompra.Lines())
+        ordens.push_back(ordem);
+    const ClausulaIn listadas{97, ordens};
+    const TDateTime entrada = edt_Data.Date();
+    for (TDataSet& ordem : CriaQuery(sql::OrdensListadas))
+        ExecSQL(sql::Q_InsereOrdemCompra, {{"SEQUENCIAL_NOTA_ENTRADA", chave},
+                                           {"ANO_ORDEM_COMPRA", ordem["ANO_ORDEM_COMPRA"].Value()},
+                                           {"NUMERO_ORDEM_COMPRA", ordem["NUMERO_ORDEM_COMPRA"].Value()},
+                                           {"P_DATA_ENTRADA", entrada.IsEmpty() ? Variant() : Variant(entrada)}});
+}

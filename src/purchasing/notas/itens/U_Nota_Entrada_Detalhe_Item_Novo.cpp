@@ -1,6 +1,7 @@
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.sql.h"
+#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 
 using sql = U_Nota_Entrada_Detalhe_Item_Novo_sql;
 
@@ -43,6 +44,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo() : TF_Deta
             if (PageControl4.ActivePage() == aba && campo->CanFocus())
                 campo->SetFocus();
     };
+    F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.Create(*this);
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::UsaLotes()
@@ -239,6 +241,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     TSLoteValidade.SetVisible(UsaLotes() && Nota["SITUACAO"].AsString() != "O");
     Lotes.Abre();
     Lotes.ConfiguraOrigem(Nota["ORIGEM"].AsString() == "R");
+    Distribuicao.Abre();
 
     // 24: the boxes are asked only by a category that counts them
     const bool caixas = !Q_Categoria.IsEmpty() && Q_Categoria["UTILIZA_QUANTIDADE_CAIXA"].AsInteger() == 1;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/itens/DistribuicaoItem.h"
 #include "purchasing/notas/itens/ImportacaoItem.h"
 #include "purchasing/notas/itens/ItemSession.h"
 #include "purchasing/notas/itens/LotesItem.h"
@@ -287,6 +288,8 @@ public:
     // The import declaration, on its tab of the tax pages
     TTabSheet TSImportacao{this, "Importação", {.visible = false}};
     TImportacaoItem Importacao{*this};
+    // The financial distribution, on its tab of the tax pages
+    TDistribuicaoItem Distribuicao{*this};
 
     TTabSheet TabSheet1{this, "Patrimônio", {.visible = false}};
     TPatrimonioItem Patrimonio{*this};

@@ -108,6 +108,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
              }},
         Page{TSLoteValidade, Lotes.Arranjo()},
         Page{TSImportacao, Importacao.Arranjo()},
+        Page{Distribuicao.TabSheet2, Distribuicao.Arranjo()},
         Page{TabSheet1, Patrimonio.Arranjo()},
         Page{TSIVA,
              Form{

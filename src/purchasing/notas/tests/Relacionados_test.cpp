@@ -100,13 +100,26 @@ TEST_F(Relacionados, AWholeLoadListGivesOneRowPerAvailableNoteAndFixesTheType)
             EXPECT_TRUE(dialogo.ts_nota_saida.TabVisible());
             EXPECT_FALSE(dialogo.ts_nota_entrada.TabVisible());
             user.TypeAndLeave(dialogo.edt_romaneio_ns, "8601");
-            user.Click(dialogo.B_Grava);
+            // Once the load list's notes are related, "Novo" closes the dialog instead of starting another row.
+            user.Click(dialogo.B_Novo);
+            EXPECT_FALSE(dialogo.Visible());
         });
         // The cancelled note is left out, and the row that named only the load list is gone.
         EXPECT_EQ(Gravados(8610), "S//8621/8601//// S//8622/8601////");
         EXPECT_EQ(ColumnTexts(editor.Relacionados.view_DocRelacionados, "NUMERO_DOCUMENTO"),
                   (QStringList{"48621", "48622"}));
         EXPECT_FALSE(editor.Abas.dbcomboTipo.Enabled());
+
+        // A related outgoing note is only looked at.
+        user.ExpectModal<Dialogo>([&](Dialogo& dialogo) {
+            EXPECT_TRUE(dialogo.ts_nota_saida.IsCurrent());
+            EXPECT_FALSE(dialogo.B_Grava.Enabled());
+            EXPECT_FALSE(dialogo.B_Novo.Enabled());
+            EXPECT_FALSE(dialogo.edt_romaneio_ns.Enabled());
+            EXPECT_FALSE(dialogo.b_numero_nota_ns.Enabled());
+            user.Close(dialogo);
+        });
+        user.Click(editor.Relacionados.B_modificaRef);
 
         Adiciona(editor, [&](Dialogo& dialogo) {
             user.TypeAndLeave(dialogo.edt_romaneio_ns, "8601");
@@ -256,6 +269,7 @@ TEST_F(Relacionados, AProducerNFeKeyCarriesTheFarmersCpfPaddedToFourteenDigits)
             user.Click(dialogo.B_Grava);
 
             user.TypeAndLeave(dialogo.DBEdit10ChaveAcesso, chave("00005381649215"));
+            user.Screenshot(dialogo, "TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo_produtor");
             user.Click(dialogo.B_Grava);
         });
         EXPECT_EQ(Gravados(101), "P//////3317/");
@@ -329,6 +343,7 @@ TEST_F(Relacionados, AProducerInvoiceOfACattleReceptionBringsItsFreight)
             EXPECT_EQ(dialogo.MainTable["ID_RECEBIMENTO_GADO"].AsInteger(), 8661);
             EXPECT_EQ(dialogo.MainTable["VALOR_FRETE"].AsCurrency(), Currency(350));
             EXPECT_FALSE(dialogo.b_recebimento.Enabled());
+            user.Screenshot(dialogo, "TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo_recebimento");
             user.Click(dialogo.B_Grava);
         });
         EXPECT_EQ(Gravados(8610), "R/////8641//");

@@ -4,6 +4,8 @@
 #include "purchasing/notas/U_Nota_Entrada_ExportarXml.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/U_Notas_Destinadas_Mde.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
@@ -29,6 +31,15 @@ SWEEP(TF_Nota_Entrada_Detalhe_Titulos_Compensacao, Open(F_Nota_Entrada_Detalhe_T
 SWEEP(TF_Nota_Entrada_Frete_Novo, (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
                                    OpenNew(F_Nota_Entrada_Frete_Novo, F_Nota_Entrada_Detalhe_Novo->Q_Frete_Nota)))
 SWEEP(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento, Open(F_Nota_Entrada_Detalhe_Titulo_Adiantamento))
+SWEEP(TF_Nota_Entrada_Detalhe_Custo_Novo,
+      (ExecSQL("UPDATE TALVO.CONFIG_TALVO SET DATA_SISTEMA_CUSTO_NE = ADD_MONTHS(TRUNC(SYSDATE), -12)"),
+       OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
+       F_Nota_Entrada_Detalhe_Novo->AbreDistribuicao(),
+       OpenNew(F_Nota_Entrada_Detalhe_Custo_Novo, F_Nota_Entrada_Detalhe_Novo->Q_DistribuicaoCusto)))
+SWEEP(TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo,
+      (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
+       F_Nota_Entrada_Detalhe_Novo->AbreHistoricoEquip(),
+       OpenNew(F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo, F_Nota_Entrada_Detalhe_Novo->Q_HistoricoEquip)))
 SWEEP(TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo,
       (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
        OpenNew(F_Nota_entrada_Detalhe_Documento_Referenciados_Novo,

@@ -208,16 +208,24 @@ TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolde
         user.Click(dialogo.B_Importa);
         EXPECT_TRUE(dialogo.edtChaveAcesso.Focused());
 
-        // Of two files that name the key, the last one found is imported.
+        // Of two files that name the key, the last one found is imported; closed unsaved, it stays where it is.
         user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
             EXPECT_EQ(tela.L_Valor.Caption(), "310.00");
             user.Close(tela);
         });
         user.Type(dialogo.edtChaveAcesso, chave);
         user.Click(dialogo.B_Importa);
+        EXPECT_TRUE(FileExists(pasta + "b-" + chave + ".xml"));
         user.Screenshot(dialogo, "TF_Dados_XML_Novo_pasta");
 
-        dialogo.moverXML();
+        // Once a note of the key is saved, the file goes to the backup folder.
+        user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+            Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SITUACAO, "
+                "CHAVE_ACESSO_NFE) VALUES (9360, 1, 7795, 'A', :CHAVE)",
+                {{"CHAVE", chave}});
+            user.Close(tela);
+        });
+        user.Click(dialogo.B_Importa);
         EXPECT_FALSE(FileExists(pasta + "b-" + chave + ".xml"));
         EXPECT_EQ(ReadFile(backup + "b-" + chave + ".xml"), CTe(chave).toUtf8());
 
@@ -286,4 +294,34 @@ TEST_F(Dados, TheDanfeOfTheKeyComesFromTheServerAndOpensOnTheDesktop)
     user.Expect("Chave de acesso inválida para o DANFE: ../");
     user.Click(tela.btnPreview);
     EXPECT_EQ(desktop.abertos.size(), 1);
+}
+
+TEST_F(Dados, ACteOfLayout200FromAFileGoesToTheOlderScreen)
+{
+    const QString arquivo = TestPath("cte-7793");
+    WriteTextFile(arquivo + ".xml",
+                  "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe><infCte versao=\"2.00\" "
+                  "Id=\"CTe35251226541839000120570010000077931000077935\"><ide><CFOP>5353</CFOP><nCT>7793</nCT>"
+                  "<dhEmi>2025-12-22T09:00:00</dhEmi></ide><emit><CNPJ>26541839000120</CNPJ></emit><vPrest>"
+                  "<vTPrest>112.50</vTPrest><Comp><xNome>Frete peso</xNome><vComp>100.00</vComp></Comp><Comp>"
+                  "<xNome>Pedágio</xNome><vComp>12.50</vComp></Comp></vPrest></infCte></CTe></cteProc>",
+                  Encoding::Utf8);
+    Abre([&](TF_Dados_XML_Novo& dialogo) {
+        user.Pick(dialogo.RGPTIPO, "CTe");
+        user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela) {
+            EXPECT_EQ(tela.L_Documento.Caption(), "7793");
+            EXPECT_EQ(tela.nEspecie, "CTE");
+            user.Close(tela);
+        });
+        // The name goes without its extension, which the dialog gives it.
+        user.TypeAndLeave(dialogo.edt_ChaveAcesso, arquivo);
+        EXPECT_EQ(dialogo.edt_ChaveAcesso.Text(), arquivo + ".xml");
+        user.Click(dialogo.B_Importa);
+
+        user.Expect("Arquivo Inexistente !");
+        user.Type(dialogo.edt_ChaveAcesso, arquivo + "-nada.xml");
+        user.Click(dialogo.B_Importa);
+        EXPECT_TRUE(dialogo.edt_ChaveAcesso.Focused());
+    });
+    EXPECT_EQ(carregarRegistro("caminho"), arquivo + ".xml");
 }

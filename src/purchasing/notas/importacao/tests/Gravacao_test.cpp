@@ -166,6 +166,13 @@ TEST_F(Gravacao, ADirectApplicationIsSplitByItsOrderAndTheSharesAreSaved)
                 "WHERE D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.NOTA_ENTRADA = 1687 "
                 "ORDER BY D.CODIGO_EMPENHO"),
         (QStringList{"952|4101|2|1867,5|1", "952|4201||622,5|1"}));
+    // The order is delivered, and its items of the cement receive what the note brought.
+    EXPECT_EQ(SqlRows("SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA FROM TALVO_MAT.ORDEM_COMPRA_ENTREGUE O, "
+                      "TALVO_MAT.NOTA_ENTRADA N WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA "
+                      "AND N.NOTA_ENTRADA = 1687"),
+              QStringList{"2026|1601"});
+    EXPECT_EQ(SqlRows("SELECT QUANTIDADE_RECEBIDA FROM TALVO_MAT.ITEM_COMPRA WHERE SEQUENCIAL_ITEM_COMPRA = 7811"),
+              QStringList{"1"});
 }
 
 TEST_F(Gravacao, ASharesCodesMustExistAndItsValueBeGiven)
@@ -227,4 +234,37 @@ TEST_F(Gravacao, AFailedSaveTakesBackTheFreightShareThatItAdded)
                       "FROM TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA D, TALVO_MAT.NOTA_ENTRADA N "
                       "WHERE D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.NOTA_ENTRADA = 1687"),
               QStringList{"951|4201|3|5780"});
+}
+
+TEST_F(Gravacao, TheCattleOrdersGoWithTheNote)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_ORDEM_COMPRA_ANIMAIS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 6");
+    Sql("INSERT INTO TALVO_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, DATA_EMISSAO, VALOR_TOTAL) "
+        "VALUES (7901, TRUNC(SYSDATE), 5780)");
+    auto& tela = Mapeada();
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "6");
+    ExpectLookup(7901);
+    user.Click(tela.btnAdicionaOcAnimais);
+    EXPECT_EQ(tela.RxMemoryOcAnimais.RecordCount(), 1);
+    user.Expect("Documento 1687 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(SqlRows("SELECT G.ID_ORDEM_COMPRA_GADO FROM TALVO_MAT.NOTA_ENTRADA_ORDEM_COMPRA_GADO G, "
+                      "TALVO_MAT.NOTA_ENTRADA N WHERE G.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA "
+                      "AND N.NOTA_ENTRADA = 1687"),
+              QStringList{"7901"});
+}
+
+TEST_F(Gravacao, AnExpenseContractIsWrittenOnTheNote)
+{
+    Sql("INSERT INTO TALVO_FIN.CONTRATO (ID_CONTRATO, CODIGO_EMPRESA, CODIGO_FORNECEDOR, DESCRICAO) "
+        "VALUES (7902, 1, 404, 'Implantes')");
+    auto& tela = Mapeada();
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "5");
+    user.TypeAndLeave(tela.edtContrato, "7902");
+    tela.edtDataVencimento.SetDate(Today() + 30);
+    user.Expect("Documento 1687 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(SqlRows("SELECT ID_CONTRATO, VENCIMENTO_PARCELA - TRUNC(SYSDATE) FROM TALVO_MAT.NOTA_ENTRADA "
+                      "WHERE NOTA_ENTRADA = 1687"),
+              QStringList{"7902|30"});
 }

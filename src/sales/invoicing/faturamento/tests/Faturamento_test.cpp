@@ -28,6 +28,10 @@ struct Faturamento : ScreenTest {
 
 TEST_F(Faturamento, InvoicesTheListAndThoseUnderItWithTheirTitles)
 {
+    const auto faturados = [this] {
+        return Rows("SELECT SEQUENCIAL_PEDIDO FROM TALVO_VEN.PEDIDO WHERE SITUACAO = 'F' ORDER BY 1");
+    };
+    const QStringList antes = faturados();
     FaturaRomaneio(1);
 
     // Order 7: 161,4 kg at 62,90 and 118,25 kg at 24,80 = 10.152,06 + 2.932,60, paid in 14 and 28 days.
@@ -36,9 +40,11 @@ TEST_F(Faturamento, InvoicesTheListAndThoseUnderItWithTheirTitles)
               (QStringList{"7|1|F|13084,66|13084,66", "8|1|F|14978,62|14978,62", "9|2|F|1170|1170"}));
     EXPECT_EQ(Titulos(),
               (QStringList{"7|7-01|6542,33|14", "7|7-02|6542,33|28", "8|8-01|14978,62|28", "9|9-01|1170|28"}));
-    EXPECT_EQ(Rows("SELECT SEQUENCIAL_PEDIDO, SITUACAO FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO >= 7 "
-                   "ORDER BY 1"),
-              (QStringList{"7|F", "8|F", "9|F"}));
+    // Only the orders of the two lists become invoiced; the sample's orders invoiced before stay as they were.
+    QStringList novos = faturados();
+    for (const QString& pedido : antes)
+        novos.removeOne(pedido);
+    EXPECT_EQ(novos, (QStringList{"7", "8", "9"}));
     EXPECT_EQ(Rows("SELECT SEQUENCIAL_ROMANEIO, FATURADO FROM TALVO_VEN.ROMANEIO ORDER BY 1"),
               (QStringList{"1|1", "2|1"}));
 }

@@ -60,12 +60,13 @@ TEST_F(Pedidos, AnOrderNumberTypedWithEnterOpensThatOrder)
 
 TEST_F(Pedidos, AQuoteInTheSearchIsOnlyText)
 {
+    const Variant pedidos = SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO");
     user.Pick(lista.ComboCampo, "CNPJ/CPF Cliente");
     user.Pick(lista.ComboOperador, "Contendo");
     user.Type(lista.Word_Search, "1' OR '1' = '1");
     Localiza();
     EXPECT_TRUE(lista.MainTable.IsEmpty());
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO"), 6);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO"), pedidos);
 }
 
 TEST_F(Pedidos, SituationBoxesNarrowTheList)

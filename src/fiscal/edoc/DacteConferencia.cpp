@@ -1,0 +1,81 @@
+#include "fiscal/edoc/DacteConferencia.h"
+
+std::unique_ptr<Report> relatorioDacteConferencia(const ConferenciaCTe& c)
+{
+    auto report = std::make_unique<Report>("DACTE Conferência", c.ctes);
+    report->Margins = {8, 8, 8, 8};
+    const double w = report->Width();
+
+    report->Group("ID_CTE").NewPage = true;
+    ReportBand& cabecalho = report->Detail(62);
+    ReportItem& logo = cabecalho.Image({0, 0, 30, 16}, c.logo);
+    logo.Visible = !c.logo.IsEmpty();
+    cabecalho.Text({32, 0, 100, 0}, "{EMITENTE}").Bold().Size(10);
+    cabecalho.Text({32, 5, 100, 0}, "CNPJ: {EMITENTE_CNPJ}   I.E.: {EMITENTE_IE}");
+    cabecalho.Text({32, 9, 100, 0}, "{EMITENTE_ENDERECO}");
+    cabecalho.Label({w - 60, 0, 60, 0}, "DACTE - CONFERÊNCIA").Bold().Right();
+    cabecalho.Label({w - 60, 5, 60, 0}, "Documento sem valor fiscal").Size(7).Right();
+    ReportItem& pagina =
+        cabecalho.Label({w - 60, 10, 60, 0}, [&contador = c.contador] { return "1/" + QString::number(contador); });
+    pagina.Right();
+    cabecalho.Cell({0, 18, 40, 9}, "MODELO / SÉRIE / NÚMERO", "{MODELO} / {SERIE} / {NUMERO_DOCUMENTO}");
+    cabecalho.Cell({42, 18, 30, 9}, "EMISSÃO", "{DATA_EMISSAO:dd/mm/yyyy}");
+    cabecalho.Cell({74, 18, 20, 9}, "CFOP", "{CFOP}");
+    cabecalho.Cell({96, 18, w - 96, 9}, "SITUAÇÃO", "{DESCRICAO_SITUACAO}");
+    cabecalho.Cell({0, 28, w / 2 - 1, 9}, "REMETENTE", "{REMETENTE} - {REMETENTE_CNPJ} - {REMETENTE_CIDADE}");
+    cabecalho.Cell({w / 2 + 1, 28, w / 2 - 1, 9}, "DESTINATÁRIO",
+                   "{DESTINATARIO} - {DESTINATARIO_CNPJ} - {DESTINATARIO_CIDADE}");
+    cabecalho.Cell({0, 38, 100, 9}, "PRODUTO PREDOMINANTE", "{PRODUTO_PREDOMINANTE}");
+    cabecalho.Cell({102, 38, w - 102, 9}, "VALOR TOTAL DA CARGA", "{VALOR_TOTAL_CARGA:#,0.00}").Right();
+    const struct {
+        const char* titulo;
+        const char* campo;
+    } valores[] = {
+        {"BASE DE CÁLCULO", "ICMS_BASE_CALCULO"},
+        {"ALÍQ. ICMS", "ICMS_ALIQUOTA"},
+        {"RED. BC", "ICMS_ALIQUOTA_REDUCAO"},
+        {"VALOR ICMS", "ICMS_VALOR"},
+        {"VALOR A RECEBER", "VALOR_PRESTACAO_SERV_RECEBER"},
+        {"VALOR DA PRESTAÇÃO", "VALOR_PREST_SERVICO_TOTAL"},
+    };
+    const double largura = w / 6;
+    for (int i = 0; i < 6; ++i)
+        cabecalho
+            .Cell({i * largura, 48, largura - 1, 9}, QString::fromUtf8(valores[i].titulo),
+                  QString("{%1:#,0.00}").arg(valores[i].campo))
+            .Right();
+    cabecalho.Label({0, 58, w, 0}, "DOCUMENTOS ORIGINÁRIOS").Bold();
+    // Each header reopens the CT-e's details and counts itself for the page label.
+    TQuery* ctes = &c.ctes;
+    TQuery* documentos = &c.documentos;
+    TQuery* servicos = &c.servicos;
+    int* contador = &c.contador;
+    cabecalho.OnBeforePrint = [ctes, documentos, servicos, contador] {
+        documentos->Reopen({{"ID_CTE", (*ctes)["ID_CTE"].Value()}});
+        servicos->Reopen({{"ID_CTE", (*ctes)["ID_CTE"].Value()}});
+        ++*contador;
+    };
+
+    ReportSection& docs = report->SubReport(c.documentos);
+    ReportBand& doc = docs.Detail(4.5);
+    // A document with a key shows only its key line; a paper note its series and number and its issuer.
+    ReportItem& chave = doc.Text({0, 0.5, w, 0}, "{DESC_DOC_NFE}");
+    ReportItem& nota = doc.Text({0, 0.5, 60, 0}, "{TP_DOC} {DESC_NF}");
+    ReportItem& emitente = doc.Text({62, 0.5, 80, 0}, "CNPJ {RETIRADA_CNPJ}");
+    doc.OnBeforePrint = [documentos, &chave, &nota, &emitente] {
+        const bool semChave = (*documentos)["NFE_CHAVE_ACESSO"].IsNull();
+        chave.Visible = !semChave;
+        nota.Visible = semChave;
+        emitente.Visible = semChave;
+    };
+
+    ReportSection& servs = report->SubReport(c.servicos);
+    servs.ColumnHeader(5).Label({0, 1, w, 0}, "COMPONENTES DO VALOR DA PRESTAÇÃO").Bold();
+    ReportBand& servico = servs.Detail(4.5);
+    servico.Text({0, 0.5, 100, 0}, "{NOME}");
+    servico.Text({w - 40, 0.5, 40, 0}, "{VALOR:#,0.00}").Right();
+
+    ReportBand& obs = report->Detail(14);
+    obs.Cell({0, 2, w, 11}, "OBSERVAÇÕES", "{OBSERVACOES_GERAIS}").Wrap();
+    return report;
+}

@@ -1,0 +1,82 @@
+// "Imprime" and "Preview" of the CT-e and trip tabs: the DACTE of each CT-e that has one, and the conference copy of
+// the others.
+#include "fiscal/edoc/U_eDoc.h"
+
+#include "fiscal/edoc/CTeServidor.h"
+#include "frame/U_TALVO.h"
+#include "platform/core/Files.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+
+namespace {
+
+constexpr auto NenhumSelecionado = "Nenhum Documento Selecionado para ser Impresso!";
+
+bool AutorizadoOuCancelado(const TDataSet& cte)
+{
+    const QString situacao = cte["SITUACAO"].AsString();
+    return situacao == "A" || situacao == "C";
+}
+
+} // namespace
+
+void TF_eDoc::imprimirCTe()
+{
+    habilitarBotoes(false, false);
+    const auto fim = qScopeGuard([this] { habilitarBotoes(true, false); });
+    TQuery& selecao = selecionarCTe();
+    if (selecao.IsEmpty())
+        Refuse(NenhumSelecionado);
+    QStringList naoImpressos;
+    bool impresso = false;
+    for (TDataSet& cte : selecao) {
+        // One issued in contingency has its DACTE too.
+        if (!AutorizadoOuCancelado(cte) && cte["FORMA_EMISSAO"].AsInteger() == 1) {
+            naoImpressos << cte["NUMERO_DOCUMENTO"].AsString();
+            continue;
+        }
+        CTe().imprimirDacte(cte);
+        impresso = true;
+    }
+    MensagemImpressao(naoImpressos, impresso);
+}
+
+void TF_eDoc::previewCTe()
+{
+    LimpaClausulaIn(5);
+    LimpaClausulaIn(25);
+    QStringList dactes;
+    bool conferencia = false;
+    {
+        habilitarBotoes(false, false);
+        const auto fim = qScopeGuard([this] { habilitarBotoes(true, false); });
+        TQuery& selecao = selecionarCTe();
+        if (selecao.IsEmpty())
+            Refuse(NenhumSelecionado);
+        try {
+            for (TDataSet& cte : selecao) {
+                // Only FS-DA counts as contingency here.
+                if (!AutorizadoOuCancelado(cte) && cte["FORMA_EMISSAO"].AsInteger() != 5) {
+                    GravaClausulaIn(cte["DOCUMENTO_MANUAL"].AsInteger() != 0 ? 25 : 5, cte["ID_CTE"]);
+                    conferencia = true;
+                    continue;
+                }
+                // Only the file's name comes from the key, so that no key writes outside the folder.
+                const QString arquivo =
+                    GetNomeDiretorioTemp() + QFileInfo(cte["CHAVE_ACESSO"].AsString() + ".pdf").fileName();
+                CTe().dactePdf(cte, arquivo);
+                dactes << arquivo;
+            }
+            if (!dactes.isEmpty())
+                AbreArquivo(JuntaArquivosPDF(dactes, NomeArquivoJunto("Dactes")));
+        } catch (const EAbort&) {
+            throw;
+        } catch (const std::exception& erro) {
+            // What could not be fetched is said, not passed over.
+            exibirLog(QString::fromUtf8(erro.what()), Color::Red);
+        }
+    }
+    if (conferencia)
+        Unavailable("a DACTE de conferência dos CT-e ainda não autorizados");
+}

@@ -1,0 +1,7 @@
+-- A company's value-added tax withholding: the rates and the layout of the receipt.
+CREATE TABLE TALVO_FIS.PARAMETRO_RETENCAO_IVA (
+    CODIGO_EMPRESA NUMBER(10) PRIMARY KEY,
+    ID_LAYOUT_COMPROVANTE_RETENCAO NUMBER(10),
+    RETENCAO_ALIQUOTA_5 NUMBER(7,2),
+    RETENCAO_ALIQUOTA_10 NUMBER(7,2)
+);

@@ -1,0 +1,6 @@
+-- The slaughter batches that a cattle settlement pays for.
+CREATE TABLE TALVO_PEC.ACERTO_LOTE (
+    ID_ACERTO_LOTE NUMBER(10) PRIMARY KEY,
+    ID_ACERTO NUMBER(10) NOT NULL,
+    ID_LOTE_ABATE NUMBER(10) NOT NULL
+);

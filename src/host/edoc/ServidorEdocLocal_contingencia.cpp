@@ -1,0 +1,44 @@
+// The server's prints that its engine does not render: a coupon issued offline, which the authority has not seen,
+// and the image of a service invoice.
+#include "host/edoc/ServidorEdocLocal.h"
+
+#include "platform/print/PrintDocument.h"
+
+#include <QFileInfo>
+
+void ServidorEdocLocal::ImprimeContingencia(const Documento& documento, const QString& arquivo) const
+{
+    PrintDocument copia;
+    copia.Title = "DANFE NFC-e " + documento.chave;
+    PrintCanvas& pagina = copia.AddPage();
+    pagina.Text({10, 10, 190, 8}, "DANFE NFC-e " + documento.numero + " Série " + documento.serie);
+    pagina.Text({10, 20, 190, 8}, "EMITIDA EM CONTINGÊNCIA");
+    pagina.Text({10, 30, 190, 8}, "Pendente de autorização");
+    pagina.Text({10, 40, 190, 8}, documento.chave);
+    copia.SavePdf(arquivo);
+}
+
+QString ServidorEdocLocal::ImprimeServico(const QMap<QString, QString>& consulta)
+{
+    const QString numero = consulta.value("numrps");
+    const QString serie = consulta.value("serierps");
+    for (const Servico& servico : servicos) {
+        if (servico.numero != numero || servico.serie != serie)
+            continue;
+        if (servico.situacao != "AUTORIZADA")
+            return Erro("EKitManNFSeException", "NFS-e não autorizada: rps(" + numero + ") série(" + serie + ")");
+        if (consulta.value("modoimpressao").compare("impressora", Qt::CaseInsensitive) == 0) {
+            impressoes.push_back({consulta.value("chavenota"), consulta.value("impressora")});
+            return "OK" + conta.delimitador + "Documento enviado para a impressora";
+        }
+        // Only the file's name comes from the request, so that no number writes outside the folder.
+        const QString nome = QFileInfo("nfse-" + serie + "-" + numero + ".pdf").fileName();
+        PrintDocument imagem;
+        imagem.Title = "NFS-e " + servico.numero;
+        imagem.AddPage().Text({10, 10, 190, 10}, "NFS-e " + servico.numero + " RPS " + numero + " Série " + serie +
+                                                     " " + servico.protocolo);
+        imagem.SavePdf(pastaPdf + nome);
+        return Url("/DivavadUDUDar/pdf/" + nome);
+    }
+    return Erro("EKitManNFSeHandleNotFoundException", "RPS não encontrado no servidor");
+}

@@ -1,0 +1,250 @@
+#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
+#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
+
+#include "purchasing/notas/itens/tests/Itens.h"
+
+namespace {
+
+using Linha = TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
+using Despesas = TF_Nota_Entrada_Detalhe_Item_Despesa_Novo;
+
+/// An item of material 901 worth 50,00 (ten at 5,00), bought from another state, on its distribution tab.
+struct Distribuicao : Itens {
+    /// Supplier 401 is of another state.
+    QString cfop = "2101";
+
+    void Digita(Item& item)
+    {
+        Itens::Digita(item, "10", "5,00");
+        user.TypeAndLeave(item.DBEdit18, cfop);
+        user.TypeAndLeave(item.DBEdit20, "000");
+        user.OpenTab(item.Distribuicao.TabSheet2);
+    }
+    /// A line typed in its dialog: value, account and cost object, saved.
+    void NovaLinha(Item& item, const QString& valor, const QString& mensagem = {})
+    {
+        user.ExpectModal<Linha>([&](Linha& linha) {
+            if (!valor.isEmpty())
+                user.TypeAndLeave(linha.DBEdit3, valor);
+            user.TypeAndLeave(linha.DBEdit2, "4201");
+            user.TypeAndLeave(linha.DBEdit1, "1");
+            if (mensagem.isEmpty()) {
+                user.Click(linha.B_Grava);
+                return;
+            }
+            user.Expect(mensagem);
+            user.Click(linha.B_Grava);
+            EXPECT_TRUE(linha.Visible());
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(linha);
+        });
+        user.Click(item.Distribuicao.b_add_obj_custo_empenho);
+    }
+    static QStringList Linhas()
+    {
+        QStringList linhas;
+        for (const Variant& linha : SelectColumn("SELECT CODIGO_EMPENHO || ' ' || CODIGO_OBJETO_CUSTO || ' ' || VALOR "
+                                                 "FROM TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE "
+                                                 "SEQUENCIAL_NOTA_ENTRADA = 101 ORDER BY ID_OBJETO_CUSTO_ITEM_ENTRADA"))
+            linhas << linha.AsString();
+        return linhas;
+    }
+};
+
+TEST_F(Distribuicao, AddProposesTheWholeBalanceAndThenNothingIsLeft)
+{
+    NovoItem([&](Item& item) {
+        Digita(item);
+        user.ExpectModal<Linha>([&](Linha& linha) {
+            EXPECT_EQ(linha.MainTable["VALOR"].AsCurrency(), Currency(50));
+            EXPECT_EQ(linha.txtADistribuir.Text(), "50,00");
+            user.TypeAndLeave(linha.DBEdit2, "4201");
+            EXPECT_EQ(linha.txtEmpenho.Text(), "Fretes");
+            user.TypeAndLeave(linha.DBEdit1, "1");
+            user.Screenshot(linha, "DistribuicaoItem_linha");
+            user.Click(linha.B_Grava);
+        });
+        user.Click(item.Distribuicao.b_add_obj_custo_empenho);
+        // While lines exist the material stays.
+        EXPECT_FALSE(item.DBEdit1.Enabled());
+        user.Expect("Não há mais Saldo a ser Distribuído!!!");
+        user.Click(item.Distribuicao.b_add_obj_custo_empenho);
+        user.Screenshot(item, "DistribuicaoItem_aba");
+
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Click(item.Distribuicao.b_exc_obj_custo_empenho);
+        EXPECT_TRUE(item.DBEdit1.Enabled());
+        user.Click(item.B_Grava);
+    });
+    EXPECT_TRUE(Linhas().isEmpty());
+}
+
+TEST_F(Distribuicao, ALineMayTakeTheAvailableAmountToTheCentAndNoMore)
+{
+    NovoItem([&](Item& item) {
+        Digita(item);
+        NovaLinha(item, "50,01", "Valor maior que saldo a ser Distribuído!!!");
+        NovaLinha(item, "30,00");
+        NovaLinha(item, "20,01", "Valor maior que saldo a ser Distribuído!!!");
+        NovaLinha(item, "20,00");
+        user.Click(item.B_Grava);
+    });
+    EXPECT_EQ(Linhas(), (QStringList{"4201 1 30", "4201 1 20"}));
+}
+
+TEST_F(Distribuicao, TheItemMustBeInTheWarehouseThatTheReceptionStoredItIn)
+{
+    // The scale received the picanha of note 1801 into the branch's warehouse.
+    Sql("INSERT INTO TALVO_VEN.ITEM_RECEPCAO_PRODUTO (ID_ITEM_RECEPCAO_PRODUTO, ID_RECEPCAO_PRODUTO, SEQUENCIAL_PRODUTO, "
+        "CODIGO_ALMOXARIFADO, QUANTIDADE) VALUES (7351, 11, 1, 2, 10)");
+    NovoItem([&](Item& item) {
+        Digita(item);
+        user.Expect("O Almoxarifado: 1 - Produtos Acabados está Divergente do Almoxarifado 2 - Produtos Acabados MS "
+                    "Informado nos Itens da Nota: 1801 Série: 1 Emitida Dia: " +
+                    FormatDateTime("dd/mm/yyyy", Today() - 3) + " Por Favor, Verifique o Almoxarifado!");
+        user.Click(item.Distribuicao.b_add_obj_custo_empenho);
+        user.Click(item.B_Grava);
+    });
+    EXPECT_TRUE(Linhas().isEmpty());
+}
+
+TEST_F(Distribuicao, TheApportionmentTableSplitsTheItemByItsPercentages)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
+    NovoItem([&](Item& item) {
+        Digita(item);
+        TDistribuicaoItem& d = item.Distribuicao;
+        ASSERT_TRUE(d.Panel5.Visible());
+        ExpectLookup(1);
+        user.Click(d.SpeedButton1);
+        user.Expect("Deseja incluir a Distribuição Financeira com base na Tabela Fretes: comercial e administração?",
+                    Answer::Yes);
+        user.Click(d.SpeedButton2);
+        EXPECT_EQ(ColumnTexts(d.cxGridDistribuicaoDBTableView1, "VALOR"), (QStringList{"33,33", "16,67"}));
+        user.Click(item.B_Grava);
+    });
+    EXPECT_EQ(Linhas(), (QStringList{"4201 1 33,33", "4201 3 16,67"}));
+}
+
+TEST_F(Distribuicao, AMaintenanceOrderMustBeOneThatTheDeliveredOrdersWereBoughtFor)
+{
+    // The category asks for the plant's maintenance orders; the note delivered an order bought for order 7331.
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_OS_MNT_APLICACAO_DIRETA = 1, TIPO_OS_APLICACAO_DIRETA = 'M' "
+        "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    Sql("INSERT INTO TALVO_MAN.ORDEM_SERVICO (SEQUENCIAL_ORDEM_SERVICO, DESCRICAO, DATA_ABERTURA) "
+        "SELECT 7331, 'Troca dos rolamentos da esteira', TRUNC(SYSDATE) - 5 FROM DUAL UNION ALL "
+        "SELECT 7332, 'Pintura da câmara fria', TRUNC(SYSDATE) - 2 FROM DUAL");
+    Sql("INSERT INTO TALVO_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+        "CODIGO_EMPRESA, CODIGO_FORNECEDOR, ANO_PROCESSO, NUMERO_PROCESSO) VALUES (7341, 2026, 7341, 1, 401, 2026, 7341)");
+    Sql("INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, "
+        "SEQUENCIAL_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE) VALUES (7341, 101, 7341, 901, 10)");
+    Sql("INSERT INTO TALVO_MAT.PROCESSO_COMPRA (ANO_PROCESSO, NUMERO_PROCESSO) VALUES (2026, 7341)");
+    Sql("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO, "
+        "SEQUENCIAL_ORDEM_SERVICO) VALUES (7341, 2026, 7341, 7331)");
+    NovoItem([&](Item& item) {
+        Digita(item);
+        user.ExpectModal<Linha>([&](Linha& linha) {
+            ASSERT_TRUE(linha.grpManutencaoIndustrial.Visible());
+            EXPECT_EQ(linha.MainTable["NUM_OS_MANUTENCAO_INDUSTRIAL"].AsInteger(), 7331);
+            EXPECT_EQ(linha.txtOrdemIndustrial.Text(), "Troca dos rolamentos da esteira");
+            EXPECT_EQ(linha.MainTable["QUANTIDADE_OS_MANUTENCAO"].AsFloat(), 10);
+            user.TypeAndLeave(linha.DBEdit2, "4201");
+            user.TypeAndLeave(linha.DBEdit1, "1");
+            user.TypeAndLeave(linha.DBEditNROS, "7332");
+            user.Screenshot(linha, "DistribuicaoItem_ordem");
+            user.Expect("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira "
+                        "do item que esteja relacionado com as Orden(s) de Compra(s) informado(s) na Nota de Entrada!");
+            user.Click(linha.B_Grava);
+            // An order that does not exist is cleared without a word, and then it is missing.
+            user.TypeAndLeave(linha.DBEditNROS, "9999");
+            EXPECT_TRUE(linha.MainTable["NUM_OS_MANUTENCAO_INDUSTRIAL"].IsNull());
+            user.Expect("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira "
+                        "do item!");
+            user.Click(linha.B_Grava);
+            user.TypeAndLeave(linha.DBEditNROS, "7331");
+            user.Click(linha.B_Grava);
+        });
+        user.Click(item.Distribuicao.b_add_obj_custo_empenho);
+        user.Click(item.B_Grava);
+    });
+    EXPECT_EQ(SelectValue("SELECT NUM_OS_MANUTENCAO_INDUSTRIAL FROM TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA").AsInteger(),
+              7331);
+}
+
+/// The note is carrier 301's, whose two trips left 100,00 and 50,25 of expenses.
+struct DespesasViagem : Distribuicao {
+    void SetUp() override
+    {
+        Distribuicao::SetUp();
+        Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = 301 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+        cfop = "1101";
+    }
+    static Variant LinhaDaDespesa(int despesa)
+    {
+        return SelectValue("SELECT ID_OBJETO_CUSTO_ITEM_ENTRADA FROM TALVO_FIS.CTE_VIAGEM_DESPESA WHERE "
+                           "ID_CTE_VIAGEM_DESPESA = :D",
+                           {{"D", despesa}});
+    }
+};
+
+TEST_F(DespesasViagem, TheMarkedExpensesBecomeLinesAndLeaveTheList)
+{
+    NovoItem([&](Item& item) {
+        Digita(item);
+        user.ExpectModal<Despesas>([&](Despesas& despesas) {
+            TDBGrid& grade = despesas.grdClientesDBBandedTableView1;
+            EXPECT_EQ(ColumnTexts(grade, "DESPESA_VALOR"), (QStringList{"100,00", "50,25"}));
+            EXPECT_EQ(despesas.lblTotal.Caption(), "0.000.000.000,00");
+            user.Click(despesas.btnMarcarTodosImportar);
+            EXPECT_EQ(despesas.lblTotal.Caption(), "00.000.150,25");
+            user.Screenshot(despesas, "DespesasViagem");
+            user.Click(despesas.btnGravar);
+        });
+        user.Click(item.Distribuicao.btnDespesa);
+        EXPECT_EQ(ColumnTexts(item.Distribuicao.cxGridDistribuicaoDBTableView1, "VALOR"),
+                  (QStringList{"100,00", "50,25"}));
+
+        // A line from an expense keeps what the expense gave it; deleting it frees the expense.
+        user.ExpectModal<Linha>([&](Linha& linha) {
+            EXPECT_FALSE(linha.DBEdit3.Enabled());
+            EXPECT_FALSE(linha.b_empenho.Enabled());
+            user.Close(linha);
+        });
+        user.Click(item.Distribuicao.b_modify_obj_custo_empenho);
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Click(item.Distribuicao.b_exc_obj_custo_empenho);
+        user.ExpectModal<Despesas>([&](Despesas& despesas) {
+            EXPECT_EQ(ColumnTexts(despesas.grdClientesDBBandedTableView1, "DESPESA_VALOR"), QStringList{"100,00"});
+            user.Close(despesas);
+        });
+        user.Click(item.Distribuicao.btnDespesa);
+        user.Click(item.B_Grava);
+    });
+    EXPECT_TRUE(LinhaDaDespesa(7321).IsNull());
+    EXPECT_FALSE(LinhaDaDespesa(7322).IsNull());
+    EXPECT_EQ(Linhas(), (QStringList{"4201 1 50,25"}));
+}
+
+TEST_F(DespesasViagem, AnExpenseChargedMeanwhileRollsTheWholeSaveBack)
+{
+    NovoItem([&](Item& item) {
+        Digita(item);
+        user.ExpectModal<Despesas>([&](Despesas& despesas) {
+            user.Click(despesas.btnMarcarTodosImportar);
+            // Another user charges the second expense while the list is open.
+            Sql("UPDATE TALVO_FIS.CTE_VIAGEM_DESPESA SET ID_OBJETO_CUSTO_ITEM_ENTRADA = 999 "
+                "WHERE ID_CTE_VIAGEM_DESPESA = 7322");
+            user.ExpectError("A despesa 7322 da viagem 7312 já foi distribuída por outro usuário. Nenhuma despesa foi "
+                             "distribuída.");
+            user.Click(despesas.btnGravar);
+        });
+        user.Click(item.Distribuicao.btnDespesa);
+        EXPECT_TRUE(ColumnTexts(item.Distribuicao.cxGridDistribuicaoDBTableView1, "VALOR").isEmpty());
+        user.Click(item.B_Grava);
+    });
+    EXPECT_TRUE(LinhaDaDespesa(7321).IsNull());
+    EXPECT_EQ(LinhaDaDespesa(7322).AsInteger(), 999);
+    EXPECT_TRUE(Linhas().isEmpty());
+}
+
+} // namespace

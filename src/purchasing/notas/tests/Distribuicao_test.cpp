@@ -1,0 +1,306 @@
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+
+#include "purchasing/notas/tests/EditorNaAba.h"
+
+#include "testing/GridTexts.h"
+
+namespace {
+
+/// Note 101 (48.250,00 from supplier 401) as a paper note on its financial tab, with the cost system started a year
+/// ago.
+struct Distribuicao : EditorNaAba {
+    void SetUp() override
+    {
+        EditorNaAba::SetUp();
+        ExecSQL(
+            "UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, ESPECIE = 'NF', ID_MODELO_DOCUMENTO_EFD = 1 "
+            "WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+        ExecSQL("UPDATE TALVO.CONFIG_TALVO SET DATA_SISTEMA_CUSTO_NE = ADD_MONTHS(TRUNC(SYSDATE), -12)");
+    }
+    void NaAbaFinanceira(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& script)
+    {
+        NaAba(101, &TAbasView::TabSheetCusto, script);
+    }
+    /// A row typed in the line dialog: the account and the cost object, saved with "Grava".
+    void Digita(TF_Nota_Entrada_Detalhe_Custo_Novo& linha, const QString& empenho, const QString& objeto)
+    {
+        user.TypeAndLeave(linha.DBEdit2, empenho);
+        user.TypeAndLeave(linha.DBEdit1, objeto);
+    }
+    static void Linha(int id, int empenho, int objeto, double valor)
+    {
+        ExecSQL("INSERT INTO TALVO_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, "
+                "CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR, ORIGEM) VALUES (:ID, 101, :EMPENHO, :OBJETO, :VALOR, 'M')",
+                {{"ID", id}, {"EMPENHO", empenho}, {"OBJETO", objeto}, {"VALOR", valor}});
+    }
+    static Variant Distribuido()
+    {
+        return SelectValue("SELECT SUM(VALOR) FROM TALVO_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    }
+};
+
+TEST_F(Distribuicao, AddProposesTheBalanceAndRefusesOnceAllIsDistributed)
+{
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_TRUE(editor.Abas.GrCusto.Visible());
+        // Titles wait for the whole value to be distributed.
+        EXPECT_FALSE(editor.Abas.b_add_vencimento.Enabled());
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& linha) {
+            EXPECT_EQ(linha.MainTable["VALOR"].AsCurrency(), Currency(48250));
+            EXPECT_EQ(linha.txtADistribuir.Text(), "48.250,00");
+            Digita(linha, "4201", "1");
+            EXPECT_EQ(linha.MainTable["CONTA"].AsInteger(), 4201);
+            EXPECT_EQ(linha.DBText2.Text(), "Fretes");
+            user.Screenshot(linha, "Distribuicao_linha");
+            user.Click(linha.B_Grava);
+        });
+        user.Click(editor.Distribuicao.b_AdicionaCusto);
+        EXPECT_EQ(FooterText(editor.Distribuicao.view_DistribuicaoCusto, "VALOR"), "48.250,00");
+        EXPECT_TRUE(editor.Abas.b_add_vencimento.Enabled());
+        user.Screenshot(editor, "Distribuicao_aba");
+
+        user.Expect("Não há mais Saldo a ser Distribuído!!!");
+        user.Click(editor.Distribuicao.b_AdicionaCusto);
+
+        // Deleting frees the value again.
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Click(editor.Distribuicao.b_ExcluiCusto);
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& linha) {
+            EXPECT_EQ(linha.MainTable["VALOR"].AsCurrency(), Currency(48250));
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(linha);
+        });
+        user.Click(editor.Distribuicao.b_AdicionaCusto);
+    });
+    EXPECT_TRUE(Distribuido().IsNull());
+}
+
+TEST_F(Distribuicao, ARowStoresItsLedgerAccountAndMayExceedTheBalance)
+{
+    // A related note that references nothing narrows no account.
+    ExecSQL("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, "
+            "NOTA_ENTRADA_RELACIONADA, TIPO) VALUES (9101, 101, 102, 'E')");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        editor.Abas.tsDocumentosRelacionados.SetTabVisible(true);
+        editor.Relacionados.Abre();
+        ASSERT_TRUE(editor.PossuiDocumentosRelacionados());
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& linha) {
+            user.TypeAndLeave(linha.DBEdit4, "50000,00");
+            ExpectLookup(4101);
+            user.Click(linha.b_ContaContabil);
+            EXPECT_EQ(linha.MainTable["CODIGO_CONTA_CONTABIL"].AsInteger(), 2);
+            // The account code brings its own ledger account.
+            Digita(linha, "4201", "3");
+            user.Click(linha.B_Grava);
+        });
+        user.Click(editor.Distribuicao.b_AdicionaCusto);
+        EXPECT_EQ(editor.Q_Total_Custo["A_DISTRIBUIR"].AsCurrency(), Currency(-1750));
+        EXPECT_FALSE(editor.Abas.b_add_vencimento.Enabled());
+    });
+    EXPECT_EQ(SelectValue("SELECT CODIGO_CONTA_CONTABIL FROM TALVO_MAT.NOTA_ENTRADA_CUSTO WHERE "
+                          "SEQUENCIAL_NOTA_ENTRADA = 101 AND CODIGO_OBJETO_CUSTO = 3")
+                  .AsInteger(),
+              3);
+}
+
+TEST_F(Distribuicao, TheChecksBeforeARowIsStored)
+{
+    struct Caso {
+        const char* empenho;
+        const char* objeto;
+        const char* mensagem;
+    };
+    // 4101 is booked to the plant only, 3101 is a revenue.
+    const Caso casos[] = {
+        {"4101", "3", "Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"},
+        {"3101", "", "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"},
+    };
+    for (const Caso& caso : casos)
+        NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            user.ExpectModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& linha) {
+                // The look-ups of the classic chart would refuse these first; the save checks them again.
+                linha.MainTable["CODIGO_EMPENHO"] = QString(caso.empenho).toInt();
+                if (*caso.objeto)
+                    linha.MainTable["CODIGO_OBJETO_CUSTO"] = QString(caso.objeto).toInt();
+                user.Expect(caso.mensagem);
+                user.Click(linha.B_Grava);
+                EXPECT_TRUE(linha.Visible()) << caso.mensagem;
+                user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+                user.Close(linha);
+            });
+            user.Click(editor.Distribuicao.b_AdicionaCusto);
+        });
+    EXPECT_TRUE(Distribuido().IsNull());
+}
+
+TEST_F(Distribuicao, InTheUnifiedChartTheAccountDecidesTheCostObject)
+{
+    ExecSQL("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Custo_Novo>([&](TF_Nota_Entrada_Detalhe_Custo_Novo& linha) {
+            EXPECT_EQ(linha.lbEmpenho.Caption(), "Conta Contábil");
+            EXPECT_FALSE(linha.Panel1.Visible());
+            // 5101 asks for a cost object and has only the administration's: it is filled and locked.
+            user.TypeAndLeave(linha.DBEdit2, "5101");
+            EXPECT_EQ(linha.MainTable["CODIGO_OBJETO_CUSTO"].AsInteger(), 3);
+            EXPECT_TRUE(linha.DBEdit1.ReadOnly());
+            EXPECT_FALSE(linha.b_ObjetoCusto.Enabled());
+            // 4201 takes none: the cost object goes and stays locked.
+            user.TypeAndLeave(linha.DBEdit2, "4201");
+            EXPECT_TRUE(linha.MainTable["CODIGO_OBJETO_CUSTO"].IsNull());
+            EXPECT_TRUE(linha.DBEdit1.ReadOnly());
+            // 3101 is a revenue: finance does not book it.
+            user.Expect("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como "
+                        "visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!");
+            user.TypeAndLeave(linha.DBEdit2, "3101");
+            EXPECT_TRUE(linha.DBEdit2.Focused());
+            user.TypeAndLeave(linha.DBEdit2, "4201");
+            user.Click(linha.B_Grava);
+        });
+        user.Click(editor.Distribuicao.b_AdicionaCusto);
+    });
+    EXPECT_EQ(Distribuido().AsCurrency(), Currency(48250));
+}
+
+TEST_F(Distribuicao, WithApprovedTitlesTheRightIsCheckedOverEveryTitleOfTheNote)
+{
+    Linha(9101, 4201, 1, 48250);
+    // Two titles of the note: the first, by due date, is approved.
+    ExecSQL(
+        "INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, CODIGO_FORNECEDOR, "
+        "CODIGO_EMPRESA, VALOR, DATA_VENCIMENTO, SEQUENCIAL_NOTA_ENTRADA, ORIGEM, SITUACAO_APROVACAO, CODIGO_INDICE) "
+        "SELECT 9101, '1801-1', 401, 1, 24125, TRUNC(SYSDATE) + 10, 101, 'M', 'A', 1 FROM DUAL UNION ALL "
+        "SELECT 9102, '1801-2', 401, 1, 24125, TRUNC(SYSDATE) + 40, 101, 'M', NULL, 1 FROM DUAL");
+    ExecSQL("UPDATE TALVO.CONFIG_TALVO SET APROVACAO_PAGAMENTO = 1");
+    ExecSQL("UPDATE TALVO_RH.FUNCIONARIO SET ALTERAR_DISTRIBUICAO = 0 WHERE USERNAME = 'ADMIN'");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.PickRow(editor.Financeiro.view_Titulo_Pagar, {"SEQUENCIAL_TITULO_PAGAR", 9102});
+        user.Expect("Usuário não possui permissão para alterar a Distribuição Financeira de Títulos Aprovados ou "
+                    "Vistados !");
+        user.Click(editor.Distribuicao.b_ModificaCusto);
+        user.Expect("Usuário não possui permissão para excluir a Distribuição Financeira de Títulos Aprovados ou "
+                    "Vistados !");
+        user.Click(editor.Distribuicao.b_ExcluiCusto);
+        EXPECT_EQ(editor.Q_Titulo_Pagar["SEQUENCIAL_TITULO_PAGAR"].AsInteger(), 9102);
+    });
+    EXPECT_EQ(Distribuido().AsCurrency(), Currency(48250));
+
+    // Without the right to change the distribution at all, nothing else is asked.
+    ExecSQL("UPDATE TALVO_RH.FUNCIONARIO SET PERMITE_EXCLUIR_DISTRIB_FIN = 0 WHERE USERNAME = 'ADMIN'");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Expect("Usuário não possui permissão para alterar a Distribuição Financeira !");
+        user.Click(editor.Distribuicao.b_ModificaCusto);
+    });
+}
+
+TEST_F(Distribuicao, ARowFromTheItemsIsChangedThroughTheItem)
+{
+    Linha(9101, 4201, 1, 48250);
+    ExecSQL("INSERT INTO TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+            "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO, VALOR) "
+            "VALUES (9101, 101, 901, 1, 4201, 1, 48250)");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Expect("Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do "
+                    "item. Por favor, altere a distribuição pelo item !");
+        user.DoubleClickRow(editor.Distribuicao.view_DistribuicaoCusto, {"ID_NOTA_ENTRADA_CUSTO", 9101});
+    });
+}
+
+TEST_F(Distribuicao, TheApportionmentTableSplitsWhatIsLeft)
+{
+    ExecSQL("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
+    Linha(9101, 4201, 1, 250);
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TDistribuicaoView& d = editor.Distribuicao;
+        // The table stands in for the items' distribution on a note whose items tab is hidden.
+        EXPECT_FALSE(d.pnDistribuicaoFinanceiraTopo.Visible());
+        editor.Abas.TabSheetItens.SetTabVisible(false);
+        editor.AbreDistribuicao();
+        ASSERT_TRUE(d.pnDistribuicaoFinanceiraTopo.Visible());
+        ExpectLookup(1);
+        user.Click(d.SpeedButton2);
+        EXPECT_EQ(d.Label39.Caption(), "Fretes: comercial e administração");
+        user.Expect("Deseja incluir a Distribuição Financeira com base na Tabela Fretes: comercial e administração?",
+                    Answer::Yes);
+        user.Click(d.SpeedButton3);
+        EXPECT_EQ(editor.Q_Total_Custo["A_DISTRIBUIR"].AsCurrency(), Currency(0));
+    });
+    // 48.000,00 left: two thirds to sales, the rest to administration.
+    EXPECT_EQ(SelectValue("SELECT VALOR FROM TALVO_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = 101 "
+                          "AND ID_NOTA_ENTRADA_CUSTO <> 9101 AND CODIGO_OBJETO_CUSTO = 1")
+                  .AsCurrency(),
+              Currency(32000.02));
+    EXPECT_EQ(SelectValue("SELECT VALOR FROM TALVO_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = 101 "
+                          "AND CODIGO_OBJETO_CUSTO = 3")
+                  .AsCurrency(),
+              Currency(15999.98));
+}
+
+TEST_F(Distribuicao, ATitleTakesTheAccountOfTheRequestBehindTheDeliveredOrder)
+{
+    ExecSQL(
+        "INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, "
+        "ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE) VALUES (7361, 101, 2026, 7361, 901, 1)");
+    ExecSQL("INSERT INTO TALVO_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+            "CODIGO_MATERIAL, QUANTIDADE, ID_ITEM_COMPRA) VALUES (7361, 2026, 7361, 901, 1, 7361)");
+    ExecSQL("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO) "
+            "VALUES (7361, 7361, 4201)");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        // Supplier 401 books to 4101; the request was for freight.
+        editor.Q_Empenho.Reopen({{"CODIGO_FORNECEDOR", 401}});
+        editor.Q_Titulo_Pagar.Append();
+        EXPECT_EQ(editor.Q_Titulo_Pagar["CODIGO_EMPENHO"].AsInteger(), 4201);
+        editor.Q_Titulo_Pagar.Cancel();
+        // Without a request that names an account, the supplier's stays.
+        ExecSQL("DELETE FROM TALVO_MAT.SOLICITACAO_COMPRA WHERE ID_SOLICITACAO_COMPRA = 7361");
+        editor.Q_Titulo_Pagar.Append();
+        EXPECT_EQ(editor.Q_Titulo_Pagar["CODIGO_EMPENHO"].AsInteger(), 4101);
+        editor.Q_Titulo_Pagar.Cancel();
+    });
+}
+
+/// The equipment history of note 101, whose item 901 is charged to the truck.
+struct HistoricoEquipamento : EditorNaAba {
+    void SetUp() override
+    {
+        EditorNaAba::SetUp();
+        ExecSQL(
+            "UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, ESPECIE = 'NF', ID_MODELO_DOCUMENTO_EFD = 1 "
+            "WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+        ExecSQL("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET INFORMAR_EQUIPAMENTO_ITEM = 1 "
+                "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+        ExecSQL("INSERT INTO TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, "
+                "SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_EMPENHO, VALOR, ID_BEM) "
+                "VALUES (9101, 101, 901, 1, 4201, 100, 7301)");
+        ExecSQL("UPDATE TALVO_FIS.BEM SET CODIGO_BEM = 7301 WHERE ID_BEM = 7301");
+    }
+};
+
+TEST_F(HistoricoEquipamento, OnlyAnAssetChargedOnTheNoteIsRecorded)
+{
+    NaAba(101, &TAbasView::TabSheetEquipamento, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>(
+            [&](TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo& linha) {
+                user.Expect("Bem Inválido! Não existe lançamento para o mesmo nesta nota !");
+                // The cold room is an asset, but none of the note's lines charges it.
+                user.TypeAndLeave(linha.DBEdit4, "1");
+                EXPECT_TRUE(linha.DBEdit4.Focused());
+                ExpectLookupAmong({7301}, 7301);
+                user.Click(linha.b_equipamento);
+                EXPECT_EQ(linha.DBText5.Text(), "CAVALO VOLVO FH 460 FRI4A21");
+                user.Type(linha.DBMemo1, "Troca do turbo e revisão do sistema de arrefecimento do motor");
+                user.Screenshot(linha, "HistoricoEquipamento_linha");
+                user.Click(linha.B_Grava);
+            });
+        user.Click(editor.Historico.b_AdicionaHistorico);
+        EXPECT_EQ(ColumnTexts(editor.Historico.view_HistoricoEquip, "CODIGO_BEM"), QStringList{"7301"});
+        user.Screenshot(editor, "HistoricoEquipamento_aba");
+    });
+    EXPECT_EQ(SelectValue("SELECT ID_BEM FROM TALVO_MAT.HISTORICO_NOTA_EQUIPAMENTO WHERE SEQUENCIAL_NOTA_ENTRADA = 101")
+                  .AsInteger(),
+              7301);
+}
+
+} // namespace
