@@ -65,6 +65,8 @@ public:
     TSpeedButton B_OrdemCompra{this, "Ordem Compra", Icon::Add, {.visible = false}};
     TSpeedButton B_LimpaOC{this, Icon::Remove, {.hint = "Limpar", .visible = false}};
     void B_OrdemCompraClick();
+    /// The supplier's order that the user picks in the look-up; null when none.
+    Variant EscolheOrdemCompra();
     /// Shows the older screens' order list in place of the order grid.
     void MostraListaOrdens();
     TGroupBox gbContratoDespesas{this, "Contrato Despesas", {.visible = false}};
