@@ -27,6 +27,7 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos()
     for (const char* coluna : {"AgruparMaterial", "ProdutoValorLiquido"})
         cxGrid1[coluna].SetVisible(false);
     grdDocReferenciados["tipo_doc"].SetVisible(false);
+    MostraListaOrdens();
     GBDistribuicao.SetVisible(false);
     // Every line of a product is added up: there is no mark that keeps its quantity apart.
     Label8.SetVisible(false);

@@ -39,6 +39,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_No
 {
     // Its referenced documents are not sought among the company's notes.
     grdDocReferenciados["tipo_doc"].SetVisible(false);
+    MostraListaOrdens();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormClose(CloseAction& action)

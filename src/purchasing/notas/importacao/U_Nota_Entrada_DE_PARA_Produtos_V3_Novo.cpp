@@ -103,6 +103,8 @@ bool TF_ImportacaoXml::CarregaDadosNotaFiscal()
         edt_DataEmi.SetDate(StrToDate(DataEmissao));
         edt_DataEmi.SetEnabled(false);
     }
+    if (!Recente())
+        MostraListaOrdens();
     L_Documento.SetCaption(NumeroNota);
     L_Valor.SetCaption(ValorTotal);
     sbInserirTitulo.SetEnabled(cte);
@@ -110,6 +112,21 @@ bool TF_ImportacaoXml::CarregaDadosNotaFiscal()
     MostraPreenchimento();
     HabilitaDesabilitaColunasImpostoAuto();
     return true;
+}
+
+void TF_ImportacaoXml::MostraListaOrdens()
+{
+    // The older screens keep the orders as a text list, of an NF-e only.
+    for (TControl* c : std::initializer_list<TControl*>{&grdOrdemCompra, &b_add_ordem, &b_exclui_ordem})
+        c->SetVisible(false);
+    const bool nfe = nEspecie == "NFE";
+    for (TControl* c : std::initializer_list<TControl*>{&gbOrdemCompra, &B_OrdemCompra, &B_LimpaOC, &Memo_OrdemCompra})
+        c->SetVisible(nfe);
+    // Their text list is written directly, never rebuilt from the order table.
+    RxMemoryOrdemCompra.AfterPost = nullptr;
+    RxMemoryOrdemCompra.AfterDelete = nullptr;
+    B_OrdemCompra.OnClick = [this] { B_OrdemCompraClick(); };
+    B_LimpaOC.OnClick = [this] { Memo_OrdemCompra.Clear(); };
 }
 
 void TF_ImportacaoXml::MostraPreenchimento()

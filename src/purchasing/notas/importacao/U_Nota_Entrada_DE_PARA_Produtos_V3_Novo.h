@@ -61,6 +61,14 @@ public:
     TSpeedButton b_exclui_ordem{this, Icon::Delete, {.hint = "Exclui registro "}};
     /// One linked order a line, as "year/number": what every statement of the orders reads.
     TMemo Memo_OrdemCompra{this, {.enabled = false, .lines = 3, .visible = false}};
+    /// The older screens' order list: an order chosen is a line of the text list, and the list can be emptied.
+    TSpeedButton B_OrdemCompra{this, "Ordem Compra", Icon::Add, {.visible = false}};
+    TSpeedButton B_LimpaOC{this, Icon::Remove, {.hint = "Limpar", .visible = false}};
+    void B_OrdemCompraClick();
+    /// The supplier's order that the user picks in the look-up; null when none.
+    Variant EscolheOrdemCompra();
+    /// Shows the older screens' order list in place of the order grid.
+    void MostraListaOrdens();
     TGroupBox gbContratoDespesas{this, "Contrato Despesas", {.visible = false}};
     TEdit edtContrato{this, {.align = Align::Right, .chars = 10}};
     TSpeedButton btnContrato{this, Icon::Search};

@@ -136,13 +136,7 @@ void TF_ImportacaoXml::verificaOrdemCompraDireta()
 
 void TF_ImportacaoXml::b_add_ordemClick()
 {
-    const TDateTime entrada = edt_Data.Date();
-    const Variant escolhida = Pesquisar({.Sql = sql::PesquisaOrdemCompra,
-                                         .Values = {{"FORNECEDOR", CNPJEmitente},
-                                                    {"DATA_EMISSAO", entrada.IsEmpty() ? Variant() : Variant(entrada)},
-                                                    {"CODIGO_EMPRESA", CodigoEmpresa}},
-                                         .ResultField = 1,
-                                         .Style = pgSingle});
+    const Variant escolhida = EscolheOrdemCompra();
     if (escolhida.IsNull())
         return;
     const auto ordem = CriaQuery(sql::OrdemCompra, {{"ORDEM", escolhida.AsString()}});
@@ -160,6 +154,28 @@ void TF_ImportacaoXml::b_add_ordemClick()
         RxMemoryData.GotoBookmark(atual);
         MostraDistribuicao(RxMemoryData["AplicacaoDireta"].AsInteger() == 1);
     }
+}
+
+Variant TF_ImportacaoXml::EscolheOrdemCompra()
+{
+    const TDateTime entrada = edt_Data.Date();
+    return Pesquisar({.Sql = sql::PesquisaOrdemCompra,
+                      .Values = {{"FORNECEDOR", CNPJEmitente},
+                                 {"DATA_EMISSAO", entrada.IsEmpty() ? Variant() : Variant(entrada)},
+                                 {"CODIGO_EMPRESA", CodigoEmpresa}},
+                      .ResultField = 1,
+                      .Style = pgSingle});
+}
+
+void TF_ImportacaoXml::B_OrdemCompraClick()
+{
+    const Variant escolhida = EscolheOrdemCompra();
+    if (escolhida.IsNull())
+        return;
+    QStringList linhas = Memo_OrdemCompra.Lines();
+    linhas.removeAll(QString());
+    linhas << escolhida.AsString();
+    Memo_OrdemCompra.SetText(linhas.join("\r\n"));
 }
 
 void TF_ImportacaoXml::btnAdicionaOcAnimaisClick()

@@ -212,6 +212,18 @@ TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
               (QStringList{"1|951|2102|120||70|100|5|", "2||2102|140||70|100|5|", "3||2102|140||70|100|5|"}));
     // Every item that names its order adds it, the same number again too.
     EXPECT_EQ(Linhas(tela.RxMemoryOrdemCompra, {"NUMERO_ORDEM_COMPRA"}), (QStringList{"OC-77", "OC-77"}));
+
+    // Its orders are a text list: a chosen order is a line, and the list can be emptied.
+    EXPECT_TRUE(tela.B_OrdemCompra.Visible());
+    EXPECT_FALSE(tela.grdOrdemCompra.Visible());
+    EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
+    Sql("UPDATE TALVO_MAT.ORDEM_COMPRA SET CODIGO_FORNECEDOR = 404 WHERE SEQUENCIAL_ORDEM_COMPRA = 7201");
+    ExpectLookup("2026/1544");
+    user.Click(tela.B_OrdemCompra);
+    EXPECT_EQ(tela.Memo_OrdemCompra.Lines(), QStringList{"2026/1544"});
+    user.Screenshot(tela, "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo_NFe");
+    user.Click(tela.B_LimpaOC);
+    EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
 }
 
 TEST_F(Versoes, TheOlderScreenRefusesACfopOfFewerThanFourDigits)
