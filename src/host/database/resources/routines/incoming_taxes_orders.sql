@@ -1,6 +1,6 @@
 -- What the database gives an incoming invoice's tax lines, its delivered purchase orders and the social-security
--- retention of its items: the tax lines with their names, the items generated from an order, the orders' received
--- quantities, the retention values and the EFD-REINF tables as views.
+-- retention of its items: the tax lines with their names, the items generated from an order, the retention values,
+-- the cost of a freight note and the EFD-REINF tables as views.
 
 -- The note's tax lines with the names of their CFOP, taxation type, tax type and withholding code.
 CREATE OR REPLACE VIEW TALVO_MAT.V_TRIBUTACAO_ENTRADA AS
@@ -26,38 +26,6 @@ BEGIN
     IF :NEW.ID_ORDEM_COMPRA_ENTREGUE IS NULL THEN
         :NEW.ID_ORDEM_COMPRA_ENTREGUE := TALVO_MAT.SQ_ORDEM_COMPRA_ENTREGUE.NEXTVAL;
     END IF;
-END;
-/
-
-CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
-    -- The received quantity of each item of the note's delivered orders, counted again from the notes that deliver
-    -- the order: a closed note, or one entered before the company writes orders off at closing
-    -- (INICIO_BAIXA_OC_FECHAMENTO; empty: never), whose import or typing wrote the order off at once.
-    PROCEDURE ATUALIZAORDEMCOMPRA(P_SEQUENCIAL_NOTA_ENTRADA NUMBER) IS
-    BEGIN
-        FOR R IN (SELECT DISTINCT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
-                    FROM TALVO_MAT.V_ORDEM_COMPRA_ENTREGUE O
-                   WHERE O.SEQUENCIAL_NOTA_ENTRADA = P_SEQUENCIAL_NOTA_ENTRADA) LOOP
-            UPDATE TALVO_MAT.ITEM_COMPRA C
-               SET C.QUANTIDADE_RECEBIDA =
-                   (SELECT NVL(SUM(I.QUANTIDADE), 0)
-                      FROM TALVO_MAT.ITEM_ENTRADA I, TALVO_MAT.NOTA_ENTRADA N
-                     WHERE I.CODIGO_MATERIAL = C.CODIGO_MATERIAL
-                       AND N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
-                       AND (N.SITUACAO = 'F'
-                            OR (N.SITUACAO NOT IN ('C', 'R')
-                                AND EXISTS (SELECT 1 FROM TALVO.CONFIG_TALVO G
-                                             WHERE G.INICIO_BAIXA_OC_FECHAMENTO IS NULL
-                                                OR N.DATA_ENTRADA IS NULL
-                                                OR N.DATA_ENTRADA < G.INICIO_BAIXA_OC_FECHAMENTO)))
-                       AND EXISTS (SELECT 1 FROM TALVO_MAT.V_ORDEM_COMPRA_ENTREGUE E
-                                    WHERE E.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
-                                      AND E.ANO_ORDEM_COMPRA = C.ANO_ORDEM_COMPRA
-                                      AND E.NUMERO_ORDEM_COMPRA = C.NUMERO_ORDEM_COMPRA))
-             WHERE C.ANO_ORDEM_COMPRA = R.ANO_ORDEM_COMPRA
-               AND C.NUMERO_ORDEM_COMPRA = R.NUMERO_ORDEM_COMPRA;
-        END LOOP;
-    END;
 END;
 /
 
@@ -131,3 +99,63 @@ SELECT S.CODIGO, S.DESCRICAO FROM TALVO_FIS.REINF_INDICATIVO_SUSPENSAO S;
 
 CREATE OR REPLACE VIEW TALVO_FIS.V_REINF_CLASSIFICACAO_SERVICOS AS
 SELECT S.CODIGO, S.DESCRICAO FROM TALVO_FIS.REINF_CLASSIFICACAO_SERVICO S;
+
+CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA_CUSTO AS
+    -- A freight note's cost follows the goods whose freight it pays: unless the user typed its distribution, its
+    -- automatic lines are made again from the goods notes' lines, each account and cost object taking the freight's
+    -- total in proportion to its share of their value, to cents, the last line taking the remainder. Other notes are
+    -- left as they are.
+    PROCEDURE GERA_CUSTO_NOTA_FRETE(P_SEQUENCIAL_NOTA NUMBER) IS
+        V_FRETE NUMBER;
+        V_TOTAL NUMBER;
+        V_LINHAS NUMBER;
+        V_LINHA NUMBER := 0;
+        V_DISTRIBUIDO NUMBER := 0;
+        V_VALOR NUMBER;
+    BEGIN
+        SELECT NVL(MAX(N.VALOR_TOTAL), 0) INTO V_FRETE
+          FROM TALVO_MAT.NOTA_ENTRADA N, TALVO_MAT.CATEGORIA_NOTA_ENTRADA C
+         WHERE N.SEQUENCIAL_NOTA_ENTRADA = P_SEQUENCIAL_NOTA
+           AND C.SEQUENCIAL_CATEGORIA_ENTRADA = N.SEQUENCIAL_CATEGORIA_ENTRADA
+           AND NVL(C.FRETE, 0) = 1;
+        SELECT COUNT(*) INTO V_LINHAS
+          FROM TALVO_MAT.NOTA_ENTRADA_CUSTO
+         WHERE SEQUENCIAL_NOTA_ENTRADA = P_SEQUENCIAL_NOTA AND NVL(ORIGEM, 'M') = 'M';
+        IF V_FRETE = 0 OR V_LINHAS > 0 THEN
+            RETURN;
+        END IF;
+        SELECT NVL(SUM(C.VALOR), 0), COUNT(*) INTO V_TOTAL, V_LINHAS
+          FROM TALVO_MAT.NOTA_ENTRADA_CUSTO C, TALVO_MAT.FRETE_NOTA_ENTRADA F
+         WHERE F.SEQUENCIAL_NOTA_FRETE = P_SEQUENCIAL_NOTA
+           AND C.SEQUENCIAL_NOTA_ENTRADA = F.SEQUENCIAL_NOTA_ENTRADA;
+        IF V_TOTAL = 0 THEN
+            RETURN;
+        END IF;
+        DELETE FROM TALVO_MAT.NOTA_ENTRADA_CUSTO WHERE SEQUENCIAL_NOTA_ENTRADA = P_SEQUENCIAL_NOTA AND ORIGEM = 'A';
+        SELECT COUNT(*) INTO V_LINHAS
+          FROM (SELECT DISTINCT C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO, C.CODIGO_CONTA_CONTABIL
+                  FROM TALVO_MAT.NOTA_ENTRADA_CUSTO C, TALVO_MAT.FRETE_NOTA_ENTRADA F
+                 WHERE F.SEQUENCIAL_NOTA_FRETE = P_SEQUENCIAL_NOTA
+                   AND C.SEQUENCIAL_NOTA_ENTRADA = F.SEQUENCIAL_NOTA_ENTRADA);
+        FOR R IN (SELECT C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO, C.CODIGO_CONTA_CONTABIL, SUM(C.VALOR) VALOR
+                    FROM TALVO_MAT.NOTA_ENTRADA_CUSTO C, TALVO_MAT.FRETE_NOTA_ENTRADA F
+                   WHERE F.SEQUENCIAL_NOTA_FRETE = P_SEQUENCIAL_NOTA
+                     AND C.SEQUENCIAL_NOTA_ENTRADA = F.SEQUENCIAL_NOTA_ENTRADA
+                   GROUP BY C.CODIGO_EMPENHO, C.CODIGO_OBJETO_CUSTO, C.CODIGO_CONTA_CONTABIL
+                   ORDER BY 1, 2, 3) LOOP
+            V_LINHA := V_LINHA + 1;
+            IF V_LINHA = V_LINHAS THEN
+                V_VALOR := V_FRETE - V_DISTRIBUIDO;
+            ELSE
+                V_VALOR := ROUND(V_FRETE * R.VALOR / V_TOTAL, 2);
+            END IF;
+            V_DISTRIBUIDO := V_DISTRIBUIDO + V_VALOR;
+            INSERT INTO TALVO_MAT.NOTA_ENTRADA_CUSTO
+                   (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO,
+                    CODIGO_CONTA_CONTABIL, VALOR, ORIGEM)
+            VALUES (TALVO_MAT.SQ_NOTA_ENTRADA_CUSTO.NEXTVAL, P_SEQUENCIAL_NOTA, R.CODIGO_EMPENHO, R.CODIGO_OBJETO_CUSTO,
+                    R.CODIGO_CONTA_CONTABIL, V_VALOR, 'A');
+        END LOOP;
+    END;
+END;
+/
