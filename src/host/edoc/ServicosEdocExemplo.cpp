@@ -9,10 +9,11 @@ using sql = ServicosEdocExemplo_sql;
 
 namespace {
 
-QString PastaDosEsquemas(const QString& pastaPrograma)
+QString PastaDosEsquemas(const QString& pastaPrograma, const QString& documento = "nfe",
+                         const QString& instalada = "vm60")
 {
-    const QString compartilhada = PROJECT_DIR "/../shared/fiscal/schemas/nfe";
-    return DirectoryExists(compartilhada) ? compartilhada : pastaPrograma + "Esquemas/vm60";
+    const QString compartilhada = PROJECT_DIR "/../shared/fiscal/schemas/" + documento;
+    return DirectoryExists(compartilhada) ? compartilhada : pastaPrograma + "Esquemas/" + instalada;
 }
 
 std::vector<Variant> Linha(Session& sessao, const QString& consulta, int empresa)
@@ -30,13 +31,19 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
 {
     const QString pastaPrograma = programa.endsWith('/') ? programa : programa + '/';
     const auto sessao = EmbeddedDatabase::OpenTrusted(banco, "SYS");
-    ServicosEdocExemplo servicos{std::make_unique<SefazLocal>(PastaDosEsquemas(pastaPrograma)), nullptr};
+    ServicosEdocExemplo servicos{std::make_unique<SefazLocal>(PastaDosEsquemas(pastaPrograma)),
+                                 std::make_unique<CteLocal>(PastaDosEsquemas(pastaPrograma, "cte", "cte")),
+                                 std::make_unique<MdfeLocal>(PastaDosEsquemas(pastaPrograma, "mdfe", "mdfe")), nullptr};
 
     // The certificate's password is made anew for each run and kept in the company's parameters only.
     const auto matriz = Linha(*sessao, sql::Empresa, 1);
     const QString senha = QString::fromLatin1(RandomBytes(12).toHex());
     servicos.configuracoes[1] =
         servicos.sefaz->Instalar(pastaPrograma, matriz[0].AsString(), matriz[1].AsString(), senha);
+    // Its freight documents go to authorities of their own; each leaves a certificate of the same issuer and
+    // password, so the one that the parameters name serves all three engines.
+    servicos.cte->Instalar(pastaPrograma, matriz[0].AsString(), matriz[1].AsString(), senha);
+    servicos.mdfe->Instalar(pastaPrograma, matriz[0].AsString(), matriz[1].AsString(), senha);
     std::vector<Binding> certificado{{"CAMINHO", pastaPrograma + "certificado.pfx"}, {"SENHA", senha}};
     sessao->Prepare(sql::Certificado)->Execute(certificado);
 

@@ -3,11 +3,16 @@
 
 #include "host/edoc/ArmazemXmlLocal.h"
 #include "host/edoc/ServidorEdocLocal.h"
+#include "host/sefaz/CteLocal.h"
+#include "host/sefaz/MdfeLocal.h"
 #include "host/sefaz/SefazLocal.h"
 #include "platform/core/Files.h"
 
 struct ServicosEdocExemplo {
     std::unique_ptr<SefazLocal> sefaz;
+    /// The CT-e and MDF-e authorities of company 1's own engines.
+    std::unique_ptr<CteLocal> cte;
+    std::unique_ptr<MdfeLocal> mdfe;
     std::unique_ptr<ServidorEdocLocal> servidor;
     /// The XML store of the document server's company, over TLS.
     std::unique_ptr<ArmazemXmlLocal> armazem;
@@ -15,9 +20,10 @@ struct ServicosEdocExemplo {
     QMap<int, QString> configuracoes;
 };
 
-/// Writes "nfeConfig.ini" beside the program for the local engines of company 1, installs the document server of
-/// company 2, and points both companies' parameters in the database file at them. The authority's schemas come from
-/// the shared fiscal folder beside the project where there is one, else from the program's "Esquemas/vm60". The
-/// authority knows the suppliers' notes that its distribution service reported to the companies. The document server's
-/// company reaches its XML store and the server's distribution over TLS, as its XML-store settings say.
+/// Writes "nfeConfig.ini", "cteConfig.ini" and "mdfeConfig.ini" beside the program for the local engines of company 1,
+/// installs the document server of company 2, and points both companies' parameters in the database file at them. The
+/// authority's schemas come from the shared fiscal folder beside the project where there is one, else from the
+/// program's "Esquemas/vm60". The authority knows the suppliers' notes that its distribution service reported to the
+/// companies. The document server's company reaches its XML store and the server's distribution over TLS, as its
+/// XML-store settings say.
 ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& pastaPrograma = ProgramFolder());

@@ -1,0 +1,11 @@
+// Which of the e-document console's freight tabs a host screen opens, and for which company. The caller writes the
+// documents' ids under the tab's key of TALVO.CLAUSULA_IN first: 15 for CT-e, 14 for trips, 16 for MDF-e.
+//
+//     void AbreConsoleTransporte(TConsoleTransporte& abertura);
+#pragma once
+
+struct TConsoleTransporte {
+    enum Aba { CTe, Viagem, MDFe };
+    Aba aba = CTe;
+    int codigoEmpresa = 0;
+};
