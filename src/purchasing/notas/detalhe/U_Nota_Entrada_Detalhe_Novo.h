@@ -578,6 +578,8 @@ public:
     TQuery Q_VerificaTransportadora{this};
     /// The purchase orders that the note delivered.
     TQuery Q_Ordem_Compra_Entregue{this};
+    /// The purchase-order items of the current item's material among the orders the note delivered.
+    TQuery Q_ItensOrdemCompra{this};
     /// The book-tax lines and the other taxes of the note.
     TQuery Q_Grid_Tributacao{this};
     TQuery Q_Outra_Tributacao{this};
@@ -760,6 +762,8 @@ private:
     void consultaNotaArmazenada();
     void TimerSefazTimer();
     void AtualizaBotaoHistoricoOC();
+    /// The notes that received the first order item of the current item's material.
+    void b_Historico_OCClick();
     void ConfiguraPropriedadeRural();
     void habilitaPropriedadeRural(bool habilita);
     void verificaPropriedadeRuralFornecedor();

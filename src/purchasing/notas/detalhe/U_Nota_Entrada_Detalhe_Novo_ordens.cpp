@@ -3,6 +3,7 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo_ordens.sql.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Ordem_Novo.sql.h"
 
@@ -63,6 +64,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaOrdens()
             AtualizaBotaoHistoricoOC();
     };
     Direito.b_add_ordem.OnClick = [this] { b_add_ordemClick(); };
+    Q_ItensOrdemCompra.SetSQL(sql::Q_ItensOrdemCompra);
+    Q_ItensOrdemCompra.AfterScroll = [this](TDataSet&) { AtualizaBotaoHistoricoOC(); };
+    Abas.b_Historico_OC.OnClick = [this] { b_Historico_OCClick(); };
     Direito.b_exclui_ordem.OnClick = [this] { b_exclui_ordemClick(); };
 }
 
@@ -147,4 +151,22 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC()
                                            {"sequencial_nota_entrada", MainTable["SEQUENCIAL_NOTA_ENTRADA"]}});
     botao.SetVisible(!compra.IsEmpty() &&
                      compra["CODIGO_MATERIAL"].AsString() == Q_Item_Entrada["CODIGO_MATERIAL"].AsString());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick()
+{
+    TQuery& itens = Q_ItensOrdemCompra;
+    itens.Reopen({{"CODIGO_MATERIAL", Q_Item_Entrada["CODIGO_MATERIAL"].Value()},
+                  {"SEQUENCIAL_NOTA_ENTRADA", MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value()}});
+    itens.First();
+    const auto historico = F_Nota_Entrada_Detalhe_OC_Novo.Scoped(itens);
+    historico->Q_Notas.Reopen({{"ANO_ORDEM_COMPRA", itens["ANO_ORDEM_COMPRA"].Value()},
+                               {"NUMERO_ORDEM_COMPRA", itens["NUMERO_ORDEM_COMPRA"].Value()},
+                               {"CODIGO_MATERIAL", itens["CODIGO_MATERIAL"].Value()}});
+    for (const char* campo :
+         {"VALOR_UNITARIO", "FRETE", "VALOR_IMPOSTOS", "ACRESCIMO_VALOR", "DESCONTO_VALOR", "VALOR_TOTAL"})
+        itens[campo].DisplayFormat = "#,###,###,##0.00";
+    for (const char* campo : {"QUANTIDADE", "QUANTIDADE_RECEBIDA", "QUANTIDADE_SALDO"})
+        itens[campo].DisplayFormat = "#,###,###,##0.0000 UN";
+    historico->ShowModal();
 }

@@ -1,3 +1,4 @@
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "purchasing/notas/tests/EditorNaAba.h"
 
@@ -115,3 +116,28 @@ TEST_F(Ordens, ASecondOrderIsRefusedWhereTheCompanyAllowsOne)
 }
 
 } // namespace
+
+TEST_F(Ordens, TheOrderHistoryOfAnItemListsTheNotesThatReceivedItsMaterial)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Ordem_Novo>([&](TF_Nota_Entrada_Detalhe_Ordem_Novo& dialogo) {
+            ExpectLookup("OC-088");
+            user.Press(dialogo.DBEdit1, Qt::Key_F3);
+            user.Click(dialogo.B_Grava);
+        });
+        user.Click(editor.Direito.b_add_ordem);
+        user.PickRow(editor.Abas.grdItens, {"CODIGO_MATERIAL", 905});
+        ASSERT_TRUE(editor.Abas.b_Historico_OC.Visible());
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_OC_Novo>([&](TF_Nota_Entrada_Detalhe_OC_Novo& historico) {
+            EXPECT_TRUE(historico.DBText3.Text().startsWith("905 - "));
+            EXPECT_EQ(ColumnTexts(historico.DBGrid1, "ANO_NUMERO_ORDEM_COMPRA"), QStringList{"2026/88"});
+            EXPECT_EQ(ColumnTexts(historico.DBGrid1, "VALOR_TOTAL"), QStringList{"248,00"});
+            EXPECT_EQ(historico.Q_Notas.RecordCount(), 1);
+            EXPECT_EQ(historico.Q_Notas["SEQUENCIAL_NOTA_ENTRADA"].AsInteger(), 101);
+            EXPECT_EQ(ColumnTexts(historico.DBGrid2, "VALOR_TOTAL"), QStringList{"248,00"});
+            user.Screenshot(historico);
+            user.Close(historico);
+        });
+        user.Click(editor.Abas.b_Historico_OC);
+    });
+}

@@ -16,6 +16,7 @@
 #include "purchasing/notas/detalhe/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Baixar.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "purchasing/notas/tests/HistoricoOC.h"
 
 SWEEP(TF_Nota_Entrada_Novo, Open(F_Nota_Entrada_Novo))
 SWEEP(TF_Nota_Entrada_Detalhe_Novo, OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable))
@@ -34,6 +35,8 @@ SWEEP(TF_Nota_Entrada_Detalhe_Titulos_Compensacao, Open(F_Nota_Entrada_Detalhe_T
 SWEEP(TF_Nota_Entrada_Frete_Novo, (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
                                    OpenNew(F_Nota_Entrada_Frete_Novo, F_Nota_Entrada_Detalhe_Novo->Q_Frete_Nota)))
 SWEEP(TF_Nota_Entrada_Detalhe_Titulo_Adiantamento, Open(F_Nota_Entrada_Detalhe_Titulo_Adiantamento))
+SWEEP(TF_Nota_Entrada_Detalhe_OC_Novo,
+      AbreHistoricoOC(OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable)))
 SWEEP(TF_Nota_Entrada_Detalhe_Custo_Novo,
       (ExecSQL("UPDATE TALVO.CONFIG_TALVO SET DATA_SISTEMA_CUSTO_NE = ADD_MONTHS(TRUNC(SYSDATE), -12)"),
        OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
