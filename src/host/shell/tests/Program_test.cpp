@@ -3,10 +3,12 @@
 #include "host/shell/SampleCompany.h"
 #include "host/shell/U_Entrada.h"
 #include "host/shell/U_Principal.h"
+#include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
 #include "platform/data/Query.h"
 #include "platform/ui/Application.h"
+#include "testing/Paths.h"
 #include "testing/Test.h"
 #include "testing/User.h"
 
@@ -27,6 +29,9 @@ qint64 CountRun(const QString& file)
 
 TEST(HostProgram, LogsInAfterRefusalsAndWorksUntilItsWindowIsClosed)
 {
+    // The sample services install their engines' settings beside the program; this one's folder is the test's, so
+    // that the engines' own tests, which expect none there, find none.
+    Temporarily<QString> instalacao{InstalledFolder, TestPath("programa")};
     User user;
     QTimer leave;
     QString shown;
