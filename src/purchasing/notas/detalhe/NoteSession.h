@@ -30,6 +30,8 @@ struct NoteSession {
     qint64 vRealizaApontamentoRetornoNotaRemessa = 0;
     bool valida_comissao = false, valida_comissao_compra = false, valida_fechamento_frete_compra = false;
     bool valida_ordem_compra_animais = false;
+    /// The purchase-order box's add and delete act; an imported note has them detached.
+    bool acoesOrdemCompra = true;
     /// The category checks that no delivered purchase order was issued after the note.
     bool validar_emissao_compra = false;
     qint64 vNFE_Produtor_Rural = 0;

@@ -83,6 +83,8 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo() : TF_DetailGrid2("D
     LigaBoletins();
     LigaItens();
     LigaVencimentos();
+    LigaOrdens();
+    LigaImpostos();
     F_Consulta_Divergencia_Detalhe_Novo.Create(*this);
     FecharNota1.OnClick = [this] { b_conferir_nota.Click(); };
     Protocolo1.OnClick = [this] { btnProtocolo.Click(); };
@@ -154,6 +156,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Q_Titulo_Pagar.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
     Q_Frete_Nota.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
     Q_NotaEntradaInvoice.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+    Q_Ordem_Compra_Entregue.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+    // 7-8: the CFOP combo starts on the first book-tax line's
+    AbreImpostos();
+    if (!Q_Grid_Tributacao.IsEmpty())
+        Abas.Edit1.SetText(Q_Grid_Tributacao["CODIGO_NATUREZA_OPERACAO"].AsString());
     {
         Sessao.vSelecao = true;
         Finally selecao{[this] { Sessao.vSelecao = false; }};
@@ -304,9 +311,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     FecharNota1.SetCaption(reabre ? "Reabrir Nota" : "Fechar Nota");
 
     // 2-4
-    for (TContainer* painel : std::initializer_list<TContainer*>{&Cabecalho.Panel1, &Abas.pnlBotoesItens,
-                                                                 &Abas.GrIcmsIpi, &Abas.TabSheetFrete, &Abas.GrCusto,
-                                                                 &Abas.GrTitulo, &Totais.pnlTotais, &Totais.pnlPesos})
+    for (TContainer* painel : std::initializer_list<TContainer*>{
+             &Cabecalho.Panel1, &Abas.pnlBotoesItens, &Abas.GrIcmsIpi, &Abas.GrOutrosImpostos, &Abas.TabSheetFrete,
+             &Abas.GrCusto, &Abas.GrTitulo, &Totais.pnlTotais, &Totais.pnlPesos})
         HabilitaControles(*painel, status);
     // The titles' change and delete buttons follow the current title.
     if (status && Q_Titulo_Pagar.Active())
@@ -357,6 +364,13 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
                                           &Direito.btnParcela, &Direito.edtDataVencimento})
         campo->SetEnabled(contrato);
 
+    // 10: an automatic other tax is changed only by the database.
+    if (Q_Outra_Tributacao.Active() && !Q_Outra_Tributacao.IsEmpty()) {
+        const bool manual = Q_Outra_Tributacao["ORIGEM"].AsString() != "A";
+        Impostos.b_modifica_tributacao.SetEnabled(manual);
+        Impostos.b_del_tributacao.SetEnabled(Impostos.b_del_tributacao.Enabled() && manual);
+    }
+
     // 11: an imported note keeps what its XML said.
     const bool importada = MainTable["IMPORTADA"].AsInteger() == 1 && MainTable->State() != DataSetState::Insert;
     if (!importada) {
@@ -374,8 +388,11 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
             Totais.DBEdit27.SetReadOnly(false);
         }
         Direito.b_add_ordem.SetEnabled(false);
+        Sessao.acoesOrdemCompra = false;
         Direito.groupOrdemCompraAnimais.SetEnabled(true);
     }
+    if (Direito.GroupBox1.Enabled())
+        Sessao.acoesOrdemCompra = true;
 
     // 12-13
     Direito.btnAdicionaOc.SetEnabled(Direito.groupOrdemCompraAnimais.Enabled());

@@ -9,6 +9,7 @@
 #include "purchasing/notas/detalhe/NoteSession.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Documentos_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo_impostos.h"
 
 class TF_Nota_Entrada_Detalhe_Item_Novo;
 
@@ -129,8 +130,8 @@ struct TCabecalhoDireitoView {
     TSpeedButton btnExcluiOc{form, Icon::Remove, {.hint = "Exclui"}};
     TDBGrid grdOrdCompAnimais{form, ordensAnimais, {.lines = 2}};
     TGroupBox GroupBox1{form, "Ordem Compra"};
-    TSpeedButton b_add_ordem{form, Icon::Add, {.hint = "Adicionar Ordem de Compra"}};
-    TSpeedButton b_exclui_ordem{form, Icon::Remove, {.hint = "Excluir Ordem de Compra"}};
+    TSpeedButton b_add_ordem{form, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton b_exclui_ordem{form, Icon::Remove, {.hint = "Exclui registro "}};
     TPanel panel_Solicitante{form, {.visible = false}};
     TDBEdit DBEdit11{form, "CODIGO_FUNCIONARIO", {.chars = 8}};
     TSpeedButton b_solicitante{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
@@ -210,6 +211,7 @@ struct TAbasView {
     TSpeedButton b_exclui_item{form, Icon::Remove, {.hint = "Excluir Item"}};
     TSpeedButton b_MarcarTodos{form, Icon::Ok, {.hint = "Selecionar Todos"}};
     TSpeedButton b_DesmarcarTodos{form, Icon::Cancel, {.hint = "Desmarcar Todos"}};
+    TSpeedButton b_Historico_OC{form, Icon::History, {.hint = "Histórico OC", .visible = false}};
     TComboBox cbCampoItem{form, {"Código", "Descrição"}};
     TEdit edtPesquisaItem{form, {.chars = 30, .upperCase = true}};
     TDBGrid grdItens{form, itens};
@@ -217,8 +219,8 @@ struct TAbasView {
     TGroupBox GrIcmsIpi{form, " ICMS/IPI/PIS/COFINS/ISS "};
     TComboBox Edit1{form, {}, {.chars = 8, .editable = true}};
     TLabel Label32{form, ""};
-    TSpeedButton b_adiciona_tributacao{form, Icon::Add};
-    TSpeedButton b_exclui_tributacao{form, Icon::Remove};
+    TSpeedButton b_adiciona_tributacao{form, Icon::Add, {.hint = "Adiciona registro "}};
+    TSpeedButton b_exclui_tributacao{form, Icon::Remove, {.hint = "Exclui registro "}};
     TGroupBox GrOutrosImpostos{form, " Outros Impostos "};
     TTabSheet TabSheetFrete{form, "Rateio de Frete"};
     TTabSheet TabSheetCusto{form, "Fin&anceiro"};
@@ -443,6 +445,18 @@ public:
     /// The current item of Q_Item_Entrada: its distributed total differs from its value at cent precision.
     bool itemComDivergenciaRateio();
 
+    // ---- Taxes and delivered orders (U_Nota_Entrada_Detalhe_Novo_impostos.cpp, _ordens.cpp)
+
+    /// The two tax grids for the note, and the CFOP of the current book-tax line checked.
+    void atualizaAbaImpostos();
+    /// The combo's CFOP: known, and of the kind that the issuer's state asks for.
+    void Edit1Exit();
+    /// The tax-observation text of the company for the taxation, the tax and the CFOP; "" when none.
+    QString Observacao_Imposto(const Variant& empresa, const Variant& tributacao, const Variant& imposto,
+                               const Variant& cfop);
+    /// The totals of the header from all the delivered orders, after items were generated from them.
+    void atualizaDadosOrdens();
+
     // ---- Due dates (U_Nota_Entrada_Detalhe_Novo_vencimentos.cpp)
 
     /// A new payable title for what the note still owes, less the taxes withheld at source, through the payable-title
@@ -564,6 +578,9 @@ public:
     TQuery Q_VerificaTransportadora{this};
     /// The purchase orders that the note delivered.
     TQuery Q_Ordem_Compra_Entregue{this};
+    /// The book-tax lines and the other taxes of the note.
+    TQuery Q_Grid_Tributacao{this};
+    TQuery Q_Outra_Tributacao{this};
     TTimer TimerSefaz{this, 6000};
     /// The e-document settings of the current company, for the access-key check.
     TQuery Q_ParametrosEDoc{this};
@@ -581,6 +598,8 @@ public:
     TInvoicesView Invoices{this, Q_NotaEntradaInvoice};
     TDistribuicaoView Distribuicao{this, Q_DistribuicaoCusto};
     THistoricoView Historico{this, Q_HistoricoEquip};
+    TImpostosView Impostos{this, Q_Grid_Tributacao, Q_Outra_Tributacao};
+    TOrdensView Ordens{this, Q_Ordem_Compra_Entregue};
     TTotaisView Totais{this};
     TConferenciaView Conferencia{this,
                                  {Q_Compra, Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet, qryWorkflow,
@@ -597,6 +616,30 @@ public:
 
 private:
     void Arrange();
+    void LigaImpostos();
+    void AbreImpostos();
+    /// The CFOP combo from the note's lines, and the tab brought up to date (the tab switch).
+    void PreencheCfops();
+    void SpeedButton1Click();
+    void b_adiciona_tributacaoClick();
+    void b_exclui_tributacaoClick();
+    void Q_Grid_TributacaoAfterInsert();
+    void Q_Grid_TributacaoBeforePost();
+    /// The delete button of the book-tax lines by the current line.
+    void ds_grid_tributacaoDataChange();
+    void view_TributacaoCellClick();
+    void b_add_tributacaoClick();
+    void b_modifica_tributacaoClick();
+    void b_del_tributacaoClick();
+    void Q_Outra_TributacaoAfterInsert();
+    void Q_Outra_TributacaoBeforePost();
+    void Q_Outra_TributacaoAfterPost();
+    void Q_Outra_TributacaoAfterScroll();
+    /// The country code of the note's company.
+    Variant CodigoPaisEmpresa();
+    void LigaOrdens();
+    void b_add_ordemClick();
+    void b_exclui_ordemClick();
     void LigaItens();
     void LigaVencimentos();
     void LigaFinanceiro();

@@ -119,12 +119,3 @@ void TF_Nota_Entrada_Detalhe_Novo::ajustaResiduoRateioNota(double desconto, doub
             ExecSQL(sql::AtualizaValorUnitario, {{"VALOR_UNITARIO", custo["VALOR_UNITARIO_CORRIGIDO"]},
                                                  {"SEQUENCIAL_ITEM_ENTRADA", custo["SEQUENCIAL_ITEM_ENTRADA"]}});
 }
-
-void TF_Nota_Entrada_Detalhe_Novo::b_gera_tributacaoClick()
-{
-    // The automatic lines are the database's to build; the typed ones stay.
-    using itens = U_Nota_Entrada_Detalhe_Novo_itens_sql;
-    const Variant nota = MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value();
-    ExecSQL(itens::ExcluiTributacaoAutomatica, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
-    ExecSQL(itens::GeraTributacaoItem, {{"sequencial_nota", nota}});
-}

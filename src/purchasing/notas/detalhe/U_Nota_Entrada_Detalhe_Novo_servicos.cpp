@@ -114,11 +114,19 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     const Variant chave = nota["SEQUENCIAL_NOTA_ENTRADA"].Value();
     Q_VerificaNotasReferenciadas.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", chave}});
     // The taxes of a note that has none are worked out from its items.
-    if (Abas.TabSheetImpostos.IsCurrent() && Abas.GrIcmsIpi.Visible() &&
-        !Existe(sql::PossuiTributacao, {{"SEQUENCIAL_NOTA_ENTRADA", chave}}))
-        ExecSQL(itens_sql::GeraTributacaoItem, {{"sequencial_nota", chave}});
+    if (Abas.TabSheetImpostos.IsCurrent() && Abas.GrIcmsIpi.Visible()) {
+        if (!Existe(sql::PossuiTributacao, {{"SEQUENCIAL_NOTA_ENTRADA", chave}}))
+            ExecSQL(itens_sql::GeraTributacaoItem, {{"sequencial_nota", chave}});
+        PreencheCfops();
+    }
     if (Abas.TabSheetItens.IsCurrent()) {
         Q_Item_Entrada.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+        // A note of delivered orders takes their items, where the company generates them.
+        if (Q_Item_Entrada.IsEmpty() && Sessao.GERAR_ITEM_ENTRADA == 1) {
+            Sessao.saveHeaderAndReedit();
+            ExecSQL(itens_sql::GeraItemEntradaNota, {{"sequencial_nota", chave}});
+            Q_Item_Entrada.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", chave}});
+        }
         Abas.cbCampoItem.SetItemIndex(0);
         Abas.edtPesquisaItem.SetText("");
         if (Abas.TabSheetItens.Enabled() && Abas.edtPesquisaItem.CanFocus())
@@ -145,9 +153,26 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
         AbreCompra();
         AbreDivergenciasRecepcao();
     }
+    // The book-tax lines' buttons: with the items tab, automatic lines go only with "Processar"; without it, the
+    // lines are the user's and the items follow the orders.
+    if (Q_Grid_Tributacao.Active()) {
+        const bool vazio = Q_Grid_Tributacao.IsEmpty();
+        if (Abas.TabSheetItens.TabVisible() && !vazio)
+            Abas.b_exclui_tributacao.SetEnabled(Q_Grid_Tributacao["ORIGEM"].AsString() != "A");
+        if (!Abas.TabSheetItens.TabVisible() && !vazio) {
+            Abas.b_exclui_tributacao.SetEnabled(true);
+            ExecSQL(itens_sql::GeraItemEntradaNota, {{"sequencial_nota", chave}});
+        }
+        if (!Abas.TabSheetItens.TabVisible() && vazio) {
+            Abas.b_adiciona_tributacao.SetEnabled(true);
+            Abas.b_exclui_tributacao.SetEnabled(true);
+        }
+    }
     // Until titles exist, the entry date may still change.
     if (Sessao.auxT == 0)
         Cabecalho.DBDateEdit1.SetEnabled(true);
+    if (Abas.TabSheetImpostos.IsCurrent())
+        Q_Outra_Tributacao.Reopen();
     ativaDesativaTela(!IsOneOf(nota["SITUACAO"].AsString(), {"F", "C", "R", "O"}));
     // The titles decide their buttons once the screen state has set the tab's.
     if (Abas.TabSheetCusto.IsCurrent()) {
@@ -188,5 +213,3 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos()
         data->SetReadOnly(preso);
     }
 }
-
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}

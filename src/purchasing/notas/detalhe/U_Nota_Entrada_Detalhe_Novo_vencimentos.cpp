@@ -57,7 +57,6 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaVencimentos()
     Abas.b_exclui_vencimento.SetHint("Exclui o registro corrente");
     Q_VerificaTransportadora.SetSQL(sql::Q_VerificaTransportadora);
     Q_Empenho.SetSQL(sql::Q_Empenho);
-    Q_Ordem_Compra_Entregue.SetSQL(sql::Q_Ordem_Compra_Entregue);
     LigaFinanceiro();
     LigaFrete();
     LigaInvoices();

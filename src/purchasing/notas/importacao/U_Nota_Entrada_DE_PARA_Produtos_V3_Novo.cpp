@@ -40,6 +40,7 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
 
     LigaVinculos();
     LigaDistribuicao();
+    LigaPesquisas();
     Modifica1.SetVisible(false);
     grdTitulos.SetPopupMenu(&PopupMenu2);
     sbInserirTitulo.OnClick = [this] { sbInserirTituloClick(); };
@@ -229,9 +230,16 @@ void TF_ImportacaoXml::sbExcluirTituloClick()
 
 void TF_ImportacaoXml::MostraDistribuicao(bool visivel)
 {
-    RxMDistribuicaoCusto.SetFilter("ProdutoPara = '" + RxMemoryData["ProdutoPara"].AsString() + "'");
-    RxMDistribuicaoCusto.SetFiltered(visivel);
-    GBDistribuicao.SetVisible(visivel);
+    // Lines come and go by the hundred while the mapping builds them: change only what changes.
+    const QString filtro = "ProdutoPara = '" + RxMemoryData["ProdutoPara"].AsString() + "'";
+    if (filtro != filtroDistribuicao) {
+        filtroDistribuicao = filtro;
+        RxMDistribuicaoCusto.SetFilter(filtro);
+    }
+    if (RxMDistribuicaoCusto.Filtered() != visivel)
+        RxMDistribuicaoCusto.SetFiltered(visivel);
+    if (GBDistribuicao.Visible() != visivel)
+        GBDistribuicao.SetVisible(visivel);
 }
 
 void TF_ImportacaoXml::HabilitaDesabilitaImpostoEntradaAutomatico()

@@ -99,6 +99,12 @@ public:
     void verificaOrdemCompraDireta();
     bool usaRegraFinanceiraDevolucao();
 
+    // ---- The look-ups of the item grid (_pesquisas.cpp)
+
+    /// The code chosen in the look-up of that kind, empty when the user cancels.
+    QString PesquisaCampo(int tipo);
+    QString AbrePesquisaGlobal(const QString& consulta, int coluna, const NamedValues& valores = {});
+
     // ---- The cost distribution (_distribuicao.cpp)
 
     /// The shares of a direct-application material from the listed orders, unless it has shares already.
@@ -205,6 +211,8 @@ protected:
     static void ExcluiRegistro(TDataSet& tabela);
     void LimpaContrato();
     void LigaDistribuicao();
+    void LigaPesquisas();
+    void PesquisaColuna(const char* coluna, int tipo, bool grava);
     void BIncluirDistribuicaoClick();
     /// Appends the line's shares of what the listed orders hold of its material.
     void AdicionaParteDasOrdens(TDataSet& linha, const QString& consulta);
@@ -219,6 +227,7 @@ protected:
     void GravaOrdensEntregues(const Variant& chave);
     /// The user's shares, once the save has begun to add its own.
     std::optional<std::vector<TBookmark>> distribuicaoDoUsuario;
+    QString filtroDistribuicao;
     void MostraRegras(bool visivel) override { btnVisualizaRegrasImpostos.SetVisible(visivel); }
     void MostraDistribuicao(bool visivel) override;
     void TravaAliquotas(const QStringList& colunas, bool travadas) override;

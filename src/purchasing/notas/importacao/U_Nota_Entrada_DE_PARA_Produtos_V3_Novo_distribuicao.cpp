@@ -112,7 +112,8 @@ void TF_ImportacaoXml::AdicionaParteDasOrdens(TDataSet& linha, const QString& co
 
 void TF_ImportacaoXml::distribuiCustoOrdemCompra(const QString& material)
 {
-    RxMDistribuicaoCusto.SetFilter("ProdutoPara = '" + material + "'");
+    filtroDistribuicao = "ProdutoPara = '" + material + "'";
+    RxMDistribuicaoCusto.SetFilter(filtroDistribuicao);
     RxMDistribuicaoCusto.SetFiltered(true);
     if (!RxMDistribuicaoCusto.IsEmpty())
         return;

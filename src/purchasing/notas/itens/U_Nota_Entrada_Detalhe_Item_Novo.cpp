@@ -242,6 +242,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     Lotes.Abre();
     Lotes.ConfiguraOrigem(Nota["ORIGEM"].AsString() == "R");
     Distribuicao.Abre();
+    Previdencia.Abre();
 
     // 24: the boxes are asked only by a category that counts them
     const bool caixas = !Q_Categoria.IsEmpty() && Q_Categoria["UTILIZA_QUANTIDADE_CAIXA"].AsInteger() == 1;

@@ -10,6 +10,7 @@
 #include "purchasing/notas/itens/ItemSession.h"
 #include "purchasing/notas/itens/LotesItem.h"
 #include "purchasing/notas/itens/PatrimonioItem.h"
+#include "purchasing/notas/itens/PrevidenciaItem.h"
 
 /// What a recomputation of the taxes may rewrite; every flag left false keeps its value as it stands.
 struct Recalculo {
@@ -290,6 +291,8 @@ public:
     TImportacaoItem Importacao{*this};
     // The financial distribution, on its tab of the tax pages
     TDistribuicaoItem Distribuicao{*this};
+    // The social-security retention of a service, on its tab of the tax pages
+    TPrevidenciaItem Previdencia{*this};
 
     TTabSheet TabSheet1{this, "Patrimônio", {.visible = false}};
     TPatrimonioItem Patrimonio{*this};

@@ -110,6 +110,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
         Page{TSImportacao, Importacao.Arranjo()},
         Page{Distribuicao.TabSheet2, Distribuicao.Arranjo()},
         Page{TabSheet1, Patrimonio.Arranjo()},
+        Page{Previdencia.tbPrevidencia, Previdencia.Arranjo()},
         Page{TSIVA,
              Form{
                  {"Rubro", Row{DBEditRubro, B_Rubro, txtRubro}},

@@ -7,8 +7,11 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Frete_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Baixar.h"
@@ -44,3 +47,12 @@ SWEEP(TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo,
       (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
        OpenNew(F_Nota_entrada_Detalhe_Documento_Referenciados_Novo,
                F_Nota_Entrada_Detalhe_Novo->Relacionados.q_DocumentosRelacionados)))
+SWEEP(TF_Nota_Entrada_Detalhe_Tributacao_Novo,
+      (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
+       OpenNew(F_Nota_Entrada_Detalhe_Tributacao_Novo, F_Nota_Entrada_Detalhe_Novo->Q_Grid_Tributacao)))
+SWEEP(TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo,
+      (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
+       OpenNew(F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo, F_Nota_Entrada_Detalhe_Novo->Q_Outra_Tributacao)))
+SWEEP(TF_Nota_Entrada_Detalhe_Ordem_Novo,
+      (OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable),
+       OpenNew(F_Nota_Entrada_Detalhe_Ordem_Novo, F_Nota_Entrada_Detalhe_Novo->Q_Ordem_Compra_Entregue)))

@@ -67,7 +67,7 @@ struct Gerador : EditorNaAba {
     }
     static void Retido(double valor, int tipo = 40)
     {
-        ExecSQL("INSERT INTO TALVO_MAT.TRIBUTACAO_ENTRADA (SEQ_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
+        ExecSQL("INSERT INTO TALVO_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
                 " CODIGO_TIPO_IMPOSTO, IMPOSTO_CREDITADO, ORIGEM) VALUES (9400 + :TIPO, 101, :TIPO, :VALOR, 'M')",
                 {{"VALOR", valor}, {"TIPO", tipo}});
     }

@@ -1,0 +1,5 @@
+-- The kinds of tax that a country knows.
+CREATE TABLE TALVO_FIS.PAIS_TIPO_IMPOSTO (
+    ID_PAIS NUMBER(10) NOT NULL,
+    CODIGO_TIPO_IMPOSTO NUMBER(3) NOT NULL
+);

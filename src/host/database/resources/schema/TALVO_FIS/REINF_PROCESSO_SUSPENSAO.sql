@@ -1,0 +1,8 @@
+-- The suspensions that a process decided: the indicative code of the suspension and the date of the decision.
+CREATE TABLE TALVO_FIS.REINF_PROCESSO_SUSPENSAO (
+    ID_REINF_PROCESSO_SUSPENSAO NUMBER(10) PRIMARY KEY,
+    ID_REINF_PROCESSO NUMBER(10) NOT NULL,
+    CODIGO_SUSPENSAO NUMBER(14),
+    CODIGO_INDICATIVO_SUSPENSAO VARCHAR2(2),
+    DATA_DECISAO DATE
+);

@@ -1,0 +1,6 @@
+-- The withholding codes of the federal taxes withheld at source.
+CREATE TABLE TALVO_FIS.TIPO_RETENCAO_IRRF (
+    ID_TIPO_RETENCAO_IRRF NUMBER(10) PRIMARY KEY,
+    CODIGO_RETENCAO NUMBER(6) NOT NULL,
+    DESCRICAO VARCHAR2(200)
+);

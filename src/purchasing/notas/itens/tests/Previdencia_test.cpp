@@ -1,0 +1,101 @@
+#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Processos.h"
+#include "purchasing/notas/itens/tests/Itens.h"
+
+namespace {
+
+/// An item of 1.000,00 with 50,00 of expenses and 30,00 of the note's discount, retained as a cleaning service under
+/// tax type 41 (11 %, or 3,5 % on gross revenue; 4, 3 and 2 % for special retirement).
+struct Previdencia : Itens {
+    void Digita(Item& item, bool semDesconto = false)
+    {
+        Itens::Digita(item, "10", "100,00");
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.TypeAndLeave(item.DBEdit20, "000");
+        if (semDesconto)
+            user.Check(item.cbNaoConsideraDesconto);
+        user.OpenTab(item.Previdencia.tbPrevidencia);
+        item.MainTable["DESPESAS_ACESSORIAS"] = 50;
+        item.MainTable["DESCONTO_NOTA"] = 30;
+    }
+};
+
+TEST_F(Previdencia, TheRetentionTakesTheItemsBaseAndTheTypesRatesAndItsProcessesLowerTheTotal)
+{
+    NovoItem([&](Item& item) {
+        Digita(item);
+        TPrevidenciaItem& p = item.Previdencia;
+        EXPECT_FALSE(p.edtTipoImposto.Enabled());
+        user.Check(p.chkPossuiContribuicao);
+        EXPECT_TRUE(p.edtTipoImposto.Enabled());
+        EXPECT_DOUBLE_EQ(item.MainTable["PREV_BASE_CALCULO"].AsFloat(), 1020);
+
+        user.TypeAndLeave(p.edtTipoImposto, "41");
+        EXPECT_EQ(p.txtTipoImposto.Caption(), "INSS RETIDO");
+        EXPECT_DOUBLE_EQ(item.MainTable["PREV_ALIQUOTA"].AsFloat(), 11);
+        EXPECT_DOUBLE_EQ(item.MainTable["PREV_RETENCAO_PRINCIPAL"].AsFloat(), 112.2);
+        user.TypeAndLeave(p.edtTipoServico, "100000001");
+        EXPECT_EQ(p.txtTipoServico.Caption(), "Limpeza, conservação ou zeladoria");
+
+        user.OpenTab(p.tbAdicional);
+        user.TypeAndLeave(p.edt15Anos, "500");
+        EXPECT_DOUBLE_EQ(item.MainTable["PREV_RETENCAO_ADICIONAL"].AsFloat(), 20);
+        EXPECT_DOUBLE_EQ(item.MainTable["PREV_TOTAL_GERAL"].AsFloat(), 132.2);
+        user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_previdencia");
+
+        // Two processes of 100,00 and 12,20 free the main retention; the item is stored first.
+        user.OpenTab(p.tbPrincipal);
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Item_Processos>([&](TF_Nota_Entrada_Detalhe_Item_Processos& dialogo) {
+            for (const char* valor : {"100", "12,20"}) {
+                ExpectLookup(1);
+                user.Click(dialogo.b_add_obj_custo_empenho);
+                user.TypeInCell(dialogo.grdProcessosItemEntrada, "VALOR", valor);
+            }
+            // A lookup left without a choice leaves no empty row.
+            ExpectLookup(Variant());
+            user.Click(dialogo.b_add_obj_custo_empenho);
+            EXPECT_EQ(dialogo.qryItemProcesso.RecordCount(), 2);
+            user.Screenshot(dialogo);
+            user.Click(dialogo.B_Sair);
+        });
+        user.Click(p.lblPrevProcessoPrincipal);
+        EXPECT_DOUBLE_EQ(item.MainTable["PREV_VALOR_PROCESSO_PRINCIPAL"].AsFloat(), 112.2);
+        EXPECT_DOUBLE_EQ(item.MainTable["PREV_TOTAL_PRINCIPAL"].AsFloat(), 0);
+        user.Click(item.B_Grava);
+    });
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.ITEM_ENTRADA_PROCESSO P, TALVO_MAT.ITEM_ENTRADA I"
+                          " WHERE P.SEQUENCIAL_ITEM_ENTRADA = I.SEQUENCIAL_ITEM_ENTRADA AND P.TIPO = 'P'"
+                          " AND I.SEQUENCIAL_NOTA_ENTRADA = 101")
+                  .AsInteger(),
+              2);
+    EXPECT_DOUBLE_EQ(DoItem("PREV_RETENCAO_PRINCIPAL").AsFloat(), 112.2);
+}
+
+TEST_F(Previdencia, ASupplierOnGrossRevenueHasTheCprbRateAndATypedRetentionStandsWhileReleased)
+{
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET PREVIDENCIA_SOBRE_RECEITA_BRU = 1 WHERE CODIGO_FORNECEDOR = 401");
+    NovoItem([&](Item& item) {
+        Digita(item, true);
+        TPrevidenciaItem& p = item.Previdencia;
+        user.Check(p.chkPossuiContribuicao);
+        EXPECT_DOUBLE_EQ(item.MainTable["PREV_BASE_CALCULO"].AsFloat(), 1050);
+        user.TypeAndLeave(p.edtTipoImposto, "41");
+        EXPECT_DOUBLE_EQ(item.MainTable["PREV_ALIQUOTA"].AsFloat(), 3.5);
+        EXPECT_DOUBLE_EQ(item.MainTable["PREV_RETENCAO_PRINCIPAL"].AsFloat(), 36.75);
+
+        user.Check(p.chkLiberaRetencaoPrincipal);
+        user.TypeAndLeave(p.edtPrincipalRetApurada, "40");
+        user.TypeAndLeave(p.edtPrevBaseCalculo, "2000");
+        EXPECT_DOUBLE_EQ(item.MainTable["PREV_RETENCAO_PRINCIPAL"].AsFloat(), 40);
+        user.Check(p.chkLiberaRetencaoPrincipal, false);
+        EXPECT_DOUBLE_EQ(item.MainTable["PREV_RETENCAO_PRINCIPAL"].AsFloat(), 70);
+
+        // A type that does not exist.
+        user.Expect("Código tipo imposto informado não foi encontrado.\r Verifique o cadastro de Tipo Imposto!");
+        user.TypeAndLeave(p.edtTipoImposto, "40");
+        EXPECT_TRUE(p.edtTipoImposto.Focused());
+        user.TypeAndLeave(p.edtTipoImposto, "41");
+        user.Click(item.B_Grava);
+    });
+}
+
+} // namespace

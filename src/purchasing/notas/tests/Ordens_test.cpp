@@ -1,0 +1,114 @@
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
+#include "purchasing/notas/tests/EditorNaAba.h"
+
+#include "testing/GridTexts.h"
+
+namespace {
+
+/// Note 101, without items, as a note of supplier 402, whose order 2026/88 ("OC-088") still has 40 boxes of 902 at
+/// 31,50 and 10 of 905 at 24,80 to receive; the company generates a note's items from its orders.
+struct Ordens : EditorNaAba {
+    void SetUp() override
+    {
+        EditorNaAba::SetUp();
+        ExecSQL(
+            "UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, ESPECIE = 'NF', ID_MODELO_DOCUMENTO_EFD = 1,"
+            " CODIGO_FORNECEDOR = 402 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+        ExecSQL("UPDATE TALVO.CONFIG_TALVO SET GERAR_ITEM_ENTRADA = 1");
+    }
+    void NaNota(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& script)
+    {
+        EditorNaAba::NaAba(101, &TAbasView::TabSheetItens, script);
+    }
+    static int Ligadas()
+    {
+        return SelectValue("SELECT COUNT(*) FROM TALVO_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = 101")
+            .AsInteger();
+    }
+    static double Recebida()
+    {
+        return SelectValue("SELECT QUANTIDADE_RECEBIDA FROM TALVO_MAT.ITEM_COMPRA WHERE SEQUENCIAL_ITEM_COMPRA = 71881")
+            .AsFloat();
+    }
+};
+
+TEST_F(Ordens, AnOrderAddedGeneratesTheNotesItemsAndTheHeaderTakesItsTotals)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Ordem_Novo>([&](TF_Nota_Entrada_Detalhe_Ordem_Novo& dialogo) {
+            ExpectLookup("OC-088");
+            user.Press(dialogo.DBEdit1, Qt::Key_F3);
+            EXPECT_EQ(dialogo.Edit2.Caption(), "2026/14");
+            EXPECT_EQ(dialogo.Edit4.Caption(), "1.508,00");
+            user.Screenshot(dialogo);
+            user.Click(dialogo.B_Grava);
+        });
+        user.Click(editor.Direito.b_add_ordem);
+        EXPECT_EQ(ColumnTexts(editor.Ordens.grdOrdemCompra, "NUMERO_ORDEM"), QStringList{"OC-088"});
+        EXPECT_EQ(editor.Q_Item_Entrada.RecordCount(), 2);
+        EXPECT_DOUBLE_EQ(editor.MainTable["TOTAL_PRODUTOS"].AsFloat(), 1508);
+    });
+    EXPECT_EQ(SelectValue("SELECT SUM(VALOR_TOTAL) FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101")
+                  .AsFloat(),
+              1508);
+    EXPECT_DOUBLE_EQ(
+        SelectValue("SELECT TOTAL_PRODUTOS FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101").AsFloat(),
+        1508);
+}
+
+TEST_F(Ordens, AnOrderNotToBeReceivedIsRefusedAndAnEmptyOneIsNotSaved)
+{
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Ordem_Novo>([&](TF_Nota_Entrada_Detalhe_Ordem_Novo& dialogo) {
+            // Received in full.
+            user.Expect("Ordem de Compra não cadastrada ou já baixada!");
+            user.TypeAndLeave(dialogo.DBEdit1, "OC-089");
+            EXPECT_TRUE(dialogo.MainTable["NUMERO_ORDEM"].IsNull());
+            user.Expect("Ordem de Compra inválida!");
+            user.Click(dialogo.B_Grava);
+            EXPECT_TRUE(dialogo.Visible());
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(dialogo);
+        });
+        user.Click(editor.Direito.b_add_ordem);
+    });
+    EXPECT_EQ(Ligadas(), 0);
+}
+
+TEST_F(Ordens, DeletingAnOrderAsksFirstAndANoLeavesTheOrderAsItWas)
+{
+    ExecSQL(
+        "INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+        " VALUES (101, 2026, 88)");
+    // A received quantity that no closed note accounts for: the orders' update counts it again.
+    ExecSQL("UPDATE TALVO_MAT.ITEM_COMPRA SET QUANTIDADE_RECEBIDA = 7 WHERE SEQUENCIAL_ITEM_COMPRA = 71881");
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_EQ(ColumnTexts(editor.Ordens.grdOrdemCompra, "NUMERO_ORDEM"), QStringList{"OC-088"});
+        user.Expect("Deseja excluir registro?", Answer::No);
+        user.Click(editor.Direito.b_exclui_ordem);
+        EXPECT_EQ(Ligadas(), 1);
+        EXPECT_DOUBLE_EQ(Recebida(), 7);
+
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Click(editor.Direito.b_exclui_ordem);
+        EXPECT_EQ(Ligadas(), 0);
+        EXPECT_DOUBLE_EQ(Recebida(), 0);
+        EXPECT_TRUE(editor.Q_Ordem_Compra_Entregue.IsEmpty());
+    });
+}
+
+TEST_F(Ordens, ASecondOrderIsRefusedWhereTheCompanyAllowsOne)
+{
+    ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA_PARAMETROS SET PERMITE_VARIAS_ORDENS_COMPRA = 0 WHERE CODIGO_EMPRESA = 1");
+    ExecSQL(
+        "INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
+        " VALUES (101, 2026, 89)");
+    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Expect("Operação não permitida! Está configurado nos Parâmetros Nota Entrada que não permite Várias "
+                    "Ordens de Compra para a mesma nota fiscal. Por favor verifique.");
+        user.Click(editor.Direito.b_add_ordem);
+    });
+    EXPECT_EQ(Ligadas(), 1);
+}
+
+} // namespace
