@@ -4,6 +4,7 @@
 #include "fiscal/edoc/U_eDoc.h"
 #include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
 #include "logistics/monitoramento/ViagemMonitoramento.h"
+#include "logistics/safetrace/U_IntegracaoSafeTrace.h"
 
 using sql = IntegracoesRomaneio_sql;
 
@@ -24,9 +25,9 @@ public:
             ::CancelaViagemMonitoramento(protocolo, romaneio, texto, empresa, grava);
         return {cancelamento.mensagem, cancelamento.resultado, cancelamento.xmlRetorno};
     }
-    void EnviaRomaneioSafeTrace(QString&, bool, const QString&, double) override
+    void EnviaRomaneioSafeTrace(QString& texto, bool grava, const QString& romaneio, double empresa) override
     {
-        Unavailable("a rastreabilidade Safe Trace");
+        ::EnviaRomaneioSafeTrace(texto, grava, empresa, StrToFloat(romaneio));
     }
 };
 

@@ -887,10 +887,28 @@ void TF_eDoc::exportarXmlFacade()
 
 void TF_eDoc::inutilizarFacade()
 {
+    if (abaMDFeAtiva()) {
+        Warn("Falta Desenvolver!");
+        return;
+    }
+    if (abaCTeAtiva()) {
+        inutilizarCTe();
+        return;
+    }
     auto& dialogo = F_Inutilizacao_eDoc.Create(*this);
     const auto fim = qScopeGuard([&dialogo] { dialogo.Free(); });
-    dialogo.setarTipoInutilizacao(0);
+    dialogo.setarTipoInutilizacao(abaNFSeAtiva() ? 1 : 0);
     dialogo.ShowModal();
+}
+
+void TF_eDoc::inutilizarCTe()
+{
+    F_Inutilizacao_CTe.Scoped()->ShowModal();
+}
+
+void TF_eDoc_Nativo::inutilizarCTe()
+{
+    ShowError(InutilizacaoCTeDesativada);
 }
 
 TF_eDoc_Nativo::TF_eDoc_Nativo()

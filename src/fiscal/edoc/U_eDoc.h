@@ -593,6 +593,8 @@ protected:
 
     /// After the modes of the tab turned to: the document server's status of CT-e and MDF-e.
     virtual void modosDaAba(AbaEdoc aba);
+    /// "Inutiliza" on the CT-e tabs: the authority voids no CT-e numbers any more, which the form says.
+    virtual void inutilizarCTe();
 
     /// The local console gives its own.
     void DefineEstrada(std::unique_ptr<EstradaNFe> outra);
@@ -744,6 +746,8 @@ protected:
     QString ErroCertificadoNaoLocalizado() const override;
     /// The first mode of the tab, and the reason's box while the tab's engine is in a contingency; no status asked.
     void modosDaAba(AbaEdoc aba) override;
+    /// The same words, as an error, without a form.
+    void inutilizarCTe() override;
 };
 
 inline FormVar<TF_eDoc_Nativo> F_eDoc_Nativo;

@@ -67,10 +67,10 @@ void TF_eDoc::reimprimirCartaFrete(bool p_imprimir)
     QStringList numeros;
     for (TDataSet& carta : Q_CartaFreteImpressa)
         numeros << FormatFloat("#0", carta["NUMERO_CARTA_FRETE"].AsFloat());
-    auto pergunta = ScopedForm<TF_ReimpressaoCartaFrete>(*new TF_ReimpressaoCartaFrete(numeros.join(", ")));
-    if (!pergunta->Execute())
+    TF_ReimpressaoCartaFrete pergunta(numeros.join(", "));
+    if (!pergunta.Execute())
         return;
-    semValorCartaFrete = pergunta->chkRascunho.Checked();
+    semValorCartaFrete = pergunta.chkRascunho.Checked();
     // A reprint that counts is a print like the first.
     if (!semValorCartaFrete)
         for (TDataSet& carta : Q_CartaFreteImpressa)

@@ -163,8 +163,9 @@ void TF_eDoc::previewNFe()
         }
     } catch (const EAbort&) {
         throw;
-    } catch (const std::exception&) {
-        // The preview ends without a word; what was fetched is not joined.
+    } catch (const std::exception& erro) {
+        // What was fetched is not joined; why is said in red.
+        exibirLog(QString::fromUtf8(erro.what()), Color::Red);
         return;
     }
     if (SelectValue(sql::NotasParaConferencia).AsInteger() == 0)

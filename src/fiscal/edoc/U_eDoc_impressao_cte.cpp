@@ -3,6 +3,8 @@
 #include "fiscal/edoc/U_eDoc.h"
 
 #include "fiscal/edoc/CTeServidor.h"
+#include "fiscal/edoc/DacteConferencia.h"
+#include "fiscal/edoc/DacteConferencia.sql.h"
 #include "frame/U_TALVO.h"
 #include "platform/core/Files.h"
 
@@ -47,7 +49,7 @@ void TF_eDoc::previewCTe()
     LimpaClausulaIn(5);
     LimpaClausulaIn(25);
     QStringList dactes;
-    bool conferencia = false;
+    bool conferencia = false, manuais = false;
     {
         habilitarBotoes(false, false);
         const auto fim = qScopeGuard([this] { habilitarBotoes(true, false); });
@@ -58,8 +60,9 @@ void TF_eDoc::previewCTe()
             for (TDataSet& cte : selecao) {
                 // Only FS-DA counts as contingency here.
                 if (!AutorizadoOuCancelado(cte) && cte["FORMA_EMISSAO"].AsInteger() != 5) {
-                    GravaClausulaIn(cte["DOCUMENTO_MANUAL"].AsInteger() != 0 ? 25 : 5, cte["ID_CTE"]);
-                    conferencia = true;
+                    const bool manual = cte["DOCUMENTO_MANUAL"].AsInteger() != 0;
+                    GravaClausulaIn(manual ? 25 : 5, cte["ID_CTE"]);
+                    (manual ? manuais : conferencia) = true;
                     continue;
                 }
                 // Only the file's name comes from the key, so that no key writes outside the folder.
@@ -77,6 +80,18 @@ void TF_eDoc::previewCTe()
             exibirLog(QString::fromUtf8(erro.what()), Color::Red);
         }
     }
-    if (conferencia)
-        Unavailable("a DACTE de conferência dos CT-e ainda não autorizados");
+    if (conferencia) {
+        TQuery ctes{nullptr, DacteConferencia_sql::Q_DacteConferencia};
+        TQuery documentos{nullptr, DacteConferencia_sql::Q_DocDacte};
+        TQuery servicos{nullptr, DacteConferencia_sql::Q_ServicoDacte};
+        ctes.Reopen({{"MANUAL", 0}});
+        if (!ctes.IsEmpty()) {
+            int contador = 0;
+            habilitarBotoes(false, false);
+            const auto fim = qScopeGuard([this] { habilitarBotoes(true, false); });
+            relatorioDacteConferencia({ctes, documentos, servicos, LogoRelatorios(), contador})->Preview();
+        }
+    }
+    if (manuais)
+        Unavailable("o conhecimento de conferência dos CT-e manuais");
 }

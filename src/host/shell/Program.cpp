@@ -5,6 +5,7 @@
 #include "host/edoc/MdeLocal.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/freight/PlataformaFreteLocal.h"
+#include "host/leitorcarnes/LeitorCarnesLocal.h"
 #include "host/loopback/Certificates.h"
 #include "host/monitoramento/MonitoramentoLocal.h"
 #include "host/shell/Host.h"
@@ -69,6 +70,8 @@ struct SampleServices {
     /// The database's questions to the authority about the notes its companies receive; after edoc, whose authority
     /// it asks.
     std::unique_ptr<MdeLocal> mde;
+    /// The meat traceability service, which the library beside the program posts to.
+    std::unique_ptr<LeitorCarnesLocal> leitorCarnes = std::make_unique<LeitorCarnesLocal>();
 };
 
 void Configure(const char* section, const std::vector<std::pair<QString, QString>>& settings)
@@ -90,6 +93,7 @@ Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
     services.mde = std::make_unique<MdeLocal>(services.edoc.configuracoes);
     services.plataformaFrete->ExigeToken(PointAtFreightPlatform(file, services.plataformaFrete->UrlServicos()));
     PointAtTripMonitoring(file, services.monitoramento->UrlTrafegus(), services.monitoramento->UrlSivira());
+    services.leitorCarnes->ApontaEmpresaExemplo(file);
     return {"empresa de exemplo",
             "Empresa de exemplo: entre como ADMIN, GERENTE, VENDAS ou FINANCEIRO.\nA senha é o nome em minúsculas.",
             "ADMIN", std::bind_front(EmbeddedDatabase::Login, file)};

@@ -626,6 +626,12 @@ bool TMonitoramentoViagens::AtualizarVeiculo(qint64 AIdAPI, const QString& ARecu
 
 bool TMonitoramentoViagens::EnviaViagemTrafegus(qint64 AIdAPI)
 {
+    // Every step reads the load list through its vehicle: without one in the fleet they would register empty records
+    // and post an empty trip, each answered as a success.
+    if (Romaneio(*this).IsEmpty()) {
+        Mostra("Atenção! O veículo do romaneio não está cadastrado na frota.", CorLog::Falha);
+        return false;
+    }
     const auto segue = [this](bool resultado) { return resultado && !vErro; };
     return segue(BuscarVeiculoTrafegus(AIdAPI, "BuscarVeiculo")) && segue(BuscarMotorista(AIdAPI, "BuscarMotorista")) &&
            (Ajudante(*this)["POSSUI_ENTREGADOR"].AsInteger() != 1 || segue(BuscarAjudante(AIdAPI, "BuscarAjudante"))) &&

@@ -2,6 +2,7 @@
 #include "fiscal/edoc/CTeMotor.h"
 
 #include "componentes/cte/CTeUtils.h"
+#include "fiscal/edoc/U_Inutilizacao_eDoc.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
 #include "fiscal/edoc/tests/Seguradora.h"
@@ -170,6 +171,9 @@ TEST_F(CTeMotorTeste, TheAuthorisedCTeIsMailedExportedAndPreviewedAndTheStatusAs
         EXPECT_CONTAINS(tela.RichProgresso.Text(), "Xml gerado com Sucesso no caminho: " + pasta);
 
         user.Click(tela.btnPreview);
+
+        user.Expect(InutilizacaoCTeDesativada);
+        user.Click(tela.btnInutiliza);
 
         console.kitCTe.SetModoOperacao(cte::moNFF);
         user.Click(tela.btnAtualiza);

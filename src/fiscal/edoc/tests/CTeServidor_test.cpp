@@ -1,6 +1,7 @@
 // The CT-e of the sample trip sent, resolved and followed through the document server of this machine.
 #include "fiscal/edoc/CTeServidor.h"
 
+#include "fiscal/edoc/U_Inutilizacao_eDoc.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
 #include "fiscal/edoc/U_eDocObservacao.h"
@@ -499,6 +500,17 @@ TEST_F(CTeServidorTeste, TheToolbarFollowsTheSpeciesOfTheLastTickedCTe)
     });
 }
 
+TEST_F(CTeServidorTeste, VoidingOnTheTripTabIsTheCTeFormThatSaysTheAuthorityNoLongerVoids)
+{
+    NaViagem([&](TF_eDoc& tela) {
+        user.ExpectModal<TF_Inutilizacao_CTe>([&](TF_Inutilizacao_CTe& aviso) {
+            EXPECT_EQ(aviso.lblAviso.Caption(), InutilizacaoCTeDesativada);
+            user.Close(aviso);
+        });
+        user.Click(tela.btnInutiliza);
+    });
+}
+
 TEST_F(CTeServidorTeste, TheDactesOfTheAuthorisedCTeArePrintedAtTheServerAndJoinedForThePreview)
 {
     struct : Desktop {
@@ -509,6 +521,12 @@ TEST_F(CTeServidorTeste, TheDactesOfTheAuthorisedCTeArePrintedAtTheServerAndJoin
     NaViagem([&](TF_eDoc& tela) {
         user.Click(tela.btnEnvia);
         user.Click(tela.btnPreview);
+        ASSERT_EQ(mesa.abertos.size(), 1);
+        EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().startsWith("Dactes"));
+        const PdfReader pdf = PdfReader::FromFile(mesa.abertos[0]);
+        EXPECT_EQ(pdf.PageCount(), 2);
+        EXPECT_CONTAINS(pdf.Text(), Chave101);
+        EXPECT_CONTAINS(pdf.Text(), Chave102);
 
         Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'D' WHERE ID_CTE = 212");
         tela.Q_Viagem.Reopen();
@@ -520,6 +538,11 @@ TEST_F(CTeServidorTeste, TheDactesOfTheAuthorisedCTeArePrintedAtTheServerAndJoin
         user.Expect("Os Documentos 102 não serão impressos pois não se encontram Autorizados, Cancelados ou "
                     "Denegados!\rOS outros Documentos Selecionados foram impressos!");
         user.Click(tela.btnImprime);
+        // The CT-e in typing goes to the conference DACTE.
+        user.Click(tela.btnPreview);
+        ASSERT_EQ(prints.Outputs.size(), 1u);
+        EXPECT_CONTAINS(prints.Last().Text(), "DACTE - CONFERÊNCIA");
+        EXPECT_EQ(prints.Document().Pages.size(), 1u);
         // A print that the server cannot give is said in red, not passed over.
         servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::ErroDoKit);
         tela.RichProgresso.Clear();
@@ -529,12 +552,7 @@ TEST_F(CTeServidorTeste, TheDactesOfTheAuthorisedCTeArePrintedAtTheServerAndJoin
         EXPECT_EQ(tela.RichProgresso.LineColor(linha), Color::Red);
         servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::Nenhuma);
     });
-    ASSERT_EQ(mesa.abertos.size(), 1);
-    EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().startsWith("Dactes"));
-    const PdfReader pdf = PdfReader::FromFile(mesa.abertos[0]);
-    EXPECT_EQ(pdf.PageCount(), 2);
-    EXPECT_CONTAINS(pdf.Text(), Chave101);
-    EXPECT_CONTAINS(pdf.Text(), Chave102);
+    EXPECT_EQ(mesa.abertos.size(), 2);
     const auto impressoes = servicos.servidor->Impressoes();
     ASSERT_EQ(impressoes.size(), 1u);
     EXPECT_EQ(impressoes[0].chave, Chave101);

@@ -156,6 +156,10 @@ TEST_F(MDFeServidor, ADriverChosenAmongTheEmployeesIsAddedToTheAuthorisedManifes
     DefineClausulaIn(16, {71});
     NaAba([&](TF_eDoc& tela) {
         EXPECT_FALSE(tela.btnInserirCondutor.Visible());
+        // Hidden here, and its dispatcher only says what is missing.
+        EXPECT_FALSE(tela.btnInutiliza.Visible());
+        user.Expect("Falta Desenvolver!");
+        tela.inutilizarFacade();
         Marca(tela);
         ExpectLookup(16);
         OperacoesMDFe(tela).inserirCondutorMDFe();

@@ -43,6 +43,7 @@ INSERT INTO TALVO_PCP.SIGSIF_APURACAO_ABATE_LOTE (ID_SIGSIF_APURACAO_ABATE_LOTE,
         user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
             EXPECT_TRUE(tela.TabSheetOrdemCompra.IsCurrent());
             EXPECT_FALSE(tela.TabSheetRomaneio.TabVisible());
+            EXPECT_FALSE(tela.btnTermoCompromisso.Visible());
             EXPECT_EQ(ColumnTexts(tela.GridOrdemCompra, "NUMERO_DOCUMENTO"), QStringList{"5501"});
             user.ClickCell(tela.GridOrdemCompra, {"NUMERO_DOCUMENTO", "5501"}, "SEL");
             user.Screenshot(tela, "TF_eDoc_ordem_compra");

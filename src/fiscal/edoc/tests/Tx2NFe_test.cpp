@@ -554,6 +554,12 @@ TEST_F(EnvioServidor, ThePreviewFetchesEachDanfeFromTheServerAndOpensThemJoined)
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
         user.Click(tela.btnSelecionarTodos);
         user.Click(tela.btnPreview);
+        // A DANFE that the server cannot give is said in red, and nothing opens.
+        servidor->DefineFalha(ServidorEdocLocal::Falha::ErroDoKit);
+        user.Click(tela.btnPreview);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "EKitMan");
+        EXPECT_EQ(tela.RichProgresso.LineColor(tela.RichProgresso.Lines().size() - 1), Color::Red);
+        servidor->DefineFalha(ServidorEdocLocal::Falha::Nenhuma);
         user.Close(tela);
     });
     criarGerenciadorEdoc(0, 1).gerenciarRomaneio();

@@ -1,6 +1,6 @@
 // The host's return screen hands the return to the library's wizard, which writes its results back into it.
 #include "host/devolucao/U_DevolucaoProdutos.h"
-#include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
+#include "sales/returns/assistente/tests/Passos.h"
 #include "testing/HostTest.h"
 
 namespace {
@@ -18,11 +18,7 @@ TEST_F(DevolucaoProdutos, TheWizardRecordsTheReturnOfTheChosenOrder)
         user.Screenshot(form);
 
         user.ExpectModal<TF_DevolucaoMercadoriaAssistente>([&](TF_DevolucaoMercadoriaAssistente& assistente) {
-            user.TypeAndLeave(assistente.CurrencyEdit1, "1");
-            user.Click(assistente.SpeedButton14);
-            user.Expect("Confirma atualização do pedido? ", Answer::Yes);
-            user.Expect("Processamento Concluído!");
-            user.Click(assistente.B_GerarPedido);
+            AtualizaPedidoDevolvido(user, assistente, "1");
             user.Click(assistente.SpeedButton2);
             user.Expect("Todo processo já realizado será desfeito! Deseja Continuar o Cancelamento? ", Answer::Yes);
             user.Click(assistente.SpeedButton6);

@@ -1,46 +1,52 @@
-// The freight platform's road in the host, by its menu and the real library: a load list is invoiced, its notes are
-// authorised, and the invoicing screen's "Multi CTe" hands the load to the platform that the company's API names.
+// The freight road in the host, by its menu and the real library: a load list is invoiced, its notes are authorised
+// from the e-document console, the invoicing screen's "Multi CTe" hands the load to the platform that the company's
+// API names, and its "Monitoramento" sends the trip to the risk manager.
+#include "fiscal/edoc/U_eDoc.h"
 #include "logistics/fretes/U_MultiCTe.h"
+#include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 
 #include "host/freight/PlataformaFreteLocal.h"
+#include "host/monitoramento/MonitoramentoLocal.h"
+#include "host/shell/SampleCompany.h"
+#include "host/vendas/tests/CaminhoHost.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
-#include "testing/HostTest.h"
-#include "testing/Peers.h"
 
 namespace {
 
-class CaminhoFrete : public HostTest {
+class CaminhoFrete : public CaminhoHost {
 protected:
     CaminhoFrete()
     {
         TrustPeers();
         PreparaRomaneio(*this);
-        Sql("UPDATE TALVO_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 301 WHERE SEQUENCIAL_ROMANEIO = 1");
+        // The list goes in the sample company's refrigerated truck, with its driver, by the carrier Rota Fria.
+        Sql("UPDATE TALVO_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 301, PLACA_VEICULO = 'FRI4A21', "
+            "CODIGO_MOTORISTA = 16 WHERE SEQUENCIAL_ROMANEIO = 1");
         Sql("UPDATE TALVO_MAT.INTEGRACAO_API SET URL = :URL WHERE NOME = 'MultiCTe'",
             {{"URL", plataforma.UrlServicos()}});
         plataforma.ExigeToken(
             SelectValue("SELECT TOKEN FROM TALVO_MAT.INTEGRACAO_API WHERE NOME = 'MultiCTe'").AsString());
+        PointAtTripMonitoring(DatabaseFile(), provedores.UrlTrafegus(), provedores.UrlSivira());
     }
 
     PlataformaFreteLocal plataforma;
+    MonitoramentoLocal provedores;
 };
 
 } // namespace
 
-TEST_F(CaminhoFrete, AnInvoicedLoadListIsHandedToTheFreightPlatformFromTheInvoicingScreen)
+TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToTheRiskManager)
 {
-    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
-        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 1});
-        user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
-        user.Expect("Faturamento concluído!");
-        user.Click(tela.b_faturar);
-        // The e-document console numbers the list's notes, has them authorised, and keeps their XML.
-        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET NUMERO_DOCUMENTO = 5120 + SEQUENCIAL_NOTA - (SELECT MIN(SEQUENCIAL_NOTA) "
-            "FROM TALVO_NFE.NOTA_FISCAL), SITUACAO = 'A'");
-        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ARQUIVO_NFE = '<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc "
-            "versao=\"4.00\"><NFe>' || NUMERO_DOCUMENTO || '</NFe></nfeProc>'");
+    // The e-document console has the list's notes authorised, and keeps their XML.
+    Fatura(1);
+    const QString progresso = Console(1, [&](TF_eDoc_Nativo& console) { user.Click(console.btnEnvia); });
+    EXPECT_EQ(SqlRows("SELECT DISTINCT F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                      "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 1"),
+              QStringList{"A"})
+        << progresso.toStdString();
 
+    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
         user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 1});
         user.ExpectModal<TF_MultiCTe>([&](TF_MultiCTe& multiCTe) {
             EXPECT_EQ(multiCTe.T_SituacaoCarga.Text(), "Aguardando Envio");
@@ -66,8 +72,22 @@ TEST_F(CaminhoFrete, AnInvoicedLoadListIsHandedToTheFreightPlatformFromTheInvoic
             user.Close(multiCTe);
         });
         user.Click(tela.b_MultiCTe);
+
+        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 1});
+        user.ExpectModal<TF_IntegracaoMonitoramentoViagens>([&](TF_IntegracaoMonitoramentoViagens& monitoramento) {
+            user.Click(monitoramento.btn_Envia);
+            user.Screenshot(monitoramento, "CaminhoFrete_monitoramento");
+            user.Close(monitoramento);
+        });
+        user.Click(tela.b_Monitoramento);
         user.Close(tela);
     });
+    // The risk manager took the trip, and it is under way.
+    EXPECT_EQ(SqlRows("SELECT STATUS_MONITORAMENTO FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1"),
+              QStringList{"2"});
+    EXPECT_EQ(provedores.Viagens().value(
+                  Scalar("SELECT ID_VIAGEM_TRAFEGUS FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1").AsString()),
+              2);
 
     // One load of the list's two orders, of which the last one sent closed it.
     ASSERT_EQ(plataforma.Cargas().size(), 1u);

@@ -7,6 +7,7 @@
 #include "finance/receivables/settlement/U_Recebimento_Titulo_Banco.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocCancelamento.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
@@ -15,16 +16,15 @@
 #include "sales/orders/list/U_DigitacaoPedido.h"
 #include "sales/orders/romaneio/U_Adiciona_Pedido_Romaneio.h"
 
-#include "host/edoc/ServicosEdocExemplo.h"
+#include "finance/receivables/instrucoes/U_Instrucao_Titulo.h"
+#include "finance/receivables/instrucoes/U_Instrucao_Titulo_Detalhe.h"
+#include "host/devolucao/U_DevolucaoProdutos.h"
+#include "host/vendas/tests/CaminhoHost.h"
 #include "platform/core/Event.h"
-#include "platform/core/Files.h"
 #include "platform/core/Format.h"
-#include "testing/HostTest.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "sales/returns/assistente/tests/Passos.h"
 #include "testing/Pdf.h"
-#include "testing/Peers.h"
-#include "testing/SharedData.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -32,23 +32,8 @@ using Detalhe = TF_DigitacaoPedidoDetalhe;
 using Item = TF_DigitacaoPedidoDetalheProduto;
 using Carregamento = TF_AdicionaPedidoRomaneioCarregamento;
 
-class CaminhoVendas : public HostTest {
+class CaminhoVendas : public CaminhoHost {
 protected:
-    void SetUp() override
-    {
-        REQUIRE_SHARED("fiscal");
-        TrustPeers();
-        // The company's engines are installed in a folder of the test's, with the installation's settings.
-        ForceDirectories(TestPath("programa"));
-        CopyFile(QCoreApplication::applicationDirPath() + "/varnok.ini", TestPath("programa/varnok.ini"));
-        servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
-        Sql("UPDATE TALVO_NFE.PARAMETROS SET PORTA_SMTP = :P WHERE CODIGO_EMPRESA = 1", {{"P", smtp.Port()}});
-    }
-
-    Temporarily<QString> instalacao{InstalledFolder, TestPath("programa")};
-    ServicosEdocExemplo servicos;
-    SmtpSink smtp;
-
     /// What would reach the printer.
     Abertos impressora;
     Temporarily<Desktop*> troca{Desktop::Current, &impressora};
@@ -139,19 +124,11 @@ TEST_F(CaminhoVendas, AnOrderIsReleasedLoadedInvoicedPrintedBilledAndPaidToTheCe
     // Its NF-e goes to the authority from the e-document console before a boleto may be printed.
     EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}}),
               QStringList{"D"});
-    QString progresso;
-    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
-        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", romaneio});
-        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
-            user.Click(console.btnEnvia);
-            user.Click(console.btnSelecionarTodos);
-            user.Click(console.btnPreview);
-            user.Screenshot(console, "CaminhoVendas_console");
-            progresso = console.RichProgresso.Text();
-            user.Close(console);
-        });
-        user.Click(tela.b_edoc);
-        user.Close(tela);
+    const QString progresso = Console(romaneio, [&](TF_eDoc_Nativo& console) {
+        user.Click(console.btnEnvia);
+        user.Click(console.btnSelecionarTodos);
+        user.Click(console.btnPreview);
+        user.Screenshot(console, "CaminhoVendas_console");
     });
     EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}}),
               QStringList{"A"})
@@ -218,4 +195,131 @@ TEST_F(CaminhoVendas, AnOrderIsReleasedLoadedInvoicedPrintedBilledAndPaidToTheCe
     EXPECT_FALSE(SelectValue("SELECT DATA_BAIXA FROM TALVO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_TITULO_RECEBER = :N",
                              {{"N", titulo}})
                      .IsNull());
+}
+
+TEST_F(CaminhoVendas, OneNoteIsCancelledAtTheAuthorityAndAnotherReturnedWithAReplacementOrder)
+{
+    PreparaRomaneio(*this);
+    const auto nota = [&](int pedido, const QString& coluna) {
+        return SelectValue("SELECT F." + coluna +
+                               " FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                               "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_PEDIDO = :N",
+                           {{"N", pedido}})
+            .AsString();
+    };
+    Fatura(1);
+    const QString progresso = Console(1, [&](TF_eDoc_Nativo& console) {
+        user.Click(console.btnEnvia);
+        // Order 8 was invoiced twice over: its note is cancelled, the others stand.
+        user.Click(console.btnDesmarcarTodos);
+        user.ClickCell(console.GridRomaneio, {"NUMERO_DOCUMENTO", nota(8, "NUMERO_DOCUMENTO")}, "SEL");
+        user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, "Pedido faturado em duplicidade");
+            user.Screenshot(dialogo, "CaminhoVendas_cancelamento");
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(console.btnCancela);
+        user.Screenshot(console, "CaminhoVendas_cancelada");
+    });
+    EXPECT_EQ(nota(8, "SITUACAO"), "C") << progresso.toStdString();
+    EXPECT_EQ(nota(7, "SITUACAO"), "A");
+    EXPECT_TRUE(progresso.contains("Cancelamento de NF-e homologado")) << progresso.toStdString();
+
+    const Variant titulo7 =
+        SelectValue("SELECT T.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER T, "
+                    "TALVO_MAT.NOTA_SAIDA N WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA "
+                    "AND N.SEQUENCIAL_PEDIDO = 7");
+    QString abatimento;
+    // Order 7's customer sends the goods back, which the wizard bills again on a replacement order.
+    Variant substituto;
+    QString totalSubstituto;
+    Open<TF_DevolucaoProdutos>("Devolução de produtos", [&](TF_DevolucaoProdutos& form) {
+        user.Pick(form.AdrockRadioGroup1, "Refaturamento");
+        user.TypeAndLeave(form.E_Pedido, "7");
+        user.Screenshot(form, "CaminhoVendas_devolucao");
+        user.ExpectModal<TF_DevolucaoMercadoriaAssistente>([&](TF_DevolucaoMercadoriaAssistente& assistente) {
+            AtualizaPedidoDevolvido(user, assistente, "1");
+            user.Click(assistente.SpeedButton2);
+            user.ExpectModal<TF_DevolucaoDigitacaoPedido>([&](TF_DevolucaoDigitacaoPedido& pedido) {
+                substituto = pedido.MainTable["SEQUENCIAL_PEDIDO"].Value();
+                CabecalhoSubstituto(user, pedido);
+                user.Click(pedido.b_adiciona);
+                // Lines without a billing unit come without price: the user types the returned note's.
+                for (const QString& linha :
+                     SqlRows("SELECT P.CODIGO_PRODUTO, I.VALOR_UNITARIO FROM TALVO_VEN.ITEM_PEDIDO I, "
+                             "TALVO_VEN.PRODUTO P WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
+                             "AND I.SEQUENCIAL_PEDIDO = 7")) {
+                    const QStringList campos = linha.split('|');
+                    user.TypeInCell(pedido.DBGrid1, {"CODIGO_PRODUTO", campos[0]}, "VALOR_UNITARIO", campos[1]);
+                }
+                user.Screenshot(pedido, "CaminhoVendas_substituto");
+                user.Click(pedido.B_Grava);
+            });
+            user.Click(assistente.b_Pedido);
+            // No boxes were read for the order, so none move over; the return is settled by an abatement on the
+            // returned note's title.
+            user.Click(assistente.SpeedButton15);
+            user.Click(assistente.SpeedButton23);
+            user.Click(assistente.SpeedButton42);
+            user.ExpectModal<TF_Instrucao_Titulo>([&](TF_Instrucao_Titulo& instrucao) {
+                user.PickRow(instrucao.DBGrid1, {"Chave", titulo7});
+                user.ExpectModal<TF_Instrucao_Titulo_Detalhe>([&](TF_Instrucao_Titulo_Detalhe& detalhe) {
+                    abatimento = detalhe.DBEdit1.Text();
+                    user.Click(detalhe.B_OK);
+                });
+                user.Click(instrucao.b_adiciona);
+                user.Expect("Operação confirmada !");
+                user.Click(instrucao.b_confirmar);
+                user.Close(instrucao);
+            });
+            user.Click(assistente.B_Instrucao);
+            user.Screenshot(assistente, "CaminhoVendas_assistente");
+            user.Click(assistente.SpeedButton3);
+            user.Expect("Devolução " +
+                        Scalar("SELECT MAX(ID_DEVOLUCAO_PEDIDO) FROM TALVO_VEN.DEVOLUCAO_PEDIDO").AsString() +
+                        " concluída.");
+        });
+        user.Click(form.B_Assistente);
+        user.Click(form.B_Sair);
+    });
+    ASSERT_FALSE(substituto.IsNull());
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_PEDIDO FROM TALVO_VEN.DEVOLUCAO_PEDIDO_REFATURADO"),
+              QStringList{substituto.AsString()});
+    // The abatement and the replacement order are worth what was returned, to the cent.
+    EXPECT_EQ(SqlRows("SELECT COMPLEMENTO FROM TALVO_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                      {{"T", titulo7}}),
+              QStringList{abatimento});
+    const QString soma =
+        "SELECT SUM(QUANTIDADE * VALOR_UNITARIO) FROM TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = ";
+    EXPECT_EQ(valor(soma + ":N", substituto), valor(soma + ":N", 7));
+    EXPECT_EQ(
+        valor("SELECT TO_NUMBER(COMPLEMENTO) FROM TALVO_FIN.INSTRUCAO_TITULO WHERE SEQUENCIAL_TITULO_RECEBER = :N",
+              titulo7),
+        valor(soma + ":N", 7))
+        << abatimento.toStdString();
+}
+
+TEST_F(CaminhoVendas, TheBranchsLoadListIsAuthorisedThroughTheDocumentServer)
+{
+    PreparaRomaneio(*this);
+    // The second list goes out of the branch, which issues through the document server.
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET CODIGO_EMPRESA = 2, SEQUENCIAL_ROMANEIO_PRINCIPAL = NULL "
+        "WHERE SEQUENCIAL_ROMANEIO = 2");
+    Sql("UPDATE TALVO_VEN.PEDIDO SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_ROMANEIO = 2");
+    LoginAs("ADMIN", 2);
+    Fatura(2);
+    const QString progresso = Console<TF_eDoc>(2, [&](TF_eDoc& console) {
+        user.Click(console.btnEnvia);
+        user.Screenshot(console, "CaminhoVendas_servidor");
+    });
+    EXPECT_EQ(SqlRows("SELECT F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                      "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 2"),
+              QStringList{"A"})
+        << progresso.toStdString();
+    // The document server holds the note, under its key.
+    EXPECT_TRUE(servicos.servidor->Documentos().contains(
+        Scalar("SELECT F.CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+               "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 2")
+            .AsString()));
 }

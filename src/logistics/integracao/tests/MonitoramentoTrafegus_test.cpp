@@ -251,6 +251,16 @@ TEST_F(Trafegus, RefusalsStopTheChainWhereThePartSays)
     EXPECT_EQ(ajudante[1].AsString(), "Integração Pendente (Falha)");
 }
 
+TEST_F(Trafegus, ALoadListWhoseVehicleIsNotInTheFleetSendsNothing)
+{
+    Sql("UPDATE TALVO_VEN.ROMANEIO SET PLACA_VEICULO = 'ZZZ9Z99' WHERE SEQUENCIAL_ROMANEIO = 700");
+    auto& console = AbreConsole();
+    user.Click(console.btn_Envia);
+    EXPECT_EQ(console.memoRetorno.Lines().last(), "Atenção! O veículo do romaneio não está cadastrado na frota.");
+    EXPECT_EQ(Pedidos(), QStringList());
+    EXPECT_EQ(Romaneio("STATUS_MONITORAMENTO"), "");
+}
+
 TEST_F(Trafegus, ALookupAnswered404EndsTheSendWithTheCommunicationText)
 {
     buscas["/tg/veiculo/"] = PeerReply{R"({"message":"not found"})", 404};

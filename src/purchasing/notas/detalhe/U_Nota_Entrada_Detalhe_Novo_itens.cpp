@@ -491,6 +491,25 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
         Sessao.quebraPeso = motivo["QUEBRA_PESO"].AsInteger();
     }
 
+    // 18: the CIAP's original value; a transfer names it, and with fewer than 48 instalments it exceeds the base
+    if (item["GERAR_CIAP_BEM"].AsInteger() != 1)
+        item["VALOR_ORIGINAL_CIAP_BEM"] = 0;
+    else if (editor.Sessao.controle_patrimonial == 1) {
+        const QString operacao = editor.Sessao.vOperacaoControlePatrimonial;
+        if (operacao == "A" || operacao == "R")
+            item["VALOR_ORIGINAL_CIAP_BEM"] = item["VALOR_BASE_CIAP_BEM"].Value();
+        else if (operacao == "T") {
+            if (item["VALOR_ORIGINAL_CIAP_BEM"].AsFloat() == 0)
+                RecusaItem("Por Favor Informe o Valor Original do CIAP!");
+            if (item["NUMERO_PARCELA_CIAP_BEM"].AsInteger() < 48 &&
+                item["VALOR_BASE_CIAP_BEM"].AsFloat() >= item["VALOR_ORIGINAL_CIAP_BEM"].AsFloat()) {
+                item["VALOR_ORIGINAL_CIAP_BEM"] = 0;
+                RecusaItem("O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de "
+                           "Parcelas é menor que 48. Por Favor Verifique!");
+            }
+        }
+    }
+
     // 19
     if (item["IMPRIME_OBS_LIVROS"].AsInteger() == 1)
         for (const char* campo :

@@ -15,6 +15,9 @@ void ImportaCTeConduzido(TComponent& dono, const ImportacaoConduzida& i)
         tela.ExecutaWS("CTE");
     };
     const auto categoria = [&](TF_ImportacaoXml& tela) {
+        // An issuer that is not registered ends the import here, with the text that loading showed.
+        if (tela.IdEntidade == 0)
+            Raise("Entidade não cadastrada");
         tela.edt_DataEmi.SetDate(i.emissao);
         tela.edt_Data.SetDate(i.entrada);
         tela.edt_CategoriaEntrada.SetText(QString::number(i.categoria, 'f', 0));

@@ -195,6 +195,8 @@ public:
     void MontaRegraCFOP();
     /// The entry CFOPs that the current line may take; with a code, only that one when it may.
     TQuery& CfopsPermitidos(const Variant& codigo = {});
+    /// The parameters of the statement of those CFOPs.
+    NamedValues FiltroCfops(const Variant& codigo = {});
     /// Raises when the first digit of the current line's CFOP, or of the one about to be set, does not fit the
     /// operation.
     void validaCFOPOperacao(const Variant& novo = {});

@@ -44,15 +44,20 @@ bool ImportacaoXml::ExcecaoUfCategoria()
            !Consultas.Abre(sql::ExcecaoUfCfop, {{"UF", UfDestinatario}, {"CATEGORIA", SeqCategoriaEntrada}}).IsEmpty();
 }
 
-TQuery& ImportacaoXml::CfopsPermitidos(const Variant& codigo)
+NamedValues ImportacaoXml::FiltroCfops(const Variant& codigo)
 {
     MontaRegraCFOP();
     TQuery& fornecedor = Consultas.Abre(sql::UfFornecedor, {{"CGC", CNPJEmitente}});
     const bool mesmoEstado = !fornecedor.IsEmpty() && fornecedor["UF"].AsString() == UfDestinatario;
-    return Consultas.Abre(sql::CfopsPermitidos, {{"PREFIXO", ExisteRegraNFE ? Variant(PrefixoRegraCFOP) : Variant()},
-                                                 {"QUALQUER_TIPO", ExcecaoUfCategoria() ? 1 : 0},
-                                                 {"TIPO_NATUREZA", mesmoEstado ? "DE" : "FE"},
-                                                 {"CODIGO", codigo}});
+    return {{"PREFIXO", ExisteRegraNFE ? Variant(PrefixoRegraCFOP) : Variant()},
+            {"QUALQUER_TIPO", ExcecaoUfCategoria() ? 1 : 0},
+            {"TIPO_NATUREZA", mesmoEstado ? "DE" : "FE"},
+            {"CODIGO", codigo}};
+}
+
+TQuery& ImportacaoXml::CfopsPermitidos(const Variant& codigo)
+{
+    return Consultas.Abre(sql::CfopsPermitidos, FiltroCfops(codigo));
 }
 
 void ImportacaoXml::validaCFOPOperacao(const Variant& novo)

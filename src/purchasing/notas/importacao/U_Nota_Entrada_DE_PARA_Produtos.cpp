@@ -5,7 +5,9 @@
 
 #include "platform/core/Currency.h"
 #include "platform/core/Text.h"
+#include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
 
+#include "purchasing/notas/importacao/Distribuicao.sql.h"
 #include "purchasing/notas/importacao/Gravacao.sql.h"
 
 using sql = Gravacao_sql;
@@ -22,7 +24,7 @@ double N(const Variant& v)
 TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos()
     : TF_ImportacaoXml(PerfilNFe200, EstadoImportacaoV1)
 {
-    for (const char* coluna : {"NotaRemessa", "QtdeCxPc", "AgruparMaterial", "ProdutoValorLiquido"})
+    for (const char* coluna : {"AgruparMaterial", "ProdutoValorLiquido"})
         cxGrid1[coluna].SetVisible(false);
     grdDocReferenciados["tipo_doc"].SetVisible(false);
     GBDistribuicao.SetVisible(false);
@@ -144,6 +146,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
         aplicacaoDireta = GravaItensV1(nota);
         ExecSQL(sql::Q_GeraTributacaoItem, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
         GravaTitulos(nota);
+        gravaDocumentosReferenciados(nota);
         banco.Commit();
     } catch (const Exception&) {
         if (banco.InTransaction())
@@ -156,6 +159,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
         MessageDlg("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada "
                    "deverá ser informado a distribuição de custos do item.",
                    Msg::Information, Answers::Ok, "Importação XML");
+    if (F_Dados_XML_Novo)
+        F_Dados_XML_Novo->edt_ChaveAcesso.Clear();
     Close();
     gravaXMLNota(nota);
 }
@@ -305,7 +310,41 @@ bool TF_Nota_Entrada_DE_PARA_Produtos::GravaItensV1(const Variant& nota)
         ExecSQL(sql::Q_InsereItemNota, p);
         if (Estado.TipoDocumento == "CTe")
             gravaParametrosCte(p);
-        aplicacaoDireta = aplicacaoDireta || valor("AplicacaoDireta") == 1;
+        if (valor("AplicacaoDireta") == 1) {
+            aplicacaoDireta = true;
+            RateiaCusto(w, nota);
+        }
     }
     return aplicacaoDireta;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos::RateiaCusto(TDataSet& w, const Variant& nota)
+{
+    // The listed orders' items of the material, in the shares of their commitments and cost objects.
+    verificaOrdemCompraDireta();
+    std::vector<Variant> ordens;
+    for (const QString& ordem : Memo_OrdemCompra.Lines())
+        if (!ordem.trimmed().isEmpty())
+            ordens.push_back(ordem.trimmed());
+    const ClausulaIn listadas{97, ordens};
+    auto grupos =
+        CriaQuery(ordemCompraDireta == 1 ? Distribuicao_sql::CustosDasOrdensDiretas : Distribuicao_sql::CustosDasOrdens,
+                  {{"CODIGO_MATERIAL", N(w["ProdutoPara"].Value())}});
+    double total = 0;
+    for (TDataSet& grupo : grupos)
+        total += grupo["VALOR_TOTAL"].AsFloat();
+    const auto parte = [&](double rateio, const char* campo) { return RoundHalfEven(rateio * N(w[campo].Value()), 2); };
+    for (TDataSet& grupo : grupos) {
+        const double rateio = total == 0 ? 0 : grupo["VALOR_TOTAL"].AsFloat() / total;
+        const double objeto = grupo["CODIGO_OBJETO_CUSTO"].AsFloat();
+        ExecSQL(Distribuicao_sql::Q_InsereDistribuicaoCusto,
+                {{"ID", ProximoSequencial("TALVO_MAT.SQ_OBJETO_CUSTO_ITEM_ENTRADA")},
+                 {"CODIGO_MATERIAL", grupo["CODIGO_MATERIAL"].Value()},
+                 {"CODIGO_ALMOXARIFADO", N(w["CodigoAlmoxarifado"].Value())},
+                 {"SEQUENCIAL_NOTA_ENTRADA", nota},
+                 {"CODIGO_OBJETO_CUSTO", objeto == 0 ? Variant() : Variant(objeto)},
+                 {"CODIGO_EMPENHO", grupo["CODIGO_EMPENHO"].Value()},
+                 {"VALOR", parte(rateio, "ProdutoValor") - parte(rateio, "DescontoItem") +
+                               parte(rateio, "DespesasAcessorias") + parte(rateio, "ValorFrete")}});
+    }
 }

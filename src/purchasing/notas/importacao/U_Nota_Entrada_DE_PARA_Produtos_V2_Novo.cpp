@@ -7,6 +7,7 @@
 #include "platform/core/Text.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
 
 #include "purchasing/notas/importacao/Gravacao.sql.h"
 
@@ -36,8 +37,6 @@ QString Codigo(double produto)
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo()
     : TF_ImportacaoXml(PerfilNFe310, EstadoImportacaoV2)
 {
-    for (const char* coluna : {"NotaRemessa", "QtdeCxPc"})
-        cxGrid1[coluna].SetVisible(false);
     // Its referenced documents are not sought among the company's notes.
     grdDocReferenciados["tipo_doc"].SetVisible(false);
 }
@@ -147,13 +146,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick()
             return std::pair(N(a["ProdutoPara"]), Marcado(a["AgruparMaterial"])) <
                    std::pair(N(b["ProdutoPara"]), Marcado(b["AgruparMaterial"]));
         });
-        RxMDistribuicaoCustoAux.EmptyTable();
-        for (TDataSet& d : RxMDistribuicaoCusto) {
-            NamedValues valores;
-            for (const TField* campo : d.Fields())
-                valores.push_back({campo->FieldName(), campo->Value()});
-            RxMDistribuicaoCustoAux.AppendRecord(valores);
-        }
+        PreparaDistribuicao();
         VerificaLinhas(linhas);
 
         Variant cliente;
@@ -182,7 +175,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick()
         AgrupaLinhas(linhas);
         AprendeCodigos(linhas);
         GravaItens(nota);
+        GravaDistribuicao(nota);
         GravaTitulos(nota);
+        gravaDocumentosReferenciados(nota);
         ExecSQL(sql::AtualizaQtdeCaixas, {{"P_SEQUENCIAL_NOTA_ENTRADA", nota}});
         // The XML goes with the note, inside its transaction.
         gravaXMLNota(nota);
@@ -193,6 +188,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick()
         pnlGerandoNota.SetVisible(false);
         if (banco.InTransaction())
             banco.Rollback();
+        // The shares that this attempt added go, so that the next one starts from the user's.
+        DesfazDistribuicaoAutomatica();
         Raise("Importação não realizada!\r\r" + e.Message());
     }
     FechaImportacaoV2(nota);
@@ -204,6 +201,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FechaImportacaoV2(const Variant& 
     // saves it no second time.
     try {
         const auto esconde = qScopeGuard([this] { pnlGerandoNota.SetVisible(false); });
+        // The file leaves its folder only once the note is saved.
+        if (F_Dados_XML_Novo)
+            F_Dados_XML_Novo->moverXML();
         if (F_Nota_Entrada_Novo) {
             TF_Nota_Entrada_Novo& lista = *F_Nota_Entrada_Novo;
             lista.FormShow();

@@ -18,6 +18,11 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
     // The older screens have no silent mode, and decide the entry-tax rules once, when shown.
     if (recente)
         Estado.ImportacaoSemTela = false;
+    // Nor do their lines take a remittance note, boxes or the withheld ST.
+    if (!recente)
+        for (const char* coluna : {"NotaRemessa", "QtdeCxPc", "FORMATO_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO",
+                                   "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"})
+            cxGrid1[coluna].SetVisible(false);
     regras = &F_Nota_Entrada_Detalhe_Item_RegrasImposto.Create(*this);
     btnVisualizaRegrasImpostos.OnClick = [this] { btnVisualizaRegrasImpostosClick(); };
     edt_CategoriaEntrada.OnExit = [this] { edt_CategoriaEntradaExit(); };
@@ -35,6 +40,7 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
 
     LigaVinculos();
     LigaDistribuicao();
+    LigaPesquisas();
     Modifica1.SetVisible(false);
     grdTitulos.SetPopupMenu(&PopupMenu2);
     sbInserirTitulo.OnClick = [this] { sbInserirTituloClick(); };
@@ -207,9 +213,16 @@ void TF_ImportacaoXml::sbExcluirTituloClick()
 
 void TF_ImportacaoXml::MostraDistribuicao(bool visivel)
 {
-    RxMDistribuicaoCusto.SetFilter("ProdutoPara = '" + RxMemoryData["ProdutoPara"].AsString() + "'");
-    RxMDistribuicaoCusto.SetFiltered(visivel);
-    GBDistribuicao.SetVisible(visivel);
+    // Lines come and go by the hundred while the mapping builds them: change only what changes.
+    const QString filtro = "ProdutoPara = '" + RxMemoryData["ProdutoPara"].AsString() + "'";
+    if (filtro != filtroDistribuicao) {
+        filtroDistribuicao = filtro;
+        RxMDistribuicaoCusto.SetFilter(filtro);
+    }
+    if (RxMDistribuicaoCusto.Filtered() != visivel)
+        RxMDistribuicaoCusto.SetFiltered(visivel);
+    if (GBDistribuicao.Visible() != visivel)
+        GBDistribuicao.SetVisible(visivel);
 }
 
 void TF_ImportacaoXml::HabilitaDesabilitaImpostoEntradaAutomatico()

@@ -91,6 +91,12 @@ public:
     void verificaOrdemCompraDireta();
     bool usaRegraFinanceiraDevolucao();
 
+    // ---- The look-ups of the item grid (_pesquisas.cpp)
+
+    /// The code chosen in the look-up of that kind, empty when the user cancels.
+    QString PesquisaCampo(int tipo);
+    QString AbrePesquisaGlobal(const QString& consulta, int coluna, const NamedValues& valores = {});
+
     // ---- The cost distribution (_distribuicao.cpp)
 
     /// The shares of a direct-application material from the listed orders, unless it has shares already.
@@ -164,6 +170,8 @@ protected:
     void GravaItens(const Variant& chave);
     /// Whether the material may be kept in the warehouse; else the user has been told.
     bool almoxarifadoPermitidoMaterial(double almoxarifado, double material);
+    /// The documents that the note refers to, when its category relates them.
+    void gravaDocumentosReferenciados(const Variant& nota);
     /// After a CT-e item: the category's mapping of the line's name, when it has none.
     void gravaParametrosCte(const NamedValues& item);
     void GravaTitulos(const Variant& chave);
@@ -195,6 +203,8 @@ protected:
     static void ExcluiRegistro(TDataSet& tabela);
     void LimpaContrato();
     void LigaDistribuicao();
+    void LigaPesquisas();
+    void PesquisaColuna(const char* coluna, int tipo, bool grava);
     void BIncluirDistribuicaoClick();
     /// Appends the line's shares of what the listed orders hold of its material.
     void AdicionaParteDasOrdens(TDataSet& linha, const QString& consulta);
@@ -209,6 +219,7 @@ protected:
     void GravaOrdensEntregues(const Variant& chave);
     /// The user's shares, once the save has begun to add its own.
     std::optional<std::vector<TBookmark>> distribuicaoDoUsuario;
+    QString filtroDistribuicao;
     void MostraRegras(bool visivel) override { btnVisualizaRegrasImpostos.SetVisible(visivel); }
     void MostraDistribuicao(bool visivel) override;
     void TravaAliquotas(const QStringList& colunas, bool travadas) override;
@@ -272,6 +283,8 @@ private:
     void AgrupaLinhasV1(const std::vector<Linha>& linhas);
     /// The items with this screen's taxes; true when one is of direct application.
     bool GravaItensV1(const Variant& nota);
+    /// The cost rows of a direct-application item, from the orders of the text list.
+    void RateiaCusto(TDataSet& item, const Variant& nota);
 };
 
 inline FormVar<TF_Nota_Entrada_DE_PARA_Produtos> F_Nota_Entrada_DE_PARA_Produtos;

@@ -112,7 +112,8 @@ void TF_ImportacaoXml::AdicionaParteDasOrdens(TDataSet& linha, const QString& co
 
 void TF_ImportacaoXml::distribuiCustoOrdemCompra(const QString& material)
 {
-    RxMDistribuicaoCusto.SetFilter("ProdutoPara = '" + material + "'");
+    filtroDistribuicao = "ProdutoPara = '" + material + "'";
+    RxMDistribuicaoCusto.SetFilter(filtroDistribuicao);
     RxMDistribuicaoCusto.SetFiltered(true);
     if (!RxMDistribuicaoCusto.IsEmpty())
         return;
@@ -193,7 +194,9 @@ void TF_ImportacaoXml::PreparaDistribuicao()
         distribuicaoDoUsuario->push_back(share.Bookmark());
     geraDistribuicaoOrdemCompra();
     geraDistribuicaoMultiCte();
-    geraDistribuicaoFrete();
+    // The older screens have no freight shares.
+    if (Recente())
+        geraDistribuicaoFrete();
     RxMDistribuicaoCustoAux.EmptyTable();
     RxMDistribuicaoCusto.SetFiltered(false);
     for (TDataSet& share : RxMDistribuicaoCusto) {

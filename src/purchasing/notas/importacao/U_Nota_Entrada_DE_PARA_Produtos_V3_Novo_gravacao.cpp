@@ -239,6 +239,7 @@ Variant TF_ImportacaoXml::GravaNota()
     GravaDistribuicao(chave);
     GravaOrdensEntregues(chave);
     GravaTitulos(chave);
+    gravaDocumentosReferenciados(chave);
     ExecSQL(sql::AtualizaQtdeCaixas, {{"P_SEQUENCIAL_NOTA_ENTRADA", chave}});
     NotaGeradaPorImportacao = true;
     return chave;
@@ -628,6 +629,61 @@ bool TF_ImportacaoXml::almoxarifadoPermitidoMaterial(double almoxarifado, double
         Raise(texto);
     MessageDlg(texto, Msg::Information);
     return false;
+}
+
+void TF_ImportacaoXml::gravaDocumentosReferenciados(const Variant& nota)
+{
+    if (q_CategoriaEntrada["RELACIONAR_DOCUMENTOS"].AsInteger() != 1)
+        return;
+    QString relacao = "NE";
+    bool encontrada = false;
+    for (TDataSet& doc : RxMemoryDocRelacionados) {
+        QHash<QString, Variant> p;
+        const QString chave = doc["chaveacesso"].AsString();
+        const QString modelo = doc["Mod"].AsString();
+        if (!chave.isEmpty()) {
+            // A key that the company's notes do not hold is kept all the same, so that the note can name it.
+            p["TIPO"] = "I";
+            p["CHAVE_ACESSO"] = chave;
+            for (TDataSet& nf :
+                 CriaQuery(sql::Q_BuscaNfeReferenciada, {{"CHAVE_ACESSO", chave}, {"CODIGO_EMPRESA", CodigoEmpresa}})) {
+                const bool saida = nf["TIPO_DOCUMENTO"].AsInteger() == 1;
+                p["MODELO"] = "NFE";
+                p["TIPO"] = saida ? "S" : "E";
+                relacao = saida ? "NS" : "NE";
+                p[saida ? "NOTA_SAIDA_RELACIONADA" : "NOTA_ENTRADA_RELACIONADA"] = nf["SEQUENCIAL_NOTA"].Value();
+                encontrada = true;
+            }
+        } else if (IsOneOf(modelo, {"1", "01", "4", "04"})) {
+            p["MODELO"] = IsOneOf(modelo, {"1", "01"}) ? "NF" : "NFP";
+            const double valor = NumeroXml(doc["Valor"].AsString());
+            auto produtor = CriaQuery(sql::Q_BuscaNFP, {{"DATA_EMISSAO", doc["DataEmissao"].AsString()},
+                                                        {"ESPECIE", doc["especie"].AsString()},
+                                                        {"NUMERO", doc["Nota"].AsString()},
+                                                        {"SERIE", doc["serie"].AsString()},
+                                                        {"VALOR", valor}});
+            if (produtor.IsEmpty()) {
+                p["TIPO"] = "I";
+                p["SERIE"] = doc["serie"].Value();
+                p["NUMERO_DOCUMENTO"] = doc["Nota"].AsString();
+                p["DATA_EMISSAO"] = doc["DataEmissao"].Value();
+            }
+            for (TDataSet& nfp : produtor) {
+                p["ID_NOTA_FISCAL_PRODUTOR"] = nfp["ID_NOTA_FISCAL_PRODUTOR"].Value();
+                p["TIPO"] = "R";
+            }
+        }
+        NamedValues valores{{"ID_NOTA_ENTRADA_DOCUMENTOS", ProximoSequencial("TALVO_MAT.SQ_NOTA_ENTRADA_DOCUMENTOS")},
+                            {"SEQUENCIAL_NOTA_ENTRADA", nota}};
+        for (const char* coluna :
+             {"NOTA_ENTRADA_RELACIONADA", "NOTA_SAIDA_RELACIONADA", "CHAVE_ACESSO", "ID_NOTA_FISCAL_PRODUTOR", "TIPO",
+              "MODELO", "NUMERO_DOCUMENTO", "SERIE", "DATA_EMISSAO"})
+            valores.push_back({coluna, p.value(coluna)});
+        ExecSQL(sql::Q_insereDocReferenciado, valores);
+    }
+    // The older screens keep no relation kind.
+    if (encontrada && Recente())
+        ExecSQL(sql::TipoDocumentosRelacionados, {{"TIPO", relacao}, {"SEQUENCIAL_NOTA_ENTRADA", nota}});
 }
 
 void TF_ImportacaoXml::gravaParametrosCte(const NamedValues& item)

@@ -140,8 +140,14 @@ TPatrimonioItem::TPatrimonioItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
         row["ID_LOCALIZACAO_BEM"] = ProximoSequencial("talvo_fis.sq_localizacao_bem");
         row["SEQUENCIAL_ITEM_ENTRADA"] = Item()["SEQUENCIAL_ITEM_ENTRADA"].Value();
     };
-    locais.AfterPost = [](TDataSet& row) { AplicaAlteracoes(static_cast<TQuery&>(row)); };
-    locais.AfterDelete = [](TDataSet& row) { AplicaAlteracoes(static_cast<TQuery&>(row)); };
+    locais.AfterPost = [this](TDataSet& row) {
+        AplicaAlteracoes(static_cast<TQuery&>(row));
+        VerificaSomaLocalizacao();
+    };
+    locais.AfterDelete = [this](TDataSet& row) {
+        AplicaAlteracoes(static_cast<TQuery&>(row));
+        VerificaSomaLocalizacao();
+    };
     grdLocalizacao["CODIGO_OBJETO_CUSTO"].OnChange = [this] {
         TQuery& row = Q_Localizacao_Bem;
         row["DESCRICAO"] = SelectValue(sql::ObjetoCusto, {{"CODIGO_OBJETO_CUSTO", row["CODIGO_OBJETO_CUSTO"].Value()}});
@@ -808,6 +814,20 @@ void TPatrimonioItem::AbreSeriePlaca()
 void TPatrimonioItem::AbreLocalizacao()
 {
     Q_Localizacao_Bem.Reopen({{"SEQUENCIAL_ITEM_ENTRADA", Item()["SEQUENCIAL_ITEM_ENTRADA"].Value()}});
+    VerificaSomaLocalizacao();
+}
+
+// Said once for each sum beyond the item's quantity, so that an item opened over it is still told.
+void TPatrimonioItem::VerificaSomaLocalizacao()
+{
+    const double soma = grdLocalizacao["QUANTIDADE"].Total().AsFloat();
+    editor.Sessao.qtde_objeto = soma;
+    if (soma <= 0 || soma <= Numero(Item()["QUANTIDADE_CONVERSAO"]) || soma == somaAvisada)
+        return;
+    somaAvisada = soma;
+    MessageDlg("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ", Msg::Error);
+    if (grdLocalizacao.CanFocus())
+        grdLocalizacao.SetFocus();
 }
 
 void TPatrimonioItem::tsSeriePlacaShow()

@@ -33,7 +33,11 @@ public:
     /// item's; otherwise each location row's cost object goes to as many of the item's assets as it holds.
     bool AtribuiLocalizacoes();
     /// The editor closes or turns to a new item: loading the next item's CIAP box must not zero anything.
-    void RenovaItem() { tagGerarCiap = false; }
+    void RenovaItem()
+    {
+        tagGerarCiap = false;
+        somaAvisada = -1;
+    }
 
     TQuery Q_SeriePlaca, Q_CiapBem, Q_Localizacao_Bem, Q_Bem;
 
@@ -126,6 +130,8 @@ private:
     void AbreParcelas();
     void AbreSeriePlaca();
     void AbreLocalizacao();
+    /// The location rows' sum, kept for the close, and the message when it passes the item's quantity.
+    void VerificaSomaLocalizacao();
     void TabSheet1Show();
     void tsSeriePlacaShow();
     void tsCiapShow();
@@ -139,4 +145,6 @@ private:
     TF_Nota_Entrada_Detalhe_Item_Novo& editor;
     /// Set once the show has laid the tab out: only a click of the user then zeroes the CIAP and deletes instalments.
     bool tagGerarCiap = false;
+    /// The location sum last warned about.
+    double somaAvisada = -1;
 };

@@ -77,6 +77,23 @@ TEST_F(Distribuicao, AddProposesTheBalanceAndRefusesOnceAllIsDistributed)
     EXPECT_TRUE(Distribuido().IsNull());
 }
 
+TEST_F(Distribuicao, ATransferNoteOfNoValueDistributesTheIcmsItCredits)
+{
+    ExecSQL(
+        "UPDATE TALVO_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 0, VALOR_TOTAL = 0 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    ExecSQL(
+        "UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET NOTA_TRANSFERENCIA_ICMS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    // Only the ICMS credited counts: not another tax, nor an ICMS line of taxation type 2.
+    ExecSQL("INSERT INTO TALVO_MAT.TRIBUTACAO_ENTRADA (SEQUENCIAL_TRIBUTACAO_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+            "CODIGO_TIPO_IMPOSTO, CODIGO_TIPO_TRIBUTACAO, IMPOSTO_CREDITADO, ORIGEM) "
+            "SELECT 9101, 101, 1, 1, 120, 'A' FROM DUAL UNION ALL SELECT 9102, 101, 1, 2, 30, 'A' FROM DUAL UNION ALL "
+            "SELECT 9103, 101, 2, 1, 15, 'A' FROM DUAL");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_EQ(editor.Q_Total_Custo["A_DISTRIBUIR"].AsCurrency(), Currency(120));
+        EXPECT_EQ(editor.ValorNotaTransferenciaICMS(101), 120);
+    });
+}
+
 TEST_F(Distribuicao, ARowStoresItsLedgerAccountAndMayExceedTheBalance)
 {
     // A related note that references nothing narrows no account.

@@ -180,3 +180,45 @@ TEST_F(Mapeamento, ALinesCodesMustFitTheOperation)
     EXPECT_EQ(tela.RxMemoryData["IcmsPara"].AsString(), "040");
     EXPECT_EQ(tela.RxMemoryData["IpiPara"].AsString(), "49");
 }
+
+TEST_F(Mapeamento, TheCellsLookUpTheirCodes)
+{
+    auto& tela = Tela("nfe-3-items.xml");
+    Confirma(tela, "1");
+    const RowOf segunda{"id_item", 2};
+
+    ExpectLookup(952);
+    user.ClickCellButton(tela.cxGrid1, segunda, "ProdutoPara");
+    tela.RxMemoryData.Locate({{"id_item", 2}});
+    EXPECT_EQ(tela.RxMemoryData["ProdutoPara"].AsString(), "952");
+    EXPECT_EQ(tela.RxMemoryData["DescricaoProdutoPara"].AsString(), "Cimento acrílico 40 g");
+
+    // F3 in a cell with a look-up opens it: the CFOPs that the line may take.
+    ExpectLookup(2102);
+    user.ClickCell(tela.cxGrid1, segunda, "CfopPara");
+    user.Press(Qt::Key_F3);
+    tela.RxMemoryData.Locate({{"id_item", 2}});
+    EXPECT_EQ(tela.RxMemoryData["CfopPara"].AsString(), "2102");
+
+    ExpectLookup("040");
+    user.ClickCellButton(tela.cxGrid1, segunda, "IcmsPara");
+    tela.RxMemoryData.Locate({{"id_item", 2}});
+    EXPECT_EQ(tela.RxMemoryData["IcmsPara"].AsString(), "040");
+
+    // A situation without a reduction of its base takes none.
+    tela.cxGrid1["ReducaoIcms"].SetVisible(true);
+    user.Expect("Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!");
+    user.TypeInCell(tela.cxGrid1, segunda, "ReducaoIcms", "10");
+    user.Press(Qt::Key_Escape);
+    user.Press(Qt::Key_Escape);
+    tela.RxMemoryData.Locate({{"id_item", 2}});
+    EXPECT_TRUE(tela.RxMemoryData["ReducaoIcms"].IsNull() || tela.RxMemoryData["ReducaoIcms"].AsFloat() == 0);
+
+    // A remittance note that the supplier was not sent is refused.
+    user.Expect("Nota Remessa inválido ou não localizada.");
+    tela.RxMemoryData.Edit();
+    EXPECT_THROW(tela.RxMemoryData["NotaRemessa"] = 99887, EAbort);
+    EXPECT_TRUE(tela.RxMemoryData["NotaRemessa"].IsNull());
+    EXPECT_TRUE(tela.RxMemoryData["SequencialNotaSaida"].IsNull());
+    tela.RxMemoryData.Cancel();
+}

@@ -180,3 +180,30 @@ TEST_F(MultiCte, AComplementaryCteTakesTheCategoryOfItsOwn)
             .startsWith("Não foi configurado uma \"Categoria de Entrada\""));
     EXPECT_EQ(Erro(), "antes");
 }
+
+TEST_F(MultiCte, TheNotesThatTheCteCarriedAreRecordedByTheirKeys)
+{
+    // A supplier's NF-e, entered and closed, that the company's own documents do not hold.
+    const QString chave = "35251244068371000180550010000044111000044117";
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA (SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA, NOTA_ENTRADA, SERIE, ESPECIE, "
+        "DATA_EMISSAO, VALOR_TOTAL, SITUACAO, CHAVE_ACESSO_NFE) VALUES (9370, 1, 4411, '1', 'NFE', "
+        "TO_DATE('18/12/2025', 'DD/MM/YYYY'), 900, 'F', :CHAVE)",
+        {{"CHAVE", chave}});
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1");
+    QString xml = CTe("3.00");
+    xml.replace("<infCTeNorm>", "<infCTeNorm><infDoc><infNFe><chave>" + chave + "</chave></infNFe></infDoc>");
+    auto& lista = Lista(xml);
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(lista.btnImportarMultiCTE);
+    EXPECT_EQ(Erro(), "");
+    // The key is kept with the row, though no document of the company answers to it.
+    EXPECT_EQ(
+        SqlRows("SELECT D.TIPO, D.CHAVE_ACESSO FROM TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS D, TALVO_MAT.NOTA_ENTRADA N "
+                "WHERE D.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.CHAVE_ACESSO_NFE = '" +
+                Chave7793 + "'"),
+        QStringList{"I|" + chave});
+}

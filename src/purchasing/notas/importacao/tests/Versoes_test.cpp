@@ -1,7 +1,10 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
+#include "platform/core/Files.h"
+#include "testing/Paths.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -322,6 +325,9 @@ TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCo
                       chave + " ORDER BY 1"),
               (QStringList{"981|1|1|1|1|100|100|", "982|1|1|1|1|12,5|12,5|"}));
     EXPECT_FALSE(tela.Visible());
+    // A CT-e line has no supplier code: nothing is learned of it.
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_FORNECEDOR = 301").AsInteger(),
+              0);
 }
 
 TEST_F(Versoes, TheNfe200ScreenComparesTheTitlesWithTheLinesExactly)
@@ -425,4 +431,122 @@ TEST_F(Versoes, OneCteThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
     EXPECT_EQ(v3, QStringList{"301|CTe|112,5|0|0|1|1|981|1|112,5|1353|090|112,5|0|1"});
     EXPECT_EQ(v2, QStringList{"301|CTe|112,5|112,5|0|1||981|1|112,5|1353|090|112,5|1|1"});
     EXPECT_EQ(v1, QStringList{"301|CTe|112,5|112,5|0|||981|1|112,5|1353|090|112,5|1|1"});
+}
+
+TEST_F(Versoes, ACte200FoundInAFolderIsSavedInTheOlderScreenAndOnlyThenMovedToTheBackup)
+{
+    const QString chave = "35251226541839000120570010000077921000077920";
+    const QString pasta = TestPath("cte") + "/", backup = TestPath("cte/lidos") + "/";
+    ForceDirectories(pasta);
+    ForceDirectories(backup);
+    const QString arquivo = "CTe-" + chave + ".xml";
+    WriteTextFile(pasta + arquivo,
+                  CTe200(DoisComponentes, {}, "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"),
+                  Encoding::Utf8);
+    salvarRegistro(pasta, "caminho");
+    salvarRegistro(backup, "caminhoBackup");
+    auto& lista = Open(F_Nota_Entrada_Novo);
+    user.ExpectModal<TF_Dados_XML_Novo>([&](TF_Dados_XML_Novo& dialogo) {
+        user.Pick(dialogo.RGPTIPO, "CTe");
+        user.Pick(dialogo.RGTipoImportacao, "Pasta");
+        user.Type(dialogo.edtChaveAcesso, chave);
+        user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela) {
+            user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+            user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+            EXPECT_EQ(tela.RxMemoryData.RecordCount(), 2);
+            EXPECT_TRUE(FileExists(pasta + arquivo));
+            user.Expect("Documento 7792 - Dados Importados com sucesso.");
+            user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+                // Saved, and only now moved.
+                EXPECT_FALSE(FileExists(pasta + arquivo));
+                EXPECT_TRUE(FileExists(backup + arquivo));
+                user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+                user.Close(editor);
+            });
+            user.Click(tela.B_Grava);
+        });
+        user.Click(dialogo.B_Importa);
+        user.Close(dialogo);
+    });
+    user.Choose(lista.DadosXML1);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792").AsInteger(), 1);
+}
+
+TEST_F(Versoes, TheOlderScreenComparesTheDistributionToTheLinesInWholeUnits)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 981");
+    auto& tela = Tela(CTe200(DoisComponentes, {}, "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    tela.RxMDistribuicaoCusto.AppendRecord(
+        {{"ProdutoPara", "981"}, {"CodigoContaContabil", 4201}, {"CodigoAlmoxarifado", 1}, {"Valor", 100.60}});
+    // 100.60 is 101 against the line's 100.
+    user.Expect("Valor da Distribuição Financeira não confere com os itens da nota. Item:981");
+    user.ExpectError("Importação não realizada!");
+    user.Click(tela.B_Grava);
+    tela.RxMDistribuicaoCusto.SetFiltered(false);
+    tela.RxMDistribuicaoCusto.First();
+    tela.RxMDistribuicaoCusto.Edit();
+    tela.RxMDistribuicaoCusto["Valor"] = 100.40;
+    tela.RxMDistribuicaoCusto.Post();
+    user.Expect("Documento 7792 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(SqlRows("SELECT O.CODIGO_MATERIAL, O.CODIGO_EMPENHO, O.VALOR FROM TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, "
+                      "TALVO_MAT.NOTA_ENTRADA N WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "
+                      "N.NOTA_ENTRADA = 7792"),
+              QStringList{"981|4201|100,4"});
+}
+
+TEST_F(Versoes, TheOlderScreenRecordsTheReferencedDocumentsWithoutTheirRelationKind)
+{
+    const QString saida = "35251248217365000107550010000051301000051305",
+                  desconhecida = "35251299999999000199550010000000011000000019";
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET RELACIONAR_DOCUMENTOS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3");
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, "
+        "SITUACAO, ESPECIE, SERIE, CODIGO_EMPRESA, CHAVE_ACESSO, DATA_EMISSAO) "
+        "VALUES (95130, 5130, 95130, 1, 'A', 'NFE', '1', 1, :C, DATE '2025-12-21')",
+        {{"C", saida}});
+    auto& tela = Tela(CTe200(DoisComponentes,
+                             "<infNF><mod>01</mod><serie>1</serie><nDoc>501</nDoc><dEmi>2025-12-20</dEmi>"
+                             "<vNF>800.00</vNF></infNF><infNFe><chave>" +
+                                 saida + "</chave></infNFe><infNFe><chave>" + desconhecida + "</chave></infNFe>",
+                             "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    user.Expect("Documento 7792 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    const QString onde = "FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792";
+    EXPECT_EQ(SqlRows("SELECT D.TIPO, D.MODELO, D.NOTA_SAIDA_RELACIONADA, D.CHAVE_ACESSO, D.NUMERO_DOCUMENTO, "
+                      "D.SERIE, D.DATA_EMISSAO FROM TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE "
+                      "D.SEQUENCIAL_NOTA_ENTRADA = (SELECT SEQUENCIAL_NOTA_ENTRADA " +
+                      onde + ") ORDER BY D.ID_NOTA_ENTRADA_DOCUMENTOS"),
+              (QStringList{"I|NF|||501|1|20/12/2025", "S|NFE|95130|" + saida + "|||", "I|||" + desconhecida + "|||"}));
+    EXPECT_TRUE(Scalar("SELECT TIPO_DOCUMENTOS_RELACIONADOS " + onde).IsNull());
+}
+
+TEST_F(Versoes, TheNfe200ScreenSplitsADirectApplicationItemByItsOrdersCostObjects)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 981");
+    Sql("INSERT INTO TALVO_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+        "CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL, ID_ITEM_COMPRA) "
+        "SELECT 97711, 2025, 771, 981, 1, 300, 97711 FROM DUAL UNION ALL "
+        "SELECT 97712, 2025, 771, 981, 1, 100, 97712 FROM DUAL");
+    Sql("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, "
+        "CODIGO_OBJETO_CUSTO) SELECT 97711, 97711, 4201, 1 FROM DUAL UNION ALL SELECT 97712, 97712, 4201, 2 FROM DUAL");
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    tela.CodigoEmpresa = 1;
+    tela.nEspecie = "CTE";
+    tela.CarregaXML(CTeSimples("1.04", 904));
+    tela.ExecutaWS("CTE");
+    tela.Show();
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    tela.Memo_OrdemCompra.SetText("2025/771");
+    user.Expect("Dados Importados com sucesso.");
+    user.Expect("No documento importado existem itens de aplicação direta.");
+    user.Click(tela.B_Grava);
+    // Three quarters and one quarter of 112.50, each rounded to the cent, halves to even.
+    EXPECT_EQ(
+        SqlRows("SELECT O.CODIGO_OBJETO_CUSTO, O.CODIGO_EMPENHO, O.VALOR FROM TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, "
+                "TALVO_MAT.NOTA_ENTRADA N WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "
+                "N.NOTA_ENTRADA = 904 ORDER BY 1"),
+        (QStringList{"1|4201|84,38", "2|4201|28,12"}));
 }

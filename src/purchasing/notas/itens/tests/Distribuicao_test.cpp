@@ -108,6 +108,32 @@ TEST_F(Distribuicao, TheItemMustBeInTheWarehouseThatTheReceptionStoredItIn)
     EXPECT_TRUE(Linhas().isEmpty());
 }
 
+TEST_F(Distribuicao, ANoteThatOthersReferenceTakesOnlyTheAccountsOfTheirDistribution)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
+    // Note 102 complements note 101, and 101's related note 103 booked freight to the plant's account only.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET NOTA_COMPLEMENTO = 1801, SERIE_COMPLEMENTO = '1' "
+        "WHERE SEQUENCIAL_NOTA_ENTRADA = 102");
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS (ID_NOTA_ENTRADA_DOCUMENTOS, SEQUENCIAL_NOTA_ENTRADA, "
+        "NOTA_ENTRADA_RELACIONADA, TIPO) VALUES (7371, 101, 103, 'E')");
+    Sql("INSERT INTO TALVO_MAT.NOTA_ENTRADA_CUSTO (ID_NOTA_ENTRADA_CUSTO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPENHO, "
+        "CODIGO_CONTA_CONTABIL, VALOR, ORIGEM) VALUES (7371, 103, 4101, 2, 3180, 'M')");
+    NovoItem([&](Item& item) {
+        Digita(item);
+        user.ExpectModal<Linha>([&](Linha& linha) {
+            user.Expect("Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como "
+                        "visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!");
+            user.TypeAndLeave(linha.DBEdit2, "4201");
+            EXPECT_TRUE(linha.DBEdit2.Focused());
+            user.TypeAndLeave(linha.DBEdit2, "4101");
+            user.Click(linha.B_Grava);
+        });
+        user.Click(item.Distribuicao.b_add_obj_custo_empenho);
+        user.Click(item.B_Grava);
+    });
+    EXPECT_EQ(Linhas(), QStringList{"4101  50"});
+}
+
 TEST_F(Distribuicao, TheApportionmentTableSplitsTheItemByItsPercentages)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET PLANO_CONTAS_UNIFICADO = 1");
@@ -223,6 +249,31 @@ TEST_F(DespesasViagem, TheMarkedExpensesBecomeLinesAndLeaveTheList)
     EXPECT_TRUE(LinhaDaDespesa(7321).IsNull());
     EXPECT_FALSE(LinhaDaDespesa(7322).IsNull());
     EXPECT_EQ(Linhas(), (QStringList{"4201 1 50,25"}));
+}
+
+TEST_F(DespesasViagem, TheSearchNarrowsTheListAndTheMarksGoOnlyToTheRowsShown)
+{
+    NovoItem([&](Item& item) {
+        Digita(item);
+        user.ExpectModal<Despesas>([&](Despesas& despesas) {
+            TDBGrid& grade = despesas.grdClientesDBBandedTableView1;
+            user.Pick(despesas.ComboCampo, "Viagem");
+            user.Pick(despesas.ComboBox2, "=");
+            user.ExpectError("Valor Inválido!");
+            user.TypeAndLeave(despesas.edPesquisa, "sete");
+            EXPECT_EQ(ColumnTexts(grade, "ID_CTE_VIAGEM").size(), 2);
+            user.Type(despesas.edPesquisa, "7312");
+            user.Click(despesas.btnLocalizar);
+            EXPECT_EQ(ColumnTexts(grade, "ID_CTE_VIAGEM"), QStringList{"7312"});
+            user.Click(despesas.btnMarcarTodosImportar);
+            EXPECT_EQ(despesas.lblTotal.Caption(), "00.000.050,25");
+            user.Click(despesas.btnGravar);
+        });
+        user.Click(item.Distribuicao.btnDespesa);
+        user.Click(item.B_Grava);
+    });
+    EXPECT_TRUE(LinhaDaDespesa(7321).IsNull());
+    EXPECT_FALSE(LinhaDaDespesa(7322).IsNull());
 }
 
 TEST_F(DespesasViagem, AnExpenseChargedMeanwhileRollsTheWholeSaveBack)

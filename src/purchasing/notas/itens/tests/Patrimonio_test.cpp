@@ -77,6 +77,18 @@ TEST_F(Patrimonio, AnAcquisitionMakesOneAssetPerUnitAndFortyEightInstalmentsThat
         user.TypeInCell(p.grdLocalizacao, "CODIGO_OBJETO_CUSTO", "1");
         user.TypeInCell(p.grdLocalizacao, "QUANTIDADE", "2");
         p.Q_Localizacao_Bem.Post();
+        // Beyond the item's two units the user is told once for that sum, not at every change of the row.
+        TQuery& locais = p.Q_Localizacao_Bem;
+        user.Expect("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ");
+        locais.Edit();
+        locais["QUANTIDADE"] = 3;
+        locais.Post();
+        locais.Edit();
+        locais.Post();
+        locais.Edit();
+        locais["QUANTIDADE"] = 2;
+        locais.Post();
+        EXPECT_EQ(SelectValue("SELECT SUM(QUANTIDADE) FROM TALVO_FIS.LOCALIZACAO_BEM").AsFloat(), 2);
         user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_patrimonio");
 
         user.Click(item.B_Grava);
@@ -137,6 +149,13 @@ TEST_F(Patrimonio, ATransferSharesTheCreditOverTheInstalmentsChosenAndAReturnBri
         user.Pick(p.cbNumeroParcela, "10");
         EXPECT_EQ(p.edtValorParcela.Value(), 10);
         user.Click(p.bGerarParcelas);
+        // A transfer names the original credit, above the base when it has fewer than 48 instalments.
+        user.Expect("O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de "
+                    "Parcelas é menor que 48. Por Favor Verifique!");
+        user.Click(item.B_Grava);
+        EXPECT_EQ(item.MainTable["VALOR_ORIGINAL_CIAP_BEM"].AsFloat(), 0);
+        user.Expect("Por Favor Informe o Valor Original do CIAP!");
+        user.Click(item.B_Grava);
         user.OpenTab(p.tsCiap);
         EXPECT_EQ(ColumnTexts(p.grdCiap, "VALOR").size(), 10);
         EXPECT_FALSE(p.grdCiap["VALOR"].ReadOnly());

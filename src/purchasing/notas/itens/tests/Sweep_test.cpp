@@ -17,7 +17,6 @@ SWEEP(TF_NotaEntradaDetalheItemAdicao_Novo,
                       OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable).Q_Item_Entrada)
                   .Importacao.Q_Adicao))
 
-SWEEP(TF_Nota_Entrada_Detalhe_Item_Processos, Open(F_Nota_Entrada_Detalhe_Item_Processos, 1031.0, QString("P"), 1.0))
 SWEEP(TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo,
       OpenNew(F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo,
               OpenNew(F_Nota_Entrada_Detalhe_Item_Novo,
@@ -28,3 +27,4 @@ SWEEP(TF_Nota_Entrada_Detalhe_Item_Despesa_Novo,
       (OpenNew(F_Nota_Entrada_Detalhe_Item_Novo,
                OpenEdit(F_Nota_Entrada_Detalhe_Novo, Open(F_Nota_Entrada_Novo).MainTable).Q_Item_Entrada),
        Open(F_Nota_Entrada_Detalhe_Item_Despesa_Novo)))
+SWEEP(TF_Nota_Entrada_Detalhe_Item_Processos, Open(F_Nota_Entrada_Detalhe_Item_Processos, 1031.0, QString("P"), 1.0))

@@ -1,6 +1,7 @@
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
 #include "sales/returns/assistente/manual/U_DevolucaoExportacaoProdutosManual.h"
 #include "sales/returns/assistente/pedido/U_DevolucaoDigitacaoPedido.h"
+#include "sales/returns/assistente/tests/Passos.h"
 
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
@@ -28,24 +29,11 @@ struct Refaturamento : ScreenTest {
             "FROM TALVO_VEN.ITEM_PEDIDO I WHERE I.SEQUENCIAL_PEDIDO = 2 ORDER BY I.SEQUENCIAL_PRODUTO");
         devolucao.Q_WorkItemPedido.Open();
         assistente = &Open(F_DevolucaoMercadoriaAssistente);
-        user.TypeAndLeave(assistente->CurrencyEdit1, "1");
-        user.Click(assistente->SpeedButton14);
-        user.Expect("Confirma atualização do pedido? ", Answer::Yes);
-        user.Expect("Processamento Concluído!");
-        user.Click(assistente->B_GerarPedido);
+        AtualizaPedidoDevolvido(user, *assistente, "1");
         user.Click(assistente->SpeedButton2);
     }
 
-    void Cabecalho(Tela& tela)
-    {
-        user.TypeAndLeave(tela.DBEdit1, "201");
-        user.Expect("Já existe pedido para este Cliente nesta mesma data! Deseja continuar?", Answer::Yes);
-        user.TypeAndLeave(tela.DBEdit4, "104");
-        user.TypeAndLeave(tela.DBEdit3, "1");
-        user.TypeAndLeave(tela.DBEdit5, "100");
-        user.TypeAndLeave(tela.DBEdit6, "30");
-        user.TypeAndLeave(tela.DBEdit11, "1");
-    }
+    void Cabecalho(Tela& tela) { CabecalhoSubstituto(user, tela); }
 
     /// Opens a new replacement order with its header typed and the returned products added, runs the steps on it,
     /// and gives its key.

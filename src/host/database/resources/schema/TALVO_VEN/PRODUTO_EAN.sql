@@ -1,0 +1,7 @@
+-- The bar codes of a product for a company, by standard (PADRAO "13": EAN-13).
+CREATE TABLE TALVO_VEN.PRODUTO_EAN (
+    SEQUENCIAL_PRODUTO NUMBER(10),
+    CODIGO_EMPRESA NUMBER(10),
+    PADRAO VARCHAR2(2),
+    EAN VARCHAR2(20)
+);
