@@ -44,3 +44,24 @@ TEST_F(DocumentosDeTransporte, TheChosenCTeAndItsTripOpenOnTheirOwnTabs)
         user.Click(tela.B_Sair);
     });
 }
+
+TEST_F(DocumentosDeTransporte, TheTripsCTeAreAuthorisedThroughTheDocumentServerFromTheHost)
+{
+    Open<TF_DocumentosTransporte>("Documentos de transporte", [&](TF_DocumentosTransporte& tela) {
+        user.PickRow(tela.GridCTe, {"NUMERO_DOCUMENTO", 101});
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& console) {
+            user.Click(console.btnEnvia);
+            const QString log = console.RichProgresso.Text();
+            EXPECT_TRUE(log.contains("CTe: 102 : Resultado: 100  Autorizado o uso do CT-e")) << log.toStdString();
+            user.Close(console);
+        });
+        user.Click(tela.B_Viagem);
+        // The list is read again, and stays on the CT-e it was on.
+        EXPECT_EQ(tela.Q_CTe["NUMERO_DOCUMENTO"].AsInteger(), 101);
+        EXPECT_EQ(Numeros(tela.GridCTe, "DESCRICAO_SITUACAO"),
+                  QStringList(2, SelectValue("SELECT TALVO_FIS.PKG_CTE.DESCRICAO_SITUACAO('A') FROM DUAL").AsString()));
+        user.Click(tela.B_Sair);
+    });
+    EXPECT_EQ(SqlRows("SELECT ID_CTE || ' ' || SITUACAO FROM TALVO_FIS.CTE WHERE ID_CTE_VIAGEM = 21 ORDER BY 1"),
+              (QStringList{"211 A", "212 A"}));
+}
