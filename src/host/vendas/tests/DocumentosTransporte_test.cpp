@@ -1,5 +1,6 @@
 // The host's freight documents open the e-document console on the chosen CT-e, on its trip and on an MDF-e.
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/tests/Manifesto.h"
 #include "host/transporte/U_DocumentosTransporte.h"
 #include "host/vendas/tests/CaminhoHost.h"
 
@@ -64,4 +65,38 @@ TEST_F(DocumentosDeTransporte, TheTripsCTeAreAuthorisedThroughTheDocumentServerF
     });
     EXPECT_EQ(SqlRows("SELECT ID_CTE || ' ' || SITUACAO FROM TALVO_FIS.CTE WHERE ID_CTE_VIAGEM = 21 ORDER BY 1"),
               (QStringList{"211 A", "212 A"}));
+}
+
+TEST_F(DocumentosDeTransporte, CompanyOnesManifestIsAuthorisedAndClosedByItsOwnEngineFromTheHost)
+{
+    manifesto::Insere(*this);
+    const auto noConsole = [&](const std::function<void(TF_eDoc_Nativo&)>& passos) {
+        Open<TF_DocumentosTransporte>("Documentos de transporte", [&](TF_DocumentosTransporte& tela) {
+            user.PickRow(tela.GridMDFe, {"NUMERO_MDFE", 77});
+            user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
+                EXPECT_TRUE(console.TabSheetMDFe.TabVisible());
+                passos(console);
+                user.Close(console);
+            });
+            user.Click(tela.B_MDFe);
+            user.Click(tela.B_Sair);
+        });
+    };
+    QString log;
+    noConsole([&](TF_eDoc_Nativo& console) {
+        user.Click(console.btnEnvia);
+        log += console.RichProgresso.Text();
+    });
+    EXPECT_EQ(Scalar("SELECT SITUACAO_MDFE FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71").AsString(), "A")
+        << log.toStdString();
+    // The authorised manifest comes ticked, ready to be closed.
+    noConsole([&](TF_eDoc_Nativo& console) {
+        user.Expect("Deseja realmente Encerrar esta(s) MDFe(s)?", Answer::Yes);
+        user.Click(console.btnEncerra);
+        log += console.RichProgresso.Text();
+    });
+    EXPECT_EQ(Scalar("SELECT SITUACAO_MDFE FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71").AsString(), "E")
+        << log.toStdString();
+    ASSERT_EQ(servicos.mdfe->Eventos.size(), 1);
+    EXPECT_EQ(servicos.mdfe->Eventos[0].tpEvento, "110112");
 }
