@@ -1,4 +1,5 @@
 // The host's freight documents open the e-document console on the chosen CT-e, on its trip and on an MDF-e.
+#include "componentes/cte/CTeUtils.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/tests/Manifesto.h"
 #include "host/transporte/U_DocumentosTransporte.h"
@@ -99,4 +100,29 @@ TEST_F(DocumentosDeTransporte, CompanyOnesManifestIsAuthorisedAndClosedByItsOwnE
         << log.toStdString();
     ASSERT_EQ(servicos.mdfe->Eventos.size(), 1);
     EXPECT_EQ(servicos.mdfe->Eventos[0].tpEvento, "110112");
+}
+
+TEST_F(DocumentosDeTransporte, CompanyOnesCTeIsAuthorisedByItsOwnEngineFromTheHost)
+{
+    // The trip's first CT-e becomes the head office's, which issues through its local engines.
+    const QString digitos = "35" + Scalar("SELECT TO_CHAR(SYSDATE, 'YYMM') FROM DUAL").AsString() +
+                            "48217365000107570010000001011" + "10000101";
+    Sql("UPDATE TALVO_FIS.CTE SET CODIGO_EMPRESA = 1, EMITENTE_ID_ENTIDADE = 5001, REMETENTE_ID_ENTIDADE = 5001, "
+        "INICIO_ID_CIDADE = 1, FIM_ID_CIDADE = 2, CODIGO_NATUREZA_OPERACAO = 5353, CHAVE_ACESSO = :CHAVE "
+        "WHERE ID_CTE = 211",
+        {{"CHAVE", digitos + cte::TKitCTEUtils::DigVerificador(digitos, 9, false)}});
+    QString log;
+    Open<TF_DocumentosTransporte>("Documentos de transporte", [&](TF_DocumentosTransporte& tela) {
+        user.PickRow(tela.GridCTe, {"ID_CTE", 211});
+        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
+            user.Click(console.btnEnvia);
+            log = console.RichProgresso.Text();
+            user.Close(console);
+        });
+        user.Click(tela.B_CTe);
+        user.Click(tela.B_Sair);
+    });
+    EXPECT_TRUE(log.contains("CTe: 101 : Resultado: 100")) << log.toStdString();
+    EXPECT_EQ(Scalar("SELECT SITUACAO FROM TALVO_FIS.CTE WHERE ID_CTE = 211").AsString(), "A");
+    EXPECT_TRUE(Scalar("SELECT ARQUIVO_CTE FROM TALVO_FIS.CTE WHERE ID_CTE = 211").AsString().contains("<protCTe"));
 }
