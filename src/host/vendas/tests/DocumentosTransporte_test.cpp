@@ -1,5 +1,7 @@
 // The host's freight documents open the e-document console on the chosen CT-e, on its trip and on an MDF-e.
+#include "componentes/cte/CTeUtils.h"
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/tests/Manifesto.h"
 #include "host/transporte/U_DocumentosTransporte.h"
 #include "host/vendas/tests/CaminhoHost.h"
 
@@ -43,4 +45,84 @@ TEST_F(DocumentosDeTransporte, TheChosenCTeAndItsTripOpenOnTheirOwnTabs)
         user.Click(tela.B_Viagem);
         user.Click(tela.B_Sair);
     });
+}
+
+TEST_F(DocumentosDeTransporte, TheTripsCTeAreAuthorisedThroughTheDocumentServerFromTheHost)
+{
+    Open<TF_DocumentosTransporte>("Documentos de transporte", [&](TF_DocumentosTransporte& tela) {
+        user.PickRow(tela.GridCTe, {"NUMERO_DOCUMENTO", 101});
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& console) {
+            user.Click(console.btnEnvia);
+            const QString log = console.RichProgresso.Text();
+            EXPECT_TRUE(log.contains("CTe: 102 : Resultado: 100  Autorizado o uso do CT-e")) << log.toStdString();
+            user.Close(console);
+        });
+        user.Click(tela.B_Viagem);
+        // The list is read again, and stays on the CT-e it was on.
+        EXPECT_EQ(tela.Q_CTe["NUMERO_DOCUMENTO"].AsInteger(), 101);
+        EXPECT_EQ(Numeros(tela.GridCTe, "DESCRICAO_SITUACAO"),
+                  QStringList(2, SelectValue("SELECT TALVO_FIS.PKG_CTE.DESCRICAO_SITUACAO('A') FROM DUAL").AsString()));
+        user.Click(tela.B_Sair);
+    });
+    EXPECT_EQ(SqlRows("SELECT ID_CTE || ' ' || SITUACAO FROM TALVO_FIS.CTE WHERE ID_CTE_VIAGEM = 21 ORDER BY 1"),
+              (QStringList{"211 A", "212 A"}));
+}
+
+TEST_F(DocumentosDeTransporte, CompanyOnesManifestIsAuthorisedAndClosedByItsOwnEngineFromTheHost)
+{
+    manifesto::Insere(*this);
+    const auto noConsole = [&](const std::function<void(TF_eDoc_Nativo&)>& passos) {
+        Open<TF_DocumentosTransporte>("Documentos de transporte", [&](TF_DocumentosTransporte& tela) {
+            user.PickRow(tela.GridMDFe, {"NUMERO_MDFE", 77});
+            user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
+                EXPECT_TRUE(console.TabSheetMDFe.TabVisible());
+                passos(console);
+                user.Close(console);
+            });
+            user.Click(tela.B_MDFe);
+            user.Click(tela.B_Sair);
+        });
+    };
+    QString log;
+    noConsole([&](TF_eDoc_Nativo& console) {
+        user.Click(console.btnEnvia);
+        log += console.RichProgresso.Text();
+    });
+    EXPECT_EQ(Scalar("SELECT SITUACAO_MDFE FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71").AsString(), "A")
+        << log.toStdString();
+    // The authorised manifest comes ticked, ready to be closed.
+    noConsole([&](TF_eDoc_Nativo& console) {
+        user.Expect("Deseja realmente Encerrar esta(s) MDFe(s)?", Answer::Yes);
+        user.Click(console.btnEncerra);
+        log += console.RichProgresso.Text();
+    });
+    EXPECT_EQ(Scalar("SELECT SITUACAO_MDFE FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71").AsString(), "E")
+        << log.toStdString();
+    ASSERT_EQ(servicos.mdfe->Eventos.size(), 1);
+    EXPECT_EQ(servicos.mdfe->Eventos[0].tpEvento, "110112");
+}
+
+TEST_F(DocumentosDeTransporte, CompanyOnesCTeIsAuthorisedByItsOwnEngineFromTheHost)
+{
+    // The trip's first CT-e becomes the head office's, which issues through its local engines.
+    const QString digitos = "35" + Scalar("SELECT TO_CHAR(SYSDATE, 'YYMM') FROM DUAL").AsString() +
+                            "48217365000107570010000001011" + "10000101";
+    Sql("UPDATE TALVO_FIS.CTE SET CODIGO_EMPRESA = 1, EMITENTE_ID_ENTIDADE = 5001, REMETENTE_ID_ENTIDADE = 5001, "
+        "INICIO_ID_CIDADE = 1, FIM_ID_CIDADE = 2, CODIGO_NATUREZA_OPERACAO = 5353, CHAVE_ACESSO = :CHAVE "
+        "WHERE ID_CTE = 211",
+        {{"CHAVE", digitos + cte::TKitCTEUtils::DigVerificador(digitos, 9, false)}});
+    QString log;
+    Open<TF_DocumentosTransporte>("Documentos de transporte", [&](TF_DocumentosTransporte& tela) {
+        user.PickRow(tela.GridCTe, {"ID_CTE", 211});
+        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
+            user.Click(console.btnEnvia);
+            log = console.RichProgresso.Text();
+            user.Close(console);
+        });
+        user.Click(tela.B_CTe);
+        user.Click(tela.B_Sair);
+    });
+    EXPECT_TRUE(log.contains("CTe: 101 : Resultado: 100")) << log.toStdString();
+    EXPECT_EQ(Scalar("SELECT SITUACAO FROM TALVO_FIS.CTE WHERE ID_CTE = 211").AsString(), "A");
+    EXPECT_TRUE(Scalar("SELECT ARQUIVO_CTE FROM TALVO_FIS.CTE WHERE ID_CTE = 211").AsString().contains("<protCTe"));
 }
