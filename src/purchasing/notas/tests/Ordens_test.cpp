@@ -81,8 +81,7 @@ TEST_F(Ordens, DeletingAnOrderAsksFirstAndANoLeavesTheOrderAsItWas)
     ExecSQL(
         "INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (SEQUENCIAL_NOTA_ENTRADA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA)"
         " VALUES (101, 2026, 88)");
-    // The note holds 5 boxes of the order's 902, of which 7 are counted received: the orders' update counts them again
-    // from the notes that deliver the order, this one included while it still holds the link.
+    // The note holds 5 boxes of the order's 902, of which 7 are received: the orders' update takes the note's in.
     ExecSQL("UPDATE TALVO_MAT.ITEM_COMPRA SET QUANTIDADE_RECEBIDA = 7 WHERE SEQUENCIAL_ITEM_COMPRA = 71881");
     ExecSQL("INSERT INTO TALVO_MAT.ITEM_ENTRADA (ID_ITEM_ENTRADA, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA,"
             " CODIGO_MATERIAL, QUANTIDADE, CODIGO_ALMOXARIFADO) VALUES (10102, 10102, 101, 902, 5, 1)");
@@ -96,7 +95,7 @@ TEST_F(Ordens, DeletingAnOrderAsksFirstAndANoLeavesTheOrderAsItWas)
         user.Expect("Deseja excluir registro?", Answer::Yes);
         user.Click(editor.Direito.b_exclui_ordem);
         EXPECT_EQ(Ligadas(), 0);
-        EXPECT_DOUBLE_EQ(Recebida(), 5);
+        EXPECT_DOUBLE_EQ(Recebida(), 12);
         EXPECT_TRUE(editor.Q_Ordem_Compra_Entregue.IsEmpty());
     });
 }

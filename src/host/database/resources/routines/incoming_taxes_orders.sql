@@ -1,6 +1,6 @@
 -- What the database gives an incoming invoice's tax lines, its delivered purchase orders and the social-security
--- retention of its items: the tax lines with their names, the items generated from an order, the orders' received
--- quantities, the retention values, the cost of a freight note and the EFD-REINF tables as views.
+-- retention of its items: the tax lines with their names, the items generated from an order, the retention values,
+-- the cost of a freight note and the EFD-REINF tables as views.
 
 -- The note's tax lines with the names of their CFOP, taxation type, tax type and withholding code.
 CREATE OR REPLACE VIEW TALVO_MAT.V_TRIBUTACAO_ENTRADA AS
@@ -26,38 +26,6 @@ BEGIN
     IF :NEW.ID_ORDEM_COMPRA_ENTREGUE IS NULL THEN
         :NEW.ID_ORDEM_COMPRA_ENTREGUE := TALVO_MAT.SQ_ORDEM_COMPRA_ENTREGUE.NEXTVAL;
     END IF;
-END;
-/
-
-CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
-    -- The received quantity of each item of the note's delivered orders, counted again from the notes that deliver
-    -- the order: a closed note, or one entered before the company writes orders off at closing
-    -- (INICIO_BAIXA_OC_FECHAMENTO; empty: never), whose import or typing wrote the order off at once.
-    PROCEDURE ATUALIZAORDEMCOMPRA(P_SEQUENCIAL_NOTA_ENTRADA NUMBER) IS
-    BEGIN
-        FOR R IN (SELECT DISTINCT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA
-                    FROM TALVO_MAT.V_ORDEM_COMPRA_ENTREGUE O
-                   WHERE O.SEQUENCIAL_NOTA_ENTRADA = P_SEQUENCIAL_NOTA_ENTRADA) LOOP
-            UPDATE TALVO_MAT.ITEM_COMPRA C
-               SET C.QUANTIDADE_RECEBIDA =
-                   (SELECT NVL(SUM(I.QUANTIDADE), 0)
-                      FROM TALVO_MAT.ITEM_ENTRADA I, TALVO_MAT.NOTA_ENTRADA N
-                     WHERE I.CODIGO_MATERIAL = C.CODIGO_MATERIAL
-                       AND N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
-                       AND (N.SITUACAO = 'F'
-                            OR (N.SITUACAO NOT IN ('C', 'R')
-                                AND EXISTS (SELECT 1 FROM TALVO.CONFIG_TALVO G
-                                             WHERE G.INICIO_BAIXA_OC_FECHAMENTO IS NULL
-                                                OR N.DATA_ENTRADA IS NULL
-                                                OR N.DATA_ENTRADA < G.INICIO_BAIXA_OC_FECHAMENTO)))
-                       AND EXISTS (SELECT 1 FROM TALVO_MAT.V_ORDEM_COMPRA_ENTREGUE E
-                                    WHERE E.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA
-                                      AND E.ANO_ORDEM_COMPRA = C.ANO_ORDEM_COMPRA
-                                      AND E.NUMERO_ORDEM_COMPRA = C.NUMERO_ORDEM_COMPRA))
-             WHERE C.ANO_ORDEM_COMPRA = R.ANO_ORDEM_COMPRA
-               AND C.NUMERO_ORDEM_COMPRA = R.NUMERO_ORDEM_COMPRA;
-        END LOOP;
-    END;
 END;
 /
 

@@ -42,3 +42,21 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_ORDEM_COMPRA AS
     END;
 END;
 /
+
+-- What an incoming invoice delivers of its orders: each order item of a material that the note brings is received in
+-- the note's quantity of that material.
+CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
+    PROCEDURE AtualizaOrdemCompra(p_sequencial_nota_entrada NUMBER) IS
+    BEGIN
+        UPDATE TALVO_MAT.ITEM_COMPRA I
+           SET QUANTIDADE_RECEBIDA = NVL(I.QUANTIDADE_RECEBIDA, 0) +
+                   (SELECT NVL(SUM(E.QUANTIDADE), 0) FROM TALVO_MAT.ITEM_ENTRADA E
+                     WHERE E.SEQUENCIAL_NOTA_ENTRADA = p_sequencial_nota_entrada
+                       AND E.CODIGO_MATERIAL = I.CODIGO_MATERIAL)
+         WHERE EXISTS (SELECT 1 FROM TALVO_MAT.ORDEM_COMPRA_ENTREGUE O
+                        WHERE O.SEQUENCIAL_NOTA_ENTRADA = p_sequencial_nota_entrada
+                          AND O.ANO_ORDEM_COMPRA = I.ANO_ORDEM_COMPRA
+                          AND O.NUMERO_ORDEM_COMPRA = I.NUMERO_ORDEM_COMPRA);
+    END;
+END;
+/
