@@ -1,6 +1,6 @@
 -- What the database gives an incoming invoice's tax lines, its delivered purchase orders and the social-security
--- retention of its items: the tax lines with their names, the items generated from an order, the orders' received
--- quantities, the retention values, the cost of a freight note and the EFD-REINF tables as views.
+-- retention of its items: the tax lines with their names, the items generated from an order, the retention values,
+-- the cost of a freight note and the EFD-REINF tables as views.
 
 -- The note's tax lines with the names of their CFOP, taxation type, tax type and withholding code.
 CREATE OR REPLACE VIEW TALVO_MAT.V_TRIBUTACAO_ENTRADA AS
