@@ -80,18 +80,21 @@ void TF_eDoc::previewCTe()
             exibirLog(QString::fromUtf8(erro.what()), Color::Red);
         }
     }
-    if (conferencia) {
+    // The manual transport documents (key 25) have their own copy of the same conference layout.
+    const auto confere = [this](int manual) {
         TQuery ctes{nullptr, DacteConferencia_sql::Q_DacteConferencia};
         TQuery documentos{nullptr, DacteConferencia_sql::Q_DocDacte};
         TQuery servicos{nullptr, DacteConferencia_sql::Q_ServicoDacte};
-        ctes.Reopen({{"MANUAL", 0}});
-        if (!ctes.IsEmpty()) {
-            int contador = 0;
-            habilitarBotoes(false, false);
-            const auto fim = qScopeGuard([this] { habilitarBotoes(true, false); });
-            relatorioDacteConferencia({ctes, documentos, servicos, LogoRelatorios(), contador})->Preview();
-        }
-    }
+        ctes.Reopen({{"MANUAL", manual}});
+        if (ctes.IsEmpty())
+            return;
+        int contador = 0;
+        habilitarBotoes(false, false);
+        const auto fim = qScopeGuard([this] { habilitarBotoes(true, false); });
+        relatorioDacteConferencia({ctes, documentos, servicos, LogoRelatorios(), contador})->Preview();
+    };
+    if (conferencia)
+        confere(0);
     if (manuais)
-        Unavailable("o conhecimento de conferência dos CT-e manuais");
+        confere(1);
 }

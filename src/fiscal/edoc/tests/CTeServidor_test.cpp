@@ -551,6 +551,21 @@ TEST_F(CTeServidorTeste, TheDactesOfTheAuthorisedCTeArePrintedAtTheServerAndJoin
         ASSERT_GE(linha, 0) << tela.RichProgresso.Text().toStdString();
         EXPECT_EQ(tela.RichProgresso.LineColor(linha), Color::Red);
         servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::Nenhuma);
+
+        // A manual transport document in typing has its own copy of the conference layout.
+        Sql("INSERT INTO TALVO_FIS.CATEGORIA_CTE (ID_CATEGORIA_CTE, DESCRICAO, DOCUMENTO_MANUAL) "
+            "VALUES (9901, 'Conhecimento manual', 1)");
+        Sql("UPDATE TALVO_FIS.CTE SET ID_CATEGORIA_CTE = 9901 WHERE ID_CTE = 212");
+        tela.Q_Viagem.Reopen();
+        tela.GridViagem.ForEachRow([&] {
+            tela.Q_Viagem.Edit();
+            tela.Q_Viagem["SEL"] = tela.Q_Viagem["ID_CTE"].AsInteger() == 212 ? 1 : 0;
+            tela.Q_Viagem.Post();
+        });
+        prints.Outputs.clear();
+        user.Click(tela.btnPreview);
+        ASSERT_EQ(prints.Outputs.size(), 1u);
+        EXPECT_CONTAINS(prints.Last().Text(), "DACTE - CONFERÊNCIA");
     });
     EXPECT_EQ(mesa.abertos.size(), 2);
     const auto impressoes = servicos.servidor->Impressoes();
