@@ -554,6 +554,9 @@ void TKitXsdDocument::CreateXsdDataSet(const QString& aElementName)
     gerados = true;
 }
 
+// The leak check of a sanitized build, when the program runs under one (null otherwise).
+extern "C" void __lsan_ignore_object(const void*) __attribute__((weak));
+
 namespace {
 
 /// A schema file is read once for each engine and namespace that it takes, until the file changes: the engines build
@@ -566,8 +569,14 @@ std::shared_ptr<TKitXmlSchema> SchemaLido(const TKitXsdEngine& engine, const QSt
         std::shared_ptr<TKitXmlSchema> schema;
     };
     static QMutex trava;
-    // Never freed, so that no document outlives the XML library at the program's end.
-    static auto* const lidos = new QHash<QString, Lido>;
+    // Never freed, so that no document outlives the XML library at the program's end. A library that is unloaded
+    // leaves its copy behind, which the leak check is told to expect.
+    static auto* const lidos = [] {
+        auto* cache = new QHash<QString, Lido>;
+        if (__lsan_ignore_object)
+            __lsan_ignore_object(cache);
+        return cache;
+    }();
 
     const QString texto = TKitGovUtils::LoadFromFileCached(arquivo);
     const QString chave = QString::number(reinterpret_cast<quintptr>(&engine)) + '|' + includerNamespace + '|' +
