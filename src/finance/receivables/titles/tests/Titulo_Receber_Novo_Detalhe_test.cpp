@@ -7,6 +7,7 @@
 #include "testing/Pdf.h"
 #include "testing/Screen.h"
 
+#include <QDate>
 #include <QRegularExpression>
 
 namespace {
@@ -17,13 +18,13 @@ struct TituloDetalhe : ScreenTest {
     TF_Titulo_Receber_Novo& lista = Open(F_Titulo_Receber_Novo);
 
     /// The editor over a new title with what every title needs.
-    Detalhe& NovoTitulo(const QString& numero, const QString& valor)
+    Detalhe& NovoTitulo(const QString& numero, const QString& valor, int dias = 10)
     {
         auto& detalhe = OpenNew(F_Titulo_Receber_Novo_Detalhe, lista.MainTable);
         user.TypeAndLeave(detalhe.E_Numero, numero);
         user.TypeAndLeave(detalhe.Cliente.Edit, "104");
         user.TypeAndLeave(detalhe.Empenho.Edit, "3101");
-        user.TypeAndLeave(detalhe.E_VencimentoOriginal, DateToStr(Today() + 10));
+        user.TypeAndLeave(detalhe.E_VencimentoOriginal, DateToStr(Today() + dias));
         user.TypeAndLeave(detalhe.E_Valor, valor);
         return detalhe;
     }
@@ -72,14 +73,23 @@ TEST_F(TituloDetalhe, ANewTitleIsKeyedByHandPendingAndWithoutABankNumber)
 
 TEST_F(TituloDetalhe, ATitleIsSplitIntoParcelsThatAddUpToTheCentAndFallDueThirtyDaysApart)
 {
-    auto& detalhe = NovoTitulo("5100-01", "100,00");
+    // Due on a Monday, so that it and the parcels 30 and 60 days after it (a Wednesday and a Friday) fall on working
+    // days and none is moved on.
+    int dias = 10;
+    while (QDate::currentDate().addDays(dias).dayOfWeek() != Qt::Monday)
+        ++dias;
+    auto& detalhe = NovoTitulo("5100-01", "100,00", dias);
     GeraParcelas(detalhe, "2", "Parcelas geradas com sucesso !");
     EXPECT_EQ(F_GerarParcelasContasReceber->Label7.Caption(), "100,00");
 
     // The title and its two new parcels share its value; the last takes the remainder.
+    const auto linha = [](const QString& titulo, const QString& valor, int vence) {
+        return titulo + "|" + valor + "|" + QString::number(vence) + "|D|104";
+    };
     EXPECT_EQ(SqlRows("SELECT NUMERO_TITULO, VALOR, DATA_VENCIMENTO - TRUNC(SYSDATE), ORIGEM, CODIGO_CLIENTE "
                       "FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO LIKE '5100%' ORDER BY NUMERO_TITULO"),
-              (QStringList{"5100-01|33,33|10|D|104", "5100-02|33,33|40|D|104", "5100-03|33,34|70|D|104"}));
+              (QStringList{linha("5100-01", "33,33", dias), linha("5100-02", "33,33", dias + 30),
+                           linha("5100-03", "33,34", dias + 60)}));
     EXPECT_EQ(lista.MainTable["NUMERO_TITULO"].AsString(), "5100-03");
 
     user.Press(Qt::Key_Escape);
