@@ -190,6 +190,8 @@ struct Perfis : ScreenTest {
 
 TEST_F(Perfis, AnNfeThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
 {
+    // The company's default local company of payables, which only the older screens fall back on.
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET CODIGO_EMPRESA_LOCAL_TIT_PAGAR = 2 WHERE CODIGO_EMPRESA = 1");
     TresTelas("NFE", NFe, {"4.00", "3.10", "2.00"}, 1, false);
     // (The newest screen stores it with the list's refresh, which this road does not have.)
     for (const auto& [numero, versao] : {std::pair{9812, "3.10"}, {9813, "2.00"}}) {
@@ -219,8 +221,10 @@ TEST_F(Perfis, AnNfeThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
                                       "ITEM_ENTRADA1.VALOR_ICMS_ST_RETIDO: 0 → ",
                                       // adds no IPI to the item's total (255 is the goods less the discount),
                                       "ITEM_ENTRADA1.VALOR_TOTAL: 270 → 255",
-                                      // and refreshes the average cost of an item that takes a credit.
+                                      // refreshes the average cost of an item that takes a credit,
                                       "ITEM_ENTRADA1.VALOR_UNITARIO: 100 → 74,33",
+                                      // and falls back on the company's local company of payables.
+                                      "TITULO_PAGAR1.CODIGO_EMPRESA_LOCAL: 1 → 2",
                                   }))
         << Diferencas(v3, v2).join('\n').toStdString();
     EXPECT_EQ(Diferencas(v2, v1), (QStringList{
@@ -237,10 +241,11 @@ TEST_F(Perfis, AnNfeThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
 TEST_F(Perfis, ACteThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
 {
     TresTelas("CTE", CTe, {"4.00", "2.00", "1.04"}, 3, true);
-    // The carrier's plan halves the freight in every screen.
-    EXPECT_EQ(SqlRows("SELECT T.VALOR, T.CODIGO_FORNECEDOR FROM TALVO_FIN.TITULO_PAGAR T, TALVO_MAT.NOTA_ENTRADA N "
-                      "WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.NOTA_ENTRADA = 9813"),
-              (QStringList{"56,25|301", "56,25|301"}));
+    // The carrier's plan, applied on the category, halves the freight at 15 and 30 days in every screen.
+    EXPECT_EQ(SqlRows("SELECT T.VALOR, T.CODIGO_FORNECEDOR, T.DATA_VENCIMENTO FROM TALVO_FIN.TITULO_PAGAR T, "
+                      "TALVO_MAT.NOTA_ENTRADA N WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "
+                      "N.NOTA_ENTRADA = 9813 ORDER BY 3"),
+              (QStringList{"56,25|301|06/01/2026", "56,25|301|21/01/2026"}));
     EXPECT_EQ(Diferencas(v3, v2), (QStringList{
                                       // The CT-e 2.00 screen writes no withheld ST values,
                                       "ITEM_ENTRADA1.ALIQUOTA_ICMS_ST_RETIDO: 0 → ",
@@ -266,4 +271,69 @@ TEST_F(Perfis, ACteThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
                                       "NOTA_ENTRADA.ORIGEM_FRETE: 1 → ",
                                   }))
         << Diferencas(v2, v1).join('\n').toStdString();
+}
+
+TEST_F(Perfis, TheOlderScreensDeliverTheListedOrdersAndTheNfe200OneListsTheirItems)
+{
+    // The distributor's order, as if the medical supplier had been given it.
+    Sql("UPDATE TALVO_MAT.ORDEM_COMPRA SET CODIGO_FORNECEDOR = 404 WHERE SEQUENCIAL_ORDEM_COMPRA = 7201");
+    Open(F_Nota_Entrada_Novo);
+    auto& v310 = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
+    Importa(v310, "NFE", NFe("3.10", 9814), 1, [&] {
+        ExpectLookup("2026/1544");
+        user.Click(v310.B_OrdemCompra);
+        user.Expect("Documento 9814 - Dados Importados com sucesso.");
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
+            [&](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
+        user.Click(v310.B_Grava);
+    });
+
+    auto& v200 = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    const auto itensCompra = [&] {
+        QStringList itens;
+        for (TDataSet& item : v200.qryItensCompra) {
+            QStringList valores;
+            for (const TField* campo : item.Fields())
+                valores << campo->AsString();
+            itens << valores.join('|');
+        }
+        return itens;
+    };
+    Importa(v200, "NFE", NFe("2.00", 9815), 1, [&] {
+        ExpectLookup("2026/1544");
+        user.Click(v200.B_OrdemCompra);
+        user.OpenTab(v200.tabItensCompra);
+        user.Screenshot(v200, "TF_Nota_Entrada_DE_PARA_Produtos_ItensCompra");
+        EXPECT_EQ(itensCompra(), (QStringList{"2026/1544|971|Granola tradicional 800 g|100|UN|12|1200",
+                                              "2026/1544|972|Aveia em flocos finos 500 g|100|UN|6|600"}));
+        // Emptying the list empties the tab; the order chosen again comes back.
+        user.Click(v200.B_LimpaOC);
+        EXPECT_EQ(itensCompra(), QStringList{});
+        ExpectLookup("2026/1544");
+        user.Click(v200.B_OrdemCompra);
+        EXPECT_EQ(itensCompra().size(), 2);
+        user.Expect("Dados Importados com sucesso.");
+        user.Click(v200.B_Grava);
+    });
+    EXPECT_EQ(SqlRows("SELECT N.NOTA_ENTRADA, O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA FROM "
+                      "TALVO_MAT.ORDEM_COMPRA_ENTREGUE O, TALVO_MAT.NOTA_ENTRADA N WHERE O.SEQUENCIAL_NOTA_ENTRADA = "
+                      "N.SEQUENCIAL_NOTA_ENTRADA AND N.NOTA_ENTRADA IN (9814, 9815) ORDER BY 1"),
+              (QStringList{"9814|2026|1544", "9815|2026|1544"}));
+}
+
+TEST_F(Perfis, TheNfe200ScreenLearnsNoSupplierCodeWithoutDigits)
+{
+    Open(F_Nota_Entrada_Novo);
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    Importa(tela, "NFE", NFe("2.00", 9816).replace("<cProd>880945</cProd>", "<cProd>ESP-A</cProd>"), 1, [&] {
+        for (int valor : {100, 200})
+            user.TypeInCell(tela.cxGrid1, {"ProdutoValor", valor}, "ProdutoPara", "951");
+        user.Expect("Dados Importados com sucesso.");
+        user.Click(tela.B_Grava);
+    });
+    // The code that the supplier's earlier note taught stays: a code without digits would have become empty.
+    EXPECT_EQ(SqlRows("SELECT CODIGO_MATERIAL_FORNECEDOR FROM TALVO_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_FORNECEDOR = "
+                      "404 AND CODIGO_MATERIAL = 951"),
+              QStringList{"880945"});
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 9816").AsInteger(), 1);
 }

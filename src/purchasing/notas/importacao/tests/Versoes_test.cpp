@@ -438,6 +438,8 @@ TEST_F(Versoes, ACte200FoundInAFolderIsSavedInTheOlderScreenAndOnlyThenMovedToTh
                   Encoding::Utf8);
     salvarRegistro(pasta, "caminho");
     salvarRegistro(backup, "caminhoBackup");
+    // The freight takes an ICMS credit, so that the save refreshes its average cost.
+    Sql("UPDATE TALVO_MAT.PARAMETRO_IMPORT_XML_CTE SET CST_ICMS = '000' WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3");
     auto& lista = Open(F_Nota_Entrada_Novo);
     user.ExpectModal<TF_Dados_XML_Novo>([&](TF_Dados_XML_Novo& dialogo) {
         user.Pick(dialogo.RGPTIPO, "CTe");
@@ -463,6 +465,10 @@ TEST_F(Versoes, ACte200FoundInAFolderIsSavedInTheOlderScreenAndOnlyThenMovedToTh
     });
     user.Choose(lista.DadosXML1);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792").AsInteger(), 1);
+    // The refresh of an import that the list started leaves the list on the company at work alone.
+    EXPECT_FALSE(lista.telaChamadaNotaEntrada);
+    EXPECT_EQ(lista.Q_Empresa.RecordCount(), 1);
+    EXPECT_EQ(lista.Q_Empresa["CODIGO_EMPRESA"].AsInteger(), 1);
 }
 
 TEST_F(Versoes, TheOlderScreenComparesTheDistributionToTheLinesInWholeUnits)
