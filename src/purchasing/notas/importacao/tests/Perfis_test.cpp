@@ -172,6 +172,18 @@ struct Perfis : ScreenTest {
         return valores;
     }
 
+    /// What an older screen's item lacks against the newest's: no withheld ST values are written, and PIS and COFINS
+    /// are released as the automatic taxes are.
+    const QStringList ItemAntigo{
+        "ITEM_ENTRADA1.ALIQUOTA_ICMS_ST_RETIDO: 0 → ",     "ITEM_ENTRADA1.ALIQUOTA_RED_ICMS_ST_RETIDO: 0 → ",
+        "ITEM_ENTRADA1.BASE_CALCULO_ICMS_ST_RETIDO: 0 → ", "ITEM_ENTRADA1.LIBERADO_VALOR_COFINS_NFE: 0 → 1",
+        "ITEM_ENTRADA1.LIBERADO_VALOR_PIS_NFE: 0 → 1",     "ITEM_ENTRADA1.VALOR_ICMS_ST_RETIDO: 0 → "};
+
+    static void Compara(const QMap<QString, QString>& a, const QMap<QString, QString>& b, const QStringList& esperadas)
+    {
+        EXPECT_EQ(Diferencas(a, b), esperadas) << Diferencas(a, b).join('\n').toStdString();
+    }
+
     /// "TABLE.COLUMN: a → b" for each column in which the two saves differ.
     static QStringList Diferencas(const QMap<QString, QString>& a, const QMap<QString, QString>& b)
     {
@@ -193,7 +205,8 @@ TEST_F(Perfis, AnNfeThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
     // The company's default local company of payables, which only the older screens fall back on.
     Sql("UPDATE TALVO_FIN.PARAMETROS SET CODIGO_EMPRESA_LOCAL_TIT_PAGAR = 2 WHERE CODIGO_EMPRESA = 1");
     TresTelas("NFE", NFe, {"4.00", "3.10", "2.00"}, 1, false);
-    // (The newest screen stores it with the list's refresh, which this road does not have.)
+    // The XML as it was loaded, however long. (The newest screen stores it after it has refreshed the list, which
+    // this road does not have.)
     for (const auto& [numero, versao] : {std::pair{9812, "3.10"}, {9813, "2.00"}}) {
         const QString xml = NFe(versao, numero);
         ASSERT_GT(xml.length(), 5000);
@@ -210,32 +223,24 @@ TEST_F(Perfis, AnNfeThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
                       "N.SEQUENCIAL_NOTA_ENTRADA AND N.NOTA_ENTRADA IN (9811, 9812, 9813) ORDER BY 1"),
               (QStringList{"9811|951|3|255|30|45|15|2102|300|F", "9812|951|3|255|30|45|15|2102|300|F",
                            "9813|951|3|255|30|45|15|2102|300|F"}));
-    EXPECT_EQ(Diferencas(v3, v2), (QStringList{
-                                      // The 3.10 screen writes no withheld ST values,
-                                      "ITEM_ENTRADA1.ALIQUOTA_ICMS_ST_RETIDO: 0 → ",
-                                      "ITEM_ENTRADA1.ALIQUOTA_RED_ICMS_ST_RETIDO: 0 → ",
-                                      "ITEM_ENTRADA1.BASE_CALCULO_ICMS_ST_RETIDO: 0 → ",
-                                      // releases PIS and COFINS as the automatic taxes,
-                                      "ITEM_ENTRADA1.LIBERADO_VALOR_COFINS_NFE: 0 → 1",
-                                      "ITEM_ENTRADA1.LIBERADO_VALOR_PIS_NFE: 0 → 1",
-                                      "ITEM_ENTRADA1.VALOR_ICMS_ST_RETIDO: 0 → ",
-                                      // adds no IPI to the item's total (255 is the goods less the discount),
-                                      "ITEM_ENTRADA1.VALOR_TOTAL: 270 → 255",
-                                      // refreshes the average cost of an item that takes a credit,
-                                      "ITEM_ENTRADA1.VALOR_UNITARIO: 100 → 74,33",
-                                      // and falls back on the company's local company of payables.
-                                      "TITULO_PAGAR1.CODIGO_EMPRESA_LOCAL: 1 → 2",
-                                  }))
-        << Diferencas(v3, v2).join('\n').toStdString();
-    EXPECT_EQ(Diferencas(v2, v1), (QStringList{
-                                      // The 2.00 screen gives a base still 0 the goods less the discount,
-                                      "ITEM_ENTRADA1.BASE_CALCULO_ICMS_ST: 0 → 255",
-                                      // keeps no IPI value when the IPI is credited,
-                                      "ITEM_ENTRADA1.VALOR_IPI: 15 → 0",
-                                      // and costs the item gross of its discount.
-                                      "ITEM_ENTRADA1.VALOR_UNITARIO: 74,33 → 80,55",
-                                  }))
-        << Diferencas(v2, v1).join('\n').toStdString();
+    Compara(v3, v2,
+            ItemAntigo + QStringList{
+                             // The 3.10 screen adds no IPI to the item's total (255 is the goods less the discount),
+                             "ITEM_ENTRADA1.VALOR_TOTAL: 270 → 255",
+                             // refreshes the average cost of an item that takes a credit,
+                             "ITEM_ENTRADA1.VALOR_UNITARIO: 100 → 74,33",
+                             // and falls back on the company's local company of payables.
+                             "TITULO_PAGAR1.CODIGO_EMPRESA_LOCAL: 1 → 2",
+                         });
+    Compara(v2, v1,
+            {
+                // The 2.00 screen gives a base still 0 the goods less the discount,
+                "ITEM_ENTRADA1.BASE_CALCULO_ICMS_ST: 0 → 255",
+                // keeps no IPI value when the IPI is credited,
+                "ITEM_ENTRADA1.VALOR_IPI: 15 → 0",
+                // and costs the item gross of its discount.
+                "ITEM_ENTRADA1.VALOR_UNITARIO: 74,33 → 80,55",
+            });
 }
 
 TEST_F(Perfis, ACteThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
@@ -246,31 +251,23 @@ TEST_F(Perfis, ACteThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
                       "TALVO_MAT.NOTA_ENTRADA N WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "
                       "N.NOTA_ENTRADA = 9813 ORDER BY 3"),
               (QStringList{"56,25|301|06/01/2026", "56,25|301|21/01/2026"}));
-    EXPECT_EQ(Diferencas(v3, v2), (QStringList{
-                                      // The CT-e 2.00 screen writes no withheld ST values,
-                                      "ITEM_ENTRADA1.ALIQUOTA_ICMS_ST_RETIDO: 0 → ",
-                                      "ITEM_ENTRADA1.ALIQUOTA_RED_ICMS_ST_RETIDO: 0 → ",
-                                      "ITEM_ENTRADA1.BASE_CALCULO_ICMS_ST_RETIDO: 0 → ",
-                                      // releases PIS and COFINS as the automatic taxes,
-                                      "ITEM_ENTRADA1.LIBERADO_VALOR_COFINS_NFE: 0 → 1",
-                                      "ITEM_ENTRADA1.LIBERADO_VALOR_PIS_NFE: 0 → 1",
-                                      "ITEM_ENTRADA1.VALOR_ICMS_ST_RETIDO: 0 → ",
-                                      // has no transport modality,
-                                      "NOTA_ENTRADA.ID_MODALIDADE_TRANSPORTE: 1 → ",
-                                      // and takes a CT-e's service value outside a service category too.
-                                      "NOTA_ENTRADA.VALOR_SERVICO: 0 → 112,5",
-                                  }))
-        << Diferencas(v3, v2).join('\n').toStdString();
-    EXPECT_EQ(Diferencas(v2, v1), (QStringList{
-                                      // The CT-e 1.04 screen computes the bases that the CT-e does not state,
-                                      "ITEM_ENTRADA1.BASE_CALCULO_COFINS: 0 → 112,5",
-                                      "ITEM_ENTRADA1.BASE_CALCULO_ICMS_ST: 0 → 112,5",
-                                      "ITEM_ENTRADA1.BASE_CALCULO_PIS: 0 → 112,5",
-                                      // and writes no freight origin or destination.
-                                      "NOTA_ENTRADA.DESTINO_FRETE: 2 → ",
-                                      "NOTA_ENTRADA.ORIGEM_FRETE: 1 → ",
-                                  }))
-        << Diferencas(v2, v1).join('\n').toStdString();
+    Compara(v3, v2,
+            ItemAntigo + QStringList{
+                             // The CT-e 2.00 screen has no transport modality,
+                             "NOTA_ENTRADA.ID_MODALIDADE_TRANSPORTE: 1 → ",
+                             // and takes a CT-e's service value outside a service category too.
+                             "NOTA_ENTRADA.VALOR_SERVICO: 0 → 112,5",
+                         });
+    Compara(v2, v1,
+            {
+                // The CT-e 1.04 screen computes the bases that the CT-e does not state,
+                "ITEM_ENTRADA1.BASE_CALCULO_COFINS: 0 → 112,5",
+                "ITEM_ENTRADA1.BASE_CALCULO_ICMS_ST: 0 → 112,5",
+                "ITEM_ENTRADA1.BASE_CALCULO_PIS: 0 → 112,5",
+                // and writes no freight origin or destination.
+                "NOTA_ENTRADA.DESTINO_FRETE: 2 → ",
+                "NOTA_ENTRADA.ORIGEM_FRETE: 1 → ",
+            });
 }
 
 TEST_F(Perfis, TheOlderScreensDeliverTheListedOrdersAndTheNfe200OneListsTheirItems)
