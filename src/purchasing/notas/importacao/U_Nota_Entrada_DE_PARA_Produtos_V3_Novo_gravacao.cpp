@@ -9,6 +9,7 @@
 
 #include "purchasing/notas/importacao/Gravacao.sql.h"
 #include "purchasing/notas/importacao/ImportacaoXml.sql.h"
+#include "purchasing/notas/importacao/TelasAntigas.sql.h"
 
 #include <QScopeGuard>
 
@@ -254,7 +255,7 @@ void TF_ImportacaoXml::GravaCabecalho(const Variant& chave, const Variant& clien
         return ibge.isEmpty() ? Variant() : SelectValue(sql::CidadeIbge, {{"CODIGO", StrToFloatDef(ibge, 0)}});
     };
     const bool cte = Estado.TipoDocumento == "CTe";
-    const QString modalidadeFrete = cte ? QString() : DocXML.Get_NFe().Get_infNFe().Get_transp().ChildText("modFrete");
+    const QString modalidadeFrete = cte ? QString() : ModalidadeFrete;
     ExecSQL(sql::Q_InsereNotaEntrada,
             {{"SEQUENCIAL_NOTA_ENTRADA", chave},
              {"CODIGO_FORNECEDOR", cliente.IsNull() ? Variant(codFornec) : Variant()},
@@ -717,7 +718,10 @@ void TF_ImportacaoXml::gravaParametrosCte(const NamedValues& item)
 
 void TF_ImportacaoXml::GravaTitulos(const Variant& chave)
 {
-    const Variant local = SelectValue(sql::Q_ParametroCobranca, {{"P_CODIGO_EMPRESA", CodigoEmpresa}});
+    // The older screens fall back on the company's default for payables.
+    const Variant local =
+        SelectValue(Recente() ? sql::Q_ParametroCobranca : TelasAntigas_sql::ParametroCobrancaOuPadrao,
+                    {{"P_CODIGO_EMPRESA", CodigoEmpresa}});
     std::vector<Linha> titulos;
     for (TDataSet& t : RxMTitulos) {
         Linha l;
