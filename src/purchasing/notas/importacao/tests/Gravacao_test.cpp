@@ -207,6 +207,52 @@ TEST_F(Gravacao, ASharesCodesMustExistAndItsValueBeGiven)
     EXPECT_TRUE(tela.RxMDistribuicaoCusto.IsEmpty());
 }
 
+TEST_F(Gravacao, ASharesLookUpsOfferWhatTheMaterialsGroupAndTheUserMayTake)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1, CODIGO_FAMILIA = 87, CODIGO_GRUPO = 1 "
+        "WHERE CODIGO_MATERIAL = 952");
+    Sql("INSERT INTO TALVO_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (87, 1, 'Materiais cirúrgicos')");
+    Sql("INSERT INTO TALVO_MAT.GRUPO_OBJETO_EMPENHO (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPENHO) "
+        "SELECT 87, 1, 4201 FROM DUAL UNION ALL SELECT 87, 1, 3101 FROM DUAL");
+    auto& tela = Mapeada();
+    user.ClickCell(tela.cxGrid1, {"id_item", 2}, "ProdutoDescricao");
+    user.Click(tela.BIncluirDistribuicao);
+    // Only budget items of expenses or of non-operating results, and active ones.
+    struct Caso {
+        const char* grupo;
+        std::vector<Variant> oferecidas;
+    };
+    const Caso casos[] = {
+        {"CODIGO_EMPENHO = 4101, PERMITE_TODAS_CONTAS_CONSUMO = 0", {4101}},
+        {"CODIGO_EMPENHO = NULL, PERMITE_TODAS_CONTAS_CONSUMO = 0", {4201}},
+        {"CODIGO_EMPENHO = NULL, PERMITE_TODAS_CONTAS_CONSUMO = 1", {4101, 4201, 5101}},
+    };
+    for (const Caso& caso : casos) {
+        Sql(QString("UPDATE TALVO_MAT.GRUPO SET ") + caso.grupo + " WHERE CODIGO_FAMILIA = 87");
+        ExpectLookupAmong(caso.oferecidas, caso.oferecidas.back());
+        user.ClickCellButton(tela.grdDistribuicao, 0, "CodigoContaContabil");
+        EXPECT_EQ(tela.RxMDistribuicaoCusto["CodigoContaContabil"].AsString(), caso.oferecidas.back().AsString())
+            << caso.grupo;
+    }
+    Sql("UPDATE TALVO_GER.EMPENHO SET ATIVO = 0 WHERE CODIGO_EMPENHO = 5101");
+    ExpectLookupAmong({4101, 4201}, 4101);
+    user.ClickCellButton(tela.grdDistribuicao, 0, "CodigoContaContabil");
+
+    // The ledger account 4101 has two cost objects of its own; the user may charge only the active ones.
+    Sql("INSERT INTO TALVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) "
+        "SELECT 2, 2 FROM DUAL UNION ALL SELECT 2, 3 FROM DUAL");
+    ExpectLookupAmong({2, 3}, 3);
+    user.ClickCellButton(tela.grdDistribuicao, 0, "CodigoObjetoCusto");
+    EXPECT_EQ(tela.RxMDistribuicaoCusto["ObjetoCusto"].AsString(), "Administração");
+    Sql("UPDATE TALVO_GER.OBJETO_CUSTO SET ATIVO = 0 WHERE CODIGO_OBJETO_CUSTO = 3");
+    ExpectLookupAmong({2}, 2);
+    user.ClickCellButton(tela.grdDistribuicao, 0, "CodigoObjetoCusto");
+    // Nor those that are not linked to the user.
+    Sql("DELETE FROM TALVO_GER.OBJETO_CUSTO_FUNCIONARIO WHERE CODIGO_OBJETO_CUSTO = 2");
+    ExpectLookupAmong({}, Variant());
+    user.ClickCellButton(tela.grdDistribuicao, 0, "CodigoObjetoCusto");
+}
+
 TEST_F(Gravacao, AFailedSaveTakesBackTheFreightShareThatItAdded)
 {
     Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET EMPENHO_FRETE = 4201, OBJETO_CUSTO_FRETE = '3' "
