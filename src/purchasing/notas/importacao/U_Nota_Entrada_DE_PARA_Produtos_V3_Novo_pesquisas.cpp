@@ -97,6 +97,8 @@ void TF_ImportacaoXml::LigaPesquisas()
             return;
         if (Estado.ImportacaoSemTela)
             Raise(mensagem);
+        RxMemoryData["ReducaoIcms"] = Variant();
+        cxGrid1.FocusColumn("IcmsPara");
         Refuse(mensagem, Msg::Error);
     };
     RxMemoryData["NotaRemessa"].OnValidate = [this](TField& campo) {

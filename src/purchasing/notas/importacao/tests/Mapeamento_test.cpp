@@ -209,10 +209,15 @@ TEST_F(Mapeamento, TheCellsLookUpTheirCodes)
     tela.cxGrid1["ReducaoIcms"].SetVisible(true);
     user.Expect("Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!");
     user.TypeInCell(tela.cxGrid1, segunda, "ReducaoIcms", "10");
-    user.Press(Qt::Key_Escape);
-    user.Press(Qt::Key_Escape);
+    // The reduction is cleared, and the user is sent to the situation that would allow one.
+    EXPECT_TRUE(tela.cxGrid1.Focused() && tela.cxGrid1.IsInColumn("IcmsPara"));
+    EXPECT_TRUE(tela.RxMemoryData["ReducaoIcms"].IsNull());
+    EXPECT_EQ(tela.RxMemoryData["id_item"].AsInteger(), 2);
+    user.Type("020\n");
+    user.TypeInCell(tela.cxGrid1, segunda, "ReducaoIcms", "10");
     tela.RxMemoryData.Locate({{"id_item", 2}});
-    EXPECT_TRUE(tela.RxMemoryData["ReducaoIcms"].IsNull() || tela.RxMemoryData["ReducaoIcms"].AsFloat() == 0);
+    EXPECT_EQ(tela.RxMemoryData["IcmsPara"].AsString(), "020");
+    EXPECT_EQ(tela.RxMemoryData["ReducaoIcms"].AsFloat(), 10);
 
     // A remittance note that the supplier was not sent is refused.
     user.Expect("Nota Remessa inválido ou não localizada.");
