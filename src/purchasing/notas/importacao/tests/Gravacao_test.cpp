@@ -60,7 +60,7 @@ TEST_F(Gravacao, AMappedNfeBecomesANoteWithItsItemsItsTitlesAndItsLearnedCodes)
                 "CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, CODIGO_ALMOXARIFADO "
                 "FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
                 chave + " ORDER BY CODIGO_MATERIAL"),
-        (QStringList{"951|5|3290|2102|040|49|70|1", "952|1|2490|2102|040|49|70|1"}));
+        (QStringList{"951|5|3290|2102|040|049|70|1", "952|1|2490|2102|040|049|70|1"}));
     // The instalments of the XML, numbered in due-date order.
     EXPECT_EQ(SqlRows("SELECT NUMERO_TITULO, TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY'), VALOR, CODIGO_FORNECEDOR "
                       "FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " +
@@ -74,6 +74,40 @@ TEST_F(Gravacao, AMappedNfeBecomesANoteWithItsItemsItsTitlesAndItsLearnedCodes)
                       "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1 AND CODIGO_ST_PIS_COFINS_DE = '06'"),
               QStringList{"70"});
     EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+}
+
+TEST_F(Gravacao, TheSuppliersNextDocumentComesWithTheCodesThatTheSaveLearned)
+{
+    auto& tela = Mapeada();
+    // The user takes the items as exempt of IPI, which the category learns under the supplier's situation.
+    for (const int item : {1, 2, 3})
+        user.TypeInCell(tela.cxGrid1, {"id_item", item}, "IpiPara", "002");
+    user.Expect("Documento 1687 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(SqlRows("SELECT CODIGO_SITUACAO_IPI_DE, CODIGO_SITUACAO_IPI_PARA FROM "
+                      "TALVO_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1"),
+              QStringList{"051|002"});
+
+    // Its NF-e 1688, as the distribution hands it out: the same items, under the same codes.
+    QString proxima = xml;
+    proxima.replace("26180875335849000115550010000016871192213331", "26180875335849000115550010000016881192213338")
+        .replace("<nNF>1687</nNF>", "<nNF>1688</nNF>");
+    auto& outra = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
+    outra.CodigoEmpresa = 1;
+    outra.UfEmpresa = "SP";
+    outra.CarregaXML(proxima);
+    outra.ExecutaWS("NFE");
+    outra.nEspecie = "NFE";
+    outra.Show();
+    user.TypeAndLeave(outra.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(outra.edt_CategoriaEntrada, "1");
+    QStringList linhas;
+    for (TDataSet& linha : outra.RxMemoryData)
+        linhas << linha["ProdutoPara"].AsString() + "|" + linha["IpiPara"].AsString();
+    linhas.sort();
+    // The spacer keeps one code of the supplier, the last one saved; its other item is mapped by hand again.
+    EXPECT_EQ(linhas, (QStringList{"951|002", "952|002", "|002"}));
+    EXPECT_TRUE(outra.MapeamentoCompleto);
 }
 
 TEST_F(Gravacao, WhatIsRefusedInsideTheSaveLeavesTheDatabaseAsItWas)
