@@ -48,8 +48,9 @@ QString TF_ImportacaoXml::PesquisaCampo(int tipo)
         return AbrePesquisaGlobal(Distribuicao_sql::PesquisaEmpenho, 2, {{"CODIGO_MATERIAL", material}});
     case 9: {
         // The cost objects depend on the share's account.
-        Q_ContaContabil.Reopen({{"CODIGO_EMPENHO", StrToFloatDef(RxMDistribuicaoCusto["CodigoContaContabil"].AsString(), 0)},
-                                {"CODIGO_EMPRESA", CodigoEmpresa}});
+        Q_ContaContabil.Reopen(
+            {{"CODIGO_EMPENHO", StrToFloatDef(RxMDistribuicaoCusto["CodigoContaContabil"].AsString(), 0)},
+             {"CODIGO_EMPRESA", CodigoEmpresa}});
         const bool conta = !Q_ContaContabil.IsEmpty();
         return AbrePesquisaGlobal(
             Distribuicao_sql::PesquisaObjetoCusto, 2,
