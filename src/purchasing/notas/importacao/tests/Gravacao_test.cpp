@@ -11,12 +11,13 @@ struct Gravacao : ScreenTest {
 
     /// NF-e 1687 mapped in full: its second item to the cement, its third to the spacer that the first already is.
     /// NF-e 1687 shown, with today's entry date.
-    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Carregada()
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Carregada() { return Carregada(xml); }
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Carregada(const QString& documento)
     {
         auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
         tela.CodigoEmpresa = 1;
         tela.UfEmpresa = "SP";
-        tela.CarregaXML(xml);
+        tela.CarregaXML(documento);
         tela.ExecutaWS("NFE");
         tela.nEspecie = "NFE";
         tela.Show();
@@ -92,14 +93,7 @@ TEST_F(Gravacao, TheSuppliersNextDocumentComesWithTheCodesThatTheSaveLearned)
     QString proxima = xml;
     proxima.replace("26180875335849000115550010000016871192213331", "26180875335849000115550010000016881192213338")
         .replace("<nNF>1687</nNF>", "<nNF>1688</nNF>");
-    auto& outra = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
-    outra.CodigoEmpresa = 1;
-    outra.UfEmpresa = "SP";
-    outra.CarregaXML(proxima);
-    outra.ExecutaWS("NFE");
-    outra.nEspecie = "NFE";
-    outra.Show();
-    user.TypeAndLeave(outra.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    auto& outra = Carregada(proxima);
     user.TypeAndLeave(outra.edt_CategoriaEntrada, "1");
     QStringList linhas;
     for (TDataSet& linha : outra.RxMemoryData)
