@@ -3,6 +3,7 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "purchasing/notas/regras/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
+#include "purchasing/notas/detalhe/LinhaDistribuicao.sql.h"
 #include "purchasing/notas/importacao/Impressao.sql.h"
 #include "purchasing/notas/importacao/Mapeamento.sql.h"
 #include "purchasing/notas/importacao/Titulos.sql.h"
@@ -36,6 +37,7 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
     };
 
     Q_Divergencia.SetSQL(Impressao_sql::Q_Divergencia);
+    Q_ContaContabil.SetSQL(LinhaDistribuicao_sql::ContaDaLinha);
     btnPreview.OnClick = [this] { btnPreviewClick(); };
 
     LigaVinculos();

@@ -30,6 +30,8 @@ public:
     virtual void edt_CategoriaEntradaExit();
 
     TQuery Q_Divergencia{this};
+    /// The account of the current cost share, which decides the cost objects that it may take.
+    TQuery Q_ContaContabil{this};
 
     TLabel L_Documento{this, "", {.bold = true}};
     TLabel L_Remetente{this, "", {.bold = true}};

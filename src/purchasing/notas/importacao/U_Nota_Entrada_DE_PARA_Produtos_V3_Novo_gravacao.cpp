@@ -809,7 +809,8 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
         MessageDlg("Documento " + NumeroNota + " - Dados Importados com sucesso.", Msg::Information, Answers::Ok,
                    "Informação");
     }
-    if (F_Nota_Entrada_Novo)
+    // A caller that drives the screen waits for no one: the note is left for the user to open.
+    if (F_Nota_Entrada_Novo && !Estado.ImportacaoSemTela)
         F_Nota_Entrada_Detalhe_Novo->AlteraRegistro(F_Nota_Entrada_Novo->Q_Nota_Entrada);
     Close();
 }

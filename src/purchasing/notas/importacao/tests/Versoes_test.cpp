@@ -88,7 +88,7 @@ TEST_F(Versoes, ACteGivesOneLineForEachComponentOfItsPriceInTheOlderScreen)
         Linhas(tela.RxMemoryData,
                {"id_item", "ProdutoDescricao", "ProdutoUnitario", "ProdutoValor", "ProdutoValorLiquido", "ProdutoPara",
                 "CfopPara", "IcmsPara", "IpiPara", "CofinsPara"}),
-        (QStringList{"0|Frete peso|100|100|100|981|1353|090|49|70", "1|Pedágio|12,5|12,5|12,5|982|1353|090|49|70"}));
+        (QStringList{"0|Frete peso|100|100|100|981|1353|090|049|70", "1|Pedágio|12,5|12,5|12,5|982|1353|090|049|70"}));
 
     // A CT-e without components is one freight line; and the newest screen gives that one line in both cases.
     auto& semComponentes = Tela(CTe200(""));
@@ -125,7 +125,7 @@ TEST_F(Versoes, AMissingEntryTaxRuleIsShownAndTheRunGoesOnInTheOlderScreen)
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     // Both lines are built, with the IPI and PIS/COFINS rules; the ICMS keeps the mapping's code.
     EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoDescricao", "IcmsPara", "IpiPara", "CofinsPara", "AliquotaPis"}),
-              (QStringList{"Frete peso|090|49|50|1,65", "Pedágio|090|49|50|1,65"}));
+              (QStringList{"Frete peso|090|049|50|1,65", "Pedágio|090|049|50|1,65"}));
     EXPECT_FALSE(tela.Visible());
 }
 
@@ -280,7 +280,7 @@ TEST_F(Versoes, ACteLineWithoutAMappingTeachesItsCategoryOnce)
         auto& tela = Tela(xml.replace("<nCT>7792</nCT>", "<nCT>" + numero + "</nCT>"));
         user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
         for (const auto& [campo, valor] :
-             {std::pair{"ProdutoPara", "982"}, {"IcmsPara", "090"}, {"IpiPara", "49"}, {"CofinsPara", "70"}})
+             {std::pair{"ProdutoPara", "982"}, {"IcmsPara", "090"}, {"IpiPara", "049"}, {"CofinsPara", "70"}})
             user.TypeInCell(tela.cxGrid1, {"id_item", 0}, campo, valor);
         Importa(tela, numero, editorPergunta);
     };
@@ -288,7 +288,7 @@ TEST_F(Versoes, ACteLineWithoutAMappingTeachesItsCategoryOnce)
     EXPECT_EQ(SqlRows("SELECT MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, "
                       "CST_PIS_COFINS FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3 "
                       "AND MATERIAL_DESCRICAO_DE = 'SEGURO'"),
-              QStringList{"SEGURO|982|UN|090|49|70"});
+              QStringList{"SEGURO|982|UN|090|049|70"});
     // Learned once while the library stays loaded.
     Sql("DELETE FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE MATERIAL_DESCRICAO_DE = 'SEGURO'");
     // (The IPI code that the first save learned is written in three digits, which the sample's situations lack.)
