@@ -1,0 +1,253 @@
+// One print of every kind that the libraries export, each reached the way a user reaches it from the host's screens,
+// on a machine with no printer: each must come to the preview, and its PDF must read back with what it prints.
+#include "finance/collection/cheques/U_Impressao_Cheque_Dialogos.h"
+#include "finance/collection/cheques/U_Impressao_Cheque_Pellaston.h"
+#include "host/devolucao/U_DevolucoesClientes.h"
+#include "host/notas/U_NotasAvulsas.h"
+#include "host/notas/U_NotasServico.h"
+#include "platform/core/Desktop.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Event.h"
+#include "platform/core/IniFile.h"
+#include "prints/documentos/U_ImprimeDocumento.h"
+#include "prints/documentos/U_LayoutNotaFiscal.h"
+#include "prints/documentos/U_LayoutNotaFiscalDetalhe.h"
+#include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/HostTest.h"
+#include "testing/Pdf.h"
+
+namespace {
+
+class UmDeCada;
+
+struct Tipo {
+    const char* nome;
+    std::function<void(UmDeCada&)> imprime;
+    QStringList textos; ///< what the saved PDF must read
+};
+
+/// A desktop that has no program for any kind of file and no printer queue.
+struct MesaVazia : Desktop {
+    void Open(const QString& alvo) override { throw EInOutError("Não há programa para \"" + alvo + "\"."); }
+    void PrintFile(const QString&, const QString&) override { throw EInOutError("A impressora recusou o trabalho."); }
+    void SpoolRaw(const QByteArray&, const QString&, const QString&) override
+    {
+        throw EInOutError("A impressora recusou o trabalho.");
+    }
+    int QueuedJobs(const QString&) override { return 0; }
+};
+
+class UmDeCada : public HostTest, public testing::WithParamInterface<Tipo> {
+public:
+    MesaVazia mesa;
+    Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+
+    UmDeCada()
+    {
+        prints.Installed.clear();
+        Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 0");
+    }
+    ~UmDeCada() override
+    {
+        WriteSetting("NotasAvulsas", "Impressao", "");
+        WriteSetting("DevolucoesClientes", "Impressao", "");
+    }
+
+    /// The next print dialog, answered as a user without a printer can: by asking for the preview.
+    void Visualiza(int vezes = 1)
+    {
+        for (int i = 0; i < vezes; ++i)
+            prints.Confirm([](PrintQuestion& question) {
+                EXPECT_TRUE(question.OffersPreview || !question.Port.isEmpty())
+                    << "Without a printer \"" << question.Caption.toStdString() << "\" cannot be confirmed";
+                question.Preview = true;
+            });
+    }
+
+    /// The invoiced-notes browser on load list 1, invoiced from "Faturamento".
+    void NotasFaturadas(const std::function<void(TF_Nota_Faturada&)>& passos)
+    {
+        Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
+            user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
+            user.Expect("Faturamento concluído!");
+            user.Click(tela.b_faturar);
+            user.ExpectModal<TF_Nota_Faturada>([&](TF_Nota_Faturada& notas) {
+                passos(notas);
+                user.Close(notas);
+            });
+            user.Click(tela.b_notas);
+            user.Close(tela);
+        });
+    }
+
+    void NotaSaida()
+    {
+        PreparaRomaneio(*this);
+        Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = 'ex_ImpressaoNotaSaidaLowmoor'");
+        NotasFaturadas([&](TF_Nota_Faturada& notas) {
+            Visualiza();
+            user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}});
+            user.Click(notas.b_imprime_nota);
+        });
+    }
+
+    /// Order 7's invoice has two titles; a form of one document a title asks once for each.
+    void Duplicata(const QString& exportacao, int dialogos = 0)
+    {
+        PreparaRomaneio(*this);
+        Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_DUPLICATA = :E", {{"E", exportacao}});
+        NotasFaturadas([&](TF_Nota_Faturada& notas) {
+            Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G'");
+            user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}});
+            if (exportacao.endsWith("orlesca"))
+                user.ExpectInput("", "3%");
+            Visualiza(dialogos);
+            user.Click(notas.b_imprime_duplicata);
+        });
+    }
+
+    void BoletoFormulario()
+    {
+        PreparaRomaneio(*this);
+        Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 8");
+        Sql("UPDATE TALVO_FIN.PARAMETROS SET IMPRIME_BOLETO_LASER = 0");
+        NotasFaturadas([&](TF_Nota_Faturada& notas) {
+            user.ExpectModal<TF_Nota_Faturada_Detalhe_Impressao>([&](TF_Nota_Faturada_Detalhe_Impressao& boletos) {
+                user.TypeAndLeave(boletos.CurrencyEdit1, "1");
+                user.TypeAndLeave(boletos.boleto_1, "1500");
+                user.TypeAndLeave(boletos.boleto_2, "1500");
+                Visualiza();
+                user.Click(boletos.b_imprime);
+                user.Click(boletos.b_Sair);
+            });
+            user.Click(notas.b_imprime_boleto);
+        });
+    }
+
+    /// One row of one of the host's lists of documents, printed with its "Imprimir".
+    template <class Lista>
+    void DaLista(const QString& botao, const QString& coluna, const Variant& chave)
+    {
+        Open<Lista>(botao, [&](Lista& form) {
+            user.PickRow(form.Grid, {coluna, chave});
+            Visualiza();
+            user.Click(form.B_Imprimir);
+            user.Click(form.B_Sair);
+        });
+    }
+
+    void NotaAvulsa()
+    {
+        WriteSetting("NotasAvulsas", "Impressao", "ex_impressao_nota_avulsa_tiller");
+        DaLista<TF_NotasAvulsas>("Notas avulsas", "SEQUENCIAL_NOTA_SAIDA", 910);
+    }
+
+    void NotaServico() { DaLista<TF_NotasServico>("Notas avulsas de serviço", "NOTA_SAIDA", 88); }
+
+    void NotaDevolucao()
+    {
+        WriteSetting("DevolucoesClientes", "Impressao", "ex_impressao_nota_devolucao_vespra");
+        DaLista<TF_DevolucoesClientes>("Devoluções de clientes", "ID_DEVOLUCAO_CLIENTE", 1);
+    }
+
+    /// The sample's report model (10) or office model (20) of those load lists, from "Impressão de Documentos".
+    void ModeloDocumento(int modelo, bool visualiza, const QString& romaneios)
+    {
+        Open<TF_ImprimeDocumento>("Impressão de Documentos", [&](TF_ImprimeDocumento& form) {
+            user.TypeAndLeave(form.edtDocumento, QString::number(modelo));
+            auto* lista = dynamic_cast<TMemo*>(form.Parametro("SEQUENCIAL_ROMANEIO"));
+            ASSERT_NE(lista, nullptr);
+            user.Type(*lista, romaneios);
+            if (modelo == 20)
+                user.Expect("Processo Concluído!");
+            if (!visualiza)
+                Visualiza();
+            user.Screenshot(form);
+            user.Click(visualiza ? form.B_Visualiza : form.B_Imprime);
+            user.Close(form);
+        });
+    }
+
+    void LayoutNotaFiscal()
+    {
+        Open<TF_LayoutNotaFiscal>("Layout Nota Fiscal", [&](TF_LayoutNotaFiscal& lista) {
+            user.ExpectModal<TF_LayoutNotaFiscalDetalhe>([&](TF_LayoutNotaFiscalDetalhe& detalhe) {
+                user.ExpectModal<TF_GeradorRelatorios>([&](TF_GeradorRelatorios& gerador) {
+                    user.Click(gerador.B_Visualizar);
+                    user.Close(gerador);
+                });
+                user.Click(detalhe.B_AbrirArquivo);
+                user.Close(detalhe);
+            });
+            user.PickRow(lista.cxGrid1, {"ID_LAYOUT_NOTA_FISCAL", 50});
+            user.Click(lista.B_Altera);
+            user.Close(lista);
+        });
+    }
+
+    void Cheque()
+    {
+        Open<TF_Impressao_Cheque_Pellaston>("Impressão de cheques", [&](TF_Impressao_Cheque_Pellaston& tela) {
+            user.TypeAndLeave(tela.AdrockSpinEdit1, "1");
+            user.Click(tela.b_executa);
+            Visualiza(2);
+            user.Expect("Deseja imprimir o(s) cheque(s) ?", Answer::Yes);
+            user.Expect("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", Answer::Yes);
+            user.Expect("Deseja imprimir a(s) cópia(s) de cheque(s) ?", Answer::Yes);
+            user.ExpectModal<TF_Impressao_Cheque_Pellaston_Numero>([&](TF_Impressao_Cheque_Pellaston_Numero& numero) {
+                user.Type(numero.AdrockSpinEdit1, "7");
+                user.Click(numero.B_OK);
+            });
+            user.Expect("Deseja imprimir a relação de cheques emitidos ?", Answer::Yes);
+            user.Click(tela.B_Print);
+            user.Close(tela);
+        });
+    }
+};
+
+TEST_P(UmDeCada, ComesToThePreviewWithoutAPrinterAndReadsBackFromItsPdf)
+{
+    GetParam().imprime(*this);
+
+    ASSERT_FALSE(prints.Outputs.empty()) << "nothing was shown";
+    QString lido;
+    for (size_t i = 0; i < prints.Outputs.size(); ++i) {
+        const PrintCapture::Output& saida = prints.Outputs[i];
+        EXPECT_TRUE(saida.Previewed) << "output " << i << " went to a printer that is not there";
+        EXPECT_TRUE(saida.Raw.isEmpty()) << "output " << i << " went to the printer as bytes: " << saida.Caption;
+        // A PDF that the preview shows is saved as it is; any other document as the preview draws it.
+        if (saida.File.isEmpty() && saida.Document.Pages.empty())
+            continue;
+        const PdfReader pdf = saida.File.isEmpty() ? PdfReader(saida.Document) : PdfReader::FromFile(saida.File);
+        pdf.SavePictures(QString("UmDeCada_%1_%2").arg(GetParam().nome).arg(i));
+        lido += pdf.Text();
+    }
+    for (const QString& texto : GetParam().textos)
+        EXPECT_TRUE(lido.contains(texto)) << texto.toStdString() << " not in:\n" << lido.toStdString();
+}
+
+const Tipo Tipos[] = {
+    {"NotaSaida", &UmDeCada::NotaSaida, {"001521"}},
+    {"DuplicataOrlesca", [](UmDeCada& t) { t.Duplicata("ex_impressao_duplicata_orlesca", 2); }, {"7-01"}},
+    {"DuplicataHalvern", [](UmDeCada& t) { t.Duplicata("ex_impressao_duplicata_halvern"); }, {"7-01"}},
+    {"BoletoFormulario", &UmDeCada::BoletoFormulario, {"1.500"}},
+    {"NotaAvulsa", &UmDeCada::NotaAvulsa, {"001521"}},
+    {"NotaServico", &UmDeCada::NotaServico, {"LOCACAO DE CAMARA FRIA"}},
+    {"NotaDevolucao", &UmDeCada::NotaDevolucao, {"ENTRADA DEVOLUCAO REFERENTE A:"}},
+    {"ModeloRelatorio",
+     [](UmDeCada& t) { t.ModeloDocumento(10, false, "501\n502"); },
+     {"Romaneio 501", "Romaneio 502"}},
+    // Office models: neither the desktop nor a printer takes the merged copy, so the suite's PDF of it is shown.
+    {"ModeloEscritorio", [](UmDeCada& t) { t.ModeloDocumento(20, true, "501"); }, {"romaneio 501"}},
+    {"ModeloEscritorioImpresso", [](UmDeCada& t) { t.ModeloDocumento(20, false, "502"); }, {"romaneio 502"}},
+    {"LayoutNotaFiscal", &UmDeCada::LayoutNotaFiscal, {"Total da nota:"}},
+    {"Cheque", &UmDeCada::Cheque, {"3.500,00", "Relação Cheques Emitidos", "Copia: 7/1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Host, UmDeCada, testing::ValuesIn(Tipos),
+                         [](const testing::TestParamInfo<Tipo>& info) { return std::string(info.param.nome); });
+
+} // namespace
