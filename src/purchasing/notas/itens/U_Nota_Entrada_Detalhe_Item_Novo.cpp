@@ -254,6 +254,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
         const auto m = CriaQuery(sql::TipoMaterial, {{"CODIGO_MATERIAL", item["CODIGO_MATERIAL"]}});
         LiberaCampo(DBMemo1, m["TIPO_MATERIAL"].AsString() == "S");
     }
+    posicionaPaineisCodigo();
     verificaAplicacaoDireta();
 
     // 28: a foreign note of a Brazilian company has no taxation

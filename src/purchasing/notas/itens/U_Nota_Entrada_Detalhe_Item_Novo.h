@@ -90,6 +90,12 @@ public:
     void DBEdit20Exit();
     void b_fornecedorClick();
     void DBEdit11Exit();
+    /// The storage remittances to the supplier that carried the material, to choose from.
+    void btnNotaRemessaClick();
+    /// The number typed must be one of those remittances; its key goes to the item.
+    void edtNotaRemessaExit();
+    /// The remittance panel shows where the category asks for the remittance that an item returns.
+    void posicionaPaineisCodigo();
     void b_almoxarifadoClick();
     void Edit1Exit();
     void verificaAplicacaoDireta();
@@ -116,6 +122,11 @@ public:
     TDBEdit DBEdit1{this, "CODIGO_MATERIAL", Codigo};
     TSpeedButton b_fornecedor{this, Icon::Search, Lupa};
     TDBText txtMaterial{this, "NOME_MATERIAL", {.bold = true, .stretch = true}};
+    /// The storage remittance that the item returns, where the category asks for it.
+    TPanel pnlNotaRemessa{this};
+    TLabel lbNotaRemessa{this, "Nota Remessa"};
+    TDBEdit edtNotaRemessa{this, "NOTA_REMESSA", Codigo};
+    TSpeedButton btnNotaRemessa{this, Icon::Search, Lupa};
     TPanel pnlCodigoFabricante{this};
     TEdit Edit1{this, {.chars = 14, .hint = "Código Fabricante"}};
     TPanel pnlAplicacaoDireta{this};

@@ -7,7 +7,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
     const Layout codigo = Panel{
         pnlCodigo,
         Form{
-            {lbCodigo, Row{DBEdit1, b_fornecedor, txtMaterial}},
+            {lbCodigo, Row{DBEdit1, b_fornecedor, txtMaterial,
+                           Panel{pnlNotaRemessa, Row{lbNotaRemessa, edtNotaRemessa, btnNotaRemessa}}}},
             {"Código Fabricante",
              Row{Panel{pnlCodigoFabricante, Edit1}, Panel{pnlAplicacaoDireta, cbTipoAplicacao}, Stretch}},
             {"Almoxarifado", Row{DBEdit11, b_almoxarifado, txtAlmoxarifado}},

@@ -16,6 +16,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaMaterial()
     DBEdit11.SetLookupButton(b_almoxarifado);
     b_almoxarifado.OnClick = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::b_almoxarifadoClick};
     Edit1.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit};
+    edtNotaRemessa.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit};
+    edtNotaRemessa.SetLookupButton(btnNotaRemessa);
+    btnNotaRemessa.OnClick = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::btnNotaRemessaClick};
     cbTipoAplicacao.OnClick = [this] {
         if (Visible())
             verificaAplicacaoDireta();
@@ -182,4 +185,48 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit()
             Abort();
     }
     item["NOME_ALMOXARIFADO"] = nome;
+}
+
+// ---- The storage remittance that the item returns
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::posicionaPaineisCodigo()
+{
+    const bool remessa = Detalhe.Sessao.vRealizaApontamentoRetornoNotaRemessa == 1;
+    pnlNotaRemessa.SetVisible(remessa);
+    lbNotaRemessa.SetVisible(remessa);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnNotaRemessaClick()
+{
+    if (!btnNotaRemessa.Enabled())
+        return;
+    edtNotaRemessa.SetFocus();
+    const Variant escolhida = Pesquisar({.Sql = sql::NotasRemessa,
+                                         .Values = {{"CODIGO_FORNECEDOR", Nota["CODIGO_FORNECEDOR"]},
+                                                    {"CODIGO_MATERIAL", MainTable["CODIGO_MATERIAL"]}},
+                                         .ResultField = 1});
+    if (escolhida.IsNull())
+        return;
+    MainTable["NOTA_REMESSA"] = escolhida;
+    edtNotaRemessaExit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit()
+{
+    TQuery& item = MainTable;
+    if (!item.Editing())
+        return;
+    if (edtNotaRemessa.Text().trimmed().isEmpty()) {
+        item["SEQUENCIAL_NOTA_SAIDA"].Clear();
+        return;
+    }
+    const auto remessa = CriaQuery(HabilitaTrechoSQL(sql::NotasRemessa, {"CHAVE"}, true),
+                                   {{"CODIGO_FORNECEDOR", Nota["CODIGO_FORNECEDOR"]},
+                                    {"CODIGO_MATERIAL", item["CODIGO_MATERIAL"]},
+                                    {"NOTA_SAIDA", item["NOTA_REMESSA"]}});
+    if (remessa.IsEmpty()) {
+        item["SEQUENCIAL_NOTA_SAIDA"].Clear();
+        Refuse("Atenção! Nota Remessa não localizada. Por favor verifique.", Msg::Information);
+    }
+    item["SEQUENCIAL_NOTA_SAIDA"] = remessa["SEQUENCIAL_NOTA_SAIDA"].Value();
 }

@@ -49,8 +49,8 @@ TEST_F(Itens, AnItemTypedAndSavedShowsItsValueAndRebuildsTheNotesTaxLines)
 TEST_F(Itens, TheGridShowsTheSavedItem)
 {
     depois = [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
-        EXPECT_EQ(ColumnTexts(editor.Abas.grdItens, "VALOR_TOTAL"), (QStringList{"50,00"}));
-        EXPECT_EQ(ColumnTexts(editor.Abas.grdItens, "NOME_MATERIAL"), (QStringList{"Picanha Resfriada"}));
+        EXPECT_EQ(ColumnTexts(editor.Abas.view_ItensEntrada, "VALOR_TOTAL"), (QStringList{"50,00"}));
+        EXPECT_EQ(ColumnTexts(editor.Abas.view_ItensEntrada, "NOME_MATERIAL"), (QStringList{"Picanha Resfriada"}));
         user.Screenshot(editor);
     };
     NovoItem([&](Item& item) {
@@ -71,6 +71,40 @@ TEST_F(Itens, AnItemOfAnotherCompanysWarehouseIsRefused)
         user.Close(item);
     });
     EXPECT_TRUE(DoItem("CODIGO_MATERIAL").IsNull());
+}
+
+TEST_F(Itens, WhereTheCategoryAsksForItTheItemNamesAStorageRemittanceToItsSupplier)
+{
+    // Supplier 401 is customer 7401 too; remittance 88123 to it carried the Picanha (material 901).
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET REALIZAR_APONTAMENTO_RET_REM = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA "
+        "= (SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101)");
+    Sql("INSERT INTO TALVO_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, REMESSA_ARMAZENAGEM) "
+        "VALUES (7401, 'Remessa para armazenagem', 1)");
+    Sql("INSERT INTO TALVO_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL) SELECT 7401, ID_ENTIDADE, "
+        "RAZAO_SOCIAL FROM TALVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 401");
+    Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SITUACAO, CODIGO_CLIENTE, "
+        "SEQUENCIAL_CATEGORIA_PEDIDO, DATA_SAIDA, CODIGO_EMPRESA) VALUES (74011, 88123, 'I', 7401, 7401, SYSDATE - 9, 1)");
+    Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
+        "QUANTIDADE) VALUES (740111, 74011, 1, 10)");
+    NovoItem([&](Item& item) {
+        ASSERT_TRUE(item.pnlNotaRemessa.Visible());
+        Digita(item, "10", "5,00");
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.Expect("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de "
+                    "Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!");
+        user.Click(item.B_Grava);
+        EXPECT_TRUE(item.edtNotaRemessa.Focused());
+
+        user.Expect("Atenção! Nota Remessa não localizada. Por favor verifique.");
+        user.TypeAndLeave(item.edtNotaRemessa, "88124");
+        EXPECT_TRUE(item.MainTable["SEQUENCIAL_NOTA_SAIDA"].IsNull());
+        ExpectLookup(88123);
+        user.Press(item.edtNotaRemessa, Qt::Key_F3);
+        EXPECT_EQ(item.MainTable["SEQUENCIAL_NOTA_SAIDA"].AsInteger(), 74011);
+        user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_remessa");
+        user.Click(item.B_Grava);
+    });
+    EXPECT_EQ(DoItem("SEQUENCIAL_NOTA_SAIDA").AsInteger(), 74011);
 }
 
 namespace {
@@ -133,7 +167,7 @@ TEST_F(ItensDaNota, AnItemWhoseDeleteFailsKeepsItsAdditionsAssetsAndInstalments)
     };
     NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.OpenTab(editor.Abas.TabSheetItens);
-        user.ClickCell(editor.Abas.grdItens, {"SEQUENCIAL_ITEM_ENTRADA", 1031}, "SELECIONADO");
+        user.ClickCell(editor.Abas.view_ItensEntrada, {"SEQUENCIAL_ITEM_ENTRADA", 1031}, "SELECIONADO");
         user.Expect("Deseja excluir todos os registros selecionados?", Answer::Yes);
         user.ExpectError("Item em uso");
         user.Click(editor.Abas.b_exclui_item);
@@ -146,7 +180,7 @@ TEST_F(ItensDaNota, AnItemWhoseDeleteFailsKeepsItsAdditionsAssetsAndInstalments)
     Sql("DROP TRIGGER TALVO_MAT.TG_FALHA_ITEM");
     NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.OpenTab(editor.Abas.TabSheetItens);
-        user.ClickCell(editor.Abas.grdItens, {"SEQUENCIAL_ITEM_ENTRADA", 1031}, "SELECIONADO");
+        user.ClickCell(editor.Abas.view_ItensEntrada, {"SEQUENCIAL_ITEM_ENTRADA", 1031}, "SELECIONADO");
         user.Expect("Deseja excluir todos os registros selecionados?", Answer::Yes);
         user.Click(editor.Abas.b_exclui_item);
     });
