@@ -180,6 +180,8 @@ public:
     void previewFacade();
     /// The conference copy of the notes under key 5, titled by its three labels; false when there are none.
     bool imprimirConferenciaNFe(const QStringList& titulos, bool naTela);
+    /// Shows or prints a conference report with the toolbar off meanwhile.
+    void emitirConferencia(Report& relatorio, bool naTela);
     /// "Comprovantes": the delivery receipts and the stub list of the selection, as the user chooses.
     void btnComprovanteClick();
     /// The receipts of the selection in blocks of so many item lines, on the screen or on the printer.
@@ -426,6 +428,7 @@ public:
     TQuery Q_DanfeConferencia{this};
     TQuery Q_DanfeConferenciaItem{this};
     TQuery Q_DanfeConferenciaFatura{this};
+    TQuery Q_DanfeConferenciaNFSe{this};
     TQuery Q_ComprovanteQuebra{this};
     TQuery Q_Comprovante{this};
     TQuery Q_ComprovanteTitulos{this};
