@@ -596,6 +596,8 @@ protected:
 
     /// After the modes of the tab turned to: the document server's status of CT-e and MDF-e.
     virtual void modosDaAba(AbaEdoc aba);
+    /// As the console opens on a CT-e or trip tab; the document server's status waits for "Atualiza".
+    virtual void abrindoAbaCTe() {}
     /// "Inutiliza" on the CT-e tabs: the authority voids no CT-e numbers any more, which the form says.
     virtual void inutilizarCTe();
 
@@ -749,6 +751,9 @@ protected:
     QString ErroCertificadoNaoLocalizado() const override;
     /// The first mode of the tab, and the reason's box while the tab's engine is in a contingency; no status asked.
     void modosDaAba(AbaEdoc aba) override;
+    /// The services' status, once the CT-e engine has its settings (one without them would ask the authorities of
+    /// its built-in defaults), and the reason's box while the engine is in a contingency.
+    void abrindoAbaCTe() override;
     /// The same words, as an error, without a form.
     void inutilizarCTe() override;
 };
