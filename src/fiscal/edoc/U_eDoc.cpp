@@ -86,6 +86,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_DanfeConferencia.SetSQL(sql::Q_DanfeConferencia);
     Q_DanfeConferenciaItem.SetSQL(sql::Q_DanfeConferenciaItem);
     Q_DanfeConferenciaFatura.SetSQL(sql::Q_DanfeConferenciaFatura);
+    Q_DanfeConferenciaNFSe.SetSQL(sql::Q_DanfeConferenciaNFSe);
     Q_ComprovanteQuebra.SetSQL(Comprovantes_sql::Q_ComprovanteQuebra);
     Q_Comprovante.SetSQL(Comprovantes_sql::Q_Comprovante);
     Q_ComprovanteTitulos.SetSQL(Comprovantes_sql::Q_ComprovanteTitulos);

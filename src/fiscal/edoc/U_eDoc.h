@@ -180,6 +180,8 @@ public:
     void previewFacade();
     /// The conference copy of the notes under key 5, titled by its three labels; false when there are none.
     bool imprimirConferenciaNFe(const QStringList& titulos, bool naTela);
+    /// Shows or prints a conference report with the toolbar off meanwhile.
+    void emitirConferencia(Report& relatorio, bool naTela);
     /// "Comprovantes": the delivery receipts and the stub list of the selection, as the user chooses.
     void btnComprovanteClick();
     /// The receipts of the selection in blocks of so many item lines, on the screen or on the printer.
@@ -426,6 +428,7 @@ public:
     TQuery Q_DanfeConferencia{this};
     TQuery Q_DanfeConferenciaItem{this};
     TQuery Q_DanfeConferenciaFatura{this};
+    TQuery Q_DanfeConferenciaNFSe{this};
     TQuery Q_ComprovanteQuebra{this};
     TQuery Q_Comprovante{this};
     TQuery Q_ComprovanteTitulos{this};
@@ -593,6 +596,8 @@ protected:
 
     /// After the modes of the tab turned to: the document server's status of CT-e and MDF-e.
     virtual void modosDaAba(AbaEdoc aba);
+    /// As the console opens on a CT-e or trip tab; the document server's status waits for "Atualiza".
+    virtual void abrindoAbaCTe() {}
     /// "Inutiliza" on the CT-e tabs: the authority voids no CT-e numbers any more, which the form says.
     virtual void inutilizarCTe();
 
@@ -746,6 +751,9 @@ protected:
     QString ErroCertificadoNaoLocalizado() const override;
     /// The first mode of the tab, and the reason's box while the tab's engine is in a contingency; no status asked.
     void modosDaAba(AbaEdoc aba) override;
+    /// The services' status, once the CT-e engine has its settings (one without them would ask the authorities of
+    /// its built-in defaults), and the reason's box while the engine is in a contingency.
+    void abrindoAbaCTe() override;
     /// The same words, as an error, without a form.
     void inutilizarCTe() override;
 };
