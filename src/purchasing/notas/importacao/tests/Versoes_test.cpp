@@ -548,3 +548,26 @@ TEST_F(Versoes, TheNfe200ScreenSplitsADirectApplicationItemByItsOrdersCostObject
                 "N.NOTA_ENTRADA = 904 ORDER BY 1"),
         (QStringList{"1|4201|84,38", "2|4201|28,12"}));
 }
+
+TEST_F(Versoes, TheOlderScreensRefuseAnUnknownTitleSupplierInABoxOfTheTitles)
+{
+    // Without the carrier's plan the CT-e's titles stay the user's to change.
+    Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET ID_TRANSP_PARAMETROS_REGRAS = NULL WHERE SEQUENCIAL_TRANSPORTADORA = 301");
+    auto& v310 = Tela(CTe200(DoisComponentes, {}, "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
+    user.TypeAndLeave(v310.edt_CategoriaEntrada, "3");
+    user.Expect("7792 - Fornecedor não existe!");
+    user.TypeInCell(v310.grdTitulos, {"Sequencial", 0}, "Fornecedor", "99999");
+    EXPECT_EQ(v310.RxMTitulos["Fornecedor"].AsInteger(), 301);
+
+    auto& v200 = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    v200.CodigoEmpresa = 1;
+    v200.nEspecie = "CTE";
+    v200.CarregaXML(CTe104());
+    v200.ExecutaWS("CTE");
+    v200.Show();
+    user.TypeAndLeave(v200.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    user.TypeAndLeave(v200.edt_CategoriaEntrada, "3");
+    user.Expect("Fornecedor não existe!");
+    user.TypeInCell(v200.grdTitulos, {"Sequencial", 0}, "Fornecedor", "99999");
+    EXPECT_EQ(v200.RxMTitulos["Fornecedor"].AsInteger(), 301);
+}
