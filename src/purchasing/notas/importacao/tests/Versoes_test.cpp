@@ -315,6 +315,19 @@ QString CTe104()
            "</infCTeNorm></infCte></CTe></cteProc>";
 }
 
+/// The CT-e 1.04 shown in the NF-e 2.00 / CT-e 1.04 screen, with today's entry date.
+TF_Nota_Entrada_DE_PARA_Produtos& Tela104(User& user)
+{
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    tela.CodigoEmpresa = 1;
+    tela.nEspecie = "CTE";
+    tela.CarregaXML(CTe104());
+    tela.ExecutaWS("CTE");
+    tela.Show();
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    return tela;
+}
+
 } // namespace
 
 TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCommitted)
@@ -362,13 +375,7 @@ TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCo
 
 TEST_F(Versoes, TheNfe200ScreenComparesTheTitlesWithTheLinesExactly)
 {
-    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
-    tela.CodigoEmpresa = 1;
-    tela.nEspecie = "CTE";
-    tela.CarregaXML(CTe104());
-    tela.ExecutaWS("CTE");
-    tela.Show();
-    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    auto& tela = Tela104(user);
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     tela.RxMTitulos.First();
     tela.RxMTitulos.Edit();
@@ -559,13 +566,7 @@ TEST_F(Versoes, TheOlderScreensRefuseAnUnknownTitleSupplierInABoxOfTheTitles)
     user.TypeInCell(v310.grdTitulos, {"Sequencial", 0}, "Fornecedor", "99999");
     EXPECT_EQ(v310.RxMTitulos["Fornecedor"].AsInteger(), 301);
 
-    auto& v200 = F_Nota_Entrada_DE_PARA_Produtos.Create();
-    v200.CodigoEmpresa = 1;
-    v200.nEspecie = "CTE";
-    v200.CarregaXML(CTe104());
-    v200.ExecutaWS("CTE");
-    v200.Show();
-    user.TypeAndLeave(v200.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    auto& v200 = Tela104(user);
     user.TypeAndLeave(v200.edt_CategoriaEntrada, "3");
     user.Expect("Fornecedor não existe!");
     user.TypeInCell(v200.grdTitulos, {"Sequencial", 0}, "Fornecedor", "99999");
