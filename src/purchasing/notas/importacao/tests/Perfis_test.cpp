@@ -334,3 +334,22 @@ TEST_F(Perfis, TheNfe200ScreenLearnsNoSupplierCodeWithoutDigits)
               QStringList{"880945"});
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 9816").AsInteger(), 1);
 }
+
+TEST_F(Perfis, AnOlderScreenWhoseLinesStoppedShortRefusesToSave)
+{
+    // The supplier's learned material is blocked: the lines stop at the first item.
+    Sql("UPDATE TALVO_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 951");
+    Open(F_Nota_Entrada_Novo);
+    const auto recusa = [&](TF_ImportacaoXml& tela, const QString& versao, int numero) {
+        user.ExpectError("Material não existe ou está bloqueado!");
+        Importa(tela, "NFE", NFe(versao, numero), 1, [&] {
+            user.ExpectError("a geração parou no item 1.");
+            user.Click(tela.B_Grava);
+        });
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = " + QString::number(numero))
+                      .AsInteger(),
+                  0);
+    };
+    recusa(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create(), "3.10", 9817);
+    recusa(F_Nota_Entrada_DE_PARA_Produtos.Create(), "2.00", 9818);
+}

@@ -315,6 +315,19 @@ QString CTe104()
            "</infCTeNorm></infCte></CTe></cteProc>";
 }
 
+/// The CT-e 1.04 shown in the NF-e 2.00 / CT-e 1.04 screen, with today's entry date.
+TF_Nota_Entrada_DE_PARA_Produtos& Tela104(User& user)
+{
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    tela.CodigoEmpresa = 1;
+    tela.nEspecie = "CTE";
+    tela.CarregaXML(CTe104());
+    tela.ExecutaWS("CTE");
+    tela.Show();
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    return tela;
+}
+
 } // namespace
 
 TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCommitted)
@@ -362,13 +375,7 @@ TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCo
 
 TEST_F(Versoes, TheNfe200ScreenComparesTheTitlesWithTheLinesExactly)
 {
-    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
-    tela.CodigoEmpresa = 1;
-    tela.nEspecie = "CTE";
-    tela.CarregaXML(CTe104());
-    tela.ExecutaWS("CTE");
-    tela.Show();
-    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    auto& tela = Tela104(user);
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     tela.RxMTitulos.First();
     tela.RxMTitulos.Edit();
@@ -547,4 +554,21 @@ TEST_F(Versoes, TheNfe200ScreenSplitsADirectApplicationItemByItsOrdersCostObject
                 "TALVO_MAT.NOTA_ENTRADA N WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "
                 "N.NOTA_ENTRADA = 904 ORDER BY 1"),
         (QStringList{"1|4201|84,38", "2|4201|28,12"}));
+}
+
+TEST_F(Versoes, TheOlderScreensRefuseAnUnknownTitleSupplierInABoxOfTheTitles)
+{
+    // Without the carrier's plan the CT-e's titles stay the user's to change.
+    Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET ID_TRANSP_PARAMETROS_REGRAS = NULL WHERE SEQUENCIAL_TRANSPORTADORA = 301");
+    auto& v310 = Tela(CTe200(DoisComponentes, {}, "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
+    user.TypeAndLeave(v310.edt_CategoriaEntrada, "3");
+    user.Expect("7792 - Fornecedor não existe!");
+    user.TypeInCell(v310.grdTitulos, {"Sequencial", 0}, "Fornecedor", "99999");
+    EXPECT_EQ(v310.RxMTitulos["Fornecedor"].AsInteger(), 301);
+
+    auto& v200 = Tela104(user);
+    user.TypeAndLeave(v200.edt_CategoriaEntrada, "3");
+    user.Expect("Fornecedor não existe!");
+    user.TypeInCell(v200.grdTitulos, {"Sequencial", 0}, "Fornecedor", "99999");
+    EXPECT_EQ(v200.RxMTitulos["Fornecedor"].AsInteger(), 301);
 }
