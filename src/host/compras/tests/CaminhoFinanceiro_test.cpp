@@ -1,24 +1,20 @@
 // The finance road that follows the purchasing one: the supplier's first instalment is given its boleto as the way
 // to pay it, put into a payment of the account at Itaú, sent in the bank's file, and the bank's answer to that file is
 // read and written off; 2.890,00 from the note's title to the bank's debit.
-#include "finance/payables/U_Titulo_Pagar.h"
-#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
-#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/tests/Amostra.h"
 #include "host/compras/tests/CaminhoCompras.h"
 #include "host/payments/U_NovoPagamento.h"
+#include "host/payments/tests/Modalidade.h"
 #include "host/retorno/tests/Banco.h"
 
 namespace {
-
-using Modalidade = TF_Titulo_Pagar_Detalhe_Modalidade;
 
 /// The supplier's Itaú boleto for instalment 1687-1: 2.890,00 due on 25/09/2018 (factor 7658), the free field of the
 /// bank's own example; check digits worked by the bank's rules (modulo 11 for the bar code, 10 for the fields).
 const QString BarraFornecedor = "34192765800002890001091234567800123456789000";
 const QString LinhaFornecedor = "34191091233456780012234567890008276580000289000";
 
-class CaminhoFinanceiro : public PagamentoHost<CaminhoCompras> {
+class CaminhoFinanceiro : public PagamentoHost<ModalidadeHost<CaminhoCompras>> {
 protected:
     void SetUp() override
     {
@@ -32,39 +28,23 @@ protected:
     /// Gives the title its boleto on the modality page of Itaú, the paying bank, from "Títulos a pagar".
     void DaModalidade(const QString& titulo)
     {
-        Open<TF_Titulo_Pagar>("Títulos a pagar", [&](TF_Titulo_Pagar& lista) {
+        const auto pesquisa = [&](TF_Titulo_Pagar& lista) {
             // The note's instalments fell due long ago.
             user.Check(lista.CheckBox3);
             user.Click(lista.B_Pesquisa);
-            user.PickRow(lista.DBGrid1, {"NUMERO_TITULO", titulo});
             EXPECT_EQ(CellOf(lista.DBGrid1, {"NUMERO_TITULO", titulo}, "VALOR").text, "2.890,00");
-            user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
-                user.OpenTab(detalhe.TabSheet4);
-                user.ExpectModal<Modalidade>([&](Modalidade& tela) {
-                    user.TypeAndLeave(tela.DBEdit2, "341");
-                    PaginaBanco& itau = Pagina(tela);
-                    user.Pick(itau.Forma, "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
-                    user.Pick(itau.TipoPessoa, "Jurídica");
-                    user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
-                    user.Pick(itau.TipoLayout, "Linha Digitável");
-                    user.TypeAndLeave(itau.CodigoBoleto, LinhaFornecedor);
-                    user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_caminho");
-                    user.Click(tela.B_Grava);
-                });
-                user.Click(detalhe.SpeedButton1);
-                user.Click(detalhe.B_Sair);
-            });
-            user.Click(lista.B_Altera);
-            user.Click(lista.B_Sair);
+        };
+        NaModalidade({"NUMERO_TITULO", titulo}, pesquisa, [&](Tela& tela) {
+            user.TypeAndLeave(tela.DBEdit2, "341");
+            PaginaBanco& itau = Pagina(tela);
+            user.Pick(itau.Forma, "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
+            user.Pick(itau.TipoPessoa, "Jurídica");
+            user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+            user.Pick(itau.TipoLayout, "Linha Digitável");
+            user.TypeAndLeave(itau.CodigoBoleto, LinhaFornecedor);
+            user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_caminho");
+            user.Click(tela.B_Grava);
         });
-    }
-
-    static PaginaBanco& Pagina(Modalidade& tela)
-    {
-        for (auto& pagina : tela.paginas)
-            if (pagina->Tab.TabVisible())
-                return *pagina;
-        throw std::logic_error("no page");
     }
 };
 
