@@ -16,8 +16,11 @@ constexpr int DeepestNesting = 200;
 /// Up to this many members an object is searched in turn, which is quicker than hashing their names.
 constexpr qsizetype SearchedInTurn = 8;
 constexpr std::size_t SharedNames = 256;
+/// How many of the shapes last read are kept to be shared by the objects that follow.
+constexpr std::size_t RecentShapes = 8;
 
 const Json Absent;
+const std::vector<QString> NoNames;
 
 Native ToNative(const Variant& value)
 {
@@ -51,9 +54,11 @@ Native ToNative(const Json& json)
     return native;
 }
 
+} // namespace
+
 /// Builds our values straight from the parser's events: no tree of the library's own is made, and the depth is
 /// counted as containers open and close.
-class Builder {
+class JsonBuilder {
 public:
     Json Result() { return std::move(result); }
 
@@ -102,21 +107,46 @@ private:
         return true;
     }
 
-    /// The container takes its items at once, in a block of their exact size, rather than growing as they come.
+    /// The container takes its items at once, in a block of their exact size, rather than growing as they come. An
+    /// object whose names are those of one read just before, in the same order, shares its shape.
     bool Close()
     {
         Frame frame = std::move(open.back());
         open.pop_back();
         Json& done = frame.container;
-        done.Reserve(static_cast<int>(values.size() - frame.firstValue));
-        for (std::size_t index = frame.firstValue; index < values.size(); ++index)
-            if (done.IsArray())
-                done.Add(std::move(values[index]));
-            else
-                done.Set(keys[frame.firstKey + index - frame.firstValue], std::move(values[index]));
-        values.erase(values.begin() + static_cast<std::ptrdiff_t>(frame.firstValue), values.end());
-        keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(frame.firstKey), keys.end());
+        const auto first = values.begin() + static_cast<std::ptrdiff_t>(frame.firstValue);
+        const auto firstKey = keys.begin() + static_cast<std::ptrdiff_t>(frame.firstKey);
+        if (done.IsArray() || (frame.firstKey < keys.size() && Share(done, firstKey))) {
+            done.items.assign(std::make_move_iterator(first), std::make_move_iterator(values.end()));
+        } else {
+            done.Reserve(static_cast<int>(values.end() - first));
+            for (auto value = first; value != values.end(); ++value)
+                done.Set(firstKey[value - first], std::move(*value));
+            if (done.shape && done.shape->names.size() == keys.size() - frame.firstKey)
+                Remember(done.shape);
+        }
+        values.erase(first, values.end());
+        keys.erase(firstKey, keys.end());
         return Put(std::move(done));
+    }
+
+    /// Gives the object a recent shape whose names are the keys from `firstKey` on, if one has them.
+    bool Share(Json& object, std::vector<QString>::iterator firstKey)
+    {
+        for (const auto& shape : shapes)
+            if (std::ranges::equal(shape->names, std::ranges::subrange(firstKey, keys.end()))) {
+                object.shape = shape;
+                return true;
+            }
+        return false;
+    }
+
+    void Remember(const std::shared_ptr<Json::Shape>& shape)
+    {
+        if (shapes.size() < RecentShapes)
+            shapes.push_back(shape);
+        else
+            shapes[nextShape++ % RecentShapes] = shape;
     }
 
     bool Put(Json value)
@@ -133,10 +163,11 @@ private:
     std::vector<Json> values;
     std::vector<QString> keys;
     std::unordered_map<std::string, QString> names;
+    /// Shapes of objects read, with no name repeated, to be shared by the objects that follow.
+    std::vector<std::shared_ptr<Json::Shape>> shapes;
+    std::size_t nextShape = 0;
     Json result;
 };
-
-} // namespace
 
 Json::Json(const Variant& value) : kind(value.IsNull() ? Kind::Null : Kind::Scalar), value(value) {}
 
@@ -165,7 +196,7 @@ Json Json::Array(std::vector<Json> items)
 
 Json Json::Parse(const QString& text)
 {
-    Builder builder;
+    JsonBuilder builder;
     try {
         if (!Native::sax_parse(text.toStdString(), &builder))
             throw EConvertError("Conteúdo JSON inválido.");
@@ -222,27 +253,45 @@ Json& Json::Set(const QString& name, Json member)
 {
     if (!IsObject())
         *this = Object();
-    const size_t hash = places.IsEmpty() ? 0 : qHash(name);
-    if (const qsizetype place = places.IsEmpty() ? Find(name) : places.Find(names, name, hash); place >= 0) {
+    const bool hashed = shape && !shape->places.IsEmpty();
+    const size_t hash = hashed ? qHash(name) : 0;
+    if (const qsizetype place = hashed ? shape->places.Find(shape->names, name, hash) : Find(name); place >= 0) {
         items[place] = std::move(member);
         return *this;
     }
-    names.push_back(name);
+    Shape& own = OwnShape();
+    own.names.push_back(name);
     items.push_back(std::move(member));
-    if (!places.IsEmpty())
-        places.Insert(hash, std::ssize(names) - 1);
-    else if (std::ssize(names) > SearchedInTurn)
-        for (qsizetype place = 0; place < std::ssize(names); ++place)
-            places.Insert(qHash(names[place]), place);
+    if (hashed)
+        own.places.Insert(hash, std::ssize(own.names) - 1);
+    else if (std::ssize(own.names) > SearchedInTurn)
+        for (qsizetype place = 0; place < std::ssize(own.names); ++place)
+            own.places.Insert(qHash(own.names[place]), place);
     return *this;
+}
+
+const std::vector<QString>& Json::Names() const
+{
+    return shape ? shape->names : NoNames;
 }
 
 qsizetype Json::Find(const QString& name) const
 {
-    if (!places.IsEmpty())
-        return places.Find(names, name, qHash(name));
-    const auto found = std::ranges::find(names, name);
-    return found == names.end() ? -1 : found - names.begin();
+    if (!shape)
+        return -1;
+    if (!shape->places.IsEmpty())
+        return shape->places.Find(shape->names, name, qHash(name));
+    const auto found = std::ranges::find(shape->names, name);
+    return found == shape->names.end() ? -1 : found - shape->names.begin();
+}
+
+Json::Shape& Json::OwnShape()
+{
+    if (!shape)
+        shape = std::make_shared<Shape>();
+    else if (shape.use_count() > 1)
+        shape = std::make_shared<Shape>(*shape);
+    return *shape;
 }
 
 namespace {
@@ -313,8 +362,8 @@ void Json::Places::Put(quint64 entry)
 Json& Json::Reserve(int count)
 {
     items.reserve(count);
-    if (IsObject())
-        names.reserve(count);
+    if (IsObject() && count > 0)
+        OwnShape().names.reserve(count);
     return *this;
 }
 

@@ -45,7 +45,7 @@ public:
 
     /// An array's items, or an object's member values, in order.
     const std::vector<Json>& Items() const { return items; }
-    const std::vector<QString>& Names() const { return names; }
+    const std::vector<QString>& Names() const;
     int Count() const { return static_cast<int>(items.size()); }
 
     bool Has(const QString& name) const;
@@ -85,15 +85,23 @@ private:
         std::unique_ptr<quint64[]> table;
     };
 
+    /// An object's member names, and their places by name once the object is too large to be searched in turn. The
+    /// objects of a list read from a reply have the same names in the same order and share one shape; an object
+    /// takes a shape of its own before it changes one that it shares.
+    struct Shape {
+        std::vector<QString> names;
+        Places places;
+    };
+    friend class JsonBuilder;
+
     /// The place of a member, or -1.
     qsizetype Find(const QString& name) const;
+    Shape& OwnShape();
 
     Kind kind = Kind::Null;
     Variant value;
-    std::vector<QString> names;
     std::vector<Json> items;
-    /// The places of the members by name, kept once an object is too large to be searched in turn.
-    Places places;
+    std::shared_ptr<Shape> shape;
 };
 
 struct Json::Member {

@@ -145,6 +145,14 @@ TEST(Json, ALargeObjectKeepsItsOrderAndFindsEachMember)
     EXPECT_EQ(read["m3"].AsString() + copy["m3"].AsString(), "novooutro");
     EXPECT_TRUE(copy.Has("extra") && !read.Has("extra") && copy["m0"].AsInteger() == 0);
 
+    // The items of a list share their names; changing one item changes none of the others.
+    const Json lista = Json::Parse(R"([{"a":1,"b":2},{"a":3,"b":4},{"b":5,"a":6},{"a":7,"a":8},{"a":9,"a":10}])");
+    Json segundo = lista[1];
+    segundo.Set("c", 5).Set("a", 0);
+    EXPECT_EQ(lista.Text(), R"([{"a":1,"b":2},{"a":3,"b":4},{"b":5,"a":6},{"a":8},{"a":10}])");
+    EXPECT_EQ(segundo.Text(), R"({"a":0,"b":4,"c":5})");
+    EXPECT_FALSE(lista[0].Has("c") || lista[1].Has("c"));
+
     // The depth is counted through arrays and objects alike, however wide the levels are.
     const QString deep = QString("{\"a\":[").repeated(100) + QString("]}").repeated(100);
     EXPECT_EQ(Json::Parse(deep).Text(), deep);
