@@ -2,6 +2,8 @@
 // on a machine with no printer: each must come to the preview, and its PDF must read back with what it prints.
 #include "finance/collection/cheques/U_Impressao_Cheque_Dialogos.h"
 #include "finance/collection/cheques/U_Impressao_Cheque_Pellaston.h"
+#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "host/devolucao/U_DevolucoesClientes.h"
 #include "host/notas/U_NotasAvulsas.h"
 #include "host/notas/U_NotasServico.h"
@@ -188,6 +190,23 @@ public:
         });
     }
 
+    /// Title 3's boleto from "Títulos a receber", drawn by the library as a PDF that no program of the desktop opens.
+    void BoletoPdf()
+    {
+        Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
+        Open<TF_Titulo_Receber_Novo>("Títulos a receber", [&](TF_Titulo_Receber_Novo& lista) {
+            user.ClickCell(lista.grd_TituloReceber, {"CHAVE", 3}, "check");
+            user.Expect("Confirma a geração do boleto do Título selecionado?", Answer::Yes);
+            user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>(
+                [&](TF_Titulo_Receber_Novo_Detalhe_Boleto& dialogo) {
+                    user.Type(dialogo.mmJustificativa, "Segunda via");
+                    user.Click(dialogo.B_Imprime);
+                });
+            user.Click(lista.b_Boleto);
+            user.Click(lista.B_Sair);
+        });
+    }
+
     void Cheque()
     {
         Open<TF_Impressao_Cheque_Pellaston>("Impressão de cheques", [&](TF_Impressao_Cheque_Pellaston& tela) {
@@ -244,6 +263,7 @@ const Tipo Tipos[] = {
     {"ModeloEscritorio", [](UmDeCada& t) { t.ModeloDocumento(20, true, "501"); }, {"romaneio 501"}},
     {"ModeloEscritorioImpresso", [](UmDeCada& t) { t.ModeloDocumento(20, false, "502"); }, {"romaneio 502"}},
     {"LayoutNotaFiscal", &UmDeCada::LayoutNotaFiscal, {"Total da nota:"}},
+    {"BoletoPdf", &UmDeCada::BoletoPdf, {"7.480,00", "CASA DE CARNES TRÊS IRMÃOS LTDA"}},
     {"Cheque", &UmDeCada::Cheque, {"3.500,00", "Relação Cheques Emitidos", "Copia: 7/1"}},
 };
 
