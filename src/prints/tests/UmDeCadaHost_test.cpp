@@ -7,8 +7,6 @@
 #include "host/devolucao/U_DevolucoesClientes.h"
 #include "host/notas/U_NotasAvulsas.h"
 #include "host/notas/U_NotasServico.h"
-#include "platform/core/Desktop.h"
-#include "platform/core/Errors.h"
 #include "platform/core/Event.h"
 #include "platform/core/IniFile.h"
 #include "prints/documentos/U_ImprimeDocumento.h"
@@ -18,6 +16,7 @@
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/BareDesktop.h"
 #include "testing/HostTest.h"
 #include "testing/Pdf.h"
 
@@ -31,20 +30,9 @@ struct Tipo {
     QStringList textos; ///< what the saved PDF must read
 };
 
-/// A desktop that has no program for any kind of file and no printer queue.
-struct MesaVazia : Desktop {
-    void Open(const QString& alvo) override { throw EInOutError("Não há programa para \"" + alvo + "\"."); }
-    void PrintFile(const QString&, const QString&) override { throw EInOutError("A impressora recusou o trabalho."); }
-    void SpoolRaw(const QByteArray&, const QString&, const QString&) override
-    {
-        throw EInOutError("A impressora recusou o trabalho.");
-    }
-    int QueuedJobs(const QString&) override { return 0; }
-};
-
 class UmDeCada : public HostTest, public testing::WithParamInterface<Tipo> {
 public:
-    MesaVazia mesa;
+    BareDesktop mesa;
     Temporarily<Desktop*> troca{Desktop::Current, &mesa};
 
     UmDeCada()

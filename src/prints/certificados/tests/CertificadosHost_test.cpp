@@ -1,11 +1,12 @@
-// A note's sanitary certificate and transit guide, as a user reaches them from the host: the load list invoiced, its
-// NF-e authorised from the e-document console, and the console's "Certificados".
+// A note's DANFE, sanitary certificate and transit guide, as a user reaches them from the host: the load list invoiced,
+// its NF-e authorised from the e-document console, and the console's preview and "Certificados", on a desktop that has
+// no program for PDF files and, from the console on, no printer.
 #include "prints/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
-#include "finance/receivables/boletos/tests/Abertos.h"
 #include "host/vendas/tests/CaminhoHost.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/BareDesktop.h"
 #include "testing/Pdf.h"
 
 namespace {
@@ -21,13 +22,13 @@ protected:
             "IMPRIME_GUIA_TRANSITO = 'ex_impressao_guia_transito_vespra'");
     }
 
-    Abertos impressora;
-    Temporarily<Desktop*> troca{Desktop::Current, &impressora};
+    BareDesktop mesa;
+    Temporarily<Desktop*> troca{Desktop::Current, &mesa};
 };
 
 } // namespace
 
-TEST_F(CertificadosHost, TheConsolesCertificatesShowTheNotesCertificateAndGuide)
+TEST_F(CertificadosHost, TheConsoleShowsTheNotesDanfeCertificateAndGuide)
 {
     // Invoiced, and its note printed on the company's layout, as the test environment of the authority asks; from
     // there on the machine has no printer.
@@ -63,6 +64,7 @@ TEST_F(CertificadosHost, TheConsolesCertificatesShowTheNotesCertificateAndGuide)
         user.Click(console.btnDesmarcarTodos);
         user.ClickCell(console.GridRomaneio, {"NUMERO_DOCUMENTO", numero}, "SEL");
         prints.Installed.clear();
+        user.Click(console.btnPreview);
         user.ExpectModal<Form>([&](Form& form) {
             user.Screenshot(form, "CertificadosHost_parametros");
             user.Pick(form.rgTipoDocumento, "Certificado Sanitário");
@@ -74,8 +76,18 @@ TEST_F(CertificadosHost, TheConsolesCertificatesShowTheNotesCertificateAndGuide)
         user.Click(console.btnCertificados);
     });
 
-    ASSERT_EQ(prints.Outputs.size(), 3u) << progresso.toStdString();
-    for (size_t i = 1; i < prints.Outputs.size(); ++i) {
+    // After the note's own print: what the preview showed (the DANFE, with the boleto of the note's title), then the
+    // certificate and the guide.
+    ASSERT_GE(prints.Outputs.size(), 4u) << progresso.toStdString();
+    QString pdfs;
+    for (size_t i = 1; i + 2 < prints.Outputs.size(); ++i) {
+        ASSERT_TRUE(prints.Outputs[i].Previewed);
+        const PdfReader pdf = PdfReader::FromFile(prints.Outputs[i].File);
+        pdf.SavePictures(QString("CertificadosHost_previa_%1").arg(i));
+        pdfs += pdf.Text();
+    }
+    EXPECT_TRUE(pdfs.contains("DANFE")) << pdfs.toStdString();
+    for (size_t i = prints.Outputs.size() - 2; i < prints.Outputs.size(); ++i) {
         const PrintCapture::Output& saida = prints.Outputs[i];
         EXPECT_TRUE(saida.Previewed);
         const PdfReader pdf(saida.Document);
