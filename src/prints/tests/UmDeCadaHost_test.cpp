@@ -3,6 +3,9 @@
 #include "finance/collection/cheques/U_Impressao_Cheque_Dialogos.h"
 #include "finance/collection/cheques/U_Impressao_Cheque_Pellaston.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Conversao.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Conversao_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "host/devolucao/U_DevolucoesClientes.h"
 #include "host/notas/U_NotasAvulsas.h"
@@ -195,6 +198,32 @@ public:
         });
     }
 
+    /// Customer 105's titles 1 and 2 converted in "Liquidação de títulos" into one promissory note, printed before
+    /// the conversion is saved.
+    void NotaPromissoria()
+    {
+        Sql("INSERT INTO TALVO_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) "
+            "VALUES (9, 'NPR', 'Nota Promissória Rural')");
+        Open<TF_Recebimento_Titulo>("Liquidação de títulos", [&](TF_Recebimento_Titulo& tela) {
+            for (const char* chave : {"1", "2"})
+                user.TypeAndLeave(tela.Edit1, chave);
+            user.TypeAndLeave(tela.Edit3, "6");
+            user.PickRows(tela.DBGrid3, {{"SEQUENCIAL_TITULO_RECEBER", 1}, {"SEQUENCIAL_TITULO_RECEBER", 2}});
+            user.ExpectModal<TF_Recebimento_Titulo_Conversao>([&](TF_Recebimento_Titulo_Conversao& conversao) {
+                user.ExpectModal<TF_Recebimento_Titulo_Conversao_Detalhe>(
+                    [&](TF_Recebimento_Titulo_Conversao_Detalhe& destino) {
+                        user.TypeAndLeave(destino.E_VencimentoOriginal, DateToStr(Today() + 10));
+                        user.Click(destino.B_Grava);
+                    });
+                user.Click(conversao.b_adiciona);
+                user.Click(conversao.B_Imprime);
+                user.Click(conversao.B_Cancela);
+            });
+            user.Click(tela.b_baixar);
+            user.Close(tela);
+        });
+    }
+
     void Cheque()
     {
         Open<TF_Impressao_Cheque_Pellaston>("Impressão de cheques", [&](TF_Impressao_Cheque_Pellaston& tela) {
@@ -252,6 +281,7 @@ const Tipo Tipos[] = {
     {"ModeloEscritorioImpresso", [](UmDeCada& t) { t.ModeloDocumento(20, false, "502"); }, {"romaneio 502"}},
     {"LayoutNotaFiscal", &UmDeCada::LayoutNotaFiscal, {"Total da nota:"}},
     {"BoletoPdf", &UmDeCada::BoletoPdf, {"7.480,00", "CASA DE CARNES TRÊS IRMÃOS LTDA"}},
+    {"NotaPromissoria", &UmDeCada::NotaPromissoria, {"8.350,50"}},
     {"Cheque", &UmDeCada::Cheque, {"3.500,00", "Relação Cheques Emitidos", "Copia: 7/1"}},
 };
 
