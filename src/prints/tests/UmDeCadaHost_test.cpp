@@ -15,8 +15,7 @@
 #include "prints/documentos/U_ImprimeDocumento.h"
 #include "prints/documentos/U_LayoutNotaFiscal.h"
 #include "prints/documentos/U_LayoutNotaFiscalDetalhe.h"
-#include "sales/invoicing/faturamento/U_Faturamento.h"
-#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
+#include "prints/tests/NotasFaturadasHost.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/BareDesktop.h"
@@ -33,7 +32,7 @@ struct Tipo {
     QStringList textos; ///< what the saved PDF must read
 };
 
-class UmDeCada : public HostTest, public testing::WithParamInterface<Tipo> {
+class UmDeCada : public NotasFaturadasHost<HostTest>, public testing::WithParamInterface<Tipo> {
 public:
     BareDesktop mesa;
     Temporarily<Desktop*> troca{Desktop::Current, &mesa};
@@ -58,22 +57,6 @@ public:
                     << "Without a printer \"" << question.Caption.toStdString() << "\" cannot be confirmed";
                 question.Preview = true;
             });
-    }
-
-    /// The invoiced-notes browser on load list 1, invoiced from "Faturamento".
-    void NotasFaturadas(const std::function<void(TF_Nota_Faturada&)>& passos)
-    {
-        Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
-            user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
-            user.Expect("Faturamento concluído!");
-            user.Click(tela.b_faturar);
-            user.ExpectModal<TF_Nota_Faturada>([&](TF_Nota_Faturada& notas) {
-                passos(notas);
-                user.Close(notas);
-            });
-            user.Click(tela.b_notas);
-            user.Close(tela);
-        });
     }
 
     void NotaSaida()

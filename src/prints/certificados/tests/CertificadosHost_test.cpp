@@ -4,7 +4,7 @@
 #include "prints/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 
 #include "host/vendas/tests/CaminhoHost.h"
-#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
+#include "prints/tests/NotasFaturadasHost.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/BareDesktop.h"
 #include "testing/Pdf.h"
@@ -13,7 +13,7 @@ namespace {
 
 using Form = TF_Rel_Nota_Avulsa_Certificado_Inspecao;
 
-class CertificadosHost : public CaminhoHost {
+class CertificadosHost : public NotasFaturadasHost<CaminhoHost> {
 protected:
     CertificadosHost()
     {
@@ -33,18 +33,10 @@ TEST_F(CertificadosHost, TheConsoleShowsTheNotesDanfeCertificateAndGuide)
     // Invoiced, and its note printed on the company's layout, as the test environment of the authority asks; from
     // there on the machine has no printer.
     Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = 'ex_ImpressaoNotaSaidaLowmoor', CONTROLA_FORMULARIO = 0");
-    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
-        user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
-        user.Expect("Faturamento concluído!");
-        user.Click(tela.b_faturar);
-        user.ExpectModal<TF_Nota_Faturada>([&](TF_Nota_Faturada& notas) {
-            prints.Confirm();
-            user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}});
-            user.Click(notas.b_imprime_nota);
-            user.Close(notas);
-        });
-        user.Click(tela.b_notas);
-        user.Close(tela);
+    NotasFaturadas([&](TF_Nota_Faturada& notas) {
+        prints.Confirm();
+        user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}});
+        user.Click(notas.b_imprime_nota);
     });
     // The certificates list the note's products from its service items, which the invoicing of a load list leaves
     // to the database: here they are the items that the note was invoiced with.
