@@ -2,20 +2,23 @@
 // on a machine with no printer: each must come to the preview, and its PDF must read back with what it prints.
 #include "finance/collection/cheques/U_Impressao_Cheque_Dialogos.h"
 #include "finance/collection/cheques/U_Impressao_Cheque_Pellaston.h"
+#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Conversao.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Conversao_Detalhe.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "host/devolucao/U_DevolucoesClientes.h"
 #include "host/notas/U_NotasAvulsas.h"
 #include "host/notas/U_NotasServico.h"
-#include "platform/core/Desktop.h"
-#include "platform/core/Errors.h"
 #include "platform/core/Event.h"
 #include "platform/core/IniFile.h"
 #include "prints/documentos/U_ImprimeDocumento.h"
 #include "prints/documentos/U_LayoutNotaFiscal.h"
 #include "prints/documentos/U_LayoutNotaFiscalDetalhe.h"
-#include "sales/invoicing/faturamento/U_Faturamento.h"
-#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
+#include "prints/tests/NotasFaturadasHost.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/BareDesktop.h"
 #include "testing/HostTest.h"
 #include "testing/Pdf.h"
 
@@ -29,20 +32,9 @@ struct Tipo {
     QStringList textos; ///< what the saved PDF must read
 };
 
-/// A desktop that has no program for any kind of file and no printer queue.
-struct MesaVazia : Desktop {
-    void Open(const QString& alvo) override { throw EInOutError("Não há programa para \"" + alvo + "\"."); }
-    void PrintFile(const QString&, const QString&) override { throw EInOutError("A impressora recusou o trabalho."); }
-    void SpoolRaw(const QByteArray&, const QString&, const QString&) override
-    {
-        throw EInOutError("A impressora recusou o trabalho.");
-    }
-    int QueuedJobs(const QString&) override { return 0; }
-};
-
-class UmDeCada : public HostTest, public testing::WithParamInterface<Tipo> {
+class UmDeCada : public NotasFaturadasHost<HostTest>, public testing::WithParamInterface<Tipo> {
 public:
-    MesaVazia mesa;
+    BareDesktop mesa;
     Temporarily<Desktop*> troca{Desktop::Current, &mesa};
 
     UmDeCada()
@@ -65,22 +57,6 @@ public:
                     << "Without a printer \"" << question.Caption.toStdString() << "\" cannot be confirmed";
                 question.Preview = true;
             });
-    }
-
-    /// The invoiced-notes browser on load list 1, invoiced from "Faturamento".
-    void NotasFaturadas(const std::function<void(TF_Nota_Faturada&)>& passos)
-    {
-        Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
-            user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
-            user.Expect("Faturamento concluído!");
-            user.Click(tela.b_faturar);
-            user.ExpectModal<TF_Nota_Faturada>([&](TF_Nota_Faturada& notas) {
-                passos(notas);
-                user.Close(notas);
-            });
-            user.Click(tela.b_notas);
-            user.Close(tela);
-        });
     }
 
     void NotaSaida()
@@ -188,6 +164,49 @@ public:
         });
     }
 
+    /// Title 3's boleto from "Títulos a receber", drawn by the library as a PDF that no program of the desktop opens.
+    void BoletoPdf()
+    {
+        Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
+        Open<TF_Titulo_Receber_Novo>("Títulos a receber", [&](TF_Titulo_Receber_Novo& lista) {
+            user.ClickCell(lista.grd_TituloReceber, {"CHAVE", 3}, "check");
+            user.Expect("Confirma a geração do boleto do Título selecionado?", Answer::Yes);
+            user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>(
+                [&](TF_Titulo_Receber_Novo_Detalhe_Boleto& dialogo) {
+                    user.Type(dialogo.mmJustificativa, "Segunda via");
+                    user.Click(dialogo.B_Imprime);
+                });
+            user.Click(lista.b_Boleto);
+            user.Click(lista.B_Sair);
+        });
+    }
+
+    /// Customer 105's titles 1 and 2 converted in "Liquidação de títulos" into one promissory note, printed before
+    /// the conversion is saved.
+    void NotaPromissoria()
+    {
+        Sql("INSERT INTO TALVO_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) "
+            "VALUES (9, 'NPR', 'Nota Promissória Rural')");
+        Open<TF_Recebimento_Titulo>("Liquidação de títulos", [&](TF_Recebimento_Titulo& tela) {
+            for (const char* chave : {"1", "2"})
+                user.TypeAndLeave(tela.Edit1, chave);
+            user.TypeAndLeave(tela.Edit3, "6");
+            user.PickRows(tela.DBGrid3, {{"SEQUENCIAL_TITULO_RECEBER", 1}, {"SEQUENCIAL_TITULO_RECEBER", 2}});
+            user.ExpectModal<TF_Recebimento_Titulo_Conversao>([&](TF_Recebimento_Titulo_Conversao& conversao) {
+                user.ExpectModal<TF_Recebimento_Titulo_Conversao_Detalhe>(
+                    [&](TF_Recebimento_Titulo_Conversao_Detalhe& destino) {
+                        user.TypeAndLeave(destino.E_VencimentoOriginal, DateToStr(Today() + 10));
+                        user.Click(destino.B_Grava);
+                    });
+                user.Click(conversao.b_adiciona);
+                user.Click(conversao.B_Imprime);
+                user.Click(conversao.B_Cancela);
+            });
+            user.Click(tela.b_baixar);
+            user.Close(tela);
+        });
+    }
+
     void Cheque()
     {
         Open<TF_Impressao_Cheque_Pellaston>("Impressão de cheques", [&](TF_Impressao_Cheque_Pellaston& tela) {
@@ -244,6 +263,8 @@ const Tipo Tipos[] = {
     {"ModeloEscritorio", [](UmDeCada& t) { t.ModeloDocumento(20, true, "501"); }, {"romaneio 501"}},
     {"ModeloEscritorioImpresso", [](UmDeCada& t) { t.ModeloDocumento(20, false, "502"); }, {"romaneio 502"}},
     {"LayoutNotaFiscal", &UmDeCada::LayoutNotaFiscal, {"Total da nota:"}},
+    {"BoletoPdf", &UmDeCada::BoletoPdf, {"7.480,00", "CASA DE CARNES TRÊS IRMÃOS LTDA"}},
+    {"NotaPromissoria", &UmDeCada::NotaPromissoria, {"8.350,50"}},
     {"Cheque", &UmDeCada::Cheque, {"3.500,00", "Relação Cheques Emitidos", "Copia: 7/1"}},
 };
 
