@@ -203,6 +203,14 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     // A successful query leaves the button disabled until the status timer ticks, a failed one until another
     // operation enables the toolbar.
     btnAtualiza.OnClick = [this] { AtualizaStatus(); };
+    // A click on an access key offers its copy; the key is that of the tab shown.
+    for (TDBText* chave : {&T_Chave, &T_DFeChave}) {
+        chave->SetPopupMenu(&PopupChaveAcesso);
+        chave->OnClick = [this] { PopupChaveAcesso.Popup(); };
+    }
+    CopiarChaveAcesso1.OnClick = [this] {
+        Application::SetClipboardText((TabSheetDFe.IsCurrent() ? T_DFeChave : T_Chave).Text());
+    };
     btnSelecionarTodos.OnClick = [this] { btnSelecionarTodosClick(); };
     btnDesmarcarTodos.OnClick = [this] { Marca([](int) { return 0; }, true); };
     btnInverterSelecao.OnClick = [this] { Marca([](int marca) { return 1 - marca; }, false); };

@@ -490,6 +490,9 @@ public:
     TDBText T_DFeSerie{this, {Q_NotasDestinadas, "SERIE"}};
     TDBText T_DFeChave{this, {Q_NotasDestinadas, "CHAVE_ACESSO_NFE"}};
     TDBText T_DFeEmitente{this, {Q_NotasDestinadas, "EMITENTE"}};
+    /// On the access-key labels: puts the key of the label that opened it on the clipboard.
+    TMenuItem CopiarChaveAcesso1{this, "Copiar Chave Acesso"};
+    TPopupMenu PopupChaveAcesso{this, {&CopiarChaveAcesso1}};
     TDBText T_DFeNome{this, {Q_NotasDestinadas, "NOME"}};
     TDBText T_DFeEmissao{this, {Q_NotasDestinadas, "DATA_EMISSAO"}};
     TDBText T_DFeEntrada{this, {Q_NotasDestinadas, "DATA_ENTRADA"}};

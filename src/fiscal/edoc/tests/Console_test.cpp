@@ -2,6 +2,7 @@
 
 #include "fiscal/edoc/tests/Certificado.h"
 #include "platform/core/Files.h"
+#include "platform/ui/Application.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/GridTexts.h"
@@ -220,4 +221,24 @@ TEST_F(Console, TheLocalConsoleAsksEachEngineForTheValidityOfItsCertificate)
         user.Close(tela);
     });
     console.gerenciarRomaneio();
+}
+
+TEST_F(Console, AClickOnTheAccessKeyOffersItsCopy)
+{
+    Faturado();
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE SEQUENCIAL_NOTA = "
+        "(SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8)");
+    const auto nota = CriaQuery("SELECT F.ID_NOTA_FISCAL, F.CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL F "
+                                "WHERE F.SITUACAO = 'P' AND F.CHAVE_ACESSO IS NOT NULL");
+    Application::SetClipboardText({});
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 1);
+    user.Expect("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do "
+                "certificado\"!");
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Click(tela.T_Chave);
+        user.Choose(tela.CopiarChaveAcesso1);
+        EXPECT_EQ(Application::ClipboardText(), nota["CHAVE_ACESSO"].AsString());
+        user.Close(tela);
+    });
+    console.gerenciarNFe(nota["ID_NOTA_FISCAL"].AsInteger());
 }
