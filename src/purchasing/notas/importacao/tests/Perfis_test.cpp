@@ -84,7 +84,7 @@ struct Perfis : ScreenTest {
         Sql("INSERT INTO TALVO_MAT.DEPARA_SITUACAO_TRIBUTARIA (ID_DEPARA_ST, SEQUENCIAL_CATEGORIA_ENTRADA, "
             "CODIGO_ST_DE, CODIGO_ST_PARA) VALUES (9811, 1, '000', '000')");
         Sql("INSERT INTO TALVO_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI (ID_DEPARA_ST_IPI, SEQUENCIAL_CATEGORIA_ENTRADA, "
-            "CODIGO_SITUACAO_IPI_DE, CODIGO_SITUACAO_IPI_PARA) VALUES (9811, 1, '050', '00')");
+            "CODIGO_SITUACAO_IPI_DE, CODIGO_SITUACAO_IPI_PARA) VALUES (9811, 1, '050', '000')");
     }
 
     /// Loads the document into the screen as its opener does, confirms today's entry date and the category, and
@@ -263,6 +263,7 @@ TEST_F(Perfis, ACteThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
                 // The CT-e 1.04 screen computes the bases that the CT-e does not state,
                 "ITEM_ENTRADA1.BASE_CALCULO_COFINS: 0 → 112,5",
                 "ITEM_ENTRADA1.BASE_CALCULO_ICMS_ST: 0 → 112,5",
+                "ITEM_ENTRADA1.BASE_CALCULO_IPI: 0 → 112,5",
                 "ITEM_ENTRADA1.BASE_CALCULO_PIS: 0 → 112,5",
                 // and writes no freight origin or destination.
                 "NOTA_ENTRADA.DESTINO_FRETE: 2 → ",
