@@ -353,3 +353,26 @@ TEST_F(Perfis, AnOlderScreenWhoseLinesStoppedShortRefusesToSave)
     recusa(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create(), "3.10", 9817);
     recusa(F_Nota_Entrada_DE_PARA_Produtos.Create(), "2.00", 9818);
 }
+
+TEST_F(Perfis, TheNfe310ScreenListsAndDeliversTheOrdersThatItsItemsName)
+{
+    // The order's document is its year and number, as the order list writes them.
+    Sql("UPDATE TALVO_MAT.ORDEM_COMPRA SET NUMERO_ORDEM = '2026/1544' WHERE SEQUENCIAL_ORDEM_COMPRA = 7201");
+    Open(F_Nota_Entrada_Novo);
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
+    const QString xml =
+        NFe("3.10", 9819).replace("<indTot>1</indTot></prod>", "<indTot>1</indTot><xPed>2026/1544</xPed></prod>");
+    Importa(tela, "NFE", xml, 1, [&] {
+        // Both items name the order: the list holds it once.
+        EXPECT_EQ(tela.RxMemoryOrdemCompra.RecordCount(), 2);
+        EXPECT_EQ(tela.Memo_OrdemCompra.Lines(), QStringList{"2026/1544"});
+        user.Expect("Documento 9819 - Dados Importados com sucesso.");
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
+            [&](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
+        user.Click(tela.B_Grava);
+    });
+    EXPECT_EQ(SqlRows("SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA FROM TALVO_MAT.ORDEM_COMPRA_ENTREGUE O, "
+                      "TALVO_MAT.NOTA_ENTRADA N WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "
+                      "N.NOTA_ENTRADA = 9819"),
+              QStringList{"2026|1544"});
+}
