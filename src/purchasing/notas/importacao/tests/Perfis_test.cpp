@@ -7,6 +7,8 @@
 #include "frame/rotinas/Rotinas.h"
 #include "testing/Screen.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 /// A valid access key for the document of that number.
@@ -68,6 +70,35 @@ QString CTe(const QString& versao, int numero)
         .arg(versao, Chave("3525122654183900012057001", numero))
         .arg(numero);
 }
+
+/// The sample's session, whose next commit of a transaction fails, as when the connection drops.
+class CommitQueFalha : public Session {
+public:
+    explicit CommitQueFalha(Session& real) : real(real) {}
+    bool falha = false;
+
+    std::unique_ptr<Statement> Prepare(const QString& sql) override { return real.Prepare(sql); }
+    void Begin() override { real.Begin(); }
+    void Commit() override
+    {
+        if (falha && real.InTransaction()) {
+            falha = false;
+            real.Rollback();
+            throw EDatabaseError("ORA-03113: end-of-file on communication channel", 3113);
+        }
+        real.Commit();
+    }
+    void Rollback() override { real.Rollback(); }
+    bool InTransaction() const override { return real.InTransaction(); }
+    std::unique_ptr<Session> OpenAnother() override { return real.OpenAnother(); }
+    std::unique_ptr<Session> OpenAs(const QString& user, const QString& password) override
+    {
+        return real.OpenAs(user, password);
+    }
+
+private:
+    Session& real;
+};
 
 struct Perfis : ScreenTest {
     /// What the three saves wrote, by screen.
@@ -375,4 +406,26 @@ TEST_F(Perfis, TheNfe310ScreenListsAndDeliversTheOrdersThatItsItemsName)
                       "TALVO_MAT.NOTA_ENTRADA N WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "
                       "N.NOTA_ENTRADA = 9819"),
               QStringList{"2026|1544"});
+}
+
+TEST_F(Perfis, AFailingCommitOfAnOlderScreenIsNeverToldAsSuccess)
+{
+    CommitQueFalha sessao(DatabaseSession());
+    DefaultDatabase().Attach(sessao);
+    const auto restaura = qScopeGuard([&] { DefaultDatabase().Attach(DatabaseSession()); });
+    Open(F_Nota_Entrada_Novo);
+    const auto falha = [&](TF_ImportacaoXml& tela, const QString& versao, int numero, const QString& erro) {
+        Importa(tela, "NFE", NFe(versao, numero), 1, [&] {
+            sessao.falha = true;
+            // No success message comes: the user would take it for a saved note.
+            user.ExpectError(erro);
+            user.Click(tela.B_Grava);
+        });
+        EXPECT_TRUE(tela.Visible());
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = " + QString::number(numero))
+                      .AsInteger(),
+                  0);
+    };
+    falha(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create(), "3.10", 9820, "Importação não realizada!\r\rORA-03113");
+    falha(F_Nota_Entrada_DE_PARA_Produtos.Create(), "2.00", 9821, "ORA-03113");
 }
