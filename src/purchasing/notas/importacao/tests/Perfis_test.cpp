@@ -368,13 +368,12 @@ TEST_F(Perfis, TheNfe200ScreenLearnsNoSupplierCodeWithoutDigits)
 
 TEST_F(Perfis, AnOlderScreenWhoseLinesStoppedShortRefusesToSave)
 {
-    // The supplier's learned material is blocked: the lines stop at the first item.
-    Sql("UPDATE TALVO_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 951");
+    // The second item's quantity is no number: the lines stop at it.
     Open(F_Nota_Entrada_Novo);
     const auto recusa = [&](TF_ImportacaoXml& tela, const QString& versao, int numero) {
-        user.ExpectError("Material não existe ou está bloqueado!");
-        Importa(tela, "NFE", NFe(versao, numero), 1, [&] {
-            user.ExpectError("a geração parou no item 1.");
+        user.ExpectError("dois");
+        Importa(tela, "NFE", NFe(versao, numero).replace("<qCom>2.0000</qCom>", "<qCom>dois</qCom>"), 1, [&] {
+            user.ExpectError("a geração parou no item 2.");
             user.Click(tela.B_Grava);
         });
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = " + QString::number(numero))
