@@ -428,3 +428,23 @@ TEST_F(Perfis, AFailingCommitOfAnOlderScreenIsNeverToldAsSuccess)
     falha(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create(), "3.10", 9820, "Importação não realizada!\r\rORA-03113");
     falha(F_Nota_Entrada_DE_PARA_Produtos.Create(), "2.00", 9821, "ORA-03113");
 }
+
+TEST_F(Perfis, TheNfe200ScreenStopsAtAnItemWhoseUnitDoesNotExist)
+{
+    // A conversion of the material to a unit that the units do not list.
+    Sql("INSERT INTO TALVO_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO) "
+        "VALUES (951, 'ZZ', 1)");
+    Open(F_Nota_Entrada_Novo);
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    Importa(tela, "NFE", NFe("2.00", 9823), 1, [&] {
+        tela.RxMemoryData.First();
+        tela.RxMemoryData.Edit();
+        tela.RxMemoryData["UnidadeMaterial"] = "ZZ";
+        tela.RxMemoryData.Post();
+        // Only the box, with no number in front and no error after it.
+        user.Expect("Unidade de Medida informada não existe! Por Favor verifique!");
+        user.Click(tela.B_Grava);
+    });
+    EXPECT_TRUE(tela.Visible());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 9823").AsInteger(), 0);
+}
