@@ -151,7 +151,8 @@ public:
     TPanel pnlGerandoNota{this, {.visible = false}};
     TLabel lbGerandoNota{this, "Aguarde, criando nota!", {.bold = true}};
 
-    /// Stores the XML text as it was loaded, by a committed statement of its own.
+    /// Stores the XML text as it was loaded: by a committed statement of its own, or in the NF-e 3.10 screen within
+    /// the save's transaction.
     void gravaXMLNota(const Variant& nota);
     /// Set when an item takes a tax credit.
     bool geraCustoMedio = false;

@@ -843,7 +843,9 @@ TQuery& TF_ImportacaoXml::PosicionaLista(const Variant& nota, const Variant& emp
 void TF_ImportacaoXml::gravaXMLNota(const Variant& nota)
 {
     // The text as it was loaded, whatever its length: every real NF-e is longer than a few thousand characters.
-    ExecSQL(sql::Q_GravaXML, {{"ARQUIVO_XML", XMLDocument1.XML()}, {"SEQUENCIAL_NOTA_ENTRADA", nota}});
+    // The NF-e 3.10 screen writes it within the save's transaction; the others commit it on its own.
+    ExecSQL(Perfil.layout == PerfilImportacao::Layout::NFe310 ? TelasAntigas_sql::GravaXMLNaTransacao : sql::Q_GravaXML,
+            {{"ARQUIVO_XML", XMLDocument1.XML()}, {"SEQUENCIAL_NOTA_ENTRADA", nota}});
 }
 
 double TF_ImportacaoXml::retornaQtd(const QString& unidade, double material, double quantidade, double convertida)

@@ -7,6 +7,8 @@
 #include "frame/rotinas/Rotinas.h"
 #include "testing/Screen.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 /// A valid access key for the document of that number.
@@ -68,6 +70,35 @@ QString CTe(const QString& versao, int numero)
         .arg(versao, Chave("3525122654183900012057001", numero))
         .arg(numero);
 }
+
+/// The sample's session, whose next commit of a transaction fails, as when the connection drops.
+class CommitQueFalha : public Session {
+public:
+    explicit CommitQueFalha(Session& real) : real(real) {}
+    bool falha = false;
+
+    std::unique_ptr<Statement> Prepare(const QString& sql) override { return real.Prepare(sql); }
+    void Begin() override { real.Begin(); }
+    void Commit() override
+    {
+        if (falha && real.InTransaction()) {
+            falha = false;
+            real.Rollback();
+            throw EDatabaseError("ORA-03113: end-of-file on communication channel", 3113);
+        }
+        real.Commit();
+    }
+    void Rollback() override { real.Rollback(); }
+    bool InTransaction() const override { return real.InTransaction(); }
+    std::unique_ptr<Session> OpenAnother() override { return real.OpenAnother(); }
+    std::unique_ptr<Session> OpenAs(const QString& user, const QString& password) override
+    {
+        return real.OpenAs(user, password);
+    }
+
+private:
+    Session& real;
+};
 
 struct Perfis : ScreenTest {
     /// What the three saves wrote, by screen.
@@ -338,13 +369,12 @@ TEST_F(Perfis, TheNfe200ScreenLearnsNoSupplierCodeWithoutDigits)
 
 TEST_F(Perfis, AnOlderScreenWhoseLinesStoppedShortRefusesToSave)
 {
-    // The supplier's learned material is blocked: the lines stop at the first item.
-    Sql("UPDATE TALVO_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 951");
+    // The second item's quantity is no number: the lines stop at it.
     Open(F_Nota_Entrada_Novo);
     const auto recusa = [&](TF_ImportacaoXml& tela, const QString& versao, int numero) {
-        user.ExpectError("Material não existe ou está bloqueado!");
-        Importa(tela, "NFE", NFe(versao, numero), 1, [&] {
-            user.ExpectError("a geração parou no item 1.");
+        user.ExpectError("dois");
+        Importa(tela, "NFE", NFe(versao, numero).replace("<qCom>2.0000</qCom>", "<qCom>dois</qCom>"), 1, [&] {
+            user.ExpectError("a geração parou no item 2.");
             user.Click(tela.B_Grava);
         });
         EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = " + QString::number(numero))
@@ -353,4 +383,69 @@ TEST_F(Perfis, AnOlderScreenWhoseLinesStoppedShortRefusesToSave)
     };
     recusa(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create(), "3.10", 9817);
     recusa(F_Nota_Entrada_DE_PARA_Produtos.Create(), "2.00", 9818);
+}
+
+TEST_F(Perfis, TheNfe310ScreenListsAndDeliversTheOrdersThatItsItemsName)
+{
+    // The order's document is its year and number, as the order list writes them.
+    Sql("UPDATE TALVO_MAT.ORDEM_COMPRA SET NUMERO_ORDEM = '2026/1544' WHERE SEQUENCIAL_ORDEM_COMPRA = 7201");
+    Open(F_Nota_Entrada_Novo);
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
+    const QString xml =
+        NFe("3.10", 9819).replace("<indTot>1</indTot></prod>", "<indTot>1</indTot><xPed>2026/1544</xPed></prod>");
+    Importa(tela, "NFE", xml, 1, [&] {
+        // Both items name the order: the list holds it once.
+        EXPECT_EQ(tela.RxMemoryOrdemCompra.RecordCount(), 2);
+        EXPECT_EQ(tela.Memo_OrdemCompra.Lines(), QStringList{"2026/1544"});
+        user.Expect("Documento 9819 - Dados Importados com sucesso.");
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
+            [&](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
+        user.Click(tela.B_Grava);
+    });
+    EXPECT_EQ(SqlRows("SELECT O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA FROM TALVO_MAT.ORDEM_COMPRA_ENTREGUE O, "
+                      "TALVO_MAT.NOTA_ENTRADA N WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "
+                      "N.NOTA_ENTRADA = 9819"),
+              QStringList{"2026|1544"});
+}
+
+TEST_F(Perfis, AFailingCommitOfAnOlderScreenIsNeverToldAsSuccess)
+{
+    CommitQueFalha sessao(DatabaseSession());
+    DefaultDatabase().Attach(sessao);
+    const auto restaura = qScopeGuard([&] { DefaultDatabase().Attach(DatabaseSession()); });
+    Open(F_Nota_Entrada_Novo);
+    const auto falha = [&](TF_ImportacaoXml& tela, const QString& versao, int numero, const QString& erro) {
+        Importa(tela, "NFE", NFe(versao, numero), 1, [&] {
+            sessao.falha = true;
+            // No success message comes: the user would take it for a saved note.
+            user.ExpectError(erro);
+            user.Click(tela.B_Grava);
+        });
+        EXPECT_TRUE(tela.Visible());
+        EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = " + QString::number(numero))
+                      .AsInteger(),
+                  0);
+    };
+    falha(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create(), "3.10", 9820, "Importação não realizada!\r\rORA-03113");
+    falha(F_Nota_Entrada_DE_PARA_Produtos.Create(), "2.00", 9821, "ORA-03113");
+}
+
+TEST_F(Perfis, TheNfe200ScreenStopsAtAnItemWhoseUnitDoesNotExist)
+{
+    // A conversion of the material to a unit that the units do not list.
+    Sql("INSERT INTO TALVO_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL, UNIDADE_MEDIDA_CONVERSAO, FATOR_CONVERSAO) "
+        "VALUES (951, 'ZZ', 1)");
+    Open(F_Nota_Entrada_Novo);
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    Importa(tela, "NFE", NFe("2.00", 9823), 1, [&] {
+        tela.RxMemoryData.First();
+        tela.RxMemoryData.Edit();
+        tela.RxMemoryData["UnidadeMaterial"] = "ZZ";
+        tela.RxMemoryData.Post();
+        // Only the box, with no number in front and no error after it.
+        user.Expect("Unidade de Medida informada não existe! Por Favor verifique!");
+        user.Click(tela.B_Grava);
+    });
+    EXPECT_TRUE(tela.Visible());
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 9823").AsInteger(), 0);
 }
