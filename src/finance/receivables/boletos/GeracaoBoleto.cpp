@@ -419,11 +419,14 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(const Variant& titulo, 
     if (AvisoNotificacaoExibido || !LogConsole)
         return true;
     auto nota = CriaQuery(sql::NotaFiscalTitulo, {{"TITULO", titulo}});
-    const QString daNota = " para a NFe " + nota["NUMERO_DOCUMENTO"].AsString() + " série " + nota["SERIE"].AsString();
+    const QString numero = nota["NUMERO_DOCUMENTO"].AsString(), serie = nota["SERIE"].AsString();
     if (notificacao.remetente.trimmed().isEmpty())
-        LogConsole("É necessário informar o email do remetente(Processo Notificação 1)" + daNota);
+        LogConsole("É necessário informar o email do remetente(Processo Notificação 1) para a NFe " + numero +
+                   " série " + serie);
     if (destinatarios.join(";").trimmed().isEmpty())
-        LogConsole("É necessário informar o email do destinatário(Grupo Financeiro dos emails da Entidade)" + daNota);
+        LogConsole(
+            "É necessário informar o email do destinatário(Grupo Financeiro dos emails da Entidade) para a NFe " +
+            numero + " série " + serie);
     AvisoNotificacaoExibido = true;
     return false;
 }
