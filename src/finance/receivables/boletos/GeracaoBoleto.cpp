@@ -428,5 +428,6 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(const Variant& titulo, 
             "É necessário informar o email do destinatário(Grupo Financeiro dos emails da Entidade) para a NFe " +
             numero + " série " + serie);
     AvisoNotificacaoExibido = true;
-    return false;
+    // The boletos of the run are still produced and printed: a missing address stops only their e-mail.
+    return true;
 }

@@ -185,8 +185,7 @@ TEST_F(GeracaoBoleto, TheConsoleIsToldOnceInRedOfATitleWithoutAddressesAndOfACom
     Sql("UPDATE TALVO.PROCESSO_NOTIFICACAO SET REMETENTE_DEFAULT = ' '");
     // Title 3 comes from an invoice whose NF-e is authorised.
     const Variant nota = SelectValue("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA");
-    Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_NOTA_SAIDA) "
-        "VALUES (3, :NOTA)",
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_NOTA_SAIDA = :NOTA WHERE SEQUENCIAL_TITULO_RECEBER = 3",
         {{"NOTA", nota}});
     Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA", {{"NOTA", nota}});
     Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, "
@@ -201,6 +200,7 @@ TEST_F(GeracaoBoleto, TheConsoleIsToldOnceInRedOfATitleWithoutAddressesAndOfACom
         << "title 4 has the same fault and is not told again";
     EXPECT_EQ(Conta("TALVO.NOTIFICACAO"), 0);
     EXPECT_TRUE(run.GerarNotificacaoEnvioBoleto(3, {}, true)) << "once told, later titles pass silently";
+    EXPECT_FALSE(Coluna(4, "LINHA_DIGITAVEL_BOLETO").isEmpty()) << "the boletos are produced all the same";
     EXPECT_FALSE(run.NotificacaoEnfileirada);
     EXPECT_EQ(console.size(), 2);
 
