@@ -15,6 +15,33 @@ class TransporteHost : public CaminhoHost {
 protected:
     TransporteHost() { prints.Installed.clear(); }
 
+    using Tela = TF_DocumentosTransporte;
+
+    /// The document of that row sent from its console and then previewed there; the text of what the preview shows.
+    QString Previa(TDBGrid Tela::*grade, const QString& coluna, const Variant& chave, TButton Tela::*botao,
+                   const QString& nome)
+    {
+        QString progresso;
+        Open<Tela>("Documentos de transporte", [&](Tela& tela) {
+            user.PickRow(tela.*grade, {coluna, chave});
+            user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
+                user.Click(console.btnEnvia);
+                user.Click(console.btnPreview);
+                progresso = console.RichProgresso.Text();
+                user.Close(console);
+            });
+            user.Click(tela.*botao);
+            user.Click(tela.B_Sair);
+        });
+        if (prints.Outputs.empty())
+            return "nothing shown: " + progresso;
+        const PrintCapture::Output& saida = prints.Last();
+        EXPECT_TRUE(saida.Previewed);
+        const PdfReader pdf = saida.File.isEmpty() ? PdfReader(saida.Document) : PdfReader::FromFile(saida.File);
+        pdf.SavePictures("TransporteHost_" + nome);
+        return pdf.Text();
+    }
+
     BareDesktop mesa;
     Temporarily<Desktop*> troca{Desktop::Current, &mesa};
 };
@@ -25,47 +52,13 @@ TEST_F(TransporteHost, AnAuthorisedCTesDacteIsShownAndReadsBack)
 {
     // The trip's first CT-e is the head office's, which issues through its own engines and draws its own DACTE.
     CTeDaMatriz(*this);
-    QString progresso;
-    Open<TF_DocumentosTransporte>("Documentos de transporte", [&](TF_DocumentosTransporte& tela) {
-        user.PickRow(tela.GridCTe, {"ID_CTE", 211});
-        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
-            user.Click(console.btnEnvia);
-            user.Click(console.btnPreview);
-            progresso = console.RichProgresso.Text();
-            user.Close(console);
-        });
-        user.Click(tela.B_CTe);
-        user.Click(tela.B_Sair);
-    });
-
-    ASSERT_FALSE(prints.Outputs.empty()) << progresso.toStdString();
-    const PrintCapture::Output& dacte = prints.Last();
-    EXPECT_TRUE(dacte.Previewed);
-    const PdfReader pdf = dacte.File.isEmpty() ? PdfReader(dacte.Document) : PdfReader::FromFile(dacte.File);
-    pdf.SavePictures("TransporteHost_dacte");
-    EXPECT_TRUE(pdf.Text().contains("DACTE")) << pdf.Text().toStdString();
+    const QString texto = Previa(&Tela::GridCTe, "ID_CTE", 211, &Tela::B_CTe, "dacte");
+    EXPECT_TRUE(texto.contains("DACTE")) << texto.toStdString();
 }
 
 TEST_F(TransporteHost, AnAuthorisedManifestsDamdfeIsShownAndReadsBack)
 {
     manifesto::Insere(*this);
-    QString progresso;
-    Open<TF_DocumentosTransporte>("Documentos de transporte", [&](TF_DocumentosTransporte& tela) {
-        user.PickRow(tela.GridMDFe, {"NUMERO_MDFE", 77});
-        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
-            user.Click(console.btnEnvia);
-            user.Click(console.btnPreview);
-            progresso = console.RichProgresso.Text();
-            user.Close(console);
-        });
-        user.Click(tela.B_MDFe);
-        user.Click(tela.B_Sair);
-    });
-
-    ASSERT_FALSE(prints.Outputs.empty()) << progresso.toStdString();
-    const PrintCapture::Output& damdfe = prints.Last();
-    EXPECT_TRUE(damdfe.Previewed);
-    const PdfReader pdf = damdfe.File.isEmpty() ? PdfReader(damdfe.Document) : PdfReader::FromFile(damdfe.File);
-    pdf.SavePictures("TransporteHost_damdfe");
-    EXPECT_TRUE(pdf.Text().contains("DAMDFE")) << pdf.Text().toStdString();
+    const QString texto = Previa(&Tela::GridMDFe, "NUMERO_MDFE", 77, &Tela::B_MDFe, "damdfe");
+    EXPECT_TRUE(texto.contains("DAMDFE")) << texto.toStdString();
 }
