@@ -10,6 +10,7 @@
 #include "host/devolucao/U_DevolucoesClientes.h"
 #include "host/notas/U_NotasAvulsas.h"
 #include "host/notas/U_NotasServico.h"
+#include "logistics/fretes/U_Fretes_CTRC.h"
 #include "platform/core/Event.h"
 #include "platform/core/IniFile.h"
 #include "prints/documentos/U_ImprimeDocumento.h"
@@ -207,6 +208,20 @@ public:
         });
     }
 
+    /// A pending freight bill of customer 104's invoice, from "Conhecimentos de frete (CTRC)".
+    void ConhecimentoFrete()
+    {
+        Sql("INSERT INTO TALVO_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE, DATA_EMISSAO, "
+            "SITUACAO, LIBERADO, QUEMPAGA, ID_ENTIDADE_REMETENTE, ID_ENTIDADE_DESTINATARIO, ID_CIDADE_COLETA, "
+            "ID_CIDADE_ENTREGA, ID_NATUREZA_CARGA, PESO_FRETE, VALOR_TOTAL, ESPECIE, QTDE_VOLUMES) VALUES (9701, 1, "
+            "9701, '1', TRUNC(SYSDATE), 'P', 0, 0, 5001, 5104, 1, 2, 1, 1520.5, 273.69, 'CAIXAS', 48)");
+        Open<TF_Fretes_CTRC>("Conhecimentos de frete (CTRC)", [&](TF_Fretes_CTRC& lista) {
+            user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 9701});
+            user.Click(lista.B_Visualiza);
+            user.Close(lista);
+        });
+    }
+
     void Cheque()
     {
         Open<TF_Impressao_Cheque_Pellaston>("Impressão de cheques", [&](TF_Impressao_Cheque_Pellaston& tela) {
@@ -265,6 +280,7 @@ const Tipo Tipos[] = {
     {"LayoutNotaFiscal", &UmDeCada::LayoutNotaFiscal, {"Total da nota:"}},
     {"BoletoPdf", &UmDeCada::BoletoPdf, {"7.480,00", "CASA DE CARNES TRÊS IRMÃOS LTDA"}},
     {"NotaPromissoria", &UmDeCada::NotaPromissoria, {"8.350,50"}},
+    {"ConhecimentoFrete", &UmDeCada::ConhecimentoFrete, {"009701", "CAIXAS", "273,69"}},
     {"Cheque", &UmDeCada::Cheque, {"3.500,00", "Relação Cheques Emitidos", "Copia: 7/1"}},
 };
 

@@ -1,8 +1,8 @@
 // The host's freight documents open the e-document console on the chosen CT-e, on its trip and on an MDF-e.
-#include "componentes/cte/CTeUtils.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/tests/Manifesto.h"
 #include "host/transporte/U_DocumentosTransporte.h"
+#include "host/vendas/tests/CTeMatriz.h"
 #include "host/vendas/tests/CaminhoHost.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 
@@ -106,12 +106,7 @@ TEST_F(DocumentosDeTransporte, CompanyOnesManifestIsAuthorisedAndClosedByItsOwnE
 TEST_F(DocumentosDeTransporte, CompanyOnesCTeIsAuthorisedByItsOwnEngineFromTheHost)
 {
     // The trip's first CT-e becomes the head office's, which issues through its local engines.
-    const QString digitos = "35" + Scalar("SELECT TO_CHAR(SYSDATE, 'YYMM') FROM DUAL").AsString() +
-                            "48217365000107570010000001011" + "10000101";
-    Sql("UPDATE TALVO_FIS.CTE SET CODIGO_EMPRESA = 1, EMITENTE_ID_ENTIDADE = 5001, REMETENTE_ID_ENTIDADE = 5001, "
-        "INICIO_ID_CIDADE = 1, FIM_ID_CIDADE = 2, CODIGO_NATUREZA_OPERACAO = 5353, CHAVE_ACESSO = :CHAVE "
-        "WHERE ID_CTE = 211",
-        {{"CHAVE", digitos + cte::TKitCTEUtils::DigVerificador(digitos, 9, false)}});
+    CTeDaMatriz(*this);
     QString log;
     Open<TF_DocumentosTransporte>("Documentos de transporte", [&](TF_DocumentosTransporte& tela) {
         user.PickRow(tela.GridCTe, {"ID_CTE", 211});
