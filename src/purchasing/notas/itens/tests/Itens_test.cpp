@@ -107,6 +107,43 @@ TEST_F(Itens, WhereTheCategoryAsksForItTheItemNamesAStorageRemittanceToItsSuppli
     EXPECT_EQ(DoItem("SEQUENCIAL_NOTA_SAIDA").AsInteger(), 74011);
 }
 
+TEST_F(Itens, WithoutAReportOrderShippedByReaderTheStockQuantityIsTypedInPlaceOfTheBoxes)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_M'");
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET INFORMAR_QTDE_AUX_MOV_ESTOQUE = 1, UTILIZA_QUANTIDADE_CAIXA = 1 "
+        "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = "
+        "(SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101)");
+    NovoItem([&](Item& item) {
+        EXPECT_FALSE(item.DBEdit19.Visible());
+        EXPECT_FALSE(item.DBTxtQdtEstoque.ReadOnly());
+        Digita(item, "10", "5,00");
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.TypeAndLeave(item.DBTxtQdtEstoque, "12");
+        user.Click(item.B_Grava);
+    });
+    EXPECT_DOUBLE_EQ(DoItem("QUANTIDADE_UND").AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(DoItem("QUANTIDADE_CONVERSAO").AsFloat(), 10);
+
+    // A report of the note brings back order 1's Picanha, read by the bar-code reader: the boxes are asked again.
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L' WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
+    Sql("INSERT INTO TALVO_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_NOTA_ENTRADA, "
+        "SEQUENCIAL_PEDIDO) VALUES (7101, 101, 1)");
+    Sql("INSERT INTO TALVO_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (71011, 7101, 1, 2)");
+    NovoItem([&](Item& item) {
+        EXPECT_TRUE(item.DBEdit19.Visible());
+        EXPECT_TRUE(item.DBTxtQdtEstoque.ReadOnly());
+        Digita(item, "4", "5,00");
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.Expect("A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!");
+        user.Click(item.B_Grava);
+        user.TypeAndLeave(item.DBEdit19, "1");
+        user.Click(item.B_Grava);
+    });
+    EXPECT_EQ(
+        SelectValue("SELECT COUNT(*) FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101").AsInteger(), 2);
+}
+
 namespace {
 
 /// Note 103 (with warnings, still editable) holds one item, 1031: 100 boxes of material 902 at 31,80.
