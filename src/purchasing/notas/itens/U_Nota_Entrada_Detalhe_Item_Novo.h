@@ -90,6 +90,8 @@ public:
     void DBEdit20Exit();
     void b_fornecedorClick();
     void DBEdit11Exit();
+    /// The CFOP, "Rubro", "Inciso", "Casilla" and rate of the material's IVA, locked; an error when it has none.
+    void AplicaParametrosIva(const Variant& material, const QString& nome);
     /// The storage remittances to the supplier that carried the material, to choose from.
     void btnNotaRemessaClick();
     /// The number typed must be one of those remittances; its key goes to the item.

@@ -1,5 +1,6 @@
 // The items of an incoming invoice as a user types them: the item editor over the note's editor, the save with its
 // checks, and what the note's totals and tax lines do afterwards.
+#include "frame/dialogs/U_PesquisaGlobal.h"
 #include "purchasing/notas/itens/tests/Itens.h"
 
 TEST_F(Itens, AnItemTypedAndSavedShowsItsValueAndRebuildsTheNotesTaxLines)
@@ -57,6 +58,54 @@ TEST_F(Itens, TheGridShowsTheSavedItem)
         Digita(item, "10", "5,00");
         user.TypeAndLeave(item.DBEdit18, "2101");
         user.Click(item.B_Grava);
+    });
+}
+
+TEST_F(Itens, TheMaterialLookupShowsABlockedMaterialInRedAndLetsItBeChosen)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 902");
+    NovoItem([&](Item& item) {
+        user.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& lookup) {
+            EXPECT_EQ(CellOf(lookup.DBGrid1, {"Código", 902}, "Nome").color, Color::Red);
+            EXPECT_EQ(CellOf(lookup.DBGrid1, {"Código", 901}, "Nome").color, Color::Default);
+            user.PickRow(lookup.DBGrid1, {"Código", 902});
+            user.Click(lookup.B_OK);
+        });
+        user.Expect("Código informado pertence a um material Bloqueado, verifique!");
+        user.Press(item.DBEdit1, Qt::Key_F3);
+        EXPECT_EQ(item.MainTable["CODIGO_MATERIAL"].AsInteger(), 902);
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
+TEST_F(Itens, ACompanyOfTheIvaTakesTheMaterialsIvaAndLocksIt)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_PAIS_EMPRESA = 5860");
+    NovoItem([&](Item& item) {
+        user.Expect("ATENÇÃO! \rO Produto informado 901 - Picanha Resfriada\r não possui Parametros IVA cadastrado "
+                    "para o mesmo! Por favor, verifique!");
+        ExpectLookup(901);
+        // The "Rubro" field, where the editor of such a company starts, is left only with a situation.
+        user.TypeAndLeave(item.DBEditRubro, "000");
+        user.Press(item.DBEdit1, Qt::Key_F3);
+        EXPECT_EQ(item.MainTable["CODIGO_MATERIAL"].AsInteger(), 901);
+        EXPECT_TRUE(item.DBEditRubro.Enabled());
+
+        Sql("UPDATE TALVO_MAT.MATERIAL SET IVA_CODIGO_CFOP = 1101, IVA_RUBRO = '000', IVA_INCISO = 'I', "
+            "IVA_CAIXA = '10', IVA_ALIQUOTA = 10 WHERE CODIGO_MATERIAL = 902");
+        ExpectLookup(902);
+        user.Press(item.DBEdit1, Qt::Key_F3);
+        EXPECT_EQ(item.MainTable["CODIGO_MATERIAL"].AsInteger(), 902);
+        EXPECT_EQ(item.MainTable["CODIGO_NATUREZA_OPERACAO"].AsInteger(), 1101);
+        EXPECT_EQ(item.MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString(), "000");
+        EXPECT_EQ(item.MainTable["IVA_CAIXA"].AsString(), "10");
+        EXPECT_DOUBLE_EQ(item.MainTable["ICMS"].AsFloat(), 10);
+        for (TControl* c : std::initializer_list<TControl*>{&item.DBEdit18, &item.DBEditRubro, &item.DBEditInciso,
+                                                            &item.DBEditAliquotaIVA})
+            EXPECT_FALSE(c->Enabled());
+        item.MainTable->Cancel();
+        user.Close(item);
     });
 }
 
