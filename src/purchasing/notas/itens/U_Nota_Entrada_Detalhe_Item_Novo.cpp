@@ -166,6 +166,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
 
     // 9-10
     Q_Categoria.Reopen({{"sequencial_categoria_entrada", Nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
+    const bool pauta = !Q_Categoria.IsEmpty() && Q_Categoria["SOLICITAR_BOLETIM_OCORRENCIA"].AsInteger() == 1;
+    ckbBaseICMSPauta.SetVisible(pauta);
+    ckbBaseICMSSTPauta.SetVisible(pauta);
     Q_FormatoICMSSTRetido.Reopen();
     if (editando)
         RecalculaImpostos({});
@@ -308,6 +311,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
         DBEdit1.SetFocus();
     verificaImpostoEntradaAutomatico();
     habilitaCamposDesoneracao();
+    ckbBaseICMSPauta.SetEnabled(false);
+    ckbBaseICMSSTPauta.SetEnabled(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()

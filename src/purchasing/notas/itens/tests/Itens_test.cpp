@@ -109,6 +109,24 @@ TEST_F(Itens, ACompanyOfTheIvaTakesTheMaterialsIvaAndLocksIt)
     });
 }
 
+TEST_F(Itens, OnlyAReturnReportsNoteShowsWhetherTheBasesCameFromThePriceList)
+{
+    for (const bool boletim : {false, true}) {
+        Sql(QString("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = %1 WHERE "
+                    "SEQUENCIAL_CATEGORIA_ENTRADA = (SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA "
+                    "WHERE SEQUENCIAL_NOTA_ENTRADA = 101)")
+                .arg(boletim ? 1 : 0));
+        NovoItem([&](Item& item) {
+            for (TDBCheckBox* box : {&item.ckbBaseICMSPauta, &item.ckbBaseICMSSTPauta}) {
+                EXPECT_EQ(box->Visible(), boletim);
+                EXPECT_FALSE(box->Enabled());
+            }
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+    }
+}
+
 TEST_F(Itens, AnItemOfAnotherCompanysWarehouseIsRefused)
 {
     NovoItem([&](Item& item) {
