@@ -62,6 +62,7 @@ TEST_F(Ordens, AnOrderAddedGeneratesTheNotesItemsAndTheHeaderTakesItsTotals)
         user.Click(editor.Direito.b_add_ordem);
         EXPECT_EQ(ColumnTexts(editor.Ordens.grdOrdemCompra, "NUMERO_ORDEM"), QStringList{"OC-088"});
         EXPECT_EQ(editor.Q_Ordem_Compra_Entregue["CODIGO_EMPENHO"].AsInteger(), 3101);
+        EXPECT_EQ(ColumnTexts(editor.Ordens.grdOrdemCompra, "VALOR_TOTAL"), QStringList{"1.508,00"});
         EXPECT_EQ(editor.Q_Ordem_Compra_Entregue["PRAZO_PAGAMENTO"].AsString(), "28 DIAS DA ENTREGA");
         EXPECT_EQ(editor.Q_Item_Entrada.RecordCount(), 2);
         EXPECT_DOUBLE_EQ(editor.MainTable["TOTAL_PRODUTOS"].AsFloat(), 1508);
