@@ -526,6 +526,8 @@ public:
     void edtPesqChange();
     /// The note has items of a sales product made of others.
     bool existemItensCompostos();
+    /// One of the note's return reports brings back an order item shipped by the bar-code reader (Q_ItemPedidoBO).
+    bool PossuiItensPedidoBO();
     /// The checks of an item before it is stored, which the item's sub-records also run before they store it.
     void BeforePostItemEntrada();
     /// The item's cost distribution adds up to its value; false only for a maintenance-order quantity that differs.
@@ -549,6 +551,7 @@ public:
     TQuery Q_Parametros{this};
     TQuery Q_Item_Entrada{this};
     TDataSource DS_Item_Entrada{this, &Q_Item_Entrada};
+    TQuery Q_ItemPedidoBO{this};
     TQuery Q_NumeroNFe{this};
     TQuery Q_ModalidadeTransporte{this};
     /// The connection types and voltage groups of an energy bill.

@@ -40,6 +40,7 @@ const char* const FormatoValor = "###,###,##0.00";
 void TF_Nota_Entrada_Detalhe_Novo::LigaItens()
 {
     TQuery& q = Q_Item_Entrada;
+    Q_ItemPedidoBO.SetSQL(sql::Q_ItemPedidoBO);
     q.SetSQL(sql::Q_Item_Entrada);
     q.CachedUpdates = true;
     q.UpdateObject = GravacaoItemEntrada();
@@ -104,6 +105,12 @@ void TF_Nota_Entrada_Detalhe_Novo::edtPesqChange()
         codigo = 0;
     }
     q.Locate({{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"CODIGO_MATERIAL", codigo}}, parcial);
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::PossuiItensPedidoBO()
+{
+    Q_ItemPedidoBO.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", MainTable["SEQUENCIAL_NOTA_ENTRADA"]}});
+    return !Q_ItemPedidoBO.IsEmpty();
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos()
@@ -605,8 +612,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
 
     // 20: the boxes, where the category counts them
     if (Sessao.quebraPeso == 0 && Sessao.utilizaQuantidadeCaixa == 1 && item["QUANTIDADE_CAIXA"].AsFloat() <= 0) {
-        const bool exige = Sessao.vInformarQtdeAuxMovEstoque != 1 ||
-                           Existe(sql::ItemPedidoBO, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+        const bool exige = Sessao.vInformarQtdeAuxMovEstoque != 1 || PossuiItensPedidoBO();
         if (exige)
             Refuse(Sessao.solicita_boletim_ocorrencia == 1
                        ? "Não é permitido informar \"Quantidade Caixas / Peças\" igual a zero se o Motivo da Devolução "

@@ -48,6 +48,8 @@ struct Ordens : EditorNaAba {
 
 TEST_F(Ordens, AnOrderAddedGeneratesTheNotesItemsAndTheHeaderTakesItsTotals)
 {
+    // The line takes the expense account of the order, not the supplier's.
+    ExecSQL("UPDATE TALVO_MAT.ORDEM_COMPRA SET CODIGO_EMPENHO = 3101 WHERE SEQUENCIAL_ORDEM_COMPRA = 7188");
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.ExpectModal<TF_Nota_Entrada_Detalhe_Ordem_Novo>([&](TF_Nota_Entrada_Detalhe_Ordem_Novo& dialogo) {
             ExpectLookup("OC-088");
@@ -59,6 +61,9 @@ TEST_F(Ordens, AnOrderAddedGeneratesTheNotesItemsAndTheHeaderTakesItsTotals)
         });
         user.Click(editor.Direito.b_add_ordem);
         EXPECT_EQ(ColumnTexts(editor.Ordens.grdOrdemCompra, "NUMERO_ORDEM"), QStringList{"OC-088"});
+        EXPECT_EQ(editor.Q_Ordem_Compra_Entregue["CODIGO_EMPENHO"].AsInteger(), 3101);
+        EXPECT_EQ(ColumnTexts(editor.Ordens.grdOrdemCompra, "VALOR_TOTAL"), QStringList{"1.508,00"});
+        EXPECT_EQ(editor.Q_Ordem_Compra_Entregue["PRAZO_PAGAMENTO"].AsString(), "28 DIAS DA ENTREGA");
         EXPECT_EQ(editor.Q_Item_Entrada.RecordCount(), 2);
         EXPECT_DOUBLE_EQ(editor.MainTable["TOTAL_PRODUTOS"].AsFloat(), 1508);
     });

@@ -1,5 +1,6 @@
 // The items of an incoming invoice as a user types them: the item editor over the note's editor, the save with its
 // checks, and what the note's totals and tax lines do afterwards.
+#include "frame/dialogs/U_PesquisaGlobal.h"
 #include "purchasing/notas/itens/tests/Itens.h"
 
 TEST_F(Itens, AnItemTypedAndSavedShowsItsValueAndRebuildsTheNotesTaxLines)
@@ -60,6 +61,72 @@ TEST_F(Itens, TheGridShowsTheSavedItem)
     });
 }
 
+TEST_F(Itens, TheMaterialLookupShowsABlockedMaterialInRedAndLetsItBeChosen)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 902");
+    NovoItem([&](Item& item) {
+        user.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& lookup) {
+            EXPECT_EQ(CellOf(lookup.DBGrid1, {"Código", 902}, "Nome").color, Color::Red);
+            EXPECT_EQ(CellOf(lookup.DBGrid1, {"Código", 901}, "Nome").color, Color::Default);
+            user.PickRow(lookup.DBGrid1, {"Código", 902});
+            user.Click(lookup.B_OK);
+        });
+        user.Expect("Código informado pertence a um material Bloqueado, verifique!");
+        user.Press(item.DBEdit1, Qt::Key_F3);
+        EXPECT_EQ(item.MainTable["CODIGO_MATERIAL"].AsInteger(), 902);
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
+TEST_F(Itens, ACompanyOfTheIvaTakesTheMaterialsIvaAndLocksIt)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_PAIS_EMPRESA = 5860");
+    NovoItem([&](Item& item) {
+        user.Expect("ATENÇÃO! \rO Produto informado 901 - Picanha Resfriada\r não possui Parametros IVA cadastrado "
+                    "para o mesmo! Por favor, verifique!");
+        ExpectLookup(901);
+        // The "Rubro" field, where the editor of such a company starts, is left only with a situation.
+        user.TypeAndLeave(item.DBEditRubro, "000");
+        user.Press(item.DBEdit1, Qt::Key_F3);
+        EXPECT_EQ(item.MainTable["CODIGO_MATERIAL"].AsInteger(), 901);
+        EXPECT_TRUE(item.DBEditRubro.Enabled());
+
+        Sql("UPDATE TALVO_MAT.MATERIAL SET IVA_CODIGO_CFOP = 1101, IVA_RUBRO = '000', IVA_INCISO = 'I', "
+            "IVA_CAIXA = '10', IVA_ALIQUOTA = 10 WHERE CODIGO_MATERIAL = 902");
+        ExpectLookup(902);
+        user.Press(item.DBEdit1, Qt::Key_F3);
+        EXPECT_EQ(item.MainTable["CODIGO_MATERIAL"].AsInteger(), 902);
+        EXPECT_EQ(item.MainTable["CODIGO_NATUREZA_OPERACAO"].AsInteger(), 1101);
+        EXPECT_EQ(item.MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString(), "000");
+        EXPECT_EQ(item.MainTable["IVA_CAIXA"].AsString(), "10");
+        EXPECT_DOUBLE_EQ(item.MainTable["ICMS"].AsFloat(), 10);
+        for (TControl* c : std::initializer_list<TControl*>{&item.DBEdit18, &item.DBEditRubro, &item.DBEditInciso,
+                                                            &item.DBEditAliquotaIVA})
+            EXPECT_FALSE(c->Enabled());
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
+TEST_F(Itens, OnlyAReturnReportsNoteShowsWhetherTheBasesCameFromThePriceList)
+{
+    for (const bool boletim : {false, true}) {
+        Sql(QString("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = %1 WHERE "
+                    "SEQUENCIAL_CATEGORIA_ENTRADA = (SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA "
+                    "WHERE SEQUENCIAL_NOTA_ENTRADA = 101)")
+                .arg(boletim ? 1 : 0));
+        NovoItem([&](Item& item) {
+            for (TDBCheckBox* box : {&item.ckbBaseICMSPauta, &item.ckbBaseICMSSTPauta}) {
+                EXPECT_EQ(box->Visible(), boletim);
+                EXPECT_FALSE(box->Enabled());
+            }
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+    }
+}
+
 TEST_F(Itens, AnItemOfAnotherCompanysWarehouseIsRefused)
 {
     NovoItem([&](Item& item) {
@@ -105,6 +172,43 @@ TEST_F(Itens, WhereTheCategoryAsksForItTheItemNamesAStorageRemittanceToItsSuppli
         user.Click(item.B_Grava);
     });
     EXPECT_EQ(DoItem("SEQUENCIAL_NOTA_SAIDA").AsInteger(), 74011);
+}
+
+TEST_F(Itens, WithoutAReportOrderShippedByReaderTheStockQuantityIsTypedInPlaceOfTheBoxes)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_M'");
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET INFORMAR_QTDE_AUX_MOV_ESTOQUE = 1, UTILIZA_QUANTIDADE_CAIXA = 1 "
+        "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = "
+        "(SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101)");
+    NovoItem([&](Item& item) {
+        EXPECT_FALSE(item.DBEdit19.Visible());
+        EXPECT_FALSE(item.DBTxtQdtEstoque.ReadOnly());
+        Digita(item, "10", "5,00");
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.TypeAndLeave(item.DBTxtQdtEstoque, "12");
+        user.Click(item.B_Grava);
+    });
+    EXPECT_DOUBLE_EQ(DoItem("QUANTIDADE_UND").AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(DoItem("QUANTIDADE_CONVERSAO").AsFloat(), 10);
+
+    // A report of the note brings back order 1's Picanha, read by the bar-code reader: the boxes are asked again.
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L' WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
+    Sql("INSERT INTO TALVO_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_NOTA_ENTRADA, "
+        "SEQUENCIAL_PEDIDO) VALUES (7101, 101, 1)");
+    Sql("INSERT INTO TALVO_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (71011, 7101, 1, 2)");
+    NovoItem([&](Item& item) {
+        EXPECT_TRUE(item.DBEdit19.Visible());
+        EXPECT_TRUE(item.DBTxtQdtEstoque.ReadOnly());
+        Digita(item, "4", "5,00");
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.Expect("A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!");
+        user.Click(item.B_Grava);
+        user.TypeAndLeave(item.DBEdit19, "1");
+        user.Click(item.B_Grava);
+    });
+    EXPECT_EQ(
+        SelectValue("SELECT COUNT(*) FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101").AsInteger(), 2);
 }
 
 namespace {
