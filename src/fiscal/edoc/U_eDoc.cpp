@@ -192,6 +192,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     for (TSpeedButton* botao : {&btnComprovantes, &btnComprovantePy})
         botao->OnClick = [this] { Opera([this] { btnComprovanteClick(); }); };
     btnContingencia.OnClick = [this] { btnContingenciaClick(); };
+    btnTermoCompromisso.OnClick = [this] { btnTermoCompromissoClick(*this); };
     btnMonitoramento.OnClick = [this] {
         if (btnMonitoramento.Enabled() && Confirm("Confirma o envio do XML Viagem para Monitoramento?"))
             enviarXMLViagemRomaneios(*this);
