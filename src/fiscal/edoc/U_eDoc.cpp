@@ -498,6 +498,7 @@ void TF_eDoc::CarregaModos()
     habilitaControlesImpressao(true, false);
     const QString svc = Q_Parametros["SVC"].IsNull() ? QString("SVC-AN") : Q_Parametros["SVC"].AsString();
     comboModo.SetItems(QStringList{"Normal", "FS-DA", svc, "EPEC"});
+    nomearServicoContingencia(svc);
     desabilitarItemCombo(&comboModo, 1, true);
     comboModo.SetItemIndex(atual);
     modoAnterior = atual;

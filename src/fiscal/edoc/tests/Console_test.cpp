@@ -139,6 +139,7 @@ TEST_F(Console, TheModeIsKnownByItsCaption)
         EXPECT_EQ(FormaEmissaoDoItem("SVC-RS").codigo, 7);
         EXPECT_EQ(FormaEmissaoDoItem("FS-DA (Desabilitado)").codigo, 5);
         EXPECT_EQ(tela.formaEmissaoAtual().codigo, 1);
+        EXPECT_EQ(tela.Label22.Caption(), "Situação SVC-AN");
 
         user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
         user.Expect("Modo de Emissão alterado com sucesso para Contingência SVC-AN");
