@@ -192,6 +192,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     for (TSpeedButton* botao : {&btnComprovantes, &btnComprovantePy})
         botao->OnClick = [this] { Opera([this] { btnComprovanteClick(); }); };
     btnContingencia.OnClick = [this] { btnContingenciaClick(); };
+    btnTermoCompromisso.OnClick = [this] { btnTermoCompromissoClick(*this); };
     btnMonitoramento.OnClick = [this] {
         if (btnMonitoramento.Enabled() && Confirm("Confirma o envio do XML Viagem para Monitoramento?"))
             enviarXMLViagemRomaneios(*this);
@@ -497,6 +498,7 @@ void TF_eDoc::CarregaModos()
     habilitaControlesImpressao(true, false);
     const QString svc = Q_Parametros["SVC"].IsNull() ? QString("SVC-AN") : Q_Parametros["SVC"].AsString();
     comboModo.SetItems(QStringList{"Normal", "FS-DA", svc, "EPEC"});
+    nomearServicoContingencia(svc);
     desabilitarItemCombo(&comboModo, 1, true);
     comboModo.SetItemIndex(atual);
     modoAnterior = atual;

@@ -543,6 +543,8 @@ public:
     TMemo MemoMensagemFalhaComunicacao{this, {.lines = 8, .readOnly = true}};
     TLabel lblAmbiente{this, ""};
     TLabel lblSefaz{this, ""};
+    /// Names the contingency service whose state `lblScan` shows.
+    TLabel Label22{this, "Situação SCAN"};
     TLabel lblScan{this, ""};
     TComboBox comboModo{this, {}, {.chars = 18}};
     TSpeedButton btnAtualiza{this, "Atualiza", Icon::Refresh, {.hint = "Consulta e Atualiza Status Serviço"}};
@@ -641,6 +643,8 @@ private:
     /// The company's server, its contingency reasons and the mode list, for the tab to be shown.
     void PreparaConexao();
     void CarregaModos();
+    /// The local console names the contingency service of the company's state; the document server's is "SCAN".
+    virtual void nomearServicoContingencia(const QString&) {}
     /// Ticks every row, none, or flips each, on the grid of the tab shown, locating each row by its document's id.
     void Marca(const std::function<int(int)>& regra, bool reabre);
     /// Shows only that tab of the CT-e, trip or MDF-e, with the buttons that serve it; false when its data set is
@@ -754,6 +758,7 @@ protected:
     QString ErroCertificadoNaoLocalizado() const override;
     /// The first mode of the tab, and the reason's box while the tab's engine is in a contingency; no status asked.
     void modosDaAba(AbaEdoc aba) override;
+    void nomearServicoContingencia(const QString& servico) override { Label22.SetCaption("Situação " + servico); }
     /// The services' status, once the CT-e engine has its settings (one without them would ask the authorities of
     /// its built-in defaults), and the reason's box while the engine is in a contingency.
     void abrindoAbaCTe() override;

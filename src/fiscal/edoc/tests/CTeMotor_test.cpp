@@ -173,6 +173,7 @@ TEST_F(CTeMotorTeste, TheAuthorisedCTeIsMailedExportedAndPreviewedAndTheStatusAs
         // The engine has its settings: the services were asked as the console opened.
         EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em operação");
         EXPECT_EQ(tela.lblScan.Caption(), "Serviço em operação");
+        EXPECT_EQ(tela.Label22.Caption(), "Situação SVC-SP");
         EXPECT_TRUE(tela.btnAtualiza.Enabled());
         user.Click(tela.btnEnvia);
         // Right after the authorisation the taker had it, without a line in the log.

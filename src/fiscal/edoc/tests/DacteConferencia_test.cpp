@@ -44,6 +44,13 @@ TEST_F(DacteConferencia, EachCteShowsItsDocumentsAndItsServicesWithTheTariff)
     // The second CT-e also carries a paper note.
     Sql("INSERT INTO TALVO_FIS.CTE_DOCUMENTO (ID_CTE_DOCUMENTO, ID_CTE, MODELO, SERIE, NUMERO, RETIRADA_CNPJ) "
         "VALUES (2129, 212, 1, '2', 77, '12.345.678/0001-90')");
+    // The first of its insurances is the one shown.
+    SqlScript(R"(
+INSERT INTO TALVO_FIS.SEGURADORA (ID_SEGURADORA, NOME) VALUES (9811, 'Seguradora Estrada Fria');
+INSERT INTO TALVO_FIS.CTE_SEGURO (ID_CTE_SEGURO, ID_CTE, ID_SEGURADORA, NUMERO_APOLICE, NUMERO_AVERBACAO)
+SELECT 98111, 211, 9811, 'AP-2211', 'AV-2211' FROM DUAL UNION ALL
+SELECT 98112, 211, 9811, 'AP-OUTRA', NULL FROM DUAL;
+)");
     DefineClausulaIn(5, {211, 212});
     ctes.Reopen({{"MANUAL", 0}});
     relatorioDacteConferencia({ctes, documentos, servicos, veiculos, {}, contador})->Preview();
@@ -62,8 +69,10 @@ TEST_F(DacteConferencia, EachCteShowsItsDocumentsAndItsServicesWithTheTariff)
     EXPECT_TRUE(texto.contains("4.469,87")) << texto.toStdString();
     // The taker is the recipient; the payment is not told; the truck draws the trailer.
     for (const char* trecho : {"CT-e Normal", "OUTROS", "Casa de Carnes Três Irmãos Ltda", "João Batista Arruda",
-                               "Tração", "Cavalo Mecânico", "FRI4A21", "Reboque", "Não Aplicável", "FRG2B34"})
+                               "Tração", "Cavalo Mecânico", "FRI4A21", "Reboque", "Não Aplicável", "FRG2B34",
+                               "Seguradora Estrada Fria", "AP-2211", "AV-2211", "PESO DECLARADO 279,6500"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(trecho))) << trecho;
+    EXPECT_FALSE(texto.contains("AP-OUTRA"));
     EXPECT_TRUE(texto.contains("FRETE PESO REFRIGERADO"));
     EXPECT_TRUE(texto.contains("1/1"));
     EXPECT_TRUE(texto.contains("1/2"));
