@@ -2,11 +2,11 @@
 // and a boleto registered at the boleto service, collected through the return that the service reads back.
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
+#include "finance/collection/parametros/tests/PassosHomologacao.h"
 #include "finance/receivables/boletos/U_Notify.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
-#include "frame/dialogs/U_PesquisaGlobal.h"
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Encoding.h"
@@ -146,27 +146,8 @@ TEST_F(BoletosTitulos, TheWebAgreementsBoletosAreRegisteredRemittedAndCollectedT
                 linhas += BoletoWebLocal::LinhaRetorno(boleto.nossoNumero, boleto.valor, DateToStr(Today()));
             WriteFile(arquivo, Encode(linhas));
 
-            user.OpenTab(detalhe.TBS_HomologGerarRemessa);
-            user.Type(detalhe.EDT_SalvarRemessaEm, remessas);
-            user.Expect("Arquivo de Remessa salvo em: " + remessas);
-            user.Click(detalhe.B_GeraArquivoHomolog);
-            user.TypeAndLeave(detalhe.DBENumeroRemessa, "0");
-            user.Click(detalhe.B_P3);
-
-            user.OpenTab(detalhe.TBS_HomologProcessarRetorno);
-            user.ExpectFile(arquivo);
-            user.Expect("Arquivo de Retorno Importado com sucesso.");
-            user.Click(detalhe.B_ImportarArquivoRetorno);
-            user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa& pesquisa) {
-                EXPECT_EQ(pesquisa.Query.RecordCount(), 1);
-                user.Click(pesquisa.B_OK);
-            });
-            user.Click(detalhe.SpdB_ProcessarRetorno);
-            EXPECT_EQ(detalhe.Q_ProcessaRetorno.RecordCount(), 2);
+            RemessaERetorno(user, detalhe, remessas, arquivo, 2);
             user.Screenshot(detalhe, "TF_ParametrosCobrancaDetalhe_retorno");
-            user.Expect("Deseja realmente processar os títulos importados?", Answer::Yes);
-            user.Expect("Processamento concluído!\rForam processadas 2 linhas.");
-            user.Click(detalhe.B_ProcessarRetorno);
             user.Click(detalhe.B_Sair);
         });
         user.Click(lista.B_Altera);
