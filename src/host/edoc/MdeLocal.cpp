@@ -1,18 +1,24 @@
 #include "host/edoc/MdeLocal.h"
 
+#include "componentes/kit/KitGovUtils.h"
 #include "componentes/kit/KitTexto.h"
+#include "componentes/kit/KitTypes.h"
 #include "componentes/nfe/KitNFe.h"
 #include "componentes/nfe/NFeUtils.h"
 #include "host/database/EmbeddedDatabase.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
 #include "platform/core/Text.h"
 #include "platform/xml/Xml.h"
 
+#include <QDate>
+
 namespace {
 
 const QString Situacao = "TALVO_FIS.PKG_MDE.CONSULTA_SITUACAO_NFE";
 const QString Manifestacao = "TALVO_FIS.PKG_MDE.ENVIA_MANIFESTACAO_NFE";
+const QString Distribuicao = "TALVO_FIS.PKG_MDE.FN_DOCUMENTO_DISTRIBUIDO";
 
 Variant Argumento(const NamedValues& argumentos, const QString& nome)
 {
@@ -20,6 +26,85 @@ Variant Argumento(const NamedValues& argumentos, const QString& nome)
         if (SameName(argumento.name, nome))
             return argumento.value;
     Raise("Falta o parâmetro " + nome + " na chamada à SEFAZ.");
+}
+
+void Define(NamedValues& argumentos, const QString& nome, const Variant& valor)
+{
+    for (NamedValue& argumento : argumentos)
+        if (SameName(argumento.name, nome)) {
+            argumento.value = valor;
+            return;
+        }
+    Raise("Falta o parâmetro " + nome + " na chamada à SEFAZ.");
+}
+
+/// The issuer's own date and time of "2018-08-16T16:28:18-03:00"; the date alone of an older "2010-05-02".
+Variant DataEmissao(const QString& texto)
+{
+    const QDate data = QDate::fromString(texto.left(10), Qt::ISODate);
+    if (!data.isValid())
+        return {};
+    const QTime hora = texto.size() >= 19 ? QTime::fromString(texto.mid(11, 8), Qt::ISODate) : QTime(0, 0);
+    return EncodeDate(data.year(), data.month(), data.day()) +
+           (hora.isValid() ? EncodeTime(hora.hour(), hora.minute(), hora.second()) : TDateTime());
+}
+
+QString Texto(const XmlNode& no, const char* filho)
+{
+    const XmlNode achado = no ? no.Find(filho) : XmlNode();
+    return achado ? achado.Text().trimmed() : QString();
+}
+
+/// The CNPJ, or else the CPF, of a party of the note.
+QString Documento(const XmlNode& parte)
+{
+    const QString cnpj = Texto(parte, "CNPJ");
+    return cnpj.isEmpty() ? Texto(parte, "CPF") : cnpj;
+}
+
+/// Fills the OUT arguments from one document of the distribution.
+QString Descreve(const QString& texto, NamedValues& argumentos)
+{
+    const XmlDocument documento = XmlDocument::Parse(texto);
+    const XmlNode raiz = documento.Root();
+    const QString nome = raiz.LocalName();
+    for (const char* saida : {"PV_CHAVE", "PV_SITUACAO", "PV_SERIE", "PN_NNF", "PV_CNPJ_EMITENTE", "PV_NOME_EMITENTE",
+                              "PN_VALOR_TOTAL", "PD_DHEMI", "PV_CNPJ_DESTINATARIO", "PC_XML"})
+        Define(argumentos, saida, Variant());
+    if (nome == "procEventoNFe" || nome == "resEvento") {
+        Define(argumentos, "PV_CHAVE", Texto(raiz, "chNFe"));
+        if (Texto(raiz, "tpEvento") == "110111")
+            Define(argumentos, "PV_SITUACAO", "CANCELADA");
+        return "EVENTO";
+    }
+    if (nome != "nfeProc" && nome != "resNFe")
+        return {};
+    QString chave = Texto(raiz, "chNFe");
+    if (chave.isEmpty())
+        chave = raiz.Find("infNFe").Attribute("Id").mid(3);
+    Define(argumentos, "PV_CHAVE", chave);
+    Define(argumentos, "PD_DHEMI",
+           DataEmissao(Texto(raiz, "dhEmi").isEmpty() ? Texto(raiz, "dEmi") : Texto(raiz, "dhEmi")));
+    Define(argumentos, "PN_VALOR_TOTAL", Texto(raiz, "vNF").toDouble());
+    if (nome == "resNFe") {
+        // A summary names the note by its key alone.
+        const QString situacao = Texto(raiz, "cSitNFe");
+        Define(argumentos, "PV_SITUACAO", situacao == "3" ? "CANCELADA" : situacao == "2" ? "DENEGADA" : "AUTORIZADA");
+        Define(argumentos, "PV_SERIE", QString::number(chave.mid(22, 3).toInt()));
+        Define(argumentos, "PN_NNF", chave.mid(25, 9).toLongLong());
+        Define(argumentos, "PV_CNPJ_EMITENTE", Documento(raiz));
+        Define(argumentos, "PV_NOME_EMITENTE", Texto(raiz, "xNome"));
+        return "NFE";
+    }
+    const QString cStat = Texto(raiz.Find("infProt"), "cStat");
+    Define(argumentos, "PV_SITUACAO", StatusDenegado(cStat) ? "DENEGADA" : "AUTORIZADA");
+    Define(argumentos, "PV_SERIE", Texto(raiz.Find("ide"), "serie"));
+    Define(argumentos, "PN_NNF", Texto(raiz.Find("ide"), "nNF").toLongLong());
+    Define(argumentos, "PV_CNPJ_EMITENTE", Documento(raiz.Find("emit")));
+    Define(argumentos, "PV_NOME_EMITENTE", Texto(raiz.Find("emit"), "xNome").left(100));
+    Define(argumentos, "PV_CNPJ_DESTINATARIO", Documento(raiz.Find("dest")));
+    Define(argumentos, "PC_XML", texto);
+    return "NFE";
 }
 
 } // namespace
@@ -41,12 +126,61 @@ MdeLocal::MdeLocal(const QMap<int, QString>& configuracoes)
             Argumento(argumentos, "PV_MANIFESTO_TIPO").AsInteger(), Argumento(argumentos, "PV_CHAVE").AsString(),
             Argumento(argumentos, "PV_JUSTIFICATIVA").AsString(), Argumento(argumentos, "PV_DELIMITADOR").AsString()));
     });
+    EmbeddedDatabase::RegisterExternal(Distribuicao,
+                                       [this](NamedValues& argumentos) { return DocumentoDistribuido(argumentos); });
 }
 
 MdeLocal::~MdeLocal()
 {
     EmbeddedDatabase::RegisterExternal(::Situacao, {});
     EmbeddedDatabase::RegisterExternal(Manifestacao, {});
+    EmbeddedDatabase::RegisterExternal(Distribuicao, {});
+}
+
+void MdeLocal::Distribui(const QString& banco)
+{
+    const auto sessao = EmbeddedDatabase::OpenTrusted(banco, "SYS");
+    for (const int empresa : motores.keys()) {
+        std::vector<Binding> valores{{"EMPRESA", empresa}};
+        sessao->Prepare("BEGIN TALVO_FIS.PKG_MDE.PR_DISTRIBUICAO_DFE(:EMPRESA); COMMIT; END;")->Execute(valores);
+    }
+}
+
+Variant MdeLocal::DocumentoDistribuido(NamedValues& argumentos)
+{
+    const int empresa = Argumento(argumentos, "PN_CODIGO_EMPRESA").AsInteger();
+    QString depoisDe = PadLeft(Argumento(argumentos, "PV_NSU").AsString().trimmed(), 15, '0');
+    std::deque<Distribuido>& fila = recebidos[empresa];
+    for (;;) {
+        // One answer holds the documents that follow; the next calls take theirs from it.
+        if (fila.empty() || fila.front().depoisDe != depoisDe) {
+            fila.clear();
+            TKitNFe& motor = Motor(empresa);
+            const XmlDocument resposta = XmlDocument::Parse(
+                motor.ConsultarDistribuicaoDFe(CodigoIbgeUF(motor.UF()), motor.CNPJ, depoisDe, nkUltimo));
+            const QString cStat = Texto(resposta.Root(), "cStat");
+            if (cStat == "137")
+                return {};
+            if (cStat != "138")
+                Raise("A consulta de distribuição da SEFAZ foi recusada: " + cStat + " - " +
+                      Texto(resposta.Root(), "xMotivo"));
+            QString anterior = depoisDe;
+            for (const XmlNode& zip : resposta.FindAll("docZip")) {
+                const QString nsu = zip.Attribute("NSU");
+                fila.push_back({anterior, nsu, TKitGovUtils::DecompressBase64Gz(zip.Text())});
+                anterior = nsu;
+            }
+            if (fila.empty())
+                return {};
+        }
+        const Distribuido recebido = fila.front();
+        fila.pop_front();
+        depoisDe = recebido.nsu;
+        Define(argumentos, "PV_NSU", recebido.nsu);
+        // A kind of document that the list does not keep is passed by.
+        if (const QString tipo = Descreve(recebido.documento, argumentos); !tipo.isEmpty())
+            return tipo;
+    }
 }
 
 TKitNFe& MdeLocal::Motor(int empresa)

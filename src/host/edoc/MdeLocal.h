@@ -1,11 +1,15 @@
-// What the sample company's database asks the tax authority about the NF-e it receives: the situation of a key and
-// the recipient's events. The database declares these routines with stand-in bodies; while this object lives, each
-// company's NF-e engine answers them instead, against the authority that its settings name.
+// What the sample company's database asks the tax authority about the NF-e it receives: the situation of a key, the
+// recipient's events and the documents that the distribution service hands out. The database declares these routines
+// with stand-in bodies; while this object lives, each company's NF-e engine answers them instead, against the
+// authority that its settings name.
 #pragma once
+
+#include "platform/data/Params.h"
 
 #include <QMap>
 #include <QString>
 
+#include <deque>
 #include <memory>
 
 class TKitNFe;
@@ -25,8 +29,24 @@ public:
     QString Manifesta(int empresa, int tipo, const QString& chave, const QString& justificativa,
                       const QString& delimitador);
 
+    /// The distribution job of the database in that file, for each company that has an engine: what the authority
+    /// hands out becomes the company's list of the documents it received.
+    void Distribui(const QString& banco);
+
+    /// The document that the distribution hands out after the NSU in "PV_NSU", with its fields in the OUT arguments
+    /// of the database's routine; "NFE", "EVENTO", or null when nothing follows.
+    Variant DocumentoDistribuido(NamedValues& argumentos);
+
 private:
     TKitNFe& Motor(int empresa);
 
     QMap<int, std::shared_ptr<TKitNFe>> motores;
+    /// What the last answer of the distribution to each company held beyond the document handed out, with the NSU
+    /// that each one follows.
+    struct Distribuido {
+        QString depoisDe;
+        QString nsu;
+        QString documento;
+    };
+    QMap<int, std::deque<Distribuido>> recebidos;
 };

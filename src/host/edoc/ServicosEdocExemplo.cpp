@@ -16,6 +16,18 @@ QString PastaDosEsquemas(const QString& pastaPrograma, const QString& documento 
     return DirectoryExists(compartilhada) ? compartilhada : pastaPrograma + "Esquemas/" + instalada;
 }
 
+/// Three suppliers' notes that the authority hands out to whoever asks its distribution service.
+QStringList NotasDistribuidas(const QString& pastaPrograma)
+{
+    const QString compartilhada = PROJECT_DIR "/../shared/fiscal/samples/";
+    const QString pasta = DirectoryExists(compartilhada) ? compartilhada : pastaPrograma + "Amostras/";
+    QStringList notas;
+    for (const char* nome : {"nfe-3-items.xml", "nfe-21-items.xml", "nfe-41-items.xml"})
+        if (FileExists(pasta + nome))
+            notas << QString::fromUtf8(ReadFile(pasta + nome));
+    return notas;
+}
+
 std::vector<Variant> Linha(Session& sessao, const QString& consulta, int empresa)
 {
     std::vector<Binding> valores{{"EMPRESA", empresa}};
@@ -65,5 +77,6 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     const auto notas = sessao->Prepare(sql::NotasDeTerceiros)->Query({});
     for (qsizetype celula = 0; celula < notas.cells.size(); celula += notas.columns.size())
         servicos.sefaz->Conhecer(notas.cells[celula].AsString(), notas.cells[celula + 1].AsString() == "CANCELADA");
+    servicos.sefaz->Distribuidos << NotasDistribuidas(pastaPrograma);
     return servicos;
 }

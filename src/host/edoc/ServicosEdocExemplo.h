@@ -24,6 +24,7 @@ struct ServicosEdocExemplo {
 /// installs the document server of company 2, and points both companies' parameters in the database file at them. The
 /// authority's schemas come from the shared fiscal folder beside the project where there is one, else from the
 /// program's "Esquemas/vm60" ("Esquemas/cte", "Esquemas/mdfe"). The authority knows the suppliers' notes that its
-/// distribution service reported to the companies. The document server's company reaches its XML store and the server's
-/// distribution over TLS, as its XML-store settings say.
+/// distribution service reported to the companies, and that service hands out three suppliers' notes (the shared
+/// fiscal samples, else the program's "Amostras") besides those it authorises. The document server's company reaches
+/// its XML store and the server's distribution over TLS, as its XML-store settings say.
 ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& pastaPrograma = ProgramFolder());

@@ -91,6 +91,12 @@ Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
     services.edoc = IniciaServicosEdoc(file);
     Configure("ArmazemXml", {{"Servidor", services.edoc.armazem->Url()}});
     services.mde = std::make_unique<MdeLocal>(services.edoc.configuracoes);
+    // The database's distribution job runs at start, as the server's schedule would run it.
+    try {
+        services.mde->Distribui(file);
+    } catch (const std::exception& falha) {
+        ShowError("A consulta de distribuição de documentos da SEFAZ falhou: " + QString::fromUtf8(falha.what()));
+    }
     services.plataformaFrete->ExigeToken(PointAtFreightPlatform(file, services.plataformaFrete->UrlServicos()));
     PointAtTripMonitoring(file, services.monitoramento->UrlTrafegus(), services.monitoramento->UrlSivira());
     services.leitorCarnes->ApontaEmpresaExemplo(file);

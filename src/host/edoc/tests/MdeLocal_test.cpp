@@ -1,6 +1,7 @@
 #include "host/edoc/MdeLocal.h"
 
 #include "host/edoc/ServicosEdocExemplo.h"
+#include "platform/core/Files.h"
 #include "testing/Database.h"
 #include "testing/Paths.h"
 #include "testing/Peers.h"
@@ -65,6 +66,68 @@ TEST_F(Manifesto, TheAuthorityAnswersForTheSuppliersNotesWhileTheHostLives)
     }
     // Without the host, the stand-in answers from the table, which now knows neither key.
     EXPECT_EQ(Situacao(Autorizada), "Chave de acesso não localizada na base da SEFAZ");
+}
+
+TEST_F(Manifesto, TheDistributionJobKeepsWhatEachCompanyReceivedOnceWithItsXml)
+{
+    REQUIRE_SHARED("fiscal");
+    TrustPeers();
+    const ServicosEdocExemplo servicos = IniciaServicosEdoc(banco.DatabaseFile(), TestPath("programa") + '/');
+    const auto cnpj = [&](int empresa) {
+        return banco
+            .Scalar("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = :E", {{"E", empresa}})
+            .AsString();
+    };
+    // A transfer of the head office to its branch, and a summary of the cancelled sample note that both know.
+    const QString transferencia = "35251200000000000000550010000099011000099010";
+    servicos.sefaz->Distribuidos
+        << "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><NFe><infNFe Id=\"NFe" +
+               transferencia +
+               "\" versao=\"4.00\"><ide><serie>1</serie><nNF>9901</nNF><dhEmi>2025-12-20T08:00:00-03:00"
+               "</dhEmi></ide><emit><CNPJ>" +
+               cnpj(1) + "</CNPJ><xNome>Matriz</xNome></emit><dest><CNPJ>" + cnpj(2) +
+               "</CNPJ></dest><total><ICMSTot><vNF>150.00</vNF></ICMSTot></total></infNFe></NFe><protNFe "
+               "versao=\"4.00\"><infProt><chNFe>" +
+               transferencia + "</chNFe><cStat>100</cStat></infProt></protNFe></nfeProc>"
+        << "<resNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.01\"><chNFe>"
+           "50241257913026000148550010000012051271828183</chNFe><CNPJ>57913026000148</CNPJ><xNome>Agropecuária</xNome>"
+           "<dhEmi>2024-11-30T10:00:00-03:00</dhEmi><vNF>176.50</vNF><cSitNFe>3</cSitNFe></resNFe>";
+    const auto recebidas = [&](int empresa) {
+        return banco.SqlRows("SELECT R.CHAVE, R.NNF, R.SERIE, R.CNPJ_EMITENTE, R.NOME_EMITENTE, R.VALORTOTAL, "
+                             "TO_CHAR(R.DHEMI, 'DD/MM/YYYY HH24:MI'), R.SITUACAO_NFE, R.XML_DOWNLOAD FROM "
+                             "TALVO_FIS.MDE_CONSULTARETORNO R WHERE R.CODIGO_EMPRESA = " +
+                             QString::number(empresa) + " AND R.ID_MDECONSULTARETORNO >= 900000 ORDER BY R.NSU");
+    };
+    const QStringList amostras{
+        "26180875335849000115550010000016871192213331|1687|1|75335849000115|Teste Produtos Médicos Ltda - ME|5780|"
+        "16/08/2018 16:28|AUTORIZADA|S",
+        "35180834128745000152550010000474491454651420|47449|1|34128745000152|Alimentos Ltda.|173,01|08/08/2018 10:25|"
+        "AUTORIZADA|S",
+        "35180834128745000152550010000476861118934859|47686|1|34128745000152|Alimentos Ltda.|3251,92|17/08/2018 15:28|"
+        "AUTORIZADA|S"};
+    {
+        MdeLocal mde(servicos.configuracoes);
+        mde.Distribui(banco.DatabaseFile());
+        mde.Distribui(banco.DatabaseFile());
+    }
+    EXPECT_EQ(recebidas(1), amostras) << "the head office does not receive its own transfer";
+    // A summary names the note by its key; the branch did not know the cancelled one yet.
+    const QStringList daFilial{transferencia + "|9901|1|" + cnpj(1) + "|Matriz|150|20/12/2025 08:00|AUTORIZADA|S",
+                               "50241257913026000148550010000012051271828183|1205|1|57913026000148|Agropecuária|176,5|"
+                               "30/11/2024 10:00|CANCELADA|N"};
+    EXPECT_EQ(recebidas(2), amostras + daFilial);
+    // The head office knew it, and now knows that it was cancelled.
+    EXPECT_EQ(banco.SqlRows("SELECT CODIGO_EMPRESA, SITUACAO_NFE FROM TALVO_FIS.MDE_CONSULTARETORNO "
+                            "WHERE CHAVE = '50241257913026000148550010000012051271828183' ORDER BY 1"),
+              (QStringList{"1|CANCELADA", "2|CANCELADA"}));
+    // The stored XML is the authority's document as it came, once for each key: the three samples and the transfer.
+    EXPECT_EQ(banco
+                  .Scalar("SELECT ARQUIVO_XML FROM TALVO_FIS.MDE_XMLNFE WHERE CHAVE = "
+                          "'35180834128745000152550010000476861118934859'")
+                  .AsString()
+                  .toUtf8(),
+              ReadFile(SharedPath("fiscal/samples/nfe-41-items.xml")));
+    EXPECT_EQ(banco.Scalar("SELECT COUNT(*) FROM TALVO_FIS.MDE_XMLNFE WHERE ID_MDE_XMLNFE >= 900000").AsInteger(), 4);
 }
 
 TEST_F(Manifesto, TheHistoryPartsTheAnswerByTheCompanysDelimiter)

@@ -28,11 +28,12 @@ END;
 /
 
 CREATE OR REPLACE PACKAGE BODY TALVO_FIS.PKG_MDE AS
-    -- Asks for a document's XML. The distribution job stores what the authority hands out; here the row is marked as
-    -- downloaded once its XML is stored.
+    -- Asks for a document's XML: the distribution job runs, and stores what the authority hands out; the row is
+    -- marked as downloaded once its XML is stored.
     PROCEDURE PR_EXPORTA_XML(PN_CODIGO_EMPRESA NUMBER, PV_TIPO_CONSULTA VARCHAR2, PV_DHEMI DATE, PV_NNF VARCHAR2,
                              PV_CHAVE VARCHAR2, PV_NSU VARCHAR2, PV_HANDLE VARCHAR2) IS
     BEGIN
+        PR_DISTRIBUICAO_DFE(PN_CODIGO_EMPRESA);
         UPDATE TALVO_FIS.MDE_CONSULTARETORNO R
            SET XML_DOWNLOAD = 'S'
          WHERE R.CHAVE = PV_CHAVE
