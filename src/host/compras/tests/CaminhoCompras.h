@@ -1,6 +1,6 @@
 // The road of a supplier's NF-e through the host: the authority's distribution service hands it to company 1 with its
-// XML; the buyer imports it from "Notas de entrada" with its products and taxes mapped, the note is saved
-// with its items and payable titles, and the company confirms the operation to the authority.
+// XML; the company confirms the operation to the authority, the buyer imports the note from "Notas de entrada" with
+// its products and taxes mapped, and the note is saved with its items and payable titles.
 #pragma once
 
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
