@@ -20,7 +20,7 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(TDataSet& nota)
       TituloRelatorio(Cabecalho.Label({}, "Nota de Entrada").Size(14).Right()),
       nota(nota)
 {
-    Margins = {10, 5, 10, 10};
+    SetMargins({10, 5, 10, 10});
     // The header shows the report's title alone, without the company's logo.
     QRImage1.Visible = false;
     TituloRelatorio.Box = QRLabel1.Box;
