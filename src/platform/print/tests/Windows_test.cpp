@@ -111,6 +111,17 @@ TEST(PrintDialog, GivesTheChoicesAndWithoutAPrinterOnlyThePreview)
     EXPECT_TRUE(setup.Options.Includes(9));
 }
 
+TEST(PrintDialog, WithoutAPrinterOrAPreviewChoiceStillGoesOn)
+{
+    PrintQuestion question{.Caption = "Imprimir"};
+    InNextWindow("PrintDialogWithoutPrinter", [](QDialog& window) {
+        auto& ok = *window.findChild<QPushButton*>("ok");
+        EXPECT_TRUE(ok.isEnabled()) << "the job shows itself as its preview, or says that there is no printer";
+        ok.click();
+    });
+    EXPECT_TRUE(RunPrintDialog(question, {}));
+}
+
 TEST(ProgressWindow, CancelsAndNeverOutstaysTheLayout)
 {
     const auto progress = NewProgressWindow("Notas", 0);
