@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -65,6 +66,14 @@ TEST(PreviewWindow, PagesZoomsPrintsAndSaves)
         EXPECT_GT(paper.width(), fitted);
         window.findChild<QComboBox*>("zoom")->setCurrentText("Página inteira");
         EXPECT_LE(paper.height(), paper.parentWidget()->height());
+
+        // Every button is reached by Tab as well as by its key, which its hint names.
+        for (const QToolButton* button : window.findChildren<QToolButton*>())
+            if (button->defaultAction())
+                EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus)
+                    << button->defaultAction()->objectName().toStdString();
+        EXPECT_EQ(action("save")->toolTip(),
+                  "Salvar PDF (" + QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText) + ")");
 
         action("print")->trigger();
         action("save")->trigger();
