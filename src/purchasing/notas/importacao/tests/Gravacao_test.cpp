@@ -171,8 +171,10 @@ TEST_F(Gravacao, ADirectApplicationIsSplitByItsOrderAndTheSharesAreSaved)
         "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, APROVADO, VALOR_TOTAL) "
         "SELECT 7811, 7811, 2026, 1601, 952, 3, 0, 100, 1, 300 FROM DUAL UNION ALL "
         "SELECT 7812, 7812, 2026, 1601, 952, 1, 0, 100, 1, 100 FROM DUAL");
+    // Both requests are of direct application, which the order's lines then take.
     Sql("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, "
-        "CODIGO_OBJETO_CUSTO) SELECT 7821, 7811, 4101, 2 FROM DUAL UNION ALL SELECT 7822, 7812, 4201, NULL FROM DUAL");
+        "CODIGO_OBJETO_CUSTO, TIPO) SELECT 7821, 7811, 4101, 2, 2 FROM DUAL UNION ALL "
+        "SELECT 7822, 7812, 4201, NULL, 2 FROM DUAL");
     auto& tela = Mapeada();
     user.ExpectError("Erro ao importar nota 1687 - 1687 - Valor da Distribuição Financeira 0 não confere com os itens "
                      "da nota. Item:952 = 2490");
