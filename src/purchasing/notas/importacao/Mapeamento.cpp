@@ -575,8 +575,7 @@ void ImportacaoXml::rxmDataProdutoChange()
         const QString texto = "Material não existe ou está bloqueado!";
         if (Recente())
             Raise(texto);
-        MessageDlg(Perfil.layout == PerfilImportacao::Layout::NFe310 ? Numerado(texto) : texto, Msg::Information,
-                   Answers::Ok, "Material");
+        MessageDlg(Numerado(texto), Msg::Information, Answers::Ok, "Material");
         return;
     }
     const bool antiga = Perfil.layout == PerfilImportacao::Layout::NFe200;

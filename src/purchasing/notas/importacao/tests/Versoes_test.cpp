@@ -342,6 +342,33 @@ TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCo
               0);
 }
 
+TEST_F(Versoes, TheNfe200ScreensCodeChecksNameNoDocumentAndItsCfopProposesTheIpi)
+{
+    Sql("UPDATE TALVO_MAT.NATUREZA_OPERACAO SET CST_PADRAO_IPI = '002' WHERE CODIGO_NATUREZA_OPERACAO = 1353");
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    tela.CodigoEmpresa = 1;
+    tela.nEspecie = "CTE";
+    tela.CarregaXML(CTe104());
+    tela.ExecutaWS("CTE");
+    tela.edt_Data.SetDate(Today());
+    tela.Show();
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    TDataSet& linha = tela.RxMemoryData;
+    linha.First();
+    linha.Edit();
+    linha["CfopPara"] = Variant();
+    linha["CfopPara"] = "1353";
+    EXPECT_EQ(linha["IpiPara"].AsString(), "002");
+    user.Expect("CFOP inválido.");
+    EXPECT_THROW(linha["CfopPara"] = "1999", EAbort);
+    user.Expect("IPI inválido.");
+    EXPECT_THROW(linha["IpiPara"] = "77", EAbort);
+    const DialogRequest& ipi = user.Dialogs().back();
+    EXPECT_EQ(std::pair(ipi.text, ipi.title), std::pair(QString("IPI inválido."), QString("IPI")));
+    EXPECT_EQ(user.Dialogs().at(user.Dialogs().size() - 2).title, "CFOP");
+    linha.Cancel();
+}
+
 TEST_F(Versoes, TheNfe200ScreenComparesTheTitlesWithTheLinesExactly)
 {
     auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
