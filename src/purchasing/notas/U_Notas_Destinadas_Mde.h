@@ -49,7 +49,8 @@ public:
     /// The justification that travels with the chosen event.
     QString Justificativa() const;
 
-    TMemo Memo1{this, {.lines = 6, .readOnly = true}};
+    /// Wide enough for a whole access key on each line.
+    TMemo Memo1{this, {.chars = 48, .lines = 6, .readOnly = true}};
     TDateEdit cxDataEvento{this};
     TEdit edFuso{this, {.chars = 6}};
     TComboBox ComboBox1{this};
