@@ -23,6 +23,8 @@ QString CTe200(const QString& componentes, const QString& documentos = {}, const
            documentos + "</infDoc>" + cobranca + "</infCTeNorm></infCte></CTe></cteProc>";
 }
 
+QString CTe104();
+
 const QString DoisComponentes = "<Comp><xNome>Frete peso</xNome><vComp>100.00</vComp></Comp>"
                                 "<Comp><xNome>Pedágio</xNome><vComp>12.50</vComp></Comp>";
 
@@ -41,6 +43,18 @@ struct Versoes : ScreenTest {
             tela.edt_Data.SetDate(Today());
         tela.Show();
         user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+        return tela;
+    }
+    /// The CT-e 1.04 shown in the NF-e 2.00 / CT-e 1.04 screen, entered today.
+    TF_Nota_Entrada_DE_PARA_Produtos& Tela104()
+    {
+        auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+        tela.CodigoEmpresa = 1;
+        tela.nEspecie = "CTE";
+        tela.CarregaXML(CTe104());
+        tela.ExecutaWS("CTE");
+        tela.edt_Data.SetDate(Today());
+        tela.Show();
         return tela;
     }
     static QStringList Linhas(TDataSet& linhas, const QStringList& campos)
@@ -304,13 +318,7 @@ TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCo
 {
     // The rules are switched on, and this screen does not use them.
     Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 30");
-    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
-    tela.CodigoEmpresa = 1;
-    tela.nEspecie = "CTE";
-    tela.CarregaXML(CTe104());
-    tela.ExecutaWS("CTE");
-    tela.edt_Data.SetDate(Today());
-    tela.Show();
+    auto& tela = Tela104();
     EXPECT_EQ(tela.Caption(), "Importação de XML");
     EXPECT_TRUE(tela.cMunicipioOrigem.isEmpty());
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
@@ -345,13 +353,7 @@ TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCo
 TEST_F(Versoes, TheNfe200ScreensCodeChecksNameNoDocumentAndItsCfopProposesTheIpi)
 {
     Sql("UPDATE TALVO_MAT.NATUREZA_OPERACAO SET CST_PADRAO_IPI = '002' WHERE CODIGO_NATUREZA_OPERACAO = 1353");
-    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
-    tela.CodigoEmpresa = 1;
-    tela.nEspecie = "CTE";
-    tela.CarregaXML(CTe104());
-    tela.ExecutaWS("CTE");
-    tela.edt_Data.SetDate(Today());
-    tela.Show();
+    auto& tela = Tela104();
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     TDataSet& linha = tela.RxMemoryData;
     linha.First();
