@@ -104,6 +104,21 @@ TEST_F(Gravacao, TheSuppliersNextDocumentComesWithTheCodesThatTheSaveLearned)
     EXPECT_TRUE(outra.MapeamentoCompleto);
 }
 
+TEST_F(Gravacao, ALineThatGroupsItsQuantityGivesTheItemItsOwnQuantity)
+{
+    auto& tela = Mapeada();
+    // Items 1 and 3 are the spacer; the third says how many there are.
+    user.ClickCell(tela.cxGrid1, {"id_item", 3}, "AgruparMaterial");
+    ASSERT_TRUE(tela.RxMemoryData.Locate({{"id_item", 3}}));
+    const double quantidade = tela.RxMemoryData["ProdutoQtde"].AsFloat();
+    user.Expect("Documento 1687 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(SqlRows("SELECT I.QUANTIDADE, I.VALOR_TOTAL FROM TALVO_MAT.ITEM_ENTRADA I, TALVO_MAT.NOTA_ENTRADA N "
+                      "WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.NOTA_ENTRADA = 1687 "
+                      "AND I.CODIGO_MATERIAL = 951"),
+              QStringList{QString::number(quantidade) + "|3290"});
+}
+
 TEST_F(Gravacao, WhatIsRefusedInsideTheSaveLeavesTheDatabaseAsItWas)
 {
     const qint64 notas = Linhas("TALVO_MAT.NOTA_ENTRADA"), itens = Linhas("TALVO_MAT.ITEM_ENTRADA"),
