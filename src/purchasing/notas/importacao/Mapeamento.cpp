@@ -516,7 +516,8 @@ void ImportacaoXml::GeraLinhaFreteCTe(double categoria, const Variant& dataEntra
 
 void ImportacaoXml::ProdutoParaValidate(TField& campo)
 {
-    if (campo.AsString().isEmpty())
+    // The older screens take any code here, and look it up when it is stored.
+    if (campo.AsString().isEmpty() || !Recente())
         return;
     TDataSet& l = RxMemoryData;
     if (!l.Editing())
@@ -650,6 +651,8 @@ void ImportacaoXml::AtualizaMateriais()
 
 void ImportacaoXml::UnidadeMaterialValidate(TField& campo)
 {
+    if (!Recente())
+        return;
     if (Consultas
             .Abre(sql::UnidadeDoMaterial,
                   {{"CODIGO_MATERIAL", RxMemoryData["ProdutoPara"].AsString()}, {"UNIDADE", campo.AsString()}})
@@ -661,8 +664,9 @@ void ImportacaoXml::UnidadeMaterialValidate(TField& campo)
 
 void ImportacaoXml::AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE)
 {
-    TQuery& conversao =
-        Consultas.Abre(sql::FatorConversao, {{"CODIGO_MATERIAL", CodigoMaterial}, {"UNIDADE", UnidadeDANFE.toUpper()}});
+    TQuery& conversao = Consultas.Abre(sql::FatorConversao,
+                                       {{"CODIGO_MATERIAL", CodigoMaterial},
+                                        {"UNIDADE", Perfil.unidadeMaiuscula ? UnidadeDANFE.toUpper() : UnidadeDANFE}});
     if (conversao.IsEmpty() || conversao["FATOR_CONVERSAO"].IsNull())
         return;
     const Variant fator = conversao["FATOR_CONVERSAO"].Value();

@@ -184,6 +184,9 @@ void TF_ImportacaoXml::B_OrdemCompraClick()
     linhas.removeAll(QString());
     linhas << escolhida.AsString();
     Memo_OrdemCompra.SetText(linhas.join("\r\n"));
+    // The lines are resolved against the orders now listed; the oldest screen resolves only the line at hand.
+    if (Perfil.layout != PerfilImportacao::Layout::NFe200)
+        AtualizaMateriais();
 }
 
 void TF_ImportacaoXml::btnAdicionaOcAnimaisClick()

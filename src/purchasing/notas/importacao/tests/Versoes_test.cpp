@@ -232,9 +232,15 @@ TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
     EXPECT_FALSE(tela.grdOrdemCompra.Visible());
     EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
     Sql("UPDATE TALVO_MAT.ORDEM_COMPRA SET CODIGO_FORNECEDOR = 404 WHERE SEQUENCIAL_ORDEM_COMPRA = 7201");
+    // The lines are resolved against the new list: the spacer, blocked meanwhile, is told under the note's number
+    // and leaves its line.
+    Sql("UPDATE TALVO_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 951");
+    user.ClickCell(tela.cxGrid1, {"id_item", 1}, "ProdutoDescricao");
     ExpectLookup("2026/1544");
+    user.Expect("1702 - Material não existe ou está bloqueado!");
     user.Click(tela.B_OrdemCompra);
     EXPECT_EQ(tela.Memo_OrdemCompra.Lines(), QStringList{"2026/1544"});
+    EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoPara"}), (QStringList{"", "", ""}));
     user.Screenshot(tela, "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo_NFe");
     user.Click(tela.B_LimpaOC);
     EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
