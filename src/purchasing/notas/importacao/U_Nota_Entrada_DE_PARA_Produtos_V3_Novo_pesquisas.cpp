@@ -141,9 +141,15 @@ void TF_ImportacaoXml::PesquisaColuna(const char* coluna, int tipo, bool grava)
         RxMemoryData.Post();
     if (tipo == 0 && Recente())
         ProdutoEscolhido(codigo);
-    else if (tipo == 0 && RxMemoryData["AplicacaoDireta"].AsInteger() == 1 &&
-             !Memo_OrdemCompra.Text().trimmed().isEmpty())
+    else if (tipo == 0 && Perfil.layout == PerfilImportacao::Layout::NFe310 &&
+             RxMemoryData["AplicacaoDireta"].AsInteger() == 1) {
+        // The order table follows the text list once a line is of direct application.
+        if (RxMemoryOrdemCompra.IsEmpty())
+            for (const QString& ordem : Memo_OrdemCompra.Lines())
+                if (!ordem.trimmed().isEmpty())
+                    RxMemoryOrdemCompra.AppendRecord({{"NUMERO_ORDEM_COMPRA", ordem}});
         distribuiCustoOrdemCompra(codigo);
+    }
 }
 
 void TF_ImportacaoXml::ProdutoEscolhido(const QString& codigo)

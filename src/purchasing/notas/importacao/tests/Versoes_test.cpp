@@ -92,6 +92,22 @@ TEST_F(Versoes, ACteGivesOneLineForEachComponentOfItsPriceInTheOlderScreen)
               QStringList{"FRETE|112,5|981"});
 }
 
+TEST_F(Versoes, AProductOfDirectApplicationChosenInTheOlderScreenTakesTheListedOrdersIntoItsTable)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 982");
+    auto& tela = Tela(CTe200(DoisComponentes));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    tela.Memo_OrdemCompra.SetText("2026/1544");
+    ExpectLookup(982);
+    user.ClickCellButton(tela.cxGrid1, {"id_item", 0}, "ProdutoPara");
+    EXPECT_EQ(tela.RxMemoryData["AplicacaoDireta"].AsInteger(), 1);
+    EXPECT_EQ(Linhas(tela.RxMemoryOrdemCompra, {"NUMERO_ORDEM_COMPRA"}), QStringList{"2026/1544"});
+    // Once the table has orders it is left as it is.
+    ExpectLookup(982);
+    user.ClickCellButton(tela.cxGrid1, {"id_item", 1}, "ProdutoPara");
+    EXPECT_EQ(tela.RxMemoryOrdemCompra.RecordCount(), 1);
+}
+
 TEST_F(Versoes, TheOlderScreenListsPaperNotesByTheirModelAndNfeAsTheCompanyHasThem)
 {
     auto& tela = Tela(CTe200(DoisComponentes,
