@@ -4,6 +4,7 @@
 #include "host/edoc/ServicosEdocExemplo.sql.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/xml/Xml.h"
 
 using sql = ServicosEdocExemplo_sql;
 
@@ -77,6 +78,10 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     const auto notas = sessao->Prepare(sql::NotasDeTerceiros)->Query({});
     for (qsizetype celula = 0; celula < notas.cells.size(); celula += notas.columns.size())
         servicos.sefaz->Conhecer(notas.cells[celula].AsString(), notas.cells[celula + 1].AsString() == "CANCELADA");
-    servicos.sefaz->Distribuidos << NotasDistribuidas(pastaPrograma);
+    // What it hands out it knows, so that a recipient may ask for the situation of the key before importing it.
+    for (const QString& nota : NotasDistribuidas(pastaPrograma)) {
+        servicos.sefaz->Distribuidos << nota;
+        servicos.sefaz->Conhecer(XmlDocument::Parse(nota).Find("chNFe").Text(), false);
+    }
     return servicos;
 }

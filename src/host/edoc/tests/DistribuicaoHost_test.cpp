@@ -3,6 +3,7 @@
 #include "host/edoc/MdeLocal.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "testing/GridTexts.h"
 #include "testing/HostTest.h"
 #include "testing/Paths.h"
@@ -56,6 +57,15 @@ TEST_F(DistribuicaoHost, TheXmlImportTabListsWhatTheDistributionJobWrote)
         EXPECT_EQ(ColumnTexts(grade, "CHAVE").first(), nova);
         EXPECT_EQ(ColumnTexts(grade, "VALORTOTAL").first(), "912,40");
         user.Screenshot(lista);
+
+        // The sample that the job stored is imported as any document of the list.
+        user.ClickCell(lista.grd_ImportacaoXml, {"NNF", 1687}, "Check");
+        user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+            EXPECT_EQ(tela.L_Documento.Caption(), "1687");
+            EXPECT_EQ(tela.RxMTitulos.RecordCount(), 2);
+            user.Close(tela);
+        });
+        user.Click(lista.b_importa_nota);
         user.Close(lista);
     });
 }

@@ -187,6 +187,16 @@ public:
     void buscaDeParaCategoria(double categoria, const Variant& dataEntrada, const QString& textoData);
     /// Fills the material data of the current line from its product.
     void rxmDataProdutoChange();
+    /// Fills it again on every line that has a product, against the orders listed now.
+    void AtualizaMateriais();
+    /// The purchase orders listed for the note, "year/number" each; the driven model lists none.
+    virtual QStringList OrdensListadas() { return {}; }
+    /// Whether the listed orders are direct ones.
+    virtual bool OrdemCompraDireta() { return false; }
+    /// The occurrence bulletin whose products the lines must be, when the category asks for one.
+    virtual Variant BoletimDaDevolucao() { return {}; }
+    /// Splits the cost of a direct-application material as the listed orders do, unless it has shares.
+    virtual void distribuiCustoOrdemCompra(const QString&) {}
     void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
     /// Raises when the unit does not exist.
     void validaUnidadeMedida(const QString& unidade);
@@ -272,6 +282,16 @@ private:
     /// The rate columns follow the situation just set.
     void SituacaoChange(const char* campo);
     void ProdutoParaValidate(TField& campo);
+    /// Where a material is received and whether it is of direct application, by the orders listed. `empresa` tells
+    /// whether the warehouse is the company's, when the statement says so.
+    struct Recebimento {
+        double almoxarifado = 0;
+        int aplicacaoDireta = 0;
+        bool almoxarifadoDaEmpresa = true;
+    };
+    Recebimento RecebimentoDoMaterial(const QString& codigo, bool todasAsLinhas);
+    /// The material of a line, usable and, with a bulletin, among its products.
+    TQuery& MaterialDaLinha(const QString& codigo, const Variant& boletim);
     void UnidadeMaterialValidate(TField& campo);
     void FatorConversaoChange();
     bool CarregaFornecedor();

@@ -90,15 +90,23 @@ void ImportacaoXml::validaCFOPOperacao(const Variant& novo)
 
 QString ImportacaoXml::Numerado(const QString& texto) const
 {
-    return Recente() ? texto : NumeroNota + " - " + texto;
+    return Perfil.layout == PerfilImportacao::Layout::NFe310 ? NumeroNota + " - " + texto : texto;
 }
 
 void ImportacaoXml::CfopParaValidate(TField& campo)
 {
     if (!Confere || campo.AsString().isEmpty())
         return;
-    if (!CfopsPermitidos(campo.Value()).IsEmpty())
+    const bool antiga = Perfil.layout == PerfilImportacao::Layout::NFe200;
+    if (!CfopsPermitidos(campo.Value()).IsEmpty()) {
+        // The oldest screen takes the IPI situation that the CFOP proposes.
+        if (antiga)
+            if (const Variant ipi = SelectValue(sql::IpiPadraoDoCfop, {{"CFOP", campo.Value()}}); !ipi.IsNull())
+                RxMemoryData["IpiPara"] = ipi;
         return;
+    }
+    if (antiga)
+        Recusa("CFOP inválido.", "CFOP");
     validaCFOPOperacao(campo.Value());
     MessageDlg("CFOP Inválido, ou não cadastrado!", Msg::Warning);
     Abort();

@@ -516,7 +516,8 @@ void ImportacaoXml::GeraLinhaFreteCTe(double categoria, const Variant& dataEntra
 
 void ImportacaoXml::ProdutoParaValidate(TField& campo)
 {
-    if (campo.AsString().isEmpty())
+    // The older screens take any code here, and look it up when it is stored.
+    if (campo.AsString().isEmpty() || !Recente())
         return;
     TDataSet& l = RxMemoryData;
     if (!l.Editing())
@@ -527,39 +528,131 @@ void ImportacaoXml::ProdutoParaValidate(TField& campo)
     MostraDistribuicao(l["AplicacaoDireta"].AsInteger() == 1);
 }
 
+TQuery& ImportacaoXml::MaterialDaLinha(const QString& codigo, const Variant& boletim)
+{
+    const QString unidade = RxMemoryData["UnidadeMedida"].AsString();
+    return Consultas.Abre(sql::Q_MaterialLinha, {{"CODIGO_MATERIAL", codigo},
+                                                 {"UNIDADE", Perfil.unidadeMaiuscula ? unidade.toUpper() : unidade},
+                                                 {"ID_BOLETIM_OCORRENCIA_DEV", boletim}});
+}
+
+ImportacaoXml::Recebimento ImportacaoXml::RecebimentoDoMaterial(const QString& codigo, bool todasAsLinhas)
+{
+    QStringList ordens = OrdensListadas();
+    ordens.removeIf([](const QString& ordem) { return ordem.trimmed().isEmpty(); });
+    if (ordens.isEmpty()) {
+        TQuery& proprio =
+            Consultas.Abre(sql::AlmoxarifadoMaterial, {{"CODIGO_MATERIAL", codigo}, {"CODIGO_EMPRESA", CodigoEmpresa}});
+        if (proprio.IsEmpty())
+            return {};
+        return {.almoxarifado = proprio["CODIGO_ALMOXARIFADO"].AsFloat(),
+                .aplicacaoDireta = int(proprio["APLICACAO_DIRETA"].AsInteger())};
+    }
+    const bool direta = OrdemCompraDireta();
+    const ClausulaIn listadas{97, std::vector<Variant>(ordens.begin(), ordens.end())};
+    TQuery& q = direta ? Consultas.Abre(sql::AlmoxarifadoOrdemDireta, {{"CODIGO_MATERIAL", codigo},
+                                                                       {"CODIGO_EMPRESA", CodigoEmpresa},
+                                                                       {"EMPRESA_DA_ORDEM", todasAsLinhas ? 1 : 0}})
+                       : Consultas.Abre(sql::AlmoxarifadoOrdemSolicitacao, {{"CODIGO_MATERIAL", codigo}});
+    if (q.IsEmpty())
+        // Not an item of the listed orders: not applied directly; an order of another company leaves the warehouse.
+        return {.almoxarifado = 0, .aplicacaoDireta = 0, .almoxarifadoDaEmpresa = !(direta && todasAsLinhas)};
+    return {.almoxarifado = q["CODIGO_ALMOXARIFADO"].AsFloat(),
+            .aplicacaoDireta = int(q["APLICACAO_DIRETA"].AsInteger()),
+            .almoxarifadoDaEmpresa = !(direta && todasAsLinhas) || q["CODIGO_EMPRESA"].AsFloat() == CodigoEmpresa};
+}
+
 void ImportacaoXml::rxmDataProdutoChange()
 {
     TDataSet& l = RxMemoryData;
     const QString codigo = l["ProdutoPara"].AsString();
     if (codigo.isEmpty())
         return;
-    TQuery& material = Consultas.Abre(
-        sql::Q_MaterialLinha, {{"CODIGO_MATERIAL", codigo}, {"UNIDADE", l["UnidadeMedida"].AsString().toUpper()}});
+    TQuery& material = MaterialDaLinha(codigo, Variant());
     if (material.IsEmpty()) {
         l["ProdutoPara"] = Variant();
         l["DescricaoProdutoPara"] = Variant();
-        Raise("Material não existe ou está bloqueado!");
+        // The older screens tell it and go on.
+        const QString texto = "Material não existe ou está bloqueado!";
+        if (Recente())
+            Raise(texto);
+        MessageDlg(Numerado(texto), Msg::Information, Answers::Ok, "Material");
+        return;
     }
+    const bool antiga = Perfil.layout == PerfilImportacao::Layout::NFe200;
     if (!l.Editing())
         l.Edit();
     l["DescricaoProdutoPara"] = material["NOME"].Value();
     l["UnidadeEstoque"] = material["UNIDADE_MEDIDA_PRINCIPAL"].Value();
-    l["UnidadeMaterial"] = material["CODIGO_UNIDADE_MEDIDA"].Value();
-    if (!l["UnidadeMaterial"].AsString().isEmpty())
+    // The oldest screen buys in the material's own unit, whatever the document's.
+    l["UnidadeMaterial"] = material[antiga ? "UNIDADE_MEDIDA_PRINCIPAL" : "CODIGO_UNIDADE_MEDIDA"].Value();
+    if (!antiga && !l["UnidadeMaterial"].AsString().isEmpty())
         AtualizaFatorConversao(codigo, l["UnidadeMaterial"].AsString());
-    // Without purchase orders: the material's own warehouse when it is the company's, else where it is held.
-    TQuery& almoxarifado =
-        Consultas.Abre(sql::AlmoxarifadoMaterial, {{"CODIGO_MATERIAL", codigo}, {"CODIGO_EMPRESA", CodigoEmpresa}});
+    const Recebimento recebimento = RecebimentoDoMaterial(codigo, false);
     if (!l.Editing())
         l.Edit();
-    l["CodigoAlmoxarifado"] = almoxarifado.IsEmpty() ? 0 : almoxarifado["CODIGO_ALMOXARIFADO"].AsFloat();
-    l["AplicacaoDireta"] = almoxarifado.IsEmpty() ? 0 : almoxarifado["APLICACAO_DIRETA"].AsInteger();
+    l["CodigoAlmoxarifado"] = recebimento.almoxarifado;
+    l["AplicacaoDireta"] = recebimento.aplicacaoDireta;
     l.Post();
     AtualizaFatorConversao(codigo, l["UnidadeMedida"].AsString());
 }
 
+void ImportacaoXml::AtualizaMateriais()
+{
+    TDataSet& l = RxMemoryData;
+    if (l.IsEmpty() || l["ProdutoPara"].AsString().isEmpty())
+        return;
+    const TBookmark atual = l.Bookmark();
+    // Posting a line may move it in the table's order, so each line is gone back to by its bookmark.
+    std::vector<TBookmark> linhas;
+    for (TDataSet& linha : l)
+        if (!linha["ProdutoPara"].AsString().isEmpty())
+            linhas.push_back(linha.Bookmark());
+    const Variant boletim = Recente() ? BoletimDaDevolucao() : Variant();
+    for (const TBookmark linha : linhas) {
+        if (!l.GotoBookmark(linha))
+            continue;
+        const QString codigo = l["ProdutoPara"].AsString();
+        TQuery& material = MaterialDaLinha(codigo, boletim);
+        if (material.IsEmpty()) {
+            if (Recente() && Estado.ImportacaoSemTela)
+                Raise("Material não existe ou está bloqueado!");
+            MessageDlg(Numerado("Material não existe ou está bloqueado!"), Msg::Information, Answers::Ok, "Material");
+            if (!l.Editing())
+                l.Edit();
+            l["ProdutoPara"] = Variant();
+            l["DescricaoProdutoPara"] = Variant();
+            l.Post();
+            continue;
+        }
+        if (!l.Editing())
+            l.Edit();
+        l["DescricaoProdutoPara"] = material["NOME"].Value();
+        l["UnidadeEstoque"] = material["UNIDADE_MEDIDA_PRINCIPAL"].Value();
+        l["UnidadeMaterial"] = material["CODIGO_UNIDADE_MEDIDA"].Value();
+        if (!l["UnidadeMaterial"].AsString().isEmpty())
+            AtualizaFatorConversao(codigo, l["UnidadeMaterial"].AsString());
+        // The newest screen keeps the warehouse of a line whose direct order is another company's.
+        const Recebimento recebimento = RecebimentoDoMaterial(codigo, Recente());
+        if (!l.Editing())
+            l.Edit();
+        if (recebimento.almoxarifadoDaEmpresa)
+            l["CodigoAlmoxarifado"] = recebimento.almoxarifado;
+        l["AplicacaoDireta"] = recebimento.aplicacaoDireta;
+        l.Post();
+        AtualizaFatorConversao(codigo, l["UnidadeMedida"].AsString());
+        l.GotoBookmark(linha);
+        if (l["AplicacaoDireta"].AsInteger() == 1 && (Recente() || !RxMemoryOrdemCompra.IsEmpty()))
+            distribuiCustoOrdemCompra(codigo);
+    }
+    l.GotoBookmark(atual);
+    MostraDistribuicao(l["AplicacaoDireta"].AsInteger() == 1);
+}
+
 void ImportacaoXml::UnidadeMaterialValidate(TField& campo)
 {
+    if (!Recente())
+        return;
     if (Consultas
             .Abre(sql::UnidadeDoMaterial,
                   {{"CODIGO_MATERIAL", RxMemoryData["ProdutoPara"].AsString()}, {"UNIDADE", campo.AsString()}})
@@ -571,8 +664,9 @@ void ImportacaoXml::UnidadeMaterialValidate(TField& campo)
 
 void ImportacaoXml::AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE)
 {
-    TQuery& conversao =
-        Consultas.Abre(sql::FatorConversao, {{"CODIGO_MATERIAL", CodigoMaterial}, {"UNIDADE", UnidadeDANFE.toUpper()}});
+    TQuery& conversao = Consultas.Abre(sql::FatorConversao,
+                                       {{"CODIGO_MATERIAL", CodigoMaterial},
+                                        {"UNIDADE", Perfil.unidadeMaiuscula ? UnidadeDANFE.toUpper() : UnidadeDANFE}});
     if (conversao.IsEmpty() || conversao["FATOR_CONVERSAO"].IsNull())
         return;
     const Variant fator = conversao["FATOR_CONVERSAO"].Value();

@@ -14,7 +14,7 @@ SELECT M.CODIGO_MATERIAL, NULL, M.NOME FROM TALVO_MAT.V_MATERIAL M WHERE M.SITUA
 
 -- The materials in use; with a bulletin, only those of its products.
 -- name: PesquisaMaterial
-SELECT M.CODIGO_MATERIAL "Código Material", M.CODIGO_MATERIAL "Código Produto", M.NOME "Descrição"
+SELECT M.CODIGO_MATERIAL "Código Material", M.CODIGO_PRODUTO_IMPORTACAO "Código Produto", M.NOME "Descrição"
   FROM TALVO_MAT.V_MATERIAL M
  WHERE M.SITUACAO = 'D'
    AND (NVL(:ID_BOLETIM_OCORRENCIA_DEV, 0) <= 0

@@ -110,7 +110,12 @@ public:
     // ---- The cost distribution (_distribuicao.cpp)
 
     /// The shares of a direct-application material from the listed orders, unless it has shares already.
-    void distribuiCustoOrdemCompra(const QString& material);
+    void distribuiCustoOrdemCompra(const QString& material) override;
+    QStringList OrdensListadas() override { return Memo_OrdemCompra.Lines(); }
+    bool OrdemCompraDireta() override;
+    /// After the product look-up: the direct application of the material, by its requests, and its cost shares.
+    void ProdutoEscolhido(const QString& codigo);
+    Variant BoletimDaDevolucao() override;
     /// At save, for the lines without shares: from the orders, the batch CT-e's account, the freight category.
     void geraDistribuicaoOrdemCompra();
     void geraDistribuicaoMultiCte();

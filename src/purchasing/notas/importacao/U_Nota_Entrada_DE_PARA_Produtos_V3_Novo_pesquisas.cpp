@@ -3,6 +3,7 @@
 
 #include "purchasing/notas/importacao/Distribuicao.sql.h"
 #include "purchasing/notas/importacao/Linhas.sql.h"
+#include "purchasing/notas/importacao/Mapeamento.sql.h"
 #include "purchasing/notas/importacao/Pesquisas.sql.h"
 
 using sql = Pesquisas_sql;
@@ -84,6 +85,12 @@ void TF_ImportacaoXml::LigaPesquisas()
         key.Swallow();
         coluna->OnButtonClick();
     };
+    // A code typed in the cell first brings the other lines up to date; the oldest screen has no such check.
+    if (Perfil.layout != PerfilImportacao::Layout::NFe200)
+        cxGrid1["ProdutoPara"].OnValidate = [this](QString& texto) {
+            if (!texto.trimmed().isEmpty())
+                AtualizaMateriais();
+        };
     // A reduction of the ICMS base belongs to the situations that have one.
     cxGrid1["ReducaoIcms"].OnValidate = [this](QString& texto) {
         if (texto.trimmed().isEmpty())
@@ -132,6 +139,35 @@ void TF_ImportacaoXml::PesquisaColuna(const char* coluna, int tipo, bool grava)
     RxMemoryData[coluna] = codigo;
     if (grava)
         RxMemoryData.Post();
-    if (tipo == 0 && RxMemoryData["AplicacaoDireta"].AsInteger() == 1 && !Memo_OrdemCompra.Text().trimmed().isEmpty())
+    if (tipo == 0 && Recente())
+        ProdutoEscolhido(codigo);
+    else if (tipo == 0 && Perfil.layout == PerfilImportacao::Layout::NFe310 &&
+             RxMemoryData["AplicacaoDireta"].AsInteger() == 1) {
+        // The order table follows the text list once a line is of direct application.
+        if (RxMemoryOrdemCompra.IsEmpty())
+            for (const QString& ordem : Memo_OrdemCompra.Lines())
+                if (!ordem.trimmed().isEmpty())
+                    RxMemoryOrdemCompra.AppendRecord({{"NUMERO_ORDEM_COMPRA", ordem}});
         distribuiCustoOrdemCompra(codigo);
+    }
+}
+
+void TF_ImportacaoXml::ProdutoEscolhido(const QString& codigo)
+{
+    if (!RxMemoryData.Editing())
+        RxMemoryData.Edit();
+    const Variant direta = BuscaCampo("TALVO_MAT.MATERIAL", "APLICACAO_DIRETA", "CODIGO_MATERIAL", codigo.toDouble());
+    RxMemoryData["AplicacaoDireta"] = direta.IsNull() ? 0 : direta.AsInteger();
+    // A stocked material bought for a request of direct application is applied directly.
+    if (RxMemoryData["AplicacaoDireta"].AsInteger() == 0 && !RxMemoryOrdemCompra.IsEmpty()) {
+        const QStringList ordens = OrdensListadas();
+        const ClausulaIn listadas{97, std::vector<Variant>(ordens.begin(), ordens.end())};
+        if (SelectValue(Mapeamento_sql::SolicitacaoAplicacaoDireta,
+                        {{"CODIGO_FORNECEDOR", codFornec}, {"CODIGO_MATERIAL", codigo.toDouble()}})
+                .AsInteger() > 0)
+            RxMemoryData["AplicacaoDireta"] = 1;
+    }
+    if (RxMemoryData["AplicacaoDireta"].AsInteger() == 1 && !RxMemoryOrdemCompra.IsEmpty())
+        distribuiCustoOrdemCompra(codigo);
+    MostraDistribuicao(RxMemoryData["AplicacaoDireta"].AsInteger() == 1);
 }

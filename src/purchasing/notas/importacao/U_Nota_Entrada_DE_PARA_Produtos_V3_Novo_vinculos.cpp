@@ -122,6 +122,7 @@ void TF_ImportacaoXml::recarregaListaOrdemCompra()
     }
     for (TDataSet& linha : CriaQuery(sql::OrdensDaLista))
         Memo_OrdemCompra.Add(linha["CARACTER"].AsString());
+    AtualizaMateriais();
 }
 
 void TF_ImportacaoXml::verificaOrdemCompraDireta()
@@ -132,6 +133,20 @@ void TF_ImportacaoXml::verificaOrdemCompraDireta()
     const ClausulaIn listadas{97, ordens};
     const auto diretas = CriaQuery(sql::OrdemDireta);
     ordemCompraDireta = !diretas.IsEmpty() && diretas["DIRETA"].AsInteger() == 1 ? 1 : 0;
+}
+
+bool TF_ImportacaoXml::OrdemCompraDireta()
+{
+    verificaOrdemCompraDireta();
+    return ordemCompraDireta == 1;
+}
+
+Variant TF_ImportacaoXml::BoletimDaDevolucao()
+{
+    if (solicita_boletim_ocorrencia != 1 || RxMemoryBO.IsEmpty() ||
+        RxMemoryBO["ID_BOLETIM_OCORRENCIA_DEV"].AsFloat() <= 0)
+        return {};
+    return RxMemoryBO["ID_BOLETIM_OCORRENCIA_DEV"].Value();
 }
 
 void TF_ImportacaoXml::b_add_ordemClick()
@@ -145,15 +160,8 @@ void TF_ImportacaoXml::b_add_ordemClick()
                                           {"NUMERO_ORDEM_COMPRA", ordem["NUMERO_ORDEM_COMPRA"].AsString()},
                                           {"CODIGO_EMPENHO", ordem["CODIGO_EMPENHO"].Value()},
                                           {"PRAZO_PAGAMENTO", ordem["PRAZO_PAGAMENTO"].Value()}});
-    // The direct-application lines take the order's split of their cost, unless they have one.
-    const TBookmark atual = RxMemoryData.Bookmark();
-    for (TDataSet& linha : RxMemoryData)
-        if (linha["AplicacaoDireta"].AsInteger() == 1 && !linha["ProdutoPara"].AsString().isEmpty())
-            distribuiCustoOrdemCompra(linha["ProdutoPara"].AsString());
-    if (!RxMemoryData.IsEmpty()) {
-        RxMemoryData.GotoBookmark(atual);
-        MostraDistribuicao(RxMemoryData["AplicacaoDireta"].AsInteger() == 1);
-    }
+    // The lines are resolved against the new list: warehouse, direct application and the orders' split of the cost.
+    AtualizaMateriais();
 }
 
 Variant TF_ImportacaoXml::EscolheOrdemCompra()
@@ -176,8 +184,12 @@ void TF_ImportacaoXml::B_OrdemCompraClick()
     linhas.removeAll(QString());
     linhas << escolhida.AsString();
     Memo_OrdemCompra.SetText(linhas.join("\r\n"));
+    // The lines are resolved against the orders now listed; the oldest screen resolves only the line at hand, and
+    // lists the items of its orders instead.
     if (Perfil.layout == PerfilImportacao::Layout::NFe200)
         atualizaItensCompra();
+    else
+        AtualizaMateriais();
 }
 
 void TF_ImportacaoXml::atualizaItensCompra()

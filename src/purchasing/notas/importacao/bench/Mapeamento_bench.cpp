@@ -68,7 +68,9 @@ public:
             if (!produto.cells.empty()) {
                 const Variant& codigoMaterial = produto.cells[0];
                 const std::vector<Binding> unidade{{"CODIGO_MATERIAL", codigoMaterial}, {"UNIDADE", "UN"}};
-                material->Query(unidade);
+                const std::vector<Binding> semBoletim{
+                    {"CODIGO_MATERIAL", codigoMaterial}, {"UNIDADE", "UN"}, {"ID_BOLETIM_OCORRENCIA_DEV", Variant()}};
+                material->Query(semBoletim);
                 fator->Query(unidade);
                 const std::vector<Binding> empresa{{"CODIGO_MATERIAL", codigoMaterial}, {"CODIGO_EMPRESA", 1}};
                 almoxarifado->Query(empresa);

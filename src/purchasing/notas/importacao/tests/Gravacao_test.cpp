@@ -104,6 +104,21 @@ TEST_F(Gravacao, TheSuppliersNextDocumentComesWithTheCodesThatTheSaveLearned)
     EXPECT_TRUE(outra.MapeamentoCompleto);
 }
 
+TEST_F(Gravacao, ALineThatGroupsItsQuantityGivesTheItemItsOwnQuantity)
+{
+    auto& tela = Mapeada();
+    // Items 1 and 3 are the spacer; the third says how many there are.
+    user.ClickCell(tela.cxGrid1, {"id_item", 3}, "AgruparMaterial");
+    ASSERT_TRUE(tela.RxMemoryData.Locate({{"id_item", 3}}));
+    const double quantidade = tela.RxMemoryData["ProdutoQtde"].AsFloat();
+    user.Expect("Documento 1687 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(SqlRows("SELECT I.QUANTIDADE, I.VALOR_TOTAL FROM TALVO_MAT.ITEM_ENTRADA I, TALVO_MAT.NOTA_ENTRADA N "
+                      "WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.NOTA_ENTRADA = 1687 "
+                      "AND I.CODIGO_MATERIAL = 951"),
+              QStringList{QString::number(quantidade) + "|3290"});
+}
+
 TEST_F(Gravacao, WhatIsRefusedInsideTheSaveLeavesTheDatabaseAsItWas)
 {
     const qint64 notas = Linhas("TALVO_MAT.NOTA_ENTRADA"), itens = Linhas("TALVO_MAT.ITEM_ENTRADA"),
@@ -171,8 +186,10 @@ TEST_F(Gravacao, ADirectApplicationIsSplitByItsOrderAndTheSharesAreSaved)
         "NUMERO_ORDEM_COMPRA, CODIGO_MATERIAL, QUANTIDADE, QUANTIDADE_RECEBIDA, VALOR_UNITARIO, APROVADO, VALOR_TOTAL) "
         "SELECT 7811, 7811, 2026, 1601, 952, 3, 0, 100, 1, 300 FROM DUAL UNION ALL "
         "SELECT 7812, 7812, 2026, 1601, 952, 1, 0, 100, 1, 100 FROM DUAL");
+    // Both requests are of direct application, which the order's lines then take.
     Sql("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, "
-        "CODIGO_OBJETO_CUSTO) SELECT 7821, 7811, 4101, 2 FROM DUAL UNION ALL SELECT 7822, 7812, 4201, NULL FROM DUAL");
+        "CODIGO_OBJETO_CUSTO, TIPO) SELECT 7821, 7811, 4101, 2, 2 FROM DUAL UNION ALL "
+        "SELECT 7822, 7812, 4201, NULL, 2 FROM DUAL");
     auto& tela = Mapeada();
     user.ExpectError("Erro ao importar nota 1687 - 1687 - Valor da Distribuição Financeira 0 não confere com os itens "
                      "da nota. Item:952 = 2490");

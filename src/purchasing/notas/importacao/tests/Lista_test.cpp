@@ -3,6 +3,7 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 #include "platform/core/Files.h"
+#include "testing/GridTexts.h"
 #include "testing/Paths.h"
 #include "testing/Screen.h"
 
@@ -32,6 +33,42 @@ struct ImportacaoLista : ScreenTest {
 };
 
 } // namespace
+
+TEST_F(ImportacaoLista, EachRowHasTheColourOfItsManifestAndItsXml)
+{
+    TF_Nota_Entrada_Novo& lista = Lista();
+    struct Caso {
+        const char* evento;
+        const char* xml;
+        const char* ciencia;
+        TLabel& legenda;
+    };
+    const Caso casos[] = {
+        {nullptr, "N", "N", lista.lbPendente},
+        {"2", "N", "S", lista.lbManifestado},
+        {"1", "N", "S", lista.lbManifestadoConfirmado},
+        {"3", "N", "S", lista.lbManifestadoDesconhecimento},
+        {"2", "S", "S", lista.lbXmlBaixado},
+    };
+    int historico = 7100;
+    for (const Caso& caso : casos) {
+        if (caso.evento)
+            Sql("INSERT INTO TALVO_NFE.HISTORICO_MANIFESTO (ID_HISTORICO_MANIFESTO, CHAVE_ACESSO, EVENTO) "
+                "VALUES (:ID, :C, :E)",
+                {{"ID", ++historico}, {"C", Chave1687}, {"E", caso.evento}});
+        Sql("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET XML_DOWNLOAD = :X, CIENCIAOPERACAO_CONFIRMADA = :S "
+            "WHERE ID_MDECONSULTARETORNO = 1687",
+            {{"X", caso.xml}, {"S", caso.ciencia}});
+        user.Click(lista.btnLocaliza);
+        const GridCell celula = CellOf(lista.grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", 1687}, "NNF");
+        EXPECT_EQ(celula.color, caso.legenda.FontColor()) << caso.legenda.Caption().toStdString();
+        EXPECT_FALSE(celula.struckOut);
+    }
+    // A document that the authority no longer holds authorised is struck out.
+    Sql("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = 'CANCELADA' WHERE ID_MDECONSULTARETORNO = 1687");
+    user.Click(lista.btnLocaliza);
+    EXPECT_TRUE(CellOf(lista.grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", 1687}, "NNF").struckOut);
+}
 
 TEST_F(ImportacaoLista, AMarkedNfeOpensTheImportScreenWithItsStoredXml)
 {

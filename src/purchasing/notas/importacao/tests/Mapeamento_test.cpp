@@ -99,6 +99,28 @@ TEST_F(Mapeamento, TheXmlValuesOfATaxedItemComeWithItsCodes)
     EXPECT_EQ(tela.RxMemoryData["IcmsDe"].AsString().right(2), "20");
 }
 
+TEST_F(Mapeamento, UnderTheEntryTaxRulesEveryLineCarriesItsRulesCodes)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 30");
+    auto& tela = Tela("nfe-41-items.xml");
+    Confirma(tela, "1");
+    ASSERT_TRUE(tela.vImpostoEntradaAutomatico);
+    EXPECT_TRUE(tela.MapeamentoCompleto);
+    ASSERT_EQ(tela.RxMemoryData.RecordCount(), 41);
+    QSet<QString> regras;
+    for (TDataSet& l : tela.RxMemoryData)
+        regras << QStringList{l["id_parametro_imp_ent_ICMS"].AsString(),
+                              l["CfopPara"].AsString(),
+                              l["IcmsPara"].AsString(),
+                              l["id_parametro_imp_ent_IPI"].AsString(),
+                              l["IpiPara"].AsString(),
+                              l["id_parametro_imp_ent_PISCOFINS"].AsString(),
+                              l["CofinsPara"].AsString()}
+                      .join('|');
+    EXPECT_EQ(regras.size(), 1) << QStringList(regras.begin(), regras.end()).join(' ').toStdString();
+    EXPECT_FALSE(regras.begin()->startsWith('|')) << regras.begin()->toStdString();
+}
+
 TEST_F(Mapeamento, WithoutAnEntryTaxRuleTheRunStopsAndTheLinesAreKnownToBeIncomplete)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 30");

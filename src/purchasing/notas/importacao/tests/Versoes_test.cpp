@@ -24,6 +24,8 @@ QString CTe200(const QString& componentes, const QString& documentos = {}, const
            documentos + "</infDoc>" + cobranca + "</infCTeNorm></infCte></CTe></cteProc>";
 }
 
+QString CTe104();
+
 const QString DoisComponentes = "<Comp><xNome>Frete peso</xNome><vComp>100.00</vComp></Comp>"
                                 "<Comp><xNome>Pedágio</xNome><vComp>12.50</vComp></Comp>";
 
@@ -95,6 +97,22 @@ TEST_F(Versoes, ACteGivesOneLineForEachComponentOfItsPriceInTheOlderScreen)
     user.TypeAndLeave(semComponentes.edt_CategoriaEntrada, "3");
     EXPECT_EQ(Linhas(semComponentes.RxMemoryData, {"ProdutoDescricao", "ProdutoValor", "ProdutoPara"}),
               QStringList{"FRETE|112,5|981"});
+}
+
+TEST_F(Versoes, AProductOfDirectApplicationChosenInTheOlderScreenTakesTheListedOrdersIntoItsTable)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 982");
+    auto& tela = Tela(CTe200(DoisComponentes));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    tela.Memo_OrdemCompra.SetText("2026/1544");
+    ExpectLookup(982);
+    user.ClickCellButton(tela.cxGrid1, {"id_item", 0}, "ProdutoPara");
+    EXPECT_EQ(tela.RxMemoryData["AplicacaoDireta"].AsInteger(), 1);
+    EXPECT_EQ(Linhas(tela.RxMemoryOrdemCompra, {"NUMERO_ORDEM_COMPRA"}), QStringList{"2026/1544"});
+    // Once the table has orders it is left as it is.
+    ExpectLookup(982);
+    user.ClickCellButton(tela.cxGrid1, {"id_item", 1}, "ProdutoPara");
+    EXPECT_EQ(tela.RxMemoryOrdemCompra.RecordCount(), 1);
 }
 
 TEST_F(Versoes, TheOlderScreenListsPaperNotesByTheirModelAndNfeAsTheCompanyHasThem)
@@ -236,9 +254,15 @@ TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
     EXPECT_FALSE(tela.grdOrdemCompra.Visible());
     EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
     Sql("UPDATE TALVO_MAT.ORDEM_COMPRA SET CODIGO_FORNECEDOR = 404 WHERE SEQUENCIAL_ORDEM_COMPRA = 7201");
+    // The lines are resolved against the new list: the spacer, blocked meanwhile, is told under the note's number
+    // and leaves its line.
+    Sql("UPDATE TALVO_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 951");
+    user.ClickCell(tela.cxGrid1, {"id_item", 1}, "ProdutoDescricao");
     ExpectLookup("2026/1544");
+    user.Expect("1702 - Material não existe ou está bloqueado!");
     user.Click(tela.B_OrdemCompra);
     EXPECT_EQ(tela.Memo_OrdemCompra.Lines(), QStringList{"2026/1544"});
+    EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoPara"}), (QStringList{"", "", ""}));
     user.Screenshot(tela, "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo_NFe");
     user.Click(tela.B_LimpaOC);
     EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
@@ -371,6 +395,27 @@ TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCo
     // A CT-e line has no supplier code: nothing is learned of it.
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.MATERIAL_FORNECEDOR WHERE CODIGO_FORNECEDOR = 301").AsInteger(),
               0);
+}
+
+TEST_F(Versoes, TheNfe200ScreensCodeChecksNameNoDocumentAndItsCfopProposesTheIpi)
+{
+    Sql("UPDATE TALVO_MAT.NATUREZA_OPERACAO SET CST_PADRAO_IPI = '002' WHERE CODIGO_NATUREZA_OPERACAO = 1353");
+    auto& tela = Tela104(user);
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    TDataSet& linha = tela.RxMemoryData;
+    linha.First();
+    linha.Edit();
+    linha["CfopPara"] = Variant();
+    linha["CfopPara"] = "1353";
+    EXPECT_EQ(linha["IpiPara"].AsString(), "002");
+    user.Expect("CFOP inválido.");
+    EXPECT_THROW(linha["CfopPara"] = "1999", EAbort);
+    user.Expect("IPI inválido.");
+    EXPECT_THROW(linha["IpiPara"] = "77", EAbort);
+    const DialogRequest& ipi = user.Dialogs().back();
+    EXPECT_EQ(std::pair(ipi.text, ipi.title), std::pair(QString("IPI inválido."), QString("IPI")));
+    EXPECT_EQ(user.Dialogs().at(user.Dialogs().size() - 2).title, "CFOP");
+    linha.Cancel();
 }
 
 TEST_F(Versoes, TheNfe200ScreenComparesTheTitlesWithTheLinesExactly)

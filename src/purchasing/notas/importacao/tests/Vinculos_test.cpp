@@ -95,6 +95,66 @@ TEST_F(Vinculos, AnOrderOfTheIssuerIsLinkedListedAndLeftWithTheCategory)
     EXPECT_EQ(tela.ordemCompraDireta, 0);
 }
 
+TEST_F(Vinculos, TheMappedLinesAreResolvedAgainAgainstTheListedOrders)
+{
+    // The order is a direct one, and buys the granola to be applied at once.
+    Sql("UPDATE TALVO_MAT.ORDEM_COMPRA SET DIRETA = 1 WHERE SEQUENCIAL_ORDEM_COMPRA = 7201");
+    Sql("UPDATE TALVO_MAT.ITEM_COMPRA SET TIPO_APLICACAO = 'A' WHERE SEQUENCIAL_ITEM_COMPRA = 7301");
+    auto& tela = Nota41();
+    const auto linha = [&](const QString& material) {
+        EXPECT_TRUE(tela.RxMemoryData.Locate({{"ProdutoPara", material}})) << material.toStdString();
+        return QString::number(tela.RxMemoryData["CodigoAlmoxarifado"].AsInteger()) + "|" +
+               tela.RxMemoryData["AplicacaoDireta"].AsString();
+    };
+    // The refresh starts from a line with a product.
+    user.ClickCell(tela.cxGrid1, {"ProdutoPara", "972"}, "ProdutoDescricao");
+    ExpectLookup("2026/1544");
+    user.Click(tela.b_add_ordem);
+    EXPECT_EQ(linha("971"), "1|1");
+    EXPECT_EQ(linha("972"), "1|0");
+
+    // Of an order of another company the line keeps the warehouse that the user gave it, but not the application.
+    Sql("UPDATE TALVO_MAT.ORDEM_COMPRA SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_ORDEM_COMPRA = 7201");
+    tela.RxMemoryData.Locate({{"ProdutoPara", "971"}});
+    tela.RxMemoryData.Edit();
+    tela.RxMemoryData["CodigoAlmoxarifado"] = 2;
+    tela.RxMemoryData.Post();
+    tela.AtualizaMateriais();
+    EXPECT_EQ(linha("971"), "2|0");
+
+    // A stocked material that the order's process requested for direct application, chosen with the button, is
+    // applied directly, and takes its share of the order's cost.
+    Sql("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, ANO_PROCESSO, "
+        "NUMERO_PROCESSO, TIPO, CODIGO_MATERIAL) VALUES (7391, 7302, 4101, 2026, 318, 2, 972)");
+    ExpectLookup(972);
+    user.ClickCellButton(tela.cxGrid1, {"ProdutoPara", "971"}, "ProdutoPara");
+    EXPECT_EQ(tela.RxMemoryData["ProdutoPara"].AsString(), "972");
+    EXPECT_EQ(tela.RxMemoryData["AplicacaoDireta"].AsInteger(), 1);
+    EXPECT_TRUE(tela.GBDistribuicao.Visible());
+    EXPECT_EQ(tela.RxMDistribuicaoCusto["CodigoContaContabil"].AsInteger(), 4101);
+}
+
+TEST_F(Vinculos, ABulletinsLinesMustBeItsProducts)
+{
+    // The granola and the oats, under a bulletin of none of them.
+    auto& tela = Nota41("2");
+    ASSERT_TRUE(tela.RxMemoryData.Locate({{"ProdutoPara", "971"}}));
+    tela.RxMemoryBO.AppendRecord({{"ID_BOLETIM_OCORRENCIA_DEV", 99}});
+    tela.Estado.ImportacaoSemTela = true;
+    EXPECT_ERROR(tela.AtualizaMateriais(), "Material não existe ou está bloqueado!");
+    tela.Estado.ImportacaoSemTela = false;
+
+    // The user is told of each one; each loses its product, and the refresh goes on.
+    user.Expect("Material não existe ou está bloqueado!");
+    user.Expect("Material não existe ou está bloqueado!");
+    tela.AtualizaMateriais();
+    QStringList produtos;
+    for (TDataSet& l : tela.RxMemoryData)
+        if (!l["ProdutoPara"].AsString().isEmpty())
+            produtos << l["ProdutoPara"].AsString();
+    EXPECT_TRUE(produtos.isEmpty()) << produtos.join(' ').toStdString();
+}
+
 TEST_F(Vinculos, TheSaveRefusesACategoryWhoseDocumentIsMissing)
 {
     Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET EXIGE_ORDEM_COMPRA_ANIMAIS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 6");
