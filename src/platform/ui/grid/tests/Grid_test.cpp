@@ -269,6 +269,27 @@ TEST_F(GridTest, ARefusedValueKeepsTheUserInTheCellUntilEscape)
     EXPECT_EQ(table["VALOR"].AsFloat(), 1200.5);
 }
 
+TEST_F(GridTest, ACheckMaySendTheUserToAnotherColumnOfTheRow)
+{
+    grid["VALOR"].OnValidate = [&](QString& text) {
+        if (!text.startsWith('-'))
+            return;
+        table["VALOR"] = 0;
+        grid.FocusColumn("CLIENTE");
+        Refuse("Valor negativo!");
+    };
+    user.Expect("Valor negativo!");
+    user.TypeInCell(grid, 1, "VALOR", "-1");
+    EXPECT_TRUE(grid.Focused() && grid.IsInColumn("CLIENTE"));
+    EXPECT_EQ(table["VALOR"].AsFloat(), 0);
+    // The row goes on as the user left it, and the next cell takes what is typed.
+    user.Type("Outro cliente\n");
+    EXPECT_EQ(table["CLIENTE"].AsString(), "Outro cliente");
+    user.TypeInCell(grid, 1, "VALOR", "12");
+    user.PickRow(grid, 2);
+    EXPECT_EQ(CellOf(grid, 1, "VALOR").text, "12,00");
+}
+
 TEST_F(GridTest, ALookUpButtonReplacesWhatWasBeingTyped)
 {
     grid["CLIENTE"].OnValidate = [] { Raise("Cliente desconhecido"); };
@@ -342,11 +363,28 @@ TEST_F(GridTest, DetailsUnfoldUnderTheirMasterAndGroupsGetHeadings)
         return kinds;
     };
 
+    int folds = 0;
+    grid.OnCollapsed = [&] { ++folds; };
     grid.ExpandAll();
     EXPECT_EQ(lines(), "GRtddfRtdfRGR");
     user.ClickExpander(grid, {"NUMERO", 3});
     EXPECT_EQ(lines(), "GRtddfRRGR");
+    EXPECT_EQ(folds, 1);
     user.Screenshot(form, "Grid");
+
+    grid.CollapseAll();
+    grid.CollapseAll();
+    EXPECT_EQ(lines(), "GRRRGR");
+    EXPECT_EQ(folds, 2);
+
+    // A hidden level unfolds nothing; shown again, it does.
+    grid.SetDetailVisible(false);
+    grid.ExpandAll();
+    EXPECT_EQ(lines(), "GRRRGR");
+    EXPECT_FALSE(grid.DetailVisible());
+    grid.SetDetailVisible(true);
+    grid.ExpandAll();
+    EXPECT_EQ(lines(), "GRtddfRtdfRGR");
 }
 
 TEST_F(GridTest, WithoutDeclaredColumnsItFollowsTheFieldsAndOutlivesItsDataSet)
