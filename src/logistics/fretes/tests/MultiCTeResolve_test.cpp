@@ -272,12 +272,7 @@ TEST_F(MultiCTeImportacao, EachAuthorisedCteIsBookedOnceAsAnIncomingInvoice)
     cte.protocolosPedido = {ProtocoloPedido(0)};
     plataforma.EmiteCTe(Protocolo(), cte);
 
-    // The new note opens in the editor, as after every import of the newest screen.
-    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& editor) {
-        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-        user.Close(editor);
-    });
+    // Unattended, the newest screen opens no editor on the new note.
     user.Click(form.btnResolveNFe);
     EXPECT_EQ(Scalar("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE WHERE CTE_NUMERO = 901").AsString(), "")
         << form.RichProgresso.Text().toStdString();

@@ -3,6 +3,7 @@
 #include "purchasing/notas/importacao/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "purchasing/notas/regras/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
+#include "purchasing/notas/detalhe/LinhaDistribuicao.sql.h"
 #include "purchasing/notas/importacao/Impressao.sql.h"
 #include "purchasing/notas/importacao/Mapeamento.sql.h"
 #include "purchasing/notas/importacao/Titulos.sql.h"
@@ -36,6 +37,7 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
     };
 
     Q_Divergencia.SetSQL(Impressao_sql::Q_Divergencia);
+    Q_ContaContabil.SetSQL(LinhaDistribuicao_sql::ContaDaLinha);
     btnPreview.OnClick = [this] { btnPreviewClick(); };
 
     LigaVinculos();
@@ -126,7 +128,11 @@ void TF_ImportacaoXml::MostraListaOrdens()
     RxMemoryOrdemCompra.AfterPost = nullptr;
     RxMemoryOrdemCompra.AfterDelete = nullptr;
     B_OrdemCompra.OnClick = [this] { B_OrdemCompraClick(); };
-    B_LimpaOC.OnClick = [this] { Memo_OrdemCompra.Clear(); };
+    B_LimpaOC.OnClick = [this] {
+        Memo_OrdemCompra.Clear();
+        if (Perfil.layout == PerfilImportacao::Layout::NFe200)
+            atualizaItensCompra();
+    };
 }
 
 void TF_ImportacaoXml::MostraPreenchimento()
@@ -219,7 +225,9 @@ void TF_ImportacaoXml::sbInserirTituloClick()
                              {"RazaoSocial", L_Remetente.Caption()},
                              {"Adiantamento", 0},
                              {"Sequencial", 0}});
-    grdTitulos.FocusColumn("Fornecedor");
+    // The older screens leave the focus where it was.
+    if (Recente())
+        grdTitulos.FocusColumn("Fornecedor");
 }
 
 void TF_ImportacaoXml::sbExcluirTituloClick()

@@ -53,20 +53,16 @@ void TF_ImportacaoXml::LigaDistribuicao()
         if (!RxMDistribuicaoCusto.IsEmpty())
             RxMDistribuicaoCusto.Delete();
     };
-    const auto pesquisa = [this](const QString& sql, const char* campo) {
-        const Variant codigo = Pesquisar({.Sql = sql, .ResultField = 1, .DefaultField = 2});
-        if (codigo.IsNull())
+    const auto pesquisa = [this](int tipo, const char* campo) {
+        const QString codigo = PesquisaCampo(tipo);
+        if (codigo.isEmpty())
             return;
         if (!RxMDistribuicaoCusto.Editing())
             RxMDistribuicaoCusto.Edit();
-        RxMDistribuicaoCusto[campo] = codigo.AsString();
+        RxMDistribuicaoCusto[campo] = codigo;
     };
-    grdDistribuicao["CodigoContaContabil"].OnButtonClick = [pesquisa] {
-        pesquisa(sql::PesquisaEmpenho, "CodigoContaContabil");
-    };
-    grdDistribuicao["CodigoObjetoCusto"].OnButtonClick = [pesquisa] {
-        pesquisa(sql::PesquisaObjetoCusto, "CodigoObjetoCusto");
-    };
+    grdDistribuicao["CodigoContaContabil"].OnButtonClick = [pesquisa] { pesquisa(8, "CodigoContaContabil"); };
+    grdDistribuicao["CodigoObjetoCusto"].OnButtonClick = [pesquisa] { pesquisa(9, "CodigoObjetoCusto"); };
 }
 
 void TF_ImportacaoXml::BIncluirDistribuicaoClick()

@@ -1,6 +1,7 @@
 // The look-ups of the item grid's cells, by F3 or by the cell's button, and the remittance note that a line returns.
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
+#include "purchasing/notas/importacao/Distribuicao.sql.h"
 #include "purchasing/notas/importacao/Linhas.sql.h"
 #include "purchasing/notas/importacao/Pesquisas.sql.h"
 
@@ -43,6 +44,19 @@ QString TF_ImportacaoXml::PesquisaCampo(int tipo)
                                   {{"CODIGO_EMPRESA", CodigoEmpresa}, {"CODIGO_MATERIAL", material}});
     case 7:
         return AbrePesquisaGlobal(sql::PesquisaUnidade, 2, {{"CODIGO_MATERIAL", material}});
+    case 8:
+        return AbrePesquisaGlobal(Distribuicao_sql::PesquisaEmpenho, 2, {{"CODIGO_MATERIAL", material}});
+    case 9: {
+        // The cost objects depend on the share's account.
+        Q_ContaContabil.Reopen(
+            {{"CODIGO_EMPENHO", StrToFloatDef(RxMDistribuicaoCusto["CodigoContaContabil"].AsString(), 0)},
+             {"CODIGO_EMPRESA", CodigoEmpresa}});
+        const bool conta = !Q_ContaContabil.IsEmpty();
+        return AbrePesquisaGlobal(
+            Distribuicao_sql::PesquisaObjetoCusto, 2,
+            {{"POSSUI_OBJETO_CUSTO", conta ? Q_ContaContabil["POSSUI_OBJETO_CUSTO"].Value() : Variant(0)},
+             {"CODIGO_CONTA_CONTABIL", conta ? Q_ContaContabil["CODIGO_CONTA_CONTABIL"].Value() : Variant()}});
+    }
     case 10:
         return AbrePesquisaGlobal(sql::PesquisaNotaRemessa, 2,
                                   {{"CODIGO_FORNECEDOR", codigo_fornecedor}, {"CODIGO_MATERIAL", material}});
@@ -84,6 +98,8 @@ void TF_ImportacaoXml::LigaPesquisas()
             return;
         if (Estado.ImportacaoSemTela)
             Raise(mensagem);
+        RxMemoryData["ReducaoIcms"] = Variant();
+        cxGrid1.FocusColumn("IcmsPara");
         Refuse(mensagem, Msg::Error);
     };
     RxMemoryData["NotaRemessa"].OnValidate = [this](TField& campo) {

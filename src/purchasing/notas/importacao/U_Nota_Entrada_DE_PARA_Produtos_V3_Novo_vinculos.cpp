@@ -176,6 +176,18 @@ void TF_ImportacaoXml::B_OrdemCompraClick()
     linhas.removeAll(QString());
     linhas << escolhida.AsString();
     Memo_OrdemCompra.SetText(linhas.join("\r\n"));
+    if (Perfil.layout == PerfilImportacao::Layout::NFe200)
+        atualizaItensCompra();
+}
+
+void TF_ImportacaoXml::atualizaItensCompra()
+{
+    LimpaClausulaIn(0);
+    for (const QString& linha : Memo_OrdemCompra.Lines())
+        if (!linha.trimmed().isEmpty())
+            GravaClausulaIn(0, linha.trimmed());
+    qryItensCompra.Close();
+    qryItensCompra.Open();
 }
 
 void TF_ImportacaoXml::btnAdicionaOcAnimaisClick()

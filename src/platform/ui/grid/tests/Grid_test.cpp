@@ -269,6 +269,27 @@ TEST_F(GridTest, ARefusedValueKeepsTheUserInTheCellUntilEscape)
     EXPECT_EQ(table["VALOR"].AsFloat(), 1200.5);
 }
 
+TEST_F(GridTest, ACheckMaySendTheUserToAnotherColumnOfTheRow)
+{
+    grid["VALOR"].OnValidate = [&](QString& text) {
+        if (!text.startsWith('-'))
+            return;
+        table["VALOR"] = 0;
+        grid.FocusColumn("CLIENTE");
+        Refuse("Valor negativo!");
+    };
+    user.Expect("Valor negativo!");
+    user.TypeInCell(grid, 1, "VALOR", "-1");
+    EXPECT_TRUE(grid.Focused() && grid.IsInColumn("CLIENTE"));
+    EXPECT_EQ(table["VALOR"].AsFloat(), 0);
+    // The row goes on as the user left it, and the next cell takes what is typed.
+    user.Type("Outro cliente\n");
+    EXPECT_EQ(table["CLIENTE"].AsString(), "Outro cliente");
+    user.TypeInCell(grid, 1, "VALOR", "12");
+    user.PickRow(grid, 2);
+    EXPECT_EQ(CellOf(grid, 1, "VALOR").text, "12,00");
+}
+
 TEST_F(GridTest, ALookUpButtonReplacesWhatWasBeingTyped)
 {
     grid["CLIENTE"].OnValidate = [] { Raise("Cliente desconhecido"); };

@@ -11,12 +11,13 @@ struct Gravacao : ScreenTest {
 
     /// NF-e 1687 mapped in full: its second item to the cement, its third to the spacer that the first already is.
     /// NF-e 1687 shown, with today's entry date.
-    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Carregada()
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Carregada() { return Carregada(xml); }
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Carregada(const QString& documento)
     {
         auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
         tela.CodigoEmpresa = 1;
         tela.UfEmpresa = "SP";
-        tela.CarregaXML(xml);
+        tela.CarregaXML(documento);
         tela.ExecutaWS("NFE");
         tela.nEspecie = "NFE";
         tela.Show();
@@ -60,7 +61,7 @@ TEST_F(Gravacao, AMappedNfeBecomesANoteWithItsItemsItsTitlesAndItsLearnedCodes)
                 "CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, CODIGO_ALMOXARIFADO "
                 "FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
                 chave + " ORDER BY CODIGO_MATERIAL"),
-        (QStringList{"951|5|3290|2102|040|49|70|1", "952|1|2490|2102|040|49|70|1"}));
+        (QStringList{"951|5|3290|2102|040|049|70|1", "952|1|2490|2102|040|049|70|1"}));
     // The instalments of the XML, numbered in due-date order.
     EXPECT_EQ(SqlRows("SELECT NUMERO_TITULO, TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY'), VALOR, CODIGO_FORNECEDOR "
                       "FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " +
@@ -74,6 +75,33 @@ TEST_F(Gravacao, AMappedNfeBecomesANoteWithItsItemsItsTitlesAndItsLearnedCodes)
                       "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1 AND CODIGO_ST_PIS_COFINS_DE = '06'"),
               QStringList{"70"});
     EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
+}
+
+TEST_F(Gravacao, TheSuppliersNextDocumentComesWithTheCodesThatTheSaveLearned)
+{
+    auto& tela = Mapeada();
+    // The user takes the items as exempt of IPI, which the category learns under the supplier's situation.
+    for (const int item : {1, 2, 3})
+        user.TypeInCell(tela.cxGrid1, {"id_item", item}, "IpiPara", "002");
+    user.Expect("Documento 1687 - Dados Importados com sucesso.");
+    user.Click(tela.B_Grava);
+    EXPECT_EQ(SqlRows("SELECT CODIGO_SITUACAO_IPI_DE, CODIGO_SITUACAO_IPI_PARA FROM "
+                      "TALVO_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1"),
+              QStringList{"051|002"});
+
+    // Its NF-e 1688, as the distribution hands it out: the same items, under the same codes.
+    QString proxima = xml;
+    proxima.replace("26180875335849000115550010000016871192213331", "26180875335849000115550010000016881192213338")
+        .replace("<nNF>1687</nNF>", "<nNF>1688</nNF>");
+    auto& outra = Carregada(proxima);
+    user.TypeAndLeave(outra.edt_CategoriaEntrada, "1");
+    QStringList linhas;
+    for (TDataSet& linha : outra.RxMemoryData)
+        linhas << linha["ProdutoPara"].AsString() + "|" + linha["IpiPara"].AsString();
+    linhas.sort();
+    // The spacer keeps one code of the supplier, the last one saved; its other item is mapped by hand again.
+    EXPECT_EQ(linhas, (QStringList{"951|002", "952|002", "|002"}));
+    EXPECT_TRUE(outra.MapeamentoCompleto);
 }
 
 TEST_F(Gravacao, WhatIsRefusedInsideTheSaveLeavesTheDatabaseAsItWas)
@@ -205,6 +233,52 @@ TEST_F(Gravacao, ASharesCodesMustExistAndItsValueBeGiven)
     tela.RxMDistribuicaoCusto.Cancel();
     user.Click(tela.BExcluirDistribuicao);
     EXPECT_TRUE(tela.RxMDistribuicaoCusto.IsEmpty());
+}
+
+TEST_F(Gravacao, ASharesLookUpsOfferWhatTheMaterialsGroupAndTheUserMayTake)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1, CODIGO_FAMILIA = 87, CODIGO_GRUPO = 1 "
+        "WHERE CODIGO_MATERIAL = 952");
+    Sql("INSERT INTO TALVO_MAT.GRUPO (CODIGO_FAMILIA, CODIGO_GRUPO, NOME) VALUES (87, 1, 'Materiais cirúrgicos')");
+    Sql("INSERT INTO TALVO_MAT.GRUPO_OBJETO_EMPENHO (CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_EMPENHO) "
+        "SELECT 87, 1, 4201 FROM DUAL UNION ALL SELECT 87, 1, 3101 FROM DUAL");
+    auto& tela = Mapeada();
+    user.ClickCell(tela.cxGrid1, {"id_item", 2}, "ProdutoDescricao");
+    user.Click(tela.BIncluirDistribuicao);
+    // Only budget items of expenses or of non-operating results, and active ones.
+    struct Caso {
+        const char* grupo;
+        std::vector<Variant> oferecidas;
+    };
+    const Caso casos[] = {
+        {"CODIGO_EMPENHO = 4101, PERMITE_TODAS_CONTAS_CONSUMO = 0", {4101}},
+        {"CODIGO_EMPENHO = NULL, PERMITE_TODAS_CONTAS_CONSUMO = 0", {4201}},
+        {"CODIGO_EMPENHO = NULL, PERMITE_TODAS_CONTAS_CONSUMO = 1", {4101, 4201, 5101}},
+    };
+    for (const Caso& caso : casos) {
+        Sql(QString("UPDATE TALVO_MAT.GRUPO SET ") + caso.grupo + " WHERE CODIGO_FAMILIA = 87");
+        ExpectLookupAmong(caso.oferecidas, caso.oferecidas.back());
+        user.ClickCellButton(tela.grdDistribuicao, 0, "CodigoContaContabil");
+        EXPECT_EQ(tela.RxMDistribuicaoCusto["CodigoContaContabil"].AsString(), caso.oferecidas.back().AsString())
+            << caso.grupo;
+    }
+    Sql("UPDATE TALVO_GER.EMPENHO SET ATIVO = 0 WHERE CODIGO_EMPENHO = 5101");
+    ExpectLookupAmong({4101, 4201}, 4101);
+    user.ClickCellButton(tela.grdDistribuicao, 0, "CodigoContaContabil");
+
+    // The ledger account 4101 has two cost objects of its own; the user may charge only the active ones.
+    Sql("INSERT INTO TALVO_FIS.CONTA_CONTABIL_OBJETO_CUSTO (CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO) "
+        "SELECT 2, 2 FROM DUAL UNION ALL SELECT 2, 3 FROM DUAL");
+    ExpectLookupAmong({2, 3}, 3);
+    user.ClickCellButton(tela.grdDistribuicao, 0, "CodigoObjetoCusto");
+    EXPECT_EQ(tela.RxMDistribuicaoCusto["ObjetoCusto"].AsString(), "Administração");
+    Sql("UPDATE TALVO_GER.OBJETO_CUSTO SET ATIVO = 0 WHERE CODIGO_OBJETO_CUSTO = 3");
+    ExpectLookupAmong({2}, 2);
+    user.ClickCellButton(tela.grdDistribuicao, 0, "CodigoObjetoCusto");
+    // Nor those that are not linked to the user.
+    Sql("DELETE FROM TALVO_GER.OBJETO_CUSTO_FUNCIONARIO WHERE CODIGO_OBJETO_CUSTO = 2");
+    ExpectLookupAmong({}, Variant());
+    user.ClickCellButton(tela.grdDistribuicao, 0, "CodigoObjetoCusto");
 }
 
 TEST_F(Gravacao, AFailedSaveTakesBackTheFreightShareThatItAdded)

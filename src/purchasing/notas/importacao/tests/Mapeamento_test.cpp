@@ -54,7 +54,7 @@ TEST_F(Mapeamento, TheCategoryBuildsOneLineForEachItemWithWhatEarlierImportsLear
     EXPECT_EQ(Coluna(tela, "IcmsDe"), (QStringList{"140", "140", "140"}));
     EXPECT_EQ(Coluna(tela, "IcmsPara"), (QStringList{"040", "040", "040"}));
     EXPECT_EQ(Coluna(tela, "IpiDe"), (QStringList{"51", "51", "51"}));
-    EXPECT_EQ(Coluna(tela, "IpiPara"), (QStringList{"49", "49", "49"}));
+    EXPECT_EQ(Coluna(tela, "IpiPara"), (QStringList{"049", "049", "049"}));
     EXPECT_EQ(Coluna(tela, "CofinsDe"), (QStringList{"07", "07", "06"}));
     // Item 3 gives no credit by another situation, which the category has not learned yet.
     EXPECT_EQ(Coluna(tela, "CofinsPara"), (QStringList{"70", "70", ""}));
@@ -121,7 +121,7 @@ TEST_F(Mapeamento, ACteGivesOneFreightLineForItsWholeService)
     // The category's freight has no mapping yet.
     Sql("DELETE FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE MATERIAL_DESCRICAO_DE = 'FRETE'");
     Sql("INSERT INTO TALVO_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI (ID_DEPARA_ST_IPI, SEQUENCIAL_CATEGORIA_ENTRADA, "
-        "CODIGO_SITUACAO_IPI_DE, CODIGO_SITUACAO_IPI_PARA) VALUES (2, 3, '053', '49')");
+        "CODIGO_SITUACAO_IPI_DE, CODIGO_SITUACAO_IPI_PARA) VALUES (2, 3, '053', '049')");
     auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
     tela.CodigoEmpresa = 1;
     tela.CarregaXML(
@@ -146,7 +146,7 @@ TEST_F(Mapeamento, ACteGivesOneFreightLineForItsWholeService)
     EXPECT_EQ(frete["IcmsDe"].AsString(), "45");
     EXPECT_EQ(frete["ValorIcms"].AsFloat(), 0);
     EXPECT_EQ(frete["IpiDe"].AsString(), "053");
-    EXPECT_EQ(frete["IpiPara"].AsString(), "49");
+    EXPECT_EQ(frete["IpiPara"].AsString(), "049");
     EXPECT_TRUE(frete["ProdutoPara"].IsNull());
     EXPECT_TRUE(tela.MapeamentoCompleto);
 }
@@ -178,7 +178,7 @@ TEST_F(Mapeamento, ALinesCodesMustFitTheOperation)
     tela.RxMemoryData.Locate({{"id_item", 2}});
     EXPECT_EQ(tela.RxMemoryData["CfopPara"].AsString(), "2102");
     EXPECT_EQ(tela.RxMemoryData["IcmsPara"].AsString(), "040");
-    EXPECT_EQ(tela.RxMemoryData["IpiPara"].AsString(), "49");
+    EXPECT_EQ(tela.RxMemoryData["IpiPara"].AsString(), "049");
 }
 
 TEST_F(Mapeamento, TheCellsLookUpTheirCodes)
@@ -209,10 +209,15 @@ TEST_F(Mapeamento, TheCellsLookUpTheirCodes)
     tela.cxGrid1["ReducaoIcms"].SetVisible(true);
     user.Expect("Não é possível informar o % Redução para o ICMS Informado. Por Favor, Verifique!");
     user.TypeInCell(tela.cxGrid1, segunda, "ReducaoIcms", "10");
-    user.Press(Qt::Key_Escape);
-    user.Press(Qt::Key_Escape);
+    // The reduction is cleared, and the user is sent to the situation that would allow one.
+    EXPECT_TRUE(tela.cxGrid1.Focused() && tela.cxGrid1.IsInColumn("IcmsPara"));
+    EXPECT_TRUE(tela.RxMemoryData["ReducaoIcms"].IsNull());
+    EXPECT_EQ(tela.RxMemoryData["id_item"].AsInteger(), 2);
+    user.Type("020\n");
+    user.TypeInCell(tela.cxGrid1, segunda, "ReducaoIcms", "10");
     tela.RxMemoryData.Locate({{"id_item", 2}});
-    EXPECT_TRUE(tela.RxMemoryData["ReducaoIcms"].IsNull() || tela.RxMemoryData["ReducaoIcms"].AsFloat() == 0);
+    EXPECT_EQ(tela.RxMemoryData["IcmsPara"].AsString(), "020");
+    EXPECT_EQ(tela.RxMemoryData["ReducaoIcms"].AsFloat(), 10);
 
     // A remittance note that the supplier was not sent is refused.
     user.Expect("Nota Remessa inválido ou não localizada.");

@@ -147,12 +147,7 @@ TEST_F(MultiCte, ACteOfLayout300IsBookedThroughTheNewestScreenAndAFailureLeavesN
     Sql("INSERT INTO TALVO_MAT.ESTOQUE (CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, ATIVO) VALUES (981, 1, 1)");
     user.OpenTab(lista.tsMultiCte);
     user.Click(lista.btnLocaliza);
-    // The newest screen closes the note, and opens it in the editor with the divergences that closing found.
-    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& editor) {
-        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-        user.Close(editor);
-    });
+    // The newest screen closes the note, unattended: no editor opens on it.
     user.Click(lista.btnImportarMultiCTE);
     EXPECT_EQ(Erro(), "");
     EXPECT_EQ(Notas(), 1);
@@ -193,11 +188,6 @@ TEST_F(MultiCte, TheNotesThatTheCteCarriedAreRecordedByTheirKeys)
     QString xml = CTe("3.00");
     xml.replace("<infCTeNorm>", "<infCTeNorm><infDoc><infNFe><chave>" + chave + "</chave></infNFe></infDoc>");
     auto& lista = Lista(xml);
-    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& editor) {
-        user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-        user.Close(editor);
-    });
     user.Click(lista.btnImportarMultiCTE);
     EXPECT_EQ(Erro(), "");
     // The key is kept with the row, though no document of the company answers to it.

@@ -142,16 +142,16 @@ TEST_F(Impostos, APisCofinsSituationBringsTheCompanysRatesAndTheIpiItsValue)
         user.TypeAndLeave(item.DBEdit49, "2");
 
         user.OpenTab(item.TSIPI);
-        user.TypeAndLeave(item.DBEdit38, "00");
+        user.TypeAndLeave(item.DBEdit38, "000");
         user.TypeAndLeave(item.DBEdit5, "10");
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_IPI_NFE"].AsFloat(), 10);
         // Once as the new code frees the value, once as the code is checked.
         for (int vez = 0; vez < 2; ++vez)
             user.Expect("Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor "
                         "verifique!");
-        user.TypeAndLeave(item.DBEdit38, "50");
+        user.TypeAndLeave(item.DBEdit38, "050");
         EXPECT_TRUE(item.DBEdit38.Focused());
-        user.TypeAndLeave(item.DBEdit38, "00");
+        user.TypeAndLeave(item.DBEdit38, "000");
         item.MainTable->Cancel();
         user.Close(item);
     });
@@ -215,7 +215,7 @@ TEST_F(Impostos, UnderAutomaticEntryTaxesTheMaterialBringsItsRules)
         EXPECT_EQ(item.MainTable["CODIGO_NATUREZA_OPERACAO"].AsInteger(), 2101);
         EXPECT_EQ(item.MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString(), "020");
         EXPECT_DOUBLE_EQ(item.MainTable["REDUCAO_ICMS"].AsFloat(), 41.67);
-        EXPECT_EQ(item.MainTable["SITUACAO_TRIBUTARIA_IPI"].AsString(), "02");
+        EXPECT_EQ(item.MainTable["SITUACAO_TRIBUTARIA_IPI"].AsString(), "002");
         EXPECT_EQ(item.MainTable["SITUACAO_TRIBUTARIA_PIS"].AsString(), "50");
         EXPECT_DOUBLE_EQ(item.MainTable["ALIQUOTA_PERCENTUAL_COFINS"].AsFloat(), 7.6);
         EXPECT_EQ(item.MainTable["ID_PARAMETRO_IMP_ENT_ICMS"].AsInteger(), 2);

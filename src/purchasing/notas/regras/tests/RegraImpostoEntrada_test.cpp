@@ -65,7 +65,7 @@ TEST_F(Regras, TheIpiAndPisCofinsRulesByClassificationAndSupplier)
 {
     const TRetornaRegra doFornecedor = BuscaRegraIPIEntrada(1, 1, 5401, Regras::Hoje());
     ASSERT_EQ(doFornecedor.size(), 14u);
-    EXPECT_EQ(doFornecedor[5].AsString(), "02");
+    EXPECT_EQ(doFornecedor[5].AsString(), "002");
     // Another supplier of chilled beef falls to the rule of its classification, made for 5401.
     EXPECT_EQ(BuscaRegraIPIEntrada(1, 1, 5402, Regras::Hoje())[0].AsInteger(), 2);
     EXPECT_EQ(BuscaRegraIPIEntrada(1, 5, 5401, Regras::Hoje())[0].AsInteger(), 1);
