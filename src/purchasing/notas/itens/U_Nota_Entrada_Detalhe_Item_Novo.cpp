@@ -280,6 +280,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     Novo1.SetEnabled(!fechada);
     Grava1.SetEnabled(!fechada);
 
+    // 32: the instalment count as the database keeps it, which the CIAP generation may have changed
+    if (!inserindo) {
+        const Variant parcelas =
+            SelectValue(sql::NumeroParcelasCiap, {{"item_entrada", item["SEQUENCIAL_ITEM_ENTRADA"]}});
+        if (!(parcelas == item["NUMERO_PARCELA_CIAP_BEM"].Value()) && item.Editing())
+            item["NUMERO_PARCELA_CIAP_BEM"] = parcelas;
+    }
+
     // 34-37
     AjustaForm();
     s.validaBaseCiap = true;

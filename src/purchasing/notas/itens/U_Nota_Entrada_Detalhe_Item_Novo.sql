@@ -391,3 +391,6 @@ WHERE sequencial_nota_entrada = :sequencial_nota
   AND codigo_almoxarifado = :codigo_almoxarifado;
 Commit;
 End;
+
+-- name: NumeroParcelasCiap
+select numero_parcela_ciap_bem from talvo_mat.item_entrada where sequencial_item_entrada = :item_entrada

@@ -323,6 +323,21 @@ TEST_F(ItensDaNota, AFreeItemsApportionmentDifferenceShowsTheExpectedValue)
     });
 }
 
+TEST_F(ItensDaNota, AnItemOpenedTakesItsInstalmentCountAsTheDatabaseKeepsIt)
+{
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        // Changed behind the list, as the instalment generation does.
+        Sql("UPDATE TALVO_MAT.ITEM_ENTRADA SET NUMERO_PARCELA_CIAP_BEM = 24 WHERE SEQUENCIAL_ITEM_ENTRADA = 1031");
+        user.ExpectModal<Item>([&](Item& item) {
+            EXPECT_EQ(item.MainTable["NUMERO_PARCELA_CIAP_BEM"].AsInteger(), 24);
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+        user.Click(editor.Abas.b_modifica_item);
+    });
+}
+
 TEST_F(ItensDaNota, AnItemStoredForItsSubRecordsRunsOnlyItsOwnChecksAndIsEditedAgain)
 {
     NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
