@@ -5,6 +5,8 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 
+#include <QHash>
+
 class DataLink;
 class RowFilter;
 
@@ -205,6 +207,7 @@ private:
     Variant OldValue(const TField& field) const;
 
     std::vector<std::unique_ptr<TField>> knownFields;
+    QHash<QString, TField*> fieldsByName; ///< `knownFields` by their case-folded names
     std::vector<TField*> fields; ///< the columns of the rows, then the calculated fields
 
     // A row keeps its number, and its place in `cells`, until the set is closed.
