@@ -161,7 +161,7 @@ void TDataSet::BindFields(const std::vector<ColumnInfo>& columns)
 
 TField* TDataSet::KnownField(const QString& name) const
 {
-    return fieldsByName.value(name.toCaseFolded());
+    return fieldsByName.value({name});
 }
 
 TField* TDataSet::FindField(const QString& name) const
@@ -185,7 +185,7 @@ const std::vector<TField*>& TDataSet::Fields() const
 
 TField& TDataSet::Field(const QString& name)
 {
-    TField*& field = fieldsByName[name.toCaseFolded()];
+    TField*& field = fieldsByName[{name}];
     if (!field)
         field = knownFields.emplace_back(new TField(*this, name)).get();
     return *field;
