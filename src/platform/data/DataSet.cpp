@@ -161,10 +161,7 @@ void TDataSet::BindFields(const std::vector<ColumnInfo>& columns)
 
 TField* TDataSet::KnownField(const QString& name) const
 {
-    for (const auto& field : knownFields)
-        if (SameName(field->info.name, name))
-            return field.get();
-    return nullptr;
+    return fieldsByName.value({name});
 }
 
 TField* TDataSet::FindField(const QString& name) const
@@ -188,9 +185,10 @@ const std::vector<TField*>& TDataSet::Fields() const
 
 TField& TDataSet::Field(const QString& name)
 {
-    if (TField* field = KnownField(name))
-        return *field;
-    return *knownFields.emplace_back(new TField(*this, name));
+    TField*& field = fieldsByName[{name}];
+    if (!field)
+        field = knownFields.emplace_back(new TField(*this, name)).get();
+    return *field;
 }
 
 TField& TDataSet::AddCalculatedField(const QString& name, FieldType type)

@@ -5,6 +5,8 @@
 #include "platform/data/Field.h"
 #include "platform/data/Params.h"
 
+#include <QHash>
+
 class DataLink;
 class RowFilter;
 
@@ -205,7 +207,8 @@ private:
     Variant OldValue(const TField& field) const;
 
     std::vector<std::unique_ptr<TField>> knownFields;
-    std::vector<TField*> fields; ///< the columns of the rows, then the calculated fields
+    QHash<AnyCaseName, TField*> fieldsByName; ///< `knownFields` by their names
+    std::vector<TField*> fields;              ///< the columns of the rows, then the calculated fields
 
     // A row keeps its number, and its place in `cells`, until the set is closed.
     QList<Variant> cells;

@@ -18,3 +18,19 @@ inline bool SameName(const QString& a, const QString& b)
 {
     return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
 }
+
+/// A key of a hash that takes the names that `SameName` takes as one, and builds no string for a look-up.
+struct AnyCaseName {
+    QString text;
+
+    friend bool operator==(const AnyCaseName& a, const AnyCaseName& b) { return SameName(a.text, b.text); }
+
+    friend size_t qHash(const AnyCaseName& name, size_t seed = 0)
+    {
+        // Halves of pairs are left out: they fold as whole characters, and equal names must hash alike.
+        for (const QChar unit : name.text)
+            if (!unit.isSurrogate())
+                seed = seed * 31 + unit.toCaseFolded().unicode();
+        return seed;
+    }
+};

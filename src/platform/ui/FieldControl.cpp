@@ -3,15 +3,11 @@
 #include "platform/data/DataSource.h"
 #include "platform/ui/Form.h"
 
-namespace {
-
 // These change with no notice, typically just after the data set has opened.
-QString SettingsOf(const TField* field)
+TFieldControl::Settings TFieldControl::SettingsOf(const TField* field)
 {
-    return field ? field->DisplayFormat + '\n' + field->EditMask + (field->ReadOnly ? "\n1" : "\n0") : QString();
+    return field ? Settings{true, field->DisplayFormat, field->EditMask, field->ReadOnly} : Settings();
 }
-
-} // namespace
 
 TFieldControl::TFieldControl(TForm* form, QWidget* widget, const ControlOptions& options)
     : TControl(form, widget, options)
@@ -80,7 +76,7 @@ void TFieldControl::Reload()
     if (!link || startingEdit)
         return;
     const TField* field = Field();
-    if (const QString now = SettingsOf(field); std::exchange(settings, now) != now)
+    if (Settings now = SettingsOf(field); std::exchange(settings, now) != now)
         ShowReadOnly();
     Load(field);
 }

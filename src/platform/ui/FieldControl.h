@@ -59,10 +59,20 @@ protected:
     void Settle() override;
 
 private:
+    /// What of the field shows besides its value. Compared at every idle, so it holds the texts as they are.
+    struct Settings {
+        bool bound = false;
+        QString format, mask;
+        bool readOnly = false;
+
+        bool operator==(const Settings&) const = default;
+    };
+
+    static Settings SettingsOf(const TField* field);
     void Subscribe();
 
     std::unique_ptr<DataLink> link;
     QString fieldName;
-    QString settings; ///< the field's format, mask and lock, as last shown
+    Settings settings; ///< as last shown
     bool startingEdit = false;
 };
