@@ -93,3 +93,20 @@ void AplicaFiltro(TQuery& query, TEstadoFiltro& estado)
     estado.SqlInicial = initial;
     estado.SqlFiltrado = query.SQL();
 }
+
+QStringList SecoesDaSituacao(bool aberto, bool liquidado, bool vencido)
+{
+    if (aberto && !liquidado && !vencido)
+        return {"A", "B"};
+    if (aberto && liquidado && !vencido)
+        return {"F"};
+    if (aberto && !liquidado && vencido)
+        return {"A"};
+    if (!aberto && liquidado && !vencido)
+        return {"D"};
+    if (!aberto && liquidado && vencido)
+        return {"C"};
+    if (!aberto && !liquidado && vencido)
+        return {"A", "C"};
+    return {};
+}

@@ -25,3 +25,7 @@ struct TEstadoFiltro {
 /// Reopens the query under the filter. A value that does not suit its field raises "Valor Inválido!", and changes
 /// nothing.
 void AplicaFiltro(TQuery& query, TEstadoFiltro& estado);
+
+/// The sections of a title list's statement that its status boxes (open, settled, overdue) switch on; none for the
+/// combinations that the statement takes whole.
+QStringList SecoesDaSituacao(bool aberto, bool liquidado, bool vencido);

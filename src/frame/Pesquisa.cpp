@@ -6,7 +6,15 @@
 
 Variant Pesquisar(const TParametrosPesquisa& pesquisa)
 {
-    if (!pesquisa.Sql.contains(":WORDSEARCH", Qt::CaseInsensitive))
+    const bool palavra = pesquisa.Sql.contains(":WORDSEARCH", Qt::CaseInsensitive);
+    TDBGrid& lista = palavra ? F_PesquisaGlobal->DBGrid1 : F_PesquisaGlobal5->DBGrid1;
+    if (pesquisa.PintaCelula)
+        lista.OnDrawCell = pesquisa.PintaCelula;
+    Finally limpa{[&] {
+        if (pesquisa.PintaCelula)
+            lista.OnDrawCell = nullptr;
+    }};
+    if (!palavra)
         return F_PesquisaGlobal5->Open(pesquisa);
     return F_PesquisaGlobal->Open(pesquisa.Sql, pesquisa.ResultField, pesquisa.Values);
 }

@@ -4,6 +4,8 @@
 #include "platform/data/Params.h"
 #include "platform/ui/Controls.h"
 
+struct GridCell;
+
 enum TEstiloPesquisa { pgSingle, pgWordSearch };
 
 /// `{.Sql = sql::Bancos, .Values = {{"EMPRESA", empresa}}, .ResultField = 2}`. Columns and operators count from 1.
@@ -19,6 +21,8 @@ struct TParametrosPesquisa {
     /// A column that is 1 in the rows in use; the user may then see the others too.
     QString CampoAtivo = {};
     bool MultiplaSelecao = false;
+    /// Paints the rows of the list, for this look-up only.
+    std::function<void(GridCell&)> PintaCelula = {};
 };
 
 /// The chosen row's result column, or Null. A statement that has the parameter :WORDSEARCH goes to F_PesquisaGlobal,

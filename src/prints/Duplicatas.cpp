@@ -236,8 +236,7 @@ void ImprimeArquivo(TF_Nota_Faturada& f, const EdicaoArquivo& edicao)
     const QByteArray bytes = Encode(f.F.join("\r\n") + "\r\n", Encoding::Windows1252);
     WriteFile(arquivo, bytes);
     // The closed file's bytes go to the printer as they are; a refusal reaches the user, and the run may be repeated.
-    PrintSystem& impressoras = PrintSystem::Current();
-    impressoras.PrintRaw(ReadFile(arquivo), impressoras.DefaultPrinter(), arquivo);
+    PrintRawOrShow(ReadFile(arquivo), arquivo, 36);
 }
 
 // The printer-component editions

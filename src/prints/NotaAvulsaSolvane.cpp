@@ -200,6 +200,5 @@ void ImprimeNotaAvulsaSolvane(TComponent& AOwner, TRDprint&)
     // The file is kept, as the form's driver expects it; the printer gets its bytes as they were written.
     const QByteArray bytes = Encode(texto.isEmpty() ? QString() : texto.join("\r\n") + "\r\n", Encoding::Windows1252);
     WriteFile(Arquivo, bytes);
-    PrintSystem& impressoras = PrintSystem::Current();
-    impressoras.PrintRaw(ReadFile(Arquivo), impressoras.DefaultPrinter(), Arquivo);
+    PrintRawOrShow(ReadFile(Arquivo), Arquivo);
 }

@@ -9,6 +9,8 @@ GridCell CellOf(const TDBGrid& grid, const RowOf& row, const QString& field);
 
 /// From top to bottom.
 QStringList ColumnTexts(const TDBGrid& grid, const QString& field);
+/// The detail rows unfolded, from top to bottom.
+QStringList DetailTexts(const TDBGrid& grid, const QString& field);
 /// The titles of the visible columns, from left to right.
 QStringList TitleTexts(const TDBGrid& grid);
 QString FooterText(const TDBGrid& grid, const QString& field);

@@ -141,6 +141,19 @@ QStringList ColumnTexts(const TDBGrid& grid, const QString& field)
     return texts;
 }
 
+QStringList DetailTexts(const TDBGrid& grid, const QString& field)
+{
+    QStringList texts;
+    GridState& state = grid.State();
+    for (const GridLine& line : state.rows.Lines())
+        if (line.kind == GridLine::DetailRow) {
+            const TDBGrid& detail = *state.detail;
+            texts +=
+                GridView::StyledCell(detail.State(), state.DetailRow(line), VisibleColumn(detail, field), false).text;
+        }
+    return texts;
+}
+
 QStringList TitleTexts(const TDBGrid& grid)
 {
     QStringList texts;

@@ -62,6 +62,8 @@ public:
     void SaveConfig(TIniFile& ini);
     /// Refuses the first setting that cannot serve, in the order of the checks.
     void CheckConfig(const QString& arquivo = {});
+    /// Whether a settings file was loaded or saved: before that the services are the built-in defaults.
+    bool Configurado() const { return !arquivoConfig.isEmpty(); }
     /// Sends a test message to the recipient of the e-mail settings; the error's text, or "" when it went.
     QString TestarEmailConfig();
     /// The check that the services run first.

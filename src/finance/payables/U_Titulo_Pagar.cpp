@@ -3,6 +3,7 @@
 #include "finance/payables/U_Titulo_Pagar.sql.h"
 #include "finance/payables/U_Titulo_Pagar_DataPagamento.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
+#include "frame/Filtro.h"
 #include "frame/Relatorios.h"
 
 using sql = U_Titulo_Pagar_sql;
@@ -63,23 +64,6 @@ QStringList Secoes()
     for (int campo = 0; campo <= 13; ++campo)
         secoes << Secao(campo);
     return secoes << QStringList{"A", "B", "C", "D", "E", "U", "U2", "R", "F"};
-}
-
-QStringList SecoesDaSituacao(bool aberto, bool liquidado, bool vencido)
-{
-    if (aberto && !liquidado && !vencido)
-        return {"A", "B"};
-    if (aberto && liquidado && !vencido)
-        return {"F"};
-    if (aberto && !liquidado && vencido)
-        return {"A"};
-    if (!aberto && liquidado && !vencido)
-        return {"D"};
-    if (!aberto && liquidado && vencido)
-        return {"C"};
-    if (!aberto && !liquidado && vencido)
-        return {"A", "C"};
-    return {};
 }
 
 QString SN(bool marcado)

@@ -1023,8 +1023,10 @@ Layout PaginaBanco::Conteudo(Papel papel)
             LIQ,
             ContaLIQ,
             Form{
-                {"Tipo Código Barra", Row{TipoCodBar, psqTipoCodBar, lblTipoCodBar}},
-                {lblCodigoBoleto, Row{CodigoBoleto, LimpaBoleto, TipoLayout, LedBoleto, lblLeitorBoleto, Stretch}},
+                // The layout is chosen before the code is typed, and leaves the code its whole width.
+                {"Tipo Código Barra",
+                 Row{TipoCodBar, psqTipoCodBar, lblTipoCodBar, Stretch, TipoLayout, LedBoleto, lblLeitorBoleto}},
+                {lblCodigoBoleto, Row{CodigoBoleto, LimpaBoleto, Stretch}},
             },
             GradeBoleto,
             Form{

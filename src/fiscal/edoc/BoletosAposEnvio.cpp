@@ -136,6 +136,7 @@ void gerarBoletosNotas(TF_eDoc& console, TDataSet& selecao, TOperacaoBoleto oper
         TF_eDocImpressaoBoleto boletos;
         boletos.Empresa = empresa;
         boletos.EnviaBoletoApenasSeNaoExistir = 1;
+        boletos.LogConsole = [&console](const QString& texto) { console.exibirLog(texto, Color::Red); };
         console.exibirLog({});
         if (!boletosHomologados())
             return;

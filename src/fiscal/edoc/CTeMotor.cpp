@@ -152,12 +152,15 @@ void CTeMotor::verificarStatusCTe()
     };
     consulta(cte::moNormal, nativo.lblSefaz);
     const QString uf = kit.UF();
-    if (!uf.isEmpty() && SvcSP.contains(uf))
+    if (!uf.isEmpty() && SvcSP.contains(uf)) {
+        nativo.Label22.SetCaption("Situação SVC-SP");
         consulta(cte::moSVCSP, nativo.lblScan);
-    else if (!uf.isEmpty() && SvcRS.contains(uf))
+    } else if (!uf.isEmpty() && SvcRS.contains(uf)) {
+        nativo.Label22.SetCaption("Situação SVC-RS");
         consulta(cte::moSVCRS, nativo.lblScan);
-    else
+    } else {
         nativo.lblScan.SetCaption("UF não possui servidor de SCAN");
+    }
 }
 
 void CTeMotor::alterarModoCTe(const QString& descricao)

@@ -75,6 +75,33 @@ std::unique_ptr<Report> relatorioDacteConferencia(const ConferenciaCTe& c)
     servico.Text({0, 0.5, 100, 0}, "{NOME}");
     servico.Text({w - 40, 0.5, 40, 0}, "{VALOR:#,0.00}").Right();
 
+    ReportBand& dados = report->Detail(40);
+    dados.Cell({0, 1, w / 3 - 1, 9}, "TIPO DO CT-E", "{DESCRICAO_TIPO_CTE}");
+    dados.Cell({w / 3, 1, w / 3 - 1, 9}, "TIPO DO SERVIÇO", "{DESCRICAO_TIPO_SERVICO}");
+    dados.Cell({2 * w / 3, 1, w / 3, 9}, "FORMA DE PAGAMENTO", "{DESCRICAO_PAGAMENTO}");
+    dados.Cell({0, 11, 100, 9}, "TOMADOR DO SERVIÇO", "{TOMADOR_NOME} - {TOMADOR_CNPJ}");
+    dados.Cell({102, 11, 40, 9}, "INSCRIÇÃO ESTADUAL", "{TOMADOR_IE}");
+    dados.Cell({144, 11, w - 144, 9}, "FONE", "{TOMADOR_FONE}");
+    dados.Cell({0, 21, w, 9}, "ENDEREÇO DO TOMADOR", "{TOMADOR_ENDERECO}");
+    dados.Cell({0, 31, 60, 9}, "SEGURADORA", "{SEGURADORA}");
+    dados.Cell({62, 31, 30, 9}, "APÓLICE", "{NUMERO_APOLICE}");
+    dados.Cell({94, 31, 30, 9}, "AVERBAÇÃO", "{NUMERO_AVERBACAO}");
+    dados.Cell({126, 31, w - 126, 9}, "CARGA", "{CARGA_TIPO_MEDIDA} {CARGA_QUANTIDADE:#,0.0000}");
+    ReportBand& rodoviario = report->Detail(11);
+    rodoviario.Cell({0, 1, 120, 9}, "MOTORISTA", "{MOTORISTA}");
+    rodoviario.Cell({122, 1, w - 122, 9}, "VALE PEDÁGIO", "{VALE_PEDAGIO}");
+
+    ReportSection& veics = report->SubReport(c.veiculos);
+    veics.OnStart = [ctes, veiculos = &c.veiculos] { veiculos->Reopen({{"ID_CTE", (*ctes)["ID_CTE"].Value()}}); };
+    veics.ColumnHeader(5).Label({0, 1, w, 0}, "VEÍCULOS").Bold();
+    ReportBand& veiculo = veics.Detail(4.5);
+    veiculo.Text({0, 0.5, 25, 0}, "{TIPO_VEICULO}");
+    veiculo.Text({26, 0.5, 25, 0}, "{PLACA} {UF}");
+    veiculo.Text({52, 0.5, 30, 0}, "RENAVAM {RENAVAM}");
+    veiculo.Text({84, 0.5, 35, 0}, "{TIPO_RODADO}");
+    veiculo.Text({120, 0.5, 30, 0}, "TARA {TARA:#,0}");
+    veiculo.Text({w - 40, 0.5, 40, 0}, "CAPACIDADE {CAPACIDADE_KG:#,0} KG").Right();
+
     ReportBand& obs = report->Detail(14);
     obs.Cell({0, 2, w, 11}, "OBSERVAÇÕES", "{OBSERVACOES_GERAIS}").Wrap();
     return report;

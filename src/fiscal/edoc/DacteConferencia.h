@@ -12,11 +12,12 @@ struct ConferenciaCTe {
     TQuery& ctes;       ///< `Q_DacteConferencia`, one row a CT-e
     TQuery& documentos; ///< `Q_DocDacte`, reopened for each CT-e
     TQuery& servicos;   ///< `Q_ServicoDacte`, the same
+    TQuery& veiculos;   ///< `Q_DacteTransportador`, the same
     PrintImage logo;
     /// The headers printed so far, which the page label counts; the print sets it to 0 first.
     int& contador;
 };
 
 /// Each CT-e on a page of its own: its parties and values, its documents (a key, or a paper note's series, number and
-/// issuer) and its services with the tariff.
+/// issuer), its services with the tariff, its taker, insurance, cargo, driver and toll voucher, and its vehicles.
 std::unique_ptr<Report> relatorioDacteConferencia(const ConferenciaCTe& conferencia);

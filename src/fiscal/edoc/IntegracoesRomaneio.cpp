@@ -5,6 +5,7 @@
 #include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
 #include "logistics/monitoramento/ViagemMonitoramento.h"
 #include "logistics/safetrace/U_IntegracaoSafeTrace.h"
+#include "prints/documentos/U_ImprimeDocumento.h"
 
 using sql = IntegracoesRomaneio_sql;
 
@@ -196,4 +197,32 @@ void enviarMonitoramentoViagem(TF_eDoc& console)
                               Color::Red);
         }
     }
+}
+
+void btnTermoCompromissoClick(TF_eDoc& console)
+{
+    TQuery* ativo = console.dataSetAtivo();
+    if (!ativo)
+        return;
+    console.Q_ParametrosVendas.Reopen({{"CODIGO_EMPRESA", (*ativo)["CODIGO_EMPRESA"]}});
+    const Variant modelo = console.Q_ParametrosVendas["ID_DOCUMENTO_TERMO_COMPROMISSO"].Value();
+    if (modelo.IsNull())
+        Refuse("É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros Comerciais aba "
+               "Faturamento. Verifique!");
+    LimpaClausulaIn(1);
+    QStringList romaneios;
+    for (const GridRow& linha : console.GridRomaneio.Rows()) {
+        if (linha["SEL"].AsInteger() != 1)
+            continue;
+        GravaClausulaIn(1, linha["ID_NOTA_FISCAL"]);
+        const QString romaneio = linha["SEQUENCIAL_ROMANEIO"].AsString();
+        if (!romaneios.contains(romaneio))
+            romaneios << romaneio;
+    }
+    if (romaneios.isEmpty())
+        return;
+    // The form's preview button acts: the term is shown, to be printed or saved from the preview.
+    auto impressao = F_ImprimeDocumento.Scoped();
+    impressao->VisualizaDocumentoSemTela(modelo.AsFloat(), {{"SEQUENCIAL_ROMANEIO", romaneios.join("\r\n")}},
+                                         &impressao->B_Visualiza);
 }

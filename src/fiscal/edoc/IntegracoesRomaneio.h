@@ -51,3 +51,5 @@ void enviarMonitoramentoViagem(TF_eDoc& console);
 void cancelarViagemRomaneios(TF_eDoc& console);
 /// Each load list of the selection with a printed note of a traced customer; failures are not reported.
 void enviarRomaneiosSafeTrace(TF_eDoc& console);
+/// "Termo Compromisso": the company's commitment-term model for the load lists of the ticked notes, in preview.
+void btnTermoCompromissoClick(TF_eDoc& console);

@@ -1,5 +1,5 @@
-// The conference copy of an NF-e: what a note that has no DANFE yet (typed, or cancelled before authorisation) would
-// print, for the user to check before sending.
+// The conference copy of an NF-e or an NFS-e: what a note that has no image yet (typed, or cancelled before
+// authorisation) would print, for the user to check before sending.
 #pragma once
 
 #include "platform/data/Query.h"
@@ -18,3 +18,6 @@ struct ConferenciaNFe {
 
 /// Each note on a page of its own, its instalments and then its items.
 std::unique_ptr<Report> relatorioConferenciaNFe(const ConferenciaNFe& conferencia);
+/// Each service invoice on a page of its own, its instalments and its services, then its withheld taxes, its ISS,
+/// the approximate taxes and the total in words.
+std::unique_ptr<Report> RelatorioNFSe(const ConferenciaNFe& conferencia);

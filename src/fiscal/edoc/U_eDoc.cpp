@@ -86,6 +86,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_DanfeConferencia.SetSQL(sql::Q_DanfeConferencia);
     Q_DanfeConferenciaItem.SetSQL(sql::Q_DanfeConferenciaItem);
     Q_DanfeConferenciaFatura.SetSQL(sql::Q_DanfeConferenciaFatura);
+    Q_DanfeConferenciaNFSe.SetSQL(sql::Q_DanfeConferenciaNFSe);
     Q_ComprovanteQuebra.SetSQL(Comprovantes_sql::Q_ComprovanteQuebra);
     Q_Comprovante.SetSQL(Comprovantes_sql::Q_Comprovante);
     Q_ComprovanteTitulos.SetSQL(Comprovantes_sql::Q_ComprovanteTitulos);
@@ -191,6 +192,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     for (TSpeedButton* botao : {&btnComprovantes, &btnComprovantePy})
         botao->OnClick = [this] { Opera([this] { btnComprovanteClick(); }); };
     btnContingencia.OnClick = [this] { btnContingenciaClick(); };
+    btnTermoCompromisso.OnClick = [this] { btnTermoCompromissoClick(*this); };
     btnMonitoramento.OnClick = [this] {
         if (btnMonitoramento.Enabled() && Confirm("Confirma o envio do XML Viagem para Monitoramento?"))
             enviarXMLViagemRomaneios(*this);
@@ -202,6 +204,14 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     // A successful query leaves the button disabled until the status timer ticks, a failed one until another
     // operation enables the toolbar.
     btnAtualiza.OnClick = [this] { AtualizaStatus(); };
+    // A click on an access key offers its copy; the key is that of the tab shown.
+    for (TDBText* chave : {&T_Chave, &T_DFeChave}) {
+        chave->SetPopupMenu(&PopupChaveAcesso);
+        chave->OnClick = [this] { PopupChaveAcesso.Popup(); };
+    }
+    CopiarChaveAcesso1.OnClick = [this] {
+        Application::SetClipboardText((TabSheetDFe.IsCurrent() ? T_DFeChave : T_Chave).Text());
+    };
     btnSelecionarTodos.OnClick = [this] { btnSelecionarTodosClick(); };
     btnDesmarcarTodos.OnClick = [this] { Marca([](int) { return 0; }, true); };
     btnInverterSelecao.OnClick = [this] { Marca([](int marca) { return 1 - marca; }, false); };
@@ -488,6 +498,7 @@ void TF_eDoc::CarregaModos()
     habilitaControlesImpressao(true, false);
     const QString svc = Q_Parametros["SVC"].IsNull() ? QString("SVC-AN") : Q_Parametros["SVC"].AsString();
     comboModo.SetItems(QStringList{"Normal", "FS-DA", svc, "EPEC"});
+    nomearServicoContingencia(svc);
     desabilitarItemCombo(&comboModo, 1, true);
     comboModo.SetItemIndex(atual);
     modoAnterior = atual;

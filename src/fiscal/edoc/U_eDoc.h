@@ -180,6 +180,8 @@ public:
     void previewFacade();
     /// The conference copy of the notes under key 5, titled by its three labels; false when there are none.
     bool imprimirConferenciaNFe(const QStringList& titulos, bool naTela);
+    /// Shows or prints a conference report with the toolbar off meanwhile.
+    void emitirConferencia(Report& relatorio, bool naTela);
     /// "Comprovantes": the delivery receipts and the stub list of the selection, as the user chooses.
     void btnComprovanteClick();
     /// The receipts of the selection in blocks of so many item lines, on the screen or on the printer.
@@ -426,6 +428,7 @@ public:
     TQuery Q_DanfeConferencia{this};
     TQuery Q_DanfeConferenciaItem{this};
     TQuery Q_DanfeConferenciaFatura{this};
+    TQuery Q_DanfeConferenciaNFSe{this};
     TQuery Q_ComprovanteQuebra{this};
     TQuery Q_Comprovante{this};
     TQuery Q_ComprovanteTitulos{this};
@@ -487,6 +490,9 @@ public:
     TDBText T_DFeSerie{this, {Q_NotasDestinadas, "SERIE"}};
     TDBText T_DFeChave{this, {Q_NotasDestinadas, "CHAVE_ACESSO_NFE"}};
     TDBText T_DFeEmitente{this, {Q_NotasDestinadas, "EMITENTE"}};
+    /// On the access-key labels: puts the key of the label that opened it on the clipboard.
+    TMenuItem CopiarChaveAcesso1{this, "Copiar Chave Acesso"};
+    TPopupMenu PopupChaveAcesso{this, {&CopiarChaveAcesso1}};
     TDBText T_DFeNome{this, {Q_NotasDestinadas, "NOME"}};
     TDBText T_DFeEmissao{this, {Q_NotasDestinadas, "DATA_EMISSAO"}};
     TDBText T_DFeEntrada{this, {Q_NotasDestinadas, "DATA_ENTRADA"}};
@@ -537,6 +543,8 @@ public:
     TMemo MemoMensagemFalhaComunicacao{this, {.lines = 8, .readOnly = true}};
     TLabel lblAmbiente{this, ""};
     TLabel lblSefaz{this, ""};
+    /// Names the contingency service whose state `lblScan` shows.
+    TLabel Label22{this, "Situação SCAN"};
     TLabel lblScan{this, ""};
     TComboBox comboModo{this, {}, {.chars = 18}};
     TSpeedButton btnAtualiza{this, "Atualiza", Icon::Refresh, {.hint = "Consulta e Atualiza Status Serviço"}};
@@ -593,6 +601,8 @@ protected:
 
     /// After the modes of the tab turned to: the document server's status of CT-e and MDF-e.
     virtual void modosDaAba(AbaEdoc aba);
+    /// As the console opens on a CT-e or trip tab; the document server's status waits for "Atualiza".
+    virtual void abrindoAbaCTe() {}
     /// "Inutiliza" on the CT-e tabs: the authority voids no CT-e numbers any more, which the form says.
     virtual void inutilizarCTe();
 
@@ -633,6 +643,8 @@ private:
     /// The company's server, its contingency reasons and the mode list, for the tab to be shown.
     void PreparaConexao();
     void CarregaModos();
+    /// The local console names the contingency service of the company's state; the document server's is "SCAN".
+    virtual void nomearServicoContingencia(const QString&) {}
     /// Ticks every row, none, or flips each, on the grid of the tab shown, locating each row by its document's id.
     void Marca(const std::function<int(int)>& regra, bool reabre);
     /// Shows only that tab of the CT-e, trip or MDF-e, with the buttons that serve it; false when its data set is
@@ -746,6 +758,10 @@ protected:
     QString ErroCertificadoNaoLocalizado() const override;
     /// The first mode of the tab, and the reason's box while the tab's engine is in a contingency; no status asked.
     void modosDaAba(AbaEdoc aba) override;
+    void nomearServicoContingencia(const QString& servico) override { Label22.SetCaption("Situação " + servico); }
+    /// The services' status, once the CT-e engine has its settings (one without them would ask the authorities of
+    /// its built-in defaults), and the reason's box while the engine is in a contingency.
+    void abrindoAbaCTe() override;
     /// The same words, as an error, without a form.
     void inutilizarCTe() override;
 };

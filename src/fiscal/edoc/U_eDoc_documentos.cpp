@@ -125,6 +125,7 @@ void TF_eDoc::btnDocumentosClick()
         TF_eDocImpressaoBoleto boleto;
         boleto.Empresa = empresa;
         boleto.EnviaBoletoApenasSeNaoExistir = 0;
+        boleto.LogConsole = [this](const QString& texto) { exibirLog(texto, Color::Red); };
 
         if (duplicatas) {
             const QString layout = LeConfiguracao("imprime_duplicata").AsString().trimmed().toUpper();

@@ -9,6 +9,8 @@
 #include "platform/core/Files.h"
 #include "platform/ui/Application.h"
 
+#include <QScopeGuard>
+
 using sql = U_eDoc_sql;
 
 namespace {
@@ -182,20 +184,20 @@ bool TF_eDoc::imprimirConferenciaNFe(const QStringList& titulos, bool naTela)
     Q_DanfeConferencia.Reopen();
     if (Q_DanfeConferencia.IsEmpty())
         return false;
-    std::unique_ptr<Report> relatorio = relatorioConferenciaNFe(
-        {Q_DanfeConferencia, Q_DanfeConferenciaItem, Q_DanfeConferenciaFatura, titulos, LogoRelatorios()});
-    habilitarBotoes(false, false);
-    try {
-        if (naTela)
-            relatorio->Preview();
-        else
-            relatorio->Print();
-    } catch (...) {
-        habilitarBotoes(true, false);
-        throw;
-    }
-    habilitarBotoes(true, false);
+    emitirConferencia(*relatorioConferenciaNFe({Q_DanfeConferencia, Q_DanfeConferenciaItem, Q_DanfeConferenciaFatura,
+                                                titulos, LogoRelatorios()}),
+                      naTela);
     return true;
+}
+
+void TF_eDoc::emitirConferencia(Report& relatorio, bool naTela)
+{
+    habilitarBotoes(false, false);
+    const auto fim = qScopeGuard([this] { habilitarBotoes(true, false); });
+    if (naTela)
+        relatorio.Preview();
+    else
+        relatorio.Print();
 }
 
 const PrintImage& TF_eDoc::LogoRelatorios()

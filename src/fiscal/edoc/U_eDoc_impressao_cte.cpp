@@ -85,13 +85,14 @@ void TF_eDoc::previewCTe()
         TQuery ctes{nullptr, DacteConferencia_sql::Q_DacteConferencia};
         TQuery documentos{nullptr, DacteConferencia_sql::Q_DocDacte};
         TQuery servicos{nullptr, DacteConferencia_sql::Q_ServicoDacte};
+        TQuery veiculos{nullptr, DacteConferencia_sql::Q_DacteTransportador};
         ctes.Reopen({{"MANUAL", manual}});
         if (ctes.IsEmpty())
             return;
         int contador = 0;
         habilitarBotoes(false, false);
         const auto fim = qScopeGuard([this] { habilitarBotoes(true, false); });
-        relatorioDacteConferencia({ctes, documentos, servicos, LogoRelatorios(), contador})->Preview();
+        relatorioDacteConferencia({ctes, documentos, servicos, veiculos, LogoRelatorios(), contador})->Preview();
     };
     if (conferencia)
         confere(0);

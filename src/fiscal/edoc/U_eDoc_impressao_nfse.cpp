@@ -1,6 +1,8 @@
 // "Imprime" and "Preview" of the NFS-e tab: the image of each authorised service invoice, which the document server
-// renders on both consoles.
+// renders on both consoles, and the conference copy of the others.
 #include "fiscal/edoc/U_eDoc.h"
+
+#include "fiscal/edoc/RelatorioConferencia.h"
 
 #include "frame/U_TALVO.h"
 #include "frame/rotinas/Rotinas.h"
@@ -107,6 +109,19 @@ void TF_eDoc::previewNFSe()
             exibirLog(QString::fromUtf8(erro.what()), Color::Red);
         }
     }
-    if (conferencia)
-        Unavailable("o relatório de conferência das NFS-e ainda não autorizadas");
+    if (!conferencia)
+        return;
+    Q_DanfeConferenciaNFSe.Reopen();
+    if (Q_DanfeConferenciaNFSe.IsEmpty())
+        return;
+    Q_NFeSelecionada.Last();
+    if (Q_NFeSelecionada["NFE_TARJA_CANCELADA"].AsInteger() == 0 &&
+        Q_DanfeConferenciaNFSe["SITUACAO"].AsString() == "C")
+        Refuse("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
+    emitirConferencia(*RelatorioNFSe({Q_DanfeConferenciaNFSe,
+                                      Q_DanfeConferenciaItem,
+                                      Q_DanfeConferenciaFatura,
+                                      {"Documento", "para", "Conferência"},
+                                      LogoRelatorios()}),
+                      true);
 }

@@ -162,7 +162,7 @@ void TF_eDoc::Arrange()
                       {"Ambiente", lblAmbiente},
                       {"Modo", Row{comboModo, btnAtualiza}},
                       {"Situação SEFAZ", lblSefaz},
-                      {"Situação SCAN", lblScan},
+                      {Label22, lblScan},
                   },
                   Group{GroupMotivoContingencia, ComboBoxMotivoContingencia},
                   Group{GroupImpressao, Column{CheckUtilizaImpressaoEdoc, ComboBoxImpressoras}}},

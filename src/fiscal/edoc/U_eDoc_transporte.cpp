@@ -1,6 +1,7 @@
 // The tabs of the CT-e, of the trips' CT-e and of the MDF-e: their entries, selections and mode lists.
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "fiscal/edoc/CTeMotor.h"
 #include "fiscal/edoc/CTeServidor.h"
 #include "fiscal/edoc/OperacoesMDFe.h"
 
@@ -52,6 +53,7 @@ void TF_eDoc::MostraCTe(TTabSheet& aba, TQuery& documentos, const QString& aviso
     VerificaVencimentoCertificado("cte");
     carregarMotivosContingencia(Q_Parametros["EDOC_MOTIVOS_CONTINGENCIA"].AsString());
     carregarModosCTe();
+    abrindoAbaCTe();
     ShowModal();
 }
 
@@ -287,6 +289,13 @@ void TF_eDoc::modosDaAba(AbaEdoc aba)
         CTe().consultarStatusCTe();
     else if (aba == AbaEdoc::MDFe)
         OperacoesMDFe(*this).atualizarStatusMDFe();
+}
+
+void TF_eDoc_Nativo::abrindoAbaCTe()
+{
+    if (kitCTe.Configurado())
+        static_cast<CTeMotor&>(CTe()).verificarStatusCTe();
+    GroupMotivoContingencia.SetVisible(kitCTe.ModoOperacao() != cte::moNormal);
 }
 
 void TF_eDoc_Nativo::modosDaAba(AbaEdoc aba)

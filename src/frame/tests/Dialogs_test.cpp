@@ -189,3 +189,23 @@ TEST_F(Dialogs, AnAccountingErrorListsItsInconsistenciesOnce)
     user.ExpectModal<TF_Erro>([&](TF_Erro& erro) { user.Press(erro.B_OK, Qt::Key_Escape); });
     F_Erro->Translate(Exception("CTB_ONLINE"));
 }
+
+TEST_F(Dialogs, ALookupMayPaintItsRowsForThatLookupOnly)
+{
+    const auto vermelhoAcimaDe = [](GridCell& cell) {
+        if (cell["Valor"].AsFloat() > 5200)
+            cell.color = Color::Red;
+    };
+    user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+        EXPECT_EQ(CellOf(lookup.DBGrid1, {"Código", 4}, "Nº Título").color, Color::Red);
+        EXPECT_EQ(CellOf(lookup.DBGrid1, {"Código", 1}, "Nº Título").color, Color::Default);
+        user.Close(lookup);
+    });
+    Pesquisar({.Sql = Titulos, .Values = {{"ULTIMO", 4}}, .PintaCelula = vermelhoAcimaDe});
+
+    user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5& lookup) {
+        EXPECT_EQ(CellOf(lookup.DBGrid1, {"Código", 4}, "Nº Título").color, Color::Default);
+        user.Close(lookup);
+    });
+    Pesquisar({.Sql = Titulos, .Values = {{"ULTIMO", 4}}});
+}

@@ -2,8 +2,7 @@
 
 #include "host/devolucao/U_DevolucoesClientes.sql.h"
 #include "host/shell/Host.h"
-#include "platform/core/IniFile.h"
-#include "platform/ui/Dialogs.h"
+#include "host/shell/ListaImpressao.h"
 #include "platform/ui/Layout.h"
 
 using sql = U_DevolucoesClientes_sql;
@@ -23,17 +22,7 @@ TF_DevolucoesClientes::TF_DevolucoesClientes() : TF_Devolucao_Nota_Saida("Devolu
     });
     Grid.SetMultiSelect(true);
 
-    std::vector<Choice> propriedades{{"(nenhuma)", ""}};
-    TQuery lista(this, sql::Propriedades);
-    lista.Open();
-    for (; !lista.Eof(); lista.Next())
-        propriedades.push_back({lista["NOME"].AsString(), lista["ID_PROPRIEDADE_RURAL"].Value()});
-    CB_Propriedade.SetItems(propriedades);
-    CB_Propriedade.SetItemIndex(0);
-    CB_Propriedade.OnChange = [this] {
-        const QString valor = CB_Propriedade.Value();
-        PropriedadeRural = valor.isEmpty() ? Variant() : Variant(valor.toLongLong());
-    };
+    ListaPropriedades(CB_Propriedade, *this, sql::Propriedades, "NOME", PropriedadeRural);
 
     B_Imprimir.OnClick = [this] { Imprime(); };
     B_Sair.OnClick = [this] { Close(); };
@@ -48,18 +37,9 @@ void TF_DevolucoesClientes::Lista()
 
 void TF_DevolucoesClientes::Imprime()
 {
-    if (Grid.SelectedCount() == 0)
-        Refuse("Selecione as devoluções a imprimir.");
-    const QString impressao = Setting("DevolucoesClientes", "Impressao");
-    if (impressao.isEmpty())
-        Refuse("Nenhuma impressão de notas de devolução configurada ([DevolucoesClientes] Impressao).");
-
-    std::vector<Variant> marcadas;
-    Grid.ForEachSelected([&] { marcadas.push_back(Q_Devolucao["ID_DEVOLUCAO_CLIENTE"].Value()); });
-    const Variant atual = Q_Devolucao["ID_DEVOLUCAO_CLIENTE"].Value();
-    {
-        const Finally relista([this] { Lista(); });
-        ImprimeChaves(impressao, marcadas, *this, RDprint);
-    }
-    Q_Devolucao.Locate({{"ID_DEVOLUCAO_CLIENTE", atual}});
+    ImprimeSelecionados(Grid, Q_Devolucao,
+                        {"ID_DEVOLUCAO_CLIENTE", "DevolucoesClientes", "Selecione as devoluções a imprimir.",
+                         "Nenhuma impressão de notas de devolução configurada ([DevolucoesClientes] Impressao).",
+                         [this] { Lista(); }},
+                        *this, RDprint);
 }

@@ -2,8 +2,7 @@
 
 #include "host/notas/U_NotasAvulsas.sql.h"
 #include "host/shell/Host.h"
-#include "platform/core/IniFile.h"
-#include "platform/ui/Dialogs.h"
+#include "host/shell/ListaImpressao.h"
 #include "platform/ui/Layout.h"
 
 using sql = U_NotasAvulsas_sql;
@@ -23,17 +22,7 @@ TF_NotasAvulsas::TF_NotasAvulsas() : TF_Nota_Avulsa("Notas Avulsas")
     });
     Grid.SetMultiSelect(true);
 
-    std::vector<Choice> propriedades{{"(nenhuma)", ""}};
-    TQuery lista(this, sql::Propriedades);
-    lista.Open();
-    for (; !lista.Eof(); lista.Next())
-        propriedades.push_back({lista["DESCRICAO"].AsString(), lista["ID_PROPRIEDADE_RURAL"].Value()});
-    CB_Propriedade.SetItems(propriedades);
-    CB_Propriedade.SetItemIndex(0);
-    CB_Propriedade.OnChange = [this] {
-        const QString valor = CB_Propriedade.Value();
-        PropriedadeRural = valor.isEmpty() ? Variant() : Variant(valor.toLongLong());
-    };
+    ListaPropriedades(CB_Propriedade, *this, sql::Propriedades, "DESCRICAO", PropriedadeRural);
 
     B_Imprimir.OnClick = [this] { Imprime(); };
     B_Sair.OnClick = [this] { Close(); };
@@ -48,18 +37,9 @@ void TF_NotasAvulsas::Lista()
 
 void TF_NotasAvulsas::Imprime()
 {
-    if (Grid.SelectedCount() == 0)
-        Refuse("Selecione as notas avulsas a imprimir.");
-    const QString impressao = Setting("NotasAvulsas", "Impressao");
-    if (impressao.isEmpty())
-        Refuse("Nenhuma impressão de notas avulsas configurada ([NotasAvulsas] Impressao).");
-
-    std::vector<Variant> marcadas;
-    Grid.ForEachSelected([&] { marcadas.push_back(Q_Lista["SEQUENCIAL_NOTA_SAIDA"].Value()); });
-    const Variant atual = Q_Lista["SEQUENCIAL_NOTA_SAIDA"].Value();
-    {
-        const Finally relista([this] { Lista(); });
-        ImprimeChaves(impressao, marcadas, *this, RDprint);
-    }
-    Q_Lista.Locate({{"SEQUENCIAL_NOTA_SAIDA", atual}});
+    ImprimeSelecionados(Grid, Q_Lista,
+                        {"SEQUENCIAL_NOTA_SAIDA", "NotasAvulsas", "Selecione as notas avulsas a imprimir.",
+                         "Nenhuma impressão de notas avulsas configurada ([NotasAvulsas] Impressao).",
+                         [this] { Lista(); }},
+                        *this, RDprint);
 }

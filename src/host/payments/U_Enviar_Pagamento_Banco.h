@@ -12,11 +12,14 @@ public:
     TF_EnvioPagamentos();
 
     TDBGrid Grid{this, Q_Pagamento};
+    TButton B_Novo{this, "&Novo pagamento", Icon::Add};
     TButton B_Enviar{this, "&Enviar ao banco", Icon::Send};
     TButton B_Sair{this, "&Sair", Icon::Exit};
 
     /// Sends the current payment: the confirmation, the bank's writer, and the list again.
     void Envia();
+    /// Puts a payment together in its dialog, and shows it in the list.
+    void Novo();
 };
 
 inline FormVar<TF_Enviar_Pagamento_Banco> F_Enviar_Pagamento_Banco;

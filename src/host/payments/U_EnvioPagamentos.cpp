@@ -1,4 +1,5 @@
 #include "host/payments/U_Enviar_Pagamento_Banco.h"
+#include "host/payments/U_NovoPagamento.h"
 #include "host/shell/Host.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Event.h"
@@ -10,7 +11,7 @@ TF_EnvioPagamentos::TF_EnvioPagamentos()
 {
     F_Enviar_Pagamento_Banco = this;
     SetSize(120, 20);
-    SetBody(Column{Grid, Row{B_Enviar, Stretch, B_Sair}});
+    SetBody(Column{Grid, Row{B_Novo, B_Enviar, Stretch, B_Sair}});
     Grid.SetColumns({
         {"NUMERO_PAGAMENTO", "Pagamento"},
         {"DATA_PAGAMENTO", "Data"},
@@ -22,6 +23,7 @@ TF_EnvioPagamentos::TF_EnvioPagamentos()
         {"NOME_ARQUIVO", "Arquivo", Col::Width{14}},
     });
 
+    B_Novo.OnClick = [this] { Novo(); };
     B_Enviar.OnClick = [this] { Envia(); };
     B_Sair.OnClick = [this] { Close(); };
     B_Sair.IsCancel = true;
@@ -49,4 +51,13 @@ void TF_EnvioPagamentos::Envia()
         Q_Pagamento.Locate({{"SEQUENCIAL_PAGAMENTO", escolhido}});
     });
     Host::Current().Felmar.Call(escritor, F_Enviar_Pagamento_Banco, *senha);
+}
+
+void TF_EnvioPagamentos::Novo()
+{
+    const auto dialogo = F_NovoPagamento.Scoped();
+    if (dialogo->ShowModal() != ModalResult::Ok)
+        return;
+    Q_Pagamento.Reopen({{"EMPRESA", Host::Current().Login().company}});
+    Q_Pagamento.Locate({{"SEQUENCIAL_PAGAMENTO", dialogo->Pagamento}});
 }

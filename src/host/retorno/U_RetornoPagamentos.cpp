@@ -45,7 +45,7 @@ void TF_RetornoPagamentos::Arrange()
         {"SITUACAO", "Situação", Col::Width{10}},
         {"TIPO", "Tipo", Col::Choices{{{"D", "Título"}, {"T", "Transferência"}}}},
         {"NUMERO_PAGAMENTO", "Pagamento", Col::Width{10}},
-        {"NUMERO_TITULO", "Título", Col::Width{10}},
+        {"NUMERO_TITULO", "Chave Título", Col::Width{10}},
         {"CGC", "CPF/CNPJ", Col::Width{15}},
         {"FORNECEDOR", "Favorecido", Col::Width{30}},
         {"CAMPO_TOTAL", "Banco/Agência/Conta", Col::Width{30}},
@@ -100,15 +100,48 @@ void TF_RetornoPagamentos::b_processaClick()
         if (row["TIPO"].AsString() == "T")
             itens = ExecSQL(sql::BaixaTransferencia,
                             {{"RETORNO", retorno}, {"ID_ITEM_PAGAMENTO_TRANSF", row["NUMERO_TITULO"].Value()}});
-        else if (!row["ID_TITULO_PAGAR_MODALIDADE"].IsNull())
+        else if (!row["ID_TITULO_PAGAR_MODALIDADE"].IsNull()) {
+            if (pago)
+                BaixaTitulo(row);
             itens =
                 ExecSQL(sql::BaixaItem, {{"RETORNO", retorno},
                                          {"ID_TITULO_PAGAR_MODALIDADE", row["ID_TITULO_PAGAR_MODALIDADE"].Value()}});
+        }
         (pago ? baixados : rejeitados) += static_cast<int>(itens);
     }
     transaction.Commit();
     b_processa.SetEnabled(false);
     Inform(QString("Retorno processado: %1 pagamento(s) baixado(s) e %2 rejeitado(s).").arg(baixados).arg(rejeitados));
+}
+
+// What the bank paid of a title is debited from the paying account on the day of the payment, and settles the title
+// once nothing of it is left open.
+void TF_RetornoPagamentos::BaixaTitulo(TDataSet& row)
+{
+    const Variant modalidade = row["ID_TITULO_PAGAR_MODALIDADE"].Value();
+    TQuery titulo(sql::TituloDoItem);
+    titulo.Reopen({{"ID_TITULO_PAGAR_MODALIDADE", modalidade}});
+    if (titulo.IsEmpty())
+        return;
+    const Variant data = row["DATA_PAGAMENTO"].IsNull() ? Variant(Today()) : row["DATA_PAGAMENTO"].Value();
+    const Variant valor = row["VALOR_PAGAMENTO"].Value();
+    const Variant movimento = SelectValue(sql::ProximoMovimento);
+    ExecSQL(sql::DebitoPagamento, {{"SEQUENCIAL_MOVIMENTO_BANCARIO", movimento},
+                                   {"CODIGO_EMPRESA", titulo["CODIGO_EMPRESA"].Value()},
+                                   {"SEQUENCIAL_CONTA_CORRENTE", titulo["SEQUENCIAL_CONTA_CORRENTE"].Value()},
+                                   {"DATA", data},
+                                   {"DOCUMENTO", titulo["NUMERO_PAGAMENTO"].AsString()},
+                                   {"NOMINAL", titulo["NOMINAL"].Value()},
+                                   {"VALOR", valor},
+                                   {"HISTORICO", "Pagamento eletrônico " + titulo["NUMERO_PAGAMENTO"].AsString() +
+                                                     " - título " + titulo["NUMERO_TITULO"].AsString()}});
+    const Variant chave = titulo["SEQUENCIAL_TITULO_PAGAR"].Value();
+    ExecSQL(sql::PagamentoTitulo, {{"SEQUENCIAL_MOVIMENTO_BANCARIO", movimento},
+                                   {"SEQUENCIAL_TITULO_PAGAR", chave},
+                                   {"VALOR", valor},
+                                   {"ID_TITULO_PAGAR_MODALIDADE", modalidade}});
+    ExecSQL(sql::SomaPago, {{"SEQUENCIAL_TITULO_PAGAR", chave}, {"VALOR", valor}});
+    ExecSQL(sql::BaixaTitulo, {{"SEQUENCIAL_TITULO_PAGAR", chave}, {"DATA", data}});
 }
 
 void TF_RetornoPagamentos::MostraOcorrencias()

@@ -26,6 +26,7 @@ private:
     void B_ArquivoClick();
     void B_LerClick();
     void b_processaClick();
+    void BaixaTitulo(TDataSet& row);
     void MostraOcorrencias();
 };
 

@@ -20,7 +20,11 @@ public:
 
 private:
     friend class DataLink;
+    void Remove(DataLink* link);
+
     std::vector<DataLink*> links;
+    /// How many links have gone, so that a notification knows whether one went while it ran.
+    quint64 removed = 0;
 };
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };

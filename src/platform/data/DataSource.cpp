@@ -6,9 +6,17 @@ void DataLinks::Notify(DataEvent event, TField* field)
 {
     if (links.empty())
         return;
+    // A link that went while the others were told is not told; the search for it is made only once one has gone.
+    const quint64 removedBefore = removed;
     for (DataLink* link : std::vector(links))
-        if (std::ranges::find(links, link) != links.end())
+        if (removed == removedBefore || std::ranges::find(links, link) != links.end())
             link->Receive(event, field);
+}
+
+void DataLinks::Remove(DataLink* link)
+{
+    if (std::erase(links, link) != 0)
+        ++removed;
 }
 
 void DataLinks::Release()
@@ -22,7 +30,7 @@ DataLink::DataLink() = default;
 DataLink::~DataLink()
 {
     if (DataLinks* subscription = Subscription())
-        std::erase(subscription->links, this);
+        subscription->Remove(this);
 }
 
 DataLinks* DataLink::Subscription() const
@@ -35,7 +43,7 @@ void DataLink::Follow(TDataSource* newSource, TDataSet* newDataSet)
     if (source == newSource && dataSet == newDataSet)
         return;
     if (DataLinks* subscription = Subscription())
-        std::erase(subscription->links, this);
+        subscription->Remove(this);
     source = newSource;
     dataSet = newDataSet;
     if (DataLinks* subscription = Subscription())

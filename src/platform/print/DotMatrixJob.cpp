@@ -1,5 +1,6 @@
 #include "platform/print/DotMatrixJob.h"
 
+#include "platform/core/Encoding.h"
 #include "platform/print/PrintDocument.h"
 
 namespace {
@@ -41,7 +42,102 @@ PrintStyle StyleFor(const DotMatrixPage& page, TFonte font)
     return style;
 }
 
+/// How many bytes of parameters an ESC/P command takes after its letter.
+int ParametersOf(char command, char next)
+{
+    switch (command) {
+    case '-':
+    case 'W':
+    case '3':
+    case 'A':
+    case 'J':
+    case 'l':
+    case 'Q':
+    case 'x':
+    case 'k':
+    case '!':
+    case 'p':
+    case 'U':
+    case 'w':
+    case 'S':
+    case 'N':
+    case 'a':
+    case 'r':
+    case 't':
+    case 'R':
+    case 'q':
+    case 'j':
+        return 1;
+    case 'C':
+        return next == 0 ? 2 : 1;
+    case '$':
+    case '\\':
+        return 2;
+    default:
+        return 0;
+    }
+}
+
 } // namespace
+
+DotMatrixJob DotMatrixJob::FromPrinterText(const QByteArray& bytes, const QString& title, int lines)
+{
+    DotMatrixJob job{title, {}};
+    DotMatrixPage* page = nullptr;
+    int line = 1;
+    bool condensed = false;
+    QByteArray text;
+    const auto newPage = [&] {
+        job.Pages.push_back({.Lines = lines, .Columns = 80});
+        page = &job.Pages.back();
+        line = 1;
+    };
+    const auto endLine = [&] {
+        if (!page)
+            newPage();
+        const QString decoded = Decode(text, Encoding::Windows1252);
+        if (!decoded.trimmed().isEmpty())
+            page->Texts.push_back({line, 1, decoded, condensed ? TFonte(comp17) : TFonte()});
+        text.clear();
+        if (++line > lines)
+            page = nullptr;
+    };
+
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char byte = bytes[i];
+        if (byte == '\x1B' && i + 1 < bytes.size()) {
+            const char command = bytes[++i];
+            if (command == 15)
+                condensed = true;
+            else if (command == 18 || command == '@')
+                condensed = false;
+            i += ParametersOf(command, i + 1 < bytes.size() ? bytes[i + 1] : 0);
+        } else if (byte == 15) {
+            condensed = true;
+        } else if (byte == 18) {
+            condensed = false;
+        } else if (byte == '\n') {
+            endLine();
+        } else if (byte == '\f') {
+            if (!text.isEmpty())
+                endLine();
+            page = nullptr;
+        } else if (static_cast<unsigned char>(byte) >= 32) {
+            text += byte;
+        }
+    }
+    if (!text.isEmpty())
+        endLine();
+    while (!job.Pages.empty() && job.Pages.back().Texts.empty())
+        job.Pages.pop_back();
+    for (DotMatrixPage& each : job.Pages)
+        for (const PlacedText& placed : each.Texts)
+            if (placed.Font.Has(comp17))
+                each.Columns = std::max<int>(each.Columns, (placed.Text.size() * S17cpp + S10cpp - 1) / S10cpp);
+            else
+                each.Columns = std::max<int>(each.Columns, placed.Text.size());
+    return job;
+}
 
 QString DotMatrixPage::At(int line, int column) const
 {

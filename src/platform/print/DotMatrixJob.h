@@ -77,4 +77,8 @@ struct DotMatrixJob {
     QByteArray EscP() const;
     /// True to pitch and line spacing, on pages that grow to hold whatever lies beyond the declared size.
     PrintDocument Document() const;
+
+    /// What a text in the printer's own single-byte code page prints: its lines, its form feeds, and condensed
+    /// printing switched on and off. Other printer commands are passed over. A page holds at most `lines` lines.
+    static DotMatrixJob FromPrinterText(const QByteArray& bytes, const QString& title, int lines = 66);
 };

@@ -51,6 +51,9 @@ void PrintDocument::Print(const PrintOptions& options) const
     settled.Copies = std::max(1, options.Copies);
     if (settled.Printer.isEmpty())
         settled.Printer = CurrentPrinter();
+    // With no printer at all the document is shown, from where it can be saved; a printer named is required.
+    if (settled.Printer.isEmpty() && InstalledPrinters().isEmpty())
+        return Preview(Title);
     if (settled.Printer.isEmpty())
         throw EInOutError("Nenhuma impressora instalada.");
     if (!InstalledPrinters().contains(settled.Printer))

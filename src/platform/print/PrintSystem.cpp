@@ -5,6 +5,7 @@
 #include "platform/print/Painting.h"
 #include "platform/print/PreviewWindow.h"
 #include "platform/print/PrintDialogs.h"
+#include "platform/print/PrintDocument.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -74,6 +75,16 @@ std::unique_ptr<PrintProgress> PrintSystem::StartProgress(const QString& title)
     return NewProgressWindow(title);
 }
 
+void PrintRawOrShow(const QByteArray& bytes, const QString& title, int linesPerForm)
+{
+    PrintSystem& system = PrintSystem::Current();
+    if (!system.Printers().isEmpty())
+        return system.PrintRaw(bytes, system.DefaultPrinter(), title);
+    const DotMatrixJob job = DotMatrixJob::FromPrinterText(bytes, title, linesPerForm);
+    const PrintDocument document = job.Document();
+    system.Preview({.Caption = title, .Document = document, .Job = &job, .PrintVisible = false});
+}
+
 bool AskHowToPrint(PrintQuestion& question)
 {
     if (question.Options.Printer.isEmpty())
@@ -101,7 +112,9 @@ void SetCurrentPrinter(const QString& name)
 
 bool TPrintDialog::Execute()
 {
-    PrintQuestion question{.Options = *this, .OffersPages = PageNumbers};
+    // Without any printer, what the user may still do is look at the job, and save it from there.
+    PrintQuestion question{
+        .Options = *this, .OffersPages = PageNumbers, .OffersPreview = InstalledPrinters().isEmpty()};
     question.Options.Printer = CurrentPrinter();
     if (!AskHowToPrint(question))
         return false;

@@ -59,5 +59,9 @@ public:
     virtual std::unique_ptr<PrintProgress> StartProgress(const QString& title);
 };
 
+/// Bytes that already hold the printer's own commands, to the default printer as they are. On a machine without any
+/// printer their text is shown instead, on forms of that many lines, from where it can be saved as a PDF.
+void PrintRawOrShow(const QByteArray& bytes, const QString& title, int linesPerForm = 66);
+
 /// Asks the current system, proposing the current printer; the one confirmed becomes current.
 bool AskHowToPrint(PrintQuestion& question);

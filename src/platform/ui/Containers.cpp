@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 class ToolStrip : public QWidget {
@@ -236,7 +238,11 @@ void TPageControl::OfferChanged(TTabSheet& page)
 {
     const std::vector<TTabSheet*> pages = Pages();
     const auto offered = std::find_if(pages.begin(), pages.end(), std::mem_fn(&TTabSheet::Visible));
-    if (active == &page && !page.Visible() && offered != pages.end()) {
+    // When every tab was taken away, the first one offered again becomes the current one, rather than leaving a page
+    // on show whose tab is not there.
+    const bool firstOffered = page.Visible() && active && !active->Visible() &&
+                              std::count_if(pages.begin(), pages.end(), std::mem_fn(&TTabSheet::Visible)) == 1;
+    if ((active == &page && !page.Visible() && offered != pages.end()) || firstOffered) {
         active = *offered;
         AvailabilityChanged();
         ShowTabs();

@@ -8,6 +8,8 @@
 
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char ControlProperty[] = "control";
@@ -86,8 +88,14 @@ void TControl::SetVisible(bool value)
         return;
     AvailabilityChanged();
     ShowVisible();
-    if (unnamedLabel)
-        unnamedLabel->SetVisible(value);
+    if (TControl* label = unnamedLabel)
+        label->ShowWithLine();
+}
+
+void TControl::ShowWithLine()
+{
+    SetVisible(std::any_of(labelled.begin(), labelled.end(),
+                           [](const Watched<TControl>& control) { return control && control->Visible(); }));
 }
 
 void TControl::AvailabilityChanged()

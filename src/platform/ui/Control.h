@@ -8,6 +8,8 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Icon.h"
 
+#include <vector>
+
 class Layout;
 class QWidget;
 class TContainer;
@@ -173,12 +175,15 @@ private:
 
     void Unplace();
     void ShowTexts();
+    /// Of a caption: shown while a control that it names is.
+    void ShowWithLine();
 
     TForm* form;
     TContainer* parent = nullptr;
     QWidget* widget;
     Watched<TControl> lookupButton;
-    Watched<TControl> unnamedLabel; ///< shown and hidden with this control
+    Watched<TControl> unnamedLabel;          ///< shown while this control or another on its line is
+    std::vector<Watched<TControl>> labelled; ///< of a layout's caption: the controls on the line that it names
     Watched<TComponent> popupMenu;
     QString caption, hint;
     Color color, fontColor;

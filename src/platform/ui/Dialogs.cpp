@@ -9,7 +9,9 @@
 #include "platform/ui/Translation.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -126,10 +128,18 @@ DialogReply RunFileDialog(const DialogRequest& request)
     }
     dialog.setNameFilters(NameFilters(request.filter.isEmpty() ? "Todos os arquivos|*.*" : request.filter));
     dialog.setDefaultSuffix(request.extension);
-    if (DirectoryExists(request.proposal))
+    if (DirectoryExists(request.proposal)) {
         dialog.setDirectory(ResolvePath(request.proposal));
-    else if (!request.proposal.isEmpty())
-        dialog.selectFile(ResolvePath(request.proposal));
+    } else if (!request.proposal.isEmpty()) {
+        // A proposal in a folder that this machine lacks (a new user has no Documents yet) starts in the nearest one
+        // that it has, with the name alone, so that what the user accepts can be written.
+        const QFileInfo proposal(ResolvePath(request.proposal));
+        QString folder = proposal.absolutePath();
+        while (!DirectoryExists(folder) && QFileInfo(folder).absolutePath() != folder)
+            folder = QFileInfo(folder).absolutePath();
+        dialog.setDirectory(DirectoryExists(folder) ? folder : QDir::homePath());
+        dialog.selectFile(folder == proposal.absolutePath() ? proposal.absoluteFilePath() : proposal.fileName());
+    }
 
     Prepare(dialog, request);
     const bool accepted = dialog.exec();

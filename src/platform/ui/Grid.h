@@ -96,9 +96,14 @@ public:
     /// Lets each row unfold its rows of `detail`, a read-only grid that stands in no layout. A detail query with a
     /// parameter named `detailKey` is reopened for each row unfolded.
     void SetDetail(TDBGrid& detail, const QString& masterKey, const QString& detailKey);
+    /// A hidden detail level keeps its grid and keys, and no row unfolds until it is shown again.
+    void SetDetailVisible(bool visible);
+    bool DetailVisible() const;
     void Expand(bool expanded = true);
     /// Unfolds every row that has details.
     void ExpandAll();
+    /// Folds every unfolded row.
+    void CollapseAll();
 
     /// The footer's text at the far left, where that column has no total.
     void SetFooterCaption(const QString& caption);
@@ -115,6 +120,8 @@ public:
     Event<GridColumn&> OnCellClick;
     Event<> OnColEnter, OnColExit;
     Event<> OnRowChanged, OnSelectionChanged;
+    /// Rows were folded, by the user or by code.
+    Event<> OnCollapsed;
     /// The handler clears the flag to keep the current row's cell from being edited.
     Event<GridColumn&, bool&> OnCanEdit;
 

@@ -66,7 +66,8 @@ struct EdgeForm {
 struct Piece {
     QWidget* widget = nullptr;
     QLayout* layout = nullptr;
-    TControl* first = nullptr; // its first declared control
+    TControl* first = nullptr;   // its first declared control
+    std::vector<TControl*> line; // the declared controls that a caption before it names: a row's, or the first
     TLabel* label = nullptr;
     bool unnamed = false;
     bool wide = false, tall = false; // it wants the spare room
@@ -92,6 +93,8 @@ Piece Whole(QLayout* layout, const Pieces& pieces)
     Piece whole{.layout = layout, .wide = Any(pieces, &Piece::wide), .tall = Any(pieces, &Piece::tall)};
     for (const Piece& piece : pieces)
         whole.first = whole.first ? whole.first : piece.first;
+    if (whole.first)
+        whole.line = {whole.first};
     return whole;
 }
 
@@ -136,6 +139,9 @@ Piece RowOf(Pieces pieces)
         piece.wide |= piece.weight || (!piece.widget && !piece.layout);
     auto* box = new QHBoxLayout;
     Piece row = Whole(box, pieces);
+    row.line.clear();
+    for (const Piece& piece : pieces)
+        row.line.insert(row.line.end(), piece.line.begin(), piece.line.end());
     if (!pieces.empty())
         row.forms = pieces.front().forms;
     row.titled = Any(pieces, &Piece::titled);
@@ -286,20 +292,24 @@ private:
             pieces.push_back(item.kind == Kind::Rule ? Rule(dividers) : Build(item));
             pieces.back().weight = item.weight;
             if (pieces.size() > 1)
-                Introduce(pieces[pieces.size() - 2], pieces.back().first);
+                Introduce(pieces[pieces.size() - 2], pieces.back());
         }
         return pieces;
     }
 
-    static void Introduce(const Piece& before, TControl* control)
+    static void Introduce(const Piece& before, const Piece& after)
     {
-        if (!before.label || !control)
+        if (!before.label || !after.first)
             return;
         if (!before.label->FocusControl)
-            before.label->FocusControl = control;
+            before.label->FocusControl = after.first;
         if (before.unnamed) {
-            control->unnamedLabel = before.label;
-            before.label->SetVisible(control->Visible());
+            // A caption stays while any control of its line is shown, not only the first.
+            for (TControl* control : after.line) {
+                control->unnamedLabel = before.label;
+                before.label->labelled.emplace_back(control);
+            }
+            before.label->ShowWithLine();
         }
     }
 
@@ -361,6 +371,7 @@ private:
         const Qt::Orientations wants = widget->sizePolicy().expandingDirections();
         Piece piece{.widget = widget,
                     .first = unnamed ? nullptr : &control,
+                    .line = unnamed ? std::vector<TControl*>() : std::vector<TControl*>{&control},
                     .label = dynamic_cast<TLabel*>(&control),
                     .unnamed = unnamed,
                     .wide = wants.testFlag(Qt::Horizontal),
@@ -395,7 +406,7 @@ private:
     {
         const Piece label = Build(items.front());
         const Piece row = RowOf(BuildAll(items.subspan(1), Qt::Vertical));
-        Introduce(label, row.first);
+        Introduce(label, row);
         Piece titled = ColumnOf({label, row});
         titled.layout->setSpacing(2);
         titled.titled = true;

@@ -2,6 +2,8 @@
 
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
+#include "platform/print/PrintDocument.h"
+#include "platform/print/Printer.h"
 #include "platform/print/Report.h"
 #include "prints/documentos/ModeloEscritorio.h"
 #include "prints/documentos/U_ImprimeDocumento.sql.h"
@@ -101,6 +103,11 @@ bool ImprimeCopias(const QStringList& copias, const QString& impressora, int via
     for (const QString& copia : copias) {
         try {
             const QString pdf = ConverteParaPdf(copia);
+            // Without any printer the copy is shown, from where it can be saved.
+            if (InstalledPrinters().isEmpty()) {
+                PreviewPdfFile(pdf, ExtractFileName(copia));
+                continue;
+            }
             for (int via = 0; via < vias; ++via)
                 Desktop::Current->PrintFile(pdf, impressora);
             Sleep(500);
@@ -128,8 +135,13 @@ bool AbreCopias(const QStringList& copias)
         try {
             Desktop::Current->Open(copia);
         } catch (const EInOutError& erro) {
-            MessageDlg(erro.what(), Msg::Warning, Answers::Ok, AdvertenciaModelo);
-            tudo = false;
+            // A desktop without a program for the copy still lets it be seen, and saved, as the suite prints it.
+            try {
+                PreviewPdfFile(ConverteParaPdf(copia), ExtractFileName(copia));
+            } catch (const EInOutError&) {
+                MessageDlg(erro.what(), Msg::Warning, Answers::Ok, AdvertenciaModelo);
+                tudo = false;
+            }
         }
     }
     return tudo;

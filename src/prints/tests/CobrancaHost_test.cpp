@@ -1,5 +1,6 @@
 // The finance library prints the boleto forms and the duplicates as the sales library does: the host calls the same
 // exports of both real library files, the duplicates on each library's own invoiced-notes browser.
+#include "prints/tests/NotasFaturadasHost.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada_Detalhe_Impressao.h"
@@ -88,7 +89,7 @@ TEST_F(CobrancaHost, TheFinanceLibraryPrintsTheHalvernDuplicatesAsTheSalesLibrar
 
 namespace {
 
-class CobrancaMenu : public HostTest {
+class CobrancaMenu : public NotasFaturadasHost<HostTest> {
 protected:
     CobrancaMenu()
     {
@@ -100,26 +101,17 @@ protected:
 
 TEST_F(CobrancaMenu, InvoiceTheListAndPrintItsBancoDoBrasilBoletosFromTheInvoicedNotes)
 {
-    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
-        user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
-        user.Expect("Faturamento concluído!");
-        user.Click(tela.b_faturar);
-
-        user.ExpectModal<TF_Nota_Faturada>([&](TF_Nota_Faturada& notas) {
-            user.ExpectModal<TF_Nota_Faturada_Detalhe_Impressao>([&](TF_Nota_Faturada_Detalhe_Impressao& boletos) {
-                EXPECT_EQ(boletos.DBGrid1.SelectedCount(), 2);
-                user.TypeAndLeave(boletos.CurrencyEdit1, "1");
-                user.TypeAndLeave(boletos.boleto_1, "1500");
-                user.TypeAndLeave(boletos.boleto_2, "1500");
-                prints.Confirm();
-                user.Click(boletos.b_imprime);
-                user.Click(boletos.b_Sair);
-            });
-            user.Click(notas.b_imprime_boleto);
-            user.Close(notas);
+    NotasFaturadas([&](TF_Nota_Faturada& notas) {
+        user.ExpectModal<TF_Nota_Faturada_Detalhe_Impressao>([&](TF_Nota_Faturada_Detalhe_Impressao& boletos) {
+            EXPECT_EQ(boletos.DBGrid1.SelectedCount(), 2);
+            user.TypeAndLeave(boletos.CurrencyEdit1, "1");
+            user.TypeAndLeave(boletos.boleto_1, "1500");
+            user.TypeAndLeave(boletos.boleto_2, "1500");
+            prints.Confirm();
+            user.Click(boletos.b_imprime);
+            user.Click(boletos.b_Sair);
         });
-        user.Click(tela.b_notas);
-        user.Close(tela);
+        user.Click(notas.b_imprime_boleto);
     });
 
     ASSERT_EQ(prints.Job().Pages.size(), 2u);

@@ -1,4 +1,5 @@
 // Invoicing a load list and printing its invoices, the way a user does it from the host's menu.
+#include "prints/tests/NotasFaturadasHost.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
@@ -6,7 +7,7 @@
 
 namespace {
 
-class Faturamento : public HostTest {
+class Faturamento : public NotasFaturadasHost<HostTest> {
 protected:
     Faturamento()
     {
@@ -21,20 +22,11 @@ protected:
 
 TEST_F(Faturamento, InvoiceAListAndPrintTwoOfItsInvoices)
 {
-    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
-        user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
-        user.Expect("Faturamento concluído!");
-        user.Click(tela.b_faturar);
-
-        user.ExpectModal<TF_Nota_Faturada>([&](TF_Nota_Faturada& notas) {
-            prints.Confirm();
-            prints.Confirm();
-            user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
-            user.Click(notas.b_imprime_nota);
-            user.Close(notas);
-        });
-        user.Click(tela.b_notas);
-        user.Close(tela);
+    NotasFaturadas([&](TF_Nota_Faturada& notas) {
+        prints.Confirm();
+        prints.Confirm();
+        user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
+        user.Click(notas.b_imprime_nota);
     });
 
     ASSERT_EQ(prints.Outputs.size(), 2u);
@@ -51,18 +43,10 @@ TEST_F(Faturamento, InvoiceAListAndPrintTwoOfItsInvoices)
 TEST_F(Faturamento, AnUnknownLayoutIsReportedAndPrintsNothing)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_inexistente'");
-    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
-        user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
-        user.Expect("Faturamento concluído!");
-        user.Click(tela.b_faturar);
-        user.ExpectModal<TF_Nota_Faturada>([&](TF_Nota_Faturada& notas) {
-            user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}});
-            user.Expect("Não foi possível executar a impressão da(s) nota(s)!");
-            user.Click(notas.b_imprime_nota);
-            user.Close(notas);
-        });
-        user.Click(tela.b_notas);
-        user.Close(tela);
+    NotasFaturadas([&](TF_Nota_Faturada& notas) {
+        user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}});
+        user.Expect("Não foi possível executar a impressão da(s) nota(s)!");
+        user.Click(notas.b_imprime_nota);
     });
     EXPECT_TRUE(prints.Outputs.empty());
 }

@@ -65,6 +65,8 @@ public:
     bool v_AprovacaoTituloPagar = false;
     /// The contract title chosen in the XML import, which the editor copies into a note generated from it.
     QString v_numero_titulo;
+    /// An import under way was started from this list, which its save then narrows to the company at work.
+    bool telaChamadaNotaEntrada = false;
     bool vLimpaMemo = true;
     bool vAtivaModoDesenvolvedor = false;
     /// What the print dialog leaves for the invoice's print routine: the rural property (0 for none), and "I" or "G"

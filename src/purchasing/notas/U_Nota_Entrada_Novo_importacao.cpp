@@ -33,7 +33,11 @@ void TF_Nota_Entrada_Novo::LigaImportacaoXml()
     btnForcarDownloadXML.OnClick = {this, &TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick};
     // The source dialog lives with the list, which keeps the folder of its last CT-e until then.
     F_Dados_XML_Novo.Create(*this);
-    DadosXML1.OnClick = [this] { F_Dados_XML_Novo->ImportaXML(EmpresaDaLista()); };
+    DadosXML1.OnClick = [this] {
+        telaChamadaNotaEntrada = true;
+        const auto fim = qScopeGuard([this] { telaChamadaNotaEntrada = false; });
+        F_Dados_XML_Novo->ImportaXML(EmpresaDaLista());
+    };
     btnExportaExcel.OnClick = [this] { ExportaGridExcel(grd_ImportacaoXml); };
     cbExibiDocumentosImportacaoXmllgnorada.OnClick = [this] {
         B_LocalizaClick();
@@ -256,6 +260,8 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick()
                               Color::Red);
             return false;
         }
+        telaChamadaNotaEntrada = true;
+        const auto fim = qScopeGuard([this] { telaChamadaNotaEntrada = false; });
         GeraEntradaPorChave(EmpresaDaLista(), chave, especie, q["NNF"].AsString());
         return true;
     }();

@@ -4,9 +4,9 @@
 #include "finance/collection/cheques/U_Impressao_Cheque_Dialogos.h"
 #include "finance/collection/cheques/U_Impressao_Cheque_Pellaston.sql.h"
 #include "finance/collection/cheques/U_Rel_Cheque_Emitido.h"
-#include "platform/core/Desktop.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
+#include "platform/print/PrintSystem.h"
 
 using sql = U_Impressao_Cheque_Pellaston_sql;
 
@@ -384,7 +384,7 @@ void TF_Impressao_Cheque_Pellaston::SpeedButton1Click()
         texto += Encode(linha + "\r\n", Encoding::Windows1252);
     const QString arquivo = TempFolder() + "/Cheque.txt";
     WriteFile(arquivo, texto);
-    Desktop::Current->SpoolRaw(texto, {}, "Cheque.txt");
+    PrintRawOrShow(texto, "Cheque.txt");
 }
 
 void TF_Impressao_Cheque_Pellaston::b_relacaoClick()

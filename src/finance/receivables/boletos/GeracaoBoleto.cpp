@@ -360,7 +360,10 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(const Variant& titulo, 
 
     auto dados = CriaQuery(sql::qryDadosEmail, {{"SEQUENCIAL_TITULO_RECEBER", titulo}});
     if (dados.IsEmpty()) {
-        // Without the console of the electronic documents, the warning is told to the user.
+        if (LogConsole) {
+            LogConsole("Esta empresa não está com parâmetros de Notificação configurados.");
+            return true;
+        }
         const QString texto = "ATENÇÃO! Esta empresa não está com parâmetros de Notificação configurados.";
         if (ImpressaoBoletoPelaTelaTituloReceber)
             Raise(texto);
@@ -413,6 +416,18 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(const Variant& titulo, 
         NotificacaoEnfileirada = ok;
         return ok;
     }
-    // Without the console of the electronic documents there is nobody to tell of the missing addresses here.
+    if (AvisoNotificacaoExibido || !LogConsole)
+        return true;
+    auto nota = CriaQuery(sql::NotaFiscalTitulo, {{"TITULO", titulo}});
+    const QString numero = nota["NUMERO_DOCUMENTO"].AsString(), serie = nota["SERIE"].AsString();
+    if (notificacao.remetente.trimmed().isEmpty())
+        LogConsole("É necessário informar o email do remetente(Processo Notificação 1) para a NFe " + numero +
+                   " série " + serie);
+    if (destinatarios.join(";").trimmed().isEmpty())
+        LogConsole(
+            "É necessário informar o email do destinatário(Grupo Financeiro dos emails da Entidade) para a NFe " +
+            numero + " série " + serie);
+    AvisoNotificacaoExibido = true;
+    // The boletos of the run are still produced and printed: a missing address stops only their e-mail.
     return true;
 }

@@ -99,6 +99,12 @@ public:
     QString CaminhoExe;
     /// Whether the last call of GerarNotificacaoEnvioBoleto put an e-mail in the queue.
     bool NotificacaoEnfileirada = false;
+    /// The red line of the electronic documents' console that runs the boletos; empty on every other screen, which
+    /// tells the user in a dialog instead.
+    std::function<void(const QString& texto)> LogConsole;
+    /// Set once the console has been told of a title without sender or recipients: later titles stay silent. The
+    /// title's boleto is still produced and printed with the others.
+    bool AvisoNotificacaoExibido = false;
 
     /// The company's parameters and the beneficiary's data, opened with the first title of a run.
     TQuery Q_Parametros{GeracaoBoleto_sql::Q_Parametros};

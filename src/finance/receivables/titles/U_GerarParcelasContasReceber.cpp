@@ -50,11 +50,11 @@ void TF_GerarParcelasContasReceber::PrazoClick()
 
 void TF_GerarParcelasContasReceber::B_OKClick()
 {
-    const auto inteiro = [](const TEdit& edit) {
+    const auto inteiro = [](TEdit& edit) {
         bool ok = false;
         const int valor = Trim(edit.Text()).toInt(&ok);
         if (!ok)
-            throw EConvertError("'" + edit.Text() + "' is not a valid integer value");
+            Refuse("'" + edit.Text() + "' não é um número inteiro válido.", edit, Msg::Error);
         return valor;
     };
     const int quantidade = Edit1.IsEmpty() ? 0 : inteiro(Edit1);

@@ -5,6 +5,7 @@
 #include "finance/receivables/titles/U_Titulo_Receber_Inconsistencias.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.sql.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "frame/Filtro.h"
 #include "frame/Relatorios.h"
 #include "platform/core/Files.h"
 
@@ -80,24 +81,6 @@ QStringList Secoes()
                   << "E"
                   << "F"
                   << "21";
-}
-
-/// The sections that the status boxes (open, settled, overdue) switch on.
-QStringList SecoesDaSituacao(bool aberto, bool liquidado, bool vencido)
-{
-    if (aberto && !liquidado && !vencido)
-        return {"A", "B"};
-    if (aberto && liquidado && !vencido)
-        return {"F"};
-    if (aberto && !liquidado && vencido)
-        return {"A"};
-    if (!aberto && liquidado && !vencido)
-        return {"D"};
-    if (!aberto && liquidado && vencido)
-        return {"C"};
-    if (!aberto && !liquidado && vencido)
-        return {"A", "C"};
-    return {};
 }
 
 QString SN(bool marcado)

@@ -143,6 +143,20 @@ TEST_F(CTeMotorTeste, TheCancellationEventGoesThroughTheEngineAndTheCTeEndsCance
     EXPECT_EQ(Scalar("SELECT SITUACAO_AVERBACAO FROM TALVO_FIS.CTE_SEGURO WHERE ID_CTE = 211").AsString(), "C");
 }
 
+TEST_F(CTeMotorTeste, AnEngineWithoutItsSettingsAsksNoAuthorityAsTheConsoleOpens)
+{
+    auto& console = dynamic_cast<TF_eDoc_Nativo&>(criarGerenciadorEdoc(0, 1));
+    ASSERT_FALSE(console.kitCTe.Configurado());
+    user.Expect("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do "
+                "certificado\"!");
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        // Asked, it would have said that the service works or that it could not be asked.
+        EXPECT_EQ(tela.lblSefaz.Caption(), QString());
+        user.Close(tela);
+    });
+    console.gerenciarViagem();
+}
+
 TEST_F(CTeMotorTeste, TheAuthorisedCTeIsMailedExportedAndPreviewedAndTheStatusAskedOfBothServices)
 {
     Sql("INSERT INTO TALVO_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
@@ -156,6 +170,11 @@ TEST_F(CTeMotorTeste, TheAuthorisedCTeIsMailedExportedAndPreviewedAndTheStatusAs
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     TF_eDoc_Nativo& console = Console();
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        // The engine has its settings: the services were asked as the console opened.
+        EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em operação");
+        EXPECT_EQ(tela.lblScan.Caption(), "Serviço em operação");
+        EXPECT_EQ(tela.Label22.Caption(), "Situação SVC-SP");
+        EXPECT_TRUE(tela.btnAtualiza.Enabled());
         user.Click(tela.btnEnvia);
         // Right after the authorisation the taker had it, without a line in the log.
         EXPECT_EQ(smtp.Received().size(), 2u);

@@ -36,6 +36,7 @@ TEST_F(ConsoleServidor, TheStatusIsAskedAgainOnlyAfterItsIntervalAndTheModeFollo
         EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em Operação");
         EXPECT_EQ(tela.lblAmbiente.Caption(), "Homologação");
         EXPECT_EQ(tela.comboModo.Text(), "Normal");
+        EXPECT_EQ(tela.Label22.Caption(), "Situação SCAN");
         // It cannot be pressed again before the interval.
         EXPECT_FALSE(tela.btnAtualiza.Enabled());
         EXPECT_EQ(tela.TimerAtualizaStatus.Interval(), 180000);

@@ -2,6 +2,7 @@
 
 #include "fiscal/edoc/tests/Certificado.h"
 #include "platform/core/Files.h"
+#include "platform/ui/Application.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/GridTexts.h"
@@ -138,6 +139,7 @@ TEST_F(Console, TheModeIsKnownByItsCaption)
         EXPECT_EQ(FormaEmissaoDoItem("SVC-RS").codigo, 7);
         EXPECT_EQ(FormaEmissaoDoItem("FS-DA (Desabilitado)").codigo, 5);
         EXPECT_EQ(tela.formaEmissaoAtual().codigo, 1);
+        EXPECT_EQ(tela.Label22.Caption(), "Situação SVC-AN");
 
         user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
         user.Expect("Modo de Emissão alterado com sucesso para Contingência SVC-AN");
@@ -217,6 +219,54 @@ TEST_F(Console, TheLocalConsoleAsksEachEngineForTheValidityOfItsCertificate)
         user.Expect("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do "
                     "certificado\"!\n");
         tela.VerificaVencimentoCertificado("mdfe");
+        user.Close(tela);
+    });
+    console.gerenciarRomaneio();
+}
+
+TEST_F(Console, AClickOnTheAccessKeyOffersItsCopy)
+{
+    Faturado();
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE SEQUENCIAL_NOTA = "
+        "(SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8)");
+    const auto nota = CriaQuery("SELECT F.ID_NOTA_FISCAL, F.CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL F "
+                                "WHERE F.SITUACAO = 'P' AND F.CHAVE_ACESSO IS NOT NULL");
+    Application::SetClipboardText({});
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 1);
+    user.Expect("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do "
+                "certificado\"!");
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Click(tela.T_Chave);
+        user.Choose(tela.CopiarChaveAcesso1);
+        EXPECT_EQ(Application::ClipboardText(), nota["CHAVE_ACESSO"].AsString());
+        user.Close(tela);
+    });
+    console.gerenciarNFe(nota["ID_NOTA_FISCAL"].AsInteger());
+}
+
+TEST_F(Console, TheCommitmentTermOfTheTickedNotesLoadListsIsPreviewed)
+{
+    Faturado();
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 1);
+    user.Expect("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do "
+                "certificado\"!");
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        EXPECT_TRUE(tela.btnTermoCompromisso.Visible());
+        user.Click(tela.btnTermoCompromisso);
+        ASSERT_EQ(prints.Outputs.size(), 1u);
+        EXPECT_TRUE(prints.Last().Previewed);
+        const QString texto = prints.Last().Text();
+        EXPECT_CONTAINS(texto, "TERMO DE COMPROMISSO");
+        // Each load list once, however many of its notes are ticked.
+        EXPECT_EQ(texto.count("Romaneio 1,"), 1) << texto.toStdString();
+        EXPECT_EQ(texto.count("Romaneio 2,"), 1);
+
+        // Without the company's model there is nothing to print.
+        Sql("UPDATE TALVO_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = NULL");
+        user.Expect("É necessário parametrizar o documento referente ao Termo de Compromisso nos Parâmetros "
+                    "Comerciais aba Faturamento. Verifique!");
+        user.Click(tela.btnTermoCompromisso);
+        EXPECT_EQ(prints.Outputs.size(), 1u);
         user.Close(tela);
     });
     console.gerenciarRomaneio();

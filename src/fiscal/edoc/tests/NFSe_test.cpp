@@ -76,6 +76,8 @@ TEST_F(NFSe, TheBatchOfTwoRpsIsAuthorisedAndTheResendMailsEachAddress)
 {
     Sql("INSERT INTO TALVO_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) "
         "SELECT 9101, ID_ENTIDADE, 'FA', 'fiscal@cliente.example' FROM TALVO_FIN.CLIENTE WHERE CODIGO_CLIENTE = 104");
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SERVICO SET PIS = 0.65, BASE_PIS = 601, COFINS = 3, BASE_COFINS = 600, CSLL = 1 "
+        "WHERE SEQUENCIAL_NOTA_SAIDA = 901");
     IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
         EXPECT_TRUE(tela.abaNFSeAtiva());
@@ -92,6 +94,9 @@ TEST_F(NFSe, TheBatchOfTwoRpsIsAuthorisedAndTheResendMailsEachAddress)
         EXPECT_EQ(linhas[2], "nomecidade=Campo Grande");
         EXPECT_EQ(linhas.count("INCLUIRRPS"), 2);
         EXPECT_TRUE(linhas.contains("IDINTEGRACAO=900")) << lotes[0].toStdString();
+        // PIS and COFINS of their bases, CSLL of the service's value.
+        for (const char* retencao : {"VALORPIS=3.91", "VALORCOFINS=18.00", "VALORCSLL=6.00", "VALORPIS=0.00"})
+            EXPECT_TRUE(linhas.contains(retencao)) << retencao << "\n" << lotes[0].toStdString();
         EXPECT_EQ(Corpos("/nfse/resolve").size(), 2);
         EXPECT_EQ(Situacao(900), "A") << tela.RichProgresso.Text().toStdString();
         EXPECT_EQ(Situacao(901), "A");
@@ -140,6 +145,51 @@ TEST_F(NFSe, TheImagesOfTheAuthorisedNotesAreJoinedForThePreviewAndThePrint)
     for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
         if (pedido.path.endsWith("/nfse/imprime"))
             EXPECT_CONTAINS(pedido.query, "NomeCidade=CAMPO+GRANDE&NumRPS=");
+}
+
+TEST_F(NFSe, ThePreviewOfNotesInTypingShowsTheirConferenceWithTheTaxesOfTheirServices)
+{
+    // Each service's tax is rounded by itself, as the RPS sends it: PIS 11.71 + 3.78, where the sum would give 15.48.
+    SqlScript(R"(
+UPDATE TALVO_NFE.NOTA_FISCAL SET FORMA_EMISSAO = 1 WHERE ID_NOTA_FISCAL IN (900, 901);
+UPDATE TALVO_MAT.ITEM_NOTA_SERVICO
+   SET INSS = 11, IRRF = 1.5, CSLL = 1, PIS = 0.65, BASE_PIS = VALOR_TOTAL + 1, COFINS = 3, BASE_COFINS = VALOR_TOTAL,
+       ISS = DECODE(SEQUENCIAL_ITEM_NOTA_SERVICO, 1, 5, 2)
+ WHERE SEQUENCIAL_NOTA_SAIDA = 900;
+)");
+    const QString extenso = SelectValue("SELECT TALVO.EXTENSO(2380) FROM DUAL").AsString();
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Click(tela.btnPreview);
+        ASSERT_EQ(prints.Outputs.size(), 1u) << tela.RichProgresso.Text().toStdString();
+        EXPECT_TRUE(prints.Last().Previewed);
+        const PdfReader pdf(prints.Last().Document);
+        pdf.SavePictures("conferencia-nfse");
+        ASSERT_EQ(pdf.PageCount(), 2);
+        const QString rps = pdf.Text(1);
+        for (const char* texto :
+             {"Documento", "para", "Conferência", "88 / U", "LOCACAO DE CAMARA FRIA", "1.800,00", "OUTROS",
+              "261,80", // INSS: 198,00 + 63,80
+              "35,70",  // IRRF
+              "23,80",  // CSLL
+              "15,49",  // PIS
+              "71,40",  // COFINS
+              "5,00%",  // the highest ISS rate
+              "101,60", // ISS: 90,00 + 11,60
+              "R$ 418,64 (17,59%) Fonte IBPT"})
+            EXPECT_CONTAINS(rps, QString::fromUtf8(texto));
+        EXPECT_CONTAINS(rps.simplified(), extenso.left(20));
+        EXPECT_CONTAINS(pdf.Text(2), "89 / U");
+        EXPECT_FALSE(pdf.Text(2).contains("261,80"));
+
+        // A cancelled note is not shown while the company prints no cancelled copy.
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'C' WHERE ID_NOTA_FISCAL = 900");
+        user.Expect("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
+        user.Click(tela.btnPreview);
+        EXPECT_EQ(prints.Outputs.size(), 1u);
+        user.Close(tela);
+    });
+    console.gerenciarNFSe(20);
 }
 
 TEST_F(NFSe, ARegisteredReplyDiscardsTheRpsAndTheNoteReturnsToTyping)

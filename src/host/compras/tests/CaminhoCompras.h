@@ -103,7 +103,7 @@ protected:
         user.Expect("Documento 1687 - Dados Importados com sucesso.");
         // The saved note opens in the editor, closed, with its items and its titles.
         user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
-            editado.itens = FooterText(editor.Abas.grdItens, "VALOR_TOTAL");
+            editado.itens = FooterText(editor.Abas.view_ItensEntrada, "VALOR_TOTAL");
             user.OpenTab(editor.Abas.TabSheetCusto);
             editado.titulos = ColumnTexts(editor.Financeiro.view_Titulo_Pagar, "NUMERO_TITULO");
             editado.valores = ColumnTexts(editor.Financeiro.view_Titulo_Pagar, "VALOR_TITULO");

@@ -1,5 +1,6 @@
 // Sending a payment from the host, through Felmar's own file.
 #include "host/payments/U_Enviar_Pagamento_Banco.h"
+#include "host/payments/U_NovoPagamento.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "testing/GridTexts.h"
@@ -47,4 +48,31 @@ TEST_F(EnvioPagamentos, APaidTitleStopsTheSendingWithTheReport)
     EXPECT_TRUE(prints.Last().Text().contains("Título já está liquidado!"));
     EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"),
               QStringList{"A"});
+}
+
+TEST_F(EnvioPagamentos, ANewPaymentOffersTheBanksOpenTitlesThatNoPaymentHoldsAndTakesOnlyTheMarkedOnes)
+{
+    // Banco do Brasil pays titles 3 and 4 in payment 32; the bank rejected title 3, which may go again.
+    Sql("UPDATE TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'R' WHERE SEQUENCIAL_ITEM_PAGAMENTO = 3");
+    Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
+        user.ExpectModal<TF_NovoPagamento>([&](TF_NovoPagamento& dialogo) {
+            EXPECT_TRUE(dialogo.Q_Modalidades.IsEmpty()) << "no account, no titles";
+            user.Pick(dialogo.C_Conta, "Banco do Brasil - Ag. " +
+                                           SelectValue("SELECT CODIGO_AGENCIA FROM TALVO_FIN.AGENCIA "
+                                                       "WHERE SEQUENCIAL_AGENCIA = 1")
+                                               .AsString() +
+                                           " - C/C 15230-7");
+            EXPECT_EQ(ColumnTexts(dialogo.Grid, "NUMERO_TITULO"), QStringList{"90412"});
+            user.Expect("Marque os títulos a pagar.");
+            user.Click(dialogo.B_Gera);
+            user.ClickCell(dialogo.Grid, {"NUMERO_TITULO", "90412"}, "MARCADO");
+            user.Click(dialogo.B_Gera);
+        });
+        user.Click(form.B_Novo);
+        EXPECT_EQ(form.Q_Pagamento["NUMERO_PAGAMENTO"].AsInteger(),
+                  SelectValue("SELECT MAX(NUMERO_PAGAMENTO) FROM TALVO_FIN.PAGAMENTO_ELETRONICO").AsInteger());
+        EXPECT_EQ(form.Q_Pagamento["VALOR_TOTAL"].AsString(), "26740");
+        EXPECT_EQ(form.Q_Pagamento["SITUACAO"].AsString(), "A");
+        user.Click(form.B_Sair);
+    });
 }

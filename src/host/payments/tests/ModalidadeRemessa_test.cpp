@@ -1,21 +1,16 @@
 // A payment modality typed on the payable title screens, as the host opens them, and sent in the paying bank's file:
 // the bank's writer reads the row as the screen stored it.
-#include "finance/payables/U_Titulo_Pagar.h"
-#include "finance/payables/U_Titulo_Pagar_Detalhe.h"
-#include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/tests/Amostra.h"
 #include "host/payments/U_Enviar_Pagamento_Banco.h"
+#include "host/payments/tests/Modalidade.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
-#include "testing/HostTest.h"
 #include "testing/Sandbox.h"
 
 namespace {
 
-using Tela = TF_Titulo_Pagar_Detalhe_Modalidade;
-
 /// Title 90, 1.000,00 of supplier 402; bank 341's default bar-code type cuts its boletos.
-class ModalidadeRemessa : public HostTest {
+class ModalidadeRemessa : public ModalidadeHost<> {
 protected:
     ModalidadeRemessa()
     {
@@ -27,18 +22,8 @@ protected:
     /// Opens title 90 in the host's list and leaves its modality tab to the script.
     void NaModalidade(const std::function<void(Tela&)>& script)
     {
-        Open<TF_Titulo_Pagar>("Títulos a pagar", [&](TF_Titulo_Pagar& lista) {
-            user.Click(lista.B_Pesquisa);
-            user.PickRow(lista.DBGrid1, {"SEQUENCIAL_TITULO_PAGAR", 90});
-            user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
-                user.OpenTab(detalhe.TabSheet4);
-                user.ExpectModal<Tela>(script);
-                user.Click(detalhe.SpeedButton1);
-                user.Click(detalhe.B_Sair);
-            });
-            user.Click(lista.B_Altera);
-            user.Click(lista.B_Sair);
-        });
+        ModalidadeHost::NaModalidade(
+            {"SEQUENCIAL_TITULO_PAGAR", 90}, [&](TF_Titulo_Pagar& lista) { user.Click(lista.B_Pesquisa); }, script);
     }
 
     /// Puts the title's modality row into a payment of that account (3 is Itaú's, 2 Bradesco's), sends it and returns
@@ -62,15 +47,6 @@ protected:
             user.Click(form.B_Sair);
         });
         return ReadTextFile(remessa).split("\r\n", Qt::SkipEmptyParts);
-    }
-
-    /// The page that the screen offers; its own look-up reads the library's tables, not this program's.
-    static PaginaBanco& Pagina(Tela& tela)
-    {
-        for (auto& pagina : tela.paginas)
-            if (pagina->Tab.TabVisible())
-                return *pagina;
-        throw std::logic_error("no page");
     }
 
     /// The detail of that segment, by its letter at column 14.

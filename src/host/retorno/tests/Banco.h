@@ -8,20 +8,22 @@
 #include "platform/core/Format.h"
 #include "testing/HostTest.h"
 
-class PagamentoHostTest : public HostTest {
+/// Over any fixture of the host's tests.
+template <class Base = HostTest>
+class PagamentoHost : public Base {
 protected:
     /// Sends the payment of that number from the host's list to the folder, and returns the file's path.
     QString Envia(int numero, const QString& pasta)
     {
         ForceDirectories(pasta);
-        Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P", {{"P", pasta}});
+        this->Sql("UPDATE TALVO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET DIRETORIO_ARQUIVO_REMESSA = :P", {{"P", pasta}});
         const QString remessa = pasta + "PG" + FormatDateTime("ddmm", Today()) + "00.REM";
-        Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
-            user.PickRow(form.Grid, {"NUMERO_PAGAMENTO", numero});
-            user.Expect("Arquivo " + remessa + " gerado !");
-            user.Click(form.B_Enviar);
+        this->template Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
+            this->user.PickRow(form.Grid, {"NUMERO_PAGAMENTO", numero});
+            this->user.Expect("Arquivo " + remessa + " gerado !");
+            this->user.Click(form.B_Enviar);
             EXPECT_EQ(form.Q_Pagamento["SITUACAO"].AsString(), "E") << "the list shows it sent";
-            user.Click(form.B_Sair);
+            this->user.Click(form.B_Sair);
         });
         return remessa;
     }
@@ -51,12 +53,14 @@ protected:
     /// Opens the host's return screen, reads the file with that bank's reader, and leaves the rest to the script.
     void LeRetorno(const QString& banco, const QString& arquivo, std::function<void(TF_RetornoPagamentos&)> script)
     {
-        Open<TF_RetornoPagamentos>("Retorno de pagamentos", [&](TF_RetornoPagamentos& form) {
-            user.Pick(form.C_Banco, banco);
-            user.TypeAndLeave(form.Edit2, arquivo);
-            user.Click(form.B_Ler);
+        this->template Open<TF_RetornoPagamentos>("Retorno de pagamentos", [&](TF_RetornoPagamentos& form) {
+            this->user.Pick(form.C_Banco, banco);
+            this->user.TypeAndLeave(form.Edit2, arquivo);
+            this->user.Click(form.B_Ler);
             script(form);
-            user.Close(form);
+            this->user.Close(form);
         });
     }
 };
+
+using PagamentoHostTest = PagamentoHost<>;

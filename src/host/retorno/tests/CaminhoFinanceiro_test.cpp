@@ -1,5 +1,6 @@
 // The finance road from end to end, on the sample company as it stands: a payment goes to its bank, the bank's
-// answer to that very file comes back in the same layout, and the host shows what is to be written off and books it.
+// answer to that very file comes back in the same layout, and the host shows what is to be written off and books it:
+// the titles are settled and the paying account debited.
 #include "host/retorno/tests/Banco.h"
 
 #include "testing/GridTexts.h"
@@ -34,4 +35,12 @@ TEST_F(CaminhoFinanceiro, SendsAPaymentReadsTheBanksAnswerAndWritesItOff)
     EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_TITULO_PAGAR, RETORNO FROM TALVO_FIN.ITEM_PAGAMENTO_ELETRONICO "
                       "WHERE SEQUENCIAL_PAGAMENTO = 2 ORDER BY 1"),
               (QStringList{"3|O", "4|O"}));
+    // Both titles are settled on the day, each by its own debit of the paying account.
+    EXPECT_EQ(
+        SqlRows("SELECT T.SEQUENCIAL_TITULO_PAGAR, TO_CHAR(T.DATA_BAIXA, 'DD/MM/YYYY'), T.VALOR_PAGO, "
+                "M.SEQUENCIAL_CONTA_CORRENTE, M.VALOR FROM TALVO_FIN.TITULO_PAGAR T, TALVO_FIN.PAGAMENTO_TITULO P, "
+                "TALVO_FIN.MOVIMENTO_BANCARIO M WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR "
+                "AND M.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO "
+                "AND T.SEQUENCIAL_TITULO_PAGAR IN (3, 4) ORDER BY 1"),
+        (QStringList{"3|" + DateToStr(Today()) + "|26740|1|26740", "4|" + DateToStr(Today()) + "|3275,4|1|3275,4"}));
 }

@@ -1,9 +1,10 @@
 // The host's freight documents open the e-document console on the chosen CT-e, on its trip and on an MDF-e.
-#include "componentes/cte/CTeUtils.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/tests/Manifesto.h"
 #include "host/transporte/U_DocumentosTransporte.h"
+#include "host/vendas/tests/CTeMatriz.h"
 #include "host/vendas/tests/CaminhoHost.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
 
 namespace {
 
@@ -105,12 +106,7 @@ TEST_F(DocumentosDeTransporte, CompanyOnesManifestIsAuthorisedAndClosedByItsOwnE
 TEST_F(DocumentosDeTransporte, CompanyOnesCTeIsAuthorisedByItsOwnEngineFromTheHost)
 {
     // The trip's first CT-e becomes the head office's, which issues through its local engines.
-    const QString digitos = "35" + Scalar("SELECT TO_CHAR(SYSDATE, 'YYMM') FROM DUAL").AsString() +
-                            "48217365000107570010000001011" + "10000101";
-    Sql("UPDATE TALVO_FIS.CTE SET CODIGO_EMPRESA = 1, EMITENTE_ID_ENTIDADE = 5001, REMETENTE_ID_ENTIDADE = 5001, "
-        "INICIO_ID_CIDADE = 1, FIM_ID_CIDADE = 2, CODIGO_NATUREZA_OPERACAO = 5353, CHAVE_ACESSO = :CHAVE "
-        "WHERE ID_CTE = 211",
-        {{"CHAVE", digitos + cte::TKitCTEUtils::DigVerificador(digitos, 9, false)}});
+    CTeDaMatriz(*this);
     QString log;
     Open<TF_DocumentosTransporte>("Documentos de transporte", [&](TF_DocumentosTransporte& tela) {
         user.PickRow(tela.GridCTe, {"ID_CTE", 211});
@@ -125,4 +121,77 @@ TEST_F(DocumentosDeTransporte, CompanyOnesCTeIsAuthorisedByItsOwnEngineFromTheHo
     EXPECT_TRUE(log.contains("CTe: 101 : Resultado: 100")) << log.toStdString();
     EXPECT_EQ(Scalar("SELECT SITUACAO FROM TALVO_FIS.CTE WHERE ID_CTE = 211").AsString(), "A");
     EXPECT_TRUE(Scalar("SELECT ARQUIVO_CTE FROM TALVO_FIS.CTE WHERE ID_CTE = 211").AsString().contains("<protCTe"));
+}
+
+TEST_F(DocumentosDeTransporte, TheLoadListsManifestIsAuthorisedAndClosedFromTheInvoicingScreen)
+{
+    PreparaRomaneio(*this);
+    Fatura(1);
+    const QString notas = Console(1, [&](TF_eDoc_Nativo& console) { user.Click(console.btnEnvia); });
+    ASSERT_EQ(SqlRows("SELECT DISTINCT F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                      "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO IN (1, 2)"),
+              QStringList{"A"})
+        << notas.toStdString();
+
+    const auto faturamento = [&](const std::function<void(TF_Faturamento&)>& passos) {
+        Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
+            user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 1});
+            passos(tela);
+            user.Close(tela);
+        });
+    };
+    // Without a manifest the console does not open.
+    faturamento([&](TF_Faturamento& tela) {
+        EXPECT_EQ(tela.Q_Romaneio["DESCRICAO_MDFE"].AsString(), "Sem MDFe");
+        user.Expect("Para continuar todos os romaneios selecionados devem estar com situação diferente de \"Sem "
+                    "MDFe\".");
+        user.Press(Qt::Key_F8);
+    });
+
+    // The load list's manifest carries its authorised notes.
+    manifesto::Insere(*this);
+    SqlScript(R"(
+DELETE FROM TALVO_FIS.MDFE_DOCUMENTO WHERE ID_MDFE = 71;
+INSERT INTO TALVO_FIS.MDFE_DOCUMENTO (ID_MDFE_DOCUMENTO, ID_MDFE, ID_NOTA_FISCAL, MODELO_TIPO, MUNICIPIO_DESCARREGAMENTO_ID)
+SELECT 7100 + N.ID_NOTA_FISCAL, 71, N.ID_NOTA_FISCAL, 3, 3
+  FROM TALVO_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_ROMANEIO IN (1, 2);
+UPDATE TALVO_FIS.MDFE
+   SET SEQUENCIAL_ROMANEIO = 1, QUANTIDADE_CTE = 0,
+       QUANTIDADE_NFE = (SELECT COUNT(*) FROM TALVO_FIS.MDFE_DOCUMENTO WHERE ID_MDFE = 71)
+ WHERE ID_MDFE = 71;
+)");
+    const auto situacao = [&] {
+        return Scalar("SELECT SITUACAO_MDFE FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71").AsString();
+    };
+    QString log;
+    faturamento([&](TF_Faturamento& tela) {
+        user.Screenshot(tela, "Faturamento_mdfe");
+        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
+            EXPECT_TRUE(console.abaMDFeAtiva());
+            EXPECT_EQ(console.Q_MDFe.RecordCount(), 1);
+            user.Screenshot(console, "Faturamento_mdfe_console");
+            user.Click(console.btnEnvia);
+            log += console.RichProgresso.Text();
+            user.Close(console);
+        });
+        user.Press(Qt::Key_F8);
+        EXPECT_EQ(situacao(), "A") << log.toStdString();
+        EXPECT_EQ(tela.Q_Romaneio["DESCRICAO_MDFE"].AsString(),
+                  Scalar("SELECT TALVO_FIS.PKG_MDFE.DESCRICAO_SITUACAO('A') FROM DUAL").AsString());
+
+        user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& console) {
+            user.Expect("Deseja realmente Encerrar esta(s) MDFe(s)?", Answer::Yes);
+            user.Click(console.btnEncerra);
+            log += console.RichProgresso.Text();
+            user.Close(console);
+        });
+        user.Click(tela.b_mdfe);
+    });
+    EXPECT_EQ(situacao(), "E") << log.toStdString();
+    // The manifest that reached the authority names the load list's notes.
+    const QString xml = Scalar("SELECT ARQUIVO_MDFE FROM TALVO_FIS.MDFE WHERE ID_MDFE = 71").AsString();
+    for (const QString& chave :
+         SqlRows("SELECT F.CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                 "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO IN (1, 2)"))
+        EXPECT_CONTAINS(xml, "<chNFe>" + chave + "</chNFe>");
 }

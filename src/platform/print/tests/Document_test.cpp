@@ -123,9 +123,15 @@ TEST(Document, GoesToTheChosenPrinterOrGivesAClearError)
 
     EXPECT_ERROR(document.Print({.Printer = "Outra"}), "Impressora \"Outra\" não encontrada.");
     EXPECT_ERROR(document.Print({.FromPage = 2}), "não tem a página 2");
+    // With no printer at all the document is shown, and a print dialog offers only that.
     prints.Installed.clear();
     SetCurrentPrinter({});
-    EXPECT_ERROR(document.Print(), "Nenhuma impressora instalada.");
+    document.Print();
+    EXPECT_TRUE(prints.Last().Previewed);
+    prints.Confirm();
+    EXPECT_TRUE(dialog.Execute());
+    EXPECT_TRUE(prints.Questions.back().OffersPreview);
+    EXPECT_FALSE(prints.Questions.front().OffersPreview);
 }
 
 TEST(Document, APrinterGetsTheRangeInCopiesAndFittedToItsPaper)

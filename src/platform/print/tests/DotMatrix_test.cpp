@@ -443,3 +443,39 @@ TEST(DotMatrix, RawBytesGoToTheSpoolerUnchanged)
     prints.Refuses = true;
     EXPECT_ERROR(PrintSystem::Current().PrintRaw(bytes, "LX-300", "Nota.txt"), "recusou");
 }
+
+TEST(DotMatrix, RawTextIsShownWhenThereIsNoPrinter)
+{
+    PrintCapture prints;
+    // Condensed on, two lines of a form, a form feed, a line whose bold switch is no text, and condensed off.
+    const char texto[] = "\x1B\x0F"
+                         "Duplicata 7-01\r\n\r\n   Tr\xEAs Irm\xE3os\r\n\x0C\x1B"
+                         "E"
+                         "Segunda\r\n\x1B\x12";
+    const QByteArray bytes(texto, sizeof texto - 1);
+    PrintRawOrShow(bytes, "Dup.txt");
+    EXPECT_EQ(prints.Last().Raw, bytes) << "a printer gets the bytes as they are";
+    EXPECT_FALSE(prints.Last().Previewed);
+
+    prints.Installed.clear();
+    PrintRawOrShow(bytes, "Dup.txt");
+    const PrintCapture::Output& shown = prints.Last();
+    EXPECT_TRUE(shown.Previewed);
+    EXPECT_FALSE(shown.CanPrint);
+    EXPECT_EQ(shown.Caption, "Dup.txt");
+    ASSERT_EQ(shown.Job.Pages.size(), 2u);
+    EXPECT_EQ(shown.Job.Pages[0].At(1, 1), "Duplicata 7-01");
+    EXPECT_EQ(shown.Job.Pages[0].At(3, 1), "   Três Irmãos");
+    EXPECT_TRUE(shown.Job.Pages[0].FontAt(1, 1).Has(comp17));
+    EXPECT_EQ(shown.Job.Pages[1].At(1, 1), "Segunda");
+    EXPECT_EQ(PdfReader(shown.Document).Text(2), "Segunda");
+    EXPECT_TRUE(PdfReader(shown.Document).Text(1).contains("Três Irmãos"));
+
+    // A long text without form feeds is cut into forms of the continuous paper's length.
+    QByteArray longo;
+    for (int line = 1; line <= 70; ++line)
+        longo += "Linha " + QByteArray::number(line) + "\r\n";
+    PrintRawOrShow(longo, "Longo.txt");
+    ASSERT_EQ(prints.Job().Pages.size(), 2u);
+    EXPECT_EQ(prints.Job().Pages[1].At(1, 1), "Linha 67");
+}

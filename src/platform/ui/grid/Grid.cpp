@@ -278,6 +278,20 @@ void TDBGrid::SetDetail(TDBGrid& detail, const QString& masterKey, const QString
     state->RowsChanged();
 }
 
+void TDBGrid::SetDetailVisible(bool visible)
+{
+    if (state->detailShown == visible)
+        return;
+    state->detailShown = visible;
+    state->rows.unfolded.clear();
+    state->RowsChanged();
+}
+
+bool TDBGrid::DetailVisible() const
+{
+    return state->Detail() != nullptr;
+}
+
 void TDBGrid::Expand(bool expanded)
 {
     state->Unfold(state->CurrentRecNo(), expanded);
@@ -289,6 +303,15 @@ void TDBGrid::ExpandAll()
     for (const int recNo : std::vector(state->rows.Shown()))
         state->Unfold(recNo, true);
     std::erase_if(state->rows.unfolded, [](const auto& details) { return details.second.empty(); });
+}
+
+void TDBGrid::CollapseAll()
+{
+    if (state->rows.unfolded.empty())
+        return;
+    state->rows.unfolded.clear();
+    state->RowsChanged();
+    OnCollapsed();
 }
 
 void TDBGrid::SetFooterCaption(const QString& caption)

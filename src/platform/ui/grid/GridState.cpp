@@ -356,7 +356,7 @@ void GridState::DropDeletedFromSelection()
 
 GridState* GridState::Detail() const
 {
-    return detail ? &detail->State() : nullptr;
+    return detail && detailShown ? &detail->State() : nullptr;
 }
 
 bool GridState::IsUnfolded(int recNo) const
@@ -370,11 +370,14 @@ void GridState::Unfold(int recNo, bool unfold)
         return;
     CatchUp();
     const TBookmark row = OpenSet()->BookmarkAt(recNo);
+    bool folded = false;
     if (unfold)
         rows.unfolded[row] = LoadDetails(GridRow(*OpenSet(), recNo)[masterKey]);
     else
-        rows.unfolded.erase(row);
+        folded = rows.unfolded.erase(row) > 0;
     RowsChanged();
+    if (folded)
+        owner.OnCollapsed();
 }
 
 GridRow GridState::DetailRow(const GridLine& line) const

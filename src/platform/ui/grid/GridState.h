@@ -97,6 +97,7 @@ public:
     Watched<TDBGrid> detail;
     QString masterKey;
     QString detailKey;
+    bool detailShown = true;
 
 private:
     void ActiveChanged();

@@ -8,6 +8,7 @@
 #include "testing/User.h"
 
 #include <QIcon>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -256,6 +257,29 @@ TEST_F(Controls, TheLayoutAlignsFieldsAndGivesSpareRoomToWhatWantsIt)
     user.Screenshot(form, "Controls_resized");
     EXPECT_EQ(place(form.E_Cep).size(), edit);
     EXPECT_EQ(place(form.Log).size(), log + QSize(300, 150));
+}
+
+TEST_F(Controls, ALinesCaptionStaysWhileAnyOfItsControlsIsShown)
+{
+    const auto shown = [&](const QString& caption) {
+        for (const QLabel* label : form.Widget()->findChildren<QLabel*>())
+            if (label->text().remove('&') == caption)
+                return label->isVisibleTo(form.Widget());
+        ADD_FAILURE() << "No caption " << caption.toStdString();
+        return false;
+    };
+    form.E_Cliente.SetVisible(false);
+    EXPECT_TRUE(shown("Código")) << "its search button and the name are still there";
+    form.B_Cliente.SetVisible(false);
+    form.T_Nome.SetVisible(false);
+    EXPECT_FALSE(shown("Código"));
+    form.T_Nome.SetVisible(true);
+    EXPECT_TRUE(shown("Código"));
+
+    form.E_Nome.SetVisible(false);
+    EXPECT_FALSE(shown("Razão social"));
+    form.E_Nome.SetVisible(true);
+    EXPECT_TRUE(shown("Razão social"));
 }
 
 TEST(Icons, AllExist)

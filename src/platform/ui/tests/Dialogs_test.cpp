@@ -8,6 +8,7 @@
 #include "testing/Test.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -73,6 +74,16 @@ TEST(Dialogs, SavingStartsAtTheProposalAndAddsTheExtension)
 
     WhenShown<QDialog>([](QDialog& dialog) { dialog.reject(); });
     EXPECT_FALSE(AskFileToOpen());
+}
+
+TEST(Dialogs, SavingIntoAFolderThatIsNotThereStartsInTheNearestOneThatIs)
+{
+    WhenShown<QFileDialog>([](QFileDialog& dialog) {
+        EXPECT_EQ(QDir(dialog.directory()).absolutePath(), QDir(TestPath()).absolutePath());
+        static_cast<QDialog&>(dialog).accept();
+    });
+    EXPECT_EQ(AskFileToSave({.folder = TestPath("Documentos/Relatorios"), .name = "Listagem.pdf"}),
+              TestPath("Listagem.pdf"));
 }
 
 // Window managers keep a transient window above its parent, and raise the two together.

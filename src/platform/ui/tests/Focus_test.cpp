@@ -189,6 +189,17 @@ TEST_F(Focus, AnOfferedTabIsNotTheCurrentOne)
     EXPECT_TRUE(form.C.Widget()->isVisible());
 }
 
+TEST_F(Focus, TheFirstTabOfferedAfterAllWereTakenAwayIsTheCurrentOne)
+{
+    form.First.SetTabVisible(false);
+    form.Second.SetTabVisible(false);
+    EXPECT_EQ(form.Pages.ActivePage(), &form.Second);
+    form.First.SetTabVisible(true);
+    EXPECT_EQ(form.Pages.ActivePage(), &form.First) << "not the page of a tab that is not there";
+    form.Second.SetTabVisible(true);
+    EXPECT_EQ(form.Pages.ActivePage(), &form.First);
+}
+
 TEST_F(Focus, KeysGoToShortcutsThenTheFormThenTheControl)
 {
     TMenuItem insert{&form, "&Incluir", "Ctrl+Ins"}, search{&form, form.Lookup, "F9"};

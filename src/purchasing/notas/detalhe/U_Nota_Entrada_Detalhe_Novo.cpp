@@ -318,7 +318,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status)
     // The titles' change and delete buttons follow the current title.
     if (status && Q_Titulo_Pagar.Active())
         Q_Titulo_PagarAfterScroll();
-    Abas.cbCampoItem.SetEnabled(status);
+    Abas.cbCampoPesq.SetEnabled(status);
     Abas.b_exclui_tributacao.SetEnabled(status);
     Abas.Edit1.SetEnabled(status);
     if (status && Sessao.v_credito_icms_ativo_permanente == 1)

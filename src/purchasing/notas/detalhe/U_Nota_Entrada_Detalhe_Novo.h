@@ -199,9 +199,11 @@ struct TTransporteView {
 
 /// The lower tabs. The grids of each tab come with the work on that tab; here are their sheets and buttons.
 struct TAbasView {
-    TAbasView(TForm* form, TQuery& itens) : form(form), itens(itens) {}
+    TAbasView(TForm* form, TQuery& itens, TQuery& itensOrdem) : form(form), itens(itens), itensOrdem(itensOrdem) {}
     TForm* form;
     TQuery& itens;
+    /// The purchase-order items of an item's material, unfolded under it.
+    TQuery& itensOrdem;
 
     TPageControl PageControl1{form};
     TTabSheet TabSheetItens{form, "I&tens"};
@@ -212,9 +214,10 @@ struct TAbasView {
     TSpeedButton b_MarcarTodos{form, Icon::Ok, {.hint = "Selecionar Todos"}};
     TSpeedButton b_DesmarcarTodos{form, Icon::Cancel, {.hint = "Desmarcar Todos"}};
     TSpeedButton b_Historico_OC{form, Icon::History, {.hint = "Histórico OC", .visible = false}};
-    TComboBox cbCampoItem{form, {"Código", "Descrição"}};
-    TEdit edtPesquisaItem{form, {.chars = 30, .upperCase = true}};
-    TDBGrid grdItens{form, itens};
+    TComboBox cbCampoPesq{form, {"Código", "Descrição"}};
+    TEdit edtPesq{form, {.chars = 30, .upperCase = true}};
+    TDBGrid view_ItensEntrada{form, itens};
+    TDBGrid view_ItensOrdemCompra{form, itensOrdem};
     TTabSheet TabSheetImpostos{form, "Imp&ostos"};
     TGroupBox GrIcmsIpi{form, " ICMS/IPI/PIS/COFINS/ISS "};
     TComboBox Edit1{form, {}, {.chars = 8, .editable = true}};
@@ -519,6 +522,12 @@ public:
     void b_exclui_itemClick();
     int contaItensSelecionados();
     void marcaDesmarcaItens(int valor);
+    /// Moves to the first item whose code or name, as the search combo chooses, begins with the text typed.
+    void edtPesqChange();
+    /// The note has items of a sales product made of others.
+    bool existemItensCompostos();
+    /// One of the note's return reports brings back an order item shipped by the bar-code reader (Q_ItemPedidoBO).
+    bool PossuiItensPedidoBO();
     /// The checks of an item before it is stored, which the item's sub-records also run before they store it.
     void BeforePostItemEntrada();
     /// The item's cost distribution adds up to its value; false only for a maintenance-order quantity that differs.
@@ -541,6 +550,8 @@ public:
 
     TQuery Q_Parametros{this};
     TQuery Q_Item_Entrada{this};
+    TDataSource DS_Item_Entrada{this, &Q_Item_Entrada};
+    TQuery Q_ItemPedidoBO{this};
     TQuery Q_NumeroNFe{this};
     TQuery Q_ModalidadeTransporte{this};
     /// The connection types and voltage groups of an energy bill.
@@ -592,7 +603,7 @@ public:
     TCabecalhoView Cabecalho{this, Q_UF};
     TCabecalhoDireitoView Direito{this, Q_BO, Q_OrdemAbastecimento, qryOrdCompAnimais, Q_CartaFrete};
     TTransporteView Transporte{this, Q_ModalidadeFrete, qryTipoLigacao, qryGrupoTensao};
-    TAbasView Abas{this, Q_Item_Entrada};
+    TAbasView Abas{this, Q_Item_Entrada, Q_ItensOrdemCompra};
     TAnexosNota Anexos{*this};
     TDocumentosRelacionados Relacionados{*this};
     TFinanceiroView Financeiro{this, Q_Titulo_Pagar, Q_Titulo_Compensacao};

@@ -40,6 +40,7 @@ const char* const FormatoValor = "###,###,##0.00";
 void TF_Nota_Entrada_Detalhe_Novo::LigaItens()
 {
     TQuery& q = Q_Item_Entrada;
+    Q_ItemPedidoBO.SetSQL(sql::Q_ItemPedidoBO);
     q.SetSQL(sql::Q_Item_Entrada);
     q.CachedUpdates = true;
     q.UpdateObject = GravacaoItemEntrada();
@@ -54,10 +55,67 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaItens()
     Abas.b_add_item.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_add_itemClick};
     Abas.b_modifica_item.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick};
     Abas.b_exclui_item.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick};
-    Abas.grdItens.OnDblClick = [this] { Abas.b_modifica_item.Click(); };
+    Abas.view_ItensEntrada.OnDblClick = [this] { Abas.b_modifica_item.Click(); };
     Abas.b_MarcarTodos.OnClick = [this] { marcaDesmarcaItens(1); };
     Abas.b_DesmarcarTodos.OnClick = [this] { marcaDesmarcaItens(0); };
-    Abas.grdItens["SELECIONADO"].OnChange = [this] { Sessao.vSelecao = true; };
+    Abas.view_ItensEntrada["SELECIONADO"].OnChange = [this] { Sessao.vSelecao = true; };
+    // The mark is not ticked while the item editor has the row.
+    DS_Item_Entrada.OnStateChange = [this] {
+        Abas.view_ItensEntrada["SELECIONADO"].SetReadOnly(Q_Item_Entrada.Editing());
+    };
+
+    // Each item unfolds the order items of its material; moving on folds them again.
+    Abas.view_ItensEntrada.SetDetail(Abas.view_ItensOrdemCompra, "CODIGO_MATERIAL", "CODIGO_MATERIAL");
+    q.BeforeScroll = [this](TDataSet&) { Abas.view_ItensEntrada.CollapseAll(); };
+    Abas.view_ItensEntrada.OnCollapsed = [this] { Abas.b_Historico_OC.SetVisible(false); };
+
+    Abas.cbCampoPesq.SetItemIndex(0);
+    Abas.cbCampoPesq.OnClick = [this] {
+        Abas.edtPesq.SetText("");
+        if (Abas.edtPesq.CanFocus())
+            Abas.edtPesq.SetFocus();
+    };
+    // The field is only chosen: typing picks nothing.
+    Abas.cbCampoPesq.OnKeyPress = [](QChar& key) { key = {}; };
+    Abas.edtPesq.OnChange = [this] { edtPesqChange(); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtPesqChange()
+{
+    const QString texto = Abas.edtPesq.Text();
+    if (texto.isEmpty())
+        return;
+    TQuery& q = Q_Item_Entrada;
+    const Variant nota = MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value();
+    const LocateOptions parcial{.caseInsensitive = true, .partialKey = true};
+    // A list that cannot be searched now (closed, or an item being edited) gives up the text.
+    if (!q.Active() || q.Editing()) {
+        Abas.edtPesq.SetText("");
+        return;
+    }
+    if (Abas.cbCampoPesq.ItemIndex() != 0) {
+        q.Locate({{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"NOME_MATERIAL", texto}}, parcial);
+        return;
+    }
+    bool numero = false;
+    qint64 codigo = texto.trimmed().toLongLong(&numero);
+    if (!numero) {
+        ShowMessage("O valor inserido não é válido. Por favor, insira um número ou escolha a opção \"DESCRIÇÃO\" no "
+                    "campo de Pesquisa");
+        codigo = 0;
+    }
+    q.Locate({{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"CODIGO_MATERIAL", codigo}}, parcial);
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::PossuiItensPedidoBO()
+{
+    Q_ItemPedidoBO.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", MainTable["SEQUENCIAL_NOTA_ENTRADA"]}});
+    return !Q_ItemPedidoBO.IsEmpty();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos()
+{
+    return Existe(sql::ExistemItensCompostos, {{"SEQUENCIAL_NOTA_ENTRADA", MainTable["SEQUENCIAL_NOTA_ENTRADA"]}});
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo& TF_Nota_Entrada_Detalhe_Novo::EditorItem()
@@ -69,7 +127,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo& TF_Nota_Entrada_Detalhe_Novo::EditorItem()
 
 void TF_Nota_Entrada_Detalhe_Novo::ArrangeItens()
 {
-    Abas.grdItens.SetColumns({
+    Abas.view_ItensEntrada.SetColumns({
         Col::Band{"Produto", Col::Band::FixedLeft},
         {"SELECIONADO", "", Col::Mark},
         {"CODIGO_MATERIAL", "Código"},
@@ -135,6 +193,23 @@ void TF_Nota_Entrada_Detalhe_Novo::ArrangeItens()
         {"BASE_CREDITO_COFINS", "Base Crédito"},
         {"VALOR_CREDITO_COFINS", "Valor Crédito"},
     });
+    const char* const valor = "#,###,###,##0.00";
+    const char* const quantidade = "#,###,###,##0.0000";
+    Abas.view_ItensOrdemCompra.SetColumns({
+        {"ANO_NUMERO_ORDEM_COMPRA", "Ano/OC"},
+        {"ID_ITEM_COMPRA", "Ítem OC"},
+        {"CODIGO_MATERIAL", "Material"},
+        {"NOME", "Nome", Col::Width{30}},
+        {"QUANTIDADE", "Qtd. Solicitada", quantidade},
+        {"QUANTIDADE_RECEBIDA", "Qtd. Recebida", quantidade},
+        {"CODIGO_UNIDADE_MEDIDA", "Und."},
+        {"VALOR_UNITARIO", "Vl. Unitário", valor},
+        {"FRETE", "Frete", valor},
+        {"VALOR_IMPOSTOS", "Impostos", valor},
+        {"DESCONTO_VALOR", "Desconto", valor},
+        {"ACRESCIMO_VALOR", "Acréscimo", valor},
+        {"VALOR_TOTAL", "Total", valor},
+    });
 }
 
 // ---- Opening the item editor
@@ -173,7 +248,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_itemClick()
 int TF_Nota_Entrada_Detalhe_Novo::contaItensSelecionados()
 {
     int marcados = 0;
-    for (const GridRow& row : Abas.grdItens.Rows())
+    for (const GridRow& row : Abas.view_ItensEntrada.Rows())
         if (row["SELECIONADO"].AsInteger() == 1)
             ++marcados;
     return marcados;
@@ -223,6 +298,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ExcluiTitulosDifal(const Variant& empresa, co
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterOpen()
 {
     TQuery& q = Q_Item_Entrada;
+    // The order items that unfold under an item are those of the orders of this note.
+    Q_ItensOrdemCompra.Param("SEQUENCIAL_NOTA_ENTRADA") = q.Param("SEQUENCIAL_NOTA_ENTRADA");
     const auto formata = [&](const char* formato, std::initializer_list<const char*> campos) {
         for (const char* campo : campos)
             q[campo].DisplayFormat = formato;
@@ -470,6 +547,19 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
         !Verifica_RateioItem())
         Abort();
 
+    // 13: the asset the item is aggregated to, by its code
+    if (item["CODIGO_AGREGADO"].IsNull()) {
+        item["DESC_AGREGADO"].Clear();
+        item["ID_AGREGADO"].Clear();
+    } else {
+        TQuery& bem = editor.Patrimonio.Q_Bem;
+        bem.Reopen({{"CODIGO_BEM", item["CODIGO_AGREGADO"].Value()}});
+        if (!bem.IsEmpty()) {
+            item["DESC_AGREGADO"] = bem["DESCRICAO"].Value();
+            item["ID_AGREGADO"] = bem["ID_BEM"].Value();
+        }
+    }
+
     // 14: an import item carries its declaration
     if (categoria["IMPORTACAO"].AsInteger() == 1)
         validaDadosImportacao();
@@ -522,8 +612,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
 
     // 20: the boxes, where the category counts them
     if (Sessao.quebraPeso == 0 && Sessao.utilizaQuantidadeCaixa == 1 && item["QUANTIDADE_CAIXA"].AsFloat() <= 0) {
-        const bool exige = Sessao.vInformarQtdeAuxMovEstoque != 1 ||
-                           Existe(sql::ItemPedidoBO, {{"SEQUENCIAL_NOTA_ENTRADA", nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+        const bool exige = Sessao.vInformarQtdeAuxMovEstoque != 1 || PossuiItensPedidoBO();
         if (exige)
             Refuse(Sessao.solicita_boletim_ocorrencia == 1
                        ? "Não é permitido informar \"Quantidade Caixas / Peças\" igual a zero se o Motivo da Devolução "
@@ -539,12 +628,26 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
         Abort();
     item["NOME_ALMOXARIFADO"] = almoxarifado;
 
+    // 22: an import on someone else's behalf names the intermediary
+    TImportacaoItem& importacao = editor.Importacao;
+    if (IsOneOf(importacao.rgTipoIntermediador.ItemIndex(), {1, 2}) && item["IMPORT_ID_ENTIDADE_INTER"].IsNull()) {
+        const QString texto =
+            "Campo Intermediador não informado.(Aba Importação / Intermediador) \nPor favor, verifique!";
+        if (importacao.DBIntermediador.CanFocus())
+            Refuse(texto, importacao.DBIntermediador, Msg::Warning);
+        Refuse(texto, Msg::Warning);
+    }
+
     // 23: the remittance note
     if (Sessao.vRealizaApontamentoRetornoNotaRemessa == 1) {
-        if (item["SEQUENCIAL_NOTA_SAIDA"].AsFloat() == 0)
-            Refuse("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de "
-                   "Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!",
-                   Msg::Error);
+        if (item["SEQUENCIAL_NOTA_SAIDA"].AsFloat() == 0) {
+            const QString texto =
+                "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de "
+                "Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!";
+            if (editor.edtNotaRemessa.CanFocus())
+                Refuse(texto, editor.edtNotaRemessa, Msg::Error);
+            Refuse(texto, Msg::Error);
+        }
     } else
         item["SEQUENCIAL_NOTA_SAIDA"].Clear();
 

@@ -40,6 +40,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaOrdens()
             Refuse("Ordem compra inexistente ou não pertence ao mesmo fornecedor da nota !", Msg::Error);
         for (const char* campo : {"NUMERO_ORDEM_COMPRA", "ANO_ORDEM_COMPRA", "CODIGO_EMPENHO", "PRAZO_PAGAMENTO"})
             linha[campo] = ordem[campo].Value();
+        // Shown in the grid at once, as a reopened list would show them; they are not written.
+        for (const char* campo : {"DATA_EMISSAO", "VALOR_TOTAL"})
+            linha[campo] = ordem[campo].Value();
         if (Sessao.validar_emissao_compra && !ordem["DATA_EMISSAO"].IsNull() && !nota["DATA_EMISSAO"].IsNull() &&
             ordem["DATA_EMISSAO"].AsDateTime() > nota["DATA_EMISSAO"].AsDateTime())
             Refuse("A emissão da ordem compra (" + ordem["DATA_EMISSAO"].DisplayText() +

@@ -127,11 +127,11 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
             ExecSQL(itens_sql::GeraItemEntradaNota, {{"sequencial_nota", chave}});
             Q_Item_Entrada.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", chave}});
         }
-        Abas.cbCampoItem.SetItemIndex(0);
-        Abas.edtPesquisaItem.SetText("");
-        if (Abas.TabSheetItens.Enabled() && Abas.edtPesquisaItem.CanFocus())
-            Abas.edtPesquisaItem.SetFocus();
-        Abas.grdItens["NOTA_REMESSA"].SetVisible(Sessao.vRealizaApontamentoRetornoNotaRemessa == 1);
+        Abas.cbCampoPesq.SetItemIndex(0);
+        Abas.edtPesq.SetText("");
+        if (Abas.TabSheetItens.Enabled() && Abas.edtPesq.CanFocus())
+            Abas.edtPesq.SetFocus();
+        Abas.view_ItensEntrada["NOTA_REMESSA"].SetVisible(Sessao.vRealizaApontamentoRetornoNotaRemessa == 1);
     }
     TDBGrid& recepcao = Conferencia.view_RecepcaoFisica;
     recepcao["PRODUTO"].SetWidth(Sessao.v_larguracoluna);
@@ -152,6 +152,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change()
     if (Abas.TabSheetConferencia.IsCurrent()) {
         AbreCompra();
         AbreDivergenciasRecepcao();
+        // The components of a composed product unfold under it.
+        recepcao.SetDetailVisible(existemItensCompostos());
     }
     // The book-tax lines' buttons: with the items tab, automatic lines go only with "Processar"; without it, the
     // lines are the user's and the items follow the orders.

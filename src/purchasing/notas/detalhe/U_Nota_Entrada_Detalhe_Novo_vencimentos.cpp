@@ -270,6 +270,8 @@ Variant TF_Nota_Entrada_Detalhe_Novo::NovoTituloPelaTela(Currency restante, Curr
         for (TDataSet& boletim : Q_BO)
             GravaClausulaIn(70, boletim["SEQUENCIAL_PEDIDO"].Value());
         condicao = BuscaDataVencimentoCondicao(0);
+    } else if (Q_Ordem_Compra_Entregue.Active() && !Q_Ordem_Compra_Entregue.IsEmpty()) {
+        condicao = BuscaDataVencimentoCondicao(1);
     }
 
     // 12.3-12.4
@@ -380,7 +382,11 @@ QString TF_Nota_Entrada_Detalhe_Novo::BuscaDataVencimentoCondicao(int origem)
         const Variant dias = SelectValue(sql::DiasCondicaoPedidos);
         return dias.IsNull() ? QString() : FormatDateTime("dd/mm/yyyy", referencia + dias.AsInteger());
     }
-    // The purchase orders' planned payments are not kept here: the company's minimum term is all they give.
+    // The first planned payment of the delivered orders that does not fall before the issue.
+    for (TDataSet& pagamento : CriaQuery(sql::DiasPagamentosOrdens,
+                                         {{"SEQUENCIAL_NOTA_ENTRADA", MainTable["SEQUENCIAL_NOTA_ENTRADA"].Value()}}))
+        if (const TDateTime data = referencia + pagamento["DIAS"].AsInteger(); data >= referencia)
+            return FormatDateTime("dd/mm/yyyy", data);
     const int minimo =
         SelectValue(sql::DiasMinimoVencimento, {{"CODIGO_EMPRESA", MainTable["CODIGO_EMPRESA"].Value()}}).AsInteger();
     return minimo > 0 ? FormatDateTime("dd/mm/yyyy", referencia + minimo) : QString();

@@ -434,8 +434,10 @@ void ImportacaoXml::CarregaTransporte()
     UFTransportadora.clear();
     if (Estado.TipoDocumento == "CTe")
         return;
+    ModalidadeFrete.clear();
     ComNFe([this](const auto& doc) {
         const auto transp = doc.Get_NFe().Get_infNFe().Get_transp();
+        ModalidadeFrete = transp.ChildText("modFrete");
         // The last volume is the one that stays.
         for (const auto& vol : transp.Get_vol()) {
             PesoBruto = vol.Get_pesoB();

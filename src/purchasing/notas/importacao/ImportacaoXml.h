@@ -126,6 +126,8 @@ public:
     QString ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias, ValorTotal, Descontos,
         TotalProdutos, valorServico, ValorIPI, ValorIPINota, ValorFrete, SubstituicaoICMS, PesoBruto, PesoLiquido,
         EspVol, PlacaTransporte, UFTransportadora, cMunicipioOrigem, cMunicipioDestino, UFIni, UFFim;
+    /// Who pays the NF-e's freight (`modFrete`), of whichever layout bound it.
+    QString ModalidadeFrete;
     double nValotTotalNF = 0;
 
     // ---- The supplier found

@@ -694,6 +694,8 @@ void ImportacaoXml::validaUnidadeMedida(const QString& unidade)
         return;
     if (Perfil.unidadeMaiuscula)
         Raise("Unidade de Medida informada não existe! Por Favor verifique!");
-    Refuse(NumeroNota + " - Unidade de Medida informada não existe! Por Favor verifique!", Msg::Information,
+    // The NF-e 3.10 screen puts the document's number in front; the NF-e 2.00 one does not.
+    const QString texto = "Unidade de Medida informada não existe! Por Favor verifique!";
+    Refuse(Perfil.layout == PerfilImportacao::Layout::NFe310 ? NumeroNota + " - " + texto : texto, Msg::Information,
            "Nota Entrada");
 }

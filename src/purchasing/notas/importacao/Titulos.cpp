@@ -6,6 +6,7 @@
 #include "platform/core/Currency.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Format.h"
+#include "platform/ui/Dialogs.h"
 #include "purchasing/notas/importacao/Titulos.sql.h"
 
 using sql = Titulos_sql;
@@ -35,7 +36,7 @@ void ImportacaoXml::geraTitulosAutomaticos(double categoria)
 
     if (plano["GERA_TITULO_FRETE_AUTO"].AsInteger() != 1) {
         // The invoice and every node after it, each at its original value.
-        const XmlNode cobr = DocXMLCTe.Get_CTe().Get_infCte().Get_infCTeNorm().Get_cobr().DOMNode();
+        const XmlNode cobr = InfCTeNorm().Get_cobr().DOMNode();
         const XmlNode fat = cobr.Child("fat");
         if (!fat)
             return;
@@ -77,7 +78,14 @@ void ImportacaoXml::FornecedorTituloValidate(TField& campo)
     if (campo.IsNull() || campo.AsString().trimmed().isEmpty())
         return;
     const Variant razaoSocial = SelectValue(sql::RazaoSocialFornecedor, {{"CODIGO_FORNECEDOR", campo.AsFloat()}});
-    if (razaoSocial.IsNull())
-        Raise("Fornecedor não existe!");
+    if (razaoSocial.IsNull()) {
+        if (Recente())
+            Raise("Fornecedor não existe!");
+        // The older screens tell it in a box of the titles, the NF-e 3.10 one after the document's number.
+        const QString texto = "Fornecedor não existe!";
+        MessageDlg(Perfil.layout == PerfilImportacao::Layout::NFe310 ? NumeroNota + " - " + texto : texto, Msg::Warning,
+                   Answers::Ok, "Títulos");
+        Abort();
+    }
     RxMTitulos["RazaoSocial"] = razaoSocial;
 }

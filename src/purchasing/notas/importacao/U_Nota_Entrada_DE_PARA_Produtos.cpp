@@ -9,6 +9,7 @@
 
 #include "purchasing/notas/importacao/Distribuicao.sql.h"
 #include "purchasing/notas/importacao/Gravacao.sql.h"
+#include "purchasing/notas/importacao/TelasAntigas.sql.h"
 
 using sql = Gravacao_sql;
 
@@ -28,6 +29,7 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos()
         cxGrid1[coluna].SetVisible(false);
     grdDocReferenciados["tipo_doc"].SetVisible(false);
     MostraListaOrdens();
+    qryItensCompra.SetSQL(TelasAntigas_sql::qryItensCompra);
     GBDistribuicao.SetVisible(false);
     // Every line of a product is added up: there is no mark that keeps its quantity apart.
     Label8.SetVisible(false);
@@ -59,13 +61,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit()
                                        edt_CategoriaEntrada.Text())
                                 .AsString());
     const double categoria = edt_CategoriaEntrada.Value();
-    if (categoria <= 0 || old_Categoria != 0)
+    if (categoria <= 0)
         return;
-    q_CategoriaEntrada.Reopen({{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
-    if (q_CategoriaEntrada.IsEmpty())
-        Refuse("Categoria de entrada não cadastrada", edt_CategoriaEntrada, Msg::Information, ".:: Informação ::.");
-    SeqCategoriaEntrada = categoria;
-    buscaDeParaCategoria(categoria, Variant(), edt_Data.Text());
+    if (old_Categoria == 0) {
+        q_CategoriaEntrada.Reopen({{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+        if (q_CategoriaEntrada.IsEmpty())
+            Refuse("Categoria de entrada não cadastrada", edt_CategoriaEntrada, Msg::Information, ".:: Informação ::.");
+        SeqCategoriaEntrada = categoria;
+        buscaDeParaCategoria(categoria, Variant(), edt_Data.Text());
+    }
+    // A CT-e's titles follow every category accepted.
+    geraTitulosAutomaticos(categoria);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::RecusaGravacao(const QString& texto, const ComoRecusa& como)
@@ -141,11 +147,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
     try {
         nota = ProximoSequencial("TALVO_MAT.SQ_NOTA_ENTRADA");
         GravaCabecalho(nota, cliente);
+        verificaOrdemCompraDireta();
         AprendeProdutos(linhas);
         AgrupaLinhasV1(linhas);
         AprendeCodigos(linhas);
         aplicacaoDireta = GravaItensV1(nota);
         ExecSQL(sql::Q_GeraTributacaoItem, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+        GravaOrdensEntregues(nota);
         GravaTitulos(nota);
         gravaDocumentosReferenciados(nota);
         banco.Commit();
@@ -164,6 +172,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
         F_Dados_XML_Novo->edt_ChaveAcesso.Clear();
     Close();
     gravaXMLNota(nota);
+    atualizaDadosCustoMedioUnitario(nota);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::AgrupaLinhasV1(const std::vector<Linha>& linhas)
@@ -174,7 +183,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AgrupaLinhasV1(const std::vector<Linha>& 
     const char* const somados[] = {
         "ProdutoValor", "ProdutoQtde",    "QuantidadeConvertida", "BaseCalculoIcmsST", "ValorIcmsST", "BaseCalculoIPI",
         "ValorIPI",     "BaseCalculoPIS", "BaseCalculoCofins",    "ValorPIS",          "ValorCofins", "BaseCalculoIcms",
-        "ValorIcms",    "DescontoItem",   "DespesasAcessorias"};
+        "ValorIcms",    "DescontoItem",   "DespesasAcessorias",   "ValorFrete"};
     const char* const taxas[] = {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"};
     for (std::size_t i = 0; i < linhas.size();) {
         const Linha& primeira = linhas[i];
@@ -198,8 +207,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::AgrupaLinhasV1(const std::vector<Linha>& 
             const Linha& l = linhas[i];
             for (const char* campo : somados)
                 soma[campo] += N(l[campo]);
-            for (const char* campo : {"ReducaoIcms", "ValorFrete"})
-                grupo[campo] = l[campo];
+            // The freight of every line counts; the reduction is the last line's.
+            grupo["ReducaoIcms"] = l["ReducaoIcms"];
             if (!cte)
                 for (const char* campo : taxas)
                     grupo[campo] = l[campo];

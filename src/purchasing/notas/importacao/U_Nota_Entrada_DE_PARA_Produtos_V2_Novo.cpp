@@ -54,15 +54,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit()
                                        edt_CategoriaEntrada.Text())
                                 .AsString());
     const double categoria = edt_CategoriaEntrada.Value();
-    // The lines are built once, by the first category accepted; a later one changes nothing of them.
-    if (categoria > 0 && old_Categoria == 0) {
-        q_CategoriaEntrada.Reopen({{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
-        if (q_CategoriaEntrada.IsEmpty())
-            Refuse(NumeroNota + " - Categoria de entrada não cadastrada", edt_CategoriaEntrada, Msg::Information,
-                   ".:: Informação ::.");
-        SeqCategoriaEntrada = categoria;
-        const TDateTime data = edt_Data.Date();
-        buscaDeParaCategoria(categoria, data.IsEmpty() ? Variant() : Variant(data), edt_Data.Text());
+    if (categoria > 0) {
+        // The lines are built once, by the first category accepted; a later one changes nothing of them.
+        if (old_Categoria == 0) {
+            q_CategoriaEntrada.Reopen({{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+            if (q_CategoriaEntrada.IsEmpty())
+                Refuse(NumeroNota + " - Categoria de entrada não cadastrada", edt_CategoriaEntrada, Msg::Information,
+                       ".:: Informação ::.");
+            SeqCategoriaEntrada = categoria;
+            const TDateTime data = edt_Data.Date();
+            buscaDeParaCategoria(categoria, data.IsEmpty() ? Variant() : Variant(data), edt_Data.Text());
+            // The orders that the items name join the list, as the orders' documents.
+            recarregaListaOrdemCompra();
+        }
+        // A CT-e's titles follow every category accepted.
+        geraTitulosAutomaticos(categoria);
     }
     MostraPreenchimento();
     HabilitaDesabilitaColunasImpostoAuto();
@@ -172,16 +178,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick()
 
         nota = ProximoSequencial("TALVO_MAT.SQ_NOTA_ENTRADA");
         GravaCabecalho(nota, cliente);
+        verificaOrdemCompraDireta();
         AprendeProdutos(linhas);
         AgrupaLinhas(linhas);
         AprendeCodigos(linhas);
         GravaItens(nota);
         GravaDistribuicao(nota);
+        GravaOrdensEntregues(nota);
         GravaTitulos(nota);
         gravaDocumentosReferenciados(nota);
         ExecSQL(sql::AtualizaQtdeCaixas, {{"P_SEQUENCIAL_NOTA_ENTRADA", nota}});
         // The XML goes with the note, inside its transaction.
         gravaXMLNota(nota);
+        atualizaDadosCustoMedioUnitario(nota);
         if (!ImportacaoAutomatica)
             pnlGerandoNota.SetVisible(true);
         banco.Commit();

@@ -128,7 +128,11 @@ void TF_ImportacaoXml::MostraListaOrdens()
     RxMemoryOrdemCompra.AfterPost = nullptr;
     RxMemoryOrdemCompra.AfterDelete = nullptr;
     B_OrdemCompra.OnClick = [this] { B_OrdemCompraClick(); };
-    B_LimpaOC.OnClick = [this] { Memo_OrdemCompra.Clear(); };
+    B_LimpaOC.OnClick = [this] {
+        Memo_OrdemCompra.Clear();
+        if (Perfil.layout == PerfilImportacao::Layout::NFe200)
+            atualizaItensCompra();
+    };
 }
 
 void TF_ImportacaoXml::MostraPreenchimento()
@@ -221,7 +225,9 @@ void TF_ImportacaoXml::sbInserirTituloClick()
                              {"RazaoSocial", L_Remetente.Caption()},
                              {"Adiantamento", 0},
                              {"Sequencial", 0}});
-    grdTitulos.FocusColumn("Fornecedor");
+    // The older screens leave the focus where it was.
+    if (Recente())
+        grdTitulos.FocusColumn("Fornecedor");
 }
 
 void TF_ImportacaoXml::sbExcluirTituloClick()

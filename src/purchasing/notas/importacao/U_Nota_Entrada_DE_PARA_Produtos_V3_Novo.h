@@ -122,6 +122,14 @@ public:
     void geraDistribuicaoFrete();
 
     TDBGrid cxGrid1{this, RxMemoryData, {.lines = 9}};
+    /// The NF-e 2.00 screen's item grid shares its place with the items of the listed orders.
+    TPageControl pgcItens{this};
+    TTabSheet tabItensNota{this, "Itens Nota"};
+    TTabSheet tabItensCompra{this, "Itens Compra"};
+    TQuery qryItensCompra{this};
+    TDBGrid grdItensCompra{this, qryItensCompra, {.lines = 9}};
+    /// The items of the orders in the text list, on the "Itens Compra" tab.
+    void atualizaItensCompra();
     TSpeedButton btnVisualizaRegrasImpostos{
         this, Icon::Search, {.hint = "Visualizar Regras de Impostos", .visible = false}};
 
@@ -148,10 +156,14 @@ public:
     TPanel pnlGerandoNota{this, {.visible = false}};
     TLabel lbGerandoNota{this, "Aguarde, criando nota!", {.bold = true}};
 
-    /// Stores the XML text as it was loaded, by a committed statement of its own.
+    /// Stores the XML text as it was loaded: by a committed statement of its own, or in the NF-e 3.10 screen within
+    /// the save's transaction.
     void gravaXMLNota(const Variant& nota);
     /// Set when an item takes a tax credit.
     bool geraCustoMedio = false;
+    /// The older screens' refresh of the new note's average unit costs, through the list's row of the note and the
+    /// detail editor's items; only when an item took a tax credit.
+    void atualizaDadosCustoMedioUnitario(const Variant& nota);
 
     using Linha = QHash<QString, Variant>;
     /// The rows of a table, each as its values by column.

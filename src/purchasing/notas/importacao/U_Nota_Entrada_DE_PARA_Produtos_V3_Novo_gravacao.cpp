@@ -9,6 +9,7 @@
 
 #include "purchasing/notas/importacao/Gravacao.sql.h"
 #include "purchasing/notas/importacao/ImportacaoXml.sql.h"
+#include "purchasing/notas/importacao/TelasAntigas.sql.h"
 
 #include <QScopeGuard>
 
@@ -254,7 +255,7 @@ void TF_ImportacaoXml::GravaCabecalho(const Variant& chave, const Variant& clien
         return ibge.isEmpty() ? Variant() : SelectValue(sql::CidadeIbge, {{"CODIGO", StrToFloatDef(ibge, 0)}});
     };
     const bool cte = Estado.TipoDocumento == "CTe";
-    const QString modalidadeFrete = cte ? QString() : DocXML.Get_NFe().Get_infNFe().Get_transp().ChildText("modFrete");
+    const QString modalidadeFrete = cte ? QString() : ModalidadeFrete;
     ExecSQL(sql::Q_InsereNotaEntrada,
             {{"SEQUENCIAL_NOTA_ENTRADA", chave},
              {"CODIGO_FORNECEDOR", cliente.IsNull() ? Variant(codFornec) : Variant()},
@@ -717,7 +718,10 @@ void TF_ImportacaoXml::gravaParametrosCte(const NamedValues& item)
 
 void TF_ImportacaoXml::GravaTitulos(const Variant& chave)
 {
-    const Variant local = SelectValue(sql::Q_ParametroCobranca, {{"P_CODIGO_EMPRESA", CodigoEmpresa}});
+    // The older screens fall back on the company's default for payables.
+    const Variant local =
+        SelectValue(Recente() ? sql::Q_ParametroCobranca : TelasAntigas_sql::ParametroCobrancaOuPadrao,
+                    {{"P_CODIGO_EMPRESA", CodigoEmpresa}});
     std::vector<Linha> titulos;
     for (TDataSet& t : RxMTitulos) {
         Linha l;
@@ -839,7 +843,9 @@ TQuery& TF_ImportacaoXml::PosicionaLista(const Variant& nota, const Variant& emp
 void TF_ImportacaoXml::gravaXMLNota(const Variant& nota)
 {
     // The text as it was loaded, whatever its length: every real NF-e is longer than a few thousand characters.
-    ExecSQL(sql::Q_GravaXML, {{"ARQUIVO_XML", XMLDocument1.XML()}, {"SEQUENCIAL_NOTA_ENTRADA", nota}});
+    // The NF-e 3.10 screen writes it within the save's transaction; the others commit it on its own.
+    ExecSQL(Perfil.layout == PerfilImportacao::Layout::NFe310 ? TelasAntigas_sql::GravaXMLNaTransacao : sql::Q_GravaXML,
+            {{"ARQUIVO_XML", XMLDocument1.XML()}, {"SEQUENCIAL_NOTA_ENTRADA", nota}});
 }
 
 double TF_ImportacaoXml::retornaQtd(const QString& unidade, double material, double quantidade, double convertida)

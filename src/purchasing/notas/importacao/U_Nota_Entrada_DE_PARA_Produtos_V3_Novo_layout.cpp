@@ -11,6 +11,8 @@ void TF_ImportacaoXml::Arrange()
     Novo1.SetVisible(false);
     B_Grava.SetCaption("&Importar");
 
+    const Layout itens = Row{Grow{cxGrid1}, Column{btnVisualizaRegrasImpostos, Stretch}};
+    const bool abas = Perfil.layout == PerfilImportacao::Layout::NFe200;
     SetBody(Column{
         Row{"Nota Entrada", L_Documento, "Remetente", L_Remetente, "Valor", L_Valor, Stretch, btnPreview},
         Row{"Data Emissão", edt_DataEmi, "Data Entrada", edt_Data, "Categoria de Entrada", edt_CategoriaEntrada,
@@ -21,7 +23,8 @@ void TF_ImportacaoXml::Arrange()
             Group{gbBoletimOcorrencia, Row{Grow{grdBO}, Column{btnAdicionaBO, btnExcluiBO}, cxDB_RegraFinanceira}},
             Group{gbOrdemCompra, Row{Grow{grdOrdemCompra},
                                      Column{b_add_ordem, b_exclui_ordem, B_OrdemCompra, B_LimpaOC}, Memo_OrdemCompra}}},
-        Grow{Row{Grow{cxGrid1}, Column{btnVisualizaRegrasImpostos, Stretch}}, 10},
+        Grow{abas ? Layout(Tabs{pgcItens, Page{tabItensNota, itens}, Page{tabItensCompra, grdItensCompra}}) : itens,
+             10},
         Row{Label8, Stretch},
         Row{Group{grpTituloPagar, Row{Grow{grdTitulos}, Panel{pTituloPagar, Column{sbInserirTitulo, sbExcluirTitulo}}}},
             Group{GBDistribuicao, Row{Grow{grdDistribuicao}, Column{BIncluirDistribuicao, BExcluirDistribuicao}}}},
@@ -119,6 +122,15 @@ void TF_ImportacaoXml::Arrange()
         {"SEQUENCIAL_PEDIDO", "Pedido"},
         {"NF", "N.F."},
         {"TIPO_DEVOLUCAO", "Tipo Devolução"},
+    });
+    grdItensCompra.SetColumns({
+        {"Ordem Compra", "Ordem Compra"},
+        {"Código Material", "Código Material"},
+        {"Descrição", "Descrição", Col::Width{40}},
+        {"Qtde Compra", "Qtde Compra", ",0.00"},
+        {"Unidade", "Unidade"},
+        {"Valor Unitário", "Valor Unitário", "###,###,##0.00"},
+        {"Valor Total", "Valor Total", "###,###,##0.00"},
     });
     grdOrdemCompra.SetColumns({
         {"ANO_ORDEM_COMPRA", "Ano"},

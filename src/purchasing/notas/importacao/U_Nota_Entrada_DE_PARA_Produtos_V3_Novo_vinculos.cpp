@@ -184,9 +184,22 @@ void TF_ImportacaoXml::B_OrdemCompraClick()
     linhas.removeAll(QString());
     linhas << escolhida.AsString();
     Memo_OrdemCompra.SetText(linhas.join("\r\n"));
-    // The lines are resolved against the orders now listed; the oldest screen resolves only the line at hand.
-    if (Perfil.layout != PerfilImportacao::Layout::NFe200)
+    // The lines are resolved against the orders now listed; the oldest screen resolves only the line at hand and
+    // shows the listed orders' items.
+    if (Perfil.layout == PerfilImportacao::Layout::NFe200)
+        atualizaItensCompra();
+    else
         AtualizaMateriais();
+}
+
+void TF_ImportacaoXml::atualizaItensCompra()
+{
+    LimpaClausulaIn(0);
+    for (const QString& linha : Memo_OrdemCompra.Lines())
+        if (!linha.trimmed().isEmpty())
+            GravaClausulaIn(0, linha.trimmed());
+    qryItensCompra.Close();
+    qryItensCompra.Open();
 }
 
 void TF_ImportacaoXml::btnAdicionaOcAnimaisClick()

@@ -105,6 +105,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     s.V_CteDifal = verificaDifalCte();
     s.V_Categoria_CreditaICMS = s.V_Categoria_CreditaIPI = 0;
 
+    // 2: where the boxes follow the return reports' orders, a note without such an order types its stock quantity
+    const bool auxiliar = Detalhe.Sessao.vInformarQtdeAuxMovEstoque == 1;
+    const bool digitaEstoque = auxiliar && !Detalhe.PossuiItensPedidoBO();
+    if (digitaEstoque)
+        s.vCalculaQtdeEstoque = false;
+
     // 3: an imported note keeps its code and values, but its unit, boxes and IPI value
     if (Nota["IMPORTADA"].AsInteger() == 1 && aberta) {
         HabilitaControles(pnlCodigo, false);
@@ -160,6 +166,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
 
     // 9-10
     Q_Categoria.Reopen({{"sequencial_categoria_entrada", Nota["SEQUENCIAL_CATEGORIA_ENTRADA"]}});
+    const bool pauta = !Q_Categoria.IsEmpty() && Q_Categoria["SOLICITAR_BOLETIM_OCORRENCIA"].AsInteger() == 1;
+    ckbBaseICMSPauta.SetVisible(pauta);
+    ckbBaseICMSSTPauta.SetVisible(pauta);
     Q_FormatoICMSSTRetido.Reopen();
     if (editando)
         RecalculaImpostos({});
@@ -254,6 +263,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
         const auto m = CriaQuery(sql::TipoMaterial, {{"CODIGO_MATERIAL", item["CODIGO_MATERIAL"]}});
         LiberaCampo(DBMemo1, m["TIPO_MATERIAL"].AsString() == "S");
     }
+    posicionaPaineisCodigo();
     verificaAplicacaoDireta();
 
     // 28: a foreign note of a Brazilian company has no taxation
@@ -278,6 +288,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     DBEdit17.SetEnabled(!descontoNota);
     s.total_item.Ambos(inserindo ? 0 : item["VALOR_MERCADORIA"].AsFloat());
 
+    // 39: the stock quantity is worked out from the purchase, or typed in place of the boxes
+    DBTxtQdtEstoque.SetReadOnly(!digitaEstoque);
+    DBTxtQdtEstoque.TabStop = digitaEstoque;
+    DBTxtQdtEstoque.SetColor(digitaEstoque ? Color::Window : Color::Locked);
+    s.vCalculaQtdeEstoque = !digitaEstoque;
+    if (digitaEstoque) {
+        lbQuantidadeCaixa.SetVisible(false);
+        DBEdit19.SetVisible(false);
+        if (item.Editing())
+            item["QUANTIDADE_CAIXA"].Clear();
+        s.qtde_caixas.Ambos(item["QUANTIDADE_CAIXA"].AsFloat());
+    }
+
     // 40-41: each value box paints its field as the item holds it
     for (TDBCheckBox* box :
          {&chkLiberadaBaseICMS, &chkLiberadoICMS, &chkLiberadoIPI, &chkLiberadoPIS, &chkLiberadoCOFINS, &chkLiberadoISS,
@@ -288,6 +311,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
         DBEdit1.SetFocus();
     verificaImpostoEntradaAutomatico();
     habilitaCamposDesoneracao();
+    ckbBaseICMSPauta.SetEnabled(false);
+    ckbBaseICMSSTPauta.SetEnabled(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()

@@ -90,6 +90,14 @@ public:
     void DBEdit20Exit();
     void b_fornecedorClick();
     void DBEdit11Exit();
+    /// The CFOP, "Rubro", "Inciso", "Casilla" and rate of the material's IVA, locked; an error when it has none.
+    void AplicaParametrosIva(const Variant& material, const QString& nome);
+    /// The storage remittances to the supplier that carried the material, to choose from.
+    void btnNotaRemessaClick();
+    /// The number typed must be one of those remittances; its key goes to the item.
+    void edtNotaRemessaExit();
+    /// The remittance panel shows where the category asks for the remittance that an item returns.
+    void posicionaPaineisCodigo();
     void b_almoxarifadoClick();
     void Edit1Exit();
     void verificaAplicacaoDireta();
@@ -116,6 +124,11 @@ public:
     TDBEdit DBEdit1{this, "CODIGO_MATERIAL", Codigo};
     TSpeedButton b_fornecedor{this, Icon::Search, Lupa};
     TDBText txtMaterial{this, "NOME_MATERIAL", {.bold = true, .stretch = true}};
+    /// The storage remittance that the item returns, where the category asks for it.
+    TPanel pnlNotaRemessa{this};
+    TLabel lbNotaRemessa{this, "Nota Remessa"};
+    TDBEdit edtNotaRemessa{this, "NOTA_REMESSA", Codigo};
+    TSpeedButton btnNotaRemessa{this, Icon::Search, Lupa};
     TPanel pnlCodigoFabricante{this};
     TEdit Edit1{this, {.chars = 14, .hint = "Código Fabricante"}};
     TPanel pnlAplicacaoDireta{this};
@@ -171,6 +184,8 @@ public:
     TDBNumEdit DBEdit16{this, "REDUCAO_ICMS", Aliquota};
     TDBCurrencyEdit DBEdit43{this, "BASE_CALCULO_ICMS", Valor};
     TDBCheckBox chkLiberadaBaseICMS{this, "TRIBUTACAO_ALTERADA_MANUAL", "Alterar o valor da base de cálculo"};
+    /// Only shown: the base came from the state's price list.
+    TDBCheckBox ckbBaseICMSPauta{this, "MODALIDADE_ICMS", "Base ICMS Calculada com Pauta", {.readOnly = true}};
     TDBCurrencyEdit DBEdit44{this, "VALOR_ICMS_NFE", Valor};
     TDBCheckBox chkLiberadoICMS{this, "LIBERADO_VALOR_ICMS_NFE1", "Alterar o valor do imposto"};
     TDBNumEdit edtIcmsDiferido{this, "ICMS_DIFERIDO", {.chars = 8, .format = ",0.0000"}};
@@ -185,6 +200,7 @@ public:
     TDBNumEdit DbEdtAliquotaAproveitamentoICMSST{this, "ALIQUOTA_ICMS_ST", {.chars = 8, .format = "#0.00"}};
     TDBNumEdit DbEdtReducaoAproveitamentoICMSST{this, "ALIQUOTA_REDUCAO_ICMS_ST", Aliquota};
     TDBCurrencyEdit DbEdtValorAproveitamentoICMSST{this, "VALOR_ICMS_ST", Valor};
+    TDBCheckBox ckbBaseICMSSTPauta{this, "MODALIDADE_ICMS_ST", "Base ICMS ST Calculada com Pauta", {.readOnly = true}};
     TGroupBox gbSemCredito{this, "Sem Aproveitamento de Crédito"};
     TDBLookupCombo DBLCBFormatoICMSST{
         this, "FORMATO_ICMS_ST_RETIDO", {Q_FormatoICMSSTRetido, "CODIGO", "DESCRICAO"}, {.chars = 30}};

@@ -61,10 +61,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaIcms()
                                              .AsString();
     };
     LigaPesquisa(DBEditCSTOBS, b_cst_obsicms, {.Sql = sql::PesquisaSituacaoIcms, .ResultField = 2});
-    dbCheckImprimeObsLivros.OnClick = [this] {
-        if (Visible())
-            habilitaObservacaoLivros(dbCheckImprimeObsLivros.Checked());
-    };
+    // The price-list boxes, which are never typed, share the handler.
+    for (TDBCheckBox* box : {&dbCheckImprimeObsLivros, &ckbBaseICMSPauta, &ckbBaseICMSSTPauta})
+        box->OnClick = [this] {
+            if (Visible())
+                habilitaObservacaoLivros(dbCheckImprimeObsLivros.Checked());
+        };
     btnVisualizaRegrasImpostos.OnClick = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::btnVisualizaRegrasImpostosClick};
     CBICMSST.OnClick = [this] {
         if (!MainTable->Editing())

@@ -7,7 +7,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
     const Layout codigo = Panel{
         pnlCodigo,
         Form{
-            {lbCodigo, Row{DBEdit1, b_fornecedor, txtMaterial}},
+            {lbCodigo, Row{DBEdit1, b_fornecedor, txtMaterial,
+                           Panel{pnlNotaRemessa, Row{lbNotaRemessa, edtNotaRemessa, btnNotaRemessa}}}},
             {"Código Fabricante",
              Row{Panel{pnlCodigoFabricante, Edit1}, Panel{pnlAplicacaoDireta, cbTipoAplicacao}, Stretch}},
             {"Almoxarifado", Row{DBEdit11, b_almoxarifado, txtAlmoxarifado}},
@@ -39,7 +40,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
                  {"Sit. Tributária ICMS", Row{DBEdit20, b_STributaria, txtSituacao}},
                  {lbAliquotaIcms, Row{DBEdit4, lbPercentualIcms, "Aliquota Redução", DBEdit16, "ICMS Diferido",
                                       edtIcmsDiferido, Stretch}},
-                 {lbBaseIcms, Row{DBEdit43, chkLiberadaBaseICMS, Stretch}},
+                 {lbBaseIcms, Row{DBEdit43, chkLiberadaBaseICMS, ckbBaseICMSPauta, Stretch}},
                  {lbValorIcms, Row{DBEdit44, chkLiberadoICMS, Stretch}},
                  {"ICMS Destacado Nota", Row{Edt_ValorIcmsDestacadoNfe, Stretch}},
                  {"Desoneração", Row{Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, chkLiberadaValorDesoneracao,
@@ -78,7 +79,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Arrange()
         Page{TSICMSST, Row{Group{gbComCredito, Form{{"Base Cálculo", DbEdtBaseCalculoAproveitamentoICMSST},
                                                     {"Alíquota", DbEdtAliquotaAproveitamentoICMSST},
                                                     {"Redução", DbEdtReducaoAproveitamentoICMSST},
-                                                    {"Valor", DbEdtValorAproveitamentoICMSST}}},
+                                                    {"Valor", DbEdtValorAproveitamentoICMSST},
+                                                    {"", ckbBaseICMSSTPauta}}},
                            Group{gbSemCredito, Form{{"Formato", DBLCBFormatoICMSST},
                                                     {"Base Cálculo", DbEdtBaseRetido},
                                                     {"Alíquota", DbEdtAliquotaRetido},

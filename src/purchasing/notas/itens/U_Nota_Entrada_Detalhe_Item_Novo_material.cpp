@@ -16,6 +16,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaMaterial()
     DBEdit11.SetLookupButton(b_almoxarifado);
     b_almoxarifado.OnClick = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::b_almoxarifadoClick};
     Edit1.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit};
+    edtNotaRemessa.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit};
+    edtNotaRemessa.SetLookupButton(btnNotaRemessa);
+    btnNotaRemessa.OnClick = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::btnNotaRemessaClick};
     cbTipoAplicacao.OnClick = [this] {
         if (Visible())
             verificaAplicacaoDireta();
@@ -27,10 +30,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick()
     DBEdit1.SetFocus();
     const bool doFornecedor =
         LeConfiguracao("utiliza_material_fornecedor").AsInteger() == 1 && !Nota["CODIGO_FORNECEDOR"].IsNull();
-    const Variant escolhido = doFornecedor ? Pesquisar({.Sql = sql::MateriaisFornecedor,
-                                                        .Values = {{"CODIGO_FORNECEDOR", Nota["CODIGO_FORNECEDOR"]}},
-                                                        .ResultField = 2})
-                                           : Pesquisar({.Sql = sql::Materiais, .ResultField = 2});
+    const QString consulta = HabilitaTrechoSQL(doFornecedor ? sql::MateriaisFornecedor : sql::Materiais, {"BO"},
+                                               Detalhe.Sessao.solicita_boletim_ocorrencia == 1);
+    // A blocked material may be chosen, but stands out.
+    const auto CorGridPesquisa = [](GridCell& cell) {
+        if (cell["Situação"] == "Bloqueado")
+            cell.color = Color::Red;
+    };
+    const Variant escolhido = Pesquisar(
+        {.Sql = consulta,
+         .Values = doFornecedor ? NamedValues{{"CODIGO_FORNECEDOR", Nota["CODIGO_FORNECEDOR"]}} : NamedValues{},
+         .ResultField = 2,
+         .PintaCelula = CorGridPesquisa});
     if (escolhido.IsNull() || MainTable["CODIGO_MATERIAL"].ReadOnly)
         return;
     MainTable["CODIGO_MATERIAL"] = escolhido;
@@ -60,9 +71,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
 
     // 4: what the item takes from its material
     const bool boletim = !Detalhe.Q_BO.IsEmpty() && Detalhe.Q_BO["ID_BOLETIM_OCORRENCIA_DEV"].AsFloat() > 0;
-    item["NOME_MATERIAL"] = boletim && !m["DESCRICAO_FATURAMENTO"].AsString().isEmpty()
-                                ? m["DESCRICAO_FATURAMENTO"].Value()
-                                : m["NOME"].Value();
+    if (boletim && !m["DESC_EXPORTACAO"].AsString().isEmpty())
+        item["NOME_MATERIAL"] = m["DESC_EXPORTACAO"].Value();
+    else if (boletim && !m["DESCRICAO_FATURAMENTO"].AsString().isEmpty())
+        item["NOME_MATERIAL"] = m["DESCRICAO_FATURAMENTO"].Value();
+    else
+        item["NOME_MATERIAL"] = m["NOME"].Value();
     item["UNIDADE_ENTRADA"] = m["CODIGO_UNIDADE_MEDIDA"].Value();
     item["DESC_UNIDADE_ENTRADA"] = BuscaCampo("TALVO_MAT.UNIDADE_MEDIDA", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA",
                                               m["CODIGO_UNIDADE_MEDIDA"].Value());
@@ -71,6 +85,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
         item[campo] = m[campo].Value();
     item["PERCENTUAL_INDICE_MISTURA"] = m["INDICE_MISTURA"].Value();
     item["QUANTIDADE_CAIXA"].DisplayFormat = m["POSSUI_COMPOSICAO"].AsInteger() != 0 ? ",0.00" : ",0";
+
+    // 5: a company of country 5860 takes the material's IVA, which is then not typed
+    if (Detalhe.Lista.Q_ConfigTalvo["CODIGO_PAIS_EMPRESA"].AsInteger() == 5860)
+        AplicaParametrosIva(material, m["NOME"].AsString());
 
     // 6: the purchase unit, when none was chosen
     if (item["CODIGO_UNIDADE_MEDIDA"].AsString().isEmpty())
@@ -129,6 +147,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
     marcaCreditoDifal();
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::AplicaParametrosIva(const Variant& material, const QString& nome)
+{
+    TQuery& item = MainTable;
+    const auto iva = CriaQuery(sql::ParametrosIva, {{"CODIGO_MATERIAL", material}});
+    if (iva.IsEmpty()) {
+        MessageDlg("ATENÇÃO! \rO Produto informado " + material.AsString() + " - " + nome +
+                       "\r não possui Parametros IVA cadastrado para o mesmo! Por favor, verifique!",
+                   Msg::Error);
+        if (DBEdit1.CanFocus())
+            DBEdit1.SetFocus();
+        return;
+    }
+    item["CODIGO_NATUREZA_OPERACAO"] = iva["IVA_CODIGO_CFOP"].Value();
+    item["CODIGO_SITUACAO_TRIBUTARIA"] = iva["IVA_RUBRO"].Value();
+    item["IVA_INCISO"] = iva["IVA_INCISO"].Value();
+    item["IVA_CAIXA"] = iva["IVA_CAIXA"].Value();
+    item["ICMS"] = iva["IVA_ALIQUOTA"].Value();
+    DBEdit18.OnExit();
+    DBEditRubroExit();
+    for (TControl* c :
+         std::initializer_list<TControl*>{&DBEdit18, &b_cfop, &DBEditRubro, &B_Rubro, &DBEditInciso, &DBEditCasilla,
+                                          &DBEditBaseIVA, &DBEditAliquotaIVA, &DBEditImpostoIVA})
+        c->SetEnabled(false);
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit()
 {
     const QString codigo = Edit1.Text().trimmed();
@@ -182,4 +225,48 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit()
             Abort();
     }
     item["NOME_ALMOXARIFADO"] = nome;
+}
+
+// ---- The storage remittance that the item returns
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::posicionaPaineisCodigo()
+{
+    const bool remessa = Detalhe.Sessao.vRealizaApontamentoRetornoNotaRemessa == 1;
+    pnlNotaRemessa.SetVisible(remessa);
+    lbNotaRemessa.SetVisible(remessa);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnNotaRemessaClick()
+{
+    if (!btnNotaRemessa.Enabled())
+        return;
+    edtNotaRemessa.SetFocus();
+    const Variant escolhida = Pesquisar({.Sql = sql::NotasRemessa,
+                                         .Values = {{"CODIGO_FORNECEDOR", Nota["CODIGO_FORNECEDOR"]},
+                                                    {"CODIGO_MATERIAL", MainTable["CODIGO_MATERIAL"]}},
+                                         .ResultField = 1});
+    if (escolhida.IsNull())
+        return;
+    MainTable["NOTA_REMESSA"] = escolhida;
+    edtNotaRemessaExit();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit()
+{
+    TQuery& item = MainTable;
+    if (!item.Editing())
+        return;
+    if (edtNotaRemessa.Text().trimmed().isEmpty()) {
+        item["SEQUENCIAL_NOTA_SAIDA"].Clear();
+        return;
+    }
+    const auto remessa = CriaQuery(HabilitaTrechoSQL(sql::NotasRemessa, {"CHAVE"}, true),
+                                   {{"CODIGO_FORNECEDOR", Nota["CODIGO_FORNECEDOR"]},
+                                    {"CODIGO_MATERIAL", item["CODIGO_MATERIAL"]},
+                                    {"NOTA_SAIDA", item["NOTA_REMESSA"]}});
+    if (remessa.IsEmpty()) {
+        item["SEQUENCIAL_NOTA_SAIDA"].Clear();
+        Refuse("Atenção! Nota Remessa não localizada. Por favor verifique.", Msg::Information);
+    }
+    item["SEQUENCIAL_NOTA_SAIDA"] = remessa["SEQUENCIAL_NOTA_SAIDA"].Value();
 }

@@ -21,6 +21,19 @@ struct Ordens : EditorNaAba {
     {
         EditorNaAba::NaAba(101, &TAbasView::TabSheetItens, script);
     }
+    /// With OC-088 added, which gives the note 902 (Contrafilé) and 905 (Traseiro).
+    void ComOrdem(const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& script)
+    {
+        NaNota([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            user.ExpectModal<TF_Nota_Entrada_Detalhe_Ordem_Novo>([&](TF_Nota_Entrada_Detalhe_Ordem_Novo& dialogo) {
+                ExpectLookup("OC-088");
+                user.Press(dialogo.DBEdit1, Qt::Key_F3);
+                user.Click(dialogo.B_Grava);
+            });
+            user.Click(editor.Direito.b_add_ordem);
+            script(editor);
+        });
+    }
     static int Ligadas()
     {
         return SelectValue("SELECT COUNT(*) FROM TALVO_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = 101")
@@ -35,6 +48,8 @@ struct Ordens : EditorNaAba {
 
 TEST_F(Ordens, AnOrderAddedGeneratesTheNotesItemsAndTheHeaderTakesItsTotals)
 {
+    // The line takes the expense account of the order, not the supplier's.
+    ExecSQL("UPDATE TALVO_MAT.ORDEM_COMPRA SET CODIGO_EMPENHO = 3101 WHERE SEQUENCIAL_ORDEM_COMPRA = 7188");
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.ExpectModal<TF_Nota_Entrada_Detalhe_Ordem_Novo>([&](TF_Nota_Entrada_Detalhe_Ordem_Novo& dialogo) {
             ExpectLookup("OC-088");
@@ -46,6 +61,9 @@ TEST_F(Ordens, AnOrderAddedGeneratesTheNotesItemsAndTheHeaderTakesItsTotals)
         });
         user.Click(editor.Direito.b_add_ordem);
         EXPECT_EQ(ColumnTexts(editor.Ordens.grdOrdemCompra, "NUMERO_ORDEM"), QStringList{"OC-088"});
+        EXPECT_EQ(editor.Q_Ordem_Compra_Entregue["CODIGO_EMPENHO"].AsInteger(), 3101);
+        EXPECT_EQ(ColumnTexts(editor.Ordens.grdOrdemCompra, "VALOR_TOTAL"), QStringList{"1.508,00"});
+        EXPECT_EQ(editor.Q_Ordem_Compra_Entregue["PRAZO_PAGAMENTO"].AsString(), "28 DIAS DA ENTREGA");
         EXPECT_EQ(editor.Q_Item_Entrada.RecordCount(), 2);
         EXPECT_DOUBLE_EQ(editor.MainTable["TOTAL_PRODUTOS"].AsFloat(), 1508);
     });
@@ -119,14 +137,8 @@ TEST_F(Ordens, ASecondOrderIsRefusedWhereTheCompanyAllowsOne)
 
 TEST_F(Ordens, TheOrderHistoryOfAnItemListsTheNotesThatReceivedItsMaterial)
 {
-    NaNota([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
-        user.ExpectModal<TF_Nota_Entrada_Detalhe_Ordem_Novo>([&](TF_Nota_Entrada_Detalhe_Ordem_Novo& dialogo) {
-            ExpectLookup("OC-088");
-            user.Press(dialogo.DBEdit1, Qt::Key_F3);
-            user.Click(dialogo.B_Grava);
-        });
-        user.Click(editor.Direito.b_add_ordem);
-        user.PickRow(editor.Abas.grdItens, {"CODIGO_MATERIAL", 905});
+    ComOrdem([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.PickRow(editor.Abas.view_ItensEntrada, {"CODIGO_MATERIAL", 905});
         ASSERT_TRUE(editor.Abas.b_Historico_OC.Visible());
         user.ExpectModal<TF_Nota_Entrada_Detalhe_OC_Novo>([&](TF_Nota_Entrada_Detalhe_OC_Novo& historico) {
             EXPECT_TRUE(historico.DBText3.Text().startsWith("905 - "));
@@ -139,5 +151,74 @@ TEST_F(Ordens, TheOrderHistoryOfAnItemListsTheNotesThatReceivedItsMaterial)
             user.Close(historico);
         });
         user.Click(editor.Abas.b_Historico_OC);
+    });
+}
+
+// The items grid: its search box, the order items unfolded under an item, and the reception's level of composed
+// products.
+
+TEST_F(Ordens, TheSearchMovesToTheItemByCodeOrByTheBeginningOfItsName)
+{
+    ComOrdem([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TQuery& itens = editor.Q_Item_Entrada;
+        ASSERT_EQ(itens.RecordCount(), 2);
+        EXPECT_EQ(editor.Abas.cbCampoPesq.Text(), "Código");
+
+        user.Type(editor.Abas.edtPesq, "905");
+        EXPECT_EQ(itens["CODIGO_MATERIAL"].AsInteger(), 905);
+
+        user.Pick(editor.Abas.cbCampoPesq, "Descrição");
+        EXPECT_TRUE(editor.Abas.edtPesq.Text().isEmpty());
+        EXPECT_TRUE(editor.Abas.edtPesq.Focused());
+        user.Type(editor.Abas.edtPesq, "contra");
+        EXPECT_EQ(itens["CODIGO_MATERIAL"].AsInteger(), 902);
+
+        // Not a number: said so, and code 0 is searched, which no item has.
+        user.Pick(editor.Abas.cbCampoPesq, "Código");
+        user.Expect("O valor inserido não é válido. Por favor, insira um número ou escolha a opção \"DESCRIÇÃO\" no "
+                    "campo de Pesquisa");
+        user.Type(editor.Abas.edtPesq, "X");
+        EXPECT_EQ(itens["CODIGO_MATERIAL"].AsInteger(), 902);
+    });
+}
+
+TEST_F(Ordens, AnItemUnfoldsTheOrderItemsOfItsMaterialAndMovingOnFoldsThem)
+{
+    ComOrdem([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TDBGrid& grid = editor.Abas.view_ItensEntrada;
+        user.PickRow(grid, {"CODIGO_MATERIAL", 905});
+        ASSERT_TRUE(editor.Abas.b_Historico_OC.Visible());
+        user.ClickExpander(grid, {"CODIGO_MATERIAL", 905});
+        EXPECT_EQ(DetailTexts(grid, "ANO_NUMERO_ORDEM_COMPRA"), QStringList{"2026/88"});
+        EXPECT_EQ(DetailTexts(grid, "ID_ITEM_COMPRA"), QStringList{"2"});
+        EXPECT_EQ(DetailTexts(grid, "QUANTIDADE"), QStringList{"10,0000"});
+        EXPECT_EQ(DetailTexts(grid, "VALOR_TOTAL"), QStringList{"248,00"});
+        user.Screenshot(editor, "ItensOrdemCompra");
+
+        // Folding hides the history until the cursor moves again.
+        user.ClickExpander(grid, {"CODIGO_MATERIAL", 905});
+        EXPECT_FALSE(editor.Abas.b_Historico_OC.Visible());
+        user.ClickExpander(grid, {"CODIGO_MATERIAL", 905});
+        user.PickRow(grid, {"CODIGO_MATERIAL", 902});
+        EXPECT_TRUE(DetailTexts(grid, "ANO_NUMERO_ORDEM_COMPRA").isEmpty());
+        EXPECT_TRUE(editor.Abas.b_Historico_OC.Visible());
+    });
+}
+
+TEST_F(Ordens, TheReceptionUnfoldsComponentsOnlyForANoteOfComposedProducts)
+{
+    ComOrdem([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TDBGrid& recepcao = editor.Conferencia.view_RecepcaoFisica;
+        user.OpenTab(editor.Abas.TabSheetConferencia);
+        EXPECT_FALSE(editor.existemItensCompostos());
+        EXPECT_FALSE(recepcao.DetailVisible());
+
+        // The Traseiro (product 5) is cut into Picanha and Contrafilé.
+        ExecSQL("INSERT INTO TALVO_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_COMPONENTE, QUANTIDADE)"
+                " SELECT 5, 1, 0.2 FROM DUAL UNION ALL SELECT 5, 2, 0.3 FROM DUAL");
+        user.OpenTab(editor.Abas.TabSheetItens);
+        user.OpenTab(editor.Abas.TabSheetConferencia);
+        EXPECT_TRUE(editor.existemItensCompostos());
+        EXPECT_TRUE(recepcao.DetailVisible());
     });
 }

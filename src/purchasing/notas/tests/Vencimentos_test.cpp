@@ -385,6 +385,36 @@ TEST_F(Compensacao, CancellingLinksNothingAndAFailedLinkStillTiesWhatWasOffsetBe
     EXPECT_EQ(Compensados("SEQUENCIAL_TITULO_RECEBER = 4 AND SEQUENCIAL_TITULO_PAGAR <> 9901"), 1);
 }
 
+TEST_F(Gerador, ANoteOfDeliveredOrdersFallsDueByTheFirstPaymentPlannedForTheirProcessThatIsNotBeforeItsIssue)
+{
+    // Order 2026/88 of supplier 402 (process 2026/14) delivered by note 101, issued yesterday. Of the payments planned
+    // with that supplier, the earliest would fall before the issue, the next 40 days after it; another supplier's
+    // payment of the same process does not count.
+    ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA SET DATA_EMISSAO = TRUNC(SYSDATE) - 1, DATA_ENTRADA = TRUNC(SYSDATE)"
+            " WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    ExecSQL("INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA,"
+            " ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (8831, 101, 2026, 88)");
+    ExecSQL("INSERT INTO TALVO_MAT.FORMA_PAGAMENTO (CODIGO_FORMA_PAGAMENTO, DESCRICAO, DIAS)"
+            " SELECT 881, 'Sinal', -3 FROM DUAL UNION ALL SELECT 882, '40 dias', 40 FROM DUAL"
+            " UNION ALL SELECT 883, '10 dias', 10 FROM DUAL UNION ALL SELECT 884, '60 dias', 60 FROM DUAL");
+    ExecSQL("INSERT INTO TALVO_MAT.PAGAMENTO_COMPRA (ID_PAGAMENTO_COMPRA, ANO_PROCESSO, NUMERO_PROCESSO,"
+            " CODIGO_FORNECEDOR, CODIGO_FORMA_PAGAMENTO, DATA_VENCIMENTO)"
+            " SELECT 8801, 2026, 14, 402, 881, TRUNC(SYSDATE) - 4 FROM DUAL"
+            " UNION ALL SELECT 8802, 2026, 14, 402, 884, TRUNC(SYSDATE) + 59 FROM DUAL"
+            " UNION ALL SELECT 8803, 2026, 14, 402, 882, TRUNC(SYSDATE) + 39 FROM DUAL"
+            " UNION ALL SELECT 8804, 2026, 14, 405, 883, TRUNC(SYSDATE) - 9 FROM DUAL");
+    NaAbaFinanceira([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_EQ(editor.BuscaDataVencimentoCondicao(1), FormatDateTime("dd/mm/yyyy", Today() + 39));
+        user.ExpectModal<TF_Titulo_Pagar_Detalhe>([&](TF_Titulo_Pagar_Detalhe& detalhe) {
+            EXPECT_EQ(detalhe.MainTable["DATA_VENCIMENTO"].AsDateTime(), Today() + 39);
+            EXPECT_EQ(editor.InsereDataVencimentoTitulo, "S");
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(detalhe);
+        });
+        user.Click(editor.Abas.b_add_vencimento);
+    });
+}
+
 /// Note 101 as bought from supplier 403, who was paid advance AD-0015 (1.000,00, settled, on purchase order 2026/15)
 /// and advance AD-0016 (not settled).
 struct Adiantamentos : Gerador {
@@ -421,6 +451,8 @@ struct Adiantamentos : Gerador {
 
 TEST_F(Adiantamentos, TheSettledAdvanceOfADeliveredOrderIsAttachedByItselfAndTheRestIsOffered)
 {
+    ExecSQL("INSERT INTO TALVO_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
+            "NUMERO_ORDEM, CODIGO_EMPRESA, CODIGO_FORNECEDOR) VALUES (9815, 2026, 15, 'OC-015', 1, 401)");
     ExecSQL("INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA,"
             " ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (1, 101, 2026, 15)");
     Adiciona([&](TF_Nota_Entrada_Detalhe_Novo&) {

@@ -33,6 +33,7 @@ TF_Faturamento::TF_Faturamento() : TF_Single_Form5("Faturamento")
     b_notas.OnClick = {this, &TF_Faturamento::b_notasClick};
     b_editar_pedido.OnClick = {this, &TF_Faturamento::b_editar_pedidoClick};
     b_edoc.OnClick = {this, &TF_Faturamento::b_edocClick};
+    b_mdfe.OnClick = {this, &TF_Faturamento::b_mdfeClick};
     b_MultiCTe.OnClick = {this, &TF_Faturamento::b_MultiCTeClick};
     b_Monitoramento.OnClick = {this, &TF_Faturamento::b_MonitoramentoClick};
     GridRomaneio.SetMultiSelect(true);
@@ -112,6 +113,28 @@ void TF_Faturamento::b_edocClick()
         GridRomaneio.ForEachSelected(inclui);
     DefineClausulaIn(14, romaneios);
     criarGerenciadorEdoc(0, ComboEmpresa.KeyValue().AsFloat()).gerenciarRomaneio();
+    AbreRomaneios();
+}
+
+void TF_Faturamento::b_mdfeClick()
+{
+    if (Q_Romaneio.IsEmpty())
+        Refuse("Selecione um romaneio para continuar!");
+    std::vector<Variant> manifestos;
+    const auto inclui = [&] {
+        const std::vector<Variant> doRomaneio =
+            SelectColumn(sql::MDFeRomaneio, {{"ROMANEIO", Q_Romaneio["SEQUENCIAL_ROMANEIO"].Value()}});
+        if (doRomaneio.empty())
+            Refuse("Para continuar todos os romaneios selecionados devem estar com situação diferente de \"Sem "
+                   "MDFe\".");
+        manifestos.insert(manifestos.end(), doRomaneio.begin(), doRomaneio.end());
+    };
+    if (GridRomaneio.SelectedCount() == 0)
+        inclui();
+    else
+        GridRomaneio.ForEachSelected(inclui);
+    DefineClausulaIn(16, manifestos);
+    criarGerenciadorEdoc(2, ComboEmpresa.KeyValue().AsFloat()).gerenciarMDFe();
     AbreRomaneios();
 }
 

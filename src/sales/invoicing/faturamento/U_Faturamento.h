@@ -27,6 +27,8 @@ public:
     TSpeedButton b_notas{this, "&Notas Faturadas", Icon::List, {.hint = "Notas do romaneio"}};
     TSpeedButton b_editar_pedido{this, "&Editar Pedido", Icon::Edit, {.hint = "Abre o pedido selecionado"}};
     TSpeedButton b_edoc{this, "e-&Doc", Icon::Send, {.hint = "Gerencia os documentos eletrônicos dos romaneios"}};
+    TSpeedButton b_mdfe{this, "MDF-e", Icon::Send, {.hint = "Gerencia os manifestos (MDF-e) dos romaneios (F8)"}};
+    TMenuItem MDFe1{this, b_mdfe, "F8"};
     TSpeedButton b_MultiCTe{this, "&Multi CTe", Icon::Send, {.hint = "Envia o romaneio para a plataforma de fretes"}};
     TSpeedButton b_Monitoramento{
         this, "Moni&toramento", Icon::Send, {.hint = "Envia o romaneio ao sistema de monitoramento de viagens"}};
@@ -36,6 +38,8 @@ public:
     void b_editar_pedidoClick();
     /// The notes of the selected load lists, and of those under them, in the company's e-document console.
     void b_edocClick();
+    /// The MDF-e of the selected load lists in the company's e-document console, on its MDF-e tab.
+    void b_mdfeClick();
     /// The freight-platform screen of the current load list.
     void b_MultiCTeClick();
     /// The trip-monitoring console of the current load list.

@@ -5,7 +5,8 @@
 void TF_Faturamento::Arrange()
 {
     SetSize(130, 30);
-    AddButtons({b_faturar, b_notas, b_edoc, b_MultiCTe, b_Monitoramento, b_editar_pedido});
+    AddButtons({b_faturar, b_notas, b_edoc, b_mdfe, b_MultiCTe, b_Monitoramento, b_editar_pedido});
+    AddMenuItems({&MDFe1});
     SetBody(Column{
         Form{{"Empresa", Row{ComboEmpresa, Stretch}}},
         Group{"Romaneios", GridRomaneio},
@@ -19,6 +20,7 @@ void TF_Faturamento::Arrange()
         {"QUANTIDADE_PEDIDOS", "Pedidos"},
         {"QUANTIDADE_VINCULADOS", "Vinculados"},
         {"DESCRICAO_FATURADO", "Faturado", Col::Center},
+        {"DESCRICAO_MDFE", "MDF-e"},
         {"USUARIO_VISTO", "Usuário"},
     });
     GridPedidos.SetColumns({

@@ -45,12 +45,16 @@ void TF_Nota_Faturada::b_imprime_duplicataClick()
 
     LimpaClausulaIn(1);
     LimpaClausulaIn(0);
+    // The editions that print one duplicate a title read the selected invoices' titles under key 2.
+    LimpaClausulaIn(2);
     clausula_in.clear();
     {
         TBookmark atual = Q_Nota_Fiscal.Bookmark();
         DBGrid1.ForEachSelected([&] {
             const Variant nota = Q_Nota_Fiscal["SEQUENCIAL_NOTA_SAIDA"].Value();
             GravaClausulaIn(1, nota);
+            for (const Variant& titulo : SelectColumn(sql::TitulosDaNota, {{"SEQUENCIAL_NOTA_SAIDA", nota}}))
+                GravaClausulaIn(2, titulo);
             if (Frigorifico(RamoAtividadeEmpresa(Q_Nota_Fiscal["CODIGO_EMPRESA"].Value())))
                 GravaClausulaIn(0, nota);
             else

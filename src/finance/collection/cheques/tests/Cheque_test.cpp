@@ -2,21 +2,11 @@
 #include "finance/collection/cheques/U_Impressao_Cheque_Dialogos.h"
 #include "finance/collection/cheques/U_Impressao_Cheque_Pellaston.h"
 #include "finance/collection/cheques/U_Rel_Cheque_Emitido.h"
-#include "platform/core/Desktop.h"
 #include "platform/core/Encoding.h"
-#include "platform/core/Event.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
 namespace {
-
-struct Impressora : Desktop {
-    void SpoolRaw(const QByteArray& bytes, const QString&, const QString& title) override
-    {
-        enviados.push_back({title, Decode(bytes)});
-    }
-    std::vector<std::pair<QString, QString>> enviados;
-};
 
 // The account at Banco do Brasil holds two cheques still to be numbered and two printed last week, 99 and 000120.
 struct Cheques : ScreenTest {
@@ -122,8 +112,6 @@ TEST_F(Cheques, RefusesARangeThatIsZeroOrUpsideDown)
 
 TEST_F(Cheques, TheBackAndTheCopyNameTheTitlesPaid)
 {
-    Impressora impressora;
-    const Temporarily<Desktop*> troca(Desktop::Current, &impressora);
     EscolheConta();
     prints.Confirm();
     user.Click(tela.b_verso);
@@ -137,8 +125,9 @@ TEST_F(Cheques, TheBackAndTheCopyNameTheTitlesPaid)
         user.Click(numero.B_OK);
     });
     user.Click(tela.SpeedButton1);
-    ASSERT_EQ(impressora.enviados.size(), 1u);
-    const QStringList copia = impressora.enviados[0].second.split("\r\n");
+    ASSERT_EQ(prints.Outputs.size(), 2u);
+    EXPECT_EQ(prints.Last().Caption, "Cheque.txt");
+    const QStringList copia = Decode(prints.Last().Raw, Encoding::Windows1252).split("\r\n");
     EXPECT_EQ(copia[0], QString(46, ' ') + "Copia: 7/1");
     EXPECT_CONTAINS(copia[7], "TRÊS MIL E QUINHENTOS REAIS");
     // The number comes padded to ten, so right-aligning it in eight adds nothing.

@@ -176,6 +176,41 @@ TEST_F(GeracaoBoleto, SendingQueuesOneEmailWithThePdfForTheCustomersFinanceAddre
     EXPECT_TRUE(run.NotificacaoEnfileirada);
 }
 
+TEST_F(GeracaoBoleto, TheConsoleIsToldOnceInRedOfATitleWithoutAddressesAndOfACompanyWithoutNotification)
+{
+    QStringList console;
+    run.LogConsole = [&](const QString& texto) { console << texto; };
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("DELETE FROM TALVO_VEN.ENTIDADE_EMAIL");
+    Sql("UPDATE TALVO.PROCESSO_NOTIFICACAO SET REMETENTE_DEFAULT = ' '");
+    // Title 3 comes from an invoice whose NF-e is authorised.
+    const Variant nota = SelectValue("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM TALVO_MAT.NOTA_SAIDA");
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SEQUENCIAL_NOTA_SAIDA = :NOTA WHERE SEQUENCIAL_TITULO_RECEBER = 3",
+        {{"NOTA", nota}});
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA", {{"NOTA", nota}});
+    Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, "
+        "SITUACAO, SERIE) VALUES (87431, 4512, :NOTA, 1, 'A', '2')",
+        {{"NOTA", nota}});
+
+    Gera({3, 4}, "N", true, true);
+    EXPECT_EQ(console, QStringList({"É necessário informar o email do remetente(Processo Notificação 1) para a NFe "
+                                    "4512 série 2",
+                                    "É necessário informar o email do destinatário(Grupo Financeiro dos emails da "
+                                    "Entidade) para a NFe 4512 série 2"}))
+        << "title 4 has the same fault and is not told again";
+    EXPECT_EQ(Conta("TALVO.NOTIFICACAO"), 0);
+    EXPECT_TRUE(run.GerarNotificacaoEnvioBoleto(3, {}, true)) << "once told, later titles pass silently";
+    EXPECT_FALSE(Coluna(4, "LINHA_DIGITAVEL_BOLETO").isEmpty()) << "the boletos are produced all the same";
+    EXPECT_FALSE(run.NotificacaoEnfileirada);
+    EXPECT_EQ(console.size(), 2);
+
+    console.clear();
+    Sql("DELETE FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");
+    EXPECT_TRUE(run.GerarNotificacaoEnvioBoleto(3, {}, true));
+    EXPECT_EQ(console, QStringList{"Esta empresa não está com parâmetros de Notificação configurados."})
+        << "on the console the missing parameters are a red line, not a dialog";
+}
+
 TEST_F(GeracaoBoleto, AFailedNotificationFailsTheRunWhateverComesAfterIt)
 {
     Gera({3});

@@ -97,6 +97,20 @@ TEST_F(TituloDetalhe, ATitleIsSplitIntoParcelsThatAddUpToTheCentAndFallDueThirty
     EXPECT_EQ(ValoresDe(lista.MainTable, "NUMERO_TITULO").size(), 1u); // the first: "Contendo" the original number
 }
 
+TEST_F(TituloDetalhe, AQuantityOfParcelsThatIsNotANumberIsRefusedOnTheField)
+{
+    auto& detalhe = NovoTitulo("5100-01", "100,00");
+    user.ExpectModal<TF_GerarParcelasContasReceber>([&](TF_GerarParcelasContasReceber& parcelas) {
+        user.TypeAndLeave(parcelas.Edit1, "dois");
+        user.Expect("'dois' não é um número inteiro válido.");
+        user.Click(parcelas.B_OK);
+        EXPECT_TRUE(parcelas.Edit1.Focused());
+        user.Click(parcelas.B_Sair);
+    });
+    user.Click(detalhe.b_parcela);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER WHERE NUMERO_TITULO = '5100-02'").AsInteger(), 0);
+}
+
 TEST_F(TituloDetalhe, AClashHalfwayLeavesTheParcelsMadeAndTheTitleOwingTheRest)
 {
     auto& detalhe = NovoTitulo("5200-01", "1.000,00");

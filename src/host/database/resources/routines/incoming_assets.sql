@@ -130,3 +130,12 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_ITEM_ENTRADA_BEM_CIAP AS
     END;
 END;
 /
+
+-- An item that goes takes with it the assets that were made for it, in the same transaction: they would otherwise
+-- keep their codes, and stand in the company's assets, for a purchase that no longer exists.
+CREATE OR REPLACE TRIGGER TALVO_MAT.ITEM_ENTRADA_EXCLUI_BENS BEFORE DELETE ON TALVO_MAT.ITEM_ENTRADA
+FOR EACH ROW
+BEGIN
+    DELETE FROM TALVO_FIS.BEM WHERE SEQUENCIAL_ITEM_ENTRADA = :OLD.SEQUENCIAL_ITEM_ENTRADA;
+END;
+/

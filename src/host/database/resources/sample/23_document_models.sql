@@ -36,3 +36,6 @@ SELECT 10, 'SEQUENCIAL_ROMANEIO', 'Romaneios', 'Lista de Valores', 120, 1, NULL,
 SELECT 10, 'EMPRESA', 'Empresa', 'Numérico', 50, 2, '1', 1, 12, 0 FROM DUAL UNION ALL
 SELECT 10, 'RESPONSAVEL', 'Responsável', 'Caracter', 200, 3, 'Expedição', 0, NULL, 0 FROM DUAL UNION ALL
 SELECT 10, 'DATA_TERMO', 'Data', 'Data', 90, 4, NULL, 0, NULL, 0 FROM DUAL;
+
+-- Company 1's load lists print this model as their commitment term.
+UPDATE TALVO_VEN.PARAMETROS SET ID_DOCUMENTO_TERMO_COMPROMISSO = 10 WHERE CODIGO_EMPRESA = 1;

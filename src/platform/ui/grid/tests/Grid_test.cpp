@@ -363,11 +363,28 @@ TEST_F(GridTest, DetailsUnfoldUnderTheirMasterAndGroupsGetHeadings)
         return kinds;
     };
 
+    int folds = 0;
+    grid.OnCollapsed = [&] { ++folds; };
     grid.ExpandAll();
     EXPECT_EQ(lines(), "GRtddfRtdfRGR");
     user.ClickExpander(grid, {"NUMERO", 3});
     EXPECT_EQ(lines(), "GRtddfRRGR");
+    EXPECT_EQ(folds, 1);
     user.Screenshot(form, "Grid");
+
+    grid.CollapseAll();
+    grid.CollapseAll();
+    EXPECT_EQ(lines(), "GRRRGR");
+    EXPECT_EQ(folds, 2);
+
+    // A hidden level unfolds nothing; shown again, it does.
+    grid.SetDetailVisible(false);
+    grid.ExpandAll();
+    EXPECT_EQ(lines(), "GRRRGR");
+    EXPECT_FALSE(grid.DetailVisible());
+    grid.SetDetailVisible(true);
+    grid.ExpandAll();
+    EXPECT_EQ(lines(), "GRtddfRtdfRGR");
 }
 
 TEST_F(GridTest, WithoutDeclaredColumnsItFollowsTheFieldsAndOutlivesItsDataSet)

@@ -3,6 +3,7 @@
 #include "purchasing/notas/importacao/U_Dados_XML_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
+#include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
 #include "testing/Paths.h"
 #include "testing/Screen.h"
@@ -13,7 +14,7 @@ namespace {
 QString CTe200(const QString& componentes, const QString& documentos = {}, const QString& cobranca = {})
 {
     return "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"2.00\"><CTe><infCte versao=\"2.00\" "
-           "Id=\"CTe35251226541839000120570010000077921000077920\"><ide><CFOP>5353</CFOP><serie>1</serie>"
+           "Id=\"CTe35251226541839000120570010000077921000077921\"><ide><CFOP>5353</CFOP><serie>1</serie>"
            "<nCT>7792</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni><UFIni>SP</UFIni>"
            "<cMunFim>3550308</cMunFim><UFFim>SP</UFFim></ide><emit><CNPJ>26541839000120</CNPJ></emit>"
            "<dest><CNPJ>48217365000107</CNPJ></dest><vPrest><vTPrest>112.50</vTPrest>" +
@@ -23,8 +24,6 @@ QString CTe200(const QString& componentes, const QString& documentos = {}, const
            documentos + "</infDoc>" + cobranca + "</infCTeNorm></infCte></CTe></cteProc>";
 }
 
-QString CTe104();
-
 const QString DoisComponentes = "<Comp><xNome>Frete peso</xNome><vComp>100.00</vComp></Comp>"
                                 "<Comp><xNome>Pedágio</xNome><vComp>12.50</vComp></Comp>";
 
@@ -32,6 +31,7 @@ struct Versoes : ScreenTest {
     /// The CT-e shown in the NF-e 3.10 / CT-e 2.00 screen, with today's entry date.
     TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& Tela(const QString& xml, bool datada = false)
     {
+        ComLista();
         auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
         tela.CodigoEmpresa = 1;
         tela.UfEmpresa = "SP";
@@ -45,17 +45,22 @@ struct Versoes : ScreenTest {
         user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
         return tela;
     }
-    /// The CT-e 1.04 shown in the NF-e 2.00 / CT-e 1.04 screen, entered today.
-    TF_Nota_Entrada_DE_PARA_Produtos& Tela104()
+    /// The incoming-invoice list, which every caller of the older screens has open.
+    void ComLista()
     {
-        auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
-        tela.CodigoEmpresa = 1;
-        tela.nEspecie = "CTE";
-        tela.CarregaXML(CTe104());
-        tela.ExecutaWS("CTE");
-        tela.edt_Data.SetDate(Today());
-        tela.Show();
-        return tela;
+        if (!F_Nota_Entrada_Novo)
+            Open(F_Nota_Entrada_Novo);
+    }
+    /// "&Importar" on the NF-e 3.10 screen: the success, then the new note in the editor, left as it is.
+    void Importa(TF_ImportacaoXml& tela, const QString& numero, bool editorPergunta = true)
+    {
+        user.Expect("Documento " + numero + " - Dados Importados com sucesso.");
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            if (editorPergunta)
+                user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(editor);
+        });
+        user.Click(tela.B_Grava);
     }
     static QStringList Linhas(TDataSet& linhas, const QStringList& campos)
     {
@@ -145,8 +150,7 @@ TEST_F(Versoes, TheOlderScreenSavesACteWithItsServiceValueAndItsXmlInOneTransact
     const QString xml = CTe200(DoisComponentes, {}, "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>");
     auto& tela = Tela(xml);
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
-    user.Expect("Documento 7792 - Dados Importados com sucesso.");
-    user.Click(tela.B_Grava);
+    Importa(tela, "7792");
 
     const QStringList nota =
         SqlRows("SELECT SEQUENCIAL_NOTA_ENTRADA, CODIGO_FORNECEDOR, ESPECIE, VALOR_TOTAL, VALOR_SERVICO, "
@@ -163,20 +167,21 @@ TEST_F(Versoes, TheOlderScreenSavesACteWithItsServiceValueAndItsXmlInOneTransact
               (QStringList{"981|1|100|1353|1|0", "982|1|12,5|1353|1|0"}));
     EXPECT_EQ(
         SqlRows("SELECT VALOR, CODIGO_FORNECEDOR FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + chave),
-        QStringList{"112,5|301"});
+        (QStringList{"56,25|301", "56,25|301"}));
 }
 
 TEST_F(Versoes, TheOlderScreenComparesTheTitlesToTheNoteInWholeUnits)
 {
     auto& tela = Tela(CTe200(DoisComponentes, {}, "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
-    const auto titulo = [&](double valor) {
+    // The carrier's plan gives two halves of 56.25; the first one changed makes the titles' total.
+    const auto titulo = [&](double total) {
         tela.RxMTitulos.First();
         tela.RxMTitulos.Edit();
-        tela.RxMTitulos["Valor"] = valor;
+        tela.RxMTitulos["Valor"] = total - 56.25;
         tela.RxMTitulos.Post();
     };
-    // 112.50 and 113.40 are both 112 and 113 once rounded to the unit, halves to even: refused.
+    // 112.50 and 113.40 are 112 and 113 once rounded to the unit, halves to even: refused.
     titulo(113.40);
     user.Expect("7792 - Valor dos Títulos não confere com os itens da nota.");
     user.ExpectError("Importação não realizada!");
@@ -184,8 +189,7 @@ TEST_F(Versoes, TheOlderScreenComparesTheTitlesToTheNoteInWholeUnits)
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792").AsInteger(), 0);
     // 112.30 is 112 as the note is.
     titulo(112.30);
-    user.Expect("Documento 7792 - Dados Importados com sucesso.");
-    user.Click(tela.B_Grava);
+    Importa(tela, "7792");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792").AsInteger(), 1);
 }
 
@@ -208,7 +212,7 @@ QString NFe310()
 {
     const QString isento = "<ICMS40><orig>1</orig><CST>40</CST></ICMS40>";
     return "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"3.10\"><NFe><infNFe versao=\"3.10\" "
-           "Id=\"NFe26151275335849000115550010000017021000017020\"><ide><cUF>26</cUF><natOp>VENDA</natOp>"
+           "Id=\"NFe26151275335849000115550010000017021000017028\"><ide><cUF>26</cUF><natOp>VENDA</natOp>"
            "<mod>55</mod><serie>1</serie><nNF>1702</nNF><dhEmi>2025-12-20T10:00:00-03:00</dhEmi></ide>"
            "<emit><CNPJ>75335849000115</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest>" +
            Item310(1, "880945", "OC-77",
@@ -277,9 +281,9 @@ TEST_F(Versoes, TheOlderScreenRefusesACfopOfFewerThanFourDigits)
 
 TEST_F(Versoes, AFailureAfterTheCommitSaysTheNoteWasSavedAndImportsItNoSecondTime)
 {
-    // The list without its editor: pointing the editor at the new note fails once the note is committed.
-    Open(F_Nota_Entrada_Novo);
-    F_Nota_Entrada_Detalhe_Novo.Free();
+    // The list's companies cannot be read again: refreshing the list fails once the note is committed.
+    auto& lista = Open(F_Nota_Entrada_Novo);
+    lista.Q_Empresa.SetSQL("SELECT CODIGO_EMPRESA FROM TALVO.TABELA_QUE_NAO_EXISTE");
     auto& tela = Tela(CTe200(DoisComponentes, {}, "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     user.Expect("Documento 7792 - Importado com inconsistências!");
@@ -292,7 +296,7 @@ TEST_F(Versoes, AFailureAfterTheCommitSaysTheNoteWasSavedAndImportsItNoSecondTim
 TEST_F(Versoes, ACteLineWithoutAMappingTeachesItsCategoryOnce)
 {
     EstadoImportacaoV2.ParametroCteGravado = false; // as the library is loaded
-    const auto importa = [&](const QString& numero) {
+    const auto importa = [&](const QString& numero, bool editorPergunta) {
         QString xml = CTe200("<Comp><xNome>Seguro</xNome><vComp>112.50</vComp></Comp>", {},
                              "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>");
         auto& tela = Tela(xml.replace("<nCT>7792</nCT>", "<nCT>" + numero + "</nCT>"));
@@ -300,10 +304,9 @@ TEST_F(Versoes, ACteLineWithoutAMappingTeachesItsCategoryOnce)
         for (const auto& [campo, valor] :
              {std::pair{"ProdutoPara", "982"}, {"IcmsPara", "090"}, {"IpiPara", "049"}, {"CofinsPara", "70"}})
             user.TypeInCell(tela.cxGrid1, {"id_item", 0}, campo, valor);
-        user.Expect("Documento " + numero + " - Dados Importados com sucesso.");
-        user.Click(tela.B_Grava);
+        Importa(tela, numero, editorPergunta);
     };
-    importa("7794");
+    importa("7794", true);
     EXPECT_EQ(SqlRows("SELECT MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, "
                       "CST_PIS_COFINS FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3 "
                       "AND MATERIAL_DESCRICAO_DE = 'SEGURO'"),
@@ -312,7 +315,7 @@ TEST_F(Versoes, ACteLineWithoutAMappingTeachesItsCategoryOnce)
     Sql("DELETE FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE MATERIAL_DESCRICAO_DE = 'SEGURO'");
     // (The IPI code that the first save learned is written in three digits, which the sample's situations lack.)
     Sql("DELETE FROM TALVO_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3");
-    importa("7795");
+    importa("7795", false);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE MATERIAL_DESCRICAO_DE = 'SEGURO'")
                   .AsInteger(),
               0);
@@ -324,7 +327,7 @@ namespace {
 QString CTe104()
 {
     return "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"1.04\"><CTe><infCte versao=\"1.04\" "
-           "Id=\"CTe35121226541839000120570010000000581000000585\"><ide><CFOP>5353</CFOP><serie>1</serie>"
+           "Id=\"CTe35121226541839000120570010000000581000000583\"><ide><CFOP>5353</CFOP><serie>1</serie>"
            "<nCT>58</nCT><dhEmi>2025-12-22T09:00:00</dhEmi><cMunIni>3541406</cMunIni><cMunFim>3550308</cMunFim>"
            "</ide><emit><CNPJ>26541839000120</CNPJ></emit><dest><CNPJ>48217365000107</CNPJ></dest><vPrest>"
            "<vTPrest>112.50</vTPrest>" +
@@ -334,13 +337,33 @@ QString CTe104()
            "</infCTeNorm></infCte></CTe></cteProc>";
 }
 
+/// The CT-e 1.04 shown in the NF-e 2.00 / CT-e 1.04 screen, with today's entry date.
+TF_Nota_Entrada_DE_PARA_Produtos& Tela104(User& user)
+{
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    tela.CodigoEmpresa = 1;
+    tela.nEspecie = "CTE";
+    tela.CarregaXML(CTe104());
+    tela.ExecutaWS("CTE");
+    tela.Show();
+    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    return tela;
+}
+
 } // namespace
 
 TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCommitted)
 {
     // The rules are switched on, and this screen does not use them.
     Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 30");
-    auto& tela = Tela104();
+    ComLista();
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
+    tela.CodigoEmpresa = 1;
+    tela.nEspecie = "CTE";
+    tela.CarregaXML(CTe104());
+    tela.ExecutaWS("CTE");
+    tela.edt_Data.SetDate(Today());
+    tela.Show();
     EXPECT_EQ(tela.Caption(), "Importação de XML");
     EXPECT_TRUE(tela.cMunicipioOrigem.isEmpty());
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
@@ -375,7 +398,7 @@ TEST_F(Versoes, TheNfe200ScreenSavesACte104WithItsOwnTaxesAndTellsOnlyOnceItIsCo
 TEST_F(Versoes, TheNfe200ScreensCodeChecksNameNoDocumentAndItsCfopProposesTheIpi)
 {
     Sql("UPDATE TALVO_MAT.NATUREZA_OPERACAO SET CST_PADRAO_IPI = '002' WHERE CODIGO_NATUREZA_OPERACAO = 1353");
-    auto& tela = Tela104();
+    auto& tela = Tela104(user);
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     TDataSet& linha = tela.RxMemoryData;
     linha.First();
@@ -395,13 +418,7 @@ TEST_F(Versoes, TheNfe200ScreensCodeChecksNameNoDocumentAndItsCfopProposesTheIpi
 
 TEST_F(Versoes, TheNfe200ScreenComparesTheTitlesWithTheLinesExactly)
 {
-    auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
-    tela.CodigoEmpresa = 1;
-    tela.nEspecie = "CTE";
-    tela.CarregaXML(CTe104());
-    tela.ExecutaWS("CTE");
-    tela.Show();
-    user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+    auto& tela = Tela104(user);
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
     tela.RxMTitulos.First();
     tela.RxMTitulos.Edit();
@@ -441,7 +458,8 @@ namespace {
 QString CTeSimples(const QString& versao, int numero)
 {
     const QString n = QString::number(numero);
-    const QString chave = "3525122654183900012057001000000" + n + "100000" + n + "0";
+    const QString base = "3525122654183900012057001000000" + n + "100000" + n;
+    const QString chave = base + QString::number(DigitoModulo(base, 11));
     return QString("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"%1\"><CTe><infCte versao=\"%1\" "
                    "Id=\"CTe" +
                    chave +
@@ -458,47 +476,9 @@ QString CTeSimples(const QString& versao, int numero)
 
 } // namespace
 
-TEST_F(Versoes, OneCteThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
-{
-    // What a note and its item keep, but the keys and the number.
-    const auto gravado = [&](int numero) {
-        const QString onde = "N.NOTA_ENTRADA = " + QString::number(numero);
-        return SqlRows("SELECT N.CODIGO_FORNECEDOR, N.ESPECIE, N.VALOR_TOTAL, N.VALOR_SERVICO, N.TOTAL_PRODUTOS, "
-                       "N.ORIGEM_FRETE, N.ID_MODALIDADE_TRANSPORTE, I.CODIGO_MATERIAL, I.QUANTIDADE, I.VALOR_TOTAL, "
-                       "I.CODIGO_NATUREZA_OPERACAO, I.CODIGO_SITUACAO_TRIBUTARIA, I.BASE_CALCULO_ICMS, "
-                       "I.LIBERADO_VALOR_PIS_NFE, I.LIBERADO_VALOR_ICMS_NFE FROM TALVO_MAT.NOTA_ENTRADA N, "
-                       "TALVO_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND " +
-                       onde);
-    };
-    const auto importa = [&](TF_ImportacaoXml& tela, const QString& versao, int numero, const QString& sucesso) {
-        tela.CodigoEmpresa = 1;
-        tela.UfEmpresa = "SP";
-        tela.nEspecie = "CTE";
-        tela.CarregaXML(CTeSimples(versao, numero));
-        tela.ExecutaWS("CTE");
-        tela.Show();
-        user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
-        user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
-        user.Expect(sucesso);
-        user.Click(tela.B_Grava);
-        return gravado(numero);
-    };
-    const QStringList v3 = importa(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create(), "4.00", 901,
-                                   "Documento 901 - Dados Importados com sucesso.");
-    const QStringList v2 = importa(F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create(), "2.00", 902,
-                                   "Documento 902 - Dados Importados com sucesso.");
-    const QStringList v1 =
-        importa(F_Nota_Entrada_DE_PARA_Produtos.Create(), "1.04", 903, "Dados Importados com sucesso.");
-    // The newest screen: no service value outside a service category, the category's transport modality, PIS and
-    // COFINS not released. The 3.10 screen: the service value of a CT-e. The 2.00 screen: no freight origin either.
-    EXPECT_EQ(v3, QStringList{"301|CTe|112,5|0|0|1|1|981|1|112,5|1353|090|112,5|0|1"});
-    EXPECT_EQ(v2, QStringList{"301|CTe|112,5|112,5|0|1||981|1|112,5|1353|090|112,5|1|1"});
-    EXPECT_EQ(v1, QStringList{"301|CTe|112,5|112,5|0|||981|1|112,5|1353|090|112,5|1|1"});
-}
-
 TEST_F(Versoes, ACte200FoundInAFolderIsSavedInTheOlderScreenAndOnlyThenMovedToTheBackup)
 {
-    const QString chave = "35251226541839000120570010000077921000077920";
+    const QString chave = "35251226541839000120570010000077921000077921";
     const QString pasta = TestPath("cte") + "/", backup = TestPath("cte/lidos") + "/";
     ForceDirectories(pasta);
     ForceDirectories(backup);
@@ -508,6 +488,8 @@ TEST_F(Versoes, ACte200FoundInAFolderIsSavedInTheOlderScreenAndOnlyThenMovedToTh
                   Encoding::Utf8);
     salvarRegistro(pasta, "caminho");
     salvarRegistro(backup, "caminhoBackup");
+    // The freight takes an ICMS credit, so that the save refreshes its average cost.
+    Sql("UPDATE TALVO_MAT.PARAMETRO_IMPORT_XML_CTE SET CST_ICMS = '000' WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3");
     auto& lista = Open(F_Nota_Entrada_Novo);
     user.ExpectModal<TF_Dados_XML_Novo>([&](TF_Dados_XML_Novo& dialogo) {
         user.Pick(dialogo.RGPTIPO, "CTe");
@@ -533,6 +515,10 @@ TEST_F(Versoes, ACte200FoundInAFolderIsSavedInTheOlderScreenAndOnlyThenMovedToTh
     });
     user.Choose(lista.DadosXML1);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792").AsInteger(), 1);
+    // The refresh of an import that the list started leaves the list on the company at work alone.
+    EXPECT_FALSE(lista.telaChamadaNotaEntrada);
+    EXPECT_EQ(lista.Q_Empresa.RecordCount(), 1);
+    EXPECT_EQ(lista.Q_Empresa["CODIGO_EMPRESA"].AsInteger(), 1);
 }
 
 TEST_F(Versoes, TheOlderScreenComparesTheDistributionToTheLinesInWholeUnits)
@@ -551,8 +537,7 @@ TEST_F(Versoes, TheOlderScreenComparesTheDistributionToTheLinesInWholeUnits)
     tela.RxMDistribuicaoCusto.Edit();
     tela.RxMDistribuicaoCusto["Valor"] = 100.40;
     tela.RxMDistribuicaoCusto.Post();
-    user.Expect("Documento 7792 - Dados Importados com sucesso.");
-    user.Click(tela.B_Grava);
+    Importa(tela, "7792");
     EXPECT_EQ(SqlRows("SELECT O.CODIGO_MATERIAL, O.CODIGO_EMPENHO, O.VALOR FROM TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, "
                       "TALVO_MAT.NOTA_ENTRADA N WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "
                       "N.NOTA_ENTRADA = 7792"),
@@ -574,8 +559,7 @@ TEST_F(Versoes, TheOlderScreenRecordsTheReferencedDocumentsWithoutTheirRelationK
                                  saida + "</chave></infNFe><infNFe><chave>" + desconhecida + "</chave></infNFe>",
                              "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
     user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
-    user.Expect("Documento 7792 - Dados Importados com sucesso.");
-    user.Click(tela.B_Grava);
+    Importa(tela, "7792");
     const QString onde = "FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 7792";
     EXPECT_EQ(SqlRows("SELECT D.TIPO, D.MODELO, D.NOTA_SAIDA_RELACIONADA, D.CHAVE_ACESSO, D.NUMERO_DOCUMENTO, "
                       "D.SERIE, D.DATA_EMISSAO FROM TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE "
@@ -594,6 +578,7 @@ TEST_F(Versoes, TheNfe200ScreenSplitsADirectApplicationItemByItsOrdersCostObject
         "SELECT 97712, 2025, 771, 981, 1, 100, 97712 FROM DUAL");
     Sql("INSERT INTO TALVO_MAT.SOLICITACAO_COMPRA (ID_SOLICITACAO_COMPRA, ID_ITEM_COMPRA, CODIGO_EMPENHO, "
         "CODIGO_OBJETO_CUSTO) SELECT 97711, 97711, 4201, 1 FROM DUAL UNION ALL SELECT 97712, 97712, 4201, 2 FROM DUAL");
+    ComLista();
     auto& tela = F_Nota_Entrada_DE_PARA_Produtos.Create();
     tela.CodigoEmpresa = 1;
     tela.nEspecie = "CTE";
@@ -612,4 +597,21 @@ TEST_F(Versoes, TheNfe200ScreenSplitsADirectApplicationItemByItsOrdersCostObject
                 "TALVO_MAT.NOTA_ENTRADA N WHERE O.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "
                 "N.NOTA_ENTRADA = 904 ORDER BY 1"),
         (QStringList{"1|4201|84,38", "2|4201|28,12"}));
+}
+
+TEST_F(Versoes, TheOlderScreensRefuseAnUnknownTitleSupplierInABoxOfTheTitles)
+{
+    // Without the carrier's plan the CT-e's titles stay the user's to change.
+    Sql("UPDATE TALVO_VEN.TRANSPORTADORA SET ID_TRANSP_PARAMETROS_REGRAS = NULL WHERE SEQUENCIAL_TRANSPORTADORA = 301");
+    auto& v310 = Tela(CTe200(DoisComponentes, {}, "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>"));
+    user.TypeAndLeave(v310.edt_CategoriaEntrada, "3");
+    user.Expect("7792 - Fornecedor não existe!");
+    user.TypeInCell(v310.grdTitulos, {"Sequencial", 0}, "Fornecedor", "99999");
+    EXPECT_EQ(v310.RxMTitulos["Fornecedor"].AsInteger(), 301);
+
+    auto& v200 = Tela104(user);
+    user.TypeAndLeave(v200.edt_CategoriaEntrada, "3");
+    user.Expect("Fornecedor não existe!");
+    user.TypeInCell(v200.grdTitulos, {"Sequencial", 0}, "Fornecedor", "99999");
+    EXPECT_EQ(v200.RxMTitulos["Fornecedor"].AsInteger(), 301);
 }

@@ -123,6 +123,31 @@ TEST_F(Importacao, TheIntermediaryAndTheSurchargeGoWithTheChoicesThatHaveThem)
     });
 }
 
+TEST_F(Importacao, AnImportOnSomeoneElsesBehalfIsSavedOnlyWithItsIntermediary)
+{
+    const Variant intermediador = Entidade(402);
+    NovoItem([&](Item& item) {
+        Digita(item);
+        Declara(item);
+        TImportacaoItem& di = item.Importacao;
+        user.TypeAndLeave(di.DBEditDespesasAduaneiras, "0");
+        user.TypeAndLeave(di.DBEditIOF, "0,19");
+        user.OpenTab(item.TSImportacao);
+        user.OpenTab(di.tsIntermediador);
+        user.Pick(di.rgTipoIntermediador, "Importação por encomenda");
+
+        user.Expect("Campo Intermediador não informado.(Aba Importação / Intermediador) \nPor favor, verifique!");
+        user.Click(item.B_Grava);
+        EXPECT_TRUE(di.DBIntermediador.Focused());
+        EXPECT_TRUE(item.MainTable->Editing());
+
+        user.TypeAndLeave(di.DBIntermediador, intermediador.AsString());
+        user.Click(item.B_Grava);
+    });
+    EXPECT_EQ(DoItem("IMPORT_TIPO_INTERMEDIADOR").AsInteger(), 3);
+    EXPECT_EQ(DoItem("IMPORT_ID_ENTIDADE_INTER").AsInteger(), intermediador.AsInteger());
+}
+
 TEST_F(Importacao, AnAdditionNeedsItsNumberAndAnActiveManufacturer)
 {
     NovoItem([&](Item& item) {

@@ -1,5 +1,6 @@
 // The items of an incoming invoice as a user types them: the item editor over the note's editor, the save with its
 // checks, and what the note's totals and tax lines do afterwards.
+#include "frame/dialogs/U_PesquisaGlobal.h"
 #include "purchasing/notas/itens/tests/Itens.h"
 
 TEST_F(Itens, AnItemTypedAndSavedShowsItsValueAndRebuildsTheNotesTaxLines)
@@ -49,8 +50,8 @@ TEST_F(Itens, AnItemTypedAndSavedShowsItsValueAndRebuildsTheNotesTaxLines)
 TEST_F(Itens, TheGridShowsTheSavedItem)
 {
     depois = [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
-        EXPECT_EQ(ColumnTexts(editor.Abas.grdItens, "VALOR_TOTAL"), (QStringList{"50,00"}));
-        EXPECT_EQ(ColumnTexts(editor.Abas.grdItens, "NOME_MATERIAL"), (QStringList{"Picanha Resfriada"}));
+        EXPECT_EQ(ColumnTexts(editor.Abas.view_ItensEntrada, "VALOR_TOTAL"), (QStringList{"50,00"}));
+        EXPECT_EQ(ColumnTexts(editor.Abas.view_ItensEntrada, "NOME_MATERIAL"), (QStringList{"Picanha Resfriada"}));
         user.Screenshot(editor);
     };
     NovoItem([&](Item& item) {
@@ -58,6 +59,72 @@ TEST_F(Itens, TheGridShowsTheSavedItem)
         user.TypeAndLeave(item.DBEdit18, "2101");
         user.Click(item.B_Grava);
     });
+}
+
+TEST_F(Itens, TheMaterialLookupShowsABlockedMaterialInRedAndLetsItBeChosen)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET SITUACAO = 'B' WHERE CODIGO_MATERIAL = 902");
+    NovoItem([&](Item& item) {
+        user.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& lookup) {
+            EXPECT_EQ(CellOf(lookup.DBGrid1, {"Código", 902}, "Nome").color, Color::Red);
+            EXPECT_EQ(CellOf(lookup.DBGrid1, {"Código", 901}, "Nome").color, Color::Default);
+            user.PickRow(lookup.DBGrid1, {"Código", 902});
+            user.Click(lookup.B_OK);
+        });
+        user.Expect("Código informado pertence a um material Bloqueado, verifique!");
+        user.Press(item.DBEdit1, Qt::Key_F3);
+        EXPECT_EQ(item.MainTable["CODIGO_MATERIAL"].AsInteger(), 902);
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
+TEST_F(Itens, ACompanyOfTheIvaTakesTheMaterialsIvaAndLocksIt)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_PAIS_EMPRESA = 5860");
+    NovoItem([&](Item& item) {
+        user.Expect("ATENÇÃO! \rO Produto informado 901 - Picanha Resfriada\r não possui Parametros IVA cadastrado "
+                    "para o mesmo! Por favor, verifique!");
+        ExpectLookup(901);
+        // The "Rubro" field, where the editor of such a company starts, is left only with a situation.
+        user.TypeAndLeave(item.DBEditRubro, "000");
+        user.Press(item.DBEdit1, Qt::Key_F3);
+        EXPECT_EQ(item.MainTable["CODIGO_MATERIAL"].AsInteger(), 901);
+        EXPECT_TRUE(item.DBEditRubro.Enabled());
+
+        Sql("UPDATE TALVO_MAT.MATERIAL SET IVA_CODIGO_CFOP = 1101, IVA_RUBRO = '000', IVA_INCISO = 'I', "
+            "IVA_CAIXA = '10', IVA_ALIQUOTA = 10 WHERE CODIGO_MATERIAL = 902");
+        ExpectLookup(902);
+        user.Press(item.DBEdit1, Qt::Key_F3);
+        EXPECT_EQ(item.MainTable["CODIGO_MATERIAL"].AsInteger(), 902);
+        EXPECT_EQ(item.MainTable["CODIGO_NATUREZA_OPERACAO"].AsInteger(), 1101);
+        EXPECT_EQ(item.MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString(), "000");
+        EXPECT_EQ(item.MainTable["IVA_CAIXA"].AsString(), "10");
+        EXPECT_DOUBLE_EQ(item.MainTable["ICMS"].AsFloat(), 10);
+        for (TControl* c : std::initializer_list<TControl*>{&item.DBEdit18, &item.DBEditRubro, &item.DBEditInciso,
+                                                            &item.DBEditAliquotaIVA})
+            EXPECT_FALSE(c->Enabled());
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
+TEST_F(Itens, OnlyAReturnReportsNoteShowsWhetherTheBasesCameFromThePriceList)
+{
+    for (const bool boletim : {false, true}) {
+        Sql(QString("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET SOLICITAR_BOLETIM_OCORRENCIA = %1 WHERE "
+                    "SEQUENCIAL_CATEGORIA_ENTRADA = (SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA "
+                    "WHERE SEQUENCIAL_NOTA_ENTRADA = 101)")
+                .arg(boletim ? 1 : 0));
+        NovoItem([&](Item& item) {
+            for (TDBCheckBox* box : {&item.ckbBaseICMSPauta, &item.ckbBaseICMSSTPauta}) {
+                EXPECT_EQ(box->Visible(), boletim);
+                EXPECT_FALSE(box->Enabled());
+            }
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+    }
 }
 
 TEST_F(Itens, AnItemOfAnotherCompanysWarehouseIsRefused)
@@ -71,6 +138,77 @@ TEST_F(Itens, AnItemOfAnotherCompanysWarehouseIsRefused)
         user.Close(item);
     });
     EXPECT_TRUE(DoItem("CODIGO_MATERIAL").IsNull());
+}
+
+TEST_F(Itens, WhereTheCategoryAsksForItTheItemNamesAStorageRemittanceToItsSupplier)
+{
+    // Supplier 401 is customer 7401 too; remittance 88123 to it carried the Picanha (material 901).
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET REALIZAR_APONTAMENTO_RET_REM = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA "
+        "= (SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101)");
+    Sql("INSERT INTO TALVO_VEN.CATEGORIA_PEDIDO (SEQUENCIAL_CATEGORIA_PEDIDO, DESCRICAO, REMESSA_ARMAZENAGEM) "
+        "VALUES (7401, 'Remessa para armazenagem', 1)");
+    Sql("INSERT INTO TALVO_FIN.CLIENTE (CODIGO_CLIENTE, ID_ENTIDADE, RAZAO_SOCIAL) SELECT 7401, ID_ENTIDADE, "
+        "RAZAO_SOCIAL FROM TALVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 401");
+    Sql("INSERT INTO TALVO_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SITUACAO, CODIGO_CLIENTE, "
+        "SEQUENCIAL_CATEGORIA_PEDIDO, DATA_SAIDA, CODIGO_EMPRESA) VALUES (74011, 88123, 'I', 7401, 7401, SYSDATE - 9, 1)");
+    Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, "
+        "QUANTIDADE) VALUES (740111, 74011, 1, 10)");
+    NovoItem([&](Item& item) {
+        ASSERT_TRUE(item.pnlNotaRemessa.Visible());
+        Digita(item, "10", "5,00");
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.Expect("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de "
+                    "Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!");
+        user.Click(item.B_Grava);
+        EXPECT_TRUE(item.edtNotaRemessa.Focused());
+
+        user.Expect("Atenção! Nota Remessa não localizada. Por favor verifique.");
+        user.TypeAndLeave(item.edtNotaRemessa, "88124");
+        EXPECT_TRUE(item.MainTable["SEQUENCIAL_NOTA_SAIDA"].IsNull());
+        ExpectLookup(88123);
+        user.Press(item.edtNotaRemessa, Qt::Key_F3);
+        EXPECT_EQ(item.MainTable["SEQUENCIAL_NOTA_SAIDA"].AsInteger(), 74011);
+        user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_remessa");
+        user.Click(item.B_Grava);
+    });
+    EXPECT_EQ(DoItem("SEQUENCIAL_NOTA_SAIDA").AsInteger(), 74011);
+}
+
+TEST_F(Itens, WithoutAReportOrderShippedByReaderTheStockQuantityIsTypedInPlaceOfTheBoxes)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_M'");
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET INFORMAR_QTDE_AUX_MOV_ESTOQUE = 1, UTILIZA_QUANTIDADE_CAIXA = 1 "
+        "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = "
+        "(SELECT SEQUENCIAL_CATEGORIA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101)");
+    NovoItem([&](Item& item) {
+        EXPECT_FALSE(item.DBEdit19.Visible());
+        EXPECT_FALSE(item.DBTxtQdtEstoque.ReadOnly());
+        Digita(item, "10", "5,00");
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.TypeAndLeave(item.DBTxtQdtEstoque, "12");
+        user.Click(item.B_Grava);
+    });
+    EXPECT_DOUBLE_EQ(DoItem("QUANTIDADE_UND").AsFloat(), 12);
+    EXPECT_DOUBLE_EQ(DoItem("QUANTIDADE_CONVERSAO").AsFloat(), 10);
+
+    // A report of the note brings back order 1's Picanha, read by the bar-code reader: the boxes are asked again.
+    Sql("UPDATE TALVO_VEN.ITEM_PEDIDO SET MODO_EMBARQUE = 'L' WHERE SEQUENCIAL_ITEM_PEDIDO = 1");
+    Sql("INSERT INTO TALVO_VEN.BOLETIM_OCORRENCIA_DEV (ID_BOLETIM_OCORRENCIA_DEV, SEQUENCIAL_NOTA_ENTRADA, "
+        "SEQUENCIAL_PEDIDO) VALUES (7101, 101, 1)");
+    Sql("INSERT INTO TALVO_VEN.BOLETIM_OCORRENCIA_DEV_ITEM (ID_BOLETIM_OCORRENCIA_DEV_ITEM, ID_BOLETIM_OCORRENCIA_DEV, "
+        "SEQUENCIAL_PRODUTO, QUANTIDADE) VALUES (71011, 7101, 1, 2)");
+    NovoItem([&](Item& item) {
+        EXPECT_TRUE(item.DBEdit19.Visible());
+        EXPECT_TRUE(item.DBTxtQdtEstoque.ReadOnly());
+        Digita(item, "4", "5,00");
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.Expect("A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!");
+        user.Click(item.B_Grava);
+        user.TypeAndLeave(item.DBEdit19, "1");
+        user.Click(item.B_Grava);
+    });
+    EXPECT_EQ(
+        SelectValue("SELECT COUNT(*) FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101").AsInteger(), 2);
 }
 
 namespace {
@@ -133,7 +271,7 @@ TEST_F(ItensDaNota, AnItemWhoseDeleteFailsKeepsItsAdditionsAssetsAndInstalments)
     };
     NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.OpenTab(editor.Abas.TabSheetItens);
-        user.ClickCell(editor.Abas.grdItens, {"SEQUENCIAL_ITEM_ENTRADA", 1031}, "SELECIONADO");
+        user.ClickCell(editor.Abas.view_ItensEntrada, {"SEQUENCIAL_ITEM_ENTRADA", 1031}, "SELECIONADO");
         user.Expect("Deseja excluir todos os registros selecionados?", Answer::Yes);
         user.ExpectError("Item em uso");
         user.Click(editor.Abas.b_exclui_item);
@@ -146,7 +284,7 @@ TEST_F(ItensDaNota, AnItemWhoseDeleteFailsKeepsItsAdditionsAssetsAndInstalments)
     Sql("DROP TRIGGER TALVO_MAT.TG_FALHA_ITEM");
     NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.OpenTab(editor.Abas.TabSheetItens);
-        user.ClickCell(editor.Abas.grdItens, {"SEQUENCIAL_ITEM_ENTRADA", 1031}, "SELECIONADO");
+        user.ClickCell(editor.Abas.view_ItensEntrada, {"SEQUENCIAL_ITEM_ENTRADA", 1031}, "SELECIONADO");
         user.Expect("Deseja excluir todos os registros selecionados?", Answer::Yes);
         user.Click(editor.Abas.b_exclui_item);
     });

@@ -99,6 +99,30 @@ TEST_F(Patrimonio, AnAcquisitionMakesOneAssetPerUnitAndFortyEightInstalmentsThat
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.ITEM_ENTRADA_BEM WHERE ID_BEM IS NOT NULL").AsInteger(), 2);
 }
 
+TEST_F(Patrimonio, DeletingTheItemTakesTheAssetsMadeForItButNoOther)
+{
+    depois = [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        ASSERT_EQ(Bens().size(), 2);
+        user.ClickCell(editor.Abas.view_ItensEntrada, {"CODIGO_MATERIAL", 901}, "SELECIONADO");
+        user.Expect("Deseja excluir todos os registros selecionados?", Answer::Yes);
+        user.Click(editor.Abas.b_exclui_item);
+        EXPECT_TRUE(editor.Q_Item_Entrada.IsEmpty());
+    };
+    NovoItem([&](Item& item) {
+        Digita(item);
+        user.OpenTab(item.TabSheet1);
+        user.TypeAndLeave(item.Patrimonio.DBEdit21, "balança");
+        user.Expect("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a "
+                    "quantidade Compra do Item da Nota! Deseja continuar?",
+                    Answer::Yes);
+        user.Click(item.B_Grava);
+    });
+    EXPECT_TRUE(Bens().isEmpty());
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_MAT.ITEM_ENTRADA_BEM").AsInteger(), 0);
+    // The company's cold room, of no item, stays.
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIS.BEM WHERE CODIGO_BEM = 1").AsInteger(), 1);
+}
+
 TEST_F(Patrimonio, TheItemIsNotStoredUntilItsInstalmentsAddUpAndUntickingTheCreditDropsThem)
 {
     NovoItem([&](Item& item) {

@@ -1,0 +1,10 @@
+-- The payments planned for a purchase process with one of its suppliers, each by its payment form.
+CREATE TABLE TALVO_MAT.PAGAMENTO_COMPRA (
+    ID_PAGAMENTO_COMPRA NUMBER(10) PRIMARY KEY,
+    ANO_PROCESSO NUMBER(4),
+    NUMERO_PROCESSO NUMBER(10),
+    CODIGO_FORNECEDOR NUMBER(10),
+    CODIGO_FORMA_PAGAMENTO NUMBER(10),
+    DATA_VENCIMENTO DATE,
+    VALOR NUMBER(15,2)
+);

@@ -1,0 +1,89 @@
+// A note's DANFE, sanitary certificate and transit guide, as a user reaches them from the host: the load list invoiced,
+// its NF-e authorised from the e-document console, and the console's preview and "Certificados", on a desktop that has
+// no program for PDF files and, from the console on, no printer.
+#include "prints/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
+
+#include "host/vendas/tests/CaminhoHost.h"
+#include "prints/tests/NotasFaturadasHost.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/BareDesktop.h"
+#include "testing/Pdf.h"
+
+namespace {
+
+using Form = TF_Rel_Nota_Avulsa_Certificado_Inspecao;
+
+class CertificadosHost : public NotasFaturadasHost<CaminhoHost> {
+protected:
+    CertificadosHost()
+    {
+        PreparaRomaneio(*this);
+        Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_CERTIFICADO_INSPECAO = 'ex_impressao_certificado_sanitario_vespra', "
+            "IMPRIME_GUIA_TRANSITO = 'ex_impressao_guia_transito_vespra'");
+    }
+
+    BareDesktop mesa;
+    Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+};
+
+} // namespace
+
+TEST_F(CertificadosHost, TheConsoleShowsTheNotesDanfeCertificateAndGuide)
+{
+    // Invoiced, and its note printed on the company's layout, as the test environment of the authority asks; from
+    // there on the machine has no printer.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = 'ex_ImpressaoNotaSaidaLowmoor', CONTROLA_FORMULARIO = 0");
+    NotasFaturadas([&](TF_Nota_Faturada& notas) {
+        prints.Confirm();
+        user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}});
+        user.Click(notas.b_imprime_nota);
+    });
+    // The certificates list the note's products from its service items, which the invoicing of a load list leaves
+    // to the database: here they are the items that the note was invoiced with.
+    Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, "
+        "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, PESO) SELECT 97000 + I.SEQUENCIAL_ITEM_NOTA_SAIDA, "
+        "I.SEQUENCIAL_NOTA_SAIDA, P.CODIGO_PRODUTO, P.DESCRICAO, I.CODIGO_UNIDADE_MEDIDA, I.QUANTIDADE, I.PESO_LIQUIDO "
+        "FROM TALVO_MAT.ITEM_NOTA_SAIDA I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N "
+        "WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA "
+        "AND N.SEQUENCIAL_PEDIDO = 7");
+    const QString progresso = Console(1, [&](TF_eDoc_Nativo& console) {
+        user.Click(console.btnEnvia);
+        // Its number comes with the authorisation.
+        const QString numero =
+            SelectValue("SELECT F.NUMERO_DOCUMENTO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                        "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_PEDIDO = 7")
+                .AsString();
+        user.Click(console.btnDesmarcarTodos);
+        user.ClickCell(console.GridRomaneio, {"NUMERO_DOCUMENTO", numero}, "SEL");
+        prints.Installed.clear();
+        user.Click(console.btnPreview);
+        user.ExpectModal<Form>([&](Form& form) {
+            user.Screenshot(form, "CertificadosHost_parametros");
+            user.Pick(form.rgTipoDocumento, "Certificado Sanitário");
+            user.Click(form.B_Visualiza);
+            user.Pick(form.rgTipoDocumento, "Guia Trânsito");
+            user.Click(form.B_Visualiza);
+            user.Close(form);
+        });
+        user.Click(console.btnCertificados);
+    });
+
+    // After the note's own print: what the preview showed (the DANFE, with the boleto of the note's title), then the
+    // certificate and the guide.
+    ASSERT_GE(prints.Outputs.size(), 4u) << progresso.toStdString();
+    QString pdfs;
+    for (size_t i = 1; i + 2 < prints.Outputs.size(); ++i) {
+        ASSERT_TRUE(prints.Outputs[i].Previewed);
+        const PdfReader pdf = PdfReader::FromFile(prints.Outputs[i].File);
+        pdf.SavePictures(QString("CertificadosHost_previa_%1").arg(i));
+        pdfs += pdf.Text();
+    }
+    EXPECT_TRUE(pdfs.contains("DANFE")) << pdfs.toStdString();
+    for (size_t i = prints.Outputs.size() - 2; i < prints.Outputs.size(); ++i) {
+        const PrintCapture::Output& saida = prints.Outputs[i];
+        EXPECT_TRUE(saida.Previewed);
+        const PdfReader pdf(saida.Document);
+        pdf.SavePictures(QString("CertificadosHost_%1").arg(i));
+        EXPECT_TRUE(pdf.Text().contains("PICANHA RESFRIADA")) << pdf.Text().toStdString();
+    }
+}

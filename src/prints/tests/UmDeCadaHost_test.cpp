@@ -1,0 +1,290 @@
+// One print of every kind that the libraries export, each reached the way a user reaches it from the host's screens,
+// on a machine with no printer: each must come to the preview, and its PDF must read back with what it prints.
+#include "finance/collection/cheques/U_Impressao_Cheque_Dialogos.h"
+#include "finance/collection/cheques/U_Impressao_Cheque_Pellaston.h"
+#include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Conversao.h"
+#include "finance/receivables/settlement/U_Recebimento_Titulo_Conversao_Detalhe.h"
+#include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
+#include "host/devolucao/U_DevolucoesClientes.h"
+#include "host/notas/U_NotasAvulsas.h"
+#include "host/notas/U_NotasServico.h"
+#include "logistics/fretes/U_Fretes_CTRC.h"
+#include "platform/core/Event.h"
+#include "platform/core/IniFile.h"
+#include "prints/documentos/U_ImprimeDocumento.h"
+#include "prints/documentos/U_LayoutNotaFiscal.h"
+#include "prints/documentos/U_LayoutNotaFiscalDetalhe.h"
+#include "prints/tests/NotasFaturadasHost.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada_Detalhe_Impressao.h"
+#include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/BareDesktop.h"
+#include "testing/HostTest.h"
+#include "testing/Pdf.h"
+
+namespace {
+
+class UmDeCada;
+
+struct Tipo {
+    const char* nome;
+    std::function<void(UmDeCada&)> imprime;
+    QStringList textos; ///< what the saved PDF must read
+};
+
+class UmDeCada : public NotasFaturadasHost<HostTest>, public testing::WithParamInterface<Tipo> {
+public:
+    BareDesktop mesa;
+    Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+
+    UmDeCada()
+    {
+        prints.Installed.clear();
+        Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 0");
+    }
+    ~UmDeCada() override
+    {
+        WriteSetting("NotasAvulsas", "Impressao", "");
+        WriteSetting("DevolucoesClientes", "Impressao", "");
+    }
+
+    /// The next print dialog, answered as a user without a printer can: by asking for the preview.
+    void Visualiza(int vezes = 1)
+    {
+        for (int i = 0; i < vezes; ++i)
+            prints.Confirm([](PrintQuestion& question) {
+                EXPECT_TRUE(question.OffersPreview || !question.Port.isEmpty())
+                    << "Without a printer \"" << question.Caption.toStdString() << "\" cannot be confirmed";
+                question.Preview = true;
+            });
+    }
+
+    void NotaSaida()
+    {
+        PreparaRomaneio(*this);
+        Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = 'ex_ImpressaoNotaSaidaLowmoor'");
+        NotasFaturadas([&](TF_Nota_Faturada& notas) {
+            Visualiza();
+            user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}});
+            user.Click(notas.b_imprime_nota);
+        });
+    }
+
+    /// Order 7's invoice has two titles; a form of one document a title asks once for each.
+    void Duplicata(const QString& exportacao, int dialogos = 0)
+    {
+        PreparaRomaneio(*this);
+        Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_DUPLICATA = :E", {{"E", exportacao}});
+        NotasFaturadas([&](TF_Nota_Faturada& notas) {
+            Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G'");
+            user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}});
+            if (exportacao.endsWith("orlesca"))
+                user.ExpectInput("", "3%");
+            Visualiza(dialogos);
+            user.Click(notas.b_imprime_duplicata);
+        });
+    }
+
+    void BoletoFormulario()
+    {
+        PreparaRomaneio(*this);
+        Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 8");
+        Sql("UPDATE TALVO_FIN.PARAMETROS SET IMPRIME_BOLETO_LASER = 0");
+        NotasFaturadas([&](TF_Nota_Faturada& notas) {
+            user.ExpectModal<TF_Nota_Faturada_Detalhe_Impressao>([&](TF_Nota_Faturada_Detalhe_Impressao& boletos) {
+                user.TypeAndLeave(boletos.CurrencyEdit1, "1");
+                user.TypeAndLeave(boletos.boleto_1, "1500");
+                user.TypeAndLeave(boletos.boleto_2, "1500");
+                Visualiza();
+                user.Click(boletos.b_imprime);
+                user.Click(boletos.b_Sair);
+            });
+            user.Click(notas.b_imprime_boleto);
+        });
+    }
+
+    /// One row of one of the host's lists of documents, printed with its "Imprimir".
+    template <class Lista>
+    void DaLista(const QString& botao, const QString& coluna, const Variant& chave)
+    {
+        Open<Lista>(botao, [&](Lista& form) {
+            user.PickRow(form.Grid, {coluna, chave});
+            Visualiza();
+            user.Click(form.B_Imprimir);
+            user.Click(form.B_Sair);
+        });
+    }
+
+    void NotaAvulsa()
+    {
+        WriteSetting("NotasAvulsas", "Impressao", "ex_impressao_nota_avulsa_tiller");
+        DaLista<TF_NotasAvulsas>("Notas avulsas", "SEQUENCIAL_NOTA_SAIDA", 910);
+    }
+
+    void NotaServico() { DaLista<TF_NotasServico>("Notas avulsas de serviço", "NOTA_SAIDA", 88); }
+
+    void NotaDevolucao()
+    {
+        WriteSetting("DevolucoesClientes", "Impressao", "ex_impressao_nota_devolucao_vespra");
+        DaLista<TF_DevolucoesClientes>("Devoluções de clientes", "ID_DEVOLUCAO_CLIENTE", 1);
+    }
+
+    /// The sample's report model (10) or office model (20) of those load lists, from "Impressão de Documentos".
+    void ModeloDocumento(int modelo, bool visualiza, const QString& romaneios)
+    {
+        Open<TF_ImprimeDocumento>("Impressão de Documentos", [&](TF_ImprimeDocumento& form) {
+            user.TypeAndLeave(form.edtDocumento, QString::number(modelo));
+            auto* lista = dynamic_cast<TMemo*>(form.Parametro("SEQUENCIAL_ROMANEIO"));
+            ASSERT_NE(lista, nullptr);
+            user.Type(*lista, romaneios);
+            if (modelo == 20)
+                user.Expect("Processo Concluído!");
+            if (!visualiza)
+                Visualiza();
+            user.Screenshot(form);
+            user.Click(visualiza ? form.B_Visualiza : form.B_Imprime);
+            user.Close(form);
+        });
+    }
+
+    void LayoutNotaFiscal()
+    {
+        Open<TF_LayoutNotaFiscal>("Layout Nota Fiscal", [&](TF_LayoutNotaFiscal& lista) {
+            user.ExpectModal<TF_LayoutNotaFiscalDetalhe>([&](TF_LayoutNotaFiscalDetalhe& detalhe) {
+                user.ExpectModal<TF_GeradorRelatorios>([&](TF_GeradorRelatorios& gerador) {
+                    user.Click(gerador.B_Visualizar);
+                    user.Close(gerador);
+                });
+                user.Click(detalhe.B_AbrirArquivo);
+                user.Close(detalhe);
+            });
+            user.PickRow(lista.cxGrid1, {"ID_LAYOUT_NOTA_FISCAL", 50});
+            user.Click(lista.B_Altera);
+            user.Close(lista);
+        });
+    }
+
+    /// Title 3's boleto from "Títulos a receber", drawn by the library as a PDF that no program of the desktop opens.
+    void BoletoPdf()
+    {
+        Sql("UPDATE TALVO_FIN.PARAMETROS SET ENVIAR_EMAIL_BOLETO = 0");
+        Open<TF_Titulo_Receber_Novo>("Títulos a receber", [&](TF_Titulo_Receber_Novo& lista) {
+            user.ClickCell(lista.grd_TituloReceber, {"CHAVE", 3}, "check");
+            user.Expect("Confirma a geração do boleto do Título selecionado?", Answer::Yes);
+            user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe_Boleto>(
+                [&](TF_Titulo_Receber_Novo_Detalhe_Boleto& dialogo) {
+                    user.Type(dialogo.mmJustificativa, "Segunda via");
+                    user.Click(dialogo.B_Imprime);
+                });
+            user.Click(lista.b_Boleto);
+            user.Click(lista.B_Sair);
+        });
+    }
+
+    /// Customer 105's titles 1 and 2 converted in "Liquidação de títulos" into one promissory note, printed before
+    /// the conversion is saved.
+    void NotaPromissoria()
+    {
+        Sql("INSERT INTO TALVO_FIN.ESPECIE_TITULO (SEQUENCIAL_ESPECIE_TITULO, CODIGO_ESPECIE, DESCRICAO) "
+            "VALUES (9, 'NPR', 'Nota Promissória Rural')");
+        Open<TF_Recebimento_Titulo>("Liquidação de títulos", [&](TF_Recebimento_Titulo& tela) {
+            for (const char* chave : {"1", "2"})
+                user.TypeAndLeave(tela.Edit1, chave);
+            user.TypeAndLeave(tela.Edit3, "6");
+            user.PickRows(tela.DBGrid3, {{"SEQUENCIAL_TITULO_RECEBER", 1}, {"SEQUENCIAL_TITULO_RECEBER", 2}});
+            user.ExpectModal<TF_Recebimento_Titulo_Conversao>([&](TF_Recebimento_Titulo_Conversao& conversao) {
+                user.ExpectModal<TF_Recebimento_Titulo_Conversao_Detalhe>(
+                    [&](TF_Recebimento_Titulo_Conversao_Detalhe& destino) {
+                        user.TypeAndLeave(destino.E_VencimentoOriginal, DateToStr(Today() + 10));
+                        user.Click(destino.B_Grava);
+                    });
+                user.Click(conversao.b_adiciona);
+                user.Click(conversao.B_Imprime);
+                user.Click(conversao.B_Cancela);
+            });
+            user.Click(tela.b_baixar);
+            user.Close(tela);
+        });
+    }
+
+    /// A pending freight bill of customer 104's invoice, from "Conhecimentos de frete (CTRC)".
+    void ConhecimentoFrete()
+    {
+        Sql("INSERT INTO TALVO_PEC.FRETE_CTRC (ID_FRETE_CTRC, CODIGO_EMPRESA, NUMERO_CTRC, SERIE, DATA_EMISSAO, "
+            "SITUACAO, LIBERADO, QUEMPAGA, ID_ENTIDADE_REMETENTE, ID_ENTIDADE_DESTINATARIO, ID_CIDADE_COLETA, "
+            "ID_CIDADE_ENTREGA, ID_NATUREZA_CARGA, PESO_FRETE, VALOR_TOTAL, ESPECIE, QTDE_VOLUMES) VALUES (9701, 1, "
+            "9701, '1', TRUNC(SYSDATE), 'P', 0, 0, 5001, 5104, 1, 2, 1, 1520.5, 273.69, 'CAIXAS', 48)");
+        Open<TF_Fretes_CTRC>("Conhecimentos de frete (CTRC)", [&](TF_Fretes_CTRC& lista) {
+            user.PickRow(lista.DBGrid1, {"ID_FRETE_CTRC", 9701});
+            user.Click(lista.B_Visualiza);
+            user.Close(lista);
+        });
+    }
+
+    void Cheque()
+    {
+        Open<TF_Impressao_Cheque_Pellaston>("Impressão de cheques", [&](TF_Impressao_Cheque_Pellaston& tela) {
+            user.TypeAndLeave(tela.AdrockSpinEdit1, "1");
+            user.Click(tela.b_executa);
+            Visualiza(2);
+            user.Expect("Deseja imprimir o(s) cheque(s) ?", Answer::Yes);
+            user.Expect("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", Answer::Yes);
+            user.Expect("Deseja imprimir a(s) cópia(s) de cheque(s) ?", Answer::Yes);
+            user.ExpectModal<TF_Impressao_Cheque_Pellaston_Numero>([&](TF_Impressao_Cheque_Pellaston_Numero& numero) {
+                user.Type(numero.AdrockSpinEdit1, "7");
+                user.Click(numero.B_OK);
+            });
+            user.Expect("Deseja imprimir a relação de cheques emitidos ?", Answer::Yes);
+            user.Click(tela.B_Print);
+            user.Close(tela);
+        });
+    }
+};
+
+TEST_P(UmDeCada, ComesToThePreviewWithoutAPrinterAndReadsBackFromItsPdf)
+{
+    GetParam().imprime(*this);
+
+    ASSERT_FALSE(prints.Outputs.empty()) << "nothing was shown";
+    QString lido;
+    for (size_t i = 0; i < prints.Outputs.size(); ++i) {
+        const PrintCapture::Output& saida = prints.Outputs[i];
+        EXPECT_TRUE(saida.Previewed) << "output " << i << " went to a printer that is not there";
+        EXPECT_TRUE(saida.Raw.isEmpty()) << "output " << i << " went to the printer as bytes: " << saida.Caption;
+        // A PDF that the preview shows is saved as it is; any other document as the preview draws it.
+        if (saida.File.isEmpty() && saida.Document.Pages.empty())
+            continue;
+        const PdfReader pdf = saida.File.isEmpty() ? PdfReader(saida.Document) : PdfReader::FromFile(saida.File);
+        pdf.SavePictures(QString("UmDeCada_%1_%2").arg(GetParam().nome).arg(i));
+        lido += pdf.Text();
+    }
+    for (const QString& texto : GetParam().textos)
+        EXPECT_TRUE(lido.contains(texto)) << texto.toStdString() << " not in:\n" << lido.toStdString();
+}
+
+const Tipo Tipos[] = {
+    {"NotaSaida", &UmDeCada::NotaSaida, {"001521"}},
+    {"DuplicataOrlesca", [](UmDeCada& t) { t.Duplicata("ex_impressao_duplicata_orlesca", 2); }, {"7-01"}},
+    {"DuplicataHalvern", [](UmDeCada& t) { t.Duplicata("ex_impressao_duplicata_halvern"); }, {"7-01"}},
+    {"BoletoFormulario", &UmDeCada::BoletoFormulario, {"1.500"}},
+    {"NotaAvulsa", &UmDeCada::NotaAvulsa, {"001521"}},
+    {"NotaServico", &UmDeCada::NotaServico, {"LOCACAO DE CAMARA FRIA"}},
+    {"NotaDevolucao", &UmDeCada::NotaDevolucao, {"ENTRADA DEVOLUCAO REFERENTE A:"}},
+    {"ModeloRelatorio",
+     [](UmDeCada& t) { t.ModeloDocumento(10, false, "501\n502"); },
+     {"Romaneio 501", "Romaneio 502"}},
+    // Office models: neither the desktop nor a printer takes the merged copy, so the suite's PDF of it is shown.
+    {"ModeloEscritorio", [](UmDeCada& t) { t.ModeloDocumento(20, true, "501"); }, {"romaneio 501"}},
+    {"ModeloEscritorioImpresso", [](UmDeCada& t) { t.ModeloDocumento(20, false, "502"); }, {"romaneio 502"}},
+    {"LayoutNotaFiscal", &UmDeCada::LayoutNotaFiscal, {"Total da nota:"}},
+    {"BoletoPdf", &UmDeCada::BoletoPdf, {"7.480,00", "CASA DE CARNES TRÊS IRMÃOS LTDA"}},
+    {"NotaPromissoria", &UmDeCada::NotaPromissoria, {"8.350,50"}},
+    {"ConhecimentoFrete", &UmDeCada::ConhecimentoFrete, {"009701", "CAIXAS", "273,69"}},
+    {"Cheque", &UmDeCada::Cheque, {"3.500,00", "Relação Cheques Emitidos", "Copia: 7/1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Host, UmDeCada, testing::ValuesIn(Tipos),
+                         [](const testing::TestParamInfo<Tipo>& info) { return std::string(info.param.nome); });
+
+} // namespace
