@@ -40,16 +40,28 @@ TF_Relatorio_Default::TF_Relatorio_Default(const QString& titulo, PaperSize pape
       Cabecalho(PageHeader(18)),
       Rodape(PageFooter(6)),
       QRImage1(Cabecalho.Image({0, 0, 40, 14}, Logo())),
-      QRLabel1(Cabecalho.Label({}, titulo).Size(14).Right())
+      QRLabel1(Cabecalho.Label({}, titulo).Size(14).Right()),
+      regua(Cabecalho.Line(0, 15.5, 1, 15.5)),
+      reguaRodape(Rodape.Line(0, 1, 1, 1)),
+      pagina(Rodape.Text({0, 2, 1, 0}, "Emissão: {now():dd/mm/yyyy hh:nn}     Página: {page}").Right())
 {
     Paper = paper;
-    Margins = {10, 10, 10, 10};
-    QRLabel1.Box = {42, 4, Width() - 42, 0};
-    Cabecalho.Line(0, 15.5, Width(), 15.5);
-
-    Rodape.Line(0, 1, Width(), 1);
     Rodape.Label({0, 2}, Produto);
-    Rodape.Text({0, 2, Width(), 0}, "Emissão: {now():dd/mm/yyyy hh:nn}     Página: {page}").Right();
+    SetMargins({10, 10, 10, 10});
+}
+
+void TF_Relatorio_Default::SetMargins(const PageMargins& margins)
+{
+    Margins = margins;
+    Distribui();
+}
+
+void TF_Relatorio_Default::Distribui()
+{
+    QRLabel1.Box = {42, 4, Width() - 42, 0};
+    regua.Box.Width = Width();
+    reguaRodape.Box.Width = Width();
+    pagina.Box.Width = Width();
 }
 
 void ImprimeListagem(const TDBGrid& grid, const QString& titulo, const QString& subtitulo)

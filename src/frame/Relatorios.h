@@ -12,11 +12,20 @@ public:
     explicit TF_Relatorio_Default(const QString& titulo, PaperSize paper = {});
 
     void SetDataSet(TDataSet& rows) { Source = ReportSourceOf(rows); }
+    /// Other margins, with the title, the rules and the page number following the new width.
+    void SetMargins(const PageMargins& margins);
 
     ReportBand& Cabecalho;
     ReportBand& Rodape;
     ReportItem& QRImage1;
     ReportItem& QRLabel1;
+
+private:
+    void Distribui();
+
+    ReportItem& regua;
+    ReportItem& reguaRodape;
+    ReportItem& pagina;
 };
 
 /// Previews the grid's visible columns, with its rows in the order shown and its sums; the subtitle, under the title,

@@ -315,6 +315,7 @@ void TKitCTeDacte::CarregarDados()
     }
     gov.GetPrintSettings().ReportFile = ModeloRelatorio();
     gov.GetPrintSettings().ReportData = relatorio->Serializar();
+    gov.GetPrintSettings().XmlNumbers = true;
 }
 
 void TKitCTeDacte::CalcularCodigoBarrasAdicional()

@@ -31,6 +31,8 @@ struct IPrintSettings {
     QString Xml;
     QString Params;     ///< lines "name=value"
     QString ReportData; ///< JSON
+    /// The report data's texts are an XML's: their numbers have a point as the decimal mark.
+    bool XmlNumbers = false;
     QString Logo;
     int Copies = 1;
     int ExportFormat = 1;

@@ -14,8 +14,10 @@ void Render(const IPrintSettings& settings, Action action)
     if (!FileExists(settings.ReportFile))
         Raise(QString("Arquivo de relatório não encontrado: %1").arg(settings.ReportFile));
     Report report(QFileInfo(settings.ReportFile).completeBaseName());
-    for (ReportTable& table : ReportTablesFromJson(settings.ReportData))
+    for (ReportTable& table : ReportTablesFromJson(settings.ReportData)) {
+        table.XmlNumbers = settings.XmlNumbers;
         report.AddSource(std::move(table));
+    }
     report.SetParameter("LOGO", FileExists(settings.Logo) ? settings.Logo : QString());
     LoadReportModel(report, ReadTextFile(settings.ReportFile, Encoding::Utf8));
     action(report);

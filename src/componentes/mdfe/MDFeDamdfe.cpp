@@ -202,6 +202,7 @@ void TKitMDFeDamdfe::CarregarDados()
     relatorio->Copiar(*dados);
     gov.GetPrintSettings().ReportFile = arquivoRtm.isEmpty() ? ModeloRelatorio() : arquivoRtm;
     gov.GetPrintSettings().ReportData = relatorio->Serializar();
+    gov.GetPrintSettings().XmlNumbers = true;
 }
 
 void TKitMDFeDamdfe::QuebrarLinhas()

@@ -241,6 +241,8 @@ void TF_eDoc::DefineEstrada(std::unique_ptr<EstradaNFe> outra)
 void TF_eDoc::FormShow()
 {
     TF_Single_Form5::FormShow();
+    // The commitment term is the load lists'.
+    btnTermoCompromisso.SetVisible(TabSheetRomaneio.TabVisible());
     carregarPreferenciasImpressao();
     atualizarModoOperacao();
     TrataIndicadoresContingencia(formaEmissaoAtual());

@@ -169,6 +169,19 @@ TEST_F(Forms, APrintDialogPreviewsOrPrintsOneJobAtATime)
     PdfReader(prints.Document()).SavePictures("relatorio");
 }
 
+TEST_F(Forms, AReportsTitleAndPageNumberFollowItsMargins)
+{
+    for (const double margem : {10.0, 6.35}) {
+        TF_Relatorio_Default report{"Bancos"};
+        report.SetMargins({margem, margem, margem, margem});
+        report.Detail(5).Label({}, "linha");
+        const PdfReader pdf(report.Prepare());
+        // Both end at the right margin, as the body's widest line does.
+        for (const char* texto : {"Bancos", "1"})
+            EXPECT_NEAR(pdf.Find(texto).Right(), report.Paper.Width - margem, 1) << texto << " " << margem;
+    }
+}
+
 TEST_F(Forms, LocksAContainerAndRemembersItsBoxes)
 {
     struct TF_Opcoes : TFilter {

@@ -156,7 +156,13 @@ PeerReply BoletoWebLocal::Registra(const PeerRequest& pedido)
 
 bool BoletoWebLocal::DoCedente(const QString& id, const PeerRequest& pedido) const
 {
-    return boletos.contains(id) && boletos[id].cedente == pedido.headers.Value("cnpj-cedente");
+    if (!boletos.contains(id))
+        return false;
+    // The homologation's own identity, which sends the agreements' test remittances and reads their returns, reads
+    // the boletos that each beneficiary registered for its homologation.
+    const bool identidadeDeTeste =
+        pedido.headers.Value("cnpj-sh") == CnpjHomologacao && pedido.headers.Value("token-sh") == tokenHomologacao;
+    return identidadeDeTeste || boletos[id].cedente == pedido.headers.Value("cnpj-cedente");
 }
 
 PeerReply BoletoWebLocal::Consulta(const PeerRequest& pedido) const

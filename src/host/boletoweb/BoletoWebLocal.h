@@ -17,7 +17,8 @@ public:
         QString valor;
         QString pago; ///< what the return file says was paid, when it named the boleto
         QString dataPagamento;
-        QString cedente; ///< the beneficiary's tax number that registered it; only that beneficiary finds it
+        QString cedente; ///< the beneficiary's tax number that registered it; only that beneficiary finds it, and the
+                         ///< homologation's identity
     };
 
     BoletoWebLocal();
@@ -49,7 +50,7 @@ public:
 private:
     PeerReply Registra(const PeerRequest& pedido);
     PeerReply Consulta(const PeerRequest& pedido) const;
-    /// A boleto of another beneficiary is none of the caller's business.
+    /// A boleto of another beneficiary is none of the caller's business, but for the homologation's identity.
     bool DoCedente(const QString& id, const PeerRequest& pedido) const;
     PeerReply SolicitaPdf(const PeerRequest& pedido);
     PeerReply EntregaPdf(const PeerRequest& pedido) const;

@@ -124,7 +124,9 @@ void TF_RetornoPagamentos::BaixaTitulo(TDataSet& row)
     if (titulo.IsEmpty())
         return;
     const Variant data = row["DATA_PAGAMENTO"].IsNull() ? Variant(Today()) : row["DATA_PAGAMENTO"].Value();
-    const Variant valor = row["VALOR_PAGAMENTO"].Value();
+    // A return that gives no amount paid the amount sent.
+    const Variant valor =
+        row["VALOR_PAGAMENTO"].AsFloat() > 0 ? row["VALOR_PAGAMENTO"].Value() : titulo["VALOR_ENVIADO"].Value();
     const Variant movimento = SelectValue(sql::ProximoMovimento);
     ExecSQL(sql::DebitoPagamento, {{"SEQUENCIAL_MOVIMENTO_BANCARIO", movimento},
                                    {"CODIGO_EMPRESA", titulo["CODIGO_EMPRESA"].Value()},

@@ -214,9 +214,14 @@ QString SefazLocal::ConsultarSituacao(const QString& pedido) const
 {
     const QString chave = ExtrairValorTag("chNFe", pedido);
     QString protocolo = protocoloDaChave.value(chave);
-    if (protocolo.isEmpty() && deTerceiros.contains(chave))
+    // Another issuer's note is known by what it was told, or by the note that its distribution hands out.
+    QString deTerceiro = deTerceiros.value(chave);
+    for (const QString& documento : Distribuidos)
+        if (deTerceiro.isEmpty() && ExtrairValorTagFilho("protNFe", "chNFe", documento) == chave)
+            deTerceiro = ExtrairValorTagFilho("protNFe", "nProt", documento);
+    if (protocolo.isEmpty() && !deTerceiro.isEmpty())
         protocolo = "<protNFe versao=\"4.00\"><infProt>" + Copiado("tpAmb", pedido) + Aplicativo +
-                    MontarTag("chNFe", chave) + Agora("dhRecbto") + MontarTag("nProt", deTerceiros[chave]) +
+                    MontarTag("chNFe", chave) + Agora("dhRecbto") + MontarTag("nProt", deTerceiro) +
                     Campos({"100", "Autorizado o uso da NF-e"}) + "</infProt></protNFe>";
     Status status{ExtrairValorTag("cStat", protocolo), XmlUnescape(ExtrairValorTag("xMotivo", protocolo))};
     if (protocolo.isEmpty())

@@ -80,6 +80,16 @@ void Configure(const char* section, const std::vector<std::pair<QString, QString
         qputenv((QString("VARNOK_") + section + '_' + key).toUpper().toLatin1(), value.toUtf8());
 }
 
+/// The sample company prints its standalone invoices and its customers' returns on editions that suit its data, unless
+/// the user has chosen others, so that both prints work from the first run.
+void PrintSampleDocuments()
+{
+    for (const auto& [section, edition] : {std::pair{"NotasAvulsas", "ex_impressao_nota_avulsa_tiller"},
+                                           std::pair{"DevolucoesClientes", "ex_impressao_nota_devolucao_vespra"}})
+        if (Setting(section, "Impressao").isEmpty())
+            Configure(section, {{"Impressao", edition}});
+}
+
 Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
 {
     if (const QString database = options.value("oracle"); options.isSet("oracle"))
@@ -100,6 +110,7 @@ Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
     services.plataformaFrete->ExigeToken(PointAtFreightPlatform(file, services.plataformaFrete->UrlServicos()));
     PointAtTripMonitoring(file, services.monitoramento->UrlTrafegus(), services.monitoramento->UrlSivira());
     services.leitorCarnes->ApontaEmpresaExemplo(file);
+    PrintSampleDocuments();
     return {"empresa de exemplo",
             "Empresa de exemplo: entre como ADMIN, GERENTE, VENDAS ou FINANCEIRO.\nA senha é o nome em minúsculas.",
             "ADMIN", std::bind_front(EmbeddedDatabase::Login, file)};

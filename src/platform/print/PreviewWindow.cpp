@@ -111,8 +111,12 @@ private:
         action->setObjectName(name);
         action->setShortcut(key);
         connect(action, &QAction::triggered, [run = std::move(run)] { Guarded(run); });
+        auto* button = static_cast<QToolButton*>(tools.widgetForAction(action));
         if (captioned)
-            static_cast<QToolButton*>(tools.widgetForAction(action))->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        // Tab reaches the buttons too, not only their keys, and the hint names the key.
+        button->setFocusPolicy(Qt::TabFocus);
+        action->setToolTip(QString(Translated(text)).remove('&') + " (" + key.toString(QKeySequence::NativeText) + ")");
         return action;
     }
 

@@ -39,9 +39,12 @@ public:
         preview.setChecked(question.Preview || (!canPrint && question.OffersPreview));
         Arrange(question);
 
-        const auto update = [this, canPrint] {
+        // A dialog without that choice still goes on: the job then shows itself as its preview where it can (a
+        // dot-matrix job for the spooler) or says that there is no printer, rather than leaving only Cancel.
+        const bool goesOn = canPrint || !question.OffersPreview;
+        const auto update = [this, goesOn] {
             const bool inOrder = to.value() == 0 || from.value() <= to.value();
-            ok->setEnabled(inOrder && (canPrint || preview.isChecked()));
+            ok->setEnabled(inOrder && (goesOn || preview.isChecked()));
         };
         connect(&preview, &QCheckBox::toggled, update);
         connect(&from, &QSpinBox::valueChanged, update);

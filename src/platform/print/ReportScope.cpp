@@ -42,7 +42,14 @@ QString MaskedByLength(const QString& masks, const QString& value)
     return value;
 }
 
-QString Masked(const Variant& value, const QString& mask)
+// A number as an XML writes it: no thousands separator, and a point before the decimals.
+std::optional<double> XmlNumber(const QString& text)
+{
+    static const QRegularExpression number(R"(^\s*-?\d+(\.\d+)?\s*$)");
+    return number.match(text).hasMatch() ? std::optional(PlainToFloat(text.trimmed())) : std::nullopt;
+}
+
+QString Masked(const Variant& value, const QString& mask, bool xmlNumbers)
 {
     if (value.IsNull() || mask.isEmpty())
         return value.AsString();
@@ -58,7 +65,13 @@ QString Masked(const Variant& value, const QString& mask)
             return FormatDateTime(mask, *when);
     if (value.Type() == Variant::Kind::Currency)
         return FormatFloat(mask, value.AsCurrency());
-    const std::optional<double> number = value.IsNumber() ? value.AsFloat() : TryStrToFloat(value.AsString());
+    std::optional<double> number;
+    if (value.IsNumber())
+        number = value.AsFloat();
+    else if (xmlNumbers)
+        number = XmlNumber(value.AsString());
+    if (!number && !value.IsNumber())
+        number = TryStrToFloat(value.AsString());
     return number ? FormatFloat(mask, *number) : value.AsString();
 }
 
@@ -181,7 +194,7 @@ QString ReportScope::Placeholder(const QString& text) const
     const qsizetype colon = text.indexOf(':');
     const Reading reading = Read(text.left(colon));
     if (colon >= 0)
-        return Masked(reading.value, text.sliced(colon + 1));
+        return Masked(reading.value, text.sliced(colon + 1), reading.source && reading.source->XmlNumbers());
     return reading.source ? reading.source->Text(reading.field) : reading.value.AsString();
 }
 

@@ -88,6 +88,7 @@ public:
     }
 
     QString Text(const QString& field) const override { return Value(field).AsString(); }
+    bool XmlNumbers() const override { return root->XmlNumbers; }
 
     QSet<QString> fields; // of any row, in capitals
 

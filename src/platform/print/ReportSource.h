@@ -28,6 +28,8 @@ public:
     virtual bool Has(const QString& field) const = 0;
     virtual Variant Value(const QString& field) const = 0;
     virtual QString Text(const QString& field) const = 0;
+    /// A text that is a number has a point as its decimal mark, as an XML gives it.
+    virtual bool XmlNumbers() const { return false; }
 };
 
 /// A closed data set is opened. A pass moves its cursor, and then puts it back on the row it was on.
@@ -43,6 +45,8 @@ struct ReportRow {
 struct ReportTable {
     QString Name;
     std::vector<ReportRow> Rows;
+    /// The texts were read from an XML: "13084.66" is a number with two decimals. Of the outermost table, for all.
+    bool XmlNumbers = false;
 };
 
 /// A source for the table and one for each detail table at any depth, which follows its master's current row. The keys

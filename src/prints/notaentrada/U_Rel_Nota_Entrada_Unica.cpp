@@ -5,11 +5,27 @@
 #include "prints/notaentrada/U_Rel_Nota_Entrada_Unica.sql.h"
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 
+#include <algorithm>
+
 using sql = U_Rel_Nota_Entrada_Unica_sql;
 
 namespace {
 
 constexpr char Moeda[] = "###,##0.00";
+/// The boxes of the invoice's heading reach this far from the band's left edge: a little more than there is between
+/// the margins.
+constexpr double LarguraDesenhada = 151.6 + 43.4;
+
+/// Narrows what lies on the band in proportion, so that what was drawn `LarguraDesenhada` wide fits `largura`; the
+/// texts keep their size.
+void Estreita(ReportBand& banda, double largura)
+{
+    const double escala = std::min(1.0, largura / LarguraDesenhada);
+    for (ReportItem& item : banda.Items) {
+        item.Box.X *= escala;
+        item.Box.Width *= escala;
+    }
+}
 
 } // namespace
 
@@ -20,7 +36,7 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(TDataSet& nota)
       TituloRelatorio(Cabecalho.Label({}, "Nota de Entrada").Size(14).Right()),
       nota(nota)
 {
-    Margins = {10, 5, 10, 10};
+    SetMargins({10, 5, 10, 10});
     // The header shows the report's title alone, without the company's logo.
     QRImage1.Visible = false;
     TituloRelatorio.Box = QRLabel1.Box;
@@ -32,9 +48,6 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(TDataSet& nota)
 
     ReportBand& corpo = Detail(25.4);
     corpo.NewPageBefore = true;
-    corpo.Line(0, 0, 0, 25.4);
-    corpo.Line(Width(), 0, Width(), 25.4);
-    corpo.Line(0, 25.4, Width(), 25.4);
     for (const auto& [esquerda, largura] :
          {std::pair{0.0, 19.3}, {19.1, 27.8}, {46.6, 27.8}, {74.1, 23.5}, {97.4, 23.5}, {120.7, 31.2}, {151.6, 43.4}})
         corpo.Frame({esquerda, 0, largura, 10.8});
@@ -58,7 +71,6 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(TDataSet& nota)
     valor(127.0, 21.4, [this] { return FormatFloat(Moeda, this->nota["TOTAL_PRODUTOS"].AsFloat()); }).Right();
     legenda(167.2, 0.5, 21.4, "Total da Nota");
     valor(171.5, 21.4, [this] { return FormatFloat(Moeda, this->nota["VALOR_TOTAL"].AsFloat()); }).Right();
-    corpo.Label({2.1, 12.7, 27.5, 0}, "M A T E R I A I S").Size(10).Bold();
     corpo.Label({0, 16.9, 14.3, 0}, "Item").Size(10).Right();
     corpo.Label({15.3, 16.9, 85.7, 0}, "Material").Size(10);
     corpo.Label({101.3, 16.9, 12.4, 0}, "Almox.").Size(10).Right();
@@ -66,6 +78,12 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(TDataSet& nota)
     corpo.Label({134.9, 16.9, 12.7, 0}, "Unid.").Size(10);
     corpo.Label({149.5, 16.9, 23.5, 0}, "Total").Size(10).Right();
     corpo.Label({175.2, 12.7, 19.1, 10}, "C.Médio (R$)").Size(10).Right().Wrap();
+    Estreita(corpo, Width());
+    // Alone on its line, near the left edge: it keeps the width that its spaced letters need.
+    corpo.Label({2.1, 12.7, 27.5, 0}, "M A T E R I A I S").Size(10).Bold();
+    corpo.Line(0, 0, 0, 25.4);
+    corpo.Line(Width(), 0, Width(), 25.4);
+    corpo.Line(0, 25.4, Width(), 25.4);
 
     ReportSection& materiais = SubReport(Q_Item_Entrada);
     materiais.SkipWhenEmpty = true;
@@ -78,6 +96,7 @@ TF_Relatorio_Nota_Entrada_Unica::TF_Relatorio_Nota_Entrada_Unica(TDataSet& nota)
     item.Field({134.7, 0, 13.2, 0}, "UNIDADE_ENTRADA");
     item.Field({149.5, 0, 23.5, 0}, "VALOR_TOTAL", Moeda).Right();
     item.Field({174.9, 0, 19.3, 0}, "CUSTO_MEDIO", Moeda).Right();
+    Estreita(item, Width());
     // A short gap after the materials.
     SubReport(Query1).Detail(1.6);
 }

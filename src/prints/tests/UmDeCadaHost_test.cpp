@@ -19,6 +19,8 @@
 #include "prints/tests/NotasFaturadasHost.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "sales/orders/list/U_DigitacaoPedido.h"
+#include "sales/orders/print/U_DigitacaoPedidoParametroRelatorio.h"
 #include "testing/BareDesktop.h"
 #include "testing/HostTest.h"
 #include "testing/Pdf.h"
@@ -222,6 +224,22 @@ public:
         });
     }
 
+    /// Order 1 from "Pedidos", printed through the list's print dialog, which asks the printer itself.
+    void Pedido()
+    {
+        Open<TF_DigitacaoPedido>("Pedidos", [&](TF_DigitacaoPedido& lista) {
+            user.Click(lista.B_Localiza);
+            user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 1});
+            user.ExpectModal<TF_DigitacaoPedidoParametroRelatorio>([&](TF_DigitacaoPedidoParametroRelatorio& dialogo) {
+                Visualiza();
+                user.Click(dialogo.B_Imprime);
+                user.Close(dialogo);
+            });
+            user.Click(lista.B_Print);
+            user.Close(lista);
+        });
+    }
+
     void Cheque()
     {
         Open<TF_Impressao_Cheque_Pellaston>("Impressão de cheques", [&](TF_Impressao_Cheque_Pellaston& tela) {
@@ -281,6 +299,7 @@ const Tipo Tipos[] = {
     {"BoletoPdf", &UmDeCada::BoletoPdf, {"7.480,00", "CASA DE CARNES TRÊS IRMÃOS LTDA"}},
     {"NotaPromissoria", &UmDeCada::NotaPromissoria, {"8.350,50"}},
     {"ConhecimentoFrete", &UmDeCada::ConhecimentoFrete, {"009701", "CAIXAS", "273,69"}},
+    {"Pedido", &UmDeCada::Pedido, {"Pedidos de Venda", "Número Pedido: 1"}},
     {"Cheque", &UmDeCada::Cheque, {"3.500,00", "Relação Cheques Emitidos", "Copia: 7/1"}},
 };
 

@@ -75,9 +75,14 @@ TEST_F(Dacte, TheExportedDacteShowsTheCTeItsPartiesValuesCargoDocumentsAndRoadDa
     const QString folha = pdf.Text(1);
     EXPECT_CONTAINS(folha, "3524 1211 2223 3300 0181 5700 1000 0000 7711 2345 6780");
     for (const char* texto :
-         {"TRANSPORTES BOA VIAGEM LTDA", "FRIGORIFICO BOA CARNE LTDA", "MERCADO BOM CORTE LTDA", "FRETE PESO", "850.00",
-          "102.00", "CARNE BOVINA", "2512.3", "40", "12345678", "SEM VALOR FISCAL", "RODOVIÁRIO", "PLACA: ABC1D23"})
+         {"TRANSPORTES BOA VIAGEM LTDA", "FRIGORIFICO BOA CARNE LTDA", "MERCADO BOM CORTE LTDA", "FRETE PESO",
+          "CARNE BOVINA", "12345678", "SEM VALOR FISCAL", "RODOVIÁRIO", "PLACA: ABC1D23"})
         EXPECT_CONTAINS(folha, texto);
+    // Amounts and weights in the Brazilian form, not as the XML holds them.
+    for (const char* valor : {"18.412,50", "850,00", "102,00", "12,00", "2.512,300", "40"})
+        EXPECT_CONTAINS(folha, valor);
+    for (const char* xml : {"18412.50", "850.00", "102.00", "2512.3"})
+        EXPECT_FALSE(folha.contains(xml)) << xml;
     // The line delimiter of the observations is a line break.
     EXPECT_CONTAINS(folha, "ENTREGAR PELA MANHA\nPORTARIA 2");
     for (int i = 1; i <= 8; ++i)
@@ -163,7 +168,7 @@ TEST_F(Dacte, ASimplifiedCTePrintsItsTakerDeliveriesAndNotesOnItsOwnModel)
     const PdfReader pdf = Exportado(simplificado);
     pdf.SavePictures("dacte-simplificado");
     const QString folha = pdf.Text(1);
-    for (const char* texto : {"CT-E SIMPLIFICADO", "MERCADO BOM CORTE LTDA", "CURITIBA", "SAO PAULO", "500.00",
+    for (const char* texto : {"CT-E SIMPLIFICADO", "MERCADO BOM CORTE LTDA", "CURITIBA", "SAO PAULO", "500,00",
                               "CHAVE: 35240511222333000181550010000000011876543216", "12345678"})
         EXPECT_CONTAINS(folha, texto);
 

@@ -50,7 +50,7 @@ TEST_F(Damdfe, TheExportedDamdfeShowsTheKeyVehiclesDriverDocumentsAndTotalsWithB
     EXPECT_CONTAINS(folha, "4124 1211 2223 3300 0181 5800 1000 0000 7711 2345 678" + chave.right(1));
     for (const QString& texto :
          {QString("FRIGORIFICO BOA CARNE LTDA"), QString("ABC1D23"), QString("XYZ9A87"), QString("JOAO DA SILVA"),
-          QString("CAMPINAS"), QString("SAO PAULO"), QString("18412.50"), QString("512.3001"), protocolo,
+          QString("CAMPINAS"), QString("SAO PAULO"), QString("18.412,50"), QString("512,3001"), protocolo,
           QString("SEGURADORA BOA VIAGEM"), QString("LAC-001"), QString("SEM VALOR FISCAL")})
         EXPECT_CONTAINS(folha, texto);
     EXPECT_CONTAINS(folha, "CARGA REFRIGERADA\nMANTER A -18 GRAUS");

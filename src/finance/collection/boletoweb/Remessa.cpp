@@ -118,6 +118,11 @@ private:
             ilegiveis << id;
             return;
         }
+        // A service that finds no such boleto gives nothing to confirm or to settle.
+        if (boleto.IsNull()) {
+            ilegiveis << id;
+            return;
+        }
         const QString nossoNumero = boleto["TituloNossoNumero"].AsString();
         const double titulo = TituloPorNossoNumero(nossoNumero);
         const QString pagamento =

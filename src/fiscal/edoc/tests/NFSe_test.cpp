@@ -82,6 +82,7 @@ TEST_F(NFSe, TheBatchOfTwoRpsIsAuthorisedAndTheResendMailsEachAddress)
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
         EXPECT_TRUE(tela.abaNFSeAtiva());
         EXPECT_EQ(tela.Q_NFSe.RecordCount(), 2);
+        EXPECT_FALSE(tela.btnTermoCompromisso.Visible());
         user.Screenshot(tela, "TF_eDoc_nfse");
         SemChave(2);
         user.Click(tela.btnEnvia);

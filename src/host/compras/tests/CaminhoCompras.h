@@ -1,6 +1,6 @@
-// The road of a supplier's NF-e through the host: the authority's distribution service has found it for company 1 and
-// stored its XML; the buyer imports it from "Notas de entrada" with its products and taxes mapped, the note is saved
-// with its items and payable titles, and the company confirms the operation to the authority.
+// The road of a supplier's NF-e through the host: the authority's distribution service hands it to company 1 with its
+// XML; the company confirms the operation to the authority, the buyer imports the note from "Notas de entrada" with
+// its products and taxes mapped, and the note is saved with its items and payable titles.
 #pragma once
 
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
@@ -28,19 +28,11 @@ protected:
     {
         REQUIRE_SHARED("fiscal");
         TrustPeers();
-        xml = QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml")));
-        // What the distribution service reported, and the XML it downloaded; the authority knows the note from it.
-        Sql("INSERT INTO TALVO_FIS.MDE_CONSULTARETORNO (ID_MDECONSULTARETORNO, CODIGO_EMPRESA, CHAVE, TIPO_CONSULTA, "
-            "SITUACAO_NFE, SERIE, NNF, CNPJ_EMITENTE, NOME_EMITENTE, VALORTOTAL, DHEMI, XML_DOWNLOAD, "
-            "CIENCIAOPERACAO_CONFIRMADA) VALUES (91687, 1, :C, 'NFE', 'AUTORIZADA', '1', 1687, '75335849000115', "
-            "'Teste Produtos Médicos Ltda - ME', 5780, TO_DATE('16/08/2018', 'DD/MM/YYYY'), 'S', 'N')",
-            {{"C", Chave}});
-        Sql("INSERT INTO TALVO_FIS.MDE_XMLNFE (ID_MDE_XMLNFE, CHAVE, CODIGO_EMPRESA, ARQUIVO_XML) "
-            "VALUES (91687, :C, 1, :X)",
-            {{"C", Chave}, {"X", xml}});
         ForceDirectories(TestPath("programa"));
         servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
         mde = std::make_unique<MdeLocal>(servicos.configuracoes);
+        // As at the host's start: the authority's distribution service hands the company its suppliers' notes.
+        mde->Distribui(DatabaseFile());
     }
 
     /// "Notas de entrada" on its authority's tab, the documents issued since the note's month; the script works in it.
@@ -120,7 +112,6 @@ protected:
         QString total;
     } editado;
 
-    QString xml;
     ServicosEdocExemplo servicos;
     std::unique_ptr<MdeLocal> mde;
 };

@@ -16,6 +16,7 @@ using testing::StartsWith;
 const QString Autorizada = "50251257913026000148550010000018011314159267";
 const QString Cancelada = "50241257913026000148550010000012051271828183";
 const QString Desconhecida = "50251257913026000148550010000019991000000012";
+const QString Distribuida = "26180875335849000115550010000016871192213331";
 
 struct Manifesto : testing::Test {
     SampleDatabase banco;
@@ -50,6 +51,8 @@ TEST_F(Manifesto, TheAuthorityAnswersForTheSuppliersNotesWhileTheHostLives)
         EXPECT_EQ(Situacao(Autorizada), Autorizada + "|AUTORIZADA");
         EXPECT_EQ(Situacao(Cancelada), Cancelada + "|CANCELADA");
         EXPECT_EQ(Situacao(Desconhecida), "Rejeição: NF-e não consta na base de dados da SEFAZ");
+        // And the notes that its distribution hands out, such as the medical supplier's 1687.
+        EXPECT_EQ(Situacao(Distribuida), Distribuida + "|AUTORIZADA");
 
         const std::size_t antes = servicos.sefaz->Peer().Requests().size();
         EXPECT_THAT(Manifesta("1", Autorizada).toStdString(), StartsWith("AUTORIZADA;135"));

@@ -139,3 +139,26 @@ TEST_F(RetornoPagamentos, AReencodedFileReadsTheSameAndACutRecordIsRefused)
         user.Close(form);
     });
 }
+
+TEST_F(RetornoPagamentos, ACreditWhoseAmountTheBankLeftOutSettlesTheTitleForTheAmountSent)
+{
+    // Item 3 of payment 32 pays title 3, 26.740,00, by a credit in account.
+    const QString arquivo = TestPath("pagamentos/PG150324.RET");
+    ForceDirectories(ExtractFilePath(arquivo));
+    QString credito = A("D3", "00");
+    credito.replace(162, 15, QString(15, '0'));
+    WriteTextFile(arquivo, QStringList{Linha({{1, "0010000"}, {8, "0"}}), Linha({{1, "0010001"}, {8, "1"}, {12, "41"}}),
+                                       credito, Linha({{1, "00199999"}, {8, "9"}})}
+                               .join("\r\n"));
+    LeRetorno("Banco do Brasil", arquivo, [&](TF_RetornoPagamentos& form) {
+        user.Expect("Retorno processado: 1 pagamento(s) baixado(s) e 0 rejeitado(s).");
+        user.Click(form.b_processa);
+    });
+    EXPECT_EQ(
+        SqlRows("SELECT TO_CHAR(T.DATA_BAIXA, 'DD/MM/YYYY'), T.VALOR_PAGO, M.VALOR FROM TALVO_FIN.TITULO_PAGAR T, "
+                "TALVO_FIN.PAGAMENTO_TITULO P, TALVO_FIN.MOVIMENTO_BANCARIO M "
+                "WHERE P.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR "
+                "AND M.SEQUENCIAL_MOVIMENTO_BANCARIO = P.SEQUENCIAL_MOVIMENTO_BANCARIO "
+                "AND T.SEQUENCIAL_TITULO_PAGAR = 3"),
+        QStringList{"15/03/2024|26740|26740"});
+}

@@ -1,11 +1,22 @@
-// The receivable titles list of the finance library, as the host opens it, issuing the boletos of the marked titles.
+// The receivable titles list of the finance library, as the host opens it, issuing the boletos of the marked titles;
+// and a boleto registered at the boleto service, collected through the return that the service reads back.
+#include "finance/collection/parametros/U_ParametrosCobranca.h"
+#include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
+#include "finance/collection/parametros/tests/PassosHomologacao.h"
 #include "finance/receivables/boletos/U_Notify.h"
 #include "finance/receivables/boletos/U_Titulo_Receber_Novo_Detalhe_Boleto.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
+#include "host/boletoweb/BoletoWebLocal.h"
 #include "platform/core/Desktop.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Event.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/IniFile.h"
+#include "testing/GridTexts.h"
 #include "testing/HostTest.h"
+#include "testing/Paths.h"
 
 namespace {
 
@@ -91,4 +102,79 @@ TEST_F(BoletosTitulos, TheTitleEditorIssuesABoletoAndSendsItToTheCustomer)
               QStringList{"contas@tresirmaos.example|" +
                           SelectValue("SELECT NOME_ARQUIVO FROM TALVO_FIN.TITULO_RECEBER_BOLETO").AsString()});
     EXPECT_EQ(impressora.impressos.size(), 1);
+}
+
+TEST_F(BoletosTitulos, TheWebAgreementsBoletosAreRegisteredRemittedAndCollectedThroughTheServiceAndBooked)
+{
+    BoletoWebLocal servico;
+    for (const auto& [chave, valor] : servico.Configuracao())
+        WriteSetting("BoletoWeb", chave, valor);
+    WriteSetting("BoletoWeb", "TempoLimite", "10000");
+    // Banco do Brasil's agreement (account 1) registers its boletos at the service and is homologated there with two
+    // test titles; paid boletos are booked by the company's codes.
+    Sql("UPDATE TALVO_FIN.CONTA_CORRENTE SET TIPO_REMESSA = 'PM' WHERE SEQUENCIAL_CONTA_CORRENTE = 1");
+    Sql("UPDATE TALVO_FIN.PARAMETROS_COBRANCA SET TIPO_COBRANCA_CONTA = 'P', TIPO_REMESSA = 'PM', "
+        "LAYOUT_REMESSA = '3' WHERE SEQUENCIAL_PARAMETRO_COBRANCA = 1");
+    Sql("UPDATE TALVO_FIN.PARAMETROS SET N_PREFIXO_HOMOLOG = 'HML', CODIGO_CLIENTE_HOMOLOG = 101, "
+        "CODIGO_AGENTE_HOMOLOG = 201, CODIGO_MOEDA_HOMOLOG = 1, CONTA_CONTABIL_HOMOLOG = 3101, "
+        "QT_TITULOS_HOMOLOG = 2, TIPO_DESCONTO_COBRANCA = 'D', TIPO_ACRESCIMO_COBRANCA = 'A', CODIGO_HISTORICO = 1, "
+        "CODIGO_TIPO_BAIXA = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("INSERT INTO TALVO_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, OCORRENCIA_BOLETOWEB, "
+        "TIPO_COMPLEMENTO) SELECT 2, 'Entrada confirmada', 2, NULL FROM DUAL UNION ALL "
+        "SELECT 6, 'Liquidação', 6, 'C' FROM DUAL");
+    const QString pasta = TestPath("homologacao") + "/";
+    const QString remessas = pasta + "remessas/";
+    ForceDirectories(remessas);
+    const QString arquivo = pasta + "RETORNO01.RET";
+
+    Open<TF_ParametrosCobranca>("Parâmetros de cobrança", [&](TF_ParametrosCobranca& lista) {
+        user.PickRow(lista.CXG_ContasDeCobranca, {"SEQUENCIAL_CONTA_CORRENTE", 1});
+        user.ExpectModal<TF_ParametrosCobrancaDetalhe>([&](TF_ParametrosCobrancaDetalhe& detalhe) {
+            user.OpenTab(detalhe.TBS_Homolog);
+            user.Expect("Dados Sincronizados com Sucesso!");
+            user.Click(detalhe.B_Sync);
+
+            // The test titles and their boletos, registered at the service.
+            user.Type(detalhe.EDT_SalvarBoletosEm, pasta);
+            user.Click(detalhe.B_GerarBoletos);
+            ASSERT_EQ(servico.Boletos().size(), 2);
+            user.Click(detalhe.B_P2);
+
+            // The bank pays both boletos in full today.
+            QString linhas;
+            for (const BoletoWebLocal::Boleto& boleto : servico.Boletos())
+                linhas += BoletoWebLocal::LinhaRetorno(boleto.nossoNumero, boleto.valor, DateToStr(Today()));
+            WriteFile(arquivo, Encode(linhas));
+
+            RemessaERetorno(user, detalhe, remessas, arquivo, 2);
+            user.Screenshot(detalhe, "TF_ParametrosCobrancaDetalhe_retorno");
+            user.Click(detalhe.B_Sair);
+        });
+        user.Click(lista.B_Altera);
+        user.Click(lista.B_Sair);
+    });
+
+    // Each test title is received as its boleto was registered, and the account credited by as much.
+    QStringList registrados;
+    for (const BoletoWebLocal::Boleto& boleto : servico.Boletos()) {
+        EXPECT_EQ(boleto.situacao, "LIQUIDADO");
+        registrados << boleto.valor;
+    }
+    registrados.sort();
+    QStringList recebidos;
+    for (const QString& linha :
+         SqlRows("SELECT R.VALOR_BRUTO, R.VALOR_LIQUIDO, T.VALOR FROM TALVO_FIN.RECEBIMENTO_TITULO R, "
+                 "TALVO_FIN.TITULO_RECEBER T WHERE T.SEQUENCIAL_TITULO_RECEBER = "
+                 "R.SEQUENCIAL_TITULO_RECEBER AND T.HOMOLOGACAO = 1")) {
+        const QStringList campos = linha.split('|');
+        EXPECT_EQ(campos[0], campos[2]);
+        EXPECT_EQ(campos[1], campos[2]);
+        recebidos << FormatFloat(",0.00", campos[2].toDouble());
+    }
+    recebidos.sort();
+    EXPECT_EQ(recebidos, registrados);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'R' "
+                          "AND SEQUENCIAL_CONTA_CORRENTE = 1")
+                  .AsInteger(),
+              2);
 }

@@ -56,6 +56,9 @@ TEST(HostProgram, LogsInAfterRefusalsAndWorksUntilItsWindowIsClosed)
 
     EXPECT_EQ(RunHost({"host", "--user", "vendas", "--company", "77"}), 0);
     EXPECT_EQ(shown, "Usuário: VENDAS, Empresa: 2");
+    // Its standalone invoices and customers' returns print without a setting of the user's.
+    EXPECT_EQ(Setting("NotasAvulsas", "Impressao"), "ex_impressao_nota_avulsa_tiller");
+    EXPECT_EQ(Setting("DevolucoesClientes", "Impressao"), "ex_impressao_nota_devolucao_vespra");
     EXPECT_TRUE(Application::Forms().empty());
 }
 

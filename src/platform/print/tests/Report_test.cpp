@@ -182,6 +182,31 @@ TEST_F(ReportTest, ADocumentTakesTheMaskOfItsLengthAndAnXmlTimeADateMask)
     }
 }
 
+TEST(ReportTable, ANumberMaskReadsAnXmlsNumbersWithTheirPointAndAnyOtherTextInTheBrazilianForm)
+{
+    for (const auto& [xml, value, expected] : {
+             std::tuple{true, "13084.66", "13.084,66"},
+             {true, "13.084", "13,08"}, // thirteen, as the XML means it
+             {true, " 2512.3000 ", "2.512,30"},
+             {true, "1250,5", "1.250,50"},
+             {true, "-7", "-7,00"},
+             {true, "", ""},
+             {true, "ABC", "ABC"},
+             {false, "1250,5", "1.250,50"},
+             {false, "13084.66", "13084.66"},
+         }) {
+        ReportTable table{"Dados", {{{{"V", value}}, {{"Itens", {{{{"V", value}}, {}}}}}}}};
+        table.XmlNumbers = xml;
+        Report report;
+        report.Paper = {100, 60};
+        report.AddSource(table);
+        report.Detail(5).Text({0, 0, 50, 0}, "{Dados.V:#,##0.00}");
+        report.Detail(5).Text({50, 0, 50, 0}, "{Itens.V:#,##0.00}");
+        const QString shown = Flow(report.Prepare());
+        EXPECT_EQ(shown, expected[0] ? QString("%1 %1").arg(expected) : QString()) << value << " xml=" << xml;
+    }
+}
+
 TEST_F(ReportTest, NoRowsGiveOnePageAndNoRoomAnError)
 {
     report.PageHeader(5).Text({}, "{page}/{pages}{CLIENTE}");

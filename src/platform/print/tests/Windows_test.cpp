@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -66,6 +67,14 @@ TEST(PreviewWindow, PagesZoomsPrintsAndSaves)
         window.findChild<QComboBox*>("zoom")->setCurrentText("Página inteira");
         EXPECT_LE(paper.height(), paper.parentWidget()->height());
 
+        // Every button is reached by Tab as well as by its key, which its hint names.
+        for (const QToolButton* button : window.findChildren<QToolButton*>())
+            if (button->defaultAction())
+                EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus)
+                    << button->defaultAction()->objectName().toStdString();
+        EXPECT_EQ(action("save")->toolTip(),
+                  "Salvar PDF (" + QKeySequence(QKeySequence::Save).toString(QKeySequence::NativeText) + ")");
+
         action("print")->trigger();
         action("save")->trigger();
     });
@@ -109,6 +118,17 @@ TEST(PrintDialog, GivesTheChoicesAndWithoutAPrinterOnlyThePreview)
     EXPECT_EQ(setup.Options.Copies, 2);
     EXPECT_FALSE(setup.Options.Includes(2));
     EXPECT_TRUE(setup.Options.Includes(9));
+}
+
+TEST(PrintDialog, WithoutAPrinterOrAPreviewChoiceStillGoesOn)
+{
+    PrintQuestion question{.Caption = "Imprimir"};
+    InNextWindow("PrintDialogWithoutPrinter", [](QDialog& window) {
+        auto& ok = *window.findChild<QPushButton*>("ok");
+        EXPECT_TRUE(ok.isEnabled()) << "the job shows itself as its preview, or says that there is no printer";
+        ok.click();
+    });
+    EXPECT_TRUE(RunPrintDialog(question, {}));
 }
 
 TEST(ProgressWindow, CancelsAndNeverOutstaysTheLayout)

@@ -41,6 +41,23 @@ struct ImpressoesNotaEntrada : ScreenTest {
             user.Click(login.B_OK);
         });
     }
+    /// What is drawn past the side margins, each as its text or its kind and where it ends.
+    static QStringList ForaDasMargens(const PrintDocument& documento, double margem)
+    {
+        constexpr double folga = 0.05;
+        QStringList fora;
+        for (const PrintCanvas& pagina : documento.Pages)
+            for (const PrintMark& marca : pagina.Marks()) {
+                if (marca.Box.X >= margem - folga && marca.Box.Right() <= pagina.Paper().Width - margem + folga)
+                    continue;
+                const auto* texto = std::get_if<PrintMark::TextLine>(&marca.What);
+                fora << QString("%1 (%2 to %3 mm)")
+                            .arg(texto ? texto->Text : QString("a drawing"))
+                            .arg(marca.Box.X, 0, 'f', 1)
+                            .arg(marca.Box.Right(), 0, 'f', 1);
+            }
+        return fora;
+    }
     Variant Gravado(const QString& coluna)
     {
         return BuscaCampo("TALVO_MAT.NOTA_ENTRADA", coluna, "SEQUENCIAL_NOTA_ENTRADA", 103);
@@ -80,6 +97,8 @@ TEST_F(ImpressoesNotaEntrada, TheSummaryNeedsAnExistingDestinationAndListsTheMat
          {QString("Nota de Entrada"), QString("M A T E R I A I S"), QString("C.Médio"), QString("00902"),
           QString("100,00"), QString("3.180,00"), FormatFloat("###,##0.00", custo)})
         EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
+    // The heading's boxes are drawn a little wider than the page: they are narrowed to its margins, columns and all.
+    EXPECT_EQ(ForaDasMargens(prints.Last().Document, 10), QStringList());
     prints.Last().Document.SavePdf(Pdf("Rel_Nota_Entrada_Unica"));
 }
 
@@ -166,6 +185,7 @@ TEST_F(ImpressoesNotaEntrada, TheReceiptListsTheOrdersTheirBuyersAndAuthorisersA
     QString texto = prints.Last().Text();
     for (const char* esperado : {"Recibo Materiais", "O.C.:", "40/2025; 15/2026;", "GERENTE;", "VENDAS;", "ADMIN"})
         EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
+    EXPECT_EQ(ForaDasMargens(prints.Last().Document, 10), QStringList());
     prints.Last().Document.SavePdf(Pdf("Relatorio_Recibo_Nota"));
 
     Sql("INSERT INTO TALVO_MAT.USUARIO_ALCADA_ESPECIAL (SEQUENCIAL_ALCADA_ESPECIAL, CODIGO_USUARIO) VALUES (7, 'ADMIN')");

@@ -327,6 +327,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick()
 {
     Valor_Total();
     Valor_Unitario();
+    Detalhe.ReabreTotalCusto();
+    // A retention is declared with its tax type and service.
+    if (Previdencia.chkPossuiContribuicao.Checked() &&
+        (MainTable["CODIGO_TIPO_IMPOSTO"].AsFloat() == 0 || MainTable["CODIGO_TIPO_SERVICO"].AsFloat() == 0))
+        Refuse("Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!",
+               Msg::Warning);
     TF_DetailGrid2::B_GravaClick();
 }
 
@@ -401,6 +407,44 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
 
 // ---- Direct application and automatic entry taxes
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick()
+{
+    TQuery& item = MainTable;
+    // The lines distributed stand on the direct application.
+    if (Distribuicao.Q_Objeto_Custo_Empenho.Active() && !Distribuicao.Q_Objeto_Custo_Empenho.IsEmpty() && Visible() &&
+        !Sessao.Novo) {
+        if (item.Editing())
+            item["APLICACAO_DIRETA"] = 1;
+        Refuse(
+            "Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras relacionadas !",
+            Msg::Error);
+    }
+    if (!Visible())
+        return;
+    verificaAplicacaoDireta();
+    MostraDistribuicao();
+    AjustaForm();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::MostraDistribuicao()
+{
+    TQuery& item = MainTable;
+    const bool categoria = !Q_Categoria.IsEmpty() && Q_Categoria["OBJETO_CUSTO_ITEM_NOTA_ENTRADA"].AsInteger() != 0;
+    const bool direta = item["APLICACAO_DIRETA"].AsInteger() == 1;
+    Distribuicao.TabSheet2.SetTabVisible(categoria || direta);
+    if (categoria || direta)
+        Distribuicao.TabSheet2.OnShow();
+    if (categoria)
+        return;
+    LiberaCampo(DBMemo1, direta);
+    if (!direta) {
+        ExecSQL(sql::ExcluiDistribuicaoItem, {{"sequencial_nota", Nota["SEQUENCIAL_NOTA_ENTRADA"]},
+                                              {"codigo_material", item["CODIGO_MATERIAL"]},
+                                              {"codigo_almoxarifado", item["CODIGO_ALMOXARIFADO"]}});
+        Distribuicao.Q_Objeto_Custo_Empenho.Reopen();
+    }
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::verificaAplicacaoDireta()
 {
     TQuery& item = MainTable;
@@ -412,7 +456,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verificaAplicacaoDireta()
                "Direta somente é permitido para Material e Serviço. Por favor verifique.",
                Msg::Error);
     }
-    if (tipo == "M" && item.Editing()) {
+    // A material bought through an approved order of the note keeps the choice of the order.
+    const bool daOrdem =
+        Existe(sql::PossuiOrdemCompraEntregue, {{"CODIGO_MATERIAL", item["CODIGO_MATERIAL"]},
+                                                {"SEQUENCIAL_NOTA_ENTRADA", Nota["SEQUENCIAL_NOTA_ENTRADA"]}});
+    if (tipo == "M" && !daOrdem && item.Editing()) {
         if (m["APLICACAO_DIRETA"].AsInteger() == 1) {
             item["APLICACAO_DIRETA"] = 1;
             cbTipoAplicacao.SetEnabled(false);

@@ -101,6 +101,11 @@ public:
     void b_almoxarifadoClick();
     void Edit1Exit();
     void verificaAplicacaoDireta();
+    /// Refused while lines are distributed; otherwise the direct-application rule, and the distribution tab after it.
+    void cbTipoAplicacaoClick();
+    /// The distribution tab by the category and the direct application; ending the direct application of a category
+    /// without distribution also deletes the item's lines.
+    void MostraDistribuicao();
     /// Whether the entry-tax rules are in force for the note; they then lock the fields they fill.
     void verificaImpostoEntradaAutomatico();
     /// The three rules of the item's material written into its tax fields; false, after saying so, when one is

@@ -372,3 +372,22 @@ SELECT M.IVA_CODIGO_CFOP, M.IVA_RUBRO, M.IVA_INCISO, M.IVA_CAIXA, M.IVA_ALIQUOTA
    AND M.IVA_INCISO IS NOT NULL
    AND M.IVA_CAIXA IS NOT NULL
    AND M.IVA_ALIQUOTA IS NOT NULL
+
+-- The material was delivered on the note through an approved purchase-order item.
+-- name: PossuiOrdemCompraEntregue
+SELECT 1
+  FROM TALVO_MAT.V_ORDEM_COMPRA_ENTREGUE O, TALVO_MAT.ITEM_COMPRA IC
+ WHERE IC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+   AND IC.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA
+   AND IC.APROVADO = 1
+   AND IC.CODIGO_MATERIAL = :CODIGO_MATERIAL
+   AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+
+-- name: ExcluiDistribuicaoItem
+Begin
+Delete /*PRG #1757*/ talvo_mat.objeto_custo_item_entrada
+WHERE sequencial_nota_entrada = :sequencial_nota
+  AND codigo_material = :codigo_material
+  AND codigo_almoxarifado = :codigo_almoxarifado;
+Commit;
+End;

@@ -19,10 +19,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaMaterial()
     edtNotaRemessa.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit};
     edtNotaRemessa.SetLookupButton(btnNotaRemessa);
     btnNotaRemessa.OnClick = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::btnNotaRemessaClick};
-    cbTipoAplicacao.OnClick = [this] {
-        if (Visible())
-            verificaAplicacaoDireta();
-    };
+    cbTipoAplicacao.OnClick = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick};
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick()

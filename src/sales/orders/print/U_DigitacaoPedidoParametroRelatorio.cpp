@@ -129,7 +129,7 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimeRelatorio(Layout layout)
                                                    : ColunasModeloB;
     TF_Relatorio_Default report{"Pedidos de Venda"};
     report.SetDataSet(Q_Pedidos);
-    report.Margins = {6.35, 6.35, 6.35, 6.35};
+    report.SetMargins({6.35, 6.35, 6.35, 6.35});
     const double largura = report.Width();
 
     ReportGroup& pedido = report.Group("NUMERO_PEDIDO");

@@ -151,6 +151,18 @@ TEST_F(Remessa, AReturnIsUploadedAndItsLinesAreRead)
               QStringList({"1=0", "3=2,5"}));
 }
 
+TEST_F(Remessa, ABoletoThatTheServiceDoesNotFindIsToldAndGivesNoLine)
+{
+    // As the service answers for a boleto of another beneficiary.
+    servico.Homologacao().On("GET", "/api/v1/boletos", PeerReply{R"({"_status":"sucesso","_dados":[]})", 200});
+    user.Expect("Arquivo de Retorno Importado com sucesso.");
+    EnviaArquivoRetorno(retorno, BoletoWebLocal::LinhaRetorno("00000004", "100,00", "05/03/2024"));
+    user.Expect("Não foi possível consultar no BoletoWeb os títulos de id de integração " + IdDoTitulo(4).AsString());
+    ConsultaRetornoBoletoWeb(retorno);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.ARQUIVO_RETORNO WHERE SEQUENCIAL_RETORNO = 5").AsInteger(),
+              0);
+}
+
 TEST_F(Remessa, ABoletoWithoutMovementsIsConfirmedToday)
 {
     Sql("UPDATE TALVO_FIN.RETORNO SET CODIGO_BANCO = 237, SEQUENCIAL_CONTA_CORRENTE = 2");

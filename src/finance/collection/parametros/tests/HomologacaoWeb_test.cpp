@@ -2,6 +2,7 @@
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
 #include "finance/collection/parametros/tests/Homologacao.h"
+#include "finance/collection/parametros/tests/PassosHomologacao.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "frame/Consultas.h"
 #include "host/boletoweb/BoletoWebLocal.h"
@@ -219,23 +220,7 @@ TEST_F(HomologacaoWeb, AWebAgreementGoesFromTheSynchronisationThroughItsBoletosR
                                                    FormatDateTime("dd/mm/yyyy", Today()));
         WriteFile(retorno, linhas.toLatin1());
 
-        user.OpenTab(detalhe.TBS_HomologGerarRemessa);
-        user.Type(detalhe.EDT_SalvarRemessaEm, remessas);
-        user.Expect("Arquivo de Remessa salvo em: " + remessas);
-        user.Click(detalhe.B_GeraArquivoHomolog);
-        user.TypeAndLeave(detalhe.DBENumeroRemessa, "0");
-        user.Click(detalhe.B_P3);
-
-        user.OpenTab(detalhe.TBS_HomologProcessarRetorno);
-        user.ExpectFile(retorno);
-        user.Expect("Arquivo de Retorno Importado com sucesso.");
-        user.Click(detalhe.B_ImportarArquivoRetorno);
-        const Variant lido = SelectValue("SELECT MAX(SEQUENCIAL_RETORNO) FROM TALVO_FIN.RETORNO");
-        ExpectLookupAmong({lido}, lido);
-        user.Click(detalhe.SpdB_ProcessarRetorno);
-        user.Expect("Deseja realmente processar os títulos importados?", Answer::Yes);
-        user.Expect("Processamento concluído!\rForam processadas 2 linhas.");
-        user.Click(detalhe.B_ProcessarRetorno);
+        RemessaERetorno(user, detalhe, remessas, retorno, 2);
         user.Click(detalhe.B_P4);
 
         user.OpenTab(detalhe.TBS_HomologFinalizar);

@@ -51,6 +51,37 @@ struct Distribuicao : Itens {
     }
 };
 
+TEST_F(Distribuicao, TheDirectApplicationOfAMaterialStaysWhileItHasLinesAndItsTabGoesWithIt)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET TIPO_MATERIAL = 'M' WHERE CODIGO_MATERIAL = 901");
+    NovoItem([&](Item& item) {
+        Digita(item);
+        user.Check(item.cbTipoAplicacao);
+        EXPECT_EQ(item.MainTable["APLICACAO_DIRETA"].AsInteger(), 1);
+        EXPECT_TRUE(item.Distribuicao.TabSheet2.TabVisible());
+        EXPECT_TRUE(item.DBMemo1.Enabled());
+
+        Sql("INSERT INTO TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, "
+            "CODIGO_MATERIAL, CODIGO_ALMOXARIFADO, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR) VALUES (7901, 101, 901, 1, 1, 4201, "
+            "20)");
+        item.Distribuicao.Abre();
+        user.Expect("Não é possível desabilitar esta opção, pois existe uma ou mais distribuições financeiras "
+                    "relacionadas !");
+        user.Check(item.cbTipoAplicacao, false);
+        EXPECT_EQ(item.MainTable["APLICACAO_DIRETA"].AsInteger(), 1);
+
+        // Without lines, ending the direct application of a category without distribution hides the tab.
+        Sql("DELETE FROM TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = 7901");
+        item.Distribuicao.Abre();
+        user.Check(item.cbTipoAplicacao, false);
+        EXPECT_EQ(item.MainTable["APLICACAO_DIRETA"].AsInteger(), 0);
+        EXPECT_FALSE(item.Distribuicao.TabSheet2.TabVisible());
+        EXPECT_FALSE(item.DBMemo1.Enabled());
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
 TEST_F(Distribuicao, AddProposesTheWholeBalanceAndThenNothingIsLeft)
 {
     NovoItem([&](Item& item) {

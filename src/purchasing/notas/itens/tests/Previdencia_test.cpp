@@ -28,6 +28,12 @@ TEST_F(Previdencia, TheRetentionTakesTheItemsBaseAndTheTypesRatesAndItsProcesses
         user.Check(p.chkPossuiContribuicao);
         EXPECT_TRUE(p.edtTipoImposto.Enabled());
         EXPECT_DOUBLE_EQ(item.MainTable["PREV_BASE_CALCULO"].AsFloat(), 1020);
+        // A retention is not saved without its tax type and service.
+        user.Expect("Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de "
+                    "Entrada!");
+        user.Click(item.B_Grava);
+        EXPECT_TRUE(item.Visible());
+        EXPECT_TRUE(DoItem("CODIGO_MATERIAL").IsNull());
 
         user.TypeAndLeave(p.edtTipoImposto, "41");
         EXPECT_EQ(p.txtTipoImposto.Caption(), "INSS RETIDO");
@@ -94,6 +100,7 @@ TEST_F(Previdencia, ASupplierOnGrossRevenueHasTheCprbRateAndATypedRetentionStand
         user.TypeAndLeave(p.edtTipoImposto, "40");
         EXPECT_TRUE(p.edtTipoImposto.Focused());
         user.TypeAndLeave(p.edtTipoImposto, "41");
+        user.TypeAndLeave(p.edtTipoServico, "100000001");
         user.Click(item.B_Grava);
     });
 }

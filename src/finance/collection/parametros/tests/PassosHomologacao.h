@@ -1,0 +1,35 @@
+// The homologation's third and fourth steps as the user takes them on the agreement's detail, wherever it was opened.
+#pragma once
+
+#include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
+#include "frame/dialogs/U_PesquisaGlobal.h"
+#include "testing/User.h"
+
+#include <gtest/gtest.h>
+
+/// The remittance saved in that folder and the step done; the bank's return in that file imported through the
+/// service, the one return offered chosen, and its lines processed, as many as the service read.
+inline void RemessaERetorno(User& user, TF_ParametrosCobrancaDetalhe& detalhe, const QString& remessas,
+                            const QString& retorno, int linhas)
+{
+    user.OpenTab(detalhe.TBS_HomologGerarRemessa);
+    user.Type(detalhe.EDT_SalvarRemessaEm, remessas);
+    user.Expect("Arquivo de Remessa salvo em: " + remessas);
+    user.Click(detalhe.B_GeraArquivoHomolog);
+    user.TypeAndLeave(detalhe.DBENumeroRemessa, "0");
+    user.Click(detalhe.B_P3);
+
+    user.OpenTab(detalhe.TBS_HomologProcessarRetorno);
+    user.ExpectFile(retorno);
+    user.Expect("Arquivo de Retorno Importado com sucesso.");
+    user.Click(detalhe.B_ImportarArquivoRetorno);
+    user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa& pesquisa) {
+        EXPECT_EQ(pesquisa.Query.RecordCount(), 1) << "the return just read";
+        user.Click(pesquisa.B_OK);
+    });
+    user.Click(detalhe.SpdB_ProcessarRetorno);
+    EXPECT_EQ(detalhe.Q_ProcessaRetorno.RecordCount(), linhas);
+    user.Expect("Deseja realmente processar os títulos importados?", Answer::Yes);
+    user.Expect("Processamento concluído!\rForam processadas " + QString::number(linhas) + " linhas.");
+    user.Click(detalhe.B_ProcessarRetorno);
+}
