@@ -184,8 +184,8 @@ void TF_ImportacaoXml::B_OrdemCompraClick()
     linhas.removeAll(QString());
     linhas << escolhida.AsString();
     Memo_OrdemCompra.SetText(linhas.join("\r\n"));
-    // The lines are resolved against the orders now listed; the oldest screen resolves only the line at hand, and
-    // lists the items of its orders instead.
+    // The lines are resolved against the orders now listed; the oldest screen resolves only the line at hand and
+    // shows the listed orders' items.
     if (Perfil.layout == PerfilImportacao::Layout::NFe200)
         atualizaItensCompra();
     else

@@ -24,8 +24,6 @@ QString CTe200(const QString& componentes, const QString& documentos = {}, const
            documentos + "</infDoc>" + cobranca + "</infCTeNorm></infCte></CTe></cteProc>";
 }
 
-QString CTe104();
-
 const QString DoisComponentes = "<Comp><xNome>Frete peso</xNome><vComp>100.00</vComp></Comp>"
                                 "<Comp><xNome>Pedágio</xNome><vComp>12.50</vComp></Comp>";
 
