@@ -28,9 +28,12 @@ struct AnyCaseName {
     friend size_t qHash(const AnyCaseName& name, size_t seed = 0)
     {
         // Halves of pairs are left out: they fold as whole characters, and equal names must hash alike.
-        for (const QChar unit : name.text)
-            if (!unit.isSurrogate())
-                seed = seed * 31 + unit.toCaseFolded().unicode();
+        const ushort* unit = name.text.utf16();
+        for (const ushort* end = unit + name.text.size(); unit != end; ++unit)
+            if (*unit < 0x80)
+                seed = seed * 31 + (*unit >= 'A' && *unit <= 'Z' ? *unit + ('a' - 'A') : *unit);
+            else if (!QChar::isSurrogate(*unit))
+                seed = seed * 31 + QChar::toCaseFolded(char32_t(*unit));
         return seed;
     }
 };
