@@ -268,6 +268,8 @@ struct MultiCTeImportacao : MultiCTeResolve {
 
 TEST_F(MultiCTeImportacao, EachAuthorisedCteIsBookedOnceAsAnIncomingInvoice)
 {
+    // The rules start on the day the CT-e was issued, which is not before them.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = DATE '2026-12-28'");
     auto& form = Enviada();
     PlataformaFreteLocal::Documento cte = PlataformaFreteLocal::CTe(901, 1);
     cte.protocolosPedido = {ProtocoloPedido(0)};
