@@ -296,8 +296,9 @@ TEST_F(MultiCTeImportacao, EachAuthorisedCteIsBookedOnceAsAnIncomingInvoice)
               QStringList{"981|4201|1|850"});
     EXPECT_TRUE(form.RichProgresso.Lines().contains("Nota Fiscal de Entrada importada com sucesso."));
 
-    // Handed over once: a second resolve leaves it to the incoming-invoice list.
+    // Handed over once: a second resolve leaves it to the incoming-invoice list, without a word.
     user.Click(form.btnResolveNFe);
+    EXPECT_EQ(form.RichProgresso.Lines().count("Iniciando importação da Nota Fiscal de Entrada."), 1);
     EXPECT_EQ(
         Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '" + cte.chave + "'").AsInteger(),
         1);
