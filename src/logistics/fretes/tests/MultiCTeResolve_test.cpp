@@ -337,6 +337,14 @@ TEST_F(MultiCTeImportacao, AMissingSettingEndsTheImportAndACteWithoutXmlIsTold)
     EXPECT_EQ(form.RichProgresso.Lines().mid(linhas),
               (QStringList{"Iniciando importação da Nota Fiscal de Entrada.", " ",
                            "Houveram inconsistências na importação da Nota Fiscal de Entrada.", " "}));
+
+    // A text that is no processed CT-e is refused by the validation, and told likewise.
+    Sql("DELETE FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE CHAVE = :C", {{"C", chave}});
+    Sql("UPDATE TALVO_VEN.ITEM_MULTICTE SET CTE_XML = '<nfeProc versao=\"4.00\"/>' WHERE CTE_NUMERO = 902");
+    form.ImportaCTes();
+    const QString erro = Scalar("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE WHERE CTE_NUMERO = 902").AsString();
+    EXPECT_TRUE(erro.startsWith("Erro ao importar XML: ") && erro.endsWith(" - Chave de Acesso: " + chave)) << erro;
+    EXPECT_EQ(form.RichProgresso.Lines().count("Houveram inconsistências na importação da Nota Fiscal de Entrada."), 2);
 }
 
 TEST_F(MultiCTeImportacao, WhatTheImportScreenRefusesIsWrittenForEachCteWithoutABox)
