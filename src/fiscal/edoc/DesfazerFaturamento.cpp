@@ -35,7 +35,8 @@ void verificaSelecaoFaturamento(TF_eDoc& console, TQuery& selecao)
             } catch (const std::exception&) {
             }
         }
-        const bool terceiro = nota.FindField("CTE_IMPORTADO_TERCEIRO") && nota["CTE_IMPORTADO_TERCEIRO"].AsInteger() == 1;
+        const bool terceiro =
+            nota.FindField("CTE_IMPORTADO_TERCEIRO") && nota["CTE_IMPORTADO_TERCEIRO"].AsInteger() == 1;
         const bool reentrega = nota.FindField("ID_NOTA_FISCAL") &&
                                CampoDoRomaneio(console, nota["ID_NOTA_FISCAL"], "REENTREGA").AsString() == "Sim";
         if (!(faturadoEmOutro > 0 || terceiro || reentrega) && nota["SITUACAO"].AsString() != "D")

@@ -138,7 +138,8 @@ TEST_F(NFSe, CancellingTheCurrentAuthorisedNoteAsksTheServerForItsRps)
 
     const QStringList pedidos = Corpos("/nfse/cancela");
     ASSERT_EQ(pedidos.size(), 1);
-    for (const char* campo : {"NomeCidade=CAMPO GRANDE", "SerieRPS=", "NumRPS=88", "IDIntegracao=900", "CNPJ=", "Grupo="})
+    for (const char* campo :
+         {"NomeCidade=CAMPO GRANDE", "SerieRPS=", "NumRPS=88", "IDIntegracao=900", "CNPJ=", "Grupo="})
         EXPECT_CONTAINS(pedidos[0], campo);
     EXPECT_EQ(Situacao(900), "C");
     EXPECT_EQ(Situacao(901), "A");
