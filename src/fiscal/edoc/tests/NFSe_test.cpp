@@ -132,6 +132,7 @@ TEST_F(NFSe, CancellingTheCurrentAuthorisedNoteAsksTheServerForItsRps)
         });
         user.Click(tela.btnCancela);
         EXPECT_CONTAINS(tela.RichProgresso.Text(), "Cancelamento de NFSe feito com sucesso!");
+        user.Screenshot(tela, "TF_eDoc_nfse_cancelada");
         user.Close(tela);
     });
     console.gerenciarNFSe(20);
