@@ -184,6 +184,9 @@ private:
 
 std::unique_ptr<CaminhoCancelamento> Caminho(TF_eDoc& console)
 {
+    // The local engines know no service invoice: both consoles cancel it through the document server.
+    if (console.abaNFSeAtiva())
+        return std::make_unique<CancelamentoServidor>(console);
     if (auto* nativo = dynamic_cast<TF_eDoc_Nativo*>(&console))
         return std::make_unique<CancelamentoMotor>(*nativo);
     return std::make_unique<CancelamentoServidor>(console);
