@@ -249,7 +249,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     // 23, 25: the lots, of which a note that came back from a customer changes only the validity
     TSLoteValidade.SetVisible(UsaLotes() && Nota["SITUACAO"].AsString() != "O");
     Lotes.Abre();
+    // A note of origin "R" changes only its lots' validity: its distribution is looked at, not changed.
     Lotes.ConfiguraOrigem(Nota["ORIGEM"].AsString() == "R");
+    Distribuicao.TabSheet2.SetEnabled(Nota["ORIGEM"].AsString() != "R");
     Distribuicao.Abre();
     // 22: the distribution tab, of a category that distributes each item or of an item applied directly
     MostraAbaDistribuicao();

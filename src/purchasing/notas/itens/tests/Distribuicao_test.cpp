@@ -102,6 +102,18 @@ TEST_F(Distribuicao, TheDirectApplicationOfAMaterialStaysWhileItHasLinesAndItsTa
     });
 }
 
+TEST_F(Distribuicao, ANoteOfOriginRShowsTheDistributionButItCannotBeChanged)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ORIGEM = 'R' WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    NovoItem([&](Item& item) {
+        EXPECT_TRUE(item.Distribuicao.TabSheet2.TabVisible());
+        EXPECT_FALSE(item.Distribuicao.TabSheet2.Enabled());
+        EXPECT_FALSE(item.Lotes.b_AdicionaLote.Enabled());
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
 TEST_F(Distribuicao, AddProposesTheWholeBalanceAndThenNothingIsLeft)
 {
     NovoItem([&](Item& item) {
