@@ -329,7 +329,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()
 {
-    // The lower tabs of distribution, lots, assets and import come with their Parts; without one the form is short.
+    // The distribution, lot, asset and import tabs share one tab control with the taxes, so the form's height does
+    // not change with them; the window is bounded by the screen when it opens.
     SetSize(120, 36);
 }
 
