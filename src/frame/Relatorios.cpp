@@ -9,16 +9,6 @@ namespace {
 
 constexpr char Produto[] = "Talvo - Sistema de Gestão";
 
-/// A report is worth having even without its logo.
-PrintImage Logo()
-{
-    try {
-        return LogotipoEmpresa();
-    } catch (const EDatabaseError&) {
-        return {};
-    }
-}
-
 bool ShowsNumbers(const GridColumn& column)
 {
     const FieldType type = column.Field()->DataType();
@@ -39,7 +29,7 @@ TF_Relatorio_Default::TF_Relatorio_Default(const QString& titulo, PaperSize pape
     : Report(titulo),
       Cabecalho(PageHeader(18)),
       Rodape(PageFooter(6)),
-      QRImage1(Cabecalho.Image({0, 0, 40, 14}, Logo())),
+      QRImage1(Cabecalho.Image({0, 0, 40, 14}, LogotipoEmpresa())),
       QRLabel1(Cabecalho.Label({}, titulo).Size(14).Right()),
       regua(Cabecalho.Line(0, 15.5, 1, 15.5)),
       reguaRodape(Rodape.Line(0, 1, 1, 1)),
@@ -85,6 +75,6 @@ void ImprimeListagem(const TDBGrid& grid, const QString& titulo, const QString& 
             fields.emplace_back(columns[i].Field, Printed(*shown[i], row[*shown[i]]));
     }
     Listing(titulo, ReportSourcesOf(std::move(table))["LISTAGEM"], columns,
-            {.Logo = Logo(), .Subtitle = subtitulo, .Footer = Produto})
+            {.Logo = LogotipoEmpresa(), .Subtitle = subtitulo, .Footer = Produto})
         .Preview();
 }

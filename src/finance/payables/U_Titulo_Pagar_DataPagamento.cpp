@@ -26,7 +26,7 @@ public:
         Source = ReportSourceOf(recibos.Q_Recibo);
         AddSource("Empresa", recibos.Q_Empresa_Report);
         AddSource("Firma", recibos.Q_Firma);
-        const PrintImage logo = LogotipoSeHouver();
+        const PrintImage logo = LogotipoEmpresa();
         const double w = Width();
         Group("CODIGO_FORNECEDOR").NewPage = f;
         ReportBand& detalhe = Detail(2 * via + 4);
@@ -93,15 +93,6 @@ public:
     }
 
 private:
-    static PrintImage LogotipoSeHouver()
-    {
-        try {
-            return LogotipoEmpresa();
-        } catch (const Exception&) {
-            return {}; // a receipt is worth printing without its logo
-        }
-    }
-
     TF_Titulo_Pagar_DataPagamento& recibos;
     double pago = 0;
     bool quitado = true;

@@ -203,11 +203,8 @@ void TF_eDoc::emitirConferencia(Report& relatorio, bool naTela)
 const PrintImage& TF_eDoc::LogoRelatorios()
 {
     if (!logoRelatoriosCarregado) {
+        logoRelatorios = LogotipoEmpresa();
         logoRelatoriosCarregado = true;
-        try {
-            logoRelatorios = LogotipoEmpresa();
-        } catch (const std::exception&) {
-        }
     }
     return logoRelatorios;
 }

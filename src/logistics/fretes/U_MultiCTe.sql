@@ -29,7 +29,8 @@ SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA, R.SEQUENCIAL_TRANSPORTADORA, T.R
 -- name: Q_NotasFiscais
 -- The load list's outgoing invoices with the platform item of their order. An order that is a redelivery counts
 -- only once its delivery under this load list is finished. Delivery runs in the reverse of loading order. The
--- recipient is the fiscal document's.
+-- recipient is the fiscal document's. The distance is what the odometer readings give: no table here holds a
+-- delivery sector's distance to fall back on.
 SELECT N.*, MAX(N.POSICAO_PEDIDO) OVER () - N.ORDEM_CARREGAMENTO + 1 ORDEM_ENTREGA,
        COUNT(*) OVER () - SUM(N.INTEGRADO) OVER () TOTAL_NAO_INTEGRADO
   FROM (

@@ -22,6 +22,8 @@ namespace {
 using Type = DialogRequest::Type;
 
 DialogResponder currentResponder;
+/// Whether a refusal raises its message instead of showing it.
+bool refusalsRaised = false;
 
 struct MessageLook {
     QMessageBox::Icon icon;
@@ -226,14 +228,25 @@ void ConfirmOrAbort(const QString& text, const QString& title)
         Abort();
 }
 
+RefusalsRaised::RefusalsRaised() : outer(std::exchange(refusalsRaised, true)) {}
+
+RefusalsRaised::~RefusalsRaised()
+{
+    refusalsRaised = outer;
+}
+
 void Refuse(const QString& text, Msg kind, const QString& title)
 {
+    if (refusalsRaised)
+        Raise(text);
     MessageDlg(text, kind, Answers::Ok, title);
     Abort();
 }
 
 void Refuse(const QString& text, TControl& focus, Msg kind, const QString& title)
 {
+    if (refusalsRaised)
+        Raise(text);
     const Watched<TControl> control(&focus);
     MessageDlg(text, kind, Answers::Ok, title);
     if (control)

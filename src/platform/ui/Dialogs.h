@@ -29,8 +29,23 @@ bool Confirm(const QString& text, Msg kind, const QString& title = {});
 void ConfirmOrAbort(const QString& text, const QString& title = {});
 
 /// Shows the message, focuses the control if it can take the focus, and abandons the running action silently.
+/// Within a `RefusalsRaised` scope it raises the message as an error instead.
 [[noreturn]] void Refuse(const QString& text, Msg kind = Msg::Warning, const QString& title = {});
 [[noreturn]] void Refuse(const QString& text, TControl& focus, Msg kind = Msg::Warning, const QString& title = {});
+
+/// For a screen that a caller drives without showing it: while one lives, a refusal shows nothing and raises its
+/// message as an ordinary error, so that the caller learns and can record why the work stopped. Questions and
+/// notices are still put to the user.
+class RefusalsRaised {
+public:
+    RefusalsRaised();
+    ~RefusalsRaised();
+    RefusalsRaised(const RefusalsRaised&) = delete;
+    RefusalsRaised& operator=(const RefusalsRaised&) = delete;
+
+private:
+    bool outer;
+};
 
 /// Each of the following gives nothing when the user cancels.
 std::optional<QString> AskText(const QString& title, const QString& prompt, const QString& proposal = {});

@@ -4,6 +4,7 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 
 #include "platform/core/Guard.h"
+#include "platform/ui/Dialogs.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchasing/notas/regras/U_RegraImpostoEntrada.h"
 
@@ -116,9 +117,10 @@ void TF_Nota_Entrada_Novo::GeraEntradaMultiCTe(qint64 empresa, const QString& ch
     const QString versao = VersaoLayoutXml(xml, "CTE");
     const TDateTime emissao = Q_MultiCTE["CTE_DATA_EMISSAO"].AsDateTime();
 
-    // Nothing of an unattended import is asked of the user; the flags go back whatever the outcome, so that the
-    // next manual save is the user's again.
+    // Nothing of an unattended import is asked of the user, and what its screen refuses lands in the row's error
+    // column; the flags go back whatever the outcome, so that the next manual save is the user's again.
     const ErrorHandler notifica{[this](const std::exception& erro) { NotificarErroMultiCTE(erro); }};
+    const RefusalsRaised semUsuario;
     const auto limpa = qScopeGuard([] {
         ImportacaoAutomatica = false;
         EstadoImportacaoV3.ImportacaoSemTela = false;

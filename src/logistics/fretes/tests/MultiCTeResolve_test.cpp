@@ -4,6 +4,7 @@
 
 #include "logistics/fretes/U_MultiCTeMotivoCancelamento.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "services/cargo/tests/Plataforma.h"
 #include "testing/SharedData.h"
 
@@ -285,6 +286,12 @@ TEST_F(MultiCTeImportacao, EachAuthorisedCteIsBookedOnceAsAnIncomingInvoice)
                       "I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.CHAVE_ACESSO_NFE = '" +
                       cte.chave + "'"),
               QStringList{"790|CTe|3|981|850"});
+    // Its cost goes whole to the freight account and the cost object of the company's parameters.
+    EXPECT_EQ(SqlRows("SELECT D.CODIGO_MATERIAL, D.CODIGO_EMPENHO, D.CODIGO_OBJETO_CUSTO, D.VALOR FROM "
+                      "TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA D, TALVO_MAT.NOTA_ENTRADA N WHERE D.SEQUENCIAL_NOTA_ENTRADA "
+                      "= N.SEQUENCIAL_NOTA_ENTRADA AND N.CHAVE_ACESSO_NFE = '" +
+                      cte.chave + "'"),
+              QStringList{"981|4201|1|850"});
     EXPECT_TRUE(form.RichProgresso.Lines().contains("Nota Fiscal de Entrada importada com sucesso."));
 
     // Handed over once: a second resolve leaves it to the incoming-invoice list.
@@ -327,4 +334,30 @@ TEST_F(MultiCTeImportacao, AMissingSettingEndsTheImportAndACteWithoutXmlIsTold)
     EXPECT_EQ(form.RichProgresso.Lines().mid(linhas),
               (QStringList{"Iniciando importação da Nota Fiscal de Entrada.", " ",
                            "Houveram inconsistências na importação da Nota Fiscal de Entrada.", " "}));
+}
+
+TEST_F(MultiCTeImportacao, WhatTheImportScreenRefusesIsWrittenForEachCteWithoutABox)
+{
+    // The CT-e carry an invoice that the company's documents do not hold; the screen would refuse it in a box.
+    const QString nota = "42261233000167000101550010000051201000051206";
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET CHAVE_ACESSO = NULL WHERE ID_NOTA_FISCAL = 9001");
+    auto& form = Enviada();
+    for (int posicao : {0, 1}) {
+        PlataformaFreteLocal::Documento cte = PlataformaFreteLocal::CTe(901 + posicao, 1);
+        cte.protocolosPedido = {ProtocoloPedido(posicao)};
+        plataforma.EmiteCTe(Protocolo(), cte);
+    }
+
+    user.Click(form.btnResolveNFe);
+
+    // Each CT-e keeps the reason, and the one after a refused one is still tried.
+    const QString motivo = "Atenção! Não foi encontrada a Nota de Entrada ou Saída correspondente a Nota informada em "
+                           "\"Documentos Referenciados\"!\r\nChave de acesso: " +
+                           nota + "\r\nÉ necessário lança-la primeiro.";
+    EXPECT_EQ(SqlRows("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE ORDER BY CTE_NUMERO"),
+              (QStringList{motivo, motivo}))
+        << form.RichProgresso.Text().toStdString();
+    EXPECT_EQ(form.RichProgresso.Lines().count("Houveram inconsistências na importação da Nota Fiscal de Entrada."), 2);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe'").AsInteger(), 0);
+    EXPECT_FALSE(EstadoImportacaoV3.ImportacaoSemTela);
 }

@@ -155,3 +155,41 @@ TEST(Dialogs, QtsOwnPartsSpeakPortuguese)
             items += action->text().section('\t', 0, 0).remove('&');
     EXPECT_EQ(items, (QStringList{"Desfazer", "Refazer", "Recortar", "Copiar", "Colar", "Excluir", "Selecionar tudo"}));
 }
+
+TEST(Dialogs, ADrivenScopeRaisesARefusalsMessageAndStillAsksQuestions)
+{
+    int shown = 0;
+    const DialogResponder before = SetDialogResponder([&shown](const DialogRequest&) {
+        ++shown;
+        return DialogReply{.answer = Answer::Yes};
+    });
+    const auto refused = [](auto&& refuse) -> QString {
+        try {
+            refuse();
+        } catch (const EAbort&) {
+            return "silent";
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return "returned";
+    };
+    {
+        const RefusalsRaised driven;
+        // A scope within it leaves the outer one in force when it ends.
+        {
+            const RefusalsRaised nested;
+        }
+        TForm form("Importação");
+        TEdit edit{&form};
+        EXPECT_EQ(refused([] { Refuse("Data Entrada deve ser informada", Msg::Information); }),
+                  "Data Entrada deve ser informada");
+        EXPECT_EQ(refused([&edit] { Refuse("Categoria de Entrada deve ser informada.", edit); }),
+                  "Categoria de Entrada deve ser informada.");
+        EXPECT_EQ(shown, 0);
+        EXPECT_TRUE(Confirm("Deseja adicionar esse título?"));
+        EXPECT_EQ(shown, 1);
+    }
+    EXPECT_EQ(refused([] { Refuse("Data Entrada deve ser informada"); }), "silent");
+    EXPECT_EQ(shown, 2);
+    SetDialogResponder(before);
+}

@@ -2,6 +2,8 @@
 // with its unattended mode and the Multi CT-e account, or the NF-e 3.10 / CT-e 2.00 screen by its show event.
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
+#include "platform/ui/Dialogs.h"
+
 #include <QScopeGuard>
 
 void ImportaCTeConduzido(TComponent& dono, const ImportacaoConduzida& i)
@@ -32,6 +34,8 @@ void ImportaCTeConduzido(TComponent& dono, const ImportacaoConduzida& i)
         tela.B_GravaClick();
         return;
     }
+    // Nobody watches the newest screen: what it would refuse in a box is raised, and the caller records it.
+    const RefusalsRaised semTela;
     auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create(dono);
     const auto libera = qScopeGuard([] {
         F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Free();

@@ -411,6 +411,9 @@ bool ImportacaoXml::CarregaFornecedor()
     const auto entidade =
         CriaQuery(sql::Q_Entidade, {{"CODIGO_FORNECEDOR", codigo_fornecedor}, {"CNPJ", CNPJEmitente}});
     if (entidade.IsEmpty()) {
+        // Driven without its screen, the newest one stops here with the reason, for the caller to record.
+        if (Estado.ImportacaoSemTela)
+            Raise("Entidade não cadastrada");
         MessageDlg("Entidade não cadastrada", Msg::Information, Answers::Ok, "Importação XML");
         return false;
     }

@@ -18,13 +18,6 @@ QString PrimeiroDigito(const QString& cfop)
     return numero ? QString::number(*numero, 'f', 0).left(1) : QString();
 }
 
-/// Refuses the value being assigned: the message, then the silent stop that keeps the field as it was.
-[[noreturn]] void Recusa(const QString& texto, const QString& titulo)
-{
-    MessageDlg(texto, Msg::Information, Answers::Ok, titulo);
-    Abort();
-}
-
 } // namespace
 
 void ImportacaoXml::MontaRegraCFOP()
@@ -106,24 +99,23 @@ void ImportacaoXml::CfopParaValidate(TField& campo)
         return;
     }
     if (antiga)
-        Recusa("CFOP inválido.", "CFOP");
+        Refuse("CFOP inválido.", Msg::Information, "CFOP");
     validaCFOPOperacao(campo.Value());
-    MessageDlg("CFOP Inválido, ou não cadastrado!", Msg::Warning);
-    Abort();
+    Refuse("CFOP Inválido, ou não cadastrado!", Msg::Warning);
 }
 
 void ImportacaoXml::IcmsParaValidate(TField& campo)
 {
     if (Confere && !campo.AsString().isEmpty() &&
         Consultas.Abre(sql::SituacaoIcms, {{"CODIGO", campo.AsString()}}).IsEmpty())
-        Recusa(Numerado("ICMS inválido."), "ICMS");
+        Refuse(Numerado("ICMS inválido."), Msg::Information, "ICMS");
 }
 
 void ImportacaoXml::IpiParaValidate(TField& campo)
 {
     if (Confere && !campo.AsString().isEmpty() &&
         Consultas.Abre(sql::SituacaoIpi, {{"CODIGO", campo.AsString()}}).IsEmpty())
-        Recusa(Numerado("IPI inválido."), "IPI");
+        Refuse(Numerado("IPI inválido."), Msg::Information, "IPI");
 }
 
 void ImportacaoXml::CofinsParaValidate(TField& campo)
@@ -132,7 +124,7 @@ void ImportacaoXml::CofinsParaValidate(TField& campo)
         return;
     TQuery& situacao = Consultas.Abre(sql::SituacaoPisCofins, {{"CODIGO", campo.AsString()}});
     if (situacao.IsEmpty())
-        Recusa(Numerado("PIS/Cofins inválido."), "PIS/Cofins");
+        Refuse(Numerado("PIS/Cofins inválido."), Msg::Information, "PIS/Cofins");
     if (!Recente())
         return;
     TDataSet& l = RxMemoryData;

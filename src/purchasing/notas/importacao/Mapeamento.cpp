@@ -657,8 +657,7 @@ void ImportacaoXml::UnidadeMaterialValidate(TField& campo)
             .Abre(sql::UnidadeDoMaterial,
                   {{"CODIGO_MATERIAL", RxMemoryData["ProdutoPara"].AsString()}, {"UNIDADE", campo.AsString()}})
             .IsEmpty()) {
-        MessageDlg("Unidade de Medida não cadastrada para este material!", Msg::Information, Answers::Ok, "Atenção");
-        Abort();
+        Refuse("Unidade de Medida não cadastrada para este material!", Msg::Information, "Atenção");
     }
 }
 

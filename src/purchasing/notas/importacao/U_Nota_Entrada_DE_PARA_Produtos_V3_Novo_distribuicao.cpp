@@ -190,8 +190,9 @@ void TF_ImportacaoXml::PreparaDistribuicao()
         distribuicaoDoUsuario->push_back(share.Bookmark());
     geraDistribuicaoOrdemCompra();
     geraDistribuicaoMultiCte();
-    // The older screens have no freight shares.
-    if (Recente())
+    // The older screens have no freight shares. A platform CT-e driven through the screen has its whole cost on the
+    // share of the company's Multi CT-e account already: a freight share would book it a second time.
+    if (Recente() && !Estado.ImportacaoSemTela)
         geraDistribuicaoFrete();
     RxMDistribuicaoCustoAux.EmptyTable();
     RxMDistribuicaoCusto.SetFiltered(false);

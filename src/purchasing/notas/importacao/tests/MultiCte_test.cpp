@@ -197,3 +197,17 @@ TEST_F(MultiCte, TheNotesThatTheCteCarriedAreRecordedByTheirKeys)
                 Chave7793 + "'"),
         QStringList{"I|" + chave});
 }
+
+TEST_F(MultiCte, WhatTheNewestScreenRefusesIsWrittenIntoTheRowWithoutABox)
+{
+    // The CT-e carries a supplier's NF-e that was never entered.
+    const QString chave = "35251244068371000180550010000044121000044128";
+    QString xml = CTe("3.00");
+    xml.replace("<infCTeNorm>", "<infCTeNorm><infDoc><infNFe><chave>" + chave + "</chave></infNFe></infDoc>");
+    auto& lista = Lista(xml);
+    user.Click(lista.btnImportarMultiCTE);
+    EXPECT_EQ(Erro(), "Atenção! Não foi encontrada a Nota de Entrada ou Saída correspondente a Nota informada em "
+                      "\"Documentos Referenciados\"!\r\nChave de acesso: " +
+                          chave + "\r\nÉ necessário lança-la primeiro.");
+    EXPECT_EQ(Notas(), 0);
+}
