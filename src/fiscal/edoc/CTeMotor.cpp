@@ -132,9 +132,7 @@ void CTeMotor::consultarStatusCTe()
 
 void CTeMotor::verificarStatusCTe()
 {
-    // The states whose contingency service is São Paulo's, and those whose is Rio Grande do Sul's.
-    static const QString SvcSP = "AP, PE, RR, SP, PR, MG";
-    static const QString SvcRS = "AC, AL, AM, BA, CE, DF, ES, GO, MA, PA, PB, PI, RJ, RN, RO, SC, SE, TO, MT, MS, RS";
+    namespace svc = ServicosContingencia;
     cte::TKitCTe& kit = nativo.kitCTe;
     const cte::TModoOperacao anterior = kit.ModoOperacao();
     const auto fim = qScopeGuard([&] { kit.SetModoOperacao(anterior); });
@@ -152,10 +150,10 @@ void CTeMotor::verificarStatusCTe()
     };
     consulta(cte::moNormal, nativo.lblSefaz);
     const QString uf = kit.UF();
-    if (!uf.isEmpty() && SvcSP.contains(uf)) {
+    if (svc::Atende(svc::CTeSvcSP, uf)) {
         nativo.Label22.SetCaption("Situação SVC-SP");
         consulta(cte::moSVCSP, nativo.lblScan);
-    } else if (!uf.isEmpty() && SvcRS.contains(uf)) {
+    } else if (svc::Atende(svc::CTeSvcRS, uf)) {
         nativo.Label22.SetCaption("Situação SVC-RS");
         consulta(cte::moSVCRS, nativo.lblScan);
     } else {

@@ -49,7 +49,8 @@ void TF_eDoc::imprimeComprovante(int linhas, bool Visualiza)
     const Variant empresa = Q_NFeSelecionada.IsEmpty() ? Variant() : Q_NFeSelecionada["CODIGO_EMPRESA"].Value();
     const bool reciboFinal = SelectValue(csql::ImprimeReciboEntrega, {{"CODIGO_EMPRESA", empresa}}).AsInteger() == 1;
     std::unique_ptr<Report> relatorio = relatorioComprovante(
-        {Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, Q_ComprovanteTotal, reciboFinal});
+        {Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, Q_ComprovanteTotal, reciboFinal,
+         Q_ComprovanteRastreabilidade, LogoRelatorios()});
     if (Visualiza)
         relatorio->Preview();
     else
