@@ -190,8 +190,7 @@ std::unique_ptr<Report> relatorioComprovante(const ComprovanteEntrega& c)
 
     ReportBand& recibo = report->PageFooter(30);
     recibo.OnBeforePrint = [&recibo, blocos = &c.blocos, final = c.reciboFinal, rastreio] {
-        recibo.Visible =
-            !rastreio->iniciado && (final || rastreio->segue || blocos->RecNo() < blocos->RecordCount());
+        recibo.Visible = !rastreio->iniciado && (final || rastreio->segue || blocos->RecNo() < blocos->RecordCount());
     };
     recibo.Frame({0, 0, largura, 29});
     recibo.Label({2, 1.5, 40, 0}, "RECIBO").Bold().Size(10);

@@ -169,7 +169,8 @@ QStringList TF_eDoc_Nativo::modosCTe()
         itens << "SVC-RS";
         Label22.SetCaption("Situação SVC-RS");
     }
-    return itens << "EPEC" << "NFF";
+    return itens << "EPEC"
+                 << "NFF";
 }
 
 TFormaEmissao TF_eDoc::formaEmissaoAtualCTe() const
