@@ -137,16 +137,8 @@ void CTeMotor::verificarStatusCTe()
     const cte::TModoOperacao anterior = kit.ModoOperacao();
     const auto fim = qScopeGuard([&] { kit.SetModoOperacao(anterior); });
     const auto consulta = [&kit](cte::TModoOperacao modo, TLabel& rotulo) {
-        try {
-            kit.SetModoOperacao(modo);
-            TRetornoManager retorno;
-            lerRetornoStatusServico(kit.StatusDoServico(), retorno);
-            rotulo.SetCaption(retorno.situacao == "107" ? QString("Serviço em operação") : retorno.descricaoRetorno);
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception&) {
-            rotulo.SetCaption("Não foi possível verificar o status do serviço");
-        }
+        kit.SetModoOperacao(modo);
+        MostraStatusServico(rotulo, [&kit] { return kit.StatusDoServico(); });
     };
     consulta(cte::moNormal, nativo.lblSefaz);
     const QString uf = kit.UF();

@@ -72,6 +72,19 @@ TFormaEmissao FormaEmissaoCTeDoItem(const QString& item)
     return {*codigo, item, {}};
 }
 
+void MostraStatusServico(TLabel& rotulo, const std::function<QString()>& consulta)
+{
+    try {
+        TRetornoManager retorno;
+        lerRetornoStatusServico(consulta(), retorno);
+        rotulo.SetCaption(retorno.situacao == "107" ? QString("Serviço em operação") : retorno.descricaoRetorno);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        rotulo.SetCaption("Não foi possível verificar o status do serviço");
+    }
+}
+
 bool ServicosContingencia::Atende(const char* lista, const QString& uf)
 {
     return uf.size() == 2 && QString::fromLatin1(lista).contains(uf);
@@ -103,10 +116,16 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_DanfeConferenciaItem.SetSQL(sql::Q_DanfeConferenciaItem);
     Q_DanfeConferenciaFatura.SetSQL(sql::Q_DanfeConferenciaFatura);
     Q_DanfeConferenciaNFSe.SetSQL(sql::Q_DanfeConferenciaNFSe);
-    Q_ComprovanteQuebra.SetSQL(Comprovantes_sql::Q_ComprovanteQuebra);
-    Q_Comprovante.SetSQL(Comprovantes_sql::Q_Comprovante);
+    // The receipt's pages, lines and totals read the same lines of the notes.
+    const auto comItens = [](QString comando) {
+        return comando.replace(
+            "/*ITENS*/",
+            QString(Comprovantes_sql::ItensComprovante).replace("/*PARTES*/", Comprovantes_sql::ItensPorPartes));
+    };
+    Q_ComprovanteQuebra.SetSQL(comItens(Comprovantes_sql::Q_ComprovanteQuebra));
+    Q_Comprovante.SetSQL(comItens(Comprovantes_sql::Q_Comprovante));
     Q_ComprovanteTitulos.SetSQL(Comprovantes_sql::Q_ComprovanteTitulos);
-    Q_ComprovanteTotal.SetSQL(Comprovantes_sql::Q_ComprovanteTotal);
+    Q_ComprovanteTotal.SetSQL(comItens(Comprovantes_sql::Q_ComprovanteTotal));
     Q_ComprovanteRastreabilidade.SetSQL(Comprovantes_sql::Q_ComprovanteRastreabilidade);
     Q_Canhotos.SetSQL(Comprovantes_sql::Q_Canhotos);
     Q_ValePallet.SetSQL(Comprovantes_sql::Q_ValePallet);

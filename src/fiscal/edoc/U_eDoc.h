@@ -29,6 +29,10 @@ TFormaEmissao FormaEmissaoDoItem(const QString& item);
 /// "NFF" 3, any other 1.
 TFormaEmissao FormaEmissaoCTeDoItem(const QString& item);
 
+/// The status that `consulta` asks of a service, in the label: "Serviço em operação" for 107, else the reply's
+/// description; a failed request reads "Não foi possível verificar o status do serviço".
+void MostraStatusServico(TLabel& rotulo, const std::function<QString()>& consulta);
+
 /// The states served by each contingency service; a state belongs to a service when its code occurs in the text.
 namespace ServicosContingencia {
 inline constexpr char NFeSvcAN[] = "AC, AL, AP, CE, DF, ES, MG, PA, PB, PI, RJ, RN, RO, RR, RS, SC, SE, SP, TO";

@@ -54,16 +54,7 @@ public:
             kit.ModoOperacao = moSVCAN;
         else if (svc::Atende(svc::NFeSvcRS, kit.UF()))
             kit.ModoOperacao = moSVCRS;
-        try {
-            TRetornoManager retorno;
-            lerRetornoStatusServico(kit.StatusDoServico(), retorno);
-            console.lblScan.SetCaption(retorno.situacao == "107" ? QString("Serviço em operação")
-                                                                 : retorno.descricaoRetorno);
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception&) {
-            console.lblScan.SetCaption("Não foi possível verificar o status do serviço");
-        }
+        MostraStatusServico(console.lblScan, [this] { return kit.StatusDoServico(); });
     }
 
     void AlterarModo(const QString& descricao) override

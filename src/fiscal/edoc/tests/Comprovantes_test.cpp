@@ -230,3 +230,52 @@ SELECT 9303, 6, 1, 20.1, 22, 3, 1 FROM DUAL;
 
     documento.SavePdf(BuildPath("screens/comprovante_rastreabilidade.pdf"));
 }
+
+TEST_F(Comprovantes, AComposedProductIsShownByTheProductsOfItsBatchesWhereTheCompanyAsks)
+{
+    // Order 7's picanha line is a composition; its batches hold two boxes of contrafilé and one of acém.
+    const QString item = Scalar("SELECT I.SEQUENCIAL_ITEM_NOTA_SAIDA FROM TALVO_MAT.ITEM_NOTA_SAIDA I, "
+                                "TALVO_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA "
+                                "AND N.SEQUENCIAL_PEDIDO = 7 AND I.SEQUENCIAL_PRODUTO = 1")
+                             .AsString();
+    ASSERT_FALSE(item.isEmpty());
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET SEQUENCIAL_ITEM_PEDIDO = 20 WHERE SEQUENCIAL_ITEM_NOTA_SAIDA = " + item);
+    SqlScript(R"(
+INSERT INTO TALVO_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_COMPONENTE, QUANTIDADE) VALUES (1, 2, 1);
+INSERT INTO TALVO_VEN.ITEM_PEDIDO_LOTE
+       (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, PESO, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE)
+SELECT 9311, 2, 1, 25.2, 20, 1 FROM DUAL UNION ALL
+SELECT 9312, 2, 1, 24.8, 20, 1 FROM DUAL UNION ALL
+SELECT 9313, 4, 1, 30.5, 20, 2 FROM DUAL;
+)");
+    const auto linhas = [this] {
+        prints.Outputs.clear();
+        Comprovante({1521}, SoComprovante());
+        return prints.Document().Pages[0].Texts();
+    };
+    const QString picanha =
+        Scalar("SELECT CODIGO_PRODUTO FROM TALVO_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 1").AsString();
+    const QString contrafile =
+        Scalar("SELECT CODIGO_PRODUTO FROM TALVO_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 2").AsString();
+    const QString acem = Scalar("SELECT CODIGO_PRODUTO FROM TALVO_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 4").AsString();
+    const QStringList proprio = linhas();
+    EXPECT_EQ(proprio.count(picanha), 2);
+    EXPECT_EQ(proprio.count(contrafile), 0);
+
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET EXIBE_PROD_PAI_COMPOSICAO = 1 WHERE CODIGO_EMPRESA = 1");
+    const QStringList partes = linhas();
+    const QString texto = partes.join('\n');
+    // One line for each product of the batches, in each copy, its weights summed; the totals count the lines.
+    EXPECT_EQ(partes.count(picanha), 0) << texto;
+    EXPECT_EQ(partes.count(contrafile), 2) << texto;
+    EXPECT_EQ(partes.count(acem), 2) << texto;
+    EXPECT_EQ(partes.count("50,000"), 2) << texto;
+    EXPECT_EQ(partes.count("30,500"), 2) << texto;
+    const auto itens = [](const QStringList& textos) {
+        for (const QString& t : textos)
+            if (t.startsWith("Itens: "))
+                return t.mid(7).toInt();
+        return -1;
+    };
+    EXPECT_EQ(itens(partes), itens(proprio) + 1) << texto;
+}
