@@ -1,4 +1,5 @@
 -- name: Q_ComprovanteQuebra
+-- fragment: its lines (I) are those of ItensComprovante, put in where the console opens it.
 -- ULTIMO marks the last page of the run, after which the traceability of the orders follows.
 SELECT B.*, CASE WHEN ROW_NUMBER() OVER (ORDER BY B.ID_NOTA_FISCAL DESC, B.QUEBRA DESC) = 1 THEN 1 ELSE 0 END ULTIMO
   FROM (
@@ -51,6 +52,7 @@ SELECT (SELECT MAX(GE.DESCRICAO)
  ORDER BY C.CODIGO_CLIENTE, RA.SEQUENCIAL_ABATE, IPL.ID_ITEM_PEDIDO_LOTE
 
 -- name: ItensComprovante
+-- fragment: the lines of ItensPorPartes are put in where it names them.
 -- The receipt's lines of the notes: the products of automatic invoicing ("A") and the lines of manual notes ("M").
 -- Where the company shows composition parents, a composed product is shown by the products of its order batches,
 -- their weights and quantities summed, at the composed product's price.
@@ -93,6 +95,7 @@ SELECT S.SEQUENCIAL_ITEM_NOTA_SAIDA
                   AND L.SEQUENCIAL_PRODUTO IS NOT NULL)
 
 -- name: Q_Comprovante
+-- fragment: its lines (I) are those of ItensComprovante, put in where the console opens it.
 SELECT *
   FROM (SELECT E.CODIGO_EMPRESA CODIGO_EMITENTE, E.RAZAO_SOCIAL, N.SEQUENCIAL_NOTA_SAIDA NOTA_SAIDA,
                F.ESPECIE || ' ' || F.NUMERO_DOCUMENTO DOCUMENTO, TALVO.FORMATA_CNPJ(C.CGC) CLIENTE_CNPJ,
@@ -141,6 +144,7 @@ SELECT T.NUMERO_TITULO, T.DATA_VENCIMENTO, T.VALOR
  ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO
 
 -- name: Q_ComprovanteTotal
+-- fragment: its lines (I) are those of ItensComprovante, put in where the console opens it.
 SELECT /*9038*/ COUNT(*) ITENS, SUM(I.QUANTIDADE_VOLUMES) QUANTIDADE_VOLUMES, SUM(I.PESO) PESO,
        SUM(I.TOTAL_ITEM) VALOR_TOTAL, MAX(C.RAZAO_SOCIAL) CLIENTE_NOME, MAX(TALVO.FORMATA_CNPJ(C.CGC)) CLIENTE_CNPJ,
        MAX(F.ESPECIE || ' ' || F.NUMERO_DOCUMENTO) DOCUMENTO, MAX(N.DATA_EMISSAO) DATA_EMISSAO,
