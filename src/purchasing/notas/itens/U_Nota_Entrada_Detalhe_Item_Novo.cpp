@@ -221,6 +221,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
         b_fornecedor.SetEnabled(!item["CODIGO_MATERIAL"].ReadOnly);
     }
 
+    // 18: the item typed after another, with "Novo", starts without the books' observation
+    if (inserindo && Visible()) {
+        habilitaObservacaoLivros(false);
+        dbCheckImprimeObsLivros.SetEnabled(false);
+    }
+
     // 19
     if (DBEdit1.Enabled())
         FirstTabField = &DBEdit1;

@@ -79,6 +79,25 @@ TEST_F(Itens, TheMaterialLookupShowsABlockedMaterialInRedAndLetsItBeChosen)
     });
 }
 
+TEST_F(Itens, NovoStoresTheItemAndStartsAnotherOnTheMaterial)
+{
+    NovoItem([&](Item& item) {
+        Digita(item, "10", "5,00");
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.TypeAndLeave(item.DBEdit20, "000");
+        EXPECT_TRUE(item.dbCheckImprimeObsLivros.Enabled());
+        user.Click(item.B_Novo);
+        EXPECT_EQ(DoItem("COUNT(*)").AsInteger(), 1);
+        EXPECT_EQ(item.MainTable->State(), DataSetState::Insert);
+        EXPECT_TRUE(item.MainTable["CODIGO_MATERIAL"].IsNull());
+        EXPECT_TRUE(item.DBEdit1.Focused());
+        EXPECT_TRUE(item.DBEdit11.Enabled());
+        EXPECT_FALSE(item.dbCheckImprimeObsLivros.Enabled());
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
 TEST_F(Itens, TheSuppliersCodeGivesTheMaterialWithItsUnitsAndItsOwnWarehouseOnly)
 {
     // Supplier 401 sells the picanha as its code "PCN-4471".
