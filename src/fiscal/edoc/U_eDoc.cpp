@@ -195,6 +195,8 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     };
     btnCancela.OnClick = [this] {
         ValidarDataFaturamentoRomaneio();
+        if (FSemControle)
+            Refuse("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle.");
         Opera([this] { cancelarFacade(); });
     };
     btnDesfazer.OnClick = [this] { btnDesfazerClick(*this); };
@@ -407,6 +409,12 @@ TQuery& TF_eDoc::selecionarNFe()
             GravaClausulaIn(1, row["ID_NOTA_FISCAL"]);
             if (row["REENTREGA"].AsString() == "Sim")
                 ++V_QtdeReentradaSelecionado;
+        }
+    } else if (abaNFSeAtiva()) {
+        if (Q_NFSe.Active() && !Q_NFSe.IsEmpty()) {
+            GravaClausulaIn(1, Q_NFSe["ID_NOTA_FISCAL"]);
+            if (!Q_NFSe["SEQUENCIAL_TITULO_RECEBER"].IsNull())
+                GravaClausulaIn(10, Q_NFSe["SEQUENCIAL_TITULO_RECEBER"]);
         }
     }
     Q_NFeSelecionada.Reopen();

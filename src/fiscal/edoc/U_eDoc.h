@@ -615,6 +615,9 @@ public:
     Variant v_sequencial_romaneio_viagem;
     Variant v_sequencial_romaneio_selecionado;
 
+    /// The company's city as the NFS-e layouts compare it, upper-cased, and its tax number.
+    QString cidadeNFSe(int empresa, QString* cnpj = nullptr, QString* nome = nullptr);
+
 protected:
     /// The certificate's validity as the way to the authority knows it, "dd/mm/yyyy hh:nn:ss" or the date alone;
     /// empty when there is none.
@@ -705,8 +708,6 @@ private:
 
     void enviarLoteNFSe(TQuery& selecao);
     void resolverLoteNFSe(TQuery& selecao);
-    /// The company's city as the NFS-e layouts compare it, upper-cased, and its tax number.
-    QString cidadeNFSe(int empresa, QString* cnpj = nullptr, QString* nome = nullptr);
     /// The server's consult of NFS-e by a filter ("handle=7", "idintegracao=900", ...).
     QString consultarNFSe(const QString& filtro, const QString& visao = "visao");
     TRetornoManager lerRetornoNFSe(const QString& linha);

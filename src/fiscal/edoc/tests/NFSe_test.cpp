@@ -1,4 +1,5 @@
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocCancelamento.h"
 #include "fiscal/edoc/U_eDocSetaChaveNFSe.h"
 
 #include "frame/Consultas.h"
@@ -114,6 +115,37 @@ TEST_F(NFSe, TheBatchOfTwoRpsIsAuthorisedAndTheResendMailsEachAddress)
         user.Close(tela);
     });
     console.gerenciarNFSe(20);
+}
+
+TEST_F(NFSe, CancellingTheCurrentAuthorisedNoteAsksTheServerForItsRps)
+{
+    IImplementsEdoc& console = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        SemChave(2);
+        user.Click(tela.btnEnvia);
+        ASSERT_EQ(Situacao(900), "A") << tela.RichProgresso.Text().toStdString();
+        tela.Q_NFSe.Locate({{"ID_NOTA_FISCAL", 900}});
+        user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            dialogo.MemoJustificativaCancelamento.SetText("Servico prestado em duplicidade");
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(tela.btnCancela);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "Cancelamento de NFSe feito com sucesso!");
+        user.Screenshot(tela, "TF_eDoc_nfse_cancelada");
+        user.Close(tela);
+    });
+    console.gerenciarNFSe(20);
+
+    const QStringList pedidos = Corpos("/nfse/cancela");
+    ASSERT_EQ(pedidos.size(), 1);
+    for (const char* campo :
+         {"NomeCidade=CAMPO GRANDE", "SerieRPS=", "NumRPS=88", "IDIntegracao=900", "CNPJ=", "Grupo="})
+        EXPECT_CONTAINS(pedidos[0], campo);
+    EXPECT_EQ(Situacao(900), "C");
+    EXPECT_EQ(Situacao(901), "A");
+    EXPECT_EQ(SelectValue("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900").AsString(),
+              "C");
 }
 
 TEST_F(NFSe, TheImagesOfTheAuthorisedNotesAreJoinedForThePreviewAndThePrint)
