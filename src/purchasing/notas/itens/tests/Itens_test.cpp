@@ -79,6 +79,25 @@ TEST_F(Itens, TheMaterialLookupShowsABlockedMaterialInRedAndLetsItBeChosen)
     });
 }
 
+TEST_F(Itens, NovoStoresTheItemAndStartsAnotherOnTheMaterial)
+{
+    NovoItem([&](Item& item) {
+        Digita(item, "10", "5,00");
+        user.TypeAndLeave(item.DBEdit18, "2101");
+        user.TypeAndLeave(item.DBEdit20, "000");
+        EXPECT_TRUE(item.dbCheckImprimeObsLivros.Enabled());
+        user.Click(item.B_Novo);
+        EXPECT_EQ(DoItem("COUNT(*)").AsInteger(), 1);
+        EXPECT_EQ(item.MainTable->State(), DataSetState::Insert);
+        EXPECT_TRUE(item.MainTable["CODIGO_MATERIAL"].IsNull());
+        EXPECT_TRUE(item.DBEdit1.Focused());
+        EXPECT_TRUE(item.DBEdit11.Enabled());
+        EXPECT_FALSE(item.dbCheckImprimeObsLivros.Enabled());
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
 TEST_F(Itens, TheSuppliersCodeGivesTheMaterialWithItsUnitsAndItsOwnWarehouseOnly)
 {
     // Supplier 401 sells the picanha as its code "PCN-4471".
@@ -370,6 +389,36 @@ TEST_F(ItensDaNota, AnItemOpenedTakesItsInstalmentCountAsTheDatabaseKeepsIt)
         });
         user.Click(editor.Abas.b_modifica_item);
     });
+}
+
+TEST_F(ItensDaNota, ACategoryWithoutStockKeepsTheQuantitiesOfANoteThatDeliversAnOrder)
+{
+    // Note 1803 delivers order 2026/71: its item keeps what it bought, though the category moves no stock.
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = '0' WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        user.ExpectModal<Item>([&](Item& item) {
+            EXPECT_DOUBLE_EQ(item.MainTable["QUANTIDADE_CONVERSAO"].AsFloat(), 100);
+            EXPECT_DOUBLE_EQ(item.MainTable["VALOR_UNITARIO_ITEM"].AsFloat(), 31.8);
+            EXPECT_TRUE(item.DBEdit13.Enabled());
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+        user.Click(editor.Abas.b_modifica_item);
+    });
+    // Without the order the item is a value alone.
+    Sql("DELETE FROM TALVO_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        user.ExpectModal<Item>([&](Item& item) {
+            EXPECT_DOUBLE_EQ(item.MainTable["QUANTIDADE_CONVERSAO"].AsFloat(), 0);
+            EXPECT_FALSE(item.DBEdit13.Enabled());
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+        user.Click(editor.Abas.b_modifica_item);
+    });
+    EXPECT_DOUBLE_EQ(Item1031("QUANTIDADE_CONVERSAO").AsFloat(), 100);
 }
 
 TEST_F(ItensDaNota, AnItemStoredForItsSubRecordsRunsOnlyItsOwnChecksAndIsEditedAgain)
