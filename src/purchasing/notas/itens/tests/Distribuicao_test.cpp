@@ -15,9 +15,8 @@ struct Distribuicao : Itens {
 
     void Digita(Item& item)
     {
+        Tributa(item, "12", cfop);
         Itens::Digita(item, "10", "5,00");
-        user.TypeAndLeave(item.DBEdit18, cfop);
-        user.TypeAndLeave(item.DBEdit20, "000");
         user.OpenTab(item.Distribuicao.TabSheet2);
     }
     /// A line typed in its dialog: value, account and cost object, saved.
