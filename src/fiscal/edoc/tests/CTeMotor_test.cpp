@@ -232,6 +232,7 @@ TEST_F(CTeMotorTeste, TheModeListFollowsTheEnginesStateAndEachItemGivesItsEmissi
         user.Pick(tela.comboModo, "NFF");
         EXPECT_EQ(tela.formaEmissaoAtualCTe().codigo, 3);
         EXPECT_EQ(console.kitCTe.ModoOperacao(), cte::moNFF);
+        user.Screenshot(tela, "TF_eDoc_Nativo_modo_cte");
         // The status check asks the services in their own modes and gives the user's back.
         static_cast<CTeMotor&>(tela.CTe()).verificarStatusCTe();
         EXPECT_EQ(console.kitCTe.ModoOperacao(), cte::moNFF);
