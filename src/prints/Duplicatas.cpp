@@ -12,6 +12,7 @@
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
+#include "platform/core/Text.h"
 #include "platform/print/PrintSystem.h"
 #include "platform/ui/Dialogs.h"
 
@@ -22,16 +23,6 @@ namespace {
 using sql = Duplicatas_sql;
 
 const QChar Esc(27);
-
-/// Only the letters a to z become capitals: the forms' printers know no others.
-QString Maiusculas(const QString& texto)
-{
-    QString resultado = texto;
-    for (QChar& c : resultado)
-        if (c >= 'a' && c <= 'z')
-            c = c.toUpper();
-    return resultado;
-}
 
 QString Data(const TField& campo)
 {
@@ -113,9 +104,10 @@ const Peca Nota = [](const TF_Nota_Faturada& f) {
 const Peca Valor = [](const TF_Nota_Faturada& f) {
     return FormatFloat("###,###,##0.00", f.Q_Impressao_Duplicata["VALOR"].AsFloat());
 };
-const Peca Texto1 = [](const TF_Nota_Faturada& f) { return Maiusculas(f.texto1); };
-const Peca Texto2 = [](const TF_Nota_Faturada& f) { return Maiusculas(f.texto2); };
-const Peca Texto3 = [](const TF_Nota_Faturada& f) { return Maiusculas(f.texto3); };
+// Accented letters become capitals too ("TRÊS"): the file's code page has each of their capitals.
+const Peca Texto1 = [](const TF_Nota_Faturada& f) { return AnsiUpperCase(f.texto1); };
+const Peca Texto2 = [](const TF_Nota_Faturada& f) { return AnsiUpperCase(f.texto2); };
+const Peca Texto3 = [](const TF_Nota_Faturada& f) { return AnsiUpperCase(f.texto3); };
 
 Peca Cortado(const char* nome, int n)
 {
@@ -243,7 +235,7 @@ void ImprimeArquivo(TF_Nota_Faturada& f, const EdicaoArquivo& edicao)
 
 QString DataExtensa(TDateTime data)
 {
-    return FormatDateTime("dd", data) + " DE " + Maiusculas(MesExtenso(data.Month())) + " DE " +
+    return FormatDateTime("dd", data) + " DE " + AnsiUpperCase(MesExtenso(data.Month())) + " DE " +
            FormatDateTime("yyyy", data);
 }
 
@@ -256,7 +248,7 @@ QString Vencimento(const TDataSet& row)
 
 QString Palavras(const QString& pedaco)
 {
-    return Maiusculas(RemoveCaracteresEspeciais(pedaco));
+    return AnsiUpperCase(RemoveCaracteresEspeciais(pedaco));
 }
 
 /// The rural property's value when it has one, else the customer's.
@@ -287,7 +279,7 @@ void DuplicataOrlesca(TF_Nota_Faturada& f, const TDataSet& propriedade)
     const QString acordo = Existe(sql::AcordoComercial, {{"TITULO", titulo}}) ? "REF. ACORDO COMERCIAL" : "";
 
     p.Imp(7, 56, DataExtensa(emissao));
-    p.Imp(9, 7, Maiusculas(MesExtenso(emissao.Month())));
+    p.Imp(9, 7, AnsiUpperCase(MesExtenso(emissao.Month())));
     p.Imp(9, 22, FormatDateTime("yyyy", emissao));
     p.ImpF(11, 29, row["NUMERO_TITULO"].AsString(), comp17);
     p.Imp(11, 38, "R$");

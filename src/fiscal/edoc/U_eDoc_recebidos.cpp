@@ -121,16 +121,18 @@ void TF_eDoc::processarDocumentoRecebido()
         return;
     }
     const QString arquivo = TempFolder() + chave + ".pdf";
-    // A download that fails leaves no file, and the join works with what exists.
+    // A download that fails is told with its reason, and nothing is opened.
     try {
         HttpClient().Download(resposta.trimmed(), arquivo);
     } catch (const EAbort&) {
         throw;
-    } catch (const std::exception&) {
+    } catch (const std::exception& erro) {
+        exibirLog("Não foi possível realizar o download do documento eletrônico: " + QString::fromUtf8(erro.what()),
+                  Color::Red);
+        return;
     }
     exibirLog("Donwload realizado com sucesso, abrindo arquivo ...", Color::Green);
-    const QString junto = JuntaArquivosPDF(FileExists(arquivo) ? QStringList{arquivo} : QStringList{},
-                                           NomeArquivoJunto(tipo->arquivoJunto));
+    const QString junto = JuntaArquivosPDF({arquivo}, NomeArquivoJunto(tipo->arquivoJunto));
     if (!junto.isEmpty())
         AbreArquivo(junto);
 }

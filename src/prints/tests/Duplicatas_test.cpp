@@ -80,6 +80,28 @@ TEST_F(Duplicatas, HalvernWritesABlockOfThirtySixLinesForEachTitleAndHandsTheByt
     EXPECT_EQ(Situacao(Titulos(8)[0].AsInteger()), "I");
 }
 
+TEST_F(Duplicatas, AccentedLettersOfTheValueInWordsAndOfTheMonthPrintAsCapitals)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET VALOR = 1003, DATA_EMISSAO = DATE '2026-03-10' "
+        "WHERE SEQUENCIAL_TITULO_RECEBER = " +
+        Titulos(8)[0].AsString());
+    Imprime("ex_impressao_duplicata_halvern");
+    const QStringList linhas = Linhas();
+    ASSERT_EQ(linhas.size(), 3 * 36 + 2);
+    EXPECT_EQ(linhas[2 * 36 + 24], QString(47, ' ') + "MIL E TRÊS REAIS");
+    EXPECT_TRUE(prints.Last().Raw.contains("MIL E TR\xCAS REAIS"));
+
+    auto& notas = Notas();
+    DefineClausulaIn(2, Titulos(8));
+    notas.VerificouCondEspeciais = false;
+    user.ExpectInput("", "");
+    prints.Confirm();
+    ImprimeDuplicataOrlesca(F_Nota_Faturada);
+    const DotMatrixPage& p = prints.Last().Job.Pages.at(0);
+    EXPECT_EQ(p.At(7, 56), "10 DE MARÇO DE 2026");
+    EXPECT_EQ(p.At(9, 7), "MARÇO");
+}
+
 TEST_F(Duplicatas, MirbachWritesToTheDriveCFolderAndPrintsATitleAlreadyPrintedAgain)
 {
     const auto titulos = Titulos(7);

@@ -33,7 +33,7 @@ qint64 ReadInteger(const Type& type, const QString& text)
     const qint64 number = ok ? digits.toLongLong(&ok) : 0;
     const auto [lowest, highest] = ranges.at(type.kind);
     if (!ok || number < lowest || number > highest)
-        throw EConversion(QString("'%1' is not a valid integer value").arg(text));
+        throw EConversion(QString("'%1' não é um número inteiro válido.").arg(text));
     return number;
 }
 
@@ -44,7 +44,7 @@ bool ReadBoolean(const QString& text)
         return true;
     if (word == "false" || word == "0" || word.isEmpty())
         return false;
-    throw EConversion(QString("'%1' is not a valid boolean value").arg(text));
+    throw EConversion(QString("'%1' não é um valor lógico válido.").arg(text));
 }
 
 double ReadDouble(const QString& text)
@@ -59,7 +59,7 @@ double ReadDouble(const QString& text)
     bool ok = false;
     const double number = word.toDouble(&ok);
     if (!ok || word.contains(','))
-        throw EConversion(QString("'%1' is not a valid floating point value").arg(text));
+        throw EConversion(QString("'%1' não é um número válido.").arg(text));
     return number;
 }
 
@@ -136,7 +136,7 @@ XmlNode Referenced(const XmlNode& node)
     for (const XmlNode& candidate : node.Document().Root().Child("Body").Children())
         if (candidate.Attribute("id") == id)
             return candidate;
-    throw EConversion(QString("No element of id '%1' in the reply").arg(id));
+    throw EConversion(QString("A resposta não tem elemento de id '%1'.").arg(id));
 }
 
 std::unique_ptr<Object> ReadContract(const XmlNode& node, const Type& contract, bool nilValuesUnset)
@@ -171,7 +171,7 @@ bool ReadInto(const XmlNode& reference, const Type& type, Value& into, bool nilV
     // References may loop back; a reply is nested no deeper than the XML layer allows.
     static thread_local int depth = 0;
     if (depth > 256)
-        throw EConversion("The references of the reply nest too deeply");
+        throw EConversion("As referências da resposta se aninham fundo demais.");
     ++depth;
     Finally unwind{[] { --depth; }};
     const XmlNode node = Referenced(reference);
@@ -256,7 +256,7 @@ Value ReadScalar(const Type& type, const QString& text)
         return ReadDouble(text);
     case Kind::DateTime:
         if (!IsDateTime(text.trimmed()))
-            throw EConversion(QString("'%1' is not a valid date and time").arg(text));
+            throw EConversion(QString("'%1' não é uma data e hora válida.").arg(text));
         return text.trimmed();
     case Kind::Base64:
         try {

@@ -153,7 +153,7 @@ void Value::CheckFits(const Type& type, const QString& where) const
         return;
     case Kind::DateTime:
         if (!IsText() || !IsDateTime(AsString()))
-            refuse(QString("'%1' is not a valid date and time").arg(AsString()));
+            refuse(QString("'%1' não é uma data e hora válida.").arg(AsString()));
         return;
     case Kind::Decimal:
         if (!IsText() && !IsDouble() && !IsNumber())

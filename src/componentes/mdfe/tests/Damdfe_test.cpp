@@ -51,7 +51,9 @@ TEST_F(Damdfe, TheExportedDamdfeShowsTheKeyVehiclesDriverDocumentsAndTotalsWithB
     for (const QString& texto :
          {QString("FRIGORIFICO BOA CARNE LTDA"), QString("ABC1D23"), QString("XYZ9A87"), QString("JOAO DA SILVA"),
           QString("CAMPINAS"), QString("SAO PAULO"), QString("18.412,50"), QString("512,3001"), protocolo,
-          QString("SEGURADORA BOA VIAGEM"), QString("LAC-001"), QString("SEM VALOR FISCAL")})
+          QString("SEGURADORA BOA VIAGEM"), QString("LAC-001"), QString("SEM VALOR FISCAL"),
+          // The kilograms of the vehicles are grouped like the load's weight.
+          QString("8.000"), QString("20.000"), QString("6.000"), QString("30.000")})
         EXPECT_CONTAINS(folha, texto);
     EXPECT_CONTAINS(folha, "CARGA REFRIGERADA\nMANTER A -18 GRAUS");
     const QString qrCode = XmlUnescape(ExtrairValorTag("qrCodMDFe", xml)).remove("<![CDATA[").remove("]]>");

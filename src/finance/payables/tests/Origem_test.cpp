@@ -316,6 +316,35 @@ TEST_F(Origem, AnAdvanceCountsAsRefundedWhatItsReceivableTitleReceived)
     user.Close(adiantamento);
 }
 
+TEST_F(Origem, TheSalesOrderShowsForATitleOffsetByAReceivableReceiptOfACompensationType)
+{
+    Sql("INSERT INTO TALVO_FIN.TIPO_BAIXA (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) VALUES (61, 'Compensação', 'CD')");
+    const auto painel = [&] {
+        auto& detalhe = Altera();
+        const bool visivel = detalhe.pnlOrdemVenda.Visible();
+        user.Close(detalhe);
+        return visivel;
+    };
+    // A payment of the title itself with that type is no compensation against a receivable.
+    Sql("INSERT INTO TALVO_FIN.PAGAMENTO_FATURA (SEQUENCIAL_PAGAMENTO_FATURA, SEQUENCIAL_TITULO_PAGAR, DATA, VALOR, "
+        "CODIGO_TIPO_BAIXA) VALUES (6101, 61, TRUNC(SYSDATE), 100, 61)");
+    EXPECT_FALSE(painel());
+
+    // Transaction 6102 offsets title 61 against receivable 9610, whose receipt it booked as a cash settlement.
+    Sql("INSERT INTO TALVO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, NUMERO_TITULO, CODIGO_EMPRESA, VALOR) "
+        "VALUES (9610, 'RC-61', 1, 300)");
+    Sql("INSERT INTO TALVO_FIN.TRANSACAO_RECEBER_PAGAR (ID_TRANSACAO_LIQUIDACAO, SEQUENCIAL_TITULO_PAGAR) "
+        "VALUES (6102, 61)");
+    Sql("INSERT INTO TALVO_FIN.TRANSACAO_BAIXAS_EFETUADAS (ID_TRANSACAO_LIQUIDACAO, SEQUENCIAL_RECEBIMENTO_FATURA) "
+        "VALUES (6102, 6103)");
+    Sql("INSERT INTO TALVO_FIN.RECEBIMENTO_FATURA (SEQUENCIAL_RECEBIMENTO_FATURA, SEQUENCIAL_TITULO_RECEBER, "
+        "CODIGO_TIPO_BAIXA, VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (6103, 9610, 2, 300, 300, TRUNC(SYSDATE))");
+    EXPECT_FALSE(painel());
+
+    Sql("UPDATE TALVO_FIN.RECEBIMENTO_FATURA SET CODIGO_TIPO_BAIXA = 61 WHERE SEQUENCIAL_RECEBIMENTO_FATURA = 6103");
+    EXPECT_TRUE(painel());
+}
+
 TEST_F(Origem, ANotesFilesAndThoseOfItsTitlesAreListedAndOpenedUnderTheirBareName)
 {
     ComNotas();

@@ -718,6 +718,20 @@ TEST_F(DocumentoRecebido, AServerErrorOnAReceivedCteIsLoggedInRed)
     EXPECT_TRUE(mesa.abertos.isEmpty());
 }
 
+TEST_F(DocumentoRecebido, ADownloadThatFailsIsToldWithItsReasonAndOpensNothing)
+{
+    // The temporary file cannot be written: a folder of that name, with something in it, is in the way.
+    ForceDirectories(TempFolder() + chave + ".pdf/ocupado");
+    Console([&](TF_eDoc& tela) {
+        user.Click(tela.btnPreview);
+        user.Screenshot(tela, "TF_eDoc_recebido_falha");
+    });
+    EXPECT_TRUE(log.contains("Não foi possível realizar o download do documento eletrônico: ")) << log;
+    EXPECT_TRUE(log.contains(chave + ".pdf")) << log;
+    EXPECT_FALSE(log.contains("Donwload realizado com sucesso")) << log;
+    EXPECT_TRUE(mesa.abertos.isEmpty());
+}
+
 TEST_F(EnvioServidor, TheEpecListTransmitsTheTickedNotesThroughItsConsoleAndKeepsThemListed)
 {
     Sql("UPDATE TALVO_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5 WHERE CODIGO_EMPRESA = 1");

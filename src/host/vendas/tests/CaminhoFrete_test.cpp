@@ -68,6 +68,12 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
             user.Click(multiCTe.btnResolveNFe);
             EXPECT_EQ(multiCTe.T_SituacaoMDFe.Text(), "Autorizada") << multiCTe.RichProgresso.Text().toStdString();
             EXPECT_TRUE(multiCTe.btnVisualizaCTe.Enabled());
+            // The sample company has not switched its automatic entry taxes on: the first CT-e keeps why it is not
+            // booked, and the next one is not tried.
+            EXPECT_EQ(SqlRows("SELECT NVL(CTE_LOG_ERROS, '-') FROM TALVO_VEN.ITEM_MULTICTE ORDER BY CTE_NUMERO"),
+                      (QStringList{"É necessário ativar as Regras de Imposto Automático para realizar a importação do "
+                                   "Multi Cte",
+                                   "-"}));
             user.Screenshot(multiCTe, "CaminhoFrete_multicte");
             user.Close(multiCTe);
         });

@@ -268,6 +268,8 @@ struct MultiCTeImportacao : MultiCTeResolve {
 
 TEST_F(MultiCTeImportacao, EachAuthorisedCteIsBookedOnceAsAnIncomingInvoice)
 {
+    // The rules start on the day the CT-e was issued, which is not before them.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = DATE '2026-12-28'");
     auto& form = Enviada();
     PlataformaFreteLocal::Documento cte = PlataformaFreteLocal::CTe(901, 1);
     cte.protocolosPedido = {ProtocoloPedido(0)};
@@ -294,8 +296,9 @@ TEST_F(MultiCTeImportacao, EachAuthorisedCteIsBookedOnceAsAnIncomingInvoice)
               QStringList{"981|4201|1|850"});
     EXPECT_TRUE(form.RichProgresso.Lines().contains("Nota Fiscal de Entrada importada com sucesso."));
 
-    // Handed over once: a second resolve leaves it to the incoming-invoice list.
+    // Handed over once: a second resolve leaves it to the incoming-invoice list, without a word.
     user.Click(form.btnResolveNFe);
+    EXPECT_EQ(form.RichProgresso.Lines().count("Iniciando importação da Nota Fiscal de Entrada."), 1);
     EXPECT_EQ(
         Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CHAVE_ACESSO_NFE = '" + cte.chave + "'").AsInteger(),
         1);
@@ -334,6 +337,14 @@ TEST_F(MultiCTeImportacao, AMissingSettingEndsTheImportAndACteWithoutXmlIsTold)
     EXPECT_EQ(form.RichProgresso.Lines().mid(linhas),
               (QStringList{"Iniciando importação da Nota Fiscal de Entrada.", " ",
                            "Houveram inconsistências na importação da Nota Fiscal de Entrada.", " "}));
+
+    // A text that is no processed CT-e is refused by the validation, and told likewise.
+    Sql("DELETE FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE CHAVE = :C", {{"C", chave}});
+    Sql("UPDATE TALVO_VEN.ITEM_MULTICTE SET CTE_XML = '<nfeProc versao=\"4.00\"/>' WHERE CTE_NUMERO = 902");
+    form.ImportaCTes();
+    const QString erro = Scalar("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE WHERE CTE_NUMERO = 902").AsString();
+    EXPECT_TRUE(erro.startsWith("Erro ao importar XML: ") && erro.endsWith(" - Chave de Acesso: " + chave)) << erro;
+    EXPECT_EQ(form.RichProgresso.Lines().count("Houveram inconsistências na importação da Nota Fiscal de Entrada."), 2);
 }
 
 TEST_F(MultiCTeImportacao, WhatTheImportScreenRefusesIsWrittenForEachCteWithoutABox)
@@ -360,4 +371,31 @@ TEST_F(MultiCTeImportacao, WhatTheImportScreenRefusesIsWrittenForEachCteWithoutA
     EXPECT_EQ(form.RichProgresso.Lines().count("Houveram inconsistências na importação da Nota Fiscal de Entrada."), 2);
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE ESPECIE = 'CTe'").AsInteger(), 0);
     EXPECT_FALSE(EstadoImportacaoV3.ImportacaoSemTela);
+    user.Screenshot(form, "TF_MultiCTe_importacao_recusada");
+}
+
+TEST_F(MultiCTeImportacao, ACteOfLayout200IsBookedThroughTheOlderScreen)
+{
+    auto& form = Enviada();
+    PlataformaFreteLocal::Documento cte = PlataformaFreteLocal::CTe(901, 1);
+    cte.xml.replace("versao=\"4.00\"", "versao=\"2.00\"");
+    cte.protocolosPedido = {ProtocoloPedido(0)};
+    plataforma.EmiteCTe(Protocolo(), cte);
+
+    // That screen has no unattended mode: it says the note is made and opens it.
+    user.Expect("Dados Importados com sucesso.");
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(form.btnResolveNFe);
+
+    EXPECT_EQ(Scalar("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE WHERE CTE_NUMERO = 901").AsString(), "")
+        << form.RichProgresso.Text().toStdString();
+    EXPECT_EQ(SqlRows("SELECT N.ESPECIE, I.CODIGO_MATERIAL, I.VALOR_MERCADORIA FROM TALVO_MAT.NOTA_ENTRADA N, "
+                      "TALVO_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "
+                      "N.CHAVE_ACESSO_NFE = '" +
+                      cte.chave + "'"),
+              QStringList{"CTe|981|850"});
+    EXPECT_TRUE(form.RichProgresso.Lines().contains("Nota Fiscal de Entrada importada com sucesso."));
 }

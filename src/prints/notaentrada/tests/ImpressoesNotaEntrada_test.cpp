@@ -165,17 +165,14 @@ TEST_F(ImpressoesNotaEntrada, ThePrintDialogKeepsWhatTheBillingMethodAsksAndSave
 
 TEST_F(ImpressoesNotaEntrada, TheReceiptListsTheOrdersTheirBuyersAndAuthorisersAndWhoReceived)
 {
-    Sql("UPDATE TALVO_MAT.ORDEM_COMPRA_ENTREGUE SET ANO_ORDEM_COMPRA = 2026, NUMERO_ORDEM_COMPRA = 15 "
-        "WHERE ID_ORDEM_COMPRA_ENTREGUE = 1031");
+    // Note 1803 delivers order 2026/71, approved at a normal level and bought by VENDAS, and here also 2025/40.
+    Sql("UPDATE TALVO_MAT.ORDEM_COMPRA SET TIPO_ALCADA = 'N', SEQUENCIAL_ALCADA = 5 WHERE SEQUENCIAL_ORDEM_COMPRA = 71");
+    Sql("UPDATE TALVO_MAT.ITEM_COMPRA SET USUARIO = 'VENDAS' WHERE SEQUENCIAL_ITEM_COMPRA = 71031");
     Sql("INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, "
         "ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA) VALUES (1032, 103, 2025, 40)");
     Sql("INSERT INTO TALVO_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
-        "TIPO_ALCADA, SEQUENCIAL_ALCADA) VALUES (71, 2026, 15, 'N', 5)");
-    Sql("INSERT INTO TALVO_MAT.ORDEM_COMPRA (SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, "
         "TIPO_ALCADA, SEQUENCIAL_ALCADA) VALUES (72, 2025, 40, 'E', 7)");
     Sql("INSERT INTO TALVO_MAT.USUARIO_ALCADA (SEQUENCIAL_ALCADA, CODIGO_USUARIO) VALUES (5, 'GERENTE')");
-    Sql("INSERT INTO TALVO_MAT.ITEM_COMPRA (SEQUENCIAL_ITEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA, USUARIO) "
-        "VALUES (1, 2026, 15, 'VENDAS')");
     Escolhe(103);
 
     // The special level has no users: the normal level's are listed all the same.
@@ -183,7 +180,7 @@ TEST_F(ImpressoesNotaEntrada, TheReceiptListsTheOrdersTheirBuyersAndAuthorisersA
     prints.Confirm();
     b_reciboClick(lista);
     QString texto = prints.Last().Text();
-    for (const char* esperado : {"Recibo Materiais", "O.C.:", "40/2025; 15/2026;", "GERENTE;", "VENDAS;", "ADMIN"})
+    for (const char* esperado : {"Recibo Materiais", "O.C.:", "40/2025; 71/2026;", "GERENTE;", "VENDAS;", "ADMIN"})
         EXPECT_TRUE(texto.contains(esperado)) << esperado << "\n" << texto.toStdString();
     EXPECT_EQ(ForaDasMargens(prints.Last().Document, 10), QStringList());
     prints.Last().Document.SavePdf(Pdf("Relatorio_Recibo_Nota"));

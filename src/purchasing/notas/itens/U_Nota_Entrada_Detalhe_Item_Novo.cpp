@@ -251,6 +251,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     Lotes.Abre();
     Lotes.ConfiguraOrigem(Nota["ORIGEM"].AsString() == "R");
     Distribuicao.Abre();
+    // 22: the distribution tab, of a category that distributes each item or of an item applied directly
+    MostraAbaDistribuicao();
     Previdencia.Abre();
 
     // 24: the boxes are asked only by a category that counts them
@@ -434,16 +436,22 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbTipoAplicacaoClick()
     AjustaForm();
 }
 
+bool TF_Nota_Entrada_Detalhe_Item_Novo::MostraAbaDistribuicao()
+{
+    const bool categoria = !Q_Categoria.IsEmpty() && Q_Categoria["OBJETO_CUSTO_ITEM_NOTA_ENTRADA"].AsInteger() != 0;
+    const bool mostra = categoria || MainTable["APLICACAO_DIRETA"].AsInteger() == 1;
+    Distribuicao.TabSheet2.SetTabVisible(mostra);
+    if (mostra)
+        Distribuicao.TabSheet2.OnShow();
+    return categoria;
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::MostraDistribuicao()
 {
     TQuery& item = MainTable;
-    const bool categoria = !Q_Categoria.IsEmpty() && Q_Categoria["OBJETO_CUSTO_ITEM_NOTA_ENTRADA"].AsInteger() != 0;
-    const bool direta = item["APLICACAO_DIRETA"].AsInteger() == 1;
-    Distribuicao.TabSheet2.SetTabVisible(categoria || direta);
-    if (categoria || direta)
-        Distribuicao.TabSheet2.OnShow();
-    if (categoria)
+    if (MostraAbaDistribuicao())
         return;
+    const bool direta = item["APLICACAO_DIRETA"].AsInteger() == 1;
     LiberaCampo(DBMemo1, direta);
     if (!direta) {
         ExecSQL(sql::ExcluiDistribuicaoItem, {{"sequencial_nota", Nota["SEQUENCIAL_NOTA_ENTRADA"]},

@@ -106,6 +106,8 @@ public:
     /// The distribution tab by the category and the direct application; ending the direct application of a category
     /// without distribution also deletes the item's lines.
     void MostraDistribuicao();
+    /// Shows the distribution tab where the category or the direct application asks for it; true for the category.
+    bool MostraAbaDistribuicao();
     /// Whether the entry-tax rules are in force for the note; they then lock the fields they fill.
     void verificaImpostoEntradaAutomatico();
     /// The three rules of the item's material written into its tax fields; false, after saying so, when one is

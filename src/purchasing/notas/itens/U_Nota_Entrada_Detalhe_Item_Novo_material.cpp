@@ -181,18 +181,41 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit()
         MessageDlg("Código Material Fornecedor não Cadastrado !", Msg::Error);
         if (DBEdit1.CanFocus())
             DBEdit1.SetFocus();
+    } else {
+        if (!item["CODIGO_MATERIAL"].ReadOnly) {
+            item["NOME_MATERIAL"] = m["NOME"].Value();
+            item["CODIGO_MATERIAL"] = m["CODIGO_MATERIAL"].Value();
+        }
+        item["CODIGO_MATERIAL_FORNECEDOR"] = codigo;
+        if (DBEdit19.CanFocus())
+            DBEdit19.SetFocus();
+        else if (DBEdit13.CanFocus())
+            DBEdit13.SetFocus();
+    }
+
+    // The supplier's code gives the material alone: its units and, for a new item, its own warehouse. The rest of
+    // what the material brings comes with the material field's own exit.
+    const Variant material = item["CODIGO_MATERIAL"].Value();
+    try {
+        const Variant unidade = BuscaCampo("TALVO_MAT.MATERIAL", "CODIGO_UNIDADE_MEDIDA", "CODIGO_MATERIAL", material);
+        item["UNIDADE_ENTRADA"] = unidade;
+        item["DESC_UNIDADE_ENTRADA"] =
+            BuscaCampo("TALVO_MAT.UNIDADE_MEDIDA", "DESCRICAO", "CODIGO_UNIDADE_MEDIDA", unidade);
+        item["CODIGO_MATERIAL_FORNECEDOR"] = codigo;
+        if (item["CODIGO_UNIDADE_MEDIDA"].AsString().isEmpty())
+            item["CODIGO_UNIDADE_MEDIDA"] =
+                SelectValue(sql::UnidadeCompra, {{"SEQUENCIAL_NOTA_ENTRADA", Nota["SEQUENCIAL_NOTA_ENTRADA"]},
+                                                 {"CODIGO_MATERIAL", material}});
+        Q_Unidade.Reopen({{"material", material}});
+    } catch (const std::exception&) {
+        // The units are a convenience: without them the user picks the unit, and the item's checks still run.
+    }
+    if (item.State() != DataSetState::Insert || material.AsFloat() == 0)
         return;
-    }
-    if (!item["CODIGO_MATERIAL"].ReadOnly) {
-        item["NOME_MATERIAL"] = m["NOME"].Value();
-        item["CODIGO_MATERIAL"] = m["CODIGO_MATERIAL"].Value();
-    }
-    item["CODIGO_MATERIAL_FORNECEDOR"] = codigo;
-    DBEdit1Exit();
-    if (DBEdit19.CanFocus())
-        DBEdit19.SetFocus();
-    else if (DBEdit13.CanFocus())
-        DBEdit13.SetFocus();
+    const auto proprio = CriaQuery(sql::AlmoxarifadoProprio, {{"CODIGO_MATERIAL", material}});
+    if (proprio.IsEmpty())
+        Refuse("Este material não possui almoxarifado !", Msg::Error);
+    item["CODIGO_ALMOXARIFADO"] = proprio["CODIGO_ALMOXARIFADO"].Value();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_almoxarifadoClick()

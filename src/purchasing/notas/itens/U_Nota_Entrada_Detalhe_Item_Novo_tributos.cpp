@@ -208,9 +208,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit()
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit()
 {
     TQuery& item = MainTable;
+    // An empty Rubro has nothing to look up. The focus still leaves it: the editor of such a company opens on this
+    // tab, and the user goes on to the material.
     if (DBEditRubro.Text().trimmed().isEmpty()) {
-        item["DESCRICAO_SITUACAO_TRIBUTARIA"].Clear();
-        Abort();
+        if (!item["DESCRICAO_SITUACAO_TRIBUTARIA"].IsNull())
+            item["DESCRICAO_SITUACAO_TRIBUTARIA"].Clear();
+        return;
     }
     const QString rubro = item["CODIGO_SITUACAO_TRIBUTARIA"].AsString();
     Sessao.sit_trib.New = rubro;

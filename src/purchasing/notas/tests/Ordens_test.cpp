@@ -76,6 +76,19 @@ TEST_F(Ordens, AnOrderAddedGeneratesTheNotesItemsAndTheHeaderTakesItsTotals)
         1508);
 }
 
+TEST_F(Ordens, ANoteOpenedShowsTheOrderItDeliversAndItsItemUnderTheNotesItem)
+{
+    // Note 1803 of supplier 402 delivers the hundred boxes of 902 of order 2026/71.
+    EditorNaAba::NaAba(103, &TAbasView::TabSheetItens, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_EQ(ColumnTexts(editor.Ordens.grdOrdemCompra, "NUMERO_ORDEM"), QStringList{"OC-071"});
+        EXPECT_EQ(ColumnTexts(editor.Ordens.grdOrdemCompra, "VALOR_TOTAL"), QStringList{"3.150,00"});
+        TDBGrid& grid = editor.Abas.view_ItensEntrada;
+        user.ClickExpander(grid, {"CODIGO_MATERIAL", 902});
+        EXPECT_EQ(DetailTexts(grid, "ANO_NUMERO_ORDEM_COMPRA"), QStringList{"2026/71"});
+        EXPECT_EQ(DetailTexts(grid, "QUANTIDADE"), QStringList{"100,0000"});
+    });
+}
+
 TEST_F(Ordens, AnOrderNotToBeReceivedIsRefusedAndAnEmptyOneIsNotSaved)
 {
     NaNota([&](TF_Nota_Entrada_Detalhe_Novo& editor) {

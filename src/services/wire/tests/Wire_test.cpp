@@ -271,17 +271,17 @@ TEST(WireReader, ReadsScalarsAsTheTableSaysAndRefusesTheRest)
     EXPECT_TRUE(read("boolean", "1").AsBoolean());
     EXPECT_TRUE(read("boolean", "TRUE").AsBoolean());
     EXPECT_FALSE(read("boolean", "").AsBoolean());
-    EXPECT_ERROR(read("boolean", "yes"), "'yes' is not a valid boolean value");
+    EXPECT_ERROR(read("boolean", "yes"), "'yes' não é um valor lógico válido.");
     EXPECT_EQ(read("int", "-12").AsInteger(), -12);
-    EXPECT_ERROR(read("int", "3000000000"), "not a valid integer value");
-    EXPECT_ERROR(read("int", "1.5"), "not a valid integer value");
+    EXPECT_ERROR(read("int", "3000000000"), "'3000000000' não é um número inteiro válido.");
+    EXPECT_ERROR(read("int", "1.5"), "'1.5' não é um número inteiro válido.");
     EXPECT_TRUE(std::isinf(read("double", "-inf").AsDouble()));
-    EXPECT_ERROR(read("double", "1,5"), "not a valid floating point value");
+    EXPECT_ERROR(read("double", "1,5"), "'1,5' não é um número válido.");
     EXPECT_EQ(read("T.Cor", "").AsInteger(), 0);
     EXPECT_EQ(read("T.Cor", "Verde").AsInteger(), 1);
     EXPECT_ERROR(read("T.Cor", "Roxo"), "Invalid property element: Roxo");
     EXPECT_EQ(read("dateTime", "2026-12-28T10:00:00.5-03:00").AsString(), "2026-12-28T10:00:00.5-03:00");
-    EXPECT_ERROR(read("dateTime", "28/12/2026"), "'28/12/2026' is not a valid date and time");
+    EXPECT_ERROR(read("dateTime", "28/12/2026"), "'28/12/2026' não é uma data e hora válida.");
     EXPECT_EQ(read("base64Binary", "eHl6\r\n").AsBytes(), "xyz");
 
     // One unreadable scalar fails the whole reply.
@@ -326,9 +326,10 @@ TEST(WireEncoded, WritesArraysOfScalarsAndReadsValuesThatTheReplyWritesOnceAndRe
     EXPECT_EQ(rui.Items("Filhos").at(0).AsObject()->String("Nome"), "Ana");
     EXPECT_EQ(pessoas.AsList()[1].AsObject()->String("Nome"), "Ana");
 
-    EXPECT_ERROR(read("<R><return><item href='#9'/></return></R>"), "No element of id '9' in the reply");
+    EXPECT_ERROR(read("<R><return><item href='#9'/></return></R>"), "A resposta não tem elemento de id '9'.");
     // A reference to itself ends in an error, not in a loop.
-    EXPECT_ERROR(read("<R><return href='#1'/></R><L id='1'><P><Filhos href='#1'/></P></L>"), "nest too deeply");
+    EXPECT_ERROR(read("<R><return href='#1'/></R><L id='1'><P><Filhos href='#1'/></P></L>"),
+                 "As referências da resposta se aninham fundo demais.");
 }
 
 class WireClient : public testing::Test {
@@ -524,7 +525,7 @@ TEST(WireRegistry, RefusesWhatNoTableRegisters)
     EXPECT_ERROR(pessoa->Set("Cor", 2), "T.Pessoa.Cor: expects a value of T.Cor");
     EXPECT_ERROR(pessoa->Append("Telefones", 4933), "T.Pessoa.Telefones: expects a text");
     EXPECT_ERROR(Object(Registry::Instance().Get("T.Escalares")).Set("Quando", "28/12/2026"),
-                 "'28/12/2026' is not a valid date and time");
+                 "'28/12/2026' não é uma data e hora válida.");
     const Object endereco(Registry::Instance().Get("U.Endereco"));
     EXPECT_ERROR(Body("ITeste", "Enviar", {endereco, 1, 0}), "Enviar.pessoa: expects a T.Pessoa");
     EXPECT_ERROR(Body("ITeste", "Enviar", {*pessoa, "1", 0}), "Enviar.quantos: expects an integer");

@@ -8,17 +8,31 @@ namespace {
 using Linha = TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
 using Despesas = TF_Nota_Entrada_Detalhe_Item_Despesa_Novo;
 
-/// An item of material 901 worth 50,00 (ten at 5,00), bought from another state, on its distribution tab.
+/// An item of material 901 worth 50,00 (ten at 5,00), bought from another state, on its distribution tab. The
+/// purchases category distributes each item, so the tab is there from the start and the item's lines must add up.
 struct Distribuicao : Itens {
     /// Supplier 401 is of another state.
     QString cfop = "2101";
 
-    void Digita(Item& item)
+    void SetUp() override
+    {
+        Itens::SetUp();
+        Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1 "
+            "WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    }
+    void Digita(Item& item, bool aba = true)
     {
         Itens::Digita(item, "10", "5,00");
         user.TypeAndLeave(item.DBEdit18, cfop);
         user.TypeAndLeave(item.DBEdit20, "000");
-        user.OpenTab(item.Distribuicao.TabSheet2);
+        if (aba)
+            user.OpenTab(item.Distribuicao.TabSheet2);
+    }
+    /// Saves an item whose lines do not add up to its 50,00: the save warns and goes on.
+    void GravaIncompleto(Item& item, const QString& distribuido)
+    {
+        user.Expect("O total do rateio custo ( " + distribuido + " ) não confere com o \r\nvalor da nota ( 50,00 ) !");
+        user.Click(item.B_Grava);
     }
     /// A line typed in its dialog: value, account and cost object, saved.
     void NovaLinha(Item& item, const QString& valor, const QString& mensagem = {})
@@ -53,9 +67,13 @@ struct Distribuicao : Itens {
 
 TEST_F(Distribuicao, TheDirectApplicationOfAMaterialStaysWhileItHasLinesAndItsTabGoesWithIt)
 {
+    // A category that does not distribute each item shows the tab only to an item applied directly.
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 0");
     Sql("UPDATE TALVO_MAT.MATERIAL SET TIPO_MATERIAL = 'M' WHERE CODIGO_MATERIAL = 901");
     NovoItem([&](Item& item) {
-        Digita(item);
+        EXPECT_FALSE(item.Distribuicao.TabSheet2.TabVisible());
+        Digita(item, false);
+        EXPECT_FALSE(item.Distribuicao.TabSheet2.TabVisible());
         user.Check(item.cbTipoAplicacao);
         EXPECT_EQ(item.MainTable["APLICACAO_DIRETA"].AsInteger(), 1);
         EXPECT_TRUE(item.Distribuicao.TabSheet2.TabVisible());
@@ -105,7 +123,7 @@ TEST_F(Distribuicao, AddProposesTheWholeBalanceAndThenNothingIsLeft)
         user.Expect("Deseja excluir registro?", Answer::Yes);
         user.Click(item.Distribuicao.b_exc_obj_custo_empenho);
         EXPECT_TRUE(item.DBEdit1.Enabled());
-        user.Click(item.B_Grava);
+        GravaIncompleto(item, "0,00");
     });
     EXPECT_TRUE(Linhas().isEmpty());
 }
@@ -134,7 +152,7 @@ TEST_F(Distribuicao, TheItemMustBeInTheWarehouseThatTheReceptionStoredItIn)
                     "Informado nos Itens da Nota: 1801 Série: 1 Emitida Dia: " +
                     FormatDateTime("dd/mm/yyyy", Today() - 3) + " Por Favor, Verifique o Almoxarifado!");
         user.Click(item.Distribuicao.b_add_obj_custo_empenho);
-        user.Click(item.B_Grava);
+        GravaIncompleto(item, "0,00");
     });
     EXPECT_TRUE(Linhas().isEmpty());
 }
@@ -275,7 +293,7 @@ TEST_F(DespesasViagem, TheMarkedExpensesBecomeLinesAndLeaveTheList)
             user.Close(despesas);
         });
         user.Click(item.Distribuicao.btnDespesa);
-        user.Click(item.B_Grava);
+        GravaIncompleto(item, "50,25");
     });
     EXPECT_TRUE(LinhaDaDespesa(7321).IsNull());
     EXPECT_FALSE(LinhaDaDespesa(7322).IsNull());
@@ -301,7 +319,7 @@ TEST_F(DespesasViagem, TheSearchNarrowsTheListAndTheMarksGoOnlyToTheRowsShown)
             user.Click(despesas.btnGravar);
         });
         user.Click(item.Distribuicao.btnDespesa);
-        user.Click(item.B_Grava);
+        GravaIncompleto(item, "50,25");
     });
     EXPECT_TRUE(LinhaDaDespesa(7321).IsNull());
     EXPECT_FALSE(LinhaDaDespesa(7322).IsNull());
@@ -322,7 +340,7 @@ TEST_F(DespesasViagem, AnExpenseChargedMeanwhileRollsTheWholeSaveBack)
         });
         user.Click(item.Distribuicao.btnDespesa);
         EXPECT_TRUE(ColumnTexts(item.Distribuicao.cxGridDistribuicaoDBTableView1, "VALOR").isEmpty());
-        user.Click(item.B_Grava);
+        GravaIncompleto(item, "0,00");
     });
     EXPECT_TRUE(LinhaDaDespesa(7321).IsNull());
     EXPECT_EQ(LinhaDaDespesa(7322).AsInteger(), 999);

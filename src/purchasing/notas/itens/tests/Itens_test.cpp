@@ -79,15 +79,48 @@ TEST_F(Itens, TheMaterialLookupShowsABlockedMaterialInRedAndLetsItBeChosen)
     });
 }
 
+TEST_F(Itens, TheSuppliersCodeGivesTheMaterialWithItsUnitsAndItsOwnWarehouseOnly)
+{
+    // Supplier 401 sells the picanha as its code "PCN-4471".
+    Sql("INSERT INTO TALVO_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_MATERIAL, "
+        "CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR) VALUES (7461, 901, 401, 'PCN-4471')");
+    NovoItem([&](Item& item) {
+        TQuery& row = item.MainTable;
+        user.Expect("Código Material Fornecedor não Cadastrado !", Answer::Ok);
+        user.TypeAndLeave(item.Edit1, "PCN-0000");
+        EXPECT_TRUE(item.DBEdit1.Focused());
+        EXPECT_TRUE(row["CODIGO_MATERIAL"].IsNull());
+
+        user.TypeAndLeave(item.Edit1, "PCN-4471");
+        EXPECT_EQ(row["CODIGO_MATERIAL"].AsInteger(), 901);
+        EXPECT_EQ(row["NOME_MATERIAL"].AsString(), "Picanha Resfriada");
+        EXPECT_EQ(row["CODIGO_MATERIAL_FORNECEDOR"].AsString(), "PCN-4471");
+        EXPECT_EQ(row["UNIDADE_ENTRADA"].AsString(), "KG");
+        EXPECT_EQ(row["DESC_UNIDADE_ENTRADA"].AsString(), "Quilograma");
+        EXPECT_EQ(row["CODIGO_UNIDADE_MEDIDA"].AsString(), "KG");
+        EXPECT_EQ(row["CODIGO_ALMOXARIFADO"].AsInteger(), 1);
+        EXPECT_TRUE(item.DBEdit13.Focused());
+        // The material field's own exit, with the fiscal classification and the rest, has not run.
+        EXPECT_TRUE(row["ID_CLASSIFICACAO_FISCAL"].IsNull());
+        EXPECT_TRUE(row["NCM"].IsNull());
+        row.Cancel();
+        user.Close(item);
+    });
+}
+
 TEST_F(Itens, ACompanyOfTheIvaTakesTheMaterialsIvaAndLocksIt)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET CODIGO_PAIS_EMPRESA = 5860");
     NovoItem([&](Item& item) {
         user.Expect("ATENÇÃO! \rO Produto informado 901 - Picanha Resfriada\r não possui Parametros IVA cadastrado "
                     "para o mesmo! Por favor, verifique!");
+        // The editor starts on the material, and the empty "Rubro" of the IVA tab lets the user come and go.
+        EXPECT_TRUE(item.TSIVA.IsCurrent());
+        EXPECT_TRUE(item.DBEdit1.Focused());
+        user.Focus(item.DBEditRubro);
+        user.Focus(item.DBEdit1);
+        EXPECT_TRUE(item.DBEdit1.Focused());
         ExpectLookup(901);
-        // The "Rubro" field, where the editor of such a company starts, is left only with a situation.
-        user.TypeAndLeave(item.DBEditRubro, "000");
         user.Press(item.DBEdit1, Qt::Key_F3);
         EXPECT_EQ(item.MainTable["CODIGO_MATERIAL"].AsInteger(), 901);
         EXPECT_TRUE(item.DBEditRubro.Enabled());
@@ -101,6 +134,7 @@ TEST_F(Itens, ACompanyOfTheIvaTakesTheMaterialsIvaAndLocksIt)
         EXPECT_EQ(item.MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString(), "000");
         EXPECT_EQ(item.MainTable["IVA_CAIXA"].AsString(), "10");
         EXPECT_DOUBLE_EQ(item.MainTable["ICMS"].AsFloat(), 10);
+        user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_iva");
         for (TControl* c : std::initializer_list<TControl*>{&item.DBEdit18, &item.DBEditRubro, &item.DBEditInciso,
                                                             &item.DBEditAliquotaIVA})
             EXPECT_FALSE(c->Enabled());
