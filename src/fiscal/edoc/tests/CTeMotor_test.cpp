@@ -221,7 +221,7 @@ TEST_F(CTeMotorTeste, TheModeListFollowsTheEnginesStateAndEachItemGivesItsEmissi
         EXPECT_EQ(tela.comboModo.Captions(), (QStringList{"Normal", "FS-DA", "SVC-SP", "EPEC", "NFF"}));
         EXPECT_EQ(tela.Label22.Caption(), "Situação SVC-SP");
         const std::pair<const char*, short> formas[] = {{"Normal", 1}, {"FS-DA", 5}, {"SVC-SP", 8},
-                                                        {"EPEC", 2},   {"NFF", 3},   {"SVC-RS", 7}};
+                                                        {"EPEC", 4},   {"NFF", 3},   {"SVC-RS", 7}};
         for (const auto& [item, codigo] : formas) {
             EXPECT_EQ(FormaEmissaoCTeDoItem(item).codigo, codigo) << item;
             EXPECT_EQ(FormaEmissaoCTeDoItem(item).descricao, item) << item;
