@@ -5,6 +5,7 @@
 #include "platform/ui/Look.h"
 #include "platform/ui/grid/GridPainter.h"
 #include "platform/ui/grid/GridState.h"
+#include "platform/ui/grid/TextWidths.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -179,9 +180,9 @@ void GridView::FitColumns()
     take(TopLine(), PageLines());
     if (TopLine() == 0)
         take(PageLines(), SampledRows - PageLines());
-    columns->Fit(sample, fontMetrics());
+    columns->Fit(sample, widths.In(font()));
 
-    const QFontMetrics bold(GridPainter::Bold(font()));
+    TextWidths& bold = widths.In(GridPainter::Bold(font()));
     for (const GridColumn* column : grid->VisibleColumns())
         if (column->HasTotal())
             columns->FitTotal(*column, column->FooterText(grid->rows.Total(*column)), bold);
@@ -203,9 +204,9 @@ void GridView::FitDetails()
         for (const GridColumn* column : detail->VisibleColumns())
             if (column->HasTotal())
                 detailColumns->FitTotal(*column, column->FooterText(GridRows::Total(*column, copies)),
-                                        QFontMetrics(GridPainter::Bold(font())));
+                                        widths.In(GridPainter::Bold(font())));
     }
-    detailColumns->Fit(sample, fontMetrics());
+    detailColumns->Fit(sample, widths.In(font()));
     detailColumns->Arrange(RowsLeft() + ExpanderWidth, viewport()->width(), horizontalScrollBar()->value());
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/ui/grid/GridLayout.h"
 #include "platform/ui/grid/GridRows.h"
+#include "platform/ui/grid/TextWidths.h"
 
 #include <QAbstractScrollArea>
 
@@ -104,6 +105,7 @@ private:
 
     GridState* grid = nullptr;
     std::optional<GridLayout> columns, detailColumns;
+    FontWidths widths;
     QLineEdit* editor;
     const int leastLines;
     const GridColumn* columnToReveal = nullptr;
