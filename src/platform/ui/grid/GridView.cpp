@@ -224,7 +224,9 @@ void GridView::ScrollTo(int line, const GridColumn* column)
 
 void GridView::scrollContentsBy(int, int)
 {
-    Refresh();
+    // A scroll to reveal the cursor as the whole grid is drawn needs no other paint after it.
+    if (!paintingAll)
+        Refresh();
 }
 
 QRect GridView::TitleRect(const GridColumn& column)
@@ -309,10 +311,11 @@ GridCell GridView::StyledCell(const GridState& grid, const GridRow& row, const G
     return cell;
 }
 
-void GridView::paintEvent(QPaintEvent*)
+void GridView::paintEvent(QPaintEvent* event)
 {
     if (grid)
-        Attempt([this] {
+        Attempt([this, event] {
+            const Temporarily whole(paintingAll, (QRegion(viewport()->rect()) - event->region()).isEmpty());
             Arrange();
             GridPainter(*this).Paint();
         });

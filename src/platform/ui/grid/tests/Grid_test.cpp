@@ -10,10 +10,11 @@
 #include "testing/GridTexts.h"
 #include "testing/Test.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace {
@@ -223,6 +224,37 @@ TEST_F(GridTest, RememberedShapesDrawAsThePainterDoes)
             }
         }
     }
+}
+
+// Going down past the last line in sight scrolls the grid while it is drawn: that paint shows the new line, and no
+// second paint of the same follows it.
+TEST_F(GridTest, ACursorThatScrollsIsDrawnInOnePaint)
+{
+    struct Paints : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+        int count = 0;
+    } paints;
+    for (int numero = 5; numero <= 60; ++numero)
+        form.Add(numero, "Frigorífico", numero, "A");
+    table.First();
+    user.Screenshot(form);
+    auto* view = static_cast<QAbstractScrollArea*>(grid.Widget());
+    view->viewport()->installEventFilter(&paints);
+
+    for (int line = 0; line < 30; ++line)
+        table.Next();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(paints.count, 1);
+    EXPECT_GT(view->verticalScrollBar()->value(), 0);
+    const QImage shown = view->viewport()->grab().toImage();
+    static_cast<GridView*>(view)->Refresh();
+    QApplication::processEvents();
+    EXPECT_EQ(view->viewport()->grab().toImage(), shown) << "what the one paint drew is what a full paint draws";
 }
 
 TEST_F(GridTest, AFilterNarrowsTheRowsTheTotalsAndTheSelection)
