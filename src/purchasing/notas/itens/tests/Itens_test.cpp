@@ -81,9 +81,8 @@ TEST_F(Itens, TheMaterialLookupShowsABlockedMaterialInRedAndLetsItBeChosen)
 TEST_F(Itens, NovoStoresTheItemAndStartsAnotherOnTheMaterial)
 {
     NovoItem([&](Item& item) {
+        Tributa(item);
         Digita(item, "10", "5,00");
-        user.TypeAndLeave(item.DBEdit18, "2101");
-        user.TypeAndLeave(item.DBEdit20, "000");
         EXPECT_TRUE(item.dbCheckImprimeObsLivros.Enabled());
         user.Click(item.B_Novo);
         EXPECT_EQ(DoItem("COUNT(*)").AsInteger(), 1);
