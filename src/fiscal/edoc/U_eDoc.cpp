@@ -65,7 +65,8 @@ TFormaEmissao FormaEmissaoCTeDoItem(const QString& item)
 {
     if (item.startsWith("FS-DA"))
         return {5, "FS-DA", {}};
-    static const QMap<QString, short> codigos = {{"SVC-RS", 7}, {"SVC-SP", 8}, {"EPEC", 2}, {"NFF", 3}};
+    // An EPEC CT-e is written with the authority's own form 4 ("EPEC pela SVC"): a form 2 is refused by its schema.
+    static const QMap<QString, short> codigos = {{"SVC-RS", 7}, {"SVC-SP", 8}, {"EPEC", 4}, {"NFF", 3}};
     const auto codigo = codigos.constFind(item);
     if (codigo == codigos.cend())
         return {};

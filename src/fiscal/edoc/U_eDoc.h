@@ -25,7 +25,7 @@ struct TFormaEmissao {
 /// Codes of the NF-e tabs' emission forms, by the mode's caption: "FS-DA" 5, "SVC-AN" 6, "SVC-RS" 7, "EPEC" 4,
 /// any other 1.
 TFormaEmissao FormaEmissaoDoItem(const QString& item);
-/// Codes of the CT-e tabs' emission forms, by the mode's caption: "FS-DA" 5, "SVC-RS" 7, "SVC-SP" 8, "EPEC" 2,
+/// Codes of the CT-e tabs' emission forms, by the mode's caption: "FS-DA" 5, "SVC-RS" 7, "SVC-SP" 8, "EPEC" 4,
 /// "NFF" 3, any other 1.
 TFormaEmissao FormaEmissaoCTeDoItem(const QString& item);
 

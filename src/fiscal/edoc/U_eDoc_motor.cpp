@@ -36,7 +36,8 @@ public:
         TRetornoManager retorno;
         lerRetornoStatusServico(kit.StatusDoServico(), retorno);
         console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação");
-        console.lblSefaz.SetCaption(retorno.descricaoRetorno);
+        console.lblSefaz.SetCaption(retorno.situacao == "107" ? QString("Serviço em operação")
+                                                              : retorno.descricaoRetorno);
         consultarContingencia();
         console.RichProgresso.Clear();
         if (retorno.situacao != "107")
