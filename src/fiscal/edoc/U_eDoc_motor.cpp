@@ -42,7 +42,9 @@ public:
         console.RichProgresso.Clear();
         if (retorno.situacao != "107")
             throw Exception("Código " + retorno.situacao + "  " + retorno.descricaoRetorno);
-        console.TimerAtualizaStatus.SetEnabled(true);
+        // With the certificate expired the button stays disabled; in EPEC the timer stops.
+        if (!(DataHoraServidor() > kit.GetVencimentoCertificado()))
+            console.TimerAtualizaStatus.SetEnabled(kit.ModoOperacao != moEPEC);
         return ModoOperacaoToStr(kit.ModoOperacao);
     }
 

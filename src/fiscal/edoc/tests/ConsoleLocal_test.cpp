@@ -732,8 +732,9 @@ TEST_F(ConsoleLocal, AtualizaAsksTheServiceAndItsContingencyOnceAndKeepsTheUsers
     Console([&](TF_eDoc_Nativo& tela) {
         tela.kitNFe.ModoOperacao = moNormal;
         user.Click(tela.btnAtualiza);
+        // The normal service and the state's contingency service, each asked once.
         const int pedidos = Pedidos("NfeStatusServico4");
-        EXPECT_GE(pedidos, 1);
+        EXPECT_EQ(pedidos, 2);
         EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em operação");
         // The contingency service of the state is asked in its own mode.
         EXPECT_EQ(tela.Label22.Caption(), "Situação SVC-AN");
