@@ -153,7 +153,8 @@ function(_add_programs kind files modules libraries)
             gtest_discover_tests(test_${name} TEST_PREFIX "${folder}:" DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
                                  NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
         else()
-            add_executable(bench_${name} ${sources})
+            # Built on demand, by the target `benchmarks`: no test runs them.
+            add_executable(bench_${name} EXCLUDE_FROM_ALL ${sources})
             _set_up(bench_${name} "${modules};testing;testing/bench_main" "GTest::gmock;${libraries}")
             add_dependencies(benchmarks bench_${name})
         endif()
