@@ -274,7 +274,8 @@ void TKitCTeDacte::CarregarDados()
         const QString chave =
             outrasChaves ? ObterValorTagAninhada("infProt", "chCTe", texto) : ObterValorTag("chCTe", texto);
         dados->ImprimirTarjaCancelada = !chave.isEmpty() && CteIsCancelado(chave, xml);
-        dados->QrCodCTe = versaoManual >= vm300a ? TextoDoElemento(texto, "qrCodCTe") : QString();
+        dados->QrCodCTe =
+            versaoManual >= vm300a ? TextoDoElemento(texto, "qrCodCTe", R"(.//*[local-name()="qrCodCTe"])") : QString();
         dados->LoadFromXMLContent(texto);
         if (debugMode)
             TKitCTEUtils::SaveToFile(FormatarXml(dados->AsXML()),

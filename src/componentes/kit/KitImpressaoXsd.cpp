@@ -65,13 +65,11 @@ QString SuplementoSeguinte(const QString& xml, qsizetype inicio, const QString& 
     return xml.mid(achado, xml.indexOf(fecho, achado) + fecho.size() - achado);
 }
 
-QString TextoDoElemento(const QString& xml, const QString& nome)
+QString TextoDoElemento(const QString& xml, const QString& nome, const QString& caminho)
 {
     if (!xml.contains(nome))
         return {};
     TKitXPath documento;
     documento.SetXml(xml);
-    return documento.SelectSingleNode(QString(R"(.//*[local-name()="%1"])").arg(nome))
-               ? documento.SelectedNode.Text().trimmed()
-               : QString();
+    return documento.SelectSingleNode(caminho) ? documento.SelectedNode.Text().trimmed() : QString();
 }

@@ -55,5 +55,5 @@ private:
 /// The supplement `<suplemento ...>...</suplemento>` that follows `inicio` in the XML before the next document
 /// `<documento `; empty when there is none.
 QString SuplementoSeguinte(const QString& xml, qsizetype inicio, const QString& documento, const QString& suplemento);
-/// The trimmed text of the first element of that local name, empty when there is none.
-QString TextoDoElemento(const QString& xml, const QString& nome);
+/// The trimmed text of the first node that `caminho` selects, empty when there is none or the XML does not name `nome`.
+QString TextoDoElemento(const QString& xml, const QString& nome, const QString& caminho);

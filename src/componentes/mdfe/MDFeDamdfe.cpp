@@ -176,7 +176,9 @@ void TKitMDFeDamdfe::CarregarDados()
         const QString suplemento = SuplementoSeguinte(xml, fim, "infMDFe", "infMDFeSupl");
         const QString texto = autorizado ? relatorio->Envelope(relatorio->TrechoDocumento(i, xml, true), true)
                                          : relatorio->Envelope(infMDFe + suplemento, false);
-        dados->QrCodMDFe = versaoManual >= vm30a ? TextoDoElemento(suplemento, "qrCodMDFe") : QString();
+        dados->QrCodMDFe = versaoManual >= vm30a
+                               ? TextoDoElemento(suplemento, "qrCodMDFe", R"(.//*[local-name()="qrCodMDFe"])")
+                               : QString();
         dados->LoadFromXMLContent(texto);
         if (debugMode) {
             TKitGovUtils::SaveToFileUtf8(TKitGovUtils::ReformatXML(texto), DiretorioAtual() + "XmlDamdfe.xml");

@@ -362,7 +362,9 @@ TRetornoManager CTeServidor::consultarCTe(const QString& chave, double id)
 
 QString CTeServidor::consultarXmlCancelamentoCTe(const QString& chave)
 {
-    return xmlEventoNoServidor(console.servidor, CTeNoServidor, "xmlctecancelamento", "</procEventoCTe>", chave);
+    return xmlEventoNoServidor(
+        console.servidor, CTeNoServidor,
+        "consulta?limite=1&Campos=xmlctecancelamento&Visao=TKitCTe&Filtro=chave=", "</procEventoCTe>", chave);
 }
 
 void CTeServidor::descartarCTe(const QString& chave)
@@ -396,7 +398,8 @@ TRetornoManager CTeServidor::resolverCTe(int id, const QString& chave)
     try {
         static const QStringList pendentes = {"P", "", "REGISTRADA", "ENVIADA", "REJEITADA"};
         if (consultarParaResolver(
-                console, "CTe", pendentes, Qt::CaseSensitive, [&] { return consultarCTe(chave, id); }, retorno)) {
+                console, CTeNoServidor, pendentes, Qt::CaseSensitive, [&] { return consultarCTe(chave, id); },
+                retorno)) {
             const std::optional<QString> resposta = resolverNoServidor(
                 console, CTeNoServidor, chave,
                 [this](const QString& resposta) { return !console.servicoParalisado(resposta); },

@@ -4,11 +4,6 @@
 #include "fiscal/edoc/U_eDoc_estrada.h"
 #include "platform/core/Errors.h"
 
-QString DocumentoNoServidor::Caminho(const QString& operacao) const
-{
-    return "/DivavadUDUDar/" + pasta + "/" + operacao;
-}
-
 void statusNoServidor(TF_eDoc& console, const DocumentoNoServidor& tipo, const std::function<void(const QString&)>& ler)
 {
     if (!console.btnAtualiza.Enabled())
@@ -24,12 +19,11 @@ void statusNoServidor(TF_eDoc& console, const DocumentoNoServidor& tipo, const s
     console.TimerAtualizaStatus.SetEnabled(true);
 }
 
-QString xmlEventoNoServidor(const TServidorEdoc& servidor, const DocumentoNoServidor& tipo, const QString& campo,
+QString xmlEventoNoServidor(const TServidorEdoc& servidor, const DocumentoNoServidor& tipo, const QString& consulta,
                             const QString& fim, const QString& chave)
 {
     try {
-        const QString resposta = servidor.Get(
-            tipo.Caminho("consulta?limite=1&Campos=" + campo + "&Visao=" + tipo.Visao() + "&Filtro=chave=" + chave));
+        const QString resposta = servidor.Get(tipo.Caminho(consulta) + chave);
         servidor.validaException(resposta);
         const QString corpo = resposta.mid(9);
         const qsizetype corte = corpo.indexOf(fim);
@@ -51,7 +45,7 @@ void descartarPorChave(const TServidorEdoc& servidor, const DocumentoNoServidor&
     } catch (const std::exception& erro) {
         if (ausenteBasta && Texto(erro).contains("não foi encontrad"))
             return;
-        throw Exception("Problemas ao descartar " + tipo.sigla + " do Vevedad e-Zez!" + Texto(erro));
+        throw Exception(tipo.falhaDescarte + Texto(erro));
     }
 }
 
@@ -95,19 +89,19 @@ void exibirResultadoDocumento(TF_eDoc& console, const QString& sigla, const QStr
         console.exibirLog(linha, verdes.contains(r.situacao) ? Color::Green : Color::Black);
 }
 
-bool consultarParaResolver(TF_eDoc& console, const QString& sigla, const QStringList& pendentes,
+bool consultarParaResolver(TF_eDoc& console, const DocumentoNoServidor& tipo, const QStringList& pendentes,
                            Qt::CaseSensitivity caixa, const std::function<TRetornoManager()>& consultar,
                            TRetornoManager& retorno)
 {
-    console.exibirLog("Consultando " + sigla + " ...");
+    console.exibirLog(tipo.consultando);
     retorno = consultar();
     if (!pendentes.contains(retorno.situacao, caixa)) {
         if (retorno.descricaoRetorno.isEmpty())
-            retorno.descricaoRetorno = sigla + " Resolvido, faça as correções e transmita novamente";
+            retorno.descricaoRetorno = tipo.resolvido;
         return false;
     }
     console.exibirLog("Setando parâmetros ...");
-    console.exibirLog("Resolvendo " + sigla + "...");
+    console.exibirLog(tipo.resolvendo);
     return true;
 }
 

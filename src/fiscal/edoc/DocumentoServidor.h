@@ -13,31 +13,43 @@ class TF_eDoc;
 struct DocumentoNoServidor {
     /// The kind's name in the console's log and messages: "CTe".
     QString sigla;
-    /// The kind's piece of the server's paths: "cte".
-    QString pasta;
+    /// The root of the kind's paths at the server.
+    QString raiz;
+    /// The resolve's log lines before and during the server's resolve, and the reason of a document that had a final
+    /// answer already.
+    QString consultando, resolvendo, resolvido;
+    /// What a failed discard raises before the server's message.
+    QString falhaDescarte;
 
-    /// "/DivavadUDUDar/cte/" + operacao.
-    QString Caminho(const QString& operacao) const;
-    /// The server's view of the kind: "TKitCTe".
-    QString Visao() const { return "TKit" + sigla; }
+    QString Caminho(const QString& operacao) const { return raiz + operacao; }
 };
 
-inline const DocumentoNoServidor CTeNoServidor{"CTe", "cte"};
-inline const DocumentoNoServidor MDFeNoServidor{"MDFe", "mdfe"};
-inline const DocumentoNoServidor NFSeNoServidor{"NFSe", "nfse"};
+inline const DocumentoNoServidor CTeNoServidor{"CTe",
+                                               "/DivavadUDUDar/cte/",
+                                               "Consultando CTe ...",
+                                               "Resolvendo CTe...",
+                                               "CTe Resolvido, faça as correções e transmita novamente",
+                                               "Problemas ao descartar CTe do Vevedad e-Zez!"};
+inline const DocumentoNoServidor MDFeNoServidor{"MDFe",
+                                                "/DivavadUDUDar/mdfe/",
+                                                "Consultando MDFe ...",
+                                                "Resolvendo MDFe...",
+                                                "MDFe Resolvido, faça as correções e transmita novamente",
+                                                "Problemas ao descartar MDFe do Vevedad e-Zez!"};
+inline const DocumentoNoServidor NFSeNoServidor{"NFSe", "/DivavadUDUDar/nfse/"};
 
 /// "Atualiza" at the server, only while the button is enabled: the status request, the stop for an expired
 /// certificate, and the reply read by `ler`; then the progress is cleared and the status timer runs again.
 void statusNoServidor(TF_eDoc& console, const DocumentoNoServidor& tipo,
                       const std::function<void(const QString&)>& ler);
 
-/// The document of an event that the server keeps of a key, in its field `campo`, up to its closing tag `fim`; empty
-/// when the server has none or cannot be reached.
-QString xmlEventoNoServidor(const TServidorEdoc& servidor, const DocumentoNoServidor& tipo, const QString& campo,
+/// The document of an event that the server keeps of a key, asked by the `consulta` that the key ends, up to its
+/// closing tag `fim`; empty when the server has none or cannot be reached.
+QString xmlEventoNoServidor(const TServidorEdoc& servidor, const DocumentoNoServidor& tipo, const QString& consulta,
                             const QString& fim, const QString& chave);
 
-/// Takes the document of the key off the server; a failure raises "Problemas ao descartar <sigla> do Vevedad e-Zez!"
-/// before the server's message. With `ausenteBasta` a document that the server no longer has counts as discarded.
+/// Takes the document of the key off the server; a failure raises the kind's `falhaDescarte` before the server's
+/// message. With `ausenteBasta` a document that the server no longer has counts as discarded.
 void descartarPorChave(const TServidorEdoc& servidor, const DocumentoNoServidor& tipo, const QString& chave,
                        bool ausenteBasta);
 
@@ -56,10 +68,10 @@ void aplicarRespostaDoEnvio(TF_eDoc& console, const std::function<void()>& aplic
 void exibirResultadoDocumento(TF_eDoc& console, const QString& sigla, const QString& contingencia,
                               const QStringList& verdes, const TRetornoManager& retorno);
 
-/// The first step of a resolve: the consult of the key, logged as "Consultando <sigla> ...". True when the document
-/// is in one of the `pendentes` states and so has to be resolved; otherwise the consult is the result, with "<sigla>
-/// Resolvido, faça as correções e transmita novamente" where it gives no reason. `caixa` says how states compare.
-bool consultarParaResolver(TF_eDoc& console, const QString& sigla, const QStringList& pendentes,
+/// The first step of a resolve: the consult of the key, after the kind's `consultando`. True, after `resolvendo`,
+/// when the document is in one of the `pendentes` states and so has to be resolved; otherwise the consult is the
+/// result, with the kind's `resolvido` where it gives no reason. `caixa` says how states compare.
+bool consultarParaResolver(TF_eDoc& console, const DocumentoNoServidor& tipo, const QStringList& pendentes,
                            Qt::CaseSensitivity caixa, const std::function<TRetornoManager()>& consultar,
                            TRetornoManager& retorno);
 

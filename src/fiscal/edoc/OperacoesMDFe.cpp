@@ -387,7 +387,9 @@ TRetornoManager OperacoesMDFe::consultarMDFe(const QString& chave, double id)
 
 QString OperacoesMDFe::obterXmlCancelamentoMDFe(const QString& chave)
 {
-    return xmlEventoNoServidor(console.servidor, MDFeNoServidor, "xmlcancdestinatario", "</procCancMDFe>", chave);
+    return xmlEventoNoServidor(
+        console.servidor, MDFeNoServidor,
+        "consulta?limite=1&Campos=xmlcancdestinatario&Visao=TKitMDFe&Filtro=chave=", "</procCancMDFe>", chave);
 }
 
 void OperacoesMDFe::descartarMDFe(const QString& chave)
@@ -435,7 +437,8 @@ void OperacoesMDFe::resolverDocumentoMDFe(int id, const QString& chave, TRetorno
     // The server's word for a manifest that it still has to send: read as a letter, a rejection is a "D".
     static const QStringList reenviaveis = {"P", "", "REGISTRADA", "ENVIADA", "D"};
     if (!consultarParaResolver(
-            console, "MDFe", reenviaveis, Qt::CaseInsensitive, [&] { return consultarMDFe(chave, id); }, retorno))
+            console, MDFeNoServidor, reenviaveis, Qt::CaseInsensitive, [&] { return consultarMDFe(chave, id); },
+            retorno))
         return;
     // The engine has nothing to resolve: what the authority knows is the result.
     if (nativo)
