@@ -120,21 +120,11 @@ QString CTeServidor::xmlParaExportacao(const QString& chave, const QString&)
 
 void CTeServidor::exportarXmlCTe(const QString& chave, const QString& pasta, const QString& guardado)
 {
-    try {
-        console.exibirLog("Recuperando XML");
+    exportarXmlDocumento(console, chave, pasta, [&] {
         if (!console.Q_Parametros.Active())
             console.configurarParametrosEdoc();
-        const QString xml = xmlParaExportacao(chave, guardado);
-        console.servidor.validaException(xml);
-        // Only the file's name comes from the key, so that no key writes outside the folder.
-        WriteTextFile(pasta + "/" + QFileInfo(chave + ".xml").fileName(), xml, Encoding::Utf8);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        ShowError("Problemas ao exportar XML!\r" + Texto(erro));
-        console.habilitarBotoes(true, false);
-        throw Exception(Texto(erro));
-    }
+        return xmlParaExportacao(chave, guardado);
+    });
 }
 
 void CTeServidor::imprimirDacte(const TDataSet& cte)

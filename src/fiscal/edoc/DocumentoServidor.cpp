@@ -3,6 +3,9 @@
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDoc_estrada.h"
 #include "platform/core/Errors.h"
+#include "platform/core/Files.h"
+
+#include <QFileInfo>
 
 void statusNoServidor(TF_eDoc& console, const DocumentoNoServidor& tipo, const std::function<void(const QString&)>& ler)
 {
@@ -56,6 +59,24 @@ QString emailNoServidor(TF_eDoc& console, const DocumentoNoServidor& tipo, const
     console.exibirLog("Recuperando retorno...");
     console.servidor.validaException(resposta);
     return resposta;
+}
+
+void exportarXmlDocumento(TF_eDoc& console, const QString& chave, const QString& pasta,
+                          const std::function<QString()>& xml)
+{
+    try {
+        console.exibirLog("Recuperando XML");
+        const QString documento = xml();
+        console.servidor.validaException(documento);
+        // Only the file's name comes from the key, so that no key or reply writes outside the folder.
+        WriteTextFile(pasta + "/" + QFileInfo(chave + ".xml").fileName(), documento, Encoding::Utf8);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& erro) {
+        ShowError("Problemas ao exportar XML!\r" + Texto(erro));
+        console.habilitarBotoes(true, false);
+        throw Exception(Texto(erro));
+    }
 }
 
 void aplicarRespostaDoEnvio(TF_eDoc& console, const std::function<void()>& aplicar,

@@ -37,6 +37,7 @@ inline const DocumentoNoServidor MDFeNoServidor{"MDFe",
                                                 "MDFe Resolvido, faça as correções e transmita novamente",
                                                 "Problemas ao descartar MDFe do Vevedad e-Zez!"};
 inline const DocumentoNoServidor NFSeNoServidor{"NFSe", "/DivavadUDUDar/nfse/"};
+inline const DocumentoNoServidor NFeNoServidor{"NFe", "/DivavadUDUDar/nfe/"};
 
 /// "Atualiza" at the server, only while the button is enabled: the status request, the stop for an expired
 /// certificate, and the reply read by `ler`; then the progress is cleared and the status timer runs again.
@@ -56,6 +57,11 @@ void descartarPorChave(const TServidorEdoc& servidor, const DocumentoNoServidor&
 /// One e-mail request at the server, between "Enviando email..." and "Recuperando retorno..."; the reply, once it is
 /// no error.
 QString emailNoServidor(TF_eDoc& console, const DocumentoNoServidor& tipo, const CamposEdoc& campos);
+
+/// A document's XML, given by `xml` after "Recuperando XML", saved as pasta/<key>.xml; an error reply or any failure
+/// is shown ("Problemas ao exportar XML!"), enables the console's buttons again and is raised again.
+void exportarXmlDocumento(TF_eDoc& console, const QString& chave, const QString& pasta,
+                          const std::function<QString()>& xml);
 
 /// One answer of a send applied to its document by `aplicar`; a failure is logged in red after `restaurar` puts the
 /// document's emission form back, as far as it can.

@@ -842,20 +842,10 @@ void OperacoesMDFe::exportarXmlMDFeFacade()
 
 void OperacoesMDFe::exportarXMLMDFe(const QString& chave, const QString& pasta, const QString& guardado)
 {
-    try {
-        console.exibirLog("Recuperando XML");
-        // The local console has the manifest's XML stored; the server keeps its own.
-        const QString xml = nativo ? guardado : console.servidor.Get(MDFeNoServidor.Caminho("xml?ChaveNota=") + chave);
-        console.servidor.validaException(xml);
-        // Only the key names the file, so that no reply writes outside the folder.
-        WriteTextFile(pasta + "/" + QFileInfo(chave + ".xml").fileName(), xml, Encoding::Utf8);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        ShowError("Problemas ao exportar XML!\r" + Texto(erro));
-        console.habilitarBotoes(true, false);
-        throw Exception(Texto(erro));
-    }
+    // The local console has the manifest's XML stored; the server keeps its own.
+    exportarXmlDocumento(console, chave, pasta, [&] {
+        return nativo ? guardado : console.servidor.Get(MDFeNoServidor.Caminho("xml?ChaveNota=") + chave);
+    });
 }
 
 void OperacoesMDFe::imprimirMDFe()
