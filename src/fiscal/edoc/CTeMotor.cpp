@@ -132,30 +132,20 @@ void CTeMotor::consultarStatusCTe()
 
 void CTeMotor::verificarStatusCTe()
 {
-    // The states whose contingency service is São Paulo's, and those whose is Rio Grande do Sul's.
-    static const QString SvcSP = "AP, PE, RR, SP, PR, MG";
-    static const QString SvcRS = "AC, AL, AM, BA, CE, DF, ES, GO, MA, PA, PB, PI, RJ, RN, RO, SC, SE, TO, MT, MS, RS";
+    namespace svc = ServicosContingencia;
     cte::TKitCTe& kit = nativo.kitCTe;
     const cte::TModoOperacao anterior = kit.ModoOperacao();
     const auto fim = qScopeGuard([&] { kit.SetModoOperacao(anterior); });
     const auto consulta = [&kit](cte::TModoOperacao modo, TLabel& rotulo) {
-        try {
-            kit.SetModoOperacao(modo);
-            TRetornoManager retorno;
-            lerRetornoStatusServico(kit.StatusDoServico(), retorno);
-            rotulo.SetCaption(retorno.situacao == "107" ? QString("Serviço em operação") : retorno.descricaoRetorno);
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception&) {
-            rotulo.SetCaption("Não foi possível verificar o status do serviço");
-        }
+        kit.SetModoOperacao(modo);
+        MostraStatusServico(rotulo, [&kit] { return kit.StatusDoServico(); });
     };
     consulta(cte::moNormal, nativo.lblSefaz);
     const QString uf = kit.UF();
-    if (!uf.isEmpty() && SvcSP.contains(uf)) {
+    if (svc::Atende(svc::CTeSvcSP, uf)) {
         nativo.Label22.SetCaption("Situação SVC-SP");
         consulta(cte::moSVCSP, nativo.lblScan);
-    } else if (!uf.isEmpty() && SvcRS.contains(uf)) {
+    } else if (svc::Atende(svc::CTeSvcRS, uf)) {
         nativo.Label22.SetCaption("Situação SVC-RS");
         consulta(cte::moSVCRS, nativo.lblScan);
     } else {

@@ -1,12 +1,39 @@
 #include "fiscal/edoc/Comprovantes.h"
 
+#include "frame/Consultas.h"
 #include "frame/U_TALVO.h"
 #include "platform/core/Format.h"
+
+#include <span>
 
 namespace {
 
 constexpr int LinhasPorBloco = 13;
 constexpr double AlturaLinha = 3.704;
+
+struct Coluna {
+    const char* titulo;
+    double largura; ///< 0 takes what the others leave
+    const char* valor;
+    bool direita;
+};
+
+/// The columns' titles in boxes, and their values in the line below.
+void Colunas(ReportBand& titulo, ReportBand& linha, std::span<const Coluna> colunas, double largura)
+{
+    double fixas = 0;
+    for (const Coluna& col : colunas)
+        fixas += col.largura;
+    double x = 0;
+    for (const Coluna& col : colunas) {
+        const double w = col.largura > 0 ? col.largura : largura - fixas;
+        titulo.Label({x, 0, w, 4.5}, QString::fromUtf8(col.titulo)).Bold().Border().Center().Middle();
+        ReportItem& valor = linha.Text({x + 0.5, 0.3, w - 1, 0}, QString::fromUtf8(col.valor));
+        if (col.direita)
+            valor.Right();
+        x += w;
+    }
+}
 
 void Copia(Report& report, const ComprovanteEntrega& c, const QString& via)
 {
@@ -44,12 +71,6 @@ void Copia(Report& report, const ComprovanteEntrega& c, const QString& via)
     cabecalho.Text({112, 27.5, 30, 0}, "Placa: {PLACA_VEICULO}");
     cabecalho.Text({142, 27.5, 53, 0}, "Romaneio: {SEQUENCIAL_ROMANEIO}  Ordem: {ORDEM_CARREGAMENTO}");
 
-    struct Coluna {
-        const char* titulo;
-        double largura;
-        const char* valor;
-        bool direita;
-    };
     const Coluna colunas[] = {
         {"Código", 18, "{CODIGO_PRODUTO}", false},
         {"Descrição", 70, "{DESCRICAO}", false},
@@ -60,17 +81,7 @@ void Copia(Report& report, const ComprovanteEntrega& c, const QString& via)
         {"ICMS ST", 16, "{VALOR_ICMS_ST:#,0.00}", true},
         {"Total", 0, "{VALOR_TOTAL:#,0.00}", true},
     };
-    ReportBand& titulo = copia.ColumnHeader(4.5);
-    ReportBand& item = copia.Detail(AlturaLinha);
-    double x = 0;
-    for (const Coluna& col : colunas) {
-        const double w = col.largura > 0 ? col.largura : largura - x;
-        titulo.Label({x, 0, w, 4.5}, QString::fromUtf8(col.titulo)).Bold().Border().Center().Middle();
-        ReportItem& valor = item.Text({x + 0.5, 0.3, w - 1, 0}, QString::fromUtf8(col.valor));
-        if (col.direita)
-            valor.Right();
-        x += w;
-    }
+    Colunas(copia.ColumnHeader(4.5), copia.Detail(AlturaLinha), colunas, largura);
 
     // A short block keeps the place of the lines it lacks, so that totals and titles stand where they always do.
     ReportBand& preenche = copia.Summary(0);
@@ -100,6 +111,54 @@ void Copia(Report& report, const ComprovanteEntrega& c, const QString& via)
     copia.Summary(6);
 }
 
+/// Whether the traceability pages follow the receipts, and whether they began.
+struct Rastreio {
+    bool segue = false;
+    bool iniciado = false;
+};
+
+/// The batches of the printed orders traced to their slaughter records, from a new page, a page for each customer
+/// with the company's logo.
+void Rastreabilidade(Report& report, const ComprovanteEntrega& c, const std::shared_ptr<Rastreio>& rastreio)
+{
+    const double largura = report.Width();
+    ReportSection& secao = report.SubReport(c.rastreabilidade);
+    secao.Condition = "{ULTIMO}";
+    secao.SkipWhenEmpty = true;
+    secao.OnStart = [q = &c.rastreabilidade] { q->Reopen(); };
+
+    ReportBand& inicio = secao.Title(0);
+    inicio.NewPageBefore = true;
+    inicio.OnBeforePrint = [rastreio] { rastreio->iniciado = true; };
+    ReportGroup& cliente = secao.Group("CLIENTE_DESCRICAO");
+    cliente.NewPage = true;
+    ReportBand& cabecalho = cliente.Header(36);
+    cabecalho.Image({0, 0, 30, 13}, c.logo);
+    cabecalho.Label({32, 1, largura - 32, 0}, "RASTREABILIDADE DOS PRODUTOS").Bold().Size(11).Center();
+    cabecalho.Frame({0, 15, largura, 20});
+    cabecalho.Text({2, 16, 130, 0}, "Cliente: {CLIENTE_DESCRICAO}").Bold();
+    cabecalho.Text({132, 16, largura - 134, 0}, "CNPJ: {CLIENTE_CNPJ}");
+    cabecalho.Text({2, 20, 130, 0}, "{CLIENTE_ENDERECO} - {CLIENTE_BAIRRO}");
+    cabecalho.Text({2, 24, 130, 0}, "{CLIENTE_CIDADE}");
+    cabecalho.Text({2, 28, 100, 0}, "Condição: {CONDICAO_PAGAMENTO}");
+
+    // The product takes what the other columns leave.
+    const Coluna colunas[] = {
+        {"Espécie", 16, "{ESPECIE}", false},
+        {"Seq. Abate", 15, "{SEQUENCIAL_ABATE}", true},
+        {"Data Abate", 17, "{DATA_ABATE:dd/mm/yyyy}", false},
+        {"Pedido", 12, "{NUMERO_PEDIDO}", true},
+        {"Documento", 22, "{DOCUMENTO}", false},
+        {"Emissão", 17, "{DATA_EMISSAO:dd/mm/yyyy}", false},
+        {"Produto", 0, "{PRODUTO}", false},
+        {"Qtde", 10, "{QUANTIDADE:#,0.##}", true},
+        {"Peso", 16, "{PESO:#,0.000}", true},
+        {"V. Unitário", 17, "{VALOR_UNITARIO:#,0.00##}", true},
+        {"Total", 18, "{VALOR_TOTAL:#,0.00}", true},
+    };
+    Colunas(cliente.Header(4.5), secao.Detail(AlturaLinha), colunas, largura);
+}
+
 } // namespace
 
 std::unique_ptr<Report> relatorioComprovante(const ComprovanteEntrega& c)
@@ -115,9 +174,23 @@ std::unique_ptr<Report> relatorioComprovante(const ComprovanteEntrega& c)
     for (const char* via : {"1a. Via", "2a. Via"})
         Copia(*report, c, via);
 
+    // The orders of the blocks go under key 13, whose batches are traced after the receipts. Where the traceability
+    // follows, the last receipt page keeps its receipt block and its own pages carry none; a page footer is settled
+    // as its page opens, so whether any follows is known before the first page.
+    auto rastreio = std::make_shared<Rastreio>();
+    report->OnBeforePrint = [rastreio, blocos = &c.blocos, rastreabilidade = &c.rastreabilidade] {
+        *rastreio = {};
+        for (TDataSet& bloco : *blocos)
+            GravaClausulaIn(13, bloco["SEQUENCIAL_PEDIDO"].Value());
+        blocos->First();
+        rastreabilidade->Reopen();
+        rastreio->segue = !rastreabilidade->IsEmpty();
+    };
+    Rastreabilidade(*report, c, rastreio);
+
     ReportBand& recibo = report->PageFooter(30);
-    recibo.OnBeforePrint = [&recibo, blocos = &c.blocos, final = c.reciboFinal] {
-        recibo.Visible = final || blocos->RecNo() < blocos->RecordCount();
+    recibo.OnBeforePrint = [&recibo, blocos = &c.blocos, final = c.reciboFinal, rastreio] {
+        recibo.Visible = !rastreio->iniciado && (final || rastreio->segue || blocos->RecNo() < blocos->RecordCount());
     };
     recibo.Frame({0, 0, largura, 29});
     recibo.Label({2, 1.5, 40, 0}, "RECIBO").Bold().Size(10);

@@ -14,10 +14,14 @@ struct ComprovanteEntrega {
     TQuery& titulos;  ///< the note's receivable titles
     TQuery& total;    ///< the note's totals and the receipt's text
     bool reciboFinal; ///< whether the last page carries the receipt block as well
+    /// The batches of the printed orders traced to their slaughter records, read once the receipts are printed:
+    /// from a new page, a page for each customer.
+    TQuery& rastreabilidade;
+    const PrintImage& logo;
 };
 
 /// Each page holds one block of item lines of a note, as "1a. Via" and "2a. Via"; every copy takes the height of a
-/// full block, and only the note's last block carries its totals.
+/// full block, and only the note's last block carries its totals. The blocks' orders go under key 13.
 std::unique_ptr<Report> relatorioComprovante(const ComprovanteEntrega& comprovante);
 
 /// One stub for each note, a page for each load list.

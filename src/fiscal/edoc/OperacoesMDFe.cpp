@@ -12,7 +12,9 @@
 #include "frame/U_DataModule_Library.h"
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
+
 #include "platform/net/Http.h"
+#include <QScopeGuard>
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -58,6 +60,7 @@ void OperacoesMDFe::prepararAbaMDFe()
         TRetornoManager status;
         lerRetornoStatusServico(kit.StatusDoServicoMDFe(), status);
         console.lblSefaz.SetCaption(status.descricaoRetorno);
+        statusContingenciaMDFe();
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
@@ -65,6 +68,15 @@ void OperacoesMDFe::prepararAbaMDFe()
     }
     console.GroupMotivoContingencia.SetVisible(kit.ModoOperacao != mdfe::moNormal);
     console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação");
+}
+
+void OperacoesMDFe::statusContingenciaMDFe()
+{
+    mdfe::TKitMDFe& kit = nativo->kitMDFe;
+    const mdfe::TModoOperacaoMDFe anterior = kit.ModoOperacao;
+    const auto fim = qScopeGuard([&] { kit.ModoOperacao = anterior; });
+    kit.ModoOperacao = mdfe::moContingencia;
+    MostraStatusServico(console.lblScan, [&kit] { return kit.StatusDoServicoMDFe(); });
 }
 
 bool OperacoesMDFe::validarSituacaoMDFe(char operacao)
@@ -474,6 +486,7 @@ void OperacoesMDFe::atualizarStatusMDFe()
         TRetornoManager status;
         lerRetornoStatusServico(kit.StatusDoServicoMDFe(), status);
         console.lblSefaz.SetCaption(status.descricaoRetorno);
+        statusContingenciaMDFe();
         console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação");
         if (!(DataHoraServidor() > kit.GetVencimentoCertificado()))
             console.TimerAtualizaStatus.SetEnabled(true);

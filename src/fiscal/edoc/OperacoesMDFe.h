@@ -21,6 +21,8 @@ public:
 
     /// The local console's tab opens on "Normal", with the engine's status, environment and contingency box.
     void prepararAbaMDFe();
+    /// The engine's contingency service in `lblScan`; the engine keeps the user's mode.
+    void statusContingenciaMDFe();
     /// "Envia": the ticked manifests in typing, as one batch.
     void enviarMDFe(TQuery& selecao);
     /// "Resolve": each ticked manifest in processing, as the server now holds it.

@@ -61,6 +61,35 @@ TFormaEmissao FormaEmissaoDoItem(const QString& item)
     return {};
 }
 
+TFormaEmissao FormaEmissaoCTeDoItem(const QString& item)
+{
+    if (item.startsWith("FS-DA"))
+        return {5, "FS-DA", {}};
+    static const QMap<QString, short> codigos = {{"SVC-RS", 7}, {"SVC-SP", 8}, {"EPEC", 2}, {"NFF", 3}};
+    const auto codigo = codigos.constFind(item);
+    if (codigo == codigos.cend())
+        return {};
+    return {*codigo, item, {}};
+}
+
+void MostraStatusServico(TLabel& rotulo, const std::function<QString()>& consulta)
+{
+    try {
+        TRetornoManager retorno;
+        lerRetornoStatusServico(consulta(), retorno);
+        rotulo.SetCaption(retorno.situacao == "107" ? QString("Serviço em operação") : retorno.descricaoRetorno);
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        rotulo.SetCaption("Não foi possível verificar o status do serviço");
+    }
+}
+
+bool ServicosContingencia::Atende(const char* lista, const QString& uf)
+{
+    return uf.size() == 2 && QString::fromLatin1(lista).contains(uf);
+}
+
 TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaServidor(*this))
 {
     Arrange();
@@ -87,10 +116,17 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     Q_DanfeConferenciaItem.SetSQL(sql::Q_DanfeConferenciaItem);
     Q_DanfeConferenciaFatura.SetSQL(sql::Q_DanfeConferenciaFatura);
     Q_DanfeConferenciaNFSe.SetSQL(sql::Q_DanfeConferenciaNFSe);
-    Q_ComprovanteQuebra.SetSQL(Comprovantes_sql::Q_ComprovanteQuebra);
-    Q_Comprovante.SetSQL(Comprovantes_sql::Q_Comprovante);
+    // The receipt's pages, lines and totals read the same lines of the notes.
+    const auto comItens = [](QString comando) {
+        return comando.replace(
+            "/*ITENS*/",
+            QString(Comprovantes_sql::ItensComprovante).replace("/*PARTES*/", Comprovantes_sql::ItensPorPartes));
+    };
+    Q_ComprovanteQuebra.SetSQL(comItens(Comprovantes_sql::Q_ComprovanteQuebra));
+    Q_Comprovante.SetSQL(comItens(Comprovantes_sql::Q_Comprovante));
     Q_ComprovanteTitulos.SetSQL(Comprovantes_sql::Q_ComprovanteTitulos);
-    Q_ComprovanteTotal.SetSQL(Comprovantes_sql::Q_ComprovanteTotal);
+    Q_ComprovanteTotal.SetSQL(comItens(Comprovantes_sql::Q_ComprovanteTotal));
+    Q_ComprovanteRastreabilidade.SetSQL(Comprovantes_sql::Q_ComprovanteRastreabilidade);
     Q_Canhotos.SetSQL(Comprovantes_sql::Q_Canhotos);
     Q_ValePallet.SetSQL(Comprovantes_sql::Q_ValePallet);
     Q_Documentos_Financeiros.SetSQL(BoletosAposEnvio_sql::Q_Documentos_Financeiros);
@@ -498,12 +534,31 @@ void TF_eDoc::CarregaModos()
     // The panel carries its own.
     btnDocumentos.SetVisible(!semNFe);
     habilitaControlesImpressao(true, false);
+    montarModosNFe();
+    comboModo.SetItemIndex(std::min(atual, comboModo.Count() - 1));
+    modoAnterior = comboModo.ItemIndex();
+}
+
+void TF_eDoc::montarModosNFe()
+{
     const QString svc = Q_Parametros["SVC"].IsNull() ? QString("SVC-AN") : Q_Parametros["SVC"].AsString();
     comboModo.SetItems(QStringList{"Normal", "FS-DA", svc, "EPEC"});
-    nomearServicoContingencia(svc);
     desabilitarItemCombo(&comboModo, 1, true);
-    comboModo.SetItemIndex(atual);
-    modoAnterior = atual;
+}
+
+void TF_eDoc_Nativo::montarModosNFe()
+{
+    namespace svc = ServicosContingencia;
+    QStringList itens{"Normal"};
+    if (svc::Atende(svc::NFeSvcAN, kitNFe.UF())) {
+        itens << "SVC-AN";
+        Label22.SetCaption("Situação SVC-AN");
+    } else if (svc::Atende(svc::NFeSvcRS, kitNFe.UF())) {
+        itens << "SVC-RS";
+        Label22.SetCaption("Situação SVC-RS");
+    }
+    itens << "EPEC";
+    comboModo.SetItems(itens);
 }
 
 bool TF_eDoc::permiteContingenciaFSDA(int codigoEmpresa)

@@ -25,6 +25,23 @@ struct TFormaEmissao {
 /// Codes of the NF-e tabs' emission forms, by the mode's caption: "FS-DA" 5, "SVC-AN" 6, "SVC-RS" 7, "EPEC" 4,
 /// any other 1.
 TFormaEmissao FormaEmissaoDoItem(const QString& item);
+/// Codes of the CT-e tabs' emission forms, by the mode's caption: "FS-DA" 5, "SVC-RS" 7, "SVC-SP" 8, "EPEC" 2,
+/// "NFF" 3, any other 1.
+TFormaEmissao FormaEmissaoCTeDoItem(const QString& item);
+
+/// The status that `consulta` asks of a service, in the label: "Serviço em operação" for 107, else the reply's
+/// description; a failed request reads "Não foi possível verificar o status do serviço".
+void MostraStatusServico(TLabel& rotulo, const std::function<QString()>& consulta);
+
+/// The states served by each contingency service; a state belongs to a service when its code occurs in the text.
+namespace ServicosContingencia {
+inline constexpr char NFeSvcAN[] = "AC, AL, AP, CE, DF, ES, MG, PA, PB, PI, RJ, RN, RO, RR, RS, SC, SE, SP, TO";
+inline constexpr char NFeSvcRS[] = "AM, BA, GO, MA, MS, MT, PE, PR";
+inline constexpr char CTeSvcSP[] = "AP, PE, RR, SP, PR, MG";
+inline constexpr char CTeSvcRS[] = "AC, AL, AM, BA, CE, DF, ES, GO, MA, PA, PB, PI, RJ, RN, RO, SC, SE, TO, MT, MS, RS";
+/// Whether the state's code occurs in the list; an unknown state is in none.
+bool Atende(const char* lista, const QString& uf);
+} // namespace ServicosContingencia
 
 /// The item of the NF-e tabs' mode combo for a mode as the server writes it ("NORMAL", "FSDA" or "FS", "SVCAN" or
 /// "SVCRS", "EPEC", in any case); -1 for any other.
@@ -147,8 +164,12 @@ public:
     bool abaMDFeAtiva() const;
     /// The CT-e tab is offered, or the trip tab is offered and shown.
     bool abaCTeAtiva() const;
-    /// The CT-e tabs' modes: "Normal", "FS-DA", "SVC-RS", "SVC-SP".
+    /// The NF-e tabs' items: "Normal", "FS-DA", the company's SVC and "EPEC" on the document server.
+    virtual void montarModosNFe();
+    /// The CT-e tabs' modes, the first chosen and FS-DA marked where the company forbids it.
     void carregarModosCTe();
+    /// The CT-e tabs' items: "Normal", "FS-DA", "SVC-RS", "SVC-SP" on the document server.
+    virtual QStringList modosCTe();
     TFormaEmissao formaEmissaoAtualCTe() const;
     /// The MDF-e tab's modes: "Normal" and "Contingência".
     void carregarModosMDFe();
@@ -433,6 +454,8 @@ public:
     TQuery Q_Comprovante{this};
     TQuery Q_ComprovanteTitulos{this};
     TQuery Q_ComprovanteTotal{this};
+    /// The batches of the printed orders traced to their slaughter records, where the company prints them.
+    TQuery Q_ComprovanteRastreabilidade{this};
     TQuery Q_Canhotos{this};
     TQuery Q_ValePallet{this};
     TQuery Q_Documentos_Financeiros{this};
@@ -643,8 +666,6 @@ private:
     /// The company's server, its contingency reasons and the mode list, for the tab to be shown.
     void PreparaConexao();
     void CarregaModos();
-    /// The local console names the contingency service of the company's state; the document server's is "SCAN".
-    virtual void nomearServicoContingencia(const QString&) {}
     /// Ticks every row, none, or flips each, on the grid of the tab shown, locating each row by its document's id.
     void Marca(const std::function<int(int)>& regra, bool reabre);
     /// Shows only that tab of the CT-e, trip or MDF-e, with the buttons that serve it; false when its data set is
@@ -731,6 +752,11 @@ public:
     void gravarPreferenciasImpressao() override {}
     /// The modes are the engines' own.
     void atualizarModoOperacao() override {}
+    /// "Normal", the contingency service of the engine's state ("SVC-AN" or "SVC-RS", which `Label22` names; none for
+    /// a state in neither list) and "EPEC".
+    void montarModosNFe() override;
+    /// "Normal", "FS-DA", the services of the engine's state ("SVC-SP", "SVC-RS"), "EPEC" and "NFF".
+    QStringList modosCTe() override;
 
     TKitNFe kitNFe{this};
     cte::TKitCTe kitCTe{this};
@@ -758,7 +784,7 @@ protected:
     QString ErroCertificadoNaoLocalizado() const override;
     /// The first mode of the tab, and the reason's box while the tab's engine is in a contingency; no status asked.
     void modosDaAba(AbaEdoc aba) override;
-    void nomearServicoContingencia(const QString& servico) override { Label22.SetCaption("Situação " + servico); }
+
     /// The services' status, once the CT-e engine has its settings (one without them would ask the authorities of
     /// its built-in defaults), and the reason's box while the engine is in a contingency.
     void abrindoAbaCTe() override;

@@ -48,8 +48,9 @@ void TF_eDoc::imprimeComprovante(int linhas, bool Visualiza)
     Q_ComprovanteQuebra.Reopen({{"LINHAS", linhas}});
     const Variant empresa = Q_NFeSelecionada.IsEmpty() ? Variant() : Q_NFeSelecionada["CODIGO_EMPRESA"].Value();
     const bool reciboFinal = SelectValue(csql::ImprimeReciboEntrega, {{"CODIGO_EMPRESA", empresa}}).AsInteger() == 1;
-    std::unique_ptr<Report> relatorio = relatorioComprovante(
-        {Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, Q_ComprovanteTotal, reciboFinal});
+    std::unique_ptr<Report> relatorio =
+        relatorioComprovante({Q_ComprovanteQuebra, Q_Comprovante, Q_ComprovanteTitulos, Q_ComprovanteTotal, reciboFinal,
+                              Q_ComprovanteRastreabilidade, LogoRelatorios()});
     if (Visualiza)
         relatorio->Preview();
     else

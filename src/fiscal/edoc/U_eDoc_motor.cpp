@@ -37,11 +37,24 @@ public:
         lerRetornoStatusServico(kit.StatusDoServico(), retorno);
         console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação");
         console.lblSefaz.SetCaption(retorno.descricaoRetorno);
+        consultarContingencia();
         console.RichProgresso.Clear();
         if (retorno.situacao != "107")
             throw Exception("Código " + retorno.situacao + "  " + retorno.descricaoRetorno);
         console.TimerAtualizaStatus.SetEnabled(true);
         return ModoOperacaoToStr(kit.ModoOperacao);
+    }
+
+    /// The contingency service of the engine's state, in `lblScan`; the engine's mode is the user's again after it.
+    void consultarContingencia()
+    {
+        namespace svc = ServicosContingencia;
+        ModoNormal normal(kit);
+        if (svc::Atende(svc::NFeSvcAN, kit.UF()))
+            kit.ModoOperacao = moSVCAN;
+        else if (svc::Atende(svc::NFeSvcRS, kit.UF()))
+            kit.ModoOperacao = moSVCRS;
+        MostraStatusServico(console.lblScan, [this] { return kit.StatusDoServico(); });
     }
 
     void AlterarModo(const QString& descricao) override

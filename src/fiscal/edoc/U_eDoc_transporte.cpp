@@ -146,24 +146,36 @@ AbaEdoc TF_eDoc::abaAtual() const
 
 void TF_eDoc::carregarModosCTe()
 {
-    comboModo.SetItems(QStringList{"Normal", "FS-DA", "SVC-RS", "SVC-SP"});
+    comboModo.SetItems(modosCTe());
     desabilitarItemCombo(&comboModo, 1, true);
     comboModo.SetItemIndex(0);
     modoAnterior = 0;
 }
 
+QStringList TF_eDoc::modosCTe()
+{
+    return {"Normal", "FS-DA", "SVC-RS", "SVC-SP"};
+}
+
+QStringList TF_eDoc_Nativo::modosCTe()
+{
+    namespace svc = ServicosContingencia;
+    QStringList itens{"Normal", "FS-DA"};
+    if (svc::Atende(svc::CTeSvcSP, kitCTe.UF())) {
+        itens << "SVC-SP";
+        Label22.SetCaption("Situação SVC-SP");
+    }
+    if (svc::Atende(svc::CTeSvcRS, kitCTe.UF())) {
+        itens << "SVC-RS";
+        Label22.SetCaption("Situação SVC-RS");
+    }
+    return itens << "EPEC"
+                 << "NFF";
+}
+
 TFormaEmissao TF_eDoc::formaEmissaoAtualCTe() const
 {
-    switch (comboModo.ItemIndex()) {
-    case 1:
-        return {5, "FS-DA", {}};
-    case 2:
-        return {7, "SVC-RS", {}};
-    case 3:
-        return {8, "SVC-SP", {}};
-    default:
-        return {1, "Normal", {}};
-    }
+    return FormaEmissaoCTeDoItem(comboModo.Text());
 }
 
 void TF_eDoc::carregarModosMDFe()

@@ -176,6 +176,14 @@ void TChoiceControl::SetItemEnabled(int item, bool value)
     ShowIndex();
 }
 
+QStringList TChoiceControl::Captions() const
+{
+    QStringList captions;
+    for (const Choice& item : items)
+        captions << item.caption;
+    return captions;
+}
+
 int TChoiceControl::IndexOf(const QString& caption) const
 {
     for (int item = 0; item < Count(); ++item)

@@ -69,6 +69,8 @@ class TChoiceControl : public TFieldControl {
 public:
     const std::vector<Choice>& Items() const { return items; }
     int Count() const { return static_cast<int>(items.size()); }
+    /// The items' captions, in order.
+    QStringList Captions() const;
     /// Afterwards nothing is chosen, unless a bound field says so.
     void SetItems(std::vector<Choice> choices);
     void SetItems(const QStringList& captions);

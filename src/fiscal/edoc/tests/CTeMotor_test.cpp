@@ -213,3 +213,44 @@ TEST_F(CTeMotorTeste, TheAuthorisedCTeIsMailedExportedAndPreviewedAndTheStatusAs
     ASSERT_EQ(mesa.abertos.size(), 1);
     EXPECT_CONTAINS(PdfReader::FromFile(mesa.abertos[0]).Text().remove(' '), chave);
 }
+
+TEST_F(CTeMotorTeste, TheModeListFollowsTheEnginesStateAndEachItemGivesItsEmissionForm)
+{
+    TF_eDoc_Nativo& console = Console();
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        EXPECT_EQ(tela.comboModo.Captions(), (QStringList{"Normal", "FS-DA", "SVC-SP", "EPEC", "NFF"}));
+        EXPECT_EQ(tela.Label22.Caption(), "Situação SVC-SP");
+        const std::pair<const char*, short> formas[] = {{"Normal", 1}, {"FS-DA", 5}, {"SVC-SP", 8},
+                                                        {"EPEC", 2},   {"NFF", 3},   {"SVC-RS", 7}};
+        for (const auto& [item, codigo] : formas) {
+            EXPECT_EQ(FormaEmissaoCTeDoItem(item).codigo, codigo) << item;
+            EXPECT_EQ(FormaEmissaoCTeDoItem(item).descricao, item) << item;
+        }
+
+        user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
+        user.Expect("Modo de Emissão alterado com sucesso para Contingência NFF\rInforme o Motivo da Contingência.");
+        user.Pick(tela.comboModo, "NFF");
+        EXPECT_EQ(tela.formaEmissaoAtualCTe().codigo, 3);
+        EXPECT_EQ(console.kitCTe.ModoOperacao(), cte::moNFF);
+        // The status check asks the services in their own modes and gives the user's back.
+        static_cast<CTeMotor&>(tela.CTe()).verificarStatusCTe();
+        EXPECT_EQ(console.kitCTe.ModoOperacao(), cte::moNFF);
+
+        // Another state, and a company that forbids FS-DA: the item stays, marked, and keeps its form.
+        console.vPermiteContigenciaFSDA = false;
+        const std::pair<const char*, QStringList> estados[] = {
+            {"PR", {"Normal", "FS-DA (Desabilitado)", "SVC-SP", "EPEC", "NFF"}},
+            {"BA", {"Normal", "FS-DA (Desabilitado)", "SVC-RS", "EPEC", "NFF"}},
+        };
+        for (const auto& [uf, itens] : estados) {
+            console.kitCTe.SetUF(uf);
+            tela.carregarModosCTe();
+            EXPECT_EQ(tela.comboModo.Captions(), itens) << uf;
+            EXPECT_EQ(tela.Label22.Caption(), "Situação " + itens[2]) << uf;
+            EXPECT_FALSE(tela.comboModo.Items()[1].enabled);
+        }
+        EXPECT_EQ(FormaEmissaoCTeDoItem("FS-DA (Desabilitado)").codigo, 5);
+        user.Close(tela);
+    });
+    console.gerenciarViagem();
+}

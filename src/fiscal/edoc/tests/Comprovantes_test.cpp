@@ -168,3 +168,114 @@ TEST_F(Comprovantes, TheDialogWantsAPrintChosen)
     });
     EXPECT_TRUE(prints.Outputs.empty());
 }
+
+TEST_F(Comprovantes, TheOrdersBatchesAreTracedToTheirSlaughterRecordsOnAPageForEachCustomer)
+{
+    // Two animals of one slaughter lot; order 7 took a box of each, order 8 a box of the second.
+    SqlScript(R"(
+INSERT INTO TALVO_PEC.GRUPO_ESPECIE (ID_GRUPO_ESPECIE, DESCRICAO) VALUES (9301, 'Bovino');
+INSERT INTO TALVO_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, DATA_EMISSAO) VALUES (9301, TRUNC(SYSDATE) - 12);
+INSERT INTO TALVO_PEC.RECEBIMENTO_GADO (ID_RECEBIMENTO_GADO, ID_ORDEM_COMPRA_GADO, ID_GRUPO_ESPECIE)
+VALUES (9301, 9301, 9301);
+INSERT INTO TALVO_PEC.LOTE_ABATE (ID_LOTE_ABATE, DATA_ABATE, CODIGO_EMPRESA, SEQUENCIAL_LOTE, ID_ORDEM_COMPRA_GADO)
+VALUES (9301, TO_DATE('14/12/2026', 'dd/mm/yyyy'), 1, 3, 9301);
+INSERT INTO TALVO_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, ID_LOTE_ABATE, SEQUENCIAL_ABATE)
+SELECT 9301, 9301, 41 FROM DUAL UNION ALL
+SELECT 9302, 9301, 42 FROM DUAL;
+INSERT INTO TALVO_PCP.QUARTEIO (ID_QUARTEIO, ID_REGISTRO_ABATE, BANDA)
+SELECT 9301, 9301, 1 FROM DUAL UNION ALL
+SELECT 9302, 9302, 2 FROM DUAL;
+UPDATE TALVO_PCP.LOTE_ENTRADA SET ID_QUARTEIO = DECODE(ID_LOTE_ENTRADA, 2, 9301, 9302) WHERE ID_LOTE_ENTRADA IN (1, 2, 3);
+INSERT INTO TALVO_VEN.ITEM_PEDIDO_LOTE
+       (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, PESO, SEQUENCIAL_ITEM_PEDIDO, ID_LOTE_ENTRADA,
+        QUANTIDADE)
+SELECT 9301, 1, 1, 19.8, 20, 1, 1 FROM DUAL UNION ALL
+SELECT 9302, 1, 1, 20.3, 20, 2, 1 FROM DUAL UNION ALL
+SELECT 9303, 6, 1, 20.1, 22, 3, 1 FROM DUAL;
+)");
+    const auto imprime = [this] {
+        prints.Outputs.clear();
+        Comprovante({1521, 1522}, SoComprovante());
+        return prints.Document().Pages.size();
+    };
+    // Not printed unless the company asks for it.
+    EXPECT_EQ(imprime(), 2u);
+
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET IMP_RASTREAB_COMPROV_ENTREGA = 1, IMPRIME_RECIBO_PGTO_ENTREGA = 0 "
+        "WHERE CODIGO_EMPRESA = 1");
+    ASSERT_EQ(imprime(), 4u);
+    const PrintDocument& documento = prints.Document();
+    const auto texto = [&](int pagina) { return documento.Pages[pagina].Texts().join('\n'); };
+    // The receipts keep their receipt block; the traced pages have none.
+    EXPECT_TRUE(texto(1).contains("RECIBO")) << texto(1);
+    const QString cliente7 = SqlRows("SELECT CODIGO_CLIENTE || ' - ' || RAZAO_SOCIAL FROM TALVO_FIN.CLIENTE "
+                                     "WHERE CODIGO_CLIENTE IN (104, 107) ORDER BY CODIGO_CLIENTE")
+                                 .join('|');
+    for (int pagina : {2, 3}) {
+        EXPECT_FALSE(texto(pagina).contains("RECIBO")) << texto(pagina);
+        EXPECT_TRUE(texto(pagina).contains("RASTREABILIDADE DOS PRODUTOS")) << texto(pagina);
+        EXPECT_TRUE(texto(pagina).contains("Bovino")) << texto(pagina);
+        EXPECT_TRUE(texto(pagina).contains("14/12/2026")) << texto(pagina);
+        EXPECT_TRUE(texto(pagina).contains("Cliente: " + cliente7.split('|').value(pagina - 2))) << texto(pagina);
+    }
+    // Order 7's two boxes, by slaughter sequence, each worth its weight at the order's price.
+    const QStringList linhas7 = documento.Pages[2].Texts();
+    const qsizetype seq41 = linhas7.indexOf("41"), seq42 = linhas7.indexOf("42");
+    EXPECT_GE(seq41, 0);
+    EXPECT_GT(seq42, seq41);
+    EXPECT_TRUE(linhas7.contains("1.245,42")) << texto(2); // 19,8 kg at 62,90
+    EXPECT_TRUE(linhas7.contains("1.276,87")) << texto(2); // 20,3 kg at 62,90
+    EXPECT_EQ(documento.Pages[3].Texts().count("42"), 1) << texto(3);
+    EXPECT_TRUE(documento.Pages[3].Texts().contains("332,45")) << texto(3); // 20,1 kg at 16,54
+
+    documento.SavePdf(BuildPath("screens/comprovante_rastreabilidade.pdf"));
+}
+
+TEST_F(Comprovantes, AComposedProductIsShownByTheProductsOfItsBatchesWhereTheCompanyAsks)
+{
+    // Order 7's picanha line is a composition; its batches hold two boxes of contrafilé and one of acém.
+    const QString item = Scalar("SELECT I.SEQUENCIAL_ITEM_NOTA_SAIDA FROM TALVO_MAT.ITEM_NOTA_SAIDA I, "
+                                "TALVO_MAT.NOTA_SAIDA N WHERE N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA "
+                                "AND N.SEQUENCIAL_PEDIDO = 7 AND I.SEQUENCIAL_PRODUTO = 1")
+                             .AsString();
+    ASSERT_FALSE(item.isEmpty());
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET SEQUENCIAL_ITEM_PEDIDO = 20 WHERE SEQUENCIAL_ITEM_NOTA_SAIDA = " + item);
+    SqlScript(R"(
+INSERT INTO TALVO_VEN.COMPOSICAO (SEQUENCIAL_PRODUTO, SEQUENCIAL_PRODUTO_COMPONENTE, QUANTIDADE) VALUES (1, 2, 1);
+INSERT INTO TALVO_VEN.ITEM_PEDIDO_LOTE
+       (ID_ITEM_PEDIDO_LOTE, SEQUENCIAL_PRODUTO, CODIGO_ALMOXARIFADO, PESO, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE)
+SELECT 9311, 2, 1, 25.2, 20, 1 FROM DUAL UNION ALL
+SELECT 9312, 2, 1, 24.8, 20, 1 FROM DUAL UNION ALL
+SELECT 9313, 4, 1, 30.5, 20, 2 FROM DUAL;
+)");
+    const auto linhas = [this] {
+        prints.Outputs.clear();
+        Comprovante({1521}, SoComprovante());
+        return prints.Document().Pages[0].Texts();
+    };
+    const QString picanha =
+        Scalar("SELECT CODIGO_PRODUTO FROM TALVO_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 1").AsString();
+    const QString contrafile =
+        Scalar("SELECT CODIGO_PRODUTO FROM TALVO_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 2").AsString();
+    const QString acem = Scalar("SELECT CODIGO_PRODUTO FROM TALVO_VEN.PRODUTO WHERE SEQUENCIAL_PRODUTO = 4").AsString();
+    const QStringList proprio = linhas();
+    EXPECT_EQ(proprio.count(picanha), 2);
+    EXPECT_EQ(proprio.count(contrafile), 0);
+
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET EXIBE_PROD_PAI_COMPOSICAO = 1 WHERE CODIGO_EMPRESA = 1");
+    const QStringList partes = linhas();
+    const QString texto = partes.join('\n');
+    // One line for each product of the batches, in each copy, its weights summed; the totals count the lines.
+    EXPECT_EQ(partes.count(picanha), 0) << texto;
+    EXPECT_EQ(partes.count(contrafile), 2) << texto;
+    EXPECT_EQ(partes.count(acem), 2) << texto;
+    EXPECT_EQ(partes.count("50,000"), 2) << texto;
+    EXPECT_EQ(partes.count("30,500"), 2) << texto;
+    const auto itens = [](const QStringList& textos) {
+        for (const QString& t : textos)
+            if (t.startsWith("Itens: "))
+                return t.mid(7).toInt();
+        return -1;
+    };
+    EXPECT_EQ(itens(partes), itens(proprio) + 1) << texto;
+}

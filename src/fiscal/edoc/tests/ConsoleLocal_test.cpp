@@ -182,8 +182,8 @@ TEST_F(ConsoleLocal, ResolveRunsOnlyInTheNormalForm)
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P'");
     Console([&](TF_eDoc_Nativo& tela) {
         user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
-        user.Expect("Modo de Emissão alterado com sucesso para Contingência FS-DA\nInforme o Motivo da Contingência.");
-        user.Pick(tela.comboModo, "FS-DA");
+        user.Expect("Modo de Emissão alterado com sucesso para Contingência SVC-AN\nInforme o Motivo da Contingência.");
+        user.Pick(tela.comboModo, "SVC-AN");
         user.Expect("Atenção! Somente é possível utilizar o Resolve no modo Normal!");
         user.Click(tela.btnResolve);
     });

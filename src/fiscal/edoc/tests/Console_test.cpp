@@ -127,12 +127,13 @@ TEST_F(Console, TheLoadListsNotesAreTickedAndEachRowIsChangedOnce)
 TEST_F(Console, TheModeIsKnownByItsCaption)
 {
     Faturado();
-    auto& console = dynamic_cast<TF_eDoc&>(ComCertificado(criarGerenciadorEdoc(0, 1)));
+    auto& console = dynamic_cast<TF_eDoc_Nativo&>(ComCertificado(criarGerenciadorEdoc(0, 1)));
+    console.kitNFe.SetUF("SP");
     user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
-        // The company's state is served by SVC-AN, which stands second after FS-DA.
-        EXPECT_EQ(tela.comboModo.Items().size(), 4u);
-        const std::pair<const char*, short> casos[] = {{"Normal", 1}, {"FS-DA", 5}, {"SVC-AN", 6}, {"EPEC", 4}};
-        for (int i = 0; i < 4; ++i) {
+        // The engine's state is served by SVC-AN; the local engines offer no FS-DA for NF-e.
+        const std::pair<const char*, short> casos[] = {{"Normal", 1}, {"SVC-AN", 6}, {"EPEC", 4}};
+        ASSERT_EQ(tela.comboModo.Items().size(), std::size(casos));
+        for (size_t i = 0; i < std::size(casos); ++i) {
             EXPECT_EQ(tela.comboModo.Items()[i].caption, casos[i].first);
             EXPECT_EQ(FormaEmissaoDoItem(tela.comboModo.Items()[i].caption).codigo, casos[i].second);
         }
@@ -146,6 +147,20 @@ TEST_F(Console, TheModeIsKnownByItsCaption)
         user.Pick(tela.comboModo, "SVC-AN");
         EXPECT_EQ(tela.kitNFe.ModoOperacao, moSVCAN);
         EXPECT_EQ(tela.formaEmissaoAtual().codigo, 6);
+
+        // The list follows the engine's state, even where the company forbids FS-DA, which it does not offer.
+        tela.vPermiteContigenciaFSDA = false;
+        const std::pair<const char*, QStringList> estados[] = {
+            {"PR", {"Normal", "SVC-RS", "EPEC"}},
+            {"MG", {"Normal", "SVC-AN", "EPEC"}},
+            {"BA", {"Normal", "SVC-RS", "EPEC"}},
+        };
+        for (const auto& [uf, itens] : estados) {
+            tela.kitNFe.SetUF(uf);
+            tela.montarModosNFe();
+            EXPECT_EQ(tela.comboModo.Captions(), itens) << uf;
+            EXPECT_EQ(tela.Label22.Caption(), "Situação " + itens[1]) << uf;
+        }
         user.Close(tela);
     });
     console.gerenciarRomaneio();

@@ -86,3 +86,31 @@ TEST_F(OrdemCompra, AnOrderWithoutNotesShowsNothing)
     console.gerenciarOrdemCompra(9999);
     EXPECT_FALSE(console.Q_Parametros.Active());
 }
+
+TEST_F(OrdemCompra, TheReturnInvoiceThatGaveBackASettlementsEntryNoteIsListedAfterItTickedWhileInTyping)
+{
+    SqlScript(R"(
+INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, NUMERO_DOCUMENTO, SEQUENCIAL_NOTA, TIPO_DOCUMENTO, SITUACAO,
+                                   FORMA_EMISSAO, ESPECIE, SERIE, CODIGO_EMPRESA, ORIGEM, DATA_EMISSAO)
+SELECT 98102, 1740, 98102, 1, 'D', 1, 'NFE', '1', 1, 'DE', TRUNC(SYSDATE) FROM DUAL UNION ALL
+SELECT 98103, 1741, 98103, 1, 'D', 1, 'NFE', '1', 1, 'DE', TRUNC(SYSDATE) FROM DUAL;
+INSERT INTO TALVO_MAT.NOTA_DEVOLUCAO (ID_NOTA_DEVOLUCAO, SEQUENCIAL_NOTA_SAIDA)
+SELECT 9810, 98102 FROM DUAL UNION ALL
+SELECT 9811, 98103 FROM DUAL;
+INSERT INTO TALVO_MAT.ENTRADA_NOTA_DEVOLUCAO (SEQUENCIAL_NOTA_ENTRADA, ID_NOTA_DEVOLUCAO)
+SELECT 98101, 9810 FROM DUAL UNION ALL
+SELECT 98999, 9811 FROM DUAL;
+)");
+    auto& console = dynamic_cast<TF_eDoc&>(ComCertificado(criarGerenciadorEdoc(0, 1)));
+    user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
+        // The other return gave back an entry note of no settlement of this order.
+        EXPECT_EQ(ColumnTexts(tela.GridOrdemCompra, "NUMERO_DOCUMENTO"), (QStringList{"5501", "1740"}));
+        EXPECT_EQ(ColumnTexts(tela.GridOrdemCompra, "TIPO"), (QStringList{"E", "S"}));
+        QStringList marcas;
+        for (const GridRow& linha : tela.GridOrdemCompra.Rows())
+            marcas << linha["SEL"].AsString();
+        EXPECT_EQ(marcas, (QStringList{"0", "1"}));
+        user.Close(tela);
+    });
+    console.gerenciarOrdemCompra(8100);
+}

@@ -48,7 +48,7 @@ struct TCabecalhoView {
     TSpeedButton SBResultadoSefazOk{form, Icon::Ok, {.visible = false}};
     TSpeedButton SBResultadoSefazErro{form, Icon::Error, {.visible = false}};
     /// The mark of a key that the import validated at the authority.
-    TImage imgChaveValidaSefaz{form, Icon::Approve, {.visible = false}};
+    TImage imgChaveValidaSefaz{form, Icon::Approve, {.lines = 1, .visible = false}};
     TDBEdit DBEdit31{form, "CODIGO_INDICE", {.chars = 4}};
     TSpeedButton b_moeda{form, Icon::Search, Lupa};
     TDBText txtMoeda{form, "DESCRICAO_INDICE"};

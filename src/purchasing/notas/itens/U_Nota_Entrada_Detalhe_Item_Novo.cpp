@@ -249,7 +249,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     // 23, 25: the lots, of which a note that came back from a customer changes only the validity
     TSLoteValidade.SetVisible(UsaLotes() && Nota["SITUACAO"].AsString() != "O");
     Lotes.Abre();
+    // A note of origin "R" changes only its lots' validity: its distribution is looked at, not changed.
     Lotes.ConfiguraOrigem(Nota["ORIGEM"].AsString() == "R");
+    Distribuicao.TabSheet2.SetEnabled(Nota["ORIGEM"].AsString() != "R");
     Distribuicao.Abre();
     // 22: the distribution tab, of a category that distributes each item or of an item applied directly
     MostraAbaDistribuicao();
@@ -327,7 +329,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()
 {
-    // The lower tabs of distribution, lots, assets and import come with their Parts; without one the form is short.
+    // The distribution, lot, asset and import tabs share one tab control with the taxes, so the form's height does
+    // not change with them; the window is bounded by the screen when it opens.
     SetSize(120, 36);
 }
 

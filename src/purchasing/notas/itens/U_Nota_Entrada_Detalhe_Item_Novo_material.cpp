@@ -136,9 +136,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit()
         if (Sessao.vImpostoEntradaAutomatico && !aplicaRegrasImposto())
             return;
     }
-    // 12-13
+    // 12-13: a new item that is distributed goes on to its distribution
     verificaAplicacaoDireta();
     AjustaForm();
+    if (inserindo && Distribuicao.TabSheet2.TabVisible()) {
+        PageControl4.SetActivePage(Distribuicao.TabSheet2);
+        Patrimonio.Q_SeriePlaca.Close();
+    }
     Sessao.ValorUnitarioAntigo = item["VALOR_UNITARIO"].AsFloat();
     atualizaDiferencialAliquota();
     marcaCreditoDifal();

@@ -777,3 +777,18 @@ TEST_F(NotasEntrada, AnEnergyBillChoosesItsVoltageGroupAndConnectionTypeFromThei
         user.Close(editor);
     });
 }
+
+TEST_F(NotasEntrada, AnImportedNoteWithItsValidatedKeyFitsTheScreen)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET IMPORTADA = 1 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    Lista();
+    Localiza();
+    user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 101});
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        EXPECT_TRUE(editor.Cabecalho.imgChaveValidaSefaz.Visible());
+        // The picture also fails the test when the editor needs more than a screen of 1366x768 leaves.
+        user.Screenshot(editor, "TF_Nota_Entrada_Detalhe_Novo_importada");
+        user.Close(editor);
+    });
+    user.Click(Lista().B_Altera);
+}

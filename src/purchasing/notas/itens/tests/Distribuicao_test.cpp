@@ -23,6 +23,8 @@ struct Distribuicao : Itens {
     void Digita(Item& item, bool aba = true)
     {
         Itens::Digita(item, "10", "5,00");
+        // The material of a new item that is distributed turns to the distribution.
+        EXPECT_EQ(item.Distribuicao.TabSheet2.IsCurrent(), aba);
         user.TypeAndLeave(item.DBEdit18, cfop);
         user.TypeAndLeave(item.DBEdit20, "000");
         if (aba)
@@ -95,6 +97,18 @@ TEST_F(Distribuicao, TheDirectApplicationOfAMaterialStaysWhileItHasLinesAndItsTa
         EXPECT_EQ(item.MainTable["APLICACAO_DIRETA"].AsInteger(), 0);
         EXPECT_FALSE(item.Distribuicao.TabSheet2.TabVisible());
         EXPECT_FALSE(item.DBMemo1.Enabled());
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
+TEST_F(Distribuicao, ANoteOfOriginRShowsTheDistributionButItCannotBeChanged)
+{
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET ORIGEM = 'R' WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    NovoItem([&](Item& item) {
+        EXPECT_TRUE(item.Distribuicao.TabSheet2.TabVisible());
+        EXPECT_FALSE(item.Distribuicao.TabSheet2.Enabled());
+        EXPECT_FALSE(item.Lotes.b_AdicionaLote.Enabled());
         item.MainTable->Cancel();
         user.Close(item);
     });

@@ -1,0 +1,5 @@
+-- The cattle lines of a cattle-purchase entry note, by species.
+CREATE TABLE TALVO_PEC.ITEM_ESPECIE_NOTA (
+    ID_ITEM_ESPECIE_NOTA NUMBER(10) PRIMARY KEY,
+    SEQUENCIAL_NOTA_ENTRADA NUMBER(10) NOT NULL
+);
