@@ -96,7 +96,7 @@ TKitLeiauteRelatorio Leiaute(bool simplificado, TVersaoManualCTe versao, const Q
 
 } // namespace
 
-TKitCTeDacte::TKitCTeDacte(TKitGovX& gov) : gov(gov)
+TKitCTeDacte::TKitCTeDacte(TKitGovX& gov) : TKitImpressaoXsd(gov)
 {
     gov.GetPrintSettings().Copies = 1;
     SetVersaoManual(vm300);
@@ -267,25 +267,15 @@ void TKitCTeDacte::CarregarDados()
             texto = relatorio->Envelope(relatorio->TrechoDocumento(i, xml, true), true);
         } else {
             // Each CT-e takes the supplement that follows its own data, before the next CT-e.
-            QString suplemento;
-            const qsizetype proximo = xml.indexOf("<infCte ", fim);
-            const qsizetype inicio = xml.indexOf("<infCTeSupl", fim);
-            if (inicio >= 0 && (proximo < 0 || inicio < proximo))
-                suplemento = xml.mid(inicio, xml.indexOf("</infCTeSupl>", inicio) + 13 - inicio);
-            texto = relatorio->Envelope(infCte + suplemento, false);
+            texto = relatorio->Envelope(infCte + SuplementoSeguinte(xml, fim, "infCte", "infCTeSupl"), false);
         }
         const bool outrasChaves =
             texto.contains("<docAnt>") || texto.contains("<infCteComp>") || texto.contains("<chCTeMultimodal>");
         const QString chave =
             outrasChaves ? ObterValorTagAninhada("infProt", "chCTe", texto) : ObterValorTag("chCTe", texto);
         dados->ImprimirTarjaCancelada = !chave.isEmpty() && CteIsCancelado(chave, xml);
-        dados->QrCodCTe.clear();
-        if (versaoManual >= vm300a && texto.contains("qrCodCTe")) {
-            TKitXPath documento;
-            documento.SetXml(texto);
-            if (documento.SelectSingleNode(R"(.//*[local-name()="qrCodCTe"])"))
-                dados->QrCodCTe = documento.SelectedNode.Text().trimmed();
-        }
+        dados->QrCodCTe =
+            versaoManual >= vm300a ? TextoDoElemento(texto, "qrCodCTe", R"(.//*[local-name()="qrCodCTe"])") : QString();
         dados->LoadFromXMLContent(texto);
         if (debugMode)
             TKitCTEUtils::SaveToFile(FormatarXml(dados->AsXML()),
@@ -313,9 +303,7 @@ void TKitCTeDacte::CarregarDados()
             QString("Erro durante o tratamento de quebra de linha: %1 - %2").arg(typeid(erro).name(), erro.Message()),
             DiretorioLogErro);
     }
-    gov.GetPrintSettings().ReportFile = ModeloRelatorio();
-    gov.GetPrintSettings().ReportData = relatorio->Serializar();
-    gov.GetPrintSettings().XmlNumbers = true;
+    Publicar(ModeloRelatorio());
 }
 
 void TKitCTeDacte::CalcularCodigoBarrasAdicional()
@@ -598,26 +586,10 @@ void TKitCTeDacte::QuebrarLinhas()
 
 // Rendering
 
-void TKitCTeDacte::Liberar()
-{
-    relatorio.reset();
-    documentosSemProtocolo.clear();
-    SetVersaoManual(versaoManual);
-}
-
-template <class Render>
-void TKitCTeDacte::Executar(Render render)
+void TKitCTeDacte::Executar(const std::function<void()>& render)
 {
     try {
-        try {
-            Preparar();
-            CarregarDados();
-            render();
-        } catch (...) {
-            Liberar();
-            throw;
-        }
-        Liberar();
+        TKitImpressaoXsd::Executar(render);
     } catch (const EAbort&) {
         throw;
     } catch (const EUnavailable&) {
@@ -627,26 +599,6 @@ void TKitCTeDacte::Executar(Render render)
             throw;
         throw EKitCTeException(erro.Message(), DiretorioLogErro);
     }
-}
-
-void TKitCTeDacte::Imprimir()
-{
-    Executar([&] { gov.PrintReport(); });
-}
-
-void TKitCTeDacte::Visualizar()
-{
-    Executar([&] { gov.PreviewReport(); });
-}
-
-void TKitCTeDacte::Exportar()
-{
-    Executar([&] { gov.ExportReport(); });
-}
-
-void TKitCTeDacte::Editar()
-{
-    Executar([&] { gov.EditReport(); });
 }
 
 } // namespace cte

@@ -5,11 +5,10 @@
 
 #include "componentes/cte/CTeTypes.h"
 #include "componentes/cte/CTeXsd.h"
-#include "componentes/kit/KitGovX.h"
+#include "componentes/kit/KitImpressaoXsd.h"
 
 #include <memory>
 
-class TKitRelatorioXsd;
 class TKitReportDataSet;
 
 namespace cte {
@@ -26,29 +25,18 @@ public:
     bool ImprimirTarjaCancelada = false;
 };
 
-class TKitCTeDacte {
+class TKitCTeDacte : public TKitImpressaoXsd {
 public:
-    /// The renderer and its print settings are the component's.
     explicit TKitCTeDacte(TKitGovX& gov);
-    virtual ~TKitCTeDacte();
+    ~TKitCTeDacte() override;
 
     TVersaoManualCTe VersaoManual() const { return versaoManual; }
     /// New report data, with the default phrases.
     void SetVersaoManual(TVersaoManualCTe versao);
     TKitXsdCTeDados& Dados() const { return *dados; }
 
-    QString XML() const { return gov.GetPrintSettings().Xml; }
     void SetXML(const QString& xml);
-    QString Params() const { return gov.GetPrintSettings().Params; }
-    void SetParams(const QString& params) { gov.GetPrintSettings().Params = params; }
-    const IPrintSettings& PrintSettings() const { return gov.GetPrintSettings(); }
     QString DiretorioLogErro;
-
-    void Imprimir();
-    void Visualizar();
-    void Exportar();
-    /// There is no report designer here: it raises, once the data are prepared.
-    void Editar();
 
     /// The model for the current XML: landscape when its tpImp is 2.
     virtual QString ModeloRelatorio() const;
@@ -70,26 +58,19 @@ protected:
     virtual void ContarComponentes();
 
 private:
-    template <class Render>
-    void Executar(Render render);
-    void Preparar();
-    void CarregarDados();
+    /// A failure of the request other than the engine's own is raised as a CT-e error.
+    void Executar(const std::function<void()>& render) override;
+    void Preparar() override;
+    void CarregarDados() override;
+    void RenovarDados() override { SetVersaoManual(versaoManual); }
     void QuebrarLinhas();
-    /// Frees the data sets of the request.
-    void Liberar();
     /// The name of the document data set: "cteSimpProc" or "cteProc".
     QString NomeDocumento() const { return simplificado ? "cteSimpProc" : "cteProc"; }
     [[noreturn]] void FalharRelatorio(const QString& mensagem) const;
 
-    TKitGovX& gov;
     TVersaoManualCTe versaoManual = vm300;
     std::unique_ptr<TKitXsdCTeDados> dados;
-    /// Alive during one request.
-    std::unique_ptr<TKitRelatorioXsd> relatorio;
-    QStringList documentosSemProtocolo;
-    QString modeloRetrato, modeloPaisagem, modeloRetratoSimplificado, modeloPaisagemSimplificado;
-    QString lineDelimiter;
-    bool debugMode = false;
+    QString modeloRetratoSimplificado, modeloPaisagemSimplificado;
     bool simplificado = false;
 };
 

@@ -35,17 +35,6 @@ TKitLeiauteRelatorio Leiaute()
             .Falhar = [](const QString& mensagem) { throw EKitMDFeReportException(mensagem); }};
 }
 
-/// The first qrCodMDFe in the text, or none.
-QString QrCode(const QString& texto)
-{
-    if (!texto.contains("qrCodMDFe"))
-        return {};
-    TKitXPath documento;
-    documento.SetXml(texto);
-    return documento.SelectSingleNode(R"(.//*[local-name()="qrCodMDFe"])") ? documento.SelectedNode.Text().trimmed()
-                                                                           : QString();
-}
-
 } // namespace
 
 void AjustarTamanhoCamposDAMDFE(TKitXsdClientDataSet& dataSet)
@@ -55,7 +44,7 @@ void AjustarTamanhoCamposDAMDFE(TKitXsdClientDataSet& dataSet)
             dataSet.SetColumnSize(campo, tamanho);
 }
 
-TKitMDFeDamdfe::TKitMDFeDamdfe(TKitGovX& gov) : gov(gov)
+TKitMDFeDamdfe::TKitMDFeDamdfe(TKitGovX& gov) : TKitImpressaoXsd(gov)
 {
     SetVersaoManual(vm30a);
 }
@@ -184,13 +173,12 @@ void TKitMDFeDamdfe::CarregarDados()
         const QString infMDFe = relatorio->TrechoDocumento(i, xml, false, &fim);
         documentosSemProtocolo << infMDFe;
         // Each MDF-e takes the supplement that follows its own data, before the next MDF-e, and so its own QR code.
-        QString suplemento;
-        const qsizetype proximo = xml.indexOf("<infMDFe ", fim);
-        if (const qsizetype inicio = xml.indexOf("<infMDFeSupl", fim); inicio >= 0 && (proximo < 0 || inicio < proximo))
-            suplemento = xml.mid(inicio, xml.indexOf("</infMDFeSupl>", inicio) + 14 - inicio);
+        const QString suplemento = SuplementoSeguinte(xml, fim, "infMDFe", "infMDFeSupl");
         const QString texto = autorizado ? relatorio->Envelope(relatorio->TrechoDocumento(i, xml, true), true)
                                          : relatorio->Envelope(infMDFe + suplemento, false);
-        dados->QrCodMDFe = versaoManual >= vm30a ? QrCode(suplemento) : QString();
+        dados->QrCodMDFe = versaoManual >= vm30a
+                               ? TextoDoElemento(suplemento, "qrCodMDFe", R"(.//*[local-name()="qrCodMDFe"])")
+                               : QString();
         dados->LoadFromXMLContent(texto);
         if (debugMode) {
             TKitGovUtils::SaveToFileUtf8(TKitGovUtils::ReformatXML(texto), DiretorioAtual() + "XmlDamdfe.xml");
@@ -200,9 +188,7 @@ void TKitMDFeDamdfe::CarregarDados()
     QuebrarLinhas();
     CarregarModais();
     relatorio->Copiar(*dados);
-    gov.GetPrintSettings().ReportFile = arquivoRtm.isEmpty() ? ModeloRelatorio() : arquivoRtm;
-    gov.GetPrintSettings().ReportData = relatorio->Serializar();
-    gov.GetPrintSettings().XmlNumbers = true;
+    Publicar(arquivoRtm.isEmpty() ? ModeloRelatorio() : arquivoRtm);
 }
 
 void TKitMDFeDamdfe::QuebrarLinhas()
@@ -224,46 +210,10 @@ void TKitMDFeDamdfe::CarregarModais()
     relatorio->CarregarModais(*dados, documentosSemProtocolo, 4);
 }
 
-void TKitMDFeDamdfe::Liberar()
-{
-    relatorio.reset();
-    documentosSemProtocolo.clear();
-    SetVersaoManual(versaoManual);
-}
-
-template <class Render>
-void TKitMDFeDamdfe::Executar(Render render)
+void TKitMDFeDamdfe::Executar(const std::function<void()>& render)
 {
     NormalizarXml();
-    try {
-        Preparar();
-        CarregarDados();
-        render();
-    } catch (...) {
-        Liberar();
-        throw;
-    }
-    Liberar();
-}
-
-void TKitMDFeDamdfe::Imprimir()
-{
-    Executar([&] { gov.PrintReport(); });
-}
-
-void TKitMDFeDamdfe::Visualizar()
-{
-    Executar([&] { gov.PreviewReport(); });
-}
-
-void TKitMDFeDamdfe::Exportar()
-{
-    Executar([&] { gov.ExportReport(); });
-}
-
-void TKitMDFeDamdfe::Editar()
-{
-    Executar([&] { gov.EditReport(); });
+    TKitImpressaoXsd::Executar(render);
 }
 
 } // namespace mdfe

@@ -2,13 +2,11 @@
 // modal into the modal's own, all handed to the renderer as its JSON, which prints, previews or exports the model.
 #pragma once
 
-#include "componentes/kit/KitGovX.h"
+#include "componentes/kit/KitImpressaoXsd.h"
 #include "componentes/mdfe/MDFeTypes.h"
 #include "componentes/mdfe/MDFeXsd.h"
 
 #include <memory>
-
-class TKitRelatorioXsd;
 
 namespace mdfe {
 
@@ -31,27 +29,17 @@ public:
 /// Widens the DAMDFE's large fields, where the data set has them.
 void AjustarTamanhoCamposDAMDFE(TKitXsdClientDataSet& dataSet);
 
-class TKitMDFeDamdfe {
+class TKitMDFeDamdfe : public TKitImpressaoXsd {
 public:
-    /// The renderer and its print settings are the component's.
     explicit TKitMDFeDamdfe(TKitGovX& gov);
-    virtual ~TKitMDFeDamdfe();
+    ~TKitMDFeDamdfe() override;
 
     TVersaoManualMDFe VersaoManual() const { return versaoManual; }
     /// New report data.
     void SetVersaoManual(TVersaoManualMDFe versao);
     TKitXsdMDFeDados& Dados() const { return *dados; }
 
-    QString XML() const { return gov.GetPrintSettings().Xml; }
     void SetXML(const QString& xml) { gov.GetPrintSettings().Xml = xml; }
-    QString Params() const { return gov.GetPrintSettings().Params; }
-    void SetParams(const QString& params) { gov.GetPrintSettings().Params = params; }
-
-    void Imprimir();
-    void Visualizar();
-    void Exportar();
-    /// There is no report designer here: it raises, once the data are prepared.
-    void Editar();
 
     /// The landscape model when "ModeloImpressao" says "PAISAGEM", else the portrait one.
     virtual QString ModeloRelatorio() const;
@@ -63,26 +51,18 @@ protected:
     virtual void CarregarModais();
 
 private:
-    template <class Render>
-    void Executar(Render render);
-    /// An XML whose root is not mdfeProc prints its first MDF-e as one.
+    /// An XML whose root is not mdfeProc prints its first MDF-e as one, before the request.
+    void Executar(const std::function<void()>& render) override;
     void NormalizarXml();
-    void Preparar();
-    void CarregarDados();
+    void Preparar() override;
+    void CarregarDados() override;
+    void RenovarDados() override { SetVersaoManual(versaoManual); }
     void QuebrarLinhas();
-    void Liberar();
 
-    TKitGovX& gov;
     std::unique_ptr<TKitXsdMDFeDados> dados;
-    std::unique_ptr<TKitRelatorioXsd> relatorio;
-    QStringList documentosSemProtocolo;
     TVersaoManualMDFe versaoManual = vm30a;
     QString modeloImpressao;
-    QString modeloPaisagem;
-    QString modeloRetrato;
     QString arquivoRtm;
-    QString lineDelimiter;
-    bool debugMode = false;
 };
 
 } // namespace mdfe

@@ -3,6 +3,7 @@
 #include "fiscal/edoc/CTeServidor.sql.h"
 
 #include "fiscal/edoc/AverbacaoCTe.h"
+#include "fiscal/edoc/DocumentoServidor.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDoc_estrada.h"
@@ -16,8 +17,6 @@
 using sql = CTeServidor_sql;
 
 namespace {
-
-constexpr auto Raiz = "/DivavadUDUDar/cte/";
 
 /// The server's word for a mode's description.
 QString PalavraDoModo(const QString& descricao)
@@ -191,12 +190,12 @@ void CTeServidor::enviarLote(TQuery& selecao, TRetornoManager& retorno)
     }
     if (algum)
         console.exibirLog("Enviando Lote...aguardando retorno da SEFAZ");
-    console.servidor.validaException(console.servidor.Post(QString(Raiz) + "envia", {{"arquivo", lote.Text()}}));
+    console.servidor.validaException(console.servidor.Post(CTeNoServidor.Caminho("envia"), {{"arquivo", lote.Text()}}));
 
     const QString respostas = console.servidor.Get(
-        QString(Raiz) +
-        "consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,emailtomador,dtCancelamento,"
-        "dtAutorizacao,nct,serie,nprotcanc,xmlcteautorizado&Visao=TKitCTe&Filtro=lote=" +
+        CTeNoServidor.Caminho("consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,emailtomador,"
+                              "dtCancelamento,dtAutorizacao,nct,serie,nprotcanc,xmlcteautorizado&Visao=TKitCTe&"
+                              "Filtro=lote=") +
         QString::number(numero, 'f', 0));
     selecao.Reopen();
     for (const QString& resposta : respostas.split("\r\n", Qt::SkipEmptyParts)) {
@@ -204,21 +203,18 @@ void CTeServidor::enviarLote(TQuery& selecao, TRetornoManager& retorno)
         if (!selecao.Locate({{"CHAVE_ACESSO", chave}}))
             continue;
         const int id = selecao["ID_CTE"].AsInteger();
-        try {
-            retorno = console.servidor.interpretarRetornoManager(
-                id, chave, false, console.formaEmissaoAtualCTe().descricao, resposta, AbaEdoc::CTe);
-            atualizarSituacaoCTe(retorno, false);
-            exibirResultadoCTe(retorno);
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception& erro) {
-            try {
+        aplicarRespostaDoEnvio(
+            console,
+            [&] {
+                retorno = console.servidor.interpretarRetornoManager(
+                    id, chave, false, console.formaEmissaoAtualCTe().descricao, resposta, AbaEdoc::CTe);
+                atualizarSituacaoCTe(retorno, false);
+                exibirResultadoCTe(retorno);
+            },
+            [&] {
                 TCTe cte{.id_cte = id};
                 setarFormaEmissaoCTe(cte);
-            } catch (const std::exception&) {
-            }
-            console.exibirLog(Texto(erro), Color::Red);
-        }
+            });
     }
 }
 
@@ -255,23 +251,19 @@ void CTeServidor::paraCadaMarcado(TQuery& selecao, bool paraMotor,
 void CTeServidor::enviarUmPorUm(TQuery& selecao, TRetornoManager& retorno)
 {
     paraCadaMarcado(selecao, false, [&](TCTe& cte, const QString&, const TStringList& texto) {
-        console.servidor.validaException(console.servidor.Post(QString(Raiz) + "envia", {{"arquivo", texto.Text()}}));
+        console.servidor.validaException(
+            console.servidor.Post(CTeNoServidor.Caminho("envia"), {{"arquivo", texto.Text()}}));
         retorno = consultarCTe(cte.chave_acesso, cte.id_cte);
         if (retorno.situacao != "A")
             return;
-        try {
-            atualizarSituacaoCTe(retorno, false);
-            exibirResultadoCTe(retorno);
-            console.exibirLog({});
-        } catch (const EAbort&) {
-            throw;
-        } catch (const std::exception& erro) {
-            try {
-                setarFormaEmissaoCTe(cte);
-            } catch (const std::exception&) {
-            }
-            console.exibirLog(Texto(erro), Color::Red);
-        }
+        aplicarRespostaDoEnvio(
+            console,
+            [&] {
+                atualizarSituacaoCTe(retorno, false);
+                exibirResultadoCTe(retorno);
+                console.exibirLog({});
+            },
+            [&] { setarFormaEmissaoCTe(cte); });
     });
 }
 
@@ -310,7 +302,7 @@ void CTeServidor::gravarXmlCTe(const TRetornoManager& retorno)
 QString CTeServidor::xmlGuardado(const QString& chave)
 {
     try {
-        return console.servidor.Get(QString(Raiz) + "xml?ChaveNota=" + chave);
+        return console.servidor.Get(CTeNoServidor.Caminho("xml?ChaveNota=") + chave);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
@@ -320,16 +312,7 @@ QString CTeServidor::xmlGuardado(const QString& chave)
 
 void CTeServidor::exibirResultadoCTe(const TRetornoManager& r)
 {
-    const QString inicio = "CTe: " + r.numero_documento + " : Resultado: ";
-    if ((r.situacao == "P" && r.descricaoFormaEmissao == "FS-DA") || r.situacao == "C") {
-        console.exibirLog(inicio + r.descricaoRetorno, Color::Green);
-        return;
-    }
-    const QString linha = inicio + r.codigoRetorno.trimmed() + "  " + r.descricaoRetorno;
-    if (r.situacao == "P" || r.situacao == "D" || r.situacao == "G")
-        console.exibirLog(linha, Color::Red);
-    else
-        console.exibirLog(linha, r.situacao == "A" ? Color::Green : Color::Black);
+    exibirResultadoDocumento(console, "CTe", "FS-DA", {"A"}, r);
 }
 
 void CTeServidor::setarSituacaoCTeProcessamento(int id)
@@ -379,33 +362,14 @@ TRetornoManager CTeServidor::consultarCTe(const QString& chave, double id)
 
 QString CTeServidor::consultarXmlCancelamentoCTe(const QString& chave)
 {
-    try {
-        const QString resposta = console.servidor.Get(
-            QString(Raiz) + "consulta?limite=1&Campos=xmlctecancelamento&Visao=TKitCTe&Filtro=chave=" + chave);
-        console.servidor.validaException(resposta);
-        const QString corpo = resposta.mid(9);
-        const QString fim = "</procEventoCTe>";
-        const qsizetype corte = corpo.indexOf(fim);
-        return corte < 0 ? corpo : corpo.left(corte + fim.size());
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        return {};
-    }
+    return xmlEventoNoServidor(
+        console.servidor, CTeNoServidor,
+        "consulta?limite=1&Campos=xmlctecancelamento&Visao=TKitCTe&Filtro=chave=", "</procEventoCTe>", chave);
 }
 
 void CTeServidor::descartarCTe(const QString& chave)
 {
-    try {
-        console.servidor.validaException(console.servidor.Post(QString(Raiz) + "descarta", {{"chaveNota", chave}}));
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        // The server no longer has it.
-        if (Texto(erro).contains("não foi encontrad"))
-            return;
-        throw Exception("Problemas ao descartar CTe do Vevedad e-Zez!" + Texto(erro));
-    }
+    descartarPorChave(console.servidor, CTeNoServidor, chave, true);
 }
 
 // Resolve
@@ -432,30 +396,21 @@ TRetornoManager CTeServidor::resolverCTe(int id, const QString& chave)
 {
     TRetornoManager retorno;
     try {
-        console.exibirLog("Consultando CTe ...");
-        retorno = consultarCTe(chave, id);
         static const QStringList pendentes = {"P", "", "REGISTRADA", "ENVIADA", "REJEITADA"};
-        if (!pendentes.contains(retorno.situacao)) {
-            if (retorno.descricaoRetorno.isEmpty())
-                retorno.descricaoRetorno = "CTe Resolvido, faça as correções e transmita novamente";
-        } else {
-            console.exibirLog("Setando parâmetros ...");
-            console.exibirLog("Resolvendo CTe...");
-            QString resposta;
-            try {
-                resposta = console.servidor.Post(QString(Raiz) + "resolve", {{"chaveNota", chave}});
-                if (console.servicoParalisado(resposta))
-                    return retorno;
-                console.servidor.validaException(resposta);
-            } catch (const EAbort&) {
-                throw;
-            } catch (const std::exception& erro) {
-                if (!Texto(erro).contains("EKitManCTeHandleNotFoundException"))
-                    descartarCTe(chave);
-                setarSituacaoCTeDigitacao(id);
-                throw;
-            }
-            retorno = console.servidor.interpretarRetornoManager(id, chave, true, {}, resposta, AbaEdoc::CTe);
+        if (consultarParaResolver(
+                console, CTeNoServidor, pendentes, Qt::CaseSensitive, [&] { return consultarCTe(chave, id); },
+                retorno)) {
+            const std::optional<QString> resposta = resolverNoServidor(
+                console, CTeNoServidor, chave,
+                [this](const QString& resposta) { return !console.servicoParalisado(resposta); },
+                [&](const QString& erro) {
+                    if (!erro.contains("EKitManCTeHandleNotFoundException"))
+                        descartarCTe(chave);
+                    setarSituacaoCTeDigitacao(id);
+                });
+            if (!resposta)
+                return retorno;
+            retorno = console.servidor.interpretarRetornoManager(id, chave, true, {}, *resposta, AbaEdoc::CTe);
         }
         console.exibirLog("Processando retorno...");
         atualizarSituacaoCTe(retorno, true);
@@ -472,17 +427,7 @@ TRetornoManager CTeServidor::resolverCTe(int id, const QString& chave)
 
 void CTeServidor::consultarStatusCTe()
 {
-    if (!console.btnAtualiza.Enabled())
-        return;
-    console.btnAtualiza.SetEnabled(false);
-    console.exibirLog("Consultando Status do Serviço...");
-    const QString resposta = console.servidor.Get(QString(Raiz) + "status");
-    if (console.verificaCertificadoVencido(resposta))
-        return;
-    console.servidor.validaException(resposta);
-    validarStatusCTe(resposta);
-    console.RichProgresso.Clear();
-    console.TimerAtualizaStatus.SetEnabled(true);
+    statusNoServidor(console, CTeNoServidor, [this](const QString& resposta) { validarStatusCTe(resposta); });
 }
 
 void CTeServidor::validarStatusCTe(QString texto)
@@ -521,7 +466,7 @@ void CTeServidor::alterarModoCTe(const QString& descricao)
     try {
         console.RichProgresso.Clear();
         console.exibirLog("Solicitando alteração de modo ...");
-        const QString resposta = console.servidor.Get(QString(Raiz) + "modo?Modo=" + PalavraDoModo(descricao));
+        const QString resposta = console.servidor.Get(CTeNoServidor.Caminho("modo?Modo=") + PalavraDoModo(descricao));
         console.exibirLog("recuperando retorno ...");
         console.servidor.validaException(resposta);
         console.exibirLog(resposta.section(console.servidor.Delimitador(), 1));

@@ -4,6 +4,7 @@
 #include "fiscal/edoc/CTeServidor.sql.h"
 
 #include "fiscal/edoc/CancelamentoNFe.h"
+#include "fiscal/edoc/DocumentoServidor.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
 #include "fiscal/edoc/U_eDoc_estrada.h"
@@ -19,12 +20,6 @@
 #include <exception>
 
 using sql = CTeServidor_sql;
-
-namespace {
-
-constexpr auto Raiz = "/DivavadUDUDar/cte/";
-
-} // namespace
 
 void CTeServidor::verificaSelecaoCancelamentoCTe(TQuery& selecao)
 {
@@ -139,11 +134,11 @@ bool CTeServidor::enviarCancelamentoCTe(const TDataSet& cte, QString& xml, QStri
     // Every value goes URL-encoded and the justification as one line, so that no "&", "=", "+" or line break of the
     // user's text starts another field of the request.
     const QString resposta = console.servidor.Post(
-        QString(Raiz) + "cancela", {{"ChaveNota", chave},
-                                    {"Justificativa", TextoEmUmaLinha(DadosCancelamentoNFe.justificativa)},
-                                    {"fuso", cte["FUSO"].AsString()},
-                                    {"CNPJ", cte["CNPJ"].AsString()},
-                                    {"Grupo", console.Q_Parametros["EDOC_GRUPO"].AsString()}});
+        CTeNoServidor.Caminho("cancela"), {{"ChaveNota", chave},
+                                           {"Justificativa", TextoEmUmaLinha(DadosCancelamentoNFe.justificativa)},
+                                           {"fuso", cte["FUSO"].AsString()},
+                                           {"CNPJ", cte["CNPJ"].AsString()},
+                                           {"Grupo", console.Q_Parametros["EDOC_GRUPO"].AsString()}});
     console.servidor.validaException(resposta);
     validaRetornoCancelamentoCTe(resposta, cte["ID_CTE"].AsInteger());
     // The server keeps the event and its moment.

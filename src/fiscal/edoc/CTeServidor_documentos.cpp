@@ -3,6 +3,7 @@
 
 #include "fiscal/edoc/CTeServidor.sql.h"
 
+#include "fiscal/edoc/DocumentoServidor.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDoc_estrada.h"
 #include "frame/Consultas.h"
@@ -18,26 +19,10 @@
 
 using sql = CTeServidor_sql;
 
-namespace {
-
-constexpr auto Raiz = "/DivavadUDUDar/cte/";
-
-} // namespace
-
 void CTeServidor::verificaSelecaoAutorizadaOuCancelada(TQuery& selecao, const QString& inicio, const QString& fim)
 {
-    QStringList recusados;
-    int linhas = 0;
-    for (TDataSet& cte : selecao) {
-        ++linhas;
-        const QString situacao = cte["SITUACAO"].AsString();
-        if (!situacao.startsWith('A') && !situacao.startsWith('C'))
-            recusados << cte["NUMERO_DOCUMENTO"].AsString();
-    }
-    if (!recusados.isEmpty())
-        Refuse(inicio + recusados.join(',') + fim);
-    if (linhas == 0)
-        Refuse("Atenção! Selecione uma CTe para prosseguir! ");
+    recusaSelecao(selecao, "NUMERO_DOCUMENTO", situacaoAutorizadaOuCancelada, inicio, fim,
+                  "Atenção! Selecione uma CTe para prosseguir! ");
 }
 
 void CTeServidor::verificaSelecaoReenviarEmailCTe(TQuery& selecao)
@@ -78,35 +63,25 @@ void CTeServidor::gerenciaReenvioEmailsCte(TQuery& selecao, bool)
 void CTeServidor::enviarEmailCTe(const QString& chave, const QString& destinatario, const QString& numero,
                                  const Variant& id_entidade)
 {
-    try {
-        console.exibirLog("Configurando envio de email...");
-        console.exibirLog("Carregando parâmetros...");
+    emailsDoDocumento(console, [&] {
         auto enderecos = CriaQuery(sql::Q_emailCTe, {{"ID_ENTIDADE", id_entidade}});
         if (enderecos.IsEmpty())
             console.exibirLog("Não existe email cadastrado para destinatário: " + destinatario + ", cte :" + numero,
                               Color::Red);
         for (TDataSet& endereco : enderecos) {
-            console.exibirLog("Enviando email...");
-            const QString resposta = console.servidor.PostBloco(
-                QString(Raiz) + "email",
-                {{"EmailDestinatario", endereco["EMAIL"].AsString()},
-                 {"ChaveNota", chave},
-                 {"EmailCCo", ""},
-                 {"EmailCC", ""},
-                 {"Assunto", "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero},
-                 {"Texto", "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico"},
-                 {"AnexaPDF", "1"}});
-            console.exibirLog("Recuperando retorno...");
-            console.servidor.validaException(resposta);
+            const QString resposta =
+                emailNoServidor(console, CTeNoServidor,
+                                {{"EmailDestinatario", endereco["EMAIL"].AsString()},
+                                 {"ChaveNota", chave},
+                                 {"EmailCCo", ""},
+                                 {"EmailCC", ""},
+                                 {"Assunto", "Envio de Conhecimento Transporte Eletrônico CT-e: " + numero},
+                                 {"Texto", "Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico"},
+                                 {"AnexaPDF", "1"}});
             console.exibirLog(QString(resposta).remove("OK,") + "! CTe: " + numero + " ! Destinatário :" + destinatario,
                               Color::Green);
         }
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        console.habilitarBotoes(true, false);
-        console.exibirLog(Texto(erro), Color::Red);
-    }
+    });
 }
 
 void CTeServidor::ExportarXml(TQuery& selecao)
@@ -138,41 +113,31 @@ void CTeServidor::ExportarXml(TQuery& selecao)
 
 QString CTeServidor::xmlParaExportacao(const QString& chave, const QString&)
 {
-    return console.servidor.Get(QString(Raiz) +
-                                "xml?Grupo=" + CodificaURL(console.Q_Parametros["EDOC_GRUPO"].AsString()) +
+    return console.servidor.Get(CTeNoServidor.Caminho("xml?Grupo=") +
+                                CodificaURL(console.Q_Parametros["EDOC_GRUPO"].AsString()) +
                                 "&CNPJ=" + console.Q_Parametros["CNPJ"].AsString() + "&chavenota=" + chave);
 }
 
 void CTeServidor::exportarXmlCTe(const QString& chave, const QString& pasta, const QString& guardado)
 {
-    try {
-        console.exibirLog("Recuperando XML");
+    exportarXmlDocumento(console, chave, pasta, [&] {
         if (!console.Q_Parametros.Active())
             console.configurarParametrosEdoc();
-        const QString xml = xmlParaExportacao(chave, guardado);
-        console.servidor.validaException(xml);
-        // Only the file's name comes from the key, so that no key writes outside the folder.
-        WriteTextFile(pasta + "/" + QFileInfo(chave + ".xml").fileName(), xml, Encoding::Utf8);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        ShowError("Problemas ao exportar XML!\r" + Texto(erro));
-        console.habilitarBotoes(true, false);
-        throw Exception(Texto(erro));
-    }
+        return xmlParaExportacao(chave, guardado);
+    });
 }
 
 void CTeServidor::imprimirDacte(const TDataSet& cte)
 {
-    console.servidor.validaException(console.servidor.Get(QString(Raiz) +
-                                                          "imprime?ChaveNota=" + cte["CHAVE_ACESSO"].AsString() +
+    console.servidor.validaException(console.servidor.Get(CTeNoServidor.Caminho("imprime?ChaveNota=") +
+                                                          cte["CHAVE_ACESSO"].AsString() +
                                                           "&Url=2&Impressora=&ModoImpressao=impressora&quantidade=1"));
 }
 
 void CTeServidor::dactePdf(const TDataSet& cte, const QString& arquivo)
 {
     const QString endereco =
-        console.servidor.Get(QString(Raiz) + "imprime?ChaveNota=" + cte["CHAVE_ACESSO"].AsString() + "&url=1");
+        console.servidor.Get(CTeNoServidor.Caminho("imprime?ChaveNota=") + cte["CHAVE_ACESSO"].AsString() + "&url=1");
     console.servidor.validaException(endereco);
     HttpClient().Download(endereco.trimmed(), arquivo);
 }

@@ -2,10 +2,12 @@
 
 #include "fiscal/edoc/OperacoesMDFe.sql.h"
 
+#include "fiscal/edoc/DocumentoServidor.h"
 #include "fiscal/edoc/EmailMotor.h"
 #include "fiscal/edoc/RetornoSefaz.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
+#include "fiscal/edoc/U_eDoc_estrada.h"
 #include "fiscal/edoc/VerificacoesConsole.h"
 #include "frame/U_DataModule_Library.h"
 #include "frame/rotinas/Rotinas.h"
@@ -21,39 +23,22 @@ using sql = OperacoesMDFe_sql;
 
 namespace {
 
-constexpr auto Raiz = "/DivavadUDUDar/";
 const QString CamposConsulta = "nprotenvio,chave,cstat,motivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,"
                                "nmdf,serie,nprotcanc,dtEncerramento,nprotenc";
 const QString SelecioneUma = "Atenção! Selecione uma MDFe para prosseguir! ";
-
-QString Texto(const std::exception& erro)
-{
-    return QString::fromUtf8(erro.what());
-}
-
-/// One committed step; its failure carries the step's text before the database's.
-void Banco(const SqlText& comando, const NamedValues& valores, const QString& falha)
-{
-    try {
-        TQuery(comando).ExecSQL(valores);
-    } catch (const std::exception& erro) {
-        throw Exception(falha + Texto(erro));
-    }
-}
 
 QStringList Linhas(const QString& texto)
 {
     return texto.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
 }
 
-/// The numbers of the selected manifests whose state is none of those, joined by ",".
-QString ForaDe(TDataSet& selecao, const QStringList& situacoes)
+/// Refuses, and ends the run, unless some manifest is selected and each selected one is in one of those states.
+void VerificaSelecao(TDataSet& selecao, const QStringList& situacoes, const QString& inicio, const QString& fim)
 {
-    QStringList numeros;
-    for (TDataSet& mdfe : selecao)
-        if (!situacoes.contains(mdfe["SITUACAO_MDFE"].AsString()))
-            numeros << mdfe["NUMERO_MDFE"].AsString();
-    return numeros.join(',');
+    recusaSelecao(
+        selecao, "NUMERO_MDFE",
+        [&](const TDataSet& mdfe) { return situacoes.contains(mdfe["SITUACAO_MDFE"].AsString()); }, inicio, fim,
+        SelecioneUma);
 }
 
 } // namespace
@@ -170,7 +155,8 @@ void OperacoesMDFe::enviarLoteMDFe(TQuery& selecao, TRetornoManager& retorno)
             console.exibirLog("MDFe " + numero + " adicionado ao lote.");
         }
         console.exibirLog("Enviando Lote...aguardando retorno da SEFAZ");
-        const QString resposta = servidor.Post(QString(Raiz) + "mdfe/envia", {{"arquivo", TStringList(texto).Text()}});
+        const QString resposta =
+            servidor.Post(MDFeNoServidor.Caminho("envia"), {{"arquivo", TStringList(texto).Text()}});
         Registra_Log_Retorno("F_eDoc", "insert", ("Retorno MDFE - " + numero + " - " + resposta.left(1800)).trimmed());
         servidor.validaException(resposta);
 
@@ -185,7 +171,7 @@ void OperacoesMDFe::enviarLoteMDFe(TQuery& selecao, TRetornoManager& retorno)
             const QString chave = chaveDa(linha, !linha.contains("999") && !linha.toUpper().contains("CONTINGÊNCIA"));
             if (chave.isEmpty())
                 continue;
-            consultas << Linhas(servidor.Get(QString(Raiz) + "mdfe/consulta?Campos=" + CamposConsulta +
+            consultas << Linhas(servidor.Get(MDFeNoServidor.Caminho("consulta?Campos=") + CamposConsulta +
                                              ",nlote&Filtro=chave=" + chave));
             Registra_Log_Retorno("F_eDoc", "insert",
                                  ("Consulta MDFE - " + numero + " - " + consultas.join("\r\n").left(1800)).trimmed());
@@ -195,21 +181,18 @@ void OperacoesMDFe::enviarLoteMDFe(TQuery& selecao, TRetornoManager& retorno)
             const QString chave = chaveDa(linha, true);
             if (!selecao.Locate({{"CHAVE_ACESSO", chave}}))
                 continue;
-            try {
-                retorno = servidor.interpretarRetornoManager(selecao["ID_MDFE"].AsInteger(), chave, false,
-                                                             forma.descricao, linha, AbaEdoc::MDFe);
-                aplicarRetornoMDFe(retorno, false);
-                exibirRetornoMDFe(retorno);
-            } catch (const EAbort&) {
-                throw;
-            } catch (const std::exception& erro) {
-                try {
+            aplicarRespostaDoEnvio(
+                console,
+                [&] {
+                    retorno = servidor.interpretarRetornoManager(selecao["ID_MDFE"].AsInteger(), chave, false,
+                                                                 forma.descricao, linha, AbaEdoc::MDFe);
+                    aplicarRetornoMDFe(retorno, false);
+                    exibirRetornoMDFe(retorno);
+                },
+                [&] {
                     mdfe.id_mdfe = selecao["ID_MDFE"].AsInteger();
                     setarFormaEmissaoMDFe(mdfe);
-                } catch (const std::exception&) {
-                }
-                console.exibirLog(Texto(erro), Color::Red);
-            }
+                });
         }
     } catch (const EAbort&) {
         throw;
@@ -303,7 +286,8 @@ void OperacoesMDFe::gravarXmlMDFe(const TRetornoManager& retorno)
     if (xml.isEmpty()) {
         try {
             xml = console.servidor.Get(
-                QString(Raiz) + "mdfe/consulta?limite=1&Campos=xml&Visao=TKitMDFe&Filtro=chave=" + retorno.chaveAcesso);
+                MDFeNoServidor.Caminho("consulta?limite=1&Campos=xml&Visao=TKitMDFe&Filtro=chave=") +
+                retorno.chaveAcesso);
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception&) {
@@ -318,18 +302,7 @@ void OperacoesMDFe::gravarXmlMDFe(const TRetornoManager& retorno)
 
 void OperacoesMDFe::exibirRetornoMDFe(const TRetornoManager& r)
 {
-    const QString inicio = "MDFe: " + r.numero_documento + " : Resultado: ";
-    if ((r.situacao == "P" && r.descricaoFormaEmissao == "CONTINGENCIA") || r.situacao == "C") {
-        console.exibirLog(inicio + r.descricaoRetorno, Color::Green);
-        return;
-    }
-    const QString texto = inicio + r.codigoRetorno.trimmed() + "  " + r.descricaoRetorno;
-    if (r.situacao == "P" || r.situacao == "D" || r.situacao == "G")
-        console.exibirLog(texto, Color::Red);
-    else if (r.situacao == "A" || r.situacao == "E")
-        console.exibirLog(texto, Color::Green);
-    else
-        console.exibirLog(texto);
+    exibirResultadoDocumento(console, "MDFe", "CONTINGENCIA", {"A", "E"}, r);
 }
 
 void OperacoesMDFe::remarcarSelecaoMDFe(TDataSet& processados)
@@ -426,31 +399,14 @@ TRetornoManager OperacoesMDFe::consultarMDFe(const QString& chave, double id)
 
 QString OperacoesMDFe::obterXmlCancelamentoMDFe(const QString& chave)
 {
-    try {
-        const QString resposta = console.servidor.Get(
-            QString(Raiz) + "mdfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TKitMDFe&Filtro=chave=" + chave);
-        console.servidor.validaException(resposta);
-        const QString corpo = resposta.mid(9);
-        const QString fim = "</procCancMDFe>";
-        const qsizetype corte = corpo.indexOf(fim);
-        return corte < 0 ? corpo : corpo.left(corte + fim.size());
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception&) {
-        return {};
-    }
+    return xmlEventoNoServidor(
+        console.servidor, MDFeNoServidor,
+        "consulta?limite=1&Campos=xmlcancdestinatario&Visao=TKitMDFe&Filtro=chave=", "</procCancMDFe>", chave);
 }
 
 void OperacoesMDFe::descartarMDFe(const QString& chave)
 {
-    try {
-        console.servidor.validaException(
-            console.servidor.Post(QString(Raiz) + "mdfe/descarta", {{"chaveNota", chave}}));
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        throw Exception("Problemas ao descartar MDFe do Vevedad e-Zez!" + Texto(erro));
-    }
+    descartarPorChave(console.servidor, MDFeNoServidor, chave, false);
 }
 
 void OperacoesMDFe::resolverMDFe(TQuery& selecao)
@@ -490,62 +446,50 @@ void OperacoesMDFe::resolverMDFe(TQuery& selecao)
 
 void OperacoesMDFe::resolverDocumentoMDFe(int id, const QString& chave, TRetornoManager& retorno)
 {
-    console.exibirLog("Consultando MDFe ...");
-    retorno = consultarMDFe(chave, id);
     // The server's word for a manifest that it still has to send: read as a letter, a rejection is a "D".
     static const QStringList reenviaveis = {"P", "", "REGISTRADA", "ENVIADA", "D"};
-    if (!reenviaveis.contains(retorno.situacao.toUpper())) {
-        if (retorno.descricaoRetorno.isEmpty())
-            retorno.descricaoRetorno = "MDFe Resolvido, faça as correções e transmita novamente";
+    if (!consultarParaResolver(
+            console, MDFeNoServidor, reenviaveis, Qt::CaseInsensitive, [&] { return consultarMDFe(chave, id); },
+            retorno))
         return;
-    }
-    console.exibirLog("Setando parâmetros ...");
-    console.exibirLog("Resolvendo MDFe...");
     // The engine has nothing to resolve: what the authority knows is the result.
     if (nativo)
         return;
-    try {
-        const QString resposta = console.servidor.Post(QString(Raiz) + "mdfe/resolve", {{"chaveNota", chave}});
-        Registra_Log_Retorno(
-            "F_eDoc", "insert",
-            ("Resolve MDFE - " + console.Q_MDFe["NUMERO_MDFE"].AsString() + " - " + resposta.left(1800)).trimmed());
-        console.servidor.validaException(resposta);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        setarSituacaoMDFeDigitacao(id);
-        if (!Texto(erro).contains("EKitManCTeHandleNotFoundException"))
-            descartarMDFe(chave);
-        throw;
-    }
+    resolverNoServidor(
+        console, MDFeNoServidor, chave,
+        [this](const QString& resposta) {
+            Registra_Log_Retorno(
+                "F_eDoc", "insert",
+                ("Resolve MDFE - " + console.Q_MDFe["NUMERO_MDFE"].AsString() + " - " + resposta.left(1800)).trimmed());
+            return true;
+        },
+        [&](const QString& erro) {
+            setarSituacaoMDFeDigitacao(id);
+            if (!erro.contains("EKitManCTeHandleNotFoundException"))
+                descartarMDFe(chave);
+        });
     retorno = console.servidor.interpretarRetornoManager(id, chave, true, {}, {}, AbaEdoc::MDFe);
 }
 
 void OperacoesMDFe::atualizarStatusMDFe()
 {
-    if (!console.btnAtualiza.Enabled())
-        return;
-    console.btnAtualiza.SetEnabled(false);
     try {
-        console.exibirLog("Consultando Status do Serviço...");
-        if (nativo) {
-            mdfe::TKitMDFe& kit = nativo->kitMDFe;
-            TRetornoManager status;
-            lerRetornoStatusServico(kit.StatusDoServicoMDFe(), status);
-            console.lblSefaz.SetCaption(status.descricaoRetorno);
-            statusContingenciaMDFe();
-            console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação");
-            if (!(DataHoraServidor() > kit.GetVencimentoCertificado()))
-                console.TimerAtualizaStatus.SetEnabled(true);
+        if (!nativo) {
+            statusNoServidor(console, MDFeNoServidor, [this](const QString& retorno) { lerStatusMDFe(retorno); });
             return;
         }
-        const QString retorno = console.servidor.Get(QString(Raiz) + "mdfe/status");
-        if (console.verificaCertificadoVencido(retorno))
+        if (!console.btnAtualiza.Enabled())
             return;
-        console.servidor.validaException(retorno);
-        lerStatusMDFe(retorno);
-        console.RichProgresso.Clear();
-        console.TimerAtualizaStatus.SetEnabled(true);
+        console.btnAtualiza.SetEnabled(false);
+        console.exibirLog("Consultando Status do Serviço...");
+        mdfe::TKitMDFe& kit = nativo->kitMDFe;
+        TRetornoManager status;
+        lerRetornoStatusServico(kit.StatusDoServicoMDFe(), status);
+        console.lblSefaz.SetCaption(status.descricaoRetorno);
+        statusContingenciaMDFe();
+        console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação");
+        if (!(DataHoraServidor() > kit.GetVencimentoCertificado()))
+            console.TimerAtualizaStatus.SetEnabled(true);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception& erro) {
@@ -598,7 +542,7 @@ void OperacoesMDFe::alterarModoMDFe(const QString& modo)
     console.RichProgresso.Clear();
     try {
         console.exibirLog("Solicitando alteração de modo ...");
-        const QString retorno = console.servidor.Get(QString(Raiz) + "mdfe/modo?Modo=" + modo);
+        const QString retorno = console.servidor.Get(MDFeNoServidor.Caminho("modo?Modo=") + modo);
         console.exibirLog("recuperando retorno ...");
         console.servidor.validaException(retorno);
         console.exibirLog(retorno.mid(retorno.indexOf(console.servidor.Delimitador()) + 1));
@@ -648,11 +592,8 @@ bool Autorizado(const TDataSet& mdfe, const QString& aviso)
 
 void OperacoesMDFe::verificaSelecaoCancelamentoMDFe(TQuery& selecao)
 {
-    if (const QString fora = ForaDe(selecao, {"A", "E"}); !fora.isEmpty())
-        Refuse("Não é permitido o cancelamento da(s) MDFe(s) " + fora +
-               " pois somente é permitido o cancelamento de MDFe Autorizadas! ");
-    if (selecao.IsEmpty())
-        Refuse(SelecioneUma);
+    VerificaSelecao(selecao, {"A", "E"}, "Não é permitido o cancelamento da(s) MDFe(s) ",
+                    " pois somente é permitido o cancelamento de MDFe Autorizadas! ");
 }
 
 void OperacoesMDFe::cancelarMDFeFacade()
@@ -710,10 +651,10 @@ void OperacoesMDFe::cancelarMDFe(int id)
         registrarCancelamento(evento.protocoloCancelamento, evento.situacao, evento.descricaoSituacao, id,
                               evento.dataCancelamento);
     } else {
-        const QString retorno =
-            console.servidor.Post(QString(Raiz) + "mdfe/cancela", {{"ChaveNota", mdfe["CHAVE_ACESSO"].AsString()},
-                                                                   {"Justificativa", justificativa},
-                                                                   {"DHEvento", mdfe["DATA_HORA_EVENTO"].AsString()}});
+        const QString retorno = console.servidor.Post(MDFeNoServidor.Caminho("cancela"),
+                                                      {{"ChaveNota", mdfe["CHAVE_ACESSO"].AsString()},
+                                                       {"Justificativa", justificativa},
+                                                       {"DHEvento", mdfe["DATA_HORA_EVENTO"].AsString()}});
         console.servidor.validaException(retorno);
         validaRetornoCancelamentoMDFe(retorno, id);
     }
@@ -785,7 +726,7 @@ void OperacoesMDFe::encerrarMDFe(int id)
                 console.exibirLog(evento.situacao + "  " + evento.descricaoSituacao, Color::Red);
         } else {
             const QString retorno =
-                console.servidor.Post(QString(Raiz) + "mdfe/encerra",
+                console.servidor.Post(MDFeNoServidor.Caminho("encerra"),
                                       {{"ChaveNota", chave},
                                        {"DHEvento", mdfe["DATA_HORA_EVENTO"].AsString()},
                                        {"NumProtocolo", mdfe["NUMERO_PROTOCOLO"].AsString()},
@@ -814,15 +755,11 @@ void OperacoesMDFe::encerrarMDFe(int id)
 void OperacoesMDFe::verificaSelecaoReenviarEmailMDFe(TQuery& selecao)
 {
     // The engine mails authorised manifests only; the server also cancelled ones.
-    if (const QString fora = ForaDe(selecao, nativo ? QStringList{"A"} : QStringList{"A", "C"}); !fora.isEmpty())
-        Refuse(nativo ? "Para a(s) mdfe(s) " + fora +
-                            " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
-                            "MDFes Autorizadas! "
-                      : "Para a(s) mdfe(s) " + fora +
-                            " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
-                            "MDFes Autorizadas ou Canceladas! ");
-    if (selecao.IsEmpty())
-        Refuse(SelecioneUma);
+    VerificaSelecao(selecao, nativo ? QStringList{"A"} : QStringList{"A", "C"}, "Para a(s) mdfe(s) ",
+                    nativo ? " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
+                             "MDFes Autorizadas! "
+                           : " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
+                             "MDFes Autorizadas ou Canceladas! ");
 }
 
 void OperacoesMDFe::reenviarEmailMDFeFacade()
@@ -861,68 +798,48 @@ void OperacoesMDFe::enviarEmailMDFeLocal(TDataSet& mdfe, bool logar)
     WriteTextFile(arquivoXml, xml, Encoding::Utf8);
     const QString pdf = damdfeLocal(chave, xml);
     mdfe::TKitMDFe& kit = nativo->kitMDFe;
-    try {
-        if (logar) {
-            console.exibirLog("Configurando envio de email...");
-            console.exibirLog("Carregando parâmetros...");
-        }
-        for (TDataSet& endereco : CriaQuery(sql::Q_MDFeEmail, {{"ID_MDFE", mdfe["ID_MDFE"]}})) {
-            const QString destinatario = endereco["EMAIL"].AsString();
-            if (logar)
-                console.exibirLog("Enviando email...");
-            ConfigurarEmailMotor(kit.EmailSettings, endereco, "Envio de Manifesto Eletrônico de Documentos Fiscais",
-                                 "Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais");
-            kit.EnviaEmailXMLMDFe(arquivoXml, pdf, destinatario);
-            if (logar) {
-                console.exibirLog("Recuperando retorno...");
-                console.exibirLog("! MDFe: " + mdfe["NUMERO_MDFE"].AsString() + " ! Destinatário :" + destinatario,
-                                  Color::Green);
+    emailsDoDocumento(
+        console,
+        [&] {
+            for (TDataSet& endereco : CriaQuery(sql::Q_MDFeEmail, {{"ID_MDFE", mdfe["ID_MDFE"]}})) {
+                const QString destinatario = endereco["EMAIL"].AsString();
+                if (logar)
+                    console.exibirLog("Enviando email...");
+                ConfigurarEmailMotor(kit.EmailSettings, endereco, "Envio de Manifesto Eletrônico de Documentos Fiscais",
+                                     "Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais");
+                kit.EnviaEmailXMLMDFe(arquivoXml, pdf, destinatario);
+                if (logar) {
+                    console.exibirLog("Recuperando retorno...");
+                    console.exibirLog("! MDFe: " + mdfe["NUMERO_MDFE"].AsString() + " ! Destinatário :" + destinatario,
+                                      Color::Green);
+                }
             }
-        }
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        console.habilitarBotoes(true, false);
-        if (logar)
-            console.exibirLog(Texto(erro), Color::Red);
-    }
+        },
+        logar);
 }
 
 void OperacoesMDFe::enviarEmailMDFe(const QString& chave, int id, const QString& numero)
 {
-    try {
-        console.exibirLog("Configurando envio de email...");
-        console.exibirLog("Carregando parâmetros...");
+    emailsDoDocumento(console, [&] {
         for (TDataSet& endereco : CriaQuery(sql::Q_MDFeEmail, {{"ID_MDFE", id}})) {
             const QString destinatario = endereco["EMAIL"].AsString();
-            console.exibirLog("Enviando email...");
-            const QString retorno = console.servidor.PostBloco(
-                QString(Raiz) + "mdfe/email",
+            const QString retorno = emailNoServidor(
+                console, MDFeNoServidor,
                 {{"EmailDestinatario", destinatario},
                  {"ChaveNota", chave},
                  {"Assunto", "Envio de Manifesto Eletrônico de Documentos Fiscais"},
                  {"Texto", "Segue em anexo o XML e o PDF do Manifesto Eletrônico de Documentos Fiscais"},
                  {"AnexaPDF", "1"}});
-            console.exibirLog("Recuperando retorno...");
-            console.servidor.validaException(retorno);
             console.exibirLog(retorno + "! MDFe: " + numero + " ! Destinatário :" + destinatario, Color::Green);
         }
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        console.habilitarBotoes(true, false);
-        console.exibirLog(Texto(erro), Color::Red);
-    }
+    });
 }
 
 void OperacoesMDFe::verificaSelecaoExportaXMLMDFe(TQuery& selecao)
 {
-    if (const QString fora = ForaDe(selecao, {"A", "C"}); !fora.isEmpty())
-        Refuse("O(s) MDFe(s) " + fora +
-               " selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes Autorizados ou "
-               "Cancelados! ");
-    if (selecao.IsEmpty())
-        Refuse(SelecioneUma);
+    VerificaSelecao(selecao, {"A", "C"}, "O(s) MDFe(s) ",
+                    " selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes Autorizados "
+                    "ou Cancelados! ");
 }
 
 void OperacoesMDFe::exportarXmlMDFeFacade()
@@ -938,20 +855,10 @@ void OperacoesMDFe::exportarXmlMDFeFacade()
 
 void OperacoesMDFe::exportarXMLMDFe(const QString& chave, const QString& pasta, const QString& guardado)
 {
-    try {
-        console.exibirLog("Recuperando XML");
-        // The local console has the manifest's XML stored; the server keeps its own.
-        const QString xml = nativo ? guardado : console.servidor.Get(QString(Raiz) + "mdfe/xml?ChaveNota=" + chave);
-        console.servidor.validaException(xml);
-        // Only the key names the file, so that no reply writes outside the folder.
-        WriteTextFile(pasta + "/" + QFileInfo(chave + ".xml").fileName(), xml, Encoding::Utf8);
-    } catch (const EAbort&) {
-        throw;
-    } catch (const std::exception& erro) {
-        ShowError("Problemas ao exportar XML!\r" + Texto(erro));
-        console.habilitarBotoes(true, false);
-        throw Exception(Texto(erro));
-    }
+    // The local console has the manifest's XML stored; the server keeps its own.
+    exportarXmlDocumento(console, chave, pasta, [&] {
+        return nativo ? guardado : console.servidor.Get(MDFeNoServidor.Caminho("xml?ChaveNota=") + chave);
+    });
 }
 
 void OperacoesMDFe::imprimirMDFe()
@@ -973,7 +880,7 @@ void OperacoesMDFe::imprimirMDFe()
             nativo->kitMDFe.ImprimirMDFe(mdfe["ARQUIVO_MDFE"].AsString(), {}, {});
         else
             console.servidor.validaException(console.servidor.Get(
-                QString(Raiz) + "mdfe/imprime?ChaveNota=" + mdfe["CHAVE_ACESSO"].AsString() + "&Impressora=" +
+                MDFeNoServidor.Caminho("imprime?ChaveNota=") + mdfe["CHAVE_ACESSO"].AsString() + "&Impressora=" +
                 CodificaURL(console.ImpressoraEdocSelecionada()) + "&ModoImpressao=Impressora&quantidade=1&Url=0"));
         impresso = true;
     }
@@ -999,7 +906,7 @@ void OperacoesMDFe::previewMDFe()
             pdfs << damdfeLocal(chave, mdfe["ARQUIVO_MDFE"].AsString());
             continue;
         }
-        const QString endereco = console.servidor.Get(QString(Raiz) + "mdfe/imprime?ChaveNota=" + chave + "&Url=1");
+        const QString endereco = console.servidor.Get(MDFeNoServidor.Caminho("imprime?ChaveNota=") + chave + "&Url=1");
         const QString arquivo = TF_eDoc::GetNomeDiretorioTemp() + QFileInfo(chave + ".pdf").fileName();
         try {
             HttpClient().Download(endereco.trimmed(), arquivo);

@@ -1,6 +1,7 @@
 #include "fiscal/edoc/ReenvioNFe.h"
 
 #include "fiscal/edoc/BoletosAposEnvio.h"
+#include "fiscal/edoc/DocumentoServidor.h"
 
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
@@ -52,17 +53,15 @@ void enviarEmailNFeServidor(TF_eDoc& console, const TDataSet& nota)
             console.exibirLog("Não  existe email cadastrado para destinatário: " + destinatario + ", nota :" + numero,
                               Color::Red);
         for (TDataSet& endereco : enderecos) {
-            console.exibirLog("Enviando email...");
-            const QString resposta = console.servidor.PostBloco(
-                QString(Raiz) + "nfe/email", {{"EmailDestinatario", endereco["EMAIL"].AsString()},
-                                              {"ChaveNota", nota["CHAVE_ACESSO"].AsString()},
-                                              {"Assunto", "NOTA FISCAL ELETRÔNICA : " + numero},
-                                              {"Texto", "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica"},
-                                              {"AnexaPDF", "1"},
-                                              {"EmailCC", ""},
-                                              {"EmailCCo", ""}});
-            console.exibirLog("Recuperando retorno...");
-            console.servidor.validaException(resposta);
+            const QString resposta =
+                emailNoServidor(console, NFeNoServidor,
+                                {{"EmailDestinatario", endereco["EMAIL"].AsString()},
+                                 {"ChaveNota", nota["CHAVE_ACESSO"].AsString()},
+                                 {"Assunto", "NOTA FISCAL ELETRÔNICA : " + numero},
+                                 {"Texto", "Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica"},
+                                 {"AnexaPDF", "1"},
+                                 {"EmailCC", ""},
+                                 {"EmailCCo", ""}});
             console.exibirLog(QString(resposta).remove("OK,") + "! Nota: " + numero +
                                   " ! Destinatário :" + destinatario,
                               Color::Green);

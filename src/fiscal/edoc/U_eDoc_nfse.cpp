@@ -3,9 +3,11 @@
 #include "fiscal/edoc/U_eDoc.h"
 
 #include "fiscal/edoc/BoletosAposEnvio.h"
+#include "fiscal/edoc/DocumentoServidor.h"
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 #include "fiscal/edoc/U_eDocSetaChaveNFSe.h"
+#include "fiscal/edoc/U_eDoc_estrada.h"
 #include "fiscal/edoc/U_eDoc_nfse.sql.h"
 
 #include "frame/Consultas.h"
@@ -18,25 +20,31 @@ using sql = U_eDoc_nfse_sql;
 
 namespace {
 
-constexpr auto Raiz = "/DivavadUDUDar/";
 constexpr auto CamposNFSe = "Campos=nprotocolo,idintegracao,motivo,situacao,envemail,email,dtCancelamento,"
                             "dtAutorizacao,nrps,serie,nprotcanc";
 /// The one municipality whose RPS has a layout of its own.
 constexpr auto Tarvane = "TARVANE";
 
-QString Texto(const std::exception& erro)
+/// False, after the warning, unless a note is ticked and every one ticked is in the state `situacao`.
+bool SelecaoNaSituacao(TQuery& selecao, const QString& situacao, const QString& aviso)
 {
-    return QString::fromUtf8(erro.what());
+    if (selecao.IsEmpty()) {
+        Warn("Atenção! Selecione uma nota para prosseguir! ");
+        return false;
+    }
+    for (TDataSet& nota : selecao)
+        if (nota["SITUACAO"].AsString() != situacao) {
+            Warn(aviso);
+            return false;
+        }
+    return true;
 }
 
-/// A committed step of a note; its failure carries the step's text before the database's.
-void Banco(const SqlText& comando, const NamedValues& valores, const QString& falha)
+/// An authorised or cancelled note in green, any other state in red.
+void exibirResultadoNFSe(TF_eDoc& console, const TRetornoManager& retorno)
 {
-    try {
-        TQuery(comando).ExecSQL(valores);
-    } catch (const std::exception& erro) {
-        throw Exception(falha + Texto(erro));
-    }
+    console.exibirLog("NFS-e: " + retorno.numero_documento + " : " + retorno.descricaoRetorno,
+                      retorno.situacao == "A" || retorno.situacao == "C" ? Color::Green : Color::Red);
 }
 
 /// The text between the marker and the next ")".
@@ -179,15 +187,8 @@ void TF_eDoc::gerarNFSe(TNFe& rNFe)
 
 void TF_eDoc::enviarNFSe(TQuery& selecao)
 {
-    if (selecao.IsEmpty()) {
-        Warn("Atenção! Selecione uma nota para prosseguir! ");
+    if (!SelecaoNaSituacao(selecao, "D", "Atenção! Somente é permitido enviar Notas em Digitação!"))
         return;
-    }
-    for (TDataSet& nota : selecao)
-        if (nota["SITUACAO"].AsString() != "D") {
-            Warn("Atenção! Somente é permitido enviar Notas em Digitação!");
-            return;
-        }
     if (dynamic_cast<TF_eDoc_Nativo*>(this) == nullptr)
         prepararStatusNFSe();
     RichProgresso.Clear();
@@ -224,7 +225,7 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao)
         exibirLog("NFSe " + nota["NUMERO_DOCUMENTO"].AsString() + " adicionada ao lote.");
     }
     exibirLog("Enviando Lote...aguardando retorno...");
-    const QString resposta = servidor.Post(QString(Raiz) + "nfse/envia", {{"arquivo", lote.join("\r\n")}});
+    const QString resposta = servidor.Post(NFSeNoServidor.Caminho("envia"), {{"arquivo", lote.join("\r\n")}});
     for (QString linha : resposta.split("\r\n")) {
         try {
             if (linha.toUpper().contains(QString("EKitManNFSeJaExiste").toUpper())) {
@@ -241,14 +242,14 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao)
                     chave->edNFSe.SetText(selecao["NUMERO_DOCUMENTO"].AsString());
                     chave->ShowModal();
                 }
-                servidor.PostBloco(QString(Raiz) + "nfse/resolve", {{"NomeCidade", "TarvaneSP"}, {"Handle", handle}});
+                servidor.PostBloco(NFSeNoServidor.Caminho("resolve"),
+                                   {{"NomeCidade", "TarvaneSP"}, {"Handle", handle}});
                 linha = consultarNFSe("handle=" + handle);
             }
             servidor.validaException(linha);
             const TRetornoManager retorno = lerRetornoNFSe(linha);
             aplicarRetornoNFSe(retorno);
-            exibirLog("NFS-e: " + retorno.numero_documento + " : " + retorno.descricaoRetorno,
-                      retorno.situacao == "A" || retorno.situacao == "C" ? Color::Green : Color::Red);
+            exibirResultadoNFSe(*this, retorno);
         } catch (const EAbort&) {
             throw;
         } catch (const std::exception& erro) {
@@ -260,7 +261,7 @@ void TF_eDoc::enviarLoteNFSe(TQuery& selecao)
 
 QString TF_eDoc::consultarNFSe(const QString& filtro, const QString& visao)
 {
-    return servidor.Get(QString(Raiz) + "nfse/consulta?" + CamposNFSe + "&" + visao + "=TKitNFSe&Filtro=" + filtro);
+    return servidor.Get(NFSeNoServidor.Caminho("consulta?") + CamposNFSe + "&" + visao + "=TKitNFSe&Filtro=" + filtro);
 }
 
 TRetornoManager TF_eDoc::lerRetornoNFSe(const QString& linha)
@@ -317,7 +318,7 @@ QString TF_eDoc::buscarHandleNFSe(int id_nota_fiscal)
                    .AsInteger(),
                &cnpj);
     const QString resposta =
-        servidor.Get(QString(Raiz) + "nfse/consulta?limite=1&Campos=handle&Visao=TKitNFSe&Filtro=cnpj=" + cnpj +
+        servidor.Get(NFSeNoServidor.Caminho("consulta?limite=1&Campos=handle&Visao=TKitNFSe&Filtro=cnpj=") + cnpj +
                      "+and+idintegracao=" + QString::number(id_nota_fiscal));
     if (resposta.toUpper().contains("NENHUM"))
         throw Exception("NFSe não encontrada no Vevedad e-Zez! CNPJ " + cnpj +
@@ -330,7 +331,7 @@ void TF_eDoc::descartarNFSe(int id_nota_fiscal)
     try {
         const QString handle = buscarHandleNFSe(id_nota_fiscal);
         servidor.validaException(
-            servidor.Post(QString(Raiz) + "nfse/descarta", {{"NomeCidade", "Tarvane"}, {"handle", handle}}));
+            servidor.Post(NFSeNoServidor.Caminho("descarta"), {{"NomeCidade", "Tarvane"}, {"handle", handle}}));
     } catch (const std::exception& erro) {
         throw Exception("Problemas ao descartar NFse do Vevedad e-Zez!" + Texto(erro));
     }
@@ -338,15 +339,8 @@ void TF_eDoc::descartarNFSe(int id_nota_fiscal)
 
 void TF_eDoc::resolverNFSe(TQuery& selecao)
 {
-    if (selecao.IsEmpty()) {
-        Warn("Atenção! Selecione uma nota para prosseguir! ");
+    if (!SelecaoNaSituacao(selecao, "P", "Atenção! Somente é permitido resolver Notas em Processamento!"))
         return;
-    }
-    for (TDataSet& nota : selecao)
-        if (nota["SITUACAO"].AsString() != "P") {
-            Warn("Atenção! Somente é permitido resolver Notas em Processamento!");
-            return;
-        }
     if (dynamic_cast<TF_eDoc_Nativo*>(this) == nullptr)
         prepararStatusNFSe();
     RichProgresso.Clear();
@@ -385,8 +379,7 @@ void TF_eDoc::resolverLoteNFSe(TQuery& selecao)
                 exibirLog("Resolvendo NFSe...");
                 const TRetornoManager retorno = lerRetornoNFSe(linha);
                 aplicarRetornoNFSe(retorno);
-                exibirLog("NFS-e: " + retorno.numero_documento + " : " + retorno.descricaoRetorno,
-                          retorno.situacao == "A" || retorno.situacao == "C" ? Color::Green : Color::Red);
+                exibirResultadoNFSe(*this, retorno);
             } else {
                 Banco(U_eDoc_sql::SetaDigitacao, {{"ID", id}}, "Problemas ao setar a NFe em digitação\r");
                 exibirLog("  NFSe não localizada, envie-a novamente...");
@@ -402,24 +395,10 @@ void TF_eDoc::resolverLoteNFSe(TQuery& selecao)
 
 bool TF_eDoc::verificaSelecaoReenviarEmailNFSe(TQuery& selecao)
 {
-    int notas = 0;
-    QStringList recusadas;
-    for (TDataSet& nota : selecao) {
-        ++notas;
-        const QString situacao = nota["SITUACAO"].AsString();
-        if (!situacao.startsWith('A') && !situacao.startsWith('C'))
-            recusadas << nota["NUMERO_DOCUMENTO"].AsString();
-    }
-    if (!recusadas.isEmpty()) {
-        Warn("Para a(s) NFSe(s) " + recusadas.join(',') +
-             " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes "
-             "Autorizadas ou Canceladas! ");
-        Abort();
-    }
-    if (notas == 0) {
-        Warn("Atenção! Selecione uma NFS-e para prosseguir! ");
-        Abort();
-    }
+    recusaSelecao(selecao, "NUMERO_DOCUMENTO", situacaoAutorizadaOuCancelada, "Para a(s) NFSe(s) ",
+                  " selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de NFSes "
+                  "Autorizadas ou Canceladas! ",
+                  "Atenção! Selecione uma NFS-e para prosseguir! ");
     return true;
 }
 
@@ -466,10 +445,7 @@ void TF_eDoc::enviarEmailNFSe(int id_nota_fiscal, const QString& nome, const QSt
                                        {"NomeCidade", cidade},
                                        {"Assunto", assunto},
                                        {"Texto", texto}};
-            exibirLog("Enviando email...");
-            const QString resposta = servidor.PostBloco(QString(Raiz) + "nfse/email", linhas);
-            exibirLog("Recuperando retorno...");
-            servidor.validaException(resposta);
+            const QString resposta = emailNoServidor(*this, NFSeNoServidor, linhas);
             exibirLog(resposta + "! Nota: " + numero + " ! Destinatário :" + nome, Color::Green);
         }
     } catch (const std::exception& erro) {

@@ -25,6 +25,8 @@ double N(const Variant& v)
 TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos()
     : TF_ImportacaoXml(PerfilNFe200, EstadoImportacaoV1)
 {
+    // The caller frees the screen.
+    liberaAoFechar = false;
     for (const char* coluna : {"AgruparMaterial", "ProdutoValorLiquido"})
         cxGrid1[coluna].SetVisible(false);
     grdDocReferenciados["tipo_doc"].SetVisible(false);
@@ -49,27 +51,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormShow()
         edt_Data.SetFocus();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos::FormClose(CloseAction& action)
-{
-    // The caller frees the screen.
-    TF_DetailGrid5::FormClose(action);
-}
-
 void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit()
 {
-    lblCategoria.SetCaption(BuscaCampo("TALVO_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA",
-                                       edt_CategoriaEntrada.Text())
-                                .AsString());
-    const double categoria = edt_CategoriaEntrada.Value();
+    const double categoria = MostraCategoria();
     if (categoria <= 0)
         return;
-    if (old_Categoria == 0) {
-        q_CategoriaEntrada.Reopen({{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
-        if (q_CategoriaEntrada.IsEmpty())
-            Refuse("Categoria de entrada não cadastrada", edt_CategoriaEntrada, Msg::Information, ".:: Informação ::.");
-        SeqCategoriaEntrada = categoria;
+    if (AceitaPrimeiraCategoria(categoria, "Categoria de entrada não cadastrada"))
         buscaDeParaCategoria(categoria, Variant(), edt_Data.Text());
-    }
     // A CT-e's titles follow every category accepted.
     geraTitulosAutomaticos(categoria);
 }

@@ -37,31 +37,19 @@ QString Codigo(double produto)
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo()
     : TF_ImportacaoXml(PerfilNFe310, EstadoImportacaoV2)
 {
+    // The caller frees the screen.
+    liberaAoFechar = false;
     // Its referenced documents are not sought among the company's notes.
     grdDocReferenciados["tipo_doc"].SetVisible(false);
     MostraListaOrdens();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormClose(CloseAction& action)
-{
-    // The caller frees the screen.
-    TF_DetailGrid5::FormClose(action);
-}
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit()
 {
-    lblCategoria.SetCaption(BuscaCampo("TALVO_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA",
-                                       edt_CategoriaEntrada.Text())
-                                .AsString());
-    const double categoria = edt_CategoriaEntrada.Value();
+    const double categoria = MostraCategoria();
     if (categoria > 0) {
         // The lines are built once, by the first category accepted; a later one changes nothing of them.
-        if (old_Categoria == 0) {
-            q_CategoriaEntrada.Reopen({{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
-            if (q_CategoriaEntrada.IsEmpty())
-                Refuse(NumeroNota + " - Categoria de entrada não cadastrada", edt_CategoriaEntrada, Msg::Information,
-                       ".:: Informação ::.");
-            SeqCategoriaEntrada = categoria;
+        if (AceitaPrimeiraCategoria(categoria, NumeroNota + " - Categoria de entrada não cadastrada")) {
             const TDateTime data = edt_Data.Date();
             buscaDeParaCategoria(categoria, data.IsEmpty() ? Variant() : Variant(data), edt_Data.Text());
             // The orders that the items name join the list, as the orders' documents.

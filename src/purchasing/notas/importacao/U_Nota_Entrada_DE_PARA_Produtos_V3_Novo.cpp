@@ -84,7 +84,7 @@ void TF_ImportacaoXml::FormShow()
 void TF_ImportacaoXml::FormClose(CloseAction& action)
 {
     TF_DetailGrid5::FormClose(action);
-    if (action != CloseAction::None)
+    if (liberaAoFechar && action != CloseAction::None)
         action = CloseAction::Free;
 }
 
@@ -141,14 +141,30 @@ void TF_ImportacaoXml::MostraPreenchimento()
     lbPreenchimento.SetVisible(Trim(edt_Data.Text()).remove('/').isEmpty() || !categoria || *categoria == 0);
 }
 
+double TF_ImportacaoXml::MostraCategoria()
+{
+    lblCategoria.SetCaption(BuscaCampo("TALVO_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA",
+                                       edt_CategoriaEntrada.Text())
+                                .AsString());
+    return edt_CategoriaEntrada.Value();
+}
+
+bool TF_ImportacaoXml::AceitaPrimeiraCategoria(double categoria, const QString& aviso)
+{
+    if (old_Categoria != 0)
+        return false;
+    q_CategoriaEntrada.Reopen({{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+    if (q_CategoriaEntrada.IsEmpty())
+        Refuse(aviso, edt_CategoriaEntrada, Msg::Information, ".:: Informação ::.");
+    SeqCategoriaEntrada = categoria;
+    return true;
+}
+
 void TF_ImportacaoXml::edt_CategoriaEntradaExit()
 {
     vRealizaApontamentoRetornoNotaRemessa = 0;
     vIdModalidadeTransporte = 0;
-    lblCategoria.SetCaption(BuscaCampo("TALVO_MAT.CATEGORIA_NOTA_ENTRADA", "DESCRICAO", "SEQUENCIAL_CATEGORIA_ENTRADA",
-                                       edt_CategoriaEntrada.Text())
-                                .AsString());
-    const double categoria = edt_CategoriaEntrada.Value();
+    const double categoria = MostraCategoria();
     if (categoria > 0) {
         if (categoria != old_Categoria)
             permiteAlterarAliqPISCOFINS = false;

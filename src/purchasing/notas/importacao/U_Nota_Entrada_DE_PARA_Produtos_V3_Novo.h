@@ -29,6 +29,16 @@ public:
     /// Confirms the entry category: its settings, and the first time the item lines.
     virtual void edt_CategoriaEntradaExit();
 
+protected:
+    /// The category's description beside the code typed; the code.
+    double MostraCategoria();
+    /// The older screens build the lines by the first category accepted: false for a later one; a category that does
+    /// not exist is refused with `aviso`.
+    bool AceitaPrimeiraCategoria(double categoria, const QString& aviso);
+    /// The older screens' callers free them after the close.
+    bool liberaAoFechar = true;
+
+public:
     TQuery Q_Divergencia{this};
     /// The account of the current cost share, which decides the cost objects that it may take.
     TQuery Q_ContaContabil{this};
@@ -275,7 +285,6 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_ImportacaoXml {
 public:
     TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo();
 
-    void FormClose(CloseAction& action) override;
     void edt_CategoriaEntradaExit() override;
     void B_GravaClick() override;
 
@@ -300,7 +309,6 @@ public:
     TF_Nota_Entrada_DE_PARA_Produtos();
 
     void FormShow() override;
-    void FormClose(CloseAction& action) override;
     void edt_CategoriaEntradaExit() override;
     void B_GravaClick() override;
 
