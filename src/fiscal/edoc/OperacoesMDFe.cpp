@@ -912,7 +912,13 @@ void OperacoesMDFe::previewMDFe()
             HttpClient().Download(endereco.trimmed(), arquivo);
         } catch (const EAbort&) {
             throw;
-        } catch (const std::exception&) {
+        } catch (const std::exception& erro) {
+            // An error reply says the server's reason; a download that fails says its own, and that DAMDFE is left
+            // out.
+            console.servidor.validaException(endereco);
+            console.exibirLog("Não foi possível realizar o download do documento eletrônico: " + Texto(erro),
+                              Color::Red);
+            continue;
         }
         console.servidor.validaException(endereco);
         pdfs << arquivo;
@@ -920,7 +926,9 @@ void OperacoesMDFe::previewMDFe()
     const QString aviso = "Os Documentos " + pulados.join(", ") +
                           " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
     if (pdfs.isEmpty()) {
-        Warn(aviso);
+        // Without any skipped the log has told why nothing opens.
+        if (!pulados.isEmpty())
+            Warn(aviso);
         return;
     }
     // The skipped ones are named; what was fetched still opens.

@@ -223,6 +223,23 @@ TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
     EXPECT_EQ(naImpressora, 2);
 }
 
+TEST_F(MDFeServidor, ADamdfeThatCannotBeFetchedIsToldInRedAndNothingOpens)
+{
+    struct : Desktop {
+        QStringList abertos;
+        void Open(const QString& alvo) override { abertos << alvo; }
+    } mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    Envia({71, 72});
+    servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::SemPdf);
+    NaAba([&](TF_eDoc& tela) {
+        Marca(tela);
+        user.Click(tela.btnPreview);
+        EXPECT_EQ(tela.RichProgresso.Text().count("Não foi possível realizar o download do documento eletrônico: "), 2);
+    });
+    EXPECT_TRUE(mesa.abertos.isEmpty());
+}
+
 TEST_F(MDFeServidor, AClosingOrCancellationThatTheAuthorityRefusesLeavesTheManifestAsItWas)
 {
     Envia({71});
