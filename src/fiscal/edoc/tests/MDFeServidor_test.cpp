@@ -84,6 +84,12 @@ struct MDFeServidor : ScreenTest {
     ServicosEdocExemplo servicos;
 };
 
+/// A desktop that keeps what it is asked to open.
+struct Mesa : Desktop {
+    QStringList abertos;
+    void Open(const QString& alvo) override { abertos << alvo; }
+};
+
 QString Decodifica(const QUrlQuery& corpo, const QString& campo)
 {
     return corpo.queryItemValue(campo, QUrl::FullyDecoded).replace('+', ' ');
@@ -187,10 +193,7 @@ TEST_F(MDFeServidor, ADriverChosenAmongTheEmployeesIsAddedToTheAuthorisedManifes
 
 TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
 {
-    struct : Desktop {
-        QStringList abertos;
-        void Open(const QString& alvo) override { abertos << alvo; }
-    } mesa;
+    Mesa mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     // Two manifests' texts make a body of more than 8 KB.
     Envia({71, 72});
@@ -225,10 +228,7 @@ TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
 
 TEST_F(MDFeServidor, ADamdfeThatCannotBeFetchedIsToldInRedAndNothingOpens)
 {
-    struct : Desktop {
-        QStringList abertos;
-        void Open(const QString& alvo) override { abertos << alvo; }
-    } mesa;
+    Mesa mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     Envia({71, 72});
     servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::SemPdf);
