@@ -32,6 +32,13 @@ QStringList Linhas(const QString& texto)
     return texto.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
 }
 
+/// A manifest whose DAMDFE may be printed: closed, authorised or cancelled, or issued in contingency.
+bool Imprimivel(const TDataSet& mdfe)
+{
+    return QStringList{"E", "A", "C"}.contains(mdfe["SITUACAO_MDFE"].AsString()) ||
+           mdfe["FORMA_EMISSAO"].AsInteger() != 1;
+}
+
 /// Refuses, and ends the run, unless some manifest is selected and each selected one is in one of those states.
 void VerificaSelecao(TDataSet& selecao, const QStringList& situacoes, const QString& inicio, const QString& fim)
 {
@@ -871,8 +878,7 @@ void OperacoesMDFe::imprimirMDFe()
     QStringList naoImpressos;
     bool impresso = false;
     for (TDataSet& mdfe : selecao) {
-        if (!QStringList{"E", "A", "C"}.contains(mdfe["SITUACAO_MDFE"].AsString()) &&
-            mdfe["FORMA_EMISSAO"].AsInteger() == 1) {
+        if (!Imprimivel(mdfe)) {
             naoImpressos << mdfe["NUMERO_MDFE"].AsString();
             continue;
         }
@@ -896,8 +902,7 @@ void OperacoesMDFe::previewMDFe()
         Refuse("Nenhum Documento Selecionado para ser Impresso!");
     QStringList pulados, pdfs;
     for (TDataSet& mdfe : selecao) {
-        if (!QStringList{"E", "A", "C"}.contains(mdfe["SITUACAO_MDFE"].AsString()) &&
-            mdfe["FORMA_EMISSAO"].AsInteger() == 1) {
+        if (!Imprimivel(mdfe)) {
             pulados << mdfe["NUMERO_MDFE"].AsString();
             continue;
         }
