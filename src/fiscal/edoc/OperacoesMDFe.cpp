@@ -32,6 +32,13 @@ QStringList Linhas(const QString& texto)
     return texto.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
 }
 
+/// A manifest whose DAMDFE may be printed: closed, authorised or cancelled, or issued in contingency.
+bool Imprimivel(const TDataSet& mdfe)
+{
+    return QStringList{"E", "A", "C"}.contains(mdfe["SITUACAO_MDFE"].AsString()) ||
+           mdfe["FORMA_EMISSAO"].AsInteger() != 1;
+}
+
 /// Refuses, and ends the run, unless some manifest is selected and each selected one is in one of those states.
 void VerificaSelecao(TDataSet& selecao, const QStringList& situacoes, const QString& inicio, const QString& fim)
 {
@@ -871,8 +878,7 @@ void OperacoesMDFe::imprimirMDFe()
     QStringList naoImpressos;
     bool impresso = false;
     for (TDataSet& mdfe : selecao) {
-        if (!QStringList{"E", "A", "C"}.contains(mdfe["SITUACAO_MDFE"].AsString()) &&
-            mdfe["FORMA_EMISSAO"].AsInteger() == 1) {
+        if (!Imprimivel(mdfe)) {
             naoImpressos << mdfe["NUMERO_MDFE"].AsString();
             continue;
         }
@@ -896,8 +902,7 @@ void OperacoesMDFe::previewMDFe()
         Refuse("Nenhum Documento Selecionado para ser Impresso!");
     QStringList pulados, pdfs;
     for (TDataSet& mdfe : selecao) {
-        if (!QStringList{"E", "A", "C"}.contains(mdfe["SITUACAO_MDFE"].AsString()) &&
-            mdfe["FORMA_EMISSAO"].AsInteger() == 1) {
+        if (!Imprimivel(mdfe)) {
             pulados << mdfe["NUMERO_MDFE"].AsString();
             continue;
         }
@@ -912,7 +917,13 @@ void OperacoesMDFe::previewMDFe()
             HttpClient().Download(endereco.trimmed(), arquivo);
         } catch (const EAbort&) {
             throw;
-        } catch (const std::exception&) {
+        } catch (const std::exception& erro) {
+            // An error reply says the server's reason; a download that fails says its own, and that DAMDFE is left
+            // out.
+            console.servidor.validaException(endereco);
+            console.exibirLog("Não foi possível realizar o download do documento eletrônico: " + Texto(erro),
+                              Color::Red);
+            continue;
         }
         console.servidor.validaException(endereco);
         pdfs << arquivo;
@@ -920,7 +931,9 @@ void OperacoesMDFe::previewMDFe()
     const QString aviso = "Os Documentos " + pulados.join(", ") +
                           " não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!";
     if (pdfs.isEmpty()) {
-        Warn(aviso);
+        // Without any skipped the log has told why nothing opens.
+        if (!pulados.isEmpty())
+            Warn(aviso);
         return;
     }
     // The skipped ones are named; what was fetched still opens.

@@ -199,7 +199,7 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
     // The DANFEs are fetched by the workstation's download, which carries no cookie.
     if (pedido.path.startsWith(QString(Raiz) + "pdf/")) {
         const QString arquivo = pastaPdf + QFileInfo(pedido.path).fileName();
-        if (!FileExists(arquivo))
+        if (falha == Falha::SemPdf || !FileExists(arquivo))
             return {{}, 404, "text/plain"};
         return {ReadFile(arquivo), 200, "application/pdf"};
     }

@@ -46,6 +46,7 @@ public:
         ErroDoKit,          ///< every reply is "Erro|EKitManNFeHandleNotFoundException|..."
         CertificadoVencido, ///< the status says that the certificate expired
         Silencio,           ///< no answer at all
+        SemPdf,             ///< the addresses of the PDFs that it hands out are not found
     };
 
     /// `configuracao` is the engine's settings file, which names the authority and the certificate.

@@ -84,6 +84,12 @@ struct MDFeServidor : ScreenTest {
     ServicosEdocExemplo servicos;
 };
 
+/// A desktop that keeps what it is asked to open.
+struct Mesa : Desktop {
+    QStringList abertos;
+    void Open(const QString& alvo) override { abertos << alvo; }
+};
+
 QString Decodifica(const QUrlQuery& corpo, const QString& campo)
 {
     return corpo.queryItemValue(campo, QUrl::FullyDecoded).replace('+', ' ');
@@ -187,10 +193,7 @@ TEST_F(MDFeServidor, ADriverChosenAmongTheEmployeesIsAddedToTheAuthorisedManifes
 
 TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
 {
-    struct : Desktop {
-        QStringList abertos;
-        void Open(const QString& alvo) override { abertos << alvo; }
-    } mesa;
+    Mesa mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     // Two manifests' texts make a body of more than 8 KB.
     Envia({71, 72});
@@ -221,6 +224,20 @@ TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
     for (const PeerRequest& pedido : servicos.servidor->Requisicoes())
         naImpressora += pedido.path.endsWith("mdfe/imprime") && pedido.query.contains("ModoImpressao=Impressora");
     EXPECT_EQ(naImpressora, 2);
+}
+
+TEST_F(MDFeServidor, ADamdfeThatCannotBeFetchedIsToldInRedAndNothingOpens)
+{
+    Mesa mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    Envia({71, 72});
+    servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::SemPdf);
+    NaAba([&](TF_eDoc& tela) {
+        Marca(tela);
+        user.Click(tela.btnPreview);
+        EXPECT_EQ(tela.RichProgresso.Text().count("Não foi possível realizar o download do documento eletrônico: "), 2);
+    });
+    EXPECT_TRUE(mesa.abertos.isEmpty());
 }
 
 TEST_F(MDFeServidor, AClosingOrCancellationThatTheAuthorityRefusesLeavesTheManifestAsItWas)
