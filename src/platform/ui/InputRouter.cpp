@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
@@ -230,8 +231,17 @@ bool InputRouter::RunAccelerator(TForm& form, const KeyEvent& key)
     }
     if (auto* bar = form.Widget()->findChild<QMenuBar*>())
         for (QAction* action : bar->actions())
-            if (marks(action->text()))
+            if (marks(action->text())) {
                 bar->setActiveAction(action);
+                // As a menu opened by its letter does elsewhere, the first entry is lit, so that Enter takes it.
+                if (QMenu* menu = action->menu(); menu && menu->isVisible())
+                    for (QAction* entry : menu->actions())
+                        if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator()) {
+                            menu->setActiveAction(entry);
+                            break;
+                        }
+                break;
+            }
     return true;
 }
 

@@ -95,8 +95,14 @@ bool TMenuItem::Usable() const
 
 bool TMenuItem::Answers(const KeyEvent& key) const
 {
-    const QKeySequence pressed(QKeyCombination(key.modifiers, static_cast<Qt::Key>(key.key)));
-    return Usable() && !shortcut.isEmpty() && QKeySequence::fromString(shortcut) == pressed;
+    if (!Usable() || shortcut.isEmpty())
+        return false;
+    const QKeySequence wanted = QKeySequence::fromString(shortcut);
+    const auto is = [&](int code) {
+        return wanted == QKeySequence(QKeyCombination(key.modifiers, static_cast<Qt::Key>(code)));
+    };
+    // "Enter" names the main Enter key as well as the keypad's.
+    return is(key.key) || (key.key == Qt::Key_Return && is(Qt::Key_Enter));
 }
 
 void TMenuItem::Click()

@@ -72,9 +72,15 @@ void GridPainter::Paint()
 void GridPainter::Lines()
 {
     const int count = int(grid.rows.Lines().size());
+    const QRect rows(0, view.RowsTop(), width, view.RowsBottom() - view.RowsTop());
     if (count == 0 && grid.OpenSet())
-        Text({0, view.RowsTop(), width, view.RowsBottom() - view.RowsTop()}, Translated("Nenhum registro"),
-             Qt::AlignHCenter, FaintInk, font);
+        Text(rows, Translated("Nenhum registro"), Qt::AlignHCenter, FaintInk, font);
+    // With no row there is no cell to mark: the focus frames the whole list, so that Tab is seen to land here.
+    if (count == 0 && grid.owner.Focused()) {
+        painter.setPen(QPen(Accent, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rows.adjusted(1, 1, -2, -2));
+    }
 
     for (int index = view.TopLine(); index < count && view.LineTop(index) < view.RowsBottom(); ++index) {
         const GridLine line = grid.rows.Lines()[index];

@@ -5,6 +5,8 @@
 #include "testing/Test.h"
 #include "testing/User.h"
 
+#include <QApplication>
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -245,3 +247,27 @@ TEST_F(Focus, AnItemThatNoMenuHoldsAnswersItsShortcutAnywhereInTheForm)
 }
 
 } // namespace
+
+TEST(MainMenu, AMenuOpenedByItsLetterTakesEnterForItsFirstEntry)
+{
+    TForm form("Menu");
+    TEdit edit{&form};
+    TMenuItem area{&form, "&Arquivo"}, hidden{&form, "Oculto"}, off{&form, "Desligado"}, first{&form, "&Abrir"},
+        second{&form, "&Fechar"};
+    TMainMenu menu{&form, {&area}};
+    area.Add({&hidden, &off, &first, &second});
+    hidden.SetVisible(false);
+    off.SetEnabled(false);
+    QStringList fired;
+    first.OnClick = [&] { fired += "Abrir"; };
+    second.OnClick = [&] { fired += "Fechar"; };
+    form.SetBody(Column{edit});
+    form.Show();
+
+    User user;
+    user.Press(edit, Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    user.Press(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !fired.isEmpty(); }));
+    EXPECT_EQ(fired, QStringList{"Abrir"});
+}

@@ -197,6 +197,9 @@ struct TTransporteView {
     TDBLookupCombo edtTipoLigacao{form, "CODIGO_TIPO_LIGACAO", {tiposLigacao, "CODIGO", "DESCRICAO"}, {.chars = 30}};
 };
 
+/// Clicks the button when it is enabled, as the popup entries and double clicks do.
+std::function<void()> ClicaSeLivre(TSpeedButton& botao);
+
 /// The lower tabs. The grids of each tab come with the work on that tab; here are their sheets and buttons.
 struct TAbasView {
     TAbasView(TForm* form, TQuery& itens, TQuery& itensOrdem) : form(form), itens(itens), itensOrdem(itensOrdem) {}
@@ -217,6 +220,11 @@ struct TAbasView {
     TComboBox cbCampoPesq{form, {"Código", "Descrição"}};
     TEdit edtPesq{form, {.chars = 30, .upperCase = true}};
     TDBGrid view_ItensEntrada{form, itens};
+    /// The item buttons by keyboard, from the items grid.
+    TMenuItem AdicionaItem{form, "Adiciona", "Ins"};
+    TMenuItem ModificaItem{form, "Modifica", "Enter"};
+    TMenuItem ExcluiItem{form, "Exclui", "Ctrl+Del"};
+    TPopupMenu PopupItens{form, {&AdicionaItem, &ModificaItem, &ExcluiItem}};
     TDBGrid view_ItensOrdemCompra{form, itensOrdem};
     TTabSheet TabSheetImpostos{form, "Imp&ostos"};
     TGroupBox GrIcmsIpi{form, " ICMS/IPI/PIS/COFINS/ISS "};

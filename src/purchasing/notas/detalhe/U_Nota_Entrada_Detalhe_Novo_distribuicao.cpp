@@ -8,9 +8,6 @@
 
 using sql = U_Nota_Entrada_Detalhe_Novo_distribuicao_sql;
 
-namespace {
-
-/// Clicks the button when it is enabled, as the popup entries and double clicks do.
 std::function<void()> ClicaSeLivre(TSpeedButton& botao)
 {
     return [&botao] {
@@ -18,8 +15,6 @@ std::function<void()> ClicaSeLivre(TSpeedButton& botao)
             botao.Click();
     };
 }
-
-} // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::LigaDistribuicao()
 {

@@ -11,6 +11,7 @@
 #include "testing/Test.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -541,4 +542,21 @@ TEST(Spreadsheet, TheOldFormatHoldsManyMegabytesAndRefusesTooManyRows)
     sheet.rowCount = 65'536;
     EXPECT_ERROR(WriteSpreadsheet(TestPath("b.xls"), sheet), "no máximo 65536 linhas");
     EXPECT_FALSE(FileExists(TestPath("b.xls")));
+}
+
+TEST_F(GridTest, AnEmptyListShowsThatItHasTheFocus)
+{
+    table.EmptyTable();
+    const auto framed = [&] {
+        const QImage picture = grid.Widget()->grab().toImage();
+        const QColor accent(0x1B, 0x62, 0xC4);
+        int marked = 0;
+        for (int x = 0; x < picture.width(); ++x)
+            marked += picture.pixelColor(x, picture.height() / 2) == accent;
+        return marked > 0;
+    };
+    user.Focus(form.E_Outro);
+    EXPECT_FALSE(framed());
+    user.Focus(grid);
+    EXPECT_TRUE(framed());
 }

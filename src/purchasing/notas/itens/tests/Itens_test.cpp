@@ -78,6 +78,35 @@ TEST_F(Itens, TheMaterialLookupShowsABlockedMaterialInRedAndLetsItBeChosen)
     });
 }
 
+TEST_F(Itens, TheItemsListTakesItsButtonsByKeyboard)
+{
+    // Ins on the list adds an item, Enter changes the item under the cursor, Ctrl+Del deletes the ticked ones.
+    user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", Nota});
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        user.ExpectModal<Item>([&](Item& item) {
+            EXPECT_EQ(item.MainTable->State(), DataSetState::Insert);
+            Tributa(item);
+            Digita(item, "10", "5,00");
+            user.Click(item.B_Grava);
+        });
+        user.Press(editor.Abas.view_ItensEntrada, Qt::Key_Insert);
+        ASSERT_EQ(DoItem("COUNT(*)").AsInteger(), 1);
+
+        user.ExpectModal<Item>([&](Item& item) {
+            EXPECT_EQ(item.MainTable["CODIGO_MATERIAL"].AsInteger(), 901);
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(item);
+        });
+        user.Press(editor.Abas.view_ItensEntrada, Qt::Key_Return);
+
+        user.Expect("Não há ítens selecionados!");
+        user.Press(editor.Abas.view_ItensEntrada, Qt::Key_Delete, Qt::ControlModifier);
+        user.Close(editor);
+    });
+    user.Click(Lista().B_Altera);
+}
+
 TEST_F(Itens, NovoStoresTheItemAndStartsAnotherOnTheMaterial)
 {
     NovoItem([&](Item& item) {
