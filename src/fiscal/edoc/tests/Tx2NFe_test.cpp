@@ -471,8 +471,22 @@ TEST_F(EnvioServidor, ARejectedNoteIsDiscardedAndBackInTypingInTheNormalForm)
 
     const QString log = Envia();
     EXPECT_EQ(Nota("SITUACAO, FORMA_EMISSAO"), QStringList{"D|1"}) << log;
-    EXPECT_TRUE(log.contains(": Código 225  Rejeicao: IE do destinatario nao cadastrada")) << log;
+    EXPECT_TRUE(log.contains("NFe: " + Nota("NUMERO_DOCUMENTO").value(0) +
+                             " : Código 225  Rejeicao: IE do destinatario nao cadastrada"))
+        << log;
     EXPECT_FALSE(servidor->Documentos().contains(chave));
+    int descartes = 0;
+    for (const PeerRequest& pedido : servidor->Requisicoes())
+        if (pedido.path.endsWith("nfe/descarta"))
+            descartes += pedido.Text().contains(chave) ? 1 : 100;
+    EXPECT_EQ(descartes, 1);
+    // The load list's other note is authorised.
+    EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE CODIGO_EMPRESA = 1 AND ID_NOTA_FISCAL <> :ID "
+                      "AND SEQUENCIAL_NOTA IN (SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "
+                      "WHERE SEQUENCIAL_ROMANEIO = 1)",
+                      {{"ID", nota.id_nota}}),
+              QStringList{"A"})
+        << log;
 }
 
 TEST_F(EnvioServidor, ResolveFinishesANoteHeldInProcessingAndSendsBackOneTheServerDoesNotKnow)
