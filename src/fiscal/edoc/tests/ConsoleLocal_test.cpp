@@ -677,6 +677,45 @@ TEST_F(ConsoleLocal, ThePreviewShowsTheNotesWithoutDanfeInTheConferenceReport)
     EXPECT_FALSE(prints.Last().Text().contains("Conferência")) << prints.Last().Text();
 }
 
+TEST_F(ConsoleLocal, ThePreviewOfTwoAuthorisedNotesAndATypedOneShowsOneDanfeFileThenTheConferenceCopy)
+{
+    // Load list 2 goes with load list 1, and its note is refused.
+    servicos.sefaz->Julgar = [](const QString& nota) {
+        if (nota.contains("<nNF>1523</nNF>"))
+            return SefazLocal::Status{"225", "Rejeição: Falha no Schema XML da NFe"};
+        return SefazLocal::Status{"100", "Autorizado o uso da NF-e"};
+    };
+    GravaClausulaIn(14, 2);
+    Envia();
+    const QString situacoes = "SELECT F.NUMERO_DOCUMENTO || F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, "
+                              "TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL "
+                              "AND N.SEQUENCIAL_ROMANEIO IN (1, 2) ORDER BY 1";
+    ASSERT_EQ(SqlRows(situacoes), (QStringList{"1521A", "1522A", "1523D"})) << log;
+
+    PrintCapture prints;
+    GravaClausulaIn(14, 2);
+    Console([&](TF_eDoc_Nativo& tela) {
+        user.Click(tela.btnSelecionarTodos);
+        user.Click(tela.btnPreview);
+    });
+    ASSERT_EQ(mesa.abertos.size(), 1) << log;
+    EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().contains(QRegularExpression("^Danfe\\d{14}\\.pdf$")))
+        << mesa.abertos[0];
+    const PdfReader danfes = PdfReader::FromFile(mesa.abertos[0]);
+    danfes.SavePictures("ConsoleLocal_preview_danfes");
+    const QString texto = danfes.Text().remove(' ');
+    for (const QString& chave : Notas("F.CHAVE_ACESSO"))
+        EXPECT_TRUE(texto.contains(chave)) << chave.toStdString();
+
+    ASSERT_EQ(prints.Outputs.size(), 1u) << log;
+    EXPECT_TRUE(prints.Last().Previewed);
+    prints.Last().Document.SavePdf(BuildPath("prints/ConsoleLocal_preview_conferencia.pdf"));
+    const QString conferencia = prints.Last().Text();
+    for (const char* trecho : {"Documento", "para", "Conferência", "1523 / 1"})
+        EXPECT_TRUE(conferencia.contains(QString::fromUtf8(trecho))) << trecho << "\n" << conferencia.toStdString();
+    EXPECT_FALSE(conferencia.contains("1521 / 1") || conferencia.contains("1522 / 1")) << conferencia;
+}
+
 TEST_F(ConsoleLocal, TheDirectPrintSendsTheDanfesToThePrinterAndMarksEveryCancelledNoteSetAside)
 {
     servicos.sefaz->Julgar = [](const QString& nota) {
