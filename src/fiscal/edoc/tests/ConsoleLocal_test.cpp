@@ -445,7 +445,8 @@ TEST_F(ConsoleLocal, AnAccountOfTheBoletoWebServiceRegistersTheNumberedTitlesAtP
                   1);
     }
     EXPECT_TRUE(integracao(titulos[2]).IsNull());
-    EXPECT_TRUE(log.contains("Título " + titulos[2] + " sem Nosso Número: não foi incluído no BoletoWeb.")) << log;
+    EXPECT_EQ(vermelhas.filter("Título " + titulos[2] + " sem Nosso Número: não foi incluído no BoletoWeb.").size(), 1)
+        << log;
     EXPECT_TRUE(boletoWeb.Homologacao().Requests().empty());
     EXPECT_FALSE(boletoWeb.Producao().Requests().empty());
     EXPECT_EQ(mesa.abertos.size(), 1);
