@@ -69,6 +69,23 @@ struct ConsoleLocal : ScreenTest {
         Console([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnEnvia); });
     }
 
+    /// "Preview" with every note ticked (authorised notes are not ticked on the load list): the one file that it
+    /// opens, named "Danfe" + date and time, read as text without blanks.
+    QString Preview()
+    {
+        Console([&](TF_eDoc_Nativo& tela) {
+            user.Click(tela.btnSelecionarTodos);
+            user.Click(tela.btnPreview);
+        });
+        if (mesa.abertos.size() != 1) {
+            ADD_FAILURE() << mesa.abertos.join('\n').toStdString() << log.toStdString();
+            return {};
+        }
+        EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().contains(QRegularExpression("^Danfe\\d{14}\\.pdf$")))
+            << mesa.abertos[0];
+        return PdfReader::FromFile(mesa.abertos[0]).Text().remove(' ');
+    }
+
     /// The load list's notes, by order.
     QStringList Notas(const QString& colunas)
     {
@@ -141,7 +158,8 @@ TEST_F(ConsoleLocal, ARejectedNoteGoesBackToTypingInTheNormalFormAndTheOtherIsAu
     };
     Envia();
     EXPECT_EQ(Notas("F.NUMERO_DOCUMENTO || F.SITUACAO || F.FORMA_EMISSAO"), (QStringList{"1521D1", "1522A1"})) << log;
-    EXPECT_EQ(vermelhas.filter("NFe: "), QStringList{"NFe: 000001521 : Código 225  Rejeição: Falha no Schema XML da NFe"})
+    EXPECT_EQ(vermelhas.filter("NFe: "),
+              QStringList{"NFe: 000001521 : Código 225  Rejeição: Falha no Schema XML da NFe"})
         << log;
     EXPECT_EQ(verdes.filter("NFe: "), QStringList{"NFe: 000001522 : Autorizado o uso da NF-e"}) << log;
     EXPECT_TRUE(smtp.Received().empty());
@@ -623,15 +641,7 @@ TEST_F(ConsoleLocal, ThePreviewJoinsTheDanfesOfTheAuthorisedNotesIntoOneFile)
 {
     Envia();
     ASSERT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
-    // Authorised notes are not ticked on the load list: both are ticked for the preview.
-    Console([&](TF_eDoc_Nativo& tela) {
-        user.Click(tela.btnSelecionarTodos);
-        user.Click(tela.btnPreview);
-    });
-    ASSERT_EQ(mesa.abertos.size(), 1) << log;
-    EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().contains(QRegularExpression("^Danfe\\d{14}\\.pdf$")))
-        << mesa.abertos[0];
-    const QString texto = PdfReader::FromFile(mesa.abertos[0]).Text().remove(' ');
+    const QString texto = Preview();
     for (const QString& chave : Notas("F.CHAVE_ACESSO"))
         EXPECT_TRUE(texto.contains(chave)) << chave.toStdString();
     EXPECT_TRUE(log.contains("Realizando download da NF-e 1521 ...")) << log;
@@ -695,16 +705,9 @@ TEST_F(ConsoleLocal, ThePreviewOfTwoAuthorisedNotesAndATypedOneShowsOneDanfeFile
 
     PrintCapture prints;
     GravaClausulaIn(14, 2);
-    Console([&](TF_eDoc_Nativo& tela) {
-        user.Click(tela.btnSelecionarTodos);
-        user.Click(tela.btnPreview);
-    });
-    ASSERT_EQ(mesa.abertos.size(), 1) << log;
-    EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().contains(QRegularExpression("^Danfe\\d{14}\\.pdf$")))
-        << mesa.abertos[0];
-    const PdfReader danfes = PdfReader::FromFile(mesa.abertos[0]);
-    danfes.SavePictures("ConsoleLocal_preview_danfes");
-    const QString texto = danfes.Text().remove(' ');
+    const QString texto = Preview();
+    ASSERT_EQ(mesa.abertos.size(), 1);
+    PdfReader::FromFile(mesa.abertos[0]).SavePictures("ConsoleLocal_preview_danfes");
     for (const QString& chave : Notas("F.CHAVE_ACESSO"))
         EXPECT_TRUE(texto.contains(chave)) << chave.toStdString();
 
