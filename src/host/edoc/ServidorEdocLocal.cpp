@@ -125,6 +125,12 @@ void ServidorEdocLocal::Reter(const QString& chave)
     retidas << chave;
 }
 
+void ServidorEdocLocal::DefineAutoridadeFora(bool fora)
+{
+    const std::lock_guard trava(guarda);
+    autoridadeFora = fora;
+}
+
 void ServidorEdocLocal::Descartar(const QString& chave)
 {
     const std::lock_guard trava(guarda);
@@ -384,7 +390,15 @@ QString ServidorEdocLocal::Envia(const QString& arquivo)
                 if (linha.section('=', 0, 0).compare("tpEmis_B22", Qt::CaseInsensitive) == 0)
                     linha = linha.section('=', 0, 0) + "=1";
             d.xml = motor->AssinarNota(motor->ConverterLoteParaXml(copia.join("\r\n")));
-        } else if (retidas.contains(d.chave)) {
+        } else if (modo.compare("EPEC", Qt::CaseInsensitive) == 0 &&
+                   Campo(linhas, "ignorarmodo").compare("true", Qt::CaseInsensitive) != 0 &&
+                   Campo(nota, "tpEmis_B22") == "4") {
+            // The prior event stands for the note, which is sent to its authority afterwards.
+            d.situacao = "ENVIADA";
+            d.cstat = "124";
+            d.motivo = "EPEC recebido pelo Sistema de Eventos";
+        } else if (retidas.contains(d.chave) || autoridadeFora) {
+            retidas << d.chave;
             d.situacao = "RECEBIDA";
             d.cstat = "105";
             d.motivo = "Lote em processamento";
@@ -535,6 +549,8 @@ QString ServidorEdocLocal::Resolve(const QString& chave)
     if (!documentos.contains(chave))
         return NaoEncontrada();
     Documento& d = documentos[chave];
+    if (autoridadeFora && retidas.contains(chave))
+        return "OK";
     if (retidas.remove(chave)) {
         const QString assinada = motor->AssinarNota(motor->ConverterLoteParaXml(d.tx2));
         Julga(d, motor->ConsultarRecibo(ExtrairNumeroRecibo(motor->EnviarNF(d.lote, assinada))), false);

@@ -64,6 +64,9 @@ public:
     void Rejeitar(const QString& chave, const QString& motivo);
     /// The notes of these keys stay received, in processing, until a resolve.
     void Reter(const QString& chave);
+    /// While the state authority cannot be reached, every note received is kept in processing, as `Reter` keeps it,
+    /// and a resolve leaves it there; in the EPEC mode a note in form 4 is registered at the national service alone.
+    void DefineAutoridadeFora(bool fora);
     void DefineFalha(Falha falha);
     /// Forgets the document of that key, as the server's discard does.
     void Descartar(const QString& chave);
@@ -163,6 +166,7 @@ private:
     int protocolosCTe = 0;
     QMap<QString, QString> rejeitadas;
     QSet<QString> retidas;
+    bool autoridadeFora = false;
     Falha falha = Falha::Nenhuma;
     /// "NFe" or "NFCe", for the request at hand.
     QString especie = "NFe";

@@ -72,6 +72,7 @@ TEST_F(Comprovantes, ANoteOf14ItemsTakesTwoPagesOfTwoCopiesWithTheTotalsOnTheSec
     Comprovante({1521}, SoComprovante());
     ASSERT_EQ(prints.Outputs.size(), 1u);
     const PrintDocument& documento = prints.Document();
+    documento.SavePdf(BuildPath("prints/Comprovantes_14_itens.pdf"));
     ASSERT_EQ(documento.PageCount(), 2);
     for (int pagina = 0; pagina < 2; ++pagina) {
         const QString texto = documento.Pages[pagina].Texts().join('\n');

@@ -11,6 +11,7 @@
 #include "platform/core/Text.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
+#include "testing/GridTexts.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
 #include "testing/PrintCapture.h"
@@ -52,6 +53,12 @@ struct ConsoleLocal : ScreenTest {
         user.ExpectModal<TF_eDoc_Nativo>([&](TF_eDoc_Nativo& tela) {
             passos(tela);
             log += tela.RichProgresso.Text();
+            const QStringList linhas = tela.RichProgresso.Lines();
+            for (int i = 0; i < linhas.size(); ++i)
+                if (tela.RichProgresso.LineColor(i) == Color::Red)
+                    vermelhas << linhas[i];
+                else if (tela.RichProgresso.LineColor(i) == Color::Green)
+                    verdes << linhas[i];
             user.Close(tela);
         });
         console.gerenciarRomaneio();
@@ -60,6 +67,23 @@ struct ConsoleLocal : ScreenTest {
     void Envia()
     {
         Console([&](TF_eDoc_Nativo& tela) { user.Click(tela.btnEnvia); });
+    }
+
+    /// "Preview" with every note ticked (authorised notes are not ticked on the load list): the one file that it
+    /// opens, named "Danfe" + date and time, read as text without blanks.
+    QString Preview()
+    {
+        Console([&](TF_eDoc_Nativo& tela) {
+            user.Click(tela.btnSelecionarTodos);
+            user.Click(tela.btnPreview);
+        });
+        if (mesa.abertos.size() != 1) {
+            ADD_FAILURE() << mesa.abertos.join('\n').toStdString() << log.toStdString();
+            return {};
+        }
+        EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().contains(QRegularExpression("^Danfe\\d{14}\\.pdf$")))
+            << mesa.abertos[0];
+        return PdfReader::FromFile(mesa.abertos[0]).Text().remove(' ');
     }
 
     /// The load list's notes, by order.
@@ -84,6 +108,8 @@ struct ConsoleLocal : ScreenTest {
     SmtpSink smtp;
     ServicosEdocExemplo servicos;
     QString log;
+    /// The log's lines written in red and in green.
+    QStringList vermelhas, verdes;
     Mesa mesa;
     Temporarily<Desktop*> troca{Desktop::Current, &mesa};
 };
@@ -97,6 +123,12 @@ TEST_F(ConsoleLocal, TheLoadListIsAuthorisedStoredAndMailedToTheRecipient)
     for (const QString& numero : Notas("F.NUMERO_DOCUMENTO"))
         EXPECT_TRUE(log.contains("NFe " + numero + " adicionado ao lote.")) << log;
     EXPECT_EQ(log.count(" : Autorizado o uso da NF-e"), 2) << log;
+    // A green line for each note.
+    QStringList autorizadas;
+    for (const QString& numero : Notas("F.NUMERO_DOCUMENTO"))
+        autorizadas << "NFe: " + numero.rightJustified(9, '0') + " : Autorizado o uso da NF-e";
+    EXPECT_EQ(verdes.filter("NFe: "), autorizadas) << log;
+    EXPECT_TRUE(vermelhas.filter("NFe: ").isEmpty()) << log;
     EXPECT_EQ(Pedidos("NfeRecepcao4"), 1);
     EXPECT_EQ(Notas("F.SITUACAO || NVL2(F.NUMERO_PROTOCOLO, 'p', '-') || NVL2(F.DATA_AUTORIZACAO, 'd', '-') || "
                     "NVL2(F.NUMERO_RECIBO, 'r', '-')"),
@@ -126,7 +158,10 @@ TEST_F(ConsoleLocal, ARejectedNoteGoesBackToTypingInTheNormalFormAndTheOtherIsAu
     };
     Envia();
     EXPECT_EQ(Notas("F.NUMERO_DOCUMENTO || F.SITUACAO || F.FORMA_EMISSAO"), (QStringList{"1521D1", "1522A1"})) << log;
-    EXPECT_TRUE(log.contains("NFe: 000001521 : Código 225  Rejeição: Falha no Schema XML da NFe")) << log;
+    EXPECT_EQ(vermelhas.filter("NFe: "),
+              QStringList{"NFe: 000001521 : Código 225  Rejeição: Falha no Schema XML da NFe"})
+        << log;
+    EXPECT_EQ(verdes.filter("NFe: "), QStringList{"NFe: 000001522 : Autorizado o uso da NF-e"}) << log;
     EXPECT_TRUE(smtp.Received().empty());
 }
 
@@ -140,7 +175,7 @@ TEST_F(ConsoleLocal, ABatchRefusedAtReceptionStaysInProcessingAndResolveSettlesI
     Envia();
     // Without a receipt no receipt is asked for, and the authority's own reason is shown.
     EXPECT_EQ(Pedidos("NfeRetRecepcao4"), 0);
-    EXPECT_TRUE(log.contains("Código 215  Rejeição: Falha no schema XML")) << log;
+    EXPECT_TRUE(vermelhas.contains("Código 215  Rejeição: Falha no schema XML")) << log;
     EXPECT_EQ(Notas("F.SITUACAO || NVL2(F.NUMERO_RECIBO, 'r', '-')"), (QStringList{"P-", "P-"})) << log;
 
     // The authority never saw them: each goes back to typing.
@@ -221,6 +256,28 @@ TEST_F(ConsoleLocal, ANoteFoundCancelledIsCancelledInTheDatabaseWithItsOwnDateAn
         Scalar("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE ID_NOTA_FISCAL = :ID", {{"ID", ids[0]}}).AsString(),
         "C");
     EXPECT_TRUE(log.contains(" : Cancelamento de NF-e homologado")) << log;
+}
+
+TEST_F(ConsoleLocal, ACarrierRefusedForTheThirdNoteStopsTheSendWithTheFirstTwoInProcessingAndNothingPosted)
+{
+    // Load list 2 goes with load list 1, and its note's carrier may not take the company's notes.
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SEQUENCIAL_TRANSPORTADORA = 302 WHERE SEQUENCIAL_ROMANEIO = 2");
+    Sql("INSERT INTO TALVO_NFE.REGRA_TRANSPORTADORA (CODIGO_EMPRESA, SEQUENCIAL_TRANSPORTADORA, MENSAGEM) "
+        "VALUES (1, 302, 'Transportadora sem seguro vigente!')");
+    GravaClausulaIn(14, 2);
+    Console([&](TF_eDoc_Nativo& tela) {
+        EXPECT_EQ(ColumnTexts(tela.GridRomaneio, "SEQUENCIAL_ROMANEIO"), (QStringList{"1", "1", "2"}));
+        user.Click(tela.btnEnvia);
+    });
+    EXPECT_EQ(Pedidos("NfeRecepcao4"), 0) << log;
+    EXPECT_EQ(Notas("F.SITUACAO"), (QStringList{"P", "P"})) << log;
+    // The third entered processing before its check refused it, as a failed send leaves its notes.
+    EXPECT_EQ(SqlRows("SELECT F.SITUACAO || NVL2(F.NUMERO_RECIBO, 'r', '-') FROM TALVO_NFE.NOTA_FISCAL F, "
+                      "TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 2"),
+              QStringList{"P-"})
+        << log;
+    EXPECT_EQ(vermelhas.filter("Transportadora sem seguro vigente!").size(), 1) << log;
+    EXPECT_TRUE(smtp.Received().empty());
 }
 
 TEST_F(ConsoleLocal, ANoteRegisteredInEpecIsTransmittedOnceMoreAtOnceAndNoMore)
@@ -406,7 +463,8 @@ TEST_F(ConsoleLocal, AnAccountOfTheBoletoWebServiceRegistersTheNumberedTitlesAtP
                   1);
     }
     EXPECT_TRUE(integracao(titulos[2]).IsNull());
-    EXPECT_TRUE(log.contains("Título " + titulos[2] + " sem Nosso Número: não foi incluído no BoletoWeb.")) << log;
+    EXPECT_EQ(vermelhas.filter("Título " + titulos[2] + " sem Nosso Número: não foi incluído no BoletoWeb.").size(), 1)
+        << log;
     EXPECT_TRUE(boletoWeb.Homologacao().Requests().empty());
     EXPECT_FALSE(boletoWeb.Producao().Requests().empty());
     EXPECT_EQ(mesa.abertos.size(), 1);
@@ -583,15 +641,7 @@ TEST_F(ConsoleLocal, ThePreviewJoinsTheDanfesOfTheAuthorisedNotesIntoOneFile)
 {
     Envia();
     ASSERT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
-    // Authorised notes are not ticked on the load list: both are ticked for the preview.
-    Console([&](TF_eDoc_Nativo& tela) {
-        user.Click(tela.btnSelecionarTodos);
-        user.Click(tela.btnPreview);
-    });
-    ASSERT_EQ(mesa.abertos.size(), 1) << log;
-    EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().contains(QRegularExpression("^Danfe\\d{14}\\.pdf$")))
-        << mesa.abertos[0];
-    const QString texto = PdfReader::FromFile(mesa.abertos[0]).Text().remove(' ');
+    const QString texto = Preview();
     for (const QString& chave : Notas("F.CHAVE_ACESSO"))
         EXPECT_TRUE(texto.contains(chave)) << chave.toStdString();
     EXPECT_TRUE(log.contains("Realizando download da NF-e 1521 ...")) << log;
@@ -636,6 +686,38 @@ TEST_F(ConsoleLocal, ThePreviewShowsTheNotesWithoutDanfeInTheConferenceReport)
     ASSERT_EQ(prints.Outputs.size(), 2u) << log;
     EXPECT_TRUE(prints.Last().Text().contains("Cancelado")) << prints.Last().Text();
     EXPECT_FALSE(prints.Last().Text().contains("Conferência")) << prints.Last().Text();
+}
+
+TEST_F(ConsoleLocal, ThePreviewOfTwoAuthorisedNotesAndATypedOneShowsOneDanfeFileThenTheConferenceCopy)
+{
+    // Load list 2 goes with load list 1, and its note is refused.
+    servicos.sefaz->Julgar = [](const QString& nota) {
+        if (nota.contains("<nNF>1523</nNF>"))
+            return SefazLocal::Status{"225", "Rejeição: Falha no Schema XML da NFe"};
+        return SefazLocal::Status{"100", "Autorizado o uso da NF-e"};
+    };
+    GravaClausulaIn(14, 2);
+    Envia();
+    const QString situacoes = "SELECT F.NUMERO_DOCUMENTO || F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, "
+                              "TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL "
+                              "AND N.SEQUENCIAL_ROMANEIO IN (1, 2) ORDER BY 1";
+    ASSERT_EQ(SqlRows(situacoes), (QStringList{"1521A", "1522A", "1523D"})) << log;
+
+    PrintCapture prints;
+    GravaClausulaIn(14, 2);
+    const QString texto = Preview();
+    ASSERT_EQ(mesa.abertos.size(), 1);
+    PdfReader::FromFile(mesa.abertos[0]).SavePictures("ConsoleLocal_preview_danfes");
+    for (const QString& chave : Notas("F.CHAVE_ACESSO"))
+        EXPECT_TRUE(texto.contains(chave)) << chave.toStdString();
+
+    ASSERT_EQ(prints.Outputs.size(), 1u) << log;
+    EXPECT_TRUE(prints.Last().Previewed);
+    prints.Last().Document.SavePdf(BuildPath("prints/ConsoleLocal_preview_conferencia.pdf"));
+    const QString conferencia = prints.Last().Text();
+    for (const char* trecho : {"Documento", "para", "Conferência", "1523 / 1"})
+        EXPECT_TRUE(conferencia.contains(QString::fromUtf8(trecho))) << trecho << "\n" << conferencia.toStdString();
+    EXPECT_FALSE(conferencia.contains("1521 / 1") || conferencia.contains("1522 / 1")) << conferencia;
 }
 
 TEST_F(ConsoleLocal, TheDirectPrintSendsTheDanfesToThePrinterAndMarksEveryCancelledNoteSetAside)

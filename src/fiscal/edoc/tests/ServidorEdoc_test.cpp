@@ -164,6 +164,15 @@ TEST_F(ServidorEdoc, ARegisteredContingencyStaysInProcessing)
     EXPECT_EQ(fsda.descricaoFormaEmissao, "FS-DA");
     EXPECT_EQ(fsda.id_documento, 9);
 
+    // The EPEC registered by the server, in the EPEC mode: in processing, marked for its transmission.
+    const TRetornoManager registrada = servidor.interpretarRetornoManager(
+        9, ChaveEpec, false, "EPEC", Linha(ChaveEpec, "124", "EPEC recebido pelo Sistema de Eventos", "ENVIADA"),
+        AbaEdoc::NFe);
+    EXPECT_EQ(registrada.situacao, "P");
+    EXPECT_EQ(registrada.codigoRetorno, "124");
+    EXPECT_EQ(registrada.descricaoRetorno, "NFe emitida em Contingência EPEC");
+    EXPECT_TRUE(registrada.EPEC);
+
     const TRetornoManager epec = servidor.interpretarRetornoManager(
         9, ChaveEpec, false, "Normal", Linha(ChaveEpec, "468", "Rejeicao: NF-e com EPEC", "REJEITADA"), AbaEdoc::NFe);
     EXPECT_EQ(epec.situacao, "P");

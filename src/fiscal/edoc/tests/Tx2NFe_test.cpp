@@ -471,8 +471,22 @@ TEST_F(EnvioServidor, ARejectedNoteIsDiscardedAndBackInTypingInTheNormalForm)
 
     const QString log = Envia();
     EXPECT_EQ(Nota("SITUACAO, FORMA_EMISSAO"), QStringList{"D|1"}) << log;
-    EXPECT_TRUE(log.contains(": Código 225  Rejeicao: IE do destinatario nao cadastrada")) << log;
+    EXPECT_TRUE(log.contains("NFe: " + Nota("NUMERO_DOCUMENTO").value(0) +
+                             " : Código 225  Rejeicao: IE do destinatario nao cadastrada"))
+        << log;
     EXPECT_FALSE(servidor->Documentos().contains(chave));
+    int descartes = 0;
+    for (const PeerRequest& pedido : servidor->Requisicoes())
+        if (pedido.path.endsWith("nfe/descarta"))
+            descartes += pedido.Text().contains(chave) ? 1 : 100;
+    EXPECT_EQ(descartes, 1);
+    // The load list's other note is authorised.
+    EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE CODIGO_EMPRESA = 1 AND ID_NOTA_FISCAL <> :ID "
+                      "AND SEQUENCIAL_NOTA IN (SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA "
+                      "WHERE SEQUENCIAL_ROMANEIO = 1)",
+                      {{"ID", nota.id_nota}}),
+              QStringList{"A"})
+        << log;
 }
 
 TEST_F(EnvioServidor, ResolveFinishesANoteHeldInProcessingAndSendsBackOneTheServerDoesNotKnow)
@@ -770,6 +784,69 @@ TEST_F(EnvioServidor, TheEpecListTransmitsTheTickedNotesThroughItsConsoleAndKeep
     });
     criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
     EXPECT_EQ(Nota("SITUACAO, NVL2(NUMERO_PROTOCOLO, 1, 0)"), QStringList{"A|1"});
+}
+
+TEST_F(EnvioServidor, InEpecWhileTheAuthorityIsDownTheNotesAreRegisteredOnceAndTransmittedOnceItAnswers)
+{
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5, "
+        "EDOC_MOTIVOS_CONTINGENCIA = 'Sefaz fora do ar;Problemas técnicos na empresa' WHERE CODIGO_EMPRESA = 1");
+    const QString notas = "SELECT F.SITUACAO || F.FORMA_EMISSAO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                          "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 1 ORDER BY 1";
+    servidor->DefineAutoridadeFora(true);
+    QStringList verdes;
+    QString log;
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
+        user.Expect("Modo de Emissão alterado com sucesso para Contingência EPEC\nInforme o Motivo da Contingência.");
+        user.Pick(tela.comboModo, "EPEC");
+        EXPECT_EQ(servidor->Modo(), "EPEC");
+        user.Pick(tela.ComboBoxMotivoContingencia, "Sefaz fora do ar");
+        user.Click(tela.btnEnvia);
+        user.Screenshot(tela, "TF_eDoc_epec_envio");
+        log = tela.RichProgresso.Text();
+        const QStringList linhas = tela.RichProgresso.Lines();
+        for (int i = 0; i < linhas.size(); ++i)
+            if (tela.RichProgresso.LineColor(i) == Color::Green)
+                verdes << linhas[i];
+        user.Close(tela);
+    });
+    criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+    EXPECT_EQ(verdes.filter("NFe emitida em Contingência EPEC").size(), 2) << log;
+    // One batch with both notes, then each note once more on its own with the mode set aside.
+    QStringList enviados = Enviados();
+    ASSERT_EQ(enviados.size(), 3) << log;
+    EXPECT_FALSE(enviados[0].contains("ignorarmodo=true"));
+    EXPECT_TRUE(enviados[1].endsWith("ignorarmodo=true") && enviados[2].endsWith("ignorarmodo=true"));
+    EXPECT_EQ(SqlRows(notas), (QStringList{"P4", "P4"})) << log;
+
+    // The console opens in the server's mode; once the authority answers, the user goes back to the normal one.
+    servidor->DefineAutoridadeFora(false);
+    GravaClausulaIn(14, 1);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        EXPECT_EQ(tela.comboModo.Text(), "EPEC");
+        user.Expect("Deseja realmente mudar o Modo de Transmissão?", Answer::Yes);
+        user.Expect("Modo de Emissão alterado com sucesso para Normal");
+        user.Pick(tela.comboModo, "Normal");
+        EXPECT_EQ(servidor->Modo(), "Normal");
+        // The EPEC control counts the notes at its next turn.
+        ASSERT_TRUE(tela.TimerStandBy.Enabled());
+        tela.TimerStandBy.Tick();
+        ASSERT_TRUE(tela.pnlAlerta.Visible());
+        EXPECT_EQ(tela.lblTextoDocumentosPendentes.Caption(),
+                  "Documentos em Contingência não Autorizados: 2 (Transmitir)");
+        user.ExpectModal<TF_eDocContingenciaEPEC>([&](TF_eDocContingenciaEPEC& epec) {
+            EXPECT_EQ(epec.Q_Nota.RecordCount(), 2);
+            user.Click(epec.B_Grava);
+            EXPECT_EQ(epec.lblTransmQTD.Caption(), "2 / 2") << epec.RichProgresso.Text();
+            user.Close(epec);
+        });
+        user.Click(tela.btnContingencia);
+        EXPECT_FALSE(tela.pnlAlerta.Visible());
+        user.Close(tela);
+    });
+    criarGerenciadorEdoc(0, 1).gerenciarRomaneio();
+    EXPECT_EQ(SqlRows(notas), (QStringList{"A4", "A4"}));
+    EXPECT_EQ(Enviados().size(), 3);
 }
 
 TEST_F(EnvioServidor, TheEpecControlRunsTheStandByTimerEveryConfiguredMinutesAndEachTickRecountsTheBanner)

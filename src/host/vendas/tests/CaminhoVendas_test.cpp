@@ -26,6 +26,8 @@
 #include "sales/returns/assistente/tests/Passos.h"
 #include "testing/Pdf.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using Detalhe = TF_DigitacaoPedidoDetalhe;
@@ -125,13 +127,29 @@ TEST_F(CaminhoVendas, AnOrderIsReleasedLoadedInvoicedPrintedBilledAndPaidToTheCe
     EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}}),
               QStringList{"D"});
     const QString progresso = Console(romaneio, [&](TF_eDoc_Nativo& console) {
+        // It opens on the load list, with the note ticked for sending.
+        EXPECT_TRUE(console.TabSheetRomaneio.IsCurrent());
+        EXPECT_EQ(console.Q_Romaneio["SEL"].AsInteger(), 1);
         user.Click(console.btnEnvia);
+        EXPECT_EQ(console.RichProgresso.LineColor(int(console.RichProgresso.Lines().indexOf(
+                      QRegularExpression("^NFe: \\d+ : Autorizado o uso da NF-e$")))),
+                  Color::Green)
+            << console.RichProgresso.Text().toStdString();
         user.Click(console.btnSelecionarTodos);
         user.Click(console.btnPreview);
         user.Screenshot(console, "CaminhoVendas_console");
     });
-    EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}}),
-              QStringList{"A"})
+    EXPECT_EQ(SqlRows("SELECT SITUACAO || NVL2(NUMERO_PROTOCOLO, 'p', '-') || NVL2(DATA_AUTORIZACAO, 'd', '-') || "
+                      "NVL2(ARQUIVO_NFE, 'x', '-') FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N",
+                      {{"N", nota}}),
+              QStringList{"Apdx"})
+        << progresso.toStdString();
+    EXPECT_TRUE(progresso.contains("Montando lote de envio NFe...")) << progresso.toStdString();
+    EXPECT_TRUE(progresso.contains(
+        "NFe " +
+        SelectValue("SELECT NUMERO_DOCUMENTO FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}})
+            .AsString() +
+        " adicionado ao lote."))
         << progresso.toStdString();
     // The console's boleto run issued the boleto of its title, and the preview shows the DANFE with the note's key
     // and its total.
