@@ -229,6 +229,7 @@ TEST_F(Impostos, UnderAutomaticEntryTaxesTheMaterialBringsItsRules)
                 EXPECT_EQ(regras.vID_ParametroIPI, 2);
                 ASSERT_TRUE(regras.Q_ICMS.Locate({{"CAMPO", "CST"}}));
                 EXPECT_EQ(regras.Q_ICMS["VALOR"].AsString(), "020");
+                user.Screenshot(regras);
                 user.Close(regras);
             });
         user.Click(item.btnVisualizaRegrasImpostos);
