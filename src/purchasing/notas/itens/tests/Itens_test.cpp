@@ -575,3 +575,34 @@ TEST_F(ItensDaNota, ANoteWithItemsKeepsItsIssuerSeriesAndDates)
         EXPECT_FALSE(editor.Cabecalho.DBDateEdit1.ReadOnly());
     });
 }
+
+TEST_F(ItensDaNota, AnItemOpenedWithMoreAssetsPlacedThanItBoughtIsToldOnce)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET CONTROLE_PATRIMONIAL = 1, OPERACAO_CONTROLE_PATRIMONIAL = 'A'"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    // One unit more than the item bought stands in cost object 1.
+    Sql("INSERT INTO TALVO_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA, CODIGO_OBJETO_CUSTO, "
+        "QUANTIDADE) SELECT 7311, 1031, 1, QUANTIDADE_CONVERSAO + 1 FROM TALVO_MAT.ITEM_ENTRADA "
+        "WHERE SEQUENCIAL_ITEM_ENTRADA = 1031");
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        user.ExpectModal<Item>([&](Item& item) {
+            ASSERT_TRUE(item.TabSheet1.TabVisible());
+            user.Expect("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ");
+            user.OpenTab(item.TabSheet1);
+            // Coming back to the tab, or the grid painting again, tells nothing new.
+            user.OpenTab(item.Patrimonio.tsLocalizacao);
+            user.OpenTab(item.Patrimonio.tsObjetoCusto);
+            user.OpenTab(item.TSICMS);
+            user.OpenTab(item.TabSheet1);
+            user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_localizacao");
+            item.MainTable->Cancel();
+            // Closing still asks, as it always does for places that differ from the quantity.
+            user.Expect("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser "
+                        "igual a quantidade Compra do Item da Nota! Deseja continuar?",
+                        Answer::Yes);
+            user.Close(item);
+        });
+        user.Click(editor.Abas.b_modifica_item);
+    });
+}
