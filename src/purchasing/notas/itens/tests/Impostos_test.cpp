@@ -94,6 +94,13 @@ TEST_F(Impostos, TheOtherMonophasicSituationsAndAnUnmarkedOne)
         user.TypeAndLeave(item.DBEdit20, "002");
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 600);
         EXPECT_FALSE(item.DBEdit16.Enabled());
+        // Deferred collection: 600,00 of the operation, 40 % of it deferred (240,00), 360,00 left to the item.
+        user.TypeAndLeave(item.DBEdit20, "053");
+        EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONOOP"].AsFloat(), 600);
+        ASSERT_TRUE(item.edtIcmsDiferido.Enabled());
+        user.TypeAndLeave(item.edtIcmsDiferido, "40");
+        EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONODIF"].AsFloat(), 240);
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 360);
         // Retained before: the item carries no ICMS of its own.
         user.TypeAndLeave(item.DBEdit20, "061");
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 0);
