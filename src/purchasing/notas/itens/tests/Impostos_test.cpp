@@ -94,6 +94,13 @@ TEST_F(Impostos, TheOtherMonophasicSituationsAndAnUnmarkedOne)
         user.TypeAndLeave(item.DBEdit20, "002");
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 600);
         EXPECT_FALSE(item.DBEdit16.Enabled());
+        // Deferred collection: 600,00 of the operation, 40 % of it deferred (240,00), 360,00 left to the item.
+        user.TypeAndLeave(item.DBEdit20, "053");
+        EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONOOP"].AsFloat(), 600);
+        ASSERT_TRUE(item.edtIcmsDiferido.Enabled());
+        user.TypeAndLeave(item.edtIcmsDiferido, "40");
+        EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONODIF"].AsFloat(), 240);
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 360);
         // Retained before: the item carries no ICMS of its own.
         user.TypeAndLeave(item.DBEdit20, "061");
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 0);
@@ -229,6 +236,7 @@ TEST_F(Impostos, UnderAutomaticEntryTaxesTheMaterialBringsItsRules)
                 EXPECT_EQ(regras.vID_ParametroIPI, 2);
                 ASSERT_TRUE(regras.Q_ICMS.Locate({{"CAMPO", "CST"}}));
                 EXPECT_EQ(regras.Q_ICMS["VALOR"].AsString(), "020");
+                user.Screenshot(regras);
                 user.Close(regras);
             });
         user.Click(item.btnVisualizaRegrasImpostos);
@@ -280,5 +288,43 @@ TEST_F(Impostos, ARetainedStOfAKnownFormatIsTheItemsSt)
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_ST"].AsFloat(), 12.34);
         item.MainTable->Cancel();
         user.Close(item);
+    });
+}
+
+TEST_F(Impostos, TheDesonerationRateTypedSplitsTheIcmsAndTheCompanysMethodGivesTheValue)
+{
+    // A category of the special regime frees the desoneration's rate.
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET POSSUI_REGIME_ESPECIAL = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    const auto item500 = [&](std::function<void(Item&)> script) {
+        NovoItem([&](Item& item) {
+            Tributa(item, "18");
+            Digita(item, "10", "50,00");
+            EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_ICMS"].AsFloat(), 500);
+            EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 90);
+            ASSERT_TRUE(item.Edt_AliquotaDesoneracao.Enabled());
+            EXPECT_FALSE(item.Edt_ValorDesoneracao.Enabled());
+            user.TypeAndLeave(item.Edt_AliquotaDesoneracao, "10");
+            script(item);
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+    };
+    // Without an invoicing method: 18 % on 500,00 less 10 % is 81,00, and the 9,00 left is desonerated.
+    item500([&](Item& item) {
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 81);
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_DESONERACAO"].AsFloat(), 9);
+        user.TypeAndLeave(item.Edt_AliquotaDesoneracao, "0");
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_DESONERACAO"].AsFloat(), 0);
+    });
+    // A company that names its benefits, with one for the situation 000, and figures the desoneration on the base:
+    // 10 % of 500,00, for the reason "other" (9).
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CALCULO_FATURAMENTO = 'METODO_M'");
+    Sql("UPDATE TALVO_FIS.EMPRESA SET EXIGE_BENEFICIO_FISCAL_ICMS = 1 WHERE CODIGO_EMPRESA = 1");
+    Sql("INSERT INTO TALVO_FIS.EMPRESA_BENEFICIO_ICMS (CODIGO_EMPRESA, CODIGO_SITUACAO_TRIBUTARIA, CODIGO_BENEFICIO) "
+        "VALUES (1, '000', 'SP840000')");
+    item500([&](Item& item) {
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_DESONERACAO"].AsFloat(), 50);
+        EXPECT_EQ(item.MainTable["MOTIVO_DESONERACAO_ICMS"].AsString(), "9");
+        user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_desoneracao");
     });
 }

@@ -51,7 +51,21 @@ TEST_F(Itens, TheGridShowsTheSavedItem)
     depois = [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         EXPECT_EQ(ColumnTexts(editor.Abas.view_ItensEntrada, "VALOR_TOTAL"), (QStringList{"50,00"}));
         EXPECT_EQ(ColumnTexts(editor.Abas.view_ItensEntrada, "NOME_MATERIAL"), (QStringList{"Picanha Resfriada"}));
+        // The note's total takes over the item's sums (no ST, freight or import tax here) over the products' value
+        // typed from the paper note; with an item the note keeps its number and issuer.
+        EXPECT_DOUBLE_EQ(editor.MainTable["TOTAL_PRODUTOS"].AsFloat(), 48250);
+        EXPECT_DOUBLE_EQ(editor.MainTable["SUBSTITUICAO_ICMS"].AsFloat(), 0);
+        EXPECT_DOUBLE_EQ(editor.MainTable["VALOR_TOTAL"].AsFloat(), 48250);
+        EXPECT_FALSE(editor.Cabecalho.DBEdit4.Enabled());
+        EXPECT_FALSE(editor.Cabecalho.DBEdit1.Enabled());
+        EXPECT_FALSE(editor.Cabecalho.DBEdtCNPJPessoa.Enabled());
         user.Screenshot(editor);
+        // The automatic tax lines are the item's: its ICMS of 12 % on 50,00, and the IPI of other entries.
+        user.OpenTab(editor.Abas.TabSheetImpostos);
+        EXPECT_EQ(ColumnTexts(editor.Impostos.view_Tributacao, "TIPO_IMPOSTO"), (QStringList{"ICMS", "IPI"}));
+        EXPECT_EQ(ColumnTexts(editor.Impostos.view_Tributacao, "BASE_CALCULO"), (QStringList{"50,00", "50,00"}));
+        EXPECT_EQ(ColumnTexts(editor.Impostos.view_Tributacao, "IMPOSTO_CREDITADO"), (QStringList{"6,00", "0,00"}));
+        user.Screenshot(editor, "TF_Nota_Entrada_Detalhe_Novo_impostos_do_item");
     };
     NovoItem([&](Item& item) {
         Tributa(item);
@@ -588,5 +602,36 @@ TEST_F(ItensDaNota, ANoteWithItemsKeepsItsIssuerSeriesAndDates)
     NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         EXPECT_TRUE(editor.Cabecalho.DBEdit3.Enabled());
         EXPECT_FALSE(editor.Cabecalho.DBDateEdit1.ReadOnly());
+    });
+}
+
+TEST_F(ItensDaNota, AnItemOpenedWithMoreAssetsPlacedThanItBoughtIsToldOnce)
+{
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET CONTROLE_PATRIMONIAL = 1, OPERACAO_CONTROLE_PATRIMONIAL = 'A'"
+        " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    // One unit more than the item bought stands in cost object 1.
+    Sql("INSERT INTO TALVO_FIS.LOCALIZACAO_BEM (ID_LOCALIZACAO_BEM, SEQUENCIAL_ITEM_ENTRADA, CODIGO_OBJETO_CUSTO, "
+        "QUANTIDADE) SELECT 7311, 1031, 1, QUANTIDADE_CONVERSAO + 1 FROM TALVO_MAT.ITEM_ENTRADA "
+        "WHERE SEQUENCIAL_ITEM_ENTRADA = 1031");
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        user.ExpectModal<Item>([&](Item& item) {
+            ASSERT_TRUE(item.TabSheet1.TabVisible());
+            user.Expect("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! ");
+            user.OpenTab(item.TabSheet1);
+            // Coming back to the tab, or the grid painting again, tells nothing new.
+            user.OpenTab(item.Patrimonio.tsLocalizacao);
+            user.OpenTab(item.Patrimonio.tsObjetoCusto);
+            user.OpenTab(item.TSICMS);
+            user.OpenTab(item.TabSheet1);
+            user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_localizacao");
+            item.MainTable->Cancel();
+            // Closing still asks, as it always does for places that differ from the quantity.
+            user.Expect("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser "
+                        "igual a quantidade Compra do Item da Nota! Deseja continuar?",
+                        Answer::Yes);
+            user.Close(item);
+        });
+        user.Click(editor.Abas.b_modifica_item);
     });
 }
