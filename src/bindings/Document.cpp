@@ -57,7 +57,7 @@ TXMLNode TXMLDocument::GetDocBinding(const XmlBinding& binding)
         root.dom = tree->Insert(binding.rootTag, binding.namespaceUri);
     if (!root.dom.IsNamed(binding.rootTag) ||
         root.NamespaceURI().compare(binding.namespaceUri, Qt::CaseInsensitive) != 0)
-        throw EXmlError("Interface not supported");
+        throw EXmlError(QString("O documento XML não é do tipo esperado (") + binding.rootTag + ").");
     root.binding = &binding;
     return root;
 }

@@ -172,8 +172,8 @@ TEST(BindingDocument, RefusesAnyOtherRoot)
     for (const char* text : {R"(<NFe xmlns="http://www.portalfiscal.inf.br/nfe"/>)", "<nfeProc/>", "<cteProc/>",
                              R"(<nfeProc xmlns="http://www.portalfiscal.inf.br/cte"/>)"}) {
         TXMLDocument document(text);
-        EXPECT_ERROR(procNFe_v400::GetnfeProc(document), "Interface not supported") << text;
-        EXPECT_ERROR(procCTe_v200::GetcteProc(document), "Interface not supported") << text;
+        EXPECT_ERROR(procNFe_v400::GetnfeProc(document), "O documento XML não é do tipo esperado (nfeProc).") << text;
+        EXPECT_ERROR(procCTe_v200::GetcteProc(document), "O documento XML não é do tipo esperado (cteProc).") << text;
     }
 }
 

@@ -40,7 +40,7 @@ void CTeServidor::verificaSelecaoCancelamentoCTe(TQuery& selecao)
                " pois somente é permitido o cancelamento de CTe Autorizadas! ");
     if (selecao.IsEmpty())
         Refuse("Atenção! Selecione uma CTe para prosseguir! ");
-    // No mode of the CT-e tabs is SCAN's.
+    // Form 3 is the old SCAN form, and the local engines' NFF: such a CT-e is cancelled in that mode only.
     if (console.formaEmissaoAtualCTe().codigo != 3 && scan > 0)
         Refuse("Atenção! Para prosseguir altere o modo de emissão para SCAN, pois existe CTe selecionada transmitida "
                "em Contigência SCAN ");

@@ -66,6 +66,8 @@ public:
 
     RespostaCancelamento Cancelar(const QString& justificativa) override
     {
+        if (console.abaNFSeAtiva())
+            return CancelarNFSe();
         const QString chave = nota()["CHAVE_ACESSO"].AsString();
         // Every value goes URL-encoded and the justification as one line: an "&", "=" or line break of the user's
         // text would otherwise start another field of the request.
@@ -79,6 +81,26 @@ public:
         lida.mensagem = console.servidor.Campos(resposta).mid(2).join(console.servidor.Delimitador());
         // The state comes from the server's consult of the note, not from the reply.
         lida.retorno = console.servidor.consultarNFe(chave, nota()["ID_NOTA_FISCAL"].AsFloat());
+        return lida;
+    }
+
+    /// The RPS is cancelled by the municipality; the server's answer only has to be no error.
+    RespostaCancelamento CancelarNFSe()
+    {
+        const QString resposta = console.servidor.Post(
+            QString(Raiz) + "nfse/cancela",
+            {{"NomeCidade", console.cidadeNFSe(console.Q_Parametros["CODIGO_EMPRESA"].AsInteger())},
+             {"SerieRPS", nota()["SERIE"].AsString()},
+             {"NumRPS", nota()["NUMERO_DOCUMENTO"].AsString()},
+             {"IDIntegracao", nota()["ID_NOTA_FISCAL"].AsString()},
+             {"CNPJ", console.Q_Parametros["CNPJ"].AsString()},
+             {"Grupo", console.Q_Parametros["EDOC_GRUPO"].AsString()}});
+        console.servidor.validaException(resposta);
+        RespostaCancelamento lida;
+        lida.retorno.id_documento = nota()["ID_NOTA_FISCAL"].AsFloat();
+        lida.retorno.situacao = "C";
+        lida.retorno.dataCancelamento = FormatDateTime("dd/mm/yyyy", DataHoraServidor());
+        lida.mensagem = "Cancelamento de NFSe feito com sucesso!";
         return lida;
     }
 
@@ -162,6 +184,9 @@ private:
 
 std::unique_ptr<CaminhoCancelamento> Caminho(TF_eDoc& console)
 {
+    // The local engines know no service invoice: both consoles cancel it through the document server.
+    if (console.abaNFSeAtiva())
+        return std::make_unique<CancelamentoServidor>(console);
     if (auto* nativo = dynamic_cast<TF_eDoc_Nativo*>(&console))
         return std::make_unique<CancelamentoMotor>(*nativo);
     return std::make_unique<CancelamentoServidor>(console);
@@ -254,9 +279,13 @@ void cancelarNFe(TF_eDoc& console, CaminhoCancelamento& caminho, int id)
             return;
         }
         banco.Commit();
+        // A service invoice has no authority's document to keep, nor a payment integration to undo; its note is
+        // marked cancelled all the same, so that it does not wait in processing for a resolve.
+        const bool servico = console.abaNFSeAtiva();
         console.setarSituacaoNFeCancelada(id, resposta.retorno.protocoloCancelamento, resposta.retorno.dataCancelamento,
-                                          caminho.Xml(resposta.retorno));
-        cancelarFaturamentoSupplierPay(console, id);
+                                          servico ? QString() : caminho.Xml(resposta.retorno));
+        if (!servico)
+            cancelarFaturamentoSupplierPay(console, id);
         console.exibirLog("", Color::Green);
         console.exibirLog(resposta.mensagem, Color::Green);
     } catch (const EAbort&) {

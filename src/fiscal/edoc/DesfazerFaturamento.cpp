@@ -18,7 +18,8 @@ Variant CampoDoRomaneio(TF_eDoc& console, const Variant& idNota, const QString& 
     return {};
 }
 
-/// Only notes in typing, unless their order was invoiced under another one or they are a redelivery.
+} // namespace
+
 void verificaSelecaoFaturamento(TF_eDoc& console, TQuery& selecao)
 {
     bool bloqueia = false;
@@ -26,24 +27,32 @@ void verificaSelecaoFaturamento(TF_eDoc& console, TQuery& selecao)
     for (TDataSet& nota : selecao) {
         ++linhas;
         double faturadoEmOutro = 0;
-        try {
-            faturadoEmOutro = BuscaCampo("TALVO_MAT.NOTA_SAIDA", "SEQUENCIAL_PEDIDO_FATURADO", "ID_NOTA_FISCAL",
-                                         nota["ID_NOTA_FISCAL"])
-                                  .AsFloat();
-        } catch (const std::exception&) {
+        if (nota.FindField("ID_NOTA_FISCAL")) {
+            try {
+                faturadoEmOutro = BuscaCampo("TALVO_MAT.NOTA_SAIDA", "SEQUENCIAL_PEDIDO_FATURADO", "ID_NOTA_FISCAL",
+                                             nota["ID_NOTA_FISCAL"])
+                                      .AsFloat();
+            } catch (const std::exception&) {
+            }
         }
-        const bool isenta =
-            faturadoEmOutro > 0 || CampoDoRomaneio(console, nota["ID_NOTA_FISCAL"], "REENTREGA").AsString() == "Sim";
-        if (!isenta && nota["SITUACAO"].AsString() != "D")
+        const bool terceiro =
+            nota.FindField("CTE_IMPORTADO_TERCEIRO") && nota["CTE_IMPORTADO_TERCEIRO"].AsInteger() == 1;
+        const bool reentrega = nota.FindField("ID_NOTA_FISCAL") &&
+                               CampoDoRomaneio(console, nota["ID_NOTA_FISCAL"], "REENTREGA").AsString() == "Sim";
+        if (!(faturadoEmOutro > 0 || terceiro || reentrega) && nota["SITUACAO"].AsString() != "D")
             bloqueia = true;
     }
+    const bool mdfe = console.abaMDFeAtiva();
+    const bool cte = !mdfe && console.abaCTeAtiva();
     if (linhas == 0)
-        Refuse("Selecione uma nota para prosseguir!");
+        Refuse(mdfe  ? "Selecione um MDFe para processeguir!"
+               : cte ? "Selecione um CTe para prosseguir!"
+                     : "Selecione uma nota para prosseguir!");
     if (bloqueia)
-        Refuse("Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!");
+        Refuse(mdfe  ? "Somente é permitido Desfazer o faturamento de MDFe´s em digitaçao!"
+               : cte ? "Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!"
+                     : "Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!");
 }
-
-} // namespace
 
 bool RomaneioPossuiItemContaCorrente(double sequencial_romaneio)
 {

@@ -65,7 +65,8 @@ TFormaEmissao FormaEmissaoCTeDoItem(const QString& item)
 {
     if (item.startsWith("FS-DA"))
         return {5, "FS-DA", {}};
-    static const QMap<QString, short> codigos = {{"SVC-RS", 7}, {"SVC-SP", 8}, {"EPEC", 2}, {"NFF", 3}};
+    // An EPEC CT-e is written with the authority's own form 4 ("EPEC pela SVC"): a form 2 is refused by its schema.
+    static const QMap<QString, short> codigos = {{"SVC-RS", 7}, {"SVC-SP", 8}, {"EPEC", 4}, {"NFF", 3}};
     const auto codigo = codigos.constFind(item);
     if (codigo == codigos.cend())
         return {};
@@ -195,6 +196,8 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     };
     btnCancela.OnClick = [this] {
         ValidarDataFaturamentoRomaneio();
+        if (FSemControle)
+            Refuse("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle.");
         Opera([this] { cancelarFacade(); });
     };
     btnDesfazer.OnClick = [this] { btnDesfazerClick(*this); };
@@ -407,6 +410,12 @@ TQuery& TF_eDoc::selecionarNFe()
             GravaClausulaIn(1, row["ID_NOTA_FISCAL"]);
             if (row["REENTREGA"].AsString() == "Sim")
                 ++V_QtdeReentradaSelecionado;
+        }
+    } else if (abaNFSeAtiva()) {
+        if (Q_NFSe.Active() && !Q_NFSe.IsEmpty()) {
+            GravaClausulaIn(1, Q_NFSe["ID_NOTA_FISCAL"]);
+            if (!Q_NFSe["SEQUENCIAL_TITULO_RECEBER"].IsNull())
+                GravaClausulaIn(10, Q_NFSe["SEQUENCIAL_TITULO_RECEBER"]);
         }
     }
     Q_NFeSelecionada.Reopen();

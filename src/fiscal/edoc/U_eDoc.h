@@ -25,7 +25,7 @@ struct TFormaEmissao {
 /// Codes of the NF-e tabs' emission forms, by the mode's caption: "FS-DA" 5, "SVC-AN" 6, "SVC-RS" 7, "EPEC" 4,
 /// any other 1.
 TFormaEmissao FormaEmissaoDoItem(const QString& item);
-/// Codes of the CT-e tabs' emission forms, by the mode's caption: "FS-DA" 5, "SVC-RS" 7, "SVC-SP" 8, "EPEC" 2,
+/// Codes of the CT-e tabs' emission forms, by the mode's caption: "FS-DA" 5, "SVC-RS" 7, "SVC-SP" 8, "EPEC" 4,
 /// "NFF" 3, any other 1.
 TFormaEmissao FormaEmissaoCTeDoItem(const QString& item);
 
@@ -615,6 +615,9 @@ public:
     Variant v_sequencial_romaneio_viagem;
     Variant v_sequencial_romaneio_selecionado;
 
+    /// The company's city as the NFS-e layouts compare it, upper-cased, and its tax number.
+    QString cidadeNFSe(int empresa, QString* cnpj = nullptr, QString* nome = nullptr);
+
 protected:
     /// The certificate's validity as the way to the authority knows it, "dd/mm/yyyy hh:nn:ss" or the date alone;
     /// empty when there is none.
@@ -705,8 +708,6 @@ private:
 
     void enviarLoteNFSe(TQuery& selecao);
     void resolverLoteNFSe(TQuery& selecao);
-    /// The company's city as the NFS-e layouts compare it, upper-cased, and its tax number.
-    QString cidadeNFSe(int empresa, QString* cnpj = nullptr, QString* nome = nullptr);
     /// The server's consult of NFS-e by a filter ("handle=7", "idintegracao=900", ...).
     QString consultarNFSe(const QString& filtro, const QString& visao = "visao");
     TRetornoManager lerRetornoNFSe(const QString& linha);

@@ -36,12 +36,15 @@ public:
         TRetornoManager retorno;
         lerRetornoStatusServico(kit.StatusDoServico(), retorno);
         console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação");
-        console.lblSefaz.SetCaption(retorno.descricaoRetorno);
+        console.lblSefaz.SetCaption(retorno.situacao == "107" ? QString("Serviço em operação")
+                                                              : retorno.descricaoRetorno);
         consultarContingencia();
         console.RichProgresso.Clear();
         if (retorno.situacao != "107")
             throw Exception("Código " + retorno.situacao + "  " + retorno.descricaoRetorno);
-        console.TimerAtualizaStatus.SetEnabled(true);
+        // With the certificate expired the button stays disabled; in EPEC the timer stops.
+        if (!(DataHoraServidor() > kit.GetVencimentoCertificado()))
+            console.TimerAtualizaStatus.SetEnabled(kit.ModoOperacao != moEPEC);
         return ModoOperacaoToStr(kit.ModoOperacao);
     }
 

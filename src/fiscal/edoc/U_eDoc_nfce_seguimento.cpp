@@ -177,8 +177,10 @@ void TF_eDoc::EnviarEmailNFCe(double idCupom, const QString& Emails, const QStri
 
 void TF_eDoc::RecuperarXMLNFCe(const QString& chave_acesso, TLog* mmFita, double id_Cupom, TTipoEnvioNFCe TipoEnvio)
 {
-    if (chave_acesso.trimmed().isEmpty())
+    if (chave_acesso.trimmed().isEmpty()) {
+        RegistrarLogNFCe("Não existe chave gerada para recuperar o xml.", nullptr, id_Cupom);
         return;
+    }
     RegistrarLogNFCe(Tracos, mmFita, 0);
     RegistrarLogNFCe("Recuperando o xml...", mmFita, 0);
     const QString resposta =

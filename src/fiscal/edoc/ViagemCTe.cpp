@@ -3,6 +3,7 @@
 #include "fiscal/edoc/ViagemCTe.sql.h"
 
 #include "fiscal/edoc/CTeServidor.h"
+#include "fiscal/edoc/DesfazerFaturamento.h"
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocObservacao.h"
 #include "frame/U_TALVO.h"
@@ -25,16 +26,7 @@ void desfaturarCTe(TF_eDoc& console, const Variant& id_viagem, const Variant& id
 void btnDesfazerFaturamentoCTeClick(TF_eDoc& console)
 {
     VerificaPermissaoCTe();
-    int linhas = 0;
-    bool foraDeDigitacao = false;
-    for (TDataSet& cte : console.selecionarCTe()) {
-        ++linhas;
-        foraDeDigitacao = foraDeDigitacao || cte["SITUACAO"].AsString() != "D";
-    }
-    if (linhas == 0)
-        Refuse("Selecione uma nota para prosseguir!");
-    if (foraDeDigitacao)
-        Refuse("Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!");
+    verificaSelecaoFaturamento(console, console.selecionarCTe());
     ConfirmOrAbort("Deseja desfazer o faturamento do(s) CTe(s) selecionado(s)?");
 
     const auto fim = qScopeGuard([&console] { console.habilitarBotoes(true, false); });

@@ -3,6 +3,7 @@
 #include "fiscal/edoc/Tx2NFe.h"
 #include "fiscal/edoc/U_eDoc.h"
 
+#include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeUtils.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "platform/core/Errors.h"
@@ -87,18 +88,45 @@ public:
         console.gerenciarRomaneio();
     }
 
+    /// The same batch under numbers of its own for each round: a note the authority already knows comes back as a
+    /// duplicate, which spares the engine the archiving of authorised notes that the console's round does.
     void Motor()
     {
-        const QString envio = motor.EnviarNF("1", motor.AssinarNota(motor.ConverterLoteParaXml(texto)));
-        motor.ConsultarRecibo(ExtrairNumeroRecibo(envio));
+        const QString envio = motor.EnviarNF("1", motor.AssinarNota(motor.ConverterLoteParaXml(Renumerado())));
+        const QString recibo = motor.ConsultarRecibo(ExtrairNumeroRecibo(envio));
+        if (recibo.count("<cStat>100</cStat>") != Notas)
+            Raise("O lote do componente não foi autorizado inteiro.");
     }
 
 private:
+    QString Renumerado()
+    {
+        QStringList linhas = texto.split("\r\n");
+        for (QString& linha : linhas) {
+            if (linha.startsWith("ID_A03=NFe")) {
+                // The key's number lies between the series and the form of emission.
+                QString chave = linha.mid(10, 43);
+                chave.replace(25, 9, QString::number(++numeroMotor));
+                const QString digito = QString::number(DigitoModulo11(chave, 9));
+                linha = "ID_A03=NFe" + chave + digito;
+                numeroDaChave = chave.mid(25, 9);
+                digitoDaChave = digito;
+            } else if (linha.startsWith("NNF_B08=")) {
+                linha = "NNF_B08=" + QString::number(numeroDaChave.toLongLong());
+            } else if (linha.startsWith("CDV_B23=")) {
+                linha = "CDV_B23=" + digitoDaChave;
+            }
+        }
+        return linhas.join("\r\n");
+    }
+
     SampleDatabase banco;
     ServicosEdocExemplo servicos;
     User user;
     TKitNFe motor;
     QString texto;
+    qint64 numeroMotor = 900'000'000; ///< far above what the console numbers
+    QString numeroDaChave, digitoDaChave;
 };
 
 double Mede()

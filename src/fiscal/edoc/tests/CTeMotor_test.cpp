@@ -221,7 +221,7 @@ TEST_F(CTeMotorTeste, TheModeListFollowsTheEnginesStateAndEachItemGivesItsEmissi
         EXPECT_EQ(tela.comboModo.Captions(), (QStringList{"Normal", "FS-DA", "SVC-SP", "EPEC", "NFF"}));
         EXPECT_EQ(tela.Label22.Caption(), "Situação SVC-SP");
         const std::pair<const char*, short> formas[] = {{"Normal", 1}, {"FS-DA", 5}, {"SVC-SP", 8},
-                                                        {"EPEC", 2},   {"NFF", 3},   {"SVC-RS", 7}};
+                                                        {"EPEC", 4},   {"NFF", 3},   {"SVC-RS", 7}};
         for (const auto& [item, codigo] : formas) {
             EXPECT_EQ(FormaEmissaoCTeDoItem(item).codigo, codigo) << item;
             EXPECT_EQ(FormaEmissaoCTeDoItem(item).descricao, item) << item;
@@ -232,6 +232,7 @@ TEST_F(CTeMotorTeste, TheModeListFollowsTheEnginesStateAndEachItemGivesItsEmissi
         user.Pick(tela.comboModo, "NFF");
         EXPECT_EQ(tela.formaEmissaoAtualCTe().codigo, 3);
         EXPECT_EQ(console.kitCTe.ModoOperacao(), cte::moNFF);
+        user.Screenshot(tela, "TF_eDoc_Nativo_modo_cte");
         // The status check asks the services in their own modes and gives the user's back.
         static_cast<CTeMotor&>(tela.CTe()).verificarStatusCTe();
         EXPECT_EQ(console.kitCTe.ModoOperacao(), cte::moNFF);

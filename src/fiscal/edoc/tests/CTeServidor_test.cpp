@@ -443,7 +443,7 @@ TEST_F(CTeServidorTeste, UndoingTheInvoicingTakesBackTheTitlesOfTheTickedCTeInTy
     const Variant titulo = Scalar("SELECT SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIS.CTE_TITULO_RECEBER");
     NaViagem([&](TF_eDoc& tela) {
         Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'A' WHERE ID_CTE = 212");
-        user.Expect("Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!");
+        user.Expect("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!");
         user.Click(tela.btnDesfazerFaturamentoCTe);
 
         Marca(tela, 211);

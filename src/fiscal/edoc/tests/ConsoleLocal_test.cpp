@@ -726,3 +726,28 @@ TEST_F(ConsoleLocal, ASendShowsThePalletVoucherOfTheFirstNoteWhoseOrderLeftPalle
     // The customer's declaration names the supplier by the first word of its name.
     EXPECT_EQ(texto.simplified().count("recebi do fornecedor Frigorífico a quantidade de paletes"), 4) << texto;
 }
+
+TEST_F(ConsoleLocal, AtualizaAsksTheServiceAndItsContingencyOnceAndKeepsTheUsersMode)
+{
+    Console([&](TF_eDoc_Nativo& tela) {
+        tela.kitNFe.ModoOperacao = moNormal;
+        user.Click(tela.btnAtualiza);
+        // The normal service and the state's contingency service, each asked once.
+        const int pedidos = Pedidos("NfeStatusServico4");
+        EXPECT_EQ(pedidos, 2);
+        EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em operação");
+        // The contingency service of the state is asked in its own mode.
+        EXPECT_EQ(tela.Label22.Caption(), "Situação SVC-AN");
+        EXPECT_EQ(tela.lblScan.Caption(), "Serviço em operação");
+        EXPECT_EQ(tela.kitNFe.ModoOperacao, moNormal);
+        // Within the timer's three minutes the button cannot be pressed again.
+        EXPECT_FALSE(tela.btnAtualiza.Enabled());
+        EXPECT_TRUE(tela.TimerAtualizaStatus.Enabled());
+        EXPECT_EQ(tela.TimerAtualizaStatus.Interval(), 180000);
+        tela.atualizarStatusFacade();
+        EXPECT_EQ(Pedidos("NfeStatusServico4"), pedidos);
+        tela.TimerAtualizaStatus.Tick();
+        EXPECT_TRUE(tela.btnAtualiza.Enabled());
+        user.Screenshot(tela, "TF_eDoc_Nativo_status");
+    });
+}

@@ -180,6 +180,8 @@ TEST_F(ConsoleServidor, AServerThatCannotBeReachedLeavesTheConsoleWithoutControl
         user.Click(tela.btnEnvia);
         user.Expect("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle.");
         user.Click(tela.btnResolve);
+        user.Expect("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle.");
+        user.Click(tela.btnCancela);
         EXPECT_EQ(SelectValue("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = 7001").AsString(),
                   "D");
         user.Close(tela);

@@ -302,6 +302,16 @@ TEST_F(NFCe, TheMailLineSaysSentOnlyWhenTheServerSentIt)
     EXPECT_EQ(console->RichProgresso.Lines().last().trimmed(), QString(40, '-'));
 }
 
+TEST_F(NFCe, TheXmlOfACouponWithoutAKeyIsNotAskedForAndThePointOfSaleLogSaysWhy)
+{
+    console->setarParametrosEDocNFCe(2, TTipoConexao::tcDBE, 0, TOrigemEnvio_Log::oePDV);
+    console->RecuperarXMLNFCe(" ", &console->RichProgresso, 1001, TTipoEnvioNFCe::teNFCE);
+    EXPECT_EQ(Pedidos("/nfce/consulta"), 0);
+    EXPECT_TRUE(console->RichProgresso.Text().isEmpty());
+    EXPECT_EQ(SelectValue("SELECT LOG_OPERACAO_ENVIO FROM TALVO_PDV.CUPOM WHERE ID_CUPOM = 1001").AsString(),
+              "Não existe chave gerada para recuperar o xml.");
+}
+
 TEST_F(NFCe, TheServersModesAndTheTerminalsEmissionTypes)
 {
     user.Expect("Modo de Emissão alterado com sucesso para Contingência FS-DA\r");

@@ -1,4 +1,5 @@
 #include "fiscal/edoc/U_eDoc.h"
+#include "fiscal/edoc/U_eDocCancelamento.h"
 #include "fiscal/edoc/U_eDocSetaChaveNFSe.h"
 
 #include "frame/Consultas.h"
@@ -114,6 +115,51 @@ TEST_F(NFSe, TheBatchOfTwoRpsIsAuthorisedAndTheResendMailsEachAddress)
         user.Close(tela);
     });
     console.gerenciarNFSe(20);
+}
+
+/// Both consoles cancel a service invoice through the document server: the local engines know none.
+TEST_F(NFSe, CancellingTheCurrentAuthorisedNoteAsksTheServerForItsRps)
+{
+    const auto cancela = [&](TF_eDoc& tela, int id) {
+        tela.Q_NFSe.Locate({{"ID_NOTA_FISCAL", id}});
+        user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            dialogo.MemoJustificativaCancelamento.SetText("Servico prestado em duplicidade");
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(tela.btnCancela);
+        EXPECT_CONTAINS(tela.RichProgresso.Text(), "Cancelamento de NFSe feito com sucesso!");
+    };
+    IImplementsEdoc& servidor = criarGerenciadorEdoc(0, 2);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        SemChave(2);
+        user.Click(tela.btnEnvia);
+        ASSERT_EQ(Situacao(900), "A") << tela.RichProgresso.Text().toStdString();
+        cancela(tela, 900);
+        user.Screenshot(tela, "TF_eDoc_nfse_cancelada");
+        user.Close(tela);
+    });
+    servidor.gerenciarNFSe(20);
+    EXPECT_EQ(Situacao(900), "C");
+    EXPECT_EQ(Situacao(901), "A");
+    EXPECT_EQ(SelectValue("SELECT SITUACAO FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 900").AsString(),
+              "C");
+
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'L' WHERE CODIGO_EMPRESA = 2");
+    IImplementsEdoc& local = criarGerenciadorEdoc(0, 2);
+    ASSERT_NE(dynamic_cast<TF_eDoc_Nativo*>(&local), nullptr);
+    user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
+        cancela(tela, 901);
+        user.Close(tela);
+    });
+    local.gerenciarNFSe(20);
+    EXPECT_EQ(Situacao(901), "C");
+
+    const QStringList pedidos = Corpos("/nfse/cancela");
+    ASSERT_EQ(pedidos.size(), 2);
+    for (const char* campo : {"NomeCidade=CAMPO GRANDE", "NumRPS=88", "IDIntegracao=900", "CNPJ=", "Grupo="})
+        EXPECT_CONTAINS(pedidos[0], campo);
+    EXPECT_CONTAINS(pedidos[1], "IDIntegracao=901");
 }
 
 TEST_F(NFSe, TheImagesOfTheAuthorisedNotesAreJoinedForThePreviewAndThePrint)

@@ -3,8 +3,7 @@
 #include "platform/ui/Look.h"
 #include "platform/ui/Translation.h"
 #include "platform/ui/grid/GridState.h"
-
-#include <QFontMetrics>
+#include "platform/ui/grid/TextWidths.h"
 
 namespace {
 
@@ -33,26 +32,26 @@ void GridLayout::Widen(const GridColumn& column, int width)
     known = std::max({known, width + 2 * Padding + 2, Narrowest});
 }
 
-void GridLayout::Fit(const std::vector<GridRow>& rows, const QFontMetrics& font)
+void GridLayout::Fit(const std::vector<GridRow>& rows, TextWidths& font)
 {
     for (const GridColumn* column : grid.VisibleColumns()) {
         int content =
             Look::CharsWidth(column->Definition().width ? column->Definition().width : CharactersToType(*column));
         if (!column->Definition().width && !column->Has(Col::Check)) {
             for (const GridRow& row : rows)
-                content = std::max(content, font.horizontalAdvance(column->TextOf(row[*column]).left(WidestText)));
+                content = std::max(content, font.Advance(column->TextOf(row[*column]).left(WidestText)));
         }
         Widen(*column, content + (grid.HasButton(*column) ? ButtonWidth : 0));
-        Widen(*column, font.horizontalAdvance(Translated(column->Caption())) + SortMarkWidth);
+        Widen(*column, font.Advance(Translated(column->Caption())) + SortMarkWidth);
     }
 }
 
-void GridLayout::FitTotal(const GridColumn& column, const QString& text, const QFontMetrics& font)
+void GridLayout::FitTotal(const GridColumn& column, const QString& text, TextWidths& font)
 {
-    Widen(column, font.horizontalAdvance(text));
+    Widen(column, font.Advance(text));
 }
 
-void GridLayout::FitCaptions(const QFontMetrics& bold)
+void GridLayout::FitCaptions(TextWidths& bold)
 {
     const auto columns = grid.VisibleColumns();
     const auto fit = [&](auto first, auto last, const QString& caption) {
@@ -61,7 +60,7 @@ void GridLayout::FitCaptions(const QFontMetrics& bold)
         int width = 0;
         for (auto column = first; column != last; ++column)
             width += WidthOf(**column);
-        const int needed = bold.horizontalAdvance(Translated(caption)) + 2 * Padding + 2;
+        const int needed = bold.Advance(Translated(caption)) + 2 * Padding + 2;
         if (width < needed && !resized.contains(*std::prev(last)))
             fitted[*std::prev(last)] = WidthOf(**std::prev(last)) + needed - width;
     };

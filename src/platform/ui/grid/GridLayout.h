@@ -7,7 +7,7 @@
 
 #include <map>
 
-class QFontMetrics;
+class TextWidths;
 
 class GridLayout {
 public:
@@ -26,11 +26,11 @@ public:
 
     void Forget();
     /// Widens the columns for these rows. They never narrow by themselves, so that they do not dance.
-    void Fit(const std::vector<GridRow>& rows, const QFontMetrics& font);
-    void FitTotal(const GridColumn& column, const QString& text, const QFontMetrics& font);
+    void Fit(const std::vector<GridRow>& rows, TextWidths& font);
+    void FitTotal(const GridColumn& column, const QString& text, TextWidths& font);
     /// Widens the last column of each captioned band, and the last before the first total, so that the band's caption
     /// and the footer's caption, which are drawn in `bold`, are not cut.
-    void FitCaptions(const QFontMetrics& bold);
+    void FitCaptions(TextWidths& bold);
     /// The user's choice, which holds over any other.
     void Resize(const GridColumn& column, int width);
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Look.h"
 #include "platform/ui/Translation.h"
 #include "platform/ui/grid/GridState.h"
+#include "platform/ui/grid/TextWidths.h"
 
 #include <QStyleOption>
 
@@ -317,8 +318,8 @@ void GridPainter::Text(const QRect& rect, const QString& text, Qt::Alignment ali
     const QString line = text.left(MostThatCanShow).replace("\r\n", " ").replace('\r', ' ').replace('\n', ' ');
     painter.setFont(textFont);
     painter.setPen(color);
-    painter.drawText(room, int(alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
-                     painter.fontMetrics().elidedText(line, Qt::ElideRight, room.width()));
+    TextWidths& texts = view.widths.In(painter.font());
+    texts.Draw(painter, room, alignment | Qt::AlignVCenter, texts.Elided(line, room.width()));
 }
 
 void GridPainter::Triangle(QPointF center, QPointF direction, const QColor& color)

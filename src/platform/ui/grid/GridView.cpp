@@ -5,6 +5,7 @@
 #include "platform/ui/Look.h"
 #include "platform/ui/grid/GridPainter.h"
 #include "platform/ui/grid/GridState.h"
+#include "platform/ui/grid/TextWidths.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -179,9 +180,9 @@ void GridView::FitColumns()
     take(TopLine(), PageLines());
     if (TopLine() == 0)
         take(PageLines(), SampledRows - PageLines());
-    columns->Fit(sample, fontMetrics());
+    columns->Fit(sample, widths.In(font()));
 
-    const QFontMetrics bold(GridPainter::Bold(font()));
+    TextWidths& bold = widths.In(GridPainter::Bold(font()));
     for (const GridColumn* column : grid->VisibleColumns())
         if (column->HasTotal())
             columns->FitTotal(*column, column->FooterText(grid->rows.Total(*column)), bold);
@@ -203,9 +204,9 @@ void GridView::FitDetails()
         for (const GridColumn* column : detail->VisibleColumns())
             if (column->HasTotal())
                 detailColumns->FitTotal(*column, column->FooterText(GridRows::Total(*column, copies)),
-                                        QFontMetrics(GridPainter::Bold(font())));
+                                        widths.In(GridPainter::Bold(font())));
     }
-    detailColumns->Fit(sample, fontMetrics());
+    detailColumns->Fit(sample, widths.In(font()));
     detailColumns->Arrange(RowsLeft() + ExpanderWidth, viewport()->width(), horizontalScrollBar()->value());
 }
 
@@ -223,7 +224,9 @@ void GridView::ScrollTo(int line, const GridColumn* column)
 
 void GridView::scrollContentsBy(int, int)
 {
-    Refresh();
+    // A scroll to reveal the cursor as the whole grid is drawn needs no other paint after it.
+    if (!paintingAll)
+        Refresh();
 }
 
 QRect GridView::TitleRect(const GridColumn& column)
@@ -308,10 +311,11 @@ GridCell GridView::StyledCell(const GridState& grid, const GridRow& row, const G
     return cell;
 }
 
-void GridView::paintEvent(QPaintEvent*)
+void GridView::paintEvent(QPaintEvent* event)
 {
     if (grid)
-        Attempt([this] {
+        Attempt([this, event] {
+            const Temporarily whole(paintingAll, (QRegion(viewport()->rect()) - event->region()).isEmpty());
             Arrange();
             GridPainter(*this).Paint();
         });

@@ -3,6 +3,7 @@
 
 #include "platform/ui/grid/GridLayout.h"
 #include "platform/ui/grid/GridRows.h"
+#include "platform/ui/grid/TextWidths.h"
 
 #include <QAbstractScrollArea>
 
@@ -104,9 +105,12 @@ private:
 
     GridState* grid = nullptr;
     std::optional<GridLayout> columns, detailColumns;
+    FontWidths widths;
     QLineEdit* editor;
     const int leastLines;
     const GridColumn* columnToReveal = nullptr;
     const GridColumn* resizing = nullptr;
     bool arranged = false, revealCursor = false, editing = false, failed = false;
+    /// A paint of the whole viewport is under way, which shows whatever arranging it scrolls into sight.
+    bool paintingAll = false;
 };

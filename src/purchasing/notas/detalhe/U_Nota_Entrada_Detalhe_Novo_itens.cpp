@@ -520,6 +520,22 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost()
         if (item["ICMS_DIFERIDO"].AsFloat() < 0)
             RecusaItem("Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!",
                        nullptr, Msg::Error, "Atenção");
+        // The credit the CFOP allows, then each tax's situation with its rate and value (the save gives the ICMS
+        // check no special regime); a check that fails has said why.
+        const Variant cfop = item["CODIGO_NATUREZA_OPERACAO"].Value();
+        if (!ValidaBaseCreditoPisCofins(editor.txtBaseCredito, cfop, item["CODIGO_BASE_CREDITO"].Value()) ||
+            !ValidaTipoCreditoPisCofins(editor.txtTipoCredito, cfop, item["CODIGO_TIPO_CREDITO"].Value()) ||
+            !ValidaSituacaoTributariaICMS(item["CODIGO_SITUACAO_TRIBUTARIA"].AsString(), true,
+                                          {&editor.DBEdit4, &editor.DBEdit44, &editor.chkLiberadoICMS},
+                                          int(Sessao.NFE_transferenciaICMS), nota["SEQUENCIAL_CATEGORIA_ENTRADA"], 0) ||
+            !ValidaSituacaoTributariaIPI(item["SITUACAO_TRIBUTARIA_IPI"].AsString(), true,
+                                         {&editor.DBEdit5, &editor.DBEdit48, &editor.chkLiberadoIPI}) ||
+            !ValidaSituacaoTributariaPisCofins(item["SITUACAO_TRIBUTARIA_PIS"].AsString(), true,
+                                               {&editor.DBEdit53, &editor.DBEdit56, &editor.chkLiberadoPIS},
+                                               {&editor.DBEdit54, &editor.DBEdit57, &editor.chkLiberadoCOFINS}) ||
+            !ValidaSituacaoPisCofinsPessoaFisica(item["SITUACAO_TRIBUTARIA_PIS"].AsString(),
+                                                 nota["CODIGO_FORNECEDOR"].Value()))
+            Abort();
     }
 
     // 7-8: the CIAP instalments agree with the item, and its assets follow it

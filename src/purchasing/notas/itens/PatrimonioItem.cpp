@@ -223,7 +223,7 @@ Layout TPatrimonioItem::Arranjo()
             Panel{pnlGeral, Form{{"Categoria do Bem", Row{DBEdit22, SpeedButton3, txtCategoria}},
                                  {"Marca", Row{DBEdit25, B_Marca, txtMarca}},
                                  {"Modelo", Row{DBEdit24, SpeedButton4, txtModelo}}}},
-            Panel{pnlCiap, Form{{"", Row{cbGerarCIAP, bGerarParcelas, Stretch}},
+            Panel{pnlCiap, Form{{"", Row{cbGerarCIAP, bGerarParcelas}},
                                 {"Valor ICMS Unitário", Row{DBValorCredito, lbNumeroParcela, cbNumeroParcela}},
                                 {lbValorOriginal, Row{dbeValorOriginalCiap, lbValorParcela, edtValorParcela}}}}},
         Tabs{

@@ -202,7 +202,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     }
 
     // 16: a category that moves no stock, on a note without orders or bulletins, takes values alone
-    const bool soValor = Detalhe.Sessao.Estoque == "0" && Detalhe.Q_BO.IsEmpty();
+    const bool soValor =
+        Detalhe.Sessao.Estoque == "0" && Detalhe.Q_Ordem_Compra_Entregue.IsEmpty() && Detalhe.Q_BO.IsEmpty();
     for (TControl* c : std::initializer_list<TControl*>{&DBEdit19, &DBEdit13, &DBEdit3, &DBEdit12, &DBEdit17})
         LiberaCampo(*c, !soValor);
     if (soValor)
@@ -218,6 +219,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     } else {
         LiberaCampo(DBEdit1, true);
         b_fornecedor.SetEnabled(!item["CODIGO_MATERIAL"].ReadOnly);
+    }
+
+    // 18: the item typed after another, with "Novo", starts without the books' observation
+    if (inserindo && Visible()) {
+        habilitaObservacaoLivros(false);
+        dbCheckImprimeObsLivros.SetEnabled(false);
     }
 
     // 19

@@ -11,7 +11,7 @@ select nvl(credita_ipi,0)credita_ipi,nvl(credita_icms,0)credita_icms
  where sequencial_categoria_entrada = :sequencial_categoria_entrada
 
 -- name: CalculaDifalCte
-SELECT TALVO_MAT.PKG_ITEM_ENTRADA.CALCULA_DIFAL_CTE(:SEQUENCIAL_NOTA_ENTRADA)CALCULA FROM DUAL
+SELECT TALVO_MAT.PKG_ITEM_ENTRADA.CALCULA_DIFAL_CTE(:SEQUENCIAL_NOTA_ENTRADA)CALCULA  FROM TALVO.DUAL
 
 -- name: Q_Unidade
 SELECT /*PRG #1757*/ Unidade_Medida.codigo_unidade_medida, Unidade_Medida.descricao

@@ -169,3 +169,6 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_ITEM_ENTRADA AS
     END;
 END;
 /
+
+-- The one-row table as the item routines' statements name it, in the company's own schema.
+CREATE OR REPLACE VIEW TALVO.DUAL AS SELECT DUMMY FROM SYS.DUAL;

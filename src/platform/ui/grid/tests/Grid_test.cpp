@@ -6,12 +6,16 @@
 #include "platform/ui/grid/GridLayout.h"
 #include "platform/ui/grid/GridPainter.h"
 #include "platform/ui/grid/GridState.h"
+#include "platform/ui/grid/TextWidths.h"
 #include "testing/GridTexts.h"
 #include "testing/Test.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace {
@@ -149,14 +153,109 @@ TEST_F(GridTest, BandAndFooterCaptionsAreNotCutByNarrowColumns)
 
     GridLayout layout(grid.State());
     const QFontMetrics bold(GridPainter::Bold(grid.Widget()->font()));
-    layout.Fit(grid.Rows(), QFontMetrics(grid.Widget()->font()));
-    layout.FitCaptions(bold);
+    TextWidths plain(grid.Widget()->font()), boldWidths(GridPainter::Bold(grid.Widget()->font()));
+    layout.Fit(grid.Rows(), plain);
+    layout.FitCaptions(boldWidths);
     layout.Arrange(0, 0, 0);
     const auto width = [&](const char* field) { return layout.Of(grid[field])->width; };
 
     EXPECT_GT(width("SITUACAO") + width("MARCA"), bold.horizontalAdvance(banda));
     EXPECT_LT(width("SITUACAO"), width("MARCA")) << "the band's last column takes the room";
     EXPECT_GT(width("ENTREGA"), bold.horizontalAdvance(rodape));
+}
+
+// Remembered widths must cut and measure exactly as the font's metrics do, or the columns and ellipses would shift.
+TEST_F(GridTest, RememberedWidthsMeasureAndCutAsTheFontDoes)
+{
+    FontWidths fonts;
+    const QFont plain = grid.Widget()->font();
+    for (const QFont& font : {plain, GridPainter::Bold(plain)}) {
+        const QFontMetrics metrics(font);
+        for (const QString text : {"", "A", "NFe 1521 adicionado ao lote.", "Frigorífico Vale do Jatobá Ltda",
+                                   "Rua das Paineiras, 733 – Centro", "WWWWWWWWWWWWWWWWWWWWWWWW"}) {
+            for (int round = 0; round < 2; ++round) {
+                EXPECT_EQ(fonts.In(font).Advance(text), metrics.horizontalAdvance(text)) << text;
+                // Every width from nothing to more than the text needs, so that the edge where it fits is crossed.
+                for (int width = 0; width <= metrics.horizontalAdvance(text) + 2; ++width)
+                    ASSERT_EQ(fonts.In(font).Elided(text, width), metrics.elidedText(text, Qt::ElideRight, width))
+                        << text << " in " << width;
+            }
+        }
+    }
+}
+
+TEST_F(GridTest, RememberedShapesDrawAsThePainterDoes)
+{
+    const auto draw = [](const QFont& font, const QRect& room, Qt::Alignment alignment, const QString& text,
+                         TextWidths* texts) {
+        QImage image(room.width() + 20, room.height() + 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        // As a widget's painter starts.
+        painter.setLayoutDirection(Qt::LeftToRight);
+        painter.setFont(font);
+        painter.setPen(QColor(0x1E, 0x22, 0x28));
+        if (texts)
+            texts->Draw(painter, room, alignment, text);
+        else
+            painter.drawText(room, int(alignment) | Qt::TextSingleLine, text);
+        return image;
+    };
+    FontWidths fonts;
+    QFont plain = grid.Widget()->font(), underlined = plain, struck = plain, italic = plain;
+    underlined.setUnderline(true);
+    struck.setStrikeOut(true);
+    italic.setItalic(true);
+    for (const QFont& font : {plain, GridPainter::Bold(plain), underlined, struck, italic}) {
+        for (const QString text : {"A", "NFe 1521 adicionado ao lote.", "Frigorífico Vale do Jatobá Ltda", "1.234,56",
+                                   " espaços  ", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}) {
+            for (const QRect room : {QRect(7, 3, 150, 21), QRect(5, 2, 40, 20), QRect(3, 4, 300, 16)}) {
+                for (const Qt::Alignment alignment : {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter}) {
+                    const Qt::Alignment centred = alignment | Qt::AlignVCenter;
+                    QImage painted = draw(font, room, centred, text, nullptr);
+                    QPainter probe(&painted);
+                    probe.setLayoutDirection(Qt::LeftToRight);
+                    probe.setFont(font);
+                    TextWidths& texts = fonts.In(probe.font());
+                    probe.end();
+                    ASSERT_EQ(draw(font, room, centred, text, &texts), painted)
+                        << text << " in " << room.width() << " aligned " << int(alignment);
+                    ASSERT_EQ(draw(font, room, centred, text, &texts), painted) << "drawn again";
+                }
+            }
+        }
+    }
+}
+
+// Going down past the last line in sight scrolls the grid while it is drawn: that paint shows the new line, and no
+// second paint of the same follows it.
+TEST_F(GridTest, ACursorThatScrollsIsDrawnInOnePaint)
+{
+    struct Paints : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+        int count = 0;
+    } paints;
+    for (int numero = 5; numero <= 60; ++numero)
+        form.Add(numero, "Frigorífico", numero, "A");
+    table.First();
+    user.Screenshot(form);
+    auto* view = static_cast<QAbstractScrollArea*>(grid.Widget());
+    view->viewport()->installEventFilter(&paints);
+
+    for (int line = 0; line < 30; ++line)
+        table.Next();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(paints.count, 1);
+    EXPECT_GT(view->verticalScrollBar()->value(), 0);
+    const QImage shown = view->viewport()->grab().toImage();
+    static_cast<GridView*>(view)->Refresh();
+    QApplication::processEvents();
+    EXPECT_EQ(view->viewport()->grab().toImage(), shown) << "what the one paint drew is what a full paint draws";
 }
 
 TEST_F(GridTest, AFilterNarrowsTheRowsTheTotalsAndTheSelection)

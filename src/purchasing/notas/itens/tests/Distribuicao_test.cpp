@@ -22,11 +22,10 @@ struct Distribuicao : Itens {
     }
     void Digita(Item& item, bool aba = true)
     {
+        Tributa(item, "12", cfop);
         Itens::Digita(item, "10", "5,00");
         // The material of a new item that is distributed turns to the distribution.
         EXPECT_EQ(item.Distribuicao.TabSheet2.IsCurrent(), aba);
-        user.TypeAndLeave(item.DBEdit18, cfop);
-        user.TypeAndLeave(item.DBEdit20, "000");
         if (aba)
             user.OpenTab(item.Distribuicao.TabSheet2);
     }

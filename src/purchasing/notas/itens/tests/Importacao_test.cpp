@@ -15,9 +15,8 @@ struct Importacao : Itens {
     }
     void Digita(Item& item)
     {
+        Tributa(item);
         Itens::Digita(item, "10", "5,00");
-        user.TypeAndLeave(item.DBEdit18, "2101");
-        user.TypeAndLeave(item.DBEdit20, "000");
     }
     /// The declaration of an item, whole.
     void Declara(Item& item)

@@ -58,6 +58,7 @@ TEST_F(Impostos, AFuelWithItsBlendRetainedGetsTheMonophasicAmounts)
         EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONORETEN"].AsFloat(), 100);
         user.Check(item.CkB_LiberavICMSMonoReten, false);
         EXPECT_DOUBLE_EQ(item.MainTable["VICMSMONORETEN"].AsFloat(), 594); // 297 × 2
+        user.TypeAndLeave(item.DBEdit38, "049");
         user.Click(item.B_Grava);
     });
     EXPECT_DOUBLE_EQ(DoItem("VICMSMONORETEN").AsFloat(), 594);

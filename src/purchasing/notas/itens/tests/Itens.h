@@ -51,6 +51,16 @@ struct Itens : ScreenTest {
         user.TypeAndLeave(item.DBEdit13, quantidade);
         user.TypeAndLeave(item.DBEdit3, preco);
     }
+    /// The tax situations a user types for an item bought from another state, as every saved item needs them: the
+    /// CFOP, the ICMS taxed in full at the rate, the IPI of other entries (no rate to give). The PIS/COFINS situation
+    /// that a new item starts with, 70, gives no credit. Typed before the price, whose exit works the ICMS base out.
+    void Tributa(Item& item, const QString& aliquotaIcms = "12", const QString& cfop = "2101")
+    {
+        user.TypeAndLeave(item.DBEdit18, cfop);
+        user.TypeAndLeave(item.DBEdit20, "000");
+        user.TypeAndLeave(item.DBEdit4, aliquotaIcms);
+        user.TypeAndLeave(item.DBEdit38, "049");
+    }
     static Variant DoItem(const QString& coluna)
     {
         return SelectValue("SELECT " + coluna + " FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101");

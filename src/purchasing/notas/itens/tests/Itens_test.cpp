@@ -22,8 +22,7 @@ TEST_F(Itens, AnItemTypedAndSavedShowsItsValueAndRebuildsTheNotesTaxLines)
         user.TypeAndLeave(item.DBEdit18, "2101");
         EXPECT_EQ(item.MainTable["CODIGO_BASE_CREDITO"].AsInteger(), 2);
         EXPECT_EQ(item.txtCfop.Caption(), "COMPRA PARA INDUSTRIALIZACAO");
-        user.TypeAndLeave(item.DBEdit20, "000");
-        user.TypeAndLeave(item.DBEdit4, "18");
+        Tributa(item, "18");
         user.TypeAndLeave(item.DBEdit14, "50,00");
         EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_ICMS"].AsFloat(), 50);
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 9);
@@ -55,8 +54,8 @@ TEST_F(Itens, TheGridShowsTheSavedItem)
         user.Screenshot(editor);
     };
     NovoItem([&](Item& item) {
+        Tributa(item);
         Digita(item, "10", "5,00");
-        user.TypeAndLeave(item.DBEdit18, "2101");
         user.Click(item.B_Grava);
     });
 }
@@ -74,6 +73,24 @@ TEST_F(Itens, TheMaterialLookupShowsABlockedMaterialInRedAndLetsItBeChosen)
         user.Expect("Código informado pertence a um material Bloqueado, verifique!");
         user.Press(item.DBEdit1, Qt::Key_F3);
         EXPECT_EQ(item.MainTable["CODIGO_MATERIAL"].AsInteger(), 902);
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
+TEST_F(Itens, NovoStoresTheItemAndStartsAnotherOnTheMaterial)
+{
+    NovoItem([&](Item& item) {
+        Tributa(item);
+        Digita(item, "10", "5,00");
+        EXPECT_TRUE(item.dbCheckImprimeObsLivros.Enabled());
+        user.Click(item.B_Novo);
+        EXPECT_EQ(DoItem("COUNT(*)").AsInteger(), 1);
+        EXPECT_EQ(item.MainTable->State(), DataSetState::Insert);
+        EXPECT_TRUE(item.MainTable["CODIGO_MATERIAL"].IsNull());
+        EXPECT_TRUE(item.DBEdit1.Focused());
+        EXPECT_TRUE(item.DBEdit11.Enabled());
+        EXPECT_FALSE(item.dbCheckImprimeObsLivros.Enabled());
         item.MainTable->Cancel();
         user.Close(item);
     });
@@ -189,8 +206,8 @@ TEST_F(Itens, WhereTheCategoryAsksForItTheItemNamesAStorageRemittanceToItsSuppli
         "QUANTIDADE) VALUES (740111, 74011, 1, 10)");
     NovoItem([&](Item& item) {
         ASSERT_TRUE(item.pnlNotaRemessa.Visible());
+        Tributa(item);
         Digita(item, "10", "5,00");
-        user.TypeAndLeave(item.DBEdit18, "2101");
         user.Expect("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de "
                     "Retorno por Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!");
         user.Click(item.B_Grava);
@@ -217,8 +234,8 @@ TEST_F(Itens, WithoutAReportOrderShippedByReaderTheStockQuantityIsTypedInPlaceOf
     NovoItem([&](Item& item) {
         EXPECT_FALSE(item.DBEdit19.Visible());
         EXPECT_FALSE(item.DBTxtQdtEstoque.ReadOnly());
+        Tributa(item);
         Digita(item, "10", "5,00");
-        user.TypeAndLeave(item.DBEdit18, "2101");
         user.TypeAndLeave(item.DBTxtQdtEstoque, "12");
         user.Click(item.B_Grava);
     });
@@ -234,8 +251,8 @@ TEST_F(Itens, WithoutAReportOrderShippedByReaderTheStockQuantityIsTypedInPlaceOf
     NovoItem([&](Item& item) {
         EXPECT_TRUE(item.DBEdit19.Visible());
         EXPECT_TRUE(item.DBTxtQdtEstoque.ReadOnly());
+        Tributa(item);
         Digita(item, "4", "5,00");
-        user.TypeAndLeave(item.DBEdit18, "2101");
         user.Expect("A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!");
         user.Click(item.B_Grava);
         user.TypeAndLeave(item.DBEdit19, "1");
@@ -252,7 +269,11 @@ struct ItensDaNota : Itens {
     void SetUp() override
     {
         Itens::SetUp();
-        Sql("UPDATE TALVO_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = 1101 WHERE SEQUENCIAL_ITEM_ENTRADA = 1031");
+        // Bought within the state, its ICMS taxed in full at 18 %, with the credit codes its CFOP allows.
+        Sql("UPDATE TALVO_MAT.ITEM_ENTRADA SET CODIGO_NATUREZA_OPERACAO = 1101, CODIGO_BASE_CREDITO = 2, "
+            "CODIGO_TIPO_CREDITO = 101, CODIGO_SITUACAO_TRIBUTARIA = '000', ICMS = 18, BASE_CALCULO_ICMS = 3180, "
+            "VALOR_ICMS_NFE = 572.4, SITUACAO_TRIBUTARIA_IPI = '049', SITUACAO_TRIBUTARIA_PIS = '70', "
+            "SITUACAO_TRIBUTARIA_COFINS = '70' WHERE SEQUENCIAL_ITEM_ENTRADA = 1031");
     }
     void NoEditor(std::function<void(TF_Nota_Entrada_Detalhe_Novo&)> script)
     {
@@ -288,6 +309,59 @@ TEST_F(ItensDaNota, AMarkAloneIsPostedUncheckedButAMarkedItemThatChangedIsChecke
         q.CancelUpdates();
     });
     EXPECT_EQ(Item1031("CODIGO_NATUREZA_OPERACAO").AsInteger(), 1101);
+}
+
+TEST_F(ItensDaNota, AnItemIsSavedOnlyWithTheCreditItsCfopAllowsAndRegisteredEntrySituationsWithTheirValues)
+{
+    // The note's supplier 402 is a person, whom the PIS/COFINS situation 50 does not allow.
+    Sql("UPDATE TALVO_VEN.ENTIDADE SET TIPO_ENTIDADE = 'F' WHERE ID_ENTIDADE = "
+        "(SELECT ID_ENTIDADE FROM TALVO_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = 402)");
+    struct Recusa {
+        NamedValues campos;
+        QString mensagem;
+    };
+    const Variant nulo;
+    const Recusa recusas[] = {
+        {{{"CODIGO_BASE_CREDITO", 14}}, "Base de Crédito não permitido para o CFOP 1101! "},
+        {{{"CODIGO_TIPO_CREDITO", nulo}}, "Tipo de Crédito não permitido para o CFOP 1101! "},
+        {{{"CODIGO_SITUACAO_TRIBUTARIA", "999"}},
+         "Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!"},
+        {{{"SITUACAO_TRIBUTARIA_IPI", nulo}}, "Código Situação Tributária de IPI não cadastrado. Por Favor verifique!"},
+        {{{"SITUACAO_TRIBUTARIA_IPI", "050"}},
+         "Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!"},
+        {{{"SITUACAO_TRIBUTARIA_IPI", "000"}, {"IPI", 5}},
+         "O valor de IPI deve ser maior que zero. Por favor verifique!"},
+        {{{"SITUACAO_TRIBUTARIA_PIS", "50"}, {"ALIQUOTA_PERCENTUAL_PIS", 1.65}},
+         "A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!"},
+        // 1,65 % and 7,6 % of 3.180,00.
+        {{{"SITUACAO_TRIBUTARIA_PIS", "50"},
+          {"ALIQUOTA_PERCENTUAL_PIS", 1.65},
+          {"VALOR_PIS_NFE", 52.47},
+          {"ALIQUOTA_PERCENTUAL_COFINS", 7.6},
+          {"VALOR_COFINS_NFE", 241.68}},
+         "Situação Tributária 50 de Pis/Cofins não permitida para pessoa física!\rVerifique o parâmetro \"Permite "
+         "Lançamento para Pessoa Fisica\" no cadastro de Situação Tributária de Pis/Cofins."},
+    };
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TQuery& q = editor.Q_Item_Entrada;
+        for (const Recusa& recusa : recusas) {
+            SCOPED_TRACE(recusa.mensagem.toStdString());
+            q.Edit();
+            for (const auto& [campo, valor] : recusa.campos)
+                q[campo] = valor;
+            user.Expect(recusa.mensagem);
+            EXPECT_THROW(q.Post(), EAbort);
+            EXPECT_TRUE(q.Editing());
+            q.Cancel();
+        }
+        // A taxed ICMS without a rate is only warned of: the item is stored.
+        q.Edit();
+        q["ICMS"] = 0;
+        user.Expect("A alíquota de ICMS deve ser maior que zero. Por favor verifique!");
+        q.Post();
+    });
+    EXPECT_EQ(Item1031("ICMS || '|' || SITUACAO_TRIBUTARIA_IPI || '|' || SITUACAO_TRIBUTARIA_PIS").AsString(),
+              "0|049|70");
 }
 
 TEST_F(ItensDaNota, AnItemWhoseDeleteFailsKeepsItsAdditionsAssetsAndInstalments)
@@ -372,6 +446,36 @@ TEST_F(ItensDaNota, AnItemOpenedTakesItsInstalmentCountAsTheDatabaseKeepsIt)
     });
 }
 
+TEST_F(ItensDaNota, ACategoryWithoutStockKeepsTheQuantitiesOfANoteThatDeliversAnOrder)
+{
+    // Note 1803 delivers order 2026/71: its item keeps what it bought, though the category moves no stock.
+    Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET ESTOQUE = '0' WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 1");
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        user.ExpectModal<Item>([&](Item& item) {
+            EXPECT_DOUBLE_EQ(item.MainTable["QUANTIDADE_CONVERSAO"].AsFloat(), 100);
+            EXPECT_DOUBLE_EQ(item.MainTable["VALOR_UNITARIO_ITEM"].AsFloat(), 31.8);
+            EXPECT_TRUE(item.DBEdit13.Enabled());
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+        user.Click(editor.Abas.b_modifica_item);
+    });
+    // Without the order the item is a value alone.
+    Sql("DELETE FROM TALVO_MAT.ORDEM_COMPRA_ENTREGUE WHERE SEQUENCIAL_NOTA_ENTRADA = 103");
+    NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        user.ExpectModal<Item>([&](Item& item) {
+            EXPECT_DOUBLE_EQ(item.MainTable["QUANTIDADE_CONVERSAO"].AsFloat(), 0);
+            EXPECT_FALSE(item.DBEdit13.Enabled());
+            item.MainTable->Cancel();
+            user.Close(item);
+        });
+        user.Click(editor.Abas.b_modifica_item);
+    });
+    EXPECT_DOUBLE_EQ(Item1031("QUANTIDADE_CONVERSAO").AsFloat(), 100);
+}
+
 TEST_F(ItensDaNota, AnItemStoredForItsSubRecordsRunsOnlyItsOwnChecksAndIsEditedAgain)
 {
     NoEditor([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
@@ -401,9 +505,7 @@ TEST_F(ItensDaNota, AnItemStoredForItsSubRecordsRunsOnlyItsOwnChecksAndIsEditedA
 TEST_F(Itens, ATypedIcmsValueStaysUntilTheRateChanges)
 {
     NovoItem([&](Item& item) {
-        user.TypeAndLeave(item.DBEdit18, "2101");
-        user.TypeAndLeave(item.DBEdit20, "000");
-        user.TypeAndLeave(item.DBEdit4, "18");
+        Tributa(item, "18");
         Digita(item, "10", "10,00");
         EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_ICMS"].AsFloat(), 100);
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ICMS_NFE"].AsFloat(), 18);

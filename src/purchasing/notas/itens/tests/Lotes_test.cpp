@@ -13,9 +13,8 @@ struct Lotes : Itens {
     /// An item of material 901 that can be stored: a purchase from another state, taxed.
     void Digita(Item& item, const QString& quantidade)
     {
+        Tributa(item);
         Itens::Digita(item, quantidade, "5,00");
-        user.TypeAndLeave(item.DBEdit18, "2101");
-        user.TypeAndLeave(item.DBEdit20, "000");
     }
     static QString Daqui(int dias) { return FormatDateTime("dd/mm/yyyy", Today() + dias); }
     static QStringList Guardados()

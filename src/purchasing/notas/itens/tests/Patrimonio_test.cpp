@@ -13,9 +13,8 @@ struct Patrimonio : Itens {
     /// Two scales at 1.000,00, bought from another state.
     void Digita(Item& item)
     {
+        Tributa(item);
         Itens::Digita(item, "2", "1000,00");
-        user.TypeAndLeave(item.DBEdit18, "2101");
-        user.TypeAndLeave(item.DBEdit20, "000");
     }
     static QStringList Bens()
     {

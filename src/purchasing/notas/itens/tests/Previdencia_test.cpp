@@ -8,9 +8,8 @@ namespace {
 struct Previdencia : Itens {
     void Digita(Item& item, bool semDesconto = false)
     {
+        Tributa(item);
         Itens::Digita(item, "10", "100,00");
-        user.TypeAndLeave(item.DBEdit18, "2101");
-        user.TypeAndLeave(item.DBEdit20, "000");
         if (semDesconto)
             user.Check(item.cbNaoConsideraDesconto);
         user.OpenTab(item.Previdencia.tbPrevidencia);
