@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <cstring>
+
 #include <libxml/SAX2.h>
 #include <libxml/c14n.h>
 #include <libxml/parser.h>
@@ -29,58 +31,39 @@ void RefuseOversized(const QByteArray& bytes)
         return RefuseOversized(decoded.toUtf8());
     }
 
-    enum { Text, Tag, Quoted, Skipped } state = Text;
+    // Every document read passes here, so it leaps from sign to sign; lines are counted only for a refusal.
     const QByteArrayView view(bytes);
     const char* const data = bytes.constData();
     const qsizetype size = bytes.size();
-    char quote = 0;
-    int line = 1, attributes = 0;
-    qsizetype lineStart = 0;
-    const auto skipTo = [&](qsizetype from, const char* end) {
-        const qsizetype found = bytes.indexOf(end, from);
-        const qsizetype to = found < 0 ? size : found + qsizetype(std::strlen(end));
-        for (qsizetype at = from; at < to; ++at)
-            if (data[at] == '\n')
-                ++line, lineStart = at + 1;
-        return to - 1;
+    const auto find = [&](qsizetype from, char wanted) {
+        const void* found = from < size ? std::memchr(data + from, wanted, size_t(size - from)) : nullptr;
+        return found ? static_cast<const char*>(found) - data : size;
     };
-    for (qsizetype at = 0; at < size; ++at) {
-        const char c = data[at];
-        if (c == '\n')
-            ++line, lineStart = at + 1;
-        switch (state) {
-        case Text:
-            if (c != '<')
-                break;
-            if (view.sliced(at).startsWith("<!--"))
-                at = skipTo(at + 4, "-->");
-            else if (view.sliced(at).startsWith("<![CDATA["))
-                at = skipTo(at + 9, "]]>");
-            else if (view.sliced(at).startsWith("<?"))
-                at = skipTo(at + 2, "?>");
-            else
-                state = at + 1 < size && (data[at + 1] == '!' || data[at + 1] == '/') ? Skipped : Tag;
-            attributes = 0;
-            break;
-        case Tag:
-            if (c == '"' || c == '\'') {
-                quote = c;
-                state = Quoted;
-            } else if (c == '>') {
-                state = Text;
-            } else if (c == '=' && ++attributes > MostAttributes) {
-                throw EXmlParseError(QString("An element has more than %1 attributes").arg(MostAttributes), line,
-                                     static_cast<int>(at - lineStart + 1));
+    const auto after = [&](qsizetype from, const char* end) {
+        const qsizetype found = bytes.indexOf(end, from);
+        return found < 0 ? size : found + qsizetype(std::strlen(end));
+    };
+    for (qsizetype at = find(0, '<'); at < size; at = find(at, '<')) {
+        const QByteArrayView rest = view.sliced(at);
+        if (rest.startsWith("<!--")) {
+            at = after(at + 4, "-->");
+        } else if (rest.startsWith("<![CDATA[")) {
+            at = after(at + 9, "]]>");
+        } else if (rest.startsWith("<?")) {
+            at = after(at + 2, "?>");
+        } else if (at + 1 < size && (data[at + 1] == '!' || data[at + 1] == '/')) {
+            at = find(at + 1, '>');
+        } else {
+            int attributes = 0;
+            for (++at; at < size && data[at] != '>'; ++at) {
+                if (data[at] == '"' || data[at] == '\'') {
+                    at = find(at + 1, data[at]);
+                } else if (data[at] == '=' && ++attributes > MostAttributes) {
+                    const qsizetype lineStart = view.first(at).lastIndexOf('\n') + 1;
+                    throw EXmlParseError(QString("An element has more than %1 attributes").arg(MostAttributes),
+                                         int(view.first(at).count('\n')) + 1, static_cast<int>(at - lineStart + 1));
+                }
             }
-            break;
-        case Quoted:
-            if (c == quote)
-                state = Tag;
-            break;
-        case Skipped:
-            if (c == '>')
-                state = Text;
-            break;
         }
     }
 }

@@ -96,8 +96,14 @@ TEST(Xml, RefusesAnElementOfTooManyAttributes)
         return text + "/></a>";
     };
     EXPECT_EQ(XmlDocument::Load(element(1000, "x=y>z")).Root().FirstNode().NextNode().Attribute("a999"), "x=y>z");
+    // The refusal points at the sign of the attribute too many.
+    const QByteArray third = element(1001).split('\n')[2];
+    qsizetype sign = third.indexOf("<b");
+    for (int index = 0; index <= 1000; ++index)
+        sign = third.indexOf('=', sign + 1);
     for (const int count : {1001, 100'000})
-        EXPECT_ERROR(XmlDocument::Load(element(count)), "more than 1000 attributes (line 3, ");
+        EXPECT_ERROR(XmlDocument::Load(element(count)),
+                     QString("more than 1000 attributes (line 3, column %1)").arg(sign + 1));
     const QString text = QString::fromUtf8(element(1001));
     EXPECT_ERROR(XmlDocument::Parse(text), "more than 1000 attributes");
     QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
