@@ -160,6 +160,12 @@ TEST_F(Impostos, APisCofinsSituationBringsTheCompanysRatesAndTheIpiItsValue)
         user.TypeAndLeave(item.DBEdit38, "050");
         EXPECT_TRUE(item.DBEdit38.Focused());
         user.TypeAndLeave(item.DBEdit38, "000");
+
+        // The service tax on the goods' 100,00 at 5 %.
+        user.OpenTab(item.TSISS);
+        user.TypeAndLeave(item.DBEdit59, "5");
+        EXPECT_DOUBLE_EQ(item.MainTable["BASE_CALCULO_ISS"].AsFloat(), 100);
+        EXPECT_DOUBLE_EQ(item.MainTable["VALOR_ISS"].AsFloat(), 5);
         item.MainTable->Cancel();
         user.Close(item);
     });

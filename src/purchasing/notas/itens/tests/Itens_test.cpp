@@ -51,25 +51,27 @@ TEST_F(Itens, TheGridShowsTheSavedItem)
     depois = [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         EXPECT_EQ(ColumnTexts(editor.Abas.view_ItensEntrada, "VALOR_TOTAL"), (QStringList{"50,00"}));
         EXPECT_EQ(ColumnTexts(editor.Abas.view_ItensEntrada, "NOME_MATERIAL"), (QStringList{"Picanha Resfriada"}));
-        // The note's total takes over the item's sums (no ST, freight or import tax here) over the products' value
-        // typed from the paper note; with an item the note keeps its number and issuer.
+        // The note takes over the item's freight, and its total adds it to the products' value typed from the paper
+        // note; with an item the note keeps its number and issuer.
         EXPECT_DOUBLE_EQ(editor.MainTable["TOTAL_PRODUTOS"].AsFloat(), 48250);
-        EXPECT_DOUBLE_EQ(editor.MainTable["SUBSTITUICAO_ICMS"].AsFloat(), 0);
-        EXPECT_DOUBLE_EQ(editor.MainTable["VALOR_TOTAL"].AsFloat(), 48250);
+        EXPECT_DOUBLE_EQ(editor.MainTable["FRETE"].AsFloat(), 7.5);
+        EXPECT_DOUBLE_EQ(editor.MainTable["VALOR_TOTAL"].AsFloat(), 48257.5);
         EXPECT_FALSE(editor.Cabecalho.DBEdit4.Enabled());
         EXPECT_FALSE(editor.Cabecalho.DBEdit1.Enabled());
         EXPECT_FALSE(editor.Cabecalho.DBEdtCNPJPessoa.Enabled());
         user.Screenshot(editor);
-        // The automatic tax lines are the item's: its ICMS of 12 % on 50,00, and the IPI of other entries.
+        // The automatic tax lines are the item's: its ICMS of 12 % on 50,00 and the freight of 7,50 (6,90), and the
+        // IPI of other entries.
         user.OpenTab(editor.Abas.TabSheetImpostos);
         EXPECT_EQ(ColumnTexts(editor.Impostos.view_Tributacao, "TIPO_IMPOSTO"), (QStringList{"ICMS", "IPI"}));
-        EXPECT_EQ(ColumnTexts(editor.Impostos.view_Tributacao, "BASE_CALCULO"), (QStringList{"50,00", "50,00"}));
-        EXPECT_EQ(ColumnTexts(editor.Impostos.view_Tributacao, "IMPOSTO_CREDITADO"), (QStringList{"6,00", "0,00"}));
+        EXPECT_EQ(ColumnTexts(editor.Impostos.view_Tributacao, "BASE_CALCULO").value(0), "57,50");
+        EXPECT_EQ(ColumnTexts(editor.Impostos.view_Tributacao, "IMPOSTO_CREDITADO"), (QStringList{"6,90", "0,00"}));
         user.Screenshot(editor, "TF_Nota_Entrada_Detalhe_Novo_impostos_do_item");
     };
     NovoItem([&](Item& item) {
         Tributa(item);
         Digita(item, "10", "5,00");
+        user.TypeAndLeave(item.DBEdit46, "7,50");
         user.Click(item.B_Grava);
     });
 }
