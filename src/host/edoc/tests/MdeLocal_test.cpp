@@ -13,13 +13,13 @@ namespace {
 
 using testing::StartsWith;
 
-const QString Autorizada = "50251257913026000148550010000018011314159267";
 const QString Cancelada = "50241257913026000148550010000012051271828183";
 const QString Desconhecida = "50251257913026000148550010000019991000000012";
 const QString Distribuida = "26180875335849000115550010000016871192213331";
 
 struct Manifesto : testing::Test {
     SampleDatabase banco;
+    const QString Autorizada = banco.IncomingInvoiceKey(1801);
 
     QString Situacao(const QString& chave)
     {
