@@ -3,8 +3,8 @@
 
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Encoding.h"
-#include "testing/Judges.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "testing/Judges.h"
 
 namespace {
 
@@ -93,9 +93,10 @@ TEST_F(AmostraCompras, TheReceivedNfeIsListedAsItsSummaryManifestedAndThenDownlo
                                         .Emissao = Today()}),
               "");
     const QString arquivo = TestPath("recebida.xml");
-    WriteTextFile(arquivo,
-                  SelectValue("SELECT ARQUIVO_XML FROM TALVO_FIS.MDE_XMLNFE WHERE CHAVE = :C", {{"C", chave}}).AsString(),
-                  Encoding::Utf8);
+    WriteTextFile(
+        arquivo,
+        SelectValue("SELECT ARQUIVO_XML FROM TALVO_FIS.MDE_XMLNFE WHERE CHAVE = :C", {{"C", chave}}).AsString(),
+        Encoding::Utf8);
     EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/nfe/procNFe_v4.00.xsd")));
     EXPECT_TRUE(SignatureAccepts(arquivo, "infNFe"));
     const XmlDocument nota = XmlDocument::Load(ReadFile(arquivo));
