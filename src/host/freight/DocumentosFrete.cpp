@@ -50,7 +50,7 @@ QString Emitente(const char* endereco)
 } // namespace
 
 PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie, const QDateTime& emissao,
-                                                         const QStringList& chavesNFe)
+                                                          const QStringList& chavesNFe)
 {
     const QString chave = Chave(emissao, 57, serie, numero);
     QString notas;

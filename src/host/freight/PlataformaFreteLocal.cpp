@@ -409,7 +409,8 @@ void PlataformaFreteLocal::EmiteDocumentos(Carga& carga, const std::vector<int>&
         QStringList chaves;
         for (const NotaIntegrada& nota : notas)
             if (nota.protocoloCarga == carga.protocoloCarga && nota.protocoloPedido == pedido)
-                if (const QString chave = ChaveDoArquivo(arquivos[nota.token]); !chave.isEmpty() && !chaves.contains(chave))
+                if (const QString chave = ChaveDoArquivo(arquivos[nota.token]);
+                    !chave.isEmpty() && !chaves.contains(chave))
                     chaves << chave;
         // Without a key there is nothing that a CT-e could carry: the order waits for a readable invoice.
         if (chaves.isEmpty())

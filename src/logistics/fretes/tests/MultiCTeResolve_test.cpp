@@ -140,7 +140,7 @@ TEST_F(MultiCTeResolve, ThePlatformIssuesEachOrdersCteForItsInvoicesAndTheLoadsM
     const QString chave5121 = "35261248217365000107550010000051211000051213";
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :XML WHERE ID_NOTA_FISCAL = 9001",
         {{"XML", NotaGuardada(5120).replace("</NFe>", "</NFe><protNFe versao=\"4.00\"><infProt><chNFe>" + chave5120 +
-                                            "</chNFe><cStat>100</cStat></infProt></protNFe>")}});
+                                                          "</chNFe><cStat>100</cStat></infProt></protNFe>")}});
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :XML WHERE ID_NOTA_FISCAL = 9002",
         {{"XML", NotaGuardada(5121).replace("<infNFe ", "<infNFe Id=\"NFe" + chave5121 + "\" ")}});
     auto& form = Enviada();
@@ -154,9 +154,9 @@ TEST_F(MultiCTeResolve, ThePlatformIssuesEachOrdersCteForItsInvoicesAndTheLoadsM
                            "6/902/1/A/" + QDate::currentDate().toString("dd/MM/yyyy")}))
         << form.RichProgresso.Text().toStdString();
     for (const auto& [pedido, chave] : {std::pair{2, chave5120}, std::pair{6, chave5121}}) {
-        const QString xml = Scalar("SELECT CTE_XML FROM TALVO_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = :P",
-                                   {{"P", pedido}})
-                                .AsString();
+        const QString xml =
+            Scalar("SELECT CTE_XML FROM TALVO_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}})
+                .AsString();
         QStringList levadas;
         for (const XmlNode& nota : XmlDocument::Parse(xml).Root().FindAll("infNFe"))
             levadas << nota.Child("chave").Text();
@@ -172,8 +172,8 @@ TEST_F(MultiCTeResolve, ThePlatformIssuesEachOrdersCteForItsInvoicesAndTheLoadsM
     // The sample company keeps its automatic entry taxes off: the first CT-e's import says what to do, and the next
     // one is not tried.
     EXPECT_EQ(SqlRows("SELECT NVL(CTE_LOG_ERROS, '-') FROM TALVO_VEN.ITEM_MULTICTE ORDER BY CTE_NUMERO"),
-              (QStringList{"É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte",
-                           "-"}));
+              (QStringList{
+                  "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte", "-"}));
 }
 
 TEST_F(MultiCTeResolve, KeepsThePlatformsSituationsInTheirLetters)
