@@ -682,3 +682,24 @@ TEST_F(Itens, TheUnitsNameShowsWholeAndClearOfTheStockGroup)
         user.Close(item);
     });
 }
+
+TEST_F(Itens, AnInterstateItemOpenedKeepsItsDifferentialBaseAndValueLockedUntilTheBaseIsReleased)
+{
+    depois = [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.ExpectModal<Item>([&](Item& item) {
+            EXPECT_TRUE(item.DBEditBASEDIFERENCIAL.Enabled());
+            EXPECT_TRUE(item.DBEditBASEDIFERENCIAL.ReadOnly());
+            EXPECT_FALSE(item.Edt_ValorDiferencialAliquota.Enabled());
+            user.Check(item.CKLIBERABASEDIF);
+            EXPECT_FALSE(item.DBEditBASEDIFERENCIAL.ReadOnly());
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(item);
+        });
+        user.Click(editor.Abas.b_modifica_item);
+    };
+    NovoItem([&](Item& item) {
+        Tributa(item);
+        Digita(item, "10", "5,00");
+        user.Click(item.B_Grava);
+    });
+}
