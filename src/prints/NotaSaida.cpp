@@ -653,9 +653,11 @@ void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
             Abort();
         }
     }
-    // A preview must not be printed from its window: only a recorded print reaches the form.
+    // A preview must not be printed from its window: only a recorded print reaches the form. A return is recorded
+    // whether it is previewed or not, so its preview prints (and saves) what was recorded.
     const Geometria& g = edicao.geometria;
-    rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview && !g.previa && !g.imprimeDaPrevia ? Inativo : Ativo;
+    const bool registraNaPrevia = g.previa || g.imprimeDaPrevia || edicao.registro == Registro::Devolucao;
+    rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview && !registraNaPrevia ? Inativo : Ativo;
 }
 
 double ProximaNota(const Impressao& impressao)
