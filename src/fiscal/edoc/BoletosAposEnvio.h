@@ -15,5 +15,6 @@ void gerarBoletosAposEnvio(TF_eDoc& console, TQuery& selecao);
 void gerarBoletosNotas(TF_eDoc& console, TDataSet& selecao, TOperacaoBoleto operacao);
 /// Registers the titles with the boleto web service, each with its our-number, and opens the first one's PDF.
 void incluirBoletosBoletoWeb(TF_eDoc& console);
-/// Whether the accounts of the titles of the notes of key 7 may issue boletos.
+/// Whether the accounts of the titles of the notes of key 7 that are collected by boleto may issue them; false when
+/// none is.
 bool boletosHomologados();

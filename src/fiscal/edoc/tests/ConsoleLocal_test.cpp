@@ -134,6 +134,8 @@ TEST_F(ConsoleLocal, TheLoadListIsAuthorisedStoredAndMailedToTheRecipient)
                     "NVL2(F.NUMERO_RECIBO, 'r', '-')"),
               (QStringList{"Apdr", "Apdr"}))
         << log;
+    // An authorised note has issued its invoice.
+    EXPECT_EQ(Notas("N.SITUACAO"), (QStringList{"I", "I"}));
 
     const QString arquivo = TestPath("autorizada.xml");
     WriteTextFile(arquivo, Notas("F.ARQUIVO_NFE").value(0), Encoding::Utf8);
@@ -158,6 +160,7 @@ TEST_F(ConsoleLocal, ARejectedNoteGoesBackToTypingInTheNormalFormAndTheOtherIsAu
     };
     Envia();
     EXPECT_EQ(Notas("F.NUMERO_DOCUMENTO || F.SITUACAO || F.FORMA_EMISSAO"), (QStringList{"1521D1", "1522A1"})) << log;
+    EXPECT_EQ(Notas("N.SITUACAO"), (QStringList{"F", "I"})) << "only the authorised note issues its invoice";
     EXPECT_EQ(vermelhas.filter("NFe: "),
               QStringList{"NFe: 000001521 : Código 225  Rejeição: Falha no Schema XML da NFe"})
         << log;
@@ -404,6 +407,12 @@ TEST_F(ConsoleLocal, TheTitlesOfTheAuthorisedNotesGetTheirBoletosFromTheBoletoRu
     Envia();
     EXPECT_TRUE(log.contains("Iniciando geração e envio dos Boletos...")) << log;
     EXPECT_TRUE(log.contains("Geração dos Boletos Concluída...")) << log;
+    // Order 8's customer has no finance address: its boleto is made but not mailed, and the console names the note.
+    const QStringList nota = Notas("F.NUMERO_DOCUMENTO || '|' || F.SERIE").value(1).split('|');
+    EXPECT_EQ(vermelhas, QStringList{"É necessário informar o email do destinatário(Grupo Financeiro dos emails da "
+                                     "Entidade) para a NFe " +
+                                     nota.value(0) + " série " + nota.value(1)})
+        << log;
     // The run prints its merged boletos.
     EXPECT_EQ(mesa.impressos.size(), 1);
     const QStringList titulos =
@@ -832,4 +841,62 @@ TEST_F(ConsoleLocal, AtualizaAsksTheServiceAndItsContingencyOnceAndKeepsTheUsers
         EXPECT_TRUE(tela.btnAtualiza.Enabled());
         user.Screenshot(tela, "TF_eDoc_Nativo_status");
     });
+}
+
+namespace {
+
+/// The load list with some orders sold in cash ("À Vista"): their titles are collected by no boleto.
+struct ConsoleAVista : ConsoleLocal {
+    QStringList Titulos(int pedido)
+    {
+        return SqlRows("SELECT T.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
+                       "WHERE N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = :P",
+                       {{"P", pedido}});
+    }
+
+    void AVista(int pedido)
+    {
+        Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 4 WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}});
+        for (const QString& titulo : Titulos(pedido))
+            Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 4, CODIGO_BANCO = NULL, "
+                "SEQUENCIAL_CONTA_CORRENTE = NULL WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                {{"T", titulo}});
+    }
+
+    /// How many of the order's titles have a stored boleto.
+    int ComBoleto(int pedido)
+    {
+        int quantos = 0;
+        for (const QString& titulo : Titulos(pedido))
+            quantos +=
+                Scalar("SELECT COUNT(*) FROM TALVO_FIN.TITULO_RECEBER_BOLETO WHERE SEQUENCIAL_TITULO_RECEBER = :T",
+                       {{"T", titulo}})
+                    .AsInteger();
+        return quantos;
+    }
+};
+
+} // namespace
+
+TEST_F(ConsoleAVista, ANotePaidInCashGetsNoBoletoAndNoWordWhileTheOtherNoteGetsItsBoletos)
+{
+    ASSERT_FALSE(Titulos(7).isEmpty());
+    AVista(8);
+    Envia();
+    ASSERT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+    EXPECT_TRUE(log.contains("Geração dos Boletos Concluída...")) << log;
+    EXPECT_EQ(ComBoleto(7), Titulos(7).size());
+    EXPECT_EQ(ComBoleto(8), 0);
+    EXPECT_TRUE(vermelhas.isEmpty()) << log;
+}
+
+TEST_F(ConsoleAVista, ALoadListSoldWhollyInCashMakesNoBoletoAndSaysNothingOfThem)
+{
+    AVista(7);
+    AVista(8);
+    Envia();
+    ASSERT_EQ(Notas("F.SITUACAO"), (QStringList{"A", "A"})) << log;
+    EXPECT_FALSE(log.contains("Boletos")) << log;
+    EXPECT_TRUE(vermelhas.isEmpty()) << log;
+    EXPECT_EQ(ComBoleto(7) + ComBoleto(8), 0);
 }

@@ -166,7 +166,7 @@ TEST_F(NotasAutorizadas, TheLocalEngineSendsTheEventAndTheNoteEndsCancelledWithI
     Cancela({0}, justificativa);
 
     EXPECT_EQ(situacaoNoEvento, "P");
-    EXPECT_EQ(Situacoes(), (QStringList{"CC", "AF"})) << log;
+    EXPECT_EQ(Situacoes(), (QStringList{"CC", "AI"})) << log;
     EXPECT_EQ(Notas("NVL2(F.NUMERO_PROTOCOLO_CANCELAMENTO, 'p', '-') || NVL2(F.DATA_CANCELAMENTO, 'd', '-') || "
                     "F.JUSTIFICATIVA_CANCELAMENTO")
                   .value(0),
@@ -183,7 +183,7 @@ TEST_F(NotasAutorizadas, ARefusedEventRollsTheDatabaseBackLeavesTheNoteInProcess
         return SefazLocal::Status{"573", "Rejeição: Duplicidade de evento"};
     };
     Cancela({0}, justificativa);
-    EXPECT_EQ(Situacoes(), (QStringList{"PF", "AF"})) << log;
+    EXPECT_EQ(Situacoes(), (QStringList{"PI", "AI"})) << log;
     EXPECT_EQ(Notas("NVL(F.JUSTIFICATIVA_CANCELAMENTO, '-')").value(0), "-");
     EXPECT_EQ(vermelhas, QStringList{"Código 573  Rejeição: Duplicidade de evento"}) << log;
 
@@ -193,7 +193,7 @@ TEST_F(NotasAutorizadas, ARefusedEventRollsTheDatabaseBackLeavesTheNoteInProcess
         user.Expect("Deseja resolver todos os documentos em \"Processamento\" deste mesmo Lote/Recibo?", Answer::No);
         user.Click(tela.btnResolve);
     });
-    EXPECT_EQ(Situacoes(), (QStringList{"AF", "AF"})) << log;
+    EXPECT_EQ(Situacoes(), (QStringList{"AI", "AI"})) << log;
 }
 
 TEST_F(NotasAutorizadas, ANoteWithAReturnOccurrenceOrInAnOpenManifestIsLeftAsItIs)
@@ -220,7 +220,7 @@ VALUES (1, 1, 6, 2);
         });
         user.Click(tela.btnCancela);
     });
-    EXPECT_EQ(Situacoes(), (QStringList{"CC", "AF"})) << log;
+    EXPECT_EQ(Situacoes(), (QStringList{"CC", "AI"})) << log;
 
     // Its only note: nothing is left to cancel.
     Console([&](TF_eDoc& tela) {
@@ -249,7 +249,7 @@ INSERT INTO TALVO_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE) VALUES (2, 1
                     "situação \"Autorizada\"!");
         user.Click(tela.btnCancela);
     });
-    EXPECT_EQ(Situacoes(), (QStringList{"CC", "AF"})) << log;
+    EXPECT_EQ(Situacoes(), (QStringList{"CC", "AI"})) << log;
 }
 
 TEST_F(NotasAutorizadas, AnyOpenManifestOfTheDocumentHoldsItBack)
@@ -280,7 +280,7 @@ TEST_F(NotasAutorizadas, TheDocumentServerReceivesEveryFieldEncodedAndKeepsTheCa
     Autoriza();
     const QString texto = "Cliente pediu troca & nota = errada\n100% do pedido + frete";
     Cancela({0}, texto);
-    EXPECT_EQ(Situacoes(), (QStringList{"CC", "AF"})) << log;
+    EXPECT_EQ(Situacoes(), (QStringList{"CC", "AI"})) << log;
     EXPECT_TRUE(XmlCancelamentoValido(0));
 
     QStringList corpos;

@@ -18,6 +18,7 @@
 #include "platform/ui/ClassName.h"
 #include "testing/GridTexts.h"
 #include "testing/HostTest.h"
+#include "testing/Teclado.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -29,82 +30,13 @@ using Detalhe = TF_DigitacaoPedidoDetalhe;
 using Item = TF_DigitacaoPedidoDetalheProduto;
 using Carregamento = TF_AdicionaPedidoRomaneioCarregamento;
 
-QString Descreve(const TControl* control)
-{
-    if (!control)
-        return "nada";
-    const auto* campo = dynamic_cast<const TFieldControl*>(control);
-    return ClassNameOf(typeid(*control)) + " \"" +
-           QStringList{control->Caption(), control->Hint(), campo ? campo->DataField() : QString()}
-               .join(' ')
-               .simplified() +
-           '"';
-}
-
-class CaminhoTeclado : public HostTest {
+class CaminhoTeclado : public HostTest, protected Teclado {
 protected:
+    CaminhoTeclado() : Teclado(user) {}
+
     /// What would reach a viewer or the printer.
     Abertos desktop;
     Temporarily<Desktop*> troca{Desktop::Current, &desktop};
-
-    TControl* Foco() const
-    {
-        const TForm* form = Application::ActiveForm();
-        return form ? form->ActiveControl() : nullptr;
-    }
-
-    /// Presses Tab, or Shift+Tab: the control it stops at must be one that the user can see and use, with its focus
-    /// drawn.
-    TControl* Passo(bool voltando = false)
-    {
-        user.Press(Qt::Key_Tab, voltando ? Qt::ShiftModifier : Qt::NoModifier);
-        TControl* parada = Foco();
-        if (!parada) {
-            ADD_FAILURE() << "Tab left the focus nowhere";
-            return nullptr;
-        }
-        EXPECT_TRUE(parada->Usable()) << "Tab stopped at " << Descreve(parada).toStdString();
-        // The style draws the focus of buttons, check boxes and radio buttons only after a change by keyboard.
-        const QWidget& widget = *parada->FocusWidget();
-        EXPECT_TRUE(widget.hasFocus() && widget.window()->testAttribute(Qt::WA_KeyboardFocusChange))
-            << Descreve(parada).toStdString() << " does not show its focus";
-        return parada;
-    }
-
-    /// Presses Tab, or Shift+Tab, until the control has the focus, failing after a round of the whole form.
-    void TabAte(TControl& alvo, bool voltando = false)
-    {
-        const Watched<TControl> vivo = &alvo;
-        for (int vez = 0; vivo && !alvo.Focused(); ++vez) {
-            if (vez > 120 || !Passo(voltando)) {
-                ADD_FAILURE() << "Tab never reaches " << Descreve(&alvo).toStdString();
-                return;
-            }
-        }
-    }
-
-    /// Tab all round the form, back to where the focus was. The first stop of each kind of control leaves a picture,
-    /// in which its focus must be seen.
-    void Volta(TForm& form)
-    {
-        TControl* inicio = Foco();
-        ASSERT_TRUE(inicio);
-        QStringList retratados;
-        for (int vez = 0; vez < 120; ++vez) {
-            TControl* parada = Passo();
-            if (!parada || parada == inicio)
-                return;
-            const QString tipo = ClassNameOf(typeid(*parada));
-            if (!retratados.contains(tipo)) {
-                retratados += tipo;
-                user.Screenshot(form, "CaminhoTeclado_" + form.ClassName() + "_" + tipo);
-            }
-        }
-        ADD_FAILURE() << "Tab never comes back to " << Descreve(inicio).toStdString();
-    }
-
-    /// The control's letter, as its caption underlines it.
-    void Alt(char letra) { user.Press(static_cast<Qt::Key>(QChar(letra).toUpper().unicode()), Qt::AltModifier); }
 
     void Enter() { user.Press(Qt::Key_Return); }
     void Tab() { user.Press(Qt::Key_Tab); }

@@ -107,6 +107,20 @@ BEGIN
 END;
 /
 
+-- An outgoing NF-e that the authority authorises issues its invoice: from then on the invoice counts as printed ('I'),
+-- as a printed form would have made it, and whatever looks for issued invoices finds it. A cancelled invoice stays so.
+CREATE OR REPLACE TRIGGER TALVO_NFE.NOTA_FISCAL_EMITIDA AFTER UPDATE ON TALVO_NFE.NOTA_FISCAL FOR EACH ROW
+BEGIN
+    IF :NEW.SITUACAO = 'A' AND NVL(:OLD.SITUACAO, ' ') <> 'A' AND :NEW.TIPO_DOCUMENTO = 1 THEN
+        UPDATE TALVO_MAT.NOTA_SAIDA
+           SET SITUACAO = 'I'
+         WHERE SEQUENCIAL_NOTA_SAIDA = :NEW.SEQUENCIAL_NOTA
+           AND NVL(ID_NOTA_FISCAL, :NEW.ID_NOTA_FISCAL) = :NEW.ID_NOTA_FISCAL
+           AND NVL(SITUACAO, ' ') <> 'C';
+    END IF;
+END;
+/
+
 -- One row for each NF-e with what its TX2 header writes, each value already in the layout's form.
 CREATE OR REPLACE VIEW TALVO_NFE.VW_NFE2 AS
 SELECT F.ID_NOTA_FISCAL, F.CODIGO_EMPRESA, 'S' VISIVEL, F.CHAVE_ACESSO, F.TIPO_DOCUMENTO, F.ORIGEM,
