@@ -84,6 +84,17 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
         servicos.sefaz->Distribuidos << nota;
         servicos.sefaz->Conhecer(XmlDocument::Parse(nota).Find("chNFe").Text(), false);
     }
-    servicos.sefaz->Destinar(NotaRecebidaExemplo(matriz[0].AsString()));
+    const QString recebida = NotaRecebidaExemplo(matriz[0].AsString());
+    servicos.sefaz->Destinar(recebida);
+    servicos.chaveRecebida = XmlDocument::Parse(recebida).Find("chNFe").Text();
+
+    // The head office imports its suppliers' notes, and their DANFEs, from the same server's XML store, under the
+    // account of its own parameters.
+    const auto contaXml = Linha(*sessao, sql::ContaXml, 1);
+    servicos.servidor->AtenderConta(ServidorEdocLocal::Conta{contaXml[0].AsString(), contaXml[1].AsString(),
+                                                             contaXml[2].AsString(), contaXml[3].AsString(),
+                                                             contaXml[4].AsString()},
+                                    {{servicos.chaveRecebida, recebida}});
+    sessao->Prepare(sql::ArmazemXmlMatriz)->Execute(porta);
     return servicos;
 }

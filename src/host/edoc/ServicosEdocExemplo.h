@@ -18,6 +18,8 @@ struct ServicosEdocExemplo {
     std::unique_ptr<ArmazemXmlLocal> armazem;
     /// The NF-e engine settings of each company, by its code.
     QMap<int, QString> configuracoes;
+    /// The key of the packaging supplier's NF-e to company 1.
+    QString chaveRecebida;
 };
 
 /// Writes "nfeConfig.ini", "cteConfig.ini" and "mdfeConfig.ini" beside the program for the local engines of company 1,
@@ -27,5 +29,6 @@ struct ServicosEdocExemplo {
 /// distribution service reported to the companies, and that service hands out three suppliers' notes (the shared
 /// fiscal samples, else the program's "Amostras") besides those it authorises, and to company 1 the packaging
 /// supplier's NF-e 1842 of today, whole once company 1 has manifested on it. The document server's company reaches
-/// its XML store and the server's distribution over TLS, as its XML-store settings say.
+/// its XML store and the server's distribution over TLS, as its XML-store settings say; company 1 reaches the same
+/// store, under the account of its own XML-store settings, for the import's download of 1842 and its DANFE.
 ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& pastaPrograma = ProgramFolder());

@@ -213,7 +213,9 @@ PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
         return {{}, 200, "text/plain", PeerReply::Fault::Silence};
     const QString esperado = "DivavadUDUDar=cnpj=" + conta.cnpj + "&grupo=" + conta.grupo +
                              "&usuario=" + conta.usuario + "&senha=" + conta.senha + ';';
-    if (pedido.headers.Value("Cookie") != esperado && !AutenticaImportacao(pedido))
+    if (auto resposta = AtendeOutraConta(pedido))
+        return *resposta;
+    if (pedido.headers.Value("Cookie") != esperado && !AutenticaImportacao(pedido, conta))
         return texto(Erro("EKitManAutenticacaoException", "Usuário, senha ou grupo inválidos"));
     if (falha == Falha::ErroDoKit)
         return texto(NaoEncontrada());

@@ -76,6 +76,9 @@ public:
 
     /// A document that a supplier issued to the company, which the server found through the distribution.
     void Destinar(const QString& chave, const QString& xml);
+    /// Another company's account at the server's XML store, with the suppliers' NF-e (nfeProc, by key) found for it:
+    /// the import's download of an NF-e and its DANFE answer that account with those documents alone.
+    void AtenderConta(const Conta& outra, const QMap<QString, QString>& recebidas);
 
     /// What went to the server's printer: the key, then the printer ("" for its default one).
     struct Impressao {
@@ -103,7 +106,9 @@ private:
     PeerReply Atende(const PeerRequest& pedido);
     /// The import's download of an NF-e, and its DANFE, come with the account in the basic authentication and its
     /// tax id and group in headers of their own, in place of the cookie.
-    bool AutenticaImportacao(const PeerRequest& pedido) const;
+    bool AutenticaImportacao(const PeerRequest& pedido, const Conta& quem) const;
+    /// The reply to a request of one of the other accounts, or none when it names none of them.
+    std::optional<PeerReply> AtendeOutraConta(const PeerRequest& pedido);
     QString Status();
     QString AtendeCTe(const QString& acao, const PeerRequest& pedido);
     /// The copy of a document issued offline, which the authority has not seen yet: its number, key and the
@@ -158,6 +163,11 @@ private:
     void Julga(Documento& documento, const QString& reciboOuConsulta, bool consulta);
 
     Conta conta;
+    struct OutraConta {
+        Conta conta;
+        QMap<QString, QString> recebidas;
+    };
+    std::vector<OutraConta> outrasContas;
     std::unique_ptr<TKitNFe> motor;
     QString pastaPdf;
     mutable std::mutex guarda;

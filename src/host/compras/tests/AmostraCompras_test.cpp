@@ -4,7 +4,9 @@
 #include "frame/rotinas/Rotinas.h"
 #include "platform/core/Encoding.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "testing/BareDesktop.h"
 #include "testing/Judges.h"
+#include "testing/Pdf.h"
 
 namespace {
 
@@ -48,8 +50,11 @@ TEST_F(AmostraCompras, TheOpenNotesHeaderIsSavedWithTheKeyThatTheSampleGaveIt)
               "");
 }
 
-TEST_F(AmostraCompras, TheReceivedNfeIsListedAsItsSummaryManifestedAndThenDownloadedWhole)
+TEST_F(AmostraCompras, TheReceivedNfeIsListedAsItsSummaryManifestedDownloadedWholeAndItsDanfeShown)
 {
+    // A workstation with no PDF viewer: the DANFE is shown in the system's own preview.
+    BareDesktop mesa;
+    const Temporarily troca{Desktop::Current, static_cast<Desktop*>(&mesa)};
     Open<TF_Nota_Entrada_Novo>("Notas de entrada", [&](TF_Nota_Entrada_Novo& lista) {
         // Today's documents, as the tab opens.
         user.OpenTab(lista.tsImportacaoXML);
@@ -86,6 +91,17 @@ TEST_F(AmostraCompras, TheReceivedNfeIsListedAsItsSummaryManifestedAndThenDownlo
             user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
             EXPECT_EQ(ColumnTexts(tela.cxGrid1, "ProdutoPara"), QStringList{"963"});
             user.Screenshot(tela, "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo_recebida");
+
+            // Its DANFE comes from the head office's XML store, under the account of the company's parameters.
+            user.Click(tela.btnPreview);
+            ASSERT_FALSE(prints.Outputs.empty());
+            EXPECT_TRUE(prints.Last().Previewed);
+            const PdfReader danfe = PdfReader::FromFile(prints.Last().File);
+            danfe.SavePictures("AmostraCompras_danfe_recebida");
+            EXPECT_TRUE(danfe.Text().contains("EMBALAGENS GUAPURUVU", Qt::CaseInsensitive))
+                << danfe.Text().toStdString();
+            EXPECT_TRUE(danfe.Text().contains("1.960,00")) << danfe.Text().toStdString();
+
             user.Expect("Documento 1842 - Dados Importados com sucesso.");
             user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
                 EXPECT_EQ(FooterText(editor.Abas.view_ItensEntrada, "VALOR_TOTAL"), "1.960,00");

@@ -147,4 +147,25 @@ TEST(ServicosEdocExemplo, PointTheSampleCompanyAtTheAuthorityAndTheDocumentServe
     cliente.Configurar(CriaQuery(U_eDoc_sql::Q_Parametros, {{"CODIGO_EMPRESA", 2}}), {});
     EXPECT_EQ(cliente.ServerURL(), servicos.servidor->Url());
     EXPECT_EQ(cliente.numeracaoAutomaticaAtiva("NFE"), "0");
+
+    // Company 1's XML-store settings reach the same server, which hands that account the note found for it alone.
+    const auto importacao = [&](int empresa, const QString& chave) {
+        const QStringList p = banco
+                                  .SqlRows("SELECT TALVO.SO_NUMERO(E.CGC), P.XML_HOST, P.XML_PORTA, P.XML_GRUPO, "
+                                           "P.XML_USUARIO, P.XML_SENHA FROM TALVO_FIS.EMPRESA E, TALVO_NFE.PARAMETROS "
+                                           "P WHERE P.CODIGO_EMPRESA = E.CODIGO_EMPRESA AND E.CODIGO_EMPRESA = " +
+                                           QString::number(empresa))[0]
+                                  .split('|');
+        HttpClient http;
+        http.Headers.Set("encode", "true");
+        http.Headers.Set("cnpj", p[0]);
+        http.Headers.Set("grupo", p[3]);
+        http.SetBasicAuthentication(p[4], p[5]);
+        const QString host = p[1].startsWith("http") ? p[1] : "http://" + p[1];
+        return http.Get(host + ':' + p[2] + "/DivavadUDUDar/nfe/xml?ChaveNota=" + chave).Text();
+    };
+    const QString recebida = servicos.chaveRecebida;
+    const QString nota = importacao(1, recebida);
+    EXPECT_TRUE(nota.contains("<chNFe>" + recebida + "</chNFe>")) << nota.toStdString();
+    EXPECT_TRUE(importacao(2, recebida).contains("NF-e não encontrada no servidor"));
 }
