@@ -653,9 +653,11 @@ void AbreTrabalho(TRDprint& rd, const Edicao& edicao)
             Abort();
         }
     }
-    // A preview must not be printed from its window: only a recorded print reaches the form.
+    // A preview must not be printed from its window: only a recorded print reaches the form. A return is recorded
+    // whether it is previewed or not, so its preview prints (and saves) what was recorded.
     const Geometria& g = edicao.geometria;
-    rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview && !g.previa && !g.imprimeDaPrevia ? Inativo : Ativo;
+    const bool registraNaPrevia = g.previa || g.imprimeDaPrevia || edicao.registro == Registro::Devolucao;
+    rd.OpcoesPreview.BotaoImprimir = rd.OpcoesPreview.Preview && !registraNaPrevia ? Inativo : Ativo;
 }
 
 double ProximaNota(const Impressao& impressao)
@@ -786,6 +788,14 @@ void RegistraImpressa(Impressao& impressao, std::optional<Transaction>& transaca
     }
 }
 
+/// The job's title, which names the file that its preview proposes to save: the component's own says nothing.
+QString TituloDoTrabalho(const Origem& origem)
+{
+    if (origem.navegador)
+        return "Nota fiscal";
+    return dynamic_cast<TF_Devolucao_Nota_Saida*>(origem.dono) ? "Nota de devolução" : "Nota avulsa";
+}
+
 /// One invoice, from its number to its recording, in one transaction.
 void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
 {
@@ -825,6 +835,8 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
     } else {
         impressao.numero = form ? form->numero_nota_inicial : impressao.N(edicao.colunaNumero).AsFloat();
     }
+    if (edicao.trabalho == Trabalho::PorNota)
+        rd.TitulodoRelatorio = TituloDoTrabalho(origem) + " " + QString::number(static_cast<qint64>(impressao.numero));
     if (registra && edicao.registraAntes) {
         Registra(impressao);
         transacao->Commit();
@@ -882,6 +894,7 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
 void Executa(Origem& origem, const Edicao& edicao, TRDprint& rd)
 {
     TQuery& notas = origem.notas;
+    rd.TitulodoRelatorio = TituloDoTrabalho(origem);
     try {
         if (edicao.trabalho == Trabalho::PorExecucao)
             AbreTrabalho(rd, edicao);

@@ -20,6 +20,9 @@ public:
     Variant Scalar(const QString& sql, const Bindings& bindings = {});
     /// Each row as its values' texts with "|" between them, as in "1|Picanha|59,9|31/12/2025".
     QStringList SqlRows(const QString& sql, const Bindings& bindings = {});
+    /// The access key of the sample's incoming invoice of that number and series in company 1. A key bears the month
+    /// of its note's emission, which the sample counts from today, so tests read it rather than write it.
+    QString IncomingInvoiceKey(int number, const QString& series = "1");
 
     Session& DatabaseSession() { return *session; }
     const QString& DatabaseFile() const { return file; }

@@ -28,6 +28,8 @@ TF_DevolucoesClientes::TF_DevolucoesClientes() : TF_Devolucao_Nota_Saida("Devolu
     B_Sair.OnClick = [this] { Close(); };
     B_Sair.IsCancel = true;
     Lista();
+    // The row the list opens on is the one a user prints straight away.
+    Grid.SelectCurrentRow();
 }
 
 void TF_DevolucoesClientes::Lista()

@@ -1,6 +1,7 @@
 #include "host/edoc/ServicosEdocExemplo.h"
 
 #include "host/database/EmbeddedDatabase.h"
+#include "host/edoc/NotaRecebidaExemplo.h"
 #include "host/edoc/ServicosEdocExemplo.sql.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Files.h"
@@ -83,5 +84,6 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
         servicos.sefaz->Distribuidos << nota;
         servicos.sefaz->Conhecer(XmlDocument::Parse(nota).Find("chNFe").Text(), false);
     }
+    servicos.sefaz->Destinar(NotaRecebidaExemplo(matriz[0].AsString()));
     return servicos;
 }

@@ -25,6 +25,7 @@ struct ServicosEdocExemplo {
 /// authority's schemas come from the shared fiscal folder beside the project where there is one, else from the
 /// program's "Esquemas/vm60" ("Esquemas/cte", "Esquemas/mdfe"). The authority knows the suppliers' notes that its
 /// distribution service reported to the companies, and that service hands out three suppliers' notes (the shared
-/// fiscal samples, else the program's "Amostras") besides those it authorises. The document server's company reaches
+/// fiscal samples, else the program's "Amostras") besides those it authorises, and to company 1 the packaging
+/// supplier's NF-e 1842 of today, whole once company 1 has manifested on it. The document server's company reaches
 /// its XML store and the server's distribution over TLS, as its XML-store settings say.
 ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& pastaPrograma = ProgramFolder());

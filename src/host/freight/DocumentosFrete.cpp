@@ -7,7 +7,6 @@
 namespace {
 
 constexpr const char* CnpjTransportadora = "07526557000100";
-constexpr const char* ChaveNota = "42261233000167000101550010000051201000051206";
 
 /// An access key of 44 digits: state, year and month, issuer, model, series, number, issue form and code, and the
 /// check digit by modulus 11 with weights 2 to 9 from the right.
@@ -50,9 +49,13 @@ QString Emitente(const char* endereco)
 
 } // namespace
 
-PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie, const QDateTime& emissao)
+PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie, const QDateTime& emissao,
+                                                          const QStringList& chavesNFe)
 {
     const QString chave = Chave(emissao, 57, serie, numero);
+    QString notas;
+    for (const QString& nota : chavesNFe)
+        notas += "<infNFe><chave>" + XmlEscape(nota) + "</chave></infNFe>";
     const QString data = emissao.toString("yyyy-MM-ddTHH:mm:ss") + "-03:00";
     const QString xml =
         QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" "
@@ -78,9 +81,9 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie,
         "</xNome><vComp>850.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>850.00</vBC><pICMS>"
         "12.00</pICMS><vICMS>102.00</vICMS></ICMS00></ICMS></imp><infCTeNorm><infCarga><vCarga>18412.50</vCarga>"
         "<proPred>Carne bovina resfriada</proPred><infQ><cUnid>01</cUnid><tpMed>PESO BRUTO</tpMed><qCarga>512.3000"
-        "</qCarga></infQ></infCarga><infDoc><infNFe><chave>" +
-        QString(ChaveNota) +
-        "</chave></infNFe></infDoc><infModal versaoModal=\"4.00\"><rodo><RNTRC>12345678</RNTRC></rodo></infModal>"
+        "</qCarga></infQ></infCarga><infDoc>" +
+        notas +
+        "</infDoc><infModal versaoModal=\"4.00\"><rodo><RNTRC>12345678</RNTRC></rodo></infModal>"
         "</infCTeNorm></infCte><infCTeSupl><qrCodCTe>https://dfe-portal.svrs.rs.gov.br/cte/qrCode?chCTe=" +
         chave + "&amp;tpAmb=2</qrCodCTe></infCTeSupl>" + Assinatura("CTe" + chave) +
         "</CTe><protCTe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS202612</verAplic><chCTe>" + chave +

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* Acao = "http://tempuri.org/ICargas/";
@@ -40,6 +42,23 @@ int Inteiro(const XmlNode& operacao, const char* parametro)
     return operacao.Child(parametro).Text().trimmed().toInt();
 }
 
+/// The access key of an uploaded NF-e: its authorisation's, else its identifier's; empty for a file that is no NF-e.
+/// The shipper's client sends the text in UTF-16 without a byte-order mark; other clients send the file's own bytes.
+QString ChaveDoArquivo(const QByteArray& bytes)
+{
+    const bool utf16 = bytes.size() % 2 == 0 && bytes.size() > 1 && bytes[1] == '\0';
+    const QString texto =
+        utf16 ? QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2)
+              : QString::fromUtf8(bytes);
+    const std::optional<XmlDocument> nota = XmlDocument::TryParse(texto);
+    if (!nota || !nota->Root())
+        return {};
+    if (const XmlNode autorizada = nota->Root().Find("chNFe"); autorizada && autorizada.Text().trimmed().size() == 44)
+        return autorizada.Text().trimmed();
+    const QString id = nota->Root().Find("infNFe").Attribute("Id");
+    return id.startsWith("NFe") && id.size() == 47 ? id.mid(3) : QString();
+}
+
 } // namespace
 
 PlataformaFreteLocal::PlataformaFreteLocal()
@@ -65,12 +84,14 @@ std::vector<PlataformaFreteLocal::NotaIntegrada> PlataformaFreteLocal::NotasInte
 void PlataformaFreteLocal::EmiteCTe(int protocoloCarga, Documento cte)
 {
     const std::scoped_lock lock(mutex);
+    ultimoNumeroCTe = std::max(ultimoNumeroCTe, cte.numero);
     ctes.emplace(protocoloCarga, std::move(cte));
 }
 
 void PlataformaFreteLocal::EmiteMDFe(int protocoloCarga, Documento mdfe)
 {
     const std::scoped_lock lock(mutex);
+    ultimoNumeroMDFe = std::max(ultimoNumeroMDFe, mdfe.numero);
     mdfes.emplace(protocoloCarga, std::move(mdfe));
 }
 
@@ -222,6 +243,8 @@ PeerReply PlataformaFreteLocal::Adiciona(const XmlNode& operacao)
         carga = cargas.end() - 1;
     }
     carga->protocolosPedido.push_back(++ultimoProtocoloPedido);
+    if (integracao.Child("FecharCargaAutomaticamente").Text().trimmed() == "true")
+        carga->fechada = true;
     return Resposta(
         "AdicionarCarga",
         Envelope(200, "Carga integrada com sucesso.",
@@ -354,7 +377,8 @@ PeerReply PlataformaFreteLocal::IntegraNotas(const XmlNode& operacao)
     const XmlNode protocolo = operacao.Child("protocolo");
     const int carga = Inteiro(protocolo, "protocoloIntegracaoCarga");
     const int pedido = Inteiro(protocolo, "protocoloIntegracaoPedido");
-    if (!Encontra(carga))
+    Carga* integrada = Encontra(carga);
+    if (!integrada)
         return Resposta("IntegrarNotasFiscais", Envelope(300, "Carga não encontrada.", {}));
     std::vector<NotaIntegrada> novas;
     for (const XmlNode& token : operacao.Child("TokensXMLNotasFiscais").Children()) {
@@ -366,7 +390,44 @@ PeerReply PlataformaFreteLocal::IntegraNotas(const XmlNode& operacao)
     if (novas.empty())
         return Resposta("IntegrarNotasFiscais", Envelope(300, "Nenhuma nota fiscal foi informada.", {}));
     notas.insert(notas.end(), novas.begin(), novas.end());
+    EmiteDocumentos(*integrada, {pedido});
     return Resposta("IntegrarNotasFiscais", Envelope(200, "Notas integradas.", "<a:Objeto>true</a:Objeto>"));
+}
+
+void PlataformaFreteLocal::EmiteDocumentos(Carga& carga, const std::vector<int>& pedidos)
+{
+    const auto temCTe = [&](int pedido) {
+        const auto [de, ate] = ctes.equal_range(carga.protocoloCarga);
+        return std::any_of(de, ate, [&](const auto& emitido) {
+            return std::ranges::find(emitido.second.protocolosPedido, pedido) != emitido.second.protocolosPedido.end();
+        });
+    };
+    const QDateTime agora = QDateTime::currentDateTime();
+    for (int pedido : pedidos) {
+        if (temCTe(pedido))
+            continue;
+        QStringList chaves;
+        for (const NotaIntegrada& nota : notas)
+            if (nota.protocoloCarga == carga.protocoloCarga && nota.protocoloPedido == pedido)
+                if (const QString chave = ChaveDoArquivo(arquivos[nota.token]);
+                    !chave.isEmpty() && !chaves.contains(chave))
+                    chaves << chave;
+        // Without a key there is nothing that a CT-e could carry: the order waits for a readable invoice.
+        if (chaves.isEmpty())
+            continue;
+        Documento cte = CTe(++ultimoNumeroCTe, 1, agora, chaves);
+        cte.protocolosPedido = {pedido};
+        ctes.emplace(carga.protocoloCarga, std::move(cte));
+    }
+
+    // The load's manifest lists the CT-e of all its orders, so it waits for the last order and for all of their CT-e.
+    if (!carga.fechada || mdfes.contains(carga.protocoloCarga) || !std::ranges::all_of(carga.protocolosPedido, temCTe))
+        return;
+    QStringList chavesCTe;
+    for (auto [emitido, fim] = ctes.equal_range(carga.protocoloCarga); emitido != fim; ++emitido)
+        chavesCTe << emitido->second.chave;
+    mdfes.emplace(carga.protocoloCarga, MDFe(++ultimoNumeroMDFe, 3, chavesCTe, agora));
+    carga.situacao = "AgImpressaoDocumentos";
 }
 
 PeerReply PlataformaFreteLocal::DocumentosDaCarga(const XmlNode& operacao,

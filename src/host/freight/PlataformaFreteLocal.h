@@ -1,8 +1,10 @@
 // The freight platform's cargo, NF-e, CT-e and MDF-e services on this machine, over HTTPS, for tests and for the sample
 // company. It takes only requests that are well formed as the platform's are (POST, SOAP 1.1 in UTF-8, the action of
 // the operation in the body) and answers them as the platform does: loads get protocols, and can be followed and
-// cancelled; uploaded invoices get tokens and join a load; the CT-e and MDF-e issued for a load can be fetched. A
-// document operation that it does not play is refused in its own reply, with code 300; a cargo one with a fault.
+// cancelled; uploaded invoices get tokens and join a load; the CT-e and MDF-e issued for a load can be fetched. As the
+// platform does, it issues an order's CT-e once that order's invoices have joined the load, naming their access keys,
+// and the load's MDF-e once every order of a closed load has its CT-e. A document operation that it does not play is
+// refused in its own reply, with code 300; a cargo one with a fault.
 #pragma once
 
 #include "host/loopback/HttpPeer.h"
@@ -49,6 +51,8 @@ public:
         int protocoloCarga = 0;
         std::vector<int> protocolosPedido;
         QString situacao = "AgNFe";
+        /// Its last order came with `FecharCargaAutomaticamente`: no order joins it after that one.
+        bool fechada = false;
         QString motivoCancelamento;
         QString usuarioCancelamento;
         QString dataCancelamento;
@@ -56,8 +60,13 @@ public:
 
     PlataformaFreteLocal();
 
-    /// An authorised CT-e of the sample load, valid against the authority's procCTe_v4.00.xsd, with its DACTE.
-    static Documento CTe(int numero, int serie, const QDateTime& emissao = EmissaoExemplo());
+    /// The invoice that the sample load's CT-e carry unless they are given others.
+    static constexpr const char* ChaveNotaExemplo = "42261233000167000101550010000051201000051206";
+
+    /// An authorised CT-e of the sample load that carries those invoices, valid against the authority's
+    /// procCTe_v4.00.xsd, with its DACTE.
+    static Documento CTe(int numero, int serie, const QDateTime& emissao = EmissaoExemplo(),
+                         const QStringList& chavesNFe = {ChaveNotaExemplo});
     /// An authorised MDF-e of the sample load that lists those CT-e, valid against procMDFe_v3.00.xsd, with its DAMDFE.
     static Documento MDFe(int numero, int serie, const QStringList& chavesCTe,
                           const QDateTime& emissao = EmissaoExemplo());
@@ -80,7 +89,7 @@ public:
     /// The bytes of each uploaded file, under the token that the service made up for it.
     std::map<QString, QByteArray> Arquivos() const;
     std::vector<NotaIntegrada> NotasIntegradas() const;
-    /// The CT-e of the load of that integration protocol.
+    /// The CT-e of the load of that integration protocol. An order that one names gets no other from the platform.
     void EmiteCTe(int protocoloCarga, Documento cte);
     void EmiteMDFe(int protocoloCarga, Documento mdfe);
 
@@ -107,6 +116,8 @@ private:
     static PeerReply NaoDisponivel(const QString& operacao);
     PeerReply RecebeArquivo(const XmlNode& operacao);
     PeerReply IntegraNotas(const XmlNode& operacao);
+    /// What the platform issues once invoices have joined these orders of the load.
+    void EmiteDocumentos(Carga& carga, const std::vector<int>& pedidos);
     /// The page of the documents of a load that `operacao` asks for.
     PeerReply DocumentosDaCarga(const XmlNode& operacao, const std::multimap<int, Documento>& emitidos,
                                 const char* tipo) const;
@@ -121,6 +132,8 @@ private:
     std::vector<Carga> cargas;
     int ultimoProtocoloCarga = 41000;
     int ultimoProtocoloPedido = 87000;
+    int ultimoNumeroCTe = 900;
+    int ultimoNumeroMDFe = 76;
     std::map<QString, QByteArray> arquivos;
     std::vector<NotaIntegrada> notas;
     std::multimap<int, Documento> ctes;

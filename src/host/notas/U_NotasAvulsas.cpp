@@ -28,6 +28,8 @@ TF_NotasAvulsas::TF_NotasAvulsas() : TF_Nota_Avulsa("Notas Avulsas")
     B_Sair.OnClick = [this] { Close(); };
     B_Sair.IsCancel = true;
     Lista();
+    // The row the list opens on is the one a user prints straight away.
+    Grid.SelectCurrentRow();
 }
 
 void TF_NotasAvulsas::Lista()

@@ -146,6 +146,15 @@ void SefazLocal::Conhecer(const QString& chave, bool cancelada)
         canceladas.remove(chave);
 }
 
+void SefazLocal::Destinar(const QString& nota)
+{
+    const QString chave = ExtrairValorTagFilho("protNFe", "chNFe", nota);
+    const QString destinatario = ExtrairElemento("dest", nota);
+    destinatarios[chave] = ExtrairValorTag("CNPJ", destinatario) + ExtrairValorTag("CPF", destinatario);
+    Distribuidos << nota;
+    Conhecer(chave, false);
+}
+
 QString SefazLocal::NovoNumero()
 {
     return "135" + FormatDateTime("yy", Today()) + PadLeft(IntToStr(++sequencia), 10, '0');
@@ -297,16 +306,43 @@ QString SefazLocal::ReceberEventos(const QString& pedido)
                     retornos);
 }
 
+QString SefazLocal::Resumo(const QString& nota) const
+{
+    const QString emitente = ExtrairElemento("emit", nota);
+    const QString protocolo = ExtrairElemento("infProt", nota);
+    const QString chave = ExtrairValorTag("chNFe", protocolo);
+    QString resumo = MontarTag("chNFe", chave) + MontarTagCNPJCPF(true, ExtrairValorTag("CNPJ", emitente));
+    resumo += MontarTag("xNome", ExtrairValorTag("xNome", emitente)) +
+              MontarTag("IE", ExtrairValorTag("IE", emitente)) + MontarTag("dhEmi", ExtrairValorTag("dhEmi", nota)) +
+              MontarTag("tpNF", ExtrairValorTag("tpNF", nota)) + MontarTag("vNF", ExtrairValorTag("vNF", nota)) +
+              MontarTag("digVal", ExtrairValorTag("digVal", protocolo)) +
+              MontarTag("dhRecbto", ExtrairValorTag("dhRecbto", protocolo)) +
+              MontarTag("nProt", ExtrairValorTag("nProt", protocolo)) +
+              MontarTag("cSitNFe", canceladas.contains(chave) ? "3" : "1");
+    return Raiz("resNFe", "1.01", resumo);
+}
+
 QString SefazLocal::Distribuir(const QString& pedido) const
 {
     const QString chave = ExtrairValorTagFilho("consChNFe", "chNFe", pedido);
     const qint64 ultimo = ExtrairValorTag("ultNSU", pedido).toLongLong();
+    const QString interessado = ExtrairValorTag("CNPJ", pedido) + ExtrairValorTag("CPF", pedido);
     QString documentos;
     qint64 nsu = 0;
-    for (const QString& documento : Distribuidos) {
+    for (QString documento : Distribuidos) {
         ++nsu;
         if (chave.isEmpty() ? nsu <= ultimo : ExtrairValorTag("chNFe", documento) != chave)
             continue;
+        if (const auto destinatario = destinatarios.constFind(ExtrairValorTagFilho("protNFe", "chNFe", documento));
+            destinatario != destinatarios.cend()) {
+            if (*destinatario != interessado)
+                continue;
+            // The recipient sees the whole note once it has told the authority that it knows of it.
+            const QString registro = destinatario.key() + '|';
+            if (!eventosRegistrados.contains(registro + "210200|1") &&
+                !eventosRegistrados.contains(registro + "210210|1"))
+                documento = Resumo(documento);
+        }
         const QString raiz = XmlDocument::Parse(documento).Root().LocalName();
         const QString esquema = raiz == "nfeProc"         ? "procNFe_v4.00.xsd"
                                 : raiz == "procEventoNFe" ? "procEventoNFe_v1.00.xsd"

@@ -51,6 +51,10 @@ public:
     void Conhecer(const QString& chave, bool cancelada);
     /// The documents that the distribution hands out, in the order of their NSU. Each authorised note joins them.
     QStringList Distribuidos;
+    /// Another issuer's authorised note (nfeProc) to a recipient, which the authority then knows. Its distribution
+    /// hands it to that recipient alone, as its summary until the recipient has manifested awareness or confirmation
+    /// of it, and whole after that.
+    void Destinar(const QString& nota);
 
     /// Its `On` overrides the authority, to play a fault.
     HttpPeer& Peer() { return autoridade.Peer(); }
@@ -65,6 +69,8 @@ private:
     QString ConsultarCadastro(const QString& pedido) const;
     QString ReceberEventos(const QString& pedido);
     QString Distribuir(const QString& pedido) const;
+    /// The summary (resNFe) of an authorised note, as the distribution gives it before the recipient manifests.
+    QString Resumo(const QString& nota) const;
     QString BaixarNotas(const QString& pedido) const;
     QString NovoNumero();
 
@@ -78,6 +84,8 @@ private:
     QMap<QString, QString> deTerceiros;
     /// "key|type|sequence" of each event registered.
     QSet<QString> eventosRegistrados;
+    /// The recipient's CNPJ or CPF of each note given to Destinar, by key.
+    QMap<QString, QString> destinatarios;
     int sequencia = 0;
     /// Last, so that it stops answering before the rest is gone.
     AutoridadeLocal autoridade;

@@ -5,7 +5,7 @@
 
 void TF_Fretes_CTRC_Detalhe::Arrange()
 {
-    SetSize(150, 40);
+    SetSize(156, 40);
     AddMenuItems({&InsereObservacao1});
     const auto parte = [](const char* titulo, TCampoCodigo& entidade, Layout endereco, Layout cidade, Layout uf,
                           TControl& cnpj, TControl& inscricao, TControl& rural, TCampoCodigo& propriedade) {

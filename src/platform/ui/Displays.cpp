@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <algorithm>
+
 namespace {
 
 // With a reserved width, the layout keeps still while the text changes.
@@ -34,11 +36,17 @@ public:
         return {width, wordWrap() ? heightForWidth(width) : QLabel::sizeHint().height()};
     }
 
+    // A label that shrinks gives up its reserve first, never the text it shows: among many in a row, a user's name
+    // or a date cut short reads as another value.
     QSize minimumSizeHint() const override
     {
         if (!chars)
             return QLabel::minimumSizeHint();
-        return {sizeHint().width() / (shrinks ? 3 : 1), QLabel::minimumSizeHint().height()};
+        const int reserved = sizeHint().width();
+        if (!shrinks)
+            return {reserved, QLabel::minimumSizeHint().height()};
+        const int shown = text().isEmpty() || wordWrap() ? 0 : QLabel::minimumSizeHint().width();
+        return {std::max(reserved / 3, std::min(shown, reserved)), QLabel::minimumSizeHint().height()};
     }
 
     bool HasReservedWidth() const { return !shrinks; }

@@ -36,9 +36,9 @@ TEST_F(BoletoImpressao, ListsTheInvoicesWithOpenBoletoTitlesAllSelected)
         EXPECT_EQ(tela.Q_Nota.RecordCount(), 2);
         EXPECT_EQ(tela.DBGrid1.SelectedCount(), 2);
         EXPECT_EQ(ColumnTexts(tela.DBGrid1, "CODIGO_BANCO"), (QStringList{"1", "237"}));
-        // The field holds the first invoice's bank, and its name comes when the field is left.
+        // The field holds the first invoice's bank, named beside it: not "<Todos>", which would say every bank.
         EXPECT_EQ(tela.CurrencyEdit1.Value(), 1);
-        EXPECT_EQ(tela.Label5.Caption(), "<Todos>");
+        EXPECT_EQ(tela.Label5.Caption(), "Banco do Brasil");
         EXPECT_FALSE(tela.B_ImpressaoLaser.Visible());
         EXPECT_FALSE(tela.AdrockDateTimeEdit1.Enabled());
         user.Screenshot(tela);

@@ -81,6 +81,18 @@ TEST_F(DevolucaoVespra, TheMainPlantPrintsTheReturnAndMarksItWithoutLoweringTheS
     PdfReader(prints.Job().Document()).SavePictures("NotaDevolucaoVespra");
 }
 
+// On a machine without a printer the preview is the only way to paper or PDF, and the return is marked printed
+// all the same: the preview's print button must work.
+TEST_F(DevolucaoVespra, APreviewedReturnIsRecordedAndItsPreviewPrints)
+{
+    prints.ConfirmWithPreview();
+    Imprime({1}, ImprimeNotaDevolucaoVespra, {}, false);
+    ASSERT_TRUE(prints.Last().Previewed);
+    EXPECT_TRUE(prints.Last().CanPrint);
+    EXPECT_EQ(Devolucao(1), "I/1490");
+    EXPECT_EQ(prints.Job().Title, "Nota de devolução"); // the name of the PDF it proposes
+}
+
 TEST_F(DevolucaoVespra, ARunOfThreePrintsThreePagesAndLeavesCancelledAndPrintedReturnsAsTheyWere)
 {
     Imprime({1, 2, 7}, ImprimeNotaDevolucaoVespra);

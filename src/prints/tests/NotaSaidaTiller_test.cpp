@@ -87,6 +87,23 @@ TEST_F(Tiller, AReprintTakesANewNumberAndIsRecordedAgain)
     EXPECT_EQ(Titulos(7), (QStringList{"1522-01", "1522-02"}));
 }
 
+// Twenty boxes of hamburgers at 78,00 the box weigh 64,8 kg: the line is worth 1.560,00, as the invoice counts it,
+// not 64,8 times 78,00.
+TEST_F(Tiller, ALineSoldByTheBoxPrintsItsOwnTotal)
+{
+    Sql("UPDATE TALVO_MAT.ITEM_NOTA_SAIDA SET CODIGO_UNIDADE_MEDIDA = 'CX', QUANTIDADE = 20, PESO_LIQUIDO = 64.8, "
+        "VALOR_UNITARIO = 78, TOTAL_ITEM = 1560 WHERE SEQUENCIAL_NOTA_SAIDA = (SELECT SEQUENCIAL_NOTA_SAIDA FROM "
+        "TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 8)");
+    auto& notas = Notas();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 8}});
+
+    const DotMatrixPage& pagina = prints.Job().Pages.at(0);
+    EXPECT_EQ(pagina.At(19, 55), "CX");
+    EXPECT_EQ(pagina.At(19, 83), "  1.560,00");
+    EXPECT_EQ(prints.Job().Title, "Nota fiscal");
+}
+
 TEST_F(Tiller, ACancelledPrintDialogDoesNothing)
 {
     auto& notas = Notas();

@@ -90,3 +90,11 @@ QStringList SampleDatabase::SqlRows(const QString& sql, const Bindings& bindings
     }
     return rows;
 }
+
+QString SampleDatabase::IncomingInvoiceKey(int number, const QString& series)
+{
+    return Scalar("SELECT CHAVE_ACESSO_NFE FROM TALVO_MAT.NOTA_ENTRADA WHERE CODIGO_EMPRESA = 1 AND NOTA_ENTRADA = :N "
+                  "AND SERIE = :S",
+                  {{"N", number}, {"S", series}})
+        .AsString();
+}

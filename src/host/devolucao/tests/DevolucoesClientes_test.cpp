@@ -54,3 +54,18 @@ TEST_F(DevolucoesClientes, APlantsReturnGoesToItsFormAndTheChosenPropertyGivesTh
     EXPECT_EQ(prints.Job().Pages.at(0).At(13, 5), "Estrada do Pinhal km 12");
     EXPECT_EQ(Devolucao(3), "I/4115");
 }
+
+// The row the list opens on is selected, so that "Imprimir" prints it without a click in the grid first.
+TEST_F(DevolucoesClientes, TheReturnTheListOpensOnPrintsAtOnce)
+{
+    Open<TF_DevolucoesClientes>("Devoluções de clientes", [&](TF_DevolucoesClientes& form) {
+        EXPECT_EQ(form.Grid.SelectedCount(), 1);
+        EXPECT_TRUE(form.Grid.CurrentRowSelected());
+        prints.Confirm();
+        user.Click(form.B_Imprimir);
+        user.Click(form.B_Sair);
+    });
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_EQ(prints.Job().Pages.size(), 1u);
+    EXPECT_EQ(prints.Job().Pages[0].At(4, 117), "001490");
+}

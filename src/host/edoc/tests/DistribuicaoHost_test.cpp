@@ -41,11 +41,14 @@ TEST_F(DistribuicaoHost, TheXmlImportTabListsWhatTheDistributionJobWrote)
         user.TypeAndLeave(lista.cxDataInicial, "01/08/2018");
         user.Click(lista.btnLocaliza);
         const TDBGrid& grade = lista.grd_ImportacaoXml;
-        EXPECT_EQ(ColumnTexts(grade, "NNF").mid(0, 3), (QStringList{"47686", "47449", "1687"}));
-        EXPECT_EQ(ColumnTexts(grade, "NOMEEMITENTE").mid(0, 3),
-                  (QStringList{"Alimentos Ltda.", "Alimentos Ltda.", "Teste Produtos Médicos Ltda - ME"}));
-        EXPECT_EQ(ColumnTexts(grade, "VALORTOTAL").mid(0, 3), (QStringList{"3.251,92", "173,01", "5.780,00"}));
-        EXPECT_EQ(ColumnTexts(grade, "XML").mid(0, 3), (QStringList{"Sim", "Sim", "Sim"}));
+        // The packaging supplier's note to the head office comes as its summary, without its XML.
+        EXPECT_EQ(ColumnTexts(grade, "NNF").mid(0, 4), (QStringList{"1842", "47686", "47449", "1687"}));
+        EXPECT_EQ(ColumnTexts(grade, "NOMEEMITENTE").mid(0, 4),
+                  (QStringList{"Embalagens Guapuruvu Ltda", "Alimentos Ltda.", "Alimentos Ltda.",
+                               "Teste Produtos Médicos Ltda - ME"}));
+        EXPECT_EQ(ColumnTexts(grade, "VALORTOTAL").mid(0, 4),
+                  (QStringList{"1.960,00", "3.251,92", "173,01", "5.780,00"}));
+        EXPECT_EQ(ColumnTexts(grade, "XML").mid(0, 4), (QStringList{"Não", "Sim", "Sim", "Sim"}));
 
         // The forced download asks the authority again, which has a new note by then; the one asked for it still
         // lacks.

@@ -13,13 +13,13 @@ namespace {
 
 using testing::StartsWith;
 
-const QString Autorizada = "50251257913026000148550010000018011314159267";
 const QString Cancelada = "50241257913026000148550010000012051271828183";
 const QString Desconhecida = "50251257913026000148550010000019991000000012";
 const QString Distribuida = "26180875335849000115550010000016871192213331";
 
 struct Manifesto : testing::Test {
     SampleDatabase banco;
+    const QString Autorizada = banco.IncomingInvoiceKey(1801);
 
     QString Situacao(const QString& chave)
     {
@@ -113,12 +113,19 @@ TEST_F(Manifesto, TheDistributionJobKeepsWhatEachCompanyReceivedOnceWithItsXml)
         mde.Distribui(banco.DatabaseFile());
         mde.Distribui(banco.DatabaseFile());
     }
-    EXPECT_EQ(recebidas(1), amostras) << "the head office does not receive its own transfer";
+    // The head office does not receive its own transfer, but the summary of the packaging supplier's note to it, whose
+    // XML waits for its manifestation.
+    const QStringList daMatriz = recebidas(1);
+    EXPECT_EQ(daMatriz.mid(0, 3), amostras);
+    ASSERT_EQ(daMatriz.size(), 4);
+    EXPECT_THAT(daMatriz[3].toStdString(),
+                testing::AllOf(testing::HasSubstr("|1842|1|44068371000180|Embalagens Guapuruvu Ltda|1960|"),
+                               testing::EndsWith("|AUTORIZADA|N")));
     // A summary names the note by its key; the branch did not know the cancelled one yet.
     const QStringList daFilial{transferencia + "|9901|1|" + cnpj(1) + "|Matriz|150|20/12/2025 08:00|AUTORIZADA|S",
                                "50241257913026000148550010000012051271828183|1205|1|57913026000148|Agropecuária|176,5|"
                                "30/11/2024 10:00|CANCELADA|N"};
-    EXPECT_EQ(recebidas(2), amostras + daFilial);
+    EXPECT_EQ(recebidas(2), amostras + daFilial) << "the branch is not the packaging supplier's recipient";
     // The head office knew it, and now knows that it was cancelled.
     EXPECT_EQ(banco.SqlRows("SELECT CODIGO_EMPRESA, SITUACAO_NFE FROM TALVO_FIS.MDE_CONSULTARETORNO "
                             "WHERE CHAVE = '50241257913026000148550010000012051271828183' ORDER BY 1"),

@@ -1,15 +1,18 @@
 // The freight road in the host, by its menu and the real library: a load list is invoiced, its notes are authorised
 // from the e-document console, the invoicing screen's "Multi CTe" hands the load to the platform that the company's
-// API names, and its "Monitoramento" sends the trip to the risk manager.
+// API names and books the CT-e that the platform issues for it, and its "Monitoramento" sends the trip to the risk
+// manager.
 #include "fiscal/edoc/U_eDoc.h"
 #include "logistics/fretes/U_MultiCTe.h"
 #include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
 #include "host/freight/PlataformaFreteLocal.h"
 #include "host/monitoramento/MonitoramentoLocal.h"
 #include "host/shell/SampleCompany.h"
 #include "host/vendas/tests/CaminhoHost.h"
+#include "logistics/fretes/testing/ImportacaoCTe.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 
 namespace {
@@ -20,6 +23,7 @@ protected:
     {
         TrustPeers();
         PreparaRomaneio(*this);
+        PreparaImportacaoCTe(*this);
         // The list goes in the sample company's refrigerated truck, with its driver, by the carrier Rota Fria.
         Sql("UPDATE TALVO_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 301, PLACA_VEICULO = 'FRI4A21', "
             "CODIGO_MOTORISTA = 16 WHERE SEQUENCIAL_ROMANEIO = 1");
@@ -38,8 +42,22 @@ protected:
 
 TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToTheRiskManager)
 {
-    // The e-document console has the list's notes authorised, and keeps their XML.
-    Fatura(1);
+    // The list is invoiced, and its notes are printed from the invoiced-notes browser, as the user does before they
+    // go to the authority; the e-document console has them authorised, and keeps their XML.
+    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
+        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 1});
+        user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
+        user.Expect("Faturamento concluído!");
+        user.Click(tela.b_faturar);
+        user.ExpectModal<TF_Nota_Faturada>([&](TF_Nota_Faturada& notas) {
+            prints.Confirm();
+            user.PickRows(notas.DBGrid1, {{"SEQUENCIAL_PEDIDO", 7}, {"SEQUENCIAL_PEDIDO", 8}});
+            user.Click(notas.b_imprime_nota);
+            user.Close(notas);
+        });
+        user.Click(tela.b_notas);
+        user.Close(tela);
+    });
     const QString progresso = Console(1, [&](TF_eDoc_Nativo& console) { user.Click(console.btnEnvia); });
     EXPECT_EQ(SqlRows("SELECT DISTINCT F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
                       "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 1"),
@@ -55,25 +73,14 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
             EXPECT_EQ(multiCTe.btnEnviarNFe.Caption(), "Reenvia") << multiCTe.RichProgresso.Text().toStdString();
             EXPECT_EQ(multiCTe.T_SituacaoCarga.Text(), "Aguardando NFe");
 
-            // The platform issues a CT-e for each order and the load's MDF-e, which the resolve brings back.
-            const PlataformaFreteLocal::Carga carga = plataforma.Cargas().at(0);
-            QStringList chaves;
-            for (int at = 0; at < 2; ++at) {
-                PlataformaFreteLocal::Documento cte = PlataformaFreteLocal::CTe(901 + at, 1);
-                cte.protocolosPedido = {carga.protocolosPedido.at(at)};
-                chaves << cte.chave;
-                plataforma.EmiteCTe(carga.protocoloCarga, cte);
-            }
-            plataforma.EmiteMDFe(carga.protocoloCarga, PlataformaFreteLocal::MDFe(77, 3, chaves));
+            // The resolve hands the platform the notes, whose CT-e and MDF-e it then issues, and books each CT-e as a
+            // freight bought from the platform's carrier.
             user.Click(multiCTe.btnResolveNFe);
             EXPECT_EQ(multiCTe.T_SituacaoMDFe.Text(), "Autorizada") << multiCTe.RichProgresso.Text().toStdString();
+            EXPECT_EQ(multiCTe.T_SituacaoCarga.Text(), "Aguardando Impressão dos Documentos");
             EXPECT_TRUE(multiCTe.btnVisualizaCTe.Enabled());
-            // The sample company has not switched its automatic entry taxes on: the first CT-e keeps why it is not
-            // booked, and the next one is not tried.
-            EXPECT_EQ(SqlRows("SELECT NVL(CTE_LOG_ERROS, '-') FROM TALVO_VEN.ITEM_MULTICTE ORDER BY CTE_NUMERO"),
-                      (QStringList{"É necessário ativar as Regras de Imposto Automático para realizar a importação do "
-                                   "Multi Cte",
-                                   "-"}));
+            EXPECT_EQ(multiCTe.RichProgresso.Lines().count("Nota Fiscal de Entrada importada com sucesso."), 2)
+                << SqlRows("SELECT NVL(CTE_LOG_ERROS, '-') FROM TALVO_VEN.ITEM_MULTICTE").join("\n").toStdString();
             user.Screenshot(multiCTe, "CaminhoFrete_multicte");
             user.Close(multiCTe);
         });
@@ -102,6 +109,20 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
     EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_PEDIDO || '/' || INTEGRADO || '/' || CTE_NUMERO FROM TALVO_VEN.ITEM_MULTICTE "
                       "ORDER BY 1"),
               (QStringList{"7/1/901", "8/1/902"}));
+    // Each order's CT-e is an incoming note of the carrier for the whole freight, R$ 850,00, that names the order's
+    // own authorised note.
+    EXPECT_EQ(
+        SqlRows("SELECT I.SEQUENCIAL_PEDIDO, NVL(I.CTE_LOG_ERROS, '-'), E.CODIGO_FORNECEDOR, E.ESPECIE, "
+                "E.NOTA_ENTRADA, TO_CHAR(E.VALOR_TOTAL, 'FM9990.00'), TO_CHAR(SUM(T.VALOR_MERCADORIA), "
+                "'FM9990.00'), CASE WHEN D.CHAVE_ACESSO = F.CHAVE_ACESSO THEN 'nota do pedido' END "
+                "FROM TALVO_VEN.ITEM_MULTICTE I, TALVO_MAT.NOTA_ENTRADA E, TALVO_MAT.ITEM_ENTRADA T, "
+                "TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS D, TALVO_MAT.NOTA_SAIDA N, TALVO_NFE.NOTA_FISCAL F "
+                "WHERE E.CHAVE_ACESSO_NFE = I.CTE_CHAVE_ACESSO AND T.SEQUENCIAL_NOTA_ENTRADA = "
+                "E.SEQUENCIAL_NOTA_ENTRADA AND D.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA_ENTRADA AND "
+                "N.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO AND N.SEQUENCIAL_ROMANEIO = 1 AND F.ID_NOTA_FISCAL = "
+                "N.ID_NOTA_FISCAL GROUP BY I.SEQUENCIAL_PEDIDO, I.CTE_LOG_ERROS, E.CODIGO_FORNECEDOR, E.ESPECIE, "
+                "E.NOTA_ENTRADA, E.VALOR_TOTAL, D.CHAVE_ACESSO, F.CHAVE_ACESSO ORDER BY 1"),
+        (QStringList{"7|-|790|CTe|901|850.00|850.00|nota do pedido", "8|-|790|CTe|902|850.00|850.00|nota do pedido"}));
     EXPECT_EQ(plataforma.NotasIntegradas().size(), 2u);
     EXPECT_EQ(
         Scalar("SELECT COUNT(*) FROM TALVO_MAT.INTEGRACAO_LOG WHERE SITUACAO = 'Integração Concluída'").AsInteger(), 8);

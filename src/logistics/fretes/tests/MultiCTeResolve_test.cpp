@@ -3,6 +3,7 @@
 #include "logistics/fretes/tests/MultiCTe.h"
 
 #include "logistics/fretes/U_MultiCTeMotivoCancelamento.h"
+#include "logistics/fretes/testing/ImportacaoCTe.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "services/cargo/tests/Plataforma.h"
@@ -131,6 +132,50 @@ TEST_F(MultiCTeResolve, IntegratesEachInvoiceAndBringsBackTheLoadsDocuments)
     user.Screenshot(form, "TF_MultiCTe_resolvido");
 }
 
+TEST_F(MultiCTeResolve, ThePlatformIssuesEachOrdersCteForItsInvoicesAndTheLoadsMdfeOnceAllAreIn)
+{
+    REQUIRE_SHARED("fiscal/schemas/cte/procCTe_v4.00.xsd");
+    // The platform reads an invoice's key from its authorisation, or else from its identifier.
+    const QString chave5120 = "35261248217365000107550010000051201000051208";
+    const QString chave5121 = "35261248217365000107550010000051211000051213";
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :XML WHERE ID_NOTA_FISCAL = 9001",
+        {{"XML", NotaGuardada(5120).replace("</NFe>", "</NFe><protNFe versao=\"4.00\"><infProt><chNFe>" + chave5120 +
+                                                          "</chNFe><cStat>100</cStat></infProt></protNFe>")}});
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET ARQUIVO_NFE = :XML WHERE ID_NOTA_FISCAL = 9002",
+        {{"XML", NotaGuardada(5121).replace("<infNFe ", "<infNFe Id=\"NFe" + chave5121 + "\" ")}});
+    auto& form = Enviada();
+
+    user.Click(form.btnResolveNFe);
+
+    // One CT-e for each order, issued today, carrying that order's invoice and no other.
+    EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_PEDIDO || '/' || CTE_NUMERO || '/' || CTE_SERIE || '/' || CTE_SITUACAO || '/' "
+                      "|| TO_CHAR(CTE_DATA_EMISSAO, 'DD/MM/YYYY') FROM TALVO_VEN.ITEM_MULTICTE ORDER BY 1"),
+              (QStringList{"2/901/1/A/" + QDate::currentDate().toString("dd/MM/yyyy"),
+                           "6/902/1/A/" + QDate::currentDate().toString("dd/MM/yyyy")}))
+        << form.RichProgresso.Text().toStdString();
+    for (const auto& [pedido, chave] : {std::pair{2, chave5120}, std::pair{6, chave5121}}) {
+        const QString xml =
+            Scalar("SELECT CTE_XML FROM TALVO_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}})
+                .AsString();
+        QStringList levadas;
+        for (const XmlNode& nota : XmlDocument::Parse(xml).Root().FindAll("infNFe"))
+            levadas << nota.Child("chave").Text();
+        EXPECT_EQ(levadas, QStringList{chave}) << pedido;
+        EXPECT_EQ(plataforma::ErrosXsd(xml.toUtf8(), "cte/procCTe_v4.00.xsd"), "");
+    }
+    // The load was closed by its last order, so its manifest follows, and its documents wait to be printed.
+    EXPECT_EQ(Scalar("SELECT MDFE_NUMERO || '/' || MDFE_SERIE || '/' || MDFE_SITUACAO FROM TALVO_VEN.ROMANEIO_MULTICTE")
+                  .AsString(),
+              "77/3/A");
+    EXPECT_EQ(form.T_SituacaoMDFe.Text(), "Autorizada");
+    EXPECT_EQ(form.T_SituacaoCarga.Text(), "Aguardando Impressão dos Documentos");
+    // The sample company keeps its automatic entry taxes off: the first CT-e's import says what to do, and the next
+    // one is not tried.
+    EXPECT_EQ(SqlRows("SELECT NVL(CTE_LOG_ERROS, '-') FROM TALVO_VEN.ITEM_MULTICTE ORDER BY CTE_NUMERO"),
+              (QStringList{
+                  "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte", "-"}));
+}
+
 TEST_F(MultiCTeResolve, KeepsThePlatformsSituationsInTheirLetters)
 {
     auto& form = Enviada();
@@ -242,31 +287,11 @@ namespace {
 struct MultiCTeImportacao : MultiCTeResolve {
     MultiCTeImportacao()
     {
-        Sql("INSERT INTO TALVO_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_ENTIDADE, CPF_CNPJ, UF, ATIVA) "
-            "VALUES (5790, 790, 'TransOeste Logística Ltda', 'J', '07526557000100', 'SC', 1)");
-        Sql("INSERT INTO TALVO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, ID_ENTIDADE, RAZAO_SOCIAL, TIPO_PESSOA, CGC, UF, "
-            "SITUACAO) VALUES (790, 5790, 'TransOeste Logística Ltda', 'J', '07526557000100', 'SC', 'A')");
-        Sql("INSERT INTO TALVO_FIS.PARAMETRO_IMP_ENT_ICMS (ID_PARAMETRO_IMP_ENT_ICMS, SEQUENCIAL_CATEGORIA_ENTRADA, "
-            "UF_ORIGEM, UF_DESTINO, NATUREZA_ESTABELECIMENTO, ENQUADRAMENTO_ESTABELECIMENTO, ID_CLASSIFICACAO_FISCAL, "
-            "DATA_INICIAL, CODIGO_NATUREZA_OPERACAO, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA, ALIQUOTA_REDUCAO, CREDITA_ICMS, "
-            "ALIQUOTA_ORIGEM, ALIQUOTA_ICMS_INTERNO, DIFAL_FORMA_CALCULO, USUARIO_CRIACAO, DATA_CRIACAO) VALUES (32, 3, "
-            "'SC', 'SP', 0, 0, 0, TRUNC(SYSDATE) - 400, 2353, '000', 12, 0, 1, 12, 12, 'U', 'ADMIN', TRUNC(SYSDATE))");
-        Sql("INSERT INTO TALVO_MAT.NATUREZA_OPERACAO (CODIGO_NATUREZA_OPERACAO, DESCRICAO, OPERACAO, TIPO_NATUREZA) "
-            "VALUES (2353, 'AQUISICAO DE SERVICO DE TRANSPORTE', 'E', 'FE')");
-        // The PIS/COFINS credit that the CFOP allows; the CT-e carries no PIS/COFINS base, so the freight is taxed
-        // without that credit.
-        Sql("INSERT INTO TALVO_FIS.BASE_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO) VALUES (2353, 14)");
-        Sql("INSERT INTO TALVO_FIS.TIPO_CREDITO_CFOP (CODIGO_NATUREZA_OPERACAO, CODIGO_TIPO_CREDITO) VALUES (2353, 101)");
-        Sql("UPDATE TALVO_FIS.PARAMETRO_IMP_ENT_PISCOFINS SET CODIGO_SITUACAO_TRIBUTARIA = '70', ALIQUOTA_PIS = 0, "
-            "ALIQUOTA_COFINS = 0, CREDITA_PIS = 0, CREDITA_COFINS = 0 WHERE ID_PARAMETRO_IMP_ENT_PISCOFINS = 31");
-        Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 400");
+        PreparaImportacaoCTe(*this);
         // The NF-e that the platform's CT-e carry is the company's authorised invoice 5120.
-        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET CHAVE_ACESSO = '42261233000167000101550010000051201000051206' "
-            "WHERE ID_NOTA_FISCAL = 9001");
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :CHAVE WHERE ID_NOTA_FISCAL = 9001",
+            {{"CHAVE", PlataformaFreteLocal::ChaveNotaExemplo}});
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE ID_NOTA_FISCAL = 9001");
-        // Where its freight starts and ends.
-        Sql("INSERT INTO TALVO_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE, ID_PAIS) "
-            "SELECT 790, 'Concórdia', 'SC', 4204301, 1 FROM DUAL UNION ALL SELECT 791, 'Chapecó', 'SC', 4204202, 1 FROM DUAL");
     }
 };
 
@@ -290,10 +315,10 @@ TEST_F(MultiCTeImportacao, EachAuthorisedCteIsBookedOnceAsAnIncomingInvoice)
                       cte.chave + "'"),
               QStringList{"CTE|901|A|48217365000107|Inserção Multi Cte"});
     EXPECT_EQ(SqlRows("SELECT N.CODIGO_FORNECEDOR, N.ESPECIE, N.SEQUENCIAL_CATEGORIA_ENTRADA, I.CODIGO_MATERIAL, "
-                      "I.VALOR_MERCADORIA FROM TALVO_MAT.NOTA_ENTRADA N, TALVO_MAT.ITEM_ENTRADA I WHERE "
+                      "I.VALOR_MERCADORIA, N.VALOR_TOTAL FROM TALVO_MAT.NOTA_ENTRADA N, TALVO_MAT.ITEM_ENTRADA I WHERE "
                       "I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.CHAVE_ACESSO_NFE = '" +
                       cte.chave + "'"),
-              QStringList{"790|CTe|3|981|850"});
+              QStringList{"790|CTe|3|981|850|850"});
     // Its cost goes whole to the freight account and the cost object of the company's parameters.
     EXPECT_EQ(SqlRows("SELECT D.CODIGO_MATERIAL, D.CODIGO_EMPENHO, D.CODIGO_OBJETO_CUSTO, D.VALOR FROM "
                       "TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA D, TALVO_MAT.NOTA_ENTRADA N WHERE D.SEQUENCIAL_NOTA_ENTRADA "
@@ -356,7 +381,7 @@ TEST_F(MultiCTeImportacao, AMissingSettingEndsTheImportAndACteWithoutXmlIsTold)
 TEST_F(MultiCTeImportacao, WhatTheImportScreenRefusesIsWrittenForEachCteWithoutABox)
 {
     // The CT-e carry an invoice that the company's documents do not hold; the screen would refuse it in a box.
-    const QString nota = "42261233000167000101550010000051201000051206";
+    const QString nota = PlataformaFreteLocal::ChaveNotaExemplo;
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET CHAVE_ACESSO = NULL WHERE ID_NOTA_FISCAL = 9001");
     auto& form = Enviada();
     for (int posicao : {0, 1}) {

@@ -282,6 +282,51 @@ TEST_F(Controls, ALinesCaptionStaysWhileAnyOfItsControlsIsShown)
     EXPECT_TRUE(shown("Razão social"));
 }
 
+// Four pairs of who and when in one line, as an editor's footer shows them: a user's name or a date cut short reads
+// as another value, while an empty pair may give up its room.
+struct TF_Rodape : TForm {
+    TMemoryTable Registro{this,
+                          {{"USUARIO_CRIACAO", FieldType::String, 30},
+                           {"DATA_CRIACAO", FieldType::String, 19},
+                           {"USUARIO_VISTO", FieldType::String, 30},
+                           {"DATA_VISTO", FieldType::String, 19},
+                           {"USUARIO_APROVACAO", FieldType::String, 30},
+                           {"DATA_APROVACAO", FieldType::String, 19},
+                           {"USUARIO_REDIRECIONAMENTO", FieldType::String, 30},
+                           {"DATA_REDIRECIONAMENTO", FieldType::String, 19}}};
+    TDBText T_UsuarioCriacao{this, "USUARIO_CRIACAO"}, T_DataCriacao{this, "DATA_CRIACAO"};
+    TDBText T_UsuarioVisto{this, "USUARIO_VISTO"}, T_DataVisto{this, "DATA_VISTO"};
+    TDBText T_UsuarioAprovacao{this, "USUARIO_APROVACAO"}, T_DataAprovacao{this, "DATA_APROVACAO"};
+    TDBText T_UsuarioRedirecionamento{this, "USUARIO_REDIRECIONAMENTO"};
+    TDBText T_DataRedirecionamento{this, "DATA_REDIRECIONAMENTO"};
+
+    TF_Rodape() : TForm("Rodapé")
+    {
+        SetSize(100, 4);
+        SetDataSet(&Registro);
+        Registro.AppendRecord({{"USUARIO_CRIACAO", "FINANCEIRO"},
+                               {"DATA_CRIACAO", "30/12/2026 07:09:16"},
+                               {"USUARIO_APROVACAO", "GERENTE"},
+                               {"DATA_APROVACAO", "29/12/2026 15:00:00"}});
+        SetBody(Row{"Criação", T_UsuarioCriacao, T_DataCriacao, "Visto", T_UsuarioVisto, T_DataVisto, "Aprovação",
+                    T_UsuarioAprovacao, T_DataAprovacao, "Redirecionamento", T_UsuarioRedirecionamento,
+                    T_DataRedirecionamento, Stretch});
+    }
+};
+
+TEST(Labels, ManyInALineEachShowTheirWholeText)
+{
+    User user;
+    TF_Rodape form;
+    user.Screenshot(form, "Labels_rodape");
+    for (const TDBText* text :
+         {&form.T_UsuarioCriacao, &form.T_DataCriacao, &form.T_UsuarioAprovacao, &form.T_DataAprovacao}) {
+        const QLabel& label = static_cast<const QLabel&>(*text->Widget());
+        EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text())) << text->Text().toStdString();
+    }
+    EXPECT_FALSE(form.T_UsuarioVisto.Text().size());
+}
+
 TEST(Icons, AllExist)
 {
     for (int icon = 1; icon <= static_cast<int>(Icon::Question); ++icon)

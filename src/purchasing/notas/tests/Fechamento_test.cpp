@@ -103,10 +103,7 @@ TEST_F(Fechamento, AKeyTheAuthorityReportsCancelledRefusesTheCloseAndAnAuthorise
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET VALIDA_SITUACAO_NE_FECHAMENTO = 1");
     Sql("UPDATE TALVO_FIS.MDE_CONSULTARETORNO SET SITUACAO_NFE = 'CANCELADA' WHERE NNF = 1801");
-    // The key was issued in December 2025.
-    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET DATA_EMISSAO = TO_DATE('10/12/2025', 'DD/MM/YYYY') "
-        "WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
-    const QString chave = "50251257913026000148550010000018011314159267";
+    const QString chave = IncomingInvoiceKey(1801);
     const auto confirmacoes = [&] {
         return SelectValue("SELECT COUNT(*) FROM TALVO_NFE.HISTORICO_MANIFESTO WHERE EVENTO = 1 AND CHAVE_ACESSO = :C",
                            {{"C", chave}})
@@ -396,9 +393,6 @@ TEST_F(Fechamento, LeavingWithInvoicesThatDoNotAddUpToTheNoteAsksOnceAndNoStays)
 TEST_F(Fechamento, AReturnRefundsWhatTheSuppliersAdvancesLeaveAfterPayingTheNote)
 {
     Sql("UPDATE TALVO_MAT.PARAMETRO_MATERIAIS SET RESSARCIMENTO_AUTOMATICO = 'P' WHERE CODIGO_EMPRESA = 1");
-    // Issued in the month of its key.
-    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET DATA_EMISSAO = TO_DATE('10/12/2025', 'DD/MM/YYYY') "
-        "WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
     // An advance of 60.000,00 to supplier 401, of which note 102 took 2.000,00 and note 101 takes its 48.250,00;
     // another supplier's advance also pays note 101.
     Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO, "

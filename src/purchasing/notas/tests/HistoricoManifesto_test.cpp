@@ -10,7 +10,7 @@ using Historico = TF_HistoricoManifesto;
 
 /// Note 101 was imported; the authority answered two events of its key.
 struct HistoricoManifesto : ScreenTest {
-    const QString chave = "50251257913026000148550010000018011314159267";
+    const QString chave = IncomingInvoiceKey(1801);
 
     void SetUp() override
     {

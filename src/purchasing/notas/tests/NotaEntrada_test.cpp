@@ -330,8 +330,8 @@ TEST_F(NotasEntrada, TheKeyIsClearedOnlyWhereTheModelHasNone)
 
 TEST_F(NotasEntrada, AnElectronicKeyMustAgreeWithTheNote)
 {
-    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET DATA_EMISSAO = TO_DATE('10/12/2025', 'DD/MM/YYYY') "
-        "WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    // The sample's key agrees with its note as it stands; only the number typed wrong disagrees.
+    const QString chave = IncomingInvoiceKey(1801);
     Lista();
     Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.TypeAndLeave(editor.Cabecalho.DBEdit4, "1809");
@@ -346,7 +346,7 @@ TEST_F(NotasEntrada, AnElectronicKeyMustAgreeWithTheNote)
         user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
         user.Click(editor.B_Grava);
     });
-    EXPECT_EQ(Gravado(101, "CHAVE_ACESSO_NFE"), "50251257913026000148550010000018011314159267");
+    EXPECT_EQ(Gravado(101, "CHAVE_ACESSO_NFE"), chave);
 }
 
 TEST_F(NotasEntrada, ANoteWithPurchaseOrdersIsNotDeleted)
@@ -738,7 +738,7 @@ TEST_F(NotasEntrada, TheLowerTabsBringTheirContentsUpToDate)
 
 TEST_F(NotasEntrada, LeavingTheAccessKeyRemembersATypedKeyAndClearsTheAuthoritysErrorOfAnImportedOne)
 {
-    const QString chave = "50251257913026000148550010000018011314159267";
+    const QString chave = IncomingInvoiceKey(1801);
     Lista();
     Localiza();
     Altera(101, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {

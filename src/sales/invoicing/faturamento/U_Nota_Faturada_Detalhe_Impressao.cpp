@@ -79,6 +79,8 @@ void TF_Nota_Faturada_Detalhe_Impressao::FormShow()
 
     SelecionaTodas();
     CurrencyEdit1.SetValue(Q_Nota.Active() && !Q_Nota.IsEmpty() ? Q_Nota["CODIGO_BANCO"].AsFloat() : 0.0);
+    // The name beside the code names the bank shown, not "<Todos>" of the design.
+    CurrencyEdit1Exit();
 
     if (laser != 0) {
         for (TCurrencyEdit* numero : {&boleto_1, &boleto_2}) {

@@ -48,3 +48,17 @@ SELECT 94702, 947, 'P', 4692, 'FARINHA DE CARNE E OSSOS', 'KG', 40, 2000, 2.2, 4
 -- The plant registration that the certificates' blocks print after the firm's name.
 UPDATE TALVO.CONFIG_TALVO
    SET SIF_FIRMA_CERTIFICADO = '2817';
+
+-- The two invoices are worth their items.
+UPDATE TALVO_MAT.NOTA_SAIDA N
+   SET TOTAL_PRODUTOS = (SELECT SUM(I.VALOR_TOTAL) FROM TALVO_MAT.ITEM_NOTA_SERVICO I
+                          WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA),
+       VALOR_TOTAL = (SELECT SUM(I.VALOR_TOTAL) FROM TALVO_MAT.ITEM_NOTA_SERVICO I
+                       WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA)
+ WHERE N.SEQUENCIAL_NOTA_SAIDA IN (946, 947);
+
+-- The company's certificate, transit guide and duplicate are printed on the edition of its invoices and its plant.
+UPDATE TALVO.CONFIG_TALVO
+   SET IMPRIME_CERTIFICADO_INSPECAO = 'ex_impressao_certificado_sanitario_tiller',
+       IMPRIME_GUIA_TRANSITO = 'ex_impressao_guia_transito_tiller',
+       IMPRIME_DUPLICATA = 'ex_impressao_duplicata_halvern';

@@ -1,0 +1,127 @@
+// What a new user of the sample company meets first in "Notas de entrada", as the host starts it.
+#include "host/compras/tests/CaminhoCompras.h"
+
+#include "frame/rotinas/Rotinas.h"
+#include "platform/core/Encoding.h"
+#include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "testing/Judges.h"
+
+namespace {
+
+class AmostraCompras : public CaminhoCompras {
+protected:
+    static constexpr int Recebida = 1842;
+
+    /// The head office's row of the packaging supplier's note in the tab of received documents.
+    static RowOf Linha() { return {"NNF", Recebida}; }
+};
+
+} // namespace
+
+TEST_F(AmostraCompras, TheOpenNotesHeaderIsSavedWithTheKeyThatTheSampleGaveIt)
+{
+    const QString chave = IncomingInvoiceKey(1801);
+    Open<TF_Nota_Entrada_Novo>("Notas de entrada", [&](TF_Nota_Entrada_Novo& lista) {
+        user.Click(lista.btnLocaliza);
+        user.PickRow(lista.grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 101});
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            user.TypeAndLeave(editor.Cabecalho.DBEdit4, "1801");
+            // The note has no items yet, which the save shows; the key agrees with it, and the editor closes.
+            for (int vez = 0; vez < 2; ++vez)
+                user.ExpectModal<TF_Consulta_Divergencia_Detalhe_Novo>(
+                    [&](TF_Consulta_Divergencia_Detalhe_Novo& divergencias) { user.Close(divergencias); });
+            user.Expect("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?", Answer::Yes);
+            user.Click(editor.B_Grava);
+        });
+        user.Click(lista.B_Altera);
+        user.Close(lista);
+    });
+    EXPECT_EQ(SelectValue("SELECT CHAVE_ACESSO_NFE FROM TALVO_MAT.NOTA_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101"),
+              chave);
+    // The key is the authority's: its state, month and issuer are those of the note.
+    EXPECT_EQ(ValidaChaveAcesso(chave, {.CodigoUF = 50,
+                                        .CpfCnpj = "57913026000148",
+                                        .Numero = 1801,
+                                        .Serie = 1,
+                                        .Modelo = 55,
+                                        .Emissao = Today() - 3}),
+              "");
+}
+
+TEST_F(AmostraCompras, TheReceivedNfeIsListedAsItsSummaryManifestedAndThenDownloadedWhole)
+{
+    Open<TF_Nota_Entrada_Novo>("Notas de entrada", [&](TF_Nota_Entrada_Novo& lista) {
+        // Today's documents, as the tab opens.
+        user.OpenTab(lista.tsImportacaoXML);
+        user.Click(lista.btnLocaliza);
+        TDBGrid& grade = lista.grd_ImportacaoXml;
+        EXPECT_EQ(CellOf(grade, Linha(), "NOMEEMITENTE").text, "Embalagens Guapuruvu Ltda");
+        EXPECT_EQ(CellOf(grade, Linha(), "VALORTOTAL").text, "1.960,00");
+        EXPECT_EQ(CellOf(grade, Linha(), "XML").text, "Não");
+
+        // Until the company says that it knows of the note, the authority gives its summary alone.
+        user.ClickCell(grade, Linha(), "NNF");
+        user.Expect("Arquivo de importação não disponivel no eDoc no momento.");
+        user.Click(lista.btnForcarDownloadXML);
+        EXPECT_EQ(CellOf(grade, Linha(), "XML").text, "Não");
+
+        user.ClickCell(grade, Linha(), "Check");
+        user.ExpectModal<TF_Notas_Destinadas_Mde>([&](TF_Notas_Destinadas_Mde& dialogo) {
+            user.Pick(dialogo.ComboBox1, "Conhecimento da Operação");
+            user.Click(dialogo.B_OK);
+        });
+        user.Click(lista.b_mde);
+        EXPECT_EQ(lista.redtResultado.Lines().last(), "Operação executada com sucesso!");
+
+        user.ClickCell(grade, Linha(), "NNF");
+        user.Click(lista.btnForcarDownloadXML);
+        EXPECT_EQ(CellOf(grade, Linha(), "XML").text, "Sim");
+        user.Screenshot(lista, "TF_Nota_Entrada_Novo_recebida");
+
+        // It is imported as any supplier's note: its box is a code learned before.
+        user.ClickCell(grade, Linha(), "Check");
+        user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+            EXPECT_EQ(tela.L_Documento.Caption(), "1842");
+            user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+            user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+            EXPECT_EQ(ColumnTexts(tela.cxGrid1, "ProdutoPara"), QStringList{"963"});
+            user.Screenshot(tela, "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo_recebida");
+            user.Expect("Documento 1842 - Dados Importados com sucesso.");
+            user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+                EXPECT_EQ(FooterText(editor.Abas.view_ItensEntrada, "VALOR_TOTAL"), "1.960,00");
+                user.Close(editor);
+            });
+            user.Click(tela.B_Grava);
+        });
+        user.Click(lista.b_importa_nota);
+        user.Close(lista);
+    });
+
+    // What was stored is the supplier's signed note to the head office, under a key of today's month.
+    const QString chave =
+        SelectValue("SELECT CHAVE FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE CODIGO_EMPRESA = 1 AND NNF = :N",
+                    {{"N", Recebida}})
+            .AsString();
+    EXPECT_EQ(ValidaChaveAcesso(chave, {.CodigoUF = 35,
+                                        .CpfCnpj = "44068371000180",
+                                        .Numero = Recebida,
+                                        .Serie = 1,
+                                        .Modelo = 55,
+                                        .Emissao = Today()}),
+              "");
+    const QString arquivo = TestPath("recebida.xml");
+    WriteTextFile(
+        arquivo,
+        SelectValue("SELECT ARQUIVO_XML FROM TALVO_FIS.MDE_XMLNFE WHERE CHAVE = :C", {{"C", chave}}).AsString(),
+        Encoding::Utf8);
+    EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/nfe/procNFe_v4.00.xsd")));
+    EXPECT_TRUE(SignatureAccepts(arquivo, "infNFe"));
+    const XmlDocument nota = XmlDocument::Load(ReadFile(arquivo));
+    EXPECT_EQ(nota.Find("dest").Find("CNPJ").Text(), "48217365000107");
+    EXPECT_EQ(nota.Find("infProt").Find("cStat").Text(), "100");
+    // The branch is not its recipient.
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE CODIGO_EMPRESA = 2 AND NNF = :N",
+                          {{"N", Recebida}})
+                  .AsInteger(),
+              0);
+}
