@@ -208,7 +208,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
             const auto fim = qScopeGuard([this] { habilitaControlesImpressao(true, false); });
             cancelarImpressao(*this, imprime);
         };
-    for (TSpeedButton* botao : {&btnDocumentos, &btnDocumentosPy})
+    for (TButton* botao : {&btnDocumentos, &btnDocumentosPy})
         botao->OnClick = [this] { btnDocumentosClick(); };
     btnCertificados.OnClick = [this] { BtnCertificadosClick(); };
     btnEncerra.OnClick = [this] { OperacoesMDFe(*this).encerrarFacade(); };
@@ -219,7 +219,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
         observacoesNFe(*this);
     };
     btnObservacoesViagem.OnClick = [this] { btnObservacoesViagemClick(*this); };
-    for (TSpeedButton* botao : {&btnAverbarSeguroCTe, &btnAverbarSeguroViagem})
+    for (TButton* botao : {&btnAverbarSeguroCTe, &btnAverbarSeguroViagem})
         botao->OnClick = [this] { btnAverbarSeguroClick(*this); };
     btnDesfazerFaturamentoCTe.OnClick = [this] { btnDesfazerFaturamentoCTeClick(*this); };
     for (TDBGrid* grade : {&GridViagem, &GridCTe})
@@ -228,7 +228,7 @@ TF_eDoc::TF_eDoc() : TF_Single_Form5("Gerenciador e-Doc"), estrada(criarEstradaS
     btnExportaXml.OnClick = [this] { Opera([this] { exportarXmlFacade(); }); };
     btnImprime.OnClick = [this] { Opera([this] { imprimeFacade(); }); };
     btnPreview.OnClick = [this] { Opera([this] { previewFacade(); }); };
-    for (TSpeedButton* botao : {&btnComprovantes, &btnComprovantePy})
+    for (TButton* botao : {&btnComprovantes, &btnComprovantePy})
         botao->OnClick = [this] { Opera([this] { btnComprovanteClick(); }); };
     btnContingencia.OnClick = [this] { btnContingenciaClick(); };
     btnTermoCompromisso.OnClick = [this] { btnTermoCompromissoClick(*this); };

@@ -523,36 +523,36 @@ public:
     TDBText T_DFeSituacao{this, {Q_NotasDestinadas, "DESCRICAO_SITUACAO"}};
     TDBText T_DFeModo{this, {Q_NotasDestinadas, "MODO"}};
 
-    TSpeedButton btnEnvia{this, "Envia", Icon::Send};
-    TSpeedButton btnResolve{this, "Resolve", Icon::Refresh};
-    TSpeedButton btnCancela{this, "Cancela", Icon::Cancel};
-    TSpeedButton btnImprime{this, "Imprime", Icon::Print};
-    TSpeedButton btnPreview{this, "Preview", Icon::Preview};
-    TSpeedButton btnReenviaEmail{this, "Reenvia Email", Icon::Mail};
-    TSpeedButton btnExportaXml{this, "Exporta XML", Icon::Export};
-    TSpeedButton btnInutiliza{this, "Inutiliza", Icon::Delete};
-    TSpeedButton btnDocumentos{this, "Documentos", Icon::List};
-    TSpeedButton btnCertificados{this, "Certificados", Icon::Approve};
-    TSpeedButton btnComprovantes{this, "Comprovantes", Icon::Print};
-    TSpeedButton btnEncerra{this, "Encerra", Icon::Approve};
+    TButton btnEnvia{this, "Envia", Icon::Send};
+    TButton btnResolve{this, "Resolve", Icon::Refresh};
+    TButton btnCancela{this, "Cancela", Icon::Cancel};
+    TButton btnImprime{this, "Imprime", Icon::Print};
+    TButton btnPreview{this, "Preview", Icon::Preview};
+    TButton btnReenviaEmail{this, "Reenvia Email", Icon::Mail};
+    TButton btnExportaXml{this, "Exporta XML", Icon::Export};
+    TButton btnInutiliza{this, "Inutiliza", Icon::Delete};
+    TButton btnDocumentos{this, "Documentos", Icon::List};
+    TButton btnCertificados{this, "Certificados", Icon::Approve};
+    TButton btnComprovantes{this, "Comprovantes", Icon::Print};
+    TButton btnEncerra{this, "Encerra", Icon::Approve};
     /// Offered on the MDF-e tab, and hidden whenever the tab is set up.
-    TSpeedButton btnInserirCondutor{this, "Inserir Condutor", Icon::Add};
-    TSpeedButton btnMonitoramento{this, "Monitoramento", Icon::Search};
-    TSpeedButton btnTermoCompromisso{this, "Termo Compromisso", Icon::Print};
-    TSpeedButton btnDesfazer{this, "Desfazer Faturamento", Icon::Undo, {.visible = false}};
-    TSpeedButton btnObservacoes{this, "Observações", Icon::Comment, {.visible = false}};
-    TSpeedButton btnObservacoesViagem{this, "Observações", Icon::Comment};
-    TSpeedButton btnDesfazerFaturamentoCTe{this, "Desfazer Manifestação", Icon::Undo};
+    TButton btnInserirCondutor{this, "Inserir Condutor", Icon::Add};
+    TButton btnMonitoramento{this, "Monitoramento", Icon::Search};
+    TButton btnTermoCompromisso{this, "Termo Compromisso", Icon::Print};
+    TButton btnDesfazer{this, "Desfazer Faturamento", Icon::Undo, {.visible = false}};
+    TButton btnObservacoes{this, "Observações", Icon::Comment, {.visible = false}};
+    TButton btnObservacoesViagem{this, "Observações", Icon::Comment};
+    TButton btnDesfazerFaturamentoCTe{this, "Desfazer Manifestação", Icon::Undo};
     /// The insurers' endorsement of the selected CT-e, on the CT-e tab and on the trip tab.
-    TSpeedButton btnAverbarSeguroCTe{this, "Averbar Seguro", Icon::Approve};
-    TSpeedButton btnAverbarSeguroViagem{this, "Averbar Seguro", Icon::Approve};
+    TButton btnAverbarSeguroCTe{this, "Averbar Seguro", Icon::Approve};
+    TButton btnAverbarSeguroViagem{this, "Averbar Seguro", Icon::Approve};
     /// What a company without NF-e has in place of the electronic operations: its invoices printed on paper.
     TPanel Pnl_Impressao{this, {.visible = false}};
-    TSpeedButton btnImprimeNota{this, "Imprime", Icon::Print, {.hint = "Imprime as notas no layout da categoria"}};
-    TSpeedButton BtnCancelaIntegral{this, "Integral", Icon::Cancel, {.hint = "Cancela a nota impressa"}};
-    TSpeedButton BtnCancelaFormulario{this, "Formulário", Icon::Undo, {.hint = "Cancela o formulário impresso"}};
-    TSpeedButton btnComprovantePy{this, "Comprovantes", Icon::Print};
-    TSpeedButton btnDocumentosPy{this, "Documentos", Icon::List};
+    TButton btnImprimeNota{this, "Imprime", Icon::Print, {.hint = "Imprime as notas no layout da categoria"}};
+    TButton BtnCancelaIntegral{this, "Integral", Icon::Cancel, {.hint = "Cancela a nota impressa"}};
+    TButton BtnCancelaFormulario{this, "Formulário", Icon::Undo, {.hint = "Cancela o formulário impresso"}};
+    TButton btnComprovantePy{this, "Comprovantes", Icon::Print};
+    TButton btnDocumentosPy{this, "Documentos", Icon::List};
     TGroupBox GroupOperacoes{this, "Operações"};
     TGroupBox LblDanfeDacte{this, "DANFE"};
     TGroupBox GroupExtras{this, "Extras"};
@@ -570,7 +570,7 @@ public:
     TLabel Label22{this, "Situação SCAN"};
     TLabel lblScan{this, ""};
     TComboBox comboModo{this, {}, {.chars = 18}};
-    TSpeedButton btnAtualiza{this, "Atualiza", Icon::Refresh, {.hint = "Consulta e Atualiza Status Serviço"}};
+    TButton btnAtualiza{this, "Atualiza", Icon::Refresh, {.hint = "Consulta e Atualiza Status Serviço"}};
     TGroupBox GroupMotivoContingencia{this, "Motivo Contingência"};
     TComboBox ComboBoxMotivoContingencia{this, {}, {.chars = 40}};
     /// The user prints through the document server, on the printer chosen among the company's.
@@ -578,13 +578,13 @@ public:
     TComboBox ComboBoxImpressoras{this, {}, {.chars = 30}};
     TGroupBox GroupImpressao{this, "Impressão"};
     TPanel Panel4{this};
-    TSpeedButton btnSelecionarTodos{this, "Selecionar Todos", Icon::Approve};
-    TSpeedButton btnDesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel};
-    TSpeedButton btnInverterSelecao{this, "Inverter Seleção", Icon::Refresh};
-    TSpeedButton btnExportarExcel{this, "Exportar para Excel", Icon::Export};
+    TButton btnSelecionarTodos{this, "Selecionar Todos", Icon::Approve};
+    TButton btnDesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel};
+    TButton btnInverterSelecao{this, "Inverter Seleção", Icon::Refresh};
+    TButton btnExportarExcel{this, "Exportar para Excel", Icon::Export};
     TPanel pnlAlerta{this};
     TLabel lblTextoDocumentosPendentes{this, ""};
-    TSpeedButton btnContingencia{
+    TButton btnContingencia{
         this, "Transmitir", Icon::Send, {.hint = "Visualizar e Transmitir Documentos EPEC não Autorizados"}};
     TTimer TimerAtualizaStatus{this, 180000};
     TTimer TimerStandBy{this, 60000};

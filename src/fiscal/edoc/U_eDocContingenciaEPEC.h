@@ -20,10 +20,10 @@ public:
     TDBGrid cxGridNFeTB{this, Q_Nota};
     TSpeedButton b_Resolver{this, "&Resolver", Icon::Refresh, {.hint = "Gerar novamente e transmitir as NFe"}};
     TSpeedButton b_localiza{this, "&Localiza", Icon::Search};
-    TSpeedButton b_SelecionarTodos{this, "Selecionar Todos", Icon::Approve};
-    TSpeedButton b_DesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel};
-    TSpeedButton b_InverterSelecao{this, "Inverter Seleção", Icon::Refresh};
-    TSpeedButton btnExportaRomaneioExcel{this, "Exportar para Excel", Icon::Export, {.visible = false}};
+    TButton b_SelecionarTodos{this, "Selecionar Todos", Icon::Approve};
+    TButton b_DesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel};
+    TButton b_InverterSelecao{this, "Inverter Seleção", Icon::Refresh};
+    TButton btnExportaRomaneioExcel{this, "Exportar para Excel", Icon::Export, {.visible = false}};
     TLabel lblTransmQTD{this, ""};
     TLabel lblAutorizadosQTD{this, ""};
     TLabel lblErrosQTD{this, ""};

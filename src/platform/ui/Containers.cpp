@@ -252,6 +252,18 @@ TTabSheet* TPageControl::NextOffered(int index) const
     return nullptr;
 }
 
+void TPageControl::PickNext(bool forward)
+{
+    const std::vector<TTabSheet*> pages = Pages();
+    const int count = int(pages.size());
+    const int from = int(std::find(pages.begin(), pages.end(), active) - pages.begin());
+    for (int step = 1; step < count; ++step) {
+        TTabSheet* page = pages[((from + (forward ? step : -step)) % count + count) % count];
+        if (page->Visible() && page->Enabled())
+            return UserPicks(*page);
+    }
+}
+
 void TPageControl::OfferChanged(TTabSheet& page)
 {
     const std::vector<TTabSheet*> pages = Pages();

@@ -78,6 +78,9 @@ public:
 
     QWidget* FocusWidget() const override;
 
+    /// The next tab offered, or the one before, as the user picks it: Ctrl+Tab and Ctrl+Shift+Tab.
+    void PickNext(bool forward);
+
     /// These two run only when the user changes the tab; clearing the flag prevents the change.
     Event<bool&> OnChanging;
     Event<> OnChange;

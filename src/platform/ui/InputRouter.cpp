@@ -1,5 +1,6 @@
 #include "platform/ui/InputRouter.h"
 
+#include "platform/ui/Containers.h"
 #include "platform/ui/FocusKeeper.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Translation.h"
@@ -209,10 +210,28 @@ bool InputRouter::RunFormKey(TForm& form, const KeyEvent& key)
         return PressButton(form, &TButton::IsCancel);
     if (key.Is(Qt::Key_Return) && PressButton(form, &TButton::IsDefault))
         return true;
+    const bool turnBack = key.Is(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    if (key.Is(Qt::Key_Tab, Qt::ControlModifier) || turnBack)
+        return TurnTab(form, !turnBack);
     const bool back = key.Is(Qt::Key_Tab, Qt::ShiftModifier);
     if (!back && !key.Is(Qt::Key_Tab) && !(key.Is(Qt::Key_Return) && form.EnterAsTab))
         return false;
     form.SelectNext(!back);
+    return true;
+}
+
+// The tabs around the focus, or else the form's first tabs that can be used.
+bool InputRouter::TurnTab(TForm& form, bool forward)
+{
+    TPageControl* tabs = nullptr;
+    for (TControl* control = form.ActiveControl(); control && !tabs; control = control->Parent())
+        tabs = dynamic_cast<TPageControl*>(control);
+    for (TControl* control : form.AllControls())
+        if (!tabs && control->Usable())
+            tabs = dynamic_cast<TPageControl*>(control);
+    if (!tabs)
+        return false;
+    tabs->PickNext(forward);
     return true;
 }
 

@@ -25,6 +25,7 @@ private:
     static bool RunShortcut(TForm& form, const KeyEvent& key);
     static bool RunAccelerator(TForm& form, const KeyEvent& key);
     static bool RunFormKey(TForm& form, const KeyEvent& key);
+    static bool TurnTab(TForm& form, bool forward);
     static bool Press(TControl& control, const QWidget& receiver, const QMouseEvent& event);
     static bool RunClick(TControl& control, const QWidget& receiver, const QMouseEvent& event);
     static bool OpenPopupMenu(TControl& control, const QWidget& receiver);

@@ -484,8 +484,8 @@ TEST_F(CTeServidorTeste, TheToolbarFollowsTheSpeciesOfTheLastTickedCTe)
     NaViagem([&](TF_eDoc& tela) {
         const auto habilitados = [&] {
             QStringList nomes;
-            for (TSpeedButton* botao : {&tela.btnEnvia, &tela.btnResolve, &tela.btnCancela, &tela.btnImprime,
-                                        &tela.btnPreview, &tela.btnReenviaEmail, &tela.btnExportaXml})
+            for (TButton* botao : {&tela.btnEnvia, &tela.btnResolve, &tela.btnCancela, &tela.btnImprime,
+                                   &tela.btnPreview, &tela.btnReenviaEmail, &tela.btnExportaXml})
                 if (botao->Enabled())
                     nomes << botao->Caption();
             return nomes;

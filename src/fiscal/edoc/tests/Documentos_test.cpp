@@ -44,7 +44,7 @@ struct Documentos : ScreenTest {
     void TearDown() override { instalarImpressoesDocumentos(nullptr); }
 
     /// The console on the load list with the notes of those numbers ticked; `antes` states what will come.
-    void Console(const QList<int>& numeros, TSpeedButton TF_eDoc::*botao, const std::function<void()>& antes = {})
+    void Console(const QList<int>& numeros, TButton TF_eDoc::*botao, const std::function<void()>& antes = {})
     {
         GravaClausulaIn(14, 1);
         user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {

@@ -11,6 +11,7 @@
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
+#include "testing/Teclado.h"
 #include "testing/nfe/NFeTest.h"
 
 #include <QDir>
@@ -342,4 +343,69 @@ TEST_F(NotasAutorizadas, TheDocumentServerMailsOnceForEachAddressAndExportsWhatI
 
     EXPECT_EQ(Exporta().size(), 2);
     EXPECT_EQ(Pedidos("nfe/xml"), 2);
+}
+
+namespace {
+
+/// The console by the keyboard alone: every control of the load-list tab is reached by Tab, a note's tick is Space in
+/// its cell, a button is Space, and the cancellation dialog is filled and confirmed by its keys.
+struct NotasPeloTeclado : NotasAutorizadas {
+    /// Ticks the note of that row of the load list, or unticks it, from the grid's first cell.
+    void Marca(TF_eDoc& tela, int linha)
+    {
+        teclado.TabAte(tela.GridRomaneio);
+        user.Press(Qt::Key_Home);
+        for (int coluna = 0; coluna < 30; ++coluna)
+            user.Press(Qt::Key_Left);
+        for (int vez = 0; vez < linha; ++vez)
+            user.Press(Qt::Key_Down);
+        user.Press(Qt::Key_Space);
+    }
+
+    void EnviaECancela(const QString& retratos)
+    {
+        Console([&](TF_eDoc& tela) {
+            const QList<TControl*> paradas = teclado.Volta(tela, retratos);
+            for (TControl* botao : {&tela.btnSelecionarTodos, &tela.btnEnvia, &tela.btnCancela, &tela.btnPreview,
+                                    &tela.btnDocumentos, &tela.btnAtualiza})
+                EXPECT_TRUE(paradas.contains(botao)) << Teclado::Descreve(botao).toStdString();
+            // The second note is left for later.
+            Marca(tela, 1);
+            teclado.TabAte(tela.btnEnvia);
+            user.Press(Qt::Key_Space);
+        });
+        EXPECT_EQ(Situacoes(), (QStringList{"AI", "DF"})) << log;
+
+        // The note in typing comes ticked: the authorised one is ticked instead.
+        Console([&](TF_eDoc& tela) {
+            Marca(tela, 0);
+            Marca(tela, 1);
+            teclado.TabAte(tela.btnCancela);
+            user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
+            user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+                teclado.Volta(dialogo, retratos);
+                teclado.TabAte(dialogo.MemoJustificativaCancelamento);
+                user.Type(justificativa);
+                teclado.Alt('o');
+            });
+            user.Press(Qt::Key_Space);
+        });
+        EXPECT_EQ(Situacoes(), (QStringList{"CC", "DF"})) << log;
+        EXPECT_EQ(Notas("F.JUSTIFICATIVA_CANCELAMENTO").value(0), justificativa);
+    }
+
+    Teclado teclado{user};
+};
+
+} // namespace
+
+TEST_F(NotasPeloTeclado, TheLocalConsoleSendsAndCancelsByTheKeyboardAlone)
+{
+    EnviaECancela("ConsoleTeclado_");
+}
+
+TEST_F(NotasPeloTeclado, TheServerConsoleSendsAndCancelsByTheKeyboardAlone)
+{
+    PeloServidor();
+    EnviaECancela("ConsoleTeclado_servidor_");
 }

@@ -33,6 +33,9 @@ bool GridView::WantsKey(const KeyEvent& key) const
 {
     if (key.key == Qt::Key_Escape)
         return grid->CanCancelEdit();
+    // Ctrl+Tab belongs to the form, which turns its tabs.
+    if ((key.key == Qt::Key_Tab || key.key == Qt::Key_Backtab) && key.modifiers & Qt::ControlModifier)
+        return false;
     if (key.key == Qt::Key_Tab || key.key == Qt::Key_Backtab)
         return grid->HasEditableColumn() && grid->ColumnBeside(TabStep(key.key, key.modifiers));
     return key.key == Qt::Key_Return;
@@ -92,7 +95,7 @@ bool GridView::MovementKey(const QKeyEvent& event)
         return stepColumn(1);
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return stepColumn(TabStep(event.key(), event.modifiers()));
+        return !(event.modifiers() & Qt::ControlModifier) && stepColumn(TabStep(event.key(), event.modifiers()));
     case Qt::Key_Return:
     case Qt::Key_Enter:
         grid->NextColumnOrFirst();

@@ -191,6 +191,35 @@ TEST_F(Focus, AnOfferedTabIsNotTheCurrentOne)
     EXPECT_TRUE(form.C.Widget()->isVisible());
 }
 
+TEST_F(Focus, CtrlTabTurnsTheTabsAsTheUserWould)
+{
+    form.Pages.OnChange = [&] { form.log += "change"; };
+    Start();
+    user.Focus(form.C);
+    form.Events();
+    user.Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(form.Second.IsCurrent());
+    EXPECT_EQ(form.Events(), "-C +D change") << "the focus goes with the tab";
+    user.Press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(form.First.IsCurrent());
+    EXPECT_TRUE(form.C.Focused());
+
+    // From outside the tabs the form's tabs turn, and the focus stays; a tab not offered is passed over.
+    user.Focus(form.B);
+    user.Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(form.Second.IsCurrent());
+    EXPECT_TRUE(form.B.Focused());
+    form.First.SetTabVisible(false);
+    user.Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(form.Second.IsCurrent());
+
+    // A change that the form refuses leaves the tab.
+    form.First.SetTabVisible(true);
+    form.Pages.OnChanging = [](bool& allowed) { allowed = false; };
+    user.Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(form.Second.IsCurrent());
+}
+
 TEST_F(Focus, TheFirstTabOfferedAfterAllWereTakenAwayIsTheCurrentOne)
 {
     form.First.SetTabVisible(false);
