@@ -196,8 +196,9 @@ void MarcaImpressa(const TDataSet& row)
 
 void ImprimeArquivo(TF_Nota_Faturada& f, const EdicaoArquivo& edicao)
 {
-    const QString arquivo = edicao.arquivo.startsWith("C:") ? ResolvePath(edicao.arquivo)
-                                                            : QDir::current().absoluteFilePath(edicao.arquivo);
+    // The printer's bytes on their way: a scratch file of the program's private folder, not of the folder the program
+    // was started from nor of the disk's root, where a user may write nothing.
+    const QString arquivo = TempFolder() + ExtractFileName(QString(edicao.arquivo).replace('\\', '/'));
     WriteFile(arquivo, {});
 
     if (edicao.selecao) {
@@ -228,7 +229,7 @@ void ImprimeArquivo(TF_Nota_Faturada& f, const EdicaoArquivo& edicao)
     const QByteArray bytes = Encode(f.F.join("\r\n") + "\r\n", Encoding::Windows1252);
     WriteFile(arquivo, bytes);
     // The closed file's bytes go to the printer as they are; a refusal reaches the user, and the run may be repeated.
-    PrintRawOrShow(ReadFile(arquivo), arquivo, 36);
+    PrintRawOrShow(ReadFile(arquivo), "Duplicata", 36);
 }
 
 // The printer-component editions

@@ -75,7 +75,8 @@ TEST_F(Duplicatas, HalvernWritesABlockOfThirtySixLinesForEachTitleAndHandsTheByt
     // Windows-1252 and CR LF, as the file holds it.
     const QByteArray bytes = prints.Last().Raw;
     EXPECT_TRUE(bytes.contains("Tr\xEAs"));
-    EXPECT_EQ(bytes, ReadFile(QDir::current().absoluteFilePath("Dup.txt")));
+    EXPECT_EQ(bytes, ReadFile(TempFolder() + "Dup.txt"));
+    EXPECT_EQ(prints.Last().Caption, "Duplicata");
     EXPECT_EQ(Situacao(titulos[0].AsInteger()), "I");
     EXPECT_EQ(Situacao(Titulos(8)[0].AsInteger()), "I");
 }
@@ -102,7 +103,7 @@ TEST_F(Duplicatas, AccentedLettersOfTheValueInWordsAndOfTheMonthPrintAsCapitals)
     EXPECT_EQ(p.At(9, 7), "MARÇO");
 }
 
-TEST_F(Duplicatas, MirbachWritesToTheDriveCFolderAndPrintsATitleAlreadyPrintedAgain)
+TEST_F(Duplicatas, MirbachWritesItsFileInThePrivateFolderAndPrintsATitleAlreadyPrintedAgain)
 {
     const auto titulos = Titulos(7);
     Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'I' WHERE SEQUENCIAL_TITULO_RECEBER = " +
@@ -116,7 +117,7 @@ TEST_F(Duplicatas, MirbachWritesToTheDriveCFolderAndPrintsATitleAlreadyPrintedAg
     EXPECT_EQ(linhas[15], QString(47, ' ') + "Casa de Carnes Três Irmãos Ltda");
     EXPECT_EQ(linhas[21], QString(47, ' ') + Pedacos(Currency(1234.56))[0]);
     EXPECT_TRUE(linhas[36 + 10].contains("7-02"));
-    EXPECT_EQ(prints.Last().Raw, ReadFile(ResolvePath("C:\\Dup.txt")));
+    EXPECT_EQ(prints.Last().Raw, ReadFile(TempFolder() + "Dup.txt"));
     EXPECT_EQ(Situacao(titulos[0].AsInteger()), "I");
     EXPECT_EQ(Situacao(titulos[1].AsInteger()), "I");
 }
