@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -255,5 +256,9 @@ void RunPreviewWindow(const PreviewRequest& request)
 {
     Look::Install();
     const Look::ArrowCursor cursor;
+    // Without a window manager nobody hands the keyboard back to the window the preview came from.
+    const QPointer<QWidget> opener = QApplication::activeWindow();
     PreviewWindow(request).exec();
+    if (opener)
+        opener->activateWindow();
 }

@@ -397,9 +397,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
         action = CloseAction::None;
         return;
     }
-    if (!item.UpdatesPending() && !item.Editing())
+    // 4: an item opened and left as it was closes without the question; the show's own recomputation writes the
+    // values that the item already holds.
+    if (!item.Editing() && !item.UpdatesPending())
         return;
-    if (!B_Grava.Enabled())
+    if (!B_Grava.Enabled() || (item.State() == DataSetState::Edit && !TemAlteracoes()))
         return;
     switch (MessageDlg("Dados alterados. Deseja gravar o registro?", Msg::Confirmation, Answers::YesNoCancel)) {
     case Answer::Cancel:
