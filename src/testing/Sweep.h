@@ -10,9 +10,10 @@
 
 class Sweep : public ScreenTest {
 protected:
-    /// Saves the picture of the screen, and of each further tab, under "screens" in the build folder. Then presses each
-    /// button that can be pressed, answering Yes to questions and closing whatever opens. Fails on any error that is
-    /// not a message meant for the user.
+    /// Saves the picture of the screen, and of each further tab, under "screens" in the build folder. Walks it by Tab
+    /// from where it puts the focus: every stop must be a control that the user can see and use, showing its focus.
+    /// Then presses each button that can be pressed, answering Yes to questions and closing whatever opens. Fails on
+    /// any error that is not a message meant for the user.
     void Run(const QString& className, const std::function<TForm&()>& open);
 };
 

@@ -3,6 +3,7 @@
 #include "platform/core/Desktop.h"
 #include "platform/ui/Application.h"
 #include "testing/GridTexts.h"
+#include "testing/Teclado.h"
 #include "testing/Test.h"
 
 #include <QRegularExpression>
@@ -85,6 +86,25 @@ public:
                 continue;
             user.OpenTab(*page);
             user.Screenshot(*form, QString("%1_%2").arg(form->ClassName()).arg(++number));
+        }
+    }
+
+    /// Tab, from where the screen puts the focus, stops only where the user can see and use a control, and shows the
+    /// focus there. It goes round until it comes back to a control it left; in a grid Tab may first walk its columns.
+    void WalkByTab()
+    {
+        Reopen();
+        Teclado teclado(user);
+        std::vector<const TControl*> vistas{Teclado::Foco()};
+        if (!vistas.front())
+            return;
+        for (int vez = 0; vez < 200; ++vez) {
+            const TControl* parada = teclado.Passo();
+            const bool ficou = parada == vistas.back() && dynamic_cast<const TDBGrid*>(parada);
+            if (!parada || (!ficou && std::ranges::find(vistas, parada) != vistas.end()))
+                return;
+            if (!ficou)
+                vistas.push_back(parada);
         }
     }
 
@@ -175,5 +195,6 @@ void Sweep::Run(const QString& className, const std::function<TForm&()>& open)
     Sweeper sweeper(user, open);
     ASSERT_EQ(sweeper.Screen()->ClassName(), className);
     sweeper.TakePictures();
+    sweeper.WalkByTab();
     sweeper.PressButtons();
 }
