@@ -119,15 +119,15 @@ private:
         if (done.IsArray() && frame.firstValue == 0 && values.size() * 2 > values.capacity()) {
             // The outermost array, a list that the whole reply is, takes the stack as it is rather than moving
             // each of its items again.
-            done.items = std::exchange(values, {});
+            done.container.items = std::exchange(values, {});
         } else if (done.IsArray() || (frame.firstKey < keys.size() && Share(done, firstKey))) {
-            done.items.assign(std::make_move_iterator(first), std::make_move_iterator(values.end()));
+            done.container.items.assign(std::make_move_iterator(first), std::make_move_iterator(values.end()));
         } else {
             done.Reserve(static_cast<int>(values.end() - first));
             for (auto value = first; value != values.end(); ++value)
-                done.Set(firstKey[value - first], std::move(*value));
-            if (done.shape && done.shape->names.size() == keys.size() - frame.firstKey)
-                Remember(done.shape);
+                done.Set(std::move(firstKey[value - first]), std::move(*value));
+            if (const auto& shape = done.container.shape; shape && shape->names.size() == keys.size() - frame.firstKey)
+                Remember(shape);
         }
         if (!values.empty())
             values.erase(values.begin() + static_cast<std::ptrdiff_t>(frame.firstValue), values.end());
@@ -140,7 +140,7 @@ private:
     {
         for (const auto& shape : shapes)
             if (std::ranges::equal(shape->names, std::ranges::subrange(firstKey, keys.end()))) {
-                object.shape = shape;
+                object.container.shape = shape;
                 return true;
             }
         return false;
@@ -176,6 +176,70 @@ private:
 
 Json::Json(const Variant& value) : kind(value.IsNull() ? Kind::Null : Kind::Scalar), value(value) {}
 
+Json::Json(const Json& other) : kind(other.kind)
+{
+    if (IsContainer())
+        new (&container) Container(other.container);
+    else
+        new (&value) Variant(other.value);
+}
+
+Json::Json(Json&& other) noexcept : kind(other.kind)
+{
+    if (IsContainer())
+        new (&container) Container(std::move(other.container));
+    else
+        new (&value) Variant(std::move(other.value));
+}
+
+Json& Json::operator=(const Json& other)
+{
+    if (this != &other)
+        *this = Json(other);
+    return *this;
+}
+
+Json& Json::operator=(Json&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    // The other value may live inside this one, as an item of this array: it is taken before this one is freed.
+    Json taken(std::move(other));
+    Destroy();
+    kind = taken.kind;
+    if (IsContainer())
+        new (&container) Container(std::move(taken.container));
+    else
+        new (&value) Variant(std::move(taken.value));
+    return *this;
+}
+
+Json::~Json()
+{
+    Destroy();
+}
+
+void Json::Destroy() noexcept
+{
+    if (IsContainer())
+        container.~Container();
+    else
+        value.~Variant();
+}
+
+void Json::BecomeContainer(Kind wanted)
+{
+    Destroy();
+    kind = wanted;
+    new (&container) Container();
+}
+
+const std::vector<Json>& Json::Items() const
+{
+    static const std::vector<Json> none;
+    return IsContainer() ? container.items : none;
+}
+
 Json Json::Object(const std::vector<Member>& members)
 {
     Json json = Object();
@@ -187,15 +251,15 @@ Json Json::Object(const std::vector<Member>& members)
 Json Json::Object()
 {
     Json json;
-    json.kind = Kind::Object;
+    json.BecomeContainer(Kind::Object);
     return json;
 }
 
 Json Json::Array(std::vector<Json> items)
 {
     Json json;
-    json.kind = Kind::Array;
-    json.items = std::move(items);
+    json.BecomeContainer(Kind::Array);
+    json.container.items = std::move(items);
     return json;
 }
 
@@ -219,17 +283,17 @@ QString Json::Text(int indent) const
 
 QString Json::AsString() const
 {
-    return IsNull() || value.Type() >= Variant::Kind::DateTime ? value.AsString() : Text();
+    return IsNull() || Value().Type() >= Variant::Kind::DateTime ? Value().AsString() : Text();
 }
 
 double Json::AsFloat() const
 {
-    return value.Type() == Variant::Kind::String ? PlainToFloat(value.AsString()) : value.AsFloat();
+    return Value().Type() == Variant::Kind::String ? PlainToFloat(Value().AsString()) : Value().AsFloat();
 }
 
 qint64 Json::AsInteger() const
 {
-    return value.Type() == Variant::Kind::Integer ? value.AsInteger() : Round(AsFloat());
+    return Value().Type() == Variant::Kind::Integer ? Value().AsInteger() : Round(AsFloat());
 }
 
 bool Json::Has(const QString& name) const
@@ -240,12 +304,12 @@ bool Json::Has(const QString& name) const
 const Json& Json::operator[](const QString& name) const
 {
     const qsizetype place = Find(name);
-    return place < 0 ? Absent : items[place];
+    return place < 0 ? Absent : container.items[place];
 }
 
 const Json& Json::operator[](int index) const
 {
-    return index >= 0 && index < Count() ? items[index] : Absent;
+    return index >= 0 && index < Count() ? container.items[index] : Absent;
 }
 
 const Json& Json::Require(const QString& name) const
@@ -255,19 +319,20 @@ const Json& Json::Require(const QString& name) const
     return (*this)[name];
 }
 
-Json& Json::Set(const QString& name, Json member)
+Json& Json::Set(QString name, Json member)
 {
     if (!IsObject())
         *this = Object();
+    const std::shared_ptr<Shape>& shape = container.shape;
     const bool hashed = shape && !shape->places.IsEmpty();
     const size_t hash = hashed ? qHash(name) : 0;
     if (const qsizetype place = hashed ? shape->places.Find(shape->names, name, hash) : Find(name); place >= 0) {
-        items[place] = std::move(member);
+        container.items[place] = std::move(member);
         return *this;
     }
     Shape& own = OwnShape();
-    own.names.push_back(name);
-    items.push_back(std::move(member));
+    own.names.push_back(std::move(name));
+    container.items.push_back(std::move(member));
     if (hashed)
         own.places.Insert(hash, std::ssize(own.names) - 1);
     else if (std::ssize(own.names) > SearchedInTurn)
@@ -278,13 +343,14 @@ Json& Json::Set(const QString& name, Json member)
 
 const std::vector<QString>& Json::Names() const
 {
-    return shape ? shape->names : NoNames;
+    return IsContainer() && container.shape ? container.shape->names : NoNames;
 }
 
 qsizetype Json::Find(const QString& name) const
 {
-    if (!shape)
+    if (!IsContainer() || !container.shape)
         return -1;
+    const Shape* shape = container.shape.get();
     if (!shape->places.IsEmpty())
         return shape->places.Find(shape->names, name, qHash(name));
     const auto found = std::ranges::find(shape->names, name);
@@ -293,6 +359,7 @@ qsizetype Json::Find(const QString& name) const
 
 Json::Shape& Json::OwnShape()
 {
+    std::shared_ptr<Shape>& shape = container.shape;
     if (!shape)
         shape = std::make_shared<Shape>();
     else if (shape.use_count() > 1)
@@ -380,7 +447,9 @@ void Json::Places::Put(quint64 entry)
 
 Json& Json::Reserve(int count)
 {
-    items.reserve(count);
+    if (!IsContainer())
+        return *this;
+    container.items.reserve(count);
     if (!IsObject() || count <= 0)
         return *this;
     Shape& own = OwnShape();
@@ -400,6 +469,6 @@ Json& Json::Add(Json item)
 {
     if (!IsArray())
         *this = Array();
-    items.push_back(std::move(item));
+    container.items.push_back(std::move(item));
     return *this;
 }

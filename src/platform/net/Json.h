@@ -14,9 +14,14 @@ public:
     enum class Kind { Null, Scalar, Array, Object };
     struct Member;
 
-    Json() = default;
+    Json() : value() {}
     /// Numbers and Booleans stay what they are; any other value is its text.
     Json(const Variant& value);
+    Json(const Json& other);
+    Json(Json&& other) noexcept;
+    Json& operator=(const Json& other);
+    Json& operator=(Json&& other) noexcept;
+    ~Json();
     template <class T>
         requires(!std::same_as<T, Json> && std::convertible_to<const T&, Variant>)
     Json(const T& value) : Json(static_cast<Variant>(value))
@@ -36,7 +41,7 @@ public:
     bool IsObject() const { return kind == Kind::Object; }
 
     /// A scalar's value; Null for anything else.
-    const Variant& Value() const { return value; }
+    const Variant& Value() const { return IsContainer() ? ::Null : value; }
     /// A string as it is, null as "", and anything else as its JSON text.
     QString AsString() const;
     /// These read a number, or a string that holds one with a decimal point.
@@ -44,9 +49,9 @@ public:
     qint64 AsInteger() const;
 
     /// An array's items, or an object's member values, in order.
-    const std::vector<Json>& Items() const { return items; }
+    const std::vector<Json>& Items() const;
     const std::vector<QString>& Names() const;
-    int Count() const { return static_cast<int>(items.size()); }
+    int Count() const { return IsContainer() ? static_cast<int>(container.items.size()) : 0; }
 
     bool Has(const QString& name) const;
     const Json& operator[](const QString& name) const;
@@ -55,7 +60,7 @@ public:
     const Json& Require(const QString& name) const;
 
     /// Sets a member; one that exists keeps its place. Look-up and setting take the same time in a large object.
-    Json& Set(const QString& name, Json member);
+    Json& Set(QString name, Json member);
     Json& Add(Json item);
     /// Makes room for this many items or members, so that adding them allocates nothing more.
     Json& Reserve(int count);
@@ -97,14 +102,26 @@ private:
     };
     friend class JsonBuilder;
 
+    /// An array's or an object's own parts.
+    struct Container {
+        std::vector<Json> items;
+        std::shared_ptr<Shape> shape;
+    };
+
+    bool IsContainer() const { return kind == Kind::Array || kind == Kind::Object; }
+    /// Makes this an empty array or object.
+    void BecomeContainer(Kind container);
+    void Destroy() noexcept;
     /// The place of a member, or -1.
     qsizetype Find(const QString& name) const;
     Shape& OwnShape();
 
     Kind kind = Kind::Null;
-    Variant value;
-    std::vector<Json> items;
-    std::shared_ptr<Shape> shape;
+    // A value is a scalar or a container, never both: the large lists that replies are take less memory so.
+    union {
+        Variant value;
+        Container container;
+    };
 };
 
 struct Json::Member {

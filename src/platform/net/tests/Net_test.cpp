@@ -153,6 +153,24 @@ TEST(Json, ALargeObjectKeepsItsOrderAndFindsEachMember)
     EXPECT_EQ(segundo.Text(), R"({"a":0,"b":4,"c":5})");
     EXPECT_FALSE(lista[0].Has("c") || lista[1].Has("c"));
 
+    // Room made in a small object keeps its members found as it grows; a value can take one of its own parts, and a
+    // scalar becomes a container and back.
+    Json reservado = Json::Object({{"a", 1}, {"b", 2}});
+    reservado.Reserve(100);
+    for (int index = 0; index < 50; ++index)
+        reservado.Set(QString("n%1").arg(index), index);
+    EXPECT_EQ(reservado.Count(), 52);
+    EXPECT_EQ(reservado["a"].AsInteger() + reservado["b"].AsInteger() + reservado["n49"].AsInteger(), 52);
+    Json arvore = Json::Parse(R"({"x":{"y":[1,{"z":"fim"}]}})");
+    arvore = arvore["x"];
+    EXPECT_EQ(arvore.Text(), R"({"y":[1,{"z":"fim"}]})");
+    arvore = arvore["y"][1]["z"];
+    EXPECT_EQ(arvore.Value().AsString() + QString::number(arvore.Count()), "fim0");
+    arvore.Add(1).Add("dois");
+    EXPECT_EQ(arvore.Text(), R"([1,"dois"])");
+    arvore = Json(3.5);
+    EXPECT_TRUE(arvore.Items().empty() && arvore.Names().empty() && arvore.AsFloat() == 3.5);
+
     // The depth is counted through arrays and objects alike, however wide the levels are.
     const QString deep = QString("{\"a\":[").repeated(100) + QString("]}").repeated(100);
     EXPECT_EQ(Json::Parse(deep).Text(), deep);

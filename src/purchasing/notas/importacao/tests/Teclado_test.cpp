@@ -1,0 +1,64 @@
+// An imported note walked by the keyboard alone, in its editor and its item editor.
+#include "purchasing/notas/U_Nota_Entrada_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+#include "platform/core/Files.h"
+#include "testing/Paths.h"
+#include "testing/Screen.h"
+#include "testing/Teclado.h"
+
+namespace {
+
+struct ImportadaPorTeclado : ScreenTest {
+    /// NF-e 1687 imported with its items mapped, as the import screen saves it; returns the note's key.
+    qint64 Importa()
+    {
+        auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
+        tela.CodigoEmpresa = 1;
+        tela.UfEmpresa = "SP";
+        tela.CarregaXML(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml"))));
+        tela.ExecutaWS("NFE");
+        tela.nEspecie = "NFE";
+        tela.Show();
+        user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+        user.TypeInCell(tela.cxGrid1, {"id_item", 2}, "ProdutoPara", "952");
+        user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "ProdutoPara", "951");
+        user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "CofinsPara", "70");
+        user.Expect("Documento 1687 - Dados Importados com sucesso.");
+        user.Click(tela.B_Grava);
+        return Scalar("SELECT SEQUENCIAL_NOTA_ENTRADA FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687")
+            .AsInteger();
+    }
+    Teclado teclado{user};
+};
+
+} // namespace
+
+TEST_F(ImportadaPorTeclado, TabWalksTheEditorAndAnItemOfAnImportedNote)
+{
+    const qint64 nota = Importa();
+    auto& lista = Open(F_Nota_Entrada_Novo);
+    user.Click(lista.btnLocaliza);
+    user.PickRow(lista.grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", nota});
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        user.OpenTab(editor.Abas.TabSheetItens);
+        const QList<TControl*> volta = teclado.Volta(editor, "Importada_");
+        EXPECT_TRUE(volta.contains(&editor.Ordens.grdOrdemCompra));
+        EXPECT_TRUE(volta.contains(&editor.Abas.view_ItensEntrada));
+
+        // The item's CFOP, 2102, gives its PIS/COFINS credit: Tab goes on from it to the ICMS situation.
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Item_Novo>([&](TF_Nota_Entrada_Detalhe_Item_Novo& item) {
+            const QList<TControl*> paradas = teclado.Volta(item, "Importada_");
+            EXPECT_EQ(paradas.indexOf(&item.DBEdit20), paradas.indexOf(&item.DBEdit18) + 1);
+            EXPECT_EQ(item.MainTable["CODIGO_BASE_CREDITO"].AsInteger(), 1);
+            item.MainTable->Cancel();
+            user.Press(Qt::Key_Escape);
+        });
+        user.Press(editor.Abas.view_ItensEntrada, Qt::Key_Return);
+        user.Close(editor);
+    });
+    user.Click(lista.B_Altera);
+}
