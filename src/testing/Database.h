@@ -23,6 +23,9 @@ public:
     /// The access key of the sample's incoming invoice of that number and series in company 1. A key bears the month
     /// of its note's emission, which the sample counts from today, so tests read it rather than write it.
     QString IncomingInvoiceKey(int number, const QString& series = "1");
+    /// The access key of the carrier's CT-e of that number that the distribution found for company 1; it bears the
+    /// month of its emission, as an invoice's key does.
+    QString IncomingCteKey(int number);
 
     Session& DatabaseSession() { return *session; }
     const QString& DatabaseFile() const { return file; }

@@ -98,3 +98,11 @@ QString SampleDatabase::IncomingInvoiceKey(int number, const QString& series)
                   {{"N", number}, {"S", series}})
         .AsString();
 }
+
+QString SampleDatabase::IncomingCteKey(int number)
+{
+    return Scalar("SELECT CHAVE FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE CODIGO_EMPRESA = 1 AND TIPO_CONSULTA = 'CTE' "
+                  "AND NNF = :N",
+                  {{"N", number}})
+        .AsString();
+}

@@ -131,15 +131,22 @@ INSERT INTO TALVO_FIS.MDE_CONSULTARETORNO
         NOME_EMITENTE, VALORTOTAL, DHEMI, XML_DOWNLOAD)
 SELECT 1810, 1, '35251244068371000180550010000018101000018104', 'NFE', 'AUTORIZADA', '1', 1810, '44068371000180', NULL,
        2960, TRUNC(SYSDATE) - 1, 'N' FROM DUAL UNION ALL
-SELECT 1811, 1, '35251226541839000120570010000077811000077812', 'CTE', 'AUTORIZADA', '1', 7781, NULL, NULL, NULL,
-       TRUNC(SYSDATE) - 2, 'S' FROM DUAL;
+SELECT 1811, 1, K.CHAVE || TALVO_NFE.DIGITO_CHAVE_ACESSO(K.CHAVE), 'CTE', 'AUTORIZADA', '1', 7781, NULL, NULL, NULL,
+       TRUNC(SYSDATE) - 2, 'S'
+  FROM (SELECT '35' || TO_CHAR(TRUNC(SYSDATE) - 2, 'YYMM') || '26541839000120' || '57' || '001' || '000007781' || '1'
+               || '00007781' CHAVE
+          FROM DUAL) K;
+-- The CT-e's stored XML bears the key and the emission date of its row.
 INSERT INTO TALVO_FIS.MDE_XMLNFE (ID_MDE_XMLNFE, CHAVE, CODIGO_EMPRESA, ARQUIVO_XML)
-VALUES (1811, '35251226541839000120570010000077811000077812', 1,
+SELECT 1811, R.CHAVE, 1,
         '<cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="4.00"><CTe><infCte versao="4.00" '
-        || 'Id="CTe35251226541839000120570010000077811000077812"><ide><cUF>35</cUF><mod>57</mod><serie>1</serie>'
-        || '<nCT>7781</nCT></ide><emit><CNPJ>26541839000120</CNPJ><IE>562111370118</IE>'
+        || 'Id="CTe' || R.CHAVE || '"><ide><cUF>35</cUF><mod>57</mod><serie>1</serie>'
+        || '<nCT>7781</nCT><dhEmi>' || TO_CHAR(R.DHEMI, 'YYYY-MM-DD') || 'T10:00:00-03:00</dhEmi></ide>'
+        || '<emit><CNPJ>26541839000120</CNPJ><IE>562111370118</IE>'
         || '<xNome>Transportes Rota Fria Ltda</xNome></emit><vPrest><vTPrest>1480.00</vTPrest><vRec>1480.00</vRec>'
-        || '</vPrest></infCte></CTe></cteProc>');
+        || '</vPrest></infCte></CTe></cteProc>'
+  FROM TALVO_FIS.MDE_CONSULTARETORNO R
+ WHERE R.ID_MDECONSULTARETORNO = 1811;
 
 -- Supplier 403 is a cattle farmer, with one farm.
 INSERT INTO TALVO_PEC.PECUARISTA (ID_PECUARISTA, ID_ENTIDADE, CPF_CNPJ) VALUES (3, 5403, NULL);

@@ -2,6 +2,7 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
+#include "frame/rotinas/Rotinas.h"
 #include "platform/core/Files.h"
 #include "testing/GridTexts.h"
 #include "testing/Paths.h"
@@ -86,13 +87,23 @@ TEST_F(ImportacaoLista, AMarkedNfeOpensTheImportScreenWithItsStoredXml)
     EXPECT_FALSE(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo);
 }
 
-TEST_F(ImportacaoLista, ACteOfTheNewerLayoutsGoesToTheSameScreen)
+TEST_F(ImportacaoLista, ACteOfTheNewerLayoutsGoesToTheSameScreenUnderAKeyOfItsDate)
 {
     Marca(1811);
     user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
         EXPECT_EQ(tela.nEspecie, "CTE");
         EXPECT_EQ(tela.L_Documento.Caption(), "7781");
         EXPECT_EQ(tela.L_Remetente.Caption(), "Transportes Rota Fria Ltda");
+        // The stored CT-e bears the emission date of the sample's row, and a key of that date.
+        EXPECT_EQ(tela.DataEmissao, FormatDateTime("dd/mm/yyyy", Today() - 2));
+        EXPECT_EQ(tela.ChaveAcessoNFe, IncomingCteKey(7781));
+        EXPECT_EQ(ValidaChaveAcesso(IncomingCteKey(7781), {.CodigoUF = 35,
+                                                           .CpfCnpj = "26541839000120",
+                                                           .Numero = 7781,
+                                                           .Serie = 1,
+                                                           .Modelo = 57,
+                                                           .Emissao = Today() - 2}),
+                  "");
         user.Close(tela);
     });
     Gera();
