@@ -788,6 +788,14 @@ void RegistraImpressa(Impressao& impressao, std::optional<Transaction>& transaca
     }
 }
 
+/// The job's title, which names the file that its preview proposes to save: the component's own says nothing.
+QString TituloDoTrabalho(const Origem& origem)
+{
+    if (origem.navegador)
+        return "Nota fiscal";
+    return dynamic_cast<TF_Devolucao_Nota_Saida*>(origem.dono) ? "Nota de devolução" : "Nota avulsa";
+}
+
 /// One invoice, from its number to its recording, in one transaction.
 void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
 {
@@ -827,6 +835,8 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
     } else {
         impressao.numero = form ? form->numero_nota_inicial : impressao.N(edicao.colunaNumero).AsFloat();
     }
+    if (edicao.trabalho == Trabalho::PorNota)
+        rd.TitulodoRelatorio = TituloDoTrabalho(origem) + " " + QString::number(static_cast<qint64>(impressao.numero));
     if (registra && edicao.registraAntes) {
         Registra(impressao);
         transacao->Commit();
@@ -884,6 +894,7 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
 void Executa(Origem& origem, const Edicao& edicao, TRDprint& rd)
 {
     TQuery& notas = origem.notas;
+    rd.TitulodoRelatorio = TituloDoTrabalho(origem);
     try {
         if (edicao.trabalho == Trabalho::PorExecucao)
             AbreTrabalho(rd, edicao);

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -123,14 +124,14 @@ private:
     void AddOutput()
     {
         // What must not be printed must not leave as a file either.
-        for (QAction* action :
-             {AddAction(
-                  "print", Icon::Print, "&Imprimir", QKeySequence::Print, [this] { request.Print(); }, true),
-              AddAction(
-                  "save", Icon::Pdf, "&Salvar PDF", QKeySequence::Save, [this] { Save(); }, true)}) {
-            action->setEnabled(static_cast<bool>(request.Print));
-            action->setVisible(request.PrintVisible);
-        }
+        QAction* print = AddAction(
+            "print", Icon::Print, "&Imprimir", QKeySequence::Print, [this] { request.Print(); }, true);
+        print->setEnabled(static_cast<bool>(request.Print));
+        print->setVisible(request.PrintVisible);
+        QAction* save = AddAction(
+            "save", Icon::Pdf, "&Salvar PDF", QKeySequence::Save, [this] { Save(); }, true);
+        save->setEnabled(request.Print || request.Saves);
+        save->setVisible(request.PrintVisible || request.Saves);
         tools.addSeparator();
     }
 
@@ -255,5 +256,9 @@ void RunPreviewWindow(const PreviewRequest& request)
 {
     Look::Install();
     const Look::ArrowCursor cursor;
+    // Without a window manager nobody hands the keyboard back to the window the preview came from.
+    const QPointer<QWidget> opener = QApplication::activeWindow();
     PreviewWindow(request).exec();
+    if (opener)
+        opener->activateWindow();
 }

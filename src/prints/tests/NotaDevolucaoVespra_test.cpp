@@ -90,6 +90,7 @@ TEST_F(DevolucaoVespra, APreviewedReturnIsRecordedAndItsPreviewPrints)
     ASSERT_TRUE(prints.Last().Previewed);
     EXPECT_TRUE(prints.Last().CanPrint);
     EXPECT_EQ(Devolucao(1), "I/1490");
+    EXPECT_EQ(prints.Job().Title, "Nota de devolução"); // the name of the PDF it proposes
 }
 
 TEST_F(DevolucaoVespra, ARunOfThreePrintsThreePagesAndLeavesCancelledAndPrintedReturnsAsTheyWere)

@@ -83,6 +83,7 @@ TEST_F(Lowmoor, APreviewRecordsNothing)
     // Nothing is recorded, so both show the same next number.
     EXPECT_EQ(prints.Outputs[0].Job.Pages.at(0).At(4, 128), "001521");
     EXPECT_EQ(prints.Outputs[1].Job.Pages.at(0).At(4, 128), "001521");
+    EXPECT_EQ(prints.Outputs[0].Job.Title, "Nota fiscal 1521"); // a job for each invoice is named after it
     EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "F");
     EXPECT_TRUE(Nota(7, "NOTA_SAIDA").IsNull());
     EXPECT_EQ(Titulos(7), (QStringList{"7-01", "7-02"}));

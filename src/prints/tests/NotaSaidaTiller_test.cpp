@@ -101,6 +101,7 @@ TEST_F(Tiller, ALineSoldByTheBoxPrintsItsOwnTotal)
     const DotMatrixPage& pagina = prints.Job().Pages.at(0);
     EXPECT_EQ(pagina.At(19, 55), "CX");
     EXPECT_EQ(pagina.At(19, 83), "  1.560,00");
+    EXPECT_EQ(prints.Job().Title, "Nota fiscal");
 }
 
 TEST_F(Tiller, ACancelledPrintDialogDoesNothing)

@@ -1,9 +1,11 @@
 #include "prints/documentos/U_ImprimeDocumento.h"
 
+#include "frame/dialogs/U_PesquisaGlobal.h"
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
 #include "platform/core/Zip.h"
 #include "prints/documentos/tests/Escritorio.h"
+#include "testing/GridTexts.h"
 #include "testing/Screen.h"
 
 #include <QProcess>
@@ -83,6 +85,17 @@ TEST_F(ImprimeDocumento, BuildsTheVisibleParametersAndPreviewsEachMasterRowWithI
     EXPECT_TRUE(texto.contains("C-item"));
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO.CLAUSULA_IN WHERE CHAVE = 3").AsInteger(), 3);
     EXPECT_EQ(form.Consulta("Linhas"), nullptr); // taken off at the end of the run
+}
+
+TEST_F(ImprimeDocumento, TheModelLookUpShowsItsColumnsUnderTheirTitles)
+{
+    user.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& lookup) {
+        EXPECT_EQ(TitleTexts(lookup.DBGrid1), (QStringList{"Código", "Descrição"}));
+        user.PickRow(lookup.DBGrid1, {"Código", 1});
+        user.Click(lookup.B_OK);
+    });
+    user.Click(form.btnDocumento);
+    EXPECT_EQ(form.lblDocumento.Caption(), "Etiquetas");
 }
 
 TEST_F(ImprimeDocumento, TheLookUpFillsTheParameterAndItsDescription)
