@@ -332,6 +332,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     habilitaCamposDesoneracao();
     // The differential's value is always worked out.
     LiberaCampo(Edt_ValorDiferencialAliquota, false);
+    // The differential follows the two rates as they stand, and with it the stock box that adds it to the cost: an
+    // item stored with either out of step is put right as it opens. The group's value and the cost were worked out
+    // above from the differential read, so a differential put right works them out again, as the rates' exits do.
+    const QString diferencialLido = item["DIFERENCIAL_ALIQUOTA"].AsString();
+    atualizaDiferencialAliquota();
+    marcaCreditoDifal();
+    if (item["DIFERENCIAL_ALIQUOTA"].AsString() != diferencialLido) {
+        recalculaDifal();
+        Valor_Unitario();
+    }
     ckbBaseICMSPauta.SetEnabled(false);
     ckbBaseICMSSTPauta.SetEnabled(false);
 }

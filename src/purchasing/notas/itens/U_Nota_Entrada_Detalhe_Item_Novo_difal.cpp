@@ -128,8 +128,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDiferencialAliquota()
     TQuery& item = MainTable;
     if (NotaTravadaDifal() || !item.Editing())
         return;
-    item["DIFERENCIAL_ALIQUOTA"] =
+    const double diferencial =
         CalculaDiferencialAliquota(Numero(item["ALIQUOTA_ICMS_INTERNO"]), Numero(item["ALIQUOTA_ESTADO_ORIGEM"]));
+    // An empty differential already reads as 0: only a differential that is out of step is written.
+    if (Numero(item["DIFERENCIAL_ALIQUOTA"]) != diferencial)
+        item["DIFERENCIAL_ALIQUOTA"] = diferencial;
     marcaCreditoDifal();
 }
 

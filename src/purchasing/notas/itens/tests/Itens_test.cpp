@@ -691,3 +691,74 @@ TEST_F(Itens, AnInterstateItemOpenedKeepsItsDifferentialBaseAndValueLockedUntilT
     };
     GravaItemInterestadual();
 }
+
+TEST_F(Itens, AnInterstateItemOpensWithItsDifferentialAndCreditMarkAsItsRatesGiveThem)
+{
+    // Bought at 12 % from another state for 18 % within ours, by a company whose items from outside add the
+    // differential to their cost.
+    Sql("UPDATE TALVO_MAT.PARAMETRO_MATERIAIS SET MARCAR_AUTO_NOTA_ENTRADA_DIFAL = 1 WHERE CODIGO_EMPRESA = 1");
+    NovoItem([&](Item& item) {
+        Tributa(item);
+        Digita(item, "10", "5,00");
+        user.TypeAndLeave(item.Edt_AliquotaEstadoOrigem, "12");
+        user.TypeAndLeave(item.DBEdit37, "18");
+        user.Click(item.B_Grava);
+    });
+    ASSERT_DOUBLE_EQ(DoItem("DIFERENCIAL_ALIQUOTA").AsFloat(), 6);
+    ASSERT_EQ(DoItem("CREDITA_DIFERENCIAL_ALIQUOTA").AsInteger(), 1);
+
+    struct Caso {
+        const char* como;
+        QString guardado; // what the item holds in the database when it is opened
+        int automatico;   // the company's automatic mark
+        double diferencial;
+        bool credita;
+        bool pergunta;
+    };
+    for (const Caso& caso : {
+             Caso{"saved as typed", "", 1, 6, true, false},
+             Caso{"stored with a stale differential and no mark",
+                  "DIFERENCIAL_ALIQUOTA = 2, "
+                  "CREDITA_DIFERENCIAL_ALIQUOTA = 0",
+                  1, 6, true, true},
+             Caso{"marked by a company that no longer marks", "", 0, 6, false, true},
+             Caso{"without rates, its empty differential read as none",
+                  "ALIQUOTA_ESTADO_ORIGEM = NULL, "
+                  "ALIQUOTA_ICMS_INTERNO = NULL, "
+                  "DIFERENCIAL_ALIQUOTA = NULL, "
+                  "VALOR_DIFERENCIAL_ALIQUOTA = 0, VALOR_UNITARIO = 5, "
+                  "CREDITA_DIFERENCIAL_ALIQUOTA = 0",
+                  1, 0, false, false},
+         }) {
+        SCOPED_TRACE(caso.como);
+        Sql(QString("UPDATE TALVO_MAT.PARAMETRO_MATERIAIS SET MARCAR_AUTO_NOTA_ENTRADA_DIFAL = %1 "
+                    "WHERE CODIGO_EMPRESA = 1")
+                .arg(caso.automatico));
+        if (!caso.guardado.isEmpty())
+            Sql("UPDATE TALVO_MAT.ITEM_ENTRADA SET " + caso.guardado + " WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+        user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", Nota});
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            user.OpenTab(editor.Abas.TabSheetItens);
+            Reabre(editor, [&](Item& item) {
+                EXPECT_DOUBLE_EQ(item.MainTable["DIFERENCIAL_ALIQUOTA"].AsFloat(), caso.diferencial);
+                EXPECT_EQ(item.cbxDifAliquota.Checked(), caso.credita);
+                EXPECT_EQ(item.MainTable["CREDITA_DIFERENCIAL_ALIQUOTA"].AsInteger(), caso.credita ? 1 : 0);
+                // Ten at 5,00: 6 % of the base of 50,00.
+                EXPECT_DOUBLE_EQ(item.MainTable["VALOR_DIFERENCIAL_ALIQUOTA"].AsFloat(), caso.diferencial ? 3 : 0);
+                // The cost of each carries the differential's value.
+                EXPECT_DOUBLE_EQ(item.MainTable["VALOR_UNITARIO"].AsFloat(), caso.diferencial ? 5.3 : 5);
+                if (caso.pergunta && caso.credita)
+                    user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_difal");
+                if (caso.pergunta)
+                    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+                user.Press(Qt::Key_Escape);
+                EXPECT_FALSE(item.Visible());
+            });
+            user.Close(editor);
+        });
+        user.Click(Lista().B_Altera);
+        // What was put right on opening is what the item keeps once saved.
+        EXPECT_DOUBLE_EQ(DoItem("NVL(DIFERENCIAL_ALIQUOTA, 0)").AsFloat(), caso.diferencial);
+        EXPECT_EQ(DoItem("CREDITA_DIFERENCIAL_ALIQUOTA").AsInteger(), caso.credita ? 1 : 0);
+    }
+}
