@@ -151,8 +151,13 @@ TXMLNode TXMLNodeList::operator[](int index) const
 int TXMLNodeCollection::Count() const
 {
     Cursor& position = Position();
-    if (position.count < 0)
-        position.count = static_cast<int>(Elements().size());
+    if (position.count < 0) {
+        // Counted in place: a list of every item only to take its size would cost a copy of each handle.
+        int count = 0;
+        for (XmlNode item = Find(itemTag); item; item = Match(item.NextSibling(itemTag), itemTag))
+            ++count;
+        position.count = count;
+    }
     return position.count;
 }
 
@@ -160,20 +165,17 @@ TXMLNode TXMLNodeCollection::GetNode(int index) const
 {
     if (index < 0)
         RefuseIndex(index);
+    // The walk moves the cursor itself; one that runs off the end starts again from the first item next time.
     Cursor& position = Position();
-    TXMLNode item = position.item;
-    int at = position.index;
-    if (!item || index < at) {
-        item = First();
-        at = 0;
+    if (!position.item || index < position.index) {
+        position.item = First();
+        position.index = 0;
     }
-    for (; item && at < index; ++at)
-        item = After(item);
-    if (!item)
+    for (; position.item && position.index < index; ++position.index)
+        position.item = After(position.item);
+    if (!position.item)
         RefuseIndex(index);
-    position.item = item;
-    position.index = at;
-    return item;
+    return position.item;
 }
 
 TXMLNodeCollection::Cursor& TXMLNodeCollection::Position() const
