@@ -69,12 +69,14 @@ protected:
 
     /// What the two buttons do to save.
     virtual void GravaPeloBotao() { Grava(); }
+    /// Whether the row holds what is not saved: pending updates, or a field whose value differs from the one read
+    /// (a field set again to the value it held is no change). What the focused control holds is taken first.
+    bool TemAlteracoes();
 
 private:
     void Abre(TQuery& query, bool TRestricoes::*restriction, void (TF_DetailGrid::*start)());
     void Desabilita(auto& control);
     void LargaFoco();
-    bool TemAlteracoes();
 
     std::vector<std::function<void()>> restauracoes;
 };

@@ -3,6 +3,7 @@
 #include "componentes/nfe/NFeUtils.h"
 #include "host/edoc/resources.h"
 #include "host/loopback/Certificates.h"
+#include "platform/core/Encoding.h"
 #include "platform/core/Format.h"
 #include "platform/xml/XmlSignature.h"
 
@@ -29,7 +30,8 @@ QString NotaRecebidaExemplo(const QString& cnpjDestinatario, TDateTime agora)
         .replace("{VENCIMENTO}", FormatDateTime("yyyy-mm-dd", emissao.DateOnly() + 28));
 
     const XmlDocument nota = XmlDocument::Parse(texto);
-    const QString senha = "fornecedor";
+    // The supplier's certificate lives only for this signature.
+    const QString senha = QString::fromLatin1(RandomBytes(12).toHex());
     SigningCertificate::Load(Certificate::Issue(QString("EMITENTE:") + Fornecedor).Pkcs12(senha), senha)
         .Sign(nota, "NFe" + chave);
     const QString recebimento = FormatDateTime("yyyy-mm-dd\"T\"hh:nn:ss", emissao + EncodeTime(0, 2)) + "-03:00";

@@ -116,7 +116,11 @@ private:
         Json& done = frame.container;
         const auto first = values.begin() + static_cast<std::ptrdiff_t>(frame.firstValue);
         const auto firstKey = keys.begin() + static_cast<std::ptrdiff_t>(frame.firstKey);
-        if (done.IsArray() || (frame.firstKey < keys.size() && Share(done, firstKey))) {
+        if (done.IsArray() && frame.firstValue == 0 && values.size() * 2 > values.capacity()) {
+            // The outermost array, a list that the whole reply is, takes the stack as it is rather than moving
+            // each of its items again.
+            done.items = std::exchange(values, {});
+        } else if (done.IsArray() || (frame.firstKey < keys.size() && Share(done, firstKey))) {
             done.items.assign(std::make_move_iterator(first), std::make_move_iterator(values.end()));
         } else {
             done.Reserve(static_cast<int>(values.end() - first));
@@ -125,7 +129,8 @@ private:
             if (done.shape && done.shape->names.size() == keys.size() - frame.firstKey)
                 Remember(done.shape);
         }
-        values.erase(first, values.end());
+        if (!values.empty())
+            values.erase(values.begin() + static_cast<std::ptrdiff_t>(frame.firstValue), values.end());
         keys.erase(firstKey, keys.end());
         return Put(std::move(done));
     }
@@ -198,7 +203,8 @@ Json Json::Parse(const QString& text)
 {
     JsonBuilder builder;
     try {
-        if (!Native::sax_parse(text.toStdString(), &builder))
+        const QByteArray utf8 = text.toUtf8();
+        if (!Native::sax_parse(utf8.cbegin(), utf8.cend(), &builder))
             throw EConvertError("Conteúdo JSON inválido.");
     } catch (const Native::exception&) {
         throw EConvertError("Conteúdo JSON inválido.");
@@ -339,15 +345,28 @@ void Json::Places::Insert(size_t hash, qsizetype place)
 {
     // Kept at most half full, so that a search ends soon at an empty slot.
     const quint64 size = table ? table[0] : 0;
-    if (static_cast<quint64>(place + 1) * 2 > size) {
-        const quint64 grown = std::max<quint64>(32, size * 2);
-        std::unique_ptr<quint64[]> old = std::exchange(table, std::make_unique<quint64[]>(grown + 1));
-        table[0] = grown;
-        for (quint64 slot = 1; slot <= size; ++slot)
-            if (old[slot] != 0)
-                Put(old[slot]);
-    }
+    if (static_cast<quint64>(place + 1) * 2 > size)
+        Grow(std::max<quint64>(32, size * 2));
     Put(Tag(hash) | static_cast<quint64>(place + 1));
+}
+
+void Json::Places::Reserve(qsizetype count)
+{
+    quint64 wanted = 32;
+    while (wanted < static_cast<quint64>(count) * 2)
+        wanted *= 2;
+    if (!table || table[0] < wanted)
+        Grow(wanted);
+}
+
+void Json::Places::Grow(quint64 grown)
+{
+    const quint64 size = table ? table[0] : 0;
+    std::unique_ptr<quint64[]> old = std::exchange(table, std::make_unique<quint64[]>(grown + 1));
+    table[0] = grown;
+    for (quint64 slot = 1; slot <= size; ++slot)
+        if (old[slot] != 0)
+            Put(old[slot]);
 }
 
 void Json::Places::Put(quint64 entry)
@@ -362,8 +381,18 @@ void Json::Places::Put(quint64 entry)
 Json& Json::Reserve(int count)
 {
     items.reserve(count);
-    if (IsObject() && count > 0)
-        OwnShape().names.reserve(count);
+    if (!IsObject() || count <= 0)
+        return *this;
+    Shape& own = OwnShape();
+    own.names.reserve(count);
+    if (count > SearchedInTurn) {
+        // The names so far are searched in turn until there is a table: then every name must be in it.
+        const bool searchedInTurn = own.places.IsEmpty();
+        own.places.Reserve(count);
+        if (searchedInTurn)
+            for (qsizetype place = 0; place < std::ssize(own.names); ++place)
+                own.places.Insert(qHash(own.names[place]), place);
+    }
     return *this;
 }
 

@@ -76,8 +76,11 @@ private:
         qsizetype Find(const std::vector<QString>& names, const QString& name, size_t hash) const;
         /// Takes the member at `place`, the last of the object's members.
         void Insert(size_t hash, qsizetype place);
+        /// Makes the table large enough for this many members, so that it need not grow as they come.
+        void Reserve(qsizetype count);
 
     private:
+        void Grow(quint64 size);
         void Put(quint64 entry);
 
         /// The first slot holds the table's size, a power of two; each other one a hash's upper half and the place

@@ -106,6 +106,35 @@ TEST_F(Dacte, ACTeToBePrintedInLandscapeTakesTheLandscapeModel)
     EXPECT_CONTAINS(pdf.Text(1), "CHAVE: " + Nota(2));
 }
 
+TEST_F(Dacte, TheKindsOfCTeAndServiceAreWrittenInWordsAndAnAbsentPartyLeavesItsBoxBlank)
+{
+    const struct {
+        const char* tipo;
+        const char* servico;
+        const char* palavras[2];
+    } casos[] = {
+        {"tpCTE_18=0", "tpServ_26=0", {"NORMAL", "NORMAL"}},
+        {"tpCTE_18=1", "tpServ_26=1", {"COMPLEMENTO DE VALORES", "SUBCONTRATAÇÃO"}},
+        {"tpCTE_18=3", "tpServ_26=2", {"SUBSTITUTO", "REDESPACHO"}},
+    };
+    for (const auto& caso : casos) {
+        QString xml = cte.GerarXMLporTX2(
+            teste::Tx2(1, {}, Grupos).replace("tpCTE_18=0", caso.tipo).replace("tpServ_26=0", caso.servico));
+        const QString folha = Exportado(cte.AssinarCT(xml)).Text(1);
+        const qsizetype tipo = folha.indexOf("TIPO DO CT-E"), inicio = folha.indexOf("INÍCIO DA PRESTAÇÃO");
+        ASSERT_GE(tipo, 0);
+        const QString cabecalho = folha.mid(tipo, inicio - tipo);
+        for (const char* palavra : caso.palavras)
+            EXPECT_CONTAINS(cabecalho, palavra);
+        EXPECT_FALSE(cabecalho.contains(QRegularExpression("\\b[0-9]\\b"))) << cabecalho.toStdString();
+        // The sample has no dispatcher and no receiver: their boxes hold no stray commas and dashes.
+        const qsizetype expedidor = folha.indexOf("EXPEDIDOR"), tomador = folha.indexOf("TOMADOR DO SERVIÇO");
+        const QString partes = folha.mid(expedidor, tomador - expedidor);
+        EXPECT_FALSE(partes.contains(QRegularExpression("^[\\s,-]+$", QRegularExpression::MultilineOption)))
+            << partes.toStdString();
+    }
+}
+
 TEST_F(Dacte, ACancelledCTePrintsWithTheStampAndAnotherCTesCancellationIsRefused)
 {
     const QString xml = Autorizado(1);

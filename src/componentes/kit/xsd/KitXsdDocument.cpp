@@ -99,6 +99,8 @@ struct TKitXsdDocument::Walk {
     QSet<QString> ignored;
     bool endParsing = false;
     int level = 0;
+    /// The data sets in the order in which they were opened.
+    std::vector<TKitXsdClientDataSet*> opened;
 
     void AddLogLine(const QString& text)
     {
@@ -261,6 +263,7 @@ struct TKitXsdDocument::Walk {
         AddLogLine("FIM DO DATASET " + name);
         doc.OnBeforeCreateNewDataSet(*current);
         current->Open();
+        opened.push_back(current);
     }
 
     struct Group {
@@ -509,6 +512,155 @@ void TKitXsdDocument::ClearDataSets()
     gerados = false;
 }
 
+/// The data sets that a walk built, as plain values, and what else it left in the document. The schemas and the
+/// mapping that it read are kept with it: a document that reads other ones walks again.
+struct TKitXsdDocument::Planta {
+    enum class Ligacao { Nenhuma, Detalhe, Associacao };
+    struct Campo {
+        QString nome;
+        /// As AddXsdField takes it: -1 for a wide text.
+        int tamanho = 0;
+        QString rotulo;
+        TKitXsdField dados{TKitXsdField::Kind::String};
+        /// The data set that FDataSetLinkName names, by its place in the list; -1 for none.
+        int ligado = -1;
+    };
+    struct Conjunto {
+        QString nome, xpath, typeName, masterName, associationName;
+        bool abstrato = false, associativo = false;
+        Ligacao ligacao = Ligacao::Nenhuma;
+        int mestre = -1;
+        QString campoDoMestre;
+        std::vector<Campo> campos;
+    };
+
+    std::vector<Conjunto> conjuntos;
+    std::vector<int> abertura;
+    int principal = -1;
+    std::vector<std::shared_ptr<TKitXmlSchema>> schemas;
+    std::shared_ptr<const void> mapeamento;
+    QStringList usedNamespaces, nsPrefixes, log;
+    QHash<QString, QString> xpathsNamespaces;
+    QString startNode;
+};
+
+// The leak check of a sanitized build, when the program runs under one (null otherwise).
+extern "C" void __lsan_ignore_object(const void*) __attribute__((weak));
+
+std::shared_ptr<const TKitXsdDocument::Planta> TKitXsdDocument::PlantaGuardada(const QString& chave,
+                                                                               std::shared_ptr<const Planta> nova)
+{
+    struct Plantas {
+        QMutex trava;
+        QHash<QString, std::shared_ptr<const Planta>> porChave;
+    };
+    // Never freed, like the schemas that the walks keep.
+    static auto* const plantas = [] {
+        auto* guardadas = new Plantas;
+        if (__lsan_ignore_object)
+            __lsan_ignore_object(guardadas);
+        return guardadas;
+    }();
+    const QMutexLocker locked(&plantas->trava);
+    if (!nova)
+        return plantas->porChave.value(chave);
+    // A test suite builds from many folders: keep a bounded number.
+    if (plantas->porChave.size() >= 64 && !plantas->porChave.contains(chave))
+        plantas->porChave.clear();
+    plantas->porChave.insert(chave, nova);
+    return nova;
+}
+
+std::shared_ptr<const TKitXsdDocument::Planta>
+TKitXsdDocument::Gravar(const std::vector<TKitXsdClientDataSet*>& abertos) const
+{
+    QHash<const TKitXsdClientDataSet*, int> lugar;
+    for (int i = 0; i < dataSets.Count(); ++i)
+        lugar.insert(dataSets.GetItems(i), i);
+    const auto lugarDe = [&](const TKitXsdClientDataSet* dataSet) { return dataSet ? lugar.value(dataSet, -2) : -1; };
+    auto planta = std::make_shared<Planta>();
+    for (const auto& dataSet : dataSets) {
+        Planta::Conjunto conjunto{dataSet->Name,       dataSet->XPath,           dataSet->TypeName,
+                                  dataSet->MasterName, dataSet->AssociationName, dataSet->Abstrato,
+                                  dataSet->Associativo};
+        if (dataSet->Master()) {
+            conjunto.ligacao = Planta::Ligacao::Detalhe;
+            conjunto.mestre = lugarDe(dataSet->Master());
+        } else if (TDataSource* fonte = dataSet->MasterSource()) {
+            conjunto.ligacao = Planta::Ligacao::Associacao;
+            conjunto.mestre = lugarDe(dynamic_cast<const TKitXsdClientDataSet*>(fonte->DataSet()));
+        }
+        if (conjunto.mestre < -1)
+            return nullptr;
+        conjunto.campoDoMestre = dataSet->IndexFieldNames();
+        for (const TField* field : dataSet->Fields()) {
+            const TKitXsdField* xsd = XsdField(*field);
+            if (!xsd)
+                return nullptr;
+            Planta::Campo campo{field->FieldName(), field->DataType() == FieldType::Memo ? -1 : field->Size(),
+                                field->DisplayLabel, *xsd, lugarDe(xsd->FDataSetLinkName)};
+            if (campo.ligado < -1)
+                return nullptr;
+            campo.dados.FDataSetLinkName = nullptr;
+            conjunto.campos.push_back(std::move(campo));
+        }
+        planta->conjuntos.push_back(std::move(conjunto));
+    }
+    // A data set left closed was not built as the others are.
+    if (static_cast<int>(abertos.size()) != dataSets.Count())
+        return nullptr;
+    for (const TKitXsdClientDataSet* dataSet : abertos)
+        planta->abertura.push_back(lugarDe(dataSet));
+    planta->principal = lugarDe(principal);
+    planta->schemas = schemas;
+    planta->mapeamento = mapping.Entries();
+    planta->usedNamespaces = *usedNamespaces;
+    planta->nsPrefixes = nsPrefixes;
+    planta->log = log;
+    planta->xpathsNamespaces = xpathsNamespaces;
+    planta->startNode = StartNode;
+    return planta;
+}
+
+void TKitXsdDocument::Construir(const Planta& planta)
+{
+    std::vector<TKitXsdClientDataSet*> feitos;
+    for (const Planta::Conjunto& conjunto : planta.conjuntos) {
+        auto dataSet = std::make_unique<TKitXsdClientDataSet>(engine, conjunto.nome, conjunto.xpath);
+        dataSet->TypeName = conjunto.typeName;
+        dataSet->Abstrato = conjunto.abstrato;
+        dataSet->AssociationName = conjunto.associationName;
+        for (const Planta::Campo& campo : conjunto.campos) {
+            TField& field = dataSet->AddXsdField(campo.nome, campo.dados.kind, campo.tamanho, {});
+            field.Data = std::make_unique<TKitXsdField>(campo.dados);
+            field.DisplayLabel = campo.rotulo;
+        }
+        feitos.push_back(dataSet.get());
+        dataSets.Add(std::move(dataSet));
+    }
+    for (size_t i = 0; i < feitos.size(); ++i) {
+        const Planta::Conjunto& conjunto = planta.conjuntos[i];
+        TKitXsdClientDataSet& dataSet = *feitos[i];
+        for (const Planta::Campo& campo : conjunto.campos)
+            if (campo.ligado >= 0)
+                XsdField(dataSet[campo.nome])->FDataSetLinkName = feitos[campo.ligado];
+        if (conjunto.ligacao == Planta::Ligacao::Detalhe)
+            dataSet.LinkTo(*feitos[conjunto.mestre], conjunto.campoDoMestre);
+        else if (conjunto.ligacao == Planta::Ligacao::Associacao)
+            dataSet.AssociateTo(*feitos[conjunto.mestre], conjunto.campoDoMestre);
+        dataSet.MasterName = conjunto.masterName;
+        dataSet.Associativo = conjunto.associativo;
+    }
+    for (const int aberto : planta.abertura)
+        feitos[aberto]->Open();
+    principal = planta.principal < 0 ? nullptr : feitos[planta.principal];
+    *usedNamespaces = planta.usedNamespaces;
+    nsPrefixes = planta.nsPrefixes;
+    log = planta.log;
+    xpathsNamespaces = planta.xpathsNamespaces;
+    StartNode = planta.startNode;
+}
+
 void TKitXsdDocument::CreateXsdDataSet(const QString& aElementName)
 {
     ClearDataSets();
@@ -540,6 +692,27 @@ void TKitXsdDocument::CreateXsdDataSet(const QString& aElementName)
         if (!element)
             engine.Raise(Falha::Geral,
                          QString("Nome do elemento \"%1\" não encontrado no Schema XML").arg(aElementName));
+
+        // Walking the schemas is most of the work, and gives the same data sets every time for the same schemas,
+        // mapping and settings: a walk is kept and built again, unless a handler may add to what it builds.
+        const bool guardavel = !OnBeforeCreateNewDataSet;
+        const QString chave = QStringList{QString::number(reinterpret_cast<quintptr>(&engine)),
+                                          xsdFile,
+                                          aElementName,
+                                          StartNode,
+                                          FieldNamesSection,
+                                          IgnoredXPaths.join('\n'),
+                                          QString::number(DebugMode),
+                                          QString::number(UseFieldLength)}
+                                  .join('|');
+        if (guardavel)
+            if (const std::shared_ptr<const Planta> planta = PlantaGuardada(chave);
+                planta && planta->schemas == schemas && planta->mapeamento == mapping.Entries()) {
+                Construir(*planta);
+                gerados = true;
+                return;
+            }
+
         walk.ProcessSchemaNode(element, {}, {});
         StartNode = walk.startNode;
         walk.AddLogLine("\rNAMESPACES USADOS:\r");
@@ -547,15 +720,15 @@ void TKitXsdDocument::CreateXsdDataSet(const QString& aElementName)
         walk.AddLogLine("\rNAMESPACES DOS NODES:\r");
         for (auto it = xpathsNamespaces.cbegin(); it != xpathsNamespaces.cend(); ++it)
             walk.AddLogLine(it.key() + '=' + it.value());
+        if (guardavel)
+            if (std::shared_ptr<const Planta> planta = Gravar(walk.opened))
+                PlantaGuardada(chave, std::move(planta));
     } catch (...) {
         ClearDataSets();
         throw;
     }
     gerados = true;
 }
-
-// The leak check of a sanitized build, when the program runs under one (null otherwise).
-extern "C" void __lsan_ignore_object(const void*) __attribute__((weak));
 
 namespace {
 

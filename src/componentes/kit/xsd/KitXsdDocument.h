@@ -66,6 +66,14 @@ protected:
 
 private:
     struct Walk;
+    struct Planta;
+    /// Builds the data sets again as a walk of the same schemas, mapping and settings left them.
+    void Construir(const Planta& planta);
+    /// What the walk that has just ended left, for `Construir`; null when it cannot be built again so.
+    std::shared_ptr<const Planta> Gravar(const std::vector<TKitXsdClientDataSet*>& abertos) const;
+    /// The walks kept, by the settings that they read: null for none, and a new one replaces the old.
+    static std::shared_ptr<const Planta> PlantaGuardada(const QString& chave,
+                                                        std::shared_ptr<const Planta> nova = nullptr);
     /// The schema of that file, and those that it imports and includes; an included one takes `includer`'s namespace.
     void LoadXsdFile(const QString& fileName, const QString& includerNamespace = {});
     bool NeedsNamespaceRelation(const QString& elementName) const;

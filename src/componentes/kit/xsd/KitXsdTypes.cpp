@@ -4,6 +4,8 @@
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
 
+#include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 
 namespace {
@@ -290,26 +292,47 @@ TKitMappingFile::TKitMappingFile(const TKitXsdEngine& engine)
     table.Open();
 }
 
+std::shared_ptr<const TKitMappingFile::EntryList> TKitMappingFile::Parse(const QString& fileName, const QString& text)
+{
+    // The engines read the same mapping for each document that they build: a text read before is not parsed again.
+    struct Read {
+        QString text;
+        std::shared_ptr<const EntryList> entries;
+    };
+    static QMutex lock;
+    static QHash<QString, Read> read;
+    const QMutexLocker locked(&lock);
+    // A test suite reads a mapping from many folders: keep a bounded number.
+    if (read.size() >= 64 && !read.contains(fileName))
+        read.clear();
+    Read& known = read[fileName];
+    if (known.entries && known.text == text)
+        return known.entries;
+    auto parsed = std::make_shared<EntryList>();
+    QString secao;
+    for (const QString& linha : SplitLines(text)) {
+        const QString texto = linha.trimmed();
+        if (texto.isEmpty() || texto.startsWith(';'))
+            continue;
+        if (texto.startsWith('[') && texto.endsWith(']')) {
+            secao = texto.mid(1, texto.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype igual = texto.indexOf('=');
+        parsed->push_back({secao, texto.left(igual).trimmed(), igual < 0 ? QString() : texto.mid(igual + 1).trimmed()});
+    }
+    known = {text, parsed};
+    return parsed;
+}
+
 void TKitMappingFile::LoadMapping(const QString& fileName)
 {
-    entries.clear();
+    entries.reset();
     table.EmptyTable();
+    tableFilled = true;
     try {
-        QString secao;
-        for (const QString& linha : SplitLines(ReadTextFile(fileName, Encoding::Detect))) {
-            const QString texto = linha.trimmed();
-            if (texto.isEmpty() || texto.startsWith(';'))
-                continue;
-            if (texto.startsWith('[') && texto.endsWith(']')) {
-                secao = texto.mid(1, texto.size() - 2).trimmed();
-                continue;
-            }
-            const qsizetype igual = texto.indexOf('=');
-            const Entry entrada{secao, texto.left(igual).trimmed(),
-                                igual < 0 ? QString() : texto.mid(igual + 1).trimmed()};
-            entries.push_back(entrada);
-            table.AppendRecord({{"Section", entrada.section}, {"Name", entrada.name}, {"Value", entrada.value}});
-        }
+        entries = Parse(QFileInfo(fileName).absoluteFilePath(), ReadTextFile(fileName, Encoding::Detect));
+        tableFilled = entries->empty();
     } catch (const Exception& error) {
         engine.Raise(TKitXsdEngine::Falha::Geral, engine.MappingErrorNamesFile
                                                       ? "Erro ao carregar arquivo de Mapping. Arquivo: " + fileName +
@@ -318,20 +341,37 @@ void TKitMappingFile::LoadMapping(const QString& fileName)
     }
 }
 
+TMemoryTable& TKitMappingFile::Dataset()
+{
+    if (!tableFilled) {
+        for (const Entry& entrada : *entries)
+            table.AppendRecord({{"Section", entrada.section}, {"Name", entrada.name}, {"Value", entrada.value}});
+        tableFilled = true;
+    }
+    return table;
+}
+
+bool TKitMappingFile::IsEmpty() const
+{
+    return !entries || entries->empty();
+}
+
 QString TKitMappingFile::FindFieldNameByXpath(const QString& datasetName, const QString& xpath) const
 {
-    for (const Entry& entrada : entries)
-        if (entrada.section == datasetName && entrada.value == xpath)
-            return entrada.name;
+    if (entries)
+        for (const Entry& entrada : *entries)
+            if (entrada.section == datasetName && entrada.value == xpath)
+                return entrada.name;
     return {};
 }
 
 void TKitMappingFile::ReadSectionValues(const QString& section, QStringList& strings) const
 {
     strings.clear();
-    for (const Entry& entrada : entries)
-        if (entrada.section == section)
-            strings << entrada.name + '=' + entrada.value;
+    if (entries)
+        for (const Entry& entrada : *entries)
+            if (entrada.section == section)
+                strings << entrada.name + '=' + entrada.value;
 }
 
 TKitXmlSchema::TKitXmlSchema(const TKitXsdEngine& engine, TComponent* owner) : TKitXPath(owner), engine(engine) {}

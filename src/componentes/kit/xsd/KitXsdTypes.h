@@ -188,19 +188,27 @@ public:
     void LoadMapping(const QString& fileName);
     /// The first entry of the section whose value is the path, both compared exactly.
     QString FindFieldNameByXpath(const QString& datasetName, const QString& xpath) const;
-    bool IsEmpty() const { return entries.empty(); }
+    bool IsEmpty() const;
     /// Lines "name=value" of the section.
     void ReadSectionValues(const QString& section, QStringList& strings) const;
     /// The table of the entries: Section, Name and Value.
-    TMemoryTable& Dataset() { return table; }
+    TMemoryTable& Dataset();
+    /// The entries as read: the mappings read from the same text share them, and two mappings with the same object
+    /// hold the same entries. Null before a file is read.
+    std::shared_ptr<const void> Entries() const { return entries; }
 
 private:
     struct Entry {
         QString section, name, value;
     };
+    using EntryList = std::vector<Entry>;
+    static std::shared_ptr<const EntryList> Parse(const QString& fileName, const QString& text);
+
     const TKitXsdEngine& engine;
-    std::vector<Entry> entries;
+    std::shared_ptr<const EntryList> entries;
     TMemoryTable table;
+    /// Whether the table holds the entries: it is filled when first asked for.
+    bool tableFilled = true;
 };
 
 /// One loaded schema, with the namespaces that its root declares.

@@ -79,6 +79,23 @@ TEST_F(Conversao, ALeadingHeaderIsPassedOverAndAFileIsReadAsTheText)
     EXPECT_EQ(mdfe.ConverterTx2ParaXml(arquivo), mdfe.ConverterTx2ParaXml(Tx2()));
 }
 
+TEST_F(Conversao, ManifestsConvertedInARowGiveTheBytesOfEachConvertedAlone)
+{
+    const QString maior = Tx2({"incluirlacres", "nLacre_77=LAC-002", "salvarlacres"}, 3);
+    const QString primeiro = mdfe.ConverterTx2ParaXml(Tx2());
+    const QString segundo = mdfe.ConverterTx2ParaXml(maior);
+    EXPECT_EQ(mdfe.ConverterTx2ParaXml(Tx2()), primeiro);
+    EXPECT_EQ(ExtrairElementos("infNFe", segundo).size(), 4);
+    EXPECT_EQ(ExtrairElementos("nLacre", segundo).size(), 2);
+
+    // A component of a folder of its own reads its schemas and mapping for the first time.
+    MdfeLocal outraAutoridade{SharedPath("fiscal/schemas/mdfe")};
+    TKitMDFe sozinho;
+    sozinho.AtualizarArquivoServidores = false;
+    sozinho.LoadConfig(outraAutoridade.Instalar(TestPath("sozinho"), Emitente, "PR", "s3nha"));
+    EXPECT_EQ(sozinho.ConverterTx2ParaXml(maior), segundo);
+}
+
 TEST_F(Conversao, TheJsonFormGivesTheSameBatch)
 {
     QStringList itens;

@@ -53,7 +53,9 @@ TEST_F(Damdfe, TheExportedDamdfeShowsTheKeyVehiclesDriverDocumentsAndTotalsWithB
           QString("CAMPINAS"), QString("SAO PAULO"), QString("18.412,50"), QString("512,3001"), protocolo,
           QString("SEGURADORA BOA VIAGEM"), QString("LAC-001"), QString("SEM VALOR FISCAL"),
           // The kilograms of the vehicles are grouped like the load's weight.
-          QString("8.000"), QString("20.000"), QString("6.000"), QString("30.000")})
+          QString("8.000"), QString("20.000"), QString("6.000"), QString("30.000"),
+          // Who insures the cargo is read as a word, not as the code of the XML.
+          QString("EMITENTE")})
         EXPECT_CONTAINS(folha, texto);
     EXPECT_CONTAINS(folha, "CARGA REFRIGERADA\nMANTER A -18 GRAUS");
     const QString qrCode = XmlUnescape(ExtrairValorTag("qrCodMDFe", xml)).remove("<![CDATA[").remove("]]>");
@@ -63,6 +65,7 @@ TEST_F(Damdfe, TheExportedDamdfeShowsTheKeyVehiclesDriverDocumentsAndTotalsWithB
     const PdfReader paisagem = Exportado(xml);
     paisagem.SavePictures("damdfe-paisagem");
     EXPECT_GT(paisagem.Paper(1).Width, paisagem.Paper(1).Height);
+    EXPECT_CONTAINS(paisagem.Text(1), "EMITENTE");
 }
 
 TEST_F(Damdfe, AClosedOrCancelledManifestPrintsWithItsStampAndAnotherOnesEventIsRefused)

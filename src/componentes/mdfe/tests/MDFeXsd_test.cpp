@@ -1,6 +1,7 @@
 #include "componentes/kit/KitTexto.h"
 #include "componentes/mdfe/MDFeConvert.h"
 #include "componentes/mdfe/MDFeXsd.h"
+#include "componentes/mdfe/resources.h"
 #include "platform/core/Files.h"
 #include "platform/xml/XmlSignature.h"
 #include "testing/Judges.h"
@@ -270,6 +271,85 @@ TEST(MDFeXsd, GroupsThatHoldEachOtherAreRelatedByAnAssociativeDataSet)
     falso.Associativo = true;
     falso.MasterName = "outro";
     EXPECT_ERROR(doc.AsXML(), "Erro ao filtrar associação bidirecional");
+}
+
+/// All that the data sets' structure holds, line by line.
+QStringList Estrutura(TKitXsdDocument& doc)
+{
+    QStringList linhas{doc.UsedNamespaces().join(';'), doc.StartNode, doc.FieldNamesSection};
+    for (const auto& dataSet : doc.DataSetList()) {
+        linhas << QStringList{dataSet->Name,
+                              dataSet->XPath,
+                              dataSet->TypeName,
+                              dataSet->MasterName,
+                              dataSet->AssociationName,
+                              dataSet->IndexFieldNames(),
+                              dataSet->MasterFields(),
+                              QString::number(dataSet->Abstrato),
+                              QString::number(dataSet->Associativo),
+                              QString::number(dataSet->Active()),
+                              dataSet->MasterSource() ? dataSet->MasterSource()->DataSet()->Name : "-",
+                              dataSet.get() == doc.DsPrincipal() ? "principal" : ""}
+                      .join('|');
+        for (const TField* field : dataSet->Fields()) {
+            const TKitXsdField& xsd = *XsdField(*field);
+            linhas << QStringList{field->FieldName(),
+                                  field->DisplayLabel,
+                                  QString::number(static_cast<int>(field->DataType())),
+                                  QString::number(field->Size()),
+                                  QString::number(static_cast<int>(xsd.kind)),
+                                  xsd.XPath.join(','),
+                                  QString::number(xsd.GenerateFieldInXML),
+                                  xsd.XsdType,
+                                  xsd.FDataSetLinkName ? xsd.FDataSetLinkName->Name : "-",
+                                  QString::number(xsd.Bidirecional),
+                                  doc.GetXPathNodePrefix(xsd.XPath.value(0), false)}
+                          .join('|');
+        }
+    }
+    return linhas;
+}
+
+TEST(MDFeXsd, DataSetsBuiltAgainFromTheSameSchemasAreThoseOfTheWalkAndAChangeIsWalkedAnew)
+{
+    REQUIRE_SHARED("fiscal/schemas/mdfe/enviMDFe_v3.00.xsd");
+    // A folder of the test's own, which no document has read before: the first document of each section walks.
+    const QString publicados = SharedPath("fiscal/schemas/mdfe"), pasta = TestPath("esquemas") + '/';
+    ForceDirectories(pasta);
+    for (const QString& esquema : ListFiles(publicados, "*.xsd"))
+        QFile::link(JoinPath(publicados, esquema), pasta + esquema);
+    WriteTextFile(pasta + "Mapping.txt", componentes_mdfe_resources().Find("Mapping.txt")->Text(), Encoding::Utf8);
+    for (const char* secao : {"XMLENVIO", "MODAL_RODO", "MODAL_AQUAV"}) {
+        TKitXSDMDFeDataset percorrido(nullptr, pasta + "Mapping.txt", secao, true);
+        const QStringList esperado = Estrutura(percorrido);
+        // What is done to one document's data sets stays with them.
+        percorrido.DsPrincipal()->AssociationName = "outro";
+        XsdField(*percorrido.DsPrincipal()->Fields().back())->GenerateFieldInXML = false;
+        percorrido.DsPrincipal()->Append();
+        TKitXSDMDFeDataset outro(nullptr, pasta + "Mapping.txt", secao, true);
+        EXPECT_EQ(Estrutura(outro), esperado) << secao;
+        EXPECT_TRUE(outro.DsPrincipal()->IsEmpty());
+    }
+
+    // A schema or a mapping that has changed is read anew.
+    const QString esquema = EsquemaDeAssociacao(), arquivo = TestPath("Mapping.txt");
+    WriteTextFile(arquivo, "[XML]\nXsdFile=a.xsd\nXSDElementName=r\n[r]\nviagem=r/A/nome\n", Encoding::Utf8);
+    const auto nomes = [&] {
+        TKitXSDMDFeDataset doc(nullptr, arquivo, "XML", true);
+        QStringList campos;
+        for (const TField* field : doc.GetDataSetByName("A")->Fields())
+            campos << field->FieldName();
+        return campos;
+    };
+    EXPECT_EQ(nomes(), (QStringList{"XSDDS_ID", "XSDDS_ID_r", "viagem", "B"}));
+    WriteTextFile(arquivo, "[XML]\nXsdFile=a.xsd\nXSDElementName=r\n[r]\ntrecho=r/A/nome\n", Encoding::Utf8);
+    EXPECT_EQ(nomes(), (QStringList{"XSDDS_ID", "XSDDS_ID_r", "trecho", "B"}));
+    WriteTextFile(esquema,
+                  ReadTextFile(esquema, Encoding::Utf8)
+                      .replace(R"(<xs:element name="nome" type="xs:string"/>)",
+                               R"(<xs:element name="nome" type="xs:string"/><xs:element name="placa"/>)"),
+                  Encoding::Utf8);
+    EXPECT_EQ(nomes(), (QStringList{"XSDDS_ID", "XSDDS_ID_r", "trecho", "placa", "B"}));
 }
 
 TEST(MDFeXsd, LoadsTheRowsOfADatabaseQueryIntoTheDataSetOfTheSameName)

@@ -77,6 +77,23 @@ TEST_F(AmostraCompras, TheReceivedNfeIsListedAsItsSummaryManifestedAndThenDownlo
         user.Click(lista.btnForcarDownloadXML);
         EXPECT_EQ(CellOf(grade, Linha(), "XML").text, "Sim");
         user.Screenshot(lista, "TF_Nota_Entrada_Novo_recebida");
+
+        // It is imported as any supplier's note: its box is a code learned before.
+        user.ClickCell(grade, Linha(), "Check");
+        user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([&](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+            EXPECT_EQ(tela.L_Documento.Caption(), "1842");
+            user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+            user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
+            EXPECT_EQ(ColumnTexts(tela.cxGrid1, "ProdutoPara"), QStringList{"963"});
+            user.Screenshot(tela, "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo_recebida");
+            user.Expect("Documento 1842 - Dados Importados com sucesso.");
+            user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+                EXPECT_EQ(FooterText(editor.Abas.view_ItensEntrada, "VALOR_TOTAL"), "1.960,00");
+                user.Close(editor);
+            });
+            user.Click(tela.B_Grava);
+        });
+        user.Click(lista.b_importa_nota);
         user.Close(lista);
     });
 

@@ -99,9 +99,11 @@ void GridPainter::Row(const GridLine& line, int index, int top)
 {
     const GridRow row(*grid.OpenSet(), line.recNo);
     const bool current = line.recNo == grid.CurrentRecNo();
-    // Where the user types, the row keeps its colours and only the cell stands out.
+    // Where the user types, the row keeps its colours and only the cell stands out. A list without the focus keeps its
+    // row in a paler colour, so that of several lists on a screen the one that takes the keys is the one marked.
     const bool typesHere = !grid.multiSelect && grid.HasEditableColumn();
-    const bool selected = grid.multiSelect ? grid.IsSelected(row.Bookmark()) : current && !typesHere;
+    const bool selected =
+        grid.multiSelect ? grid.IsSelected(row.Bookmark()) : current && !typesHere && grid.owner.Focused();
     const Highlight highlight = selected && view.isEnabled() ? Highlight::Selected
                                 : current                    ? Highlight::Current
                                 : index % 2                  ? Highlight::Stripe

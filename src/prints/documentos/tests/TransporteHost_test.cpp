@@ -61,4 +61,7 @@ TEST_F(TransporteHost, AnAuthorisedManifestsDamdfeIsShownAndReadsBack)
     manifesto::Insere(*this);
     const QString texto = Previa(&Tela::GridMDFe, "NUMERO_MDFE", 77, &Tela::B_MDFe, "damdfe");
     EXPECT_TRUE(texto.contains("DAMDFE")) << texto.toStdString();
+    // The kind of cargo and who insures it are read as words, not as the codes of the XML ("05", "1").
+    for (const char* palavra : {"TIPO DA CARGA", "CARGA GERAL", "EMITENTE"})
+        EXPECT_TRUE(texto.contains(palavra)) << palavra;
 }

@@ -36,6 +36,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit()
         return;
     const QString codigo = Trim(Transporte.edtModalidadeTransporte.Text());
     if (codigo.isEmpty()) {
+        // Leaving an empty code on a note without a modality clears nothing: the note is not changed by a Tab.
+        if (nota["ID_MODALIDADE_TRANSPORTE"].IsNull())
+            return;
         nota["ID_MODALIDADE_TRANSPORTE"].Clear();
         nota["DESCRICAO_MODALIDADE_TRANSP"] = "";
         nota["UTILIZA_PLACA"] = 0;

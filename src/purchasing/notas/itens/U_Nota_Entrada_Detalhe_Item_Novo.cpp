@@ -323,13 +323,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     // 40-41: each value box paints its field as the item holds it
     for (TDBCheckBox* box :
          {&chkLiberadaBaseICMS, &chkLiberadoICMS, &chkLiberadoIPI, &chkLiberadoPIS, &chkLiberadoCOFINS, &chkLiberadoISS,
-          &chkLiberadaValorDesoneracao, &CkB_Libera_qBCMonoReten, &CkB_LiberavICMSMonoReten, &CkB_LiberaqBCMonoRet,
-          &CkB_LiberavICMSMonoRet})
+          &CKLIBERABASEDIF, &chkLiberadaValorDesoneracao, &CkB_Libera_qBCMonoReten, &CkB_LiberavICMSMonoReten,
+          &CkB_LiberaqBCMonoRet, &CkB_LiberavICMSMonoRet})
         box->OnClick();
     if (DBEdit1.CanFocus())
         DBEdit1.SetFocus();
     verificaImpostoEntradaAutomatico();
     habilitaCamposDesoneracao();
+    // The differential's value is always worked out.
+    LiberaCampo(Edt_ValorDiferencialAliquota, false);
     ckbBaseICMSPauta.SetEnabled(false);
     ckbBaseICMSSTPauta.SetEnabled(false);
 }
@@ -397,9 +399,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(CloseAction& action)
         action = CloseAction::None;
         return;
     }
-    if (!item.UpdatesPending() && !item.Editing())
+    // 4: an item opened and left as it was closes without the question; the show's own recomputation writes the
+    // values that the item already holds.
+    if (!item.Editing() && !item.UpdatesPending())
         return;
-    if (!B_Grava.Enabled())
+    if (!B_Grava.Enabled() || (item.State() == DataSetState::Edit && !TemAlteracoes()))
         return;
     switch (MessageDlg("Dados alterados. Deseja gravar o registro?", Msg::Confirmation, Answers::YesNoCancel)) {
     case Answer::Cancel:

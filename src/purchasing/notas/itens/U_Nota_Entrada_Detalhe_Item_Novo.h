@@ -154,7 +154,8 @@ public:
         this, "CODIGO_UNIDADE_MEDIDA", {Q_Unidade, "CODIGO_UNIDADE_MEDIDA", "DESCRICAO"}, {.chars = 12}};
     TDBEdit DBTxtQdtEstoque{
         this, "QUANTIDADE_UND", {.chars = 12, .format = ",0.0000", .readOnly = true, .tabStop = false}};
-    TDBText txtUnidadeEntrada{this, "DESC_UNIDADE_ENTRADA"};
+    // Keeps the room of the longest unit name ("Quilograma"), so that it never runs into the stock group.
+    TDBText txtUnidadeEntrada{this, "DESC_UNIDADE_ENTRADA", {.chars = 12}};
     TDBNumEdit DBEdit3{this, "VALOR_UNITARIO_ITEM", {.chars = 14, .format = ",0.0000000"}};
     TDBNumEdit DBEdit12{this, "PERCENTUAL_DESCONTO_ITEM", {.chars = 6, .format = ",0.00"}};
     TDBNumEdit DBEdit17{this, "VALOR_DESCONTO_ITEM", {.chars = 10, .format = ",0.00"}};
@@ -271,28 +272,36 @@ public:
     TTabSheet TSMonofasico{this, "Tributação Monofásica", {.visible = false}};
     TGroupBox gbRetencao{this, "ICMS sujeito a Retenção"};
     TDBNumEdit BEdt_qBCMonoReten{this, "QBCMONORETEN", Quantidade};
-    TDBCheckBox CkB_Libera_qBCMonoReten{
-        this, "LIBERA_QBCMONORETEN", "", {.hint = "Alterar o valor da base de cálculo"}};
+    TDBCheckBox CkB_Libera_qBCMonoReten{this,
+                                        "LIBERA_QBCMONORETEN",
+                                        "Alterar o valor da base de cálculo",
+                                        {.hint = "Alterar o valor da base de cálculo"}};
     TDBNumEdit BEdt_adRemICMSReten{this, "ADREMICMSRETEN", Quantidade};
     TDBCurrencyEdit Edt_vICMSMonoReten{
         this, "VICMSMONORETEN", {.chars = 12, .enabled = false, .format = "###,###,##0.00"}};
-    TDBCheckBox CkB_LiberavICMSMonoReten{this, "LIBERA_VICMSMONORETEN", "", {.hint = "Alterar o valor do imposto"}};
+    TDBCheckBox CkB_LiberavICMSMonoReten{
+        this, "LIBERA_VICMSMONORETEN", "Alterar o valor do imposto", {.hint = "Alterar o valor do imposto"}};
     TDBNumEdit Edt_PercentualDestino{this, "PERCENTUAL_DESTINO", Quantidade};
     TDBRadioGroup RdG_MotivoReducaoAdRem{
         this, "MOTREDADREM", "Motivo Redução ad rem", {{"Transporte coletivo de passageiros", "1"}, {"Outros", "9"}}};
     TGroupBox gbRetidoAnteriormente{this, "ICMS Retido Anteriormente"};
     TDBNumEdit Edt_qBCMonoRet{this, "QBCMONORET", Quantidade};
-    TDBCheckBox CkB_LiberaqBCMonoRet{this, "LIBERA_QBCMONORET", "", {.hint = "Alterar o valor da base de cálculo"}};
+    TDBCheckBox CkB_LiberaqBCMonoRet{this,
+                                     "LIBERA_QBCMONORET",
+                                     "Alterar o valor da base de cálculo",
+                                     {.hint = "Alterar o valor da base de cálculo"}};
     TDBNumEdit Edt_adRemICMSRet{this, "ADREMICMSRET", Quantidade};
     TDBCurrencyEdit Edt_vICMSMonoRet{this, "VICMSMONORET", {.chars = 12, .enabled = false, .format = "###,###,##0.00"}};
-    TDBCheckBox CkB_LiberavICMSMonoRet{this, "LIBERA_VICMSMONORET", "", {.hint = "Alterar o valor do imposto"}};
+    TDBCheckBox CkB_LiberavICMSMonoRet{
+        this, "LIBERA_VICMSMONORET", "Alterar o valor do imposto", {.hint = "Alterar o valor do imposto"}};
     // The rate differential: its group on the ICMS tab and its tab of the states' shares (_difal)
     TGroupBox gbDifal{this, "Diferencial de Alíquota"};
     TDBNumEdit Edt_AliquotaEstadoOrigem{this, "ALIQUOTA_ESTADO_ORIGEM", Aliquota};
     TDBNumEdit DBEdit37{this, "ALIQUOTA_ICMS_INTERNO", Aliquota};
     TDBNumEdit DBEdit45{this, "DIFERENCIAL_ALIQUOTA", {.chars = 8, .enabled = false, .format = "###,###,##0.0000"}};
     TDBCurrencyEdit DBEditBASEDIFERENCIAL{this, "BASE_DIFERENCIAL_ALIQUOTA", Valor};
-    TDBCheckBox CKLIBERABASEDIF{this, "LIBERA_BASE_DIF_ALIQUOTA", "", {.hint = "Alterar o valor da base de cálculo"}};
+    TDBCheckBox CKLIBERABASEDIF{this, "LIBERA_BASE_DIF_ALIQUOTA",
+                                "Alterar o valor da base de cálculo diferencial aliquota"};
     TDBCurrencyEdit Edt_ValorDiferencialAliquota{this, "VALOR_DIFERENCIAL_ALIQUOTA", Valor};
     TTabSheet tbDifal{this, "DIFAL"};
     TDBCurrencyEdit edtDifaBaseCalcUFTermino{this, "DIFAL_BASE_ICMS_DESTINO", Valor};

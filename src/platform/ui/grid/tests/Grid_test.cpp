@@ -544,6 +544,48 @@ TEST(Spreadsheet, TheOldFormatHoldsManyMegabytesAndRefusesTooManyRows)
     EXPECT_FALSE(FileExists(TestPath("b.xls")));
 }
 
+// Two lists that only show, as a screen of a title and its instalments has them.
+class TF_DuasListas : public TForm {
+public:
+    TF_DuasListas() : TForm("Listas")
+    {
+        for (TMemoryTable* tabela : {&Titulos, &Parcelas}) {
+            tabela->Open();
+            tabela->AppendRecord({{"NUMERO", 1}});
+            tabela->AppendRecord({{"NUMERO", 2}});
+            tabela->First();
+        }
+        G_Titulos.SetColumns({{"NUMERO", "Nº"}});
+        G_Parcelas.SetColumns({{"NUMERO", "Nº"}});
+        SetBody(Column{G_Titulos, G_Parcelas});
+        SetSize(40, 16);
+    }
+
+    TMemoryTable Titulos{this, {{"NUMERO", Integer}}}, Parcelas{this, {{"NUMERO", Integer}}};
+    TDBGrid G_Titulos{this, Titulos}, G_Parcelas{this, Parcelas};
+};
+
+TEST(GridFocus, OfSeveralListsOnlyTheOneWithTheFocusMarksItsRowInTheSelectionColour)
+{
+    User user;
+    TF_DuasListas form;
+    const auto marked = [](TDBGrid& grid) {
+        const QImage picture = grid.Widget()->grab().toImage();
+        const QColor selection(10, 36, 106);
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                count += picture.pixelColor(x, y) == selection;
+        return count > 0;
+    };
+    user.Focus(form.G_Titulos);
+    EXPECT_TRUE(marked(form.G_Titulos));
+    EXPECT_FALSE(marked(form.G_Parcelas));
+    user.Focus(form.G_Parcelas);
+    EXPECT_FALSE(marked(form.G_Titulos));
+    EXPECT_TRUE(marked(form.G_Parcelas));
+}
+
 TEST_F(GridTest, AnEmptyListShowsThatItHasTheFocus)
 {
     table.EmptyTable();

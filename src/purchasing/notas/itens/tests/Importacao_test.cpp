@@ -173,7 +173,7 @@ TEST_F(Importacao, AnAdditionNeedsItsNumberAndAnActiveManufacturer)
         // The item is stored first, so that its addition refers to it.
         user.Click(di.SpeedButton12);
         EXPECT_EQ(ColumnTexts(di.cxGrid2DBTableView1, "CODIGO_FORNECEDOR"), QStringList{"402"});
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        // Stored for its addition and not changed since, the item closes without a question.
         user.Close(item);
     });
     EXPECT_EQ(SelectValue("SELECT CODIGO_FABRICANTE FROM TALVO_MAT.ITEM_ENTRADA_ADICAO").AsString(),

@@ -3,6 +3,8 @@
 #include "frame/dialogs/U_PesquisaGlobal.h"
 #include "purchasing/notas/itens/tests/Itens.h"
 
+#include "testing/Geometry.h"
+
 TEST_F(Itens, AnItemTypedAndSavedShowsItsValueAndRebuildsTheNotesTaxLines)
 {
     Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET TOTAL_PRODUTOS = 50, VALOR_TOTAL = 50 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
@@ -111,7 +113,6 @@ TEST_F(Itens, TheItemsListTakesItsButtonsByKeyboard)
 
         user.ExpectModal<Item>([&](Item& item) {
             EXPECT_EQ(item.MainTable["CODIGO_MATERIAL"].AsInteger(), 901);
-            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
             user.Close(item);
         });
         user.Press(editor.Abas.view_ItensEntrada, Qt::Key_Return);
@@ -636,4 +637,57 @@ TEST_F(ItensDaNota, AnItemOpenedWithMoreAssetsPlacedThanItBoughtIsToldOnce)
         });
         user.Click(editor.Abas.b_modifica_item);
     });
+}
+
+TEST_F(Itens, AnItemOpenedAndLeftAsItWasClosesWithoutAskingButAChangeAsks)
+{
+    depois = [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        // Opened again, walked through by Tab and left with Esc: the show and the exits work the same values out again,
+        // and there is nothing to ask.
+        Reabre(editor, [&](Item& item) {
+            for (int i = 0; i < 15; ++i)
+                user.Press(Qt::Key_Tab);
+            user.Press(Qt::Key_Escape);
+            EXPECT_FALSE(item.Visible());
+        });
+        Reabre(editor, [&](Item& item) {
+            user.Type(item.DBEdit13, "8");
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(item);
+        });
+    };
+    GravaItemInterestadual();
+    EXPECT_DOUBLE_EQ(DoItem("QUANTIDADE_CONVERSAO").AsFloat(), 10);
+}
+
+TEST_F(Itens, TheUnitsNameShowsWholeAndClearOfTheStockGroup)
+{
+    NovoItem([&](Item& item) {
+        Digita(item, "10", "5,00");
+        EXPECT_EQ(item.txtUnidadeEntrada.Caption(), "Quilograma");
+        EXPECT_TRUE(ShowsWholeCaption(item.txtUnidadeEntrada));
+        EXPECT_LT(PlaceOnForm(item.txtUnidadeEntrada).right(), PlaceOnForm(item.gbEstoque).left());
+        // The release box of the rate-differential base says what it releases.
+        EXPECT_FALSE(item.CKLIBERABASEDIF.Caption().isEmpty());
+        EXPECT_TRUE(ShowsWholeCaption(item.CKLIBERABASEDIF));
+        user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_quilograma");
+        item.MainTable->Cancel();
+        user.Close(item);
+    });
+}
+
+TEST_F(Itens, AnInterstateItemOpenedKeepsItsDifferentialBaseAndValueLockedUntilTheBaseIsReleased)
+{
+    depois = [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        Reabre(editor, [&](Item& item) {
+            EXPECT_TRUE(item.DBEditBASEDIFERENCIAL.Enabled());
+            EXPECT_TRUE(item.DBEditBASEDIFERENCIAL.ReadOnly());
+            EXPECT_FALSE(item.Edt_ValorDiferencialAliquota.Enabled());
+            user.Check(item.CKLIBERABASEDIF);
+            EXPECT_FALSE(item.DBEditBASEDIFERENCIAL.ReadOnly());
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(item);
+        });
+    };
+    GravaItemInterestadual();
 }

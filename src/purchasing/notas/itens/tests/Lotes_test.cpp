@@ -92,7 +92,7 @@ TEST_F(Lotes, TheLotsOfAnItemAreCheckedWrittenAsTheyArePostedAndMustAddUpToItsSt
         user.TypeInCell(grade, "DATA_VALIDADE", Daqui(60));
         user.TypeInCell(grade, "NUMERO_LOTE_FABRICA", "F-2240");
         EXPECT_EQ(lotes.txtTotalLote.Text(), "10,000");
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+        // The item was stored when its lots were first shown, and the lots as they were posted: nothing to ask.
         user.Close(item);
     });
     EXPECT_EQ(Guardados(), (QStringList{"6 F-2231", "4 F-2240"}));
@@ -113,7 +113,6 @@ TEST_F(Lotes, AMaterialWithAProductInALargerUnitOffersOnlyThatOne)
         user.TypeInCell(item.Lotes.DBGrid2, "DATA_VALIDADE", Daqui(30));
         user.TypeInCell(item.Lotes.DBGrid2, "NUMERO_LOTE_FABRICA", "CX-7");
         EXPECT_EQ(item.Lotes.txtTotalLote.Text(), "40,000");
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Close(item);
     });
     // The first lot, left at zero, goes when the editor closes.

@@ -1,0 +1,12 @@
+// Where controls stand on their form, for tests of what a layout shows: that nothing is clipped or overlaps.
+#pragma once
+
+#include "platform/ui/Control.h"
+
+#include <QRect>
+
+/// The control's place in its form's window, in pixels.
+QRect PlaceOnForm(const TControl& control);
+
+/// Whether a label or a check box is wide enough for the whole of its caption.
+bool ShowsWholeCaption(const TControl& control);
