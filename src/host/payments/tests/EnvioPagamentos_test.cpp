@@ -63,6 +63,7 @@ TEST_F(EnvioPagamentos, ANewPaymentOffersTheBanksOpenTitlesThatNoPaymentHoldsAnd
                                                .AsString() +
                                            " - C/C 15230-7");
             EXPECT_EQ(ColumnTexts(dialogo.Grid, "NUMERO_TITULO"), QStringList{"90412"});
+            user.Screenshot(dialogo);
             user.Expect("Marque os títulos a pagar.");
             user.Click(dialogo.B_Gera);
             user.ClickCell(dialogo.Grid, {"NUMERO_TITULO", "90412"}, "MARCADO");
