@@ -118,6 +118,7 @@ void PrintCapture::Preview(const PreviewRequest& request)
     Outputs.push_back({.Previewed = true,
                        .Caption = request.Caption,
                        .CanPrint = static_cast<bool>(request.Print),
+                       .CanSave = request.Print || request.Saves,
                        .Document = request.Document,
                        .Job = request.Job ? *request.Job : DotMatrixJob(),
                        .File = request.File});

@@ -19,6 +19,7 @@ public:
         QString Port = {};
         QString Caption = {};        ///< of the preview
         bool CanPrint = false;       ///< from the preview
+        bool CanSave = false;        ///< as PDF, from the preview
         PrintDocument Document = {}; ///< empty for a dot-matrix job sent to a printer: use Job.Document()
         DotMatrixJob Job = {};       ///< empty for a report
         QByteArray Raw = {};         ///< bytes handed to the printer as they were, with the job's title in Caption

@@ -124,14 +124,14 @@ private:
     void AddOutput()
     {
         // What must not be printed must not leave as a file either.
-        for (QAction* action :
-             {AddAction(
-                  "print", Icon::Print, "&Imprimir", QKeySequence::Print, [this] { request.Print(); }, true),
-              AddAction(
-                  "save", Icon::Pdf, "&Salvar PDF", QKeySequence::Save, [this] { Save(); }, true)}) {
-            action->setEnabled(static_cast<bool>(request.Print));
-            action->setVisible(request.PrintVisible);
-        }
+        QAction* print = AddAction(
+            "print", Icon::Print, "&Imprimir", QKeySequence::Print, [this] { request.Print(); }, true);
+        print->setEnabled(static_cast<bool>(request.Print));
+        print->setVisible(request.PrintVisible);
+        QAction* save = AddAction(
+            "save", Icon::Pdf, "&Salvar PDF", QKeySequence::Save, [this] { Save(); }, true);
+        save->setEnabled(request.Print || request.Saves);
+        save->setVisible(request.PrintVisible || request.Saves);
         tools.addSeparator();
     }
 

@@ -82,7 +82,7 @@ void PrintRawOrShow(const QByteArray& bytes, const QString& title, int linesPerF
         return system.PrintRaw(bytes, system.DefaultPrinter(), title);
     const DotMatrixJob job = DotMatrixJob::FromPrinterText(bytes, title, linesPerForm);
     const PrintDocument document = job.Document();
-    system.Preview({.Caption = title, .Document = document, .Job = &job, .PrintVisible = false});
+    system.Preview({.Caption = title, .Document = document, .Job = &job, .PrintVisible = false, .Saves = true});
 }
 
 bool AskHowToPrint(PrintQuestion& question)

@@ -15,6 +15,8 @@ struct PreviewRequest {
     const DotMatrixJob* Job = nullptr; ///< what the document shows, when it is a dot-matrix job
     std::function<bool()> Print;       ///< the print button, which is disabled without it; true when it printed
     bool PrintVisible = true;
+    /// It may be saved as PDF without a print button: what a machine without a printer shows in the printer's place.
+    bool Saves = false;
     QString File; ///< the file that the document shows, which is saved as it is
 };
 

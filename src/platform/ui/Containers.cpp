@@ -139,6 +139,11 @@ TPageControl::TPageControl(TForm* form, const ControlOptions& options) : TContai
         auto* page = dynamic_cast<TTabSheet*>(Of(Tabs()->widget(index)));
         if (showing || !page)
             return;
+        // Qt's Ctrl+Tab also turns to a tab that is not offered: the turn goes on to the next one that is.
+        if (!page->Visible())
+            page = NextOffered(index);
+        if (!page)
+            return ShowTabs();
         const Watched<TPageControl> alive = this;
         UserAction([&] { UserPicks(*page); });
         if (alive)
@@ -232,6 +237,19 @@ void TPageControl::UserPicks(TTabSheet& page)
     SetActivePage(page);
     if (active == &page)
         Fire(OnChange);
+}
+
+TTabSheet* TPageControl::NextOffered(int index) const
+{
+    const std::vector<TTabSheet*> pages = Pages();
+    const int count = std::ssize(pages);
+    const int from = ActivePageIndex();
+    // One step back from the current tab is Ctrl+Shift+Tab; any other turn goes forward.
+    const int step = from >= 0 && index == (from + count - 1) % count ? -1 : 1;
+    for (int i = (index + step + count) % count; i != index && i != from; i = (i + step + count) % count)
+        if (pages[i]->Visible())
+            return pages[i];
+    return nullptr;
 }
 
 void TPageControl::OfferChanged(TTabSheet& page)

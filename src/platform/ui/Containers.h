@@ -93,6 +93,8 @@ private:
     void Turn(TTabSheet& page);
     void UserPicks(TTabSheet& page);
     void OfferChanged(TTabSheet& page);
+    /// The first tab offered after `index`, in the direction of the turn from the current one; null when none.
+    TTabSheet* NextOffered(int index) const;
     void ShowTabs();
 
     Watched<TTabSheet> active;

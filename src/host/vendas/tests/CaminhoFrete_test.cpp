@@ -6,7 +6,6 @@
 #include "logistics/fretes/U_MultiCTe.h"
 #include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
-#include "sales/invoicing/faturamento/U_Nota_Faturada.h"
 
 #include "host/freight/PlataformaFreteLocal.h"
 #include "host/monitoramento/MonitoramentoLocal.h"
@@ -42,22 +41,8 @@ protected:
 
 TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToTheRiskManager)
 {
-    // The list is invoiced, and its notes are printed from the invoiced-notes browser, as the user does before they
-    // go to the authority; the e-document console has them authorised, and keeps their XML.
-    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
-        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 1});
-        user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
-        user.Expect("Faturamento concluído!");
-        user.Click(tela.b_faturar);
-        user.ExpectModal<TF_Nota_Faturada>([&](TF_Nota_Faturada& notas) {
-            prints.Confirm();
-            user.PickRows(notas.DBGrid1, {{"SEQUENCIAL_PEDIDO", 7}, {"SEQUENCIAL_PEDIDO", 8}});
-            user.Click(notas.b_imprime_nota);
-            user.Close(notas);
-        });
-        user.Click(tela.b_notas);
-        user.Close(tela);
-    });
+    // The e-document console has the list's notes authorised, and keeps their XML.
+    Fatura(1);
     const QString progresso = Console(1, [&](TF_eDoc_Nativo& console) { user.Click(console.btnEnvia); });
     EXPECT_EQ(SqlRows("SELECT DISTINCT F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
                       "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 1"),

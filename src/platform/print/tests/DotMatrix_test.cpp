@@ -462,6 +462,7 @@ TEST(DotMatrix, RawTextIsShownWhenThereIsNoPrinter)
     const PrintCapture::Output& shown = prints.Last();
     EXPECT_TRUE(shown.Previewed);
     EXPECT_FALSE(shown.CanPrint);
+    EXPECT_TRUE(shown.CanSave) << "without a printer, a PDF is the way to paper";
     EXPECT_EQ(shown.Caption, "Dup.txt");
     ASSERT_EQ(shown.Job.Pages.size(), 2u);
     EXPECT_EQ(shown.Job.Pages[0].At(1, 1), "Duplicata 7-01");

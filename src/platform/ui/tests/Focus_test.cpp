@@ -271,3 +271,23 @@ TEST(MainMenu, AMenuOpenedByItsLetterTakesEnterForItsFirstEntry)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !fired.isEmpty(); }));
     EXPECT_EQ(fired, QStringList{"Abrir"});
 }
+
+TEST(Tabs, CtrlTabTurnsOnlyToTheTabsOffered)
+{
+    TForm form("Abas");
+    TEdit first{&form}, second{&form}, third{&form};
+    TPageControl pages{&form};
+    TTabSheet one{&form, "Um"}, two{&form, "Dois"}, three{&form, "Três"};
+    form.SetBody(Column{Tabs{pages, Page{one, first}, Page{two, second}, Page{three, third}}});
+    two.SetTabVisible(false);
+    form.Show();
+
+    User user;
+    user.Focus(first);
+    user.Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages.ActivePage(), &three);
+    user.Press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pages.ActivePage(), &one);
+    user.Press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(pages.ActivePage(), &three);
+}

@@ -323,13 +323,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     // 40-41: each value box paints its field as the item holds it
     for (TDBCheckBox* box :
          {&chkLiberadaBaseICMS, &chkLiberadoICMS, &chkLiberadoIPI, &chkLiberadoPIS, &chkLiberadoCOFINS, &chkLiberadoISS,
-          &chkLiberadaValorDesoneracao, &CkB_Libera_qBCMonoReten, &CkB_LiberavICMSMonoReten, &CkB_LiberaqBCMonoRet,
-          &CkB_LiberavICMSMonoRet})
+          &CKLIBERABASEDIF, &chkLiberadaValorDesoneracao, &CkB_Libera_qBCMonoReten, &CkB_LiberavICMSMonoReten,
+          &CkB_LiberaqBCMonoRet, &CkB_LiberavICMSMonoRet})
         box->OnClick();
     if (DBEdit1.CanFocus())
         DBEdit1.SetFocus();
     verificaImpostoEntradaAutomatico();
     habilitaCamposDesoneracao();
+    // The differential's value is always worked out.
+    LiberaCampo(Edt_ValorDiferencialAliquota, false);
     ckbBaseICMSPauta.SetEnabled(false);
     ckbBaseICMSSTPauta.SetEnabled(false);
 }

@@ -2,56 +2,39 @@
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "purchasing/notas/tests/EditorNaAba.h"
 
+#include "testing/Teclado.h"
+
 namespace {
 
-using Teclado = EditorNaAba;
-
-/// Presses Tab until the focus comes back to where it started; returns the controls it went through, in order.
-std::vector<TControl*> Volta(User& user, TForm& form)
-{
-    std::vector<TControl*> visitados;
-    TControl* inicio = form.ActiveControl();
-    for (int i = 0; i < 200; ++i) {
-        user.Press(Qt::Key_Tab);
-        TControl* agora = form.ActiveControl();
-        if (!agora || agora == inicio)
-            break;
-        visitados.push_back(agora);
-    }
-    return visitados;
-}
-
-bool Contem(const std::vector<TControl*>& controles, const TControl& controle)
-{
-    return std::ranges::find(controles, &controle) != controles.end();
-}
+struct EditorPorTeclado : EditorNaAba {
+    Teclado teclado{user};
+};
 
 } // namespace
 
-TEST_F(Teclado, TabGoesFromTheDatesToTheOrderGridAndRoundTheEditorWithoutChangingTheNote)
+TEST_F(EditorPorTeclado, TabGoesFromTheDatesToTheOrderGridAndRoundTheEditorWithoutChangingTheNote)
 {
     // Note 1801 delivers no order; note 1803 delivers 2026/71.
     for (const int nota : {101, 103}) {
         SCOPED_TRACE(nota);
         NaAba(nota, &TAbasView::TabSheetItens, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
             user.Focus(editor.Cabecalho.dbDataEmissao);
-            user.Press(Qt::Key_Tab);
+            teclado.Passo();
             EXPECT_TRUE(editor.Ordens.grdOrdemCompra.Focused());
+            user.Screenshot(editor, "Teclado_" + QString::number(nota) + "_ordens");
 
-            const std::vector<TControl*> volta = Volta(user, editor);
-            EXPECT_TRUE(Contem(volta, editor.Transporte.edtModalidadeTransporte));
-            EXPECT_TRUE(Contem(volta, editor.Abas.view_ItensEntrada));
-            EXPECT_TRUE(Contem(volta, editor.Totais.DBEdit7));
-            EXPECT_TRUE(Contem(volta, editor.Cabecalho.DBDateEdit1));
+            const QList<TControl*> volta = teclado.Volta(editor, "Teclado_" + QString::number(nota) + "_");
+            for (const TControl* parada : std::initializer_list<const TControl*>{
+                     &editor.Transporte.edtModalidadeTransporte, &editor.Abas.view_ItensEntrada, &editor.Totais.DBEdit7,
+                     &editor.Cabecalho.DBDateEdit1})
+                EXPECT_TRUE(volta.contains(parada)) << Teclado::Descreve(parada).toStdString();
             // Closing asks nothing: leaving the empty transport modality clears nothing.
         });
     }
 }
 
-TEST_F(Teclado, InsInTheEmptyOrderGridOpensTheOrderDialog)
+TEST_F(EditorPorTeclado, InsInTheEmptyOrderGridOfNote1801OpensTheOrderDialog)
 {
-    ExecSQL("UPDATE TALVO_MAT.NOTA_ENTRADA SET CHAVE_ACESSO_NFE = NULL, ESPECIE = 'NF', ID_MODELO_DOCUMENTO_EFD = 1 "
-            "WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
     NaAba(101, &TAbasView::TabSheetItens, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         user.Focus(editor.Ordens.grdOrdemCompra);
         user.ExpectModal<TF_Nota_Entrada_Detalhe_Ordem_Novo>([&](TF_Nota_Entrada_Detalhe_Ordem_Novo& dialogo) {

@@ -61,6 +61,21 @@ struct Itens : ScreenTest {
         user.TypeAndLeave(item.DBEdit4, aliquotaIcms);
         user.TypeAndLeave(item.DBEdit38, "049");
     }
+    /// Types and saves an item bought from another state: material 901, ten at 5,00.
+    void GravaItemInterestadual()
+    {
+        NovoItem([&](Item& item) {
+            Tributa(item);
+            Digita(item, "10", "5,00");
+            user.Click(item.B_Grava);
+        });
+    }
+    /// Opens the item under the cursor of the note's editor again; the script works in it.
+    void Reabre(TF_Nota_Entrada_Detalhe_Novo& editor, std::function<void(Item&)> script)
+    {
+        user.ExpectModal<Item>(std::move(script));
+        user.Click(editor.Abas.b_modifica_item);
+    }
     static Variant DoItem(const QString& coluna)
     {
         return SelectValue("SELECT " + coluna + " FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = 101");

@@ -644,26 +644,19 @@ TEST_F(Itens, AnItemOpenedAndLeftAsItWasClosesWithoutAskingButAChangeAsks)
     depois = [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         // Opened again, walked through by Tab and left with Esc: the show and the exits work the same values out again,
         // and there is nothing to ask.
-        user.ExpectModal<Item>([&](Item& item) {
+        Reabre(editor, [&](Item& item) {
             for (int i = 0; i < 15; ++i)
                 user.Press(Qt::Key_Tab);
             user.Press(Qt::Key_Escape);
             EXPECT_FALSE(item.Visible());
         });
-        user.Click(editor.Abas.b_modifica_item);
-
-        user.ExpectModal<Item>([&](Item& item) {
+        Reabre(editor, [&](Item& item) {
             user.Type(item.DBEdit13, "8");
             user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
             user.Close(item);
         });
-        user.Click(editor.Abas.b_modifica_item);
     };
-    NovoItem([&](Item& item) {
-        Tributa(item);
-        Digita(item, "10", "5,00");
-        user.Click(item.B_Grava);
-    });
+    GravaItemInterestadual();
     EXPECT_DOUBLE_EQ(DoItem("QUANTIDADE_CONVERSAO").AsFloat(), 10);
 }
 
@@ -681,4 +674,20 @@ TEST_F(Itens, TheUnitsNameShowsWholeAndClearOfTheStockGroup)
         item.MainTable->Cancel();
         user.Close(item);
     });
+}
+
+TEST_F(Itens, AnInterstateItemOpenedKeepsItsDifferentialBaseAndValueLockedUntilTheBaseIsReleased)
+{
+    depois = [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        Reabre(editor, [&](Item& item) {
+            EXPECT_TRUE(item.DBEditBASEDIFERENCIAL.Enabled());
+            EXPECT_TRUE(item.DBEditBASEDIFERENCIAL.ReadOnly());
+            EXPECT_FALSE(item.Edt_ValorDiferencialAliquota.Enabled());
+            user.Check(item.CKLIBERABASEDIF);
+            EXPECT_FALSE(item.DBEditBASEDIFERENCIAL.ReadOnly());
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(item);
+        });
+    };
+    GravaItemInterestadual();
 }
