@@ -12,7 +12,9 @@ TF_EnvioPagamentos::TF_EnvioPagamentos()
     F_Enviar_Pagamento_Banco = this;
     SetSize(120, 20);
     SetBody(Column{Grid, Row{B_Novo, B_Enviar, Stretch, B_Sair}});
+    // The key beside the number: the reject report of a payment names it by its key.
     Grid.SetColumns({
+        {"SEQUENCIAL_PAGAMENTO", "Chave"},
         {"NUMERO_PAGAMENTO", "Pagamento"},
         {"DATA_PAGAMENTO", "Data"},
         {"NOME_BANCO", "Banco", Col::Width{20}},

@@ -41,11 +41,14 @@ TEST_F(EnvioPagamentos, APaidTitleStopsTheSendingWithTheReport)
     Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET DATA_BAIXA = TRUNC(SYSDATE) WHERE SEQUENCIAL_TITULO_PAGAR = 1");
     Open<TF_EnvioPagamentos>("Enviar pagamentos", [&](TF_EnvioPagamentos& form) {
         user.PickRow(form.Grid, {"NUMERO_PAGAMENTO", 31});
+        EXPECT_EQ(CellOf(form.Grid, {"NUMERO_PAGAMENTO", 31}, "SEQUENCIAL_PAGAMENTO").text, "1");
         user.Expect("Envio do arquivo cancelado !");
         user.Click(form.B_Enviar);
         user.Click(form.B_Sair);
     });
     EXPECT_TRUE(prints.Last().Text().contains("Título já está liquidado!"));
+    // The report names the payment by the key that the list shows beside its number.
+    EXPECT_TRUE(prints.Last().Text().contains("Número Pagamento: 1"));
     EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"),
               QStringList{"A"});
 }
@@ -63,6 +66,7 @@ TEST_F(EnvioPagamentos, ANewPaymentOffersTheBanksOpenTitlesThatNoPaymentHoldsAnd
                                                .AsString() +
                                            " - C/C 15230-7");
             EXPECT_EQ(ColumnTexts(dialogo.Grid, "NUMERO_TITULO"), QStringList{"90412"});
+            user.Screenshot(dialogo);
             user.Expect("Marque os títulos a pagar.");
             user.Click(dialogo.B_Gera);
             user.ClickCell(dialogo.Grid, {"NUMERO_TITULO", "90412"}, "MARCADO");
