@@ -1,7 +1,7 @@
 // The sample company made ready to book the freight platform's CT-e as incoming invoices, for the tests of the import
 // and of the host's freight road: the platform's carrier TransOeste (Santa Catarina) as a supplier, the entry taxes of
-// its freight into São Paulo, the automatic entry taxes switched on for the past 400 days, the freight category as one
-// of services, and the towns between which its freight runs.
+// its freight into São Paulo, the automatic entry taxes switched on for the past 400 days, and the towns between which
+// its freight runs.
 #pragma once
 
 #include "testing/Database.h"
@@ -31,9 +31,6 @@ inline void PreparaImportacaoCTe(SampleDatabase& database)
         "UPDATE TALVO_FIS.PARAMETRO_IMP_ENT_PISCOFINS SET CODIGO_SITUACAO_TRIBUTARIA = '70', ALIQUOTA_PIS = 0, "
         "ALIQUOTA_COFINS = 0, CREDITA_PIS = 0, CREDITA_COFINS = 0 WHERE ID_PARAMETRO_IMP_ENT_PISCOFINS = 31");
     database.Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 400");
-    // The freight is a service of the note: a CT-e has no products, and closing the note makes its total again of
-    // its products and its services.
-    database.Sql("UPDATE TALVO_MAT.CATEGORIA_NOTA_ENTRADA SET SERVICOS = 1 WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3");
     database.Sql("INSERT INTO TALVO_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE, ID_PAIS) "
                  "SELECT 790, 'Concórdia', 'SC', 4204301, 1 FROM DUAL UNION ALL "
                  "SELECT 791, 'Chapecó', 'SC', 4204202, 1 FROM DUAL");

@@ -314,11 +314,14 @@ TEST_F(MultiCTeImportacao, EachAuthorisedCteIsBookedOnceAsAnIncomingInvoice)
                       "FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE CHAVE = '" +
                       cte.chave + "'"),
               QStringList{"CTE|901|A|48217365000107|Inserção Multi Cte"});
+    // The freight category is not one of services, and the CT-e's value is still the note's service: closing the
+    // note makes its total again of its parts.
     EXPECT_EQ(SqlRows("SELECT N.CODIGO_FORNECEDOR, N.ESPECIE, N.SEQUENCIAL_CATEGORIA_ENTRADA, I.CODIGO_MATERIAL, "
-                      "I.VALOR_MERCADORIA, N.VALOR_TOTAL FROM TALVO_MAT.NOTA_ENTRADA N, TALVO_MAT.ITEM_ENTRADA I WHERE "
-                      "I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND N.CHAVE_ACESSO_NFE = '" +
+                      "I.VALOR_MERCADORIA, N.TOTAL_PRODUTOS, N.VALOR_SERVICO, N.VALOR_TOTAL FROM "
+                      "TALVO_MAT.NOTA_ENTRADA N, TALVO_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = "
+                      "N.SEQUENCIAL_NOTA_ENTRADA AND N.CHAVE_ACESSO_NFE = '" +
                       cte.chave + "'"),
-              QStringList{"790|CTe|3|981|850|850"});
+              QStringList{"790|CTe|3|981|850|0|850|850"});
     // Its cost goes whole to the freight account and the cost object of the company's parameters.
     EXPECT_EQ(SqlRows("SELECT D.CODIGO_MATERIAL, D.CODIGO_EMPENHO, D.CODIGO_OBJETO_CUSTO, D.VALOR FROM "
                       "TALVO_MAT.OBJETO_CUSTO_ITEM_ENTRADA D, TALVO_MAT.NOTA_ENTRADA N WHERE D.SEQUENCIAL_NOTA_ENTRADA "
@@ -423,10 +426,10 @@ TEST_F(MultiCTeImportacao, ACteOfLayout200IsBookedThroughTheOlderScreen)
 
     EXPECT_EQ(Scalar("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE WHERE CTE_NUMERO = 901").AsString(), "")
         << form.RichProgresso.Text().toStdString();
-    EXPECT_EQ(SqlRows("SELECT N.ESPECIE, I.CODIGO_MATERIAL, I.VALOR_MERCADORIA FROM TALVO_MAT.NOTA_ENTRADA N, "
-                      "TALVO_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "
-                      "N.CHAVE_ACESSO_NFE = '" +
+    EXPECT_EQ(SqlRows("SELECT N.ESPECIE, I.CODIGO_MATERIAL, I.VALOR_MERCADORIA, N.VALOR_TOTAL FROM "
+                      "TALVO_MAT.NOTA_ENTRADA N, TALVO_MAT.ITEM_ENTRADA I WHERE I.SEQUENCIAL_NOTA_ENTRADA = "
+                      "N.SEQUENCIAL_NOTA_ENTRADA AND N.CHAVE_ACESSO_NFE = '" +
                       cte.chave + "'"),
-              QStringList{"CTe|981|850"});
+              QStringList{"CTe|981|850|850"});
     EXPECT_TRUE(form.RichProgresso.Lines().contains("Nota Fiscal de Entrada importada com sucesso."));
 }

@@ -283,10 +283,12 @@ void TF_ImportacaoXml::GravaCabecalho(const Variant& chave, const Variant& clien
              {"DATA_LIVRO", Variant(TDateTime(std::floor(edt_Data.Date().Days())))},
              {"SUBSTITUICAO_ICMS", NumeroXml(SubstituicaoICMS)},
              {"UF", UF},
-             {"VALOR_SERVICO", Perfil.servicoPeloTipo ? (cte ? StrToFloat(QString(valorServico).replace('.', ',')) : 0)
-                               : vCategoriaServico == 0
+             // A CT-e's value is its service in every category: it has no products, and the note's total is made
+             // again of its parts when the note is closed.
+             {"VALOR_SERVICO", cte ? StrToFloat(QString(valorServico).replace('.', ','))
+                               : Perfil.servicoPeloTipo || vCategoriaServico == 0
                                    ? 0
-                                   : StrToFloat(QString(cte ? valorServico : TotalProdutos).replace('.', ','))},
+                                   : StrToFloat(QString(TotalProdutos).replace('.', ','))},
              {"PLACA_VEICULO", PlacaTransporte},
              {"CHAVE_ACESSO_NFE", QString(ChaveAcessoNFe).remove("NFe")},
              {"UF_PLACA", UFTransportadora},

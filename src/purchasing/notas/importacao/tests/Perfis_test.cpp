@@ -284,10 +284,8 @@ TEST_F(Perfis, ACteThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
               (QStringList{"56,25|301|06/01/2026", "56,25|301|21/01/2026"}));
     Compara(v3, v2,
             ItemAntigo + QStringList{
-                             // The CT-e 2.00 screen has no transport modality,
+                             // The CT-e 2.00 screen has no transport modality.
                              "NOTA_ENTRADA.ID_MODALIDADE_TRANSPORTE: 1 → ",
-                             // and takes a CT-e's service value outside a service category too.
-                             "NOTA_ENTRADA.VALOR_SERVICO: 0 → 112,5",
                          });
     Compara(v2, v1,
             {
