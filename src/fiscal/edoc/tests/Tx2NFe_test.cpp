@@ -16,6 +16,7 @@
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
+#include "testing/Teclado.h"
 #include "testing/nfe/NFeTest.h"
 
 #include <QRegularExpression>
@@ -727,7 +728,15 @@ TEST_F(DocumentoRecebido, OnTheLocalConsoleItsDanfeComesFromTheServerUnderTheCer
         EXPECT_TRUE(tela.btnImprime.Visible() && tela.btnPreview.Visible() && tela.btnExportaXml.Visible());
         user.Screenshot(tela, "TF_eDoc_Nativo_recebido");
 
-        user.Click(tela.btnPreview);
+        // By the keyboard alone: Tab reaches its three buttons, and the space bar presses "Preview".
+        Teclado teclado{user};
+        user.Focus(tela.RichProgresso);
+        const QList<TControl*> paradas = teclado.Volta(tela, "DocumentoRecebido_");
+        for (TControl* botao : {static_cast<TControl*>(&tela.btnImprime), static_cast<TControl*>(&tela.btnPreview),
+                                static_cast<TControl*>(&tela.btnExportaXml)})
+            EXPECT_TRUE(paradas.contains(botao)) << Teclado::Descreve(botao).toStdString();
+        teclado.TabAte(tela.btnPreview);
+        user.Press(Qt::Key_Space);
         ASSERT_EQ(mesa.abertos.size(), 1);
         EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().contains(QRegularExpression("^Danfe\\d{14}\\.pdf$")));
         EXPECT_TRUE(PdfReader::FromFile(mesa.abertos[0]).Text().remove(' ').contains(chave));
