@@ -244,6 +244,8 @@ public:
     TQuery Q_ParametroMateriais;
 
 protected:
+    /// A check's text, after the document's number in the older screens.
+    QString Numerado(const QString& texto) const;
     /// Several open advances: the user picks them in the advance dialog.
     virtual void EscolheAdiantamentos() = 0;
 
@@ -272,8 +274,6 @@ private:
     /// The three rule steps of a line under the entry-tax rules.
     void AplicaRegras(double categoria, const Variant& dataEntrada, const QString& textoData, const TributoXml* icms);
     bool ExcecaoUfCategoria();
-    /// A check's text, after the document's number in the older screens.
-    QString Numerado(const QString& texto) const;
     void CfopParaValidate(TField& campo);
     void IcmsParaValidate(TField& campo);
     void IpiParaValidate(TField& campo);
