@@ -12,7 +12,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -256,9 +255,6 @@ void RunPreviewWindow(const PreviewRequest& request)
 {
     Look::Install();
     const Look::ArrowCursor cursor;
-    // Without a window manager nobody hands the keyboard back to the window the preview came from.
-    const QPointer<QWidget> opener = QApplication::activeWindow();
+    const Look::KeyboardComesBack keyboard;
     PreviewWindow(request).exec();
-    if (opener)
-        opener->activateWindow();
 }

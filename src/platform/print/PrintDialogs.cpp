@@ -169,6 +169,7 @@ bool RunPrintDialog(PrintQuestion& question, const QStringList& printers)
 {
     Look::Install();
     const Look::ArrowCursor cursor;
+    const Look::KeyboardComesBack keyboard;
     PrintDialog dialog(question, printers);
     if (dialog.exec() != QDialog::Accepted)
         return false;

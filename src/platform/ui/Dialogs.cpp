@@ -155,6 +155,7 @@ DialogReply Ask(const DialogRequest& request)
 
     Look::Install();
     const Look::ArrowCursor cursor;
+    const Look::KeyboardComesBack keyboard;
     if (request.type == Type::Message)
         return RunMessage(request);
     return request.type == Type::Input ? RunInput(request) : RunFileDialog(request);

@@ -1,5 +1,6 @@
 #include "platform/ui/Look.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QPainter>
@@ -134,4 +135,12 @@ Look::ArrowCursor::ArrowCursor()
 Look::ArrowCursor::~ArrowCursor()
 {
     QApplication::restoreOverrideCursor();
+}
+
+Look::KeyboardComesBack::KeyboardComesBack() : opener(QApplication::activeWindow()) {}
+
+Look::KeyboardComesBack::~KeyboardComesBack()
+{
+    if (opener && opener->isVisible() && QApplication::activeWindow() != opener)
+        opener->activateWindow();
 }

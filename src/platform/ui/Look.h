@@ -4,10 +4,12 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Icon.h"
 
+#include <QPointer>
 #include <QSize>
 
 class QColor;
 class QIcon;
+class QWidget;
 
 namespace Look {
 
@@ -29,6 +31,17 @@ QSize ScreenSize();
 struct [[nodiscard]] ArrowCursor {
     ArrowCursor();
     ~ArrowCursor();
+};
+
+/// A window of its own that the platform runs (a question, a preview) hands the keyboard back to the window that was
+/// active before it, once it goes: without a window manager nobody else does, and the keys would go nowhere.
+class [[nodiscard]] KeyboardComesBack {
+public:
+    KeyboardComesBack();
+    ~KeyboardComesBack();
+
+private:
+    QPointer<QWidget> opener;
 };
 
 } // namespace Look

@@ -127,6 +127,27 @@ TEST(Dialogs, EachStaysInFrontOfTheWindowThatOpenedIt)
     outer.Hide();
 }
 
+// Without a window manager the server gives the keyboard to no window of ours when a dialog goes: the window that
+// asked takes it back, or the user's next keys would go nowhere.
+TEST(Dialogs, TheWindowThatAskedTakesTheKeyboardBack)
+{
+    TForm form("Retorno");
+    TEdit arquivo{&form};
+    form.SetBody(Row{arquivo});
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
+    QWidget elsewhere;
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+        box.accept();
+        elsewhere.show();
+        elsewhere.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    });
+    MessageDlg("Informe o arquivo de retorno.", Msg::Warning);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.Widget(), 1000));
+    form.Hide();
+}
+
 // Qt draws these itself; the texts are those of its Portuguese catalogue.
 TEST(Dialogs, QtsOwnPartsSpeakPortuguese)
 {
