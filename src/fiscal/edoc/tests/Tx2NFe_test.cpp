@@ -16,6 +16,7 @@
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
+#include "testing/Teclado.h"
 #include "testing/nfe/NFeTest.h"
 
 #include <QRegularExpression>
@@ -642,6 +643,8 @@ struct DocumentoRecebido : EnvioServidor {
     void Console(const std::function<void(TF_eDoc&)>& passos)
     {
         IImplementsEdoc& console = criarGerenciadorEdoc(0, 1);
+        if (auto* local = dynamic_cast<TF_eDoc_Nativo*>(&console))
+            local->kitNFe.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
         console.fncSetIdentificador("Ex_F_Nota_Entrada_Novo");
         user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
             passos(tela);
@@ -671,11 +674,18 @@ struct DocumentoRecebido : EnvioServidor {
 
 TEST_F(DocumentoRecebido, ItsDanfeComesFromTheServerAndItsXmlFromTheDistribution)
 {
+    // The company's own notes that wait in EPEC are no business of a received document.
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 4 WHERE ID_NOTA_FISCAL = :ID",
+        {{"ID", nota.id_nota}});
     Console([&](TF_eDoc& tela) {
         EXPECT_TRUE(tela.TabSheetDFe.IsCurrent());
         EXPECT_EQ(tela.TabSheetDFe.Caption(), " NFe ");
         EXPECT_EQ(tela.LblDanfeDacte.Caption(), "DANFE");
         EXPECT_FALSE(tela.GroupOperacoes.Visible());
+        EXPECT_FALSE(tela.GroupBoxEdoc.Visible());
+        EXPECT_FALSE(tela.pnlAlerta.Visible());
+        EXPECT_FALSE(tela.pnlVerificaCertificado.Visible());
         EXPECT_FALSE(tela.comboModo.Enabled());
         EXPECT_EQ(tela.T_DFeSituacao.Caption(), "Aberta");
         user.Screenshot(tela, "TF_eDoc_recebido");
@@ -701,6 +711,37 @@ TEST_F(DocumentoRecebido, ItsDanfeComesFromTheServerAndItsXmlFromTheDistribution
         EXPECT_EQ(ReadTextFile(TestPath("recebida.xml"), Encoding::Utf8), "<nfeProc>recebida</nfeProc>");
         EXPECT_TRUE(tela.RichProgresso.Text().contains("Documento eletrônico salvo na pasta selecionada..."));
     });
+}
+
+TEST_F(DocumentoRecebido, OnTheLocalConsoleItsDanfeComesFromTheServerUnderTheCertificatesValidity)
+{
+    // The company issues its own notes through the local engine; the document server keeps what it received.
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'C' WHERE CODIGO_EMPRESA = 1");
+    Console([&](TF_eDoc& tela) {
+        ASSERT_NE(dynamic_cast<TF_eDoc_Nativo*>(&tela), nullptr);
+        EXPECT_TRUE(tela.TabSheetDFe.IsCurrent());
+        EXPECT_FALSE(tela.GroupOperacoes.Visible());
+        EXPECT_FALSE(tela.GroupBoxEdoc.Visible());
+        EXPECT_TRUE(tela.pnlVerificaCertificado.Visible());
+        EXPECT_TRUE(tela.lblInfoDataCertificado.Caption().contains(QRegularExpression("^\\d{2}/\\d{2}/\\d{4}")))
+            << tela.lblInfoDataCertificado.Caption().toStdString();
+        EXPECT_TRUE(tela.btnImprime.Visible() && tela.btnPreview.Visible() && tela.btnExportaXml.Visible());
+        user.Screenshot(tela, "TF_eDoc_Nativo_recebido");
+
+        // By the keyboard alone: Tab reaches its three buttons, and the space bar presses "Preview".
+        Teclado teclado{user};
+        user.Focus(tela.RichProgresso);
+        const QList<TControl*> paradas = teclado.Volta(tela, "DocumentoRecebido_");
+        for (TControl* botao : {static_cast<TControl*>(&tela.btnImprime), static_cast<TControl*>(&tela.btnPreview),
+                                static_cast<TControl*>(&tela.btnExportaXml)})
+            EXPECT_TRUE(paradas.contains(botao)) << Teclado::Descreve(botao).toStdString();
+        teclado.TabAte(tela.btnPreview);
+        user.Press(Qt::Key_Space);
+        ASSERT_EQ(mesa.abertos.size(), 1);
+        EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().contains(QRegularExpression("^Danfe\\d{14}\\.pdf$")));
+        EXPECT_TRUE(PdfReader::FromFile(mesa.abertos[0]).Text().remove(' ').contains(chave));
+    });
+    EXPECT_TRUE(log.contains("Donwload realizado com sucesso, abrindo arquivo ...")) << log;
 }
 
 TEST_F(DocumentoRecebido, AKeyOutsideTheAuthoritysPatternReachesNeitherTheServerNorTheTemporaryFolder)
