@@ -61,6 +61,21 @@ struct EstadoImportacao {
     bool ParametroCteGravado = false;
 };
 
+/// The mapped codes that a line must have before it is saved, in the order they are checked: what is said of each
+/// one missing, and the title of the box that the older screens say it in.
+struct CampoParaObrigatorio {
+    const char* campo;
+    const char* texto;
+    const char* titulo;
+};
+inline constexpr CampoParaObrigatorio CamposParaObrigatorios[] = {
+    {"ProdutoPara", "Existe campo Para do produto que deve ser informado.", "informação"},
+    {"CfopPara", "Existe campo Para do CFOP que deve ser informado.", "Informação"},
+    {"IcmsPara", "Existe campo Para do ICMS que deve ser informado.", "Informação"},
+    {"IpiPara", "Existe campo Para do IPI que deve ser informado.", "Informação"},
+    {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado.", "Informação"},
+};
+
 /// Values of a fiscal XML: a decimal point, and an empty text for 0.
 double NumeroXml(const QString& texto);
 /// "2019-03-07T10:20:00-03:00" as "07/03/2019"; an absent date gives "//".
@@ -244,6 +259,8 @@ public:
     TQuery Q_ParametroMateriais;
 
 protected:
+    /// A check's text, after the document's number in the older screens.
+    QString Numerado(const QString& texto) const;
     /// Several open advances: the user picks them in the advance dialog.
     virtual void EscolheAdiantamentos() = 0;
 
@@ -272,8 +289,6 @@ private:
     /// The three rule steps of a line under the entry-tax rules.
     void AplicaRegras(double categoria, const Variant& dataEntrada, const QString& textoData, const TributoXml* icms);
     bool ExcecaoUfCategoria();
-    /// A check's text, after the document's number in the older screens.
-    QString Numerado(const QString& texto) const;
     void CfopParaValidate(TField& campo);
     void IcmsParaValidate(TField& campo);
     void IpiParaValidate(TField& campo);

@@ -615,3 +615,23 @@ TEST_F(Versoes, TheOlderScreensRefuseAnUnknownTitleSupplierInABoxOfTheTitles)
     user.TypeInCell(v200.grdTitulos, {"Sequencial", 0}, "Fornecedor", "99999");
     EXPECT_EQ(v200.RxMTitulos["Fornecedor"].AsInteger(), 301);
 }
+
+TEST_F(Versoes, TheOlderScreenRefusesAnUnknownCostShareCodeInABoxOfTheDistributionAfterTheNotesNumber)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 981");
+    auto& tela = Tela(CTe200(DoisComponentes));
+    user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+    user.ClickCell(tela.cxGrid1, {"id_item", 0}, "ProdutoDescricao");
+    ASSERT_TRUE(tela.GBDistribuicao.Visible());
+    user.Click(tela.BIncluirDistribuicao);
+    user.Expect("7792 - Conta Contábil não existe!");
+    user.TypeInCell(tela.grdDistribuicao, 0, "CodigoContaContabil", "9999");
+    user.Press(Qt::Key_Escape);
+    user.Press(Qt::Key_Escape);
+    user.Expect("7792 - Objeto de Custo não existe!");
+    user.TypeInCell(tela.grdDistribuicao, 0, "CodigoObjetoCusto", "77");
+    user.Press(Qt::Key_Escape);
+    user.Press(Qt::Key_Escape);
+    EXPECT_TRUE(tela.RxMDistribuicaoCusto["CodigoContaContabil"].IsNull());
+    EXPECT_TRUE(tela.RxMDistribuicaoCusto["CodigoObjetoCusto"].IsNull());
+}
