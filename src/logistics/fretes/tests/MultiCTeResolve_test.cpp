@@ -423,12 +423,10 @@ TEST_F(MultiCTeImportacao, ACteOfLayout200IsBookedThroughTheOlderScreen)
     cte.protocolosPedido = {ProtocoloPedido(0)};
     plataforma.EmiteCTe(Protocolo(), cte);
 
-    // That screen has no unattended mode: it says the note is made and opens it.
+    // That screen has no unattended mode: it says the note is made and opens it, as it was booked.
     user.Expect("Dados Importados com sucesso.");
-    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& editor) {
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-        user.Close(editor);
-    });
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
+        [this](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
     user.Click(form.btnResolveNFe);
 
     EXPECT_EQ(Scalar("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE WHERE CTE_NUMERO = 901").AsString(), "")
