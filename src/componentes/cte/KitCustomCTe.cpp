@@ -228,9 +228,11 @@ void TKitCustomCTe::Validando(const QString& xml, Validar validar)
 
 void TKitCustomCTe::ValidarXML(const QString& aXml, const QString& aDiretorioEsquemas)
 {
-    Validando(aXml, [&](TKitGovUtils& utils) {
-        utils.ValidateSchemaByDirectory(aXml, aDiretorioEsquemas.isEmpty() ? DiretorioEsquemas() : aDiretorioEsquemas);
-    });
+    const QString pasta = aDiretorioEsquemas.isEmpty() ? DiretorioEsquemas() : aDiretorioEsquemas;
+    if (ValidarEsquemaAntesEnvio && !DirectoryExists(pasta))
+        throw EKitCTeSchemaNotFoundException(Preencher("Invalid Schema Folder %s. Directory doesn´t exist.", {pasta}),
+                                             {});
+    Validando(aXml, [&](TKitGovUtils& utils) { utils.ValidateSchemaByDirectory(aXml, pasta); });
 }
 
 void TKitCustomCTe::ValidarXML(const QString& aXml, const QString& aURI, const QString& aFileNameXSD)

@@ -1,39 +1,18 @@
 #include "fiscal/edoc/Comprovantes.h"
 
+#include "fiscal/edoc/ColunasRelatorio.h"
+
 #include "frame/Consultas.h"
 #include "frame/U_TALVO.h"
 #include "platform/core/Format.h"
-
-#include <span>
 
 namespace {
 
 constexpr int LinhasPorBloco = 13;
 constexpr double AlturaLinha = 3.704;
 
-struct Coluna {
-    const char* titulo;
-    double largura; ///< 0 takes what the others leave
-    const char* valor;
-    bool direita;
-};
-
-/// The columns' titles in boxes, and their values in the line below.
-void Colunas(ReportBand& titulo, ReportBand& linha, std::span<const Coluna> colunas, double largura)
-{
-    double fixas = 0;
-    for (const Coluna& col : colunas)
-        fixas += col.largura;
-    double x = 0;
-    for (const Coluna& col : colunas) {
-        const double w = col.largura > 0 ? col.largura : largura - fixas;
-        titulo.Label({x, 0, w, 4.5}, QString::fromUtf8(col.titulo)).Bold().Border().Center().Middle();
-        ReportItem& valor = linha.Text({x + 0.5, 0.3, w - 1, 0}, QString::fromUtf8(col.valor));
-        if (col.direita)
-            valor.Right();
-        x += w;
-    }
-}
+/// The receipts' columns: their titles, and their values a little below the line's top.
+constexpr MedidasColunas Medidas{4.5, 0.3, 0};
 
 void Copia(Report& report, const ComprovanteEntrega& c, const QString& via)
 {
@@ -71,7 +50,7 @@ void Copia(Report& report, const ComprovanteEntrega& c, const QString& via)
     cabecalho.Text({112, 27.5, 30, 0}, "Placa: {PLACA_VEICULO}");
     cabecalho.Text({142, 27.5, 53, 0}, "Romaneio: {SEQUENCIAL_ROMANEIO}  Ordem: {ORDEM_CARREGAMENTO}");
 
-    const Coluna colunas[] = {
+    const ColunaRelatorio colunas[] = {
         {"Código", 18, "{CODIGO_PRODUTO}", false},
         {"Descrição", 70, "{DESCRICAO}", false},
         {"Un", 10, "{UNIDADE_MEDIDA}", false},
@@ -81,7 +60,7 @@ void Copia(Report& report, const ComprovanteEntrega& c, const QString& via)
         {"ICMS ST", 16, "{VALOR_ICMS_ST:#,0.00}", true},
         {"Total", 0, "{VALOR_TOTAL:#,0.00}", true},
     };
-    Colunas(copia.ColumnHeader(4.5), copia.Detail(AlturaLinha), colunas, largura);
+    Colunas(copia.ColumnHeader(4.5), copia.Detail(AlturaLinha), colunas, largura, Medidas);
 
     // A short block keeps the place of the lines it lacks, so that totals and titles stand where they always do.
     ReportBand& preenche = copia.Summary(0);
@@ -143,7 +122,7 @@ void Rastreabilidade(Report& report, const ComprovanteEntrega& c, const std::sha
     cabecalho.Text({2, 28, 100, 0}, "Condição: {CONDICAO_PAGAMENTO}");
 
     // The product takes what the other columns leave.
-    const Coluna colunas[] = {
+    const ColunaRelatorio colunas[] = {
         {"Espécie", 16, "{ESPECIE}", false},
         {"Seq. Abate", 15, "{SEQUENCIAL_ABATE}", true},
         {"Data Abate", 17, "{DATA_ABATE:dd/mm/yyyy}", false},
@@ -156,7 +135,7 @@ void Rastreabilidade(Report& report, const ComprovanteEntrega& c, const std::sha
         {"V. Unitário", 17, "{VALOR_UNITARIO:#,0.00##}", true},
         {"Total", 18, "{VALOR_TOTAL:#,0.00}", true},
     };
-    Colunas(cliente.Header(4.5), secao.Detail(AlturaLinha), colunas, largura);
+    Colunas(cliente.Header(4.5), secao.Detail(AlturaLinha), colunas, largura, Medidas);
 }
 
 } // namespace

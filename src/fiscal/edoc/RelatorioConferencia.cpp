@@ -1,15 +1,8 @@
 #include "fiscal/edoc/RelatorioConferencia.h"
 
-#include <span>
+#include "fiscal/edoc/ColunasRelatorio.h"
 
 namespace {
-
-struct Coluna {
-    const char* titulo;
-    double largura; ///< 0: what is left of the line
-    const char* valor;
-    bool direita;
-};
 
 // The note's fields are read as "{Nota.FIELD}" where a line has a field of the same name.
 constexpr auto Nota = "Nota";
@@ -40,7 +33,8 @@ ReportBand& Cabecalho(Report& report, const ConferenciaNFe& conferencia, double 
 }
 
 /// The instalments of the note, then its lines under their column titles.
-ReportSection& ParcelasEItens(Report& report, const ConferenciaNFe& conferencia, std::span<const Coluna> colunas)
+ReportSection& ParcelasEItens(Report& report, const ConferenciaNFe& conferencia,
+                              std::span<const ColunaRelatorio> colunas)
 {
     const double largura = report.Width();
     ReportSection& fatura = report.SubReport(conferencia.fatura);
@@ -56,20 +50,7 @@ ReportSection& ParcelasEItens(Report& report, const ConferenciaNFe& conferencia,
     itens.OnStart = [notas = &conferencia.notas, consulta = &conferencia.itens] {
         consulta->Reopen({{"ID_NOTA_FISCAL", (*notas)["ID_NOTA_FISCAL"].Value()}});
     };
-    ReportBand& titulo = itens.ColumnHeader(5);
-    ReportBand& item = itens.Detail(4);
-    double x = 0;
-    for (const Coluna& c : colunas) {
-        const double w = c.largura > 0 ? c.largura : largura - x;
-        titulo.Label({x, 0, w, 5}, QString::fromUtf8(c.titulo)).Bold().Border().Center().Middle();
-        ReportItem& valor = item.Text({x + 0.5, 0.5, w - 1, 3}, QString::fromUtf8(c.valor));
-        if (c.direita)
-            valor.Right();
-        // A long description takes the lines it needs.
-        if (QString::fromUtf8(c.valor) == "{DESCRICAO}")
-            valor.Grow();
-        x += w;
-    }
+    Colunas(itens.ColumnHeader(5), itens.Detail(4), colunas, largura, {5, 0.5, 3});
     return itens;
 }
 
@@ -103,9 +84,9 @@ std::unique_ptr<Report> relatorioConferenciaNFe(const ConferenciaNFe& conferenci
     cabecalho.Label({0, 55, 60, 0}, "FATURA").Bold();
     cabecalho.Text({60, 55, 80, 0}, "{DESCRICAO_FATURAMENTO}");
 
-    static constexpr Coluna colunas[] = {
+    static constexpr ColunaRelatorio colunas[] = {
         {"CÓDIGO", 18, "{CODIGO_PRODUTO}", false},
-        {"DESCRIÇÃO", 62, "{DESCRICAO}", false},
+        {"DESCRIÇÃO", 62, "{DESCRICAO}", false, true},
         {"NCM", 16, "{NCM}", false},
         {"CST", 8, "{CST}", false},
         {"UN", 8, "{UNIDADE}", false},
@@ -158,9 +139,9 @@ std::unique_ptr<Report> RelatorioNFSe(const ConferenciaNFe& conferencia)
     cabecalho.Label({0, 48, 60, 0}, "FATURA").Bold();
     cabecalho.Text({60, 48, 80, 0}, "{DESCRICAO_FATURAMENTO}");
 
-    static constexpr Coluna colunas[] = {
+    static constexpr ColunaRelatorio colunas[] = {
         {"CÓDIGO", 16, "{CODIGO_PRODUTO}", false},
-        {"DESCRIÇÃO DO SERVIÇO", 85, "{DESCRICAO}", false},
+        {"DESCRIÇÃO DO SERVIÇO", 85, "{DESCRICAO}", false, true},
         {"UN", 10, "{UNIDADE}", false},
         {"QUANT.", 18, "{QUANTIDADE:#,0.####}", true},
         {"V. UNIT.", 20, "{VALOR_UNITARIO:#,0.00}", true},

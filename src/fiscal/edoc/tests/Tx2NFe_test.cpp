@@ -679,7 +679,10 @@ TEST_F(DocumentoRecebido, ItsDanfeComesFromTheServerAndItsXmlFromTheDistribution
     Sql("UPDATE TALVO_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5 WHERE CODIGO_EMPRESA = 1");
     Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 4 WHERE ID_NOTA_FISCAL = :ID",
         {{"ID", nota.id_nota}});
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = 402 WHERE SEQUENCIAL_NOTA_ENTRADA = 9001");
     Console([&](TF_eDoc& tela) {
+        EXPECT_EQ(tela.T_DFeEmitente.Caption(), "402");
+        EXPECT_EQ(tela.T_DFeNome.Caption(), "Embalagens Guapuruvu Ltda");
         EXPECT_TRUE(tela.TabSheetDFe.IsCurrent());
         EXPECT_EQ(tela.TabSheetDFe.Caption(), " NFe ");
         EXPECT_EQ(tela.LblDanfeDacte.Caption(), "DANFE");
@@ -718,8 +721,12 @@ TEST_F(DocumentoRecebido, OnTheLocalConsoleItsDanfeComesFromTheServerUnderTheCer
 {
     // The company issues its own notes through the local engine; the document server keeps what it received.
     Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'C' WHERE CODIGO_EMPRESA = 1");
+    // A customer's return, received as well, is shown under its customer.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_CLIENTE = 107 WHERE SEQUENCIAL_NOTA_ENTRADA = 9001");
     Console([&](TF_eDoc& tela) {
         ASSERT_NE(dynamic_cast<TF_eDoc_Nativo*>(&tela), nullptr);
+        EXPECT_EQ(tela.T_DFeEmitente.Caption(), "107");
+        EXPECT_EQ(tela.T_DFeNome.Caption(), "Distribuidora Araucária de Alimentos S.A.");
         EXPECT_TRUE(tela.TabSheetDFe.IsCurrent());
         EXPECT_FALSE(tela.GroupOperacoes.Visible());
         EXPECT_FALSE(tela.GroupBoxEdoc.Visible());

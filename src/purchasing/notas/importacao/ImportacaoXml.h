@@ -13,6 +13,8 @@
 #include "platform/data/MemoryTable.h"
 #include "platform/data/Query.h"
 
+enum class Msg;
+
 /// What sets the three generations of the import screen apart, besides the routines that each has of its own.
 struct PerfilImportacao {
     const char* caption;
@@ -59,6 +61,21 @@ struct EstadoImportacao {
     bool ImportacaoSemTela = false;
     /// A CT-e save has learned a CT-e mapping; none is learned again while the library stays loaded.
     bool ParametroCteGravado = false;
+};
+
+/// The mapped codes that a line must have before it is saved, in the order they are checked: what is said of each
+/// one missing, and the title of the box that the older screens say it in.
+struct CampoParaObrigatorio {
+    const char* campo;
+    const char* texto;
+    const char* titulo;
+};
+inline constexpr CampoParaObrigatorio CamposParaObrigatorios[] = {
+    {"ProdutoPara", "Existe campo Para do produto que deve ser informado.", "informação"},
+    {"CfopPara", "Existe campo Para do CFOP que deve ser informado.", "Informação"},
+    {"IcmsPara", "Existe campo Para do ICMS que deve ser informado.", "Informação"},
+    {"IpiPara", "Existe campo Para do IPI que deve ser informado.", "Informação"},
+    {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado.", "Informação"},
 };
 
 /// Values of a fiscal XML: a decimal point, and an empty text for 0.
@@ -244,6 +261,10 @@ public:
     TQuery Q_ParametroMateriais;
 
 protected:
+    /// A check's text, after the document's number in the older screens.
+    QString Numerado(const QString& texto) const;
+    /// Refuses a change: the newest screen raises the text, the older ones show it, numbered, in a box of that title.
+    [[noreturn]] void RecusaCampo(const QString& texto, Msg tipo, const QString& titulo) const;
     /// Several open advances: the user picks them in the advance dialog.
     virtual void EscolheAdiantamentos() = 0;
 
@@ -272,8 +293,6 @@ private:
     /// The three rule steps of a line under the entry-tax rules.
     void AplicaRegras(double categoria, const Variant& dataEntrada, const QString& textoData, const TributoXml* icms);
     bool ExcecaoUfCategoria();
-    /// A check's text, after the document's number in the older screens.
-    QString Numerado(const QString& texto) const;
     void CfopParaValidate(TField& campo);
     void IcmsParaValidate(TField& campo);
     void IpiParaValidate(TField& campo);

@@ -79,19 +79,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick()
         RxMemoryData.Post();
 
     // Each field in turn, over every line: the grid is left on the first line that lacks it.
-    const std::tuple<const char*, const char*, const char*> obrigatorios[] = {
-        {"ProdutoPara", "Existe campo Para do produto que deve ser informado.", "informação"},
-        {"CfopPara", "Existe campo Para do CFOP que deve ser informado.", "Informação"},
-        {"IcmsPara", "Existe campo Para do ICMS que deve ser informado.", "Informação"},
-        {"IpiPara", "Existe campo Para do IPI que deve ser informado.", "Informação"},
-        {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado.", "Informação"},
-    };
-    for (auto [campo, texto, titulo] : obrigatorios)
+    for (const CampoParaObrigatorio& o : CamposParaObrigatorios)
         for (TDataSet& linha : RxMemoryData)
-            if (linha[campo].AsString().isEmpty()) {
+            if (linha[o.campo].AsString().isEmpty()) {
                 const Variant item = linha["id_item"].Value();
                 RxMemoryData.Locate({{"id_item", item}});
-                Refuse(texto, Msg::Information, titulo);
+                Refuse(o.texto, Msg::Information, o.titulo);
             }
 
     // The titles must make the lines' gross values, exactly.

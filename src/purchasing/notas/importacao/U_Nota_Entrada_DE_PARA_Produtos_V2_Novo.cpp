@@ -78,16 +78,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::VerificaLinhas(const std::vector<
     for (const Linha& l : linhas) {
         if (Marcado(l["AgruparMaterial"]))
             continue;
-        const std::tuple<const char*, const char*, const char*> obrigatorios[] = {
-            {"ProdutoPara", "Existe campo Para do produto que deve ser informado.", "informação"},
-            {"CfopPara", "Existe campo Para do CFOP que deve ser informado.", "Informação"},
-            {"IcmsPara", "Existe campo Para do ICMS que deve ser informado.", "Informação"},
-            {"IpiPara", "Existe campo Para do IPI que deve ser informado.", "Informação"},
-            {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado.", "Informação"},
-        };
-        for (auto [campo, texto, titulo] : obrigatorios)
-            if (l[campo].AsString().isEmpty())
-                Refuse(numero + texto, Msg::Information, titulo);
+        for (const CampoParaObrigatorio& o : CamposParaObrigatorios)
+            if (l[o.campo].AsString().isEmpty())
+                Refuse(numero + o.texto, Msg::Information, o.titulo);
         RxMemoryData.Locate({{"id_item", l["id_item"]}});
         validaCFOPOperacao(l["CfopPara"]);
         if (l["CfopPara"].AsString().length() < 4)

@@ -22,22 +22,24 @@ double Centavos(double valor)
 void TF_ImportacaoXml::LigaDistribuicao()
 {
     TMemoryTable& d = RxMDistribuicaoCusto;
-    d["CodigoContaContabil"].OnValidate = [this](TField& campo) {
+    // The older screen tells an unknown code in a box of the distribution.
+    const auto recusa = [this](const QString& texto) { RecusaCampo(texto, Msg::Information, "Distribuição de Custo"); };
+    d["CodigoContaContabil"].OnValidate = [this, recusa](TField& campo) {
         if (campo.AsString().trimmed().isEmpty())
             return;
         const Variant descricao =
             SelectValue(sql::ContaContabilDaEmpresa, {{"CONTA", campo.AsFloat()}, {"CODIGO_EMPRESA", CodigoEmpresa}});
         if (descricao.IsNull())
-            Raise("Conta Contábil não existe!");
+            recusa("Conta Contábil não existe!");
         RxMDistribuicaoCusto["ContaContabil"] = descricao;
     };
-    d["CodigoObjetoCusto"].OnValidate = [this](TField& campo) {
+    d["CodigoObjetoCusto"].OnValidate = [this, recusa](TField& campo) {
         if (campo.AsString().trimmed().isEmpty())
             return;
         const Variant descricao = BuscaCampo("TALVO_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO",
                                              StrToFloatDef(campo.AsString(), -1));
         if (descricao.IsNull())
-            Raise("Objeto de Custo não existe!");
+            recusa("Objeto de Custo não existe!");
         RxMDistribuicaoCusto["ObjetoCusto"] = descricao;
     };
     d.BeforePost = [](TDataSet& share) {

@@ -165,16 +165,9 @@ Variant TF_ImportacaoXml::GravaNota()
     // The lines' codes.
     for (const Linha& l : linhas) {
         if (!Marcado(l["AgruparMaterial"])) {
-            const std::pair<const char*, const char*> obrigatorios[] = {
-                {"ProdutoPara", "Existe campo Para do produto que deve ser informado."},
-                {"CfopPara", "Existe campo Para do CFOP que deve ser informado."},
-                {"IcmsPara", "Existe campo Para do ICMS que deve ser informado."},
-                {"IpiPara", "Existe campo Para do IPI que deve ser informado."},
-                {"CofinsPara", "Existe campo Para do Pis/Cofins que deve ser informado."},
-            };
-            for (auto [campo, texto] : obrigatorios)
-                if (l[campo].AsString().isEmpty())
-                    Refuse(texto, Msg::Information, ".:: Informação ::.");
+            for (const CampoParaObrigatorio& o : CamposParaObrigatorios)
+                if (l[o.campo].AsString().isEmpty())
+                    Refuse(o.texto, Msg::Information, ".:: Informação ::.");
             RxMemoryData.Locate({{"id_item", l["id_item"]}});
             validaCFOPOperacao(l["CfopPara"]);
         }
@@ -787,6 +780,8 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
             editor.Sessao.SequenceNotaEntradaImportacao = nota;
             TQuery& lista = PosicionaLista(nota, CodigoEmpresa);
             editor.MainTable = lista;
+            // The note closes with the freight type and modality it was imported with.
+            editor.LembraModeloCategoria();
             gravaXMLNota(nota);
             try {
                 editor.b_conferir_notaClick();

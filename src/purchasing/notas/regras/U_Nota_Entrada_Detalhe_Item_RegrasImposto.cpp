@@ -17,6 +17,11 @@ TF_Nota_Entrada_Detalhe_Item_RegrasImposto::TF_Nota_Entrada_Detalhe_Item_RegrasI
             {"CAMPO", "Campo"},
             {"VALOR", "Valor", Col::Width{24}},
         });
+    // The shortened caption of the retained ad rem rate says itself in full when pointed at.
+    grdICMS.OnDrawCell = [](GridCell& cell) {
+        if (cell["CAMPO"] == "Alíq.ad rem ICMS Retido Ant.")
+            cell.hint = "Alíquota ad rem ICMS Retido Anteriormente";
+    };
     SetSize(150, 36);
     SetBody(Row{Grow{Group{GroupBox3, grdICMS}}, Grow{Group{GroupBox2, grdIPI}}, Grow{Group{GroupBox1, grdPISCOFINS}}});
 }

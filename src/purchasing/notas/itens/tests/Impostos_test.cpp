@@ -3,6 +3,7 @@
 #include "purchasing/notas/itens/tests/Itens.h"
 #include "purchasing/notas/regras/U_MsgRegraNaoLocalizada.h"
 #include "purchasing/notas/regras/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "testing/GridTexts.h"
 
 namespace {
 
@@ -244,6 +245,8 @@ TEST_F(Impostos, UnderAutomaticEntryTaxesTheMaterialBringsItsRules)
                 EXPECT_EQ(regras.vID_ParametroIPI, 2);
                 ASSERT_TRUE(regras.Q_ICMS.Locate({{"CAMPO", "CST"}}));
                 EXPECT_EQ(regras.Q_ICMS["VALOR"].AsString(), "020");
+                EXPECT_EQ(CellOf(regras.grdICMS, {"CAMPO", "Alíq.ad rem ICMS Retido Ant."}, "CAMPO").hint,
+                          "Alíquota ad rem ICMS Retido Anteriormente");
                 user.Screenshot(regras);
                 user.Close(regras);
             });
