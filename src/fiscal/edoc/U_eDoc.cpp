@@ -284,6 +284,11 @@ void TF_eDoc::FormShow()
     btnTermoCompromisso.SetVisible(TabSheetRomaneio.TabVisible());
     carregarPreferenciasImpressao();
     atualizarModoOperacao();
+    // A received document is only printed, previewed and exported: no server box, no contingency control.
+    if (documentoRecebido()) {
+        GroupBoxEdoc.SetVisible(false);
+        return;
+    }
     TrataIndicadoresContingencia(formaEmissaoAtual());
     HabilitarControleContingenciaEPEC(true);
 }

@@ -631,6 +631,8 @@ protected:
     virtual void abrindoAbaCTe() {}
     /// "Inutiliza" on the CT-e tabs: the authority voids no CT-e numbers any more, which the form says.
     virtual void inutilizarCTe();
+    /// The console's layout for a received document: only its prints and its XML.
+    virtual void MostraDocumentoRecebido();
 
     /// The local console gives its own.
     void DefineEstrada(std::unique_ptr<EstradaNFe> outra);
@@ -649,8 +651,6 @@ private:
     void documentosTransporte();
     bool logoRelatoriosCarregado = false;
     void Arrange();
-    /// The console's layout for a received document: only its prints and its XML.
-    void MostraDocumentoRecebido();
     void imprimirNFe();
     void previewNFe();
     /// The DACTE of each ticked CT-e that may be printed, on the printer; the others are named.
@@ -791,6 +791,8 @@ protected:
     void abrindoAbaCTe() override;
     /// The same words, as an error, without a form.
     void inutilizarCTe() override;
+    /// A company that issues NF-e sees its certificate's validity above the received document as well.
+    void MostraDocumentoRecebido() override;
 };
 
 inline FormVar<TF_eDoc_Nativo> F_eDoc_Nativo;

@@ -37,17 +37,17 @@ public:
     TDBText T_SituacaoMDFe{this, {Q_Romaneio, "MDFE_DESCRICAO_SITUACAO"}};
 
     TDBGrid GridNotas{this, Q_NotasFiscais, {.lines = 12}};
-    TSpeedButton btnSelecionarTodos{this, "Selecionar Todos", Icon::Approve};
-    TSpeedButton btnDesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel};
-    TSpeedButton btnInverterSelecao{this, "Inverter Seleção", Icon::Refresh};
+    TButton btnSelecionarTodos{this, "Selecionar Todos", Icon::Approve};
+    TButton btnDesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel};
+    TButton btnInverterSelecao{this, "Inverter Seleção", Icon::Refresh};
 
-    TSpeedButton btnEnviarNFe{this, "Envia", Icon::Send};
-    TSpeedButton btnResolveNFe{this, "Resolve", Icon::Run};
-    TSpeedButton btnCancelaNFe{this, "Cancela", Icon::Cancel};
-    TSpeedButton btnVisualizaCTe{this, "Visualizar", Icon::Preview};
-    TSpeedButton btnImprimeCTe{this, "Imprimir", Icon::Print};
-    TSpeedButton btnVisualizaMDFe{this, "Visualizar", Icon::Preview};
-    TSpeedButton btnImprimeMDFe{this, "Imprimir", Icon::Print};
+    TButton btnEnviarNFe{this, "Envia", Icon::Send};
+    TButton btnResolveNFe{this, "Resolve", Icon::Run};
+    TButton btnCancelaNFe{this, "Cancela", Icon::Cancel};
+    TButton btnVisualizaCTe{this, "Visualizar", Icon::Preview};
+    TButton btnImprimeCTe{this, "Imprimir", Icon::Print};
+    TButton btnVisualizaMDFe{this, "Visualizar", Icon::Preview};
+    TButton btnImprimeMDFe{this, "Imprimir", Icon::Print};
     TLog RichProgresso{this, {.lines = 8}};
 
     /// The refresh of the screen, which every operation ends with.

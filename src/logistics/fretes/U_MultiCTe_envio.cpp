@@ -223,7 +223,7 @@ std::unique_ptr<wire::Object> TF_MultiCTe::CargaDaNota(bool ultima)
 
 void TF_MultiCTe::Opera(const std::function<void()>& operacao)
 {
-    for (TSpeedButton* botao : {&btnEnviarNFe, &btnResolveNFe, &btnCancelaNFe})
+    for (TButton* botao : {&btnEnviarNFe, &btnResolveNFe, &btnCancelaNFe})
         botao->SetEnabled(false);
     const auto fim = qScopeGuard([this] {
         const Variant protocolo = Q_RomaneioMultiCTe.Active() ? Q_RomaneioMultiCTe["PROTOCOLO_INTEGRACAO"].Value()

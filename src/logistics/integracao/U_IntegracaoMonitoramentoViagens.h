@@ -22,9 +22,9 @@ public:
 
     TLog memoRetorno{this, {.chars = 90, .lines = 14}};
 
-    TSpeedButton btn_Envia{this, "Envia", Icon::Send};
-    TSpeedButton btnCorrige{this, "Resolve", Icon::Run};
-    TSpeedButton btnCancela{this, "Cancela", Icon::Cancel};
+    TButton btn_Envia{this, "Envia", Icon::Send};
+    TButton btnCorrige{this, "Resolve", Icon::Run};
+    TButton btnCancela{this, "Cancela", Icon::Cancel};
 
     /// The risk manager's actions, which the commands press; they are never shown.
     TSpeedButton btnApisulEnvia{this, "Envia Apisul"};

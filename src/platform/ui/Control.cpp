@@ -78,16 +78,23 @@ void TControl::SetEnabled(bool value)
 {
     if (std::exchange(enabled, value) == value)
         return;
-    AvailabilityChanged();
+    // The focus leaves a control before its widget goes, and may come back once the widget is there again.
+    if (!enabled)
+        AvailabilityChanged();
     widget->setEnabled(enabled);
+    if (enabled)
+        AvailabilityChanged();
 }
 
 void TControl::SetVisible(bool value)
 {
     if (std::exchange(visible, value) == value)
         return;
-    AvailabilityChanged();
+    if (!visible)
+        AvailabilityChanged();
     ShowVisible();
+    if (visible)
+        AvailabilityChanged();
     if (TControl* label = unnamedLabel)
         label->ShowWithLine();
 }

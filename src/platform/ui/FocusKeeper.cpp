@@ -155,6 +155,10 @@ void FocusKeeper::Revalidate()
     if (active && !active->CanFocus()) {
         lost = std::exchange(active, nullptr);
         SyncWidgets();
+    } else if (!active && !entered && lost && lost->CanFocus()) {
+        // A control locked for the length of some work, such as the button that started it, has the focus again once
+        // it is offered again, unless something took the focus meanwhile: it was never left.
+        Return(std::exchange(lost, nullptr));
     }
 }
 

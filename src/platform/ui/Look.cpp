@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLibraryInfo>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleOption>
@@ -40,8 +41,13 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
-        if (element != PE_FrameFocusRect)
+        // A text box shows its focus by its caret alone, which a read-only one, such as a progress log, lacks.
+        const bool focusedText =
+            element == PE_Frame && (option->state & State_HasFocus) && qobject_cast<const QPlainTextEdit*>(widget);
+        if (element != PE_FrameFocusRect && !focusedText)
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (focusedText)
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(QPen(Accent, 1.5));

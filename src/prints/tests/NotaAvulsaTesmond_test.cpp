@@ -146,6 +146,7 @@ TEST_F(AvulsaTesmond, TheGroupsObservationsThenTheFiscalTextsFromLineSeventy)
             "OBSERVACAO) VALUES (1, 1, 1, '" +
             texto + "')");
     };
+    // The sample's own rules of the category name no observation and add nothing to the text.
     grupo(QString(48, 'G'));
     ImprimeTesmond({911});
     EXPECT_EQ(Pagina().At(70, 7), QString(48, 'G'));

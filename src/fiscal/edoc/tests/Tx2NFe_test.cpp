@@ -16,6 +16,7 @@
 #include "testing/Peers.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
+#include "testing/Teclado.h"
 #include "testing/nfe/NFeTest.h"
 
 #include <QRegularExpression>
@@ -34,7 +35,8 @@ QString Erro(const std::function<void()>& chamada)
     return {};
 }
 
-// The sample load list's note to the Três Irmãos market, as its fields and the layout give it.
+// The sample load list's note to the Três Irmãos market, as its fields and the layout give it. Beef sold within São
+// Paulo bears 7 % ICMS: 710,64 of 10.152,06 and 205,28 of 2.932,60.
 constexpr char NotaDoRomaneio[] =
     "INCLUIR|VERSAO_A02=4.00|ID_A03=NFe%1|CUF_B02=35|CNF_B03=%2|"
     "NATOP_B04=VENDA DE PRODUCAO DO ESTABELECIMENTO|MOD_B06=55|SERIE_B07=1|NNF_B08=1521|"
@@ -46,8 +48,8 @@ constexpr char NotaDoRomaneio[] =
     "FONE_C16=1839005001|IE_C17=562000374110|CRT_C21=3|CNPJ_E02=37450928000188|"
     "XNOME_E04=NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL|XLGR_E06=Rua das Paineiras|"
     "NRO_E07=733|XBAIRRO_E09=Centro|CMUN_E10=3541406|XMUN_E11=Presidente Prudente|UF_E12=SP|CEP_E13=19010080|"
-    "CPAIS_E14=1058|XPAIS_E15=BRASIL|FONE_E16=1839005104|INDIEDEST_E16A=1|IE_E17=562038488118|VBC_W03=0.00|"
-    "VICMS_W04=0.00|VICMSDESON_W04A=0.00|VFCP_W04H=0.00|VBCST_W05=0.00|VST_W06=0.00|VFCPST_W06A=0.00|"
+    "CPAIS_E14=1058|XPAIS_E15=BRASIL|FONE_E16=1839005104|INDIEDEST_E16A=1|IE_E17=562038488118|VBC_W03=13084.66|"
+    "VICMS_W04=915.92|VICMSDESON_W04A=0.00|VFCP_W04H=0.00|VBCST_W05=0.00|VST_W06=0.00|VFCPST_W06A=0.00|"
     "VFCPSTRET_W06B=0.00|VPROD_W07=13084.66|VFRETE_W08=0.00|VSEG_W09=0.00|VDESC_W10=0.00|VII_W11=0.00|"
     "VIPI_W12=0.00|VIPIDEVOL_W12A=0.00|VPIS_W13=0.00|VCOFINS_W14=0.00|VOUTRO_W15=0.00|VNF_W16=13084.66|"
     "MODFRETE_X02=0|CNPJ_X04=26541839000120|XNOME_X06=Transportes Rota Fria Ltda|IE_X07=562111370118|"
@@ -57,12 +59,12 @@ constexpr char NotaDoRomaneio[] =
     "INCLUIRCOBRANCA|NDUP_Y08=002|DVENC_Y09=%6|VDUP_Y10=6542.33|SALVARCOBRANCA|INCLUIRITEM|NITEM_H02=1|"
     "CPROD_I02=1001|CEAN_I03=SEM GTIN|XPROD_I04=PICANHA RESFRIADA|NCM_I05=00|CFOP_I08=5101|UCOM_I09=KG|"
     "QCOM_I10=161.4000|VUNCOM_I10A=62.9000|VPROD_I11=10152.06|CEANTRIB_I12=SEM GTIN|UTRIB_I13=KG|"
-    "QTRIB_I14=161.4000|VUNTRIB_I14A=62.9000|INDTOT_I17B=1|ORIG_N11=0|CST_N12=00|MODBC_N13=3|VBC_N15=0.00|"
-    "PICMS_N16=0.00|VICMS_N17=0.00|CST_Q06=06|CST_S06=06|SALVARITEM|INCLUIRITEM|NITEM_H02=2|CPROD_I02=2001|"
+    "QTRIB_I14=161.4000|VUNTRIB_I14A=62.9000|INDTOT_I17B=1|ORIG_N11=0|CST_N12=00|MODBC_N13=3|VBC_N15=10152.06|"
+    "PICMS_N16=7.00|VICMS_N17=710.64|CST_Q06=06|CST_S06=06|SALVARITEM|INCLUIRITEM|NITEM_H02=2|CPROD_I02=2001|"
     "CEAN_I03=SEM GTIN|XPROD_I04=TRASEIRO BOVINO COM OSSO|NCM_I05=00|CFOP_I08=5101|UCOM_I09=KG|"
     "QCOM_I10=118.2500|VUNCOM_I10A=24.8000|VPROD_I11=2932.60|CEANTRIB_I12=SEM GTIN|UTRIB_I13=KG|"
-    "QTRIB_I14=118.2500|VUNTRIB_I14A=24.8000|INDTOT_I17B=1|ORIG_N11=0|CST_N12=00|MODBC_N13=3|VBC_N15=0.00|"
-    "PICMS_N16=0.00|VICMS_N17=0.00|CST_Q06=06|CST_S06=06|SALVARITEM|INCLUIRPARTE=YA|TPAG_YA02=15|"
+    "QTRIB_I14=118.2500|VUNTRIB_I14A=24.8000|INDTOT_I17B=1|ORIG_N11=0|CST_N12=00|MODBC_N13=3|VBC_N15=2932.60|"
+    "PICMS_N16=7.00|VICMS_N17=205.28|CST_Q06=06|CST_S06=06|SALVARITEM|INCLUIRPARTE=YA|TPAG_YA02=15|"
     "VPAG_YA03=13084.66|SALVARPARTE=YA|EmailDestinatario=compras@tresirmaos.example|"
     "EmailCCo=cargas@rotafria.example|Assunto=NOTA FISCAL ELETRÔNICA : 1521|"
     "Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica |AnexaPDF=1|SALVAR";
@@ -642,6 +644,8 @@ struct DocumentoRecebido : EnvioServidor {
     void Console(const std::function<void(TF_eDoc&)>& passos)
     {
         IImplementsEdoc& console = criarGerenciadorEdoc(0, 1);
+        if (auto* local = dynamic_cast<TF_eDoc_Nativo*>(&console))
+            local->kitNFe.LoadConfig(TestPath("programa") + "/nfeConfig.ini");
         console.fncSetIdentificador("Ex_F_Nota_Entrada_Novo");
         user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
             passos(tela);
@@ -671,11 +675,21 @@ struct DocumentoRecebido : EnvioServidor {
 
 TEST_F(DocumentoRecebido, ItsDanfeComesFromTheServerAndItsXmlFromTheDistribution)
 {
+    // The company's own notes that wait in EPEC are no business of a received document.
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET ATIVA_CONTROLE_EPEC = 1, CONTROLE_EPEC_INTERVALO = 5 WHERE CODIGO_EMPRESA = 1");
+    Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P', FORMA_EMISSAO = 4 WHERE ID_NOTA_FISCAL = :ID",
+        {{"ID", nota.id_nota}});
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_FORNECEDOR = 402 WHERE SEQUENCIAL_NOTA_ENTRADA = 9001");
     Console([&](TF_eDoc& tela) {
+        EXPECT_EQ(tela.T_DFeEmitente.Caption(), "402");
+        EXPECT_EQ(tela.T_DFeNome.Caption(), "Embalagens Guapuruvu Ltda");
         EXPECT_TRUE(tela.TabSheetDFe.IsCurrent());
         EXPECT_EQ(tela.TabSheetDFe.Caption(), " NFe ");
         EXPECT_EQ(tela.LblDanfeDacte.Caption(), "DANFE");
         EXPECT_FALSE(tela.GroupOperacoes.Visible());
+        EXPECT_FALSE(tela.GroupBoxEdoc.Visible());
+        EXPECT_FALSE(tela.pnlAlerta.Visible());
+        EXPECT_FALSE(tela.pnlVerificaCertificado.Visible());
         EXPECT_FALSE(tela.comboModo.Enabled());
         EXPECT_EQ(tela.T_DFeSituacao.Caption(), "Aberta");
         user.Screenshot(tela, "TF_eDoc_recebido");
@@ -701,6 +715,41 @@ TEST_F(DocumentoRecebido, ItsDanfeComesFromTheServerAndItsXmlFromTheDistribution
         EXPECT_EQ(ReadTextFile(TestPath("recebida.xml"), Encoding::Utf8), "<nfeProc>recebida</nfeProc>");
         EXPECT_TRUE(tela.RichProgresso.Text().contains("Documento eletrônico salvo na pasta selecionada..."));
     });
+}
+
+TEST_F(DocumentoRecebido, OnTheLocalConsoleItsDanfeComesFromTheServerUnderTheCertificatesValidity)
+{
+    // The company issues its own notes through the local engine; the document server keeps what it received.
+    Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'C' WHERE CODIGO_EMPRESA = 1");
+    // A customer's return, received as well, is shown under its customer.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET CODIGO_CLIENTE = 107 WHERE SEQUENCIAL_NOTA_ENTRADA = 9001");
+    Console([&](TF_eDoc& tela) {
+        ASSERT_NE(dynamic_cast<TF_eDoc_Nativo*>(&tela), nullptr);
+        EXPECT_EQ(tela.T_DFeEmitente.Caption(), "107");
+        EXPECT_EQ(tela.T_DFeNome.Caption(), "Distribuidora Araucária de Alimentos S.A.");
+        EXPECT_TRUE(tela.TabSheetDFe.IsCurrent());
+        EXPECT_FALSE(tela.GroupOperacoes.Visible());
+        EXPECT_FALSE(tela.GroupBoxEdoc.Visible());
+        EXPECT_TRUE(tela.pnlVerificaCertificado.Visible());
+        EXPECT_TRUE(tela.lblInfoDataCertificado.Caption().contains(QRegularExpression("^\\d{2}/\\d{2}/\\d{4}")))
+            << tela.lblInfoDataCertificado.Caption().toStdString();
+        EXPECT_TRUE(tela.btnImprime.Visible() && tela.btnPreview.Visible() && tela.btnExportaXml.Visible());
+        user.Screenshot(tela, "TF_eDoc_Nativo_recebido");
+
+        // By the keyboard alone: Tab reaches its three buttons, and the space bar presses "Preview".
+        Teclado teclado{user};
+        user.Focus(tela.RichProgresso);
+        const QList<TControl*> paradas = teclado.Volta(tela, "DocumentoRecebido_");
+        for (TControl* botao : {static_cast<TControl*>(&tela.btnImprime), static_cast<TControl*>(&tela.btnPreview),
+                                static_cast<TControl*>(&tela.btnExportaXml)})
+            EXPECT_TRUE(paradas.contains(botao)) << Teclado::Descreve(botao).toStdString();
+        teclado.TabAte(tela.btnPreview);
+        user.Press(Qt::Key_Space);
+        ASSERT_EQ(mesa.abertos.size(), 1);
+        EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().contains(QRegularExpression("^Danfe\\d{14}\\.pdf$")));
+        EXPECT_TRUE(PdfReader::FromFile(mesa.abertos[0]).Text().remove(' ').contains(chave));
+    });
+    EXPECT_TRUE(log.contains("Donwload realizado com sucesso, abrindo arquivo ...")) << log;
 }
 
 TEST_F(DocumentoRecebido, AKeyOutsideTheAuthoritysPatternReachesNeitherTheServerNorTheTemporaryFolder)

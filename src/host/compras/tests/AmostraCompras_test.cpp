@@ -110,6 +110,18 @@ TEST_F(AmostraCompras, TheReceivedNfeIsListedAsItsSummaryManifestedDownloadedWho
             user.Click(tela.B_Grava);
         });
         user.Click(lista.b_importa_nota);
+
+        // The imported note is the company's incoming invoice, imported, with no NF-e record of the company's: the
+        // e-document console has nothing of it to manage.
+        user.OpenTab(lista.tsNotasEntrada);
+        // It was closed as it was saved.
+        user.Click(lista.CkbFechadas);
+        user.Click(lista.btnLocaliza);
+        user.PickRow(lista.grd_NotasEntrada, {"NOTA_ENTRADA", Recebida});
+        EXPECT_EQ(CellOf(lista.grd_NotasEntrada, {"NOTA_ENTRADA", Recebida}, "IMPORTADA_D").text, "Sim");
+        user.Screenshot(lista, "TF_Nota_Entrada_Novo_importada");
+        user.Expect("Nenhum Documento Selecionado ou Documento Não Possui Uma NFe Correspondente!");
+        user.Click(lista.BtneDoc);
         user.Close(lista);
     });
 

@@ -6,6 +6,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "testing/Pdf.h"
+#include "testing/Teclado.h"
 
 namespace {
 
@@ -213,4 +214,15 @@ TEST_F(MultiCTe, TheChosenCTeOpenInOneFileInTheirOrder)
     EXPECT_EQ(area.pedidos.last(), "print " + merge);
     EXPECT_EQ(PdfReader::FromFile(merge).PageCount(), 1);
     EXPECT_EQ(ReadFile(TempFolder() + "MDFe_77.PDF"), PlataformaFreteLocal::MDFe(77, 3, {}).pdf);
+}
+
+// The operations are buttons that Tab reaches, as the e-document consoles' are.
+TEST_F(MultiCTe, TabReachesTheSelectionAndTheOperations)
+{
+    Nota(9001, 5120, "A");
+    auto& form = Tela();
+    Teclado teclado(user);
+    const QList<TControl*> paradas = teclado.Volta(form, "MultiCTeTeclado_");
+    for (const TControl* botao : {&form.btnSelecionarTodos, &form.btnEnviarNFe})
+        EXPECT_TRUE(paradas.contains(botao)) << Teclado::Descreve(botao).toStdString();
 }

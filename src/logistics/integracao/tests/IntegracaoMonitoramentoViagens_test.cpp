@@ -4,6 +4,7 @@
 #include "logistics/integracao/tests/Console.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 namespace {
 
@@ -189,4 +190,14 @@ TEST_F(Pathfind, AnUnauthorisedStepIsNamedByTheSendAndLoggedAsTheClientsFault)
     EXPECT_EQ(log["SITUACAO"].AsString(), "Integração Pendente (Cliente)");
     EXPECT_EQ(log["JSON_RETORNO"].AsString(), texto);
     EXPECT_EQ(Status(), "0");
+}
+
+// The console's three operations are buttons that Tab reaches.
+TEST_F(Pathfind, TabReachesTheOperations)
+{
+    auto& form = AbreConsole();
+    Teclado teclado(user);
+    const QList<TControl*> paradas = teclado.Volta(form, "MonitoramentoTeclado_");
+    for (const TControl* botao : {&form.btn_Envia, &form.btnCorrige, &form.btnCancela})
+        EXPECT_TRUE(paradas.contains(botao)) << Teclado::Descreve(botao).toStdString();
 }

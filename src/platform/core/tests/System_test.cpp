@@ -22,6 +22,11 @@ TEST(Files, StoredPathsAreFoundInAnyCase)
     EXPECT_TRUE(QFile::exists(TestPath("Remessa/Itau/Novo.REM")));
     EXPECT_EQ(ReadFile(TestPath("remessa/ITAU/novo.rem")), "a\xE7\xE3o\r\n");
     EXPECT_TRUE(ResolvePath(R"(C:\Temp\a.txt)").startsWith(UserDataFolder()));
+    // Below a missing folder nothing is sought: the rest stays as given, and a text that is no path costs one look.
+    EXPECT_EQ(ResolvePath(TestPath("REMESSA/Nada/ITAU/novo.rem")), TestPath("Remessa/Nada/ITAU/novo.rem"));
+    const QString xml = "<a xmlns=\"http://x/y\">" + QString("<b>1/2</b>").repeated(20'000) + "</a>";
+    EXPECT_EQ(ResolvePath(xml), xml);
+    EXPECT_FALSE(FileExists(xml));
 }
 
 TEST(Files, AnInstallationElsewhereIsWhereTheProgramsFilesAreLookedFor)

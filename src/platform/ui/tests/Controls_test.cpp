@@ -8,6 +8,7 @@
 #include "testing/User.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 
@@ -325,6 +326,24 @@ TEST(Labels, ManyInALineEachShowTheirWholeText)
         EXPECT_GE(label.width(), label.fontMetrics().horizontalAdvance(label.text())) << text->Text().toStdString();
     }
     EXPECT_FALSE(form.T_UsuarioVisto.Text().size());
+}
+
+// A read-only text, such as a progress log, has no caret to tell that the keys go to it.
+TEST(Logs, AFocusedLogShowsItsFocus)
+{
+    User user;
+    TForm form("Progresso");
+    TEdit outro{&form};
+    TLog log{&form, {.lines = 4}};
+    form.SetBody(Column{outro, log});
+    form.Show();
+    log.Add("CTe 101 enviado a SEFAZ.");
+    const auto picture = [&] { return log.Widget()->grab().toImage(); };
+    user.Focus(outro);
+    const QImage sem = picture();
+    user.Focus(log);
+    EXPECT_NE(picture(), sem);
+    form.Hide();
 }
 
 TEST(Icons, AllExist)

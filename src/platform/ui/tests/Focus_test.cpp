@@ -138,6 +138,29 @@ TEST_F(Focus, TabFollowsWhatTheExitHandlerEnablesAndGoesOnFromADisabledControl)
     EXPECT_EQ(form.Events(), "+C +Ok -Ok +A");
 }
 
+// A screen locks its buttons while they work: the focus must not stay on the window, where no key does anything and
+// nothing shows it, unless the work itself put it elsewhere.
+TEST_F(Focus, AButtonLockedForItsWorkHasTheFocusAgainAfterIt)
+{
+    Start();
+    form.Ok.SetFocus();
+    form.Events();
+    for (const bool movesOn : {false, true}) {
+        form.Ok.OnClick = [&] {
+            form.Ok.SetEnabled(false);
+            EXPECT_EQ(form.ActiveControl(), nullptr);
+            if (movesOn)
+                form.B.SetFocus();
+            form.Ok.SetEnabled(true);
+        };
+        user.Press(Qt::Key_Space);
+        TControl& expected = movesOn ? static_cast<TControl&>(form.B) : form.Ok;
+        EXPECT_EQ(form.ActiveControl(), &expected);
+        EXPECT_TRUE(expected.FocusWidget()->hasFocus());
+    }
+    EXPECT_EQ(form.Events(), "+Box +B") << "the button was never left, so it is not entered again";
+}
+
 TEST_F(Focus, APanelGivenTheFocusHandsItToItsFirstFieldOrWhatFollows)
 {
     Start();

@@ -189,7 +189,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
                                                                                  {&s.vICMSMonoRet, "VICMSMONORET"}})
         par->Ambos(item[campo].AsFloat());
     habilitaIcmsDestacado(s.V_CodigoTipoTributacao);
-    configuraAbaDifal();
     habilitaObservacaoLivros(dbCheckImprimeObsLivros.Checked());
 
     // 14-15: the warehouse is chosen for a new item, unless the note comes from occurrence bulletins
@@ -262,7 +261,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     Distribuicao.Abre();
     // 22: the distribution tab, of a category that distributes each item or of an item applied directly
     MostraAbaDistribuicao();
-    Previdencia.Abre();
 
     // 24: the boxes are asked only by a category that counts them
     const bool caixas = !Q_Categoria.IsEmpty() && Q_Categoria["UTILIZA_QUANTIDADE_CAIXA"].AsInteger() == 1;
@@ -328,7 +326,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
         box->OnClick();
     if (DBEdit1.CanFocus())
         DBEdit1.SetFocus();
+    // The three situations are left as a user leaves them, so that the item opens with what each of them gives. One
+    // that refuses has said why; the item opens all the same, with its fields as the refusal leaves them.
+    for (void (TF_Nota_Entrada_Detalhe_Item_Novo::*saida)() :
+         {&TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit,
+          &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit})
+        try {
+            (this->*saida)();
+        } catch (const EAbort&) {
+        }
+    configuraAbaDifal();
+    Previdencia.atualizaTotaisPrevidencia();
+    Previdencia.pgcPrevidencia.SetActivePage(Previdencia.tbPrincipal);
     verificaImpostoEntradaAutomatico();
+    atualizaIcmsDestacado();
+    Previdencia.Abre();
     habilitaCamposDesoneracao();
     // The differential's value is always worked out.
     LiberaCampo(Edt_ValorDiferencialAliquota, false);

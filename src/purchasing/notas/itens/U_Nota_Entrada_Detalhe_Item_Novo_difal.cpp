@@ -106,7 +106,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::atualizaDifal()
 {
     TQuery& item = MainTable;
     const QString forma = formaCalculoDifal();
-    if (Numero(item["VALOR_MERCADORIA"]) <= 0 || Sessao.V_TributacaoMonofasica || !item.Editing())
+    // The row's own situation, not the one the editor last showed: the cost of a row is also worked out by callers
+    // that never show it.
+    const bool monofasica = IsOneOf(item["CODIGO_SITUACAO_TRIBUTARIA"].AsString(), {"002", "015", "053", "061"});
+    if (Numero(item["VALOR_MERCADORIA"]) <= 0 || monofasica || !item.Editing())
         return;
     item_entrada::GravaDifalItem(item, forma, CKLIBERABASEDIF.Checked());
 }

@@ -253,6 +253,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(const Variant& s
 double TF_Nota_Entrada_Detalhe_Item_Novo::custoTotalItem(const TDataSet& linha, double& quantidade)
 {
     quantidade = linha["QUANTIDADE_UND"].AsFloat();
+    // The differential of the item being edited is worked out first, whichever row of the chain is costed: the row
+    // of the note itself then carries it as its rates and base now give it.
+    atualizaDifal();
     const auto flag = [&](const char* campo) { return linha[campo].AsInteger() == 1; };
     return calc::CustoTotalItem({
         .quantidadeEstoque = quantidade,

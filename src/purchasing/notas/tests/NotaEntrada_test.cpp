@@ -199,9 +199,14 @@ TEST_F(NotasEntrada, TheElectronicDocumentConsoleIsAskedForTheNotesNfe)
     Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET IMPORTADA = 1, ESPECIE = 'NFE' WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
     Localiza();
     user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", 101});
+    // The company issues its NF-e through the local engine, whose certificate the console looks for; this one has
+    // none.
+    user.Expect("Não foi possível localizar o certificado digital. Favor verifique o parâmetro \"caminho do "
+                "certificado\"!\rO arquivo do certificado digital não foi configurado.");
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& console) {
         EXPECT_TRUE(console.TabSheetDFe.IsCurrent());
         EXPECT_FALSE(console.GroupOperacoes.Visible());
+        EXPECT_TRUE(console.pnlVerificaCertificado.Visible());
         user.Close(console);
     });
     user.Click(Lista().BtneDoc);
@@ -682,7 +687,9 @@ TEST_F(NotasEntrada, TheMultiCteTabListsTheOpenCteAndTheirComplementsWithTheNote
     ctes.Locate({{"ID_ITEM_MULTICTE", 1}});
     user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         EXPECT_EQ(editor.MainTable["SEQUENCIAL_NOTA_ENTRADA"].AsInteger(), 112);
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        // Opened as it is, it keeps its own freight type: the category's comes only with a change of category or
+        // model. It closes without a question.
+        EXPECT_TRUE(editor.MainTable["TIPO_FRETE"].IsNull());
         user.Close(editor);
     });
     user.Click(Lista().btnPosicinarInconcistencia);

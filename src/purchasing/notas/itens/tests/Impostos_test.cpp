@@ -72,6 +72,8 @@ TEST_F(Impostos, ABlendOfAHundredPercentIsRefusedAndWritesNoMonophasicValue)
     NovoItem([&](Item& item) {
         user.TypeAndLeave(item.DBEdit18, "2101");
         Digita(item, "1000", "5,00");
+        // Set once the values are left: leaving one works the item's cost out, and with it the differential.
+        user.Focus(item.DBEdit20);
         item.MainTable["VICMSMONORETEN"] = 7;
         item.MainTable["BASE_DIFERENCIAL_ALIQUOTA"] = 8;
         user.Expect("O Percentual do Índice de Mistura (PERCENTUAL_INDICE_MISTURA) deve ser menor que 100%! Por "

@@ -70,11 +70,40 @@ struct Itens : ScreenTest {
             user.Click(item.B_Grava);
         });
     }
+    /// The same item, bought at 12 % for 18 % within the state: a differential of 6 %, 3,00 on its 50,00.
+    void GravaItemComDiferencial()
+    {
+        NovoItem([&](Item& item) {
+            Tributa(item);
+            Digita(item, "10", "5,00");
+            user.TypeAndLeave(item.Edt_AliquotaEstadoOrigem, "12");
+            user.TypeAndLeave(item.DBEdit37, "18");
+            user.Click(item.B_Grava);
+        });
+    }
     /// Opens the item under the cursor of the note's editor again; the script works in it.
     void Reabre(TF_Nota_Entrada_Detalhe_Novo& editor, std::function<void(Item&)> script)
     {
         user.ExpectModal<Item>(std::move(script));
         user.Click(editor.Abas.b_modifica_item);
+    }
+    /// Opens the note and its item again; the script looks at the item, which is then left with Esc, and saved when
+    /// the opening changed it (`pergunta`).
+    void ReabreNota(std::function<void(Item&)> script, bool pergunta)
+    {
+        user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", Nota});
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            user.OpenTab(editor.Abas.TabSheetItens);
+            Reabre(editor, [&](Item& item) {
+                script(item);
+                if (pergunta)
+                    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
+                user.Press(Qt::Key_Escape);
+                EXPECT_FALSE(item.Visible());
+            });
+            user.Close(editor);
+        });
+        user.Click(Lista().B_Altera);
     }
     static Variant DoItem(const QString& coluna)
     {

@@ -136,7 +136,12 @@ TEST_F(Itens, NovoStoresTheItemAndStartsAnotherOnTheMaterial)
         EXPECT_TRUE(item.MainTable["CODIGO_MATERIAL"].IsNull());
         EXPECT_TRUE(item.DBEdit1.Focused());
         EXPECT_TRUE(item.DBEdit11.Enabled());
-        EXPECT_FALSE(item.dbCheckImprimeObsLivros.Enabled());
+        // The new item starts without the books' observation; the taxed situation it takes from the last item lets
+        // the box be ticked again, as the situation's exit at opening leaves it.
+        EXPECT_EQ(item.MainTable["CODIGO_SITUACAO_TRIBUTARIA"].AsString(), "000");
+        EXPECT_FALSE(item.dbCheckImprimeObsLivros.Checked());
+        EXPECT_TRUE(item.dbCheckImprimeObsLivros.Enabled());
+        EXPECT_FALSE(item.DBEditObsAliq.Enabled());
         item.MainTable->Cancel();
         user.Close(item);
     });
@@ -697,13 +702,7 @@ TEST_F(Itens, AnInterstateItemOpensWithItsDifferentialAndCreditMarkAsItsRatesGiv
     // Bought at 12 % from another state for 18 % within ours, by a company whose items from outside add the
     // differential to their cost.
     Sql("UPDATE TALVO_MAT.PARAMETRO_MATERIAIS SET MARCAR_AUTO_NOTA_ENTRADA_DIFAL = 1 WHERE CODIGO_EMPRESA = 1");
-    NovoItem([&](Item& item) {
-        Tributa(item);
-        Digita(item, "10", "5,00");
-        user.TypeAndLeave(item.Edt_AliquotaEstadoOrigem, "12");
-        user.TypeAndLeave(item.DBEdit37, "18");
-        user.Click(item.B_Grava);
-    });
+    GravaItemComDiferencial();
     ASSERT_DOUBLE_EQ(DoItem("DIFERENCIAL_ALIQUOTA").AsFloat(), 6);
     ASSERT_EQ(DoItem("CREDITA_DIFERENCIAL_ALIQUOTA").AsInteger(), 1);
 
@@ -736,10 +735,8 @@ TEST_F(Itens, AnInterstateItemOpensWithItsDifferentialAndCreditMarkAsItsRatesGiv
                 .arg(caso.automatico));
         if (!caso.guardado.isEmpty())
             Sql("UPDATE TALVO_MAT.ITEM_ENTRADA SET " + caso.guardado + " WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
-        user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", Nota});
-        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
-            user.OpenTab(editor.Abas.TabSheetItens);
-            Reabre(editor, [&](Item& item) {
+        ReabreNota(
+            [&](Item& item) {
                 EXPECT_DOUBLE_EQ(item.MainTable["DIFERENCIAL_ALIQUOTA"].AsFloat(), caso.diferencial);
                 EXPECT_EQ(item.cbxDifAliquota.Checked(), caso.credita);
                 EXPECT_EQ(item.MainTable["CREDITA_DIFERENCIAL_ALIQUOTA"].AsInteger(), caso.credita ? 1 : 0);
@@ -749,16 +746,100 @@ TEST_F(Itens, AnInterstateItemOpensWithItsDifferentialAndCreditMarkAsItsRatesGiv
                 EXPECT_DOUBLE_EQ(item.MainTable["VALOR_UNITARIO"].AsFloat(), caso.diferencial ? 5.3 : 5);
                 if (caso.pergunta && caso.credita)
                     user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_difal");
-                if (caso.pergunta)
-                    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::Yes);
-                user.Press(Qt::Key_Escape);
-                EXPECT_FALSE(item.Visible());
-            });
-            user.Close(editor);
-        });
-        user.Click(Lista().B_Altera);
+            },
+            caso.pergunta);
         // What was put right on opening is what the item keeps once saved.
         EXPECT_DOUBLE_EQ(DoItem("NVL(DIFERENCIAL_ALIQUOTA, 0)").AsFloat(), caso.diferencial);
         EXPECT_EQ(DoItem("CREDITA_DIFERENCIAL_ALIQUOTA").AsInteger(), caso.credita ? 1 : 0);
     }
+}
+
+TEST_F(Itens, AnItemOpensWithWhatItsSituationsGiveAndAsksOnlyWhereThatChangedIt)
+{
+    // Ten at 5,00 from another state: ICMS "000" at 12 % (6,00 on 50,00), IPI "049" with no value, PIS/COFINS "70"
+    // with no credit. Each case but the first is put right by one of the steps that the opening runs.
+    GravaItemInterestadual();
+    struct Coluna {
+        const char* nome;
+        double valor;
+    };
+    struct Caso {
+        const char* como;
+        QString guardado; // what the item holds in the database when it is opened
+        std::vector<Coluna> abre;
+        bool pergunta;
+    };
+    for (const Caso& caso : {
+             Caso{"stored as the editor saves it",
+                  "",
+                  {{"VALOR_ICMS_NFE", 6}, {"VALOR_ICMS_DESTACADO_NFE", 6}, {"VALOR_IPI_NFE", 0}, {"CREDITA_PIS", 0}},
+                  false},
+             Caso{"an ICMS value out of step with its rate, put right by the ICMS situation",
+                  "VALOR_ICMS_NFE = 1, VALOR_ICMS_DESTACADO_NFE = 1",
+                  {{"VALOR_ICMS_NFE", 6}, {"VALOR_ICMS_DESTACADO_NFE", 6}},
+                  true},
+             Caso{"credits that the PIS/COFINS situation does not give, unmarked by it",
+                  "CREDITA_PIS = 1, CREDITA_COFINS = 1",
+                  {{"CREDITA_PIS", 0}, {"CREDITA_COFINS", 0}},
+                  true},
+             Caso{"no ICMS shown on the supplier's invoice, which a taxed situation shows",
+                  "VALOR_ICMS_DESTACADO_NFE = 0",
+                  {{"VALOR_ICMS_DESTACADO_NFE", 6}},
+                  true},
+             Caso{"a taxed IPI whose value is out of step with its rate, put right by the IPI situation",
+                  "SITUACAO_TRIBUTARIA_IPI = '000', IPI = 10, BASE_CALCULO_IPI = 50, VALOR_IPI_NFE = 1",
+                  {{"VALOR_IPI_NFE", 5}},
+                  true},
+         }) {
+        SCOPED_TRACE(caso.como);
+        if (!caso.guardado.isEmpty())
+            Sql("UPDATE TALVO_MAT.ITEM_ENTRADA SET " + caso.guardado + " WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+        ReabreNota(
+            [&](Item& item) {
+                for (const Coluna& c : caso.abre)
+                    EXPECT_DOUBLE_EQ(item.MainTable[c.nome].AsFloat(), c.valor) << c.nome;
+                // The opening still lands on the material, on the ICMS tab, with the credit boxes as the item holds.
+                EXPECT_TRUE(item.DBEdit1.Focused());
+                EXPECT_EQ(item.PageControl4.ActivePage(), &item.TSICMS);
+                EXPECT_EQ(item.cbPis.Checked(), item.MainTable["CREDITA_PIS"].AsInteger() == 1);
+                if (QString(caso.como).contains("IPI"))
+                    user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_situacoes");
+            },
+            caso.pergunta);
+        // What was put right on opening is what the item keeps once saved.
+        for (const Coluna& c : caso.abre)
+            EXPECT_DOUBLE_EQ(DoItem(c.nome).AsFloat(), c.valor) << c.nome;
+    }
+}
+
+TEST_F(Itens, TheCostRefreshWorksTheDifferentialOutBeforeItCostsTheItem)
+{
+    // The differential of 3,00 adds 0,30 to the cost of each of the ten.
+    GravaItemComDiferencial();
+    ASSERT_DOUBLE_EQ(DoItem("VALOR_UNITARIO").AsFloat(), 5.3);
+    // Stored without the differential's base and value, and costed without them.
+    Sql("UPDATE TALVO_MAT.ITEM_ENTRADA SET BASE_DIFERENCIAL_ALIQUOTA = 0, VALOR_DIFERENCIAL_ALIQUOTA = 0, "
+        "VALOR_UNITARIO = 5 WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    user.PickRow(Lista().grd_NotasEntrada, {"SEQUENCIAL_NOTA_ENTRADA", Nota});
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        editor.atualizaDadosCustoMedioUnitario();
+        TQuery& q = editor.Q_Item_Entrada;
+        EXPECT_DOUBLE_EQ(q["BASE_DIFERENCIAL_ALIQUOTA"].AsFloat(), 50);
+        EXPECT_DOUBLE_EQ(q["VALOR_DIFERENCIAL_ALIQUOTA"].AsFloat(), 3);
+        EXPECT_DOUBLE_EQ(q["VALOR_UNITARIO"].AsFloat(), 5.3);
+        // A monophasic item keeps the differential its own calculation leaves: none.
+        q.Edit();
+        q["CODIGO_SITUACAO_TRIBUTARIA"] = "015";
+        q["BASE_DIFERENCIAL_ALIQUOTA"] = 0;
+        q["VALOR_DIFERENCIAL_ALIQUOTA"] = 0;
+        auto& custo = editor.EditorItem();
+        custo.MainTable = q;
+        custo.Valor_Unitario();
+        EXPECT_DOUBLE_EQ(q["VALOR_DIFERENCIAL_ALIQUOTA"].AsFloat(), 0);
+        EXPECT_DOUBLE_EQ(q["VALOR_UNITARIO"].AsFloat(), 5);
+        q.Cancel();
+        q.CancelUpdates();
+        user.Close(editor);
+    });
+    user.Click(Lista().B_Altera);
 }
