@@ -653,6 +653,8 @@ private:
     void documentosTransporte();
     bool logoRelatoriosCarregado = false;
     void Arrange();
+    /// A received document's prints and its XML in one row, under the kind's title.
+    void ArrangeRecebido();
     void imprimirNFe();
     void previewNFe();
     /// The DACTE of each ticked CT-e that may be printed, on the printer; the others are named.
