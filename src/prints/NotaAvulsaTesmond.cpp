@@ -186,8 +186,11 @@ void Observacoes(Impressao& i)
 {
     QStringList grupos;
     for (TDataSet& g :
-         CriaQuery(sql::ObservacoesGrupo, {{"P_SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}}))
-        grupos << TextoEmUmaLinha(g["OBSERVACAO"].AsString());
+         CriaQuery(sql::ObservacoesGrupo, {{"P_SEQUENCIAL_NOTA_SAIDA", i.N("SEQUENCIAL_NOTA_SAIDA").Value()}})) {
+        // An entry without an observation adds nothing, not an empty piece between slashes.
+        if (const QString observacao = TextoEmUmaLinha(g["OBSERVACAO"].AsString()); !observacao.isEmpty())
+            grupos << observacao;
+    }
     QString texto = grupos.join("/");
     if (texto.isEmpty() && !i.N("OBSERVACOES_ADICIONAIS").IsNull())
         texto = TextoEmUmaLinha(i.N("OBSERVACOES_ADICIONAIS").AsString());

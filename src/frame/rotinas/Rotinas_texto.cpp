@@ -3,6 +3,9 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 struct Replacement {
@@ -44,14 +47,62 @@ constexpr Replacement Specials[] = {
     {u"³", '3'},
 };
 
-QString Replaced(QString text, std::span<const Replacement> table)
-{
-    for (QChar& character : text)
+/// What each character of a table becomes, worked out once: texts pass through here a character at a time, in every
+/// line of every print and bank file.
+class Replacements {
+public:
+    explicit Replacements(std::span<const Replacement> table)
+    {
+        for (const auto& [characters, plain] : table)
+            for (const QChar character : characters)
+                if (!Of(character))
+                    Add(character, Through(table, character));
+    }
+
+    QString operator()(const QString& text) const
+    {
+        const auto first = std::find_if(text.begin(), text.end(), [&](QChar character) { return Of(character); });
+        if (first == text.end())
+            return text;
+        QString replaced = text;
+        for (auto character = replaced.begin() + (first - text.begin()); character != replaced.end(); ++character)
+            if (const char16_t plain = Of(*character))
+                *character = plain;
+        return replaced;
+    }
+
+private:
+    /// A character runs through the table in its order, as the first rule may give what a later one takes.
+    static QChar Through(std::span<const Replacement> table, QChar character)
+    {
         for (const auto& [characters, plain] : table)
             if (characters.contains(character))
                 character = plain;
-    return text;
-}
+        return character;
+    }
+
+    void Add(QChar character, QChar plain)
+    {
+        if (character.unicode() < std::size(latin))
+            latin[character.unicode()] = plain.unicode();
+        else
+            others.insert(std::ranges::lower_bound(others, character.unicode(), {}, &Other::first),
+                          {character.unicode(), plain.unicode()});
+    }
+
+    /// Zero for a character that stays.
+    char16_t Of(QChar character) const
+    {
+        if (character.unicode() < std::size(latin))
+            return latin[character.unicode()];
+        const auto found = std::ranges::lower_bound(others, character.unicode(), {}, &Other::first);
+        return found != others.end() && found->first == character.unicode() ? found->second : 0;
+    }
+
+    using Other = std::pair<char16_t, char16_t>;
+    char16_t latin[256] = {};
+    std::vector<Other> others;
+};
 
 QString Without(QString text, QStringView characters)
 {
@@ -148,12 +199,14 @@ QStringList QuebraTexto(const QString& text, QChar separator)
 
 QString TiraAcentos(const QString& text)
 {
-    return Replaced(text, Accents);
+    static const Replacements accents(Accents);
+    return accents(text);
 }
 
 QString RemoveCaracteresEspeciais(const QString& text)
 {
-    return text.isEmpty() ? " " : Replaced(text, Specials);
+    static const Replacements specials(Specials);
+    return text.isEmpty() ? " " : specials(text);
 }
 
 QString SomenteNumeros(const QString& text)
@@ -169,7 +222,8 @@ QString LimpaCodigoCMC7(const QString& text)
 QString NomeArquivoValido(const QString& text)
 {
     static constexpr Replacement Forbidden[] = {{u"\"*/:<>?\\|", '-'}};
-    return Replaced(text, Forbidden);
+    static const Replacements forbidden(Forbidden);
+    return forbidden(text);
 }
 
 QString FormataCNPJ(const QString& text)

@@ -43,9 +43,12 @@ void TF_MultiCTe::ImportaCTes()
                 id_categoria_MultiCTe = Q_ParametroMultiCte["MULTICTE_CATEGORIA"].AsFloat();
                 const QString recusa =
                     MultiCteRecusado(nota["CTE_DATA_EMISSAO"].Value(), id_categoria_MultiCTe, Q_ParametroMultiCte);
-                // A missing setting holds for every CT-e: the stage ends on it.
+                // A missing setting holds for every CT-e: the stage ends on it, and says why, or the user would
+                // take the import begun above for one that went through.
                 if (!recusa.isEmpty()) {
                     GravaLogErroMultiCTE(protocoloEmImportacao, recusa);
+                    exibirLog(recusa, Color::Red);
+                    exibirLog(" ");
                     return;
                 }
                 ImportaXmlMultiCTE(empresa, chave, nota);

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -41,7 +42,8 @@ bool IsAscii(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](char letter) { return static_cast<unsigned char>(letter) < 0x80; });
 }
 
-QString InAnyCase(const QString& folder, const QString& name)
+/// The folder's entry that is that name in some letter case; nothing when there is none.
+std::optional<QString> InAnyCase(const QString& folder, const QString& name)
 {
     if (name.isEmpty() || QFileInfo::exists(folder + name))
         return name;
@@ -63,7 +65,7 @@ QString InAnyCase(const QString& folder, const QString& name)
                    decoded.compare(name, Qt::CaseInsensitive) == 0)
             return decoded;
     }
-    return name;
+    return std::nullopt;
 }
 
 bool InTempFolder(const QString& path)
@@ -96,10 +98,20 @@ QString ResolvePath(const QString& path)
     const QString given = WithoutDrive(QString(path).replace('\\', '/'));
     if (QFileInfo::exists(given))
         return given;
+    // Nothing lies below a folder that is not there, so the parts after the first missing one are left as they are.
+    // A text that is no path at all (the XML that a caller may pass for a file name) ends at its first part.
     QString resolved;
-    for (const QString& name : given.split('/'))
-        resolved += InAnyCase(resolved, name) + '/';
-    return resolved.chopped(1);
+    for (qsizetype start = 0;;) {
+        const qsizetype end = given.indexOf('/', start);
+        const std::optional<QString> found = InAnyCase(resolved, given.mid(start, end < 0 ? -1 : end - start));
+        if (!found)
+            return resolved + given.mid(start);
+        resolved += *found;
+        if (end < 0)
+            return resolved;
+        resolved += '/';
+        start = end + 1;
+    }
 }
 
 QString SafeFileName(const QString& name)

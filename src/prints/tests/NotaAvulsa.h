@@ -9,6 +9,8 @@
 
 #include "testing/Screen.h"
 
+#include <functional>
+
 struct NotaAvulsa : ScreenTest {
     /// Invoice 910 with two instalments, 911 with one whose number has no hyphen.
     NotaAvulsa()
@@ -64,6 +66,30 @@ struct NotaAvulsa : ScreenTest {
         return SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA "
                            "WHERE CODIGO_EMPRESA = 1")
             .AsInteger();
+    }
+
+    /// Gives invoice 911 that many services of 10,00 without taxes, each described by `descricao` and its number.
+    void ComServicos(int servicos, const QString& descricao = "SERVICO")
+    {
+        for (int k = 1; k <= servicos; ++k)
+            Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, "
+                "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) VALUES (" +
+                QString::number(30000 + k) + ", 911, 'S', '" + descricao + " " + QString::number(k) +
+                "', 'UN', 1, 10, 10)");
+    }
+    /// Gives invoice 911 services of these values with 5 % of ISS, the k-th (from 1) withholding `irrf(k)` %, each
+    /// described by `descricao` and its number.
+    void ComServicosRetidos(const std::vector<double>& valores, const std::function<double(int)>& irrf,
+                            const QString& descricao)
+    {
+        int k = 0;
+        for (double valor : valores) {
+            ++k;
+            Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, "
+                "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, IRRF, ISS) VALUES (" +
+                QString::number(30000 + k) + ", 911, 'S', '" + descricao + " " + QString::number(k) + "', 'UN', 1, " +
+                QString::number(valor) + ", " + QString::number(valor) + ", " + QString::number(irrf(k)) + ", 5)");
+        }
     }
 
     /// Gives invoice 911 that many items of 10,00, each described by `descricao`.

@@ -17,14 +17,8 @@ struct AvulsaAnsbrook : NotaAvulsa {
     /// Gives invoice 911 services of these values, each with the withholding rate and the description.
     void ComServicos(std::vector<double> valores, double irrf = 0, const QString& descricao = "SERVICO")
     {
-        int k = 0;
-        for (double valor : valores) {
-            ++k;
-            Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, "
-                "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, IRRF, ISS) VALUES (" +
-                QString::number(30000 + k) + ", 911, 'S', '" + descricao + " " + QString::number(k) + "', 'UN', 1, " +
-                QString::number(valor) + ", " + QString::number(valor) + ", " + QString::number(irrf) + ", 5)");
-        }
+        ComServicosRetidos(
+            valores, [irrf](int) { return irrf; }, descricao);
     }
 
     void SemProdutos() { Sql("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 911"); }

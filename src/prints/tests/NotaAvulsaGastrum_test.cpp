@@ -36,16 +36,6 @@ struct AvulsaGastrum : NotaAvulsa {
                 .arg(lote ? "S" : "N"));
     }
 
-    /// Gives invoice 911 services of 10,00.
-    void ComServicos(int servicos, const QString& descricao = "SERVICO")
-    {
-        for (int k = 1; k <= servicos; ++k)
-            Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, "
-                "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) VALUES (" +
-                QString::number(30000 + k) + ", 911, 'S', '" + descricao + " " + QString::number(k) +
-                "', 'UN', 1, 10, 10)");
-    }
-
     qint64 SequenciaDa(int empresa)
     {
         return SelectValue("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = " +

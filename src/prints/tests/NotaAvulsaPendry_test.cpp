@@ -13,17 +13,11 @@ struct AvulsaPendry : NotaAvulsa {
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 801, OBSERVACOES_CORPO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 911");
     }
 
-    /// Gives invoice 911 services of the values given, each with that withholding rate and description.
+    /// Gives invoice 911 services of the values given and that description, the k-th withholding k times `irrf`.
     void ComServicos(std::vector<double> valores, double irrf = 0, const QString& descricao = "SERVICO")
     {
-        int k = 0;
-        for (double valor : valores) {
-            ++k;
-            Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, "
-                "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL, IRRF, ISS) VALUES (" +
-                QString::number(30000 + k) + ", 911, 'S', '" + descricao + " " + QString::number(k) + "', 'UN', 1, " +
-                QString::number(valor) + ", " + QString::number(valor) + ", " + QString::number(irrf * k) + ", 5)");
-        }
+        ComServicosRetidos(
+            valores, [irrf](int k) { return irrf * k; }, descricao);
     }
 
     void SemProdutos() { Sql("DELETE FROM TALVO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = 911"); }

@@ -14,15 +14,6 @@ struct AvulsaTesmond : NotaAvulsa {
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET NOTA_SAIDA = 801, OBSERVACOES_CORPO = NULL WHERE SEQUENCIAL_NOTA_SAIDA = 911");
     }
 
-    void ComServicos(int servicos, const QString& descricao = "SERVICO")
-    {
-        for (int k = 1; k <= servicos; ++k)
-            Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, TIPO, "
-                "DESCRICAO, CODIGO_UNIDADE_MEDIDA, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL) VALUES (" +
-                QString::number(30000 + k) + ", 911, 'S', '" + descricao + " " + QString::number(k) +
-                "', 'UN', 1, 10, 10)");
-    }
-
     void ImprimeTesmond(std::vector<Variant> notas)
     {
         Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'F'");
@@ -155,6 +146,7 @@ TEST_F(AvulsaTesmond, TheGroupsObservationsThenTheFiscalTextsFromLineSeventy)
             "OBSERVACAO) VALUES (1, 1, 1, '" +
             texto + "')");
     };
+    // The sample's own rules of the category name no observation and add nothing to the text.
     grupo(QString(48, 'G'));
     ImprimeTesmond({911});
     EXPECT_EQ(Pagina().At(70, 7), QString(48, 'G'));

@@ -34,6 +34,16 @@ struct TKitConvertFactory::Writer {
     QHash<QString, XmlNode> elements;
     /// The group whose record a related group, which follows no master, is being written under.
     QHash<const TKitXsdClientDataSet*, const TKitXsdClientDataSet*> writtenUnder;
+    /// The group that each link leads to, sought among all the groups once for the document, not for each record.
+    QHash<const TKitXsdField*, TKitXsdClientDataSet*> linked;
+
+    TKitXsdClientDataSet* Linked(const TKitXsdField& link)
+    {
+        auto found = linked.constFind(&link);
+        if (found == linked.cend())
+            found = linked.insert(&link, document.GetDataSetByXPath(link.XPath.back()));
+        return *found;
+    }
 
     QString RecordPath(const TKitXsdClientDataSet& dataSet) const
     {
@@ -143,8 +153,7 @@ struct TKitConvertFactory::Writer {
                     // Not back along a relation of two groups that hold each other.
                     if (xsd->Bidirecional && field->DisplayLabel == fromName)
                         continue;
-                    GenerateRelatedXML(*dataSet, document.GetDataSetByXPath(xsd->XPath.back()),
-                                       xsd->Bidirecional ? dataSet->Name : fromName);
+                    GenerateRelatedXML(*dataSet, Linked(*xsd), xsd->Bidirecional ? dataSet->Name : fromName);
                 } else if (xsd->GenerateFieldInXML) {
                     int index = 0;
                     ChooseFieldXPath(*field, index);

@@ -15,6 +15,7 @@ TEST(Rotinas, CleansTextsCharacterForCharacter)
 {
     EXPECT_EQ(RemoveCaracteresEspeciais("Coração \"1ª\" m² Ü\r\n"), "Coracao  1a  m2 Ü\r\n");
     EXPECT_EQ(RemoveCaracteresEspeciais(""), " ");
+    EXPECT_EQ(RemoveCaracteresEspeciais("ŒŠœŸŽžƒ”†‡ÅÆÐØß¢µ¥³¡¦'x"), "RSSYZzf   AADObcuy3Ia x");
     EXPECT_EQ(TiraAcentos("Lingüiça nº"), "Linguica nº");
     EXPECT_EQ(NomeArquivoValido("../a:b\\c"), "..-a-b-c");
     EXPECT_EQ(LimpaCodigoCMC7("<001>23:ç"), "00123");

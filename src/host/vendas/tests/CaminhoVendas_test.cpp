@@ -122,6 +122,11 @@ TEST_F(CaminhoVendas, AnOrderIsReleasedLoadedInvoicedPrintedBilledAndPaidToTheCe
         "SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}});
     EXPECT_EQ(valor("SELECT VALOR_TOTAL FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N", nota), total);
     EXPECT_TRUE(prints.Outputs[0].Job.Pages.at(0).Contains(total)) << prints.Outputs[0].Text().toStdString();
+    // Picanha sold within São Paulo bears 7 % ICMS, which is in its price: 840,00 of 12.000,00, the total unchanged.
+    const QString icms = "840,00";
+    EXPECT_EQ(valor("SELECT BASE_ICMS FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N", nota), total);
+    EXPECT_EQ(valor("SELECT IMPOSTO_ICMS FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :N", nota), icms);
+    EXPECT_TRUE(prints.Outputs[0].Job.Pages.at(0).Contains(icms)) << prints.Outputs[0].Text().toStdString();
 
     // Its NF-e goes to the authority from the e-document console before a boleto may be printed.
     EXPECT_EQ(SqlRows("SELECT SITUACAO FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}}),
@@ -160,6 +165,7 @@ TEST_F(CaminhoVendas, AnOrderIsReleasedLoadedInvoicedPrintedBilledAndPaidToTheCe
         SelectValue("SELECT CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :N", {{"N", nota}})
             .AsString()));
     EXPECT_TRUE(danfe.contains(total)) << danfe.toStdString();
+    EXPECT_TRUE(danfe.contains(icms)) << danfe.toStdString();
     EXPECT_TRUE(PdfReader::FromFile(impressora.abertos[0]).Text().contains(total));
 
     // Twenty-eight days: one title, for the whole invoice.

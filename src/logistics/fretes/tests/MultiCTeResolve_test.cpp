@@ -169,11 +169,18 @@ TEST_F(MultiCTeResolve, ThePlatformIssuesEachOrdersCteForItsInvoicesAndTheLoadsM
               "77/3/A");
     EXPECT_EQ(form.T_SituacaoMDFe.Text(), "Autorizada");
     EXPECT_EQ(form.T_SituacaoCarga.Text(), "Aguardando Impressão dos Documentos");
-    // The sample company keeps its automatic entry taxes off: the first CT-e's import says what to do, and the next
-    // one is not tried.
+    // The sample company keeps its automatic entry taxes off: the first CT-e's import says what to do, on the screen
+    // and in its order's row, and the next one is not tried.
+    const QString recusa =
+        "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte";
     EXPECT_EQ(SqlRows("SELECT NVL(CTE_LOG_ERROS, '-') FROM TALVO_VEN.ITEM_MULTICTE ORDER BY CTE_NUMERO"),
-              (QStringList{
-                  "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte", "-"}));
+              (QStringList{recusa, "-"}));
+    const QStringList linhas = form.RichProgresso.Lines();
+    const qsizetype inicio = linhas.indexOf("Iniciando importação da Nota Fiscal de Entrada.");
+    ASSERT_GE(inicio, 0) << form.RichProgresso.Text().toStdString();
+    EXPECT_EQ(linhas.mid(inicio + 1, 2), (QStringList{" ", recusa})) << form.RichProgresso.Text().toStdString();
+    EXPECT_EQ(form.RichProgresso.LineColor(int(inicio) + 2), Color::Red);
+    EXPECT_EQ(linhas.count("Iniciando importação da Nota Fiscal de Entrada."), 1);
 }
 
 TEST_F(MultiCTeResolve, KeepsThePlatformsSituationsInTheirLetters)
@@ -416,12 +423,10 @@ TEST_F(MultiCTeImportacao, ACteOfLayout200IsBookedThroughTheOlderScreen)
     cte.protocolosPedido = {ProtocoloPedido(0)};
     plataforma.EmiteCTe(Protocolo(), cte);
 
-    // That screen has no unattended mode: it says the note is made and opens it.
+    // That screen has no unattended mode: it says the note is made and opens it, as it was booked.
     user.Expect("Dados Importados com sucesso.");
-    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& editor) {
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-        user.Close(editor);
-    });
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
+        [this](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
     user.Click(form.btnResolveNFe);
 
     EXPECT_EQ(Scalar("SELECT CTE_LOG_ERROS FROM TALVO_VEN.ITEM_MULTICTE WHERE CTE_NUMERO = 901").AsString(), "")

@@ -8,6 +8,7 @@
 #include "testing/Terminal.h"
 #include "testing/Test.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -22,6 +23,11 @@ TEST(Files, StoredPathsAreFoundInAnyCase)
     EXPECT_TRUE(QFile::exists(TestPath("Remessa/Itau/Novo.REM")));
     EXPECT_EQ(ReadFile(TestPath("remessa/ITAU/novo.rem")), "a\xE7\xE3o\r\n");
     EXPECT_TRUE(ResolvePath(R"(C:\Temp\a.txt)").startsWith(UserDataFolder()));
+    // Below a missing folder nothing is sought: the rest stays as given, and a text that is no path costs one look.
+    EXPECT_EQ(ResolvePath(TestPath("REMESSA/Nada/ITAU/novo.rem")), TestPath("Remessa/Nada/ITAU/novo.rem"));
+    const QString xml = "<a xmlns=\"http://x/y\">" + QString("<b>1/2</b>").repeated(20'000) + "</a>";
+    EXPECT_EQ(ResolvePath(xml), xml);
+    EXPECT_FALSE(FileExists(xml));
 }
 
 TEST(Files, AnInstallationElsewhereIsWhereTheProgramsFilesAreLookedFor)
@@ -36,6 +42,15 @@ TEST(Files, AnInstallationElsewhereIsWhereTheProgramsFilesAreLookedFor)
     }
     EXPECT_EQ(ProgramFolder(), own);
     EXPECT_EQ(Setting("Instalacao", "Local"), "");
+}
+
+TEST(Files, ATestIsInstalledInAFolderOfItsOwnWithTheShippedSettingsOnly)
+{
+    // What a run of the programs left beside them (the engines' settings, their logs) is no test's concern.
+    const QString shipped = QCoreApplication::applicationDirPath() + "/varnok.ini";
+    EXPECT_NE(ProgramFolder(), QCoreApplication::applicationDirPath() + '/');
+    EXPECT_EQ(ListFiles(ProgramFolder()), QStringList{"varnok.ini"});
+    EXPECT_EQ(ReadFile(ProgramFolder() + "varnok.ini"), ReadFile(shipped));
 }
 
 TEST(Files, AnOutsideNameCannotLeaveItsFolder)

@@ -188,7 +188,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
     Abas.b_add_item.SetEnabled(livre);
     Abas.b_exclui_item.SetEnabled(livre);
 
-    // 16-17
+    // 16-17: a note opened as it is keeps its own freight type and modality, whatever note the editor showed before.
+    if (!inserindo)
+        LembraModeloCategoria();
     DBEdit28Exit();
     LiberaCodigo(Cabecalho.DBEdit28, Cabecalho.b_categoria, inserindo);
     LiberaCodigo(Cabecalho.DBEdit31, Cabecalho.b_moeda, inserindo);
@@ -260,8 +262,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow()
         Direito.cxDB_RegraFinanceira.SetEnabled(!PossuiBOPedidoCartao(nota["SEQUENCIAL_NOTA_ENTRADA"]));
 
     // 37-40
-    Sessao.v_codigo_modelo_documento_old = nota["CODIGO_MODELO_DOCUMENTO"].AsString();
-    Sessao.v_sequencial_categoria_entrada_old = nota["SEQUENCIAL_CATEGORIA_ENTRADA"].Value();
+    LembraModeloCategoria();
     Sessao.ErroChaveAcessoSefaz = "N";
     Sessao.v_ChaveAcessoNfe.clear();
     Sessao.SincronizacaoSolicitada = 0;
@@ -430,6 +431,12 @@ void TF_Nota_Entrada_Detalhe_Novo::BloqueiaTransporte(bool bloqueia)
                                                         &t.edtUfPlaca, &t.edtOrigemFrete, &t.edtDestinoFrete,
                                                         &t.edtQuantidadeVolumes, &t.edtEspecieVolumes})
         c->SetColor(t.cbModalidadeFrete.BackColor());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::LembraModeloCategoria()
+{
+    Sessao.v_codigo_modelo_documento_old = (*MainTable)["CODIGO_MODELO_DOCUMENTO"].AsString();
+    Sessao.v_sequencial_categoria_entrada_old = (*MainTable)["SEQUENCIAL_CATEGORIA_ENTRADA"].Value();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AjustaTransportePorModelo()

@@ -416,6 +416,9 @@ public:
     void ativaDesativaTela(bool status);
     /// Locks the transport tab for the models of transport documents, from the category's modalities.
     void AjustaTransportePorModelo();
+    /// Takes the note's model and category as its own, so that only a change of either brings the category's
+    /// transport defaults over the freight type and modality that the note holds.
+    void LembraModeloCategoria();
     /// Binds the issuer's edits to the customer (a return category) or to the supplier.
     void HabilitaFornecedorOuCliente(bool cliente);
     /// Brings the tab that becomes visible up to date.

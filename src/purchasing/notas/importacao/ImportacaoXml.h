@@ -13,6 +13,8 @@
 #include "platform/data/MemoryTable.h"
 #include "platform/data/Query.h"
 
+enum class Msg;
+
 /// What sets the three generations of the import screen apart, besides the routines that each has of its own.
 struct PerfilImportacao {
     const char* caption;
@@ -261,6 +263,8 @@ public:
 protected:
     /// A check's text, after the document's number in the older screens.
     QString Numerado(const QString& texto) const;
+    /// Refuses a change: the newest screen raises the text, the older ones show it, numbered, in a box of that title.
+    [[noreturn]] void RecusaCampo(const QString& texto, Msg tipo, const QString& titulo) const;
     /// Several open advances: the user picks them in the advance dialog.
     virtual void EscolheAdiantamentos() = 0;
 

@@ -86,6 +86,13 @@ QString ImportacaoXml::Numerado(const QString& texto) const
     return Perfil.layout == PerfilImportacao::Layout::NFe310 ? NumeroNota + " - " + texto : texto;
 }
 
+void ImportacaoXml::RecusaCampo(const QString& texto, Msg tipo, const QString& titulo) const
+{
+    if (Recente())
+        Raise(texto);
+    Refuse(Numerado(texto), tipo, titulo);
+}
+
 void ImportacaoXml::CfopParaValidate(TField& campo)
 {
     if (!Confere || campo.AsString().isEmpty())

@@ -78,14 +78,8 @@ void ImportacaoXml::FornecedorTituloValidate(TField& campo)
     if (campo.IsNull() || campo.AsString().trimmed().isEmpty())
         return;
     const Variant razaoSocial = SelectValue(sql::RazaoSocialFornecedor, {{"CODIGO_FORNECEDOR", campo.AsFloat()}});
-    if (razaoSocial.IsNull()) {
-        if (Recente())
-            Raise("Fornecedor não existe!");
-        // The older screens tell it in a box of the titles, the NF-e 3.10 one after the document's number.
-        const QString texto = "Fornecedor não existe!";
-        MessageDlg(Perfil.layout == PerfilImportacao::Layout::NFe310 ? NumeroNota + " - " + texto : texto, Msg::Warning,
-                   Answers::Ok, "Títulos");
-        Abort();
-    }
+    // The older screens tell it in a box of the titles.
+    if (razaoSocial.IsNull())
+        RecusaCampo("Fornecedor não existe!", Msg::Warning, "Títulos");
     RxMTitulos["RazaoSocial"] = razaoSocial;
 }

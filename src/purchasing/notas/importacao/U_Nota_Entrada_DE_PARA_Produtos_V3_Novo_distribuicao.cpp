@@ -22,12 +22,8 @@ double Centavos(double valor)
 void TF_ImportacaoXml::LigaDistribuicao()
 {
     TMemoryTable& d = RxMDistribuicaoCusto;
-    // The older screen tells an unknown code in a box of the distribution, after the document's number.
-    const auto recusa = [this](const QString& texto) {
-        if (Recente())
-            Raise(texto);
-        Refuse(Numerado(texto), Msg::Information, "Distribuição de Custo");
-    };
+    // The older screen tells an unknown code in a box of the distribution.
+    const auto recusa = [this](const QString& texto) { RecusaCampo(texto, Msg::Information, "Distribuição de Custo"); };
     d["CodigoContaContabil"].OnValidate = [this, recusa](TField& campo) {
         if (campo.AsString().trimmed().isEmpty())
             return;

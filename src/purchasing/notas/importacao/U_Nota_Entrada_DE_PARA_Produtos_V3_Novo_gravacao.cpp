@@ -780,6 +780,8 @@ void TF_ImportacaoXml::FechaImportacao(const Variant& nota)
             editor.Sessao.SequenceNotaEntradaImportacao = nota;
             TQuery& lista = PosicionaLista(nota, CodigoEmpresa);
             editor.MainTable = lista;
+            // The note closes with the freight type and modality it was imported with.
+            editor.LembraModeloCategoria();
             gravaXMLNota(nota);
             try {
                 editor.b_conferir_notaClick();

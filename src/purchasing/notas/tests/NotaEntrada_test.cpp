@@ -687,7 +687,9 @@ TEST_F(NotasEntrada, TheMultiCteTabListsTheOpenCteAndTheirComplementsWithTheNote
     ctes.Locate({{"ID_ITEM_MULTICTE", 1}});
     user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         EXPECT_EQ(editor.MainTable["SEQUENCIAL_NOTA_ENTRADA"].AsInteger(), 112);
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        // Opened as it is, it keeps its own freight type: the category's comes only with a change of category or
+        // model. It closes without a question.
+        EXPECT_TRUE(editor.MainTable["TIPO_FRETE"].IsNull());
         user.Close(editor);
     });
     user.Click(Lista().btnPosicinarInconcistencia);

@@ -2,8 +2,9 @@
 -- with the physical reception, the items in the titles' remarks, and the recipient manifestation at the authority.
 
 -- VALIDAR_NOTA has no rules given to it; these are this database's own:
---   "O" (blocking) when the note has no item, or when its items' goods values differ from TOTAL_PRODUTOS by more than
---       a cent;
+--   "O" (blocking) when the note has no item, or when its items' values differ from what the note declares for them
+--       by more than a cent: its goods (TOTAL_PRODUTOS) and its services (VALOR_SERVICO), where a CT-e and a note of
+--       a service category hold their whole value;
 --   "A" (warning) when an item's unit price differs from that of the purchase order delivered for its material.
 -- Each run rewrites the note's open divergences. A divergence resolved (SITUACAO "R") or taken up by a purchase
 -- occurrence stays as it is, and the same divergence is not recorded a second time beside it.
@@ -65,7 +66,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_MAT.PKG_NOTA_ENTRADA AS
         SELECT COUNT(*), NVL(SUM(I.VALOR_TOTAL), 0) INTO V_ITENS, V_SOMA
           FROM TALVO_MAT.ITEM_ENTRADA I
          WHERE I.SEQUENCIAL_NOTA_ENTRADA = P_SEQUENCIAL_NOTA;
-        SELECT NVL(MAX(TOTAL_PRODUTOS), 0) INTO V_PRODUTOS
+        SELECT NVL(MAX(NVL(TOTAL_PRODUTOS, 0) + NVL(VALOR_SERVICO, 0)), 0) INTO V_PRODUTOS
           FROM TALVO_MAT.NOTA_ENTRADA
          WHERE SEQUENCIAL_NOTA_ENTRADA = P_SEQUENCIAL_NOTA;
         IF V_ITENS = 0 THEN

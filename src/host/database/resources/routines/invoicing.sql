@@ -13,6 +13,7 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
         V_RESTO NUMBER;
         V_VALOR NUMBER;
         V_PARCELAS NUMBER;
+        V_REGIAO NUMBER;
     BEGIN
         SELECT NVL(MAX(FATURADO), -1)
           INTO V_FATURADO
@@ -60,12 +61,25 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
                                         AND F.TIPO_DOCUMENTO = 1)
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
 
+            -- Each line is taxed by the ICMS rule of its product's group for the order's category and the region of
+            -- the customer's state: its tax situation, its rate and its base reduction. A line without a rule bears
+            -- no ICMS.
+            SELECT MAX(E.CODIGO_REGIAO_UF)
+              INTO V_REGIAO
+              FROM TALVO_FIN.CLIENTE C, TALVO_MAT.ESTADO E
+             WHERE C.CODIGO_CLIENTE = P.CODIGO_CLIENTE
+               AND E.UF = C.UF;
             INSERT INTO TALVO_MAT.ITEM_NOTA_SAIDA
                    (SEQUENCIAL_ITEM_NOTA_SAIDA, SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PRODUTO,
                     CODIGO_SITUACAO_TRIBUTARIA, CODIGO_UNIDADE_MEDIDA, TIPO_UNIDADE_MEDIDA, QUANTIDADE, PESO_LIQUIDO,
                     VALOR_UNITARIO, ALIQUOTA_ICMS, ALIQUOTA_IPI)
             SELECT TALVO_MAT.SQ_ITEM_NOTA_SAIDA.NEXTVAL, V_NOTA, IT.SEQUENCIAL_ITEM_PEDIDO, IT.SEQUENCIAL_PRODUTO,
-                   '000', NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA), IT.TIPO_UNIDADE_MEDIDA,
+                   NVL((SELECT MAX(G.CODIGO_SITUACAO_TRIBUTARIA)
+                          FROM TALVO_VEN.ITEM_GRUPO_ICMS G
+                         WHERE G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
+                           AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
+                           AND G.DESTINO = V_REGIAO), '000'),
+                   NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA), IT.TIPO_UNIDADE_MEDIDA,
                    IT.QUANTIDADE,
                    DECODE(NVL(IT.QUANTIDADE_PESO, 0), 0,
                           DECODE(IT.TIPO_UNIDADE_MEDIDA, 'U', IT.QUANTIDADE * NVL(PR.PESO_LIQUIDO, 0), IT.QUANTIDADE),
@@ -73,7 +87,9 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
                    ROUND(IT.VALOR_UNITARIO * (1 - NVL(IT.DESCONTO, 0) / 100), 4),
                    NVL((SELECT MAX(G.ALIQUOTA)
                           FROM TALVO_VEN.ITEM_GRUPO_ICMS G
-                         WHERE G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS), 0),
+                         WHERE G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
+                           AND G.SEQUENCIAL_CATEGORIA_PEDIDO = P.SEQUENCIAL_CATEGORIA_PEDIDO
+                           AND G.DESTINO = V_REGIAO), 0),
                    NVL(PR.ALIQUOTA_IPI, 0)
               FROM TALVO_VEN.ITEM_PEDIDO IT, TALVO_VEN.PRODUTO PR
              WHERE IT.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO
@@ -85,9 +101,19 @@ CREATE OR REPLACE PACKAGE BODY TALVO_VEN.PKG_NOTA_SAIDA AS
                SET TOTAL_ITEM = ROUND(CASE WHEN TIPO_UNIDADE_MEDIDA = 'U' AND CODIGO_UNIDADE_MEDIDA <> 'KG'
                                            THEN QUANTIDADE ELSE PESO_LIQUIDO END * VALOR_UNITARIO, 2)
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
-            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
-               SET BASE_ICMS = TOTAL_ITEM, VALOR_ICMS = ROUND(TOTAL_ITEM * ALIQUOTA_ICMS / 100, 2),
+            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA I
+               SET BASE_ICMS = TOTAL_ITEM - ROUND(TOTAL_ITEM * NVL((SELECT MAX(G.REDUCAO)
+                                                                     FROM TALVO_VEN.ITEM_GRUPO_ICMS G,
+                                                                          TALVO_VEN.PRODUTO PR
+                                                                    WHERE PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                                                                      AND G.SEQUENCIAL_GRUPO_ICMS = PR.SEQUENCIAL_GRUPO_ICMS
+                                                                      AND G.SEQUENCIAL_CATEGORIA_PEDIDO
+                                                                          = P.SEQUENCIAL_CATEGORIA_PEDIDO
+                                                                      AND G.DESTINO = V_REGIAO), 0) / 100, 2),
                    VALOR_IPI = ROUND(TOTAL_ITEM * ALIQUOTA_IPI / 100, 2)
+             WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
+            UPDATE TALVO_MAT.ITEM_NOTA_SAIDA
+               SET VALOR_ICMS = ROUND(BASE_ICMS * ALIQUOTA_ICMS / 100, 2)
              WHERE SEQUENCIAL_NOTA_SAIDA = V_NOTA;
 
             SELECT NVL(SUM(TOTAL_ITEM), 0), NVL(SUM(VALOR_IPI), 0)

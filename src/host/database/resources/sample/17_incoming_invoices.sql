@@ -87,12 +87,25 @@ INSERT INTO TALVO_VEN.RECEPCAO_PRODUTO
        (ID_RECEPCAO_PRODUTO, CODIGO_EMPRESA, NOTA_FISCAL, SERIE, ID_ENTIDADE, DATA, TIPO_DOCUMENTO, FINALIZADA)
 VALUES (11, 1, 1801, '1', 5401, TRUNC(SYSDATE) - 3, 'N', 0);
 
--- The note with warnings holds the boxes bought at 31,80 under an order of 31,50 the box.
+-- The note with warnings holds the boxes bought at 31,80 under an order of 31,50 the box, bought within the state for
+-- industrialisation, its ICMS taxed in full at 18 %, and stored as the item editor saves it, so that it opens
+-- unchanged.
 INSERT INTO TALVO_MAT.ITEM_ENTRADA
        (ID_ITEM_ENTRADA, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, QUANTIDADE,
         CODIGO_UNIDADE_MEDIDA, VALOR_UNITARIO, VALOR_TOTAL, CODIGO_ALMOXARIFADO, QUANTIDADE_CONVERSAO, QUANTIDADE_UND,
-        UNIDADE_ENTRADA, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA)
-VALUES (1031, 1031, 103, 902, 100, 'CX', 31.8, 3180, 1, 100, 100, 'CX', 31.8, 3180);
+        UNIDADE_ENTRADA, VALOR_UNITARIO_ITEM, VALOR_MERCADORIA, UTILIZACAO, NCM, QUANTIDADE_CONFERIDA, DESCONTO_NOTA,
+        DESPESAS_ACESSORIAS, VALOR_IPI, PERCENTUAL_DESCONTO, VALOR_DESCONTO, PERCENTUAL_ACRESCIMO, VALOR_ACRESCIMO,
+        CODIGO_NATUREZA_OPERACAO, CODIGO_BASE_CREDITO, CODIGO_TIPO_CREDITO, CODIGO_SITUACAO_TRIBUTARIA, ICMS,
+        ALIQUOTA_ICMS_NFE, REDUCAO_ICMS, BASE_CALCULO_ICMS, VALOR_ICMS_NFE, ALIQUOTA_DESONERACAO, VALOR_DESONERACAO,
+        IMPRIME_OBS_ALIQUOTA_ICMS, IMPRIME_OBS_ALIQUOTA_REDUCAO, IMPRIME_OBS_BASE_CALCULO_ICMS, IMPRIME_OBS_VALOR_ICMS,
+        BASE_DIFERENCIAL_ALIQUOTA, VALOR_DIFERENCIAL_ALIQUOTA, PERCENTUAL_INDICE_MISTURA, BASE_CALCULO_ICMS_ST,
+        ALIQUOTA_ICMS_ST, ALIQUOTA_REDUCAO_ICMS_ST, VALOR_ICMS_ST, SITUACAO_TRIBUTARIA_IPI, IPI, ALIQUOTA_IPI_NFE,
+        VALOR_IPI_NFE, SITUACAO_TRIBUTARIA_PIS, SITUACAO_TRIBUTARIA_COFINS, ALIQUOTA_PERCENTUAL_PIS,
+        ALIQUOTA_PERCENTUAL_COFINS, ALIQUOTA_PIS, ALIQUOTA_COFINS, VALOR_PIS_NFE, VALOR_COFINS_NFE,
+        VALOR_ORIGINAL_CIAP_BEM, VALOR_ICMS_DESTACADO_NFE)
+VALUES (1031, 1031, 103, 902, 100, 'CX', 31.8, 3180, 1, 100, 100, 'KG', 31.8, 3180, 'C', '02013000', 0, 0, 0, 0, 0, 0,
+        0, 0, 1101, 2, 101, '000', 18, 18, 0, 3180, 572.4, 0, 0, 0, 0, 0, 0, 3180, 0, 0, 0, 0, 0, 0, '049', 0, 0, 0,
+        '70', '70', 0, 0, 0, 0, 0, 0, 0, 572.4);
 INSERT INTO TALVO_MAT.ORDEM_COMPRA_ENTREGUE
        (ID_ORDEM_COMPRA_ENTREGUE, SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_ORDEM_COMPRA, ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA,
         DATA_EMISSAO, CODIGO_MATERIAL, QUANTIDADE, VALOR_UNITARIO)
@@ -136,15 +149,46 @@ SELECT 1811, 1, K.CHAVE || TALVO_NFE.DIGITO_CHAVE_ACESSO(K.CHAVE), 'CTE', 'AUTOR
   FROM (SELECT '35' || TO_CHAR(TRUNC(SYSDATE) - 2, 'YYMM') || '26541839000120' || '57' || '001' || '000007781' || '1'
                || '00007781' CHAVE
           FROM DUAL) K;
--- The CT-e's stored XML bears the key and the emission date of its row.
+-- The CT-e's stored XML bears the key and the emission date of its row. Rota Fria brought the boxes of the packaging
+-- supplier's note 1812 from Campinas, the company paying the freight (taker 3, the recipient): a freight of 1.300,00
+-- by weight and 180,00 of toll, ICMS at 12 %, and one invoice for the whole.
 INSERT INTO TALVO_FIS.MDE_XMLNFE (ID_MDE_XMLNFE, CHAVE, CODIGO_EMPRESA, ARQUIVO_XML)
 SELECT 1811, R.CHAVE, 1,
         '<cteProc xmlns="http://www.portalfiscal.inf.br/cte" versao="4.00"><CTe><infCte versao="4.00" '
-        || 'Id="CTe' || R.CHAVE || '"><ide><cUF>35</cUF><mod>57</mod><serie>1</serie>'
-        || '<nCT>7781</nCT><dhEmi>' || TO_CHAR(R.DHEMI, 'YYYY-MM-DD') || 'T10:00:00-03:00</dhEmi></ide>'
-        || '<emit><CNPJ>26541839000120</CNPJ><IE>562111370118</IE>'
-        || '<xNome>Transportes Rota Fria Ltda</xNome></emit><vPrest><vTPrest>1480.00</vTPrest><vRec>1480.00</vRec>'
-        || '</vPrest></infCte></CTe></cteProc>'
+        || 'Id="CTe' || R.CHAVE || '"><ide><cUF>35</cUF><cCT>00007781</cCT><CFOP>5353</CFOP>'
+        || '<natOp>PRESTACAO DE SERVICO DE TRANSPORTE</natOp><mod>57</mod><serie>1</serie><nCT>7781</nCT>'
+        || '<dhEmi>' || TO_CHAR(R.DHEMI, 'YYYY-MM-DD') || 'T10:00:00-03:00</dhEmi><tpImp>1</tpImp><tpEmis>1</tpEmis>'
+        || '<cDV>' || SUBSTR(R.CHAVE, 44, 1) || '</cDV><tpAmb>1</tpAmb><tpCTe>0</tpCTe><procEmi>0</procEmi>'
+        || '<verProc>ROTAFRIA 4.2</verProc><cMunEnv>3541406</cMunEnv><xMunEnv>PRESIDENTE PRUDENTE</xMunEnv>'
+        || '<UFEnv>SP</UFEnv><modal>01</modal><tpServ>0</tpServ><cMunIni>3509502</cMunIni><xMunIni>CAMPINAS</xMunIni>'
+        || '<UFIni>SP</UFIni><cMunFim>3541406</cMunFim><xMunFim>PRESIDENTE PRUDENTE</xMunFim><UFFim>SP</UFFim>'
+        || '<retira>1</retira><indIEToma>1</indIEToma><toma3><toma>3</toma></toma3></ide>'
+        || '<emit><CNPJ>26541839000120</CNPJ><IE>562111370118</IE><xNome>Transportes Rota Fria Ltda</xNome>'
+        || '<xFant>Rota Fria</xFant><enderEmit><xLgr>Rodovia do Jatobá</xLgr><nro>3800</nro>'
+        || '<xBairro>Distrito Industrial</xBairro><cMun>3541406</cMun><xMun>PRESIDENTE PRUDENTE</xMun>'
+        || '<CEP>19053205</CEP><UF>SP</UF><fone>1839005301</fone></enderEmit><CRT>3</CRT></emit>'
+        || '<rem><CNPJ>44068371000180</CNPJ><IE>562148743113</IE><xNome>Embalagens Guapuruvu Ltda</xNome>'
+        || '<xFant>Guapuruvu Embalagens</xFant><enderReme><xLgr>Avenida dos Ipês</xLgr><nro>1880</nro>'
+        || '<xBairro>Centro</xBairro><cMun>3509502</cMun><xMun>CAMPINAS</xMun><CEP>13015904</CEP><UF>SP</UF>'
+        || '<cPais>1058</cPais><xPais>BRASIL</xPais></enderReme></rem>'
+        || '<dest><CNPJ>48217365000107</CNPJ><IE>562000374110</IE><xNome>Frigorífico Vale do Jatobá Ltda</xNome>'
+        || '<enderDest><xLgr>Rodovia do Jatobá</xLgr><nro>4500</nro><xBairro>Distrito Industrial</xBairro>'
+        || '<cMun>3541406</cMun><xMun>PRESIDENTE PRUDENTE</xMun><CEP>19053205</CEP><UF>SP</UF><cPais>1058</cPais>'
+        || '<xPais>BRASIL</xPais></enderDest></dest>'
+        || '<vPrest><vTPrest>1480.00</vTPrest><vRec>1480.00</vRec><Comp><xNome>Frete peso</xNome><vComp>1300.00</vComp>'
+        || '</Comp><Comp><xNome>Pedágio</xNome><vComp>180.00</vComp></Comp></vPrest>'
+        || '<imp><ICMS><ICMS00><CST>00</CST><vBC>1480.00</vBC><pICMS>12.00</pICMS><vICMS>177.60</vICMS></ICMS00>'
+        || '</ICMS></imp>'
+        || '<infCTeNorm><infCarga><vCarga>18500.00</vCarga><proPred>CAIXAS DE PAPELAO</proPred><infQ><cUnid>01</cUnid>'
+        || '<tpMed>PESO BRUTO</tpMed><qCarga>2350.0000</qCarga></infQ></infCarga><infDoc><infNF><mod>01</mod>'
+        || '<serie>1</serie><nDoc>1812</nDoc><dEmi>' || TO_CHAR(R.DHEMI, 'YYYY-MM-DD') || '</dEmi><vBC>0.00</vBC>'
+        || '<vICMS>0.00</vICMS><vBCST>0.00</vBCST><vST>0.00</vST><vProd>18500.00</vProd><vNF>18500.00</vNF>'
+        || '<nCFOP>5101</nCFOP></infNF></infDoc><infModal versaoModal="4.00"><rodo><RNTRC>41852037</RNTRC></rodo>'
+        || '</infModal><cobr><fat><nFat>7781</nFat><vOrig>1480.00</vOrig><vDesc>0.00</vDesc><vLiq>1480.00</vLiq></fat>'
+        || '</cobr></infCTeNorm></infCte></CTe><protCTe versao="4.00"><infProt><tpAmb>1</tpAmb>'
+        || '<verAplic>SP-CTe-4.00</verAplic><chCTe>' || R.CHAVE || '</chCTe><dhRecbto>' || TO_CHAR(R.DHEMI, 'YYYY-MM-DD')
+        || 'T10:02:11-03:00</dhRecbto><nProt>135' || TO_CHAR(R.DHEMI, 'YY') || '0000077810</nProt><cStat>100</cStat>'
+        || '<xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>'
   FROM TALVO_FIS.MDE_CONSULTARETORNO R
  WHERE R.ID_MDECONSULTARETORNO = 1811;
 

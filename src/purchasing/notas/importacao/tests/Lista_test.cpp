@@ -109,6 +109,54 @@ TEST_F(ImportacaoLista, ACteOfTheNewerLayoutsGoesToTheSameScreenUnderAKeyOfItsDa
     Gera();
 }
 
+TEST_F(ImportacaoLista, TheSampleCteImportsAsOneFreightItemWithItsTitlesAndNoDivergence)
+{
+    Marca(1811);
+    user.ExpectModal<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>([this](TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& tela) {
+        user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
+        user.TypeAndLeave(tela.edt_CategoriaEntrada, "3");
+        // Its two components (freight by weight and toll) are one freight line of the whole service, mapped as the
+        // category learned it.
+        TDataSet& frete = tela.RxMemoryData;
+        ASSERT_EQ(frete.RecordCount(), 1);
+        EXPECT_EQ(frete["ProdutoDescricao"].AsString(), "FRETE");
+        EXPECT_EQ(frete["ProdutoValor"].AsFloat(), 1300 + 180);
+        EXPECT_EQ(frete["ProdutoPara"].AsInteger(), 981);
+        EXPECT_EQ(frete["CfopDe"].AsString(), "5353");
+        EXPECT_EQ(frete["CfopPara"].AsString(), "1353");
+        EXPECT_EQ(frete["IcmsDe"].AsString(), "00");
+        user.Screenshot(tela, "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo_cte7781");
+        user.Expect("Documento 7781 - Dados Importados com sucesso.");
+        // The note opens in its editor, and closes without a divergence to answer for.
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            user.Screenshot(editor, "TF_Nota_Entrada_Detalhe_Novo_cte7781");
+            user.Close(editor);
+        });
+        user.Click(tela.B_Grava);
+    });
+    Gera();
+
+    const QStringList nota = SqlRows(
+        "SELECT SEQUENCIAL_NOTA_ENTRADA, ESPECIE, CODIGO_FORNECEDOR, TOTAL_PRODUTOS, VALOR_SERVICO, VALOR_TOTAL, "
+        "ORIGEM_FRETE, DESTINO_FRETE, TIPO_FRETE, CHAVE_ACESSO_NFE FROM TALVO_MAT.NOTA_ENTRADA "
+        "WHERE NOTA_ENTRADA = 7781");
+    ASSERT_EQ(nota.size(), 1);
+    const QString chave = nota[0].section('|', 0, 0);
+    // From Campinas (city 3) to Presidente Prudente (city 1), paid by the company.
+    EXPECT_EQ(nota[0].section('|', 1), "CTe|301|0|1480|1480|3|1|C|" + IncomingCteKey(7781));
+    EXPECT_EQ(SqlRows("SELECT CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO, "
+                      "CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS "
+                      "FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
+                      chave),
+              QStringList{"981|1|1480|1353|090|049|70"});
+    EXPECT_EQ(
+        SelectValue("SELECT SUM(VALOR) FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + chave).AsFloat(),
+        1480);
+    EXPECT_EQ(
+        SqlRows("SELECT DESCRICAO FROM TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = " + chave),
+        QStringList{});
+}
+
 TEST_F(ImportacaoLista, WhatCannotBeGeneratedIsRefusedInTheLog)
 {
     const QString naoGerada = "Não foi gerado Entrada para a Chave de acesso: " + Chave1687;

@@ -62,11 +62,9 @@ struct MultiCte : ScreenTest {
 TEST_F(MultiCte, ACteOfLayout400IsBookedThroughTheOlderScreenWithoutADialog)
 {
     auto& lista = Lista(CTe("4.00"));
-    // The note opens in the editor, as after any import.
-    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& editor) {
-        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-        user.Close(editor);
-    });
+    // The note opens in the editor, as after any import, and closes as it was booked.
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
+        [this](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
     user.Click(lista.btnImportarMultiCTE);
     EXPECT_EQ(Erro(), "");
     ASSERT_EQ(Notas(), 1);

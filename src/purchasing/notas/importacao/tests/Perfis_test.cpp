@@ -137,7 +137,7 @@ struct Perfis : ScreenTest {
 
     /// The three screens, the newest first: it needs no list, the older ones refresh their costs through it.
     void TresTelas(const QString& especie, const std::function<QString(const QString&, int)>& documento,
-                   const QStringList& versoes, int categoria, bool editorPergunta)
+                   const QStringList& versoes, int categoria)
     {
         auto& recente = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
         Importa(recente, especie, documento(versoes[0], 9811), categoria, [&] {
@@ -150,11 +150,8 @@ struct Perfis : ScreenTest {
         auto& v310 = F_Nota_Entrada_DE_PARA_Produtos_V2_Novo.Create();
         Importa(v310, especie, documento(versoes[1], 9812), categoria, [&] {
             user.Expect("Documento 9812 - Dados Importados com sucesso.");
-            user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
-                if (editorPergunta)
-                    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-                user.Close(editor);
-            });
+            user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
+                [&](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
             user.Click(v310.B_Grava);
         });
         v2 = Gravado(9812);
@@ -237,7 +234,7 @@ TEST_F(Perfis, AnNfeThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
 {
     // The company's default local company of payables, which only the older screens fall back on.
     Sql("UPDATE TALVO_FIN.PARAMETROS SET CODIGO_EMPRESA_LOCAL_TIT_PAGAR = 2 WHERE CODIGO_EMPRESA = 1");
-    TresTelas("NFE", NFe, {"4.00", "3.10", "2.00"}, 1, false);
+    TresTelas("NFE", NFe, {"4.00", "3.10", "2.00"}, 1);
     // The XML as it was loaded, however long. (The newest screen stores it after it has refreshed the list, which
     // this road does not have.)
     for (const auto& [numero, versao] : {std::pair{9812, "3.10"}, {9813, "2.00"}}) {
@@ -281,7 +278,7 @@ TEST_F(Perfis, AnNfeThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
 
 TEST_F(Perfis, ACteThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
 {
-    TresTelas("CTE", CTe, {"4.00", "2.00", "1.04"}, 3, true);
+    TresTelas("CTE", CTe, {"4.00", "2.00", "1.04"}, 3);
     // The carrier's plan, applied on the category, halves the freight at 15 and 30 days in every screen.
     EXPECT_EQ(SqlRows("SELECT T.VALOR, T.CODIGO_FORNECEDOR, T.DATA_VENCIMENTO FROM TALVO_FIN.TITULO_PAGAR T, "
                       "TALVO_MAT.NOTA_ENTRADA N WHERE T.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND "

@@ -51,15 +51,12 @@ struct Versoes : ScreenTest {
         if (!F_Nota_Entrada_Novo)
             Open(F_Nota_Entrada_Novo);
     }
-    /// "&Importar" on the NF-e 3.10 screen: the success, then the new note in the editor, left as it is.
-    void Importa(TF_ImportacaoXml& tela, const QString& numero, bool editorPergunta = true)
+    /// "&Importar" on the NF-e 3.10 screen: the success, then the new note in the editor, which closes unchanged.
+    void Importa(TF_ImportacaoXml& tela, const QString& numero)
     {
         user.Expect("Documento " + numero + " - Dados Importados com sucesso.");
-        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
-            if (editorPergunta)
-                user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-            user.Close(editor);
-        });
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
+            [&](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
         user.Click(tela.B_Grava);
     }
     static QStringList Linhas(TDataSet& linhas, const QStringList& campos)
@@ -296,7 +293,7 @@ TEST_F(Versoes, AFailureAfterTheCommitSaysTheNoteWasSavedAndImportsItNoSecondTim
 TEST_F(Versoes, ACteLineWithoutAMappingTeachesItsCategoryOnce)
 {
     EstadoImportacaoV2.ParametroCteGravado = false; // as the library is loaded
-    const auto importa = [&](const QString& numero, bool editorPergunta) {
+    const auto importa = [&](const QString& numero) {
         QString xml = CTe200("<Comp><xNome>Seguro</xNome><vComp>112.50</vComp></Comp>", {},
                              "<cobr><fat><nFat>7792</nFat><vOrig>112.50</vOrig></fat></cobr>");
         auto& tela = Tela(xml.replace("<nCT>7792</nCT>", "<nCT>" + numero + "</nCT>"));
@@ -304,9 +301,9 @@ TEST_F(Versoes, ACteLineWithoutAMappingTeachesItsCategoryOnce)
         for (const auto& [campo, valor] :
              {std::pair{"ProdutoPara", "982"}, {"IcmsPara", "090"}, {"IpiPara", "049"}, {"CofinsPara", "70"}})
             user.TypeInCell(tela.cxGrid1, {"id_item", 0}, campo, valor);
-        Importa(tela, numero, editorPergunta);
+        Importa(tela, numero);
     };
-    importa("7794", true);
+    importa("7794");
     EXPECT_EQ(SqlRows("SELECT MATERIAL_DESCRICAO_DE, CODIGO_MATERIAL, UNIDADE_MEDIDA, CST_ICMS, CST_IPI, "
                       "CST_PIS_COFINS FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3 "
                       "AND MATERIAL_DESCRICAO_DE = 'SEGURO'"),
@@ -315,7 +312,7 @@ TEST_F(Versoes, ACteLineWithoutAMappingTeachesItsCategoryOnce)
     Sql("DELETE FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE MATERIAL_DESCRICAO_DE = 'SEGURO'");
     // (The IPI code that the first save learned is written in three digits, which the sample's situations lack.)
     Sql("DELETE FROM TALVO_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI WHERE SEQUENCIAL_CATEGORIA_ENTRADA = 3");
-    importa("7795", false);
+    importa("7795");
     EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.PARAMETRO_IMPORT_XML_CTE WHERE MATERIAL_DESCRICAO_DE = 'SEGURO'")
                   .AsInteger(),
               0);
@@ -505,7 +502,6 @@ TEST_F(Versoes, ACte200FoundInAFolderIsSavedInTheOlderScreenAndOnlyThenMovedToTh
                 // Saved, and only now moved.
                 EXPECT_FALSE(FileExists(pasta + arquivo));
                 EXPECT_TRUE(FileExists(backup + arquivo));
-                user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
                 user.Close(editor);
             });
             user.Click(tela.B_Grava);

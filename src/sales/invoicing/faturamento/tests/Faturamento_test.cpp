@@ -49,6 +49,51 @@ TEST_F(Faturamento, InvoicesTheListAndThoseUnderItWithTheirTitles)
               (QStringList{"1|1", "2|1"}));
 }
 
+TEST_F(Faturamento, EachLineBearsTheIcmsRuleOfItsGroupForTheRegionOfTheCustomersState)
+{
+    const auto itens = [this] {
+        return Rows("SELECT N.SEQUENCIAL_PEDIDO, I.CODIGO_SITUACAO_TRIBUTARIA, I.ALIQUOTA_ICMS, I.BASE_ICMS, "
+                    "I.VALOR_ICMS FROM TALVO_MAT.NOTA_SAIDA N, TALVO_MAT.ITEM_NOTA_SAIDA I "
+                    "WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO IS NOT NULL "
+                    "ORDER BY I.SEQUENCIAL_ITEM_NOTA_SAIDA");
+    };
+    const auto notas = [this] {
+        return Rows("SELECT N.SEQUENCIAL_PEDIDO, N.BASE_ICMS, N.IMPOSTO_ICMS, N.VALOR_TOTAL, T.ALIQUOTA, "
+                    "T.BASE_CALCULO, T.IMPOSTO_DEBITADO FROM TALVO_MAT.NOTA_SAIDA N, TALVO_MAT.TRIBUTACAO_NOTA_SAIDA T "
+                    "WHERE T.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO IS NOT NULL "
+                    "ORDER BY 1");
+    };
+    FaturaRomaneio(1);
+
+    // Beef within São Paulo (order 7) 7 %: 10.152,06 and 2.932,60 give 710,64 and 205,28. Beef to Paraná (order 8)
+    // 12 % of 14.978,62: 1.797,43. Hamburgers within the state (order 9) 18 % of 1.170,00: 210,60. The ICMS is in
+    // the price: the totals stay the goods'.
+    EXPECT_EQ(itens(), (QStringList{"7|000|7|10152,06|710,64", "7|000|7|2932,6|205,28", "8|000|12|14978,62|1797,43",
+                                    "9|000|18|1170|210,6"}));
+    EXPECT_EQ(notas(),
+              (QStringList{"7|13084,66|915,92|13084,66|7|13084,66|915,92",
+                           "8|14978,62|1797,43|14978,62|12|14978,62|1797,43", "9|1170|210,6|1170|18|1170|210,6"}));
+}
+
+TEST_F(Faturamento, ARuleReducesItsBaseAndALineWithoutARuleBearsNoIcms)
+{
+    // Picanha within the state at 18 % on a base reduced by 61,11 %: 10.152,06 less 6.203,92 is 3.948,14, whose
+    // 18 % is 710,67. The traseiro's group has no rule for the state.
+    Sql("UPDATE TALVO_VEN.ITEM_GRUPO_ICMS SET ALIQUOTA = 18, REDUCAO = 61.11, CODIGO_SITUACAO_TRIBUTARIA = '020' "
+        "WHERE SEQUENCIAL_GRUPO_ICMS = 1 AND DESTINO = 1 AND SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    Sql("UPDATE TALVO_VEN.PRODUTO SET SEQUENCIAL_GRUPO_ICMS = 3 WHERE SEQUENCIAL_PRODUTO = 5");
+    Sql("INSERT INTO TALVO_VEN.GRUPO_ICMS (SEQUENCIAL_GRUPO_ICMS, DESCRICAO) VALUES (3, 'Sem regra')");
+    FaturaRomaneio(1);
+
+    EXPECT_EQ(Rows("SELECT I.CODIGO_SITUACAO_TRIBUTARIA, I.ALIQUOTA_ICMS, I.BASE_ICMS, I.VALOR_ICMS "
+                   "FROM TALVO_MAT.NOTA_SAIDA N, TALVO_MAT.ITEM_NOTA_SAIDA I "
+                   "WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_PEDIDO = 7 "
+                   "ORDER BY I.SEQUENCIAL_ITEM_NOTA_SAIDA"),
+              (QStringList{"020|18|3948,14|710,67", "000|0|2932,6|0"}));
+    EXPECT_EQ(Rows("SELECT BASE_ICMS, IMPOSTO_ICMS FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = 7"),
+              QStringList{"3948,14|710,67"});
+}
+
 TEST_F(Faturamento, ABoxSoldByTheBoxIsBilledByItsWeightAndTheTitleIsCollectedWhereItsSpeciesSays)
 {
     // Order 7 sells 8 boxes of picanha (20 kg each) at 62,90 a kilogram; the boleto of Banco do Brasil goes to the

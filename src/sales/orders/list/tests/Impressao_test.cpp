@@ -149,3 +149,29 @@ TEST_F(Impressao, PrintModelBIsAlwaysOneOrderAPageWithItsTaxes)
     EXPECT_CONTAINS(texto, "Total Item");
     EXPECT_CONTAINS(texto, "Usuário: VENDAS");
 }
+
+TEST_F(Impressao, AProductWithoutAnIcmsRuleIsFlaggedUnderTheOrder)
+{
+    const auto taxas = [] {
+        QStringList linhas;
+        for (TDataSet& linha : CriaQuery(sql::Q_ItemPedido, {{"SEQUENCIAL_PEDIDO", 2}}))
+            linhas << linha["ALIQ_ICMS"].AsString() + "|" + linha["PROBLEMA_CADASTRAL"].AsString();
+        return linhas;
+    };
+    // Order 2 sells beef and hamburgers within São Paulo: both have their rule, 7 % and 18 %.
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET MODELO_IMPRESSAO_PEDIDO = 'B'");
+    user.Click(lista.B_Localiza);
+    user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 2});
+    Imprime();
+    EXPECT_FALSE(prints.Last().Text().contains("Divergência"));
+    EXPECT_CONTAINS(prints.Last().Text(), "18,00");
+    EXPECT_EQ(taxas(), (QStringList{"7|", "18|"}));
+
+    // Without the hamburgers' rule for the state its line is marked and the warning stands under the order.
+    Sql("DELETE FROM TALVO_VEN.ITEM_GRUPO_ICMS WHERE SEQUENCIAL_GRUPO_ICMS = 2 AND DESTINO = 1 "
+        "AND SEQUENCIAL_CATEGORIA_PEDIDO = 1");
+    Imprime();
+    EXPECT_CONTAINS(prints.Last().Text(),
+                    "* Divergência: Favor Verificar ! Produto com problemas cadastrais (Ex: Grupo de ICMS)");
+    EXPECT_EQ(taxas(), (QStringList{"7|", "0|*"}));
+}
