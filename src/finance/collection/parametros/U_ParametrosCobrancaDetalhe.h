@@ -241,8 +241,8 @@ public:
     TDBEdit DBEPrefixoRetorno{this, "PREFIXO_RETORNO", {.chars = 30}};
     TDBEdit DBEExtensaoRetorno{this, "EXTENSAO_RETORNO", {.chars = 30}};
     TGroupBox GBX_Liquidacao{this, "Parâmetros Liquidação por Carteira"};
-    TSpeedButton B_AddParamsLiqCarteira{this, Icon::Add, {.hint = "Incluir"}};
-    TSpeedButton B_RemoveParamsLiqCarteira{this, Icon::Remove, {.hint = "Excluir"}};
+    TButton B_AddParamsLiqCarteira{this, "", Icon::Add, {.hint = "Incluir"}};
+    TButton B_RemoveParamsLiqCarteira{this, "", Icon::Remove, {.hint = "Excluir"}};
     TDBGrid CXG_ParametrosLiquidacao{this, Q_Liquidacao_Carteira, {.lines = 5}};
     TDBCheckBox DBCHK_CobrancaCaucionada{this, "COBRANCA_CAUCIONADA", "Cobrança Caucionada"};
     TGroupBox GBX_CobrancaCaucionada{this, ""};
@@ -251,8 +251,8 @@ public:
     TDBEdit DBE_DiasCobrancaCaucionada{this, "DIAS_CREDITO_CAUCIONADA", {.chars = 6}};
     TPanel PNL_CobrancaCaucionada{this};
     TPanel PNL_BotoesCobCaucionada{this};
-    TSpeedButton B_AddParamsCobCaucionada{this, Icon::Add, {.hint = "Incluir"}};
-    TSpeedButton B_RemoveParamsCobCaucionada{this, Icon::Remove, {.hint = "Excluir"}};
+    TButton B_AddParamsCobCaucionada{this, "", Icon::Add, {.hint = "Incluir"}};
+    TButton B_RemoveParamsCobCaucionada{this, "", Icon::Remove, {.hint = "Excluir"}};
     TDBGrid CXG_CobrancaCaucionada{this, Q_ContaCarteiraCaucionada, {.lines = 4}};
 
     // Homologação
