@@ -447,6 +447,21 @@ TEST_F(ParametrosCobranca, TheWalletGridsButtonsAreReachedByTheKeyboard)
     EXPECT_TRUE(detalhe.CXG_ParametrosLiquidacao.Focused());
 }
 
+// The file name's variable buttons and the folder button of the remittance are reached by Tab.
+TEST_F(ParametrosCobranca, TheRemittancesVariableAndFolderButtonsAreReachedByTheKeyboard)
+{
+    Edita(1);
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.OpenTab(detalhe.TBS_Remessa);
+    user.Check(detalhe.DBCHK_IgnorarPrefixo);
+    user.Check(detalhe.DBCHK_IgnorarExtensao);
+    Teclado teclado(user);
+    for (TControl* botao :
+         {static_cast<TControl*>(&detalhe.btnVariaveisPrefixo), static_cast<TControl*>(&detalhe.btnVariaveisExtensao),
+          static_cast<TControl*>(&detalhe.btnDiretorio)})
+        teclado.TabAte(*botao);
+}
+
 TEST_F(ParametrosCobranca, ANumberThatTwoAccountsShareIsChosenInTheLookup)
 {
     Sql("INSERT INTO TALVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, SEQUENCIAL_AGENCIA, "
