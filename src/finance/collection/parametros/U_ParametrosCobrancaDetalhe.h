@@ -198,16 +198,16 @@ public:
                              {.columns = 4}};
     TDBEdit DBEGeraRemessa{this, "REMESSA_COBRANCA_ELETRONICA", {.chars = 30}};
     TDBEdit DBEPrefixoRemessa{this, "PREFIXO_REMESSA", {.chars = 30}};
-    TSpeedButton btnVariaveisPrefixo{this, Icon::Add, {.hint = "Variáveis"}};
+    TButton btnVariaveisPrefixo{this, "", Icon::Add, {.hint = "Variáveis"}};
     TDBCheckBox DBCHK_IgnorarPrefixo{this, "IGNORAR_PREFIXO_REMESSA", "Ignorar Padrões do Sistema"};
     TDBEdit DBEExtensaoRemessa{this, "EXTENSAO_REMESSA", {.chars = 30}};
-    TSpeedButton btnVariaveisExtensao{this, Icon::Add, {.hint = "Variáveis"}};
+    TButton btnVariaveisExtensao{this, "", Icon::Add, {.hint = "Variáveis"}};
     TDBCheckBox DBCHK_IgnorarExtensao{this, "IGNORAR_EXTENSAO_REMESSA", "Ignorar Padrões do Sistema"};
     TDBEdit DBEDensidade{this, "DENSIDADE_GRAVACAO"};
     TDBEdit DBEVersaoArquivo{this, "VERSAO_LEIAUTE_ARQUIVO"};
     TDBEdit DBEVersaoLote{this, "VERSAO_LEIAUTE_LOTE"};
     TDBEdit DBEDiretorioRemessa{this, "DIRETORIO_REMESSA_CONTA", {.chars = 50}};
-    TSpeedButton btnDiretorio{this, Icon::Folder, {.hint = "Selecione o diretório"}};
+    TButton btnDiretorio{this, "", Icon::Folder, {.hint = "Selecione o diretório"}};
     TDBCheckBox DBCHK_RemessaXml{this, "GERAR_REMESSA_XML_NFE", "Gerar Remessa dos XMLs das NFEs"};
     TGroupBox GBX_Remessa{this, ""};
     TDBEdit DBEAutoTexto{this, "ID_AUTO_TEXTO", {.chars = 8}};
@@ -241,8 +241,8 @@ public:
     TDBEdit DBEPrefixoRetorno{this, "PREFIXO_RETORNO", {.chars = 30}};
     TDBEdit DBEExtensaoRetorno{this, "EXTENSAO_RETORNO", {.chars = 30}};
     TGroupBox GBX_Liquidacao{this, "Parâmetros Liquidação por Carteira"};
-    TSpeedButton B_AddParamsLiqCarteira{this, Icon::Add, {.hint = "Incluir"}};
-    TSpeedButton B_RemoveParamsLiqCarteira{this, Icon::Remove, {.hint = "Excluir"}};
+    TButton B_AddParamsLiqCarteira{this, "", Icon::Add, {.hint = "Incluir"}};
+    TButton B_RemoveParamsLiqCarteira{this, "", Icon::Remove, {.hint = "Excluir"}};
     TDBGrid CXG_ParametrosLiquidacao{this, Q_Liquidacao_Carteira, {.lines = 5}};
     TDBCheckBox DBCHK_CobrancaCaucionada{this, "COBRANCA_CAUCIONADA", "Cobrança Caucionada"};
     TGroupBox GBX_CobrancaCaucionada{this, ""};
@@ -251,8 +251,8 @@ public:
     TDBEdit DBE_DiasCobrancaCaucionada{this, "DIAS_CREDITO_CAUCIONADA", {.chars = 6}};
     TPanel PNL_CobrancaCaucionada{this};
     TPanel PNL_BotoesCobCaucionada{this};
-    TSpeedButton B_AddParamsCobCaucionada{this, Icon::Add, {.hint = "Incluir"}};
-    TSpeedButton B_RemoveParamsCobCaucionada{this, Icon::Remove, {.hint = "Excluir"}};
+    TButton B_AddParamsCobCaucionada{this, "", Icon::Add, {.hint = "Incluir"}};
+    TButton B_RemoveParamsCobCaucionada{this, "", Icon::Remove, {.hint = "Excluir"}};
     TDBGrid CXG_CobrancaCaucionada{this, Q_ContaCarteiraCaucionada, {.lines = 4}};
 
     // Homologação

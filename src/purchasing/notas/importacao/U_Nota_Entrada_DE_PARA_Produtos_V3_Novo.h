@@ -59,18 +59,18 @@ public:
 
     TGroupBox gbOrdemCompraAnimais{this, "Ordem Compra Animais", {.visible = false}};
     TDBGrid grdOcAnimais{this, RxMemoryOcAnimais, {.lines = 3}};
-    TSpeedButton btnAdicionaOcAnimais{this, Icon::Add, {.hint = "Adiciona registro "}};
-    TSpeedButton btnExcluiOcAnimais{this, Icon::Delete, {.hint = "Exclui registro "}};
+    TButton btnAdicionaOcAnimais{this, "", Icon::Add, {.hint = "Adiciona registro "}};
+    TButton btnExcluiOcAnimais{this, "", Icon::Delete, {.hint = "Exclui registro "}};
     TGroupBox gbBoletimOcorrencia{this, "Boletim Ocorrência", {.visible = false}};
     TDBGrid grdBO{this, RxMemoryBO, {.lines = 3}};
-    TSpeedButton btnAdicionaBO{this, Icon::Add, {.hint = "Adiciona registro "}};
-    TSpeedButton btnExcluiBO{this, Icon::Delete, {.hint = "Exclui registro "}};
+    TButton btnAdicionaBO{this, "", Icon::Add, {.hint = "Adiciona registro "}};
+    TButton btnExcluiBO{this, "", Icon::Delete, {.hint = "Exclui registro "}};
     TRadioGroup cxDB_RegraFinanceira{
         this, "Regra Financeira", {{"Reembolso", "R"}, {"Compensação", "C"}}, {.columns = 2, .visible = false}};
     TGroupBox gbOrdemCompra{this, "Ordem Compra", {.visible = false}};
     TDBGrid grdOrdemCompra{this, RxMemoryOrdemCompra, {.lines = 3}};
-    TSpeedButton b_add_ordem{this, Icon::Add, {.hint = "Adiciona registro "}};
-    TSpeedButton b_exclui_ordem{this, Icon::Delete, {.hint = "Exclui registro "}};
+    TButton b_add_ordem{this, "", Icon::Add, {.hint = "Adiciona registro "}};
+    TButton b_exclui_ordem{this, "", Icon::Delete, {.hint = "Exclui registro "}};
     /// One linked order a line, as "year/number": what every statement of the orders reads.
     TMemo Memo_OrdemCompra{this, {.enabled = false, .lines = 3, .visible = false}};
     /// The older screens' order list: an order chosen is a line of the text list, and the list can be emptied.
@@ -154,8 +154,8 @@ public:
     TPopupMenu PopupMenu2{this, {&Adiciona1, &Exclui1, &Modifica1}};
     TGroupBox GBDistribuicao{this, "Distribuição Financeira"};
     TDBGrid grdDistribuicao{this, RxMDistribuicaoCusto, {.lines = 3}};
-    TSpeedButton BIncluirDistribuicao{this, Icon::Add, {.hint = "Inclui Distribuição Financeira"}};
-    TSpeedButton BExcluirDistribuicao{this, Icon::Delete, {.hint = "Exclui Distribuição Financeira"}};
+    TButton BIncluirDistribuicao{this, "", Icon::Add, {.hint = "Inclui Distribuição Financeira"}};
+    TButton BExcluirDistribuicao{this, "", Icon::Delete, {.hint = "Exclui Distribuição Financeira"}};
     TGroupBox grpDocReferenciados{this, "Documentos Referenciados"};
     TDBGrid grdDocReferenciados{this, RxMemoryDocRelacionados, {.lines = 3}};
     TPanel pnlDocRefNaoEncontrado{this, {.visible = false}};

@@ -4,6 +4,7 @@
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 namespace {
 
@@ -425,6 +426,40 @@ TEST_F(ParametrosCobranca, PledgedWalletsTakeTheirDaysFromTheGridOrFromTheAccoun
     detalhe.Q_ContaCarteiraCaucionada.Post();
     EXPECT_EQ(SelectValue("SELECT DIAS_CREDITO FROM TALVO_FIN.CONTA_CARTEIRA_CAUCIONADA WHERE NUMERO_CARTEIRA = 2"),
               30);
+}
+
+// The add and remove buttons of the wallets' liquidation and of the pledged wallets are reached by Tab; Space adds.
+TEST_F(ParametrosCobranca, TheWalletGridsButtonsAreReachedByTheKeyboard)
+{
+    Edita(1);
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.OpenTab(detalhe.TBS_Retorno);
+    user.Check(detalhe.DBCHK_CobrancaCaucionada);
+    user.Pick(detalhe.DBRDG_TipoCaucionada, "Por Carteira");
+    Teclado teclado(user);
+    for (TControl* botao : {static_cast<TControl*>(&detalhe.B_RemoveParamsLiqCarteira),
+                            static_cast<TControl*>(&detalhe.B_AddParamsCobCaucionada),
+                            static_cast<TControl*>(&detalhe.B_RemoveParamsCobCaucionada)})
+        teclado.TabAte(*botao);
+    teclado.TabAte(detalhe.B_AddParamsLiqCarteira);
+    user.Press(Qt::Key_Space);
+    EXPECT_EQ(detalhe.Q_Liquidacao_Carteira.State(), DataSetState::Insert);
+    EXPECT_TRUE(detalhe.CXG_ParametrosLiquidacao.Focused());
+}
+
+// The file name's variable buttons and the folder button of the remittance are reached by Tab.
+TEST_F(ParametrosCobranca, TheRemittancesVariableAndFolderButtonsAreReachedByTheKeyboard)
+{
+    Edita(1);
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.OpenTab(detalhe.TBS_Remessa);
+    user.Check(detalhe.DBCHK_IgnorarPrefixo);
+    user.Check(detalhe.DBCHK_IgnorarExtensao);
+    Teclado teclado(user);
+    for (TControl* botao :
+         {static_cast<TControl*>(&detalhe.btnVariaveisPrefixo), static_cast<TControl*>(&detalhe.btnVariaveisExtensao),
+          static_cast<TControl*>(&detalhe.btnDiretorio)})
+        teclado.TabAte(*botao);
 }
 
 TEST_F(ParametrosCobranca, ANumberThatTwoAccountsShareIsChosenInTheLookup)

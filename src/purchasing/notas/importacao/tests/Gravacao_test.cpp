@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "testing/Paths.h"
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 namespace {
 
@@ -250,6 +251,19 @@ TEST_F(Gravacao, ASharesCodesMustExistAndItsValueBeGiven)
     tela.RxMDistribuicaoCusto.Cancel();
     user.Click(tela.BExcluirDistribuicao);
     EXPECT_TRUE(tela.RxMDistribuicaoCusto.IsEmpty());
+}
+
+// A line's shares are added and removed by the keyboard: Tab reaches both buttons.
+TEST_F(Gravacao, ASharesButtonsAreReachedByTheKeyboard)
+{
+    Sql("UPDATE TALVO_MAT.MATERIAL SET APLICACAO_DIRETA = 1 WHERE CODIGO_MATERIAL = 952");
+    auto& tela = Mapeada();
+    user.ClickCell(tela.cxGrid1, {"id_item", 2}, "ProdutoDescricao");
+    Teclado teclado(user);
+    teclado.TabAte(tela.BExcluirDistribuicao);
+    teclado.TabAte(tela.BIncluirDistribuicao);
+    user.Press(Qt::Key_Space);
+    EXPECT_TRUE(tela.grdDistribuicao.IsInColumn("CodigoContaContabil"));
 }
 
 TEST_F(Gravacao, ASharesLookUpsOfferWhatTheMaterialsGroupAndTheUserMayTake)

@@ -2,6 +2,7 @@
 
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 namespace {
 
@@ -93,6 +94,21 @@ TEST_F(Vinculos, AnOrderOfTheIssuerIsLinkedListedAndLeftWithTheCategory)
     EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
     tela.verificaOrdemCompraDireta();
     EXPECT_EQ(tela.ordemCompraDireta, 0);
+}
+
+// The add and remove buttons beside the linked documents' lists are reached by Tab and pressed by Space.
+TEST_F(Vinculos, AnOrderIsLinkedAndLeftByTheKeyboard)
+{
+    auto& tela = Nota41();
+    Teclado teclado(user);
+    teclado.TabAte(tela.b_add_ordem);
+    ExpectLookupAmong({"2026/1544"}, "2026/1544");
+    user.Press(Qt::Key_Space);
+    EXPECT_EQ(tela.Memo_OrdemCompra.Lines(), QStringList{"2026/1544"});
+    teclado.TabAte(tela.b_exclui_ordem);
+    user.Expect("Confirma exclusão do registro selecionado?", Answer::Yes);
+    user.Press(Qt::Key_Space);
+    EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
 }
 
 TEST_F(Vinculos, TheMappedLinesAreResolvedAgainAgainstTheListedOrders)

@@ -1,6 +1,7 @@
 // The shipping criteria of a line and the stock reserved for it.
 #include "sales/orders/item/U_DigitacaoPedidoDetalheProdutoReserva.h"
 #include "sales/orders/item/tests/ItemPedido.h"
+#include "testing/Teclado.h"
 
 using Criterio = TF_DigitacaoPedidoDetalheProdutoCriterioExpedicao;
 using Pallets = TF_DigitacaoPedidoDetalheReservaPallet;
@@ -67,4 +68,29 @@ TEST_F(ItemPedido, PalletsAreReservedUpToWhatTheLineStillLacks)
         user.Click(dialogo.B_Sair);
     });
     user.Click(item.btnReservaCaixa);
+}
+
+// The criterion and reservation buttons are reached by Tab and pressed by Space.
+TEST_F(ItemPedido, TheCriteriaAndReservationsAreOpenedByTheKeyboard)
+{
+    auto& pedido = AbrePedido(1);
+    auto& item = AlteraLinha(pedido, 1);
+    user.OpenTab(item.TabSheet2);
+    Teclado teclado(user);
+    teclado.TabAte(item.B_Adiciona);
+    user.ExpectModal<Criterio>([&](Criterio& criterio) {
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(criterio);
+    });
+    user.Press(Qt::Key_Space);
+    teclado.TabAte(item.btnReservaPallet);
+    user.ExpectModal<Pallets>([&](Pallets& dialogo) { user.Close(dialogo); });
+    user.Press(Qt::Key_Space);
+    teclado.TabAte(item.btnReservaCaixa);
+    user.ExpectModal<Caixas>([&](Caixas& dialogo) { user.Close(dialogo); });
+    user.Press(Qt::Key_Space);
+    for (TControl* botao :
+         {static_cast<TControl*>(&item.B_Altera), static_cast<TControl*>(&item.B_Exclui),
+          static_cast<TControl*>(&item.btnExcluiReservaPallet), static_cast<TControl*>(&item.btnExcluiReservaCaixa)})
+        teclado.TabAte(*botao);
 }

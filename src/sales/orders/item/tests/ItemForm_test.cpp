@@ -1,5 +1,7 @@
 // The item form: prices, averages, commission, campaigns, export links and saving.
+#include "sales/orders/item/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "sales/orders/item/tests/ItemPedido.h"
+#include "testing/Teclado.h"
 
 TEST_F(ItemPedido, TheReleasedPriceWinsThenTheAgreementThenThePromotionThenTheTable)
 {
@@ -152,6 +154,27 @@ TEST_F(ItemPedido, TheExportLinksMustAddUpToTheLineRoundedToThreePlaces)
                 "item do Pedido! Quantidade exportada:59,5, Quantidade do pedido:60.  Por Favor verifique!");
     user.Click(item.B_Sair);
     EXPECT_TRUE(item.Visible());
+}
+
+// The export links' buttons are reached by Tab; Space on "Inclui" opens a new link.
+TEST_F(ItemPedido, TheExportLinksAreEditedByTheKeyboard)
+{
+    Sql("BEGIN UPDATE TALVO_VEN.CATEGORIA_PEDIDO SET VENDA_EXPORTACAO_INDIRETA = 1 WHERE SEQUENCIAL_CATEGORIA_PEDIDO = 4;"
+        " UPDATE TALVO_VEN.PEDIDO SET SEQUENCIAL_CATEGORIA_PEDIDO = 4 WHERE SEQUENCIAL_PEDIDO = 1; END;");
+    auto& pedido = AbrePedido(1);
+    auto& item = AlteraLinha(pedido, 1);
+    ASSERT_TRUE(item.GroupBoxExp.Visible());
+    user.OpenTab(item.TabSheetExport);
+    Teclado teclado(user);
+    teclado.TabAte(item.btnAlteraItemExp);
+    teclado.TabAte(item.btnexcluiItemExp);
+    teclado.TabAte(item.btnincluiNEEXP);
+    user.ExpectModal<TF_DigitacaoPedidoDetalheProdutoExportacao>(
+        [&](TF_DigitacaoPedidoDetalheProdutoExportacao& dialogo) {
+            user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+            user.Close(dialogo);
+        });
+    user.Press(Qt::Key_Space);
 }
 
 TEST_F(ItemPedido, AFailedSaveOfTheNextLineButtonIsReported)

@@ -5,6 +5,7 @@
 
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 namespace {
 
@@ -139,6 +140,21 @@ TEST_F(Refaturamento, AbandoningANewOrderLeavesTheReturnedOrderAsItWas)
 
     EXPECT_EQ(Linhas(2), devolvido);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = 2"), 1);
+}
+
+// The button beside the products is reached by Tab: Space leaves the chosen product out of the replacement order.
+TEST_F(Refaturamento, AProductIsLeftOutByTheKeyboard)
+{
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        Cabecalho(tela);
+        user.Click(tela.b_adiciona);
+        user.PickRow(tela.DBGrid1, {"CODIGO_PRODUTO", "4001"});
+        Teclado(user).TabAte(tela.SpeedButton4);
+        user.Press(Qt::Key_Space);
+        EXPECT_EQ(ColumnTexts(tela.DBGrid1, "CODIGO_PRODUTO"), QStringList{"1002"});
+        user.Click(tela.B_Sair);
+    });
+    user.Click(assistente->b_Pedido);
 }
 
 TEST_F(Refaturamento, TheUnitTakesItsLettersAloneAndTheTotalFollowsTheQuantityAndPriceLeft)
