@@ -65,7 +65,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::LigaTributos()
     LigaPesquisa(DBEdit38, SpeedButton11, {.Sql = sql::PesquisaSituacaoIpi, .ResultField = 2});
     DBEdit51.OnEnter = [this] { Sessao.sit_trib_pis_cofins.Old = MainTable["SITUACAO_TRIBUTARIA_PIS"].AsString(); };
     DBEdit51.OnExit = {this, &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit};
-    LigaPesquisa(DBEdit51, b_sit_pis_cofins, {.Sql = sql::PesquisaSituacaoPisCofins, .DefaultField = 2});
+    // The situation chosen in the look-up is the PIS's and the COFINS's; one typed is the PIS's until the item is
+    // saved.
+    LigaPesquisa(DBEdit51, b_sit_pis_cofins, [this] {
+        const Variant escolhida = Pesquisar({.Sql = sql::PesquisaSituacaoPisCofins, .DefaultField = 2});
+        if (TQuery& item = MainTable; !escolhida.IsNull()) {
+            if (!item.Editing())
+                item.Edit();
+            item["SITUACAO_TRIBUTARIA_COFINS"] = escolhida;
+        }
+        return escolhida;
+    });
     const auto credito = [this](TCustomEdit& edit, TDBText& descricao, auto valida) {
         edit.OnExit = [this, &edit, &descricao, valida] {
             if (edit.Text().trimmed().isEmpty()) {
@@ -175,7 +185,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit()
             DBEdit51.SetFocus();
         Abort();
     }
-    item["SITUACAO_TRIBUTARIA_COFINS"] = situacao;
     item["DESCRICAO_SITUACAO_PIS_COFINS"] = BuscaCampo("TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "DESCRICAO",
                                                        "CODIGO_SITUACAO_PIS_COFINS", situacao, " OPERACAO = 'E' ")
                                                 .AsString();

@@ -790,6 +790,10 @@ TEST_F(Itens, AnItemOpensWithWhatItsSituationsGiveAndAsksOnlyWhereThatChangedIt)
                   "SITUACAO_TRIBUTARIA_IPI = '000', IPI = 10, BASE_CALCULO_IPI = 50, VALOR_IPI_NFE = 1",
                   {{"VALOR_IPI_NFE", 5}},
                   true},
+             Caso{"a COFINS situation other than the PIS's, which the PIS situation leaves alone",
+                  "SITUACAO_TRIBUTARIA_COFINS = '50'",
+                  {{"SITUACAO_TRIBUTARIA_COFINS", 50}},
+                  false},
          }) {
         SCOPED_TRACE(caso.como);
         if (!caso.guardado.isEmpty())
@@ -881,4 +885,22 @@ TEST_F(Itens, AClosedNotesItemIsOnlyLookedAtWhateverItsSituationsSwitchOn)
             EXPECT_FALSE(ShowsLocked(item.DBEdit4));
         },
         false);
+}
+
+TEST_F(Itens, ThePisCofinsLookupGivesBothTheirSituationAndATypedOneReachesTheCofinsOnSaving)
+{
+    GravaItemInterestadual();
+    ReabreNota(
+        [&](Item& item) {
+            user.OpenTab(item.TSPISCOFINS);
+            ExpectLookup("50");
+            user.Click(item.b_sit_pis_cofins);
+            EXPECT_EQ(item.MainTable["SITUACAO_TRIBUTARIA_PIS"].AsString(), "50");
+            EXPECT_EQ(item.MainTable["SITUACAO_TRIBUTARIA_COFINS"].AsString(), "50");
+            user.TypeAndLeave(item.DBEdit51, "73");
+            EXPECT_EQ(item.MainTable["SITUACAO_TRIBUTARIA_COFINS"].AsString(), "50");
+        },
+        true);
+    EXPECT_EQ(DoItem("SITUACAO_TRIBUTARIA_PIS").AsString(), "73");
+    EXPECT_EQ(DoItem("SITUACAO_TRIBUTARIA_COFINS").AsString(), "73");
 }
