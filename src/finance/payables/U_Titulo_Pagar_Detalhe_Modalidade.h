@@ -201,6 +201,9 @@ public:
     TMemo Observacao;
     // Itaú's and Bradesco's boletos: the service paid.
     TDBRadioGroup ServicoBoleto;
+    // Banco do Brasil's credits: the service paid, picked here or typed as its code.
+    TPanel pnlTipoServPag;
+    TDBRadioGroup ServicoFornecedor;
     // Banco Real's vehicle tax: which instalment.
     TPanel pnlParcelaIpva;
     TDBRadioGroup ParcelaIpva;

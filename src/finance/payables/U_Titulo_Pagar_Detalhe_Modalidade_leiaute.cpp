@@ -136,6 +136,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
             pagina->pnlParcelaIpva.SetVisible(codigo != "27");
         if (banco == 1 || banco == 356)
             pagina->PagamentoFgts.SetVisible(codigo == "11");
+        if (banco == 1) {
+            // An order at the counter names no payee bank, a savings credit pays no supplier, and a salary card
+            // names no service.
+            pagina->ContaCC.Banco.SetEnabled(codigo != "10");
+            pagina->ServicoFornecedor.SetItemEnabled(0, codigo != "05");
+            pagina->pnlTipoServPag.SetVisible(codigo != "04");
+        }
         if (banco == 409) {
             pagina->pnlReceita.SetVisible(codigo == "05");
             pagina->psqCodReceita.SetVisible(codigo == "07");

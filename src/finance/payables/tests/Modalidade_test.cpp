@@ -244,6 +244,48 @@ TEST_F(Modalidade, SantanderUnibancoRealAndItauOfferTheGroupsOfTheirForms)
     }
 }
 
+TEST_F(Modalidade, BancoDoBrasilsCreditServiceIsPickedByKeyAndFollowsThePaymentForm)
+{
+    struct Caso {
+        const char* forma;
+        bool painel, fornecedor, banco;
+    } casos[] = {
+        {"Crédito em Conta Corrente", true, true, true},
+        {"Crédito em Conta Poupança", true, false, true},
+        {"Cartão Salário", false, true, true},
+        {"OP à disposição", true, true, false},
+    };
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "1");
+        PaginaBanco& pagina = tela.Pagina(1);
+        EXPECT_EQ(pagina.pnlTipoServPag.Name, "pnlTipoServPagBB");
+        EXPECT_EQ(pagina.ServicoFornecedor.Name, "rgTipoServicoBB");
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(caso.forma);
+            user.Pick(pagina.Forma, caso.forma);
+            EXPECT_EQ(pagina.pnlTipoServPag.Visible(), caso.painel);
+            EXPECT_EQ(pagina.ServicoFornecedor.Items()[0].enabled, caso.fornecedor);
+            EXPECT_EQ(pagina.ContaCC.Banco.Enabled(), caso.banco);
+        }
+        // The typed code and the group are one column: Tab from the code's row reaches the group, and the arrow
+        // keys pick its item.
+        user.Pick(pagina.Forma, "Crédito em Conta Corrente");
+        user.TypeAndLeave(pagina.Finalidade, "98");
+        EXPECT_EQ(pagina.ServicoFornecedor.ItemIndex(), -1);
+        user.Focus(pagina.Compensacao);
+        user.Press(Qt::Key_Tab);
+        EXPECT_EQ(tela.ActiveControl(), &pagina.ServicoFornecedor);
+        user.Press(Qt::Key_Down);
+        EXPECT_EQ(tela.MainTable["FINALIDADE_DOC"].AsString(), "20");
+        EXPECT_EQ(pagina.Finalidade.Text(), "20");
+        user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_bb_servico");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
+
 TEST_F(Modalidade, EachBanksControlsGoByTheNamesOfItsOwnPage)
 {
     auto& detalhe = Altera();
