@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
 namespace {
 
 class FreshSandbox : public testing::EmptyTestEventListener {
@@ -11,6 +15,20 @@ public:
 
 private:
     Sandbox& sandbox;
+};
+
+/// A fatal failure in a set-up for the whole program would have every test reported as skipped, which hides it:
+/// the program ends there, failed, with what went wrong.
+class FailedSetUpFails : public testing::EmptyTestEventListener {
+public:
+    void OnEnvironmentsSetUpEnd(const testing::UnitTest& unit) override
+    {
+        if (!unit.ad_hoc_test_result().HasFatalFailure())
+            return;
+        std::cerr << "The set-up for the whole program failed; no test was run." << std::endl;
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
 };
 
 } // namespace
@@ -26,5 +44,6 @@ int main(int argc, char** argv)
     testing::InitGoogleMock(&argc, argv);
     Sandbox sandbox(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FreshSandbox(sandbox));
+    testing::UnitTest::GetInstance()->listeners().Append(new FailedSetUpFails);
     return RUN_ALL_TESTS();
 }

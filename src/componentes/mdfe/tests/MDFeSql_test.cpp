@@ -3,12 +3,10 @@
 #include "testing/Paths.h"
 #include "testing/SharedData.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -17,25 +15,26 @@ using namespace mdfe;
 
 const QString kBin = "/usr/lib/postgresql/15/bin/";
 
-/// One throw-away PostgreSQL cluster for the whole program, in its own folder, on a free port of 127.0.0.1.
+/// One throw-away PostgreSQL cluster for the program, in its own folder, started by the first test that needs it and
+/// stopped when the program ends. It listens on a socket in that folder alone: a TCP port chosen free could be taken
+/// by another program before the server binds it. Started for the tests that use it, its failure fails those tests:
+/// a failure in a set-up for the whole program would have every test of the program reported as skipped.
 class Postgres : public ::testing::Environment {
 public:
-    static inline Postgres* instance = nullptr;
-
-    void SetUp() override
+    /// The server, or why it could not be started.
+    static Postgres& Instance()
     {
-        ASSERT_TRUE(folder.isValid());
-        porta = PortaLivre();
-        if (geteuid() == 0) // the server refuses to run as root
-            ASSERT_EQ(QProcess::execute("chown", {"-R", "postgres", folder.path()}), 0);
-        const QString dados = folder.path() + "/data";
-        ASSERT_EQ(Run(kBin + "initdb", {"-D", dados, "-A", "trust", "-U", "postgres", "--no-sync", "-E", "UTF8"}), 0);
-        ASSERT_EQ(Run(kBin + "pg_ctl",
-                      {"-D", dados, "-w", "-l", folder.path() + "/log", "-o",
-                       QString("-c listen_addresses=127.0.0.1 -p %1 -k %2 -F").arg(porta).arg(folder.path()), "start"}),
-                  0);
-        iniciado = true;
+        static Postgres* const servidor = [] {
+            auto* novo = new Postgres;
+            ::testing::AddGlobalTestEnvironment(novo); // for its TearDown
+            novo->Iniciar();
+            return novo;
+        }();
+        return *servidor;
     }
+
+    /// Empty once the server answers.
+    QString erro;
 
     void TearDown() override
     {
@@ -46,9 +45,8 @@ public:
     /// The output of the script, one value a line; an error fails the test.
     QString Sql(const QString& script, const QStringList& variaveis = {}) const
     {
-        QStringList args{
-            "-h", "127.0.0.1", "-p", QString::number(porta), "-U", "postgres", "-d", "postgres", "-X", "-q",
-            "-A", "-t",        "-v", "ON_ERROR_STOP=1"};
+        QStringList args{"-h", folder.path(), "-U", "postgres", "-d", "postgres",
+                         "-X", "-q",          "-A", "-t",       "-v", "ON_ERROR_STOP=1"};
         for (const QString& v : variaveis)
             args << "-v" << v;
         QProcess psql;
@@ -61,21 +59,30 @@ public:
     }
 
 private:
-    static int PortaLivre()
+    void Iniciar()
     {
-        const int s = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in endereco{};
-        endereco.sin_family = AF_INET;
-        endereco.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(s, reinterpret_cast<sockaddr*>(&endereco), sizeof endereco);
-        socklen_t tamanho = sizeof endereco;
-        getsockname(s, reinterpret_cast<sockaddr*>(&endereco), &tamanho);
-        close(s);
-        return ntohs(endereco.sin_port);
+        if (!folder.isValid()) {
+            erro = "no folder for the PostgreSQL cluster: " + folder.errorString();
+            return;
+        }
+        if (geteuid() == 0 && QProcess::execute("chown", {"-R", "postgres", folder.path()}) != 0) {
+            erro = "chown of " + folder.path() + " failed"; // the server refuses to run as root
+            return;
+        }
+        const QString dados = folder.path() + "/data";
+        erro = Run(kBin + "initdb", {"-D", dados, "-A", "trust", "-U", "postgres", "--no-sync", "-E", "UTF8"});
+        if (!erro.isEmpty())
+            return;
+        // A loaded machine may take longer than the minute that pg_ctl waits by default.
+        erro = Run(kBin + "pg_ctl", {"-D", dados, "-w", "-t", "300", "-l", folder.path() + "/log", "-o",
+                                     QString("-c listen_addresses='' -k %1 -F").arg(folder.path()), "start"});
+        if (QFile log(folder.path() + "/log"); !erro.isEmpty() && log.open(QIODevice::ReadOnly))
+            erro += QString::fromLocal8Bit(log.readAll());
+        iniciado = erro.isEmpty();
     }
 
-    /// Its output shows only when it fails.
-    int Run(QString program, QStringList args) const
+    /// Empty when it succeeds, else what it said.
+    QString Run(QString program, QStringList args) const
     {
         if (geteuid() == 0) {
             args = QStringList{"-u", "postgres", "--", program} + args;
@@ -84,26 +91,26 @@ private:
         QProcess processo;
         processo.setProcessChannelMode(QProcess::MergedChannels);
         processo.start(program, args);
-        processo.waitForFinished(120000);
-        const int rc = processo.exitStatus() == QProcess::NormalExit ? processo.exitCode() : -1;
-        if (rc != 0)
-            std::cerr << processo.readAll().toStdString();
-        return rc;
+        const bool terminou = processo.waitForFinished(360000);
+        if (terminou && processo.exitStatus() == QProcess::NormalExit && processo.exitCode() == 0)
+            return {};
+        return program + ' ' + args.join(' ') + (terminou ? " failed:\n" : " did not end:\n") +
+               QString::fromLocal8Bit(processo.readAll());
     }
 
     QTemporaryDir folder{"/tmp/mdfe-pg-XXXXXX"};
-    int porta = 0;
     bool iniciado = false;
 };
 
-const auto* const registrado = [] {
-    Postgres::instance = new Postgres;
-    return ::testing::AddGlobalTestEnvironment(Postgres::instance);
-}();
+/// The tests that store in the server.
+class MDFeSql : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(Postgres::Instance().erro, QString()); }
+};
 
 QString Sql(const QString& script, const QStringList& variaveis = {})
 {
-    return Postgres::instance->Sql(script, variaveis);
+    return Postgres::Instance().Sql(script, variaveis);
 }
 
 /// A table for each data set, with a column for each field that the statements store.
@@ -154,7 +161,7 @@ TField& PrimeiroCampoDeTexto(const TKitXSDMDFeClientDataSet& dataSet)
     throw Exception("no text field in " + dataSet.Name);
 }
 
-TEST(MDFeSql, StoresLoadsPagesAndDeletesTheMdfeDataSetsInPostgres)
+TEST_F(MDFeSql, StoresLoadsPagesAndDeletesTheMdfeDataSetsInPostgres)
 {
     REQUIRE_SHARED("fiscal/schemas/mdfe/procMDFe_v3.00.xsd");
     TKitMDFeCustomXsdDataset mdfe;
@@ -244,7 +251,7 @@ TEST(MDFeSql, StoresLoadsPagesAndDeletesTheMdfeDataSetsInPostgres)
     EXPECT_EQ(Sql(QString("SELECT count(*) FROM \"%1\"").arg(detalhe->Name)), "1");
 }
 
-TEST(MDFeSql, WritesEmptyNumbersAndDatesAsNullAndEmptyTextsAsEmpty)
+TEST_F(MDFeSql, WritesEmptyNumbersAndDatesAsNullAndEmptyTextsAsEmpty)
 {
     const QString xsd = TestPath("n.xsd");
     WriteTextFile(xsd, R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:n" targetNamespace="urn:n"
@@ -292,7 +299,7 @@ TEST(MDFeSql, WritesEmptyNumbersAndDatesAsNullAndEmptyTextsAsEmpty)
     EXPECT_THROW(factory.GetLoadQueries(so), EKitXSDMDFeException);
 }
 
-TEST(MDFeSql, StoresAndReadsThePairsOfAnAssociativeDataSet)
+TEST_F(MDFeSql, StoresAndReadsThePairsOfAnAssociativeDataSet)
 {
     const QString xsd = TestPath("a.xsd");
     WriteTextFile(xsd, R"(<xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns="urn:a" targetNamespace="urn:a">
