@@ -1,7 +1,10 @@
 #include "testing/Geometry.h"
 
+#include "platform/ui/Look.h"
+
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPalette>
 #include <QWidget>
 
 QRect PlaceOnForm(const TControl& control)
@@ -19,4 +22,11 @@ bool ShowsWholeCaption(const TControl& control)
     if (qobject_cast<const QAbstractButton*>(&widget))
         return widget.width() >= widget.sizeHint().width();
     return true;
+}
+
+bool ShowsLocked(const TControl& field)
+{
+    const QWidget& widget = *field.Widget();
+    return !widget.isEnabled() ||
+           widget.palette().color(QPalette::Active, QPalette::Base) == Look::ColorOf(Color::Locked);
 }

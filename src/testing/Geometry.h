@@ -10,3 +10,6 @@ QRect PlaceOnForm(const TControl& control);
 
 /// Whether a label or a check box is wide enough for the whole of its caption.
 bool ShowsWholeCaption(const TControl& control);
+
+/// Whether a field is drawn as one that takes no typing: disabled, or on the locked background.
+bool ShowsLocked(const TControl& field);

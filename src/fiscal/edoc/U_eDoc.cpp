@@ -332,6 +332,7 @@ void TF_eDoc::PreparaConexao()
     if (pnlVerificaCertificado.Visible())
         VerificaVencimentoCertificado("nfe");
     carregarMotivosContingencia(Q_Parametros["EDOC_MOTIVOS_CONTINGENCIA"].AsString());
+    verificarStatusNFe();
 }
 
 TNFe TF_eDoc::gerenciarNFe(int id_nota_fiscal)

@@ -629,6 +629,8 @@ protected:
     virtual void modosDaAba(AbaEdoc aba);
     /// As the console opens on a CT-e or trip tab; the document server's status waits for "Atualiza".
     virtual void abrindoAbaCTe() {}
+    /// As the console opens on notes; the document server's status is read when the console is shown.
+    virtual void verificarStatusNFe() {}
     /// "Inutiliza" on the CT-e tabs: the authority voids no CT-e numbers any more, which the form says.
     virtual void inutilizarCTe();
     /// The console's layout for a received document: only its prints and its XML.
@@ -651,6 +653,8 @@ private:
     void documentosTransporte();
     bool logoRelatoriosCarregado = false;
     void Arrange();
+    /// A received document's prints and its XML in one row, under the kind's title.
+    void ArrangeRecebido();
     void imprimirNFe();
     void previewNFe();
     /// The DACTE of each ticked CT-e that may be printed, on the printer; the others are named.
@@ -789,6 +793,8 @@ protected:
     /// The services' status, once the CT-e engine has its settings (one without them would ask the authorities of
     /// its built-in defaults), and the reason's box while the engine is in a contingency.
     void abrindoAbaCTe() override;
+    /// The engine's environment and the status of the normal and the contingency service, in the first mode.
+    void verificarStatusNFe() override;
     /// The same words, as an error, without a form.
     void inutilizarCTe() override;
     /// A company that issues NF-e sees its certificate's validity above the received document as well.

@@ -169,3 +169,9 @@ void TF_eDoc::Arrange()
         },
     });
 }
+
+void TF_eDoc::ArrangeRecebido()
+{
+    LblDanfeDacte.SetContent(Row{btnImprime, btnPreview, btnExportaXml});
+    GroupExtras.SetVisible(false);
+}

@@ -35,7 +35,7 @@ public:
         console.exibirLog("Consultando Status do Serviço...");
         TRetornoManager retorno;
         lerRetornoStatusServico(kit.StatusDoServico(), retorno);
-        console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação");
+        mostrarAmbiente();
         console.lblSefaz.SetCaption(retorno.situacao == "107" ? QString("Serviço em operação")
                                                               : retorno.descricaoRetorno);
         consultarContingencia();
@@ -47,6 +47,20 @@ public:
             console.TimerAtualizaStatus.SetEnabled(kit.ModoOperacao != moEPEC);
         return ModoOperacaoToStr(kit.ModoOperacao);
     }
+
+    /// As the console opens on notes: the engine's environment and both services' status, a service that cannot be
+    /// asked saying so in its label.
+    void verificarStatusNFe()
+    {
+        mostrarAmbiente();
+        {
+            ModoNormal normal(kit);
+            MostraStatusServico(console.lblSefaz, [this] { return kit.StatusDoServico(); });
+        }
+        consultarContingencia();
+    }
+
+    void mostrarAmbiente() { console.lblAmbiente.SetCaption(kit.Ambiente == akProducao ? "Produção" : "Homologação"); }
 
     /// The contingency service of the engine's state, in `lblScan`; the engine's mode is the user's again after it.
     void consultarContingencia()
@@ -359,6 +373,12 @@ private:
 std::unique_ptr<EstradaNFe> criarEstradaMotor(TF_eDoc_Nativo& console, TKitNFe& kit)
 {
     return std::make_unique<EstradaMotor>(console, kit);
+}
+
+void TF_eDoc_Nativo::verificarStatusNFe()
+{
+    static_cast<EstradaMotor&>(Estrada()).verificarStatusNFe();
+    modosDaAba(AbaEdoc::NFe);
 }
 
 void TF_eDoc_Nativo::enviar_nfeEpec_completo(TQuery& q_notas)

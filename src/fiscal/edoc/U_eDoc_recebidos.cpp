@@ -75,7 +75,7 @@ void TF_eDoc::MostraDocumentoRecebido()
              &GroupOperacoes, &GroupCancelamento, &GroupBoxEdoc, &pnlVerificaCertificado, &btnComprovantes,
              &btnDocumentos, &btnTermoCompromisso, &btnCertificados, &btnReenviaEmail, &btnMonitoramento})
         oculto->SetVisible(false);
-    GroupExtras.SetCaption({});
+    ArrangeRecebido();
     const bool cte = Q_NotasDestinadas["ESPECIE"].AsString().toUpper() == "CTE";
     LblDanfeDacte.SetCaption(cte ? "DACTE" : "DANFE");
     TabSheetDFe.SetCaption(cte ? " CTe " : " NFe ");

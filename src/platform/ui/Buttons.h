@@ -16,6 +16,7 @@ protected:
     void ShowCaption(const QString& translated) override;
     void Accelerate() override;
     bool ClicksItself() const override { return true; }
+    bool OffWhenLocked() const override { return true; }
 
 private:
     Icon icon = Icon::None;

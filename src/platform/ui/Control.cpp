@@ -81,7 +81,7 @@ void TControl::SetEnabled(bool value)
     // The focus leaves a control before its widget goes, and may come back once the widget is there again.
     if (!enabled)
         AvailabilityChanged();
-    widget->setEnabled(enabled);
+    widget->setEnabled(enabled && !LockedOut());
     if (enabled)
         AvailabilityChanged();
 }
@@ -183,8 +183,9 @@ void TControl::ShowColors()
     const bool ownColor = color != Color::Default && color != Color::Window;
     const bool isField =
         widget->inherits("QLineEdit") || widget->inherits("QAbstractScrollArea") || widget->inherits("QComboBox");
+    // A locked container's fields look locked whatever colour they were given.
     if (isField && (ownColor || LooksLocked()))
-        paint({QPalette::Base, QPalette::Button}, ownColor ? color : Color::Locked);
+        paint({QPalette::Base, QPalette::Button}, ownColor && !InLockedContainer() ? color : Color::Locked);
     else if (!isField && color != Color::Default)
         palette.setColor(QPalette::Window, Look::ColorOf(color));
     if (fontColor != Color::Default)
@@ -209,7 +210,26 @@ bool TControl::Usable() const
         return enabled;
     // A tab that code has made the current one works even if it is not offered.
     const bool showing = InFront() && (visible || dynamic_cast<const TTabSheet*>(this));
-    return enabled && showing && parent && parent->Usable();
+    return enabled && showing && parent && parent->Usable() && !LockedOut();
+}
+
+bool TControl::InLockedContainer() const
+{
+    for (const TContainer* container = parent; container; container = container->parent)
+        if (container->locked)
+            return true;
+    return false;
+}
+
+bool TControl::LockedOut() const
+{
+    return OffWhenLocked() && InLockedContainer();
+}
+
+void TControl::ShowLock()
+{
+    widget->setEnabled(enabled && !LockedOut());
+    ShowReadOnly();
 }
 
 bool TControl::CanFocus() const
@@ -307,6 +327,15 @@ void TContainer::UnplaceAll()
     unnamed.clear();
     while (!children.empty())
         children.back()->Unplace();
+}
+
+void TContainer::SetLocked(bool value)
+{
+    if (std::exchange(locked, value) == value)
+        return;
+    for (TControl* control : AllControls())
+        control->ShowLock();
+    AvailabilityChanged();
 }
 
 std::vector<TControl*> TContainer::AllControls() const

@@ -96,8 +96,11 @@ public:
     /// Whether the other is this control or lies within it.
     bool Contains(const TControl* other) const;
 
-    /// Placed, visible and enabled, as are all its parents, and on the current tab. The form need not be on screen.
+    /// Placed, visible and enabled, as are all its parents, and on the current tab, and not switched off by a locked
+    /// container. The form need not be on screen.
     bool Usable() const;
+    /// Whether a container that holds it is locked (TContainer::SetLocked).
+    bool InLockedContainer() const;
     bool CanFocus() const;
     bool Focused() const;
     /// Brings the control's tab to the front and makes it the form's active control; see TForm::SetActiveControl.
@@ -156,7 +159,11 @@ protected:
     virtual void ShowCaption(const QString& /*translated*/) {}
     virtual void ShowVisible();
     virtual void ShowReadOnly() { ShowColors(); }
-    virtual bool LooksLocked() const { return readOnly; }
+    virtual bool LooksLocked() const { return readOnly || InLockedContainer(); }
+    /// A locked container makes this control read-only, not disabled; see TContainer::SetLocked.
+    virtual bool ReadOnlyWhenLocked() const { return false; }
+    /// A locked container switches this control off: what the user acts on and cannot be shown read-only.
+    virtual bool OffWhenLocked() const { return TakesFocus() && !ReadOnlyWhenLocked(); }
     void ShowColors();
 
     /// False for a tab that is not the current one, which BringToFront() mends.
@@ -175,6 +182,10 @@ private:
 
     void Unplace();
     void ShowTexts();
+    /// Switched off by a locked container.
+    bool LockedOut() const;
+    /// Catches up with a container that was locked or unlocked.
+    void ShowLock();
     /// Of a caption: shown while a control that it names is.
     void ShowWithLine();
 
@@ -198,6 +209,12 @@ public:
     /// Replaces what it holds. A layout does this for the containers that it names.
     void SetContent(const Layout& content);
 
+    /// While locked, everything in it is only looked at, whatever is enabled in it later: its edits are read-only and
+    /// drawn locked, its buttons, boxes, combos and grids are off. Labels, captions and tabs stay as they are, so its
+    /// pages can still be turned. Unlocking gives each control its own settings back.
+    void SetLocked(bool value);
+    bool Locked() const { return locked; }
+
     /// The controls directly in it, and those at any depth, in tab order.
     const std::vector<TControl*>& Controls() const { return children; }
     std::vector<TControl*> AllControls() const;
@@ -218,12 +235,14 @@ protected:
     void Adopt(TControl& child);
     void UnplaceAll();
     bool TakesFocus() const override { return true; }
+    bool OffWhenLocked() const override { return false; }
 
 private:
     friend class LayoutBuilder;
     friend class TControl;
 
     const int padding;
+    bool locked = false;
     std::vector<TControl*> children;
     std::vector<std::unique_ptr<TControl>> unnamed; ///< the labels, groups and tabs that a layout made for it
 };

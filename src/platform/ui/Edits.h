@@ -56,6 +56,7 @@ protected:
     void FocusChanged(bool focused) override;
     bool HandleKey(const KeyEvent& key) override;
     void ShowReadOnly() override;
+    bool ReadOnlyWhenLocked() const override { return true; }
 
     const int chars; ///< 0 unless declared
     QString format;  ///< its own, which goes before the field's
@@ -225,6 +226,7 @@ protected:
     void CommitTyped() override;
     bool WantsKey(const KeyEvent& key) const override;
     void ShowReadOnly() override;
+    bool ReadOnlyWhenLocked() const override { return true; }
 
     bool writing = false; ///< the text is being changed by code
 

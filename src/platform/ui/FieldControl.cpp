@@ -89,7 +89,7 @@ void TFieldControl::Settle()
 
 bool TFieldControl::LooksLocked() const
 {
-    return ReadOnly() || (Field() && Field()->ReadOnly);
+    return ReadOnly() || InLockedContainer() || (Field() && Field()->ReadOnly);
 }
 
 bool TFieldControl::BeginEdit()

@@ -250,7 +250,8 @@ bool InputRouter::RunAccelerator(TForm& form, const KeyEvent& key)
     const auto marks = [&](const QString& shown) { return key.key && AcceleratorOf(shown).unicode() == key.key; };
     for (TControl* control : form.AllControls()) {
         // Not Usable(), which a tab is only once it is the current one.
-        const bool offered = control->Visible() && control->Enabled() && control->Parent()->Usable();
+        const bool offered =
+            control->Visible() && control->Enabled() && !control->LockedOut() && control->Parent()->Usable();
         if (offered && marks(Translated(control->Caption()))) {
             control->Accelerate();
             return true;

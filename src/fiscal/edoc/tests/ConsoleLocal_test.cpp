@@ -822,11 +822,17 @@ TEST_F(ConsoleLocal, ASendShowsThePalletVoucherOfTheFirstNoteWhoseOrderLeftPalle
 TEST_F(ConsoleLocal, AtualizaAsksTheServiceAndItsContingencyOnceAndKeepsTheUsersMode)
 {
     Console([&](TF_eDoc_Nativo& tela) {
+        // Opening, the console showed the engine's environment and asked both services once.
+        EXPECT_EQ(tela.lblAmbiente.Caption(), "Homologação");
+        EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em operação");
+        EXPECT_EQ(tela.lblScan.Caption(), "Serviço em operação");
+        const int abertura = Pedidos("NfeStatusServico4");
+        EXPECT_EQ(abertura, 2);
         tela.kitNFe.ModoOperacao = moNormal;
         user.Click(tela.btnAtualiza);
         // The normal service and the state's contingency service, each asked once.
         const int pedidos = Pedidos("NfeStatusServico4");
-        EXPECT_EQ(pedidos, 2);
+        EXPECT_EQ(pedidos, abertura + 2);
         EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço em operação");
         // The contingency service of the state is asked in its own mode.
         EXPECT_EQ(tela.Label22.Caption(), "Situação SVC-AN");
@@ -841,6 +847,21 @@ TEST_F(ConsoleLocal, AtualizaAsksTheServiceAndItsContingencyOnceAndKeepsTheUsers
         tela.TimerAtualizaStatus.Tick();
         EXPECT_TRUE(tela.btnAtualiza.Enabled());
         user.Screenshot(tela, "TF_eDoc_Nativo_status");
+    });
+}
+
+TEST_F(ConsoleLocal, AServiceThatIsStoppedOrCannotBeAskedSaysSoAsTheConsoleOpens)
+{
+    servicos.sefaz->Peer().On(
+        "POST", "/SP/NfeStatusServico4",
+        {"<retConsStatServ versao=\"4.00\" xmlns=\"http://www.portalfiscal.inf.br/nfe\"><tpAmb>2</tpAmb>"
+         "<verAplic>SP_NFE_PL009_V4</verAplic><cStat>108</cStat><xMotivo>Serviço Paralisado Momentaneamente</xMotivo>"
+         "<cUF>35</cUF><dhRecbto>2026-12-29T10:00:00-03:00</dhRecbto></retConsStatServ>"});
+    Console([&](TF_eDoc_Nativo& tela) {
+        EXPECT_EQ(tela.lblSefaz.Caption(), "Serviço Paralisado Momentaneamente");
+        EXPECT_EQ(tela.lblScan.Caption(), "Serviço em operação");
+        EXPECT_EQ(tela.kitNFe.ModoOperacao, moNormal);
+        EXPECT_TRUE(tela.btnAtualiza.Enabled());
     });
 }
 

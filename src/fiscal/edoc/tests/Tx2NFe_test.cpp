@@ -12,6 +12,7 @@
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 #include "testing/Database.h"
+#include "testing/Geometry.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
@@ -692,6 +693,11 @@ TEST_F(DocumentoRecebido, ItsDanfeComesFromTheServerAndItsXmlFromTheDistribution
         EXPECT_FALSE(tela.pnlVerificaCertificado.Visible());
         EXPECT_FALSE(tela.comboModo.Enabled());
         EXPECT_EQ(tela.T_DFeSituacao.Caption(), "Aberta");
+        // Its prints and its XML in one row under "DANFE", and no other box of buttons.
+        EXPECT_EQ(tela.btnExportaXml.Parent(), &tela.LblDanfeDacte);
+        EXPECT_EQ(PlaceOnForm(tela.btnExportaXml).top(), PlaceOnForm(tela.btnPreview).top());
+        EXPECT_GT(PlaceOnForm(tela.btnExportaXml).left(), PlaceOnForm(tela.btnPreview).right());
+        EXPECT_FALSE(tela.GroupExtras.Visible());
         user.Screenshot(tela, "TF_eDoc_recebido");
 
         user.Click(tela.btnPreview);

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QWidget>
 
 namespace {
@@ -353,3 +354,70 @@ TEST(Icons, AllExist)
 }
 
 } // namespace
+
+// A panel that is only looked at, as an editor shows a closed record, while the editor's later steps switch its fields
+// on again one by one.
+struct TF_Trava : TForm {
+    TMemoryTable Registro{this, {{"VALOR", FieldType::Float}, {"ALIQUOTA", FieldType::Float}}};
+    TPanel P_Valores{this};
+    TDBEdit E_Valor{this, "VALOR"}, E_Aliquota{this, "ALIQUOTA"};
+    TCheckBox C_Libera{this, "Alterar o valor"};
+    TButton B_Calcula{this, "Calcula"};
+    TSpeedButton B_Pesquisa{this, Icon::Search};
+    TEdit E_Fora{this};
+
+    TF_Trava() : TForm("Trava")
+    {
+        SetDataSet(&Registro);
+        Registro.AppendRecord({{"VALOR", 6.0}, {"ALIQUOTA", 12.0}});
+        SetBody(Column{Panel{P_Valores, Form{{"Valor", Row{E_Valor, C_Libera}},
+                                             {"Alíquota", Row{E_Aliquota, B_Pesquisa, B_Calcula}}}},
+                       Form{{"Fora", E_Fora}}});
+    }
+};
+
+TEST(Locks, ALockedContainerStaysLockedWhateverIsSwitchedOnInItLater)
+{
+    User user;
+    TF_Trava form;
+    form.Show();
+    const auto fundo = [](const TControl& edit) { return edit.Widget()->palette().color(QPalette::Base); };
+    const QColor travado = Look::ColorOf(Color::Locked), liberado = Look::ColorOf(Rgb(0xFF, 0xFF, 0xAE));
+
+    form.P_Valores.SetLocked(true);
+    // What the editor's later steps do to the fields of the locked panel.
+    form.E_Valor.SetReadOnly(false);
+    form.E_Valor.SetColor(Rgb(0xFF, 0xFF, 0xAE));
+    form.E_Aliquota.SetEnabled(false);
+    form.E_Aliquota.SetEnabled(true);
+    form.E_Aliquota.SetColor(Color::Window);
+    form.C_Libera.SetEnabled(true);
+    form.B_Calcula.SetEnabled(true);
+    form.B_Pesquisa.SetEnabled(true);
+    user.Screenshot(form, "Controles_painel_travado");
+
+    for (TCustomEdit* edit : {&form.E_Valor, &form.E_Aliquota}) {
+        EXPECT_EQ(fundo(*edit), travado);
+        // It can still be reached and read, but not typed in.
+        EXPECT_TRUE(edit->CanFocus());
+        user.TypeAndLeave(*edit, "99");
+        EXPECT_NE(edit->Field()->AsFloat(), 99);
+    }
+    EXPECT_FALSE(form.C_Libera.Usable());
+    EXPECT_FALSE(form.B_Calcula.Usable());
+    EXPECT_FALSE(form.B_Pesquisa.Usable());
+    EXPECT_FALSE(form.C_Libera.Widget()->isEnabled());
+    // Outside the panel nothing changes.
+    EXPECT_TRUE(form.E_Fora.CanFocus());
+    EXPECT_NE(fundo(form.E_Fora), travado);
+
+    // Unlocked, each control has what it was last given.
+    form.P_Valores.SetLocked(false);
+    EXPECT_EQ(fundo(form.E_Valor), liberado);
+    EXPECT_NE(fundo(form.E_Aliquota), travado);
+    user.TypeAndLeave(form.E_Aliquota, "18");
+    EXPECT_EQ(form.Registro["ALIQUOTA"].AsFloat(), 18);
+    EXPECT_TRUE(form.C_Libera.Usable());
+    EXPECT_TRUE(form.B_Calcula.Usable());
+    EXPECT_TRUE(form.B_Pesquisa.Usable());
+}

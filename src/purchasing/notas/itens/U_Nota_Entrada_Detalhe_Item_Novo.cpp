@@ -83,6 +83,14 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::verificaDifalCte()
            0;
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::TravaNotaFechada(bool trava)
+{
+    // The situations' checks and release boxes that the opening runs later switch their edits on again: the lock
+    // keeps all of it read-only and drawn so.
+    for (TContainer* painel : std::initializer_list<TContainer*>{&pnlCodigo, &pnlValores, &gbEstoque, &gbTributacao})
+        painel->SetLocked(trava);
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
 {
     TQuery& item = MainTable;
@@ -93,7 +101,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
     const bool fechada = situacao == "F" || situacao == "O";
     const bool aberta = !QString("CFOR").contains(situacao) || situacao.isEmpty();
 
-    // 1
+    // 1: the last item shown may have been of a closed note
+    TravaNotaFechada(false);
     s.ValorUnitarioAntigo = item["VALOR_UNITARIO"].AsFloat();
     s.executaVerificaSituacao = false;
     s.vCalculaQtdeEstoque = true;
@@ -283,6 +292,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow()
         HabilitaControles(pnlCodigo, false);
         HabilitaControles(pnlValores, false);
         HabilitaControles(PageControl4, false);
+        TravaNotaFechada(true);
     }
     B_Novo.SetEnabled(!fechada);
     B_Grava.SetEnabled(!fechada);

@@ -39,6 +39,9 @@ public:
     TQuery& Nota = Detalhe.Lista.MainTable;
     ItemSession Sessao{Detalhe.Q_Item_Entrada, [this] { Detalhe.BeforePostItemEntrada(); }};
 
+    /// A closed note's item is only looked at: its code, values, stock costs and taxes stay locked whatever the
+    /// opening switches on after.
+    void TravaNotaFechada(bool trava);
     void FormShow() override;
     void FormClose(CloseAction& action) override;
     void B_GravaClick() override;

@@ -843,3 +843,42 @@ TEST_F(Itens, TheCostRefreshWorksTheDifferentialOutBeforeItCostsTheItem)
     });
     user.Click(Lista().B_Altera);
 }
+
+TEST_F(Itens, AClosedNotesItemIsOnlyLookedAtWhateverItsSituationsSwitchOn)
+{
+    GravaItemComDiferencial();
+    const Variant gravado = DoItem("ICMS");
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = 'F' WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    user.Check(Lista().CkbFechadas);
+    user.Click(Lista().btnLocaliza);
+    ReabreNota(
+        [&](Item& item) {
+            user.Screenshot(item, "TF_Nota_Entrada_Detalhe_Item_Novo_nota_fechada");
+            EXPECT_FALSE(item.B_Grava.Usable());
+            // The rate, the discount and the CFOP, which the opening's checks switch on again, take no typing and
+            // are drawn as the other locked fields.
+            for (TCustomEdit* edit : std::initializer_list<TCustomEdit*>{&item.DBEdit4, &item.DBEdit12, &item.DBEdit17,
+                                                                         &item.DBEdit18, &item.DBEdit3}) {
+                EXPECT_TRUE(ShowsLocked(*edit)) << PlaceOnForm(*edit).x() << "," << PlaceOnForm(*edit).y();
+            }
+            user.TypeAndLeave(item.DBEdit4, "7");
+            EXPECT_EQ(item.MainTable["ICMS"].Value(), gravado);
+            // Nor are the credit boxes and the release boxes offered.
+            for (TControl* caixa : std::initializer_list<TControl*>{&item.cbIcms, &item.chkLiberadoICMS, &item.b_cfop})
+                EXPECT_FALSE(caixa->Usable());
+            // The tabs can still be turned to look at the other taxes.
+            user.OpenTab(item.TSIPI);
+        },
+        false);
+
+    // The next item, of an open note, is editable again.
+    Sql("UPDATE TALVO_MAT.NOTA_ENTRADA SET SITUACAO = 'A' WHERE SEQUENCIAL_NOTA_ENTRADA = 101");
+    user.Click(Lista().btnLocaliza);
+    ReabreNota(
+        [&](Item& item) {
+            EXPECT_TRUE(item.B_Grava.Usable());
+            EXPECT_TRUE(item.cbIcms.Usable());
+            EXPECT_FALSE(ShowsLocked(item.DBEdit4));
+        },
+        false);
+}
