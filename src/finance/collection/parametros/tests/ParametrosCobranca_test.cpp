@@ -245,9 +245,10 @@ TEST_F(ParametrosCobranca, TheListCanLeaveADetailToBeReadOnly)
 {
     Edita(1);
     auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
-    const std::initializer_list<const TControl*> controles{&detalhe.DBEDescricao, &detalhe.CXDBSPE_DiasProtesto,
+    const std::initializer_list<const TControl*> controles{&detalhe.DBEDescricao,       &detalhe.CXDBSPE_DiasProtesto,
                                                            &detalhe.DBRDG_TipoCobranca, &detalhe.DBCHK_NaoEmiteBoleto,
-                                                           &detalhe.B_ContaContabil};
+                                                           &detalhe.B_ContaContabil,    &detalhe.B_AddParamsLiqCarteira,
+                                                           &detalhe.btnDiretorio};
     for (const TControl* control : controles)
         ASSERT_TRUE(control->Enabled());
     TF_ParametrosCobranca::DesabilitaAlteracao(detalhe);
