@@ -154,7 +154,7 @@ int TXMLNodeCollection::Count() const
     if (position.count < 0) {
         // Counted in place: a list of every item only to take its size would cost a copy of each handle.
         int count = 0;
-        for (XmlNode item = Find(itemTag); item; item = Match(item.NextSibling(itemTag), itemTag))
+        for (XmlNode item = Find(itemTag); item; Step(item))
             ++count;
         position.count = count;
     }
@@ -172,7 +172,7 @@ TXMLNode TXMLNodeCollection::GetNode(int index) const
         position.index = 0;
     }
     for (; position.item && position.index < index; ++position.index)
-        position.item = After(position.item);
+        Advance(position.item);
     if (!position.item)
         RefuseIndex(index);
     return position.item;
@@ -216,9 +216,16 @@ TXMLNode TXMLNodeCollection::AddItem(int position) const
 std::vector<XmlNode> TXMLNodeCollection::Elements() const
 {
     std::vector<XmlNode> elements;
-    for (TXMLNode item = First(); item; item = After(item))
-        elements.push_back(item.dom);
+    for (XmlNode item = Find(itemTag); item; Step(item))
+        elements.push_back(item);
     return elements;
+}
+
+void TXMLNodeCollection::Step(XmlNode& item) const
+{
+    do
+        item.ToNextSibling(itemTag);
+    while (item && !item.SharesNamespaceWith(dom) && !dom.NamespaceUri().isEmpty());
 }
 
 TXMLNode TXMLTextList::Insert(int position, const QString& text) const

@@ -121,7 +121,8 @@ protected:
 
     TXMLNode AddItem(int position) const;
     TXMLNode First() const { return Relative(Find(itemTag)); }
-    TXMLNode After(const TXMLNode& item) const { return Relative(Match(item.dom.NextSibling(itemTag), itemTag)); }
+    /// Moves `item` on to the next item, in place: a walk along a long list makes no handle for each step.
+    void Advance(TXMLNode& item) const { Step(item.dom); }
 
 private:
     struct Cursor {
@@ -131,6 +132,7 @@ private:
         int count = -1;
     };
 
+    void Step(XmlNode& item) const;
     std::vector<XmlNode> Elements() const;
     /// Forgotten once the children of the list's element have changed. Copies of the list share it.
     Cursor& Position() const;
@@ -153,7 +155,7 @@ public:
 
     struct Iterator {
         Item operator*() const { return {item}; }
-        void operator++() { item = list->After(item); }
+        void operator++() { list->Advance(item); }
         bool operator==(const Iterator&) const = default;
 
         const TXMLItemList* list;

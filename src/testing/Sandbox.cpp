@@ -1,6 +1,8 @@
 #include "testing/Sandbox.h"
 
 #include "platform/core/DateTime.h"
+#include "platform/core/Files.h"
+#include "testing/Paths.h"
 #include "testing/PrintCapture.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 namespace {
 
 QString testFolder;
+QString programFolder;
 
 const std::pair<const char*, const char*> Folders[] = {
     {"TMPDIR", "tmp"},
@@ -28,6 +31,7 @@ struct Sandbox::State {
 Sandbox::Sandbox(int& argc, char** argv) : state(std::make_unique<State>())
 {
     testFolder = state->root.filePath("test");
+    programFolder = state->root.filePath("programa");
     for (const auto& [variable, name] : Folders)
         qputenv(variable, state->root.filePath(name).toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("VARNOK_TEST_PLATFORM", "offscreen").toLocal8Bit());
@@ -48,6 +52,11 @@ void Sandbox::Reset()
     recreate(testFolder);
     for (const auto& [variable, name] : Folders)
         recreate(state->root.filePath(name));
+    // The installation's folder is the test's too, holding only the settings that the build ships: what a run of
+    // the programs left beside them (the engines' settings, their logs) is never read, and nothing is left there.
+    recreate(programFolder);
+    QFile::copy(BuildPath("bin/varnok.ini"), programFolder + "/varnok.ini");
+    InstalledFolder = programFolder;
     // A file written with no folder lands in the current one: each test its own, as each user has theirs, so that
     // tests running side by side never read each other's.
     QDir::setCurrent(testFolder);

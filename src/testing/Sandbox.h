@@ -10,7 +10,8 @@ public:
     Sandbox(int& argc, char** argv);
     ~Sandbox();
 
-    /// Empties the test's folder, the temporary folder and the per-user settings, and lets the clock run again.
+    /// Empties the test's folder, the temporary folder and the per-user settings, gives the test an installation
+    /// folder of its own with the shipped settings, and lets the clock run again.
     void Reset();
 
     static QString Folder();

@@ -24,6 +24,7 @@ TF_RetornoPagamentos::TF_RetornoPagamentos() : TF_Processar_Retorno("Retorno de 
     Q_Retorno.Delete();
     Q_Retorno.AfterScroll = [this] { MostraOcorrencias(); };
     B_Arquivo.OnClick = {this, &TF_RetornoPagamentos::B_ArquivoClick};
+    Edit2.SetLookupButton(B_Arquivo);
     B_Ler.OnClick = {this, &TF_RetornoPagamentos::B_LerClick};
     b_processa.OnClick = {this, &TF_RetornoPagamentos::b_processaClick};
     B_Sair.OnClick = {this, &TForm::Close};

@@ -206,8 +206,16 @@ bool InputRouter::RunFormKey(TForm& form, const KeyEvent& key)
         active->lookupButton->Click();
         return true;
     }
-    if (key.Is(Qt::Key_Escape))
-        return PressButton(form, &TButton::IsCancel);
+    if (key.Is(Qt::Key_Escape)) {
+        if (PressButton(form, &TButton::IsCancel))
+            return true;
+        // A modal window that offers no button to leave it closes on Esc, as a dialog does: without a window
+        // manager, and so without a close box, the keyboard would have no way out of it.
+        if (!form.IsModal())
+            return false;
+        form.Close();
+        return true;
+    }
     if (key.Is(Qt::Key_Return) && PressButton(form, &TButton::IsDefault))
         return true;
     const bool turnBack = key.Is(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);

@@ -98,6 +98,8 @@ public:
     /// These see elements only, in document order, by local or prefixed name and in any namespace.
     XmlNode Child(const XmlName& name) const;
     XmlNode NextSibling(const XmlName& name) const;
+    /// Does `node = node.NextSibling(name)` without making another handle, for walks along long lists.
+    void ToNextSibling(const XmlName& name);
     std::vector<XmlNode> Children() const;
     std::vector<XmlNode> Children(const XmlName& name) const;
     /// At any depth below this node.

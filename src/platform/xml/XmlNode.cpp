@@ -201,6 +201,13 @@ XmlNode XmlNode::NextSibling(const XmlName& name) const
     return XmlNative::Wrap(*this, native ? FirstNamed(XmlNative::Node(*this)->next, name.Utf8()) : nullptr);
 }
 
+void XmlNode::ToNextSibling(const XmlName& name)
+{
+    native = native ? FirstNamed(XmlNative::Node(*this)->next, name.Utf8()) : nullptr;
+    if (!native)
+        storage.reset();
+}
+
 std::vector<XmlNode> XmlNode::Children() const
 {
     std::vector<XmlNode> children = Nodes();

@@ -130,7 +130,7 @@ public:
     TCheckBox CkbFechadas{this, "* Fechadas"};
     TDBGrid grd_NotasEntrada{this, MainTable};
     TDBGrid& view_NotasEntrada = grd_NotasEntrada;
-    TSpeedButton btn_ExportaExcelNotaEntrada{this, Icon::Spreadsheet, {.hint = "Exportar para Excel"}};
+    TButton btn_ExportaExcelNotaEntrada{this, "", Icon::Spreadsheet, {.hint = "Exportar para Excel"}};
 
     TLabel lbPeriodoEmissao{this, "Período Emissão"};
     TDateEdit cxDataInicial{this};
@@ -146,8 +146,8 @@ public:
     TQuery Q_MultiCTE{this};
     TDBGrid grd_MultiCTE{this, Q_MultiCTE};
     TDBGrid& view_MultiCTE = grd_MultiCTE;
-    TSpeedButton btnPosicinarInconcistencia{this, Icon::Search, {.hint = "Posicionar na Inconsistência"}};
-    TSpeedButton btnImportarMultiCTE{this, Icon::Download, {.hint = "Importar Multi CTe"}};
+    TButton btnPosicinarInconcistencia{this, "", Icon::Search, {.hint = "Posicionar na Inconsistência"}};
+    TButton btnImportarMultiCTE{this, "", Icon::Download, {.hint = "Importar Multi CTe"}};
     TPanel pnlGerandoNota{this, {.visible = false}};
     TLabel lbGerandoNota{this, "Aguarde, criando nota!", {.bold = true, .fontColor = Color::Blue}};
     /// The company's Multi CT-e parameters: category, account and cost object.
@@ -182,11 +182,11 @@ public:
         {.bold = true, .fontColor = Color::Navy, .hint = "Importar XML e Gerar Documento de Entrada"}};
     TSpeedButton btnIgnorarImportacao{this, "Ignorar Importação", Icon::Remove};
     TSpeedButton btnDesfazerIgnorarImportacao{this, "Desfazer Ignorar Importação", Icon::Undo, {.visible = false}};
-    TSpeedButton btnForcarDownloadXML{this, Icon::Download, {.enabled = false, .hint = "Forçar importação do XML"}};
-    TSpeedButton b_SelecionarTodos{this, Icon::Ok, {.hint = "Selecionar Todos"}};
-    TSpeedButton b_DesmarcarTodos{this, Icon::Cancel, {.hint = "Desmarcar Todos"}};
-    TSpeedButton b_InverterSelecao{this, Icon::Refresh, {.hint = "Inverter Seleção"}};
-    TSpeedButton btnExportaExcel{this, Icon::Spreadsheet, {.hint = "Exportar para Excel"}};
+    TButton btnForcarDownloadXML{this, "", Icon::Download, {.enabled = false, .hint = "Forçar importação do XML"}};
+    TButton b_SelecionarTodos{this, "", Icon::Ok, {.hint = "Selecionar Todos"}};
+    TButton b_DesmarcarTodos{this, "", Icon::Cancel, {.hint = "Desmarcar Todos"}};
+    TButton b_InverterSelecao{this, "", Icon::Refresh, {.hint = "Inverter Seleção"}};
+    TButton btnExportaExcel{this, "", Icon::Spreadsheet, {.hint = "Exportar para Excel"}};
     /// The legend; the rows take their colours from it.
     TLabel lbPendente{this, "Pendente", {.bold = true, .fontColor = Color::Red}};
     TLabel lbManifestado{this, "Manifestado", {.bold = true, .fontColor = Color::Fuchsia}};

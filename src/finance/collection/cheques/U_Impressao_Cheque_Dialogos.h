@@ -31,7 +31,7 @@ public:
     TRadioGroup AdrockRadioGroup1{this, "", {{"Não Impressos", 0}, {"Impressos", 1}}, {.columns = 2}};
     TDateEdit AdrockDateTimeEdit1{this, {.enabled = false}};
     TDateEdit AdrockDateTimeEdit2{this, {.enabled = false}};
-    TSpeedButton b_executa{this, Icon::Run, {.hint = "Executa a consulta"}};
+    TButton b_executa{this, "", Icon::Run, {.hint = "Executa a consulta"}};
     TDBGrid DBGrid1{this, DS_Cheques, {.lines = 10}};
     TSpeedButton b_cancela{this, "&Cancela", Icon::Cancel};
 

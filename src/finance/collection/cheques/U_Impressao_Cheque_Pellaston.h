@@ -34,7 +34,7 @@ public:
     TGroupBox GroupBox1{this, "Numeração de Cheques"};
     TSpinEdit AdrockSpinEdit3{this, {.chars = 8}};
     TSpinEdit AdrockSpinEdit4{this, {.chars = 8}};
-    TSpeedButton b_executa{this, Icon::Run, {.hint = "Executa a consulta"}};
+    TButton b_executa{this, "", Icon::Run, {.hint = "Executa a consulta"}};
 
     TSpeedButton B_Print{this, "&Cheque", Icon::Print, {.hint = "Imprime cheques"}};
     TSpeedButton b_verso{this, "&Verso", Icon::Print};

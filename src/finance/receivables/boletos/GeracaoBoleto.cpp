@@ -428,6 +428,7 @@ bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(const Variant& titulo, 
             "É necessário informar o email do destinatário(Grupo Financeiro dos emails da Entidade) para a NFe " +
             numero + " série " + serie);
     AvisoNotificacaoExibido = true;
-    // The boletos of the run are still produced and printed: a missing address stops only their e-mail.
-    return true;
+    // The boleto was stored but not sent: the run reports the failure, and leaves its merged boletos unprinted when
+    // this title is its last.
+    return false;
 }

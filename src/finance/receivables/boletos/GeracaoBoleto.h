@@ -103,7 +103,7 @@ public:
     /// tells the user in a dialog instead.
     std::function<void(const QString& texto)> LogConsole;
     /// Set once the console has been told of a title without sender or recipients: later titles stay silent. The
-    /// title's boleto is still produced and printed with the others.
+    /// title's boleto is still produced and stored; the run reports that it was not sent.
     bool AvisoNotificacaoExibido = false;
 
     /// The company's parameters and the beneficiary's data, opened with the first title of a run.

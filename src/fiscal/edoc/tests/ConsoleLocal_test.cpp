@@ -406,15 +406,16 @@ TEST_F(ConsoleLocal, TheTitlesOfTheAuthorisedNotesGetTheirBoletosFromTheBoletoRu
 {
     Envia();
     EXPECT_TRUE(log.contains("Iniciando geração e envio dos Boletos...")) << log;
-    EXPECT_TRUE(log.contains("Geração dos Boletos Concluída...")) << log;
-    // Order 8's customer has no finance address: its boleto is made but not mailed, and the console names the note.
+    // Order 8's customer has no finance address: its boleto is made but not mailed, the console names the note, and
+    // the run fails; its title is the run's last, so the merged boletos are not printed.
     const QStringList nota = Notas("F.NUMERO_DOCUMENTO || '|' || F.SERIE").value(1).split('|');
-    EXPECT_EQ(vermelhas, QStringList{"É necessário informar o email do destinatário(Grupo Financeiro dos emails da "
-                                     "Entidade) para a NFe " +
-                                     nota.value(0) + " série " + nota.value(1)})
+    EXPECT_EQ(vermelhas, (QStringList{"É necessário informar o email do destinatário(Grupo Financeiro dos emails da "
+                                      "Entidade) para a NFe " +
+                                          nota.value(0) + " série " + nota.value(1),
+                                      "Falha no Envio dos Boletos!"}))
         << log;
-    // The run prints its merged boletos.
-    EXPECT_EQ(mesa.impressos.size(), 1);
+    EXPECT_FALSE(log.contains("Geração dos Boletos Concluída...")) << log;
+    EXPECT_EQ(mesa.impressos.size(), 0);
     const QStringList titulos =
         SqlRows("SELECT T.SEQUENCIAL_TITULO_RECEBER FROM TALVO_FIN.TITULO_RECEBER T, TALVO_MAT.NOTA_SAIDA N "
                 "WHERE N.SEQUENCIAL_NOTA_SAIDA = T.SEQUENCIAL_NOTA_SAIDA AND N.SEQUENCIAL_ROMANEIO = 1 ORDER BY 1");

@@ -71,6 +71,24 @@ TEST_F(Console, InvoicingMakesNotesInTypingAndSendingNumbersThem)
     EXPECT_EQ(chave, TKitNFe().CalculaChaveNFe(nota[4], "35", cnpj, "55", "001", "000001521", chave.mid(35, 8), "1"));
 }
 
+TEST_F(Console, AnInvoicePrintedOnItsFormKeepsItsNumberWhenItsNoteIsSent)
+{
+    Faturado();
+    // The form's print of order 8's invoice took the company's next number and recorded it.
+    const QString invoice = "(SELECT SEQUENCIAL_NOTA_SAIDA FROM TALVO_MAT.NOTA_SAIDA WHERE SEQUENCIAL_PEDIDO = %1)";
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I', NOTA_SAIDA = 1521 WHERE SEQUENCIAL_NOTA_SAIDA = " +
+        invoice.arg(8));
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA SET SEQUENCIA_NOTA = 1521 WHERE CODIGO_EMPRESA = 1");
+    for (int pedido : {8, 9})
+        Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET SITUACAO = 'P' WHERE SEQUENCIAL_NOTA = " + invoice.arg(pedido));
+    EXPECT_EQ(SqlRows("SELECT N.SEQUENCIAL_PEDIDO, F.NUMERO_DOCUMENTO, N.NOTA_SAIDA, SUBSTR(F.CHAVE_ACESSO, 26, 9) "
+                      "FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL "
+                      "AND F.SITUACAO = 'P' AND N.SEQUENCIAL_PEDIDO IN (8, 9) ORDER BY 1"),
+              (QStringList{"8|1521|1521|000001521", "9|1522|1522|000001522"}));
+    EXPECT_EQ(Scalar("SELECT SEQUENCIA_NOTA FROM TALVO_MAT.NOTA_SAIDA_SEQUENCIA WHERE CODIGO_EMPRESA = 1").AsInteger(),
+              1522);
+}
+
 TEST_F(Console, AnUnknownNoteIsReportedWithoutOpeningAnyParameters)
 {
     auto& console = dynamic_cast<TF_eDoc&>(ComCertificado(criarGerenciadorEdoc(0, 1)));

@@ -39,6 +39,11 @@ struct Documentos : ScreenTest {
         // Both notes authorised: order 7's is 1521, order 8's 1522.
         Sql("UPDATE TALVO_NFE.NOTA_FISCAL F SET SITUACAO = 'A', NUMERO_DOCUMENTO = 1514 + (SELECT N.SEQUENCIAL_PEDIDO "
             "FROM TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL)");
+        // Order 8's customer gets a finance address: a boleto that cannot be mailed fails the run, and when its title
+        // is the run's last the merged boletos are not shown.
+        Sql("INSERT INTO TALVO_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) SELECT 8801, "
+            "C.ID_ENTIDADE, 'FI', 'financeiro@cliente8.example' FROM TALVO_FIN.CLIENTE C, TALVO_VEN.PEDIDO P "
+            "WHERE P.SEQUENCIAL_PEDIDO = 8 AND C.CODIGO_CLIENTE = P.CODIGO_CLIENTE");
     }
 
     void TearDown() override { instalarImpressoesDocumentos(nullptr); }

@@ -253,6 +253,17 @@ INSERT INTO TALVO_FIS.MDFE (ID_MDFE, CODIGO_EMPRESA, SITUACAO_MDFE) VALUES (2, 1
     EXPECT_EQ(Situacoes(), (QStringList{"CC", "AI"})) << log;
 }
 
+TEST_F(NotasAutorizadas, NotesNotYetAuthorisedAreNotCancelled)
+{
+    // The console ticks the notes in typing as it opens; unsent, they have no number yet to be named by.
+    Console([&](TF_eDoc& tela) {
+        user.Expect("Não é permitido o cancelamento da(s) nota(s) , pois somente é permitido o cancelamento de notas "
+                    "fiscais Autorizadas! ");
+        user.Click(tela.btnCancela);
+    });
+    EXPECT_EQ(Situacoes(), (QStringList{"DF", "DF"}));
+}
+
 TEST_F(NotasAutorizadas, AnyOpenManifestOfTheDocumentHoldsItBack)
 {
     const std::pair<QStringList, QString> casos[] = {

@@ -80,6 +80,10 @@ TEST_F(RetornoPagamentos, TheFileDialogStartsInTheAccountsReturnFolder)
         user.ExpectFile(pasta + "PG150324.RET");
         user.Click(form.B_Arquivo);
         EXPECT_EQ(form.Edit2.Text(), pasta + "PG150324.RET");
+        // The keyboard's way to the same dialog: F3 in the file's field.
+        user.ExpectFile(pasta + "PG150325.RET");
+        user.Press(form.Edit2, Qt::Key_F3);
+        EXPECT_EQ(form.Edit2.Text(), pasta + "PG150325.RET");
         user.Close(form);
     });
     ASSERT_FALSE(user.Dialogs().empty());

@@ -29,9 +29,6 @@ qint64 CountRun(const QString& file)
 
 TEST(HostProgram, LogsInAfterRefusalsAndWorksUntilItsWindowIsClosed)
 {
-    // The sample services install their engines' settings beside the program; this one's folder is the test's, so
-    // that the engines' own tests, which expect none there, find none.
-    Temporarily<QString> instalacao{InstalledFolder, TestPath("programa")};
     User user;
     QTimer leave;
     QString shown;

@@ -8,6 +8,7 @@
 #include "testing/Terminal.h"
 #include "testing/Test.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -41,6 +42,15 @@ TEST(Files, AnInstallationElsewhereIsWhereTheProgramsFilesAreLookedFor)
     }
     EXPECT_EQ(ProgramFolder(), own);
     EXPECT_EQ(Setting("Instalacao", "Local"), "");
+}
+
+TEST(Files, ATestIsInstalledInAFolderOfItsOwnWithTheShippedSettingsOnly)
+{
+    // What a run of the programs left beside them (the engines' settings, their logs) is no test's concern.
+    const QString shipped = QCoreApplication::applicationDirPath() + "/varnok.ini";
+    EXPECT_NE(ProgramFolder(), QCoreApplication::applicationDirPath() + '/');
+    EXPECT_EQ(ListFiles(ProgramFolder()), QStringList{"varnok.ini"});
+    EXPECT_EQ(ReadFile(ProgramFolder() + "varnok.ini"), ReadFile(shipped));
 }
 
 TEST(Files, AnOutsideNameCannotLeaveItsFolder)

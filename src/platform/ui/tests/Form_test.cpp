@@ -72,6 +72,24 @@ TEST_F(Forms, AModalFormClosesAfterTheActionUnlessVetoed)
     EXPECT_EQ(events.join(' '), "show activate clicked close destroy");
 }
 
+// Without a window manager a window has no close box: a modal one without a button to leave it closes on Esc.
+TEST_F(Forms, EscapeClosesAModalFormThatHasNoButtonToLeaveIt)
+{
+    TForm console("Monitoramento");
+    TEdit campo{&console};
+    console.SetBody(Row{campo});
+    user.ExpectModal<TForm>([&](TForm& form) {
+        EXPECT_EQ(&form, &console);
+        user.Press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(console.ShowModal(), ModalResult::Cancel);
+
+    console.Show();
+    user.Press(Qt::Key_Escape);
+    EXPECT_TRUE(console.Visible()) << "a window of its own is closed by its own means";
+    console.Hide();
+}
+
 TEST_F(Forms, ModalFormsAlsoEndUnderTheRealEventLoop)
 {
     const auto runner = Application::SetModalRunner(nullptr);

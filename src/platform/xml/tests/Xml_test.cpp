@@ -19,6 +19,13 @@ TEST(Xml, FindsNodesByNameAndByXPath)
     EXPECT_EQ(body.FindAll("item").size(), 3u);
     EXPECT_FALSE(body.Child("item").Find("other"));
     EXPECT_EQ(body.Find("absent").Child("deeper").Text(), "");
+    XmlNode walked = body.Child("item");
+    walked.ToNextSibling("item");
+    EXPECT_EQ(walked, body.Child("item").NextSibling("item"));
+    walked.ToNextSibling("item");
+    EXPECT_FALSE(walked);
+    walked.ToNextSibling("item");
+    EXPECT_FALSE(walked);
 
     EXPECT_EQ(body.Select("//o:item", {{"o", "urn:other"}}).Text(), "3");
     EXPECT_EQ(body.Evaluate("count(d:item)", {{"d", "urn:doc"}}), "2");

@@ -40,12 +40,15 @@ void TF_ImportacaoXml::atualizaDadosCustoMedioUnitario(const Variant& nota)
             item.MainTable = itens;
             item.Valor_Unitario();
         }
-        // Only the cost is written: posting the row would run the editor's checks of a typed item, which recompute
-        // what the import wrote and ask for what an imported CT-e does not carry.
-        const Variant custo = itens["VALOR_UNITARIO"].Value();
-        const Variant chave = itens["SEQUENCIAL_ITEM_ENTRADA"].Value();
+        // The row keeps what the cost wrote into it: the cost, the differential it worked out first and, on the
+        // older road, the form and the depreciation base. The rest of the row is the import's: posting it through the
+        // editor's dataset would run the checks of a typed item and write back what the import left empty.
+        NamedValues custo{{"SEQUENCIAL_ITEM_ENTRADA", itens["SEQUENCIAL_ITEM_ENTRADA"].Value()}};
+        for (const char* campo : {"VALOR_UNITARIO", "BASE_DIFERENCIAL_ALIQUOTA", "VALOR_DIFERENCIAL_ALIQUOTA",
+                                  "FORMA_CALCULO_DIFAL", "VALOR_BASE_DEPRECIACAO_BEM"})
+            custo.push_back({campo, itens[campo].Value()});
         itens.Cancel();
-        ExecSQL(TelasAntigas_sql::AtualizaCustoMedio, {{"VALOR_UNITARIO", custo}, {"SEQUENCIAL_ITEM_ENTRADA", chave}});
+        ExecSQL(TelasAntigas_sql::AtualizaCustoMedio, custo);
     }
     itens.Reopen({{"SEQUENCIAL_NOTA_ENTRADA", nota}});
 }

@@ -177,7 +177,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit()
     }
     item["SITUACAO_TRIBUTARIA_COFINS"] = situacao;
     item["DESCRICAO_SITUACAO_PIS_COFINS"] = BuscaCampo("TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS", "DESCRICAO",
-                                                       "CODIGO_SITUACAO_TRIBUTARIA", situacao, " OPERACAO = 'E' ")
+                                                       "CODIGO_SITUACAO_PIS_COFINS", situacao, " OPERACAO = 'E' ")
                                                 .AsString();
     // An open note takes the situation's credit boxes, exceptions and, for a new situation, the company's rates.
     if (Nota.Active() && Nota["SITUACAO"].AsString() != "F") {

@@ -7,6 +7,7 @@
 #include "testing/GridTexts.h"
 #include "testing/Paths.h"
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 #include <QProcess>
 
@@ -705,6 +706,24 @@ TEST_F(NotasEntrada, TheMultiCteTabListsTheOpenCteAndTheirComplementsWithTheNote
     ASSERT_TRUE(ctes.Locate({{"ID_ITEM_MULTICTE", 2}}));
     user.Click(Lista().btnPosicinarInconcistencia);
     EXPECT_EQ(Lista().pgPrincipal.ActivePage(), &Lista().tsImportacaoXML);
+}
+
+// The buttons beside the lists of each tab are reached by Tab, the keyboard's way to them.
+TEST_F(NotasEntrada, TheButtonsBesideEachTabsListAreReachedByTab)
+{
+    Sql("UPDATE TALVO_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1");
+    Lista().FormShow();
+    Teclado teclado(user);
+    const std::pair<TTabSheet*, std::vector<TControl*>> abas[] = {
+        {&Lista().tsNotasEntrada, {&Lista().btn_ExportaExcelNotaEntrada}},
+        {&Lista().tsImportacaoXML, {&Lista().b_SelecionarTodos, &Lista().b_InverterSelecao, &Lista().btnExportaExcel}},
+        {&Lista().tsMultiCte, {&Lista().btnPosicinarInconcistencia, &Lista().btnImportarMultiCTE}},
+    };
+    for (const auto& [aba, botoes] : abas) {
+        user.OpenTab(*aba);
+        for (TControl* botao : botoes)
+            teclado.TabAte(*botao);
+    }
 }
 
 TEST_F(NotasEntrada, TheLowerTabsBringTheirContentsUpToDate)

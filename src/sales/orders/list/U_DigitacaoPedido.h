@@ -139,12 +139,12 @@ public:
     TSpeedButton B_Carregamento{this, "&Gerar Romaneio", Icon::Run, {.hint = "Gerar Romaneio"}};
     TSpeedButton B_Cancela{this, "&Cancela", Icon::Cancel, {.hint = "Cancelar Pedido"}};
     TSpeedButton B_MoverPedido{this, "&Mover", Icon::Swap, {.hint = "Mover o pedido para outra Empresa"}};
-    TSpeedButton b_SelecionarTodos{this, Icon::SelectAll, {.hint = "Selecionar Todos"}};
-    TSpeedButton b_DesmarcarTodos{this, Icon::SelectNone, {.hint = "Desmarcar Todos"}};
-    TSpeedButton b_InverterSelecao{this, Icon::Refresh, {.hint = "Inverter Seleção"}};
-    TSpeedButton btnExportaExcel{this, Icon::Spreadsheet, {.hint = "Exportar para Excel"}};
-    TSpeedButton b_Expandir{this, Icon::Down, {.hint = "Expandir Ítens"}};
-    TSpeedButton b_Retrair{this, Icon::Up, {.hint = "Retrair Ítens"}};
+    TButton b_SelecionarTodos{this, "", Icon::SelectAll, {.hint = "Selecionar Todos"}};
+    TButton b_DesmarcarTodos{this, "", Icon::SelectNone, {.hint = "Desmarcar Todos"}};
+    TButton b_InverterSelecao{this, "", Icon::Refresh, {.hint = "Inverter Seleção"}};
+    TButton btnExportaExcel{this, "", Icon::Spreadsheet, {.hint = "Exportar para Excel"}};
+    TButton b_Expandir{this, "", Icon::Down, {.hint = "Expandir Ítens"}};
+    TButton b_Retrair{this, "", Icon::Up, {.hint = "Retrair Ítens"}};
     TMenuItem Localiza1{this, "Localiza"};
     TMenuItem Estoque1{this, "Estoque"};
 

@@ -47,14 +47,14 @@ public:
     // ---- The load list
 
     TQuery Q_Pedido_Romaneio{this};
-    TSpeedButton b_Adiciona_Todos{this, ">>", {.enabled = false}};
-    TSpeedButton b_Adiciona{this, ">", {.enabled = false}};
-    TSpeedButton b_Remove_Todos{this, "<<", {.enabled = false}};
-    TSpeedButton b_Remove{this, "<", {.enabled = false}};
+    TButton b_Adiciona_Todos{this, ">>", {.enabled = false}};
+    TButton b_Adiciona{this, ">", {.enabled = false}};
+    TButton b_Remove_Todos{this, "<<", {.enabled = false}};
+    TButton b_Remove{this, "<", {.enabled = false}};
     TGroupBox GroupBox2{this, "Romaneio"};
     TDBGrid DBGrid2{this, Q_Pedido_Romaneio};
-    TSpeedButton b_Sobe{this, Icon::Up, {.enabled = false, .hint = "Carregar antes"}};
-    TSpeedButton b_Desce{this, Icon::Down, {.enabled = false, .hint = "Carregar depois"}};
+    TButton b_Sobe{this, "", Icon::Up, {.enabled = false, .hint = "Carregar antes"}};
+    TButton b_Desce{this, "", Icon::Down, {.enabled = false, .hint = "Carregar depois"}};
     TLabel Label4{this, "0"};
     // An empty list weighs nothing, written as the filled one is: with the Brazilian decimal comma.
     static constexpr const char* PesoVazio = "0,000";

@@ -227,7 +227,7 @@ void TF_AdicionaPedidoRomaneio::HabilitaBotoesRoteirizacao(const QString& romane
     const auto roteirizacao = CriaQuery(sql::Q_VerificaRoteirizacao, {{"SEQUENCIAL_ROMANEIO", romaneio.toLongLong()}});
     const bool bloqueado = roteirizacao["POSSUI_ROTEIRIZACAO"].AsInteger() == 1 &&
                            SelectValue(sql::PermiteAlterarIntegrado).AsInteger() != 1;
-    for (TSpeedButton* botao : {&b_Adiciona_Todos, &b_Adiciona, &b_Remove_Todos, &b_Remove, &b_Sobe, &b_Desce})
+    for (TButton* botao : {&b_Adiciona_Todos, &b_Adiciona, &b_Remove_Todos, &b_Remove, &b_Sobe, &b_Desce})
         botao->SetEnabled(!bloqueado);
     // Removing and moving still follow the current order, as on every change of row.
     if (!bloqueado)

@@ -5,6 +5,7 @@
 #include "platform/core/Encoding.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 namespace {
 
@@ -66,6 +67,18 @@ TEST_F(Cheques, TheAccountBringsItsChequesAndTheNextNumberCountedAsNumbers)
     EXPECT_EQ(tela.E_ValorTotal.Caption(), "4.280,40");
     EXPECT_EQ(tela.AdrockSpinEdit3.AsInteger(), 121) << "000120 is the greatest number used, not 99";
     EXPECT_TRUE(tela.B_Print.Enabled());
+}
+
+// The run button is reached by Tab from the numbering: the account's cheques come by the keyboard alone.
+TEST_F(Cheques, TheChequesOfTheAccountComeByTheKeyboardAlone)
+{
+    user.Focus(tela.AdrockSpinEdit1);
+    user.Type("1\t");
+    Teclado teclado(user);
+    teclado.TabAte(tela.b_executa);
+    user.Press(Qt::Key_Space);
+    EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NOMINAL"),
+              (QStringList{"Agropecuária Campo Sereno Ltda", "Posto Rodoviário Santa Luzia"}));
 }
 
 TEST_F(Cheques, PrintsTheFrontsNumbersTheMovementsAndListsThem)

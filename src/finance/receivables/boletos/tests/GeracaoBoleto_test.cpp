@@ -199,10 +199,13 @@ TEST_F(GeracaoBoleto, TheConsoleIsToldOnceInRedOfATitleWithoutAddressesAndOfACom
                                     "Entidade) para a NFe 4512 série 2"}))
         << "title 4 has the same fault and is not told again";
     EXPECT_EQ(Conta("TALVO.NOTIFICACAO"), 0);
+    TF_eDocImpressaoBoleto outra;
+    outra.LogConsole = run.LogConsole;
+    EXPECT_FALSE(outra.GerarNotificacaoEnvioBoleto(3, {}, true)) << "the boleto was not sent";
     EXPECT_TRUE(run.GerarNotificacaoEnvioBoleto(3, {}, true)) << "once told, later titles pass silently";
     EXPECT_FALSE(Coluna(4, "LINHA_DIGITAVEL_BOLETO").isEmpty()) << "the boletos are produced all the same";
     EXPECT_FALSE(run.NotificacaoEnfileirada);
-    EXPECT_EQ(console.size(), 2);
+    EXPECT_EQ(console.size(), 4);
 
     console.clear();
     Sql("DELETE FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1");

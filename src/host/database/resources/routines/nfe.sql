@@ -59,8 +59,10 @@ BEGIN
 END;
 /
 
--- A note that enters processing without a number takes the company's next fiscal number (the first when the company
--- has none yet), its invoice's series and the access key made of them; the invoice is numbered with it.
+-- A note that enters processing without a number takes its invoice's number when the invoice already has one (printed
+-- on its form, which took the number from the company's sequence), else the company's next fiscal number (the first
+-- when the company has none yet), with which the invoice is numbered; then its invoice's series and the access key
+-- made of them.
 CREATE OR REPLACE TRIGGER TALVO_NFE.NOTA_FISCAL_NUMERACAO BEFORE UPDATE ON TALVO_NFE.NOTA_FISCAL FOR EACH ROW
 DECLARE
     V_NUMERO NUMBER;
@@ -70,6 +72,13 @@ DECLARE
     V_CHAVE VARCHAR2(44);
 BEGIN
     IF :NEW.SITUACAO = 'P' AND NVL(:OLD.SITUACAO, ' ') <> 'P' AND :NEW.TIPO_DOCUMENTO = 1 THEN
+        IF :NEW.NUMERO_DOCUMENTO IS NULL THEN
+            SELECT MAX(NOTA_SAIDA)
+              INTO V_NUMERO
+              FROM TALVO_MAT.NOTA_SAIDA
+             WHERE SEQUENCIAL_NOTA_SAIDA = :NEW.SEQUENCIAL_NOTA;
+            :NEW.NUMERO_DOCUMENTO := V_NUMERO;
+        END IF;
         IF :NEW.NUMERO_DOCUMENTO IS NULL THEN
             UPDATE TALVO_MAT.NOTA_SAIDA_SEQUENCIA
                SET SEQUENCIA_NOTA = NVL(SEQUENCIA_NOTA, 0) + 1

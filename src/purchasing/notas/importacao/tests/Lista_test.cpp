@@ -125,10 +125,13 @@ TEST_F(ImportacaoLista, TheSampleCteImportsAsOneFreightItemWithItsTitlesAndNoDiv
         EXPECT_EQ(frete["CfopDe"].AsString(), "5353");
         EXPECT_EQ(frete["CfopPara"].AsString(), "1353");
         EXPECT_EQ(frete["IcmsDe"].AsString(), "00");
+        user.Screenshot(tela, "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo_cte7781");
         user.Expect("Documento 7781 - Dados Importados com sucesso.");
         // The note opens in its editor, and closes without a divergence to answer for.
-        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>(
-            [this](TF_Nota_Entrada_Detalhe_Novo& editor) { user.Close(editor); });
+        user.ExpectModal<TF_Nota_Entrada_Detalhe_Novo>([this](TF_Nota_Entrada_Detalhe_Novo& editor) {
+            user.Screenshot(editor, "TF_Nota_Entrada_Detalhe_Novo_cte7781");
+            user.Close(editor);
+        });
         user.Click(tela.B_Grava);
     });
     Gera();

@@ -207,8 +207,10 @@ struct Perfis : ScreenTest {
         "ITEM_ENTRADA1.BASE_CALCULO_ICMS_ST_RETIDO: 0 → ", "ITEM_ENTRADA1.LIBERADO_VALOR_COFINS_NFE: 0 → 1",
         "ITEM_ENTRADA1.LIBERADO_VALOR_PIS_NFE: 0 → 1",     "ITEM_ENTRADA1.VALOR_ICMS_ST_RETIDO: 0 → "};
 
-    static void Compara(const QMap<QString, QString>& a, const QMap<QString, QString>& b, const QStringList& esperadas)
+    /// The expected differences are listed by reason, in any order.
+    static void Compara(const QMap<QString, QString>& a, const QMap<QString, QString>& b, QStringList esperadas)
     {
+        esperadas.sort();
         EXPECT_EQ(Diferencas(a, b), esperadas) << Diferencas(a, b).join('\n').toStdString();
     }
 
@@ -255,7 +257,10 @@ TEST_F(Perfis, AnNfeThroughTheThreeScreensDiffersOnlyWhereTheirRulesDo)
             ItemAntigo + QStringList{
                              // The 3.10 screen adds no IPI to the item's total (255 is the goods less the discount),
                              "ITEM_ENTRADA1.VALOR_TOTAL: 270 → 255",
-                             // refreshes the average cost of an item that takes a credit,
+                             // refreshes the average cost of an item that takes a credit, and keeps the
+                             // differential that the cost worked out first (the supplier's ICMS base, no rate),
+                             "ITEM_ENTRADA1.BASE_DIFERENCIAL_ALIQUOTA:  → 285",
+                             "ITEM_ENTRADA1.VALOR_DIFERENCIAL_ALIQUOTA:  → 0",
                              "ITEM_ENTRADA1.VALOR_UNITARIO: 100 → 74,33",
                              // and falls back on the company's local company of payables.
                              "TITULO_PAGAR1.CODIGO_EMPRESA_LOCAL: 1 → 2",

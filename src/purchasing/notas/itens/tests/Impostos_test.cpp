@@ -130,7 +130,7 @@ TEST_F(Impostos, APisCofinsSituationBringsTheCompanysRatesAndTheIpiItsValue)
         user.TypeAndLeave(item.DBEdit51, "50");
         EXPECT_EQ(item.txtSituacaoPis.Caption(),
                   SelectValue("SELECT DESCRICAO FROM TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS "
-                              "WHERE CODIGO_SITUACAO_TRIBUTARIA = '50'")
+                              "WHERE CODIGO_SITUACAO_PIS_COFINS = '50'")
                       .AsString());
         EXPECT_DOUBLE_EQ(item.MainTable["ALIQUOTA_PERCENTUAL_PIS"].AsFloat(), 1.65);
         EXPECT_DOUBLE_EQ(item.MainTable["VALOR_PIS_NFE"].AsFloat(), 1.65);

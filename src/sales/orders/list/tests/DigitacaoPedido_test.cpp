@@ -7,6 +7,7 @@
 #include "testing/GridTexts.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 namespace {
 
@@ -38,6 +39,20 @@ TEST_F(Pedidos, OpensEmptyAndListsTodaysOrdersOnSearch)
     EXPECT_EQ(ColumnTexts(lista.grd_Pedido, "SITUACAO_PED").value(1), "Cancelado");
     EXPECT_EQ(FooterText(lista.grd_Pedido, "NUMERO_PEDIDO"), "6 Pedidos");
     user.Screenshot(lista);
+}
+
+// The buttons over the list are reached by Tab too: a keyboard user marks every order with Space.
+TEST_F(Pedidos, TabReachesTheButtonsOverTheList)
+{
+    Localiza();
+    Teclado teclado(user);
+    teclado.TabAte(lista.b_SelecionarTodos);
+    user.Press(Qt::Key_Space);
+    EXPECT_EQ(Values(ValoresDe(lista.MainTable, "SELECIONA")), (Values{1, 1, 1, 1, 1, 1}));
+    for (const TControl* botao : {&lista.b_DesmarcarTodos, &lista.btnExportaExcel, &lista.b_Retrair}) {
+        teclado.TabAte(const_cast<TControl&>(*botao));
+        EXPECT_TRUE(botao->Focused()) << Teclado::Descreve(botao).toStdString();
+    }
 }
 
 TEST_F(Pedidos, AnOrderNumberTypedWithEnterOpensThatOrder)

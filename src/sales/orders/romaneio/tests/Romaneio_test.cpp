@@ -6,6 +6,7 @@
 
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 namespace {
 
@@ -113,6 +114,30 @@ TEST_F(Romaneio, FromTheOrderListOrdersGoOnAListInLoadingOrderAndAreHandedOver)
     EXPECT_EQ(Lista("USUARIO_VISTO"), "ADMIN");
     EXPECT_EQ(Ordens({6, 2}), (Values{1, 2}));
     EXPECT_EQ(Pedido(2, "USUARIO_INCLUSAO_ROMANEIO"), "ADMIN");
+}
+
+// The buttons between the lists and beside the load list are reached by Tab: the keyboard alone loads every order and
+// changes their places.
+TEST_F(Romaneio, TheListIsLoadedAndOrderedByTheKeyboardAlone)
+{
+    user.Click(lista.B_Localiza);
+    user.ExpectModal<TF_AdicionaPedidoRomaneioCarregamento>([&](TF_AdicionaPedidoRomaneioCarregamento& tela) {
+        Teclado teclado(user);
+        user.Expect("Deseja gerar um novo romaneio? ", Answer::Yes);
+        teclado.TabAte(tela.b_Adiciona_Todos);
+        user.Press(Qt::Key_Space);
+        EXPECT_EQ(ColumnTexts(tela.DBGrid2, "NUMERO_PEDIDO"), (QStringList{"1", "2", "3", "4", "6"}));
+        teclado.TabAte(tela.DBGrid2);
+        user.Press(Qt::Key_Home);
+        teclado.TabAte(tela.b_Desce);
+        user.Press(Qt::Key_Space);
+        EXPECT_EQ(ColumnTexts(tela.DBGrid2, "NUMERO_PEDIDO"), (QStringList{"2", "1", "3", "4", "6"}));
+        teclado.TabAte(tela.b_Remove_Todos, true);
+        user.Press(Qt::Key_Space);
+        EXPECT_TRUE(ColumnTexts(tela.DBGrid2, "NUMERO_PEDIDO").isEmpty());
+        user.Close(tela);
+    });
+    user.Click(lista.B_Carregamento);
 }
 
 TEST_F(Romaneio, OrdersHandedOverByTheOrderListAreTheOnlyOnesOffered)

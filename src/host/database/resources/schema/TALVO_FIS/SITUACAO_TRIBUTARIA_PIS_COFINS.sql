@@ -1,7 +1,7 @@
 -- PIS/COFINS tax situations. CODIGO_TIPO_TRIBUTACAO 1 and 3 carry rates, 2 none. INCIDE_CUSTO_MEDIO 1: the
 -- credit leaves the average cost. The deduction flags hold for a situation with its own exception of the base.
 CREATE TABLE TALVO_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS (
-    CODIGO_SITUACAO_TRIBUTARIA VARCHAR2(3) PRIMARY KEY,
+    CODIGO_SITUACAO_PIS_COFINS VARCHAR2(3) PRIMARY KEY,
     DESCRICAO VARCHAR2(200),
     OPERACAO VARCHAR2(1),
     CODIGO_TIPO_TRIBUTACAO NUMBER(3),
