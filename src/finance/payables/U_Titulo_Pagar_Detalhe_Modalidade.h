@@ -145,6 +145,8 @@ public:
         pnlCodigo, pnlReferencia;
     TDBEdit IdFgts, Lacre, DigitoLacre;
     TLabel lblExercicio;
+    /// Santander, Real and Unibanco show the tax reference on every tax form and open it by form.
+    TLabel lblReferencia;
     TDBEdit Exercicio, Parcela;
     TDBCurrencyEdit ReceitaBruta, OutrasEntidades, Honorario;
     TDBEdit InscricaoEstadual, DividaAtiva, CodigoPagamento, Referencia;

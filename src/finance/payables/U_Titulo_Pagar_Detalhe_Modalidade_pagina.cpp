@@ -284,6 +284,7 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
       Lacre{form, "NUMERO_LACRE_CONECT_SOCIAL", {.chars = 9}},
       DigitoLacre{form, "DIGITO_LACRE_CONECT_SOCIAL", {.chars = 2}},
       lblExercicio{form, "Exercício"},
+      lblReferencia{form, "Referência"},
       Exercicio{form, "EXERCICIO", {.chars = 8}},
       Parcela{form, "NUMERO_PARCELA_NOTIFICACAO", {.chars = 12}},
       ReceitaBruta{form, "VALOR_RECEITA_BRUTA_ACUMULADA"},
@@ -842,6 +843,7 @@ void PaginaBanco::Nomeia()
           .sicoob = "SpeedButton32"}},
         {&LedContas, {.santander = "ComLed11", .bradesco = "ComLed10", .sicoob = "ComLedCtoSicoob"}},
         {&lblLeitorContas, {.santander = "Label269", .bradesco = "Label263", .sicoob = "LblCodBarCtoSicoob"}},
+        {&PagamentoFgts, {.bb = "ckPagFGTSBB", .real = "ckPagFGTSReal"}},
         {&PagamentoFgtsContas, {.sicoob = "CkBPgtoFGTSSicoob"}},
         // Taxes.
         {&Receita, {.unibanco = "dbeCodReceitaUnb"}},
@@ -888,6 +890,10 @@ void PaginaBanco::Nomeia()
         {&pnlHonorario, {.bradesco = "pnlHonorarioBradesco", .itau = "pnlHonorarioItau"}},
         {&pnlCodigo, {.bradesco = "pnlCodigoPagamentoBradesco", .itau = "pnlCodigoPagamento"}},
         {&pnlReferencia, {.bradesco = "pnlNumReferenciaBradesco", .itau = "pnlNumReferenciaItau"}},
+        {&lblReferencia,
+         {.santander = "lblReferenciaTributoSantander",
+          .real = "lblReferenciaTributo",
+          .unibanco = "lblReferenciaTributoUnb"}},
         {&Referencia,
          {.santander = "dbeReferenciaTributoSantander",
           .banrisul = "edtBanrisulTributoNumeroReferencia",
@@ -989,8 +995,10 @@ void PaginaBanco::MostraPaineis(unsigned paineis, const char* exercicio)
         {&pnlOutras, pOUT},    {&pnlIe, pIE},         {&pnlDivida, pDIV},     {&pnlServico, pSRV},
         {&pnlHonorario, pHON}, {&pnlCodigo, pCOD},    {&pnlReferencia, pREF}, {&pnlTipoDocumento, pTDOC},
     };
+    // These banks keep the reference on every tax form and open or lock it by the form.
+    const bool referenciaFixa = banco.banco == 33 || banco.banco == 356 || banco.banco == 409;
     for (const auto& [painel, bit] : todos)
-        painel->SetVisible((paineis & bit) != 0);
+        painel->SetVisible((paineis & bit) != 0 || (bit == pREF && referenciaFixa));
     if (exercicio)
         lblExercicio.SetCaption(exercicio);
 }
@@ -1054,7 +1062,7 @@ Layout PaginaBanco::Conteudo(Papel papel)
                    TipoContribuinte,
                    Panel{pnlTipoDocumento, Row{"Tipo Documento", TipoDocumento, psqTipoDocumento, Stretch}},
                    Panel{pnlCodigo, Row{"Código Pagamento", CodigoPagamento, psqCodigoPagamento, DescricaoPagamento}},
-                   Panel{pnlReferencia, Row{"Referência", Referencia, Stretch}},
+                   Panel{pnlReferencia, Row{lblReferencia, Referencia, Stretch}},
                    Panel{pnlExercicio, Row{lblExercicio, Exercicio, Stretch}},
                    Panel{pnlParcela, Row{"Parcela", Parcela, Stretch}},
                    Panel{pnlReceita, Row{"Receita Bruta Acumulada", ReceitaBruta, Stretch}},
