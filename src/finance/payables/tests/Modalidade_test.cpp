@@ -31,6 +31,17 @@ struct Modalidade : ScreenTest {
         return detalhe;
     }
 
+    /// Adds a row on the modality screen, runs the script on it and leaves without saving.
+    void SemGravar(TF_Titulo_Pagar_Detalhe& detalhe, const std::function<void(Tela&)>& script)
+    {
+        user.ExpectModal<Tela>([&](Tela& tela) {
+            script(tela);
+            user.Close(tela);
+        });
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(detalhe.SpeedButton1);
+    }
+
     /// The pages and sub-pages that the screen offers.
     static QString Oferecidas(Tela& tela)
     {
@@ -307,7 +318,7 @@ TEST_F(Modalidade, SantanderAndRealLockThePayeesBankAndTheTaxReferenceByTheForm)
         {409, "Tributo - DARF Normal", true, true, 1},
     };
     auto& detalhe = Altera();
-    user.ExpectModal<Tela>([&](Tela& tela) {
+    SemGravar(detalhe, [&](Tela& tela) {
         for (const Caso& caso : casos) {
             SCOPED_TRACE(QString("%1 %2").arg(caso.banco).arg(caso.forma).toStdString());
             if (tela.MainTable["CODIGO_BANCO_MODALIDADE"].AsInteger() != caso.banco)
@@ -342,17 +353,14 @@ TEST_F(Modalidade, SantanderAndRealLockThePayeesBankAndTheTaxReferenceByTheForm)
         EXPECT_EQ(tela.FindComponent("lblReferenciaTributoSantander"), &tela.Pagina(33).lblReferencia);
         EXPECT_EQ(tela.FindComponent("lblReferenciaTributo"), &real.lblReferencia);
         EXPECT_EQ(tela.FindComponent("ckPagFGTSReal"), &real.PagamentoFgts);
-        user.Close(tela);
     });
-    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-    user.Click(detalhe.SpeedButton1);
 }
 
 TEST_F(Modalidade, ATitleWithAPayeeOfItsOwnKeepsThatPayeesBankOnSantanderAndReal)
 {
     Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 402 WHERE SEQUENCIAL_TITULO_PAGAR = 90");
     auto& detalhe = Altera();
-    user.ExpectModal<Tela>([&](Tela& tela) {
+    SemGravar(detalhe, [&](Tela& tela) {
         user.TypeAndLeave(tela.DBEdit2, "33");
         PaginaBanco& santander = tela.Pagina(33);
         user.Pick(santander.Forma, "Crédito em Conta Poupança");
@@ -363,10 +371,7 @@ TEST_F(Modalidade, ATitleWithAPayeeOfItsOwnKeepsThatPayeesBankOnSantanderAndReal
         user.Pick(real.Forma, "DOC / TED");
         EXPECT_TRUE(real.ContaCC.Banco.ReadOnly());
         EXPECT_FALSE(real.ContaCC.psqBanco.Enabled());
-        user.Close(tela);
     });
-    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
-    user.Click(detalhe.SpeedButton1);
 }
 
 TEST_F(Modalidade, EachBanksControlsGoByTheNamesOfItsOwnPage)
