@@ -133,10 +133,14 @@ std::vector<Choice> FinalidadesDocTed()
             {"Outros", "13"}};
 }
 
-/// Some banks number the contributor's CNPJ 1 and CPF 2, the others the reverse.
-std::vector<Choice> Contribuintes(int banco)
+/// Some banks number the contributor's CNPJ 1 and CPF 2 on their tax sub-pages, the others the reverse.
+bool CnpjPrimeiro(int banco)
 {
-    const bool cnpjPrimeiro = banco == 1 || banco == 356 || banco == 237;
+    return banco == 1 || banco == 356 || banco == 237;
+}
+
+std::vector<Choice> Contribuintes(bool cnpjPrimeiro)
+{
     return {{"CNPJ", cnpjPrimeiro ? "1" : "2"},
             {"CPF", cnpjPrimeiro ? "2" : "1"},
             {"NIT / PIS / PASEP", "3"},
@@ -296,7 +300,8 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
       Referencia{form, "NUMERO_REFERENCIA_TRIBUTO", {.chars = 17}},
       psqCodigoPagamento{form, Icon::Search, {.hint = "Pesquisa Código Pagamento"}},
       DescricaoPagamento{form, "DESCRICAO_PARAMETRO_PAG_INSS", {.stretch = true}},
-      TipoContribuinte{form, "TIPO_CONTRIBUINTE", "Tipo Contribuinte", Contribuintes(banco.banco), {.columns = 4}},
+      TipoContribuinte{
+          form, "TIPO_CONTRIBUINTE", "Tipo Contribuinte", Contribuintes(CnpjPrimeiro(banco.banco)), {.columns = 4}},
       psqCodReceita{form, Icon::Search, {.hint = "Pesquisa Código GPS", .visible = false}},
       pnlTipoDocumento{form, {.visible = false}},
       TipoDocumento{form, "TIPO_DOCUMENTO", {.chars = 3}},
@@ -311,6 +316,12 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
       Placa{form, "PLACA", {.chars = 8, .upperCase = true}},
       Uf{form, "UNIDADE_FEDERATIVA", {.chars = 3, .upperCase = true}},
       Municipio{form, "CODIGO_MUNICIPIO", {.chars = 8}},
+      NovoRenavam{form, "NOVO_RENAVAM", {.chars = 13, .maxLength = 12}},
+      ExercicioIpva{form, "EXERCICIO", {.chars = 6}},
+      ReceitaIpva{form, "CODIGO_RECEITA_TRIBUTO", {.chars = 6}},
+      IdContribuinteIpva{form, "ID_CONTRIBUINTE", {.chars = 18}},
+      ContribuinteIpva{form, "NOME_CONTRIBUINTE", {.stretch = true}},
+      TipoContribuinteIpva{form, "TIPO_CONTRIBUINTE", "Tipo Contribuinte", Contribuintes(true), {.columns = 4}},
       TipoChave{form, "TIPO_CHAVE", "Tipo de Chave", TiposChave(banco.banco), {.columns = banco.banco == 41 ? 5 : 4}},
       Chave{form, "CHAVE_PIX", {.chars = 50, .maxLength = 40}},
       QrCode{form, "PIX_QRCODE", {.lines = 3, .maxLength = 500}},
@@ -1074,7 +1085,12 @@ Layout PaginaBanco::Conteudo(Papel papel)
     case Papel::IPVA:
         return Page{IPVA,
                     Form{
+                        {"Código Receita", Row{ReceitaIpva, "Contribuinte", IdContribuinteIpva, ContribuinteIpva}},
+                    },
+                    TipoContribuinteIpva,
+                    Form{
                         {"Renavam", Row{Renavam, "Placa", Placa, "UF", Uf, "Município", Municipio, Stretch}},
+                        {"Novo Renavam", Row{NovoRenavam, "Exercício", ExercicioIpva, Stretch}},
                     },
                     Panel{pnlParcelaIpva, ParcelaIpva}};
     case Papel::CTB:

@@ -374,6 +374,38 @@ TEST_F(Modalidade, ATitleWithAPayeeOfItsOwnKeepsThatPayeesBankOnSantanderAndReal
     });
 }
 
+TEST_F(Modalidade, AVehicleTaxTakesWhatTheBanksFileCarriesOfIt)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "33");
+        PaginaBanco& santander = tela.Pagina(33);
+        // Santander numbers a tax's CNPJ 2, a vehicle tax's 1.
+        user.Pick(santander.Forma, "Tributo - DARF Normal");
+        user.Pick(santander.TipoContribuinte, "CNPJ");
+        EXPECT_EQ(tela.MainTable["TIPO_CONTRIBUINTE"].AsString(), "2");
+        user.Pick(santander.Forma, "Tributo - IPVA SP, RS e MG");
+        EXPECT_EQ(Oferecidas(tela), "TabSantander TabIpvaSantander");
+        user.TypeAndLeave(santander.ReceitaIpva, "1007");
+        user.TypeAndLeave(santander.IdContribuinteIpva, "44068371000180");
+        user.TypeAndLeave(santander.ContribuinteIpva, "Embalagens Guapuruvu");
+        // From the contributor's name the keyboard goes on to its type, then to the vehicle.
+        EXPECT_EQ(tela.ActiveControl(), &santander.TipoContribuinteIpva);
+        user.Pick(santander.TipoContribuinteIpva, "CNPJ");
+        user.TypeAndLeave(santander.Renavam, "123456789");
+        user.TypeAndLeave(santander.NovoRenavam, "001234567890");
+        user.TypeAndLeave(santander.ExercicioIpva, "2026");
+        user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_santander_ipva");
+        user.Click(tela.B_Grava);
+    });
+    user.Click(detalhe.SpeedButton1);
+    EXPECT_EQ(SqlRows("SELECT MODALIDADE_PAGAMENTO || ' ' || CODIGO_RECEITA_TRIBUTO || ' ' || TIPO_CONTRIBUINTE || ' ' "
+                      "|| ID_CONTRIBUINTE || ' ' || NOME_CONTRIBUINTE || ' ' || RENAVAM || ' ' || NOVO_RENAVAM || "
+                      "' ' || EXERCICIO FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 90")
+                  .join(' '),
+              "25 1007 1 44068371000180 Embalagens Guapuruvu 123456789 001234567890 2026");
+}
+
 TEST_F(Modalidade, EachBanksControlsGoByTheNamesOfItsOwnPage)
 {
     auto& detalhe = Altera();
