@@ -248,7 +248,7 @@ TEST_F(ParametrosCobranca, TheListCanLeaveADetailToBeReadOnly)
     const std::initializer_list<const TControl*> controles{&detalhe.DBEDescricao,       &detalhe.CXDBSPE_DiasProtesto,
                                                            &detalhe.DBRDG_TipoCobranca, &detalhe.DBCHK_NaoEmiteBoleto,
                                                            &detalhe.B_ContaContabil,    &detalhe.B_AddParamsLiqCarteira,
-                                                           &detalhe.btnDiretorio};
+                                                           &detalhe.btnDiretorio,       &detalhe.B_P2};
     for (const TControl* control : controles)
         ASSERT_TRUE(control->Enabled());
     TF_ParametrosCobranca::DesabilitaAlteracao(detalhe);
