@@ -178,7 +178,7 @@ public:
     TDBEdit DBESacador{this, "SACADOR_AVALISTA", {.chars = 50}};
     TDBEdit DBECpfCnpj{this, "CPF_CNPJ_AVALISTA", {.chars = 20}};
     TDBMemo DBMObsBoleto{this, "OBSERVACAO_BOLETO", {.lines = 5, .maxLength = 302}};
-    TSpeedButton b_VariaveisOBS{this, "Campos de Substituição", Icon::Add, {.hint = "Campos de Substituição"}};
+    TToolButton b_VariaveisOBS{this, "Campos de Substituição", Icon::Add, {.hint = "Campos de Substituição"}};
     TDBCheckBox DBCHK_GerarObsPadrao{this, "GERAR_OBS_PADRAO_VARIAVEIS",
                                      "Gerar observação padrão para as variáveis: <valor_abatimento>, <dias protesto> e "
                                      "campos Desconto, Mora Diária e Data Protesto"};

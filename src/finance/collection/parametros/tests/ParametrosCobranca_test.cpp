@@ -463,6 +463,20 @@ TEST_F(ParametrosCobranca, TheRemittancesVariableAndFolderButtonsAreReachedByThe
         teclado.TabAte(*botao);
 }
 
+// "Campos de Substituição" is reached by Tab; Space offers the variables, and the one chosen goes into the observation.
+TEST_F(ParametrosCobranca, AnObservationsVariableIsInsertedByTheKeyboard)
+{
+    Edita(1);
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.OpenTab(detalhe.TBS_Boleto);
+    user.OpenTab(detalhe.TBS_Observacoes);
+    Teclado(user).TabAte(detalhe.b_VariaveisOBS);
+    ExpectLookup("<dias protesto>");
+    user.Press(Qt::Key_Space);
+    EXPECT_TRUE(detalhe.DBMObsBoleto.Focused());
+    EXPECT_TRUE(detalhe.DBMObsBoleto.Text().contains("<dias protesto>")) << detalhe.DBMObsBoleto.Text().toStdString();
+}
+
 TEST_F(ParametrosCobranca, ANumberThatTwoAccountsShareIsChosenInTheLookup)
 {
     Sql("INSERT INTO TALVO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, CODIGO_EMPRESA, SEQUENCIAL_AGENCIA, "
