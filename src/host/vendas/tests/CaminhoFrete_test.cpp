@@ -1,7 +1,7 @@
 // The freight road in the host, by its menu and the real library, on the sample company as it comes: its expedited
-// load list is invoiced, its notes are authorised from the e-document console, the invoicing screen's "Multi CTe" hands the load to the platform that the company's
-// API names and books the CT-e that the platform issues for it, and its "Monitoramento" sends the trip to the risk
-// manager.
+// load list is invoiced, its notes are authorised from the e-document console, the invoicing screen's "Multi CTe" hands
+// the load to the platform that the company's API names and books the CT-e that the platform issues for it, and its
+// "Monitoramento" sends the trip to the risk manager.
 #include "fiscal/edoc/U_eDoc.h"
 #include "logistics/fretes/U_MultiCTe.h"
 #include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
@@ -39,6 +39,8 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
                       "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 470"),
               QStringList{"A"})
         << progresso.toStdString();
+    // The sample's list is paid in cash: its notes go without a failed boleto.
+    EXPECT_FALSE(progresso.contains("Falha no Envio dos Boletos!")) << progresso.toStdString();
 
     Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
         user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 470});
@@ -74,9 +76,10 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
     // The risk manager took the trip, and it is under way.
     EXPECT_EQ(SqlRows("SELECT STATUS_MONITORAMENTO FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 470"),
               QStringList{"2"});
-    EXPECT_EQ(provedores.Viagens().value(
-                  Scalar("SELECT ID_VIAGEM_TRAFEGUS FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 470").AsString()),
-              2);
+    EXPECT_EQ(
+        provedores.Viagens().value(
+            Scalar("SELECT ID_VIAGEM_TRAFEGUS FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 470").AsString()),
+        2);
 
     // One load of the list's two orders, of which the last one sent closed it.
     ASSERT_EQ(plataforma.Cargas().size(), 1u);
@@ -84,7 +87,7 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
     EXPECT_EQ(plataforma.Cargas()[0].protocolosPedido.size(), 2u);
     EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_PEDIDO || '/' || INTEGRADO || '/' || CTE_NUMERO FROM TALVO_VEN.ITEM_MULTICTE "
                       "ORDER BY 1"),
-              (QStringList{"470/1/901", "471/1/902"}));
+              (QStringList{"4701/1/901", "4702/1/902"}));
     // Each order's CT-e is an incoming note of the carrier for the whole freight, R$ 850,00, that names the order's
     // own authorised note.
     EXPECT_EQ(
@@ -98,7 +101,8 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
                 "N.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO AND N.SEQUENCIAL_ROMANEIO = 470 AND F.ID_NOTA_FISCAL = "
                 "N.ID_NOTA_FISCAL GROUP BY I.SEQUENCIAL_PEDIDO, I.CTE_LOG_ERROS, E.CODIGO_FORNECEDOR, E.ESPECIE, "
                 "E.NOTA_ENTRADA, E.VALOR_TOTAL, D.CHAVE_ACESSO, F.CHAVE_ACESSO ORDER BY 1"),
-        (QStringList{"470|-|790|CTe|901|850.00|850.00|nota do pedido", "471|-|790|CTe|902|850.00|850.00|nota do pedido"}));
+        (QStringList{"4701|-|790|CTe|901|850.00|850.00|nota do pedido",
+                     "4702|-|790|CTe|902|850.00|850.00|nota do pedido"}));
     EXPECT_EQ(plataforma.NotasIntegradas().size(), 2u);
     EXPECT_EQ(
         Scalar("SELECT COUNT(*) FROM TALVO_MAT.INTEGRACAO_LOG WHERE SITUACAO = 'Integração Concluída'").AsInteger(), 8);
