@@ -41,6 +41,11 @@ std::vector<Variant> Linha(Session& sessao, const QString& consulta, int empresa
 
 } // namespace
 
+QString PastaDasAutoridades()
+{
+    return UserDataFolder() + "autoridade/";
+}
+
 ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& programa)
 {
     const QString pastaPrograma = programa.endsWith('/') ? programa : programa + '/';
@@ -87,6 +92,11 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     const QString recebida = NotaRecebidaExemplo(matriz[0].AsString());
     servicos.sefaz->Destinar(recebida);
     servicos.chaveRecebida = XmlDocument::Parse(recebida).Find("chNFe").Text();
+    // What the authorities saw in earlier runs comes after what they are given at each start, so that the numbers of
+    // the documents that their distributions hand out stay the same.
+    servicos.sefaz->Guardar(PastaDasAutoridades() + "nfe.txt");
+    servicos.cte->Guardar(PastaDasAutoridades() + "cte.txt");
+    servicos.mdfe->Guardar(PastaDasAutoridades() + "mdfe.txt");
 
     // The head office imports its suppliers' notes, and their DANFEs, from the same server's XML store, under the
     // account of its own parameters.
