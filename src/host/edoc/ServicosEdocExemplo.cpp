@@ -68,12 +68,17 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
 
     const auto filial = Linha(*sessao, sql::Empresa, 2);
     const QString pasta = UserDataFolder() + "servidor-edoc/";
-    const QString configuracao = servicos.sefaz->Instalar(pasta, filial[0].AsString(), filial[1].AsString(),
-                                                          QString::fromLatin1(RandomBytes(12).toHex()));
+    const QString senhaServidor = QString::fromLatin1(RandomBytes(12).toHex());
+    const QString configuracao =
+        servicos.sefaz->Instalar(pasta, filial[0].AsString(), filial[1].AsString(), senhaServidor);
+    // The server converts, signs and draws its CT-e and MDF-e with the transport engines, under the same certificate.
+    servicos.cte->Instalar(pasta, filial[0].AsString(), filial[1].AsString(), senhaServidor);
+    servicos.mdfe->Instalar(pasta, filial[0].AsString(), filial[1].AsString(), senhaServidor);
     servicos.configuracoes[2] = configuracao;
     servicos.servidor = std::make_unique<ServidorEdocLocal>(
         configuracao, ServidorEdocLocal::Conta{filial[0].AsString(), filial[2].AsString(), filial[3].AsString(),
                                                filial[4].AsString(), filial[5].AsString()});
+    servicos.servidor->AtenderTransporte(pasta);
     std::vector<Binding> porta{{"PORTA", servicos.servidor->Porta()}};
     sessao->Prepare(sql::Porta)->Execute(porta);
     servicos.armazem = std::make_unique<ArmazemXmlLocal>(*servicos.servidor);
