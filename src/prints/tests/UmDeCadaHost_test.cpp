@@ -62,19 +62,32 @@ public:
             });
     }
 
-    void NotaSaida()
+    /// Every further print dialog answered as Visualiza does, however many the edition asks.
+    void VisualizaCada()
+    {
+        prints.AnswersEach = [](PrintQuestion& question) {
+            EXPECT_TRUE(question.OffersPreview || !question.Port.isEmpty())
+                << "Without a printer \"" << question.Caption.toStdString() << "\" cannot be confirmed";
+            question.Preview = true;
+        };
+    }
+
+    void NotaSaida(const QString& exportacao = "ex_ImpressaoNotaSaidaLowmoor")
     {
         PreparaRomaneio(*this);
-        Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = 'ex_ImpressaoNotaSaidaLowmoor'");
+        Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = :E", {{"E", exportacao}});
         NotasFaturadas([&](TF_Nota_Faturada& notas) {
-            Visualiza();
+            // The Orlesca forms print the invoices of the companies outside refrigeration.
+            if (exportacao.contains("orlesca", Qt::CaseInsensitive))
+                Sql("UPDATE TALVO_FIS.EMPRESA SET RAMO_ATIVIDADE = 'COME'");
+            VisualizaCada();
             user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}});
             user.Click(notas.b_imprime_nota);
         });
     }
 
     /// Order 7's invoice has two titles; a form of one document a title asks once for each.
-    void Duplicata(const QString& exportacao, int dialogos = 0)
+    void Duplicata(const QString& exportacao, int dialogos = -1)
     {
         PreparaRomaneio(*this);
         Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_DUPLICATA = :E", {{"E", exportacao}});
@@ -83,14 +96,18 @@ public:
             user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}});
             if (exportacao.endsWith("orlesca"))
                 user.ExpectInput("", "3%");
-            Visualiza(dialogos);
+            if (dialogos < 0)
+                VisualizaCada();
+            else
+                Visualiza(dialogos);
             user.Click(notas.b_imprime_duplicata);
         });
     }
 
-    void BoletoFormulario()
+    void BoletoFormulario(const QString& exportacao = "ex_imprime_boletos_nota_saida_banco_do_brasil")
     {
         PreparaRomaneio(*this);
+        Sql("UPDATE TALVO_FIN.BANCO SET PROCEDURE_IMPRIME_BOLETO = :E WHERE CODIGO_BANCO = 1", {{"E", exportacao}});
         Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 8");
         Sql("UPDATE TALVO_FIN.PARAMETROS SET IMPRIME_BOLETO_LASER = 0");
         NotasFaturadas([&](TF_Nota_Faturada& notas) {
@@ -98,7 +115,7 @@ public:
                 user.TypeAndLeave(boletos.CurrencyEdit1, "1");
                 user.TypeAndLeave(boletos.boleto_1, "1500");
                 user.TypeAndLeave(boletos.boleto_2, "1500");
-                Visualiza();
+                VisualizaCada();
                 user.Click(boletos.b_imprime);
                 user.Click(boletos.b_Sair);
             });
@@ -112,23 +129,23 @@ public:
     {
         Open<Lista>(botao, [&](Lista& form) {
             user.PickRow(form.Grid, {coluna, chave});
-            Visualiza();
+            VisualizaCada();
             user.Click(form.B_Imprimir);
             user.Click(form.B_Sair);
         });
     }
 
-    void NotaAvulsa()
+    void NotaAvulsa(const QString& exportacao = "ex_impressao_nota_avulsa_tiller")
     {
-        WriteSetting("NotasAvulsas", "Impressao", "ex_impressao_nota_avulsa_tiller");
+        WriteSetting("NotasAvulsas", "Impressao", exportacao);
         DaLista<TF_NotasAvulsas>("Notas avulsas", "SEQUENCIAL_NOTA_SAIDA", 910);
     }
 
     void NotaServico() { DaLista<TF_NotasServico>("Notas avulsas de serviço", "NOTA_SAIDA", 88); }
 
-    void NotaDevolucao()
+    void NotaDevolucao(const QString& exportacao = "ex_impressao_nota_devolucao_vespra")
     {
-        WriteSetting("DevolucoesClientes", "Impressao", "ex_impressao_nota_devolucao_vespra");
+        WriteSetting("DevolucoesClientes", "Impressao", exportacao);
         DaLista<TF_DevolucoesClientes>("Devoluções de clientes", "ID_DEVOLUCAO_CLIENTE", 1);
     }
 
@@ -282,13 +299,13 @@ TEST_P(UmDeCada, ComesToThePreviewWithoutAPrinterAndReadsBackFromItsPdf)
 }
 
 const Tipo Tipos[] = {
-    {"NotaSaida", &UmDeCada::NotaSaida, {"001521"}},
+    {"NotaSaida", [](UmDeCada& t) { t.NotaSaida(); }, {"001521"}},
     {"DuplicataOrlesca", [](UmDeCada& t) { t.Duplicata("ex_impressao_duplicata_orlesca", 2); }, {"7-01"}},
-    {"DuplicataHalvern", [](UmDeCada& t) { t.Duplicata("ex_impressao_duplicata_halvern"); }, {"7-01"}},
-    {"BoletoFormulario", &UmDeCada::BoletoFormulario, {"1.500"}},
-    {"NotaAvulsa", &UmDeCada::NotaAvulsa, {"001521"}},
+    {"DuplicataHalvern", [](UmDeCada& t) { t.Duplicata("ex_impressao_duplicata_halvern", 0); }, {"7-01"}},
+    {"BoletoFormulario", [](UmDeCada& t) { t.BoletoFormulario(); }, {"1.500"}},
+    {"NotaAvulsa", [](UmDeCada& t) { t.NotaAvulsa(); }, {"001521"}},
     {"NotaServico", &UmDeCada::NotaServico, {"LOCACAO DE CAMARA FRIA"}},
-    {"NotaDevolucao", &UmDeCada::NotaDevolucao, {"ENTRADA DEVOLUCAO REFERENTE A:"}},
+    {"NotaDevolucao", [](UmDeCada& t) { t.NotaDevolucao(); }, {"ENTRADA DEVOLUCAO REFERENTE A:"}},
     {"ModeloRelatorio",
      [](UmDeCada& t) { t.ModeloDocumento(10, false, "501\n502"); },
      {"Romaneio 501", "Romaneio 502"}},
@@ -304,6 +321,104 @@ const Tipo Tipos[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Host, UmDeCada, testing::ValuesIn(Tipos),
+                         [](const testing::TestParamInfo<Tipo>& info) { return std::string(info.param.nome); });
+
+/// Each further edition of the families above, reached the same way with its export: the outgoing invoices, the
+/// standalone and return invoices, the duplicates and the boletos on the banks' forms.
+struct Edicao {
+    const char* nome;
+    std::function<void(UmDeCada&, const QString&)> imprime;
+    const char* exportacao;
+    QStringList textos;
+};
+
+std::vector<Tipo> EdicoesComoTipos(std::initializer_list<Edicao> edicoes)
+{
+    std::vector<Tipo> tipos;
+    for (const Edicao& e : edicoes)
+        tipos.push_back({e.nome, [e](UmDeCada& t) { e.imprime(t, e.exportacao); }, e.textos});
+    return tipos;
+}
+
+void DuplicataDe(UmDeCada& t, const QString& exportacao)
+{
+    t.Duplicata(exportacao);
+}
+
+const std::vector<Tipo> Edicoes = EdicoesComoTipos({
+    {"NotaSaidaTiller", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_tiller", {}},
+    {"NotaSaidaTillerNorte", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_tillernorte", {}},
+    {"NotaSaidaOstrel", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_ostrel", {}},
+    {"NotaSaidaFeldis", &UmDeCada::NotaSaida, "ex_ImpressaoNotaSaidaFeldis", {}},
+    {"NotaSaidaBramwick", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_bramwick", {}},
+    {"NotaSaidaVespraQuarnby", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_vespra_quarnby", {}},
+    {"NotaSaidaVespraSelwyn", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_vespra_selwyn", {}},
+    {"NotaSaidaVespra", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_vespra", {}},
+    {"NotaSaidaVespraContinuo", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_vespra_continuo", {}},
+    {"NotaSaidaCalder", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_calder", {}},
+    {"NotaSaidaVespraTuvell", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_vespra_tuvell", {}},
+    {"NotaSaidaOrlesca", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_orlesca", {}},
+    {"NotaSaidaOrlescaNovo", &UmDeCada::NotaSaida, "ex_ImpressaoNotaSaidaOrlescaNovo", {}},
+    {"NotaSaidaDunmere", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_dunmere", {}},
+    {"NotaSaidaDunmereCP", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_dunmerecp", {}},
+    {"NotaSaidaTrevane", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_trevane", {}},
+    {"NotaSaidaAnsbrook", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_ansbrook", {}},
+    {"NotaSaidaCorvale", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_corvale", {}},
+    {"NotaAvulsaTillerNorte", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_tillernorte", {}},
+    {"NotaAvulsaHalvern", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_halvern", {}},
+    {"NotaAvulsaLowmoor", &UmDeCada::NotaAvulsa, "ex_ImpressaoNotaAvulsaLowmoor", {}},
+    {"NotaAvulsaVespra", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_vespra", {}},
+    {"NotaAvulsaVespraQuarnby", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_vespra_quarnby", {}},
+    {"NotaAvulsaVespraSelwyn", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_vespra_selwyn", {}},
+    {"NotaAvulsaVespraContinuo", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_vespra_continuo", {}},
+    {"NotaAvulsaVespraCalder", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_vespra_calder", {}},
+    {"NotaAvulsaVespraTuvell", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_vespra_tuvell", {}},
+    {"NotaAvulsaDellowsFenwick", &UmDeCada::NotaAvulsa, "ex_ImpressaoNotaAvulsaDellowsFenwick", {}},
+    {"NotaAvulsaOrlesca", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_orlesca", {}},
+    {"NotaAvulsaOrlescaNovo", &UmDeCada::NotaAvulsa, "ex_ImpressaoNotaAvulsaOrlescaNovo", {}},
+    {"NotaAvulsaTrevane", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_trevane", {}},
+    {"NotaAvulsaSolvane", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_solvane", {}},
+    {"NotaAvulsaPendry", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_pendry", {}},
+    {"NotaAvulsaDunmere", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_dunmere", {}},
+    {"NotaAvulsaDunmereCP", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_dunmerecp", {}},
+    {"NotaAvulsaOstrel", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_ostrel", {}},
+    {"NotaAvulsaFeldis", &UmDeCada::NotaAvulsa, "ex_ImpressaoNotaAvulsaFeldis", {}},
+    {"NotaAvulsaPelloth", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_pelloth", {}},
+    {"NotaAvulsaQuellin", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_quellin", {}},
+    {"NotaAvulsaAnsbrook", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_ansbrook", {}},
+    {"NotaAvulsaCorvale", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_corvale", {}},
+    {"NotaAvulsaTesmond", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_tesmond", {}},
+    {"NotaAvulsaGastrum", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_gastrum", {}},
+    {"NotaAvulsaMirbach", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_mirbach", {}},
+    {"NotaDevolucaoVespraQuarnby", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_vespra_quarnby", {}},
+    {"NotaDevolucaoVespraSelwyn", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_vespra_slewyn", {}},
+    {"NotaDevolucaoVespraContinuo", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_vespra_continuo", {}},
+    {"NotaDevolucaoVespraCalder", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_vespra_calder", {}},
+    {"NotaDevolucaoVespraTuvell", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_vespra_tuvell", {}},
+    {"NotaDevolucaoLowmoor", &UmDeCada::NotaDevolucao, "ex_ImpressaoNotaDevolucaoLowmoor", {}},
+    {"NotaDevolucaoOstrel", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_ostrel", {}},
+    {"NotaDevolucaoFeldis", &UmDeCada::NotaDevolucao, "ex_ImpressaoNotaDevolucaoFeldis", {}},
+    {"NotaDevolucaoMirbach", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_mirbach", {}},
+    {"NotaDevolucaoTillerNorte", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_tillernorte", {}},
+    {"NotaDevolucaoTrevane", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_trevane", {}},
+    {"NotaDevolucaoQuelline", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_quelline", {}},
+    {"NotaDevolucaoAnsbrook", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_ansbrook", {}},
+    {"NotaDevolucaoCorvale", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_corvale", {}},
+    {"NotaDevolucaoOrlesca", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_orlesca", {}},
+    {"NotaDevolucaoOrlescaNovo", &UmDeCada::NotaDevolucao, "ex_ImpressaoNotaDevolucaoOrlescaNovo", {}},
+    {"NotaDevolucaoDunmere", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_dunmere", {}},
+    {"NotaDevolucaoDunmereCP", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_dunmerecp", {}},
+    {"NotaDevolucaoGastrum", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_gastrum", {}},
+    {"DuplicataBramwick", &DuplicataDe, "ex_impressao_duplicata_bramwick", {}},
+    {"DuplicataGastrum", &DuplicataDe, "ex_impressao_duplicata_gastrum", {}},
+    {"DuplicataMirbach", &DuplicataDe, "ex_impressao_duplicata_mirbach", {}},
+    {"BoletoBradesco", &UmDeCada::BoletoFormulario, "ex_imprime_boletos_nota_saida_bradesco", {}},
+    {"BoletoCredinosp", &UmDeCada::BoletoFormulario, "ex_imprime_boletos_nota_saida_credinosp", {}},
+    {"BoletoReal", &UmDeCada::BoletoFormulario, "ex_imprime_boletos_nota_saida_real", {}},
+    {"BoletoMirbach", &UmDeCada::BoletoFormulario, "ex_impressao_boleto_mirbach", {}},
+});
+
+INSTANTIATE_TEST_SUITE_P(Edicoes, UmDeCada, testing::ValuesIn(Edicoes),
                          [](const testing::TestParamInfo<Tipo>& info) { return std::string(info.param.nome); });
 
 } // namespace
