@@ -105,4 +105,25 @@ TSpeedButton::TSpeedButton(TForm* form, const QString& caption, const ControlOpt
 
 TSpeedButton::TSpeedButton(TForm* form, const QString& caption, Icon icon, const ControlOptions& options)
     : TCustomButton(form, NewToolButton(caption), caption, icon, options)
-{}
+{
+    SetShortCut(options.shortcut);
+}
+
+void TSpeedButton::SetShortCut(const QString& value)
+{
+    shortcut = value;
+    ShowHint();
+}
+
+bool TSpeedButton::Answers(const KeyEvent& key) const
+{
+    return Usable() && key.Matches(shortcut);
+}
+
+QString TSpeedButton::ShownHint() const
+{
+    const QString hint = TCustomButton::ShownHint();
+    if (shortcut.isEmpty())
+        return hint;
+    return hint.isEmpty() ? shortcut : QString("%1 (%2)").arg(hint, shortcut);
+}

@@ -40,10 +40,23 @@ protected:
     bool HandleKey(const KeyEvent& key) override;
 };
 
-/// Never takes the focus, so pressing it runs no exit handler.
+/// Never takes the focus, so pressing it runs no exit handler. Its key (`.shortcut`) presses it from anywhere in its
+/// form while it is usable, as a click does, and its hint tells the key.
 class TSpeedButton : public TCustomButton {
 public:
     TSpeedButton(TForm* form, Icon icon, const ControlOptions& options = {});
     TSpeedButton(TForm* form, const QString& caption, const ControlOptions& options = {});
     TSpeedButton(TForm* form, const QString& caption, Icon icon, const ControlOptions& options = {});
+
+    const QString& ShortCut() const { return shortcut; }
+    /// Written as in "F9" or "Ctrl+M".
+    void SetShortCut(const QString& value);
+    /// Usable, and this is its key.
+    bool Answers(const KeyEvent& key) const;
+
+protected:
+    QString ShownHint() const override;
+
+private:
+    QString shortcut;
 };

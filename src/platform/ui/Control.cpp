@@ -6,6 +6,7 @@
 #include "platform/ui/Translation.h"
 #include "platform/ui/Widgets.h"
 
+#include <QKeySequence>
 #include <QVariant>
 
 #include <algorithm>
@@ -33,6 +34,17 @@ void SetUp(QWidget& widget, const ControlOptions& options)
 
 } // namespace
 
+bool KeyEvent::Matches(const QString& shortcut) const
+{
+    if (shortcut.isEmpty())
+        return false;
+    const QKeySequence wanted = QKeySequence::fromString(shortcut);
+    const auto is = [&](int code) {
+        return wanted == QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(code)));
+    };
+    return is(key) || (key == Qt::Key_Return && is(Qt::Key_Enter));
+}
+
 TControl::TControl(TForm* form, QWidget* widget, const ControlOptions& options)
     : TComponent(form),
       TabStop(options.tabStop),
@@ -51,7 +63,7 @@ TControl::TControl(TForm* form, QWidget* widget, const ControlOptions& options)
     if (form)
         widget->setParent(form->storeroom);
     widget->setProperty(ControlProperty, QVariant::fromValue<void*>(this));
-    widget->setToolTip(Translated(hint));
+    ShowHint();
     SetUp(*widget, options);
     ShowColors();
 }
@@ -130,7 +142,17 @@ void TControl::SetCaption(const QString& text)
 void TControl::SetHint(const QString& text)
 {
     hint = text;
-    widget->setToolTip(Translated(hint));
+    ShowHint();
+}
+
+QString TControl::ShownHint() const
+{
+    return Translated(hint);
+}
+
+void TControl::ShowHint()
+{
+    widget->setToolTip(ShownHint());
 }
 
 // The language may have changed since the control was made.
@@ -138,7 +160,7 @@ void TControl::ShowTexts()
 {
     if (!caption.isEmpty())
         ShowCaption(Translated(caption));
-    widget->setToolTip(Translated(hint));
+    ShowHint();
 }
 
 void TControl::SetColor(Color value)

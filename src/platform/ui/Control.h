@@ -39,7 +39,8 @@ struct ControlOptions {
     const char* name = nullptr; ///< for FindComponent
     bool password = false;
     bool readOnly = false;
-    bool stretch = false; ///< takes the spare width
+    const char* shortcut = nullptr; ///< of a speed button: the key that presses it, as in "F9" or "Ctrl+M"
+    bool stretch = false;           ///< takes the spare width
     bool tabStop = true;
     int tag = 0;
     bool upperCase = false;
@@ -60,6 +61,8 @@ struct KeyEvent {
     }
     /// Keeps the key from everything that would get it next.
     void Swallow() { key = 0; }
+    /// Whether it is the key written as in "F9" or "Ctrl+Ins". "Enter" names the keypad's Enter key as well.
+    bool Matches(const QString& shortcut) const;
 };
 
 class TControl : public TComponent {
@@ -112,6 +115,7 @@ public:
 
     /// F3 in this control clicks that button, while the button is usable.
     void SetLookupButton(TControl& button) { lookupButton = &button; }
+    TControl* LookupButton() const { return lookupButton; }
     /// The menu of the right mouse button. Its shortcuts work while the focus is within this control.
     void SetPopupMenu(TPopupMenu* menu);
     TPopupMenu* PopupMenu() const;
@@ -157,6 +161,9 @@ protected:
     virtual void Settle() {}
 
     virtual void ShowCaption(const QString& /*translated*/) {}
+    /// What the mouse shows over it: the hint, translated.
+    virtual QString ShownHint() const;
+    void ShowHint();
     virtual void ShowVisible();
     virtual void ShowReadOnly() { ShowColors(); }
     virtual bool LooksLocked() const { return readOnly || InLockedContainer(); }

@@ -1,5 +1,6 @@
 #include "platform/ui/InputRouter.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/FocusKeeper.h"
 #include "platform/ui/Menus.h"
@@ -194,6 +195,14 @@ bool InputRouter::RunShortcut(TForm& form, const KeyEvent& key)
         if (item->Answers(key) &&
             std::none_of(holders.begin(), holders.end(), [item](const TMenu* menu) { return menu->Holds(item); })) {
             item->Click();
+            return true;
+        }
+
+    // A speed button's key presses it as the mouse does: the focus stays where it is, and no exit handler runs.
+    for (TSpeedButton* button : form.ControlsOf<TSpeedButton>())
+        if (button->Answers(key)) {
+            const WaitCursor wait;
+            button->Click();
             return true;
         }
     return false;

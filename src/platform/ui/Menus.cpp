@@ -1,5 +1,6 @@
 #include "platform/ui/Menus.h"
 
+#include "platform/ui/Buttons.h"
 #include "platform/ui/FormList.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Translation.h"
@@ -84,6 +85,11 @@ TMenuItem::TMenuItem(TForm* form, TCustomButton& button, const QString& shortcut
     OnClick = [this] { this->button->Click(); };
 }
 
+TCustomButton* TMenuItem::Button() const
+{
+    return static_cast<TCustomButton*>(button.Get());
+}
+
 // The button may lie on another tab.
 bool TMenuItem::Usable() const
 {
@@ -95,14 +101,7 @@ bool TMenuItem::Usable() const
 
 bool TMenuItem::Answers(const KeyEvent& key) const
 {
-    if (!Usable() || shortcut.isEmpty())
-        return false;
-    const QKeySequence wanted = QKeySequence::fromString(shortcut);
-    const auto is = [&](int code) {
-        return wanted == QKeySequence(QKeyCombination(key.modifiers, static_cast<Qt::Key>(code)));
-    };
-    // "Enter" names the main Enter key as well as the keypad's.
-    return is(key.key) || (key.key == Qt::Key_Return && is(Qt::Key_Enter));
+    return Usable() && key.Matches(shortcut);
 }
 
 void TMenuItem::Click()

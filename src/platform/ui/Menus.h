@@ -52,6 +52,9 @@ public:
     void SetVisible(bool value) { visible = value; }
     void SetChecked(bool value) { checked = value; }
     void SetShortCut(const QString& value) { shortcut = value; }
+    const QString& ShortCut() const { return shortcut; }
+    /// The button that it stands for, or null.
+    TCustomButton* Button() const;
 
     bool Usable() const;
     /// Usable, and this is its shortcut.

@@ -140,9 +140,9 @@ bool TF_ParametrosCobrancaDetalhe::PodeFinalizarHomologacao()
            MainTable["TERMO_RESPONSABILIDADE"].AsInteger() == 1;
 }
 
-TSpeedButton& TF_ParametrosCobrancaDetalhe::BotaoPasso(int n)
+TToolButton& TF_ParametrosCobrancaDetalhe::BotaoPasso(int n)
 {
-    TSpeedButton* botoes[] = {&B_P1, &B_P2, &B_P3, &B_P4};
+    TToolButton* botoes[] = {&B_P1, &B_P2, &B_P3, &B_P4};
     return *botoes[n - 1];
 }
 
@@ -220,7 +220,7 @@ void TF_ParametrosCobrancaDetalhe::HabilitaAbaPasso(TTabSheet& page, bool on)
 
 void TF_ParametrosCobrancaDetalhe::AtualizaBotaoPasso(int n)
 {
-    TSpeedButton& button = BotaoPasso(n);
+    TToolButton& button = BotaoPasso(n);
     const bool feito = Passo(n) == 1;
     button.SetIcon(feito ? RefreshGlyph.Glyph() : CheckGlyph.Glyph());
     button.SetCaption({});

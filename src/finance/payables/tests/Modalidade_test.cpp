@@ -4,6 +4,7 @@
 #include "finance/payables/tests/Amostra.h"
 
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 #include <functional>
 
@@ -404,6 +405,40 @@ TEST_F(Modalidade, AVehicleTaxTakesWhatTheBanksFileCarriesOfIt)
                       "' ' || EXERCICIO FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 90")
                   .join(' '),
               "25 1007 1 44068371000180 Embalagens Guapuruvu 123456789 001234567890 2026");
+}
+
+TEST_F(Modalidade, SantandersAndRealsSubPagesAreWalkedByTab)
+{
+    struct Caso {
+        int banco;
+        const char* forma;
+        TControl* (*alvo)(PaginaBanco&); // a control of the sub-page that Tab must reach
+    } casos[] = {
+        {33, "Transferências para outros bancos (DOC, TED CIP e TED STR)",
+         [](PaginaBanco& p) -> TControl* { return &p.Camara; }},
+        {33, "Liquidação de Títulos outros Bancos", [](PaginaBanco& p) -> TControl* { return &p.CodigoBoleto; }},
+        {33, "Tributo - DARF Normal", [](PaginaBanco& p) -> TControl* { return &p.Referencia; }},
+        {33, "Tributo - IPVA SP, RS e MG", [](PaginaBanco& p) -> TControl* { return &p.NovoRenavam; }},
+        {33, "Pagamento de Contas e Tributos com Código de Barras",
+         [](PaginaBanco& p) -> TControl* { return &p.CodigoBarraContas; }},
+        {356, "DOC / TED", [](PaginaBanco& p) -> TControl* { return &p.ContaCC.Banco; }},
+        {356, "Pagamento de Títulos de Outros Bancos", [](PaginaBanco& p) -> TControl* { return &p.TipoCodBar; }},
+        {356, "Tributo - DARF Normal", [](PaginaBanco& p) -> TControl* { return &p.Referencia; }},
+        {356, "Tributo - IPVA SP", [](PaginaBanco& p) -> TControl* { return &p.ParcelaIpva; }},
+    };
+    auto& detalhe = Altera();
+    Teclado teclado(user);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.forma);
+        SemGravar(detalhe, [&](Tela& tela) {
+            user.TypeAndLeave(tela.DBEdit2, QString::number(caso.banco));
+            PaginaBanco& pagina = tela.Pagina(caso.banco);
+            user.Pick(pagina.Forma, caso.forma);
+            const QList<TControl*> paradas =
+                teclado.Volta(tela, caso.banco == 33 ? "ModalidadeSantander_" : "ModalidadeReal_");
+            EXPECT_TRUE(paradas.contains(caso.alvo(pagina))) << Teclado::Descreve(caso.alvo(pagina)).toStdString();
+        });
+    }
 }
 
 TEST_F(Modalidade, EachBanksControlsGoByTheNamesOfItsOwnPage)

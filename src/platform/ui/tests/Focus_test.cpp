@@ -298,6 +298,38 @@ TEST_F(Focus, AnItemThatNoMenuHoldsAnswersItsShortcutAnywhereInTheForm)
     EXPECT_EQ(fired, QStringList({"loose", "held", "loose"}));
 }
 
+TEST_F(Focus, ASpeedButtonsKeyPressesItFromAnywhereInItsFormWhileItCanBeUsed)
+{
+    TSpeedButton add{&form, Icon::Add, {.hint = "Incluir", .shortcut = "Ctrl+M"}};
+    TSpeedButton other{&form, Icon::Add, {.hint = "Incluir na aba", .shortcut = "Ctrl+M"}};
+    form.SetBody(Column{Row{form.A, form.Lookup, add}, form.B,
+                        Tabs{form.Pages, Page{form.First, form.C}, Page{form.Second, form.D, other}}});
+    add.OnClick = [&] { form.log += "add"; };
+    other.OnClick = [&] { form.log += "other"; };
+    form.A.OnExit = [] { Raise("É necessário informar A!"); };
+    Start();
+
+    EXPECT_EQ(add.Widget()->toolTip(), "Incluir (Ctrl+M)");
+    user.Press(form.A, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(form.Events(), "add") << "the exit of A ran, or the key went elsewhere";
+    EXPECT_TRUE(form.A.Focused());
+
+    // Locked, hidden or on a tab behind, it leaves the key to the button that is in front.
+    add.SetEnabled(false);
+    form.A.OnExit = nullptr;
+    user.Press(form.D, Qt::Key_M, Qt::ControlModifier);
+    add.SetEnabled(true);
+    add.SetVisible(false);
+    user.Press(form.D, Qt::Key_M, Qt::ControlModifier);
+    user.Press(form.C, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(form.Events(), "+D other other -D +C");
+    add.SetVisible(true);
+    add.SetShortCut({});
+    user.Press(Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(form.Events(), "");
+    EXPECT_EQ(add.Widget()->toolTip(), "Incluir");
+}
+
 } // namespace
 
 TEST(MainMenu, AMenuOpenedByItsLetterTakesEnterForItsFirstEntry)
