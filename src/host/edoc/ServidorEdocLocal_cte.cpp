@@ -86,10 +86,11 @@ QString ServidorEdocLocal::ImprimeCTe(const QMap<QString, QString>& consulta)
     // Only the file's name comes from the request, so that no key writes outside the folder.
     const QString nome = QFileInfo(chave + ".pdf").fileName();
     if (transporte) {
-        // One that the authority has not seen yet, in contingency, is drawn from its signed text.
+        // One that the authority has not seen yet, in contingency, is drawn from its signed text, under its key.
         try {
-            transporte->Dacte(d->xml.isEmpty() ? transporte->AssinaCTe(d->tx2) : d->xml,
-                              d->situacao == "CANCELADA" ? d->xmlCancelamento : QString(), pastaPdf + nome);
+            transporte->Dacte(
+                d->xml.isEmpty() ? TransporteEdocLocal::ProcessoCTe(transporte->AssinaCTe(d->tx2), {chave}) : d->xml,
+                d->situacao == "CANCELADA" ? d->xmlCancelamento : QString(), pastaPdf + nome);
         } catch (const std::exception& falha) {
             return Erro("EKitManCTeException", QString::fromUtf8(falha.what()));
         }

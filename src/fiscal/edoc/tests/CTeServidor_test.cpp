@@ -203,11 +203,26 @@ TEST_F(CTeServidorTeste, TwoCTeOfOneNumberAreEachSentOnce)
 
 TEST_F(CTeServidorTeste, ACTeLeftRegisteredStaysInProcessingUntilAResolve)
 {
+    struct : Desktop {
+        QStringList abertos;
+        void Open(const QString& alvo) override { abertos << alvo; }
+    } mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     servicos.servidor->Reter(Chave102);
     NaViagem([&](TF_eDoc& tela) {
         user.Click(tela.btnEnvia);
         EXPECT_FALSE(tela.RichProgresso.Text().contains("CTe: 102"));
         EXPECT_EQ(Situacao(212), "P");
+
+        // Issued in contingency, its DACTE is drawn from the signed text that the server holds.
+        Sql("UPDATE TALVO_FIS.CTE SET FORMA_EMISSAO = 5 WHERE ID_CTE = 212");
+        tela.Q_Viagem.Reopen();
+        Marca(tela, 212);
+        user.Click(tela.btnPreview);
+        ASSERT_EQ(mesa.abertos.size(), 1);
+        EXPECT_CONTAINS(PdfReader::FromFile(mesa.abertos[0]).Text(), Agrupada(Chave102));
+        Sql("UPDATE TALVO_FIS.CTE SET FORMA_EMISSAO = 1 WHERE ID_CTE = 212");
+        tela.Q_Viagem.Reopen();
 
         // In FS-DA no resolve goes out.
         tela.comboModo.SetItemIndex(1);
