@@ -62,3 +62,29 @@ TEST_F(ImportadaPorTeclado, TabWalksTheEditorAndAnItemOfAnImportedNote)
     });
     user.Click(lista.B_Altera);
 }
+
+TEST_F(ImportadaPorTeclado, TheImportOpensAtTheEntryDateAndAltIImportsIt)
+{
+    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
+    tela.CodigoEmpresa = 1;
+    tela.UfEmpresa = "SP";
+    tela.CarregaXML(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml"))));
+    tela.ExecutaWS("NFE");
+    tela.nEspecie = "NFE";
+    tela.Show();
+    // The emission date is the document's, locked: what the user types first is the entry date.
+    EXPECT_TRUE(tela.edt_Data.Focused()) << Teclado::Descreve(Teclado::Foco()).toStdString();
+    user.Type(FormatDateTime("ddmmyyyy", Today()));
+    teclado.Passo();
+    EXPECT_TRUE(tela.edt_CategoriaEntrada.Focused());
+    user.Type("1");
+    user.Press(Qt::Key_Tab);
+    user.TypeInCell(tela.cxGrid1, {"id_item", 2}, "ProdutoPara", "952");
+    user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "ProdutoPara", "951");
+    user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "CofinsPara", "70");
+
+    // Alt+I is the letter that "Importar" shows; the divergence report has a letter of its own.
+    user.Expect("Documento 1687 - Dados Importados com sucesso.");
+    user.Press(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687").AsInteger(), 1);
+}
