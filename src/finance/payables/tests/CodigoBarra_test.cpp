@@ -34,8 +34,6 @@ struct CodigoBarra : ScreenTest {
     CodigoBarra()
     {
         Sql(TituloNoventa);
-        for (const QString& comando : TipoCodBarItau())
-            Sql(comando);
         Sql("UPDATE TALVO_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
     }
 
