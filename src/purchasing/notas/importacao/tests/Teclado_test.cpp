@@ -12,8 +12,8 @@
 namespace {
 
 struct ImportadaPorTeclado : ScreenTest {
-    /// NF-e 1687 imported with its items mapped, as the import screen saves it; returns the note's key.
-    qint64 Importa()
+    /// The import screen on NF-e 1687 of the medical supplier, as the list shows it.
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Abre()
     {
         auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
         tela.CodigoEmpresa = 1;
@@ -22,6 +22,13 @@ struct ImportadaPorTeclado : ScreenTest {
         tela.ExecutaWS("NFE");
         tela.nEspecie = "NFE";
         tela.Show();
+        return tela;
+    }
+
+    /// NF-e 1687 imported with its items mapped, as the import screen saves it; returns the note's key.
+    qint64 Importa()
+    {
+        auto& tela = Abre();
         user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
         user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
         user.TypeInCell(tela.cxGrid1, {"id_item", 2}, "ProdutoPara", "952");
@@ -65,13 +72,7 @@ TEST_F(ImportadaPorTeclado, TabWalksTheEditorAndAnItemOfAnImportedNote)
 
 TEST_F(ImportadaPorTeclado, TheImportOpensAtTheEntryDateAndAltIImportsIt)
 {
-    auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
-    tela.CodigoEmpresa = 1;
-    tela.UfEmpresa = "SP";
-    tela.CarregaXML(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml"))));
-    tela.ExecutaWS("NFE");
-    tela.nEspecie = "NFE";
-    tela.Show();
+    auto& tela = Abre();
     // The emission date is the document's, locked: what the user types first is the entry date.
     EXPECT_TRUE(tela.edt_Data.Focused()) << Teclado::Descreve(Teclado::Foco()).toStdString();
     user.Type(FormatDateTime("ddmmyyyy", Today()));
