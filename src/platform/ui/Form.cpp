@@ -228,6 +228,8 @@ void TForm::Open()
     const TForm* opener = Application::ActiveForm();
     window.windowHandle()->setTransientParent(modal && opener ? opener->Widget()->windowHandle() : nullptr);
     window.show();
+    // Without a window manager nothing lifts a window that is shown again over those made since it was last shown.
+    window.raise();
     window.activateWindow();
     Activate();
 }

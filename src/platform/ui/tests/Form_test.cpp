@@ -7,6 +7,7 @@
 #include "testing/Test.h"
 #include "testing/User.h"
 
+#include <QEvent>
 #include <QWidget>
 #include <gtest/gtest-spi.h>
 
@@ -88,6 +89,36 @@ TEST_F(Forms, EscapeClosesAModalFormThatHasNoButtonToLeaveIt)
     user.Press(Qt::Key_Escape);
     EXPECT_TRUE(console.Visible()) << "a window of its own is closed by its own means";
     console.Hide();
+}
+
+TEST_F(Forms, AFormShownAgainComesInFrontOfTheWindowsOpenedSince)
+{
+    // A look-up is one form, shown again from each field; without a window manager it stayed behind an editor
+    // opened after its first showing, with the keyboard in it.
+    struct Lifts : QObject {
+        int times = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            times += event->type() == QEvent::ZOrderChange;
+            return false;
+        }
+    } lifts;
+    TF_Filha lookUp;
+    lookUp.Widget()->installEventFilter(&lifts);
+    user.ExpectModal<TF_Filha>([&](TF_Filha&) { user.Press(Qt::Key_Escape); });
+    lookUp.ShowModal();
+    ASSERT_GT(lifts.times, 0);
+
+    TF_Filha editor;
+    editor.Show();
+    lifts.times = 0;
+    user.ExpectModal<TF_Filha>([&](TF_Filha& form) {
+        EXPECT_EQ(&form, &lookUp);
+        EXPECT_GT(lifts.times, 0) << "shown again, it is lifted over the editor";
+        user.Press(Qt::Key_Escape);
+    });
+    lookUp.ShowModal();
+    editor.Hide();
 }
 
 TEST_F(Forms, ModalFormsAlsoEndUnderTheRealEventLoop)

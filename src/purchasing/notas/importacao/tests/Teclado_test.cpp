@@ -12,6 +12,12 @@
 namespace {
 
 struct ImportadaPorTeclado : ScreenTest {
+    ImportadaPorTeclado()
+    {
+        // The mapping by hand, of a company without automatic entry taxes; a test that needs them switches them on.
+        Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+    }
+
     /// The import screen on NF-e 1687 of the medical supplier, as the list shows it.
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Abre()
     {

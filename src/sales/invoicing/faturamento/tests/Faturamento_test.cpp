@@ -3,6 +3,7 @@
 #include "logistics/fretes/U_MultiCTe.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
 
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
@@ -46,7 +47,7 @@ TEST_F(Faturamento, InvoicesTheListAndThoseUnderItWithTheirTitles)
         novos.removeOne(pedido);
     EXPECT_EQ(novos, (QStringList{"7", "8", "9"}));
     EXPECT_EQ(Rows("SELECT SEQUENCIAL_ROMANEIO, FATURADO FROM TALVO_VEN.ROMANEIO ORDER BY 1"),
-              (QStringList{"1|1", "2|1"}));
+              (QStringList{"1|1", "2|1", "470|0"}));
 }
 
 TEST_F(Faturamento, EachLineBearsTheIcmsRuleOfItsGroupForTheRegionOfTheCustomersState)
@@ -142,7 +143,7 @@ TEST_F(Faturamento, TheScreenInvoicesTheCurrentListAndShowsItsOrders)
     auto& tela = Open(F_Faturamento);
     EXPECT_EQ(tela.Q_Romaneio["SEQUENCIAL_ROMANEIO"].AsInteger(), 1);
     // The date that the load-list screens give a list.
-    EXPECT_EQ(ColumnTexts(tela.GridRomaneio, "DATA"), QStringList{DateToStr(Today())});
+    EXPECT_EQ(ColumnTexts(tela.GridRomaneio, "DATA").value(0), DateToStr(Today()));
     EXPECT_EQ(tela.Q_Pedidos.RecordCount(), 3);
 
     user.Expect("Confirma o faturamento do romaneio 1?", Answer::Yes);
@@ -276,4 +277,13 @@ TEST_F(Faturamento, TheItemQueriesGiveTheInvoicesRowsOfEachKind)
     EXPECT_EQ(notas.Q_Item_Nota_Orlesca.Reopen({{"SEQ_NOTA", nota}}).RecordCount(), 3);
     EXPECT_EQ(notas.Q_Resumo.Reopen({{"SEQUENCIAL_NOTA_SAIDA", nota}})["CODIGO_NATUREZA_OPERACAO"].AsString(), "5101");
     EXPECT_EQ(notas.Q_PesoNota.Reopen({{"SEQUENCIAL_NOTA_SAIDA", nota}})["PESO_LIQUIDO"].AsFloat(), 279.65);
+}
+
+TEST_F(Faturamento, TheBoletoPrintsBankIsLookedUpByF3)
+{
+    auto& boletos = Open(F_Nota_Faturada_Detalhe_Impressao);
+    ExpectLookup(1);
+    user.Press(boletos.CurrencyEdit1, Qt::Key_F3);
+    EXPECT_EQ(boletos.CurrencyEdit1.Value(), 1);
+    EXPECT_EQ(boletos.Label5.Caption(), BuscaCampo("TALVO_FIN.BANCO", "NOME", "CODIGO_BANCO", 1).AsString());
 }

@@ -25,6 +25,12 @@ struct Romaneio : ScreenTest {
 
     TF_DigitacaoPedido& lista = Open(F_DigitacaoPedido);
 
+    /// The load lists made here: the sample's expedited list 470 is none of them.
+    static qint64 Listas()
+    {
+        return SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO <> 470").AsInteger();
+    }
+
     template <class T>
     T& Tela(FormVar<T>& variavel)
     {
@@ -209,6 +215,23 @@ TEST_F(Romaneio, AllOrdersAddedToAChosenListComeAfterItsOwn)
     EXPECT_TRUE(tela.existe_romaneio);
 }
 
+TEST_F(Romaneio, TheChosenListIsLookedUpByF3)
+{
+    Lista40({{2, 1}});
+    auto& tela = Tela();
+    user.Expect("Deseja gerar um novo romaneio? ", Answer::No);
+    user.ExpectModal<Chooser>([&](Chooser& seletor) {
+        EXPECT_EQ(seletor.SpeedButton1.ShownHint(), "Pesquisa Romaneios (F3)");
+        ExpectLookup(40);
+        user.Press(seletor.NumEdit1, Qt::Key_F3);
+        EXPECT_EQ(seletor.NumEdit1.Text(), "40");
+        user.Press(Qt::Key_Return);
+    });
+    user.PickRow(tela.DBGrid1, {"SEQUENCIAL_PEDIDO", 4});
+    user.Click(tela.b_Adiciona);
+    EXPECT_EQ(Pedido(4, "SEQUENCIAL_ROMANEIO"), 40);
+}
+
 TEST_F(Romaneio, AnOrderRefusedByTheJoinChecksGetsNoPosition)
 {
     Sql("UPDATE TALVO_PCP.PARAMETROS SET UTILIZA_PRODUCAO_ENCOMENDA = 1");
@@ -271,7 +294,7 @@ TEST_F(Romaneio, ClosingTheChooserWithoutALoadListAddsNothing)
 
     EXPECT_TRUE(Pedido(4, "SEQUENCIAL_ROMANEIO").IsNull());
     EXPECT_FALSE(tela.Q_Pedido_Romaneio.Active());
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 1);
+    EXPECT_EQ(Listas(), 1);
 }
 
 TEST_F(Romaneio, AMarchantOrderTravelsOnAListOfItsOwn)
@@ -288,7 +311,7 @@ TEST_F(Romaneio, AMarchantOrderTravelsOnAListOfItsOwn)
     user.Expect(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant ! ");
     user.PickRows(tela.DBGrid1, {{"SEQUENCIAL_PEDIDO", 1}, {"SEQUENCIAL_PEDIDO", 6}});
     user.Click(tela.b_Adiciona);
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 0);
+    EXPECT_EQ(Listas(), 0);
 
     user.Expect(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant! Os pedidos: 6, "
                 "não serão incluidos no romaneio!");
@@ -436,8 +459,8 @@ TEST_F(Romaneio, AnAddOfMoreOrdersThanItMayJoinChangesNothing)
     auto& tela = Tela();
     user.Expect("Atenção! Não é possível incluir mais de 1000 pedidos no Romaneio de uma só vez.");
     user.Click(tela.b_Adiciona_Todos);
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 0);
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL"), 0);
+    EXPECT_EQ(Listas(), 0);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO <> 470"), 0);
 }
 
 TEST_F(Romaneio, InLoadingOrderRemovingAllLeavesTheOrdersWithBatchesAndACostObjectMustMatch)

@@ -3,6 +3,7 @@
 #include "finance/receivables/instrucoes/U_Instrucao_Titulo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
+#include "sales/returns/reasons/U_MotivoDevolucao.h"
 
 #include "testing/Screen.h"
 
@@ -103,6 +104,21 @@ TEST_F(Assistente, ARequiredReasonEnablesAdvancingAndTheUpdateRecordsTheReturn)
     EXPECT_EQ(assistente.Pagina(), &assistente.Pagina1);
     EXPECT_EQ(assistente.SpeedButton3.Caption(), "&Concluir");
     EXPECT_FALSE(assistente.SpeedButton3.Enabled());
+}
+
+// The reason register opens by its key while the reason field keeps the focus: the field's exit, which would ask for a
+// reason, does not run.
+TEST_F(Assistente, TheReasonRegisterOpensByItsKeyWithoutAskingForTheReason)
+{
+    auto& assistente = Mostra();
+    user.Type(assistente.CurrencyEdit1, "0");
+    EXPECT_EQ(assistente.SpeedButton21.ShownHint(), "Cadastro de motivos (F4)");
+
+    user.ExpectModal<TF_MotivoDevolucao>([&](TF_MotivoDevolucao& motivos) { user.Click(motivos.B_Sair); });
+    user.Press(Qt::Key_F4);
+    EXPECT_TRUE(assistente.CurrencyEdit1.Focused());
+    EXPECT_FALSE(assistente.SpeedButton14.Enabled());
+    EXPECT_EQ(assistente.Label16.Caption(), "-");
 }
 
 TEST_F(Assistente, AnErrorInTheOrderUpdateIsShownAndRecordsNoReturn)
@@ -284,7 +300,7 @@ TEST_F(AssistenteAbatimento, AnAbatementOrderMustHaveAnOpenTitleOfTheCustomerAnd
     Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
         "VALUES (3, 1)");
     ExpectLookupAmong({1}, 1);
-    user.Click(assistente.SpeedButton38);
+    user.Press(assistente.CurrencyEdit2, Qt::Key_F3);
     EXPECT_TRUE(assistente.SpeedButton39.Enabled());
     EXPECT_EQ(assistente.sequencial_pedido_abatimento, 1);
 
