@@ -15,6 +15,13 @@ struct TipoCodBar : ScreenTest {
     TF_Banco& lista = Open(F_Banco);
     TF_Banco_Detalhe* detalhe = nullptr;
 
+    // The sample company cuts Itaú's boletos by a default type of its own: these cases start from a bank without any.
+    TipoCodBar()
+    {
+        Sql("DELETE FROM TALVO_FIN.CONFIG_BOLETO WHERE CODIGO_BANCO = 341");
+        Sql("DELETE FROM TALVO_FIN.TIPO_CODBAR WHERE CODIGO_BANCO = 341");
+    }
+
     void Edita(int banco)
     {
         ASSERT_TRUE(lista.Q_Banco.Locate({{"CODIGO_BANCO", banco}}));

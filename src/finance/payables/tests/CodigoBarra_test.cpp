@@ -2,6 +2,7 @@
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "finance/payables/tests/Amostra.h"
+#include "frame/dialogs/U_PesquisaGlobal.h"
 
 #include "platform/ui/Application.h"
 #include "testing/GridTexts.h"
@@ -34,8 +35,6 @@ struct CodigoBarra : ScreenTest {
     CodigoBarra()
     {
         Sql(TituloNoventa);
-        for (const QString& comando : TipoCodBarItau())
-            Sql(comando);
         Sql("UPDATE TALVO_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
     }
 
@@ -298,4 +297,28 @@ TEST(DecodificaCodBarFEBRABAN, ReadsTheBlocksValueAndDueDate)
     // Issued after the date that the free field begins with, the bill names no due date.
     EXPECT_TRUE(DecodificaCodBarFEBRABAN("83630000001234500012027011512345678901234567", EncodeDate(2027, 2, 1))
                     .DataVencimento.IsEmpty());
+}
+
+TEST_F(CodigoBarra, F3OnTheBarCodeTypeOpensItsLookUpOnceAndEnterTakesTheType)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
+        user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+        // The look-up opens once; before, the key went on and each choice opened it again.
+        int abertas = 0;
+        user.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& pesquisa) {
+            ++abertas;
+            EXPECT_EQ(ColumnTexts(pesquisa.DBGrid1, "Descrição"), QStringList{"Padrão"});
+            user.Press(Qt::Key_Return);
+            user.Press(Qt::Key_Return);
+        });
+        user.Press(itau.TipoCodBar, Qt::Key_F3);
+        EXPECT_EQ(abertas, 1);
+        EXPECT_EQ(tela.MainTable["ID_TIPO_CODBAR"].AsInteger(), 501);
+        EXPECT_EQ(itau.lblTipoCodBar.Caption(), "Padrão");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(tela);
+    });
+    user.Click(detalhe.SpeedButton1);
 }

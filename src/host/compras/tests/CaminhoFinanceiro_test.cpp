@@ -16,15 +16,6 @@ const QString LinhaFornecedor = "34191091233456780012234567890008276580000289000
 
 class CaminhoFinanceiro : public PagamentoHost<ModalidadeHost<CaminhoCompras>> {
 protected:
-    void SetUp() override
-    {
-        CaminhoCompras::SetUp();
-        if (IsSkipped())
-            return;
-        for (const QString& comando : TipoCodBarItau())
-            Sql(comando);
-    }
-
     /// Gives the title its boleto on the modality page of Itaú, the paying bank, from "Títulos a pagar".
     void DaModalidade(const QString& titulo)
     {

@@ -12,12 +12,7 @@ namespace {
 /// Title 90, 1.000,00 of supplier 402; bank 341's default bar-code type cuts its boletos.
 class ModalidadeRemessa : public ModalidadeHost<> {
 protected:
-    ModalidadeRemessa()
-    {
-        Sql(TituloNoventa);
-        for (const QString& comando : TipoCodBarItau())
-            Sql(comando);
-    }
+    ModalidadeRemessa() { Sql(TituloNoventa); }
 
     /// Opens title 90 in the host's list and leaves its modality tab to the script.
     void NaModalidade(const std::function<void(Tela&)>& script)

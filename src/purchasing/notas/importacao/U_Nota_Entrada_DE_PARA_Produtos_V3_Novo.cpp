@@ -30,6 +30,8 @@ TF_ImportacaoXml::TF_ImportacaoXml(const PerfilImportacao& perfil, EstadoImporta
     edt_CategoriaEntrada.OnChange = [this] { MostraPreenchimento(); };
     LigaPesquisa(edt_CategoriaEntrada, b_Pesquisa,
                  {.Sql = sql::PesquisaCategoria, .ResultField = 1, .DefaultField = 2, .OrderField = "Descrição"});
+    // The emission date comes locked from the document: the user starts at the entry date.
+    FirstTabField = &edt_Data;
     edt_Data.OnChange = [this, recente] {
         MostraPreenchimento();
         if (recente)

@@ -16,7 +16,7 @@ public:
     void FormShow() override;
     void FormClose(CloseAction& action) override;
     void B_GravaClick() override;
-    /// "&Imprimir Divergencias": what the authority answered today for the company's imported keys.
+    /// "Imprimir Divergencias": what the authority answered today for the company's imported keys.
     void B_NovoClick() override;
     /// Opens the DANFE of the key being imported, from the e-document server.
     void btnPreviewClick();

@@ -6,7 +6,8 @@ void TF_ImportacaoXml::Arrange()
 {
     SetSize(160, 44);
     Maximized = true;
-    B_Novo.SetCaption("&Imprimir Divergencias");
+    // Alt+I is the letter of "Importar", the screen's own work; the report takes another.
+    B_Novo.SetCaption("Imprimir Di&vergencias");
     // Its menu entry stays hidden, so that Ins goes on adding rows.
     Novo1.SetVisible(false);
     B_Grava.SetCaption("&Importar");

@@ -92,7 +92,7 @@ TEST_F(Carga, AnNfeShowsItsHeaderItsIssuerAndItsInstalmentsAsTitles)
     EXPECT_TRUE(tela.lbPreenchimento.Visible());
     EXPECT_TRUE(tela.btnPreview.Visible());
     EXPECT_FALSE(tela.grpDocReferenciados.Visible());
-    EXPECT_EQ(tela.B_Novo.Caption(), "&Imprimir Divergencias");
+    EXPECT_EQ(tela.B_Novo.Caption(), "Imprimir Di&vergencias");
     EXPECT_EQ(tela.B_Grava.Caption(), "&Importar");
     EXPECT_TRUE(tela.Confere);
     user.Screenshot(tela);

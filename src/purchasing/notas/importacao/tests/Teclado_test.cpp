@@ -18,8 +18,8 @@ struct ImportadaPorTeclado : ScreenTest {
         Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     }
 
-    /// NF-e 1687 imported with its items mapped, as the import screen saves it; returns the note's key.
-    qint64 Importa()
+    /// The import screen on NF-e 1687 of the medical supplier, as the list shows it.
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Abre()
     {
         auto& tela = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo.Create();
         tela.CodigoEmpresa = 1;
@@ -28,6 +28,13 @@ struct ImportadaPorTeclado : ScreenTest {
         tela.ExecutaWS("NFE");
         tela.nEspecie = "NFE";
         tela.Show();
+        return tela;
+    }
+
+    /// NF-e 1687 imported with its items mapped, as the import screen saves it; returns the note's key.
+    qint64 Importa()
+    {
+        auto& tela = Abre();
         user.TypeAndLeave(tela.edt_Data, FormatDateTime("dd/mm/yyyy", Today()));
         user.TypeAndLeave(tela.edt_CategoriaEntrada, "1");
         user.TypeInCell(tela.cxGrid1, {"id_item", 2}, "ProdutoPara", "952");
@@ -67,4 +74,24 @@ TEST_F(ImportadaPorTeclado, TabWalksTheEditorAndAnItemOfAnImportedNote)
         user.Close(editor);
     });
     user.Click(lista.B_Altera);
+}
+
+TEST_F(ImportadaPorTeclado, TheImportOpensAtTheEntryDateAndAltIImportsIt)
+{
+    auto& tela = Abre();
+    // The emission date is the document's, locked: what the user types first is the entry date.
+    EXPECT_TRUE(tela.edt_Data.Focused()) << Teclado::Descreve(Teclado::Foco()).toStdString();
+    user.Type(FormatDateTime("ddmmyyyy", Today()));
+    teclado.Passo();
+    EXPECT_TRUE(tela.edt_CategoriaEntrada.Focused());
+    user.Type("1");
+    user.Press(Qt::Key_Tab);
+    user.TypeInCell(tela.cxGrid1, {"id_item", 2}, "ProdutoPara", "952");
+    user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "ProdutoPara", "951");
+    user.TypeInCell(tela.cxGrid1, {"id_item", 3}, "CofinsPara", "70");
+
+    // Alt+I is the letter that "Importar" shows; the divergence report has a letter of its own.
+    user.Expect("Documento 1687 - Dados Importados com sucesso.");
+    user.Press(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE NOTA_ENTRADA = 1687").AsInteger(), 1);
 }
