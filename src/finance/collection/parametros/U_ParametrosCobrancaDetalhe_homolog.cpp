@@ -46,14 +46,8 @@ void TF_ParametrosCobrancaDetalhe::LigaHomologacao()
         EscolheNumero(sql::PesquisaRetornos, 1, "SEQUENCIAL_RETORNO",
                       &TF_ParametrosCobrancaDetalhe::DBEdit_NumeroRetornoExit);
     };
-    for (auto [edit, button] : {std::pair<TDBEdit*, TSpeedButton*>{&DBENumeroRemessa, &SpdB_GerarRemessa},
-                                {&DBEdit_NumeroRetorno, &SpdB_ProcessarRetorno}})
-        edit->OnKeyDown = [button](KeyEvent& key) {
-            if (key.Is(Qt::Key_F3) && button->Enabled()) {
-                key.Swallow();
-                button->Click();
-            }
-        };
+    DBENumeroRemessa.SetLookupButton(SpdB_GerarRemessa);
+    DBEdit_NumeroRetorno.SetLookupButton(SpdB_ProcessarRetorno);
     DBTArquivoRemessaGerado.OnClick = {this, &TF_ParametrosCobrancaDetalhe::AbreArquivoRemessa};
     B_Sync.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_SyncClick};
     DBTArquivoSync.OnClick = {this, &TF_ParametrosCobrancaDetalhe::DBTArquivoSyncClick};
