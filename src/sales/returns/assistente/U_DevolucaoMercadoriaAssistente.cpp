@@ -137,11 +137,11 @@ void TF_DevolucaoMercadoriaAssistente::MostraPagina(TPanel& page)
     for (TPanel* each :
          {&Pagina6, &Pagina10, &Pagina0, &Pagina1, &Pagina7, &Pagina4, &Pagina8, &Pagina11, &Pagina5, &Pagina9})
         each->SetVisible(each == &page);
-    pagina = &page;
-    SegueTeclado();
+    const bool outra = std::exchange(pagina, &page) != &page;
+    SegueTeclado(nullptr, outra);
 }
 
-void TF_DevolucaoMercadoriaAssistente::SegueTeclado(const TControl* antes)
+void TF_DevolucaoMercadoriaAssistente::SegueTeclado(const TControl* antes, bool entrou)
 {
     // The keyboard follows the wizard: a page is entered at its first control that takes the focus, its main action;
     // where a step locked the control it was in, the focus goes to the page's way on, its last usable button.
@@ -149,7 +149,7 @@ void TF_DevolucaoMercadoriaAssistente::SegueTeclado(const TControl* antes)
         return;
     const TControl* ativo = ActiveControl();
     const bool travou = antes && pagina->Contains(antes) && !antes->CanFocus();
-    if (!travou && ativo && pagina->Contains(ativo) && ativo->CanFocus())
+    if (!entrou && !travou && ativo && pagina->Contains(ativo) && ativo->CanFocus())
         return;
     std::vector<TControl*> controles = pagina->AllControls();
     if (travou)

@@ -117,7 +117,7 @@ public:
     /// The page shown; the others are hidden.
     TPanel* Pagina() const { return pagina; }
     void MostraPagina(TPanel& page);
-    void SegueTeclado(const TControl* antes = nullptr);
+    void SegueTeclado(const TControl* antes = nullptr, bool entrou = false);
 
 private:
     void Arrange();
