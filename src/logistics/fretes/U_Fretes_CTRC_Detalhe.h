@@ -108,7 +108,8 @@ public:
     TDBText T_UfEntrega{this, "UF_ENTREGA"};
     TDBMemo M_Observacao{this, "OBSERVACAO", {.lines = 4, .maxLength = 200}};
     TSpeedButton B_Observacao{this, "Insere Observação Padrão (F8)", Icon::Paste};
-    TSpeedButton B_Condicoes{this, "", Icon::Comment, {.hint = "Condições Especiais de Transpoortes"}};
+    TSpeedButton B_Condicoes{
+        this, "", Icon::Comment, {.hint = "Condições Especiais de Transpoortes", .shortcut = "F9"}};
     TMenuItem InsereObservacao1{this, B_Observacao, "F8"};
     TDBEdit E_Rntrc{this, "NUMERO_RNTRC", {.chars = 14}};
     TDBEdit E_Seguradora{this, "SEGURADORA", {.chars = 30}};
@@ -126,9 +127,9 @@ public:
     TDBNumEdit E_M3Litros{this, "M3_LITROS", {.decimals = 3}};
     TDBCurrencyEdit E_TotalFatura{this, "TOTAL_FATURA"};
     TDBGrid GridNotas{this, Q_FreteCTRCNota, {.lines = 6}};
-    TSpeedButton B_IncluiNota{this, "", Icon::New, {.hint = "Inclui Itens Pedido"}};
-    TSpeedButton B_AlteraNota{this, "", Icon::Edit, {.hint = "Altera Itens Pedido"}};
-    TSpeedButton B_ExcluiNota{this, "", Icon::Delete, {.hint = "Exclui Itens Pedido"}};
+    TSpeedButton B_IncluiNota{this, "", Icon::New, {.hint = "Inclui Itens Pedido", .shortcut = "Ctrl+Ins"}};
+    TSpeedButton B_AlteraNota{this, "", Icon::Edit, {.hint = "Altera Itens Pedido", .shortcut = "Alt+Return"}};
+    TSpeedButton B_ExcluiNota{this, "", Icon::Delete, {.hint = "Exclui Itens Pedido", .shortcut = "Ctrl+Del"}};
 
     /// The price per tonne of the chosen price table.
     double Valor_Frete = 0;

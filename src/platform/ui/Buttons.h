@@ -53,8 +53,7 @@ public:
     void SetShortCut(const QString& value);
     /// Usable, and this is its key.
     bool Answers(const KeyEvent& key) const;
-
-protected:
+    /// With its key, as in "Incluir (F9)".
     QString ShownHint() const override;
 
 private:

@@ -83,6 +83,8 @@ public:
     void SetCaption(const QString& text);
     const QString& Hint() const { return hint; }
     void SetHint(const QString& text);
+    /// What the mouse shows over it: the hint, translated, with what a control adds to it.
+    virtual QString ShownHint() const;
 
     Color BackColor() const { return color; }
     Color FontColor() const { return fontColor; }
@@ -161,8 +163,6 @@ protected:
     virtual void Settle() {}
 
     virtual void ShowCaption(const QString& /*translated*/) {}
-    /// What the mouse shows over it: the hint, translated.
-    virtual QString ShownHint() const;
     void ShowHint();
     virtual void ShowVisible();
     virtual void ShowReadOnly() { ShowColors(); }

@@ -43,16 +43,17 @@ public:
             if (entry == 0)
                 return -1;
             const qsizetype place = static_cast<qsizetype>(entry & 0xFFFFFFFF) - 1;
-            if ((entry & ~quint64(0xFFFFFFFF)) == tag && made[place].above == above && made[place].step == step)
+            if ((entry & ~quint64(0xFFFFFFFF)) == tag && made[place].above == above && Step(place) == step)
                 return place;
         }
     }
 
     /// Keeps an element that `Find` does not know, and gives its place.
-    qsizetype Add(qsizetype above, QString step, XmlNode node)
+    qsizetype Add(qsizetype above, const QString& step, XmlNode node)
     {
         const quint64 tag = Tag(above, step);
-        made.push_back({std::move(node), above, std::move(step)});
+        made.push_back({std::move(node), above, steps.size(), step.size()});
+        steps += step;
         if (made.size() * 2 > table.size()) {
             std::vector<quint64> old =
                 std::exchange(table, std::vector<quint64>(std::max<size_t>(64, table.size() * 2)));
@@ -70,8 +71,11 @@ private:
     struct Made {
         XmlNode node;
         qsizetype above;
-        QString step;
+        /// Where its step lies in `steps`.
+        qsizetype start, size;
     };
+
+    QStringView Step(qsizetype place) const { return QStringView(steps).sliced(made[place].start, made[place].size); }
 
     static quint64 Tag(qsizetype above, const QString& step)
     {
@@ -89,6 +93,8 @@ private:
     }
 
     std::vector<Made> made;
+    /// The steps of all the elements, one after another: a document of many records frees them at once.
+    QString steps;
     std::vector<quint64> table;
 };
 

@@ -674,3 +674,46 @@ TEST_F(Editor, TheSpecialConditionsKeepTheLoadAtTheTemperatureOfItsColdestProduc
         user.Click(lista.B_Altera);
     }
 }
+
+// The transported invoices' buttons and the special conditions answer their keys where the focus is: a field in the
+// middle of its typing keeps the focus and what was typed, and its exit does not run.
+TEST_F(Editor, TheInvoiceButtonsAndTheSpecialConditionsAnswerTheirKeys)
+{
+    Frete(1, "P");
+    NotaTransportada(1);
+    Sql("UPDATE TALVO_PEC.FRETE_CTRC SET OBSERVACAO = 'DOCA 3', CODIGO_NATUREZA_OPERACAO = 5353");
+    auto& lista = Open(F_Fretes_CTRC);
+    user.ExpectModal<TF_Fretes_CTRC_Detalhe>([&](TF_Fretes_CTRC_Detalhe& editor) {
+        user.OpenTab(editor.TabNotas);
+        EXPECT_EQ(editor.B_AlteraNota.ShownHint(), "Altera Itens Pedido (Alt+Return)");
+        const QString especie = editor.MainTable["ESPECIE"].AsString();
+        user.Type(editor.E_Especie, "CAIXAS");
+        user.ExpectModal<TF_Frete_CTRC_Nota>([&](TF_Frete_CTRC_Nota& nota) {
+            EXPECT_EQ(nota.E_Documento.Text(), "7001");
+            user.Close(nota);
+        });
+        user.Press(Qt::Key_Return, Qt::AltModifier);
+        EXPECT_TRUE(editor.E_Especie.Focused());
+        EXPECT_EQ(editor.E_Especie.Text(), "CAIXAS");
+        EXPECT_EQ(editor.MainTable["ESPECIE"].AsString(), especie);
+
+        user.Focus(editor.GridNotas);
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Press(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_TRUE(editor.Q_FreteCTRCNota.IsEmpty());
+        user.ExpectModal<TF_Frete_CTRC_Nota>([&](TF_Frete_CTRC_Nota& nota) {
+            EXPECT_TRUE(nota.MainTable->Inserting());
+            user.Close(nota);
+        });
+        user.Press(Qt::Key_Insert, Qt::ControlModifier);
+
+        user.OpenTab(editor.TabAdicionais);
+        user.Focus(editor.M_Observacao);
+        user.Press(Qt::Key_F9);
+        EXPECT_TRUE(editor.M_Observacao.Focused());
+        EXPECT_EQ(editor.MainTable["OBSERVACAO"].AsString(), "DOCA 3\r\n");
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(editor);
+    });
+    user.Click(lista.B_Altera);
+}

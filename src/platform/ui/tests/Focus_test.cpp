@@ -309,7 +309,8 @@ TEST_F(Focus, ASpeedButtonsKeyPressesItFromAnywhereInItsFormWhileItCanBeUsed)
     form.A.OnExit = [] { Raise("É necessário informar A!"); };
     Start();
 
-    EXPECT_EQ(add.Widget()->toolTip(), "Incluir (Ctrl+M)");
+    EXPECT_EQ(add.ShownHint(), "Incluir (Ctrl+M)");
+    EXPECT_EQ(add.Widget()->toolTip(), add.ShownHint());
     user.Press(form.A, Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(form.Events(), "add") << "the exit of A ran, or the key went elsewhere";
     EXPECT_TRUE(form.A.Focused());

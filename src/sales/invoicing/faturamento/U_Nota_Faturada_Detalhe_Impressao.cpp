@@ -57,7 +57,7 @@ TF_Nota_Faturada_Detalhe_Impressao::TF_Nota_Faturada_Detalhe_Impressao() : TFilt
     Q_Nota.AfterOpen = {this, &TF_Nota_Faturada_Detalhe_Impressao::Q_NotaAfterOpen};
     CheckBox1.OnClick = {this, &TF_Nota_Faturada_Detalhe_Impressao::CheckBox1Click};
     CurrencyEdit1.OnExit = {this, &TF_Nota_Faturada_Detalhe_Impressao::CurrencyEdit1Exit};
-    CurrencyEdit1.OnKeyDown = {this, &TF_Nota_Faturada_Detalhe_Impressao::CurrencyEdit1KeyDown};
+    CurrencyEdit1.SetLookupButton(b_banco);
     b_banco.OnClick = {this, &TF_Nota_Faturada_Detalhe_Impressao::b_bancoClick};
     b_imprime.OnClick = {this, &TF_Nota_Faturada_Detalhe_Impressao::b_imprimeClick};
     B_ImpressaoLaser.OnClick = {this, &TF_Nota_Faturada_Detalhe_Impressao::B_ImpressaoLaserClick};
@@ -106,14 +106,6 @@ void TF_Nota_Faturada_Detalhe_Impressao::FormShow()
 void TF_Nota_Faturada_Detalhe_Impressao::Q_NotaAfterOpen(TDataSet&)
 {
     Q_Nota["VALOR_TOTAL"].DisplayFormat = "###,###,##0.00";
-}
-
-void TF_Nota_Faturada_Detalhe_Impressao::CurrencyEdit1KeyDown(KeyEvent& key)
-{
-    if (!key.Is(Qt::Key_F3))
-        return;
-    key.Swallow();
-    b_bancoClick();
 }
 
 void TF_Nota_Faturada_Detalhe_Impressao::SelecionaTodas()

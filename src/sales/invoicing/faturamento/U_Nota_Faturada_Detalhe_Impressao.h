@@ -19,7 +19,6 @@ public:
     void Q_NotaAfterOpen(TDataSet&);
     void CheckBox1Click();
     /// F3 looks the bank up.
-    void CurrencyEdit1KeyDown(KeyEvent& key);
     void CurrencyEdit1Exit();
     void b_bancoClick();
     /// The selected invoices' titles of the typed bank, on that bank's form.

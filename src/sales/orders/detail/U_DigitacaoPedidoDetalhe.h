@@ -403,7 +403,7 @@ public:
     TDBEdit edtQuantidadePrevista{this, "QUANTIDADE_PREVISTA", {.chars = 10}};
     TDBText txtRestanteMix{this, "RESTANTE_MIX_PRODUTO", {.bold = true, .chars = 10}};
     TSpeedButton btnCalcular{this, "&Calcular", Icon::Run, {.hint = "Calcula Preço Mínimo para os itens do pedido"}};
-    TSpeedButton btnLiberarPrecoVenda{this, Icon::Unlock, {.hint = "Liberar Preço de Venda"}};
+    TSpeedButton btnLiberarPrecoVenda{this, Icon::Unlock, {.hint = "Liberar Preço de Venda", .shortcut = "F6"}};
 
     // ---- _limites: the customer's credit
 
@@ -434,7 +434,8 @@ public:
     TDBText dbLimitePedidoR{this, {Q_Credito_Cliente, "VALOR_LIMITE_PEDIDO_REDE"}, {.chars = 14, .visible = false}};
     TDBText dbVencimentos{this, {Q_Credito_Cliente, "VENCIMENTOS"}};
     TDBText dbObsAtualizacaoLimiteCredito{this, {Q_Credito_Cliente, "OBSERVACAO_ATUALIZACAO"}};
-    TSpeedButton btnAtualizaLimiteCredito{this, Icon::Refresh, {.hint = "Atualizar Situação do Cliente"}};
+    TSpeedButton btnAtualizaLimiteCredito{
+        this, Icon::Refresh, {.hint = "Atualizar Situação do Cliente", .shortcut = "F5"}};
     TSpeedButton B_SolicitaCredito{this, "Solicitar &Crédito", Icon::Money};
     TPanel pnlLogoAnaliseCredito{this, Oculto};
     TImage imgFoto{this, {.chars = 24, .lines = 2}};
@@ -445,7 +446,8 @@ public:
 
     TPanel pnlSituacaoPagamento{this, Oculto};
     TDBText txtSituacaoPagamento{this, "DESCRICAO_CARTAO_SITUACAO", {.bold = true}};
-    TSpeedButton btnSituacaoPagamento{this, Icon::History, {.hint = "Consultar Histórico das Transações de Pagamento"}};
+    TSpeedButton btnSituacaoPagamento{
+        this, Icon::History, {.hint = "Consultar Histórico das Transações de Pagamento", .shortcut = "F7"}};
 
     // ---- _distribuicao: the split over a network's stores
 

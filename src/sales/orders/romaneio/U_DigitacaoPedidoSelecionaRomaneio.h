@@ -19,7 +19,7 @@ public:
     QString romaneio;
 
     TNumEdit NumEdit1{this, {.chars = 12, .decimals = 0, .format = ",0"}};
-    TSpeedButton SpeedButton1{this, Icon::Search, {.hint = "Pesquisa Romaneios"}};
+    TSpeedButton SpeedButton1{this, Icon::Search, {.hint = "Pesquisa Romaneios", .shortcut = "F3"}};
     TSpeedButton SpeedButton3{this, "&Cancelar", Icon::Cancel, {.hint = "Sair do programa"}};
 
 private:

@@ -44,7 +44,7 @@ public:
     TNumEdit CurrencyEdit1{this, {.chars = 8, .format = "0"}};
     TSpeedButton SpeedButton17{this, Icon::Search, {.hint = "Pesquisa motivos"}};
     TLabel Label16{this, "-", {.stretch = true}};
-    TSpeedButton SpeedButton21{this, Icon::Edit, {.hint = "Cadastro de motivos"}};
+    TSpeedButton SpeedButton21{this, Icon::Edit, {.hint = "Cadastro de motivos", .shortcut = "F4"}};
     TSpeedButton SpeedButton14{this, "&Avançar>", Icon::Right};
     TSpeedButton SpeedButton13{this, "&Cancelar", Icon::Cancel};
 

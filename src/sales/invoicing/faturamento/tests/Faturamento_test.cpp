@@ -3,6 +3,7 @@
 #include "logistics/fretes/U_MultiCTe.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
 #include "sales/invoicing/faturamento/U_Nota_Faturada.h"
+#include "sales/invoicing/faturamento/U_Nota_Faturada_Detalhe_Impressao.h"
 #include "sales/orders/detail/U_DigitacaoPedidoDetalhe.h"
 
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
@@ -276,4 +277,13 @@ TEST_F(Faturamento, TheItemQueriesGiveTheInvoicesRowsOfEachKind)
     EXPECT_EQ(notas.Q_Item_Nota_Orlesca.Reopen({{"SEQ_NOTA", nota}}).RecordCount(), 3);
     EXPECT_EQ(notas.Q_Resumo.Reopen({{"SEQUENCIAL_NOTA_SAIDA", nota}})["CODIGO_NATUREZA_OPERACAO"].AsString(), "5101");
     EXPECT_EQ(notas.Q_PesoNota.Reopen({{"SEQUENCIAL_NOTA_SAIDA", nota}})["PESO_LIQUIDO"].AsFloat(), 279.65);
+}
+
+TEST_F(Faturamento, TheBoletoPrintsBankIsLookedUpByF3)
+{
+    auto& boletos = Open(F_Nota_Faturada_Detalhe_Impressao);
+    ExpectLookup(1);
+    user.Press(boletos.CurrencyEdit1, Qt::Key_F3);
+    EXPECT_EQ(boletos.CurrencyEdit1.Value(), 1);
+    EXPECT_EQ(boletos.Label5.Caption(), BuscaCampo("TALVO_FIN.BANCO", "NOME", "CODIGO_BANCO", 1).AsString());
 }

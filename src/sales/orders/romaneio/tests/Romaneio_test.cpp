@@ -209,6 +209,23 @@ TEST_F(Romaneio, AllOrdersAddedToAChosenListComeAfterItsOwn)
     EXPECT_TRUE(tela.existe_romaneio);
 }
 
+TEST_F(Romaneio, TheChosenListIsLookedUpByF3)
+{
+    Lista40({{2, 1}});
+    auto& tela = Tela();
+    user.Expect("Deseja gerar um novo romaneio? ", Answer::No);
+    user.ExpectModal<Chooser>([&](Chooser& seletor) {
+        EXPECT_EQ(seletor.SpeedButton1.ShownHint(), "Pesquisa Romaneios (F3)");
+        ExpectLookup(40);
+        user.Press(seletor.NumEdit1, Qt::Key_F3);
+        EXPECT_EQ(seletor.NumEdit1.Text(), "40");
+        user.Press(Qt::Key_Return);
+    });
+    user.PickRow(tela.DBGrid1, {"SEQUENCIAL_PEDIDO", 4});
+    user.Click(tela.b_Adiciona);
+    EXPECT_EQ(Pedido(4, "SEQUENCIAL_ROMANEIO"), 40);
+}
+
 TEST_F(Romaneio, AnOrderRefusedByTheJoinChecksGetsNoPosition)
 {
     Sql("UPDATE TALVO_PCP.PARAMETROS SET UTILIZA_PRODUCAO_ENCOMENDA = 1");

@@ -3,6 +3,7 @@
 #include "finance/receivables/instrucoes/U_Instrucao_Titulo_Detalhe.h"
 #include "finance/receivables/titles/U_Titulo_Receber_Novo_Detalhe.h"
 #include "sales/returns/assistente/U_DevolucaoMercadoriaAssistente.h"
+#include "sales/returns/reasons/U_MotivoDevolucao.h"
 
 #include "testing/Screen.h"
 
@@ -125,6 +126,21 @@ TEST_F(Assistente, EachStepIsTakenByTheKeyboardWithTheFocusOnThePagesNextAction)
     EXPECT_TRUE(assistente.B_Instrucao.Focused());
     user.Press(Qt::Key_Tab);
     EXPECT_TRUE(assistente.SpeedButton6.Focused()) << "Tab reaches the page's other buttons";
+}
+
+// The reason register opens by its key while the reason field keeps the focus: the field's exit, which would ask for a
+// reason, does not run.
+TEST_F(Assistente, TheReasonRegisterOpensByItsKeyWithoutAskingForTheReason)
+{
+    auto& assistente = Mostra();
+    user.Type(assistente.CurrencyEdit1, "0");
+    EXPECT_EQ(assistente.SpeedButton21.ShownHint(), "Cadastro de motivos (F4)");
+
+    user.ExpectModal<TF_MotivoDevolucao>([&](TF_MotivoDevolucao& motivos) { user.Click(motivos.B_Sair); });
+    user.Press(Qt::Key_F4);
+    EXPECT_TRUE(assistente.CurrencyEdit1.Focused());
+    EXPECT_FALSE(assistente.SpeedButton14.Enabled());
+    EXPECT_EQ(assistente.Label16.Caption(), "-");
 }
 
 TEST_F(Assistente, AnErrorInTheOrderUpdateIsShownAndRecordsNoReturn)
