@@ -101,7 +101,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente() : TForm("As
         if (Tipo() != Kind::Refaturamento)
             return;
         MostraPagina(Pagina11);
-        for (TSpeedButton* button : {&SpeedButton42, &SpeedButton43, &SpeedButton44})
+        for (TCustomButton* button : {&SpeedButton42, &SpeedButton43, &SpeedButton44})
             button->SetEnabled(true);
     };
     SpeedButton24.OnClick = [this] {
@@ -118,9 +118,15 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente() : TForm("As
     SpeedButton34.OnClick = {this, &TF_DevolucaoMercadoriaAssistente::Conclui};
     SpeedButton37.OnClick = {this, &TF_DevolucaoMercadoriaAssistente::TituloPagarDoDesconto};
 
-    for (TSpeedButton* cancela : {&SpeedButton41, &SpeedButton25, &SpeedButton6, &SpeedButton26, &SpeedButton27,
-                                  &SpeedButton28, &SpeedButton44, &SpeedButton12, &SpeedButton36})
+    for (TCustomButton* cancela : {&SpeedButton41, &SpeedButton25, &SpeedButton6, &SpeedButton26, &SpeedButton27,
+                                   &SpeedButton28, &SpeedButton44, &SpeedButton12, &SpeedButton36})
         cancela->OnClick = [this] { Cancela(true); };
+    for (TButton* botao : ControlsOf<TButton>())
+        botao->OnClick = [this, passo = botao->OnClick] {
+            const TControl* antes = ActiveControl();
+            passo();
+            SegueTeclado(antes);
+        };
 }
 
 void TF_DevolucaoMercadoriaAssistente::MostraPagina(TPanel& page)
@@ -128,7 +134,26 @@ void TF_DevolucaoMercadoriaAssistente::MostraPagina(TPanel& page)
     for (TPanel* each :
          {&Pagina6, &Pagina10, &Pagina0, &Pagina1, &Pagina7, &Pagina4, &Pagina8, &Pagina11, &Pagina5, &Pagina9})
         each->SetVisible(each == &page);
-    pagina = &page;
+    const bool outra = std::exchange(pagina, &page) != &page;
+    SegueTeclado(nullptr, outra);
+}
+
+void TF_DevolucaoMercadoriaAssistente::SegueTeclado(const TControl* antes, bool entrou)
+{
+    // The keyboard follows the wizard: a page is entered at its first control that takes the focus, its main action;
+    // where a step locked the control it was in, the focus goes to the page's way on, its last usable button.
+    if (!pagina)
+        return;
+    const TControl* ativo = ActiveControl();
+    const bool travou = antes && pagina->Contains(antes) && !antes->CanFocus();
+    if (!entrou && !travou && ativo && pagina->Contains(ativo) && ativo->CanFocus())
+        return;
+    std::vector<TControl*> controles = pagina->AllControls();
+    if (travou)
+        std::reverse(controles.begin(), controles.end());
+    for (TControl* controle : controles)
+        if (controle->TabStop && controle->CanFocus())
+            return controle->SetFocus();
 }
 
 void TF_DevolucaoMercadoriaAssistente::FormShow()
@@ -347,7 +372,7 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton2Click()
             const bool criou = gerou_titulo != 0;
             SpeedButton2.SetCaption(criou ? Concluir : "&Avançar");
             SpeedButton2.SetEnabled(true);
-            for (TSpeedButton* button : {&SpeedButton1, &SpeedButton25, &B_GerarPedido})
+            for (TCustomButton* button : {&SpeedButton1, &SpeedButton25, &B_GerarPedido})
                 button->SetEnabled(!criou);
         }
         break;

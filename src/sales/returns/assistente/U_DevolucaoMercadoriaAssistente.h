@@ -52,71 +52,72 @@ public:
     TPanel Pagina10{this};
     TNumEdit CurrencyEdit2{this, {.chars = 10, .format = "0", .readOnly = true}};
     TSpeedButton SpeedButton38{this, Icon::Search, {.hint = "Pesquisa pedidos"}};
-    TSpeedButton SpeedButton39{this, "&Avançar >", Icon::Right};
-    TSpeedButton SpeedButton40{this, "< &Voltar", Icon::Left};
-    TSpeedButton SpeedButton41{this, "&Cancelar", Icon::Cancel};
+    TButton SpeedButton39{this, "&Avançar >", Icon::Right};
+    TButton SpeedButton40{this, "< &Voltar", Icon::Left};
+    TButton SpeedButton41{this, "&Cancelar", Icon::Cancel};
 
     // The update of the returned order.
     TPanel Pagina0{this};
-    TSpeedButton B_GerarPedido{this, "&Atualiza Pedido Devolvido", Icon::Save};
-    TSpeedButton SpeedButton2{this, "&Avançar >", Icon::Right};
-    TSpeedButton SpeedButton1{this, "< &Voltar", Icon::Left};
-    TSpeedButton SpeedButton25{this, "&Cancelar", Icon::Cancel};
+    TButton B_GerarPedido{this, "&Atualiza Pedido Devolvido", Icon::Save};
+    TButton SpeedButton2{this, "&Avançar >", Icon::Right};
+    TButton SpeedButton1{this, "< &Voltar", Icon::Left};
+    TButton SpeedButton25{this, "&Cancelar", Icon::Cancel};
 
     // An abatement instruction.
     TPanel Pagina1{this};
-    TSpeedButton B_Instrucao{this, "&Instrução", Icon::Edit};
-    TSpeedButton SpeedButton3{this, "&Concluir", Icon::Ok};
-    TSpeedButton SpeedButton5{this, "< &Voltar", Icon::Left};
-    TSpeedButton SpeedButton6{this, "&Cancelar", Icon::Cancel};
+    TButton B_Instrucao{this, "&Instrução", Icon::Edit};
+    TButton SpeedButton3{this, "&Concluir", Icon::Ok};
+    TButton SpeedButton5{this, "< &Voltar", Icon::Left};
+    TButton SpeedButton6{this, "&Cancelar", Icon::Cancel};
 
     // A receivable title.
     TPanel Pagina7{this};
-    TSpeedButton SpeedButton20{this, "&Título a Receber", Icon::Money};
-    TSpeedButton SpeedButton18{this, "&Concluir", Icon::Ok};
-    TSpeedButton SpeedButton19{this, "< &Voltar", Icon::Left};
-    TSpeedButton SpeedButton26{this, "&Cancelar", Icon::Cancel};
+    TButton SpeedButton20{this, "&Título a Receber", Icon::Money};
+    TButton SpeedButton18{this, "&Concluir", Icon::Ok};
+    TButton SpeedButton19{this, "< &Voltar", Icon::Left};
+    TButton SpeedButton26{this, "&Cancelar", Icon::Cancel};
 
     // The replacement order.
     TPanel Pagina4{this};
-    TSpeedButton b_Pedido{this, "&Gerar Pedido", Icon::New};
-    TSpeedButton SpeedButton15{this, "&Avançar >", Icon::Right};
-    TSpeedButton SpeedButton16{this, "< &Voltar", Icon::Left};
-    TSpeedButton SpeedButton27{this, "&Cancelar", Icon::Cancel};
+    TButton b_Pedido{this, "&Gerar Pedido", Icon::New};
+    TButton SpeedButton15{this, "&Avançar >", Icon::Right};
+    TButton SpeedButton16{this, "< &Voltar", Icon::Left};
+    TButton SpeedButton27{this, "&Cancelar", Icon::Cancel};
 
     // The products already shipped.
     TPanel Pagina8{this};
-    TSpeedButton SpeedButton22{this, "Exportação dos Produtos Expedidos", Icon::Send};
-    TSpeedButton b_ExpManual{this, "Exportação dos Produtos - Manual", Icon::Edit};
-    TSpeedButton SpeedButton23{this, "&Avançar >", Icon::Right};
-    TSpeedButton SpeedButton24{this, "< &Voltar", Icon::Left};
-    TSpeedButton SpeedButton28{this, "&Cancelar", Icon::Cancel};
+    TButton SpeedButton22{this, "Exportação dos Produtos Expedidos", Icon::Send};
+    TButton b_ExpManual{this, "Exportação dos Produtos - Manual", Icon::Edit};
+    TButton SpeedButton23{this, "&Avançar >", Icon::Right};
+    TButton SpeedButton24{this, "< &Voltar", Icon::Left};
+    TButton SpeedButton28{this, "&Cancelar", Icon::Cancel};
 
     // How a re-billing is settled.
     TPanel Pagina11{this};
     TRadioGroup cxRadioGroup1{this, "", {{"Instrução", 0}, {"Título a Pagar", 1}}};
-    TSpeedButton SpeedButton42{this, "&Avançar >", Icon::Right};
-    TSpeedButton SpeedButton43{this, "< &Voltar", Icon::Left};
-    TSpeedButton SpeedButton44{this, "&Cancelar", Icon::Cancel};
+    TButton SpeedButton42{this, "&Avançar >", Icon::Right};
+    TButton SpeedButton43{this, "< &Voltar", Icon::Left};
+    TButton SpeedButton44{this, "&Cancelar", Icon::Cancel};
 
     // An instruction.
     TPanel Pagina5{this};
-    TSpeedButton SpeedButton4{this, "&Instrução", Icon::Edit};
-    TSpeedButton SpeedButton8{this, "&Concluir", Icon::Ok};
-    TSpeedButton SpeedButton11{this, "< &Voltar", Icon::Left};
-    TSpeedButton SpeedButton12{this, "&Cancelar", Icon::Cancel};
+    TButton SpeedButton4{this, "&Instrução", Icon::Edit};
+    TButton SpeedButton8{this, "&Concluir", Icon::Ok};
+    TButton SpeedButton11{this, "< &Voltar", Icon::Left};
+    TButton SpeedButton12{this, "&Cancelar", Icon::Cancel};
 
     // An instruction, or a payable title of the discount.
     TPanel Pagina9{this};
-    TSpeedButton SpeedButton33{this, "&Instrução", Icon::Edit};
-    TSpeedButton SpeedButton37{this, "&Título Pagar", Icon::Money};
-    TSpeedButton SpeedButton34{this, "&Concluir", Icon::Ok};
-    TSpeedButton SpeedButton35{this, "< &Voltar", Icon::Left};
-    TSpeedButton SpeedButton36{this, "&Cancelar", Icon::Cancel};
+    TButton SpeedButton33{this, "&Instrução", Icon::Edit};
+    TButton SpeedButton37{this, "&Título Pagar", Icon::Money};
+    TButton SpeedButton34{this, "&Concluir", Icon::Ok};
+    TButton SpeedButton35{this, "< &Voltar", Icon::Left};
+    TButton SpeedButton36{this, "&Cancelar", Icon::Cancel};
 
     /// The page shown; the others are hidden.
     TPanel* Pagina() const { return pagina; }
     void MostraPagina(TPanel& page);
+    void SegueTeclado(const TControl* antes = nullptr, bool entrou = false);
 
 private:
     void Arrange();

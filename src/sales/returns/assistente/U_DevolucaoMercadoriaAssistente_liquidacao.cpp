@@ -40,7 +40,7 @@ void TF_DevolucaoMercadoriaAssistente::Instrucao()
     const Finally botoes([this] {
         SpeedButton35.SetEnabled(false);
         SpeedButton5.SetEnabled(false);
-        for (TSpeedButton* conclui : {&SpeedButton34, &SpeedButton3, &SpeedButton8})
+        for (TCustomButton* conclui : {&SpeedButton34, &SpeedButton3, &SpeedButton8})
             conclui->SetEnabled(true);
     });
     TF_DevolucaoMercadoria& devolucao = Devolucao();
@@ -118,7 +118,7 @@ void TF_DevolucaoMercadoriaAssistente::TituloPagarDoDesconto()
     SpeedButton33.SetEnabled(false);
     TituloPagar();
     const bool criou = gerou_titulo != 0;
-    for (TSpeedButton* botao : {&SpeedButton35, &SpeedButton25, &B_GerarPedido})
+    for (TCustomButton* botao : {&SpeedButton35, &SpeedButton25, &B_GerarPedido})
         botao->SetEnabled(!criou);
     SpeedButton34.SetEnabled(true);
 }

@@ -106,6 +106,28 @@ TEST_F(Assistente, ARequiredReasonEnablesAdvancingAndTheUpdateRecordsTheReturn)
     EXPECT_FALSE(assistente.SpeedButton3.Enabled());
 }
 
+TEST_F(Assistente, EachStepIsTakenByTheKeyboardWithTheFocusOnThePagesNextAction)
+{
+    auto& assistente = Mostra();
+    user.Type("2");
+    user.Press(Qt::Key_Tab);
+    user.Press(Qt::Key_A, Qt::AltModifier);
+    ASSERT_EQ(assistente.Pagina(), &assistente.Pagina0);
+    EXPECT_TRUE(assistente.B_GerarPedido.Focused());
+
+    user.Expect("Confirma atualização do pedido? ", Answer::Yes);
+    user.Expect("Processamento Concluído!");
+    user.Press(Qt::Key_Space);
+    EXPECT_FALSE(assistente.B_GerarPedido.Enabled());
+    EXPECT_TRUE(assistente.SpeedButton2.Focused()) << "the update locks itself, and the focus goes on to Avançar";
+
+    user.Press(Qt::Key_Space);
+    ASSERT_EQ(assistente.Pagina(), &assistente.Pagina1);
+    EXPECT_TRUE(assistente.B_Instrucao.Focused());
+    user.Press(Qt::Key_Tab);
+    EXPECT_TRUE(assistente.SpeedButton6.Focused()) << "Tab reaches the page's other buttons";
+}
+
 // The reason register opens by its key while the reason field keeps the focus: the field's exit, which would ask for a
 // reason, does not run.
 TEST_F(Assistente, TheReasonRegisterOpensByItsKeyWithoutAskingForTheReason)
