@@ -929,8 +929,13 @@ void Imprime(TF_Nota_Faturada& form, const Edicao& edicao)
     if (edicao.despacho && edicao.despacho(form))
         Abort();
 
-    if (edicao.selecao == Selecao::ListaCampo && !ListaValida(form.clausula_in))
-        return; // no invoice of this kind was marked
+    // The list holds the marked invoices of the companies outside the lines of business whose invoices go under a
+    // key: with none of those, this form has nothing to print, and the user must know why nothing came.
+    if (edicao.selecao == Selecao::ListaCampo && !ListaValida(form.clausula_in)) {
+        Inform("Atenção! Nenhuma das notas marcadas é impressa neste formulário: ele imprime as notas das empresas "
+               "cujo ramo de atividade não é FRIG nem SOAP.");
+        return;
+    }
     if (PedeDialogo(edicao) && !form.PrintDialog1.Execute())
         return;
 

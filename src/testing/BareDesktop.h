@@ -16,4 +16,5 @@ struct BareDesktop : Desktop {
         throw EInOutError("A impressora recusou o trabalho.");
     }
     int QueuedJobs(const QString&) override { return 0; }
+    bool HasPort(const QString& port) override { return !PortDevice(port).startsWith("/dev/"); }
 };

@@ -22,7 +22,8 @@ public:
     QStringList Barcodes(int page = 1) const;
 
     PrintImage Picture(int page = 1, int dotsPerInch = 96) const;
-    /// Leaves the pages in the build folder as prints/NAME-1.png and so on, for a person to look at.
+    /// Leaves the pages in the build folder as prints/NAME-1.png and so on, and the text as prints/NAME.txt, for a
+    /// person to look at.
     void SavePictures(const QString& name) const;
 
 private:

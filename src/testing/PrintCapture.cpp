@@ -129,6 +129,10 @@ void PrintCapture::Preview(const PreviewRequest& request)
 bool PrintCapture::Ask(PrintQuestion& question)
 {
     Questions.push_back(question);
+    if (answers.empty() && AnswersEach) {
+        AnswersEach(question);
+        return true;
+    }
     if (answers.empty()) {
         EXPECT_TRUE(ConfirmsAll) << "Unexpected print dialog: " << question.Caption;
         return ConfirmsAll;

@@ -48,9 +48,11 @@ public:
 
     QStringList Installed{"Epson LX-300", "Laser PCL"}; ///< the first is the default
     bool ConfirmsAll = false;                           ///< dialogs without an answer are confirmed as proposed
-    bool PrintsFromPreview = false;                     ///< presses the preview's print button, when it is enabled
-    bool Refuses = false;                               ///< the printer refuses every job
-    int CancelAtPage = 0;                               ///< cancels in the progress window when it reaches this page
+    /// Answers, and confirms, each dialog that no queued answer awaits (for a print whose number of dialogs varies).
+    std::function<void(PrintQuestion&)> AnswersEach;
+    bool PrintsFromPreview = false; ///< presses the preview's print button, when it is enabled
+    bool Refuses = false;           ///< the printer refuses every job
+    int CancelAtPage = 0;           ///< cancels in the progress window when it reaches this page
 
     QStringList Printers() override { return Installed; }
     QString DefaultPrinter() override { return Installed.value(0); }

@@ -145,6 +145,8 @@ public:
         pnlCodigo, pnlReferencia;
     TDBEdit IdFgts, Lacre, DigitoLacre;
     TLabel lblExercicio;
+    /// Santander, Real and Unibanco show the tax reference on every tax form and open it by form.
+    TLabel lblReferencia;
     TDBEdit Exercicio, Parcela;
     TDBCurrencyEdit ReceitaBruta, OutrasEntidades, Honorario;
     TDBEdit InscricaoEstadual, DividaAtiva, CodigoPagamento, Referencia;
@@ -162,6 +164,10 @@ public:
     TDBText DescricaoInss;
     TDBCheckBox PagamentoFgts, PagamentoFgtsContas;
     TDBEdit Renavam, Placa, Uf, Municipio;
+    // A vehicle tax: what the bank's file carries of it besides the vehicle. Its contributor types are numbered CNPJ
+    // first at every bank.
+    TDBEdit NovoRenavam, ExercicioIpva, ReceitaIpva, IdContribuinteIpva, ContribuinteIpva;
+    TDBRadioGroup TipoContribuinteIpva;
     TDBRadioGroup TipoChave;
     TDBEdit Chave;
     TDBMemo QrCode;

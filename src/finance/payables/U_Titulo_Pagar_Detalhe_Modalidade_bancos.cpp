@@ -202,8 +202,8 @@ std::vector<FormaLancamento> Unibanco()
         {"30", "Liquidação de Títulos do Próprio Banco", P::LIQ},
         {"31", "Pagamento de Títulos de Outros Bancos", P::LIQ},
         {"05", "Tributo - DARF Simples", P::TRIB, true, false, pEXE | pREC | pOUT | pSRV, "Exercício (AAAAMMDD)"},
-        {"06", "Tributo - DARF Normal", P::TRIB, true, false, pEXE | pOUT | pSRV | pREF, "Exercício (AAAAMMDD)"},
-        {"07", "Tributo - GPS (Guia da Previdência Social)", P::TRIB, true, false, pEXE | pOUT | pSRV | pREF | pTDOC,
+        {"06", "Tributo - DARF Normal", P::TRIB, true, false, pEXE | pOUT | pSRV, "Exercício (AAAAMMDD)"},
+        {"07", "Tributo - GPS (Guia da Previdência Social)", P::TRIB, true, false, pEXE | pOUT | pSRV | pTDOC,
          "Exercício (AAAAMM)"},
     };
 }

@@ -84,7 +84,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
                 if (TTabSheet* pix = pagina->SubPagina(Papel::PIX))
                     pix->SetTabVisible(false);
             }
-            if (forma->papel == Papel::LIQ)
+            // Santander takes a bill's code on the boleto's grid too.
+            if (forma->papel == Papel::LIQ || (banco == 33 && codigo == "11"))
                 MontaGradeCamposBoleto();
             // Itaú's boletos name their payer and drawer; its bills and taxes do not.
             if (banco == 341 && forma->papel == Papel::LIQ)
@@ -132,6 +133,22 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraLayoutModalidade()
             pagina->Observacao.SetText(Titulo()["OBSERVACAO_PAGFOR"].AsString());
             pagina->pnlObservacao.SetVisible(forma && Entre(codigo, {"01", "03", "05", "10", "20"}));
         }
+        // A credit into the paying bank's own account names no other bank; a title with a payee of its own keeps
+        // that payee's bank, as the screen fixed it when it opened.
+        if (banco == 33 || banco == 356) {
+            const bool favorecido = Titulo()["CODIGO_FAVORECIDO"].AsFloat() != 0;
+            pagina->ContaCC.Banco.SetEnabled(codigo != "01" && (banco == 356 || !favorecido));
+            pagina->ContaCC.psqBanco.SetEnabled(codigo != "01" && !favorecido);
+        }
+        // A GPS carries no reference, nor does Unibanco's DARF Simples.
+        const auto referencia = [&](bool aberta) {
+            pagina->lblReferencia.SetEnabled(aberta);
+            pagina->Referencia.SetEnabled(aberta);
+        };
+        if ((banco == 33 || banco == 356) && Entre(codigo, {"16", "17"}))
+            referencia(codigo == "16");
+        if (banco == 409 && Entre(codigo, {"05", "06", "07"}))
+            referencia(codigo != "05");
         if (banco == 356)
             pagina->pnlParcelaIpva.SetVisible(codigo != "27");
         if (banco == 1 || banco == 356)

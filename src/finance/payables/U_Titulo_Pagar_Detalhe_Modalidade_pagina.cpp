@@ -133,10 +133,14 @@ std::vector<Choice> FinalidadesDocTed()
             {"Outros", "13"}};
 }
 
-/// Some banks number the contributor's CNPJ 1 and CPF 2, the others the reverse.
-std::vector<Choice> Contribuintes(int banco)
+/// Some banks number the contributor's CNPJ 1 and CPF 2 on their tax sub-pages, the others the reverse.
+bool CnpjPrimeiro(int banco)
 {
-    const bool cnpjPrimeiro = banco == 1 || banco == 356 || banco == 237;
+    return banco == 1 || banco == 356 || banco == 237;
+}
+
+std::vector<Choice> Contribuintes(bool cnpjPrimeiro)
+{
     return {{"CNPJ", cnpjPrimeiro ? "1" : "2"},
             {"CPF", cnpjPrimeiro ? "2" : "1"},
             {"NIT / PIS / PASEP", "3"},
@@ -284,6 +288,7 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
       Lacre{form, "NUMERO_LACRE_CONECT_SOCIAL", {.chars = 9}},
       DigitoLacre{form, "DIGITO_LACRE_CONECT_SOCIAL", {.chars = 2}},
       lblExercicio{form, "Exercício"},
+      lblReferencia{form, "Referência"},
       Exercicio{form, "EXERCICIO", {.chars = 8}},
       Parcela{form, "NUMERO_PARCELA_NOTIFICACAO", {.chars = 12}},
       ReceitaBruta{form, "VALOR_RECEITA_BRUTA_ACUMULADA"},
@@ -295,7 +300,8 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
       Referencia{form, "NUMERO_REFERENCIA_TRIBUTO", {.chars = 17}},
       psqCodigoPagamento{form, Icon::Search, {.hint = "Pesquisa Código Pagamento"}},
       DescricaoPagamento{form, "DESCRICAO_PARAMETRO_PAG_INSS", {.stretch = true}},
-      TipoContribuinte{form, "TIPO_CONTRIBUINTE", "Tipo Contribuinte", Contribuintes(banco.banco), {.columns = 4}},
+      TipoContribuinte{
+          form, "TIPO_CONTRIBUINTE", "Tipo Contribuinte", Contribuintes(CnpjPrimeiro(banco.banco)), {.columns = 4}},
       psqCodReceita{form, Icon::Search, {.hint = "Pesquisa Código GPS", .visible = false}},
       pnlTipoDocumento{form, {.visible = false}},
       TipoDocumento{form, "TIPO_DOCUMENTO", {.chars = 3}},
@@ -310,6 +316,12 @@ PaginaBanco::PaginaBanco(TForm* form, const BancoPagina& banco, TQuery& grade, c
       Placa{form, "PLACA", {.chars = 8, .upperCase = true}},
       Uf{form, "UNIDADE_FEDERATIVA", {.chars = 3, .upperCase = true}},
       Municipio{form, "CODIGO_MUNICIPIO", {.chars = 8}},
+      NovoRenavam{form, "NOVO_RENAVAM", {.chars = 13, .maxLength = 12}},
+      ExercicioIpva{form, "EXERCICIO", {.chars = 6}},
+      ReceitaIpva{form, "CODIGO_RECEITA_TRIBUTO", {.chars = 6}},
+      IdContribuinteIpva{form, "ID_CONTRIBUINTE", {.chars = 18}},
+      ContribuinteIpva{form, "NOME_CONTRIBUINTE", {.stretch = true}},
+      TipoContribuinteIpva{form, "TIPO_CONTRIBUINTE", "Tipo Contribuinte", Contribuintes(true), {.columns = 4}},
       TipoChave{form, "TIPO_CHAVE", "Tipo de Chave", TiposChave(banco.banco), {.columns = banco.banco == 41 ? 5 : 4}},
       Chave{form, "CHAVE_PIX", {.chars = 50, .maxLength = 40}},
       QrCode{form, "PIX_QRCODE", {.lines = 3, .maxLength = 500}},
@@ -842,6 +854,7 @@ void PaginaBanco::Nomeia()
           .sicoob = "SpeedButton32"}},
         {&LedContas, {.santander = "ComLed11", .bradesco = "ComLed10", .sicoob = "ComLedCtoSicoob"}},
         {&lblLeitorContas, {.santander = "Label269", .bradesco = "Label263", .sicoob = "LblCodBarCtoSicoob"}},
+        {&PagamentoFgts, {.bb = "ckPagFGTSBB", .real = "ckPagFGTSReal"}},
         {&PagamentoFgtsContas, {.sicoob = "CkBPgtoFGTSSicoob"}},
         // Taxes.
         {&Receita, {.unibanco = "dbeCodReceitaUnb"}},
@@ -888,6 +901,10 @@ void PaginaBanco::Nomeia()
         {&pnlHonorario, {.bradesco = "pnlHonorarioBradesco", .itau = "pnlHonorarioItau"}},
         {&pnlCodigo, {.bradesco = "pnlCodigoPagamentoBradesco", .itau = "pnlCodigoPagamento"}},
         {&pnlReferencia, {.bradesco = "pnlNumReferenciaBradesco", .itau = "pnlNumReferenciaItau"}},
+        {&lblReferencia,
+         {.santander = "lblReferenciaTributoSantander",
+          .real = "lblReferenciaTributo",
+          .unibanco = "lblReferenciaTributoUnb"}},
         {&Referencia,
          {.santander = "dbeReferenciaTributoSantander",
           .banrisul = "edtBanrisulTributoNumeroReferencia",
@@ -989,8 +1006,10 @@ void PaginaBanco::MostraPaineis(unsigned paineis, const char* exercicio)
         {&pnlOutras, pOUT},    {&pnlIe, pIE},         {&pnlDivida, pDIV},     {&pnlServico, pSRV},
         {&pnlHonorario, pHON}, {&pnlCodigo, pCOD},    {&pnlReferencia, pREF}, {&pnlTipoDocumento, pTDOC},
     };
+    // These banks keep the reference on every tax form and open or lock it by the form.
+    const bool referenciaFixa = banco.banco == 33 || banco.banco == 356 || banco.banco == 409;
     for (const auto& [painel, bit] : todos)
-        painel->SetVisible((paineis & bit) != 0);
+        painel->SetVisible((paineis & bit) != 0 || (bit == pREF && referenciaFixa));
     if (exercicio)
         lblExercicio.SetCaption(exercicio);
 }
@@ -1054,7 +1073,7 @@ Layout PaginaBanco::Conteudo(Papel papel)
                    TipoContribuinte,
                    Panel{pnlTipoDocumento, Row{"Tipo Documento", TipoDocumento, psqTipoDocumento, Stretch}},
                    Panel{pnlCodigo, Row{"Código Pagamento", CodigoPagamento, psqCodigoPagamento, DescricaoPagamento}},
-                   Panel{pnlReferencia, Row{"Referência", Referencia, Stretch}},
+                   Panel{pnlReferencia, Row{lblReferencia, Referencia, Stretch}},
                    Panel{pnlExercicio, Row{lblExercicio, Exercicio, Stretch}},
                    Panel{pnlParcela, Row{"Parcela", Parcela, Stretch}},
                    Panel{pnlReceita, Row{"Receita Bruta Acumulada", ReceitaBruta, Stretch}},
@@ -1066,7 +1085,12 @@ Layout PaginaBanco::Conteudo(Papel papel)
     case Papel::IPVA:
         return Page{IPVA,
                     Form{
+                        {"Código Receita", Row{ReceitaIpva, "Contribuinte", IdContribuinteIpva, ContribuinteIpva}},
+                    },
+                    TipoContribuinteIpva,
+                    Form{
                         {"Renavam", Row{Renavam, "Placa", Placa, "UF", Uf, "Município", Municipio, Stretch}},
+                        {"Novo Renavam", Row{NovoRenavam, "Exercício", ExercicioIpva, Stretch}},
                     },
                     Panel{pnlParcelaIpva, ParcelaIpva}};
     case Papel::CTB:

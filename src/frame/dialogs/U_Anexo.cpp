@@ -40,12 +40,7 @@ TF_Anexo::TF_Anexo(const QString& caption) : TF_DetailGrid5(caption)
         {"Descrição", M_Descricao},
     });
     B_Anexo.OnClick = {this, &TF_Anexo::B_AnexoClick};
-    E_Arquivo.OnKeyDown = [this](KeyEvent& key) {
-        if (key.Is(Qt::Key_F3)) {
-            key.Swallow();
-            B_AnexoClick();
-        }
-    };
+    E_Arquivo.SetLookupButton(B_Anexo);
 }
 
 void TF_Anexo::FormShow()

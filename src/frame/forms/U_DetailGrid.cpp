@@ -165,8 +165,8 @@ void TF_DetailGrid::FormActivate()
     if (!SaveObjectsNow)
         return;
 
-    for (TSpeedButton* button : ComponentsOf<TSpeedButton>())
-        if (button != &B_Sair)
+    for (TCustomButton* button : ComponentsOf<TCustomButton>())
+        if ((dynamic_cast<TSpeedButton*>(button) || dynamic_cast<TToolButton*>(button)) && button != &B_Sair)
             Desabilita(*button);
     for (TMenuItem* item : ComponentsOf<TMenuItem>())
         if (item != &Sair1)

@@ -104,6 +104,7 @@ TEST_F(Forms, ARestrictedUserOnlyLooks)
     EXPECT_FALSE(lista.B_Exclui.Enabled());
     user.ExpectModal<TF_Agencia>([&](TF_Agencia& form) {
         EXPECT_FALSE(form.B_Grava.Enabled());
+        EXPECT_FALSE(form.B_Limpa.Enabled()) << "a tool button is locked with the speed buttons";
         user.Type(form.E_Nome, "Outra");
         user.Press(Qt::Key_S, Qt::ControlModifier);
         user.Press(Qt::Key_Escape);
@@ -112,7 +113,10 @@ TEST_F(Forms, ARestrictedUserOnlyLooks)
     EXPECT_NE(StoredName(1), "Outra");
 
     Sql("DELETE FROM TALVO.RESTRICAO_USUARIO");
-    user.ExpectModal<TF_Agencia>([&](TF_Agencia& form) { user.Click(form.B_Grava); });
+    user.ExpectModal<TF_Agencia>([&](TF_Agencia& form) {
+        EXPECT_TRUE(form.B_Limpa.Enabled());
+        user.Click(form.B_Grava);
+    });
     user.Click(lista.B_Altera);
 }
 

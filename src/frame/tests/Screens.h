@@ -9,13 +9,15 @@ using Values = std::vector<Variant>;
 struct TF_Agencia : TF_DetailGrid5 {
     TF_Agencia() : TF_DetailGrid5("Agência")
     {
-        SetBody(Form{{"Nome", E_Nome}, {"Banco", Banco}});
+        SetBody(Form{{"Nome", Row{E_Nome, B_Limpa}}, {"Banco", Banco}});
+        B_Limpa.OnClick = [this] { E_Nome.Clear(); };
         Banco.Liga({.Sql = R"(SELECT NOME "Nome", CODIGO_BANCO "Código" FROM TALVO_FIN.BANCO ORDER BY NOME)",
                     .ResultField = 2},
                    "SELECT NOME FROM TALVO_FIN.BANCO WHERE CODIGO_BANCO = :CODIGO", "Banco não cadastrado!");
     }
 
     TDBEdit E_Nome{this, "NOME"};
+    TToolButton B_Limpa{this, "", Icon::Delete, {.hint = "Limpar o nome"}};
     TCampoCodigo Banco{this, "CODIGO_BANCO"};
 };
 

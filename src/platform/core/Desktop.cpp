@@ -90,6 +90,12 @@ void Desktop::WriteToPort(const QByteArray& bytes, const QString& port)
         throw EInOutError("Não foi possível imprimir na porta \"" + port + "\".");
 }
 
+bool Desktop::HasPort(const QString& port)
+{
+    const QString path = PortDevice(port);
+    return !path.startsWith("/dev/") || QFile::exists(path);
+}
+
 QString PortDevice(const QString& port)
 {
     const QString name = UpperCase(Trim(port)).remove(':');

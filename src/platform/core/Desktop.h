@@ -19,6 +19,8 @@ public:
     virtual void SpoolRaw(const QByteArray& bytes, const QString& printer, const QString& title);
     /// Writes to a printer port: "LPT1", "COM2", a device or a file.
     virtual void WriteToPort(const QByteArray& bytes, const QString& port);
+    /// Whether this machine has that port's device; a file always can be written.
+    virtual bool HasPort(const QString& port);
 
     static Desktop* Current;
 };

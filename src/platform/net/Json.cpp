@@ -116,23 +116,33 @@ private:
         Json& done = frame.container;
         const auto first = values.begin() + static_cast<std::ptrdiff_t>(frame.firstValue);
         const auto firstKey = keys.begin() + static_cast<std::ptrdiff_t>(frame.firstKey);
-        if (done.IsArray() && frame.firstValue == 0 && values.size() * 2 > values.capacity()) {
-            // The outermost array, a list that the whole reply is, takes the stack as it is rather than moving
-            // each of its items again.
-            done.container.items = std::exchange(values, {});
-        } else if (done.IsArray() || (frame.firstKey < keys.size() && Share(done, firstKey))) {
-            done.container.items.assign(std::make_move_iterator(first), std::make_move_iterator(values.end()));
+        if (done.IsArray() || (frame.firstKey < keys.size() && Share(done, firstKey))) {
+            done.container.items = Take(values, frame.firstValue);
+        } else if (values.end() - first > SearchedInTurn && Index(done, frame.firstKey)) {
+            done.container.items = Take(values, frame.firstValue);
+            Remember(done.container.shape);
         } else {
+            const auto names = keys.begin() + static_cast<std::ptrdiff_t>(frame.firstKey);
             done.Reserve(static_cast<int>(values.end() - first));
             for (auto value = first; value != values.end(); ++value)
-                done.Set(std::move(firstKey[value - first]), std::move(*value));
+                done.Set(std::move(names[value - first]), std::move(*value));
             if (const auto& shape = done.container.shape; shape && shape->names.size() == keys.size() - frame.firstKey)
                 Remember(shape);
         }
-        if (!values.empty())
-            values.erase(values.begin() + static_cast<std::ptrdiff_t>(frame.firstValue), values.end());
-        keys.erase(firstKey, keys.end());
+        values.resize(std::min(values.size(), frame.firstValue));
+        keys.resize(std::min(keys.size(), frame.firstKey));
         return Put(std::move(done));
+    }
+
+    /// The items of a stack from `first` on. The outermost container, a list or a large object that the whole reply
+    /// is, takes the stack as it is rather than moving each of its items again.
+    template <class T>
+    static std::vector<T> Take(std::vector<T>& stack, std::size_t first)
+    {
+        if (first == 0 && stack.size() * 2 > stack.capacity())
+            return std::exchange(stack, {});
+        const auto from = stack.begin() + static_cast<std::ptrdiff_t>(first);
+        return {std::make_move_iterator(from), std::make_move_iterator(stack.end())};
     }
 
     /// Gives the object a recent shape whose names are the keys from `firstKey` on, if one has them.
@@ -144,6 +154,23 @@ private:
                 return true;
             }
         return false;
+    }
+
+    /// Gives a large object the keys from `firstKey` on as its names, with their table made in one pass over them,
+    /// unless a name comes twice.
+    bool Index(Json& object, std::size_t firstKey)
+    {
+        auto shape = std::make_shared<Json::Shape>();
+        shape->names = Take(keys, firstKey);
+        if (!shape->places.Index(shape->names)) {
+            if (keys.empty())
+                keys = std::move(shape->names);
+            else
+                std::ranges::move(shape->names, keys.begin() + static_cast<std::ptrdiff_t>(firstKey));
+            return false;
+        }
+        object.container.shape = std::move(shape);
+        return true;
     }
 
     void Remember(const std::shared_ptr<Json::Shape>& shape)
@@ -352,7 +379,7 @@ qsizetype Json::Find(const QString& name) const
         return -1;
     const Shape* shape = container.shape.get();
     if (!shape->places.IsEmpty())
-        return shape->places.Find(shape->names, name, qHash(name));
+        return shape->places.Find(shape->names, name);
     const auto found = std::ranges::find(shape->names, name);
     return found == shape->names.end() ? -1 : found - shape->names.begin();
 }
@@ -381,10 +408,23 @@ Json::Places::Places(const Places& other)
     *this = other;
 }
 
+Json::Places::Places(Places&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+Json::Places& Json::Places::operator=(Places&& other) noexcept
+{
+    table = std::move(other.table);
+    next.store(other.next.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    return *this;
+}
+
 Json::Places& Json::Places::operator=(const Places& other)
 {
     if (this == &other)
         return *this;
+    next.store(other.next.load(std::memory_order_relaxed), std::memory_order_relaxed);
     if (!other.table) {
         table.reset();
         return *this;
@@ -393,6 +433,17 @@ Json::Places& Json::Places::operator=(const Places& other)
     table = std::make_unique_for_overwrite<quint64[]>(size + 1);
     std::copy_n(other.table.get(), size + 1, table.get());
     return *this;
+}
+
+qsizetype Json::Places::Find(const std::vector<QString>& names, const QString& name) const
+{
+    const qsizetype expected = next.load(std::memory_order_relaxed);
+    qsizetype place = expected;
+    if (expected >= std::ssize(names) || names[expected] != name)
+        place = Find(names, name, qHash(name));
+    if (place >= 0 && place + 1 != expected)
+        next.store(place + 1, std::memory_order_relaxed);
+    return place;
 }
 
 qsizetype Json::Places::Find(const std::vector<QString>& names, const QString& name, size_t hash) const
@@ -424,6 +475,24 @@ void Json::Places::Reserve(qsizetype count)
         wanted *= 2;
     if (!table || table[0] < wanted)
         Grow(wanted);
+}
+
+bool Json::Places::Index(const std::vector<QString>& names)
+{
+    Reserve(std::ssize(names));
+    const quint64 mask = table[0] - 1;
+    for (qsizetype place = 0; place < std::ssize(names); ++place) {
+        const quint64 tag = Tag(qHash(names[place]));
+        quint64 slot = tag >> 32;
+        for (quint64 entry; (entry = table[1 + (slot & mask)]) != 0; ++slot)
+            if ((entry & ~quint64(0xFFFFFFFF)) == tag &&
+                names[static_cast<qsizetype>(entry & 0xFFFFFFFF) - 1] == names[place]) {
+                table.reset();
+                return false;
+            }
+        table[1 + (slot & mask)] = tag | static_cast<quint64>(place + 1);
+    }
+    return true;
 }
 
 void Json::Places::Grow(quint64 grown)

@@ -3,6 +3,7 @@
 
 #include "platform/core/Variant.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -73,16 +74,22 @@ private:
         Places() = default;
         Places(const Places& other);
         Places& operator=(const Places& other);
-        Places(Places&&) noexcept = default;
-        Places& operator=(Places&&) noexcept = default;
+        Places(Places&& other) noexcept;
+        Places& operator=(Places&& other) noexcept;
 
         bool IsEmpty() const { return !table; }
+        /// The place of the member named `name`, or -1. Members are mostly read in the order they come, so the one
+        /// after the member last found is tried before the table is searched.
+        qsizetype Find(const std::vector<QString>& names, const QString& name) const;
         /// The place of the member named `name`, whose hash is `hash`, or -1.
         qsizetype Find(const std::vector<QString>& names, const QString& name, size_t hash) const;
         /// Takes the member at `place`, the last of the object's members.
         void Insert(size_t hash, qsizetype place);
         /// Makes the table large enough for this many members, so that it need not grow as they come.
         void Reserve(qsizetype count);
+        /// Fills an empty table with every name, each found with one search. False, with the table left empty, when
+        /// a name comes twice.
+        bool Index(const std::vector<QString>& names);
 
     private:
         void Grow(quint64 size);
@@ -91,6 +98,8 @@ private:
         /// The first slot holds the table's size, a power of two; each other one a hash's upper half and the place
         /// plus one, or 0.
         std::unique_ptr<quint64[]> table;
+        /// Where the next member read is most likely to be. Objects are read from several threads at once.
+        mutable std::atomic<qsizetype> next = 0;
     };
 
     /// An object's member names, and their places by name once the object is too large to be searched in turn. The

@@ -253,6 +253,9 @@ private:
 
 void RunPreviewWindow(const PreviewRequest& request)
 {
+    // A window over no page would have none to draw, and nothing to print or save: the user is told instead.
+    if (request.Document.PageCount() == 0)
+        return Inform("O documento não tem páginas para visualizar.");
     Look::Install();
     const Look::ArrowCursor cursor;
     const Look::KeyboardComesBack keyboard;

@@ -1,5 +1,6 @@
 #include "platform/print/RDprint.h"
 
+#include "platform/core/Desktop.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Text.h"
 #include "platform/print/PrintDocument.h"
@@ -108,8 +109,11 @@ void TRDprint::Fechar()
 
     if (cancelled || job.Pages.empty())
         return;
-    // A job for the spooler of a machine without printers would only end in the spooler's refusal: it is shown.
-    if (OpcoesPreview.Preview || (UsaGerenciadorImpr && CurrentPrinter().isEmpty()))
+    // A job for the spooler of a machine without printers would only end in the spooler's refusal, and one for a
+    // printer port that such a machine has not in a failure to write it: it is shown, and can be saved from there.
+    const bool semImpressora =
+        CurrentPrinter().isEmpty() && (UsaGerenciadorImpr || !Desktop::Current->HasPort(Trim(PortaComunicacao)));
+    if (OpcoesPreview.Preview || semImpressora)
         ShowPreview();
     else
         Send();

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Containers.h"
+#include "platform/ui/ToolButton.h"
 
 class FocusKeeper;
 class TDataSet;

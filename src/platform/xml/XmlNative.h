@@ -3,8 +3,6 @@
 
 #include "platform/xml/Xml.h"
 
-#include <QHash>
-
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
@@ -18,11 +16,9 @@ struct XmlNode::Storage {
     std::vector<xmlNode*> removed;
     QByteArray source;
     bool sourceIsUtf8 = true;
-    /// The last change among the children of each node that has had one.
-    QHash<const xmlNode*, quint64> childrenVersions;
-    quint64 lastVersion = 0;
-
-    void ChildrenChanged(const xmlNode* parent) { childrenVersions.insert(parent, ++lastVersion); }
+    /// Gives `parent` a number that no node has had yet. It is kept in the node itself (a document or an attribute
+    /// starts with the same field), so that a document written element by element keeps no table beside it.
+    static void ChildrenChanged(xmlNode* parent);
 };
 
 struct XmlNative {

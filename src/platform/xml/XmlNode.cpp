@@ -4,6 +4,7 @@
 #include <libxml/xpath.h>
 #include <libxml/xpathInternals.h>
 
+#include <atomic>
 #include <cstring>
 #include <span>
 
@@ -168,7 +169,16 @@ XmlNode XmlNode::Parent() const
 
 quint64 XmlNode::ChildrenVersion() const
 {
-    return native ? storage->childrenVersions.value(XmlNative::Node(*this)) : 0;
+    // A namespace found by an XPath has no such field, and no children.
+    const xmlNode* node = XmlNative::Node(*this);
+    return node && node->type != XML_NAMESPACE_DECL ? reinterpret_cast<quintptr>(node->_private) : 0;
+}
+
+void XmlNode::Storage::ChildrenChanged(xmlNode* parent)
+{
+    // Numbered across documents, so that a node copied from another one cannot bring a number that is still to come.
+    static std::atomic<quintptr> lastVersion = 0;
+    parent->_private = reinterpret_cast<void*>(++lastVersion);
 }
 
 XmlNode XmlNode::FirstNode() const

@@ -54,13 +54,15 @@ TEST_F(Orlesca, OneJobNumbersAndRecordsEachInvoiceBeforeItPrints)
     EXPECT_EQ(pages[1].At(64, 124), "1522");
 }
 
-TEST_F(Orlesca, NothingMarkedForTheListPrintsNothing)
+TEST_F(Orlesca, NothingMarkedForTheListPrintsNothingAndSaysWhy)
 {
     Sql("UPDATE TALVO_FIS.EMPRESA SET RAMO_ATIVIDADE = 'FRIG'");
     Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = 'ex_impressao_nota_saida_orlesca'");
     auto& notas = Open(F_Nota_Faturada);
     notas.AbreRomaneio(1);
     user.PickRow(notas.DBGrid1, {"NUMERO_PEDIDO", 7});
+    user.Expect("Atenção! Nenhuma das notas marcadas é impressa neste formulário: ele imprime as notas das empresas "
+                "cujo ramo de atividade não é FRIG nem SOAP.");
     user.Click(notas.b_imprime_nota);
     EXPECT_TRUE(prints.Outputs.empty());
     EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "F");

@@ -73,9 +73,11 @@ TEST_F(Procedimento, ANewPageStartsOnlyWhenAPageIsFullAndAnotherRowFollows)
     EXPECT_EQ(tres[2], (QStringList{"Folha 3/3", "ITEM 6", "ITEM 7"}));
 }
 
-TEST_F(Procedimento, AnEmptyListOfTheFieldPrintsNothing)
+TEST_F(Procedimento, AnEmptyListOfTheFieldPrintsNothingAndSaysWhy)
 {
     form.clausula_in = "";
+    user.Expect("Atenção! Nenhuma das notas marcadas é impressa neste formulário: ele imprime as notas das empresas "
+                "cujo ramo de atividade não é FRIG nem SOAP.");
     Imprime(
         form,
         Edicao{.geometria = {30, 80, Seis, S10cpp}, .selecao = Selecao::ListaCampo, .sqlSelecao = form.sql_impressao});

@@ -62,35 +62,55 @@ public:
             });
     }
 
-    void NotaSaida()
+    /// Every further print dialog answered as Visualiza does, however many the edition asks.
+    void VisualizaCada()
+    {
+        prints.AnswersEach = [](PrintQuestion& question) {
+            EXPECT_TRUE(question.OffersPreview || !question.Port.isEmpty())
+                << "Without a printer \"" << question.Caption.toStdString() << "\" cannot be confirmed";
+            question.Preview = true;
+        };
+    }
+
+    void NotaSaida(const QString& exportacao = "ex_ImpressaoNotaSaidaLowmoor")
     {
         PreparaRomaneio(*this);
-        Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = 'ex_ImpressaoNotaSaidaLowmoor'");
+        Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = :E", {{"E", exportacao}});
         NotasFaturadas([&](TF_Nota_Faturada& notas) {
-            Visualiza();
+            // The Orlesca forms print the invoices of the companies outside refrigeration.
+            if (exportacao.contains("orlesca", Qt::CaseInsensitive))
+                Sql("UPDATE TALVO_FIS.EMPRESA SET RAMO_ATIVIDADE = 'COME'");
+            VisualizaCada();
             user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}});
             user.Click(notas.b_imprime_nota);
         });
     }
 
     /// Order 7's invoice has two titles; a form of one document a title asks once for each.
-    void Duplicata(const QString& exportacao, int dialogos = 0)
+    void Duplicata(const QString& exportacao, int dialogos = -1)
     {
         PreparaRomaneio(*this);
         Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_DUPLICATA = :E", {{"E", exportacao}});
         NotasFaturadas([&](TF_Nota_Faturada& notas) {
             Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G'");
+            // The Bramwick form is for the titles kept in the company's own wallet.
+            if (exportacao.endsWith("bramwick"))
+                Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET ID_ESPECIE_COBRANCA = 3");
             user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}});
             if (exportacao.endsWith("orlesca"))
                 user.ExpectInput("", "3%");
-            Visualiza(dialogos);
+            if (dialogos < 0)
+                VisualizaCada();
+            else
+                Visualiza(dialogos);
             user.Click(notas.b_imprime_duplicata);
         });
     }
 
-    void BoletoFormulario()
+    void BoletoFormulario(const QString& exportacao = "ex_imprime_boletos_nota_saida_banco_do_brasil")
     {
         PreparaRomaneio(*this);
+        Sql("UPDATE TALVO_FIN.BANCO SET PROCEDURE_IMPRIME_BOLETO = :E WHERE CODIGO_BANCO = 1", {{"E", exportacao}});
         Sql("UPDATE TALVO_VEN.PEDIDO SET ID_ESPECIE_COBRANCA = 2 WHERE SEQUENCIAL_PEDIDO = 8");
         Sql("UPDATE TALVO_FIN.PARAMETROS SET IMPRIME_BOLETO_LASER = 0");
         NotasFaturadas([&](TF_Nota_Faturada& notas) {
@@ -98,7 +118,7 @@ public:
                 user.TypeAndLeave(boletos.CurrencyEdit1, "1");
                 user.TypeAndLeave(boletos.boleto_1, "1500");
                 user.TypeAndLeave(boletos.boleto_2, "1500");
-                Visualiza();
+                VisualizaCada();
                 user.Click(boletos.b_imprime);
                 user.Click(boletos.b_Sair);
             });
@@ -112,23 +132,23 @@ public:
     {
         Open<Lista>(botao, [&](Lista& form) {
             user.PickRow(form.Grid, {coluna, chave});
-            Visualiza();
+            VisualizaCada();
             user.Click(form.B_Imprimir);
             user.Click(form.B_Sair);
         });
     }
 
-    void NotaAvulsa()
+    void NotaAvulsa(const QString& exportacao = "ex_impressao_nota_avulsa_tiller")
     {
-        WriteSetting("NotasAvulsas", "Impressao", "ex_impressao_nota_avulsa_tiller");
+        WriteSetting("NotasAvulsas", "Impressao", exportacao);
         DaLista<TF_NotasAvulsas>("Notas avulsas", "SEQUENCIAL_NOTA_SAIDA", 910);
     }
 
     void NotaServico() { DaLista<TF_NotasServico>("Notas avulsas de serviço", "NOTA_SAIDA", 88); }
 
-    void NotaDevolucao()
+    void NotaDevolucao(const QString& exportacao = "ex_impressao_nota_devolucao_vespra")
     {
-        WriteSetting("DevolucoesClientes", "Impressao", "ex_impressao_nota_devolucao_vespra");
+        WriteSetting("DevolucoesClientes", "Impressao", exportacao);
         DaLista<TF_DevolucoesClientes>("Devoluções de clientes", "ID_DEVOLUCAO_CLIENTE", 1);
     }
 
@@ -282,13 +302,13 @@ TEST_P(UmDeCada, ComesToThePreviewWithoutAPrinterAndReadsBackFromItsPdf)
 }
 
 const Tipo Tipos[] = {
-    {"NotaSaida", &UmDeCada::NotaSaida, {"001521"}},
+    {"NotaSaida", [](UmDeCada& t) { t.NotaSaida(); }, {"001521"}},
     {"DuplicataOrlesca", [](UmDeCada& t) { t.Duplicata("ex_impressao_duplicata_orlesca", 2); }, {"7-01"}},
-    {"DuplicataHalvern", [](UmDeCada& t) { t.Duplicata("ex_impressao_duplicata_halvern"); }, {"7-01"}},
-    {"BoletoFormulario", &UmDeCada::BoletoFormulario, {"1.500"}},
-    {"NotaAvulsa", &UmDeCada::NotaAvulsa, {"001521"}},
+    {"DuplicataHalvern", [](UmDeCada& t) { t.Duplicata("ex_impressao_duplicata_halvern", 0); }, {"7-01"}},
+    {"BoletoFormulario", [](UmDeCada& t) { t.BoletoFormulario(); }, {"1.500"}},
+    {"NotaAvulsa", [](UmDeCada& t) { t.NotaAvulsa(); }, {"001521"}},
     {"NotaServico", &UmDeCada::NotaServico, {"LOCACAO DE CAMARA FRIA"}},
-    {"NotaDevolucao", &UmDeCada::NotaDevolucao, {"ENTRADA DEVOLUCAO REFERENTE A:"}},
+    {"NotaDevolucao", [](UmDeCada& t) { t.NotaDevolucao(); }, {"ENTRADA DEVOLUCAO REFERENTE A:"}},
     {"ModeloRelatorio",
      [](UmDeCada& t) { t.ModeloDocumento(10, false, "501\n502"); },
      {"Romaneio 501", "Romaneio 502"}},
@@ -304,6 +324,110 @@ const Tipo Tipos[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Host, UmDeCada, testing::ValuesIn(Tipos),
+                         [](const testing::TestParamInfo<Tipo>& info) { return std::string(info.param.nome); });
+
+/// Each further edition of the families above, reached the same way with its export: the outgoing invoices, the
+/// standalone and return invoices, the duplicates and the boletos on the banks' forms.
+struct Edicao {
+    const char* nome;
+    std::function<void(UmDeCada&, const QString&)> imprime;
+    const char* exportacao;
+    QStringList textos;
+};
+
+std::vector<Tipo> EdicoesComoTipos(std::initializer_list<Edicao> edicoes)
+{
+    std::vector<Tipo> tipos;
+    for (const Edicao& e : edicoes)
+        tipos.push_back({e.nome, [e](UmDeCada& t) { e.imprime(t, e.exportacao); }, e.textos});
+    return tipos;
+}
+
+void DuplicataDe(UmDeCada& t, const QString& exportacao)
+{
+    t.Duplicata(exportacao);
+}
+
+const std::vector<Tipo> Edicoes = EdicoesComoTipos({
+    {"NotaSaidaTiller", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_tiller", {"13.084,66"}},
+    {"NotaSaidaTillerNorte", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_tillernorte", {"13.084,66"}},
+    {"NotaSaidaOstrel", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_ostrel", {"13.084,66"}},
+    {"NotaSaidaFeldis", &UmDeCada::NotaSaida, "ex_ImpressaoNotaSaidaFeldis", {"13.084,66"}},
+    {"NotaSaidaBramwick", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_bramwick", {"13.084,66"}},
+    {"NotaSaidaVespraQuarnby", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_vespra_quarnby", {"13.084,66"}},
+    {"NotaSaidaVespraSelwyn", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_vespra_selwyn", {"13.084,66"}},
+    {"NotaSaidaVespra", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_vespra", {"13.084,66"}},
+    {"NotaSaidaVespraContinuo", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_vespra_continuo", {"13.084,66"}},
+    {"NotaSaidaCalder", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_calder", {"13.084,66"}},
+    {"NotaSaidaVespraTuvell", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_vespra_tuvell", {"13.084,66"}},
+    {"NotaSaidaOrlesca", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_orlesca", {"13.084,66"}},
+    {"NotaSaidaOrlescaNovo", &UmDeCada::NotaSaida, "ex_ImpressaoNotaSaidaOrlescaNovo", {"13.084,66"}},
+    {"NotaSaidaDunmere", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_dunmere", {"13.084,66"}},
+    {"NotaSaidaDunmereCP", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_dunmerecp", {"13.084,66"}},
+    {"NotaSaidaTrevane", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_trevane", {"13.084,66"}},
+    {"NotaSaidaAnsbrook", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_ansbrook", {"13.084,66"}},
+    {"NotaSaidaCorvale", &UmDeCada::NotaSaida, "ex_impressao_nota_saida_corvale", {"13.084,66"}},
+    {"NotaAvulsaTillerNorte", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_tillernorte", {"1.423,10"}},
+    {"NotaAvulsaHalvern", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_halvern", {"1.423,10"}},
+    {"NotaAvulsaLowmoor", &UmDeCada::NotaAvulsa, "ex_ImpressaoNotaAvulsaLowmoor", {"1.423,10"}},
+    {"NotaAvulsaVespra", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_vespra", {"1.423,10"}},
+    {"NotaAvulsaVespraQuarnby", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_vespra_quarnby", {"1.423,10"}},
+    {"NotaAvulsaVespraSelwyn", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_vespra_selwyn", {"1.423,10"}},
+    {"NotaAvulsaVespraContinuo", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_vespra_continuo", {"1.423,10"}},
+    {"NotaAvulsaVespraCalder", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_vespra_calder", {"1.423,10"}},
+    {"NotaAvulsaVespraTuvell", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_vespra_tuvell", {"1.423,10"}},
+    {"NotaAvulsaDellowsFenwick", &UmDeCada::NotaAvulsa, "ex_ImpressaoNotaAvulsaDellowsFenwick", {"1.423,10"}},
+    {"NotaAvulsaOrlesca", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_orlesca", {"1.423,10"}},
+    {"NotaAvulsaOrlescaNovo", &UmDeCada::NotaAvulsa, "ex_ImpressaoNotaAvulsaOrlescaNovo", {"1.423,10"}},
+    {"NotaAvulsaTrevane", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_trevane", {"1.423,10"}},
+    {"NotaAvulsaSolvane", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_solvane", {"1.423,10"}},
+    {"NotaAvulsaPendry", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_pendry", {"1.423,10"}},
+    {"NotaAvulsaDunmere", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_dunmere", {"1.423,10"}},
+    {"NotaAvulsaDunmereCP", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_dunmerecp", {"1.423,10"}},
+    {"NotaAvulsaOstrel", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_ostrel", {"1.423,10"}},
+    {"NotaAvulsaFeldis", &UmDeCada::NotaAvulsa, "ex_ImpressaoNotaAvulsaFeldis", {"1.423,10"}},
+    {"NotaAvulsaPelloth", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_pelloth", {"1.423,10"}},
+    {"NotaAvulsaQuellin", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_quellin", {"1.423,10"}},
+    {"NotaAvulsaAnsbrook", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_ansbrook", {"1.423,10"}},
+    {"NotaAvulsaCorvale", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_corvale", {"1.423,10"}},
+    {"NotaAvulsaTesmond", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_tesmond", {"1.423,10"}},
+    {"NotaAvulsaGastrum", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_gastrum", {"1.423,10"}},
+    {"NotaAvulsaMirbach", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_mirbach", {"1.423,10"}},
+    {"NotaDevolucaoVespraQuarnby",
+     &UmDeCada::NotaDevolucao,
+     "ex_impressao_nota_devolucao_vespra_quarnby",
+     {"1.571,55"}},
+    {"NotaDevolucaoVespraSelwyn", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_vespra_slewyn", {"1.571,55"}},
+    {"NotaDevolucaoVespraContinuo",
+     &UmDeCada::NotaDevolucao,
+     "ex_impressao_nota_devolucao_vespra_continuo",
+     {"1.571,55"}},
+    {"NotaDevolucaoVespraCalder", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_vespra_calder", {"1.571,55"}},
+    {"NotaDevolucaoVespraTuvell", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_vespra_tuvell", {"1.571,55"}},
+    {"NotaDevolucaoLowmoor", &UmDeCada::NotaDevolucao, "ex_ImpressaoNotaDevolucaoLowmoor", {"1.571,55"}},
+    {"NotaDevolucaoOstrel", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_ostrel", {"1.571,55"}},
+    {"NotaDevolucaoFeldis", &UmDeCada::NotaDevolucao, "ex_ImpressaoNotaDevolucaoFeldis", {"1.571,55"}},
+    {"NotaDevolucaoMirbach", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_mirbach", {"1.571,55"}},
+    {"NotaDevolucaoTillerNorte", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_tillernorte", {"1.571,55"}},
+    {"NotaDevolucaoTrevane", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_trevane", {"1.571,55"}},
+    {"NotaDevolucaoQuelline", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_quelline", {"1.571,55"}},
+    {"NotaDevolucaoAnsbrook", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_ansbrook", {"1.571,55"}},
+    {"NotaDevolucaoCorvale", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_corvale", {"1.571,55"}},
+    {"NotaDevolucaoOrlesca", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_orlesca", {"1.571,55"}},
+    {"NotaDevolucaoOrlescaNovo", &UmDeCada::NotaDevolucao, "ex_ImpressaoNotaDevolucaoOrlescaNovo", {"1.571,55"}},
+    {"NotaDevolucaoDunmere", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_dunmere", {"1.571,55"}},
+    {"NotaDevolucaoDunmereCP", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_dunmerecp", {"1.571,55"}},
+    {"NotaDevolucaoGastrum", &UmDeCada::NotaDevolucao, "ex_impressao_nota_devolucao_gastrum", {"1.571,55"}},
+    {"DuplicataBramwick", &DuplicataDe, "ex_impressao_duplicata_bramwick", {"6.542,33"}},
+    {"DuplicataGastrum", &DuplicataDe, "ex_impressao_duplicata_gastrum", {"6.542,33"}},
+    {"DuplicataMirbach", &DuplicataDe, "ex_impressao_duplicata_mirbach", {"6.542,33"}},
+    {"BoletoBradesco", &UmDeCada::BoletoFormulario, "ex_imprime_boletos_nota_saida_bradesco", {"6.542,33"}},
+    {"BoletoCredinosp", &UmDeCada::BoletoFormulario, "ex_imprime_boletos_nota_saida_credinosp", {"6.542,33"}},
+    {"BoletoReal", &UmDeCada::BoletoFormulario, "ex_imprime_boletos_nota_saida_real", {"6.542,33"}},
+    {"BoletoMirbach", &UmDeCada::BoletoFormulario, "ex_impressao_boleto_mirbach", {"6.542,33"}},
+});
+
+INSTANTIATE_TEST_SUITE_P(Edicoes, UmDeCada, testing::ValuesIn(Edicoes),
                          [](const testing::TestParamInfo<Tipo>& info) { return std::string(info.param.nome); });
 
 } // namespace

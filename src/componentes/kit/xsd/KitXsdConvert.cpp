@@ -25,13 +25,80 @@ QString MendDoubleEntities(QString texto)
 
 } // namespace
 
-/// Writes the data sets' records into one document. Every element that it makes is kept under its indexed path, the
-/// path that a later value of the same element looks it up by, so that writing stays linear in the records.
+/// The elements of a document being written, each found by the element above it and its step, the name with the
+/// record's number where the group repeats: a later value of the same element looks it up so. The table holds a
+/// hash's upper half and a place, so that a search reads a step only when the hashes agree and growing it reads none.
+class WrittenElements {
+public:
+    static constexpr qsizetype Top = -1;
+
+    /// The element reached from `above` (an element's place, or Top) by `step`, or -1.
+    qsizetype Find(qsizetype above, const QString& step) const
+    {
+        if (table.empty())
+            return -1;
+        const quint64 tag = Tag(above, step), mask = table.size() - 1;
+        for (quint64 slot = tag >> 32;; ++slot) {
+            const quint64 entry = table[slot & mask];
+            if (entry == 0)
+                return -1;
+            const qsizetype place = static_cast<qsizetype>(entry & 0xFFFFFFFF) - 1;
+            if ((entry & ~quint64(0xFFFFFFFF)) == tag && made[place].above == above && made[place].step == step)
+                return place;
+        }
+    }
+
+    /// Keeps an element that `Find` does not know, and gives its place.
+    qsizetype Add(qsizetype above, QString step, XmlNode node)
+    {
+        const quint64 tag = Tag(above, step);
+        made.push_back({std::move(node), above, std::move(step)});
+        if (made.size() * 2 > table.size()) {
+            std::vector<quint64> old =
+                std::exchange(table, std::vector<quint64>(std::max<size_t>(64, table.size() * 2)));
+            for (const quint64 entry : old)
+                if (entry != 0)
+                    Put(entry);
+        }
+        Put(tag | static_cast<quint64>(made.size()));
+        return std::ssize(made) - 1;
+    }
+
+    const XmlNode& Node(qsizetype place) const { return made[place].node; }
+
+private:
+    struct Made {
+        XmlNode node;
+        qsizetype above;
+        QString step;
+    };
+
+    static quint64 Tag(qsizetype above, const QString& step)
+    {
+        const size_t hash = qHash(step, static_cast<size_t>(above));
+        return static_cast<quint64>(static_cast<quint32>(hash ^ (hash >> 32))) << 32;
+    }
+
+    void Put(quint64 entry)
+    {
+        const quint64 mask = table.size() - 1;
+        quint64 slot = entry >> 32;
+        while (table[slot & mask] != 0)
+            ++slot;
+        table[slot & mask] = entry;
+    }
+
+    std::vector<Made> made;
+    std::vector<quint64> table;
+};
+
+/// Writes the data sets' records into one document. Every element that it makes is kept, so that a later value of the
+/// same element finds it and writing stays linear in the records.
 struct TKitConvertFactory::Writer {
     TKitConvertFactory& factory;
     TKitXsdDocument& document;
     XmlNode root;
-    QHash<QString, XmlNode> elements;
+    WrittenElements elements;
     /// The group whose record a related group, which follows no master, is being written under.
     QHash<const TKitXsdClientDataSet*, const TKitXsdClientDataSet*> writtenUnder;
     /// The group that each link leads to, sought among all the groups once for the document, not for each record.
@@ -182,33 +249,36 @@ struct TKitConvertFactory::Writer {
         }
         const QStringList steps = indexed.split('/');
         const QStringList names = (dataSetPath + fieldPath).split('/');
-        QString key, namePath;
+        QString namePath;
+        qsizetype named = 0;
         XmlNode parent = root;
+        qsizetype at = WrittenElements::Top;
+        // Below an element made by this value nothing has been written yet.
+        bool made = false;
         for (qsizetype i = 0; i < steps.size() && i < names.size(); ++i) {
             const QString& name = names[i];
-            namePath = JoinXPath(namePath, name);
-            const QString previous = key;
-            key = JoinXPath(key, steps[i]);
+            if (!parent)
+                factory.Raise("Erro desconhecido na geração do XML");
             if (name.startsWith('@')) {
-                const XmlNode owner = previous.isEmpty() ? root : elements.value(previous);
-                if (!owner)
-                    factory.Raise("Erro desconhecido na geração do XML");
-                if (!owner.AttributeNode(name.mid(1)))
-                    owner.SetAttribute(name.mid(1), value);
+                if (!parent.AttributeNode(name.mid(1)))
+                    parent.SetAttribute(name.mid(1), value);
                 return;
             }
-            if (const XmlNode existing = elements.value(key)) {
-                parent = existing;
+            // An empty step leads to the element that the path is at.
+            if (steps[i].isEmpty() && i > 0)
+                continue;
+            if (const qsizetype found = made ? -1 : elements.Find(at, steps[i]); found >= 0) {
+                at = found;
+                parent = elements.Node(at);
                 continue;
             }
-            const XmlNode owner = previous.isEmpty() ? root : elements.value(previous);
-            if (!owner)
-                factory.Raise("Erro desconhecido na geração do XML");
+            for (; named <= i; ++named)
+                namePath = JoinXPath(namePath, names[named]);
             const QString ns = document.GetXPathNamespace(namePath);
             QString elementName = name;
             if (document.UseNamespacePrefixes && document.DsPrincipal())
                 elementName.prepend(document.GetXPathNodePrefix(namePath, true));
-            parent = owner.Insert(elementName, ns);
+            parent = parent.Insert(elementName, ns);
             if (i == steps.size() - 1) {
                 if (cdata)
                     parent.InsertCData(value);
@@ -220,7 +290,8 @@ struct TKitConvertFactory::Writer {
                 if (!prefix.isEmpty())
                     root.DeclareNamespace(prefix.chopped(1), ns);
             }
-            elements.insert(key, parent);
+            at = elements.Add(at, steps[i], parent);
+            made = true;
         }
     }
 };
@@ -275,7 +346,7 @@ QString TKitConvertFactory::GeraXMLEnvio()
     TKitXPath xml;
     xml.SetXml(QString("<%1%2%3/>").arg(prefix, rootName, declaration));
     Writer writer{*this, document, xml.RootNode(), {}};
-    writer.elements.insert(rootName, writer.root);
+    writer.elements.Add(WrittenElements::Top, rootName, writer.root);
     for (const QString& line : document.RootAttributes) {
         const qsizetype igual = line.indexOf('=');
         if (igual < 0)

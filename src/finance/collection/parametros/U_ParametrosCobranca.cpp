@@ -489,15 +489,11 @@ void TF_ParametrosCobranca::PGC_MainChanging()
 
 void TF_ParametrosCobranca::DesabilitaAlteracao(TForm& form)
 {
-    // The icon buttons beside the fields and grids edit them too, whichever kind of button they are.
-    const auto botaoDeIcone = [](TControl* control) {
-        return dynamic_cast<TSpeedButton*>(control) ||
-               (dynamic_cast<TButton*>(control) && control->Caption().isEmpty());
-    };
     for (TControl* control : form.AllControls())
         if (dynamic_cast<TCustomEdit*>(control) || dynamic_cast<TRadioGroup*>(control) ||
             dynamic_cast<TComboBox*>(control) || dynamic_cast<TLookupCombo*>(control) ||
-            dynamic_cast<TCheckBox*>(control) || botaoDeIcone(control))
+            dynamic_cast<TCheckBox*>(control) || dynamic_cast<TSpeedButton*>(control) ||
+            dynamic_cast<TToolButton*>(control))
             control->SetEnabled(false);
 }
 

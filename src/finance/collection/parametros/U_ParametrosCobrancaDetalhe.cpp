@@ -62,12 +62,7 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe() : TF_DetailGrid5("D
     DBEAutoTexto.OnExit = {this, &TF_ParametrosCobrancaDetalhe::DBEAutoTextoExit};
 
     DBEContaCreditoRetorno.OnExit = {this, &TF_ParametrosCobrancaDetalhe::DBEContaCreditoRetornoExit};
-    DBEContaCreditoRetorno.OnKeyDown = [this](KeyEvent& key) {
-        if (key.Is(Qt::Key_F3) && B_ContaCreditoRetorno.Enabled()) {
-            key.Swallow();
-            B_ContaCreditoRetorno.Click();
-        }
-    };
+    DBEContaCreditoRetorno.SetLookupButton(B_ContaCreditoRetorno);
     B_ContaCreditoRetorno.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_ContaCreditoRetornoClick};
     DBCHK_ValidaPrefixo.OnClick = [this] {
         if (MainTable["DATA_HOMOLOGACAO"].IsNull())

@@ -178,7 +178,7 @@ public:
     TDBEdit DBESacador{this, "SACADOR_AVALISTA", {.chars = 50}};
     TDBEdit DBECpfCnpj{this, "CPF_CNPJ_AVALISTA", {.chars = 20}};
     TDBMemo DBMObsBoleto{this, "OBSERVACAO_BOLETO", {.lines = 5, .maxLength = 302}};
-    TSpeedButton b_VariaveisOBS{this, "Campos de Substituição", Icon::Add, {.hint = "Campos de Substituição"}};
+    TToolButton b_VariaveisOBS{this, "Campos de Substituição", Icon::Add, {.hint = "Campos de Substituição"}};
     TDBCheckBox DBCHK_GerarObsPadrao{this, "GERAR_OBS_PADRAO_VARIAVEIS",
                                      "Gerar observação padrão para as variáveis: <valor_abatimento>, <dias protesto> e "
                                      "campos Desconto, Mora Diária e Data Protesto"};
@@ -198,16 +198,16 @@ public:
                              {.columns = 4}};
     TDBEdit DBEGeraRemessa{this, "REMESSA_COBRANCA_ELETRONICA", {.chars = 30}};
     TDBEdit DBEPrefixoRemessa{this, "PREFIXO_REMESSA", {.chars = 30}};
-    TButton btnVariaveisPrefixo{this, "", Icon::Add, {.hint = "Variáveis"}};
+    TToolButton btnVariaveisPrefixo{this, "", Icon::Add, {.hint = "Variáveis"}};
     TDBCheckBox DBCHK_IgnorarPrefixo{this, "IGNORAR_PREFIXO_REMESSA", "Ignorar Padrões do Sistema"};
     TDBEdit DBEExtensaoRemessa{this, "EXTENSAO_REMESSA", {.chars = 30}};
-    TButton btnVariaveisExtensao{this, "", Icon::Add, {.hint = "Variáveis"}};
+    TToolButton btnVariaveisExtensao{this, "", Icon::Add, {.hint = "Variáveis"}};
     TDBCheckBox DBCHK_IgnorarExtensao{this, "IGNORAR_EXTENSAO_REMESSA", "Ignorar Padrões do Sistema"};
     TDBEdit DBEDensidade{this, "DENSIDADE_GRAVACAO"};
     TDBEdit DBEVersaoArquivo{this, "VERSAO_LEIAUTE_ARQUIVO"};
     TDBEdit DBEVersaoLote{this, "VERSAO_LEIAUTE_LOTE"};
     TDBEdit DBEDiretorioRemessa{this, "DIRETORIO_REMESSA_CONTA", {.chars = 50}};
-    TButton btnDiretorio{this, "", Icon::Folder, {.hint = "Selecione o diretório"}};
+    TToolButton btnDiretorio{this, "", Icon::Folder, {.hint = "Selecione o diretório"}};
     TDBCheckBox DBCHK_RemessaXml{this, "GERAR_REMESSA_XML_NFE", "Gerar Remessa dos XMLs das NFEs"};
     TGroupBox GBX_Remessa{this, ""};
     TDBEdit DBEAutoTexto{this, "ID_AUTO_TEXTO", {.chars = 8}};
@@ -241,8 +241,8 @@ public:
     TDBEdit DBEPrefixoRetorno{this, "PREFIXO_RETORNO", {.chars = 30}};
     TDBEdit DBEExtensaoRetorno{this, "EXTENSAO_RETORNO", {.chars = 30}};
     TGroupBox GBX_Liquidacao{this, "Parâmetros Liquidação por Carteira"};
-    TButton B_AddParamsLiqCarteira{this, "", Icon::Add, {.hint = "Incluir"}};
-    TButton B_RemoveParamsLiqCarteira{this, "", Icon::Remove, {.hint = "Excluir"}};
+    TToolButton B_AddParamsLiqCarteira{this, "", Icon::Add, {.hint = "Incluir"}};
+    TToolButton B_RemoveParamsLiqCarteira{this, "", Icon::Remove, {.hint = "Excluir"}};
     TDBGrid CXG_ParametrosLiquidacao{this, Q_Liquidacao_Carteira, {.lines = 5}};
     TDBCheckBox DBCHK_CobrancaCaucionada{this, "COBRANCA_CAUCIONADA", "Cobrança Caucionada"};
     TGroupBox GBX_CobrancaCaucionada{this, ""};
@@ -251,8 +251,8 @@ public:
     TDBEdit DBE_DiasCobrancaCaucionada{this, "DIAS_CREDITO_CAUCIONADA", {.chars = 6}};
     TPanel PNL_CobrancaCaucionada{this};
     TPanel PNL_BotoesCobCaucionada{this};
-    TButton B_AddParamsCobCaucionada{this, "", Icon::Add, {.hint = "Incluir"}};
-    TButton B_RemoveParamsCobCaucionada{this, "", Icon::Remove, {.hint = "Excluir"}};
+    TToolButton B_AddParamsCobCaucionada{this, "", Icon::Add, {.hint = "Incluir"}};
+    TToolButton B_RemoveParamsCobCaucionada{this, "", Icon::Remove, {.hint = "Excluir"}};
     TDBGrid CXG_CobrancaCaucionada{this, Q_ContaCarteiraCaucionada, {.lines = 4}};
 
     // Homologação
@@ -316,20 +316,20 @@ public:
     TSpeedButton CheckGlyph{this, Icon::Ok, {.visible = false}};
     TSpeedButton RefreshGlyph{this, Icon::Refresh, {.visible = false}};
     TGroupBox GBX_HomologSync{this, "Passo 1 - Sincronizar Conta Corrente e Convênio BoletoWeb"};
-    TSpeedButton B_Sync{this, "Sincronizar", {.hint = "Sincronizar Conta Corrente e Convênio com o BoletoWeb"}};
+    TToolButton B_Sync{this, "Sincronizar", {.hint = "Sincronizar Conta Corrente e Convênio com o BoletoWeb"}};
     TDBText T_UsuarioSync{this, "USUARIO_SINCRONIZACAO"};
     TDBText T_DataSync{this, "DATA_SINCRONIZACAO"};
     TDBText DBTArquivoSync{this, "NOME_ARQUIVO_SYNC"};
-    TSpeedButton B_P1{this, Icon::Ok, {.tag = 1}};
+    TToolButton B_P1{this, "", Icon::Ok, {.tag = 1}};
     TGroupBox GBX_HomologGerarBoletos{this, "Passo 2 - Gerar Boletos"};
     TEdit EDT_SalvarBoletosEm{this, {.chars = 40}};
-    TSpeedButton B_SalvarBoletosEm{this, Icon::Folder};
-    TSpeedButton B_GerarBoletos{this, "Gerar Boletos"};
-    TSpeedButton B_P2{this, Icon::Ok, {.tag = 2}};
+    TToolButton B_SalvarBoletosEm{this, "", Icon::Folder};
+    TToolButton B_GerarBoletos{this, "Gerar Boletos"};
+    TToolButton B_P2{this, "", Icon::Ok, {.tag = 2}};
     TGroupBox GBX_HomologBoletosGerados{this, "Boletos Gerados"};
     TDBGrid CXG_BoletosHomolog{this, Q_BoletosHomolog, {.lines = 5}};
-    TSpeedButton B_VisualizaBoleto{this, Icon::Print, {.hint = "Visualizar Boleto"}};
-    TSpeedButton B_DetalhesBoletoGerado{this, Icon::Search, {.hint = "Detalhes do Título"}};
+    TToolButton B_VisualizaBoleto{this, "", Icon::Print, {.hint = "Visualizar Boleto"}};
+    TToolButton B_DetalhesBoletoGerado{this, "", Icon::Search, {.hint = "Detalhes do Título"}};
     TPageControl PGC_Homolog{this};
     TTabSheet TBS_HomologGerarRemessa{this, "Passo 3 - Gerar Remessa"};
     TDBEdit DBENumeroRemessa{this, "NUMERO_REMESSA", {.chars = 10}};
@@ -337,14 +337,14 @@ public:
     TDBText DBTArquivoRemessaGerado{this, "NOME_ARQUIVO_REMESSA"};
     TDBText T_DataRemessa{this, "DATA_REMESSA"};
     TDBText T_UsuarioRemessa{this, "USUARIO_REMESSA"};
-    TSpeedButton B_P3{this, Icon::Ok, {.tag = 3}};
+    TToolButton B_P3{this, "", Icon::Ok, {.tag = 3}};
     TTabSheet TBS_HomologProcessarRetorno{this, "Passo 4 - Processar Retorno"};
     TPanel PNL_Passo4TOP{this};
     TDBEdit DBEdit_NumeroRetorno{this, "SEQUENCIAL_RETORNO", {.chars = 10, .readOnly = true}};
     TSpeedButton SpdB_ProcessarRetorno{this, Icon::Search};
     TDBText T_ArquivoRetorno{this, "NOME_ARQUIVO_RETORNO"};
     TDBText T_DataRetorno{this, "DATA_RETORNO"};
-    TSpeedButton B_P4{this, Icon::Ok, {.tag = 4}};
+    TToolButton B_P4{this, "", Icon::Ok, {.tag = 4}};
     TTabSheet TBS_HomologFinalizar{this, "Passo 5 - Finalizar Homologação"};
     TGroupBox GBX_Termo{this, "Termo de Responsabilidade"};
     TCheckBox CHK_Termo{this, ""};
@@ -380,12 +380,12 @@ public:
     TQuery Q_Remessa{this, retorno_sql::Q_Remessa};
     TQuery Q_Retorno{this, retorno_sql::Q_Retorno};
     TQuery Q_ProcessaRetorno{this, retorno_sql::Q_ProcessaRetorno};
-    TSpeedButton B_GeraArquivoHomolog{this, "Gerar Arquivo", {.hint = "Gerar o arquivo de remessa pelo BoletoWeb"}};
+    TToolButton B_GeraArquivoHomolog{this, "Gerar Arquivo", {.hint = "Gerar o arquivo de remessa pelo BoletoWeb"}};
     TPanel PNL_SalvarRemessaEm{this};
     TEdit EDT_SalvarRemessaEm{this, {.chars = 40}};
-    TSpeedButton B_SalvarRemessaEm{this, Icon::Folder};
-    TSpeedButton B_ImportarArquivoRetorno{this, "Importar Arquivo", {.hint = "Importar o arquivo de retorno"}};
-    TSpeedButton B_ProcessarRetorno{this, "Processar Retorno", {.hint = "Baixar os títulos do retorno"}};
+    TToolButton B_SalvarRemessaEm{this, "", Icon::Folder};
+    TToolButton B_ImportarArquivoRetorno{this, "Importar Arquivo", {.hint = "Importar o arquivo de retorno"}};
+    TToolButton B_ProcessarRetorno{this, "Processar Retorno", {.hint = "Baixar os títulos do retorno"}};
     TDBGrid CXG_ProcessaRetorno{this, Q_ProcessaRetorno, {.lines = 6}};
     QString DiretorioRetorno;
     QString ArquivoImportado;
@@ -458,7 +458,7 @@ private:
     void HabilitaPassoHomologacao(int n, bool on);
     void BloqueiaPassosSeguintes(int n);
     void HabilitaAbaPasso(TTabSheet& page, bool on);
-    TSpeedButton& BotaoPasso(int n);
+    TToolButton& BotaoPasso(int n);
     void AtualizaBotaoPasso(int n);
     void AtualizaPassosHomologacao();
     void AtualizaGruposPassos();

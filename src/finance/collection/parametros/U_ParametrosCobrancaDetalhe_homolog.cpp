@@ -46,14 +46,8 @@ void TF_ParametrosCobrancaDetalhe::LigaHomologacao()
         EscolheNumero(sql::PesquisaRetornos, 1, "SEQUENCIAL_RETORNO",
                       &TF_ParametrosCobrancaDetalhe::DBEdit_NumeroRetornoExit);
     };
-    for (auto [edit, button] : {std::pair<TDBEdit*, TSpeedButton*>{&DBENumeroRemessa, &SpdB_GerarRemessa},
-                                {&DBEdit_NumeroRetorno, &SpdB_ProcessarRetorno}})
-        edit->OnKeyDown = [button](KeyEvent& key) {
-            if (key.Is(Qt::Key_F3) && button->Enabled()) {
-                key.Swallow();
-                button->Click();
-            }
-        };
+    DBENumeroRemessa.SetLookupButton(SpdB_GerarRemessa);
+    DBEdit_NumeroRetorno.SetLookupButton(SpdB_ProcessarRetorno);
     DBTArquivoRemessaGerado.OnClick = {this, &TF_ParametrosCobrancaDetalhe::AbreArquivoRemessa};
     B_Sync.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_SyncClick};
     DBTArquivoSync.OnClick = {this, &TF_ParametrosCobrancaDetalhe::DBTArquivoSyncClick};
@@ -140,9 +134,9 @@ bool TF_ParametrosCobrancaDetalhe::PodeFinalizarHomologacao()
            MainTable["TERMO_RESPONSABILIDADE"].AsInteger() == 1;
 }
 
-TSpeedButton& TF_ParametrosCobrancaDetalhe::BotaoPasso(int n)
+TToolButton& TF_ParametrosCobrancaDetalhe::BotaoPasso(int n)
 {
-    TSpeedButton* botoes[] = {&B_P1, &B_P2, &B_P3, &B_P4};
+    TToolButton* botoes[] = {&B_P1, &B_P2, &B_P3, &B_P4};
     return *botoes[n - 1];
 }
 
@@ -220,7 +214,7 @@ void TF_ParametrosCobrancaDetalhe::HabilitaAbaPasso(TTabSheet& page, bool on)
 
 void TF_ParametrosCobrancaDetalhe::AtualizaBotaoPasso(int n)
 {
-    TSpeedButton& button = BotaoPasso(n);
+    TToolButton& button = BotaoPasso(n);
     const bool feito = Passo(n) == 1;
     button.SetIcon(feito ? RefreshGlyph.Glyph() : CheckGlyph.Glyph());
     button.SetCaption({});

@@ -4,6 +4,7 @@
 #include "finance/payables/tests/Amostra.h"
 
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 #include <functional>
 
@@ -29,6 +30,17 @@ struct Modalidade : ScreenTest {
         auto& detalhe = OpenEdit(F_Titulo_Pagar_Detalhe, lista.MainTable);
         user.OpenTab(detalhe.TabSheet4);
         return detalhe;
+    }
+
+    /// Adds a row on the modality screen, runs the script on it and leaves without saving.
+    void SemGravar(TF_Titulo_Pagar_Detalhe& detalhe, const std::function<void(Tela&)>& script)
+    {
+        user.ExpectModal<Tela>([&](Tela& tela) {
+            script(tela);
+            user.Close(tela);
+        });
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Click(detalhe.SpeedButton1);
     }
 
     /// The pages and sub-pages that the screen offers.
@@ -284,6 +296,149 @@ TEST_F(Modalidade, BancoDoBrasilsCreditServiceIsPickedByKeyAndFollowsThePaymentF
     });
     user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
     user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(Modalidade, SantanderAndRealLockThePayeesBankAndTheTaxReferenceByTheForm)
+{
+    struct Caso {
+        int banco;
+        const char* forma;
+        bool edit, pesquisa;
+        int referencia; // -1: the form leaves the reference as it was
+    } casos[] = {
+        // A credit into the paying bank's own account: the bank is the paying bank's.
+        {33, "Crédito em Conta Poupança", true, true, -1},
+        {33, "Crédito em Conta Corrente", false, false, -1},
+        {33, "Tributo - DARF Normal", true, true, 1},
+        {33, "Tributo - GPS (Guia da Previdência Social)", true, true, 0},
+        {356, "Crédito em Conta Corrente", false, false, -1},
+        {356, "DOC / TED", true, true, -1},
+        {356, "Tributo - GPS (Guia da Previdência Social)", true, true, 0},
+        {356, "Tributo - DARF Normal", true, true, 1},
+        {409, "Tributo - DARF Simples", true, true, 0},
+        {409, "Tributo - DARF Normal", true, true, 1},
+    };
+    auto& detalhe = Altera();
+    SemGravar(detalhe, [&](Tela& tela) {
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE(QString("%1 %2").arg(caso.banco).arg(caso.forma).toStdString());
+            if (tela.MainTable["CODIGO_BANCO_MODALIDADE"].AsInteger() != caso.banco)
+                user.TypeAndLeave(tela.DBEdit2, QString::number(caso.banco));
+            PaginaBanco& pagina = tela.Pagina(caso.banco);
+            if (caso.banco == 33 && QString(caso.forma) == "Crédito em Conta Corrente")
+                user.Expect("Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para "
+                            "efetuar o pagamento!!");
+            user.Pick(pagina.Forma, caso.forma);
+            if (caso.banco != 409) {
+                EXPECT_EQ(pagina.ContaCC.Banco.Enabled(), caso.edit);
+                EXPECT_EQ(pagina.ContaCC.psqBanco.Enabled(), caso.pesquisa);
+            }
+            if (caso.referencia >= 0) {
+                // The reference stays on the tax page of these banks and is only opened or locked.
+                EXPECT_TRUE(pagina.pnlReferencia.Visible());
+                EXPECT_EQ(pagina.lblReferencia.Enabled(), caso.referencia == 1);
+                EXPECT_EQ(pagina.Referencia.Enabled(), caso.referencia == 1);
+                if (caso.banco == 33 && caso.referencia == 0)
+                    user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_santander_gps");
+            }
+        }
+        // By keyboard: F3 in Real's payee bank opens the look-up, and the bank picked is named.
+        user.TypeAndLeave(tela.DBEdit2, "356");
+        PaginaBanco& real = tela.Pagina(356);
+        user.Pick(real.Forma, "DOC / TED");
+        ExpectLookup(1);
+        user.Press(real.ContaCC.Banco, Qt::Key_F3);
+        EXPECT_EQ(tela.MainTable["CODIGO_BANCO_FORNECEDOR"].AsInteger(), 1);
+        EXPECT_EQ(tela.MainTable["BANCO_CREDITO"].AsString(), "Banco do Brasil");
+        user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_real_credito");
+        EXPECT_EQ(tela.FindComponent("lblReferenciaTributoSantander"), &tela.Pagina(33).lblReferencia);
+        EXPECT_EQ(tela.FindComponent("lblReferenciaTributo"), &real.lblReferencia);
+        EXPECT_EQ(tela.FindComponent("ckPagFGTSReal"), &real.PagamentoFgts);
+    });
+}
+
+TEST_F(Modalidade, ATitleWithAPayeeOfItsOwnKeepsThatPayeesBankOnSantanderAndReal)
+{
+    Sql("UPDATE TALVO_FIN.TITULO_PAGAR SET CODIGO_FAVORECIDO = 402 WHERE SEQUENCIAL_TITULO_PAGAR = 90");
+    auto& detalhe = Altera();
+    SemGravar(detalhe, [&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "33");
+        PaginaBanco& santander = tela.Pagina(33);
+        user.Pick(santander.Forma, "Crédito em Conta Poupança");
+        EXPECT_FALSE(santander.ContaCC.Banco.Enabled());
+        EXPECT_FALSE(santander.ContaCC.psqBanco.Enabled());
+        user.TypeAndLeave(tela.DBEdit2, "356");
+        PaginaBanco& real = tela.Pagina(356);
+        user.Pick(real.Forma, "DOC / TED");
+        EXPECT_TRUE(real.ContaCC.Banco.ReadOnly());
+        EXPECT_FALSE(real.ContaCC.psqBanco.Enabled());
+    });
+}
+
+TEST_F(Modalidade, AVehicleTaxTakesWhatTheBanksFileCarriesOfIt)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "33");
+        PaginaBanco& santander = tela.Pagina(33);
+        // Santander numbers a tax's CNPJ 2, a vehicle tax's 1.
+        user.Pick(santander.Forma, "Tributo - DARF Normal");
+        user.Pick(santander.TipoContribuinte, "CNPJ");
+        EXPECT_EQ(tela.MainTable["TIPO_CONTRIBUINTE"].AsString(), "2");
+        user.Pick(santander.Forma, "Tributo - IPVA SP, RS e MG");
+        EXPECT_EQ(Oferecidas(tela), "TabSantander TabIpvaSantander");
+        user.TypeAndLeave(santander.ReceitaIpva, "1007");
+        user.TypeAndLeave(santander.IdContribuinteIpva, "44068371000180");
+        user.TypeAndLeave(santander.ContribuinteIpva, "Embalagens Guapuruvu");
+        // From the contributor's name the keyboard goes on to its type, then to the vehicle.
+        EXPECT_EQ(tela.ActiveControl(), &santander.TipoContribuinteIpva);
+        user.Pick(santander.TipoContribuinteIpva, "CNPJ");
+        user.TypeAndLeave(santander.Renavam, "123456789");
+        user.TypeAndLeave(santander.NovoRenavam, "001234567890");
+        user.TypeAndLeave(santander.ExercicioIpva, "2026");
+        user.Screenshot(tela, "TF_Titulo_Pagar_Detalhe_Modalidade_santander_ipva");
+        user.Click(tela.B_Grava);
+    });
+    user.Click(detalhe.SpeedButton1);
+    EXPECT_EQ(SqlRows("SELECT MODALIDADE_PAGAMENTO || ' ' || CODIGO_RECEITA_TRIBUTO || ' ' || TIPO_CONTRIBUINTE || ' ' "
+                      "|| ID_CONTRIBUINTE || ' ' || NOME_CONTRIBUINTE || ' ' || RENAVAM || ' ' || NOVO_RENAVAM || "
+                      "' ' || EXERCICIO FROM TALVO_FIN.TITULO_PAGAR_MODALIDADE WHERE SEQUENCIAL_TITULO_PAGAR = 90")
+                  .join(' '),
+              "25 1007 1 44068371000180 Embalagens Guapuruvu 123456789 001234567890 2026");
+}
+
+TEST_F(Modalidade, SantandersAndRealsSubPagesAreWalkedByTab)
+{
+    struct Caso {
+        int banco;
+        const char* forma;
+        TControl* (*alvo)(PaginaBanco&); // a control of the sub-page that Tab must reach
+    } casos[] = {
+        {33, "Transferências para outros bancos (DOC, TED CIP e TED STR)",
+         [](PaginaBanco& p) -> TControl* { return &p.Camara; }},
+        {33, "Liquidação de Títulos outros Bancos", [](PaginaBanco& p) -> TControl* { return &p.CodigoBoleto; }},
+        {33, "Tributo - DARF Normal", [](PaginaBanco& p) -> TControl* { return &p.Referencia; }},
+        {33, "Tributo - IPVA SP, RS e MG", [](PaginaBanco& p) -> TControl* { return &p.NovoRenavam; }},
+        {33, "Pagamento de Contas e Tributos com Código de Barras",
+         [](PaginaBanco& p) -> TControl* { return &p.CodigoBarraContas; }},
+        {356, "DOC / TED", [](PaginaBanco& p) -> TControl* { return &p.ContaCC.Banco; }},
+        {356, "Pagamento de Títulos de Outros Bancos", [](PaginaBanco& p) -> TControl* { return &p.TipoCodBar; }},
+        {356, "Tributo - DARF Normal", [](PaginaBanco& p) -> TControl* { return &p.Referencia; }},
+        {356, "Tributo - IPVA SP", [](PaginaBanco& p) -> TControl* { return &p.ParcelaIpva; }},
+    };
+    auto& detalhe = Altera();
+    Teclado teclado(user);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.forma);
+        SemGravar(detalhe, [&](Tela& tela) {
+            user.TypeAndLeave(tela.DBEdit2, QString::number(caso.banco));
+            PaginaBanco& pagina = tela.Pagina(caso.banco);
+            user.Pick(pagina.Forma, caso.forma);
+            const QList<TControl*> paradas =
+                teclado.Volta(tela, caso.banco == 33 ? "ModalidadeSantander_" : "ModalidadeReal_");
+            EXPECT_TRUE(paradas.contains(caso.alvo(pagina))) << Teclado::Descreve(caso.alvo(pagina)).toStdString();
+        });
+    }
 }
 
 TEST_F(Modalidade, EachBanksControlsGoByTheNamesOfItsOwnPage)

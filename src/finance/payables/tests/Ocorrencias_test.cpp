@@ -99,7 +99,7 @@ TEST_F(Ocorrencias, AnAttachedFileIsStoredWholeAndOpenedFromTheTemporaryFolder)
 
     user.ExpectModal<TF_Titulo_Pagar_Detalhe_Anexos>([&](TF_Titulo_Pagar_Detalhe_Anexos& anexo) {
         user.ExpectFile(origem + "Nota 7215.pdf");
-        user.Click(anexo.B_Anexo);
+        user.Press(anexo.E_Arquivo, Qt::Key_F3); // as its button does
         EXPECT_EQ(anexo.MainTable["NOME_ARQUIVO"].AsString(), "Nota 7215.pdf");
         user.TypeAndLeave(anexo.M_Descricao, "Nota do fornecedor");
         user.Click(anexo.B_Grava);

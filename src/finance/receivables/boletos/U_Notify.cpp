@@ -9,6 +9,7 @@ TF_Notify::TF_Notify() : TF_Single_Form5("Notificação")
     btnEnviar.OnClick = {this, &TF_Notify::btnEnviarClick};
     btnEmailDestinatario.OnClick = {this, &TF_Notify::btnEmailDestinatarioClick};
     btnLocalizarAssunto.OnClick = {this, &TF_Notify::btnLocalizarAssuntoClick};
+    edtAssunto.SetLookupButton(btnLocalizarAssunto);
     btnAnexarArquivo.OnClick = {this, &TF_Notify::btnAnexarArquivoClick};
     btnRemoverAnexo.OnClick = {this, &TF_Notify::btnRemoverAnexoClick};
     lvAnexos.OnDblClick = {this, &TF_Notify::lvAnexosDblClick};

@@ -35,7 +35,7 @@ public:
     TMemoryTable Q_Anexos{this, {{"ARQUIVO", FieldType::String}, {"TAMANHO", FieldType::String}}};
 
     TDBGrid grdDestinatario{this, Q_Destinatario, {.lines = 6}};
-    TSpeedButton btnEmailDestinatario{this, Icon::Search, {.hint = "Acrescenta um e-mail da entidade"}};
+    TToolButton btnEmailDestinatario{this, "", Icon::Search, {.hint = "Acrescenta um e-mail da entidade"}};
     TButton b_SelecionarTodos{this, "Selecionar Todos"};
     TButton b_DesmarcarTodos{this, "Desmarcar Todos"};
     TButton b_InverterSelecao{this, "Inverter Seleção"};

@@ -30,7 +30,7 @@ public:
     TSpeedButton B_Especie{this, Icon::Search, {.hint = "Pesquisa espécies"}};
     TDBText T_Especie{this, "DESCRICAO_ESPECIE"};
     TDBEdit DBEdit4{this, "CODIGO_BARRA", {.chars = 34}};
-    TSpeedButton B_CodigoBarra{this, Icon::Edit, {.hint = "Digitar o código de barras"}};
+    TToolButton B_CodigoBarra{this, "", Icon::Edit, {.hint = "Digitar o código de barras"}};
     TDBDateEdit DBDateEdit1{this, "VENCIMENTO_ORIGINAL"};
     TDBDateEdit DBDateEdit2{this, "VENCIMENTO"};
     TDBText T_Cliente{this, "CODIGO_CLIENTE"};

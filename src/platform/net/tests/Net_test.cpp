@@ -134,6 +134,19 @@ TEST(Json, ALargeObjectKeepsItsOrderAndFindsEachMember)
     for (int index = 0; index < 1000; index += 97)
         EXPECT_EQ(read[QString("m%1").arg(index)].AsInteger(), index);
     EXPECT_FALSE(read.Has("m1000"));
+    // Members read in the order they come, and back, in large objects inside a list, one of them with a name twice.
+    const Json grandes = Json::Parse("[0,{" + members.join(',') + "},{" + members.join(',') + ",\"m7\":\"y\"}]");
+    QStringList errados;
+    for (int index = 999; index >= 0; --index)
+        for (const Json* objeto : {&grandes[1], &grandes[2]})
+            if (const Json& membro = (*objeto)[objeto->Names()[999 - index]];
+                membro.AsString() != QString::number(index))
+                errados << objeto->Names()[999 - index] + '=' + membro.AsString();
+    for (int index = 0; index < 1000; ++index)
+        if (grandes[1][QString("m%1").arg(index)].AsInteger() != index)
+            errados << QString("m%1").arg(index);
+    EXPECT_EQ(errados, QStringList({"m7=y"}));
+    EXPECT_EQ(grandes[2].Count(), 1000);
 
     read.Set("m3", "novo").Set("fim", 1);
     EXPECT_EQ(read.Names()[996], "m3");

@@ -319,9 +319,29 @@ TEST(DotMatrix, WithoutAPrinterTheJobIsShownAndCanBeSaved)
     EXPECT_TRUE(prints.Last().CanPrint);
     EXPECT_EQ(prints.Job().Pages.size(), 2u);
 
-    // A port needs no printer.
+    // A port needs no printer, but it must be there.
+    struct SemPortas : Desktop {
+        bool HasPort(const QString& port) override { return !PortDevice(port).startsWith("/dev/"); }
+    } semPortas;
+    const Temporarily swap{Desktop::Current, &semPortas};
     printer.UsaGerenciadorImpr = false;
     printer.PortaComunicacao = TestPath("lpt1.prn");
+    printer.Abrir();
+    PrintPages(printer, 1);
+    printer.Fechar();
+    EXPECT_FALSE(prints.Last().Previewed);
+    EXPECT_EQ(prints.Outputs.size(), 2u);
+
+    printer.PortaComunicacao = "LPT1";
+    printer.Abrir();
+    PrintPages(printer, 1);
+    printer.Fechar();
+    ASSERT_EQ(prints.Outputs.size(), 3u);
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_TRUE(prints.Last().CanSave);
+
+    // With a printer installed, the port is written as it is, and its absence is the port's error.
+    prints.Installed = {"Epson LX-300"};
     printer.Abrir();
     PrintPages(printer, 1);
     printer.Fechar();

@@ -1,4 +1,5 @@
 #include "platform/core/Files.h"
+#include "platform/print/DotMatrixJob.h"
 #include "platform/print/PreviewWindow.h"
 #include "platform/print/PrintDialogs.h"
 #include "platform/ui/Dialogs.h"
@@ -89,6 +90,20 @@ TEST(PreviewWindow, PagesZoomsPrintsAndSaves)
         EXPECT_FALSE(window.findChild<QAction*>("save")->isEnabled());
     });
     RunPreviewWindow({.Document = document});
+}
+
+TEST(PreviewWindow, ADocumentWithoutPagesIsNotShownButSaysSo)
+{
+    QStringList said;
+    const DialogResponder replaced = SetDialogResponder([&](const DialogRequest& request) {
+        said << request.text;
+        return DialogReply{Answer::Ok};
+    });
+    // Printer text of control codes alone, such as a run of duplicates that found no title, makes no page.
+    const DotMatrixJob job = DotMatrixJob::FromPrinterText(QByteArray("\x1b\x0f\r\n\x1b\x12"), "Duplicata", 36);
+    const PrintDocument document = job.Document();
+    RunPreviewWindow({.Caption = "Duplicata", .Document = document, .Job = &job, .PrintVisible = false, .Saves = true});
+    EXPECT_EQ(said, QStringList{"O documento não tem páginas para visualizar."});
 }
 
 TEST(PrintDialog, GivesTheChoicesAndWithoutAPrinterOnlyThePreview)

@@ -58,6 +58,20 @@ TEST(Xml, BuildsADocument)
               R"(<x>P&amp;D &lt;1&gt;</x><other xmlns="urn:other"><item>3</item></other></lote>)");
     EXPECT_EQ(last.NamespaceUri(), "urn:doc");
     EXPECT_EQ(gone.Text(), "still readable");
+
+    // A node's children have a version that moves with each change among them, and only then, to a number that no
+    // node has had, a copy's too.
+    const quint64 rootVersion = root.ChildrenVersion();
+    EXPECT_GT(rootVersion, 0u);
+    last.Append("y");
+    EXPECT_EQ(root.ChildrenVersion(), rootVersion);
+    EXPECT_GT(last.ChildrenVersion(), rootVersion);
+    const XmlNode copy = root.InsertCopy(last);
+    EXPECT_GT(root.ChildrenVersion(), last.ChildrenVersion());
+    copy.Append("z");
+    EXPECT_GT(copy.ChildrenVersion(), root.ChildrenVersion());
+    const XmlNode parsed = XmlDocument::Parse(Envelope).Root();
+    EXPECT_EQ(parsed.ChildrenVersion() + parsed.Select("namespace::*").ChildrenVersion(), 0u);
     EXPECT_ERROR(root.Append("a><b"), "not a valid XML name");
     EXPECT_ERROR(root.Child("absent").SetText("x"), "does not exist");
 }

@@ -9,6 +9,8 @@
 #include "testing/BareDesktop.h"
 #include "testing/Pdf.h"
 
+#include <tuple>
+
 namespace {
 
 using Form = TF_Rel_Nota_Avulsa_Certificado_Inspecao;
@@ -22,16 +24,19 @@ protected:
             "IMPRIME_GUIA_TRANSITO = 'ex_impressao_guia_transito_vespra'");
     }
 
+    void Certificados(const std::function<void(Form&)>& passos);
+
     BareDesktop mesa;
     Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    QString progresso; ///< what the console wrote
 };
 
 } // namespace
 
-TEST_F(CertificadosHost, TheConsoleShowsTheNotesDanfeCertificateAndGuide)
+/// Invoiced, and its note printed on the company's layout, as the test environment of the authority asks; from there on
+/// the machine has no printer. The console's preview comes first, then "Certificados", where the steps run.
+void CertificadosHost::Certificados(const std::function<void(Form&)>& passos)
 {
-    // Invoiced, and its note printed on the company's layout, as the test environment of the authority asks; from
-    // there on the machine has no printer.
     Sql("UPDATE TALVO.CONFIG_TALVO SET IMPRIME_NOTA_SAIDA = 'ex_ImpressaoNotaSaidaLowmoor', CONTROLA_FORMULARIO = 0");
     NotasFaturadas([&](TF_Nota_Faturada& notas) {
         prints.Confirm();
@@ -46,7 +51,7 @@ TEST_F(CertificadosHost, TheConsoleShowsTheNotesDanfeCertificateAndGuide)
         "FROM TALVO_MAT.ITEM_NOTA_SAIDA I, TALVO_VEN.PRODUTO P, TALVO_MAT.NOTA_SAIDA N "
         "WHERE P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA "
         "AND N.SEQUENCIAL_PEDIDO = 7");
-    const QString progresso = Console(1, [&](TF_eDoc_Nativo& console) {
+    progresso = Console(1, [&](TF_eDoc_Nativo& console) {
         user.Click(console.btnEnvia);
         // Its number comes with the authorisation.
         const QString numero =
@@ -58,16 +63,22 @@ TEST_F(CertificadosHost, TheConsoleShowsTheNotesDanfeCertificateAndGuide)
         prints.Installed.clear();
         user.Click(console.btnPreview);
         user.ExpectModal<Form>([&](Form& form) {
-            user.Screenshot(form, "CertificadosHost_parametros");
-            user.Pick(form.rgTipoDocumento, "Certificado Sanitário");
-            user.Click(form.B_Visualiza);
-            user.Pick(form.rgTipoDocumento, "Guia Trânsito");
-            user.Click(form.B_Visualiza);
+            passos(form);
             user.Close(form);
         });
         user.Click(console.btnCertificados);
     });
+}
 
+TEST_F(CertificadosHost, TheConsoleShowsTheNotesDanfeCertificateAndGuide)
+{
+    Certificados([&](Form& form) {
+        user.Screenshot(form, "CertificadosHost_parametros");
+        user.Pick(form.rgTipoDocumento, "Certificado Sanitário");
+        user.Click(form.B_Visualiza);
+        user.Pick(form.rgTipoDocumento, "Guia Trânsito");
+        user.Click(form.B_Visualiza);
+    });
     // After the note's own print: what the preview showed (the DANFE, with the boleto of the note's title), then the
     // certificate and the guide.
     ASSERT_GE(prints.Outputs.size(), 4u) << progresso.toStdString();
@@ -86,4 +97,48 @@ TEST_F(CertificadosHost, TheConsoleShowsTheNotesDanfeCertificateAndGuide)
         pdf.SavePictures(QString("CertificadosHost_%1").arg(i));
         EXPECT_TRUE(pdf.Text().contains("PICANHA RESFRIADA")) << pdf.Text().toStdString();
     }
+}
+
+// Every edition of the certificate and of the guide, each chosen in the configuration and previewed from the same form.
+TEST_F(CertificadosHost, EachEditionOfTheCertificateAndTheGuideComesToThePreview)
+{
+    const QStringList certificados{
+        "ex_impressao_certificado_sanitario_tiller",        "ex_impressao_certificado_sanitario_tillernorte",
+        "ex_impressao_certificado_sanitario_halvern",       "ex_impressao_certificado_sanitario_dunmere",
+        "ex_impressao_certificado_sanitario_ansbrook",      "ex_impressao_certificado_sanitario_carrow",
+        "ex_impressao_certificado_sanitario_northam",       "ex_impressao_certificado_sanitario_mirbach",
+        "ex_impressao_certificado_sanitario_vespra_calder", "ex_impressao_certificado_sanitario_vespra_tuvell",
+        "ex_ImpressaoCertificadoSanitarioVespraTamsin",     "ex_impressao_certificado_sanitario_pirrel",
+        "ex_impressao_certificado_sanitario_gansel",        "ex_impressao_certificado_sanitario_avulso_zvqbeef",
+        "ex_impressao_certificado_sanitario_xkw_alimentos"};
+    const QStringList guias{"ex_impressao_guia_transito_vespra_calder", "ex_ImpressaoGuiaTransitoVespraTamsin",
+                            "ex_impressao_guia_transito_dellow", "ex_impressao_guia_transito_tiller",
+                            "ex_ImpressaoGuiaTransitoCarrow", "ex_impressao_guia_transito_ambrel",
+                            "ex_impressaoGuiaTransitoKestrel", "ex_impressao_guia_transito_kestrel_wendover",
+                            "ex_impressao_guia_transito_northam", "ex_impressao_guia_transito_gansel",
+                            "ex_impressao_guia_transito_avulso_zvqbeef", "ex_impressao_guia_transito_xkw_alimentos",
+                            // Last: from this one on the form reads its rows with the product and SIF.
+                            "ex_impressao_guia_transito_tamsin"};
+    Certificados([&](Form& form) {
+        for (const auto& [coluna, tipo, nomes] :
+             {std::tuple{"IMPRIME_CERTIFICADO_INSPECAO", "Certificado Sanitário", certificados},
+              std::tuple{"IMPRIME_GUIA_TRANSITO", "Guia Trânsito", guias}}) {
+            user.Pick(form.rgTipoDocumento, tipo);
+            for (const QString& nome : nomes) {
+                Sql(QString("UPDATE TALVO.CONFIG_TALVO SET %1 = :E").arg(coluna), {{"E", nome}});
+                const size_t antes = prints.Outputs.size();
+                user.Click(form.B_Visualiza);
+                if (prints.Outputs.size() != antes + 1) {
+                    ADD_FAILURE() << nome.toStdString() << " showed nothing";
+                    continue;
+                }
+                const PrintCapture::Output& saida = prints.Outputs.back();
+                EXPECT_TRUE(saida.Previewed) << nome.toStdString();
+                const PdfReader pdf(saida.Document);
+                pdf.SavePictures("CertificadosHost_" + nome);
+                EXPECT_TRUE(pdf.Text().contains("PICANHA RESFRIADA", Qt::CaseInsensitive)) << nome.toStdString();
+            }
+        }
+    });
+    EXPECT_FALSE(progresso.isEmpty());
 }

@@ -192,16 +192,16 @@ public:
     TRadioButton RBDataProducao{this, "Data de Produção", {.checked = true}};
     TRadioButton RbDataValidade{this, "Data de Validade"};
     TDBGrid DBGrid1{this, Q_CriterioExpedicao, {.lines = 4}};
-    TButton B_Adiciona{this, "", Icon::Add, {.hint = "Inclui Itens Pedido"}};
-    TButton B_Altera{this, "", Icon::Edit, {.hint = "Altera Itens Pedido"}};
-    TButton B_Exclui{this, "", Icon::Remove, {.hint = "Exclui Itens Pedido"}};
+    TToolButton B_Adiciona{this, "", Icon::Add, {.hint = "Inclui Itens Pedido"}};
+    TToolButton B_Altera{this, "", Icon::Edit, {.hint = "Altera Itens Pedido"}};
+    TToolButton B_Exclui{this, "", Icon::Remove, {.hint = "Exclui Itens Pedido"}};
     TGroupBox gbReservas{this, " Reservas "};
     TDBGrid DBGridResrvaPallet{this, Q_ReservaPallet, {.lines = 3}};
     TDBGrid DBGridReservaCaixas{this, Q_ReservaCaixa, {.lines = 3}};
-    TButton btnReservaPallet{this, "", Icon::Add, {.hint = "Inclui Itens Pedido"}};
-    TButton btnExcluiReservaPallet{this, "", Icon::Remove, {.hint = "Exclui Itens Pedido"}};
-    TButton btnReservaCaixa{this, "", Icon::Add, {.hint = "Inclui Itens Pedido"}};
-    TButton btnExcluiReservaCaixa{this, "", Icon::Remove, {.hint = "Exclui Itens Pedido"}};
+    TToolButton btnReservaPallet{this, "", Icon::Add, {.hint = "Inclui Itens Pedido"}};
+    TToolButton btnExcluiReservaPallet{this, "", Icon::Remove, {.hint = "Exclui Itens Pedido"}};
+    TToolButton btnReservaCaixa{this, "", Icon::Add, {.hint = "Inclui Itens Pedido"}};
+    TToolButton btnExcluiReservaCaixa{this, "", Icon::Remove, {.hint = "Exclui Itens Pedido"}};
     TLabel lblTotalDoITemValor{this, "00", {.bold = true}};
     TLabel lblFaltamValor{this, "0", {.bold = true, .fontColor = Color::Red}};
 
@@ -234,9 +234,9 @@ public:
     TGroupBox GroupBoxExp{this, "Nota Entrada Referenciada (Exportação Indireta)", Oculto};
     TDBGrid cxGridExportacao{this, Q_ItemPedidoExportacao, {.lines = 5}};
     TPanel Panel5expindireta{this};
-    TButton btnincluiNEEXP{this, "", Icon::Add, {.hint = "Inclui Nota Referenciada"}};
-    TButton btnAlteraItemExp{this, "", Icon::Edit, {.hint = "Altera Nota Relacionada de exportação"}};
-    TButton btnexcluiItemExp{this, "", Icon::Remove, {.hint = "Exclui Nota Relacionada de Exportação"}};
+    TToolButton btnincluiNEEXP{this, "", Icon::Add, {.hint = "Inclui Nota Referenciada"}};
+    TToolButton btnAlteraItemExp{this, "", Icon::Edit, {.hint = "Altera Nota Relacionada de exportação"}};
+    TToolButton btnexcluiItemExp{this, "", Icon::Remove, {.hint = "Exclui Nota Relacionada de Exportação"}};
 
 private:
     void Arrange();

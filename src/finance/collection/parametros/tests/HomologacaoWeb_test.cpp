@@ -12,6 +12,7 @@
 #include "platform/core/Guard.h"
 #include "platform/core/IniFile.h"
 #include "platform/net/Json.h"
+#include "testing/Teclado.h"
 
 namespace {
 
@@ -167,9 +168,9 @@ TEST_F(HomologacaoWeb, AFailedSynchronisationIsToldAndRecordsNothing)
     EXPECT_TRUE(shell.abertos.isEmpty());
 }
 
-// The whole homologation of a web agreement, by the user's clicks: the synchronisation, the test boletos, the
-// remittance and the return through the service, and the end, which makes the row read-only and removes the test
-// titles.
+// The whole homologation of a web agreement, each step's button reached by Tab and pressed by Space: the
+// synchronisation, the test boletos, the remittance and the return through the service, and the end, which makes the
+// row read-only and removes the test titles.
 TEST_F(HomologacaoWeb, AWebAgreementGoesFromTheSynchronisationThroughItsBoletosRemittanceAndReturnToTheEnd)
 {
     Sql("INSERT INTO TALVO_FIN.INSTRUCAO_COBRANCA (CODIGO_INSTRUCAO_COBRANCA, DESCRICAO, OCORRENCIA_BOLETOWEB, "
@@ -181,11 +182,19 @@ TEST_F(HomologacaoWeb, AWebAgreementGoesFromTheSynchronisationThroughItsBoletosR
     ForceDirectories(remessas);
     const QString retorno = JoinPath(pasta, "RETORNO01.RET");
 
-    Detalhe([&](::Detalhe& detalhe) {
-        Sincroniza(detalhe);
+    const Aperta tecla = [this](TControl& botao) {
+        Teclado(user).TabAte(botao);
+        user.Press(Qt::Key_Space);
+    };
 
-        detalhe.EDT_SalvarBoletosEm.SetText(pasta);
-        user.Click(detalhe.B_GerarBoletos);
+    Detalhe([&](::Detalhe& detalhe) {
+        user.Expect("Dados Sincronizados com Sucesso!");
+        tecla(detalhe.B_Sync);
+
+        user.ExpectFile(pasta + "boletosHomolog.pdf");
+        tecla(detalhe.B_SalvarBoletosEm);
+        EXPECT_EQ(detalhe.EDT_SalvarBoletosEm.Text(), pasta);
+        tecla(detalhe.B_GerarBoletos);
         ASSERT_EQ(detalhe.Q_BoletosHomolog.RecordCount(), 2);
         EXPECT_EQ(servico.Boletos().size(), 2);
         // Each title keeps its PDF, and the folder gets one of them all, which the grid's button opens.
@@ -197,7 +206,7 @@ TEST_F(HomologacaoWeb, AWebAgreementGoesFromTheSynchronisationThroughItsBoletosR
         const QStringList pdfs = ListFiles(pasta, "*.pdf");
         ASSERT_EQ(pdfs.size(), 1);
         EXPECT_TRUE(ReadFile(JoinPath(pasta, pdfs[0])).startsWith("%PDF"));
-        user.Click(detalhe.B_VisualizaBoleto);
+        tecla(detalhe.B_VisualizaBoleto);
         ASSERT_EQ(shell.abertos.size(), 1);
         EXPECT_TRUE(ReadFile(shell.abertos[0]).startsWith("%PDF"));
         user.ExpectModal<TF_Titulo_Receber_Novo_Detalhe>([&](TF_Titulo_Receber_Novo_Detalhe& titulo) {
@@ -206,9 +215,9 @@ TEST_F(HomologacaoWeb, AWebAgreementGoesFromTheSynchronisationThroughItsBoletosR
             EXPECT_FALSE(titulo.b_parcela.Visible());
             user.Click(titulo.B_Sair);
         });
-        user.Click(detalhe.B_DetalhesBoletoGerado);
+        tecla(detalhe.B_DetalhesBoletoGerado);
         user.Screenshot(detalhe, "homologacao_boletos_web");
-        user.Click(detalhe.B_P2);
+        tecla(detalhe.B_P2);
         EXPECT_FALSE(detalhe.B_GerarBoletos.Enabled());
 
         // The bank pays both boletos of the remittance.
@@ -220,8 +229,8 @@ TEST_F(HomologacaoWeb, AWebAgreementGoesFromTheSynchronisationThroughItsBoletosR
                                                    FormatDateTime("dd/mm/yyyy", Today()));
         WriteFile(retorno, linhas.toLatin1());
 
-        RemessaERetorno(user, detalhe, remessas, retorno, 2);
-        user.Click(detalhe.B_P4);
+        RemessaERetorno(user, detalhe, remessas, retorno, 2, tecla);
+        tecla(detalhe.B_P4);
 
         user.OpenTab(detalhe.TBS_HomologFinalizar);
         user.Click(detalhe.CHK_Termo);

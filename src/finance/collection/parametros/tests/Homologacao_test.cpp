@@ -258,6 +258,11 @@ TEST_F(Homologacao, TheRemittanceIsChosenAmongTheAccountsSentOnes)
         ExpectLookupAmong({8, 7}, 7);
         user.Click(detalhe.SpdB_GerarRemessa);
         EXPECT_EQ(detalhe.DBTArquivoRemessaGerado.Text(), "..\\..\\CB0107.REM");
+        // F3 in the number offers the same. Leaving with the focus there saves the row once more, with the question
+        // that a save from "Sair" asks of the sample's missing essentials.
+        ExpectLookupAmong({8, 7}, 7);
+        user.Press(detalhe.DBENumeroRemessa, Qt::Key_F3);
+        user.Expect("Alguns campos considerados como essenciais não foram preenchidos.", Answer::Yes);
     });
     EXPECT_EQ(Coluna("SEQUENCIAL_REMESSA"), 901);
 }

@@ -248,7 +248,7 @@ TEST_F(ParametrosCobranca, TheListCanLeaveADetailToBeReadOnly)
     const std::initializer_list<const TControl*> controles{&detalhe.DBEDescricao,       &detalhe.CXDBSPE_DiasProtesto,
                                                            &detalhe.DBRDG_TipoCobranca, &detalhe.DBCHK_NaoEmiteBoleto,
                                                            &detalhe.B_ContaContabil,    &detalhe.B_AddParamsLiqCarteira,
-                                                           &detalhe.btnDiretorio};
+                                                           &detalhe.btnDiretorio,       &detalhe.B_P2};
     for (const TControl* control : controles)
         ASSERT_TRUE(control->Enabled());
     TF_ParametrosCobranca::DesabilitaAlteracao(detalhe);
@@ -461,6 +461,20 @@ TEST_F(ParametrosCobranca, TheRemittancesVariableAndFolderButtonsAreReachedByThe
          {static_cast<TControl*>(&detalhe.btnVariaveisPrefixo), static_cast<TControl*>(&detalhe.btnVariaveisExtensao),
           static_cast<TControl*>(&detalhe.btnDiretorio)})
         teclado.TabAte(*botao);
+}
+
+// "Campos de Substituição" is reached by Tab; Space offers the variables, and the one chosen goes into the observation.
+TEST_F(ParametrosCobranca, AnObservationsVariableIsInsertedByTheKeyboard)
+{
+    Edita(1);
+    auto& detalhe = OpenEdit(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    user.OpenTab(detalhe.TBS_Boleto);
+    user.OpenTab(detalhe.TBS_Observacoes);
+    Teclado(user).TabAte(detalhe.b_VariaveisOBS);
+    ExpectLookup("<dias protesto>");
+    user.Press(Qt::Key_Space);
+    EXPECT_TRUE(detalhe.DBMObsBoleto.Focused());
+    EXPECT_TRUE(detalhe.DBMObsBoleto.Text().contains("<dias protesto>")) << detalhe.DBMObsBoleto.Text().toStdString();
 }
 
 TEST_F(ParametrosCobranca, ANumberThatTwoAccountsShareIsChosenInTheLookup)

@@ -7,22 +7,27 @@
 
 #include <gtest/gtest.h>
 
-/// The remittance saved in that folder and the step done; the bank's return in that file imported through the
-/// service, the one return offered chosen, and its lines processed, as many as the service read.
+/// Presses the button as the user does, by the mouse or by the keyboard.
+using Aperta = std::function<void(TControl&)>;
+
+/// The remittance saved in that folder, chosen by its folder button, and the step done; the bank's return in that file
+/// imported through the service, the one return offered chosen, and its lines processed, as many as the service read.
 inline void RemessaERetorno(User& user, TF_ParametrosCobrancaDetalhe& detalhe, const QString& remessas,
-                            const QString& retorno, int linhas)
+                            const QString& retorno, int linhas, const Aperta& aperta)
 {
     user.OpenTab(detalhe.TBS_HomologGerarRemessa);
-    user.Type(detalhe.EDT_SalvarRemessaEm, remessas);
+    user.ExpectFile(remessas + "REMESSA.REM");
+    aperta(detalhe.B_SalvarRemessaEm);
+    EXPECT_EQ(detalhe.EDT_SalvarRemessaEm.Text(), remessas);
     user.Expect("Arquivo de Remessa salvo em: " + remessas);
-    user.Click(detalhe.B_GeraArquivoHomolog);
+    aperta(detalhe.B_GeraArquivoHomolog);
     user.TypeAndLeave(detalhe.DBENumeroRemessa, "0");
-    user.Click(detalhe.B_P3);
+    aperta(detalhe.B_P3);
 
     user.OpenTab(detalhe.TBS_HomologProcessarRetorno);
     user.ExpectFile(retorno);
     user.Expect("Arquivo de Retorno Importado com sucesso.");
-    user.Click(detalhe.B_ImportarArquivoRetorno);
+    aperta(detalhe.B_ImportarArquivoRetorno);
     user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa& pesquisa) {
         EXPECT_EQ(pesquisa.Query.RecordCount(), 1) << "the return just read";
         user.Click(pesquisa.B_OK);
@@ -31,5 +36,11 @@ inline void RemessaERetorno(User& user, TF_ParametrosCobrancaDetalhe& detalhe, c
     EXPECT_EQ(detalhe.Q_ProcessaRetorno.RecordCount(), linhas);
     user.Expect("Deseja realmente processar os títulos importados?", Answer::Yes);
     user.Expect("Processamento concluído!\rForam processadas " + QString::number(linhas) + " linhas.");
-    user.Click(detalhe.B_ProcessarRetorno);
+    aperta(detalhe.B_ProcessarRetorno);
+}
+
+inline void RemessaERetorno(User& user, TF_ParametrosCobrancaDetalhe& detalhe, const QString& remessas,
+                            const QString& retorno, int linhas)
+{
+    RemessaERetorno(user, detalhe, remessas, retorno, linhas, [&](TControl& botao) { user.Click(botao); });
 }

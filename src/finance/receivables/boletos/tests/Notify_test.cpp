@@ -2,6 +2,7 @@
 
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,25 @@ TEST_F(Notify, SendsToEveryMarkedRecipientWithItsOwnAttachmentsAndRemembersAType
                   .AsInteger(),
               1);
     EXPECT_FALSE(dialogo.Visible());
+}
+
+// The recipient's other addresses and the templates are offered by the keyboard: the address button by Tab and
+// Space, the template by F3 in the subject.
+TEST_F(Notify, AnAddressAndATemplateAreChosenByTheKeyboard)
+{
+    auto& dialogo = Abre();
+    ASSERT_TRUE(dialogo.Q_Destinatario.Locate({{"CODIGO_CLIENTE", 101}}));
+    Teclado(user).TabAte(dialogo.btnEmailDestinatario);
+    ExpectLookupAmong({"nfe@boamesa.example"}, "nfe@boamesa.example");
+    user.Press(Qt::Key_Space);
+    EXPECT_EQ(dialogo.Q_Destinatario["EMAIL"].AsString(), "financeiro@boamesa.example;nfe@boamesa.example");
+
+    dialogo.meMensagens.Clear();
+    ExpectLookup(1);
+    user.Press(dialogo.edtAssunto, Qt::Key_F3);
+    EXPECT_EQ(dialogo.edtAssunto.Text(), "Boleto <EMPRESA_RAZAO_SOCIAL>");
+    EXPECT_TRUE(dialogo.meMensagens.Text().startsWith("Prezado cliente <CLIENTE_RAZAO_SOCIAL>"));
+    user.Close(dialogo);
 }
 
 TEST_F(Notify, ReportsAnAttachmentThatCouldNotBeWrittenAndClaimsNoSuccess)

@@ -5,6 +5,7 @@
 #include "finance/receivables/settlement/tests/Recebimento.h"
 #include "frame/U_TALVO.h"
 #include "frame/dialogs/U_ConfiguraPorta.h"
+#include "testing/Teclado.h"
 #include "testing/Terminal.h"
 
 #include "platform/ui/Application.h"
@@ -197,7 +198,13 @@ TEST_F(RecebimentoCheque, AChequeIsReadFromTheSerialReaderOfTheWorkstation)
             EXPECT_EQ(cheque.DBEdit3.Text(), "1234");
             EXPECT_EQ(cheque.DBEdit2.Text(), "123456");
             EXPECT_TRUE(cheque.DBDateEdit1.Focused());
+            // The button that lets the bar code be typed by hand is reached by the keyboard.
+            Teclado(user).TabAte(cheque.B_CodigoBarra, true);
+            user.Press(Qt::Key_Space);
+            EXPECT_FALSE(cheque.DBEdit4.ReadOnly());
+            EXPECT_TRUE(cheque.DBEdit4.Focused());
             user.TypeAndLeave(cheque.DBDateEdit1, amanha);
+            EXPECT_TRUE(cheque.DBEdit4.ReadOnly());
 
             user.ExpectModal<TF_ConfiguraPorta>([&](TF_ConfiguraPorta& porta) {
                 EXPECT_EQ(porta.C_Dados.Text(), "7");

@@ -101,7 +101,7 @@ public:
     TDBGrid DBGrid1{this, Q_Item_Pedido};
     TSpeedButton b_adiciona{this, "&Adiciona Itens", Icon::Add};
     TSpeedButton b_Composicao{this, "&Composição", Icon::List, {.enabled = false, .hint = "Inclui Produto Composição"}};
-    TButton SpeedButton4{this, "", Icon::Delete, {.hint = "Exclui o produto"}};
+    TToolButton SpeedButton4{this, "", Icon::Delete, {.hint = "Exclui o produto"}};
     TDBText T_ValorTotal{this, {Q_Item_Pedido, "VALOR_TOTAL_GERAL"}, {.chars = 14}};
     TDBText T_PesoTotal{this, {Q_Peso, "PESO_BRUTO"}, {.chars = 14}};
 
