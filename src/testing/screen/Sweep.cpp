@@ -49,6 +49,31 @@ void ExpectNoHelperColumns(const TForm& form)
     }
 }
 
+/// A key presses the button: its own, or that of a menu item standing for it (or the item lies in a menu), or F3 in
+/// the field that it looks up for.
+bool SomeKeyPresses(const TForm& form, const TSpeedButton& button)
+{
+    if (!button.ShortCut().isEmpty())
+        return true;
+    const std::vector<TMenu*> menus = form.ComponentsOf<TMenu>();
+    for (const TMenuItem* item : form.ComponentsOf<TMenuItem>())
+        if (item->Button() == &button &&
+            (!item->ShortCut().isEmpty() ||
+             std::ranges::any_of(menus, [item](const TMenu* menu) { return menu->Holds(item); })))
+            return true;
+    return std::ranges::any_of(form.AllControls(),
+                               [&](const TControl* control) { return control->LookupButton() == &button; });
+}
+
+/// Tab never stops at a speed button, so one that shows only its icon must answer a key, or the keyboard cannot use it.
+void ExpectIconButtonsToAnswerAKey(const TForm& form)
+{
+    for (const TSpeedButton* button : form.ControlsOf<TSpeedButton>())
+        if (button->Caption().isEmpty() && IsOffered(*button) && !button->InLockedContainer() &&
+            !SomeKeyPresses(form, *button))
+            ADD_FAILURE() << form.ClassName() << ": no key presses the button \"" << button->Hint() << '"';
+}
+
 struct SilentDesktop : Desktop {
     void Open(const QString&) override {}
     void PrintFile(const QString&, const QString&) override {}
@@ -79,6 +104,7 @@ public:
     void TakePictures()
     {
         ExpectNoHelperColumns(*form);
+        ExpectIconButtonsToAnswerAKey(*form);
         user.Screenshot(*form);
         int number = 1;
         for (TTabSheet* page : form->ControlsOf<TTabSheet>()) {
