@@ -325,7 +325,7 @@ public:
     TDBEdit DBEdit2{this, "CODIGO_BANCO_MODALIDADE", {.chars = 6}};
     TDBText DBText2{this, "BANCO_MODALIDADE", {.stretch = true}};
     TSpeedButton SpeedButton6{this, Icon::Search, {.hint = "Pesquisa Banco"}};
-    TSpeedButton SpeedButton7{this, Icon::Bank, {.hint = "Cadastrar Bancos"}};
+    TSpeedButton SpeedButton7{this, Icon::Bank, {.hint = "Cadastrar Bancos", .shortcut = "F4"}};
     TDBCurrencyEdit DBEdit1{this, "VALOR"};
     TDBEdit DBEdit3{this, "DESCRICAO_MODALIDADE", {.readOnly = true, .stretch = true, .tabStop = false}};
     TPageControl PageControl1{this};

@@ -115,6 +115,17 @@ void ManifestosEdocLocal::Autoriza(Manifesto& m)
     m.motivo = "Autorizado o uso do MDF-e";
     m.protocolo = Protocolo();
     m.dataAutorizacao = Agora();
+    if (Documento) {
+        try {
+            m.xml = Documento(m);
+        } catch (const std::exception& falha) {
+            m = Manifesto{m.chave, m.numero, m.serie, m.lote, m.tx2};
+            m.situacao = "REJEITADA";
+            m.cstat = "225";
+            m.motivo = "Rejeição: " + QString::fromUtf8(falha.what());
+        }
+        return;
+    }
     m.xml = "<mdfeProc versao=\"3.00\" xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><MDFe><infMDFe Id=\"MDFe" +
             m.chave + "\" versao=\"3.00\"/></MDFe><protMDFe versao=\"3.00\"><infProt><chMDFe>" + m.chave +
             "</chMDFe><nProt>" + m.protocolo + "</nProt><cStat>100</cStat></infProt></protMDFe></mdfeProc>";

@@ -35,6 +35,10 @@ public:
 
     const QMap<QString, Manifesto>& Manifestos() const { return manifestos; }
 
+    /// The mdfeProc of a manifest that the authority authorised, from its text and protocol, in place of one that holds
+    /// its key alone. When it raises, the text is no MDF-e and the manifest is refused with that reason.
+    std::function<QString(const Manifesto&)> Documento;
+
 private:
     QString Envia(const QString& arquivo);
     QString Consulta(const QMap<QString, QString>& consulta) const;

@@ -41,6 +41,11 @@ std::vector<Variant> Linha(Session& sessao, const QString& consulta, int empresa
 
 } // namespace
 
+QString PastaDasAutoridades()
+{
+    return UserDataFolder() + "autoridade/";
+}
+
 ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& programa)
 {
     const QString pastaPrograma = programa.endsWith('/') ? programa : programa + '/';
@@ -63,12 +68,17 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
 
     const auto filial = Linha(*sessao, sql::Empresa, 2);
     const QString pasta = UserDataFolder() + "servidor-edoc/";
-    const QString configuracao = servicos.sefaz->Instalar(pasta, filial[0].AsString(), filial[1].AsString(),
-                                                          QString::fromLatin1(RandomBytes(12).toHex()));
+    const QString senhaServidor = QString::fromLatin1(RandomBytes(12).toHex());
+    const QString configuracao =
+        servicos.sefaz->Instalar(pasta, filial[0].AsString(), filial[1].AsString(), senhaServidor);
+    // The server converts, signs and draws its CT-e and MDF-e with the transport engines, under the same certificate.
+    servicos.cte->Instalar(pasta, filial[0].AsString(), filial[1].AsString(), senhaServidor);
+    servicos.mdfe->Instalar(pasta, filial[0].AsString(), filial[1].AsString(), senhaServidor);
     servicos.configuracoes[2] = configuracao;
     servicos.servidor = std::make_unique<ServidorEdocLocal>(
         configuracao, ServidorEdocLocal::Conta{filial[0].AsString(), filial[2].AsString(), filial[3].AsString(),
                                                filial[4].AsString(), filial[5].AsString()});
+    servicos.servidor->AtenderTransporte(pasta);
     std::vector<Binding> porta{{"PORTA", servicos.servidor->Porta()}};
     sessao->Prepare(sql::Porta)->Execute(porta);
     servicos.armazem = std::make_unique<ArmazemXmlLocal>(*servicos.servidor);
@@ -87,6 +97,11 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     const QString recebida = NotaRecebidaExemplo(matriz[0].AsString());
     servicos.sefaz->Destinar(recebida);
     servicos.chaveRecebida = XmlDocument::Parse(recebida).Find("chNFe").Text();
+    // What the authorities saw in earlier runs comes after what they are given at each start, so that the numbers of
+    // the documents that their distributions hand out stay the same.
+    servicos.sefaz->Guardar(PastaDasAutoridades() + "nfe.txt");
+    servicos.cte->Guardar(PastaDasAutoridades() + "cte.txt");
+    servicos.mdfe->Guardar(PastaDasAutoridades() + "mdfe.txt");
 
     // The head office imports its suppliers' notes, and their DANFEs, from the same server's XML store, under the
     // account of its own parameters.

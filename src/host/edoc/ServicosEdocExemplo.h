@@ -31,4 +31,8 @@ struct ServicosEdocExemplo {
 /// supplier's NF-e 1842 of today, whole once company 1 has manifested on it. The document server's company reaches
 /// its XML store and the server's distribution over TLS, as its XML-store settings say; company 1 reaches the same
 /// store, under the account of its own XML-store settings, for the import's download of 1842 and its DANFE.
+/// The authorities keep what they answer for, from one run to the next, in the user's data folder
+/// (PastaDasAutoridades), until the sample company is made anew.
 ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& pastaPrograma = ProgramFolder());
+/// Where the authorities of the sample company keep what they have seen.
+QString PastaDasAutoridades();

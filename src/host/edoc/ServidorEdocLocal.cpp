@@ -1,6 +1,7 @@
 #include "host/edoc/ServidorEdocLocal.h"
 
 #include "host/edoc/PedidoEdoc.h"
+#include "host/edoc/TransporteEdocLocal.h"
 
 #include "componentes/nfe/KitNFe.h"
 #include "componentes/nfe/NFeUtils.h"
@@ -58,15 +59,8 @@ ServidorEdocLocal::ServidorEdocLocal(const QString& configuracao, Conta conta)
 {
     motor->LoadConfig(configuracao);
     ForceDirectories(pastaPdf);
-    manifestos = std::make_unique<ManifestosEdocLocal>(this->conta.delimitador, [this](const auto& mdfe) {
-        // Only the file's name comes from the key, so that no key writes outside the folder.
-        const QString nome = QFileInfo(mdfe.chave + ".pdf").fileName();
-        PrintDocument damdfe;
-        damdfe.Title = "DAMDFE " + mdfe.chave;
-        damdfe.AddPage().Text({10, 10, 190, 10}, "DAMDFE " + mdfe.numero + " " + mdfe.chave + " " + mdfe.situacao);
-        damdfe.SavePdf(pastaPdf + nome);
-        return Url(QString(Raiz) + "pdf/" + nome);
-    });
+    manifestos = std::make_unique<ManifestosEdocLocal>(this->conta.delimitador,
+                                                       std::bind_front(&ServidorEdocLocal::ImprimeMDFe, this));
     // The server's own database, where its RPS are kept; the consoles' key dialog opens it by its name.
     const QString banco = QFileInfo(configuracao).absolutePath() + "/edocnfse.db";
     static const Resource esquema[] = {{"schema/EDOC/TKITNFSE.sql", R"(

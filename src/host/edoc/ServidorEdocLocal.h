@@ -15,6 +15,7 @@
 #include <optional>
 
 class TKitNFe;
+class TransporteEdocLocal;
 
 class ServidorEdocLocal {
 public:
@@ -74,6 +75,10 @@ public:
     /// ("dd/mm/yyyy hh:nn:ss"); an empty text is the answer of a server that finds no certificate.
     void DefineVencimentoCertificado(const QString& resposta);
 
+    /// From now on the CT-e and MDF-e that it receives are converted, signed and drawn by the transport engines whose
+    /// settings lie in that folder ("cteConfig.ini", "mdfeConfig.ini"): their XML is the document with its protocol,
+    /// and their PDF the DACTE or DAMDFE. Without them, their texts are kept as they came and their XML holds the key.
+    void AtenderTransporte(const QString& pasta);
     /// A document that a supplier issued to the company, which the server found through the distribution.
     void Destinar(const QString& chave, const QString& xml);
     /// Another company's account at the server's XML store, with the suppliers' NF-e (nfeProc, by key) found for it:
@@ -117,6 +122,8 @@ private:
     /// The image of the RPS of that number and series, once authorised; on the printer or as a PDF to fetch.
     QString ImprimeServico(const QMap<QString, QString>& consulta);
     QString ImprimeCTe(const QMap<QString, QString>& consulta);
+    /// The DAMDFE of a manifest, as a PDF to fetch: its address.
+    QString ImprimeMDFe(const ManifestosEdocLocal::Manifesto& mdfe);
     QString EnviaCTe(const QString& arquivo);
     QString ConsultaCTe(const QString& consulta) const;
     QString ResolveCTe(const QString& chave);
@@ -188,6 +195,7 @@ private:
     int protocolosServico = 0;
     QString ultimoNsu = "000000000000000";
     std::unique_ptr<ManifestosEdocLocal> manifestos;
+    std::unique_ptr<TransporteEdocLocal> transporte;
     QMap<QString, Servico> servicos;
     QStringList emailsServico;
     std::optional<QString> respostaServico;

@@ -3,6 +3,7 @@
 #include "host/edoc/ServidorEdocLocal.h"
 
 #include "host/edoc/PedidoEdoc.h"
+#include "host/edoc/TransporteEdocLocal.h"
 
 #include "platform/print/PrintDocument.h"
 
@@ -84,6 +85,16 @@ QString ServidorEdocLocal::ImprimeCTe(const QMap<QString, QString>& consulta)
     }
     // Only the file's name comes from the request, so that no key writes outside the folder.
     const QString nome = QFileInfo(chave + ".pdf").fileName();
+    if (transporte) {
+        // One that the authority has not seen yet, in contingency, is drawn from its signed text.
+        try {
+            transporte->Dacte(d->xml.isEmpty() ? transporte->AssinaCTe(d->tx2) : d->xml,
+                              d->situacao == "CANCELADA" ? d->xmlCancelamento : QString(), pastaPdf + nome);
+        } catch (const std::exception& falha) {
+            return Erro("EKitManCTeException", QString::fromUtf8(falha.what()));
+        }
+        return Url("/DivavadUDUDar/pdf/" + nome);
+    }
     PrintDocument dacte;
     dacte.Title = "DACTE " + chave;
     dacte.AddPage().Text({10, 10, 190, 10}, "DACTE " + d->numero + " " + chave + " " + d->situacao);
@@ -129,6 +140,21 @@ void ServidorEdocLocal::JulgaCTe(Documento& d)
     d.motivo = "Autorizado o uso do CT-e";
     d.protocolo = "150" + QString("%1").arg(++protocolosCTe, 12, 10, QChar('0'));
     d.dataAutorizacao = agora.toString("dd/MM/yyyy HH:mm:ss");
+    if (transporte) {
+        try {
+            d.xml = TransporteEdocLocal::ProcessoCTe(
+                transporte->AssinaCTe(d.tx2),
+                {d.chave, d.protocolo, agora.toString("yyyy-MM-ddTHH:mm:ss") + "-03:00", d.cstat, d.motivo});
+        } catch (const std::exception& falha) {
+            // A text that is no CT-e is refused, as the authority refuses it.
+            d.situacao = "REJEITADA";
+            d.cstat = "225";
+            d.motivo = "Rejeição: " + QString::fromUtf8(falha.what());
+            d.protocolo.clear();
+            d.dataAutorizacao.clear();
+        }
+        return;
+    }
     d.xml = "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte Id=\"CTe" + d.chave +
             "\" versao=\"4.00\"/></CTe><protCTe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><chCTe>" + d.chave +
             "</chCTe><dhRecbto>" + agora.toString("yyyy-MM-ddTHH:mm:ss") + "-03:00</dhRecbto><nProt>" + d.protocolo +

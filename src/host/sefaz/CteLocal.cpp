@@ -109,6 +109,24 @@ CteLocal::CteLocal(const QString& esquemas)
     autoridade.Conferir = std::bind_front(&CteLocal::ConferirEvento, this);
 }
 
+void CteLocal::Guardar(const QString& arquivo)
+{
+    registro.Abrir(arquivo, "cte",
+                   {{"cte", {2, [this](const QStringList& v) { protocoloDaChave[v[0]] = v[1]; }}},
+                    {"recibo", {2, [this](const QStringList& v) { protocolosDoRecibo[v[0]] = v[1]; }}},
+                    {"evento",
+                     {3,
+                      [this](const QStringList& v) {
+                          Eventos << Evento{v[0], v[1], v[2]};
+                      }}}},
+                   sequencia);
+}
+
+QString CteLocal::NovoNumero(const QString& prefixo)
+{
+    return prefixo + PadLeft(IntToStr(registro.Numerar(sequencia)), 12, '0');
+}
+
 std::optional<QString> CteLocal::ConferirEvento(const QString& pedido) const
 {
     if (XmlDocument::Parse(pedido).Root().LocalName() != "eventoCTe")
@@ -128,14 +146,15 @@ QString CteLocal::ReceberEvento(const QString& pedido)
                               : Status{"297", "Rejeição: Assinatura difere do calculado"};
     const bool registrado = status.cStat == "135" || status.cStat == "136";
     Evento evento{tipo, chave, ExtrairElemento("detEvento", inf)};
-    if (registrado)
+    if (registrado) {
         Eventos << evento;
+        registro.Anotar("evento", sequencia, {evento.tpEvento, evento.chCTe, evento.detEvento});
+    }
     return "<retEventoCTe xmlns=\"" + NS + "\" versao=\"4.00\"><infEvento>" + ExtrairElemento("tpAmb", inf) +
            MontarTag("verAplic", "LOCAL") + ExtrairElemento("cOrgao", inf) + Campos(status) +
            MontarTag("chCTe", chave) + MontarTag("tpEvento", tipo) +
            MontarTag("xEvento", XmlEscape(ExtrairValorTag("descEvento", inf))) + ExtrairElemento("nSeqEvento", inf) +
-           Agora("dhRegEvento") +
-           (registrado ? MontarTag("nProt", "135" + PadLeft(IntToStr(++sequencia), 12, '0')) : QString()) +
+           Agora("dhRegEvento") + (registrado ? MontarTag("nProt", NovoNumero("135")) : QString()) +
            "</infEvento></retEventoCTe>";
 }
 
@@ -158,13 +177,15 @@ QString CteLocal::Protocolar(const QString& cte, const QString& versao, Status& 
              : protocoloDaChave.contains(chave) ? Status{"204", "Rejeição: Duplicidade de CT-e"}
                                                 : Julgar(infCte);
     const bool autorizado = status.cStat == "100";
-    const QString protocolo =
-        "<protCTe versao=\"" + versao + "\"><infProt>" + ExtrairElemento("tpAmb", infCte) +
-        MontarTag("verAplic", "LOCAL") + MontarTag("chCTe", chave) + Agora("dhRecbto") +
-        (autorizado ? MontarTag("nProt", "135" + PadLeft(IntToStr(++sequencia), 12, '0')) : QString()) +
-        MontarTag("digVal", ExtrairValorTag("DigestValue", cte)) + Campos(status) + "</infProt></protCTe>";
-    if (autorizado)
+    const QString protocolo = "<protCTe versao=\"" + versao + "\"><infProt>" + ExtrairElemento("tpAmb", infCte) +
+                              MontarTag("verAplic", "LOCAL") + MontarTag("chCTe", chave) + Agora("dhRecbto") +
+                              (autorizado ? MontarTag("nProt", NovoNumero("135")) : QString()) +
+                              MontarTag("digVal", ExtrairValorTag("DigestValue", cte)) + Campos(status) +
+                              "</infProt></protCTe>";
+    if (autorizado) {
         protocoloDaChave[chave] = protocolo;
+        registro.Anotar("cte", sequencia, {chave, protocolo});
+    }
     return protocolo;
 }
 
@@ -185,8 +206,9 @@ QString CteLocal::ReceberLote(const QString& lote)
         Status status;
         protocolos += Protocolar(cte, "3.00", status);
     }
-    const QString recibo = "351" + PadLeft(IntToStr(++sequencia), 12, '0');
+    const QString recibo = NovoNumero("351");
     protocolosDoRecibo[recibo] = protocolos;
+    registro.Anotar("recibo", sequencia, {recibo, protocolos});
     const QString infCte = ExtrairElementoComAtributos("infCte", lote);
     return Raiz("retEnviCte", "3.00",
                 ExtrairElemento("tpAmb", infCte) + MontarTag("cUF", ExtrairValorTag("cUF", infCte)) +
@@ -223,7 +245,7 @@ QString CteLocal::Inutilizar(const QString& pedido)
                        Campos({"102", "Inutilização de número homologado"});
     for (const char* tag : {"cUF", "ano", "CNPJ", "mod", "serie", "nCTIni", "nCTFin"})
         conteudo += ExtrairElemento(tag, pedido);
-    conteudo += Agora("dhRecbto") + MontarTag("nProt", "135" + PadLeft(IntToStr(++sequencia), 12, '0'));
+    conteudo += Agora("dhRecbto") + MontarTag("nProt", NovoNumero("135"));
     return Raiz("retInutCTe", ExtrairAtributo("inutCTe", "versao", pedido), MontarTag("infInut", conteudo));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/sefaz/AutoridadeLocal.h"
+#include "host/sefaz/RegistroAutoridade.h"
 
 class CteLocal {
 public:
@@ -41,6 +42,10 @@ public:
     /// Every service name that the engine finds in its server lists.
     static const QStringList Servicos;
 
+    /// Keeps in that file, from now on, the CT-e it authorised, the events it registered, the batches' receipts and its
+    /// last protocol number, after learning what the file holds already. Raises when the file is damaged or foreign.
+    void Guardar(const QString& arquivo);
+
     /// Its `On` overrides the authority, to play a fault.
     HttpPeer& Peer() { return autoridade.Peer(); }
     /// Whether the answers are cut off after the authority has done its work.
@@ -50,6 +55,8 @@ public:
     }
 
 private:
+    /// A protocol or receipt number of that prefix, never given before.
+    QString NovoNumero(const QString& prefixo);
     QString Distribuir(const QString& pedido) const;
     QString Inutilizar(const QString& pedido);
     /// The protocol of a CT-e, which is judged by the way; an authorised one is kept for the situation query.
@@ -66,6 +73,7 @@ private:
     QMap<QString, QString> protocoloDaChave;
     /// The protocols of each batch, by its receipt.
     QMap<QString, QString> protocolosDoRecibo;
+    RegistroAutoridade registro;
     /// Last, so that it stops answering before the rest is gone.
     AutoridadeLocal autoridade;
 };

@@ -94,6 +94,35 @@ MdfeLocal::MdfeLocal(const QString& esquemas)
     autoridade.Conferir = std::bind_front(&MdfeLocal::Conferir, this);
 }
 
+void MdfeLocal::Guardar(const QString& arquivo)
+{
+    registro.Abrir(arquivo, "mdfe",
+                   {{"mdfe",
+                     {2,
+                      [this](const QStringList& v) {
+                          protocoloDaChave[v[0]] = v[1];
+                          emAberto << v[0];
+                      }}},
+                    {"recibo", {2, [this](const QStringList& v) { protocolosDoRecibo[v[0]] = v[1]; }}},
+                    {"evento", {4, [this](const QStringList& v) { Registrar(v[0], v[1], v[2], v[3]); }}}},
+                   sequencia);
+}
+
+QString MdfeLocal::NovoNumero(const QString& prefixo)
+{
+    return prefixo + PadLeft(IntToStr(registro.Numerar(sequencia)), 12, '0');
+}
+
+void MdfeLocal::Registrar(const QString& tipo, const QString& chave, const QString& detalhe, const QString& processado)
+{
+    Eventos << Evento{tipo, chave, detalhe};
+    // A cancelled or closed manifest is no longer open, and the consult hands back the event that ended it.
+    if (tipo == "110111" || tipo == "110112") {
+        emAberto.removeAll(chave);
+        eventosDaChave[chave] << processado;
+    }
+}
+
 std::optional<QString> MdfeLocal::Conferir(const QString& pedido) const
 {
     if (XmlDocument::Parse(pedido).Root().LocalName() != "eventoMDFe")
@@ -111,14 +140,15 @@ QString MdfeLocal::Protocolar(const QString& mdfe, Status& status)
              : protocoloDaChave.contains(chave)  ? Status{"204", "Rejeição: Duplicidade de MDF-e"}
                                                  : Julgar(infMDFe);
     const bool autorizado = status.cStat == "100";
-    const QString protocolo =
-        "<protMDFe versao=\"3.00\"><infProt>" + ExtrairElemento("tpAmb", infMDFe) + MontarTag("verAplic", "LOCAL") +
-        MontarTag("chMDFe", chave) + Agora("dhRecbto") +
-        (autorizado ? MontarTag("nProt", "941" + PadLeft(IntToStr(++sequencia), 12, '0')) : QString()) +
-        MontarTag("digVal", ExtrairValorTag("DigestValue", mdfe)) + Campos(status) + "</infProt></protMDFe>";
+    const QString protocolo = "<protMDFe versao=\"3.00\"><infProt>" + ExtrairElemento("tpAmb", infMDFe) +
+                              MontarTag("verAplic", "LOCAL") + MontarTag("chMDFe", chave) + Agora("dhRecbto") +
+                              (autorizado ? MontarTag("nProt", NovoNumero("941")) : QString()) +
+                              MontarTag("digVal", ExtrairValorTag("DigestValue", mdfe)) + Campos(status) +
+                              "</infProt></protMDFe>";
     if (autorizado) {
         protocoloDaChave[chave] = protocolo;
         emAberto << chave;
+        registro.Anotar("mdfe", sequencia, {chave, protocolo});
     }
     return protocolo;
 }
@@ -139,8 +169,9 @@ QString MdfeLocal::ReceberLote(const QString& lote)
         Status status;
         protocolos += Protocolar(mdfe, status);
     }
-    const QString recibo = "411" + PadLeft(IntToStr(++sequencia), 12, '0');
+    const QString recibo = NovoNumero("411");
     protocolosDoRecibo[recibo] = protocolos;
+    registro.Anotar("recibo", sequencia, {recibo, protocolos});
     const QString infMDFe = ExtrairElementoComAtributos("infMDFe", lote);
     return Raiz("retEnviMDFe",
                 ExtrairElemento("tpAmb", infMDFe) + MontarTag("cUF", ExtrairValorTag("cUF", infMDFe)) +
@@ -204,20 +235,18 @@ QString MdfeLocal::ReceberEvento(const QString& pedido)
             ? Status{"222", "Rejeição: Protocolo de Autorização de Uso difere do cadastrado"}
             : Status{"135", "Evento registrado e vinculado a MDF-e"};
     const bool registrado = status.cStat == "135";
+    const QString resposta =
+        Raiz("retEventoMDFe", "<infEvento>" + Inicio(inf) + ExtrairElemento("cOrgao", inf) + Campos(status) +
+                                  MontarTag("chMDFe", chave) + MontarTag("tpEvento", tipo) +
+                                  MontarTag("xEvento", XmlEscape(ExtrairValorTag("descEvento", inf))) +
+                                  ExtrairElemento("nSeqEvento", inf) + Agora("dhRegEvento") +
+                                  (registrado ? MontarTag("nProt", NovoNumero("941")) : QString()) + "</infEvento>");
     if (registrado) {
-        Eventos << Evento{tipo, chave, ExtrairElemento("detEvento", inf)};
-        if (tipo == "110111" || tipo == "110112")
-            emAberto.removeAll(chave);
+        const QString processado = "<procEventoMDFe versao=\"3.00\">" + resposta + "</procEventoMDFe>";
+        const QString detalhe = ExtrairElemento("detEvento", inf);
+        Registrar(tipo, chave, detalhe, processado);
+        registro.Anotar("evento", sequencia, {tipo, chave, detalhe, processado});
     }
-    const QString resposta = Raiz(
-        "retEventoMDFe",
-        "<infEvento>" + Inicio(inf) + ExtrairElemento("cOrgao", inf) + Campos(status) + MontarTag("chMDFe", chave) +
-            MontarTag("tpEvento", tipo) + MontarTag("xEvento", XmlEscape(ExtrairValorTag("descEvento", inf))) +
-            ExtrairElemento("nSeqEvento", inf) + Agora("dhRegEvento") +
-            (registrado ? MontarTag("nProt", "941" + PadLeft(IntToStr(++sequencia), 12, '0')) : QString()) +
-            "</infEvento>");
-    if (registrado && (tipo == "110111" || tipo == "110112"))
-        eventosDaChave[chave] << "<procEventoMDFe versao=\"3.00\">" + resposta + "</procEventoMDFe>";
     return resposta;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/sefaz/AutoridadeLocal.h"
+#include "host/sefaz/RegistroAutoridade.h"
 
 class MdfeLocal {
 public:
@@ -35,6 +36,11 @@ public:
     /// Every service name that the engine finds in its server lists.
     static const QStringList Servicos;
 
+    /// Keeps in that file, from now on, the MDF-e it authorised, the events it registered, the batches' receipts and
+    /// its last protocol number, after learning what the file holds already. Raises when the file is damaged or
+    /// foreign.
+    void Guardar(const QString& arquivo);
+
     /// Its `On` overrides the authority, to play a fault.
     HttpPeer& Peer() { return autoridade.Peer(); }
     /// Whether the answers are cut off after the authority has done its work.
@@ -44,6 +50,9 @@ public:
     }
 
 private:
+    /// A protocol or receipt number of that prefix, never given before.
+    QString NovoNumero(const QString& prefixo);
+    void Registrar(const QString& tipo, const QString& chave, const QString& detalhe, const QString& processado);
     QString Protocolar(const QString& mdfe, Status& status);
     QString Receber(const QString& mdfe);
     QString ReceberLote(const QString& lote);
@@ -62,6 +71,7 @@ private:
     /// The keys of the MDF-e that were authorised and are neither closed nor cancelled.
     QStringList emAberto;
     QMap<QString, QString> protocolosDoRecibo;
+    RegistroAutoridade registro;
     /// Last, so that it stops answering before the rest is gone.
     AutoridadeLocal autoridade;
 };

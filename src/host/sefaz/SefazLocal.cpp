@@ -155,9 +155,32 @@ void SefazLocal::Destinar(const QString& nota)
     Conhecer(chave, false);
 }
 
+void SefazLocal::Guardar(const QString& arquivo)
+{
+    registro.Abrir(arquivo, "nfe",
+                   {{"nota", {3, [this](const QStringList& v) { Registrar(v[0], v[1], v[2]); }}},
+                    {"recibo", {2, [this](const QStringList& v) { protocolosDoRecibo[v[0]] = v[1]; }}},
+                    {"evento", {1, [this](const QStringList& v) { eventosRegistrados << v[0]; }}},
+                    {"cancelamento", {2, [this](const QStringList& v) { Cancelar(v[0], v[1]); }}}},
+                   sequencia);
+}
+
+void SefazLocal::Registrar(const QString& chave, const QString& protocolo, const QString& nota)
+{
+    protocoloDaChave[chave] = protocolo;
+    notaDaChave[chave] = nota;
+    Distribuidos << Raiz("nfeProc", "4.00", nota + protocolo);
+}
+
+void SefazLocal::Cancelar(const QString& chave, const QString& evento)
+{
+    canceladas << chave;
+    eventosCancelamento[chave] = evento;
+}
+
 QString SefazLocal::NovoNumero()
 {
-    return "135" + FormatDateTime("yy", Today()) + PadLeft(IntToStr(++sequencia), 10, '0');
+    return "135" + FormatDateTime("yy", Today()) + PadLeft(IntToStr(registro.Numerar(sequencia)), 10, '0');
 }
 
 std::optional<QString> SefazLocal::ConferirEventos(const QString& pedido) const
@@ -186,6 +209,7 @@ QString SefazLocal::ReceberLote(const QString& pedido)
 
     const QString recibo = NovoNumero();
     protocolosDoRecibo[recibo] = protocolos;
+    registro.Anotar("recibo", sequencia, {recibo, protocolos});
     return Retorno("retEnviNFe", "4.00", pedido, {"103", "Lote recebido com sucesso"},
                    recebimento + MontarTag("infRec", MontarTag("nRec", recibo) + MontarTag("tMed", "1")));
 }
@@ -202,9 +226,8 @@ QString SefazLocal::Protocolar(const QString& nota)
         Agora("dhRecbto") + (registrada ? MontarTag("nProt", NovoNumero()) : QString()) +
         MontarTag("digVal", ExtrairValorTag("DigestValue", nota)) + Campos(status) + "</infProt></protNFe>";
     if (registrada) {
-        protocoloDaChave[chave] = protocolo;
-        notaDaChave[chave] = nota;
-        Distribuidos << Raiz("nfeProc", "4.00", nota + protocolo);
+        Registrar(chave, protocolo, nota);
+        registro.Anotar("nota", sequencia, {chave, protocolo, nota});
     }
     return protocolo;
 }
@@ -280,24 +303,26 @@ QString SefazLocal::ReceberEventos(const QString& pedido)
     };
     QString retornos;
     for (const QString& evento : ExtrairElementos("evento", pedido)) {
-        const QString registro = ExtrairValorTag("chNFe", evento) + '|' + ExtrairValorTag("tpEvento", evento) + '|' +
-                                 ExtrairValorTag("nSeqEvento", evento);
-        const Status status = !BemAssinado(evento) ? AssinaturaInvalida
-                              : eventosRegistrados.contains(registro)
-                                  ? Status{"573", "Rejeição: Duplicidade de evento"}
-                                  : JulgarEvento(ExtrairElemento("infEvento", evento));
+        const QString marca = ExtrairValorTag("chNFe", evento) + '|' + ExtrairValorTag("tpEvento", evento) + '|' +
+                              ExtrairValorTag("nSeqEvento", evento);
+        const Status status = !BemAssinado(evento)                 ? AssinaturaInvalida
+                              : eventosRegistrados.contains(marca) ? Status{"573", "Rejeição: Duplicidade de evento"}
+                                                                   : JulgarEvento(ExtrairElemento("infEvento", evento));
         const bool registrado = IsOneOf(status.cStat, {"135", "136", "155"});
-        if (registrado)
-            eventosRegistrados << registro;
+        if (registrado) {
+            eventosRegistrados << marca;
+            registro.Anotar("evento", sequencia, {marca});
+        }
         const QString retorno = "<retEvento versao=\"1.00\"><infEvento>" + cabecalho(evento) + Campos(status) +
                                 Copiado("chNFe", evento) + Copiado("tpEvento", evento) + Copiado("nSeqEvento", evento) +
                                 Agora("dhRegEvento") + (registrado ? MontarTag("nProt", NovoNumero()) : QString()) +
                                 "</infEvento></retEvento>";
         if (registrado && ExtrairValorTag("tpEvento", evento) == "110111") {
             const QString chave = ExtrairValorTag("chNFe", evento);
-            canceladas << chave;
             // The situation query hands the processed event out with the note's protocol.
-            eventosCancelamento[chave] = "<procEventoNFe versao=\"1.00\">" + evento + retorno + "</procEventoNFe>";
+            const QString processado = "<procEventoNFe versao=\"1.00\">" + evento + retorno + "</procEventoNFe>";
+            Cancelar(chave, processado);
+            registro.Anotar("cancelamento", sequencia, {chave, processado});
         }
         retornos += retorno;
     }
@@ -338,9 +363,8 @@ QString SefazLocal::Distribuir(const QString& pedido) const
             if (*destinatario != interessado)
                 continue;
             // The recipient sees the whole note once it has told the authority that it knows of it.
-            const QString registro = destinatario.key() + '|';
-            if (!eventosRegistrados.contains(registro + "210200|1") &&
-                !eventosRegistrados.contains(registro + "210210|1"))
+            const QString marca = destinatario.key() + '|';
+            if (!eventosRegistrados.contains(marca + "210200|1") && !eventosRegistrados.contains(marca + "210210|1"))
                 documento = Resumo(documento);
         }
         const QString raiz = XmlDocument::Parse(documento).Root().LocalName();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/sefaz/AutoridadeLocal.h"
+#include "host/sefaz/RegistroAutoridade.h"
 #include "platform/xml/Xml.h"
 
 class SefazLocal {
@@ -56,10 +57,19 @@ public:
     /// of it, and whole after that.
     void Destinar(const QString& nota);
 
+    /// Keeps in that file, from now on, what a real authority answers for after a restart: the notes it authorised,
+    /// the events it registered, the batches' receipts and its last protocol number. What the file holds already is
+    /// learnt first, after what the authority was given so far, as it was learnt then. Raises when the file is
+    /// damaged or foreign.
+    void Guardar(const QString& arquivo);
+
     /// Its `On` overrides the authority, to play a fault.
     HttpPeer& Peer() { return autoridade.Peer(); }
 
 private:
+    void Registrar(const QString& chave, const QString& protocolo, const QString& nota);
+    void Cancelar(const QString& chave, const QString& evento);
+
     std::optional<QString> ConferirEventos(const QString& pedido) const;
     QString ReceberLote(const QString& pedido);
     QString Protocolar(const QString& nota);
@@ -87,6 +97,7 @@ private:
     /// The recipient's CNPJ or CPF of each note given to Destinar, by key.
     QMap<QString, QString> destinatarios;
     int sequencia = 0;
+    RegistroAutoridade registro;
     /// Last, so that it stops answering before the rest is gone.
     AutoridadeLocal autoridade;
 };

@@ -1,12 +1,14 @@
 #include "host/shell/SampleCompany.h"
 
 #include "host/database/EmbeddedDatabase.h"
+#include "host/edoc/ServicosEdocExemplo.h"
 #include "host/monitoramento/MonitoramentoLocal.h"
 #include "host/shell/SampleCompany.sql.h"
 #include "platform/core/Files.h"
 #include "platform/core/IniFile.h"
 #include "platform/ui/Dialogs.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 using sql = SampleCompany_sql;
@@ -64,6 +66,8 @@ QString PrepareSampleCompany(bool reset)
         (outdated() && Confirm("A empresa de exemplo foi criada por outra versão do sistema, e algumas telas podem "
                                "falhar.\nDeseja recriá-la? O que foi alterado nela será perdido."))) {
         ForceDirectories(UserDataFolder());
+        // The authorities forget the documents of the company that is replaced, whose numbers the new one reuses.
+        QDir(PastaDasAutoridades()).removeRecursively();
         EmbeddedDatabase::Create(file);
         PlaceBankFolders(file);
         WriteTextFile(stamp, version);

@@ -98,7 +98,7 @@ private:
         /// The first slot holds the table's size, a power of two; each other one a hash's upper half and the place
         /// plus one, or 0.
         std::unique_ptr<quint64[]> table;
-        /// Where the next member read is most likely to be. Objects are read from several threads at once.
+        /// Where the next member read is most likely to be; an object may be read from several threads at once.
         mutable std::atomic<qsizetype> next = 0;
     };
 

@@ -81,8 +81,13 @@ TMenuItem::TMenuItem(TForm* form, const QString& caption, const QString& shortcu
 TMenuItem::TMenuItem(TForm* form, TCustomButton& button, const QString& shortcut)
     : TMenuItem(form, button.Caption().isEmpty() ? button.Hint() : button.Caption(), shortcut, button.Glyph())
 {
-    this->button = &button;
-    OnClick = [this] { this->button->Click(); };
+    StandFor(button);
+}
+
+void TMenuItem::StandFor(TCustomButton& target)
+{
+    button = &target;
+    OnClick = [this] { button->Click(); };
 }
 
 TCustomButton* TMenuItem::Button() const

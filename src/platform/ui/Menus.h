@@ -42,6 +42,8 @@ public:
     TMenuItem(TForm* form, const QString& caption, const QString& shortcut = {}, Icon icon = Icon::None);
     /// Stands for a button: takes its caption (or hint) and icon, clicks it, and is usable only while the button is.
     TMenuItem(TForm* form, TCustomButton& button, const QString& shortcut = {});
+    /// From now on stands for the button under its own caption and icon.
+    void StandFor(TCustomButton& button);
 
     const QString& Caption() const { return caption; }
     bool Enabled() const { return enabled; }

@@ -144,6 +144,14 @@ public:
         DaLista<TF_NotasAvulsas>("Notas avulsas", "SEQUENCIAL_NOTA_SAIDA", 910);
     }
 
+    /// Plant 3's goods and services (912), which the Gastrum edition hands to that plant's own form.
+    void NotaAvulsaPlanta3(const QString& exportacao)
+    {
+        LoginAs("ADMIN", 3);
+        WriteSetting("NotasAvulsas", "Impressao", exportacao);
+        DaLista<TF_NotasAvulsas>("Notas avulsas", "SEQUENCIAL_NOTA_SAIDA", 912);
+    }
+
     void NotaServico() { DaLista<TF_NotasServico>("Notas avulsas de serviço", "NOTA_SAIDA", 88); }
 
     void NotaDevolucao(const QString& exportacao = "ex_impressao_nota_devolucao_vespra")
@@ -393,6 +401,10 @@ const std::vector<Tipo> Edicoes = EdicoesComoTipos({
     {"NotaAvulsaTesmond", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_tesmond", {"1.423,10"}},
     {"NotaAvulsaGastrum", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_gastrum", {"1.423,10"}},
     {"NotaAvulsaMirbach", &UmDeCada::NotaAvulsa, "ex_impressao_nota_avulsa_mirbach", {"1.423,10"}},
+    {"NotaAvulsaGastrumCorvin",
+     &UmDeCada::NotaAvulsaPlanta3,
+     "ex_impressao_nota_avulsa_gastrum",
+     {"744,00", "1.500,00"}},
     {"NotaDevolucaoVespraQuarnby",
      &UmDeCada::NotaDevolucao,
      "ex_impressao_nota_devolucao_vespra_quarnby",

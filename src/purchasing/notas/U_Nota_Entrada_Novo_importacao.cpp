@@ -340,6 +340,8 @@ void TF_Nota_Entrada_Novo::GeraEntradaPorChave(qint64 empresa, const QString& ch
         Abort();
     }
     tela.CodigoEmpresa = empresa;
+    // A CT-e needs the company's state as much as an NF-e: the automatic entry taxes look their rules up by it.
+    tela.UfEmpresa = Q_ParametrosEDoc["UF"].AsString();
     tela.nChaveAcesso = chave;
     tela.nEspecie = especie;
     const ScopedFormBase liberada{tela};

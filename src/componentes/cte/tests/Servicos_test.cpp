@@ -221,6 +221,21 @@ TEST_F(Servicos, AnAuthorisedSynchronousSendLeavesTheServiceTakersFile)
     EXPECT_CONTAINS(TKitGovUtils::LoadFromFile(arquivo), "D'ÁVILA");
 }
 
+TEST_F(Servicos, AnAuthorityStartedAnewOnItsRecordKnowsTheCTeThatItAuthorised)
+{
+    sefaz.Guardar(TestPath("autoridade/cte.txt"));
+    EnviarAutorizado(Assinado(TestPath("cte")));
+    const QString protocolo = ExtrairValorTag("nProt", cte.ConsultarCT(Chave));
+
+    CteLocal novamente{SharedPath("fiscal/schemas/cte")};
+    novamente.Guardar(TestPath("autoridade/cte.txt"));
+    cte.LoadConfig(novamente.Instalar(TestPath("cte"), "11222333000181", "SP", "s3nha"));
+    const QString situacao = cte.ConsultarCT(Chave);
+    EXPECT_CONTAINS(situacao, "<cStat>100</cStat>");
+    EXPECT_CONTAINS(situacao, "<nProt>" + protocolo + "</nProt>");
+    EXPECT_CONTAINS(cte.EnviarCTSincrono(Assinado(TestPath("cte"))), "<cStat>204</cStat>");
+}
+
 /// Each element on a line of its own, indented, as a batch written by hand or by another program comes.
 QString Indentado(QString xml)
 {

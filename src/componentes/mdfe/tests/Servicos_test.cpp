@@ -185,6 +185,33 @@ TEST_F(Servicos, CancelsAndClosesByEvents)
                  "Formato da data e hora do evento está incorreto.");
 }
 
+TEST_F(Servicos, AnAuthorityStartedAnewOnItsRecordClosesAManifestAuthorisedBefore)
+{
+    const QString registro = TestPath("autoridade/mdfe.txt");
+    sefaz.Guardar(registro);
+    const QString protocolo = Autorizado();
+    const QString chave = ChaveDoManifesto();
+    const auto reinicia = [&](MdfeLocal& autoridade) {
+        autoridade.Guardar(registro);
+        mdfe.LoadConfig(autoridade.Instalar(TestPath("mdfe"), Emitente, "PR", "s3nha"));
+        mdfe.CNPJ = Emitente;
+        mdfe.SetUF("PR");
+    };
+
+    MdfeLocal segunda{SharedPath("fiscal/schemas/mdfe")};
+    reinicia(segunda);
+    EXPECT_CONTAINS(mdfe.ConsultarMDFe(chave), "<cStat>100</cStat>");
+    EXPECT_CONTAINS(
+        mdfe.EncerrarMDFe(chave, protocolo, "2024-12-11T10:00:00", "1", "2024-12-11", "35", "3550308", "-03:00", ""),
+        "<cStat>135</cStat>");
+
+    MdfeLocal terceira{SharedPath("fiscal/schemas/mdfe")};
+    reinicia(terceira);
+    EXPECT_CONTAINS(mdfe.ConsultarMDFe(chave), "<cStat>132</cStat>");
+    ASSERT_EQ(terceira.Eventos.size(), 1);
+    EXPECT_EQ(terceira.Eventos[0].tpEvento, "110112");
+}
+
 TEST_F(Servicos, RegistersTheOtherEventsEachUnderItsOwnFile)
 {
     const QString protocolo = Autorizado();

@@ -1,3 +1,4 @@
+#include "finance/bancos/U_Banco.h"
 #include "finance/payables/U_Titulo_Pagar.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe.h"
 #include "finance/payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -177,6 +178,10 @@ TEST_F(Modalidade, ThePayingBankChoosesItsPageAndAnUnknownOneIsRefused)
         user.TypeAndLeave(tela.DBEdit2, "104");
         EXPECT_TRUE(tela.DBEdit2.Focused());
         EXPECT_EQ(Oferecidas(tela), "");
+        // F4 opens the bank register from the field, which it does not leave: leaving would refuse the code again.
+        user.ExpectModal<TF_Banco>([&](TF_Banco& bancos) { user.Close(bancos); });
+        user.Press(Qt::Key_F4);
+        EXPECT_TRUE(tela.DBEdit2.Focused());
         user.Close(tela);
     });
     user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);

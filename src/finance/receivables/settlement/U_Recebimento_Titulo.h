@@ -49,7 +49,7 @@ public:
     TSpinEdit Edit_Mes{this, {.chars = 3}};
     TDateEdit DateEdit1{this};
     TDateEdit DateEdit2{this};
-    TSpeedButton b_executa{this, Icon::Run, {.hint = "Executa Consulta"}};
+    TSpeedButton b_executa{this, Icon::Run, {.hint = "Executa Consulta", .shortcut = "F9"}};
     /// The run button of the page in front.
     TMenuItem ExecutaConsulta1{this, "Executa Consulta", "F9", Icon::Run};
     TMenuItem InsereTitulos1{this, "Insere Títulos", "Ins"};
@@ -70,7 +70,7 @@ public:
     TDateEdit DateEdit3{this};
     TDateEdit DateEdit4{this};
     TLookupCombo DBLookupComboBox2{this, {Q_Tipo_Baixa, "CODIGO_TIPO_BAIXA", "DESCRICAO"}};
-    TSpeedButton SpeedButton1{this, Icon::Run, {.hint = "Executa Consulta"}};
+    TSpeedButton SpeedButton1{this, Icon::Run, {.hint = "Executa Consulta", .shortcut = "F9"}};
     TDBGrid DBGrid1{this, Q_Baixa, {.lines = 8}};
     TDBText T_Valor_Total{this, {Q_Baixa, "VALOR_TOTAL"}};
     TDBText T_Quantidade{this, {Q_Baixa, "QUANTIDADE_TOTAL"}};

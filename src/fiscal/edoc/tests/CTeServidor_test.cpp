@@ -12,6 +12,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "testing/GridTexts.h"
+#include "testing/Judges.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
@@ -25,6 +26,14 @@ namespace {
 
 constexpr auto Chave101 = "50261248217365000280570010000001011100001011";
 constexpr auto Chave102 = "50261248217365000280570010000001021100001027";
+
+/// An access key as the DACTE prints it, in groups of four digits.
+QString Agrupada(QString chave)
+{
+    for (qsizetype i = chave.size() - 4; i > 0; i -= 4)
+        chave.insert(i, ' ');
+    return chave;
+}
 
 struct CTeServidorTeste : ScreenTest {
     void SetUp() override
@@ -174,7 +183,9 @@ TEST_F(CTeServidorTeste, ACTeThatFailsItsChecksStaysInTypingAndIsNotSent)
     });
     ASSERT_EQ(Envios().size(), 1);
     EXPECT_EQ(Envios()[0].count("incluirCTe"), 1);
-    EXPECT_EQ(Situacao(211), "A");
+    // The server converts only the layout 4.00: it refuses the other CT-e, which waits in processing.
+    EXPECT_EQ(servicos.servidor->Conhecimentos()[Chave101].situacao, "REJEITADA");
+    EXPECT_EQ(Situacao(211), "P");
     EXPECT_EQ(Situacao(212), "D");
 }
 
@@ -286,12 +297,22 @@ constexpr auto Justificativa = "Frete em duplicidade & valor=1+1\n100% revisado"
 
 TEST_F(CTeServidorTeste, ACancellationGoesWithEveryValueEncodedAndKeepsTheServersEvent)
 {
+    struct : Desktop {
+        QStringList abertos;
+        void Open(const QString& alvo) override { abertos << alvo; }
+    } mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     NaViagem([&](TF_eDoc& tela) {
         user.Click(tela.btnEnvia);
         Cancela(tela, 211, Justificativa);
         EXPECT_TRUE(tela.RichProgresso.Text().contains("Evento registrado e vinculado a CT-e"))
             << tela.RichProgresso.Text().toStdString();
+        Marca(tela, 211);
+        user.Click(tela.btnPreview);
     });
+    // Its DACTE bears the stamp of the cancellation.
+    ASSERT_EQ(mesa.abertos.size(), 1);
+    EXPECT_CONTAINS(PdfReader::FromFile(mesa.abertos[0]).Text(), "CANCELADO");
     const ServidorEdocLocal::Documento cancelado = servicos.servidor->Conhecimentos()[Chave101];
     // The server read each field whole: the justification in one line, the time zone of Mato Grosso do Sul.
     EXPECT_EQ(cancelado.justificativa, "Frete em duplicidade & valor=1+1 100% revisado");
@@ -431,9 +452,15 @@ TEST_F(CTeServidorTeste, TheXmlOfEachAuthorisedCTeIsSavedUnderItsKey)
         user.Click(tela.btnExportaXml);
         EXPECT_TRUE(tela.RichProgresso.Text().contains("Xml gerado com Sucesso no caminho: " + pasta));
     });
-    for (const QString& chave : {Chave101, Chave102})
-        EXPECT_EQ(ReadTextFile(pasta + "/" + chave + ".xml", Encoding::Utf8),
-                  servicos.servidor->Conhecimentos()[chave].xml);
+    for (const QString& chave : {Chave101, Chave102}) {
+        const QString arquivo = pasta + "/" + chave + ".xml";
+        EXPECT_EQ(ReadTextFile(arquivo, Encoding::Utf8), servicos.servidor->Conhecimentos()[chave].xml);
+        // The CT-e that the console wrote, signed, with the protocol of its authorisation.
+        EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/cte/procCTe_v4.00.xsd")));
+        EXPECT_TRUE(SignatureAccepts(arquivo, "infCte"));
+        EXPECT_CONTAINS(ReadTextFile(arquivo, Encoding::Utf8),
+                        "<nProt>" + servicos.servidor->Conhecimentos()[chave].protocolo + "</nProt>");
+    }
 }
 
 TEST_F(CTeServidorTeste, UndoingTheInvoicingTakesBackTheTitlesOfTheTickedCTeInTyping)
@@ -525,8 +552,12 @@ TEST_F(CTeServidorTeste, TheDactesOfTheAuthorisedCTeArePrintedAtTheServerAndJoin
         EXPECT_TRUE(QFileInfo(mesa.abertos[0]).fileName().startsWith("Dactes"));
         const PdfReader pdf = PdfReader::FromFile(mesa.abertos[0]);
         EXPECT_EQ(pdf.PageCount(), 2);
-        EXPECT_CONTAINS(pdf.Text(), Chave101);
-        EXPECT_CONTAINS(pdf.Text(), Chave102);
+        // Each is the DACTE of the CT-e that was sent, with the server's protocol.
+        for (const char* chave : {Chave101, Chave102}) {
+            EXPECT_CONTAINS(pdf.Text(), Agrupada(chave));
+            EXPECT_CONTAINS(pdf.Text(), servicos.servidor->Conhecimentos()[chave].protocolo);
+        }
+        EXPECT_CONTAINS(pdf.Text(), "DOCUMENTO AUXILIAR DO\nCONHECIMENTO DE TRANSPORTE");
 
         Sql("UPDATE TALVO_FIS.CTE SET SITUACAO = 'D' WHERE ID_CTE = 212");
         tela.Q_Viagem.Reopen();

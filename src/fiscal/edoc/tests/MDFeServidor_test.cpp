@@ -10,6 +10,7 @@
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
 #include "testing/GridTexts.h"
+#include "testing/Judges.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
 #include "testing/Screen.h"
@@ -152,6 +153,16 @@ TEST_F(MDFeServidor, SentTheyAreAuthorisedThenOneIsClosedAndTheOtherCancelled)
     EXPECT_EQ(SqlRows("SELECT NUMERO_PROTOCOLO_CANCELAMENTO, USUARIO_CANCELAMENTO FROM TALVO_FIS.MDFE "
                       "WHERE ID_MDFE = 72"),
               QStringList{cancelado.protocoloCancelamento + "|ADMIN"});
+
+    // Their DAMDFEs bear the stamps of the closing and of the cancellation.
+    Mesa mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    DefineClausulaIn(16, {71, 72});
+    NaAba([&](TF_eDoc& tela) { user.Click(tela.btnPreview); });
+    ASSERT_EQ(mesa.abertos.size(), 1);
+    const QString damdfes = PdfReader::FromFile(mesa.abertos[0]).Text();
+    EXPECT_CONTAINS(damdfes, "ENCERRADA");
+    EXPECT_CONTAINS(damdfes, "CANCELADA");
 }
 
 TEST_F(MDFeServidor, ADriverChosenAmongTheEmployeesIsAddedToTheAuthorisedManifest)
@@ -212,8 +223,13 @@ TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
     ASSERT_EQ(mesa.abertos.size(), 1);
     const PdfReader pdf = PdfReader::FromFile(mesa.abertos[0]);
     EXPECT_EQ(pdf.PageCount(), 2);
-    EXPECT_CONTAINS(pdf.Text(), manifesto::Chave);
-    EXPECT_CONTAINS(pdf.Text(), SegundaChave);
+    // Each is the DAMDFE of the manifest that was sent, its key in groups of four digits.
+    for (QString chave : {QString(manifesto::Chave), QString(SegundaChave)}) {
+        for (qsizetype i = chave.size() - 4; i > 0; i -= 4)
+            chave.insert(i, ' ');
+        EXPECT_CONTAINS(pdf.Text(), chave);
+    }
+    EXPECT_CONTAINS(pdf.Text(), "DOCUMENTO AUXILIAR DE MANIFESTO");
     // On the server's printer the same two, and the third named.
     NaAba([&](TF_eDoc& tela) {
         user.Expect("Os Documentos 79 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!"
@@ -385,8 +401,11 @@ TEST_F(MDFeServidor, TheXmlIsExportedAsTheServerKeepsItAndEachAddressGetsItsOwnM
         if (pedido.path.endsWith("mdfe/email"))
             enderecos << QUrl::fromPercentEncoding(pedido.body).section("EmailDestinatario=", 1).section("\r\n", 0, 0);
     EXPECT_EQ(enderecos, (QStringList{"expedicao@valedojatoba.example", "fiscal@valedojatoba.example"}));
-    EXPECT_EQ(ReadTextFile(pasta + "/" + manifesto::Chave + ".xml", Encoding::Utf8),
-              Servidor().Manifestos().value(manifesto::Chave).xml);
+    const QString arquivo = pasta + "/" + manifesto::Chave + ".xml";
+    EXPECT_EQ(ReadTextFile(arquivo, Encoding::Utf8), Servidor().Manifestos().value(manifesto::Chave).xml);
+    // The manifest that the console wrote, signed, with the protocol of its authorisation.
+    EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/mdfe/procMDFe_v3.00.xsd")));
+    EXPECT_TRUE(SignatureAccepts(arquivo, "infMDFe"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "host/edoc/ServicosEdocExemplo.h"
 
+#include "componentes/kit/KitTexto.h"
+#include "componentes/nfe/NFeUtils.h"
 #include "fiscal/edoc/ServidorEdoc.h"
 #include "fiscal/edoc/U_eDoc.sql.h"
 
@@ -168,4 +170,42 @@ TEST(ServicosEdocExemplo, PointTheSampleCompanyAtTheAuthorityAndTheDocumentServe
     const QString nota = importacao(1, recebida);
     EXPECT_TRUE(nota.contains("<chNFe>" + recebida + "</chNFe>")) << nota.toStdString();
     EXPECT_TRUE(importacao(2, recebida).contains("NF-e não encontrada no servidor"));
+}
+
+TEST(ServicosEdocExemplo, TheAuthorityStartedAnewCancelsANoteThatItAuthorisedTheDayBefore)
+{
+    REQUIRE_SHARED("fiscal");
+    TrustPeers();
+    SampleDatabase banco;
+    const QString pasta = TestPath("programa") + '/';
+    std::optional<ServicosEdocExemplo> servicos = IniciaServicosEdoc(banco.DatabaseFile(), pasta);
+    // Company 1's engine, as the console loads it at each start.
+    const auto motor = [&] {
+        auto nfe = std::make_unique<TKitNFe>();
+        nfe->LoadConfig(pasta + "nfeConfig.ini");
+        const QStringList certificado =
+            banco
+                .SqlRows("SELECT CAMINHO_CERTIFICADO, SENHA_CERTIFICADO FROM TALVO_NFE.PARAMETROS "
+                         "WHERE CODIGO_EMPRESA = 1")[0]
+                .split('|');
+        nfe->CaminhoCertificado = certificado[0];
+        nfe->SenhaCertificado = certificado[1];
+        return nfe;
+    };
+    auto nfe = motor();
+    const QString autorizada = nfe->ConsultarRecibo(
+        ExtrairNumeroRecibo(nfe->EnviarNF("1", nfe->AssinarNota(nfe->ConverterLoteParaXml(NotaTx2(7))))));
+    const QString protocolo = ExtrairValorTag("nProt", autorizada);
+    ASSERT_FALSE(protocolo.isEmpty()) << autorizada.toStdString();
+
+    nfe.reset();
+    servicos.reset();
+    servicos = IniciaServicosEdoc(banco.DatabaseFile(), pasta);
+    nfe = motor();
+    EXPECT_CONTAINS(nfe->CancelarNFeEvento(ChaveDaNota(7), protocolo, "Pedido cancelado pelo cliente",
+                                           "2024-05-02T10:11:12", 1, "", "1"),
+                    "<cStat>135</cStat>");
+    EXPECT_CONTAINS(nfe->ConsultarNF(ChaveDaNota(7)), "<cStat>101</cStat>");
+    EXPECT_TRUE(FileExists(PastaDasAutoridades() + "cte.txt"));
+    EXPECT_TRUE(FileExists(PastaDasAutoridades() + "mdfe.txt"));
 }

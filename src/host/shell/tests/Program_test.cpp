@@ -1,4 +1,5 @@
 #include "host/database/EmbeddedDatabase.h"
+#include "host/edoc/ServicosEdocExemplo.h"
 #include "host/shell/Program.h"
 #include "host/shell/SampleCompany.h"
 #include "host/shell/U_Entrada.h"
@@ -92,12 +93,19 @@ TEST(HostProgram, KeepsTheSampleCompanyUntilToldOtherwise)
     User user;
     const QString file = PrepareSampleCompany(false);
     EXPECT_EQ(CountRun(file), 1);
+    // What the authorities saw of the company is kept with it, and forgotten with it.
+    const QString registro = PastaDasAutoridades() + "nfe.txt";
+    ForceDirectories(PastaDasAutoridades());
+    WriteTextFile(registro, "registro");
     EXPECT_EQ(CountRun(PrepareSampleCompany(false)), 2);
+    EXPECT_TRUE(FileExists(registro));
 
     WriteTextFile(ChangeFileExt(file, ".versao"), "outra");
     user.Expect("outra versão", Answer::No);
     EXPECT_EQ(CountRun(PrepareSampleCompany(false)), 3);
+    EXPECT_TRUE(FileExists(registro));
     EXPECT_EQ(CountRun(PrepareSampleCompany(true)), 1);
+    EXPECT_FALSE(FileExists(registro));
 }
 
 TEST(HostProgram, KeepsTheSampleCompanysBankFilesInFoldersOfThisMachine)

@@ -1,7 +1,7 @@
-// The freight road in the host, by its menu and the real library: a load list is invoiced, its notes are authorised
-// from the e-document console, the invoicing screen's "Multi CTe" hands the load to the platform that the company's
-// API names and books the CT-e that the platform issues for it, and its "Monitoramento" sends the trip to the risk
-// manager.
+// The freight road in the host, by its menu and the real library, on the sample company as it comes: its expedited
+// load list is invoiced, its notes are authorised from the e-document console, the invoicing screen's "Multi CTe" hands
+// the load to the platform that the company's API names and books the CT-e that the platform issues for it, and its
+// "Monitoramento" sends the trip to the risk manager.
 #include "fiscal/edoc/U_eDoc.h"
 #include "logistics/fretes/U_MultiCTe.h"
 #include "logistics/integracao/U_IntegracaoMonitoramentoViagens.h"
@@ -11,8 +11,6 @@
 #include "host/monitoramento/MonitoramentoLocal.h"
 #include "host/shell/SampleCompany.h"
 #include "host/vendas/tests/CaminhoHost.h"
-#include "logistics/fretes/testing/ImportacaoCTe.h"
-#include "sales/invoicing/faturamento/testing/Romaneio.h"
 
 namespace {
 
@@ -21,15 +19,8 @@ protected:
     CaminhoFrete()
     {
         TrustPeers();
-        PreparaRomaneio(*this);
-        PreparaImportacaoCTe(*this);
-        // The list goes in the sample company's refrigerated truck, with its driver, by the carrier Rota Fria.
-        Sql("UPDATE TALVO_VEN.ROMANEIO SET SEQUENCIAL_TRANSPORTADORA = 301, PLACA_VEICULO = 'FRI4A21', "
-            "CODIGO_MOTORISTA = 16 WHERE SEQUENCIAL_ROMANEIO = 1");
-        Sql("UPDATE TALVO_MAT.INTEGRACAO_API SET URL = :URL WHERE NOME = 'MultiCTe'",
-            {{"URL", plataforma.UrlServicos()}});
-        plataforma.ExigeToken(
-            SelectValue("SELECT TOKEN FROM TALVO_MAT.INTEGRACAO_API WHERE NOME = 'MultiCTe'").AsString());
+        // As the host does on start.
+        plataforma.ExigeToken(PointAtFreightPlatform(DatabaseFile(), plataforma.UrlServicos()));
         PointAtTripMonitoring(DatabaseFile(), provedores.UrlTrafegus(), provedores.UrlSivira());
     }
 
@@ -42,15 +33,17 @@ protected:
 TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToTheRiskManager)
 {
     // The e-document console has the list's notes authorised, and keeps their XML.
-    Fatura(1);
-    const QString progresso = Console(1, [&](TF_eDoc_Nativo& console) { user.Click(console.btnEnvia); });
+    Fatura(470);
+    const QString progresso = Console(470, [&](TF_eDoc_Nativo& console) { user.Click(console.btnEnvia); });
     EXPECT_EQ(SqlRows("SELECT DISTINCT F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
-                      "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 1"),
+                      "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 470"),
               QStringList{"A"})
         << progresso.toStdString();
+    // The sample's list is paid in cash: its notes go without a failed boleto.
+    EXPECT_FALSE(progresso.contains("Falha no Envio dos Boletos!")) << progresso.toStdString();
 
     Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
-        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 1});
+        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 470});
         user.ExpectModal<TF_MultiCTe>([&](TF_MultiCTe& multiCTe) {
             EXPECT_EQ(multiCTe.T_SituacaoCarga.Text(), "Aguardando Envio");
             EXPECT_EQ(multiCTe.btnEnviarNFe.Caption(), "Envia");
@@ -71,7 +64,7 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
         });
         user.Click(tela.b_MultiCTe);
 
-        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 1});
+        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 470});
         user.ExpectModal<TF_IntegracaoMonitoramentoViagens>([&](TF_IntegracaoMonitoramentoViagens& monitoramento) {
             user.Click(monitoramento.btn_Envia);
             user.Screenshot(monitoramento, "CaminhoFrete_monitoramento");
@@ -81,19 +74,20 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
         user.Close(tela);
     });
     // The risk manager took the trip, and it is under way.
-    EXPECT_EQ(SqlRows("SELECT STATUS_MONITORAMENTO FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1"),
+    EXPECT_EQ(SqlRows("SELECT STATUS_MONITORAMENTO FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 470"),
               QStringList{"2"});
-    EXPECT_EQ(provedores.Viagens().value(
-                  Scalar("SELECT ID_VIAGEM_TRAFEGUS FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 1").AsString()),
-              2);
+    EXPECT_EQ(
+        provedores.Viagens().value(
+            Scalar("SELECT ID_VIAGEM_TRAFEGUS FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 470").AsString()),
+        2);
 
     // One load of the list's two orders, of which the last one sent closed it.
     ASSERT_EQ(plataforma.Cargas().size(), 1u);
-    EXPECT_EQ(plataforma.Cargas()[0].numeroCarga, "1");
+    EXPECT_EQ(plataforma.Cargas()[0].numeroCarga, "470");
     EXPECT_EQ(plataforma.Cargas()[0].protocolosPedido.size(), 2u);
     EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_PEDIDO || '/' || INTEGRADO || '/' || CTE_NUMERO FROM TALVO_VEN.ITEM_MULTICTE "
                       "ORDER BY 1"),
-              (QStringList{"7/1/901", "8/1/902"}));
+              (QStringList{"4701/1/901", "4702/1/902"}));
     // Each order's CT-e is an incoming note of the carrier for the whole freight, R$ 850,00, that names the order's
     // own authorised note.
     EXPECT_EQ(
@@ -104,10 +98,11 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
                 "TALVO_MAT.NOTA_ENTRADA_DOCUMENTOS D, TALVO_MAT.NOTA_SAIDA N, TALVO_NFE.NOTA_FISCAL F "
                 "WHERE E.CHAVE_ACESSO_NFE = I.CTE_CHAVE_ACESSO AND T.SEQUENCIAL_NOTA_ENTRADA = "
                 "E.SEQUENCIAL_NOTA_ENTRADA AND D.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA_ENTRADA AND "
-                "N.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO AND N.SEQUENCIAL_ROMANEIO = 1 AND F.ID_NOTA_FISCAL = "
+                "N.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO AND N.SEQUENCIAL_ROMANEIO = 470 AND F.ID_NOTA_FISCAL = "
                 "N.ID_NOTA_FISCAL GROUP BY I.SEQUENCIAL_PEDIDO, I.CTE_LOG_ERROS, E.CODIGO_FORNECEDOR, E.ESPECIE, "
                 "E.NOTA_ENTRADA, E.VALOR_TOTAL, D.CHAVE_ACESSO, F.CHAVE_ACESSO ORDER BY 1"),
-        (QStringList{"7|-|790|CTe|901|850.00|850.00|nota do pedido", "8|-|790|CTe|902|850.00|850.00|nota do pedido"}));
+        (QStringList{"4701|-|790|CTe|901|850.00|850.00|nota do pedido",
+                     "4702|-|790|CTe|902|850.00|850.00|nota do pedido"}));
     EXPECT_EQ(plataforma.NotasIntegradas().size(), 2u);
     EXPECT_EQ(
         Scalar("SELECT COUNT(*) FROM TALVO_MAT.INTEGRACAO_LOG WHERE SITUACAO = 'Integração Concluída'").AsInteger(), 8);

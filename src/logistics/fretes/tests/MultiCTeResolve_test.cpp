@@ -3,7 +3,6 @@
 #include "logistics/fretes/tests/MultiCTe.h"
 
 #include "logistics/fretes/U_MultiCTeMotivoCancelamento.h"
-#include "logistics/fretes/testing/ImportacaoCTe.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/importacao/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "services/cargo/tests/Plataforma.h"
@@ -135,6 +134,8 @@ TEST_F(MultiCTeResolve, IntegratesEachInvoiceAndBringsBackTheLoadsDocuments)
 TEST_F(MultiCTeResolve, ThePlatformIssuesEachOrdersCteForItsInvoicesAndTheLoadsMdfeOnceAllAreIn)
 {
     REQUIRE_SHARED("fiscal/schemas/cte/procCTe_v4.00.xsd");
+    // A company that has not switched its automatic entry taxes on.
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     // The platform reads an invoice's key from its authorisation, or else from its identifier.
     const QString chave5120 = "35261248217365000107550010000051201000051208";
     const QString chave5121 = "35261248217365000107550010000051211000051213";
@@ -169,8 +170,8 @@ TEST_F(MultiCTeResolve, ThePlatformIssuesEachOrdersCteForItsInvoicesAndTheLoadsM
               "77/3/A");
     EXPECT_EQ(form.T_SituacaoMDFe.Text(), "Autorizada");
     EXPECT_EQ(form.T_SituacaoCarga.Text(), "Aguardando Impressão dos Documentos");
-    // The sample company keeps its automatic entry taxes off: the first CT-e's import says what to do, on the screen
-    // and in its order's row, and the next one is not tried.
+    // Without the automatic entry taxes the first CT-e's import says what to do, on the screen and in its order's row,
+    // and the next one is not tried.
     const QString recusa =
         "É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte";
     EXPECT_EQ(SqlRows("SELECT NVL(CTE_LOG_ERROS, '-') FROM TALVO_VEN.ITEM_MULTICTE ORDER BY CTE_NUMERO"),
@@ -290,11 +291,12 @@ TEST_F(MultiCTeResolve, AnUploadAnsweredWith500GivesItsTokenUnloggedAndAnEmptyPa
 
 namespace {
 
-/// The platform's carrier as a supplier of the company, and the entry taxes of its freight from Santa Catarina.
+/// The sample company has the platform's carrier as a supplier, and the entry taxes of its freight from Santa Catarina;
+/// here its automatic entry taxes started before the platform's sample CT-e were issued.
 struct MultiCTeImportacao : MultiCTeResolve {
     MultiCTeImportacao()
     {
-        PreparaImportacaoCTe(*this);
+        Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 400");
         // The NF-e that the platform's CT-e carry is the company's authorised invoice 5120.
         Sql("UPDATE TALVO_NFE.NOTA_FISCAL SET CHAVE_ACESSO = :CHAVE WHERE ID_NOTA_FISCAL = 9001",
             {{"CHAVE", PlataformaFreteLocal::ChaveNotaExemplo}});

@@ -298,6 +298,22 @@ TEST_F(Focus, AnItemThatNoMenuHoldsAnswersItsShortcutAnywhereInTheForm)
     EXPECT_EQ(fired, QStringList({"loose", "held", "loose"}));
 }
 
+TEST_F(Focus, AnItemMayStandForAButtonUnderItsOwnCaption)
+{
+    TMenuItem item{&form, "Adiciona", "Ins"};
+    TPopupMenu menu{&form, {&item}};
+    form.Box.SetPopupMenu(&menu);
+    item.StandFor(form.Lookup);
+    Start();
+
+    EXPECT_EQ(item.Caption(), "Adiciona");
+    EXPECT_EQ(item.Button(), &form.Lookup);
+    user.Press(form.B, Qt::Key_Insert);
+    form.Lookup.SetEnabled(false);
+    user.Press(form.B, Qt::Key_Insert);
+    EXPECT_EQ(form.Events(), "-A +Box +B !Lookup") << "a locked button is not pressed by its item";
+}
+
 TEST_F(Focus, ASpeedButtonsKeyPressesItFromAnywhereInItsFormWhileItCanBeUsed)
 {
     TSpeedButton add{&form, Icon::Add, {.hint = "Incluir", .shortcut = "Ctrl+M"}};

@@ -28,9 +28,9 @@ TAnexosNota::TAnexosNota(TF_DetailGrid2& editor)
     B_ExcluiAnexos.OnClick = [this] { B_ExcluiAnexosClick(); };
 
     view_Anexos.SetPopupMenu(&PopupAnexos);
-    MenuItem18.OnClick = [this] { B_AdicionaAnexosClick(); };
-    MenuItem19.OnClick = [this] { B_ModificaAnexosClick(); };
-    MenuItem20.OnClick = [this] { B_ExcluiAnexosClick(); };
+    MenuItem18.StandFor(B_AdicionaAnexos);
+    MenuItem19.StandFor(B_ModificaAnexos);
+    MenuItem20.StandFor(B_ExcluiAnexos);
 
     TQuery& anexos = Q_NotaEntradaAnexos;
     anexos.UpdateObject = {sql::InsereAnexo, sql::AlteraAnexo, sql::ExcluiAnexo};

@@ -123,8 +123,8 @@ struct TCabecalhoDireitoView {
     TDBRadioGroup cxDB_RegraFinanceira{
         form, "REGRA_FINANCEIRA_DEVOLUCAO", "", {{"Reembolso", "R"}, {"Compensação", "C"}}};
     TDBGrid grdBO{form, boletins, {.lines = 2}};
-    TSpeedButton SpeedButton8{form, Icon::Add, {.hint = "Adiciona registro "}};
-    TSpeedButton SpeedButton9{form, Icon::Remove, {.hint = "Exclui registro "}};
+    TToolButton SpeedButton8{form, "", Icon::Add, {.hint = "Adiciona registro "}};
+    TToolButton SpeedButton9{form, "", Icon::Remove, {.hint = "Exclui registro "}};
     TGroupBox groupOrdemCompraAnimais{form, "Ordem Compra Animais", {.visible = false}};
     TSpeedButton btnAdicionaOc{form, Icon::Add, {.hint = "Adiciona"}};
     TSpeedButton btnExcluiOc{form, Icon::Remove, {.hint = "Exclui"}};
@@ -214,8 +214,8 @@ struct TAbasView {
     TSpeedButton b_add_item{form, Icon::Add, {.hint = "Adicionar Item"}};
     TSpeedButton b_modifica_item{form, Icon::Edit, {.hint = "Modificar Item"}};
     TSpeedButton b_exclui_item{form, Icon::Remove, {.hint = "Excluir Item"}};
-    TSpeedButton b_MarcarTodos{form, Icon::Ok, {.hint = "Selecionar Todos"}};
-    TSpeedButton b_DesmarcarTodos{form, Icon::Cancel, {.hint = "Desmarcar Todos"}};
+    TToolButton b_MarcarTodos{form, "", Icon::Ok, {.hint = "Selecionar Todos"}};
+    TToolButton b_DesmarcarTodos{form, "", Icon::Cancel, {.hint = "Desmarcar Todos"}};
     TSpeedButton b_Historico_OC{form, Icon::History, {.hint = "Histórico OC", .visible = false}};
     TComboBox cbCampoPesq{form, {"Código", "Descrição"}};
     TEdit edtPesq{form, {.chars = 30, .upperCase = true}};
@@ -280,8 +280,8 @@ struct TFreteView {
     TForm* form;
     TQuery& notas;
 
-    TSpeedButton B_Adiciona_Nota{form, Icon::Add, {.hint = "Adiciona registro "}};
-    TSpeedButton B_Exclui_Nota{form, Icon::Remove, {.hint = "Exclui registro "}};
+    TToolButton B_Adiciona_Nota{form, "", Icon::Add, {.hint = "Adiciona registro "}};
+    TToolButton B_Exclui_Nota{form, "", Icon::Remove, {.hint = "Exclui registro "}};
     TDBGrid view_Frete_Nota{form, notas, {.lines = 3}};
 };
 

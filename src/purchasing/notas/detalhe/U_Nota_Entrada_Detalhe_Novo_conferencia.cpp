@@ -348,8 +348,9 @@ void TF_Nota_Entrada_Detalhe_Novo::TravaEditor()
                 campo->SetColor(Color::Locked);
         }
     // What a pending request leaves: reopening its divergences, and the new, save and exit buttons.
-    for (TSpeedButton* botao : ComponentsOf<TSpeedButton>())
-        botao->SetEnabled(botao == &B_Novo || botao == &B_Grava || botao == &B_Sair || botao == &b_reabrir);
+    for (TCustomButton* botao : ComponentsOf<TCustomButton>())
+        if (Is<TSpeedButton, TToolButton>(botao))
+            botao->SetEnabled(botao == &B_Novo || botao == &B_Grava || botao == &B_Sair || botao == &b_reabrir);
 }
 
 // ---- The pages

@@ -47,9 +47,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaDistribuicao()
     d.b_AdicionaCusto.OnClick = [this] { b_AdicionaCustoClick(); };
     d.b_ModificaCusto.OnClick = [this] { b_ModificaCustoClick(); };
     d.b_ExcluiCusto.OnClick = [this] { b_ExcluiCustoClick(); };
-    d.MenuItem2.OnClick = [this] { Distribuicao.b_AdicionaCusto.Click(); };
-    d.MenuItem4.OnClick = [this] { Distribuicao.b_ModificaCusto.Click(); };
-    d.MenuItem5.OnClick = [this] { Distribuicao.b_ExcluiCusto.Click(); };
+    d.MenuItem2.StandFor(Distribuicao.b_AdicionaCusto);
+    d.MenuItem4.StandFor(Distribuicao.b_ModificaCusto);
+    d.MenuItem5.StandFor(Distribuicao.b_ExcluiCusto);
     LigaPesquisa(d.Edit2, d.SpeedButton2, [this] { return SpeedButton2Click(); });
     d.Edit2.OnExit = [this] { Edit2Exit(); };
     d.SpeedButton3.OnClick = [this] { SpeedButton3Click(); };
@@ -71,9 +71,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaDistribuicao()
     h.b_AdicionaHistorico.OnClick = [this] { b_AdicionaHistoricoClick(); };
     h.b_ModificaHist.OnClick = [this] { b_ModificaHistClick(); };
     h.b_ExcluiHistorico.OnClick = [this] { b_ExcluiHistoricoClick(); };
-    h.MenuItem6.OnClick = [this] { Historico.b_AdicionaHistorico.Click(); };
-    h.MenuItem7.OnClick = [this] { Historico.b_ModificaHist.Click(); };
-    h.MenuItem8.OnClick = [this] { Historico.b_ExcluiHistorico.Click(); };
+    h.MenuItem6.StandFor(Historico.b_AdicionaHistorico);
+    h.MenuItem7.StandFor(Historico.b_ModificaHist);
+    h.MenuItem8.StandFor(Historico.b_ExcluiHistorico);
 }
 
 int TF_Nota_Entrada_Detalhe_Novo::Referenciada()

@@ -41,9 +41,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaFinanceiro()
         {"VALOR_COMPENSADO", "Valor Compensado"},
     });
     // The popup entries stand for the buttons, and do nothing while these are off.
-    f.Adiciona2.OnClick = ClicaSeLivre(Abas.b_add_vencimento);
-    f.Modifica2.OnClick = ClicaSeLivre(Abas.b_modifica_vencimento);
-    f.Exclui2.OnClick = ClicaSeLivre(Abas.b_exclui_vencimento);
+    f.Adiciona2.StandFor(Abas.b_add_vencimento);
+    f.Modifica2.StandFor(Abas.b_modifica_vencimento);
+    f.Exclui2.StandFor(Abas.b_exclui_vencimento);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::AbreTitulos()

@@ -78,11 +78,11 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaImpostos()
     });
     v.view_Tributacao.SetPopupMenu(&v.PopupTributacao);
     v.view_OutrosImpostos.SetPopupMenu(&v.PopupOutrosImpostos);
-    v.MenuItem1.OnClick = [this] { Abas.b_adiciona_tributacao.Click(); };
-    v.MenuItem3.OnClick = [this] { Abas.b_exclui_tributacao.Click(); };
-    v.Adiciona3.OnClick = [this] { Impostos.b_add_tributacao.Click(); };
-    v.Modifica3.OnClick = [this] { Impostos.b_modifica_tributacao.Click(); };
-    v.Exclui3.OnClick = [this] { Impostos.b_del_tributacao.Click(); };
+    v.MenuItem1.StandFor(Abas.b_adiciona_tributacao);
+    v.MenuItem3.StandFor(Abas.b_exclui_tributacao);
+    v.Adiciona3.StandFor(Impostos.b_add_tributacao);
+    v.Modifica3.StandFor(Impostos.b_modifica_tributacao);
+    v.Exclui3.StandFor(Impostos.b_del_tributacao);
     v.view_Tributacao.OnCellClick = [this](GridColumn&) { view_TributacaoCellClick(); };
     v.view_OutrosImpostos.OnDblClick = [this] {
         if (Impostos.b_modifica_tributacao.Enabled())

@@ -34,8 +34,8 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaInvoices()
     v.cxGrid1.SetPopupMenu(&v.PopupMenu11);
     v.SpeedButton4.OnClick = [this] { SpeedButton4Click(); };
     v.SpeedButton6.OnClick = [this] { SpeedButton6Click(); };
-    v.MenuItem12.OnClick = [this] { SpeedButton4Click(); };
-    v.MenuItem14.OnClick = [this] { SpeedButton6Click(); };
+    v.MenuItem12.StandFor(v.SpeedButton4);
+    v.MenuItem14.StandFor(v.SpeedButton6);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton4Click()

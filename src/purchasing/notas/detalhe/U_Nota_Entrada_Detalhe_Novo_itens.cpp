@@ -57,9 +57,9 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaItens()
     Abas.b_exclui_item.OnClick = {this, &TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick};
     Abas.view_ItensEntrada.OnDblClick = [this] { Abas.b_modifica_item.Click(); };
     Abas.view_ItensEntrada.SetPopupMenu(&Abas.PopupItens);
-    Abas.AdicionaItem.OnClick = ClicaSeLivre(Abas.b_add_item);
-    Abas.ModificaItem.OnClick = ClicaSeLivre(Abas.b_modifica_item);
-    Abas.ExcluiItem.OnClick = ClicaSeLivre(Abas.b_exclui_item);
+    Abas.AdicionaItem.StandFor(Abas.b_add_item);
+    Abas.ModificaItem.StandFor(Abas.b_modifica_item);
+    Abas.ExcluiItem.StandFor(Abas.b_exclui_item);
     Abas.b_MarcarTodos.OnClick = [this] { marcaDesmarcaItens(1); };
     Abas.b_DesmarcarTodos.OnClick = [this] { marcaDesmarcaItens(0); };
     Abas.view_ItensEntrada["SELECIONADO"].OnChange = [this] { Sessao.vSelecao = true; };

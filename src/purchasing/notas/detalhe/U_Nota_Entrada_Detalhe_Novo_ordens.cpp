@@ -58,8 +58,8 @@ void TF_Nota_Entrada_Detalhe_Novo::LigaOrdens()
         {"VALOR_TOTAL", "Valor"},
     });
     Ordens.grdOrdemCompra.SetPopupMenu(&Ordens.PopupOrdens);
-    Ordens.Adiciona1.OnClick = [this] { Direito.b_add_ordem.Click(); };
-    Ordens.Exclui1.OnClick = [this] { Direito.b_exclui_ordem.Click(); };
+    Ordens.Adiciona1.StandFor(Direito.b_add_ordem);
+    Ordens.Exclui1.StandFor(Direito.b_exclui_ordem);
     Ordens.Modifica1.SetVisible(false);
     Ordens.Modifica1.SetEnabled(false);
     Q_Item_Entrada.AfterScroll = [this] {

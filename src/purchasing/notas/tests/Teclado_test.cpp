@@ -45,3 +45,18 @@ TEST_F(EditorPorTeclado, InsInTheEmptyOrderGridOfNote1801OpensTheOrderDialog)
         user.Press(Qt::Key_Insert);
     });
 }
+
+// The items' "Selecionar Todos" and "Desmarcar Todos" are reached by Tab and pressed by Space.
+TEST_F(EditorPorTeclado, TheItemsAreMarkedAndUnmarkedByTheKeyboard)
+{
+    NaAba(103, &TAbasView::TabSheetItens, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        TQuery& itens = editor.Q_Item_Entrada;
+        ASSERT_FALSE(itens.IsEmpty());
+        for (const int marca : {1, 0}) {
+            teclado.TabAte(marca == 1 ? editor.Abas.b_MarcarTodos : editor.Abas.b_DesmarcarTodos);
+            user.Press(Qt::Key_Space);
+            for (itens.First(); !itens.Eof(); itens.Next())
+                EXPECT_EQ(itens["SELECIONADO"].AsInteger(), marca);
+        }
+    });
+}

@@ -29,6 +29,7 @@ void TF_DigitacaoPedidoDetalhe::LigaEntrega()
     };
     DBLookupComboBox2.OnCloseUp = [this] { MostraLocalEntrega(); };
     DBLookupComboBox2.OnExit = [this] { MostraLocalEntrega(); };
+    DBLookupComboBox2.SetLookupButton(B_Local_Entrega);
     B_Local_Entrega.OnClick = [this] {
         if (MainTable["CODIGO_CLIENTE"].IsNull()) {
             Warn("É necessário informar o Cliente!");

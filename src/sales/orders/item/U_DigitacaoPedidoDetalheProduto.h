@@ -104,12 +104,12 @@ public:
     TDBText txtEstoqueCaixas{this, {Q_Estoque_venda, "DISPONIVEL_CAIXA"}, Estoque};
     TDBText txtEstoquePeso{this, {Q_Estoque_venda, "DISPONIVEL_PESO"}, Estoque};
     TDBText txtEstoqueUnidade{this, {Q_Estoque_venda, "UNIDADE_MEDIDA"}, {.chars = 4}};
-    TSpeedButton btnAtualizaEstoque{this, Icon::Refresh, {.hint = "Atualizar Situação do Cliente"}};
+    TSpeedButton btnAtualizaEstoque{this, Icon::Refresh, {.hint = "Atualizar Situação do Cliente", .shortcut = "F5"}};
     TGroupBox gbEstoqueDisponibilidade{this, "Estoque Vendas (Cota)"};
     TDBText txtCotaCaixas{this, {Q_Disponibilidade, "DISPONIVEL"}, Estoque};
     TDBText txtCotaPeso{this, {Q_Disponibilidade, "DISPONIVEL_PESO"}, Estoque};
     TDBText txtCotaUnidade{this, {Q_Disponibilidade, "UNIDADE_MEDIDA"}, {.chars = 4}};
-    TSpeedButton SpeedButton1{this, Icon::Refresh, {.hint = "Atualizar Situação do Cliente"}};
+    TSpeedButton SpeedButton1{this, Icon::Refresh, {.hint = "Atualizar Situação do Cliente", .shortcut = "F5"}};
 
     // Shipping criterion page: production day, sales order and slaughter destination
     TDBCheckBox DBCheckBox1{this, "PERMITE_CARREGAR_PRODUCAO_DIA", "Permite Carregar Produção Dia"};

@@ -86,13 +86,13 @@ public:
     TComboBox ComboOperador{this, {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}};
     TEdit Word_Search{this, {.chars = 18, .upperCase = true}};
     TPanel pnPesqCliente{this, {.visible = false}};
-    TSpeedButton btnPesquisaCliente{this, Icon::Search, {.hint = "Pesquisar Cliente"}};
+    TSpeedButton btnPesquisaCliente{this, Icon::Search, {.hint = "Pesquisar Cliente", .shortcut = "F3"}};
     TLabel lbCliente{this, "", {.stretch = true}};
     TPanel pnPesqEquipeVendas{this, {.visible = false}};
-    TSpeedButton btnPesqEquipeVendas{this, Icon::Search, {.hint = "Pesquisar Equipe de Vendas"}};
+    TSpeedButton btnPesqEquipeVendas{this, Icon::Search, {.hint = "Pesquisar Equipe de Vendas", .shortcut = "F3"}};
     TLabel lbEquipeVendas{this, "", {.stretch = true}};
     TPanel pnPesqRegiaoVenda{this, {.visible = false}};
-    TSpeedButton btnPesqRegiaoVenda{this, Icon::Search, {.hint = "Pesquisar Região de Vendas"}};
+    TSpeedButton btnPesqRegiaoVenda{this, Icon::Search, {.hint = "Pesquisar Região de Vendas", .shortcut = "F3"}};
     TLabel lbRegiaoVenda{this, "", {.stretch = true}};
     TPanel pnl_aguardando_liberacao_preco{this, {.visible = false}};
     TCheckBox cb_somente_aguardando_liberacao{this, "Somente Pedidos aguardando li&beração de preço"};

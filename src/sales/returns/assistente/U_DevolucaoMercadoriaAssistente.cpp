@@ -57,10 +57,7 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente() : TForm("As
 
     SpeedButton38.OnClick = {this, &TF_DevolucaoMercadoriaAssistente::PesquisaPedidoAbatimento};
     CurrencyEdit2.OnExit = {this, &TF_DevolucaoMercadoriaAssistente::CurrencyEdit2Exit};
-    CurrencyEdit2.OnKeyDown = [this](KeyEvent& key) {
-        if (key.Is(Qt::Key_F3))
-            PesquisaPedidoAbatimento();
-    };
+    CurrencyEdit2.SetLookupButton(SpeedButton38);
     SpeedButton39.OnClick = [this] {
         MostraPagina(Pagina0);
         SpeedButton1.SetEnabled(true);

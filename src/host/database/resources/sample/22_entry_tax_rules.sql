@@ -1,5 +1,5 @@
--- The automatic entry taxes of purchases (category 1) from Mato Grosso do Sul, for when the company switches them on
--- (CONFIG_TALVO.INICIO_IMPOSTO_ENTRADA_AUTO, empty here). Chilled beef has rules of its own; the others fall to the
+-- The automatic entry taxes of purchases (category 1) from Mato Grosso do Sul, which apply from the day the company
+-- switched them on (CONFIG_TALVO.INICIO_IMPOSTO_ENTRADA_AUTO, set with the freight road). Chilled beef has rules of its own; the others fall to the
 -- rules that name nothing. A rule for Paraná shows that other states never match.
 INSERT INTO TALVO_FIS.PARAMETRO_IMP_ENT_ICMS
        (ID_PARAMETRO_IMP_ENT_ICMS, SEQUENCIAL_CATEGORIA_ENTRADA, UF_ORIGEM, UF_DESTINO, NATUREZA_ESTABELECIMENTO,

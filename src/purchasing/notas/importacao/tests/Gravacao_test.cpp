@@ -8,7 +8,11 @@
 namespace {
 
 struct Gravacao : ScreenTest {
-    Gravacao() : xml(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml")))) {}
+    Gravacao() : xml(QString::fromUtf8(ReadFile(SharedPath("fiscal/samples/nfe-3-items.xml"))))
+    {
+        // The mapping by hand, of a company without automatic entry taxes; a test that needs them switches them on.
+        Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+    }
 
     /// NF-e 1687 mapped in full: its second item to the cement, its third to the spacer that the first already is.
     /// NF-e 1687 shown, with today's entry date.
@@ -153,6 +157,7 @@ TEST_F(Gravacao, TheTitlesMustMakeTheNotesTotal)
 TEST_F(Gravacao, AnUnfinishedMappingIsNotSaved)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 30");
+    Sql("DELETE FROM TALVO_FIS.PARAMETRO_IMP_ENT_ICMS WHERE UF_ORIGEM = 'PE'");
     auto& tela = Carregada();
     // No ICMS rule for purchases from Pernambuco: the run stops at the first item.
     user.ExpectError("Ocorreu um erro ao buscar as Regras de Impostos de ICMS");

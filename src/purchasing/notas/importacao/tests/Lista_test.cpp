@@ -144,11 +144,13 @@ TEST_F(ImportacaoLista, TheSampleCteImportsAsOneFreightItemWithItsTitlesAndNoDiv
     const QString chave = nota[0].section('|', 0, 0);
     // From Campinas (city 3) to Presidente Prudente (city 1), paid by the company.
     EXPECT_EQ(nota[0].section('|', 1), "CTe|301|0|1480|1480|3|1|C|" + IncomingCteKey(7781));
+    // The company's automatic entry taxes credit a freight within the state with its 12 % of ICMS: 177,60 of 1.480,00.
     EXPECT_EQ(SqlRows("SELECT CODIGO_MATERIAL, QUANTIDADE, VALOR_TOTAL, CODIGO_NATUREZA_OPERACAO, "
-                      "CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS "
+                      "CODIGO_SITUACAO_TRIBUTARIA, SITUACAO_TRIBUTARIA_IPI, SITUACAO_TRIBUTARIA_PIS, "
+                      "ID_PARAMETRO_IMP_ENT_ICMS, CREDITA_ICMS, BASE_CALCULO_ICMS, ICMS, VALOR_ICMS_NFE "
                       "FROM TALVO_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = " +
                       chave),
-              QStringList{"981|1|1480|1353|090|049|70"});
+              QStringList{"981|1|1480|1353|000|049|70|31|1|1480|12|177,6"});
     EXPECT_EQ(
         SelectValue("SELECT SUM(VALOR) FROM TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_NOTA_ENTRADA = " + chave).AsFloat(),
         1480);

@@ -8,6 +8,12 @@
 namespace {
 
 struct Mapeamento : ScreenTest {
+    Mapeamento()
+    {
+        // The mapping by hand, of a company without automatic entry taxes; a test that needs them switches them on.
+        Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+    }
+
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Tela(const QString& amostra)
     {
         auto& tela = TelaDaAmostra(amostra);
@@ -124,6 +130,7 @@ TEST_F(Mapeamento, UnderTheEntryTaxRulesEveryLineCarriesItsRulesCodes)
 TEST_F(Mapeamento, WithoutAnEntryTaxRuleTheRunStopsAndTheLinesAreKnownToBeIncomplete)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 30");
+    Sql("DELETE FROM TALVO_FIS.PARAMETRO_IMP_ENT_ICMS WHERE UF_ORIGEM = 'PE'");
     auto& tela = Tela("nfe-3-items.xml");
     user.ExpectError("Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \nNão foi encontrado uma Regra de "
                      "impostos de ICMS para entrada desse produto: \n Produto: 951 - ESPAÇADOR TEMPORARIO DE "

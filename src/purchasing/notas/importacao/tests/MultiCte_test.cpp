@@ -28,10 +28,6 @@ struct MultiCte : ScreenTest {
     {
         Sql("UPDATE TALVO_VEN.PARAMETROS SET ATIVAR_INTEGRACAO_MULTI_CTE = 1 WHERE CODIGO_EMPRESA = 1");
         Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = DATE '2025-12-01'");
-        // The newest screen books a CT-e without PIS/COFINS bases, so its freight is taxed without that credit; a
-        // crediting situation would be refused, for want of a value, as the note closes.
-        Sql("UPDATE TALVO_FIS.PARAMETRO_IMP_ENT_PISCOFINS SET CODIGO_SITUACAO_TRIBUTARIA = '70', ALIQUOTA_PIS = 0, "
-            "ALIQUOTA_COFINS = 0, CREDITA_PIS = 0, CREDITA_COFINS = 0 WHERE ID_PARAMETRO_IMP_ENT_PISCOFINS = 31");
     }
     /// The platform's CT-e 7793, issued on 22/12/2025, with that XML; the list open on its tab.
     TF_Nota_Entrada_Novo& Lista(const Variant& xml)

@@ -101,6 +101,12 @@ private:
 };
 
 struct Perfis : ScreenTest {
+    Perfis()
+    {
+        // The mapping by hand, of a company without automatic entry taxes; a test that needs them switches them on.
+        Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+    }
+
     /// What the three saves wrote, by screen.
     QMap<QString, QString> v3, v2, v1;
 

@@ -12,6 +12,12 @@
 namespace {
 
 struct ImportadaPorTeclado : ScreenTest {
+    ImportadaPorTeclado()
+    {
+        // The mapping by hand, of a company without automatic entry taxes; a test that needs them switches them on.
+        Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+    }
+
     /// NF-e 1687 imported with its items mapped, as the import screen saves it; returns the note's key.
     qint64 Importa()
     {

@@ -7,6 +7,12 @@
 namespace {
 
 struct Titulos : ScreenTest {
+    Titulos()
+    {
+        // The mapping by hand, of a company without automatic entry taxes; a test that needs them switches them on.
+        Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+    }
+
     /// A freight CT-e of the carrier Rota Fria, whose rule splits it in instalments, billed as `cobr` says.
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& FreteRotaFria(const QString& total, const QString& cobr = {})
     {

@@ -28,6 +28,12 @@ const QString DoisComponentes = "<Comp><xNome>Frete peso</xNome><vComp>100.00</v
                                 "<Comp><xNome>Pedágio</xNome><vComp>12.50</vComp></Comp>";
 
 struct Versoes : ScreenTest {
+    Versoes()
+    {
+        // The mapping by hand, of a company without automatic entry taxes; a test that needs them switches them on.
+        Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+    }
+
     /// The CT-e shown in the NF-e 3.10 / CT-e 2.00 screen, with today's entry date.
     TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& Tela(const QString& xml, bool datada = false)
     {
@@ -129,6 +135,9 @@ TEST_F(Versoes, AMissingEntryTaxRuleIsShownAndTheRunGoesOnInTheOlderScreen)
 {
     Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) - 30");
     Sql("DELETE FROM TALVO_FIS.PARAMETRO_IMP_ENT_ICMS WHERE ID_PARAMETRO_IMP_ENT_ICMS = 31");
+    // A PIS/COFINS rule that credits, so that its codes stand out from the mapping's.
+    Sql("UPDATE TALVO_FIS.PARAMETRO_IMP_ENT_PISCOFINS SET CODIGO_SITUACAO_TRIBUTARIA = '50', ALIQUOTA_PIS = 1.65, "
+        "ALIQUOTA_COFINS = 7.6, CREDITA_PIS = 1, CREDITA_COFINS = 1 WHERE ID_PARAMETRO_IMP_ENT_PISCOFINS = 31");
     auto& tela = Tela(CTe200(DoisComponentes), true);
     EXPECT_TRUE(tela.Visible());
     for (int linha = 0; linha < 2; ++linha) {

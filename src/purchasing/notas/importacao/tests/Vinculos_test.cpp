@@ -7,6 +7,12 @@
 namespace {
 
 struct Vinculos : ScreenTest {
+    Vinculos()
+    {
+        // The mapping by hand, of a company without automatic entry taxes; a test that needs them switches them on.
+        Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
+    }
+
     /// The São Paulo distributor's note, whose granola and oats its order 2026/1544 bought.
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& Nota41(const QString& categoria = "1")
     {

@@ -18,6 +18,10 @@ struct Regras : ScreenTest {
 
 TEST_F(Regras, TheSwitchAndItsStartDate)
 {
+    // The sample company switched them on today.
+    EXPECT_TRUE(ImpostoEntradaAutomaticoEm(Hoje()));
+    EXPECT_FALSE(ImpostoEntradaAutomaticoEm(SelectValue("SELECT TRUNC(SYSDATE) - 1 FROM DUAL")));
+    Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = NULL");
     EXPECT_FALSE(ImpostoEntradaAutomaticoAtivo());
     EXPECT_TRUE(InicioImpostoEntradaAutomatico().IsNull());
     Sql("UPDATE TALVO.CONFIG_TALVO SET INICIO_IMPOSTO_ENTRADA_AUTO = TRUNC(SYSDATE) + 1");

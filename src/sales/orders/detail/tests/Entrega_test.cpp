@@ -15,6 +15,11 @@ TEST_F(Entrega, AnotherDeliveryPlaceShowsItsAddressUntilItIsDropped)
     EXPECT_EQ(form.lb_bairro_local_entrega.Caption(), "Bairro: Santo Amaro");
     EXPECT_EQ(form.lb_cidade_local_entrega.Caption(), "Cidade: São Paulo");
     user.Screenshot(form, "TF_DigitacaoPedidoDetalhe_entrega");
+    // The look-up's hint says F3, and F3 in the list of places opens it.
+    ExpectLookup(1);
+    user.Press(form.DBLookupComboBox2, Qt::Key_F3);
+    EXPECT_EQ(form.MainTable["SEQUENCIAL_LOCAL_ENTREGA"], 1);
+    EXPECT_TRUE(form.DBLookupComboBox2.Focused());
 
     user.Check(form.check_outro, false);
     EXPECT_TRUE(form.check_enderecoprincipal.Checked());

@@ -241,3 +241,24 @@ TEST_F(ItemPedido, TheCommercialStockBoxShowsTheProductsBoxesInEitherVersion)
         EXPECT_EQ(item.txtEstoqueUnidade.Caption(), "KG");
     }
 }
+
+// F5 presses the refresh button of whichever stock box the order's category shows. It leaves the focus where it is:
+// leaving the unit price would store the line.
+TEST_F(ItemPedido, TheStockBoxIsRefreshedByItsKey)
+{
+    for (const bool cota : {false, true}) {
+        SCOPED_TRACE(cota ? "quota" : "commercial stock");
+        auto& pedido = AbrePedido(1);
+        pedido.vValidarCotaEstoqueComercial = cota;
+        auto& item = AlteraLinha(pedido, 1);
+        TQuery& estoque = cota ? item.Q_Disponibilidade : item.Q_Estoque_venda;
+        ASSERT_TRUE((cota ? item.gbEstoqueDisponibilidade : item.gbEstoqueVirtual).Visible());
+        estoque.Close();
+        user.Press(item.DBEdit3, Qt::Key_F5);
+        ASSERT_TRUE(estoque.Active());
+        EXPECT_EQ(estoque[cota ? "DISPONIVEL" : "DISPONIVEL_CAIXA"].DisplayFormat, ",0.000");
+        EXPECT_TRUE(item.DBEdit3.Focused());
+        EXPECT_TRUE(item.Visible()) << "the line is still being edited";
+        user.Close(item);
+    }
+}

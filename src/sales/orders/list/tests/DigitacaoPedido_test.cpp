@@ -363,6 +363,22 @@ TEST_F(Pedidos, TheSearchFieldNamesWhatWasTyped)
     EXPECT_EQ(lista.lbEquipeVendas.Caption(), "Interior");
 }
 
+// Only the look-up beside the search field is shown, and F3 there opens it.
+TEST_F(Pedidos, F3LooksUpWhatTheSearchFieldNames)
+{
+    user.Pick(lista.ComboCampo, "Cliente");
+    EXPECT_EQ(lista.btnPesquisaCliente.ShownHint(), "Pesquisar Cliente (F3)");
+    ExpectLookup(104);
+    user.Press(lista.Word_Search, Qt::Key_F3);
+    EXPECT_EQ(lista.Word_Search.Text(), "104");
+    EXPECT_EQ(lista.lbCliente.Caption(), BuscaCampo("TALVO_FIN.CLIENTE", "NOME_FANTAZIA", "CODIGO_CLIENTE", 104));
+
+    user.Pick(lista.ComboCampo, "Equipe de Venda");
+    ExpectLookup(10);
+    user.Press(lista.Word_Search, Qt::Key_F3);
+    EXPECT_EQ(lista.lbEquipeVendas.Caption(), "Interior");
+}
+
 TEST_F(Pedidos, ANewOrderTypedWhileAFuturePeriodIsShownIsEmittedOnItsFirstDay)
 {
     const TDateTime hoje = DataHoraServidor().DateOnly();

@@ -25,6 +25,12 @@ struct Romaneio : ScreenTest {
 
     TF_DigitacaoPedido& lista = Open(F_DigitacaoPedido);
 
+    /// The load lists made here: the sample's expedited list 470 is none of them.
+    static qint64 Listas()
+    {
+        return SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO <> 470").AsInteger();
+    }
+
     template <class T>
     T& Tela(FormVar<T>& variavel)
     {
@@ -288,7 +294,7 @@ TEST_F(Romaneio, ClosingTheChooserWithoutALoadListAddsNothing)
 
     EXPECT_TRUE(Pedido(4, "SEQUENCIAL_ROMANEIO").IsNull());
     EXPECT_FALSE(tela.Q_Pedido_Romaneio.Active());
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 1);
+    EXPECT_EQ(Listas(), 1);
 }
 
 TEST_F(Romaneio, AMarchantOrderTravelsOnAListOfItsOwn)
@@ -305,7 +311,7 @@ TEST_F(Romaneio, AMarchantOrderTravelsOnAListOfItsOwn)
     user.Expect(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant ! ");
     user.PickRows(tela.DBGrid1, {{"SEQUENCIAL_PEDIDO", 1}, {"SEQUENCIAL_PEDIDO", 6}});
     user.Click(tela.b_Adiciona);
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 0);
+    EXPECT_EQ(Listas(), 0);
 
     user.Expect(" É necessário criar um Romaneio para cada Pedido de Representante do tipo Marchant! Os pedidos: 6, "
                 "não serão incluidos no romaneio!");
@@ -453,8 +459,8 @@ TEST_F(Romaneio, AnAddOfMoreOrdersThanItMayJoinChangesNothing)
     auto& tela = Tela();
     user.Expect("Atenção! Não é possível incluir mais de 1000 pedidos no Romaneio de uma só vez.");
     user.Click(tela.b_Adiciona_Todos);
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 0);
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IS NOT NULL"), 0);
+    EXPECT_EQ(Listas(), 0);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO <> 470"), 0);
 }
 
 TEST_F(Romaneio, InLoadingOrderRemovingAllLeavesTheOrdersWithBatchesAndACostObjectMustMatch)

@@ -232,7 +232,8 @@ TEST_F(Refaturamento, LeavingAZeroPricedOrderDeletesItWithItsReturnLinkAndMakesN
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P", {{"P", pedido}}), 0);
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_PEDIDO_REFATURADO"), 0);
     EXPECT_EQ(Linhas(pedido).size(), 0);
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 0);
+    // No load list beside the sample's own.
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO <> 470"), 0);
 }
 
 TEST_F(Refaturamento, ARefusedSaveMakesNoLoadList)
@@ -250,7 +251,8 @@ TEST_F(Refaturamento, ARefusedSaveMakesNoLoadList)
         user.Click(tela.B_Sair);
     });
     EXPECT_EQ(Linhas(pedido).size(), 2);
-    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO"), 0);
+    // No load list beside the sample's own.
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO <> 470"), 0);
 }
 
 TEST_F(Refaturamento, TheUserRightsAreThoseOfTheUserNamedAndNoOther)

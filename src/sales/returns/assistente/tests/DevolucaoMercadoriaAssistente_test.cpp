@@ -322,7 +322,7 @@ TEST_F(AssistenteAbatimento, AnAbatementOrderMustHaveAnOpenTitleOfTheCustomerAnd
     Sql("INSERT INTO TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, SEQUENCIAL_PEDIDO) "
         "VALUES (3, 1)");
     ExpectLookupAmong({1}, 1);
-    user.Click(assistente.SpeedButton38);
+    user.Press(assistente.CurrencyEdit2, Qt::Key_F3);
     EXPECT_TRUE(assistente.SpeedButton39.Enabled());
     EXPECT_EQ(assistente.sequencial_pedido_abatimento, 1);
 

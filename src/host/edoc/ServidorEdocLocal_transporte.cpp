@@ -1,0 +1,46 @@
+// The server's transport documents drawn and signed by the engines, when it has them.
+#include "host/edoc/ServidorEdocLocal.h"
+#include "host/edoc/TransporteEdocLocal.h"
+
+#include "platform/print/PrintDocument.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace {
+
+/// The moment of a protocol, from the server's "dd/mm/yyyy hh:nn:ss".
+QString Recebimento(const QString& data)
+{
+    return QDateTime::fromString(data, "dd/MM/yyyy HH:mm:ss").toString("yyyy-MM-ddTHH:mm:ss") + "-03:00";
+}
+
+} // namespace
+
+void ServidorEdocLocal::AtenderTransporte(const QString& pasta)
+{
+    const std::lock_guard trava(guarda);
+    transporte = std::make_unique<TransporteEdocLocal>(pasta);
+    manifestos->Documento = [this](const ManifestosEdocLocal::Manifesto& m) {
+        return TransporteEdocLocal::ProcessoMDFe(
+            transporte->AssinaMDFe(m.tx2), {m.chave, m.protocolo, Recebimento(m.dataAutorizacao), m.cstat, m.motivo});
+    };
+}
+
+QString ServidorEdocLocal::ImprimeMDFe(const ManifestosEdocLocal::Manifesto& mdfe)
+{
+    // Only the file's name comes from the key, so that no key writes outside the folder.
+    const QString nome = QFileInfo(mdfe.chave + ".pdf").fileName();
+    if (transporte) {
+        const QString evento = mdfe.situacao == "CANCELADA"   ? "110111"
+                               : mdfe.situacao == "ENCERRADA" ? "110112"
+                                                              : QString();
+        transporte->Damdfe(mdfe.xml, evento, pastaPdf + nome);
+    } else {
+        PrintDocument damdfe;
+        damdfe.Title = "DAMDFE " + mdfe.chave;
+        damdfe.AddPage().Text({10, 10, 190, 10}, "DAMDFE " + mdfe.numero + " " + mdfe.chave + " " + mdfe.situacao);
+        damdfe.SavePdf(pastaPdf + nome);
+    }
+    return Url("/DivavadUDUDar/pdf/" + nome);
+}
