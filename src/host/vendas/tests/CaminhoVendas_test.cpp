@@ -342,8 +342,33 @@ TEST_F(CaminhoVendas, TheBranchsLoadListIsAuthorisedThroughTheDocumentServer)
               QStringList{"A"})
         << progresso.toStdString();
     // The document server holds the note, under its key.
-    EXPECT_TRUE(servicos.servidor->Documentos().contains(
-        Scalar("SELECT F.CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
-               "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 2")
-            .AsString()));
+    const QString chave = Scalar("SELECT F.CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                                 "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 2")
+                              .AsString();
+    const ServidorEdocLocal::Documento enviado = servicos.servidor->Documentos().value(chave);
+    EXPECT_EQ(enviado.situacao, "AUTORIZADA");
+
+    // The host is closed and opened again: the server still has the note, prints its DANFE and cancels it.
+    servicos = {};
+    servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+    EXPECT_TRUE(servicos.avisos.isEmpty()) << servicos.avisos.join('\n').toStdString();
+    EXPECT_EQ(servicos.servidor->Documentos().value(chave).protocolo, enviado.protocolo);
+    const QString depois = Console<TF_eDoc>(2, [&](TF_eDoc& console) {
+        user.Click(console.btnSelecionarTodos);
+        user.Click(console.btnPreview);
+        user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, "Pedido faturado em duplicidade");
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(console.btnCancela);
+    });
+    ASSERT_FALSE(impressora.abertos.isEmpty()) << depois.toStdString();
+    EXPECT_TRUE(PdfReader::FromFile(impressora.abertos.back()).Text().remove(' ').contains(chave))
+        << depois.toStdString();
+    EXPECT_EQ(SqlRows("SELECT F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                      "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 2"),
+              QStringList{"C"})
+        << depois.toStdString();
+    EXPECT_EQ(servicos.servidor->Documentos().value(chave).situacao, "CANCELADA");
 }
