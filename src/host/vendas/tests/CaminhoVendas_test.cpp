@@ -40,6 +40,19 @@ protected:
     Abertos impressora;
     Temporarily<Desktop*> troca{Desktop::Current, &impressora};
 
+    /// "Cancela" of the ticked notes, confirmed and justified in its dialog; `foto` names the dialog's picture.
+    void Cancela(TF_eDoc& console, const QString& foto = {})
+    {
+        user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, "Pedido faturado em duplicidade");
+            if (!foto.isEmpty())
+                user.Screenshot(dialogo, foto);
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(console.btnCancela);
+    }
+
     /// An amount as the screens show it.
     QString valor(const QString& sql, const Variant& chave)
     {
@@ -237,13 +250,7 @@ TEST_F(CaminhoVendas, OneNoteIsCancelledAtTheAuthorityAndAnotherReturnedWithARep
         // Order 8 was invoiced twice over: its note is cancelled, the others stand.
         user.Click(console.btnDesmarcarTodos);
         user.ClickCell(console.GridRomaneio, {"NUMERO_DOCUMENTO", nota(8, "NUMERO_DOCUMENTO")}, "SEL");
-        user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
-        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
-            user.Type(dialogo.MemoJustificativaCancelamento, "Pedido faturado em duplicidade");
-            user.Screenshot(dialogo, "CaminhoVendas_cancelamento");
-            user.Click(dialogo.SpeedButton3);
-        });
-        user.Click(console.btnCancela);
+        Cancela(console, "CaminhoVendas_cancelamento");
         user.Screenshot(console, "CaminhoVendas_cancelada");
     });
     EXPECT_EQ(nota(8, "SITUACAO"), "C") << progresso.toStdString();
@@ -356,12 +363,7 @@ TEST_F(CaminhoVendas, TheBranchsLoadListIsAuthorisedThroughTheDocumentServer)
     const QString depois = Console<TF_eDoc>(2, [&](TF_eDoc& console) {
         user.Click(console.btnSelecionarTodos);
         user.Click(console.btnPreview);
-        user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
-        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
-            user.Type(dialogo.MemoJustificativaCancelamento, "Pedido faturado em duplicidade");
-            user.Click(dialogo.SpeedButton3);
-        });
-        user.Click(console.btnCancela);
+        Cancela(console);
     });
     ASSERT_FALSE(impressora.abertos.isEmpty()) << depois.toStdString();
     EXPECT_TRUE(PdfReader::FromFile(impressora.abertos.back()).Text().remove(' ').contains(chave))
