@@ -206,8 +206,8 @@ public:
     TEdit Edit2{this, {.chars = 8}};
     TSpeedButton SpeedButton4{this, Icon::Search, {.hint = "Pesquisa as tabelas de rateio"}};
     TLabel Label44{this, ""};
-    TSpeedButton SpeedButton5{this, "Aplica", Icon::Ok,
-                              {.hint = "Distribui o valor pela tabela de rateio", .shortcut = "F9"}};
+    TSpeedButton SpeedButton5{
+        this, "Aplica", Icon::Ok, {.hint = "Distribui o valor pela tabela de rateio", .shortcut = "F9"}};
     TLabel DBText12{this, ""};
     TSpeedButton b_adiciona{this, "A&diciona", Icon::New};
     TSpeedButton b_modifica{this, "M&odifica", Icon::Edit};
