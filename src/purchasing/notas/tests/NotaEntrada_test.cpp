@@ -512,8 +512,12 @@ TEST_F(NotasEntrada, DivergencesSentForAnalysisLockTheNoteUntilTheSendingIsUndon
         "FROM TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = 102");
     Lista();
     Altera(102, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        // Its key, on its tab, as a click.
+        user.OpenTab(editor.Abas.TabSheetConferencia);
+        user.OpenTab(editor.Abas.tbsDivergenciaCompra);
+        EXPECT_EQ(editor.Abas.b_EnviarAnalise.ShownHint(), "F8");
         user.Expect("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?", Answer::Yes);
-        user.Click(editor.Abas.b_EnviarAnalise);
+        user.Press(Qt::Key_F8);
         EXPECT_EQ(Gravado(102, "SITUACAO"), "O");
         EXPECT_EQ(Gravado(102, "SITUACAO_ANTERIOR"), "D");
         EXPECT_EQ(editor.Abas.b_EnviarAnalise.Caption(), "Desfazer Envio");
