@@ -48,7 +48,7 @@ TF_Titulo_Pagar_Detalhe_Modalidade::TF_Titulo_Pagar_Detalhe_Modalidade() : TF_De
         LigaPagFor(pagina);
         pagina.Favorecido.OnExit = [this] {
             if (!MainTable["RAZAO_SOCIAL_FAVORECIDO"].AsString().isEmpty() && Editando())
-                MainTable["TIPO_PESSOA_FAVORECIDO"] = "F";
+                PessoaPorPadrao();
         };
     }
     Arrange();

@@ -287,6 +287,8 @@ public:
     void PreparaCamposSicoob();
     /// While the row is new: a person as payee, a company as contributor, no bank 0. False for a stored row.
     bool PreparaInicio();
+    /// The payee's person type that a row starts with: a person, unless the payee's document is a CNPJ.
+    void PessoaPorPadrao();
     /// `semCamara`: the forms whose clearing house the form itself decides.
     void LayoutCredito(PaginaBanco& pagina, const QString& forma, const char* semCamara);
     /// `creditos`: the forms after which a credit keeps its bar-code type.

@@ -54,6 +54,15 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormaEscolhida(PaginaBanco& pagina)
         pagina.Paginas.SetActivePage(*pix);
 }
 
+// The bank's file tells a person from a company by this type, so a payee that the row already carries with a CNPJ
+// (the title's supplier, say) does not turn into a person when the form is chosen.
+void TF_Titulo_Pagar_Detalhe_Modalidade::PessoaPorPadrao()
+{
+    TQuery& linha = MainTable;
+    const bool cnpj = SomenteNumeros(linha["CNPJ_CPF_FAVORECIDO"].AsString()).size() == 14;
+    linha["TIPO_PESSOA_FAVORECIDO"] = cnpj ? "J" : "F";
+}
+
 void TF_Titulo_Pagar_Detalhe_Modalidade::DefineModalidadeBB()
 {
     TQuery& linha = MainTable;
@@ -62,7 +71,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::DefineModalidadeBB()
     Limpa(linha, CodigoInss);
     const bool novo = Inserindo();
     if (novo) {
-        linha["TIPO_PESSOA_FAVORECIDO"] = "F";
+        PessoaPorPadrao();
         linha["FINALIDADE_DOC"] = "20";
     }
     const QString codigo = linha["MODALIDADE_PAGAMENTO"].AsString();
@@ -94,7 +103,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::RegrasForma(PaginaBanco& pagina)
     const auto padroes = [&](const char* finalidade) {
         if (!novo)
             return;
-        linha["TIPO_PESSOA_FAVORECIDO"] = "F";
+        PessoaPorPadrao();
         linha["TIPO_CONTRIBUINTE"] = 2;
         linha["FINALIDADE_DOC"] = finalidade;
     };
@@ -137,7 +146,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::RegrasForma(PaginaBanco& pagina)
     case 409:
         Limpa(linha, CodigoInss);
         if (novo) {
-            linha["TIPO_PESSOA_FAVORECIDO"] = "F";
+            PessoaPorPadrao();
             linha["CODIGO_COMPENSACAO"] = "5";
         }
         if (Entre(codigo, {"01", "02", "03", "04", "30", "31"}))
@@ -165,7 +174,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::RegrasForma(PaginaBanco& pagina)
         Limpa(linha, CodigoInss);
         Limpa(linha, {"FINALIDADE_DOC", "CODIGO_COMPENSACAO"});
         if (novo)
-            linha["TIPO_PESSOA_FAVORECIDO"] = "F";
+            PessoaPorPadrao();
         if (codigo != "073")
             linha["CODIGO_FILIAL"].Clear();
         break;

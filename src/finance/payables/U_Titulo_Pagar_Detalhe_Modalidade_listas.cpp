@@ -218,7 +218,7 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::PreparaInicio()
     if (!Inserindo())
         return false;
     TQuery& linha = MainTable;
-    linha["TIPO_PESSOA_FAVORECIDO"] = "F";
+    PessoaPorPadrao();
     linha["TIPO_CONTRIBUINTE"] = 2;
     if (linha["CODIGO_BANCO_FORNECEDOR"].AsFloat() == 0)
         linha["CODIGO_BANCO_FORNECEDOR"].Clear();

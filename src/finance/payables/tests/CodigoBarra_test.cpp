@@ -73,7 +73,6 @@ TEST_F(CodigoBarra, AnItauBoletosTypedLineIsCutIntoTheColumnsOfItsBanksType)
     user.ExpectModal<Tela>([&](Tela& tela) {
         PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
         EXPECT_TRUE(itau.LIQ.IsCurrent());
-        user.Pick(itau.TipoPessoa, "Jurídica"); // the bank's new rows start as a person
         user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
         EXPECT_EQ(itau.ContaLIQ.lblNome.Caption(), "Itaú");
         EXPECT_EQ(tela.MainTable["ID_TIPO_CODBAR"].AsInteger(), 501); // the bank's default type comes with it
@@ -96,7 +95,6 @@ TEST_F(CodigoBarra, TheBarCodeIsCutOnEnterAndAWrongDigitKeepsTheUserInTheEdit)
     auto& detalhe = Altera();
     user.ExpectModal<Tela>([&](Tela& tela) {
         PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
-        user.Pick(itau.TipoPessoa, "Jurídica");
         user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
 
         // Leaving the bar code only checks it.

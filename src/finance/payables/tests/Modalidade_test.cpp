@@ -628,7 +628,7 @@ TEST_F(Modalidade, EachBanksPaymentFormFillsAndEmptiesWhatGoesWithIt)
          "Liquidação de Títulos em Carteira em outros Bancos",
          {{"MODALIDADE_PAGAMENTO", "31"}, {"TIPO_CONTA", "1"}, {"FINALIDADE_DOC", "1"}}},
         {399, "Crédito em Conta Poupança", {{"TIPO_CONTA", "2"}, {"CODIGO_BANCO_FORNECEDOR", "341"}}},
-        {745, "Cheque administrativo", {{"MODALIDADE_PAGAMENTO", "073"}, {"TIPO_PESSOA_FAVORECIDO", "F"}}},
+        {745, "Cheque administrativo", {{"MODALIDADE_PAGAMENTO", "073"}, {"TIPO_PESSOA_FAVORECIDO", "J"}}},
     };
     auto& detalhe = Altera();
     for (const Caso& caso : casos) {
@@ -784,7 +784,7 @@ TEST_F(Modalidade, TheBanksWithListsOfferTheirFormsAndEachFormItsSubPageAndDefau
           {"FINALIDADE_DOC", "20"},
           {"COMP_TIPO_SERVICO", "01"},
           {"INDICATIVO_FORMA_PAGAMENTO", "01"},
-          {"TIPO_PESSOA_FAVORECIDO", "F"},
+          {"TIPO_PESSOA_FAVORECIDO", "J"}, // the supplier's CNPJ
           {"BANCO_CREDITO", "Itaú"}}},
         {41, "DOC", "tabBanrisul tabBanrisulContaCorrente", {{"CODIGO_COMPENSACAO", "700"}}},
         {41, "Ordem de Pagamento", "tabBanrisul tabBanrisulContaCorrente", {{"CODIGO_COMPENSACAO", "018"}}},
@@ -1063,4 +1063,41 @@ TEST_F(Modalidade, ItausBoletoNamesItsPayerAndDrawerAndItsBillsDoNot)
     });
     user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
     user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(Modalidade, APayeeWithACnpjStaysACompanyWhenThePaymentFormIsChosen)
+{
+    // Supplier 402 is a company (CNPJ 44068371000180): the bank's file would call it a person under its CNPJ.
+    Sql("UPDATE TALVO_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 240' WHERE CODIGO_BANCO = 237");
+    struct Caso {
+        int banco;
+        const char* forma;
+    } casos[] = {
+        {341, "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ"},
+        {237, "Crédito em Conta Corrente\t"},
+        {1, "Crédito em Conta Corrente"},
+        {409, "Crédito em Conta Corrente do Unibanco"},
+    };
+    auto& detalhe = Altera();
+    for (const Caso& caso : casos)
+        SemGravar(detalhe, [&](Tela& tela) {
+            user.TypeAndLeave(tela.DBEdit2, QString::number(caso.banco));
+            PaginaBanco& pagina = *tela.PaginaAtual();
+            user.Pick(pagina.Forma, caso.forma);
+            EXPECT_EQ(tela.MainTable["CNPJ_CPF_FAVORECIDO"].AsString(), "44068371000180") << caso.banco;
+            EXPECT_EQ(pagina.TipoPessoa.Text(), "Jurídica") << caso.banco;
+            // Leaving the payee's name keeps it so too.
+            user.TypeAndLeave(pagina.Favorecido, "Embalagens Guapuruvu Ltda");
+            EXPECT_EQ(tela.MainTable["TIPO_PESSOA_FAVORECIDO"].AsString(), "J") << caso.banco;
+        });
+
+    // A payee with a CPF starts as a person.
+    SemGravar(detalhe, [&](Tela& tela) {
+        user.TypeAndLeave(tela.DBEdit2, "341");
+        PaginaBanco& itau = *tela.PaginaAtual();
+        user.Pick(itau.TipoPessoa, "Jurídica");
+        user.TypeAndLeave(itau.Documento, "52998224725");
+        user.Pick(itau.Forma, "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
+        EXPECT_EQ(tela.MainTable["TIPO_PESSOA_FAVORECIDO"].AsString(), "F");
+    });
 }

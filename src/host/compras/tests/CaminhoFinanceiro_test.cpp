@@ -29,7 +29,7 @@ protected:
             user.TypeAndLeave(tela.DBEdit2, "341");
             PaginaBanco& itau = Pagina(tela);
             user.Pick(itau.Forma, "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
-            user.Pick(itau.TipoPessoa, "Jurídica");
+            EXPECT_EQ(itau.TipoPessoa.Text(), "Jurídica"); // the supplier's CNPJ
             user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
             user.Pick(itau.TipoLayout, "Linha Digitável");
             user.TypeAndLeave(itau.CodigoBoleto, LinhaFornecedor);
