@@ -209,6 +209,11 @@ void ImprimeArquivo(TF_Nota_Faturada& f, const EdicaoArquivo& edicao)
         AbreBase(f, f.Q_DuplicataSemTitulo.SQL());
     }
 
+    // The titles are marked printed as their duplicates are written. On a machine without a printer the file is
+    // shown instead, and the marks stand only once it leaves that window saved as PDF.
+    std::optional<Transaction> marcas;
+    if (InstalledPrinters().isEmpty())
+        marcas.emplace();
     f.F.clear();
     for (f.Q_Impressao_Duplicata.First(); !f.Q_Impressao_Duplicata.Eof(); f.Q_Impressao_Duplicata.Next()) {
         Extenso(f, f.Q_Impressao_Duplicata["VALOR"].AsCurrency(), 90, false);
@@ -229,7 +234,8 @@ void ImprimeArquivo(TF_Nota_Faturada& f, const EdicaoArquivo& edicao)
     const QByteArray bytes = Encode(f.F.join("\r\n") + "\r\n", Encoding::Windows1252);
     WriteFile(arquivo, bytes);
     // The closed file's bytes go to the printer as they are; a refusal reaches the user, and the run may be repeated.
-    PrintRawOrShow(ReadFile(arquivo), "Duplicata", 36);
+    if (PrintRawOrShow(ReadFile(arquivo), "Duplicata", 36) && marcas)
+        marcas->Commit();
 }
 
 // The printer-component editions
@@ -403,9 +409,15 @@ void ImprimeDuplicataOrlesca(FormVar<TF_Nota_Faturada>& form)
         f.RDPrintDup.Abrir();
         propriedade.Reopen({{"P_SEQUENCIAL_TITULO_RECEBER", titulo}});
         DuplicataOrlesca(f, propriedade);
-        if (f.RDPrintDup.Setup())
+        // A confirmed set-up marks the title; but a print that a machine without a printer shows instead is marked
+        // only once it leaves that window, printed or saved as PDF.
+        const bool confirmou = f.RDPrintDup.Setup();
+        const bool aguarda = confirmou && !f.RDPrintDup.OpcoesPreview.Preview && f.RDPrintDup.SemImpressora();
+        if (confirmou && !aguarda)
             MarcaImpressa(f.Q_Impressao_Duplicata);
         f.RDPrintDup.Fechar();
+        if (aguarda && f.RDPrintDup.Saiu())
+            MarcaImpressa(f.Q_Impressao_Duplicata);
     }
 }
 

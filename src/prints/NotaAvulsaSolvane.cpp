@@ -159,12 +159,15 @@ private:
 };
 
 /// Writes the invoice at hand and marks it, in one transaction with its number when it takes one at print: an invoice
-/// already printed keeps its own, any other draws the next under the sequence's lock.
-void Nota(QStringList& texto, TQuery& notas, TComponent& dono)
+/// already printed keeps its own, any other draws the next under the sequence's lock. Within the run's transaction
+/// it commits nothing of its own.
+void Nota(QStringList& texto, TQuery& notas, TComponent& dono, bool naExecucao)
 {
     const bool controlada = LeConfiguracao("CONTROLA_FORMULARIO").AsInteger() == 1;
     const bool numera = !controlada && notas["SITUACAO"].AsString() != "I";
-    Transaction transacao;
+    std::optional<Transaction> transacao;
+    if (!naExecucao)
+        transacao.emplace();
     const double numero =
         numera ? ProximaNotaDaEmpresa(notas["CODIGO_EMPRESA"].Value()) : notas["NOTA_SAIDA"].AsFloat();
 
@@ -180,7 +183,8 @@ void Nota(QStringList& texto, TQuery& notas, TComponent& dono)
         ExecSQL(sql::MarcaNumerada, {{"NOTA", static_cast<qint64>(numero)},
                                      {"SEQUENCIAL_NOTA_SAIDA", notas["SEQUENCIAL_NOTA_SAIDA"].Value()},
                                      {"EMPRESA", notas["CODIGO_EMPRESA"].Value()}});
-    transacao.Commit();
+    if (transacao)
+        transacao->Commit();
 }
 
 } // namespace
@@ -189,16 +193,22 @@ void Nota(QStringList& texto, TQuery& notas, TComponent& dono)
 void ImprimeNotaAvulsaSolvane(TComponent& AOwner, TRDprint&)
 {
     using namespace nota_saida;
+    // Without a printer the text is shown instead, and its invoices are recorded only once it leaves that window
+    // saved as PDF: all of them in one transaction, their numbers held until then.
+    std::optional<Transaction> execucao;
+    if (InstalledPrinters().isEmpty())
+        execucao.emplace();
     QStringList texto;
     TQuery notas(&AOwner);
     notas.SetSQL(sql::Notas);
     notas.Open();
     for (; !notas.Eof(); notas.Next())
-        Nota(texto, notas, AOwner);
+        Nota(texto, notas, AOwner, execucao.has_value());
     notas.Close();
 
     // The file is kept, as the form's driver expects it; the printer gets its bytes as they were written.
     const QByteArray bytes = Encode(texto.isEmpty() ? QString() : texto.join("\r\n") + "\r\n", Encoding::Windows1252);
     WriteFile(Arquivo, bytes);
-    PrintRawOrShow(ReadFile(Arquivo), Arquivo);
+    if (PrintRawOrShow(ReadFile(Arquivo), Arquivo) && execucao)
+        execucao->Commit();
 }

@@ -3,6 +3,7 @@
 #include "prints/NotaSaida.sql.h"
 
 #include "frame/Consultas.h"
+#include "platform/core/Guard.h"
 
 #include <QRegularExpression>
 
@@ -763,23 +764,65 @@ void Registra(Impressao& impressao)
     }
 }
 
-/// Whether the job just closed may have reached paper: sent to the printer, or shown in a preview that can print it.
-bool SaiuNaImpressora(const TRDprint& rd)
+/// Whether the recordings wait for the job to leave: the user sent it to print, this machine has no printer for it,
+/// so it is shown instead, and the edition records nothing of a preview. Printed or saved as PDF from there it is
+/// recorded as on paper; only looked at and closed, it is recorded no more than a preview.
+bool RegistroAguardaSaida(const Edicao& edicao, const TRDprint& rd)
 {
-    return !rd.OpcoesPreview.Preview || rd.OpcoesPreview.BotaoImprimir == Ativo;
+    const bool previaSemRegistro = edicao.registro == Registro::AtualizaNotaC ||
+                                   (edicao.registro == Registro::Avulsa && edicao.marcacao.foraDaPrevia);
+    return previaSemRegistro && !rd.OpcoesPreview.Preview && rd.SemImpressora();
 }
+
+/// Keeps an invoice's number and recording until they stand: in a transaction of its own, or, in a run whose
+/// recordings wait for its one job, behind a savepoint of the run's transaction, so that an invoice that fails takes
+/// back only its own.
+class Gravacao {
+public:
+    Gravacao(bool ativa, bool naExecucao)
+    {
+        if (ativa && naExecucao) {
+            ExecSQL(sql::PontoNota);
+            ponto = true;
+        } else if (ativa) {
+            transacao.emplace();
+        }
+    }
+    ~Gravacao() { Desfaz(); }
+    Gravacao(const Gravacao&) = delete;
+    Gravacao& operator=(const Gravacao&) = delete;
+
+    /// The invoice's own transaction commits; the run's waits for its job.
+    void Commit()
+    {
+        if (transacao)
+            transacao->Commit();
+        transacao.reset();
+        ponto = false;
+    }
+    void Desfaz()
+    {
+        transacao.reset();
+        if (std::exchange(ponto, false))
+            Guarded([] { ExecSQL(sql::VoltaAoPontoNota); });
+    }
+
+private:
+    std::optional<Transaction> transacao;
+    bool ponto = false;
+};
 
 /// Records the invoice and commits. A recording that fails after the invoice was printed rolls its number back, to be
 /// drawn again: the paper that bears it must be voided, and only the user can do that.
-void RegistraImpressa(Impressao& impressao, std::optional<Transaction>& transacao, bool impressaNoPapel)
+void RegistraImpressa(Impressao& impressao, Gravacao& transacao, bool impressaNoPapel)
 {
     try {
         Registra(impressao);
-        transacao->Commit();
+        transacao.Commit();
     } catch (const EAbort&) {
         throw;
     } catch (...) {
-        transacao.reset(); // the lock goes before the user is asked to read anything
+        transacao.Desfaz(); // the lock goes before the user is asked to read anything
         if (impressaNoPapel)
             Warn(QString("A nota impressa com o número %1 não foi registrada e deve ser inutilizada; o número será "
                          "usado novamente.")
@@ -796,9 +839,13 @@ QString TituloDoTrabalho(const Origem& origem)
     return dynamic_cast<TF_Devolucao_Nota_Saida*>(origem.dono) ? "Nota de devolução" : "Nota avulsa";
 }
 
-/// One invoice, from its number to its recording, in one transaction.
-void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
+/// One invoice, from its number to its recording, in one transaction; `execucao` is the run's, open when the run's
+/// recordings wait for its job.
+void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd, const std::optional<Transaction>& execucao)
 {
+    const bool naExecucao = execucao.has_value();
+    // A job of its own shown for want of a printer: its recording waits, its number held, until the job leaves.
+    const bool aguardaSaida = !naExecucao && edicao.trabalho == Trabalho::PorNota && RegistroAguardaSaida(edicao, rd);
     TF_Nota_Faturada* form = origem.navegador;
     Impressao impressao(origem, edicao, rd);
     impressao.previa = rd.OpcoesPreview.Preview;
@@ -810,9 +857,7 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
 
     // Rolled back by every way out but the recording's commit; opened before the lock, so that the lock holds until
     // the number is recorded.
-    std::optional<Transaction> transacao;
-    if (registra)
-        transacao.emplace();
+    Gravacao transacao(registra, naExecucao);
     if (edicao.numeracao == Numeracao::Propria) {
         impressao.numero = edicao.numeroProprio(impressao);
     } else if (edicao.numeracao == Numeracao::Armazenada) {
@@ -825,7 +870,7 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
     } else if (NumeraNaImpressao(impressao)) {
         // Without a recording to come, the lock need not outlast the reading.
         std::optional<Transaction> leitura;
-        if (!registra)
+        if (!registra && !naExecucao)
             leitura.emplace();
         impressao.numero = ProximaNota(impressao);
         if (edicao.numeracao == Numeracao::SequenciaPulaZero)
@@ -839,7 +884,7 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
         rd.TitulodoRelatorio = TituloDoTrabalho(origem) + " " + QString::number(static_cast<qint64>(impressao.numero));
     if (registra && edicao.registraAntes) {
         Registra(impressao);
-        transacao->Commit();
+        transacao.Commit();
     }
 
     if (!edicao.sqlItens.isEmpty()) {
@@ -873,13 +918,18 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd)
     bool saiu = false;
     if (edicao.trabalho == Trabalho::PorNota) {
         rd.Fechar();
-        saiu = SaiuNaImpressora(rd);
+        saiu = rd.Saiu();
+        if (aguardaSaida && !saiu)
+            registra = false;
     }
     if (edicao.marcacao.impressaDepois && !impressao.impressa) {
-        Transaction marca;
+        std::optional<Transaction> marca;
+        if (!naExecucao)
+            marca.emplace();
         ExecSQL(Etiquetada(sql::MarcaImpressa, edicao.etiqueta),
                 {{"SEQUENCIAL_NOTA_SAIDA", impressao.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
-        marca.Commit();
+        if (marca)
+            marca->Commit();
     }
     if (registra) {
         if (!edicao.registraAntes)
@@ -895,27 +945,40 @@ void Executa(Origem& origem, const Edicao& edicao, TRDprint& rd)
 {
     TQuery& notas = origem.notas;
     rd.TitulodoRelatorio = TituloDoTrabalho(origem);
+    // The run's one job shown for want of a printer: its invoices are recorded in one transaction, which commits only
+    // when the job leaves the window that shows it.
+    std::optional<Transaction> execucao;
+    const auto fecha = [&] {
+        rd.Fechar();
+        if (execucao && rd.Saiu())
+            execucao->Commit();
+        execucao.reset();
+    };
     try {
-        if (edicao.trabalho == Trabalho::PorExecucao)
+        if (edicao.trabalho == Trabalho::PorExecucao) {
             AbreTrabalho(rd, edicao);
+            if (RegistroAguardaSaida(edicao, rd))
+                execucao.emplace();
+        }
         while (!notas.Eof()) {
             if (edicao.antesDaNota)
                 edicao.antesDaNota(*origem.navegador);
             if (edicao.trabalho == Trabalho::PorNota)
                 AbreTrabalho(rd, edicao);
             rd.Marcar();
-            ImprimeNota(origem, edicao, rd);
+            ImprimeNota(origem, edicao, rd, execucao);
             notas.Next();
             if (edicao.trabalho == Trabalho::PorExecucao && !notas.Eof())
                 rd.Novapagina();
         }
         if (edicao.trabalho == Trabalho::PorExecucao)
-            rd.Fechar();
+            fecha();
     } catch (...) {
         if (rd.Aberto()) {
             rd.DescartarDesdeMarca();
-            rd.Fechar();
+            fecha();
         }
+        execucao.reset();
         notas.Close();
         throw;
     }

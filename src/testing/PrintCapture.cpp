@@ -122,6 +122,11 @@ void PrintCapture::Preview(const PreviewRequest& request)
                        .Document = request.Document,
                        .Job = request.Job ? *request.Job : DotMatrixJob(),
                        .File = request.File});
+    if (SavesFromPreview && Outputs.back().CanSave) {
+        Outputs.back().Saved = true;
+        if (request.Saved)
+            request.Saved();
+    }
     if (PrintsFromPreview && request.Print)
         request.Print();
 }

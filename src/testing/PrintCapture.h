@@ -20,6 +20,7 @@ public:
         QString Caption = {};        ///< of the preview
         bool CanPrint = false;       ///< from the preview
         bool CanSave = false;        ///< as PDF, from the preview
+        bool Saved = false;          ///< as PDF, from the preview, by `SavesFromPreview`
         PrintDocument Document = {}; ///< empty for a dot-matrix job sent to a printer: use Job.Document()
         DotMatrixJob Job = {};       ///< empty for a report
         QByteArray Raw = {};         ///< bytes handed to the printer as they were, with the job's title in Caption
@@ -51,6 +52,7 @@ public:
     /// Answers, and confirms, each dialog that no queued answer awaits (for a print whose number of dialogs varies).
     std::function<void(PrintQuestion&)> AnswersEach;
     bool PrintsFromPreview = false; ///< presses the preview's print button, when it is enabled
+    bool SavesFromPreview = false;  ///< saves the preview as PDF, when it may be saved
     bool Refuses = false;           ///< the printer refuses every job
     int CancelAtPage = 0;           ///< cancels in the progress window when it reaches this page
 

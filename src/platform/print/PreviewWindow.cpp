@@ -235,10 +235,14 @@ private:
                                          .folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                                          .name = name + ".pdf",
                                          .extension = "pdf"});
-        if (path && !request.File.isEmpty())
+        if (!path)
+            return;
+        if (!request.File.isEmpty())
             CopyFile(request.File, *path);
-        else if (path)
+        else
             request.Document.SavePdf(*path);
+        if (request.Saved)
+            request.Saved();
     }
 
     const PreviewRequest& request;

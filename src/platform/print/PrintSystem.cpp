@@ -75,14 +75,21 @@ std::unique_ptr<PrintProgress> PrintSystem::StartProgress(const QString& title)
     return NewProgressWindow(title);
 }
 
-void PrintRawOrShow(const QByteArray& bytes, const QString& title, int linesPerForm)
+bool PrintRawOrShow(const QByteArray& bytes, const QString& title, int linesPerForm)
 {
     PrintSystem& system = PrintSystem::Current();
-    if (!system.Printers().isEmpty())
-        return system.PrintRaw(bytes, system.DefaultPrinter(), title);
+    if (!system.Printers().isEmpty()) {
+        system.PrintRaw(bytes, system.DefaultPrinter(), title);
+        return true;
+    }
     const DotMatrixJob job = DotMatrixJob::FromPrinterText(bytes, title, linesPerForm);
     const PrintDocument document = job.Document();
-    system.Preview({.Caption = title, .Document = document, .Job = &job, .PrintVisible = false, .Saves = true});
+    bool saved = false;
+    system.Preview(
+        {.Caption = title, .Document = document, .Job = &job, .PrintVisible = false, .Saves = true, .Saved = [&saved] {
+             saved = true;
+         }});
+    return saved;
 }
 
 bool AskHowToPrint(PrintQuestion& question)

@@ -17,7 +17,8 @@ struct PreviewRequest {
     bool PrintVisible = true;
     /// It may be saved as PDF without a print button: what a machine without a printer shows in the printer's place.
     bool Saves = false;
-    QString File; ///< the file that the document shows, which is saved as it is
+    QString File;                ///< the file that the document shows, which is saved as it is
+    std::function<void()> Saved; ///< told each time the document has been saved as PDF
 };
 
 struct PrintQuestion {
@@ -62,8 +63,9 @@ public:
 };
 
 /// Bytes that already hold the printer's own commands, to the default printer as they are. On a machine without any
-/// printer their text is shown instead, on forms of that many lines, from where it can be saved as a PDF.
-void PrintRawOrShow(const QByteArray& bytes, const QString& title, int linesPerForm = 66);
+/// printer their text is shown instead, on forms of that many lines, from where it can be saved as a PDF. True when
+/// they left the program: sent to the printer, or saved from where they were shown.
+bool PrintRawOrShow(const QByteArray& bytes, const QString& title, int linesPerForm = 66);
 
 /// Asks the current system, proposing the current printer; the one confirmed becomes current.
 bool AskHowToPrint(PrintQuestion& question);

@@ -101,6 +101,7 @@ void TRDprint::Fechar()
         return;
     EndPage();
     open = false;
+    saiu = false;
     job.Title = TitulodoRelatorio;
     if (job.Pages.back().Texts.empty())
         job.Pages.pop_back();
@@ -109,14 +110,17 @@ void TRDprint::Fechar()
 
     if (cancelled || job.Pages.empty())
         return;
-    // A job for the spooler of a machine without printers would only end in the spooler's refusal, and one for a
-    // printer port that such a machine has not in a failure to write it: it is shown, and can be saved from there.
-    const bool semImpressora =
-        CurrentPrinter().isEmpty() && (UsaGerenciadorImpr || !Desktop::Current->HasPort(Trim(PortaComunicacao)));
-    if (OpcoesPreview.Preview || semImpressora)
+    if (OpcoesPreview.Preview || SemImpressora())
         ShowPreview();
     else
         Send();
+}
+
+bool TRDprint::SemImpressora() const
+{
+    // A job for the spooler of a machine without printers would only end in the spooler's refusal, and one for a
+    // printer port that such a machine has not in a failure to write it: it is shown, and can be saved from there.
+    return CurrentPrinter().isEmpty() && (UsaGerenciadorImpr || !Desktop::Current->HasPort(Trim(PortaComunicacao)));
 }
 
 void TRDprint::Abortar()
@@ -181,7 +185,9 @@ void TRDprint::Send()
     if (!UsaGerenciadorImpr) {
         if (Trim(PortaComunicacao).isEmpty())
             throw EInOutError("A porta da impressora não foi informada.");
-        return PrintSystem::Current().PrintText(chosen, options, Trim(PortaComunicacao));
+        PrintSystem::Current().PrintText(chosen, options, Trim(PortaComunicacao));
+        saiu = true;
+        return;
     }
 
     options.Printer = CurrentPrinter();
@@ -189,6 +195,7 @@ void TRDprint::Send()
         chosen.Document().Print(options);
     else
         PrintSystem::Current().PrintText(chosen, options, {});
+    saiu = true;
 }
 
 void TRDprint::ShowPreview()
@@ -197,7 +204,8 @@ void TRDprint::ShowPreview()
     PreviewRequest request{.Caption = OpcoesPreview.CaptionPreview,
                            .Document = document,
                            .Job = &job,
-                           .PrintVisible = OpcoesPreview.BotaoImprimir != Invisivel};
+                           .PrintVisible = OpcoesPreview.BotaoImprimir != Invisivel,
+                           .Saved = [this] { saiu = true; }};
     if (OpcoesPreview.BotaoImprimir == Ativo)
         request.Print = [this] {
             if (!Ask(false))

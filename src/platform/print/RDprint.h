@@ -60,8 +60,15 @@ public:
     /// in the job, and the documents before it can still be closed and printed.
     void DescartarDesdeMarca();
 
-    /// Prints or previews the job, less a last page that stayed blank. Without an open job it does nothing.
+    /// Prints or previews the job, less a last page that stayed blank. Without an open job it does nothing. On a
+    /// machine without a printer for the job it is shown as in a preview, with its print button as set.
     void Fechar();
+    /// Whether `Fechar` would show the job for want of a printer: none is installed, and the job goes to the spooler
+    /// or to a port that is not there.
+    bool SemImpressora() const;
+    /// Whether the last job closed left the program: sent to a printer, or printed or saved as PDF from the window
+    /// that showed it. A preview only looked at and closed did not.
+    bool Saiu() const { return saiu; }
     void Abortar();
 
     bool Aberto() const { return open; }
@@ -82,4 +89,5 @@ private:
     std::size_t mark = 0;
     bool open = false;
     bool cancelled = false;
+    bool saiu = false;
 };

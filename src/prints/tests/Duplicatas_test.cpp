@@ -160,6 +160,37 @@ TEST_F(Duplicatas, ARefusedPrintIsShownAndTheTitlesMayBePrintedAgain)
     EXPECT_EQ(Linhas().size(), 2 * 36 + 2);
 }
 
+TEST_F(Duplicatas, WithoutAPrinterTheTitlesAreMarkedOnlyWhenTheShownFileIsSaved)
+{
+    const auto titulos = Titulos(7);
+    prints.Installed.clear();
+    Imprime("ex_impressao_duplicata_mirbach");
+    ASSERT_TRUE(prints.Last().Previewed);
+    EXPECT_EQ(Situacao(titulos[0].AsInteger()), "G") << "only looked at";
+
+    prints.SavesFromPreview = true;
+    auto& notas = *F_Nota_Faturada;
+    user.PickRows(notas.DBGrid1, {{"NUMERO_PEDIDO", 7}});
+    user.Click(notas.b_imprime_duplicata);
+    EXPECT_TRUE(prints.Last().Saved);
+    EXPECT_EQ(Situacao(titulos[0].AsInteger()), "I");
+
+    // The component's edition the same way: the set-up confirmed, the job shown and closed, then saved.
+    Sql("UPDATE TALVO_FIN.TITULO_RECEBER SET SITUACAO_DUPLICATA = 'G'");
+    DefineClausulaIn(2, {titulos[0]});
+    notas.VerificouCondEspeciais = false;
+    prints.SavesFromPreview = false;
+    user.ExpectInput("", "3%");
+    prints.Confirm();
+    ImprimeDuplicataOrlesca(F_Nota_Faturada);
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_EQ(Situacao(titulos[0].AsInteger()), "G");
+    prints.SavesFromPreview = true;
+    prints.Confirm();
+    ImprimeDuplicataOrlesca(F_Nota_Faturada);
+    EXPECT_EQ(Situacao(titulos[0].AsInteger()), "I");
+}
+
 TEST_F(Duplicatas, WithoutTitlesAndWithMarchantOrdersTheInstalmentsPrintAndNothingIsMarked)
 {
     Sql("DELETE FROM TALVO_FIN.RELACIONAMENTO_TITULO_RECEBER");

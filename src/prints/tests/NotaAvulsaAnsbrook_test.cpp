@@ -119,6 +119,24 @@ TEST_F(AvulsaAnsbrook, APreviewedJobCannotPrintAndMarksNothing)
     EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "F");
 }
 
+// The run's one job, shown on a machine without a printer: its invoices are marked once it leaves that window.
+TEST_F(AvulsaAnsbrook, WithoutAPrinterTheRunIsMarkedOnlyWhenItLeavesTheWindow)
+{
+    prints.Installed.clear();
+    ImprimeAnsbrook({910, 911});
+    ASSERT_TRUE(prints.Last().Previewed);
+    EXPECT_TRUE(prints.Last().CanSave);
+    EXPECT_EQ(prints.Job().Pages.size(), 2u);
+    EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "F");
+    EXPECT_EQ(Nota(911, "SITUACAO").AsString(), "F");
+
+    prints.SavesFromPreview = true;
+    ImprimeAnsbrook({910, 911});
+    EXPECT_TRUE(prints.Last().Saved);
+    EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
+    EXPECT_EQ(Nota(911, "SITUACAO").AsString(), "I");
+}
+
 TEST_F(AvulsaAnsbrook, ElevenProductsCarryTheirTotalToASecondSheet)
 {
     ComItens(11);

@@ -103,6 +103,24 @@ TEST_F(AvulsaSolvane, EveryInvoiceOfTheSelectionTakesItsNumberUnderTheLockAndOne
     EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
 }
 
+TEST_F(AvulsaSolvane, WithoutAPrinterTheInvoicesAreNumberedOnlyWhenTheShownFileIsSaved)
+{
+    Sql("UPDATE TALVO.CONFIG_TALVO SET CONTROLA_FORMULARIO = 0");
+    prints.Installed.clear();
+    DefineClausulaIn(0, {910, 911});
+    ImprimeNotaAvulsaSolvane(tela, rd);
+    ASSERT_TRUE(prints.Last().Previewed);
+    EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "F");
+    EXPECT_EQ(Nota(910, "NOTA_SAIDA").AsInteger(), 800);
+    EXPECT_EQ(Sequencia(), 1520);
+
+    prints.SavesFromPreview = true;
+    ImprimeNotaAvulsaSolvane(tela, rd);
+    EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "I");
+    EXPECT_EQ(Nota(911, "SITUACAO").AsString(), "I");
+    EXPECT_EQ(Sequencia(), 1522) << "one number each, in one run";
+}
+
 TEST_F(AvulsaSolvane, SheetsOfTwelveRowsCarryTheTotalOfEveryItemSoFar)
 {
     // 30 items of 10,00: sheets of 12, 11 and 7 rows under the carried line.

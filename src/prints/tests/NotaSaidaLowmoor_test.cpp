@@ -90,6 +90,33 @@ TEST_F(Lowmoor, APreviewRecordsNothing)
     EXPECT_EQ(Sequencia(), 1520);
 }
 
+// Sent to print on a machine without a printer, the invoice is shown instead: it is numbered and recorded as a print
+// only when it leaves that window, printed or saved as PDF, and only looked at it records no more than a preview.
+TEST_F(Lowmoor, WithoutAPrinterOnlyAnInvoiceThatLeftTheWindowIsRecorded)
+{
+    prints.Installed.clear();
+    auto& notas = Notas();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}});
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_TRUE(prints.Last().CanSave);
+    EXPECT_EQ(prints.Job().Pages.at(0).At(4, 128), "001521");
+    EXPECT_EQ(Nota(7, "SITUACAO").AsString(), "F");
+    EXPECT_TRUE(Nota(7, "NOTA_SAIDA").IsNull());
+    EXPECT_EQ(Titulos(7), (QStringList{"7-01", "7-02"}));
+    EXPECT_EQ(Sequencia(), 1520);
+
+    prints.SavesFromPreview = true;
+    prints.Confirm();
+    prints.Confirm();
+    Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
+    for (int pedido : {7, 8})
+        EXPECT_TRUE(prints.Outputs.at(pedido - 6).Saved && Nota(pedido, "SITUACAO").AsString() == "I") << pedido;
+    EXPECT_EQ(Titulos(8), (QStringList{"1522-01"})) << "numbered one after the other, as on paper";
+    EXPECT_EQ(Sequencia(), 1522);
+}
+
 TEST_F(Lowmoor, AReprintKeepsItsNumberAndTakesNone)
 {
     auto& notas = Notas();

@@ -348,6 +348,54 @@ TEST(DotMatrix, WithoutAPrinterTheJobIsShownAndCanBeSaved)
     EXPECT_FALSE(prints.Last().Previewed);
 }
 
+// What a job records when it is printed must follow what became of it: a job shown for want of a printer left the
+// program only when it was printed or saved from its window.
+TEST(DotMatrix, AJobLeavesOnlyWhenPrintedOrSaved)
+{
+    PrintCapture prints;
+    prints.Installed.clear();
+    TRDprint printer;
+    const auto fecha = [&printer] {
+        printer.Abrir();
+        PrintPages(printer, 1);
+        printer.Fechar();
+        return printer.Saiu();
+    };
+    EXPECT_TRUE(printer.SemImpressora());
+    EXPECT_FALSE(fecha()) << "looked at and closed";
+    EXPECT_TRUE(prints.Last().Previewed);
+
+    prints.SavesFromPreview = true;
+    EXPECT_TRUE(fecha()) << "saved as PDF";
+    EXPECT_TRUE(prints.Last().Saved);
+    prints.SavesFromPreview = false;
+
+    prints.PrintsFromPreview = true;
+    prints.Confirm();
+    EXPECT_TRUE(fecha()) << "printed from the preview";
+    EXPECT_FALSE(prints.Last().Previewed);
+
+    prints.Cancel();
+    EXPECT_FALSE(fecha()) << "the preview's print dialog cancelled";
+    prints.PrintsFromPreview = false;
+
+    // A preview that must not print can be neither printed nor saved.
+    printer.OpcoesPreview = {.Preview = true, .BotaoImprimir = Inativo};
+    prints.SavesFromPreview = true;
+    EXPECT_FALSE(fecha());
+    EXPECT_FALSE(prints.Last().Saved);
+
+    prints.Installed = {"Epson LX-300"};
+    printer.OpcoesPreview = {};
+    EXPECT_FALSE(printer.SemImpressora());
+    EXPECT_TRUE(fecha()) << "sent to the printer";
+    EXPECT_FALSE(prints.Last().Previewed);
+
+    prints.Refuses = true;
+    EXPECT_THROW(fecha(), EInOutError);
+    EXPECT_FALSE(printer.Saiu()) << "refused by the printer";
+}
+
 TEST(DotMatrix, CancelledAbortedAndEmptyJobsPrintNothing)
 {
     PrintCapture prints;
@@ -473,12 +521,15 @@ TEST(DotMatrix, RawTextIsShownWhenThereIsNoPrinter)
                          "E"
                          "Segunda\r\n\x1B\x12";
     const QByteArray bytes(texto, sizeof texto - 1);
-    PrintRawOrShow(bytes, "Dup.txt");
+    EXPECT_TRUE(PrintRawOrShow(bytes, "Dup.txt"));
     EXPECT_EQ(prints.Last().Raw, bytes) << "a printer gets the bytes as they are";
     EXPECT_FALSE(prints.Last().Previewed);
 
     prints.Installed.clear();
-    PrintRawOrShow(bytes, "Dup.txt");
+    EXPECT_FALSE(PrintRawOrShow(bytes, "Dup.txt")) << "only looked at";
+    prints.SavesFromPreview = true;
+    EXPECT_TRUE(PrintRawOrShow(bytes, "Dup.txt")) << "saved as PDF";
+    prints.SavesFromPreview = false;
     const PrintCapture::Output& shown = prints.Last();
     EXPECT_TRUE(shown.Previewed);
     EXPECT_FALSE(shown.CanPrint);

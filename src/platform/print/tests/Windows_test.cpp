@@ -48,7 +48,11 @@ TEST(PreviewWindow, PagesZoomsPrintsAndSaves)
 {
     const PrintDocument document = ThreePages();
     int printed = 0;
-    const DialogResponder replaced = SetDialogResponder([](const DialogRequest& request) {
+    int saved = 0;
+    bool saves = false;
+    const DialogResponder replaced = SetDialogResponder([&saves](const DialogRequest& request) {
+        if (!saves)
+            return DialogReply{Answer::Cancel};
         return DialogReply{Answer::Ok, TestPath(ExtractFileName(request.proposal))};
     });
 
@@ -78,11 +82,18 @@ TEST(PreviewWindow, PagesZoomsPrintsAndSaves)
 
         action("print")->trigger();
         action("save")->trigger();
+        EXPECT_EQ(saved, 0) << "the file dialog was cancelled";
+        saves = true;
+        action("save")->trigger();
     });
-    RunPreviewWindow({.Caption = "Visualização", .Document = document, .Print = [&] { return ++printed > 0; }});
+    RunPreviewWindow({.Caption = "Visualização",
+                      .Document = document,
+                      .Print = [&] { return ++printed > 0; },
+                      .Saved = [&] { ++saved; }});
     SetDialogResponder(replaced);
 
     EXPECT_EQ(printed, 1);
+    EXPECT_EQ(saved, 1);
     EXPECT_EQ(PdfReader::FromFile(TestPath("Pedidos 1-2.pdf")).PageCount(), 3);
 
     InNextWindow("PrintPreviewLocked", [](QDialog& window) {
