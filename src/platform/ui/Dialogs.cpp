@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormList.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Translation.h"
 
@@ -142,6 +143,7 @@ DialogReply RunFileDialog(const DialogRequest& request)
 
 DialogReply Ask(const DialogRequest& request)
 {
+    ++FormList::Instance().modalsShown;
     if (const DialogResponder responder = currentResponder)
         return responder(request);
 
