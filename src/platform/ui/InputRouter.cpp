@@ -3,6 +3,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/FocusKeeper.h"
+#include "platform/ui/FormList.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Translation.h"
 #include "platform/ui/Widgets.h"
@@ -93,11 +94,15 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event)
     case QEvent::ShortcutOverride: // Qt's own shortcuts would move the focus and click behind the form's back
         event->accept();
         return true;
+    // The key has had its whole way, its widget and that widget's parents included. Left ignored by the widget, Qt
+    // would hand it on to each parent, and each would route it again: a handler would run once for every level.
     case QEvent::KeyPress:
         form.UserAction([&] { KeyDown(form, widget, static_cast<QKeyEvent&>(*event)); });
+        event->accept();
         return true;
     case QEvent::KeyRelease:
         form.UserAction([&] { KeyUp(form, widget, static_cast<QKeyEvent&>(*event)); });
+        event->accept();
         return true;
     case QEvent::MouseButtonPress:
         return !Press(*control, widget, static_cast<QMouseEvent&>(*event));
@@ -129,8 +134,12 @@ void InputRouter::KeyDown(TForm& form, QWidget& receiver, QKeyEvent& event)
     if (RunShortcut(form, key))
         return;
 
-    // A handler that moves the focus has used the key up.
-    const auto focusMoved = [&] { return form.ActiveControl() != active; };
+    // A handler that moves the focus, or opens a window, has used the key up: once the window has closed, the key
+    // must not go on to press what the handler pressed for it (a look-up button on F3, a default button on Enter).
+    const int modals = FormList::Instance().modalsShown;
+    const auto focusMoved = [&] {
+        return form.ActiveControl() != active || FormList::Instance().modalsShown != modals;
+    };
     const QChar typed = CharacterOf(event);
     QChar character = typed;
     for (TControl* listener : Listeners(form)) {
@@ -257,14 +266,9 @@ bool InputRouter::RunAccelerator(TForm& form, const KeyEvent& key)
     if (key.modifiers != Qt::AltModifier || key.key > 0xFF)
         return false;
     const auto marks = [&](const QString& shown) { return key.key && AcceleratorOf(shown).unicode() == key.key; };
-    for (TControl* control : form.AllControls()) {
-        // Not Usable(), which a tab is only once it is the current one.
-        const bool offered =
-            control->Visible() && control->Enabled() && !control->LockedOut() && control->Parent()->Usable();
-        if (offered && marks(Translated(control->Caption()))) {
-            control->Accelerate();
-            return true;
-        }
+    if (TControl* control = AcceleratedBy(form, QChar(key.key))) {
+        control->Accelerate();
+        return true;
     }
     if (auto* bar = form.Widget()->findChild<QMenuBar*>())
         for (QAction* action : bar->actions())
@@ -280,6 +284,26 @@ bool InputRouter::RunAccelerator(TForm& form, const KeyEvent& key)
                 break;
             }
     return true;
+}
+
+TControl* InputRouter::AcceleratedBy(const TForm& form, QChar letter)
+{
+    if (letter.isNull())
+        return nullptr;
+    for (TControl* control : form.AllControls()) {
+        // Not Usable(), which a tab is only once it is the current one.
+        const bool offered =
+            control->Visible() && control->Enabled() && !control->LockedOut() && control->Parent()->Usable();
+        if (offered && AcceleratorOf(Translated(control->Caption())) == letter)
+            return control;
+    }
+    return nullptr;
+}
+
+bool InputRouter::AnswersItsLetter(const TControl& control)
+{
+    const QChar letter = AcceleratorOf(Translated(control.Caption()));
+    return !letter.isNull() && control.ParentForm() && AcceleratedBy(*control.ParentForm(), letter) == &control;
 }
 
 // Takes the focus to the control, and tells whether the widget may have the click.

@@ -1,6 +1,7 @@
 // The order of enter and exit handlers, which the rules of every screen rest on.
 #include "platform/data/MemoryTable.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/InputRouter.h"
 #include "platform/ui/Layout.h"
 #include "testing/Test.h"
 #include "testing/User.h"
@@ -121,6 +122,45 @@ TEST_F(Focus, SpeedButtonsDialogsAndModalFormsRunNoExitHandler)
     form.Lookup.SetEnabled(false);
     user.Press(Qt::Key_F3);
     EXPECT_EQ(form.Events(), "");
+}
+
+TEST_F(Focus, AHandlerHearsAKeyOnceAndAKeyThatOpenedAWindowGoesNoFurther)
+{
+    Start();
+    // Keys that a field's widget leaves alone, in a field that lies in a tab within the form.
+    form.EnterAsTab = false;
+    int heard = 0;
+    form.C.OnKeyDown = [&](KeyEvent&) { ++heard; };
+    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F8, Qt::Key_Return, Qt::Key_Delete}) {
+        heard = 0;
+        user.Press(form.C, key);
+        EXPECT_EQ(heard, 1) << key;
+    }
+
+    // The handler opened the look-up itself: the field's own F3 must not open it again once it has closed.
+    int opened = 0;
+    form.Lookup.OnClick = [&] {
+        ++opened;
+        TForm().ShowModal();
+    };
+    form.A.OnKeyDown = [&](KeyEvent& key) {
+        if (key.Is(Qt::Key_F3))
+            form.Lookup.Click();
+    };
+    user.ExpectModal<TForm>([&](TForm& modal) { user.Close(modal); });
+    user.Press(form.A, Qt::Key_F3);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(form.A.Focused());
+
+    // Nor does a key that the form's handler answered with a message go on to the field's handler.
+    form.OnKeyDown = [](KeyEvent& key) {
+        if (key.Is(Qt::Key_F8))
+            Warn("aviso");
+    };
+    heard = 0;
+    user.Expect("aviso");
+    user.Press(form.C, Qt::Key_F8);
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(Focus, TabFollowsWhatTheExitHandlerEnablesAndGoesOnFromADisabledControl)
@@ -345,6 +385,35 @@ TEST_F(Focus, ASpeedButtonsKeyPressesItFromAnywhereInItsFormWhileItCanBeUsed)
     user.Press(Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(form.Events(), "");
     EXPECT_EQ(add.Widget()->toolTip(), "Incluir");
+}
+
+TEST_F(Focus, ASpeedButtonsLetterPressesItWithoutLeavingTheField)
+{
+    TSpeedButton mark{&form, "&Marcar Todos", Icon::Approve};
+    TSpeedButton behind{&form, "&Mais", Icon::Add};
+    form.SetBody(Column{Row{form.A, form.Lookup, mark},
+                        Tabs{form.Pages, Page{form.First, form.C}, Page{form.Second, form.D, behind}}});
+    mark.OnClick = [&] { form.log += "mark"; };
+    behind.OnClick = [&] { form.log += "behind"; };
+    form.A.OnExit = [] { Raise("É necessário informar A!"); };
+    Start();
+
+    EXPECT_TRUE(InputRouter::AnswersItsLetter(mark));
+    EXPECT_FALSE(InputRouter::AnswersItsLetter(behind)) << "its tab is behind";
+    user.Press(form.A, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(form.Events(), "mark") << "the exit of A ran, or the letter went elsewhere";
+    EXPECT_TRUE(form.A.Focused());
+
+    // With its tab in front, the other one takes the letter while the first is locked.
+    form.A.OnExit = nullptr;
+    user.OpenTab(form.Second);
+    EXPECT_FALSE(InputRouter::AnswersItsLetter(behind)) << "the first one comes first";
+    mark.SetEnabled(false);
+    EXPECT_TRUE(InputRouter::AnswersItsLetter(behind));
+    form.Events();
+    user.Press(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(form.Events(), "behind");
+    EXPECT_FALSE(InputRouter::AnswersItsLetter(form.Lookup)) << "a button without a caption has no letter";
 }
 
 } // namespace

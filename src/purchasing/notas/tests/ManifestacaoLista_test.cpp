@@ -4,6 +4,7 @@
 
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 #include <QRegularExpression>
 
@@ -89,4 +90,27 @@ TEST_F(ManifestacaoLista, NFeAndCTeMarkedTogetherAreRefusedBeforeTheDialog)
     user.Click(Lista().b_DesmarcarTodos);
     user.Click(Lista().b_mde);
     EXPECT_EQ(Log().last(), "Nenhuma nota foi selecionada para Manifestar!");
+}
+
+// Both buttons stand in the row of the tab's other buttons, which Tab reaches and Space presses.
+TEST_F(ManifestacaoLista, ADocumentsImportIsIgnoredAndTakenBackByTheKeyboard)
+{
+    const auto ignorada = [&] {
+        return SelectValue("SELECT NVL(IGNORAR_IMPORTACAO, 0) FROM TALVO_FIS.MDE_CONSULTARETORNO "
+                           "WHERE ID_MDECONSULTARETORNO = 1820")
+            .AsInteger();
+    };
+    Teclado teclado(user);
+    user.PickRow(Lista().grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", 1820});
+    teclado.TabAte(Lista().btnIgnorarImportacao);
+    user.Expect("Deseja realmente marcar esse documento como \"Importação de XML ignorada\"?", Answer::Yes);
+    user.Press(Qt::Key_Space);
+    EXPECT_EQ(ignorada(), 1);
+
+    user.Click(Lista().cbExibiDocumentosImportacaoXmllgnorada);
+    user.PickRow(Lista().grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", 1820});
+    teclado.TabAte(Lista().btnDesfazerIgnorarImportacao);
+    user.Expect("Deseja realmente desmarcar esse documento como \"Importação de XML ignorada\"?", Answer::Yes);
+    user.Press(Qt::Key_Space);
+    EXPECT_EQ(ignorada(), 0);
 }
