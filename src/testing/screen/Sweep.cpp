@@ -85,10 +85,7 @@ const QStringList& StillWithoutKeys()
         // Purchasing
         "TF_Nota_Entrada_Detalhe_Item_Despesa_Novo", "TF_Nota_Entrada_Detalhe_Item_Processos",
         "TF_Nota_Entrada_Detalhe_Novo", "TF_Nota_Entrada_Detalhe_Titulo_Adiantamento",
-        "TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3", "TF_Nota_Entrada_Novo",
-        // Sales, logistics and the frame
-        "TF_DigitacaoPedidoDetalheReservaCaixa", "TF_DigitacaoPedidoDetalheReservaPallet", "TF_Erro", "TF_GerarFrete",
-        "TF_LiberacaoPreco", "TF_Nota_Faturada"};
+        "TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3", "TF_Nota_Entrada_Novo"};
     return screens;
 }
 
