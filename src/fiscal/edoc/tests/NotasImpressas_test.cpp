@@ -5,6 +5,7 @@
 #include "fiscal/edoc/U_eDocValidaNumeroNota.h"
 
 #include "fiscal/edoc/tests/Certificado.h"
+#include "fiscal/edoc/tests/ServidorEmpresa1.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/edoc/ServidorEdocLocal.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
@@ -185,14 +186,7 @@ struct PreferenciaImpressao : ScreenTest {
         REQUIRE_SHARED("fiscal");
         TrustPeers();
         servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
-        const QString cnpj =
-            Scalar("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
-        servidor = std::make_unique<ServidorEdocLocal>(TestPath("programa") + "/nfeConfig.ini",
-                                                       ServidorEdocLocal::Conta{cnpj, "VALE", "fat", "edoc-vale"});
-        Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'M', EDOC_HOST = '127.0.0.1', EDOC_PORTA = :P, "
-            "EDOC_GRUPO = 'VALE', EDOC_USUARIO = 'fat', EDOC_SENHA = 'edoc-vale', EDOC_DELIMITADOR = '|', "
-            "IMPRESSORAS_EDOC = 'Impressora Padrão eDoc; HP1;  ;HP2;' WHERE CODIGO_EMPRESA = 1",
-            {{"P", servidor->Porta()}});
+        servidor = ServidorEmpresa1(*this, "Impressora Padrão eDoc; HP1;  ;HP2;");
         Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, TIPO_DOCUMENTO, SITUACAO, FORMA_EMISSAO, ESPECIE, "
             "CODIGO_EMPRESA) VALUES (7001, 1, 'D', 1, 'NFE', 1)");
     }

@@ -12,6 +12,7 @@
 #include "testing/Paths.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -278,19 +279,11 @@ TEST_F(Dados, DeveloperModeTakesAnNfeFromAFile)
     EXPECT_EQ(Downloads(), 0);
 }
 
-namespace {
-
-/// What the desktop was asked to open.
-struct Aberturas : Desktop {
-    void Open(const QString& target) override { abertos << target; }
-    QStringList abertos;
-};
-
-} // namespace
+namespace {} // namespace
 
 TEST_F(Dados, TheDanfeOfTheKeyComesFromTheServerAndOpensOnTheDesktop)
 {
-    Aberturas desktop;
+    RecordingDesktop desktop;
     const Temporarily troca{Desktop::Current, static_cast<Desktop*>(&desktop)};
     auto& tela = TelaDaAmostra("nfe-3-items.xml");
     tela.nChaveAcesso = Chave1687;
