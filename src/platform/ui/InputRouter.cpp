@@ -257,14 +257,9 @@ bool InputRouter::RunAccelerator(TForm& form, const KeyEvent& key)
     if (key.modifiers != Qt::AltModifier || key.key > 0xFF)
         return false;
     const auto marks = [&](const QString& shown) { return key.key && AcceleratorOf(shown).unicode() == key.key; };
-    for (TControl* control : form.AllControls()) {
-        // Not Usable(), which a tab is only once it is the current one.
-        const bool offered =
-            control->Visible() && control->Enabled() && !control->LockedOut() && control->Parent()->Usable();
-        if (offered && marks(Translated(control->Caption()))) {
-            control->Accelerate();
-            return true;
-        }
+    if (TControl* control = AcceleratedBy(form, QChar(key.key))) {
+        control->Accelerate();
+        return true;
     }
     if (auto* bar = form.Widget()->findChild<QMenuBar*>())
         for (QAction* action : bar->actions())
@@ -280,6 +275,26 @@ bool InputRouter::RunAccelerator(TForm& form, const KeyEvent& key)
                 break;
             }
     return true;
+}
+
+TControl* InputRouter::AcceleratedBy(const TForm& form, QChar letter)
+{
+    if (letter.isNull())
+        return nullptr;
+    for (TControl* control : form.AllControls()) {
+        // Not Usable(), which a tab is only once it is the current one.
+        const bool offered =
+            control->Visible() && control->Enabled() && !control->LockedOut() && control->Parent()->Usable();
+        if (offered && AcceleratorOf(Translated(control->Caption())) == letter)
+            return control;
+    }
+    return nullptr;
+}
+
+bool InputRouter::AnswersItsLetter(const TControl& control)
+{
+    const QChar letter = AcceleratorOf(Translated(control.Caption()));
+    return !letter.isNull() && control.ParentForm() && AcceleratedBy(*control.ParentForm(), letter) == &control;
 }
 
 // Takes the focus to the control, and tells whether the widget may have the click.

@@ -1,4 +1,5 @@
-// Takes the keys and clicks of all forms before Qt acts on them. For the platform only.
+// Takes the keys and clicks of all forms before Qt acts on them. For the platform only, but for AnswersItsLetter,
+// which also serves those who check a form's keys.
 #pragma once
 
 #include "platform/ui/Form.h"
@@ -11,6 +12,9 @@ class QMouseEvent;
 class InputRouter : public QObject {
 public:
     static void Install();
+    /// Whether Alt and the letter that the control's caption marks with "&" reach it as its form stands now: the
+    /// letter goes to the first control offered, on the current tabs, whose caption marks it.
+    static bool AnswersItsLetter(const TControl& control);
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
@@ -24,6 +28,7 @@ private:
 
     static bool RunShortcut(TForm& form, const KeyEvent& key);
     static bool RunAccelerator(TForm& form, const KeyEvent& key);
+    static TControl* AcceleratedBy(const TForm& form, QChar letter);
     static bool RunFormKey(TForm& form, const KeyEvent& key);
     static bool TurnTab(TForm& form, bool forward);
     static bool Press(TControl& control, const QWidget& receiver, const QMouseEvent& event);

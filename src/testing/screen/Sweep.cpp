@@ -2,6 +2,7 @@
 
 #include "platform/core/Desktop.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/InputRouter.h"
 #include "testing/GridTexts.h"
 #include "testing/Teclado.h"
 #include "testing/Test.h"
@@ -49,11 +50,13 @@ void ExpectNoHelperColumns(const TForm& form)
     }
 }
 
-/// A key presses the button: its own, or that of a menu item standing for it (or the item lies in a menu), or F3 in
-/// the field that it looks up for.
+/// A key presses the button: its own; an "&" letter of its caption that the form gives to it; that of a menu item
+/// standing for it (or the item lies in a menu); or F3 in the field that it looks up for.
 bool SomeKeyPresses(const TForm& form, const TSpeedButton& button)
 {
     if (!button.ShortCut().isEmpty())
+        return true;
+    if (InputRouter::AnswersItsLetter(button))
         return true;
     const std::vector<TMenu*> menus = form.ComponentsOf<TMenu>();
     for (const TMenuItem* item : form.ComponentsOf<TMenuItem>())
@@ -65,14 +68,51 @@ bool SomeKeyPresses(const TForm& form, const TSpeedButton& button)
                                [&](const TControl* control) { return control->LookupButton() == &button; });
 }
 
-/// Tab never stops at a speed button, so one that shows only its icon must answer a key, or the keyboard cannot use it.
-void ExpectIconButtonsToAnswerAKey(const TForm& form)
+bool OnCurrentTabs(const TControl& control)
 {
-    for (const TSpeedButton* button : form.ControlsOf<TSpeedButton>())
-        if (button->Caption().isEmpty() && IsOffered(*button) && !button->InLockedContainer() &&
-            !SomeKeyPresses(form, *button))
-            ADD_FAILURE() << form.ClassName() << ": no key presses the button \"" << button->Hint() << '"';
+    for (const TControl* each = &control; each; each = each->Parent())
+        if (const auto* page = dynamic_cast<const TTabSheet*>(each); page && !page->IsCurrent())
+            return false;
+    return true;
 }
+
+/// Screens whose captioned speed buttons are still being given their keys. Shrinks as they get them.
+const QStringList& StillWithoutKeys()
+{
+    static const QStringList screens{
+        // Finance
+        "TF_Recebimento_Titulo_Banco", "TF_Titulo_Pagar_Detalhe", "TF_Titulo_Receber_Novo_Detalhe",
+        // Purchasing
+        "TF_Nota_Entrada_Detalhe_Item_Despesa_Novo", "TF_Nota_Entrada_Detalhe_Item_Processos",
+        "TF_Nota_Entrada_Detalhe_Novo", "TF_Nota_Entrada_Detalhe_Titulo_Adiantamento",
+        "TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3", "TF_Nota_Entrada_Novo",
+        // Sales, logistics and the frame
+        "TF_DigitacaoPedidoDetalheReservaCaixa", "TF_DigitacaoPedidoDetalheReservaPallet", "TF_Erro", "TF_GerarFrete",
+        "TF_LiberacaoPreco", "TF_Nota_Faturada"};
+    return screens;
+}
+
+/// Tab never stops at a speed button, with a caption or without, so it must answer a key or the keyboard cannot use
+/// it. A letter counts only with its tab in front, where it works: the buttons of a tab behind wait for their tab.
+class KeyCheck {
+public:
+    void Judge(const TForm& form)
+    {
+        const bool waits = StillWithoutKeys().contains(form.ClassName());
+        for (const TSpeedButton* button : form.ControlsOf<TSpeedButton>()) {
+            if (!IsOffered(*button) || button->InLockedContainer() || !OnCurrentTabs(*button) ||
+                (waits && !button->Caption().isEmpty()) || std::ranges::find(judged, button) != judged.end())
+                continue;
+            judged.push_back(button);
+            if (!SomeKeyPresses(form, *button))
+                ADD_FAILURE() << form.ClassName() << ": no key presses the button \""
+                              << (button->Caption().isEmpty() ? button->Hint() : button->Caption()) << '"';
+        }
+    }
+
+private:
+    std::vector<const TSpeedButton*> judged;
+};
 
 struct SilentDesktop : Desktop {
     void Open(const QString&) override {}
@@ -104,13 +144,15 @@ public:
     void TakePictures()
     {
         ExpectNoHelperColumns(*form);
-        ExpectIconButtonsToAnswerAKey(*form);
+        KeyCheck keys;
+        keys.Judge(*form);
         user.Screenshot(*form);
         int number = 1;
         for (TTabSheet* page : form->ControlsOf<TTabSheet>()) {
             if (page->IsCurrent() || !IsOffered(*page))
                 continue;
             user.OpenTab(*page);
+            keys.Judge(*form);
             user.Screenshot(*form, QString("%1_%2").arg(form->ClassName()).arg(++number));
         }
     }

@@ -1,6 +1,7 @@
 // The order of enter and exit handlers, which the rules of every screen rest on.
 #include "platform/data/MemoryTable.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/InputRouter.h"
 #include "platform/ui/Layout.h"
 #include "testing/Test.h"
 #include "testing/User.h"
@@ -345,6 +346,35 @@ TEST_F(Focus, ASpeedButtonsKeyPressesItFromAnywhereInItsFormWhileItCanBeUsed)
     user.Press(Qt::Key_M, Qt::ControlModifier);
     EXPECT_EQ(form.Events(), "");
     EXPECT_EQ(add.Widget()->toolTip(), "Incluir");
+}
+
+TEST_F(Focus, ASpeedButtonsLetterPressesItWithoutLeavingTheField)
+{
+    TSpeedButton mark{&form, "&Marcar Todos", Icon::Approve};
+    TSpeedButton behind{&form, "&Mais", Icon::Add};
+    form.SetBody(Column{Row{form.A, form.Lookup, mark},
+                        Tabs{form.Pages, Page{form.First, form.C}, Page{form.Second, form.D, behind}}});
+    mark.OnClick = [&] { form.log += "mark"; };
+    behind.OnClick = [&] { form.log += "behind"; };
+    form.A.OnExit = [] { Raise("É necessário informar A!"); };
+    Start();
+
+    EXPECT_TRUE(InputRouter::AnswersItsLetter(mark));
+    EXPECT_FALSE(InputRouter::AnswersItsLetter(behind)) << "its tab is behind";
+    user.Press(form.A, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(form.Events(), "mark") << "the exit of A ran, or the letter went elsewhere";
+    EXPECT_TRUE(form.A.Focused());
+
+    // With its tab in front, the other one takes the letter while the first is locked.
+    form.A.OnExit = nullptr;
+    user.OpenTab(form.Second);
+    EXPECT_FALSE(InputRouter::AnswersItsLetter(behind)) << "the first one comes first";
+    mark.SetEnabled(false);
+    EXPECT_TRUE(InputRouter::AnswersItsLetter(behind));
+    form.Events();
+    user.Press(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(form.Events(), "behind");
+    EXPECT_FALSE(InputRouter::AnswersItsLetter(form.Lookup)) << "a button without a caption has no letter";
 }
 
 } // namespace
