@@ -38,8 +38,7 @@ TF_Erro::TF_Erro() : TForm("Erro")
 
     B_OK.Result = ModalResult::Ok;
     B_OK.IsDefault = B_OK.IsCancel = true;
-    Copiar1.OnClick =
-        B_Copiar.OnClick = [this] { Application::SetClipboardText(Mensagem.Text() + "\r\n\r\n" + tecnica); };
+    B_Copiar.OnClick = [this] { Application::SetClipboardText(Mensagem.Text() + "\r\n\r\n" + tecnica); };
 }
 
 void TF_Erro::Translate(const std::exception& error)

@@ -15,9 +15,9 @@ public:
     TImage Imagem{this, Icon::Error};
     TMemo Mensagem{this, {.readOnly = true, .tabStop = false}};
     TButton B_OK{this, "&OK", Icon::Ok};
-    TMenuItem Copiar1{this, "Copiar informações técnicas", "Ctrl+Shift+C", Icon::Copy};
+    TSpeedButton B_Copiar{this, "Copiar informações técnicas", Icon::Copy, {.shortcut = "Ctrl+Shift+C"}};
+    TMenuItem Copiar1{this, B_Copiar, "Ctrl+Shift+C"};
     TPopupMenu PopupMenu1{this, {&Copiar1}};
-    TSpeedButton B_Copiar{this, Copiar1.Caption(), Icon::Copy};
 
 private:
     QString tecnica;

@@ -30,6 +30,11 @@ TEST_F(Forms, ASaveThatFailsRollsBackAndKeepsWhatWasTyped)
             EXPECT_EQ(erro.Mensagem.Text(), "Período fechado.");
             user.Choose(erro.Copiar1);
             EXPECT_CONTAINS(Application::ClipboardText(), "ORA-20001");
+            // Its key copies from the button, wherever the focus is.
+            Application::SetClipboardText({});
+            user.Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_CONTAINS(Application::ClipboardText(), "ORA-20001");
+            EXPECT_EQ(erro.B_Copiar.ShownHint(), "Ctrl+Shift+C");
             user.Screenshot(erro);
             user.Click(erro.B_OK);
         });

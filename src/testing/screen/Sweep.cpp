@@ -79,13 +79,7 @@ bool OnCurrentTabs(const TControl& control)
 /// Screens whose captioned speed buttons are still being given their keys. Shrinks as they get them.
 const QStringList& StillWithoutKeys()
 {
-    static const QStringList screens{// Sales, logistics and the frame
-                                     "TF_DigitacaoPedidoDetalheReservaCaixa",
-                                     "TF_DigitacaoPedidoDetalheReservaPallet",
-                                     "TF_Erro",
-                                     "TF_GerarFrete",
-                                     "TF_LiberacaoPreco",
-                                     "TF_Nota_Faturada"};
+    static const QStringList screens;
     return screens;
 }
 

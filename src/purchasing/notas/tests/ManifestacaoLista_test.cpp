@@ -56,6 +56,18 @@ TEST_F(ManifestacaoLista, TwoMarkedNFeAreConfirmedKeyByKeyAndASecondConfirmation
         SelectValue("SELECT COUNT(*) FROM TALVO_NFE.HISTORICO_MANIFESTO WHERE EVENTO = '1' AND USUARIO IS NOT NULL")
             .AsInteger(),
         2);
+    // Looked for again, both show as confirmed, the other documents as still pending.
+    user.Click(Lista().btnLocaliza);
+    const auto cor = [&](int id) {
+        return CellOf(Lista().grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", id}, "NNF").color;
+    };
+    EXPECT_EQ(cor(1820), Lista().lbManifestadoConfirmado.FontColor());
+    EXPECT_EQ(cor(1810), Lista().lbManifestadoConfirmado.FontColor());
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE CIENCIAOPERACAO_CONFIRMADA = 'S' "
+                          "AND CHAVE IN (:A, :B)",
+                          {{"A", Chave1820}, {"B", Chave1810}})
+                  .AsInteger(),
+              2);
 
     // The second confirmation of a key is already registered.
     Marca(1820);

@@ -71,9 +71,11 @@ public:
     TDBGrid DBGrid1{this, Q_Nota_Fiscal};
     TDBText T_Total{this, {Q_Total, "VALOR_TOTAL"}};
     TDBText T_Quantidade{this, {Q_Total, "QUANTIDADE"}};
-    TSpeedButton b_imprime_nota{this, "Nota Fiscal", Icon::Print, {.hint = "Imprime as notas marcadas"}};
+    TSpeedButton b_imprime_nota{
+        this, "Nota Fiscal", Icon::Print, {.hint = "Imprime as notas marcadas", .shortcut = "F9"}};
     /// "Gerar CTRC" while some invoice of the load has no freight bill, else "CTRC".
-    TSpeedButton b_Exportacao_Frete{this, "Gerar CTRC", Icon::Run, {.hint = "Conhecimentos de frete das notas"}};
+    TSpeedButton b_Exportacao_Frete{
+        this, "Gerar CTRC", Icon::Run, {.hint = "Conhecimentos de frete das notas", .shortcut = "F6"}};
     TQuery Q_VerificaFreteCTRC{this};
     TSpeedButton b_imprime_duplicata{this, "&Duplicata", Icon::Print, {.hint = "Imprime as duplicatas"}};
     TSpeedButton b_imprime_boleto{this, "&Boleto", Icon::Print, {.hint = "Imprime os boletos"}};

@@ -24,9 +24,9 @@ public:
 
     TSpeedButton btnRecuperar{this, "&Recuperar", Icon::Undo, {.hint = "Recuperar os cortes selecionados"}};
     TSpeedButton btnDescartar{this, "&Descartar", Icon::Delete, {.hint = "Descartar os cortes selecionados"}};
-    TSpeedButton btnSelecionarTodos{this, "Selecionar Todos", Icon::Approve};
-    TSpeedButton btnDesmarcarTodos{this, "Desmarcar Todos", Icon::Cancel};
-    TSpeedButton btnInverterSelecao{this, "Inverter Seleção", Icon::Refresh};
+    TSpeedButton btnSelecionarTodos{this, "Selecionar &Todos", Icon::Approve};
+    TSpeedButton btnDesmarcarTodos{this, "Des&marcar Todos", Icon::Cancel};
+    TSpeedButton btnInverterSelecao{this, "&Inverter Seleção", Icon::Refresh};
     TMenuItem Recuperar1{this, btnRecuperar}, Descartar1{this, btnDescartar};
     TPopupMenu PopupCortes{this, {&Recuperar1, &Descartar1}};
 

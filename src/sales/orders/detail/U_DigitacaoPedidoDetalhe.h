@@ -464,7 +464,7 @@ public:
     TQuery Q_ItemDistribuicaoRede{this};
 
     TCheckBox ckbDistribuicaoRede{this, "Distribuição Rede"};
-    TSpeedButton btnDestinos{this, "Destinos", Icon::Users, {.hint = "Adicionar Clientes Distribuição"}};
+    TSpeedButton btnDestinos{this, "Des&tinos", Icon::Users, {.hint = "Adicionar Clientes Distribuição"}};
     TDBGrid cxGridDistribuicaoRede{this, Q_ItemDistribuicaoRede};
 
 private:

@@ -35,8 +35,8 @@ public:
     TQuery Q_Selecao{this};
     TEdit Word_Search{this, {.chars = 20}};
     TSpeedButton B_Pesquisa;
-    TSpeedButton b_SelecionarTodos{this, "Selecionar Todos", Icon::SelectAll};
-    TSpeedButton b_DesmarcarTodos{this, "Desmarcar Todos", Icon::SelectNone};
+    TSpeedButton b_SelecionarTodos{this, "Selecionar &Todos", Icon::SelectAll};
+    TSpeedButton b_DesmarcarTodos{this, "Des&marcar Todos", Icon::SelectNone};
     TDBGrid Grid{this, Q_Selecao, {.lines = 12}};
 
 protected:

@@ -16,7 +16,7 @@ public:
     TQuery Q_Parametros{this};
     TLookupCombo DBLookupComboBox1{this, {Q_Empresa, "CODIGO_EMPRESA", "RAZAO_SOCIAL"}, {.chars = 44}};
     TDBGrid DBGrid1{this, MainTable};
-    TSpeedButton SpeedButton1{this, "Planilha de Liberação", Icon::Edit, {.bold = true, .fontColor = Color::Navy}};
+    TSpeedButton SpeedButton1{this, "&Planilha de Liberação", Icon::Edit, {.bold = true, .fontColor = Color::Navy}};
 
     /// The company whose releases are listed.
     Variant Empresa() const { return Q_Empresa["CODIGO_EMPRESA"].Value(); }

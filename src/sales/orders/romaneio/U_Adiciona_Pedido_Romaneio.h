@@ -32,7 +32,7 @@ public:
     TDateEdit EDT_DataInicial{this, {.enabled = false}};
     TLabel Label3{this, "a"};
     TDateEdit EDT_DataFinal{this, {.enabled = false}};
-    TSpeedButton B_Filtrar{this, "Filtrar", Icon::Filter, {.enabled = false}};
+    TSpeedButton B_Filtrar{this, "&Filtrar", Icon::Filter, {.enabled = false}};
     TRadioGroup rdgNomeSocialRazaoSocial{
         this, "Identificar clientes por", {{"Nome Fantasia", "F"}, {"Razão Social", "R"}}, {.columns = 2}};
     TLabel Label1{this, "Observações"};
@@ -62,7 +62,7 @@ public:
 
     TSpeedButton b_enviar{
         this, "&Enviar Expedição", Icon::Send, {.bold = true, .enabled = false, .fontColor = Color::Navy}};
-    TSpeedButton b_Romaneio{this, "Romaneio", Icon::Open, {.bold = true, .enabled = false, .fontColor = Color::Navy}};
+    TSpeedButton b_Romaneio{this, "&Romaneio", Icon::Open, {.bold = true, .enabled = false, .fontColor = Color::Navy}};
 
     void b_AdicionaClick();
     void b_Adiciona_TodosClick();

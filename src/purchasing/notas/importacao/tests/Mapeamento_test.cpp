@@ -236,6 +236,7 @@ TEST_F(Mapeamento, TheCellsLookUpTheirCodes)
     ExpectLookup(2102);
     user.ClickCell(tela.cxGrid1, segunda, "CfopPara");
     user.Press(Qt::Key_F3);
+    EXPECT_TRUE(tela.cxGrid1.Focused() && tela.cxGrid1.IsInColumn("CfopPara"));
     tela.RxMemoryData.Locate({{"id_item", 2}});
     EXPECT_EQ(tela.RxMemoryData["CfopPara"].AsString(), "2102");
 

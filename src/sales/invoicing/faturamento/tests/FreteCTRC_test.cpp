@@ -30,8 +30,9 @@ TEST_F(FreteCTRC, GeneratesOnePendingBillForEachSelectedInvoiceAtThePriceTablesR
 {
     auto& notas = Notas();
     EXPECT_EQ(notas.b_Exportacao_Frete.Caption(), "Gerar CTRC");
+    EXPECT_EQ(notas.b_Exportacao_Frete.ShownHint(), "Conhecimentos de frete das notas (F6)");
     user.Expect("ATENÇÃO: É necessário selecionar a(s) nota(s) !");
-    user.Click(notas.b_Exportacao_Frete);
+    user.Press(notas.DBGrid1, Qt::Key_F6);
 
     user.PickRows(notas.DBGrid1, {{"SEQUENCIAL_PEDIDO", 8}, {"SEQUENCIAL_PEDIDO", 7}});
     user.ExpectModal<TF_GerarFrete>([&](TF_GerarFrete& gerar) {
@@ -56,6 +57,10 @@ TEST_F(FreteCTRC, GeneratesOnePendingBillForEachSelectedInvoiceAtThePriceTablesR
         user.Click(gerar.B_GerarFrete);
         EXPECT_TRUE(gerar.E_Transportadora.Focused());
         user.TypeAndLeave(gerar.E_Transportadora, "301");
+        // F8 in the observation writes the company's standard one there, and the focus stays.
+        user.Press(gerar.Memo1, Qt::Key_F8);
+        EXPECT_EQ(gerar.Memo1.Text(), "MERCADORIA TRANSPORTADA SOB REFRIGERACAO. TEMPERATURA MAXIMA DE 7 GRAUS.");
+        EXPECT_TRUE(gerar.Memo1.Focused());
         user.Click(gerar.B_ObservacaoTransporte);
         EXPECT_CONTAINS(gerar.Memo1.Text(), "TRANSPORTE SUBCONTRATADO COM ");
 
@@ -105,7 +110,7 @@ TEST_F(FreteCTRC, InAutomaticModeTheOrdersGiveTheWeightTheValueAndTheCarrier)
         EXPECT_FALSE(gerar.L_Transportadora.Caption().isEmpty());
         user.TypeAndLeave(gerar.E_NaturezaAutomatico, "2");
         user.ExpectModal<TF_Fretes_CTRC>([&](TF_Fretes_CTRC& lista) { user.Close(lista); });
-        user.Click(gerar.B_GerarFrete);
+        user.Press(Qt::Key_G, Qt::AltModifier);
     });
     user.Click(notas.b_Exportacao_Frete);
 

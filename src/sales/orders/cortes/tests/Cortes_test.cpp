@@ -115,8 +115,17 @@ TEST_F(Cortes, DiscardedCutsLeaveThePendingList)
     user.Expect("Não há itens selecionados para realizar o descarte!");
     user.Click(lista->btnDescartar);
 
-    user.Click(lista->btnSelecionarTodos);
-    user.Click(lista->btnInverterSelecao);
+    // The marks by their letters, from the grid.
+    user.Focus(lista->cxGridPendentes);
+    const auto marcas = [&] { return ValoresDe(lista->Q_Pendentes, "FLAG"); };
+    user.Press(Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(marcas(), (std::vector<Variant>{1, 1}));
+    user.Press(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(marcas(), (std::vector<Variant>{0, 0}));
+    user.Press(Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(marcas(), (std::vector<Variant>{1, 1}));
+    user.Press(Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(lista->cxGridPendentes.Focused());
     user.ClickCell(lista->cxGridPendentes, {"SEQUENCIAL_ITEM_PEDIDO", 3}, "FLAG");
     user.Screenshot(*lista);
     user.Expect("Os itens selecionados serão descartados", Answer::Yes);

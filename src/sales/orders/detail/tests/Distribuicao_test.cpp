@@ -95,6 +95,22 @@ TEST_F(Distribuicao, StoresTakeTheLowestFreeColumnsAndARemovedOneTakesItsQuantit
     EXPECT_EQ(Colunas(5), (std::map<int, Variant>{{1, 102}, {2, 103}}));
 }
 
+TEST_F(Distribuicao, TheStoresAreChosenFromTheTabByTheLetterOfDestinos)
+{
+    auto& detalhe = AbrePedido(3);
+    user.OpenTab(detalhe.tabDistribuicaoRede);
+    user.Focus(detalhe.cxGridDistribuicaoRede);
+    user.ExpectModal<Lojas>([&](Lojas& dialogo) {
+        user.ClickCell(dialogo.cxGridRedesLojas, {"CODIGO_CLIENTE", 102}, "SELECIONADO");
+        user.Click(dialogo.B_Adicionar);
+    });
+    user.Press(Qt::Key_T, Qt::AltModifier);
+
+    EXPECT_EQ(Colunas(5), (std::map<int, Variant>{{1, 102}}));
+    EXPECT_TRUE(detalhe.cxGridDistribuicaoRede[ColunaQuantidade(1)].Visible()) << "the grid was not built again";
+    EXPECT_TRUE(detalhe.cxGridDistribuicaoRede.Focused());
+}
+
 TEST_F(Distribuicao, UntickingEveryStoreDropsTheSplit)
 {
     AbrePedido(3);

@@ -50,7 +50,17 @@ TEST_F(ItemPedido, PalletsAreReservedUpToWhatTheLineStillLacks)
 
     user.ExpectModal<Pallets>([&](Pallets& dialogo) {
         EXPECT_EQ(dialogo.Q_Selecao.RecordCount(), 2);
-        user.Click(dialogo.b_SelecionarTodos);
+        // Marked and unmarked by their letters, the focus staying in the search.
+        const auto marcados = [&] {
+            return std::ranges::count_if(dialogo.Grid.Rows(),
+                                         [](const GridRow& row) { return row["SELECIONADO"].AsInteger() == 1; });
+        };
+        user.Press(dialogo.Word_Search, Qt::Key_T, Qt::AltModifier);
+        EXPECT_EQ(marcados(), 2);
+        user.Press(Qt::Key_M, Qt::AltModifier);
+        EXPECT_EQ(marcados(), 0);
+        user.Press(Qt::Key_T, Qt::AltModifier);
+        EXPECT_TRUE(dialogo.Word_Search.Focused());
         user.Screenshot(dialogo);
         user.Expect("Deseja incluir os Pallet's selecionados na reserva?", Answer::Yes);
         user.Click(dialogo.B_Grava);

@@ -213,6 +213,16 @@ TEST_F(LiberacaoPreco, AQuantityPricedTableTakesTheBandOfTheExpectedQuantity)
     EXPECT_FALSE(PrecoAnteriorTabela(1, 99, Null, 0));
 }
 
+TEST_F(LiberacaoPreco, TheWorksheetOpensFromTheListByItsLetter)
+{
+    LoginAs("GERENTE");
+    auto& lista = Lista();
+    user.Focus(lista.DBGrid1);
+    user.ExpectModal<TF_LiberacaoPrecoProduto>([&](TF_LiberacaoPrecoProduto& planilha) { user.Close(planilha); });
+    user.Press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(lista.DBGrid1.Focused());
+}
+
 TEST_F(LiberacaoPreco, TheWorksheetListsTheDefaultProductsAndStoresARowWhenItIsLeft)
 {
     LoginAs("GERENTE");

@@ -273,7 +273,7 @@ TEST_F(Romaneio, AListTakenOverByTheRoutePlannerChangesOnlyWithTheRight)
 
     Sql("UPDATE TALVO_RH.FUNCIONARIO SET PERMITE_ALTERAR_ROM_INTEGRADO = 1 WHERE USERNAME = 'ADMIN'");
     ExpectLookup(40);
-    user.Click(tela.b_Romaneio);
+    user.Press(Qt::Key_R, Qt::AltModifier);
     EXPECT_TRUE(tela.b_Adiciona.Enabled());
     EXPECT_FALSE(tela.b_Sobe.Enabled());
 }
@@ -428,7 +428,7 @@ TEST_F(Romaneio, SwitchingTheDeliveryDateFilterOffListsAllOrdersAgain)
     auto& tela = Tela();
     user.Check(tela.CHK_FiltroData);
     EXPECT_TRUE(tela.B_Filtrar.Enabled());
-    user.Click(tela.B_Filtrar);
+    user.Press(Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(ColumnTexts(tela.DBGrid1, "NUMERO_PEDIDO"), (QStringList{"4"}));
 
     user.Check(tela.CHK_FiltroData, false);
