@@ -44,8 +44,7 @@ struct NotasImpressas : ScreenTest {
         FaturaRomaneio(1);
         Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
         // The invoices are numbered as typed: order 7's 1521, order 8's 1522.
-        Sql("UPDATE TALVO_NFE.NOTA_FISCAL F SET NUMERO_DOCUMENTO = 1514 + (SELECT N.SEQUENCIAL_PEDIDO "
-            "FROM TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL)");
+        NumeraNotasDoRomaneio(*this, false);
         Sql("INSERT INTO TALVO_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO, LAYOUT) VALUES (1, 'Nota "
             "Fatura', :L)",
             {{"L", QString(Layout)}});
