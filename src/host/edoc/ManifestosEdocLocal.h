@@ -34,6 +34,14 @@ public:
     void RecusarEventos(const QString& cstat, const QString& motivo) { recusa = {cstat, motivo}; }
 
     const QMap<QString, Manifesto>& Manifestos() const { return manifestos; }
+    /// The last protocol number given.
+    int UltimoProtocolo() const { return protocolos; }
+    /// What a server started anew held before: its manifests, and the last protocol number given.
+    void Restaurar(const QMap<QString, Manifesto>& guardados, int ultimoProtocolo)
+    {
+        manifestos = guardados;
+        protocolos = ultimoProtocolo;
+    }
 
     /// The mdfeProc of a manifest that the authority authorised, from its text and protocol, in place of one that holds
     /// its key alone. When it raises, the text is no MDF-e and the manifest is refused with that reason.

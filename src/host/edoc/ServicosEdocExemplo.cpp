@@ -46,6 +46,11 @@ QString PastaDasAutoridades()
     return UserDataFolder() + "autoridade/";
 }
 
+QString PastaDoServidorEdoc()
+{
+    return UserDataFolder() + "servidor-edoc/";
+}
+
 ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& programa)
 {
     const QString pastaPrograma = programa.endsWith('/') ? programa : programa + '/';
@@ -67,7 +72,7 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
     sessao->Prepare(sql::Certificado)->Execute(certificado);
 
     const auto filial = Linha(*sessao, sql::Empresa, 2);
-    const QString pasta = UserDataFolder() + "servidor-edoc/";
+    const QString pasta = PastaDoServidorEdoc();
     const QString senhaServidor = QString::fromLatin1(RandomBytes(12).toHex());
     const QString configuracao =
         servicos.sefaz->Instalar(pasta, filial[0].AsString(), filial[1].AsString(), senhaServidor);
@@ -79,6 +84,8 @@ ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& prog
         configuracao, ServidorEdocLocal::Conta{filial[0].AsString(), filial[2].AsString(), filial[3].AsString(),
                                                filial[4].AsString(), filial[5].AsString()});
     servicos.servidor->AtenderTransporte(pasta);
+    if (const QString aviso = servicos.servidor->Guardar(pasta + "documentos.txt"); !aviso.isEmpty())
+        servicos.avisos << aviso;
     std::vector<Binding> porta{{"PORTA", servicos.servidor->Porta()}};
     sessao->Prepare(sql::Porta)->Execute(porta);
     servicos.armazem = std::make_unique<ArmazemXmlLocal>(*servicos.servidor);

@@ -20,6 +20,8 @@ struct ServicosEdocExemplo {
     QMap<int, QString> configuracoes;
     /// The key of the packaging supplier's NF-e to company 1.
     QString chaveRecebida;
+    /// What the user must be told of the start: a record that could not be read, and was put aside.
+    QStringList avisos;
 };
 
 /// Writes "nfeConfig.ini", "cteConfig.ini" and "mdfeConfig.ini" beside the program for the local engines of company 1,
@@ -32,7 +34,10 @@ struct ServicosEdocExemplo {
 /// its XML store and the server's distribution over TLS, as its XML-store settings say; company 1 reaches the same
 /// store, under the account of its own XML-store settings, for the import's download of 1842 and its DANFE.
 /// The authorities keep what they answer for, from one run to the next, in the user's data folder
-/// (PastaDasAutoridades), until the sample company is made anew.
+/// (PastaDasAutoridades), and the document server its documents in its own (PastaDoServidorEdoc), until the sample
+/// company is made anew.
 ServicosEdocExemplo IniciaServicosEdoc(const QString& banco, const QString& pastaPrograma = ProgramFolder());
 /// Where the authorities of the sample company keep what they have seen.
 QString PastaDasAutoridades();
+/// The document server's folder: its engines' settings, its DANFEs and the record of its documents.
+QString PastaDoServidorEdoc();

@@ -129,6 +129,7 @@ void ServidorEdocLocal::Descartar(const QString& chave)
 {
     const std::lock_guard trava(guarda);
     documentos.remove(chave);
+    Gravar();
 }
 
 void ServidorEdocLocal::DefineFalha(Falha nova)
@@ -176,6 +177,7 @@ void ServidorEdocLocal::Destinar(const QString& chave, const QString& xml)
     documento.xml = xml;
     if (!xml.isEmpty())
         documento.dataEmissao = XmlDocument::Parse(xml).Find("dhEmi").Text().left(10);
+    Gravar();
 }
 
 QString ServidorEdocLocal::NaoEncontrada() const
@@ -189,9 +191,8 @@ QString ServidorEdocLocal::Erro(const QString& classe, const QString& mensagem) 
     return "Erro" + conta.delimitador + classe + conta.delimitador + mensagem;
 }
 
-PeerReply ServidorEdocLocal::Atende(const PeerRequest& pedido)
+PeerReply ServidorEdocLocal::Responde(const PeerRequest& pedido)
 {
-    const std::lock_guard trava(guarda);
     const auto texto = [](const QString& resposta) { return PeerReply{resposta.toUtf8(), 200, "text/plain"}; };
     // The consumer's invoices are NF-e of model 65 to the engine; the kit names its errors after the kind.
     especie = pedido.path.mid(QString(Raiz).size()).toLower().startsWith("nfce/") ? "NFCe" : "NFe";
@@ -671,14 +672,7 @@ QString ServidorEdocLocal::EnviaServico(const QString& arquivo)
             }
         servico.handle = QString::number(++protocolosServico);
         servico.situacao = respostaServico == "REJEITADA" ? "REJEITADA" : "RECEBIDA";
-        std::vector<Binding> linha{{"HANDLE", servico.handle.toInt()},
-                                   {"NRPS", servico.numero},
-                                   {"SERIE", servico.serie},
-                                   {"SITUACAO", servico.situacao}};
-        bancoServico
-            ->Prepare("INSERT INTO EDOC.TKITNFSE (HANDLE, NRPS, SERIE, SITUACAO) "
-                      "VALUES (:HANDLE, :NRPS, :SERIE, :SITUACAO)")
-            ->Execute(linha);
+        RegistraServico(servico);
         servico.motivo = "RPS recebido";
         respostas << servico.handle + conta.delimitador + servico.motivo;
         servicos[servico.handle] = servico;

@@ -5,6 +5,7 @@
 
 #include "host/edoc/ManifestosEdocLocal.h"
 #include "host/loopback/HttpPeer.h"
+#include "host/sefaz/RegistroLocal.h"
 #include "platform/data/Session.h"
 
 #include <QMap>
@@ -79,6 +80,11 @@ public:
     /// settings lie in that folder ("cteConfig.ini", "mdfeConfig.ini"): their XML is the document with its protocol,
     /// and their PDF the DACTE or DAMDFE. Without them, their texts are kept as they came and their XML holds the key.
     void AtenderTransporte(const QString& pasta);
+    /// Keeps in that file, from now on, what the server holds (its NF-e, CT-e, MDF-e and RPS with their protocols and
+    /// events, those held for a resolve, the last NSU of the distribution, the numbers it gave), after learning what
+    /// the file holds already. A file that it cannot read is put aside under another name, and the server starts
+    /// without it: the warning says so, and is empty when all went well.
+    QString Guardar(const QString& arquivo);
     /// A document that a supplier issued to the company, which the server found through the distribution.
     void Destinar(const QString& chave, const QString& xml);
     /// Another company's account at the server's XML store, with the suppliers' NF-e (nfeProc, by key) found for it:
@@ -108,7 +114,13 @@ public:
     std::vector<PeerRequest> Requisicoes() const;
 
 private:
+    /// Each reply, after which what changed is kept.
     PeerReply Atende(const PeerRequest& pedido);
+    PeerReply Responde(const PeerRequest& pedido);
+    /// Writes what the server holds to its record, when it keeps one.
+    void Gravar();
+    /// The row of an RPS in the server's database, where the consoles' key dialog finds it.
+    void RegistraServico(const Servico& servico);
     /// The import's download of an NF-e, and its DANFE, come with the account in the basic authentication and its
     /// tax id and group in headers of their own, in place of the cookie.
     bool AutenticaImportacao(const PeerRequest& pedido, const Conta& quem) const;
@@ -200,6 +212,7 @@ private:
     QStringList emailsServico;
     std::optional<QString> respostaServico;
     std::unique_ptr<Session> bancoServico;
+    RegistroLocal registro{"do servidor de documentos local", {}};
     /// Last, so that it stops answering before the rest is gone.
     HttpPeer peer;
     HttpPeer seguro{HttpPeer::Security::Tls};

@@ -114,6 +114,7 @@ void CteLocal::Guardar(const QString& arquivo)
     registro.Abrir(arquivo, "cte",
                    {{"cte", {2, [this](const QStringList& v) { protocoloDaChave[v[0]] = v[1]; }}},
                     {"recibo", {2, [this](const QStringList& v) { protocolosDoRecibo[v[0]] = v[1]; }}},
+                    {"cancelamento", {2, [this](const QStringList& v) { cancelamentoDaChave[v[0]] = v[1]; }}},
                     {"evento",
                      {3,
                       [this](const QStringList& v) {
@@ -150,23 +151,35 @@ QString CteLocal::ReceberEvento(const QString& pedido)
         Eventos << evento;
         registro.Anotar("evento", sequencia, {evento.tpEvento, evento.chCTe, evento.detEvento});
     }
-    return "<retEventoCTe xmlns=\"" + NS + "\" versao=\"4.00\"><infEvento>" + ExtrairElemento("tpAmb", inf) +
-           MontarTag("verAplic", "LOCAL") + ExtrairElemento("cOrgao", inf) + Campos(status) +
-           MontarTag("chCTe", chave) + MontarTag("tpEvento", tipo) +
-           MontarTag("xEvento", XmlEscape(ExtrairValorTag("descEvento", inf))) + ExtrairElemento("nSeqEvento", inf) +
-           Agora("dhRegEvento") + (registrado ? MontarTag("nProt", NovoNumero("135")) : QString()) +
-           "</infEvento></retEventoCTe>";
+    const QString retorno =
+        "<retEventoCTe xmlns=\"" + NS + "\" versao=\"4.00\"><infEvento>" + ExtrairElemento("tpAmb", inf) +
+        MontarTag("verAplic", "LOCAL") + ExtrairElemento("cOrgao", inf) + Campos(status) + MontarTag("chCTe", chave) +
+        MontarTag("tpEvento", tipo) + MontarTag("xEvento", XmlEscape(ExtrairValorTag("descEvento", inf))) +
+        ExtrairElemento("nSeqEvento", inf) + Agora("dhRegEvento") +
+        (registrado ? MontarTag("nProt", NovoNumero("135")) : QString()) + "</infEvento></retEventoCTe>";
+    if (registrado && tipo == "110111") {
+        // The situation query hands the processed event out with the CT-e's protocol.
+        const QString processado =
+            Raiz("procEventoCTe", "4.00", ExtrairElementoComAtributos("eventoCTe", pedido) + retorno);
+        cancelamentoDaChave[chave] = processado;
+        registro.Anotar("cancelamento", sequencia, {chave, processado});
+    }
+    return retorno;
 }
 
 QString CteLocal::ConsultarSituacao(const QString& pedido) const
 {
-    const QString protocolo = protocoloDaChave.value(ExtrairValorTag("chCTe", pedido));
-    const Status status = protocolo.isEmpty()
-                              ? Status{"217", "Rejeição: CT-e não consta na base de dados da SEFAZ"}
-                              : Status{ExtrairValorTag("cStat", protocolo), ExtrairValorTag("xMotivo", protocolo)};
+    const QString chave = ExtrairValorTag("chCTe", pedido);
+    const QString protocolo = protocoloDaChave.value(chave);
+    const QString cancelamento = protocolo.isEmpty() ? QString() : cancelamentoDaChave.value(chave);
+    // A cancelled CT-e is said so, with the event that cancelled it.
+    const Status status = protocolo.isEmpty() ? Status{"217", "Rejeição: CT-e não consta na base de dados da SEFAZ"}
+                          : cancelamento.isEmpty()
+                              ? Status{ExtrairValorTag("cStat", protocolo), ExtrairValorTag("xMotivo", protocolo)}
+                              : Status{"101", "Cancelamento de CT-e homologado"};
     return Raiz("retConsSitCTe", "4.00",
                 ExtrairElemento("tpAmb", pedido) + MontarTag("verAplic", "LOCAL") + Campos(status) +
-                    MontarTag("cUF", "35") + protocolo);
+                    MontarTag("cUF", "35") + protocolo + cancelamento);
 }
 
 QString CteLocal::Protocolar(const QString& cte, const QString& versao, Status& status)

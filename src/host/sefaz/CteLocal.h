@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/sefaz/AutoridadeLocal.h"
-#include "host/sefaz/RegistroAutoridade.h"
+#include "host/sefaz/RegistroLocal.h"
 
 class CteLocal {
 public:
@@ -42,8 +42,9 @@ public:
     /// Every service name that the engine finds in its server lists.
     static const QStringList Servicos;
 
-    /// Keeps in that file, from now on, the CT-e it authorised, the events it registered, the batches' receipts and its
-    /// last protocol number, after learning what the file holds already. Raises when the file is damaged or foreign.
+    /// Keeps in that file, from now on, the CT-e it authorised, the events it registered, the cancellations, the
+    /// batches' receipts and its last protocol number, after learning what the file holds already. Raises when the file
+    /// is damaged or foreign.
     void Guardar(const QString& arquivo);
 
     /// Its `On` overrides the authority, to play a fault.
@@ -71,9 +72,11 @@ private:
     QString esquemas;
     int sequencia = 0;
     QMap<QString, QString> protocoloDaChave;
+    /// The processed cancellation event of each CT-e cancelled.
+    QMap<QString, QString> cancelamentoDaChave;
     /// The protocols of each batch, by its receipt.
     QMap<QString, QString> protocolosDoRecibo;
-    RegistroAutoridade registro;
+    RegistroLocal registro = RegistroLocal::DaAutoridade();
     /// Last, so that it stops answering before the rest is gone.
     AutoridadeLocal autoridade;
 };

@@ -242,7 +242,8 @@ QString MdfeLocal::ReceberEvento(const QString& pedido)
                                   ExtrairElemento("nSeqEvento", inf) + Agora("dhRegEvento") +
                                   (registrado ? MontarTag("nProt", NovoNumero("941")) : QString()) + "</infEvento>");
     if (registrado) {
-        const QString processado = "<procEventoMDFe versao=\"3.00\">" + resposta + "</procEventoMDFe>";
+        // The signed event with its reply, as the situation query hands it out.
+        const QString processado = Raiz("procEventoMDFe", ExtrairElementoComAtributos("eventoMDFe", pedido) + resposta);
         const QString detalhe = ExtrairElemento("detEvento", inf);
         Registrar(tipo, chave, detalhe, processado);
         registro.Anotar("evento", sequencia, {tipo, chave, detalhe, processado});

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/sefaz/AutoridadeLocal.h"
-#include "host/sefaz/RegistroAutoridade.h"
+#include "host/sefaz/RegistroLocal.h"
 
 class MdfeLocal {
 public:
@@ -71,7 +71,7 @@ private:
     /// The keys of the MDF-e that were authorised and are neither closed nor cancelled.
     QStringList emAberto;
     QMap<QString, QString> protocolosDoRecibo;
-    RegistroAutoridade registro;
+    RegistroLocal registro = RegistroLocal::DaAutoridade();
     /// Last, so that it stops answering before the rest is gone.
     AutoridadeLocal autoridade;
 };

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host/sefaz/AutoridadeLocal.h"
-#include "host/sefaz/RegistroAutoridade.h"
+#include "host/sefaz/RegistroLocal.h"
 #include "platform/xml/Xml.h"
 
 class SefazLocal {
@@ -97,7 +97,7 @@ private:
     /// The recipient's CNPJ or CPF of each note given to Destinar, by key.
     QMap<QString, QString> destinatarios;
     int sequencia = 0;
-    RegistroAutoridade registro;
+    RegistroLocal registro = RegistroLocal::DaAutoridade();
     /// Last, so that it stops answering before the rest is gone.
     AutoridadeLocal autoridade;
 };

@@ -99,6 +99,8 @@ Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
 
     const QString file = PrepareSampleCompany(options.isSet("reset"));
     services.edoc = IniciaServicosEdoc(file);
+    for (const QString& aviso : std::as_const(services.edoc.avisos))
+        ShowError(aviso);
     Configure("ArmazemXml", {{"Servidor", services.edoc.armazem->Url()}});
     services.mde = std::make_unique<MdeLocal>(services.edoc.configuracoes);
     // The database's distribution job runs at start, as the server's schedule would run it.

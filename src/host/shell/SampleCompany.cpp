@@ -66,8 +66,10 @@ QString PrepareSampleCompany(bool reset)
         (outdated() && Confirm("A empresa de exemplo foi criada por outra versão do sistema, e algumas telas podem "
                                "falhar.\nDeseja recriá-la? O que foi alterado nela será perdido."))) {
         ForceDirectories(UserDataFolder());
-        // The authorities forget the documents of the company that is replaced, whose numbers the new one reuses.
+        // The authorities and the document server forget the documents of the company that is replaced, whose
+        // numbers the new one reuses.
         QDir(PastaDasAutoridades()).removeRecursively();
+        QDir(PastaDoServidorEdoc()).removeRecursively();
         EmbeddedDatabase::Create(file);
         PlaceBankFolders(file);
         WriteTextFile(stamp, version);

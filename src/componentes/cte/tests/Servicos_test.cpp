@@ -236,6 +236,34 @@ TEST_F(Servicos, AnAuthorityStartedAnewOnItsRecordKnowsTheCTeThatItAuthorised)
     EXPECT_CONTAINS(cte.EnviarCTSincrono(Assinado(TestPath("cte"))), "<cStat>204</cStat>");
 }
 
+TEST_F(Servicos, ACancelledCTeIsAnsweredAsCancelledWithItsEventAlsoByTheAuthorityStartedAnew)
+{
+    sefaz.Guardar(TestPath("autoridade/cte.txt"));
+    EnviarAutorizado(Assinado(TestPath("cte")));
+    const QString protocolo = ExtrairValorTag("nProt", cte.ConsultarCT(Chave));
+    const QString cancelamento =
+        ExtrairValorTag("nProt", cte.CancelarCTEvento(Chave, protocolo, "Frete emitido em duplicidade",
+                                                      "2024-12-10T09:30:00-03:00", "1"));
+    ASSERT_FALSE(cancelamento.isEmpty());
+
+    const auto confere = [&](const QString& situacao) {
+        EXPECT_CONTAINS(situacao, "<cStat>101</cStat><xMotivo>Cancelamento de CT-e homologado</xMotivo>");
+        EXPECT_CONTAINS(situacao, "<nProt>" + protocolo + "</nProt>");
+        const QString evento = ExtrairElementoComAtributos("procEventoCTe", situacao);
+        EXPECT_CONTAINS(evento, "<tpEvento>110111</tpEvento>");
+        EXPECT_CONTAINS(evento, "<nProt>" + cancelamento + "</nProt>");
+        const QString arquivo = TestPath("cte") + "/cancelamento.xml";
+        TKitGovUtils::SaveToFileUtf8(evento, arquivo);
+        EXPECT_TRUE(SchemaAccepts(arquivo, SharedPath("fiscal/schemas/cte/procEventoCTe_v4.00.xsd")));
+    };
+    confere(cte.ConsultarCT(Chave));
+
+    CteLocal novamente{SharedPath("fiscal/schemas/cte")};
+    novamente.Guardar(TestPath("autoridade/cte.txt"));
+    cte.LoadConfig(novamente.Instalar(TestPath("cte"), "11222333000181", "SP", "s3nha"));
+    confere(cte.ConsultarCT(Chave));
+}
+
 /// Each element on a line of its own, indented, as a batch written by hand or by another program comes.
 QString Indentado(QString xml)
 {

@@ -178,6 +178,13 @@ TEST_F(Servicos, CancelsAndClosesByEvents)
     EXPECT_CONTAINS(sefaz.Eventos[1].detEvento, "<xJust>Carga &lt;errada&gt; &amp; \"perdida\"</xJust>");
     EXPECT_TRUE(FileExists(mdfe.DiretorioXmlDestinatario() + chave + "-can.xml"));
     EXPECT_TRUE(progresso.contains("CancelarMDFe: Status de retorno: 135."));
+    // Asked afterwards, the authority answers the cancellation, with each event as it was registered.
+    const QString situacao = mdfe.ConsultarMDFe(chave);
+    EXPECT_CONTAINS(situacao, "<cStat>101</cStat>");
+    const QStringList eventos = ExtrairElementos("procEventoMDFe", situacao);
+    ASSERT_EQ(eventos.size(), 2);
+    for (const QString& evento : eventos)
+        EXPECT_TRUE(AceitoPeloEsquema("procEventoMDFe_v3.00.xsd", evento));
 
     EXPECT_ERROR(mdfe.CancelarMDFe(chave, protocolo, "curta demais", "2024-12-11T11:00:00", "1", ""),
                  "A justificativa de cancelamento deve conter mais que 15 caracteres.");

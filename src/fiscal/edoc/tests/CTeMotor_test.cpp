@@ -128,6 +128,13 @@ TEST_F(CTeMotorTeste, TheCancellationEventGoesThroughTheEngineAndTheCTeEndsCance
         });
         user.Click(tela.btnCancela);
         EXPECT_FALSE(tela.RichProgresso.Text().contains("Exception")) << tela.RichProgresso.Text().toStdString();
+        // Asked afterwards, the authority answers the cancellation, with its event's protocol.
+        const TRetornoManager situacao = dynamic_cast<CTeMotor&>(tela.CTe()).consultarCTe(chave, 211);
+        EXPECT_EQ(situacao.codigoRetorno, "101");
+        EXPECT_EQ(situacao.situacao, "C");
+        EXPECT_EQ(situacao.protocolo, Coluna("NUMERO_PROTOCOLO"));
+        EXPECT_EQ(situacao.protocoloCancelamento, Coluna("NUMERO_PROTOCOLO_CANCELAMENTO"));
+        EXPECT_FALSE(situacao.protocoloCancelamento.isEmpty());
         user.Close(tela);
     });
     console.gerenciarViagem();

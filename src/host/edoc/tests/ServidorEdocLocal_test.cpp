@@ -14,14 +14,19 @@
 #include "testing/nfe/NFeTest.h"
 
 #include <QDateTime>
+#include <QFile>
 
 namespace {
 
 struct ServidorLocal : NFeTest {
-    void Prepara() override
+    void Prepara() override { Inicia(); }
+
+    /// The server, started anew over the same folder, and the client pointed at its port.
+    void Inicia()
     {
         const QString cnpj =
             banco.Scalar("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2").AsString();
+        servidor.reset();
         servidor = std::make_unique<ServidorEdocLocal>(
             TestPath("nfe/nfeConfig.ini"), ServidorEdocLocal::Conta{cnpj, "JATOBA", "faturamento", "edoc-jatoba"});
         banco.Sql("UPDATE TALVO_NFE.PARAMETROS SET EDOC_PORTA = :P WHERE CODIGO_EMPRESA = 2",
@@ -121,6 +126,117 @@ TEST_F(ServidorLocal, RefusesAnotherCookieAndPlaysItsFaults)
     const QString recusa = intruso.Get("/DivavadUDUDar/nfe/status");
     EXPECT_TRUE(TServidorEdoc::validaExceptionSemRetornarExcecao(recusa));
     EXPECT_FALSE(recusa.contains("outra"));
+}
+
+TEST_F(ServidorLocal, StartedAnewOverItsRecordItAnswersForTheDocumentsItHadAndNumbersOn)
+{
+    const QString registro = TestPath("servidor-edoc/documentos.txt");
+    EXPECT_EQ(servidor->Guardar(registro), QString());
+    servidor->Reter(ChaveDaNota(312));
+    cliente.Post("/DivavadUDUDar/nfe/envia",
+                 {{"arquivo", "NumLote=7\r\nFormato=tx2\r\n" + NotaTx2(311) + "\r\n" + NotaTx2(312)}});
+    const QString cancelada = cliente.Post(
+        "/DivavadUDUDar/nfe/cancela", {{"chaveNota", ChaveDaNota(311)}, {"justificativa", "Pedido em duplicidade"}});
+    ASSERT_TRUE(Contains(cancelada, "|135|")) << cancelada.toStdString();
+    const QString cte = "35241211222333000181570010000000771123456780";
+    const auto envia = [&](const QString& chave) {
+        return cliente.Post("/DivavadUDUDar/cte/envia",
+                            {{"arquivo", "Formato=tx2\r\nidLote=5\r\nincluirCTe\r\nid_3=CTe" + chave +
+                                             "\r\nnCT_12=77\r\nserie_11=1\r\nsalvarCTe"}});
+    };
+    envia(cte);
+    cliente.Post("/DivavadUDUDar/cte/cancela",
+                 {{"chavenota", cte}, {"justificativa", "Frete emitido em duplicidade"}, {"fuso", "-03:00"}});
+    const QString mdfe = "41241211222333000181580010000000771123456781";
+    cliente.Post("/DivavadUDUDar/mdfe/envia",
+                 {{"arquivo", "incluirenviMDFe\r\nidLote=3\r\nid_3=MDFe" + mdfe + "\r\nnMDF_10=77\r\nserie_9=1"}});
+    const auto manifesto = [&] {
+        return cliente.Get("/DivavadUDUDar/mdfe/consulta?Campos=situacao,nprotenvio,nprotenc&Filtro=chave=" + mdfe);
+    };
+    cliente.Post("/DivavadUDUDar/mdfe/encerra",
+                 {{"chavenota", mdfe}, {"numprotocolo", manifesto().section('|', 1, 1)}});
+    const auto notas = ConsultaLote("7");
+    const QMap<QString, ServidorEdocLocal::Documento> antes = servidor->Documentos();
+    const QMap<QString, ServidorEdocLocal::Documento> conhecimentosAntes = servidor->Conhecimentos();
+    const QString manifestoAntes = manifesto();
+    ASSERT_EQ(manifestoAntes.section('|', 0, 0), "ENCERRADA");
+
+    Inicia();
+    EXPECT_EQ(servidor->Guardar(registro), QString());
+    const auto depois = ConsultaLote("7");
+    ASSERT_EQ(depois.size(), notas.size());
+    for (std::size_t i = 0; i < notas.size(); ++i) {
+        EXPECT_EQ(depois[i].chaveAcesso, notas[i].chaveAcesso);
+        EXPECT_EQ(depois[i].situacao, notas[i].situacao);
+        EXPECT_EQ(depois[i].protocolo, notas[i].protocolo);
+        EXPECT_EQ(depois[i].protocoloCancelamento, notas[i].protocoloCancelamento);
+        EXPECT_EQ(depois[i].xmlDestinatario, notas[i].xmlDestinatario);
+    }
+    const ServidorEdocLocal::Documento nota = servidor->Documentos().value(ChaveDaNota(311));
+    EXPECT_EQ(nota.situacao, "CANCELADA");
+    EXPECT_FALSE(nota.protocoloCancelamento.isEmpty());
+    EXPECT_EQ(nota.xmlCancelamento, antes.value(ChaveDaNota(311)).xmlCancelamento);
+    EXPECT_EQ(cliente.Get("/DivavadUDUDar/nfe/xml?ChaveNota=" + ChaveDaNota(311)), nota.xml);
+    const QString pdf =
+        cliente.Get("/DivavadUDUDar/nfe/imprime?ChaveNota=" + ChaveDaNota(311) + "&url=1&ModoImpressao=PDF");
+    EXPECT_TRUE(HttpClient().Get(pdf).Text().startsWith("%PDF")) << pdf.toStdString();
+    // The note held before the restart is still waiting for its resolve, which sends it.
+    EXPECT_EQ(cliente.consultarNFe(ChaveDaNota(312), 1).situacao, "P");
+    cliente.Post("/DivavadUDUDar/nfe/resolve", {{"chaveNota", ChaveDaNota(312)}});
+    EXPECT_EQ(cliente.consultarNFe(ChaveDaNota(312), 1).situacao, "A");
+
+    const ServidorEdocLocal::Documento conhecimento = servidor->Conhecimentos().value(cte);
+    EXPECT_EQ(conhecimento.situacao, "CANCELADA");
+    EXPECT_EQ(conhecimento.protocolo, conhecimentosAntes.value(cte).protocolo);
+    EXPECT_EQ(conhecimento.protocoloCancelamento, conhecimentosAntes.value(cte).protocoloCancelamento);
+    EXPECT_EQ(manifesto(), manifestoAntes);
+    // The numbers go on from where they stood: none is given twice.
+    const QString outro = "35241211222333000181570010000000781123456784";
+    envia(outro);
+    const QString novo = servidor->Conhecimentos().value(outro).protocolo;
+    EXPECT_GT(novo.right(12).toLongLong(), conhecimento.protocoloCancelamento.right(12).toLongLong());
+}
+
+TEST_F(ServidorLocal, ARecordThatItCannotReadIsPutAsideWithAWordAndTheServerStartsWithout)
+{
+    const QString registro = TestPath("servidor-edoc/documentos.txt");
+    servidor->Guardar(registro);
+    cliente.Post("/DivavadUDUDar/nfe/envia", {{"arquivo", "NumLote=7\r\nFormato=tx2\r\n" + NotaTx2(311)}});
+    const QByteArray inteiro = ReadFile(registro);
+    ASSERT_TRUE(inteiro.contains("\nnfe "));
+    EXPECT_FALSE(QFile::permissions(registro) & (QFile::ReadGroup | QFile::ReadOther));
+
+    for (const QByteArray& danificado : {inteiro.chopped(1), QByteArray("<html/>\n"), inteiro + "nfe 0 YQ==\n"}) {
+        SCOPED_TRACE(danificado.left(40).toStdString());
+        WriteFile(registro, danificado);
+        Inicia();
+        const QString aviso = servidor->Guardar(registro);
+        EXPECT_CONTAINS(aviso, registro);
+        EXPECT_CONTAINS(aviso, "posto de lado em " + registro + ".danificado");
+        EXPECT_EQ(ReadFile(registro + ".danificado"), danificado);
+        EXPECT_TRUE(servidor->Documentos().isEmpty());
+        // What it receives from then on is kept.
+        cliente.Post("/DivavadUDUDar/nfe/envia", {{"arquivo", "NumLote=8\r\nFormato=tx2\r\n" + NotaTx2(320)}});
+        Inicia();
+        EXPECT_EQ(servidor->Guardar(registro), QString());
+        EXPECT_EQ(servidor->Documentos().keys(), QStringList{ChaveDaNota(320)});
+    }
+}
+
+TEST(ServicosEdocExemplo, ADamagedRecordOfTheDocumentServerIsReportedAndTheRestStarts)
+{
+    REQUIRE_SHARED("fiscal");
+    TrustPeers();
+    SampleDatabase banco;
+    ForceDirectories(PastaDoServidorEdoc());
+    WriteFile(PastaDoServidorEdoc() + "documentos.txt",
+              "registro do servidor de documentos local, versao 1: documentos\nnfe");
+    const ServicosEdocExemplo servicos = IniciaServicosEdoc(banco.DatabaseFile(), TestPath("programa") + '/');
+    ASSERT_EQ(servicos.avisos.size(), 1);
+    EXPECT_CONTAINS(servicos.avisos[0], "está danificado na linha 2");
+    TServidorEdoc cliente;
+    cliente.Configurar(CriaQuery(U_eDoc_sql::Q_Parametros, {{"CODIGO_EMPRESA", 2}}), {});
+    EXPECT_CONTAINS(cliente.Get("/DivavadUDUDar/nfe/status"), "Documentos=0");
 }
 
 TEST(ServicosEdocExemplo, PointTheSampleCompanyAtTheAuthorityAndTheDocumentServer)

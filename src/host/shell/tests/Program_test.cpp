@@ -15,6 +15,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 /// Counts the runs in the sample company itself.
@@ -93,19 +95,24 @@ TEST(HostProgram, KeepsTheSampleCompanyUntilToldOtherwise)
     User user;
     const QString file = PrepareSampleCompany(false);
     EXPECT_EQ(CountRun(file), 1);
-    // What the authorities saw of the company is kept with it, and forgotten with it.
-    const QString registro = PastaDasAutoridades() + "nfe.txt";
-    ForceDirectories(PastaDasAutoridades());
-    WriteTextFile(registro, "registro");
+    // What the authorities and the document server saw of the company is kept with it, and forgotten with it.
+    const QStringList registros{PastaDasAutoridades() + "nfe.txt", PastaDoServidorEdoc() + "documentos.txt"};
+    for (const QString& registro : registros) {
+        ForceDirectories(ExtractFilePath(registro));
+        WriteTextFile(registro, "registro");
+    }
+    const auto guardados = [&] {
+        return std::ranges::count_if(registros, [](const QString& r) { return FileExists(r); });
+    };
     EXPECT_EQ(CountRun(PrepareSampleCompany(false)), 2);
-    EXPECT_TRUE(FileExists(registro));
+    EXPECT_EQ(guardados(), 2);
 
     WriteTextFile(ChangeFileExt(file, ".versao"), "outra");
     user.Expect("outra versão", Answer::No);
     EXPECT_EQ(CountRun(PrepareSampleCompany(false)), 3);
-    EXPECT_TRUE(FileExists(registro));
+    EXPECT_EQ(guardados(), 2);
     EXPECT_EQ(CountRun(PrepareSampleCompany(true)), 1);
-    EXPECT_FALSE(FileExists(registro));
+    EXPECT_EQ(guardados(), 0);
 }
 
 TEST(HostProgram, KeepsTheSampleCompanysBankFilesInFoldersOfThisMachine)

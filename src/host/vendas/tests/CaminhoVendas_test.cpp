@@ -40,6 +40,19 @@ protected:
     Abertos impressora;
     Temporarily<Desktop*> troca{Desktop::Current, &impressora};
 
+    /// "Cancela" of the ticked notes, confirmed and justified in its dialog; `foto` names the dialog's picture.
+    void Cancela(TF_eDoc& console, const QString& foto = {})
+    {
+        user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
+        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
+            user.Type(dialogo.MemoJustificativaCancelamento, "Pedido faturado em duplicidade");
+            if (!foto.isEmpty())
+                user.Screenshot(dialogo, foto);
+            user.Click(dialogo.SpeedButton3);
+        });
+        user.Click(console.btnCancela);
+    }
+
     /// An amount as the screens show it.
     QString valor(const QString& sql, const Variant& chave)
     {
@@ -237,13 +250,7 @@ TEST_F(CaminhoVendas, OneNoteIsCancelledAtTheAuthorityAndAnotherReturnedWithARep
         // Order 8 was invoiced twice over: its note is cancelled, the others stand.
         user.Click(console.btnDesmarcarTodos);
         user.ClickCell(console.GridRomaneio, {"NUMERO_DOCUMENTO", nota(8, "NUMERO_DOCUMENTO")}, "SEL");
-        user.Expect("Deseja realmente Cancelar esta(s) NFe(s)?", Answer::Yes);
-        user.ExpectModal<TF_eDocCancelamento>([&](TF_eDocCancelamento& dialogo) {
-            user.Type(dialogo.MemoJustificativaCancelamento, "Pedido faturado em duplicidade");
-            user.Screenshot(dialogo, "CaminhoVendas_cancelamento");
-            user.Click(dialogo.SpeedButton3);
-        });
-        user.Click(console.btnCancela);
+        Cancela(console, "CaminhoVendas_cancelamento");
         user.Screenshot(console, "CaminhoVendas_cancelada");
     });
     EXPECT_EQ(nota(8, "SITUACAO"), "C") << progresso.toStdString();
@@ -342,8 +349,28 @@ TEST_F(CaminhoVendas, TheBranchsLoadListIsAuthorisedThroughTheDocumentServer)
               QStringList{"A"})
         << progresso.toStdString();
     // The document server holds the note, under its key.
-    EXPECT_TRUE(servicos.servidor->Documentos().contains(
-        Scalar("SELECT F.CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
-               "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 2")
-            .AsString()));
+    const QString chave = Scalar("SELECT F.CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                                 "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 2")
+                              .AsString();
+    const ServidorEdocLocal::Documento enviado = servicos.servidor->Documentos().value(chave);
+    EXPECT_EQ(enviado.situacao, "AUTORIZADA");
+
+    // The host is closed and opened again: the server still has the note, prints its DANFE and cancels it.
+    servicos = {};
+    servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+    EXPECT_TRUE(servicos.avisos.isEmpty()) << servicos.avisos.join('\n').toStdString();
+    EXPECT_EQ(servicos.servidor->Documentos().value(chave).protocolo, enviado.protocolo);
+    const QString depois = Console<TF_eDoc>(2, [&](TF_eDoc& console) {
+        user.Click(console.btnSelecionarTodos);
+        user.Click(console.btnPreview);
+        Cancela(console);
+    });
+    ASSERT_FALSE(impressora.abertos.isEmpty()) << depois.toStdString();
+    EXPECT_TRUE(PdfReader::FromFile(impressora.abertos.back()).Text().remove(' ').contains(chave))
+        << depois.toStdString();
+    EXPECT_EQ(SqlRows("SELECT F.SITUACAO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
+                      "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO = 2"),
+              QStringList{"C"})
+        << depois.toStdString();
+    EXPECT_EQ(servicos.servidor->Documentos().value(chave).situacao, "CANCELADA");
 }

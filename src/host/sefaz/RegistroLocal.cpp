@@ -1,4 +1,4 @@
-#include "host/sefaz/RegistroAutoridade.h"
+#include "host/sefaz/RegistroLocal.h"
 
 #include "platform/core/Encoding.h"
 #include "platform/core/Errors.h"
@@ -7,9 +7,6 @@
 #include <QFile>
 
 namespace {
-
-const QString Assinatura = "registro da autoridade local, versao 1: ";
-const QString Recomeco = ".\nApague-o, ou rode o programa com --reset, para começar com a autoridade vazia.";
 
 struct Lido {
     int linha = 0;
@@ -20,25 +17,41 @@ struct Lido {
 
 } // namespace
 
-void RegistroAutoridade::Abrir(const QString& nome, const QString& especie, const QMap<QString, Fato>& fatos,
-                               int& sequencia)
+RegistroLocal::RegistroLocal(QString de, QString recomeco) : de(std::move(de)), recomeco(std::move(recomeco)) {}
+
+RegistroLocal RegistroLocal::DaAutoridade()
+{
+    return {"da autoridade local", ".\nApague-o, ou rode o programa com --reset, para começar com a autoridade vazia."};
+}
+
+QByteArray RegistroLocal::Cabecalho() const
+{
+    return ("registro " + de + ", versao 1: " + especie + '\n').toUtf8();
+}
+
+void RegistroLocal::Abrir(const QString& nome, const QString& tipoDoRegistro, const QMap<QString, Fato>& fatos,
+                          int& sequencia)
 {
     arquivo.clear();
-    const QByteArray cabecalho = (Assinatura + especie + '\n').toUtf8();
+    escrito.clear();
+    especie = tipoDoRegistro;
+    const QByteArray cabecalho = Cabecalho();
     if (!FileExists(nome)) {
         ForceDirectories(ExtractFilePath(nome));
         WriteFile(nome, cabecalho);
         QFile::setPermissions(nome, QFile::ReadOwner | QFile::WriteOwner);
         arquivo = nome;
+        escrito = cabecalho;
         return;
     }
     const QByteArray conteudo = ReadFile(nome);
     if (!conteudo.startsWith(cabecalho)) {
-        const bool deOutra = conteudo.startsWith(Assinatura.toUtf8());
-        Raise("O arquivo " + nome +
-              (deOutra ? " é o registro de outra autoridade local, não da de " + especie.toUpper()
-                       : QString(" não é um registro da autoridade local")) +
-              Recomeco);
+        const QByteArray assinatura = ("registro " + de + ", versao 1: ").toUtf8();
+        if (conteudo.startsWith(assinatura))
+            Raise("O arquivo " + nome + " é o registro " + de + " de " +
+                  QString::fromUtf8(conteudo.mid(assinatura.size()).split('\n').front()).toUpper() + ", não de " +
+                  especie.toUpper() + recomeco);
+        Raise("O arquivo " + nome + " não é um registro " + de + recomeco);
     }
     arquivo = nome;
     std::vector<Lido> lidos;
@@ -69,6 +82,7 @@ void RegistroAutoridade::Abrir(const QString& nome, const QString& especie, cons
         arquivo.clear();
         throw;
     }
+    escrito = conteudo;
     for (const Lido& lido : lidos) {
         sequencia = std::max(sequencia, lido.sequencia);
         if (const auto fato = fatos.constFind(lido.tipo); fato != fatos.cend())
@@ -76,25 +90,45 @@ void RegistroAutoridade::Abrir(const QString& nome, const QString& especie, cons
     }
 }
 
-void RegistroAutoridade::Anotar(const QString& tipo, int sequencia, const QStringList& valores)
+QByteArray RegistroLocal::Texto(const QString& tipo, int sequencia, const QStringList& valores)
 {
-    if (arquivo.isEmpty())
-        return;
     QString linha = tipo + ' ' + QString::number(sequencia);
     for (const QString& valor : valores)
         linha += ' ' + ToBase64(valor.toUtf8());
-    AppendFile(arquivo, (linha + '\n').toLatin1());
+    return (linha + '\n').toLatin1();
 }
 
-int RegistroAutoridade::Numerar(int& sequencia)
+void RegistroLocal::Anotar(const QString& tipo, int sequencia, const QStringList& valores)
+{
+    if (arquivo.isEmpty())
+        return;
+    const QByteArray linha = Texto(tipo, sequencia, valores);
+    AppendFile(arquivo, linha);
+    escrito += linha;
+}
+
+int RegistroLocal::Numerar(int& sequencia)
 {
     ++sequencia;
     Anotar("numero", sequencia, {});
     return sequencia;
 }
 
-void RegistroAutoridade::Danificado(int linha) const
+void RegistroLocal::Reescrever(const std::vector<Linha>& fatos, int sequencia)
 {
-    Raise("O registro da autoridade local em " + arquivo + " está danificado na linha " + QString::number(linha) +
-          Recomeco);
+    if (arquivo.isEmpty())
+        return;
+    QByteArray conteudo = Cabecalho();
+    for (const Linha& fato : fatos)
+        conteudo += Texto(fato.tipo, sequencia, fato.valores);
+    if (conteudo == escrito)
+        return;
+    // The whole file is written beside it and renamed over it, keeping its permissions.
+    WriteFile(arquivo, conteudo);
+    escrito = conteudo;
+}
+
+void RegistroLocal::Danificado(int linha) const
+{
+    Raise("O registro " + de + " em " + arquivo + " está danificado na linha " + QString::number(linha) + recomeco);
 }

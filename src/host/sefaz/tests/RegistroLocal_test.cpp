@@ -1,6 +1,6 @@
 #include "componentes/kit/KitTexto.h"
 #include "componentes/nfe/NFeUtils.h"
-#include "host/sefaz/RegistroAutoridade.h"
+#include "host/sefaz/RegistroLocal.h"
 #include "host/sefaz/SefazLocal.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Files.h"
@@ -71,14 +71,14 @@ TEST_F(Reinicio, ANoteAuthorisedBeforeIsCancelledCorrectedAndAskedAboutAfterIt)
     EXPECT_CONTAINS(nfe->ConsultarNF(ChaveDaNota(8)), "<cStat>217</cStat>");
 }
 
-TEST(RegistroAutoridade, AFileThatIsDamagedOrNotItsOwnIsRefusedByNameAndNothingOfItIsLearnt)
+TEST(RegistroLocal, AFileThatIsDamagedOrNotItsOwnIsRefusedByNameAndNothingOfItIsLearnt)
 {
     const QString arquivo = TestPath("registro.txt");
     QList<QStringList> aprendidos;
-    const QMap<QString, RegistroAutoridade::Fato> fatos{{"nota", {3, [&](const QStringList& v) { aprendidos << v; }}}};
+    const QMap<QString, RegistroLocal::Fato> fatos{{"nota", {3, [&](const QStringList& v) { aprendidos << v; }}}};
     int sequencia = 0;
     {
-        RegistroAutoridade registro;
+        RegistroLocal registro = RegistroLocal::DaAutoridade();
         registro.Abrir(arquivo, "nfe", fatos, sequencia);
         registro.Anotar("nota", 3, {"chave", "protocolo com acentuação", ""});
         sequencia = 3;
@@ -86,14 +86,14 @@ TEST(RegistroAutoridade, AFileThatIsDamagedOrNotItsOwnIsRefusedByNameAndNothingO
     }
     const QByteArray bom = ReadFile(arquivo);
     sequencia = 0;
-    RegistroAutoridade lido;
+    RegistroLocal lido = RegistroLocal::DaAutoridade();
     lido.Abrir(arquivo, "nfe", fatos, sequencia);
     EXPECT_EQ(aprendidos, QList<QStringList>({{"chave", "protocolo com acentuação", ""}}));
     EXPECT_EQ(sequencia, 4) << "the last number given";
 
     const std::pair<QByteArray, const char*> casos[] = {
         {"<?xml version=\"1.0\"?><nfeProc/>\n", "não é um registro da autoridade local"},
-        {QByteArray(bom).replace(": nfe", ": cte"), "é o registro de outra autoridade local, não da de NFE"},
+        {QByteArray(bom).replace(": nfe", ": cte"), "é o registro da autoridade local de CTE, não de NFE"},
         {bom.chopped(1), "danificado na linha 3"},
         {bom + "nota x\n", "danificado na linha 4"},
         {bom + "nota 4 não-é-base64! YQ== YQ==\n", "danificado na linha 4"},
@@ -104,7 +104,7 @@ TEST(RegistroAutoridade, AFileThatIsDamagedOrNotItsOwnIsRefusedByNameAndNothingO
         SCOPED_TRACE(erro);
         aprendidos.clear();
         WriteFile(arquivo, conteudo);
-        RegistroAutoridade outro;
+        RegistroLocal outro = RegistroLocal::DaAutoridade();
         EXPECT_ERROR(outro.Abrir(arquivo, "nfe", fatos, sequencia), erro);
         EXPECT_ERROR(outro.Abrir(arquivo, "nfe", fatos, sequencia), arquivo);
         EXPECT_TRUE(aprendidos.isEmpty());
