@@ -206,7 +206,8 @@ public:
     TEdit Edit2{this, {.chars = 8}};
     TSpeedButton SpeedButton4{this, Icon::Search, {.hint = "Pesquisa as tabelas de rateio"}};
     TLabel Label44{this, ""};
-    TSpeedButton SpeedButton5{this, "Aplica", Icon::Ok, {.hint = "Distribui o valor pela tabela de rateio"}};
+    TSpeedButton SpeedButton5{
+        this, "Aplica", Icon::Ok, {.hint = "Distribui o valor pela tabela de rateio", .shortcut = "F9"}};
     TLabel DBText12{this, ""};
     TSpeedButton b_adiciona{this, "A&diciona", Icon::New};
     TSpeedButton b_modifica{this, "M&odifica", Icon::Edit};
@@ -275,12 +276,19 @@ public:
     TDBGrid grdOcorrencias{this, Q_HistoricoOcorrencia, {.lines = 6}};
     TSpeedButton b_add_ocorrencia{this, "Adiciona", Icon::New};
     TSpeedButton b_del_ocorrencia{this, "Exclui", Icon::Delete};
+    TMenuItem Adiciona2{this, b_add_ocorrencia, "Ins"};
+    TMenuItem Exclui2{this, b_del_ocorrencia, "Ctrl+Del"};
+    TPopupMenu PopupOcorrencias{this};
 
     TTabSheet tabAnexos{this, "Anexos"};
     TDBGrid grdAnexos{this, Q_TituloPagarAnexos, {.lines = 6}};
     TSpeedButton B_AdicionaAnexos{this, "&Adiciona", Icon::New, {.hint = "Adiciona Anexo"}};
     TSpeedButton B_ModificaAnexos{this, "&Modifica", Icon::Edit, {.hint = "Modifica Anexo"}};
     TSpeedButton B_ExcluiAnexos{this, "E&xclui", Icon::Delete, {.hint = "Exclui Anexo"}};
+    TMenuItem AdicionaAnexo1{this, B_AdicionaAnexos, "Ins"};
+    TMenuItem ModificaAnexo1{this, B_ModificaAnexos, "Alt+Return"};
+    TMenuItem ExcluiAnexo1{this, B_ExcluiAnexos, "Ctrl+Del"};
+    TPopupMenu PopupAnexos{this};
 
     TTabSheet TabSheet6{this, "Nota Entrada", {.visible = false}};
     TPanel p_Total{this, {.visible = false}};

@@ -94,6 +94,8 @@ void TF_Titulo_Pagar_Detalhe::LigaOcorrenciasEAnexos()
     };
     b_add_ocorrencia.OnClick = {this, &TF_Titulo_Pagar_Detalhe::b_add_ocorrenciaClick};
     b_del_ocorrencia.OnClick = {this, &TF_Titulo_Pagar_Detalhe::b_del_ocorrenciaClick};
+    PopupOcorrencias.Add({&Adiciona2, &Exclui2});
+    grdOcorrencias.SetPopupMenu(&PopupOcorrencias);
     grdOcorrencias["OBSERVACAO_MOSTRAR"].OnButtonClick = [this] {
         if (Q_HistoricoOcorrencia["OBSERVACAO_MOSTRAR"].AsString().isEmpty())
             return;
@@ -131,6 +133,8 @@ void TF_Titulo_Pagar_Detalhe::LigaOcorrenciasEAnexos()
     B_AdicionaAnexos.OnClick = {this, &TF_Titulo_Pagar_Detalhe::B_AdicionaAnexosClick};
     B_ModificaAnexos.OnClick = {this, &TF_Titulo_Pagar_Detalhe::B_ModificaAnexosClick};
     B_ExcluiAnexos.OnClick = {this, &TF_Titulo_Pagar_Detalhe::B_ExcluiAnexosClick};
+    PopupAnexos.Add({&AdicionaAnexo1, &ModificaAnexo1, &ExcluiAnexo1});
+    grdAnexos.SetPopupMenu(&PopupAnexos);
     grdAnexos.OnDblClick = [this] {
         if (B_ModificaAnexos.Enabled())
             B_ModificaAnexosClick();

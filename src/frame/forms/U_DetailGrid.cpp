@@ -186,7 +186,12 @@ bool TF_DetailGrid::TemAlteracoes()
         // What was typed is not even a value, but it is a change, and the user may want to drop it.
         return true;
     }
-    return MainTable->UpdatesPending() || RegistroAlterado(*MainTable);
+    return MainTable->UpdatesPending() || RegistroMudou();
+}
+
+bool TF_DetailGrid::RegistroMudou() const
+{
+    return RegistroAlterado(*MainTable);
 }
 
 void TF_DetailGrid::FormClose(CloseAction& action)

@@ -72,6 +72,9 @@ protected:
     /// Whether the row holds what is not saved: pending updates, or a field whose value differs from the one read
     /// (a field set again to the value it held is no change). What the focused control holds is taken first.
     bool TemAlteracoes();
+    /// Whether a field of the row differs from the value read. A screen that shows a field in letters of its own, set
+    /// when the row is shown, counts that as no change.
+    virtual bool RegistroMudou() const;
 
 private:
     void Abre(TQuery& query, bool TRestricoes::*restriction, void (TF_DetailGrid::*start)());

@@ -25,6 +25,7 @@ TEST_F(Dialogs, ACodeFieldIsFilledFromItsLookupWithTheKeyboard)
         user.Type("itaú\n\n");
     });
     user.Press(form.Banco.Edit, Qt::Key_F3);
+    EXPECT_TRUE(form.Banco.Edit.Focused());
     EXPECT_EQ(form.MainTable["CODIGO_BANCO"].Value(), 341);
     EXPECT_EQ(form.Banco.Descricao.Caption(), "Itaú");
     user.Screenshot(form);

@@ -81,7 +81,8 @@ public:
     /// and their PDF the DACTE or DAMDFE. Without them, their texts are kept as they came and their XML holds the key.
     void AtenderTransporte(const QString& pasta);
     /// Keeps in that file, from now on, what the server holds (its NF-e, CT-e, MDF-e and RPS with their protocols and
-    /// events, those held for a resolve, the last NSU of the distribution, the numbers it gave), after learning what
+    /// events, those held for a resolve, the last NSU of the distribution, the numbers it gave, its modes of issue),
+    /// after learning what
     /// the file holds already. A file that it cannot read is put aside under another name, and the server starts
     /// without it: the warning says so, and is empty when all went well.
     QString Guardar(const QString& arquivo);

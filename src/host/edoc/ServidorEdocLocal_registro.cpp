@@ -88,30 +88,38 @@ QString ServidorEdocLocal::Guardar(const QString& arquivo)
     const std::lock_guard trava(guarda);
     QMap<QString, Manifesto> guardados;
     int ultimoManifesto = 0;
-    const QMap<QString, RegistroLocal::Fato> fatos{{"estado",
-                                                    {4,
-                                                     [&](const QStringList& v) {
-                                                         ultimoNsu = v[0];
-                                                         protocolosCTe = v[1].toInt();
-                                                         protocolosServico = v[2].toInt();
-                                                         ultimoManifesto = v[3].toInt();
-                                                     }}},
-                                                   {"nfe", GuardadosPorChave(documentos)},
-                                                   {"cte", GuardadosPorChave(conhecimentos)},
-                                                   {"mdfe",
-                                                    {static_cast<qsizetype>(CamposManifesto.size()) + 1,
-                                                     [&](const QStringList& v) {
-                                                         Manifesto m = Item(v, CamposManifesto);
-                                                         m.condutores = v.back().split('\n', Qt::SkipEmptyParts);
-                                                         guardados[m.chave] = m;
-                                                     }}},
-                                                   {"rps",
-                                                    {static_cast<qsizetype>(CamposServico.size()),
-                                                     [this](const QStringList& v) {
-                                                         const Servico s = Item(v, CamposServico);
-                                                         servicos[s.handle] = s;
-                                                     }}},
-                                                   {"retida", {1, [this](const QStringList& v) { retidas << v[0]; }}}};
+    const QMap<QString, RegistroLocal::Fato> fatos{
+        {"estado",
+         {4,
+          [&](const QStringList& v) {
+              ultimoNsu = v[0];
+              protocolosCTe = v[1].toInt();
+              protocolosServico = v[2].toInt();
+              ultimoManifesto = v[3].toInt();
+          }}},
+        {"nfe", GuardadosPorChave(documentos)},
+        {"cte", GuardadosPorChave(conhecimentos)},
+        {"mdfe",
+         {static_cast<qsizetype>(CamposManifesto.size()) + 1,
+          [&](const QStringList& v) {
+              Manifesto m = Item(v, CamposManifesto);
+              m.condutores = v.back().split('\n', Qt::SkipEmptyParts);
+              guardados[m.chave] = m;
+          }}},
+        {"rps",
+         {static_cast<qsizetype>(CamposServico.size()),
+          [this](const QStringList& v) {
+              const Servico s = Item(v, CamposServico);
+              servicos[s.handle] = s;
+          }}},
+        {"retida", {1, [this](const QStringList& v) { retidas << v[0]; }}},
+        {"modos", {4, [this](const QStringList& v) {
+                       modo = v[0];
+                       unidadeTributada = v[1];
+                       for (const auto& [tipo, valor] : {std::pair{"cte", v[2]}, std::pair{"mdfe", v[3]}})
+                           if (!valor.isEmpty())
+                               modosTransporte[tipo] = valor;
+                   }}}};
     int sequencia = 0;
     QString aviso;
     try {
@@ -154,6 +162,8 @@ void ServidorEdocLocal::Gravar()
         fatos.push_back({"mdfe", Valores(m, CamposManifesto) << m.condutores.join('\n')});
     for (const Servico& s : std::as_const(servicos))
         fatos.push_back({"rps", Valores(s, CamposServico)});
+    // The modes of issue it was given, as a server keeps its settings.
+    fatos.push_back({"modos", {modo, unidadeTributada, modosTransporte.value("cte"), modosTransporte.value("mdfe")}});
     QStringList chaves = retidas.values();
     chaves.sort();
     for (const QString& chave : chaves)

@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormList.h"
 #include "platform/ui/Look.h"
 #include "platform/ui/Translation.h"
 
@@ -52,21 +53,13 @@ std::vector<AnswerButton> ButtonsFor(Answers offered)
     return sets[static_cast<int>(offered)];
 }
 
-// The window that the user works in, which the dialog must not fall behind.
-QWidget* Opener()
-{
-    if (QWidget* window = QApplication::activeWindow())
-        return window;
-    const TForm* form = Application::ActiveForm();
-    return form && form->Visible() ? form->Widget() : nullptr;
-}
-
 void Prepare(QDialog& dialog, const DialogRequest& request)
 {
     dialog.setWindowTitle(Translated(request.title));
     // Not a child of the opener, which a timer may destroy while the dialog is up, but its transient window: every
     // window manager keeps that in front of it, and a window that goes takes the link with it.
-    if (QWidget* window = Opener()) {
+    // The window that the user works in, which the dialog must not fall behind.
+    if (QWidget* window = Look::WorkingWindow()) {
         dialog.adjustSize();
         dialog.move(window->geometry().center() - dialog.rect().center());
         dialog.winId();
@@ -150,6 +143,7 @@ DialogReply RunFileDialog(const DialogRequest& request)
 
 DialogReply Ask(const DialogRequest& request)
 {
+    ++FormList::Instance().modalsShown;
     if (const DialogResponder responder = currentResponder)
         return responder(request);
 

@@ -273,6 +273,7 @@ ModalResult TForm::ShowModal()
     modal = true;
     const int outerActions = std::exchange(busy, 0);
     FormList::Instance().modals.push_back(this);
+    ++FormList::Instance().modalsShown;
 
     const Watched<TForm> alive = this;
     const Finally end([&] {

@@ -27,6 +27,7 @@ public:
     std::vector<TForm*> modals;
     std::vector<TForm*> activated; ///< the forms on screen, the active one last
     Application::ModalRunner modalRunner;
+    int modalsShown = 0; ///< modal forms and dialogs, counted as each opens
 
 private:
     bool idlePending = false;

@@ -3,6 +3,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Containers.h"
 #include "platform/ui/FocusKeeper.h"
+#include "platform/ui/FormList.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Translation.h"
 #include "platform/ui/Widgets.h"
@@ -93,11 +94,15 @@ bool InputRouter::eventFilter(QObject* receiver, QEvent* event)
     case QEvent::ShortcutOverride: // Qt's own shortcuts would move the focus and click behind the form's back
         event->accept();
         return true;
+    // The key has had its whole way, its widget and that widget's parents included. Left ignored by the widget, Qt
+    // would hand it on to each parent, and each would route it again: a handler would run once for every level.
     case QEvent::KeyPress:
         form.UserAction([&] { KeyDown(form, widget, static_cast<QKeyEvent&>(*event)); });
+        event->accept();
         return true;
     case QEvent::KeyRelease:
         form.UserAction([&] { KeyUp(form, widget, static_cast<QKeyEvent&>(*event)); });
+        event->accept();
         return true;
     case QEvent::MouseButtonPress:
         return !Press(*control, widget, static_cast<QMouseEvent&>(*event));
@@ -129,8 +134,12 @@ void InputRouter::KeyDown(TForm& form, QWidget& receiver, QKeyEvent& event)
     if (RunShortcut(form, key))
         return;
 
-    // A handler that moves the focus has used the key up.
-    const auto focusMoved = [&] { return form.ActiveControl() != active; };
+    // A handler that moves the focus, or opens a window, has used the key up: once the window has closed, the key
+    // must not go on to press what the handler pressed for it (a look-up button on F3, a default button on Enter).
+    const int modals = FormList::Instance().modalsShown;
+    const auto focusMoved = [&] {
+        return form.ActiveControl() != active || FormList::Instance().modalsShown != modals;
+    };
     const QChar typed = CharacterOf(event);
     QChar character = typed;
     for (TControl* listener : Listeners(form)) {

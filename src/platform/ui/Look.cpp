@@ -1,5 +1,8 @@
 #include "platform/ui/Look.h"
 
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLibraryInfo>
@@ -143,7 +146,15 @@ Look::ArrowCursor::~ArrowCursor()
     QApplication::restoreOverrideCursor();
 }
 
-Look::KeyboardComesBack::KeyboardComesBack() : opener(QApplication::activeWindow()) {}
+QWidget* Look::WorkingWindow()
+{
+    if (QWidget* window = QApplication::activeWindow(); window && window->isVisible())
+        return window;
+    const TForm* form = Application::ActiveForm();
+    return form && form->Visible() ? form->Widget() : nullptr;
+}
+
+Look::KeyboardComesBack::KeyboardComesBack() : opener(WorkingWindow()) {}
 
 Look::KeyboardComesBack::~KeyboardComesBack()
 {

@@ -33,6 +33,10 @@ struct [[nodiscard]] ArrowCursor {
     ~ArrowCursor();
 };
 
+/// The window that the user works in: the active one, or, while the window system has yet to tell which window has
+/// the keyboard after one went (a question answered a moment ago), the active form's. Null when neither is shown.
+QWidget* WorkingWindow();
+
 /// A window of its own that the platform runs (a question, a preview) hands the keyboard back to the window that was
 /// active before it, once it goes: without a window manager nobody else does, and the keys would go nowhere.
 class [[nodiscard]] KeyboardComesBack {

@@ -180,8 +180,8 @@ public:
         this,
         "&Gerar Nota Entrada",
         {.bold = true, .fontColor = Color::Navy, .hint = "Importar XML e Gerar Documento de Entrada"}};
-    TSpeedButton btnIgnorarImportacao{this, "Ignorar Importação", Icon::Remove};
-    TSpeedButton btnDesfazerIgnorarImportacao{this, "Desfazer Ignorar Importação", Icon::Undo, {.visible = false}};
+    TButton btnIgnorarImportacao{this, "Ignorar Importação", Icon::Remove};
+    TButton btnDesfazerIgnorarImportacao{this, "Desfazer Ignorar Importação", Icon::Undo, {.visible = false}};
     TButton btnForcarDownloadXML{this, "", Icon::Download, {.enabled = false, .hint = "Forçar importação do XML"}};
     TButton b_SelecionarTodos{this, "", Icon::Ok, {.hint = "Selecionar Todos"}};
     TButton b_DesmarcarTodos{this, "", Icon::Cancel, {.hint = "Desmarcar Todos"}};

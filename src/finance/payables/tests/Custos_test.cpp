@@ -201,9 +201,13 @@ TEST_F(Custos, AnApportionmentTableReplacesTheLinesByItsShares)
     user.Click(detalhe.SpeedButton5);
     EXPECT_EQ(Linhas(), "4201/1=1800");
 
+    // Its key from anywhere on the tab, as a click: the focus stays where it was.
+    EXPECT_EQ(detalhe.SpeedButton5.ShownHint(), "Distribui o valor pela tabela de rateio (F9)");
+    user.Focus(detalhe.DBGrid2);
     user.Expect("Deseja incluir a Distribuição Financeira com base na Tabela Fretes: comercial e administração?",
                 Answer::Yes);
-    user.Click(detalhe.SpeedButton5);
+    user.Press(Qt::Key_F9);
+    EXPECT_TRUE(detalhe.DBGrid2.Focused());
     EXPECT_EQ(Linhas(), "4201/1=1866,67 4201/3=933,33");
     EXPECT_EQ(detalhe.DBGrid2.RowCount(), 2);
     EXPECT_EQ(detalhe.DBText12.Caption(), "0,00");

@@ -153,3 +153,39 @@ TEST_F(Ocorrencias, InAReturnADeletedOccurrenceIsGoneAtOnce)
     EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.HISTORICO_OCORRENCIA").AsInteger(), 0);
     EXPECT_TRUE(detalhe.Q_HistoricoOcorrencia.IsEmpty());
 }
+
+TEST_F(Ocorrencias, TheOccurrenceAndAttachmentGridsAnswerTheirMenusKeys)
+{
+    user.OpenTab(detalhe.TabSheet5);
+    user.Focus(detalhe.grdOcorrencias);
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe_Ocorrencia>([&](TF_Titulo_Pagar_Detalhe_Ocorrencia& ocorrencia) {
+        user.TypeAndLeave(ocorrencia.DBEdit1, "5");
+        user.TypeAndLeave(ocorrencia.E_Complemento, "Fornecedor avisado");
+        user.Click(ocorrencia.B_Grava);
+    });
+    user.Press(Qt::Key_Insert);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.HISTORICO_OCORRENCIA").AsInteger(), 1);
+
+    user.Focus(detalhe.grdOcorrencias);
+    user.Expect("Deseja excluir registro?", Answer::Yes);
+    user.Press(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIN.HISTORICO_OCORRENCIA").AsInteger(), 0);
+
+    Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, "
+        "NOME_ARQUIVO, ARQUIVO) VALUES (1, 1, 'Boleto', 'boleto.pdf', :A)",
+        {{"A", QByteArray("%PDF")}});
+    detalhe.Q_TituloPagarAnexos.Reopen({{"SEQUENCIAL_TITULO_PAGAR", 1}});
+    user.OpenTab(detalhe.tabAnexos);
+    user.Focus(detalhe.grdAnexos);
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe_Anexos>([&](TF_Titulo_Pagar_Detalhe_Anexos& anexo) {
+        EXPECT_EQ(anexo.MainTable["NOME_ARQUIVO"].AsString(), "boleto.pdf");
+        user.Close(anexo);
+    });
+    user.Press(Qt::Key_Return, Qt::AltModifier);
+    user.ExpectModal<TF_Titulo_Pagar_Detalhe_Anexos>([&](TF_Titulo_Pagar_Detalhe_Anexos& anexo) {
+        EXPECT_TRUE(anexo.MainTable->Inserting());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(anexo);
+    });
+    user.Press(Qt::Key_Insert);
+}

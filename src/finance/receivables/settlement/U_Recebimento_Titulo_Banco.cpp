@@ -31,12 +31,8 @@ TF_Recebimento_Titulo_Banco::TF_Recebimento_Titulo_Banco() : TFilter("Recebiment
     b_exclui.OnClick = {this, &TF_Recebimento_Titulo_Banco::b_excluiClick};
     b_modifica.OnClick = {this, &TF_Recebimento_Titulo_Banco::b_modificaClick};
     DBGrid1.OnDblClick = [this] { b_modifica.Click(); };
-    DBGrid1.OnKeyDown = [this](KeyEvent& key) {
-        if (key.Is(Qt::Key_Return)) {
-            key.Swallow();
-            b_modifica.Click();
-        }
-    };
+    PopupTitulos.Add({&Modifica1, &Exclui1});
+    DBGrid1.SetPopupMenu(&PopupTitulos);
 }
 
 void TF_Recebimento_Titulo_Banco::FormShow()

@@ -33,7 +33,9 @@ public:
     TDBGrid DBGrid1{this, {.lines = 8}};
     TSpeedButton b_modifica{this, "Modifica", Icon::Edit};
     TSpeedButton b_exclui{this, "Exclui", Icon::Delete};
+    TMenuItem Modifica1{this, b_modifica, "Enter"};
     TMenuItem Exclui1{this, b_exclui, "Ctrl+Del"};
+    TPopupMenu PopupTitulos{this};
 
     /// The total net of the rows, as the label shows it.
     void AtualizaTotal();

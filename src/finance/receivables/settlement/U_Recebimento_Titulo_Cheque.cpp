@@ -67,18 +67,10 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque() : TFilter("Detalhes
     SpeedButton3.OnClick = {this, &TF_Recebimento_Titulo_Cheque::SpeedButton3Click};
     DBGrid1.OnDblClick = [this] { b_modifica.Click(); };
     DBGrid2.OnDblClick = [this] { SpeedButton2.Click(); };
-    const std::pair<TDBGrid*, std::pair<TSpeedButton*, TSpeedButton*>> grades[] = {
-        {&DBGrid1, {&b_modifica, &b_exclui}}, {&DBGrid2, {&SpeedButton2, &SpeedButton3}}};
-    for (const auto& [grade, botoes] : grades)
-        grade->OnKeyDown = [modifica = botoes.first, exclui = botoes.second](KeyEvent& key) {
-            if (key.Is(Qt::Key_Return)) {
-                key.Swallow();
-                modifica->Click();
-            } else if (key.Is(Qt::Key_Delete, Qt::ControlModifier)) {
-                key.Swallow();
-                exclui->Click();
-            }
-        };
+    PopupTitulos.Add({&Modifica1, &Exclui1});
+    DBGrid1.SetPopupMenu(&PopupTitulos);
+    PopupCheques.Add({&Modifica2, &Exclui2});
+    DBGrid2.SetPopupMenu(&PopupCheques);
 }
 
 void TF_Recebimento_Titulo_Cheque::FormShow()

@@ -25,6 +25,9 @@ public:
     TDBGrid DBGrid1{this, {.lines = 5}};
     TSpeedButton b_modifica{this, "Modifica", Icon::Edit};
     TSpeedButton b_exclui{this, "Exclui", Icon::Delete};
+    TMenuItem Modifica1{this, b_modifica, "Enter"};
+    TMenuItem Exclui1{this, b_exclui, "Ctrl+Del"};
+    TPopupMenu PopupTitulos{this};
     TLabel Label_Total{this, "0,00", {.bold = true}};
     TEdit Edit3{this, {.chars = 12}};
     TSpeedButton b_conta{this, Icon::Search, {.hint = "Pesquisa contas correntes"}};
@@ -38,6 +41,9 @@ public:
     TMenuItem Adiciona1{this, SpeedButton1, "Ins"};
     TSpeedButton SpeedButton2{this, "Modifica", Icon::Edit};
     TSpeedButton SpeedButton3{this, "Exclui", Icon::Delete};
+    TMenuItem Modifica2{this, SpeedButton2, "Enter"};
+    TMenuItem Exclui2{this, SpeedButton3, "Ctrl+Del"};
+    TPopupMenu PopupCheques{this};
     TLabel lbTotalCheque{this, "0,00", {.bold = true}};
 
 private:

@@ -38,7 +38,8 @@ public:
     TLabel Label_Empenho{this, "Empenho"};
     TDBText T_Empenho{this, "CODIGO_EMPENHO"};
     TLabel Label_DescricaoEmpenho{this};
-    TSpeedButton B_Porta{this, "Configurar", Icon::Settings, {.hint = "Configura o leitor de cheques"}};
+    TSpeedButton B_Porta{
+        this, "Configurar", Icon::Settings, {.hint = "Configura o leitor de cheques", .shortcut = "F6"}};
     TLabel ComLed1{this, "●", {.hint = "Leitor Desativado"}};
 
     TComPort ComPort1{this};

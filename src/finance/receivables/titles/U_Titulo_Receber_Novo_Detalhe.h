@@ -233,7 +233,8 @@ public:
     void B_VisualizaSerasaClick();
 
     TSpeedButton b_parcela{this, "G&erar Parcelas", Icon::Add, {.hint = "Gera as parcelas do Título"}};
-    TSpeedButton B_EnviarAprovacao{this, "Enviar Aprovação", Icon::Send, {.hint = "Enviar Título para Aprovação"}};
+    TSpeedButton B_EnviarAprovacao{
+        this, "Enviar Aprovação", Icon::Send, {.hint = "Enviar Título para Aprovação", .shortcut = "F9"}};
     TPanel pnlSituacaoAprovacao{this, {.color = Rgb(43, 120, 228)}};
     TLabel lblAprovacao{this, "Aprovação", {.bold = true, .fontColor = Color::White}};
     TLabel lblSituacaoAprovacao{this, "", {.bold = true, .fontColor = Color::White, .stretch = true}};

@@ -63,9 +63,11 @@ struct MDFeLocal : ScreenTest {
         return console;
     }
 
+    /// The situations of the manifests that the test put in, not of the sample company's own.
     QStringList Situacoes()
     {
-        return SqlRows("SELECT ID_MDFE || ' ' || SITUACAO_MDFE FROM TALVO_FIS.MDFE ORDER BY ID_MDFE");
+        return SqlRows("SELECT ID_MDFE || ' ' || SITUACAO_MDFE FROM TALVO_FIS.MDFE WHERE ID_MDFE BETWEEN 71 AND 79 "
+                       "ORDER BY ID_MDFE");
     }
 
     int Pedidos(const QString& servico)

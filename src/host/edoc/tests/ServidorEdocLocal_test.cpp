@@ -132,6 +132,7 @@ TEST_F(ServidorLocal, StartedAnewOverItsRecordItAnswersForTheDocumentsItHadAndNu
 {
     const QString registro = TestPath("servidor-edoc/documentos.txt");
     EXPECT_EQ(servidor->Guardar(registro), QString());
+    cliente.Get("/DivavadUDUDar/mdfe/modo?Modo=contingencia");
     servidor->Reter(ChaveDaNota(312));
     cliente.Post("/DivavadUDUDar/nfe/envia",
                  {{"arquivo", "NumLote=7\r\nFormato=tx2\r\n" + NotaTx2(311) + "\r\n" + NotaTx2(312)}});
@@ -190,6 +191,8 @@ TEST_F(ServidorLocal, StartedAnewOverItsRecordItAnswersForTheDocumentsItHadAndNu
     EXPECT_EQ(conhecimento.protocolo, conhecimentosAntes.value(cte).protocolo);
     EXPECT_EQ(conhecimento.protocoloCancelamento, conhecimentosAntes.value(cte).protocoloCancelamento);
     EXPECT_EQ(manifesto(), manifestoAntes);
+    EXPECT_CONTAINS(cliente.Get("/DivavadUDUDar/mdfe/modo?GetConfig=1"), "ModoOperacao=CONTINGENCIA");
+    EXPECT_EQ(servidor->Modo(), "Normal");
     // The numbers go on from where they stood: none is given twice.
     const QString outro = "35241211222333000181570010000000781123456784";
     envia(outro);

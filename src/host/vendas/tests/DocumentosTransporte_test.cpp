@@ -6,6 +6,9 @@
 #include "host/vendas/tests/CaminhoHost.h"
 #include "sales/invoicing/faturamento/testing/Romaneio.h"
 
+#include "platform/core/Desktop.h"
+#include "testing/Pdf.h"
+
 namespace {
 
 class DocumentosDeTransporte : public CaminhoHost {
@@ -17,6 +20,12 @@ protected:
             numeros << row[coluna].AsString();
         return numeros;
     }
+};
+
+/// A desktop that keeps what it is asked to open.
+struct Mesa : Desktop {
+    QStringList abertos;
+    void Open(const QString& alvo) override { abertos << alvo; }
 };
 
 } // namespace
@@ -194,4 +203,52 @@ UPDATE TALVO_FIS.MDFE
          SqlRows("SELECT F.CHAVE_ACESSO FROM TALVO_NFE.NOTA_FISCAL F, TALVO_MAT.NOTA_SAIDA N "
                  "WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL AND N.SEQUENCIAL_ROMANEIO IN (1, 2)"))
         EXPECT_CONTAINS(xml, "<chNFe>" + chave + "</chNFe>");
+}
+
+TEST_F(DocumentosDeTransporte, TheBranchsTripManifestIsIssuedPrintedAndClosedThroughTheDocumentServer)
+{
+    // The sample company's own manifest of trip 21, with nothing prepared: its CT-e first, then the manifest.
+    Mesa mesa;
+    const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
+    QString log;
+    Open<TF_DocumentosTransporte>("Documentos de transporte", [&](TF_DocumentosTransporte& tela) {
+        user.PickRow(tela.GridCTe, {"NUMERO_DOCUMENTO", 101});
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& console) {
+            user.Click(console.btnEnvia);
+            log += console.RichProgresso.Text();
+            user.Close(console);
+        });
+        user.Click(tela.B_Viagem);
+
+        user.PickRow(tela.GridMDFe, {"NUMERO_MDFE", 21});
+        user.ExpectModal<TF_eDoc>([&](TF_eDoc& console) {
+            EXPECT_TRUE(console.abaMDFeAtiva());
+            user.Click(console.btnEnvia);
+            log += console.RichProgresso.Text();
+            user.Click(console.btnPreview);
+            user.Expect("Deseja realmente Encerrar esta(s) MDFe(s)?", Answer::Yes);
+            user.Click(console.btnEncerra);
+            log += console.RichProgresso.Text();
+            user.Close(console);
+        });
+        user.Click(tela.B_MDFe);
+        user.Click(tela.B_Sair);
+    });
+    EXPECT_EQ(Scalar("SELECT SITUACAO_MDFE FROM TALVO_FIS.MDFE WHERE ID_MDFE = 2190").AsString(), "E")
+        << log.toStdString();
+
+    // The manifest carries the trip's two CT-e and the value of their cargo, 13.084,66 and 21.410,00.
+    const QStringList chaves = SqlRows("SELECT CHAVE_ACESSO FROM TALVO_FIS.CTE WHERE ID_CTE_VIAGEM = 21 ORDER BY 1");
+    ASSERT_EQ(chaves.size(), 2);
+    const QString xml = Scalar("SELECT ARQUIVO_MDFE FROM TALVO_FIS.MDFE WHERE ID_MDFE = 2190").AsString();
+    for (const QString& chave : chaves)
+        EXPECT_CONTAINS(xml, "<chCTe>" + chave + "</chCTe>");
+    EXPECT_CONTAINS(xml, "<vCarga>34494.66</vCarga>");
+
+    ASSERT_EQ(mesa.abertos.size(), 1) << log.toStdString();
+    const PdfReader damdfe = PdfReader::FromFile(mesa.abertos[0]);
+    damdfe.SavePictures("DocumentosTransporte_damdfe");
+    const QString texto = damdfe.Text();
+    for (const char* parte : {"DAMDFE", "34.494,66", "FRI4A21", "FRG2B34", "Presidente Prudente"})
+        EXPECT_CONTAINS(texto, parte);
 }

@@ -712,6 +712,11 @@ TEST_F(Editor, TheInvoiceButtonsAndTheSpecialConditionsAnswerTheirKeys)
         user.Press(Qt::Key_F9);
         EXPECT_TRUE(editor.M_Observacao.Focused());
         EXPECT_EQ(editor.MainTable["OBSERVACAO"].AsString(), "DOCA 3\r\n");
+        // F3 pastes the company's standard observation under it, once.
+        user.Press(Qt::Key_F3);
+        EXPECT_TRUE(editor.M_Observacao.Focused());
+        EXPECT_EQ(editor.MainTable["OBSERVACAO"].AsString(),
+                  "DOCA 3\r\n\r\nMERCADORIA TRANSPORTADA SOB REFRIGERACAO. TEMPERATURA MAXIMA DE 7 GRAUS.");
         user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Close(editor);
     });

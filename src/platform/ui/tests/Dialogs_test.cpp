@@ -145,6 +145,21 @@ TEST(Dialogs, TheWindowThatAskedTakesTheKeyboardBack)
     });
     MessageDlg("Informe o arquivo de retorno.", Msg::Warning);
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.Widget(), 1000));
+
+    // A question answered, then a notice at once, as a step that asks and then tells its outcome: when the notice
+    // comes, the window system has not yet told that the question went, and the window that asked is still the one
+    // that takes the keyboard back.
+    WhenShown<QMessageBox>([&](QMessageBox& box) {
+        box.defaultButton()->click();
+        WhenShown<QMessageBox>([&](QMessageBox& notice) {
+            notice.accept();
+            elsewhere.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+        });
+    });
+    ASSERT_EQ(MessageDlg("Confirma atualização?", Msg::Confirmation, Answers::YesNo), Answer::Yes);
+    MessageDlg("Processamento concluído!", Msg::Information);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.Widget(), 1000));
     form.Hide();
 }
 

@@ -124,6 +124,45 @@ TEST_F(Focus, SpeedButtonsDialogsAndModalFormsRunNoExitHandler)
     EXPECT_EQ(form.Events(), "");
 }
 
+TEST_F(Focus, AHandlerHearsAKeyOnceAndAKeyThatOpenedAWindowGoesNoFurther)
+{
+    Start();
+    // Keys that a field's widget leaves alone, in a field that lies in a tab within the form.
+    form.EnterAsTab = false;
+    int heard = 0;
+    form.C.OnKeyDown = [&](KeyEvent&) { ++heard; };
+    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F8, Qt::Key_Return, Qt::Key_Delete}) {
+        heard = 0;
+        user.Press(form.C, key);
+        EXPECT_EQ(heard, 1) << key;
+    }
+
+    // The handler opened the look-up itself: the field's own F3 must not open it again once it has closed.
+    int opened = 0;
+    form.Lookup.OnClick = [&] {
+        ++opened;
+        TForm().ShowModal();
+    };
+    form.A.OnKeyDown = [&](KeyEvent& key) {
+        if (key.Is(Qt::Key_F3))
+            form.Lookup.Click();
+    };
+    user.ExpectModal<TForm>([&](TForm& modal) { user.Close(modal); });
+    user.Press(form.A, Qt::Key_F3);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(form.A.Focused());
+
+    // Nor does a key that the form's handler answered with a message go on to the field's handler.
+    form.OnKeyDown = [](KeyEvent& key) {
+        if (key.Is(Qt::Key_F8))
+            Warn("aviso");
+    };
+    heard = 0;
+    user.Expect("aviso");
+    user.Press(form.C, Qt::Key_F8);
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(Focus, TabFollowsWhatTheExitHandlerEnablesAndGoesOnFromADisabledControl)
 {
     Start();

@@ -256,7 +256,7 @@ struct TAbasView {
     TPageControl pgcConferencia{form};
     TTabSheet tbsDivergenciaNota{form, "Divergências Nota"};
     TTabSheet tbsDivergenciaCompra{form, "Divergências Compra"};
-    TSpeedButton b_EnviarAnalise{form, "Enviar para Análise", Icon::Send};
+    TSpeedButton b_EnviarAnalise{form, "Enviar para Análise", Icon::Send, {.shortcut = "F8"}};
     TTabSheet tbsDivergenciaResolvida{form, "Divergências Resolvidas"};
 };
 

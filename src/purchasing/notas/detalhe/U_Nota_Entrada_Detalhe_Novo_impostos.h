@@ -15,7 +15,7 @@ struct TImpostosView {
 
     TSpeedButton SpeedButton1{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TSpeedButton b_gera_tributacao{
-        form, "Processar", Icon::Refresh, {.hint = "Gera as tributações a partir dos itens"}};
+        form, "Processar", Icon::Refresh, {.hint = "Gera as tributações a partir dos itens", .shortcut = "F9"}};
     TDBGrid view_Tributacao{form, tributacao, {.lines = 3}};
     TMenuItem MenuItem1{form, "Adiciona", "Ins"};
     TMenuItem MenuItem3{form, "Exclui", "Ctrl+Del"};

@@ -15,7 +15,7 @@ public:
     /// Parameters CGC_FORNECEDOR and CODIGO_EMPRESA: the header's.
     TQuery Q_Titulo_Adiantamento{this};
     TDBGrid DBGrid1{this, Q_Titulo_Adiantamento, {.lines = 10}};
-    TSpeedButton SpeedButton1{this, "Adiciona no Vencimento", Icon::Add};
+    TSpeedButton SpeedButton1{this, "Adiciona no Vencimento", Icon::Add, {.shortcut = "Ins"}};
 
 private:
     void Arrange();

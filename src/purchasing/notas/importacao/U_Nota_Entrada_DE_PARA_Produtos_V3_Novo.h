@@ -74,8 +74,8 @@ public:
     /// One linked order a line, as "year/number": what every statement of the orders reads.
     TMemo Memo_OrdemCompra{this, {.enabled = false, .lines = 3, .visible = false}};
     /// The older screens' order list: an order chosen is a line of the text list, and the list can be emptied.
-    TSpeedButton B_OrdemCompra{this, "Ordem Compra", Icon::Add, {.visible = false}};
-    TSpeedButton B_LimpaOC{this, Icon::Remove, {.hint = "Limpar", .visible = false}};
+    TSpeedButton B_OrdemCompra{this, "Ordem Compra", Icon::Add, {.shortcut = "F7", .visible = false}};
+    TSpeedButton B_LimpaOC{this, Icon::Remove, {.hint = "Limpar", .shortcut = "F8", .visible = false}};
     void B_OrdemCompraClick();
     /// The supplier's order that the user picks in the look-up; null when none.
     Variant EscolheOrdemCompra();
@@ -141,7 +141,7 @@ public:
     /// The items of the orders in the text list, on the "Itens Compra" tab.
     void atualizaItensCompra();
     TSpeedButton btnVisualizaRegrasImpostos{
-        this, Icon::Search, {.hint = "Visualizar Regras de Impostos", .visible = false}};
+        this, Icon::Search, {.hint = "Visualizar Regras de Impostos", .shortcut = "F6", .visible = false}};
 
     TGroupBox grpTituloPagar{this, "Títulos a Pagar"};
     TPanel pTituloPagar{this};

@@ -18,7 +18,8 @@ public:
     double rVALOR_TOTAL = 0;
 
     TDBGrid DBGrid1;
-    TSpeedButton btnAdicionaVencimento{this, "Adiciona no Vencimento", Icon::Add, {.hint = "Adiciona no Vencimento"}};
+    TSpeedButton btnAdicionaVencimento{
+        this, "Adiciona no Vencimento", Icon::Add, {.hint = "Adiciona no Vencimento", .shortcut = "Ins"}};
 
 private:
     void Arrange();

@@ -69,10 +69,10 @@ TDistribuicaoItem::TDistribuicaoItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
     b_modify_obj_custo_empenho.OnClick = [this] { b_modify_obj_custo_empenhoClick(); };
     b_exc_obj_custo_empenho.OnClick = [this] { b_exc_obj_custo_empenhoClick(); };
     btnDespesa.OnClick = [this] { btnDespesaClick(); };
-    Adiciona1.OnClick = [this] { b_add_obj_custo_empenho.Click(); };
-    Modifica1.OnClick = [this] { b_modify_obj_custo_empenho.Click(); };
-    Exclui1.OnClick = [this] { b_exc_obj_custo_empenho.Click(); };
-    Despesa1.OnClick = [this] { btnDespesa.Click(); };
+    Adiciona1.StandFor(b_add_obj_custo_empenho);
+    Modifica1.StandFor(b_modify_obj_custo_empenho);
+    Exclui1.StandFor(b_exc_obj_custo_empenho);
+    Despesa1.StandFor(btnDespesa);
     LigaPesquisa(Edit2, SpeedButton1, [this] { return SpeedButton1Click(); });
     Edit2.OnExit = [this] { Edit2Exit(); };
     SpeedButton2.OnClick = [this] { SpeedButton2Click(); };

@@ -126,9 +126,9 @@ TImportacaoItem::TImportacaoItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
     SpeedButton12.OnClick = [this] { SpeedButton12Click(); };
     SpeedButton13.OnClick = [this] { SpeedButton13Click(); };
     SpeedButton14.OnClick = [this] { SpeedButton14Click(); };
-    Adiciona4.OnClick = [this] { SpeedButton12Click(); };
-    Modifica4.OnClick = [this] { SpeedButton13Click(); };
-    Exclui4.OnClick = [this] { SpeedButton14Click(); };
+    Adiciona4.StandFor(SpeedButton12);
+    Modifica4.StandFor(SpeedButton13);
+    Exclui4.StandFor(SpeedButton14);
 
     TQuery& adicoes = Q_Adicao;
     adicoes.CachedUpdates = true;

@@ -20,7 +20,7 @@ TLotesItem::TLotesItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
       Q_TotalLote{&editor, sql::Q_TotalLote},
       DBGrid2{&editor, Q_LoteValidade, {.lines = 4}},
       b_AdicionaLote{&editor, "Adiciona", Icon::Add, {.hint = "Adiciona um novo registro"}},
-      b_ModificaLote{&editor, "Modifica", Icon::Edit, {.hint = "Edita o registro corrente"}},
+      b_ModificaLote{&editor, "Modifica", Icon::Edit, {.hint = "Edita o registro corrente", .shortcut = "Alt+Return"}},
       b_ExcluiLote{&editor, "Exclui   ", Icon::Remove, {.hint = "Exclui o registro corrente"}},
       txtTotalLote{&editor, {Q_TotalLote, "QUANTIDADE"}, {.bold = true}},
       txtUnidade{&editor, "DESC_UNIDADE_ENTRADA", {.chars = 12}},
@@ -51,14 +51,8 @@ TLotesItem::TLotesItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
     b_AdicionaLote.OnClick = [this] { b_AdicionaLoteClick(); };
     b_ModificaLote.OnClick = [this] { b_ModificaLoteClick(); };
     b_ExcluiLote.OnClick = [this] { b_ExcluiLoteClick(); };
-    Adiciona2.OnClick = [this] {
-        if (b_AdicionaLote.Enabled())
-            b_AdicionaLote.Click();
-    };
-    Exclui2.OnClick = [this] {
-        if (b_ExcluiLote.Enabled())
-            b_ExcluiLote.Click();
-    };
+    Adiciona2.StandFor(b_AdicionaLote);
+    Exclui2.StandFor(b_ExcluiLote);
 
     lotes.AfterOpen = [this](TDataSet&) { Formata(); };
     lotes.AfterInsert = [this](TDataSet&) { Formata(); };

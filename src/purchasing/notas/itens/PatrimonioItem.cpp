@@ -55,7 +55,7 @@ TPatrimonioItem::TPatrimonioItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
       dbeValorOriginalCiap{&editor, "VALOR_ORIGINAL_CIAP_BEM", {.chars = 14, .format = "###,###,##0.00"}},
       lbValorParcela{&editor, "Valor Parcela", {.visible = false}},
       edtValorParcela{&editor, {.chars = 14, .decimals = 4, .visible = false}},
-      bGerarParcelas{&editor, "Gerar Parcelas", Icon::Refresh, {.visible = false}},
+      bGerarParcelas{&editor, "Gerar Parcelas", Icon::Refresh, {.shortcut = "F9", .visible = false}},
       pgcPatrimonio{&editor},
       tsSeriePlaca{&editor, "Série e Placa (Registro)"},
       grdSeriePlaca{&editor, Q_SeriePlaca, {.lines = 2}},
@@ -207,8 +207,8 @@ TPatrimonioItem::TPatrimonioItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
 
     b_AdicionaHistorico.OnClick = [this] { b_AdicionaHistoricoClick(); };
     b_ExcluiHistorico.OnClick = [this] { b_ExcluiHistoricoClick(); };
-    Adiciona3.OnClick = [this] { b_AdicionaHistoricoClick(); };
-    Exclui3.OnClick = [this] { b_ExcluiHistoricoClick(); };
+    Adiciona3.StandFor(b_AdicionaHistorico);
+    Exclui3.StandFor(b_ExcluiHistorico);
     tsSeriePlaca.OnShow = [this] { tsSeriePlacaShow(); };
     editor.TabSheet1.OnShow = [this] { TabSheet1Show(); };
     tsCiap.OnShow = [this] { tsCiapShow(); };

@@ -39,7 +39,8 @@ TPrevidenciaItem::TPrevidenciaItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
       chkLiberaRetencaoPrincipal{&editor, "LIBERA_RETENCAO_PRINCIPAL", "", {.hint = "Alterar o valor da retenção"}},
       edtPrincipalSub{&editor, "PREV_RETENCAO_SUBCONTRATADO", ValorMarcado},
       edtPrincipalRetido{&editor, "PREV_VALOR_PROCESSO_PRINCIPAL", Total},
-      lblPrevProcessoPrincipal{&editor, "Detalhes", Icon::Details, {.hint = "Processos que suspendem a retenção"}},
+      lblPrevProcessoPrincipal{
+          &editor, "Detalhes", Icon::Details, {.hint = "Processos que suspendem a retenção", .shortcut = "F6"}},
       edtPrincipalTotal{&editor, "PREV_TOTAL_PRINCIPAL", Total},
       tbAdicional{&editor, "Retenção Adicional"},
       edt15Anos{&editor, "PREV_BASE_15_ANOS", ValorMarcado},
@@ -51,7 +52,8 @@ TPrevidenciaItem::TPrevidenciaItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
       edtAdicionalApurada{&editor, "PREV_RETENCAO_ADICIONAL", Valor},
       chkLiberaRetencaoAdicional{&editor, "LIBERA_RETENCAO_ADICIONAL", "", {.hint = "Alterar o valor da retenção"}},
       edtValorProcessoAdicional{&editor, "PREV_VALOR_PROCESSO_ADICIONAL", Total},
-      lblPrevProcessoAdicional{&editor, "Detalhes", Icon::Details, {.hint = "Processos que suspendem a retenção"}},
+      lblPrevProcessoAdicional{
+          &editor, "Detalhes", Icon::Details, {.hint = "Processos que suspendem a retenção", .shortcut = "F6"}},
       edtAdicionalTotal{&editor, "PREV_TOTAL_ADICIONAL", Total},
       pnlTotalPrev{&editor},
       edtTotalGeralPrevidencia{&editor, "PREV_TOTAL_GERAL", Total},

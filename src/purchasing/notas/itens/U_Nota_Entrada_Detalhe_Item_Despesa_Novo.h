@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/Frame.h"
+#include "platform/ui/ToolButton.h"
 
 class TF_Nota_Entrada_Detalhe_Item_Despesa_Novo : public TF_EntryGrid2 {
 public:
@@ -27,9 +28,9 @@ public:
     TEdit edPesquisa{this, {.chars = 24}};
     TSpeedButton btnGravar{this, "&Grava", Icon::Save};
     TSpeedButton btnLocalizar{this, "&Localizar", Icon::Search};
-    TSpeedButton btnMarcarTodosImportar{this, "Selecionar Todos", Icon::Ok};
-    TSpeedButton btnDesmarcarTodosImportar{this, "Desmarcar Todos", Icon::Cancel};
-    TSpeedButton btnInverterTodosImportar{this, "Inverter Seleção", Icon::Refresh};
+    TToolButton btnMarcarTodosImportar{this, "Selecionar Todos", Icon::Ok};
+    TToolButton btnDesmarcarTodosImportar{this, "Desmarcar Todos", Icon::Cancel};
+    TToolButton btnInverterTodosImportar{this, "Inverter Seleção", Icon::Refresh};
 
 private:
     void Arrange();

@@ -25,8 +25,10 @@ public:
 
     TQuery qryItemProcesso{this};
     TDBGrid grdProcessosItemEntrada{this, qryItemProcesso, {.lines = 6}};
-    TSpeedButton b_add_obj_custo_empenho{this, "Adiciona", Icon::Add, {.hint = "Adiciona um novo registro"}};
-    TSpeedButton b_exc_obj_custo_empenho{this, "Exclui   ", Icon::Remove, {.hint = "Exclui o registro corrente"}};
+    TSpeedButton b_add_obj_custo_empenho{
+        this, "Adiciona", Icon::Add, {.hint = "Adiciona um novo registro", .shortcut = "Ctrl+Ins"}};
+    TSpeedButton b_exc_obj_custo_empenho{
+        this, "Exclui   ", Icon::Remove, {.hint = "Exclui o registro corrente", .shortcut = "Ctrl+Del"}};
 
 private:
     void Arrange();

@@ -76,7 +76,11 @@ TEST_F(Impostos, ProcessarRebuildsTheAutomaticLinesAndKeepsTheManualOnes)
     NaAba([&](TF_Nota_Entrada_Detalhe_Novo& editor) {
         EXPECT_EQ(editor.Abas.Edit1.Text(), "2101");
         EXPECT_EQ(editor.Abas.Label32.Caption(), "COMPRA PARA INDUSTRIALIZACAO");
-        user.Click(editor.Impostos.b_gera_tributacao);
+        // Its key, as a click: from the grid, which keeps the focus.
+        EXPECT_EQ(editor.Impostos.b_gera_tributacao.ShownHint(), "Gera as tributações a partir dos itens (F9)");
+        user.Focus(editor.Impostos.view_Tributacao);
+        user.Press(Qt::Key_F9);
+        EXPECT_TRUE(editor.Impostos.view_Tributacao.Focused());
         // From the item: ICMS taxed at 12 % and its IPI as "other"; the line typed by hand stays.
         EXPECT_EQ(Origens(), (QStringList{"A1/1", "A2/3", "M1/2"}));
         QStringList valores = ColumnTexts(editor.Impostos.view_Tributacao, "IMPOSTO_CREDITADO");

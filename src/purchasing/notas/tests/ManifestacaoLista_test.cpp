@@ -4,6 +4,7 @@
 
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 #include <QRegularExpression>
 
@@ -55,6 +56,18 @@ TEST_F(ManifestacaoLista, TwoMarkedNFeAreConfirmedKeyByKeyAndASecondConfirmation
         SelectValue("SELECT COUNT(*) FROM TALVO_NFE.HISTORICO_MANIFESTO WHERE EVENTO = '1' AND USUARIO IS NOT NULL")
             .AsInteger(),
         2);
+    // Looked for again, both show as confirmed, the other documents as still pending.
+    user.Click(Lista().btnLocaliza);
+    const auto cor = [&](int id) {
+        return CellOf(Lista().grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", id}, "NNF").color;
+    };
+    EXPECT_EQ(cor(1820), Lista().lbManifestadoConfirmado.FontColor());
+    EXPECT_EQ(cor(1810), Lista().lbManifestadoConfirmado.FontColor());
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_FIS.MDE_CONSULTARETORNO WHERE CIENCIAOPERACAO_CONFIRMADA = 'S' "
+                          "AND CHAVE IN (:A, :B)",
+                          {{"A", Chave1820}, {"B", Chave1810}})
+                  .AsInteger(),
+              2);
 
     // The second confirmation of a key is already registered.
     Marca(1820);
@@ -77,4 +90,27 @@ TEST_F(ManifestacaoLista, NFeAndCTeMarkedTogetherAreRefusedBeforeTheDialog)
     user.Click(Lista().b_DesmarcarTodos);
     user.Click(Lista().b_mde);
     EXPECT_EQ(Log().last(), "Nenhuma nota foi selecionada para Manifestar!");
+}
+
+// Both buttons stand in the row of the tab's other buttons, which Tab reaches and Space presses.
+TEST_F(ManifestacaoLista, ADocumentsImportIsIgnoredAndTakenBackByTheKeyboard)
+{
+    const auto ignorada = [&] {
+        return SelectValue("SELECT NVL(IGNORAR_IMPORTACAO, 0) FROM TALVO_FIS.MDE_CONSULTARETORNO "
+                           "WHERE ID_MDECONSULTARETORNO = 1820")
+            .AsInteger();
+    };
+    Teclado teclado(user);
+    user.PickRow(Lista().grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", 1820});
+    teclado.TabAte(Lista().btnIgnorarImportacao);
+    user.Expect("Deseja realmente marcar esse documento como \"Importação de XML ignorada\"?", Answer::Yes);
+    user.Press(Qt::Key_Space);
+    EXPECT_EQ(ignorada(), 1);
+
+    user.Click(Lista().cbExibiDocumentosImportacaoXmllgnorada);
+    user.PickRow(Lista().grd_ImportacaoXml, {"ID_MDECONSULTARETORNO", 1820});
+    teclado.TabAte(Lista().btnDesfazerIgnorarImportacao);
+    user.Expect("Deseja realmente desmarcar esse documento como \"Importação de XML ignorada\"?", Answer::Yes);
+    user.Press(Qt::Key_Space);
+    EXPECT_EQ(ignorada(), 0);
 }

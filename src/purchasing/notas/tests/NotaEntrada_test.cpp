@@ -1,6 +1,7 @@
 #include "purchasing/notas/U_Nota_Entrada_Novo.h"
 
 #include "fiscal/edoc/U_eDoc.h"
+#include "frame/dialogs/U_PesquisaGlobal.h"
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchasing/notas/divergencias/U_Consulta_Divergencia_Detalhe_Novo.h"
 
@@ -129,6 +130,24 @@ TEST_F(NotasEntrada, TheWordSearchBindsItsValueAndChecksNumbers)
 
     user.Pick(Lista().ComboCampo, "CPF/CNPJ Emitente");
     user.Type(Lista().Word_Search, "44.068.371/0001-80");
+    Localiza();
+    EXPECT_EQ(Listadas(), (Values{103, 105, 107}));
+}
+
+// F3 in the issuer's code opens the suppliers' look-up once; a word, Enter and Enter take the supplier, and the focus
+// is back in the field.
+TEST_F(NotasEntrada, F3InTheIssuersCodeOpensTheSuppliersLookUpOnce)
+{
+    Lista();
+    user.Pick(Lista().ComboCampo, "Código Emitente");
+    user.ExpectModal<TF_PesquisaGlobal5Report>([&](TF_PesquisaGlobal5Report& pesquisa) {
+        user.Pick(pesquisa.CB_Campo, "Razão Social");
+        user.Type(pesquisa.E_Pesquisa, "guapuruvu\n\n");
+    });
+    user.Press(Lista().Word_Search, Qt::Key_F3);
+    EXPECT_TRUE(Lista().Word_Search.Focused());
+    EXPECT_EQ(Lista().Word_Search.Text(), "402");
+    EXPECT_EQ(Lista().lbEmitente.Caption(), "Embalagens Guapuruvu Ltda");
     Localiza();
     EXPECT_EQ(Listadas(), (Values{103, 105, 107}));
 }
@@ -493,8 +512,12 @@ TEST_F(NotasEntrada, DivergencesSentForAnalysisLockTheNoteUntilTheSendingIsUndon
         "FROM TALVO_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA = 102");
     Lista();
     Altera(102, [&](TF_Nota_Entrada_Detalhe_Novo& editor) {
+        // Its key, on its tab, as a click.
+        user.OpenTab(editor.Abas.TabSheetConferencia);
+        user.OpenTab(editor.Abas.tbsDivergenciaCompra);
+        EXPECT_EQ(editor.Abas.b_EnviarAnalise.ShownHint(), "F8");
         user.Expect("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?", Answer::Yes);
-        user.Click(editor.Abas.b_EnviarAnalise);
+        user.Press(Qt::Key_F8);
         EXPECT_EQ(Gravado(102, "SITUACAO"), "O");
         EXPECT_EQ(Gravado(102, "SITUACAO_ANTERIOR"), "D");
         EXPECT_EQ(editor.Abas.b_EnviarAnalise.Caption(), "Desfazer Envio");

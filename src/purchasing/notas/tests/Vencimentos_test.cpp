@@ -482,7 +482,10 @@ TEST_F(Adiantamentos, AnUnsettledAdvanceStopsTheRunAndThoseBeforeItStayAttached)
                 user.PickRows(d.DBGrid1, {{"NUMERO_TITULO", "AD-0015"}, {"NUMERO_TITULO", "AD-0016"}});
                 user.Expect("O adiantamento não está liquidado! Efetue a liquidação deste título (AD-0016) para poder "
                             "inclui-lo nos Vencimentos desta Nota!");
-                user.Click(d.SpeedButton1);
+                // Its key, as a click, from the grid.
+                EXPECT_EQ(d.SpeedButton1.ShownHint(), "Ins");
+                user.Press(Qt::Key_Insert);
+                EXPECT_TRUE(d.DBGrid1.Focused());
                 EXPECT_EQ(ColumnTexts(d.DBGrid1, "NUMERO_TITULO"), QStringList{"AD-0016"});
                 user.Close(d);
             });

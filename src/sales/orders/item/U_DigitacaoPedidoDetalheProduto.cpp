@@ -156,6 +156,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
             linha["TIPO_UNIDADE_MEDIDA"] = "U";
         else if (unidade == "KG")
             linha["TIPO_UNIDADE_MEDIDA"] = "P";
+        unidadeMostrada = linha["TIPO_UNIDADE_MEDIDA"].AsString();
     }
     CalculaMedia();
 
@@ -599,6 +600,18 @@ void TF_DigitacaoPedidoDetalheProduto::B_SairClick()
 {
     MainTable->CancelUpdates();
     TF_DetailGrid5::B_SairClick();
+}
+
+// The unit that the showing turned into the form's letters is not a change of the user's.
+bool TF_DigitacaoPedidoDetalheProduto::RegistroMudou() const
+{
+    const TDataSet& linha = *MainTable;
+    if (linha.State() != DataSetState::Edit)
+        return TF_DetailGrid5::RegistroMudou();
+    return std::ranges::any_of(linha.Fields(), [this](const TField* field) {
+        const bool unidade = field->FieldName() == "TIPO_UNIDADE_MEDIDA";
+        return field->AsString() != (unidade ? unidadeMostrada : field->OldValue().AsString());
+    });
 }
 
 void TF_DigitacaoPedidoDetalheProduto::FormClose(CloseAction& action)

@@ -29,6 +29,7 @@ public:
     void B_NovoClick() override;
     void B_GravaClick() override;
     void B_SairClick() override;
+    bool RegistroMudou() const override;
 
     /// Puts the focus back after a message: on the product of a new line, on the quantity of another.
     void FocaEditAposMensagem();
@@ -55,6 +56,8 @@ public:
     double Old_quantidade = 0, New_quantidade = 0;
     /// The quantity of an existing line when the form opened.
     double Quantidade = 0;
+    /// The unit of an existing line in the form's letters ("U" for the line's "UN"), as the form showed it.
+    QString unidadeMostrada;
     bool Gravou = false;
     /// "UN" or "KG": the line's unit, which the billing unit must differ from.
     QString vUnidadeMedida;

@@ -86,8 +86,8 @@ public:
 
     // The products already shipped.
     TPanel Pagina8{this};
-    TButton SpeedButton22{this, "Exportação dos Produtos Expedidos", Icon::Send};
-    TButton b_ExpManual{this, "Exportação dos Produtos - Manual", Icon::Edit};
+    TButton SpeedButton22{this, "Exportação dos Produtos &Expedidos", Icon::Send};
+    TButton b_ExpManual{this, "Exportação dos Produtos - &Manual", Icon::Edit};
     TButton SpeedButton23{this, "&Avançar >", Icon::Right};
     TButton SpeedButton24{this, "< &Voltar", Icon::Left};
     TButton SpeedButton28{this, "&Cancelar", Icon::Cancel};

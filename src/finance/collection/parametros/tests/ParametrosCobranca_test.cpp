@@ -2,6 +2,7 @@
 #include "finance/collection/parametros/U_Login_ParametrosCobranca.h"
 #include "finance/collection/parametros/U_ParametrosCobranca.h"
 #include "finance/collection/parametros/U_ParametrosCobrancaDetalhe.h"
+#include "frame/dialogs/U_PesquisaGlobal.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
@@ -475,6 +476,29 @@ TEST_F(ParametrosCobranca, AnObservationsVariableIsInsertedByTheKeyboard)
     user.Press(Qt::Key_Space);
     EXPECT_TRUE(detalhe.DBMObsBoleto.Focused());
     EXPECT_TRUE(detalhe.DBMObsBoleto.Text().contains("<dias protesto>")) << detalhe.DBMObsBoleto.Text().toStdString();
+}
+
+// F3 in either account opens its look-up once; a word, Enter and Enter take the account, and the focus is back.
+TEST_F(ParametrosCobranca, F3InAnAccountOpensItsLookUpOnceAndEnterTakesIt)
+{
+    auto& detalhe = OpenNew(F_ParametrosCobrancaDetalhe, lista.MainTable);
+    const struct {
+        TCustomEdit& conta;
+        QString palavra, numero;
+    } casos[] = {
+        {detalhe.EDT_ContaCorrente, "30562", "30562"},
+        {detalhe.DBEContaCreditoRetorno, "Bradesco Cobrança", "48871"},
+    };
+    for (const auto& caso : casos) {
+        user.ExpectModal<TF_PesquisaGlobal5>([&](TF_PesquisaGlobal5&) { user.Type(caso.palavra + "\n\n"); });
+        user.Press(caso.conta, Qt::Key_F3);
+        EXPECT_TRUE(caso.conta.Focused()) << caso.numero;
+        EXPECT_EQ(caso.conta.Text().trimmed(), caso.numero);
+    }
+    EXPECT_EQ(detalhe.SequencialCC, SelectValue("SELECT SEQUENCIAL_CONTA_CORRENTE FROM TALVO_FIN.CONTA_CORRENTE "
+                                                "WHERE NUMERO_CONTA = 30562")
+                                        .AsFloat());
+    EXPECT_EQ(detalhe.T_ContaCredito.Caption(), "Bradesco Cobrança");
 }
 
 TEST_F(ParametrosCobranca, ANumberThatTwoAccountsShareIsChosenInTheLookup)

@@ -211,8 +211,15 @@ TEST_F(RecebimentoCheque, AChequeIsReadFromTheSerialReaderOfTheWorkstation)
                 user.Pick(porta.C_Velocidade, "19200");
                 user.Click(porta.B_OK);
             });
-            user.Click(cheque.B_Porta);
+            // Its key, as a click: the field keeps the focus and its exit does not run.
+            EXPECT_EQ(cheque.B_Porta.ShownHint(), "Configura o leitor de cheques (F6)");
+            user.Focus(cheque.DBEdit9);
+            user.Type(cheque.DBEdit9, "7400");
+            user.Press(Qt::Key_F6);
+            EXPECT_TRUE(cheque.DBEdit9.Focused());
+            EXPECT_EQ(cheque.DBEdit9.Text(), "7400");
             EXPECT_EQ(cheque.ComPort1.BaudRate, 19200);
+            user.TypeAndLeave(cheque.DBEdit9, "7480");
             EXPECT_TRUE(cheque.ComPort1.Connected());
             user.Click(cheque.B_Grava);
         });
@@ -301,4 +308,35 @@ TEST_F(RecebimentoCheque, ModifyChangesTheAccountOfATitlePaidByCheque)
     EXPECT_EQ(SqlRows("SELECT DESCONTO1, CONTA_DESCONTO1 FROM TALVO_FIN.RECEBIMENTO_TITULO_CHEQUE WHERE "
                       "SEQUENCIAL_TITULO_RECEBER = 3"),
               QStringList{"10|6"});
+}
+
+TEST_F(RecebimentoCheque, TheRowsOfBothGridsAreChangedByEnterAndDeletedByCtrlDel)
+{
+    BaixaPorCheque({3}, [&](Cheques& cheques) {
+        Adiciona();
+        user.Focus(cheques.DBGrid2);
+        user.ExpectModal<Cheque>([&](Cheque& cheque) {
+            EXPECT_TRUE(cheque.MainTable->Editing());
+            EXPECT_EQ(cheque.DBEdit3.Text(), "1234");
+            user.Close(cheque);
+        });
+        user.Press(Qt::Key_Return);
+        EXPECT_EQ(cheques.operacao, "A");
+        user.Focus(cheques.DBGrid2);
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Press(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_EQ(Conta("SELECT COUNT(*) FROM TALVO_FIN.CHEQUE_PRE"), 0);
+
+        user.Focus(cheques.DBGrid1);
+        user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+            EXPECT_TRUE(detalhe.MainTable->Editing());
+            user.Close(detalhe);
+        });
+        user.Press(Qt::Key_Return);
+        user.Focus(cheques.DBGrid1);
+        user.Expect("Deseja excluir registro?", Answer::Yes);
+        user.Press(Qt::Key_Delete, Qt::ControlModifier);
+        EXPECT_TRUE(tela.Q_Recebimento_Titulo.IsEmpty());
+        user.Click(cheques.B_Cancela);
+    });
 }

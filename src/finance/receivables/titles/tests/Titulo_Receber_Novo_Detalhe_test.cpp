@@ -141,9 +141,14 @@ TEST_F(TituloDetalhe, SendingForApprovalLocksTheTitle)
     EXPECT_EQ(detalhe.lblSituacaoAprovacao.Caption(), "Pendente");
     EXPECT_FALSE(detalhe.E_Valor.ReadOnly());
 
+    // Its key, as a click, from the field that has the focus.
+    EXPECT_EQ(detalhe.B_EnviarAprovacao.ShownHint(), "Enviar Título para Aprovação (F9)");
+    const TControl* foco = detalhe.ActiveControl();
     user.Expect("Deseja Enviar para Aprovação o Título à Receber?", Answer::Yes);
-    user.Click(detalhe.B_EnviarAprovacao);
+    user.Press(Qt::Key_F9);
+    EXPECT_EQ(detalhe.ActiveControl(), foco);
     user.Screenshot(detalhe);
+    EXPECT_EQ(detalhe.B_EnviarAprovacao.ShownHint(), "Retornar Enviar Título Edição (F9)");
 
     EXPECT_EQ(Coluna("5100-01", "SITUACAO_APROVACAO"), "N");
     EXPECT_EQ(detalhe.lblSituacaoAprovacao.Caption(), "Aguardando Aprovação");

@@ -250,7 +250,8 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIS.PKG_MDE AS
         RETURN RESPOSTA_REGISTRADA(PV_MANIFESTO_TIPO, PV_CHAVE, PV_DELIMITADOR);
     END;
 
-    -- Records the event with the answer, parted by the company's e-document delimiter.
+    -- Records the event with the answer, parted by the company's e-document delimiter. Once the authority holds the
+    -- event (registered now or before), the document received is marked as acknowledged, as its list shows it.
     PROCEDURE MANIFESTO_MDE_INDIVIDUAL(PV_MANIFESTO_TIPO VARCHAR2, PV_TIPO_CONSULTA VARCHAR2, PV_CHAVE VARCHAR2,
                                        PV_CODIGO_EMPRESA VARCHAR2, PV_JUSTIFICATIVA VARCHAR2) IS
         V_RESPOSTA VARCHAR2(4000);
@@ -270,6 +271,13 @@ CREATE OR REPLACE PACKAGE BODY TALVO_FIS.PKG_MDE AS
                 CODIGO_EMPRESA)
         VALUES (TALVO_NFE.SQ_HISTORICO_MANIFESTO.NEXTVAL, PV_CHAVE, PV_MANIFESTO_TIPO, SYSDATE, USER, PV_JUSTIFICATIVA,
                 SUBSTR(V_RESPOSTA, 1, 4000), TO_NUMBER(PV_CODIGO_EMPRESA));
+        IF V_RESPOSTA LIKE 'AUTORIZADA' || V_DELIMITADOR || '%' OR V_RESPOSTA LIKE 'AUTORIZADA,%'
+           OR INSTR(V_RESPOSTA, 'Duplicidade de evento') > 0 THEN
+            UPDATE TALVO_FIS.MDE_CONSULTARETORNO
+               SET CIENCIAOPERACAO_CONFIRMADA = 'S'
+             WHERE CHAVE = PV_CHAVE
+               AND CODIGO_EMPRESA = TO_NUMBER(PV_CODIGO_EMPRESA);
+        END IF;
     END;
 END;
 /

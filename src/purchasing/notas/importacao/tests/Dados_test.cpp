@@ -239,6 +239,26 @@ TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolde
     });
 }
 
+// F3 chooses the file, or the backup folder, as their buttons do: once, and the focus stays in the field.
+TEST_F(Dados, F3ChoosesACtesFileAndItsBackupFolderOnce)
+{
+    const QString arquivo = TestPath("cte-7795"), backup = TestPath("lidos");
+    Abre([&](TF_Dados_XML_Novo& dialogo) {
+        user.Pick(dialogo.RGPTIPO, "CTe");
+        user.ExpectFile(arquivo);
+        user.Press(dialogo.edt_ChaveAcesso, Qt::Key_F3);
+        EXPECT_TRUE(dialogo.edt_ChaveAcesso.Focused());
+        EXPECT_EQ(dialogo.edt_ChaveAcesso.Text(), arquivo + ".xml");
+
+        user.Pick(dialogo.RGTipoImportacao, "Pasta");
+        user.ExpectFile(backup);
+        user.Press(dialogo.edtCaminhoBackup, Qt::Key_F3);
+        EXPECT_TRUE(dialogo.edtCaminhoBackup.Focused());
+        EXPECT_EQ(dialogo.edtCaminhoBackup.Text(), backup);
+        EXPECT_EQ(carregarRegistro("caminhoBackup"), backup);
+    });
+}
+
 TEST_F(Dados, DeveloperModeTakesAnNfeFromAFile)
 {
     const QString arquivo = TestPath("nfe-1687");

@@ -1,4 +1,5 @@
 #include "purchasing/notas/importacao/tests/Amostras.h"
+#include "purchasing/notas/regras/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 #include "platform/core/Files.h"
 #include "testing/GridTexts.h"
@@ -125,6 +126,15 @@ TEST_F(Mapeamento, UnderTheEntryTaxRulesEveryLineCarriesItsRulesCodes)
                       .join('|');
     EXPECT_EQ(regras.size(), 1) << QStringList(regras.begin(), regras.end()).join(' ').toStdString();
     EXPECT_FALSE(regras.begin()->startsWith('|')) << regras.begin()->toStdString();
+
+    // The current line's rules, by the viewer's key.
+    user.Focus(tela.cxGrid1);
+    user.ExpectModal<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>([&](TF_Nota_Entrada_Detalhe_Item_RegrasImposto& v) {
+        EXPECT_EQ(v.vID_ParametroICMS, tela.RxMemoryData["id_parametro_imp_ent_ICMS"].AsFloat());
+        user.Close(v);
+    });
+    user.Press(Qt::Key_F6);
+    EXPECT_TRUE(tela.cxGrid1.Focused());
 }
 
 TEST_F(Mapeamento, WithoutAnEntryTaxRuleTheRunStopsAndTheLinesAreKnownToBeIncomplete)
@@ -226,6 +236,7 @@ TEST_F(Mapeamento, TheCellsLookUpTheirCodes)
     ExpectLookup(2102);
     user.ClickCell(tela.cxGrid1, segunda, "CfopPara");
     user.Press(Qt::Key_F3);
+    EXPECT_TRUE(tela.cxGrid1.Focused() && tela.cxGrid1.IsInColumn("CfopPara"));
     tela.RxMemoryData.Locate({{"id_item", 2}});
     EXPECT_EQ(tela.RxMemoryData["CfopPara"].AsString(), "2102");
 

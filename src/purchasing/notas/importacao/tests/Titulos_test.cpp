@@ -177,7 +177,8 @@ TEST_F(Titulos, SeveralAdvancesMustFitTheTotalTogetherButOneAtATimeEachIsCapped)
         user.PickRows(dialogo.DBGrid1, {{"NUMERO_TITULO", "AD9201"}, {"NUMERO_TITULO", "AD9202"}});
         user.Expect("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total "
                     "da nota!");
-        user.Click(dialogo.btnAdicionaVencimento);
+        EXPECT_EQ(dialogo.btnAdicionaVencimento.ShownHint(), "Adiciona no Vencimento (Ins)");
+        user.Press(Qt::Key_Insert);
         EXPECT_TRUE(dialogo.DBGrid1.Focused());
 
         user.PickRow(dialogo.DBGrid1, {"NUMERO_TITULO", "AD9201"});

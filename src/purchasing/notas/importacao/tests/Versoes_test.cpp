@@ -264,11 +264,15 @@ TEST_F(Versoes, AnNfe310KeepsItsOrderNumbersAndLeavesTheIpiOutOfTheNetValue)
     user.ClickCell(tela.cxGrid1, {"id_item", 1}, "ProdutoDescricao");
     ExpectLookup("2026/1544");
     user.Expect("1702 - Material não existe ou está bloqueado!");
-    user.Click(tela.B_OrdemCompra);
+    // Both buttons answer their keys from the grid, which keeps the focus.
+    EXPECT_EQ(tela.B_OrdemCompra.ShownHint(), "F7");
+    user.Press(Qt::Key_F7);
+    EXPECT_TRUE(tela.cxGrid1.Focused());
     EXPECT_EQ(tela.Memo_OrdemCompra.Lines(), QStringList{"2026/1544"});
     EXPECT_EQ(Linhas(tela.RxMemoryData, {"ProdutoPara"}), (QStringList{"", "", ""}));
     user.Screenshot(tela, "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo_NFe");
-    user.Click(tela.B_LimpaOC);
+    EXPECT_EQ(tela.B_LimpaOC.ShownHint(), "Limpar (F8)");
+    user.Press(Qt::Key_F8);
     EXPECT_TRUE(tela.Memo_OrdemCompra.Lines().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "purchasing/notas/importacao/tests/Amostras.h"
 
+#include "frame/dialogs/U_PesquisaGlobal.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 #include "testing/Teclado.h"
@@ -210,6 +211,12 @@ TEST_F(Vinculos, AnExpenseContractAndItsInstalmentAreChosenFromTheSuppliers)
     // A contract's title is also offered as an advance, when the note is loaded.
     user.Expect("Foi localizado um título de adiantamento lançado para esse fornecedor.", Answer::No);
     auto& tela = Nota41("5");
+    // F3 in the contract opens its look-up, once, and Enter in it takes the row; the button offers the same.
+    user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa&) { user.Type("\n\n"); });
+    user.Press(tela.edtContrato, Qt::Key_F3);
+    EXPECT_EQ(tela.txtContrato.Caption(), QString("MANUTENÇÃO DAS CÂMARAS FRIAS"));
+    EXPECT_TRUE(tela.edtContrato.Focused());
+
     ExpectLookup(7501);
     user.Click(tela.btnContrato);
     EXPECT_EQ(tela.edtContrato.Text(), "7501");

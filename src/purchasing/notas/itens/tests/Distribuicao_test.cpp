@@ -2,6 +2,7 @@
 #include "purchasing/notas/itens/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 
 #include "purchasing/notas/itens/tests/Itens.h"
+#include "testing/Teclado.h"
 
 namespace {
 
@@ -283,8 +284,16 @@ TEST_F(DespesasViagem, TheMarkedExpensesBecomeLinesAndLeaveTheList)
             TDBGrid& grade = despesas.grdClientesDBBandedTableView1;
             EXPECT_EQ(ColumnTexts(grade, "DESPESA_VALOR"), (QStringList{"100,00", "50,25"}));
             EXPECT_EQ(despesas.lblTotal.Caption(), "0.000.000.000,00");
-            user.Click(despesas.btnMarcarTodosImportar);
-            EXPECT_EQ(despesas.lblTotal.Caption(), "00.000.150,25");
+            // The three marking buttons are reached by Tab and pressed by Space.
+            Teclado teclado(user);
+            const std::pair<TToolButton*, QString> marcas[] = {{&despesas.btnMarcarTodosImportar, "00.000.150,25"},
+                                                               {&despesas.btnDesmarcarTodosImportar, "00.000.000,00"},
+                                                               {&despesas.btnInverterTodosImportar, "00.000.150,25"}};
+            for (const auto& [botao, total] : marcas) {
+                teclado.TabAte(*botao);
+                user.Press(Qt::Key_Space);
+                EXPECT_EQ(despesas.lblTotal.Caption(), total) << botao->Caption().toStdString();
+            }
             user.Screenshot(despesas, "DespesasViagem");
             user.Click(despesas.btnGravar);
         });
@@ -298,9 +307,11 @@ TEST_F(DespesasViagem, TheMarkedExpensesBecomeLinesAndLeaveTheList)
             EXPECT_FALSE(linha.b_empenho.Enabled());
             user.Close(linha);
         });
-        user.Click(item.Distribuicao.b_modify_obj_custo_empenho);
+        // The grid's menu keys, as its buttons.
+        user.Focus(item.Distribuicao.cxGridDistribuicaoDBTableView1);
+        user.Press(Qt::Key_Return, Qt::AltModifier);
         user.Expect("Deseja excluir registro?", Answer::Yes);
-        user.Click(item.Distribuicao.b_exc_obj_custo_empenho);
+        user.Press(Qt::Key_Delete, Qt::ControlModifier);
         user.ExpectModal<Despesas>([&](Despesas& despesas) {
             EXPECT_EQ(ColumnTexts(despesas.grdClientesDBBandedTableView1, "DESPESA_VALOR"), QStringList{"100,00"});
             user.Close(despesas);

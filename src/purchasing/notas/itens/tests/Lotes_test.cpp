@@ -62,7 +62,8 @@ TEST_F(Lotes, TheLotsOfAnItemAreCheckedWrittenAsTheyArePostedAndMustAddUpToItsSt
         ExpectLookup("1001");
         user.Click(lotes.b_AdicionaLote);
         EXPECT_TRUE(grade.IsInColumn("QUANTIDADE"));
-        user.Click(lotes.b_ModificaLote);
+        user.Press(Qt::Key_Return, Qt::AltModifier);
+        EXPECT_TRUE(grade.Focused());
         user.TypeInCell(grade, "QUANTIDADE", "5");
         user.TypeInCell(grade, "DATA_VALIDADE", Daqui(60));
         user.Expect("Quantidade do Lote não pode ser maior que a Quantidade da Nota !");

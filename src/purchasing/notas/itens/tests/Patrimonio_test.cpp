@@ -65,7 +65,10 @@ TEST_F(Patrimonio, AnAcquisitionMakesOneAssetPerUnitAndFortyEightInstalmentsThat
         user.Click(p.bGerarParcelas);
         user.TypeAndLeave(p.DBValorCredito, "100,00");
         EXPECT_EQ(item.MainTable["VALOR_ORIGINAL_CIAP_BEM"].AsFloat(), 100);
-        user.Click(p.bGerarParcelas);
+        // Its key, as a click: the focus stays where it was.
+        const TControl* foco = item.ActiveControl();
+        user.Press(Qt::Key_F9);
+        EXPECT_EQ(item.ActiveControl(), foco);
         EXPECT_EQ(SelectValue("SELECT COUNT(*) || ' ' || SUM(VALOR) FROM TALVO_MAT.ITEM_ENTRADA_BEM_CIAP").AsString(),
                   "48 100");
 

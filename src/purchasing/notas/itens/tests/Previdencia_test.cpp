@@ -59,10 +59,21 @@ TEST_F(Previdencia, TheRetentionTakesTheItemsBaseAndTheTypesRatesAndItsProcesses
             ExpectLookup(Variant());
             user.Click(dialogo.b_add_obj_custo_empenho);
             EXPECT_EQ(dialogo.qryItemProcesso.RecordCount(), 2);
+            // Both buttons answer their keys, from the grid, as a click.
+            user.Focus(dialogo.grdProcessosItemEntrada);
+            ExpectLookup(1);
+            user.Press(Qt::Key_Insert, Qt::ControlModifier);
+            EXPECT_EQ(dialogo.qryItemProcesso.RecordCount(), 3);
+            user.Press(Qt::Key_Delete, Qt::ControlModifier);
+            EXPECT_EQ(dialogo.qryItemProcesso.RecordCount(), 2);
+            EXPECT_TRUE(dialogo.grdProcessosItemEntrada.Focused());
             user.Screenshot(dialogo);
             user.Click(dialogo.B_Sair);
         });
-        user.Click(p.lblPrevProcessoPrincipal);
+        // Its key, as a click, from the field that has the focus.
+        const TControl* foco = item.ActiveControl();
+        user.Press(Qt::Key_F6);
+        EXPECT_EQ(item.ActiveControl(), foco);
         EXPECT_DOUBLE_EQ(item.MainTable["PREV_VALOR_PROCESSO_PRINCIPAL"].AsFloat(), 112.2);
         EXPECT_DOUBLE_EQ(item.MainTable["PREV_TOTAL_PRINCIPAL"].AsFloat(), 0);
         user.Click(item.B_Grava);

@@ -57,6 +57,10 @@ TEST_F(FreteCTRC, GeneratesOnePendingBillForEachSelectedInvoiceAtThePriceTablesR
         user.Click(gerar.B_GerarFrete);
         EXPECT_TRUE(gerar.E_Transportadora.Focused());
         user.TypeAndLeave(gerar.E_Transportadora, "301");
+        // F8 in the observation writes the company's standard one there, and the focus stays.
+        user.Press(gerar.Memo1, Qt::Key_F8);
+        EXPECT_EQ(gerar.Memo1.Text(), "MERCADORIA TRANSPORTADA SOB REFRIGERACAO. TEMPERATURA MAXIMA DE 7 GRAUS.");
+        EXPECT_TRUE(gerar.Memo1.Focused());
         user.Click(gerar.B_ObservacaoTransporte);
         EXPECT_CONTAINS(gerar.Memo1.Text(), "TRANSPORTE SUBCONTRATADO COM ");
 

@@ -1,3 +1,4 @@
+#include "frame/dialogs/U_PesquisaGlobal.h"
 #include "sales/orders/detail/U_HistoricoTransacaoPagamento.h"
 #include "sales/orders/liberacao/U_LiberacaoPrecoDetalhe.h"
 #include "sales/orders/testing/PedidoTest.h"
@@ -33,4 +34,28 @@ TEST_F(Teclas, TheIconButtonsArePressedByTheirKeysWithoutLeavingTheField)
     EXPECT_EQ(detalhe.DBEdit3.Text(), "999");
     EXPECT_EQ(detalhe.MainTable["SEQUENCIAL_CATEGORIA_PEDIDO"].Value(), categoria);
     EXPECT_EQ(detalhe.btnLiberarPrecoVenda.ShownHint(), "Liberar Preço de Venda (F6)");
+}
+
+// F3 in the agent and in the customer opens each look-up once, and a word, Enter and Enter take the row. The focus is
+// back in the agent; the customer, which proposes the rest of the header, hands it to the first field still lacking.
+TEST_F(Teclas, F3InTheAgentAndTheCustomerOpensEachLookUpOnceAndEnterTakesTheRow)
+{
+    auto& detalhe = NovoPedido();
+    const struct {
+        TDBEdit& campo;
+        QString palavra;
+        const char* coluna;
+        int codigo;
+        TControl& foco;
+    } casos[] = {
+        {detalhe.DBEdit1, "", "CODIGO_REPRESENTANTE", 201, detalhe.DBEdit1},
+        {detalhe.DBEdit4, "Brasa", "CODIGO_CLIENTE", 105, detalhe.DBEdit6},
+    };
+    for (const auto& caso : casos) {
+        user.ExpectModal<TF_Pesquisa>([&](TF_Pesquisa&) { user.Type(caso.palavra + "\n\n"); });
+        user.Press(caso.campo, Qt::Key_F3);
+        EXPECT_EQ(detalhe.MainTable[caso.coluna], caso.codigo);
+        EXPECT_TRUE(caso.foco.Focused()) << caso.coluna;
+    }
+    EXPECT_EQ(detalhe.txtCliente.Text(), "Brasa do Oeste");
 }

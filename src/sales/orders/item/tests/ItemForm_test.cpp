@@ -262,3 +262,27 @@ TEST_F(ItemPedido, TheStockBoxIsRefreshedByItsKey)
         user.Close(item);
     }
 }
+
+// A line walked back and forth by the keyboard, short of the unit price, whose exit stores it, and then closed asks
+// nothing: nothing was typed. A changed shipping mode still asks.
+TEST_F(ItemPedido, ALineWalkedByTheKeyboardClosesWithoutAQuestionUntilSomethingChanges)
+{
+    auto& pedido = AbrePedido(1);
+    auto& item = AlteraLinha(pedido, 1);
+    ASSERT_TRUE(item.DBEdit2.Focused());
+    user.Press(item.DBEdit2, Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(item.AdrockDBRadioGroup2.Focused());
+    user.Press(item.AdrockDBRadioGroup2, Qt::Key_Tab);
+    ASSERT_TRUE(item.DBEdit2.Focused());
+    user.Press(item.DBEdit2, Qt::Key_Tab, Qt::ShiftModifier);
+    user.Close(item);
+    EXPECT_FALSE(item.Visible());
+
+    auto& mudada = AlteraLinha(pedido, 1);
+    user.Press(mudada.DBEdit2, Qt::Key_Tab, Qt::ShiftModifier);
+    user.Press(mudada.AdrockDBRadioGroup2, Qt::Key_Down);
+    ASSERT_EQ(mudada.MainTable["MODO_EMBARQUE"].AsString(), "B");
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Close(mudada);
+    EXPECT_EQ(Linha(1, "MODO_EMBARQUE").AsString(), "L");
+}

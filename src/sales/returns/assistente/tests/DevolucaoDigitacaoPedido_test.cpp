@@ -311,7 +311,7 @@ TEST_F(Refaturamento, TheShippedQuantitiesOfTheSavedReplacementOrderAreTypedByHa
         user.TypeInCell(manual.DBGrid1, {"CODIGO_PRODUTO", "1002"}, "QUANTIDADE_PESO", "51,3");
         user.Click(manual.B_Sair);
     });
-    user.Click(assistente->b_ExpManual);
+    user.Press(Qt::Key_M, Qt::AltModifier);
     EXPECT_EQ(SelectValue("SELECT QUANTIDADE_EXPEDIDO || '|' || QUANTIDADE_PESO || '|' || QUANTIDADE_FATURAR FROM "
                           "TALVO_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :P AND SEQUENCIAL_PRODUTO = 2",
                           {{"P", assistente->pedido}}),
@@ -401,7 +401,7 @@ TEST_F(Refaturamento, AnIntegralReturnMovesTheShippedBoxesToTheReplacementOrder)
     EXPECT_EQ(SqlRows(onde), (QStringList{"2", "2", "2"}));
 
     user.Expect(pergunta, Answer::Yes);
-    user.Click(assistente->SpeedButton22);
+    user.Press(Qt::Key_E, Qt::AltModifier);
     const QString novo = QString::number(qint64(assistente->pedido));
     EXPECT_EQ(SqlRows(onde), (QStringList{novo, novo, "2"})) << "a product that the new order lacks stays";
 }
