@@ -76,15 +76,23 @@ bool OnCurrentTabs(const TControl& control)
     return true;
 }
 
+/// Screens whose captioned speed buttons are still being given their keys. Shrinks as they get them.
+const QStringList& StillWithoutKeys()
+{
+    static const QStringList screens;
+    return screens;
+}
+
 /// Tab never stops at a speed button, with a caption or without, so it must answer a key or the keyboard cannot use
 /// it. A letter counts only with its tab in front, where it works: the buttons of a tab behind wait for their tab.
 class KeyCheck {
 public:
     void Judge(const TForm& form)
     {
+        const bool waits = StillWithoutKeys().contains(form.ClassName());
         for (const TSpeedButton* button : form.ControlsOf<TSpeedButton>()) {
             if (!IsOffered(*button) || button->InLockedContainer() || !OnCurrentTabs(*button) ||
-                std::ranges::find(judged, button) != judged.end())
+                (waits && !button->Caption().isEmpty()) || std::ranges::find(judged, button) != judged.end())
                 continue;
             judged.push_back(button);
             if (!SomeKeyPresses(form, *button))
