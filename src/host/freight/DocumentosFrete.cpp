@@ -1,8 +1,10 @@
 // The CT-e and MDF-e that the platform issues, as the authority's schemas accept them, with their printed forms. The
-// carrier, parties and route are those of the sample company's load.
+// carrier, parties and route are those of the sample company's load; the cargo and the truck those it was given.
 #include "host/freight/PlataformaFreteLocal.h"
 
 #include "host/loopback/PdfSimples.h"
+
+#include <map>
 
 namespace {
 
@@ -47,10 +49,20 @@ QString Emitente(const char* endereco)
         .arg(CnpjTransportadora, endereco);
 }
 
+/// The driver of that CPF in the carrier's register, which holds the sample company's; the shipper sends no more than
+/// the CPF.
+QString Condutor(const QString& cpf)
+{
+    static const std::map<QString, QString> Cadastro{{"52998224725", "João da Silva"},
+                                                     {"08527394197", "João Batista Arruda"}};
+    const auto condutor = Cadastro.find(cpf);
+    return condutor != Cadastro.end() ? condutor->second : "Motorista de CPF " + cpf;
+}
+
 } // namespace
 
 PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie, const QDateTime& emissao,
-                                                          const QStringList& chavesNFe)
+                                                          const QStringList& chavesNFe, const Transporte& transporte)
 {
     const QString chave = Chave(emissao, 57, serie, numero);
     QString notas;
@@ -66,11 +78,11 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie,
                 "</verProc><cMunEnv>4219507</cMunEnv><xMunEnv>Xanxerê</xMunEnv><UFEnv>SC</UFEnv><modal>01</modal>"
                 "<tpServ>0</tpServ><cMunIni>4204301</cMunIni><xMunIni>Concórdia</xMunIni><UFIni>SC</UFIni><cMunFim>"
                 "4204202</cMunFim><xMunFim>Chapecó</xMunFim><UFFim>SC</UFFim><retira>1</retira><indIEToma>1"
-                "</indIEToma><toma3><toma>0</toma></toma3></ide>")
+                "</indIEToma><toma3><toma>0</toma></toma3></ide><compl><xObs>Veículo %7</xObs></compl>")
             .arg(chave, chave.mid(35, 8))
             .arg(serie)
             .arg(numero)
-            .arg(data, chave.right(1)) +
+            .arg(data, chave.right(1), XmlEscape(transporte.placa)) +
         Emitente("enderEmit") +
         "<CRT>3</CRT></emit><rem><CNPJ>33000167000101</CNPJ><IE>251999888</IE><xNome>Frigorífico Exemplo S.A."
         "</xNome><enderReme><xLgr>Av. Independência</xLgr><nro>1500</nro><xBairro>Centro</xBairro><cMun>4204301"
@@ -79,10 +91,10 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie,
         "<nro>120</nro><xBairro>Efapi</xBairro><cMun>4204202</cMun><xMun>Chapecó</xMun><CEP>89809000</CEP><UF>SC"
         "</UF></enderDest></dest><vPrest><vTPrest>850.00</vTPrest><vRec>850.00</vRec><Comp><xNome>Frete peso"
         "</xNome><vComp>850.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>850.00</vBC><pICMS>"
-        "12.00</pICMS><vICMS>102.00</vICMS></ICMS00></ICMS></imp><infCTeNorm><infCarga><vCarga>18412.50</vCarga>"
-        "<proPred>Carne bovina resfriada</proPred><infQ><cUnid>01</cUnid><tpMed>PESO BRUTO</tpMed><qCarga>512.3000"
-        "</qCarga></infQ></infCarga><infDoc>" +
-        notas +
+        "12.00</pICMS><vICMS>102.00</vICMS></ICMS00></ICMS></imp><infCTeNorm><infCarga><vCarga>" +
+        QString::number(transporte.valorCarga, 'f', 2) + "</vCarga><proPred>" + XmlEscape(transporte.produto) +
+        "</proPred><infQ><cUnid>01</cUnid><tpMed>PESO BRUTO</tpMed><qCarga>" +
+        QString::number(transporte.pesoCarga, 'f', 4) + "</qCarga></infQ></infCarga><infDoc>" + notas +
         "</infDoc><infModal versaoModal=\"4.00\"><rodo><RNTRC>12345678</RNTRC></rodo></infModal>"
         "</infCTeNorm></infCte><infCTeSupl><qrCodCTe>https://dfe-portal.svrs.rs.gov.br/cte/qrCode?chCTe=" +
         chave + "&amp;tpAmb=2</qrCodCTe></infCTeSupl>" + Assinatura("CTe" + chave) +
@@ -93,12 +105,20 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie,
     const QStringList dacte{"DACTE - Documento Auxiliar do Conhecimento de Transporte Eletronico",
                             QString("CT-e %1 serie %2").arg(numero).arg(serie), "Chave de acesso " + chave,
                             "Emitente TransOeste Logistica Ltda", "Remetente Frigorifico Exemplo S.A."};
-    return {numero,           serie, chave, emissao.toString("dd/MM/yyyy HH:mm:ss"), "Autorizada", xml.toUtf8(),
-            PdfSimples(dacte)};
+    return {numero,
+            serie,
+            chave,
+            emissao.toString("dd/MM/yyyy HH:mm:ss"),
+            "Autorizada",
+            xml.toUtf8(),
+            PdfSimples(dacte),
+            {},
+            transporte.valorCarga,
+            transporte.pesoCarga};
 }
 
 PlataformaFreteLocal::Documento PlataformaFreteLocal::MDFe(int numero, int serie, const QStringList& chavesCTe,
-                                                           const QDateTime& emissao)
+                                                           const QDateTime& emissao, const Transporte& transporte)
 {
     const QString chave = Chave(emissao, 58, serie, numero);
     const QString data = emissao.toString("yyyy-MM-ddTHH:mm:ss") + "-03:00";
@@ -116,13 +136,15 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::MDFe(int numero, int serie
             .arg(serie)
             .arg(numero)
             .arg(data, chave.right(1)) +
-        Emitente("enderEmit") +
-        "</emit><infModal versaoModal=\"3.00\"><rodo><veicTracao><placa>ABC1D23</placa><tara>15000</tara><condutor>"
-        "<xNome>João da Silva</xNome><CPF>52998224725</CPF></condutor><tpRod>03</tpRod><tpCar>02</tpCar><UF>SC</UF>"
-        "</veicTracao></rodo></infModal><infDoc><infMunDescarga><cMunDescarga>4204202</cMunDescarga><xMunDescarga>"
+        Emitente("enderEmit") + "</emit><infModal versaoModal=\"3.00\"><rodo><veicTracao><placa>" +
+        XmlEscape(transporte.placa) + "</placa><tara>15000</tara><condutor><xNome>" +
+        XmlEscape(Condutor(transporte.cpfMotorista)) + "</xNome><CPF>" + XmlEscape(transporte.cpfMotorista) +
+        "</CPF></condutor><tpRod>03</tpRod><tpCar>02</tpCar><UF>SC</UF></veicTracao></rodo></infModal><infDoc><infMunDescarga><cMunDescarga>4204202</cMunDescarga><xMunDescarga>"
         "Chapecó</xMunDescarga>" +
-        ctes + "</infMunDescarga></infDoc><tot><qCTe>" + QString::number(chavesCTe.size()) +
-        "</qCTe><vCarga>18412.50</vCarga><cUnid>01</cUnid><qCarga>512.3000</qCarga></tot></infMDFe><infMDFeSupl>"
+        ctes + "</infMunDescarga></infDoc><tot><qCTe>" + QString::number(chavesCTe.size()) + "</qCTe><vCarga>" +
+        QString::number(transporte.valorCarga, 'f', 2) + "</vCarga><cUnid>01</cUnid><qCarga>" +
+        QString::number(transporte.pesoCarga, 'f', 4) +
+        "</qCarga></tot></infMDFe><infMDFeSupl>"
         "<qrCodMDFe>https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=" +
         chave + "&amp;tpAmb=2</qrCodMDFe></infMDFeSupl>" + Assinatura("MDFe" + chave) +
         "</MDFe><protMDFe versao=\"3.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS202612</verAplic><chMDFe>" + chave +
@@ -132,6 +154,14 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::MDFe(int numero, int serie
     const QStringList damdfe{"DAMDFE - Documento Auxiliar do Manifesto Eletronico de Documentos Fiscais",
                              QString("MDF-e %1 serie %2").arg(numero).arg(serie), "Chave de acesso " + chave,
                              "Emitente TransOeste Logistica Ltda"};
-    return {
-        numero, serie, chave, emissao.toString("dd/MM/yyyy HH:mm:ss"), "Autorizado", xml.toUtf8(), PdfSimples(damdfe)};
+    return {numero,
+            serie,
+            chave,
+            emissao.toString("dd/MM/yyyy HH:mm:ss"),
+            "Autorizado",
+            xml.toUtf8(),
+            PdfSimples(damdfe),
+            {},
+            transporte.valorCarga,
+            transporte.pesoCarga};
 }

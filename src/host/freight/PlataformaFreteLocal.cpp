@@ -1,9 +1,14 @@
 #include "host/freight/PlataformaFreteLocal.h"
 
+#include "host/edoc/TransporteEdocLocal.h"
+
 #include "platform/core/DateTime.h"
+#include "platform/core/Files.h"
 #include "platform/xml/Xml.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <algorithm>
@@ -42,9 +47,16 @@ int Inteiro(const XmlNode& operacao, const char* parametro)
     return operacao.Child(parametro).Text().trimmed().toInt();
 }
 
-/// The access key of an uploaded NF-e: its authorisation's, else its identifier's; empty for a file that is no NF-e.
+/// What the platform reads of an uploaded NF-e: its access key (its authorisation's, else its identifier's; empty for a
+/// file that is no NF-e), its total and the description of its first product.
+struct NotaLida {
+    QString chave;
+    double valor = 0;
+    QString produto;
+};
+
 /// The shipper's client sends the text in UTF-16 without a byte-order mark; other clients send the file's own bytes.
-QString ChaveDoArquivo(const QByteArray& bytes)
+NotaLida LeNota(const QByteArray& bytes)
 {
     const bool utf16 = bytes.size() % 2 == 0 && bytes.size() > 1 && bytes[1] == '\0';
     const QString texto =
@@ -53,10 +65,14 @@ QString ChaveDoArquivo(const QByteArray& bytes)
     const std::optional<XmlDocument> nota = XmlDocument::TryParse(texto);
     if (!nota || !nota->Root())
         return {};
+    NotaLida lida;
     if (const XmlNode autorizada = nota->Root().Find("chNFe"); autorizada && autorizada.Text().trimmed().size() == 44)
-        return autorizada.Text().trimmed();
-    const QString id = nota->Root().Find("infNFe").Attribute("Id");
-    return id.startsWith("NFe") && id.size() == 47 ? id.mid(3) : QString();
+        lida.chave = autorizada.Text().trimmed();
+    else if (const QString id = nota->Root().Find("infNFe").Attribute("Id"); id.startsWith("NFe") && id.size() == 47)
+        lida.chave = id.mid(3);
+    lida.valor = nota->Root().Find("vNF").Text().trimmed().toDouble();
+    lida.produto = nota->Root().Find("xProd").Text().trimmed();
+    return lida;
 }
 
 } // namespace
@@ -67,6 +83,30 @@ PlataformaFreteLocal::PlataformaFreteLocal()
     peer.On("", CaminhoNFe, [this](const PeerRequest& pedido) { return AtendeNFe(pedido); });
     peer.On("", CaminhoCTe, [this](const PeerRequest& pedido) { return AtendeCTe(pedido); });
     peer.On("", CaminhoMDFe, [this](const PeerRequest& pedido) { return AtendeMDFe(pedido); });
+}
+
+PlataformaFreteLocal::~PlataformaFreteLocal() = default;
+
+void PlataformaFreteLocal::DesenharCom(const QString& pasta)
+{
+    auto engines = std::make_unique<TransporteEdocLocal>(pasta);
+    const std::scoped_lock lock(mutex);
+    desenho = std::move(engines);
+}
+
+void PlataformaFreteLocal::Desenha(Documento& documento, bool cte) const
+{
+    if (!desenho)
+        return;
+    // Only the file's name comes from the key, so that no key writes outside the scratch folder.
+    const QString arquivo = TempFolder() + QFileInfo("plataforma-" + documento.chave + ".pdf").fileName();
+    const QString xml = QString::fromUtf8(documento.xml);
+    if (cte)
+        desenho->Dacte(xml, {}, arquivo);
+    else
+        desenho->Damdfe(xml, {}, arquivo);
+    documento.pdf = ReadFile(arquivo);
+    QFile::remove(arquivo);
 }
 
 std::map<QString, QByteArray> PlataformaFreteLocal::Arquivos() const
@@ -243,6 +283,12 @@ PeerReply PlataformaFreteLocal::Adiciona(const XmlNode& operacao)
         carga = cargas.end() - 1;
     }
     carga->protocolosPedido.push_back(++ultimoProtocoloPedido);
+    carga->pesos[carga->protocolosPedido.back()] = integracao.Child("PesoBruto").Text().trimmed().toDouble();
+    if (const QString placa = integracao.Child("Veiculo").Child("Placa").Text().trimmed(); !placa.isEmpty())
+        carga->placa = placa;
+    for (const XmlNode& motorista : integracao.Child("Motoristas").Children())
+        if (const QString cpf = motorista.Child("CPF").Text().trimmed(); !cpf.isEmpty())
+            carga->cpfMotorista = cpf;
     if (integracao.Child("FecharCargaAutomaticamente").Text().trimmed() == "true")
         carga->fechada = true;
     return Resposta(
@@ -394,6 +440,17 @@ PeerReply PlataformaFreteLocal::IntegraNotas(const XmlNode& operacao)
     return Resposta("IntegrarNotasFiscais", Envelope(200, "Notas integradas.", "<a:Objeto>true</a:Objeto>"));
 }
 
+PlataformaFreteLocal::Transporte PlataformaFreteLocal::DoCaminhao(const Carga& carga)
+{
+    // A shipper that names no truck has it chosen by the carrier: its own.
+    Transporte transporte;
+    if (!carga.placa.isEmpty())
+        transporte.placa = carga.placa;
+    if (!carga.cpfMotorista.isEmpty())
+        transporte.cpfMotorista = carga.cpfMotorista;
+    return transporte;
+}
+
 void PlataformaFreteLocal::EmiteDocumentos(Carga& carga, const std::vector<int>& pedidos)
 {
     const auto temCTe = [&](int pedido) {
@@ -407,16 +464,27 @@ void PlataformaFreteLocal::EmiteDocumentos(Carga& carga, const std::vector<int>&
         if (temCTe(pedido))
             continue;
         QStringList chaves;
+        Transporte transporte = DoCaminhao(carga);
+        transporte.valorCarga = 0;
+        transporte.pesoCarga = carga.pesos[pedido];
+        QString produto;
         for (const NotaIntegrada& nota : notas)
             if (nota.protocoloCarga == carga.protocoloCarga && nota.protocoloPedido == pedido)
-                if (const QString chave = ChaveDoArquivo(arquivos[nota.token]);
-                    !chave.isEmpty() && !chaves.contains(chave))
-                    chaves << chave;
+                if (const NotaLida lida = LeNota(arquivos[nota.token]);
+                    !lida.chave.isEmpty() && !chaves.contains(lida.chave)) {
+                    chaves << lida.chave;
+                    transporte.valorCarga += lida.valor;
+                    if (produto.isEmpty())
+                        produto = lida.produto;
+                }
         // Without a key there is nothing that a CT-e could carry: the order waits for a readable invoice.
         if (chaves.isEmpty())
             continue;
-        Documento cte = CTe(++ultimoNumeroCTe, 1, agora, chaves);
+        if (!produto.isEmpty())
+            transporte.produto = produto;
+        Documento cte = CTe(++ultimoNumeroCTe, 1, agora, chaves, transporte);
         cte.protocolosPedido = {pedido};
+        Desenha(cte, true);
         ctes.emplace(carga.protocoloCarga, std::move(cte));
     }
 
@@ -424,9 +492,16 @@ void PlataformaFreteLocal::EmiteDocumentos(Carga& carga, const std::vector<int>&
     if (!carga.fechada || mdfes.contains(carga.protocoloCarga) || !std::ranges::all_of(carga.protocolosPedido, temCTe))
         return;
     QStringList chavesCTe;
-    for (auto [emitido, fim] = ctes.equal_range(carga.protocoloCarga); emitido != fim; ++emitido)
+    Transporte transporte = DoCaminhao(carga);
+    transporte.valorCarga = transporte.pesoCarga = 0;
+    for (auto [emitido, fim] = ctes.equal_range(carga.protocoloCarga); emitido != fim; ++emitido) {
         chavesCTe << emitido->second.chave;
-    mdfes.emplace(carga.protocoloCarga, MDFe(++ultimoNumeroMDFe, 3, chavesCTe, agora));
+        transporte.valorCarga += emitido->second.valorCarga;
+        transporte.pesoCarga += emitido->second.pesoCarga;
+    }
+    Documento mdfe = MDFe(++ultimoNumeroMDFe, 3, chavesCTe, agora, transporte);
+    Desenha(mdfe, false);
+    mdfes.emplace(carga.protocoloCarga, std::move(mdfe));
     carga.situacao = "AgImpressaoDocumentos";
 }
 

@@ -14,9 +14,21 @@
 #include <QDateTime>
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <variant>
+
+class TransporteEdocLocal;
+
+/// What a CT-e or MDF-e of the freight platform says of the cargo and of the truck that carries it.
+struct TransporteDaCarga {
+    double valorCarga = 18412.50;
+    double pesoCarga = 512.3;
+    QString produto = "Carne bovina resfriada";
+    QString placa = "ABC1D23";
+    QString cpfMotorista = "52998224725";
+};
 
 class PlataformaFreteLocal {
 public:
@@ -44,7 +56,12 @@ public:
         QByteArray pdf;
         /// Of a CT-e: the protocols of the orders that it covers.
         std::vector<int> protocolosPedido = {};
+        /// The value and gross weight of the cargo that it carries.
+        double valorCarga = 0;
+        double pesoCarga = 0;
     };
+
+    using Transporte = TransporteDaCarga;
 
     struct Carga {
         QString numeroCarga;
@@ -56,9 +73,15 @@ public:
         QString motivoCancelamento;
         QString usuarioCancelamento;
         QString dataCancelamento;
+        /// What the orders said of the truck: the plate of its tractor and its driver's CPF.
+        QString placa;
+        QString cpfMotorista;
+        /// The gross weight that each order declared, by its protocol.
+        std::map<int, double> pesos;
     };
 
     PlataformaFreteLocal();
+    ~PlataformaFreteLocal();
 
     /// The invoice that the sample load's CT-e carry unless they are given others.
     static constexpr const char* ChaveNotaExemplo = "42261233000167000101550010000051201000051206";
@@ -66,11 +89,15 @@ public:
     /// An authorised CT-e of the sample load that carries those invoices, valid against the authority's
     /// procCTe_v4.00.xsd, with its DACTE.
     static Documento CTe(int numero, int serie, const QDateTime& emissao = EmissaoExemplo(),
-                         const QStringList& chavesNFe = {ChaveNotaExemplo});
+                         const QStringList& chavesNFe = {ChaveNotaExemplo}, const Transporte& transporte = {});
     /// An authorised MDF-e of the sample load that lists those CT-e, valid against procMDFe_v3.00.xsd, with its DAMDFE.
     static Documento MDFe(int numero, int serie, const QStringList& chavesCTe,
-                          const QDateTime& emissao = EmissaoExemplo());
+                          const QDateTime& emissao = EmissaoExemplo(), const Transporte& transporte = {});
     static QDateTime EmissaoExemplo() { return {QDate(2026, 12, 28), QTime(10, 30)}; }
+
+    /// From now on the DACTE and DAMDFE of what it issues are drawn from their XML by the transport engines whose
+    /// settings lie in that folder ("cteConfig.ini", "mdfeConfig.ini"); before, they are a page of plain lines.
+    void DesenharCom(const QString& pasta);
 
     /// Its certificate is issued by Certificate::Authority(), which the client must trust.
     QString UrlCargas() const { return peer.Url(CaminhoCargas); }
@@ -118,6 +145,8 @@ private:
     PeerReply IntegraNotas(const XmlNode& operacao);
     /// What the platform issues once invoices have joined these orders of the load.
     void EmiteDocumentos(Carga& carga, const std::vector<int>& pedidos);
+    /// The truck and driver of a load's documents: those that its orders named.
+    static Transporte DoCaminhao(const Carga& carga);
     /// The page of the documents of a load that `operacao` asks for.
     PeerReply DocumentosDaCarga(const XmlNode& operacao, const std::multimap<int, Documento>& emitidos,
                                 const char* tipo) const;
@@ -127,7 +156,11 @@ private:
     PeerReply DetalhesCancelamento(const XmlNode& operacao);
     Carga* Encontra(int protocolo);
 
+    /// The document's DACTE or DAMDFE, drawn by the engines when it has them.
+    void Desenha(Documento& documento, bool cte) const;
+
     HttpPeer peer{HttpPeer::Security::Tls};
+    std::unique_ptr<TransporteEdocLocal> desenho;
     mutable std::mutex mutex;
     std::vector<Carga> cargas;
     int ultimoProtocoloCarga = 41000;

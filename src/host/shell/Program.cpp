@@ -110,6 +110,9 @@ Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
         ShowError("A consulta de distribuição de documentos da SEFAZ falhou: " + QString::fromUtf8(falha.what()));
     }
     services.plataformaFrete->ExigeToken(PointAtFreightPlatform(file, services.plataformaFrete->UrlServicos()));
+    // The platform draws the DACTE and DAMDFE of what it issues with the transport engines, as the document server
+    // does.
+    services.plataformaFrete->DesenharCom(PastaDoServidorEdoc());
     PointAtTripMonitoring(file, services.monitoramento->UrlTrafegus(), services.monitoramento->UrlSivira());
     services.leitorCarnes->ApontaEmpresaExemplo(file);
     PrintSampleDocuments();

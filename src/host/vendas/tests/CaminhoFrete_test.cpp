@@ -11,6 +11,7 @@
 #include "host/monitoramento/MonitoramentoLocal.h"
 #include "host/shell/SampleCompany.h"
 #include "host/vendas/tests/CaminhoHost.h"
+#include "testing/Pdf.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ protected:
 
 TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToTheRiskManager)
 {
+    // As the host does, the platform draws its documents with the transport engines of the document server.
+    plataforma.DesenharCom(PastaDoServidorEdoc());
     // The e-document console has the list's notes authorised, and keeps their XML.
     Fatura(470);
     const QString progresso = Console(470, [&](TF_eDoc_Nativo& console) { user.Click(console.btnEnvia); });
@@ -110,4 +113,29 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
                      "WHERE A.NOME = 'MultiCTe' AND INSTR(L.JSON_ENVIO, A.TOKEN) > 0")
                   .AsInteger(),
               0);
+
+    // The platform's documents carry the load that it was given: the list's notes, their value and weight, and the
+    // truck; their DACTE and DAMDFE are drawn from them, accents and all.
+    const QString cte = Scalar("SELECT CTE_XML FROM TALVO_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = 4701").AsString();
+    EXPECT_TRUE(cte.contains("<xObs>Veículo FRI4A21</xObs>")) << cte.toStdString();
+    const struct {
+        const char* nome;
+        const char* sql;
+        QStringList textos;
+    } impressos[] = {
+        {"CaminhoFrete_dacte",
+         "SELECT CTE_PDF FROM TALVO_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = 4701",
+         {"FRI4A21", "13.084,66", "Concórdia - SC", "Frigorífico Exemplo S.A."}},
+        {"CaminhoFrete_damdfe",
+         "SELECT MDFE_PDF FROM TALVO_VEN.ROMANEIO_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 470",
+         {"28.063,28", "1.185,250", "FRI4A21", "João Batista Arruda", "Chapecó"}},
+    };
+    for (const auto& impresso : impressos) {
+        const PdfReader pdf(Scalar(impresso.sql).AsBytes());
+        pdf.SavePictures(impresso.nome);
+        const QString texto = pdf.Text();
+        for (const QString& esperado : impresso.textos)
+            EXPECT_TRUE(texto.contains(esperado)) << impresso.nome << ": " << esperado.toStdString() << "\n"
+                                                  << texto.toStdString();
+    }
 }
