@@ -203,6 +203,14 @@ TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolde
         EXPECT_EQ(dialogo.edt_ChaveAcesso.Text(), pasta);
         EXPECT_EQ(dialogo.edtCaminhoBackup.Text(), backup);
         EXPECT_FALSE(dialogo.b_arquivo.Visible());
+        // F3 in either path opens its folder chooser.
+        for (TEdit* caminho : {&dialogo.edt_ChaveAcesso, &dialogo.edtCaminhoBackup}) {
+            user.ExpectFile(caminho == &dialogo.edtCaminhoBackup ? backup : pasta);
+            user.Press(*caminho, Qt::Key_F3);
+            EXPECT_TRUE(caminho->Focused());
+        }
+        EXPECT_EQ(dialogo.edt_ChaveAcesso.Text(), pasta);
+        EXPECT_EQ(dialogo.edtCaminhoBackup.Text(), backup);
 
         user.Expect("Informe uma chave válida! Por favor Verifique!");
         user.Type(dialogo.edtChaveAcesso, chave.left(43));
