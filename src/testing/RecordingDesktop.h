@@ -8,8 +8,18 @@
 
 struct RecordingDesktop : Desktop {
     QStringList abertos, impressos;
-    void Open(const QString& alvo) override { abertos << alvo; }
-    void PrintFile(const QString& arquivo, const QString&) override { impressos << arquivo; }
+    /// Both, in the order they came, as "open <file>" and "print <file>".
+    QStringList pedidos;
+    void Open(const QString& alvo) override
+    {
+        abertos << alvo;
+        pedidos << "open " + alvo;
+    }
+    void PrintFile(const QString& arquivo, const QString&) override
+    {
+        impressos << arquivo;
+        pedidos << "print " + arquivo;
+    }
     /// What it prints never reaches a queue.
     int QueuedJobs(const QString&) override { return 0; }
 };

@@ -6,17 +6,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "testing/Pdf.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Teclado.h"
-
-namespace {
-
-struct Area : Desktop {
-    void Open(const QString& target) override { pedidos << "open " + target; }
-    void PrintFile(const QString& path, const QString&) override { pedidos << "print " + path; }
-    QStringList pedidos;
-};
-
-} // namespace
 
 TEST_F(MultiCTe, ALoadListReadsAsSentOnlyWhileItsPlatformLoadIsNotCancelled)
 {
@@ -175,7 +166,7 @@ TEST_F(MultiCTe, AFailedCallStaysOnePendingRowUntilItsFirstSuccess)
 
 TEST_F(MultiCTe, TheChosenCTeOpenInOneFileInTheirOrder)
 {
-    Area area;
+    RecordingDesktop area;
     const Temporarily desktop{Desktop::Current, static_cast<Desktop*>(&area)};
     Nota(9001, 5120, "A");
     Nota(9002, 5121, "A", 6);

@@ -6,14 +6,9 @@
 #include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "testing/Pdf.h"
+#include "testing/RecordingDesktop.h"
 
 namespace {
-
-struct Area : Desktop {
-    void Open(const QString& target) override { pedidos << "open " + target; }
-    void PrintFile(const QString& path, const QString&) override { pedidos << "print " + path; }
-    QStringList pedidos;
-};
 
 struct Impressao : BoletoWebTest {
     Impressao()
@@ -36,7 +31,7 @@ struct Impressao : BoletoWebTest {
             .AsInteger();
     }
 
-    Area area;
+    RecordingDesktop area;
     Temporarily<Desktop*> troca{Desktop::Current, &area};
 };
 
