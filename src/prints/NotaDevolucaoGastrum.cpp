@@ -177,10 +177,10 @@ void Fim(Impressao& i)
     // The return printed, and its batches' ledger entries under its number, in a commit of its own.
     if (i.N("SITUACAO_DEVOLUCAO").AsString() == "I" || i.N("SITUACAO_DEVOLUCAO").AsString() == "C")
         return;
-    Transaction marca;
-    ExecSQL(sql::MarcaLotesGastrum,
-            {{"ID_DEVOLUCAO_CLIENTE", i.N("ID_DEVOLUCAO_CLIENTE").Value()}, {"NOTA", static_cast<qint64>(i.numero)}});
-    marca.Commit();
+    i.Grava([&i] {
+        ExecSQL(sql::MarcaLotesGastrum, {{"ID_DEVOLUCAO_CLIENTE", i.N("ID_DEVOLUCAO_CLIENTE").Value()},
+                                         {"NOTA", static_cast<qint64>(i.numero)}});
+    });
 }
 
 const Edicao& Gastrum()

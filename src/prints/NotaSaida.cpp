@@ -254,6 +254,15 @@ TF_Nota_Faturada& Impressao::Form() const
     return *origem.navegador;
 }
 
+void Impressao::Grava(const std::function<void()>& gravacao)
+{
+    if (aguardaSaida)
+        return gravacao();
+    Transaction propria;
+    gravacao();
+    propria.Commit();
+}
+
 void Impressao::Imp(int linhaTexto, int colunaTexto, const QString& texto)
 {
     rd.Imp(linhaTexto, colunaTexto, texto);
@@ -764,14 +773,13 @@ void Registra(Impressao& impressao)
     }
 }
 
-/// Whether the recordings wait for the job to leave: the user sent it to print, this machine has no printer for it,
-/// so it is shown instead, and the edition records nothing of a preview. Printed or saved as PDF from there it is
-/// recorded as on paper; only looked at and closed, it is recorded no more than a preview.
+/// Whether the recordings wait for the job to leave: the user sent it to print, and this machine has no printer for
+/// it, so it is shown instead. Printed or saved as PDF from there it is recorded as on paper; only looked at and
+/// closed, it records nothing. A preview that the user or the edition chose records as the edition says.
 bool RegistroAguardaSaida(const Edicao& edicao, const TRDprint& rd)
 {
-    const bool previaSemRegistro = edicao.registro == Registro::AtualizaNotaC ||
-                                   (edicao.registro == Registro::Avulsa && edicao.marcacao.foraDaPrevia);
-    return previaSemRegistro && !rd.OpcoesPreview.Preview && rd.SemImpressora();
+    const bool registra = edicao.registro != Registro::Nenhum || edicao.marcacao.impressaDepois;
+    return registra && !rd.OpcoesPreview.Preview && rd.SemImpressora();
 }
 
 /// Keeps an invoice's number and recording until they stand: in a transaction of its own, or, in a run whose
@@ -848,6 +856,7 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd, const std::
     const bool aguardaSaida = !naExecucao && edicao.trabalho == Trabalho::PorNota && RegistroAguardaSaida(edicao, rd);
     TF_Nota_Faturada* form = origem.navegador;
     Impressao impressao(origem, edicao, rd);
+    impressao.aguardaSaida = naExecucao || aguardaSaida;
     impressao.previa = rd.OpcoesPreview.Preview;
     impressao.impressa = edicao.situacoesImpressas.contains(impressao.N(edicao.colunaSituacao).AsString());
     impressao.suframa = form && ValidaSuframa(impressao);
@@ -857,7 +866,7 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd, const std::
 
     // Rolled back by every way out but the recording's commit; opened before the lock, so that the lock holds until
     // the number is recorded.
-    Gravacao transacao(registra, naExecucao);
+    Gravacao transacao(registra || aguardaSaida, naExecucao);
     if (edicao.numeracao == Numeracao::Propria) {
         impressao.numero = edicao.numeroProprio(impressao);
     } else if (edicao.numeracao == Numeracao::Armazenada) {
@@ -870,7 +879,7 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd, const std::
     } else if (NumeraNaImpressao(impressao)) {
         // Without a recording to come, the lock need not outlast the reading.
         std::optional<Transaction> leitura;
-        if (!registra && !naExecucao)
+        if (!registra && !impressao.aguardaSaida)
             leitura.emplace();
         impressao.numero = ProximaNota(impressao);
         if (edicao.numeracao == Numeracao::SequenciaPulaZero)
@@ -884,7 +893,8 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd, const std::
         rd.TitulodoRelatorio = TituloDoTrabalho(origem) + " " + QString::number(static_cast<qint64>(impressao.numero));
     if (registra && edicao.registraAntes) {
         Registra(impressao);
-        transacao.Commit();
+        if (!aguardaSaida)
+            transacao.Commit();
     }
 
     if (!edicao.sqlItens.isEmpty()) {
@@ -920,23 +930,20 @@ void ImprimeNota(Origem& origem, const Edicao& edicao, TRDprint& rd, const std::
         rd.Fechar();
         saiu = rd.Saiu();
         if (aguardaSaida && !saiu)
-            registra = false;
+            return; // only looked at: the number, the titles and the marks go back as they were
     }
-    if (edicao.marcacao.impressaDepois && !impressao.impressa) {
-        std::optional<Transaction> marca;
-        if (!naExecucao)
-            marca.emplace();
-        ExecSQL(Etiquetada(sql::MarcaImpressa, edicao.etiqueta),
-                {{"SEQUENCIAL_NOTA_SAIDA", impressao.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
-        if (marca)
-            marca->Commit();
-    }
+    if (edicao.marcacao.impressaDepois && !impressao.impressa)
+        impressao.Grava([&] {
+            ExecSQL(Etiquetada(sql::MarcaImpressa, edicao.etiqueta),
+                    {{"SEQUENCIAL_NOTA_SAIDA", impressao.N("SEQUENCIAL_NOTA_SAIDA").Value()}});
+        });
     if (registra) {
         if (!edicao.registraAntes)
             RegistraImpressa(impressao, transacao, saiu);
         if (form && form->controla_formulario > 0)
             form->numero_nota_inicial = impressao.numero + 1;
     }
+    transacao.Commit();
 }
 
 /// Every invoice of the source in the edition's jobs. An invoice that fails leaves the job, and the invoices before

@@ -334,6 +334,9 @@ public:
     bool previa = false;
     /// Already printed ("I"): it keeps its number and is not recorded again.
     bool impressa = false;
+    /// The job is shown for want of a printer, and what the print records waits, in a transaction already open, for
+    /// the job to leave that window printed or saved.
+    bool aguardaSaida = false;
     /// The customer's SUFRAMA exemption holds for this invoice.
     bool suframa = false;
 
@@ -357,6 +360,10 @@ public:
     bool VerificaPagina(bool forca = false);
     /// A further line of a description: it counts on the page and in the invoice, and advances.
     void LinhaSeguinte();
+
+    /// Runs what a hook records of the print in a commit of its own, or, while the print's recording waits for its
+    /// job, in the transaction that waits.
+    void Grava(const std::function<void()>& gravacao);
 
     void Imp(int linhaTexto, int colunaTexto, const QString& texto);
     void ImpF(int linhaTexto, int colunaTexto, const QString& texto, TFonte fonte);

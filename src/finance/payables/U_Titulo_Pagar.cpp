@@ -92,6 +92,8 @@ QString SqlTituloPagar(const QString& projetado, const QStringList& secoes, cons
 TF_Titulo_Pagar::TF_Titulo_Pagar() : TF_EntryGrid2("Título a Pagar", sql::Q_TituloPagar)
 {
     Arrange();
+    // "&Idêntico" has the base's I.
+    B_Print.SetCaption("Imp&rime");
     Maximized = true;
     sql_titulo_pagar = Q_TituloPagar.SQL();
     Q_TituloPagar.CachedUpdates = true;

@@ -31,7 +31,7 @@ public:
     TLabel lblClienteDestino{this, "", {.stretch = true}};
     TDBGrid gridOrigem{this, Q_Origem};
     TDBGrid gridDestino{this, Q_Destino};
-    TButton btnOrigemDestinoTodos{this, "Todos >>", Icon::AllRight};
+    TButton btnOrigemDestinoTodos{this, "&Todos >>", Icon::AllRight};
 
     void FormShow() override;
 

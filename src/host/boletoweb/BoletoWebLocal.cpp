@@ -145,7 +145,9 @@ PeerReply BoletoWebLocal::Registra(const PeerRequest& pedido)
                            boleto["TituloValor"].AsString(),
                            {},
                            {},
-                           pedido.headers.Value("cnpj-cedente")};
+                           pedido.headers.Value("cnpj-cedente"),
+                           boleto["SacadoNome"].AsString(),
+                           boleto["TituloDataVencimento"].AsString().replace('-', '/')};
             sucesso.Add(
                 Json::Object({{"idintegracao", id}, {"situacao", "SALVO"}, {"TituloNossoNumero", nossoNumero}}));
         }
@@ -217,8 +219,12 @@ PeerReply BoletoWebLocal::EntregaPdf(const PeerRequest& pedido) const
     if (!protocolos.contains(protocolo))
         return Erro(404, "Protocolo não encontrado.");
     QStringList linhas;
-    for (const QString& id : protocolos[protocolo])
-        linhas << "Boleto " + id + " nosso numero " + boletos.value(id).nossoNumero;
+    // What a user checks against the title: whom it charges, when and how much.
+    for (const QString& id : protocolos[protocolo]) {
+        const Boleto boleto = boletos.value(id);
+        linhas << "Boleto " + id + " nosso numero " + boleto.nossoNumero << "Pagador: " + boleto.sacado
+               << "Vencimento: " + boleto.vencimento << "Valor: R$ " + boleto.valor << QString();
+    }
     return {PdfSimples(linhas), 200, "application/pdf"};
 }
 

@@ -19,6 +19,7 @@ public:
         QString dataPagamento;
         QString cedente; ///< the beneficiary's tax number that registered it; only that beneficiary finds it, and the
                          ///< homologation's identity
+        QString sacado, vencimento; ///< the payer's name and the due date, as its PDF prints them
     };
 
     BoletoWebLocal();

@@ -167,8 +167,10 @@ bool TRDprint::Ask(bool offerPreview)
         return false;
     range = question.Options;
     NumerodeCopias = question.Options.Copies;
+    // Where the job can only be shown, the preview that the dialog proposes is the road to paper, not a look instead of
+    // a print: the job is shown as for want of a printer, with its print and save buttons, whatever the answer.
     if (offerPreview)
-        OpcoesPreview.Preview = question.Preview;
+        OpcoesPreview.Preview = question.Preview && !SemImpressora();
     return true;
 }
 

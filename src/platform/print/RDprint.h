@@ -43,7 +43,8 @@ public:
 
     /// Drops a job that was left open.
     void Abrir();
-    /// Asks for printer, copies, pages and preview. When cancelled it only answers false: the job stays open.
+    /// Asks for printer, copies, pages and preview. When cancelled it only answers false: the job stays open. On a
+    /// machine that can only show the job, the preview is not kept as chosen: the job is shown for want of a printer.
     bool Setup();
 
     /// Nothing is clipped at the page size. A line end in the text goes on in the next line, at the same column.

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyleOption>
 #include <QTranslator>
 
@@ -44,19 +45,31 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
-        // A text box shows its focus by its caret alone, which a read-only one, such as a progress log, lacks.
-        const bool focusedText =
-            element == PE_Frame && (option->state & State_HasFocus) && qobject_cast<const QPlainTextEdit*>(widget);
+        // A text box shows its focus by its caret alone, which a read-only one, such as a progress log, lacks; a page
+        // that scrolls under the keys, such as a print preview's, has neither.
+        const bool page = qobject_cast<const QScrollArea*>(widget);
+        const bool focusedText = element == PE_Frame && (option->state & State_HasFocus) &&
+                                 (qobject_cast<const QPlainTextEdit*>(widget) || page);
         if (element != PE_FrameFocusRect && !focusedText)
             return QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (focusedText)
             QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const double width = focusedText && page ? 2 : 1.5;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(Accent, 1.5));
+        painter->setPen(QPen(Accent, width));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(QRectF(option->rect).adjusted(0.75, 0.75, -0.75, -0.75), 2, 2);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(width / 2, width / 2, -width / 2, -width / 2), 2, 2);
         painter->restore();
+    }
+
+    // A page that takes the keys keeps room around it for that frame.
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_DefaultFrameWidth && qobject_cast<const QScrollArea*>(widget) &&
+            widget->focusPolicy() != Qt::NoFocus)
+            return 2;
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -183,6 +183,31 @@ TEST_F(NotaAvulsa, ACompanyWithoutASequenceStopsBeforeItsInvoicePrints)
     EXPECT_EQ(Sequencia(), 1521);
 }
 
+// Sent to print on a machine without a printer, the run's job is shown: its invoices are numbered and recorded only
+// when it leaves that window saved, the ones before a failing invoice among them.
+TEST_F(NotaAvulsa, WithoutAPrinterTheRunIsNumberedOnlyWhenItLeavesTheWindow)
+{
+    prints.Installed.clear();
+    Imprime({910, 911});
+    ASSERT_TRUE(prints.Last().Previewed);
+    EXPECT_EQ(Pagina(1).At(3, 86), "001522");
+    EXPECT_EQ(Nota(910, "SITUACAO").AsString(), "F");
+    EXPECT_EQ(Titulos(910), (QStringList{"AV910-1", "AV910-2"}));
+    EXPECT_EQ(Sequencia(), 1520);
+
+    prints.SavesFromPreview = true;
+    Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET CODIGO_EMPRESA = 2 WHERE SEQUENCIAL_NOTA_SAIDA = 911");
+    DefineClausulaIn(0, {910, 911});
+    prints.Confirm();
+    EXPECT_ERROR(ImprimeNotaAvulsaTiller(tela, rd), "empresa 2");
+    EXPECT_TRUE(prints.Last().Saved);
+    EXPECT_EQ(prints.Job().Pages.size(), 1u);
+    EXPECT_EQ(Nota(910, "NOTA_SAIDA").AsInteger(), 1521);
+    EXPECT_EQ(Titulos(910), (QStringList{"1521-1", "1521-2"}));
+    EXPECT_EQ(Nota(911, "SITUACAO").AsString(), "F");
+    EXPECT_EQ(Sequencia(), 1521);
+}
+
 TEST_F(NotaAvulsa, AnotherOwnerThanTheStandaloneScreenIsRefused)
 {
     TComponent dono;

@@ -93,6 +93,21 @@ TEST_F(DevolucaoVespra, APreviewedReturnIsRecordedAndItsPreviewPrints)
     EXPECT_EQ(prints.Job().Title, "Nota de devolução"); // the name of the PDF it proposes
 }
 
+// Sent to print, not to the preview, on a machine without a printer: the return is marked once its job has left
+// the window that shows it, and not when the window is only closed.
+TEST_F(DevolucaoVespra, WithoutAPrinterAReturnSentToPrintIsRecordedWhenItsJobIsSaved)
+{
+    prints.Installed.clear();
+    Imprime({1}, ImprimeNotaDevolucaoVespra);
+    ASSERT_TRUE(prints.Last().Previewed);
+    EXPECT_EQ(Pagina().At(4, 117), "001490");
+    EXPECT_NE(Devolucao(1), "I/1490");
+
+    prints.SavesFromPreview = true;
+    Imprime({1}, ImprimeNotaDevolucaoVespra);
+    EXPECT_EQ(Devolucao(1), "I/1490");
+}
+
 TEST_F(DevolucaoVespra, ARunOfThreePrintsThreePagesAndLeavesCancelledAndPrintedReturnsAsTheyWere)
 {
     Imprime({1, 2, 7}, ImprimeNotaDevolucaoVespra);

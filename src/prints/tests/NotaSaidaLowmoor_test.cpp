@@ -107,9 +107,10 @@ TEST_F(Lowmoor, WithoutAPrinterOnlyAnInvoiceThatLeftTheWindowIsRecorded)
     EXPECT_EQ(Titulos(7), (QStringList{"7-01", "7-02"}));
     EXPECT_EQ(Sequencia(), 1520);
 
+    // The set-up of a machine without a printer proposes the preview, which is then the way to paper.
     prints.SavesFromPreview = true;
-    prints.Confirm();
-    prints.Confirm();
+    prints.ConfirmWithPreview();
+    prints.ConfirmWithPreview();
     Imprime(notas, {{"NUMERO_PEDIDO", 7}, {"NUMERO_PEDIDO", 8}});
     for (int pedido : {7, 8})
         EXPECT_TRUE(prints.Outputs.at(pedido - 6).Saved && Nota(pedido, "SITUACAO").AsString() == "I") << pedido;

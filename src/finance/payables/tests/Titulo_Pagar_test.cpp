@@ -3,6 +3,7 @@
 
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 namespace {
 
@@ -101,6 +102,18 @@ TEST_F(TituloPagar, SearchesByFieldOperatorAndStatus)
                   [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
         EXPECT_EQ(chaves, caso.chaves) << caso.campo << caso.operador << caso.texto;
     }
+}
+
+TEST_F(TituloPagar, TheCaseBoxAndThePrintEachAnswerTheLetterTheyShow)
+{
+    const auto letra = [](const QString& legenda) { return legenda.at(legenda.indexOf('&') + 1).toLatin1(); };
+    Teclado teclado(user);
+    teclado.Alt(letra(lista.RadioIdentico.Caption()));
+    EXPECT_TRUE(lista.RadioIdentico.Checked());
+    EXPECT_TRUE(prints.Outputs.empty());
+    teclado.Alt(letra(lista.B_Print.Caption()));
+    ASSERT_EQ(prints.Outputs.size(), 1u);
+    EXPECT_TRUE(prints.Last().Previewed);
 }
 
 TEST_F(TituloPagar, ACompanyPickedAfterASearchListsTheSameSearch)

@@ -75,7 +75,8 @@ public:
     TCheckBox cbAbertos{this, "Abertos", {.checked = true}};
     TCheckBox cbLiquidados{this, "Liquidados"};
     TCheckBox cbVencidos{this, "Vencidos"};
-    TButton B_Pesquisa{this, "&Pesquisar", {.hint = "Pesquisar os títulos (F9)"}};
+    // The company's box has the P.
+    TButton B_Pesquisa{this, "Pes&quisar", {.hint = "Pesquisar os títulos (F9)"}};
     TButton b_SelecionarTodos{this, "Selecionar Todos"};
     TButton b_DesmarcarTodos{this, "Desmarcar Todos"};
     TButton b_InverterSelecao{this, "Inverter Seleção"};

@@ -322,6 +322,11 @@ TEST_F(CTeServidorTeste, ACancellationGoesWithEveryValueEncodedAndKeepsTheServer
         Cancela(tela, 211, Justificativa);
         EXPECT_TRUE(tela.RichProgresso.Text().contains("Evento registrado e vinculado a CT-e"))
             << tela.RichProgresso.Text().toStdString();
+    });
+    // The host is closed and opened again: the server prints the CT-e it had, with its cancellation.
+    servicos = {};
+    servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+    NaViagem([&](TF_eDoc& tela) {
         Marca(tela, 211);
         user.Click(tela.btnPreview);
     });

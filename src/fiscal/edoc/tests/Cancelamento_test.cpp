@@ -69,7 +69,7 @@ SELECT 31, 10, 5, 'P', 120, 24.8, 'L' FROM DUAL;
         user.ExpectModal<TF_ExportacaoProdutosExpedidos>([&](TF_ExportacaoProdutosExpedidos& tela) {
             EXPECT_EQ(tela.nedtPedOrigem.AsInteger(), 7);
             EXPECT_EQ(tela.nedtPedDestino.AsInteger(), 10);
-            user.Click(tela.btnOrigemDestinoTodos);
+            user.Press(Qt::Key_T, Qt::AltModifier);
             user.Close(tela);
         });
         user.Expect("Transferência Concluída");

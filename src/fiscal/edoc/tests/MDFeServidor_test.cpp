@@ -156,7 +156,11 @@ TEST_F(MDFeServidor, SentTheyAreAuthorisedThenOneIsClosedAndTheOtherCancelled)
                       "WHERE ID_MDFE = 72"),
               QStringList{cancelado.protocoloCancelamento + "|ADMIN"});
 
-    // Their DAMDFEs bear the stamps of the closing and of the cancellation.
+    // The host is closed and opened again: the server still has both, and their DAMDFEs bear the stamps of the
+    // closing and of the cancellation.
+    servicos = {};
+    servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
+    EXPECT_EQ(Servidor().Manifestos().value(SegundaChave).protocoloCancelamento, cancelado.protocoloCancelamento);
     Mesa mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     DefineClausulaIn(16, {71, 72});

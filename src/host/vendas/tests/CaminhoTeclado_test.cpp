@@ -160,8 +160,10 @@ TEST_F(CaminhoTeclado, AnOrderGoesFromTypingToSettlementWithTheKeyboardAlone)
         user.ExpectModal<TF_Nota_Faturada>([&](TF_Nota_Faturada& notas) {
             EXPECT_TRUE(notas.DBGrid1.Focused());
             LinhaAte(notas.DBGrid1, "SEQUENCIAL_PEDIDO", pedido);
-            // This machine has no printer, so the invoice is shown as the page that it would print.
+            // This machine has no printer, so the invoice is shown as the page that it would print, and saved as
+            // PDF from there, which numbers it as a print does.
             prints.Installed.clear();
+            prints.SavesFromPreview = true;
             prints.Confirm();
             user.Press(Qt::Key_F9);
             user.Press(Qt::Key_Escape);

@@ -379,6 +379,15 @@ TEST(DotMatrix, AJobLeavesOnlyWhenPrintedOrSaved)
     EXPECT_FALSE(fecha()) << "the preview's print dialog cancelled";
     prints.PrintsFromPreview = false;
 
+    // The set-up proposes the preview where the job can only be shown; it is shown then as for want of a printer.
+    prints.ConfirmWithPreview();
+    printer.Abrir();
+    ASSERT_TRUE(printer.Setup());
+    EXPECT_FALSE(printer.OpcoesPreview.Preview);
+    PrintPages(printer, 1);
+    printer.Fechar();
+    EXPECT_TRUE(prints.Last().CanSave);
+
     // A preview that must not print can be neither printed nor saved.
     printer.OpcoesPreview = {.Preview = true, .BotaoImprimir = Inativo};
     prints.SavesFromPreview = true;

@@ -3,6 +3,7 @@
 #include "platform/print/PreviewWindow.h"
 #include "platform/print/PrintDialogs.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Look.h"
 #include "testing/Pdf.h"
 #include "testing/Test.h"
 
@@ -95,6 +96,30 @@ TEST(PreviewWindow, PagesZoomsPrintsAndSaves)
     EXPECT_EQ(printed, 1);
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(PdfReader::FromFile(TestPath("Pedidos 1-2.pdf")).PageCount(), 3);
+
+    // The page has the keys as the preview opens, for scrolling and paging, and shows it by a frame.
+    Look::Install();
+    InNextWindow("PrintPreviewFocus", [](QDialog& window) {
+        auto& view = *window.findChild<QScrollArea*>();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(view.hasFocus());
+        const auto framed = [&] {
+            const QImage image = view.grab().toImage();
+            int accented = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                // Two pixels wide, to be seen.
+                const QColor outer = image.pixelColor(0, y), inner = image.pixelColor(1, y);
+                accented += outer.blue() > outer.red() + 60 && inner.blue() > inner.red() + 60 ? 1 : 0;
+            }
+            return accented > image.height() / 2;
+        };
+        EXPECT_TRUE(framed());
+        window.findChild<QComboBox*>("zoom")->setFocus();
+        ASSERT_FALSE(view.hasFocus());
+        EXPECT_FALSE(framed());
+    });
+    RunPreviewWindow({.Document = document});
 
     InNextWindow("PrintPreviewLocked", [](QDialog& window) {
         EXPECT_FALSE(window.findChild<QAction*>("print")->isEnabled());

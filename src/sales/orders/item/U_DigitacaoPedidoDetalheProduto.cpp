@@ -156,8 +156,8 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow()
             linha["TIPO_UNIDADE_MEDIDA"] = "U";
         else if (unidade == "KG")
             linha["TIPO_UNIDADE_MEDIDA"] = "P";
-        unidadeMostrada = linha["TIPO_UNIDADE_MEDIDA"].AsString();
     }
+    unidadeMostrada = inserindo ? QString() : linha["TIPO_UNIDADE_MEDIDA"].AsString();
     CalculaMedia();
 
     EditabilidadeDaLinha();
@@ -609,8 +609,10 @@ bool TF_DigitacaoPedidoDetalheProduto::RegistroMudou() const
     if (linha.State() != DataSetState::Edit)
         return TF_DetailGrid5::RegistroMudou();
     return std::ranges::any_of(linha.Fields(), [this](const TField* field) {
-        const bool unidade = field->FieldName() == "TIPO_UNIDADE_MEDIDA";
-        return field->AsString() != (unidade ? unidadeMostrada : field->OldValue().AsString());
+        const QString valor = field->AsString();
+        if (valor == field->OldValue().AsString())
+            return false;
+        return field->FieldName() != "TIPO_UNIDADE_MEDIDA" || valor != unidadeMostrada;
     });
 }
 

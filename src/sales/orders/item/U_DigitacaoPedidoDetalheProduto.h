@@ -56,7 +56,8 @@ public:
     double Old_quantidade = 0, New_quantidade = 0;
     /// The quantity of an existing line when the form opened.
     double Quantidade = 0;
-    /// The unit of an existing line in the form's letters ("U" for the line's "UN"), as the form showed it.
+    /// The unit of an existing line in the form's letters ("U" for the line's "UN"), as the form showed it; empty for a
+    /// new line.
     QString unidadeMostrada;
     bool Gravou = false;
     /// "UN" or "KG": the line's unit, which the billing unit must differ from.

@@ -96,6 +96,16 @@ TEST_F(Impressao, PrintsOnePdfOfAllTheBoletos)
     const QString texto = PdfReader::FromFile(arquivo).Text();
     EXPECT_CONTAINS(texto, "nosso numero 00000003");
     EXPECT_CONTAINS(texto, "nosso numero 00000004");
+    // Each boleto shows its payer, due date and amount as the title has them.
+    for (const QString& titulo : SqlRows("SELECT C.RAZAO_SOCIAL || '|' || TO_CHAR(T.DATA_VENCIMENTO, 'DD/MM/YYYY') "
+                                         "|| '|' || T.VALOR FROM TALVO_FIN.TITULO_RECEBER T, TALVO_FIN.CLIENTE C "
+                                         "WHERE C.CODIGO_CLIENTE = T.CODIGO_CLIENTE "
+                                         "AND T.SEQUENCIAL_TITULO_RECEBER IN (3, 4)")) {
+        const QStringList campos = titulo.split('|');
+        EXPECT_CONTAINS(texto, "Pagador: " + campos[0]);
+        EXPECT_CONTAINS(texto, "Vencimento: " + campos[1]);
+        EXPECT_CONTAINS(texto, "Valor: R$ " + FormatFloat("#,##0.00", QString(campos[2]).replace(",", ".").toDouble()));
+    }
 
     ImprimeBoletos(titulos, "Open", nullptr, TestPath() + "/");
     EXPECT_EQ(area.pedidos.last(), "open " + TestPath("BRANTOVABoletoWeb.pdf"));

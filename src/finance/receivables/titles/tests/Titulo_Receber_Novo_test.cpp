@@ -8,6 +8,7 @@
 #include "testing/Pdf.h"
 #include "testing/Sandbox.h"
 #include "testing/Screen.h"
+#include "testing/Teclado.h"
 
 #include "platform/core/Files.h"
 
@@ -41,6 +42,18 @@ TEST_F(TitulosReceber, ShowsTheOpenTitlesNotYetDueAndTheStatusBoxesChooseOthers)
     user.Check(lista.cbAbertos, false);
     user.Click(lista.B_Pesquisa);
     EXPECT_EQ(Listed(lista), (Values{5}));
+}
+
+TEST_F(TitulosReceber, TheSearchButtonsLetterSearchesAndTheCompanysLetterGoesToTheCompany)
+{
+    auto& lista = Open(F_Titulo_Receber_Novo);
+    const auto letra = [](const QString& legenda) { return legenda.at(legenda.indexOf('&') + 1).toLatin1(); };
+    Teclado teclado(user);
+    user.TypeAndLeave(lista.Word_Search, "4958");
+    teclado.Alt(letra(lista.B_Pesquisa.Caption()));
+    EXPECT_EQ(Listed(lista), (Values{4}));
+    teclado.Alt('p'); // "Em&presa"
+    EXPECT_TRUE(lista.DBLookupComboBox1.Focused());
 }
 
 TEST_F(TitulosReceber, AnOpenerThatSetsAKeyGetsThatTitleWhateverTheStatus)
