@@ -40,7 +40,7 @@ TPrevidenciaItem::TPrevidenciaItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
       edtPrincipalSub{&editor, "PREV_RETENCAO_SUBCONTRATADO", ValorMarcado},
       edtPrincipalRetido{&editor, "PREV_VALOR_PROCESSO_PRINCIPAL", Total},
       lblPrevProcessoPrincipal{
-          &editor, "Detalhes", Icon::Details, {.hint = "Processos que suspendem a retenção", .shortcut = "F6"}},
+          &editor, "Detalhes", Icon::Details, {.hint = "Processos que suspendem a retenção", .shortcut = "F7"}},
       edtPrincipalTotal{&editor, "PREV_TOTAL_PRINCIPAL", Total},
       tbAdicional{&editor, "Retenção Adicional"},
       edt15Anos{&editor, "PREV_BASE_15_ANOS", ValorMarcado},
@@ -53,7 +53,7 @@ TPrevidenciaItem::TPrevidenciaItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
       chkLiberaRetencaoAdicional{&editor, "LIBERA_RETENCAO_ADICIONAL", "", {.hint = "Alterar o valor da retenção"}},
       edtValorProcessoAdicional{&editor, "PREV_VALOR_PROCESSO_ADICIONAL", Total},
       lblPrevProcessoAdicional{
-          &editor, "Detalhes", Icon::Details, {.hint = "Processos que suspendem a retenção", .shortcut = "F6"}},
+          &editor, "Detalhes", Icon::Details, {.hint = "Processos que suspendem a retenção", .shortcut = "F7"}},
       edtAdicionalTotal{&editor, "PREV_TOTAL_ADICIONAL", Total},
       pnlTotalPrev{&editor},
       edtTotalGeralPrevidencia{&editor, "PREV_TOTAL_GERAL", Total},

@@ -334,7 +334,7 @@ public:
 
     // The ICMS tab's captions, which a monophasic situation changes
     TSpeedButton btnVisualizaRegrasImpostos{
-        this, Icon::Search, {.hint = "Visualizar Regras de Impostos", .visible = false}};
+        this, Icon::Search, {.hint = "Visualizar Regras de Impostos", .shortcut = "F6", .visible = false}};
     TLabel lbAliquotaIcms{this, "Alíquota"};
     TLabel lbPercentualIcms{this, "%"};
     TLabel lbBaseIcms{this, "Base Cálculo"};

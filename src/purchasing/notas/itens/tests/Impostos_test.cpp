@@ -250,7 +250,10 @@ TEST_F(Impostos, UnderAutomaticEntryTaxesTheMaterialBringsItsRules)
                 user.Screenshot(regras);
                 user.Close(regras);
             });
-        user.Click(item.btnVisualizaRegrasImpostos);
+        // Its key, as a click: the field keeps the focus.
+        const TControl* foco = item.ActiveControl();
+        user.Press(Qt::Key_F6);
+        EXPECT_EQ(item.ActiveControl(), foco);
         item.MainTable->Cancel();
         user.Close(item);
     });

@@ -72,7 +72,7 @@ TEST_F(Previdencia, TheRetentionTakesTheItemsBaseAndTheTypesRatesAndItsProcesses
         });
         // Its key, as a click, from the field that has the focus.
         const TControl* foco = item.ActiveControl();
-        user.Press(Qt::Key_F6);
+        user.Press(Qt::Key_F7);
         EXPECT_EQ(item.ActiveControl(), foco);
         EXPECT_DOUBLE_EQ(item.MainTable["PREV_VALOR_PROCESSO_PRINCIPAL"].AsFloat(), 112.2);
         EXPECT_DOUBLE_EQ(item.MainTable["PREV_TOTAL_PRINCIPAL"].AsFloat(), 0);
