@@ -1,6 +1,10 @@
 #include "testing/Terminal.h"
 
 #include "platform/core/Errors.h"
+#include "platform/ui/Application.h"
+
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -34,4 +38,15 @@ QByteArray Terminal::Receive()
     char buffer[4096];
     const ssize_t count = poll(&waiting, 1, 5000) > 0 ? read(master, buffer, sizeof buffer) : 0;
     return {buffer, std::max<ssize_t>(count, 0)};
+}
+
+bool Aguarda(const std::function<bool()>& pronto)
+{
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!pronto() && tempo.elapsed() < 3000) {
+        QThread::msleep(5);
+        Application::ProcessMessages();
+    }
+    return pronto();
 }

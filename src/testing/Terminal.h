@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class Terminal {
 public:
     Terminal();
@@ -20,3 +22,7 @@ public:
 private:
     int master;
 };
+
+/// What the far end sends arrives in its own time: runs the events until `pronto` holds, for three seconds at the most,
+/// and tells whether it came to hold.
+bool Aguarda(const std::function<bool()>& pronto);

@@ -195,7 +195,7 @@ ContaFavorecido::ContaFavorecido(TForm* form, bool titulo)
       psqBanco{form, Icon::Search, {.hint = "Pesquisa Banco"}},
       Nome{form, "BANCO_CREDITO", {.stretch = true, .visible = !titulo}},
       lblNome{form, "", {.bold = true, .stretch = true, .visible = titulo}},
-      CadastraBanco{form, Icon::Bank, {.hint = "Cadastrar Bancos"}},
+      CadastraBanco{form, Icon::Bank, {.hint = "Cadastrar Bancos", .shortcut = "F4"}},
       Agencia{form, "CODIGO_AGENCIA_FORNECEDOR", {.chars = 8, .visible = !titulo}},
       DigitoAgencia{form, "DIGITO_AGENCIA_FORNECEDOR", {.chars = 2, .visible = !titulo}},
       Conta{form, "CONTA_CORRENTE_FORNECEDOR", {.chars = 14, .visible = !titulo}},

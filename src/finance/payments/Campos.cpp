@@ -191,4 +191,14 @@ bool Em(const QString& valor, std::initializer_list<const char*> valores)
     return false;
 }
 
+QString DataGeracao(const Linha&)
+{
+    return FormatDateTime("ddmmyyyy", Today());
+}
+
+QString HoraGeracao(const Linha&)
+{
+    return FormatDateTime("hhnnss", Now());
+}
+
 } // namespace remessa_pagamento

@@ -48,6 +48,9 @@ QString DocumentoFavorecido(const Linha& l);
 QString NumeroDocumento(const Linha& l);
 /// "1" for a person ("F"), else "2".
 QString CodigoPessoa(const QString& tipoPessoa);
+/// When the file is made: the day as DDMMYYYY, the time as HHMMSS.
+QString DataGeracao(const Linha&);
+QString HoraGeracao(const Linha&);
 
 // The fill rules of the CNAB240 tables.
 

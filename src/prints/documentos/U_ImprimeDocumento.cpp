@@ -18,6 +18,7 @@ namespace {
 
 const QString& Advertencia = AdvertenciaModelo;
 const QString& Aviso = AvisoModelo;
+const QString SemRegistrosModelo = "Nenhum registro encontrado para os parâmetros informados.";
 
 int Numero(const QString& texto)
 {
@@ -286,16 +287,36 @@ void TF_ImprimeDocumento::PreparaRelatorio(int modelo)
     AtribuiParametros("R", modelo);
 }
 
+bool TF_ImprimeDocumento::SemRegistros()
+{
+    bool temMaster = false;
+    for (const auto& consulta : consultas.consultas) {
+        if (!consulta->master)
+            continue;
+        temMaster = true;
+        if (!consulta->query->Active())
+            consulta->query->Open();
+        if (!consulta->query->IsEmpty())
+            return false;
+    }
+    // A model without data statements prints its fixed text, which is its whole content.
+    if (!temMaster)
+        return false;
+    MessageDlg(SemRegistrosModelo, Msg::Warning, Answers::Ok, Advertencia);
+    return true;
+}
+
 void TF_ImprimeDocumento::VisualizaRelatorio(int modelo)
 {
     PreparaRelatorio(modelo);
-    CurrentReport->Preview();
+    if (!SemRegistros())
+        CurrentReport->Preview();
 }
 
 void TF_ImprimeDocumento::ImprimeRelatorio(int modelo)
 {
     PreparaRelatorio(modelo);
-    if (PrintDialog1.Execute())
+    if (!SemRegistros() && PrintDialog1.Execute())
         CurrentReport->Print(PrintDialog1);
 }
 
@@ -323,6 +344,8 @@ bool TF_ImprimeDocumento::AbreModeloOpenOffice(TControl*, int modelo)
         RemoveConsultasModelo(modelo);
         CriaConsultasModelo("D", modelo);
         AtribuiParametros("D", modelo);
+        if (SemRegistros())
+            return false;
         const QString arquivo = ArquivoModelo(DiretorioTemp, Q_Reports["NOME_ARQUIVO"].AsString());
         WriteFile(arquivo, Q_Reports["MODELO"].AsBytes());
         MesclaDocumento(arquivo, modelo);

@@ -79,13 +79,7 @@ bool OnCurrentTabs(const TControl& control)
 /// Screens whose captioned speed buttons are still being given their keys. Shrinks as they get them.
 const QStringList& StillWithoutKeys()
 {
-    static const QStringList screens{
-        // Finance
-        "TF_Recebimento_Titulo_Banco", "TF_Titulo_Pagar_Detalhe", "TF_Titulo_Receber_Novo_Detalhe",
-        // Purchasing
-        "TF_Nota_Entrada_Detalhe_Item_Despesa_Novo", "TF_Nota_Entrada_Detalhe_Item_Processos",
-        "TF_Nota_Entrada_Detalhe_Novo", "TF_Nota_Entrada_Detalhe_Titulo_Adiantamento",
-        "TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3", "TF_Nota_Entrada_Novo"};
+    static const QStringList screens;
     return screens;
 }
 

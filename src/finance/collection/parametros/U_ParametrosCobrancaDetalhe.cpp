@@ -11,12 +11,7 @@ TF_ParametrosCobrancaDetalhe::TF_ParametrosCobrancaDetalhe() : TF_DetailGrid5("D
     FirstTabField = &EDT_ContaCorrente;
 
     EDT_ContaCorrente.OnExit = {this, &TF_ParametrosCobrancaDetalhe::EDT_ContaCorrenteExit};
-    EDT_ContaCorrente.OnKeyDown = [this](KeyEvent& key) {
-        if (key.Is(Qt::Key_F3) && B_ContaCorrente.Enabled()) {
-            key.Swallow();
-            B_ContaCorrente.Click();
-        }
-    };
+    EDT_ContaCorrente.SetLookupButton(B_ContaCorrente);
     B_ContaCorrente.OnClick = {this, &TF_ParametrosCobrancaDetalhe::B_ContaCorrenteClick};
     DBCMB_TipoConta.OnChange = {this, &TF_ParametrosCobrancaDetalhe::DBCMB_TipoContaChange};
     DBCMB_TipoConta.OnExit = [this] { MostraCodigoProtesto(); };

@@ -4,29 +4,13 @@
 #include "finance/payables/tests/Amostra.h"
 #include "frame/dialogs/U_PesquisaGlobal.h"
 
-#include "platform/ui/Application.h"
 #include "testing/GridTexts.h"
 #include "testing/Screen.h"
 #include "testing/Terminal.h"
 
-#include <QElapsedTimer>
-#include <QThread>
-
 namespace {
 
 using Tela = TF_Titulo_Pagar_Detalhe_Modalidade;
-
-/// What a reader sends arrives in its own time.
-bool Aguarda(const std::function<bool()>& pronto)
-{
-    QElapsedTimer tempo;
-    tempo.start();
-    while (!pronto() && tempo.elapsed() < 3000) {
-        QThread::msleep(5);
-        Application::ProcessMessages();
-    }
-    return pronto();
-}
 
 /// Title 90, 1.000,00 of supplier 402 issued today; bank 341 has a default type that cuts its boletos.
 struct CodigoBarra : ScreenTest {

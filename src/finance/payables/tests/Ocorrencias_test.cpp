@@ -5,6 +5,7 @@
 
 #include "platform/core/Desktop.h"
 #include "platform/core/Files.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -35,11 +36,6 @@ struct Ocorrencias : ScreenTest {
                            "TALVO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = 1")
             .AsString();
     }
-};
-
-struct Registro : Desktop {
-    void Open(const QString& target) override { abertos << target; }
-    QStringList abertos;
 };
 
 } // namespace
@@ -107,7 +103,7 @@ TEST_F(Ocorrencias, AnAttachedFileIsStoredWholeAndOpenedFromTheTemporaryFolder)
     user.Click(detalhe.B_AdicionaAnexos);
     EXPECT_EQ(SelectValue("SELECT ARQUIVO FROM TALVO_FIN.TITULO_PAGAR_ANEXOS").AsBytes(), pdf);
 
-    Registro desktop;
+    RecordingDesktop desktop;
     const Temporarily troca{Desktop::Current, &desktop};
     user.ClickCell(detalhe.grdAnexos, 0, "NOME_ARQUIVO");
     ASSERT_EQ(desktop.abertos, QStringList{TempFolder() + "Nota 7215.pdf"});
@@ -116,7 +112,7 @@ TEST_F(Ocorrencias, AnAttachedFileIsStoredWholeAndOpenedFromTheTemporaryFolder)
 
 TEST_F(Ocorrencias, AStoredNameOpensOnlyAsAFileOfTheTemporaryFolder)
 {
-    Registro desktop;
+    RecordingDesktop desktop;
     const Temporarily troca{Desktop::Current, &desktop};
     Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, "
         "NOME_ARQUIVO, ARQUIVO) VALUES (1, 1, 'Boleto', '..\\\\..\\\\fora/boleto.pdf', :A)",

@@ -7,15 +7,10 @@
 #include "platform/core/Files.h"
 
 #include "testing/GridTexts.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
 namespace {
-
-/// What the desktop was asked to open.
-struct Registro : Desktop {
-    void Open(const QString& target) override { abertos << target; }
-    QStringList abertos;
-};
 
 const QString PerguntaNotas = "As notas relacionadas ao título serão excluidas!\nConfirma a exclusão?";
 
@@ -354,7 +349,7 @@ TEST_F(Origem, ANotesFilesAndThoseOfItsTitlesAreListedAndOpenedUnderTheirBareNam
     Sql("INSERT INTO TALVO_FIN.TITULO_PAGAR_ANEXOS (ID_TITULO_PAGAR_ANEXOS, SEQUENCIAL_TITULO_PAGAR, DESCRICAO, "
         "NOME_ARQUIVO, ARQUIVO) VALUES (1, 61, 'Boleto', 'boleto.pdf', :A)",
         {{"A", QByteArray("%PDF-boleto")}});
-    Registro desktop;
+    RecordingDesktop desktop;
     const Temporarily troca{Desktop::Current, &desktop};
     auto& detalhe = Altera();
 

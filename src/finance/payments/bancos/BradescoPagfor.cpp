@@ -120,7 +120,7 @@ const Registro Header{
     {69, 73, Zeros, Pag("NUMERO_PAGAMENTO")},
     {74, 78, "00000"},
     {79, 86, Blank, [](const Linha&) { return FormatDateTime("yyyymmdd", Today()); }},
-    {87, 92, Blank, [](const Linha&) { return FormatDateTime("hhnnss", Now()); }},
+    {87, 92, Blank, HoraGeracao},
     {93, 105, Blank},
     {106, 106, "0"},
     {107, 494, Blank},

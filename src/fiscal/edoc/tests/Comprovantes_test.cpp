@@ -17,8 +17,7 @@ struct Comprovantes : ScreenTest {
         PreparaRomaneio(*this);
         FaturaRomaneio(1);
         // Both notes authorised: order 7's is 1521, order 8's 1522.
-        Sql("UPDATE TALVO_NFE.NOTA_FISCAL F SET SITUACAO = 'A', NUMERO_DOCUMENTO = 1514 + (SELECT N.SEQUENCIAL_PEDIDO "
-            "FROM TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL)");
+        NumeraNotasDoRomaneio(*this);
     }
 
     /// Items enough for the note of order 7 to hold so many lines.

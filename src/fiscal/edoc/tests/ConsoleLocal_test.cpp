@@ -15,6 +15,7 @@
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
 #include "testing/PrintCapture.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 #include "testing/nfe/NFeTest.h"
@@ -23,13 +24,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-/// What the console opens or prints, instead of a viewer or a printer.
-struct Mesa : Desktop {
-    QStringList abertos, impressos;
-    void Open(const QString& alvo) override { abertos << alvo; }
-    void PrintFile(const QString& arquivo, const QString&) override { impressos << arquivo; }
-};
 
 struct ConsoleLocal : ScreenTest {
     void SetUp() override
@@ -110,7 +104,7 @@ struct ConsoleLocal : ScreenTest {
     QString log;
     /// The log's lines written in red and in green.
     QStringList vermelhas, verdes;
-    Mesa mesa;
+    RecordingDesktop mesa;
     Temporarily<Desktop*> troca{Desktop::Current, &mesa};
 };
 

@@ -37,8 +37,7 @@ struct Documentos : ScreenTest {
         PreparaRomaneio(*this);
         FaturaRomaneio(1);
         // Both notes authorised: order 7's is 1521, order 8's 1522.
-        Sql("UPDATE TALVO_NFE.NOTA_FISCAL F SET SITUACAO = 'A', NUMERO_DOCUMENTO = 1514 + (SELECT N.SEQUENCIAL_PEDIDO "
-            "FROM TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL)");
+        NumeraNotasDoRomaneio(*this);
         // Order 8's customer gets a finance address: a boleto that cannot be mailed fails the run, and when its title
         // is the run's last the merged boletos are not shown.
         Sql("INSERT INTO TALVO_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL) SELECT 8801, "

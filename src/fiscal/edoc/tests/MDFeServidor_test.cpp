@@ -13,6 +13,7 @@
 #include "testing/Judges.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 
@@ -87,12 +88,6 @@ struct MDFeServidor : ScreenTest {
     ServicosEdocExemplo servicos;
 };
 
-/// A desktop that keeps what it is asked to open.
-struct Mesa : Desktop {
-    QStringList abertos;
-    void Open(const QString& alvo) override { abertos << alvo; }
-};
-
 QString Decodifica(const QUrlQuery& corpo, const QString& campo)
 {
     return corpo.queryItemValue(campo, QUrl::FullyDecoded).replace('+', ' ');
@@ -161,7 +156,7 @@ TEST_F(MDFeServidor, SentTheyAreAuthorisedThenOneIsClosedAndTheOtherCancelled)
     servicos = {};
     servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
     EXPECT_EQ(Servidor().Manifestos().value(SegundaChave).protocoloCancelamento, cancelado.protocoloCancelamento);
-    Mesa mesa;
+    RecordingDesktop mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     DefineClausulaIn(16, {71, 72});
     NaAba([&](TF_eDoc& tela) { user.Click(tela.btnPreview); });
@@ -210,7 +205,7 @@ TEST_F(MDFeServidor, ADriverChosenAmongTheEmployeesIsAddedToTheAuthorisedManifes
 
 TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
 {
-    Mesa mesa;
+    RecordingDesktop mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     // Two manifests' texts make a body of more than 8 KB.
     Envia({71, 72});
@@ -250,7 +245,7 @@ TEST_F(MDFeServidor, ThePreviewOpensTheJoinedDamdfesAlsoWhenOneWasSkipped)
 
 TEST_F(MDFeServidor, ADamdfeThatCannotBeFetchedIsToldInRedAndNothingOpens)
 {
-    Mesa mesa;
+    RecordingDesktop mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     Envia({71, 72});
     servicos.servidor->DefineFalha(ServidorEdocLocal::Falha::SemPdf);

@@ -8,6 +8,7 @@
 #include "platform/core/Files.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 #include "testing/SharedData.h"
 #include "testing/nfe/NFeTest.h"
@@ -25,13 +26,6 @@ int LinhaDaFita(const TLog& fita, const QString& texto)
             return i;
     return -1;
 }
-
-/// Remembers what the console printed.
-struct Impressora : Desktop {
-    void PrintFile(const QString& path, const QString&) override { impressos << path; }
-    void Open(const QString& target) override { abertos << target; }
-    QStringList impressos, abertos;
-};
 
 /// The branch's coupon 1001 in typing, at cash desk 1, which prints a PDF here; the point of sale's own session
 /// reaches the branch's document server, which reaches the authority of this machine.
@@ -74,7 +68,7 @@ struct NFCe : ScreenTest {
 
     ServicosEdocExemplo servicos;
     TF_eDoc* console = nullptr;
-    Impressora impressora;
+    RecordingDesktop impressora;
     Temporarily<Desktop*> troca{Desktop::Current, &impressora};
     const TFormaEmissao normal{1, "Normal", ""};
 };

@@ -4,6 +4,7 @@
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocCancelamento.h"
 
+#include "fiscal/edoc/tests/ServidorEmpresa1.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "platform/core/Files.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
@@ -35,17 +36,7 @@ struct NotasAutorizadas : ScreenTest {
     void TearDown() override { DadosCancelamentoNFe = {}; }
 
     /// Company 1 through a document server of this machine instead of its local engine.
-    void PeloServidor()
-    {
-        const QString cnpj =
-            Scalar("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
-        servidor = std::make_unique<ServidorEdocLocal>(TestPath("programa") + "/nfeConfig.ini",
-                                                       ServidorEdocLocal::Conta{cnpj, "VALE", "fat", "edoc-vale"});
-        Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'M', EDOC_HOST = '127.0.0.1', EDOC_PORTA = :P, "
-            "EDOC_GRUPO = 'VALE', EDOC_USUARIO = 'fat', EDOC_SENHA = 'edoc-vale', EDOC_DELIMITADOR = '|' "
-            "WHERE CODIGO_EMPRESA = 1",
-            {{"P", servidor->Porta()}});
-    }
+    void PeloServidor() { servidor = ServidorEmpresa1(*this); }
 
     /// The console of company 1 on the load list; the log is kept.
     void Console(const std::function<void(TF_eDoc&)>& passos)

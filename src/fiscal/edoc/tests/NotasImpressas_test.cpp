@@ -5,6 +5,7 @@
 #include "fiscal/edoc/U_eDocValidaNumeroNota.h"
 
 #include "fiscal/edoc/tests/Certificado.h"
+#include "fiscal/edoc/tests/ServidorEmpresa1.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/edoc/ServidorEdocLocal.h"
 #include "sales/invoicing/faturamento/U_Faturamento.h"
@@ -43,8 +44,7 @@ struct NotasImpressas : ScreenTest {
         FaturaRomaneio(1);
         Sql("UPDATE TALVO_VEN.PARAMETROS SET UTILIZA_NFE = 0 WHERE CODIGO_EMPRESA = 1");
         // The invoices are numbered as typed: order 7's 1521, order 8's 1522.
-        Sql("UPDATE TALVO_NFE.NOTA_FISCAL F SET NUMERO_DOCUMENTO = 1514 + (SELECT N.SEQUENCIAL_PEDIDO "
-            "FROM TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL)");
+        NumeraNotasDoRomaneio(*this, false);
         Sql("INSERT INTO TALVO_FIS.LAYOUT_NOTA_FISCAL (ID_LAYOUT_NOTA_FISCAL, DESCRICAO, LAYOUT) VALUES (1, 'Nota "
             "Fatura', :L)",
             {{"L", QString(Layout)}});
@@ -185,14 +185,7 @@ struct PreferenciaImpressao : ScreenTest {
         REQUIRE_SHARED("fiscal");
         TrustPeers();
         servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
-        const QString cnpj =
-            Scalar("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
-        servidor = std::make_unique<ServidorEdocLocal>(TestPath("programa") + "/nfeConfig.ini",
-                                                       ServidorEdocLocal::Conta{cnpj, "VALE", "fat", "edoc-vale"});
-        Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'M', EDOC_HOST = '127.0.0.1', EDOC_PORTA = :P, "
-            "EDOC_GRUPO = 'VALE', EDOC_USUARIO = 'fat', EDOC_SENHA = 'edoc-vale', EDOC_DELIMITADOR = '|', "
-            "IMPRESSORAS_EDOC = 'Impressora Padrão eDoc; HP1;  ;HP2;' WHERE CODIGO_EMPRESA = 1",
-            {{"P", servidor->Porta()}});
+        servidor = ServidorEmpresa1(*this, "Impressora Padrão eDoc; HP1;  ;HP2;");
         Sql("INSERT INTO TALVO_NFE.NOTA_FISCAL (ID_NOTA_FISCAL, TIPO_DOCUMENTO, SITUACAO, FORMA_EMISSAO, ESPECIE, "
             "CODIGO_EMPRESA) VALUES (7001, 1, 'D', 1, 'NFE', 1)");
     }

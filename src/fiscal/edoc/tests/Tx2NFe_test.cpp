@@ -3,6 +3,7 @@
 
 #include "fiscal/edoc/U_eDoc.h"
 #include "fiscal/edoc/U_eDocContingenciaEPEC.h"
+#include "fiscal/edoc/tests/ServidorEmpresa1.h"
 #include "host/edoc/ServicosEdocExemplo.h"
 #include "host/edoc/ServidorEdocLocal.h"
 #include "platform/core/Desktop.h"
@@ -394,14 +395,7 @@ struct EnvioServidor : Tx2NFe {
         REQUIRE_SHARED("fiscal");
         TrustPeers();
         servicos = IniciaServicosEdoc(DatabaseFile(), TestPath("programa"));
-        const QString cnpj =
-            Scalar("SELECT TALVO.SO_NUMERO(CGC) FROM TALVO_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1").AsString();
-        servidor = std::make_unique<ServidorEdocLocal>(TestPath("programa") + "/nfeConfig.ini",
-                                                       ServidorEdocLocal::Conta{cnpj, "VALE", "fat", "edoc-vale"});
-        Sql("UPDATE TALVO_NFE.PARAMETROS SET MENSAGEIRO = 'M', EDOC_HOST = '127.0.0.1', EDOC_PORTA = :P, "
-            "EDOC_GRUPO = 'VALE', EDOC_USUARIO = 'fat', EDOC_SENHA = 'edoc-vale', EDOC_DELIMITADOR = '|', "
-            "IMPRESSORAS_EDOC = 'Impressora Padrão eDoc;Expedicao-2;Expedição & Doca 2' WHERE CODIGO_EMPRESA = 1",
-            {{"P", servidor->Porta()}});
+        servidor = ServidorEmpresa1(*this, "Impressora Padrão eDoc;Expedicao-2;Expedição & Doca 2");
         GravaClausulaIn(14, 1);
     }
 

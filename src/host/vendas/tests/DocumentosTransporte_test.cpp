@@ -8,6 +8,7 @@
 
 #include "platform/core/Desktop.h"
 #include "testing/Pdf.h"
+#include "testing/RecordingDesktop.h"
 
 namespace {
 
@@ -20,12 +21,6 @@ protected:
             numeros << row[coluna].AsString();
         return numeros;
     }
-};
-
-/// A desktop that keeps what it is asked to open.
-struct Mesa : Desktop {
-    QStringList abertos;
-    void Open(const QString& alvo) override { abertos << alvo; }
 };
 
 } // namespace
@@ -208,7 +203,7 @@ UPDATE TALVO_FIS.MDFE
 TEST_F(DocumentosDeTransporte, TheBranchsTripManifestIsIssuedPrintedAndClosedThroughTheDocumentServer)
 {
     // The sample company's own manifest of trip 21, with nothing prepared: its CT-e first, then the manifest.
-    Mesa mesa;
+    RecordingDesktop mesa;
     const Temporarily<Desktop*> troca{Desktop::Current, &mesa};
     QString log;
     Open<TF_DocumentosTransporte>("Documentos de transporte", [&](TF_DocumentosTransporte& tela) {

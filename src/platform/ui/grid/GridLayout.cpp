@@ -5,6 +5,8 @@
 #include "platform/ui/grid/GridState.h"
 #include "platform/ui/grid/TextWidths.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Narrowest = 26;
@@ -166,6 +168,16 @@ int GridLayout::DistanceTo(const Place& place) const
     if (!place.scrolls)
         return 0;
     return std::min(place.left - scrollLeft, std::max(place.left + place.width - scrollRight, 0));
+}
+
+QRect GridLayout::CaptionRoom(const QRect& whole, const QRect& shown, int needed)
+{
+    if (needed <= shown.width())
+        return shown;
+    if (needed > whole.width())
+        return {};
+    const int left = std::clamp(shown.left() + (shown.width() - needed) / 2, whole.left(), whole.right() + 1 - needed);
+    return {left, shown.top(), needed, shown.height()};
 }
 
 Qt::Alignment GridLayout::AlignmentOf(const GridColumn& column)

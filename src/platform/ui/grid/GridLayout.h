@@ -47,6 +47,11 @@ public:
     int DistanceTo(const Place& place) const;
 
     static Qt::Alignment AlignmentOf(const GridColumn& column);
+    /// Where a band's caption, `needed` wide, is drawn: centred on the part of the band that shows (`shown`), or,
+    /// when that part is too narrow for it, moved along the whole band (`whole`) towards the part that shows, to be cut
+    /// at the scrolling edge as the column titles are. Empty when the whole band is too narrow: the caption then fits
+    /// itself to what shows.
+    static QRect CaptionRoom(const QRect& whole, const QRect& shown, int needed);
 
 private:
     void Widen(const GridColumn& column, int width);

@@ -170,14 +170,24 @@ void GridPainter::Bands()
     if (!grid.HasBandCaptions())
         return;
     Box({0, 0, width, lineHeight}, BandFill, HeadingRule);
-    std::map<int, QRect> extents;
-    for (const auto& place : view.columns->Places())
-        extents[place.column->Band()] |= view.columns->Uncovered(place, {place.left, 0, place.width, lineHeight});
+    std::map<int, QRect> extents, wholes;
+    for (const auto& place : view.columns->Places()) {
+        const QRect rect(place.left, 0, place.width, lineHeight);
+        extents[place.column->Band()] |= view.columns->Uncovered(place, rect);
+        wholes[place.column->Band()] |= rect;
+    }
+    TextWidths& bold = view.widths.In(Bold(font));
     for (const auto& [band, rect] : extents) {
         if (rect.isEmpty())
             continue;
         Box(rect, BandFill, HeadingRule);
-        Text(rect, Translated(grid.bands[band].caption), Qt::AlignHCenter, Ink, Bold(font));
+        const QString caption = Translated(grid.bands[band].caption);
+        const QRect room =
+            GridLayout::CaptionRoom(wholes[band], rect, bold.Advance(caption) + 2 * GridLayout::Padding + 2);
+        painter.save();
+        painter.setClipRect(rect.adjusted(0, 0, -1, 0));
+        Text(room.isEmpty() ? rect : room, caption, Qt::AlignHCenter, Ink, Bold(font));
+        painter.restore();
     }
 }
 

@@ -299,8 +299,7 @@ TEST_F(Console, TheCertificatesButtonOpensTheFormOnEachNote)
     InstalaCertificadosInspecao();
     PreparaRomaneio(*this);
     FaturaRomaneio(1);
-    Sql("UPDATE TALVO_NFE.NOTA_FISCAL F SET SITUACAO = 'A', NUMERO_DOCUMENTO = 1514 + (SELECT N.SEQUENCIAL_PEDIDO "
-        "FROM TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL)");
+    NumeraNotasDoRomaneio(*this);
     GravaClausulaIn(14, 1);
     QStringList notas;
     user.ExpectModal<TF_eDoc>([&](TF_eDoc& tela) {
@@ -327,8 +326,7 @@ TEST_F(Console, FromTheConsoleAGuideIsPreviewedForTheNote)
     InstalaCertificadosInspecao();
     PreparaRomaneio(*this);
     FaturaRomaneio(1);
-    Sql("UPDATE TALVO_NFE.NOTA_FISCAL F SET SITUACAO = 'A', NUMERO_DOCUMENTO = 1514 + (SELECT N.SEQUENCIAL_PEDIDO "
-        "FROM TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL)");
+    NumeraNotasDoRomaneio(*this);
     // The notes printed, their products listed for the certificates.
     Sql("UPDATE TALVO_MAT.NOTA_SAIDA SET SITUACAO = 'I' WHERE ID_NOTA_FISCAL IS NOT NULL");
     Sql("INSERT INTO TALVO_MAT.ITEM_NOTA_SERVICO (SEQUENCIAL_ITEM_NOTA_SERVICO, SEQUENCIAL_NOTA_SAIDA, CODIGO_PRODUTO, "

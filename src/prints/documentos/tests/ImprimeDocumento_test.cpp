@@ -87,6 +87,17 @@ TEST_F(ImprimeDocumento, BuildsTheVisibleParametersAndPreviewsEachMasterRowWithI
     EXPECT_EQ(form.Consulta("Linhas"), nullptr); // taken off at the end of the run
 }
 
+TEST_F(ImprimeDocumento, AnEmptyListIsToldAndNeitherPreviewsNorPrintsABlankPage)
+{
+    user.TypeAndLeave(form.edtDocumento, "1");
+    user.Expect("Nenhum registro encontrado para os parâmetros informados.");
+    user.Click(form.B_Visualiza);
+    user.Expect("Nenhum registro encontrado para os parâmetros informados.");
+    user.Click(form.B_Imprime);
+    EXPECT_TRUE(prints.Outputs.empty());
+    EXPECT_EQ(form.Consulta("Linhas"), nullptr);
+}
+
 TEST_F(ImprimeDocumento, TheModelLookUpShowsItsColumnsUnderTheirTitles)
 {
     user.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& lookup) {
@@ -256,4 +267,10 @@ TEST_F(ImprimeDocumento, TheSampleOfficeModelGivesACopyForEachLoadList)
         EXPECT_TRUE(texto.contains(empresa.toHtmlEscaped()));
         EXPECT_TRUE(texto.contains("Responsável: Conferente"));
     }
+
+    // With no load list there is no copy to open, and nothing is called done.
+    mesa.abertos.clear();
+    user.Expect("Nenhum registro encontrado para os parâmetros informados.");
+    semTela.VisualizaDocumentoSemTela(20, {{"SEQUENCIAL_ROMANEIO", ""}});
+    EXPECT_TRUE(mesa.abertos.isEmpty());
 }

@@ -316,7 +316,7 @@ struct TDistribuicaoView {
     TEdit Edit2{form, {.chars = 8}};
     TSpeedButton SpeedButton2{form, Icon::Search, {.hint = "Pesquisar (F3)"}};
     TLabel Label39{form, "", {.stretch = true}};
-    TSpeedButton SpeedButton3{form, Icon::Ok, {.hint = "Aplicar a Tabela de Rateio"}};
+    TSpeedButton SpeedButton3{form, Icon::Ok, {.hint = "Aplicar a Tabela de Rateio", .shortcut = "F9"}};
     TSpeedButton b_AdicionaCusto{form, Icon::Add, {.hint = "Adiciona registro "}};
     TSpeedButton b_ModificaCusto{form, Icon::Edit, {.hint = "Modifica registro "}};
     TSpeedButton b_ExcluiCusto{form, Icon::Remove, {.hint = "Exclui registro "}};

@@ -14,6 +14,8 @@ TF_Nota_Entrada_Frete_Novo::TF_Nota_Entrada_Frete_Novo() : TF_DetailGrid2("Ratei
     b_fornecedor.OnClick = [this] { b_fornecedorClick(); };
     DBEdit1.OnExit = [this] { DBEdit1Exit(); };
     b_Nota.OnClick = [this] { b_NotaClick(); };
+    // F3 in the number looks the supplier's invoices up, as the supplier's field does its suppliers.
+    DBEdit2.SetLookupButton(b_Nota);
 }
 
 void TF_Nota_Entrada_Frete_Novo::Arrange()

@@ -73,19 +73,15 @@ TF_Dados_XML_Novo::TF_Dados_XML_Novo() : TF_Single_Form("Dados XML")
     edt_ChaveAcesso.OnExit = [this] { edt_ChaveAcessoExit(edt_ChaveAcesso); };
     edtChaveAcesso.OnExit = [this] { edt_ChaveAcessoExit(edtChaveAcesso); };
     edtCaminhoBackup.OnExit = [this] { edtCaminhoBackupExit(); };
-    for (TEdit* edit : {&edt_ChaveAcesso, &edtChaveAcesso})
-        edit->OnKeyDown = [this](KeyEvent& key) {
-            if (key.Is(Qt::Key_F3) && b_arquivo.Visible()) {
-                key.Swallow();
-                b_arquivoClick();
-            }
-        };
-    edtCaminhoBackup.OnKeyDown = [this](KeyEvent& key) {
-        if (key.Is(Qt::Key_F3) && btnCaminhoBackup.Visible()) {
+    // F3 in the path chooses what the source asks for: the file, or with "Pasta" the folder (MostraPasta).
+    edt_ChaveAcesso.SetLookupButton(b_arquivo);
+    edtChaveAcesso.OnKeyDown = [this](KeyEvent& key) {
+        if (key.Is(Qt::Key_F3) && b_arquivo.Visible()) {
             key.Swallow();
-            EscolhePasta(edtCaminhoBackup, "caminhoBackup");
+            b_arquivoClick();
         }
     };
+    edtCaminhoBackup.SetLookupButton(btnCaminhoBackup);
     OnKeyDown = [this](KeyEvent& key) {
         if (!key.Is(Qt::Key_M, Qt::ControlModifier | Qt::ShiftModifier))
             return;
@@ -121,6 +117,7 @@ void TF_Dados_XML_Novo::MostraPasta(bool pasta)
                                           &btnCaminhoBackup, &btnImportacaoPasta})
         controle->SetVisible(pasta);
     b_arquivo.SetVisible(!pasta);
+    edt_ChaveAcesso.SetLookupButton(pasta ? btnImportacaoPasta : b_arquivo);
     if (pasta) {
         edt_ChaveAcesso.SetText(carregarRegistro("caminho"));
         edtCaminhoBackup.SetText(carregarRegistro("caminhoBackup"));

@@ -19,7 +19,7 @@ TDistribuicaoItem::TDistribuicaoItem(TF_Nota_Entrada_Detalhe_Item_Novo& editor)
       Edit2{&editor, {.chars = 8}},
       SpeedButton1{&editor, Icon::Search, {.hint = "Pesquisar (F3)"}},
       Label29{&editor, "", {.stretch = true}},
-      SpeedButton2{&editor, Icon::Ok, {.hint = "Aplicar a Tabela de Rateio"}},
+      SpeedButton2{&editor, Icon::Ok, {.hint = "Aplicar a Tabela de Rateio", .shortcut = "F9"}},
       b_add_obj_custo_empenho{&editor, "Adiciona", Icon::Add},
       b_modify_obj_custo_empenho{&editor, "Modifica", Icon::Edit},
       b_exc_obj_custo_empenho{&editor, "Exclui   ", Icon::Remove},

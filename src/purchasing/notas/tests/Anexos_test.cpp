@@ -5,6 +5,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Files.h"
 #include "testing/GridTexts.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
 #include <QCryptographicHash>
@@ -14,16 +15,10 @@ namespace {
 using Editor = TF_Nota_Entrada_Detalhe_Novo;
 using Dialogo = TF_Nota_Entrada_Detalhe_Anexos_Novo;
 
-/// What the desktop was asked to open.
-struct Registro : Desktop {
-    void Open(const QString& target) override { abertos << target; }
-    QStringList abertos;
-};
-
 /// Note 1803/1 is open with warnings; payable title 7410-1/1 pays it and has a boleto attached.
 struct Anexos : ScreenTest {
     TF_Nota_Entrada_Novo& lista = Open(F_Nota_Entrada_Novo);
-    Registro desktop;
+    RecordingDesktop desktop;
     const Temporarily<Desktop*> troca{Desktop::Current, &desktop};
     const QString origem = TempFolder() + "origem/";
     QByteArray pdf = "%PDF-1.4\n";

@@ -241,7 +241,10 @@ TEST_F(Distribuicao, TheApportionmentTableSplitsWhatIsLeft)
         EXPECT_EQ(d.Label39.Caption(), "Fretes: comercial e administração");
         user.Expect("Deseja incluir a Distribuição Financeira com base na Tabela Fretes: comercial e administração?",
                     Answer::Yes);
-        user.Click(d.SpeedButton3);
+        // By its key, as by its button: the focus stays in the grid.
+        user.Focus(d.view_DistribuicaoCusto);
+        user.Press(Qt::Key_F9);
+        EXPECT_TRUE(d.view_DistribuicaoCusto.Focused());
         EXPECT_EQ(editor.Q_Total_Custo["A_DISTRIBUIR"].AsCurrency(), Currency(0));
     });
     // 48.000,00 left: two thirds to sales, the rest to administration.

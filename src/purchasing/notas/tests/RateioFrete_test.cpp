@@ -39,7 +39,9 @@ TEST_F(RateioFrete, AGoodsNoteIsFoundByItsSupplierAndNumberAndAnotherEntryDateIs
             user.TypeAndLeave(dialogo.DBEdit1, "402");
             EXPECT_EQ(dialogo.DBText1.Caption(), "Embalagens Guapuruvu Ltda");
             EXPECT_TRUE(dialogo.b_Nota.Enabled());
-            user.Type(dialogo.DBEdit2, "1803");
+            ExpectLookup(1803);
+            user.Press(dialogo.DBEdit2, Qt::Key_F3);
+            EXPECT_EQ(dialogo.DBEdit2.Text(), "1803");
             user.Screenshot(dialogo);
             user.Expect("A nota entrada 1803 a qual irá fazer o rateio possui data entrada " + DateToStr(Today() - 7) +
                             " diferente da nota do frete " + DateToStr(Today() - 2) + ", deseja prosseguir ?",

@@ -12,22 +12,18 @@
 #include "platform/core/Guard.h"
 #include "platform/core/IniFile.h"
 #include "platform/net/Json.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Teclado.h"
 
 namespace {
 
 using Detalhe = TF_ParametrosCobrancaDetalhe;
 
-struct Shell : Desktop {
-    void Open(const QString& target) override { abertos << target; }
-    QStringList abertos;
-};
-
 // Banco do Brasil's agreement (account 1, charge species 1) registers its boletos through the web service, which
 // answers from this machine. The company has its homologation defaults.
 struct HomologacaoWeb : TelaHomologacao {
     BoletoWebLocal servico;
-    Shell shell;
+    RecordingDesktop shell;
     const Temporarily<Desktop*> troca{Desktop::Current, &shell};
     const QString pasta = TempFolder() + "homologacao_web\\";
 

@@ -115,6 +115,21 @@ TEST_F(ParametrosCobranca, ANewAccountIsSavedWithItsCatalogueRowsAndIsBeingHomol
     EXPECT_EQ(conta["TIPO_REMESSA"].AsString(), "SM");
 }
 
+TEST_F(ParametrosCobranca, TheAccountIsLookedUpByF3)
+{
+    const Variant conta =
+        SelectValue("SELECT SEQUENCIAL_CONTA_CORRENTE FROM TALVO_FIN.CONTA_CORRENTE WHERE NUMERO_CONTA = 30562");
+    user.ExpectModal<Detalhe>([&](Detalhe& detalhe) {
+        ExpectLookup(conta);
+        user.Press(detalhe.EDT_ContaCorrente, Qt::Key_F3);
+        EXPECT_CONTAINS(detalhe.LBL_Banco.Caption(), "Itaú");
+        EXPECT_TRUE(detalhe.B_Novo.Enabled());
+        user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+        user.Close(detalhe);
+    });
+    user.Click(lista.B_Novo);
+}
+
 TEST_F(ParametrosCobranca, RefusesASaveWithoutTheRequiredFieldsOrAnAccount)
 {
     auto& detalhe = OpenNew(F_ParametrosCobrancaDetalhe, lista.MainTable);

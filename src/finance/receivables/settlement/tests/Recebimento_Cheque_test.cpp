@@ -8,11 +8,6 @@
 #include "testing/Teclado.h"
 #include "testing/Terminal.h"
 
-#include "platform/ui/Application.h"
-
-#include <QElapsedTimer>
-#include <QThread>
-
 namespace {
 
 using Cheques = TF_Recebimento_Titulo_Cheque;
@@ -20,18 +15,6 @@ using Cheque = TF_Recebimento_Titulo_Cheque_Detalhe;
 
 // A cheque of Banco do Brasil's agency 2345, number 001234, drawn on account 0000123456, as its CMC-7 line reads.
 const QString LinhaCMC7 = "<00123456<0180012345>700001234569:";
-
-/// What a reader sends arrives in its own time.
-bool Aguarda(const std::function<bool()>& pronto)
-{
-    QElapsedTimer tempo;
-    tempo.start();
-    while (!pronto() && tempo.elapsed() < 3000) {
-        QThread::msleep(5);
-        Application::ProcessMessages();
-    }
-    return pronto();
-}
 
 struct RecebimentoCheque : Recebimento {
     const QString amanha = SelectValue("SELECT TO_CHAR(SYSDATE + 30, 'DD/MM/YYYY') FROM DUAL").AsString();

@@ -164,6 +164,27 @@ TEST_F(GridTest, BandAndFooterCaptionsAreNotCutByNarrowColumns)
     EXPECT_GT(width("ENTREGA"), bold.horizontalAdvance(rodape));
 }
 
+// A band that runs under the scrolling edge keeps its caption whole and lets the edge cut it, as a column title is cut,
+// rather than shrinking it to an ellipsis in the sliver that shows.
+TEST(GridLayoutTest, BandCaptionMovesAlongItsBandToThePartThatShows)
+{
+    const QRect whole(100, 0, 500, 20);
+    const struct {
+        QRect shown;
+        int needed;
+        QRect room;
+    } cases[] = {
+        {{100, 0, 500, 20}, 140, {100, 0, 500, 20}}, // all of it shows: centred on it
+        {{300, 0, 200, 20}, 140, {300, 0, 200, 20}}, // the part that shows holds it
+        {{100, 0, 87, 20}, 140, {100, 0, 140, 20}},  // only its start shows: from the band's start
+        {{520, 0, 80, 20}, 140, {460, 0, 140, 20}},  // only its end shows: up to the band's end
+        {{300, 0, 60, 20}, 140, {260, 0, 140, 20}},  // a middle part: centred on it
+        {{100, 0, 87, 20}, 600, {}},                 // wider than the whole band: fitted to what shows
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GridLayout::CaptionRoom(whole, c.shown, c.needed), c.room) << c.shown.x() << "+" << c.shown.width();
+}
+
 // Remembered widths must cut and measure exactly as the font's metrics do, or the columns and ellipses would shift.
 TEST_F(GridTest, RememberedWidthsMeasureAndCutAsTheFontDoes)
 {

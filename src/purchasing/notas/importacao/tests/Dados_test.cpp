@@ -12,6 +12,7 @@
 #include "testing/Paths.h"
 #include "testing/Pdf.h"
 #include "testing/Peers.h"
+#include "testing/RecordingDesktop.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -202,6 +203,14 @@ TEST_F(Dados, ACteFoundInAFolderByItsKeyMovesToTheBackupOnlyWhenItIsAnotherFolde
         EXPECT_EQ(dialogo.edt_ChaveAcesso.Text(), pasta);
         EXPECT_EQ(dialogo.edtCaminhoBackup.Text(), backup);
         EXPECT_FALSE(dialogo.b_arquivo.Visible());
+        // F3 in either path opens its folder chooser.
+        for (TEdit* caminho : {&dialogo.edt_ChaveAcesso, &dialogo.edtCaminhoBackup}) {
+            user.ExpectFile(caminho == &dialogo.edtCaminhoBackup ? backup : pasta);
+            user.Press(*caminho, Qt::Key_F3);
+            EXPECT_TRUE(caminho->Focused());
+        }
+        EXPECT_EQ(dialogo.edt_ChaveAcesso.Text(), pasta);
+        EXPECT_EQ(dialogo.edtCaminhoBackup.Text(), backup);
 
         user.Expect("Informe uma chave válida! Por favor Verifique!");
         user.Type(dialogo.edtChaveAcesso, chave.left(43));
@@ -278,19 +287,11 @@ TEST_F(Dados, DeveloperModeTakesAnNfeFromAFile)
     EXPECT_EQ(Downloads(), 0);
 }
 
-namespace {
-
-/// What the desktop was asked to open.
-struct Aberturas : Desktop {
-    void Open(const QString& target) override { abertos << target; }
-    QStringList abertos;
-};
-
-} // namespace
+namespace {} // namespace
 
 TEST_F(Dados, TheDanfeOfTheKeyComesFromTheServerAndOpensOnTheDesktop)
 {
-    Aberturas desktop;
+    RecordingDesktop desktop;
     const Temporarily troca{Desktop::Current, static_cast<Desktop*>(&desktop)};
     auto& tela = TelaDaAmostra("nfe-3-items.xml");
     tela.nChaveAcesso = Chave1687;

@@ -208,7 +208,10 @@ TEST_F(Distribuicao, TheApportionmentTableSplitsTheItemByItsPercentages)
         user.Click(d.SpeedButton1);
         user.Expect("Deseja incluir a Distribuição Financeira com base na Tabela Fretes: comercial e administração?",
                     Answer::Yes);
-        user.Click(d.SpeedButton2);
+        // The table is applied by its key, as by its button: the focus stays in the grid.
+        user.Focus(d.cxGridDistribuicaoDBTableView1);
+        user.Press(Qt::Key_F9);
+        EXPECT_TRUE(d.cxGridDistribuicaoDBTableView1.Focused());
         EXPECT_EQ(ColumnTexts(d.cxGridDistribuicaoDBTableView1, "VALOR"), (QStringList{"33,33", "16,67"}));
         user.Click(item.B_Grava);
     });

@@ -47,3 +47,12 @@ UPDATE TALVO_VEN.ITEM_PEDIDO
  WHERE SEQUENCIAL_ITEM_PEDIDO BETWEEN 20 AND 23;
 )");
 }
+
+/// Load list 1's notes, once invoiced, numbered as the company issued them (order 7's 1521, order 8's 1522) and, unless
+/// told otherwise, authorised.
+inline void NumeraNotasDoRomaneio(SampleDatabase& database, bool autorizadas = true)
+{
+    database.Sql(QString("UPDATE TALVO_NFE.NOTA_FISCAL F SET %1NUMERO_DOCUMENTO = 1514 + (SELECT N.SEQUENCIAL_PEDIDO "
+                         "FROM TALVO_MAT.NOTA_SAIDA N WHERE N.ID_NOTA_FISCAL = F.ID_NOTA_FISCAL)")
+                     .arg(autorizadas ? "SITUACAO = 'A', " : ""));
+}

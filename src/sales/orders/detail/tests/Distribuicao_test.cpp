@@ -105,6 +105,7 @@ TEST_F(Distribuicao, TheStoresAreChosenFromTheTabByTheLetterOfDestinos)
         user.Click(dialogo.B_Adicionar);
     });
     user.Press(Qt::Key_T, Qt::AltModifier);
+    user.Screenshot(detalhe, "TF_DigitacaoPedidoDetalhe_distribuicao");
 
     EXPECT_EQ(Colunas(5), (std::map<int, Variant>{{1, 102}}));
     EXPECT_TRUE(detalhe.cxGridDistribuicaoRede[ColunaQuantidade(1)].Visible()) << "the grid was not built again";

@@ -1,0 +1,15 @@
+// A workstation's desktop that opens and prints nothing: it keeps what it is asked to open and what it is asked to
+// print, each in the order it came, so that a test reads what the user would have been shown or handed.
+#pragma once
+
+#include "platform/core/Desktop.h"
+
+#include <QStringList>
+
+struct RecordingDesktop : Desktop {
+    QStringList abertos, impressos;
+    void Open(const QString& alvo) override { abertos << alvo; }
+    void PrintFile(const QString& arquivo, const QString&) override { impressos << arquivo; }
+    /// What it prints never reaches a queue.
+    int QueuedJobs(const QString&) override { return 0; }
+};
