@@ -72,24 +72,30 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie,
     const QString xml =
         QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" "
                 "versao=\"4.00\"><CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\" "
-                "Id=\"CTe%1\"><ide><cUF>42</cUF><cCT>%2</cCT><CFOP>5353</CFOP><natOp>Prestação de serviço de "
+                "Id=\"CTe%1\"><ide><cUF>42</cUF><cCT>%2</cCT><CFOP>%8</CFOP><natOp>Prestação de serviço de "
                 "transporte</natOp><mod>57</mod><serie>%3</serie><nCT>%4</nCT><dhEmi>%5</dhEmi><tpImp>1</tpImp>"
                 "<tpEmis>1</tpEmis><cDV>%6</cDV><tpAmb>2</tpAmb><tpCTe>0</tpCTe><procEmi>0</procEmi><verProc>1.0"
                 "</verProc><cMunEnv>4219507</cMunEnv><xMunEnv>Xanxerê</xMunEnv><UFEnv>SC</UFEnv><modal>01</modal>"
                 "<tpServ>0</tpServ><cMunIni>4204301</cMunIni><xMunIni>Concórdia</xMunIni><UFIni>SC</UFIni><cMunFim>"
-                "4204202</cMunFim><xMunFim>Chapecó</xMunFim><UFFim>SC</UFFim><retira>1</retira><indIEToma>1"
+                "%9</cMunFim><xMunFim>%10</xMunFim><UFFim>%11</UFFim><retira>1</retira><indIEToma>1"
                 "</indIEToma><toma3><toma>0</toma></toma3></ide><compl><xObs>Veículo %7</xObs></compl>")
             .arg(chave, chave.mid(35, 8))
             .arg(serie)
             .arg(numero)
-            .arg(data, chave.right(1), XmlEscape(transporte.placa)) +
+            .arg(data, chave.right(1), XmlEscape(transporte.placa),
+                 // A service that ends in another state is an interstate one.
+                 transporte.ufFim == "SC" ? "5353" : "6353", XmlEscape(transporte.cMunFim),
+                 XmlEscape(transporte.xMunFim), XmlEscape(transporte.ufFim)) +
         Emitente("enderEmit") +
         "<CRT>3</CRT></emit><rem><CNPJ>33000167000101</CNPJ><IE>251999888</IE><xNome>Frigorífico Exemplo S.A."
         "</xNome><enderReme><xLgr>Av. Independência</xLgr><nro>1500</nro><xBairro>Centro</xBairro><cMun>4204301"
-        "</cMun><xMun>Concórdia</xMun><CEP>89700000</CEP><UF>SC</UF></enderReme></rem><dest><CNPJ>11444777000161"
-        "</CNPJ><IE>254000123</IE><xNome>Mercado Bom Preço &amp; Filhos</xNome><enderDest><xLgr>Rua Cuiabá</xLgr>"
-        "<nro>120</nro><xBairro>Efapi</xBairro><cMun>4204202</cMun><xMun>Chapecó</xMun><CEP>89809000</CEP><UF>SC"
-        "</UF></enderDest></dest><vPrest><vTPrest>850.00</vTPrest><vRec>850.00</vRec><Comp><xNome>Frete peso"
+        "</cMun><xMun>Concórdia</xMun><CEP>89700000</CEP><UF>SC</UF></enderReme></rem>" +
+        (transporte.destinatario.isEmpty()
+             ? QString("<dest><CNPJ>11444777000161</CNPJ><IE>254000123</IE><xNome>Mercado Bom Preço &amp; Filhos"
+                       "</xNome><enderDest><xLgr>Rua Cuiabá</xLgr><nro>120</nro><xBairro>Efapi</xBairro><cMun>4204202"
+                       "</cMun><xMun>Chapecó</xMun><CEP>89809000</CEP><UF>SC</UF></enderDest></dest>")
+             : transporte.destinatario) +
+        "<vPrest><vTPrest>850.00</vTPrest><vRec>850.00</vRec><Comp><xNome>Frete peso"
         "</xNome><vComp>850.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>850.00</vBC><pICMS>"
         "12.00</pICMS><vICMS>102.00</vICMS></ICMS00></ICMS></imp><infCTeNorm><infCarga><vCarga>" +
         QString::number(transporte.valorCarga, 'f', 2) + "</vCarga><proPred>" + XmlEscape(transporte.produto) +
@@ -114,7 +120,10 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie,
             PdfSimples(dacte),
             {},
             transporte.valorCarga,
-            transporte.pesoCarga};
+            transporte.pesoCarga,
+            transporte.cMunFim,
+            transporte.xMunFim,
+            transporte.ufFim};
 }
 
 PlataformaFreteLocal::Documento PlataformaFreteLocal::MDFe(int numero, int serie, const QStringList& chavesCTe,
@@ -122,26 +131,41 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::MDFe(int numero, int serie
 {
     const QString chave = Chave(emissao, 58, serie, numero);
     const QString data = emissao.toString("yyyy-MM-ddTHH:mm:ss") + "-03:00";
-    QString ctes;
-    for (const QString& cte : chavesCTe)
-        ctes += "<infCTe><chCTe>" + cte + "</chCTe></infCTe>";
+    std::vector<DescargaDaCarga> descargas = transporte.descargas;
+    if (descargas.empty())
+        descargas.push_back({transporte.cMunFim, transporte.xMunFim, transporte.ufFim, chavesCTe});
+    QString municipios;
+    for (const DescargaDaCarga& descarga : descargas) {
+        municipios += "<infMunDescarga><cMunDescarga>" + XmlEscape(descarga.cMun) + "</cMunDescarga><xMunDescarga>" +
+                      XmlEscape(descarga.xMun) + "</xMunDescarga>";
+        for (const QString& cte : descarga.chavesCTe)
+            municipios += "<infCTe><chCTe>" + XmlEscape(cte) + "</chCTe></infCTe>";
+        municipios += "</infMunDescarga>";
+    }
+    // The states that the trip crosses to unload, between where it starts and where it ends.
+    QString percurso;
+    QStringList cruzados;
+    for (const DescargaDaCarga& descarga : descargas)
+        if (descarga.uf != "SC" && descarga.uf != descargas.back().uf && !cruzados.contains(descarga.uf)) {
+            cruzados << descarga.uf;
+            percurso += "<infPercurso><UFPer>" + XmlEscape(descarga.uf) + "</UFPer></infPercurso>";
+        }
     const QString xml =
         QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" "
                 "versao=\"3.00\"><MDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><infMDFe versao=\"3.00\" "
                 "Id=\"MDFe%1\"><ide><cUF>42</cUF><tpAmb>2</tpAmb><tpEmit>1</tpEmit><mod>58</mod><serie>%3</serie>"
                 "<nMDF>%4</nMDF><cMDF>%2</cMDF><cDV>%6</cDV><modal>1</modal><dhEmi>%5</dhEmi><tpEmis>1</tpEmis>"
-                "<procEmi>0</procEmi><verProc>1.0</verProc><UFIni>SC</UFIni><UFFim>SC</UFFim><infMunCarrega>"
-                "<cMunCarrega>4204301</cMunCarrega><xMunCarrega>Concórdia</xMunCarrega></infMunCarrega></ide>")
+                "<procEmi>0</procEmi><verProc>1.0</verProc><UFIni>SC</UFIni><UFFim>%7</UFFim><infMunCarrega>"
+                "<cMunCarrega>4204301</cMunCarrega><xMunCarrega>Concórdia</xMunCarrega></infMunCarrega>%8</ide>")
             .arg(chave, chave.mid(35, 8))
             .arg(serie)
             .arg(numero)
-            .arg(data, chave.right(1)) +
+            .arg(data, chave.right(1), XmlEscape(descargas.back().uf), percurso) +
         Emitente("enderEmit") + "</emit><infModal versaoModal=\"3.00\"><rodo><veicTracao><placa>" +
         XmlEscape(transporte.placa) + "</placa><tara>15000</tara><condutor><xNome>" +
         XmlEscape(Condutor(transporte.cpfMotorista)) + "</xNome><CPF>" + XmlEscape(transporte.cpfMotorista) +
-        "</CPF></condutor><tpRod>03</tpRod><tpCar>02</tpCar><UF>SC</UF></veicTracao></rodo></infModal><infDoc><infMunDescarga><cMunDescarga>4204202</cMunDescarga><xMunDescarga>"
-        "Chapecó</xMunDescarga>" +
-        ctes + "</infMunDescarga></infDoc><tot><qCTe>" + QString::number(chavesCTe.size()) + "</qCTe><vCarga>" +
+        "</CPF></condutor><tpRod>03</tpRod><tpCar>02</tpCar><UF>SC</UF></veicTracao></rodo></infModal><infDoc>" +
+        municipios + "</infDoc><tot><qCTe>" + QString::number(chavesCTe.size()) + "</qCTe><vCarga>" +
         QString::number(transporte.valorCarga, 'f', 2) + "</vCarga><cUnid>01</cUnid><qCarga>" +
         QString::number(transporte.pesoCarga, 'f', 4) +
         "</qCarga></tot></infMDFe><infMDFeSupl>"

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -53,7 +54,24 @@ struct NotaLida {
     QString chave;
     double valor = 0;
     QString produto;
+    /// Its recipient as a CT-e names one, and the recipient's town; empty when the NF-e has none.
+    QString destinatario;
+    QString cMun, xMun, uf;
 };
+
+/// The CT-e's `dest` of an NF-e's, whose members it keeps in the CT-e's order.
+QString Destinatario(const XmlNode& dest)
+{
+    const auto campo = [&](const XmlNode& de, const char* nome) {
+        const QString texto = de.Child(nome).Text().trimmed();
+        return texto.isEmpty() ? QString() : QString("<%1>%2</%1>").arg(nome, XmlEscape(texto));
+    };
+    const XmlNode endereco = dest.Child("enderDest");
+    QString xml = campo(dest, "CNPJ") + campo(dest, "CPF") + campo(dest, "IE") + campo(dest, "xNome") + "<enderDest>";
+    for (const char* nome : {"xLgr", "nro", "xCpl", "xBairro", "cMun", "xMun", "CEP", "UF"})
+        xml += campo(endereco, nome);
+    return "<dest>" + xml + "</enderDest></dest>";
+}
 
 /// The shipper's client sends the text in UTF-16 without a byte-order mark; other clients send the file's own bytes.
 NotaLida LeNota(const QByteArray& bytes)
@@ -72,6 +90,12 @@ NotaLida LeNota(const QByteArray& bytes)
         lida.chave = id.mid(3);
     lida.valor = nota->Root().Find("vNF").Text().trimmed().toDouble();
     lida.produto = nota->Root().Find("xProd").Text().trimmed();
+    if (const XmlNode dest = nota->Root().Find("dest"); dest && dest.Child("enderDest")) {
+        lida.destinatario = Destinatario(dest);
+        lida.cMun = dest.Child("enderDest").Child("cMun").Text().trimmed();
+        lida.xMun = dest.Child("enderDest").Child("xMun").Text().trimmed();
+        lida.uf = dest.Child("enderDest").Child("UF").Text().trimmed();
+    }
     return lida;
 }
 
@@ -476,6 +500,9 @@ void PlataformaFreteLocal::EmiteDocumentos(Carga& carga, const std::vector<int>&
                     transporte.valorCarga += lida.valor;
                     if (produto.isEmpty())
                         produto = lida.produto;
+                    if (transporte.destinatario.isEmpty() && !lida.destinatario.isEmpty())
+                        std::tie(transporte.destinatario, transporte.cMunFim, transporte.xMunFim, transporte.ufFim) =
+                            std::tie(lida.destinatario, lida.cMun, lida.xMun, lida.uf);
                 }
         // Without a key there is nothing that a CT-e could carry: the order waits for a readable invoice.
         if (chaves.isEmpty())
@@ -495,9 +522,15 @@ void PlataformaFreteLocal::EmiteDocumentos(Carga& carga, const std::vector<int>&
     Transporte transporte = DoCaminhao(carga);
     transporte.valorCarga = transporte.pesoCarga = 0;
     for (auto [emitido, fim] = ctes.equal_range(carga.protocoloCarga); emitido != fim; ++emitido) {
-        chavesCTe << emitido->second.chave;
-        transporte.valorCarga += emitido->second.valorCarga;
-        transporte.pesoCarga += emitido->second.pesoCarga;
+        const Documento& cte = emitido->second;
+        chavesCTe << cte.chave;
+        transporte.valorCarga += cte.valorCarga;
+        transporte.pesoCarga += cte.pesoCarga;
+        const auto descarga = std::ranges::find(transporte.descargas, cte.cMunFim, &DescargaDaCarga::cMun);
+        if (descarga != transporte.descargas.end())
+            descarga->chavesCTe << cte.chave;
+        else
+            transporte.descargas.push_back({cte.cMunFim, cte.xMunFim, cte.ufFim, {cte.chave}});
     }
     Documento mdfe = MDFe(++ultimoNumeroMDFe, 3, chavesCTe, agora, transporte);
     Desenha(mdfe, false);

@@ -21,6 +21,12 @@
 
 class TransporteEdocLocal;
 
+/// A town where a load is unloaded, and the CT-e whose service ends there.
+struct DescargaDaCarga {
+    QString cMun, xMun, uf;
+    QStringList chavesCTe;
+};
+
 /// What a CT-e or MDF-e of the freight platform says of the cargo and of the truck that carries it.
 struct TransporteDaCarga {
     double valorCarga = 18412.50;
@@ -28,6 +34,13 @@ struct TransporteDaCarga {
     QString produto = "Carne bovina resfriada";
     QString placa = "ABC1D23";
     QString cpfMotorista = "52998224725";
+    /// The CT-e's element `dest` whole, and the town where the service ends: its code, name and state.
+    QString destinatario;
+    QString cMunFim = "4204202";
+    QString xMunFim = "Chapecó";
+    QString ufFim = "SC";
+    /// Of an MDF-e: where its CT-e are unloaded, in the order of the trip; none lists them all at the town above.
+    std::vector<DescargaDaCarga> descargas;
 };
 
 class PlataformaFreteLocal {
@@ -59,6 +72,8 @@ public:
         /// The value and gross weight of the cargo that it carries.
         double valorCarga = 0;
         double pesoCarga = 0;
+        /// Of a CT-e: the town where its service ends.
+        QString cMunFim, xMunFim, ufFim;
     };
 
     using Transporte = TransporteDaCarga;

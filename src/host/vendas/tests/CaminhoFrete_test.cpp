@@ -125,10 +125,10 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
     } impressos[] = {
         {"CaminhoFrete_dacte",
          "SELECT CTE_PDF FROM TALVO_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = 4701",
-         {"FRI4A21", "13.084,66", "Concórdia - SC", "Frigorífico Exemplo S.A."}},
+         {"FRI4A21", "13.084,66", "Concórdia - SC", "Londrina - PR", "6353", "Frigorífico Exemplo S.A."}},
         {"CaminhoFrete_damdfe",
          "SELECT MDFE_PDF FROM TALVO_VEN.ROMANEIO_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 470",
-         {"28.063,28", "1.185,250", "FRI4A21", "João Batista Arruda", "Chapecó"}},
+         {"28.063,28", "1.185,250", "FRI4A21", "João Batista Arruda", "Londrina", "Presidente Prudente"}},
     };
     for (const auto& impresso : impressos) {
         const PdfReader pdf(Scalar(impresso.sql).AsBytes());
