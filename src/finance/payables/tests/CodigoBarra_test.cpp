@@ -304,3 +304,38 @@ TEST_F(CodigoBarra, F3OnTheBarCodeTypeOpensItsLookUpOnceAndEnterTakesTheType)
     });
     user.Click(detalhe.SpeedButton1);
 }
+
+TEST_F(CodigoBarra, F5ClearsTheCodeAndF6TheTypedLineOfThePageInFront)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
+        user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+        // Mid-typing: the key clears the edit without running its check.
+        user.Type(itau.CodigoBoleto, QString(Barra).replace(4, 1, "7"));
+        user.Press(Qt::Key_F5);
+        EXPECT_TRUE(itau.CodigoBoleto.Text().isEmpty());
+        EXPECT_TRUE(itau.CodigoBoleto.Focused());
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        PaginaBanco& bradesco = Nova(tela, "237", "Pagamento de Contas e Tributos com Código de Barras\t");
+        user.TypeAndLeave(bradesco.CodigoBarraContas, "83630000001234500012027011512345678901234567");
+        TQuery& linha = tela.MainTable;
+        EXPECT_FALSE(linha["LINHA_DIGITAVEL_BLOCO1"].IsNull());
+        user.Press(Qt::Key_F6);
+        for (const char* coluna : {"LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO4", "LINHA_DIGITAVEL_BOLETO"})
+            EXPECT_TRUE(linha[coluna].IsNull()) << coluna;
+        EXPECT_FALSE(linha["CODIGO_BARRA_BOLETO"].IsNull());
+        user.Press(Qt::Key_F5);
+        EXPECT_TRUE(linha["CODIGO_BARRA_BOLETO"].IsNull());
+        EXPECT_TRUE(bradesco.CodigoBarraContas.Focused());
+        EXPECT_EQ(bradesco.LimpaLinhaContas.ShownHint(), "Limpa a linha digitável (F6)");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+}
