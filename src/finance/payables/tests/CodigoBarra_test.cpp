@@ -40,6 +40,14 @@ struct CodigoBarra : ScreenTest {
         return pagina;
     }
 
+    /// A new row of Itaú paying to an account of Itaú.
+    PaginaBanco& NovaItau(Tela& tela, const char* forma)
+    {
+        PaginaBanco& itau = Nova(tela, "341", forma);
+        user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+        return itau;
+    }
+
     QString Pecas()
     {
         return SqlRows("SELECT CODIGO_BANCO || '|' || MOEDA || '|' || DIGITO_CODIGO_BARRA || '|' || FATOR_VENCIMENTO "
@@ -78,8 +86,7 @@ TEST_F(CodigoBarra, TheBarCodeIsCutOnEnterAndAWrongDigitKeepsTheUserInTheEdit)
 {
     auto& detalhe = Altera();
     user.ExpectModal<Tela>([&](Tela& tela) {
-        PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
-        user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+        PaginaBanco& itau = NovaItau(tela, "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
 
         // Leaving the bar code only checks it.
         user.Type(itau.CodigoBoleto, QString(Barra).replace(4, 1, "7"));
@@ -119,8 +126,7 @@ TEST_F(CodigoBarra, ACodeShorterThanItsTypesPiecesChangesNothing)
 {
     auto& detalhe = Altera();
     user.ExpectModal<Tela>([&](Tela& tela) {
-        PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
-        user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+        PaginaBanco& itau = NovaItau(tela, "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
         user.Type(itau.CodigoBoleto, Barra.left(40));
         user.Expect("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
                     "banco!\nExistem campos parametrizados que vão até a posição 44 e o código de barras informado "
@@ -285,8 +291,7 @@ TEST_F(CodigoBarra, F3OnTheBarCodeTypeOpensItsLookUpOnceAndEnterTakesTheType)
 {
     auto& detalhe = Altera();
     user.ExpectModal<Tela>([&](Tela& tela) {
-        PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
-        user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+        PaginaBanco& itau = NovaItau(tela, "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
         // The look-up opens once; before, the key went on and each choice opened it again.
         int abertas = 0;
         user.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& pesquisa) {
@@ -309,8 +314,7 @@ TEST_F(CodigoBarra, F5ClearsTheCodeAndF6TheTypedLineOfThePageInFront)
 {
     auto& detalhe = Altera();
     user.ExpectModal<Tela>([&](Tela& tela) {
-        PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
-        user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+        PaginaBanco& itau = NovaItau(tela, "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
         // Mid-typing: the key clears the edit without running its check.
         user.Type(itau.CodigoBoleto, QString(Barra).replace(4, 1, "7"));
         user.Press(Qt::Key_F5);
