@@ -109,12 +109,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::LigaCodigosBarra(PaginaBanco& pagina)
     };
     pagina.TipoCodBar.OnExit = [this, &pagina] { SaiTipoCodBar(pagina); };
     pagina.psqTipoCodBar.OnClick = [this, &pagina] { PesquisaTipoCodBar(pagina); };
-    pagina.TipoCodBar.OnKeyDown = [&pagina](KeyEvent& tecla) {
-        if (tecla.key == Qt::Key_F3 && pagina.psqTipoCodBar.Enabled()) {
-            pagina.psqTipoCodBar.Click();
-            tecla.Swallow();
-        }
-    };
+    pagina.TipoCodBar.SetLookupButton(pagina.psqTipoCodBar);
 
     pagina.TipoLayoutContas.OnClick = [this, &pagina] {
         HabilitaCamposCtaTriComCodigoBarra(pagina.TipoLayoutContas.ItemIndex() == 0 ? "B" : "L");

@@ -40,6 +40,14 @@ struct CodigoBarra : ScreenTest {
         return pagina;
     }
 
+    /// A new row of Itaú paying to an account of Itaú.
+    PaginaBanco& NovaItau(Tela& tela, const char* forma)
+    {
+        PaginaBanco& itau = Nova(tela, "341", forma);
+        user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+        return itau;
+    }
+
     QString Pecas()
     {
         return SqlRows("SELECT CODIGO_BANCO || '|' || MOEDA || '|' || DIGITO_CODIGO_BARRA || '|' || FATOR_VENCIMENTO "
@@ -78,8 +86,7 @@ TEST_F(CodigoBarra, TheBarCodeIsCutOnEnterAndAWrongDigitKeepsTheUserInTheEdit)
 {
     auto& detalhe = Altera();
     user.ExpectModal<Tela>([&](Tela& tela) {
-        PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
-        user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+        PaginaBanco& itau = NovaItau(tela, "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
 
         // Leaving the bar code only checks it.
         user.Type(itau.CodigoBoleto, QString(Barra).replace(4, 1, "7"));
@@ -119,8 +126,7 @@ TEST_F(CodigoBarra, ACodeShorterThanItsTypesPiecesChangesNothing)
 {
     auto& detalhe = Altera();
     user.ExpectModal<Tela>([&](Tela& tela) {
-        PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
-        user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+        PaginaBanco& itau = NovaItau(tela, "PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS");
         user.Type(itau.CodigoBoleto, Barra.left(40));
         user.Expect("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse "
                     "banco!\nExistem campos parametrizados que vão até a posição 44 e o código de barras informado "
@@ -285,8 +291,7 @@ TEST_F(CodigoBarra, F3OnTheBarCodeTypeOpensItsLookUpOnceAndEnterTakesTheType)
 {
     auto& detalhe = Altera();
     user.ExpectModal<Tela>([&](Tela& tela) {
-        PaginaBanco& itau = Nova(tela, "341", "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
-        user.TypeAndLeave(itau.ContaLIQ.Banco, "341");
+        PaginaBanco& itau = NovaItau(tela, "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
         // The look-up opens once; before, the key went on and each choice opened it again.
         int abertas = 0;
         user.ExpectModal<TF_PesquisaGlobal>([&](TF_PesquisaGlobal& pesquisa) {
@@ -302,5 +307,39 @@ TEST_F(CodigoBarra, F3OnTheBarCodeTypeOpensItsLookUpOnceAndEnterTakesTheType)
         user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
         user.Close(tela);
     });
+    user.Click(detalhe.SpeedButton1);
+}
+
+TEST_F(CodigoBarra, F5ClearsTheCodeAndF6TheTypedLineOfThePageInFront)
+{
+    auto& detalhe = Altera();
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        PaginaBanco& itau = NovaItau(tela, "PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ");
+        // Mid-typing: the key clears the edit without running its check.
+        user.Type(itau.CodigoBoleto, QString(Barra).replace(4, 1, "7"));
+        user.Press(Qt::Key_F5);
+        EXPECT_TRUE(itau.CodigoBoleto.Text().isEmpty());
+        EXPECT_TRUE(itau.CodigoBoleto.Focused());
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
+    user.Click(detalhe.SpeedButton1);
+
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        PaginaBanco& bradesco = Nova(tela, "237", "Pagamento de Contas e Tributos com Código de Barras\t");
+        user.TypeAndLeave(bradesco.CodigoBarraContas, "83630000001234500012027011512345678901234567");
+        TQuery& linha = tela.MainTable;
+        EXPECT_FALSE(linha["LINHA_DIGITAVEL_BLOCO1"].IsNull());
+        user.Press(Qt::Key_F6);
+        for (const char* coluna : {"LINHA_DIGITAVEL_BLOCO1", "LINHA_DIGITAVEL_BLOCO4", "LINHA_DIGITAVEL_BOLETO"})
+            EXPECT_TRUE(linha[coluna].IsNull()) << coluna;
+        EXPECT_FALSE(linha["CODIGO_BARRA_BOLETO"].IsNull());
+        user.Press(Qt::Key_F5);
+        EXPECT_TRUE(linha["CODIGO_BARRA_BOLETO"].IsNull());
+        EXPECT_TRUE(bradesco.CodigoBarraContas.Focused());
+        EXPECT_EQ(bradesco.LimpaLinhaContas.ShownHint(), "Limpa a linha digitável (F6)");
+        user.Close(tela);
+    });
+    user.Expect("Dados alterados. Deseja gravar o registro?", Answer::No);
     user.Click(detalhe.SpeedButton1);
 }

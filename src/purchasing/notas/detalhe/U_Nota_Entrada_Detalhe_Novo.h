@@ -42,8 +42,9 @@ struct TCabecalhoView {
     TDBText txtCategoria{form, "NOME_CATEGORIA", {.stretch = true}};
     TDBEdit DBEdit_ChaveAcessoNFe{form, "CHAVE_ACESSO_NFE", {.chars = 54}};
     TPanel PnConsultaChaveAcesso{form, {.visible = false}};
-    TSpeedButton SBConsultaSEFAZ{form, Icon::Search, {.hint = "Consultar situação da Nota na SEFAZ."}};
-    TSpeedButton SBSinconizaSEFAZ{form, Icon::Refresh, {.hint = "Sincronizar com SEFAZ."}};
+    TSpeedButton SBConsultaSEFAZ{
+        form, Icon::Search, {.hint = "Consultar situação da Nota na SEFAZ.", .shortcut = "F5"}};
+    TSpeedButton SBSinconizaSEFAZ{form, Icon::Refresh, {.hint = "Sincronizar com SEFAZ.", .shortcut = "F6"}};
     TLabel LblResultadoSefaz{form, "", {.bold = true, .fontColor = Color::Red}};
     TSpeedButton SBResultadoSefazOk{form, Icon::Ok, {.visible = false}};
     TSpeedButton SBResultadoSefazErro{form, Icon::Error, {.visible = false}};
@@ -216,7 +217,7 @@ struct TAbasView {
     TSpeedButton b_exclui_item{form, Icon::Remove, {.hint = "Excluir Item"}};
     TToolButton b_MarcarTodos{form, "", Icon::Ok, {.hint = "Selecionar Todos"}};
     TToolButton b_DesmarcarTodos{form, "", Icon::Cancel, {.hint = "Desmarcar Todos"}};
-    TSpeedButton b_Historico_OC{form, Icon::History, {.hint = "Histórico OC", .visible = false}};
+    TSpeedButton b_Historico_OC{form, Icon::History, {.hint = "Histórico OC", .shortcut = "F7", .visible = false}};
     TComboBox cbCampoPesq{form, {"Código", "Descrição"}};
     TEdit edtPesq{form, {.chars = 30, .upperCase = true}};
     TDBGrid view_ItensEntrada{form, itens};

@@ -28,16 +28,8 @@ void TF_ImportacaoXml::LigaVinculos()
     btnParcela.OnClick = [this] { btnParcelaClick(); };
     edtParcela.OnExit = [this] { edtParcelaExit(); };
     edtDataVencimento.OnExit = [this] { edtDataVencimentoExit(); };
-    const auto f3 = [](TControl& edit, TSpeedButton& botao) {
-        edit.OnKeyDown = [&botao](KeyEvent& key) {
-            if (key.Is(Qt::Key_F3) && botao.Enabled()) {
-                key.Swallow();
-                botao.OnClick();
-            }
-        };
-    };
-    f3(edtContrato, btnContrato);
-    f3(edtParcela, btnParcela);
+    edtContrato.SetLookupButton(btnContrato);
+    edtParcela.SetLookupButton(btnParcela);
     RxMemoryOrdemCompra.AfterPost = [this](TDataSet&) { atualizaMemoOrdemCompra(); };
     RxMemoryOrdemCompra.AfterDelete = [this](TDataSet&) { atualizaMemoOrdemCompra(); };
 }

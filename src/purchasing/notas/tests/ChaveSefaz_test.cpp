@@ -119,7 +119,9 @@ TEST_F(ChaveSefaz, ATypedKeyIsSynchronisedAndFoundAuthorisedAndTheCheckButtonSyn
         EXPECT_FALSE(editor.Cabecalho.SBResultadoSefazErro.Visible());
         EXPECT_EQ(editor.Sessao.ErroChaveAcessoSefaz, "N");
 
-        user.Click(editor.Cabecalho.SBConsultaSEFAZ);
+        // By its key, from the field where the focus is.
+        user.Focus(editor.Cabecalho.DBEdit_ChaveAcessoNFe);
+        user.Press(Qt::Key_F5);
         EXPECT_EQ(Sincronizacoes(), 2);
         EXPECT_TRUE(editor.Cabecalho.SBResultadoSefazOk.Visible());
         EXPECT_FALSE(editor.Cabecalho.LblResultadoSefaz.Visible());
@@ -128,7 +130,9 @@ TEST_F(ChaveSefaz, ATypedKeyIsSynchronisedAndFoundAuthorisedAndTheCheckButtonSyn
         user.Screenshot(editor, "TF_Nota_Entrada_Detalhe_Novo_chave_sefaz");
 
         // The timer clears the label of a finished synchronisation.
-        user.Click(editor.Cabecalho.SBSinconizaSEFAZ);
+        const auto consultas = Condicoes().size();
+        user.Press(Qt::Key_F6);
+        EXPECT_EQ(Condicoes().size(), consultas + 1);
         editor.Cabecalho.LblResultadoSefaz.SetVisible(true);
         editor.TimerSefaz.Tick();
         EXPECT_FALSE(editor.Cabecalho.LblResultadoSefaz.Visible());

@@ -163,7 +163,8 @@ TEST_F(Ordens, TheOrderHistoryOfAnItemListsTheNotesThatReceivedItsMaterial)
             user.Screenshot(historico);
             user.Close(historico);
         });
-        user.Click(editor.Abas.b_Historico_OC);
+        EXPECT_EQ(editor.Abas.b_Historico_OC.ShownHint(), "Histórico OC (F7)");
+        user.Press(editor.Abas.view_ItensEntrada, Qt::Key_F7);
     });
 }
 
