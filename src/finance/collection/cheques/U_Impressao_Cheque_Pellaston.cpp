@@ -248,6 +248,7 @@ void TF_Impressao_Cheque_Pellaston::Imprime_Cheque()
     const QString cidade = SelectValue(sql::CidadeEmpresa, {{"CODIGO_EMPRESA", EmpresaAtual()}}).AsString();
     int k = 0;
     bool novaPagina = false;
+    std::vector<NamedValues> numeros;
     for (TDataSet& cheque : Q_Cheque) {
         const bool comValor =
             SelectValue(sql::Q_Parametros,
@@ -275,13 +276,21 @@ void TF_Impressao_Cheque_Pellaston::Imprime_Cheque()
 
         k = (k + 1) % static_cast<int>(std::max<qint64>(TB_Banco["QUANTIDADE_CHEQUES"].AsInteger(), 1));
         novaPagina = k == 0;
-        ExecSQL(sql::Q_Update_Movimento,
-                {{"DOCUMENTO", FloatToStr(numero_cheque_atual)},
-                 {"NOMINAL", nominal},
-                 {"SEQUENCIAL_MOVIMENTO_BANCARIO", cheque["SEQUENCIAL_MOVIMENTO_BANCARIO"].Value()}});
+        numeros.push_back({{"DOCUMENTO", FloatToStr(numero_cheque_atual)},
+                           {"NOMINAL", nominal},
+                           {"SEQUENCIAL_MOVIMENTO_BANCARIO", cheque["SEQUENCIAL_MOVIMENTO_BANCARIO"].Value()}});
         numero_cheque_atual += 1;
     }
     RDprint1.Fechar();
+
+    // A bank movement takes its cheque's number once the front is printed: sent to the printer, or printed or saved as
+    // PDF from the window that shows it where there is no printer. A front only looked at and closed keeps "-".
+    if (!RDprint1.Saiu())
+        return;
+    Transaction numeracao;
+    for (const auto& numero : numeros)
+        ExecSQL(sql::Q_Update_Movimento, numero);
+    numeracao.Commit();
 }
 
 void TF_Impressao_Cheque_Pellaston::Impressao_Verso()

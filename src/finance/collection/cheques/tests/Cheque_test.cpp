@@ -110,6 +110,35 @@ TEST_F(Cheques, PrintsTheFrontsNumbersTheMovementsAndListsThem)
     EXPECT_FALSE(tela.B_Print.Enabled());
 }
 
+// Where there is no printer the fronts are shown. Their bank movements take the numbers only when that window printed
+// or saved them: closed, they keep "-", leave the list as a front that was not printed does, and are listed again when
+// the screen is opened anew.
+TEST_F(Cheques, WithoutAPrinterTheMovementsAreNumberedOnlyWhenTheFrontsLeaveTheWindow)
+{
+    prints.Installed.clear();
+    for (const bool salva : {false, true}) {
+        prints.SavesFromPreview = salva;
+        TF_Impressao_Cheque_Pellaston& cheques = salva ? Open(F_Impressao_Cheque_Pellaston) : tela;
+        user.TypeAndLeave(cheques.AdrockSpinEdit1, "1");
+        user.Click(cheques.b_executa);
+        user.Type(cheques.AdrockSpinEdit4, "122");
+        prints.Confirm();
+        user.Expect("Deseja imprimir o(s) cheque(s) ?", Answer::Yes);
+        user.Expect("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", Answer::No);
+        user.Expect("Deseja imprimir a(s) cópia(s) de cheque(s) ?", Answer::No);
+        user.Expect("Deseja imprimir a relação de cheques emitidos ?", Answer::No);
+        user.Click(cheques.B_Print);
+
+        ASSERT_TRUE(prints.Last().Previewed);
+        EXPECT_EQ(prints.Last().Saved, salva);
+        EXPECT_EQ(prints.Job().Pages.at(1).At(1, 58), "(780,40)");
+        EXPECT_EQ(Documento(1), salva ? "121" : "-");
+        EXPECT_EQ(Documento(2), salva ? "122" : "-");
+        EXPECT_TRUE(cheques.TB_Work_Cheque.IsEmpty()) << salva;
+        user.Close(cheques);
+    }
+}
+
 TEST_F(Cheques, RefusesARangeThatIsZeroOrUpsideDown)
 {
     EscolheConta();
