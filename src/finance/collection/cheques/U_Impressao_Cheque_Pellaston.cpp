@@ -242,6 +242,7 @@ void TF_Impressao_Cheque_Pellaston::Imprime_Cheque()
     Q_Cheque.Reopen({{"CONTA", seq_conta}, {"QTDE", AdrockSpinEdit4.AsInteger() - AdrockSpinEdit3.AsInteger() + 1}});
     if (Q_Cheque.IsEmpty())
         return;
+    RDprint1.TitulodoRelatorio = "Cheques";
     PreparaFormulario(true);
 
     const auto coluna = [this](const char* campo) { return static_cast<int>(TB_Banco[campo].AsInteger()); };
@@ -269,7 +270,10 @@ void TF_Impressao_Cheque_Pellaston::Imprime_Cheque()
                      nominal + QString(std::max<qsizetype>(55 - nominal.size(), 0), '*'));
 
         const QString data = FormatDateTime("dd/mm/yyyy", cheque["DATA"].AsDateTime());
-        const QString mes = MonthName(data.mid(3, 2).toInt()).left(9);
+        // The month is written as a name begins: "Dezembro".
+        QString mes = MonthName(data.mid(3, 2).toInt()).left(9);
+        if (!mes.isEmpty())
+            mes[0] = mes[0].toUpper();
         RDprint1.Imp(coluna("LINHA_DATA"), coluna("COLUNA_DATA") + deslocamento,
                      cidade + ", " + data.left(2) + "    " + mes);
         RDprint1.Imp(coluna("LINHA_ANO"), coluna("COLUNA_ANO") + deslocamento, data.mid(6, 4));
@@ -297,6 +301,7 @@ void TF_Impressao_Cheque_Pellaston::Impressao_Verso()
 {
     TB_Banco.Reopen({{"CODIGO_BANCO", AdrockSpinEdit1.AsInteger()}});
     TB_Work_Cheque.Reopen({{"CONTA", seq_conta}});
+    RDprint1.TitulodoRelatorio = "Versos dos cheques";
     PreparaFormulario(false);
 
     const qint64 largura = TB_Banco["LARGURA"].AsInteger();

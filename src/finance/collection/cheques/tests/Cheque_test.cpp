@@ -99,7 +99,12 @@ TEST_F(Cheques, PrintsTheFrontsNumbersTheMovementsAndListsThem)
     EXPECT_EQ(primeira.At(3, 12), "(TRÊS MIL E QUINHENTOS REAIS" + QString(55 - 29, '*') + ")");
     EXPECT_TRUE(primeira.At(7, 4).startsWith("Agropecuária Campo Sereno Ltda*****"));
     EXPECT_EQ(primeira.At(9, 72), QString::number(Today().Year()));
-    EXPECT_TRUE(primeira.At(9, 30).startsWith("Presidente Prudente, "));
+    static const char* const meses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
+                                        "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
+    EXPECT_EQ(
+        primeira.At(9, 30),
+        QString("Presidente Prudente, %1    %2").arg(Today().Day(), 2, 10, QChar('0')).arg(meses[Today().Month() - 1]));
+    EXPECT_EQ(frentes.Title, "Cheques") << "the name that a saved PDF is proposed";
     EXPECT_EQ(Documento(1), "121");
     EXPECT_EQ(Documento(2), "122");
 
@@ -161,6 +166,7 @@ TEST_F(Cheques, TheBackAndTheCopyNameTheTitlesPaid)
     EXPECT_EQ(verso.At(3, 5), "Este cheque destina-se ao pagamento de: ");
     EXPECT_EQ(verso.At(3, 46), "DUP-90511, DUP-00778");
     EXPECT_EQ(verso.At(4, 5), "12");
+    EXPECT_EQ(prints.Last().Job.Title, "Versos dos cheques");
 
     user.ExpectModal<TF_Impressao_Cheque_Pellaston_Numero>([&](TF_Impressao_Cheque_Pellaston_Numero& numero) {
         user.Type(numero.AdrockSpinEdit1, "7");
