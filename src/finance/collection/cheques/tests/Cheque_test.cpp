@@ -13,10 +13,24 @@ namespace {
 struct Cheques : ScreenTest {
     TF_Impressao_Cheque_Pellaston& tela = Open(F_Impressao_Cheque_Pellaston);
 
-    void EscolheConta()
+    void EscolheConta(TF_Impressao_Cheque_Pellaston& cheques)
     {
-        user.TypeAndLeave(tela.AdrockSpinEdit1, "1");
-        user.Click(tela.b_executa);
+        user.TypeAndLeave(cheques.AdrockSpinEdit1, "1");
+        user.Click(cheques.b_executa);
+    }
+    void EscolheConta() { EscolheConta(tela); }
+    /// Prints the fronts of the account's two cheques, numbered 121 and 122, and of the further prints only the list
+    /// when asked for.
+    void ImprimeFrentes(TF_Impressao_Cheque_Pellaston& cheques, Answer relacao)
+    {
+        EscolheConta(cheques);
+        user.Type(cheques.AdrockSpinEdit4, "122");
+        prints.Confirm();
+        user.Expect("Deseja imprimir o(s) cheque(s) ?", Answer::Yes);
+        user.Expect("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", Answer::No);
+        user.Expect("Deseja imprimir a(s) cópia(s) de cheque(s) ?", Answer::No);
+        user.Expect("Deseja imprimir a relação de cheques emitidos ?", relacao);
+        user.Click(cheques.B_Print);
     }
     static QString Documento(int movimento)
     {
@@ -83,14 +97,7 @@ TEST_F(Cheques, TheChequesOfTheAccountComeByTheKeyboardAlone)
 
 TEST_F(Cheques, PrintsTheFrontsNumbersTheMovementsAndListsThem)
 {
-    EscolheConta();
-    user.Type(tela.AdrockSpinEdit4, "122");
-    prints.Confirm();
-    user.Expect("Deseja imprimir o(s) cheque(s) ?", Answer::Yes);
-    user.Expect("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", Answer::No);
-    user.Expect("Deseja imprimir a(s) cópia(s) de cheque(s) ?", Answer::No);
-    user.Expect("Deseja imprimir a relação de cheques emitidos ?", Answer::Yes);
-    user.Click(tela.B_Print);
+    ImprimeFrentes(tela, Answer::Yes);
 
     const DotMatrixJob& frentes = prints.Outputs.at(0).Job;
     ASSERT_EQ(frentes.Pages.size(), 2u) << "one cheque a form";
@@ -124,15 +131,7 @@ TEST_F(Cheques, WithoutAPrinterTheMovementsAreNumberedOnlyWhenTheFrontsLeaveTheW
     for (const bool salva : {false, true}) {
         prints.SavesFromPreview = salva;
         TF_Impressao_Cheque_Pellaston& cheques = salva ? Open(F_Impressao_Cheque_Pellaston) : tela;
-        user.TypeAndLeave(cheques.AdrockSpinEdit1, "1");
-        user.Click(cheques.b_executa);
-        user.Type(cheques.AdrockSpinEdit4, "122");
-        prints.Confirm();
-        user.Expect("Deseja imprimir o(s) cheque(s) ?", Answer::Yes);
-        user.Expect("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", Answer::No);
-        user.Expect("Deseja imprimir a(s) cópia(s) de cheque(s) ?", Answer::No);
-        user.Expect("Deseja imprimir a relação de cheques emitidos ?", Answer::No);
-        user.Click(cheques.B_Print);
+        ImprimeFrentes(cheques, Answer::No);
 
         ASSERT_TRUE(prints.Last().Previewed);
         EXPECT_EQ(prints.Last().Saved, salva);
