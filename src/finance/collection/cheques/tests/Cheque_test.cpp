@@ -183,6 +183,18 @@ TEST_F(Cheques, TheBackAndTheCopyNameTheTitlesPaid)
     EXPECT_EQ(tela.inicial_copia, 7);
 }
 
+TEST_F(Cheques, AListWhoseChequesPayNoTitleHasNoBackToPrintAndSaysSo)
+{
+    EscolheConta();
+    user.PickRow(tela.DBGrid1, {"SEQUENCIAL_MOVIMENTO_BANCARIO", 1});
+    user.Expect("Deseja excluir o registro ?", Answer::Yes);
+    user.Click(tela.b_exclui);
+    prints.Confirm();
+    user.Expect("Nenhum cheque da lista paga títulos: não há verso a imprimir.");
+    user.Click(tela.b_verso);
+    EXPECT_TRUE(prints.Outputs.empty());
+}
+
 TEST_F(Cheques, AddsBackAPrintedChequeOfThePeriod)
 {
     EscolheConta();
