@@ -22,19 +22,22 @@ TF_Nota_Entrada_Detalhe_OC_Novo::TF_Nota_Entrada_Detalhe_OC_Novo(TQuery& itens)
 void TF_Nota_Entrada_Detalhe_OC_Novo::Arrange()
 {
     SetSize(150, 22);
+    // The order item's amounts and quantities read as they do in the invoice's own list of order items.
+    const char* const valor = "#,###,###,##0.00";
+    const char* const quantidade = "#,###,###,##0.0000";
     DBGrid1.SetColumns({
         {"ANO_NUMERO_ORDEM_COMPRA", "Ano/OC"},
         {"ID_ITEM_COMPRA", "Ítem OC"},
-        {"QUANTIDADE", "Qtd. Solicitada"},
-        {"QUANTIDADE_RECEBIDA", "Qtd. Recebida"},
-        {"QUANTIDADE_SALDO", "Saldo"},
+        {"QUANTIDADE", "Qtd. Solicitada", quantidade},
+        {"QUANTIDADE_RECEBIDA", "Qtd. Recebida", quantidade},
+        {"QUANTIDADE_SALDO", "Saldo", quantidade},
         {"CODIGO_UNIDADE_MEDIDA", "Und."},
-        {"VALOR_UNITARIO", "Vl. Unitário"},
-        {"FRETE", "Frete"},
-        {"VALOR_IMPOSTOS", "Impostos"},
-        {"DESCONTO_VALOR", "Desconto"},
-        {"ACRESCIMO_VALOR", "Acréscimo"},
-        {"VALOR_TOTAL", "Total"},
+        {"VALOR_UNITARIO", "Vl. Unitário", valor},
+        {"FRETE", "Frete", valor},
+        {"VALOR_IMPOSTOS", "Impostos", valor},
+        {"DESCONTO_VALOR", "Desconto", valor},
+        {"ACRESCIMO_VALOR", "Acréscimo", valor},
+        {"VALOR_TOTAL", "Total", valor},
     });
     DBGrid2.SetColumns({
         {"NOTA_ENTRADA", "Nota"},
