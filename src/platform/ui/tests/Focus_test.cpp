@@ -7,6 +7,7 @@
 #include "testing/User.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 
@@ -502,4 +503,39 @@ TEST(Tabs, CtrlTabTurnsOnlyToTheTabsOffered)
     EXPECT_EQ(pages.ActivePage(), &one);
     user.Press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(pages.ActivePage(), &three);
+}
+
+TEST(MainMenu, AMenuClosedByEscKeepsItsTitleLitUntilASecondEscGivesTheKeysBack)
+{
+    TForm form("Menu");
+    TEdit first{&form}, second{&form};
+    TMenuItem area{&form, "&Arquivo"}, open{&form, "&Abrir"};
+    TMainMenu menu{&form, {&area}};
+    area.Add({&open});
+    form.SetBody(Column{first, second});
+    form.Show();
+    auto* bar = form.Widget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QRect title = bar->actionGeometry(bar->actions().at(0));
+    const auto lit = [&] {
+        const QImage picture = bar->grab().toImage();
+        const QColor highlight = bar->palette().color(QPalette::Highlight);
+        for (int x = title.left() + 2; x < title.right() - 2; ++x)
+            if (picture.pixelColor(x, title.center().y()) == highlight)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(lit());
+
+    User user;
+    user.Press(first, Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    // The keys stay on the menu's title, and the title shows it.
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_TRUE(lit()) << "the keys are on the title, which looks as if nothing had them";
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_TRUE(first.Focused());
+    EXPECT_FALSE(lit());
 }
