@@ -307,7 +307,7 @@ void TF_Impressao_Cheque_Pellaston::Impressao_Verso()
     const qint64 largura = TB_Banco["LARGURA"].AsInteger();
     const int linha = static_cast<int>(TB_Banco["LINHA_EXTENSO1"].AsInteger());
     int i = 0;
-    bool novaPagina = false;
+    bool novaPagina = false, impressos = false;
     for (TDataSet& cheque : TB_Work_Cheque) {
         QStringList titulos;
         for (TDataSet& titulo :
@@ -328,8 +328,12 @@ void TF_Impressao_Cheque_Pellaston::Impressao_Verso()
             RDprint1.Imp(linha + 1 + parte, c, texto.mid(20 + parte * 60, 60));
         i = (i + 1) % static_cast<int>(std::max<qint64>(TB_Banco["QUANTIDADE_CHEQUES"].AsInteger(), 1));
         novaPagina = i == 0;
+        impressos = true;
     }
     RDprint1.Fechar();
+    // Only a cheque that pays titles has a back: a list of none ends in a word, not in silence.
+    if (!impressos)
+        Inform("Nenhum cheque da lista paga títulos: não há verso a imprimir.");
 }
 
 void TF_Impressao_Cheque_Pellaston::SpeedButton1Click()

@@ -183,6 +183,18 @@ TEST_F(Cheques, TheBackAndTheCopyNameTheTitlesPaid)
     EXPECT_EQ(tela.inicial_copia, 7);
 }
 
+TEST_F(Cheques, AListWhoseChequesPayNoTitleHasNoBackToPrintAndSaysSo)
+{
+    EscolheConta();
+    user.PickRow(tela.DBGrid1, {"SEQUENCIAL_MOVIMENTO_BANCARIO", 1});
+    user.Expect("Deseja excluir o registro ?", Answer::Yes);
+    user.Click(tela.b_exclui);
+    prints.Confirm();
+    user.Expect("Nenhum cheque da lista paga títulos: não há verso a imprimir.");
+    user.Click(tela.b_verso);
+    EXPECT_TRUE(prints.Outputs.empty());
+}
+
 TEST_F(Cheques, AddsBackAPrintedChequeOfThePeriod)
 {
     EscolheConta();
@@ -204,6 +216,22 @@ TEST_F(Cheques, AddsBackAPrintedChequeOfThePeriod)
     });
     user.Click(tela.b_adiciona);
     EXPECT_EQ(ColumnTexts(tela.DBGrid1, "DOCUMENTO"), (QStringList{"-", "-", "99"}));
+}
+
+// The dialog's OK adds the current cheque and stays open; Esc leaves it without adding one.
+TEST_F(Cheques, EscLeavesTheAddDialogWithoutAddingTheCurrentCheque)
+{
+    EscolheConta();
+    user.ExpectModal<TF_Impressao_Cheque_Adiciona_Pellaston>([&](TF_Impressao_Cheque_Adiciona_Pellaston& adiciona) {
+        user.Pick(adiciona.AdrockRadioGroup1, "Impressos");
+        user.Type(adiciona.AdrockDateTimeEdit1, DateToStr(Today() - 10));
+        user.Type(adiciona.AdrockDateTimeEdit2, DateToStr(Today()));
+        user.Click(adiciona.b_executa);
+        user.Press(adiciona.DBGrid1, Qt::Key_Escape);
+        EXPECT_FALSE(adiciona.Visible());
+    });
+    user.Click(tela.b_adiciona);
+    EXPECT_EQ(ColumnTexts(tela.DBGrid1, "DOCUMENTO"), (QStringList{"-", "-"}));
 }
 
 TEST_F(Cheques, AReceiptNeedsChosenCheques)
