@@ -22,4 +22,13 @@ struct RecordingDesktop : Desktop {
     }
     /// What it prints never reaches a queue.
     int QueuedJobs(const QString&) override { return 0; }
+
+    /// The files of `pedidos`, opened or printed, in the order they came.
+    QStringList Arquivos() const
+    {
+        QStringList arquivos;
+        for (const QString& pedido : pedidos)
+            arquivos << pedido.section(' ', 1);
+        return arquivos;
+    }
 };
