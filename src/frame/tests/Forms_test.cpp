@@ -72,6 +72,26 @@ TEST_F(Forms, ClosingAsksOnlyWhenSomethingChanged)
     EXPECT_FALSE(lista.MainTable.Editing());
 }
 
+TEST_F(Forms, TheListKeepsItsFocusAfterTheSearchAndAfterTheEditorItFollows)
+{
+    auto& lista = Open(F_Agencias);
+    int saidas = 0;
+    lista.DBGrid1.OnExit = [&] { ++saidas; };
+    user.Focus(lista.DBGrid1);
+    user.Click(lista.B_Localiza);
+    EXPECT_EQ(saidas, 1); // the grid's exit rule ran before the search
+    EXPECT_TRUE(lista.DBGrid1.Focused());
+
+    // A list that searches again once its editor is closed.
+    lista.B_Altera.OnClick = [&] {
+        lista.TF_EntryGrid5::B_AlteraClick();
+        lista.B_LocalizaClick();
+    };
+    user.ExpectModal<TF_Agencia>([&](TF_Agencia& form) { user.Click(form.B_Sair); });
+    user.Press(Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(lista.DBGrid1.Focused());
+}
+
 TEST_F(Forms, SavingRunsThePendingCheckAndNewStartsOver)
 {
     auto& form = OpenNew(F_Agencia, Open(F_Agencias).MainTable);
