@@ -198,6 +198,32 @@ TEST_F(Forms, APrintDialogPreviewsOrPrintsOneJobAtATime)
     PdfReader(prints.Document()).SavePictures("relatorio");
 }
 
+TEST_F(Forms, APrintDialogsFieldHasTheFocusAgainAfterAWarningOrAPreview)
+{
+    struct TF_Periodo : TF_Print_Form {
+        TF_Periodo() { SetBody(Form{{"Observação", E_Obs}}); }
+        void B_VisualizaClick() override
+        {
+            if (E_Obs.Text().size() < 10)
+                return Warn("Observação curta.");
+            TF_Relatorio_Default report{"Bancos"};
+            Emite(report);
+        }
+        void B_ImprimeClick() override { B_VisualizaClick(); }
+        TEdit E_Obs{this};
+    } form;
+    form.Show();
+
+    user.Focus(form.E_Obs);
+    user.Expect("Observação curta.");
+    user.Press(Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(form.E_Obs.Focused());
+    user.Type(form.E_Obs, "Fechamento do mês");
+    user.Press(Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(prints.Last().Previewed);
+    EXPECT_TRUE(form.E_Obs.Focused());
+}
+
 TEST_F(Forms, AReportsTitleAndPageNumberFollowItsMargins)
 {
     for (const double margem : {10.0, 6.35}) {
