@@ -120,7 +120,7 @@ TEST_F(CaminhoTeclado, AnOrderGoesFromTypingToSettlementWithTheKeyboardAlone)
             Digita("1\t");
             pedido = detalhe.MainTable["SEQUENCIAL_PEDIDO"].Value();
             EXPECT_EQ(detalhe.Q_Item_Pedido.RecordCount(), 2);
-            Alt('f');
+            user.Press(Qt::Key_F9); // "&Fechar" shares its letter with the tab "&Fretes"
             EXPECT_EQ(detalhe.MainTable["SITUACAO"].AsString(), "A");
             // The closed header's fields no longer take the focus; it goes on to a control that shows it.
             ASSERT_TRUE(Foco());

@@ -44,8 +44,15 @@ void GridLayout::Fit(const std::vector<GridRow>& rows, TextWidths& font)
                 content = std::max(content, font.Advance(column->TextOf(row[*column]).left(WidestText)));
         }
         Widen(*column, content + (grid.HasButton(*column) ? ButtonWidth : 0));
-        Widen(*column, font.Advance(Translated(column->Caption())) + SortMarkWidth);
+        for (const QString& line : TitleLines(Translated(column->Caption())))
+            Widen(*column, font.Advance(line) + SortMarkWidth);
     }
+}
+
+QStringList GridLayout::TitleLines(const QString& caption)
+{
+    QString text = caption;
+    return text.replace("\r\n", "\n").replace('\r', '\n').split('\n');
 }
 
 void GridLayout::FitTotal(const GridColumn& column, const QString& text, TextWidths& font)

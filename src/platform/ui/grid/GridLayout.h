@@ -47,6 +47,8 @@ public:
     int DistanceTo(const Place& place) const;
 
     static Qt::Alignment AlignmentOf(const GridColumn& column);
+    /// A title's lines: a line break in a caption (CR, LF or both) starts a new one.
+    static QStringList TitleLines(const QString& caption);
     /// Where a band's caption, `needed` wide, is drawn: centred on the part of the band that shows (`shown`), or,
     /// when that part is too narrow for it, moved along the whole band (`whole`) towards the part that shows, to be cut
     /// at the scrolling edge as the column titles are. Empty when the whole band is too narrow: the caption then fits

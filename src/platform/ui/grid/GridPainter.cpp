@@ -52,8 +52,8 @@ void GridPainter::Paint()
 {
     painter.fillRect(view.viewport()->rect(), view.isEnabled() ? ColorOr(grid.owner.BackColor(), Paper) : LockedPaper);
     Bands();
-    Heading({0, view.TitleTop(), width, lineHeight});
-    Titles(grid, *view.columns, view.TitleTop());
+    Heading({0, view.TitleTop(), width, view.TitleHeight()});
+    Titles(grid, *view.columns, view.TitleTop(), view.TitleHeight());
     NewItemRow();
     Lines();
 
@@ -126,7 +126,7 @@ void GridPainter::Details(const GridLine& line, int top)
     const GridLayout& columns = *view.detailColumns;
     const int left = view.RowsLeft() + GridView::ExpanderWidth;
     if (line.kind == GridLine::DetailTitles) {
-        Titles(detail, columns, top);
+        Titles(detail, columns, top, lineHeight);
     } else if (line.kind == GridLine::DetailFooter) {
         const CopiedRows& rows = grid.rows.unfolded.at(grid.OpenSet()->BookmarkAt(line.recNo));
         Footer(columns, top, [&](const GridColumn& column) { return GridRows::Total(column, rows); });
@@ -191,15 +191,18 @@ void GridPainter::Bands()
     }
 }
 
-void GridPainter::Titles(const GridState& owner, const GridLayout& columns, int top)
+void GridPainter::Titles(const GridState& owner, const GridLayout& columns, int top, int height)
 {
-    EachCell(columns, top, [&](const GridColumn& column, QRect rect) {
-        Heading(rect);
-        if (&owner == &grid)
-            TitleMarks(column, rect);
-        const bool filtered = owner.rows.filters.contains(&column);
-        Text(rect, Translated(column.Caption()), GridLayout::AlignmentOf(column), filtered ? Accent : Ink, font);
-    });
+    EachCell(
+        columns, top,
+        [&](const GridColumn& column, QRect rect) {
+            Heading(rect);
+            if (&owner == &grid)
+                TitleMarks(column, rect);
+            const bool filtered = owner.rows.filters.contains(&column);
+            TitleText(rect, Translated(column.Caption()), GridLayout::AlignmentOf(column), filtered ? Accent : Ink);
+        },
+        height);
 }
 
 void GridPainter::TitleMarks(const GridColumn& column, QRect& room)
@@ -235,10 +238,11 @@ void GridPainter::Footer(const GridLayout& columns, int top, const std::function
 }
 
 void GridPainter::EachCell(const GridLayout& columns, int top,
-                           const std::function<void(const GridColumn&, const QRect&)>& draw)
+                           const std::function<void(const GridColumn&, const QRect&)>& draw, int height)
 {
+    height = height ? height : lineHeight;
     for (const auto& place : columns.Places()) {
-        const QRect rect(place.left, top, place.width, lineHeight);
+        const QRect rect(place.left, top, place.width, height);
         const QRect visible = columns.Uncovered(place, rect) & view.viewport()->rect();
         if (visible.isEmpty())
             continue;
@@ -246,7 +250,7 @@ void GridPainter::EachCell(const GridLayout& columns, int top,
         draw(*place.column, rect);
         // The edge under which the columns scroll.
         if (visible.right() < std::min(rect.right(), width - 1))
-            painter.fillRect(visible.right(), top, 1, lineHeight, HeadingRule);
+            painter.fillRect(visible.right(), top, 1, height, HeadingRule);
     }
     painter.setClipping(false);
 }
@@ -332,6 +336,19 @@ void GridPainter::Text(const QRect& rect, const QString& text, Qt::Alignment ali
     painter.setPen(color);
     TextWidths& texts = view.widths.In(painter.font());
     texts.Draw(painter, room, alignment | Qt::AlignVCenter, texts.Elided(line, room.width()));
+}
+
+void GridPainter::TitleText(const QRect& rect, const QString& text, Qt::Alignment alignment, const QColor& color)
+{
+    const QStringList lines = GridLayout::TitleLines(text);
+    const int step = view.fontMetrics().height();
+    if (lines.size() < 2 || rect.height() < lineHeight + int(lines.size() - 1) * step)
+        return Text(rect, text, alignment, color, font);
+    QRect line(rect.left(), rect.top() + (rect.height() - int(lines.size()) * step) / 2, rect.width(), step);
+    for (const QString& each : lines) {
+        Text(line, each, alignment, color, font);
+        line.translate(0, step);
+    }
 }
 
 void GridPainter::Triangle(QPointF center, QPointF direction, const QColor& color)

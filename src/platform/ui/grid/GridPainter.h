@@ -22,11 +22,12 @@ private:
     void GroupHeading(int recNo, int top);
     void Gutter(int top, int recNo = 0);
     void Bands();
-    void Titles(const GridState& owner, const GridLayout& columns, int top);
+    void Titles(const GridState& owner, const GridLayout& columns, int top, int height);
     void TitleMarks(const GridColumn& column, QRect& room);
     void NewItemRow();
     void Footer(const GridLayout& columns, int top, const std::function<Variant(const GridColumn&)>& total);
-    void EachCell(const GridLayout& columns, int top, const std::function<void(const GridColumn&, const QRect&)>& draw);
+    void EachCell(const GridLayout& columns, int top, const std::function<void(const GridColumn&, const QRect&)>& draw,
+                  int height = 0);
 
     void Cell(const GridCell& cell, const QRect& rect, Highlight highlight);
     void CheckBox(const QRect& rect, bool checked, bool enabled);
@@ -34,6 +35,8 @@ private:
     void Heading(const QRect& rect);
     void Box(const QRect& rect, const QColor& fill, const QColor& lines);
     void Text(const QRect& rect, const QString& text, Qt::Alignment alignment, const QColor& color, const QFont& font);
+    /// A title of several lines, each under the other where the room holds them all, else on one line.
+    void TitleText(const QRect& rect, const QString& text, Qt::Alignment alignment, const QColor& color);
     void Triangle(QPointF center, QPointF direction, const QColor& color);
 
     GridView& view;

@@ -3,6 +3,7 @@
 #include "platform/core/Guard.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Look.h"
+#include "platform/ui/Translation.h"
 #include "platform/ui/grid/GridPainter.h"
 #include "platform/ui/grid/GridState.h"
 #include "platform/ui/grid/TextWidths.h"
@@ -98,9 +99,17 @@ int GridView::TitleTop() const
     return grid->HasBandCaptions() ? LineHeight() : 0;
 }
 
+int GridView::TitleHeight() const
+{
+    qsizetype lines = 1;
+    for (const GridColumn* column : grid->VisibleColumns())
+        lines = std::max(lines, GridLayout::TitleLines(Translated(column->Caption())).size());
+    return LineHeight() + int(lines - 1) * fontMetrics().height();
+}
+
 int GridView::RowsTop() const
 {
-    return TitleTop() + LineHeight() * (grid->newItemText.isEmpty() ? 1 : 2);
+    return TitleTop() + TitleHeight() + (grid->newItemText.isEmpty() ? 0 : LineHeight());
 }
 
 int GridView::RowsBottom() const
@@ -234,7 +243,7 @@ QRect GridView::TitleRect(const GridColumn& column)
     RevealColumn(column);
     Arrange();
     const auto* place = columns->Of(column);
-    return place ? columns->Uncovered(*place, {place->left, TitleTop(), place->width, LineHeight()}) : QRect();
+    return place ? columns->Uncovered(*place, {place->left, TitleTop(), place->width, TitleHeight()}) : QRect();
 }
 
 QRect GridView::CellRect(int recNo, const GridColumn& column)
@@ -242,6 +251,7 @@ QRect GridView::CellRect(int recNo, const GridColumn& column)
     const int top = ExpanderRect(recNo).top();
     QRect cell = TitleRect(column);
     cell.moveTop(top);
+    cell.setHeight(LineHeight());
     return cell;
 }
 
@@ -269,7 +279,7 @@ GridView::Hit GridView::HitAt(QPoint point)
     const auto* place = columns->At(point.x());
     if (point.y() < TitleTop() || point.y() >= RowsBottom())
         return {};
-    if (point.y() < TitleTop() + LineHeight()) {
+    if (point.y() < TitleTop() + TitleHeight()) {
         const auto* before = columns->At(point.x() - BorderGrip);
         if (before && std::abs(before->left + before->width - point.x()) < BorderGrip)
             return {Hit::TitleBorder, before->column};

@@ -75,6 +75,8 @@ private:
     void ScrollTo(int line, const GridColumn* column);
     int LineHeight() const;
     int TitleTop() const;
+    /// As tall as the column title of most lines.
+    int TitleHeight() const;
     int RowsTop() const;
     int RowsBottom() const;
     int RowsLeft() const;

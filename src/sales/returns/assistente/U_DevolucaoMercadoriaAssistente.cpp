@@ -108,6 +108,9 @@ TF_DevolucaoMercadoriaAssistente::TF_DevolucaoMercadoriaAssistente() : TForm("As
         MostraPagina(Pagina4);
         SpeedButton16.SetEnabled(false);
         SpeedButton15.SetEnabled(true);
+        // With the replacement order made, the page's way on is its only action left.
+        if (!b_Pedido.Enabled())
+            SpeedButton15.SetFocus();
     };
 
     cxRadioGroup1.SetItemIndex(0);

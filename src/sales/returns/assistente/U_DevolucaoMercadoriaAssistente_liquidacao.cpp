@@ -150,6 +150,10 @@ void TF_DevolucaoMercadoriaAssistente::GeraPedido()
     Q_Pedido.Reopen({{"SEQUENCIAL_PEDIDO", PedidoDevolvido()}});
     LimpaClausulaIn(0);
     F_DevolucaoDigitacaoPedido.Scoped()->NovoRegistro(Q_Pedido);
+    // A return has one replacement order: once it is saved, a second press would make a second one. An order left
+    // unsaved, or deleted on leaving, can still be made again.
+    if (!BuscaCampo("TALVO_VEN.PEDIDO", "SEQUENCIAL_PEDIDO", "SEQUENCIAL_PEDIDO", pedido).IsNull())
+        b_Pedido.SetEnabled(false);
 }
 
 void TF_DevolucaoMercadoriaAssistente::ExportaProdutosExpedidos()

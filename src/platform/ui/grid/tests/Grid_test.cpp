@@ -6,6 +6,7 @@
 #include "platform/ui/grid/GridLayout.h"
 #include "platform/ui/grid/GridPainter.h"
 #include "platform/ui/grid/GridState.h"
+#include "platform/ui/grid/GridView.h"
 #include "platform/ui/grid/TextWidths.h"
 #include "testing/GridTexts.h"
 #include "testing/Test.h"
@@ -162,6 +163,33 @@ TEST_F(GridTest, BandAndFooterCaptionsAreNotCutByNarrowColumns)
     EXPECT_GT(width("SITUACAO") + width("MARCA"), bold.horizontalAdvance(banda));
     EXPECT_LT(width("SITUACAO"), width("MARCA")) << "the band's last column takes the room";
     EXPECT_GT(width("ENTREGA"), bold.horizontalAdvance(rodape));
+}
+
+// A caption with a line break is a title of two lines: the titles grow to hold it, the rows start under it, and the
+// column is as wide as its longest line, not as the caption on one line.
+TEST_F(GridTest, ACaptionWithALineBreakIsATitleOfTwoLines)
+{
+    form.Show();
+    GridView& view = *grid.State().view;
+    const QRect umaLinha = view.CellRect(0, grid["SITUACAO"]);
+    const int titulo = view.TitleRect(grid["SITUACAO"]).height();
+
+    grid["SITUACAO"].SetCaption("102\rBoa Mesa Santo");
+    const QRect celula = view.CellRect(0, grid["SITUACAO"]);
+    EXPECT_EQ(view.TitleRect(grid["SITUACAO"]).height(), titulo + view.fontMetrics().height());
+    EXPECT_EQ(celula.top(), umaLinha.top() + view.fontMetrics().height());
+    EXPECT_EQ(celula.height(), umaLinha.height());
+    GridLayout layout(grid.State());
+    TextWidths plain(view.font());
+    layout.Fit(grid.Rows(), plain);
+    layout.Arrange(0, 0, 0);
+    const int largura = layout.Of(grid["SITUACAO"])->width;
+    EXPECT_LT(largura, view.fontMetrics().horizontalAdvance("102 Boa Mesa Santo") + 2 * GridLayout::Padding);
+    EXPECT_GE(largura, view.fontMetrics().horizontalAdvance("Boa Mesa Santo") + 2 * GridLayout::Padding);
+    user.Screenshot(form, "Grid_titulo_duas_linhas");
+
+    grid["SITUACAO"].SetCaption("Situação");
+    EXPECT_EQ(view.CellRect(0, grid["SITUACAO"]).top(), umaLinha.top());
 }
 
 // A band that runs under the scrolling edge keeps its caption whole and lets the edge cut it, as a column title is cut,

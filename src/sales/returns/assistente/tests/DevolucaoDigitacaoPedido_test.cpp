@@ -107,6 +107,41 @@ TEST_F(Refaturamento, ANewOrderOfTheReturnedProductsStandsOnANewLoadList)
     EXPECT_TRUE(assistente->SpeedButton15.Enabled());
 }
 
+// The page is walked by the keyboard: an order left unsaved can be made again, a saved one cannot be made twice.
+TEST_F(Refaturamento, AReturnMakesOneReplacementOrderAndTheKeyboardGoesOn)
+{
+    EXPECT_TRUE(assistente->b_Pedido.Focused());
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        Cabecalho(tela);
+        Abandona(tela);
+    });
+    user.Press(Qt::Key_Space);
+    EXPECT_TRUE(assistente->b_Pedido.Enabled());
+    EXPECT_TRUE(assistente->b_Pedido.Focused());
+
+    Variant pedido;
+    user.ExpectModal<Tela>([&](Tela& tela) {
+        pedido = tela.MainTable["SEQUENCIAL_PEDIDO"].Value();
+        Cabecalho(tela);
+        user.Click(tela.b_adiciona);
+        user.TypeInCell(tela.DBGrid1, {"CODIGO_PRODUTO", "4001"}, "VALOR_UNITARIO", "80");
+        user.Click(tela.B_Grava);
+    });
+    user.Press(Qt::Key_Space);
+    EXPECT_FALSE(assistente->b_Pedido.Enabled());
+    EXPECT_TRUE(assistente->SpeedButton15.Focused()) << "the way on is Avançar";
+
+    // Back from the shipped products, the order is still made.
+    user.Press(Qt::Key_Space);
+    EXPECT_EQ(assistente->Pagina(), &assistente->Pagina8);
+    Teclado(user).TabAte(assistente->SpeedButton24);
+    user.Press(Qt::Key_Space);
+    EXPECT_FALSE(assistente->b_Pedido.Enabled());
+    EXPECT_TRUE(assistente->SpeedButton15.Focused()) << "the page is entered again at its way on";
+    EXPECT_EQ(SelectValue("SELECT COUNT(*) FROM TALVO_VEN.DEVOLUCAO_PEDIDO_REFATURADO"), 1);
+    EXPECT_EQ(assistente->pedido, pedido.AsFloat());
+}
+
 TEST_F(Refaturamento, TheDeliveryDateIsTypedOnlyWhileItsBoxIsTicked)
 {
     user.ExpectModal<Tela>([&](Tela& tela) {
