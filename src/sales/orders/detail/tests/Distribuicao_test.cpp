@@ -147,3 +147,32 @@ TEST_F(Distribuicao, ALineWithoutAnyWeightCountsOnePiece)
     EXPECT_EQ(detalhe.Q_ItemDistribuicaoRede["QUANTIDADE_ITEM"].AsFloat(), 1);
     EXPECT_EQ(detalhe.Q_ItemDistribuicaoRede["PESO_ITEM"].AsFloat(), 40);
 }
+
+// Closing an approved distribution order makes the order of each store, with what the store was given at the
+// distribution order's prices, and cancels the distribution order.
+TEST_F(Distribuicao, ClosingMakesTheStoresOrdersAndCancelsTheDistributionOrder)
+{
+    auto& detalhe = AbrePedido(3);
+    EscolheLojas({{102, true}, {103, true}});
+    detalhe.MontaGradeDistribuicaoRede();
+    auto& grade = detalhe.cxGridDistribuicaoRede;
+    user.TypeInCell(grade, {"SEQUENCIAL_ITEM_PEDIDO", 5}, ColunaQuantidade(1), "4");
+    user.TypeInCell(grade, {"SEQUENCIAL_ITEM_PEDIDO", 5}, ColunaQuantidade(2), "6");
+    user.TypeInCell(grade, {"SEQUENCIAL_ITEM_PEDIDO", 6}, ColunaQuantidade(2), "40");
+    const Variant preco1001 = BuscaCampo("TALVO_VEN.ITEM_PEDIDO", "VALOR_UNITARIO", "SEQUENCIAL_ITEM_PEDIDO", 5);
+    const Variant preco1004 = BuscaCampo("TALVO_VEN.ITEM_PEDIDO", "VALOR_UNITARIO", "SEQUENCIAL_ITEM_PEDIDO", 6);
+
+    user.Expect("Atenção! A Distribuição Rede foi gerada com sucesso! Este pedido será cancelado.");
+    user.Click(detalhe.B_FecharPedido);
+
+    EXPECT_EQ(
+        SqlRows("SELECT P.CODIGO_CLIENTE || '|' || PR.CODIGO_PRODUTO || '|' || I.QUANTIDADE || '|' || "
+                "I.VALOR_UNITARIO || '|' || P.FECHADO || '|' || P.SITUACAO || '|' || P.DISTRIBUICAO_REDE "
+                "FROM TALVO_VEN.PEDIDO P, TALVO_VEN.ITEM_PEDIDO I, TALVO_VEN.PRODUTO PR "
+                "WHERE P.SEQUENCIAL_PEDIDO_ORIGEM = 3 AND I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
+                "AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO ORDER BY 1"),
+        (QStringList{"102|1001|4|" + preco1001.AsString() + "|1|A|0", "103|1001|6|" + preco1001.AsString() + "|1|A|0",
+                     "103|1004|40|" + preco1004.AsString() + "|1|A|0"}));
+    EXPECT_EQ(Gravado(3, "SITUACAO"), "C");
+    EXPECT_TRUE(detalhe.DistribuicaoRedeGerada());
+}
