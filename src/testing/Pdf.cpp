@@ -78,11 +78,22 @@ QString PdfReader::Text(int page) const
 
 MmRect PdfReader::Find(const QString& word, int page) const
 {
+    const QList<MmRect> places = FindAll(word, page);
+    if (places.isEmpty())
+        Raise("Not in the PDF: " + word);
+    return places.front();
+}
+
+QList<MmRect> PdfReader::FindAll(const QString& word, int page) const
+{
     const QString words = Run("pdftotext", OnPage(page, {"-bbox", "-enc", "UTF-8", "FILE", "-"}), content);
     const QString corners = R"re(xMin="(\S+)" yMin="(\S+)" xMax="(\S+)" yMax="(\S+)">)re";
-    const auto box = Search(words, corners + QRegularExpression::escape(word.toHtmlEscaped()) + "<", word);
-    return {Millimetres(box, 1), Millimetres(box, 2), Millimetres(box, 3) - Millimetres(box, 1),
-            Millimetres(box, 4) - Millimetres(box, 2)};
+    QList<MmRect> places;
+    for (const QRegularExpressionMatch& box :
+         QRegularExpression(corners + QRegularExpression::escape(word.toHtmlEscaped()) + "<").globalMatch(words))
+        places.append({Millimetres(box, 1), Millimetres(box, 2), Millimetres(box, 3) - Millimetres(box, 1),
+                       Millimetres(box, 4) - Millimetres(box, 2)});
+    return places;
 }
 
 QStringList PdfReader::Barcodes(int page) const

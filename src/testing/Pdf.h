@@ -18,6 +18,8 @@ public:
     QString Text(int page = 0) const;
     /// Where a word first stands, in millimetres. A missing word raises an error.
     MmRect Find(const QString& word, int page = 1) const;
+    /// Every place where the word stands, in the order the page is read.
+    QList<MmRect> FindAll(const QString& word, int page = 1) const;
     /// What a scanner reads from the page's bar and QR codes, sorted.
     QStringList Barcodes(int page = 1) const;
 

@@ -12,17 +12,19 @@ struct Coluna {
     double largura;
     bool valor = false;
 };
+// The supplier's name takes what the short columns leave: a name of some thirty letters fits whole, a longer one
+// is narrowed to its column.
 const Coluna Colunas[] = {
     {"Emp.", "CODIGO_EMPRESA", 8},
-    {"Chave", "SEQUENCIAL_TITULO_PAGAR", 11},
-    {"Esp.", "CODIGO_ESPECIE", 9},
-    {"Número", "NUMERO_TITULO", 19},
-    {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 33},
-    {"Emissão", "DATA_EMISSAO", 16},
-    {"Vencimento", "DATA_VENCIMENTO", 17},
-    {"Vr. Original", "VALOR", 17, true},
-    {"Vr. Aberto", "VALOR_ABERTO", 17, true},
-    {"Vr. Atualizado", "VALOR_ATUALIZADO", 17, true},
+    {"Chave", "SEQUENCIAL_TITULO_PAGAR", 9},
+    {"Esp.", "CODIGO_ESPECIE", 7},
+    {"Número", "NUMERO_TITULO", 16},
+    {"Favorecido", "RAZAO_SOCIAL_FORNECEDOR", 42},
+    {"Emissão", "DATA_EMISSAO", 15},
+    {"Vencimento", "DATA_VENCIMENTO", 16},
+    {"Vr. Original", "VALOR", 16, true},
+    {"Vr. Aberto", "VALOR_ABERTO", 15, true},
+    {"Vr. Atualizado", "VALOR_ATUALIZADO", 20, true},
     {"Vr.Pago", "VALOR_PAGO", 16, true},
 };
 

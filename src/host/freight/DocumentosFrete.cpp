@@ -1,20 +1,21 @@
 // The CT-e and MDF-e that the platform issues, as the authority's schemas accept them, with their printed forms. The
-// carrier, parties and route are those of the sample company's load; the cargo and the truck those it was given.
+// carrier, the sender, the recipient, the route, the cargo and the truck are those that it was given; the freight is
+// what the carrier's table charges for the weight. Without them they are those of a sample load.
 #include "host/freight/PlataformaFreteLocal.h"
 
 #include "host/loopback/PdfSimples.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace {
 
-constexpr const char* CnpjTransportadora = "07526557000100";
-
 /// An access key of 44 digits: state, year and month, issuer, model, series, number, issue form and code, and the
 /// check digit by modulus 11 with weights 2 to 9 from the right.
-QString Chave(const QDateTime& emissao, int modelo, int serie, int numero)
+QString Chave(const QDateTime& emissao, const ParteDoFrete& emitente, int modelo, int serie, int numero)
 {
-    const QString corpo = "42" + emissao.toString("yyMM") + CnpjTransportadora + QString::number(modelo) +
+    const QString corpo = emitente.cMun.left(2) + emissao.toString("yyMM") + emitente.cnpj + QString::number(modelo) +
                           QString::number(serie).rightJustified(3, '0') +
                           QString::number(numero).rightJustified(9, '0') + "1" +
                           QString::number(numero).rightJustified(8, '0');
@@ -41,12 +42,27 @@ QString Assinatura(const QString& id)
            "<X509Certificate>bm90IGEgcmVhbCBjZXJ0aWZpY2F0ZQ==</X509Certificate></X509Data></KeyInfo></Signature>";
 }
 
-QString Emitente(const char* endereco)
+/// The firm's identification and its address in the element `endereco`, which the caller closes with the firm.
+QString Parte(const ParteDoFrete& parte, const char* endereco)
 {
-    return QString("<emit><CNPJ>%1</CNPJ><IE>255111222</IE><xNome>TransOeste Logística Ltda</xNome><%2><xLgr>Rod. "
-                   "BR-282</xLgr><nro>s/n</nro><xBairro>Industrial</xBairro><cMun>4219507</cMun><xMun>Xanxerê</xMun>"
-                   "<CEP>89820000</CEP><UF>SC</UF></%2>")
-        .arg(CnpjTransportadora, endereco);
+    const auto campo = [](const char* nome, const QString& texto) {
+        return texto.isEmpty() ? QString() : QString("<%1>%2</%1>").arg(nome, XmlEscape(texto));
+    };
+    return campo("CNPJ", parte.cnpj) + campo("IE", parte.ie.isEmpty() ? "ISENTO" : parte.ie) +
+           campo("xNome", parte.nome) + "<" + endereco + ">" + campo("xLgr", parte.xLgr) +
+           campo("nro", parte.nro.isEmpty() ? "S/N" : parte.nro) + campo("xBairro", parte.xBairro) +
+           campo("cMun", parte.cMun) + campo("xMun", parte.xMun) + campo("CEP", parte.cep) + campo("UF", parte.uf) +
+           "</" + endereco + ">";
+}
+
+QString Emitente(const ParteDoFrete& emitente)
+{
+    return "<emit>" + Parte(emitente, "enderEmit");
+}
+
+QString Valor(double valor)
+{
+    return QString::number(valor, 'f', 2);
 }
 
 /// The driver of that CPF in the carrier's register, which holds the sample company's; the shipper sends no more than
@@ -64,7 +80,10 @@ QString Condutor(const QString& cpf)
 PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie, const QDateTime& emissao,
                                                           const QStringList& chavesNFe, const Transporte& transporte)
 {
-    const QString chave = Chave(emissao, 57, serie, numero);
+    const ParteDoFrete& emitente = transporte.emitente;
+    const ParteDoFrete& remetente = transporte.remetente;
+    const QString chave = Chave(emissao, emitente, 57, serie, numero);
+    const double icms = std::round(transporte.valorFrete * 12.0) / 100.0;
     QString notas;
     for (const QString& nota : chavesNFe)
         notas += "<infNFe><chave>" + XmlEscape(nota) + "</chave></infNFe>";
@@ -72,36 +91,39 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie,
     const QString xml =
         QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" "
                 "versao=\"4.00\"><CTe xmlns=\"http://www.portalfiscal.inf.br/cte\"><infCte versao=\"4.00\" "
-                "Id=\"CTe%1\"><ide><cUF>42</cUF><cCT>%2</cCT><CFOP>%8</CFOP><natOp>Prestação de serviço de "
+                "Id=\"CTe%1\"><ide><cUF>%12</cUF><cCT>%2</cCT><CFOP>%8</CFOP><natOp>Prestação de serviço de "
                 "transporte</natOp><mod>57</mod><serie>%3</serie><nCT>%4</nCT><dhEmi>%5</dhEmi><tpImp>1</tpImp>"
                 "<tpEmis>1</tpEmis><cDV>%6</cDV><tpAmb>2</tpAmb><tpCTe>0</tpCTe><procEmi>0</procEmi><verProc>1.0"
-                "</verProc><cMunEnv>4219507</cMunEnv><xMunEnv>Xanxerê</xMunEnv><UFEnv>SC</UFEnv><modal>01</modal>"
-                "<tpServ>0</tpServ><cMunIni>4204301</cMunIni><xMunIni>Concórdia</xMunIni><UFIni>SC</UFIni><cMunFim>"
+                "</verProc><cMunEnv>%13</cMunEnv><xMunEnv>%14</xMunEnv><UFEnv>%15</UFEnv><modal>01</modal>"
+                "<tpServ>0</tpServ><cMunIni>%16</cMunIni><xMunIni>%17</xMunIni><UFIni>%18</UFIni><cMunFim>"
                 "%9</cMunFim><xMunFim>%10</xMunFim><UFFim>%11</UFFim><retira>1</retira><indIEToma>1"
                 "</indIEToma><toma3><toma>0</toma></toma3></ide><compl><xObs>Veículo %7</xObs></compl>")
             .arg(chave, chave.mid(35, 8))
             .arg(serie)
             .arg(numero)
             .arg(data, chave.right(1), XmlEscape(transporte.placa),
-                 // A service that ends in another state is an interstate one.
-                 transporte.ufFim == "SC" ? "5353" : "6353", XmlEscape(transporte.cMunFim),
-                 XmlEscape(transporte.xMunFim), XmlEscape(transporte.ufFim)) +
-        Emitente("enderEmit") +
-        "<CRT>3</CRT></emit><rem><CNPJ>33000167000101</CNPJ><IE>251999888</IE><xNome>Frigorífico Exemplo S.A."
-        "</xNome><enderReme><xLgr>Av. Independência</xLgr><nro>1500</nro><xBairro>Centro</xBairro><cMun>4204301"
-        "</cMun><xMun>Concórdia</xMun><CEP>89700000</CEP><UF>SC</UF></enderReme></rem>" +
+                 // A service that ends in another state than it starts in is an interstate one.
+                 transporte.ufFim == remetente.uf ? "5353" : "6353", XmlEscape(transporte.cMunFim),
+                 XmlEscape(transporte.xMunFim), XmlEscape(transporte.ufFim))
+            .arg(chave.left(2), XmlEscape(emitente.cMun), XmlEscape(emitente.xMun), XmlEscape(emitente.uf),
+                 XmlEscape(remetente.cMun), XmlEscape(remetente.xMun), XmlEscape(remetente.uf)) +
+        Emitente(emitente) + "<CRT>3</CRT></emit><rem>" + Parte(remetente, "enderReme") + "</rem>" +
         (transporte.destinatario.isEmpty()
              ? QString("<dest><CNPJ>11444777000161</CNPJ><IE>254000123</IE><xNome>Mercado Bom Preço &amp; Filhos"
                        "</xNome><enderDest><xLgr>Rua Cuiabá</xLgr><nro>120</nro><xBairro>Efapi</xBairro><cMun>4204202"
                        "</cMun><xMun>Chapecó</xMun><CEP>89809000</CEP><UF>SC</UF></enderDest></dest>")
              : transporte.destinatario) +
-        "<vPrest><vTPrest>850.00</vTPrest><vRec>850.00</vRec><Comp><xNome>Frete peso"
-        "</xNome><vComp>850.00</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>850.00</vBC><pICMS>"
-        "12.00</pICMS><vICMS>102.00</vICMS></ICMS00></ICMS></imp><infCTeNorm><infCarga><vCarga>" +
+        "<vPrest><vTPrest>" + Valor(transporte.valorFrete) + "</vTPrest><vRec>" + Valor(transporte.valorFrete) +
+        "</vRec><Comp><xNome>Frete peso</xNome><vComp>" + Valor(transporte.valorFrete) +
+        "</vComp></Comp></vPrest><imp><ICMS><ICMS00><CST>00</CST><vBC>" + Valor(transporte.valorFrete) +
+        "</vBC><pICMS>12.00</pICMS><vICMS>" + Valor(icms) +
+        "</vICMS></ICMS00></ICMS></imp><infCTeNorm><infCarga><vCarga>" +
         QString::number(transporte.valorCarga, 'f', 2) + "</vCarga><proPred>" + XmlEscape(transporte.produto) +
         "</proPred><infQ><cUnid>01</cUnid><tpMed>PESO BRUTO</tpMed><qCarga>" +
         QString::number(transporte.pesoCarga, 'f', 4) + "</qCarga></infQ></infCarga><infDoc>" + notas +
-        "</infDoc><infModal versaoModal=\"4.00\"><rodo><RNTRC>12345678</RNTRC></rodo></infModal>"
+        "</infDoc><infModal versaoModal=\"4.00\"><rodo><RNTRC>" +
+        (emitente.rntrc.size() == 8 ? emitente.rntrc : QString("ISENTO")) +
+        "</RNTRC></rodo></infModal>"
         "</infCTeNorm></infCte><infCTeSupl><qrCodCTe>https://dfe-portal.svrs.rs.gov.br/cte/qrCode?chCTe=" +
         chave + "&amp;tpAmb=2</qrCodCTe></infCTeSupl>" + Assinatura("CTe" + chave) +
         "</CTe><protCTe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SVRS202612</verAplic><chCTe>" + chave +
@@ -109,8 +131,11 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie,
         "</nProt><digVal>bm90IGEgcmVhbCBkaWdlc3Q=</digVal><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e"
         "</xMotivo></infProt></protCTe></cteProc>";
     const QStringList dacte{"DACTE - Documento Auxiliar do Conhecimento de Transporte Eletronico",
-                            QString("CT-e %1 serie %2").arg(numero).arg(serie), "Chave de acesso " + chave,
-                            "Emitente TransOeste Logistica Ltda", "Remetente Frigorifico Exemplo S.A."};
+                            QString("CT-e %1 serie %2").arg(numero).arg(serie),
+                            "Chave de acesso " + chave,
+                            "Emitente " + emitente.nome,
+                            "Remetente " + remetente.nome,
+                            "Valor do servico " + Valor(transporte.valorFrete)};
     return {numero,
             serie,
             chave,
@@ -123,13 +148,16 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::CTe(int numero, int serie,
             transporte.pesoCarga,
             transporte.cMunFim,
             transporte.xMunFim,
-            transporte.ufFim};
+            transporte.ufFim,
+            remetente};
 }
 
 PlataformaFreteLocal::Documento PlataformaFreteLocal::MDFe(int numero, int serie, const QStringList& chavesCTe,
                                                            const QDateTime& emissao, const Transporte& transporte)
 {
-    const QString chave = Chave(emissao, 58, serie, numero);
+    const ParteDoFrete& emitente = transporte.emitente;
+    const ParteDoFrete& remetente = transporte.remetente;
+    const QString chave = Chave(emissao, emitente, 58, serie, numero);
     const QString data = emissao.toString("yyyy-MM-ddTHH:mm:ss") + "-03:00";
     std::vector<DescargaDaCarga> descargas = transporte.descargas;
     if (descargas.empty())
@@ -146,28 +174,30 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::MDFe(int numero, int serie
     QString percurso;
     QStringList cruzados;
     for (const DescargaDaCarga& descarga : descargas)
-        if (descarga.uf != "SC" && descarga.uf != descargas.back().uf && !cruzados.contains(descarga.uf)) {
+        if (descarga.uf != remetente.uf && descarga.uf != descargas.back().uf && !cruzados.contains(descarga.uf)) {
             cruzados << descarga.uf;
             percurso += "<infPercurso><UFPer>" + XmlEscape(descarga.uf) + "</UFPer></infPercurso>";
         }
     const QString xml =
         QString("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<mdfeProc xmlns=\"http://www.portalfiscal.inf.br/mdfe\" "
                 "versao=\"3.00\"><MDFe xmlns=\"http://www.portalfiscal.inf.br/mdfe\"><infMDFe versao=\"3.00\" "
-                "Id=\"MDFe%1\"><ide><cUF>42</cUF><tpAmb>2</tpAmb><tpEmit>1</tpEmit><mod>58</mod><serie>%3</serie>"
+                "Id=\"MDFe%1\"><ide><cUF>%9</cUF><tpAmb>2</tpAmb><tpEmit>1</tpEmit><mod>58</mod><serie>%3</serie>"
                 "<nMDF>%4</nMDF><cMDF>%2</cMDF><cDV>%6</cDV><modal>1</modal><dhEmi>%5</dhEmi><tpEmis>1</tpEmis>"
-                "<procEmi>0</procEmi><verProc>1.0</verProc><UFIni>SC</UFIni><UFFim>%7</UFFim><infMunCarrega>"
-                "<cMunCarrega>4204301</cMunCarrega><xMunCarrega>Concórdia</xMunCarrega></infMunCarrega>%8</ide>")
+                "<procEmi>0</procEmi><verProc>1.0</verProc><UFIni>%10</UFIni><UFFim>%7</UFFim><infMunCarrega>"
+                "<cMunCarrega>%11</cMunCarrega><xMunCarrega>%12</xMunCarrega></infMunCarrega>%8</ide>")
             .arg(chave, chave.mid(35, 8))
             .arg(serie)
             .arg(numero)
-            .arg(data, chave.right(1), XmlEscape(descargas.back().uf), percurso) +
-        Emitente("enderEmit") + "</emit><infModal versaoModal=\"3.00\"><rodo><veicTracao><placa>" +
-        XmlEscape(transporte.placa) + "</placa><tara>15000</tara><condutor><xNome>" +
+            .arg(data, chave.right(1), XmlEscape(descargas.back().uf), percurso, chave.left(2), XmlEscape(remetente.uf),
+                 XmlEscape(remetente.cMun), XmlEscape(remetente.xMun)) +
+        Emitente(emitente) + "</emit><infModal versaoModal=\"3.00\"><rodo>" +
+        (emitente.rntrc.size() == 8 ? "<infANTT><RNTRC>" + emitente.rntrc + "</RNTRC></infANTT>" : QString()) +
+        "<veicTracao><placa>" + XmlEscape(transporte.placa) + "</placa><tara>15000</tara><condutor><xNome>" +
         XmlEscape(Condutor(transporte.cpfMotorista)) + "</xNome><CPF>" + XmlEscape(transporte.cpfMotorista) +
-        "</CPF></condutor><tpRod>03</tpRod><tpCar>02</tpCar><UF>SC</UF></veicTracao></rodo></infModal><infDoc>" +
-        municipios + "</infDoc><tot><qCTe>" + QString::number(chavesCTe.size()) + "</qCTe><vCarga>" +
-        QString::number(transporte.valorCarga, 'f', 2) + "</vCarga><cUnid>01</cUnid><qCarga>" +
-        QString::number(transporte.pesoCarga, 'f', 4) +
+        "</CPF></condutor><tpRod>03</tpRod><tpCar>02</tpCar><UF>" + XmlEscape(transporte.ufPlaca) +
+        "</UF></veicTracao></rodo></infModal><infDoc>" + municipios + "</infDoc><tot><qCTe>" +
+        QString::number(chavesCTe.size()) + "</qCTe><vCarga>" + QString::number(transporte.valorCarga, 'f', 2) +
+        "</vCarga><cUnid>01</cUnid><qCarga>" + QString::number(transporte.pesoCarga, 'f', 4) +
         "</qCarga></tot></infMDFe><infMDFeSupl>"
         "<qrCodMDFe>https://dfe-portal.svrs.rs.gov.br/mdfe/qrCode?chMDFe=" +
         chave + "&amp;tpAmb=2</qrCodMDFe></infMDFeSupl>" + Assinatura("MDFe" + chave) +
@@ -177,7 +207,7 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::MDFe(int numero, int serie
         "</xMotivo></infProt></protMDFe></mdfeProc>";
     const QStringList damdfe{"DAMDFE - Documento Auxiliar do Manifesto Eletronico de Documentos Fiscais",
                              QString("MDF-e %1 serie %2").arg(numero).arg(serie), "Chave de acesso " + chave,
-                             "Emitente TransOeste Logistica Ltda"};
+                             "Emitente " + emitente.nome};
     return {numero,
             serie,
             chave,
@@ -188,4 +218,9 @@ PlataformaFreteLocal::Documento PlataformaFreteLocal::MDFe(int numero, int serie
             {},
             transporte.valorCarga,
             transporte.pesoCarga};
+}
+
+double PlataformaFreteLocal::Frete(double pesoBruto)
+{
+    return std::round(std::max(FreteMinimo, pesoBruto * FretePorKg) * 100.0) / 100.0;
 }

@@ -57,7 +57,76 @@ struct NotaLida {
     /// Its recipient as a CT-e names one, and the recipient's town; empty when the NF-e has none.
     QString destinatario;
     QString cMun, xMun, uf;
+    /// Its issuer, who sends the goods.
+    std::optional<ParteDoFrete> emitente;
 };
+
+/// The state of a town by the first two digits of its IBGE code.
+QString UfDoMunicipio(const QString& codigo)
+{
+    static const std::map<QString, QString> Estados{
+        {"11", "RO"}, {"12", "AC"}, {"13", "AM"}, {"14", "RR"}, {"15", "PA"}, {"16", "AP"}, {"17", "TO"},
+        {"21", "MA"}, {"22", "PI"}, {"23", "CE"}, {"24", "RN"}, {"25", "PB"}, {"26", "PE"}, {"27", "AL"},
+        {"28", "SE"}, {"29", "BA"}, {"31", "MG"}, {"32", "ES"}, {"33", "RJ"}, {"35", "SP"}, {"41", "PR"},
+        {"42", "SC"}, {"43", "RS"}, {"50", "MS"}, {"51", "MT"}, {"52", "GO"}, {"53", "DF"}};
+    const auto estado = Estados.find(codigo.left(2));
+    return estado != Estados.end() ? estado->second : QString();
+}
+
+QString Digitos(const QString& texto)
+{
+    QString digitos;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            digitos += c;
+    return digitos;
+}
+
+/// A firm as the shipper names it in a load (its carrier, or itself as the sender): its name, address and, of a
+/// carrier, its road-carrier registration. None when it names no firm that a CT-e could carry.
+std::optional<ParteDoFrete> Firma(const XmlNode& empresa)
+{
+    const XmlNode endereco = empresa.Child("Endereco");
+    const QString cMun = endereco.Child("Cidade").Child("IBGE").Text().trimmed();
+    QString inscricao = Digitos(endereco.Child("InscricaoEstadual").Text());
+    if (inscricao.isEmpty())
+        inscricao = Digitos(empresa.Child("RGIE").Text());
+    ParteDoFrete parte{Digitos(empresa.Child("CNPJ").Text() + empresa.Child("CPFCNPJ").Text()),
+                       inscricao,
+                       empresa.Child("RazaoSocial").Text().trimmed(),
+                       endereco.Child("Logradouro").Text().trimmed(),
+                       endereco.Child("Numero").Text().trimmed(),
+                       endereco.Child("Bairro").Text().trimmed(),
+                       cMun,
+                       endereco.Child("Cidade").Child("Descricao").Text().trimmed(),
+                       Digitos(endereco.Child("CEP").Text()),
+                       UfDoMunicipio(cMun),
+                       Digitos(empresa.Child("RNTRC").Text())};
+    if (parte.cnpj.size() != 14 || parte.nome.isEmpty() || cMun.size() != 7 || parte.uf.isEmpty())
+        return std::nullopt;
+    return parte;
+}
+
+/// The issuer of an NF-e as a CT-e names its sender.
+std::optional<ParteDoFrete> Emitente(const XmlNode& emit)
+{
+    const XmlNode endereco = emit.Child("enderEmit");
+    const auto texto = [](const XmlNode& de, const char* nome) { return de.Child(nome).Text().trimmed(); };
+    ParteDoFrete parte{texto(emit, "CNPJ"),
+                       texto(emit, "IE"),
+                       texto(emit, "xNome"),
+                       texto(endereco, "xLgr"),
+                       texto(endereco, "nro"),
+                       texto(endereco, "xBairro"),
+                       texto(endereco, "cMun"),
+                       texto(endereco, "xMun"),
+                       texto(endereco, "CEP"),
+                       texto(endereco, "UF"),
+                       {}};
+    if (parte.cnpj.isEmpty() || parte.cMun.isEmpty() || parte.uf.isEmpty())
+        return std::nullopt;
+    return parte;
+}
 
 /// The CT-e's `dest` of an NF-e's, whose members it keeps in the CT-e's order.
 QString Destinatario(const XmlNode& dest)
@@ -96,6 +165,8 @@ NotaLida LeNota(const QByteArray& bytes)
         lida.xMun = dest.Child("enderDest").Child("xMun").Text().trimmed();
         lida.uf = dest.Child("enderDest").Child("UF").Text().trimmed();
     }
+    if (const XmlNode emit = nota->Root().Find("emit"))
+        lida.emitente = Emitente(emit);
     return lida;
 }
 
@@ -157,6 +228,15 @@ void PlataformaFreteLocal::EmiteMDFe(int protocoloCarga, Documento mdfe)
     const std::scoped_lock lock(mutex);
     ultimoNumeroMDFe = std::max(ultimoNumeroMDFe, mdfe.numero);
     mdfes.emplace(protocoloCarga, std::move(mdfe));
+}
+
+std::vector<PlataformaFreteLocal::Documento> PlataformaFreteLocal::MDFes(int protocoloCarga) const
+{
+    const std::scoped_lock lock(mutex);
+    std::vector<Documento> emitidos;
+    for (auto [mdfe, fim] = mdfes.equal_range(protocoloCarga); mdfe != fim; ++mdfe)
+        emitidos.push_back(mdfe->second);
+    return emitidos;
 }
 
 void PlataformaFreteLocal::ExigeToken(const QString& exigido)
@@ -306,25 +386,41 @@ PeerReply PlataformaFreteLocal::Adiciona(const XmlNode& operacao)
         cargas.push_back({numero, ++ultimoProtocoloCarga});
         carga = cargas.end() - 1;
     }
+    const auto resposta = [&](int codigo, const QString& mensagem, int protocoloPedido) {
+        return Resposta(
+            "AdicionarCarga",
+            Envelope(codigo, mensagem,
+                     QString("<a:Objeto xmlns:b=\"%1\"><b:Destinatario i:nil=\"true\"/>"
+                             "<b:ParametroIdentificacaoCliente i:nil=\"true\"/><b:RastreamentoPedido i:nil=\"true\"/>"
+                             "<b:Remetente i:nil=\"true\"/><b:protocoloIntegracaoCarga>%2</b:protocoloIntegracaoCarga>"
+                             "<b:protocoloIntegracaoPedido>%3</b:protocoloIntegracaoPedido></a:Objeto>")
+                         .arg(NsCarga)
+                         .arg(carga->protocoloCarga)
+                         .arg(protocoloPedido)));
+    };
+    // An order that the load holds already is the same order: sent again, it keeps its protocol and its documents.
+    const QString pedidoEmbarcador = integracao.Child("NumeroPedidoEmbarcador").Text().trimmed();
+    if (const auto integrado = std::ranges::find(carga->pedidosEmbarcador, pedidoEmbarcador,
+                                                 &decltype(carga->pedidosEmbarcador)::value_type::second);
+        !pedidoEmbarcador.isEmpty() && integrado != carga->pedidosEmbarcador.end())
+        return resposta(500, "O pedido " + pedidoEmbarcador + " já está integrado nesta carga.", integrado->first);
     carga->protocolosPedido.push_back(++ultimoProtocoloPedido);
+    carga->pedidosEmbarcador[carga->protocolosPedido.back()] = pedidoEmbarcador;
     carga->pesos[carga->protocolosPedido.back()] = integracao.Child("PesoBruto").Text().trimmed().toDouble();
-    if (const QString placa = integracao.Child("Veiculo").Child("Placa").Text().trimmed(); !placa.isEmpty())
+    if (const QString placa = integracao.Child("Veiculo").Child("Placa").Text().trimmed(); !placa.isEmpty()) {
         carga->placa = placa;
+        carga->ufPlaca = integracao.Child("Veiculo").Child("UF").Text().trimmed();
+    }
+    if (auto transportadora = Firma(integracao.Child("TransportadoraEmitente")))
+        carga->transportadora = std::move(transportadora);
+    if (auto remetente = Firma(integracao.Child("Remetente")))
+        carga->remetente = std::move(remetente);
     for (const XmlNode& motorista : integracao.Child("Motoristas").Children())
         if (const QString cpf = motorista.Child("CPF").Text().trimmed(); !cpf.isEmpty())
             carga->cpfMotorista = cpf;
     if (integracao.Child("FecharCargaAutomaticamente").Text().trimmed() == "true")
         carga->fechada = true;
-    return Resposta(
-        "AdicionarCarga",
-        Envelope(200, "Carga integrada com sucesso.",
-                 QString("<a:Objeto xmlns:b=\"%1\"><b:Destinatario i:nil=\"true\"/>"
-                         "<b:ParametroIdentificacaoCliente i:nil=\"true\"/><b:RastreamentoPedido i:nil=\"true\"/>"
-                         "<b:Remetente i:nil=\"true\"/><b:protocoloIntegracaoCarga>%2</b:protocoloIntegracaoCarga>"
-                         "<b:protocoloIntegracaoPedido>%3</b:protocoloIntegracaoPedido></a:Objeto>")
-                     .arg(NsCarga)
-                     .arg(carga->protocoloCarga)
-                     .arg(carga->protocolosPedido.back())));
+    return resposta(200, "Carga integrada com sucesso.", carga->protocolosPedido.back());
 }
 
 PeerReply PlataformaFreteLocal::Situacao(const XmlNode& operacao)
@@ -470,6 +566,12 @@ PlataformaFreteLocal::Transporte PlataformaFreteLocal::DoCaminhao(const Carga& c
     Transporte transporte;
     if (!carga.placa.isEmpty())
         transporte.placa = carga.placa;
+    if (!carga.ufPlaca.isEmpty())
+        transporte.ufPlaca = carga.ufPlaca;
+    if (carga.transportadora)
+        transporte.emitente = *carga.transportadora;
+    if (carga.remetente)
+        transporte.remetente = *carga.remetente;
     if (!carga.cpfMotorista.isEmpty())
         transporte.cpfMotorista = carga.cpfMotorista;
     return transporte;
@@ -491,6 +593,7 @@ void PlataformaFreteLocal::EmiteDocumentos(Carga& carga, const std::vector<int>&
         Transporte transporte = DoCaminhao(carga);
         transporte.valorCarga = 0;
         transporte.pesoCarga = carga.pesos[pedido];
+        transporte.valorFrete = Frete(transporte.pesoCarga);
         QString produto;
         for (const NotaIntegrada& nota : notas)
             if (nota.protocoloCarga == carga.protocoloCarga && nota.protocoloPedido == pedido)
@@ -500,6 +603,9 @@ void PlataformaFreteLocal::EmiteDocumentos(Carga& carga, const std::vector<int>&
                     transporte.valorCarga += lida.valor;
                     if (produto.isEmpty())
                         produto = lida.produto;
+                    // The sender that the shipper did not name is the issuer of its invoice.
+                    if (chaves.size() == 1 && !carga.remetente && lida.emitente)
+                        transporte.remetente = *lida.emitente;
                     if (transporte.destinatario.isEmpty() && !lida.destinatario.isEmpty())
                         std::tie(transporte.destinatario, transporte.cMunFim, transporte.xMunFim, transporte.ufFim) =
                             std::tie(lida.destinatario, lida.cMun, lida.xMun, lida.uf);
@@ -523,6 +629,9 @@ void PlataformaFreteLocal::EmiteDocumentos(Carga& carga, const std::vector<int>&
     transporte.valorCarga = transporte.pesoCarga = 0;
     for (auto [emitido, fim] = ctes.equal_range(carga.protocoloCarga); emitido != fim; ++emitido) {
         const Documento& cte = emitido->second;
+        // The load is loaded where its first CT-e starts.
+        if (chavesCTe.isEmpty())
+            transporte.remetente = cte.remetente;
         chavesCTe << cte.chave;
         transporte.valorCarga += cte.valorCarga;
         transporte.pesoCarga += cte.pesoCarga;

@@ -27,8 +27,44 @@ struct DescargaDaCarga {
     QStringList chavesCTe;
 };
 
+/// A firm that a CT-e or MDF-e names: the carrier that issues it, or the sender of the goods.
+struct ParteDoFrete {
+    QString cnpj, ie, nome;
+    QString xLgr, nro, xBairro, cMun, xMun, cep, uf;
+    /// Of a carrier: its registration as a road carrier, 8 digits.
+    QString rntrc;
+};
+
 /// What a CT-e or MDF-e of the freight platform says of the cargo and of the truck that carries it.
 struct TransporteDaCarga {
+    /// The carrier that the shipper named, which issues the documents, and the sender of the goods, whose town is
+    /// where the service starts.
+    ParteDoFrete emitente{"07526557000100",
+                          "255111222",
+                          "TransOeste Logística Ltda",
+                          "Rod. BR-282",
+                          "s/n",
+                          "Industrial",
+                          "4219507",
+                          "Xanxerê",
+                          "89820000",
+                          "SC",
+                          "12345678"};
+    ParteDoFrete remetente{"33000167000101",
+                           "251999888",
+                           "Frigorífico Exemplo S.A.",
+                           "Av. Independência",
+                           "1500",
+                           "Centro",
+                           "4204301",
+                           "Concórdia",
+                           "89700000",
+                           "SC",
+                           {}};
+    /// What the carrier charges for the service, wholly by weight.
+    double valorFrete = 850.0;
+    /// The state where the tractor is registered.
+    QString ufPlaca = "SC";
     double valorCarga = 18412.50;
     double pesoCarga = 512.3;
     QString produto = "Carne bovina resfriada";
@@ -72,8 +108,9 @@ public:
         /// The value and gross weight of the cargo that it carries.
         double valorCarga = 0;
         double pesoCarga = 0;
-        /// Of a CT-e: the town where its service ends.
+        /// Of a CT-e: the town where its service ends, and the sender, where it starts.
         QString cMunFim, xMunFim, ufFim;
+        ParteDoFrete remetente = {};
     };
 
     using Transporte = TransporteDaCarga;
@@ -88,11 +125,16 @@ public:
         QString motivoCancelamento;
         QString usuarioCancelamento;
         QString dataCancelamento;
-        /// What the orders said of the truck: the plate of its tractor and its driver's CPF.
+        /// What the orders said of the truck: the plate of its tractor, its state and its driver's CPF.
         QString placa;
+        QString ufPlaca;
         QString cpfMotorista;
-        /// The gross weight that each order declared, by its protocol.
+        /// The carrier that the orders named to issue the documents, and the shipper that sends the goods.
+        std::optional<ParteDoFrete> transportadora;
+        std::optional<ParteDoFrete> remetente;
+        /// The gross weight that each order declared, and the shipper's number of the order, by its protocol.
         std::map<int, double> pesos;
+        std::map<int, QString> pedidosEmbarcador;
     };
 
     PlataformaFreteLocal();
@@ -109,6 +151,11 @@ public:
     static Documento MDFe(int numero, int serie, const QStringList& chavesCTe,
                           const QDateTime& emissao = EmissaoExemplo(), const Transporte& transporte = {});
     static QDateTime EmissaoExemplo() { return {QDate(2026, 12, 28), QTime(10, 30)}; }
+    /// The carrier's table on the platform: a rate by the kilogram of gross weight, with a least charge.
+    static constexpr double FretePorKg = 0.65;
+    static constexpr double FreteMinimo = 150.0;
+    /// What the table charges for an order of that gross weight, to the cent.
+    static double Frete(double pesoBruto);
 
     /// From now on the DACTE and DAMDFE of what it issues are drawn from their XML by the transport engines whose
     /// settings lie in that folder ("cteConfig.ini", "mdfeConfig.ini"); before, they are a page of plain lines.
@@ -134,6 +181,8 @@ public:
     /// The CT-e of the load of that integration protocol. An order that one names gets no other from the platform.
     void EmiteCTe(int protocoloCarga, Documento cte);
     void EmiteMDFe(int protocoloCarga, Documento mdfe);
+    /// The MDF-e that it issued for the load of that integration protocol.
+    std::vector<Documento> MDFes(int protocoloCarga) const;
 
     /// Its `On` overrides the service, to play a fault, an HTTP error, a cut-off reply or silence.
     HttpPeer& Peer() { return peer; }

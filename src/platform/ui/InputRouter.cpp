@@ -2,6 +2,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Containers.h"
+#include "platform/ui/Displays.h"
 #include "platform/ui/FocusKeeper.h"
 #include "platform/ui/FormList.h"
 #include "platform/ui/Menus.h"
@@ -10,6 +11,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -266,10 +268,13 @@ bool InputRouter::RunAccelerator(TForm& form, const KeyEvent& key)
     if (key.modifiers != Qt::AltModifier || key.key > 0xFF)
         return false;
     const auto marks = [&](const QString& shown) { return key.key && AcceleratorOf(shown).unicode() == key.key; };
-    if (TControl* control = AcceleratedBy(form, QChar(key.key))) {
-        control->Accelerate();
+    const std::vector<TControl*> marking = MarkingLetter(form, QChar(key.key));
+    if (marking.size() == 1)
+        marking.front()->Accelerate();
+    else if (!marking.empty())
+        FocusNextMarking(form, marking);
+    if (!marking.empty())
         return true;
-    }
     if (auto* bar = form.Widget()->findChild<QMenuBar*>())
         for (QAction* action : bar->actions())
             if (marks(action->text())) {
@@ -286,24 +291,74 @@ bool InputRouter::RunAccelerator(TForm& form, const KeyEvent& key)
     return true;
 }
 
-TControl* InputRouter::AcceleratedBy(const TForm& form, QChar letter)
+std::vector<TControl*> InputRouter::MarkingLetter(const TForm& form, QChar letter)
 {
+    std::vector<TControl*> marking;
     if (letter.isNull())
-        return nullptr;
+        return marking;
     for (TControl* control : form.AllControls()) {
         // Not Usable(), which a tab is only once it is the current one.
         const bool offered =
             control->Visible() && control->Enabled() && !control->LockedOut() && control->Parent()->Usable();
-        if (offered && AcceleratorOf(Translated(control->Caption())) == letter)
-            return control;
+        const bool names = !dynamic_cast<TLabel*>(control) || LetterTarget(*control);
+        if (offered && names && LetterOf(*control) == letter)
+            marking.push_back(control);
     }
-    return nullptr;
+    return marking;
+}
+
+// As the desktop does with a letter that several controls mark: the focus goes to the next of them after the one
+// that has it, in tab order, and round again; nothing is pressed, so that Enter or Space then chooses.
+void InputRouter::FocusNextMarking(TForm& form, const std::vector<TControl*>& marking)
+{
+    const std::vector<TControl*> all = form.AllControls();
+    const auto place = [&](const TControl* control) { return std::ranges::find(all, control) - all.begin(); };
+    const TControl* active = form.ActiveControl();
+    auto from = active ? place(active) : -1;
+    std::vector<TControl*> reached;
+    for (TControl* control : marking)
+        if (const TControl* target = LetterTarget(*control)) {
+            reached.push_back(control);
+            if (active && target->Contains(active))
+                from = place(control);
+        }
+    if (reached.empty())
+        return;
+    const auto next = std::ranges::find_if(reached, [&](const TControl* control) { return place(control) > from; });
+    TControl& chosen = **(next == reached.end() ? reached.begin() : next);
+    // A caption hands the focus to its field, and a tab is turned to; a button or a box is only focused.
+    if (dynamic_cast<TLabel*>(&chosen) || dynamic_cast<TTabSheet*>(&chosen))
+        chosen.Accelerate();
+    else
+        chosen.SetFocus();
+}
+
+// Where a letter takes the focus, or null: a caption, to the field that it names while that can have it; a speed
+// button, nowhere.
+const TControl* InputRouter::LetterTarget(const TControl& control)
+{
+    if (const auto* label = dynamic_cast<const TLabel*>(&control)) {
+        const auto* shown = qobject_cast<const QLabel*>(label->Widget());
+        const bool names = shown && shown->buddy() && label->FocusControl && label->FocusControl->CanFocus();
+        return names ? label->FocusControl.Get() : nullptr;
+    }
+    return control.TakesFocus() ? &control : nullptr;
+}
+
+QChar InputRouter::LetterOf(const TControl& control)
+{
+    return AcceleratorOf(Translated(control.Caption()));
 }
 
 bool InputRouter::AnswersItsLetter(const TControl& control)
 {
-    const QChar letter = AcceleratorOf(Translated(control.Caption()));
-    return !letter.isNull() && control.ParentForm() && AcceleratedBy(*control.ParentForm(), letter) == &control;
+    const QChar letter = LetterOf(control);
+    if (letter.isNull() || !control.ParentForm())
+        return false;
+    const std::vector<TControl*> marking = MarkingLetter(*control.ParentForm(), letter);
+    if (std::ranges::find(marking, &control) == marking.end())
+        return false;
+    return marking.size() == 1 || LetterTarget(control);
 }
 
 // Takes the focus to the control, and tells whether the widget may have the click.

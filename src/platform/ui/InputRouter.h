@@ -12,9 +12,15 @@ class QMouseEvent;
 class InputRouter : public QObject {
 public:
     static void Install();
-    /// Whether Alt and the letter that the control's caption marks with "&" reach it as its form stands now: the
-    /// letter goes to the first control offered, on the current tabs, whose caption marks it.
+    /// Whether Alt and the letter that the control's caption marks with "&" reach it as its form stands now. A letter
+    /// that one control marks acts on it at once; one that several mark takes the focus to each in turn, and reaches
+    /// none that takes no focus (a speed button).
     static bool AnswersItsLetter(const TControl& control);
+    /// The letter that the control's caption marks with "&", in upper case, or a null character.
+    static QChar LetterOf(const TControl& control);
+    /// The controls offered on the current tabs whose captions mark the letter, in tab order. A label counts while
+    /// it names a control.
+    static std::vector<TControl*> MarkingLetter(const TForm& form, QChar letter);
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override;
@@ -28,7 +34,8 @@ private:
 
     static bool RunShortcut(TForm& form, const KeyEvent& key);
     static bool RunAccelerator(TForm& form, const KeyEvent& key);
-    static TControl* AcceleratedBy(const TForm& form, QChar letter);
+    static void FocusNextMarking(TForm& form, const std::vector<TControl*>& marking);
+    static const TControl* LetterTarget(const TControl& control);
     static bool RunFormKey(TForm& form, const KeyEvent& key);
     static bool TurnTab(TForm& form, bool forward);
     static bool Press(TControl& control, const QWidget& receiver, const QMouseEvent& event);

@@ -33,6 +33,19 @@ public:
         QProxyStyle::drawComplexControl(control, &accented, painter, widget);
     }
 
+    // Esc in a menu opened from the bar leaves the keys on its title, where the arrows and a second Esc act; the base
+    // style lights a title only while its menu is open, so the keys would seem to have gone nowhere.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuBarItem || !item || !(item->state & State_Selected) || !widget || !widget->hasFocus())
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        QStyleOptionMenuItem lit = *item;
+        lit.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &lit, painter, widget);
+    }
+
     // The focus moves by the system's own keys and clicks, which Qt never counts as a change by keyboard: without this,
     // the style would hide where the focus is on buttons, check boxes, radio buttons and combo boxes.
     void polish(QWidget* widget) override

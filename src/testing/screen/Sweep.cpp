@@ -83,6 +83,21 @@ const QStringList& StillWithoutKeys()
     return screens;
 }
 
+/// Screens whose captions, as they must stand, mark one letter twice on one page: the letter takes the focus to each
+/// control that can have it, in turn, and Enter or Space then presses the one chosen; a speed button among them
+/// answers its own key (judged above).
+const std::vector<std::pair<QString, QChar>>& SharedAsWritten()
+{
+    static const std::vector<std::pair<QString, QChar>> letters{
+        {"TF_DigitacaoPedidoDetalhe", 'F'}, // "&Fechar" and the tab "&Fretes"
+        {"TF_Fretes_CTRC_Detalhe", 'N'},    // "&Novo" and the tab "&Nota Fiscal Transportada"
+        {"TF_HistoricoManifesto", 'S'},     // "&Sincronizar" and "&Sair"
+        {"TF_Titulo_Pagar", 'M'},           // "E&mpresa" and "&Maiúsculas"
+        {"TF_Titulo_Pagar", 'N'},           // "&Novo" and "Mi&núsculas"
+    };
+    return letters;
+}
+
 /// Tab never stops at a speed button, with a caption or without, so it must answer a key or the keyboard cannot use
 /// it. A letter counts only with its tab in front, where it works: the buttons of a tab behind wait for their tab.
 class KeyCheck {
@@ -103,6 +118,32 @@ public:
 
 private:
     std::vector<const TSpeedButton*> judged;
+};
+
+/// Two controls of a page that mark one letter each want a letter of their own: the shared one presses neither, and
+/// reaches no speed button. Judged on the screen, on each of its tabs, and on each window that its buttons open.
+class LetterCheck {
+public:
+    void Judge(const TForm& form)
+    {
+        for (const TControl* control : form.AllControls()) {
+            const QChar letter = InputRouter::LetterOf(*control);
+            const std::vector<TControl*> marking = InputRouter::MarkingLetter(form, letter);
+            if (marking.size() < 2 || marking.front() != control ||
+                std::ranges::find(SharedAsWritten(), std::pair(form.ClassName(), letter)) != SharedAsWritten().end())
+                continue;
+            QStringList captions;
+            for (const TControl* each : marking)
+                captions += '"' + each->Caption() + '"';
+            const QString found =
+                QString("%1: the letter %2 is marked by %3").arg(form.ClassName(), letter, captions.join(", "));
+            if (!reported.contains(found))
+                ADD_FAILURE() << (reported += found).back();
+        }
+    }
+
+private:
+    QStringList reported;
 };
 
 struct SilentDesktop : Desktop {
@@ -137,6 +178,7 @@ public:
         ExpectNoHelperColumns(*form);
         KeyCheck keys;
         keys.Judge(*form);
+        letters.Judge(*form);
         user.Screenshot(*form);
         int number = 1;
         for (TTabSheet* page : form->ControlsOf<TTabSheet>()) {
@@ -144,6 +186,7 @@ public:
                 continue;
             user.OpenTab(*page);
             keys.Judge(*form);
+            letters.Judge(*form);
             user.Screenshot(*form, QString("%1_%2").arg(form->ClassName()).arg(++number));
         }
     }
@@ -231,6 +274,7 @@ private:
     void Dismiss(TForm& modal)
     {
         ExpectNoHelperColumns(modal);
+        letters.Judge(modal);
         const Temporarily leaving(dismissing, true);
         user.Close(modal);
     }
@@ -241,6 +285,7 @@ private:
     Watched<TForm> form;
     int dialogs = 0;
     bool dismissing = false;
+    LetterCheck letters;
 };
 
 } // namespace

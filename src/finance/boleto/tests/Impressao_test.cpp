@@ -39,6 +39,28 @@ TEST_F(Impressao, ThePdfScansToTheBarCodeAndShowsTheTitle)
     EXPECT_TRUE(prints.Outputs.empty());
 }
 
+TEST_F(Impressao, ThePayersStreetLineLeavesOutTheSeparatorsOfEmptyParts)
+{
+    const struct {
+        const char* numero;
+        const char* complemento;
+        const char* impresso;
+        const char* nunca;
+    } casos[] = {
+        {"120", "Sala 3", "RUA DAS FLORES, 120 SALA 3", "FLORES,,"},
+        {"", "Sala 3", "RUA DAS FLORES SALA 3", "FLORES,"},
+        {"", "", "RUA DAS FLORES", "FLORES,"},
+    };
+    for (const auto& caso : casos) {
+        TBolTitulo titulo = ExemploBradesco();
+        titulo.Sacado.Endereco.Numero = caso.numero;
+        titulo.Sacado.Endereco.Complemento = caso.complemento;
+        const QString texto = Pdf(titulo).Text();
+        EXPECT_CONTAINS(texto, caso.impresso);
+        EXPECT_FALSE(texto.contains(caso.nunca)) << texto.toStdString();
+    }
+}
+
 TEST_F(Impressao, EachLayoutScansWithAllItsSectionsOnTwoPages)
 {
     const std::pair<const char*, const char*> layouts[] = {

@@ -18,7 +18,11 @@ TF_Impressao_Cheque_Modifica_Pellaston::TF_Impressao_Cheque_Modifica_Pellaston(T
 TF_Impressao_Cheque_Adiciona_Pellaston::TF_Impressao_Cheque_Adiciona_Pellaston() : TF_Single_Form("Adicionar Cheques")
 {
     Arrange();
+    // The OK adds the chosen cheque and leaves the dialog open: it shows the mark of a confirmation, not a way out.
     B_Sair.SetCaption("&OK");
+    B_Sair.SetIcon(Icon::Ok);
+    // Esc leaves, as everywhere: it must not add the cheque that happens to be current.
+    Sair1.StandFor(b_cancela);
     Q_Nao_Impresso.SetSQL(sql::Q_Nao_Impresso);
     Q_Impresso.SetSQL(sql::Q_Impresso);
     for (TQuery* cheques : {&Q_Nao_Impresso, &Q_Impresso})

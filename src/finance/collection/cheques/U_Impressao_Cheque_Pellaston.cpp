@@ -242,12 +242,14 @@ void TF_Impressao_Cheque_Pellaston::Imprime_Cheque()
     Q_Cheque.Reopen({{"CONTA", seq_conta}, {"QTDE", AdrockSpinEdit4.AsInteger() - AdrockSpinEdit3.AsInteger() + 1}});
     if (Q_Cheque.IsEmpty())
         return;
+    RDprint1.TitulodoRelatorio = "Cheques";
     PreparaFormulario(true);
 
     const auto coluna = [this](const char* campo) { return static_cast<int>(TB_Banco[campo].AsInteger()); };
     const QString cidade = SelectValue(sql::CidadeEmpresa, {{"CODIGO_EMPRESA", EmpresaAtual()}}).AsString();
     int k = 0;
     bool novaPagina = false;
+    std::vector<NamedValues> numeros;
     for (TDataSet& cheque : Q_Cheque) {
         const bool comValor =
             SelectValue(sql::Q_Parametros,
@@ -268,32 +270,44 @@ void TF_Impressao_Cheque_Pellaston::Imprime_Cheque()
                      nominal + QString(std::max<qsizetype>(55 - nominal.size(), 0), '*'));
 
         const QString data = FormatDateTime("dd/mm/yyyy", cheque["DATA"].AsDateTime());
-        const QString mes = MonthName(data.mid(3, 2).toInt()).left(9);
+        // The month is written as a name begins: "Dezembro".
+        QString mes = MonthName(data.mid(3, 2).toInt()).left(9);
+        if (!mes.isEmpty())
+            mes[0] = mes[0].toUpper();
         RDprint1.Imp(coluna("LINHA_DATA"), coluna("COLUNA_DATA") + deslocamento,
                      cidade + ", " + data.left(2) + "    " + mes);
         RDprint1.Imp(coluna("LINHA_ANO"), coluna("COLUNA_ANO") + deslocamento, data.mid(6, 4));
 
         k = (k + 1) % static_cast<int>(std::max<qint64>(TB_Banco["QUANTIDADE_CHEQUES"].AsInteger(), 1));
         novaPagina = k == 0;
-        ExecSQL(sql::Q_Update_Movimento,
-                {{"DOCUMENTO", FloatToStr(numero_cheque_atual)},
-                 {"NOMINAL", nominal},
-                 {"SEQUENCIAL_MOVIMENTO_BANCARIO", cheque["SEQUENCIAL_MOVIMENTO_BANCARIO"].Value()}});
+        numeros.push_back({{"DOCUMENTO", FloatToStr(numero_cheque_atual)},
+                           {"NOMINAL", nominal},
+                           {"SEQUENCIAL_MOVIMENTO_BANCARIO", cheque["SEQUENCIAL_MOVIMENTO_BANCARIO"].Value()}});
         numero_cheque_atual += 1;
     }
     RDprint1.Fechar();
+
+    // A bank movement takes its cheque's number once the front is printed: sent to the printer, or printed or saved as
+    // PDF from the window that shows it where there is no printer. A front only looked at and closed keeps "-".
+    if (!RDprint1.Saiu())
+        return;
+    Transaction numeracao;
+    for (const auto& numero : numeros)
+        ExecSQL(sql::Q_Update_Movimento, numero);
+    numeracao.Commit();
 }
 
 void TF_Impressao_Cheque_Pellaston::Impressao_Verso()
 {
     TB_Banco.Reopen({{"CODIGO_BANCO", AdrockSpinEdit1.AsInteger()}});
     TB_Work_Cheque.Reopen({{"CONTA", seq_conta}});
+    RDprint1.TitulodoRelatorio = "Versos dos cheques";
     PreparaFormulario(false);
 
     const qint64 largura = TB_Banco["LARGURA"].AsInteger();
     const int linha = static_cast<int>(TB_Banco["LINHA_EXTENSO1"].AsInteger());
     int i = 0;
-    bool novaPagina = false;
+    bool novaPagina = false, impressos = false;
     for (TDataSet& cheque : TB_Work_Cheque) {
         QStringList titulos;
         for (TDataSet& titulo :
@@ -314,8 +328,12 @@ void TF_Impressao_Cheque_Pellaston::Impressao_Verso()
             RDprint1.Imp(linha + 1 + parte, c, texto.mid(20 + parte * 60, 60));
         i = (i + 1) % static_cast<int>(std::max<qint64>(TB_Banco["QUANTIDADE_CHEQUES"].AsInteger(), 1));
         novaPagina = i == 0;
+        impressos = true;
     }
     RDprint1.Fechar();
+    // Only a cheque that pays titles has a back: a list of none ends in a word, not in silence.
+    if (!impressos)
+        Inform("Nenhum cheque da lista paga títulos: não há verso a imprimir.");
 }
 
 void TF_Impressao_Cheque_Pellaston::SpeedButton1Click()

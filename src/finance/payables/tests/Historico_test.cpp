@@ -125,6 +125,31 @@ TEST_F(Historico, TheListingPrintsTheListedTitlesTheirStatusBoxesAndTotals)
     pdf.SavePictures("listagem_titulos_pagar");
 }
 
+TEST_F(Historico, TheListingGivesANameOfThirtyLettersAndEachAmountTitleTheirRoom)
+{
+    Sql("UPDATE TALVO_MAT.FORNECEDOR SET RAZAO_SOCIAL = 'Cooperativa Agrícola Xavantina' WHERE CODIGO_FORNECEDOR = 401");
+    user.Click(lista.B_Pesquisa);
+    user.Click(lista.B_Print);
+    const PdfReader pdf(prints.Document());
+    ASSERT_TRUE(pdf.Text().contains("Cooperativa Agrícola Xavantina")) << pdf.Text().toStdString();
+    // A name narrowed to its column would end where the next column starts.
+    EXPECT_GE(pdf.Find("Emissão").X - pdf.Find("Xavantina").Right(), 2);
+    // Each amount title apart from the next one on its line.
+    const auto distancia = [&](const char* titulo, const char* seguinte) {
+        const MmRect a = pdf.Find(titulo);
+        for (const MmRect& b : pdf.FindAll(seguinte))
+            if (std::abs(b.Y - a.Y) < 1 && b.X > a.X)
+                return b.X - a.Right();
+        return -1.0;
+    };
+    for (const auto& [titulo, seguinte] : {std::pair{"Emissão", "Vencimento"},
+                                           {"Vencimento", "Vr."},
+                                           {"Original", "Vr."},
+                                           {"Aberto", "Vr."},
+                                           {"Atualizado", "Vr.Pago"}})
+        EXPECT_GE(distancia(titulo, seguinte), 1.5) << titulo;
+}
+
 TEST_F(Historico, TheApprovalAndCancellationHistoriesOfATitle)
 {
     Sql("INSERT INTO TALVO_FIN.HISTORICO_CANCELAMENTO_PAGFOR (ID_HISTORICO_CANCELAMENTO, SEQUENCIAL_TITULO_PAGAR, "

@@ -11,6 +11,7 @@
 #include "host/monitoramento/MonitoramentoLocal.h"
 #include "host/shell/SampleCompany.h"
 #include "host/vendas/tests/CaminhoHost.h"
+#include "services/cargo/tests/Plataforma.h"
 #include "testing/Pdf.h"
 
 namespace {
@@ -91,8 +92,8 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
     EXPECT_EQ(SqlRows("SELECT SEQUENCIAL_PEDIDO || '/' || INTEGRADO || '/' || CTE_NUMERO FROM TALVO_VEN.ITEM_MULTICTE "
                       "ORDER BY 1"),
               (QStringList{"4701/1/901", "4702/1/902"}));
-    // Each order's CT-e is an incoming note of the carrier for the whole freight, R$ 850,00, that names the order's
-    // own authorised note.
+    // Each order's CT-e is an incoming note of the list's carrier, Rota Fria, for the freight that its table charges
+    // for the order's weight (0,65 a kg: 279,65 kg and 905,6 kg), that names the order's own authorised note.
     EXPECT_EQ(
         SqlRows("SELECT I.SEQUENCIAL_PEDIDO, NVL(I.CTE_LOG_ERROS, '-'), E.CODIGO_FORNECEDOR, E.ESPECIE, "
                 "E.NOTA_ENTRADA, TO_CHAR(E.VALOR_TOTAL, 'FM9990.00'), TO_CHAR(SUM(T.VALOR_MERCADORIA), "
@@ -104,8 +105,16 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
                 "N.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO AND N.SEQUENCIAL_ROMANEIO = 470 AND F.ID_NOTA_FISCAL = "
                 "N.ID_NOTA_FISCAL GROUP BY I.SEQUENCIAL_PEDIDO, I.CTE_LOG_ERROS, E.CODIGO_FORNECEDOR, E.ESPECIE, "
                 "E.NOTA_ENTRADA, E.VALOR_TOTAL, D.CHAVE_ACESSO, F.CHAVE_ACESSO ORDER BY 1"),
-        (QStringList{"4701|-|790|CTe|901|850.00|850.00|nota do pedido",
-                     "4702|-|790|CTe|902|850.00|850.00|nota do pedido"}));
+        (QStringList{"4701|-|301|CTe|901|181.77|181.77|nota do pedido",
+                     "4702|-|301|CTe|902|588.64|588.64|nota do pedido"}));
+    // Each note credits the CT-e's own ICMS, 12 % of its freight, and is paid in two titles that make its total.
+    EXPECT_EQ(SqlRows("SELECT E.NOTA_ENTRADA, TO_CHAR(I.BASE_CALCULO_ICMS, 'FM9990.00'), "
+                      "TO_CHAR(I.VALOR_ICMS_NFE, 'FM9990.00'), COUNT(T.SEQUENCIAL_TITULO_PAGAR), "
+                      "TO_CHAR(SUM(T.VALOR), 'FM9990.00') FROM TALVO_MAT.NOTA_ENTRADA E, TALVO_MAT.ITEM_ENTRADA I, "
+                      "TALVO_FIN.TITULO_PAGAR T WHERE I.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA_ENTRADA AND "
+                      "T.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA_ENTRADA AND E.CODIGO_FORNECEDOR = 301 AND "
+                      "E.ESPECIE = 'CTe' GROUP BY E.NOTA_ENTRADA, I.BASE_CALCULO_ICMS, I.VALOR_ICMS_NFE ORDER BY 1"),
+              (QStringList{"901|181.77|21.81|2|181.77", "902|588.64|70.64|2|588.64"}));
     EXPECT_EQ(plataforma.NotasIntegradas().size(), 2u);
     EXPECT_EQ(
         Scalar("SELECT COUNT(*) FROM TALVO_MAT.INTEGRACAO_LOG WHERE SITUACAO = 'Integração Concluída'").AsInteger(), 8);
@@ -114,10 +123,15 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
                   .AsInteger(),
               0);
 
-    // The platform's documents carry the load that it was given: the list's notes, their value and weight, and the
-    // truck; their DACTE and DAMDFE are drawn from them, accents and all.
+    // The platform's documents carry the load that it was given: the company that sends it, the carrier that the list
+    // names, the list's notes, their value and weight, and the truck; the schemas take them, and their DACTE and
+    // DAMDFE are drawn from them, accents and all.
     const QString cte = Scalar("SELECT CTE_XML FROM TALVO_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = 4701").AsString();
     EXPECT_TRUE(cte.contains("<xObs>Veículo FRI4A21</xObs>")) << cte.toStdString();
+    EXPECT_EQ(plataforma::ErrosXsd(cte.toUtf8(), "cte/procCTe_v4.00.xsd"), "");
+    const auto mdfes = plataforma.MDFes(plataforma.Cargas()[0].protocoloCarga);
+    ASSERT_EQ(mdfes.size(), 1u);
+    EXPECT_EQ(plataforma::ErrosXsd(mdfes[0].xml, "mdfe/procMDFe_v3.00.xsd"), "");
     const struct {
         const char* nome;
         const char* sql;
@@ -125,10 +139,13 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
     } impressos[] = {
         {"CaminhoFrete_dacte",
          "SELECT CTE_PDF FROM TALVO_VEN.ITEM_MULTICTE WHERE SEQUENCIAL_PEDIDO = 4701",
-         {"FRI4A21", "13.084,66", "Concórdia - SC", "Londrina - PR", "6353", "Frigorífico Exemplo S.A."}},
+         {"FRI4A21", "13.084,66", "Presidente Prudente - SP", "Londrina - PR", "6353",
+          "Frigorífico Vale do Jatobá Ltda", "Transportes Rota Fria Ltda", "26.541.839/0001-20", "04718233",
+          "Frete peso 181,77", "00 181,77 12,00 21,81"}},
         {"CaminhoFrete_damdfe",
          "SELECT MDFE_PDF FROM TALVO_VEN.ROMANEIO_MULTICTE WHERE SEQUENCIAL_ROMANEIO = 470",
-         {"28.063,28", "1.185,250", "FRI4A21", "João Batista Arruda", "Londrina", "Presidente Prudente"}},
+         {"28.063,28", "1.185,250", "FRI4A21", "João Batista Arruda", "Londrina", "Presidente Prudente",
+          "Transportes Rota Fria Ltda", "RNTRC 04718233"}},
     };
     for (const auto& impresso : impressos) {
         const PdfReader pdf(Scalar(impresso.sql).AsBytes());
@@ -138,4 +155,29 @@ TEST_F(CaminhoFrete, AnAuthorisedLoadListGoesToTheFreightPlatformAndItsTripToThe
             EXPECT_TRUE(texto.contains(esperado)) << impresso.nome << ": " << esperado.toStdString() << "\n"
                                                   << texto.toStdString();
     }
+
+    // Sent again, the load's orders are the ones the platform holds: they keep their protocols and their CT-e, and
+    // nothing is booked twice.
+    Open<TF_Faturamento>("Faturamento", [&](TF_Faturamento& tela) {
+        user.PickRow(tela.GridRomaneio, {"SEQUENCIAL_ROMANEIO", 470});
+        user.ExpectModal<TF_MultiCTe>([&](TF_MultiCTe& multiCTe) {
+            ASSERT_EQ(multiCTe.btnEnviarNFe.Caption(), "Reenvia");
+            user.Click(multiCTe.btnEnviarNFe);
+            EXPECT_EQ(multiCTe.RichProgresso.Lines().count("NFe: 1521 adicionada a carga com sucesso!"), 1);
+            user.Click(multiCTe.btnResolveNFe);
+            user.Close(multiCTe);
+        });
+        user.Click(tela.b_MultiCTe);
+        user.Close(tela);
+    });
+    ASSERT_EQ(plataforma.Cargas().size(), 1u);
+    EXPECT_EQ(plataforma.Cargas()[0].protocolosPedido.size(), 2u);
+    EXPECT_EQ(
+        SqlRows("SELECT SEQUENCIAL_PEDIDO || '/' || INTEGRADO || '/' || CTE_NUMERO || '/' || PROTOCOLO_INTEGRACAO "
+                "FROM TALVO_VEN.ITEM_MULTICTE ORDER BY 1"),
+        (QStringList{"4701/1/901/87001", "4702/1/902/87002"}));
+    EXPECT_EQ(Scalar("SELECT COUNT(*) FROM TALVO_MAT.NOTA_ENTRADA WHERE CODIGO_FORNECEDOR = 301 AND ESPECIE = 'CTe' "
+                     "AND NOTA_ENTRADA IN (901, 902)")
+                  .AsInteger(),
+              2);
 }

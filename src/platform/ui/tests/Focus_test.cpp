@@ -7,6 +7,7 @@
 #include "testing/User.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 #include <QWidget>
 
@@ -407,13 +408,55 @@ TEST_F(Focus, ASpeedButtonsLetterPressesItWithoutLeavingTheField)
     // With its tab in front, the other one takes the letter while the first is locked.
     form.A.OnExit = nullptr;
     user.OpenTab(form.Second);
-    EXPECT_FALSE(InputRouter::AnswersItsLetter(behind)) << "the first one comes first";
+    EXPECT_FALSE(InputRouter::AnswersItsLetter(behind) || InputRouter::AnswersItsLetter(mark))
+        << "the two share the letter, and neither takes the focus";
+    user.Press(Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(form.Events(), "") << "a shared letter pressed a button";
     mark.SetEnabled(false);
     EXPECT_TRUE(InputRouter::AnswersItsLetter(behind));
     form.Events();
     user.Press(Qt::Key_M, Qt::AltModifier);
     EXPECT_EQ(form.Events(), "behind");
     EXPECT_FALSE(InputRouter::AnswersItsLetter(form.Lookup)) << "a button without a caption has no letter";
+}
+
+TEST_F(Focus, ALetterThatSeveralControlsMarkTakesTheFocusToEachInTurnAndPressesNone)
+{
+    TButton cancel{&form, "&Cancelar", {.name = "Cancelar"}}, conclude{&form, "&Concluir", {.name = "Concluir"}};
+    TLabel caption{&form, "&Código"};
+    TSpeedButton copy{&form, "&Copiar", Icon::Copy};
+    form.SetBody(Column{Row{form.A, form.Lookup}, Row{cancel, form.B, conclude}, Row{caption, form.C}, copy, form.Ok});
+    for (TControl* control : std::initializer_list<TControl*>{&cancel, &conclude, &copy}) {
+        control->OnEnter = [this] { form.log += "+" + form.Sender()->Name; };
+        control->OnClick = [this] { form.log += "!" + form.Sender()->Name; };
+    }
+    copy.OnClick = [this] { form.log += "copy"; };
+    Start();
+
+    const auto altC = [&] {
+        user.Press(Qt::Key_C, Qt::AltModifier);
+        return form.ActiveControl() ? form.ActiveControl()->Name : QString("none");
+    };
+    EXPECT_EQ(altC(), "Cancelar");
+    EXPECT_EQ(altC(), "Concluir");
+    EXPECT_EQ(altC(), "C") << "a caption takes the focus to the field that it names";
+    EXPECT_EQ(altC(), "Cancelar") << "and round again; the speed button is passed by";
+    user.Focus(form.B);
+    EXPECT_EQ(altC(), "Concluir") << "the next after the focus";
+    form.Events();
+    user.Press(Qt::Key_Return);
+    EXPECT_EQ(form.Events(), "!Concluir");
+    EXPECT_TRUE(InputRouter::AnswersItsLetter(cancel) && InputRouter::AnswersItsLetter(caption));
+    EXPECT_FALSE(InputRouter::AnswersItsLetter(copy));
+
+    // A letter that one control marks still acts at once, and so does a shared one whose other controls are off.
+    user.Press(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(form.Events(), "+Ok !Ok");
+    for (TControl* off : std::initializer_list<TControl*>{&cancel, &conclude, &form.C})
+        off->SetEnabled(false);
+    user.Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(form.Events(), "copy");
+    EXPECT_TRUE(InputRouter::AnswersItsLetter(copy));
 }
 
 } // namespace
@@ -460,4 +503,58 @@ TEST(Tabs, CtrlTabTurnsOnlyToTheTabsOffered)
     EXPECT_EQ(pages.ActivePage(), &one);
     user.Press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(pages.ActivePage(), &three);
+}
+
+TEST(MainMenu, AMenuClosedByEscKeepsItsTitleLitUntilASecondEscGivesTheKeysBack)
+{
+    TForm form("Menu");
+    TEdit first{&form}, second{&form};
+    TMenuItem area{&form, "&Arquivo"}, open{&form, "&Abrir"};
+    TMainMenu menu{&form, {&area}};
+    area.Add({&open});
+    form.SetBody(Column{first, second});
+    form.Show();
+    auto* bar = form.Widget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QRect title = bar->actionGeometry(bar->actions().at(0));
+    const auto lit = [&] {
+        const QImage picture = bar->grab().toImage();
+        const QColor highlight = bar->palette().color(QPalette::Highlight);
+        for (int x = title.left() + 2; x < title.right() - 2; ++x)
+            if (picture.pixelColor(x, title.center().y()) == highlight)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(lit());
+
+    User user;
+    user.Press(first, Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    // The keys stay on the menu's title, and the title shows it.
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_TRUE(lit()) << "the keys are on the title, which looks as if nothing had them";
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_TRUE(first.Focused());
+    EXPECT_FALSE(lit());
+}
+
+TEST(Tabs, ThePageThatLocksTheControlTheTurnFocusedGivesTheFocusToItsNextOne)
+{
+    TForm form("Abas");
+    TEdit first{&form};
+    TButton passo{&form, "Passo"};
+    TEdit pasta{&form};
+    TPageControl pages{&form};
+    TTabSheet one{&form, "Um"}, two{&form, "Dois"};
+    form.SetBody(Column{Tabs{pages, Page{one, first}, Page{two, Column{passo, pasta}}}});
+    pages.OnChange = [&] { passo.SetEnabled(!two.IsCurrent()); };
+    form.Show();
+
+    User user;
+    user.Focus(first);
+    user.Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(pages.ActivePage(), &two);
+    EXPECT_EQ(form.ActiveControl(), &pasta);
 }

@@ -1,6 +1,7 @@
 // The items tab: the item dataset and its grid, the buttons that open the item editor, and the rules that run when an
 // item is saved or deleted: the item checks, the apply that follows, the note's totals and the automatic tax lines.
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_OC_Novo.h"
 
 #include "purchasing/notas/detalhe/U_Nota_Entrada_Detalhe_Novo_itens.sql.h"
 #include "purchasing/notas/itens/RegistroItem.h"
@@ -197,9 +198,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ArrangeItens()
         {"BASE_CREDITO_COFINS", "Base Crédito"},
         {"VALOR_CREDITO_COFINS", "Valor Crédito"},
     });
-    const char* const valor = "#,###,###,##0.00";
     const char* const quantidade = "#,###,###,##0.0000";
-    Abas.view_ItensOrdemCompra.SetColumns({
+    std::vector<ColumnDef> ordens{
         {"ANO_NUMERO_ORDEM_COMPRA", "Ano/OC"},
         {"ID_ITEM_COMPRA", "Ítem OC"},
         {"CODIGO_MATERIAL", "Material"},
@@ -207,13 +207,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ArrangeItens()
         {"QUANTIDADE", "Qtd. Solicitada", quantidade},
         {"QUANTIDADE_RECEBIDA", "Qtd. Recebida", quantidade},
         {"CODIGO_UNIDADE_MEDIDA", "Und."},
-        {"VALOR_UNITARIO", "Vl. Unitário", valor},
-        {"FRETE", "Frete", valor},
-        {"VALOR_IMPOSTOS", "Impostos", valor},
-        {"DESCONTO_VALOR", "Desconto", valor},
-        {"ACRESCIMO_VALOR", "Acréscimo", valor},
-        {"VALOR_TOTAL", "Total", valor},
-    });
+    };
+    for (ColumnDef& coluna : TF_Nota_Entrada_Detalhe_OC_Novo::ColunasDeValores())
+        ordens.push_back(std::move(coluna));
+    Abas.view_ItensOrdemCompra.SetColumns(ordens);
 }
 
 // ---- Opening the item editor

@@ -5,6 +5,22 @@
 
 using sql = U_Nota_Entrada_Detalhe_OC_Novo_sql;
 
+namespace {
+
+const char* const Valor = "#,###,###,##0.00";
+const char* const Quantidade = "#,###,###,##0.0000";
+
+} // namespace
+
+std::vector<ColumnDef> TF_Nota_Entrada_Detalhe_OC_Novo::ColunasDeValores()
+{
+    return {
+        {"VALOR_UNITARIO", "Vl. Unitário", Valor}, {"FRETE", "Frete", Valor},
+        {"VALOR_IMPOSTOS", "Impostos", Valor},     {"DESCONTO_VALOR", "Desconto", Valor},
+        {"ACRESCIMO_VALOR", "Acréscimo", Valor},   {"VALOR_TOTAL", "Total", Valor},
+    };
+}
+
 TF_Nota_Entrada_Detalhe_OC_Novo::TF_Nota_Entrada_Detalhe_OC_Novo(TQuery& itens)
     : TF_Single_Form("Notas de Entrada vinculadas ao Item da Ordem de Compra"),
       DBText3(this, {itens, "CODIGO_DESCRICAO_MATERIAL"}, {.stretch = true}),
@@ -13,8 +29,8 @@ TF_Nota_Entrada_Detalhe_OC_Novo::TF_Nota_Entrada_Detalhe_OC_Novo(TQuery& itens)
     Q_Notas.SetSQL(sql::Q_Notas);
     Q_Notas.AfterOpen = [this](TDataSet&) {
         for (const char* campo : {"VALOR_UNITARIO_ITEM", "VALOR_TOTAL"})
-            Q_Notas[campo].DisplayFormat = "#,###,###,##0.00";
-        Q_Notas["QUANTIDADE_CONVERSAO"].DisplayFormat = "#,###,###,##0.0000";
+            Q_Notas[campo].DisplayFormat = Valor;
+        Q_Notas["QUANTIDADE_CONVERSAO"].DisplayFormat = Quantidade;
     };
     Arrange();
 }
@@ -22,20 +38,14 @@ TF_Nota_Entrada_Detalhe_OC_Novo::TF_Nota_Entrada_Detalhe_OC_Novo(TQuery& itens)
 void TF_Nota_Entrada_Detalhe_OC_Novo::Arrange()
 {
     SetSize(150, 22);
-    DBGrid1.SetColumns({
-        {"ANO_NUMERO_ORDEM_COMPRA", "Ano/OC"},
-        {"ID_ITEM_COMPRA", "Ítem OC"},
-        {"QUANTIDADE", "Qtd. Solicitada"},
-        {"QUANTIDADE_RECEBIDA", "Qtd. Recebida"},
-        {"QUANTIDADE_SALDO", "Saldo"},
-        {"CODIGO_UNIDADE_MEDIDA", "Und."},
-        {"VALOR_UNITARIO", "Vl. Unitário"},
-        {"FRETE", "Frete"},
-        {"VALOR_IMPOSTOS", "Impostos"},
-        {"DESCONTO_VALOR", "Desconto"},
-        {"ACRESCIMO_VALOR", "Acréscimo"},
-        {"VALOR_TOTAL", "Total"},
-    });
+    std::vector<ColumnDef> colunas{
+        {"ANO_NUMERO_ORDEM_COMPRA", "Ano/OC"},         {"ID_ITEM_COMPRA", "Ítem OC"},
+        {"QUANTIDADE", "Qtd. Solicitada", Quantidade}, {"QUANTIDADE_RECEBIDA", "Qtd. Recebida", Quantidade},
+        {"QUANTIDADE_SALDO", "Saldo", Quantidade},     {"CODIGO_UNIDADE_MEDIDA", "Und."},
+    };
+    for (ColumnDef& coluna : ColunasDeValores())
+        colunas.push_back(std::move(coluna));
+    DBGrid1.SetColumns(colunas);
     DBGrid2.SetColumns({
         {"NOTA_ENTRADA", "Nota"},
         {"SERIE", "Série"},

@@ -8,6 +8,9 @@ public:
     /// `itens`: the caller's purchase-order items of one material, shown as they stand.
     explicit TF_Nota_Entrada_Detalhe_OC_Novo(TQuery& itens);
 
+    /// The amount columns of a purchase-order item, from "Vl. Unitário" to "Total", as every list of them shows them.
+    static std::vector<ColumnDef> ColunasDeValores();
+
     /// Parameters ANO_ORDEM_COMPRA, NUMERO_ORDEM_COMPRA and CODIGO_MATERIAL: the order item's.
     TQuery Q_Notas{this};
     TDBText DBText3;

@@ -326,7 +326,7 @@ public:
 
     TQuery Q_BuscaSituacao{this};
 
-    TSpeedButton B_FecharPedido{this, "&Fechar", Icon::Lock, {.hint = "Fechar Pedido"}};
+    TSpeedButton B_FecharPedido{this, "&Fechar", Icon::Lock, {.hint = "Fechar Pedido", .shortcut = "F9"}};
     TGroupBox gbConsultaSefaz{this, "Situação Cliente Sefaz"};
     TLabel txtSituacaoConsultaSefaz{this, "", {.bold = true, .stretch = true}};
     TSpeedButton btnHabilitaPedido{this, "&Habilitar Pedido", Icon::Approve};

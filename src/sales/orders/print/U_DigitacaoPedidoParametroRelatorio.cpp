@@ -14,6 +14,13 @@ constexpr char Quantidade[] = "#,0.000;(#,0.000)";
 constexpr char Valor[] = "#,0.00;(#,0.00)";
 constexpr char Divergencia[] = "* Divergência: Favor Verificar ! Produto com problemas cadastrais (Ex: Grupo de ICMS)";
 
+/// The customer's tax number with its mask: a company's of 14 digits, a person's of 11; anything else as stored.
+QString DocumentoCliente(const QString& documento)
+{
+    const QString digitos = SomenteNumeros(documento);
+    return digitos.size() == 14 ? FormataCNPJ(digitos) : digitos.size() == 11 ? FormataCPF(digitos) : documento;
+}
+
 /// A column of the lines of a banded layout: width in millimetres, and whether its summary sums it.
 struct ColunaItem {
     const char* titulo;
@@ -135,7 +142,7 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimeRelatorio(Layout layout)
     ReportGroup& pedido = report.Group("NUMERO_PEDIDO");
     pedido.NewPage = RadioGroup2.ItemIndex() == 1;
     vQtdePedidos = 1;
-    ReportBand& cabecalho = pedido.Header(layout == Distribuicao ? 20 : 36);
+    ReportBand& cabecalho = pedido.Header(layout == Distribuicao ? 23 : 36);
     cabecalho.Line(0, 0.5, largura, 0.5);
     if (layout == Distribuicao) {
         cabecalho.Text({0, 2}, "Número Pedido: {NUMERO_PEDIDO}").Bold();
@@ -145,18 +152,26 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimeRelatorio(Layout layout)
                                 "{DATA_FATURAMENTO}");
     } else {
         const bool b = layout == ModeloB;
-        cabecalho
-            .Text({0, 2}, b ? "Número Pedido: {NUMERO_PEDIDO}\nRomaneio: {SEQUENCIAL_ROMANEIO}"
-                            : "Número Pedido: {NUMERO_PEDIDO}    Romaneio: {SEQUENCIAL_ROMANEIO}    Ordem de "
+        if (b) {
+            // Model B stands its four heads two by two, each on a line of its own.
+            cabecalho.Text({0, 2}, "Número Pedido: {NUMERO_PEDIDO}").Bold();
+            cabecalho.Text({0, 6}, "Romaneio: {SEQUENCIAL_ROMANEIO}").Bold();
+            cabecalho.Text({100, 2}, "Ordem Entrega: {ORDEM_CARREGAMENTO}").Bold();
+            cabecalho.Text({100, 6}, "Situação: {SITUACAO_PED}").Bold();
+        } else {
+            cabecalho
+                .Text({0, 2}, "Número Pedido: {NUMERO_PEDIDO}    Romaneio: {SEQUENCIAL_ROMANEIO}    Ordem de "
                               "Entrega: {ORDEM_CARREGAMENTO}    Situação: {SITUACAO_PED}")
-            .Bold();
-        if (b)
-            cabecalho.Text({100, 2}, "Ordem Entrega: {ORDEM_CARREGAMENTO}\nSituação: {SITUACAO_PED}").Bold();
+                .Bold();
+        }
         cabecalho.Text({0, 11}, "Empresa: {RAZAO_SOCIAL_EMPRESA}    CNPJ: {CNPJ_EMPRESA:99.999.999/9999-99;0;_}");
         cabecalho.Text({0, 15}, "Agente: {RAZAO_SOCIAL_REPRESENTANTE}");
         cabecalho.Text({0, 19}, b ? "Emissão: {DATA_EMISSAO}    Data Entrega: {DATA_ENTREGA}"
                                   : "Data Emissão: {DATA_EMISSAO}    Data Entrega: {DATA_ENTREGA}");
-        cabecalho.Text({0, 23}, "Cliente: {NOME_CLIENTE}    CNPJ: {CGC_CLIENTE}");
+        cabecalho.Label({0, 23, largura, 0}, [this] {
+            return "Cliente: " + Q_Pedidos["NOME_CLIENTE"].AsString() +
+                   "    CNPJ: " + DocumentoCliente(Q_Pedidos["CGC_CLIENTE"].AsString());
+        });
         cabecalho.Text({0, 27}, "Endereço: {ENDERECO_CLIENTE}    Cidade: {CLIENTE_CIDADE}    UF: {CLIENTE_UF}    "
                                 "CEP: {CLIENTE_CEP}");
         cabecalho.Text({0, 31}, QString("Categoria: {DESCRICAO_CATEGORIA}    ") +
@@ -180,28 +195,34 @@ void TF_DigitacaoPedidoParametroRelatorio::ImprimeRelatorio(Layout layout)
         titulos.Label({0, 0, 8, 0}, "Item").Bold();
         linha.Label({0, 0, 8, 0}, [contador] { return QString::number(++*contador).rightJustified(2, '0'); });
     }
+    bool aposNumero = false;
     for (const ColunaItem& coluna : colunas) {
         const bool numero = coluna.formato != nullptr;
-        auto& titulo = titulos.Label({x, 0, coluna.largura - 1, 0}, coluna.titulo).Bold();
+        // A text right after a right-aligned number starts a little apart, so that the two do not read as one.
+        const double recuo = !numero && aposNumero ? 2 : 0;
+        aposNumero = numero;
+        x += recuo;
+        const double espaco = coluna.largura - recuo;
+        auto& titulo = titulos.Label({x, 0, espaco - 1, 0}, coluna.titulo).Bold();
         if (coluna.formato && QString(coluna.formato) == "{unitario}") {
             // An order with a unit value of more than two decimals shows all of them, to four.
             linha
-                .Label({x, 0, coluna.largura - 1, 0},
+                .Label({x, 0, espaco - 1, 0},
                        [this] {
                            const bool curto = Q_ItemPedido["QTDE_DECIMAL"].AsInteger() < 3;
                            return FormatFloat(curto ? "#,0.00" : "#,0.0000", Q_ItemPedido["VALOR_UNITARIO"].AsFloat());
                        })
                 .Right();
         } else {
-            auto& campo = linha.Field({x, 0, coluna.largura - 1, 0}, coluna.campo, numero ? coluna.formato : "");
+            auto& campo = linha.Field({x, 0, espaco - 1, 0}, coluna.campo, numero ? coluna.formato : "");
             if (numero)
                 campo.Right();
         }
         if (numero)
             titulo.Right();
         if (coluna.soma)
-            total.Sum({x, 1, coluna.largura - 1, 0}, coluna.campo, coluna.formato).Right().Bold();
-        x += coluna.largura;
+            total.Sum({x, 1, espaco - 1, 0}, coluna.campo, coluna.formato).Right().Bold();
+        x += espaco;
     }
 
     ReportBand& rodape = pedido.Footer(layout == Distribuicao ? 16 : 22);

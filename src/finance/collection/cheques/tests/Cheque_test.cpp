@@ -13,10 +13,24 @@ namespace {
 struct Cheques : ScreenTest {
     TF_Impressao_Cheque_Pellaston& tela = Open(F_Impressao_Cheque_Pellaston);
 
-    void EscolheConta()
+    void EscolheConta(TF_Impressao_Cheque_Pellaston& cheques)
     {
-        user.TypeAndLeave(tela.AdrockSpinEdit1, "1");
-        user.Click(tela.b_executa);
+        user.TypeAndLeave(cheques.AdrockSpinEdit1, "1");
+        user.Click(cheques.b_executa);
+    }
+    void EscolheConta() { EscolheConta(tela); }
+    /// Prints the fronts of the account's two cheques, numbered 121 and 122, and of the further prints only the list
+    /// when asked for.
+    void ImprimeFrentes(TF_Impressao_Cheque_Pellaston& cheques, Answer relacao)
+    {
+        EscolheConta(cheques);
+        user.Type(cheques.AdrockSpinEdit4, "122");
+        prints.Confirm();
+        user.Expect("Deseja imprimir o(s) cheque(s) ?", Answer::Yes);
+        user.Expect("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", Answer::No);
+        user.Expect("Deseja imprimir a(s) cópia(s) de cheque(s) ?", Answer::No);
+        user.Expect("Deseja imprimir a relação de cheques emitidos ?", relacao);
+        user.Click(cheques.B_Print);
     }
     static QString Documento(int movimento)
     {
@@ -83,14 +97,7 @@ TEST_F(Cheques, TheChequesOfTheAccountComeByTheKeyboardAlone)
 
 TEST_F(Cheques, PrintsTheFrontsNumbersTheMovementsAndListsThem)
 {
-    EscolheConta();
-    user.Type(tela.AdrockSpinEdit4, "122");
-    prints.Confirm();
-    user.Expect("Deseja imprimir o(s) cheque(s) ?", Answer::Yes);
-    user.Expect("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?", Answer::No);
-    user.Expect("Deseja imprimir a(s) cópia(s) de cheque(s) ?", Answer::No);
-    user.Expect("Deseja imprimir a relação de cheques emitidos ?", Answer::Yes);
-    user.Click(tela.B_Print);
+    ImprimeFrentes(tela, Answer::Yes);
 
     const DotMatrixJob& frentes = prints.Outputs.at(0).Job;
     ASSERT_EQ(frentes.Pages.size(), 2u) << "one cheque a form";
@@ -99,7 +106,12 @@ TEST_F(Cheques, PrintsTheFrontsNumbersTheMovementsAndListsThem)
     EXPECT_EQ(primeira.At(3, 12), "(TRÊS MIL E QUINHENTOS REAIS" + QString(55 - 29, '*') + ")");
     EXPECT_TRUE(primeira.At(7, 4).startsWith("Agropecuária Campo Sereno Ltda*****"));
     EXPECT_EQ(primeira.At(9, 72), QString::number(Today().Year()));
-    EXPECT_TRUE(primeira.At(9, 30).startsWith("Presidente Prudente, "));
+    static const char* const meses[] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
+                                        "Julho",   "Agosto",    "Setembro", "Outubro", "Novembro", "Dezembro"};
+    EXPECT_EQ(
+        primeira.At(9, 30),
+        QString("Presidente Prudente, %1    %2").arg(Today().Day(), 2, 10, QChar('0')).arg(meses[Today().Month() - 1]));
+    EXPECT_EQ(frentes.Title, "Cheques") << "the name that a saved PDF is proposed";
     EXPECT_EQ(Documento(1), "121");
     EXPECT_EQ(Documento(2), "122");
 
@@ -108,6 +120,27 @@ TEST_F(Cheques, PrintsTheFrontsNumbersTheMovementsAndListsThem)
     EXPECT_CONTAINS(prints.Last().Text(), "3.500,00");
     EXPECT_TRUE(tela.TB_Work_Cheque.IsEmpty()) << "the printed cheques leave the list";
     EXPECT_FALSE(tela.B_Print.Enabled());
+}
+
+// Where there is no printer the fronts are shown. Their bank movements take the numbers only when that window printed
+// or saved them: closed, they keep "-", leave the list as a front that was not printed does, and are listed again when
+// the screen is opened anew.
+TEST_F(Cheques, WithoutAPrinterTheMovementsAreNumberedOnlyWhenTheFrontsLeaveTheWindow)
+{
+    prints.Installed.clear();
+    for (const bool salva : {false, true}) {
+        prints.SavesFromPreview = salva;
+        TF_Impressao_Cheque_Pellaston& cheques = salva ? Open(F_Impressao_Cheque_Pellaston) : tela;
+        ImprimeFrentes(cheques, Answer::No);
+
+        ASSERT_TRUE(prints.Last().Previewed);
+        EXPECT_EQ(prints.Last().Saved, salva);
+        EXPECT_EQ(prints.Job().Pages.at(1).At(1, 58), "(780,40)");
+        EXPECT_EQ(Documento(1), salva ? "121" : "-");
+        EXPECT_EQ(Documento(2), salva ? "122" : "-");
+        EXPECT_TRUE(cheques.TB_Work_Cheque.IsEmpty()) << salva;
+        user.Close(cheques);
+    }
 }
 
 TEST_F(Cheques, RefusesARangeThatIsZeroOrUpsideDown)
@@ -132,6 +165,7 @@ TEST_F(Cheques, TheBackAndTheCopyNameTheTitlesPaid)
     EXPECT_EQ(verso.At(3, 5), "Este cheque destina-se ao pagamento de: ");
     EXPECT_EQ(verso.At(3, 46), "DUP-90511, DUP-00778");
     EXPECT_EQ(verso.At(4, 5), "12");
+    EXPECT_EQ(prints.Last().Job.Title, "Versos dos cheques");
 
     user.ExpectModal<TF_Impressao_Cheque_Pellaston_Numero>([&](TF_Impressao_Cheque_Pellaston_Numero& numero) {
         user.Type(numero.AdrockSpinEdit1, "7");
@@ -147,6 +181,18 @@ TEST_F(Cheques, TheBackAndTheCopyNameTheTitlesPaid)
     EXPECT_EQ(copia[12].left(15), "     DUP 90511 ");
     EXPECT_CONTAINS(copia[12], "Agropecuária Campo Sereno Ltda");
     EXPECT_EQ(tela.inicial_copia, 7);
+}
+
+TEST_F(Cheques, AListWhoseChequesPayNoTitleHasNoBackToPrintAndSaysSo)
+{
+    EscolheConta();
+    user.PickRow(tela.DBGrid1, {"SEQUENCIAL_MOVIMENTO_BANCARIO", 1});
+    user.Expect("Deseja excluir o registro ?", Answer::Yes);
+    user.Click(tela.b_exclui);
+    prints.Confirm();
+    user.Expect("Nenhum cheque da lista paga títulos: não há verso a imprimir.");
+    user.Click(tela.b_verso);
+    EXPECT_TRUE(prints.Outputs.empty());
 }
 
 TEST_F(Cheques, AddsBackAPrintedChequeOfThePeriod)
@@ -170,6 +216,22 @@ TEST_F(Cheques, AddsBackAPrintedChequeOfThePeriod)
     });
     user.Click(tela.b_adiciona);
     EXPECT_EQ(ColumnTexts(tela.DBGrid1, "DOCUMENTO"), (QStringList{"-", "-", "99"}));
+}
+
+// The dialog's OK adds the current cheque and stays open; Esc leaves it without adding one.
+TEST_F(Cheques, EscLeavesTheAddDialogWithoutAddingTheCurrentCheque)
+{
+    EscolheConta();
+    user.ExpectModal<TF_Impressao_Cheque_Adiciona_Pellaston>([&](TF_Impressao_Cheque_Adiciona_Pellaston& adiciona) {
+        user.Pick(adiciona.AdrockRadioGroup1, "Impressos");
+        user.Type(adiciona.AdrockDateTimeEdit1, DateToStr(Today() - 10));
+        user.Type(adiciona.AdrockDateTimeEdit2, DateToStr(Today()));
+        user.Click(adiciona.b_executa);
+        user.Press(adiciona.DBGrid1, Qt::Key_Escape);
+        EXPECT_FALSE(adiciona.Visible());
+    });
+    user.Click(tela.b_adiciona);
+    EXPECT_EQ(ColumnTexts(tela.DBGrid1, "DOCUMENTO"), (QStringList{"-", "-"}));
 }
 
 TEST_F(Cheques, AReceiptNeedsChosenCheques)

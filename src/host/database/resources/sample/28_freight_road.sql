@@ -35,9 +35,10 @@ UPDATE TALVO_VEN.ITEM_PEDIDO
        ACRESCIMO_FINANCEIRO = 0, DESCONTO = 0, PRECO_CUSTO = 0, COMISSAO = 1.5
  WHERE SEQUENCIAL_ITEM_PEDIDO BETWEEN 4701 AND 4703;
 
--- The freight platform's carrier, TransOeste of Concórdia (SC), issues the CT-e of the company's loads; they are
--- booked as freight on purchases (category 3) under the automatic entry taxes, which the company switched on today:
--- what was entered before keeps the taxes typed for it.
+-- The freight platform issues each load's CT-e in the name of the carrier that the load list names (Rota Fria for 470);
+-- TransOeste of Concórdia (SC) is another carrier on the platform, of its sample CT-e. They are booked as freight on
+-- purchases (category 3) under the automatic entry taxes, which the company switched on today: what was entered before
+-- keeps the taxes typed for it.
 INSERT INTO TALVO_FIN.CIDADE (ID_CIDADE, DESCRICAO, UF, CODIGO_MUNICIPIO_IBGE, ID_PAIS)
 SELECT 790, 'Concórdia', 'SC', 4204301, 1 FROM DUAL UNION ALL
 SELECT 791, 'Chapecó', 'SC', 4204202, 1 FROM DUAL;

@@ -28,7 +28,12 @@ TEST_F(Fechamento, ClosingValidatesTheOrderAndReopeningAsksToValidateItAgain)
     EXPECT_TRUE(form.DBEdit6.ReadOnly() || !form.DBEdit6.Enabled());
     user.Screenshot(form);
 
-    user.Click(form.B_FecharPedido);
+    // Its letter is the freight tab's too, so Alt+F only turns to that tab; F9 is the button's own key.
+    user.Press(Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(form.TabFretes.IsCurrent());
+    EXPECT_EQ(Fechado(1), 1);
+    EXPECT_EQ(form.B_FecharPedido.ShownHint(), "Fechar Pedido (F9)");
+    user.Press(Qt::Key_F9);
     EXPECT_EQ(Fechado(1), 0);
     EXPECT_TRUE(Gravado(1, "SITUACAO_PRODUCAO").IsNull());
     EXPECT_EQ(Gravado(1, "REVALIDAR_PEDIDO"), 1);

@@ -4,6 +4,7 @@
 #include "sales/orders/stock/U_DigitacaoPedidoConsultaSaldo.h"
 
 #include "testing/GridTexts.h"
+#include "testing/Pdf.h"
 #include "testing/Screen.h"
 
 namespace {
@@ -50,6 +51,33 @@ TEST_F(Impressao, PrintsTheFocusedOrderOrTheMarkedOnes)
     EXPECT_EQ(SelectValue("SELECT SUM(IMPRESSO) FROM TALVO_VEN.PEDIDO"), 3);
 }
 
+TEST_F(Impressao, TheCustomersTaxNumberHasTheMaskOfACompanyOrOfAPerson)
+{
+    const QString entidade = "(SELECT C.ID_ENTIDADE FROM TALVO_VEN.PEDIDO P JOIN TALVO_FIN.CLIENTE C ON "
+                             "C.CODIGO_CLIENTE = P.CODIGO_CLIENTE WHERE P.SEQUENCIAL_PEDIDO = 1)";
+    user.Click(lista.B_Localiza);
+    user.PickRow(lista.grd_Pedido, {"SEQUENCIAL_PEDIDO", 1});
+    const struct {
+        const char* armazenado;
+        const char* impresso;
+    } casos[] = {
+        {"37450928000188", "CNPJ: 37.450.928/0001-88"},
+        {"52998224725", "CNPJ: 529.982.247-25"},
+        {"EX-4471", "CNPJ: EX-4471"},
+    };
+    for (const auto& caso : casos) {
+        Sql("UPDATE TALVO_VEN.ENTIDADE SET CPF_CNPJ = :D WHERE ID_ENTIDADE = " + entidade, {{"D", caso.armazenado}});
+        Imprime();
+        EXPECT_CONTAINS(prints.Last().Text(), caso.impresso);
+    }
+    // The company's stays as it was, and a text column after a number no longer runs into it.
+    const PdfReader pdf(prints.Document());
+    EXPECT_CONTAINS(pdf.Text(), "CNPJ: 48.217.365/0001-07");
+    EXPECT_GE(pdf.Find("Un.").X - pdf.Find("Peso").Right(), 2);
+    EXPECT_GE(pdf.Find("Div").X - pdf.Find("Total").Right(), 2);
+    pdf.SavePictures("pedido_venda");
+}
+
 TEST_F(Impressao, TwoOrdersAPageShareEachPage)
 {
     user.Click(lista.B_Localiza);
@@ -85,6 +113,9 @@ TEST_F(Impressao, TheDistributionLayoutCanLeaveOutPrintedOrders)
     EXPECT_CONTAINS(texto, "Qtde. Solicitada");
     EXPECT_CONTAINS(texto, "Número Pedido: 2");
     EXPECT_FALSE(texto.contains("Número Pedido: 1"));
+    // The order's last header line stands clear of the titles of its lines.
+    const PdfReader pdf(prints.Document());
+    EXPECT_GE(pdf.Find("Produto").Y - pdf.Find("Embarque:").Bottom(), 1);
 }
 
 TEST_F(Impressao, TheDotMatrixLayoutPutsTwoOrdersOnAPage)
@@ -148,6 +179,12 @@ TEST_F(Impressao, PrintModelBIsAlwaysOneOrderAPageWithItsTaxes)
     const QString texto = prints.Last().Text();
     EXPECT_CONTAINS(texto, "Total Item");
     EXPECT_CONTAINS(texto, "Usuário: VENDAS");
+    // The four heads of the order stand two by two, one under the other, each whole.
+    const PdfReader pdf(prints.Document());
+    for (const char* cabeca : {"Número Pedido: 2", "Romaneio:", "Ordem Entrega: 0", "Situação: Aprovado"})
+        EXPECT_CONTAINS(pdf.Text(), cabeca);
+    EXPECT_NEAR(pdf.Find("Romaneio:").X, pdf.Find("Número").X, 0.5);
+    EXPECT_GT(pdf.Find("Romaneio:").Y, pdf.Find("Número").Bottom());
 }
 
 TEST_F(Impressao, AProductWithoutAnIcmsRuleIsFlaggedUnderTheOrder)

@@ -220,7 +220,15 @@ TEST_F(Assistente, APartialReturnIsSettledByTheProposedInstructionOnTheOrdersTit
               1);
     EXPECT_FALSE(F_Instrucao_Titulo);
     EXPECT_TRUE(assistente.SpeedButton3.Enabled());
-    user.Click(assistente.SpeedButton3);
+
+    // "&Cancelar" and "&Concluir" share their letter: it goes from one to the other, pressing neither.
+    user.Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(assistente.SpeedButton6.Focused());
+    user.Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(assistente.SpeedButton3.Focused());
+    user.Screenshot(assistente, "TF_DevolucaoMercadoriaAssistente_concluir");
+    EXPECT_FALSE(devolucao.Concluido);
+    user.Press(Qt::Key_Return);
     EXPECT_TRUE(devolucao.Concluido);
 }
 
