@@ -91,4 +91,5 @@ void AverbacaoLocal::ApontaEmpresaExemplo(const QString& arquivo) const
     session->Prepare(AverbacaoLocal_sql::Seguradora)->Execute(insurer);
     std::vector<Binding> nenhum;
     session->Prepare(AverbacaoLocal_sql::SeguroDosCTe)->Execute(nenhum);
+    session->Prepare(AverbacaoLocal_sql::SeguroDoManifesto)->Execute(nenhum);
 }

@@ -15,7 +15,7 @@ public:
 
     AverbacaoLocal();
     /// The sample company's CT-e of its branch's trip are insured by their issuer with an insurer that endorses them
-    /// here.
+    /// here, and the trip's manifest declares that insurance.
     void ApontaEmpresaExemplo(const QString& arquivo) const;
 
     /// Host and port, which the setting [Averbacao] Host names; it speaks HTTPS.

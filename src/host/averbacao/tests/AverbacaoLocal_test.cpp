@@ -49,6 +49,8 @@ TEST_F(Averbacao, TheSampleBranchsCTeAreEndorsedUnderTheirOwnNumberAndSeries)
         EXPECT_EQ(retorno.ProtocoloAverbacao.mid(4, 9), QString(numero).rightJustified(9, '0'));
     }
     ASSERT_EQ(seguradora.Recebidos().size(), 2);
+    EXPECT_EQ(SqlRows("SELECT ID_MDFE, RESPONSAVEL_SEGURO, NOME_SEGURADORA FROM TALVO_FIS.MDFE_SEGURO"),
+              QStringList{"2190|1|Seguradora Rodoviária do Oeste"});
     EXPECT_TRUE(seguradora.Recebidos()[1].contains(
         Scalar("SELECT CHAVE_ACESSO FROM TALVO_FIS.CTE WHERE ID_CTE = 212").AsString()));
 }
