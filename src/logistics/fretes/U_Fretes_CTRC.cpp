@@ -126,6 +126,8 @@ void TF_Fretes_CTRC::Ativa_Desativa_Botoes()
     TF_EntryGrid2::Ativa_Desativa_Botoes();
     if (!Q_Fretes.Active() || !Q_Parametros.Active())
         return;
+    // Without a bill there is nothing to alter: the editor would open on a new one.
+    B_Altera.SetEnabled(!Q_Fretes.IsEmpty());
     // The bill under the cursor decides, however many are selected.
     const QString situacao = Q_Fretes["SITUACAO"].AsString();
     const bool pendente = situacao == "P";

@@ -114,6 +114,12 @@ TEST_F(Fretes, TheButtonsFollowTheBillUnderTheCursor)
     }
     // The company does not issue CT-e: the release is not offered.
     EXPECT_FALSE(lista.B_LiberaEmissao.Visible());
+
+    // An empty list has no bill to alter.
+    user.Check(lista.CK_Pendentes, false);
+    user.Check(lista.CK_Impressos, false);
+    EXPECT_FALSE(lista.B_Altera.Enabled());
+    EXPECT_TRUE(lista.B_Novo.Enabled());
 }
 
 TEST_F(Fretes, DeletesOnlyThePendingBillsOfTheSelection)
