@@ -35,4 +35,6 @@ void LeitorCarnesLocal::ApontaEmpresaExemplo(const QString& arquivo) const
     const auto session = EmbeddedDatabase::OpenTrusted(arquivo, "SYS");
     std::vector<Binding> valores{{"URL", Url()}, {"USUARIO", usuario}, {"SENHA", senha}};
     session->Prepare(LeitorCarnesLocal_sql::Rastreabilidade)->Execute(valores);
+    std::vector<Binding> nenhum;
+    session->Prepare(LeitorCarnesLocal_sql::ClientesRastreados)->Execute(nenhum);
 }

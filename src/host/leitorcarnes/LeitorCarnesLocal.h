@@ -13,7 +13,8 @@ public:
     static constexpr const char* Senha = "segredo";
 
     LeitorCarnesLocal(const QString& usuario = Usuario, const QString& senha = Senha);
-    /// The sample company's settings name this service.
+    /// The sample company's settings name this service and switch its reporting on, for the customers of its load
+    /// list 470.
     void ApontaEmpresaExemplo(const QString& arquivo) const;
 
     /// The address the library posts to.

@@ -1,5 +1,6 @@
 #include "host/shell/Program.h"
 
+#include "host/averbacao/AverbacaoLocal.h"
 #include "host/boletoweb/BoletoWebLocal.h"
 #include "host/database/EmbeddedDatabase.h"
 #include "host/edoc/MdeLocal.h"
@@ -72,6 +73,8 @@ struct SampleServices {
     std::unique_ptr<MdeLocal> mde;
     /// The meat traceability service, which the library beside the program posts to.
     std::unique_ptr<LeitorCarnesLocal> leitorCarnes = std::make_unique<LeitorCarnesLocal>();
+    /// The cargo insurer that endorses the branch's CT-e.
+    std::unique_ptr<AverbacaoLocal> averbacao = std::make_unique<AverbacaoLocal>();
 };
 
 void Configure(const char* section, const std::vector<std::pair<QString, QString>>& settings)
@@ -115,6 +118,7 @@ Server ChosenServer(const QCommandLineParser& options, SampleServices& services)
     services.plataformaFrete->DesenharCom(PastaDoServidorEdoc());
     PointAtTripMonitoring(file, services.monitoramento->UrlTrafegus(), services.monitoramento->UrlSivira());
     services.leitorCarnes->ApontaEmpresaExemplo(file);
+    services.averbacao->ApontaEmpresaExemplo(file);
     PrintSampleDocuments();
     return {"empresa de exemplo",
             "Empresa de exemplo: entre como ADMIN, GERENTE, VENDAS ou FINANCEIRO.\nA senha é o nome em minúsculas.",
@@ -140,6 +144,7 @@ SampleServices StartSampleServices()
     Configure("PlataformaFrete", services.plataformaFrete->Configuracao());
     Configure("ApisulLog", {{"Host", services.monitoramento->HostApisul()}});
     Configure("Ravex", {{"Host", services.monitoramento->HostSivira()}});
+    Configure("Averbacao", {{"Host", services.averbacao->Host()}});
     TrustLocalServices();
     return services;
 }
