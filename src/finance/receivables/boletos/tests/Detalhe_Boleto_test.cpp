@@ -108,3 +108,12 @@ TEST_F(DetalheBoleto, RefusesABaseDateBeforeTheDueDateForTheUpdatedValue)
 }
 
 } // namespace
+
+TEST_F(DetalheBoleto, AShortJustificationIsRefusedAndKeepsTheFocusForTheRest)
+{
+    auto& form = Abre(3);
+    user.Type(form.mmJustificativa, "Boleto");
+    user.Expect("ATENÇÃO: A justificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.");
+    user.Press(Qt::Key_V, Qt::AltModifier);
+    EXPECT_TRUE(form.mmJustificativa.Focused());
+}
