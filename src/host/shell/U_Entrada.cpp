@@ -25,10 +25,8 @@ void TF_Entrada::B_EntrarClick()
     CommitActiveControl();
     if (E_Usuario.IsEmpty())
         Refuse("Informe o usuário.", E_Usuario);
-    if (E_Senha.Text().isEmpty()) {
-        E_Senha.SetFocus();
-        Abort();
-    }
+    if (E_Senha.Text().isEmpty())
+        Refuse("Informe a senha.", E_Senha);
 
     const Finally forget([this] {
         E_Senha.Clear();

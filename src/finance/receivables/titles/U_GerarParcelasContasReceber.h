@@ -21,7 +21,7 @@ public:
     TLabel Label5{this, "Valor Total Parcela", {.visible = false}};
     TLabel Label8{this, "", {.visible = false}};
     TLabel Label6{this, "Valor Contrato", {.visible = false}};
-    TButton B_OK{this, "&OK", Icon::Ok, {.hint = "Grava e fecha a tela"}};
+    TSpeedButton B_OK{this, "&OK", Icon::Ok, {.hint = "Grava e fecha a tela"}};
 
 private:
     void Arrange();

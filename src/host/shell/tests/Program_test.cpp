@@ -45,6 +45,10 @@ TEST(HostProgram, LogsInAfterRefusalsAndWorksUntilItsWindowIsClosed)
 
     user.ExpectModal<TF_Entrada>([&](TF_Entrada& login) {
         user.Screenshot(login);
+        // Enter with the password still empty says what is missing.
+        user.Expect("Informe a senha.");
+        user.Press(Qt::Key_Return);
+        EXPECT_TRUE(login.E_Senha.Focused());
         user.Expect("Usuário ou senha inválidos.");
         user.Type("errada\n");
         user.Expect("A empresa 77 não existe");

@@ -36,7 +36,8 @@ struct TituloDetalhe : ScreenTest {
             user.Screenshot(parcelas);
             user.Expect("Confirma a criação das parcelas?", Answer::Yes);
             user.Expect(fim);
-            user.Click(parcelas.B_OK);
+            // The tool bar's "OK", as its twin of the payables, answers its letter.
+            user.Press(Qt::Key_O, Qt::AltModifier);
             user.Click(parcelas.B_Sair);
         });
         user.Click(detalhe.b_parcela);
