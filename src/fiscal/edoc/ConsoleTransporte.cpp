@@ -16,5 +16,8 @@ void AbreConsoleTransporte(TConsoleTransporte& abertura)
     case TConsoleTransporte::MDFe:
         console.gerenciarMDFe();
         break;
+    case TConsoleTransporte::NFSe:
+        console.gerenciarNFSe(TConsoleTransporte::ChaveNFSe);
+        break;
     }
 }

@@ -90,6 +90,8 @@ void TF_Inutilizacao_eDoc::limpaRegistro()
          std::initializer_list<TCustomEdit*>{&edtSerie, &edtFaixaInicial, &edtFaixaFinal, &edtMotivo})
         edit->Clear();
     idInutilizacao = 0;
+    // The next range starts where this one did.
+    edtSerie.SetFocus();
 }
 
 void TF_Inutilizacao_eDoc::B_GravaClick()

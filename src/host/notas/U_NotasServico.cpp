@@ -1,5 +1,6 @@
 #include "host/notas/U_NotasServico.h"
 
+#include "contract/ConsoleTransporte.h"
 #include "host/notas/U_NotasServico.sql.h"
 #include "host/shell/Host.h"
 #include "platform/ui/Dialogs.h"
@@ -15,7 +16,7 @@ TF_NotasServico::TF_NotasServico() : TForm("Notas Avulsas de Serviço")
     Documento.Resumo.SetSQL(sql::Resumo);
 
     SetSize(110, 20);
-    SetBody(Column{Grid, Row{B_Imprimir, Stretch, B_Sair}});
+    SetBody(Column{Grid, Row{B_Imprimir, B_NFSe, Stretch, B_Sair}});
     Grid.SetColumns({
         {"NOTA_SAIDA", "Nota"},
         {"DATA_EMISSAO", "Emissão"},
@@ -25,6 +26,7 @@ TF_NotasServico::TF_NotasServico() : TForm("Notas Avulsas de Serviço")
     });
 
     B_Imprimir.OnClick = [this] { Imprime(); };
+    B_NFSe.OnClick = [this] { AbreNFSe(); };
     B_Sair.OnClick = [this] { Close(); };
     B_Sair.IsCancel = true;
     Q_Lista.Reopen({{"EMPRESA", Host::Current().Login().company}});
@@ -38,6 +40,21 @@ void TF_NotasServico::Imprime()
     Documento.Notas.Close();
     Documento.Notas.Param("SEQUENCIAL_NOTA_SAIDA") = escolhida;
     Host::Current().Varnok.Call("ex_impressao_nota_saida_avulsa_servico_Dellows", Documento, RDprint);
+    Q_Lista.Reopen({{"EMPRESA", Host::Current().Login().company}});
+    Q_Lista.Locate({{"SEQUENCIAL_NOTA_SAIDA", escolhida}});
+}
+
+void TF_NotasServico::AbreNFSe()
+{
+    if (Q_Lista.IsEmpty())
+        Refuse("Nenhuma nota de serviço selecionada.");
+    if (Q_Lista["ID_NOTA_FISCAL"].IsNull())
+        Refuse("A nota de serviço escolhida não tem NFS-e.");
+    const Variant escolhida = Q_Lista["SEQUENCIAL_NOTA_SAIDA"].Value();
+    ExecSQL(sql::LimpaChave, {{"CHAVE", TConsoleTransporte::ChaveNFSe}});
+    ExecSQL(sql::GravaChave, {{"CHAVE", TConsoleTransporte::ChaveNFSe}, {"NUMERO", Q_Lista["ID_NOTA_FISCAL"].Value()}});
+    TConsoleTransporte abertura{TConsoleTransporte::NFSe, static_cast<int>(Host::Current().Login().company)};
+    Host::Current().Varnok.Call("ex_gerenciar_transporte", abertura);
     Q_Lista.Reopen({{"EMPRESA", Host::Current().Login().company}});
     Q_Lista.Locate({{"SEQUENCIAL_NOTA_SAIDA", escolhida}});
 }

@@ -1,5 +1,6 @@
-// The host's standalone service invoices: the company's list, and the print of the chosen one on the service form
-// through Varnok's layout, which reads the host's document of invoices, items and taxes.
+// The host's standalone service invoices: the company's list, the print of the chosen one on the service form through
+// Varnok's layout, which reads the host's document of invoices, items and taxes, and the e-document console on the
+// chosen one's NFS-e.
 #pragma once
 
 #include "contract/NotaServico.h"
@@ -15,6 +16,7 @@ public:
     TQuery Q_Lista{this};
     TDBGrid Grid{this, Q_Lista};
     TButton B_Imprimir{this, "&Imprimir", Icon::Print};
+    TButton B_NFSe{this, "&NFS-e", Icon::Send};
     TButton B_Sair{this, "&Sair", Icon::Exit};
 
     /// What the layout reads: the chosen invoice, its items and its tax summary.
@@ -23,6 +25,8 @@ public:
 
     /// Prints the chosen invoice.
     void Imprime();
+    /// Opens the company's e-document console on the chosen invoice's NFS-e; the list is read again after.
+    void AbreNFSe();
 };
 
 inline FormVar<TF_NotasServico> F_NotasServico;

@@ -71,6 +71,7 @@ TEST_F(Inutilizacao, TheLocalEngineVoidsTheRangeAndTheReplyIsKeptWithItsProtocol
             EXPECT_EQ(dialogo.edtMotivo.Text(), "Quatorze letra");
             Inutiliza(dialogo, "1", "10", "12", motivo, "102 - Inutilização de número homologado");
             EXPECT_TRUE(dialogo.edtFaixaInicial.IsEmpty());
+            EXPECT_TRUE(dialogo.edtSerie.Focused());
             EXPECT_EQ(dialogo.gridInutilizacoes.RowCount(), 1);
             user.Screenshot(dialogo);
             user.Close(dialogo);
